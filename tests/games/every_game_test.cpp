@@ -176,7 +176,8 @@ TEST_P(EveryGame, SurvivesTheMonkeyInTheGameAndIsStillOpenAfter) {
     for (const char* leadIn : {"wait 0", "start", "pilot 4"}) {
         open();
         play(leadIn);
-        play("monkey 30 game; wait 4");
+        // Long enough for a retry that it began at the end to have loaded the level again.
+        play("monkey 30 game; wait 8");
         const CatalogueEntry* running = app::runningGame();
         ASSERT_TRUE(running) << "after " << leadIn;
         EXPECT_EQ(running->id, GetParam().id) << "after " << leadIn;

@@ -2,7 +2,7 @@
 
 #include "games/brawler/game_manager.h"
 
-namespace funfair::Thudrik {
+namespace funfair::brawler {
 
 void ShurikenBakedMeshEmitter::onFirstFrame() {
     if (!skin || !pose) setEnabled(false);
@@ -13,11 +13,11 @@ void ShurikenBakedMeshEmitter::onFrame() {
     if (!emit) return;
     coolDown -= Time::delta();
     if (coolDown >= 0) return;
-    EmitMesh();
+    emitMesh();
     coolDown = interval;
 }
 
-void ShurikenBakedMeshEmitter::EmitMesh() {
+void ShurikenBakedMeshEmitter::emitMesh() {
     const Ref<GameManager> game = GameManager::instance.get();
     if (!game || !skin || !pose) return;
     Object& figure = skin->object();
@@ -35,4 +35,4 @@ void ShurikenBakedMeshEmitter::EmitMesh() {
     ghost.destroy(duration);
 }
 
-}  // namespace funfair::Thudrik
+}  // namespace funfair::brawler

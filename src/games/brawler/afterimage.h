@@ -3,7 +3,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "games/brawler/character.h"
 
-namespace funfair::Thudrik {
+namespace funfair::brawler {
 
 /// Holds a pose that was copied from a figure, for a ghost of it.
 class FrozenPose : public BonePalette {
@@ -29,11 +29,11 @@ public:
     Colour colour = Colour::hex(0x3dc8ff);
 
     /// Leaves one copy now.
-    void EmitMesh();
+    void emitMesh();
 
 private:
     void onFirstFrame() override;
     void onFrame() override;
 };
 
-}  // namespace funfair::Thudrik
+}  // namespace funfair::brawler

@@ -9,7 +9,7 @@
 #include "games/brawler/projectiles.h"
 #include "games/brawler/traps.h"
 
-namespace funfair::Thudrik {
+namespace funfair::brawler {
 namespace {
 
 constexpr float kFade = 0.1f;
@@ -51,16 +51,16 @@ void Boss::fallAsleep() {
     canAttack = false;
     state = State::Idle;
     fadeTo("Idle", kFade);
-    run(CheckDistance());
+    run(checkDistance());
 }
 
 void Boss::gloat() {
-    EnemyController::OnTargetDeath();
+    EnemyController::onTargetDeath();
     state = State::Win;
     fadeTo("Idle", kFade);
 }
 
-Routine Boss::CheckDistance() {
+Routine Boss::checkDistance() {
     while (true) {
         if (distanceToPlayer() <= fovDistance) {
             wake();
@@ -75,30 +75,30 @@ void Boss::onTriggerEnter(Collider& other) {
     EnemyController::onTriggerEnter(other);
     if (!other.hasTag("Player") || !isAttack || hasDied_) return;
     isAttack = false;
-    run(DelayTakeDamage());
-    if (const Ref<HealthController> receiver = other.object().get<HealthController>()) receiver->TakeHit(damage, other);
+    run(delayTakeDamage());
+    if (const Ref<HealthController> receiver = other.object().get<HealthController>()) receiver->takeHit(damage, other);
 }
 
-Routine Boss::DelayTakeDamage() {
+Routine Boss::delayTakeDamage() {
     co_await seconds(kRearmSeconds);
     isAttack = true;
 }
 
-void Boss::CharacterDestroy() {
+void Boss::characterDestroy() {
     // A trap's kill marks it dead before it gets here, so the test is of its own.
     if (std::exchange(hasDied_, true)) return;
     beforeDeath();
-    EnemyController::CharacterDestroy();
+    EnemyController::characterDestroy();
     isDead = true;
     keys::isBossDie.set(1);
-    Die(kSoundDeath);
+    die(kSoundDeath);
     state = State::Die;
     object().destroy(kBodySeconds);
     if (unlocksDoor()) {
-        if (const Ref<LockDoor> door = LockDoor::instance.get()) door->Unlock();
+        if (const Ref<LockDoor> door = LockDoor::instance.get()) door->unlock();
     }
     // A level that is lost stays lost: a knife in flight or a trap cannot win it afterwards.
-    if (stageNow() != GameStage::GameOver) run(UIController::DelayShowPanelReward());
+    if (stageNow() != GameStage::GameOver) run(UIController::delayShowPanelReward());
     afterDeath();
 }
 
@@ -110,14 +110,14 @@ void BossKnife::onFirstFrame() {
     state = State::Idle;
     if (pathfinder) pathfinder->speed = speedMovement;
     fadeTo("Idle", kFade);
-    run(CheckDistance());
+    run(checkDistance());
 }
 
 void BossKnife::wake() {
-    cor_Run = run(BossRunBehavior());
+    runTask = run(bossRunBehavior());
 }
 
-Routine BossKnife::BossRunBehavior() {
+Routine BossKnife::bossRunBehavior() {
     if (pathfinder) pathfinder->speed = speedMovement;
     fadeTo(runState, kFade);
     state = State::Run;
@@ -127,10 +127,10 @@ Routine BossKnife::BossRunBehavior() {
         timer -= Time::delta();
         co_await nextFrame();
     }
-    cor_Attack = run(BossAttackBehavior());
+    attackTask = run(bossAttackBehavior());
 }
 
-Routine BossKnife::BossAttackBehavior() {
+Routine BossKnife::bossAttackBehavior() {
     if (pathfinder) pathfinder->speed = 0;
     state = State::Attack;
     const float squared =
@@ -142,12 +142,12 @@ Routine BossKnife::BossAttackBehavior() {
         timer -= Time::delta();
         co_await nextFrame();
     }
-    cor_Run = run(BossRunBehavior());
+    runTask = run(bossRunBehavior());
 }
 
-void BossKnife::ThrowKnife() {
+void BossKnife::throwKnife() {
     for (const float offset : {0.0f, 60.0f, 120.0f, 180.0f, 240.0f, 300.0f}) {
-        if (Object* knife = CreateBullet(offset)) {
+        if (Object* knife = createBullet(offset)) {
             if (const Ref<BulletMagic1> magic = knife->get<BulletMagic1>()) {
                 magic->damage = atLeastOne(damage);
             }
@@ -155,7 +155,7 @@ void BossKnife::ThrowKnife() {
     }
 }
 
-Object* BossKnife::CreateBullet(float offset) {
+Object* BossKnife::createBullet(float offset) {
     if (!bullet || !attackPosition || !playerTarget || state == State::Die) return nullptr;
     const Vec3 from = attackPosition->position();
     const float yaw = yawTowards(from, playerTarget->position()) + offset;
@@ -163,12 +163,12 @@ Object* BossKnife::CreateBullet(float offset) {
 }
 
 void BossKnife::stopRoutines() {
-    cor_Attack.stop();
-    cor_Run.stop();
+    attackTask.stop();
+    runTask.stop();
 }
 
-void BossKnife::OnTargetDeath() {
-    EnemyController::OnTargetDeath();
+void BossKnife::onTargetDeath() {
+    EnemyController::onTargetDeath();
     state = State::Win;
     fadeTo("Idle", kFade);
     stopRoutines();
@@ -176,8 +176,9 @@ void BossKnife::OnTargetDeath() {
 
 void BossKnife::afterDeath() {
     stopRoutines();
-    if (const Ref<GameManager> game = GameManager::instance.get(); game && game->Player && game->Player->animator) {
-        game->Player->animator->crossFade("Idle", kFade);
+    if (const Ref<GameManager> game = GameManager::instance.get();
+        game && game->playerCharacter && game->playerCharacter->animator) {
+        game->playerCharacter->animator->crossFade("Idle", kFade);
     }
 }
 
@@ -188,11 +189,11 @@ void BossWolverine::faceWhileAttacking() {
     if (maths::squaredLength(towards) > 1e-8f) object().setRotation(maths::lookRotation(towards));
 }
 
-void BossWolverine::OnTargetDeath() {
+void BossWolverine::onTargetDeath() {
     stopRoutines();
     state = State::Idle;
     if (animator) animator->play("Idle");
-    EnemyController::OnTargetDeath();
+    EnemyController::onTargetDeath();
 }
 
 void BossWolverine::beforeDeath() {
@@ -236,7 +237,7 @@ void BossBomber::onFrame() {
     }
 }
 
-void BossBomber::CreateBomb() {
+void BossBomber::createBomb() {
     if (state == State::Die || !playerTarget) return;
     const int bound = Random::inclusive(3, 4);
     if (attackTime < bound) {
@@ -286,12 +287,12 @@ void BossFlame::onFrame() {
     delayTime -= Time::delta();
     if (delayTime < 0) {
         delayTime = timeDelayAttack;
-        if (squared <= kFlameShotSquared) ShotNormal();
+        if (squared <= kFlameShotSquared) shotNormal();
         fadeTo("Attack", kFade);
     }
 }
 
-void BossFlame::ShotNormal() {
+void BossFlame::shotNormal() {
     if (!flameBullet || !attackPosition || !playerTarget) return;
     const Vec3 from = attackPosition->position();
     Object& flame =
@@ -300,8 +301,8 @@ void BossFlame::ShotNormal() {
     if (const Ref<BulletMagic1> shot = flame.get<BulletMagic1>()) shot->damage = atLeastOne(damage);
 }
 
-void BossFlame::ShotAddForce() {
-    if (currentGun && state != State::Die) currentGun->ShotAddForce();
+void BossFlame::shotAddForce() {
+    if (currentGun && state != State::Die) currentGun->shotAddForce();
 }
 
 // The magic boss.
@@ -323,7 +324,7 @@ void BossMagic::onFrame() {
     } else if (draw <= 80) {
         delayTime = timeDelayAttack + 1;
         fadeTo("Attack2", kFade);
-        CreateBomb2();
+        createBomb2();
     } else {
         delayTime = timeDelayAttack + 2;
         fadeTo("Attack3", kFade);
@@ -339,14 +340,14 @@ Object& BossMagic::bolt(Vec3 at, float yaw) {
     return made;
 }
 
-void BossMagic::CreateBomb() {
+void BossMagic::createBomb() {
     if (!bombObj || !attackPosition || !playerTarget || state == State::Die) return;
     shakeCamera(0.15f, 0.25f, 10, true);
     const Vec3 from = attackPosition->position();
     bolt(from, yawTowards(from, playerTarget->position()));
 }
 
-void BossMagic::CreateBomb2() {
+void BossMagic::createBomb2() {
     if (!meteorObj) return;
     const Ref<GameManager> game = GameManager::instance.get();
     for (int i = 0; i < kMeteorCount; ++i) {
@@ -358,7 +359,7 @@ void BossMagic::CreateBomb2() {
     }
 }
 
-void BossMagic::CreateBomb3() {
+void BossMagic::createBomb3() {
     if (!bombObj || state == State::Die) return;
     shakeCamera(0.3f, 0.75f, 10, true);
     for (int i = 0; i < 10; ++i) bolt(object().position() + axis::up, 36.0f * i);
@@ -375,19 +376,19 @@ void BossGolem::onFirstFrame() {
     EnemyController::onFirstFrame();
     state = State::Idle;
     fadeTo("Idle", kFade);
-    CharacterMove(Vec3(0));
+    characterMove(Vec3(0));
 }
 
-void BossGolem::CharacterMove(Vec3) {
-    run(CheckDistance());
+void BossGolem::characterMove(Vec3) {
+    run(checkDistance());
 }
 
 void BossGolem::wake() {
-    cor_Chase = run(ChaseBehavior());
+    chaseTask = run(chaseBehavior());
     fadeTo("Run", kFade);
 }
 
-Routine BossGolem::ChaseBehavior() {
+Routine BossGolem::chaseBehavior() {
     float timer = timeDelayAttack;
     if (pathfinder) pathfinder->speed = speedMovement + Random::range(3, 5);
     fadeTo("Run", kFade);
@@ -399,10 +400,10 @@ Routine BossGolem::ChaseBehavior() {
         co_await nextFrame();
     }
     if (!hasTarget) co_return;
-    cor_Attack = run(AttackBehavior());
+    attackTask = run(attackBehavior());
 }
 
-Routine BossGolem::AttackBehavior() {
+Routine BossGolem::attackBehavior() {
     if (pathfinder) pathfinder->speed = 0;
     float windUp = 0;
     if (distanceToPlayer() > 1) {
@@ -419,34 +420,34 @@ Routine BossGolem::AttackBehavior() {
     if (dashFx) dashFx->play();
     if (playerTarget) dash_ = tween::move(object(), playerTarget->position(), 0.25f);
     co_await seconds(1);
-    cor_Chase = run(ChaseBehavior());
+    chaseTask = run(chaseBehavior());
 }
 
 void BossGolem::onTriggerEnter(Collider& other) {
     EnemyController::onTriggerEnter(other);
     if (!other.hasTag("Player") || isCheckAttack || state == State::Die) return;
     isCheckAttack = true;
-    run(ResetAttack());
+    run(resetAttack());
     playSound(kSoundHurt);
-    if (healthController) healthController->TakeDamage(damage);
+    if (healthController) healthController->takeDamage(damage);
 }
 
-Routine BossGolem::ResetAttack() {
+Routine BossGolem::resetAttack() {
     co_await seconds(0.5f);
     isCheckAttack = false;
 }
 
 void BossGolem::stopRoutines() {
-    cor_Attack.stop();
-    cor_Chase.stop();
+    attackTask.stop();
+    chaseTask.stop();
 }
 
-void BossGolem::OnTargetDeath() {
+void BossGolem::onTargetDeath() {
     state = State::Idle;
     if (animator) animator->play("Idle");
     stopRoutines();
     dash_.kill();
-    EnemyController::OnTargetDeath();
+    EnemyController::onTargetDeath();
 }
 
 void BossGolem::beforeDeath() {
@@ -466,14 +467,14 @@ void BossSpear::onCreate() {
 void BossSpear::onFirstFrame() {
     EnemyController::onFirstFrame();
     state = State::Idle;
-    CharacterMove(Vec3(0));
+    characterMove(Vec3(0));
 }
 
-void BossSpear::CharacterMove(Vec3) {
-    run(UpdatePathFinder());
+void BossSpear::characterMove(Vec3) {
+    run(updatePathFinder());
 }
 
-Routine BossSpear::UpdatePathFinder() {
+Routine BossSpear::updatePathFinder() {
     while (true) {
         if (!hasTarget) co_return;
         if (state == State::Die) {
@@ -492,13 +493,13 @@ Routine BossSpear::UpdatePathFinder() {
             if (pathfinder && pathfinder->isEnabled()) pathfinder->setDestination(goal);
             state = State::Run;
             if (animator) animator->play("Run");
-            CheckDistanceAttack();
+            checkDistanceAttack();
         }
         co_await seconds(0.65f);
     }
 }
 
-void BossSpear::CheckDistanceAttack() {
+void BossSpear::checkDistanceAttack() {
     if (static_cast<float>(Time::now()) <= timeDelayAttack || !playerTarget) return;
     const Vec3 off = playerTarget->position() - object().position();
     if (maths::squaredLength(off) < kSpearReachSquared && isStabReady_) {
@@ -508,13 +509,13 @@ void BossSpear::CheckDistanceAttack() {
         playSound(kSoundMelee);
         if (animator) animator->play("Attack");
         isStabReady_ = false;
-        run(DelayAttack());
+        run(delayAttack());
     } else if (pathfinder) {
         pathfinder->speed = speed;
     }
 }
 
-Routine BossSpear::DelayAttack() {
+Routine BossSpear::delayAttack() {
     co_await seconds(2);
     isStabReady_ = true;
 }
@@ -533,13 +534,13 @@ void BossNinja::onFrame() {
             state = State::Idle;
         } else if (!isStarted_ && state != State::Die) {
             isStarted_ = true;
-            MoveToPoint();
+            moveToPoint();
         }
     }
     if (state == State::Attack) facePlayer();
 }
 
-int BossNinja::PathIndex() {
+int BossNinja::pathIndex() {
     const int count = static_cast<int>(pathMove.size());
     if (Random::inclusive(0, 1) == 1) {
         pointIndex = pointIndex == 0 ? count - 1 : pointIndex - 1;
@@ -554,10 +555,10 @@ Vec3 BossNinja::getPos() const {
     return object().parent() ? object().parent()->position() : Vec3(0);
 }
 
-void BossNinja::MoveToPoint() {
+void BossNinja::moveToPoint() {
     if (isDead || pathMove.empty()) return;
     if (animator) animator->resetTrigger("dash");
-    const Ref<Object> point = pathMove[PathIndex()];
+    const Ref<Object> point = pathMove[pathIndex()];
     if (!point) return;
     const Vec3 target = point->position();
     // It faces the point that it runs to.
@@ -581,14 +582,14 @@ void BossNinja::MoveToPoint() {
                   }})
         .onComplete({this, [this, isDash] {
                          if (isDash) {
-                             run(ThrowDart());
+                             run(throwDart());
                          } else {
-                             MoveToPoint();
+                             moveToPoint();
                          }
                      }});
 }
 
-Routine BossNinja::ThrowDart() {
+Routine BossNinja::throwDart() {
     if (isDead) co_return;
     state = State::Attack;
     co_await seconds(0.16f);
@@ -596,15 +597,15 @@ Routine BossNinja::ThrowDart() {
     co_await seconds(2.1f);
     if (isDead) co_return;
     state = State::Run;
-    MoveToPoint();
+    moveToPoint();
 }
 
-void BossNinja::Attack() {
+void BossNinja::attack() {
     const Ref<CreateController> factory = CreateController::instance.get();
     if (!factory || !dartPrefab || state == State::Die) return;
     for (const Ref<Object>& point : positionAttack) {
         if (!point) continue;
-        const Ref<Darts> dart = factory->CreateBulletDarts(dartPrefab, *point, object());
+        const Ref<Darts> dart = factory->createBulletDarts(dartPrefab, *point, object());
         if (!dart) continue;
         dart->speed = static_cast<float>(Random::inclusive(15, 19));
         dart->damage = static_cast<float>(atLeastOne(damage));
@@ -619,11 +620,11 @@ void BossNova::onFirstFrame() {
     if (currentGun) positionAttack = currentGun->projectileSpawn;
 }
 
-void BossNova::CheckDistanceAttack() {
+void BossNova::checkDistanceAttack() {
     if (isGameOver() || distanceToPlayer() > fovDistance || state == State::Die) return;
     state = State::Attack;
     facePlayer();
-    CharacterAttack();
+    characterAttack();
 }
 
 void BossNovaSuper::onFirstFrame() {
@@ -631,14 +632,14 @@ void BossNovaSuper::onFirstFrame() {
     EnemyController::onFirstFrame();
     if (currentGun) positionAttack = currentGun->projectileSpawn;
     if (pathfinder) pathfinder->speed = speedMovement;
-    cor_Movement = run(CheckDistance());
+    movementTask = run(checkDistance());
 }
 
 void BossNovaSuper::wake() {
-    cor_Movement = run(StartAttack());
+    movementTask = run(startAttack());
 }
 
-Routine BossNovaSuper::StartAttack() {
+Routine BossNovaSuper::startAttack() {
     if (isGameOver() || !hasTarget) co_return;
     co_await nextFrame();
     canAttack = true;
@@ -665,26 +666,26 @@ Routine BossNovaSuper::StartAttack() {
     co_await seconds(runTime);
     if (playerTarget) tween::lookAtLevel(object(), playerTarget->position(), 0.12f);
     co_await seconds(0.12f);
-    CharacterAttack();
+    characterAttack();
     co_await seconds(1);
-    if (!isGameOver() && hasTarget) cor_Movement = run(StartAttack());
+    if (!isGameOver() && hasTarget) movementTask = run(startAttack());
 }
 
-void BossNovaSuper::CharacterAttack() {
+void BossNovaSuper::characterAttack() {
     state = State::Attack;
-    EnemyController::Attack(positionAttack, {});
+    EnemyController::attack(positionAttack, {});
 }
 
-void BossNovaSuper::OnTargetDeath() {
+void BossNovaSuper::onTargetDeath() {
     if (animator) animator->play("Idle");
-    cor_Movement.stop();
+    movementTask.stop();
     tween::kill(object());
-    EnemyController::OnTargetDeath();
+    EnemyController::onTargetDeath();
 }
 
 void BossNovaSuper::afterDeath() {
-    cor_Movement.stop();
+    movementTask.stop();
     tween::kill(object());
 }
 
-}  // namespace funfair::Thudrik
+}  // namespace funfair::brawler

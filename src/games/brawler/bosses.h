@@ -6,19 +6,19 @@
 #include "shell/util/sole_instance.h"
 
 // The bosses: each waits for the player, fights it, and ends the level when it falls.
-namespace funfair::Thudrik {
+namespace funfair::brawler {
 
 /// What every boss shares: the wake-up wait, the harm of touching it, and its death, which ends the level.
 class Boss : public EnemyController {
 public:
     Boss() { isBoss = true; }
     /// Runs the death steps once, however often the death event comes.
-    void CharacterDestroy() override;
+    void characterDestroy() override;
 
 protected:
     void onTriggerEnter(Collider& other) override;
     /// Waits until the player comes within `fovDistance`, then wakes it.
-    Routine CheckDistance();
+    Routine checkDistance();
     /// Stands idle, unable to attack, until the wake-up wait wakes it.
     void fallAsleep();
     /// What the player's death makes of those who stop and stand: the base's part, then Win and "Idle".
@@ -36,7 +36,7 @@ protected:
     bool isAttack = true;
 
 private:
-    Routine DelayTakeDamage();
+    Routine delayTakeDamage();
     bool hasDied_ = false;
 };
 
@@ -48,8 +48,8 @@ public:
     Ref<Object> attackPosition;
 
     /// Bound to the moment of the ranged attack's throw.
-    virtual void ThrowKnife();
-    void OnTargetDeath() override;
+    virtual void throwKnife();
+    void onTargetDeath() override;
 
 protected:
     void onFirstFrame() override;
@@ -57,16 +57,16 @@ protected:
     void afterDeath() override;
     /// Where it looks while it attacks.
     virtual void faceWhileAttacking() { facePlayer(); }
-    Routine BossRunBehavior();
-    Routine BossAttackBehavior();
+    Routine bossRunBehavior();
+    Routine bossAttackBehavior();
     /// A thrown projectile, turned by `offset` degrees from the player's yaw.
-    Object* CreateBullet(float offset);
+    Object* createBullet(float offset);
     void stopRoutines();
 
     std::string runState = "Run";
     std::string meleeState = "Attack";
     std::string rangedState = "Sword";
-    Task cor_Run, cor_Attack;
+    Task runTask, attackTask;
 };
 
 /// The knife boss's twin: it throws one claw at the player, and turns to the middle of the arena while it attacks.
@@ -78,8 +78,8 @@ public:
         rangedState = "Attack1";
     }
     /// One claw along the player's yaw; it keeps its own damage.
-    void ThrowKnife() override { CreateBullet(0); }
-    void OnTargetDeath() override;
+    void throwKnife() override { createBullet(0); }
+    void onTargetDeath() override;
 
 private:
     void faceWhileAttacking() override;
@@ -95,8 +95,8 @@ public:
     int attackTime = 0;
 
     /// Bound to the moment of the attack's throw.
-    void CreateBomb();
-    void OnTargetDeath() override { gloat(); }
+    void createBomb();
+    void onTargetDeath() override { gloat(); }
 
 private:
     void onFirstFrame() override;
@@ -112,10 +112,10 @@ public:
     Ref<Object> attackPosition;
     float delayTime = 0;
 
-    void ShotNormal();
+    void shotNormal();
     /// Bound to the swing of the attack: the gun lobs its poison.
-    void ShotAddForce();
-    void OnTargetDeath() override { gloat(); }
+    void shotAddForce();
+    void onTargetDeath() override { gloat(); }
 
 private:
     void onFirstFrame() override;
@@ -132,9 +132,9 @@ public:
     float delayTime = 0;
 
     /// Bound to "Attack1" and "Attack3".
-    void CreateBomb();
-    void CreateBomb2();
-    void CreateBomb3();
+    void createBomb();
+    void createBomb2();
+    void createBomb3();
 
 private:
     void onFirstFrame() override;
@@ -149,9 +149,9 @@ public:
     Ref<ParticleSystem> dashFx;
     bool isCheckAttack = false;
 
-    void CharacterMove(Vec3 vec3) override;
-    void CharacterAttack() override { stopRoutines(); }
-    void OnTargetDeath() override;
+    void characterMove(Vec3 vec3) override;
+    void characterAttack() override { stopRoutines(); }
+    void onTargetDeath() override;
 
 private:
     void onCreate() override;
@@ -160,11 +160,11 @@ private:
     void wake() override;
     bool unlocksDoor() const override { return false; }
     void beforeDeath() override;
-    Routine ChaseBehavior();
-    Routine AttackBehavior();
-    Routine ResetAttack();
+    Routine chaseBehavior();
+    Routine attackBehavior();
+    Routine resetAttack();
     void stopRoutines();
-    Task cor_Chase, cor_Attack;
+    Task chaseTask, attackTask;
     Tween dash_;
 };
 
@@ -173,16 +173,16 @@ class BossSpear : public Boss {
 public:
     float speed = 0;
 
-    void CharacterMove(Vec3 vec3) override;
-    void CheckDistanceAttack() override;
-    virtual Routine UpdatePathFinder();
+    void characterMove(Vec3 vec3) override;
+    void checkDistanceAttack() override;
+    virtual Routine updatePathFinder();
 
 private:
     void onCreate() override;
     void onFirstFrame() override;
     void wake() override {}
     bool unlocksDoor() const override { return false; }
-    Routine DelayAttack();
+    Routine delayAttack();
     bool isStabReady_ = true;
 };
 
@@ -196,30 +196,30 @@ public:
     float timeDash = 0.4f;
     Ref<ParticleSystem> dashFx;
 
-    void MoveToPoint();
-    int PathIndex();
+    void moveToPoint();
+    int pathIndex();
     Vec3 getPos() const;
     /// Bound to the moment of the throw.
-    void Attack();
+    void attack();
 
 private:
     void onFirstFrame() override;
     void onFrame() override;
     void wake() override {}
     void beforeDeath() override { tween::kill(object()); }
-    Routine ThrowDart();
+    Routine throwDart();
     bool isStarted_ = false;
 };
 
 /// A standing turret that fires its gun's volley whenever the player is in reach.
 class BossNova : public Boss {
 public:
-    void CheckDistanceAttack() override;
-    void CharacterAttack() override { EnemyController::Attack(positionAttack, {}); }
+    void checkDistanceAttack() override;
+    void characterAttack() override { EnemyController::attack(positionAttack, {}); }
 
 private:
     void onFirstFrame() override;
-    void onFrame() override { CheckDistanceAttack(); }
+    void onFrame() override { checkDistanceAttack(); }
     void wake() override {}
 };
 
@@ -228,27 +228,27 @@ class BossNovaSuper : public Boss {
 public:
     float randomDistance = 20;
 
-    void CharacterAttack() override;
-    void ResetAttack() {
+    void characterAttack() override;
+    void resetAttack() {
         canAttack = true;
         state = State::Run;
     }
-    void OnTargetDeath() override;
+    void onTargetDeath() override;
 
 private:
     void onFirstFrame() override;
     void wake() override;
     bool isAsleepForGood() const override { return isDead; }
     void afterDeath() override;
-    Routine StartAttack();
-    Task cor_Movement;
+    Routine startAttack();
+    Task movementTask;
 };
 
 /// The guns of the two nova bosses and the flame boss, handed to the boss on the same object.
 class WeaponNova : public WeaponEnemy {
-    void SetCurrenGun() override;
+    void setCurrentGun() override;
 };
 class WeaponNovaSuper : public WeaponNova {};
 class WeaponPoison : public WeaponNova {};
 
-}  // namespace funfair::Thudrik
+}  // namespace funfair::brawler

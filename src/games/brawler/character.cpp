@@ -9,7 +9,7 @@
 #include "games/brawler/player.h"
 #include "games/brawler/pooling.h"
 
-namespace funfair::Thudrik {
+namespace funfair::brawler {
 namespace {
 
 constexpr float kFade = 0.1f;
@@ -17,11 +17,11 @@ constexpr float kEyeHeight = 1.5f;
 
 }  // namespace
 
-void HealthController::TakeHit(float damage, Collider&) {
-    TakeDamage(damage);
+void HealthController::takeHit(float damage, Collider&) {
+    takeDamage(damage);
 }
 
-void HealthController::TakeDamage(float damage) {
+void HealthController::takeDamage(float damage) {
     currentValue -= damage;
     if (currentValue <= 0) {
         currentValue = 0;
@@ -29,7 +29,7 @@ void HealthController::TakeDamage(float damage) {
     }
 }
 
-void HealthController::BuffHP(int hp) {
+void HealthController::buffHP(int hp) {
     if (maxValue > currentValue) currentValue += static_cast<float>(hp);
 }
 
@@ -38,23 +38,23 @@ void BaseCharacter::onCreate() {
     if (!animator) animator = object().getInChildren<Animator>(Search::IncludeInactive);
     if (!colliderObj) colliderObj = object().get<Collider>();
     deadEvent.clear();
-    deadEvent.add(this, [this] { CharacterDestroy(); });
+    deadEvent.add(this, [this] { characterDestroy(); });
 }
 
-void BaseCharacter::Attack(std::vector<Ref<Object>>, Ref<Object>) {}
+void BaseCharacter::attack(std::vector<Ref<Object>>, Ref<Object>) {}
 
-Routine BaseCharacter::DelayTimeAttack() {
+Routine BaseCharacter::delayTimeAttack() {
     co_await seconds(timeDelayAttack);
     canAttack = true;
 }
 
-void BaseCharacter::Die(int indexSound) {
+void BaseCharacter::die(int indexSound) {
     state = State::Die;
     if (colliderObj) colliderObj->setEnabled(false);
     playSound(indexSound);
     fadeTo("Die", kFade);
     if (const Ref<CreateController> factory = CreateController::instance.get()) {
-        factory->CreateDecalBlood(object().position());
+        factory->createDecalBlood(object().position());
     }
 }
 
@@ -62,7 +62,7 @@ void BaseCharacter::fadeTo(std::string_view animation, float seconds) const {
     if (animator) animator->crossFade(animation, seconds);
 }
 
-void BaseCharacter::FindTargetsWithDelay(float delay) {
+void BaseCharacter::findTargetsWithDelay(float delay) {
     targetSearch_.stop();
     targetSearch_ = run(searchTargets(delay));
 }
@@ -70,11 +70,11 @@ void BaseCharacter::FindTargetsWithDelay(float delay) {
 Routine BaseCharacter::searchTargets(float delay) {
     while (true) {
         co_await seconds(delay);
-        FindVisibleTargets();
+        findVisibleTargets();
     }
 }
 
-void BaseCharacter::FindVisibleTargets() {
+void BaseCharacter::findVisibleTargets() {
     visibleTargets.clear();
     const Vec3 here = object().position();
     for (const Ref<Collider>& found : physics::overlapSphere(here, fovDistance, targetMask)) {
@@ -89,12 +89,12 @@ void BaseCharacter::FindVisibleTargets() {
 }
 
 void EnemyController::onCreate() {
-    ConfigLevelOfDifficult::GetInfoConfigFirebase(damage, maxValue, speedMovement, speedBullet);
+    ConfigLevelOfDifficult::getInfoConfigFirebase(damage, maxValue, speedMovement, speedBullet);
     BaseCharacter::onCreate();
 }
 
 void EnemyController::onFirstFrame() {
-    UpgradeInfoEnemyWhenResetLevel::UpgradeInfoEnemy(damage, maxValue, speedMovement, speedBullet);
+    UpgradeInfoEnemyWhenResetLevel::upgradeInfoEnemy(damage, maxValue, speedMovement, speedBullet);
     BaseCharacter::onFirstFrame();
 }
 
@@ -102,13 +102,13 @@ void EnemyController::init() {
     state = State::Idle;
     currentValue = maxValue;
     if (const Ref<CameraController> rig = CameraController::instance.get()) m_MainCamera = rig->cameraMain;
-    const Ref<PlayerController> player = GameManager::instance->Player;
+    const Ref<PlayerController> player = GameManager::instance->playerCharacter;
     playerTarget = player->object();
     healthController = player;
-    player->deadEvent.add(this, [this] { OnTargetDeath(); });
+    player->deadEvent.add(this, [this] { onTargetDeath(); });
     if (!isBoss && healthImg) healthImg->object().parent()->setActive(false);
     if (const Ref<CharacterController> capsule = player->controller) targetColRadius = capsule->radius();
-    FindTargetsWithDelay(0.1f);
+    findTargetsWithDelay(0.1f);
 }
 
 float EnemyController::distanceToPlayer() const {
@@ -126,12 +126,12 @@ bool EnemyController::isGameOver() const {
     return !game || game->gameStage == GameStage::GameOver;
 }
 
-void EnemyController::TakeDamage(float amount) {
+void EnemyController::takeDamage(float amount) {
     if (isBoss) {
         shakeCamera(0.1f, 0.2f, 10, true);
     } else {
         if (healthImg) healthImg->object().parent()->setActive(true);
-        if (isKnockBack) KnockBack();
+        if (isKnockBack) knockBack();
     }
     // The bar shows the health that is left after this hit.
     currentValue -= amount;
@@ -140,43 +140,43 @@ void EnemyController::TakeDamage(float amount) {
     if (currentValue <= 0) deadEvent();
 }
 
-void EnemyController::KnockBack() {
+void EnemyController::knockBack() {
     knockBack_.kill();
     knockBack_ = tween::moveZ(object(), object().position().z + knockBackForce, knockBackTime).ease(Ease::OutExpo);
 }
 
-void EnemyController::Attack(std::vector<Ref<Object>>, Ref<Object>) {
+void EnemyController::attack(std::vector<Ref<Object>>, Ref<Object>) {
     if (!canAttack || state != State::Attack) return;
     canAttack = false;
     fadeTo("Shot", kFade);
-    run(DelayShot());
-    run(DelayTimeAttack());
+    run(delayShot());
+    run(delayTimeAttack());
 }
 
-Routine EnemyController::DelayShot() {
+Routine EnemyController::delayShot() {
     co_await seconds(0.25f);
-    if (currentGun) currentGun->Shot(positionAttack, {});
+    if (currentGun) currentGun->shot(positionAttack, {});
 }
 
-void EnemyController::CharacterIdle() {
+void EnemyController::characterIdle() {
     fadeTo("Idle", kFade);
 }
 
 void EnemyController::onTriggerEnter(Collider& other) {
     if (other.hasTag("Obstacle") && !isDead) {
         isDead = true;
-        CharacterDestroy();
+        characterDestroy();
     }
 }
 
-void EnemyController::CharacterDestroy() {
+void EnemyController::characterDestroy() {
     const Ref<GameManager> game = GameManager::instance.get();
-    if (game && game->MapCtrl()) {
-        auto& enemies = game->MapCtrl()->listEnemies;
+    if (game && game->mapController()) {
+        auto& enemies = game->mapController()->listEnemies;
         std::erase_if(enemies, [this](const Ref<EnemyController>& enemy) { return enemy.get() == this || !enemy; });
         const int left = static_cast<int>(enemies.size());
-        if (const Ref<UIController> hud = UIController::instance.get()) hud->inGameUi->SetBarFinish(left);
-        if (left == 0 && game->gameStage != GameStage::GameOver) game->Player->Win();
+        if (const Ref<UIController> hud = UIController::instance.get()) hud->inGameUi->setBarFinish(left);
+        if (left == 0 && game->gameStage != GameStage::GameOver) game->playerCharacter->win();
     }
     if (healthImg) healthImg->object().parent()->setActive(false);
     if (targetIcon) targetIcon->setActive(false);
@@ -184,13 +184,13 @@ void EnemyController::CharacterDestroy() {
     shakeCamera(0.075f, 0.25f, 10, false);
 }
 
-void EnemyController::OnTargetDeath() {
+void EnemyController::onTargetDeath() {
     hasTarget = false;
     state = State::Idle;
     const Ref<GameManager> game = GameManager::instance.get();
     if (!game) return;
-    if (game->Player) game->Player->state = State::Die;
-    game->gameStage = GameStage::GameOver;
+    if (game->playerCharacter) game->playerCharacter->state = State::Die;
+    game->decide(GameStage::GameOver);
 }
 
-}  // namespace funfair::Thudrik
+}  // namespace funfair::brawler

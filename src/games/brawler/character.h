@@ -7,7 +7,7 @@
 #include "engine/ui/image.h"
 #include "prelude/prelude.h"
 
-namespace funfair::Thudrik {
+namespace funfair::brawler {
 
 class Gun;
 
@@ -15,8 +15,8 @@ class Gun;
 class IDamageable {
 public:
     /// A hit by a collider.
-    virtual void TakeHit(float damage, Collider& hit) = 0;
-    virtual void TakeDamage(float damage) = 0;
+    virtual void takeHit(float damage, Collider& hit) = 0;
+    virtual void takeDamage(float damage) = 0;
 
 protected:
     ~IDamageable() = default;
@@ -30,10 +30,10 @@ public:
     /// Raised by every intake that leaves the health at 0.
     Event<> deadEvent;
 
-    void TakeHit(float damage, Collider& hit) override;
-    void TakeDamage(float damage) override;
+    void takeHit(float damage, Collider& hit) override;
+    void takeDamage(float damage) override;
     /// Adds while below the maximum, and may then go beyond it.
-    virtual void BuffHP(int hp);
+    virtual void buffHP(int hp);
 };
 
 enum class State { Idle, Attack, Run, Dash, Die, Win };
@@ -61,18 +61,18 @@ public:
     LayerMask obstacleMask;
 
     virtual void init() {}
-    virtual void Attack(std::vector<Ref<Object>> direction, Ref<Object> target);
-    virtual Routine DelayTimeAttack();
+    virtual void attack(std::vector<Ref<Object>> direction, Ref<Object> target);
+    virtual Routine delayTimeAttack();
     /// Plays the fall, with sound `indexSound`, and leaves a splat of paint on the floor.
-    virtual void Die(int indexSound);
-    virtual void CharacterIdle() = 0;
-    virtual void CharacterMove(Vec3 vec3) = 0;
-    virtual void CharacterAttack() = 0;
-    virtual void CharacterDestroy() = 0;
+    virtual void die(int indexSound);
+    virtual void characterIdle() = 0;
+    virtual void characterMove(Vec3 vec3) = 0;
+    virtual void characterAttack() = 0;
+    virtual void characterDestroy() = 0;
 
     /// Starts the target search with this period, stopping one that ran before.
-    void FindTargetsWithDelay(float delay);
-    void FindVisibleTargets();
+    void findTargetsWithDelay(float delay);
+    void findVisibleTargets();
     bool seesTarget() const { return !visibleTargets.empty(); }
 
 protected:
@@ -107,16 +107,16 @@ public:
     float targetColRadius = 1;
     Ref<Camera> m_MainCamera;
 
-    void TakeDamage(float damage) override;
+    void takeDamage(float damage) override;
     void init() override;
-    void Attack(std::vector<Ref<Object>> direction, Ref<Object> target) override;
-    void CharacterIdle() override;
-    void CharacterMove(Vec3) override {}
-    void CharacterAttack() override {}
-    void CharacterDestroy() override;
-    virtual void OnTargetDeath();
-    virtual Routine DelayShot();
-    virtual void CheckDistanceAttack() {}
+    void attack(std::vector<Ref<Object>> direction, Ref<Object> target) override;
+    void characterIdle() override;
+    void characterMove(Vec3) override {}
+    void characterAttack() override {}
+    void characterDestroy() override;
+    virtual void onTargetDeath();
+    virtual Routine delayShot();
+    virtual void checkDistanceAttack() {}
 
     /// Straight-line distance to the player.
     float distanceToPlayer() const;
@@ -129,8 +129,8 @@ protected:
     void onTriggerEnter(Collider& other) override;
 
 private:
-    void KnockBack();
+    void knockBack();
     Tween knockBack_;
 };
 
-}  // namespace funfair::Thudrik
+}  // namespace funfair::brawler

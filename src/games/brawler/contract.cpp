@@ -2,7 +2,7 @@
 
 #include "games/brawler/data.h"
 
-namespace funfair::Thudrik {
+namespace funfair::brawler {
 
 int ListBossData::indexOfStage(int stage) const {
     const int count = static_cast<int>(listBossData.size());
@@ -22,7 +22,7 @@ void BossContract::onEnable() {
 
 void BossContract::Fill() {
     if (!listBossData || listBossData->listBossData.empty()) return;
-    const int stage = StageController::GetCurrentStage();
+    const int stage = StageController::getCurrentStage();
     const BossData& boss = listBossData->ofStage(stage);
     if (contractNumber) contractNumber->text = "CONTRACT " + std::to_string(stage);
     if (bossName) bossName->text = boss.bossName;
@@ -37,4 +37,4 @@ void BossContract::close() {
     hide_ = after(0.75f, [this] { object().setActive(false); });
 }
 
-}  // namespace funfair::Thudrik
+}  // namespace funfair::brawler

@@ -7,7 +7,7 @@
 #include "prelude/prelude.h"
 
 // The boss contracts: one boss for each stage, shown to the player before play.
-namespace funfair::Thudrik {
+namespace funfair::brawler {
 
 struct BossData {
     std::string bossName;
@@ -45,4 +45,4 @@ private:
     Task hide_;
 };
 
-}  // namespace funfair::Thudrik
+}  // namespace funfair::brawler

@@ -5,7 +5,7 @@
 #include "engine/storage/record.h"
 #include "games/brawler/keys.h"
 
-namespace funfair::Thudrik {
+namespace funfair::brawler {
 namespace {
 
 constexpr int kMaps = 13;
@@ -37,43 +37,43 @@ float scaledBy(float value, float percent) {
     return std::max(0.0f, value + value * finiteOr0(percent) / 100);
 }
 
-int Utils::GetStage() {
+int Utils::getStage() {
     return std::max(0, keys::stage.get());
 }
 
-void Utils::SetStage(int index) {
+void Utils::setStage(int index) {
     keys::stage.set(index);
 }
 
-int Utils::GetIndexWeapon() {
+int Utils::getIndexWeapon() {
     return keys::indexWeapon.get();
 }
 
-void Utils::SetIndexWeapon(int index) {
+void Utils::setIndexWeapon(int index) {
     keys::indexWeapon.set(index);
 }
 
-void Utils::UnlockWeapon(int index) {
+void Utils::unlockWeapon(int index) {
     if (index >= 0 && index < kMaps) keys::weaponUnlocked(index).set(1);
 }
 
-bool Utils::IsUnlockWeapon(int index) {
+bool Utils::isUnlockWeapon(int index) {
     return index >= 0 && index < kMaps && keys::weaponUnlocked(index).get() == 1;
 }
 
-int Utils::GetAmountDiamond() {
+int Utils::getAmountDiamond() {
     return keys::diamond.get();
 }
 
-void Utils::SetAmountDiamond(int diamond) {
+void Utils::setAmountDiamond(int diamond) {
     addTo(keys::diamond, diamond);
 }
 
-void Utils::RemoveDiamond(int diamond) {
+void Utils::removeDiamond(int diamond) {
     addTo(keys::diamond, -diamond);
 }
 
-std::string Utils::ConvertMoneyToString(long long money) {
+std::string Utils::convertMoneyToString(long long money) {
     if (money < 1000) return std::to_string(money);
     if (money > 999'999'999) return std::to_string(money / 1'000'000'000) + "B";
     if (money > 999'999) return std::to_string(money / 1'000'000) + "M";
@@ -93,7 +93,7 @@ StageData StageController::currentStageData() {
     return *data;
 }
 
-void StageController::AddLevel() {
+void StageController::addLevel() {
     StageData data = currentStageData();
     if (data.level < maxLevelReset) {
         ++data.level;
@@ -103,15 +103,15 @@ void StageController::AddLevel() {
     store(data);
 }
 
-void StageController::AddStage() {
+void StageController::addStage() {
     StageData data = currentStageData();
     ++data.stage;
     data.level = 1;
     store(data);
-    OnAddStage();
+    onStageAdded();
 }
 
-void ConfigLevelOfDifficult::SetCountPlayerDieInLevel() {
+void ConfigLevelOfDifficult::setCountPlayerDieInLevel() {
     if (keys::currentLevelPass.get() <= keys::totalLevelPass.get()) return;
     const auto deaths = static_cast<float>(keys::countDiePlayer.get());
     float thresholds[5];
@@ -131,38 +131,38 @@ void ConfigLevelOfDifficult::SetCountPlayerDieInLevel() {
     }
     if (type) {
         typeOfPlayer = *type;
-        SetupInfoConfigFirebase(*type);
+        setupInfoConfigFirebase(*type);
     }
     keys::countDiePlayer.set(0);
     keys::currentLevelPass.set(0);
 }
 
-void ConfigLevelOfDifficult::SetupInfoConfigFirebase(TypeOfPlayer type) {
-    SetupInfo(readFloat(keys::typePercents[static_cast<int>(type)]));
+void ConfigLevelOfDifficult::setupInfoConfigFirebase(TypeOfPlayer type) {
+    setupInfo(readFloat(keys::typePercents[static_cast<int>(type)]));
 }
 
-void ConfigLevelOfDifficult::SetupInfo(float percent) {
+void ConfigLevelOfDifficult::setupInfo(float percent) {
     for (const StoredFloat* key :
          {&keys::valueDamageEnemy, &keys::valueHealthEnemy, &keys::valueSpeedEnemy, &keys::valueSpeedWeaponEnemy}) {
         key->set(percent);
     }
 }
 
-void ConfigLevelOfDifficult::GetInfoConfigFirebase(float& damage, float& health, float& speed, float& speedBullet) {
+void ConfigLevelOfDifficult::getInfoConfigFirebase(float& damage, float& health, float& speed, float& speedBullet) {
     damage = scaledBy(damage, readFloat(keys::valueDamageEnemy));
     health = scaledBy(health, readFloat(keys::valueHealthEnemy));
     speed = scaledBy(speed, readFloat(keys::valueSpeedEnemy));
     speedBullet = scaledBy(speedBullet, readFloat(keys::valueSpeedWeaponEnemy));
 }
 
-void UpgradeInfoEnemyWhenResetLevel::AddAll(float damage, float health, float speed, float speedBullet) {
+void UpgradeInfoEnemyWhenResetLevel::addAll(float damage, float health, float speed, float speedBullet) {
     addTo(keys::upgradeDamage, damage);
     addTo(keys::upgradeHealth, health);
     addTo(keys::upgradeSpeed, speed);
     addTo(keys::upgradeSpeedBullet, speedBullet);
 }
 
-void UpgradeInfoEnemyWhenResetLevel::UpgradeInfoEnemy(float& damage, float& health, float& speed, float& speedBullet) {
+void UpgradeInfoEnemyWhenResetLevel::upgradeInfoEnemy(float& damage, float& health, float& speed, float& speedBullet) {
     const float upgrades[] = {readFloat(keys::upgradeDamage), readFloat(keys::upgradeHealth),
                               readFloat(keys::upgradeSpeed), readFloat(keys::upgradeSpeedBullet)};
     if (std::ranges::any_of(upgrades, [](float value) { return value > kMostUpgrade; })) return;
@@ -172,58 +172,58 @@ void UpgradeInfoEnemyWhenResetLevel::UpgradeInfoEnemy(float& damage, float& heal
     speedBullet = scaledBy(speedBullet, upgrades[3]);
 }
 
-float DataUpgradeItemMenu::GetValueUpgradeDamage() {
+float DataUpgradeItemMenu::getValueUpgradeDamage() {
     return readFloat(keys::upgradeValueDamage);
 }
-void DataUpgradeItemMenu::SetValueUpgradeDamage(float count) {
+void DataUpgradeItemMenu::setValueUpgradeDamage(float count) {
     addTo(keys::upgradeValueDamage, count);
 }
-int DataUpgradeItemMenu::GetValueUpgradeMoney() {
+int DataUpgradeItemMenu::getValueUpgradeMoney() {
     return keys::upgradeValueMoney.get();
 }
-void DataUpgradeItemMenu::SetValueUpgradeMoney(int count) {
+void DataUpgradeItemMenu::setValueUpgradeMoney(int count) {
     addTo(keys::upgradeValueMoney, count);
 }
-float DataUpgradeItemMenu::GetValueUpgradeSpeed() {
+float DataUpgradeItemMenu::getValueUpgradeSpeed() {
     return readFloat(keys::upgradeValueSpeed);
 }
-void DataUpgradeItemMenu::SetValueUpgradeSpeed(float count) {
+void DataUpgradeItemMenu::setValueUpgradeSpeed(float count) {
     addTo(keys::upgradeValueSpeed, count);
 }
-int DataUpgradeItemMenu::GetLevelUpgradeDamage() {
+int DataUpgradeItemMenu::getLevelUpgradeDamage() {
     return keys::levelDamageUpgrade.get();
 }
-void DataUpgradeItemMenu::SetLevelUpgradeDamage() {
+void DataUpgradeItemMenu::setLevelUpgradeDamage() {
     addTo(keys::levelDamageUpgrade, 1);
 }
-int DataUpgradeItemMenu::GetLevelUpgradeMoney() {
+int DataUpgradeItemMenu::getLevelUpgradeMoney() {
     return keys::levelMoneyUpgrade.get();
 }
-void DataUpgradeItemMenu::SetLevelUpgradeMoney() {
+void DataUpgradeItemMenu::setLevelUpgradeMoney() {
     addTo(keys::levelMoneyUpgrade, 1);
 }
-int DataUpgradeItemMenu::GetLevelUpgradeSpeed() {
+int DataUpgradeItemMenu::getLevelUpgradeSpeed() {
     return keys::levelSpeedUpgrade.get();
 }
-void DataUpgradeItemMenu::SetLevelUpgradeSpeed() {
+void DataUpgradeItemMenu::setLevelUpgradeSpeed() {
     addTo(keys::levelSpeedUpgrade, 1);
 }
-int DataUpgradeItemMenu::GetMoneyBuyUpgradeDamage() {
+int DataUpgradeItemMenu::getMoneyBuyUpgradeDamage() {
     return keys::priceDamageUpgrade.get();
 }
-void DataUpgradeItemMenu::SetMoneyBuyUpgradeDamage(int count) {
+void DataUpgradeItemMenu::setMoneyBuyUpgradeDamage(int count) {
     addTo(keys::priceDamageUpgrade, count);
 }
-int DataUpgradeItemMenu::GetMoneyBuyUpgradeMoney() {
+int DataUpgradeItemMenu::getMoneyBuyUpgradeMoney() {
     return keys::priceMoneyUpgrade.get();
 }
-void DataUpgradeItemMenu::SetMoneyBuyUpgradeMoney(int count) {
+void DataUpgradeItemMenu::setMoneyBuyUpgradeMoney(int count) {
     addTo(keys::priceMoneyUpgrade, count);
 }
-int DataUpgradeItemMenu::GetMoneyBuyUpgradeSpeed() {
+int DataUpgradeItemMenu::getMoneyBuyUpgradeSpeed() {
     return keys::priceSpeedUpgrade.get();
 }
-void DataUpgradeItemMenu::SetMoneyBuyUpgradeSpeed(int count) {
+void DataUpgradeItemMenu::setMoneyBuyUpgradeSpeed(int count) {
     addTo(keys::priceSpeedUpgrade, count);
 }
 
@@ -231,4 +231,4 @@ int moneyPerCoinExtra() {
     return maths::truncate(readFloat(keys::moneyPerLevel));
 }
 
-}  // namespace funfair::Thudrik
+}  // namespace funfair::brawler

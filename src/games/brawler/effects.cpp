@@ -5,7 +5,7 @@
 #include "games/brawler/hud.h"
 #include "games/brawler/player.h"
 
-namespace funfair::Thudrik {
+namespace funfair::brawler {
 namespace {
 
 /// What every coin pays before the upgrade and the extra.
@@ -15,19 +15,19 @@ constexpr int kCoinMoney = 5;
 
 Routine FXD_Money::playSoon() {
     co_await nextFrame();
-    PlayFx();
+    playFx();
 }
 
-void FXD_Money::PlayFx() {
+void FXD_Money::playFx() {
     flying_ = 0;
     for (const Ref<Object>& coin : object().children()) {
-        MoveOut(*coin);
-        run(MoveIn(coin));
+        moveOut(*coin);
+        run(moveIn(coin));
         ++flying_;
     }
 }
 
-void FXD_Money::MoveOut(Object& coin) {
+void FXD_Money::moveOut(Object& coin) {
     coin.setActive(true);
     coin.setLocalPosition(Vec3(0));
     coin.setEuler({0, static_cast<float>(Random::inclusive(0, 179)), 0});
@@ -36,10 +36,10 @@ void FXD_Money::MoveOut(Object& coin) {
     tween::moveZ(coin, middle.z + Random::range(distanceMin, distanceMax), speedOut).ease(outEase);
 }
 
-Routine FXD_Money::MoveIn(Ref<Object> coin) {
+Routine FXD_Money::moveIn(Ref<Object> coin) {
     co_await seconds(speedOut);
     const Ref<GameManager> game = GameManager::instance.get();
-    const Ref<PlayerController> player = game ? game->Player : Ref<PlayerController>();
+    const Ref<PlayerController> player = game ? game->playerCharacter : Ref<PlayerController>();
     if (!player) co_return;
     const Vec3 start = coin->position();
     const float distance = std::max(glm::distance(object().position(), player->object().position()), 0.1f);
@@ -51,7 +51,7 @@ Routine FXD_Money::MoveIn(Ref<Object> coin) {
         coin->setPosition(start + (player->object().position() + axis::up - start) * blend);
         co_await nextFrame();
     }
-    player->countEarnMoney += DataUpgradeItemMenu::GetValueUpgradeMoney() + moneyPerCoinExtra() + kCoinMoney;
+    player->countEarnMoney += DataUpgradeItemMenu::getValueUpgradeMoney() + moneyPerCoinExtra() + kCoinMoney;
     playSound(kSoundCoin);
     coin->setActive(false);
     if (--flying_ > 0) co_return;
@@ -67,4 +67,4 @@ void PivotHealth::onLateFrame() {
     object().setRotation(Quat());
 }
 
-}  // namespace funfair::Thudrik
+}  // namespace funfair::brawler

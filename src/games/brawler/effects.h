@@ -3,7 +3,7 @@
 #include "engine/core/ease.h"
 #include "prelude/prelude.h"
 
-namespace funfair::Thudrik {
+namespace funfair::brawler {
 
 /// A burst of coins: its children scatter, then fly to the player, and each one adds to the money of the level.
 class FXD_Money : public Component {
@@ -17,14 +17,14 @@ public:
     Ease outEase = Ease::OutBack;
     Ease moveCurve = Ease::InQuad;
 
-    void PlayFx();
+    void playFx();
 
 private:
     /// Waits for the factory to put it in place.
     void onEnable() override { run(playSoon()); }
     Routine playSoon();
-    void MoveOut(Object& coin);
-    Routine MoveIn(Ref<Object> coin);
+    void moveOut(Object& coin);
+    Routine moveIn(Ref<Object> coin);
     int flying_ = 0;
 };
 
@@ -34,4 +34,4 @@ class PivotHealth : public Component {
     void onLateFrame() override;
 };
 
-}  // namespace funfair::Thudrik
+}  // namespace funfair::brawler

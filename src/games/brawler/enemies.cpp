@@ -8,7 +8,7 @@
 #include "games/brawler/pooling.h"
 #include "games/brawler/projectiles.h"
 
-namespace funfair::Thudrik {
+namespace funfair::brawler {
 namespace {
 
 constexpr float kFade = 0.1f;
@@ -42,10 +42,10 @@ void EnemyBombController::onFirstFrame() {
     canAttack = false;
     state = State::Idle;
     fadeTo("Idle", 0);
-    run(CheckDistance());
+    run(checkDistance());
 }
 
-Routine EnemyBombController::CheckDistance() {
+Routine EnemyBombController::checkDistance() {
     while (true) {
         if (distanceToPlayer() <= fovDistance) {
             canAttack = true;
@@ -65,7 +65,7 @@ void EnemyBombController::onFrame() {
         isFindPlayer = true;
         const bool isNear = distanceToPlayer() < minDistance && seesTarget();
         setSpeed(pathfinder, isNear || state == State::Attack ? 0 : speedMovement);
-        AttackBehavior();
+        attackBehavior();
         if (state == State::Attack) {
             facePlayer();
         } else if (isNear) {
@@ -83,7 +83,7 @@ void EnemyBombController::onFrame() {
     attackTimer += Time::delta();
 }
 
-void EnemyBombController::AttackBehavior() {
+void EnemyBombController::attackBehavior() {
     if (state == State::Die || isGameOver() || isDead) {
         setSpeed(pathfinder, 0);
         if (animator) animator->play("Idle");
@@ -96,11 +96,11 @@ void EnemyBombController::AttackBehavior() {
     facePlayer();
     fadeTo("Attack", Random::range(0.1f, 0.25f));
     state = State::Attack;
-    run(CreateBomb());
+    run(createBomb());
     attackTimer = 0;
 }
 
-Routine EnemyBombController::CreateBomb() {
+Routine EnemyBombController::createBomb() {
     co_await seconds(windUp);
     _CreateBomb(0);
     co_await seconds(0.4f);
@@ -129,33 +129,33 @@ void EnemyBombController::_CreateBomb(float offset) {
     obj = bomb;
 }
 
-void EnemyBombController::OnTargetDeath() {
-    EnemyController::OnTargetDeath();
+void EnemyBombController::onTargetDeath() {
+    EnemyController::onTargetDeath();
     state = State::Idle;
     if (animator) animator->play("Idle");
 }
 
-void EnemyBombController::CharacterDestroy() {
+void EnemyBombController::characterDestroy() {
     if (state == State::Die) return;
-    EnemyController::CharacterDestroy();
-    Die(kSoundDeath);
+    EnemyController::characterDestroy();
+    die(kSoundDeath);
     isDead = true;
     state = State::Die;
     object().destroy(3);
     if (obj) {
-        if (const Ref<BulletBomb2> flying = obj->get<BulletBomb2>()) flying->Explode();
+        if (const Ref<BulletBomb2> flying = obj->get<BulletBomb2>()) flying->explode();
     }
 }
 
-void EnemyDoctorController::CharacterDestroy() {
+void EnemyDoctorController::characterDestroy() {
     if (state == State::Die) return;
-    EnemyController::CharacterDestroy();
+    EnemyController::characterDestroy();
     isDead = true;
     state = State::Die;
     if (obj) {
-        if (const Ref<BulletBomb2> flying = obj->get<BulletBomb2>()) flying->Explode();
+        if (const Ref<BulletBomb2> flying = obj->get<BulletBomb2>()) flying->explode();
     }
-    Die(kSoundDeath);
+    die(kSoundDeath);
     object().destroy(2);
 }
 
@@ -174,19 +174,19 @@ void EnemyTankerController::onCreate() {
 void EnemyKnifeController::onFirstFrame() {
     EnemyController::onFirstFrame();
     state = State::Idle;
-    CharacterMove(Vec3(0));
+    characterMove(Vec3(0));
 }
 
-void EnemyKnifeController::CharacterMove(Vec3) {
+void EnemyKnifeController::characterMove(Vec3) {
     path_.stop();
-    path_ = run(UpdatePathFinder());
+    path_ = run(updatePathFinder());
 }
 
-Routine EnemyKnifeController::UpdatePathFinder() {
+Routine EnemyKnifeController::updatePathFinder() {
     while (true) {
         if (!hasTarget) {
             if (isGameOver()) {
-                CharacterIdle();
+                characterIdle();
                 setSpeed(pathfinder, 0);
             }
             co_return;
@@ -202,42 +202,42 @@ Routine EnemyKnifeController::UpdatePathFinder() {
             const Vec3 towards = there - object().position();
             setDestination(pathfinder, glm::length(towards) < 1e-5f ? there : there - maths::normalised(towards));
             if (!wasRunning && animator) animator->play("Run");
-            CheckDistanceAttack();
+            checkDistanceAttack();
         }
         co_await seconds(period);
     }
 }
 
-void EnemyKnifeController::CheckDistanceAttack() {
+void EnemyKnifeController::checkDistanceAttack() {
     if (Time::sinceStart() <= timeDelayAttack || !healthController) return;
     if (maths::squaredLength(playerTarget->position() - object().position()) >= reachSquared) return;
     timeDelayAttack = static_cast<float>(Time::sinceStart()) + timeBetweenAttacks;
     if (isHeavy) {
-        healthController->TakeDamage(damage);
+        healthController->takeDamage(damage);
         fadeTo("StandAttack", kFade);
         playSound(kSoundMelee);
     } else {
         playSound(kSoundMelee);
         fadeTo("Attack", kFade);
-        healthController->TakeDamage(damage);
+        healthController->takeDamage(damage);
     }
 }
 
-void EnemyKnifeController::CharacterDestroy() {
+void EnemyKnifeController::characterDestroy() {
     if (state == State::Die) return;
-    EnemyController::CharacterDestroy();
+    EnemyController::characterDestroy();
     isDead = true;
     state = State::Die;
-    Die(kSoundDeath);
+    die(kSoundDeath);
     object().destroy();
 }
 
-void EnemyTankerController::CharacterDestroy() {
+void EnemyTankerController::characterDestroy() {
     if (state == State::Die) return;
-    EnemyController::CharacterDestroy();
+    EnemyController::characterDestroy();
     isDead = true;
     state = State::Die;
-    Die(kSoundDeath);
+    die(kSoundDeath);
     object().destroy(0.25f);
 }
 
@@ -251,22 +251,22 @@ void EnemyGrabController::onCreate() {
 void EnemyGrabController::onFirstFrame() {
     EnemyController::onFirstFrame();
     state = State::Idle;
-    CharacterIdle();
-    CharacterMove(Vec3(0));
+    characterIdle();
+    characterMove(Vec3(0));
 }
 
-void EnemyGrabController::CharacterMove(Vec3) {
-    CheckDistanceAttack();
+void EnemyGrabController::characterMove(Vec3) {
+    checkDistanceAttack();
 }
 
-void EnemyGrabController::CheckDistanceAttack() {
-    run(CheckDistance());
+void EnemyGrabController::checkDistanceAttack() {
+    run(checkDistance());
 }
 
-Routine EnemyGrabController::CheckDistance() {
+Routine EnemyGrabController::checkDistance() {
     while (true) {
         if (distanceToPlayer() <= fovDistance || isDead) {
-            run(ChaseBehavior());
+            run(chaseBehavior());
             co_return;
         }
         if (!hasTarget || state == State::Die || isGameOver()) co_return;
@@ -274,7 +274,7 @@ Routine EnemyGrabController::CheckDistance() {
     }
 }
 
-Routine EnemyGrabController::ChaseBehavior() {
+Routine EnemyGrabController::chaseBehavior() {
     float timer = timeDelayAttack;
     setSpeed(pathfinder, speedMovement + Random::range(3, 5));
     fadeTo("Run", kFade);
@@ -285,10 +285,10 @@ Routine EnemyGrabController::ChaseBehavior() {
         setDestination(pathfinder, playerTarget->position());
         co_await nextFrame();
     }
-    run(AttackBehavior());
+    run(attackBehavior());
 }
 
-Routine EnemyGrabController::AttackBehavior() {
+Routine EnemyGrabController::attackBehavior() {
     if (state == State::Die || isGameOver()) co_return;
     if (distanceToPlayer() <= kLungeReach) {
         setSpeed(pathfinder, 0);
@@ -300,7 +300,7 @@ Routine EnemyGrabController::AttackBehavior() {
         co_await seconds(0.1f);
     }
     if (colliderObj) colliderObj->setEnabled(true);
-    run(ChaseBehavior());
+    run(chaseBehavior());
 }
 
 void EnemyGrabController::onTriggerEnter(Collider& other) {
@@ -308,31 +308,31 @@ void EnemyGrabController::onTriggerEnter(Collider& other) {
     isTakeDamage = true;
     if (colliderObj) colliderObj->setEnabled(false);
     playSound(kSoundHurt);
-    if (healthController) healthController->TakeDamage(damage);
-    run(OnlyOneTakeDamage());
+    if (healthController) healthController->takeDamage(damage);
+    run(onlyOneTakeDamage());
 }
 
-Routine EnemyGrabController::OnlyOneTakeDamage() {
+Routine EnemyGrabController::onlyOneTakeDamage() {
     co_await seconds(0.75f);
     isTakeDamage = false;
     if (colliderObj && state != State::Die) colliderObj->setEnabled(true);
 }
 
-void EnemyGrabController::OnTargetDeath() {
+void EnemyGrabController::onTargetDeath() {
     state = State::Idle;
     if (animator) animator->play("Idle");
-    EnemyController::OnTargetDeath();
+    EnemyController::onTargetDeath();
     state = State::Idle;
     if (animator) animator->play("Idle");
 }
 
-void EnemyGrabController::CharacterDestroy() {
+void EnemyGrabController::characterDestroy() {
     if (state == State::Die) return;
-    EnemyController::CharacterDestroy();
+    EnemyController::characterDestroy();
     tweenMove.kill();
     isDead = true;
     state = State::Die;
-    Die(kSoundDeath);
+    die(kSoundDeath);
     object().destroy();
 }
 
@@ -351,11 +351,11 @@ void EnemyBonusController::onFirstFrame() {
 void EnemyBonusController::onFrame() {
     if (isStartGame && stageNow() != GameStage::Ready) {
         isStartGame = false;
-        run(MoveRandom());
+        run(moveRandom());
     }
 }
 
-Routine EnemyBonusController::MoveRandom() {
+Routine EnemyBonusController::moveRandom() {
     while (true) {
         if (!hasTarget || stageNow() != GameStage::Start) co_return;
         timeLeft -= Time::delta();
@@ -366,7 +366,7 @@ Routine EnemyBonusController::MoveRandom() {
             }
             if (animator) animator->play("Run");
             setDestination(pathfinder, playerTarget->position());
-            if (distanceToPlayer() <= kBlowUpReach && state != State::Die) CharacterDestroy();
+            if (distanceToPlayer() <= kBlowUpReach && state != State::Die) characterDestroy();
             timeLeft = 0.1f;
         } else if (state == State::Die || isGameOver()) {
             setSpeed(pathfinder, 0);
@@ -376,43 +376,43 @@ Routine EnemyBonusController::MoveRandom() {
     }
 }
 
-void EnemyBonusController::CharacterDestroy() {
+void EnemyBonusController::characterDestroy() {
     if (state == State::Die) return;
-    EnemyController::CharacterDestroy();
+    EnemyController::characterDestroy();
     isDead = true;
     state = State::Die;
     playSound(kSoundBomb);
-    if (bombExplotion) {
+    if (bombExplosion) {
         const Vec3 at = object().position();
         Object& burst =
-            instantiate(bombExplotion, mapObject(), {.position = Vec3(at.x, kBurstHeight, at.z), .rotation = Quat()});
+            instantiate(bombExplosion, mapObject(), {.position = Vec3(at.x, kBurstHeight, at.z), .rotation = Quat()});
         burst.setLocalScale(kKamikazeBurstScale);
     }
-    Die(kSoundDeath);
+    die(kSoundDeath);
     object().destroy();
 }
 
 // The turret.
 
 void EnemyShooterController::onFirstFrame() {
-    CharacterIdle();
+    characterIdle();
     EnemyController::onFirstFrame();
 }
 
-void EnemyShooterController::CheckDistanceAttack() {
+void EnemyShooterController::checkDistanceAttack() {
     if (isGameOver() || state == State::Die) return;
     if (distanceToPlayer() > fovDistance || !seesTarget()) return;
     state = State::Attack;
     facePlayer();
-    CharacterAttack();
+    characterAttack();
 }
 
-void EnemyShooterController::CharacterDestroy() {
+void EnemyShooterController::characterDestroy() {
     if (state == State::Die) return;
-    EnemyController::CharacterDestroy();
+    EnemyController::characterDestroy();
     isDead = true;
     state = State::Die;
-    Die(kSoundDeath);
+    die(kSoundDeath);
     object().destroy(2);
 }
 
@@ -444,37 +444,37 @@ void EnemyNova::onFrame() {
         } else if (state != State::Attack) {
             state = State::Attack;
             setSpeed(pathfinder, 0);
-            CharacterAttack();
+            characterAttack();
         }
         setDestination(pathfinder, isMoving ? des : object().position());
     } else if (state != State::Idle && timer > 1) {
         setSpeed(pathfinder, 0);
         state = State::Idle;
-        CharacterIdle();
+        characterIdle();
     }
     timer += Time::delta();
 }
 
-void EnemyNova::CharacterIdle() {
+void EnemyNova::characterIdle() {
     fadeTo("Idle", 0.5f);
 }
 
-void EnemyNova::CharacterAttack() {
+void EnemyNova::characterAttack() {
     timer = 0;
     facePlayer();
     fadeTo("Shot", kFade);
-    run(DelayShot());
-    run(DelayTimeAttack());
-    run(SwitchToMoving());
+    run(delayShot());
+    run(delayTimeAttack());
+    run(switchToMoving());
 }
 
-Routine EnemyNova::SwitchToMoving() {
+Routine EnemyNova::switchToMoving() {
     co_await seconds(1);
     isMoving = true;
-    CalculateNewDestination();
+    calculateNewDestination();
 }
 
-void EnemyNova::CalculateNewDestination() {
+void EnemyNova::calculateNewDestination() {
     const Vec3 here = object().position();
     Vec3 next = here;
     if (Random::below(0, 2) == 1) {
@@ -491,18 +491,18 @@ void EnemyNova::CalculateNewDestination() {
     des = next;
 }
 
-void EnemyNova::OnTargetDeath() {
-    EnemyController::OnTargetDeath();
+void EnemyNova::onTargetDeath() {
+    EnemyController::onTargetDeath();
     state = State::Idle;
     if (animator) animator->play("Idle");
 }
 
-void EnemyNova::CharacterDestroy() {
+void EnemyNova::characterDestroy() {
     if (state == State::Die) return;
-    EnemyController::CharacterDestroy();
+    EnemyController::characterDestroy();
     isDead = true;
     state = State::Die;
-    Die(kSoundDeath);
+    die(kSoundDeath);
     object().destroy(3);
 }
 
@@ -547,7 +547,7 @@ void EnemyCharge::onFrame() {
         if (state != State::Attack) {
             state = State::Attack;
             if (isMove) fadeTo("Idle", 0);
-            run(SwitchToMoving());
+            run(switchToMoving());
         }
         if (playerTarget) {
             const Vec3 towards = maths::flat(playerTarget->position() - object().position());
@@ -559,29 +559,29 @@ void EnemyCharge::onFrame() {
     } else if (!canAttack && state != State::Idle && !(isMoving && state == State::Run)) {
         setSpeed(pathfinder, 0);
         state = State::Idle;
-        CharacterIdle();
+        characterIdle();
     }
 }
 
-Routine EnemyCharge::SwitchToMoving() {
+Routine EnemyCharge::switchToMoving() {
     co_await seconds(timeRotate);
     isMoving = true;
 }
 
-void EnemyCharge::OnTargetDeath() {
-    EnemyController::OnTargetDeath();
+void EnemyCharge::onTargetDeath() {
+    EnemyController::onTargetDeath();
     state = State::Idle;
     if (animator) animator->play("Idle");
 }
 
-void EnemyCharge::CharacterDestroy() {
+void EnemyCharge::characterDestroy() {
     if (state == State::Die) return;
-    EnemyController::CharacterDestroy();
+    EnemyController::characterDestroy();
     isDead = true;
     state = State::Die;
     cor.kill();
     disarm(object());
-    Die(kSoundDeath);
+    die(kSoundDeath);
     object().destroy(2);
 }
 
@@ -596,28 +596,28 @@ void EnemyChest::onCreate() {
 void EnemyChest::onTriggerEnter(Collider& other) {
     if (!other.hasTag("Bullet")) return;
     if (animator) animator->play("FXD_Vali");
-    TakeDamage(static_cast<float>(hitDamage));
+    takeDamage(static_cast<float>(hitDamage));
     other.object().setActive(false);
 }
 
-void EnemyChest::TakeDamage(float amount) {
+void EnemyChest::takeDamage(float amount) {
     currentHealth -= amount;
     if (currentHealth <= 0 && !isOpenVali) {
         isOpenVali = true;
-        OpenChest();
+        openChest();
     }
 }
 
-void EnemyChest::OpenChest() {
+void EnemyChest::openChest() {
     playSound(kSoundSuitcase);
     shakeCamera(0.1f, 0.5f, 10, false);
     if (colliderObj) colliderObj->setEnabled(false);
     if (coinBurst) {
         if (const Ref<CreateController> factory = CreateController::instance.get()) {
-            factory->CreateFxMoney(object().position() + axis::up * 0.6f);
+            factory->createMoneyEffect(object().position() + axis::up * 0.6f);
         }
     }
     object().destroy(0.25f);
 }
 
-}  // namespace funfair::Thudrik
+}  // namespace funfair::brawler

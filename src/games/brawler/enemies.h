@@ -4,7 +4,7 @@
 #include "games/brawler/weapons.h"
 
 // The ten kinds of ordinary enemy.
-namespace funfair::Thudrik {
+namespace funfair::brawler {
 
 class BulletBomb2;
 
@@ -19,15 +19,15 @@ public:
     bool isFindPlayer = false;
     Ref<Object> obj;
 
-    void OnTargetDeath() override;
-    void CharacterDestroy() override;
+    void onTargetDeath() override;
+    void characterDestroy() override;
 
 protected:
     void onFirstFrame() override;
     void onFrame() override;
-    void AttackBehavior();
-    Routine CheckDistance();
-    Routine CreateBomb();
+    void attackBehavior();
+    Routine checkDistance();
+    Routine createBomb();
     void _CreateBomb(float offset);
     /// The doctor's differences.
     float windUp = 0.81f;
@@ -41,20 +41,20 @@ public:
         windUp = 0.51f;
         isDoctor = true;
     }
-    void CharacterDestroy() override;
+    void characterDestroy() override;
 };
 
 /// Chases the player and hits at close range.
 class EnemyKnifeController : public EnemyController {
 public:
-    void CharacterMove(Vec3 vec3) override;
-    void CheckDistanceAttack() override;
-    void CharacterDestroy() override;
+    void characterMove(Vec3 vec3) override;
+    void checkDistanceAttack() override;
+    void characterDestroy() override;
 
 protected:
     void onCreate() override;
     void onFirstFrame() override;
-    virtual Routine UpdatePathFinder();
+    virtual Routine updatePathFinder();
     float period = 0.25f;
     float reachSquared = 2;
     bool isHeavy = false;
@@ -69,7 +69,7 @@ public:
         reachSquared = 3;
         isHeavy = true;
     }
-    void CharacterDestroy() override;
+    void characterDestroy() override;
 
 protected:
     void onCreate() override;
@@ -81,47 +81,47 @@ public:
     bool isTakeDamage = false;
     Tween tweenMove;
 
-    void CharacterMove(Vec3 vec3) override;
-    void CheckDistanceAttack() override;
-    void OnTargetDeath() override;
-    void CharacterDestroy() override;
+    void characterMove(Vec3 vec3) override;
+    void checkDistanceAttack() override;
+    void onTargetDeath() override;
+    void characterDestroy() override;
 
 private:
     void onCreate() override;
     void onFirstFrame() override;
     void onTriggerEnter(Collider& other) override;
-    Routine CheckDistance();
-    Routine ChaseBehavior();
-    Routine AttackBehavior();
-    Routine OnlyOneTakeDamage();
+    Routine checkDistance();
+    Routine chaseBehavior();
+    Routine attackBehavior();
+    Routine onlyOneTakeDamage();
 };
 
 /// Homes in on the player once play starts, and blows up beside it.
 class EnemyBonusController : public EnemyController {
 public:
     float timeLeft = 0;
-    Template bombExplotion;
+    Template bombExplosion;
     bool isStartGame = true;
 
-    void CharacterDestroy() override;
+    void characterDestroy() override;
 
 private:
     void onCreate() override;
     void onFirstFrame() override;
     void onFrame() override;
-    Routine MoveRandom();
+    Routine moveRandom();
 };
 
 /// Stands and shoots while it sees the player.
 class EnemyShooterController : public EnemyController {
 public:
-    void CheckDistanceAttack() override;
-    void CharacterAttack() override { Attack(positionAttack, {}); }
-    void CharacterDestroy() override;
+    void checkDistanceAttack() override;
+    void characterAttack() override { attack(positionAttack, {}); }
+    void characterDestroy() override;
 
 private:
     void onFirstFrame() override;
-    void onFrame() override { CheckDistanceAttack(); }
+    void onFrame() override { checkDistanceAttack(); }
 };
 
 /// Shoots, then moves to another corner of its rectangle.
@@ -133,16 +133,16 @@ public:
     Vec3 des{0};
     float timer = 0;
 
-    void CharacterIdle() override;
-    void CharacterAttack() override;
-    void OnTargetDeath() override;
-    void CharacterDestroy() override;
-    void CalculateNewDestination();
+    void characterIdle() override;
+    void characterAttack() override;
+    void onTargetDeath() override;
+    void characterDestroy() override;
+    void calculateNewDestination();
 
 private:
     void onFirstFrame() override;
     void onFrame() override;
-    Routine SwitchToMoving();
+    Routine switchToMoving();
 };
 
 /// Turns to the player, then dashes straight ahead; it hurts only by its spiked trigger.
@@ -155,13 +155,13 @@ public:
     bool isMove = true;
     Tween cor;
 
-    void OnTargetDeath() override;
-    void CharacterDestroy() override;
+    void onTargetDeath() override;
+    void characterDestroy() override;
 
 private:
     void onFirstFrame() override;
     void onFrame() override;
-    Routine SwitchToMoving();
+    Routine switchToMoving();
 };
 
 /// A box that opens when shot; it counts for nothing.
@@ -174,12 +174,12 @@ public:
     /// Played when it opens.
     Pooled coinBurst;
 
-    void TakeDamage(float damage) override;
-    void OpenChest();
+    void takeDamage(float damage) override;
+    void openChest();
 
 private:
     void onCreate() override;
     void onTriggerEnter(Collider& other) override;
 };
 
-}  // namespace funfair::Thudrik
+}  // namespace funfair::brawler

@@ -8,7 +8,7 @@
 #include "games/brawler/player.h"
 #include "shell/shell.h"
 
-namespace funfair::Thudrik {
+namespace funfair::brawler {
 namespace {
 
 constexpr int kMapCount = 13;
@@ -23,7 +23,7 @@ std::string mapPath(int number) {
 
 Ref<Object> mapObject() {
     const Ref<GameManager> game = GameManager::instance.get();
-    const Ref<MapController> map = game ? game->MapCtrl() : Ref<MapController>();
+    const Ref<MapController> map = game ? game->mapController() : Ref<MapController>();
     return map ? Ref<Object>(map->object()) : (game ? Ref<Object>(game->object()) : Ref<Object>());
 }
 
@@ -34,75 +34,81 @@ GameStage stageNow() {
 
 void GameManager::onFirstFrame() {
     if (const Ref<AudioManager> sound = AudioManager::instance.get()) sound->playMusic();
-    LoadStage();
+    loadStage();
 }
 
-void GameManager::LoadStage() {
-    ConfigLevelOfDifficult::SetCountPlayerDieInLevel();
-    int number = Utils::GetStage();
+void GameManager::loadStage() {
+    ConfigLevelOfDifficult::setCountPlayerDieInLevel();
+    int number = Utils::getStage();
     if (number >= kMapCount) {
-        UpgradeInfoEnemy();
+        upgradeInfoEnemy();
         number = kLoopMap;
-        Utils::SetStage(number);
+        Utils::setStage(number);
     }
     if (mapCtrl_) mapCtrl_->object().destroy();
     Object& map = instantiate(mapPath(number), object(), {.position = Vec3(0), .rotation = Quat()});
     mapCtrl_ = map.get<MapController>();
 }
 
-void GameManager::UpgradeInfoEnemy() {
-    UpgradeInfoEnemyWhenResetLevel::AddAll(
+void GameManager::upgradeInfoEnemy() {
+    UpgradeInfoEnemyWhenResetLevel::addAll(
         percentUpgradeDamageEnemyWhenResetLevel, percentUpgradeHealthEnemyWhenResetLevel,
         percentUpgradeSpeedEnemyWhenResetLevel, percentUpgradeSpeedBulletEnemyWhenResetLevel);
 }
 
 void GameManager::raiseMapCounter() {
-    Utils::SetStage(Utils::GetStage() + 1);
+    Utils::setStage(Utils::getStage() + 1);
 }
 
-void GameManager::GameStart() {
+void GameManager::gameStart() {
     if (gameStage != GameStage::Start) return;
-    if (const Ref<UIController> hud = UIController::instance.get()) hud->inGameUi->StartGame();
+    if (const Ref<UIController> hud = UIController::instance.get()) hud->inGameUi->startGame();
 }
 
-void GameManager::GameCompleted() {
-    gameStage = GameStage::GameCompleted;
-    if (std::exchange(hasReported_, true)) return;
+void GameManager::decide(GameStage end) {
+    gameStage = end;
+    if (LevelLife::instance) LevelLife::instance->decide();
+}
+
+void GameManager::gameCompleted() {
+    decide(GameStage::GameCompleted);
+    if (hasEnded()) return;
     if (const Ref<AudioManager> sound = AudioManager::instance.get()) {
         sound->stopMusic();
         sound->playOneShot(kSoundComplete);
     }
     ShellUi::instance->hideHome();
     // What the level's coins counted joins the player's money with the win.
-    if (Player && Player->countEarnMoney > 0) ShellUi::instance->addMoney(Player->countEarnMoney);
+    if (playerCharacter && playerCharacter->countEarnMoney > 0)
+        ShellUi::instance->addMoney(playerCharacter->countEarnMoney);
     ShellUi::instance->fxFireWork->setActive(true);
     GameHost::instance->onCompleteGame();
     keys::currentLevelPass.set(keys::currentLevelPass.get() + 1);
-    if (StageController::GetCurrentLevel() < StageController::maxLevelReset) {
-        StageController::AddLevel();
+    if (StageController::getCurrentLevel() < StageController::maxLevelReset) {
+        StageController::addLevel();
     } else {
         run(delaySetValueHealth());
-        StageController::AddStage();
+        StageController::addStage();
     }
 }
 
 Routine GameManager::delaySetValueHealth() {
     co_await seconds(1);
-    if (Player) Player->currentValue = static_cast<float>(maths::truncate(Player->maxValue));
+    if (playerCharacter) playerCharacter->currentValue = static_cast<float>(maths::truncate(playerCharacter->maxValue));
 }
 
-void GameManager::CheckAdsShowPopup(bool) {
-    GameOver();
+void GameManager::checkAdsShowPopup(bool) {
+    gameOver();
 }
 
-void GameManager::GameOver() {
+void GameManager::gameOver() {
     // A level that has been won stays won.
-    if (gameStage == GameStage::GameCompleted && hasReported_) return;
-    gameStage = GameStage::GameOver;
-    if (std::exchange(hasReported_, true)) return;
-    if (Player) Player->currentValue = static_cast<float>(maths::truncate(Player->maxValue));
+    if (gameStage == GameStage::GameCompleted && hasEnded()) return;
+    decide(GameStage::GameOver);
+    if (hasEnded()) return;
+    if (playerCharacter) playerCharacter->currentValue = static_cast<float>(maths::truncate(playerCharacter->maxValue));
     ShellUi::instance->hideHome();
     GameHost::instance->onLoseGame(false);
 }
 
-}  // namespace funfair::Thudrik
+}  // namespace funfair::brawler

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "shell/level/level_life.h"
 #include "shell/util/sole_instance.h"
 
-namespace funfair::Thudrik {
+namespace funfair::brawler {
 
 class PlayerController;
 
@@ -10,7 +11,7 @@ class PlayerController;
 std::string mapPath(int number);
 class MapController;
 
-enum class GameStage { Ready, Start, Resum, pause, GameCompleted, WaitContinue, GameOver };
+enum class GameStage { Ready, Start, resume, pause, GameCompleted, WaitContinue, GameOver };
 
 /// Where what the characters make goes: the map, which leaves with the game.
 Ref<Object> mapObject();
@@ -26,25 +27,28 @@ public:
     static inline SoleInstance<GameManager> instance;
 
     GameStage gameStage = GameStage::Ready;
-    Ref<PlayerController> Player;
+    Ref<PlayerController> playerCharacter;
     /// Added to the enemies' loop-back upgrade each time the maps start again from the sixth.
     float percentUpgradeDamageEnemyWhenResetLevel = 10;
     float percentUpgradeHealthEnemyWhenResetLevel = 10;
     float percentUpgradeSpeedEnemyWhenResetLevel = 10;
     float percentUpgradeSpeedBulletEnemyWhenResetLevel = 10;
 
-    Ref<MapController> MapCtrl() const { return mapCtrl_; }
+    Ref<MapController> mapController() const { return mapCtrl_; }
 
-    void LoadStage();
-    void GameStart();
+    void loadStage();
+    void gameStart();
     /// Reports the win. Only the first end of a level counts.
-    void GameCompleted();
-    void CheckAdsShowPopup(bool isCheckContinue);
+    void gameCompleted();
+    void checkAdsShowPopup(bool isCheckContinue);
     /// Reports the loss. Only the first end of a level counts.
-    void GameOver();
-    void UpgradeInfoEnemy();
+    void gameOver();
+    void upgradeInfoEnemy();
+    /// The level is won or lost: the stage says which, and the shell's level life that it is decided. On a boss map
+    /// a death in the wait after the boss falls still turns it into a loss.
+    void decide(GameStage end);
     /// Whether a win or a loss has been reported.
-    bool hasEnded() const { return hasReported_; }
+    static bool hasEnded() { return LevelLife::instance && LevelLife::instance->isReported(); }
     /// The stage is over, won or lost: no harm is done any more.
     bool isOver() const { return gameStage == GameStage::GameCompleted || gameStage == GameStage::GameOver; }
 
@@ -56,7 +60,6 @@ private:
     Routine delaySetValueHealth();
 
     Ref<MapController> mapCtrl_;
-    bool hasReported_ = false;
 };
 
-}  // namespace funfair::Thudrik
+}  // namespace funfair::brawler

@@ -6,7 +6,7 @@
 #include "games/brawler/player.h"
 #include "shell/shell.h"
 
-namespace funfair::Thudrik {
+namespace funfair::brawler {
 namespace {
 
 const Vec3 kRestTilt(52, 0, 0);
@@ -22,39 +22,44 @@ void InGameUi::onFirstFrame() {
     dragToHoldTutorial->setActive(true);
 }
 
-void InGameUi::StartGame() {
+void InGameUi::startGame() {
     joystickBackground->setActive(true);
     joystick->setActive(true);
     iconEnemyMission->setActive(true);
     panelUpgradeInfo->setActive(false);
     ShellUi::instance->inGameUi->closeText();
-    const Ref<MapController> map = GameManager::instance->MapCtrl();
-    txt_countEnemyIngame->text = std::to_string(map ? map->listEnemies.size() : 0);
+    const Ref<MapController> map = GameManager::instance->mapController();
+    enemiesLeftText->text = std::to_string(map ? map->listEnemies.size() : 0);
 }
 
-void InGameUi::SetBarFinish(int countEnemies) {
-    txt_countEnemyIngame->text = std::to_string(countEnemies);
+void InGameUi::setBarFinish(int countEnemies) {
+    enemiesLeftText->text = std::to_string(countEnemies);
     if (countEnemies > 0) return;
-    Object& count = txt_countEnemyIngame->object();
+    Object& count = enemiesLeftText->object();
     count.setActive(false);
     const Ref<Object> parent = count.parent();
     if (parent && parent->childCount() > 2) parent->child(2).setActive(true);
+    // A boss map is won where the boss falls: nobody walks out of it.
+    const Ref<MapController> map =
+        GameManager::instance ? GameManager::instance->mapController() : Ref<MapController>();
+    const Ref<ui::Label> notice = panelLevelClear->getInChildren<ui::Label>();
+    if (notice && map && map->gameMode == GameMode::Boss) notice->text = "BOSS DOWN! 🏆";
     panelLevelClear->setActive(true);
 }
 
-void InGameUi::UpdateInfoItemGun(float timer) {
+void InGameUi::updateInfoItemGun(float timer) {
     run(countDown(timer));
 }
 
 Routine InGameUi::countDown(float total) {
-    Object& ring = imgExistItemsGun->object();
+    Object& ring = gunTimeRing->object();
     ring.setActive(true);
     if (ring.childCount() > 0) {
         tween::scale(ring.child(0), kGunRingPulse, 0.25f).loops(-1, Loop::BackAndForth);
     }
     float left = total;
     while (left > 0) {
-        imgExistItemsGun->fillAmount = total > 0 ? left / total : 0;
+        gunTimeRing->fillAmount = total > 0 ? left / total : 0;
         timeExistItemsGun->text = std::to_string(maths::roundHalfAway(left));
         co_await nextFrame();
         left -= Time::delta();
@@ -65,52 +70,52 @@ Routine InGameUi::countDown(float total) {
 
 void UIController::onFirstFrame() {
     btnHome = ShellUi::instance->homeBtn;
-    UpdateMoneyUI();
+    updateMoneyUI();
     AdAudioHelper::show(canvas, recAdAudio);
 }
 
-void UIController::UpdateMoneyUI() {
-    if (txt_MoneyUI) txt_MoneyUI->text = std::to_string(ShellSettings::money.get());
+void UIController::updateMoneyUI() {
+    if (moneyText) moneyText->text = std::to_string(ShellSettings::money.get());
 }
 
-void UIController::StartGame() {
-    inGameUi->StartGame();
+void UIController::startGame() {
+    inGameUi->startGame();
 }
 
-Routine UIController::DelayShowPanelReward() {
+Routine UIController::delayShowPanelReward() {
     {
         const Ref<GameManager> game = GameManager::instance.get();
         if (!game || game->isOver()) co_return;
-        if (game->Player) game->Player->state = State::Win;
+        if (game->playerCharacter) game->playerCharacter->state = State::Win;
         GameManager::raiseMapCounter();
-        game->gameStage = GameStage::GameCompleted;
+        game->decide(GameStage::GameCompleted);
     }
     co_await seconds(2);
-    if (const Ref<GameManager> game = GameManager::instance.get()) game->GameCompleted();
+    if (const Ref<GameManager> game = GameManager::instance.get()) game->gameCompleted();
 }
 
 void CameraController::onFirstFrame() {
-    if (Target) m_Offset = object().position() - Target->position();
+    if (followTarget) m_Offset = object().position() - followTarget->position();
 }
 
 void CameraController::onLateFrame() {
-    if (!Target) return;
+    if (!followTarget) return;
     const Ref<GameManager> game = GameManager::instance.get();
     Vec3 at = object().position();
     if (game && game->gameStage == GameStage::GameCompleted) {
-        at.x += (Target->position().x - at.x) / 2;
+        at.x += (followTarget->position().x - at.x) / 2;
         object().setPosition(at);
         return;
     }
-    object().setPosition(trail.step(at, Target->position() + m_Offset, Time::delta()));
+    object().setPosition(trail.step(at, followTarget->position() + m_Offset, Time::delta()));
 }
 
-void CameraController::ResetRotCamMainUD() {
+void CameraController::resetRotCamMainUD() {
     camMainRot_.kill();
     camMainRot_ = tween::rotate(cameraMain->object(), kRestTilt, kTiltSeconds);
 }
 
-void CameraController::ResetRotCamMain() {
+void CameraController::resetRotCamMain() {
     tween::rotate(cameraMain->object(), kRestTilt, kTiltSeconds);
 }
 
@@ -118,11 +123,11 @@ void CameraController::lookAt(Vec3 point, float seconds) {
     tween::lookAt(cameraMain->object(), point, seconds);
 }
 
-void CameraController::DoFieldOfview(float field, float time) {
+void CameraController::doFieldOfview(float field, float time) {
     tween::field(*cameraMain, tween::Nothing, cameraMain->fieldOfView, field, time);
 }
 
-void CameraController::ShakeCamera(float duration, float strength, int vibrato, float, bool fadeOut) {
+void CameraController::shakeCamera(float duration, float strength, int vibrato, float, bool fadeOut) {
     shake(*cameraMain, duration, strength, vibrato, fadeOut);
 }
 
@@ -160,8 +165,8 @@ void playSound(int index) {
 
 void shakeCamera(float duration, float strength, int vibrato, bool fadeOut) {
     if (const Ref<CameraController> rig = CameraController::instance.get()) {
-        rig->ShakeCamera(duration, strength, vibrato, 90, fadeOut);
+        rig->shakeCamera(duration, strength, vibrato, 90, fadeOut);
     }
 }
 
-}  // namespace funfair::Thudrik
+}  // namespace funfair::brawler

@@ -9,25 +9,25 @@
 #include "engine/ui/label.h"
 #include "shell/util/sole_instance.h"
 
-namespace funfair::Thudrik {
+namespace funfair::brawler {
 
 /// The in-level overlay: the upgrade panel and the drag hint before play, then the stick and the enemies left, and
 /// a ring while a timed gun lasts.
 class InGameUi : public Component {
 public:
-    Ref<ui::Label> txt_countEnemyIngame;
+    Ref<ui::Label> enemiesLeftText;
     Ref<ui::Label> timeExistItemsGun;
     Ref<Object> panelLevelClear;
     Ref<Object> iconEnemyMission;
-    Ref<ui::Image> imgExistItemsGun;
+    Ref<ui::Image> gunTimeRing;
     Ref<Object> joystick;
     Ref<Object> joystickBackground;
     Ref<Object> panelUpgradeInfo;
     Ref<Object> dragToHoldTutorial;
 
-    void StartGame();
-    void SetBarFinish(int countEnemies);
-    void UpdateInfoItemGun(float timer);
+    void startGame();
+    void setBarFinish(int countEnemies);
+    void updateInfoItemGun(float timer);
 
 private:
     void onFirstFrame() override;
@@ -46,13 +46,13 @@ public:
     Ref<ui::Box> recAdAudio;
     /// The shell's home button.
     Ref<ui::Button> btnHome;
-    Ref<ui::Label> txt_MoneyUI;
+    Ref<ui::Label> moneyText;
     Ref<InGameUi> inGameUi;
 
-    void UpdateMoneyUI();
-    void StartGame();
+    void updateMoneyUI();
+    void startGame();
     /// The end of a boss map, run by the fallen boss: the level is won at once, and reported two seconds later.
-    static Routine DelayShowPanelReward();
+    static Routine delayShowPanelReward();
     Object& hud() const { return inGameUi->object(); }
 
 private:
@@ -66,16 +66,16 @@ class CameraController : public Component {
 public:
     static inline SoleInstance<CameraController> instance;
 
-    Ref<Object> Target;
+    Ref<Object> followTarget;
     Ref<Camera> cameraMain;
     Vec3 m_Offset{0};
     Trail trail{.lag = Vec3(0.2f)};
 
     /// Tilts back to rest; the one that this starts replaces the last.
-    void ResetRotCamMainUD();
-    void ResetRotCamMain();
-    void DoFieldOfview(float field, float time);
-    void ShakeCamera(float duration, float strength, int vibrato, float randomness, bool fadeOut);
+    void resetRotCamMainUD();
+    void resetRotCamMain();
+    void doFieldOfview(float field, float time);
+    void shakeCamera(float duration, float strength, int vibrato, float randomness, bool fadeOut);
     /// The same shake of any camera.
     static void shake(Camera& camera, float duration, float strength, int vibrato, bool fadeOut);
     /// Turns the view towards a point over this long.
@@ -139,4 +139,4 @@ void playSound(int index);
 /// Shakes the running game's camera, if there is one.
 void shakeCamera(float duration, float strength, int vibrato, bool fadeOut);
 
-}  // namespace funfair::Thudrik
+}  // namespace funfair::brawler

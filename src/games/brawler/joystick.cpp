@@ -1,6 +1,6 @@
 #include "games/brawler/joystick.h"
 
-namespace funfair::Thudrik {
+namespace funfair::brawler {
 namespace {
 
 /// How far the knob sits from the middle, whatever the deflection.
@@ -12,11 +12,11 @@ constexpr float kDashDrag = 90;
 
 void Joystick::onCreate() {
     Element::onCreate();
-    backGroundOriginLocalPostion = backGround->anchoredPosition();
+    backgroundRestPosition = backGround->anchoredPosition();
 }
 
-void Joystick::RestJoystick() {
-    backGround->setAnchoredPosition(backGroundOriginLocalPostion);
+void Joystick::restJoystick() {
+    backGround->setAnchoredPosition(backgroundRestPosition);
     knobHandle->setAnchoredPosition({0, 0});
     fingerId = kNoFinger;
 }
@@ -27,7 +27,7 @@ void Joystick::onFrame() {
 }
 
 void Joystick::onPointerDown(const ui::Pointer& pointer) {
-    if (pointer.id < -1 || IsDraging()) return;
+    if (pointer.id < -1 || isDragging()) return;
     fingerId = pointer.id;
     pointerDownPosition = pointer.position;
     if (dynamic) {
@@ -55,7 +55,7 @@ void Joystick::onDrag(const ui::Pointer& pointer) {
 void Joystick::onPointerUp(const ui::Pointer& pointer) {
     if (pointer.id != fingerId) return;
     if (radius >= kDashDrag) isDash = true;
-    RestJoystick();
+    restJoystick();
     speed = 0;
     direction = {0, 0};
     OnPointerUp(pointer.position);
@@ -80,4 +80,4 @@ void DirectionArrow::update(Vec2 value) {
     object().setLocalEuler({0, 0, value.y > 0 ? angle : -angle});
 }
 
-}  // namespace funfair::Thudrik
+}  // namespace funfair::brawler

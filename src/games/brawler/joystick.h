@@ -6,7 +6,7 @@
 #include "engine/ui/pointer.h"
 #include "prelude/prelude.h"
 
-namespace funfair::Thudrik {
+namespace funfair::brawler {
 
 /// The brawler's stick: its first press starts the level, its value walks the player every frame, and a release after
 /// a long drag asks for a dash.
@@ -30,17 +30,17 @@ public:
     Ref<ui::Box> knobHandle;
     Ref<ui::Box> backGround;
     Event<Vec2> OnValueChanged, OnPointerDown, OnPointerUp;
-    Vec2 backGroundOriginLocalPostion{0};
+    Vec2 backgroundRestPosition{0};
     Vec2 pointerDownPosition{0};
     int fingerId = kNoFinger;
 
-    bool IsDraging() const { return fingerId != kNoFinger; }
-    void RestJoystick();
+    bool isDragging() const { return fingerId != kNoFinger; }
+    void restJoystick();
 
 private:
     void onCreate() override;
     void onFrame() override;
-    void onDisable() override { RestJoystick(); }
+    void onDisable() override { restJoystick(); }
     void onPointerDown(const ui::Pointer& pointer) override;
     void onDrag(const ui::Pointer& pointer) override;
     void onPointerUp(const ui::Pointer& pointer) override;
@@ -58,4 +58,4 @@ private:
     void update(Vec2 value);
 };
 
-}  // namespace funfair::Thudrik
+}  // namespace funfair::brawler

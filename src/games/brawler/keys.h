@@ -6,7 +6,7 @@
 #include "foundation/settings/shared_settings.h"
 
 // Every setting that the brawler keeps between plays, declared once.
-namespace funfair::Thudrik::keys {
+namespace funfair::brawler::keys {
 
 /// The number of the next map, 0 to 12.
 inline constexpr StoredInt stage{"STAGE_DATA_", 0};
@@ -139,4 +139,4 @@ inline constexpr std::array kStoredKeys{stage.key,
                                         priceMoneyUpgrade.key,
                                         priceSpeedUpgrade.key};
 
-}  // namespace funfair::Thudrik::keys
+}  // namespace funfair::brawler::keys

@@ -4,7 +4,7 @@
 #include "engine/scene/layer.h"
 
 // The layers and tags of the brawler. Pick-ups, clouds and zones lie on Layer::ignoreRays, which the aim never sees.
-namespace funfair::Thudrik {
+namespace funfair::brawler {
 
 inline constexpr const char* kPlayerLayer = "BrawlerPlayer";
 inline constexpr const char* kEnemyLayer = "BrawlerEnemy";
@@ -21,4 +21,4 @@ inline QueryFilter aimFilter() {
     return QueryFilter(~LayerMask{Layer::ignoreRays(), kPlayerShotLayer, kEnemyShotLayer});
 }
 
-}  // namespace funfair::Thudrik
+}  // namespace funfair::brawler

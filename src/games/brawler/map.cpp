@@ -4,7 +4,7 @@
 #include "games/brawler/hud.h"
 #include "games/brawler/pooling.h"
 
-namespace funfair::Thudrik {
+namespace funfair::brawler {
 namespace {
 
 constexpr float kBillboardReach = 5000;
@@ -33,13 +33,13 @@ void MapController::onFirstFrame() {
     AdCanvasHelper::initClick(true, kBillboardReach, "");
 }
 
-void LockDoor::Unlock() {
+void LockDoor::unlock() {
     if (boxCollider) boxCollider->setEnabled(false);
     if (!isLock) playSound(kSoundDoorOpen);
     isLock = true;
 }
 
-void LockDoor::UnlockDoorKey() {
+void LockDoor::unlockDoorKey() {
     Object& door = hinge ? *hinge : object();
     door.setLocalRotation(maths::slerp(door.localRotation(), maths::euler(0, angleDoor, 0), smooth));
 }
@@ -76,7 +76,7 @@ void ValiController::onTriggerEnter(Collider& other) {
     if (content) content->setActive(false);
     if (coinBurst) {
         if (const Ref<CreateController> factory = CreateController::instance.get()) {
-            factory->CreateFxMoney(object().position() + axis::up * 0.6f);
+            factory->createMoneyEffect(object().position() + axis::up * 0.6f);
         }
     }
     tween::scale(object(), 1.5f, 0.5f)
@@ -84,4 +84,4 @@ void ValiController::onTriggerEnter(Collider& other) {
         .onComplete({this, [this] { tween::scale(object(), 0.0f, 0.25f).ease(Ease::OutElastic).delay(0.5f); }});
 }
 
-}  // namespace funfair::Thudrik
+}  // namespace funfair::brawler

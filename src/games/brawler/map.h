@@ -6,7 +6,7 @@
 #include "games/brawler/weapons.h"
 #include "shell/util/sole_instance.h"
 
-namespace funfair::Thudrik {
+namespace funfair::brawler {
 
 enum class GameMode { Normal, Tutorial, Collection, Boss };
 
@@ -38,12 +38,12 @@ public:
     Ref<Object> hinge;
     bool isLock = false;
 
-    void Unlock();
-    void UnlockDoorKey();
+    void unlock();
+    void unlockDoorKey();
 
 private:
     void onFrame() override {
-        if (isLock) UnlockDoorKey();
+        if (isLock) unlockDoorKey();
     }
 };
 
@@ -91,4 +91,4 @@ private:
     void onTriggerEnter(Collider& other) override;
 };
 
-}  // namespace funfair::Thudrik
+}  // namespace funfair::brawler

@@ -6,7 +6,7 @@
 #include "games/brawler/keys.h"
 #include "shell/shell.h"
 
-namespace funfair::Thudrik {
+namespace funfair::brawler {
 namespace {
 
 /// The timed guns that the pick-ups of indices 9 to 12 show.
@@ -17,7 +17,7 @@ constexpr int kFirstItemGun = 9;
 
 void ItemTakeGuns::onFirstFrame() {
     if (iconAds) iconAds->setActive(isTakeByAds);
-    const bool isUnlocked = Utils::IsUnlockWeapon(index);
+    const bool isUnlocked = Utils::isUnlockWeapon(index);
     bool isShown = !isUnlocked && keys::isShowItemTakeGun.get() == 1;
     if (isShow) isShown = true;
     if (keys::isShowItemTakeGun.get() == 1) keys::isShowItemTakeGun.set(0);
@@ -44,16 +44,16 @@ void ItemTakeGuns::reward() {
     keys::itemTakeGunSellId.set(index);
     playSound(kSoundPickUp);
     const Ref<WeaponPlayer> holder = scenes::find<WeaponPlayer>();
-    if (holder) holder->LoadGun(index, true);
+    if (holder) holder->loadGun(index, true);
     float seconds = 15;
     if (standGun_) {
         standGun_->weaponController = holder;
-        standGun_->StartCountDown();
+        standGun_->startCountDown();
         seconds = standGun_->timeAlive;
     }
-    if (const Ref<UIController> hud = UIController::instance.get()) hud->inGameUi->UpdateInfoItemGun(seconds);
+    if (const Ref<UIController> hud = UIController::instance.get()) hud->inGameUi->updateInfoItemGun(seconds);
     object().setLocalScale(Vec3(0));
     if (const Ref<Collider> own = object().get<Collider>()) own->setEnabled(false);
 }
 
-}  // namespace funfair::Thudrik
+}  // namespace funfair::brawler

@@ -3,7 +3,7 @@
 #include "engine/physics/collider.h"
 #include "games/brawler/weapons.h"
 
-namespace funfair::Thudrik {
+namespace funfair::brawler {
 
 /// A gun on a stand that arms the player for a while, for free or for a rewarded advertisement.
 class ItemTakeGuns : public Component {
@@ -26,4 +26,4 @@ private:
     bool isTaken_ = false;
 };
 
-}  // namespace funfair::Thudrik
+}  // namespace funfair::brawler

@@ -12,7 +12,7 @@
 #include "games/brawler/shop.h"
 #include "games/brawler/weapons.h"
 
-namespace funfair::Thudrik {
+namespace funfair::brawler {
 namespace {
 
 constexpr float kFade = 0.1f;
@@ -40,26 +40,26 @@ void PlayerController::init() {
     isStartGame = false;
     keys::isBossDie.set(0);
     if (const Ref<UIController> hud = UIController::instance.get()) hud->hud().setActive(true);
-    GetWeapon();
-    if (const Ref<HatsController> hats = object().get<HatsController>()) hats->equipHat(DataHats::GetIndexHat());
+    getWeapon();
+    if (const Ref<HatsController> hats = object().get<HatsController>()) hats->equipHat(DataHats::getIndexHat());
     currentValue = maxValue;
     if (healthImg) healthImg->fillAmount = 1;
     countEarnMoney = 0;
     if (areaHint) areaHint->setActive(true);
-    FindTargetsWithDelay(0.02f);
+    findTargetsWithDelay(0.02f);
     // Attached on each Init, as the walk and the first touch expect: the second copy finds the work done.
     joystick->OnPointerDown.add(this, &PlayerController::onJoystickDown);
     joystick->OnValueChanged.add(this, &PlayerController::onJoystickValue);
 }
 
-void PlayerController::GetWeapon() {
+void PlayerController::getWeapon() {
     weaponPlayer = object().get<WeaponPlayer>();
     weaponPlayer->player = this;
-    weaponPlayer->LoadGun(Utils::GetIndexWeapon(), false);
+    weaponPlayer->loadGun(Utils::getIndexWeapon(), false);
 }
 
 float PlayerController::walkingSpeed() const {
-    return std::max(0.0f, speedMovement + DataUpgradeItemMenu::GetValueUpgradeSpeed());
+    return std::max(0.0f, speedMovement + DataUpgradeItemMenu::getValueUpgradeSpeed());
 }
 
 void PlayerController::onJoystickDown(Vec2) {
@@ -68,34 +68,34 @@ void PlayerController::onJoystickDown(Vec2) {
     if (arrowHide) arrowHide->setActive(true);
     const Ref<GameManager> game = GameManager::instance.get();
     game->gameStage = GameStage::Start;
-    game->GameStart();
+    if (LevelLife::instance) LevelLife::instance->start();
+    game->gameStart();
     playSound(kSoundStart);
-    if (const Ref<CameraController> rig = CameraController::instance.get())
-        rig->DoFieldOfview(fovOfViewCameraDefaul, 1);
+    if (const Ref<CameraController> rig = CameraController::instance.get()) rig->doFieldOfview(defaultFieldOfView, 1);
 }
 
 void PlayerController::onJoystickValue(Vec2 value) {
     const Ref<GameManager> game = GameManager::instance.get();
     if (!game || game->isOver()) return;
-    const Ref<MapController> map = game->MapCtrl();
+    const Ref<MapController> map = game->mapController();
     if (keys::isBossDie.get() == 1 && map && map->listEnemies.empty()) return;
-    CharacterMove({value.x, value.y, 0});
-    CharacterDash();
+    characterMove({value.x, value.y, 0});
+    characterDash();
 }
 
-void PlayerController::CharacterMove(Vec3 vec2) {
+void PlayerController::characterMove(Vec3 vec2) {
     if (isStill(vec2)) return;
     const float s = walkingSpeed();
     controller->move(Vec3(vec2.x * s, 0, vec2.y * s) * Time::delta());
     direction = vec2;
     if (state != State::Attack) {
         state = State::Run;
-        TransRotate({vec2.x, 0, vec2.y}, kWalkTurn);
-        CancelAttack();
+        transRotate({vec2.x, 0, vec2.y}, kWalkTurn);
+        cancelAttack();
     }
 }
 
-void PlayerController::TransRotate(Vec3 target, float smoothRotate) {
+void PlayerController::transRotate(Vec3 target, float smoothRotate) {
     if (isStill(maths::flat(target))) return;
     const Vec3 turned = maths::rotateTowards(object().forward(), maths::normalised(maths::flat(target)),
                                              glm::degrees(Time::delta() * smoothRotate));
@@ -103,11 +103,11 @@ void PlayerController::TransRotate(Vec3 target, float smoothRotate) {
     object().setRotation(maths::euler(0, maths::yawOf(turned), 0));
 }
 
-void PlayerController::CharacterDash() {
+void PlayerController::characterDash() {
     if (!joystick->isDash || !isDash) return;
-    if (currentGun) currentGun->StopMuzzle();
-    if (cor_DashDelay.isRunning()) return;
-    cor_DashDelay = run(dashDelay());
+    if (currentGun) currentGun->stopMuzzle();
+    if (dashCooldown.isRunning()) return;
+    dashCooldown = run(dashDelay());
     const Vec3 way(direction.x, 0, direction.y);
     if (!isStill(way)) object().setRotation(maths::lookRotation(way));
     run(dash(way));
@@ -122,9 +122,9 @@ Routine PlayerController::dashDelay() {
 
 Routine PlayerController::dash(Vec3 way) {
     const double start = Time::sinceStart();
-    if (fx_Dash) {
-        fx_Dash->object().setActive(true);
-        fx_Dash->play();
+    if (dashEffect) {
+        dashEffect->object().setActive(true);
+        dashEffect->play();
     }
     playSound(kSoundDash);
     fadeTo("Dash", kFade);
@@ -142,10 +142,10 @@ Routine PlayerController::dash(Vec3 way) {
 void PlayerController::onFrame() {
     const Ref<GameManager> game = GameManager::instance.get();
     if (!game) return;
-    const Ref<MapController> map = game->MapCtrl();
+    const Ref<MapController> map = game->mapController();
     const bool hasEnemies = map && !map->listEnemies.empty();
     if (hasEnemies || game->gameStage == GameStage::GameCompleted || (map && map->gameMode == GameMode::Collection)) {
-        CharacterAttack();
+        characterAttack();
         if (animator) animator->setFloat("Speed", joystick->speed);
         Vec3 at = object().position();
         if (at.y != 0) {
@@ -154,22 +154,22 @@ void PlayerController::onFrame() {
         }
     } else {
         isCompleteLevel = true;
-        AutoMoveOnComplete();
-        if (const Ref<CameraController> rig = CameraController::instance.get()) rig->ResetRotCamMainUD();
+        autoMoveOnComplete();
+        if (const Ref<CameraController> rig = CameraController::instance.get()) rig->resetRotCamMainUD();
     }
 }
 
-void PlayerController::CharacterAttack() {
+void PlayerController::characterAttack() {
     const Ref<GameManager> game = GameManager::instance.get();
     if (state == State::Dash || game->gameStage != GameStage::Start) {
-        if (const Ref<CameraController> rig = CameraController::instance.get()) rig->ResetRotCamMain();
+        if (const Ref<CameraController> rig = CameraController::instance.get()) rig->resetRotCamMain();
         return;
     }
-    FindNearestEnemyAttack();
+    findNearestEnemyAttack();
 }
 
-void PlayerController::FindNearestEnemyAttack() {
-    const Ref<MapController> map = GameManager::instance->MapCtrl();
+void PlayerController::findNearestEnemyAttack() {
+    const Ref<MapController> map = GameManager::instance->mapController();
     const Vec3 here = object().position();
     Ref<EnemyController> candidate;
     float nearest = std::numeric_limits<float>::max();
@@ -183,7 +183,7 @@ void PlayerController::FindNearestEnemyAttack() {
             }
         }
     }
-    HintArrow(candidate ? Ref<Object>(candidate->object()) : Ref<Object>());
+    hintArrow(candidate ? Ref<Object>(candidate->object()) : Ref<Object>());
 
     bool isLocked = false;
     if (candidate && candidate->state != State::Die && state != State::Die && isDash) {
@@ -198,15 +198,15 @@ void PlayerController::FindNearestEnemyAttack() {
 
     const Ref<CameraController> rig = CameraController::instance.get();
     if (!isLocked) {
-        if (rig) rig->ResetRotCamMain();
+        if (rig) rig->resetRotCamMain();
         state = State::Idle;
         if (animator) animator->setBool("isLockOn", false);
-        CancelAttack();
+        cancelAttack();
         return;
     }
     const Vec3 there = candidate->object().position();
     if (rig) rig->lookAt((here + there) / 2.0f, kLockLookSeconds);
-    TransRotate(there - here, kTurnSharpness);
+    transRotate(there - here, kTurnSharpness);
     state = State::Attack;
     const Vec2 stick = maths::normalised(joystick->direction);
     if (animator) {
@@ -214,12 +214,12 @@ void PlayerController::FindNearestEnemyAttack() {
         animator->setFloat("Horizontal", stick.y);
         animator->setFloat("Vertical", stick.x);
     }
-    if (currentGun) Attack(currentGun->projectileSpawn, candidate->object());
+    if (currentGun) attack(currentGun->projectileSpawn, candidate->object());
 }
 
-void PlayerController::HintArrow(Ref<Object> target) {
+void PlayerController::hintArrow(Ref<Object> target) {
     if (!arrowHide) return;
-    const Ref<MapController> map = GameManager::instance->MapCtrl();
+    const Ref<MapController> map = GameManager::instance->mapController();
     if (!target || !map || map->listEnemies.empty() || !visibleTargets.empty()) {
         arrowHide->setActive(false);
         return;
@@ -229,18 +229,18 @@ void PlayerController::HintArrow(Ref<Object> target) {
     if (!isStill(towards)) arrowHide->setRotation(maths::lookRotation(towards));
 }
 
-void PlayerController::Attack(std::vector<Ref<Object>>, Ref<Object> target) {
+void PlayerController::attack(std::vector<Ref<Object>>, Ref<Object> target) {
     if (!canAttack || state != State::Attack || !currentGun) return;
     canAttack = false;
-    currentGun->Shot(currentGun->projectileSpawn, target);
-    run(DelayTimeAttack());
+    currentGun->shot(currentGun->projectileSpawn, target);
+    run(delayTimeAttack());
 }
 
-void PlayerController::CancelAttack() {
-    if (currentGun) currentGun->CancelAttack();
+void PlayerController::cancelAttack() {
+    if (currentGun) currentGun->cancelAttack();
 }
 
-void PlayerController::CharacterIdle() {
+void PlayerController::characterIdle() {
     if (animator) animator->setFloat("Speed", 0);
 }
 
@@ -255,27 +255,28 @@ void PlayerController::onTriggerEnter(Collider& other) {
         if (areaHint) areaHint->setActive(false);
         state = State::Win;
         GameManager::raiseMapCounter();
-        game->gameStage = GameStage::GameCompleted;
+        game->decide(GameStage::GameCompleted);
         if (const Ref<ElevatorController> lift = ElevatorController::instance.get(); lift && lift->animator) {
             lift->animator->crossFade("Open", kFade);
         }
         run(walkIntoElevator(other.object()));
     }
     if (other.hasTag("ItemHealth")) {
-        BuffHP(1);
+        buffHP(1);
         if (healthImg) healthImg->fillAmount = currentValue / maxValue;
-        if (const Ref<CreateController> factory = CreateController::instance.get()) factory->CreateFxHealth(object());
+        if (const Ref<CreateController> factory = CreateController::instance.get())
+            factory->createHealthEffect(object());
         playSound(kSoundPickUp);
         other.object().destroy();
     }
     if (other.hasTag("Obstacle") && isHitAttack) {
-        TakeDamage(1);
+        takeDamage(1);
         isHitAttack = false;
         shakeCamera(0.1f, 0.35f, 10, false);
         run(rearm(false));
     }
     if (other.hasTag("Enemy") && isHitAttackBoss) {
-        TakeDamage(1);
+        takeDamage(1);
         isHitAttackBoss = false;
         shakeCamera(0.1f, 0.35f, 10, false);
         run(rearm(true));
@@ -290,11 +291,11 @@ Routine PlayerController::rearm(bool isBoss) {
 Routine PlayerController::walkIntoElevator(Ref<Object> elevator) {
     co_await tween::move(object(), elevator->position() + kIntoElevator, kElevatorSeconds);
     co_await tween::rotate(object(), {0, 180, 0}, 0.1f);
-    CharacterIdle();
-    GameManager::instance->GameCompleted();
+    characterIdle();
+    GameManager::instance->gameCompleted();
 }
 
-void PlayerController::TakeDamage(float damage) {
+void PlayerController::takeDamage(float damage) {
     const Ref<GameManager> game = GameManager::instance.get();
     // Once the level has ended, won or lost, nothing more can happen to it.
     if (isCompleteLevel || !game || game->isOver() || state == State::Die) return;
@@ -307,11 +308,11 @@ void PlayerController::TakeDamage(float damage) {
     }
 }
 
-void PlayerController::CharacterDestroy() {
-    Die(kSoundPlayerDeath);
+void PlayerController::characterDestroy() {
+    die(kSoundPlayerDeath);
     state = State::Die;
     if (const Ref<AudioManager> sound = AudioManager::instance.get()) sound->stopMusic();
-    CancelAttack();
+    cancelAttack();
     if (areaHint) areaHint->setActive(false);
     keys::countDiePlayer.set(keys::countDiePlayer.get() + 1);
     setEnabled(false);
@@ -319,17 +320,17 @@ void PlayerController::CharacterDestroy() {
     if (const Ref<UIController> hud = UIController::instance.get()) hud->hud().setActive(false);
     shakeCamera(0.5f, 0.5f, 10, true);
     const Ref<GameManager> game = GameManager::instance.get();
-    game->gameStage = GameStage::GameOver;
-    game->CheckAdsShowPopup(true);
+    game->decide(GameStage::GameOver);
+    game->checkAdsShowPopup(true);
 }
 
-void PlayerController::Win() {
+void PlayerController::win() {
     if (const Ref<UIController> hud = UIController::instance.get()) hud->hud().setActive(false);
     if (animator) animator->setBool("isLockOn", false);
-    CancelAttack();
-    const Ref<MapController> map = GameManager::instance->MapCtrl();
+    cancelAttack();
+    const Ref<MapController> map = GameManager::instance->mapController();
     if (map && map->gameMode != GameMode::Boss) {
-        if (const Ref<LockDoor> door = LockDoor::instance.get()) door->Unlock();
+        if (const Ref<LockDoor> door = LockDoor::instance.get()) door->unlock();
         return;
     }
     if (currentGun) currentGun->object().setActive(false);
@@ -337,8 +338,8 @@ void PlayerController::Win() {
     tween::rotate(object(), {0, 180, 0}, 0.25f);
 }
 
-void PlayerController::AutoMoveOnComplete() {
-    const Ref<MapController> map = GameManager::instance->MapCtrl();
+void PlayerController::autoMoveOnComplete() {
+    const Ref<MapController> map = GameManager::instance->mapController();
     if (state == State::Win || !map || (map->gameMode != GameMode::Normal && map->gameMode != GameMode::Tutorial))
         return;
     if (!pathfinder) return;
@@ -354,4 +355,4 @@ void PlayerController::AutoMoveOnComplete() {
         pathfinder->setDestination(door->object().position() + kExitBeyondDoor);
 }
 
-}  // namespace funfair::Thudrik
+}  // namespace funfair::brawler

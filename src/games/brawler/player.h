@@ -4,7 +4,7 @@
 #include "engine/physics/character_controller.h"
 #include "games/brawler/character.h"
 
-namespace funfair::Thudrik {
+namespace funfair::brawler {
 
 class Joystick;
 class WeaponPlayer;
@@ -19,10 +19,10 @@ public:
     Ref<Joystick> joystick;
     /// Times `speedMovement` for the walk to the exit.
     float endGameSpeed = 1.5f;
-    float fovOfViewCameraDefaul = 75;
+    float defaultFieldOfView = 75;
     float dashTime = 1;
     float dashSpeed = 1;
-    Ref<ParticleSystem> fx_Dash;
+    Ref<ParticleSystem> dashEffect;
     /// Whether a dash may start: false for a second after one began.
     bool isDash = true;
     Vec3 direction{0};
@@ -39,23 +39,23 @@ public:
     /// Where it stands at the start of every map.
     Vec3 startPosition{0};
 
-    void TakeDamage(float damage) override;
+    void takeDamage(float damage) override;
     void init() override;
-    void Attack(std::vector<Ref<Object>> direction, Ref<Object> target) override;
-    void CharacterIdle() override;
-    void CharacterMove(Vec3 vec2) override;
-    void CharacterAttack() override;
-    void CharacterDestroy() override;
-    void CancelAttack();
-    void GetWeapon();
-    void CharacterDash();
+    void attack(std::vector<Ref<Object>> direction, Ref<Object> target) override;
+    void characterIdle() override;
+    void characterMove(Vec3 vec2) override;
+    void characterAttack() override;
+    void characterDestroy() override;
+    void cancelAttack();
+    void getWeapon();
+    void characterDash();
     /// Turns towards `target` by at most frame time x `smoothRotate` radians, upright.
-    void TransRotate(Vec3 target, float smoothRotate);
-    void FindNearestEnemyAttack();
-    void HintArrow(Ref<Object> target);
+    void transRotate(Vec3 target, float smoothRotate);
+    void findNearestEnemyAttack();
+    void hintArrow(Ref<Object> target);
     /// The map is cleared.
-    void Win();
-    void AutoMoveOnComplete();
+    void win();
+    void autoMoveOnComplete();
     /// The speed of walking, with the upgrade.
     float walkingSpeed() const;
 
@@ -69,7 +69,7 @@ private:
     Routine dash(Vec3 way);
     Routine rearm(bool isBoss);
     Routine walkIntoElevator(Ref<Object> elevator);
-    Task cor_DashDelay;
+    Task dashCooldown;
 };
 
-}  // namespace funfair::Thudrik
+}  // namespace funfair::brawler

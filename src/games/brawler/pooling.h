@@ -5,7 +5,7 @@
 #include "games/brawler/weapons.h"
 #include "shell/util/sole_instance.h"
 
-namespace funfair::Thudrik {
+namespace funfair::brawler {
 
 class BulletController;
 class Darts;
@@ -22,7 +22,7 @@ public:
     static inline std::map<std::string, std::vector<Ref<Object>>, std::less<>> dic_PoolingObject;
 
     /// An active copy, below `parent` when it is new.
-    static Object& CreatePooling(const Pooled& pooled, Ref<Object> parent);
+    static Object& createPooling(const Pooled& pooled, Ref<Object> parent);
 };
 
 /// Marks an effect that the pool hands out; it switches itself off once it has played.
@@ -39,17 +39,17 @@ public:
     Pooled bloodSplash, bloodDecal, fxMoney, fxHealth;
 
     /// Facing the target when there is one, else as `rot` does; upright.
-    Ref<BulletController> CreateBullet(const Pooled& bullet, Object& rot, Ref<Object> target);
+    Ref<BulletController> createBullet(const Pooled& bullet, Object& rot, Ref<Object> target);
     /// At `point`, with the yaw of `rot` turned by a few degrees either way.
-    Ref<Darts> CreateBulletDarts(const Pooled& dart, Object& point, Object& rot);
+    Ref<Darts> createBulletDarts(const Pooled& dart, Object& point, Object& rot);
     /// At `rot`, with only the yaw of its own rotation.
-    Ref<BulletAddForce> CreateBulletAddForce(const Pooled& bomb, Object& rot);
-    void CreateBlood(Vec3 at);
+    Ref<BulletAddForce> createBulletAddForce(const Pooled& bomb, Object& rot);
+    void createBlood(Vec3 at);
     /// A splat of paint on the floor.
-    void CreateDecalBlood(Vec3 at);
-    Object& CreateFxMoney(Vec3 at);
+    void createDecalBlood(Vec3 at);
+    Object& createMoneyEffect(Vec3 at);
     /// It follows `character`.
-    void CreateFxHealth(Object& character);
+    void createHealthEffect(Object& character);
 
 private:
     Object& place(const Pooled& pooled, Vec3 at, Quat rotation);
@@ -64,4 +64,4 @@ public:
     }
 };
 
-}  // namespace funfair::Thudrik
+}  // namespace funfair::brawler

@@ -6,7 +6,7 @@
 #include "games/brawler/map.h"
 #include "games/brawler/pooling.h"
 
-namespace funfair::Thudrik {
+namespace funfair::brawler {
 namespace {
 
 constexpr float kBulletLife = 3;
@@ -18,7 +18,7 @@ Ref<HealthController> receiverOf(const Collider& other) {
 
 }  // namespace
 
-void MoveController::Move(Vec3 direction) {
+void MoveController::move(Vec3 direction) {
     object().translate(object().rotation() * direction * speed * Time::delta());
 }
 
@@ -37,11 +37,11 @@ void BulletController::onEnable() {
 void BulletController::onTriggerEnter(Collider& other) {
     if (!object().isActive()) return;
     if (const Ref<HealthController> receiver = receiverOf(other)) {
-        receiver->TakeHit(damage, other);
+        receiver->takeHit(damage, other);
         // The player's own hurt has a sound of its own.
         if (!other.hasTag("Player")) playSound(kSoundHit);
         if (const Ref<CreateController> factory = CreateController::instance.get()) {
-            factory->CreateBlood(object().position());
+            factory->createBlood(object().position());
         }
         end();
     } else if (other.hasTag("Block") || other.hasTag("Ground")) {
@@ -55,29 +55,29 @@ void BulletController::end() {
 }
 
 void BulletBomb2::onFrame() {
-    Move(axis::forward);
-    if (isOffScreen(object().position())) Explode();
+    move(axis::forward);
+    if (isOffScreen(object().position())) explode();
 }
 
 void BulletBomb2::onTriggerEnter(Collider& other) {
-    if (other.hasTag("Ground") || other.hasTag("Block")) return Explode();
+    if (other.hasTag("Ground") || other.hasTag("Block")) return explode();
     if (!other.hasTag("Player")) return;
     if (const Ref<HealthController> receiver = receiverOf(other)) {
-        receiver->TakeHit(static_cast<float>(damage), other);
+        receiver->takeHit(static_cast<float>(damage), other);
         playSound(kSoundHurt);
     }
-    Explode();
+    explode();
 }
 
-void BulletBomb2::Explode() {
+void BulletBomb2::explode() {
     if (std::exchange(hasExploded_, true)) return;
     playSound(kSoundBomb);
-    if (bombExplotion) {
+    if (bombExplosion) {
         const Vec3 at = object().position();
         const Ref<GameManager> game = GameManager::instance.get();
-        const Ref<MapController> map = game ? game->MapCtrl() : Ref<MapController>();
+        const Ref<MapController> map = game ? game->mapController() : Ref<MapController>();
         Ref<Object> parent = map ? Ref<Object>(map->object()) : object().parent();
-        instantiate(bombExplotion, parent, {.position = Vec3(at.x, kBurstHeight, at.z), .rotation = Quat()});
+        instantiate(bombExplosion, parent, {.position = Vec3(at.x, kBurstHeight, at.z), .rotation = Quat()});
     }
     object().destroy();
 }
@@ -87,7 +87,7 @@ void BulletMagic1::onTriggerEnter(Collider& other) {
     if (other.hasTag("Ground") || other.hasTag("Block")) return end();
     if (!other.hasTag("Player")) return;
     if (const Ref<HealthController> receiver = receiverOf(other)) {
-        receiver->TakeHit(static_cast<float>(damage), other);
+        receiver->takeHit(static_cast<float>(damage), other);
         playSound(kSoundHurt);
         shakeCamera(0.1f, 0.35f, 10, false);
     }
@@ -110,48 +110,48 @@ float BulletBomb::bounceForce(int bouncesLeft) {
 }
 
 void BulletBomb::onFrame() {
-    Move(axis::forward);
+    move(axis::forward);
     constexpr float kGravity = 9.8f;
     rise -= kGravity * Time::delta();
     object().translate(axis::up * rise * Time::delta());
-    if (isOffScreen(object().position())) Explode();
+    if (isOffScreen(object().position())) explode();
 }
 
 void BulletBomb::onTriggerEnter(Collider& other) {
     if (hasExploded_) return;
     if (other.hasTag("Ground")) {
-        if (bounceTime < 1) return Explode();
+        if (bounceTime < 1) return explode();
         // The floor's push, as the upward speed that it gives a bomb of this weight.
         constexpr float kPushPerSpeed = 200;
         rise = bounceForce(bounceTime) / kPushPerSpeed;
         --bounceTime;
         return;
     }
-    if (other.hasTag("Block")) return Explode();
+    if (other.hasTag("Block")) return explode();
     if (!other.hasTag("Player")) return;
     if (const Ref<HealthController> receiver = receiverOf(other)) {
-        receiver->TakeHit(static_cast<float>(damage), other);
+        receiver->takeHit(static_cast<float>(damage), other);
         playSound(kSoundHurt);
-        Explode();
+        explode();
     }
 }
 
-void BulletBomb::Explode() {
+void BulletBomb::explode() {
     if (std::exchange(hasExploded_, true)) return;
     playSound(kSoundBomb);
-    if (bombExplotion) {
+    if (bombExplosion) {
         const Vec3 at = object().position();
-        instantiate(bombExplotion, mapObject(), {.position = Vec3(at.x, kBurstHeight, at.z), .rotation = Quat()});
+        instantiate(bombExplosion, mapObject(), {.position = Vec3(at.x, kBurstHeight, at.z), .rotation = Quat()});
     }
     object().destroy();
 }
 
 void BulletAddForce::onEnable() {
     lifetime_.stop();
-    lifetime_ = after(5, [this] { DeActive(); });
+    lifetime_ = after(5, [this] { deActive(); });
 }
 
-void BulletAddForce::DeActive() {
+void BulletAddForce::deActive() {
     lifetime_.stop();
     if (rb) rb->setVelocity(Vec3(0));
     object().setActive(false);
@@ -161,29 +161,29 @@ void BulletAddForce::onTriggerEnter(Collider& other) {
     if (!object().isActive()) return;
     if (other.hasTag("Player")) {
         if (const Ref<HealthController> receiver = receiverOf(other)) {
-            receiver->TakeHit(damage, other);
+            receiver->takeHit(damage, other);
             playSound(kSoundHurt);
             shakeCamera(0.1f, 0.35f, 10, false);
         }
-        OnHitObject();
+        onHitObject();
     } else if (other.hasTag("Ground")) {
-        OnHitObject();
+        onHitObject();
     }
 }
 
-void BulletAddForce::OnHitObject() {
+void BulletAddForce::onHitObject() {
     if (poisonExplo) {
         const Vec3 at = object().position();
         instantiate(poisonExplo, mapObject(), {.position = Vec3(at.x, 0, at.z), .rotation = Quat()});
     }
-    DeActive();
+    deActive();
 }
 
-void ToxicBomDamageOverTime::onTriggerEnter(Collider& other) {
+void ToxicBombDamageOverTime::onTriggerEnter(Collider& other) {
     if (other.hasTag("Block")) return object().destroy();
     if (!other.hasTag("Player")) return;
     if (const Ref<HealthController> receiver = receiverOf(other)) {
-        receiver->TakeHit(damage, other);
+        receiver->takeHit(damage, other);
         playSound(kSoundHurt);
     }
 }
@@ -205,23 +205,23 @@ void BulletMagic2::strike(Collider& other) {
     if (hasStruck_ || !other.hasTag("Player")) return;
     if (const Ref<HealthController> receiver = receiverOf(other)) {
         hasStruck_ = true;
-        receiver->TakeHit(static_cast<float>(damage), other);
+        receiver->takeHit(static_cast<float>(damage), other);
         playSound(kSoundHurt);
         object().setActive(false);
     }
 }
 
 void Darts::onFrame() {
-    Move(axis::forward);
+    move(axis::forward);
     if (isOffScreen(object().position())) object().setActive(false);
 }
 
 void Darts::onTriggerEnter(Collider& other) {
     if (!object().isActive()) return;
     if (const Ref<HealthController> receiver = receiverOf(other)) {
-        receiver->TakeHit(damage, other);
+        receiver->takeHit(damage, other);
         if (const Ref<CreateController> factory = CreateController::instance.get()) {
-            factory->CreateBlood(object().position());
+            factory->createBlood(object().position());
         }
     }
     object().setActive(false);
@@ -235,9 +235,9 @@ void Blast::onTriggerEnter(Collider& other) {
     if (hasHurt_ || !other.hasTag("Player")) return;
     if (const Ref<HealthController> receiver = receiverOf(other)) {
         hasHurt_ = true;
-        receiver->TakeHit(damage, other);
+        receiver->takeHit(damage, other);
         playSound(kSoundHurt);
     }
 }
 
-}  // namespace funfair::Thudrik
+}  // namespace funfair::brawler

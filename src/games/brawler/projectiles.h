@@ -4,28 +4,28 @@
 #include "engine/physics/rigidbody.h"
 #include "prelude/prelude.h"
 
-namespace funfair::Thudrik {
+namespace funfair::brawler {
 
 /// Moves its object along its own axes.
 class MoveController : public Component {
 public:
     float speed = 0;
-    virtual void Move(Vec3 direction);
+    virtual void move(Vec3 direction);
 };
 
-class BehavierController : public MoveController {
+class BehaviourController : public MoveController {
 public:
-    void Move(Vec3 direction) override { MoveController::Move(direction); }
+    void move(Vec3 direction) override { MoveController::move(direction); }
 };
 
 /// The shot of every volley: pooled, it flies ahead and hurts what it meets, and ends on a wall or the floor.
-class BulletController : public BehavierController {
+class BulletController : public BehaviourController {
 public:
     float damage = 1;
 
 private:
     void onEnable() override;
-    void onFrame() override { Move(axis::forward); }
+    void onFrame() override { move(axis::forward); }
     void onTriggerEnter(Collider& other) override;
     void end();
     Task lifetime_;
@@ -36,10 +36,10 @@ class BulletBomb2 : public MoveController {
 public:
     int damage = 1;
     /// Made where it bursts.
-    Template bombExplotion;
+    Template bombExplosion;
 
     /// Bursts now, with its sound and its explosion. Destroying it otherwise makes no explosion.
-    void Explode();
+    void explode();
 
 private:
     void onFrame() override;
@@ -55,7 +55,7 @@ public:
     Template impactPrefab;
 
 private:
-    void onFrame() override { Move(axis::forward); }
+    void onFrame() override { move(axis::forward); }
     void onTriggerEnter(Collider& other) override;
     void end();
     bool hasEnded_ = false;
@@ -66,7 +66,7 @@ private:
 class BulletBomb : public MoveController {
 public:
     int damage = 1;
-    Template bombExplotion;
+    Template bombExplosion;
     int bounceTime = 2;
     /// Upwards, in units a second; the floor's push sets it.
     float rise = 0;
@@ -74,7 +74,7 @@ public:
     /// The push of each bounce: stronger for the third from last, weaker beyond it.
     static float bounceForce(int bouncesLeft);
     /// Bursts now. Destroying it otherwise, as the game leaves, makes no explosion.
-    void Explode();
+    void explode();
 
 private:
     void onFrame() override;
@@ -90,17 +90,17 @@ public:
     /// It flies by the push its gun gives it, and falls.
     Ref<Rigidbody> rb;
 
-    void DeActive();
+    void deActive();
 
 private:
     void onEnable() override;
     void onTriggerEnter(Collider& other) override;
-    void OnHitObject();
+    void onHitObject();
     Task lifetime_;
 };
 
 /// The cloud of poison: it hurts the player each time it walks in, for two seconds.
-class ToxicBomDamageOverTime : public Component {
+class ToxicBombDamageOverTime : public Component {
 public:
     float damage = 1;
 
@@ -161,4 +161,4 @@ private:
 /// Whether the main camera no longer sees this point.
 bool isOffScreen(Vec3 point);
 
-}  // namespace funfair::Thudrik
+}  // namespace funfair::brawler

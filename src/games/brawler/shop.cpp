@@ -8,7 +8,7 @@
 #include "games/brawler/player.h"
 #include "games/brawler/weapons.h"
 
-namespace funfair::Thudrik {
+namespace funfair::brawler {
 namespace {
 
 /// The looks of a card's choose button, by its child.
@@ -20,11 +20,11 @@ std::string hatPath(int number) {
     return "brawler/Hats/hat_" + std::to_string(number);
 }
 
-void DataHats::SetIndexHat(int index) {
+void DataHats::setIndexHat(int index) {
     keys::indexHat.set(index);
 }
 
-int DataHats::GetIndexHat() {
+int DataHats::getIndexHat() {
     return keys::indexHat.get();
 }
 
@@ -32,11 +32,11 @@ void DataHats::unlockHat(int index) {
     if (index >= 0 && index < keys::kHatCount) keys::hatUnlocked(index).set(1);
 }
 
-bool DataHats::IsUnlockHat(int index) {
+bool DataHats::isUnlockHat(int index) {
     return index >= 0 && index < keys::kHatCount && keys::hatUnlocked(index).get() == 1;
 }
 
-void HatsController::DestroyedCurrenHat() {
+void HatsController::destroyCurrentHat() {
     if (!postionHat) return;
     if (postionHat->childCount() > 0) {
         Object& worn = postionHat->child(0);
@@ -48,8 +48,8 @@ void HatsController::DestroyedCurrenHat() {
 }
 
 void HatsController::equipHat(int index) {
-    DestroyedCurrenHat();
-    if (DataHats::GetIndexHat() < 0 || !postionHat) return;
+    destroyCurrentHat();
+    if (DataHats::getIndexHat() < 0 || !postionHat) return;
     const std::string path = hatPath(index);
     if (!resources::find<Template>(path)) return;
     instantiate(path, postionHat);
@@ -57,11 +57,12 @@ void HatsController::equipHat(int index) {
 
 // The cards.
 
-void BaseSelectInShop::SetSpriteActive(int child, bool isActive) {
-    if (btnSellect && child < btnSellect->object().childCount()) btnSellect->object().child(child).setActive(isActive);
+void BaseSelectInShop::setSpriteActive(int child, bool isActive) {
+    if (chooseButton && child < chooseButton->object().childCount())
+        chooseButton->object().child(child).setActive(isActive);
 }
 
-void BaseSelectInShop::SetAmount(bool isTypeBuy, int childCount, float value) {
+void BaseSelectInShop::setAmount(bool isTypeBuy, int childCount, float value) {
     if (!isTypeBuy || childCount >= object().childCount()) return;
     Object& label = object().child(childCount);
     label.setActive(true);
@@ -70,95 +71,95 @@ void BaseSelectInShop::SetAmount(bool isTypeBuy, int childCount, float value) {
     }
 }
 
-void BaseSelectInShop::Unit() {
+void BaseSelectInShop::unit() {
     const Ref<ShopController> shop = ShopController::instance.get();
     setUp();
-    for (int child = 0; child < 6; ++child) SetSpriteActive(child, false);
+    for (int child = 0; child < 6; ++child) setSpriteActive(child, false);
     const auto buttonLook = [&](int which) {
-        if (shop && btnSellect && which < std::ssize(shop->iconSelectItems)) {
-            if (btnSellect->image) btnSellect->image->colour = shop->iconSelectItems[which];
+        if (shop && chooseButton && which < std::ssize(shop->iconSelectItems)) {
+            if (chooseButton->image) chooseButton->image->colour = shop->iconSelectItems[which];
         }
     };
     if (isUnlocked() || typeBuy == TypeBuy::isFree) {
-        SetSpriteActive(kOwned, true);
+        setSpriteActive(kOwned, true);
         // The item in use says so, where the others offer to be used.
-        if (btnSellect && kOwned < btnSellect->object().childCount()) {
-            if (const Ref<ui::Label> caption = btnSellect->object().child(kOwned).getInChildren<ui::Label>())
+        if (chooseButton && kOwned < chooseButton->object().childCount()) {
+            if (const Ref<ui::Label> caption = chooseButton->object().child(kOwned).getInChildren<ui::Label>())
                 caption->text = isChosen() ? "✔ IN USE" : "USE";
         }
         buttonLook(0);
-        if (imgBgLock) imgBgLock->object().setActive(false);
+        if (lockVeil) lockVeil->object().setActive(false);
         const int marks = shop && shop->getchildObject ? shop->getchildObject->childCount() : 0;
-        for (int i = 0; i < marks; ++i) TypeMode(isChosen() ? StatusBuy::Select : StatusBuy::Unlock);
+        for (int i = 0; i < marks; ++i) typeMode(isChosen() ? StatusBuy::Select : StatusBuy::Unlock);
         return;
     }
-    if (imgBgLock) imgBgLock->object().setActive(true);
-    if (imgIconLock) imgIconLock->object().setActive(false);
+    if (lockVeil) lockVeil->object().setActive(true);
+    if (markImage) markImage->object().setActive(false);
     switch (typeBuy) {
         case TypeBuy::isAds:
-            SetSpriteActive(kUnlockable, true);
+            setSpriteActive(kUnlockable, true);
             buttonLook(1);
             break;
         case TypeBuy::isBuyDiamond:
-            SetSpriteActive(kDiamonds, true);
-            SetAmount(true, 3, static_cast<float>(amount));
+            setSpriteActive(kDiamonds, true);
+            setAmount(true, 3, static_cast<float>(amount));
             buttonLook(2);
             break;
         case TypeBuy::isBuyPrice:
-            SetSpriteActive(kPriced, true);
-            SetAmount(true, 1, static_cast<float>(amount));
+            setSpriteActive(kPriced, true);
+            setAmount(true, 1, static_cast<float>(amount));
             buttonLook(2);
             break;
         case TypeBuy::isUnlockWithLevel:
-            if (StageController::GetCurrentStage() >= indexLevelUnlock) {
-                SetSpriteActive(kUnlockable, true);
+            if (StageController::getCurrentStage() >= indexLevelUnlock) {
+                setSpriteActive(kUnlockable, true);
                 buttonLook(1);
             } else {
-                SetSpriteActive(kStageNeeded, true);
-                if (txtLevelUnlock) txtLevelUnlock->text = "STAGE " + std::to_string(indexLevelUnlock);
+                setSpriteActive(kStageNeeded, true);
+                if (stageNeededText) stageNeededText->text = "STAGE " + std::to_string(indexLevelUnlock);
                 buttonLook(2);
             }
             break;
         case TypeBuy::isUnlockWithMoney:
-            SetSpriteActive(kMoney, true);
+            setSpriteActive(kMoney, true);
             buttonLook(2);
             break;
         case TypeBuy::isFree: break;
     }
 }
 
-void BaseSelectInShop::TypeMode(StatusBuy status) {
+void BaseSelectInShop::typeMode(StatusBuy status) {
     const Ref<ShopController> shop = ShopController::instance.get();
-    if (!imgIconLock) return;
+    if (!markImage) return;
     switch (status) {
-        case StatusBuy::Unlock: imgIconLock->object().setActive(false); break;
+        case StatusBuy::Unlock: markImage->object().setActive(false); break;
         case StatusBuy::Lock:
-            imgIconLock->object().setActive(true);
-            if (shop && !shop->IconStatusLock.empty()) imgIconLock->sprite = shop->IconStatusLock[0];
+            markImage->object().setActive(true);
+            if (shop && !shop->markSprites.empty()) markImage->sprite = shop->markSprites[0];
             break;
         case StatusBuy::Select:
-            ShowReviewItem();
-            imgIconLock->object().setActive(true);
-            if (shop && shop->IconStatusLock.size() > 1) imgIconLock->sprite = shop->IconStatusLock[1];
+            showReviewItem();
+            markImage->object().setActive(true);
+            if (shop && shop->markSprites.size() > 1) markImage->sprite = shop->markSprites[1];
             break;
         case StatusBuy::LevelUnlock: break;
     }
 }
 
-void BaseSelectInShop::SelectIteam() {
+void BaseSelectInShop::selectItem() {
     if (isUnlocked()) return loadData();
     switch (typeBuy) {
         case TypeBuy::isFree: loadData(); break;
         case TypeBuy::isBuyDiamond:
-            if (Utils::GetAmountDiamond() >= amount) {
-                Utils::RemoveDiamond(amount);
-                if (const Ref<Diamond> count = Diamond::instance.get()) count->UpdateText();
+            if (Utils::getAmountDiamond() >= amount) {
+                Utils::removeDiamond(amount);
+                if (const Ref<Diamond> count = Diamond::instance.get()) count->updateText();
                 loadData();
             }
             break;
         case TypeBuy::isUnlockWithLevel:
             // It unlocks from its stage on, as its card says.
-            if (StageController::GetCurrentStage() >= indexLevelUnlock) loadData();
+            if (StageController::getCurrentStage() >= indexLevelUnlock) loadData();
             break;
         case TypeBuy::isAds:
         case TypeBuy::isBuyPrice:
@@ -169,49 +170,49 @@ void BaseSelectInShop::SelectIteam() {
 void SelectWeapon::setUp() {
     const Ref<ShopController> shop = ShopController::instance.get();
     const auto grade = static_cast<std::size_t>(groundItem);
-    if (shop && imgBgItem && grade < shop->backgroundItem.size()) imgBgItem->colour = shop->backgroundItem[grade];
+    if (shop && itemFrame && grade < shop->backgroundItem.size()) itemFrame->colour = shop->backgroundItem[grade];
 }
 
 bool SelectWeapon::isUnlocked() const {
-    return Utils::IsUnlockWeapon(index);
+    return Utils::isUnlockWeapon(index);
 }
 
 bool SelectWeapon::isChosen() const {
-    return Utils::GetIndexWeapon() == index;
+    return Utils::getIndexWeapon() == index;
 }
 
-void SelectWeapon::ShowReviewItem() {
-    if (const Ref<ShopController> shop = ShopController::instance.get()) shop->SwitchWeapons(index);
+void SelectWeapon::showReviewItem() {
+    if (const Ref<ShopController> shop = ShopController::instance.get()) shop->switchWeapons(index);
 }
 
 void SelectWeapon::loadData() {
-    Utils::UnlockWeapon(index);
-    Utils::SetIndexWeapon(index);
-    TypeMode(StatusBuy::Unlock);
+    Utils::unlockWeapon(index);
+    Utils::setIndexWeapon(index);
+    typeMode(StatusBuy::Unlock);
     if (const Ref<ShopController> shop = ShopController::instance.get()) {
-        shop->SwitchWeapons(index);
+        shop->switchWeapons(index);
         shop->refresh();
     }
 }
 
 bool SelectHat::isUnlocked() const {
-    return DataHats::IsUnlockHat(index);
+    return DataHats::isUnlockHat(index);
 }
 
 bool SelectHat::isChosen() const {
-    return DataHats::GetIndexHat() == index;
+    return DataHats::getIndexHat() == index;
 }
 
-void SelectHat::ShowReviewItem() {
-    if (const Ref<ShopController> shop = ShopController::instance.get()) shop->SwitchHats(index);
+void SelectHat::showReviewItem() {
+    if (const Ref<ShopController> shop = ShopController::instance.get()) shop->switchHats(index);
 }
 
 void SelectHat::loadData() {
     DataHats::unlockHat(index);
-    DataHats::SetIndexHat(index);
-    TypeMode(StatusBuy::Unlock);
+    DataHats::setIndexHat(index);
+    typeMode(StatusBuy::Unlock);
     if (const Ref<ShopController> shop = ShopController::instance.get()) {
-        shop->SwitchHats(index);
+        shop->switchHats(index);
         shop->refresh();
     }
 }
@@ -219,8 +220,8 @@ void SelectHat::loadData() {
 // The panel.
 
 void ShopController::onFirstFrame() {
-    if (BtnWeapon) BtnWeapon->onClick.add(this, [this] { showPage(false); });
-    if (BtnHat) BtnHat->onClick.add(this, [this] { showPage(true); });
+    if (gunsButton) gunsButton->onClick.add(this, [this] { showPage(false); });
+    if (hatsButton) hatsButton->onClick.add(this, [this] { showPage(true); });
     if (closeShop) closeShop->onClick.add(this, [this] { close(); });
     showPage(shopHat && shopHat->isActive());
 }
@@ -229,13 +230,13 @@ void ShopController::showPage(bool isHat) {
     if (shopGun) shopGun->setActive(!isHat);
     if (shopHat) shopHat->setActive(isHat);
     if (isHat) {
-        SwitchHats(DataHats::GetIndexHat());
+        switchHats(DataHats::getIndexHat());
     } else {
-        SwitchWeapons(Utils::GetIndexWeapon());
+        switchWeapons(Utils::getIndexWeapon());
     }
 }
 
-void ShopController::SwitchWeapons(int index) {
+void ShopController::switchWeapons(int index) {
     isShowingHat = false;
     previewIndex = index;
     if (preview && preview->object().isActive()) {
@@ -244,7 +245,7 @@ void ShopController::SwitchWeapons(int index) {
     }
 }
 
-void ShopController::SwitchHats(int index) {
+void ShopController::switchHats(int index) {
     isShowingHat = true;
     previewIndex = index;
     if (preview && preview->object().isActive()) {
@@ -255,16 +256,17 @@ void ShopController::SwitchHats(int index) {
 
 void ShopController::refresh() {
     for (const Ref<BaseSelectInShop>& card : object().getAllInChildren<BaseSelectInShop>(Search::IncludeInactive))
-        card->Unit();
+        card->unit();
     const Ref<GameManager> game = GameManager::instance.get();
-    if (!game || !game->Player) return;
-    if (game->Player->weaponPlayer) game->Player->weaponPlayer->LoadGun(Utils::GetIndexWeapon(), false);
-    if (const Ref<HatsController> hats = game->Player->object().get<HatsController>()) {
-        hats->equipHat(DataHats::GetIndexHat());
+    if (!game || !game->playerCharacter) return;
+    if (game->playerCharacter->weaponPlayer)
+        game->playerCharacter->weaponPlayer->loadGun(Utils::getIndexWeapon(), false);
+    if (const Ref<HatsController> hats = game->playerCharacter->object().get<HatsController>()) {
+        hats->equipHat(DataHats::getIndexHat());
     }
 }
 
-void ShopController::Open() {
+void ShopController::open() {
     if (const Ref<UIController> hud = UIController::instance.get()) hud->hud().setActive(false);
     object().setActive(true);
     showPage(false);
@@ -275,8 +277,8 @@ void ShopController::close() {
     object().setActive(false);
 }
 
-void Diamond::UpdateText() {
-    if (txtDiamond) txtDiamond->text = std::to_string(Utils::GetAmountDiamond());
+void Diamond::updateText() {
+    if (diamondText) diamondText->text = std::to_string(Utils::getAmountDiamond());
 }
 
-}  // namespace funfair::Thudrik
+}  // namespace funfair::brawler

@@ -6,15 +6,15 @@
 #include "shell/util/sole_instance.h"
 
 // The shop of guns and hats, and the hat that the player wears.
-namespace funfair::Thudrik {
+namespace funfair::brawler {
 
 /// The stored hat: the number worn, and which are unlocked.
 class DataHats {
 public:
-    static void SetIndexHat(int index);
-    static int GetIndexHat();
+    static void setIndexHat(int index);
+    static int getIndexHat();
     static void unlockHat(int index);
-    static bool IsUnlockHat(int index);
+    static bool isUnlockHat(int index);
 };
 
 /// The resource path of a hat's template.
@@ -25,7 +25,7 @@ class HatsController : public Component {
 public:
     Ref<Object> postionHat;
 
-    void DestroyedCurrenHat();
+    void destroyCurrentHat();
     /// Wears hat `index` in place of the last, while the stored number is not negative; a number with no template
     /// wears none.
     void equipHat(int index);
@@ -43,22 +43,22 @@ public:
     int amount = 0;
     int indexLevelUnlock = 1;
     /// Its children 0 to 5 are the card's looks, one shown at a time.
-    Ref<ui::Button> btnSellect;
+    Ref<ui::Button> chooseButton;
     Ref<ui::Button> viewModel;
-    Ref<ui::Image> imgIconLock;
-    Ref<ui::Image> imgBgItem;
-    Ref<ui::Image> imgBgLock;
-    Ref<ui::Label> txtLevelUnlock;
+    Ref<ui::Image> markImage;
+    Ref<ui::Image> itemFrame;
+    Ref<ui::Image> lockVeil;
+    Ref<ui::Label> stageNeededText;
 
-    virtual void SetSpriteActive(int child, bool isActive);
-    void SelectIteam();
-    void SetAmount(bool isTypeBuy, int childCount, float value);
-    virtual void ShowReviewItem() {}
+    virtual void setSpriteActive(int child, bool isActive);
+    void selectItem();
+    void setAmount(bool isTypeBuy, int childCount, float value);
+    virtual void showReviewItem() {}
     /// Stores the choice, then brings every card, the preview and the player up to date.
     virtual void loadData() = 0;
     /// Sets the card's looks from what is stored.
-    void Unit();
-    void TypeMode(StatusBuy status);
+    void unit();
+    void typeMode(StatusBuy status);
 
 protected:
     virtual bool isUnlocked() const = 0;
@@ -66,14 +66,14 @@ protected:
     virtual void setUp() {}
 
 private:
-    void onFirstFrame() override { Unit(); }
+    void onFirstFrame() override { unit(); }
 };
 
 class SelectWeapon : public BaseSelectInShop {
 public:
     TypeBackGroundItem groundItem = TypeBackGroundItem::Bronze;
 
-    void ShowReviewItem() override;
+    void showReviewItem() override;
     void loadData() override;
 
 private:
@@ -84,7 +84,7 @@ private:
 
 class SelectHat : public BaseSelectInShop {
 public:
-    void ShowReviewItem() override;
+    void showReviewItem() override;
     void loadData() override;
 
 private:
@@ -99,11 +99,11 @@ class ShopController : public Component {
 public:
     static inline SoleInstance<ShopController> instance;
 
-    Ref<ui::Button> BtnWeapon, BtnHat, closeShop;
+    Ref<ui::Button> gunsButton, hatsButton, closeShop;
     /// The colours of a gun card's frame, by its grade.
     std::vector<Colour> backgroundItem;
     /// The marks: 0 locked, 1 chosen.
-    std::vector<Sprite> IconStatusLock;
+    std::vector<Sprite> markSprites;
     /// The colours of a card's choose button: 0 owned, 1 to unlock, 2 priced or out of reach.
     std::vector<Colour> iconSelectItems;
     /// A card puts its mark on once for each of its children.
@@ -115,11 +115,11 @@ public:
     bool isShowingHat = false;
     int previewIndex = 2;
 
-    void SwitchWeapons(int index);
-    void SwitchHats(int index);
+    void switchWeapons(int index);
+    void switchHats(int index);
     /// The choice is stored: every card's mark, the preview, and the player's gun and hat follow it.
     void refresh();
-    void Open();
+    void open();
 
 private:
     void onFirstFrame() override;
@@ -134,11 +134,11 @@ class Diamond : public Component {
 public:
     static inline SoleInstance<Diamond> instance;
 
-    Ref<ui::Label> txtDiamond;
-    void UpdateText();
+    Ref<ui::Label> diamondText;
+    void updateText();
 
 private:
-    void onFirstFrame() override { UpdateText(); }
+    void onFirstFrame() override { updateText(); }
 };
 
-}  // namespace funfair::Thudrik
+}  // namespace funfair::brawler

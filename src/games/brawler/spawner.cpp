@@ -3,9 +3,9 @@
 #include "games/brawler/character.h"
 #include "games/brawler/game_manager.h"
 
-namespace funfair::Thudrik {
+namespace funfair::brawler {
 
-void Spawner::NextWave() {
+void Spawner::nextWave() {
     ++currentWaveNumber;
     Log::debug("Wave: {}", currentWaveNumber);
     if (currentWaveNumber > std::ssize(waves)) return;
@@ -15,7 +15,7 @@ void Spawner::NextWave() {
 }
 
 void Spawner::onFrame() {
-    if (enemiesRemainingToSpawn <= 0 || Time::sinceStart() <= nextSpawnTime || !enemyKife) return;
+    if (enemiesRemainingToSpawn <= 0 || Time::sinceStart() <= nextSpawnTime || !enemyKnife) return;
     const Ref<GameManager> game = GameManager::instance.get();
     if (!game || game->isOver()) return;
     for (const Ref<Object>& point : listPosSpawnEnemy) {
@@ -23,15 +23,15 @@ void Spawner::onFrame() {
         --enemiesRemainingToSpawn;
         nextSpawnTime = Time::sinceStart() + currentWave.timeBetweenSpawns;
         // Below the game's root, so that it leaves with the level.
-        Object& made = instantiate(enemyKife, game->object(), {.position = point->position(), .rotation = Quat()});
+        Object& made = instantiate(enemyKnife, game->object(), {.position = point->position(), .rotation = Quat()});
         if (const Ref<HealthController> health = made.get<HealthController>()) {
-            health->deadEvent.add(this, &Spawner::OnEnemyDeath);
+            health->deadEvent.add(this, &Spawner::onEnemyDeath);
         }
     }
 }
 
-void Spawner::OnEnemyDeath() {
-    if (--enemiesRemainingAlive == 0) NextWave();
+void Spawner::onEnemyDeath() {
+    if (--enemiesRemainingAlive == 0) nextWave();
 }
 
-}  // namespace funfair::Thudrik
+}  // namespace funfair::brawler

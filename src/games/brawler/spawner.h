@@ -2,7 +2,7 @@
 
 #include "prelude/prelude.h"
 
-namespace funfair::Thudrik {
+namespace funfair::brawler {
 
 /// One wave of a spawner.
 struct Wave {
@@ -14,7 +14,7 @@ struct Wave {
 /// all of the last have died. What it makes goes below the game's root, and does not hold back the win.
 class Spawner : public Component {
 public:
-    Template enemyKife;
+    Template enemyKnife;
     std::vector<Ref<Object>> listPosSpawnEnemy;
     std::vector<Wave> waves;
     Wave currentWave;
@@ -24,12 +24,12 @@ public:
     /// In game time.
     double nextSpawnTime = 0;
 
-    void NextWave();
-    void OnEnemyDeath();
+    void nextWave();
+    void onEnemyDeath();
 
 private:
-    void onFirstFrame() override { NextWave(); }
+    void onFirstFrame() override { nextWave(); }
     void onFrame() override;
 };
 
-}  // namespace funfair::Thudrik
+}  // namespace funfair::brawler

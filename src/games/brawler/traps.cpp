@@ -1,6 +1,6 @@
 #include "games/brawler/traps.h"
 
-namespace funfair::Thudrik {
+namespace funfair::brawler {
 namespace {
 
 constexpr float kBarrierSwing = 82.5f;
@@ -48,7 +48,7 @@ void Obstacle13_SpikePit::slide(float way) {
         .onComplete({this, [this, way] { slide(-way); }});
 }
 
-void Obstacle15_SpikeBarrier_Open::ChangeTrapStatus() {
+void Obstacle15_SpikeBarrier_Open::changeTrapStatus() {
     const float sign = startRotateCloclwise ? -1.0f : 1.0f;
     tween::rotateLocal(object(), Vec3(0, 0, sign * kBarrierSwing), timer / 3, tween::Turn::Relative)
         .ease(Ease::InSine)
@@ -115,4 +115,4 @@ void Spikers::onTriggerEnter(Collider& other) {
     object().setActive(true);
 }
 
-}  // namespace funfair::Thudrik
+}  // namespace funfair::brawler

@@ -4,7 +4,7 @@
 #include "prelude/prelude.h"
 
 // Moving hazards. They only move: a player who touches an "Obstacle" loses health, an enemy dies.
-namespace funfair::Thudrik {
+namespace funfair::brawler {
 
 /// Switches its colliders off and on at a fixed period, so that whoever stands inside is touched again. It waits while
 /// it is disabled.
@@ -40,17 +40,17 @@ class Obstacle_Trigger_Interface : public Component {
 public:
     float timer = 1;
     float timeDelay = 1;
-    virtual void ChangeTrapStatus() {}
+    virtual void changeTrapStatus() {}
 };
 
 /// Swings open once.
 class Obstacle15_SpikeBarrier_Open : public Obstacle_Trigger_Interface {
 public:
     bool startRotateCloclwise = true;
-    void ChangeTrapStatus() override;
+    void changeTrapStatus() override;
 
 private:
-    void onFirstFrame() override { ChangeTrapStatus(); }
+    void onFirstFrame() override { changeTrapStatus(); }
 };
 
 /// Raises its spikes the first time the player steps on it.
@@ -106,4 +106,4 @@ private:
     void onTriggerEnter(Collider& other) override;
 };
 
-}  // namespace funfair::Thudrik
+}  // namespace funfair::brawler

@@ -5,7 +5,7 @@
 #include "games/brawler/hud.h"
 #include "shell/shell.h"
 
-namespace funfair::Thudrik {
+namespace funfair::brawler {
 namespace {
 
 /// Rewarded purchases inside a game are asked for at this level.
@@ -20,7 +20,7 @@ void spend(int amount) {
 }
 
 void refreshMoney() {
-    if (const Ref<UIController> hud = UIController::instance.get()) hud->UpdateMoneyUI();
+    if (const Ref<UIController> hud = UIController::instance.get()) hud->updateMoneyUI();
 }
 
 void show(const Ref<Object>& object, bool shown) {
@@ -30,118 +30,118 @@ void show(const Ref<Object>& object, bool shown) {
 }  // namespace
 
 void UpgradeMenu::onCreate() {
-    btnDamage->onClick.add(this, &UpgradeMenu::UpgradeDamage);
-    btnMoney->onClick.add(this, &UpgradeMenu::UpgradeMoney);
-    btnSpeed->onClick.add(this, &UpgradeMenu::UpgradeSpeed);
+    btnDamage->onClick.add(this, &UpgradeMenu::upgradeDamage);
+    btnMoney->onClick.add(this, &UpgradeMenu::upgradeMoney);
+    btnSpeed->onClick.add(this, &UpgradeMenu::upgradeSpeed);
 }
 
 void UpgradeMenu::onFirstFrame() {
-    UpdateUIDamage();
-    UpdateUIMoney();
-    UpdateUISpeed();
-    if (DataUpgradeItemMenu::GetValueUpgradeSpeed() >= maxSpeedPlus) {
+    updateUIDamage();
+    updateUIMoney();
+    updateUISpeed();
+    if (DataUpgradeItemMenu::getValueUpgradeSpeed() >= maxSpeedPlus) {
         textMaxSpeedUpgrade->text = "MAX !";
         show(lockUpgradeSpeed, true);
     }
 }
 
-void UpgradeMenu::UpdateUIDamage() {
-    textLevelDamage->text = "LEVEL " + std::to_string(DataUpgradeItemMenu::GetLevelUpgradeDamage());
-    textMoneyDamage->text = std::to_string(DataUpgradeItemMenu::GetMoneyBuyUpgradeDamage());
+void UpgradeMenu::updateUIDamage() {
+    textLevelDamage->text = "LEVEL " + std::to_string(DataUpgradeItemMenu::getLevelUpgradeDamage());
+    textMoneyDamage->text = std::to_string(DataUpgradeItemMenu::getMoneyBuyUpgradeDamage());
     refreshMoney();
-    UpdateIconLock();
+    updateIconLock();
 }
 
-void UpgradeMenu::UpdateUIMoney() {
-    textLevelMoney->text = "LEVEL " + std::to_string(DataUpgradeItemMenu::GetLevelUpgradeMoney());
-    textMoneyMoney->text = std::to_string(DataUpgradeItemMenu::GetMoneyBuyUpgradeMoney());
+void UpgradeMenu::updateUIMoney() {
+    textLevelMoney->text = "LEVEL " + std::to_string(DataUpgradeItemMenu::getLevelUpgradeMoney());
+    textMoneyMoney->text = std::to_string(DataUpgradeItemMenu::getMoneyBuyUpgradeMoney());
     refreshMoney();
-    UpdateIconLock();
+    updateIconLock();
 }
 
-void UpgradeMenu::UpdateUISpeed() {
-    textLevelSpeed->text = "LEVEL " + std::to_string(DataUpgradeItemMenu::GetLevelUpgradeSpeed());
-    textMoneySpeed->text = std::to_string(DataUpgradeItemMenu::GetMoneyBuyUpgradeSpeed());
+void UpgradeMenu::updateUISpeed() {
+    textLevelSpeed->text = "LEVEL " + std::to_string(DataUpgradeItemMenu::getLevelUpgradeSpeed());
+    textMoneySpeed->text = std::to_string(DataUpgradeItemMenu::getMoneyBuyUpgradeSpeed());
     refreshMoney();
-    UpdateIconLock();
+    updateIconLock();
 }
 
-void UpgradeMenu::UpdateIconLock() {
+void UpgradeMenu::updateIconLock() {
     const int m = money();
-    const bool canDamage = m >= DataUpgradeItemMenu::GetMoneyBuyUpgradeDamage();
+    const bool canDamage = m >= DataUpgradeItemMenu::getMoneyBuyUpgradeDamage();
     show(textMoneyDamage->object(), canDamage);
     show(iconDamage, canDamage);
     show(lockUpgradeDamage, !canDamage);
-    if (m < DataUpgradeItemMenu::GetMoneyBuyUpgradeMoney()) show(lockUpgradeMoney, true);
-    const bool isSpeedBlocked = m < DataUpgradeItemMenu::GetMoneyBuyUpgradeSpeed() ||
-                                DataUpgradeItemMenu::GetValueUpgradeSpeed() >= maxSpeedPlus;
+    if (m < DataUpgradeItemMenu::getMoneyBuyUpgradeMoney()) show(lockUpgradeMoney, true);
+    const bool isSpeedBlocked = m < DataUpgradeItemMenu::getMoneyBuyUpgradeSpeed() ||
+                                DataUpgradeItemMenu::getValueUpgradeSpeed() >= maxSpeedPlus;
     show(lockUpgradeSpeed, isSpeedBlocked);
     show(textMoneySpeed->object(), !isSpeedBlocked);
     show(iconSpeed, !isSpeedBlocked);
 }
 
-void UpgradeMenu::UpgradeDamage() {
-    const int price = DataUpgradeItemMenu::GetMoneyBuyUpgradeDamage();
+void UpgradeMenu::upgradeDamage() {
+    const int price = DataUpgradeItemMenu::getMoneyBuyUpgradeDamage();
     if (money() < price) {
         const auto onAd = [this](AdState state) {
             if (state == AdRewardOk) grantDamage();
         };
         AdsHelper::instance->showGift("upgrade_damage", kPurchaseLevel, {this, onAd}, true, true);
-        UpdateUIDamage();
+        updateUIDamage();
         return;
     }
     spend(price);
     grantDamage();
-    if (parUpgradeDamage) parUpgradeDamage->play();
+    if (damageStars) damageStars->play();
 }
 
 void UpgradeMenu::grantDamage() {
     playSound(kSoundUpgrade);
-    DataUpgradeItemMenu::SetMoneyBuyUpgradeDamage(theAmountAddedAfterEachUpgrade_Damage);
-    DataUpgradeItemMenu::SetLevelUpgradeDamage();
-    DataUpgradeItemMenu::SetValueUpgradeDamage(damagePlus);
-    UpdateUIDamage();
+    DataUpgradeItemMenu::setMoneyBuyUpgradeDamage(theAmountAddedAfterEachUpgrade_Damage);
+    DataUpgradeItemMenu::setLevelUpgradeDamage();
+    DataUpgradeItemMenu::setValueUpgradeDamage(damagePlus);
+    updateUIDamage();
 }
 
-void UpgradeMenu::UpgradeMoney() {
-    const int price = DataUpgradeItemMenu::GetMoneyBuyUpgradeMoney();
-    if (money() < price) return UpdateUIMoney();
+void UpgradeMenu::upgradeMoney() {
+    const int price = DataUpgradeItemMenu::getMoneyBuyUpgradeMoney();
+    if (money() < price) return updateUIMoney();
     playSound(kSoundUpgrade);
     spend(price);
-    DataUpgradeItemMenu::SetMoneyBuyUpgradeMoney(2 * theAmountAddedAfterEachUpgrade_Money);
-    DataUpgradeItemMenu::SetLevelUpgradeMoney();
-    DataUpgradeItemMenu::SetValueUpgradeMoney(moneyPlus);
-    UpdateUIMoney();
-    if (parUpgradeMoney) parUpgradeMoney->play();
+    DataUpgradeItemMenu::setMoneyBuyUpgradeMoney(2 * theAmountAddedAfterEachUpgrade_Money);
+    DataUpgradeItemMenu::setLevelUpgradeMoney();
+    DataUpgradeItemMenu::setValueUpgradeMoney(moneyPlus);
+    updateUIMoney();
+    if (moneyStars) moneyStars->play();
 }
 
-void UpgradeMenu::UpgradeSpeed() {
-    UpdateUISpeed();
-    if (DataUpgradeItemMenu::GetValueUpgradeSpeed() >= maxSpeedPlus) {
+void UpgradeMenu::upgradeSpeed() {
+    updateUISpeed();
+    if (DataUpgradeItemMenu::getValueUpgradeSpeed() >= maxSpeedPlus) {
         textMaxSpeedUpgrade->text = "MAX !";
         show(lockUpgradeSpeed, true);
         return;
     }
-    if (money() < DataUpgradeItemMenu::GetMoneyBuyUpgradeSpeed()) {
+    if (money() < DataUpgradeItemMenu::getMoneyBuyUpgradeSpeed()) {
         const auto onAd = [this](AdState state) {
             if (state == AdRewardOk) grantSpeed();
         };
         AdsHelper::instance->showGift("upgrade_speed", kPurchaseLevel, {this, onAd}, true, true);
-        UpdateUISpeed();
+        updateUISpeed();
         return;
     }
-    spend(DataUpgradeItemMenu::GetMoneyBuyUpgradeSpeed());
+    spend(DataUpgradeItemMenu::getMoneyBuyUpgradeSpeed());
     grantSpeed();
-    if (parUpgradeSpeed) parUpgradeSpeed->play();
+    if (speedStars) speedStars->play();
 }
 
 void UpgradeMenu::grantSpeed() {
     playSound(kSoundUpgrade);
-    DataUpgradeItemMenu::SetMoneyBuyUpgradeSpeed(theAmountAddedAfterEachUpgrade_Speed *
-                                                 DataUpgradeItemMenu::GetLevelUpgradeSpeed());
-    DataUpgradeItemMenu::SetLevelUpgradeSpeed();
-    DataUpgradeItemMenu::SetValueUpgradeSpeed(speedPlus);
-    UpdateUISpeed();
+    DataUpgradeItemMenu::setMoneyBuyUpgradeSpeed(theAmountAddedAfterEachUpgrade_Speed *
+                                                 DataUpgradeItemMenu::getLevelUpgradeSpeed());
+    DataUpgradeItemMenu::setLevelUpgradeSpeed();
+    DataUpgradeItemMenu::setValueUpgradeSpeed(speedPlus);
+    updateUISpeed();
 }
 
-}  // namespace funfair::Thudrik
+}  // namespace funfair::brawler

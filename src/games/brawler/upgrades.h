@@ -6,7 +6,7 @@
 #include "engine/ui/label.h"
 #include "prelude/prelude.h"
 
-namespace funfair::Thudrik {
+namespace funfair::brawler {
 
 /// Three upgrades bought with the shell's money: damage, money and speed. Damage and speed may be had for an
 /// advertisement when money is short.
@@ -24,15 +24,15 @@ public:
         textMaxSpeedUpgrade;
     Ref<Object> iconDamage, iconSpeed;
     Ref<Object> lockUpgradeDamage, lockUpgradeMoney, lockUpgradeSpeed;
-    Ref<ParticleSystem> parUpgradeDamage, parUpgradeMoney, parUpgradeSpeed;
+    Ref<ParticleSystem> damageStars, moneyStars, speedStars;
 
-    void UpgradeDamage();
-    void UpgradeMoney();
-    void UpgradeSpeed();
-    void UpdateUIDamage();
-    void UpdateUIMoney();
-    void UpdateUISpeed();
-    void UpdateIconLock();
+    void upgradeDamage();
+    void upgradeMoney();
+    void upgradeSpeed();
+    void updateUIDamage();
+    void updateUIMoney();
+    void updateUISpeed();
+    void updateIconLock();
 
 private:
     void onCreate() override;
@@ -41,4 +41,4 @@ private:
     void grantSpeed();
 };
 
-}  // namespace funfair::Thudrik
+}  // namespace funfair::brawler

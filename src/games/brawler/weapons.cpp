@@ -12,7 +12,7 @@
 #include "games/brawler/pooling.h"
 #include "games/brawler/projectiles.h"
 
-namespace funfair::Thudrik {
+namespace funfair::brawler {
 namespace {
 
 constexpr std::string_view kNames[] = {"Pistol",   "Aka",          "Aka47",     "Sniper",   "Gattling", "Shotgun",
@@ -42,16 +42,16 @@ std::optional<GunMode> modeOfShopIndex(int index) {
     return kShop[index];
 }
 
-void Gun::Shot(std::vector<Ref<Object>> rot, Ref<Object> target) {
+void Gun::shot(std::vector<Ref<Object>> rot, Ref<Object> target) {
     const Ref<CreateController> factory = CreateController::instance.get();
     if (!factory || !bulletPrefab) return;
     const int count = std::min(std::ssize(projectileSpawn), std::ssize(rot));
     const bool converges = count >= 3 && target;
-    const float bonus = DataUpgradeItemMenu::GetValueUpgradeDamage();
+    const float bonus = DataUpgradeItemMenu::getValueUpgradeDamage();
     for (int i = 0; i < count; ++i) {
         if (!rot[i]) continue;
         const Ref<BulletController> bullet =
-            factory->CreateBullet(bulletPrefab, *rot[i], converges ? target : Ref<Object>());
+            factory->createBullet(bulletPrefab, *rot[i], converges ? target : Ref<Object>());
         if (!bullet) continue;
         bullet->object().setLayerOfTree(shotLayer);
         bullet->damage = std::max(0.0f, damage + bonus);
@@ -60,12 +60,13 @@ void Gun::Shot(std::vector<Ref<Object>> rot, Ref<Object> target) {
     playShotEffects();
 }
 
-void Gun::ShotAddForce() {
+void Gun::shotAddForce() {
     const Ref<CreateController> factory = CreateController::instance.get();
     const Ref<GameManager> game = GameManager::instance.get();
-    if (!factory || !bulletAddForcePrefab || projectileSpawn.empty() || !projectileSpawn[0] || !game || !game->Player)
+    if (!factory || !bulletAddForcePrefab || projectileSpawn.empty() || !projectileSpawn[0] || !game ||
+        !game->playerCharacter)
         return;
-    const Ref<BulletAddForce> bomb = factory->CreateBulletAddForce(bulletAddForcePrefab, *projectileSpawn[0]);
+    const Ref<BulletAddForce> bomb = factory->createBulletAddForce(bulletAddForcePrefab, *projectileSpawn[0]);
     if (!bomb) return;
     bomb->object().setLayerOfTree(shotLayer);
     bomb->damage = damage;
@@ -73,7 +74,7 @@ void Gun::ShotAddForce() {
     // player is close and flies past one far off; the flask's weight makes it land on a player at the flame's reach.
     constexpr float kLift = 15;
     const Vec3 from = object().position();
-    const Vec3 to = game->Player->object().position();
+    const Vec3 to = game->playerCharacter->object().position();
     const float push = 2 * glm::distance(from, to);
     if (bomb->rb) bomb->rb->addForce(push * Vec3(to.x - from.x, kLift, to.z - from.z));
     playShotEffects();
@@ -83,16 +84,16 @@ void Gun::playShotEffects() {
     for (const Ref<ParticleSystem>& flash : muzzleflash) {
         if (flash) flash->play();
     }
-    if (const Ref<AudioManager> sound = AudioManager::instance.get()) sound->playClip(sfx_Shot);
+    if (const Ref<AudioManager> sound = AudioManager::instance.get()) sound->playClip(shotSound);
 }
 
-void Gun::StopMuzzle() {
+void Gun::stopMuzzle() {
     for (const Ref<ParticleSystem>& flash : muzzleflash) {
         if (flash) flash->stop();
     }
 }
 
-void Aka::Shot(std::vector<Ref<Object>>, Ref<Object> target) {
+void Aka::shot(std::vector<Ref<Object>>, Ref<Object> target) {
     if (muzzleflash.empty() || !muzzleflash[0] || !target || !playerInit) return;
     const Vec3 origin = muzzleflash[0]->object().position();
     const Vec3 way = maths::normalised(maths::flat(target->position() - playerInit->position()));
@@ -103,22 +104,22 @@ void Aka::Shot(std::vector<Ref<Object>>, Ref<Object> target) {
     const Ref<HealthController> receiver = hit ? hit->object().get<HealthController>() : Ref<HealthController>();
     if (receiver && currentFireTakeDamage <= 0) {
         currentFireTakeDamage = fireTakeDamage;
-        receiver->TakeHit(damage, *hit->collider);
-        if (const Ref<CreateController> factory = CreateController::instance.get()) factory->CreateBlood(hit->point);
+        receiver->takeHit(damage, *hit->collider);
+        if (const Ref<CreateController> factory = CreateController::instance.get()) factory->createBlood(hit->point);
     } else {
         currentFireTakeDamage -= Time::delta();
     }
     if (const Ref<AudioManager> sound = AudioManager::instance.get(); sound && !sound->sfxSource->isPlaying()) {
-        sound->playClip(sfx_Shot);
+        sound->playClip(shotSound);
     }
 }
 
-void Aka::CancelAttack() {
+void Aka::cancelAttack() {
     if (lineRenderer) lineRenderer->object().setActive(false);
     currentFireTakeDamage -= Time::delta();
 }
 
-void GunItems::StartCountDown() {
+void GunItems::startCountDown() {
     countDown_.stop();
     countDown_ = run(countDown());
 }
@@ -127,21 +128,21 @@ Routine GunItems::countDown() {
     co_await seconds(timeAlive);
     if (!weaponController) weaponController = scenes::find<WeaponPlayer>();
     if (!weaponController) co_return;
-    const int index = Utils::GetIndexWeapon();
-    weaponController->LoadGun(index, index != 0);
+    const int index = Utils::getIndexWeapon();
+    weaponController->loadGun(index, index != 0);
 }
 
-void WeaponPlayer::LoadGun(int index, bool isLoadItems) {
+void WeaponPlayer::loadGun(int index, bool isLoadItems) {
     std::optional<GunMode> mode = modeOfShopIndex(index);
     if (!mode) {
         Log::warning("Index weapon null");
         mode = modeOfShopIndex(kFallbackIndex);
     }
-    EquipWeapon(*mode, isLoadItems);
+    equipWeapon(*mode, isLoadItems);
 }
 
-void WeaponPlayer::EquipWeapon(GunMode mode, bool isItem) {
-    DestroyedCurrenGun();
+void WeaponPlayer::equipWeapon(GunMode mode, bool isItem) {
+    destroyCurrentGun();
     const std::string path = weaponPath(mode);
     const auto make = [&](int anchor) -> Ref<Gun> {
         Object& made = instantiate(path, gun[anchor]);
@@ -149,7 +150,7 @@ void WeaponPlayer::EquipWeapon(GunMode mode, bool isItem) {
         made.setLocalRotation(Quat());
         return made.get<Gun>();
     };
-    if (isItem || Utils::GetIndexWeapon() != 0) {
+    if (isItem || Utils::getIndexWeapon() != 0) {
         primaryGun = make(0);
     } else {
         make(1);
@@ -164,7 +165,7 @@ void WeaponPlayer::EquipWeapon(GunMode mode, bool isItem) {
     }
 }
 
-void WeaponPlayer::DestroyedCurrenGun() {
+void WeaponPlayer::destroyCurrentGun() {
     if (!primaryGun) return;
     for (const Ref<Object>& anchor : gun) {
         if (anchor && anchor->childCount() > 0) {
@@ -179,38 +180,38 @@ void WeaponPlayer::DestroyedCurrenGun() {
     primaryGun = {};
 }
 
-void WeaponEnemy::EquipWeapon(GunMode mode) {
+void WeaponEnemy::equipWeapon(GunMode mode) {
     if (primaryGun) primaryGun->object().destroy();
     Object& made = instantiate(weaponPath(mode), gun ? gun : Ref<Object>(object()));
     made.setLocalPosition(Vec3(0));
     made.setLocalRotation(Quat());
     primaryGun = made.get<Gun>();
-    SetCurrenGun();
+    setCurrentGun();
     if (primaryGun) {
         primaryGun->playerInit = object();
         primaryGun->shotLayer = kEnemyShotLayer;
     }
 }
 
-void WeaponNova::SetCurrenGun() {
+void WeaponNova::setCurrentGun() {
     const Ref<Boss> owner = object().get<Boss>();
     if (!owner || !primaryGun) return;
     owner->currentGun = primaryGun;
     owner->timeDelayAttack = primaryGun->fireRate;
 }
 
-void WeaponShooter::SetCurrenGun() {
+void WeaponShooter::setCurrentGun() {
     const Ref<EnemyShooterController> owner = object().get<EnemyShooterController>();
     if (!owner) return;
     owner->currentGun = primaryGun;
     if (primaryGun) owner->timeDelayAttack = primaryGun->fireRate;
 }
 
-void WeaponNovaEnemy::SetCurrenGun() {
+void WeaponNovaEnemy::setCurrentGun() {
     const Ref<EnemyNova> owner = object().get<EnemyNova>();
     if (!owner || !primaryGun) return;
     owner->currentGun = primaryGun;
     owner->timeDelayAttack = primaryGun->fireRate;
 }
 
-}  // namespace funfair::Thudrik
+}  // namespace funfair::brawler

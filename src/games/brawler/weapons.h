@@ -7,7 +7,7 @@
 #include "engine/render/line_renderer.h"
 #include "prelude/prelude.h"
 
-namespace funfair::Thudrik {
+namespace funfair::brawler {
 
 class BulletController;
 class PlayerController;
@@ -60,18 +60,18 @@ public:
     std::vector<Ref<ParticleSystem>> muzzleflash;
     /// Their number and yaw make the pattern: one or two fire along their own yaw, three or more converge on a target.
     std::vector<Ref<Object>> projectileSpawn;
-    AudioClipPtr sfx_Shot;
+    AudioClipPtr shotSound;
     /// The owner, set by the holder.
     Ref<Object> playerInit;
     /// Where this gun's shots fly, apart from its owner; set by the holder.
     Layer shotLayer;
 
-    virtual void CancelAttack() {}
+    virtual void cancelAttack() {}
     /// One volley from the first points of `rot`, aimed at `target` if the gun has three or more points.
-    virtual void Shot(std::vector<Ref<Object>> rot, Ref<Object> target);
+    virtual void shot(std::vector<Ref<Object>> rot, Ref<Object> target);
     /// Lobs one bomb from the first spawn point so that it lands on the player.
-    virtual void ShotAddForce();
-    void StopMuzzle();
+    virtual void shotAddForce();
+    void stopMuzzle();
 
 protected:
     void playShotEffects();
@@ -85,8 +85,8 @@ public:
     float fireTakeDamage = 0.05f;
     float currentFireTakeDamage = 0;
 
-    void Shot(std::vector<Ref<Object>> rot, Ref<Object> target) override;
-    void CancelAttack() override;
+    void shot(std::vector<Ref<Object>> rot, Ref<Object> target) override;
+    void cancelAttack() override;
 
 private:
     void onFirstFrame() override { currentFireTakeDamage = fireTakeDamage; }
@@ -100,7 +100,7 @@ public:
     Ref<WeaponPlayer> weaponController;
     float timeAlive = 15;
 
-    void StartCountDown();
+    void startCountDown();
 
 private:
     Routine countDown();
@@ -122,9 +122,9 @@ public:
     Ref<PlayerController> player;
 
     /// Equips the gun of a shop index, 0 to 12. Another index is logged and equips the sniper.
-    void LoadGun(int index, bool isLoadItems);
-    void EquipWeapon(GunMode mode, bool isItem);
-    void DestroyedCurrenGun();
+    void loadGun(int index, bool isLoadItems);
+    void equipWeapon(GunMode mode, bool isItem);
+    void destroyCurrentGun();
 };
 
 /// An enemy's gun, equipped once, when it is made.
@@ -133,22 +133,22 @@ public:
     Ref<Object> gun;
     Ref<Gun> primaryGun;
 
-    void EquipWeapon(GunMode mode);
+    void equipWeapon(GunMode mode);
     /// Hands the gun to its owner.
-    virtual void SetCurrenGun() {}
+    virtual void setCurrentGun() {}
 
 protected:
-    void onCreate() override { EquipWeapon(gunMode); }
+    void onCreate() override { equipWeapon(gunMode); }
 };
 
 /// Arms the turret on the same object.
 class WeaponShooter : public WeaponEnemy {
-    void SetCurrenGun() override;
+    void setCurrentGun() override;
 };
 
 /// Arms the roaming shooter on the same object, when a gun was loaded.
 class WeaponNovaEnemy : public WeaponEnemy {
-    void SetCurrenGun() override;
+    void setCurrentGun() override;
 };
 
-}  // namespace funfair::Thudrik
+}  // namespace funfair::brawler

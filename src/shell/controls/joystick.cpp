@@ -56,7 +56,10 @@ void Joystick::onPointerUp(const ui::Pointer&) {
 
 void Joystick::onDisable() {
     // Hidden, it would not see that finger lift.
-    if (std::exchange(slidOn_, std::nullopt)) reset();
+    if (std::exchange(slidOn_, std::nullopt)) {
+        reset();
+        onSlidOff();
+    }
 }
 
 void Joystick::onFrame() {
@@ -66,6 +69,7 @@ void Joystick::onFrame() {
     if (touch == touches.end() || touch->phase == TouchPhase::Ended) {
         slidOn_.reset();
         reset();
+        onSlidOff();
     } else if (touch->phase == TouchPhase::Moved) {
         deflectTowards(touch->position);
     }

@@ -42,6 +42,8 @@ protected:
     bool sharesTouches() const override { return true; }
     /// Limits `input`, given its length and direction and the radius of the ring.
     virtual void handleInput(float magnitude, Vec2 normalised, Vec2 radius);
+    /// The finger that slid onto it, rather than coming down on it, has lifted.
+    virtual void onSlidOff() {}
 
     /// The anchored position that puts the middle of the ring at this point of the screen.
     Vec2 screenPointToAnchoredPosition(Vec2 screenPosition) const;

@@ -17,6 +17,11 @@ void FloatingJoystick::onFirstFrame() {
     showRing(false);
 }
 
+void FloatingJoystick::onPointerEnter(const ui::Pointer& pointer) {
+    if (!isCheckUpdate && !background->object().isActive()) showRingAt(pointer);
+    Joystick::onPointerEnter(pointer);
+}
+
 void FloatingJoystick::onPointerDown(const ui::Pointer& pointer) {
     showRingAt(pointer);
     Joystick::onPointerDown(pointer);

@@ -24,8 +24,11 @@ protected:
 class FloatingJoystick : public MovableJoystick {
 protected:
     void onFirstFrame() override;
+    /// A finger that is already down when the stick appears under it, or that slides onto it, gets the ring under it.
+    void onPointerEnter(const ui::Pointer& pointer) override;
     void onPointerDown(const ui::Pointer& pointer) override;
     void onPointerUp(const ui::Pointer& pointer) override;
+    void onSlidOff() override { showRing(false); }
 };
 
 /// Its ring appears under the finger, and follows it.

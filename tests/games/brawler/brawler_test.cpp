@@ -1,3 +1,5 @@
+#include <set>
+
 #include "engine/physics/physics.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scenes.h"
@@ -20,7 +22,7 @@
 #include "playtest/pilot.h"
 #include "shell/shell.h"
 
-namespace funfair::Thudrik {
+namespace funfair::brawler {
 namespace {
 
 class Brawler : public Journey {
@@ -37,20 +39,20 @@ protected:
     }
 
     static GameManager& game() { return *GameManager::instance; }
-    static PlayerController& player() { return *game().Player; }
-    static std::vector<Ref<EnemyController>>& enemies() { return game().MapCtrl()->listEnemies; }
+    static PlayerController& player() { return *game().playerCharacter; }
+    static std::vector<Ref<EnemyController>>& enemies() { return game().mapController()->listEnemies; }
     static int money() { return ShellSettings::money.get(); }
 
     /// Finds a thing of the map by its name.
     static Object& thing(std::string_view name) {
-        const Ref<Object> found = game().MapCtrl()->object().findBelow(name);
+        const Ref<Object> found = game().mapController()->object().findBelow(name);
         if (!found) throw std::runtime_error("no " + std::string(name));
         return *found;
     }
     static void standAt(Vec3 at) { player().object().setPosition(at); }
     /// Every enemy of the map falls at once.
     static void clearMap() {
-        for (const Ref<EnemyController>& enemy : std::vector(enemies())) enemy->TakeDamage(1000);
+        for (const Ref<EnemyController>& enemy : std::vector(enemies())) enemy->takeDamage(1000);
     }
     int settingInt(std::string_view key) { return setting(key).asInt(-99); }
     /// Goes home, and hears no bomb go off as the game goes.
@@ -80,6 +82,40 @@ TEST_F(Brawler, NoEnemyOfAnyMapActsBeforeTheFirstTouch) {
     }
 }
 
+TEST_F(Brawler, EachKindOfEnemyStandsOnSomeMap) {
+    // The most derived kind first, since a heavy is a knife and a doctor a bomber.
+    const std::pair<const char*, bool (*)(const EnemyController&)> kinds[] = {
+        {"heavy", [](const EnemyController& e) { return dynamic_cast<const EnemyTankerController*>(&e) != nullptr; }},
+        {"knife",
+         [](const EnemyController& e) {
+             return dynamic_cast<const EnemyKnifeController*>(&e) && !dynamic_cast<const EnemyTankerController*>(&e);
+         }},
+        {"doctor", [](const EnemyController& e) { return dynamic_cast<const EnemyDoctorController*>(&e) != nullptr; }},
+        {"bomber",
+         [](const EnemyController& e) {
+             return dynamic_cast<const EnemyBombController*>(&e) && !dynamic_cast<const EnemyDoctorController*>(&e);
+         }},
+        {"lunger", [](const EnemyController& e) { return dynamic_cast<const EnemyGrabController*>(&e) != nullptr; }},
+        {"kamikaze", [](const EnemyController& e) { return dynamic_cast<const EnemyBonusController*>(&e) != nullptr; }},
+        {"turret", [](const EnemyController& e) { return dynamic_cast<const EnemyShooterController*>(&e) != nullptr; }},
+        {"rover", [](const EnemyController& e) { return dynamic_cast<const EnemyNova*>(&e) != nullptr; }},
+        {"charger", [](const EnemyController& e) { return dynamic_cast<const EnemyCharge*>(&e) != nullptr; }},
+        {"chest", [](const EnemyController& e) { return dynamic_cast<const EnemyChest*>(&e) != nullptr; }},
+    };
+    std::set<std::string> met;
+    for (int level = 1; level <= playtest::pilotOf("brawler").levels; ++level) {
+        open(level);
+        for (const Ref<EnemyController>& enemy : scenes::findAll<EnemyController>()) {
+            for (const auto& [name, isKind] : kinds) {
+                if (isKind(*enemy)) met.insert(name);
+            }
+        }
+    }
+    std::set<std::string> all;
+    for (const auto& kind : kinds) all.insert(kind.first);
+    EXPECT_EQ(met, all);
+}
+
 TEST_F(Brawler, AWinMovesToTheNextMapAndTheLastLoopsBackToTheSixthStronger) {
     open(1);
     play("start");
@@ -90,7 +126,7 @@ TEST_F(Brawler, AWinMovesToTheNextMapAndTheLastLoopsBackToTheSixthStronger) {
 
     play("wait 2");
     open(14);
-    EXPECT_EQ(game().MapCtrl()->object().name, "Stage 6");
+    EXPECT_EQ(game().mapController()->object().name, "Stage 6");
     EXPECT_EQ(settingInt("STAGE_DATA_"), 6);
     EXPECT_FLOAT_EQ(setting("UpgradeDamage").asFloat(), game().percentUpgradeDamageEnemyWhenResetLevel);
 }
@@ -106,10 +142,24 @@ TEST_F(Brawler, AMemberOfTheWrongTypeCostsOnlyItselfAndTheRecordsTextIsKept) {
     EXPECT_EQ(setting("stageData.damaged").asText(), damaged);
 }
 
+TEST_F(Brawler, TheShellsLevelLifeFollowsTheLevelFromTheFirstTouchToItsReport) {
+    open(4);
+    EXPECT_TRUE(LevelLife::instance->isReady());
+    play("start");
+    EXPECT_TRUE(LevelLife::instance->isPlaying());
+    const auto boss = scenes::find<BossKnife>();
+    ASSERT_TRUE(boss);
+    boss->takeDamage(1000);
+    EXPECT_EQ(LevelLife::instance->phase(), LevelPhase::Decided) << "the boss falls; the win is shown first";
+    play("wait 2.5");
+    EXPECT_TRUE(LevelLife::instance->isReported());
+    EXPECT_TRUE(game().hasEnded());
+}
+
 TEST_F(Brawler, ALossKeepsTheMapAndTheRecord) {
     open(3);
     play("start");
-    player().TakeDamage(1000);
+    player().takeDamage(1000);
     play("wait 3");
     EXPECT_THAT(reports(24), testing::ElementsAre("lose"));
     EXPECT_EQ(settingInt("STAGE_DATA_"), 2);
@@ -121,8 +171,8 @@ TEST_F(Brawler, OnceTheLevelIsWonNothingCanLoseIt) {
     play("start");
     clearMap();
     play("until play_game_24_win 30");
-    player().TakeDamage(1000);
-    game().GameOver();
+    player().takeDamage(1000);
+    game().gameOver();
     play("wait 2");
     EXPECT_THAT(reports(24), testing::ElementsAre("win"));
     EXPECT_GT(player().currentValue, 0);
@@ -133,9 +183,9 @@ TEST_F(Brawler, ABossThatFallsTwiceInOneFrameWinsOnceTwoSecondsLater) {
     play("start");
     const auto boss = scenes::find<BossKnife>();
     ASSERT_TRUE(boss);
-    EXPECT_EQ(game().MapCtrl()->gameMode, GameMode::Boss);
-    boss->TakeDamage(1000);
-    boss->TakeDamage(1000);
+    EXPECT_EQ(game().mapController()->gameMode, GameMode::Boss);
+    boss->takeDamage(1000);
+    boss->takeDamage(1000);
     EXPECT_EQ(settingInt("IsBossDie"), 1);
     EXPECT_EQ(settingInt("STAGE_DATA_"), 4);
     EXPECT_EQ(game().gameStage, GameStage::GameCompleted);
@@ -146,13 +196,34 @@ TEST_F(Brawler, ABossThatFallsTwiceInOneFrameWinsOnceTwoSecondsLater) {
     EXPECT_EQ(settingInt("STAGE_DATA_"), 4);
 }
 
+TEST_F(Brawler, TheNoticeOfAClearedMapSendsThePlayerToTheExitOnlyWhereThereIsOneToWalkTo) {
+    const auto notice = [this] {
+        const std::vector<std::string> shown = texts();
+        const auto found = std::ranges::find_if(shown, [](const std::string& text) {
+            return text.starts_with("ALL CLEAR") || text.starts_with("BOSS DOWN");
+        });
+        return found == shown.end() ? std::string() : *found;
+    };
+    open(1);
+    play("start");
+    clearMap();
+    play("wait 0.5");
+    EXPECT_EQ(notice(), "ALL CLEAR! TO THE EXIT 🚪");
+    open(4);
+    play("start");
+    ASSERT_EQ(game().mapController()->gameMode, GameMode::Boss);
+    clearMap();
+    play("wait 0.5");
+    EXPECT_EQ(notice(), "BOSS DOWN! 🏆");
+}
+
 TEST_F(Brawler, ABossThatFallsAfterThePlayerLeavesTheLevelLost) {
     open(5);
     play("start");
     const auto boss = scenes::find<BossWolverine>();
     ASSERT_TRUE(boss);
-    player().TakeDamage(1000);
-    boss->TakeDamage(1000);
+    player().takeDamage(1000);
+    boss->takeDamage(1000);
     play("wait 4");
     EXPECT_THAT(reports(24), testing::ElementsAre("lose"));
     EXPECT_EQ(settingInt("STAGE_DATA_"), 4);
@@ -259,9 +330,9 @@ TEST_F(Brawler, TheFlameBossesFlaskIsThrownHarderTheFartherThePlayerStandsAndCar
     const auto landing = [&](float away) {
         standAt(maths::flat(gun.object().position()) + Vec3(0, 0, -away));
         const Vec3 from = gun.object().position();
-        gun.ShotAddForce();
-        Ref<ToxicBomDamageOverTime> cloud;
-        simulation().stepUntil(5 * 60, [&] { return bool(cloud = scenes::find<ToxicBomDamageOverTime>()); });
+        gun.shotAddForce();
+        Ref<ToxicBombDamageOverTime> cloud;
+        simulation().stepUntil(5 * 60, [&] { return bool(cloud = scenes::find<ToxicBombDamageOverTime>()); });
         if (!cloud) return -1.0f;
         const float reached = maths::flatDistance(cloud->object().position(), from);
         cloud->object().destroy();
@@ -288,22 +359,22 @@ TEST_F(Brawler, AChoiceInTheShopIsStoredAndTheToyTakesItAtOnce) {
     // Hat 0 is none at all.
     EXPECT_TRUE(crown.getAllInChildren<MeshRenderer>().empty());
     play("tap shop; tap hats");
-    cardOf<SelectHat>(1).SelectIteam();
+    cardOf<SelectHat>(1).selectItem();
     EXPECT_EQ(settingInt("INDEX_HAT_DATA"), 1);
     EXPECT_EQ(settingInt("INDEX_HAT_DATA1"), 1);
-    cardOf<SelectHat>(4).SelectIteam();
+    cardOf<SelectHat>(4).selectItem();
     play("wait 0.1");
     // Hat 4 waits for stage 4, so the party hat stays on, alone.
     EXPECT_EQ(settingInt("INDEX_HAT_DATA"), 1);
     EXPECT_EQ(crown.childCount(), 1);
     EXPECT_FALSE(crown.getAllInChildren<MeshRenderer>().empty());
     play("tap guns");
-    cardOf<SelectWeapon>(0).SelectIteam();
+    cardOf<SelectWeapon>(0).selectItem();
     EXPECT_EQ(settingInt("INDEX_WEAPON_DATA_"), 0);
     ASSERT_TRUE(player().weaponPlayer->primaryGun);
     EXPECT_FLOAT_EQ(player().weaponPlayer->primaryGun->fireRate, 0.32f);
-    EXPECT_TRUE(cardOf<SelectWeapon>(0).imgIconLock->object().isActive());
-    EXPECT_FALSE(cardOf<SelectWeapon>(2).imgIconLock->object().isActive());
+    EXPECT_TRUE(cardOf<SelectWeapon>(0).markImage->object().isActive());
+    EXPECT_FALSE(cardOf<SelectWeapon>(2).markImage->object().isActive());
     play("tap close");
     EXPECT_TRUE(UIController::instance.get()->hud().isActive());
 }
@@ -337,14 +408,14 @@ TEST_F(Brawler, TheContractIsTheStagesBossAndTheyComeRoundAgainAfterTheLast) {
 TEST_F(Brawler, AnEnemysBarShowsTheHealthThatIsLeft) {
     open(1);
     EnemyController& enemy = *enemies().front();
-    enemy.TakeDamage(1);
+    enemy.takeDamage(1);
     EXPECT_FLOAT_EQ(enemy.healthImg->fillAmount, (enemy.maxValue - 1) / enemy.maxValue);
 }
 
 TEST_F(Brawler, TheWallsHoldTheToyInOnEverySide) {
     open(1);
     const Vec3 start = player().object().position();
-    const Bounds floor = game().MapCtrl()->object().find("Floor")->get<Collider>()->bounds();
+    const Bounds floor = game().mapController()->object().find("Floor")->get<Collider>()->bounds();
     // Down, left and right from the start, each for long enough to cross the map.
     for (const auto& [x, y] : {std::pair{540, 560}, std::pair{400, 700}, std::pair{680, 700}}) {
         SCOPED_TRACE(fmt::format("{} {}", x, y));
@@ -425,7 +496,7 @@ TEST_P(DamagedSave, PlaysOnWithSaneValues) {
     play("open brawler; wait 0.5");
     play("start; wait 1");
     EXPECT_TRUE(player().currentGun) << GetParam().what;
-    EXPECT_EQ(game().MapCtrl()->object().name, "Stage 0") << GetParam().what;
+    EXPECT_EQ(game().mapController()->object().name, "Stage 0") << GetParam().what;
     const StageData record = StageController::currentStageData();
     EXPECT_GE(record.stage, 1);
     EXPECT_GE(record.level, 0);
@@ -493,27 +564,29 @@ TEST_F(Brawler, ASpawnerFillsEveryPointInEachBatchAndSendsTheNextWaveWhenTheLast
     play("start");
     Object& holder = game().object().addChild("Spawner");
     auto& spawner = holder.add<Spawner>();
-    spawner.enemyKife = *enemyOf('k');
+    spawner.enemyKnife = *enemyOf('k');
     for (const float x : {-8.0f, -3.5f, 1.0f})
         spawner.listPosSpawnEnemy.emplace_back(holder.addChild("Point", {.at = {x, 0, -8}}));
     spawner.waves = {{.enemyCount = 5, .timeBetweenSpawns = 0.5f}, {.enemyCount = 1, .timeBetweenSpawns = 0.5f}};
-    const auto spawned = [] { return std::ssize(scenes::findAll<EnemyKnifeController>()) - 3; };
+    // The map's own are all knives.
+    const std::ptrdiff_t theMaps = std::ssize(enemies());
+    const auto spawned = [&] { return std::ssize(scenes::findAll<EnemyKnifeController>()) - theMaps; };
     play("wait 0.2");
     EXPECT_EQ(spawned(), 3);
     play("wait 0.6");
     EXPECT_EQ(spawned(), 6);
     EXPECT_EQ(spawner.currentWaveNumber, 1);
     // Spawned enemies are not the map's, and hold back nothing.
-    EXPECT_EQ(std::ssize(enemies()), 3);
+    EXPECT_EQ(std::ssize(enemies()), theMaps);
 
     int felled = 0;
     for (const Ref<EnemyKnifeController>& knife : scenes::findAll<EnemyKnifeController>()) {
         const bool isTheMaps = std::ranges::count(enemies(), Ref<EnemyController>(knife)) > 0;
-        if (!isTheMaps && felled++ < 5) knife->TakeDamage(1000);
+        if (!isTheMaps && felled++ < 5) knife->takeDamage(1000);
     }
     play("wait 0.1");
     EXPECT_EQ(spawner.currentWaveNumber, 2);
 }
 
 }  // namespace
-}  // namespace funfair::Thudrik
+}  // namespace funfair::brawler

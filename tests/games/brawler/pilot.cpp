@@ -10,7 +10,7 @@
 #include "games/brawler/player.h"
 #include "games/brawler/projectiles.h"
 
-namespace funfair::Thudrik {
+namespace funfair::brawler {
 namespace {
 
 using playtest::Hands;
@@ -67,9 +67,9 @@ public:
 
     void play(Hands& hands) override {
         const Ref<GameManager> brawl = game();
-        if (!brawl || brawl->gameStage != GameStage::Start || !brawl->MapCtrl()) return hands.letGo();
-        const PlayerController& me = *brawl->Player;
-        const auto& enemies = brawl->MapCtrl()->listEnemies;
+        if (!brawl || brawl->gameStage != GameStage::Start || !brawl->mapController()) return hands.letGo();
+        const PlayerController& me = *brawl->playerCharacter;
+        const auto& enemies = brawl->mapController()->listEnemies;
         if (enemies.empty() || me.state == State::Die) return hands.letGo();
 
         const Vec3 here = me.object().position();
@@ -116,10 +116,10 @@ public:
     /// Rushes at the enemies, dashing all the way, so that the toy never takes aim.
     void lose(Hands& hands) override {
         const Ref<GameManager> brawl = game();
-        if (!brawl || brawl->gameStage != GameStage::Start || !brawl->MapCtrl()) return hands.letGo();
-        const auto& enemies = brawl->MapCtrl()->listEnemies;
+        if (!brawl || brawl->gameStage != GameStage::Start || !brawl->mapController()) return hands.letGo();
+        const auto& enemies = brawl->mapController()->listEnemies;
         if (enemies.empty() || !enemies.front()) return hands.letGo();
-        const Vec3 here = brawl->Player->object().position();
+        const Vec3 here = brawl->playerCharacter->object().position();
         const Vec3 way = clearWay(here, maths::normalised(maths::flat(enemies.front()->object().position() - here)));
         if (++frames_ % 12 == 0) return hands.letGo();
         hands.steer(kThumb, {way.x, way.z});
@@ -180,4 +180,4 @@ private:
 const playtest::PilotRegistration<BrawlerPilot> kRegistration("brawler");
 
 }  // namespace
-}  // namespace funfair::Thudrik
+}  // namespace funfair::brawler

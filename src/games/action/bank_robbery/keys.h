@@ -3,9 +3,9 @@
 #include <array>
 #include <string_view>
 
-namespace funfair {
+namespace funfair::bank_robbery {
 
 /// The bank robbery keeps nothing between levels: every level is played the same way.
-inline constexpr std::array<std::string_view, 0> kBankRobberyKeys{};
+inline constexpr std::array<std::string_view, 0> kStoredKeys{};
 
-}  // namespace funfair
+}  // namespace funfair::bank_robbery

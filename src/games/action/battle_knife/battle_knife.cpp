@@ -6,7 +6,7 @@
 #include "shell/shell.h"
 #include "shell/util/win_dance.h"
 
-namespace funfair::BK {
+namespace funfair::battle_knife {
 namespace {
 
 constexpr float kBillboardScale = 2;
@@ -19,71 +19,69 @@ constexpr float kTurnToCameraSeconds = 1;
 }  // namespace
 
 void BattleKnife::onCreate() {
-    cameraHandle->initialize(*this);
-    booster->onTap().add(this, &BattleKnife::UseSkill);
-    isSecondChance = true;
+    followCamera->initialize(*this);
+    booster->onTap().add(this, &BattleKnife::useBooster);
     GameHost::instance->secondChance = {this, &BattleKnife::onSecondChance};
-    btnPlay->onClick.add(this, &BattleKnife::OnClickStart);
-    btnHome = ShellUi::instance->homeBtn;
+    playButton->onClick.add(this, &BattleKnife::onPlay);
+    homeButton_ = ShellUi::instance->homeBtn;
     ShellUi::instance->setActiveLevelText(false);
 }
 
 void BattleKnife::onFirstFrame() {
-    InitializeLevel();
+    buildLevel();
     if (!ShellSettings::enableSoundBg.get()) {
-        bgAudio->stop();
-        bgAudio->object().setActive(false);
+        music->stop();
+        music->object().setActive(false);
     }
-    AdAudioHelper::show(canvas, recAdAudio);
+    AdAudioHelper::show(canvas, audioAdPlace);
 }
 
-void BattleKnife::InitializeLevel() {
-    gameState = GameState::Waiting;
+void BattleKnife::buildLevel() {
     player->initialize(*this, -1);
     joystick->onStart();
     joystick->object().setActive(false);
-    startButton->setActive(true);
+    playButtonObject->setActive(true);
 
-    listCharacter.clear();
+    fighters.clear();
     // The fighters of a level that is built again go with their map.
-    for (const Ref<BKOtherCharacter>& bot : bots) {
+    for (const Ref<Bot>& bot : bots_) {
         if (bot) bot->object().destroy();
     }
-    bots.clear();
-    if (curMap) curMap->destroy();
-    curMap = instantiate(chooseMap(), object());
+    bots_.clear();
+    if (currentMap) currentMap->destroy();
+    currentMap = instantiate(chooseMap(), object());
 
-    otherHolder = curMap->getInChildren<BK_OtherChar>(Search::IncludeInactive);
-    Object& holder = otherHolder->object();
+    mapMarks = currentMap->getInChildren<MapMarks>(Search::IncludeInactive);
+    Object& holder = mapMarks->object();
     for (int i = holder.childCount() - 1; i >= 1; --i) holder.child(i).destroy();
     placeBillboards();
     spawnFighters();
-    cameraHandle->ResetCamera();
+    followCamera->reset();
 }
 
 const Template& BattleKnife::chooseMap() const {
     const int level = GameHost::instance->curGameLevel;
-    const int count = std::ssize(allMaps);
-    return level - 1 < count ? allMaps[std::max(level - 1, 0)] : allMaps[Random::below(kFirstRepeatedMap, count)];
+    const int count = std::ssize(maps);
+    return level - 1 < count ? maps[std::max(level - 1, 0)] : maps[Random::below(kFirstRepeatedMap, count)];
 }
 
 void BattleKnife::placeBillboards() {
     AdCanvasHelper::freeAll();
-    for (const Ref<Object>& point : otherHolder->admixPos) {
+    for (const Ref<Object>& point : mapMarks->billboardPoints) {
         const auto board = AdCanvasHelper::genAd(AdCanvasSize::Size6x5, "BattleKnife", point->position(), false,
-                                                 Vec3(0), mainCam->object(), kLookAlways, false, -1);
+                                                 Vec3(0), mainCamera->object(), kLookAlways, false, -1);
         if (!board) continue;
         board->object().setLocalScale(kBillboardScale);
         board->object().rotate({0, 180, 0});
     }
-    AdCanvasHelper::onChangeCamera(mainCam);
+    AdCanvasHelper::onChangeCamera(mainCamera);
     AdCanvasHelper::initClick(true, kBillboardReach, "Joystick");
 }
 
 void BattleKnife::spawnFighters() {
-    posSpawn.clear();
-    for (const Ref<Object>& point : otherHolder->posSpawn) posSpawn.push_back(point->position());
-    std::vector<Vec3> free = posSpawn;
+    spawnPoints.clear();
+    for (const Ref<Object>& point : mapMarks->spawnPoints) spawnPoints.push_back(point->position());
+    std::vector<Vec3> free = spawnPoints;
     const auto takeAny = [&free] {
         const int at = Random::below(0, std::ssize(free));
         const Vec3 point = free[at];
@@ -92,88 +90,89 @@ void BattleKnife::spawnFighters() {
     };
     player->object().setPosition(takeAny());
 
-    for (int i = 0; i < std::ssize(posSpawn) - 1; ++i) {
-        auto& bot = *instantiate(otherCharacter, object()).get<BKOtherCharacter>();
+    for (int i = 0; i < std::ssize(spawnPoints) - 1; ++i) {
+        auto& bot = *instantiate(botTemplate, object()).get<Bot>();
         bot.initialize(*this, i);
         bot.object().setPosition(takeAny());
-        listCharacter.emplace_back(bot);
-        bots.emplace_back(bot);
+        fighters.emplace_back(bot);
+        bots_.emplace_back(bot);
     }
-    otherLeftAlive = std::ssize(bots);
-    aliveCount->text = std::to_string(otherLeftAlive);
-    listCharacter.emplace_back(*player);
+    botsLeft = std::ssize(bots_);
+    aliveText->text = std::to_string(botsLeft);
+    fighters.emplace_back(*player);
 }
 
-void BattleKnife::OnClickStart() {
-    if (gameState != GameState::Waiting || booster->isWheelOpen()) return;
+void BattleKnife::onPlay() {
+    if (!LevelLife::instance->isReady() || booster->isWheelOpen()) return;
     joystick->object().setActive(true);
-    gameState = GameState::Playing;
+    LevelLife::instance->start();
     ShellUi::instance->inGameUi->close();
-    startButton->setActive(false);
+    playButtonObject->setActive(false);
     booster->withdrawWheel();
-    player->ActiveShield();
-    for (const Ref<BKCharacter>& fighter : listCharacter) {
-        const Ref<BKOtherCharacter> bot = fighter->object().get<BKOtherCharacter>();
+    player->raiseShield();
+    for (const Ref<Fighter>& fighter : fighters) {
+        const Ref<Bot> bot = fighter->object().get<Bot>();
         if (!bot) continue;
         bot->activate();
-        bot->ActiveShield();
+        bot->raiseShield();
     }
 }
 
-void BattleKnife::UseSkill() {
+void BattleKnife::useBooster() {
     switch (booster->spend().id) {
-        case kSpeedPiece: return player->ActiveSkill(kSkillSpeed);
-        case kShieldPiece: return player->ActiveSkill(kSkillShield);
-        case kGunPiece: return player->ActiveSkill(kSkillGun);
+        case kSpeedPiece: return player->activateBooster(kSkillSpeed);
+        case kShieldPiece: return player->activateBooster(kSkillShield);
+        case kGunPiece: return player->activateBooster(kSkillGun);
     }
 }
 
 void BattleKnife::onSecondChance() {
-    isSecondChance = false;
-    player->Revive();
-    if (std::exchange(isHomeHidden, false)) btnHome->object().setActive(true);
+    player->revive();
+    verdict->text.clear();
+    if (std::exchange(isHomeHidden_, false)) homeButton_->object().setActive(true);
 }
 
-void BattleKnife::OnCharacterDead(BKCharacter& character) {
-    std::erase_if(listCharacter, [&](const Ref<BKCharacter>& fighter) { return fighter.get() == &character; });
+void BattleKnife::onFighterDown(Fighter& character) {
+    std::erase_if(fighters, [&](const Ref<Fighter>& fighter) { return fighter.get() == &character; });
     if (&character != player.get()) {
-        if (otherLeftAlive-- == 1) EndGame(true);
+        if (botsLeft-- == 1) endLevel(true);
     } else {
-        EndGame(false);
+        endLevel(false);
     }
-    aliveCount->text = std::to_string(otherLeftAlive);
+    aliveText->text = std::to_string(botsLeft);
 }
 
-void BattleKnife::OnCharacterRevive(BKCharacter& character) {
-    listCharacter.emplace_back(character);
+void BattleKnife::onFighterRevived(Fighter& character) {
+    fighters.emplace_back(character);
 }
 
-void BattleKnife::EndGame(bool isWin) {
-    Object& home = btnHome->object();
-    if (home.isActive()) isHomeHidden = true;
+void BattleKnife::endLevel(bool isWin) {
+    Object& home = homeButton_->object();
+    if (home.isActive()) isHomeHidden_ = true;
     home.setActive(false);
-    if (gameState != GameState::Playing) return;
-    gameState = GameState::Over;
+    if (!LevelLife::instance->isPlaying() || !LevelLife::instance->decide()) return;
     hint->setActive(false);
+    if (verdict) verdict->text = isWin ? "LAST ONE STANDING!" : "A KNIFE GOT YOU!";
 
     if (isWin) {
-        cameraHandle->WinCamera();
-        source->playOneShot(winSound, 1);
+        followCamera->frameTheWin();
+        soundSource->playOneShot(winSound, 1);
         tween::rotate(player->object(), {0, 180, 0}, kTurnToCameraSeconds);
-        player->animationHandle->PlayAnimation("Victory", kFade, false);
+        player->model->play("Victory", kFade, false);
     }
-    run(IEEndGame(isWin));
+    run(finish(isWin));
 }
 
-Routine BattleKnife::IEEndGame(bool isWin) {
+Routine BattleKnife::finish(bool isWin) {
     co_await seconds(1);
     if (isWin) {
         co_await seconds(1.5f);
         co_await fireworksThenWin(1.5f);
     } else {
-        GameHost::instance->onLoseGame(isSecondChance);
+        // A loss may be bought back once a level.
+        GameHost::instance->onLoseGame(!LevelLife::instance->hadSecondChance());
     }
     booster->countLevel();
 }
 
-}  // namespace funfair::BK
+}  // namespace funfair::battle_knife

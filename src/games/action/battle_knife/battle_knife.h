@@ -4,66 +4,64 @@
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
-#include "games/action/battle_knife/bk_camera.h"
-#include "games/action/battle_knife/bk_other_char.h"
-#include "games/action/battle_knife/bk_other_character.h"
-#include "games/action/battle_knife/bk_player.h"
+#include "games/action/battle_knife/arena_camera.h"
+#include "games/action/battle_knife/bot.h"
+#include "games/action/battle_knife/map_marks.h"
+#include "games/action/battle_knife/player.h"
+#include "shell/level/level_life.h"
 #include "shell/wheel/booster.h"
 
-namespace funfair::BK {
+namespace funfair::battle_knife {
 
 /// The layer of floors, fences and cover.
 inline constexpr const char* kGroundLayer = "Ground";
 
-enum class GameState { Waiting, Playing, Over };
-
 /// The ids of the wheel's pieces.
 enum BoosterId { kSpeedPiece = 1, kShieldPiece = 2, kGunPiece = 4 };
 
-class BKBoosterSpin : public LuckySpin {};
+class BoosterSpin : public LuckySpin {};
 
 /// The course of a level: it builds the map and its fighters, starts play at the play button, and ends it when the
 /// player or the last bot falls. It also revives the player and spends the booster.
 class BattleKnife : public Component {
 public:
-    Ref<BKCamera> cameraHandle;
-    Ref<BKPlayer> player;
+    Ref<ArenaCamera> followCamera;
+    Ref<Player> player;
     /// The bot template.
-    Template otherCharacter;
+    Template botTemplate;
     /// By level, from 1.
-    std::vector<Template> allMaps;
+    std::vector<Template> maps;
     Ref<IG::IGJoystick> joystick;
     /// How to play, until the first touch or the end of the level.
     Ref<Object> hint;
-    Ref<ui::Button> btnPlay;
+    Ref<ui::Button> playButton;
     /// The object of the play button, and the start screen's other prompts.
-    Ref<Object> startButton;
+    Ref<Object> playButtonObject;
     Ref<Booster> booster;
-    Ref<ui::Label> aliveCount;
+    Ref<ui::Label> aliveText;
+    /// Says, in the moment between the end and the shell's panel, why the level was won or lost.
+    Ref<ui::Label> verdict;
     Ref<ui::Canvas> canvas;
-    Ref<ui::Box> recAdAudio;
+    Ref<ui::Box> audioAdPlace;
     AudioClipPtr winSound;
-    Ref<AudioSource> source, bgAudio;
-    Ref<Camera> mainCam;
+    Ref<AudioSource> soundSource, music;
+    Ref<Camera> mainCamera;
 
-    GameState gameState = GameState::Waiting;
-    /// The fighters still standing: the bots, then the player.
-    std::vector<Ref<BKCharacter>> listCharacter;
-    int otherLeftAlive = 0;
-    std::vector<Vec3> posSpawn;
-    Ref<BK_OtherChar> otherHolder;
-    Ref<Object> curMap;
-    /// A loss may be bought back once a level.
-    bool isSecondChance = true;
+    /// The fighters still standing: the bots_, then the player.
+    std::vector<Ref<Fighter>> fighters;
+    int botsLeft = 0;
+    std::vector<Vec3> spawnPoints;
+    Ref<MapMarks> mapMarks;
+    Ref<Object> currentMap;
 
     /// Builds the level, ready for the play button.
-    void InitializeLevel();
-    void OnClickStart();
-    void UseSkill();
+    void buildLevel();
+    void onPlay();
+    void useBooster();
     void onSecondChance();
-    void OnCharacterDead(BKCharacter& character);
-    void OnCharacterRevive(BKCharacter& character);
-    void EndGame(bool isWin);
+    void onFighterDown(Fighter& character);
+    void onFighterRevived(Fighter& character);
+    void endLevel(bool isWin);
 
 private:
     void onCreate() override;
@@ -72,13 +70,13 @@ private:
     const Template& chooseMap() const;
     void placeBillboards();
     void spawnFighters();
-    Routine IEEndGame(bool isWin);
+    Routine finish(bool isWin);
 
-    /// The bots of the level, the fallen too.
-    std::vector<Ref<BKOtherCharacter>> bots;
+    /// The bots_ of the level, the fallen too.
+    std::vector<Ref<Bot>> bots_;
     /// The shell's home button, and whether the end of a level has hidden it.
-    Ref<ui::Button> btnHome;
-    bool isHomeHidden = false;
+    Ref<ui::Button> homeButton_;
+    bool isHomeHidden_ = false;
 };
 
-}  // namespace funfair::BK
+}  // namespace funfair::battle_knife

@@ -3,7 +3,7 @@
 #include <array>
 #include <string_view>
 
-namespace funfair::BK {
+namespace funfair::battle_knife {
 
 /// Where the booster keeps the piece that the wheel gave.
 inline constexpr std::string_view kBoosterKey = "my_skill_bk";
@@ -11,4 +11,4 @@ inline constexpr std::string_view kBoosterKey = "my_skill_bk";
 /// Every stored key that this game owns. A key that another game declares too fails the catalogue's test.
 inline constexpr std::array kStoredKeys{kBoosterKey};
 
-}  // namespace funfair::BK
+}  // namespace funfair::battle_knife

@@ -3,23 +3,23 @@
 #include "engine/render/mesh_renderer.h"
 #include "games/action/battle_knife/battle_knife.h"
 
-namespace funfair::BK {
+namespace funfair::battle_knife {
 void ReachMarks::onLateFrame() {
-    const BattleKnife& game = *fighter->battleKnife;
-    const bool isFighting = game.gameState == GameState::Playing && !fighter->isDead;
+    const BattleKnife& game = *fighter->game;
+    const bool isFighting = LevelLife::instance->isPlaying() && !fighter->isDead;
     if (ring) {
         ring->setActive(isFighting);
-        const bool isFoeInReach = std::ranges::any_of(game.listCharacter, [&](const Ref<BKCharacter>& other) {
+        const bool isFoeInReach = std::ranges::any_of(game.fighters, [&](const Ref<Fighter>& other) {
             return other && other != fighter &&
-                   glm::distance(other->object().position(), fighter->object().position()) <= fighter->rangeAttack;
+                   glm::distance(other->object().position(), fighter->object().position()) <= fighter->reach;
         });
         ringRenderer->tint = isFoeInReach ? ringReady : ringIdle;
         return;
     }
-    const auto* bot = dynamic_cast<const BKOtherCharacter*>(fighter.get());
-    const bool isWatching = isFighting && bot && bot->isActive;
+    const auto* bot = dynamic_cast<const Bot*>(fighter.get());
+    const bool isWatching = isFighting && bot && bot->isAwake;
     fan->setActive(isWatching && bot->state != BotState::LookingAround);
     round->setActive(isWatching && bot->state == BotState::LookingAround);
 }
 
-}  // namespace funfair::BK
+}  // namespace funfair::battle_knife

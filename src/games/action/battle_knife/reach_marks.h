@@ -3,16 +3,16 @@
 #include "engine/render/mesh_renderer.h"
 #include "prelude/prelude.h"
 
-namespace funfair::BK {
+namespace funfair::battle_knife {
 
-class BKCharacter;
+class Fighter;
 
 /// Shows on the floor how far a fighter reaches, so that a newcomer sees what can hit them before it does: a bot's
 /// fan of sight while it walks, a full round while it stands looking about, and the player's throwing ring, which
 /// lights up while a foe is inside it. Nothing shows before the level starts or once the fighter is down.
 class ReachMarks : public Component {
 public:
-    Ref<BKCharacter> fighter;
+    Ref<Fighter> fighter;
     /// A bot's: what it sees walking, and standing.
     Ref<Object> fan, round;
     /// The player's.
@@ -25,4 +25,4 @@ private:
     void onLateFrame() override;
 };
 
-}  // namespace funfair::BK
+}  // namespace funfair::battle_knife

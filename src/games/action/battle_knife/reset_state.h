@@ -3,7 +3,7 @@
 #include "engine/animation/animator.h"
 #include "prelude/prelude.h"
 
-namespace funfair::BK {
+namespace funfair::battle_knife {
 
 /// Sets one of the animator's bools whenever a state is entered: the locomotion state carries
 /// `{"isInteracting", false}`, so that a fighter moves again once an attack is over.
@@ -14,4 +14,4 @@ struct ResetState {
     void attachTo(AnimatorState& state) const { state.setsOnEnter(stateName, status); }
 };
 
-}  // namespace funfair::BK
+}  // namespace funfair::battle_knife

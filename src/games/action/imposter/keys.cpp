@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-namespace funfair::IG {
+namespace funfair::imposter {
 
-int otherAmount() {
-    return std::clamp(Keys::OtherCount.get(), 1, kMostWanderers);
+int wanderersInLevel() {
+    return std::clamp(Keys::wandererCount.get(), 1, kMostWanderers);
 }
 
-}  // namespace funfair::IG
+}  // namespace funfair::imposter

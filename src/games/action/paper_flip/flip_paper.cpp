@@ -1,33 +1,30 @@
 #include "games/action/paper_flip/flip_paper.h"
 
-#include "games/action/paper_flip/character.h"
+#include "games/action/paper_flip/duellist.h"
+#include "shell/level/level_life.h"
 #include "shell/shell.h"
 #include "shell/sound/audio_manager.h"
 
-namespace funfair::FP {
+namespace funfair::paper_flip {
 
 void FlipPaper::onFirstFrame() {
-    CameraCtrl::instance->Move2Throw({this, &FlipPaper::startGame});
+    DuelCamera::instance->moveToThrow({this, &FlipPaper::beginDuel});
 }
 
-void FlipPaper::startGame() {
+void FlipPaper::beginDuel() {
     audio->play("bg_music", true);
     audio->musicSource->volume = kMusicVolume;
-    gameState = GameState::play;
+    LevelLife::instance->start();
     ShellUi::instance->inGameUi->closeText();
-    player->HandleTake();
+    player->takeTurn();
 }
 
-void FlipPaper::OnGameWin() {
-    if (isOver_) return;
-    isOver_ = true;
-    run(win());
+void FlipPaper::onGameWin() {
+    if (LevelLife::instance->decide()) run(win());
 }
 
-void FlipPaper::OnGameLose() {
-    if (isOver_) return;
-    isOver_ = true;
-    run(lose());
+void FlipPaper::onGameLose() {
+    if (LevelLife::instance->decide()) run(lose());
 }
 
 Routine FlipPaper::win() {
@@ -46,57 +43,57 @@ Routine FlipPaper::lose() {
     GameHost::instance->onLoseGame(false);
 }
 
-void CameraCtrl::ResetCam() {
-    object().setLocalPosition(startCam->localPosition());
-    object().setLocalEuler(startCam->localEuler());
+void DuelCamera::resetView() {
+    object().setLocalPosition(openingView->localPosition());
+    object().setLocalEuler(openingView->localEuler());
 }
 
-void CameraCtrl::Move2Throw(Callback<> done) {
-    moveTo(*posCam1, {this, [this, done = std::move(done)] {
-                          showNameTags(true);
-                          done();
-                      }});
+void DuelCamera::moveToThrow(Callback<> done) {
+    moveTo(*throwView, {this, [this, done = std::move(done)] {
+                            showNameTags(true);
+                            done();
+                        }});
 }
 
-void CameraCtrl::Move2Slap(Callback<> done) {
+void DuelCamera::moveToSlap(Callback<> done) {
     showNameTags(false);
-    moveTo(*posCam2, std::move(done));
+    moveTo(*slapView, std::move(done));
 }
 
-void CameraCtrl::showNameTags(bool shown) {
+void DuelCamera::showNameTags(bool shown) {
     for (const Ref<Object>& tag : nameTags) tag->setActive(shown);
 }
 
-void CameraCtrl::moveTo(const Object& pose, Callback<> done) {
+void DuelCamera::moveTo(const Object& pose, Callback<> done) {
     tween::rotateLocal(object(), pose.localEuler(), speed).delay(delay).ease(Ease::Linear);
     tween::moveLocal(object(), pose.localPosition(), speed).delay(delay).ease(Ease::Linear).onComplete(std::move(done));
 }
 
-void UICtrl::UpdateHpBar(float amount, bool active) {
-    hpFill->fillAmount = amount;
-    hpBar->setActive(active);
+void DuelScreens::updateHealthBar(float amount, bool active) {
+    healthFill->fillAmount = amount;
+    healthBar->setActive(active);
     showHealth();
 }
 
-void UICtrl::showHealth() {
+void DuelScreens::showHealth() {
     const FlipPaper& game = *FlipPaper::instance;
-    playerHealth->fillAmount = game.player->percent;
-    botHealth->fillAmount = game.bot->percent;
+    playerHealth->fillAmount = game.player->healthLeft;
+    botHealth->fillAmount = game.bot->healthLeft;
 }
 
 namespace {
 
-bool isPlayer(const Character& duellist) {
+bool isPlayer(const Duellist& duellist) {
     return &duellist == FlipPaper::instance->player.get();
 }
 
 }  // namespace
 
-void UICtrl::nameHpBar(const Character& slapped) {
-    hpName->text = isPlayer(slapped) ? "YOUR HEALTH" : "BOT'S HEALTH";
+void DuelScreens::nameHealthBar(const Duellist& slapped) {
+    healthName->text = isPlayer(slapped) ? "YOUR HEALTH" : "BOT'S HEALTH";
 }
 
-void UICtrl::showTurn(const Character& taker) {
+void DuelScreens::showTurn(const Duellist& taker) {
     const bool mine = isPlayer(taker);
     turn->text = mine ? "YOUR TURN" : "BOT'S TURN";
     turn->object().parent()->get<ui::Image>()->colour = mine ? playerColour : botColour;
@@ -104,7 +101,7 @@ void UICtrl::showTurn(const Character& taker) {
     lastTaker_ = taker;
 }
 
-void UICtrl::showThrow(const Character& thrower, bool flipped, bool deadOn) {
+void DuelScreens::showThrow(const Duellist& thrower, bool flipped, bool deadOn) {
     if (isPlayer(thrower)) {
         tell(flipped ? "FLIPPED! NOW SLAP THE BOT" : deadOn ? "ON IT, BUT NOT FLAT: NO FLIP" : "MISSED THE PAPER");
     } else {
@@ -112,7 +109,7 @@ void UICtrl::showThrow(const Character& thrower, bool flipped, bool deadOn) {
     }
 }
 
-void UICtrl::tell(std::string line) {
+void DuelScreens::tell(std::string line) {
     news->text = std::move(line);
     const int told = ++told_;
     after(kNewsSeconds, [this, told] {
@@ -120,4 +117,4 @@ void UICtrl::tell(std::string line) {
     });
 }
 
-}  // namespace funfair::FP
+}  // namespace funfair::paper_flip

@@ -9,32 +9,28 @@ namespace funfair {
 class AudioManager;
 }
 
-namespace funfair::FP {
+namespace funfair::paper_flip {
 
-class BotCtrl;
-class Character;
-class PlayerCtrl;
+class BotDuellist;
+class Duellist;
+class PlayerDuellist;
 class PowerBar;
 
 /// The duel's manager: it moves the camera in, gives the player the first turn, and reports the knock-out once.
 class FlipPaper : public Component {
 public:
-    /// Only `play` is ever set; the player throws only then.
-    enum class GameState { play, pause, resume, None };
-
     static inline SoleInstance<FlipPaper> instance;
 
     Ref<AudioManager> audio;
-    Ref<PlayerCtrl> player;
-    Ref<BotCtrl> bot;
+    Ref<PlayerDuellist> player;
+    Ref<BotDuellist> bot;
     /// The papers fly by physics, or along tweened paths with a drawn flip.
-    bool usePhysic = true;
-    GameState gameState = GameState::None;
+    bool throwsByPhysics = true;
 
-    void startGame();
-    /// Once, for whichever knock-out comes first.
-    void OnGameWin();
-    void OnGameLose();
+    void beginDuel();
+    /// Once, for whichever knock-out comes first: the shell's level life decides the level.
+    void onGameWin();
+    void onGameLose();
 
 private:
     static constexpr float kMusicVolume = 0.5f;
@@ -43,44 +39,42 @@ private:
     void onFirstFrame() override;
     Routine win();
     Routine lose();
-
-    bool isOver_ = false;
 };
 
 /// Three views: the opening one, the one over the paper for a throw, and the one beside the duellists for a slap.
-class CameraCtrl : public Component {
+class DuelCamera : public Component {
 public:
-    static inline SoleInstance<CameraCtrl> instance;
+    static inline SoleInstance<DuelCamera> instance;
 
-    Ref<Object> startCam, posCam1, posCam2;
+    Ref<Object> openingView, throwView, slapView;
     /// The names over the duellists' heads: read from above, they would run together from the side.
     std::vector<Ref<Object>> nameTags;
     /// Seconds that a move takes, and that it waits before it starts.
     float speed = 0.8f;
     float delay = 0.2f;
 
-    void ResetCam();
-    void Move2Throw(Callback<> done);
-    void Move2Slap(Callback<> done);
+    void resetView();
+    void moveToThrow(Callback<> done);
+    void moveToSlap(Callback<> done);
 
 private:
     void onCreate() override { instance.set(*this); }
-    void onEnable() override { ResetCam(); }
+    void onEnable() override { resetView(); }
     void moveTo(const Object& pose, Callback<> done);
     void showNameTags(bool shown);
 };
 
 /// The hit-point bar of whoever is being slapped, and the power bar; over them, whose turn it is, both duellists'
 /// health at all times, and what each throw came to.
-class UICtrl : public Component {
+class DuelScreens : public Component {
 public:
-    static inline SoleInstance<UICtrl> instance;
+    static inline SoleInstance<DuelScreens> instance;
 
     Ref<PowerBar> powerBar;
-    Ref<Object> hpBar;
-    Ref<ui::Image> hpFill;
+    Ref<Object> healthBar;
+    Ref<ui::Image> healthFill;
     /// Names whose health the slap's bar shows.
-    Ref<ui::Label> hpName;
+    Ref<ui::Label> healthName;
     /// Tells how to throw until the first throw.
     Ref<Object> hint;
     /// Whose turn it is, on a plate of that one's colour.
@@ -90,13 +84,13 @@ public:
     /// A line that tells for a moment what a throw came to; it shows only while it has text.
     Ref<ui::Label> news;
 
-    void UpdateHpBar(float amount, bool active);
+    void updateHealthBar(float amount, bool active);
     /// The slap's bar is about to show the health of `slapped`.
-    void nameHpBar(const Character& slapped);
+    void nameHealthBar(const Duellist& slapped);
     /// `taker` takes its paper and throws next.
-    void showTurn(const Character& taker);
+    void showTurn(const Duellist& taker);
     /// What the throw of `thrower` came to: a flip, a throw on the paper that did not lie flat, or a miss.
-    void showThrow(const Character& thrower, bool flipped, bool deadOn);
+    void showThrow(const Duellist& thrower, bool flipped, bool deadOn);
 
 private:
     void onCreate() override { instance.set(*this); }
@@ -106,7 +100,7 @@ private:
     void tell(std::string line);
 
     int told_ = 0;
-    Ref<const Character> lastTaker_;
+    Ref<const Duellist> lastTaker_;
 };
 
-}  // namespace funfair::FP
+}  // namespace funfair::paper_flip

@@ -3,9 +3,9 @@
 #include <array>
 #include <string_view>
 
-namespace funfair::FP {
+namespace funfair::paper_flip {
 
 /// The duel keeps nothing: it is one authored level, played afresh each time.
 inline constexpr std::array<std::string_view, 0> kStoredKeys{};
 
-}  // namespace funfair::FP
+}  // namespace funfair::paper_flip

@@ -1,12 +1,12 @@
 #include "games/action/paper_flip/paper.h"
 
 #include "engine/physics/physics.h"
-#include "games/action/paper_flip/character.h"
+#include "games/action/paper_flip/duellist.h"
 #include "games/action/paper_flip/flip_paper.h"
 #include "games/action/paper_flip/pointer.h"
 #include "shell/sound/audio_manager.h"
 
-namespace funfair::FP {
+namespace funfair::paper_flip {
 namespace {
 
 constexpr float kHitForce = 250;
@@ -33,93 +33,95 @@ bool liesUnder(const Object& aim) {
 }  // namespace
 
 void Paper::onEnable() {
-    if (!m_RbPaper) m_RbPaper = object().get<Rigidbody>();
-    checkCollider = checkGround = false;
+    if (!paperBody) paperBody = object().get<Rigidbody>();
+    reportsContact = isFlipTestArmed = false;
 }
 
 bool Paper::usesPhysics() const {
-    return FlipPaper::instance->usePhysic;
+    return FlipPaper::instance->throwsByPhysics;
 }
 
-void Paper::Launch(const Pointer& pointer) {
+void Paper::launch(const Pointer& pointer) {
     if (usesPhysics()) {
-        checkCollider = true;
-        m_RbPaper->setKinematic(false);
-        dir = maths::normalised(pointer.object().position() - object().position());
-        m_RbPaper->addForce(dir * kLaunchForce);
+        reportsContact = true;
+        paperBody->setKinematic(false);
+        push = maths::normalised(pointer.object().position() - object().position());
+        paperBody->addForce(push * kLaunchForce);
         return;
     }
     const Ref<const Pointer> aim = pointer;
     tween::moveLocal(object(), pointer.object().localPosition(), kFlightSeconds)
         .ease(Ease::Linear)
         .onComplete({this, [this, aim] {
-                         checkCollider = false;
-                         m_RbPaper->setKinematic(false);
+                         reportsContact = false;
+                         paperBody->setKinematic(false);
                          const Vec3 p = aim->object().position();
                          const float length = std::max(glm::length(p), 1e-4f);
-                         m_RbPaper->addForce({p.x / length * kOutForce, kOutForce, p.z / length * kOutForce});
-                         dir = {p.x / length, 1, p.z / length};
-                         other->HandleBounce(aim->object(), false);
+                         paperBody->addForce({p.x / length * kOutForce, kOutForce, p.z / length * kOutForce});
+                         push = {p.x / length, 1, p.z / length};
+                         other->bounce(aim->object(), false);
                      }});
 }
 
 void Paper::onCollisionEnter(const Collision& contact) {
-    if (!checkCollider) return;
+    if (!reportsContact) return;
     const Object& hit = contact.other.object();
     const bool onTarget = hit.hasTag("Paper");
     if (!onTarget && !hit.hasTag("Ground")) return;
-    checkCollider = false;
-    other->HandleBounce(object(), onTarget);
+    reportsContact = false;
+    other->bounce(object(), onTarget);
 }
 
-void Paper::HandleBounce(const Object& hitter, bool onTarget) {
-    redDot = false;
+void Paper::bounce(const Object& hitter, bool onTarget) {
+    wasDeadOn = false;
     FlipPaper::instance->audio->playOneShot("paper_collider");
     usesPhysics() ? bounceByPhysics(hitter.position(), onTarget) : bounceByTween(hitter);
 }
 
 void Paper::bounceByPhysics(Vec3 from, bool onTarget) {
     // Armed here too, so that the test after a bounce by physics gives the next turn to someone.
-    checkGround = true;
+    isFlipTestArmed = true;
     if (onTarget) {
         const Vec3 away = maths::normalised(flat(object().position() - from));
-        dir = {away.x, 1, away.z};
-        m_RbPaper->addForce({dir.x * kHitForce, kHitForce, dir.z * kHitForce});
-        return CheckFlip(kHitTestSeconds);
+        push = {away.x, 1, away.z};
+        paperBody->addForce({push.x * kHitForce, kHitForce, push.z * kHitForce});
+        return checkFlip(kHitTestSeconds);
     }
-    dir = axis::up;
-    m_RbPaper->addForce(axis::up * kMissForce);
-    CheckFlip(kMissTestSeconds);
+    push = axis::up;
+    paperBody->addForce(axis::up * kMissForce);
+    checkFlip(kMissTestSeconds);
 }
 
 void Paper::bounceByTween(const Object& hitter) {
     if (glm::distance(object().position(), hitter.position()) >= kNear) {
-        dir = axis::up;
-        tween::move(object(), dir * kFarHeight, kFarJumpSeconds)
+        push = axis::up;
+        tween::move(object(), push * kFarHeight, kFarJumpSeconds)
             .ease(Ease::Linear)
             .onComplete({this, [this] {
-                             checkGround = true;
+                             isFlipTestArmed = true;
                              tellThrow();
-                             CheckFlip(kMissTestSeconds);
+                             checkFlip(kMissTestSeconds);
                          }});
         return;
     }
-    redDot = liesUnder(hitter);
-    rand = Random::inclusive(0, 1);
+    wasDeadOn = liesUnder(hitter);
+    turnedAxis = Random::inclusive(0, 1);
     // A fresh turn for each axis that turns, drawn in the order x, y, z.
     const auto turn = [this] {
-        return redDot ? Random::range(180.0f - difficulty, 180.0f + difficulty) : Random::range(10.0f, 89.0f);
+        return wasDeadOn ? Random::range(180.0f - difficulty, 180.0f + difficulty) : Random::range(10.0f, 89.0f);
     };
-    rot.x = rand == 1 ? turn() : 0;
-    rot.y = turn();
-    rot.z = rand == 0 ? turn() : 0;
-    dir = {hitter.position().x, kNearHeight, hitter.position().z};
-    tween::move(object(), dir, kNearJumpSeconds).ease(Ease::Linear);
-    tween::rotateLocal(object(), rot, kNearTurnSeconds).ease(Ease::Linear).onComplete({this, [this] {
-                                                                                           checkGround = true;
-                                                                                           settle();
-                                                                                           CheckFlip(kHitTestSeconds);
-                                                                                       }});
+    landingTurn.x = turnedAxis == 1 ? turn() : 0;
+    landingTurn.y = turn();
+    landingTurn.z = turnedAxis == 0 ? turn() : 0;
+    push = {hitter.position().x, kNearHeight, hitter.position().z};
+    tween::move(object(), push, kNearJumpSeconds).ease(Ease::Linear);
+    tween::rotateLocal(object(), landingTurn, kNearTurnSeconds).ease(Ease::Linear).onComplete({this, [this] {
+                                                                                                   isFlipTestArmed =
+                                                                                                       true;
+                                                                                                   settle();
+                                                                                                   checkFlip(
+                                                                                                       kHitTestSeconds);
+                                                                                               }});
 }
 
 bool Paper::isDeadOn(const Object& aim) const {
@@ -136,31 +138,31 @@ void Paper::settle() {
     // as it came down, upside down but plainly askew.
     const bool flipped = liesFlipped();
     tellThrow();
-    if (redDot && !flipped) return;
+    if (wasDeadOn && !flipped) return;
     const float heading = object().localEuler().y;
     tween::rotateLocal(object(), {0, heading, flipped ? 180.0f : 0.0f}, kSettleSeconds).ease(Ease::OutQuad);
 }
 
 void Paper::tellThrow() const {
-    UICtrl::instance->showThrow(*other->character, liesFlipped(), redDot);
+    DuelScreens::instance->showThrow(*other->character, liesFlipped(), wasDeadOn);
 }
 
-void Paper::CheckFlip(float delay) {
+void Paper::checkFlip(float delay) {
     run(flipTest(delay));
 }
 
 Routine Paper::flipTest(float delay) {
     co_await seconds(delay);
-    if (!checkGround) co_return;
-    checkGround = false;
+    if (!isFlipTestArmed) co_return;
+    isFlipTestArmed = false;
     const bool flipped = liesFlipped();
     // A paper bounced by physics may still roll until now; one moved by tweens was told of as it came down.
     if (usesPhysics()) tellThrow();
     if (flipped) {
-        other->character->HandleSlap();
+        other->character->slapTurn();
     } else {
-        character->HandleTake();
+        character->takeTurn();
     }
 }
 
-}  // namespace funfair::FP
+}  // namespace funfair::paper_flip

@@ -3,9 +3,9 @@
 #include "engine/physics/rigidbody.h"
 #include "prelude/prelude.h"
 
-namespace funfair::FP {
+namespace funfair::paper_flip {
 
-class Character;
+class Duellist;
 class Pointer;
 
 /// One folded paper. Thrown at the other one, it knocks that one up; whether it comes down upside down decides
@@ -18,26 +18,26 @@ public:
     static constexpr float kFlippedFrom = 170;
     static constexpr float kFlippedTo = 190;
 
-    Ref<Character> character;
+    Ref<Duellist> character;
     Ref<Paper> other;
-    Ref<Rigidbody> m_RbPaper;
+    Ref<Rigidbody> paperBody;
     /// The thrown paper reports its first contact with a paper or the floor.
-    bool checkCollider = false;
+    bool reportsContact = false;
     /// The flip test is armed.
-    bool checkGround = false;
+    bool isFlipTestArmed = false;
     /// Half the spread, in degrees, of the turns drawn around 180 when it is hit dead on.
     int difficulty = 20;
-    Vec3 dir{0};
-    Vec3 rot{0};
-    int rand = 0;
+    Vec3 push{0};
+    Vec3 landingTurn{0};
+    int turnedAxis = 0;
     /// The pointer was right over this paper.
-    bool redDot = false;
+    bool wasDeadOn = false;
 
     /// Leaves the thrower's hand for the pointer.
-    void Launch(const Pointer& pointer);
+    void launch(const Pointer& pointer);
     /// Knocks this paper up; `hitter` is what hit it.
-    void HandleBounce(const Object& hitter, bool onTarget);
-    void CheckFlip(float delay);
+    void bounce(const Object& hitter, bool onTarget);
+    void checkFlip(float delay);
     /// A throw at `aim` now would come down on this paper dead on, and so could flip it: what the ring shows.
     bool isDeadOn(const Object& aim) const;
     /// Lies upside down and flat, as the flip test reads it.
@@ -63,4 +63,4 @@ private:
     Routine flipTest(float delay);
 };
 
-}  // namespace funfair::FP
+}  // namespace funfair::paper_flip

@@ -1,15 +1,15 @@
 #include "games/action/paper_flip/pointer.h"
 
-#include "games/action/paper_flip/character.h"
+#include "games/action/paper_flip/duellist.h"
 #include "games/action/paper_flip/paper.h"
 
-namespace funfair::FP {
+namespace funfair::paper_flip {
 namespace {
 
 /// The dial's zones from the middle out, each up to its angle: the damage and the needle's speed there.
 struct Zone {
     float upTo;
-    int dame;
+    int damage;
     float speed;
 };
 
@@ -26,25 +26,25 @@ Vec3 Pointer::shake(float alongX) const {
     return {Random::range(-s * alongX, s * alongX), 0, Random::range(-s, s)};
 }
 
-void Pointer::RandomPosStart() {
-    randX = offsetX * sign();
-    randZ = offsetZ * sign();
-    posStart = {randX, offsetY, randZ};
-    object().setLocalPosition(posStart);
+void Pointer::startWander() {
+    wanderX = offsetX * sign();
+    wanderZ = offsetZ * sign();
+    wanderStart = {wanderX, offsetY, wanderZ};
+    object().setLocalPosition(wanderStart);
     const Vec3 centre(0, offsetY, 0);
     path[1] = centre;
-    path[0] = mid(posStart, path[1]) + shake(0.5f);
-    randX = -randX;
-    randZ = -randZ;
-    path[3] = {randX, offsetY, randZ};
+    path[0] = mid(wanderStart, path[1]) + shake(0.5f);
+    wanderX = -wanderX;
+    wanderZ = -wanderZ;
+    path[3] = {wanderX, offsetY, wanderZ};
     path[2] = mid(path[1], path[3]) + shake(0.5f);
-    randAxis = Random::inclusive(0, 1);
-    if (randAxis == 1) {
-        randZ = 0;
-        path[5] = {randX, offsetY, 0};
+    endAxis = Random::inclusive(0, 1);
+    if (endAxis == 1) {
+        wanderZ = 0;
+        path[5] = {wanderX, offsetY, 0};
     } else {
-        randX = 0;
-        path[5] = {0, offsetY, randZ};
+        wanderX = 0;
+        path[5] = {0, offsetY, wanderZ};
     }
     path[4] = mid(path[3], path[5]) + shake(1);
     follow();
@@ -61,49 +61,49 @@ void Pointer::follow() {
 
 void Pointer::nextPath() {
     path[0] = mid(path[5], path[1]) + shake(0.5f);
-    randX = -randX;
-    randZ = -randZ;
-    path[3] = {randX, offsetY, randZ};
+    wanderX = -wanderX;
+    wanderZ = -wanderZ;
+    path[3] = {wanderX, offsetY, wanderZ};
     path[2] = mid(path[1], path[3]) + shake(0.5f);
-    randAxis = Random::inclusive(0, 1);
-    if (randAxis == 1) {
-        randZ = Random::range(-offsetZ, offsetZ);
-        path[5] = {randX > 0 ? offsetX : -offsetX, offsetY, randZ};
+    endAxis = Random::inclusive(0, 1);
+    if (endAxis == 1) {
+        wanderZ = Random::range(-offsetZ, offsetZ);
+        path[5] = {wanderX > 0 ? offsetX : -offsetX, offsetY, wanderZ};
     } else {
-        randX = Random::range(-offsetX, offsetX);
-        path[5] = {randX, offsetY, randZ > 0 ? offsetZ : -offsetZ};
+        wanderX = Random::range(-offsetX, offsetX);
+        path[5] = {wanderX, offsetY, wanderZ > 0 ? offsetZ : -offsetZ};
     }
     path[4] = mid(path[3], path[5]) + shake(1);
     follow();
 }
 
 void AimMark::onFrame() {
-    const bool deadOn = PlayerCtrl::instance->other->paper->isDeadOn(object());
+    const bool deadOn = PlayerDuellist::instance->other->paper->isDeadOn(object());
     onPaper->setActive(deadOn);
     offPaper->setActive(!deadOn);
 }
 
 void PowerBar::onEnable() {
-    m_IsStop = false;
+    isStopped = false;
     speed = kFirstSpeed;
 }
 
 void PowerBar::onPhysicsStep() {
-    if (m_IsStop) return;
-    currentPoint += (isRight ? 1 : -1) * speed * Time::physicsStep();
-    if (currentPoint >= kEdge) isRight = false;
-    if (currentPoint <= -kEdge) isRight = true;
-    m_Arrow->setLocalEuler({0, 0, currentPoint});
+    if (isStopped) return;
+    needleAngle += (isSwingingRight ? 1 : -1) * speed * Time::physicsStep();
+    if (needleAngle >= kEdge) isSwingingRight = false;
+    if (needleAngle <= -kEdge) isSwingingRight = true;
+    needle->setLocalEuler({0, 0, needleAngle});
     readZone();
 }
 
 void PowerBar::readZone() {
     // A step can carry the needle past the edge before it turns back: there it reads the outer zone.
-    const float off = std::min(std::abs(currentPoint), kEdge - 0.001f);
+    const float off = std::min(std::abs(needleAngle), kEdge - 0.001f);
     float from = 0;
     for (const Zone& zone : kZones) {
         if ((from == 0 || off > from) && off < zone.upTo) {
-            dame = zone.dame;
+            damage = zone.damage;
             speed = zone.speed;
             return;
         }
@@ -111,13 +111,13 @@ void PowerBar::readZone() {
     }
 }
 
-void PowerBar::StopRotate() {
-    if (m_IsStop) return;
-    m_IsStop = true;
+void PowerBar::stopNeedle() {
+    if (isStopped) return;
+    isStopped = true;
     after(kStopSeconds, [this] {
         object().setActive(false);
-        PlayerCtrl::instance->GetDame(dame);
+        PlayerDuellist::instance->slapWith(damage);
     });
 }
 
-}  // namespace funfair::FP
+}  // namespace funfair::paper_flip

@@ -2,7 +2,7 @@
 
 #include "prelude/prelude.h"
 
-namespace funfair::FP {
+namespace funfair::paper_flip {
 
 /// The aim marker: it wanders over a rectangle round the paper, always through its middle, until the player taps.
 class Pointer : public Component {
@@ -14,17 +14,17 @@ public:
     float offsetShake = 0.2f;
     /// Units a second along its way.
     float speed = 1.2f;
-    float randX = 0, randZ = 0;
+    float wanderX = 0, wanderZ = 0;
     std::array<Vec3, 6> path{};
     float duration = 0;
-    int randAxis = 0;
-    Vec3 posStart{0};
+    int endAxis = 0;
+    Vec3 wanderStart{0};
 
     /// Starts again from a corner chosen at random.
-    void RandomPosStart();
+    void startWander();
 
 private:
-    void onEnable() override { RandomPosStart(); }
+    void onEnable() override { startWander(); }
     void follow();
     void nextPath();
     Vec3 shake(float alongX) const;
@@ -47,15 +47,15 @@ public:
     /// The angle at which the needle turns back.
     static constexpr float kEdge = 76;
 
-    Ref<Object> m_Arrow;
+    Ref<Object> needle;
     /// Degrees a second.
     float speed = 360;
-    int dame = 30;
-    float currentPoint = 0;
-    bool m_IsStop = false;
-    bool isRight = false;
+    int damage = 30;
+    float needleAngle = 0;
+    bool isStopped = false;
+    bool isSwingingRight = false;
 
-    void StopRotate();
+    void stopNeedle();
 
 private:
     static constexpr float kFirstSpeed = 360;
@@ -66,4 +66,4 @@ private:
     void readZone();
 };
 
-}  // namespace funfair::FP
+}  // namespace funfair::paper_flip

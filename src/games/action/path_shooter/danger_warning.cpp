@@ -1,27 +1,27 @@
 #include "games/action/path_shooter/danger_warning.h"
 
 #include "games/action/path_shooter/enemy.h"
-#include "games/action/path_shooter/game_manager.h"
-#include "games/action/path_shooter/level_manager.h"
-#include "games/action/path_shooter/level_object.h"
+#include "games/action/path_shooter/level_loader.h"
+#include "games/action/path_shooter/path_level.h"
+#include "games/action/path_shooter/path_shooter.h"
 #include "games/action/path_shooter/player.h"
-#include "games/action/path_shooter/wave_enemy.h"
+#include "games/action/path_shooter/wave.h"
 
-namespace funfair::VanTorTab {
+namespace funfair::path_shooter {
 
 void DangerWarning::onLateFrame() {
-    const Ref<VantorTabGameManager> game = VantorTabGameManager::instance.get();
+    const Ref<PathShooterGame> game = PathShooterGame::instance.get();
     bool isNear = false;
-    const Ref<VantorTabLevelObject> level = game && game->levelManager ? game->levelManager->currentLevel : nullptr;
+    const Ref<PathLevel> level = game && game->levelManager ? game->levelManager->currentLevel : nullptr;
     // Between the last wave and the end of the level there is no current wave.
-    if (VantorTabGameManager::isPlaying() && level && game->player && level->indexWave < std::ssize(level->waves)) {
+    if (LevelLife::instance->isPlaying() && level && game->player && level->waveIndex < std::ssize(level->waves)) {
         const Vec3 player = game->player->object().position();
-        for (const Ref<VantorTabEnemy>& enemy : level->currentWave().listObject) {
-            if (!enemy || !enemy->isActive) continue;
-            isNear |= glm::distance(enemy->object().position(), player) <= VantorTabEnemy::kShootingPathReach;
+        for (const Ref<Enemy>& enemy : level->currentWave().enemies) {
+            if (!enemy || !enemy->isAwake) continue;
+            isNear |= glm::distance(enemy->object().position(), player) <= Enemy::kShootingPathReach;
         }
     }
     warning->setActive(isNear);
 }
 
-}  // namespace funfair::VanTorTab
+}  // namespace funfair::path_shooter

@@ -2,7 +2,7 @@
 
 #include "prelude/prelude.h"
 
-namespace funfair::VanTorTab {
+namespace funfair::path_shooter {
 
 /// Shows its object while a toy of the current wave is close enough to catch the player soon, so that a loss never
 /// comes unannounced.
@@ -14,4 +14,4 @@ private:
     void onLateFrame() override;
 };
 
-}  // namespace funfair::VanTorTab
+}  // namespace funfair::path_shooter

@@ -1,14 +1,14 @@
 #include "games/action/path_shooter/enemy.h"
 
-#include "games/action/path_shooter/data_manager.h"
-#include "games/action/path_shooter/game_manager.h"
-#include "games/action/path_shooter/level_manager.h"
+#include "games/action/path_shooter/level_loader.h"
+#include "games/action/path_shooter/path_shooter.h"
 #include "games/action/path_shooter/player.h"
 #include "games/action/path_shooter/rocket.h"
+#include "games/action/path_shooter/saved_upgrades.h"
 #include "shell/shell.h"
 #include "shell/util/walking.h"
 
-namespace funfair::VanTorTab {
+namespace funfair::path_shooter {
 namespace {
 
 constexpr float kSpeedPerLevel = 0.2f;
@@ -25,113 +25,113 @@ std::string boom() {
 
 }  // namespace
 
-void VantorTabEnemy::initialize(VantorTabLevelManager& levelManager) {
-    const int level = VantorTabGameManager::Level();
+void Enemy::initialize(LevelLoader& levelManager) {
+    const int level = PathShooterGame::level();
     levelManager_ = levelManager;
-    target = VantorTabGameManager::instance->player;
+    target = PathShooterGame::instance->player;
     speed += kSpeedPerLevel * static_cast<float>(level);
     const float hardening = level < kToughFrom ? kHardeningPerLevel : kToughHardeningPerLevel;
     hp *= 1 + hardening * static_cast<float>(level);
     gold *= level + 1;
-    currentHp = hp;
-    hpBar->UpdateBar(1);
-    VantorTabGameManager::instance->onFinishGame.add(this, &VantorTabEnemy::onFinish);
-    animatorHandle->initialize(*this);
+    health = hp;
+    healthBar->setFill(1);
+    PathShooterGame::instance->onFinishGame.add(this, &Enemy::onFinish);
+    body->initialize(*this);
     object().setActive(false);
     characterController = object().get<CharacterController>();
     speed = Random::range(speed - kSpeedSpread, speed + kSpeedSpread);
-    SetCollider(false);
+    setTrigger(false);
 }
 
-void VantorTabEnemy::SetHPSize(float factor) {
+void Enemy::scaleHealth(float factor) {
     size = factor;
     hp *= factor;
-    currentHp *= factor;
+    health *= factor;
     if (factor >= 1) gold = static_cast<int>(static_cast<float>(gold) * factor);
 }
 
-void VantorTabEnemy::SetCollider(bool isTrigger) {
-    const auto& colliders = animatorHandle->colliders();
+void Enemy::setTrigger(bool isTrigger) {
+    const auto& colliders = body->colliders();
     for (std::size_t i = 1; i < colliders.size(); ++i) {
         colliders[i]->setTrigger(!isTrigger);
         colliders[i]->setEnabled(isTrigger);
     }
 }
 
-void VantorTabEnemy::activate() {
+void Enemy::activate() {
     standOnGround(object(), kGroundProbe);
-    isActive = true;
+    isAwake = true;
     object().setActive(true);
-    spawnFX->play();
-    if (screamSFX) screamSFX->play();
-    animatorHandle->animator().setBool("IsRun", true);
+    spawnFx->play();
+    if (scream) scream->play();
+    body->animator().setBool("IsRun", true);
 }
 
-Vec3 VantorTabEnemy::centre() const {
+Vec3 Enemy::centre() const {
     return object().position() + axis::up * (characterController->height() / 2 * object().worldScale().y);
 }
 
-void VantorTabEnemy::onFrame() {
-    if (!isActive || !VantorTabGameManager::isPlaying()) return;
-    VT_Player& player = *target;
+void Enemy::onFrame() {
+    if (!isAwake || !LevelLife::instance->isPlaying()) return;
+    Player& player = *target;
     const float distance = glm::distance(object().position(), player.object().position());
-    VantorTabWaveEnemy& wave = levelManager_->currentLevel->currentWave();
-    if (distance <= kShootingPathReach && !wave.path2.empty() && !player.hasPathShot) {
-        player.path = wave.path2;
-        player.typeMove = 0;
-        player.hasPathShot = true;
-        player.indexPath = 0;
+    Wave& wave = levelManager_->currentLevel->currentWave();
+    if (distance <= kShootingPathReach && !wave.secondPath.empty() && !player.hasShootingPath) {
+        player.path = wave.secondPath;
+        player.moveKind = 0;
+        player.hasShootingPath = true;
+        player.pathIndex = 0;
     }
     distance <= kKillReach ? catchPlayer() : approach();
 }
 
-void VantorTabEnemy::catchPlayer() {
-    VT_Player& player = *target;
-    player.Die();
-    player.cameraPL->object().lookAt(centre());
+void Enemy::catchPlayer() {
+    Player& player = *target;
+    player.getCaught();
+    player.camera->object().lookAt(centre());
     AudioController::instance->playOneShot(boom());
-    if (typeEnemy == TypeEnemy::Air) SpawnRocket();
-    if (typeEnemy == TypeEnemy::Ground) animatorHandle->animator().crossFade("Attack", kAttackFade);
+    if (kind == EnemyKind::Air) fireRocket();
+    if (kind == EnemyKind::Ground) body->animator().crossFade("Attack", kAttackFade);
 }
 
-void VantorTabEnemy::approach() {
-    chase(*characterController, target->object().position(), speed, typeEnemy == TypeEnemy::Ground);
+void Enemy::approach() {
+    chase(*characterController, target->object().position(), speed, kind == EnemyKind::Ground);
 }
 
-void VantorTabEnemy::Damge(float damge, Vec3 /*dir*/) {
-    currentHp -= damge;
-    hpBar->UpdateBar(currentHp / hp);
-    if (currentHp > 0) return;
-    hpBar->deactivate();
-    animatorHandle->TakeDamage(object().position());
+void Enemy::takeDamage(float damage, Vec3 /*dir*/) {
+    health -= damage;
+    healthBar->setFill(health / hp);
+    if (health > 0) return;
+    healthBar->deactivate();
+    body->takeHit(object().position());
 }
 
-void VantorTabEnemy::Death() {
-    isActive = false;
+void Enemy::die() {
+    isAwake = false;
     characterController->setEnabled(false);
-    RandomBom();
-    VantorTabGameManager::instance->dataManager->AddGold(gold);
-    onEnemyDie();
+    explodeSomewhere();
+    PathShooterGame::instance->upgrades->giveGold(gold);
+    onDeath();
 }
 
-void VantorTabEnemy::RandomBom() {
+void Enemy::explodeSomewhere() {
     // It stays behind, so that clearing the wave at once does not cut it short.
-    bomFx->object().setParent(object().parent());
-    bomFx->play();
+    explosionFx->object().setParent(object().parent());
+    explosionFx->play();
     AudioController::instance->playOneShot(boom());
-    if (screamSFX) screamSFX->stop();
+    if (scream) scream->stop();
 }
 
-void VantorTabEnemy::onFinish() {
-    if (object().isActive()) animatorHandle->animator().setBool("IsRun", false);
+void Enemy::onFinish() {
+    if (object().isActive()) body->animator().setBool("IsRun", false);
 }
 
-void VantorTabEnemy::SpawnRocket() {
-    if (!rocketPrf) return;
-    Object& made = instantiate(rocketPrf, RocketHolder);
+void Enemy::fireRocket() {
+    if (!rocketTemplate) return;
+    Object& made = instantiate(rocketTemplate, rocketHolder);
     Rocket& rocket = *made.get<Rocket>();
     rocket.enemy = *this;
     rocket.active = true;
 }
 
-}  // namespace funfair::VanTorTab
+}  // namespace funfair::path_shooter

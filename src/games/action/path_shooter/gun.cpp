@@ -1,13 +1,13 @@
 #include "games/action/path_shooter/gun.h"
 
 #include "engine/input/input.h"
-#include "games/action/path_shooter/game_manager.h"
+#include "games/action/path_shooter/hud.h"
+#include "games/action/path_shooter/path_shooter.h"
+#include "games/action/path_shooter/play_screen.h"
 #include "games/action/path_shooter/player.h"
-#include "games/action/path_shooter/screen_in_game.h"
-#include "games/action/path_shooter/ui_manager.h"
 #include "shell/shell.h"
 
-namespace funfair::VanTorTab {
+namespace funfair::path_shooter {
 namespace {
 
 constexpr float kShortestInterval = 0.001f;
@@ -15,67 +15,67 @@ constexpr float kKickTilt = 0.5f;
 
 }  // namespace
 
-void GunScript::initialize(VT_Player& owner) {
-    player = owner;
-    bulletsInTheGun = static_cast<int>(bulletsIHave);
-    bulletPlus = 0;
-    waitTillNextFire -= Time::delta();
+void Gun::initialize(Player& owner) {
+    player_ = owner;
+    bulletsLeft = static_cast<int>(magazineSize);
+    extraBullets = 0;
+    nextShotLeft -= Time::delta();
     setInfo();
 }
 
-void GunScript::setInfo() {
-    restPosition = object().localPosition();
-    restRotation = object().localRotation();
+void Gun::setInfo() {
+    restPosition_ = object().localPosition();
+    restRotation_ = object().localRotation();
     currentRecoil = 0;
-    bulletsInTheGun = magazine();
+    bulletsLeft = magazine();
     refreshCount();
 }
 
-void GunScript::refreshCount() const {
-    if (const auto screen = VantorTabUIManager::instance->ActiveScreen<ScreenInGame>()) screen->UpdateCount();
+void Gun::refreshCount() const {
+    if (const auto screen = Hud::instance->showScreen<PlayScreen>()) screen->updateAmmo();
 }
 
-void GunScript::onFrame() {
-    if (!VantorTabGameManager::isPlaying()) return;
+void Gun::onFrame() {
+    if (!LevelLife::instance->isPlaying()) return;
     const float share = std::clamp(Time::delta() * recoilSpeed, 0.0f, 1.0f);
-    object().setLocalPosition(glm::mix(object().localPosition(), restPosition, share));
-    object().setLocalRotation(glm::slerp(object().localRotation(), restRotation, share));
+    object().setLocalPosition(glm::mix(object().localPosition(), restPosition_, share));
+    object().setLocalRotation(glm::slerp(object().localRotation(), restRotation_, share));
 
-    const TouchPad& pad = *VantorTabUIManager::instance->GetScreen<ScreenInGame>()->touchPad;
-    if (!bullet || player->hasPath || waitTillNextFire > 0) {
-        pointAtkAnimator->setBool("Shoot", false);
-    } else if (pad.isDragging && currentStyle == GunStyles::automatic) {
-        ShootMethod();
-    } else if (Input::wasPressed() && currentStyle == GunStyles::nonautomatic) {
-        ShootMethod();
+    const TouchPad& pad = *Hud::instance->findScreen<PlayScreen>()->touchPad;
+    if (!bullet || player_->isOnPath || nextShotLeft > 0) {
+        crosshairAnimator->setBool("Shoot", false);
+    } else if (pad.isDragging && style == GunStyle::Automatic) {
+        shoot();
+    } else if (Input::wasPressed() && style == GunStyle::SingleShot) {
+        shoot();
     }
-    waitTillNextFire -= Time::delta();
+    nextShotLeft -= Time::delta();
 }
 
-void GunScript::ShootMethod() {
-    if (reloading) {
-        pointAtkAnimator->setBool("Shoot", false);
+void Gun::shoot() {
+    if (isReloading) {
+        crosshairAnimator->setBool("Shoot", false);
         return;
     }
-    if (bulletsInTheGun > 0) {
+    if (bulletsLeft > 0) {
         AudioController::instance->playOneShot("shoot", 0.4f);
-        pointAtkAnimator->setBool("Shoot", true);
+        crosshairAnimator->setBool("Shoot", true);
         kick();
-        Object& shot = bulletSpawnPlace->addChild("Bullet");
-        shot.add<BulletScrpit>(*bullet);
-        PlayMuzzle();
-        --bulletsInTheGun;
-        waitTillNextFire = std::max(roundsPerSecond - reduceTime, kShortestInterval);
-        DecreaseRecoil();
+        Object& shot = muzzle->addChild("Bullet");
+        shot.add<Bullet>(*bullet);
+        flash();
+        --bulletsLeft;
+        nextShotLeft = std::max(shotInterval - intervalCut, kShortestInterval);
+        easeRecoil();
         refreshCount();
         return;
     }
-    reloading = true;
-    Reload_Animation();
-    pointAtkAnimator->setBool("Shoot", false);
+    isReloading = true;
+    startReload();
+    crosshairAnimator->setBool("Shoot", false);
 }
 
-void GunScript::kick() {
+void Gun::kick() {
     currentRecoil = std::min(currentRecoil + maxRecoil, maxRecoil);
     const float sideways = Random::range(-maxRecoil, currentRecoil);
     const float upwards = Random::range(-maxRecoil, currentRecoil);
@@ -86,35 +86,37 @@ void GunScript::kick() {
     object().setLocalRotation(object().localRotation() * maths::euler(tilt * kKickTilt, 0, 0));
 }
 
-void GunScript::DecreaseRecoil() {
+void Gun::easeRecoil() {
     currentRecoil = std::clamp(currentRecoil - Time::delta() * decreaseSpeed, 0.0f, maxRecoil);
 }
 
-void GunScript::PlayMuzzle() {
-    for (const auto& flash : muzzelFlash) flash->play();
+void Gun::flash() {
+    for (const auto& flash : muzzleFlashes) flash->play();
 }
 
-void GunScript::Reload_Animation() {
-    handAnimator->speed = gunAnimator->speed = 1 + reloadTimePlus;
+void Gun::startReload() {
+    handAnimator->speed = gunAnimator->speed = 1 + reloadSpeedUp;
     AudioController::instance->playOneShot("reload");
     setBoth("Reload", true);
+    // The screen shows that the magazine is being filled.
+    refreshCount();
 }
 
-void GunScript::LastReload() {
-    bulletsInTheGun = magazine();
-    reloading = false;
+void Gun::finishReload() {
+    bulletsLeft = magazine();
+    isReloading = false;
     handAnimator->speed = gunAnimator->speed = 1;
     setBoth("Reload", false);
     refreshCount();
 }
 
-void GunScript::setBoth(std::string_view name, bool value) {
+void Gun::setBoth(std::string_view name, bool value) {
     handAnimator->setBool(name, value);
     gunAnimator->setBool(name, value);
 }
 
-void Animator_Envent::LastReload() {
-    VantorTabGameManager::instance->player->gunScript->LastReload();
+void ReloadEvent::finishReload() {
+    PathShooterGame::instance->player->gun->finishReload();
 }
 
-}  // namespace funfair::VanTorTab
+}  // namespace funfair::path_shooter

@@ -2,47 +2,47 @@
 
 #include "engine/animation/animator.h"
 #include "engine/particles/particle_system.h"
-#include "games/action/path_shooter/bullet_scrpit.h"
+#include "games/action/path_shooter/bullet.h"
 
-namespace funfair::VanTorTab {
+namespace funfair::path_shooter {
 
-class VT_Player;
+class Player;
 
-enum class GunStyles { nonautomatic, automatic };
+enum class GunStyle { SingleShot, Automatic };
 
-/// The foam blaster in the player's hands.
-class GunScript : public Component {
+/// The foam blaster in the player_'s hands.
+class Gun : public Component {
 public:
-    GunStyles currentStyle = GunStyles::automatic;
+    GunStyle style = GunStyle::Automatic;
     /// Copied into each shot. None, and the gun does not fire.
     std::optional<BulletSettings> bullet;
-    Ref<Object> bulletSpawnPlace;
+    Ref<Object> muzzle;
     Ref<Animator> handAnimator, gunAnimator;
-    Ref<Animator> pointAtkAnimator;
+    Ref<Animator> crosshairAnimator;
     /// The magazine, before its upgrade.
-    float bulletsIHave = 30;
+    float magazineSize = 30;
     /// Despite its name, the seconds between two shots.
-    float roundsPerSecond = 0.1f;
-    std::vector<Ref<ParticleSystem>> muzzelFlash;
+    float shotInterval = 0.1f;
+    std::vector<Ref<ParticleSystem>> muzzleFlashes;
     float maxRecoil = 0.02f, decreaseSpeed = 2, recoilSpeed = 10;
 
-    bool reloading = false;
-    float waitTillNextFire = 0;
-    int bulletsInTheGun = 0;
+    bool isReloading = false;
+    float nextShotLeft = 0;
+    int bulletsLeft = 0;
     /// What the magazine, reload and fire-rate upgrades add.
-    float bulletPlus = 0, reloadTimePlus = 0, reduceTime = 0;
+    float extraBullets = 0, reloadSpeedUp = 0, intervalCut = 0;
     float currentRecoil = 0;
 
-    void initialize(VT_Player& owner);
+    void initialize(Player& owner);
     /// Takes the rest pose and fills the magazine.
     void setInfo();
-    void ShootMethod();
-    void Reload_Animation();
+    void shoot();
+    void startReload();
     /// The end of the reload: the magazine is full again.
-    void LastReload();
-    void PlayMuzzle();
-    void DecreaseRecoil();
-    int magazine() const { return static_cast<int>(bulletsIHave + bulletPlus); }
+    void finishReload();
+    void flash();
+    void easeRecoil();
+    int magazine() const { return static_cast<int>(magazineSize + extraBullets); }
 
 private:
     void onFrame() override;
@@ -50,15 +50,15 @@ private:
     void refreshCount() const;
     void setBoth(std::string_view name, bool value);
 
-    Ref<VT_Player> player;
-    Vec3 restPosition{0};
-    Quat restRotation{};
+    Ref<Player> player_;
+    Vec3 restPosition_{0};
+    Quat restRotation_{};
 };
 
 /// On the hands: their reload clip calls this at its end.
-class Animator_Envent : public Component {
+class ReloadEvent : public Component {
 public:
-    void LastReload();
+    void finishReload();
 };
 
-}  // namespace funfair::VanTorTab
+}  // namespace funfair::path_shooter

@@ -2,12 +2,12 @@
 
 #include <array>
 
-#include "games/action/path_shooter/data_manager.h"
-#include "games/action/path_shooter/game_manager.h"
+#include "games/action/path_shooter/path_shooter.h"
+#include "games/action/path_shooter/saved_upgrades.h"
 
-namespace funfair::VanTorTab {
+namespace funfair::path_shooter {
 
 /// Every stored key that this game owns. A key that another game declares too fails the catalogue's test.
-inline constexpr std::array kStoredKeys{VantorTabGameManager::kLevel.stored.key, DataManager::kSaveKey};
+inline constexpr std::array kStoredKeys{PathShooterGame::kLevel.stored.key, SavedUpgrades::kSaveKey};
 
-}  // namespace funfair::VanTorTab
+}  // namespace funfair::path_shooter

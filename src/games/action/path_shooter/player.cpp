@@ -1,16 +1,16 @@
 #include "games/action/path_shooter/player.h"
 
 #include "engine/input/input.h"
-#include "games/action/path_shooter/data_manager.h"
-#include "games/action/path_shooter/game_manager.h"
 #include "games/action/path_shooter/gun.h"
-#include "games/action/path_shooter/path_script.h"
-#include "games/action/path_shooter/screen_in_game.h"
-#include "games/action/path_shooter/ui_manager.h"
+#include "games/action/path_shooter/hud.h"
+#include "games/action/path_shooter/path_mark.h"
+#include "games/action/path_shooter/path_shooter.h"
+#include "games/action/path_shooter/play_screen.h"
+#include "games/action/path_shooter/saved_upgrades.h"
 #include "shell/shell.h"
 #include "shell/util/walking.h"
 
-namespace funfair::VanTorTab {
+namespace funfair::path_shooter {
 namespace {
 
 /// The share of the way that the view turns towards the next point in each frame of a run.
@@ -23,49 +23,49 @@ constexpr float kShootingPathBackSpeed = 5;
 
 }  // namespace
 
-void VT_Player::initialize(VantorTabGameManager& gameManager) {
-    isActive = hasPathShot = die = false;
-    gameManager.onStartGame.add(this, [this] {
-        isActive = true;
+void Player::initialize(PathShooterGame& game) {
+    isAwake = hasShootingPath = die = false;
+    game.onStartGame.add(this, [this] {
+        isAwake = true;
         readView();
     });
     readView();
-    gameManager.onResetGame.add(this, &VT_Player::ResetLevel);
-    DataManager::onUpLvDamge.add(this, &VT_Player::UpLvDamge);
-    DataManager::onUpLvNumberBullets.add(this, &VT_Player::UplvTotalBullet);
-    DataManager::onUpLvReload.add(this, &VT_Player::UplvReloadTime);
-    DataManager::onUpLvTimesShots.add(this, &VT_Player::UplvTimeShoot);
-    gunScript->initialize(*this);
+    game.onResetGame.add(this, &Player::resetLevel);
+    SavedUpgrades::onDamageRaised.add(this, &Player::raiseDamage);
+    SavedUpgrades::onMagazineRaised.add(this, &Player::raiseMagazine);
+    SavedUpgrades::onReloadRaised.add(this, &Player::raiseReload);
+    SavedUpgrades::onFireRateRaised.add(this, &Player::raiseFireRate);
+    gun->initialize(*this);
 }
 
-void VT_Player::ResetLevel() {
-    isActive = true;
+void Player::resetLevel() {
+    isAwake = true;
     die = false;
-    VantorTabUIManager::instance->GetScreen<ScreenInGame>()->touchPad->resetTouchPad();
-    gunScript->object().setActive(true);
-    gunScript->setInfo();
+    Hud::instance->findScreen<PlayScreen>()->touchPad->resetTouchPad();
+    gun->object().setActive(true);
+    gun->setInfo();
 }
 
-void VT_Player::onFrame() {
-    if (!isActive || !VantorTabGameManager::isPlaying()) return;
-    const TouchPad& pad = *VantorTabUIManager::instance->GetScreen<ScreenInGame>()->touchPad;
-    if (pad.isDragging) RotateView(pad.delta);
-    if (hasPath) runPath();
-    if (hasPathShot) runShootingPath();
+void Player::onFrame() {
+    if (!isAwake || !LevelLife::instance->isPlaying()) return;
+    const TouchPad& pad = *Hud::instance->findScreen<PlayScreen>()->touchPad;
+    if (pad.isDragging) turnView(pad.delta);
+    if (isOnPath) runPath();
+    if (hasShootingPath) runShootingPath();
 }
 
-void VT_Player::RotateView(Vec2 delta) {
+void Player::turnView(Vec2 delta) {
     directionRotation.x -= delta.y * lookSpeed;
     directionRotation.y += delta.x * lookSpeed;
     object().setEuler(directionRotation);
 }
 
-void VT_Player::runPath() {
-    Object& point = *path[indexPath];
-    const Ref<PathScript> mark = point.get<PathScript>();
+void Player::runPath() {
+    Object& point = *path[pathIndex];
+    const Ref<PathMark> mark = point.get<PathMark>();
     if (mark && !mark->active) {
         mark->active = true;
-        mark->SetAnimPlayer();
+        mark->poseThePlayer();
     }
     const bool arrived = runTowards(object(), point.position(), speed * Time::delta(), kTurnShare);
     readView();
@@ -75,85 +75,85 @@ void VT_Player::runPath() {
         AudioController::instance->playOneShot("footstep_dirt_walk_run_09");
         AudioController::instance->playOneShot("hitDamage");
     }
-    if (++indexPath == std::ssize(path)) endPath();
+    if (++pathIndex == std::ssize(path)) endPath();
 }
 
-void VT_Player::endPath() {
+void Player::endPath() {
     const Vec3 ahead = path.back()->forward();
     tween::rotate(object(), maths::eulerAngles(maths::lookRotation(ahead)), kFinalTurnSeconds)
         .onComplete({this, [this] { readView(); }});
-    hasPath = false;
+    isOnPath = false;
     AudioController::instance->stopSound();
     setHandsBool("Run", false);
     onComplete();
 }
 
-void VT_Player::runShootingPath() {
-    const bool backwards = typeMove == 1;
+void Player::runShootingPath() {
+    const bool backwards = moveKind == 1;
     const float pace = backwards ? kShootingPathBackSpeed : kShootingPathSpeed;
-    const Vec3 to = path[indexPath]->position();
+    const Vec3 to = path[pathIndex]->position();
     object().setPosition(maths::moveTowards(object().position(), to, pace * Time::delta()));
     if (maths::squaredLength(object().position() - to) >= kArrived) return;
-    indexPath += backwards ? -1 : 1;
-    if (indexPath < 0 || indexPath >= std::ssize(path)) hasPathShot = false;
+    pathIndex += backwards ? -1 : 1;
+    if (pathIndex < 0 || pathIndex >= std::ssize(path)) hasShootingPath = false;
 }
 
-void VT_Player::MovePath(std::vector<Ref<Object>> points, Callback<> complete) {
-    hasPath = true;
-    hasPathShot = false;
+void Player::runAlong(std::vector<Ref<Object>> points, Callback<> complete) {
+    isOnPath = true;
+    hasShootingPath = false;
     path = std::move(points);
     onComplete = std::move(complete);
-    indexPath = 0;
+    pathIndex = 0;
     setHandsBool("Run", true);
 }
 
-void VT_Player::Die() {
-    if (!VantorTabGameManager::isPlaying()) return;
-    for (const auto& effect : bloodDieFxs) {
+void Player::getCaught() {
+    if (!LevelLife::instance->isPlaying()) return;
+    for (const auto& effect : deathFxs) {
         effect->play();
         AudioController::instance->playOneShot(fmt::format("bum{}", Random::inclusive(1, 2)), 0.8f);
     }
     die = true;
     AudioController::instance->playOneShot("die", 2);
-    gunScript->object().setActive(false);
-    VantorTabGameManager::instance->OnLose();
+    gun->object().setActive(false);
+    PathShooterGame::instance->onLose();
 }
 
-void VT_Player::Air() {
+void Player::poseForAir() {
     setHandsFloat("IntRun", 1);
 }
 
-void VT_Player::Ground() {
+void Player::poseForGround() {
     AudioController::instance->playOneShot("Run", 0.6f);
     setHandsFloat("IntRun", 0);
 }
 
-void VT_Player::setHandsBool(std::string_view name, bool value) {
-    gunScript->handAnimator->setBool(name, value);
-    gunScript->gunAnimator->setBool(name, value);
+void Player::setHandsBool(std::string_view name, bool value) {
+    gun->handAnimator->setBool(name, value);
+    gun->gunAnimator->setBool(name, value);
 }
 
-void VT_Player::setHandsFloat(std::string_view name, float value) {
-    gunScript->handAnimator->setFloat(name, value);
-    gunScript->gunAnimator->setFloat(name, value);
+void Player::setHandsFloat(std::string_view name, float value) {
+    gun->handAnimator->setFloat(name, value);
+    gun->gunAnimator->setFloat(name, value);
 }
 
-void VT_Player::UpLvDamge(float plus) {
-    if (!gunScript->bullet) return;
-    BulletSettings& bullet = *gunScript->bullet;
-    bullet.damgeBouns = plus / 100 * bullet.damge;
+void Player::raiseDamage(float plus) {
+    if (!gun->bullet) return;
+    BulletSettings& bullet = *gun->bullet;
+    bullet.damageBonus = plus / 100 * bullet.damage;
 }
 
-void VT_Player::UplvTotalBullet(float plus) {
-    gunScript->bulletPlus = plus / 100 * gunScript->bulletsIHave;
+void Player::raiseMagazine(float plus) {
+    gun->extraBullets = plus / 100 * gun->magazineSize;
 }
 
-void VT_Player::UplvReloadTime(float plus) {
-    gunScript->reloadTimePlus = plus / 100;
+void Player::raiseReload(float plus) {
+    gun->reloadSpeedUp = plus / 100;
 }
 
-void VT_Player::UplvTimeShoot(float plus) {
-    gunScript->reduceTime = plus / 100 * gunScript->roundsPerSecond;
+void Player::raiseFireRate(float plus) {
+    gun->intervalCut = plus / 100 * gun->shotInterval;
 }
 
-}  // namespace funfair::VanTorTab
+}  // namespace funfair::path_shooter

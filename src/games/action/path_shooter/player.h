@@ -4,49 +4,49 @@
 #include "engine/render/camera.h"
 #include "prelude/prelude.h"
 
-namespace funfair::VanTorTab {
+namespace funfair::path_shooter {
 
-class GunScript;
-class VantorTabGameManager;
+class Gun;
+class PathShooterGame;
 
 /// The player in first person: it turns the view by a drag, runs from one position to the next, and dies when an
 /// enemy gets too close.
-class VT_Player : public Component {
+class Player : public Component {
 public:
     /// Units a second along a run.
     float speed = 10;
     /// Degrees a pixel of drag.
     float lookSpeed = 0.15f;
-    bool hasPath = false;
+    bool isOnPath = false;
     /// Running the wave's shooting path.
-    bool hasPathShot = false;
+    bool hasShootingPath = false;
     /// Along the shooting path: 0 forwards, 1 backwards.
-    int typeMove = 0;
+    int moveKind = 0;
     std::vector<Ref<Object>> path;
-    int indexPath = 0;
+    int pathIndex = 0;
     Callback<> onComplete;
-    bool isActive = false;
+    bool isAwake = false;
     /// The view's Euler angles, in degrees.
     Vec3 directionRotation{0};
-    Ref<GunScript> gunScript;
-    Ref<Camera> cameraPL;
+    Ref<Gun> gun;
+    Ref<Camera> camera;
     bool die = false;
-    std::vector<Ref<ParticleSystem>> bloodDieFxs;
+    std::vector<Ref<ParticleSystem>> deathFxs;
 
-    void initialize(VantorTabGameManager& gameManager);
+    void initialize(PathShooterGame& game);
     /// Runs to the last point of `path`, then turns to look along it and calls `onComplete`.
-    void MovePath(std::vector<Ref<Object>> points, Callback<> complete);
-    void RotateView(Vec2 delta);
-    void Die();
-    void ResetLevel();
-    void Air();
-    void Ground();
+    void runAlong(std::vector<Ref<Object>> points, Callback<> complete);
+    void turnView(Vec2 delta);
+    void getCaught();
+    void resetLevel();
+    void poseForAir();
+    void poseForGround();
 
     // What the upgrades do to the gun, each given the effect in percent.
-    void UpLvDamge(float plus);
-    void UplvTotalBullet(float plus);
-    void UplvReloadTime(float plus);
-    void UplvTimeShoot(float plus);
+    void raiseDamage(float plus);
+    void raiseMagazine(float plus);
+    void raiseReload(float plus);
+    void raiseFireRate(float plus);
 
 private:
     void onFrame() override;
@@ -58,4 +58,4 @@ private:
     void readView() { directionRotation = object().euler(); }
 };
 
-}  // namespace funfair::VanTorTab
+}  // namespace funfair::path_shooter

@@ -1,16 +1,16 @@
 #include "games/action/path_shooter/rocket.h"
 
-#include "games/action/path_shooter/game_manager.h"
+#include "games/action/path_shooter/path_shooter.h"
 #include "games/action/path_shooter/player.h"
 
-namespace funfair::VanTorTab {
+namespace funfair::path_shooter {
 
 void Rocket::onPhysicsStep() {
     if (!active) return;
-    Object& player = VantorTabGameManager::instance->player->object();
+    Object& player = PathShooterGame::instance->player->object();
     const float reach = Random::range(7, 9);
     if (glm::distance(object().position(), player.position()) <= reach) {
-        Bum();
+        explode();
         active = false;
         return;
     }
@@ -19,10 +19,10 @@ void Rocket::onPhysicsStep() {
     object().translate(towards * speed * Time::physicsStep());
 }
 
-void Rocket::Bum() {
+void Rocket::explode() {
     rocket->setActive(false);
-    bomVfx->play();
+    explosionFx->play();
     object().destroy(kLingerSeconds);
 }
 
-}  // namespace funfair::VanTorTab
+}  // namespace funfair::path_shooter

@@ -3,20 +3,20 @@
 #include "engine/particles/particle_system.h"
 #include "prelude/prelude.h"
 
-namespace funfair::VanTorTab {
+namespace funfair::path_shooter {
 
-class VantorTabEnemy;
+class Enemy;
 
 /// A foam rocket that an air enemy looses at the player.
 class Rocket : public Component {
 public:
     float speed = 50;
     Ref<Object> rocket;
-    Ref<VantorTabEnemy> enemy;
-    Ref<ParticleSystem> bomVfx;
+    Ref<Enemy> enemy;
+    Ref<ParticleSystem> explosionFx;
     bool active = false;
 
-    void Bum();
+    void explode();
 
 private:
     static constexpr float kLingerSeconds = 1.5f;
@@ -24,4 +24,4 @@ private:
     void onPhysicsStep() override;
 };
 
-}  // namespace funfair::VanTorTab
+}  // namespace funfair::path_shooter

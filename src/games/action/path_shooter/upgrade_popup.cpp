@@ -1,49 +1,48 @@
 #include "games/action/path_shooter/upgrade_popup.h"
 
 #include "foundation/util/saturating.h"
-#include "games/action/path_shooter/game_manager.h"
-#include "games/action/path_shooter/ui_manager.h"
-#include "games/action/path_shooter/upgrade_btn.h"
+#include "games/action/path_shooter/hud.h"
+#include "games/action/path_shooter/path_shooter.h"
+#include "games/action/path_shooter/upgrade_card.h"
 
-namespace funfair::VanTorTab {
+namespace funfair::path_shooter {
 
-void UpgradePopup::initialize(VantorTabUIManager& manager) {
-    PopupUI::initialize(manager);
+void UpgradePopup::initialize(Hud& manager) {
+    Popup::initialize(manager);
     for (const auto& button : all()) button->initialize(manager);
-    closeBtn->onClick.add(this, [this] { hide(); });
+    playButton->onClick.add(this, [this] { hide(); });
 }
 
 void UpgradePopup::show(Callback<> close) {
     // It pops in as it is shown.
-    PopupUI::show(std::move(close));
-    VantorTabGameManager::gameState = GameState::MENU;
-    DeactiveBtn();
-    const int first = Random::below(0, std::ssize(upgradeBtns));
+    Popup::show(std::move(close));
+    hideCards();
+    const int first = Random::below(0, std::ssize(cards));
     int second = first;
-    while (second == first) second = Random::below(0, std::ssize(upgradeBtns));
-    showOne(*upgradeBtns[first]);
-    showOne(*upgradeBtns[second]);
-    UpdateLevel();
+    while (second == first) second = Random::below(0, std::ssize(cards));
+    showOne(*cards[first]);
+    showOne(*cards[second]);
+    updateLevel();
 }
 
-void UpgradePopup::showOne(UpgradeBtn& button) {
-    button.SetActiveObj(true);
-    button.CheckPrice();
+void UpgradePopup::showOne(UpgradeCard& button) {
+    button.setShown(true);
+    button.checkPrice();
 }
 
-void UpgradePopup::DeactiveBtn() {
-    for (const auto& button : upgradeBtns) button->SetActiveObj(false);
+void UpgradePopup::hideCards() {
+    for (const auto& button : cards) button->setShown(false);
 }
 
-void UpgradePopup::ResetLevel() {
+void UpgradePopup::resetLevel() {
     for (const auto& button : all()) {
-        button->price = saturatingAdd(button->price, UpgradeBtn::kPriceStep * (button->savedLevel() - 1));
+        button->price = saturatingAdd(button->price, UpgradeCard::kPriceStep * (button->savedLevel() - 1));
     }
-    UpdateLevel();
+    updateLevel();
 }
 
-void UpgradePopup::UpdateLevel() {
-    for (const auto& button : all()) button->SetTxt();
+void UpgradePopup::updateLevel() {
+    for (const auto& button : all()) button->refreshTexts();
 }
 
-}  // namespace funfair::VanTorTab
+}  // namespace funfair::path_shooter

@@ -1,31 +1,31 @@
 #pragma once
 
 #include "engine/ui/button.h"
-#include "games/action/path_shooter/popup_ui.h"
+#include "games/action/path_shooter/popup.h"
 
-namespace funfair::VanTorTab {
+namespace funfair::path_shooter {
 
-class UpgradeBtn;
+class UpgradeCard;
 
 /// Offers two of the four upgrades before each level. Closing it starts the level.
-class UpgradePopup : public PopupUI {
+class UpgradePopup : public Popup {
 public:
     /// Those it may offer.
-    std::vector<Ref<UpgradeBtn>> upgradeBtns;
-    Ref<UpgradeBtn> damgeUpgrade, timeShootUpgrade, reloadUpgrade, totalUpgrade;
-    Ref<ui::Button> closeBtn;
+    std::vector<Ref<UpgradeCard>> cards;
+    Ref<UpgradeCard> damageCard, fireRateCard, reloadCard, magazineCard;
+    Ref<ui::Button> playButton;
 
-    void initialize(VantorTabUIManager& manager) override;
+    void initialize(Hud& manager) override;
     void show(Callback<> close) override;
-    void DeactiveBtn();
+    void hideCards();
     /// Raises each price by what its level has added since the template's.
-    void ResetLevel();
+    void resetLevel();
     /// Rewrites the four buttons' texts and looks.
-    void UpdateLevel();
-    std::array<Ref<UpgradeBtn>, 4> all() const { return {damgeUpgrade, timeShootUpgrade, reloadUpgrade, totalUpgrade}; }
+    void updateLevel();
+    std::array<Ref<UpgradeCard>, 4> all() const { return {damageCard, fireRateCard, reloadCard, magazineCard}; }
 
 private:
-    void showOne(UpgradeBtn& button);
+    void showOne(UpgradeCard& button);
 };
 
-}  // namespace funfair::VanTorTab
+}  // namespace funfair::path_shooter

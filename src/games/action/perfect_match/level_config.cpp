@@ -1,6 +1,6 @@
 #include "games/action/perfect_match/level_config.h"
 
-namespace funfair::FallGuys {
+namespace funfair::perfect_match {
 namespace {
 
 constexpr int kSmallGrid = 9;
@@ -28,4 +28,4 @@ LevelConfig levelConfig(int level, int poolSize) {
             .chooseSeconds = std::max(0.0f, kLongestChoice - kChoiceStep * static_cast<float>(level / 2))};
 }
 
-}  // namespace funfair::FallGuys
+}  // namespace funfair::perfect_match

@@ -2,7 +2,7 @@
 
 #include "prelude/prelude.h"
 
-namespace funfair::FallGuys {
+namespace funfair::perfect_match {
 
 /// How a level is laid out and how long it gives.
 struct LevelConfig {
@@ -24,4 +24,4 @@ LevelConfig tutorialConfig();
 /// Any other level; the pictures are no more than the pool holds.
 LevelConfig levelConfig(int level, int poolSize);
 
-}  // namespace funfair::FallGuys
+}  // namespace funfair::perfect_match

@@ -1,10 +1,10 @@
 // The timed steps of a turn, and the end of a level. Several may be pending at once; each reads the state again after
 // every wait, and a lost level stops all that would go on with it.
 
-#include "games/action/perfect_match/perfect_match_manager.h"
+#include "games/action/perfect_match/perfect_match.h"
 #include "shell/shell.h"
 
-namespace funfair::FallGuys {
+namespace funfair::perfect_match {
 namespace {
 
 constexpr float kRevealSeconds = 2;
@@ -20,193 +20,193 @@ constexpr float kCheckAfter = 0.1f;
 constexpr float kCheerAfter = 2;
 constexpr float kPauseSeconds = 1;
 constexpr float kReportAfter = 1;
-/// As the debug log names the states, in their order.
-constexpr std::string_view kStateNames[] = {"InGame", "EndGame", "GameWin", "GameLose", "GAMEPAUSE"};
 
 /// At the end of a turn, what still stands and shows the picture stays; the rest falls.
-bool staysForTheWin(const StandArea& tile) {
-    return tile.CheckActive() && tile.isMatWin;
+bool staysForTheWin(const Tile& tile) {
+    return tile.isShown() && tile.isWinning;
 }
 
 }  // namespace
 
-Routine PerfectMatchManager::DelayStartChoosen() {
+Routine PerfectMatchGame::startChoosingLater() {
     co_await seconds(kRevealSeconds);
-    if (m_StateGame == StateGame::GameLose) co_return;
+    if (state == GameState::GameLose) co_return;
     audioManager->playOneShot("item_get", 1);
-    m_IsStartChoosen = true;
+    isChoosing = true;
     // Written before it shows, so that it never shows the last number of the turn before.
-    uIPerfectMatch->UpdateTimeChoosen(m_TimeDownChoosen);
-    uIPerfectMatch->ShowTimeDownChoosen(true);
+    hud->showChooseTime(chooseCountdown);
+    hud->showChooseCountdown(true);
 
-    m_IdTemp = Random::below(0, static_cast<int>(std::ssize(m_PoolMatRequire)));
-    m_MeshRequire->material = m_PoolMatRequire[m_IdTemp];
+    targetIndex = Random::below(0, static_cast<int>(std::ssize(targetPool)));
+    targetPicture->material = targetPool[targetIndex];
     showTarget(true);
-    m_ListStandAreaGoals.clear();
-    for (const auto& tile : m_ListStandArea) {
-        if (isShownTarget(*tile)) m_ListStandAreaGoals.emplace_back(tile->object());
+    goalTiles.clear();
+    for (const auto& tile : tilesInPlay) {
+        if (isShownTarget(*tile)) goalTiles.emplace_back(tile->object());
     }
-    botsManager->BotsMoveToGoal();
+    botsManager->sendToGoals();
 }
 
-void PerfectMatchManager::CheckEndGame() {
-    if (m_StateGame == StateGame::InGame) m_StateGame = StateGame::EndGame;
-    if (m_CurrLevel >= 2) {
+void PerfectMatchGame::checkEnd() {
+    if (state == GameState::InGame) state = GameState::EndGame;
+    if (currentLevel >= 2) {
         audioManager->stopMusic();
-        dropTiles([this](const StandArea& tile) { return isShownTarget(tile); });
-        checkingWin = run(DelayCheckWin());
+        dropTiles([this](const Tile& tile) { return isShownTarget(tile); });
+        checkingWin_ = run(checkWinLater());
     } else {
-        checkingTutorial = run(ChangeColorMat());
+        checkingTutorial_ = run(flashPictures());
     }
-    uIPerfectMatch->ShowTimeDownChoosen(false);
+    hud->showChooseCountdown(false);
 }
 
-void PerfectMatchManager::dropTiles(const std::function<bool(const StandArea&)>& stays) {
-    for (const auto& tile : m_ListStandArea) {
+void PerfectMatchGame::dropTiles(const std::function<bool(const Tile&)>& stays) {
+    for (const auto& tile : tilesInPlay) {
         if (stays(*tile)) {
             tile->object().setActive(true);
         } else {
-            run(DisableObj(tile));
+            run(dropTile(tile));
         }
     }
 }
 
-Routine PerfectMatchManager::DisableObj(Ref<StandArea> tile) {
+Routine PerfectMatchGame::dropTile(Ref<Tile> tile) {
     Object& top = tile->object();
     audioManager->playOneShot("Earthquake", 1);
     tween::shakePosition(top, kShakeSeconds, {.strength = Vec3(kShakeStrength), .perSecond = kShakesPerSecond})
         .ease(Ease::InQuint);
     co_await seconds(kFallAfter);
-    if (m_StateGame == StateGame::GameWin) co_return;
+    if (state == GameState::GameWin) co_return;
     top.setActive(false);
     audioManager->playOneShot("Explosion", 0.4f);
     const Placement at{.position = top.position(), .rotation = Quat(1, 0, 0, 0)};
-    Ref<Object> effect = instantiate(m_FxExplosion, object(), at);
+    Ref<Object> effect = instantiate(explosion, object(), at);
     co_await seconds(kEffectSeconds);
     effect->destroy();
 }
 
-Routine PerfectMatchManager::DelayCheckWin() {
+Routine PerfectMatchGame::checkWinLater() {
     co_await seconds(kCountAfter);
-    if (!botsManager->CheckHaveBot() || m_StateGame == StateGame::GameLose) co_return;
-    m_StateGame = StateGame::InGame;
+    if (!botsManager->isAnyStanding() || state == GameState::GameLose) co_return;
+    state = GameState::InGame;
     co_await seconds(kNextTurnAfter);
-    if (m_StateGame == StateGame::GameLose) co_return;
+    if (state == GameState::GameLose) co_return;
     nextTurn();
 }
 
 /// All the tiles come back, and the timer runs towards the next reveal.
-void PerfectMatchManager::nextTurn() {
+void PerfectMatchGame::nextTurn() {
     showTarget(false);
-    for (const auto& tile : m_ListStandAreaTotal) tile->m_Mesh->object().setActive(false);
-    for (const auto& tile : m_ListStandArea) tile->Restore();
-    m_IsStopTime = false;
+    for (const auto& tile : allTiles) tile->picture->object().setActive(false);
+    for (const auto& tile : tilesInPlay) tile->restore();
+    isClockStopped = false;
     audioManager->play("GoatBgMusic", true);
-    m_CurrLevel == 1 ? CfLevelTutorial() : ConfigLevel(m_CurrLevel);
+    currentLevel == 1 ? configureTutorial() : configure(currentLevel);
 }
 
 /// The first level waits for the player: unless they stand on the target already, an arrow shows them the way.
-Routine PerfectMatchManager::ChangeColorMat() {
+Routine PerfectMatchGame::flashPictures() {
     audioManager->stopMusic();
     co_await seconds(kCheckAfter);
     int playersOnTarget = 0;
-    Ref<StandArea> nearest;
-    const Vec3 from = m_Arrow->position();
-    for (const auto& tile : m_ListStandArea) {
-        tile->isMatWin = isShownTarget(*tile);
-        if (!tile->isMatWin) continue;
-        playersOnTarget += tile->isContainsPlayer ? 1 : 0;
+    Ref<Tile> nearest;
+    const Vec3 from = arrow->position();
+    for (const auto& tile : tilesInPlay) {
+        tile->isWinning = isShownTarget(*tile);
+        if (!tile->isWinning) continue;
+        playersOnTarget += tile->hasPlayer ? 1 : 0;
         const float distance = glm::distance(tile->object().position(), from);
         if (!nearest || distance < glm::distance(nearest->object().position(), from)) nearest = tile;
     }
-    m_TargetArrow = nearest ? Ref<Object>(nearest->object()) : Ref<Object>();
+    targetArrow = nearest ? Ref<Object>(nearest->object()) : Ref<Object>();
 
     if (playersOnTarget >= 1) {
         dropTiles(staysForTheWin);
-        checkingWin = run(DelayCheckWin());
-    } else if (m_StateGame != StateGame::GameLose && m_TargetArrow) {
-        IsTutArrow = true;
+        checkingWin_ = run(checkWinLater());
+    } else if (state != GameState::GameLose && targetArrow) {
+        isTutorialArrow = true;
         showArrow(true);
-        Vec3 aim = m_TargetArrow->position();
-        aim.y = m_Arrow->position().y;
-        m_Arrow->lookAt(aim);
-        m_StateGame = StateGame::InGame;
+        Vec3 aim = targetArrow->position();
+        aim.y = arrow->position().y;
+        arrow->lookAt(aim);
+        state = GameState::InGame;
     }
 }
 
-void PerfectMatchManager::CheckWinTut() {
+void PerfectMatchGame::checkTutorialWin() {
     // Only the first step onto a marked tile counts, and a fall has already ended the level.
-    if (!IsTutArrow || m_StateGame == StateGame::GameLose) return;
-    IsTutArrow = false;
-    run(DelayCheckTutWin());
+    if (!isTutorialArrow || state == GameState::GameLose) return;
+    isTutorialArrow = false;
+    run(checkTutorialWinLater());
 }
 
-Routine PerfectMatchManager::DelayCheckTutWin() {
-    m_StateGame = StateGame::EndGame;
+Routine PerfectMatchGame::checkTutorialWinLater() {
+    state = GameState::EndGame;
     showArrow(false);
     dropTiles(staysForTheWin);
     co_await seconds(kCountAfter);
-    if (m_StateGame == StateGame::GameLose) co_return;
+    if (state == GameState::GameLose) co_return;
 
-    if (botsManager->CheckHaveBot()) {
-        m_StateGame = StateGame::InGame;
+    if (botsManager->isAnyStanding()) {
+        state = GameState::InGame;
         co_await seconds(kNextTurnAfter);
-        if (m_StateGame != StateGame::GameLose) nextTurn();
+        if (state != GameState::GameLose) nextTurn();
         co_return;
     }
-    if (m_StateGame == StateGame::GameWin) co_return;
-    m_StateGame = StateGame::GameWin;
+    if (state == GameState::GameWin) co_return;
+    state = GameState::GameWin;
     co_await seconds(kCheerAfter);
-    if (m_StateGame == StateGame::GameLose) co_return;
+    if (state == GameState::GameLose) co_return;
     cheer();
-    m_StateGame = StateGame::GameWin;
+    state = GameState::GameWin;
 }
 
-void PerfectMatchManager::CheckWinWhenBotFall() {
-    run(IECheckWinWhenBotFall());
+void PerfectMatchGame::checkWinAfterBotFall() {
+    run(checkWinAfterBotFallLater());
 }
 
-Routine PerfectMatchManager::IECheckWinWhenBotFall() {
-    if (botsManager->CheckHaveBot() || m_StateGame == StateGame::GameWin || m_StateGame == StateGame::GameLose) {
+Routine PerfectMatchGame::checkWinAfterBotFallLater() {
+    if (botsManager->isAnyStanding() || state == GameState::GameWin || state == GameState::GameLose) {
         co_return;
     }
-    m_StateGame = StateGame::GAMEPAUSE;
+    state = GameState::GamePause;
+    // The last bot is down: the level is won, whatever the turn still shows.
+    LevelLife::instance->decide();
     co_await seconds(kPauseSeconds);
-    if (m_StateGame == StateGame::GameLose) co_return;
-    m_StateGame = StateGame::GameWin;
-    m_IsStopTime = true;
-    m_IsStartChoosen = false;
-    for (const Task& pending : {startChoosing, checkingWin, checkingTutorial}) pending.stop();
+    if (state == GameState::GameLose) co_return;
+    state = GameState::GameWin;
+    isClockStopped = true;
+    isChoosing = false;
+    for (const Task& pending : {startChoosing_, checkingWin_, checkingTutorial_}) pending.stop();
     co_await seconds(kReportAfter);
-    if (m_StateGame == StateGame::GameLose) co_return;
-    uIPerfectMatch->ShowTimeDownChoosen(false);
+    if (state == GameState::GameLose) co_return;
+    hud->showChooseCountdown(false);
     cheer();
-    m_StateGame = StateGame::GameWin;
-    Winhandle();
+    state = GameState::GameWin;
+    handleWin();
 }
 
-void PerfectMatchManager::cheer() {
+void PerfectMatchGame::cheer() {
     audioManager->playOneShot("Woo_2", 1);
     audioManager->playOneShot("sound_win", 1);
-    m_Player->OnVictory();
+    player->celebrate();
 }
 
-void PerfectMatchManager::Winhandle() {
+void PerfectMatchGame::handleWin() {
     if (std::exchange(isWin, true)) return;
     GameHost::instance->onCompleteGame();
 }
 
-void PerfectMatchManager::OnGameLose() {
-    run(DelayLose());
+void PerfectMatchGame::onLose() {
+    run(loseAfterFall());
 }
 
-Routine PerfectMatchManager::DelayLose() {
-    if (m_StateGame == StateGame::GameWin || m_StateGame == StateGame::GameLose) co_return;
-    m_IsStopTime = true;
-    m_IsStartChoosen = false;
-    uIPerfectMatch->ShowTimeDownChoosen(false);
-    Log::debug("hhhh DelayLose {}", kStateNames[static_cast<int>(m_StateGame)]);
-    m_StateGame = StateGame::GameLose;
+Routine PerfectMatchGame::loseAfterFall() {
+    if (state == GameState::GameWin || state == GameState::GameLose) co_return;
+    isClockStopped = true;
+    isChoosing = false;
+    hud->showChooseCountdown(false);
+    state = GameState::GameLose;
+    LevelLife::instance->decide();
     co_await seconds(kReportAfter);
     audioManager->stopMusic();
     audioManager->playOneShot("sound_lose", 1);
@@ -214,4 +214,4 @@ Routine PerfectMatchManager::DelayLose() {
     GameHost::instance->onLoseGame(false);
 }
 
-}  // namespace funfair::FallGuys
+}  // namespace funfair::perfect_match

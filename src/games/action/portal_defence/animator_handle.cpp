@@ -2,7 +2,7 @@
 
 #include "games/action/portal_defence/enemy.h"
 
-namespace funfair::PortalGame {
+namespace funfair::portal_defence {
 namespace {
 
 constexpr float kBurstForce = 5;
@@ -18,24 +18,24 @@ void PortalAnimatorHandle::initialize(PortalEnemy& owner) {
     }
 }
 
-void PortalAnimatorHandle::TakeDamage(Vec3 pos) {
+void PortalAnimatorHandle::takeDamage(Vec3 hitAt) {
     if (isDead) return;
     isDead = true;
-    EnableFracture(pos);
-    enemy->Death();
+    breakApart(hitAt);
+    enemy->breakUp();
 }
 
-void PortalAnimatorHandle::EnableFracture(Vec3 /*pos*/) {
+void PortalAnimatorHandle::breakApart(Vec3 /*hitAt*/) {
     const Vec3 at = root->position();
     Object& pieces = showPieces();
     for (const auto& body : pieces.getAllInChildren<Rigidbody>()) {
         body->addExplosion(kBurstForce, at, kBurstRadius, kBurstLift, ForceMode::Impulse);
     }
     object().setActive(false);
-    enemy->after(kPiecesSeconds, [this] { ClearFracture(); });
+    enemy->after(kPiecesSeconds, [this] { clearPieces(); });
 }
 
-void PortalAnimatorHandle::ClearFracture() {
+void PortalAnimatorHandle::clearPieces() {
     if (fractureRoot) fractureRoot->destroy();
 }
 
@@ -43,7 +43,7 @@ void PortalDamageCollider::onCollisionEnter(const Collision& contact) {
     if (!animatorHandle || !animatorHandle->isRagdolling) return;
     // Its own limbs touch one another as it tumbles.
     if (contact.other.object().isWithin(animatorHandle->object())) return;
-    TakeDamage(object().position());
+    takeDamage(object().position());
 }
 
-}  // namespace funfair::PortalGame
+}  // namespace funfair::portal_defence

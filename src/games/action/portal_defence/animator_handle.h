@@ -2,7 +2,7 @@
 
 #include "shell/util/breakable_body.h"
 
-namespace funfair::PortalGame {
+namespace funfair::portal_defence {
 
 class PortalEnemy;
 
@@ -16,9 +16,9 @@ public:
 
     void initialize(PortalEnemy& owner);
     /// Only the first call acts.
-    void TakeDamage(Vec3 pos);
-    void EnableFracture(Vec3 pos);
-    void ClearFracture();
+    void takeDamage(Vec3 hitAt);
+    void breakApart(Vec3 hitAt);
+    void clearPieces();
 
 private:
     static constexpr float kPiecesSeconds = 1.5f;
@@ -30,10 +30,10 @@ public:
     Ref<PortalAnimatorHandle> animatorHandle;
 
     void initialize(PortalAnimatorHandle& handle) { animatorHandle = handle; }
-    void TakeDamage(Vec3 pos) { animatorHandle->TakeDamage(pos); }
+    void takeDamage(Vec3 hitAt) { animatorHandle->takeDamage(hitAt); }
 
 private:
     void onCollisionEnter(const Collision& contact) override;
 };
 
-}  // namespace funfair::PortalGame
+}  // namespace funfair::portal_defence

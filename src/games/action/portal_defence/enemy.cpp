@@ -5,7 +5,7 @@
 #include "shell/shell.h"
 #include "shell/util/walking.h"
 
-namespace funfair::PortalGame {
+namespace funfair::portal_defence {
 void PortalEnemy::initialize(PortalLevelManager& /*levelManager*/) {
     target = PortalGameManager::instance->player;
     PortalGameManager::instance->onFinishGame.add(this, &PortalEnemy::onFinish);
@@ -19,20 +19,24 @@ void PortalEnemy::activate() {
     standOnGround(object(), kGroundProbe);
     isActive = true;
     object().setActive(true);
-    spawnFX->play();
+    spawnEffect->play();
     animatorHandle->animator().setBool("IsRun", true);
 }
 
 void PortalEnemy::onFrame() {
-    if (!isActive || isDeath) return;
-    DrPlayer& player = *target;
-    if (glm::distance(object().position(), player.object().position()) <= kBiteReach) {
-        player.Die();
+    const bool isWalking = isActive && !isBroken;
+    Player* player = target.get();
+    const float distance =
+        isWalking && player ? glm::distance(object().position(), player->object().position()) : kWarningReach;
+    if (warning) warning->setActive(distance < kWarningReach);
+    if (!isWalking) return;
+    if (distance <= kBiteReach) {
+        player->die();
         AudioController::instance->playOneShot("Monster Bite");
         animatorHandle->animator().crossFade("Attack", kAttackFade);
         return;
     }
-    chase(*characterController, player.object().position(), speed);
+    chase(*characterController, player->object().position(), speed);
 }
 
 void PortalEnemy::onFinish() {
@@ -40,15 +44,15 @@ void PortalEnemy::onFinish() {
     if (object().isActive()) animatorHandle->animator().setBool("IsRun", false);
 }
 
-bool PortalEnemy::IsIntersects(const Portal& portal, const Bounds& bounds) const {
+bool PortalEnemy::intersects(const Portal& portal, const Bounds& bounds) const {
     if (currentPortal.get() == &portal || passes >= kMostPasses) return false;
     const Bounds box = animatorHandle->boundingBox->bounds();
     return glm::all(glm::lessThanEqual(box.min, bounds.max)) && glm::all(glm::lessThanEqual(bounds.min, box.max));
 }
 
-void PortalEnemy::Interact(Portal& inPortal, Portal& outPortal) {
+void PortalEnemy::interact(Portal& inPortal, Portal& outPortal) {
     isActive = false;
-    isDeath = true;
+    isBroken = true;
     ++passes;
     characterController->setEnabled(false);
     currentPortal = inPortal;
@@ -84,10 +88,10 @@ void PortalEnemy::setVelocity(Vec3 velocity) {
     for (const auto& body : animatorHandle->rigidbodies()) body->setVelocity(velocity);
 }
 
-void PortalEnemy::Death() {
+void PortalEnemy::breakUp() {
     isActive = false;
     AudioController::instance->playOneShot("eff_bot_break");
     onEnemyDie();
 }
 
-}  // namespace funfair::PortalGame
+}  // namespace funfair::portal_defence

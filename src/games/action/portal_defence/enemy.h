@@ -6,9 +6,9 @@
 #include "games/action/portal_defence/portal.h"
 #include "shell/util/ragdoll.h"
 
-namespace funfair::PortalGame {
+namespace funfair::portal_defence {
 
-class DrPlayer;
+class Player;
 class PortalLevelManager;
 
 /// A toy that walks at the player, until it walks into a portal and is thrown out of the other.
@@ -23,26 +23,30 @@ public:
     Ref<PortalAnimatorHandle> animatorHandle;
     Ref<Ragdoll> ragdoll;
     Ref<CharacterController> characterController;
-    Ref<DrPlayer> target;
+    Ref<Player> target;
     /// The portal it last went into, until it has come out.
     Ref<Portal> currentPortal;
     float speed = 1;
-    bool isDeath = false;
+    bool isBroken = false;
     /// How many times it has gone through.
     int passes = 0;
     Event<> onEnemyDie;
-    Ref<ParticleSystem> spawnFX;
+    Ref<ParticleSystem> spawnEffect;
+    /// A mark over its head while it is near enough to catch the player soon.
+    Ref<Object> warning;
 
     /// Hidden, with its limbs following its clips, until its sub-wave comes.
     void initialize(PortalLevelManager& levelManager);
     /// Stands it on the ground below and sets it walking.
     void activate();
-    bool IsIntersects(const Portal& portal, const Bounds& bounds) const override;
-    void Interact(Portal& inPortal, Portal& outPortal) override;
-    void Death();
-    void clear() { animatorHandle->ClearFracture(); }
+    bool intersects(const Portal& portal, const Bounds& bounds) const override;
+    void interact(Portal& inPortal, Portal& outPortal) override;
+    void breakUp();
+    void clear() { animatorHandle->clearPieces(); }
 
 private:
+    /// Within this it shows its warning: a few seconds of walking from the player.
+    static constexpr float kWarningReach = 5;
     static constexpr float kGroundProbe = 2;
     static constexpr float kPull = 5;
     static constexpr float kThrow = 9;
@@ -57,4 +61,4 @@ private:
     Routine pass(Ref<Portal> outPortal);
 };
 
-}  // namespace funfair::PortalGame
+}  // namespace funfair::portal_defence

@@ -1,36 +1,46 @@
 #include "games/action/portal_defence/game_manager.h"
 
+#include "engine/tween/motion.h"
 #include "games/action/portal_defence/level.h"
 #include "games/action/portal_defence/player.h"
-#include "games/action/portal_defence/ui_manager.h"
+#include "games/action/portal_defence/screens.h"
+#include "shell/level/level_life.h"
 #include "shell/shell.h"
 #include "shell/util/win_dance.h"
 
-namespace funfair::PortalGame {
+namespace funfair::portal_defence {
+namespace {
+
+/// At a loss the camera lifts its gaze, so that the player and the toy that caught it stand in the lowest part of the
+/// screen, below the panel that the loss brings up at once.
+constexpr float kLossPitch = 13;
+constexpr float kLossTurnSeconds = 0.5f;
+
+}  // namespace
 
 void PortalGameManager::onFirstFrame() {
-    portalUIManager->initialize(*this);
+    screens->initialize(*this);
     player->initialize(*this);
     levelManager->initialize(*this);
-    state = State::PLAYING;
 }
 
-void PortalGameManager::OnWin() {
-    if (state == State::FINISH) return;
+void PortalGameManager::onWin() {
+    if (!LevelLife::instance->decide()) return;
     ShellUi::instance->hideHome();
-    setLevel(Level() + 1);
-    state = State::FINISH;
+    setLevel(storedLevel() + 1);
     cheerAndReportWin();
 }
 
-void PortalGameManager::OnLose() {
-    if (state == State::FINISH) return;
+void PortalGameManager::onLose() {
+    if (!LevelLife::instance->decide()) return;
     ShellUi::instance->hideHome();
-    state = State::FINISH;
-    portalUIManager->die->setActive(true);
+    screens->caughtOverlay->setActive(true);
+    Object& eye = player->playerCamera->object();
+    const Vec3 turn = eye.localEuler();
+    tween::rotateLocal(eye, {kLossPitch, turn.y, turn.z}, kLossTurnSeconds);
     onFinishGame();
     AudioController::instance->playOneShot("eff_lose");
     GameHost::instance->onLoseGame(false);
 }
 
-}  // namespace funfair::PortalGame
+}  // namespace funfair::portal_defence

@@ -4,15 +4,12 @@
 #include "prelude/prelude.h"
 #include "shell/util/sole_instance.h"
 
-namespace funfair::PortalGame {
+namespace funfair::portal_defence {
 
-class DrPlayer;
+class Player;
 class Portal;
 class PortalLevelManager;
-class PortalUIManager;
-
-/// `FINISH` once the level is won or lost: the player stops and no second report is sent.
-enum class State { PLAYING, FINISH };
+class Screens;
 
 /// The root of the game: it sets one level up, lets the play button start it, and reports how it ended.
 class PortalGameManager : public Component {
@@ -21,11 +18,10 @@ public:
     static constexpr StoredLevel kLevel{{"ptlv_xd", 1}};
 
     static inline SoleInstance<PortalGameManager> instance;
-    static inline State state = State::PLAYING;
 
-    Ref<DrPlayer> player;
+    Ref<Player> player;
     Ref<PortalLevelManager> levelManager;
-    Ref<PortalUIManager> portalUIManager;
+    Ref<Screens> screens;
     /// The player's pair.
     std::vector<Ref<Portal>> portals;
 
@@ -34,16 +30,16 @@ public:
     /// The level is lost: every enemy stops.
     Event<> onFinishGame;
 
-    static int Level() { return kLevel.get(); }
+    static int storedLevel() { return kLevel.get(); }
     static void setLevel(int level) { kLevel.set(level); }
 
-    void StartGame() { onStartGame(); }
-    void OnWin();
-    void OnLose();
+    void startGame() { onStartGame(); }
+    void onWin();
+    void onLose();
 
 private:
     void onCreate() override { instance.set(*this); }
     void onFirstFrame() override;
 };
 
-}  // namespace funfair::PortalGame
+}  // namespace funfair::portal_defence

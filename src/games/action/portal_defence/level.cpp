@@ -6,12 +6,12 @@
 #include "games/action/portal_defence/tutorial.h"
 #include "shell/shell.h"
 
-namespace funfair::PortalGame {
+namespace funfair::portal_defence {
 
 const std::vector<Ref<PortalEnemy>>& PortalWaveEnemy::initialize(PortalLevelObject& level,
                                                                  PortalLevelManager& levelManager) {
     levelObject_ = level;
-    listObject.clear();
+    enemies.clear();
     waveIndex = 0;
     const int kinds = std::ssize(levelManager.enemyPrefabs);
     for (const int count : wavesCount) {
@@ -20,25 +20,25 @@ const std::vector<Ref<PortalEnemy>>& PortalWaveEnemy::initialize(PortalLevelObje
             PortalEnemy& enemy = *instantiate(prefab, object()).get<PortalEnemy>();
             enemy.onEnemyDie.add(this, &PortalWaveEnemy::onEnemyDie);
             enemy.initialize(levelManager);
-            listObject.emplace_back(enemy);
+            enemies.emplace_back(enemy);
         }
     }
     isTutorial = false;
     if (tutorial) tutorial->initialize(*levelManager.gameManager);
-    return listObject;
+    return enemies;
 }
 
 void PortalWaveEnemy::activate() {
     if (tutorial) {
         isTutorial = true;
-        tutorial->ActiveTutorial();
+        tutorial->activateTutorial();
     }
     activeCurrentWave(0);
 }
 
 bool PortalWaveEnemy::bringOn(int index, const Object& point) {
-    if (index >= std::ssize(listObject)) return false;
-    PortalEnemy& enemy = *listObject[index];
+    if (index >= std::ssize(enemies)) return false;
+    PortalEnemy& enemy = *enemies[index];
     enemy.object().setPosition(point.position());
     enemy.object().setRotation(point.rotation());
     enemy.activate();
@@ -48,11 +48,11 @@ bool PortalWaveEnemy::bringOn(int index, const Object& point) {
 }
 
 void PortalWaveEnemy::cleared() {
-    levelObject_->NextWave();
+    levelObject_->nextWave();
 }
 
 void PortalWaveEnemy::clear() {
-    for (const auto& enemy : listObject) enemy->clear();
+    for (const auto& enemy : enemies) enemy->clear();
 }
 
 std::vector<Ref<PortalObject>> PortalLevelObject::initialize(PortalLevelManager& levelManager) {
@@ -63,28 +63,29 @@ std::vector<Ref<PortalObject>> PortalLevelObject::initialize(PortalLevelManager&
     return all;
 }
 
-void PortalLevelObject::ActiveLevel() {
-    if (indexWave > 0) waves[indexWave - 1]->clear();
-    waves[indexWave]->activate();
+void PortalLevelObject::activateLevel() {
+    if (waveIndex > 0) waves[waveIndex - 1]->clear();
+    waves[waveIndex]->activate();
 }
 
-void PortalLevelObject::NextWave() {
-    ++indexWave;
+void PortalLevelObject::nextWave() {
+    ++waveIndex;
     run(moveOn());
 }
 
 Routine PortalLevelObject::moveOn() {
     for (float left = kNextWaveSeconds; left > 0; left -= Time::delta()) co_await nextFrame();
-    if (indexWave < std::ssize(waves)) {
-        PortalGameManager::instance->player->MovePath(waves[indexWave]->path, {this, &PortalLevelObject::ActiveLevel});
+    if (waveIndex < std::ssize(waves)) {
+        PortalGameManager::instance->player->movePath(waves[waveIndex]->path,
+                                                      {this, &PortalLevelObject::activateLevel});
     } else {
-        PortalGameManager::instance->OnWin();
+        PortalGameManager::instance->onWin();
     }
 }
 
 void PortalLevelManager::initialize(PortalGameManager& manager) {
     gameManager = manager;
-    int index = PortalGameManager::Level() - 1;
+    int index = PortalGameManager::storedLevel() - 1;
     const int count = std::ssize(levelObjects);
     if (index >= count) index = Random::below(kReplayFrom, count);
     currentLevel = instantiate(levelObjects[index], object()).get<PortalLevelObject>();
@@ -97,4 +98,4 @@ void PortalLevelManager::initialize(PortalGameManager& manager) {
     for (const auto& portal : manager.portals) portal->initialize(passable);
 }
 
-}  // namespace funfair::PortalGame
+}  // namespace funfair::portal_defence

@@ -3,7 +3,7 @@
 #include "games/action/portal_defence/enemy.h"
 #include "shell/util/sub_waves.h"
 
-namespace funfair::PortalGame {
+namespace funfair::portal_defence {
 
 class PortalGameManager;
 class PortalLevelObject;
@@ -16,7 +16,7 @@ public:
     std::vector<Ref<Object>> path;
     Ref<Tutorial> tutorial;
     /// Every enemy, in the order they appear.
-    std::vector<Ref<PortalEnemy>> listObject;
+    std::vector<Ref<PortalEnemy>> enemies;
     /// Its enemies stand still where they appear, for the tutorial.
     bool isTutorial = false;
 
@@ -39,14 +39,14 @@ public:
     std::vector<Ref<PortalWaveEnemy>> waves;
     /// Where the player stands and looks at the start.
     Ref<Object> startPosition;
-    int indexWave = 0;
+    int waveIndex = 0;
 
     /// Every enemy of the level, wave by wave: what the portals let through.
     std::vector<Ref<PortalObject>> initialize(PortalLevelManager& levelManager);
     /// Starts the current wave, once the player stands at its position.
-    void ActiveLevel();
+    void activateLevel();
     /// Runs on to the next position, or wins the level after the last.
-    void NextWave();
+    void nextWave();
 
 private:
     static constexpr float kNextWaveSeconds = 0.5f;
@@ -69,7 +69,7 @@ public:
     void initialize(PortalGameManager& manager);
 
 private:
-    void onStart() { currentLevel->ActiveLevel(); }
+    void onStart() { currentLevel->activateLevel(); }
 };
 
-}  // namespace funfair::PortalGame
+}  // namespace funfair::portal_defence

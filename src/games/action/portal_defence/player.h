@@ -4,7 +4,7 @@
 #include "engine/render/camera.h"
 #include "prelude/prelude.h"
 
-namespace funfair::PortalGame {
+namespace funfair::portal_defence {
 
 class Portal;
 class PortalGameManager;
@@ -12,7 +12,7 @@ class Tutorial;
 
 /// The player has no weapon: each tap on a floor or a wall puts the next portal of its pair there. Between waves it
 /// runs to the next position; an enemy that reaches it ends the level.
-class DrPlayer : public Component {
+class Player : public Component {
 public:
     /// The length of a tap's ray.
     static constexpr float kReach = 100;
@@ -23,14 +23,14 @@ public:
     /// Taps are rays from it.
     Ref<Camera> playerCamera;
     /// The surfaces that take a portal.
-    LayerMask layerContact;
+    LayerMask surfaceLayers;
     std::vector<Ref<Portal>> portals;
     /// The portal that the next tap places.
-    int indexPortal = 0;
+    int portalIndex = 0;
     float speed = 5;
     bool hasPath = false;
     std::vector<Ref<Object>> path;
-    int indexPath = 0;
+    int pathIndex = 0;
     Callback<> onComplete;
     bool isActive = false;
     Ref<Tutorial> currentTutorial;
@@ -41,10 +41,10 @@ public:
 
     void initialize(PortalGameManager& gameManager);
     /// Runs through `points`, switching both portals off, then turns along the last and calls `complete`.
-    void MovePath(std::vector<Ref<Object>> points, Callback<> complete);
-    void Die();
-    void LockTarget(Tutorial& tutorial, Object& target);
-    void ReleaseTarget() { lockTarget = {}; }
+    void movePath(std::vector<Ref<Object>> points, Callback<> complete);
+    void die();
+    void lockOnto(Tutorial& tutorial, Object& target);
+    void releaseTarget() { lockTarget = {}; }
 
 private:
     static constexpr float kSurfaceGap = 0.05f;
@@ -62,4 +62,4 @@ private:
     bool isDead_ = false;
 };
 
-}  // namespace funfair::PortalGame
+}  // namespace funfair::portal_defence

@@ -1,6 +1,6 @@
 #include "games/action/portal_defence/portal.h"
 
-namespace funfair::PortalGame {
+namespace funfair::portal_defence {
 
 void Portal::activate(Vec3 direction, bool status) {
     Direction = direction;
@@ -19,8 +19,8 @@ void Portal::onFrame() {
     const Bounds cube = catchCube();
     // Passing may change the list's objects but never the list.
     for (const Ref<PortalObject>& item : interactables) {
-        if (item && item->isActive && item->IsIntersects(*this, cube)) item->Interact(*this, *otherPortal);
+        if (item && item->isActive && item->intersects(*this, cube)) item->interact(*this, *otherPortal);
     }
 }
 
-}  // namespace funfair::PortalGame
+}  // namespace funfair::portal_defence

@@ -3,7 +3,7 @@
 #include "engine/core/geometry.h"
 #include "prelude/prelude.h"
 
-namespace funfair::PortalGame {
+namespace funfair::portal_defence {
 
 class Portal;
 
@@ -14,8 +14,8 @@ public:
     bool isActive = false;
 
     /// Whether its volume meets `bounds`, unless it is passing through `portal` already.
-    virtual bool IsIntersects(const Portal& portal, const Bounds& bounds) const = 0;
-    virtual void Interact(Portal& inPortal, Portal& outPortal) = 0;
+    virtual bool intersects(const Portal& portal, const Bounds& bounds) const = 0;
+    virtual void interact(Portal& inPortal, Portal& outPortal) = 0;
 };
 
 /// One of the player's linked pair. While on, it sends whatever comes into its cube out of the other.
@@ -30,7 +30,7 @@ public:
     /// The objects it lets through, in the order it tests them.
     std::vector<Ref<PortalObject>> interactables;
 
-    void initialize(std::vector<Ref<PortalObject>> listInteract) { interactables = std::move(listInteract); }
+    void initialize(std::vector<Ref<PortalObject>> objects) { interactables = std::move(objects); }
     /// Grows from nothing, and catches when `status` is true.
     void activate(Vec3 direction, bool status);
     void deactivate() { isActive = false; }
@@ -43,4 +43,4 @@ private:
     void onFrame() override;
 };
 
-}  // namespace funfair::PortalGame
+}  // namespace funfair::portal_defence

@@ -2,41 +2,41 @@
 
 #include "games/action/portal_defence/game_manager.h"
 #include "games/action/portal_defence/player.h"
-#include "games/action/portal_defence/ui_manager.h"
+#include "games/action/portal_defence/screens.h"
 
-namespace funfair::PortalGame {
+namespace funfair::portal_defence {
 
 void Tutorial::initialize(PortalGameManager& gameManager) {
     portalGameManager = gameManager;
     isFirst = false;
 }
 
-void Tutorial::ActiveTutorial() {
+void Tutorial::activateTutorial() {
     showTarget();
 }
 
 void Tutorial::showTarget() {
     Object& target = *targetPoint[currentStep];
-    PortalGameManager::instance->player->LockTarget(*this, target);
+    PortalGameManager::instance->player->lockOnto(*this, target);
     target.setActive(true);
     tween::scale(target, kPulse, kPulseSeconds).loops(Tween::kForever, Loop::BackAndForth);
 }
 
-void Tutorial::NextStep() {
-    after(kNextStepSeconds, [this] { DelayNextStep(); });
+void Tutorial::nextStep() {
+    after(kNextStepSeconds, [this] { nextStepAfterDelay(); });
 }
 
-void Tutorial::DelayNextStep() {
-    const auto& hints = PortalGameManager::instance->portalUIManager->hand;
+void Tutorial::nextStepAfterDelay() {
+    const auto& hints = PortalGameManager::instance->screens->hand;
     if (!isFirst) {
         hints[0]->setActive(false);
         hints[1]->setActive(true);
         isFirst = true;
     }
     targetPoint[currentStep]->setActive(false);
-    if (currentStep == std::ssize(targetPoint) - 1) return PortalGameManager::instance->player->ReleaseTarget();
+    if (currentStep == std::ssize(targetPoint) - 1) return PortalGameManager::instance->player->releaseTarget();
     ++currentStep;
     showTarget();
 }
 
-}  // namespace funfair::PortalGame
+}  // namespace funfair::portal_defence

@@ -2,7 +2,7 @@
 
 #include "prelude/prelude.h"
 
-namespace funfair::PortalGame {
+namespace funfair::portal_defence {
 
 class PortalGameManager;
 
@@ -12,7 +12,7 @@ public:
     static constexpr float kNextStepSeconds = 0.35f;
 
     int currentStep = 0;
-    bool isLockRay = true;
+    bool locksRay = true;
     /// The first step has been taken.
     bool isFirst = false;
     /// Where the portals must go, in order. Hidden until their step.
@@ -20,10 +20,10 @@ public:
     Ref<PortalGameManager> portalGameManager;
 
     void initialize(PortalGameManager& gameManager);
-    bool IsLockRay() const { return isLockRay || currentStep == 0; }
-    void ActiveTutorial();
-    void NextStep();
-    void DelayNextStep();
+    bool isLockingRay() const { return locksRay || currentStep == 0; }
+    void activateTutorial();
+    void nextStep();
+    void nextStepAfterDelay();
 
 private:
     static constexpr float kPulse = 1.5f;
@@ -32,4 +32,4 @@ private:
     void showTarget();
 };
 
-}  // namespace funfair::PortalGame
+}  // namespace funfair::portal_defence

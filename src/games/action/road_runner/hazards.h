@@ -5,7 +5,7 @@
 
 // The moving pieces of a course. Those that hurt have their colliders on the layer kObstacleLayer; each keeps moving
 // for as long as it exists, the end of one swing starting the next.
-namespace funfair::Road {
+namespace funfair::road_runner {
 
 /// What the runner must not touch.
 inline constexpr const char* kObstacleLayer = "Obs";
@@ -17,7 +17,7 @@ public:
     /// Seconds for each swing.
     float time = 1.5f;
     /// At 0 the first swing is towards -85.
-    float ID = 0;
+    float id = 0;
 
 private:
     void onFirstFrame() override;
@@ -29,14 +29,14 @@ public:
     Ease ease = Ease::OutBounce;
     float time = 1;
     /// At 0 the first swing adds 50 degrees, otherwise it takes them away.
-    int ID = 0;
+    int id = 0;
 
 private:
     void onFirstFrame() override;
 };
 
 /// Flips over about z, to 180 degrees and back to 0.
-class SpikeBig : public Component {
+class SpikeFlipper : public Component {
 public:
     float time = 1;
     Ease ease = Ease::InOutQuad;
@@ -48,7 +48,7 @@ private:
 };
 
 /// Spin about one of their own axes, in degrees a second.
-class RotateObsX : public Component {
+class SpinX : public Component {
 public:
     float speed = 90;
 
@@ -56,7 +56,7 @@ private:
     void onFrame() override { object().rotateLocal({speed * Time::delta(), 0, 0}); }
 };
 
-class RotateObsY : public Component {
+class SpinY : public Component {
 public:
     float speed = 90;
 
@@ -64,7 +64,7 @@ private:
     void onFrame() override { object().rotateLocal({0, speed * Time::delta(), 0}); }
 };
 
-class RotateObsZ : public Component {
+class SpinZ : public Component {
 public:
     float speed = 90;
 
@@ -73,7 +73,7 @@ private:
 };
 
 /// Fires a `bullet` every `duration` seconds, where it stands and as it is turned.
-class Shoot : public Component {
+class Shooter : public Component {
 public:
     Template bullet;
     /// When the next one is fired, on the game's clock.
@@ -95,4 +95,4 @@ private:
     void onFrame() override { object().setPosition(object().position() + object().right() * speed * Time::delta()); }
 };
 
-}  // namespace funfair::Road
+}  // namespace funfair::road_runner

@@ -1,23 +1,23 @@
 #include "games/action/road_runner/pads.h"
 
-#include "games/action/road_runner/player_controller_road.h"
+#include "games/action/road_runner/runner.h"
 #include "shell/sound/audio_manager.h"
 
-namespace funfair::Road {
+namespace funfair::road_runner {
 
 void JumpPath::onTriggerEnter(Collider& other) {
     if (!other.hasTag("Player")) return;
-    tween::jump(other.object(), jumpPos->position(), kSeconds, {.height = kHeight}).ease(Ease::Linear);
-    if (const auto runner = other.object().get<PlayerControllerRoad>()) {
-        runner->animator->crossFade("Jump", PlayerControllerRoad::kFade);
+    tween::jump(other.object(), landing->position(), kSeconds, {.height = kHeight}).ease(Ease::Linear);
+    if (const auto runner = other.object().get<Runner>()) {
+        runner->animator->crossFade("Jump", Runner::kFade);
     }
     AudioManager::instance->playOneShot("Jump");
 }
 
-void MoneyBank::onTriggerEnter(Collider& other) {
+void CoinPickup::onTriggerEnter(Collider& other) {
     if (!other.hasTag("Player")) return;
     object().setActive(false);
     AudioManager::instance->playOneShot("Coin");
 }
 
-}  // namespace funfair::Road
+}  // namespace funfair::road_runner

@@ -3,7 +3,7 @@
 #include "engine/render/environment.h"
 #include "prelude/prelude.h"
 
-namespace funfair::Road {
+namespace funfair::road_runner {
 
 /// Brightens the shade of its environment: a blue light from above, and white from the sides and below.
 class SkyBox : public Component {
@@ -13,4 +13,4 @@ private:
     }
 };
 
-}  // namespace funfair::Road
+}  // namespace funfair::road_runner

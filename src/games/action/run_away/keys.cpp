@@ -1,10 +1,10 @@
 #include "games/action/run_away/keys.h"
 
-namespace funfair::RA {
+namespace funfair::run_away {
 
 int currentMap(int count) {
-    const int map = Keys::CurrentMap.get();
+    const int map = Keys::environmentNumber.get();
     return map >= 0 && map < count ? map : 0;
 }
 
-}  // namespace funfair::RA
+}  // namespace funfair::run_away

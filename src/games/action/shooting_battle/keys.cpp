@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-namespace funfair::SB {
+namespace funfair::shooting_battle {
 
 int storedLevel() {
     constexpr int kMostLevel = 1'000'000;
-    return std::clamp(Keys::Level.get(), 1, kMostLevel);
+    return std::clamp(Keys::level.get(), 1, kMostLevel);
 }
 
-}  // namespace funfair::SB
+}  // namespace funfair::shooting_battle

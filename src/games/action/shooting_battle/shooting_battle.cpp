@@ -5,7 +5,7 @@
 #include "shell/shell.h"
 #include "shell/util/win_dance.h"
 
-namespace funfair::SB {
+namespace funfair::shooting_battle {
 namespace {
 
 constexpr int kMostSeconds = 60;
@@ -25,11 +25,11 @@ int ShootingBattle::level() {
 void ShootingBattle::onCreate() {
     instance.set(*this);
     if (!audioSource) audioSource = object().get<AudioSource>();
-    timePlay = std::min(2 * level() + 20, kMostSeconds);
-    botCount = std::ssize(allCharacter) - 1;
-    uICtrl->timeTxt->text = UICtrl::clockText(timePlay);
-    startBtn->object().setActive(true);
-    startBtn->onClick.add(this, &ShootingBattle::OnClickStart);
+    playSeconds = std::min(2 * level() + 20, kMostSeconds);
+    botsLeft = std::ssize(fighters) - 1;
+    hud->clock->text = Hud::clockText(playSeconds);
+    playButton->object().setActive(true);
+    playButton->onClick.add(this, &ShootingBattle::onPlay);
 }
 
 void ShootingBattle::onFirstFrame() {
@@ -37,10 +37,9 @@ void ShootingBattle::onFirstFrame() {
     // Light from below, so that the toys' undersides and shadows stay bright. The sky and the horizon keep the
     // place's own light: black ones, with this renderer, would leave the whole arena grey.
     Environment::current().ambient.ground = Vec3(1);
-    cameraHandle->initialize(*this);
-    countStep = 0;
-    randCannon.clear();
-    state = GameState::None;
+    cameraRig->initialize(*this);
+    waveCount = 0;
+    drawnSlots.clear();
 }
 
 void ShootingBattle::chooseBackground() {
@@ -50,103 +49,100 @@ void ShootingBattle::chooseBackground() {
     Object& background = *backgrounds[chosen];
     background.setActive(true);
     target = background.child(0);
-    weaponContainer = background.child(1);
-    childcount = weaponContainer->childCount();
+    slots = background.child(1);
+    slotCount = slots->childCount();
 }
 
-void ShootingBattle::OnClickStart() {
-    if (state != GameState::None || !startBtn->object().isActive()) return;
-    cameraHandle->onStart(kCameraSeconds);
-    startBtn->object().setActive(false);
-    uICtrl->StartCountDown(timePlay);
-    music = run(PlayBG());
+void ShootingBattle::onPlay() {
+    if (!LevelLife::instance->isReady() || !playButton->object().isActive()) return;
+    cameraRig->moveToPlay(kCameraSeconds);
+    playButton->object().setActive(false);
+    hud->startCount(playSeconds);
+    music_ = run(playMusic());
     ShellUi::instance->inGameUi->close();
 }
 
-void ShootingBattle::OnStartGame() {
-    state = GameState::Start;
-    spawning = run(waves());
+void ShootingBattle::startPlay() {
+    LevelLife::instance->start();
+    spawning_ = run(waves());
 }
 
 Routine ShootingBattle::waves() {
     co_await seconds(kFirstWave);
     while (true) {
-        SpawnCannon();
+        spawnWave();
         co_await seconds(kWaveSeconds);
     }
 }
 
-void ShootingBattle::SpawnCannon() {
-    if (++countStep % stepInStage == 0) {
-        if (maxCannon < childcount) {
+void ShootingBattle::spawnWave() {
+    if (++waveCount % wavesPerStep == 0) {
+        if (maxCannon < slotCount) {
             ++minCannon;
             ++maxCannon;
         } else {
-            countStep = 0;
+            waveCount = 0;
             minCannon = 1;
             maxCannon = 3;
         }
     }
-    randCannon.clear();
-    countCannon = Random::below(minCannon, maxCannon);
-    while (std::ssize(randCannon) < std::min(countCannon, childcount)) {
-        const int slot = Random::below(0, childcount);
-        if (std::ranges::find(randCannon, slot) == randCannon.end()) randCannon.push_back(slot);
+    drawnSlots.clear();
+    cannonsInWave = Random::below(minCannon, maxCannon);
+    while (std::ssize(drawnSlots) < std::min(cannonsInWave, slotCount)) {
+        const int slot = Random::below(0, slotCount);
+        if (std::ranges::find(drawnSlots, slot) == drawnSlots.end()) drawnSlots.push_back(slot);
     }
 
     const Vec3 here = player->position();
     int nearest = 0;
-    for (int i = 1; i < childcount; ++i) {
-        if (glm::distance(weaponContainer->child(i).position(), here) <
-            glm::distance(weaponContainer->child(nearest).position(), here)) {
+    for (int i = 1; i < slotCount; ++i) {
+        if (glm::distance(slots->child(i).position(), here) < glm::distance(slots->child(nearest).position(), here)) {
             nearest = i;
         }
     }
-    if (!randCannon.empty()) randCannon.erase(randCannon.begin());
+    if (!drawnSlots.empty()) drawnSlots.erase(drawnSlots.begin());
 
     const auto wake = [this](int slot) {
-        Object& place = weaponContainer->child(slot);
+        Object& place = slots->child(slot);
         Ref<Cannon> cannon = place.getInChildren<Cannon>();
-        if (!cannon) cannon = instantiate(cannonTemplates.at(m_IDCannon), place).get<Cannon>();
-        if (!cannon->isActive) cannon->OnActive();
+        if (!cannon) cannon = instantiate(cannonTemplates.at(cannonKind), place).get<Cannon>();
+        if (!cannon->isBusy) cannon->popUp();
     };
     wake(nearest);
-    for (int slot = 0; slot < childcount; ++slot) {
-        if (std::ranges::find(randCannon, slot) != randCannon.end()) wake(slot);
+    for (int slot = 0; slot < slotCount; ++slot) {
+        if (std::ranges::find(drawnSlots, slot) != drawnSlots.end()) wake(slot);
     }
 }
 
-void ShootingBattle::OnBotDie() {
-    if (botCount-- != 1) return;
-    OnGameWin();
-    uICtrl->StopCountDown();
+void ShootingBattle::onBotDown() {
+    if (botsLeft-- != 1) return;
+    win();
+    hud->stopClock();
 }
 
-void ShootingBattle::OnGameWin() {
-    if (state == GameState::End) return;
-    Keys::Level.set(std::min(level(), 999'999) + 1);
-    state = GameState::End;
-    for (const Ref<Character>& fighter : allCharacter) {
+void ShootingBattle::win() {
+    if (!LevelLife::instance->decide()) return;
+    Keys::level.set(std::min(level(), 999'999) + 1);
+    for (const Ref<Fighter>& fighter : fighters) {
         if (fighter->isDead) continue;
         tween::rotate(fighter->object(), {0, 180, 0}, kTurnSeconds);
-        fighter->m_Animator->crossFadeNormalised("Dance", kFade);
-        fighter->m_Animator->setFloat("Speed", 0);
-        fighter->stopDodge = true;
+        fighter->animator->crossFadeNormalised("Dance", kFade);
+        fighter->animator->setFloat("Speed", 0);
+        fighter->hasStoppedDodging = true;
     }
-    PlaySound("CrowdCheer", 1);
-    run(Endgame(true));
-    spawning.stop();
+    playSound("CrowdCheer", 1);
+    run(finish(true));
+    spawning_.stop();
 }
 
-void ShootingBattle::OnGameLose() {
-    if (state == GameState::End) return;
-    state = GameState::End;
-    run(Endgame(false));
-    PlaySound("AppError", 1);
+void ShootingBattle::lose() {
+    if (!LevelLife::instance->decide()) return;
+    run(finish(false));
+    playSound("AppError", 1);
 }
 
-Routine ShootingBattle::Endgame(bool isWin) {
-    uICtrl->btnHome->object().setActive(false);
+Routine ShootingBattle::finish(bool isWin) {
+    hud->homeButton->object().setActive(false);
     co_await seconds(1);
     if (isWin) {
         co_await fireworksThenWin(1);
@@ -155,19 +151,19 @@ Routine ShootingBattle::Endgame(bool isWin) {
     }
 }
 
-Routine ShootingBattle::PlayBG() {
-    bgMusic->volume = kMusicVolume;
-    bgMusic->play();
-    co_await seconds(bgMusic->clip ? bgMusic->clip->length() : 0);
-    bgMusic->stop();
+Routine ShootingBattle::playMusic() {
+    musicSource->volume = kMusicVolume;
+    musicSource->play();
+    co_await seconds(musicSource->clip ? musicSource->clip->length() : 0);
+    musicSource->stop();
     co_await seconds(1);
-    bgMusic->play();
+    musicSource->play();
 }
 
-void ShootingBattle::PlaySound(std::string_view clipName, float volume) {
+void ShootingBattle::playSound(std::string_view clipName, float volume) {
     const auto clip =
         std::ranges::find_if(audioClips, [&](const AudioClipPtr& each) { return each->name() == clipName; });
     if (clip != audioClips.end()) audioSource->playOneShot(*clip, volume);
 }
 
-}  // namespace funfair::SB
+}  // namespace funfair::shooting_battle

@@ -2,7 +2,7 @@
 
 #include "engine/tween/alternate.h"
 
-namespace funfair::GT {
+namespace funfair::timed_run {
 namespace {
 
 constexpr float kPunchScale = -5;
@@ -11,7 +11,7 @@ constexpr float kDoorSeconds = 1;
 
 }  // namespace
 
-void ObsMove::onTriggerEnter(Collider& other) {
+void Slider::onTriggerEnter(Collider& other) {
     const Layer layer = other.object().layer();
     if (layer == Layer(kLeftWallLayer)) {
         rb->setVelocity(axis::right * speed);
@@ -20,15 +20,15 @@ void ObsMove::onTriggerEnter(Collider& other) {
     }
 }
 
-void Boxing::onFirstFrame() {
-    tween::alternate(*this, ID == 0,
+void PunchingGlove::onFirstFrame() {
+    tween::alternate(*this, id == 0,
                      [this](bool isOut) { return tween::scaleX(object(), isOut ? kPunchScale : 0, time).ease(ease); });
 }
 
-void Elevator::ElevatorManage(std::string_view manage) {
+void Elevator::setDoors(std::string_view manage) {
     const float open = manage == "open" ? kDoorTravel : 0;
     tween::moveLocalX(*rightDoor, open, kDoorSeconds);
     tween::moveLocalX(*leftDoor, -open, kDoorSeconds);
 }
 
-}  // namespace funfair::GT
+}  // namespace funfair::timed_run

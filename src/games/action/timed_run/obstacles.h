@@ -7,7 +7,7 @@
 #include "shell/util/sole_instance.h"
 
 // What stands in the runner's way. Whatever kills is on the layer kObstacleLayer.
-namespace funfair::GT {
+namespace funfair::timed_run {
 
 inline constexpr const char* kObstacleLayer = "Obs";
 inline constexpr const char* kWinLayer = "Win";
@@ -17,7 +17,7 @@ inline constexpr const char* kLeftWallLayer = "LeftObs";
 inline constexpr const char* kRightWallLayer = "RightObs";
 
 /// Slides across the course and back, turning at the walls.
-class ObsMove : public Component {
+class Slider : public Component {
 public:
     float speed = 4;
     Ref<Rigidbody> rb;
@@ -29,12 +29,12 @@ private:
 };
 
 /// A punching glove on a spring: its x scale goes out to -5 and back to 0, over and over.
-class Boxing : public Component {
+class PunchingGlove : public Component {
 public:
     float time = 1;
     Ease ease = Ease::OutBack;
     /// At 0 it punches first; otherwise it first draws back.
-    int ID = 0;
+    int id = 0;
 
 private:
     void onFirstFrame() override;
@@ -48,10 +48,10 @@ public:
     Ref<Object> leftDoor, rightDoor;
 
     /// "open" or "close".
-    void ElevatorManage(std::string_view manage);
+    void setDoors(std::string_view manage);
 
 private:
     void onCreate() override { instance.set(*this); }
 };
 
-}  // namespace funfair::GT
+}  // namespace funfair::timed_run

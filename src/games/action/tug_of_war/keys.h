@@ -5,7 +5,7 @@
 
 #include "foundation/settings/shared_settings.h"
 
-namespace funfair {
+namespace funfair::tug_of_war {
 
 /// The stored settings of the tug of war.
 struct TugKeys {
@@ -14,6 +14,6 @@ struct TugKeys {
 };
 
 /// Every stored key that this game owns. A key that another game declares too fails the catalogue's test.
-inline constexpr std::array kTugStoredKeys{TugKeys::Level.stored.key};
+inline constexpr std::array kStoredKeys{TugKeys::Level.stored.key};
 
-}  // namespace funfair
+}  // namespace funfair::tug_of_war

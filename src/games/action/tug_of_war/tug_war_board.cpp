@@ -7,10 +7,11 @@
 #include "engine/physics/physics.h"
 #include "engine/ui/build.h"
 #include "engine/ui/tweens.h"
+#include "shell/level/level_life.h"
 #include "shell/shell.h"
 #include "shell/sound/audio_manager.h"
 
-namespace funfair {
+namespace funfair::tug_of_war {
 namespace {
 
 /// Where the camera goes to watch the rope cut: beside the rivals when the player has pulled them in, beside the
@@ -34,124 +35,131 @@ constexpr float kBillboardReach = 5000;
 
 }  // namespace
 
-void TugCharacter::onCreate() {
-    startPos = object().localPosition();
-    m_Animtor = object().getInChildren<Animator>(Search::IncludeInactive);
+void Fighter::onCreate() {
+    startPosition = object().localPosition();
+    animator = object().getInChildren<Animator>(Search::IncludeInactive);
 }
 
-void TugCharacter::onEnable() {
-    object().setLocalPosition(startPos);
+void Fighter::onEnable() {
+    object().setLocalPosition(startPosition);
     ragdoll->recover();
-    m_Animtor->rebind();
+    animator->rebind();
     isDead = false;
 }
 
-void TugCharacter::onFrame() {
-    m_Grounded = false;
-    for (const auto& collider : physics::overlapSphere(m_GroundCheck->position(), kGroundReach, m_WhatIsGround)) {
-        if (&collider->object() != &object()) m_Grounded = true;
+void Fighter::onFrame() {
+    isGrounded = false;
+    for (const auto& collider : physics::overlapSphere(groundCheck->position(), kGroundReach, groundLayers)) {
+        if (&collider->object() != &object()) isGrounded = true;
     }
-    if (isDead || !m_Grounded) return;
+    if (isDead || !isGrounded) return;
     TugWarBoard::instance->audio->playOneShot("Death", 0.8f);
-    FxDead->play();
+    deathEffect->play();
     isDead = true;
     ragdoll->goLimp();
 }
 
-void TugCharacter::onTriggerEnter(Collider& other) {
+void Fighter::onTriggerEnter(Collider& other) {
     if (!other.hasTag("Lose")) return;
     if (const Ref<Collider> own = object().get<Collider>()) own->setEnabled(false);
     object().setParent(TugWarBoard::instance->object());
-    m_Animtor->setBool("IsFalling", true);
+    animator->setBool("IsFalling", true);
     const Ref<Rigidbody> body = object().get<Rigidbody>();
     body->setKinematic(false);
     body->setRotationFrozen(false);
 }
 
 void TugWarBoard::onEnable() {
-    startPull = false;
-    isDefeat = false;
-    timeCountDown = kStartClock;
-    fillBarSpeed = std::min(0.2f * static_cast<float>(currentLevel()) + 0.5f, 1.5f);
+    // A fresh level, switched off and on again, waits for the start once more; a reported one is the shell's.
+    if (!LevelLife::instance->isReported()) LevelLife::instance->restart();
+    isDefeated = false;
+    clockHundredths = kStartClock;
+    barSpeed = std::min(0.2f * static_cast<float>(currentLevel()) + 0.5f, 1.5f);
 }
 
 void TugWarBoard::onFirstFrame() {
     audio->play("TugOfWarBgSound", true);
-    AdCanvasHelper::onChangeCamera(mainCam);
-    for (const auto& place : admixPos) {
+    AdCanvasHelper::onChangeCamera(mainCamera);
+    for (const auto& place : billboardPlaces) {
         const auto board = AdCanvasHelper::genAd(AdCanvasSize::Size6x5, "TugWarBoard", place->position(), false,
-                                                 Vec3(0), cam, kLookNever, false, -1);
+                                                 Vec3(0), watcher, kLookNever, false, -1);
         if (!board) continue;
         board->object().setEuler({0, kBillboardYaw, 0});
         board->object().setLocalScale(1);
     }
-    AdCanvasHelper::onChangeCamera(mainCam);
+    AdCanvasHelper::onChangeCamera(mainCamera);
     AdCanvasHelper::initClick(true, kBillboardReach, "UIController");
 }
 
-void TugWarBoard::TapToStart() {
-    if (startPull || !listAnim.empty()) return;
+void TugWarBoard::tapToStart() {
+    if (!LevelLife::instance->isReady() || !animators.empty()) return;
     audio->play("hey_heyBgSound", false);
-    startPull = true;
-    UITugWar::instance->TapFaster->setActive(false);
-    UITugWar::instance->inGamePannel->setActive(true);
-    for (const Ref<Object>& group : {PlayerGroup, EnemyGroup}) {
-        for (const auto& animator : group->getAllInChildren<Animator>()) listAnim.emplace_back(animator);
+    LevelLife::instance->start();
+    TugScreens::instance->readyScreen->setActive(false);
+    TugScreens::instance->inGamePanel->setActive(true);
+    for (const Ref<Object>& group : {playerGroup, rivalGroup}) {
+        for (const auto& animator : group->getAllInChildren<Animator>()) animators.emplace_back(animator);
     }
-    for (const auto& animator : listAnim) {
-        animator->object().parent()->setParent(ObjMove);
+    for (const auto& animator : animators) {
+        animator->object().parent()->setParent(ropeHolder);
         animator->play("Pull");
     }
     ShellUi::instance->inGameUi->close();
 }
 
 void TugWarBoard::onFrame() {
-    if (!startPull) return;
-    const float at = ObjMove->localPosition().z;
-    if (std::abs(at) > kWinDistance || timeCountDown <= 0) FinishGame(timeCountDown, at);
+    if (!LevelLife::instance->isPlaying()) return;
+    const float at = ropeHolder->localPosition().z;
+    if (std::abs(at) > kWinDistance || clockHundredths <= 0) finishGame(clockHundredths, at);
     if (Input::wasPressed()) tap();
-    HandleTurn();
+    turnBar();
     const float step = Time::delta();
-    if (timePull != 0) {
-        timePull = std::max(timePull - step, 0.0f);
+    if (pullLeft != 0) {
+        pullLeft = std::max(pullLeft - step, 0.0f);
         power = -std::abs(power);
-        ObjMove->setPosition(ObjMove->position() + axis::forward * power * step);
+        ropeHolder->setPosition(ropeHolder->position() + axis::forward * power * step);
     } else {
-        ObjMove->setPosition(ObjMove->position() + axis::forward * kRivalPull * step);
+        ropeHolder->setPosition(ropeHolder->position() + axis::forward * kRivalPull * step);
     }
-    timeCountDown -= 100 * step;
-    UITugWar::instance->UpdateClock(timeCountDown);
+    clockHundredths -= 100 * step;
+    TugScreens::instance->updateClock(clockHundredths);
+    TugScreens::instance->showRope(ropeHolder->localPosition().z);
 }
 
 void TugWarBoard::tap() {
-    const float f = fillNum;
+    const float f = barFill;
+    Pull pull = Pull::None;
     if (f >= 0.45f && f <= 0.55f) {
-        timePull = kFullPull;
+        pullLeft = kFullPull;
+        pull = Pull::Full;
     } else if ((f >= 0.35f && f < 0.45f) || (f > 0.55f && f <= 0.65f)) {
-        timePull = kWeakPull;
+        pullLeft = kWeakPull;
+        pull = Pull::Weak;
     }
-    fillNum = 0;
-    UITugWar::instance->OnClickDown();
+    barFill = 0;
+    TugScreens::instance->markTap();
+    TugScreens::instance->showPull(pull);
+    audio->playOneShot(pull == Pull::Full ? "Pull" : pull == Pull::Weak ? "WeakPull" : "NoPull");
 }
 
-void TugWarBoard::HandleTurn() {
-    fillNum += fillBarSpeed * Time::delta();
-    if (fillNum > 1) {
-        fillNum = 1;
-        fillBarSpeed = -std::abs(fillBarSpeed);
-    } else if (fillNum < 0) {
-        fillNum = 0;
-        fillBarSpeed = std::abs(fillBarSpeed);
+void TugWarBoard::turnBar() {
+    barFill += barSpeed * Time::delta();
+    if (barFill > 1) {
+        barFill = 1;
+        barSpeed = -std::abs(barSpeed);
+    } else if (barFill < 0) {
+        barFill = 0;
+        barSpeed = std::abs(barSpeed);
     }
-    UITugWar::instance->UpdateFill(fillNum);
+    TugScreens::instance->updateFill(barFill);
 }
 
-void TugWarBoard::FinishGame(float clock, float at) {
+void TugWarBoard::finishGame(float clock, float at) {
     audio->stop();
-    startPull = false;
+    LevelLife::instance->decide();
     const bool decided = clock > 0;
     const bool won = decided && at < 0;
-    Object& eye = *cam;
+    Object& eye = *watcher;
     if (decided) {
         const CameraPose& pose = at < 0 ? kWatchRivals : kWatchPlayers;
         tween::moveLocal(eye, pose.at, kMoveSeconds);
@@ -164,21 +172,21 @@ void TugWarBoard::FinishGame(float clock, float at) {
 
 void TugWarBoard::cut(bool decided, bool won) {
     audio->playOneShot("sword_sound");
-    tween::moveLocal(*cutRope, kBladeDown, kCutSeconds)
+    tween::moveLocal(*blade, kBladeDown, kCutSeconds)
         .ease(Ease::Linear)
         .onComplete({this, [this, decided, won] {
                          if (!won) audio->playOneShot("AppError");
-                         for (int i = 0; i < std::ssize(listAnim); ++i) {
+                         for (int i = 0; i < std::ssize(animators); ++i) {
                              const bool ours = i < kTeam;
                              if (decided && ours == won) {
-                                 listAnim[i]->setBool("Victory", true);
+                                 animators[i]->setBool("Victory", true);
                              } else {
-                                 fall(*listAnim[i]);
+                                 fall(*animators[i]);
                              }
                          }
-                         isDefeat = !won;
-                         RopeFalling();
-                         run(SetCamFinish(won));
+                         isDefeated = !won;
+                         dropRope();
+                         run(watchFinish(won));
                      }});
 }
 
@@ -186,19 +194,19 @@ void TugWarBoard::fall(const Animator& animator) {
     Object& fighter = *animator.object().parent();
     const Ref<Rigidbody> body = fighter.get<Rigidbody>();
     if (!body || !body->isKinematic()) return;
-    const Ref<TugCharacter> character = fighter.get<TugCharacter>();
-    tween::move(fighter, cutRope->position(), kDragSeconds).onComplete({this, [character] {
-                                                                            if (character) character->ragdoll->goLimp();
-                                                                        }});
+    const Ref<Fighter> character = fighter.get<Fighter>();
+    tween::move(fighter, blade->position(), kDragSeconds).onComplete({this, [character] {
+                                                                          if (character) character->ragdoll->goLimp();
+                                                                      }});
 }
 
-void TugWarBoard::RopeFalling() {
+void TugWarBoard::dropRope() {
     for (const auto& piece : rope->children()) {
         if (const Ref<Rigidbody> body = piece->get<Rigidbody>()) body->setKinematic(false);
     }
 }
 
-Routine TugWarBoard::SetCamFinish(bool win) {
+Routine TugWarBoard::watchFinish(bool win) {
     if (win) {
         co_await seconds(3);
         ShellUi::instance->fxFireWork->setActive(true);
@@ -207,26 +215,26 @@ Routine TugWarBoard::SetCamFinish(bool win) {
         ShellUi::instance->hideHome();
         GameHost::instance->onCompleteGame();
         TugKeys::Level.raise();
-        UITugWar::instance->inGamePannel->setActive(false);
+        TugScreens::instance->inGamePanel->setActive(false);
         co_return;
     }
     co_await seconds(4);
     ShellUi::instance->hideHome();
     GameHost::instance->onLoseGame(false);
-    UITugWar::instance->inGamePannel->setActive(false);
-    if (timeCountDown > 0) {
-        tween::moveLocal(*cam, kAfterLoss.at, kMoveSeconds);
-        tween::rotateLocal(*cam, kAfterLoss.turn, kMoveSeconds);
+    TugScreens::instance->inGamePanel->setActive(false);
+    if (clockHundredths > 0) {
+        tween::moveLocal(*watcher, kAfterLoss.at, kMoveSeconds);
+        tween::rotateLocal(*watcher, kAfterLoss.turn, kMoveSeconds);
     }
 }
 
-void UITugWar::UpdateFill(float amount) {
+void TugScreens::updateFill(float amount) {
     fill->fillAmount = amount;
     // From the bar's left end, which lies half its length left of its middle.
     point->object().setLocalPosition({amount * kBarLength - kBarLength / 2, 0, 0});
 }
 
-void UITugWar::OnClickDown() {
+void TugScreens::markTap() {
     // A copy of the marker stays where it stopped and fades, so that the player sees how near the green the tap was.
     if (const Ref<ui::Image> face = point->object().getInChildren<ui::Image>()) {
         ui::Image& mark = ui::panel(*powerBar, ui::centre({0, 0}, point->size()), face->colour, face->shape);
@@ -240,14 +248,33 @@ void UITugWar::OnClickDown() {
                                                               }});
 }
 
-void UITugWar::UpdateClock(float value) {
+void TugScreens::showRope(float at) {
+    const float gained = std::clamp(-at / TugWarBoard::kWinDistance, -1.0f, 1.0f);
+    knot->object().setLocalPosition({gained * gaugeHalf, 0, 0});
+}
+
+void TugScreens::showPull(Pull pull) {
+    struct Word {
+        const char* text;
+        Colour colour;
+    };
+    static const Word kWords[] = {
+        {"PULL!", Colour::hex(0x7fd65a)}, {"WEAK PULL", Colour::hex(0xffc83d)}, {"MISSED", kHurry}};
+    const Word& word = kWords[static_cast<int>(pull)];
+    pullWord->text = word.text;
+    pullWord->colour = word.colour;
+    pullWord->object().setLocalScale(1.4f);
+    tween::scale(pullWord->object(), 1, kWordSeconds);
+}
+
+void TugScreens::updateClock(float value) {
     const int n = value < 0 ? 0 : static_cast<int>(value);
     if (value >= 0) {
         const Colour colour = value >= 1000 ? colours::white : kHurry;
-        clock->colour = clockS->colour = colour;
+        clock->colour = clockFraction->colour = colour;
     }
     clock->text = fmt::format("{:02}:", n / 100);
-    clockS->text = fmt::format("{:02}", n % 100);
+    clockFraction->text = fmt::format("{:02}", n % 100);
 }
 
-}  // namespace funfair
+}  // namespace funfair::tug_of_war

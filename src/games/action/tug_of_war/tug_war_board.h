@@ -12,21 +12,23 @@
 #include "shell/util/sole_instance.h"
 
 namespace funfair {
-
 class AudioManager;
+}
+
+namespace funfair::tug_of_war {
 
 /// One fighter on the rope. It goes limp when its team loses, and dies on the floor of the drop.
-class TugCharacter : public Component {
+class Fighter : public Component {
 public:
     /// Its whole body, held upright while it pulls.
     Ref<Ragdoll> ragdoll;
-    Vec3 startPos{0};
-    Ref<Animator> m_Animtor;
-    bool m_Grounded = false;
-    Ref<Object> m_GroundCheck;
+    Vec3 startPosition{0};
+    Ref<Animator> animator;
+    bool isGrounded = false;
+    Ref<Object> groundCheck;
     /// The floor of the drop, and nothing else.
-    LayerMask m_WhatIsGround;
-    Ref<ParticleSystem> FxDead;
+    LayerMask groundLayers;
+    Ref<ParticleSystem> deathEffect;
     bool isDead = false;
 
 private:
@@ -49,32 +51,31 @@ public:
 
     static inline SoleInstance<TugWarBoard> instance;
 
-    Ref<Camera> mainCam;
-    Ref<Object> cam;
-    bool startPull = false;
+    Ref<Camera> mainCamera;
+    Ref<Object> watcher;
     /// The rope's moving holder: its local z is the rope's place, negative towards the player's side.
-    Ref<Object> ObjMove;
-    float fillNum = 0;
-    float fillBarSpeed = 0.5f;
+    Ref<Object> ropeHolder;
+    float barFill = 0;
+    float barSpeed = 0.5f;
     /// Hundredths of a second.
-    float timeCountDown = kStartClock;
-    float timePull = 0;
+    float clockHundredths = kStartClock;
+    float pullLeft = 0;
     float power = 3;
     /// The player's team first, then the rivals.
-    std::vector<Ref<Animator>> listAnim;
+    std::vector<Ref<Animator>> animators;
     Ref<Object> rope;
-    Ref<Object> cutRope;
-    std::vector<Ref<Object>> admixPos;
-    bool isDefeat = false;
-    Ref<Object> PlayerGroup, EnemyGroup;
+    Ref<Object> blade;
+    std::vector<Ref<Object>> billboardPlaces;
+    bool isDefeated = false;
+    Ref<Object> playerGroup, rivalGroup;
     Ref<AudioManager> audio;
 
     static int currentLevel() { return TugKeys::Level.get(); }
 
-    void TapToStart();
-    void HandleTurn();
-    void FinishGame(float clock, float at);
-    void RopeFalling();
+    void tapToStart();
+    void turnBar();
+    void finishGame(float clock, float at);
+    void dropRope();
 
 private:
     static constexpr float kFullPull = 0.3f;
@@ -91,32 +92,45 @@ private:
     void tap();
     void cut(bool decided, bool won);
     void fall(const Animator& animator);
-    Routine SetCamFinish(bool win);
+    Routine watchFinish(bool win);
 };
 
-/// The heads-up display: the prompt before the start, the power bar and the clock.
-class UITugWar : public Component {
+/// What a tap on the power bar came to.
+enum class Pull { Full, Weak, None };
+
+/// The heads-up display: the prompt before the start, the power bar and the clock; over them, how far the rope has
+/// gone towards either side's win, and what each tap came to.
+class TugScreens : public Component {
 public:
-    static inline SoleInstance<UITugWar> instance;
+    static inline SoleInstance<TugScreens> instance;
 
     /// Shown before the start; its button starts.
-    Ref<Object> TapFaster;
+    Ref<Object> readyScreen;
     Ref<ui::Box> powerBar;
     Ref<ui::Box> point;
     Ref<ui::Image> fill;
-    Ref<ui::Label> clock, clockS;
-    Ref<Object> inGamePannel;
+    Ref<ui::Label> clock, clockFraction;
+    Ref<Object> inGamePanel;
+    /// The knot on the gauge of the rope, and half that gauge's length.
+    Ref<ui::Box> knot;
+    float gaugeHalf = 0;
+    /// A word over the bar that tells what the last tap did.
+    Ref<ui::Label> pullWord;
 
-    void UpdateFill(float amount);
-    void OnClickDown();
-    void UpdateClock(float value);
+    void updateFill(float amount);
+    void markTap();
+    void updateClock(float value);
+    /// The rope's holder stands at `at`, negative towards the player's side.
+    void showRope(float at);
+    void showPull(Pull pull);
 
 private:
     static constexpr float kBarLength = 443.3333f;
+    static constexpr float kWordSeconds = 0.25f;
     /// How long the mark of a tap takes to fade.
     static constexpr float kMarkSeconds = 0.5f;
 
     void onCreate() override { instance.set(*this); }
 };
 
-}  // namespace funfair
+}  // namespace funfair::tug_of_war

@@ -7,7 +7,7 @@
 #include "kit/sound/sound.h"
 #include "shell/minigame.h"
 
-namespace funfair::Thudrik {
+namespace funfair::brawler {
 namespace {
 
 const Vec3 kCameraOffset(0, 17.5f, -12.5f);
@@ -30,7 +30,7 @@ void addSounds(Object& root) {
 void addCamera(Object& root, Object& target) {
     Object& rig = root.addChild("CameraRig", {.at = kPlayerStart + kCameraOffset});
     auto& follow = rig.add<CameraController>();
-    follow.Target = target;
+    follow.followTarget = target;
     follow.trail.lag = Vec3(0.18f);
     Object& eye = rig.addChild("Camera", {.turn = kCameraTilt});
     eye.tag = Camera::kMainTag;
@@ -44,7 +44,7 @@ void build(Object& root) {
     addSounds(root);
     fillFactory(root.add<CreateController>());
     addScreens(root, game);
-    addCamera(root, game.Player->object());
+    addCamera(root, game.playerCharacter->object());
 }
 
 /// A toy with a cork gun among the toys that it has to beat.
@@ -67,17 +67,17 @@ void addResources() {
 }
 
 }  // namespace
-}  // namespace funfair::Thudrik
+}  // namespace funfair::brawler
 
 namespace funfair::minigames {
 
 Minigame brawler() {
     return {.id = 24,
             .title = "Toy Brawl",
-            .build = Thudrik::build,
-            .cover = Thudrik::buildCover,
-            .addResources = Thudrik::addResources,
-            .storedKeys = Thudrik::keys::kStoredKeys};
+            .build = brawler::build,
+            .cover = brawler::buildCover,
+            .addResources = brawler::addResources,
+            .storedKeys = brawler::keys::kStoredKeys};
 }
 
 }  // namespace funfair::minigames

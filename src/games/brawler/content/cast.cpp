@@ -15,7 +15,7 @@
 #include "kit/places/props.h"
 #include "kit/widgets/hud.h"
 
-namespace funfair::Thudrik {
+namespace funfair::brawler {
 namespace {
 
 namespace clips = kit::clips;
@@ -120,7 +120,7 @@ void buildThrown(Object& root, Colour colour, Template burst) {
     root.name = "Bomb";
     root.setLayer(kEnemyShotLayer);
     auto& bomb = root.add<BulletBomb2>();
-    bomb.bombExplotion = std::move(burst);
+    bomb.bombExplosion = std::move(burst);
     root.add<SphereCollider>({.radius = 0.35f, .trigger = true});
     root.add<Rigidbody>({.kinematic = true, .gravity = false, .swept = true});
     Object& spin = root.addChild("Spin");
@@ -144,7 +144,7 @@ void buildGrab(Object& root) {
 
 void buildBonus(Object& root) {
     auto& kamikaze = fitOut<EnemyBonusController>(root, kBonus);
-    kamikaze.bombExplotion = [](Object& burst) { buildBlast(burst, 1.5f, 2, palette::pink); };
+    kamikaze.bombExplosion = [](Object& burst) { buildBlast(burst, 1.5f, 2, palette::pink); };
     kit::prop(root, props::balloon, {.at = {0.4f, 1.2f, -0.2f}, .scale = 0.8f, .colour = palette::coral});
 }
 
@@ -320,7 +320,7 @@ void buildBomberBoss(Object& root) {
         .addState("Attack", clips::toss())
         .looping()
         .lasting(1.3f)
-        .on("impact", {&boss, &BossBomber::CreateBomb});
+        .on("impact", {&boss, &BossBomber::createBomb});
     boss.attackPosition = root.addChild("Throw", {.at = {0.3f, 2, 0.8f}});
     boss.bombObj = [](Object& bomb) {
         bomb.name = "Bomb";
@@ -328,7 +328,7 @@ void buildBomberBoss(Object& root) {
         auto& thrown = bomb.add<BulletBomb>();
         thrown.speed = 7;
         thrown.rise = 3;
-        thrown.bombExplotion = [](Object& burst) { buildBlast(burst, 1.6f, 1, palette::orange); };
+        thrown.bombExplosion = [](Object& burst) { buildBlast(burst, 1.6f, 1, palette::orange); };
         bomb.add<SphereCollider>({.radius = 0.35f, .trigger = true});
         bomb.add<Rigidbody>({.kinematic = true, .gravity = false, .swept = true});
         kit::prop(bomb, props::ball,
@@ -338,7 +338,7 @@ void buildBomberBoss(Object& root) {
 
 void buildFlameBoss(Object& root) {
     auto& boss = fitOutBoss<BossFlame>(root, kBossFlame);
-    figureOf(root).addAction("Attack", clips::toss()).on("impact", {&boss, &BossFlame::ShotAddForce});
+    figureOf(root).addAction("Attack", clips::toss()).on("impact", {&boss, &BossFlame::shotAddForce});
     boss.attackPosition = root.addChild("Mouth", {.at = {0, 1.6f, 0.9f}});
     boss.flameBullet = [](Object& flame) { buildBolt(flame, palette::orange, 11); };
     holdGun<WeaponPoison>(root, GunMode::Poison);
@@ -368,9 +368,9 @@ void buildMeteor(Object& root) {
 void buildMagicBoss(Object& root) {
     auto& boss = fitOutBoss<BossMagic>(root, kBossMagic);
     kit::Figure& figure = figureOf(root);
-    figure.addAction("Attack1", clips::toss()).on("impact", {&boss, &BossMagic::CreateBomb});
+    figure.addAction("Attack1", clips::toss()).on("impact", {&boss, &BossMagic::createBomb});
     figure.addAction("Attack2", clips::roar());
-    figure.addAction("Attack3", clips::slam()).on("impact", {&boss, &BossMagic::CreateBomb3});
+    figure.addAction("Attack3", clips::slam()).on("impact", {&boss, &BossMagic::createBomb3});
     boss.attackPosition = root.addChild("Wand", {.at = {0.3f, 1.8f, 0.9f}});
     boss.bombObj = [](Object& bolt) { buildBolt(bolt, palette::violet, 8); };
     boss.meteorObj = buildMeteor;
@@ -419,7 +419,7 @@ void buildNinjaBoss(Object& root) {
         .addState("Throw", clips::toss())
         .onTrigger("atk")
         .thenReturn(0.1f)
-        .on("impact", {&boss, &BossNinja::Attack});
+        .on("impact", {&boss, &BossNinja::attack});
     boss.positionAttack = muzzles(root, {-15, 0, 15});
     for (const Ref<Object>& muzzle : boss.positionAttack) muzzle->setLocalPosition({0, 1.6f, 0.9f});
     boss.dartPrefab = {"brawler/Shot/Dart", buildDart};
@@ -434,7 +434,7 @@ void buildKnifeBoss(Object& root, const BossKind& kind, const kit::Prop& knife, 
     kit::Figure& figure = *root.getInChildren<kit::Figure>(Search::IncludeInactive);
     figure.addAction(kind.symbol == 'K' ? "Attack" : "Attack2", clips::slash());
     figure.addAction(kind.symbol == 'K' ? "Sword" : "Attack1", clips::toss())
-        .on("impact", {&boss, &BossKnife::ThrowKnife});
+        .on("impact", {&boss, &BossKnife::throwKnife});
     kit::prop(figure.hand(), knife, {.scale = 1.6f, .colour = colour});
     boss.attackPosition = root.addChild("Throw", {.at = {0, 1.3f, 0.9f}});
     boss.bullet = [&knife, colour](Object& shot) { buildBossKnifeShot(shot, knife, colour); };
@@ -521,7 +521,7 @@ PlayerController& addPlayer(Object& root, Joystick& stick) {
     player.maxValue = 8;
     player.speedMovement = 2.6f;
     player.fovDistance = 11;
-    player.fovOfViewCameraDefaul = 58;
+    player.defaultFieldOfView = 58;
     player.dashTime = 0.35f;
     player.dashSpeed = 14;
     player.endGameSpeed = 2;
@@ -548,7 +548,7 @@ PlayerController& addPlayer(Object& root, Joystick& stick) {
     player.healthImg = kit::worldBar(object, {0, 2.9f, 0}, 1.3f, palette::grass);
     player.arrowHide = addArrow(object);
     player.areaHint = addArea(object);
-    player.fx_Dash = kit::effect(object, effects::speedTrail, {.at = {0, 0.8f, 0}, .colour = palette::sky});
+    player.dashEffect = kit::effect(object, effects::speedTrail, {.at = {0, 0.8f, 0}, .colour = palette::sky});
     auto& afterimage = object.add<ShurikenBakedMeshEmitter>();
     afterimage.skin = figure.renderer();
     afterimage.pose = figure;
@@ -577,4 +577,4 @@ void addCoverEnemy(Object& parent, char symbol, const Pose& pose) {
     }
 }
 
-}  // namespace funfair::Thudrik
+}  // namespace funfair::brawler

@@ -3,7 +3,7 @@
 #include "games/brawler/contract.h"
 #include "kit/widgets/widgets.h"
 
-namespace funfair::Thudrik {
+namespace funfair::brawler {
 namespace {
 
 struct Record {
@@ -65,4 +65,4 @@ void addContract(ui::Parent canvas, ui::Parent upgrades) {
     });
 }
 
-}  // namespace funfair::Thudrik
+}  // namespace funfair::brawler

@@ -10,7 +10,7 @@
 #include "kit/places/props.h"
 #include "kit/sound/sound.h"
 
-namespace funfair::Thudrik {
+namespace funfair::brawler {
 namespace {
 
 namespace effects = kit::effects;
@@ -102,7 +102,7 @@ void buildPoisonCloud(Object& root) {
     root.name = "Poison";
     root.setLayer(Layer::ignoreRays());
     root.add<SphereCollider>({.radius = 1.4f, .centre = {0, 0.6f, 0}, .trigger = true});
-    root.add<ToxicBomDamageOverTime>();
+    root.add<ToxicBombDamageOverTime>();
     kit::addEffect(root, effects::smoke, {.scale = 1.2f, .colour = palette::grass, .playOnEnable = true});
     kit::effect(root, effects::splash, {.scale = 0.9f, .colour = palette::grass, .playOnEnable = true});
 }
@@ -136,7 +136,7 @@ void buildGun(Object& root, const GunKind& kind) {
     gun->damage = kind.damage;
     gun->speedBullet = kind.speed;
     gun->fireRate = kind.fireRate;
-    gun->sfx_Shot = kit::audioClip(kind.sound);
+    gun->shotSound = kit::audioClip(kind.sound);
     kit::prop(root, kind.model, {.scale = kGunScale, .colour = kind.colour, .castsShadow = false});
     Object& muzzle = root.addChild("Muzzle", {.at = kMuzzle * kGunScale});
     gun->muzzleflash.emplace_back(kit::effect(muzzle, effects::muzzlePuff, {.scale = 0.5f, .colour = kind.shotColour}));
@@ -206,4 +206,4 @@ void fillFactory(CreateController& factory) {
                         [](Object& root) { buildPooledEffect(root, effects::hearts, palette::pink); }};
 }
 
-}  // namespace funfair::Thudrik
+}  // namespace funfair::brawler

@@ -9,7 +9,7 @@
 #include "games/brawler/pooling.h"
 #include "kit/places/prop.h"
 
-namespace funfair::Thudrik {
+namespace funfair::brawler {
 
 /// The side of a map's square.
 inline constexpr float kCell = 2.5f;
@@ -62,4 +62,4 @@ void addContract(ui::Parent canvas, ui::Parent upgrades);
 // screens.cpp
 void addScreens(Object& root, GameManager& game);
 
-}  // namespace funfair::Thudrik
+}  // namespace funfair::brawler

@@ -6,7 +6,7 @@
 #include "kit/widgets/widgets.h"
 #include "shell/content/audio_ad_place.h"
 
-namespace funfair::Thudrik {
+namespace funfair::brawler {
 namespace {
 
 /// What one card of the upgrade panel shows.
@@ -80,9 +80,9 @@ UpgradeMenu& addUpgradePanel(ui::Parent parent) {
     menu.lockUpgradeDamage = damage.lock;
     menu.lockUpgradeMoney = money.lock;
     menu.lockUpgradeSpeed = speed.lock;
-    menu.parUpgradeDamage = damage.stars;
-    menu.parUpgradeMoney = money.stars;
-    menu.parUpgradeSpeed = speed.stars;
+    menu.damageStars = damage.stars;
+    menu.moneyStars = money.stars;
+    menu.speedStars = speed.stars;
     return menu;
 }
 
@@ -93,8 +93,8 @@ void addMissionCount(InGameUi& hud, ui::Parent parent) {
     hud.iconEnemyMission = mission.object();
     auto& count = ui::box(mission, "Count");
     kit::icon(count, "🎯", ui::left({18, 0}, {64, 64}));
-    hud.txt_countEnemyIngame = kit::text(count, "0", ui::right({-30, 0}, {130, 70}), 54);
-    kit::popOnChange(*hud.txt_countEnemyIngame);
+    hud.enemiesLeftText = kit::text(count, "0", ui::right({-30, 0}, {130, 70}), 54);
+    kit::popOnChange(*hud.enemiesLeftText);
     kit::icon(count, "✅", ui::right({-60, 0}, {64, 64})).object().setActive(false);
 }
 
@@ -103,7 +103,7 @@ void addGunRing(InGameUi& hud, ui::Parent parent) {
     auto& ring =
         ui::panel(parent, ui::right({-130, 240}, {180, 180}), palette::grass, {.radius = ui::kRound, .shading = 0.25f});
     ring.fill = ui::Fill::Clockwise;
-    hud.imgExistItemsGun = ring;
+    hud.gunTimeRing = ring;
     auto& inner = ui::panel(ring, ui::fill(22), palette::ink.lighter(0.2f), {.radius = ui::kRound});
     kit::icon(inner, "🔫", ui::top({0, -10}, {70, 70}));
     hud.timeExistItemsGun = kit::text(ring, "15", ui::bottom({0, 30}, {140, 70}), 56);
@@ -132,8 +132,8 @@ void addScreens(Object& root, GameManager& game) {
     frame.canvas = canvas;
     frame.recAdAudio = shell::audioAdPlace(canvas);
     auto& overlay = ui::box(canvas, "Hud");
-    frame.txt_MoneyUI = kit::pill(overlay, "🪙", "0", ui::topRight({-150, -95}, {240, 84}));
-    kit::popOnChange(*frame.txt_MoneyUI);
+    frame.moneyText = kit::pill(overlay, "🪙", "0", ui::topRight({-150, -95}, {240, 84}));
+    kit::popOnChange(*frame.moneyText);
     auto& hud = overlay.object().add<InGameUi>();
     frame.inGameUi = hud;
     Joystick& stick = addStick(hud, overlay);
@@ -152,7 +152,7 @@ void addScreens(Object& root, GameManager& game) {
     kit::popIn(*hud.panelLevelClear);
     hud.panelLevelClear->setActive(false);
 
-    game.Player = addPlayer(root, stick);
+    game.playerCharacter = addPlayer(root, stick);
 }
 
-}  // namespace funfair::Thudrik
+}  // namespace funfair::brawler

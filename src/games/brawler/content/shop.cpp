@@ -8,7 +8,7 @@
 #include "kit/widgets/live_view.h"
 #include "kit/widgets/widgets.h"
 
-namespace funfair::Thudrik {
+namespace funfair::brawler {
 namespace {
 
 /// The hats of the shop, by number: the first is none at all.
@@ -77,7 +77,7 @@ Card& addCard(ui::Parent page, std::string name, const Offer& offer, Sprite pict
     card.typeBuy = offer.typeBuy;
     card.indexLevelUnlock = offer.stage;
     ui::Image& frame = ui::panel(root, ui::fill(), palette::sand, {.radius = 28, .shading = 0.15f, .lip = 8});
-    card.imgBgItem = frame;
+    card.itemFrame = frame;
     addPrice(root.object(), "🪙");
     ui::picture(root, picture, ui::top({0, -20}, {170, 150}));
     addPrice(root.object(), "💎");
@@ -90,17 +90,17 @@ Card& addCard(ui::Parent page, std::string name, const Offer& offer, Sprite pict
     addLook(button, "🪙 BUY");
     addLook(button, "UNLOCK");
     addLook(button, "💎 BUY");
-    card.txtLevelUnlock = addLook(button, "STAGE");
+    card.stageNeededText = addLook(button, "STAGE");
     addLook(button, "🪙 BUY");
     addPrice(root.object(), "🪙");
-    card.btnSellect = button;
+    card.chooseButton = button;
     card.viewModel = button;
-    button.onClick.add(&card, [&card] { card.SelectIteam(); });
+    button.onClick.add(&card, [&card] { card.selectItem(); });
     // The mark and the locked veil lie on the frame.
     ui::Image& veil = ui::panel(frame, ui::fill(), palette::ink.withAlpha(0.35f), {.radius = 28});
-    card.imgBgLock = veil;
+    card.lockVeil = veil;
     // Within the card's corner, clear of the picture.
-    card.imgIconLock = ui::picture(frame, sprites::load("emoji/✅"), ui::topRight({-38, -38}, {56, 56}));
+    card.markImage = ui::picture(frame, sprites::load("emoji/✅"), ui::topRight({-38, -38}, {56, 56}));
     return card;
 }
 
@@ -110,8 +110,8 @@ void buildPreview(Object& stage, const ShopController& shop) {
     look.hat = kit::Hat::None;
     kit::Figure& figure = kit::figure(stage, look, {.turn = {0, 20, 0}});
     figure.addStates({{"Idle", kit::clips::aim()}});
-    const int gun = shop.isShowingHat ? Utils::GetIndexWeapon() : shop.previewIndex;
-    const int hat = shop.isShowingHat ? shop.previewIndex : DataHats::GetIndexHat();
+    const int gun = shop.isShowingHat ? Utils::getIndexWeapon() : shop.previewIndex;
+    const int hat = shop.isShowingHat ? shop.previewIndex : DataHats::getIndexHat();
     if (const std::optional<GunMode> mode = modeOfShopIndex(gun)) {
         const GunLook model = gunLook(*mode);
         kit::prop(figure.hand(), model.model, {.scale = 1.1f, .colour = model.colour});
@@ -149,7 +149,7 @@ void addShop(ui::Parent canvas, ui::Parent upgrades) {
     shop.closeShop = popup.close;
     shop.backgroundItem = {palette::orange.lighter(0.3f), palette::white.darker(0.1f), palette::sun,
                            palette::sky.lighter(0.3f),    palette::pink.lighter(0.2f), palette::violet.lighter(0.3f)};
-    shop.IconStatusLock = {sprites::load("emoji/🔒"), sprites::load("emoji/✅")};
+    shop.markSprites = {sprites::load("emoji/🔒"), sprites::load("emoji/✅")};
     shop.iconSelectItems = {palette::leaf, palette::sun, palette::white.darker(0.2f)};
     // One mark on each card.
     shop.getchildObject = ui::box(popup.root, "Marks").object();
@@ -161,9 +161,9 @@ void addShop(ui::Parent canvas, ui::Parent upgrades) {
         kit::liveView(panel, ui::top({-220, -270}, {440, 330}), [&shop](Object& stage) { buildPreview(stage, shop); },
                       {.from = {0, 1.3f, 4.2f}, .at = {0, 1, 0}, .fieldOfView = 32});
     auto& count = popup.root.add<Diamond>();
-    count.txtDiamond = kit::pill(panel, "💎", "0", ui::top({250, -190}, {240, 84}));
-    shop.BtnWeapon = kit::button(panel, "guns", "🔫 GUNS", ui::top({250, -310}, {320, 120}));
-    shop.BtnHat = kit::button(panel, "hats", "🎩 HATS", ui::top({250, -450}, {320, 120}));
+    count.diamondText = kit::pill(panel, "💎", "0", ui::top({250, -190}, {240, 84}));
+    shop.gunsButton = kit::button(panel, "guns", "🔫 GUNS", ui::top({250, -310}, {320, 120}));
+    shop.hatsButton = kit::button(panel, "hats", "🎩 HATS", ui::top({250, -450}, {320, 120}));
 
     auto& guns = ui::box(panel, "Guns");
     for (int i = 0; i < std::ssize(kGunOffers); ++i) {
@@ -183,7 +183,7 @@ void addShop(ui::Parent canvas, ui::Parent upgrades) {
     popup.root.setActive(false);
 
     ui::Button& open = kit::button(upgrades, "shop", "🛒 SHOP", ui::top({335, 0}, {250, 110}));
-    open.onClick.add(&shop, [&shop] { shop.Open(); });
+    open.onClick.add(&shop, [&shop] { shop.open(); });
 }
 
-}  // namespace funfair::Thudrik
+}  // namespace funfair::brawler

@@ -3,8 +3,9 @@
 #include "engine/core/time.h"
 #include "engine/tween/motion.h"
 #include "games/party/bowls/bowls_controller.h"
+#include "shell/level/level_life.h"
 
-namespace funfair::Bowls {
+namespace funfair::bowls {
 namespace {
 
 const Vec3 kUpsideDown(-180, 0, 0);
@@ -13,26 +14,26 @@ constexpr float kOpenSeconds = 0.35f;
 
 }  // namespace
 
-void Bowls::onCreate() {
+void Bowl::onCreate() {
     positionOrigin = object().position();
     rotationOrigin = object().rotation();
 }
 
-void Bowls::ResetData() {
+void Bowl::resetPlace() {
     moving_.stop();
     tween::kill(object());
-    IsCheckBowls = false;
+    isChecked = false;
     object().setPosition(positionOrigin);
     object().setEuler(kUpsideDown);
 }
 
-void Bowls::onPress() {
+void Bowl::onPress() {
     if (!collider || !collider->isEnabled()) return;
     BowlsController& game = *BowlsController::instance;
     // One tap decides the level; the colliders go off with it, but a second finger may land in the same frame.
-    if (game.isDecided) return;
-    const bool wins = holdsMarbles() && !IsCheckBowls;
-    IsCheckBowls = true;
+    if (LevelLife::instance->isDecided()) return;
+    const bool wins = holdsMarbles() && !isChecked;
+    isChecked = true;
     Log::info("{}", wins ? "Win" : "Lose");
     tween::rotate(object(), kOpen, kOpenSeconds);
     if (wins) {
@@ -41,17 +42,17 @@ void Bowls::onPress() {
             object().child(i).setParent(game.gameRoot);
         }
     }
-    moving_ = run(Cor_Moving());
+    moving_ = run(moving());
     if (wins)
-        game.Win();
+        game.win();
     else
-        game.Lose();
+        game.lose();
 }
 
-Routine Bowls::Cor_Moving() {
+Routine Bowl::moving() {
     while (true) {
         const Vec3 at = object().position();
-        const Vec3 to = positonOpenBowls->position();
+        const Vec3 to = openPlace->position();
         const Vec3 step = to - at;
         const float most = kOpenSpeed * Time::delta();
         object().setPosition(glm::length(step) <= most ? to : at + glm::normalize(step) * most);
@@ -59,4 +60,4 @@ Routine Bowls::Cor_Moving() {
     }
 }
 
-}  // namespace funfair::Bowls
+}  // namespace funfair::bowls

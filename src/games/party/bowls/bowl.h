@@ -3,10 +3,10 @@
 #include "engine/physics/collider.h"
 #include "prelude/prelude.h"
 
-namespace funfair::Bowls {
+namespace funfair::bowls {
 
 /// One upturned bowl. A tap opens it: the marbles under it win the level, an empty bowl loses it.
-class Bowls : public Component {
+class Bowl : public Component {
 public:
     /// Units a second at which an opened bowl moves aside.
     static constexpr float kOpenSpeed = 2;
@@ -14,23 +14,23 @@ public:
     // Wired by the template.
 
     /// Where an opened bowl goes.
-    Ref<Object> positonOpenBowls;
+    Ref<Object> openPlace;
     Ref<Collider> collider;
 
-    bool IsCheckBowls = false;
+    bool isChecked = false;
     Vec3 positionOrigin{0};
     Quat rotationOrigin;
 
     /// True while it hides the marbles: any child counts as them.
     bool holdsMarbles() const { return object().childCount() > 0; }
     /// Back to where it was made, upside down, closed.
-    void ResetData();
+    void resetPlace();
 
 private:
     void onCreate() override;
     void onPress() override;
-    Routine Cor_Moving();
+    Routine moving();
     RoutineSlot moving_;
 };
 
-}  // namespace funfair::Bowls
+}  // namespace funfair::bowls

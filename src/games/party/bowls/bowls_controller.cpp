@@ -4,13 +4,14 @@
 #include "engine/core/time.h"
 #include "engine/tween/motion.h"
 #include "games/party/bowls/bowl.h"
-#include "games/party/bowls/camera_swap_bowls.h"
+#include "games/party/bowls/bowls_camera.h"
+#include "games/party/bowls/bowls_screens.h"
 #include "games/party/bowls/keys.h"
-#include "games/party/bowls/ui_bowls.h"
+#include "shell/level/level_life.h"
 #include "shell/shell.h"
 #include "shell/sound/audio_manager.h"
 
-namespace funfair::Bowls {
+namespace funfair::bowls {
 namespace {
 
 constexpr std::array<BowlsController::Difficulty, 7> kDifficulties{{
@@ -35,7 +36,7 @@ constexpr float kFade = 0.15f;
 
 }  // namespace
 
-BowlsController::Difficulty BowlsController::difficulty(LevelOfDifficultBowls level) {
+BowlsController::Difficulty BowlsController::difficulty(DifficultyLevel level) {
     return kDifficulties[std::clamp(static_cast<int>(level), 0, static_cast<int>(kDifficulties.size()) - 1)];
 }
 
@@ -44,7 +45,7 @@ void BowlsController::onCreate() {
 }
 
 void BowlsController::onFirstFrame() {
-    for (int i = 0; i < 2; ++i) positionOriginMarbles[i] = listMarbles[i]->position();
+    for (int i = 0; i < 2; ++i) marbleStarts[i] = marbleObjects[i]->position();
     initGame();
 }
 
@@ -52,78 +53,79 @@ void BowlsController::initGame() {
     starting_.stop();
     swapping_.stop();
     ending_.stop();
-    stopMoveToBowls = false;
-    isDecided = false;
+    isMarbleStopped = false;
+    // Played again without a new load, the level waits for PLAY once more; a reported one is the shell's.
+    if (!LevelLife::instance->isReported()) LevelLife::instance->restart();
     targetBowl = nullptr;
     AudioManager::instance->play("TugOfWarBgSound");
     // The pivot lets go of the last pair before it moves.
     tween::kill(object());
-    for (const auto& bowl : listBowls) {
+    for (const auto& bowl : bowlObjects) {
         if (bowl->parent() == &object()) bowl->setParent(gameRoot);
     }
     object().setLocalEuler(Vec3(0));
     object().setPosition({0, 0, object().position().z});
     for (int i = 0; i < 2; ++i) {
-        listMarbles[i]->setParent(ingameTransform);
-        listMarbles[i]->setPosition(positionOriginMarbles[i]);
+        marbleObjects[i]->setParent(inPlayRoot);
+        marbleObjects[i]->setPosition(marbleStarts[i]);
     }
-    for (const auto& bowl : listBowls) {
-        bowl->get<Bowls>()->ResetData();
-        bowl->get<Bowls>()->collider->setEnabled(false);
+    for (const auto& bowl : bowlObjects) {
+        bowl->get<Bowl>()->resetPlace();
+        bowl->get<Bowl>()->collider->setEnabled(false);
     }
-    SetDifficultBowls();
-    const Difficulty level = difficulty(levelOfDifficult);
-    countSwap = level.swaps;
+    setDifficulty();
+    const Difficulty level = difficulty(difficultyLevel);
+    swapCount = level.swaps;
     duration = level.seconds;
-    SpawnBowls(level.bowls);
+    spawnBowls(level.bowls);
 }
 
-void BowlsController::SetDifficultBowls() {
+void BowlsController::setDifficulty() {
     switch (countDiffBowlsGame.get()) {
-        case 0: levelOfDifficult = LevelOfDifficultBowls::Easy; break;
-        case 1: levelOfDifficult = LevelOfDifficultBowls::Medium; break;
-        case 2: levelOfDifficult = LevelOfDifficultBowls::Hard; break;
-        case 4: levelOfDifficult = LevelOfDifficultBowls::Extreme; break;
-        case 5: levelOfDifficult = LevelOfDifficultBowls::Crazed; break;
-        case 6: levelOfDifficult = LevelOfDifficultBowls::Pro; break;
-        case 7: levelOfDifficult = LevelOfDifficultBowls::Hacker; break;
+        case 0: difficultyLevel = DifficultyLevel::Easy; break;
+        case 1: difficultyLevel = DifficultyLevel::Medium; break;
+        case 2: difficultyLevel = DifficultyLevel::Hard; break;
+        case 4: difficultyLevel = DifficultyLevel::Extreme; break;
+        case 5: difficultyLevel = DifficultyLevel::Crazed; break;
+        case 6: difficultyLevel = DifficultyLevel::Pro; break;
+        case 7: difficultyLevel = DifficultyLevel::Hacker; break;
         default: break;  // keeps the level chosen last
     }
 }
 
-void BowlsController::SpawnBowls(int amount) {
-    amountBowls = std::clamp(amount, 2, kMostBowls);
+void BowlsController::spawnBowls(int amount) {
+    bowlCount = std::clamp(amount, 2, kMostBowls);
     const float x = object().position().x;
-    const Vec3 first = listBowls[0]->position();
+    const Vec3 first = bowlObjects[0]->position();
     for (int i = 0; i < kMostBowls; ++i) {
-        Object& bowl = *listBowls[i];
-        bowl.setActive(i < amountBowls);
-        if (i >= amountBowls) continue;
-        const float offset = amountBowls == 3 ? kThreeBowls[i] : kFourBowls[i];
+        Object& bowl = *bowlObjects[i];
+        bowl.setActive(i < bowlCount);
+        if (i >= bowlCount) continue;
+        const float offset = bowlCount == 3 ? kThreeBowls[i] : kFourBowls[i];
         const Vec3 at = bowl.position();
         bowl.setPosition(i == 1 ? Vec3(x + offset, at.y, at.z) : Vec3(x + offset, first.y, first.z));
     }
 }
 
-void BowlsController::StartGame() {
+void BowlsController::startGame() {
     starting_ = run(startAfterDelay());
 }
 
 Routine BowlsController::startAfterDelay() {
     co_await seconds(kUntilMarbles);
-    MoveToPositionRandom(listBowls[Random::below(0, amountBowls)]);
+    rollMarblesTo(bowlObjects[Random::below(0, bowlCount)]);
 }
 
-void BowlsController::MoveToPositionRandom(Ref<Object> target) {
+void BowlsController::rollMarblesTo(Ref<Object> target) {
     targetBowl = target;
-    for (const auto& marble : listMarbles) marble->setParent(target);
+    for (const auto& marble : marbleObjects) marble->setParent(target);
     swapping_ = run(swapping());
 }
 
 void BowlsController::onFrame() {
-    if (stopMoveToBowls || !targetBowl) return;
+    if (isMarbleStopped || !targetBowl) return;
     const float most = kMarbleSpeed * Time::delta();
-    for (const auto& marble : listMarbles) {
+    for (const auto& marble : marbleObjects) {
         if (marble->parent() != targetBowl.get()) continue;
         const Vec3 at = marble->position();
         const Vec3 step = targetBowl->position() - at;
@@ -133,20 +135,20 @@ void BowlsController::onFrame() {
 
 Routine BowlsController::swapping() {
     co_await seconds(kUntilSwaps);
-    for (int i = 0; i < countSwap; ++i) {
-        const auto [first, second] = RandListBowls();
-        SetPos(first, second, duration);
+    for (int i = 0; i < swapCount; ++i) {
+        const auto [first, second] = pickTwoBowls();
+        swapBowls(first, second, duration);
         co_await seconds(duration);
     }
     co_await seconds(kAfterSwaps);
-    stopMoveToBowls = true;
-    for (const auto& bowl : listBowls) bowl->get<Bowls>()->collider->setEnabled(true);
-    uiBowlsController->ShowInstruction(0, "Choose the marbles in the bowl");
-    if (uiBowlsController->tapHint) uiBowlsController->tapHint->setActive(true);
+    isMarbleStopped = true;
+    for (const auto& bowl : bowlObjects) bowl->get<Bowl>()->collider->setEnabled(true);
+    screens->showInstruction(0, "Choose the marbles in the bowl");
+    if (screens->tapHint) screens->tapHint->setActive(true);
 }
 
-std::array<int, 2> BowlsController::RandListBowls() const {
-    const int n = amountBowls;
+std::array<int, 2> BowlsController::pickTwoBowls() const {
+    const int n = bowlCount;
     const int first = Random::below(0, n);
     int second = 0;
     if (first == 0)
@@ -160,32 +162,31 @@ std::array<int, 2> BowlsController::RandListBowls() const {
     return {first, second};
 }
 
-void BowlsController::SetPos(int _start, int _end, float _duration) {
+void BowlsController::swapBowls(int fromIndex, int toIndex, float swapSeconds) {
     Object& pivot = object();
     tween::kill(pivot);
     // What the last swap carried is let go of in place, below the game rather than anywhere outside it.
     for (int i = pivot.childCount() - 1; i >= 0; --i) pivot.child(i).setParent(gameRoot);
-    Object& first = *listBowls[_start];
-    Object& second = *listBowls[_end];
+    Object& first = *bowlObjects[fromIndex];
+    Object& second = *bowlObjects[toIndex];
     pivot.setPosition((first.position() + second.position()) * 0.5f);
     first.setParent(pivot);
     second.setParent(pivot);
-    tween::rotateLocal(pivot, {0, 180, 0}, _duration, tween::Turn::Relative);
+    tween::rotateLocal(pivot, {0, 180, 0}, swapSeconds, tween::Turn::Relative);
 }
 
 void BowlsController::gatherBowls() {
     tween::kill(object());
-    for (const auto& bowl : listBowls) {
-        bowl->get<Bowls>()->collider->setEnabled(false);
+    for (const auto& bowl : bowlObjects) {
+        bowl->get<Bowl>()->collider->setEnabled(false);
         bowl->setParent(object());
     }
-    uiBowlsController->TextInstruction->object().setActive(false);
-    if (uiBowlsController->tapHint) uiBowlsController->tapHint->setActive(false);
+    screens->instruction->object().setActive(false);
+    if (screens->tapHint) screens->tapHint->setActive(false);
 }
 
-void BowlsController::Win() {
-    if (isDecided) return;
-    isDecided = true;
+void BowlsController::win() {
+    if (!LevelLife::instance->decide()) return;
     AudioManager::instance->stop();
     AudioManager::instance->playOneShot("Victory", 1);
     gatherBowls();
@@ -194,9 +195,8 @@ void BowlsController::Win() {
     countDiffBowlsGame.set(counter <= kCounterCap ? std::max(counter, -1) + 1 : kCounterCap);
 }
 
-void BowlsController::Lose() {
-    if (isDecided) return;
-    isDecided = true;
+void BowlsController::lose() {
+    if (!LevelLife::instance->decide()) return;
     AudioManager::instance->stop();
     AudioManager::instance->playOneShot("AppError", 1);
     gatherBowls();
@@ -213,7 +213,7 @@ Routine BowlsController::ending(bool isWin) {
         animatorPlayer->crossFade("Falling 2", kFade);
         dance(*animatorBot);
     }
-    CameraSwapBowls::instance->MoveToTargetEndGame(1, false);
+    BowlsCamera::instance->moveToEndView(1, false);
     tween::rotateLocal(animatorPlayer->object(), kFacingCamera, 1);
     if (isWin) {
         co_await seconds(1);
@@ -222,10 +222,10 @@ Routine BowlsController::ending(bool isWin) {
     } else {
         co_await seconds(2);
     }
-    uiBowlsController->ShowPanelEndGame(isWin);
+    screens->showResult(isWin);
 }
 
-void BowlsController::Idle() {
+void BowlsController::idle() {
     tween::kill(animatorPlayer->object());
     animatorPlayer->object().setLocalEuler(Vec3(0));
     animatorPlayer->crossFade("Idle", kFade);
@@ -236,4 +236,4 @@ void BowlsController::dance(Animator& animator) {
     animator.crossFade(fmt::format("Dance{}", Random::inclusive(1, 3)), kFade);
 }
 
-}  // namespace funfair::Bowls
+}  // namespace funfair::bowls

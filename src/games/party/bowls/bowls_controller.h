@@ -6,16 +6,16 @@
 #include "prelude/prelude.h"
 #include "shell/util/sole_instance.h"
 
-namespace funfair::Bowls {
+namespace funfair::bowls {
 
-class UIBowlsController;
+class BowlsScreens;
 
 /// The shell game: two marbles roll under one bowl, the bowls are swapped in pairs, and the player taps the bowl that
 /// hides them. Its own object is the swap pivot, which carries two bowls at a time round half a circle, so nothing
 /// else may hang below it.
 class BowlsController : public Component {
 public:
-    enum class LevelOfDifficultBowls { Easy = 0, Medium = 1, Hard = 2, Extreme = 3, Crazed = 4, Pro = 5, Hacker = 6 };
+    enum class DifficultyLevel { Easy = 0, Medium = 1, Hard = 2, Extreme = 3, Crazed = 4, Pro = 5, Hacker = 6 };
 
     static constexpr int kMostBowls = 4;
     /// Units a second at which the marbles roll to their bowl.
@@ -23,16 +23,16 @@ public:
 
     static inline SoleInstance<BowlsController> instance;
     /// The level chosen last while the app runs; a counter that names no level keeps it.
-    static inline LevelOfDifficultBowls levelOfDifficult = LevelOfDifficultBowls::Hard;
+    static inline DifficultyLevel difficultyLevel = DifficultyLevel::Hard;
 
     // Wired by the template.
 
-    Ref<UIBowlsController> uiBowlsController;
+    Ref<BowlsScreens> screens;
     /// Every bowl; the first three or four are used.
-    std::array<Ref<Object>, kMostBowls> listBowls;
-    std::array<Ref<Object>, 2> listMarbles;
+    std::array<Ref<Object>, kMostBowls> bowlObjects;
+    std::array<Ref<Object>, 2> marbleObjects;
     /// The marbles' parent while they lie in the open.
-    Ref<Object> ingameTransform;
+    Ref<Object> inPlayRoot;
     /// Where the bowls that the pivot lets go of, and the marbles of an opened bowl, are put: the game's root.
     Ref<Object> gameRoot;
     Ref<Animator> animatorPlayer;
@@ -40,37 +40,34 @@ public:
 
     // The state of play, for the rules and the pilot to read.
 
-    int countSwap = 10;
+    int swapCount = 10;
     float duration = 0.5f;
-    int amountBowls = 3;
-    bool stopMoveToBowls = false;
-    std::array<Vec3, 2> positionOriginMarbles{};
+    int bowlCount = 3;
+    bool isMarbleStopped = false;
+    std::array<Vec3, 2> marbleStarts{};
     /// The bowl that the marbles went under, or null before they have.
     Ref<Object> targetBowl;
-    /// Set by the first tap that opens a bowl: the level is decided.
-    bool isDecided = false;
-
     /// The difficulty table for a level 0 to 6: swaps, seconds a swap and bowls.
     struct Difficulty {
         int swaps;
         float seconds;
         int bowls;
     };
-    static Difficulty difficulty(LevelOfDifficultBowls level);
+    static Difficulty difficulty(DifficultyLevel level);
 
     void initGame();
-    void StartGame();
-    void Win();
-    void Lose();
-    void SpawnBowls(int amount);
-    void MoveToPositionRandom(Ref<Object> target);
+    void startGame();
+    void win();
+    void lose();
+    void spawnBowls(int amount);
+    void rollMarblesTo(Ref<Object> target);
     /// Two different bowls among those used.
-    std::array<int, 2> RandListBowls() const;
-    void SetPos(int _start, int _end, float _duration);
-    void Idle();
-    void SetDifficultBowls();
-    static void SetLevelOfDifficult(LevelOfDifficultBowls level) { levelOfDifficult = level; }
-    static LevelOfDifficultBowls GetLevelOfDifficult() { return levelOfDifficult; }
+    std::array<int, 2> pickTwoBowls() const;
+    void swapBowls(int fromIndex, int toIndex, float swapSeconds);
+    void idle();
+    void setDifficulty();
+    static void chooseDifficulty(DifficultyLevel level) { difficultyLevel = level; }
+    static DifficultyLevel currentDifficulty() { return difficultyLevel; }
 
 private:
     void onCreate() override;
@@ -86,4 +83,4 @@ private:
     RoutineSlot starting_, swapping_, ending_;
 };
 
-}  // namespace funfair::Bowls
+}  // namespace funfair::bowls

@@ -3,7 +3,7 @@
 #include "engine/storage/record.h"
 #include "games/party/bridge_runner/keys.h"
 
-namespace funfair::BM {
+namespace funfair::bridge_runner {
 namespace {
 
 std::string numbered(std::string_view prefix, int id) {
@@ -36,53 +36,53 @@ std::span<const char* const> flagCodes() {
     return kFlagCodes;
 }
 
-void DataBilly::onCreate() {
+void PlayerData::onCreate() {
     instance.set(*this);
 }
 
-void DataBilly::loadData() {
+void PlayerData::loadData() {
     // Text that is not this record reads as a fresh one, which asks for the name again.
-    const std::optional<GameData> saved = loadRecord<GameData>(billyData.key);
+    const std::optional<GameData> saved = loadRecord<GameData>(recordKey.key);
     if (!saved) {
         gameData = {};
-        SaveData();
+        saveData();
         return;
     }
     gameData = *saved;
 }
 
-void DataBilly::SaveData() {
-    saveRecord(billyData.key, gameData);
+void PlayerData::saveData() {
+    saveRecord(recordKey.key, gameData);
 }
 
-void DataRank::initialize(int count) {
-    userCount = count;
-    userLibrary.users.clear();
+void BoardData::initialize(int count) {
+    entryCount = count;
+    library.users.clear();
     loadData();
 }
 
-void DataRank::loadData() {
+void BoardData::loadData() {
     auto& prefs = SettingsStore::instance();
-    for (int id = 1; id <= userCount; ++id) {
+    for (int id = 1; id <= entryCount; ++id) {
         std::string name = prefs.getString(numbered(kMemberName, id), "");
         if (name.empty()) break;
-        userLibrary.users.push_back({.name = std::move(name),
-                                     .point = prefs.getInt(numbered(kMemberPoint, id), 0),
-                                     .country = prefs.getString(numbered(kMemberCountry, id), "")});
+        library.users.push_back({.name = std::move(name),
+                                 .point = prefs.getInt(numbered(kMemberPoint, id), 0),
+                                 .country = prefs.getString(numbered(kMemberCountry, id), "")});
     }
 }
 
-void DataRank::SaveData() const {
-    for (int id = 1; id <= userCount; ++id) SaveDataById(id);
+void BoardData::saveData() const {
+    for (int id = 1; id <= entryCount; ++id) saveEntry(id);
 }
 
-void DataRank::SaveDataById(int id) const {
-    if (id < 1 || id > std::ssize(userLibrary.users)) return;
-    const User& user = userLibrary.users[id - 1];
+void BoardData::saveEntry(int id) const {
+    if (id < 1 || id > std::ssize(library.users)) return;
+    const Entry& user = library.users[id - 1];
     auto& prefs = SettingsStore::instance();
     prefs.setString(numbered(kMemberName, id), user.name);
     prefs.setInt(numbered(kMemberPoint, id), user.point);
     prefs.setString(numbered(kMemberCountry, id), user.country);
 }
 
-}  // namespace funfair::BM
+}  // namespace funfair::bridge_runner

@@ -6,73 +6,73 @@
 #include "prelude/prelude.h"
 #include "shell/util/sole_instance.h"
 
-namespace funfair::BM {
+namespace funfair::bridge_runner {
 
 /// The player's record, kept between games.
 struct GameData {
     /// The best total of any run.
     int maxTotal = 0;
     /// How often the game was opened.
-    int countPlay = 0;
+    int timesOpened = 0;
     /// Empty until the player has given a name.
-    std::string namePl;
+    std::string playerName;
     /// The player's last place on the board, 1 for the top.
-    int stt = 0;
+    int place = 0;
     /// The player's flag.
     std::string country = "lr";
 
     void fields(auto& f) {
         f("maxTotal", maxTotal);
-        f("countPlay", countPlay);
-        f("namePl", namePl);
-        f("stt", stt);
+        f("countPlay", timesOpened);
+        f("namePl", playerName);
+        f("stt", place);
         f("country", country);
     }
 };
 
 /// Holds the player's record, and stores it whole whenever it changes.
-class DataBilly : public Component {
+class PlayerData : public Component {
 public:
-    static inline SoleInstance<DataBilly> instance;
+    static inline SoleInstance<PlayerData> instance;
 
     GameData gameData;
 
     /// Reads the record, or stores a fresh one when there is none.
     void loadData();
-    void SaveData();
+    void saveData();
 
 private:
     void onCreate() override;
 };
 
 /// One entry of the board.
-struct User {
+struct Entry {
     std::string name;
     int point = 0;
     std::string country;
 };
 
 /// The made-up players, one board entry for each name.
-struct Rank {
-    std::vector<std::string> allNameWorld;
+struct NameList {
+    std::vector<std::string> names;
 };
 
 /// The board's entries as they are stored, numbered from 1.
-class DataRank : public Component {
+class BoardData : public Component {
 public:
-    int userCount = 0;
+    int entryCount = 0;
     struct UserLibrary {
-        std::vector<User> users;
-    } userLibrary;
+        std::vector<Entry> users;
+    } library;
 
     /// Reads the stored entries in order, up to the first that has no name.
     void initialize(int count);
     void loadData();
-    void SaveData() const;
-    void SaveDataById(int id) const;
+    void saveData() const;
+    void saveEntry(int id) const;
 };
 
 /// The flag codes that made-up players are given.
 std::span<const char* const> flagCodes();
 
-}  // namespace funfair::BM
+}  // namespace funfair::bridge_runner

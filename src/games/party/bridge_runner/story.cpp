@@ -1,9 +1,9 @@
 #include "games/party/bridge_runner/story.h"
 
 #include "engine/physics/collider.h"
-#include "games/party/bridge_runner/billy_master.h"
+#include "games/party/bridge_runner/game_manager.h"
 
-namespace funfair::BM {
+namespace funfair::bridge_runner {
 namespace {
 
 constexpr float kDoorTravel = 5;
@@ -13,40 +13,40 @@ constexpr float kNearWaypoint = 1;
 
 }  // namespace
 
-void BM_ThangMay::initialize(TheBilly& runner, BillyMaster& master) {
-    billy = runner;
-    billyMaster = master;
+void Lift::initialize(Runner& rider, GameManager& master) {
+    runner = rider;
+    game = master;
 }
 
-void BM_ThangMay::OpenTheDoor() {
-    billyMaster->playOneShot("ting", 1);
+void Lift::openDoors() {
+    game->playOneShot("ting", 1);
     if (const Ref<Collider> collider = object().get<Collider>()) collider->setEnabled(false);
     tween::moveLocalX(*rightDoor, rightDoor->localPosition().x + kDoorTravel, kDoorSeconds);
     tween::moveLocalX(*leftDoor, leftDoor->localPosition().x - kDoorTravel, kDoorSeconds);
 }
 
-Tween BM_ThangMay::CloseTheDoor() {
+Tween Lift::closeDoors() {
     tween::moveLocalX(*rightDoor, rightDoor->localPosition().x - kDoorTravel, kDoorSeconds);
     return tween::moveLocalX(*leftDoor, leftDoor->localPosition().x + kDoorTravel, kDoorSeconds);
 }
 
-void Police::Run1(Vec3 pos) {
+void Police::runAndPunch(Vec3 pos) {
     animator->crossFade("Fast Run", 0.1f);
     tween::moveLocal(object(), pos, 1.8f).ease(Ease::Linear).onComplete({this, [this] {
                                                                              animator->crossFade("Standing Melee Punch",
                                                                                                  0.1f);
-                                                                             billyMaster->playOneShot("dap", 1);
+                                                                             game->playOneShot("dap", 1);
                                                                          }});
 }
 
-void Police::Run2(Vec3 pos) {
+void Police::runAndStand(Vec3 pos) {
     animator->crossFade("Fast Run", 0.1f);
     tween::moveLocal(object(), pos, 1).ease(Ease::Linear).onComplete({this, [this] {
                                                                           animator->crossFade("Great Sword Idle", 0.1f);
                                                                       }});
 }
 
-void BM_CamControl::SetCam(int view) {
+void CameraViews::goToView(int view) {
     if (view < 0 || view >= std::ssize(paths)) return;
     const Object& node = *paths[view];
     tween::kill(object());
@@ -54,11 +54,11 @@ void BM_CamControl::SetCam(int view) {
     tween::moveLocal(object(), node.localPosition(), kCameraSeconds);
 }
 
-void BM_Car::onFrame() {
-    if (listPos.empty() || state == 0) return;
-    idx = std::clamp(idx, 0, static_cast<int>(std::ssize(listPos)) - 1);
+void Car::onFrame() {
+    if (waypoints.empty() || state == 0) return;
+    idx = std::clamp(idx, 0, static_cast<int>(std::ssize(waypoints)) - 1);
     Object& car = object();
-    const Vec3 target = listPos[idx];
+    const Vec3 target = waypoints[idx];
     const Vec3 way = target - car.localPosition();
     if (glm::length(way) > kNearWaypoint) {
         const Vec3 ahead = glm::normalize(way);
@@ -67,8 +67,8 @@ void BM_Car::onFrame() {
         return;
     }
     idx += state;
-    if (idx >= std::ssize(listPos)) {
-        idx = static_cast<int>(std::ssize(listPos)) - 1;
+    if (idx >= std::ssize(waypoints)) {
+        idx = static_cast<int>(std::ssize(waypoints)) - 1;
         state = -1;
     } else if (idx < 0) {
         idx = 0;
@@ -76,4 +76,4 @@ void BM_Car::onFrame() {
     }
 }
 
-}  // namespace funfair::BM
+}  // namespace funfair::bridge_runner

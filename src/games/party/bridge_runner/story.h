@@ -7,57 +7,57 @@
 
 // The pieces of the story around the rooftops: the lift up from the street, the officer on the runner's heels, the
 // camera's views and the traffic far below.
-namespace funfair::BM {
+namespace funfair::bridge_runner {
 
-class BillyMaster;
-class TheBilly;
+class GameManager;
+class Runner;
 
 /// The lift that takes the runner from the street to the roof.
-class BM_ThangMay : public Component {
+class Lift : public Component {
 public:
     /// How far the cabin rises, from the street to the rooftops at height 0.
     static constexpr float kRise = 62.42f;
 
     Ref<Object> rightDoor, leftDoor;
     /// The cabin, which the runner rides in.
-    Ref<Object> thang;
-    Ref<TheBilly> billy;
-    Ref<BillyMaster> billyMaster;
+    Ref<Object> cabin;
+    Ref<Runner> runner;
+    Ref<GameManager> game;
 
-    void initialize(TheBilly& runner, BillyMaster& master);
-    void OpenTheDoor();
+    void initialize(Runner& runner, GameManager& master);
+    void openDoors();
     /// The left door's tween, which ends when the lift is shut.
-    Tween CloseTheDoor();
+    Tween closeDoors();
 };
 
 /// The police officer who chases the runner.
 class Police : public Component {
 public:
     Ref<Animator> animator;
-    Ref<BillyMaster> billyMaster;
+    Ref<GameManager> game;
     /// The model, which turns apart from the officer's own object.
     Ref<Object> model;
 
-    void initialize(BillyMaster& master) { billyMaster = master; }
+    void initialize(GameManager& master) { game = master; }
     /// Runs here, then strikes out.
-    void Run1(Vec3 pos);
+    void runAndPunch(Vec3 pos);
     /// Runs here, then stands over the fallen runner.
-    void Run2(Vec3 pos);
+    void runAndStand(Vec3 pos);
 };
 
 /// Moves the camera between its views: 0 in play, 1 in the lift, 2 over the fall.
-class BM_CamControl : public Component {
+class CameraViews : public Component {
 public:
     std::vector<Ref<Object>> paths;
 
-    void SetCam(int view);
+    void goToView(int view);
 };
 
 /// A car in the street, driving its waypoints back and forth.
-class BM_Car : public Component {
+class Car : public Component {
 public:
     float speed = 4;
-    std::vector<Vec3> listPos;
+    std::vector<Vec3> waypoints;
     int idx = 0;
     /// +1 or -1, and 0 for a parked car.
     int state = 1;
@@ -66,4 +66,4 @@ private:
     void onFrame() override;
 };
 
-}  // namespace funfair::BM
+}  // namespace funfair::bridge_runner

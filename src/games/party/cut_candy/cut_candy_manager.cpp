@@ -5,11 +5,12 @@
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
+#include "shell/level/level_life.h"
 #include "shell/shell.h"
 #include "shell/sound/audio_manager.h"
 #include "shell/util/clock_figures.h"
 
-namespace funfair::CutCandy {
+namespace funfair::cut_candy {
 namespace {
 
 constexpr int kLongestLimit = 35;
@@ -37,9 +38,9 @@ float overviewHeight() {
 
 void CutCandyManager::onCreate() {
     instance.set(*this);
-    listDotFree.emplace_back(dotPoint);
+    freeDots.emplace_back(dotPoint);
     dotPoint->setActive(false);
-    btnPlay->onClick.add(this, &CutCandyManager::StartPlay);
+    playButton->onClick.add(this, &CutCandyManager::startPlay);
 }
 
 void CutCandyManager::onFirstFrame() {
@@ -57,17 +58,19 @@ void CutCandyManager::onDisable() {
 }
 
 void CutCandyManager::startGame() {
+    // Back at the start screen without a new load, the level waits for PLAY once more; a reported one is the shell's.
+    if (!LevelLife::instance->isReported()) LevelLife::instance->restart();
     flow_.stop();
     lossSteps_.stop();
     isAwaitingAdvertisement_ = false;
     // A count that damage made negative or huge must not move the limit out of its range.
-    const int wins = std::clamp(counWinDif.get(), 0, kLongestLimit - kShortestLimit);
-    timePlay = static_cast<float>(kLongestLimit - wins);
-    stateGame = GameState::Start;
-    stateSub = 0;
-    isOverTime = 0;
-    isHoldNeedle = false;
-    lentMove = 0;
+    const int wins = std::clamp(winsWithoutHelp.get(), 0, kLongestLimit - kShortestLimit);
+    timeLeft = static_cast<float>(kLongestLimit - wins);
+    gameState = GameState::Start;
+    stateStep = 0;
+    overTime = 0;
+    isHoldingNeedle = false;
+    lengthCut = 0;
 
     Object& eye = camera->object();
     tween::kill(eye);
@@ -75,36 +78,36 @@ void CutCandyManager::startGame() {
     eye.setLocalPosition(kStartEye);
     eye.setLocalEuler(kStartEyeTurn);
 
-    RowSpeed->parent()->setActive(true);
-    needleObMove->setActive(false);
-    needleOb->setActive(true);
-    UIMenu->setActive(true);
-    UIIngame->setActive(false);
-    UITut->setActive(false);
-    UIWarning->setActive(false);
+    gaugePointer->parent()->setActive(true);
+    movingNeedle->setActive(false);
+    restingNeedle->setActive(true);
+    startScreen->setActive(true);
+    inPlayScreen->setActive(false);
+    lessons->setActive(false);
+    tooFastWarning->setActive(false);
     lossOffer->setActive(false);
     blood->setActive(false);
-    for (const auto& other : othersChar) other->setActive(true);
+    for (const auto& other : otherContestants) other->setActive(true);
     mainCharacter->crossFade("Idle", 0.1f);
 
     showTime();
-    txtTimePlay2->text = "00";
+    clockTenths->text = "00";
     resetCandies();
     closeDot();
-    posCurrDot.y = 1000;
-    total4Dotpoint = 0;
+    lastDotAt.y = 1000;
+    sinceLastDot = 0;
     setNeedleMoving(false);
 }
 
 void CutCandyManager::resetCandies() {
-    for (int i = 0; i < std::min<int>(4, std::ssize(listCandy)); ++i) {
-        const CandyOrigin& candy = *listCandy[i];
+    for (int i = 0; i < std::min<int>(4, std::ssize(candies)); ++i) {
+        const Candy& candy = *candies[i];
         Object& lid = candy.lid();
         tween::kill(lid);
         lid.setActive(true);
         lid.setLocalPosition(Vec3(0));
 
-        Object& core = *candy.coreCandy;
+        Object& core = *candy.stamp;
         if (core.localScale().x > 1 || core.localScale().x < kWhole) {
             core.setLocalScale(1);
             core.translate({0, -kCoreReset, 0});
@@ -112,7 +115,7 @@ void CutCandyManager::resetCandies() {
         for (Object* part : core.childView()) {
             if (!isWhole(*part)) part->setLocalScale(1);
         }
-        for (const auto& piece : candy.listBounds) {
+        for (const auto& piece : candy.outlinePieces) {
             if (isWhole(*piece)) continue;
             piece->setLocalScale(1);
             piece->translate({0, kCrackDrop, 0});
@@ -120,12 +123,13 @@ void CutCandyManager::resetCandies() {
     }
 }
 
-void CutCandyManager::StartPlay() {
-    if (stateGame != GameState::Start) return;
-    UIMenu->setActive(false);
+void CutCandyManager::startPlay() {
+    if (gameState != GameState::Start) return;
+    LevelLife::instance->start();
+    startScreen->setActive(false);
     ShellUi::instance->inGameUi->close();
-    stateGame = GameState::Intro;
-    stateSub = 0;
+    gameState = GameState::Intro;
+    stateStep = 0;
     Object& eye = camera->object();
     eye.setLocalPosition(kIntroEye);
     eye.setLocalEuler(kIntroEyeTurn);
@@ -136,35 +140,35 @@ Routine CutCandyManager::introFlight() {
     Object& eye = camera->object();
     co_await seconds(0.5f);
     co_await tween::moveLocal(eye, {-1.66f, 2.74f, -3.59f}, 0.6857143f).ease(Ease::Linear);
-    stateSub = 1;
+    stateStep = 1;
     tween::rotateLocal(eye, kStartEyeTurn, 0.331f);
     co_await tween::moveLocal(eye, {0, 3.74f, -3.59f}, 0.332f).ease(Ease::Linear);
-    stateSub = 2;
+    stateStep = 2;
     co_await seconds(0.5f);
     tween::rotateLocal(eye, kLookingDown, 0.717f);
     co_await tween::moveLocal(eye, {0, overviewHeight(), 0}, 0.718f).ease(Ease::Linear);
-    stateGame = GameState::Choosing;
-    stateSub = 0;
-    UITut->setActive(true);
-    UITut->child(0).setActive(true);
-    UITut->child(1).setActive(false);
+    gameState = GameState::Choosing;
+    stateStep = 0;
+    lessons->setActive(true);
+    lessons->child(0).setActive(true);
+    lessons->child(1).setActive(false);
 }
 
 void CutCandyManager::onFrame() {
-    if (stateGame == GameState::Choosing) {
+    if (gameState == GameState::Choosing) {
         if (Input::wasPressed()) chooseBox(Input::position());
         return;
     }
-    if (stateGame != GameState::Cutting) return;
-    if (stateSub == 1 && Input::wasPressed()) {
-        stateSub = 2;
-        UITut->child(1).setActive(false);
-        needleObMove->child(0).setLocalPosition(kTipAtRest);
+    if (gameState != GameState::Cutting) return;
+    if (stateStep == 1 && Input::wasPressed()) {
+        stateStep = 2;
+        lessons->child(1).setActive(false);
+        movingNeedle->child(0).setLocalPosition(kTipAtRest);
     }
-    if (stateSub != 2) return;
+    if (stateStep != 2) return;
     cutStep();
     // A frame in which the cut ended has ended the level already.
-    if (stateGame == GameState::Cutting) runTimer();
+    if (gameState == GameState::Cutting) runTimer();
 }
 
 void CutCandyManager::chooseBox(Vec2 touch) {
@@ -173,48 +177,48 @@ void CutCandyManager::chooseBox(Vec2 touch) {
     Object& box = hit->collider->object();
     Log::debug("Hit: {}", box.name);
 
-    stateGame = GameState::Cutting;
-    stateSub = 0;
-    posChoise = box.position() + kChoiceOffset;
-    currCandyCut = box.parent()->get<CandyOrigin>();
-    needleOb->setPosition(box.position() + kRestingNeedleOffset);
-    UITut->child(0).setActive(false);
+    gameState = GameState::Cutting;
+    stateStep = 0;
+    chosenAt = box.position() + kChoiceOffset;
+    chosenCandy = box.parent()->get<Candy>();
+    restingNeedle->setPosition(box.position() + kRestingNeedleOffset);
+    lessons->child(0).setActive(false);
     AudioManager::instance->play("TugOfWarBgSound");
     flow_ = run(openBox(box));
 }
 
 Routine CutCandyManager::openBox(Ref<Object> box) {
-    co_await tween::move(camera->object(), {posChoise.x, kCutEyeHeight, posChoise.z}, 0.718f).ease(Ease::Linear);
+    co_await tween::move(camera->object(), {chosenAt.x, kCutEyeHeight, chosenAt.z}, 0.718f).ease(Ease::Linear);
     setUpPath();
     co_await seconds(0.1f);
     AudioManager::instance->playOneShot("LidOpen");
     co_await tween::move(box->child(0), box->position() - Vec3(kLidSlide, 0, 0), 1);
-    stateSub = 1;
-    UIIngame->setActive(true);
-    UITut->setActive(true);
-    UITut->child(1).setActive(true);
+    stateStep = 1;
+    inPlayScreen->setActive(true);
+    lessons->setActive(true);
+    lessons->child(1).setActive(true);
 }
 
 void CutCandyManager::runTimer() {
-    timePlay -= Time::delta();
-    if (timePlay <= 0) {
-        timePlay = 0;
-        stateGame = GameState::Lost;
-        isOverTime = 2;
+    timeLeft -= Time::delta();
+    if (timeLeft <= 0) {
+        timeLeft = 0;
+        gameState = GameState::Lost;
+        overTime = 2;
         gameLose(false);
     }
     showTime();
 }
 
 void CutCandyManager::showTime() {
-    showClock(*txtTimePlay1, *txtTimePlay2, timePlay, 10);
+    showClock(*clockSeconds, *clockTenths, timeLeft, 10);
 }
 
-void CutCandyManager::ShowWin() {
+void CutCandyManager::showWin() {
     ShellUi::instance->hideHome();
     // The clock and the gauge would otherwise stand over the shell's end panel.
-    UIIngame->setActive(false);
+    inPlayScreen->setActive(false);
     GameHost::instance->onCompleteGame();
 }
 
-}  // namespace funfair::CutCandy
+}  // namespace funfair::cut_candy

@@ -8,13 +8,13 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "foundation/settings/shared_settings.h"
-#include "games/party/cut_candy/candy_origin.h"
+#include "games/party/cut_candy/candy.h"
 #include "shell/util/sole_instance.h"
 
-namespace funfair::CutCandy {
+namespace funfair::cut_candy {
 
 /// Wins without a second chance and without running out of time. Each takes a second off the limit, down to 30.
-inline constexpr StoredInt counWinDif{"coun_win_dif", 0};
+inline constexpr StoredInt winsWithoutHelp{"coun_win_dif", 0};
 
 enum class GameState { Start = 0, Intro = 1, Choosing = 2, Cutting = 3, Lost = 4, Won = 6 };
 
@@ -39,73 +39,73 @@ public:
     // Wired by the template.
 
     Ref<Camera> camera;
-    Ref<Object> needleOb;
+    Ref<Object> restingNeedle;
     /// Its child 0 is the tip, and child 1 carries the crumbs that the cut throws up.
-    Ref<Object> needleObMove;
-    Ref<Animator> NeedleAnimator;
+    Ref<Object> movingNeedle;
+    Ref<Animator> needleAnimator;
     /// The first dot of the trail, and how to make more.
     Ref<Object> dotPoint;
     Template dotTemplate;
-    Ref<AudioSource> gunSound;
+    Ref<AudioSource> shotSound;
     /// Loops while the needle moves, higher the faster it goes.
     Ref<AudioSource> scrapeSound;
     Ref<ui::Canvas> canvas;
     Ref<ui::Box> recAdAudio;
     Ref<Object> blood;
-    Ref<Object> UIMenu;
+    Ref<Object> startScreen;
     /// Child 0 asks for a box, child 1 for the first tap.
-    Ref<Object> UITut;
-    Ref<Object> UIIngame;
-    Ref<Object> UIWarning;
+    Ref<Object> lessons;
+    Ref<Object> inPlayScreen;
+    Ref<Object> tooFastWarning;
     /// The gauge's pointer; its parent is the whole gauge.
-    Ref<Object> RowSpeed;
+    Ref<Object> gaugePointer;
     /// Covers the green of the gauge from its start up to the pace that would finish the cut in time.
     Ref<ui::Box> tooSlow;
-    Ref<ui::Label> txtTimePlay1, txtTimePlay2;
-    Ref<ui::Button> btnPlay;
+    Ref<ui::Label> clockSeconds, clockTenths;
+    Ref<ui::Button> playButton;
     /// Offered while a loss is under way, before it is reported.
     Ref<Object> lossOffer;
     /// Drains while the offer stands, so that the player sees how long there is to choose.
     Ref<ui::Image> lossOfferTime;
     Ref<Animator> mainCharacter;
-    float MaxSpeedMove = 10;
-    std::vector<Ref<Object>> othersChar;
-    std::vector<Ref<CandyOrigin>> listCandy;
+    float maxSpeed = 10;
+    std::vector<Ref<Object>> otherContestants;
+    std::vector<Ref<Candy>> candies;
 
     // The state of play, for the screens and the pilot to read.
 
-    GameState stateGame = GameState::Start;
-    int stateSub = 0;
-    float timePlay = 0;
+    GameState gameState = GameState::Start;
+    int stateStep = 0;
+    float timeLeft = 0;
     /// 0 for a normal level; 2 once time has run out or a second chance has been taken.
-    int isOverTime = 0;
-    Ref<CandyOrigin> currCandyCut;
-    Vec3 posChoise{0};
+    int overTime = 0;
+    Ref<Candy> chosenCandy;
+    Vec3 chosenAt{0};
 
-    bool isHoldNeedle = false;
-    float speedMove = 0;
-    float lentMove = 0;
-    int isWarningHoldNeedle = 0;
-    std::vector<Vec3> listPointMove;
-    int idxPoint = 1;
+    bool isHoldingNeedle = false;
+    float needleSpeed = 0;
+    float lengthCut = 0;
+    int isWarningShown = 0;
+    std::vector<Vec3> pathPoints;
+    int pointIndex = 1;
 
     /// Back to the start screen, from any state.
     void startGame();
-    void StartPlay();
+    void startPlay();
     /// Buys the cut back with a rewarded advertisement: ten more seconds from where the candy broke.
-    void onclickSecond();
+    void onSecondChance();
     /// Plays the level again from the start screen, after an advertisement.
-    void onClikcTry();
+    void onTryAgain();
     void gameWin();
     void gameLose(bool isSecond);
-    void ShowWin();
+    void showWin();
 
-    void triggerEnter(Object& pice);
-    void triggerExit(Object& pice);
+    void triggerEnter(Object& touched);
+    void triggerExit(Object& touched);
     void closeDot();
 
     /// The speed at a mark of the gauge.
-    float speedAt(float mark) const { return mark * MaxSpeedMove / kGaugeWidth; }
+    float speedAt(float mark) const { return mark * maxSpeed / kGaugeWidth; }
 
 private:
     /// How high the camera looks down on the chosen candy.
@@ -138,26 +138,26 @@ private:
     /// How far the needle still has to go, and where on the gauge the pace that covers it in time lies.
     float lengthLeft() const;
     void showPaceNeeded();
-    void MoveNeedle();
+    void moveNeedle();
     void followSpeed();
-    Vec3 genDotMove(Vec3 from, Vec3 dirm, float len1);
-    void gen1Dot(Vec3 pos);
+    Vec3 layDots(Vec3 from, Vec3 heading, float stretch);
+    void layDot(Vec3 pos);
     Object& takeDot();
     /// Whether the piece was whole, and so cracked now.
-    bool crack(Object& pice);
+    bool crack(Object& touched);
     void setNeedleMoving(bool moving);
     void showWarning(bool shown);
 
-    float tIncreaseSpeed = 0;
-    float subSpeed = 0.005f;
-    float timeVibrateHodlNeedle = 0;
-    int statePlayAniNeedle = 0;
-    float xNeedleMove = 0;
-    Vec3 dirMove{0};
-    Vec3 posBegin{0};
-    Vec3 posCurrDot{0};
-    float total4Dotpoint = 0;
-    std::vector<Ref<Object>> listDotUse, listDotFree;
+    float speedUpTime = 0;
+    float slowDown = 0.005f;
+    float vibrateTime = 0;
+    int isNeedleAnimating = 0;
+    float pointerTarget = 0;
+    Vec3 moveDirection{0};
+    Vec3 pathStart{0};
+    Vec3 lastDotAt{0};
+    float sinceLastDot = 0;
+    std::vector<Ref<Object>> dotsInUse, freeDots;
 
     /// The running sequence: the flight, the opening of a box, or the end of the level.
     Task flow_;
@@ -167,4 +167,4 @@ private:
     bool isAwaitingAdvertisement_ = false;
 };
 
-}  // namespace funfair::CutCandy
+}  // namespace funfair::cut_candy

@@ -7,7 +7,7 @@
 #include "games/party/cut_candy/cut_candy_manager.h"
 #include "shell/sound/audio_manager.h"
 
-namespace funfair::CutCandy {
+namespace funfair::cut_candy {
 namespace {
 
 constexpr float kPressBoost = 0.2f;
@@ -45,94 +45,94 @@ Vec3 onTheCandy(Vec3 point) {
 }  // namespace
 
 void CutCandyManager::setUpPath() {
-    const Ref<CandyPath> path = currCandyCut->object().find("Paths")->get<CandyPath>();
+    const Ref<CandyPath> path = chosenCandy->object().find("Paths")->get<CandyPath>();
     const std::vector<Vec3> waypoints = path->waypoints();
-    const float height = needleObMove->position().y;
-    listPointMove.clear();
+    const float height = movingNeedle->position().y;
+    pathPoints.clear();
     for (const Vec3& waypoint : waypoints) {
-        Vec3 point = waypoint + currCandyCut->delPaths;
+        Vec3 point = waypoint + chosenCandy->pathOffset;
         point.y = height;
-        listPointMove.push_back(point);
+        pathPoints.push_back(point);
     }
-    posBegin = listPointMove.front();
-    Log::debug("check cut candy add point listPointMove={}, listp={}", listPointMove.size(), waypoints.size());
+    pathStart = pathPoints.front();
+    Log::debug("check cut candy add point listPointMove={}, listp={}", pathPoints.size(), waypoints.size());
 
-    needleObMove->setPosition(posBegin);
-    xNeedleMove = RowSpeed->localPosition().x;
-    speedMove = 0;
-    idxPoint = 1;
-    dirMove = unitFrom(listPointMove[0], listPointMove[1]);
+    movingNeedle->setPosition(pathStart);
+    pointerTarget = gaugePointer->localPosition().x;
+    needleSpeed = 0;
+    pointIndex = 1;
+    moveDirection = unitFrom(pathPoints[0], pathPoints[1]);
 }
 
 void CutCandyManager::cutStep() {
     if (Input::wasPressed()) {
-        isHoldNeedle = true;
-        tIncreaseSpeed = 0;
-        speedMove = std::min(speedMove + kPressBoost, MaxSpeedMove);
-        isWarningHoldNeedle = 0;
-        timeVibrateHodlNeedle = 0;
-        needleObMove->setActive(true);
-        needleOb->setActive(false);
-        UIWarning->setActive(false);
+        isHoldingNeedle = true;
+        speedUpTime = 0;
+        needleSpeed = std::min(needleSpeed + kPressBoost, maxSpeed);
+        isWarningShown = 0;
+        vibrateTime = 0;
+        movingNeedle->setActive(true);
+        restingNeedle->setActive(false);
+        tooFastWarning->setActive(false);
         // The hint that a second chance brings back.
-        UITut->child(1).setActive(false);
+        lessons->child(1).setActive(false);
     } else if (Input::wasReleased()) {
-        isHoldNeedle = false;
-        subSpeed = kFirstSlowDown;
-        isWarningHoldNeedle = 0;
-        UIWarning->setActive(false);
+        isHoldingNeedle = false;
+        slowDown = kFirstSlowDown;
+        isWarningShown = 0;
+        tooFastWarning->setActive(false);
     }
     controlSpeed();
 
-    if (speedMove > speedAt(kMovingMark)) {
-        if (statePlayAniNeedle == 0) setNeedleMoving(true);
-        timeVibrateHodlNeedle += Time::delta();
-        if (timeVibrateHodlNeedle >= kLightVibration) {
-            timeVibrateHodlNeedle -= kLightVibration;
+    if (needleSpeed > speedAt(kMovingMark)) {
+        if (isNeedleAnimating == 0) setNeedleMoving(true);
+        vibrateTime += Time::delta();
+        if (vibrateTime >= kLightVibration) {
+            vibrateTime -= kLightVibration;
             GameHelper::vibrate(VibrationType::VibrationLight);
         }
-        if (speedMove > speedAt(kWarningMark)) {
-            if (isWarningHoldNeedle == 0) showWarning(true);
-            if (speedMove > speedAt(kBreakingMark)) {
-                stateGame = GameState::Lost;
+        if (needleSpeed > speedAt(kWarningMark)) {
+            if (isWarningShown == 0) showWarning(true);
+            if (needleSpeed > speedAt(kBreakingMark)) {
+                gameState = GameState::Lost;
                 gameLose(false);
             }
-        } else if (isWarningHoldNeedle == 1) {
+        } else if (isWarningShown == 1) {
             showWarning(false);
         }
-        scrapeSound->pitch = kScrapeLowest + kScrapeRise * speedMove / MaxSpeedMove;
-        MoveNeedle();
-    } else if (statePlayAniNeedle == 1) {
+        scrapeSound->pitch = kScrapeLowest + kScrapeRise * needleSpeed / maxSpeed;
+        moveNeedle();
+    } else if (isNeedleAnimating == 1) {
         setNeedleMoving(false);
     }
     followSpeed();
 }
 
 void CutCandyManager::controlSpeed() {
-    tIncreaseSpeed += Time::delta();
-    if (tIncreaseSpeed < kHoldDelay) return;
-    if (isHoldNeedle) {
-        speedMove = std::min(speedMove + kHoldGain, MaxSpeedMove);
+    speedUpTime += Time::delta();
+    if (speedUpTime < kHoldDelay) return;
+    if (isHoldingNeedle) {
+        needleSpeed = std::min(needleSpeed + kHoldGain, maxSpeed);
         return;
     }
-    speedMove -= subSpeed;
-    subSpeed += (kLastSlowDown - subSpeed) * kSlowDownGrowth;
-    speedMove = std::max(speedMove, 0.0f);
+    needleSpeed -= slowDown;
+    slowDown += (kLastSlowDown - slowDown) * kSlowDownGrowth;
+    needleSpeed = std::max(needleSpeed, 0.0f);
 }
 
 void CutCandyManager::followSpeed() {
-    xNeedleMove = speedMove * kGaugeWidth / MaxSpeedMove - kGaugeWidth / 2;
-    Vec3 pointer = RowSpeed->localPosition();
-    pointer.x += (xNeedleMove - pointer.x) * kPointerFollow;
-    RowSpeed->setLocalPosition(pointer);
+    pointerTarget = needleSpeed * kGaugeWidth / maxSpeed - kGaugeWidth / 2;
+    Vec3 pointer = gaugePointer->localPosition();
+    pointer.x += (pointerTarget - pointer.x) * kPointerFollow;
+    gaugePointer->setLocalPosition(pointer);
     showPaceNeeded();
 }
 
 float CutCandyManager::lengthLeft() const {
-    const int count = std::ssize(listPointMove);
-    if (idxPoint >= count) return 0;
-    float left = glm::distance(needleObMove->position(), listPointMove[idxPoint]);
-    for (int i = idxPoint + 1; i < count; ++i) left += glm::distance(listPointMove[i - 1], listPointMove[i]);
+    const int count = std::ssize(pathPoints);
+    if (pointIndex >= count) return 0;
+    float left = glm::distance(movingNeedle->position(), pathPoints[pointIndex]);
+    for (int i = pointIndex + 1; i < count; ++i) left += glm::distance(pathPoints[i - 1], pathPoints[i]);
     return left;
 }
 
@@ -140,127 +140,127 @@ void CutCandyManager::showPaceNeeded() {
     // Green, from here on, is a pace that ends the cut before the clock does.
     constexpr float kGreenEnd = 150;
     if (!tooSlow) return;
-    const float speed = timePlay > 0 ? lengthLeft() / timePlay * kSpeedPerUnit : MaxSpeedMove;
-    const float mark = std::clamp(speed * kGaugeWidth / MaxSpeedMove, kMovingMark, kGreenEnd);
+    const float speed = timeLeft > 0 ? lengthLeft() / timeLeft * kSpeedPerUnit : maxSpeed;
+    const float mark = std::clamp(speed * kGaugeWidth / maxSpeed, kMovingMark, kGreenEnd);
     tooSlow->setSize({mark - kMovingMark, tooSlow->size().y});
 }
 
 void CutCandyManager::setNeedleMoving(bool moving) {
-    statePlayAniNeedle = moving ? 1 : 0;
-    NeedleAnimator->play(moving ? "NeedleNewMove" : "New State");
-    needleObMove->child(1).get<ParticleSystem>()->rate = moving ? kCrumbsPerSecond : 0;
+    isNeedleAnimating = moving ? 1 : 0;
+    needleAnimator->play(moving ? "NeedleNewMove" : "New State");
+    movingNeedle->child(1).get<ParticleSystem>()->rate = moving ? kCrumbsPerSecond : 0;
     moving ? scrapeSound->play() : scrapeSound->stop();
 }
 
 void CutCandyManager::showWarning(bool shown) {
-    isWarningHoldNeedle = shown ? 1 : 0;
-    UIWarning->setActive(shown);
+    isWarningShown = shown ? 1 : 0;
+    tooFastWarning->setActive(shown);
     if (shown) AudioManager::instance->playOneShot("Warning");
 }
 
-void CutCandyManager::MoveNeedle() {
-    const int count = std::ssize(listPointMove);
-    Object& needle = *needleObMove;
-    if (posCurrDot.y >= kNoDot) {
-        posCurrDot = onTheCandy(listPointMove[0]);
-        gen1Dot(posCurrDot);
+void CutCandyManager::moveNeedle() {
+    const int count = std::ssize(pathPoints);
+    Object& needle = *movingNeedle;
+    if (lastDotAt.y >= kNoDot) {
+        lastDotAt = onTheCandy(pathPoints[0]);
+        layDot(lastDotAt);
     }
-    float d = speedMove * Time::delta() / kSpeedPerUnit;
-    lentMove += d;
+    float d = needleSpeed * Time::delta() / kSpeedPerUnit;
+    lengthCut += d;
 
     // A needle that a second chance put back at the end of the path has nowhere further to go.
-    const float dist = idxPoint < count ? glm::distance(needle.position(), listPointMove[idxPoint]) : 0;
+    const float dist = pointIndex < count ? glm::distance(needle.position(), pathPoints[pointIndex]) : 0;
     if (d < dist) {
-        posCurrDot = genDotMove(posCurrDot, dirMove, d);
-        needle.translate(d * dirMove);
+        lastDotAt = layDots(lastDotAt, moveDirection, d);
+        needle.translate(d * moveDirection);
         return;
     }
-    ++idxPoint;
-    if (idxPoint < count) {
-        Log::debug("check cut candy next idx={}, to={}", idxPoint, count);
-        posCurrDot = genDotMove(posCurrDot, dirMove, dist);
-        const Vec3 corner = listPointMove[idxPoint - 1];
-        dirMove = unitFrom(corner, listPointMove[idxPoint]);
-        total4Dotpoint = 0;
-        posCurrDot = onTheCandy(corner);
-        gen1Dot(posCurrDot);
+    ++pointIndex;
+    if (pointIndex < count) {
+        Log::debug("check cut candy next idx={}, to={}", pointIndex, count);
+        lastDotAt = layDots(lastDotAt, moveDirection, dist);
+        const Vec3 corner = pathPoints[pointIndex - 1];
+        moveDirection = unitFrom(corner, pathPoints[pointIndex]);
+        sinceLastDot = 0;
+        lastDotAt = onTheCandy(corner);
+        layDot(lastDotAt);
         d -= dist;
-        posCurrDot = genDotMove(posCurrDot, dirMove, d);
-        needle.setPosition(corner + d * dirMove);
+        lastDotAt = layDots(lastDotAt, moveDirection, d);
+        needle.setPosition(corner + d * moveDirection);
         return;
     }
-    idxPoint = count;
-    Log::debug("check cut candy finish idx={}, to={}", idxPoint, count);
-    needle.setPosition(listPointMove.back());
-    if (stateGame != GameState::Cutting) {
-        Log::debug("check cut candy finish err stateGame={}", static_cast<int>(stateGame));
+    pointIndex = count;
+    Log::debug("check cut candy finish idx={}, to={}", pointIndex, count);
+    needle.setPosition(pathPoints.back());
+    if (gameState != GameState::Cutting) {
+        Log::debug("check cut candy finish err stateGame={}", static_cast<int>(gameState));
         return;
     }
-    stateGame = GameState::Won;
-    stateSub = 0;
+    gameState = GameState::Won;
+    stateStep = 0;
     gameWin();
 }
 
-Vec3 CutCandyManager::genDotMove(Vec3 from, Vec3 dirm, float len1) {
-    total4Dotpoint += len1;
-    while (total4Dotpoint >= kDotSpacing) {
-        total4Dotpoint -= kDotSpacing;
-        from = {from.x + dirm.x * kDotSpacing, from.y, from.z + dirm.z * kDotSpacing};
+Vec3 CutCandyManager::layDots(Vec3 from, Vec3 heading, float stretch) {
+    sinceLastDot += stretch;
+    while (sinceLastDot >= kDotSpacing) {
+        sinceLastDot -= kDotSpacing;
+        from = {from.x + heading.x * kDotSpacing, from.y, from.z + heading.z * kDotSpacing};
         takeDot().setPosition(from);
     }
     return from;
 }
 
-void CutCandyManager::gen1Dot(Vec3 pos) {
+void CutCandyManager::layDot(Vec3 pos) {
     takeDot().setPosition(pos);
 }
 
 Object& CutCandyManager::takeDot() {
     Ref<Object> dot;
-    if (listDotFree.empty()) {
+    if (freeDots.empty()) {
         dot = instantiate(dotTemplate, dotPoint->parent(), {.position = Vec3(0), .rotation = maths::euler({90, 0, 0})});
     } else {
-        dot = listDotFree.front();
-        listDotFree.erase(listDotFree.begin());
+        dot = freeDots.front();
+        freeDots.erase(freeDots.begin());
     }
-    listDotUse.push_back(dot);
+    dotsInUse.push_back(dot);
     dot->setActive(true);
     return *dot;
 }
 
 void CutCandyManager::closeDot() {
-    for (const auto& dot : listDotUse) {
-        listDotFree.push_back(dot);
+    for (const auto& dot : dotsInUse) {
+        freeDots.push_back(dot);
         dot->setActive(false);
     }
-    listDotUse.clear();
+    dotsInUse.clear();
 }
 
-bool CutCandyManager::crack(Object& pice) {
-    if (!isWhole(pice)) return false;
+bool CutCandyManager::crack(Object& touched) {
+    if (!isWhole(touched)) return false;
     GameHelper::vibrate(VibrationType::VibrationHeavy);
-    pice.setLocalScale(kCracked);
-    pice.translate({0, -kCrackDrop, 0});
+    touched.setLocalScale(kCracked);
+    touched.translate({0, -kCrackDrop, 0});
     return true;
 }
 
-void CutCandyManager::triggerEnter(Object& pice) {
-    if (!isHoldNeedle || lentMove < kCrackFreeStart || !pice.get<CandyPice>()) return;
-    const auto& bounds = currCandyCut->listBounds;
+void CutCandyManager::triggerEnter(Object& touched) {
+    if (!isHoldingNeedle || lengthCut < kCrackFreeStart || !touched.get<CandyPiece>()) return;
+    const auto& bounds = chosenCandy->outlinePieces;
     bool cracked = false;
-    for (int i = 0; i + 1 < std::ssize(bounds) && bounds[i]->name != pice.name; ++i) cracked |= crack(*bounds[i]);
+    for (int i = 0; i + 1 < std::ssize(bounds) && bounds[i]->name != touched.name; ++i) cracked |= crack(*bounds[i]);
     if (cracked) AudioManager::instance->playOneShot("PieceCut", kPieceCutVolume);
 }
 
-void CutCandyManager::triggerExit(Object& pice) {
-    if (!isHoldNeedle || lentMove < kCrackFreeStart || !pice.get<CandyPice>()) return;
-    const auto& bounds = currCandyCut->listBounds;
+void CutCandyManager::triggerExit(Object& touched) {
+    if (!isHoldingNeedle || lengthCut < kCrackFreeStart || !touched.get<CandyPiece>()) return;
+    const auto& bounds = chosenCandy->outlinePieces;
     bool cracked = false;
     for (int i = 0; i + 1 < std::ssize(bounds); ++i) {
         cracked |= crack(*bounds[i]);
-        if (bounds[i]->name == pice.name) break;
+        if (bounds[i]->name == touched.name) break;
     }
     if (cracked) AudioManager::instance->playOneShot("PieceCut", kPieceCutVolume);
 }
 
-}  // namespace funfair::CutCandy
+}  // namespace funfair::cut_candy

@@ -5,10 +5,11 @@
 #include "foundation/device/game_helper.h"
 #include "foundation/settings/game_resources.h"
 #include "games/party/cut_candy/cut_candy_manager.h"
+#include "shell/level/level_life.h"
 #include "shell/shell.h"
 #include "shell/sound/audio_manager.h"
 
-namespace funfair::CutCandy {
+namespace funfair::cut_candy {
 namespace {
 
 const Vec3 kFacingCharacter(0, 4, 1.5f);
@@ -26,44 +27,46 @@ constexpr const char* kPlacementSecond = "cutCandySecond";
 constexpr const char* kPlacementTry = "cutCandyTry";
 
 void turnToCharacter(Object& eye) {
-    tween::rotate(eye, kFacingCharacterTurn, kTurnToCharacter).ease(Ease::Linear);
+    // Pitch and heading each run their own way, so that the view swings up and round without rolling over the fence.
+    tween::rotate(eye, kFacingCharacterTurn, kTurnToCharacter, tween::Turn::Beyond360).ease(Ease::Linear);
     tween::move(eye, kFacingCharacter, kTurnToCharacter).ease(Ease::Linear);
 }
 
 }  // namespace
 
 void CutCandyManager::gameLose(bool isSecond) {
+    LevelLife::instance->decide();
     AudioManager::instance->stop();
     AudioManager::instance->playOneShot("AppError", 1);
     GameHelper::vibrate(VibrationType::VibrationError);
-    needleObMove->setActive(false);
-    needleOb->setActive(false);
+    movingNeedle->setActive(false);
+    restingNeedle->setActive(false);
     if (isSecond) return;
 
-    for (const auto& piece : currCandyCut->listBounds) {
+    for (const auto& piece : chosenCandy->outlinePieces) {
         if (!isWhole(*piece)) continue;
         piece->setLocalScale(kCracked);
         piece->translate({0, -kCrackDrop, 0});
     }
-    for (Object* part : currCandyCut->coreCandy->childView()) {
+    for (Object* part : chosenCandy->stamp->childView()) {
         if (part->localScale().x > kWhole) part->setLocalScale(kCracked);
     }
     closeDot();
-    RowSpeed->parent()->setActive(true);
-    UIWarning->setActive(false);
+    gaugePointer->parent()->setActive(true);
+    tooFastWarning->setActive(false);
     lossOffer->setActive(true);
     tween::kill(*lossOfferTime);
     lossOfferTime->fillAmount = 1;
     tween::fill(*lossOfferTime, 0, kUntilReport).ease(Ease::Linear);
     lossSteps_ = run(reportLoss());
-    for (const auto& other : othersChar) other->setActive(false);
+    for (const auto& other : otherContestants) other->setActive(false);
     turnToCharacter(camera->object());
 }
 
 Routine CutCandyManager::reportLoss() {
     co_await seconds(kUntilFall);
     blood->setActive(true);
-    gunSound->play();
+    shotSound->play();
     mainCharacter->crossFade("Dead", 0.1f);
     co_await seconds(kUntilReport - kUntilFall);
     // An advertisement that may still buy the cut back is answered first.
@@ -73,28 +76,29 @@ Routine CutCandyManager::reportLoss() {
     AudioController::instance->stopAll();
     AudioController::instance->playOneShot("eff_lose", 1, 0);
     ShellUi::instance->hideHome();
-    UIIngame->setActive(false);
+    inPlayScreen->setActive(false);
     GameHost::instance->onLoseGame(false);
 }
 
 void CutCandyManager::gameWin() {
+    LevelLife::instance->decide();
     AudioManager::instance->stop();
     AudioManager::instance->playOneShot("Victory", 1);
     closeDot();
-    RowSpeed->parent()->setActive(false);
+    gaugePointer->parent()->setActive(false);
     GameHelper::vibrate(VibrationType::VibrationSuccess);
-    UIWarning->setActive(false);
-    needleObMove->setActive(false);
-    needleOb->setActive(false);
-    for (const auto& other : othersChar) other->setActive(false);
-    if (isOverTime == 0) addTo(counWinDif, 1);
+    tooFastWarning->setActive(false);
+    movingNeedle->setActive(false);
+    restingNeedle->setActive(false);
+    for (const auto& other : otherContestants) other->setActive(false);
+    if (overTime == 0) addTo(winsWithoutHelp, 1);
     flow_ = run(reportWin());
 }
 
 Routine CutCandyManager::reportWin() {
-    Object& core = *currCandyCut->coreCandy;
+    Object& core = *chosenCandy->stamp;
     tween::scale(core, Vec3(1), 2).onComplete({this, [this] {
-                                                   stateSub = 1;
+                                                   stateStep = 1;
                                                    mainCharacter->crossFade("Victory", 0.1f);
                                                    turnToCharacter(camera->object());
                                                }});
@@ -107,17 +111,17 @@ Routine CutCandyManager::reportWin() {
     co_await seconds(1.5f);
     ShellUi::instance->fxFireWork->setActive(true);
     co_await seconds(1.5f);
-    ShowWin();
+    showWin();
 }
 
-void CutCandyManager::onclickSecond() {
+void CutCandyManager::onSecondChance() {
     const int level = GameResources::getLevel(LevelType::Normal);
     if (AdsHelper::instance->showGift(kPlacementSecond, level, {this, &CutCandyManager::revive}, true, true) != 0) {
         GameHost::instance->showNoAds();
         return;
     }
     // A player who has bought advertisements off is answered inside the call.
-    if (stateGame == GameState::Lost) isAwaitingAdvertisement_ = true;
+    if (gameState == GameState::Lost) isAwaitingAdvertisement_ = true;
 }
 
 void CutCandyManager::revive(AdState state) {
@@ -126,10 +130,13 @@ void CutCandyManager::revive(AdState state) {
         return;
     }
     isAwaitingAdvertisement_ = false;
-    timePlay = kSecondChanceSeconds;
-    isOverTime = 2;
-    stateGame = GameState::Cutting;
-    stateSub = 2;
+    // Bought back before the loss was reported: the same level plays on.
+    LevelLife::instance->restart();
+    LevelLife::instance->start();
+    timeLeft = kSecondChanceSeconds;
+    overTime = 2;
+    gameState = GameState::Cutting;
+    stateStep = 2;
     AudioManager::instance->play("TugOfWarBgSound");
     backToTheCut();
 }
@@ -137,28 +144,28 @@ void CutCandyManager::revive(AdState state) {
 void CutCandyManager::backToTheCut() {
     // What is left of the loss would otherwise report it while the cut goes on.
     lossSteps_.stop();
-    speedMove = 0;
-    isHoldNeedle = false;
+    needleSpeed = 0;
+    isHoldingNeedle = false;
     lossOffer->setActive(false);
     blood->setActive(false);
-    for (const auto& other : othersChar) other->setActive(true);
+    for (const auto& other : otherContestants) other->setActive(true);
     mainCharacter->crossFade("Idle", 0.1f);
 
     Object& eye = camera->object();
     tween::kill(eye);
-    eye.setPosition({posChoise.x, kCutEyeHeight, posChoise.z});
+    eye.setPosition({chosenAt.x, kCutEyeHeight, chosenAt.z});
     eye.setEuler(kLookingDown);
-    needleOb->setActive(true);
+    restingNeedle->setActive(true);
     // The clock runs again at once: the player is told how to pick the needle up.
-    UITut->setActive(true);
-    UITut->child(1).setActive(true);
+    lessons->setActive(true);
+    lessons->child(1).setActive(true);
 }
 
-void CutCandyManager::onClikcTry() {
+void CutCandyManager::onTryAgain() {
     const int level = GameResources::getLevel(LevelType::Normal);
     if (ShellSettings::typeGameLose.get() != 0) {
         if (GameHost::instance->showAdsFull(kPlacementTry, level, {this, &CutCandyManager::startGame}, 1, true)) {
-            isAwaitingAdvertisement_ = stateGame == GameState::Lost;
+            isAwaitingAdvertisement_ = gameState == GameState::Lost;
         } else {
             startGame();
         }
@@ -169,7 +176,7 @@ void CutCandyManager::onClikcTry() {
         GameHost::instance->showNoAds();
         return;
     }
-    if (stateGame == GameState::Lost) isAwaitingAdvertisement_ = true;
+    if (gameState == GameState::Lost) isAwaitingAdvertisement_ = true;
 }
 
 void CutCandyManager::restartAfterAdvertisement(AdState state) {
@@ -180,4 +187,4 @@ void CutCandyManager::restartAfterAdvertisement(AdState state) {
     }
 }
 
-}  // namespace funfair::CutCandy
+}  // namespace funfair::cut_candy

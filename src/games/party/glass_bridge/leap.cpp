@@ -1,9 +1,9 @@
 #include "games/party/glass_bridge/leap.h"
 
-#include "games/party/glass_bridge/glass.h"
-#include "games/party/glass_bridge/set_up_bridge.h"
+#include "games/party/glass_bridge/bridge.h"
+#include "games/party/glass_bridge/panel.h"
 
-namespace funfair::Bridge {
+namespace funfair::glass_bridge {
 namespace {
 
 constexpr float kJumpSeconds = 1.3f;
@@ -16,7 +16,7 @@ Routine leap(Ref<Object> jumper, Ref<Rigidbody> body, Vec3 target, Ease ease, in
     jumper->setLocalPosition(target);
     body->setKinematic(false);
     body->setVelocity(Vec3(0));
-    if (jumps > 1) SetUpBridge::instance->Glasses[jumps - 2]->isBlock = false;
+    if (jumps > 1) Bridge::instance->safePanels[jumps - 2]->isOccupied = false;
 }
 
-}  // namespace funfair::Bridge
+}  // namespace funfair::glass_bridge

@@ -4,7 +4,7 @@
 #include "engine/physics/rigidbody.h"
 #include "prelude/prelude.h"
 
-namespace funfair::Bridge {
+namespace funfair::glass_bridge {
 
 /// A jump of the player's or a bot's onto the panel or the platform at `target`, in the jumper's parent, along a low
 /// arc with `ease`. The body is kinematic on the way and is put down exactly and at rest, so that the panel below feels
@@ -12,4 +12,4 @@ namespace funfair::Bridge {
 /// jumper held, is free again.
 Routine leap(Ref<Object> jumper, Ref<Rigidbody> body, Vec3 target, Ease ease, int jumps);
 
-}  // namespace funfair::Bridge
+}  // namespace funfair::glass_bridge

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "games/party/glass_bridge/player_manager.h"
-#include "games/party/glass_bridge/set_up_bridge.h"
+#include "games/party/glass_bridge/bridge.h"
+#include "games/party/glass_bridge/player.h"
 
-namespace funfair::Bridge {
+namespace funfair::glass_bridge {
 
 /// What the next tap may jump to: a ring and an arrow on each panel of the next pair, or on the end platform after
 /// the last pair. They stand there only while a tap would be taken, so they go as the player takes off and come
@@ -12,8 +12,8 @@ class NextPairSign : public Component {
 public:
     // Wired by the template.
 
-    Ref<PlayerManager> player;
-    Ref<SetUpBridge> bridge;
+    Ref<Player> player;
+    Ref<Bridge> bridge;
     /// Over the left and the right panel of the next pair; the left one stands on the end platform after the last.
     Ref<Object> left, right;
 
@@ -22,7 +22,7 @@ public:
 
 private:
     void onFrame() override;
-    void show(Object& sign, const Glass* panel);
+    void show(Object& sign, const Panel* panel);
 };
 
-}  // namespace funfair::Bridge
+}  // namespace funfair::glass_bridge

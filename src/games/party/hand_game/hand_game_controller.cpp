@@ -2,11 +2,11 @@
 
 #include "engine/core/random.h"
 #include "engine/tween/motion.h"
+#include "games/party/hand_game/hand_game_screens.h"
 #include "games/party/hand_game/keys.h"
-#include "games/party/hand_game/ui_hand_game.h"
 #include "shell/sound/audio_manager.h"
 
-namespace funfair::HandGame {
+namespace funfair::hand_game {
 namespace {
 
 constexpr int kMostWins = 6;
@@ -19,81 +19,80 @@ constexpr float kFade = 0.15f;
 
 void HandGameController::onCreate() {
     instance.set(*this);
-    ActionTurn = [this] { TurnPlayer(); };
-    ActionCheckWin = [this] { CheckWin(); };
+    onTurn = [this] { turnPlayer(); };
+    onCheck = [this] { checkWin(); };
 }
 
 void HandGameController::onFirstFrame() {
     AudioManager::instance->play("TugOfWarBgSound");
 }
 
-int HandGameController::compare(TypeHand player, TypeHand bot) {
-    if (player == bot) return UIHandGameController::kDraw;
-    const bool wins = (player == TypeHand::Rock && bot == TypeHand::Scissors) ||
-                      (player == TypeHand::Scissors && bot == TypeHand::Paper) ||
-                      (player == TypeHand::Paper && bot == TypeHand::Rock);
-    return wins ? UIHandGameController::kWin : UIHandGameController::kLoss;
+int HandGameController::compare(Hand player, Hand bot) {
+    if (player == bot) return HandGameScreens::kDraw;
+    const bool wins = (player == Hand::Rock && bot == Hand::Scissors) ||
+                      (player == Hand::Scissors && bot == Hand::Paper) || (player == Hand::Paper && bot == Hand::Rock);
+    return wins ? HandGameScreens::kWin : HandGameScreens::kLoss;
 }
 
 void HandGameController::initGame() {
-    Idle();
-    TurnBot();
-    SetDifficult();
-    MoveTable({0, table->localPosition().y, table->localPosition().z});
+    idle();
+    turnBot();
+    setDifficulty();
+    moveTable({0, table->localPosition().y, table->localPosition().z});
 }
 
-void HandGameController::Idle() {
+void HandGameController::idle() {
     tween::kill(animatorPlayer->object());
     animatorPlayer->object().setLocalEuler(kFacingBot);
     animatorPlayer->crossFade("Idle", kFade);
     animatorBot->crossFade("Idle", kFade);
 }
 
-void HandGameController::TurnBot() {
-    uiHandGame->ActivePanelHand(false);
+void HandGameController::turnBot() {
+    screens->showPlayerTurn(false);
 }
 
-void HandGameController::TurnPlayer() {
-    uiHandGame->ActivePanelHand(true);
+void HandGameController::turnPlayer() {
+    screens->showPlayerTurn(true);
 }
 
-void HandGameController::CheckWin() {
-    const int result = compare(uiHandGame->handCheckPlayer->typeHand, uiHandGame->handCheckBot->typeHand);
-    uiHandGame->ShowPanelEndGame(result, false);
+void HandGameController::checkWin() {
+    const int result = compare(screens->playerDial->chosen, screens->botDial->chosen);
+    screens->showResult(result, false);
 }
 
-void HandGameController::Win() {
+void HandGameController::win() {
     AudioManager::instance->playOneShot("Victory", 1);
-    MoveTable({kTableAway, table->localPosition().y, table->localPosition().z});
+    moveTable({kTableAway, table->localPosition().y, table->localPosition().z});
     dance(*animatorPlayer);
     tween::rotateLocal(animatorPlayer->object(), kFacingCamera, 1);
     animatorBot->crossFade("Falling 2", kFade);
     countDiffHandGame.set(std::min(std::clamp(countDiffHandGame.get(), 0, kMostWins) + 1, kMostWins));
 }
 
-void HandGameController::Lose() {
+void HandGameController::lose() {
     AudioManager::instance->playOneShot("AppError", 1);
-    MoveTable({kTableAway, table->localPosition().y, table->localPosition().z});
+    moveTable({kTableAway, table->localPosition().y, table->localPosition().z});
     animatorPlayer->crossFade("Falling 2", kFade);
     dance(*animatorBot);
 }
 
-void HandGameController::TwoLose() {
+void HandGameController::bothLose() {
     animatorPlayer->crossFade("Falling 2", kFade);
     animatorBot->crossFade("Falling 2", kFade);
 }
 
-void HandGameController::Draw() {
+void HandGameController::draw() {
     animatorPlayer->crossFade("Draw", kFade);
     animatorBot->crossFade("Draw", kFade);
 }
 
-void HandGameController::SetDifficult() {
+void HandGameController::setDifficulty() {
     const int wins = countDiffHandGame.get();
-    levelOfDifficult = wins >= 0 && wins <= 5 ? static_cast<LevelOfDifficult>(wins) : LevelOfDifficult::Hacker;
+    difficulty = wins >= 0 && wins <= 5 ? static_cast<Difficulty>(wins) : Difficulty::Hacker;
 }
 
-void HandGameController::MoveTable(Vec3 target) {
+void HandGameController::moveTable(Vec3 target) {
     tween::kill(*table);
     tween::moveLocal(*table, target, 1);
 }
@@ -102,4 +101,4 @@ void HandGameController::dance(Animator& animator) {
     animator.crossFade(fmt::format("Dance{}", Random::inclusive(1, 3)), kFade);
 }
 
-}  // namespace funfair::HandGame
+}  // namespace funfair::hand_game

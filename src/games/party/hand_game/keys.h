@@ -5,7 +5,7 @@
 #include "foundation/settings/shared_settings.h"
 
 // Every setting that the hand game stores or reads. Only the count of wins is ever written.
-namespace funfair::HandGame {
+namespace funfair::hand_game {
 
 /// Wins so far, 0 to 6: it gives the difficulty.
 inline constexpr StoredInt countDiffHandGame{"CountDiffHandGame", 0};
@@ -17,4 +17,4 @@ inline constexpr StoredFloat timeDownCheck{"TimeDownCheck", 120};
 /// Every stored key that this game owns. A key that another game declares too fails the catalogue's test.
 inline constexpr std::array kStoredKeys{countDiffHandGame.key, delayCheckHand.key, timeDownCheck.key};
 
-}  // namespace funfair::HandGame
+}  // namespace funfair::hand_game

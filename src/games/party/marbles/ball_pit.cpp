@@ -1,17 +1,17 @@
 #include "games/party/marbles/ball_pit.h"
 
-#include "games/party/marbles/throw_marbles_controller.h"
+#include "games/party/marbles/marbles_controller.h"
 
-namespace funfair::Marbles {
+namespace funfair::marbles {
 
-bool BallPit::CheckWin() {
-    isCheck = false;
+bool BallPit::checkWin() {
+    isFound = false;
     const Vec3 centre = object().position();
-    for (const auto& marble : ThrowMarblesController::instance->arrPrefabMarble) {
+    for (const auto& marble : MarblesController::instance->marbleObjects) {
         const Vec3 offset = marble->position() - centre;
-        if (glm::dot(offset, offset) < kReach * kReach) isCheck = true;
+        if (glm::dot(offset, offset) < kReach * kReach) isFound = true;
     }
-    return isCheck;
+    return isFound;
 }
 
-}  // namespace funfair::Marbles
+}  // namespace funfair::marbles

@@ -2,12 +2,13 @@
 
 #include "engine/input/input.h"
 #include "games/party/marbles/ball_pit.h"
-#include "games/party/marbles/camera_throw_marbles.h"
-#include "games/party/marbles/throw_marbles_controller.h"
-#include "games/party/marbles/ui_throw_marbles.h"
+#include "games/party/marbles/marbles_camera.h"
+#include "games/party/marbles/marbles_controller.h"
+#include "games/party/marbles/marbles_screens.h"
+#include "shell/level/level_life.h"
 #include "shell/sound/audio_manager.h"
 
-namespace funfair::Marbles {
+namespace funfair::marbles {
 namespace {
 
 /// Its way in the camera's frame for a swipe that points straight up: 1.5 up for each 1 forward.
@@ -19,15 +20,15 @@ constexpr float kThrowFade = 0.05f;
 
 }  // namespace
 
-void DragMarble::ResetData() {
+void DragMarble::resetMarble() {
     settling_.stop();
     freeing_.stop();
     hasPress_ = false;
-    m_IsThrow = false;
-    m_IsStopMove = false;
-    m_rigidbody->setUsesGravity(false);
-    m_rigidbody->setKinematic(true);
-    freeing_ = after(kHeldSeconds, [body = m_rigidbody] { body->setKinematic(false); });
+    isThrown = false;
+    hasLanded = false;
+    marbleBody->setUsesGravity(false);
+    marbleBody->setKinematic(true);
+    freeing_ = after(kHeldSeconds, [body = marbleBody] { body->setKinematic(false); });
 }
 
 std::optional<Vec3> DragMarble::flick(Vec2 press, Vec2 release, Quat camera) {
@@ -38,48 +39,55 @@ std::optional<Vec3> DragMarble::flick(Vec2 press, Vec2 release, Quat camera) {
 }
 
 void DragMarble::onFrame() {
-    if (m_IsThrow || ThrowMarblesController::instance->isDecided) return;
+    if (isThrown || LevelLife::instance->isDecided()) return;
     if (Input::wasPressed()) {
         BallPit::instance->aimMarker().setActive(true);
-        m_StartPos = Input::position();
+        pressedAt = Input::position();
         hasPress_ = true;
     }
-    if (Input::wasReleased() && hasPress_) release(Input::position());
+    if (Input::wasReleased() && hasPress_) {
+        release(Input::position());
+    } else if (hasPress_) {
+        const Vec2 at = Input::position();
+        const bool throws = flick(pressedAt, at, Quat(1, 0, 0, 0)).has_value();
+        MarblesController::instance->screens->showPower(glm::distance(pressedAt, at) / kFullPowerSwipe, throws);
+    }
 }
 
 void DragMarble::release(Vec2 at) {
     hasPress_ = false;
-    const Quat camera = CameraThrowMarbles::instance->CameraHandle->object().rotation();
-    const std::optional<Vec3> velocity = flick(m_StartPos, at, camera);
+    MarblesController::instance->screens->hidePower();
+    const Quat camera = MarblesCamera::instance->eye->object().rotation();
+    const std::optional<Vec3> velocity = flick(pressedAt, at, camera);
     if (!velocity) {
         Log::debug("Flick Foward");
-        if (glm::distance(m_StartPos, at) >= kLeastSwipe) {
-            ThrowMarblesController::instance->uIThrowMarblesController->ShowWrongFlick();
+        if (glm::distance(pressedAt, at) >= kLeastSwipe) {
+            MarblesController::instance->screens->showWrongFlick();
         }
         return;
     }
-    m_IsThrow = true;
-    m_rigidbody->setUsesGravity(true);
+    isThrown = true;
+    marbleBody->setUsesGravity(true);
     BallPit::instance->aimMarker().setActive(false);
-    m_rigidbody->setVelocity(*velocity);
+    marbleBody->setVelocity(*velocity);
     AudioManager::instance->playOneShot("Throw");
-    ThrowMarblesController::instance->animatorPlayer->crossFade("Throw", kThrowFade);
+    MarblesController::instance->animatorPlayer->crossFade("Throw", kThrowFade);
 }
 
 void DragMarble::onCollisionEnter(const Collision& /*collision*/) {
     // The marble in hand touches nothing; only a thrown one settles.
-    if (m_IsStopMove || !m_IsThrow) return;
-    m_IsStopMove = true;
+    if (hasLanded || !isThrown) return;
+    hasLanded = true;
     AudioManager::instance->playOneShot("Land");
     settling_ = run(settling());
 }
 
 Routine DragMarble::settling() {
     co_await seconds(kSettleSeconds);
-    m_rigidbody->setKinematic(true);
-    ThrowMarblesController::instance->CheckCountMarble();
+    marbleBody->setKinematic(true);
+    MarblesController::instance->checkLanding();
     co_await seconds(kHeldSeconds);
-    m_rigidbody->setKinematic(false);
+    marbleBody->setKinematic(false);
 }
 
-}  // namespace funfair::Marbles
+}  // namespace funfair::marbles

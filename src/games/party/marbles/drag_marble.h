@@ -3,7 +3,7 @@
 #include "engine/physics/rigidbody.h"
 #include "prelude/prelude.h"
 
-namespace funfair::Marbles {
+namespace funfair::marbles {
 
 /// One marble: a nearly upright swipe while it is in hand flicks it, harder the longer the swipe, and two seconds
 /// after it first touches anything it is held still for the pit's test.
@@ -16,19 +16,21 @@ public:
     static constexpr float kMostSideways = 0.75f;
     static constexpr float kSettleSeconds = 2;
     static constexpr float kHeldSeconds = 0.1f;
+    /// A swipe this long fills the power gauge: about as hard as the farthest pit wants.
+    static constexpr float kFullPowerSwipe = 1100;
 
     // Wired by the template.
 
-    Ref<Rigidbody> m_rigidbody;
+    Ref<Rigidbody> marbleBody;
 
     /// Where the finger came down, in virtual pixels.
-    Vec2 m_StartPos{0};
+    Vec2 pressedAt{0};
     /// Its first contact has been handled.
-    bool m_IsStopMove = false;
-    bool m_IsThrow = false;
+    bool hasLanded = false;
+    bool isThrown = false;
 
     /// Not thrown, not settling, held still without gravity, and free to be flicked again a moment later.
-    void ResetData();
+    void resetMarble();
     /// The velocity that a swipe from `press` to `release` gives, or none for a swipe that throws nothing.
     static std::optional<Vec3> flick(Vec2 press, Vec2 release, Quat camera);
 
@@ -45,4 +47,4 @@ private:
     bool hasPress_ = false;
 };
 
-}  // namespace funfair::Marbles
+}  // namespace funfair::marbles

@@ -6,76 +6,77 @@
 #include "games/stealth/babyhide/runner.h"
 #include "games/stealth/babyhide/screens.h"
 #include "games/stealth/babyhide/sound.h"
+#include "shell/level/level_life.h"
 
-namespace funfair::BHAS {
+namespace funfair::babyhide {
 namespace {
 
 constexpr float kStill = 1e-5f;
 
 }  // namespace
 
-void BHAS_PlayerBaby::onTriggerEnter(Collider& other) {
+void Baby::onTriggerEnter(Collider& other) {
     if (!other.hasTag("Enemy")) return;
-    const BHAS_GameController* game = BHAS_GameController::instance.get();
-    if (!game || game->state != kPlaying) return;
-    const Ref<BHAS_EnemyAI> runner = other.object().getInParents<BHAS_EnemyAI>();
-    if (!runner || runner->isDeath) return;
+    const GameController* game = GameController::instance.get();
+    if (!game || !LevelLife::instance->isPlaying()) return;
+    const Ref<Runner> runner = other.object().getInParents<Runner>();
+    if (!runner || runner->isDead) return;
     prey = runner;
     aim();
     after(kSoundDelay, [] {
-        if (const BHAS_GameController* playing = BHAS_GameController::instance.get()) {
-            playing->soundManager->playSoundFx(playing->soundManager->effKill);
+        if (const GameController* playing = GameController::instance.get()) {
+            playing->soundManager->playEffect(playing->soundManager->killSound);
         }
     });
-    anim->play("Baby_Hand_Attack", Animator::kBaseLayer);
+    animator->play("Baby_Hand_Attack", Animator::kBaseLayer);
 }
 
-void BHAS_PlayerBaby::onFrame() {
+void Baby::onFrame() {
     if (prey) aim();
 }
 
-void BHAS_PlayerBaby::aim() {
+void Baby::aim() {
     const Vec3 to = prey->object().position() - reach->position();
     if (std::abs(to.x) + std::abs(to.z) > kStill) reach->setEuler({0, glm::degrees(std::atan2(to.x, to.z)), 0});
 }
 
-void BHAS_PlayerMovement::onFirstFrame() {
-    gameCtrl = BHAS_GameController::instance.get();
-    joystick = gameCtrl->uiManager->joystick;
-    touchPad = gameCtrl->uiManager->touchPad;
+void BabyMovement::onFirstFrame() {
+    game = GameController::instance.get();
+    joystick = game->uiManager->joystick;
+    touchPad = game->uiManager->touchPad;
 }
 
-void BHAS_PlayerMovement::RotateView(Vec3 direction) {
-    directionRotation.x = std::clamp(directionRotation.x - direction.y * lookSpeed, -kMaxPitch, kMaxPitch);
-    directionRotation.y += direction.x * lookSpeed;
-    objRotate->setEuler(directionRotation);
+void BabyMovement::rotateView(Vec3 direction) {
+    lookAngles.x = std::clamp(lookAngles.x - direction.y * lookSpeed, -kMaxPitch, kMaxPitch);
+    lookAngles.y += direction.x * lookSpeed;
+    lookRig->setEuler(lookAngles);
 }
 
-void BHAS_PlayerMovement::Movement(Vec3 direction) {
-    body->setVelocity(glm::length(direction) > kStill ? glm::normalize(direction) * speedMove : Vec3(0));
+void BabyMovement::walk(Vec3 direction) {
+    body->setVelocity(glm::length(direction) > kStill ? glm::normalize(direction) * currentSpeed : Vec3(0));
 }
 
-void BHAS_PlayerMovement::onFrame() {
-    if (!gameCtrl || gameCtrl->state != kPlaying) return;
-    speedMove = baseSpeedMove + speedBonus;
-    Vec3 look = directionCam;
-    if (!gameCtrl->uiManager->joystickParent->isActiveInTree()) {
-        look = directionCam;
+void BabyMovement::onFrame() {
+    if (!game || !LevelLife::instance->isPlaying()) return;
+    currentSpeed = walkSpeed + speedBonus;
+    Vec3 look = lookInput;
+    if (!game->uiManager->stickHolder->isActiveInTree()) {
+        look = lookInput;
     } else if (Input::isHeld()) {
-        directionMove = joystick->vertical() * objRotate->forward() + joystick->horizontal() * objRotate->right();
-        directionMove.y = 0;
-        directionCam = {touchPad->delta.x, touchPad->delta.y, 0};
-        look = directionCam;
+        walkDirection = joystick->vertical() * lookRig->forward() + joystick->horizontal() * lookRig->right();
+        walkDirection.y = 0;
+        lookInput = {touchPad->delta.x, touchPad->delta.y, 0};
+        look = lookInput;
     } else {
-        directionMove = directionCam = look = Vec3(0);
+        walkDirection = lookInput = look = Vec3(0);
     }
-    RotateView(look);
+    rotateView(look);
 }
 
-void BHAS_PlayerMovement::onPhysicsStep() {
+void BabyMovement::onPhysicsStep() {
     // Once play is over the baby stands where it is, rather than sliding on at its last speed.
-    const bool isPlaying = gameCtrl && gameCtrl->state == kPlaying;
-    Movement(isPlaying ? directionMove : Vec3(0));
+    const bool isPlaying = game && LevelLife::instance->isPlaying();
+    walk(isPlaying ? walkDirection : Vec3(0));
 }
 
-}  // namespace funfair::BHAS
+}  // namespace funfair::babyhide

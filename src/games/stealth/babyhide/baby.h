@@ -5,19 +5,19 @@
 #include "shell/controls/joystick.h"
 #include "shell/controls/touch_pad.h"
 
-namespace funfair::BHAS {
+namespace funfair::babyhide {
 
-class BHAS_GameController;
-class BHAS_EnemyAI;
-class BHAS_PlayerMovement;
+class GameController;
+class Runner;
+class BabyMovement;
 
 /// The baby's body: a runner that comes within its reach gets a swipe of the hand.
-class BHAS_PlayerBaby : public Component {
+class Baby : public Component {
 public:
     static constexpr float kSoundDelay = 0.3f;
 
     /// Plays "Baby_Hand_Attack", which carries the hand's volume, tagged "HandAtk", out along `reach`.
-    Ref<Animator> anim;
+    Ref<Animator> animator;
     /// Turned towards the runner that was touched, so that the hand goes into it.
     Ref<Object> reach;
 
@@ -26,41 +26,41 @@ private:
     void onFrame() override;
     void aim();
 
-    Ref<BHAS_EnemyAI> prey;
+    Ref<Runner> prey;
 };
 
 /// The baby's root.
-class BHAS_PlayerManager : public Component {
+class PlayerManager : public Component {
 public:
-    Ref<BHAS_PlayerMovement> playerMovement;
+    Ref<BabyMovement> playerMovement;
 };
 
 /// Walks the baby's body by its velocity along the view, as the stick says, and turns the view as the pad is dragged.
-class BHAS_PlayerMovement : public Component {
+class BabyMovement : public Component {
 public:
     static constexpr float kMaxPitch = 75;
 
     /// Units a second, whatever the stick's deflection.
-    float baseSpeedMove = 5;
+    float walkSpeed = 5;
     /// Degrees for a virtual pixel of drag.
     float lookSpeed = 0.1f;
     /// The look rig, the camera's parent.
-    Ref<Object> objRotate;
-    Ref<BHAS_GameController> gameCtrl;
+    Ref<Object> lookRig;
+    Ref<GameController> game;
     /// Pitch, yaw and roll of the view, in degrees.
-    Vec3 directionRotation{0};
+    Vec3 lookAngles{0};
     Ref<Joystick> joystick;
     Ref<TouchPad> touchPad;
     float speedBonus = 0;
-    float speedMove = 0;
-    Vec3 directionMove{0};
-    Vec3 directionCam{0};
+    float currentSpeed = 0;
+    Vec3 walkDirection{0};
+    Vec3 lookInput{0};
     Ref<Rigidbody> body;
 
     /// Turns the view by a drag: x turns it about the vertical, y tilts it, within kMaxPitch.
-    void RotateView(Vec3 direction);
+    void rotateView(Vec3 direction);
     /// Sets the body's velocity: `direction` at full speed, or standing still.
-    void Movement(Vec3 direction);
+    void walk(Vec3 direction);
 
 private:
     void onFirstFrame() override;
@@ -68,4 +68,4 @@ private:
     void onPhysicsStep() override;
 };
 
-}  // namespace funfair::BHAS
+}  // namespace funfair::babyhide

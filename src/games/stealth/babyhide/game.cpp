@@ -6,9 +6,10 @@
 #include "games/stealth/babyhide/runner.h"
 #include "games/stealth/babyhide/screens.h"
 #include "games/stealth/babyhide/sound.h"
+#include "shell/level/level_life.h"
 #include "shell/shell.h"
 
-namespace funfair::BHAS {
+namespace funfair::babyhide {
 namespace {
 
 /// A level past the last map draws its map from this one on.
@@ -16,86 +17,86 @@ constexpr int kFirstRepeatedMap = 5;
 
 }  // namespace
 
-void BHAS_GameController::onFirstFrame() {
+void GameController::onFirstFrame() {
     loadGame();
     if (AdsHelper::instance) AdsHelper::instance->hideBanner(0);
 }
 
-void BHAS_GameController::loadGame() {
-    soundManager->playSoundBG(soundManager->musicBgMenu);
-    state = kBeforePlay;
-    mapManager->LoadMap();
+void GameController::loadGame() {
+    soundManager->playMusic(soundManager->menuMusic);
+    mapManager->loadMap();
     Input::setMultiTouch(true);
-    playerManager->playerMovement->RotateView(Vec3(0));
+    playerManager->playerMovement->rotateView(Vec3(0));
 }
 
-void BHAS_GameController::StartGame() {
-    soundManager->playSoundBG(soundManager->musicBgPlay);
-    state = kPlaying;
-    if (mapManager->curMap) mapManager->curMap->StartGame();
-    BHAS_PlayerMovement& movement = *playerManager->playerMovement;
-    movement.directionRotation = movement.objRotate->euler();
+void GameController::play() {
+    soundManager->playMusic(soundManager->gameMusic);
+    LevelLife::instance->start();
+    if (mapManager->currentMap) mapManager->currentMap->play();
+    BabyMovement& movement = *playerManager->playerMovement;
+    movement.lookAngles = movement.lookRig->euler();
     if (ShellUi::instance && ShellUi::instance->inGameUi) ShellUi::instance->inGameUi->closeText();
 }
 
-void BHAS_GameController::Win() {
-    state = kOver;
+void GameController::win() {
+    // A catch in the second between the time running out and the loss being told counts for nothing.
+    if (!LevelLife::instance->decide()) return;
     GameHost::instance->onCompleteGame();
-    soundManager->stopSoundBG();
-    soundManager->playSoundFx(soundManager->effWin);
+    soundManager->stopMusic();
+    soundManager->playEffect(soundManager->winSound);
 }
 
-void BHAS_MapController::onFirstFrame() {
-    BHAS_GameController& game = *BHAS_GameController::instance;
-    for (const Ref<BHAS_EnemyAI>& runner : enemyAIs) runner->listMovePos = enemyMovePos;
-    BHAS_PlayerManager& baby = *game.playerManager;
+void MapController::onFirstFrame() {
+    GameController& game = *GameController::instance;
+    for (const Ref<Runner>& runner : runners) runner->wanderPoints = wanderPoints;
+    PlayerManager& baby = *game.playerManager;
     baby.object().setPosition(startPoint->position());
     baby.object().setEuler(startPoint->euler());
-    baby.playerMovement->objRotate->setLocalEuler(Vec3(0));
-    enemyAmount = static_cast<int>(enemyAIs.size());
-    game.uiManager->ResetSkull();
-    game.uiManager->UpdateTime(timePlay);
+    baby.playerMovement->lookRig->setLocalEuler(Vec3(0));
+    runnersLeft = static_cast<int>(runners.size());
+    game.uiManager->resetSkulls();
+    game.uiManager->updateTime(secondsLeft);
 }
 
-void BHAS_MapController::StartGame() {
-    countdown = run(DecreaseTime());
+void MapController::play() {
+    countdown = run(countDown());
 }
 
-Routine BHAS_MapController::DecreaseTime() {
-    const Ref<BHAS_GameController> game = BHAS_GameController::instance.get();
-    while (game && game->state == kPlaying) {
+Routine MapController::countDown() {
+    const Ref<GameController> game = GameController::instance.get();
+    while (game && LevelLife::instance->isPlaying()) {
         co_await seconds(1);
-        if (!game->uiManager->isTutorialOpen()) timePlay -= 1;
-        game->uiManager->UpdateTime(timePlay);
-        if (timePlay > 0 || game->state == kOver) continue;
+        if (!game->uiManager->isTutorialOpen()) secondsLeft -= 1;
+        game->uiManager->updateTime(secondsLeft);
+        if (secondsLeft > 0 || LevelLife::instance->isDecided()) continue;
         co_await lose();
         co_return;
     }
 }
 
-Routine BHAS_MapController::lose() {
+Routine MapController::lose() {
     {
-        BHAS_GameController& game = *BHAS_GameController::instance;
-        game.soundManager->stopSoundBG();
-        game.soundManager->playSoundFx(game.soundManager->effLose);
-        game.state = kOver;
+        GameController& game = *GameController::instance;
+        game.soundManager->stopMusic();
+        game.soundManager->playEffect(game.soundManager->loseSound);
+        LevelLife::instance->decide();
     }
     co_await seconds(1);
     GameHost::instance->onLoseGame(false);
 }
 
-int BHAS_MapManager::Level() {
+int MapManager::level() {
     return GameHost::instance->curGameLevel;
 }
 
-void BHAS_MapManager::LoadMap() {
-    if (curMap) curMap->object().destroy();
-    curMap = {};
-    if (listMap.empty()) return;
-    const int count = static_cast<int>(listMap.size());
-    int number = std::max(Level(), 1);
+void MapManager::loadMap() {
+    if (currentMap) currentMap->object().destroy();
+    currentMap = {};
+    if (maps.empty()) return;
+    const int count = static_cast<int>(maps.size());
+    int number = std::max(level(), 1);
     if (number > count) number = Random::inclusive(std::min(kFirstRepeatedMap, count), count);
-    curMap = instantiate(listMap[number - 1], object()).get<BHAS_MapController>();
+    currentMap = instantiate(maps[number - 1], object()).get<MapController>();
 }
 
-}  // namespace funfair::BHAS
+}  // namespace funfair::babyhide

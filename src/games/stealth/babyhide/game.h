@@ -3,30 +3,24 @@
 #include "shell/base/base_mini_game_manager.h"
 #include "shell/util/sole_instance.h"
 
-namespace funfair::BHAS {
+namespace funfair::babyhide {
 
-class BHAS_PlayerManager;
-class BHAS_UIManager;
-class BHAS_MapManager;
-class BHAS_SoundManager;
-class BHAS_EnemyAI;
+class PlayerManager;
+class Screens;
+class MapManager;
+class SoundManager;
+class Runner;
 
-/// The game's states.
-inline constexpr int kBeforePlay = 0;
-inline constexpr int kPlaying = 1;
-inline constexpr int kOver = 2;
-
-/// The course of a level: the map with its runners wandering, the play button, the countdown, and the end.
-class BHAS_GameController : public BaseMiniGameManager {
+/// The course of a level: the map with its runners wandering, the play button, the countdown, and the end. Where the
+/// level is in its life (ready, playing, decided) is the shell's `LevelLife`.
+class GameController : public BaseMiniGameManager {
 public:
-    static inline SoleInstance<BHAS_GameController> instance;
+    static inline SoleInstance<GameController> instance;
 
-    Ref<BHAS_PlayerManager> playerManager;
-    Ref<BHAS_UIManager> uiManager;
-    Ref<BHAS_MapManager> mapManager;
-    Ref<BHAS_SoundManager> soundManager;
-    /// kBeforePlay, kPlaying or kOver (won or lost).
-    int state = kBeforePlay;
+    Ref<PlayerManager> playerManager;
+    Ref<Screens> uiManager;
+    Ref<MapManager> mapManager;
+    Ref<SoundManager> soundManager;
 
     void startGame() override {}
     void pauseGame() override {}
@@ -36,9 +30,9 @@ public:
     /// The menu music, the map and its runners; the view looks ahead.
     void loadGame();
     /// From the play button: the play music, the countdown and the baby's input.
-    void StartGame();
+    void play();
     /// The last runner has been caught.
-    void Win();
+    void win();
 
 private:
     void onCreate() override { instance.set(*this); }
@@ -46,20 +40,20 @@ private:
 };
 
 /// One map: its runners, the points that they wander between, where the baby starts and how long it has.
-class BHAS_MapController : public Component {
+class MapController : public Component {
 public:
-    std::vector<Ref<BHAS_EnemyAI>> enemyAIs;
-    std::vector<Ref<Object>> enemyMovePos;
+    std::vector<Ref<Runner>> runners;
+    std::vector<Ref<Object>> wanderPoints;
     Ref<Object> startPoint;
     /// Runners still free.
-    int enemyAmount = 0;
+    int runnersLeft = 0;
     /// Seconds left.
-    int timePlay = 60;
+    int secondsLeft = 60;
 
     /// Starts the countdown. The game controller starts it itself.
-    void StartGame();
+    void play();
     /// The countdown: a second at a time while the game is played, standing still while the tutorial is open.
-    Routine DecreaseTime();
+    Routine countDown();
 
 private:
     void onFirstFrame() override;
@@ -70,15 +64,15 @@ private:
 };
 
 /// The maps, and the one in play.
-class BHAS_MapManager : public Component {
+class MapManager : public Component {
 public:
-    std::vector<Template> listMap;
-    Ref<BHAS_MapController> curMap;
+    std::vector<Template> maps;
+    Ref<MapController> currentMap;
 
     /// The shell's level: the game's wins plus one.
-    static int Level();
+    static int level();
     /// The map of the level; past the last map, one drawn from the fifth on.
-    void LoadMap();
+    void loadMap();
 };
 
-}  // namespace funfair::BHAS
+}  // namespace funfair::babyhide

@@ -4,7 +4,7 @@
 
 #include "foundation/settings/shared_settings.h"
 
-namespace funfair::BHAS {
+namespace funfair::babyhide {
 
 /// The stored settings that the baby hide-and-seek owns.
 struct Keys {
@@ -15,4 +15,4 @@ struct Keys {
 /// Every stored key that this game owns. A key that another game declares too fails the catalogue's test.
 inline constexpr std::array kStoredKeys{Keys::ShowTutorial.key};
 
-}  // namespace funfair::BHAS
+}  // namespace funfair::babyhide

@@ -5,8 +5,9 @@
 #include "games/stealth/babyhide/game.h"
 #include "games/stealth/babyhide/screens.h"
 #include "games/stealth/babyhide/sound.h"
+#include "shell/level/level_life.h"
 
-namespace funfair::BHAS {
+namespace funfair::babyhide {
 namespace {
 
 constexpr float kStill = 1e-5f;
@@ -24,86 +25,86 @@ float angleBetween(Vec3 a, Vec3 b) {
 
 }  // namespace
 
-void BHAS_EnemyAI::onFirstFrame() {
-    game = BHAS_GameController::instance.get();
-    isDeath = false;
+void Runner::onFirstFrame() {
+    game = GameController::instance.get();
+    isDead = false;
     pickTarget();
     player = game->playerManager;
-    RandomCharacter();
+    pickLook();
 }
 
-void BHAS_EnemyAI::pickTarget() {
-    target = listMovePos.empty() ? Ref<Object>{} : Random::pick(listMovePos);
+void Runner::pickTarget() {
+    target = wanderPoints.empty() ? Ref<Object>{} : Random::pick(wanderPoints);
 }
 
-void BHAS_EnemyAI::RandomCharacter() {
-    for (const Ref<Animator>& look : anims) look->object().setActive(false);
-    if (anims.empty()) return;
-    variant_ = Random::below(0, static_cast<int>(anims.size()));
-    mainAnim = anims[variant_];
-    mainAnim->object().setActive(true);
-    fxDeath = variant_ < std::ssize(fxDeaths) ? fxDeaths[variant_] : Ref<ParticleSystem>{};
+void Runner::pickLook() {
+    for (const Ref<Animator>& look : animators) look->object().setActive(false);
+    if (animators.empty()) return;
+    variant_ = Random::below(0, static_cast<int>(animators.size()));
+    animator = animators[variant_];
+    animator->object().setActive(true);
+    deathEffect = variant_ < std::ssize(deathEffects) ? deathEffects[variant_] : Ref<ParticleSystem>{};
     speed = Random::range(3.0f, 3.5f);
 }
 
-void BHAS_EnemyAI::onFrame() {
-    if (isDeath || !game || game->state == kOver) {
+void Runner::onFrame() {
+    if (isDead || !game || LevelLife::instance->isDecided()) {
         agent->stop();
         return;
     }
-    if (isCare) {
+    if (isScared) {
         agent->stop();
     } else if (target && glm::length(flat(target->position() - object().position())) > kArrived) {
         agent->speed = speed;
         agent->setDestination(target->position());
-        CheckPlayer();
+        watchBaby();
         return;
     } else {
         pickTarget();
     }
-    CheckPlayer();
+    watchBaby();
 }
 
-void BHAS_EnemyAI::CheckPlayer() {
-    if (!player || !mainAnim) return;
+void Runner::watchBaby() {
+    if (!player || !animator) return;
     const Vec3 toBaby = flat(player->object().position() - object().position());
     const float distance = glm::length(toBaby);
-    if (distance < maxDistanceScare) {
+    if (distance < scareReach) {
         if (angleBetween(flat(object().forward()), toBaby) < kFacingDegrees) {
-            isCare = true;
-            mainAnim->setFloat("distance", 0);
+            isScared = true;
+            animator->setFloat("distance", 0);
             return;
         }
     } else {
-        mainAnim->setFloat("distance", 2);
-        isCare = false;
+        animator->setFloat("distance", 2);
+        isScared = false;
         agent->resume();
     }
-    if (distance < maxDistanceView && target &&
+    if (distance < viewReach && target &&
         angleBetween(toBaby, flat(target->position() - object().position())) < kFacingDegrees) {
         pickTarget();
     }
 }
 
-void BHAS_EnemyAI::onTriggerEnter(Collider& other) {
-    if (other.hasTag("HandAtk")) Death();
+void Runner::onTriggerEnter(Collider& other) {
+    if (other.hasTag("HandAtk")) die();
 }
 
-void BHAS_EnemyAI::Death() {
+void Runner::die() {
     // A catch after the time ran out, or after the last one, must not count: the level has been decided.
-    if (isDeath || !game || game->state != kPlaying) return;
-    BHAS_SoundManager& sound = *game->soundManager;
-    const bool isGirl = variant_ == 0 || variant_ == std::ssize(anims) - 1;
-    sound.playSoundFx(isGirl ? sound.effFemaleDie : sound.effMaleDie);
-    if (mainAnim) mainAnim->crossFade("SweepFall", kFallFade);
-    if (fxDeath) fxDeath->play();
-    game->uiManager->UpdateSkull();
-    isDeath = true;
+    if (isDead || !game || !LevelLife::instance->isPlaying()) return;
+    SoundManager& sound = *game->soundManager;
+    const bool isGirl = variant_ == 0 || variant_ == std::ssize(animators) - 1;
+    sound.playEffect(isGirl ? sound.girlCry : sound.boyCry);
+    if (animator) animator->crossFade("SweepFall", kFallFade);
+    if (deathEffect) deathEffect->play();
+    game->uiManager->updateSkulls();
+    isDead = true;
     object().destroy(kRemoveSeconds);
     after(kRemoveSeconds - kShrinkSeconds, [this] { tween::scale(object(), 0.0f, kShrinkSeconds); });
-    BHAS_MapController& map = *game->mapManager->curMap;
-    map.enemyAmount -= 1;
-    if (map.enemyAmount <= 0) game->Win();
+    MapController& map = *game->mapManager->currentMap;
+    map.runnersLeft -= 1;
+    if (map.runnersLeft <= 0) game->win();
 }
 
-}  // namespace funfair::BHAS
+}  // namespace funfair::babyhide

@@ -6,14 +6,14 @@
 #include "engine/physics/rigidbody.h"
 #include "prelude/prelude.h"
 
-namespace funfair::BHAS {
+namespace funfair::babyhide {
 
-class BHAS_PlayerManager;
-class BHAS_GameController;
+class PlayerManager;
+class GameController;
 
 /// A runner: it wanders between the map's points, turns away from the ones that lie towards the baby, freezes in
 /// fright when the baby comes close to its face, and is caught by the baby's hand.
-class BHAS_EnemyAI : public Component {
+class Runner : public Component {
 public:
     static constexpr float kArrived = 0.5f;
     /// Within this angle of the baby, a runner facing it freezes and a wander point is given up.
@@ -23,26 +23,26 @@ public:
     static constexpr float kShrinkSeconds = 0.4f;
     static constexpr float kFallFade = 0.1f;
 
-    std::vector<Ref<Object>> listMovePos;
+    std::vector<Ref<Object>> wanderPoints;
     /// Of the runner's looks; one is shown. The first and the last are girls.
-    std::vector<Ref<Animator>> anims;
+    std::vector<Ref<Animator>> animators;
     float speed = 3;
-    Ref<Animator> mainAnim;
+    Ref<Animator> animator;
     Ref<NavAgent> agent;
-    float maxDistanceView = 8;
-    float maxDistanceScare = 3;
-    std::vector<Ref<ParticleSystem>> fxDeaths;
-    Ref<ParticleSystem> fxDeath;
+    float viewReach = 8;
+    float scareReach = 3;
+    std::vector<Ref<ParticleSystem>> deathEffects;
+    Ref<ParticleSystem> deathEffect;
     Ref<Object> target;
-    Ref<BHAS_PlayerManager> player;
+    Ref<PlayerManager> player;
     /// Frozen in fright.
-    bool isCare = false;
-    bool isDeath = false;
+    bool isScared = false;
+    bool isDead = false;
 
-    void RandomCharacter();
-    void CheckPlayer();
+    void pickLook();
+    void watchBaby();
     /// Caught: it falls, and the count of runners drops. Only while the game is played.
-    void Death();
+    void die();
     /// The look that is shown.
     int variant() const { return variant_; }
 
@@ -52,8 +52,8 @@ private:
     void onTriggerEnter(Collider& other) override;
     void pickTarget();
 
-    Ref<BHAS_GameController> game;
+    Ref<GameController> game;
     int variant_ = 0;
 };
 
-}  // namespace funfair::BHAS
+}  // namespace funfair::babyhide

@@ -4,32 +4,33 @@
 #include "games/stealth/babyhide/game.h"
 #include "games/stealth/babyhide/keys.h"
 #include "games/stealth/babyhide/sound.h"
+#include "shell/level/level_life.h"
 
-namespace funfair::BHAS {
+namespace funfair::babyhide {
 namespace {
 
 const Colour kCaught{1, 0, 0, 1};
 
 }  // namespace
 
-void BHAS_UIManager::onFirstFrame() {
-    joystickParent->setActive(false);
-    tapToPlay->onClick.add(this, &BHAS_UIManager::TapToPlay);
-    tutorialBtn_1->onClick.add(this, &BHAS_UIManager::Tutorial_1);
+void Screens::onFirstFrame() {
+    stickHolder->setActive(false);
+    playButton->onClick.add(this, &Screens::onPlay);
+    tutorialNextButton->onClick.add(this, &Screens::nextTutorialPage);
 }
 
-void BHAS_UIManager::TapToPlay() {
-    BHAS_GameController& game = *BHAS_GameController::instance;
-    if (game.state != kBeforePlay) return;
-    game.StartGame();
-    tapToPlay->object().setActive(false);
-    attackPoint->setActive(true);
-    joystickParent->setActive(true);
-    ShowTutorial();
+void Screens::onPlay() {
+    GameController& game = *GameController::instance;
+    if (!LevelLife::instance->isReady()) return;
+    game.play();
+    playButton->object().setActive(false);
+    aimDot->setActive(true);
+    stickHolder->setActive(true);
+    showTutorial();
     if (hint) hint->setActive(!isTutorialOpen());
 }
 
-void BHAS_UIManager::ShowTutorial() {
+void Screens::showTutorial() {
     if (Keys::ShowTutorial.get() != 0) {
         tutorialPanel->setActive(false);
         return;
@@ -38,29 +39,29 @@ void BHAS_UIManager::ShowTutorial() {
     Keys::ShowTutorial.set(1);
 }
 
-void BHAS_UIManager::Tutorial_1() {
-    tutorialBtn_1->object().setActive(false);
-    tutorial_2->setActive(true);
+void Screens::nextTutorialPage() {
+    tutorialNextButton->object().setActive(false);
+    tutorialSecondPage->setActive(true);
 }
 
-void BHAS_UIManager::ResetSkull() {
-    const BHAS_GameController& game = *BHAS_GameController::instance;
-    const int count = game.mapManager->curMap ? game.mapManager->curMap->enemyAmount : 0;
+void Screens::resetSkulls() {
+    const GameController& game = *GameController::instance;
+    const int count = game.mapManager->currentMap ? game.mapManager->currentMap->runnersLeft : 0;
     for (int i = 0; i < count; ++i) {
-        Object& skull = instantiate(skullPrefab, skullListTf);
+        Object& skull = instantiate(skullTemplate, skullRow);
         skulls.emplace_back(skull.getInChildren<ui::Image>());
     }
 }
 
-void BHAS_UIManager::UpdateSkull() {
-    const BHAS_MapController& map = *BHAS_GameController::instance->mapManager->curMap;
-    const int last = std::min(static_cast<int>(skulls.size()) - map.enemyAmount, static_cast<int>(skulls.size()) - 1);
+void Screens::updateSkulls() {
+    const MapController& map = *GameController::instance->mapManager->currentMap;
+    const int last = std::min(static_cast<int>(skulls.size()) - map.runnersLeft, static_cast<int>(skulls.size()) - 1);
     for (int i = 0; i <= last; ++i) {
         if (skulls[i]) skulls[i]->colour = kCaught;
     }
 }
 
-std::string BHAS_UIManager::timeOf(int time) {
+std::string Screens::timeOf(int time) {
     const int minutes = time / 60;
     const int rest = time % 60;
     const char* separator = rest > 9 ? ":" : ":0";
@@ -68,10 +69,10 @@ std::string BHAS_UIManager::timeOf(int time) {
                        : fmt::format("0{}{}{}", minutes, separator, rest);
 }
 
-void BHAS_UIManager::UpdateTime(int time) {
+void Screens::updateTime(int time) {
     if (time <= kHurrySeconds) {
-        const BHAS_SoundManager& sound = *BHAS_GameController::instance->soundManager;
-        BHAS_GameController::instance->soundManager->playSoundFx(sound.effTimeOut);
+        const SoundManager& sound = *GameController::instance->soundManager;
+        GameController::instance->soundManager->playEffect(sound.timeOutSound);
         timeText->object().setActive(true);
         timeText->colour = kCaught;
         blinking = run(blink());
@@ -79,12 +80,12 @@ void BHAS_UIManager::UpdateTime(int time) {
     timeText->text = timeOf(time);
 }
 
-Routine BHAS_UIManager::blink() {
+Routine Screens::blink() {
     co_await seconds(kBlinkSeconds);
     timeText->object().setActive(false);
 }
 
-void BHAS_Tutorial_2::onFrame() {
+void TutorialSecondPage::onFrame() {
     for (const Touch& touch : Input::touches()) {
         if (touch.phase == TouchPhase::Began) {
             tutorialPanel->setActive(false);
@@ -93,11 +94,11 @@ void BHAS_Tutorial_2::onFrame() {
     }
 }
 
-Routine BHAS_TapToPlay::pulse() {
+Routine PlayButtonPulse::pulse() {
     while (true) {
         co_await tween::scale(object(), Vec3(kLarge), 0.5f);
         co_await tween::scale(object(), Vec3(kSmall), 0.8f);
     }
 }
 
-}  // namespace funfair::BHAS
+}  // namespace funfair::babyhide

@@ -6,41 +6,41 @@
 #include "shell/controls/joystick.h"
 #include "shell/controls/touch_pad.h"
 
-namespace funfair::BHAS {
+namespace funfair::babyhide {
 
 /// The play button, the countdown, a mark for each runner, the controls and the tutorial's two pages.
-class BHAS_UIManager : public Component {
+class Screens : public Component {
 public:
     static constexpr float kBlinkSeconds = 0.5f;
     /// From here down the time blinks red.
     static constexpr int kHurrySeconds = 5;
 
     /// Its being shown switches on the baby's input.
-    Ref<Object> joystickParent;
+    Ref<Object> stickHolder;
     /// The mark in the middle of the view, shown during play.
-    Ref<Object> attackPoint;
+    Ref<Object> aimDot;
     Ref<Joystick> joystick;
     Ref<TouchPad> touchPad;
     /// One a runner; a caught one's is red.
     std::vector<Ref<ui::Image>> skulls;
-    Template skullPrefab;
-    Ref<Object> skullListTf;
-    Ref<ui::Button> tapToPlay;
-    Ref<ui::Button> tutorialBtn_1;
+    Template skullTemplate;
+    Ref<Object> skullRow;
+    Ref<ui::Button> playButton;
+    Ref<ui::Button> tutorialNextButton;
     Ref<Object> tutorialPanel;
-    Ref<Object> tutorial_2;
+    Ref<Object> tutorialSecondPage;
     Ref<ui::Label> timeText;
     /// A line of help for a player who has seen the tutorial before; it goes at their first touch.
     Ref<Object> hint;
 
-    void TapToPlay();
+    void onPlay();
     /// At the first play ever.
-    void ShowTutorial();
-    void Tutorial_1();
-    void ResetSkull();
+    void showTutorial();
+    void nextTutorialPage();
+    void resetSkulls();
     /// Before a runner's catch is counted: the first skulls turn red, one more for each catch.
-    void UpdateSkull();
-    void UpdateTime(int time);
+    void updateSkulls();
+    void updateTime(int time);
     bool isTutorialOpen() const { return tutorialPanel && tutorialPanel->isActiveInTree(); }
 
     /// As the clock shows it: 65 is 01:05.
@@ -55,7 +55,7 @@ private:
 };
 
 /// The tutorial's second page: any touch closes the tutorial.
-class BHAS_Tutorial_2 : public Component {
+class TutorialSecondPage : public Component {
 public:
     Ref<Object> tutorialPanel;
 
@@ -64,7 +64,7 @@ private:
 };
 
 /// Pulses the play button for as long as it shows.
-class BHAS_TapToPlay : public Component {
+class PlayButtonPulse : public Component {
 public:
     static constexpr float kLarge = 1.1f;
     static constexpr float kSmall = 0.9f;
@@ -74,4 +74,4 @@ private:
     Routine pulse();
 };
 
-}  // namespace funfair::BHAS
+}  // namespace funfair::babyhide

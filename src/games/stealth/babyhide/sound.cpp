@@ -2,25 +2,25 @@
 
 #include "foundation/settings/shared_settings.h"
 
-namespace funfair::BHAS {
+namespace funfair::babyhide {
 
-void BHAS_SoundManager::onEnable() {
-    soundEff->volume = SharedSettings::enableFxSetting.get() ? 1.0f : 0.0f;
-    soundBG->volume = SharedSettings::enableMusicSetting.get() ? volumeMusicBg : 0.0f;
+void SoundManager::onEnable() {
+    effects->volume = SharedSettings::enableFxSetting.get() ? 1.0f : 0.0f;
+    music->volume = SharedSettings::enableMusicSetting.get() ? musicVolume : 0.0f;
 }
 
-void BHAS_SoundManager::playSoundBG(const AudioClipPtr& clip) {
+void SoundManager::playMusic(const AudioClipPtr& clip) {
     if (!clip) return;
-    if (soundBG->clip != clip) soundBG->clip = clip;
-    soundBG->play();
+    if (music->clip != clip) music->clip = clip;
+    music->play();
 }
 
-void BHAS_SoundManager::playSoundFx(const AudioClipPtr& clip) {
-    if (clip) soundEff->playOneShot(clip);
+void SoundManager::playEffect(const AudioClipPtr& clip) {
+    if (clip) effects->playOneShot(clip);
 }
 
-void BHAS_SoundManager::stopSoundBG() {
-    soundBG->stop();
+void SoundManager::stopMusic() {
+    music->stop();
 }
 
-}  // namespace funfair::BHAS
+}  // namespace funfair::babyhide

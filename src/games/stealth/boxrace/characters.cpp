@@ -4,13 +4,13 @@
 #include "engine/scene/later.h"
 #include "engine/tween/motion.h"
 #include "games/stealth/boxrace/game_manager.h"
-#include "games/stealth/boxrace/item_ui.h"
+#include "games/stealth/boxrace/hud.h"
 #include "games/stealth/boxrace/items.h"
 #include "games/stealth/boxrace/level_manager.h"
 #include "games/stealth/boxrace/player.h"
 #include "shell/sound/audio_controller.h"
 
-namespace funfair::D {
+namespace funfair::boxrace {
 namespace {
 
 constexpr float kFade = 0.1f;
@@ -23,406 +23,406 @@ const Colour kRed(1, 0, 0, 1);
 /// -20 to 19.9, pushed out of the middle band.
 float clearOfMiddle() {
     const float r = static_cast<float>(Random::below(-200, 200)) * 0.1f;
-    return r > 0 ? r + D_AiCharacter::kClearOfMiddle : r - D_AiCharacter::kClearOfMiddle;
+    return r > 0 ? r + Bot::kClearOfMiddle : r - Bot::kClearOfMiddle;
 }
 
 int moveRandomTurns() {
     return Random::inclusive(1, 3);
 }
 
-D_GameManager& game() {
-    return *D_GameManager::instance;
+GameManager& game() {
+    return *GameManager::instance;
 }
 
 void notify(std::string text, Colour colour) {
-    D_ItemUI::instance->showNotification(std::move(text), colour.r, colour.g, colour.b, colour.a);
+    Hud::instance->showNotification(std::move(text), colour.r, colour.g, colour.b, colour.a);
 }
 
 }  // namespace
 
-float D_AiCharacter::idleSeconds() {
+float Bot::idleSeconds() {
     return static_cast<float>(Random::inclusive(10, 19)) * 0.1f;
 }
 
-void D_AiCharacter::init(D_LevelManager& level) {
+void Bot::initialize(LevelManager& level) {
     levelManager = level;
-    player = D_Player::instance.get();
+    player = Player::instance.get();
     speed = kSpeed;
-    navMeshAgent->setEnabled(false);
-    timeWait = 0;
-    timeDelayRandom = idleSeconds();
-    D_ItemMap& map = *level.currentMap;
-    posMove = map.randomWaypoint();
+    agent->setEnabled(false);
+    waited = 0;
+    idleFor = idleSeconds();
+    Map& map = *level.currentMap;
+    destination = map.randomWaypoint();
     animator->setFloat("speed", 0);
     const float x = clearOfMiddle();
     const float z = clearOfMiddle();
     object().setPosition({x, object().position().y, z});
-    isDead = isHide = isNearby = false;
-    navMeshAgent->setEnabled(true);
+    isDead = isHidden = isNearby = false;
+    agent->setEnabled(true);
     animator->object().setActive(true);
-    objDead->setActive(false);
+    deadBody->setActive(false);
     aiState = AiState::Idle;
-    itemController = map.itemControllers.empty() ? Ref<D_ItemController>() : Random::pick(map.itemControllers);
+    targetBox = map.boxes.empty() ? Ref<MysteryBox>() : Random::pick(map.boxes);
     audioSource->stop();
-    skinChar->initialize();
+    skin->initialize();
     const Colour own = colour();
-    nameUI->colour = own;
-    if (const Ref<MeshRenderer> marker = arrowObj->get<MeshRenderer>()) marker->tint = own;
-    if (const Ref<MeshRenderer> pile = objDead->getInChildren<MeshRenderer>(Search::IncludeInactive)) pile->tint = own;
+    nameTag->colour = own;
+    if (const Ref<MeshRenderer> marker = arrow->get<MeshRenderer>()) marker->tint = own;
+    if (const Ref<MeshRenderer> pile = deadBody->getInChildren<MeshRenderer>(Search::IncludeInactive)) pile->tint = own;
 }
 
-Colour D_AiCharacter::colour() const {
-    if (colors.empty()) return colours::white;
-    return colors[std::clamp(skinChar->rand, 0, static_cast<int>(colors.size()) - 1)];
+Colour Bot::colour() const {
+    if (looks.empty()) return colours::white;
+    return looks[std::clamp(skin->rand, 0, static_cast<int>(looks.size()) - 1)];
 }
 
-void D_AiCharacter::selectName(std::string name) {
-    nameBot = std::move(name);
-    nameUI->text = nameBot;
+void Bot::setName(std::string name) {
+    botName = std::move(name);
+    nameTag->text = botName;
 }
 
-void D_AiCharacter::onFrame() {
+void Bot::onFrame() {
     if (game().isOver() || isDead) {
-        navMeshAgent->setEnabled(false);
+        agent->setEnabled(false);
         return;
     }
-    navMeshAgent->speed = game().isPause ? 0.0f : static_cast<float>(speed);
+    agent->speed = game().isPaused ? 0.0f : static_cast<float>(speed);
     const Vec3 at = object().position();
     const Vec3 playerAt = player->object().position();
-    arrowObj->lookAt({playerAt.x, arrowObj->position().y, playerAt.z});
+    arrow->lookAt({playerAt.x, arrow->position().y, playerAt.z});
     const float apart = maths::flatDistance(at, playerAt);
     if (apart < kFootstepReach) audioSource->volume = std::min(2 / std::max(apart, 0.01f), kFootstepLoudest);
     step();
     takeCover();
 }
 
-void D_AiCharacter::step() {
+void Bot::step() {
     const Vec3 at = object().position();
-    D_ItemMap& map = *levelManager->currentMap;
+    Map& map = *levelManager->currentMap;
     switch (aiState) {
         case AiState::Idle:
-            timeWait += Time::delta();
-            if (timeWait < timeDelayRandom) return;
-            timeDelayRandom = idleSeconds();
-            timeWait = 0;
+            waited += Time::delta();
+            if (waited < idleFor) return;
+            idleFor = idleSeconds();
+            waited = 0;
             aiState = AiState::AutoMove;
             audioSource->play();
             animator->setFloat("speed", 1);
-            navMeshAgent->resume();
+            agent->resume();
             return;
         case AiState::AutoMove: {
-            navMeshAgent->setDestination(posMove);
-            if (maths::flatDistance(at, posMove) > kWaypointReached) return;
-            posMove = map.randomWaypoint();
+            agent->setDestination(destination);
+            if (maths::flatDistance(at, destination) > kWaypointReached) return;
+            destination = map.randomWaypoint();
             const int draw = Random::inclusive(0, 9);
             if (draw <= 2) return;
             if (draw <= 5) {
                 aiState = AiState::Idle;
                 animator->setFloat("speed", 0);
                 audioSource->stop();
-                navMeshAgent->stop();
+                agent->stop();
                 return;
             }
-            if (map.itemControllers.empty()) return;
-            itemController = Random::pick(map.itemControllers);
-            if (!itemController->isTutorial) aiState = AiState::FindItem;
+            if (map.boxes.empty()) return;
+            targetBox = Random::pick(map.boxes);
+            if (!targetBox->isMarked) aiState = AiState::FindItem;
             return;
         }
         case AiState::FindItem:
-            if (!itemController || itemController->took) {
+            if (!targetBox || targetBox->isTaken) {
                 aiState = AiState::AutoMove;
                 return;
             }
-            navMeshAgent->setDestination(itemController->object().position());
+            agent->setDestination(targetBox->object().position());
             return;
-        case AiState::ReturnItem: navMeshAgent->setDestination(kGreenAreaPoint); return;
+        case AiState::ReturnItem: agent->setDestination(kGreenAreaPoint); return;
     }
 }
 
-void D_AiCharacter::takeCover() {
-    const D_BossController* boss = levelManager->currentbossController.get();
+void Bot::takeCover() {
+    const Boss* boss = levelManager->currentBoss.get();
     if (!boss) return;
-    dirBoss = glm::distance(object().position(), boss->object().position());
+    bossDistance = glm::distance(object().position(), boss->object().position());
     if (!game().isStartGame) return;
-    if (dirBoss <= kBossNear && !isNearby) {
+    if (bossDistance <= kBossNear && !isNearby) {
         isNearby = true;
         if (Random::below(0, 100) > kStaysOut) return;
-        tween::jumpLocal(*animBox, {0, 1.5f, 0}, 0.4f, {.height = 3}).ease(Ease::Linear);
-        tween::scale(*animBox, Vec3(3), 0.4f).ease(Ease::Linear);
+        tween::jumpLocal(*carriedBox, {0, 1.5f, 0}, 0.4f, {.height = 3}).ease(Ease::Linear);
+        tween::scale(*carriedBox, Vec3(3), 0.4f).ease(Ease::Linear);
         tween::scale(animator->object(), Vec3(0.5f), 0.5f).delay(0.16f).ease(Ease::Linear);
         speed = kHiddenSpeed;
-        isHide = true;
-    } else if (dirBoss > kBossNear && isHide) {
-        isHide = false;
-        run(later(static_cast<float>(Random::inclusive(10, 24)) * 0.1f, [this] { openBox(); }));
+        isHidden = true;
+    } else if (bossDistance > kBossNear && isHidden) {
+        isHidden = false;
+        run(later(static_cast<float>(Random::inclusive(10, 24)) * 0.1f, [this] { dropBox(); }));
     }
 }
 
-void D_AiCharacter::openBox() {
+void Bot::dropBox() {
     animator->setFloat("speed", 1);
-    tween::jumpLocal(*animBox, {1.3f, 1.7f, 0}, 0.4f, {.height = 3}).ease(Ease::Linear);
-    tween::scale(*animBox, {0.2f, 1, 1}, 0.4f).ease(Ease::Linear);
+    tween::jumpLocal(*carriedBox, {1.3f, 1.7f, 0}, 0.4f, {.height = 3}).ease(Ease::Linear);
+    tween::scale(*carriedBox, {0.2f, 1, 1}, 0.4f).ease(Ease::Linear);
     tween::scale(animator->object(), Vec3(kBodyScale), 0.5f).ease(Ease::Linear).onComplete({this, [this] {
                                                                                                 isNearby = false;
                                                                                             }});
     speed = kSpeed;
 }
 
-void D_AiCharacter::onTriggerEnter(Collider& other) {
+void Bot::onTriggerEnter(Collider& other) {
     if (isDead || game().isOver()) return;
-    if (const Ref<D_ItemController> box = other.object().get<D_ItemController>()) {
-        if (!isHold && !box->took && &other == box->collider.get()) pickUp(*box);
+    if (const Ref<MysteryBox> box = other.object().get<MysteryBox>()) {
+        if (!isFull && !box->isTaken && &other == box->collider.get()) pickUp(*box);
         return;
     }
-    if (isHold && other.object().get<D_PosCube>()) deliver();
+    if (isFull && other.object().get<GreenArea>()) deliver();
 }
 
-void D_AiCharacter::pickUp(D_ItemController& box) {
-    isHold = true;
-    itemController = box;
+void Bot::pickUp(MysteryBox& box) {
+    isFull = true;
+    targetBox = box;
     box.pickUp(false);
     levelManager->currentMap->remove(box);
     Object& carried = box.object();
-    carried.setParent(posItem);
+    carried.setParent(carryPoint);
     carried.setLocalPosition(Vec3(0));
     carried.setLocalRotation(Quat());
     carried.setLocalScale(Vec3(1));
-    navMeshAgent->resume();
+    agent->resume();
     animator->setFloat("speed", 1);
     aiState = AiState::ReturnItem;
     animator->setFloat("moveState", 1);
-    notify(nameBot + " found a mystery box", kGreen);
+    notify(botName + " found a mystery box", kGreen);
 }
 
-void D_AiCharacter::deliver() {
-    D_PosCube& green = *levelManager->currentMap->posCube;
-    notify(fmt::format("{} put the box in the green area ({}/{})", nameBot, green.idcubeNext + 1,
-                       D_ItemUI::instance->countBoxStart),
+void Bot::deliver() {
+    GreenArea& green = *levelManager->currentMap->greenArea;
+    notify(fmt::format("{} put the box in the green area ({}/{})", botName, green.nextSlot + 1,
+                       Hud::instance->boxesAtStart),
            kGreen);
-    const Ref<D_ItemController> box = itemController;
-    if (box && box->tutorialFolow) box->tutorialFolow->destroy();
-    isHold = false;
-    itemController = {};
+    const Ref<MysteryBox> box = targetBox;
+    if (box && box->marker) box->marker->destroy();
+    isFull = false;
+    targetBox = {};
     aiState = AiState::AutoMove;
     animator->setFloat("moveState", 0);
     AudioController::instance->playOneShot("Deliver", 0.5f);
-    green.parentCube(box);
+    green.stackBox(box);
 }
 
-void D_AiCharacter::botDead() {
+void Bot::die() {
     if (isDead) return;
     isDead = true;
     death = run(dying());
 }
 
-void D_AiCharacter::leaveLevel() {
-    std::erase_if(levelManager->aiCharacters, [this](const Ref<D_AiCharacter>& bot) { return bot.get() == this; });
+void Bot::leaveLevel() {
+    std::erase_if(levelManager->livingBots, [this](const Ref<Bot>& bot) { return bot.get() == this; });
 }
 
-Routine D_AiCharacter::dying() {
+Routine Bot::dying() {
     co_await seconds(kDeathDelay);
     if (bodyCollider) bodyCollider->setEnabled(false);
-    if (isHold && itemController) {
-        itemController->dropOnMap(levelManager->object());
-        levelManager->currentMap->itemControllers.push_back(itemController);
-        D_ItemUI::instance->instructionBnt->object().setActive(!game().isOver());
+    if (isFull && targetBox) {
+        targetBox->dropOnMap(levelManager->object());
+        levelManager->currentMap->boxes.push_back(targetBox);
+        Hud::instance->findBoxButton->object().setActive(!game().isOver());
     }
-    isHold = false;
-    itemController = {};
+    isFull = false;
+    targetBox = {};
     leaveLevel();
-    D_ItemUI::instance->botDeath();
+    Hud::instance->countDeath();
     animator->object().setActive(false);
-    animBox->setActive(false);
-    objDead->setActive(true);
-    objDead->setEuler({70, static_cast<float>(Random::inclusive(0, 360)), 0});
+    carriedBox->setActive(false);
+    deadBody->setActive(true);
+    deadBody->setEuler({70, static_cast<float>(Random::inclusive(0, 360)), 0});
     audioSource->stop();
-    fxDeath->play();
+    deathEffect->play();
     AudioController::instance->playOneShot("Killed");
-    notify(nameBot + " was killed", kRed);
+    notify(botName + " was killed", kRed);
 }
 
-float D_BossController::idleSeconds() {
+float Boss::idleSeconds() {
     return static_cast<float>(Random::inclusive(10, 19)) * 0.1f;
 }
 
-void D_BossController::initialize(D_GameManager& game, D_LevelManager& level) {
+void Boss::initialize(GameManager& game, LevelManager& level) {
     gameManager = game;
     levelManager = level;
 }
 
-void D_BossController::startGame() {
+void Boss::startGame() {
     object().setPosition({0, 0, 9});
     object().setEuler({0, 180, 0});
-    timeWait = 0;
-    timeDelayRandom = idleSeconds();
-    countMoveRandom = static_cast<float>(moveRandomTurns());
-    posMove = levelManager->currentMap->randomWaypoint();
+    waited = 0;
+    idleFor = idleSeconds();
+    turnsLeft = static_cast<float>(moveRandomTurns());
+    destination = levelManager->currentMap->randomWaypoint();
     const int shown = Random::below(0, std::ssize(boss));
     for (int i = 0; i < std::ssize(boss); ++i) boss[i]->object().setActive(i == shown);
     animator = boss[shown];
-    audioSource->clip = shown != 0 ? chansawSound : rainBowSound;
+    audioSource->clip = shown != 0 ? chainsawSound : rainbowSound;
     animator->setBool("isLoop", false);
     animator->setFloat("speed", 0);
-    navMeshAgent->setEnabled(true);
+    agent->setEnabled(true);
     speed = kPatrolSpeed;
-    isAttack = false;
-    bossState = BossState::Idle;
-    colliderCheckAttack->object().setActive(false);
+    isStriking = false;
+    state = BossState::Idle;
+    sight->object().setActive(false);
 }
 
-void D_BossController::onFrame() {
+void Boss::onFrame() {
     if (gameManager->isOver() || !gameManager->isStartGame) return;
-    navMeshAgent->speed = gameManager->isPause ? 0.0f : speed;
-    switch (bossState) {
+    agent->speed = gameManager->isPaused ? 0.0f : speed;
+    switch (state) {
         case BossState::Idle:
-            timeWait += Time::delta();
+            waited += Time::delta();
             animator->setFloat("speed", 0);
-            if (timeWait < timeDelayRandom) return;
-            timeDelayRandom = idleSeconds();
-            timeWait = 0;
-            bossState = Random::chance(0.5f) ? BossState::MoveRandom : BossState::AutoMove;
-            navMeshAgent->resume();
-            if (bossState == BossState::MoveRandom) navMeshAgent->clearPath();
+            if (waited < idleFor) return;
+            idleFor = idleSeconds();
+            waited = 0;
+            state = Random::chance(0.5f) ? BossState::MoveRandom : BossState::AutoMove;
+            agent->resume();
+            if (state == BossState::MoveRandom) agent->clearPath();
             return;
         case BossState::AutoMove: {
-            navMeshAgent->setDestination(posMove);
-            dir = maths::flatDistance(object().position(), posMove);
+            agent->setDestination(destination);
+            waypointDistance = maths::flatDistance(object().position(), destination);
             animator->setFloat("speed", 1);
-            if (dir > kWaypointReached) return;
-            posMove = levelManager->currentMap->randomWaypoint();
+            if (waypointDistance > kWaypointReached) return;
+            destination = levelManager->currentMap->randomWaypoint();
             const int draw = Random::inclusive(0, 2);
             if (draw == 2) {
-                bossState = BossState::Idle;
-                navMeshAgent->stop();
+                state = BossState::Idle;
+                agent->stop();
             } else if (draw == 1) {
-                bossState = BossState::MoveRandom;
-                navMeshAgent->clearPath();
+                state = BossState::MoveRandom;
+                agent->clearPath();
             }
             return;
         }
         case BossState::MoveRandom:
-            timeWait += Time::delta();
-            TaticMoveAround();
+            waited += Time::delta();
+            circle();
             animator->setFloat("speed", 1);
-            if (bossState == BossState::MoveRandom && timeWait >= kCircleSeconds) toAutoMove();
+            if (state == BossState::MoveRandom && waited >= kCircleSeconds) toAutoMove();
             return;
-        case BossState::StartAttack: attackCharacter(); return;
+        case BossState::StartAttack: chase(); return;
     }
 }
 
-void D_BossController::toAutoMove() {
-    timeWait = 0;
-    countMoveRandom = static_cast<float>(moveRandomTurns());
-    bossState = BossState::AutoMove;
+void Boss::toAutoMove() {
+    waited = 0;
+    turnsLeft = static_cast<float>(moveRandomTurns());
+    state = BossState::AutoMove;
 }
 
-Vec3 D_BossController::heading() const {
+Vec3 Boss::heading() const {
     const Vec3 at = maths::flat(object().position());
     // A quarter turn about +y takes (x, z) to (z, -x).
-    return Vec3(at.z, 0, -at.x) * static_cast<float>(directRevert);
+    return Vec3(at.z, 0, -at.x) * static_cast<float>(circlingSign);
 }
 
-void D_BossController::TaticMoveAround() {
+void Boss::circle() {
     // A turn away from a wall is under way: it turns where it stands.
     if (turning.isRunning()) return;
-    CheckGroundInfront();
-    if (bossState != BossState::MoveRandom || turning.isRunning()) return;
-    RevertDirect();
+    turnAtWall();
+    if (state != BossState::MoveRandom || turning.isRunning()) return;
+    reverseCircling();
     const Vec3 way = heading();
     if (glm::length(way) < 1e-4f) return;
     object().setForward(way);
     characterController->move(glm::normalize(way) * speed * Time::delta());
 }
 
-void D_BossController::CheckGroundInfront() {
+void Boss::turnAtWall() {
     const Ray ray{object().position() + Vec3(0, kEyeHeight, 0), object().forward()};
     if (!physics::raycast(ray, kWallLook, QueryFilter(groundLayer).solidOnly())) return;
     const float turn = static_cast<float>(Random::inclusive(45, 134));
     turning = tween::rotateLocal(object(), {0, turn, 0}, 0.5f, tween::Turn::Relative);
-    countMoveRandom -= 1;
-    if (countMoveRandom <= 0 || timeWait >= kCircleSeconds) toAutoMove();
+    turnsLeft -= 1;
+    if (turnsLeft <= 0 || waited >= kCircleSeconds) toAutoMove();
 }
 
-void D_BossController::RevertDirect() {
-    if (directRevert != 1) return;
-    directRevert = -1;
-    run(later(static_cast<float>(Random::inclusive(1, 3)), [this] { directRevert = 1; }));
+void Boss::reverseCircling() {
+    if (circlingSign != 1) return;
+    circlingSign = -1;
+    run(later(static_cast<float>(Random::inclusive(1, 3)), [this] { circlingSign = 1; }));
 }
 
-void D_BossController::detect(Collider& other) {
-    if (gameManager->isOver() || !gameManager->isStartGame || bossState == BossState::StartAttack) return;
+void Boss::detect(Collider& other) {
+    if (gameManager->isOver() || !gameManager->isStartGame || state == BossState::StartAttack) return;
     Object& seen = other.object();
-    if (const Ref<D_Player> player = seen.get<D_Player>()) {
-        if (player->isHide) return;
-    } else if (const Ref<D_AiCharacter> bot = seen.get<D_AiCharacter>()) {
-        if (bot->isDead || bot->isHide || &other != bot->bodyCollider.get()) return;
-        dirBot = 0;
+    if (const Ref<Player> player = seen.get<Player>()) {
+        if (player->isHidden) return;
+    } else if (const Ref<Bot> bot = seen.get<Bot>()) {
+        if (bot->isDead || bot->isHidden || &other != bot->bodyCollider.get()) return;
+        preyDistance = 0;
     } else {
         return;
     }
-    colliderCheckAttack->setEnabled(false);
-    posAttack = seen;
-    bossState = BossState::StartAttack;
+    sight->setEnabled(false);
+    prey = seen;
+    state = BossState::StartAttack;
     turning.kill();
-    navMeshAgent->resume();
-    timeWait = 0;
+    agent->resume();
+    waited = 0;
     if (audioSource->clip) audioSource->play();
 }
 
-void D_BossController::attackCharacter() {
-    if (isAttack) return;
-    const Ref<D_AiCharacter> bot = posAttack ? posAttack->get<D_AiCharacter>() : Ref<D_AiCharacter>();
-    const Ref<D_Player> player = posAttack ? posAttack->get<D_Player>() : Ref<D_Player>();
-    if ((!bot && !player) || (bot && bot->isDead)) return delayAttack();
+void Boss::chase() {
+    if (isStriking) return;
+    const Ref<Bot> bot = prey ? prey->get<Bot>() : Ref<Bot>();
+    const Ref<Player> player = prey ? prey->get<Player>() : Ref<Player>();
+    if ((!bot && !player) || (bot && bot->isDead)) return backToPatrol();
     speed = kAttackSpeed;
-    const Vec3 to = posAttack->position();
-    navMeshAgent->setDestination({to.x, 0, to.z});
+    const Vec3 to = prey->position();
+    agent->setDestination({to.x, 0, to.z});
     animator->setFloat("speed", 1);
-    dirBot = maths::flatDistance(object().position(), to);
-    timeWait += Time::delta();
-    if (timeWait > kChaseSeconds) return giveUp();
+    preyDistance = maths::flatDistance(object().position(), to);
+    waited += Time::delta();
+    if (waited > kChaseSeconds) return giveUp();
     if (bot) {
-        if (bot->isHide) return delayAttack();
-        if (dirBot > kBotReach) return;
-        bot->botDead();
-        isAttack = true;
-        navMeshAgent->setEnabled(false);
+        if (bot->isHidden) return backToPatrol();
+        if (preyDistance > kBotReach) return;
+        bot->die();
+        isStriking = true;
+        agent->setEnabled(false);
         object().setForward(maths::flat(to - object().position()));
         animator->crossFade("Attack", kFade);
-        run(later(kBlowSeconds, [this] { delayAttack(); }));
+        run(later(kBlowSeconds, [this] { backToPatrol(); }));
         return;
     }
-    if (player->isHide) return delayAttack();
-    if (dirBot > kPlayerReach) return;
-    isAttack = true;
-    navMeshAgent->setEnabled(false);
+    if (player->isHidden) return backToPatrol();
+    if (preyDistance > kPlayerReach) return;
+    isStriking = true;
+    agent->setEnabled(false);
     object().setForward(maths::flat(to - object().position()));
     animator->setBool("isLoop", false);
     animator->crossFade("ComboAttack", kFade);
-    colliderCheckAttack->setEnabled(false);
-    player->playerDead();
+    sight->setEnabled(false);
+    player->caught();
 }
 
-void D_BossController::giveUp() {
-    timeWait = 0;
+void Boss::giveUp() {
+    waited = 0;
     speed = kPatrolSpeed;
-    colliderCheckAttack->setEnabled(true);
+    sight->setEnabled(true);
     toAutoMove();
 }
 
-void D_BossController::delayAttack() {
+void Boss::backToPatrol() {
     if (gameManager->isOver()) return;
-    timeWait = 0;
+    waited = 0;
     speed = kPatrolSpeed;
-    navMeshAgent->setEnabled(true);
-    colliderCheckAttack->setEnabled(true);
+    agent->setEnabled(true);
+    sight->setEnabled(true);
     toAutoMove();
-    isAttack = false;
-    posAttack = {};
+    isStriking = false;
+    prey = {};
 }
 
-void D_ColliderAttack::onTriggerEnter(Collider& other) {
-    if (bossController) bossController->detect(other);
+void BossSight::onTriggerEnter(Collider& other) {
+    if (boss) boss->detect(other);
 }
 
-}  // namespace funfair::D
+}  // namespace funfair::boxrace

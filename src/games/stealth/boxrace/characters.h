@@ -12,12 +12,12 @@
 #include "prelude/prelude.h"
 #include "shell/shop/skin_char.h"
 
-namespace funfair::D {
+namespace funfair::boxrace {
 
-class D_GameManager;
-class D_ItemController;
-class D_LevelManager;
-class D_Player;
+class GameManager;
+class MysteryBox;
+class LevelManager;
+class Player;
 
 enum class AiState { Idle, AutoMove, FindItem, ReturnItem };
 enum class BossState { Idle, AutoMove, MoveRandom, StartAttack };
@@ -27,7 +27,7 @@ inline const Vec3 kGreenAreaPoint(5, 0, 5);
 
 /// A computer player: it wanders between the waypoints, fetches boxes to the green area, and pulls a box over itself
 /// when the boss comes near.
-class D_AiCharacter : public Component {
+class Bot : public Component {
 public:
     static constexpr int kSpeed = 10;
     static constexpr int kHiddenSpeed = 2;
@@ -47,40 +47,40 @@ public:
     /// Its object is the body.
     Ref<Animator> animator;
     /// The box disguise.
-    Ref<Object> animBox;
-    Ref<Object> objDead;
-    Ref<ParticleSystem> fxDeath;
+    Ref<Object> carriedBox;
+    Ref<Object> deadBody;
+    Ref<ParticleSystem> deathEffect;
     Ref<AudioSource> audioSource;
-    Ref<NavAgent> navMeshAgent;
+    Ref<NavAgent> agent;
     /// Its own collider, which sets off triggers.
     Ref<Collider> bodyCollider;
-    Vec3 posMove{0};
-    Ref<D_LevelManager> levelManager;
-    Ref<D_Player> player;
-    float timeWait = 0;
-    float timeDelayRandom = 1;
+    Vec3 destination{0};
+    Ref<LevelManager> levelManager;
+    Ref<Player> player;
+    float waited = 0;
+    float idleFor = 1;
     bool isDead = false;
-    bool isHide = false;
+    bool isHidden = false;
     /// The boss has come near since it last took its disguise off.
     bool isNearby = false;
-    bool isHold = false;
-    Ref<D_ItemController> itemController;
+    bool isFull = false;
+    Ref<MysteryBox> targetBox;
     /// Where a carried box sits.
-    Ref<Object> posItem;
-    std::string nameBot;
-    Ref<ui::Label> nameUI;
+    Ref<Object> carryPoint;
+    std::string botName;
+    Ref<ui::Label> nameTag;
     /// A marker over its head, in its colour, that points to the player.
-    Ref<Object> arrowObj;
-    std::vector<Colour> colors;
+    Ref<Object> arrow;
+    std::vector<Colour> looks;
     /// Draws the colour of its body.
-    Ref<SkinChar> skinChar;
-    float dirBoss = 0;
+    Ref<SkinChar> skin;
+    float bossDistance = 0;
 
-    void init(D_LevelManager& level);
-    void selectName(std::string name);
-    void botDead();
-    void openBox();
-    /// Its colour, as drawn by `init`.
+    void initialize(LevelManager& level);
+    void setName(std::string name);
+    void die();
+    void dropBox();
+    /// Its colour, as drawn by `initialize`.
     Colour colour() const;
 
     void onTriggerEnter(Collider& other) override;
@@ -89,7 +89,7 @@ private:
     void onFrame() override;
     void step();
     void takeCover();
-    void pickUp(D_ItemController& box);
+    void pickUp(MysteryBox& box);
     void deliver();
     Routine dying();
     /// Takes itself off the level's list of living bots.
@@ -101,7 +101,7 @@ private:
 
 /// The boss: it walks between waypoints, circles the middle of the map, and goes for the first player or bot in the
 /// open that walks into its view.
-class D_BossController : public Component {
+class Boss : public Component {
 public:
     static constexpr float kPatrolSpeed = 7;
     static constexpr float kAttackSpeed = 15;
@@ -114,44 +114,44 @@ public:
     static constexpr float kWallLook = 3;
     static constexpr float kEyeHeight = 1;
 
-    BossState bossState = BossState::Idle;
+    BossState state = BossState::Idle;
     /// Its models; one is shown.
     std::vector<Ref<Animator>> boss;
     Ref<Animator> animator;
-    Ref<NavAgent> navMeshAgent;
+    Ref<NavAgent> agent;
     Ref<CharacterController> characterController;
     float speed = kPatrolSpeed;
-    Ref<D_LevelManager> levelManager;
-    Ref<D_GameManager> gameManager;
-    Vec3 posMove{0};
-    float dir = 0;
+    Ref<LevelManager> levelManager;
+    Ref<GameManager> gameManager;
+    Vec3 destination{0};
+    float waypointDistance = 0;
     /// The trigger that it sees with.
-    Ref<Collider> colliderCheckAttack;
-    Ref<Object> posAttack;
-    float dirBot = 0;
-    bool isAttack = false;
-    float timeWait = 0;
-    float timeDelayRandom = 1;
-    float countMoveRandom = 1;
-    int directRevert = 1;
+    Ref<Collider> sight;
+    Ref<Object> prey;
+    float preyDistance = 0;
+    bool isStriking = false;
+    float waited = 0;
+    float idleFor = 1;
+    float turnsLeft = 1;
+    int circlingSign = 1;
     Ref<AudioSource> audioSource;
-    AudioClipPtr rainBowSound, chansawSound;
+    AudioClipPtr rainbowSound, chainsawSound;
     /// What the walls that it turns at are on.
     LayerMask groundLayer;
 
-    void initialize(D_GameManager& game, D_LevelManager& level);
+    void initialize(GameManager& game, LevelManager& level);
     void startGame();
     /// Something walked into its view.
     void detect(Collider& other);
-    void attackCharacter();
-    void delayAttack();
-    void TaticMoveAround();
-    void CheckGroundInfront();
-    void RevertDirect();
+    void chase();
+    void backToPatrol();
+    void circle();
+    void turnAtWall();
+    void reverseCircling();
     /// The way it heads while circling.
     Vec3 heading() const;
     /// Whom it goes for, if anyone.
-    Ref<Object> target() const { return bossState == BossState::StartAttack ? posAttack : Ref<Object>(); }
+    Ref<Object> target() const { return state == BossState::StartAttack ? prey : Ref<Object>(); }
 
 private:
     void onFrame() override;
@@ -163,11 +163,11 @@ private:
 };
 
 /// The boss's view: tells it of whatever walks in.
-class D_ColliderAttack : public Component {
+class BossSight : public Component {
 public:
-    Ref<D_BossController> bossController;
+    Ref<Boss> boss;
 
     void onTriggerEnter(Collider& other) override;
 };
 
-}  // namespace funfair::D
+}  // namespace funfair::boxrace

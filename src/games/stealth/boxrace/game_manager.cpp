@@ -2,40 +2,41 @@
 
 #include "ads/ingame/billboards/ad_canvas_helper.h"
 #include "games/stealth/boxrace/boosters.h"
-#include "games/stealth/boxrace/item_ui.h"
+#include "games/stealth/boxrace/hud.h"
 #include "games/stealth/boxrace/level_manager.h"
 #include "games/stealth/boxrace/player.h"
 #include "shell/shell.h"
 
-namespace funfair::D {
+namespace funfair::boxrace {
 
-void D_GameManager::onFirstFrame() {
+void GameManager::onFirstFrame() {
     player->initialize(*this);
-    itemUI->initialize(*this, *levelManager);
-    supportItem->initialize(*this, *itemUI);
-    itemUI->showAdsInGame->initialize(*this);
-    itemUI->secondChance->initialize(*this);
+    hud->initialize(*this, *levelManager);
+    startBoosters->initialize(*this, *hud);
+    hud->boosterOffer->initialize(*this);
+    hud->timeOutPanel->initialize(*this);
     AdCanvasHelper::freeAll();
     startGame();
 }
 
-void D_GameManager::startGame() {
-    gameState = GameState::StartGame;
+void GameManager::startGame() {
+    if (!LevelLife::instance->isReady()) LevelLife::instance->restart();
+    isWon = false;
     isStartGame = false;
     player->startGame();
     levelManager->startGame();
-    itemUI->startGame(levelManager->countCharacter);
-    isDoubleItem = isUpSpeed = false;
-    countItem = 0;
-    isPause = isSupportItem = true;
+    hud->startGame(levelManager->botCount);
+    isDoubleCarry = isSpeedBoosted = false;
+    carriedCount = 0;
+    isPaused = isBoosterPanelOpen = true;
     AudioController::instance->playMusic("Theme", 1, true);
 }
 
-void D_GameManager::finish(bool isWin) {
-    if (isOver()) return;
-    gameState = isWin ? GameState::WinGame : GameState::LoseGame;
-    isPause = true;
-    itemUI->closePanels();
+void GameManager::finish(bool isWin) {
+    if (!LevelLife::instance->decide()) return;
+    isWon = isWin;
+    isPaused = true;
+    hud->closePanels();
     after(kReportDelay, [isWin] {
         if (isWin) {
             GameHost::instance->onCompleteGame();
@@ -45,23 +46,23 @@ void D_GameManager::finish(bool isWin) {
     });
 }
 
-void D_GameManager::doubleItem() {
-    isDoubleItem = true;
-    itemUI->objItem2->setActive(true);
+void GameManager::doubleCarry() {
+    isDoubleCarry = true;
+    hud->secondSlot->setActive(true);
 }
 
-void D_GameManager::upSpeed() {
+void GameManager::speedUp() {
     player->speed = kBoostedSpeed;
-    isUpSpeed = true;
+    isSpeedBoosted = true;
 }
 
-void D_GameManager::moreTime() {
-    itemUI->timeState += kMoreSeconds;
+void GameManager::moreTime() {
+    hud->secondsLeft += kMoreSeconds;
 }
 
-void D_GameManager::addBot() {
-    levelManager->creativeBot(kMoreBots);
-    itemUI->addBot(kMoreBots);
+void GameManager::addBots() {
+    levelManager->addBots(kMoreBots);
+    hud->addBots(kMoreBots);
 }
 
-}  // namespace funfair::D
+}  // namespace funfair::boxrace

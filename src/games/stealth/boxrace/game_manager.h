@@ -2,25 +2,25 @@
 
 #include "engine/scene/component.h"
 #include "prelude/prelude.h"
+#include "shell/level/level_life.h"
 #include "shell/util/sole_instance.h"
 
-namespace funfair::D {
+namespace funfair::boxrace {
 
-class D_CameraHandle;
-class D_CamMiniMap;
-class D_InputHandle;
-class D_ItemUI;
-class D_LevelManager;
-class D_Player;
-class D_SupportItem;
-
-enum class GameState { StartGame, WinGame, LoseGame };
+class CameraRig;
+class MiniMapCamera;
+class Controls;
+class Hud;
+class LevelManager;
+class Player;
+class StartBoosters;
 
 /// The course of one level of the box race: the pre-start panel, the countdown, the race, and its one ending, which is
-/// told to the shell two seconds later.
-class D_GameManager : public Component {
+/// told to the shell two seconds later. The level's life (ready behind the pre-start panel, playing, decided) is the
+/// shell's `LevelLife`; the countdown is the race's own.
+class GameManager : public Component {
 public:
-    static inline SoleInstance<D_GameManager> instance;
+    static inline SoleInstance<GameManager> instance;
 
     /// From the ending to the shell's panel.
     static constexpr float kReportDelay = 2;
@@ -28,42 +28,43 @@ public:
     static constexpr float kMoreSeconds = 30;
     static constexpr int kMoreBots = 2;
 
-    GameState gameState = GameState::StartGame;
-    Ref<D_CameraHandle> cameraHandle;
-    Ref<D_LevelManager> levelManager;
-    Ref<D_InputHandle> inputHandle;
-    Ref<D_ItemUI> itemUI;
-    Ref<D_SupportItem> supportItem;
-    Ref<D_Player> player;
-    Ref<D_CamMiniMap> camMiniMap;
+    /// How the level was decided, once it is.
+    bool isWon = false;
+    Ref<CameraRig> cameraHandle;
+    Ref<LevelManager> levelManager;
+    Ref<Controls> inputHandle;
+    Ref<Hud> hud;
+    Ref<StartBoosters> startBoosters;
+    Ref<Player> player;
+    Ref<MiniMapCamera> miniMapCamera;
 
     /// The countdown has ended.
     bool isStartGame = false;
     /// The agents of bots and boss stand, and the HUD's clocks and the camera stop; the player still walks.
-    bool isPause = false;
+    bool isPaused = false;
     /// A booster panel is open.
-    bool isSupportItem = false;
+    bool isBoosterPanelOpen = false;
     /// The player may carry two boxes.
-    bool isDoubleItem = false;
-    bool isUpSpeed = false;
+    bool isDoubleCarry = false;
+    bool isSpeedBoosted = false;
     /// Boxes that the player carries, 0 to 2.
-    int countItem = 0;
+    int carriedCount = 0;
 
     void startGame();
     /// Ends the level. Only the first call of a level counts: it closes the game's panels, and the shell hears of it
     /// once.
     void finish(bool isWin);
-    bool isOver() const { return gameState != GameState::StartGame; }
+    bool isOver() const { return LevelLife::instance->isDecided(); }
 
     // The boosters.
-    void doubleItem();
-    void upSpeed();
+    void doubleCarry();
+    void speedUp();
     void moreTime();
-    void addBot();
+    void addBots();
 
 private:
     void onCreate() override { instance.set(*this); }
     void onFirstFrame() override;
 };
 
-}  // namespace funfair::D
+}  // namespace funfair::boxrace

@@ -8,40 +8,40 @@
 #include "prelude/prelude.h"
 #include "shell/util/sole_instance.h"
 
-namespace funfair::D {
+namespace funfair::boxrace {
 
-class D_AiCharacter;
-class D_BossController;
-class D_GameManager;
-class D_ItemMap;
+class Bot;
+class Boss;
+class GameManager;
+class Map;
 
 /// One authored level.
-struct D_LevelInfo {
+struct LevelInfo {
     /// Indexes into the boss templates; only the first counts, and none means no boss.
     std::vector<int> levelBoss;
-    int countBots = 0;
-    int countBoxs = 0;
+    int botCount = 0;
+    int boxCount = 0;
     /// The time limit, in seconds.
-    int times = 0;
+    int seconds = 0;
 };
 
 /// Everything that the levels are made of.
-struct D_LevelContainerSO {
-    std::vector<D_LevelInfo> levelInfo;
-    /// One map for each authored level; they carry a D_ItemMap.
-    std::vector<Template> itemMap;
-    /// They carry a D_BossController.
-    std::vector<Template> bossControllers;
-    /// A bot, carrying a D_AiCharacter.
-    Template aiCharacter;
-    /// The marker over a box, carrying a D_ItemTutorial.
-    Template itemTutorial;
+struct LevelData {
+    std::vector<LevelInfo> levelInfo;
+    /// One map for each authored level; they carry a Map.
+    std::vector<Template> maps;
+    /// They carry a Boss.
+    std::vector<Template> bosses;
+    /// A bot, carrying a Bot.
+    Template botTemplate;
+    /// The marker over a box, carrying a BoxMarker.
+    Template markerTemplate;
 };
 
 /// Builds a level: its map, its boss, its boxes and its bots.
-class D_LevelManager : public Component {
+class LevelManager : public Component {
 public:
-    static inline SoleInstance<D_LevelManager> instance;
+    static inline SoleInstance<LevelManager> instance;
 
     /// Beyond the authored levels, the boxes lie between these, with this many bots and this long.
     static constexpr int kFewestBoxes = 9;
@@ -49,32 +49,32 @@ public:
     static constexpr int kBotsBeyond = 10;
     static constexpr int kSecondsBeyond = 300;
 
-    D_LevelContainerSO levelContainerSO;
-    Ref<D_ItemMap> currentMap;
-    int countCharacter = 0;
-    /// A mystery box, carrying a D_ItemController.
-    Template itemController;
-    Ref<D_BossController> currentbossController;
+    LevelData levelData;
+    Ref<Map> currentMap;
+    int botCount = 0;
+    /// A mystery box, carrying a MysteryBox.
+    Template boxTemplate;
+    Ref<Boss> currentBoss;
     /// The bots that are alive.
-    std::vector<Ref<D_AiCharacter>> aiCharacters;
-    Ref<D_GameManager> gameManager;
+    std::vector<Ref<Bot>> livingBots;
+    Ref<GameManager> gameManager;
     /// At least as many as the most bots of a level.
-    std::vector<std::string> nameBot;
+    std::vector<std::string> botName;
 
     /// Whether the shell's level is beyond the authored ones, and the authored level that it stands for otherwise.
     static bool isBeyond(int level, int authored) { return level > authored; }
 
     void startGame();
     /// Adds bots to the level, named from the end of the list, and tells of each.
-    void creativeBot(int countBot);
+    void addBots(int countBot);
     /// Marks the nearest box that lies on the map and has no marker yet.
-    void showTutorial();
+    void markNearestBox();
 
 private:
     void onCreate() override { instance.set(*this); }
-    D_AiCharacter& addBot();
+    Bot& addBots();
 
     int mapIndex_ = 0;
 };
 
-}  // namespace funfair::D
+}  // namespace funfair::boxrace

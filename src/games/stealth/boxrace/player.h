@@ -10,21 +10,21 @@
 #include "shell/controls/touch_pad.h"
 #include "shell/util/sole_instance.h"
 
-namespace funfair::D {
+namespace funfair::boxrace {
 
-class D_CameraHandle;
-class D_GameManager;
-class D_InputHandle;
-class D_ItemController;
+class CameraRig;
+class GameManager;
+class Controls;
+class MysteryBox;
 
 /// A place to hide from the boss, such as a wardrobe; its doors, if it has them, swing open and shut.
-class ItemCtrl : public Component {
+class HidingPlace : public Component {
 public:
     static constexpr float kSwingSeconds = 0.25f;
 
-    Ref<Object> posHide;
-    Ref<Object> door1, door2;
-    bool isDoor = false;
+    Ref<Object> hidingPoint;
+    Ref<Object> leftDoor, rightDoor;
+    bool hasDoors = false;
 
     /// Opens the doors, and shuts them again after if `isClose`.
     void open(bool isClose);
@@ -32,7 +32,7 @@ public:
 };
 
 /// What the player's thumbs ask for: a walk from the stick, a turn of the view from a drag, and the disguise.
-class D_InputHandle : public Component {
+class Controls : public Component {
 public:
     enum class InputPlatform { EDITOR, MOBILE };
 
@@ -43,12 +43,12 @@ public:
     Vec2 moveDirection{0};
     Vec3 cameraDirection{0};
     /// Keyboard only: steps into the hiding place that the player stands in.
-    bool jumpPressed = false;
-    bool pushPressed = false;
+    bool isJumpPressed = false;
+    bool isPushPressed = false;
     /// The disguise is on.
-    bool isHide = false;
+    bool isHidden = false;
 
-    void hide();
+    void toggleDisguise();
 
 private:
     void onCreate() override;
@@ -58,44 +58,44 @@ private:
 
 /// The player: walks by the stick along the view, picks up boxes by touching them and delivers them to the green
 /// area, and hides from the boss in a hiding place or under the box disguise.
-class D_Player : public Component {
+class Player : public Component {
 public:
-    static inline SoleInstance<D_Player> instance;
+    static inline SoleInstance<Player> instance;
 
     static constexpr float kWalkSpeed = 10;
     static constexpr float kHiddenSpeed = 2;
     static constexpr float kIntoHiding = 0.5f;
     static inline const Vec3 kStart{0, 2, -9};
 
-    Ref<D_InputHandle> inputHandle;
-    Ref<D_CameraHandle> cameraHandle;
-    Ref<D_GameManager> gameManager;
+    Ref<Controls> inputHandle;
+    Ref<CameraRig> cameraHandle;
+    Ref<GameManager> gameManager;
     Ref<CharacterController> characterController;
     /// Of the model, which runs at 1 and stands at 0 of "speed".
     Ref<Animator> animator;
     float speed = 5;
     Vec3 moveDirection{0};
     /// Out of the boss's reach: in a hiding place, or in the disguise.
-    bool isHide = false;
+    bool isHidden = false;
     /// Stepped into the hiding place's hiding point; the camera stays put meanwhile.
-    bool isFled = false;
-    Ref<ItemCtrl> itemCtrl;
-    Ref<Object> posHide;
-    Ref<Object> boxHide;
+    bool isInHidingPoint = false;
+    Ref<HidingPlace> hidingPlace;
+    Ref<Object> hidingPoint;
+    Ref<Object> disguise;
     /// The height that it walks at.
-    float posY = 2.5f;
+    float walkHeight = 2.5f;
     /// Can pick up no more boxes.
-    bool isHold = false;
-    Ref<D_ItemController> cubeClone, cubeClone1;
-    Ref<Object> posCube;
-    bool isRun = false;
+    bool isFull = false;
+    Ref<MysteryBox> firstBox, secondBox;
+    Ref<Object> carryPoint;
+    bool isRunning = false;
 
-    void initialize(D_GameManager& manager);
+    void initialize(GameManager& manager);
     void startGame();
-    void playerHide(bool on);
-    void playerDead();
+    void setDisguise(bool on);
+    void caught();
     /// In the box disguise.
-    bool isDisguised() const { return boxHide->isActive(); }
+    bool isDisguised() const { return disguise->isActive(); }
 
     void onTriggerEnter(Collider& other) override;
     void onTriggerExit(Collider& other) override;
@@ -104,8 +104,8 @@ private:
     void onCreate() override { instance.set(*this); }
     void onFrame() override;
     void fleeIntoHiding();
-    void HandleMovement();
-    void take(D_ItemController& box);
+    void walk();
+    void take(MysteryBox& box);
     void deliverAll();
     void deliver();
 
@@ -113,7 +113,7 @@ private:
 };
 
 /// A camera behind the player that the drag turns, and that comes in front of walls.
-class D_CameraHandle : public Component {
+class CameraRig : public Component {
 public:
     static constexpr float kPitchLimit = 40;
     static constexpr float kProbeRadius = 0.3f;
@@ -129,17 +129,17 @@ public:
     Ref<Object> pivot;
     /// y is the pivot's height, z the wanted distance of the camera, negative behind.
     Vec3 offset{0, 3, -11};
-    Ref<D_InputHandle> inputHandle;
+    Ref<Controls> inputHandle;
     float lookSpeed = 1;
-    LayerMask layerCollision;
+    LayerMask wallLayers;
     Ref<Object> target;
     float lookAngle = 0;
     float pivotAngle = 0;
-    float distanceTarget = 0;
-    Ref<D_GameManager> gameManager;
+    float wantedDistance = 0;
+    Ref<GameManager> gameManager;
 
     /// Shakes the camera and drops the view after this delay: how being caught looks.
-    void Shake(float timeDelay);
+    void shake(float timeDelay);
     /// Brings the camera up to its pivot over this many seconds, for the caught view: the dropped pivot tips the view
     /// up at the boss, and a camera further back would swing down under the floor.
     void closeIn(float seconds);
@@ -152,16 +152,16 @@ private:
 
 /// The minimap's camera, which follows the player from above, and its arrows: the player's heading, and the way to
 /// the green area and to a marked box when they are off the map.
-class D_CamMiniMap : public Component {
+class MiniMapCamera : public Component {
 public:
-    Ref<Object> taget;
+    Ref<Object> target;
     Vec3 offset{0, 60, 0};
-    float Speed = 6;
+    float speed = 6;
     Ref<Object> arrow;
     /// Whose yaw the heading arrow shows.
-    Ref<Object> tagetCam;
-    Ref<Object> arrowCenter, posCenter, tagetPlayerFake;
-    Ref<Object> arrowItem, tagetItem, tagetItemFake;
+    Ref<Object> headingOf;
+    Ref<Object> arrowToCentre, centre, centreGuide;
+    Ref<Object> arrowToBox, markedBox, boxGuide;
     /// Beyond these the arrows show.
     float centreReach = 80;
     float itemReach = 70;
@@ -171,4 +171,4 @@ private:
     void guide(Object& guide, Object& to, Object& arrowShown, float reach) const;
 };
 
-}  // namespace funfair::D
+}  // namespace funfair::boxrace

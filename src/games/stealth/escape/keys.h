@@ -5,7 +5,7 @@
 
 #include "foundation/settings/shared_settings.h"
 
-namespace funfair::Escape {
+namespace funfair::escape {
 
 /// The stored settings that the escape owns.
 struct Keys {
@@ -16,4 +16,4 @@ struct Keys {
 /// Every stored key that this game owns. A key that another game declares too fails the catalogue's test.
 inline constexpr std::array kStoredKeys{Keys::Level.key};
 
-}  // namespace funfair::Escape
+}  // namespace funfair::escape

@@ -2,13 +2,14 @@
 
 #include "ads/ingame/billboards/ad_canvas_helper.h"
 #include "engine/input/input.h"
-#include "games/stealth/escape/enemy.h"
+#include "games/stealth/escape/guard.h"
 #include "games/stealth/escape/keys.h"
 #include "games/stealth/escape/player_controller.h"
 #include "games/stealth/escape/ui_controller.h"
+#include "shell/level/level_life.h"
 #include "shell/shell.h"
 
-namespace funfair::Escape {
+namespace funfair::escape {
 namespace {
 
 constexpr float kBillboardReach = 100;
@@ -17,24 +18,24 @@ constexpr float kBillboardReach = 100;
 
 void MapController::onCreate() {
     instance.set(*this);
-    player->Initalize(*this);
+    player->initialize(*this);
 }
 
 void MapController::onFirstFrame() {
-    if (isTest) {
-        LoadLevel(levelTest);
+    if (isTesting) {
+        loadLevel(testLevel);
     } else {
         // Below 1 names no map: it plays the first.
         player->level = std::max(Keys::Level.get(), 1);
-        LoadLevel(player->level);
-        uiControl->txtLevel->text = fmt::format("LEVEL {}", player->level);
+        loadLevel(player->level);
+        ui->levelText->text = fmt::format("LEVEL {}", player->level);
     }
-    HandleEnviroment(player->level);
-    player->levelmax = static_cast<int>(maps.size());
+    setMood(player->level);
+    player->lastLevel = static_cast<int>(maps.size());
     AudioController::instance->playMusic("d1", 1, true);
 }
 
-void MapController::HandleEnviroment(int /*level*/) {
+void MapController::setMood(int /*level*/) {
     // The light is the map's own: each brings the three-colour ambient of its mood. A fixed white one, set over it,
     // turned the night map into day and washed every map out.
 }
@@ -44,7 +45,7 @@ int MapController::mapIndexOf(int level) const {
     return level - 1 > count - 1 ? Random::below(0, count) : std::max(level - 1, 0);
 }
 
-void MapController::LoadLevel(int level) {
+void MapController::loadLevel(int level) {
     stopRoutines();
     countdown.stop();
     if (currentMap) currentMap->destroy();
@@ -52,73 +53,74 @@ void MapController::LoadLevel(int level) {
     Object& root = player->object();
     root.setRotation(maths::euler(0, 0, 0));
     root.child(1).setRotation(maths::euler(0, 0, 0));
-    player->charObj->setRotation(maths::euler(0, 0, 0));
+    player->model->setRotation(maths::euler(0, 0, 0));
     player->isDead = false;
     player->isWin = false;
 
     const Map& map = maps[mapIndexOf(level)];
     currentMap = instantiate(map.map, object());
-    const Ref<ObjectMap> objectMap = currentMap->get<ObjectMap>();
-    if (objectMap) enemies = objectMap->enemies;
+    const Ref<MapContents> objectMap = currentMap->get<MapContents>();
+    if (objectMap) guards = objectMap->guards;
     time = map.time;
     showTime(time);
-    isTimeLevel = true;
-    if (objectMap) GenAdmix(objectMap->admixPositions);
+    isWaitingToStart = true;
+    if (objectMap) placeBillboards(objectMap->billboardSpots);
 
     const Ref<Object> start = currentMap->find("PlayerPos");
-    root.setPosition(start ? start->position() : player->startPos);
+    root.setPosition(start ? start->position() : player->startPosition);
 }
 
 void MapController::showTime(float seconds) {
     const int whole = maths::truncate(seconds);
-    uiControl->secondTime->text = fmt::format("{:02}", whole);
-    uiControl->tickTime->text = fmt::format("{:02}", maths::truncate((seconds - whole) * 100));
+    ui->secondsText->text = fmt::format("{:02}", whole);
+    ui->hundredthsText->text = fmt::format("{:02}", maths::truncate((seconds - whole) * 100));
 }
 
 void MapController::onFrame() {
-    if (isTimeLevel && Input::wasPressed() && player->playerInput->active) onStart();
+    if (isWaitingToStart && Input::wasPressed() && player->playerInput->isStarted) onStart();
 }
 
 void MapController::onStart() {
+    if (LevelLife::instance->isReady()) LevelLife::instance->start();
     AudioController::instance->stopMusic();
     AudioController::instance->playMusic("d2", 0.8f, true);
     countdown.stop();
-    countdown = run(DescreaseTime());
-    isTimeLevel = false;
-    Object& camera = *player->cameraa;
-    camera.parent()->setPosition(player->camParentStart->position());
-    camera.parent()->setRotation(player->camParentStart->rotation());
-    camera.setPosition(player->camStart->position());
-    camera.setRotation(player->camStart->rotation());
+    countdown = run(countDown());
+    isWaitingToStart = false;
+    Object& camera = *player->camera;
+    camera.parent()->setPosition(player->cameraRigStart->position());
+    camera.parent()->setRotation(player->cameraRigStart->rotation());
+    camera.setPosition(player->cameraStart->position());
+    camera.setRotation(player->cameraStart->rotation());
 }
 
-Routine MapController::DescreaseTime() {
+Routine MapController::countDown() {
     while (true) {
         co_await endOfFrame();
-        if (player->isWin || player->isDead) continue;
+        if (!LevelLife::instance->isPlaying()) continue;
         if (time > 0) {
             showTime(time);
             time -= Time::delta();
             continue;
         }
-        uiControl->secondTime->text = "00";
-        uiControl->tickTime->text = "00";
+        ui->secondsText->text = "00";
+        ui->hundredthsText->text = "00";
         AudioController::instance->playOneShot("gun 31", 1);
-        player->Death(true);
+        player->die(true);
         co_return;
     }
 }
 
-void MapController::GenAdmix(const std::vector<Ref<Object>>& posAdmix) {
+void MapController::placeBillboards(const std::vector<Ref<Object>>& spots) {
     AdCanvasHelper::freeAll();
-    AdCanvasHelper::onChangeCamera(mainCam);
-    for (const Ref<Object>& spot : posAdmix) {
+    AdCanvasHelper::onChangeCamera(mainCamera);
+    for (const Ref<Object>& spot : spots) {
         const auto board =
             AdCanvasHelper::genAd(AdCanvasSize::Size6x5, "MapController", spot->position(), false, Vec3(0),
-                                  mainCam->object(), kLookAlways, false, AdCanvasHelper::kNoProvider);
+                                  mainCamera->object(), kLookAlways, false, AdCanvasHelper::kNoProvider);
         if (board) board->object().setLocalScale(Vec3(1));
     }
     AdCanvasHelper::initClick(true, kBillboardReach, "");
 }
 
-}  // namespace funfair::Escape
+}  // namespace funfair::escape

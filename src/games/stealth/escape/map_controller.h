@@ -4,9 +4,9 @@
 #include "prelude/prelude.h"
 #include "shell/util/sole_instance.h"
 
-namespace funfair::Escape {
+namespace funfair::escape {
 
-class Enemy;
+class Guard;
 class PlayerController;
 class UIController;
 
@@ -17,10 +17,10 @@ struct Map {
 };
 
 /// On the root of every map: its guards and the spots of its billboards.
-class ObjectMap : public Component {
+class MapContents : public Component {
 public:
-    std::vector<Ref<Object>> admixPositions;
-    std::vector<Ref<Enemy>> enemies;
+    std::vector<Ref<Object>> billboardSpots;
+    std::vector<Ref<Guard>> guards;
 };
 
 /// The course of a level: the stored level, the map it loads, the light, the music, the billboards and the clock.
@@ -31,22 +31,22 @@ public:
     std::vector<Map> maps;
     /// Seconds left on the running map.
     float time = 0;
-    /// Plays map `levelTest` whatever is stored.
-    int levelTest = 1;
-    bool isTest = false;
-    Ref<UIController> uiControl;
+    /// Plays map `testLevel` whatever is stored.
+    int testLevel = 1;
+    bool isTesting = false;
+    Ref<UIController> ui;
     Ref<PlayerController> player;
     Ref<Object> currentMap;
     /// The guards of the current map, in the order the bite looks at them.
-    std::vector<Ref<Enemy>> enemies;
+    std::vector<Ref<Guard>> guards;
     /// From the loading of a map until its start.
-    bool isTimeLevel = false;
-    Ref<Camera> mainCam;
+    bool isWaitingToStart = false;
+    Ref<Camera> mainCamera;
 
-    void LoadLevel(int level);
-    void HandleEnviroment(int level);
+    void loadLevel(int level);
+    void setMood(int level);
     void onStart();
-    void GenAdmix(const std::vector<Ref<Object>>& posAdmix);
+    void placeBillboards(const std::vector<Ref<Object>>& spots);
 
     /// The map index that a stored level plays: its own up to the last map, beyond that one at random.
     int mapIndexOf(int level) const;
@@ -55,10 +55,10 @@ private:
     void onCreate() override;
     void onFirstFrame() override;
     void onFrame() override;
-    Routine DescreaseTime();
+    Routine countDown();
     void showTime(float seconds);
 
     Task countdown;
 };
 
-}  // namespace funfair::Escape
+}  // namespace funfair::escape

@@ -2,13 +2,14 @@
 
 #include "engine/input/input.h"
 #include "foundation/device/game_helper.h"
-#include "games/stealth/escape/enemy.h"
+#include "games/stealth/escape/guard.h"
 #include "games/stealth/escape/keys.h"
+#include "games/stealth/escape/lift.h"
 #include "games/stealth/escape/map_controller.h"
-#include "games/stealth/escape/thang_may.h"
+#include "shell/level/level_life.h"
 #include "shell/shell.h"
 
-namespace funfair::Escape {
+namespace funfair::escape {
 namespace {
 
 constexpr float kFade = 0.1f;
@@ -18,25 +19,24 @@ constexpr float kLookSeconds = 0.3f;
 
 }  // namespace
 
-void PlayerController::Initalize(MapController& mapController) {
+void PlayerController::initialize(MapController& mapController) {
     manager = mapController;
-    rb = object().get<CharacterController>();
-    m_punchTime = 0;
+    controller = object().get<CharacterController>();
+    biteCooldown = 0;
     isDead = isWin = false;
-    charObj->setActive(true);
-    animator = charObj->getInChildren<Animator>();
+    model->setActive(true);
+    animator = model->getInChildren<Animator>();
     hit->object().setActive(false);
     GameHost::instance->secondChance = {this, &PlayerController::onSecondChance};
-    isSecondChance = true;
 }
 
-void PlayerController::Run(float xDirection, float zDirection) {
-    if (rb && !isDead && !isWin) {
+void PlayerController::walk(float xDirection, float zDirection) {
+    if (controller && !isDead && !isWin) {
         const float step = speed * Time::delta();
-        rb->move({xDirection * step, -step, zDirection * step});
+        controller->move({xDirection * step, -step, zDirection * step});
         if (xDirection != 0 || zDirection != 0) {
             animator->setFloat("speed", 1);
-            charObj->setLocalEuler({0, glm::degrees(std::atan2(xDirection, zDirection)), 0});
+            model->setLocalEuler({0, glm::degrees(std::atan2(xDirection, zDirection)), 0});
         } else {
             animator->setFloat("speed", 0);
         }
@@ -47,16 +47,16 @@ void PlayerController::Run(float xDirection, float zDirection) {
 }
 
 void PlayerController::bite() {
-    if (m_punchTime > 0) {
-        m_punchTime -= Time::delta();
+    if (biteCooldown > 0) {
+        biteCooldown -= Time::delta();
         return;
     }
     const Vec3 here = object().position();
-    for (const Ref<Enemy>& enemy : manager->enemies) {
-        if (!enemy || enemy->isDie || enemy->isChasing) continue;
+    for (const Ref<Guard>& enemy : manager->guards) {
+        if (!enemy || enemy->isDead || enemy->isChasing) continue;
         if (glm::distance(enemy->object().position(), here) > attackRange) continue;
         animator->crossFade(fmt::format("Bite{}", Random::inclusive(1, 2)), kFade);
-        m_punchTime = punchTime;
+        biteCooldown = biteSeconds;
         return;
     }
 }
@@ -69,55 +69,54 @@ void PlayerController::debugKeys() {
     } else if (Input::wasKeyPressed("b")) {
         Keys::Level.set(level - 1);
         isDead = true;
-        GameHost::instance->onLoseGame(isSecondChance);
+        GameHost::instance->onLoseGame(!LevelLife::instance->hadSecondChance());
     }
 }
 
-void PlayerController::SendDamage() {
+void PlayerController::landBite() {
     const Vec3 here = object().position();
-    for (const Ref<Enemy>& enemy : manager->enemies) {
-        if (!enemy || enemy->isDie) continue;
+    for (const Ref<Guard>& enemy : manager->guards) {
+        if (!enemy || enemy->isDead) continue;
         if (glm::distance(enemy->object().position(), here) > attackRange) continue;
-        enemy->GoDie();
+        enemy->die();
         return;
     }
 }
 
-void PlayerAnimator::PlaySound() {
+void PlayerAnimator::playSound() {
     AudioController::instance->playOneShot("Slash", 1);
 }
 
-void PlayerController::Death(bool isEndTime) {
-    if (isDead || isWin) return;
-    panelDeath->setActive(true);
+void PlayerController::die(bool isEndTime) {
+    if (!LevelLife::instance->decide()) return;
+    deathPanel->setActive(true);
     isDead = true;
     hit->object().setActive(true);
     hit->play();
     animator->crossFade("Die", kFade);
     AudioController::instance->playOneShot("die", 1);
     losing_.stop();
-    losing_ = run(OnLose(isEndTime));
+    losing_ = run(lose(isEndTime));
 }
 
-Routine PlayerController::OnLose(bool isEndTime) {
+Routine PlayerController::lose(bool isEndTime) {
     ShellUi::instance->hideHome();
     co_await seconds(1);
-    GameHost::instance->onLoseGame(isSecondChance && !isEndTime);
+    // There is one revive a level, so a death under the shield offers none.
+    GameHost::instance->onLoseGame(!LevelLife::instance->hadSecondChance() && !isEndTime);
 }
 
 void PlayerController::onSecondChance() {
     animator->rebind();
     reviving_.stop();
-    reviving_ = run(OnRevive());
+    reviving_ = run(revive());
 }
 
-Routine PlayerController::OnRevive() {
+Routine PlayerController::revive() {
     isRevive = true;
     isDead = false;
-    // There is one revive a level, so a death under the shield offers none.
-    isSecondChance = false;
     shield->setActive(true);
-    panelDeath->setActive(false);
+    deathPanel->setActive(false);
     hit->object().setActive(false);
     ShellUi::instance->homeBtn->object().setActive(true);
     co_await seconds(kShieldSeconds);
@@ -125,55 +124,49 @@ Routine PlayerController::OnRevive() {
     shield->setActive(false);
 }
 
-void PlayerController::CameraShake() {
-    tween::shakePosition(*cameraa, 0.5f, {.strength = Vec3(1), .perSecond = 10, .fadeOut = true});
+void PlayerController::shakeCamera() {
+    tween::shakePosition(*camera, 0.5f, {.strength = Vec3(1), .perSecond = 10, .fadeOut = true});
 }
 
 void PlayerController::onTriggerEnter(Collider& other) {
-    if (!other.object().hasTag("thangMay") || isDead || isWin) return;
-    const Ref<ThangMay> thangMay = other.object().get<ThangMay>();
-    if (!thangMay) return;
+    if (!other.object().hasTag("thangMay") || !LevelLife::instance->isPlaying()) return;
+    const Ref<Lift> lift = other.object().get<Lift>();
+    if (!lift) return;
     AudioController::instance->stopAll();
     if (GameHelper::checkLevelXaDu()) AudioController::instance->playOneShot("brumbleVantor", 1);
-    Victory02(*thangMay);
-    if (level <= levelmax) Keys::Level.set(level + 1);
+    rideLift(*lift);
+    if (level <= lastLevel) Keys::Level.set(level + 1);
 }
 
-void PlayerController::Victory02(ThangMay& thangMay) {
-    if (isWin) return;
+void PlayerController::rideLift(Lift& reached) {
+    if (!LevelLife::instance->decide()) return;
     isWin = true;
     std::vector<Vec3> path;
-    for (const Ref<Object>& point : thangMay.paths) path.push_back(point->position());
-    delay_.stop();
-    delay_ = run(IEDelay(kFireworksDelay, {this, [] { ShellUi::instance->fxFireWork->setActive(true); }}));
+    for (const Ref<Object>& point : reached.route) path.push_back(point->position());
+    after(kFireworksDelay, [] { ShellUi::instance->fxFireWork->setActive(true); });
     animator->setFloat("speed", 1);
     const Vec3 first = path.empty() ? object().position() : path.front();
-    const Ref<ThangMay> lift = thangMay;
+    const Ref<Lift> lift = reached;
     tween::follow(object(), path, kWalkInSeconds,
                   {.onWaypoint = {this,
                                   [this, path, first](int i) {
                                       if (i >= static_cast<int>(path.size())) return;
                                       if (i == 0 && glm::distance(object().position(), first) <= 3) return;
-                                      tween::lookAtLevel(*charObj, path[i], kLookSeconds);
+                                      tween::lookAtLevel(*model, path[i], kLookSeconds);
                                   }}})
         .ease(Ease::Linear)
         .onComplete({this, [this, lift] { walkedIn(lift); }});
 }
 
-void PlayerController::walkedIn(Ref<ThangMay> thangMay) {
-    tween::rotateLocal(*charObj, {0, 180, 0}, 1);
+void PlayerController::walkedIn(Ref<Lift> lift) {
+    tween::rotateLocal(*model, {0, 180, 0}, 1);
     animator->setFloat("speed", 0);
-    if (!thangMay) return onCompleteGame();
-    thangMay->CloseTheDoor();
+    if (!lift) return onCompleteGame();
+    lift->closeDoors();
     // The camera stays behind to watch the car rise.
-    cameraa->parent()->setParent(manager->object());
-    object().setParent(thangMay->thang);
+    camera->parent()->setParent(manager->object());
+    object().setParent(lift->car);
     onCompleteGame();
-}
-
-Routine PlayerController::IEDelay(float time, Callback<> callBack) {
-    co_await seconds(time);
-    if (callBack) callBack();
 }
 
 void PlayerController::onCompleteGame() {
@@ -182,24 +175,24 @@ void PlayerController::onCompleteGame() {
 }
 
 void PlayerInput::onFirstFrame() {
-    playerCtrl = object().get<PlayerController>();
-    active = false;
-    btnStart->onClick.add(this, &PlayerInput::onStart);
+    player = object().get<PlayerController>();
+    isStarted = false;
+    startArea->pressed.add(this, [this](const ui::Pointer&) { onStart(); });
 }
 
 void PlayerInput::onFrame() {
-    if (Input::isHeld() && active) {
-        xDir = joystick->horizontal();
-        zDir = joystick->vertical();
+    if (Input::isHeld() && isStarted) {
+        xDirection = joystick->horizontal();
+        zDirection = joystick->vertical();
     } else {
-        xDir = zDir = 0;
+        xDirection = zDirection = 0;
     }
-    playerCtrl->Run(xDir, zDir);
+    player->walk(xDirection, zDirection);
 }
 
 void CheckTrap::onTriggerEnter(Collider& other) {
-    if (!other.object().hasTag("trap") || playerCtroll->isDead || playerCtroll->isRevive) return;
-    playerCtroll->Death(false);
+    if (!other.object().hasTag("trap") || player->isDead || player->isRevive) return;
+    player->die(false);
 }
 
-}  // namespace funfair::Escape
+}  // namespace funfair::escape

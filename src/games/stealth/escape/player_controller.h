@@ -4,14 +4,15 @@
 #include "engine/particles/particle_system.h"
 #include "engine/physics/character_controller.h"
 #include "engine/ui/button.h"
+#include "engine/ui/touch_area.h"
 #include "prelude/prelude.h"
 #include "shell/controls/joystick.h"
 
-namespace funfair::Escape {
+namespace funfair::escape {
 
 class MapController;
 class PlayerInput;
-class ThangMay;
+class Lift;
 
 /// The player: walks by the stick, bites the guards that come within reach, dies at a strike, a trap or the end of the
 /// clock, may be revived once, and wins by walking into the elevator.
@@ -20,62 +21,60 @@ public:
     /// Seconds that the revive shield lasts.
     static constexpr float kShieldSeconds = 5;
 
-    Vec3 startPos{0};
+    Vec3 startPosition{0};
     float speed = 6;
-    Ref<Object> charObj;
+    Ref<Object> model;
     Ref<Animator> animator;
     /// Between two bites.
-    float punchTime = 1;
-    Ref<CharacterController> rb;
-    float m_punchTime = 0;
+    float biteSeconds = 1;
+    Ref<CharacterController> controller;
+    float biteCooldown = 0;
     bool isDead = false;
     Ref<ParticleSystem> hit;
     bool isWin = false;
     /// The camera, whose parent is its rig.
-    Ref<Object> cameraa;
-    Ref<Object> panelDeath;
+    Ref<Object> camera;
+    Ref<Object> deathPanel;
     Ref<Object> shield;
     /// The poses of the camera's rig and of the camera in play.
-    Ref<Object> camParentStart, camStart;
-    int level = 1, levelmax = 1;
+    Ref<Object> cameraRigStart, cameraStart;
+    int level = 1, lastLevel = 1;
     float attackRange = 6;
     bool isRevive = false;
-    bool isSecondChance = true;
     Ref<MapController> manager;
     Ref<PlayerInput> playerInput;
 
-    void Initalize(MapController& mapController);
-    void Run(float xDirection, float zDirection);
-    void Death(bool isEndTime);
+    void initialize(MapController& mapController);
+    void walk(float xDirection, float zDirection);
+    void die(bool isEndTime);
     /// The bite lands: the first living guard in reach dies.
-    void SendDamage();
+    void landBite();
     void onCompleteGame();
     void onSecondChance();
-    void CameraShake();
-    void Victory02(ThangMay& thangMay);
+    void shakeCamera();
+    void rideLift(Lift& lift);
 
 private:
     void onTriggerEnter(Collider& other) override;
     void bite();
     void debugKeys();
-    Routine OnRevive();
-    Routine OnLose(bool isEndTime);
-    Routine IEDelay(float time, Callback<> callBack);
-    void walkedIn(Ref<ThangMay> thangMay);
+    Routine revive();
+    Routine lose(bool isEndTime);
+    void walkedIn(Ref<Lift> lift);
 
-    Task losing_, reviving_, delay_;
+    Task losing_, reviving_;
 };
 
 /// Reads the stick while a finger is down, once the start button has been pressed.
 class PlayerInput : public Component {
 public:
-    Ref<PlayerController> playerCtrl;
+    Ref<PlayerController> player;
     Ref<Joystick> joystick;
-    float xDir = 0, zDir = 0;
-    Ref<ui::Button> btnStart;
-    bool active = false;
+    float xDirection = 0, zDirection = 0;
+    Ref<ui::TouchArea> startArea;
+    bool isStarted = false;
 
-    void onStart() { active = true; }
+    void onStart() { isStarted = true; }
 
 private:
     void onFirstFrame() override;
@@ -87,17 +86,17 @@ class PlayerAnimator : public Component {
 public:
     Ref<PlayerController> playerController;
 
-    void OnBite() { playerController->SendDamage(); }
-    void PlaySound();
+    void onBite() { playerController->landBite(); }
+    void playSound();
 };
 
 /// A trigger on the player: whatever tagged "trap" comes into it kills, unless the shield is up.
 class CheckTrap : public Component {
 public:
-    Ref<PlayerController> playerCtroll;
+    Ref<PlayerController> player;
 
 private:
     void onTriggerEnter(Collider& other) override;
 };
 
-}  // namespace funfair::Escape
+}  // namespace funfair::escape

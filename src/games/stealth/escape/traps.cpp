@@ -2,87 +2,90 @@
 
 #include "engine/physics/collider.h"
 
-namespace funfair::Escape {
+namespace funfair::escape {
 
 void BearTrap::onTriggerEnter(Collider& /*other*/) {
     tween::rotateLocal(object(), {170, 0, 0}, 0.1f);
 }
 
 void BearTrapEscape::onTriggerEnter(Collider& other) {
-    if (other.object().hasTag("Player") && ani) ani->setTrigger("On");
+    if (other.object().hasTag("Player") && animator) animator->setTrigger("On");
 }
 
-void ObjectBoxing::Punch() {
+void BoxingGlove::punch() {
     tween::scaleX(*spring, 1, speed).ease(Ease::Linear).delay(delay);
-    tween::moveLocalX(*boxing, -0.076f, speed).ease(Ease::Linear).delay(delay).onComplete({this, &ObjectBoxing::stop});
+    tween::moveLocalX(*boxing, -0.076f, speed)
+        .ease(Ease::Linear)
+        .delay(delay)
+        .onComplete({this, &BoxingGlove::retract});
 }
 
-void ObjectBoxing::stop() {
+void BoxingGlove::retract() {
     tween::scaleX(*spring, 0.1f, speed).ease(Ease::Linear).delay(delay);
-    tween::moveLocalX(*boxing, 0.056f, speed).ease(Ease::Linear).delay(delay).onComplete({this, &ObjectBoxing::Punch});
+    tween::moveLocalX(*boxing, 0.056f, speed).ease(Ease::Linear).delay(delay).onComplete({this, &BoxingGlove::punch});
 }
 
-void ObjectMove::onFirstFrame() {
-    if (!moving) return;
+void SlidingTrap::onFirstFrame() {
+    if (!isMoving) return;
     if (moveFromLeft) {
-        MoveRight();
+        moveRight();
     } else {
-        MoveLeft();
+        moveLeft();
     }
 }
 
-void ObjectMove::MoveRight() {
+void SlidingTrap::moveRight() {
     tween::moveLocalX(object(), object().localPosition().x + movementRange, speed)
         .ease(Ease::InOutQuad)
         .delay(delay)
-        .onComplete({this, &ObjectMove::MoveLeft});
+        .onComplete({this, &SlidingTrap::moveLeft});
 }
 
-void ObjectMove::MoveLeft() {
+void SlidingTrap::moveLeft() {
     tween::moveLocalX(object(), object().localPosition().x - movementRange, speed)
         .ease(Ease::InOutQuad)
         .delay(delay)
-        .onComplete({this, &ObjectMove::MoveRight});
+        .onComplete({this, &SlidingTrap::moveRight});
 }
 
-void ObjectShake::SlideRight() {
-    const Vec3 to = isStamping ? Vec3(angleTarget, 0, 0) : Vec3(0, 0, angleTarget);
-    tween::rotateLocal(object(), to, timeARound)
+void SwingingTrap::swingOut() {
+    const Vec3 to = isStamping ? Vec3(endAngle, 0, 0) : Vec3(0, 0, endAngle);
+    tween::rotateLocal(object(), to, swingSeconds)
         .ease(Ease::InOutSine)
-        .delay(timeDelay)
-        .onComplete({this, &ObjectShake::SlideLeft});
+        .delay(delaySeconds)
+        .onComplete({this, &SwingingTrap::swingBack});
 }
 
-void ObjectShake::SlideLeft() {
-    Vec3 to(0, 0, -angleTarget);
-    if (oneDir) to = isStamping ? Vec3(angleBegin, 0, 0) : Vec3(0, 0, angleBegin);
-    tween::rotateLocal(object(), to, timeARound)
+void SwingingTrap::swingBack() {
+    Vec3 to(0, 0, -endAngle);
+    if (isOneWay) to = isStamping ? Vec3(startAngle, 0, 0) : Vec3(0, 0, startAngle);
+    tween::rotateLocal(object(), to, swingSeconds)
         .ease(Ease::InOutSine)
-        .delay(timeDelay)
-        .onComplete({this, &ObjectShake::SlideRight});
+        .delay(delaySeconds)
+        .onComplete({this, &SwingingTrap::swingOut});
 }
 
 void SpikeBall::onFirstFrame() {
-    if (isRoll && body) body->setVelocity({0, 0, speed});
+    if (isRolling && body) body->setVelocity({0, 0, speed});
 }
 
-void SpikeStatic::Down() {
-    tween::moveLocalY(object(), -2, speed).delay(delay).onComplete({this, &SpikeStatic::Up});
+void SpikeStatic::lower() {
+    tween::moveLocalY(object(), -2, speed).delay(delay).onComplete({this, &SpikeStatic::raise});
 }
 
-void SpikeStatic::Up() {
-    tween::moveLocalY(object(), 0, speed).onComplete({this, &SpikeStatic::Down});
+void SpikeStatic::raise() {
+    tween::moveLocalY(object(), 0, speed).onComplete({this, &SpikeStatic::lower});
 }
 
 void RotateTrap::onFrame() {
-    if (rotateXYZ < 1 || rotateXYZ > 3) return;
-    const int axis = rotateXYZ - 1;
+    if (spinAxis < 1 || spinAxis > 3) return;
+    const int axis = spinAxis - 1;
     Vec3 turn(0);
     turn[axis] = speed * Time::delta();
     object().rotateLocal(turn);
     float angle = object().localEuler()[axis];
     if (angle < 0) angle += 360;
-    if (isFlipRot && angle > 180 && speed > 0) {
+    if (isReversed && angle > 180 && speed > 0) {
         speed = -speed;
     } else if (angle < 2 && speed < 0) {
         speed = -speed;
@@ -90,17 +93,17 @@ void RotateTrap::onFrame() {
 }
 
 void TrapMovement::onFrame() {
-    if (movePoss.empty()) return;
+    if (points.empty()) return;
     const Vec3 here = object().position();
-    const Vec3& point = movePoss[nextMovePos % movePoss.size()];
+    const Vec3& point = points[nextPoint % points.size()];
     const Vec3 goal(point.x, here.y, point.z);
     if (glm::distance(here, point) > 0.1f) {
         const Vec3 to = goal - here;
         const float step = speed * Time::delta();
         object().setPosition(glm::length(to) <= step ? goal : here + glm::normalize(to) * step);
     } else {
-        nextMovePos = nextMovePos + 1 < static_cast<int>(movePoss.size()) ? nextMovePos + 1 : 0;
+        nextPoint = nextPoint + 1 < static_cast<int>(points.size()) ? nextPoint + 1 : 0;
     }
 }
 
-}  // namespace funfair::Escape
+}  // namespace funfair::escape

@@ -5,7 +5,7 @@
 #include "prelude/prelude.h"
 
 // The movers of the traps. They only move things: a trap kills because its deadly part is tagged "trap".
-namespace funfair::Escape {
+namespace funfair::escape {
 
 /// Snaps shut at whatever comes into its trigger.
 class BearTrap : public Component {
@@ -16,29 +16,29 @@ private:
 /// Springs, by its animator, when the player comes into its trigger.
 class BearTrapEscape : public Component {
 public:
-    Ref<Animator> ani;
+    Ref<Animator> animator;
 
 private:
     void onTriggerEnter(Collider& other) override;
 };
 
 /// A boxing glove on a spring that punches out and draws back.
-class ObjectBoxing : public Component {
+class BoxingGlove : public Component {
 public:
     Ref<Object> spring, boxing;
     float speed = 0.1f;
     float delay = 1;
 
 private:
-    void onFirstFrame() override { Punch(); }
-    void Punch();
-    void stop();
+    void onFirstFrame() override { punch(); }
+    void punch();
+    void retract();
 };
 
 /// Slides to and fro along its local x.
-class ObjectMove : public Component {
+class SlidingTrap : public Component {
 public:
-    bool moving = true;
+    bool isMoving = true;
     bool moveFromLeft = false;
     float movementRange = 4;
     float speed = 1;
@@ -46,31 +46,31 @@ public:
 
 private:
     void onFirstFrame() override;
-    void MoveRight();
-    void MoveLeft();
+    void moveRight();
+    void moveLeft();
 };
 
 /// Swings like a pendulum, about z, or about x for a stamp.
-class ObjectShake : public Component {
+class SwingingTrap : public Component {
 public:
-    float timeARound = 3;
-    float timeDelay = 0;
-    float angleBegin = 0;
-    float angleTarget = 75;
-    bool oneDir = false;
+    float swingSeconds = 3;
+    float delaySeconds = 0;
+    float startAngle = 0;
+    float endAngle = 75;
+    bool isOneWay = false;
     bool isStamping = false;
 
 private:
-    void onFirstFrame() override { SlideRight(); }
-    void SlideRight();
-    void SlideLeft();
+    void onFirstFrame() override { swingOut(); }
+    void swingOut();
+    void swingBack();
 };
 
 /// A ball that rolls off along z at its speed at the start.
 class SpikeBall : public Component {
 public:
     Ref<Rigidbody> body;
-    bool isRoll = true;
+    bool isRolling = true;
     float speed = 10;
 
 private:
@@ -86,19 +86,19 @@ public:
 
 private:
     void onFirstFrame() override {
-        if (!isStatic) Down();
+        if (!isStatic) lower();
     }
-    void Down();
-    void Up();
+    void lower();
+    void raise();
 };
 
-/// Turns about one of its own axes (1 x, 2 y, 3 z); with `isFlipRot`, it swings between about 2 and 180 degrees.
+/// Turns about one of its own axes (1 x, 2 y, 3 z); with `isReversed`, it swings between about 2 and 180 degrees.
 class RotateTrap : public Component {
 public:
-    int rotateXYZ = 2;
+    int spinAxis = 2;
     /// Degrees a second.
     float speed = 90;
-    bool isFlipRot = false;
+    bool isReversed = false;
 
 private:
     void onFrame() override;
@@ -108,12 +108,12 @@ private:
 class TrapMovement : public Component {
 public:
     float speed = 3;
-    std::vector<Vec3> movePoss;
-    int nextMovePos = 0;
+    std::vector<Vec3> points;
+    int nextPoint = 0;
 
 private:
-    void onFirstFrame() override { nextMovePos = 0; }
+    void onFirstFrame() override { nextPoint = 0; }
     void onFrame() override;
 };
 
-}  // namespace funfair::Escape
+}  // namespace funfair::escape

@@ -5,22 +5,22 @@
 #include "games/stealth/escape/player_controller.h"
 #include "shell/shell.h"
 
-namespace funfair::Escape {
+namespace funfair::escape {
 
 void UIController::onFirstFrame() {
-    AdAudioHelper::show(canvas, recAdAudio);
-    joystickObj->setActive(false);
-    btnStart->onClick.add(this, &UIController::onStart);
+    AdAudioHelper::show(canvas, audioAdPlace);
+    stick->setActive(false);
+    startArea->pressed.add(this, [this](const ui::Pointer&) { onStart(); });
     // The shell's home button goes home by itself.
-    btnHome = ShellUi::instance->homeBtn;
+    homeButton = ShellUi::instance->homeBtn;
 }
 
 void UIController::onStart() {
-    if (!handTutorial->isActive()) return;
-    joystickObj->setActive(true);
+    if (!hint->isActive()) return;
+    stick->setActive(true);
     ShellUi::instance->inGameUi->close();
-    handTutorial->setActive(false);
+    hint->setActive(false);
     mapController->onStart();
 }
 
-}  // namespace funfair::Escape
+}  // namespace funfair::escape

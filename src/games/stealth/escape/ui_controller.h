@@ -3,9 +3,10 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
+#include "engine/ui/touch_area.h"
 #include "prelude/prelude.h"
 
-namespace funfair::Escape {
+namespace funfair::escape {
 
 class MapController;
 class PlayerController;
@@ -14,17 +15,18 @@ class PlayerController;
 class UIController : public Component {
 public:
     Ref<ui::Canvas> canvas;
-    Ref<ui::Box> recAdAudio;
+    Ref<ui::Box> audioAdPlace;
     /// Shown until the first start.
-    Ref<Object> handTutorial;
+    Ref<Object> hint;
     /// The clock's whole seconds and hundredths.
-    Ref<ui::Label> secondTime, tickTime;
-    Ref<ui::Label> txtLevel;
+    Ref<ui::Label> secondsText, hundredthsText;
+    Ref<ui::Label> levelText;
     Ref<MapController> mapController;
     Ref<PlayerController> player;
-    Ref<ui::Button> btnStart;
-    Ref<ui::Button> btnHome;
-    Ref<Object> joystickObj;
+    /// Starts on the press, so that the finger that starts the level goes on to walk with it.
+    Ref<ui::TouchArea> startArea;
+    Ref<ui::Button> homeButton;
+    Ref<Object> stick;
 
     void onStart();
 
@@ -32,4 +34,4 @@ private:
     void onFirstFrame() override;
 };
 
-}  // namespace funfair::Escape
+}  // namespace funfair::escape

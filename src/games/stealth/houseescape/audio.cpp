@@ -2,7 +2,7 @@
 
 #include "games/stealth/houseescape/keys.h"
 
-namespace funfair::AX {
+namespace funfair::houseescape {
 
 bool AudioManager::musicOn() {
     return Keys::MusicOff.get() == 0;
@@ -12,10 +12,10 @@ bool AudioManager::soundOn() {
     return Keys::SoundOff.get() == 0;
 }
 
-void AudioManager::play(const AudioClipPtr& clip, bool isloop) {
+void AudioManager::play(const AudioClipPtr& clip, bool isLooping) {
     if (!musicOn() || !clip) return;
     musicSource->clip = clip;
-    musicSource->loop = isloop;
+    musicSource->loop = isLooping;
     musicSource->play();
 }
 
@@ -61,4 +61,4 @@ void AudioPlayer::stop() {
     source->stop();
 }
 
-}  // namespace funfair::AX
+}  // namespace funfair::houseescape

@@ -4,14 +4,14 @@
 #include "engine/scene/component.h"
 #include "shell/util/sole_instance.h"
 
-namespace funfair::AX {
+namespace funfair::houseescape {
 
 /// The game's own music and sound, under its own two switches, which are apart from the shell's.
 class AudioManager : public Component {
 public:
     static inline SoleInstance<AudioManager> instance;
 
-    std::vector<AudioClipPtr> soundsFx;
+    std::vector<AudioClipPtr> effectClips;
     std::vector<AudioClipPtr> musics;
     Ref<AudioSource> musicSource;
     Ref<AudioSource> soundSource;
@@ -20,7 +20,7 @@ public:
     static bool soundOn();
 
     /// Plays `clip` as the music, while music is on.
-    void play(const AudioClipPtr& clip, bool isloop = true);
+    void play(const AudioClipPtr& clip, bool isLooping = true);
     /// Plays `clip` once after `delay` seconds, while sound is on.
     void playOneShot(const AudioClipPtr& clip, float volume = 1, float delay = 0);
     void stop();
@@ -53,4 +53,4 @@ private:
     Ref<AudioSource> source;
 };
 
-}  // namespace funfair::AX
+}  // namespace funfair::houseescape

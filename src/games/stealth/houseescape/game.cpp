@@ -7,36 +7,37 @@
 #include "games/stealth/houseescape/player.h"
 #include "games/stealth/houseescape/screens.h"
 #include "games/stealth/houseescape/stalker.h"
+#include "shell/level/level_life.h"
 #include "shell/menu/main_menu.h"
 #include "shell/shell.h"
 
-namespace funfair::AX {
+namespace funfair::houseescape {
 
-void LevelSC::initialize(RadaDerave& owner) {
+void House::initialize(GameManager& owner) {
     manager = owner;
-    itemObjects = object().getAllInChildren<ItemObject>(Search::IncludeInactive);
-    interactObjects = object().getAllInChildren<InteractObject>(Search::IncludeInactive);
-    for (const Ref<ItemObject>& item : itemObjects) item->initialize(owner);
-    for (const Ref<InteractObject>& thing : interactObjects) thing->initialize(owner);
-    ResetMap();
+    pickables = object().getAllInChildren<Item>(Search::IncludeInactive);
+    usables = object().getAllInChildren<Usable>(Search::IncludeInactive);
+    for (const Ref<Item>& item : pickables) item->initialize(owner);
+    for (const Ref<Usable>& thing : usables) thing->initialize(owner);
+    resetHouse();
 }
 
-void LevelSC::ResetMap() {
-    for (const Ref<InteractObject>& thing : interactObjects) thing->ResetObject();
-    if (keyPos.empty()) return;
-    const int count = std::ssize(keyPos);
-    const int spot = RadaDerave::Level() == 1 || count < 2 ? 0 : Random::range(1, count);
+void House::resetHouse() {
+    for (const Ref<Usable>& thing : usables) thing->resetState();
+    if (keySpots.empty()) return;
+    const int count = std::ssize(keySpots);
+    const int spot = GameManager::currentLevel() == 1 || count < 2 ? 0 : Random::range(1, count);
     Object& key = mainKey->object();
-    key.setPosition(keyPos[spot]->position());
+    key.setPosition(keySpots[spot]->position());
     key.setEuler({0, 0, 0});
     if (mainKey->body) mainKey->body->setVelocity(Vec3(0));
 }
 
-int RadaDerave::Level() {
+int GameManager::currentLevel() {
     return Keys::Level.get();
 }
 
-void RadaDerave::onFirstFrame() {
+void GameManager::onFirstFrame() {
     if (AdsHelper::instance) {
         AdsHelper::instance->hideBanner(0);
         AdsHelper::instance->hideBannerCollapse(false);
@@ -44,61 +45,60 @@ void RadaDerave::onFirstFrame() {
     uiManager->initialize(*this);
     playerManager->initialize(*this);
     agent->initialize(*this);
-    agent->Conceal();
-    levelSC->initialize(*this);
+    agent->conceal();
+    houseScene->initialize(*this);
     introduction = run(intro());
 }
 
-Routine RadaDerave::intro() {
-    gameState = GameState::None;
-    audioManager->playOneShot(bellStart, 1, 0);
-    InGameUi& screen = *uiManager->ShowScreen<InGameUi>(ScreenName::INGAME);
-    screen.SetActiveHUD(false);
-    playerManager->PlayIntro(levelSC->playerPosInit->position());
+Routine GameManager::intro() {
+    audioManager->playOneShot(startBell, 1, 0);
+    PlayScreen& screen = *uiManager->showScreen<PlayScreen>(ScreenName::InGame);
+    screen.setHudShown(false);
+    playerManager->playIntro(houseScene->wakeSpot->position());
     co_await seconds(kIntroSeconds);
-    playerManager->ResetPlayer(levelSC->playerPosStart->position());
+    playerManager->resetPlayer(houseScene->startSpot->position());
     co_await seconds(kWakeSeconds);
-    screen.SetActiveHUD(true);
+    screen.setHudShown(true);
     std::vector<std::string> lines{"WHERE AM I?", "I NEED TO GET OUT OF THIS HOUSE!"};
-    if (Level() == 1) lines.emplace_back("HINT:YOU NEED TO FIND THE KEY!");
-    screen.guilder->ShowDialog(lines);
-    audioManager->play(bg, true);
+    if (currentLevel() == 1) lines.emplace_back("HINT:YOU NEED TO FIND THE KEY!");
+    screen.narrator->showLines(lines);
+    audioManager->play(backgroundMusic, true);
     agent->activate();
-    gameState = GameState::play;
+    LevelLife::instance->start();
 }
 
-void RadaDerave::newRound() {
-    gameState = GameState::play;
-    playerManager->ResetPlayer(levelSC->playerPosStart->position());
-    levelSC->ResetMap();
-    uiManager->ShowScreen<InGameUi>(ScreenName::INGAME)->SetActiveHUD(true);
+void GameManager::newRound() {
+    // The rounds are played in one load of the game, each a level of its own.
+    LevelLife::instance->restart();
+    LevelLife::instance->start();
+    playerManager->resetPlayer(houseScene->startSpot->position());
+    houseScene->resetHouse();
+    uiManager->showScreen<PlayScreen>(ScreenName::InGame)->setHudShown(true);
     agent->activate();
 }
 
-void RadaDerave::replay() {
+void GameManager::replay() {
     newRound();
 }
 
-void RadaDerave::Next() {
+void GameManager::goNext() {
     newRound();
 }
 
-void RadaDerave::OnGameWin() {
-    if (gameState != GameState::play) return;
-    gameState = GameState::None;
+void GameManager::onWin() {
+    if (!LevelLife::instance->isPlaying() || !LevelLife::instance->decide()) return;
     // A stored round that cannot grow stays where it is.
-    if (Level() < std::numeric_limits<int>::max()) Keys::Level.set(Level() + 1);
-    playerManager->Ending(levelSC->endPosition->position());
-    playerManager->object().setRotation(levelSC->endPosition->rotation());
+    if (currentLevel() < std::numeric_limits<int>::max()) Keys::Level.set(currentLevel() + 1);
+    playerManager->playEnding(houseScene->escapeSpot->position());
+    playerManager->object().setRotation(houseScene->escapeSpot->rotation());
     GameHost::instance->shellUi->mainMenu->updateGameData(GameHost::instance->currentGame, true);
-    after(kWinScreenDelay, [this] { uiManager->ShowScreen<WinUI>(ScreenName::WIN); });
+    after(kWinScreenDelay, [this] { uiManager->showScreen<WinScreen>(ScreenName::Win); });
 }
 
-void RadaDerave::OnGameLose() {
-    if (gameState != GameState::play) return;
-    gameState = GameState::None;
-    uiManager->ShowScreen<LoseUI>(ScreenName::LOSE);
+void GameManager::onLose() {
+    if (!LevelLife::instance->isPlaying() || !LevelLife::instance->decide()) return;
+    uiManager->showScreen<LoseScreen>(ScreenName::Lose);
     GameHost::instance->shellUi->mainMenu->updateGameData(GameHost::instance->currentGame, false);
 }
 
-}  // namespace funfair::AX
+}  // namespace funfair::houseescape

@@ -4,59 +4,56 @@
 #include "games/stealth/houseescape/house.h"
 #include "shell/util/sole_instance.h"
 
-namespace funfair::AX {
+namespace funfair::houseescape {
 
 class PlayerManager;
-class AIAgent;
+class Stalker;
 class AudioManager;
 class UIManager;
 
-enum class GameState { None, play, pause };
-
 /// The house: its doors, wardrobes and items, and where the key may lie.
-class LevelSC : public Component {
+class House : public Component {
 public:
-    Ref<Object> playerPosInit;
-    Ref<Object> playerPosStart;
-    Ref<Object> endPosition;
-    std::vector<Ref<ItemObject>> itemObjects;
-    std::vector<Ref<InteractObject>> interactObjects;
+    Ref<Object> wakeSpot;
+    Ref<Object> startSpot;
+    Ref<Object> escapeSpot;
+    std::vector<Ref<Item>> pickables;
+    std::vector<Ref<Usable>> usables;
     /// The first is the first round's, near the start; later rounds draw among the others.
-    std::vector<Ref<Object>> keyPos;
-    Ref<ItemObject> mainKey;
+    std::vector<Ref<Object>> keySpots;
+    Ref<Item> mainKey;
 
-    void initialize(RadaDerave& manager);
-    void ResetMap();
+    void initialize(GameManager& manager);
+    void resetHouse();
 
 private:
-    Ref<RadaDerave> manager;
+    Ref<GameManager> manager;
 };
 
 /// The course of the game: the waking, a round of finding the key and the way out, and the ending or the catch.
 /// It keeps its own count of rounds, and records each in the shell's list of games without opening its panels.
-class RadaDerave : public Component {
+class GameManager : public Component {
 public:
-    static inline SoleInstance<RadaDerave> instance;
+    static inline SoleInstance<GameManager> instance;
 
     static constexpr float kIntroSeconds = 5;
     static constexpr float kWakeSeconds = 1;
     static constexpr float kWinScreenDelay = 1;
 
-    GameState gameState = GameState::None;
     Ref<PlayerManager> playerManager;
-    Ref<AIAgent> agent;
-    Ref<LevelSC> levelSC;
+    Ref<Stalker> agent;
+    Ref<House> houseScene;
     Ref<AudioManager> audioManager;
     Ref<UIManager> uiManager;
-    AudioClipPtr bg;
-    AudioClipPtr bellStart;
+    AudioClipPtr backgroundMusic;
+    AudioClipPtr startBell;
 
-    static int Level();
+    static int currentLevel();
 
     void replay();
-    void Next();
-    void OnGameWin();
-    void OnGameLose();
+    void goNext();
+    void onWin();
+    void onLose();
 
 private:
     void onCreate() override { instance.set(*this); }
@@ -67,4 +64,4 @@ private:
     RoutineSlot introduction;
 };
 
-}  // namespace funfair::AX
+}  // namespace funfair::houseescape

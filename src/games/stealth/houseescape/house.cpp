@@ -6,7 +6,7 @@
 #include "games/stealth/houseescape/player.h"
 #include "games/stealth/houseescape/screens.h"
 
-namespace funfair::AX {
+namespace funfair::houseescape {
 namespace {
 
 constexpr float kSwingSeconds = 0.5f;
@@ -14,7 +14,7 @@ constexpr float kQuarter = 90;
 
 }  // namespace
 
-void ItemObject::initialize(RadaDerave& /*manager*/) {
+void Item::initialize(GameManager& /*manager*/) {
     localScale = object().localScale();
     localPosition = object().localPosition();
     parent = object().parent();
@@ -22,16 +22,16 @@ void ItemObject::initialize(RadaDerave& /*manager*/) {
     body->setUsesGravity(true);
 }
 
-void ItemObject::PickUp(PlayerManager& /*player*/) {
+void Item::pickUp(PlayerManager& /*player*/) {
     held = true;
     body->setKinematic(true);
     body->setUsesGravity(false);
     // What is in the hand neither stops the interaction ray, or it could never be dropped, nor the walker.
     setSolid(false);
-    object().setLocalPose({.at = posEquip, .turn = eulerEquip, .scale = scaleEquip});
+    object().setLocalPose({.at = heldAt, .turn = heldTurn, .scale = heldScale});
 }
 
-void ItemObject::Drop(PlayerManager& /*player*/) {
+void Item::drop(PlayerManager& /*player*/) {
     held = false;
     object().setParent(parent, Keep::WorldPose);
     object().setLocalScale(localScale);
@@ -40,34 +40,34 @@ void ItemObject::Drop(PlayerManager& /*player*/) {
     body->setUsesGravity(true);
 }
 
-void ItemObject::setSolid(bool solid) {
+void Item::setSolid(bool solid) {
     for (const Ref<Collider>& collider : object().getAllInChildren<Collider>(Search::IncludeInactive)) {
         collider->setEnabled(solid);
     }
 }
 
-void KeyItem::initialize(RadaDerave& manager) {
-    ItemObject::initialize(manager);
-    fx->play();
+void Key::initialize(GameManager& manager) {
+    Item::initialize(manager);
+    sparkle->play();
 }
 
-void KeyItem::PickUp(PlayerManager& player) {
-    ItemObject::PickUp(player);
-    fx->stop();
+void Key::pickUp(PlayerManager& player) {
+    Item::pickUp(player);
+    sparkle->stop();
 }
 
-void KeyItem::Drop(PlayerManager& player) {
-    ItemObject::Drop(player);
-    fx->play();
+void Key::drop(PlayerManager& player) {
+    Item::drop(player);
+    sparkle->play();
 }
 
-bool InteractObject::mayUse(PlayerManager* player) const {
-    if (!itemRequire) return true;
-    return player && player->HasItemRequire(itemRequire.get());
+bool Usable::mayUse(PlayerManager* player) const {
+    if (!neededItem) return true;
+    return player && player->holds(neededItem.get());
 }
 
-void Door::initialize(RadaDerave& owner) {
-    InteractObject::initialize(owner);
+void Door::initialize(GameManager& owner) {
+    Usable::initialize(owner);
     startEuler = door->localEuler();
     isOpen = false;
     isInteracting = false;
@@ -75,14 +75,14 @@ void Door::initialize(RadaDerave& owner) {
 }
 
 bool Door::admits(PlayerManager* player) {
-    if (!player && itemRequire) return false;
+    if (!player && neededItem) return false;
     if (mayUse(player)) return true;
     if (player && !hints.empty())
-        UIManager::instance->GetScreen<InGameUi>(ScreenName::INGAME)->guilder->ShowDialog(hints);
+        UIManager::instance->findScreen<PlayScreen>(ScreenName::InGame)->narrator->showLines(hints);
     return false;
 }
 
-void Door::Interact(PlayerManager* player) {
+void Door::useBy(PlayerManager* player) {
     if (!admits(player) || isInteracting) return;
     swing(!isOpen);
 }
@@ -90,37 +90,37 @@ void Door::Interact(PlayerManager* player) {
 void Door::swing(bool opening) {
     isOpen = opening;
     isInteracting = true;
-    audioPlayer->playOneShot(opening ? openDoorSFX : closeDoorSFX, 1);
-    const float way = (opening == clockWise) ? -kQuarter : kQuarter;
+    audioPlayer->playOneShot(opening ? openSound : closeSound, 1);
+    const float way = (opening == isClockwise) ? -kQuarter : kQuarter;
     Vec3 to = door->localEuler();
     to.y += way;
     turning.kill();
     turning = tween::rotateLocal(*door, to, kSwingSeconds).onComplete({this, [this] { isInteracting = false; }});
 }
 
-void Door::ResetObject() {
+void Door::resetState() {
     turning.kill();
     door->setLocalEuler(startEuler);
     isOpen = false;
     isInteracting = false;
 }
 
-void VictoryDoor::Interact(PlayerManager* player) {
+void VictoryDoor::useBy(PlayerManager* player) {
     if (!admits(player)) return;
     isOpen = !isOpen;
     if (isOpen) swing(true);
-    manager->OnGameWin();
+    manager->onWin();
 }
 
-void HideObject::Interact(PlayerManager* player) {
+void HidingPlace::useBy(PlayerManager* player) {
     if (!player) return;
     const bool wasUsed = std::exchange(used, !used);
     if (wasUsed) {
-        player->GetOut(positionOut->position());
+        player->getOut(outsideSpot->position());
     } else {
-        player->hide(positionHide->position());
-        player->FaceAlong(object().forward());
+        player->hide(insideSpot->position());
+        player->faceAlong(object().forward());
     }
 }
 
-}  // namespace funfair::AX
+}  // namespace funfair::houseescape

@@ -6,26 +6,26 @@
 #include "engine/tween/tween.h"
 #include "games/stealth/houseescape/audio.h"
 
-namespace funfair::AX {
+namespace funfair::houseescape {
 
-class RadaDerave;
+class GameManager;
 class PlayerManager;
 
 /// Something that the player can pick up and carry on the view.
-class ItemObject : public Component {
+class Item : public Component {
 public:
     int id = 0;
-    std::string itemName;
+    std::string displayName;
     bool interactable = true;
     /// The pose below the view while it is held.
-    Vec3 posEquip{0};
-    Vec3 eulerEquip{0};
-    Vec3 scaleEquip{1};
+    Vec3 heldAt{0};
+    Vec3 heldTurn{0};
+    Vec3 heldScale{1};
     Ref<Rigidbody> body;
 
-    virtual void initialize(RadaDerave& manager);
-    virtual void PickUp(PlayerManager& player);
-    virtual void Drop(PlayerManager& player);
+    virtual void initialize(GameManager& manager);
+    virtual void pickUp(PlayerManager& player);
+    virtual void drop(PlayerManager& player);
     bool isHeld() const { return held; }
 
 private:
@@ -38,50 +38,50 @@ private:
 };
 
 /// The key of the exit. It glitters wherever it lies.
-class KeyItem : public ItemObject {
+class Key : public Item {
 public:
-    Ref<ParticleSystem> fx;
+    Ref<ParticleSystem> sparkle;
 
-    void initialize(RadaDerave& manager) override;
-    void PickUp(PlayerManager& player) override;
-    void Drop(PlayerManager& player) override;
+    void initialize(GameManager& manager) override;
+    void pickUp(PlayerManager& player) override;
+    void drop(PlayerManager& player) override;
 };
 
 /// Something in the house that answers the interaction ray.
-class InteractObject : public Component {
+class Usable : public Component {
 public:
     /// What the player must hold for it to work; none for anything.
-    Ref<ItemObject> itemRequire;
+    Ref<Item> neededItem;
 
-    virtual void initialize(RadaDerave& owner) { manager = &owner; }
+    virtual void initialize(GameManager& owner) { manager = &owner; }
     /// `player` is null when the stalker does it.
-    virtual void Interact(PlayerManager* player) = 0;
-    virtual void ResetObject() = 0;
+    virtual void useBy(PlayerManager* player) = 0;
+    virtual void resetState() = 0;
 
 protected:
     /// Whether this one who comes may use it: anyone when nothing is required.
     bool mayUse(PlayerManager* player) const;
 
-    Ref<RadaDerave> manager;
+    Ref<GameManager> manager;
 };
 
 /// A door that swings a quarter turn open or shut.
-class Door : public InteractObject {
+class Door : public Usable {
 public:
     /// The leaf, which turns about its hinge.
     Ref<Object> door;
-    AudioClipPtr openDoorSFX;
-    AudioClipPtr closeDoorSFX;
-    bool clockWise = false;
+    AudioClipPtr openSound;
+    AudioClipPtr closeSound;
+    bool isClockwise = false;
     bool isOpen = false;
     bool isInteracting = false;
     Ref<AudioPlayer> audioPlayer;
     /// Shown when the player lacks what it needs.
     std::vector<std::string> hints;
 
-    void initialize(RadaDerave& owner) override;
-    void Interact(PlayerManager* player) override;
-    void ResetObject() override;
+    void initialize(GameManager& owner) override;
+    void useBy(PlayerManager* player) override;
+    void resetState() override;
 
 protected:
     /// Shows the hints and answers false when the player may not use it.
@@ -96,25 +96,25 @@ private:
 /// The way out: with the key it opens, and the round is won.
 class VictoryDoor : public Door {
 public:
-    void Interact(PlayerManager* player) override;
+    void useBy(PlayerManager* player) override;
 };
 
 /// A wardrobe to hide in, where the stalker cannot see the player.
-class HideObject : public InteractObject {
+class HidingPlace : public Usable {
 public:
     bool used = false;
-    Ref<Object> positionHide;
-    Ref<Object> positionOut;
+    Ref<Object> insideSpot;
+    Ref<Object> outsideSpot;
 
-    void Interact(PlayerManager* player) override;
-    void ResetObject() override {}
+    void useBy(PlayerManager* player) override;
+    void resetState() override {}
 };
 
 /// A place that the stalker walks to on its rounds, and shows up at.
-class WayPoint : public Component {
+class Waypoint : public Component {
 public:
     /// Seconds that it pauses here.
-    float idleTime = 1;
+    float idleSeconds = 1;
 };
 
-}  // namespace funfair::AX
+}  // namespace funfair::houseescape

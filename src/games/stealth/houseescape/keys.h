@@ -4,7 +4,7 @@
 
 #include "foundation/settings/shared_settings.h"
 
-namespace funfair::AX {
+namespace funfair::houseescape {
 
 /// The stored settings that the house escape owns.
 struct Keys {
@@ -21,4 +21,4 @@ struct Keys {
 /// Every stored key that this game owns. A key that another game declares too fails the catalogue's test.
 inline constexpr std::array kStoredKeys{Keys::Level.key, Keys::Tutorial.key, Keys::MusicOff.key, Keys::SoundOff.key};
 
-}  // namespace funfair::AX
+}  // namespace funfair::houseescape

@@ -5,8 +5,9 @@
 #include "games/stealth/houseescape/audio.h"
 #include "games/stealth/houseescape/game.h"
 #include "games/stealth/houseescape/house.h"
+#include "shell/level/level_life.h"
 
-namespace funfair::AX {
+namespace funfair::houseescape {
 namespace {
 
 constexpr float kStillLength = 1e-5f;
@@ -19,16 +20,16 @@ Vec3 flat(Vec3 v) {
 
 }  // namespace
 
-void PlayerManager::initialize(RadaDerave& owner) {
+void PlayerManager::initialize(GameManager& owner) {
     manager = &owner;
-    directionRotation = rotateObj->euler();
-    directionRotation.z = 0;
+    lookAngles = yawPivot->euler();
+    lookAngles.z = 0;
     moveDirection = cameraDirection = Vec2(0);
-    blockMovement = blockRotation = isInvincible = false;
+    isMovementBlocked = isTurningBlocked = isInvincible = false;
 }
 
 void PlayerManager::onFrame() {
-    if (!manager || manager->gameState != GameState::play) return;
+    if (!manager || !LevelLife::instance->isPlaying()) return;
     readInput();
     move();
     interact();
@@ -37,82 +38,82 @@ void PlayerManager::onFrame() {
 void PlayerManager::readInput() {
     moveDirection = joystick->direction();
     cameraDirection = touchPad->delta;
-    interactingPressed = interactBtn->getButtonDown();
-    hidePressed = hideBtn->getButtonDown();
-    pickUpPressed = pickUpBtn->getButtonDown();
+    isUsePressed = useControl->getButtonDown();
+    isHidePressed = hideControl->getButtonDown();
+    isPickUpPressed = pickUpControl->getButtonDown();
 }
 
 void PlayerManager::move() {
     const float dt = Time::delta();
-    if (!blockMovement) {
+    if (!isMovementBlocked) {
         direction.y = kGravity;
         controller->move(direction * dt);
 
-        Vec3 way = flat(cameraObj->forward()) * moveDirection.y + flat(cameraObj->right()) * moveDirection.x;
+        Vec3 way = flat(eyeCamera->forward()) * moveDirection.y + flat(eyeCamera->right()) * moveDirection.x;
         way.y = 0;
         way = glm::length(way) > kStillLength ? glm::normalize(way) : Vec3(0);
         direction = way;
         const float amount = std::min(std::abs(moveDirection.x) + std::abs(moveDirection.y), 1.0f);
         if (amount >= kWalking) {
-            timerBetweenFootstep -= dt;
-            if (timerBetweenFootstep <= 0 && !footSteps.empty()) {
-                AudioManager::instance->playOneShot(footSteps[footStepIndex], 1, 0);
-                footStepIndex = (footStepIndex + 1) % std::ssize(footSteps);
-                timerBetweenFootstep = kFootstepSeconds;
+            sinceFootstep -= dt;
+            if (sinceFootstep <= 0 && !footsteps.empty()) {
+                AudioManager::instance->playOneShot(footsteps[footstepIndex], 1, 0);
+                footstepIndex = (footstepIndex + 1) % std::ssize(footsteps);
+                sinceFootstep = kFootstepSeconds;
             }
         }
-        controller->move(direction * speedMovement * dt);
+        controller->move(direction * walkSpeed * dt);
     }
-    if (!blockRotation) {
-        directionRotation.x = std::clamp(directionRotation.x - cameraDirection.y * lookSpeed, -kMaxPitch, kMaxPitch);
-        directionRotation.y += cameraDirection.x * lookSpeed;
-        rotateObj->setEuler(directionRotation);
+    if (!isTurningBlocked) {
+        lookAngles.x = std::clamp(lookAngles.x - cameraDirection.y * lookSpeed, -kMaxPitch, kMaxPitch);
+        lookAngles.y += cameraDirection.x * lookSpeed;
+        yawPivot->setEuler(lookAngles);
     }
 }
 
 void PlayerManager::interact() {
-    const Vec3 from = cameraObj->position();
-    const auto hit = physics::raycast({from, cameraObj->forward()}, rayLength, layerContact);
-    interactBtn->setActive(false);
-    pickUpBtn->setActive(false);
-    hideBtn->setActive(static_cast<bool>(currentHideObject));
+    const Vec3 from = eyeCamera->position();
+    const auto hit = physics::raycast({from, eyeCamera->forward()}, rayLength, reachLayers);
+    useControl->setActive(false);
+    pickUpControl->setActive(false);
+    hideControl->setActive(static_cast<bool>(hidingIn));
     lookingAt = {};
 
-    if (currentItemHold) {
-        pickUpBtn->SetText("DROP");
-        pickUpBtn->setActive(true);
-        if (pickUpPressed) DropItem();
+    if (heldItem) {
+        pickUpControl->setText("DROP");
+        pickUpControl->setActive(true);
+        if (isPickUpPressed) dropItem();
     }
     // A press that lets the player out is spent, or the same press would shut them in again at once.
-    if (currentHideObject && hidePressed) {
-        currentHideObject->Interact(this);
-        currentHideObject = {};
-        hidePressed = false;
+    if (hidingIn && isHidePressed) {
+        hidingIn->useBy(this);
+        hidingIn = {};
+        isHidePressed = false;
     }
     if (!hit) return;
     Object& met = hit->object();
-    if (const Ref<InteractObject> thing = met.getInParents<InteractObject>()) {
+    if (const Ref<Usable> thing = met.getInParents<Usable>()) {
         lookingAt = thing->object();
-        if (const Ref<HideObject> wardrobe = thing->object().get<HideObject>()) {
-            hideBtn->setActive(true);
-            if (hidePressed && !currentHideObject) {
-                wardrobe->Interact(this);
-                currentHideObject = thing;
+        if (const Ref<HidingPlace> wardrobe = thing->object().get<HidingPlace>()) {
+            hideControl->setActive(true);
+            if (isHidePressed && !hidingIn) {
+                wardrobe->useBy(this);
+                hidingIn = thing;
             }
         } else if (thing->object().get<Door>()) {
-            interactBtn->setActive(true);
-            if (interactingPressed) thing->Interact(this);
+            useControl->setActive(true);
+            if (isUsePressed) thing->useBy(this);
         }
-    } else if (const Ref<ItemObject> item = met.getInParents<ItemObject>(); item && !item->isHeld()) {
+    } else if (const Ref<Item> item = met.getInParents<Item>(); item && !item->isHeld()) {
         lookingAt = item->object();
-        pickUpBtn->SetText("PICK UP");
-        pickUpBtn->setActive(true);
-        if (pickUpPressed) EquipItem(*item);
+        pickUpControl->setText("PICK UP");
+        pickUpControl->setActive(true);
+        if (isPickUpPressed) equip(*item);
     }
 }
 
 Vec3 PlayerManager::viewDirection() const {
-    return rotateObj->forward();
+    return yawPivot->forward();
 }
 
 void PlayerManager::moveTo(Vec3 position) {
@@ -123,92 +124,92 @@ void PlayerManager::playCamera(Vec3 at, Vec3 turn, float seconds) {
     cameraMove.kill();
     cameraTurn.kill();
     if (seconds <= 0) {
-        cameraObj->setLocalPosition(at);
-        cameraObj->setLocalEuler(turn);
+        eyeCamera->setLocalPosition(at);
+        eyeCamera->setLocalEuler(turn);
         return;
     }
-    cameraMove = tween::moveLocal(*cameraObj, at, seconds);
-    cameraTurn = tween::rotateLocal(*cameraObj, turn, seconds);
+    cameraMove = tween::moveLocal(*eyeCamera, at, seconds);
+    cameraTurn = tween::rotateLocal(*eyeCamera, turn, seconds);
 }
 
-void PlayerManager::PlayIntro(Vec3 position) {
+void PlayerManager::playIntro(Vec3 position) {
     moveTo(position);
     // Waking: lying with the eye low, then sitting up.
-    cameraObj->setLocalPosition({0, -1.1f, 0});
-    cameraObj->setLocalEuler({-70, 20, 25});
+    eyeCamera->setLocalPosition({0, -1.1f, 0});
+    eyeCamera->setLocalEuler({-70, 20, 25});
     playCamera({0, -0.5f, 0}, {-10, -10, 5}, 4.5f);
 }
 
-void PlayerManager::ResetPlayer(Vec3 position) {
+void PlayerManager::resetPlayer(Vec3 position) {
     moveTo(position);
-    DropItem();
-    currentItemHold = {};
-    currentHideObject = {};
+    dropItem();
+    heldItem = {};
+    hidingIn = {};
     joystick->reset();
     touchPad->resetTouchPad();
-    rotateObj->setLocalEuler({0, 0, 0});
+    yawPivot->setLocalEuler({0, 0, 0});
     playCamera({0, 0, 0}, {0, 0, 0}, 0);
-    blockMovement = blockRotation = isInvincible = false;
+    isMovementBlocked = isTurningBlocked = isInvincible = false;
     direction = Vec3(0);
     controller->setEnabled(true);
 }
 
-void PlayerManager::Ending(Vec3 position) {
+void PlayerManager::playEnding(Vec3 position) {
     controller->setEnabled(false);
     moveTo(position);
-    rotateObj->setLocalEuler({0, 0, 0});
-    cameraObj->setLocalPosition({0, 0, 0});
+    yawPivot->setLocalEuler({0, 0, 0});
+    eyeCamera->setLocalPosition({0, 0, 0});
     playCamera({0, 0.3f, 2}, {-15, 0, 0}, 3);
 }
 
 void PlayerManager::hide(Vec3 position) {
     controller->setEnabled(false);
-    blockMovement = true;
+    isMovementBlocked = true;
     isInvincible = true;
     moveTo(position);
 }
 
-void PlayerManager::GetOut(Vec3 position) {
-    blockMovement = false;
+void PlayerManager::getOut(Vec3 position) {
+    isMovementBlocked = false;
     isInvincible = false;
     moveTo(position);
     controller->setEnabled(true);
 }
 
-void PlayerManager::FaceAlong(Vec3 direction) {
+void PlayerManager::faceAlong(Vec3 direction) {
     if (glm::length(flat(direction)) <= kStillLength) return;
-    directionRotation.x = 0;
-    directionRotation.y = glm::degrees(std::atan2(direction.x, direction.z));
-    rotateObj->setEuler(directionRotation);
+    lookAngles.x = 0;
+    lookAngles.y = glm::degrees(std::atan2(direction.x, direction.z));
+    yawPivot->setEuler(lookAngles);
 }
 
-void PlayerManager::EquipItem(ItemObject& item) {
-    DropItem();
-    currentItemHold = item;
-    item.object().setParent(*rotateObj, Keep::LocalPose);
-    item.PickUp(*this);
+void PlayerManager::equip(Item& item) {
+    dropItem();
+    heldItem = item;
+    item.object().setParent(*yawPivot, Keep::LocalPose);
+    item.pickUp(*this);
 }
 
-void PlayerManager::DropItem() {
-    if (!currentItemHold) return;
-    currentItemHold->Drop(*this);
-    currentItemHold = {};
+void PlayerManager::dropItem() {
+    if (!heldItem) return;
+    heldItem->drop(*this);
+    heldItem = {};
 }
 
-bool PlayerManager::HasItemRequire(const ItemObject* itemObject) const {
+bool PlayerManager::holds(const Item* itemObject) const {
     if (!itemObject) return true;
-    if (!currentItemHold) return false;
-    return currentItemHold->id == itemObject->id;
+    if (!heldItem) return false;
+    return heldItem->id == itemObject->id;
 }
 
-void PlayerManager::OnGrapDeath(Vec3 target) {
+void PlayerManager::onCaught(Vec3 target) {
     controller->setEnabled(false);
-    blockMovement = blockRotation = true;
-    DropItem();
+    isMovementBlocked = isTurningBlocked = true;
+    dropItem();
     playCamera({0, -0.2f, 0}, {0, 0, 12}, 0.3f);
-    AudioManager::instance->playOneShot(deathJumpScare, 1, 0);
-    tween::lookAt(*rotateObj, target, kDeathTurn);
-    manager->OnGameLose();
+    AudioManager::instance->playOneShot(caughtScream, 1, 0);
+    tween::lookAt(*yawPivot, target, kDeathTurn);
+    manager->onLose();
 }
 
-}  // namespace funfair::AX
+}  // namespace funfair::houseescape

@@ -10,18 +10,18 @@
 #include "shell/controls/touch_pad.h"
 #include "shell/util/sole_instance.h"
 
-namespace funfair::AX {
+namespace funfair::houseescape {
 
-class RadaDerave;
-class ItemObject;
-class InteractObject;
+class GameManager;
+class Item;
+class Usable;
 
 /// A touch button whose caption says what it will do.
-class GrapItemButton : public TouchButton {
+class PickUpButton : public TouchButton {
 public:
     Ref<ui::Label> text;
 
-    void SetText(std::string content) {
+    void setText(std::string content) {
         if (text) text->text = std::move(content);
     }
 };
@@ -34,14 +34,14 @@ public:
 
     Ref<CharacterController> controller;
     /// The camera, which the cut-scenes move below the pivot.
-    Ref<Object> cameraObj;
+    Ref<Object> eyeCamera;
     /// The view pivot: its forward is where the player looks, and held items hang below it.
-    Ref<Object> rotateObj;
-    AudioClipPtr deathJumpScare;
-    std::vector<AudioClipPtr> footSteps;
+    Ref<Object> yawPivot;
+    AudioClipPtr caughtScream;
+    std::vector<AudioClipPtr> footsteps;
 
     /// Walking, in units a second, over the one that the gravity step repeats.
-    float speedMovement = 2.5f;
+    float walkSpeed = 2.5f;
     /// Degrees of turn for a virtual pixel of drag.
     float lookSpeed = 0.09f;
     static constexpr float kGravity = -19.62f;
@@ -50,36 +50,36 @@ public:
 
     /// How far the eye reaches, and what it sees.
     float rayLength = 3;
-    LayerMask layerContact;
+    LayerMask reachLayers;
 
     Ref<Joystick> joystick;
     Ref<TouchPad> touchPad;
-    Ref<TouchButton> interactBtn;
-    Ref<TouchButton> hideBtn;
-    Ref<GrapItemButton> pickUpBtn;
+    Ref<TouchButton> useControl;
+    Ref<TouchButton> hideControl;
+    Ref<PickUpButton> pickUpControl;
 
-    Ref<ItemObject> currentItemHold;
-    Ref<InteractObject> currentHideObject;
-    bool blockMovement = false;
-    bool blockRotation = false;
+    Ref<Item> heldItem;
+    Ref<Usable> hidingIn;
+    bool isMovementBlocked = false;
+    bool isTurningBlocked = false;
     /// Hidden from the stalker.
     bool isInvincible = false;
     /// Pitch, yaw and roll of the view, in degrees.
-    Vec3 directionRotation{0};
+    Vec3 lookAngles{0};
 
-    void initialize(RadaDerave& manager);
-    void PlayIntro(Vec3 position);
-    void ResetPlayer(Vec3 position);
-    void Ending(Vec3 position);
+    void initialize(GameManager& manager);
+    void playIntro(Vec3 position);
+    void resetPlayer(Vec3 position);
+    void playEnding(Vec3 position);
     void hide(Vec3 position);
-    void GetOut(Vec3 position);
+    void getOut(Vec3 position);
     /// Turns the view level along `direction`, as on stepping into a hiding place that faces the room.
-    void FaceAlong(Vec3 direction);
-    void EquipItem(ItemObject& item);
-    void DropItem();
-    bool HasItemRequire(const ItemObject* itemObject) const;
+    void faceAlong(Vec3 direction);
+    void equip(Item& item);
+    void dropItem();
+    bool holds(const Item* itemObject) const;
     /// The death sequence, looking at `target`; it reports the loss.
-    void OnGrapDeath(Vec3 target);
+    void onCaught(Vec3 target);
 
     Vec3 viewDirection() const;
     /// What the ray met in the last frame, if anything that answers it.
@@ -95,17 +95,17 @@ private:
     void moveTo(Vec3 position);
     void playCamera(Vec3 at, Vec3 turn, float seconds);
 
-    Ref<RadaDerave> manager;
+    Ref<GameManager> manager;
     Vec2 moveDirection{0};
     Vec2 cameraDirection{0};
-    bool interactingPressed = false;
-    bool hidePressed = false;
-    bool pickUpPressed = false;
+    bool isUsePressed = false;
+    bool isHidePressed = false;
+    bool isPickUpPressed = false;
     Vec3 direction{0};
-    int footStepIndex = 0;
-    float timerBetweenFootstep = 0;
+    int footstepIndex = 0;
+    float sinceFootstep = 0;
     Tween cameraMove;
     Tween cameraTurn;
 };
 
-}  // namespace funfair::AX
+}  // namespace funfair::houseescape

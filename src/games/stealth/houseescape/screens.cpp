@@ -6,9 +6,10 @@
 #include "games/stealth/houseescape/game.h"
 #include "games/stealth/houseescape/keys.h"
 #include "games/stealth/houseescape/stalker.h"
+#include "shell/level/level_life.h"
 #include "shell/shell.h"
 
-namespace funfair::AX {
+namespace funfair::houseescape {
 namespace {
 
 constexpr float kBloodSeconds = 1;
@@ -35,40 +36,40 @@ void askForInterstitial() {
 
 }  // namespace
 
-void Guilder::ShowDialog(std::vector<std::string> lines) {
+void Narrator::showLines(std::vector<std::string> lines) {
     object().setActive(true);
-    dialogue = std::move(lines);
-    indexDialogue = 0;
+    script = std::move(lines);
+    lineIndex = 0;
     revealing = run(reveal());
 }
 
-void Guilder::deactivate() {
+void Narrator::deactivate() {
     revealing.stop();
     object().setActive(false);
 }
 
-Routine Guilder::reveal() {
-    while (indexDialogue < std::ssize(dialogue)) {
-        const std::string line = dialogue[indexDialogue];
-        dialog->text.clear();
+Routine Narrator::reveal() {
+    while (lineIndex < std::ssize(script)) {
+        const std::string line = script[lineIndex];
+        lineLabel->text.clear();
         for (const char letter : line) {
-            dialog->text += letter;
+            lineLabel->text += letter;
             co_await seconds(kLetterSeconds);
         }
-        ++indexDialogue;
-        if (indexDialogue >= std::ssize(dialogue)) break;
+        ++lineIndex;
+        if (lineIndex >= std::ssize(script)) break;
         co_await seconds(kLinePause);
     }
     co_await seconds(kLinePause);
     object().setActive(false);
 }
 
-void InGameUi::initialize(UIManager& /*manager*/) {
-    screenName = ScreenName::INGAME;
+void PlayScreen::initialize(UIManager& /*manager*/) {
+    screenName = ScreenName::InGame;
 }
 
-void InGameUi::ActiveScreen() {
-    ScreenUI::ActiveScreen();
+void PlayScreen::appear() {
+    Screen::appear();
     tutorial->setActive(false);
     if (Keys::Tutorial.get() == 0) {
         tutorial->setActive(true);
@@ -77,15 +78,15 @@ void InGameUi::ActiveScreen() {
     }
 }
 
-void InGameUi::SetActiveHUD(bool status) {
+void PlayScreen::setHudShown(bool status) {
     hud->setActive(status);
-    guilder->deactivate();
+    narrator->deactivate();
 }
 
-void InGameUi::onFrame() {
+void PlayScreen::onFrame() {
     const PlayerManager* player = PlayerManager::instance.get();
     if (!player) return;
-    key->object().setActive(static_cast<bool>(player->currentItemHold));
+    key->object().setActive(static_cast<bool>(player->heldItem));
     peek->setActive(player->isInvincible);
     const auto [line, edge] = threat();
     warningStrip->setActive(!line.empty());
@@ -97,90 +98,91 @@ void InGameUi::onFrame() {
     beat(line == kComingLine || (line == kHiddenLine && edge > 0));
 }
 
-std::pair<std::string_view, float> InGameUi::threat() const {
-    const RadaDerave* game = RadaDerave::instance.get();
-    const AIAgent* stalker = AIAgent::instance.get();
+std::pair<std::string_view, float> PlayScreen::threat() const {
+    const GameManager* game = GameManager::instance.get();
+    const Stalker* stalker = Stalker::instance.get();
     const PlayerManager& player = *PlayerManager::instance;
-    if (!game || game->gameState != GameState::play || !stalker || !stalker->isActive) return {};
+    if (!game || !LevelLife::instance->isPlaying() || !stalker || !stalker->isActive) return {};
     if (stalker->currentState == stalker->chaseState.get()) return {kStareLine, kChaseEdge};
     const bool isComing =
-        stalker->currentState == stalker->idleState.get() && stalker->idleState->idleTimer <= kWarnSeconds;
+        stalker->currentState == stalker->idleState.get() && stalker->idleState->idleFor <= kWarnSeconds;
     if (player.isInvincible) return {kHiddenLine, isComing ? kComingEdge : 0};
     if (isComing) return {kComingLine, kComingEdge};
-    const ItemObject* key = game->levelSC->mainKey.get();
+    const Item* key = game->houseScene->mainKey.get();
     const bool isKeyNear =
-        !player.currentItemHold && flatDistance(key->object().position(), player.object().position()) < kKeyNear;
+        !player.heldItem && flatDistance(key->object().position(), player.object().position()) < kKeyNear;
     if (isKeyNear && player.lookingAt.get() != &key->object()) return {kKeyLine, 0};
     return {};
 }
 
-void InGameUi::beat(bool isComing) {
+void PlayScreen::beat(bool isComing) {
     if (!isComing) {
-        beatTimer = 0;
+        sinceBeat = 0;
         return;
     }
-    beatTimer -= Time::delta();
-    if (beatTimer > 0) return;
-    beatTimer = kBeatSeconds;
+    sinceBeat -= Time::delta();
+    if (sinceBeat > 0) return;
+    sinceBeat = kBeatSeconds;
     AudioManager::instance->playOneShot(heartbeat, 1, 0);
 }
 
-void LoseUI::initialize(UIManager& /*manager*/) {
-    screenName = ScreenName::LOSE;
-    retryBtn->onClick.add(this, &LoseUI::Retry);
+void LoseScreen::initialize(UIManager& /*manager*/) {
+    screenName = ScreenName::Lose;
+    retryButton->onClick.add(this, &LoseScreen::retry);
 }
 
-void LoseUI::ActiveScreen() {
-    ScreenUI::ActiveScreen();
+void LoseScreen::appear() {
+    Screen::appear();
     // The screen keeps the hue that it was given, and only its opacity rises.
-    const Colour blood = bloodScreen->colour;
-    bloodScreen->colour = blood.withAlpha(0);
-    tween::colour(*bloodScreen, blood.withAlpha(kBloodOpacity), kBloodSeconds);
+    const Colour blood = bloodOverlay->colour;
+    bloodOverlay->colour = blood.withAlpha(0);
+    tween::colour(*bloodOverlay, blood.withAlpha(kBloodOpacity), kBloodSeconds);
 }
 
-void LoseUI::Retry() {
-    RadaDerave::instance->replay();
+void LoseScreen::retry() {
+    GameManager::instance->replay();
     askForInterstitial();
 }
 
-void WinUI::initialize(UIManager& /*manager*/) {
-    screenName = ScreenName::WIN;
-    nextButton->onClick.add(this, &WinUI::Next);
+void WinScreen::initialize(UIManager& /*manager*/) {
+    screenName = ScreenName::Win;
+    nextButton->onClick.add(this, &WinScreen::goNext);
 }
 
-void WinUI::ActiveScreen() {
-    ScreenUI::ActiveScreen();
+void WinScreen::appear() {
+    Screen::appear();
     nextButton->object().setActive(false);
     fadeOut->colour = colours::white.withAlpha(0);
-    theEnd->colour = colours::white.withAlpha(0);
+    endTitle->colour = colours::white.withAlpha(0);
     reward->alpha = 0;
     // The round just won: the level has grown already.
-    rewardLine->text = fmt::format("ROUND {} ESCAPED! NEXT: ROUND {}", RadaDerave::Level() - 1, RadaDerave::Level());
+    rewardLine->text =
+        fmt::format("ROUND {} ESCAPED! NEXT: ROUND {}", GameManager::currentLevel() - 1, GameManager::currentLevel());
     fading = run(fade());
 }
 
-Routine WinUI::fade() {
+Routine WinScreen::fade() {
     tween::colour(*fadeOut, colours::white, kWhiteSeconds);
     co_await seconds(kWhiteSeconds);
-    tween::colour(*theEnd, colours::white, kBlackSeconds).delay(kBlackSeconds);
+    tween::colour(*endTitle, colours::white, kBlackSeconds).delay(kBlackSeconds);
     tween::alpha(*reward, 1, kBlackSeconds).delay(kBlackSeconds);
     tween::colour(*fadeOut, colours::black, kBlackSeconds);
     co_await seconds(kBlackSeconds);
     nextButton->object().setActive(true);
 }
 
-void WinUI::Next() {
-    RadaDerave::instance->Next();
+void WinScreen::goNext() {
+    GameManager::instance->goNext();
     askForInterstitial();
 }
 
-void UIManager::initialize(RadaDerave& owner) {
+void UIManager::initialize(GameManager& owner) {
     manager = owner;
-    for (const Ref<ScreenUI>& screen : screens) screen->initialize(*this);
+    for (const Ref<Screen>& screen : screens) screen->initialize(*this);
 }
 
 void UIManager::onFirstFrame() {
-    AdAudioHelper::show(canvas, recAdAudio);
+    AdAudioHelper::show(canvas, adAudioPlace);
 }
 
-}  // namespace funfair::AX
+}  // namespace funfair::houseescape

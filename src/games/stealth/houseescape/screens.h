@@ -8,24 +8,24 @@
 #include "games/stealth/houseescape/player.h"
 #include "shell/util/sole_instance.h"
 
-namespace funfair::AX {
+namespace funfair::houseescape {
 
-class RadaDerave;
+class GameManager;
 class UIManager;
 
-enum class ScreenName { INGAME = 0, LOSE = 1, WIN = 2 };
+enum class ScreenName { InGame = 0, Lose = 1, Win = 2 };
 
 /// The box that types hint lines, letter by letter.
-class Guilder : public Component {
+class Narrator : public Component {
 public:
     static constexpr float kLetterSeconds = 0.05f;
     static constexpr float kLinePause = 3;
 
-    Ref<ui::Label> dialog;
-    std::vector<std::string> dialogue;
-    int indexDialogue = 0;
+    Ref<ui::Label> lineLabel;
+    std::vector<std::string> script;
+    int lineIndex = 0;
 
-    void ShowDialog(std::vector<std::string> lines);
+    void showLines(std::vector<std::string> lines);
     void deactivate();
 
 private:
@@ -34,16 +34,16 @@ private:
     RoutineSlot revealing;
 };
 
-class ScreenUI : public Component {
+class Screen : public Component {
 public:
-    ScreenName screenName = ScreenName::INGAME;
+    ScreenName screenName = ScreenName::InGame;
 
     virtual void initialize(UIManager& manager) = 0;
-    virtual void ActiveScreen() { object().setActive(true); }
+    virtual void appear() { object().setActive(true); }
     virtual void deactivate() { object().setActive(false); }
 };
 
-class InGameUi : public ScreenUI {
+class PlayScreen : public Screen {
 public:
     static constexpr float kTutorialSeconds = 10;
     /// The stalker is foretold this long before it shows up, by a heartbeat and a red edge.
@@ -56,11 +56,11 @@ public:
     Ref<Joystick> joystick;
     Ref<TouchButton> interactButton;
     Ref<TouchButton> hideButton;
-    Ref<GrapItemButton> pickUpButton;
+    Ref<PickUpButton> pickUpButton;
     /// Shows while the key is in hand.
     Ref<ui::Image> key;
     Ref<ui::Image> vignette;
-    Ref<Guilder> guilder;
+    Ref<Narrator> narrator;
     Ref<Object> hud;
     Ref<Object> tutorial;
     /// A red edge round the view, strong while the stalker is near or about to come.
@@ -73,8 +73,8 @@ public:
     AudioClipPtr heartbeat;
 
     void initialize(UIManager& manager) override;
-    void ActiveScreen() override;
-    void SetActiveHUD(bool status);
+    void appear() override;
+    void setHudShown(bool status);
 
 private:
     void onFrame() override;
@@ -82,31 +82,31 @@ private:
     std::pair<std::string_view, float> threat() const;
     void beat(bool isComing);
 
-    float beatTimer = 0;
+    float sinceBeat = 0;
 };
 
-class LoseUI : public ScreenUI {
+class LoseScreen : public Screen {
 public:
-    Ref<ui::Image> bloodScreen;
-    Ref<ui::Button> retryBtn;
+    Ref<ui::Image> bloodOverlay;
+    Ref<ui::Button> retryButton;
 
     void initialize(UIManager& manager) override;
-    void ActiveScreen() override;
-    void Retry();
+    void appear() override;
+    void retry();
 };
 
-class WinUI : public ScreenUI {
+class WinScreen : public Screen {
 public:
     Ref<ui::Image> fadeOut;
     Ref<ui::Button> nextButton;
-    Ref<ui::Label> theEnd;
+    Ref<ui::Label> endTitle;
     /// What the escape earned, which comes up with the words: the round done and the one to come.
     Ref<ui::Group> reward;
     Ref<ui::Label> rewardLine;
 
     void initialize(UIManager& manager) override;
-    void ActiveScreen() override;
-    void Next();
+    void appear() override;
+    void goNext();
 
 private:
     Routine fade();
@@ -119,26 +119,26 @@ class UIManager : public Component {
 public:
     static inline SoleInstance<UIManager> instance;
 
-    std::vector<Ref<ScreenUI>> screens;
-    Ref<RadaDerave> manager;
+    std::vector<Ref<Screen>> screens;
+    Ref<GameManager> manager;
     Ref<ui::Canvas> canvas;
-    Ref<ui::Box> recAdAudio;
+    Ref<ui::Box> adAudioPlace;
 
-    void initialize(RadaDerave& owner);
+    void initialize(GameManager& owner);
 
-    template <class T = ScreenUI>
-    Ref<T> GetScreen(ScreenName name) const {
+    template <class T = Screen>
+    Ref<T> findScreen(ScreenName name) const {
         for (auto screen = screens.rbegin(); screen != screens.rend(); ++screen) {
             if ((*screen)->screenName == name) return (*screen)->object().template get<T>();
         }
         return {};
     }
 
-    template <class T = ScreenUI>
-    Ref<T> ShowScreen(ScreenName name) {
-        for (const Ref<ScreenUI>& screen : screens) screen->deactivate();
-        Ref<T> shown = GetScreen<T>(name);
-        if (shown) shown->ActiveScreen();
+    template <class T = Screen>
+    Ref<T> showScreen(ScreenName name) {
+        for (const Ref<Screen>& screen : screens) screen->deactivate();
+        Ref<T> shown = findScreen<T>(name);
+        if (shown) shown->appear();
         return shown;
     }
 
@@ -147,4 +147,4 @@ private:
     void onFirstFrame() override;
 };
 
-}  // namespace funfair::AX
+}  // namespace funfair::houseescape

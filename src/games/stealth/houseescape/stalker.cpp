@@ -3,9 +3,10 @@
 #include "engine/physics/physics.h"
 #include "games/stealth/houseescape/game.h"
 #include "games/stealth/houseescape/player.h"
+#include "shell/level/level_life.h"
 #include "shell/shell.h"
 
-namespace funfair::AX {
+namespace funfair::houseescape {
 namespace {
 
 constexpr float kNearestReach = 100;
@@ -26,83 +27,83 @@ float angleBetween(Vec3 a, Vec3 b) {
 
 }  // namespace
 
-void IdleState::EnterState() {
-    agent.Disappear();
-    idleTimer = GameHost::instance->curGameLevel >= 2 ? Random::range(15.0f, 30.0f) : Random::range(30.0f, 45.0f);
+void IdleState::enterState() {
+    agent.disappear();
+    idleFor = GameHost::instance->curGameLevel >= 2 ? Random::range(15.0f, 30.0f) : Random::range(30.0f, 45.0f);
 }
 
-void IdleState::UpdateLogic() {
-    idleTimer -= Time::delta();
-    if (idleTimer <= 0) agent.SwitchState(*agent.chaseState);
+void IdleState::updateState() {
+    idleFor -= Time::delta();
+    if (idleFor <= 0) agent.switchTo(*agent.chaseState);
 }
 
-void IdleState::ExitState() {
+void IdleState::leaveState() {
     const Vec3 target = agent.player->object().position();
-    Ref<WayPoint> nearest;
+    Ref<Waypoint> nearest;
     float best = kNearestReach;
-    for (const Ref<WayPoint>& point : agent.wayPoints) {
+    for (const Ref<Waypoint>& point : agent.patrolPoints) {
         const float distance = glm::distance(point->object().position(), target);
         if (distance < best) {
             best = distance;
             nearest = point;
         }
     }
-    agent.ShowUp(nearest ? nearest->object().position() : Vec3(0));
+    agent.showUp(nearest ? nearest->object().position() : Vec3(0));
 }
 
-void PatrolState::UpdateLogic() {
-    if (idleTimer > 0) {
-        idleTimer -= Time::delta();
-    } else if (!agent.wayPoints.empty()) {
-        currentIndexWayPoint %= std::ssize(agent.wayPoints);
-        const WayPoint& point = *agent.wayPoints[currentIndexWayPoint];
-        agent.SetDestination(point.object().position(), AIAgent::kPatrolSpeed);
+void PatrolState::updateState() {
+    if (idleFor > 0) {
+        idleFor -= Time::delta();
+    } else if (!agent.patrolPoints.empty()) {
+        waypointIndex %= std::ssize(agent.patrolPoints);
+        const Waypoint& point = *agent.patrolPoints[waypointIndex];
+        agent.goTo(point.object().position(), Stalker::kPatrolSpeed);
         if (glm::distance(flat(agent.object().position()), flat(point.object().position())) <= kReached) {
-            idleTimer = point.idleTime;
-            currentIndexWayPoint = (currentIndexWayPoint + 1) % std::ssize(agent.wayPoints);
+            idleFor = point.idleSeconds;
+            waypointIndex = (waypointIndex + 1) % std::ssize(agent.patrolPoints);
         }
     }
-    if (agent.CheckTargetInView(AIAgent::kSpotReach, AIAgent::kSpotAngle) && !agent.player->isInvincible) {
-        agent.SwitchState(*agent.chaseState);
+    if (agent.seesTarget(Stalker::kSpotReach, Stalker::kSpotAngle) && !agent.player->isInvincible) {
+        agent.switchTo(*agent.chaseState);
     }
 }
 
-void ChaseState::EnterState() {
-    attackTimer = kAttackSeconds;
-    disappearTimer = kDisappearSeconds;
+void ChaseState::enterState() {
+    untilStrike = kAttackSeconds;
+    untilGone = kDisappearSeconds;
     agent.chaseAudio->play();
 }
 
-void ChaseState::UpdateLogic() {
+void ChaseState::updateState() {
     PlayerManager& player = *agent.player;
     const Vec3 at = player.object().position();
-    agent.SetDestination(at, AIAgent::kChaseSpeed);
-    agent.LockTarget(player.cameraObj);
+    agent.goTo(at, Stalker::kChaseSpeed);
+    agent.lockOn(player.eyeCamera);
 
     const float viewAngle = angleBetween(player.viewDirection(), at - agent.object().position());
-    if (!agent.CheckTargetInView(AIAgent::kChaseReach, 179) || player.isInvincible) {
-        agent.SwitchState(*agent.patrolState);
+    if (!agent.seesTarget(Stalker::kChaseReach, 179) || player.isInvincible) {
+        agent.switchTo(*agent.patrolState);
         return;
     }
-    if (viewAngle < AIAgent::kFacingAway) {
-        disappearTimer -= Time::delta();
-        if (disappearTimer <= 0) agent.SwitchState(*agent.idleState);
-    } else if (agent.CheckTargetInView(AIAgent::kAttackReach, 179)) {
-        if (agent.CheckTargetInView(AIAgent::kGrabReach, 179)) {
-            agent.KillPlayer();
+    if (viewAngle < Stalker::kFacingAway) {
+        untilGone -= Time::delta();
+        if (untilGone <= 0) agent.switchTo(*agent.idleState);
+    } else if (agent.seesTarget(Stalker::kAttackReach, 179)) {
+        if (agent.seesTarget(Stalker::kGrabReach, 179)) {
+            agent.catchPlayer();
             return;
         }
-        attackTimer -= Time::delta();
-        if (attackTimer <= 0) agent.KillPlayer();
+        untilStrike -= Time::delta();
+        if (untilStrike <= 0) agent.catchPlayer();
     }
 }
 
-void ChaseState::ExitState() {
-    agent.LockTarget({});
+void ChaseState::leaveState() {
+    agent.lockOn({});
     agent.chaseAudio->stop();
 }
 
-void AIAgent::initialize(RadaDerave& owner) {
+void Stalker::initialize(GameManager& owner) {
     manager = owner;
     idleState = std::make_unique<IdleState>(*this);
     patrolState = std::make_unique<PatrolState>(*this);
@@ -112,65 +113,65 @@ void AIAgent::initialize(RadaDerave& owner) {
     player = owner.playerManager;
 }
 
-void AIAgent::Conceal() {
-    babyAnimator->setActive(false);
-    navAgent->setEnabled(false);
+void Stalker::conceal() {
+    stalkerModel->setActive(false);
+    pathAgent->setEnabled(false);
 }
 
-void AIAgent::activate() {
+void Stalker::activate() {
     isActive = true;
-    SwitchState(*idleState);
+    switchTo(*idleState);
 }
 
-void AIAgent::SwitchState(State& newState) {
-    if (currentState) currentState->ExitState();
+void Stalker::switchTo(State& newState) {
+    if (currentState) currentState->leaveState();
     currentState = &newState;
-    currentState->EnterState();
+    currentState->enterState();
 }
 
-void AIAgent::SetDestination(Vec3 target, float speed) {
-    navAgent->speed = speed;
-    navAgent->setDestination(target);
+void Stalker::goTo(Vec3 target, float speed) {
+    pathAgent->speed = speed;
+    pathAgent->setDestination(target);
 }
 
-void AIAgent::ShowUp(Vec3 position) {
+void Stalker::showUp(Vec3 position) {
     object().setPosition(position);
-    babyAnimator->setActive(true);
-    navAgent->setEnabled(true);
-    navAgent->warp(position);
+    stalkerModel->setActive(true);
+    pathAgent->setEnabled(true);
+    pathAgent->warp(position);
 }
 
-void AIAgent::Disappear() {
-    respawnFx->play();
-    navAgent->clearPath();
-    navAgent->setEnabled(false);
-    babyAnimator->setActive(false);
+void Stalker::disappear() {
+    appearEffect->play();
+    pathAgent->clearPath();
+    pathAgent->setEnabled(false);
+    stalkerModel->setActive(false);
 }
 
-bool AIAgent::CheckTargetInView(float range, float _angleView) const {
+bool Stalker::seesTarget(float range, float halfAngle) const {
     const Vec3 to = player->object().position() - object().position();
     if (glm::length(to) > range) return false;
-    return angleBetween(object().forward(), to) < _angleView;
+    return angleBetween(object().forward(), to) < halfAngle;
 }
 
-void AIAgent::KillPlayer() {
-    navAgent->setEnabled(false);
+void Stalker::catchPlayer() {
+    pathAgent->setEnabled(false);
     object().setPosition(player->object().position() - kBehindPlayer * object().forward());
-    player->OnGrapDeath(babyAnimator->head->position());
+    player->onCaught(stalkerModel->head->position());
 }
 
-void AIAgent::onFrame() {
-    if (!isActive || !manager || manager->gameState != GameState::play || !currentState) return;
-    currentState->UpdateLogic();
-    if (manager->gameState == GameState::play) senseDoors();
+void Stalker::onFrame() {
+    if (!isActive || !manager || !LevelLife::instance->isPlaying() || !currentState) return;
+    currentState->updateState();
+    if (LevelLife::instance->isPlaying()) senseDoors();
 }
 
-void AIAgent::senseDoors() {
-    if (!navAgent->isEnabled()) return;
-    const auto hit = physics::raycast({originRay->position(), object().forward()}, rayLength, layerContact);
+void Stalker::senseDoors() {
+    if (!pathAgent->isEnabled()) return;
+    const auto hit = physics::raycast({rayOrigin->position(), object().forward()}, rayLength, reachLayers);
     if (!hit) return;
     const Ref<Door> door = hit->object().getInParents<Door>();
-    if (door && !door->isOpen) door->Interact(nullptr);
+    if (door && !door->isOpen) door->useBy(nullptr);
 }
 
-}  // namespace funfair::AX
+}  // namespace funfair::houseescape

@@ -7,74 +7,74 @@
 #include "games/stealth/houseescape/house.h"
 #include "shell/util/sole_instance.h"
 
-namespace funfair::AX {
+namespace funfair::houseescape {
 
-class RadaDerave;
+class GameManager;
 class PlayerManager;
-class AIAgent;
+class Stalker;
 
 /// The stalker's model: shown or hidden, and its head turned towards a target.
-class BabyAnimator : public Component {
+class StalkerModel : public Component {
 public:
     Ref<Object> model;
     /// What the model's head watches: the rules move it.
     Ref<Object> aim;
     /// Where the head looks when it has no target, ahead of the stalker.
-    Ref<Object> defaultAim;
+    Ref<Object> restingAim;
     Ref<Object> head;
 
     void setActive(bool status) { model->setActive(status); }
-    void LockAtTarget(const Ref<Object>& target) { aim->setPosition((target ? target : defaultAim)->position()); }
+    void aimAt(const Ref<Object>& target) { aim->setPosition((target ? target : restingAim)->position()); }
 };
 
 /// One state of the stalker.
 class State {
 public:
-    State(std::string name, AIAgent& owner) : stateName(std::move(name)), agent(owner) {}
+    State(std::string name, Stalker& owner) : stateLabel(std::move(name)), agent(owner) {}
     virtual ~State() = default;
-    virtual void EnterState() {}
-    virtual void UpdateLogic() = 0;
-    virtual void ExitState() {}
+    virtual void enterState() {}
+    virtual void updateState() = 0;
+    virtual void leaveState() {}
 
-    const std::string stateName;
+    const std::string stateLabel;
 
 protected:
-    AIAgent& agent;
+    Stalker& agent;
 };
 
 /// Hidden, until its time is up; then it shows up at the waypoint nearest the player.
 class IdleState : public State {
 public:
-    explicit IdleState(AIAgent& owner) : State("idle", owner) {}
-    void EnterState() override;
-    void UpdateLogic() override;
-    void ExitState() override;
-    float idleTimer = 0;
+    explicit IdleState(Stalker& owner) : State("idle", owner) {}
+    void enterState() override;
+    void updateState() override;
+    void leaveState() override;
+    float idleFor = 0;
 };
 
 /// Walks its rounds until it sees the player.
 class PatrolState : public State {
 public:
-    explicit PatrolState(AIAgent& owner) : State("patrol", owner) {}
-    void UpdateLogic() override;
-    int currentIndexWayPoint = 0;
-    float idleTimer = 0;
+    explicit PatrolState(Stalker& owner) : State("patrol", owner) {}
+    void updateState() override;
+    int waypointIndex = 0;
+    float idleFor = 0;
 };
 
 /// After the player: it vanishes if they face away long enough, and kills if they stare at it from near.
 class ChaseState : public State {
 public:
-    explicit ChaseState(AIAgent& owner) : State("chase", owner) {}
-    void EnterState() override;
-    void UpdateLogic() override;
-    void ExitState() override;
-    float attackTimer = 0;
-    float disappearTimer = 0;
+    explicit ChaseState(Stalker& owner) : State("chase", owner) {}
+    void enterState() override;
+    void updateState() override;
+    void leaveState() override;
+    float untilStrike = 0;
+    float untilGone = 0;
 };
 
-class AIAgent : public Component {
+class Stalker : public Component {
 public:
-    static inline SoleInstance<AIAgent> instance;
+    static inline SoleInstance<Stalker> instance;
 
     static constexpr float kChaseSpeed = 3;
     static constexpr float kPatrolSpeed = 1;
@@ -87,19 +87,19 @@ public:
     /// The player faces away while the angle between their view and the way from the stalker to them is below this.
     static constexpr float kFacingAway = 60;
 
-    std::vector<Ref<WayPoint>> wayPoints;
-    Ref<BabyAnimator> babyAnimator;
-    Ref<ParticleSystem> respawnFx;
+    std::vector<Ref<Waypoint>> patrolPoints;
+    Ref<StalkerModel> stalkerModel;
+    Ref<ParticleSystem> appearEffect;
     Ref<AudioPlayer> chaseAudio;
-    Ref<NavAgent> navAgent;
+    Ref<NavAgent> pathAgent;
     /// The door sensor.
-    Ref<Object> originRay;
-    LayerMask layerContact;
+    Ref<Object> rayOrigin;
+    LayerMask reachLayers;
     float rayLength = 3;
-    float angleView = 35;
+    float viewHalfAngle = 35;
     bool isActive = false;
 
-    Ref<RadaDerave> manager;
+    Ref<GameManager> manager;
     Ref<PlayerManager> player;
 
     std::unique_ptr<IdleState> idleState;
@@ -107,17 +107,17 @@ public:
     std::unique_ptr<ChaseState> chaseState;
     State* currentState = nullptr;
 
-    void initialize(RadaDerave& owner);
+    void initialize(GameManager& owner);
     void activate();
-    void SwitchState(State& newState);
-    void SetDestination(Vec3 target, float speed);
-    void ShowUp(Vec3 position);
-    void Disappear();
-    bool CheckTargetInView(float range, float _angleView) const;
-    void LockTarget(const Ref<Object>& target) { babyAnimator->LockAtTarget(target); }
-    void KillPlayer();
+    void switchTo(State& newState);
+    void goTo(Vec3 target, float speed);
+    void showUp(Vec3 position);
+    void disappear();
+    bool seesTarget(float range, float halfAngle) const;
+    void lockOn(const Ref<Object>& target) { stalkerModel->aimAt(target); }
+    void catchPlayer();
     /// Hidden at set-up, so that it is not seen through the intro.
-    void Conceal();
+    void conceal();
 
 private:
     void onCreate() override { instance.set(*this); }
@@ -125,4 +125,4 @@ private:
     void senseDoors();
 };
 
-}  // namespace funfair::AX
+}  // namespace funfair::houseescape

@@ -2,9 +2,9 @@
 
 #include "engine/tween/motion.h"
 #include "foundation/device/game_helper.h"
+#include "games/stealth/prophide/ally_controller.h"
 #include "games/stealth/prophide/boss_stage.h"
 #include "games/stealth/prophide/camera_controller.h"
-#include "games/stealth/prophide/enemy_controller.h"
 #include "games/stealth/prophide/in_game_screen.h"
 #include "games/stealth/prophide/item_map.h"
 #include "games/stealth/prophide/level_controller.h"
@@ -12,20 +12,20 @@
 #include "games/stealth/prophide/ui_controller.h"
 #include "shell/shell.h"
 
-namespace funfair::HN {
+namespace funfair::prophide {
 using namespace boss_stage;
 
 void BossController::initialize(LevelController& level) {
     levelController = &level;
     animator->rebind();
-    isActive = isSeekPlayer = isMoveEnd = isMovePlayer = isPlayer = false;
+    isActive = isSeekingPlayer = isLeaving = isGoingForPlayer = isAtPlayer = false;
     playerController = game().playerController;
     setAgent(false);
-    object().setEuler({0, itemMap().RosBoss, 0});
+    object().setEuler({0, itemMap().bossYaw, 0});
 }
 
 void BossController::setAgent(bool on) {
-    navMeshAgent->setEnabled(on);
+    agent->setEnabled(on);
 }
 
 float BossController::across(Vec3 point) const {
@@ -33,16 +33,16 @@ float BossController::across(Vec3 point) const {
 }
 
 Vec3 BossController::playerTarget() const {
-    return approach(playerController->zoneCollider, playerController->object().position());
+    return approach(playerController->currentZone, playerController->object().position());
 }
 
 Routine BossController::enter() {
     animator->setFloat("speed", 1);
-    idAllyCheck = 0;
-    checkMove();
+    allyVisited = 0;
+    walkOn();
     if (GameHelper::checkLevelXaDu()) AudioController::instance->playOneShot("brumbleVantor", 1);
     animator->crossFade("Sing", kFade, Animator::kUpperLayer);
-    co_await tween::move(object(), itemMap().posBossMove->position(), 1).ease(Ease::Linear);
+    co_await tween::move(object(), itemMap().bossSpot->position(), 1).ease(Ease::Linear);
     animator->setFloat("speed", 0);
     co_await seconds(3);
     animator->setFloat("speed", 0);
@@ -50,59 +50,59 @@ Routine BossController::enter() {
     isActive = true;
 }
 
-void BossController::checkMove() {
-    const auto& allies = levelController->enemyControllers;
-    if (idAllyCheck < std::ssize(allies)) {
-        enemyController = allies[idAllyCheck];
-        const auto& zone = enemyController->zoneCollider;
-        posMove = zone && zone->isJump ? enemyController->posMove : enemyController->object().position();
-        ++idAllyCheck;
+void BossController::walkOn() {
+    const auto& allies = levelController->allyControllers;
+    if (allyVisited < std::ssize(allies)) {
+        allyController = allies[allyVisited];
+        const auto& zone = allyController->currentZone;
+        destination = zone && zone->isOnJump ? allyController->destination : allyController->object().position();
+        ++allyVisited;
         return;
     }
-    isSeekPlayer = true;
-    posMove = playerTarget();
+    isSeekingPlayer = true;
+    destination = playerTarget();
 }
 
 void BossController::onFrame() {
-    if (isMovePlayer) {
-        navMeshAgent->setDestination(posMove);
+    if (isGoingForPlayer) {
+        agent->setDestination(destination);
         animator->setFloat("speed", 1);
-        dis = across(playerController->object().position());
-        if (across(posMove) <= kArrived || dis <= kReach) {
-            isMovePlayer = false;
+        distanceLeft = across(playerController->object().position());
+        if (across(destination) <= kArrived || distanceLeft <= kReach) {
+            isGoingForPlayer = false;
             setAgent(false);
             animator->setFloat("speed", 0);
-            checkAttackPlayer();
+            judgePlayer();
         }
     }
     if (!isActive) return;
-    navMeshAgent->setDestination(posMove);
+    agent->setDestination(destination);
     animator->setFloat("speed", 1);
-    if (!isMoveEnd) {
-        const Vec3 body = isSeekPlayer ? playerController->object().position() : enemyController->object().position();
-        dis = across(body);
-        if (dis <= kReach || across(posMove) <= kArrived) {
+    if (!isLeaving) {
+        const Vec3 body = isSeekingPlayer ? playerController->object().position() : allyController->object().position();
+        distanceLeft = across(body);
+        if (distanceLeft <= kReach || across(destination) <= kArrived) {
             isActive = false;
             setAgent(false);
             animator->setFloat("speed", 0);
-            checkAttack();
+            judgeAlly();
         }
-    } else if (across(itemMap().PosBosEnd->position()) <= kAtStage) {
+    } else if (across(itemMap().bossStage->position()) <= kAtStage) {
         isActive = false;
         setAgent(false);
         animator->setFloat("speed", 0);
-        loseGame();
+        playLoss();
     }
 }
 
-void BossController::checkAttack() {
-    if (isSeekPlayer) return playerController->isZone ? moevEndWin() : moevEndLose();
-    if (enemyController->isZone) return nextMove();
+void BossController::judgeAlly() {
+    if (isSeekingPlayer) return playerController->isInZone ? walkOut() : walkToStage();
+    if (allyController->isInZone) return visitNext();
     run(attackAlly());
 }
 
-void BossController::nextMove() {
-    checkMove();
+void BossController::visitNext() {
+    walkOn();
     setAgent(true);
     isActive = true;
 }
@@ -112,74 +112,74 @@ Routine BossController::turnTo(Vec3 point) {
 }
 
 Routine BossController::attackAlly() {
-    const Vec3 at = enemyController->object().position();
+    const Vec3 at = allyController->object().position();
     co_await turnTo(at);
-    chekAnim(at);
+    pickAttack(at);
 }
 
-void BossController::checkAttackPlayer() {
+void BossController::judgePlayer() {
     run(attackThePlayer());
 }
 
 Routine BossController::attackThePlayer() {
     const Vec3 at = playerController->object().position();
     co_await turnTo(at);
-    isPlayer = true;
-    chekAnim(at);
+    isAtPlayer = true;
+    pickAttack(at);
 }
 
-void BossController::chekAnim(Vec3 position) {
+void BossController::pickAttack(Vec3 position) {
     int nearest = 0;
-    for (int i = 1; i < std::ssize(checkPoint); ++i) {
-        const auto gap = [&](int k) { return std::abs(checkPoint[k]->position().y - position.y); };
+    for (int i = 1; i < std::ssize(heightMarks); ++i) {
+        const auto gap = [&](int k) { return std::abs(heightMarks[k]->position().y - position.y); };
         if (gap(i) < gap(nearest)) nearest = i;
     }
     AudioController::instance->playOneShot("Monster Bite", 0.7f);
     animator->crossFade(fmt::format("Attack{}", nearest + 1), kFade);
 }
 
-void BossController::enemyDie() {
-    Object& ally = enemyController->object();
-    ally.setParent(posParent, Keep::LocalPose);
+void BossController::die() {
+    Object& ally = allyController->object();
+    ally.setParent(holdPoint, Keep::LocalPose);
     ally.setLocalPosition(kHeldAllyAt);
     ally.setLocalEuler(kHeldTurn);
-    enemyController->enemyDie();
+    allyController->die();
 }
 
-void BossController::actionDestroyEnemy() {
+void BossController::dropAlly() {
     run(throwAlly());
 }
 
 Routine BossController::throwAlly() {
-    Object& ally = enemyController->object();
+    Object& ally = allyController->object();
     ally.setParent(object());
-    co_await tween::jump(ally, posDes->position(), kThrowSeconds, kThrow);
+    co_await tween::jump(ally, dropPoint->position(), kThrowSeconds, kThrow);
     ally.setActive(false);
     burst();
     co_await seconds(1.5f);
-    nextMove();
+    visitNext();
 }
 
 void BossController::burst() {
-    if (!fxThrown) return;
-    fxThrown->object().setPosition(posDes->position());
-    fxThrown->play();
+    if (!throwEffect) return;
+    throwEffect->object().setPosition(dropPoint->position());
+    throwEffect->play();
 }
 
-void EventBoss::attack() {
-    bossController->isPlayer ? bossController->PlayerDie() : bossController->enemyDie();
+void BossEvents::attack() {
+    bossController->isAtPlayer ? bossController->playerCaught() : bossController->die();
 }
 
-void EventBoss::destroyEnemy() {
-    if (!bossController->isPlayer) bossController->actionDestroyEnemy();
+void BossEvents::destroyEnemy() {
+    if (!bossController->isAtPlayer) bossController->dropAlly();
 }
 
-void EventBoss::destroyPlayer() {
-    bossController->actionDestroyPlayer();
+void BossEvents::destroyPlayer() {
+    bossController->dropPlayer();
 }
 
-void EventBoss::playAudio() {
+void BossEvents::playAudio() {
     AudioController::instance->playOneShot("Monster Bite", 0.7f);
 }
 
-}  // namespace funfair::HN
+}  // namespace funfair::prophide

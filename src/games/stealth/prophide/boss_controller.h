@@ -5,9 +5,9 @@
 #include "engine/particles/particle_system.h"
 #include "prelude/prelude.h"
 
-namespace funfair::HN {
+namespace funfair::prophide {
 
-class EnemyController;
+class AllyController;
 class LevelController;
 class PlayerController;
 
@@ -19,44 +19,44 @@ public:
     static constexpr float kReach = 8;
 
     bool isActive = false;
-    bool isSeekPlayer = false;
-    bool isMoveEnd = false;
-    bool isMovePlayer = false;
-    bool isPlayer = false;
+    bool isSeekingPlayer = false;
+    bool isLeaving = false;
+    bool isGoingForPlayer = false;
+    bool isAtPlayer = false;
     Ref<Animator> animator;
-    Ref<NavAgent> navMeshAgent;
-    int idAllyCheck = 0;
-    Vec3 posMove{0};
+    Ref<NavAgent> agent;
+    int allyVisited = 0;
+    Vec3 destination{0};
     /// Where a caught body is held, and where it is thrown.
-    Ref<Object> posParent, posDes;
-    Ref<EnemyController> enemyController;
+    Ref<Object> holdPoint, dropPoint;
+    Ref<AllyController> allyController;
     Ref<PlayerController> playerController;
-    float dis = 0;
+    float distanceLeft = 0;
     /// Their heights pick the attack: "Attack1" for the first.
-    std::vector<Ref<Object>> checkPoint;
+    std::vector<Ref<Object>> heightMarks;
     Ref<LevelController> levelController;
     /// Where a thrown body lands, it bursts into stars and stuffing.
-    Ref<ParticleSystem> fxThrown;
+    Ref<ParticleSystem> throwEffect;
     /// The camera's angles and offsets in the lose scene and in the eating.
-    Vec3 rosCam{0}, posShow{0}, posShowEnd{0};
+    Vec3 stageCameraTurn{0}, stageCameraAt{0}, stageCameraEnd{0};
 
     void initialize(LevelController& level);
-    void startActionBoss() { run(enter()); }
+    void beginEntry() { run(enter()); }
     /// The next body to visit.
-    void checkMove();
-    void checkAttack();
-    void checkAttackPlayer();
-    void chekAnim(Vec3 position);
-    void nextMove();
-    void moevEndWin() { run(leave()); }
-    void moevEndLose();
-    void loseGame() { run(stageLoss()); }
+    void walkOn();
+    void judgeAlly();
+    void judgePlayer();
+    void pickAttack(Vec3 position);
+    void visitNext();
+    void walkOut() { run(leave()); }
+    void walkToStage();
+    void playLoss() { run(stageLoss()); }
     void attackPlayer();
     /// The animation events.
-    void enemyDie();
-    void PlayerDie();
-    void actionDestroyEnemy();
-    void actionDestroyPlayer();
+    void die();
+    void playerCaught();
+    void dropAlly();
+    void dropPlayer();
 
 private:
     void onFrame() override;
@@ -76,7 +76,7 @@ private:
 };
 
 /// On the boss's model, for its animations to call.
-class EventBoss : public Component {
+class BossEvents : public Component {
 public:
     Ref<BossController> bossController;
 
@@ -86,4 +86,4 @@ public:
     void playAudio();
 };
 
-}  // namespace funfair::HN
+}  // namespace funfair::prophide

@@ -5,83 +5,83 @@
 #include "games/stealth/prophide/player_controller.h"
 #include "shell/shell.h"
 
-namespace funfair::HN {
+namespace funfair::prophide {
 
 using namespace boss_stage;
 
 Routine BossController::leave() {
-    const Vec3 back = itemMap().posBossMove->position();
-    const float seconds = across(back) / std::max(navMeshAgent->speed, 0.1f);
+    const Vec3 back = itemMap().bossSpot->position();
+    const float seconds = across(back) / std::max(agent->speed, 0.1f);
     tween::lookAtLevel(object(), back, seconds / 3).ease(Ease::Linear);
     animator->setFloat("speed", 1);
     auto& screen = inGameScreen();
-    for (Object* hidden :
-         {&screen.showBossBnt->object(), &screen.showPlayerBnt->object(), screen.rec.get(), screen.seekTxt.get()}) {
+    for (Object* hidden : {&screen.showBossButton->object(), &screen.showPlayerButton->object(), screen.recording.get(),
+                           screen.seekingNotice.get()}) {
         hidden->setActive(false);
     }
-    camera().folowBoss();
+    camera().followBoss();
     co_await tween::move(object(), {back.x, object().position().y, back.z}, seconds).ease(Ease::Linear);
-    camera().isCamViewEnd = true;
-    const Vec3 out = itemMap().posSpawnBoss->position();
+    camera().isEndView = true;
+    const Vec3 out = itemMap().bossSpawn->position();
     // It turns as it sets off, so that the door closes 1.5 s after it was back.
     tween::lookAtLevel(object(), out, 0.5f).ease(Ease::Linear);
     co_await tween::move(object(), out, 1.5f).ease(Ease::Linear);
     animator->setFloat("speed", 0);
-    camera().CloseTheDoor();
+    camera().closeTheDoor();
 }
 
-void BossController::moevEndLose() {
-    posMove = itemMap().PosBosEnd->position();
-    isMoveEnd = true;
+void BossController::walkToStage() {
+    destination = itemMap().bossStage->position();
+    isLeaving = true;
     setAgent(true);
     isActive = true;
     auto& screen = inGameScreen();
-    screen.showBossBnt->object().setActive(false);
-    screen.showPlayerBnt->object().setActive(false);
-    screen.seekTxt->setActive(false);
-    camera().folowBoss();
+    screen.showBossButton->object().setActive(false);
+    screen.showPlayerButton->object().setActive(false);
+    screen.seekingNotice->setActive(false);
+    camera().followBoss();
 }
 
 Routine BossController::stageLoss() {
     tween::rotate(object(), Vec3(0), 1).ease(Ease::Linear);
-    camera().isCamViewEnd = true;
-    camera().domeCam(object().position() + kStageCamera + posShow);
-    camera().doRotateCam(rosCam);
+    camera().isEndView = true;
+    camera().flyAround(object().position() + kStageCamera + stageCameraAt);
+    camera().rotateCamera(stageCameraTurn);
     co_await seconds(1.5f);
     animator->crossFade("ActionSmile", kFade, Animator::kUpperLayer);
     AudioController::instance->playOneShot("Laugh 2", 0.7f);
-    inGameScreen().barTut->setActive(true);
+    inGameScreen().caughtNotice->setActive(true);
     co_await seconds(2);
     attackPlayer();
 }
 
 void BossController::attackPlayer() {
-    camera().folowPlayer();
+    camera().followPlayer();
     playerController->seekPlayer();
-    inGameScreen().barTut->setActive(false);
-    posMove = playerTarget();
+    inGameScreen().caughtNotice->setActive(false);
+    destination = playerTarget();
     setAgent(true);
-    isMovePlayer = true;
+    isGoingForPlayer = true;
 }
 
-void BossController::PlayerDie() {
-    Object& copy = *playerController->animatorClone->object().parent();
-    copy.setParent(posParent, Keep::LocalPose);
+void BossController::playerCaught() {
+    Object& copy = *playerController->cloneAnimator->object().parent();
+    copy.setParent(holdPoint, Keep::LocalPose);
     copy.setLocalPosition(kHeldPlayerAt);
     copy.setLocalEuler(kHeldTurn);
-    playerController->PlayerDie();
+    playerController->playerCaught();
     run(carryOff());
 }
 
 Routine BossController::carryOff() {
-    const Vec3 end = itemMap().PosBosEnd->position();
+    const Vec3 end = itemMap().bossStage->position();
     const Vec3 to(end.x, object().position().y, end.z);
     animator->setFloat("speed", 1);
-    co_await tween::move(object(), to, across(to) / std::max(navMeshAgent->speed, 0.1f)).ease(Ease::Linear);
+    co_await tween::move(object(), to, across(to) / std::max(agent->speed, 0.1f)).ease(Ease::Linear);
     animator->setFloat("speed", 0);
-    camera().isCamViewEnd = true;
-    camera().domeCam(object().position() + kStageCamera + posShowEnd);
-    camera().doRotateCam({15, -180, 0});
+    camera().isEndView = true;
+    camera().flyAround(object().position() + kStageCamera + stageCameraEnd);
+    camera().rotateCamera({15, -180, 0});
     co_await tween::rotate(object(), Vec3(0), 1).ease(Ease::Linear);
     co_await seconds(1);
     animator->crossFade("NuotPlayer", kFade);
@@ -89,19 +89,19 @@ Routine BossController::carryOff() {
     if (GameHelper::checkLevelXaDu()) AudioController::instance->playOneShot("brumbleVantor", 1);
     animator->crossFade("Sing", kFade, Animator::kUpperLayer);
     co_await seconds(3.5f);
-    game().OnLose();
+    game().onLose();
 }
 
-void BossController::actionDestroyPlayer() {
-    Object& copy = *playerController->animatorClone->object().parent();
+void BossController::dropPlayer() {
+    Object& copy = *playerController->cloneAnimator->object().parent();
     copy.setParent(object());
     run(throwPlayer(&copy));
 }
 
 Routine BossController::throwPlayer(Ref<Object> copy) {
-    co_await tween::jump(*copy, posDes->position(), kThrowSeconds, kThrow);
+    co_await tween::jump(*copy, dropPoint->position(), kThrowSeconds, kThrow);
     copy->setActive(false);
     burst();
 }
 
-}  // namespace funfair::HN
+}  // namespace funfair::prophide

@@ -8,7 +8,7 @@
 #include "games/stealth/prophide/ui_controller.h"
 
 /// What the boss's search and its endings share: timings, holds and the objects of the level it stages them with.
-namespace funfair::HN::boss_stage {
+namespace funfair::prophide::boss_stage {
 
 inline constexpr float kArrived = 2;
 inline constexpr float kAtStage = 1;
@@ -30,7 +30,7 @@ inline ItemMap& itemMap() {
 }
 
 inline InGameScreen& inGameScreen() {
-    return *game().uiController->GetScreen<InGameScreen>(ScreenName::InGameScreen);
+    return *game().uiController->findScreen<InGameScreen>(ScreenName::InGameScreen);
 }
 
 inline CameraController& camera() {
@@ -39,7 +39,7 @@ inline CameraController& camera() {
 
 /// A jump zone is headed for at its landing point. A body in no zone is not in a jump zone.
 inline Vec3 approach(const Ref<ZoneCollider>& zone, Vec3 body) {
-    return zone && zone->isJump ? zone->posJump->position() : body;
+    return zone && zone->isOnJump ? zone->landingPoint->position() : body;
 }
 
-}  // namespace funfair::HN::boss_stage
+}  // namespace funfair::prophide::boss_stage

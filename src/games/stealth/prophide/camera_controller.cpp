@@ -10,8 +10,9 @@
 #include "games/stealth/prophide/level_controller.h"
 #include "games/stealth/prophide/player_controller.h"
 #include "games/stealth/prophide/ui_controller.h"
+#include "shell/level/level_life.h"
 
-namespace funfair::HN {
+namespace funfair::prophide {
 namespace {
 
 constexpr float kShakeSeconds = 1;
@@ -37,16 +38,16 @@ void CameraController::zoom(float fieldOfView, float seconds, float delay) {
         tween::fieldOfView(*lens, fieldOfView, seconds).delay(delay).ease(Ease::Linear);
 }
 
-void CameraController::ResetGame() {
+void CameraController::reset() {
     zoom(seekFieldOfView, 0);
     object().setPosition({0, 1.5f, -4});
     object().setRotation(Quat(1, 0, 0, 0));
-    offsetMove = {0, 14, -11};
-    isSeek = endFolowPlayer = isLookPlayer = isCamViewEnd = false;
-    posFolowShowBoss = Vec3(0);
+    followOffset = {0, 14, -11};
+    isSeeking = isFollowingDone = isLookingAtPlayer = isEndView = false;
+    bossViewAt = Vec3(0);
 }
 
-void CameraController::StartGame() {
+void CameraController::startPlay() {
     tween::move(object(), {0, 15, -7}, 1).ease(Ease::Linear);
     tween::rotate(object(), {50, 0, 0}, 1).ease(Ease::Linear);
 }
@@ -58,18 +59,18 @@ void CameraController::closeIn() {
 }
 
 void CameraController::showBoss() {
-    targetBoss = gameManager->levelController->bossController->object();
-    moveCam(itemMap().posCamShowBoss->position());
+    bossTarget = gameManager->levelController->bossController->object();
+    moveCamera(itemMap().bossShowCameraSpot->position());
 }
 
 Routine CameraController::flyTo(Vec3 point) {
-    endFolowPlayer = true;
+    isFollowingDone = true;
     zoom(seekFieldOfView, 1);
-    tween::rotate(object(), itemMap().posRot, 1).ease(Ease::Linear);
-    posFolowShowBoss = {0, 3, 0};
-    if (itemMap().tutLine) itemMap().tutLine->object().setActive(false);
+    tween::rotate(object(), itemMap().seekCameraTurn, 1).ease(Ease::Linear);
+    bossViewAt = {0, 3, 0};
+    if (itemMap().tutorialLine) itemMap().tutorialLine->object().setActive(false);
     co_await tween::move(object(), point, 1).ease(Ease::Linear);
-    isSeek = true;
+    isSeeking = true;
     co_await seconds(1);
     run(openDoor());
 }
@@ -81,11 +82,11 @@ Routine CameraController::shake() {
 Routine CameraController::openDoor() {
     itemMap().openGate();
     co_await shake();
-    gameManager->levelController->bossController->startActionBoss();
-    tween::field(*this, tween::Amount, posFolowShowBoss.y, 0.0f, 1).delay(3).ease(Ease::Linear);
-    co_await tween::move(object(), itemMap().posSeekCam->position(), 1).delay(3).ease(Ease::Linear);
-    gameManager->uiController->GetScreen<InGameScreen>(ScreenName::InGameScreen)
-        ->showPlayerBnt->object()
+    gameManager->levelController->bossController->beginEntry();
+    tween::field(*this, tween::Amount, bossViewAt.y, 0.0f, 1).delay(3).ease(Ease::Linear);
+    co_await tween::move(object(), itemMap().seekCameraSpot->position(), 1).delay(3).ease(Ease::Linear);
+    gameManager->uiController->findScreen<InGameScreen>(ScreenName::InGameScreen)
+        ->showPlayerButton->object()
         .setActive(true);
 }
 
@@ -93,53 +94,53 @@ Routine CameraController::closeDoor() {
     itemMap().closeGate();
     co_await seconds(0.3f);
     co_await shake();
-    folowPlayer();
+    followPlayer();
     gameManager->playerController->playerWin();
 }
 
-void CameraController::folowBoss() {
-    isSeek = true;
-    object().setPosition(itemMap().posSeekCam->position());
+void CameraController::followBoss() {
+    isSeeking = true;
+    object().setPosition(itemMap().seekCameraSpot->position());
 }
 
-void CameraController::folowPlayer() {
-    isCamViewEnd = false;
-    offsetMove = {0, 8, -11};
-    isSeek = false;
-    endFolowPlayer = false;
+void CameraController::followPlayer() {
+    isEndView = false;
+    followOffset = {0, 8, -11};
+    isSeeking = false;
+    isFollowingDone = false;
 }
 
-void CameraController::domeCam(Vec3 point) {
+void CameraController::flyAround(Vec3 point) {
     tween::move(object(), point, 1).ease(Ease::Linear);
 }
 
-void CameraController::doRotateCam(Vec3 angles) {
+void CameraController::rotateCamera(Vec3 angles) {
     tween::rotate(object(), angles, 1).ease(Ease::Linear);
 }
 
 void CameraController::onLateFrame() {
-    if (gameManager->gamestate != GAMESTATE::InGame || isCamViewEnd) return;
+    if (!LevelLife::instance->isPlaying() || isEndView) return;
     const float dt = Time::delta();
-    if (isSeek) {
-        if (targetBoss) object().lookAt(targetBoss->position() + posFolowShowBoss);
-    } else if (!endFolowPlayer) {
+    if (isSeeking) {
+        if (bossTarget) object().lookAt(bossTarget->position() + bossViewAt);
+    } else if (!isFollowingDone) {
         const Vec3 p = physics::shownPosition(*target);
         const float d = maths::flatDistance(p, object().position());
-        const float height = std::min(p.y + offsetMove.y, PosMax.y);
-        float wantedZ = p.z + offsetMove.z;
+        const float height = std::min(p.y + followOffset.y, maxBound.y);
+        float wantedZ = p.z + followOffset.z;
         float pitch = 40;
         float rate = std::clamp(10 * dt, 0.0f, 1.0f);
-        if (wantedZ <= PosMax.z) {
-            wantedZ = PosMax.z;
-            pitch = (7 - d) * speedRotate + 50;
-            rate = std::clamp(speedRotate * dt, 0.0f, 1.0f);
+        if (wantedZ <= maxBound.z) {
+            wantedZ = maxBound.z;
+            pitch = (7 - d) * rotateSpeed + 50;
+            rate = std::clamp(rotateSpeed * dt, 0.0f, 1.0f);
         }
         const float currentPitch = object().euler().x;
         object().setEuler({glm::mix(currentPitch, pitch, rate), 0, 0});
-        const Vec3 wanted(p.x + offsetMove.x, height, wantedZ);
+        const Vec3 wanted(p.x + followOffset.x, height, wantedZ);
         object().setPosition(glm::mix(object().position(), wanted, std::clamp(speed * dt, 0.0f, 1.0f)));
     }
-    if (isLookPlayer) object().lookAt(target->position());
+    if (isLookingAtPlayer) object().lookAt(target->position());
 }
 
-}  // namespace funfair::HN
+}  // namespace funfair::prophide

@@ -3,15 +3,15 @@
 #include "foundation/settings/game_resources.h"
 #include "games/stealth/prophide/data_manager.h"
 
-namespace funfair::HN {
+namespace funfair::prophide {
 
 void CoinDisplay::initialize() {
-    DataManager::OnAddCoin.add(this, &CoinDisplay::setCoinText);
-    UpdateDisplay();
+    DataManager::coinAdded.add(this, &CoinDisplay::setCoinText);
+    refresh();
 }
 
-void CoinDisplay::UpdateDisplay() {
+void CoinDisplay::refresh() {
     show(GameResources::getResource(ResourceType::Gold));
 }
 
-}  // namespace funfair::HN
+}  // namespace funfair::prophide

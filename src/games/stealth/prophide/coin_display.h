@@ -2,13 +2,13 @@
 
 #include "shell/widgets/coin_display.h"
 
-namespace funfair::HN {
+namespace funfair::prophide {
 
-/// Shows the gold, and counts up to a new amount when DataManager::AddCoin says so.
+/// Shows the gold, and counts up to a new amount when DataManager::addCoin says so.
 class CoinDisplay : public funfair::CoinDisplay {
 public:
     void initialize();
-    void UpdateDisplay();
+    void refresh();
 };
 
-}  // namespace funfair::HN
+}  // namespace funfair::prophide

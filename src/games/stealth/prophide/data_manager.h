@@ -4,7 +4,7 @@
 #include "engine/ui/image.h"
 #include "prelude/prelude.h"
 
-namespace funfair::HN {
+namespace funfair::prophide {
 
 struct Item {
     /// Shown on the reels of the spin.
@@ -13,24 +13,24 @@ struct Item {
 };
 
 /// The items of one map. An item's id is its index here.
-struct ItemContainerSO {
+struct ItemSet {
     std::vector<Item> items;
 };
 
 /// The item sets, and the game's gold.
 class DataManager : public Component {
 public:
-    /// Raised by AddCoin with the gold before and after, and the seconds that a counter waits before it counts.
-    static inline Event<int, int, float> OnAddCoin;
+    /// Raised by addCoin with the gold before and after, and the seconds that a counter waits before it counts.
+    static inline Event<int, int, float> coinAdded;
 
     /// One for each map, by the stored map index.
-    std::vector<ItemContainerSO> itemContainers;
-    ItemContainerSO itemTut;
+    std::vector<ItemSet> itemSets;
+    ItemSet tutorialItemSet;
 
     void initialize() {}
     /// The set that the level being played draws from: the tutorial's until the tutorial is done.
     const std::vector<Item>& levelItems() const;
-    static void AddCoin(int value, float delayTime, std::string_view where);
+    static void addCoin(int value, float delaySeconds, std::string_view where);
 };
 
-}  // namespace funfair::HN
+}  // namespace funfair::prophide

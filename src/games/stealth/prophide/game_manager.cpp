@@ -1,15 +1,16 @@
 #include "games/stealth/prophide/game_manager.h"
 
+#include "games/stealth/prophide/ally_controller.h"
 #include "games/stealth/prophide/camera_controller.h"
 #include "games/stealth/prophide/data_manager.h"
-#include "games/stealth/prophide/enemy_controller.h"
 #include "games/stealth/prophide/item_map.h"
 #include "games/stealth/prophide/level_controller.h"
 #include "games/stealth/prophide/player_controller.h"
 #include "games/stealth/prophide/ui_controller.h"
+#include "shell/level/level_life.h"
 #include "shell/shell.h"
 
-namespace funfair::HN {
+namespace funfair::prophide {
 namespace {
 
 constexpr float kBossDelay = 2;
@@ -18,7 +19,7 @@ constexpr int kBosses = 4;
 }  // namespace
 
 int GameManager::mapNumber() {
-    return std::clamp(levelMapHN.get(), 0, kMaps - 1) + 1;
+    return std::clamp(storedMap.get(), 0, kMaps - 1) + 1;
 }
 
 void GameManager::onCreate() {
@@ -32,67 +33,67 @@ void GameManager::initialize() {
     cameraController->initialize(*this);
     levelController->gameManager = this;
     playerController->initialize(*this);
-    ResetGame();
+    reset();
 }
 
 void GameManager::onFirstFrame() {
     AudioController::instance->playMusic("BG", 0.5f, true);
 }
 
-void GameManager::ResetGame() {
-    gamestate = GAMESTATE::MainMenu;
+void GameManager::reset() {
+    if (!LevelLife::instance->isReady()) LevelLife::instance->restart();
     hideEnded_ = false;
-    uiController->ActiveScreen(ScreenName::MenuScreen, true);
-    cameraController->ResetGame();
-    levelController->GenLevel();
-    playerController->ResetGame();
+    uiController->showScreen(ScreenName::MenuScreen, true);
+    cameraController->reset();
+    levelController->buildLevel();
+    playerController->reset();
     const ItemMap& map = *levelController->itemMap;
-    cameraController->PosMax = {0, map.Ymax->position().y, map.Zmax->position().z};
+    cameraController->maxBound = {0, map.yMax->position().y, map.zMax->position().z};
 }
 
-void GameManager::actionGame() {
-    cameraController->StartGame();
-    playerController->StartGame();
+void GameManager::beginHide() {
+    cameraController->startPlay();
+    playerController->startPlay();
     levelController->startGame();
 }
 
-void GameManager::EndEventTut(int idPlayer) {
-    assignItems(idPlayer, static_cast<int>(dataManager->itemTut.items.size()), 1);
+void GameManager::assignForTutorial(int skinId) {
+    assignItems(skinId, static_cast<int>(dataManager->tutorialItemSet.items.size()), 1);
 }
 
-void GameManager::EndEventSpin(int idPlayer) {
-    assignItems(idPlayer, static_cast<int>(dataManager->levelItems().size()), 0);
+void GameManager::assignAfterSpin(int skinId) {
+    assignItems(skinId, static_cast<int>(dataManager->levelItems().size()), 0);
 }
 
 /// No two bodies share an item. The first few allies are sent to a wrong zone, to be eaten.
-void GameManager::assignItems(int idPlayer, int itemCount, int firstDrawn) {
-    listID.clear();
-    for (int id = 0; id < itemCount; ++id) listID.push_back(id);
-    playerController->ChangerItem(idPlayer);
-    std::erase(listID, idPlayer);
-    const auto& allies = levelController->enemyControllers;
+void GameManager::assignItems(int skinId, int itemCount, int firstDrawn) {
+    itemIds.clear();
+    for (int id = 0; id < itemCount; ++id) itemIds.push_back(id);
+    playerController->becomeItem(skinId);
+    std::erase(itemIds, skinId);
+    const auto& allies = levelController->allyControllers;
     for (const auto& ally : allies) {
-        const int j = Random::below(std::min(firstDrawn, static_cast<int>(listID.size()) - 1), std::ssize(listID));
-        ally->ChangerItem(listID[j]);
-        listID.erase(listID.begin() + j);
+        const int j = Random::below(std::min(firstDrawn, static_cast<int>(itemIds.size()) - 1), std::ssize(itemIds));
+        ally->becomeItem(itemIds[j]);
+        itemIds.erase(itemIds.begin() + j);
     }
     const int doomed = Random::inclusive(60, 100) / 20;
-    for (int i = 0; i < std::ssize(allies); ++i) allies[i]->checkHide(i >= doomed);
+    for (int i = 0; i < std::ssize(allies); ++i) allies[i]->chooseZone(i >= doomed);
 }
 
-void GameManager::startMove() {
-    gamestate = GAMESTATE::InGame;
+void GameManager::startHide() {
+    LevelLife::instance->start();
     cameraController->closeIn();
-    uiController->StartGame();
-    playerController->TutUI->setActive(true);
+    uiController->startPlay();
+    playerController->lessonUi->setActive(true);
 }
 
-void GameManager::EndHide(bool isBntHide) {
+void GameManager::finishHide(bool isBntHide) {
     // A water jump may land after the clock has run out: the boss must not come twice.
     if (hideEnded_) return;
     hideEnded_ = true;
     if (isBntHide) {
-        for (const auto& ally : levelController->enemyControllers) ally->speedMove();
+        for (const auto& ally : levelController->allyControllers) ally->rush();
     }
     playerController->endHide();
     after(kBossDelay, [this] { showBoss(); });
@@ -100,8 +101,8 @@ void GameManager::EndHide(bool isBntHide) {
 
 void GameManager::showBoss() {
     cameraController->showBoss();
-    for (const auto& ally : levelController->enemyControllers) ally->CloseAction();
-    levelController->itemMap->actionZone();
+    for (const auto& ally : levelController->allyControllers) ally->freeze();
+    levelController->itemMap->switchZonesOn();
 }
 
 void GameManager::advanceBoss(int levelBefore) {
@@ -112,17 +113,17 @@ void GameManager::advanceBoss(int levelBefore) {
 
 void GameManager::onCompleteGame() {
     ShellUi::instance->hideHome();
-    advanceBoss(levelHN.get());
-    if (addTo(idTut, 1) > 1) newGame.set(1);
-    addTo(levelHN, 1);
+    advanceBoss(storedLevel.get());
+    if (addTo(decoysVisited, 1) > 1) newGame.set(1);
+    addTo(storedLevel, 1);
     GameHost::instance->onCompleteGame();
 }
 
-void GameManager::OnLose() {
+void GameManager::onLose() {
     ShellUi::instance->hideHome();
     AudioController::instance->stopAll();
     GameHost::instance->onLoseGame(false);
     AudioController::instance->playOneShot("eff_lose", 1);
 }
 
-}  // namespace funfair::HN
+}  // namespace funfair::prophide

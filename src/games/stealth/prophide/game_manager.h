@@ -4,7 +4,7 @@
 #include "prelude/prelude.h"
 #include "shell/util/sole_instance.h"
 
-namespace funfair::HN {
+namespace funfair::prophide {
 
 class CameraController;
 class DataManager;
@@ -12,30 +12,26 @@ class LevelController;
 class PlayerController;
 class UIController;
 
-/// Only MainMenu and InGame are ever set. The allies, the player's moves and the camera's following run only InGame.
-enum class GAMESTATE { MainMenu, InGame, EndGame };
-
 /// The course of a level: the start menu, the spawning, the items, the hide and the seek, and the report of its end.
 /// Each level is a fresh copy of the game, so only the stored keys carry over.
 class GameManager : public Component {
 public:
     static inline SoleInstance<GameManager> instance;
 
-    static constexpr StoredInt levelHN{"levelHN", 1};
+    static constexpr StoredInt storedLevel{"levelHN", 1};
     /// The map index: the map number is one more.
-    static constexpr StoredInt levelMapHN{"levelMapHN", 0};
+    static constexpr StoredInt storedMap{"levelMapHN", 0};
     /// 0 while the tutorial runs.
     static constexpr StoredInt newGame{"newGame", 0};
     /// Levels won: 0 and 1 are the tutorial's.
-    static constexpr StoredInt idTut{"idTut", 0};
+    static constexpr StoredInt decoysVisited{"idTut", 0};
 
-    GAMESTATE gamestate = GAMESTATE::MainMenu;
     Ref<DataManager> dataManager;
     Ref<UIController> uiController;
     Ref<CameraController> cameraController;
     Ref<LevelController> levelController;
     Ref<PlayerController> playerController;
-    std::vector<int> listID;
+    std::vector<int> itemIds;
 
     static bool isTutorial() { return newGame.get() != 1; }
     /// The number of the map that normal levels play, of those that there are.
@@ -43,28 +39,28 @@ public:
     static constexpr int kMaps = 1;
 
     void initialize();
-    void ResetGame();
-    void startGame() { actionGame(); }
+    void reset();
+    void startGame() { beginHide(); }
     /// The play button: the camera and the player turn to the room and the allies come in.
-    void actionGame();
-    void EndEventTut(int idPlayer);
-    void EndEventSpin(int idPlayer);
+    void beginHide();
+    void assignForTutorial(int skinId);
+    void assignAfterSpin(int skinId);
     /// The hide begins.
-    void startMove();
+    void startHide();
     /// The hide is over, by the button (true) or the clock. Only the first call of a level counts.
-    void EndHide(bool isBntHide);
+    void finishHide(bool isBntHide);
     bool hasHideEnded() const { return hideEnded_; }
     void onCompleteGame();
-    void OnLose();
+    void onLose();
 
 private:
     void onCreate() override;
     void onFirstFrame() override;
-    void assignItems(int idPlayer, int itemCount, int firstDrawn);
+    void assignItems(int skinId, int itemCount, int firstDrawn);
     void showBoss();
     static void advanceBoss(int levelBefore);
 
     bool hideEnded_ = false;
 };
 
-}  // namespace funfair::HN
+}  // namespace funfair::prophide

@@ -2,7 +2,7 @@
 
 #include "games/stealth/prophide/item_controller.h"
 
-namespace funfair::HN {
+namespace funfair::prophide {
 
 /// Gives a settled item the look of one that hides: `look`, over the item's own picture.
 inline void giveHiddenLook(ItemController& item, const Material& look) {
@@ -12,4 +12,4 @@ inline void giveHiddenLook(ItemController& item, const Material& look) {
     own = hidden;
 }
 
-}  // namespace funfair::HN
+}  // namespace funfair::prophide

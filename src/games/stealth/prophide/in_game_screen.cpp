@@ -3,86 +3,86 @@
 #include "games/stealth/prophide/camera_controller.h"
 #include "shell/shell.h"
 
-namespace funfair::HN {
+namespace funfair::prophide {
 
 void InGameScreen::initialize(UIController& owner) {
-    ScreenUI::initialize(owner);
+    ScreenPanel::initialize(owner);
     screenName = ScreenName::InGameScreen;
-    endHideBnt->onClick.add(this, &InGameScreen::EndHide);
-    showPlayerBnt->onClick.add(this, &InGameScreen::viewPlayer);
-    showBossBnt->onClick.add(this, &InGameScreen::viewBoss);
+    endHideButton->onClick.add(this, &InGameScreen::finishHide);
+    showPlayerButton->onClick.add(this, &InGameScreen::viewPlayer);
+    showBossButton->onClick.add(this, &InGameScreen::viewBoss);
     joystick->object().setActive(false);
 }
 
 void InGameScreen::activate() {
-    ScreenUI::activate();
+    ScreenPanel::activate();
     joystick->object().setActive(true);
-    TimeObj->setActive(true);
+    timeGroup->setActive(true);
     fill->fillAmount = 1;
-    timeHide = kHideSeconds;
-    timeTxt->text = fmt::format("{}", static_cast<int>(kHideSeconds));
+    hideSecondsLeft = kHideSeconds;
+    timeText->text = fmt::format("{}", static_cast<int>(kHideSeconds));
     isActive = true;
-    for (Object* hidden : {&showBossBnt->object(), &showPlayerBnt->object(), barTut.get(), rec.get(), tapTut.get(),
-                           BGTut.get(), seekTxt.get()}) {
+    for (Object* hidden : {&showBossButton->object(), &showPlayerButton->object(), caughtNotice.get(), recording.get(),
+                           tapHand.get(), lessonDimmer.get(), seekingNotice.get()}) {
         hidden->setActive(false);
     }
-    endHideBnt->object().setActive(GameManager::idTut.get() != 0);
+    endHideButton->object().setActive(GameManager::decoysVisited.get() != 0);
 }
 
 void InGameScreen::onFrame() {
     if (!isActive) return;
-    timeHide -= Time::delta();
-    if (timeHide <= 0) {
-        timeHide = 0;
+    hideSecondsLeft -= Time::delta();
+    if (hideSecondsLeft <= 0) {
+        hideSecondsLeft = 0;
         isActive = false;
-        offTime();
+        stopTime();
     }
-    fill->fillAmount = timeHide / kHideSeconds;
-    timeTxt->text = fmt::format("{}S", static_cast<int>(timeHide));
+    fill->fillAmount = hideSecondsLeft / kHideSeconds;
+    timeText->text = fmt::format("{}S", static_cast<int>(hideSecondsLeft));
 }
 
 void InGameScreen::stopCountdown() {
     isActive = false;
     joystick->object().setActive(false);
-    endHideBnt->object().setActive(false);
-    TimeObj->setActive(false);
-    tapTut->setActive(false);
-    seekTxt->setActive(true);
+    endHideButton->object().setActive(false);
+    timeGroup->setActive(false);
+    tapHand->setActive(false);
+    seekingNotice->setActive(true);
 }
 
-void InGameScreen::EndHide() {
-    BGTut->setActive(false);
+void InGameScreen::finishHide() {
+    lessonDimmer->setActive(false);
     stopCountdown();
-    GameManager::instance->EndHide(true);
+    GameManager::instance->finishHide(true);
     AudioController::instance->playOneShot("button_click", 1);
 }
 
-void InGameScreen::offTime() {
+void InGameScreen::stopTime() {
     stopCountdown();
-    GameManager::instance->EndHide(false);
+    GameManager::instance->finishHide(false);
 }
 
 void InGameScreen::viewBoss() {
-    showBossBnt->object().setActive(false);
-    showPlayerBnt->object().setActive(true);
-    GameManager::instance->cameraController->folowBoss();
+    showBossButton->object().setActive(false);
+    showPlayerButton->object().setActive(true);
+    GameManager::instance->cameraController->followBoss();
     AudioController::instance->playOneShot("button_click", 1);
 }
 
 void InGameScreen::viewPlayer() {
-    showBossBnt->object().setActive(true);
-    showPlayerBnt->object().setActive(false);
-    GameManager::instance->cameraController->folowPlayer();
-    rec->setActive(false);
+    showBossButton->object().setActive(true);
+    showPlayerButton->object().setActive(false);
+    GameManager::instance->cameraController->followPlayer();
+    recording->setActive(false);
     AudioController::instance->playOneShot("button_click", 1);
 }
 
-void InGameScreen::OnActionTut() {
+void InGameScreen::showEndHideLesson() {
     // A jump that lands after the clock ran out must not hint at ending the hide over the seek.
     if (GameManager::instance->hasHideEnded()) return;
-    endHideBnt->object().setActive(true);
-    BGTut->setActive(true);
-    tapTut->setActive(true);
+    endHideButton->object().setActive(true);
+    lessonDimmer->setActive(true);
+    tapHand->setActive(true);
 }
 
-}  // namespace funfair::HN
+}  // namespace funfair::prophide

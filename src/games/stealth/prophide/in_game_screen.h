@@ -5,40 +5,40 @@
 #include "games/stealth/prophide/ui_controller.h"
 #include "shell/controls/joystick.h"
 
-namespace funfair::HN {
+namespace funfair::prophide {
 
 /// The hide's countdown and stick, and the buttons that switch the view during the seek.
-class InGameScreen : public ScreenUI {
+class InGameScreen : public ScreenPanel {
 public:
     static constexpr float kHideSeconds = 30;
 
     Ref<Joystick> joystick;
-    Ref<ui::Button> endHideBnt;
-    Ref<ui::Button> showPlayerBnt, showBossBnt;
-    Ref<Object> TimeObj;
+    Ref<ui::Button> endHideButton;
+    Ref<ui::Button> showPlayerButton, showBossButton;
+    Ref<Object> timeGroup;
     Ref<ui::Image> fill;
-    Ref<ui::Label> timeTxt;
-    float timeHide = kHideSeconds;
-    Ref<Object> rec;
+    Ref<ui::Label> timeText;
+    float hideSecondsLeft = kHideSeconds;
+    Ref<Object> recording;
     /// Hints: the boss's laugh, the tap to end the hide, and its backdrop.
-    Ref<Object> barTut, tapTut, BGTut;
+    Ref<Object> caughtNotice, tapHand, lessonDimmer;
     /// Says that the boss is looking, from the end of the hide until it leaves or comes for the player.
-    Ref<Object> seekTxt;
+    Ref<Object> seekingNotice;
     bool isActive = false;
 
     void initialize(UIController& owner) override;
     void activate() override;
     /// The hide ends at once.
-    void EndHide();
-    void offTime();
+    void finishHide();
+    void stopTime();
     void viewBoss();
     void viewPlayer();
     /// Shows the hint to end the hide.
-    void OnActionTut();
+    void showEndHideLesson();
 
 private:
     void onFrame() override;
     void stopCountdown();
 };
 
-}  // namespace funfair::HN
+}  // namespace funfair::prophide

@@ -4,7 +4,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "games/stealth/prophide/zone_collider.h"
 
-namespace funfair::HN {
+namespace funfair::prophide {
 
 /// On each item's model.
 class ItemController : public Component {
@@ -15,4 +15,4 @@ public:
     Ref<Animator> animator;
 };
 
-}  // namespace funfair::HN
+}  // namespace funfair::prophide

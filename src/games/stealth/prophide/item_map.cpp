@@ -3,7 +3,7 @@
 #include "engine/tween/motion.h"
 #include "shell/shell.h"
 
-namespace funfair::HN {
+namespace funfair::prophide {
 namespace {
 
 constexpr float kGateSeconds = 0.3f;
@@ -15,12 +15,12 @@ constexpr float kWaterFade = 0.1f;
 void ItemMap::initialize(GameManager& manager) {
     gameManager = &manager;
     setZones(false);
-    if (tutLine) tutLine->object().setActive(false);
-    if (GameManager::idTut.get() > 0 && meshWater) meshWater->crossFade("NuocBan", kWaterFade);
+    if (tutorialLine) tutorialLine->object().setActive(false);
+    if (GameManager::decoysVisited.get() > 0 && waterAnimator) waterAnimator->crossFade("NuocBan", kWaterFade);
 }
 
 void ItemMap::setZones(bool active) {
-    for (const auto& zone : zoneColliders) zone->object().setActive(active);
+    for (const auto& zone : hidingZones) zone->object().setActive(active);
 }
 
 Routine ItemMap::switchZones() {
@@ -31,19 +31,19 @@ Routine ItemMap::switchZones() {
 
 void ItemMap::openGate() {
     AudioController::instance->playOneShot("OpenDoor", 0.8f);
-    tween::rotateLocal(*Gate, {0, kGateOpen, 0}, kGateSeconds).ease(Ease::Linear);
+    tween::rotateLocal(*gateDoor, {0, kGateOpen, 0}, kGateSeconds).ease(Ease::Linear);
 }
 
 void ItemMap::closeGate() {
     AudioController::instance->playOneShot("OpenDoor", 0.8f);
-    tween::rotateLocal(*Gate, {0, 0, 0}, kGateSeconds).ease(Ease::Linear);
+    tween::rotateLocal(*gateDoor, {0, 0, 0}, kGateSeconds).ease(Ease::Linear);
 }
 
-void ItemMap::changerWater(int id) {
-    if (!meshWater) return;
-    if (id != 0) return meshWater->crossFade("ChangerColorBan", kWaterFade);
-    meshWater->crossFade("ChangerColor", kWaterFade);
+void ItemMap::changeWater(int id) {
+    if (!waterAnimator) return;
+    if (id != 0) return waterAnimator->crossFade("ChangerColorBan", kWaterFade);
+    waterAnimator->crossFade("ChangerColor", kWaterFade);
     AudioController::instance->playOneShot("Flush", 1, 1);
 }
 
-}  // namespace funfair::HN
+}  // namespace funfair::prophide

@@ -4,14 +4,14 @@
 #include "games/stealth/prophide/item_controller.h"
 #include "games/stealth/prophide/player_controller.h"
 
-namespace funfair::HN {
+namespace funfair::prophide {
 
 void ItemReminder::onEnable() {
     // Until the player has an item there is nothing to tell.
-    if (!player || !player->itemController || !data) return;
+    if (!player || !player->itemModel || !data) return;
     const std::vector<Item>& items = data->levelItems();
-    if (player->IdItem >= 0 && player->IdItem < std::ssize(items)) picture->sprite = items[player->IdItem].icon;
-    line->text = fmt::format("HIDE IN THE {}", zoneName(player->itemController->zoneState));
+    if (player->itemId >= 0 && player->itemId < std::ssize(items)) picture->sprite = items[player->itemId].icon;
+    line->text = fmt::format("HIDE IN THE {}", zoneName(player->itemModel->zoneState));
 }
 
-}  // namespace funfair::HN
+}  // namespace funfair::prophide

@@ -6,7 +6,7 @@
 #include "engine/ui/label.h"
 #include "games/stealth/prophide/item_map.h"
 
-namespace funfair::HN {
+namespace funfair::prophide {
 
 class DataManager;
 class PlayerController;
@@ -26,4 +26,4 @@ private:
     void onEnable() override;
 };
 
-}  // namespace funfair::HN
+}  // namespace funfair::prophide

@@ -3,11 +3,11 @@
 #include "engine/scene/routine.h"
 #include "prelude/prelude.h"
 
-namespace funfair::HN {
+namespace funfair::prophide {
 
 class JumpCollider;
 
 /// Hops onto the jump's take-off point when below it, then over to its landing point in `seconds`.
 Routine jumpOver(Ref<Object> body, Ref<JumpCollider> jump, float seconds);
 
-}  // namespace funfair::HN
+}  // namespace funfair::prophide

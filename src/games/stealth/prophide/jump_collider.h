@@ -4,18 +4,18 @@
 #include "engine/particles/particle_system.h"
 #include "prelude/prelude.h"
 
-namespace funfair::HN {
+namespace funfair::prophide {
 
 /// Throws whoever enters onto a landing point, which lies outside it.
 class JumpCollider : public Component {
 public:
     Ref<Animator> animator;
-    /// A jump with `fxWater` is the tutorial's water jump. `fxWaterBan` is its splash once the water is dirty.
-    Ref<ParticleSystem> fxWater, fxWaterBan;
-    Ref<Object> posJump, posStartJump;
+    /// A jump with `fxWater` is the tutorial's water jump. `dirtySplash` is its splash once the water is dirty.
+    Ref<ParticleSystem> fxWater, dirtySplash;
+    Ref<Object> landingPoint, takeOffPoint;
 
-    void JumpAction() { animator->play("JumpAction"); }
-    void FallAction() { animator->play("JumpAction_2"); }
+    void playJump() { animator->play("JumpAction"); }
+    void playFall() { animator->play("JumpAction_2"); }
 };
 
-}  // namespace funfair::HN
+}  // namespace funfair::prophide

@@ -1,14 +1,14 @@
 #include "games/stealth/prophide/level_controller.h"
 
+#include "games/stealth/prophide/ally_controller.h"
 #include "games/stealth/prophide/boss_controller.h"
-#include "games/stealth/prophide/enemy_controller.h"
 #include "games/stealth/prophide/item_map.h"
 #include "games/stealth/prophide/menu_screen.h"
 #include "games/stealth/prophide/resource_paths.h"
 #include "games/stealth/prophide/ui_controller.h"
 #include "shell/shell.h"
 
-namespace funfair::HN {
+namespace funfair::prophide {
 namespace {
 
 constexpr float kSpawnHalfWidth = 6;
@@ -23,7 +23,7 @@ float shortPause() {
 
 }  // namespace
 
-void LevelController::GenLevel() {
+void LevelController::buildLevel() {
     if (itemMap) itemMap->object().destroy();
     Object& map = instantiate(paths::map(), object());
     itemMap = map.get<ItemMap>();
@@ -32,61 +32,61 @@ void LevelController::GenLevel() {
 }
 
 void LevelController::destroyAllies() {
-    for (const auto& ally : enemyControllers) {
+    for (const auto& ally : allyControllers) {
         if (ally) ally->object().destroy();
     }
-    enemyControllers.clear();
+    allyControllers.clear();
 }
 
 void LevelController::startGame() {
     destroyAllies();
-    run(genEnemy());
+    run(spawnAllies());
 }
 
 void LevelController::clearMap() {
-    for (const auto& ally : enemyControllers) {
+    for (const auto& ally : allyControllers) {
         if (ally) ally->object().destroy();
     }
     if (bossController) bossController->object().destroy();
 }
 
-Routine LevelController::genEnemy() {
+Routine LevelController::spawnAllies() {
     destroyAllies();
     if (bossController) bossController->object().destroy();
     Object& boss = instantiate(paths::boss(1), object());
     bossController = boss.get<BossController>();
     bossController->initialize(*this);
-    boss.setPosition(itemMap->posSpawnBoss->position());
+    boss.setPosition(itemMap->bossSpawn->position());
 
-    for (int n = 1; n <= kAllyModels; ++n) idEnemy.push_back(n);
+    for (int n = 1; n <= kAllyModels; ++n) allyLooks.push_back(n);
     co_await seconds(1 + shortPause());
 
-    for (const auto& spot : posSpawn) {
-        if (idEnemy.empty()) break;
-        const int pick = Random::below(0, std::ssize(idEnemy));
-        const int model = idEnemy[pick];
-        idEnemy.erase(idEnemy.begin() + pick);
+    for (const auto& spot : spawnPoints) {
+        if (allyLooks.empty()) break;
+        const int pick = Random::below(0, std::ssize(allyLooks));
+        const int model = allyLooks[pick];
+        allyLooks.erase(allyLooks.begin() + pick);
         AudioController::instance->playOneShot("Transform", 0.5f);
         const Vec3 at(Random::range(-kSpawnHalfWidth, kSpawnHalfWidth), 0, Random::range(kSpawnNearZ, kSpawnFarZ));
         Object& body = instantiate(paths::enemy(model), object(), {.position = at});
-        auto ally = body.get<EnemyController>();
+        auto ally = body.get<AllyController>();
         ally->initialize(*this);
-        enemyControllers.push_back(ally);
-        ally->MoveStart(spot->position() +
-                        Vec3(Random::range(-kScatter, kScatter), 0, Random::range(-kScatter, kScatter)));
+        allyControllers.push_back(ally);
+        ally->walkToSpawn(spot->position() +
+                          Vec3(Random::range(-kScatter, kScatter), 0, Random::range(-kScatter, kScatter)));
         co_await seconds(shortPause());
     }
     co_await seconds(kBeforeItems);
 
-    MenuScreen& menu = *gameManager->uiController->GetScreen<MenuScreen>(ScreenName::MenuScreen);
-    if (GameManager::newGame.get() == 0 && GameManager::idTut.get() == 0) {
-        menu.FindSpl->setActive(false);
-        menu.tutNewGame->setActive(true);
-        if (itemMap->tutLine) itemMap->tutLine->object().setActive(true);
-        gameManager->EndEventTut(0);
+    MenuScreen& menu = *gameManager->uiController->findScreen<MenuScreen>(ScreenName::MenuScreen);
+    if (GameManager::newGame.get() == 0 && GameManager::decoysVisited.get() == 0) {
+        menu.finder->setActive(false);
+        menu.newGameLesson->setActive(true);
+        if (itemMap->tutorialLine) itemMap->tutorialLine->object().setActive(true);
+        gameManager->assignForTutorial(0);
     } else {
         menu.startSpin();
     }
 }
 
-}  // namespace funfair::HN
+}  // namespace funfair::prophide

@@ -2,10 +2,10 @@
 
 #include "games/stealth/prophide/game_manager.h"
 
-namespace funfair::HN {
+namespace funfair::prophide {
 
 class BossController;
-class EnemyController;
+class AllyController;
 class ItemMap;
 
 /// Loads the map, and brings in the boss and the allies.
@@ -17,23 +17,23 @@ public:
 
     Ref<BossController> bossController;
     /// In the order of spawning, which is that of the items and of the boss's visits.
-    std::vector<Ref<EnemyController>> enemyControllers;
+    std::vector<Ref<AllyController>> allyControllers;
     Ref<ItemMap> itemMap;
     /// Ally models still free.
-    std::vector<int> idEnemy;
+    std::vector<int> allyLooks;
     /// Where the allies walk to on arrival; there are as many allies as these.
-    std::vector<Ref<Object>> posSpawn;
+    std::vector<Ref<Object>> spawnPoints;
     Ref<GameManager> gameManager;
 
     void initialize(GameManager& manager) { gameManager = &manager; }
-    void GenLevel();
-    void ResetGame() { GenLevel(); }
+    void buildLevel();
+    void reset() { buildLevel(); }
     void startGame();
     void clearMap();
 
 private:
-    Routine genEnemy();
+    Routine spawnAllies();
     void destroyAllies();
 };
 
-}  // namespace funfair::HN
+}  // namespace funfair::prophide

@@ -4,46 +4,46 @@
 #include "games/stealth/prophide/spin_item.h"
 #include "shell/shell.h"
 
-namespace funfair::HN {
+namespace funfair::prophide {
 
 void MenuScreen::initialize(UIController& owner) {
-    ScreenUI::initialize(owner);
+    ScreenPanel::initialize(owner);
     screenName = ScreenName::MenuScreen;
     spinItem->initialize(*this);
-    tapToPlayBnt->onClick.add(this, &MenuScreen::startGame);
+    menuPlayButton->onClick.add(this, &MenuScreen::startGame);
     eventTrigger->onHeld.add(this, [this](bool down) {
-        if (down) OnPointerDownDelegate();
+        if (down) onEventTouched();
     });
-    closeTutBnt->onClick.add(this, &MenuScreen::closeTut);
+    closeTutorialButton->onClick.add(this, &MenuScreen::closeTutorial);
 }
 
 void MenuScreen::activate() {
-    ScreenUI::activate();
+    ScreenPanel::activate();
     spinItem->show();
     spinItem->object().setActive(false);
-    tapToPlayBnt->object().setActive(true);
-    FindSpl->setActive(false);
+    menuPlayButton->object().setActive(true);
+    finder->setActive(false);
     eventTrigger->object().setActive(false);
-    idPlayer.clear();
-    for (int skin = 2; skin <= kSkins; ++skin) idPlayer.push_back(skin);
-    for (const auto& offer : changerPlayers) {
+    skinId.clear();
+    for (int skin = 2; skin <= kSkins; ++skin) skinId.push_back(skin);
+    for (const auto& offer : skinChoices) {
         offer->object().setActive(true);
-        const int pick = Random::below(0, std::ssize(idPlayer));
-        const int skin = idPlayer[pick];
-        idPlayer.erase(idPlayer.begin() + pick);
-        offer->initialize(*this, skin, listSkin[skin - 1]);
+        const int pick = Random::below(0, std::ssize(skinId));
+        const int skin = skinId[pick];
+        skinId.erase(skinId.begin() + pick);
+        offer->initialize(*this, skin, skinSprites[skin - 1]);
     }
-    tutNewGame->setActive(false);
-    introTxt->setActive(true);
-    offersTxt->setActive(true);
+    newGameLesson->setActive(false);
+    introText->setActive(true);
+    offersText->setActive(true);
     offers->setAnchoredPosition({0, 0});
 }
 
 void MenuScreen::startGame() {
-    tapToPlayBnt->object().setActive(false);
-    GameManager::instance->actionGame();
-    FindSpl->setActive(true);
-    introTxt->setActive(false);
+    menuPlayButton->object().setActive(false);
+    GameManager::instance->beginHide();
+    finder->setActive(true);
+    introText->setActive(false);
     offers->setAnchoredPosition({0, kOffersLowered});
     ShellUi::instance->inGameUi->levelText->setActive(false);
     ShellUi::instance->showCollabBanner("menuscreen", "menuscreen", 2);
@@ -52,26 +52,26 @@ void MenuScreen::startGame() {
 }
 
 void MenuScreen::startSpin() {
-    FindSpl->setActive(false);
+    finder->setActive(false);
     spinItem->object().setActive(true);
     spinItem->startSpin();
 }
 
-void MenuScreen::OnPointerDownDelegate() {
-    GameManager::instance->startMove();
+void MenuScreen::onEventTouched() {
+    GameManager::instance->startHide();
     AudioController::instance->playOneShot("button_click", 1);
 }
 
-void MenuScreen::closeTut() {
-    tutNewGame->setActive(false);
-    handTut->setActive(true);
+void MenuScreen::closeTutorial() {
+    newGameLesson->setActive(false);
+    lessonHand->setActive(true);
     AudioController::instance->playOneShot("button_click", 1);
-    if (GameManager::idTut.get() == 0) eventTrigger->object().setActive(true);
+    if (GameManager::decoysVisited.get() == 0) eventTrigger->object().setActive(true);
 }
 
-void MenuScreen::closeChangerBnt() {
-    for (const auto& offer : changerPlayers) offer->object().setActive(false);
-    offersTxt->setActive(false);
+void MenuScreen::hideSkinChoices() {
+    for (const auto& offer : skinChoices) offer->object().setActive(false);
+    offersText->setActive(false);
 }
 
-}  // namespace funfair::HN
+}  // namespace funfair::prophide

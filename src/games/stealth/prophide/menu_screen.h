@@ -1,33 +1,33 @@
 #pragma once
 
-#include "games/stealth/prophide/changer_player.h"
+#include "games/stealth/prophide/skin_choice.h"
 #include "games/stealth/prophide/ui_controller.h"
 
-namespace funfair::HN {
+namespace funfair::prophide {
 
 class SpinItem;
 
 /// The start menu: the play button and the skin offers, then the item spin and the touch that starts the hide.
-class MenuScreen : public ScreenUI {
+class MenuScreen : public ScreenPanel {
 public:
     static constexpr int kSkins = 7;
 
-    Ref<ui::Button> tapToPlayBnt, closeTutBnt;
+    Ref<ui::Button> menuPlayButton, closeTutorialButton;
     /// Touched to start the hide.
     Ref<ui::Button> eventTrigger;
     Ref<SpinItem> spinItem;
     /// Shown while the allies come in.
-    Ref<Object> FindSpl;
+    Ref<Object> finder;
     /// The first tutorial level's panel.
-    Ref<Object> tutNewGame;
-    std::vector<Ref<ChangerPlayer>> changerPlayers;
-    std::vector<int> idPlayer;
+    Ref<Object> newGameLesson;
+    std::vector<Ref<SkinChoice>> skinChoices;
+    std::vector<int> skinId;
     /// Skin n's picture is entry n - 1.
-    std::vector<Sprite> listSkin;
-    Ref<Object> handTut;
+    std::vector<Sprite> skinSprites;
+    Ref<Object> lessonHand;
     /// The intro line, shown with the menu and hidden at the play tap, so that it does not stay over the room; and the
     /// heading of the skin offers, which goes with them.
-    Ref<Object> introTxt, offersTxt;
+    Ref<Object> introText, offersText;
     /// The offers and their heading, lowered at the play tap into the play button's place, off the player.
     Ref<ui::Box> offers;
     static constexpr float kOffersLowered = -210;
@@ -36,9 +36,9 @@ public:
     void activate() override;
     void startGame();
     void startSpin();
-    void OnPointerDownDelegate();
-    void closeTut();
-    void closeChangerBnt();
+    void onEventTouched();
+    void closeTutorial();
+    void hideSkinChoices();
 };
 
-}  // namespace funfair::HN
+}  // namespace funfair::prophide

@@ -14,9 +14,10 @@
 #include "games/stealth/prophide/level_controller.h"
 #include "games/stealth/prophide/resource_paths.h"
 #include "games/stealth/prophide/ui_controller.h"
+#include "shell/level/level_life.h"
 #include "shell/shell.h"
 
-namespace funfair::HN {
+namespace funfair::prophide {
 namespace {
 
 constexpr float kGroundFeeler = 0.2f;
@@ -25,7 +26,7 @@ constexpr float kFastestFall = -5;
 constexpr int kPoses = 4;
 
 InGameScreen& inGameScreen() {
-    return *GameManager::instance->uiController->GetScreen<InGameScreen>(ScreenName::InGameScreen);
+    return *GameManager::instance->uiController->findScreen<InGameScreen>(ScreenName::InGameScreen);
 }
 
 ItemMap& itemMap() {
@@ -37,56 +38,56 @@ ItemMap& itemMap() {
 void PlayerController::initialize(GameManager& manager) {
     gameManager = &manager;
     characterController = object().get<CharacterController>();
-    joystick = manager.uiController->GetScreen<InGameScreen>(ScreenName::InGameScreen)->joystick;
+    joystick = manager.uiController->findScreen<InGameScreen>(ScreenName::InGameScreen)->joystick;
 }
 
-void PlayerController::ResetGame() {
-    switchSkinPlayer(1);
+void PlayerController::reset() {
+    setSkin(1);
     animator->rebind();
     object().setPosition(Vec3(0));
     object().setLocalEuler({0, 180, 0});
     character_->setActive(true);
     character_->setLocalEuler(Vec3(0));
     characterController->setEnabled(false);
-    isJump = false;
+    isOnJump = false;
     isActive = true;
-    isZone = false;
-    isAudio = false;
-    TutUI->setActive(false);
-    if (itemController) itemController->object().destroy();
-    itemController = {};
-    isTut = false;
+    isInZone = false;
+    isRunningSound = false;
+    lessonUi->setActive(false);
+    if (itemModel) itemModel->object().destroy();
+    itemModel = {};
+    isLesson = false;
 }
 
-void PlayerController::StartGame() {
+void PlayerController::startPlay() {
     characterController->setEnabled(true);
     tween::rotate(object(), Vec3(0), 1).ease(Ease::Linear);
 }
 
-void PlayerController::switchSkinPlayer(int idPlayer) {
-    fx_Smoke->play();
+void PlayerController::setSkin(int skinId) {
+    smokeEffect->play();
     const bool shown = !character_ || character_->isActive();
     if (character_) character_->destroy();
-    skin_ = idPlayer;
-    character_ = instantiate(paths::player(idPlayer), root);
+    skin_ = skinId;
+    character_ = instantiate(paths::player(skinId), root);
     character_->setActive(shown);
     animator = character_->getInChildren<Animator>();
 }
 
 void PlayerController::showItem(bool item) {
     character_->setActive(!item);
-    if (itemController) itemController->object().setActive(item);
+    if (itemModel) itemModel->object().setActive(item);
 }
 
-void PlayerController::ChangerItem(int idItem) {
-    IdItem = idItem;
-    if (itemController) itemController->object().destroy();
-    itemController = instantiate(paths::item(idItem), object()).get<ItemController>();
+void PlayerController::becomeItem(int chosenItem) {
+    itemId = chosenItem;
+    if (itemModel) itemModel->object().destroy();
+    itemModel = instantiate(paths::item(chosenItem), object()).get<ItemController>();
     showItem(true);
-    fx_Smoke->play();
+    smokeEffect->play();
 }
 
-void PlayerController::Jump() {
+void PlayerController::jumpUp() {
     if (jumpCount <= 0) return;
     isJumping = true;
     --jumpCount;
@@ -96,19 +97,19 @@ void PlayerController::Jump() {
 void PlayerController::endHide() {
     isActive = false;
     showItem(true);
-    if (GameManager::newGame.get() == 1 && itemController) giveHiddenLook(*itemController, matTut);
-    TutUI->setActive(true);
+    if (GameManager::newGame.get() == 1 && itemModel) giveHiddenLook(*itemModel, hiddenLook);
+    lessonUi->setActive(true);
 }
 
 void PlayerController::onPhysicsStep() {
-    if (gameManager->gamestate != GAMESTATE::InGame || !isActive || isTut) return;
+    if (!LevelLife::instance->isPlaying() || !isActive || isLesson) return;
     const Vec3 eye = gameManager->cameraController->object().position();
-    TutUI->lookAt({eye.x, TutUI->position().y, eye.z});
-    if (Input::wasKeyPressed("space")) Jump();
+    lessonUi->lookAt({eye.x, lessonUi->position().y, eye.z});
+    if (Input::wasKeyPressed("space")) jumpUp();
 
     const bool held = Input::isHeld();
-    xDir = held ? joystick->horizontal() : 0;
-    zDir = held ? joystick->vertical() : 0;
+    xDirection = held ? joystick->horizontal() : 0;
+    zDirection = held ? joystick->vertical() : 0;
 
     const Vec3 at = object().position();
     isOnGround = physics::raycast({at + Vec3(0, 0.05f, 0), -axis::up}, kGroundFeeler, groundLayer).has_value();
@@ -117,14 +118,14 @@ void PlayerController::onPhysicsStep() {
         isJumping = false;
     }
     animator->setBool("jump", !isOnGround);
-    if (Input::wasPressed() || Input::wasReleased()) fx_Smoke->play();
+    if (Input::wasPressed() || Input::wasReleased()) smokeEffect->play();
 
-    move(xDir, zDir);
-    HandleGravity(Time::delta());
+    move(xDirection, zDirection);
+    applyGravity(Time::delta());
 }
 
 void PlayerController::move(float x, float z) {
-    if (isJump) return;
+    if (isOnJump) return;
     const float dt = Time::delta();
     characterController->move({speed * dt * x, -speed * dt, speed * dt * z});
     auto& screen = inGameScreen();
@@ -132,11 +133,11 @@ void PlayerController::move(float x, float z) {
         animator->setFloat("speed", 1);
         const Vec3 facing(0, glm::degrees(std::atan2(x, z)), 0);
         character_->setLocalEuler(facing);
-        if (itemController) itemController->object().setLocalEuler(facing);
+        if (itemModel) itemModel->object().setLocalEuler(facing);
         showItem(false);
-        screen.endHideBnt->object().setActive(false);
-        if (!isAudio) {
-            isAudio = true;
+        screen.endHideButton->object().setActive(false);
+        if (!isRunningSound) {
+            isRunningSound = true;
             AudioController::instance->playOneShot("Transform", 0.5f);
             AudioController::instance->playOneShot("Tho", 0.8f);
             AudioController::instance->playAmbience("Run", 0.3f, true);
@@ -145,68 +146,68 @@ void PlayerController::move(float x, float z) {
     }
     showItem(true);
     animator->setFloat("speed", 0);
-    if (GameManager::idTut.get() != 0) screen.endHideBnt->object().setActive(true);
-    if (isAudio) {
-        isAudio = false;
+    if (GameManager::decoysVisited.get() != 0) screen.endHideButton->object().setActive(true);
+    if (isRunningSound) {
+        isRunningSound = false;
         AudioController::instance->stopSound();
         AudioController::instance->stopAmbience();
         AudioController::instance->playOneShot("Transform", 0.5f);
     }
 }
 
-void PlayerController::HandleGravity(float dt) {
+void PlayerController::applyGravity(float dt) {
     velocity.y = std::max(velocity.y + kFall * dt, kFastestFall);
     characterController->move(velocity * dt);
 }
 
 void PlayerController::onTriggerEnter(Collider& other) {
     if (auto volume = other.object().get<JumpCollider>()) {
-        if (isJump) return;
-        isJump = true;
+        if (isOnJump) return;
+        isOnJump = true;
         characterController->setEnabled(false);
         if (volume->fxWater) {
             joystick->object().setActive(false);
-            isTut = true;
+            isLesson = true;
         }
         run(jump(volume));
-    } else if (auto zone = other.object().get<ZoneCollider>(); zone && !isZone) {
-        zoneCollider = zone;
-        isZone = itemController && itemController->zoneState == zone->zoneState;
+    } else if (auto zone = other.object().get<ZoneCollider>(); zone && !isInZone) {
+        currentZone = zone;
+        isInZone = itemModel && itemModel->zoneState == zone->zoneState;
     }
 }
 
 Routine PlayerController::jump(Ref<JumpCollider> volume) {
-    const float distance = glm::distance(object().position(), volume->posJump->position());
+    const float distance = glm::distance(object().position(), volume->landingPoint->position());
     co_await jumpOver(object(), *volume, distance / speed);
     characterController->setEnabled(true);
-    isJump = false;
+    isOnJump = false;
     showItem(true);
-    fx_Smoke->play();
+    smokeEffect->play();
     if (volume && volume->fxWater) {
         AudioController::instance->stopAmbience();
-        if (GameManager::idTut.get() != 0) {
-            volume->fxWaterBan->play();
-            inGameScreen().OnActionTut();
+        if (GameManager::decoysVisited.get() != 0) {
+            volume->dirtySplash->play();
+            inGameScreen().showEndHideLesson();
         } else {
             volume->fxWater->play();
-            inGameScreen().EndHide();
+            inGameScreen().finishHide();
         }
     }
     AudioController::instance->playOneShot("water", 1);
 }
 
 void PlayerController::seekPlayer() {
-    animatorClone = instantiate(paths::player(skin_), object()).getInChildren<Animator>();
-    animatorClone->object().parent()->setActive(true);
+    cloneAnimator = instantiate(paths::player(skin_), object()).getInChildren<Animator>();
+    cloneAnimator->object().parent()->setActive(true);
     showItem(false);
     character_->setActive(false);
-    animatorClone->crossFade(fmt::format("Pose{}", Random::inclusive(1, kPoses)), 0.1f);
+    cloneAnimator->crossFade(fmt::format("Pose{}", Random::inclusive(1, kPoses)), 0.1f);
 }
 
-void PlayerController::PlayerDie() {
-    animatorClone->crossFade("Falling", 0.1f);
+void PlayerController::playerCaught() {
+    cloneAnimator->crossFade("Falling", 0.1f);
     AudioController::instance->playOneShot("Scream", 0.8f);
-    TutUI->setActive(false);
+    lessonUi->setActive(false);
 }
 
 void PlayerController::faceFront() {
@@ -220,7 +221,7 @@ void PlayerController::faceFront() {
 void PlayerController::cheer() {
     AudioController::instance->stopAll();
     AudioController::instance->playOneShot("eff_win", 1);
-    if (fxWin) fxWin->play();
+    if (winEffect) winEffect->play();
 }
 
 Routine PlayerController::winScene() {
@@ -230,20 +231,20 @@ Routine PlayerController::winScene() {
         co_return delayWin();
     }
     ItemMap& map = itemMap();
-    if (map.tutLine) map.tutLine->object().setActive(false);
-    TutUI->setActive(false);
-    if (GameManager::idTut.get() != 0) {
-        map.changerWater(1);
-        if (itemController && itemController->animator) itemController->animator->crossFade("Action", 0.1f);
+    if (map.tutorialLine) map.tutorialLine->object().setActive(false);
+    lessonUi->setActive(false);
+    if (GameManager::decoysVisited.get() != 0) {
+        map.changeWater(1);
+        if (itemModel && itemModel->animator) itemModel->animator->crossFade("Action", 0.1f);
         co_await seconds(2.5f);
-        fx_Smoke->play();
+        smokeEffect->play();
         faceFront();
         co_await seconds(2);
         co_return delayWin();
     }
     co_await seconds(1);
-    map.changerWater(0);
-    if (itemController) co_await tween::scale(itemController->object(), 0, 1).ease(Ease::Linear);
+    map.changeWater(0);
+    if (itemModel) co_await tween::scale(itemModel->object(), 0, 1).ease(Ease::Linear);
     cheer();
     co_await seconds(1);
     delayWin();
@@ -253,4 +254,4 @@ void PlayerController::delayWin() {
     gameManager->onCompleteGame();
 }
 
-}  // namespace funfair::HN
+}  // namespace funfair::prophide

@@ -8,7 +8,7 @@
 #include "prelude/prelude.h"
 #include "shell/controls/joystick.h"
 
-namespace funfair::HN {
+namespace funfair::prophide {
 
 class GameManager;
 class ItemController;
@@ -23,50 +23,50 @@ public:
     static constexpr int jumpAmount = 1;
 
     /// Found standing in a zone that matches the item.
-    bool isZone = false;
-    int IdItem = 0;
+    bool isInZone = false;
+    int itemId = 0;
     Ref<CharacterController> characterController;
     /// Of the character model, whose object it is.
     Ref<Animator> animator;
     /// The copy that the boss carries off.
-    Ref<Animator> animatorClone;
+    Ref<Animator> cloneAnimator;
     /// Where character models are put.
     Ref<Object> root;
-    Ref<ParticleSystem> fx_Smoke;
+    Ref<ParticleSystem> smokeEffect;
     /// Bursts with the cheer of a win, so that the win reads at a glance.
-    Ref<ParticleSystem> fxWin;
-    Ref<ItemController> itemController;
-    Material matTut;
+    Ref<ParticleSystem> winEffect;
+    Ref<ItemController> itemModel;
+    Material hiddenLook;
     float speed = 8;
-    Ref<ZoneCollider> zoneCollider;
+    Ref<ZoneCollider> currentZone;
     Ref<Joystick> joystick;
-    float zDir = 0, xDir = 0;
+    float zDirection = 0, xDirection = 0;
     LayerMask groundLayer;
     bool isOnGround = false, isJumping = false;
     int jumpCount = 0;
     /// The marker over the player.
-    Ref<Object> TutUI;
+    Ref<Object> lessonUi;
     float jumpForce = 6;
     Vec3 velocity{0};
-    bool isJump = false;
+    bool isOnJump = false;
     bool isActive = true;
     /// The tutorial's water jump has begun.
-    bool isTut = false;
+    bool isLesson = false;
     /// The sounds of running are on.
-    bool isAudio = false;
+    bool isRunningSound = false;
     Ref<GameManager> gameManager;
 
     void initialize(GameManager& manager);
-    void ResetGame();
-    void StartGame();
-    void switchSkinPlayer(int idPlayer);
-    void ChangerItem(int idItem);
-    void Jump();
+    void reset();
+    void startPlay();
+    void setSkin(int skinId);
+    void becomeItem(int chosenItem);
+    void jumpUp();
     /// Frozen as its item.
     void endHide();
     /// Shown as a character in a pose, for the boss to find.
     void seekPlayer();
-    void PlayerDie();
+    void playerCaught();
     void playerWin() { run(winScene()); }
     void delayWin();
 
@@ -74,7 +74,7 @@ private:
     void onPhysicsStep() override;
     void onTriggerEnter(Collider& other) override;
     void move(float x, float z);
-    void HandleGravity(float dt);
+    void applyGravity(float dt);
     void showItem(bool item);
     Routine jump(Ref<JumpCollider> volume);
     Routine winScene();
@@ -88,4 +88,4 @@ private:
     int skin_ = 1;
 };
 
-}  // namespace funfair::HN
+}  // namespace funfair::prophide

@@ -5,7 +5,7 @@
 #include "games/stealth/prophide/game_manager.h"
 
 /// Where the game's objects are in the resource store.
-namespace funfair::HN::paths {
+namespace funfair::prophide::paths {
 
 inline std::string map() {
     return GameManager::isTutorial() ? "Map/MapTuttorial" : fmt::format("Map/Map{}", GameManager::mapNumber());
@@ -25,4 +25,4 @@ inline std::string player(int skin) {
     return fmt::format("Character/Player/Player{}", skin);
 }
 
-}  // namespace funfair::HN::paths
+}  // namespace funfair::prophide::paths

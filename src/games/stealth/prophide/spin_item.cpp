@@ -8,7 +8,7 @@
 #include "games/stealth/prophide/menu_screen.h"
 #include "shell/shell.h"
 
-namespace funfair::HN {
+namespace funfair::prophide {
 namespace {
 
 /// Where the strips rest before a spin.
@@ -23,34 +23,34 @@ enum Reel { kFree, kCoin, kAds };
 
 void SpinItem::initialize(MenuScreen& menu) {
     menuScreen = &menu;
-    freeBnt->onClick.add(this, &SpinItem::freeSelect);
-    coinBnt->onClick.add(this, &SpinItem::coinSelect);
-    adsBnt->onClick.add(this, &SpinItem::adsSelect);
-    TapToPlayBnt->onClick.add(this, &SpinItem::tapToPlay);
+    freeButton->onClick.add(this, &SpinItem::chooseFree);
+    coinButton->onClick.add(this, &SpinItem::chooseCoin);
+    adsButton->onClick.add(this, &SpinItem::chooseAds);
+    spinPlayButton->onClick.add(this, &SpinItem::tapToPlay);
 }
 
 void SpinItem::show() {
     clearData();
-    GenItem();
-    isCoin = isAds = true;
-    checkBuyItem();
-    activeBnt(false);
+    fillStrips();
+    isCoinLocked = isAdsLocked = true;
+    updateButtons();
+    setButtonsActive(false);
     chosen->object().setActive(false);
 }
 
 void SpinItem::clearData() {
-    for (auto* list : {&currentList, &adsList, &coinList}) {
+    for (auto* list : {&currentIcons, &adsIcons, &coinIcons}) {
         for (const auto& icon : *list) {
             if (icon) icon->object().destroy();
         }
         list->clear();
     }
-    currentConten->setAnchoredPosition({0, kFreeStart});
-    coinConten->setAnchoredPosition({0, kOtherStart});
-    adsConten->setAnchoredPosition({0, kOtherStart});
+    currentStrip->setAnchoredPosition({0, kFreeStart});
+    coinStrip->setAnchoredPosition({0, kOtherStart});
+    adsStrip->setAnchoredPosition({0, kOtherStart});
 }
 
-void SpinItem::GenItem() {
+void SpinItem::fillStrips() {
     // Not through Instance: this runs while the level is made, when the last level's manager may still stand.
     items = menuScreen->controller->gameManager->dataManager->levelItems();
     const int count = static_cast<int>(items.size());
@@ -58,16 +58,16 @@ void SpinItem::GenItem() {
     int coin = free, ads = free;
     while (count > 1 && coin == free) coin = Random::below(0, count);
     while (count > 2 && (ads == free || ads == coin)) ads = Random::below(0, count);
-    fill(*currentConten, currentList, free);
-    fill(*coinConten, coinList, coin);
-    fill(*adsConten, adsList, ads);
+    fill(*currentStrip, currentIcons, free);
+    fill(*coinStrip, coinIcons, coin);
+    fill(*adsStrip, adsIcons, ads);
 }
 
 /// The free strip runs upwards from its first icon and the others downwards, so that each frames its first icon before
 /// a spin and its icon kFramed after one.
 void SpinItem::fill(ui::Box& strip, std::vector<Ref<IconId>>& list, int first) {
-    const float pitch = posY / kFramed;
-    const bool isFree = &strip == currentConten.get();
+    const float pitch = stripHeight / kFramed;
+    const bool isFree = &strip == currentStrip.get();
     for (int i = 0; i < kIcons; ++i) {
         Object& made = instantiate(image, strip.object());
         auto& icon = *made.get<IconId>();
@@ -85,89 +85,89 @@ Routine SpinItem::roll(Ref<ui::Box> strip, float target, float overshoot) {
 }
 
 Routine SpinItem::spin() {
-    const float free = currentConten->anchoredPosition().y - posY;
-    const float coin = coinConten->anchoredPosition().y + posY;
-    const float ads = adsConten->anchoredPosition().y + posY;
+    const float free = currentStrip->anchoredPosition().y - stripHeight;
+    const float coin = coinStrip->anchoredPosition().y + stripHeight;
+    const float ads = adsStrip->anchoredPosition().y + stripHeight;
     AudioController::instance->playOneShot("Spin", 0.5f);
-    run(roll(currentConten, free, -kOvershoot));
-    run(roll(coinConten, coin, kOvershoot));
-    co_await roll(adsConten, ads, kOvershoot);
-    activeBnt(true);
-    selcectBnt(kFree);
+    run(roll(currentStrip, free, -kOvershoot));
+    run(roll(coinStrip, coin, kOvershoot));
+    co_await roll(adsStrip, ads, kOvershoot);
+    setButtonsActive(true);
+    select(kFree);
     if (GameManager::newGame.get() == 0) {
-        coinBnt->object().setActive(false);
-        adsBnt->object().setActive(false);
+        coinButton->object().setActive(false);
+        adsButton->object().setActive(false);
     }
 }
 
-void SpinItem::selcectBnt(int idButton) {
+void SpinItem::select(int idButton) {
     const std::vector<Ref<IconId>>* list = nullptr;
     const ui::Button* button = nullptr;
     switch (idButton) {
-        case kFree: list = &currentList, button = freeBnt.get(); break;
-        case kCoin: list = &coinList, button = coinBnt.get(); break;
-        case kAds: list = &adsList, button = adsBnt.get(); break;
+        case kFree: list = &currentIcons, button = freeButton.get(); break;
+        case kCoin: list = &coinIcons, button = coinButton.get(); break;
+        case kAds: list = &adsIcons, button = adsButton.get(); break;
         default: return;
     }
     chosen->object().setActive(true);
     chosen->setAnchoredPosition({button->box().anchoredPosition().x, chosen->anchoredPosition().y});
-    freeBnt->object().setActive(idButton != kFree);
-    coinBnt->object().setActive(idButton != kCoin);
-    adsBnt->object().setActive(idButton != kAds);
-    idItem = (*list)[list->size() - 2]->id;
+    freeButton->object().setActive(idButton != kFree);
+    coinButton->object().setActive(idButton != kCoin);
+    adsButton->object().setActive(idButton != kAds);
+    chosenItem = (*list)[list->size() - 2]->id;
 }
 
-void SpinItem::freeSelect() {
-    selcectBnt(kFree);
+void SpinItem::chooseFree() {
+    select(kFree);
     AudioController::instance->playOneShot("button_click", 1);
 }
 
 void SpinItem::unlockOrBuy(bool& locked, int idButton) {
     AudioController::instance->playOneShot("button_click", 1);
-    if (!locked) return selcectBnt(idButton);
+    if (!locked) return select(idButton);
     AdsHelper::instance->showGift("changer_item", 99, {this, [this, &locked, idButton](AdState state) {
                                                            if (state != AdState::AdRewardOk) return;
                                                            locked = false;
-                                                           checkBuyItem();
-                                                           selcectBnt(idButton);
+                                                           updateButtons();
+                                                           select(idButton);
                                                        }});
 }
 
-void SpinItem::coinSelect() {
-    unlockOrBuy(isCoin, kCoin);
+void SpinItem::chooseCoin() {
+    unlockOrBuy(isCoinLocked, kCoin);
 }
 
-void SpinItem::adsSelect() {
-    unlockOrBuy(isAds, kAds);
+void SpinItem::chooseAds() {
+    unlockOrBuy(isAdsLocked, kAds);
 }
 
 void SpinItem::tapToPlay() {
     object().setActive(false);
     AudioController::instance->playOneShot("button_click", 1);
     auto& game = *GameManager::instance;
-    GameManager::newGame.get() == 1 ? game.EndEventSpin(idItem) : game.EndEventTut(1);
+    GameManager::newGame.get() == 1 ? game.assignAfterSpin(chosenItem) : game.assignForTutorial(1);
     menuScreen->eventTrigger->object().setActive(true);
-    menuScreen->handTut->setActive(true);
-    if (const auto& line = game.levelController->itemMap->tutLine) line->object().setActive(false);
+    menuScreen->lessonHand->setActive(true);
+    if (const auto& line = game.levelController->itemMap->tutorialLine) line->object().setActive(false);
 }
 
-void SpinItem::activeBnt(bool isActive) {
-    for (const auto& button : {freeBnt, coinBnt, adsBnt, TapToPlayBnt}) button->object().setActive(isActive);
+void SpinItem::setButtonsActive(bool isActive) {
+    for (const auto& button : {freeButton, coinButton, adsButton, spinPlayButton}) button->object().setActive(isActive);
 }
 
-void SpinItem::checkBuyItem() {
-    coinBnt->image->sprite = isCoin ? coinImg : selectImg;
-    adsBnt->image->sprite = isAds ? adsImg : selectImg;
-    coinObj->setActive(isCoin);
-    lockCoin->setActive(isCoin);
-    coinSlObj->setActive(!isCoin);
-    adsObj->setActive(isAds);
-    lockAds->setActive(isAds);
-    adsSlObj->setActive(!isAds);
+void SpinItem::updateButtons() {
+    coinButton->image->sprite = isCoinLocked ? coinSprite : selectedSprite;
+    adsButton->image->sprite = isAdsLocked ? adsSprite : selectedSprite;
+    coinGroup->setActive(isCoinLocked);
+    coinLock->setActive(isCoinLocked);
+    coinChosen->setActive(!isCoinLocked);
+    adsGroup->setActive(isAdsLocked);
+    adsLock->setActive(isAdsLocked);
+    adsChosen->setActive(!isAdsLocked);
 }
 
 void SpinItem::onFrame() {
     if (Input::wasKeyPressed("s")) startSpin();
 }
 
-}  // namespace funfair::HN
+}  // namespace funfair::prophide

@@ -5,7 +5,7 @@
 #include "games/stealth/prophide/data_manager.h"
 #include "games/stealth/prophide/ui_controller.h"
 
-namespace funfair::HN {
+namespace funfair::prophide {
 
 class MenuScreen;
 
@@ -22,42 +22,42 @@ public:
     static constexpr int kIcons = 30;
 
     /// The moving strips of the free reel, the advertisement reel and the coin reel.
-    Ref<ui::Box> currentConten, adsConten, coinConten;
+    Ref<ui::Box> currentStrip, adsStrip, coinStrip;
     /// Makes one icon.
     Template image;
     /// How far a strip travels.
-    float posY = 5400;
-    std::vector<Ref<IconId>> currentList, adsList, coinList;
+    float stripHeight = 5400;
+    std::vector<Ref<IconId>> currentIcons, adsIcons, coinIcons;
     std::vector<Item> items;
-    int idItem = 0;
-    Sprite selectImg, coinImg, adsImg;
-    Ref<Object> coinObj, adsObj, coinSlObj, adsSlObj, lockCoin, lockAds;
-    Ref<ui::Button> freeBnt, coinBnt, adsBnt, TapToPlayBnt;
+    int chosenItem = 0;
+    Sprite selectedSprite, coinSprite, adsSprite;
+    Ref<Object> coinGroup, adsGroup, coinChosen, adsChosen, coinLock, adsLock;
+    Ref<ui::Button> freeButton, coinButton, adsButton, spinPlayButton;
     /// The frame round the reel whose item is taken, moved under each selection.
     Ref<ui::Box> chosen;
     /// Locked.
-    bool isCoin = true, isAds = true;
+    bool isCoinLocked = true, isAdsLocked = true;
     Ref<MenuScreen> menuScreen;
 
     void initialize(MenuScreen& menu);
     void show();
     void startSpin() { run(spin()); }
-    void selcectBnt(int idButton);
-    void freeSelect();
-    void coinSelect();
-    void adsSelect();
+    void select(int idButton);
+    void chooseFree();
+    void chooseCoin();
+    void chooseAds();
     void tapToPlay();
-    void activeBnt(bool isActive);
-    void checkBuyItem();
+    void setButtonsActive(bool isActive);
+    void updateButtons();
 
 private:
     void onFrame() override;
     void clearData();
-    void GenItem();
+    void fillStrips();
     void fill(ui::Box& strip, std::vector<Ref<IconId>>& list, int first);
     Routine spin();
     Routine roll(Ref<ui::Box> strip, float target, float overshoot);
     void unlockOrBuy(bool& locked, int idButton);
 };
 
-}  // namespace funfair::HN
+}  // namespace funfair::prophide

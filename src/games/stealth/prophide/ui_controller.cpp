@@ -4,19 +4,19 @@
 #include "games/stealth/prophide/in_game_screen.h"
 #include "shell/shell.h"
 
-namespace funfair::HN {
+namespace funfair::prophide {
 
 void UIController::initialize(GameManager& manager) {
-    if (btnHome) btnHome->onClick.add(this, [] { ShellUi::instance->backToMenu(); });
+    if (homeButton) homeButton->onClick.add(this, [] { ShellUi::instance->backToMenu(); });
     gameManager = &manager;
     for (const auto& screen : screens) screen->initialize(*this);
 }
 
 void UIController::onFirstFrame() {
-    AdAudioHelper::show(canvas, recAdAudio);
+    AdAudioHelper::show(canvas, adAudioPlace);
 }
 
-void UIController::ActiveScreen(ScreenName screenName, bool hideAll, bool /*showTopUI*/) {
+void UIController::showScreen(ScreenName screenName, bool hideAll, bool /*showTopUI*/) {
     for (const auto& screen : screens) {
         if (screen->screenName == screenName) {
             screen->activate();
@@ -26,8 +26,8 @@ void UIController::ActiveScreen(ScreenName screenName, bool hideAll, bool /*show
     }
 }
 
-void UIController::StartGame() {
-    ActiveScreen(ScreenName::InGameScreen, true);
+void UIController::startPlay() {
+    showScreen(ScreenName::InGameScreen, true);
 }
 
-}  // namespace funfair::HN
+}  // namespace funfair::prophide

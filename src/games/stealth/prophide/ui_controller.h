@@ -5,7 +5,7 @@
 #include "engine/ui/canvas.h"
 #include "games/stealth/prophide/game_manager.h"
 
-namespace funfair::HN {
+namespace funfair::prophide {
 
 class CoinDisplay;
 class UIController;
@@ -13,7 +13,7 @@ class UIController;
 enum class ScreenName { MenuScreen, InGameScreen, WinScreen, LoseScreen };
 
 /// One screen of the game's canvas, known by its name.
-class ScreenUI : public Component {
+class ScreenPanel : public Component {
 public:
     ScreenName screenName = ScreenName::MenuScreen;
     Ref<UIController> controller;
@@ -28,21 +28,21 @@ class UIController : public Component {
 public:
     Ref<ui::Canvas> canvas;
     /// Where an audio advertisement may show.
-    Ref<ui::Box> recAdAudio;
-    std::vector<Ref<ScreenUI>> screens;
+    Ref<ui::Box> adAudioPlace;
+    std::vector<Ref<ScreenPanel>> screens;
     Ref<CoinDisplay> coinDisplay;
-    Ref<ui::Button> btnHome;
+    Ref<ui::Button> homeButton;
     Ref<GameManager> gameManager;
 
     void initialize(GameManager& manager);
     /// Shows the screens of this name and, with `hideAll`, hides the others.
-    void ActiveScreen(ScreenName screenName, bool hideAll, bool showTopUI = false);
-    void StartGame();
-    void ResetGame() { ActiveScreen(ScreenName::MenuScreen, true); }
+    void showScreen(ScreenName screenName, bool hideAll, bool showTopUI = false);
+    void startPlay();
+    void reset() { showScreen(ScreenName::MenuScreen, true); }
 
     /// The first screen of this name, or null.
     template <class T>
-    T* GetScreen(ScreenName screenName) const {
+    T* findScreen(ScreenName screenName) const {
         for (const auto& screen : screens) {
             if (screen->screenName == screenName) return screen->object().get<T>().get();
         }
@@ -53,4 +53,4 @@ private:
     void onFirstFrame() override;
 };
 
-}  // namespace funfair::HN
+}  // namespace funfair::prophide

@@ -2,7 +2,7 @@
 
 #include "prelude/prelude.h"
 
-namespace funfair::HN {
+namespace funfair::prophide {
 
 /// The kinds of zone. An item belongs in the zones of its own kind.
 enum class ZoneState { Zone1, Zone2, Zone3, Zone4, Zone5, Zone6, Zone7, Zone8, Zone9, Zone10 };
@@ -12,11 +12,11 @@ class ZoneCollider : public Component {
 public:
     ZoneState zoneState = ZoneState::Zone1;
     /// Reached by a jump, as into water.
-    bool isJump = false;
+    bool isOnJump = false;
     /// Where allies and the boss head for.
-    Ref<Object> posJump;
+    Ref<Object> landingPoint;
     /// Opposite corners of where an ally settles.
-    Ref<Object> PosMin, PosMax;
+    Ref<Object> minBound, maxBound;
 };
 
-}  // namespace funfair::HN
+}  // namespace funfair::prophide

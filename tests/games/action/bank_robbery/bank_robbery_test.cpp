@@ -1,10 +1,11 @@
-#include "games/action/bank_robbery/br_level.h"
+#include "games/action/bank_robbery/bank_robbery.h"
+
 #include "journey_support/journey.h"
 #include "kit/places/prop.h"
 #include "kit/places/props.h"
 #include "shell/shell.h"
 
-namespace funfair {
+namespace funfair::bank_robbery {
 namespace {
 
 using testing::ElementsAre;
@@ -15,20 +16,20 @@ class BankRobberyTest : public Journey {
 protected:
     void SetUp() override { play("set is_show_rate int 1; boot; wait 10; open bank_robbery"); }
 
-    static BRGameController& game() { return *BRGameController::instance; }
-    static BRCharacterController& player() { return *game().player; }
-    static BREnemyAI& rival(int i) { return *game().enemys.at(i); }
-    static BankManager& table(int i) { return *game().bankManager.at(i); }
+    static BankRobbery& game() { return *BankRobbery::instance; }
+    static PlayerRobber& player() { return *game().player; }
+    static RivalRobber& rival(int i) { return *game().rivals.at(i); }
+    static CashTable& table(int i) { return *game().tables.at(i); }
 
     /// Stops the rivals and the traffic and clears the road, so that only what a test does happens.
     void holdStill() {
-        for (const Ref<BREnemyAI>& each : game().enemys) each->setEnabled(false);
-        game().mapCtrl->setEnabled(false);
-        for (const Ref<BRCar>& car : game().mapCtrl->cars) car->object().setActive(false);
+        for (const Ref<RivalRobber>& each : game().rivals) each->setEnabled(false);
+        game().street->setEnabled(false);
+        for (const Ref<Car>& car : game().street->cars) car->object().setActive(false);
     }
 
     /// Walks a robber into a table's trigger from outside it.
-    void touch(BRCharacter& robber, const BankManager& at) {
+    void touch(Robber& robber, const CashTable& at) {
         robber.object().setPosition(at.object().position() + Vec3(0, 0, -4));
         play("wait 0.1");
         robber.object().setPosition(at.object().position());
@@ -40,22 +41,22 @@ TEST_F(BankRobberyTest, TheCountGoesThreeTwoOneStartAndTheClockEndsTheLevelASeco
     std::vector<std::string> counts;
     for (const float at : {0.5f, 1.5f, 2.5f, 3.5f}) {
         play(fmt::format("wait {}", at - (counts.empty() ? 0.0f : at - 1)));
-        counts.push_back(game().uiController->txtTimeStart->text);
+        counts.push_back(game().hud->countText->text);
     }
     EXPECT_THAT(counts, ElementsAre("3", "2", "1", "Start"));
-    EXPECT_EQ(game().uiController->txt_Time->text, "60");
-    EXPECT_TRUE(game().isStart);
+    EXPECT_EQ(game().hud->clockText->text, "60");
+    EXPECT_TRUE(LevelLife::instance->isPlaying());
     play("wait 55.1");
-    EXPECT_EQ(game().uiController->txt_Time->text, "5");
-    EXPECT_EQ(game().uiController->txt_Time->colour, game().uiController->red);
+    EXPECT_EQ(game().hud->clockText->text, "5");
+    EXPECT_EQ(game().hud->clockText->colour, game().hud->red);
     play("wait 4.8");
-    EXPECT_FALSE(game().isGameOver);
+    EXPECT_FALSE(LevelLife::instance->isDecided());
     play("wait 1.1");
-    EXPECT_TRUE(game().isGameOver);
+    EXPECT_TRUE(LevelLife::instance->isDecided());
 }
 
 TEST_F(BankRobberyTest, TheClockKeepsOutOfTheWayOfTheLevelNumberUntilPlayBegins) {
-    const Object& clock = *game().uiController->clockFace;
+    const Object& clock = *game().hud->clockFace;
     const Object& level = *ShellUi::instance->inGameUi->levelText;
     play("wait 1");
     EXPECT_TRUE(level.isActiveInTree());
@@ -68,9 +69,9 @@ TEST_F(BankRobberyTest, TheClockKeepsOutOfTheWayOfTheLevelNumberUntilPlayBegins)
 TEST_F(BankRobberyTest, EveryPileLiesOnTopOfItsTableWhereItShows) {
     // Sunk into the table's top, the small piles did not show, and the tables looked empty.
     const float top = kit::propBounds(kit::props::table).max.y;
-    for (const Ref<BankManager>& each : game().bankManager) {
-        for (const MoneyBank_The& pile : each->moneyBanks) {
-            EXPECT_GE(pile.moneyObject->position().y - each->object().position().y, top - 0.01f);
+    for (const Ref<CashTable>& each : game().tables) {
+        for (const CashPile& pile : each->piles) {
+            EXPECT_GE(pile.pile->position().y - each->object().position().y, top - 0.01f);
         }
     }
 }
@@ -78,62 +79,62 @@ TEST_F(BankRobberyTest, EveryPileLiesOnTopOfItsTableWhereItShows) {
 TEST_F(BankRobberyTest, APileBiggerThanTheRoomLeftFillsTheBagAndStillEmptiesTheTable) {
     play("wait 3.2");
     holdStill();
-    BRMoneyController& bag = *player().moneyController;
-    bag.IncreaseMoney(90);
-    table(0).TakeIt();
-    table(0).m_timeDuration = 0;
+    CarriedCash& bag = *player().cash;
+    bag.add(90);
+    table(0).empty();
+    table(0).refillLeft = 0;
     play("wait 0.05");
-    ASSERT_FALSE(table(0).isPickup);
-    const int pile = table(0).amountMoney;
+    ASSERT_FALSE(table(0).isPickedUp);
+    const int pile = table(0).amount;
     touch(player(), table(0));
-    EXPECT_EQ(bag.cur_amountMoney, 100);
-    EXPECT_TRUE(table(0).isPickup);
-    EXPECT_EQ(game().uiController->scoreBoard->scoreUis.size(), 3u);
-    EXPECT_EQ(player().object().get<BRMoneyController>()->plCV->statusMoney->text, fmt::format("+{}$", pile));
+    EXPECT_EQ(bag.carried, 100);
+    EXPECT_TRUE(table(0).isPickedUp);
+    EXPECT_EQ(game().hud->scoreBoard->lines.size(), 3u);
+    EXPECT_EQ(player().object().get<CarriedCash>()->takingsHud->takings->text, fmt::format("+{}$", pile));
 }
 
 TEST_F(BankRobberyTest, AFullBagLeavesThePileAndAnEmptyTableTouchedStartsItsDelayAgain) {
     play("wait 3.2");
     holdStill();
-    rival(0).moneyController->IncreaseMoney(100);
+    rival(0).cash->add(100);
     touch(rival(0), table(1));
-    EXPECT_FALSE(table(1).isPickup) << "the pile is still out";
-    EXPECT_TRUE(rival(0).isMoveBackTurck);
+    EXPECT_FALSE(table(1).isPickedUp) << "the pile is still out";
+    EXPECT_TRUE(rival(0).isGoingToTruck);
 
-    table(2).TakeIt();
+    table(2).empty();
     play("wait 2");
     touch(player(), table(2));
-    EXPECT_NEAR(table(2).m_timeDuration, table(2).timeDuration - 0.1f, 0.05f);
+    EXPECT_NEAR(table(2).refillLeft, table(2).refillSeconds - 0.1f, 0.05f);
 }
 
 TEST_F(BankRobberyTest, ARivalStandingAtATableTakesThePileThatComesBack) {
     play("wait 3.2");
     holdStill();
     touch(rival(0), table(3));
-    ASSERT_TRUE(table(3).isPickup) << "the first pile was taken";
+    ASSERT_TRUE(table(3).isPickedUp) << "the first pile was taken";
     rival(0).setEnabled(true);
-    rival(0).isCame = false;
-    rival(0).isMoveToBank = false;
-    const int before = rival(0).moneyController->cur_amountMoney;
-    play(fmt::format("wait {}", table(3).timeDuration + 0.2f));
-    EXPECT_TRUE(table(3).isPickup);
-    EXPECT_GT(rival(0).moneyController->cur_amountMoney, before);
+    rival(0).isAtTable = false;
+    rival(0).isGoingToBank = false;
+    const int before = rival(0).cash->carried;
+    play(fmt::format("wait {}", table(3).refillSeconds + 0.2f));
+    EXPECT_TRUE(table(3).isPickedUp);
+    EXPECT_GT(rival(0).cash->carried, before);
 }
 
 TEST_F(BankRobberyTest, ATieIsNoWinSoABoardOfNothingLoses) {
     play("wait 3.2");
     holdStill();
-    BRScoreBoard& board = *game().uiController->scoreBoard;
-    board.UpdateBoard(rival(0).id, rival(0).characterName, 100);
-    board.UpdateBoard(player().id, player().characterName, 100);
+    ScoreBoard& board = *game().hud->scoreBoard;
+    board.setScore(rival(0).id, rival(0).robberName, 100);
+    board.setScore(player().id, player().robberName, 100);
     EXPECT_FALSE(game().isPlayerFirst());
-    board.UpdateBoard(player().id, player().characterName, 110);
+    board.setScore(player().id, player().robberName, 110);
     EXPECT_TRUE(game().isPlayerFirst());
 
-    board.UpdateBoard(player().id, player().characterName, 0);
-    board.UpdateBoard(rival(0).id, rival(0).characterName, 0);
+    board.setScore(player().id, player().robberName, 0);
+    board.setScore(rival(0).id, rival(0).robberName, 0);
     EXPECT_FALSE(game().isPlayerFirst());
-    game().uiController->time = 0;
+    game().hud->time = 0;
     play("until play_game_16_lose 4; wait 2");
     EXPECT_THAT(reports(kGameId), ElementsAre("lose"));
 }
@@ -141,24 +142,24 @@ TEST_F(BankRobberyTest, ATieIsNoWinSoABoardOfNothingLoses) {
 TEST_F(BankRobberyTest, ACarKnocksThePlayerDownOnceInFourSecondsAndTakesTheBag) {
     play("wait 3.2");
     holdStill();
-    BRMoneyController& bag = *player().moneyController;
-    bag.IncreaseMoney(40);
-    game().mapCtrl->setEnabled(true);
-    game().mapCtrl->SpawnCar(*game().mapCtrl->spawnPos02, *game().mapCtrl->targetPos02, 0);
-    game().mapCtrl->setEnabled(false);
+    CarriedCash& bag = *player().cash;
+    bag.add(40);
+    game().street->setEnabled(true);
+    game().street->spawnCar(*game().street->lane2Start, *game().street->lane2End, 0);
+    game().street->setEnabled(false);
     player().object().setPosition({0, 0, -2});
-    for (int step = 0; step < 60 && !player().isFall; ++step) play("wait 0.05");
-    ASSERT_TRUE(player().isFall) << "the car comes along the lane to the player";
-    EXPECT_FALSE(player().isRun);
-    EXPECT_EQ(bag.cur_amountMoney, 0);
+    for (int step = 0; step < 60 && !player().isRecovering; ++step) play("wait 0.05");
+    ASSERT_TRUE(player().isRecovering) << "the car comes along the lane to the player";
+    EXPECT_FALSE(player().canRun);
+    EXPECT_EQ(bag.carried, 0);
     play("wait 2.3");
-    EXPECT_FALSE(player().isRun) << "down for 2.5 s";
+    EXPECT_FALSE(player().canRun) << "down for 2.5 s";
     play("wait 0.3");
-    EXPECT_TRUE(player().isRun) << "up again after 2.5 s";
-    EXPECT_TRUE(player().isFall) << "and safe until 4 s";
+    EXPECT_TRUE(player().canRun) << "up again after 2.5 s";
+    EXPECT_TRUE(player().isRecovering) << "and safe until 4 s";
     play("wait 1.5");
-    EXPECT_FALSE(player().isFall);
+    EXPECT_FALSE(player().isRecovering);
 }
 
 }  // namespace
-}  // namespace funfair
+}  // namespace funfair::bank_robbery

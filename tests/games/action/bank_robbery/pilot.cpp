@@ -1,9 +1,9 @@
 #include "playtest/pilot.h"
 
 #include "engine/scene/scenes.h"
-#include "games/action/bank_robbery/br_level.h"
+#include "games/action/bank_robbery/bank_robbery.h"
 
-namespace funfair {
+namespace funfair::bank_robbery {
 namespace {
 
 using playtest::Hands;
@@ -33,14 +33,14 @@ public:
     static void storeLevel(int /*level*/) {}
 
     bool start(Hands& /*hands*/) override {
-        const BRGameController* game = BRGameController::instance.get();
-        return game && game->isStart;
+        const BankRobbery* game = BankRobbery::instance.get();
+        return game && !LevelLife::instance->isReady();
     }
 
     void play(Hands& hands) override {
-        const BRGameController* game = BRGameController::instance.get();
-        if (!game || !game->isStart || game->isGameOver || !game->player->isRun) return hands.letGo();
-        const BRCharacterController& me = *game->player;
+        const BankRobbery* game = BankRobbery::instance.get();
+        if (!game || !LevelLife::instance->isPlaying() || !game->player->canRun) return hands.letGo();
+        const PlayerRobber& me = *game->player;
         const Vec3 here = me.object().position();
         const Vec3 goal = wayPoint(here, target(*game, me));
         if (glm::length(maths::flat(goal - here)) < kThere) return hands.letGo();
@@ -51,28 +51,28 @@ public:
 
 private:
     /// Where the player means to go: a table with a pile on it, or its own truck.
-    static Vec3 target(const BRGameController& game, const BRCharacterController& me) {
-        const BRMoneyController& bag = *me.moneyController;
+    static Vec3 target(const BankRobbery& game, const PlayerRobber& me) {
+        const CarriedCash& bag = *me.cash;
         const Vec3 here = me.object().position();
-        const Object& truck = *game.mapCtrl->robberyCars[game.playerStart];
+        const Object& truck = *game.street->trucks[game.playerStart];
         const Vec3 home = truck.position() + Vec3(0, 0, 1);
         const float homeSeconds = glm::distance(here, home) / me.speed + kSpare;
-        const float left = static_cast<float>(game.uiController->time);
-        const bool isFull = static_cast<float>(bag.cur_amountMoney) >= bag.maxAmountMoney;
-        if (isFull || (bag.cur_amountMoney > 0 && left < homeSeconds)) return home;
+        const float left = static_cast<float>(game.hud->time);
+        const bool isFull = static_cast<float>(bag.carried) >= bag.capacity;
+        if (isFull || (bag.carried > 0 && left < homeSeconds)) return home;
         std::optional<Vec3> best;
         float bestScore = std::numeric_limits<float>::max();
-        for (int i = 0; i < std::ssize(game.tableMoneys); ++i) {
-            if (!game.checkMoneyInTable[i]) continue;
-            const Vec3 at = game.tableMoneys[i]->position();
-            const float score = glm::distance(at, here) - 0.05f * static_cast<float>(game.bankManager[i]->amountMoney);
+        for (int i = 0; i < std::ssize(game.tableCash); ++i) {
+            if (!game.isCashOnTable[i]) continue;
+            const Vec3 at = game.tableCash[i]->position();
+            const float score = glm::distance(at, here) - 0.05f * static_cast<float>(game.tables[i]->amount);
             if (score < bestScore) {
                 bestScore = score;
                 best = at;
             }
         }
         if (best) return *best;
-        return bag.cur_amountMoney > 0 && here.z < kBankFront ? home : kInside + Vec3(0, 0, 2);
+        return bag.carried > 0 && here.z < kBankFront ? home : kInside + Vec3(0, 0, 2);
     }
 
     /// Through the bank's door when the goal lies on its other side.
@@ -89,7 +89,7 @@ private:
     static bool isCarComing(Vec3 at) {
         for (const float lane : kLanes) {
             if (std::abs(at.z - lane) > kLaneBand) continue;
-            for (const Ref<BRCar>& car : scenes::findAll<BRCar>()) {
+            for (const Ref<Car>& car : scenes::findAll<Car>()) {
                 if (!car->object().isActive() || std::abs(car->object().position().z - lane) > 0.5f) continue;
                 const Vec3 there = car->object().position();
                 const float way = car->target ? (car->target->position().x > there.x ? 1.0f : -1.0f) : 0.0f;
@@ -107,4 +107,4 @@ private:
 const playtest::PilotRegistration<BankRobberyPilot> kRegistration("bank_robbery");
 
 }  // namespace
-}  // namespace funfair
+}  // namespace funfair::bank_robbery

@@ -4,7 +4,7 @@
 #include "journey_support/journey.h"
 #include "shell/shell.h"
 
-namespace funfair::BK {
+namespace funfair::battle_knife {
 namespace {
 
 using testing::AllOf;
@@ -33,12 +33,12 @@ protected:
     void startAndWaitOutShields() { play("start; wait 3.2"); }
 
     static BattleKnife& game() { return *scenes::find<BattleKnife>(); }
-    static BKPlayer& player() { return *game().player; }
-    static std::vector<Ref<BKOtherCharacter>> bots() { return scenes::findAll<BKOtherCharacter>(); }
+    static Player& player() { return *game().player; }
+    static std::vector<Ref<Bot>> bots() { return scenes::findAll<Bot>(); }
 
     /// Stands a bot just ahead of the player, where a throw reaches it whatever the knife does.
-    static BKOtherCharacter& botBeforeThePlayer(int which, float aside) {
-        BKOtherCharacter& bot = *bots().at(which);
+    static Bot& botBeforeThePlayer(int which, float aside) {
+        Bot& bot = *bots().at(which);
         const Object& me = player().object();
         bot.object().setPosition(me.position() + me.forward() * 1.5f + me.right() * aside);
         return bot;
@@ -54,8 +54,8 @@ TEST_F(BattleKnifeTest, AGameThatWasLeftLeavesTheNextOneItsHomeButton) {
     open();
     play("start; wait 1");
     // With every foe down, the check that follows a revive ends the level and hides the home button.
-    game().otherLeftAlive = 0;
-    player().Revive();
+    game().botsLeft = 0;
+    player().revive();
     const double due = Time::now() + 1;
     simulation().stepUntil(2 * Time::kFramesPerSecond,
                            [&] { return Time::hasReached(Time::now() + 1.0 / Time::kFramesPerSecond, due); });
@@ -70,25 +70,25 @@ TEST_F(BattleKnifeTest, AGameThatWasLeftLeavesTheNextOneItsHomeButton) {
 TEST_F(BattleKnifeTest, AThrowStrikesEachFighterOnceSoAShieldSavesItsBearer) {
     open();
     ASSERT_TRUE(player().currentWeapon);
-    BKOtherCharacter& shielded = botBeforeThePlayer(0, 0);
-    BKOtherCharacter& bare = botBeforeThePlayer(1, 1.5f);
-    shielded.ActiveShield();
+    Bot& shielded = botBeforeThePlayer(0, 0);
+    Bot& bare = botBeforeThePlayer(1, 1.5f);
+    shielded.raiseShield();
 
-    player().ThrowKnife();
+    player().throwKnife();
     play("wait 0.5");
     EXPECT_FALSE(shielded.isDead);
-    EXPECT_FALSE(shielded.isShield);
+    EXPECT_FALSE(shielded.isShielded);
     EXPECT_FALSE(shielded.shield->isActive());
     EXPECT_TRUE(bare.isDead);
 }
 
 TEST_F(BattleKnifeTest, AThrowEventWithAnEmptyHandDoesNothing) {
     open();
-    player().ThrowKnife();
+    player().throwKnife();
     const double thrown = player().lastThrow;
     forgetJournal();
 
-    player().animationHandle->ThrowKnife();
+    player().model->throwKnife();
     play("wait 0.1");
     EXPECT_EQ(player().lastThrow, thrown);
     EXPECT_EQ(sounds("throw"), 0);
@@ -98,8 +98,8 @@ TEST_F(BattleKnifeTest, AThrowEventWithAnEmptyHandDoesNothing) {
 TEST_F(BattleKnifeTest, TheLastBotToFallWinsTheLevelWhoeverFelledIt) {
     open();
     startAndWaitOutShields();
-    for (const auto& bot : bots()) bot->Die({});
-    EXPECT_EQ(game().otherLeftAlive, 0);
+    for (const auto& bot : bots()) bot->knockOut({});
+    EXPECT_EQ(game().botsLeft, 0);
     EXPECT_THAT(texts(), Contains("0"));
     play("wait 4.5");
     EXPECT_THAT(journalNames(), AllOf(Contains("play_game_6_win"), Not(Contains("play_game_6_lose"))));
@@ -109,19 +109,19 @@ TEST_F(BattleKnifeTest, ARevivedPlayerFightsOnWithTheHomeButtonBackAndNoThirdCha
     open();
     startAndWaitOutShields();
     auto all = bots();
-    for (int i = 1; i < std::ssize(all); ++i) all[i]->Die({});
-    ASSERT_EQ(game().otherLeftAlive, 1);
-    player().Die({});
+    for (int i = 1; i < std::ssize(all); ++i) all[i]->knockOut({});
+    ASSERT_EQ(game().botsLeft, 1);
+    player().knockOut({});
     play("wait 1.5");
     EXPECT_THAT(journalNames(), Contains("play_game_6_lose"));
 
     play("tap second_chance; wait 5");
     EXPECT_FALSE(player().isDead);
-    EXPECT_EQ(game().gameState, GameState::Playing);
+    EXPECT_TRUE(LevelLife::instance->isPlaying());
     EXPECT_THAT(controls(), Contains("home"));
 
     play("wait 2");
-    player().Die({});
+    player().knockOut({});
     play("wait 1.5");
     EXPECT_THAT(controls(), AllOf(Contains("retry"), Not(Contains("second_chance"))));
 }
@@ -131,7 +131,7 @@ TEST_F(BattleKnifeTest, TheHintLeavesWithTheLevelThoughTheStickWasNeverTouched) 
     open();
     startAndWaitOutShields();
     EXPECT_THAT(texts(), Contains(kHint));
-    player().Die({});
+    player().knockOut({});
     play("wait 1.5");
     EXPECT_THAT(texts(), AllOf(Contains("YOU LOSE"), Not(Contains(kHint))));
 }
@@ -149,14 +149,14 @@ TEST_F(BattleKnifeTest, BotsStandStillAndHoldTheirFireUntilPlayStarts) {
 TEST_F(BattleKnifeTest, ThePlayButtonWaitsForTheWheelToClose) {
     open();
     play("tap booster; wait 1");
-    game().OnClickStart();
-    EXPECT_EQ(game().gameState, GameState::Waiting);
+    game().onPlay();
+    EXPECT_TRUE(LevelLife::instance->isReady());
     play("tap close; wait 1; tap play");
-    EXPECT_EQ(game().gameState, GameState::Playing);
+    EXPECT_TRUE(LevelLife::instance->isPlaying());
 }
 
 /// Puts every bot but `kept` where no one can reach it.
-void sendAwayAllBut(const std::vector<Ref<BKOtherCharacter>>& all, const BKCharacter& kept) {
+void sendAwayAllBut(const std::vector<Ref<Bot>>& all, const Fighter& kept) {
     for (int i = 0; i < std::ssize(all); ++i) {
         if (all[i].get() != &kept) all[i]->object().setPosition({500.0f + 40.0f * i, 0, 500});
     }
@@ -170,8 +170,8 @@ TEST_F(BattleKnifeTest, ThePlayerLocksOnToTheNearerOfTwoInRangeWhereverTheyStand
     for (const float ahead : {4.0f, 7.0f}) {
         all[0]->object().setPosition(me.position() + me.forward() * ahead);
         all[1]->object().setPosition(me.position() - me.forward() * (11.0f - ahead));
-        player().HandleLockTarget();
-        EXPECT_EQ(player().currentTarget.get(), ahead < 5 ? all[0].get() : all[1].get()) << ahead;
+        player().lockOn();
+        EXPECT_EQ(player().target.get(), ahead < 5 ? all[0].get() : all[1].get()) << ahead;
     }
 }
 
@@ -189,14 +189,14 @@ TEST_P(BattleKnifeSight, AWalkingBotSeesOnlyWithinItsConeAndALookingOneAllRound)
     const SightCase& sight = GetParam();
     open();
     auto all = bots();
-    BKOtherCharacter& bot = *all[0];
+    Bot& bot = *all[0];
     sendAwayAllBut(all, bot);
     bot.state = sight.state;
-    const float yaw = maths::yawOf(bot.object().forward()) + bot.angleView + sight.beyondView;
+    const float yaw = maths::yawOf(bot.object().forward()) + bot.viewHalfAngle + sight.beyondView;
     player().object().setPosition(bot.object().position() + maths::yawDirection(yaw) * sight.distance);
 
-    bot.HandleLockTarget();
-    EXPECT_EQ(bot.currentTarget.get() == &player(), sight.locksOn);
+    bot.lockOn();
+    EXPECT_EQ(bot.target.get() == &player(), sight.locksOn);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sights, BattleKnifeSight,
@@ -209,9 +209,9 @@ TEST_F(BattleKnifeTest, ThePlayerHoldingTheStickNeverThrowsAndThrowsOnceLetGo) {
     open();
     startAndWaitOutShields();
     auto all = bots();
-    for (int i = 1; i < std::ssize(all); ++i) all[i]->Die({});
-    BKOtherCharacter& still = *all[0];
-    still.isActive = false;
+    for (int i = 1; i < std::ssize(all); ++i) all[i]->knockOut({});
+    Bot& still = *all[0];
+    still.isAwake = false;
     const Object& me = player().object();
     still.object().setPosition(me.position() + me.forward() * 4.0f);
     const double before = player().lastThrow;
@@ -233,9 +233,9 @@ class BattleKnifeMaps : public BattleKnifeTest, public testing::WithParamInterfa
 
 TEST_P(BattleKnifeMaps, EachLevelHasItsMapAndLaterOnesDrawFromTheHardest) {
     open(GetParam().level);
-    EXPECT_GE(std::ssize(game().posSpawn), GetParam().fewestPoints);
-    EXPECT_LE(std::ssize(game().posSpawn), GetParam().mostPoints);
-    EXPECT_EQ(std::ssize(bots()), std::ssize(game().posSpawn) - 1);
+    EXPECT_GE(std::ssize(game().spawnPoints), GetParam().fewestPoints);
+    EXPECT_LE(std::ssize(game().spawnPoints), GetParam().mostPoints);
+    EXPECT_EQ(std::ssize(bots()), std::ssize(game().spawnPoints) - 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, BattleKnifeMaps,
@@ -259,10 +259,10 @@ TEST_F(BattleKnifeTest, TheBoosterShieldTakesOneHit) {
     play("tap skill");
     startAndWaitOutShields();
     EXPECT_TRUE(player().shield->isActive());
-    player().Die({});
+    player().knockOut({});
     EXPECT_FALSE(player().isDead);
     EXPECT_FALSE(player().shield->isActive());
-    player().Die({});
+    player().knockOut({});
     EXPECT_TRUE(player().isDead);
 }
 
@@ -277,4 +277,4 @@ TEST_F(BattleKnifeTest, AWonBoosterWaitsAcrossARestart) {
 }
 
 }  // namespace
-}  // namespace funfair::BK
+}  // namespace funfair::battle_knife

@@ -4,7 +4,7 @@
 #include "engine/scene/scenes.h"
 #include "games/action/battle_knife/battle_knife.h"
 
-namespace funfair::BK {
+namespace funfair::battle_knife {
 namespace {
 
 using playtest::Hands;
@@ -24,11 +24,11 @@ Ref<BattleKnife> game() {
     return scenes::find<BattleKnife>();
 }
 
-Ref<BKCharacter> nearestBot(const BattleKnife& knife) {
+Ref<Fighter> nearestBot(const BattleKnife& knife) {
     const Vec3 here = knife.player->object().position();
-    Ref<BKCharacter> nearest;
+    Ref<Fighter> nearest;
     float best = std::numeric_limits<float>::max();
-    for (const Ref<BKCharacter>& fighter : knife.listCharacter) {
+    for (const Ref<Fighter>& fighter : knife.fighters) {
         if (!fighter || fighter == knife.player || fighter->isDead) continue;
         const float distance = glm::distance(fighter->object().position(), here);
         if (distance < best) {
@@ -56,20 +56,20 @@ Vec3 wayTowards(Vec3 from, Vec3 goal) {
 }
 
 /// Whether a bot would see a fighter that stood at `at`, near enough to throw at it.
-bool sees(const BKOtherCharacter& bot, Vec3 at) {
+bool sees(const Bot& bot, Vec3 at) {
     constexpr float kMargin = 1.5f;
     constexpr float kWider = 15;
     const Vec3 towards = at - bot.object().position();
-    if (maths::flatDistance(at, bot.object().position()) > bot.rangeAttack + kMargin) return false;
+    if (maths::flatDistance(at, bot.object().position()) > bot.reach + kMargin) return false;
     const bool isInView = bot.state == BotState::LookingAround ||
-                          maths::angleBetween(bot.object().forward(), towards) < bot.angleView + kWider;
+                          maths::angleBetween(bot.object().forward(), towards) < bot.viewHalfAngle + kWider;
     // It may see through cover, but cover stops its knives.
     return isInView && !isCoverBetween(bot.object().position(), at);
 }
 
 /// How soon a bot can throw again, in seconds.
-float readyIn(const BKOtherCharacter& bot) {
-    return bot.currentWeapon ? 0 : std::max(bot.attackSpeedTimer, 0.0f);
+float readyIn(const Bot& bot) {
+    return bot.currentWeapon ? 0 : std::max(bot.attackLeft, 0.0f);
 }
 
 /// How much harm may come to a player who stands at `at` a moment from now.
@@ -78,22 +78,22 @@ float danger(const BattleKnife& knife, Vec3 at) {
     /// A throw hits whoever stands this near the thrower, wherever the knife goes.
     constexpr float kStrikeZone = 3.9f;
     float harm = 0;
-    for (const Ref<BKOtherCharacter>& bot : scenes::findAll<BKOtherCharacter>()) {
-        if (bot->isDead || !bot->isActive) continue;
+    for (const Ref<Bot>& bot : scenes::findAll<Bot>()) {
+        if (bot->isDead || !bot->isAwake) continue;
         const Vec3 offset = maths::flat(at - bot->object().position());
         const bool isWindingUp = bot->isInteracting && bot->currentWeapon;
-        const bool mayThrow = isWindingUp || (readyIn(*bot) < kSoon && bot->currentTarget);
+        const bool mayThrow = isWindingUp || (readyIn(*bot) < kSoon && bot->target);
         if (mayThrow && glm::length(offset) < kStrikeZone) harm += isWindingUp ? 50 : 20;
         // Winding up to throw at the player: the knife will fly along the line between them.
-        if (isWindingUp && bot->currentTarget == knife.player && !isCoverBetween(bot->object().position(), at)) {
+        if (isWindingUp && bot->target == knife.player && !isCoverBetween(bot->object().position(), at)) {
             const Vec3 along =
                 maths::normalised(maths::flat(knife.player->object().position() - bot->object().position()));
             if (glm::length(offset - along * glm::dot(offset, along)) < kDodgeWidth) harm += 30;
         }
         if (sees(*bot, at)) harm += readyIn(*bot) < kSoon ? 10 : 2;
     }
-    for (const Ref<BKProjectile>& flying : scenes::findAll<BKProjectile>()) {
-        if (!flying->active || flying->owner == knife.player) continue;
+    for (const Ref<Projectile>& flying : scenes::findAll<Projectile>()) {
+        if (!flying->isFlying || flying->owner == knife.player) continue;
         const Vec3 along = maths::flat(flying->object().forward());
         const Vec3 offset = maths::flat(at - flying->object().position());
         const float ahead = glm::dot(offset, along);
@@ -115,7 +115,7 @@ public:
     bool start(Hands& hands) override {
         const Ref<BattleKnife> knife = game();
         if (!knife) return false;
-        if (knife->gameState != GameState::Waiting) return true;
+        if (!LevelLife::instance->isReady()) return true;
         hands.tap(knife->booster->isWheelOpen() ? "close" : "play");
         return false;
     }
@@ -128,17 +128,17 @@ private:
 
     void steer(Hands& hands, bool isToWin) {
         const Ref<BattleKnife> knife = game();
-        if (!knife || knife->gameState != GameState::Playing || knife->player->isDead) return hands.letGo();
-        const BKPlayer& me = *knife->player;
-        const Ref<BKCharacter> target = nearestBot(*knife);
+        if (!knife || !LevelLife::instance->isPlaying() || knife->player->isDead) return hands.letGo();
+        const Player& me = *knife->player;
+        const Ref<Fighter> target = nearestBot(*knife);
         if (!target || me.isInteracting) return hands.letGo();
 
         const Vec3 here = me.object().position();
         const Vec3 there = target->object().position();
         if (!isToWin) return push(hands, wayTowards(here, there));
 
-        const bool isArmed = me.currentWeapon && me.attackSpeedTimer <= 0;
-        if (isArmed && isSureHit(here, *target, me.rangeAttack - kThrowMargin) && danger(*knife, here) < 10) {
+        const bool isArmed = me.currentWeapon && me.attackLeft <= 0;
+        if (isArmed && isSureHit(here, *target, me.reach - kThrowMargin) && danger(*knife, here) < 10) {
             return hands.letGo();
         }
         push(hands, bestWay(*knife, *target));
@@ -146,7 +146,7 @@ private:
 
     /// Whether a knife thrown now would find the target: near, or standing, or coming straight on or going straight
     /// away, with no cover between.
-    static bool isSureHit(Vec3 here, const BKCharacter& target, float reach) {
+    static bool isSureHit(Vec3 here, const Fighter& target, float reach) {
         constexpr float kStraight = 25;
         const Vec3 there = target.object().position();
         const float distance = glm::distance(here, there);
@@ -158,11 +158,11 @@ private:
 
     /// The step, of sixteen ways, that keeps a throw's length from the target and out of the others' reach, out of
     /// sight and out of the way of knives.
-    Vec3 bestWay(const BattleKnife& knife, const BKCharacter& target) {
+    Vec3 bestWay(const BattleKnife& knife, const Fighter& target) {
         constexpr int kWays = 16;
         constexpr float kLookAhead = 0.4f;
         constexpr float kSteadiness = 3;
-        const BKPlayer& me = *knife.player;
+        const Player& me = *knife.player;
         const Vec3 here = me.object().position();
         const Vec3 knee = here + axis::up * 0.6f;
         Vec3 best = maths::normalised(maths::flat(target.object().position() - here));
@@ -172,14 +172,15 @@ private:
             if (physics::raycast({knee, way}, kFeeler, LayerMask{kGroundLayer})) continue;
             const Vec3 at = here + way * me.speed * kLookAhead;
             // Up behind a bot that does not see the player; a throw's length from one that does.
-            const auto* bot = dynamic_cast<const BKOtherCharacter*>(&target);
-            const float keepAway = target.rangeAttack + kKeepMargin;
-            const float keep = bot && sees(*bot, at) ? keepAway : kSureReach * 0.8f;
+            const auto* bot = dynamic_cast<const Bot*>(&target);
+            const float keepAway = target.reach + kKeepMargin;
+            // Unarmed, as after a throw or a pause's let-go, it keeps out of reach until the knife is back.
+            const bool isArmed = me.currentWeapon && me.attackLeft <= 0;
+            const float keep = !isArmed || (bot && sees(*bot, at)) ? keepAway : kSureReach * 0.8f;
             float score = -danger(knife, at) - std::abs(glm::distance(at, target.object().position()) - keep);
-            for (const Ref<BKCharacter>& other : knife.listCharacter) {
+            for (const Ref<Fighter>& other : knife.fighters) {
                 if (!other || other.get() == &target || other == knife.player) continue;
-                score -=
-                    std::max(0.0f, other->rangeAttack + kKeepMargin - glm::distance(at, other->object().position()));
+                score -= std::max(0.0f, other->reach + kKeepMargin - glm::distance(at, other->object().position()));
             }
             if (glm::dot(way, lastWay) > 0.9f) score += kSteadiness;
             if (score > bestScore) {
@@ -198,4 +199,4 @@ private:
 const playtest::PilotRegistration<BattleKnifePilot> kRegistration("battle_knife");
 
 }  // namespace
-}  // namespace funfair::BK
+}  // namespace funfair::battle_knife

@@ -1,10 +1,11 @@
+#include "games/action/imposter/imposter.h"
+
 #include "ads/ingame/billboards/base_ad_canvas_object.h"
 #include "engine/scene/scenes.h"
-#include "games/action/imposter/imposter_game.h"
 #include "journey_support/journey.h"
 #include "shell/shell.h"
 
-namespace funfair::IG {
+namespace funfair::imposter {
 namespace {
 
 using testing::ElementsAre;
@@ -27,20 +28,20 @@ protected:
     /// Into play with every wanderer standing still and out of the way, far off in a row, unless a test moves it.
     void startPlaying() {
         play("tap play; wait 0.02");
-        ASSERT_EQ(game().gameState, ImposterGame::kPlaying);
-        for (int i = 0; i < std::ssize(game().otherGuys) - 1; ++i) {
-            IGOtherRunAround& each = wanderer(i);
-            each.isActive = false;
+        ASSERT_TRUE(LevelLife::instance->isPlaying());
+        for (int i = 0; i < std::ssize(game().monsters) - 1; ++i) {
+            Wanderer& each = wanderer(i);
+            each.isWandering = false;
             each.object().setPosition({-18 + 4.0f * i, 0, 18});
         }
     }
 
     static ImposterGame& game() { return *ImposterGame::instance; }
-    static IGPlayer& player() { return *game().player; }
-    static IGOtherRunAround& wanderer(int i) { return *game().otherGuys.at(i)->object().get<IGOtherRunAround>(); }
+    static PlayerMonster& player() { return *game().player; }
+    static Wanderer& wanderer(int i) { return *game().monsters.at(i)->object().get<Wanderer>(); }
 
     /// Puts a wanderer at `at`, facing the way of `yaw`.
-    static void place(IGCharacter& monster, Vec3 at, float yaw = 0) {
+    static void place(Monster& monster, Vec3 at, float yaw = 0) {
         monster.object().setPosition(at);
         monster.object().setEuler({0, yaw, 0});
     }
@@ -59,9 +60,9 @@ TEST_F(ImposterTest, TheClockGrowsWithTheCrowdAndAnyStoredCrowdIsReadWithinItsRa
         SCOPED_TRACE(each.stored);
         open(each.stored);
         play("wait 0.02");
-        EXPECT_EQ(game().otherCount, each.wanderers);
-        EXPECT_EQ(game().timeDisplay->text, each.clock);
-        EXPECT_EQ(game().otherGuys.back().get(), &player());
+        EXPECT_EQ(game().monstersLeft, each.wanderers);
+        EXPECT_EQ(game().clock->text, each.clock);
+        EXPECT_EQ(game().monsters.back().get(), &player());
     }
 }
 
@@ -71,7 +72,7 @@ TEST_F(ImposterTest, TheFirstCrowdStandsOnBothSidesOfTheArenaAndFarFromThePlayer
     play("wait 0.02");
     const Vec3 start = player().object().position();
     int left = 0, right = 0;
-    for (int i = 0; i < game().otherCount; ++i) {
+    for (int i = 0; i < game().monstersLeft; ++i) {
         const Vec3 at = wanderer(i).object().position();
         SCOPED_TRACE(fmt::format("wanderer {} at {}, {}", i, at.x, at.z));
         EXPECT_GE(glm::distance(at, start), 15);
@@ -92,15 +93,15 @@ TEST_F(ImposterTest, ABiteTakesWhatIsInFrontOrCloseWhenItLandsAndNothingThatLeft
     place(wanderer(1), {0.5f, 0, 4});
     place(wanderer(2), {-0.5f, 0, 6});
     play("wait 0.02");
-    ASSERT_GT(player().eatingTriggerTimer, 0);
+    ASSERT_GT(player().biteLeft, 0);
     wanderer(1).object().setPosition({1.8f, 0, 0.5f});
     wanderer(2).object().setPosition({0, 0, 12});
-    const float reach = player().maxDistance;
+    const float reach = player().reach;
     play("wait 0.55");
-    EXPECT_EQ(game().otherCount, 6);
-    EXPECT_FLOAT_EQ(player().maxDistance, reach + 1);
+    EXPECT_EQ(game().monstersLeft, 6);
+    EXPECT_FLOAT_EQ(player().reach, reach + 1);
     EXPECT_NEAR(player().object().localScale().x, 1.5f + 2 * 0.09f, 1e-4f);
-    EXPECT_EQ(std::ssize(game().otherGuys), 7);
+    EXPECT_EQ(std::ssize(game().monsters), 7);
 }
 
 TEST_F(ImposterTest, ABiteWhoseTargetLeftEatsNothingAndTheEaterStaysTheSame) {
@@ -109,11 +110,11 @@ TEST_F(ImposterTest, ABiteWhoseTargetLeftEatsNothingAndTheEaterStaysTheSame) {
     place(player(), {0, 0, 0});
     place(wanderer(0), {0, 0, 5});
     play("wait 0.02");
-    ASSERT_GT(player().eatingTriggerTimer, 0);
+    ASSERT_GT(player().biteLeft, 0);
     wanderer(0).object().setPosition({0, 0, 12});
     play("wait 0.55");
-    EXPECT_EQ(game().otherCount, 8);
-    EXPECT_FLOAT_EQ(player().maxDistance, 7);
+    EXPECT_EQ(game().monstersLeft, 8);
+    EXPECT_FLOAT_EQ(player().reach, 7);
 }
 
 TEST_F(ImposterTest, AWandererThatBitesThePlayerLosesTheLevelAtOnceAndOnce) {
@@ -121,9 +122,9 @@ TEST_F(ImposterTest, AWandererThatBitesThePlayerLosesTheLevelAtOnceAndOnce) {
     startPlaying();
     place(player(), {0, 0, 0}, 90);
     place(wanderer(0), {0, 0, -3});
-    wanderer(0).isActive = true;
+    wanderer(0).isWandering = true;
     play("wait 0.6");
-    EXPECT_EQ(game().gameState, ImposterGame::kOver);
+    EXPECT_TRUE(LevelLife::instance->isDecided());
     EXPECT_THAT(reports(kGameId), ElementsAre("lose"));
     play("wait 3");
     EXPECT_THAT(reports(kGameId), ElementsAre("lose"));
@@ -135,15 +136,15 @@ TEST_F(ImposterTest, WanderersThatEatEachOtherCountDownTheCrowdAndTheLastMealWin
     startPlaying();
     place(wanderer(0), {10, 0, 0}, 90);
     place(wanderer(1), {14, 0, 0}, 90);
-    wanderer(0).isActive = true;
+    wanderer(0).isWandering = true;
     play("wait 0.6");
-    wanderer(0).isActive = false;
-    EXPECT_EQ(game().otherCount, 1);
-    EXPECT_NEAR(wanderer(0).maxDistance, 5.65f, 1e-4f);
+    wanderer(0).isWandering = false;
+    EXPECT_EQ(game().monstersLeft, 1);
+    EXPECT_NEAR(wanderer(0).reach, 5.65f, 1e-4f);
 
     place(player(), wanderer(0).object().position() - Vec3(0, 0, 4));
     play("wait 0.6");
-    EXPECT_EQ(game().otherCount, 0);
+    EXPECT_EQ(game().monstersLeft, 0);
     play("until play_game_8_win 5; wait 2");
     EXPECT_THAT(reports(kGameId), ElementsAre("win"));
     EXPECT_EQ(setting("other_count_haha").asInt(), 5);
@@ -153,7 +154,7 @@ TEST_F(ImposterTest, TheCrowdGrowsByThreeAWinUpToTwentyTwo) {
     for (const auto& [from, to] : {std::pair{8, 11}, std::pair{20, 22}, std::pair{22, 22}}) {
         open(from);
         startPlaying();
-        game().EndGame(true);
+        game().endLevel(true);
         play("until play_game_8_win 5");
         EXPECT_EQ(setting("other_count_haha").asInt(), to);
     }
@@ -163,15 +164,15 @@ TEST_F(ImposterTest, EachBillboardStandsAtItsAnchorAndFacesAsItDoes) {
     open(8);
     play("wait 1");
     const auto boards = scenes::findAll<BaseAdCanvasObject>();
-    ASSERT_EQ(boards.size(), game().posAdmix.size());
+    ASSERT_EQ(boards.size(), game().billboardAnchors.size());
     for (const Ref<BaseAdCanvasObject>& board : boards) {
-        const auto anchor = std::ranges::find_if(game().posAdmix, [&](const Ref<Object>& each) {
+        const auto anchor = std::ranges::find_if(game().billboardAnchors, [&](const Ref<Object>& each) {
             return glm::distance(each->position(), board->object().position()) < 0.01f;
         });
-        ASSERT_NE(anchor, game().posAdmix.end()) << "a billboard stands at no anchor";
+        ASSERT_NE(anchor, game().billboardAnchors.end()) << "a billboard stands at no anchor";
         EXPECT_GT(glm::dot((*anchor)->forward(), board->object().forward()), 0.999f);
     }
 }
 
 }  // namespace
-}  // namespace funfair::IG
+}  // namespace funfair::imposter

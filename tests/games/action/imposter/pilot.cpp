@@ -1,9 +1,9 @@
 #include "playtest/pilot.h"
 
-#include "games/action/imposter/imposter_game.h"
+#include "games/action/imposter/imposter.h"
 #include "games/action/imposter/keys.h"
 
-namespace funfair::IG {
+namespace funfair::imposter {
 namespace {
 
 using playtest::Hands;
@@ -13,15 +13,15 @@ constexpr int kWays = 16;
 /// How far ahead a step is judged, in seconds.
 constexpr float kLookAhead = 0.35f;
 
-std::vector<Ref<IGOtherRunAround>> wanderers(const ImposterGame& game) {
-    std::vector<Ref<IGOtherRunAround>> found;
-    for (const Ref<IGCharacter>& guy : game.otherGuys) {
-        if (const Ref<IGOtherRunAround> wanderer = guy->object().get<IGOtherRunAround>()) found.push_back(wanderer);
+std::vector<Ref<Wanderer>> wanderers(const ImposterGame& game) {
+    std::vector<Ref<Wanderer>> found;
+    for (const Ref<Monster>& guy : game.monsters) {
+        if (const Ref<Wanderer> wanderer = guy->object().get<Wanderer>()) found.push_back(wanderer);
     }
     return found;
 }
 
-float angleFrom(const IGCharacter& from, Vec3 at) {
+float angleFrom(const Monster& from, Vec3 at) {
     return maths::angleBetween(from.object().forward(), maths::flat(at - from.object().position()));
 }
 
@@ -30,12 +30,12 @@ float angleFrom(const IGCharacter& from, Vec3 at) {
 class ImposterPilot : public playtest::Pilot {
 public:
     static constexpr int kLevels = 6;
-    static void storeLevel(int level) { Keys::OtherCount.set(std::min(8 + 3 * (level - 1), kMostWanderers)); }
+    static void storeLevel(int level) { Keys::wandererCount.set(std::min(8 + 3 * (level - 1), kMostWanderers)); }
 
     bool start(Hands& hands) override {
         const ImposterGame* game = ImposterGame::instance.get();
         if (!game) return false;
-        if (game->gameState != ImposterGame::kWaiting) return true;
+        if (!LevelLife::instance->isReady()) return true;
         hands.tap("play");
         return false;
     }
@@ -46,13 +46,13 @@ public:
 private:
     void steer(Hands& hands, bool isToWin) {
         const ImposterGame* game = ImposterGame::instance.get();
-        if (!game || game->gameState != ImposterGame::kPlaying) return hands.letGo();
-        const IGPlayer& me = *game->player;
+        if (!game || !LevelLife::instance->isPlaying()) return hands.letGo();
+        const PlayerMonster& me = *game->player;
         const Vec3 here = me.object().position();
         const auto crowd = wanderers(*game);
-        Ref<IGOtherRunAround> target;
+        Ref<Wanderer> target;
         float nearest = std::numeric_limits<float>::max();
-        for (const Ref<IGOtherRunAround>& wanderer : crowd) {
+        for (const Ref<Wanderer>& wanderer : crowd) {
             const float distance = glm::distance(wanderer->object().position(), here);
             if (distance < nearest) {
                 nearest = distance;
@@ -85,22 +85,22 @@ private:
     }
 
     /// How much harm may come to a player who stands at `at`.
-    static float danger(const ImposterGame& game, const IGPlayer& me, Vec3 at,
-                        const std::vector<Ref<IGOtherRunAround>>& crowd) {
+    static float danger(const ImposterGame& game, const PlayerMonster& me, Vec3 at,
+                        const std::vector<Ref<Wanderer>>& crowd) {
         (void)game;
         float harm = 0;
-        for (const Ref<IGOtherRunAround>& wanderer : crowd) {
+        for (const Ref<Wanderer>& wanderer : crowd) {
             // One that the bite under way will take goes first.
-            if (me.eatingTriggerTimer > 0 && me.isInBite(*wanderer)) continue;
+            if (me.biteLeft > 0 && me.isInBite(*wanderer)) continue;
             const Vec3 there = wanderer->object().position();
             const float distance = glm::distance(at, there);
             const float angle = angleFrom(*wanderer, at);
-            if (wanderer->eatingTriggerTimer > 0) {
-                if (distance <= wanderer->maxDistance + 1 && (angle < wanderer->angleView + 15 || distance < 3)) {
+            if (wanderer->biteLeft > 0) {
+                if (distance <= wanderer->reach + 1 && (angle < wanderer->biteHalfAngle + 15 || distance < 3)) {
                     harm += 100;
                 }
-            } else if (distance <= wanderer->maxDistance + 1.5f && angle < wanderer->angleView + 20 &&
-                       distance < me.maxDistance - 0.5f) {
+            } else if (distance <= wanderer->reach + 1.5f && angle < wanderer->biteHalfAngle + 20 &&
+                       distance < me.reach - 0.5f) {
                 harm += 40;
             }
         }
@@ -113,4 +113,4 @@ private:
 const playtest::PilotRegistration<ImposterPilot> kRegistration("imposter");
 
 }  // namespace
-}  // namespace funfair::IG
+}  // namespace funfair::imposter

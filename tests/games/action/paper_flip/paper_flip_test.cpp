@@ -1,11 +1,12 @@
 #include "engine/physics/physics.h"
-#include "games/action/paper_flip/character.h"
+#include "games/action/paper_flip/duellist.h"
 #include "games/action/paper_flip/flip_paper.h"
 #include "games/action/paper_flip/paper.h"
 #include "games/action/paper_flip/pointer.h"
 #include "journey_support/journey.h"
+#include "shell/level/level_life.h"
 
-namespace funfair::FP {
+namespace funfair::paper_flip {
 namespace {
 
 constexpr int kGameId = 15;
@@ -15,8 +16,8 @@ protected:
     void SetUp() override { play("boot; open paper_flip; wait 3"); }
 
     static FlipPaper& game() { return *FlipPaper::instance; }
-    static PlayerCtrl& player() { return *game().player; }
-    static BotCtrl& bot() { return *game().bot; }
+    static PlayerDuellist& player() { return *game().player; }
+    static BotDuellist& bot() { return *game().bot; }
 
     struct Landing {
         bool deadOn, flipped;
@@ -29,28 +30,29 @@ protected:
 
     /// The player throws with the ring stopped at `aim` from the middle of the bot's paper.
     Landing throwAt(Vec3 aim) {
-        PlayerCtrl& thrower = player();
+        PlayerDuellist& thrower = player();
         tween::kill(thrower.pointer->object());
         thrower.pointer->object().setLocalPosition(aim + Vec3(0, thrower.pointer->offsetY, 0));
         play("tap 540 1100; wait 1.6");
         const Paper& target = *bot().paper;
-        Landing landed{target.redDot, target.liesFlipped(), (target.object().rotation() * axis::up).y, texts(), false};
+        Landing landed{target.wasDeadOn, target.liesFlipped(), (target.object().rotation() * axis::up).y, texts(),
+                       false};
         play("wait 3");
-        landed.slapping = UICtrl::instance->powerBar->object().isActive();
+        landed.slapping = DuelScreens::instance->powerBar->object().isActive();
         return landed;
     }
 };
 
 TEST_F(PaperFlip, ThePlayerHasTheFirstTurnOnceItsPaperIsInItsHand) {
-    EXPECT_EQ(game().gameState, FlipPaper::GameState::play);
-    EXPECT_TRUE(player().myTurn);
+    EXPECT_TRUE(LevelLife::instance->isPlaying());
+    EXPECT_TRUE(player().isMyTurn);
     EXPECT_TRUE(player().pointer->object().isActive());
     EXPECT_EQ(player().paper->object().parent().get(), player().rightHand.get());
 }
 
 TEST_F(PaperFlip, NeitherDuellistHidesTheAimRingAnywhereInItsAreaFromTheViewOfTheThrow) {
     // The player throws by watching the ring; behind a head for part of its sweep, it cannot be timed.
-    const Vec3 eye = CameraCtrl::instance->posCam1->position();
+    const Vec3 eye = DuelCamera::instance->throwView->position();
     const Pointer& aim = *player().pointer;
     const Vec3 middle = aim.object().parent()->position();
     for (const float x : {-1.0f, -0.5f, 0.0f, 0.5f, 1.0f}) {
@@ -66,37 +68,37 @@ TEST_F(PaperFlip, NeitherDuellistHidesTheAimRingAnywhereInItsAreaFromTheViewOfTh
 }
 
 TEST_F(PaperFlip, AThrowFarFromThePaperHopsItStraightUpAndPassesTheTurn) {
-    PlayerCtrl& thrower = player();
+    PlayerDuellist& thrower = player();
     tween::kill(thrower.pointer->object());
     thrower.pointer->object().setLocalPosition({0.75f, thrower.pointer->offsetY, 0.75f});
     play("tap 540 1100; wait 0.6");
-    EXPECT_FALSE(thrower.myTurn);
+    EXPECT_FALSE(thrower.isMyTurn);
     Paper& target = *bot().paper;
-    EXPECT_FALSE(target.redDot);
+    EXPECT_FALSE(target.wasDeadOn);
     EXPECT_GT(target.object().position().y, 0.1f);
     EXPECT_NEAR(target.object().position().x, 0, 0.05f);
     play("wait 2.4");
     // The bot took the turn: the player's paper now lies where the bot throws at, and no slap came.
     EXPECT_EQ(thrower.paper->object().parent().get(), bot().startPoint.get());
-    EXPECT_FALSE(thrower.isShowingPB);
-    EXPECT_FALSE(UICtrl::instance->powerBar->object().isActive());
+    EXPECT_FALSE(thrower.isShowingPowerBar);
+    EXPECT_FALSE(DuelScreens::instance->powerBar->object().isActive());
 }
 
 TEST_F(PaperFlip, ADeadOnThrowTurnsThePaperByAFreshDrawForEachAxisThatTurns) {
-    PlayerCtrl& thrower = player();
+    PlayerDuellist& thrower = player();
     tween::kill(thrower.pointer->object());
     thrower.pointer->object().setLocalPosition({0, thrower.pointer->offsetY, 0});
     play("tap 540 1100; wait 0.6");
     const Paper& target = *bot().paper;
-    ASSERT_TRUE(target.redDot);
-    const Vec3 rot = target.rot;
-    const float turned = target.rand == 1 ? rot.x : rot.z;
-    EXPECT_EQ(target.rand == 1 ? rot.z : rot.x, 0);
-    for (const float angle : {turned, rot.y}) {
+    ASSERT_TRUE(target.wasDeadOn);
+    const Vec3 landingTurn = target.landingTurn;
+    const float turned = target.turnedAxis == 1 ? landingTurn.x : landingTurn.z;
+    EXPECT_EQ(target.turnedAxis == 1 ? landingTurn.z : landingTurn.x, 0);
+    for (const float angle : {turned, landingTurn.y}) {
         EXPECT_GE(angle, 180.0f - target.difficulty);
         EXPECT_LE(angle, 180.0f + target.difficulty);
     }
-    EXPECT_NE(turned, rot.y) << "one draw served both axes";
+    EXPECT_NE(turned, landingTurn.y) << "one draw served both axes";
 }
 
 // A paper lies face down once it comes down when, and only when, it counts as flipped, and the player is told which.
@@ -125,10 +127,10 @@ TEST_F(PaperFlip, APaperThrownDeadOnLiesFaceDownAndFlatWhenItFlipped) {
 }
 
 TEST_F(PaperFlip, TheSlapIsStoppedByATapAnywhereAsTheThrowIs) {
-    PowerBar& bar = *UICtrl::instance->powerBar;
+    PowerBar& bar = *DuelScreens::instance->powerBar;
     bar.object().setActive(true);
     play("wait 0.1; tap 540 1700");
-    EXPECT_TRUE(bar.m_IsStop);
+    EXPECT_TRUE(bar.isStopped);
 }
 
 TEST_F(PaperFlip, SlapsTakeHitPointsAndOnlyTheFirstKnockOutIsReported) {
@@ -138,13 +140,13 @@ TEST_F(PaperFlip, SlapsTakeHitPointsAndOnlyTheFirstKnockOutIsReported) {
     };
     const Case cases[] = {{{30, 30, 30}, 10}, {{30, 30, 30, 30}, 0}, {{50, 50}, 0}, {{40, 40}, 20}};
     for (const Case& each : cases) {
-        BotCtrl& target = bot();
-        target.hp = Character::kFullHp;
+        BotDuellist& target = bot();
+        target.hitPoints = Duellist::kFullHitPoints;
         target.ragdoll->recover();
         for (const int slap : each.slaps) {
-            if (target.hp > 0) target.TakeDame(slap);
+            if (target.hitPoints > 0) target.takeDamage(slap);
         }
-        EXPECT_EQ(target.hp, each.left);
+        EXPECT_EQ(target.hitPoints, each.left);
     }
     // The bot went down twice above; the shell heard of it once.
     play("wait 3");
@@ -152,32 +154,45 @@ TEST_F(PaperFlip, SlapsTakeHitPointsAndOnlyTheFirstKnockOutIsReported) {
 }
 
 TEST_F(PaperFlip, TheNeedleGivesTheDamageOfItsZone) {
-    PowerBar& bar = *UICtrl::instance->powerBar;
+    PowerBar& bar = *DuelScreens::instance->powerBar;
     // Each needle swings outwards for one or two physics steps, and stays in its zone; the last passes the edge.
     const std::pair<float, int> cases[] = {{0, 50}, {-25, 40}, {30, 40}, {-60, 30}, {70, 30}};
     for (const auto& [angle, damage] : cases) {
         bar.object().setActive(true);
-        bar.currentPoint = angle;
-        bar.isRight = angle >= 0;
+        bar.needleAngle = angle;
+        bar.isSwingingRight = angle >= 0;
         play("wait 0.03");
-        EXPECT_EQ(bar.dame, damage) << angle;
+        EXPECT_EQ(bar.damage, damage) << angle;
         bar.object().setActive(false);
     }
 }
 
+TEST_F(PaperFlip, TheSlapTakesTheDamageWhereThePlayerStoppedTheNeedle) {
+    PlayerDuellist& slapper = player();
+    slapper.isMyTurn = false;
+    slapper.pointer->object().setActive(false);
+    slapper.slapTurn();
+    play("wait 1.2");
+    PowerBar& bar = *DuelScreens::instance->powerBar;
+    ASSERT_TRUE(bar.object().isActive());
+    bar.needleAngle = 0;
+    play("tap 540 1000; wait 3");
+    EXPECT_EQ(bot().hitPoints, Duellist::kFullHitPoints - 50);
+}
+
 TEST_F(PaperFlip, ABounceByPhysicsArmsTheFlipTestSoThatSomeoneGetsTheNextTurn) {
-    game().usePhysic = true;
-    PlayerCtrl& thrower = player();
-    thrower.myTurn = false;
+    game().throwsByPhysics = true;
+    PlayerDuellist& thrower = player();
+    thrower.isMyTurn = false;
     thrower.pointer->object().setActive(false);
     // The player's paper came down on the floor beside the bot's, which hops and lands as it lay.
-    bot().paper->HandleBounce(thrower.paper->object(), false);
-    EXPECT_TRUE(bot().paper->checkGround);
+    bot().paper->bounce(thrower.paper->object(), false);
+    EXPECT_TRUE(bot().paper->isFlipTestArmed);
     play("wait 3");
-    EXPECT_FALSE(bot().paper->checkGround);
+    EXPECT_FALSE(bot().paper->isFlipTestArmed);
     // Not flipped: the bot takes the turn, and the player's paper is laid before it.
     EXPECT_EQ(thrower.paper->object().parent().get(), bot().startPoint.get());
 }
 
 }  // namespace
-}  // namespace funfair::FP
+}  // namespace funfair::paper_flip

@@ -1,11 +1,12 @@
 #include "playtest/pilot.h"
 
-#include "games/action/paper_flip/character.h"
+#include "games/action/paper_flip/duellist.h"
 #include "games/action/paper_flip/flip_paper.h"
 #include "games/action/paper_flip/paper.h"
 #include "games/action/paper_flip/pointer.h"
+#include "shell/level/level_life.h"
 
-namespace funfair::FP {
+namespace funfair::paper_flip {
 namespace {
 
 using playtest::Hands;
@@ -26,18 +27,16 @@ public:
     /// The duel has one level, and keeps nothing.
     static void storeLevel(int /*level*/) {}
 
-    bool start(Hands& /*hands*/) override {
-        return FlipPaper::instance && FlipPaper::instance->gameState == FlipPaper::GameState::play;
-    }
+    bool start(Hands& /*hands*/) override { return FlipPaper::instance && LevelLife::instance->isPlaying(); }
 
     void play(Hands& hands) override {
-        const PlayerCtrl& player = *PlayerCtrl::instance;
-        const PowerBar& bar = *UICtrl::instance->powerBar;
+        const PlayerDuellist& player = *PlayerDuellist::instance;
+        const PowerBar& bar = *DuelScreens::instance->powerBar;
         if (bar.object().isActiveInTree()) {
-            if (!bar.m_IsStop && std::abs(bar.currentPoint) < kOnCentre) hands.tap("slap");
+            if (!bar.isStopped && std::abs(bar.needleAngle) < kOnCentre) hands.tap("slap");
             return;
         }
-        if (!player.myTurn || player.isShowingPB) return;
+        if (!player.isMyTurn || player.isShowingPowerBar) return;
         const Vec3 ring = player.pointer->object().position();
         const Vec3 paper = player.other->paper->object().position();
         if (glm::distance(Vec2(ring.x, ring.z), Vec2(paper.x, paper.z)) < kOnPaper) hands.tap(kThrowTap);
@@ -45,8 +44,8 @@ public:
 
     /// Throws while the ring is far from the paper, so that every turn passes to the bot, which wins in the end.
     void lose(Hands& hands) override {
-        const PlayerCtrl& player = *PlayerCtrl::instance;
-        if (!player.myTurn || player.isShowingPB) return;
+        const PlayerDuellist& player = *PlayerDuellist::instance;
+        if (!player.isMyTurn || player.isShowingPowerBar) return;
         const Vec3 ring = player.pointer->object().position();
         const Vec3 paper = player.other->paper->object().position();
         if (glm::distance(Vec2(ring.x, ring.z), Vec2(paper.x, paper.z)) > kOffPaper) hands.tap(kThrowTap);
@@ -56,4 +55,4 @@ public:
 const playtest::PilotRegistration<PaperFlipPilot> kRegistration("paper_flip");
 
 }  // namespace
-}  // namespace funfair::FP
+}  // namespace funfair::paper_flip

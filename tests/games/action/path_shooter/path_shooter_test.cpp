@@ -1,18 +1,19 @@
+#include "games/action/path_shooter/path_shooter.h"
+
 #include "engine/physics/collider.h"
 #include "foundation/util/sdk_helpers.h"
-#include "games/action/path_shooter/data_manager.h"
 #include "games/action/path_shooter/enemy.h"
-#include "games/action/path_shooter/game_manager.h"
 #include "games/action/path_shooter/gun.h"
-#include "games/action/path_shooter/level_manager.h"
+#include "games/action/path_shooter/hud.h"
+#include "games/action/path_shooter/level_loader.h"
+#include "games/action/path_shooter/play_screen.h"
 #include "games/action/path_shooter/player.h"
-#include "games/action/path_shooter/screen_in_game.h"
-#include "games/action/path_shooter/ui_manager.h"
-#include "games/action/path_shooter/upgrade_btn.h"
+#include "games/action/path_shooter/saved_upgrades.h"
+#include "games/action/path_shooter/upgrade_card.h"
 #include "games/action/path_shooter/upgrade_popup.h"
 #include "journey_support/journey.h"
 
-namespace funfair::VanTorTab {
+namespace funfair::path_shooter {
 namespace {
 
 class PathShooter : public Journey {
@@ -23,10 +24,10 @@ protected:
         play(fmt::format("level path_shooter {}; set my_money int {}; boot; open path_shooter", level, money));
     }
 
-    static VantorTabGameManager& game() { return *VantorTabGameManager::instance; }
-    static VantorTabLevelObject& level() { return *game().levelManager->currentLevel; }
-    static UpgradePopup& popup() { return *game().vantorTabUIManager->GetPopup<UpgradePopup>(); }
-    static GunScript& gun() { return *game().player->gunScript; }
+    static PathShooterGame& game() { return *PathShooterGame::instance; }
+    static PathLevel& level() { return *game().levelManager->currentLevel; }
+    static UpgradePopup& popup() { return *game().hud->findPopup<UpgradePopup>(); }
+    static Gun& gun() { return *game().player->gun; }
 };
 
 TEST_F(PathShooter, AFirstStartStoresAFreshUpgradeRecord) {
@@ -38,13 +39,13 @@ TEST_F(PathShooter, AFirstStartStoresAFreshUpgradeRecord) {
 TEST_F(PathShooter, AForeignRecordIsReplacedAndADamagedOneKeptInBounds) {
     play(R"(set game_data text {"idGun":0,"levelDamge":7})");
     open();
-    EXPECT_EQ(game().dataManager->gameData.levelDamge, 1);
+    EXPECT_EQ(game().upgrades->record.levelDamage, 1);
 
     play(R"(set game_data text {"idGun":2,"levelDamge":-5,"levelReload":2000000000})");
     play("open path_shooter");
-    const GameData& data = game().dataManager->gameData;
-    EXPECT_EQ(data.levelDamge, 1);
-    EXPECT_EQ(data.levelReload, DataManager::kHighestUpgrade);
+    const GameData& data = game().upgrades->record;
+    EXPECT_EQ(data.levelDamage, 1);
+    EXPECT_EQ(data.levelReload, SavedUpgrades::kHighestUpgrade);
 }
 
 TEST_F(PathShooter, AMemberOfTheWrongTypeTakesItsDefaultAndTheOthersAreKept) {
@@ -52,51 +53,51 @@ TEST_F(PathShooter, AMemberOfTheWrongTypeTakesItsDefaultAndTheOthersAreKept) {
         R"({"idGun":1,"levelDamge":"zz","levelReload":4,"levelTimesShoots":3,"levelNumberBullets":2})";
     play("set game_data text " + text);
     open();
-    const GameData& data = game().dataManager->gameData;
-    EXPECT_EQ(data.levelDamge, 1);
+    const GameData& data = game().upgrades->record;
+    EXPECT_EQ(data.levelDamage, 1);
     EXPECT_EQ(data.levelReload, 4);
-    EXPECT_EQ(data.levelTimesShoots, 3);
-    EXPECT_EQ(data.levelNumberBullets, 2);
+    EXPECT_EQ(data.levelFireRate, 3);
+    EXPECT_EQ(data.levelMagazine, 2);
     EXPECT_EQ(setting("game_data.damaged").asText(), text);
 }
 
 TEST_F(PathShooter, EitherPlayButtonStartsTheLevelOnlyOnce) {
     open();
-    game().vantorTabUIManager->GetScreen<ScreenInGame>()->OnPlayBtn();
+    game().hud->findScreen<PlayScreen>()->onPlay();
     play("tap play; wait 2");
     EXPECT_EQ(level().currentWave().currentIndex, level().currentWave().wavesCount[0]);
 
     play("wait 20");
-    ASSERT_EQ(VantorTabGameManager::gameState, GameState::FINISH);
-    game().StartGame();
-    EXPECT_EQ(VantorTabGameManager::gameState, GameState::FINISH);
+    ASSERT_TRUE(LevelLife::instance->isDecided());
+    game().startGame();
+    EXPECT_TRUE(LevelLife::instance->isDecided());
 }
 
 TEST_F(PathShooter, AnUpgradeBoughtWithMoneyChangesTheGunAtOnce) {
     open(1, 1000);
-    UpgradeBtn& damage = *popup().damgeUpgrade;
-    damage.CheckPrice();
-    damage.OnUpgrade();
+    UpgradeCard& damage = *popup().damageCard;
+    damage.checkPrice();
+    damage.onBuy();
 
-    EXPECT_FLOAT_EQ(gun().bullet->damgeBouns, 0.15f * gun().bullet->damge);
+    EXPECT_FLOAT_EQ(gun().bullet->damageBonus, 0.15f * gun().bullet->damage);
     EXPECT_EQ(damage.levelText->text, "level 2");
-    EXPECT_EQ(damage.desTxt->text, "+15% damage");
+    EXPECT_EQ(damage.descriptionText->text, "+15% damage");
     EXPECT_EQ(damage.price, 180);
     play("wait 1");
     EXPECT_EQ(setting("my_money").asInt(), 850);
-    EXPECT_EQ(game().dataManager->gameData.levelDamge, 2);
+    EXPECT_EQ(game().upgrades->record.levelDamage, 2);
 }
 
 TEST_F(PathShooter, AnUpgradeThatCostsTooMuchIsPaidByAnAdvertisement) {
     open(1, 100);
-    UpgradeBtn& reload = *popup().reloadUpgrade;
-    reload.CheckPrice();
-    ASSERT_EQ(reload.buyType, BuyType::Ads);
-    reload.OnUpgrade();
+    UpgradeCard& reload = *popup().reloadCard;
+    reload.checkPrice();
+    ASSERT_EQ(reload.payment, Payment::Ads);
+    reload.onBuy();
     play("wait 6");
 
-    EXPECT_EQ(game().dataManager->gameData.levelReload, 2);
-    EXPECT_FLOAT_EQ(gun().reloadTimePlus, 0.3f);
+    EXPECT_EQ(game().upgrades->record.levelReload, 2);
+    EXPECT_FLOAT_EQ(gun().reloadSpeedUp, 0.3f);
     EXPECT_EQ(reload.price, 150);
     EXPECT_EQ(setting("my_money").asInt(), 100);
 }
@@ -107,12 +108,12 @@ TEST_F(PathShooter, TheUpgradePopupOffersTwoUpgradesEachWithTheLookOfHowItIsPaid
     for (int opening = 0; opening < 8; ++opening) {
         play("open path_shooter");
         int shown = 0;
-        for (const auto& offer : popup().upgradeBtns) {
+        for (const auto& offer : popup().cards) {
             if (!offer->object().isActive()) continue;
             ++shown;
             const bool affordable = offer->price <= 130;
-            EXPECT_EQ(offer->buyTypeObjs[0]->isActive(), affordable);
-            EXPECT_EQ(offer->buyTypeObjs[1]->isActive(), !affordable);
+            EXPECT_EQ(offer->paymentIcons[0]->isActive(), affordable);
+            EXPECT_EQ(offer->paymentIcons[1]->isActive(), !affordable);
         }
         EXPECT_EQ(shown, 2);
     }
@@ -122,11 +123,11 @@ TEST_F(PathShooter, PricesAndTheGunStartFromTheSavedLevels) {
     play(
         R"(set game_data text {"idGun":1,"levelDamge":1,"levelReload":3,"levelTimesShoots":2,"levelNumberBullets":3})");
     open();
-    EXPECT_EQ(popup().reloadUpgrade->price, 120 + 60 * 2);
-    EXPECT_EQ(popup().timeShootUpgrade->price, 150 + 60);
-    EXPECT_FLOAT_EQ(gun().reduceTime, 0.15f * gun().roundsPerSecond);
+    EXPECT_EQ(popup().reloadCard->price, 120 + 60 * 2);
+    EXPECT_EQ(popup().fireRateCard->price, 150 + 60);
+    EXPECT_FLOAT_EQ(gun().intervalCut, 0.15f * gun().shotInterval);
     // A magazine of 30 at 40 % more.
-    EXPECT_EQ(gun().bulletsInTheGun, 42);
+    EXPECT_EQ(gun().bulletsLeft, 42);
 }
 
 TEST_F(PathShooter, MoneyIsShownShort) {
@@ -137,9 +138,9 @@ TEST_F(PathShooter, MoneyIsShownShort) {
 
 TEST_F(PathShooter, TheMoneyShowsInFullUntilItsCounterRuns) {
     open(1, 12345);
-    const ui::Label& money = *game().vantorTabUIManager->GetScreen<ScreenInGame>()->monneyTxt;
+    const ui::Label& money = *game().hud->findScreen<PlayScreen>()->moneyText;
     EXPECT_EQ(money.text, "12345");
-    popup().damgeUpgrade->OnUpgrade();
+    popup().damageCard->onBuy();
     play("wait 1.5");
     EXPECT_EQ(money.text, "12K");
 }
@@ -147,7 +148,7 @@ TEST_F(PathShooter, TheMoneyShowsInFullUntilItsCounterRuns) {
 TEST_F(PathShooter, AFreshStartMeetsOnlyTheFirstToyAndLevelsBeyondTheLastReplayTheLaterOnes) {
     open();
     for (const auto& wave : level().waves) {
-        for (const auto& enemy : wave->listObject) EXPECT_EQ(enemy->object().name, "Teddy");
+        for (const auto& enemy : wave->enemies) EXPECT_EQ(enemy->object().name, "Teddy");
     }
 
     // A level is told by the sizes of its sub-waves.
@@ -182,10 +183,10 @@ TEST_F(PathShooter, EnemiesGrowStrongerWithTheLevelAndTheirSizeEntry) {
     for (const auto& [counter, hardening] : {std::pair{10, 1.3f}, std::pair{12, 2.2f}}) {
         play(fmt::format("set vtlv_xd int {}; open path_shooter", counter));
         for (const auto& wave : level().waves) {
-            for (int i = 0; i < std::ssize(wave->listObject); ++i) {
-                const VantorTabEnemy& enemy = *wave->listObject[i];
+            for (int i = 0; i < std::ssize(wave->enemies); ++i) {
+                const Enemy& enemy = *wave->enemies[i];
                 const Base& base = bases.at(enemy.object().name);
-                const float factor = wave->SetSize(i).z;
+                const float factor = wave->sizeOf(i).z;
                 EXPECT_FLOAT_EQ(enemy.hp, base.hp * hardening * factor);
                 const int gold = base.gold * (counter + 1);
                 EXPECT_EQ(enemy.gold, factor >= 1 ? static_cast<int>(static_cast<float>(gold) * factor) : gold);
@@ -198,16 +199,16 @@ TEST_F(PathShooter, WalkersLandOnTheFloorAndFliersStayAloft) {
     open(10);
     play("start");
     // Each is looked at once it has been out for a second, when those that drop in have landed.
-    std::set<const VantorTabEnemy*> out;
+    std::set<const Enemy*> out;
     std::set<std::string> kinds;
-    for (int second = 0; second < 60 && VantorTabGameManager::isPlaying(); ++second) {
+    for (int second = 0; second < 60 && LevelLife::instance->isPlaying(); ++second) {
         play("pilot 1");
-        for (const auto& enemy : level().currentWave().listObject) {
-            if (!enemy->isActive) continue;
+        for (const auto& enemy : level().currentWave().enemies) {
+            if (!enemy->isAwake) continue;
             if (out.insert(enemy.get()).second) continue;
             kinds.insert(enemy->object().name);
             const float height = enemy->object().position().y;
-            if (enemy->typeEnemy == TypeEnemy::Air) {
+            if (enemy->kind == EnemyKind::Air) {
                 EXPECT_GT(height, 2) << enemy->object().name;
             } else {
                 EXPECT_NEAR(height, 0, 0.05f) << enemy->object().name;
@@ -235,7 +236,7 @@ TEST_F(PathShooter, EveryLevelsFloorHoldsEveryStandEveryRunAndEverySpawnPointAtI
 
         std::vector<Ref<Object>> points = {level().startPosition};
         for (const auto& wave : level().waves) {
-            for (const auto& run : {wave->spawnPoint, wave->path, wave->path2}) {
+            for (const auto& run : {wave->spawnPoint, wave->path, wave->secondPath}) {
                 points.insert(points.end(), run.begin(), run.end());
             }
         }
@@ -244,7 +245,7 @@ TEST_F(PathShooter, EveryLevelsFloorHoldsEveryStandEveryRunAndEverySpawnPointAtI
 
         // They do not find their way, so they come from far enough to be shot, and no higher than they can reach.
         for (int i = 0; i < std::ssize(level().waves); ++i) {
-            const VantorTabWaveEnemy& wave = *level().waves[i];
+            const Wave& wave = *level().waves[i];
             const Vec3 stand = (i == 0 ? level().startPosition : wave.path.back())->position();
             // The very first toys come from farther, while a newcomer learns to aim.
             const float farthest = number == 1 && i == 0 ? 85 : 60;
@@ -253,7 +254,7 @@ TEST_F(PathShooter, EveryLevelsFloorHoldsEveryStandEveryRunAndEverySpawnPointAtI
                 const float away = glm::length(Vec2(offset.x, offset.z));
                 EXPECT_TRUE(away >= 45 - 0.01f && away <= farthest + 0.01f) << "level " << number << ", " << away;
                 EXPECT_LT(offset.y, 5) << "level " << number;
-                if (wave.typeEnemy != TypeEnemy::Ground) {
+                if (wave.kind != EnemyKind::Ground) {
                     EXPECT_GT(spawn->position().y - (middle.y + half.y), 2) << "level " << number;
                 }
             }
@@ -264,11 +265,11 @@ TEST_F(PathShooter, EveryLevelsFloorHoldsEveryStandEveryRunAndEverySpawnPointAtI
 TEST_F(PathShooter, HoldingFiresTheMagazineDryAndTheReloadClipRefillsIt) {
     open();
     play("start; press 0 540 900; wait 3.8; release 0");
-    EXPECT_EQ(gun().bulletsInTheGun, 0);
-    EXPECT_TRUE(gun().reloading);
+    EXPECT_EQ(gun().bulletsLeft, 0);
+    EXPECT_TRUE(gun().isReloading);
     play("wait 1.5");
-    EXPECT_FALSE(gun().reloading);
-    EXPECT_EQ(gun().bulletsInTheGun, gun().magazine());
+    EXPECT_FALSE(gun().isReloading);
+    EXPECT_EQ(gun().bulletsLeft, gun().magazine());
 }
 
 TEST_F(PathShooter, AToyCloseEnoughToCatchThePlayerSoonIsAnnouncedUntilTheEnd) {
@@ -278,9 +279,9 @@ TEST_F(PathShooter, AToyCloseEnoughToCatchThePlayerSoonIsAnnouncedUntilTheEnd) {
     play("start; wait 1");
     EXPECT_FALSE(isWarned()) << "the first toys start far off";
     const auto isNear = [&] {
-        for (const Ref<VantorTabEnemy>& enemy : level().currentWave().listObject) {
+        for (const Ref<Enemy>& enemy : level().currentWave().enemies) {
             const float distance = glm::distance(enemy->object().position(), game().player->object().position());
-            if (enemy->isActive && distance <= VantorTabEnemy::kShootingPathReach) return true;
+            if (enemy->isAwake && distance <= Enemy::kShootingPathReach) return true;
         }
         return false;
     };
@@ -288,20 +289,20 @@ TEST_F(PathShooter, AToyCloseEnoughToCatchThePlayerSoonIsAnnouncedUntilTheEnd) {
     ASSERT_TRUE(isNear());
     play("wait 0.05");
     EXPECT_TRUE(isWarned());
-    while (VantorTabGameManager::isPlaying()) play("wait 0.1");
+    while (LevelLife::instance->isPlaying()) play("wait 0.1");
     EXPECT_FALSE(isWarned()) << "a caught player is not warned any more";
 }
 
 TEST_F(PathShooter, ACloseEnemySendsThePlayerBackAlongTheShootingPath) {
     open(3);
     play("start");
-    while (level().indexWave == 0) play("pilot 1");
-    VT_Player& player = *game().player;
-    while (player.hasPath) play("wait 0.1");
-    ASSERT_FALSE(level().currentWave().path2.empty());
+    while (level().waveIndex == 0) play("pilot 1");
+    Player& player = *game().player;
+    while (player.isOnPath) play("wait 0.1");
+    ASSERT_FALSE(level().currentWave().secondPath.empty());
     const Vec3 position = player.object().position();
-    for (int frame = 0; frame < 600 && !player.hasPathShot; ++frame) play("wait 0.016");
-    ASSERT_TRUE(player.hasPathShot);
+    for (int frame = 0; frame < 600 && !player.hasShootingPath; ++frame) play("wait 0.016");
+    ASSERT_TRUE(player.hasShootingPath);
     play("wait 0.5");
     EXPECT_NEAR(glm::distance(player.object().position(), position), 3.5f, 0.3f);
 }
@@ -318,4 +319,4 @@ TEST_F(PathShooter, AClearedWaveSendsThePlayerOnToTheNext) {
 }
 
 }  // namespace
-}  // namespace funfair::VanTorTab
+}  // namespace funfair::path_shooter

@@ -1,14 +1,14 @@
 #include "playtest/pilot.h"
 
-#include "games/action/path_shooter/game_manager.h"
 #include "games/action/path_shooter/gun.h"
-#include "games/action/path_shooter/level_manager.h"
+#include "games/action/path_shooter/hud.h"
+#include "games/action/path_shooter/level_loader.h"
+#include "games/action/path_shooter/path_shooter.h"
 #include "games/action/path_shooter/player.h"
-#include "games/action/path_shooter/ui_manager.h"
-#include "games/action/path_shooter/upgrade_btn.h"
+#include "games/action/path_shooter/upgrade_card.h"
 #include "games/action/path_shooter/upgrade_popup.h"
 
-namespace funfair::VanTorTab {
+namespace funfair::path_shooter {
 namespace {
 
 using playtest::Hands;
@@ -29,15 +29,15 @@ float wrapped(float degrees) {
 class PathShooterPilot : public playtest::Pilot {
 public:
     static constexpr int kLevels = 10;
-    static void storeLevel(int level) { VantorTabGameManager::setLevel(level); }
+    static void storeLevel(int level) { PathShooterGame::setLevel(level); }
 
     bool start(Hands& hands) override {
-        if (VantorTabGameManager::gameState != GameState::MENU) return true;
-        const Ref<UpgradePopup> popup = VantorTabUIManager::instance->GetPopup<UpgradePopup>();
+        if (!LevelLife::instance->isReady()) return true;
+        const Ref<UpgradePopup> popup = Hud::instance->findPopup<UpgradePopup>();
         if (!popup->object().isActive()) return false;
-        for (const auto& offer : popup->upgradeBtns) {
+        for (const auto& offer : popup->cards) {
             if (!offer->object().isActive()) continue;
-            const std::string& name = offer->upgradeBtn->object().name;
+            const std::string& name = offer->buyButton->object().name;
             if (bought_.contains(name)) continue;
             if (hands.tap(name)) bought_.insert(name);
             return false;
@@ -47,11 +47,11 @@ public:
     }
 
     void play(Hands& hands) override {
-        const VT_Player& player = *VantorTabGameManager::instance->player;
-        const Ref<VantorTabEnemy> target = nearest(player);
-        if (!VantorTabGameManager::isPlaying() || player.hasPath || !target) return hands.lift();
+        const Player& player = *PathShooterGame::instance->player;
+        const Ref<Enemy> target = nearest(player);
+        if (!LevelLife::instance->isPlaying() || player.isOnPath || !target) return hands.lift();
 
-        const Vec3 eye = player.cameraPL->object().position();
+        const Vec3 eye = player.camera->object().position();
         const Vec3 towards = target->centre() - eye;
         const float yaw = glm::degrees(std::atan2(towards.x, towards.z));
         const float pitch = glm::degrees(std::atan2(-towards.y, std::hypot(towards.x, towards.z)));
@@ -71,13 +71,13 @@ public:
     }
 
 private:
-    static Ref<VantorTabEnemy> nearest(const VT_Player& player) {
-        const Ref<VantorTabLevelObject> level = VantorTabGameManager::instance->levelManager->currentLevel;
-        if (!level || level->indexWave >= std::ssize(level->waves)) return {};
-        Ref<VantorTabEnemy> best;
+    static Ref<Enemy> nearest(const Player& player) {
+        const Ref<PathLevel> level = PathShooterGame::instance->levelManager->currentLevel;
+        if (!level || level->waveIndex >= std::ssize(level->waves)) return {};
+        Ref<Enemy> best;
         float bestDistance = 0;
-        for (const auto& enemy : level->currentWave().listObject) {
-            if (!enemy->isActive) continue;
+        for (const auto& enemy : level->currentWave().enemies) {
+            if (!enemy->isAwake) continue;
             const float distance = glm::distance(enemy->object().position(), player.object().position());
             if (!best || distance < bestDistance) {
                 best = enemy;
@@ -94,4 +94,4 @@ private:
 const playtest::PilotRegistration<PathShooterPilot> kRegistration("path_shooter");
 
 }  // namespace
-}  // namespace funfair::VanTorTab
+}  // namespace funfair::path_shooter

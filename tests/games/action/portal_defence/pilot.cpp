@@ -5,9 +5,10 @@
 #include "games/action/portal_defence/level.h"
 #include "games/action/portal_defence/player.h"
 #include "games/action/portal_defence/portal.h"
-#include "games/action/portal_defence/ui_manager.h"
+#include "games/action/portal_defence/screens.h"
+#include "shell/level/level_life.h"
 
-namespace funfair::PortalGame {
+namespace funfair::portal_defence {
 namespace {
 
 using playtest::Hands;
@@ -37,17 +38,17 @@ public:
 
     bool start(Hands& hands) override {
         if (!PortalGameManager::instance) return false;
-        const PortalUIManager& ui = *PortalGameManager::instance->portalUIManager;
-        if (!ui.btnPlayObj || !ui.btnPlayObj->isActive())
-            return ui.btnPlayObj && PortalGameManager::instance->player->isActive;
+        const Screens& ui = *PortalGameManager::instance->screens;
+        if (!ui.playButtonObject || !ui.playButtonObject->isActive())
+            return ui.playButtonObject && PortalGameManager::instance->player->isActive;
         hands.tap("play");
         return false;
     }
 
     void play(Hands& hands) override {
         const PortalGameManager& game = *PortalGameManager::instance;
-        const DrPlayer& player = *game.player;
-        if (PortalGameManager::state == State::FINISH || player.hasPath) return;
+        const Player& player = *game.player;
+        if (LevelLife::instance->isDecided() || player.hasPath) return;
         const Camera& eye = *player.playerCamera;
         if (player.lockTarget) {
             hands.tap(screen(eye, player.lockTarget->position()));
@@ -62,8 +63,8 @@ public:
         const Vec3 floor = at + maths::normalised(way) * std::min(kLead, glm::length(way));
         const float side = floor.x > player.object().position().x ? 1.0f : -1.0f;
 
-        const Portal& next = *player.portals[player.indexPortal];
-        const Portal& other = *player.portals[1 - player.indexPortal];
+        const Portal& next = *player.portals[player.portalIndex];
+        const Portal& other = *player.portals[1 - player.portalIndex];
         const bool otherOnWall = isWall(other, side, floor);
         const bool otherOnFloor = covers(other, at, player.object().position());
         if ((otherOnWall && covers(next, at, player.object().position())) ||
@@ -85,11 +86,11 @@ private:
 
     static Ref<PortalEnemy> nearest(const PortalGameManager& game) {
         const PortalLevelObject& level = *game.levelManager->currentLevel;
-        if (level.indexWave >= std::ssize(level.waves)) return {};
+        if (level.waveIndex >= std::ssize(level.waves)) return {};
         const Vec3 from = game.player->object().position();
         Ref<PortalEnemy> best;
-        for (const auto& enemy : level.waves[level.indexWave]->listObject) {
-            if (!enemy->isActive || enemy->isDeath || !enemy->object().isActiveInTree()) continue;
+        for (const auto& enemy : level.waves[level.waveIndex]->enemies) {
+            if (!enemy->isActive || enemy->isBroken || !enemy->object().isActiveInTree()) continue;
             if (!best ||
                 flatDistance(enemy->object().position(), from) < flatDistance(best->object().position(), from)) {
                 best = enemy;
@@ -114,12 +115,12 @@ private:
         return glm::distance(from + way * along, p) <= kCovers && glm::distance(p, from) <= kLead * 2;
     }
 
-    static std::optional<Vec3> wallPoint(const DrPlayer& player, float side, Vec3 floor) {
+    static std::optional<Vec3> wallPoint(const Player& player, float side, Vec3 floor) {
         const float nearest = player.object().position().z + kWallNearest;
         const float z = floor.z - kWallApart >= nearest ? floor.z - kWallApart : floor.z + kWallApart;
         const Vec3 from(player.object().position().x, kWallHeight, z);
         const auto hit =
-            physics::raycast({from, Vec3(side, 0, 0)}, DrPlayer::kReach, QueryFilter(player.layerContact).solidOnly());
+            physics::raycast({from, Vec3(side, 0, 0)}, Player::kReach, QueryFilter(player.surfaceLayers).solidOnly());
         if (!hit) return {};
         return hit->point;
     }
@@ -128,4 +129,4 @@ private:
 const playtest::PilotRegistration<PortalDefencePilot> kRegistration("portal_defence");
 
 }  // namespace
-}  // namespace funfair::PortalGame
+}  // namespace funfair::portal_defence

@@ -3,11 +3,12 @@
 #include "games/action/portal_defence/level.h"
 #include "games/action/portal_defence/player.h"
 #include "games/action/portal_defence/portal.h"
+#include "games/action/portal_defence/screens.h"
 #include "games/action/portal_defence/tutorial.h"
-#include "games/action/portal_defence/ui_manager.h"
 #include "journey_support/journey.h"
+#include "shell/level/level_life.h"
 
-namespace funfair::PortalGame {
+namespace funfair::portal_defence {
 namespace {
 
 constexpr int kGameId = 21;
@@ -22,8 +23,8 @@ protected:
 
     static PortalGameManager& game() { return *PortalGameManager::instance; }
     static PortalLevelObject& level() { return *game().levelManager->currentLevel; }
-    static PortalUIManager& ui() { return *game().portalUIManager; }
-    static DrPlayer& player() { return *game().player; }
+    static Screens& ui() { return *game().screens; }
+    static Player& player() { return *game().player; }
     static Portal& portal(int index) { return *game().portals[index]; }
 
     /// Taps where this point of the world shows.
@@ -72,39 +73,39 @@ TEST_F(PortalDefence, TheLessonTakesOnlyTapsNearItsRingsAndSnapsThePortalsOntoTh
 
     // Well beside the ring: nothing is placed and the lesson waits.
     tapAt(floorRing + Vec3(2.5f, 0, -3));
-    EXPECT_EQ(player().indexPortal, 0);
+    EXPECT_EQ(player().portalIndex, 0);
     EXPECT_EQ(lesson.currentStep, 0);
 
     // A little off the ring still counts, and the portal goes where the ring is, switched off for now.
     tapAt(floorRing + Vec3(0.4f, 0, 0.3f));
-    EXPECT_EQ(player().indexPortal, 1);
+    EXPECT_EQ(player().portalIndex, 1);
     EXPECT_NEAR(glm::distance(portal(0).object().position(), floorRing), 0, 0.2f);
     EXPECT_FALSE(portal(0).isActive);
     EXPECT_FALSE(ui().hand[0]->isActive());
     EXPECT_TRUE(ui().hand[1]->isActive());
-    for (const auto& enemy : wave.listObject) EXPECT_EQ(enemy->speed, 0);
+    for (const auto& enemy : wave.enemies) EXPECT_EQ(enemy->speed, 0);
 
     tapAt(wallRing);
-    EXPECT_EQ(player().indexPortal, 0);
+    EXPECT_EQ(player().portalIndex, 0);
     EXPECT_TRUE(portal(0).isActive && portal(1).isActive);
     EXPECT_FALSE(ui().hand[1]->isActive());
     EXPECT_FALSE(player().lockTarget);
 
     // Both toys stood in the floor portal's cube: they come out of the wall and break on the floor.
     play("wait 3");
-    for (const auto& enemy : wave.listObject) EXPECT_TRUE(enemy->animatorHandle->isDead);
-    EXPECT_GE(level().indexWave, 1);
+    for (const auto& enemy : wave.enemies) EXPECT_TRUE(enemy->animatorHandle->isDead);
+    EXPECT_GE(level().waveIndex, 1);
 }
 
 TEST_F(PortalDefence, AToyInAPortalWhoseOtherIsOffWaitsInsideAndIsThrownOutOnceItIsPlaced) {
     open(2);
     play("tap play; wait 0.5");
-    PortalEnemy& enemy = *level().waves[0]->listObject[0];
+    PortalEnemy& enemy = *level().waves[0]->enemies[0];
     const Vec3 at = enemy.object().position();
     tapAt(at + Vec3(0, 0, -1));
     ASSERT_TRUE(portal(0).isActive);
     play("wait 2");
-    ASSERT_TRUE(enemy.isDeath);
+    ASSERT_TRUE(enemy.isBroken);
     EXPECT_FALSE(portal(1).isActive);
     EXPECT_FALSE(enemy.animatorHandle->isRagdolling);
 
@@ -127,8 +128,8 @@ TEST_F(PortalDefence, AToyThrownFromTheWallBackIntoTheFloorPortalPassesOnceMoreA
     open(2);
     play("tap play; wait 0.5");
     PortalWaveEnemy& wave = *level().waves[0];
-    PortalEnemy& first = *wave.listObject[0];
-    PortalEnemy& second = *wave.listObject[1];
+    PortalEnemy& first = *wave.enemies[0];
+    PortalEnemy& second = *wave.enemies[1];
     const Vec3 wall(4, 2.6f, first.object().position().z - 5);
 
     // Where a toy thrown out of that wall breaks.
@@ -142,8 +143,8 @@ TEST_F(PortalDefence, AToyThrownFromTheWallBackIntoTheFloorPortalPassesOnceMoreA
     tapAt({landed.x, 0, landed.z});
     tapAt(wall, 0.1f);
     ASSERT_TRUE(portal(0).isActive && portal(1).isActive);
-    ASSERT_FALSE(second.isDeath);
-    second.Interact(portal(0), portal(1));
+    ASSERT_FALSE(second.isBroken);
+    second.interact(portal(0), portal(1));
     play("wait 8");
     EXPECT_TRUE(second.animatorHandle->isDead);
     EXPECT_EQ(second.passes, PortalEnemy::kMostPasses);
@@ -152,18 +153,18 @@ TEST_F(PortalDefence, AToyThrownFromTheWallBackIntoTheFloorPortalPassesOnceMoreA
 TEST_F(PortalDefence, AToyThatReachesThePlayerLosesTheLevelOnceEvenIfMoreArriveLater) {
     open(2);
     play("tap play; wait 30");
-    ASSERT_EQ(PortalGameManager::state, State::FINISH);
-    EXPECT_TRUE(ui().die->isActive());
-    for (const auto& enemy : level().waves[0]->listObject) {
+    ASSERT_TRUE(LevelLife::instance->isDecided());
+    EXPECT_TRUE(ui().caughtOverlay->isActive());
+    for (const auto& enemy : level().waves[0]->enemies) {
         if (enemy->object().isActive()) {
             EXPECT_FALSE(enemy->isActive);
         }
     }
     // An enemy that comes on after the loss reaches the player too.
-    player().Die();
+    player().die();
     play("wait 2");
     EXPECT_THAT(reports(kGameId), testing::ElementsAre("lose"));
 }
 
 }  // namespace
-}  // namespace funfair::PortalGame
+}  // namespace funfair::portal_defence

@@ -4,12 +4,12 @@
 
 #include "engine/physics/physics.h"
 #include "engine/scene/scenes.h"
+#include "games/action/road_runner/course_maker.h"
 #include "games/action/road_runner/hazards.h"
-#include "games/action/road_runner/map_manager.h"
 #include "games/action/road_runner/pads.h"
-#include "games/action/road_runner/player_controller_road.h"
+#include "games/action/road_runner/runner.h"
 
-namespace funfair::Road {
+namespace funfair::road_runner {
 namespace {
 
 using playtest::Hands;
@@ -46,11 +46,11 @@ struct Line {
 float periodOf(const Object& object) {
     if (const auto anchor = object.get<Anchor>()) return 2 * anchor->time;
     if (const auto hammer = object.get<Hammer>()) return 2 * hammer->time;
-    if (const auto flipper = object.get<SpikeBig>()) return 2 * flipper->time;
-    if (const auto spinner = object.get<RotateObsX>()) return 360 / std::abs(spinner->speed);
-    if (const auto spinner = object.get<RotateObsY>()) return 360 / std::abs(spinner->speed);
-    if (const auto spinner = object.get<RotateObsZ>()) return 360 / std::abs(spinner->speed);
-    if (const auto shooter = object.get<Shoot>()) return shooter->duration;
+    if (const auto flipper = object.get<SpikeFlipper>()) return 2 * flipper->time;
+    if (const auto spinner = object.get<SpinX>()) return 360 / std::abs(spinner->speed);
+    if (const auto spinner = object.get<SpinY>()) return 360 / std::abs(spinner->speed);
+    if (const auto spinner = object.get<SpinZ>()) return 360 / std::abs(spinner->speed);
+    if (const auto shooter = object.get<Shooter>()) return shooter->duration;
     return 0;
 }
 
@@ -62,7 +62,7 @@ public:
     static void storeLevel(int level) { playtest::storeShellLevel(13, level); }
 
     bool start(Hands& hands) override {
-        const auto runner = scenes::find<PlayerControllerRoad>();
+        const auto runner = scenes::find<Runner>();
         if (!runner || !runner->tutorials) return false;
         if (!runner->tutorials->isActive()) return true;
         hands.tap("play");
@@ -70,8 +70,8 @@ public:
     }
 
     void play(Hands& hands) override {
-        const auto runner = scenes::find<PlayerControllerRoad>();
-        if (!runner || !runner->isMove || !runner->mapManager) return hands.letGo();
+        const auto runner = scenes::find<Runner>();
+        if (!runner || !runner->isRunning || !runner->courseMaker) return hands.letGo();
         if (line.points.size() == 1) recall(*runner);
         const float here = distanceRun(*runner);
         watch(here);
@@ -107,8 +107,8 @@ private:
     }
 
     /// Takes up what an earlier command saw of this same course, or else starts to learn it.
-    void recall(const PlayerControllerRoad& runner) {
-        course = runner.mapManager->posMoveList.front();
+    void recall(const Runner& runner) {
+        course = runner.courseMaker->waypoints.front();
         if (memory().course == course) {
             line = memory().line;
             jumps = memory().jumps;
@@ -119,25 +119,25 @@ private:
         learn(runner);
     }
 
-    void learn(const PlayerControllerRoad& runner) {
-        for (const Ref<Object>& waypoint : runner.mapManager->posMoveList) {
+    void learn(const Runner& runner) {
+        for (const Ref<Object>& waypoint : runner.courseMaker->waypoints) {
             line.lengths.push_back(line.lengths.back() + glm::distance(line.points.back(), waypoint->position()));
             line.points.push_back(waypoint->position());
         }
         for (const Ref<JumpPath>& pad : scenes::findAll<JumpPath>()) {
             const float from = nearestOnLine(pad->object().position());
-            jumps.emplace_back(from, nearestOnLine(pad->jumpPos->position()));
+            jumps.emplace_back(from, nearestOnLine(pad->landing->position()));
         }
         const auto take = [this]<class T>(T*) {
             for (const Ref<T>& each : scenes::findAll<T>()) pieces.emplace_back(each->object());
         };
         take(static_cast<Anchor*>(nullptr));
         take(static_cast<Hammer*>(nullptr));
-        take(static_cast<SpikeBig*>(nullptr));
-        take(static_cast<RotateObsX*>(nullptr));
-        take(static_cast<RotateObsY*>(nullptr));
-        take(static_cast<RotateObsZ*>(nullptr));
-        take(static_cast<Shoot*>(nullptr));
+        take(static_cast<SpikeFlipper*>(nullptr));
+        take(static_cast<SpinX*>(nullptr));
+        take(static_cast<SpinY*>(nullptr));
+        take(static_cast<SpinZ*>(nullptr));
+        take(static_cast<Shooter*>(nullptr));
     }
 
     float nearestOnLine(Vec3 point) const {
@@ -148,8 +148,8 @@ private:
         return best;
     }
 
-    float distanceRun(const PlayerControllerRoad& runner) const {
-        const int next = std::min(runner.nextPos + 1, static_cast<int>(std::ssize(line.points)) - 1);
+    float distanceRun(const Runner& runner) const {
+        const int next = std::min(runner.nextWaypoint + 1, static_cast<int>(std::ssize(line.points)) - 1);
         Vec3 apart = line.points[next] - runner.object().position();
         apart.y = 0;
         return line.lengths[next] - glm::length(apart);
@@ -206,7 +206,7 @@ private:
 
     /// Frames from now until the runner, running on, first stands in a hazard's way; or -1 if it does not within
     /// `reach`.
-    int firstBlockedRunning(const PlayerControllerRoad& runner, float here, float reach) const {
+    int firstBlockedRunning(const Runner& runner, float here, float reach) const {
         const float perFrame = runner.speed / Time::kFramesPerSecond;
         float s = here;
         for (int frame = 1; s < here + reach && s < line.lengths.back(); ++frame) {
@@ -231,7 +231,7 @@ private:
 
     /// Runs when the way ahead will be clear; else waits where it stands, if that stays clear for a good while; else
     /// does whichever is in the way later.
-    bool shouldRun(const PlayerControllerRoad& runner, float here) const {
+    bool shouldRun(const Runner& runner, float here) const {
         constexpr int kStandFrames = 100;
         const int running = firstBlockedRunning(runner, here, kClearAhead);
         if (running < 0) return true;
@@ -251,4 +251,4 @@ private:
 const playtest::PilotRegistration<RoadRunnerPilot> kRegistration("road_runner");
 
 }  // namespace
-}  // namespace funfair::Road
+}  // namespace funfair::road_runner

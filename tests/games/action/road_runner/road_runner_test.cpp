@@ -1,14 +1,14 @@
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
-#include "games/action/road_runner/camera_follow_road.h"
+#include "games/action/road_runner/camera_follow.h"
+#include "games/action/road_runner/course_maker.h"
 #include "games/action/road_runner/hazards.h"
-#include "games/action/road_runner/map_manager.h"
 #include "games/action/road_runner/pads.h"
-#include "games/action/road_runner/player_controller_road.h"
+#include "games/action/road_runner/runner.h"
 #include "journey_support/journey.h"
 #include "shell/shell.h"
 
-namespace funfair::Road {
+namespace funfair::road_runner {
 namespace {
 
 using testing::ElementsAre;
@@ -21,14 +21,14 @@ protected:
         play(fmt::format("set is_show_rate int 1; level road_runner {}; boot; open road_runner", level));
     }
 
-    static PlayerControllerRoad& runner() { return *scenes::find<PlayerControllerRoad>(); }
+    static Runner& runner() { return *scenes::find<Runner>(); }
     static Vec3 at() { return runner().object().position(); }
-    static Vec3 waypoint(int index) { return MapManager::instance->posMoveList.at(index)->position(); }
+    static Vec3 waypoint(int index) { return CourseMaker::instance->waypoints.at(index)->position(); }
 
     /// Stands the runner just short of a waypoint, as if it had run there.
     static void standBefore(int index, float short_) {
         const Vec3 from = index == 0 ? Vec3(0) : waypoint(index - 1);
-        runner().nextPos = index;
+        runner().nextWaypoint = index;
         runner().object().setPosition(waypoint(index) - maths::normalised(waypoint(index) - from) * short_);
     }
 
@@ -49,7 +49,7 @@ TEST_F(RoadRunnerTest, RunsOnlyWhileTheFingerIsDownAndKeepsItsWaypoint) {
     EXPECT_NEAR(glm::distance(at(), ran), 0, 0.1f) << "it stops at once";
     play("press 0 540 900; wait 0.5; release 0");
     EXPECT_NEAR(at().z, ran.z + 2.5f, 0.3f);
-    EXPECT_EQ(runner().nextPos, 0);
+    EXPECT_EQ(runner().nextWaypoint, 0);
 }
 
 class EachLevel : public RoadRunnerTest, public testing::WithParamInterface<int> {};
@@ -58,12 +58,11 @@ TEST_P(EachLevel, RunsItsOwnCourseOrAfterTheLastAnyOfThem) {
     const int level = GetParam();
     open(level);
     std::vector<Vec3> finishes;
-    for (const Template& course : MapManager::instance->mapControllerList) {
-        examine(course,
-                [&](Object& made) { finishes.push_back(made.get<MapController>()->posMoveList.back()->position()); });
+    for (const Template& course : CourseMaker::instance->courseTemplates) {
+        examine(course, [&](Object& made) { finishes.push_back(made.get<Route>()->waypoints.back()->position()); });
     }
     ASSERT_EQ(finishes.size(), 5);
-    const Vec3 finish = waypoint(std::ssize(MapManager::instance->posMoveList) - 1);
+    const Vec3 finish = waypoint(std::ssize(CourseMaker::instance->waypoints) - 1);
     if (level <= 5) {
         EXPECT_EQ(finish, finishes[level - 1]);
     } else {
@@ -76,26 +75,26 @@ INSTANTIATE_TEST_SUITE_P(Levels, EachLevel, testing::Values(1, 5, 6));
 TEST_F(RoadRunnerTest, ASideLegMovesTheCameraAsideAndTheNextForwardOneBringsItBack) {
     open();
     play("start");
-    const Vec3 original = CameraFollowRoad::instance->originalOffset;
+    const Vec3 original = CameraFollow::instance->originalOffset;
     standBefore(0, 0.3f);
     play("press 0 540 900; wait 0.1; release 0; wait 1.2");
-    ASSERT_EQ(runner().nextPos, 1);
-    EXPECT_NEAR(CameraFollowRoad::instance->offset.x, original.x + 5, 0.01f) << "the first side leg is to the right";
+    ASSERT_EQ(runner().nextWaypoint, 1);
+    EXPECT_NEAR(CameraFollow::instance->offset.x, original.x + 5, 0.01f) << "the first side leg is to the right";
     standBefore(1, 0.3f);
     play("press 0 540 900; wait 0.1; release 0; wait 1.2");
-    EXPECT_NEAR(glm::distance(CameraFollowRoad::instance->offset, original), 0, 0.01f);
+    EXPECT_NEAR(glm::distance(CameraFollow::instance->offset, original), 0, 0.01f);
 }
 
 TEST_F(RoadRunnerTest, ReachingTheLastWaypointWinsAtOnceAndTheDanceComesASecondLater) {
     open();
     play("start");
-    const int last = std::ssize(MapManager::instance->posMoveList) - 1;
+    const int last = std::ssize(CourseMaker::instance->waypoints) - 1;
     standBefore(last, 0.6f);
     play("press 0 540 900; wait 0.1; release 0");
     EXPECT_THAT(reports(kGameId), ElementsAre("win"));
-    EXPECT_NE(runner().state, PlayerControllerRoad::PlayerController::dance);
+    EXPECT_NE(runner().state, Runner::State::Dance);
     play("wait 1");
-    EXPECT_EQ(runner().state, PlayerControllerRoad::PlayerController::dance);
+    EXPECT_EQ(runner().state, Runner::State::Dance);
 }
 
 TEST_F(RoadRunnerTest, TheBarFillsWithTheWayRunAndIsFullAtTheFinish) {
@@ -107,7 +106,7 @@ TEST_F(RoadRunnerTest, TheBarFillsWithTheWayRunAndIsFullAtTheFinish) {
     EXPECT_GT(early, 0.02f);
     play("wait 1");
     EXPECT_EQ(runner().progressFill->fillAmount, early) << "standing still, it stays";
-    const int last = std::ssize(MapManager::instance->posMoveList) - 1;
+    const int last = std::ssize(CourseMaker::instance->waypoints) - 1;
     standBefore(last, 2);
     play("press 0 540 900; wait 0.1");
     EXPECT_GT(runner().progress(), 0.9f);
@@ -119,7 +118,7 @@ TEST_F(RoadRunnerTest, TheBarFillsWithTheWayRunAndIsFullAtTheFinish) {
 TEST_F(RoadRunnerTest, AfterTheWinNeitherAHazardNorThePlayButtonReportsAgain) {
     open();
     play("start");
-    standBefore(std::ssize(MapManager::instance->posMoveList) - 1, 0.6f);
+    standBefore(std::ssize(CourseMaker::instance->waypoints) - 1, 0.6f);
     play("press 0 540 900; wait 0.1; release 0");
     const Vec3 finish = at();
     hazardOnTheRunner();
@@ -127,7 +126,7 @@ TEST_F(RoadRunnerTest, AfterTheWinNeitherAHazardNorThePlayButtonReportsAgain) {
     runner().onStart();
     play("wait 2");
     EXPECT_THAT(reports(kGameId), ElementsAre("win"));
-    EXPECT_EQ(runner().state, PlayerControllerRoad::PlayerController::dance);
+    EXPECT_EQ(runner().state, Runner::State::Dance);
     EXPECT_EQ(at(), finish);
 }
 
@@ -139,7 +138,7 @@ TEST_F(RoadRunnerTest, AHazardKnocksTheRunnerDownOnceAndItLies) {
     hazardOnTheRunner();
     play("press 0 540 900; wait 1; release 0; wait 1");
     EXPECT_THAT(reports(kGameId), ElementsAre("lose"));
-    EXPECT_EQ(runner().state, PlayerControllerRoad::PlayerController::die);
+    EXPECT_EQ(runner().state, Runner::State::Die);
     EXPECT_FALSE(runner().capsule->isEnabled());
     EXPECT_LT(at().z, 0.5f) << "it runs no further";
     const Vec3 onScreen = Camera::main()->worldToViewport(at());
@@ -150,15 +149,15 @@ TEST_F(RoadRunnerTest, ASpringboardThrowsTheRunnerOverTheSpikesToItsLanding) {
     open(2);
     play("start");
     const JumpPath& pad = *scenes::find<JumpPath>();
-    runner().nextPos = 2;
+    runner().nextWaypoint = 2;
     runner().object().setPosition(pad.object().position() - pad.object().forward() * 1.2f);
     play("press 0 540 900; wait 0.6");
     EXPECT_GT(at().y, 3) << "high over the spikes";
     play("wait 0.7; release 0");
     EXPECT_NEAR(at().y, 0, 0.01f);
-    EXPECT_NEAR(maths::flatDistance(at(), pad.jumpPos->position()), 0, 1.2f);
+    EXPECT_NEAR(maths::flatDistance(at(), pad.landing->position()), 0, 1.2f);
     EXPECT_TRUE(reports(kGameId).empty());
 }
 
 }  // namespace
-}  // namespace funfair::Road
+}  // namespace funfair::road_runner

@@ -1,9 +1,9 @@
 #include "playtest/pilot.h"
 
+#include "games/action/run_away/game_manager.h"
 #include "games/action/run_away/keys.h"
-#include "games/action/run_away/run_away.h"
 
-namespace funfair::RA {
+namespace funfair::run_away {
 namespace {
 
 using playtest::Hands;
@@ -16,13 +16,13 @@ constexpr float kDanger = 0.6f;
 constexpr float kNever = 1e9f;
 
 int laneOf(float x) {
-    return static_cast<int>(std::lround(x / RAPlayer::kLaneWidth));
+    return static_cast<int>(std::lround(x / Runner::kLaneWidth));
 }
 
 /// How soon the bite aimed at each lane, from -1 to 1, lands.
-std::array<float, 3> biteTimes(const RunAway& game) {
+std::array<float, 3> biteTimes(const GameManager& game) {
     std::array<float, 3> times{kNever, kNever, kNever};
-    for (const Ref<RAImposter>& imposter : game.imposters) {
+    for (const Ref<Pursuer>& imposter : game.imposters) {
         if (imposter->isDie || imposter->attackTimer <= 0) continue;
         float& soonest = times[laneOf(imposter->object().position().x) + 1];
         soonest = std::min(soonest, imposter->attackTimer);
@@ -34,12 +34,12 @@ std::array<float, 3> biteTimes(const RunAway& game) {
 class RunAwayPilot : public playtest::Pilot {
 public:
     static constexpr int kLevels = 3;
-    static void storeLevel(int level) { Keys::CurrentMap.set(level - 1); }
+    static void storeLevel(int level) { Keys::environmentNumber.set(level - 1); }
 
     bool start(Hands& hands) override {
-        const RunAway* game = RunAway::instance.get();
+        const GameManager* game = GameManager::instance.get();
         if (!game) return false;
-        if (!game->startObj->isActive()) return true;
+        if (!game->startScreen->isActive()) return true;
         hands.tap("play");
         return false;
     }
@@ -50,15 +50,15 @@ public:
 private:
     void steer(Hands& hands, bool isToWin) {
         if (swipe(hands)) return;
-        const RunAway* game = RunAway::instance.get();
-        if (!game || game->gameState != GameState::Playing || game->player->isPerforming) return;
+        const GameManager* game = GameManager::instance.get();
+        if (!game || !LevelLife::instance->isPlaying() || game->player->isPerforming) return;
         const int here = laneOf(game->player->object().position().x);
         const int goal = isToWin ? safestLane(*game, here) : bittenLane(*game, here);
         if (goal != here) startSwipe(hands, goal < here);
     }
 
     /// The lane to be in: this one unless a bite is coming, else the nearest that has longest before its bite.
-    static int safestLane(const RunAway& game, int here) {
+    static int safestLane(const GameManager& game, int here) {
         const auto times = biteTimes(game);
         if (times[here + 1] > kDanger) return here;
         int best = here;
@@ -74,7 +74,7 @@ private:
     }
 
     /// The lane of the next bite, to be bitten.
-    static int bittenLane(const RunAway& game, int here) {
+    static int bittenLane(const GameManager& game, int here) {
         const auto times = biteTimes(game);
         const auto soonest = std::ranges::min_element(times);
         return *soonest == kNever ? here : static_cast<int>(soonest - times.begin()) - 1;
@@ -106,4 +106,4 @@ private:
 const playtest::PilotRegistration<RunAwayPilot> kRegistration("run_away");
 
 }  // namespace
-}  // namespace funfair::RA
+}  // namespace funfair::run_away

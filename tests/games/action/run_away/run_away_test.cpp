@@ -1,10 +1,9 @@
-#include "games/action/run_away/run_away.h"
-
 #include "engine/render/environment.h"
+#include "games/action/run_away/game_manager.h"
 #include "journey_support/journey.h"
 #include "shell/shell.h"
 
-namespace funfair::RA {
+namespace funfair::run_away {
 namespace {
 
 using testing::Contains;
@@ -18,7 +17,7 @@ protected:
     void open(int environment = 0) {
         play(fmt::format("set id_envi_ra int {}", environment));
         if (!std::exchange(isBooted, true)) play("set is_show_rate int 1; boot");
-        if (RunAway::instance) {
+        if (GameManager::instance) {
             ShellUi::instance->backToMenu();
             play("wait 7");
         }
@@ -28,14 +27,14 @@ protected:
     /// Into play, with no attack ordered but those that a test orders.
     void startPlaying() {
         play("start; wait 2.1");
-        ASSERT_EQ(game().gameState, GameState::Playing);
+        ASSERT_TRUE(LevelLife::instance->isPlaying());
         game().attackTime = 1000;
     }
 
     /// Makes one pursuer dash and bite, and waits until the bite has landed.
     void biteFrom(int pursuer) {
-        RAImposter& imposter = *game().imposters.at(pursuer);
-        imposter.Attack();
+        Pursuer& imposter = *game().imposters.at(pursuer);
+        imposter.attack();
         play(fmt::format("wait {}", 0.85f + imposter.attackTime + 0.1f));
     }
 
@@ -45,8 +44,8 @@ protected:
 
     bool isBooted = false;
 
-    static RunAway& game() { return *RunAway::instance; }
-    static RAPlayer& runner() { return *game().player; }
+    static GameManager& game() { return *GameManager::instance; }
+    static Runner& runner() { return *game().player; }
     static float runnerX() { return runner().object().position().x; }
 };
 
@@ -62,16 +61,16 @@ TEST_F(RunAwayTest, ABiteStrikesOnlyWithinTwoOfItsLane) {
         startPlaying();
         runner().object().setPosition({each.runnerX, 0, 0});
         biteFrom(0);
-        EXPECT_EQ(game().gameState == GameState::Over, each.isStruck);
+        EXPECT_EQ(LevelLife::instance->isDecided(), each.isStruck);
     }
 }
 
 TEST_F(RunAwayTest, TwoBitesThatBothLandAreOneLoss) {
     open();
     startPlaying();
-    runner().object().setPosition({-RAPlayer::kLaneWidth / 2, 0, 0});
-    game().imposters[0]->Attack();
-    game().imposters[1]->Attack();
+    runner().object().setPosition({-Runner::kLaneWidth / 2, 0, 0});
+    game().imposters[0]->attack();
+    game().imposters[1]->attack();
     play("wait 2; until play_game_10_lose 8; wait 3");
     EXPECT_THAT(reports(kGameId), ElementsAre("lose"));
     EXPECT_EQ(setting("id_envi_ra").asInt(), 0);
@@ -125,4 +124,4 @@ TEST_F(RunAwayTest, TheClockReadsSecondsAndTenthsAndTheFogStaysOff) {
 }
 
 }  // namespace
-}  // namespace funfair::RA
+}  // namespace funfair::run_away

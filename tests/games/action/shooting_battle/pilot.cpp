@@ -3,7 +3,7 @@
 #include "games/action/shooting_battle/keys.h"
 #include "games/action/shooting_battle/shooting_battle.h"
 
-namespace funfair::SB {
+namespace funfair::shooting_battle {
 namespace {
 
 using playtest::Hands;
@@ -27,19 +27,19 @@ float distanceToLine(Vec3 at, Vec3 a, Vec3 b) {
 class ShootingBattlePilot : public playtest::Pilot {
 public:
     static constexpr int kLevels = 3;
-    static void storeLevel(int level) { Keys::Level.set(level); }
+    static void storeLevel(int level) { Keys::level.set(level); }
 
     bool start(Hands& hands) override {
         const ShootingBattle* game = ShootingBattle::instance.get();
         if (!game) return false;
-        if (!game->startBtn->object().isActive()) return true;
+        if (!game->playButton->object().isActive()) return true;
         hands.tap("play");
         return false;
     }
 
     void play(Hands& hands) override {
         const ShootingBattle* game = ShootingBattle::instance.get();
-        if (!game || game->state != GameState::Start || !game->target) return hands.letGo();
+        if (!game || !LevelLife::instance->isPlaying() || !game->target) return hands.letGo();
         const Vec3 here = game->player->position();
         if (!goal) goal = safestPlace(*game, here);
         const Vec3 way = maths::flat(*goal - here);
@@ -56,8 +56,8 @@ private:
             for (float radius = kNearest; radius <= kFarthest; radius += 1) {
                 const Vec3 at = aim + maths::yawDirection(static_cast<float>(degrees)) * radius;
                 float room = std::numeric_limits<float>::max();
-                for (int i = 0; i < game.weaponContainer->childCount(); ++i) {
-                    room = std::min(room, distanceToLine(at, game.weaponContainer->child(i).position(), aim));
+                for (int i = 0; i < game.slots->childCount(); ++i) {
+                    room = std::min(room, distanceToLine(at, game.slots->child(i).position(), aim));
                 }
                 // The widest room, and of places as roomy, the nearest.
                 const float score = room - 0.01f * glm::distance(at, here);
@@ -76,4 +76,4 @@ private:
 const playtest::PilotRegistration<ShootingBattlePilot> kRegistration("shooting_battle");
 
 }  // namespace
-}  // namespace funfair::SB
+}  // namespace funfair::shooting_battle

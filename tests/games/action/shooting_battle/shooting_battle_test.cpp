@@ -4,7 +4,7 @@
 #include "shell/shell.h"
 #include "shell/visuals/markers.h"
 
-namespace funfair::SB {
+namespace funfair::shooting_battle {
 namespace {
 
 using testing::ElementsAre;
@@ -29,18 +29,18 @@ protected:
     /// Into play, with no wave but those that a test asks for.
     void startPlaying() {
         play(fmt::format("tap play; wait {}", kLeadIn));
-        ASSERT_EQ(game().state, GameState::Start);
-        game().stepInStage = 1000;
+        ASSERT_TRUE(LevelLife::instance->isPlaying());
+        game().wavesPerStep = 1000;
         sendWaves(false);
     }
 
     /// Stops or lets through the regular waves, by moving every slot far from anything.
-    void sendWaves(bool isSent) { game().weaponContainer->setActive(isSent); }
+    void sendWaves(bool isSent) { game().slots->setActive(isSent); }
 
     /// A ball that stands still at `at`, flying along `direction`.
-    Bullet& ballAt(Vec3 at, Vec3 direction, float speed = 0) {
+    Ball& ballAt(Vec3 at, Vec3 direction, float speed = 0) {
         auto& cannon = *instantiate(game().cannonTemplates[1], game().object()).get<Cannon>();
-        auto& ball = *instantiate(cannon.bulletTemplate, BulletHolder::bulletHolder, {.position = at}).get<Bullet>();
+        auto& ball = *instantiate(cannon.ballTemplate, BulletHolder::bulletHolder, {.position = at}).get<Ball>();
         ball.direction = direction;
         ball.speed = speed;
         cannon.object().destroy();
@@ -48,8 +48,8 @@ protected:
     }
 
     static ShootingBattle& game() { return *ShootingBattle::instance; }
-    static Character& fighter(int index) { return *game().allCharacter.at(index); }
-    static BotCtrl& bot(int index) { return dynamic_cast<BotCtrl&>(fighter(index)); }
+    static Fighter& fighter(int index) { return *game().fighters.at(index); }
+    static BotFighter& bot(int index) { return dynamic_cast<BotFighter&>(fighter(index)); }
 
     bool isBooted = false;
 };
@@ -63,7 +63,7 @@ TEST_F(ShootingBattleTest, TheClockGrowsWithTheLevelUpToAMinuteAndReadsAnyStored
          {Case{1, "00:22"}, Case{20, "01:00"}, Case{25, "01:00"}, Case{-7, "00:22"}, Case{2'000'000'000, "01:00"}}) {
         SCOPED_TRACE(each.stored);
         open(each.stored);
-        EXPECT_EQ(game().uICtrl->timeTxt->text, each.clock);
+        EXPECT_EQ(game().hud->clock->text, each.clock);
     }
 }
 
@@ -71,10 +71,10 @@ TEST_F(ShootingBattleTest, TheClockRunningOutIsAWinWithEveryBotStanding) {
     open(1);
     startPlaying();
     play("wait 17.5");
-    EXPECT_EQ(game().state, GameState::Start);
+    EXPECT_TRUE(LevelLife::instance->isPlaying());
     play("until play_game_17_win 8; wait 3");
     EXPECT_THAT(reports(kGameId), ElementsAre("win"));
-    EXPECT_EQ(game().botCount, 3);
+    EXPECT_EQ(game().botsLeft, 3);
     EXPECT_EQ(setting("sb_level").asInt(), 2);
 }
 
@@ -86,17 +86,17 @@ TEST_F(ShootingBattleTest, TheLastBotFallingWinsAtOnceAndStopsTheClock) {
         play("wait 0.1");
         EXPECT_TRUE(bot(i).isDead);
     }
-    EXPECT_EQ(game().state, GameState::End);
-    const std::string clock = game().uICtrl->timeTxt->text;
+    EXPECT_TRUE(LevelLife::instance->isDecided());
+    const std::string clock = game().hud->clock->text;
     play("wait 2.5");
-    EXPECT_EQ(game().uICtrl->timeTxt->text, clock);
+    EXPECT_EQ(game().hud->clock->text, clock);
     EXPECT_THAT(reports(kGameId), ElementsAre("win"));
 }
 
 TEST_F(ShootingBattleTest, AfterAWinThePlayerCannotBeHitButAfterALossTheBotsStillCanBe) {
     open(1);
     startPlaying();
-    game().OnGameWin();
+    game().win();
     ballAt(fighter(0).object().position() + Vec3(0, 1, 0), axis::right);
     play("wait 0.1");
     EXPECT_FALSE(fighter(0).isDead);
@@ -111,7 +111,7 @@ TEST_F(ShootingBattleTest, AfterAWinThePlayerCannotBeHitButAfterALossTheBotsStil
     ballAt(bot(1).object().position() + Vec3(0, 1, 0), axis::right);
     play("wait 0.1");
     EXPECT_TRUE(bot(1).isDead);
-    EXPECT_EQ(game().botCount, 2);
+    EXPECT_EQ(game().botsLeft, 2);
     play("until play_game_17_lose 4; wait 3");
     EXPECT_THAT(reports(kGameId), ElementsAre("win", "lose"));
     EXPECT_EQ(setting("sb_level").asInt(), 1) << "a loss keeps the level";
@@ -120,13 +120,13 @@ TEST_F(ShootingBattleTest, AfterAWinThePlayerCannotBeHitButAfterALossTheBotsStil
 TEST_F(ShootingBattleTest, ABotStepsAsideFromTheNearestBallAheadAlongZAndIgnoresThoseBehind) {
     open(1);
     startPlaying();
-    BotCtrl& dodger = bot(1);
+    BotFighter& dodger = bot(1);
     dodger.object().setPosition({0, 0, 0});
     // Nearer, but behind along z; then a far one and a near one ahead.
     ballAt({0, 1, -1.5f}, axis::right);
     ballAt({0, 1, 8}, axis::forward);
     ballAt({3, 1, 2}, axis::back);
-    dodger.refreshTimer = 0;
+    dodger.decideLeft = 0;
     play("wait 0.02");
     // At a right angle to the nearer ball ahead, which flies along -z.
     EXPECT_NEAR(dodger.direction.x, 1, 1e-4f);
@@ -136,10 +136,10 @@ TEST_F(ShootingBattleTest, ABotStepsAsideFromTheNearestBallAheadAlongZAndIgnores
 TEST_F(ShootingBattleTest, ABotThatStraysTooFarHeadsBackToTheMiddle) {
     open(1);
     startPlaying();
-    BotCtrl& stray = bot(2);
+    BotFighter& stray = bot(2);
     stray.object().setPosition({0, 0, 38.5f});
     stray.direction = {0, 0, 1};
-    stray.refreshTimer = 10;
+    stray.decideLeft = 10;
     play("wait 0.02");
     EXPECT_LT(stray.direction.z, 0);
     EXPECT_LT(stray.object().position().z, 38.5f);
@@ -148,11 +148,11 @@ TEST_F(ShootingBattleTest, ABotThatStraysTooFarHeadsBackToTheMiddle) {
 TEST_F(ShootingBattleTest, WavesWidenEveryThirdWaveUntilTheyReachTheSlotsAndThenStartOver) {
     open(1);
     startPlaying();
-    game().stepInStage = 3;
-    game().countStep = 0;
+    game().wavesPerStep = 3;
+    game().waveCount = 0;
     std::vector<std::pair<int, int>> ranges;
     for (int wave = 0; wave < 18; ++wave) {
-        game().SpawnCannon();
+        game().spawnWave();
         ranges.emplace_back(game().minCannon, game().maxCannon);
     }
     // Eight slots: the range rises at the 3rd, 6th, 9th, 12th and 15th waves, and starts over at the 18th.
@@ -166,14 +166,14 @@ TEST_F(ShootingBattleTest, ACannonWokenWhileBusyFiresOnce) {
     open(1);
     startPlaying();
     auto& cannon = *instantiate(game().cannonTemplates[1], game().object(), {.position = Vec3(0, 0, 30)}).get<Cannon>();
-    cannon.OnActive();
-    for (int frame = 0; frame < 120 && !cannon.bullet; ++frame) play("wait 0.01");
-    ASSERT_TRUE(cannon.bullet) << "loaded";
-    cannon.OnActive();
+    cannon.popUp();
+    for (int frame = 0; frame < 120 && !cannon.loadedBall; ++frame) play("wait 0.01");
+    ASSERT_TRUE(cannon.loadedBall) << "loaded";
+    cannon.popUp();
     play("wait 3");
     EXPECT_EQ(BulletHolder::bulletHolder->childCount(), 1);
-    EXPECT_FALSE(cannon.isActive);
+    EXPECT_FALSE(cannon.isBusy);
 }
 
 }  // namespace
-}  // namespace funfair::SB
+}  // namespace funfair::shooting_battle

@@ -4,12 +4,12 @@
 
 #include "engine/physics/physics.h"
 #include "engine/scene/scenes.h"
-#include "games/action/timed_run/game_manage.h"
+#include "games/action/timed_run/game_manager.h"
 #include "games/action/timed_run/keys.h"
 #include "games/action/timed_run/obstacles.h"
-#include "games/action/timed_run/player_controller.h"
+#include "games/action/timed_run/runner.h"
 
-namespace funfair::GT {
+namespace funfair::timed_run {
 namespace {
 
 using playtest::Hands;
@@ -63,10 +63,10 @@ std::vector<Glove>& rememberedGloves() {
 class TimedRunPilot : public playtest::Pilot {
 public:
     static constexpr int kLevels = 10;
-    static void storeLevel(int level) { TheMap.set(level - 1); }
+    static void storeLevel(int level) { courseNumber.set(level - 1); }
 
     bool start(Hands& hands) override {
-        const auto ui = HandleUI::instance;
+        const auto ui = Screens::instance;
         if (!ui || !ui->tutorial) return false;
         if (!ui->tutorial->isActive()) return true;
         hands.tap("play");
@@ -74,8 +74,8 @@ public:
     }
 
     void play(Hands& hands) override {
-        const auto runner = PlayerController::instance;
-        if (!runner || !runner->allowMove || GameManage::instance->isOver()) return hands.letGo();
+        const auto runner = Runner::instance;
+        if (!runner || !runner->allowMove || GameManager::instance->isOver()) return hands.letGo();
         if (!isLearnt) learn();
         std::erase_if(rememberedGloves(), [](const Glove& glove) { return !glove.spring; });
         watchGloves();
@@ -92,7 +92,7 @@ private:
             if (wall->object().layer() == Layer(kRightWallLayer)) right = wall->bounds().min.x;
         }
         std::vector<Glove>& gloves = rememberedGloves();
-        for (const Ref<Boxing>& boxing : scenes::findAll<Boxing>()) {
+        for (const Ref<PunchingGlove>& boxing : scenes::findAll<PunchingGlove>()) {
             const Ref<Object> spring(boxing->object());
             if (std::ranges::any_of(gloves, [&](const Glove& glove) { return glove.spring == spring; })) continue;
             gloves.push_back({.spring = spring,
@@ -115,11 +115,11 @@ private:
         }
     }
 
-    static float laneX() { return PlayerController::instance->object().position().x; }
+    static float laneX() { return Runner::instance->object().position().x; }
 
     std::vector<Slide> slides() const {
         std::vector<Slide> all;
-        for (const Ref<ObsMove>& slider : scenes::findAll<ObsMove>()) {
+        for (const Ref<Slider>& slider : scenes::findAll<Slider>()) {
             const Bounds box = slider->object().get<BoxCollider>()->bounds();
             all.push_back({.z = box.centre().z,
                            .halfDepth = box.size().z / 2,
@@ -159,7 +159,7 @@ private:
         return false;
     }
 
-    bool shouldRun(const PlayerController& runner) const {
+    bool shouldRun(const Runner& runner) const {
         const std::vector<Slide> all = slides();
         const float here = runner.object().position().z;
         const float perFrame = runner.speed / Time::kFramesPerSecond;
@@ -184,4 +184,4 @@ private:
 const playtest::PilotRegistration<TimedRunPilot> kRegistration("timed_run");
 
 }  // namespace
-}  // namespace funfair::GT
+}  // namespace funfair::timed_run

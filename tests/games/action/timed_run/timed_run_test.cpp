@@ -1,16 +1,16 @@
 #include "engine/physics/collider.h"
 #include "engine/scene/scenes.h"
-#include "games/action/timed_run/camera_controller.h"
-#include "games/action/timed_run/game_manage.h"
+#include "games/action/timed_run/camera_follow.h"
+#include "games/action/timed_run/clock.h"
+#include "games/action/timed_run/game_manager.h"
 #include "games/action/timed_run/obstacles.h"
-#include "games/action/timed_run/player_controller.h"
-#include "games/action/timed_run/sky_box_controler.h"
-#include "games/action/timed_run/time_road.h"
+#include "games/action/timed_run/runner.h"
+#include "games/action/timed_run/sky_controller.h"
 #include "journey_support/journey.h"
 #include "kit/places/sky.h"
 #include "shell/shell.h"
 
-namespace funfair::GT {
+namespace funfair::timed_run {
 namespace {
 
 using testing::ElementsAre;
@@ -26,9 +26,9 @@ protected:
     /// Past the start screen, with the camera in its pose of play.
     void startRunning() { play("start; wait 1.1"); }
 
-    static PlayerController& runner() { return *PlayerController::instance; }
+    static Runner& runner() { return *Runner::instance; }
     static Vec3 at() { return runner().object().position(); }
-    static float clock() { return TimeRoad::instance->time; }
+    static float clock() { return Clock::instance->time; }
 
     /// A hazard's touch, wherever the runner is.
     static void obstacleOnTheRunner() {
@@ -39,7 +39,7 @@ protected:
 
     /// Stands the runner just before the finish, clear of the course.
     void runToTheFinish() {
-        for (const Ref<ObsMove>& slider : scenes::findAll<ObsMove>()) slider->object().setPosition({-50, 0, 0});
+        for (const Ref<Slider>& slider : scenes::findAll<Slider>()) slider->object().setPosition({-50, 0, 0});
         runner().object().setPosition({at().x, 0, 56});
         play("press 0 540 900; wait 0.5; release 0");
     }
@@ -52,7 +52,7 @@ TEST_F(TimedRunTest, TheRunnerTurnsAwayFromTheCameraAndRunsDownTheCourse) {
     const float from = at().z;
     play("press 0 540 900; wait 1; release 0");
     EXPECT_NEAR(at().z - from, runner().speed, 0.2f);
-    EXPECT_LT(CameraController::instance->object().position().z, at().z);
+    EXPECT_LT(CameraFollow::instance->object().position().z, at().z);
 }
 
 TEST_F(TimedRunTest, TheClockStartsOnceTheRunnerHasTurnedAndStopsAtTheFinish) {
@@ -86,11 +86,11 @@ TEST_F(TimedRunTest, AfterTheWinAnObstacleThatTouchesTheRunnerReportsNothing) {
 TEST_F(TimedRunTest, RunningOutOfTimeLosesOnceAndKnocksTheRunnerDown) {
     open();
     startRunning();
-    TimeRoad::instance->time = 0.3f;
+    Clock::instance->time = 0.3f;
     play("wait 0.5");
     EXPECT_THAT(reports(kGameId), ElementsAre("lose"));
     EXPECT_FALSE(runner().capsule->isEnabled());
-    EXPECT_FALSE(runner().playerDie);
+    EXPECT_FALSE(runner().isTimeOutDeathDue);
     obstacleOnTheRunner();
     play("press 0 540 900; wait 2; release 0");
     EXPECT_THAT(reports(kGameId), ElementsAre("lose"));
@@ -117,20 +117,20 @@ TEST_F(TimedRunTest, EachCourseHasItsGroundAndItsGroupsSkyAndPastTheLastAnyCours
     for (const Case& each : {Case{0, kit::Mood::Day, true}, Case{4, kit::Mood::Sunset, true},
                              Case{7, kit::Mood::Night, true}, Case{10, kit::Mood::Night, false}}) {
         SCOPED_TRACE(each.course);
-        if (PlayerController::instance) {
+        if (Runner::instance) {
             ShellUi::instance->backToMenu();
             play(fmt::format("set The_Map int {}; wait 7; open timed_run", each.course));
         } else {
             open(each.course);
         }
-        const SkyBoxControler& skies = *SkyBoxControler::instance;
+        const SkyController& skies = *SkyController::instance;
         EXPECT_EQ(skies.environment->sky, kit::atmosphere(each.sky).sky);
-        const Colour ground = skies.materialPlane->tint;
+        const Colour ground = skies.groundMaterial->tint;
         if (each.hasOwnGround) {
-            EXPECT_EQ(ground, skies.colorList.at(each.course));
+            EXPECT_EQ(ground, skies.groundColours.at(each.course));
         } else {
-            EXPECT_EQ(ground, skies.colorList.front()) << "it keeps the colour it was built with";
-            EXPECT_EQ(GameManage::instance->courseHolder->childCount(), 1);
+            EXPECT_EQ(ground, skies.groundColours.front()) << "it keeps the colour it was built with";
+            EXPECT_EQ(GameManager::instance->courseHolder->childCount(), 1);
         }
     }
 }
@@ -144,7 +144,7 @@ TEST_F(TimedRunTest, AWinMovesOnToTheNextCourse) {
 
 TEST_F(TimedRunTest, SlidersTurnBackAtTheWallsAndTheElevatorOpensForTheRunner) {
     open();
-    ObsMove& slider = *scenes::find<ObsMove>();
+    Slider& slider = *scenes::find<Slider>();
     play("wait 0.1");
     EXPECT_LT(slider.rb->velocity().x, 0);
     play("wait 1.5");
@@ -154,7 +154,7 @@ TEST_F(TimedRunTest, SlidersTurnBackAtTheWallsAndTheElevatorOpensForTheRunner) {
 
     startRunning();
     const Elevator& elevator = *Elevator::instance;
-    for (const Ref<ObsMove>& each : scenes::findAll<ObsMove>()) each->object().setPosition({-50, 0, 0});
+    for (const Ref<Slider>& each : scenes::findAll<Slider>()) each->object().setPosition({-50, 0, 0});
     runner().object().setPosition({at().x, 0, elevator.object().position().z - 5});
     play("press 0 540 900; wait 0.3; release 0; wait 1.2");
     EXPECT_NEAR(elevator.rightDoor->localPosition().x, 5, 1e-3f);
@@ -162,4 +162,4 @@ TEST_F(TimedRunTest, SlidersTurnBackAtTheWallsAndTheElevatorOpensForTheRunner) {
 }
 
 }  // namespace
-}  // namespace funfair::GT
+}  // namespace funfair::timed_run

@@ -2,8 +2,9 @@
 
 #include "games/action/tug_of_war/keys.h"
 #include "games/action/tug_of_war/tug_war_board.h"
+#include "shell/level/level_life.h"
 
-namespace funfair {
+namespace funfair::tug_of_war {
 namespace {
 
 using playtest::Hands;
@@ -21,18 +22,18 @@ public:
 
     bool start(Hands& hands) override {
         if (!TugWarBoard::instance) return false;
-        if (TugWarBoard::instance->startPull || !TugWarBoard::instance->listAnim.empty()) return true;
+        if (!LevelLife::instance->isReady() || !TugWarBoard::instance->animators.empty()) return true;
         hands.tap("start");
         return false;
     }
 
     void play(Hands& hands) override {
         const TugWarBoard& board = *TugWarBoard::instance;
-        if (board.startPull && std::abs(board.fillNum - 0.5f) < kNearMiddle) hands.tap(kPullTap);
+        if (LevelLife::instance->isPlaying() && std::abs(board.barFill - 0.5f) < kNearMiddle) hands.tap(kPullTap);
     }
 };
 
 const playtest::PilotRegistration<TugOfWarPilot> kRegistration("tug_of_war");
 
 }  // namespace
-}  // namespace funfair
+}  // namespace funfair::tug_of_war

@@ -1,8 +1,9 @@
 #include "games/action/tug_of_war/keys.h"
 #include "games/action/tug_of_war/tug_war_board.h"
 #include "journey_support/journey.h"
+#include "shell/level/level_life.h"
 
-namespace funfair {
+namespace funfair::tug_of_war {
 namespace {
 
 constexpr int kGameId = 2;
@@ -24,7 +25,7 @@ TEST_F(TugOfWar, TheBarSpeedsUpWithTheLevelUpToAMost) {
     const std::pair<int, float> cases[] = {{1, 0.7f}, {3, 1.1f}, {4, 1.3f}, {5, 1.5f}, {9, 1.5f}};
     for (const auto& [level, speed] : cases) {
         open(level);
-        EXPECT_NEAR(board().fillBarSpeed, speed, 1e-5f) << level;
+        EXPECT_NEAR(board().barSpeed, speed, 1e-5f) << level;
     }
 }
 
@@ -35,13 +36,13 @@ TEST_F(TugOfWar, ATapNearTheMiddlePullsHardAndFartherOutWeaklyAndEveryTapRestart
     const std::pair<float, Pull> cases[] = {{0.45f, Full}, {0.55f, Full}, {0.5f, Full}, {0.35f, Weak},
                                             {0.65f, Weak}, {0.34f, None}, {0.66f, None}};
     for (const auto& [fill, pull] : cases) {
-        board().fillNum = fill;
-        board().fillBarSpeed = 0;
-        const float before = board().ObjMove->localPosition().z;
+        board().barFill = fill;
+        board().barSpeed = 0;
+        const float before = board().ropeHolder->localPosition().z;
         play("tap 540 1000; wait 0.5");
-        EXPECT_EQ(board().fillNum, 0) << fill;
+        EXPECT_EQ(board().barFill, 0) << fill;
         // A full pull takes the rope 0.9 towards the player, a weak one 0.3; the rivals win back 0.3 a second.
-        const float moved = board().ObjMove->localPosition().z - before;
+        const float moved = board().ropeHolder->localPosition().z - before;
         const bool fits = pull == Full ? moved < -0.6f : pull == Weak ? moved < 0 && moved > -0.4f : moved > 0;
         EXPECT_TRUE(fits) << fill << " moved the rope " << moved;
     }
@@ -50,9 +51,9 @@ TEST_F(TugOfWar, ATapNearTheMiddlePullsHardAndFartherOutWeaklyAndEveryTapRestart
 TEST_F(TugOfWar, ATapLeavesAMarkWhereTheMarkerStoppedThatFadesAway) {
     open(1);
     play("tap start; wait 0.1");
-    UITugWar& screens = *UITugWar::instance;
-    board().fillNum = 0.3f;
-    board().fillBarSpeed = 0;
+    TugScreens& screens = *TugScreens::instance;
+    board().barFill = 0.3f;
+    board().barSpeed = 0;
     play("wait 0.05");
     const float stopped = screens.point->object().localPosition().x;
     const auto marks = [&] { return std::ssize(screens.powerBar->object().children()); };
@@ -69,12 +70,12 @@ TEST_F(TugOfWar, ATapLeavesAMarkWhereTheMarkerStoppedThatFadesAway) {
 TEST_F(TugOfWar, WithNoTapsTheRivalsWinBeforeTheClockRunsOutAndTheLossIsReportedOnce) {
     open(1);
     play("tap start; wait 22");
-    EXPECT_TRUE(board().startPull);
+    EXPECT_TRUE(LevelLife::instance->isPlaying());
     play("wait 2");
-    EXPECT_FALSE(board().startPull);
-    EXPECT_GT(board().timeCountDown, 0);
+    EXPECT_FALSE(LevelLife::instance->isPlaying());
+    EXPECT_GT(board().clockHundredths, 0);
     play("wait 8");
-    EXPECT_TRUE(board().isDefeat);
+    EXPECT_TRUE(board().isDefeated);
     EXPECT_THAT(reports(kGameId), testing::ElementsAre("lose"));
     EXPECT_EQ(setting("tow_level").asInt(), 1);
 }
@@ -82,11 +83,11 @@ TEST_F(TugOfWar, WithNoTapsTheRivalsWinBeforeTheClockRunsOutAndTheLossIsReported
 TEST_F(TugOfWar, TheClockRunningOutIsALossEvenWithTheRopeOnThePlayersSide) {
     open(1);
     play("tap start; wait 0.5");
-    board().ObjMove->setLocalPosition({0, 0, -3});
-    board().timeCountDown = 50;
+    board().ropeHolder->setLocalPosition({0, 0, -3});
+    board().clockHundredths = 50;
     play("wait 8");
     EXPECT_THAT(reports(kGameId), testing::ElementsAre("lose"));
 }
 
 }  // namespace
-}  // namespace funfair
+}  // namespace funfair::tug_of_war

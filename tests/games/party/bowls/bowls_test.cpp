@@ -1,18 +1,18 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scenes.h"
 #include "games/party/bowls/bowl.h"
+#include "games/party/bowls/bowls_camera.h"
 #include "games/party/bowls/bowls_controller.h"
-#include "games/party/bowls/camera_swap_bowls.h"
+#include "games/party/bowls/bowls_screens.h"
 #include "games/party/bowls/keys.h"
-#include "games/party/bowls/ui_bowls.h"
 #include "journey_support/journey.h"
 #include "shell/shell.h"
 
-namespace funfair::Bowls {
+namespace funfair::bowls {
 namespace {
 
 using testing::ElementsAre;
-using Level = BowlsController::LevelOfDifficultBowls;
+using Level = BowlsController::DifficultyLevel;
 
 constexpr int kGameId = 11;
 
@@ -25,18 +25,17 @@ protected:
     /// Past the start screen and the swapping, to where the bowls take taps.
     void toTheChoice() {
         play("start");
-        while (!game().stopMoveToBowls) play("wait 0.25");
+        while (!game().isMarbleStopped) play("wait 0.25");
     }
-    static Bowls& bowl(bool full) {
-        for (int i = 0; i < game().amountBowls; ++i) {
-            Bowls& bowl = *game().listBowls[i]->get<Bowls>();
+    static Bowl& bowl(bool full) {
+        for (int i = 0; i < game().bowlCount; ++i) {
+            Bowl& bowl = *game().bowlObjects[i]->get<Bowl>();
             if (bowl.holdsMarbles() == full) return bowl;
         }
         throw std::logic_error("no such bowl");
     }
-    void tapOn(const Bowls& bowl) {
-        const Vec3 at =
-            CameraSwapBowls::instance->CameraHandle->worldToScreen(bowl.object().position() + Vec3(0, 0.08f, 0));
+    void tapOn(const Bowl& bowl) {
+        const Vec3 at = BowlsCamera::instance->eye->worldToScreen(bowl.object().position() + Vec3(0, 0.08f, 0));
         play(fmt::format("tap {} {}", at.x, at.y));
     }
     static Object& gameRoot() { return *GameHost::instance->loadedGame(); }
@@ -44,30 +43,30 @@ protected:
 
 TEST_F(BowlsTest, TheFirstLevelHasThreeBowlsAndFiveSlowSwaps) {
     open(0);
-    EXPECT_EQ(game().amountBowls, 3);
-    EXPECT_EQ(game().countSwap, 5);
+    EXPECT_EQ(game().bowlCount, 3);
+    EXPECT_EQ(game().swapCount, 5);
     EXPECT_FLOAT_EQ(game().duration, 0.4f);
-    EXPECT_FALSE(game().listBowls[3]->isActive());
+    EXPECT_FALSE(game().bowlObjects[3]->isActive());
 }
 
 TEST_F(BowlsTest, ACounterOfThreeKeepsTheLevelChosenLastOrPlaysHard) {
-    BowlsController::levelOfDifficult = Level::Hard;
+    BowlsController::difficultyLevel = Level::Hard;
     open(3);
-    EXPECT_EQ(game().countSwap, 15);
-    EXPECT_EQ(game().amountBowls, 4);
-    BowlsController::levelOfDifficult = Level::Easy;
-    game().SetDifficultBowls();
-    EXPECT_EQ(BowlsController::levelOfDifficult, Level::Easy);
+    EXPECT_EQ(game().swapCount, 15);
+    EXPECT_EQ(game().bowlCount, 4);
+    BowlsController::difficultyLevel = Level::Easy;
+    game().setDifficulty();
+    EXPECT_EQ(BowlsController::difficultyLevel, Level::Easy);
     countDiffBowlsGame.set(4);
-    game().SetDifficultBowls();
-    EXPECT_EQ(BowlsController::levelOfDifficult, Level::Extreme);
+    game().setDifficulty();
+    EXPECT_EQ(BowlsController::difficultyLevel, Level::Extreme);
 }
 
 TEST_F(BowlsTest, PairsAreAlwaysTwoBowlsAndTheMiddleOneGoesEitherWay) {
     open(0);
     int withLeft = 0, withRight = 0;
     for (int i = 0; i < 400; ++i) {
-        const auto [first, second] = game().RandListBowls();
+        const auto [first, second] = game().pickTwoBowls();
         ASSERT_NE(first, second);
         ASSERT_LT(std::max(first, second), 3);
         if (first == 1) (second == 0 ? withLeft : withRight)++;
@@ -79,12 +78,12 @@ TEST_F(BowlsTest, PairsAreAlwaysTwoBowlsAndTheMiddleOneGoesEitherWay) {
 TEST_F(BowlsTest, AfterTheSwapsTheMarblesAreInTheChosenBowlAndAWinLeavesThemInTheGame) {
     open(4);
     toTheChoice();
-    Bowls& full = bowl(true);
+    Bowl& full = bowl(true);
     EXPECT_EQ(&full.object(), game().targetBowl.get());
     tapOn(full);
     play("wait 0.5");
-    for (const auto& marble : game().listMarbles) EXPECT_EQ(marble->parent(), &gameRoot());
-    for (const auto& bowl : game().listBowls) EXPECT_EQ(bowl->parent(), &game().object());
+    for (const auto& marble : game().marbleObjects) EXPECT_EQ(marble->parent(), &gameRoot());
+    for (const auto& bowl : game().bowlObjects) EXPECT_EQ(bowl->parent(), &game().object());
     EXPECT_EQ(countDiffBowlsGame.get(), 3) << "wins alternate the counter between 4 and 3";
     play("wait 5");
     EXPECT_THAT(reports(kGameId), ElementsAre("win"));
@@ -104,8 +103,8 @@ TEST_F(BowlsTest, AnEmptyBowlLosesOnceAndLeavesTheCounter) {
 // A bowl of a colour of its own can be followed by its colour, whatever the swaps.
 TEST_F(BowlsTest, EveryBowlLooksAlike) {
     open(1);
-    const MeshRenderer& first = *game().listBowls[0]->get<MeshRenderer>();
-    for (const Ref<Object>& bowl : game().listBowls) {
+    const MeshRenderer& first = *game().bowlObjects[0]->get<MeshRenderer>();
+    for (const Ref<Object>& bowl : game().bowlObjects) {
         const MeshRenderer& looks = *bowl->get<MeshRenderer>();
         EXPECT_EQ(looks.mesh, first.mesh) << bowl->name;
         EXPECT_EQ(looks.material, first.material) << bowl->name;
@@ -113,4 +112,4 @@ TEST_F(BowlsTest, EveryBowlLooksAlike) {
 }
 
 }  // namespace
-}  // namespace funfair::Bowls
+}  // namespace funfair::bowls

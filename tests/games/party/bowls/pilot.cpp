@@ -2,12 +2,13 @@
 
 #include "engine/scene/scenes.h"
 #include "games/party/bowls/bowl.h"
+#include "games/party/bowls/bowls_camera.h"
 #include "games/party/bowls/bowls_controller.h"
-#include "games/party/bowls/camera_swap_bowls.h"
+#include "games/party/bowls/bowls_screens.h"
 #include "games/party/bowls/keys.h"
-#include "games/party/bowls/ui_bowls.h"
+#include "shell/level/level_life.h"
 
-namespace funfair::Bowls {
+namespace funfair::bowls {
 namespace {
 
 using playtest::Hands;
@@ -23,8 +24,8 @@ public:
     }
 
     bool start(Hands& hands) override {
-        const auto screens = scenes::findAll<UIBowlsController>();
-        if (screens.empty() || !screens.front()->m_PanelMenuGame->isActive()) return true;
+        const auto screens = scenes::findAll<BowlsScreens>();
+        if (screens.empty() || !screens.front()->startScreen->isActive()) return true;
         hands.tap("play");
         return false;
     }
@@ -36,11 +37,11 @@ public:
 private:
     static void tapBowl(Hands& hands, bool full) {
         const BowlsController& game = *BowlsController::instance;
-        if (!game.stopMoveToBowls || game.isDecided) return;
-        for (int i = 0; i < game.amountBowls; ++i) {
-            const Bowls& bowl = *game.listBowls[i]->get<Bowls>();
+        if (!game.isMarbleStopped || LevelLife::instance->isDecided()) return;
+        for (int i = 0; i < game.bowlCount; ++i) {
+            const Bowl& bowl = *game.bowlObjects[i]->get<Bowl>();
             if (bowl.holdsMarbles() != full) continue;
-            const Camera& camera = *CameraSwapBowls::instance->CameraHandle;
+            const Camera& camera = *BowlsCamera::instance->eye;
             hands.tap(Vec2(camera.worldToScreen(bowl.object().position() + Vec3(0, 0.08f, 0))));
             return;
         }
@@ -50,4 +51,4 @@ private:
 const playtest::PilotRegistration<BowlsPilot> kRegistration("bowls");
 
 }  // namespace
-}  // namespace funfair::Bowls
+}  // namespace funfair::bowls

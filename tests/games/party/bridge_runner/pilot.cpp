@@ -1,9 +1,9 @@
 #include "playtest/pilot.h"
 
 #include "engine/core/screen.h"
-#include "games/party/bridge_runner/billy_master.h"
+#include "games/party/bridge_runner/game_manager.h"
 
-namespace funfair::BM {
+namespace funfair::bridge_runner {
 namespace {
 
 using playtest::Hands;
@@ -20,9 +20,9 @@ public:
     static void storeLevel(int level) { playtest::storeShellLevel(kGameId, level); }
 
     bool start(Hands& hands) override {
-        BillyMaster* game = BillyMaster::instance.get();
+        GameManager* game = GameManager::instance.get();
         if (!game) return false;
-        if (game->stateGame == StateGame::play) return true;
+        if (LevelLife::instance->isPlaying()) return true;
         giveName(hands, *game);
         return false;
     }
@@ -30,7 +30,7 @@ public:
     void play(Hands& hands) override { build(hands, kEndlessScore); }
     /// Lays a short bridge as soon as the first rooftop, which can't be missed, is behind.
     void lose(Hands& hands) override {
-        if (BillyMaster* game = BillyMaster::instance.get(); game && game->stateGame != StateGame::play) {
+        if (GameManager* game = GameManager::instance.get(); game && !LevelLife::instance->isPlaying()) {
             giveName(hands, *game);
         }
         build(hands, 1);
@@ -43,11 +43,11 @@ private:
     static constexpr float kAimBeforeMiddle = 0.02f;
     static constexpr float kShort = 0.3f;
 
-    void giveName(Hands& hands, BillyMaster& game) {
-        const RegisterName& form = *game.bM_UIManager->register_;
+    void giveName(Hands& hands, GameManager& game) {
+        const NameForm& form = *game.screens->nameForm;
         if (!form.object().isActive()) return;
-        if (form.inputField->text().empty()) {
-            if (!form.inputField->isFocused()) {
+        if (form.nameField->text().empty()) {
+            if (!form.nameField->isFocused()) {
                 hands.tap("name_field");
             } else if (!typed_) {
                 hands.type("Pilot");
@@ -59,21 +59,21 @@ private:
     }
 
     void build(Hands& hands, int enough) {
-        BillyMaster* game = BillyMaster::instance.get();
+        GameManager* game = GameManager::instance.get();
         if (!game) return;
-        if (game->bM_UIManager->rankManager->object().isActive()) {
+        if (game->screens->board->object().isActive()) {
             hands.tap("back");
             return;
         }
-        const TheBilly& runner = *game->billy;
-        if (game->stateGame != StateGame::play || runner.billyState != TheBilly::Building) return;
-        const BillyLevel& level = *game->levelManager;
-        reached_ = std::max(reached_, level.indexCube);
+        const Runner& runner = *game->runner;
+        if (!LevelLife::instance->isPlaying() || runner.activity != Runner::Building) return;
+        const Rooftops& level = *game->rooftops;
+        reached_ = std::max(reached_, level.reachedCount);
 
-        const BillyBridge& bridge = runner.currentBridge();
+        const GrowingBridge& bridge = runner.currentBridge();
         const float base = bridge.object().localPosition().x;
-        const BillyCube* next = nullptr;
-        for (const auto& cube : level.billyCubes) {
+        const Rooftop* next = nullptr;
+        for (const auto& cube : level.live) {
             if (cube->minPoint().x > base) {
                 next = cube.get();
                 break;
@@ -81,14 +81,14 @@ private:
         }
         if (!next) return;
         const float aim =
-            level.indexCube >= enough ? base + kShort : next->object().localPosition().x - kAimBeforeMiddle;
+            level.reachedCount >= enough ? base + kShort : next->object().localPosition().x - kAimBeforeMiddle;
 
         const Vec2 ground = Vec2(Screen::size()) * Vec2(0.5f, 0.45f);
-        if (bridge.state == BillyBridge::Idle) {
+        if (bridge.state == GrowingBridge::Idle) {
             if (!hands.isDown()) hands.hold(ground);
             return;
         }
-        if (bridge.state == BillyBridge::Growing && bridge.scaleDirection >= 0 && bridge.tipX() >= aim) hands.lift();
+        if (bridge.state == GrowingBridge::Growing && bridge.scaleDirection >= 0 && bridge.tipX() >= aim) hands.lift();
     }
 
     int reached_ = 0;
@@ -98,4 +98,4 @@ private:
 const playtest::PilotRegistration<BridgeRunnerPilot> kRegistration("bridge_runner");
 
 }  // namespace
-}  // namespace funfair::BM
+}  // namespace funfair::bridge_runner

@@ -3,7 +3,7 @@
 #include "journey_support/journey.h"
 #include "shell/shell.h"
 
-namespace funfair::CutCandy {
+namespace funfair::cut_candy {
 namespace {
 
 using testing::Contains;
@@ -24,20 +24,20 @@ protected:
     /// Picks the level's candy and waits for its lid to come off.
     void openTheBox() {
         play("start; wait 3");
-        ASSERT_EQ(game().stateGame, GameState::Choosing);
-        const Object& box = game().listCandy[0]->box();
+        ASSERT_EQ(game().gameState, GameState::Choosing);
+        const Object& box = game().candies[0]->box();
         const Vec3 at = game().camera->worldToScreen(box.position() + Vec3(0, 0.25f, 0));
         play(fmt::format("tap {} {}; wait 2.2", at.x, at.y));
-        ASSERT_EQ(game().stateGame, GameState::Cutting);
-        ASSERT_EQ(game().stateSub, 1);
+        ASSERT_EQ(game().gameState, GameState::Cutting);
+        ASSERT_EQ(game().stateStep, 1);
     }
 
     /// Holds the needle until the candy breaks.
     void breakIt() {
         play(fmt::format("press 0 {}", kThumb));
-        simulation().stepUntil(8 * Time::kFramesPerSecond, [] { return game().stateGame == GameState::Lost; });
+        simulation().stepUntil(8 * Time::kFramesPerSecond, [] { return game().gameState == GameState::Lost; });
         play("release 0");
-        ASSERT_EQ(game().stateGame, GameState::Lost);
+        ASSERT_EQ(game().gameState, GameState::Lost);
     }
 
     std::vector<std::string> reports() { return Journey::reports(kGameId); }
@@ -45,9 +45,9 @@ protected:
     /// Puts the needle one frame short of the end of its path, going at `speed`.
     static void nearTheEnd(float speed) {
         CutCandyManager& candy = game();
-        candy.idxPoint = std::ssize(candy.listPointMove) - 1;
-        candy.needleObMove->setPosition(candy.listPointMove.back() - Vec3(0.0001f, 0, 0));
-        candy.speedMove = speed;
+        candy.pointIndex = std::ssize(candy.pathPoints) - 1;
+        candy.movingNeedle->setPosition(candy.pathPoints.back() - Vec3(0.0001f, 0, 0));
+        candy.needleSpeed = speed;
     }
 };
 
@@ -56,7 +56,7 @@ TEST_F(CutCandyJourney, GivesASecondLessForEachCleanWinDownToThirty) {
     const std::pair<int, float> cases[] = {{0, 35}, {3, 32}, {5, 30}, {9, 30}};
     for (const auto& [wins, limit] : cases) {
         play(fmt::format("set coun_win_dif int {}; open cut_candy", wins));
-        EXPECT_EQ(game().timePlay, limit) << wins << " wins";
+        EXPECT_EQ(game().timeLeft, limit) << wins << " wins";
     }
 }
 
@@ -65,44 +65,44 @@ TEST_F(CutCandyJourney, ShowsWholeSecondsAndTenths) {
     openTheBox();
     play(fmt::format("press 0 {}; release 0", kThumb));
     // The play button is only for the start screen.
-    game().StartPlay();
-    EXPECT_EQ(game().stateGame, GameState::Cutting);
+    game().startPlay();
+    EXPECT_EQ(game().gameState, GameState::Cutting);
 
     const std::tuple<float, const char*, const char*> cases[] = {
         {12.34f, "12", "03"}, {7.05f, "07", "00"}, {0.99f, "00", "09"}};
     for (const auto& [left, seconds, tenths] : cases) {
-        game().timePlay = left + Time::delta();
+        game().timeLeft = left + Time::delta();
         simulation().step();
-        EXPECT_EQ(game().txtTimePlay1->text, seconds) << left;
-        EXPECT_EQ(game().txtTimePlay2->text, tenths) << left;
+        EXPECT_EQ(game().clockSeconds->text, seconds) << left;
+        EXPECT_EQ(game().clockTenths->text, tenths) << left;
     }
 }
 
 TEST_F(CutCandyJourney, ATapPushesTheNeedleOnceAndTheSlowDownWaitsATenth) {
     open();
     openTheBox();
-    const Vec3 start = game().needleObMove->position();
+    const Vec3 start = game().movingNeedle->position();
     play(fmt::format("press 0 {}; release 0; wait 0.05", kThumb));
-    EXPECT_FLOAT_EQ(game().speedMove, 0.2f);
+    EXPECT_FLOAT_EQ(game().needleSpeed, 0.2f);
     play("wait 0.1");
-    EXPECT_LT(game().speedMove, 0.2f);
+    EXPECT_LT(game().needleSpeed, 0.2f);
     // Below the first mark the needle stands still and lays no trail.
-    EXPECT_EQ(game().needleObMove->position(), start);
-    EXPECT_EQ(game().lentMove, 0);
+    EXPECT_EQ(game().movingNeedle->position(), start);
+    EXPECT_EQ(game().lengthCut, 0);
 }
 
 TEST_F(CutCandyJourney, HoldingOnWarnsAndThenBreaksTheCandy) {
     open();
     openTheBox();
     play(fmt::format("press 0 {}; wait 6.6", kThumb));
-    EXPECT_FALSE(game().UIWarning->isActive());
+    EXPECT_FALSE(game().tooFastWarning->isActive());
     play("wait 0.3");
-    EXPECT_TRUE(game().UIWarning->isActive());
-    EXPECT_EQ(game().stateGame, GameState::Cutting);
+    EXPECT_TRUE(game().tooFastWarning->isActive());
+    EXPECT_EQ(game().gameState, GameState::Cutting);
     EXPECT_THAT(texts(), Contains("TOO FAST!"));
     play("wait 0.4; release 0");
-    EXPECT_EQ(game().stateGame, GameState::Lost);
-    for (const auto& piece : game().currCandyCut->listBounds) EXPECT_FALSE(CutCandyManager::isWhole(*piece));
+    EXPECT_EQ(game().gameState, GameState::Lost);
+    for (const auto& piece : game().chosenCandy->outlinePieces) EXPECT_FALSE(CutCandyManager::isWhole(*piece));
 
     play("wait 3.5");
     EXPECT_THAT(reports(), ElementsAre("lose"));
@@ -112,7 +112,7 @@ TEST_F(CutCandyJourney, CracksWhatTheNeedlePassedButNeverTheLastPiece) {
     open();
     play("pilot 60");
     ASSERT_THAT(reports(), ElementsAre("win"));
-    const auto& pieces = game().currCandyCut->listBounds;
+    const auto& pieces = game().chosenCandy->outlinePieces;
     for (int i = 0; i + 1 < std::ssize(pieces); ++i) EXPECT_FALSE(CutCandyManager::isWhole(*pieces[i])) << i;
     EXPECT_TRUE(CutCandyManager::isWhole(*pieces.back()));
     EXPECT_EQ(setting("coun_win_dif").asInt(), 1);
@@ -127,7 +127,7 @@ TEST_F(CutCandyJourney, TurnsTheUmbrellaUpAndEveryOtherShapeDown) {
     open(4);
     for (const char* shape : {"Um", "Circle"}) {
         play("open cut_candy; pilot 60");
-        const Object& core = *game().currCandyCut->coreCandy;
+        const Object& core = *game().chosenCandy->stamp;
         ASSERT_EQ(core.name, shape);
         EXPECT_NEAR(core.up().z, core.name == "Um" ? 1 : -1, 0.01f) << shape;
         play("wait 4");
@@ -140,18 +140,18 @@ TEST_F(CutCandyJourney, ASecondChanceCallsOffTheLossUnderWay) {
     // Most of the way round, so that ten seconds from rest are enough for the rest.
     play("pilot 13");
     breakIt();
-    const float left = game().timePlay;
+    const float left = game().timeLeft;
     play("wait 1; tap keep_cutting; wait 3.6");
-    ASSERT_EQ(game().stateGame, GameState::Cutting);
-    EXPECT_EQ(game().speedMove, 0);
-    EXPECT_LE(game().timePlay, 10);
-    EXPECT_GT(game().timePlay, 9);
+    ASSERT_EQ(game().gameState, GameState::Cutting);
+    EXPECT_EQ(game().needleSpeed, 0);
+    EXPECT_LE(game().timeLeft, 10);
+    EXPECT_GT(game().timeLeft, 9);
     EXPECT_GT(left, 10);
 
     EXPECT_FALSE(game().lossOffer->isActive());
     EXPECT_NEAR(game().camera->object().forward().y, -1, 1e-4f);
     // The clock runs again at once, so the player is told how to pick the needle up, until they do.
-    const Object& holdHint = game().UITut->child(1);
+    const Object& holdHint = game().lessons->child(1);
     EXPECT_TRUE(holdHint.isActiveInTree());
     play(fmt::format("press 0 {}; wait 0.05; release 0", kThumb));
     EXPECT_FALSE(holdHint.isActiveInTree());
@@ -168,7 +168,7 @@ TEST_F(CutCandyJourney, WithNoAdvertisementTheBrokenCandyStaysLost) {
     openTheBox();
     breakIt();
     play("wait 0.5; tap start_over; tap keep_cutting; wait 4");
-    EXPECT_EQ(game().stateGame, GameState::Lost);
+    EXPECT_EQ(game().gameState, GameState::Lost);
     EXPECT_THAT(reports(), ElementsAre("lose"));
 }
 
@@ -178,10 +178,10 @@ TEST_F(CutCandyJourney, ARetryWithItsInterstitialSwitchedOffStartsAgainAtOnce) {
     openTheBox();
     breakIt();
     play("wait 0.5; tap start_over; wait 4");
-    EXPECT_EQ(game().stateGame, GameState::Start);
-    EXPECT_TRUE(game().UIMenu->isActive());
+    EXPECT_EQ(game().gameState, GameState::Start);
+    EXPECT_TRUE(game().startScreen->isActive());
     EXPECT_THAT(reports(), Not(Contains("lose")));
-    for (const auto& piece : game().currCandyCut->listBounds) EXPECT_TRUE(CutCandyManager::isWhole(*piece));
+    for (const auto& piece : game().chosenCandy->outlinePieces) EXPECT_TRUE(CutCandyManager::isWhole(*piece));
 }
 
 TEST_F(CutCandyJourney, EndsOnceWhenTheCutAndTheClockRunOutTogether) {
@@ -193,7 +193,7 @@ TEST_F(CutCandyJourney, EndsOnceWhenTheCutAndTheClockRunOutTogether) {
         openTheBox();
         play(fmt::format("press 0 {}; wait 0.5", kThumb));
         nearTheEnd(speed);
-        game().timePlay = 0.001f;
+        game().timeLeft = 0.001f;
         play("wait 6; release 0");
         EXPECT_THAT(reports(), ElementsAre(result)) << speed;
         forgetJournal();
@@ -207,9 +207,9 @@ TEST_F(CutCandyJourney, ASecondChanceAfterBreakingOnTheLastStepFinishesTheCut) {
     // The candy breaks in the frame in which the needle reaches the end, so the needle is left there.
     nearTheEnd(9);
     play("wait 0.1; release 0");
-    ASSERT_EQ(game().stateGame, GameState::Lost);
+    ASSERT_EQ(game().gameState, GameState::Lost);
     play("wait 1; tap keep_cutting; wait 3.6");
-    ASSERT_EQ(game().stateGame, GameState::Cutting);
+    ASSERT_EQ(game().gameState, GameState::Cutting);
     play("pilot 15");
     EXPECT_THAT(reports(), ElementsAre("win"));
 }
@@ -224,4 +224,4 @@ TEST_F(CutCandyJourney, TakesOnlyOneFingerAndGivesTheSecondBackWhenItGoes) {
 }
 
 }  // namespace
-}  // namespace funfair::CutCandy
+}  // namespace funfair::cut_candy

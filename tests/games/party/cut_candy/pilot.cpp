@@ -3,7 +3,7 @@
 #include "games/party/cut_candy/cut_candy_manager.h"
 #include "shell/game_host.h"
 
-namespace funfair::CutCandy {
+namespace funfair::cut_candy {
 namespace {
 
 using playtest::Hands;
@@ -18,11 +18,11 @@ public:
     static constexpr int kLevels = 4;
     static void storeLevel(int level) {
         playtest::storeShellLevel(14, level);
-        counWinDif.set(level - 1);
+        winsWithoutHelp.set(level - 1);
     }
 
     bool start(Hands& hands) override {
-        if (game().stateGame != GameState::Start) return true;
+        if (game().gameState != GameState::Start) return true;
         hands.tap("play");
         return false;
     }
@@ -35,21 +35,21 @@ private:
 
     static void cut(Hands& hands, bool isReckless) {
         const CutCandyManager& candy = game();
-        if (candy.stateGame == GameState::Choosing) return pick(hands);
-        if (candy.stateGame != GameState::Cutting || candy.stateSub == 0) return hands.letGo();
-        if (candy.stateSub == 1 || isReckless) return hands.hold(kThumb);
+        if (candy.gameState == GameState::Choosing) return pick(hands);
+        if (candy.gameState != GameState::Cutting || candy.stateStep == 0) return hands.letGo();
+        if (candy.stateStep == 1 || isReckless) return hands.hold(kThumb);
 
         const float fast = candy.speedAt(CutCandyManager::kWarningMark) - 0.75f;
         const float easy = fast - 0.6f;
-        if (hands.isDown() && candy.speedMove >= fast) hands.lift();
-        if (!hands.isDown() && candy.speedMove <= easy) hands.hold(kThumb);
+        if (hands.isDown() && candy.needleSpeed >= fast) hands.lift();
+        if (!hands.isDown() && candy.needleSpeed <= easy) hands.hold(kThumb);
     }
 
     /// Taps the box of the level's candy.
     static void pick(Hands& hands) {
         const CutCandyManager& candy = game();
         const int kind = (GameHost::instance->curGameLevel - 1) % kLevels;
-        const Object& box = candy.listCandy[kind]->box();
+        const Object& box = candy.candies[kind]->box();
         hands.tap(Vec2(candy.camera->worldToScreen(box.position() + Vec3(0, 0.25f, 0))));
     }
 };
@@ -57,4 +57,4 @@ private:
 const playtest::PilotRegistration<CutCandyPilot> kRegistration("cut_candy");
 
 }  // namespace
-}  // namespace funfair::CutCandy
+}  // namespace funfair::cut_candy

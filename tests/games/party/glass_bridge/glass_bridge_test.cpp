@@ -1,17 +1,16 @@
-#include "games/party/glass_bridge/glass_bridge.h"
-
 #include <fstream>
 
 #include "engine/render/image.h"
 #include "engine/render/mesh_renderer.h"
-#include "games/party/glass_bridge/bot_controller.h"
+#include "games/party/glass_bridge/bots.h"
+#include "games/party/glass_bridge/game_manager.h"
 #include "games/party/glass_bridge/next_pair_sign.h"
-#include "games/party/glass_bridge/ui_controler.h"
+#include "games/party/glass_bridge/screens.h"
 #include "journey_support/journey.h"
 #include "kit/figures/figure.h"
 #include "shell/shell.h"
 
-namespace funfair::Bridge {
+namespace funfair::glass_bridge {
 namespace {
 
 using testing::ElementsAre;
@@ -21,10 +20,10 @@ constexpr int kGameId = 4;
 
 class GlassBridgeJourney : public Journey {
 protected:
-    static GlassBridge& game() { return *GlassBridge::instance; }
-    static PlayerManager& player() { return *PlayerManager::instance; }
-    static SetUpBridge& bridge() { return *SetUpBridge::instance; }
-    static UiControler& clock() { return *UiControler::instance; }
+    static GameManager& game() { return *GameManager::instance; }
+    static Player& player() { return *Player::instance; }
+    static Bridge& bridge() { return *Bridge::instance; }
+    static Screens& clock() { return *Screens::instance; }
 
     /// Opens a level holding a skill, or none, and starts play.
     void open(int level = 1, int skill = 0) {
@@ -37,11 +36,11 @@ protected:
     /// Starts, and waits until a held skill's button has slid from the middle of the screen to its edge.
     void startPlaying() {
         play("start; wait 1.6");
-        ASSERT_TRUE(player().OnPlay);
+        ASSERT_TRUE(player().isPlaying);
     }
 
     void tapAt(const Object& target) {
-        const Vec3 at = game().mainCam->worldToScreen(target.position() + Vec3(0, -0.02f, 0.2f));
+        const Vec3 at = game().camera->worldToScreen(target.position() + Vec3(0, -0.02f, 0.2f));
         play(fmt::format("tap {} {}", at.x, at.y));
     }
 
@@ -52,15 +51,15 @@ protected:
     }
 
     void crossToTheLastPair() {
-        for (const auto& safe : bridge().Glasses) jumpTo(safe->object());
+        for (const auto& safe : bridge().safePanels) jumpTo(safe->object());
     }
 
     std::vector<std::string> reports() { return Journey::reports(kGameId); }
 
     /// The share of the top of each panel of the next pair that the player's figure hides: drawn with and without it.
     std::pair<float, float> hiddenOfTheNextPair() {
-        const Camera& eye = *GlassBridge::instance->mainCam;
-        const PlayerManager& me = *PlayerManager::instance;
+        const Camera& eye = *GameManager::instance->camera;
+        const Player& me = *Player::instance;
         MeshRenderer& figure = me.object().getInChildren<kit::Figure>()->renderer();
         // Its shadow on the glass hides nothing.
         const bool shadow = figure.castsShadow;
@@ -92,20 +91,20 @@ protected:
             }
             return covered / float(kSteps * kSteps);
         };
-        const SetUpBridge& bridge = *SetUpBridge::instance;
-        const int next = me.JumpCount;
-        return {hidden(bridge.Glasses[next]->object()), hidden(bridge.GlassesBreak[next]->object())};
+        const Bridge& bridge = *Bridge::instance;
+        const int next = me.jumpCount;
+        return {hidden(bridge.safePanels[next]->object()), hidden(bridge.breakingPanels[next]->object())};
     }
 };
 
 TEST_F(GlassBridgeJourney, ThePlayerHidesLittleOfTheNextPairFromTheStartAndFromEveryPanel) {
     open(3);
     startPlaying();
-    for (int pair = 0; pair < SetUpBridge::glassCount(); ++pair) {
+    for (int pair = 0; pair < Bridge::pairCount(); ++pair) {
         const auto [safe, other] = hiddenOfTheNextPair();
         EXPECT_LE(safe, 0.2f) << "before pair " << pair;
         EXPECT_LE(other, 0.2f) << "before pair " << pair;
-        jumpTo(bridge().Glasses[pair]->object());
+        jumpTo(bridge().safePanels[pair]->object());
         play("wait 0.5");
     }
 }
@@ -116,7 +115,7 @@ TEST_F(GlassBridgeJourney, HasFiveSixAndSevenPairsThenADrawnNumber) {
                                                {6, 5, 8}, {9, 5, 9}, {0, 5, 9}};
     for (const auto& [level, fewest, most] : cases) {
         std::set<int> drawn;
-        for (int draw = 0; draw < 200; ++draw) drawn.insert(SetUpBridge::pairsForLevel(level));
+        for (int draw = 0; draw < 200; ++draw) drawn.insert(Bridge::pairsForLevel(level));
         EXPECT_EQ(*drawn.begin(), fewest) << "level " << level;
         EXPECT_EQ(*drawn.rbegin(), most) << "level " << level;
     }
@@ -124,8 +123,8 @@ TEST_F(GlassBridgeJourney, HasFiveSixAndSevenPairsThenADrawnNumber) {
 
 TEST_F(GlassBridgeJourney, NumbersEachPairOnceFromOne) {
     open(2);
-    const auto& left = bridge().Bridge1->listGlass;
-    const auto& right = bridge().Bridge2->listGlass;
+    const auto& left = bridge().leftRow->panels;
+    const auto& right = bridge().rightRow->panels;
     ASSERT_EQ(std::ssize(right), 6);
     for (int pair = 0; pair < 6; ++pair) {
         EXPECT_EQ(right[pair]->rowNumber->text, std::to_string(pair + 1));
@@ -136,39 +135,39 @@ TEST_F(GlassBridgeJourney, NumbersEachPairOnceFromOne) {
 
 TEST_F(GlassBridgeJourney, GivesTenSecondsForEachPairAndOneSafePanelInEach) {
     open(2);
-    const int pairs = std::ssize(bridge().Glasses);
+    const int pairs = std::ssize(bridge().safePanels);
     EXPECT_EQ(pairs, 6);
-    EXPECT_EQ(SetUpBridge::glassCount(), pairs);
+    EXPECT_EQ(Bridge::pairCount(), pairs);
     EXPECT_EQ(clock().timePlay, 60);
-    EXPECT_FLOAT_EQ(clock().TimeBreak, 1.2f);
+    EXPECT_FLOAT_EQ(clock().breakSeconds, 1.2f);
     for (int i = 0; i < pairs; ++i) {
-        EXPECT_EQ(bridge().Glasses[i]->status, GlassStatus::Safe);
-        EXPECT_EQ(bridge().GlassesBreak[i]->status, GlassStatus::Breaks);
-        EXPECT_EQ(bridge().Glasses[i]->id, i);
-        EXPECT_NE(bridge().Glasses[i]->object().position().x, bridge().GlassesBreak[i]->object().position().x);
+        EXPECT_EQ(bridge().safePanels[i]->status, PanelStatus::Safe);
+        EXPECT_EQ(bridge().breakingPanels[i]->status, PanelStatus::Breaks);
+        EXPECT_EQ(bridge().safePanels[i]->id, i);
+        EXPECT_NE(bridge().safePanels[i]->object().position().x, bridge().breakingPanels[i]->object().position().x);
     }
 }
 
 TEST_F(GlassBridgeJourney, JumpsOnlyToTheNextPairAndToThePlatformAfterTheLast) {
     open();
     startPlaying();
-    tapAt(bridge().Glasses[1]->object());
+    tapAt(bridge().safePanels[1]->object());
     play("wait 0.5");
     EXPECT_FALSE(player().isJumping) << "two pairs ahead";
-    tapAt(*bridge().EndGame->find("win"));
+    tapAt(*bridge().endPlatform->find("win"));
     play("wait 0.5");
     EXPECT_FALSE(player().isJumping) << "the platform before the last pair";
 
     crossToTheLastPair();
-    EXPECT_EQ(player().JumpCount, 5);
+    EXPECT_EQ(player().jumpCount, 5);
     EXPECT_FALSE(player().isFail);
-    jumpTo(*bridge().EndGame->find("win"));
+    jumpTo(*bridge().endPlatform->find("win"));
     EXPECT_TRUE(player().isWin);
     play("wait 3");
     EXPECT_THAT(reports(), ElementsAre("win"));
     // The bridge fell apart behind the player, a pair at a time.
     play("wait 2");
-    for (const auto& glass : bridge().Glasses) EXPECT_FALSE(glass->object().get<Collider>()->isEnabled());
+    for (const auto& glass : bridge().safePanels) EXPECT_FALSE(glass->object().get<Collider>()->isEnabled());
 }
 
 TEST_F(GlassBridgeJourney, SignsTheNextPairOnlyWhileATapThereWouldBeTaken) {
@@ -180,34 +179,34 @@ TEST_F(GlassBridgeJourney, SignsTheNextPairOnlyWhileATapThereWouldBeTaken) {
         return std::pair{sign.left->isActive() ? sign.left->position() : Vec3(-99),
                          sign.right->isActive() ? sign.right->position() : Vec3(-99)};
     };
-    EXPECT_EQ(signedPanels(), std::pair(bridge().Bridge1->listGlass[0]->object().position(),
-                                        bridge().Bridge2->listGlass[0]->object().position()));
-    tapAt(bridge().Glasses[0]->object());
+    EXPECT_EQ(signedPanels(), std::pair(bridge().leftRow->panels[0]->object().position(),
+                                        bridge().rightRow->panels[0]->object().position()));
+    tapAt(bridge().safePanels[0]->object());
     play("wait 0.5");
     ASSERT_TRUE(player().isJumping);
     EXPECT_FALSE(sign.left->isActive() || sign.right->isActive()) << "a tap in the air is not taken";
     play("wait 1.3");
-    EXPECT_EQ(signedPanels().first, bridge().Bridge1->listGlass[1]->object().position()) << "back on landing";
-    for (int pair = 1; pair < 5; ++pair) jumpTo(bridge().Glasses[pair]->object());
-    EXPECT_EQ(signedPanels(), std::pair(bridge().ColliderEnd->object().position(), Vec3(-99))) << "the platform";
+    EXPECT_EQ(signedPanels().first, bridge().leftRow->panels[1]->object().position()) << "back on landing";
+    for (int pair = 1; pair < 5; ++pair) jumpTo(bridge().safePanels[pair]->object());
+    EXPECT_EQ(signedPanels(), std::pair(bridge().endLanding->object().position(), Vec3(-99))) << "the platform";
 }
 
 TEST_F(GlassBridgeJourney, AJumperHoldsThePanelItStandsOnAndFreesItOnTheNextJump) {
     open();
     startPlaying();
-    jumpTo(bridge().Glasses[0]->object());
-    EXPECT_TRUE(bridge().Glasses[0]->isBlock);
-    EXPECT_EQ(player().object().localPosition(), bridge().Glasses[0]->object().position()) << "landed exactly";
-    jumpTo(bridge().Glasses[1]->object());
-    EXPECT_TRUE(bridge().Glasses[1]->isBlock);
-    EXPECT_FALSE(bridge().Glasses[0]->isBlock) << "the panel left behind is free for a bot";
+    jumpTo(bridge().safePanels[0]->object());
+    EXPECT_TRUE(bridge().safePanels[0]->isOccupied);
+    EXPECT_EQ(player().object().localPosition(), bridge().safePanels[0]->object().position()) << "landed exactly";
+    jumpTo(bridge().safePanels[1]->object());
+    EXPECT_TRUE(bridge().safePanels[1]->isOccupied);
+    EXPECT_FALSE(bridge().safePanels[0]->isOccupied) << "the panel left behind is free for a bot";
 }
 
 TEST_F(GlassBridgeJourney, FallsThroughABreakingPanelAndLosesOnce) {
     open();
     startPlaying();
-    jumpTo(bridge().GlassesBreak[0]->object());
-    EXPECT_EQ(bridge().GlassesBreak[0]->status, GlassStatus::Broken);
+    jumpTo(bridge().breakingPanels[0]->object());
+    EXPECT_EQ(bridge().breakingPanels[0]->status, PanelStatus::Broken);
     EXPECT_TRUE(player().isFail);
     play("wait 4");
     EXPECT_THAT(reports(), ElementsAre("lose"));
@@ -233,14 +232,14 @@ TEST_F(GlassBridgeJourney, ThePortalWinsWithoutTheBridgeAndStopsTheClock) {
     EXPECT_TRUE(player().isWin);
     EXPECT_THAT(reports(), ElementsAre("win"));
     EXPECT_GT(clock().timePlay, 0);
-    for (const auto& glass : bridge().Glasses) EXPECT_TRUE(glass->object().get<Collider>()->isEnabled());
+    for (const auto& glass : bridge().safePanels) EXPECT_TRUE(glass->object().get<Collider>()->isEnabled());
 }
 
 TEST_F(GlassBridgeJourney, RefusesASkillOnceTheLevelIsWonOrOutOfTime) {
     const std::function<void()> ends[] = {
         [this] {
             crossToTheLastPair();
-            jumpTo(*bridge().EndGame->find("win"));
+            jumpTo(*bridge().endPlatform->find("win"));
         },
         [this] {
             clock().timePlay = 0.05f;
@@ -255,7 +254,7 @@ TEST_F(GlassBridgeJourney, RefusesASkillOnceTheLevelIsWonOrOutOfTime) {
         ASSERT_EQ(game().booster->skill.id, kPortal);
         end();
         ASSERT_EQ(game().booster->skill.id, kPortal) << "held until the end";
-        game().UseSkill();
+        game().useSkill();
         EXPECT_EQ(game().booster->skill.id, kPortal) << "the skill stays held";
         play("wait 6");
         ShellUi::instance->backToMenu();
@@ -268,13 +267,13 @@ TEST_F(GlassBridgeJourney, TakesTheRevealOnTheStartScreenButKeepsThePortalForPla
     open(1, kReveal);
     play("tap skill; wait 1");
     EXPECT_EQ(game().booster->skill.id, 0) << "spent";
-    for (const auto& safe : bridge().Glasses) EXPECT_EQ(safe->ThisGlass->tint, safe->ColorFlicker);
+    for (const auto& safe : bridge().safePanels) EXPECT_EQ(safe->pane->tint, safe->flashColour);
 
     game().booster->skill = {.label = "PORTAL", .id = kPortal};
-    game().UseSkill();
+    game().useSkill();
     EXPECT_EQ(game().booster->skill.id, kPortal) << "held until play";
     startPlaying();
-    game().UseSkill();
+    game().useSkill();
     EXPECT_EQ(game().booster->skill.id, 0);
     play("wait 6");
     EXPECT_THAT(reports(), ElementsAre("win"));
@@ -284,28 +283,28 @@ TEST_F(GlassBridgeJourney, ShowsTheWholePathGreenOnceItHasFlashedPairByPair) {
     open(1);
     play("start");
     // The flash begins half a second after the start; the last pair's own flash ends as the whole path lights.
-    const float path = 0.5f + bridge().timeFlicker * static_cast<float>(std::ssize(bridge().Glasses));
-    play(fmt::format("wait {}", path + bridge().timeSeeAll / 2));
-    for (const auto& safe : bridge().Glasses) EXPECT_EQ(safe->ThisGlass->tint, safe->ColorFlicker) << safe->id;
-    play(fmt::format("wait {}", bridge().timeSeeAll));
-    for (const auto& safe : bridge().Glasses) EXPECT_EQ(safe->ThisGlass->tint, safe->ColorBase) << safe->id;
+    const float path = 0.5f + bridge().flashSeconds * static_cast<float>(std::ssize(bridge().safePanels));
+    play(fmt::format("wait {}", path + bridge().wholePathSeconds / 2));
+    for (const auto& safe : bridge().safePanels) EXPECT_EQ(safe->pane->tint, safe->flashColour) << safe->id;
+    play(fmt::format("wait {}", bridge().wholePathSeconds));
+    for (const auto& safe : bridge().safePanels) EXPECT_EQ(safe->pane->tint, safe->baseColour) << safe->id;
 }
 
 TEST_F(GlassBridgeJourney, TheRevealLeavesEverySafePanelGreenAndTheDroneBreaksOneRow) {
     open(1, kReveal);
     startPlaying();
     play("tap skill; wait 3");
-    for (const auto& safe : bridge().Glasses) EXPECT_EQ(safe->ThisGlass->tint, safe->ColorFlicker);
+    for (const auto& safe : bridge().safePanels) EXPECT_EQ(safe->pane->tint, safe->flashColour);
 
     game().booster->skill = {.label = "DRONE", .id = kDrone};
-    game().UseSkill();
+    game().useSkill();
     play("wait 8");
-    const SpawnGlass& row = *game().myDrone->listGlass.front()->object().parent()->get<SpawnGlass>();
-    for (const auto& glass : row.listGlass) {
-        EXPECT_EQ(glass->object().get<Collider>()->isEnabled(), glass->status == GlassStatus::Safe);
+    const PanelRow& row = *game().myDrone->panels.front()->object().parent()->get<PanelRow>();
+    for (const auto& glass : row.panels) {
+        EXPECT_EQ(glass->object().get<Collider>()->isEnabled(), glass->status == PanelStatus::Safe);
     }
     EXPECT_THAT(reports(), IsEmpty());
 }
 
 }  // namespace
-}  // namespace funfair::Bridge
+}  // namespace funfair::glass_bridge

@@ -1,9 +1,9 @@
 #include "playtest/pilot.h"
 
-#include "games/party/glass_bridge/glass_bridge.h"
-#include "games/party/glass_bridge/ui_controler.h"
+#include "games/party/glass_bridge/game_manager.h"
+#include "games/party/glass_bridge/screens.h"
 
-namespace funfair::Bridge {
+namespace funfair::glass_bridge {
 namespace {
 
 using playtest::Hands;
@@ -18,8 +18,8 @@ public:
     static void storeLevel(int level) { playtest::storeShellLevel(kGameId, level); }
 
     bool start(Hands& hands) override {
-        const GlassBridge& game = *GlassBridge::instance;
-        if (!game.UIMenu->isActive()) return true;
+        const GameManager& game = *GameManager::instance;
+        if (!game.startScreen->isActive()) return true;
         hands.tap(game.booster->isWheelOpen() ? "close" : "play");
         return false;
     }
@@ -30,21 +30,21 @@ public:
 
 private:
     static void jump(Hands& hands, bool isSafe) {
-        const GlassBridge& game = *GlassBridge::instance;
-        const PlayerManager& player = *game.player;
-        if (!player.OnPlay || player.isJumping || player.isFail || player.isWin) return;
-        const SetUpBridge& bridge = *game.setUpBridge;
-        const int next = player.JumpCount;
-        if (next > std::ssize(bridge.Glasses)) return;
-        const Object& target = next == std::ssize(bridge.Glasses) ? bridge.ColliderEnd->object()
-                               : isSafe                           ? bridge.Glasses[next]->object()
-                                                                  : bridge.GlassesBreak[next]->object();
+        const GameManager& game = *GameManager::instance;
+        const Player& player = *game.player;
+        if (!player.isPlaying || player.isJumping || player.isFail || player.isWin) return;
+        const Bridge& bridge = *game.bridge;
+        const int next = player.jumpCount;
+        if (next > std::ssize(bridge.safePanels)) return;
+        const Object& target = next == std::ssize(bridge.safePanels) ? bridge.endLanding->object()
+                               : isSafe                              ? bridge.safePanels[next]->object()
+                                                                     : bridge.breakingPanels[next]->object();
         // A little into the panel from its near edge, where it shows best from behind the player.
-        hands.tap(Vec2(game.mainCam->worldToScreen(target.position() + Vec3(0, -0.02f, 0.2f))));
+        hands.tap(Vec2(game.camera->worldToScreen(target.position() + Vec3(0, -0.02f, 0.2f))));
     }
 };
 
 const playtest::PilotRegistration<GlassBridgePilot> kRegistration("glass_bridge");
 
 }  // namespace
-}  // namespace funfair::Bridge
+}  // namespace funfair::glass_bridge

@@ -1,11 +1,12 @@
 #include "foundation/settings/game_resources.h"
-#include "games/party/hand_game/check_hand.h"
+#include "games/party/hand_game/hand_dial.h"
 #include "games/party/hand_game/hand_game_controller.h"
+#include "games/party/hand_game/hand_game_screens.h"
 #include "games/party/hand_game/keys.h"
-#include "games/party/hand_game/ui_hand_game.h"
 #include "journey_support/journey.h"
+#include "shell/level/level_life.h"
 
-namespace funfair::HandGame {
+namespace funfair::hand_game {
 namespace {
 
 using testing::Contains;
@@ -16,26 +17,29 @@ using testing::Not;
 constexpr int kGameId = 9;
 
 TEST(HandGameRules, SectorsSplitAtThirtyTwoDegreesAndHoldBeyondTheTurningPoints) {
-    EXPECT_EQ(BaseCheckHand::sectorAt(32), TypeHand::Rock);
-    EXPECT_EQ(BaseCheckHand::sectorAt(32.5f), TypeHand::Scissors);
-    EXPECT_EQ(BaseCheckHand::sectorAt(-32), TypeHand::Rock);
-    EXPECT_EQ(BaseCheckHand::sectorAt(-33), TypeHand::Paper);
-    EXPECT_EQ(BaseCheckHand::sectorAt(76), std::nullopt);
-    EXPECT_EQ(BaseCheckHand::sectorAt(-80), std::nullopt);
+    EXPECT_EQ(HandDial::sectorAt(32), Hand::Rock);
+    EXPECT_EQ(HandDial::sectorAt(32.5f), Hand::Scissors);
+    EXPECT_EQ(HandDial::sectorAt(-32), Hand::Rock);
+    EXPECT_EQ(HandDial::sectorAt(-33), Hand::Paper);
+    EXPECT_EQ(HandDial::sectorAt(76), std::nullopt);
+    EXPECT_EQ(HandDial::sectorAt(-80), std::nullopt);
 }
 
 TEST(HandGameRules, RockBeatsScissorsBeatsPaperBeatsRock) {
-    using enum TypeHand;
-    EXPECT_EQ(HandGameController::compare(Rock, Scissors), UIHandGameController::kWin);
-    EXPECT_EQ(HandGameController::compare(Scissors, Paper), UIHandGameController::kWin);
-    EXPECT_EQ(HandGameController::compare(Paper, Rock), UIHandGameController::kWin);
-    EXPECT_EQ(HandGameController::compare(Scissors, Rock), UIHandGameController::kLoss);
-    EXPECT_EQ(HandGameController::compare(Paper, Paper), UIHandGameController::kDraw);
+    using enum Hand;
+    EXPECT_EQ(HandGameController::compare(Rock, Scissors), HandGameScreens::kWin);
+    EXPECT_EQ(HandGameController::compare(Scissors, Paper), HandGameScreens::kWin);
+    EXPECT_EQ(HandGameController::compare(Paper, Rock), HandGameScreens::kWin);
+    EXPECT_EQ(HandGameController::compare(Scissors, Rock), HandGameScreens::kLoss);
+    EXPECT_EQ(HandGameController::compare(Paper, Paper), HandGameScreens::kDraw);
 }
 
 TEST(HandGameRules, TheClockShowsMinutesSecondsAndThousandths) {
-    EXPECT_EQ(UIHandGameController::DisplayTime(119.5f), "01:59:500");
-    EXPECT_EQ(UIHandGameController::DisplayTime(-3), "00:00:000");
+    EXPECT_EQ(HandGameScreens::displayTime(119.5f), "01:59:500");
+    EXPECT_EQ(HandGameScreens::displayTime(-3), "00:00:000");
+    // A fraction that rounds up to a whole second carries into the seconds, and on into the minutes.
+    EXPECT_EQ(HandGameScreens::displayTime(117.9996f), "01:58:000");
+    EXPECT_EQ(HandGameScreens::displayTime(59.9999f), "01:00:000");
 }
 
 class HandGameTest : public Journey {
@@ -46,9 +50,9 @@ protected:
                         "open hand_game; wait 0.5",
                         wins, more));
     }
-    static UIHandGameController& screens() { return *UIHandGameController::instance; }
-    static CheckHandPlayer& player() { return *screens().handCheckPlayer; }
-    static CheckHandBot& bot() { return *screens().handCheckBot; }
+    static HandGameScreens& screens() { return *HandGameScreens::instance; }
+    static PlayerDial& player() { return *screens().playerDial; }
+    static BotDial& bot() { return *screens().botDial; }
     /// Past the start screen, and on to the player's turn.
     void toPlayersTurn() { play("start; wait 4.2"); }
 };
@@ -56,17 +60,17 @@ protected:
 TEST_F(HandGameTest, TheSpeedFollowsTheWinsAndEachDrawAddsFifty) {
     open(0);
     toPlayersTurn();
-    EXPECT_EQ(bot().m_Speed, 150);
+    EXPECT_EQ(bot().sweepSpeed, 150);
     EXPECT_TRUE(player().object().isActive());
     // A draw, then another: each turn after one is faster, and the clock waits while the draw is shown.
     for (const float speed : {200.0f, 250.0f}) {
-        player().typeHand = bot().typeHand;
-        player().StopArowCheckHand();
+        player().chosen = bot().chosen;
+        player().stopPointer();
         play("wait 2.2");
         EXPECT_FALSE(screens().timerIsRunning);
         const float clock = screens().timeRemaining;
         play("wait 2.5");
-        EXPECT_EQ(player().m_Speed, speed);
+        EXPECT_EQ(player().sweepSpeed, speed);
         EXPECT_TRUE(screens().timerIsRunning);
         EXPECT_NEAR(screens().timeRemaining, clock, 0.5f) << "a draw of 2.5 s costs the clock little";
         play("wait 4");
@@ -77,17 +81,17 @@ TEST_F(HandGameTest, TheSpeedFollowsTheWinsAndEachDrawAddsFifty) {
 TEST_F(HandGameTest, WinsBeyondSixPlayAsTheHardest) {
     open(9);
     toPlayersTurn();
-    EXPECT_EQ(player().m_Speed, 450);
+    EXPECT_EQ(player().sweepSpeed, 450);
 }
 
 TEST_F(HandGameTest, PressingStopAgainBeforeTheResultReportsOnce) {
     open(0);
     toPlayersTurn();
-    bot().typeHand = TypeHand::Rock;
-    player().StopArowCheckHand();
+    bot().chosen = Hand::Rock;
+    player().stopPointer();
     play("wait 1");
-    player().StopArowCheckHand();
-    player().typeHand = TypeHand::Paper;
+    player().stopPointer();
+    player().chosen = Hand::Paper;
     play("wait 8");
     EXPECT_THAT(reports(kGameId), ElementsAre("win"));
 }
@@ -97,7 +101,7 @@ TEST_F(HandGameTest, TheStopButtonGoesWithItsPressAndComesBackForTheNextTurn) {
     toPlayersTurn();
     ASSERT_THAT(controls(), Contains("stop"));
     play("tap stop; wait 0.1");
-    player().typeHand = bot().typeHand;
+    player().chosen = bot().chosen;
     EXPECT_THAT(controls(), Not(Contains("stop")));
     EXPECT_THAT(texts(), Not(Contains(HasSubstr("STOP ON"))));
     // A draw: the bot plays again, and then the player.
@@ -110,18 +114,18 @@ TEST_F(HandGameTest, TheStopButtonGoesWithItsPressAndComesBackForTheNextTurn) {
 TEST_F(HandGameTest, TheClockRunningOutInTheBotsTurnLosesOnceAndNoPlayerTurnFollows) {
     open(0, "set TimeDownCheck float 1;");
     play("start; wait 1.5");
-    EXPECT_TRUE(screens().isDecided);
+    EXPECT_TRUE(LevelLife::instance->isDecided());
     play("wait 6");
-    EXPECT_FALSE(player().object().isActive() && screens().m_PanelInGame->isActive());
+    EXPECT_FALSE(player().object().isActive() && screens().inPlay->isActive());
     EXPECT_THAT(reports(kGameId), ElementsAre("lose"));
 }
 
 TEST_F(HandGameTest, TheClockRunningOutWhileTheHandsAreComparedGivesOneResult) {
     open(0, "set TimeDownCheck float 5;");
     toPlayersTurn();
-    bot().typeHand = TypeHand::Rock;
-    player().typeHand = TypeHand::Paper;
-    player().StopArowCheckHand();
+    bot().chosen = Hand::Rock;
+    player().chosen = Hand::Paper;
+    player().stopPointer();
     play("wait 8");
     EXPECT_THAT(reports(kGameId), ElementsAre("lose")) << "the clock ran out first, and the late win is dropped";
 }
@@ -130,9 +134,9 @@ TEST_F(HandGameTest, AWinPaysOneToFiveMillionGoldAndCountsTowardsTheNextLevel) {
     open(2);
     const int before = GameResources::getResource(ResourceType::Gold);
     toPlayersTurn();
-    bot().typeHand = TypeHand::Scissors;
-    player().typeHand = TypeHand::Rock;
-    player().StopArowCheckHand();
+    bot().chosen = Hand::Scissors;
+    player().chosen = Hand::Rock;
+    player().stopPointer();
     play("wait 2.2");
     const int paid = GameResources::getResource(ResourceType::Gold) - before;
     EXPECT_GE(paid, 1000000);
@@ -143,4 +147,4 @@ TEST_F(HandGameTest, AWinPaysOneToFiveMillionGoldAndCountsTowardsTheNextLevel) {
 }
 
 }  // namespace
-}  // namespace funfair::HandGame
+}  // namespace funfair::hand_game

@@ -1,9 +1,9 @@
 #include "playtest/pilot.h"
 
+#include "games/party/hand_game/hand_game_screens.h"
 #include "games/party/hand_game/keys.h"
-#include "games/party/hand_game/ui_hand_game.h"
 
-namespace funfair::HandGame {
+namespace funfair::hand_game {
 namespace {
 
 using playtest::Hands;
@@ -22,7 +22,7 @@ public:
     }
 
     bool start(Hands& hands) override {
-        if (!screens().m_PanelMenuGame->isActive()) return true;
+        if (!screens().startScreen->isActive()) return true;
         hands.tap("play");
         return false;
     }
@@ -32,24 +32,24 @@ public:
     void lose(Hands& hands) override { stopOn(hands, false); }
 
 private:
-    static UIHandGameController& screens() { return *UIHandGameController::instance; }
+    static HandGameScreens& screens() { return *HandGameScreens::instance; }
 
-    static TypeHand wanted(TypeHand bot, bool toWin) {
+    static Hand wanted(Hand bot, bool toWin) {
         switch (bot) {
-            case TypeHand::Rock: return toWin ? TypeHand::Paper : TypeHand::Scissors;
-            case TypeHand::Paper: return toWin ? TypeHand::Scissors : TypeHand::Rock;
-            case TypeHand::Scissors: return toWin ? TypeHand::Rock : TypeHand::Paper;
+            case Hand::Rock: return toWin ? Hand::Paper : Hand::Scissors;
+            case Hand::Paper: return toWin ? Hand::Scissors : Hand::Rock;
+            case Hand::Scissors: return toWin ? Hand::Rock : Hand::Paper;
         }
-        return TypeHand::Rock;
+        return Hand::Rock;
     }
 
     static void stopOn(Hands& hands, bool toWin) {
-        const UIHandGameController& ui = screens();
-        const CheckHandPlayer& player = *ui.handCheckPlayer;
-        if (ui.hasResult || !ui.m_PanelInGame->isActive() || !player.object().isActive() || player.m_IsStop) return;
-        const TypeHand target = wanted(ui.handCheckBot->typeHand, toWin);
-        const float ahead = player.m_CurrentPoin + (player.m_IsMoveRight ? 1 : -1) * player.m_Speed * kTapLag;
-        if (BaseCheckHand::sectorAt(player.m_CurrentPoin) == target && BaseCheckHand::sectorAt(ahead) == target) {
+        const HandGameScreens& ui = screens();
+        const PlayerDial& player = *ui.playerDial;
+        if (ui.hasResult || !ui.inPlay->isActive() || !player.object().isActive() || player.isStopped) return;
+        const Hand target = wanted(ui.botDial->chosen, toWin);
+        const float ahead = player.pointerAngle + (player.isSweepingRight ? 1 : -1) * player.sweepSpeed * kTapLag;
+        if (HandDial::sectorAt(player.pointerAngle) == target && HandDial::sectorAt(ahead) == target) {
             hands.tap("stop");
         }
     }
@@ -58,4 +58,4 @@ private:
 const playtest::PilotRegistration<HandGamePilot> kRegistration("hand_game");
 
 }  // namespace
-}  // namespace funfair::HandGame
+}  // namespace funfair::hand_game

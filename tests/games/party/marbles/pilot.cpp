@@ -3,13 +3,14 @@
 #include "engine/core/time.h"
 #include "engine/physics/physics.h"
 #include "games/party/marbles/ball_pit.h"
-#include "games/party/marbles/camera_throw_marbles.h"
 #include "games/party/marbles/drag_marble.h"
 #include "games/party/marbles/keys.h"
-#include "games/party/marbles/throw_marbles_controller.h"
-#include "games/party/marbles/ui_throw_marbles.h"
+#include "games/party/marbles/marbles_camera.h"
+#include "games/party/marbles/marbles_controller.h"
+#include "games/party/marbles/marbles_screens.h"
+#include "shell/level/level_life.h"
 
-namespace funfair::Marbles {
+namespace funfair::marbles {
 namespace {
 
 using playtest::Hands;
@@ -89,12 +90,12 @@ public:
     static constexpr int kLevels = 2;
     static void storeLevel(int level) {
         playtest::storeShellLevel(3, level);
-        countDiffThrowMarblesGame.set(std::clamp(level, 1, kLevels) - 1);
+        hasWonOnce.set(std::clamp(level, 1, kLevels) - 1);
     }
 
     bool start(Hands& hands) override {
-        const auto& screens = *ThrowMarblesController::instance->uIThrowMarblesController;
-        if (!screens.m_PanelMenuGame->isActive()) return true;
+        const auto& screens = *MarblesController::instance->screens;
+        if (!screens.startScreen->isActive()) return true;
         hands.tap(Vec2(540, 900));
         return false;
     }
@@ -105,22 +106,23 @@ public:
 
 private:
     void throwEach(Hands& hands, bool toWin) {
-        const ThrowMarblesController& game = *ThrowMarblesController::instance;
+        const MarblesController& game = *MarblesController::instance;
         if (stroke_ > 0) return swipeOn(hands);
         const Ref<Object> marble = game.marbleInHand();
-        if (game.isDecided || !marble || marble->get<DragMarble>()->m_rigidbody->isKinematic() || hands.isDown()) {
+        if (LevelLife::instance->isDecided() || !marble || marble->get<DragMarble>()->marbleBody->isKinematic() ||
+            hands.isDown()) {
             steady_ = 0;
             return;
         }
         if (++steady_ < kSteadyFrames) return;
         steady_ = 0;
-        const Quat camera = CameraThrowMarbles::instance->CameraHandle->object().rotation();
+        const Quat camera = MarblesCamera::instance->eye->object().rotation();
         Swipe swipe{kWildSwipe, 0};
         if (toWin) {
             const Vec3 pit = BallPit::instance->object().position();
             const Vec3 from = marble->position();
             const Vec3 along = maths::normalised(Vec3(pit.x - from.x, 0, pit.z - from.z));
-            const int index = std::clamp(game.indexMarble, 0, static_cast<int>(kAimAlong.size()) - 1);
+            const int index = std::clamp(game.marbleIndex, 0, static_cast<int>(kAimAlong.size()) - 1);
             swipe = aimAt(from, pit + along * kAimAlong[index], camera);
         }
         const Vec2 back = wayBack(swipe.lean) * swipe.length;
@@ -150,4 +152,4 @@ private:
 const playtest::PilotRegistration<MarblesPilot> kRegistration("marbles");
 
 }  // namespace
-}  // namespace funfair::Marbles
+}  // namespace funfair::marbles

@@ -1,10 +1,10 @@
 #include "engine/render/camera.h"
+#include "games/party/memory_cards/game_manager.h"
 #include "games/party/memory_cards/keys.h"
-#include "games/party/memory_cards/memory_card.h"
 #include "journey_support/journey.h"
 #include "shell/shell.h"
 
-namespace funfair::MC {
+namespace funfair::memory_cards {
 namespace {
 
 using testing::ElementsAre;
@@ -13,7 +13,7 @@ constexpr int kGameId = 7;
 
 class MemoryCardsJourney : public Journey {
 protected:
-    static MemoryCard& game() { return *MemoryCard::instance; }
+    static GameManager& game() { return *GameManager::instance; }
 
     void open(int rows) {
         play(fmt::format("set is_show_rate int 1; set board_row int {}; boot; open memory_cards", rows));
@@ -22,25 +22,25 @@ protected:
     /// Starts, and waits out the preview.
     void startPlaying() {
         play("start");
-        simulation().stepUntil(10 * Time::kFramesPerSecond, [] { return game().gameState == GameState::Playing; });
-        ASSERT_EQ(game().gameState, GameState::Playing);
+        simulation().stepUntil(10 * Time::kFramesPerSecond, [] { return LevelLife::instance->isPlaying(); });
+        ASSERT_TRUE(LevelLife::instance->isPlaying());
     }
 
-    void tapCard(const MCCard& card) {
+    void tapCard(const Card& card) {
         const Vec3 at = Camera::main()->worldToScreen(card.object().position());
         play(fmt::format("tap {} {}", at.x, at.y));
     }
 
     /// Taps a card and waits for it to turn up.
-    void turnUp(const MCCard& card) {
+    void turnUp(const Card& card) {
         tapCard(card);
         play("wait 0.4");
     }
 
     /// The first two cards left on the board whose faces differ.
-    std::pair<Ref<MCCard>, Ref<MCCard>> twoThatDiffer() {
+    std::pair<Ref<Card>, Ref<Card>> twoThatDiffer() {
         for (const auto& card : game().board) {
-            if (card->cardID != game().board.front()->cardID) return {game().board.front(), card};
+            if (card->cardId != game().board.front()->cardId) return {game().board.front(), card};
         }
         return {};
     }
@@ -75,13 +75,13 @@ TEST_F(MemoryCardsJourney, DealsPairsFromOneTwoAndThreeWithTenSecondsForEachRowO
         std::map<int, int> faces;
         for (int i = 0; i < count; ++i) {
             if (i < 6) {
-                EXPECT_EQ(board[i]->cardID, i / 2 + 1) << "card " << i;
+                EXPECT_EQ(board[i]->cardId, i / 2 + 1) << "card " << i;
             }
-            EXPECT_EQ(board[i]->cardID, board[i - i % 2]->cardID) << "card " << i;
-            ++faces[board[i]->cardID];
+            EXPECT_EQ(board[i]->cardId, board[i - i % 2]->cardId) << "card " << i;
+            ++faces[board[i]->cardId];
         }
         for (const auto& [id, cards] : faces) {
-            EXPECT_TRUE(id >= 0 && id < MemoryCard::kFaceCount);
+            EXPECT_TRUE(id >= 0 && id < GameManager::kFaceCount);
             EXPECT_EQ(cards % 2, 0) << "face " << id;
         }
         // Every place of the grid is taken once.
@@ -102,9 +102,9 @@ TEST_F(MemoryCardsJourney, ShowsWholeSecondsAndTenthsAndLosesAtZero) {
         EXPECT_EQ(game().timeText->text, whole) << left;
         EXPECT_EQ(game().timeTenths->text, tenths) << left;
     }
-    EXPECT_EQ(game().gameState, GameState::Playing);
-    simulation().stepUntil(Time::kFramesPerSecond, [] { return game().gameState != GameState::Playing; });
-    EXPECT_EQ(game().gameState, GameState::Ended);
+    EXPECT_TRUE(LevelLife::instance->isPlaying());
+    simulation().stepUntil(Time::kFramesPerSecond, [] { return !LevelLife::instance->isPlaying(); });
+    EXPECT_TRUE(LevelLife::instance->isDecided());
     play("wait 4");
     EXPECT_THAT(reports(), ElementsAre("lose"));
     EXPECT_EQ(setting("board_row").asInt(), 3);
@@ -115,8 +115,8 @@ TEST_F(MemoryCardsJourney, MatchesAnyTwoCardsOfOneFace) {
     startPlaying();
     // Four cards of one face: the first and the last of them make a pair, and so do the other two.
     auto& board = game().board;
-    for (int i = 0; i < 4; ++i) board[i]->cardID = 2;
-    const Ref<MCCard> a = board[0], b = board[1], c = board[2], d = board[3];
+    for (int i = 0; i < 4; ++i) board[i]->cardId = 2;
+    const Ref<Card> a = board[0], b = board[1], c = board[2], d = board[3];
     turnUp(*a);
     turnUp(*d);
     turnUp(*b);
@@ -134,7 +134,7 @@ TEST_F(MemoryCardsJourney, StartsANewPairWithACardTurnedWhileAWrongPairTurnsBack
     turnUp(*second);
     // The wrong pair is turning back down now.
     EXPECT_FALSE(game().currentCard);
-    Ref<MCCard> third;
+    Ref<Card> third;
     for (const auto& card : game().board) {
         if (card != first && card != second) third = card;
     }
@@ -153,7 +153,7 @@ TEST_F(MemoryCardsJourney, AddsARowForEachWinUpToFive) {
         play(fmt::format("set board_row int {}; open memory_cards", rows));
         EXPECT_EQ(play("pilot 120")["result"].asText(), "win");
         EXPECT_EQ(setting("board_row").asInt(), next) << rows;
-        EXPECT_EQ(MemoryCard::colCount(), 4) << rows;
+        EXPECT_EQ(GameManager::columnCount(), 4) << rows;
         ShellUi::instance->backToMenu();
         play("wait 7");
     }
@@ -162,11 +162,11 @@ TEST_F(MemoryCardsJourney, AddsARowForEachWinUpToFive) {
 TEST_F(MemoryCardsJourney, EndsALevelOnce) {
     open(3);
     startPlaying();
-    game().EndGame(true);
-    game().EndGame(false);
+    game().endGame(true);
+    game().endGame(false);
     play("wait 6");
     EXPECT_THAT(reports(), ElementsAre("win"));
 }
 
 }  // namespace
-}  // namespace funfair::MC
+}  // namespace funfair::memory_cards

@@ -1,10 +1,10 @@
 #include "playtest/pilot.h"
 
 #include "engine/render/camera.h"
+#include "games/party/memory_cards/game_manager.h"
 #include "games/party/memory_cards/keys.h"
-#include "games/party/memory_cards/memory_card.h"
 
-namespace funfair::MC {
+namespace funfair::memory_cards {
 namespace {
 
 using playtest::Hands;
@@ -18,20 +18,20 @@ public:
     static constexpr int kLevels = 3;
     static void storeLevel(int level) {
         playtest::storeShellLevel(kGameId, level);
-        boardRow.set(2 + std::clamp(level, 1, kLevels));
-        boardCol.set(4);
+        boardRows.set(2 + std::clamp(level, 1, kLevels));
+        boardColumns.set(4);
     }
 
     bool start(Hands& hands) override {
-        if (!game().startObj->isActive()) return true;
+        if (!game().startScreen->isActive()) return true;
         hands.tap("play");
         return false;
     }
 
     void play(Hands& hands) override {
-        const MemoryCard& cards = game();
-        if (cards.gameState != GameState::Playing) return;
-        std::vector<Ref<MCCard>> turning;
+        const GameManager& cards = game();
+        if (!LevelLife::instance->isPlaying()) return;
+        std::vector<Ref<Card>> turning;
         for (const auto& card : cards.board) {
             if (card->isOpen) turning.push_back(card);
         }
@@ -39,14 +39,14 @@ public:
         // One card is up and waits for its partner; otherwise a pair is still turning.
         if (turning.size() != 1 || !cards.currentCard) return;
         for (const auto& card : cards.board) {
-            if (!card->isOpen && card->cardID == cards.currentCard->cardID) return turnUp(hands, *card);
+            if (!card->isOpen && card->cardId == cards.currentCard->cardId) return turnUp(hands, *card);
         }
     }
 
 private:
-    static MemoryCard& game() { return *MemoryCard::instance; }
+    static GameManager& game() { return *GameManager::instance; }
 
-    static void turnUp(Hands& hands, const MCCard& card) {
+    static void turnUp(Hands& hands, const Card& card) {
         const Camera& camera = *Camera::main();
         hands.tap(Vec2(camera.worldToScreen(card.object().position())));
     }
@@ -55,4 +55,4 @@ private:
 const playtest::PilotRegistration<MemoryCardsPilot> kRegistration("memory_cards");
 
 }  // namespace
-}  // namespace funfair::MC
+}  // namespace funfair::memory_cards

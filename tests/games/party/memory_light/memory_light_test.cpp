@@ -1,10 +1,9 @@
-#include "games/party/memory_light/memory_light.h"
-
+#include "games/party/memory_light/game_manager.h"
 #include "games/party/memory_light/keys.h"
 #include "journey_support/journey.h"
 #include "shell/shell.h"
 
-namespace funfair::ML {
+namespace funfair::memory_light {
 namespace {
 
 using testing::ElementsAre;
@@ -14,7 +13,7 @@ constexpr int kGameId = 5;
 
 class MemoryLightJourney : public Journey {
 protected:
-    static MemoryLight& game() { return *MemoryLight::instance; }
+    static GameManager& game() { return *GameManager::instance; }
 
     void open(int lights, int stages) {
         play(
@@ -31,15 +30,15 @@ protected:
 
     void waitForRepeating() {
         simulation().stepUntil(40 * Time::kFramesPerSecond, [] {
-            return game().gameState == GameState::Repeating && game().currentStep < std::ssize(game().stepLevel);
+            return game().isTakingTaps() && game().currentStep < std::ssize(game().stepLevel);
         });
-        ASSERT_EQ(game().gameState, GameState::Repeating);
+        ASSERT_TRUE(game().isTakingTaps());
     }
 
     void tapLamp(int colour) {
-        for (const auto& ball : game().lightBalls) {
-            if (ball->lightColor != colour) continue;
-            const Vec3 at = game().mlCamera->mainCam->worldToScreen(ball->button->position());
+        for (const auto& ball : game().lamps) {
+            if (ball->colourIndex != colour) continue;
+            const Vec3 at = game().cameraRig->camera->worldToScreen(ball->button->position());
             play(fmt::format("tap {} {}; wait 0.1", at.x, at.y));
             return;
         }
@@ -53,7 +52,7 @@ protected:
 
     /// Repeats every stage that is left, and waits for the level's end to be reported.
     void winTheLevel() {
-        while (game().gameState != GameState::Ended) {
+        while (!LevelLife::instance->isDecided()) {
             waitForRepeating();
             repeatTheStage();
         }
@@ -66,7 +65,7 @@ protected:
 TEST_F(MemoryLightJourney, MakesSequencesOfRunsThatEndAtGreen) {
     open(6, 2);
     for (int stage = 0; stage < 200; ++stage) {
-        game().GenStage();
+        game().makeStage();
         const std::vector<int>& sequence = game().stepLevel;
         ASSERT_EQ(std::ssize(sequence), 6);
         for (int i = 0; i + 1 < std::ssize(sequence); ++i) {
@@ -88,7 +87,7 @@ TEST_F(MemoryLightJourney, CountsTheStagesDoneInGreen) {
     waitForRepeating();
     repeatTheStage();
     EXPECT_EQ(game().stageText->text, "<color=#00ff00ff>2</color>/2");
-    EXPECT_EQ(game().gameState, GameState::Ended);
+    EXPECT_TRUE(LevelLife::instance->isDecided());
 }
 
 TEST_F(MemoryLightJourney, LengthensTheSequenceAfterAWinThenAddsStages) {
@@ -112,8 +111,8 @@ TEST_F(MemoryLightJourney, LosesAtOnceOnAWrongColourAndKeepsTheSettings) {
     startAndWatch();
     repeatTheStage();
     waitForRepeating();
-    tapLamp((game().stepLevel[0] + 2) % MemoryLight::kColourCount);
-    EXPECT_EQ(game().gameState, GameState::Ended);
+    tapLamp((game().stepLevel[0] + 2) % GameManager::kColourCount);
+    EXPECT_TRUE(LevelLife::instance->isDecided());
     play("wait 8");
     EXPECT_THAT(reports(), ElementsAre("lose"));
     EXPECT_EQ(setting("mllight_count").asInt(), 4);
@@ -125,13 +124,13 @@ TEST_F(MemoryLightJourney, OnlyFlaresATapBetweenAStageAndTheNext) {
     startAndWatch();
     repeatTheStage();
     ASSERT_EQ(game().currentStep, 3);
-    ASSERT_EQ(game().gameState, GameState::Repeating);
+    ASSERT_TRUE(game().isTakingTaps());
     // Straight after the stage, before the next sequence is made: neither counted nor lost.
-    for (int colour = 0; colour < MemoryLight::kColourCount; ++colour) {
-        const Vec3 at = game().mlCamera->mainCam->worldToScreen(game().lightBalls[colour]->button->position());
+    for (int colour = 0; colour < GameManager::kColourCount; ++colour) {
+        const Vec3 at = game().cameraRig->camera->worldToScreen(game().lamps[colour]->button->position());
         play(fmt::format("tap {} {}", at.x, at.y));
     }
-    EXPECT_NE(game().gameState, GameState::Ended);
+    EXPECT_FALSE(LevelLife::instance->isDecided());
     EXPECT_THAT(reports(), IsEmpty());
 
     winTheLevel();
@@ -139,4 +138,4 @@ TEST_F(MemoryLightJourney, OnlyFlaresATapBetweenAStageAndTheNext) {
 }
 
 }  // namespace
-}  // namespace funfair::ML
+}  // namespace funfair::memory_light

@@ -1,9 +1,9 @@
 #include "playtest/pilot.h"
 
+#include "games/party/memory_light/game_manager.h"
 #include "games/party/memory_light/keys.h"
-#include "games/party/memory_light/memory_light.h"
 
-namespace funfair::ML {
+namespace funfair::memory_light {
 namespace {
 
 using playtest::Hands;
@@ -19,12 +19,12 @@ public:
         static constexpr std::pair<int, int> kLevelSettings[kLevels] = {{3, 2}, {4, 2}, {5, 2}, {6, 2}, {6, 3}, {6, 4}};
         playtest::storeShellLevel(kGameId, level);
         const auto [lights, stages] = kLevelSettings[std::clamp(level, 1, kLevels) - 1];
-        mllightCount.set(lights);
-        mlstageMemoryLight.set(stages);
+        lampCountKey.set(lights);
+        stageCountKey.set(stages);
     }
 
     bool start(Hands& hands) override {
-        if (!game().startObj->isActive()) return true;
+        if (!game().startScreen->isActive()) return true;
         hands.tap("play");
         return false;
     }
@@ -34,15 +34,15 @@ public:
     void lose(Hands& hands) override { repeat(hands, 1); }
 
 private:
-    static MemoryLight& game() { return *MemoryLight::instance; }
+    static GameManager& game() { return *GameManager::instance; }
 
     static void repeat(Hands& hands, int offset) {
-        const MemoryLight& light = game();
-        if (light.gameState != GameState::Repeating || light.currentStep >= std::ssize(light.stepLevel)) return;
-        const int colour = (light.stepLevel[light.currentStep] + offset) % MemoryLight::kColourCount;
-        for (const auto& ball : light.lightBalls) {
-            if (ball->lightColor != colour) continue;
-            const Camera& camera = *light.mlCamera->mainCam;
+        const GameManager& light = game();
+        if (!light.isTakingTaps() || light.currentStep >= std::ssize(light.stepLevel)) return;
+        const int colour = (light.stepLevel[light.currentStep] + offset) % GameManager::kColourCount;
+        for (const auto& ball : light.lamps) {
+            if (ball->colourIndex != colour) continue;
+            const Camera& camera = *light.cameraRig->camera;
             hands.tap(Vec2(camera.worldToScreen(ball->button->position())));
             return;
         }
@@ -52,4 +52,4 @@ private:
 const playtest::PilotRegistration<MemoryLightPilot> kRegistration("memory_light");
 
 }  // namespace
-}  // namespace funfair::ML
+}  // namespace funfair::memory_light

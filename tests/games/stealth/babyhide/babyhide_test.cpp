@@ -5,9 +5,10 @@
 #include "games/stealth/babyhide/runner.h"
 #include "games/stealth/babyhide/screens.h"
 #include "journey_support/journey.h"
+#include "shell/level/level_life.h"
 #include "shell/shell.h"
 
-namespace funfair::BHAS {
+namespace funfair::babyhide {
 namespace {
 
 constexpr int kId = 19;
@@ -19,10 +20,10 @@ protected:
         play(fmt::format("set is_show_rate int 1; set {} int {}; level babyhide {}; boot; open babyhide; wait 0.5",
                          Keys::ShowTutorial.key, tutorialSeen ? 1 : 0, level));
     }
-    void tapToPlay() { play("tap play; wait 0.2"); }
+    void playButton() { play("tap play; wait 0.2"); }
 
-    static BHAS_GameController& game() { return *BHAS_GameController::instance; }
-    static BHAS_MapController& map() { return *game().mapManager->curMap; }
+    static GameController& game() { return *GameController::instance; }
+    static MapController& map() { return *game().mapManager->currentMap; }
     static Object& baby() { return game().playerManager->object(); }
     /// The volume that the swipe carries into a runner.
     static bool isHandOn() {
@@ -32,15 +33,15 @@ protected:
         ADD_FAILURE() << "the baby has no hand";
         return false;
     }
-    static std::vector<BHAS_EnemyAI*> runners() {
-        std::vector<BHAS_EnemyAI*> free;
-        for (const Ref<BHAS_EnemyAI>& runner : map().enemyAIs) {
-            if (runner && !runner->isDeath) free.push_back(runner.get());
+    static std::vector<Runner*> runners() {
+        std::vector<Runner*> free;
+        for (const Ref<Runner>& runner : map().runners) {
+            if (runner && !runner->isDead) free.push_back(runner.get());
         }
         return free;
     }
     /// Puts a runner just in front of the baby, where the baby's reach takes it in a step.
-    static void bringToBaby(BHAS_EnemyAI& runner) {
+    static void bringToBaby(Runner& runner) {
         runner.object().setPosition(baby().position() + baby().forward() * 0.8f);
     }
 };
@@ -48,18 +49,18 @@ protected:
 TEST_F(BabyHide, TheClockShowsMinutesAndSecondsWithTwoDigitsEach) {
     const std::pair<int, std::string_view> cases[] = {{90, "01:30"}, {65, "01:05"},  {60, "01:00"}, {9, "00:09"},
                                                       {0, "00:00"},  {600, "10:00"}, {754, "12:34"}};
-    for (const auto& [time, shown] : cases) EXPECT_EQ(BHAS_UIManager::timeOf(time), shown) << time;
+    for (const auto& [time, shown] : cases) EXPECT_EQ(Screens::timeOf(time), shown) << time;
 }
 
 TEST_F(BabyHide, ALevelPastTheLastMapPlaysOneFromTheFifthOn) {
     open(3);
     EXPECT_EQ(map().object().name, "Map3");
-    const int count = static_cast<int>(game().mapManager->listMap.size());
+    const int count = static_cast<int>(game().mapManager->maps.size());
     ASSERT_GE(count, 5);
     std::set<std::string> seen;
     for (const int level : {count, count + 1, count + 2, count + 5, count + 9, 40, 41, 42}) {
         GameHost::instance->curGameLevel = level;
-        game().mapManager->LoadMap();
+        game().mapManager->loadMap();
         play("wait 0");
         if (level == count) {
             EXPECT_EQ(map().object().name, fmt::format("Map{}", count));
@@ -75,103 +76,105 @@ TEST_F(BabyHide, ALevelPastTheLastMapPlaysOneFromTheFifthOn) {
 
 TEST_F(BabyHide, ARunnerTouchedOutOfPlayIsNeitherStruckNorCaught) {
     open();
-    BHAS_EnemyAI& runner = *runners().front();
-    const int free = map().enemyAmount;
+    Runner& runner = *runners().front();
+    const int free = map().runnersLeft;
     bringToBaby(runner);
     play("wait 1");
     EXPECT_FALSE(isHandOn());
-    EXPECT_FALSE(runner.isDeath);
-    EXPECT_EQ(map().enemyAmount, free);
+    EXPECT_FALSE(runner.isDead);
+    EXPECT_EQ(map().runnersLeft, free);
     EXPECT_THAT(journalNames("sound"), testing::Not(testing::Contains("baby_swipe")));
 
-    tapToPlay();
-    BHAS_EnemyAI& next = *runners().back();
+    // Out of the swing's reach, where it may have frozen in fright, so that the swing is at the next one alone.
+    runner.object().setPosition(baby().position() - baby().forward() * 4.0f);
+    playButton();
+    Runner& next = *runners().back();
     bringToBaby(next);
     play("wait 0.1");
     EXPECT_TRUE(isHandOn());
     play("wait 0.5");
-    EXPECT_TRUE(next.isDeath);
-    EXPECT_EQ(map().enemyAmount, free - 1);
+    EXPECT_TRUE(next.isDead);
+    EXPECT_EQ(map().runnersLeft, free - 1);
     play("wait 1");
     EXPECT_FALSE(isHandOn());
 }
 
 TEST_F(BabyHide, ACatchAfterTheTimeRanOutCountsForNothingAndOnlyTheLossIsReported) {
     open();
-    tapToPlay();
-    map().timePlay = 1;
+    playButton();
+    map().secondsLeft = 1;
     play("wait 1.2");
-    ASSERT_EQ(game().state, kOver);
+    ASSERT_TRUE(LevelLife::instance->isDecided());
     // In the second before the loss is told, every runner is struck, the last one included.
-    for (BHAS_EnemyAI* runner : runners()) runner->Death();
-    EXPECT_EQ(map().enemyAmount, static_cast<int>(map().enemyAIs.size()));
+    for (Runner* runner : runners()) runner->die();
+    EXPECT_EQ(map().runnersLeft, static_cast<int>(map().runners.size()));
     play("wait 3");
     EXPECT_THAT(reports(kId), testing::ElementsAre("lose"));
 }
 
 TEST_F(BabyHide, CatchingTheLastRunnerWinsAndStopsTheClock) {
     open();
-    tapToPlay();
+    playButton();
     // The tutorial has been seen before.
     EXPECT_FALSE(game().uiManager->isTutorialOpen());
-    for (BHAS_EnemyAI* runner : runners()) {
+    for (Runner* runner : runners()) {
         bringToBaby(*runner);
         play("wait 0.7");
-        ASSERT_TRUE(runner->isDeath);
+        ASSERT_TRUE(runner->isDead);
     }
-    EXPECT_EQ(game().state, kOver);
-    const int left = map().timePlay;
+    EXPECT_TRUE(LevelLife::instance->isDecided());
+    const int left = map().secondsLeft;
     play("wait 3");
-    EXPECT_EQ(map().timePlay, left);
+    EXPECT_EQ(map().secondsLeft, left);
     EXPECT_THAT(reports(kId), testing::ElementsAre("win"));
 }
 
 TEST_F(BabyHide, TheTutorialIsShownAtTheFirstPlayOnlyAndTheClockWaitsForIt) {
     open(1, false);
-    tapToPlay();
+    playButton();
     EXPECT_TRUE(game().uiManager->isTutorialOpen());
     EXPECT_EQ(setting(Keys::ShowTutorial.key).asInt(), 1);
-    const int start = map().timePlay;
+    const int start = map().secondsLeft;
     play("wait 3");
-    EXPECT_EQ(map().timePlay, start);
+    EXPECT_EQ(map().secondsLeft, start);
 
     play("tap tutorial_next; wait 0.2; tap 960 500; wait 0.2");
     EXPECT_FALSE(game().uiManager->isTutorialOpen());
     play("wait 2.1");
-    EXPECT_EQ(map().timePlay, start - 2);
+    EXPECT_EQ(map().secondsLeft, start - 2);
 }
 
 TEST_F(BabyHide, TheViewNeverTiltsPastSeventyFiveDegrees) {
     open();
-    tapToPlay();
-    BHAS_PlayerMovement& movement = *game().playerManager->playerMovement;
+    playButton();
+    BabyMovement& movement = *game().playerManager->playerMovement;
     for (const float drag : {-5000.0f, 5000.0f}) {
-        movement.RotateView({0, drag, 0});
-        EXPECT_FLOAT_EQ(std::abs(movement.directionRotation.x), BHAS_PlayerMovement::kMaxPitch);
+        movement.rotateView({0, drag, 0});
+        EXPECT_FLOAT_EQ(std::abs(movement.lookAngles.x), BabyMovement::kMaxPitch);
     }
 }
 
 TEST_F(BabyHide, ARunnerFacingTheBabyUpCloseFreezesAndOneFacingAwayRunsOn) {
     open();
-    BHAS_EnemyAI& runner = *runners().front();
+    Runner& runner = *runners().front();
     const Vec3 at = runner.object().position();
     // Facing the baby, a step away: frozen.
     runner.object().setEuler({0, 0, 0});
-    baby().setPosition(at + Vec3(0, 0, runner.maxDistanceScare * 0.6f));
-    runner.CheckPlayer();
-    EXPECT_TRUE(runner.isCare);
+    baby().setPosition(at + Vec3(0, 0, runner.scareReach * 0.6f));
+    runner.watchBaby();
+    EXPECT_TRUE(runner.isScared);
     // It stays so while the baby is near, even once it faces away.
     runner.object().setEuler({0, 180, 0});
-    runner.CheckPlayer();
-    EXPECT_TRUE(runner.isCare);
-    baby().setPosition(at + Vec3(0, 0, runner.maxDistanceScare + 1));
-    runner.CheckPlayer();
-    EXPECT_FALSE(runner.isCare);
+    runner.watchBaby();
+    EXPECT_TRUE(runner.isScared);
+    baby().setPosition(at + Vec3(0, 0, runner.scareReach + 1));
+    runner.watchBaby();
+    EXPECT_FALSE(runner.isScared);
     // With its back to the baby it is not frightened.
-    baby().setPosition(at + Vec3(0, 0, -runner.maxDistanceScare * 0.6f));
+    baby().setPosition(at + Vec3(0, 0, -runner.scareReach * 0.6f));
     runner.object().setEuler({0, 0, 0});
-    runner.CheckPlayer();
-    EXPECT_FALSE(runner.isCare);
+    runner.watchBaby();
+    EXPECT_FALSE(runner.isScared);
 }
 
 // A newcomer with a mouse walks or looks, seldom both: on the first map a toy that sees the baby coming freezes from
@@ -179,20 +182,20 @@ TEST_F(BabyHide, ARunnerFacingTheBabyUpCloseFreezesAndOneFacingAwayRunsOn) {
 TEST_F(BabyHide, TheFirstMapsToysFreezeWhenTheBabyComesAtThemAndTheLastMapsDoNot) {
     constexpr float kApproach = 4.5f;
     open(1);
-    const int last = static_cast<int>(game().mapManager->listMap.size());
+    const int last = static_cast<int>(game().mapManager->maps.size());
     for (const auto& [level, isFrozen] : {std::pair{1, true}, std::pair{last, false}}) {
         if (level != 1) {
             GameHost::instance->curGameLevel = level;
-            game().mapManager->LoadMap();
+            game().mapManager->loadMap();
             play("wait 0.1");
         }
-        BHAS_EnemyAI& runner = *runners().front();
+        Runner& runner = *runners().front();
         runner.object().setEuler({0, 0, 0});
         baby().setPosition(runner.object().position() + Vec3(0, 0, kApproach));
-        runner.CheckPlayer();
-        EXPECT_EQ(runner.isCare, isFrozen) << "level " << level;
+        runner.watchBaby();
+        EXPECT_EQ(runner.isScared, isFrozen) << "level " << level;
     }
 }
 
 }  // namespace
-}  // namespace funfair::BHAS
+}  // namespace funfair::babyhide

@@ -5,8 +5,9 @@
 #include "games/stealth/babyhide/game.h"
 #include "games/stealth/babyhide/runner.h"
 #include "games/stealth/babyhide/screens.h"
+#include "shell/level/level_life.h"
 
-namespace funfair::BHAS {
+namespace funfair::babyhide {
 namespace {
 
 using playtest::FirstPerson;
@@ -36,9 +37,9 @@ public:
 
     /// Play has begun once the tutorial, at the first play ever, has been read: the clock waits for it.
     bool start(Hands& hands) override {
-        const BHAS_GameController* game = BHAS_GameController::instance.get();
+        const GameController* game = GameController::instance.get();
         if (!game) return false;
-        if (game->state == kBeforePlay) {
+        if (LevelLife::instance->isReady()) {
             hands.tap("play", kTapFinger);
             return false;
         }
@@ -46,16 +47,16 @@ public:
     }
 
     void play(Hands& hands) override {
-        const BHAS_GameController* game = BHAS_GameController::instance.get();
-        if (!game || game->state != kPlaying) return thumbs.letGo(hands);
+        const GameController* game = GameController::instance.get();
+        if (!game || !LevelLife::instance->isPlaying()) return thumbs.letGo(hands);
         if (readTutorial(hands, *game->uiManager)) return thumbs.letGo(hands);
-        const BHAS_PlayerMovement& baby = *game->playerManager->playerMovement;
-        const Object& camera = *baby.objRotate;
+        const BabyMovement& baby = *game->playerManager->playerMovement;
+        const Object& camera = *baby.lookRig;
         const Vec3 eye = camera.position();
         const Vec3 forward = camera.forward();
         const Vec3 feet = baby.object().position();
 
-        const BHAS_EnemyAI* prey = choosePrey(*game, feet);
+        const Runner* prey = choosePrey(*game, feet);
         if (!prey) return thumbs.letGo(hands);
         const Vec3 at = prey->object().position();
         const Vec3 next = nextCorner(feet, at);
@@ -67,9 +68,9 @@ public:
 
 private:
     /// Turns the tutorial's pages while it is open; false once it is closed.
-    static bool readTutorial(Hands& hands, const BHAS_UIManager& ui) {
+    static bool readTutorial(Hands& hands, const Screens& ui) {
         if (!ui.isTutorialOpen()) return false;
-        if (ui.tutorialBtn_1->object().isActiveInTree()) {
+        if (ui.tutorialNextButton->object().isActiveInTree()) {
             hands.tap("tutorial_next", kTapFinger);
         } else {
             hands.tap(kAnywhere, kTapFinger);
@@ -78,12 +79,12 @@ private:
     }
 
     /// Keeps to one toy until it is caught.
-    const BHAS_EnemyAI* choosePrey(const BHAS_GameController& game, Vec3 feet) {
-        if (prey_ && !prey_->isDeath) return prey_.get();
+    const Runner* choosePrey(const GameController& game, Vec3 feet) {
+        if (prey_ && !prey_->isDead) return prey_.get();
         prey_ = {};
         float nearest = 0;
-        for (const Ref<BHAS_EnemyAI>& runner : game.mapManager->curMap->enemyAIs) {
-            if (!runner || runner->isDeath) continue;
+        for (const Ref<Runner>& runner : game.mapManager->currentMap->runners) {
+            if (!runner || runner->isDead) continue;
             const float distance = glm::length(flat(runner->object().position() - feet));
             if (!prey_ || distance < nearest) {
                 prey_ = runner;
@@ -102,10 +103,10 @@ private:
     }
 
     FirstPerson thumbs{kThumbs};
-    Ref<BHAS_EnemyAI> prey_;
+    Ref<Runner> prey_;
 };
 
 const playtest::PilotRegistration<BabyHidePilot> kRegistration("babyhide");
 
 }  // namespace
-}  // namespace funfair::BHAS
+}  // namespace funfair::babyhide

@@ -4,13 +4,13 @@
 #include "games/stealth/boxrace/boosters.h"
 #include "games/stealth/boxrace/characters.h"
 #include "games/stealth/boxrace/game_manager.h"
-#include "games/stealth/boxrace/item_ui.h"
+#include "games/stealth/boxrace/hud.h"
 #include "games/stealth/boxrace/items.h"
 #include "games/stealth/boxrace/level_manager.h"
 #include "games/stealth/boxrace/player.h"
 #include "shell/game_table.h"
 
-namespace funfair::D {
+namespace funfair::boxrace {
 namespace {
 
 using playtest::FirstPerson;
@@ -46,23 +46,23 @@ public:
     static void storeLevel(int level) { playtest::storeShellLevel(game_table::kDedizAzido, level); }
 
     bool start(Hands& hands) override {
-        const D_GameManager* game = D_GameManager::instance.get();
-        if (!game || !game->itemUI) return false;
-        if (!isOpen(game->supportItem)) return true;
+        const GameManager* game = GameManager::instance.get();
+        if (!game || !game->hud) return false;
+        if (!isOpen(game->startBoosters)) return true;
         if (!hands.tap("free_speed", kTapFinger)) hands.tap("play", kTapFinger);
         return false;
     }
 
     void play(Hands& hands) override {
-        const D_GameManager* game = D_GameManager::instance.get();
-        if (!game || game->isOver() || !game->itemUI) return hands.letGo();
+        const GameManager* game = GameManager::instance.get();
+        if (!game || game->isOver() || !game->hud) return hands.letGo();
         if (answerPanels(hands, *game, false)) return;
-        const D_Player& player = *game->player;
+        const Player& player = *game->player;
         const Vec3 here = maths::flat(player.object().position());
 
-        const D_BossController* boss = D_LevelManager::instance->currentbossController.get();
+        const Boss* boss = LevelManager::instance->currentBoss.get();
         // The boss starts looking when the countdown ends: by then it is best not to be near it.
-        if (boss && (game->isStartGame || game->itemUI->timeStartGame < kWarySeconds)) {
+        if (boss && (game->isStartGame || game->hud->countdownLeft < kWarySeconds)) {
             const float apart = maths::flatDistance(boss->object().position(), here);
             const bool isHunted = boss->target().get() == &player.object();
             if (!player.isDisguised() && (isHunted || apart < kDanger)) {
@@ -79,15 +79,15 @@ public:
     }
 
     void lose(Hands& hands) override {
-        const D_GameManager* game = D_GameManager::instance.get();
-        if (!game || game->isOver() || !game->itemUI) return hands.letGo();
+        const GameManager* game = GameManager::instance.get();
+        if (!game || game->isOver() || !game->hud) return hands.letGo();
         if (answerPanels(hands, *game, true)) return;
-        const D_Player& player = *game->player;
+        const Player& player = *game->player;
         if (player.isDisguised()) {
             hands.tap("hide", kTapFinger);
             return;
         }
-        const D_BossController* boss = D_LevelManager::instance->currentbossController.get();
+        const Boss* boss = LevelManager::instance->currentBoss.get();
         const Vec3 here = maths::flat(player.object().position());
         if (!boss) return hands.lift(0);
         walk(hands, *game, here, maths::flat(boss->object().position()));
@@ -95,19 +95,19 @@ public:
 
 private:
     /// Taps what a panel asks for; true while one is open.
-    static bool answerPanels(Hands& hands, const D_GameManager& game, bool isLosing) {
-        const D_ItemUI& ui = *game.itemUI;
-        if (isOpen(game.supportItem)) {
+    static bool answerPanels(Hands& hands, const GameManager& game, bool isLosing) {
+        const Hud& ui = *game.hud;
+        if (isOpen(game.startBoosters)) {
             hands.lift(0);
             if (isLosing || !hands.tap("free_speed", kTapFinger)) hands.tap("play", kTapFinger);
             return true;
         }
-        if (isOpen(ui.showAdsInGame)) {
+        if (isOpen(ui.boosterOffer)) {
             hands.lift(0);
             hands.tap("no_thanks", kTapFinger);
             return true;
         }
-        if (isOpen(ui.secondChance)) {
+        if (isOpen(ui.timeOutPanel)) {
             hands.lift(0);
             hands.tap(isLosing ? "give_up" : "more_seconds", kTapFinger);
             return true;
@@ -115,13 +115,13 @@ private:
         return false;
     }
 
-    static Vec3 goalOf(const D_GameManager& game, Vec3 here) {
-        const D_ItemMap& map = *D_LevelManager::instance->currentMap;
-        const bool isFull = game.player->isHold || (game.countItem > 0 && map.itemControllers.empty());
+    static Vec3 goalOf(const GameManager& game, Vec3 here) {
+        const Map& map = *LevelManager::instance->currentMap;
+        const bool isFull = game.player->isFull || (game.carriedCount > 0 && map.boxes.empty());
         if (isFull) return kDropPoint;
         float best = 1e9f;
-        Vec3 goal = game.countItem > 0 ? kDropPoint : here;
-        for (const Ref<D_ItemController>& box : map.itemControllers) {
+        Vec3 goal = game.carriedCount > 0 ? kDropPoint : here;
+        for (const Ref<MysteryBox>& box : map.boxes) {
             if (!box) continue;
             const Vec3 at = maths::flat(box->object().position());
             const navigation::Path path = navigation::findPath(here, at);
@@ -134,7 +134,7 @@ private:
         return goal;
     }
 
-    void walk(Hands& hands, const D_GameManager& game, Vec3 here, Vec3 goal) {
+    void walk(Hands& hands, const GameManager& game, Vec3 here, Vec3 goal) {
         if (maths::flatDistance(here, goal) < 0.3f) return hands.lift(0);
         const navigation::Path path = navigation::findPath(here, goal);
         Vec3 next = goal;
@@ -175,4 +175,4 @@ private:
 const playtest::PilotRegistration<BoxRacePilot> kRegistration("boxrace");
 
 }  // namespace
-}  // namespace funfair::D
+}  // namespace funfair::boxrace

@@ -1,14 +1,15 @@
 #include "engine/physics/physics.h"
 #include "engine/render/environment.h"
-#include "games/stealth/escape/enemy.h"
-#include "games/stealth/escape/field_of_view.h"
+#include "games/stealth/escape/guard.h"
 #include "games/stealth/escape/map_controller.h"
 #include "games/stealth/escape/player_controller.h"
 #include "games/stealth/escape/ui_controller.h"
+#include "games/stealth/escape/view_cone.h"
 #include "journey_support/journey.h"
+#include "shell/level/level_life.h"
 #include "shell/shell.h"
 
-namespace funfair::Escape {
+namespace funfair::escape {
 namespace {
 
 using testing::AllOf;
@@ -39,8 +40,8 @@ protected:
     bool isBooted_ = false;
 
     std::string clock() {
-        const UIController& ui = *game().uiControl;
-        return ui.secondTime->text + ":" + ui.tickTime->text;
+        const UIController& ui = *game().ui;
+        return ui.secondsText->text + ":" + ui.hundredthsText->text;
     }
 };
 
@@ -83,16 +84,16 @@ TEST_F(EscapeTest, RunningOutOfTimeLosesWithNoSecondChance) {
 TEST_F(EscapeTest, ARevivedPlayerGetsTheHomeButtonBackAndNoSecondRevive) {
     open();
     start();
-    player().Death(false);
+    player().die(false);
     play("until play_game_0_lose 3; wait 1");
     ASSERT_THAT(controls(), Contains("second_chance"));
     play("tap second_chance; wait 3");
     EXPECT_FALSE(player().isDead);
     EXPECT_TRUE(player().isRevive);
-    EXPECT_FALSE(player().isSecondChance);
+    EXPECT_TRUE(LevelLife::instance->hadSecondChance());
     EXPECT_THAT(controls(), Contains("home"));
 
-    player().Death(false);
+    player().die(false);
     play("until play_game_0_lose 3; wait 1");
     EXPECT_THAT(reports(kGameId), ElementsAre("lose", "lose"));
     EXPECT_THAT(controls(), Not(Contains("second_chance")));
@@ -102,7 +103,7 @@ TEST_F(EscapeTest, TheClockRunsOnFromWhereItStoodAfterARevive) {
     open();
     start();
     game().time = 20.5f;
-    player().Death(false);
+    player().die(false);
     play("wait 4");
     EXPECT_NEAR(game().time, 20.5f, 0.05f);
     play("tap second_chance; wait 6");
@@ -118,46 +119,46 @@ TEST_F(EscapeTest, AGuardSeesOnlyStrictlyInsideItsConeAndAcrossZeroDegrees) {
     };
     for (const Case& each : {Case{350, 10, true}, Case{40, 10, true}, Case{60, 10, false}, Case{320, 10, false},
                              Case{0, 350, true}, Case{20, 350, true}, Case{35, 350, false}, Case{305, 350, false}}) {
-        EXPECT_EQ(Enemy::isInCone(each.bearing, each.yaw, 45), each.isSeen) << each.bearing << " from " << each.yaw;
+        EXPECT_EQ(Guard::isInCone(each.bearing, each.yaw, 45), each.isSeen) << each.bearing << " from " << each.yaw;
     }
 }
 
 TEST_F(EscapeTest, AGuardThatSeesThePlayerFillsItsGaugeThenChasesAndCatchesIt) {
     open();
     start();
-    Enemy& guard = *game().enemies.back();
+    Guard& guard = *game().guards.back();
     // In front of the guard, beyond the bite's reach and within its sight.
     const Vec3 at = guard.object().position() + guard.object().forward() * 7.0f;
     player().object().setPosition(at);
     play("wait 0.5");
     EXPECT_TRUE(guard.isDetected);
-    EXPECT_NEAR(guard.drawLimit, 0.5f / guard.timeShoot * Enemy::kFullGauge, 1);
+    EXPECT_NEAR(guard.gauge, 0.5f / guard.aimSeconds * Guard::kFullGauge, 1);
     play("until play_game_0_lose 4");
     EXPECT_THAT(reports(kGameId), ElementsAre("lose"));
-    EXPECT_FALSE(guard.isDie);
-    EXPECT_THAT(journalNames("sound"), Contains(guard.cam ? "Shot" : "punch"));
+    EXPECT_FALSE(guard.isDead);
+    EXPECT_THAT(journalNames("sound"), Contains(guard.isRanged ? "Shot" : "punch"));
 }
 
 TEST_F(EscapeTest, TheBiteTakesTheFirstGuardInReachThatHasNotSeenThePlayer) {
     open();
     start();
-    Enemy& guard = *game().enemies.front();
+    Guard& guard = *game().guards.front();
     // Behind it, just within the bite's reach.
     const float reach = player().attackRange - 0.05f;
     player().object().setPosition(guard.object().position() - guard.object().forward() * reach);
     play("wait 1.5");
-    EXPECT_TRUE(guard.isDie);
+    EXPECT_TRUE(guard.isDead);
     EXPECT_FALSE(guard.awareRegion->isActive());
     EXPECT_FALSE(player().isDead);
 }
 
 TEST_F(EscapeTest, TheViewConeStopsAtWallsAndDrawsOneRimPointARayWhereItSeesNone) {
     open();
-    HFP::HFP_FieldOfView& cone = *game().enemies.front()->awareRegion->get<HFP::HFP_FieldOfView>();
+    escape::ViewCone& cone = *game().guards.front()->awareRegion->get<escape::ViewCone>();
     cone.viewAngle = 90;
     cone.meshResolution = 0.1f;
     cone.obstacleMask = LayerMask{"Nothing"};
-    cone.DrawFieldOfView();
+    cone.draw();
     EXPECT_EQ(cone.viewMesh->data().vertices.size(), 11u) << "the origin and 10 rays";
     EXPECT_EQ(cone.viewMesh->data().indices.size(), 27u);
 }
@@ -168,7 +169,7 @@ TEST_F(EscapeTest, RidingTheElevatorUpWinsAndStoresTheNextLevelUpToOneBeyondTheL
         SCOPED_TRACE(level);
         open(level);
         start();
-        for (const Ref<Enemy>& guard : game().enemies) guard->GoDie();
+        for (const Ref<Guard>& guard : game().guards) guard->die();
         const Ref<Object> lift = game().currentMap->findBelow("Elevator");
         player().object().setPosition(lift->find("Path0")->position());
         play("until play_game_0_win 8");
@@ -206,7 +207,7 @@ TEST_F(EscapeTest, NoGuardCatchesThePlayerBeforeTheStart) {
         open(level);
         play("wait 8");
         EXPECT_FALSE(player().isDead);
-        for (const Ref<Enemy>& guard : game().enemies) EXPECT_FALSE(guard->isDetected);
+        for (const Ref<Guard>& guard : game().guards) EXPECT_FALSE(guard->isDetected);
     }
 }
 
@@ -235,4 +236,4 @@ TEST_F(EscapeTest, TheSpikeBallRollsDownItsLaneAndKillsWhomItMeets) {
 }
 
 }  // namespace
-}  // namespace funfair::Escape
+}  // namespace funfair::escape

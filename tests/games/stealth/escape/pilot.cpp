@@ -4,15 +4,15 @@
 
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
-#include "games/stealth/escape/enemy.h"
+#include "games/stealth/escape/guard.h"
 #include "games/stealth/escape/keys.h"
+#include "games/stealth/escape/lift.h"
 #include "games/stealth/escape/map_controller.h"
 #include "games/stealth/escape/player_controller.h"
-#include "games/stealth/escape/thang_may.h"
 #include "games/stealth/escape/traps.h"
 #include "games/stealth/escape/ui_controller.h"
 
-namespace funfair::Escape {
+namespace funfair::escape {
 namespace {
 
 using playtest::Hands;
@@ -42,8 +42,8 @@ public:
 
     bool start(Hands& hands) override {
         const MapController* game = MapController::instance.get();
-        if (!game || !game->uiControl || !game->currentMap) return false;
-        if (!game->uiControl->handTutorial->isActive()) return true;
+        if (!game || !game->ui || !game->currentMap) return false;
+        if (!game->ui->hint->isActive()) return true;
         hands.tap("start");
         return false;
     }
@@ -101,8 +101,8 @@ private:
             if (!object.hasTag("trap")) return;
             if (const Ref<Collider> collider = object.get<Collider>()) traps_.push_back({collider, {}, Vec3(0), false});
         });
-        const Ref<ThangMay> lift = map_->getInChildren<ThangMay>();
-        goal_ = nodeOf(lift->paths.back()->position());
+        const Ref<Lift> lift = map_->getInChildren<Lift>();
+        goal_ = nodeOf(lift->route.back()->position());
     }
 
     struct Trap {
@@ -126,12 +126,12 @@ private:
         std::vector<bool> danger(open_.size(), false);
         nearSpikes_.assign(open_.size(), false);
         const float reach = game.player->attackRange;
-        for (const Ref<Enemy>& guard : game.enemies) {
-            if (!guard || guard->isDie) continue;
+        for (const Ref<Guard>& guard : game.guards) {
+            if (!guard || guard->isDead) continue;
             const Vec3 at = guard->object().position();
             std::vector<float> yaws{maths::yawOf(guard->object().forward())};
-            if (guard->typeEnemies == TypeEnemies::Chase && !guard->posMoves.empty()) {
-                const Vec3 next = guard->posMoves[guard->nextPosIndex % guard->posMoves.size()];
+            if (guard->mode == GuardMode::Chase && !guard->patrol.empty()) {
+                const Vec3 next = guard->patrol[guard->nextPoint % guard->patrol.size()];
                 if (maths::flatDistance(next, at) > 0.3f) yaws.push_back(maths::yawOf(next - at));
             }
             for (int i = 0; i < static_cast<int>(danger.size()); ++i) {
@@ -143,7 +143,7 @@ private:
                 bool isInView = guard->isChasing;
                 for (const float yaw : yaws) {
                     if (std::abs(maths::signedAngle(maths::yawDirection(yaw), maths::yawDirection(bearing), axis::up)) <
-                        guard->angleView + kConeMargin) {
+                        guard->viewAngle + kConeMargin) {
                         isInView = true;
                     }
                 }
@@ -154,13 +154,13 @@ private:
         }
         for (const Trap& trap : traps_) {
             if (!trap.collider) continue;
-            const bool isSweeping = trap.collider->object().getInParents<ObjectMove>() ||
+            const bool isSweeping = trap.collider->object().getInParents<SlidingTrap>() ||
                                     trap.collider->object().getInParents<RotateTrap>() ||
-                                    trap.collider->object().getInParents<ObjectBoxing>();
+                                    trap.collider->object().getInParents<BoxingGlove>();
             const bool isJaw = trap.collider->object().getInParents<BearTrap>() ||
                                trap.collider->object().getInParents<BearTrapEscape>();
             // A swinging blade comes back through the middle of its sweep: that is kept clear unless it is high.
-            if (const Ref<ObjectShake> swing = trap.collider->object().getInParents<ObjectShake>()) {
+            if (const Ref<SwingingTrap> swing = trap.collider->object().getInParents<SwingingTrap>()) {
                 if (trap.bounds.min.y < 2.2f) {
                     const Vec3 pivot = swing->object().position();
                     markAround(danger, Bounds{pivot - Vec3(1.2f, 0, 0.5f), pivot + Vec3(1.2f, 0, 0.5f)},
@@ -196,8 +196,8 @@ private:
     /// Near enough to a guard that has not seen the player for the bite to take it.
     bool isBiteSpot(const MapController& game, Node node) const {
         const Vec3 spot = positionOf(node);
-        for (const Ref<Enemy>& guard : game.enemies) {
-            if (!guard || guard->isDie || guard->isChasing) continue;
+        for (const Ref<Guard>& guard : game.guards) {
+            if (!guard || guard->isDead || guard->isChasing) continue;
             if (maths::flatDistance(spot, guard->object().position()) <= game.player->attackRange - kReachMargin) {
                 return true;
             }
@@ -287,4 +287,4 @@ private:
 const playtest::PilotRegistration<EscapePilot> kRegistration("escape");
 
 }  // namespace
-}  // namespace funfair::Escape
+}  // namespace funfair::escape

@@ -3,8 +3,9 @@
 #include "games/stealth/houseescape/screens.h"
 #include "games/stealth/houseescape/stalker.h"
 #include "journey_support/journey.h"
+#include "shell/level/level_life.h"
 
-namespace funfair::AX {
+namespace funfair::houseescape {
 namespace {
 
 constexpr int kId = 18;
@@ -16,14 +17,14 @@ protected:
         play(fmt::format("set is_show_rate int 1; level houseescape {}; boot; open houseescape; wait 7", level));
     }
 
-    static RadaDerave& game() { return *RadaDerave::instance; }
+    static GameManager& game() { return *GameManager::instance; }
     static PlayerManager& player() { return *game().playerManager; }
-    static LevelSC& house() { return *game().levelSC; }
+    static House& house() { return *game().houseScene; }
 
     template <class T>
     static std::vector<T*> all() {
         std::vector<T*> found;
-        for (const Ref<InteractObject>& thing : house().interactObjects) {
+        for (const Ref<Usable>& thing : house().usables) {
             if (auto* one = dynamic_cast<T*>(thing.get())) found.push_back(one);
         }
         return found;
@@ -31,32 +32,32 @@ protected:
 
     /// Turns the view level towards `at`, as a drag would.
     static void face(Vec3 at) {
-        const Vec3 to = at - player().cameraObj->position();
-        player().directionRotation = {0, glm::degrees(std::atan2(to.x, to.z)), 0};
+        const Vec3 to = at - player().eyeCamera->position();
+        player().lookAngles = {0, glm::degrees(std::atan2(to.x, to.z)), 0};
     }
 };
 
 TEST_F(HouseEscape, OnePressOfHideLetsThePlayerOutWithoutShuttingThemInAgain) {
     open();
-    ASSERT_EQ(game().gameState, GameState::play);
-    HideObject& wardrobe = *all<HideObject>().front();
+    ASSERT_TRUE(LevelLife::instance->isPlaying());
+    HidingPlace& wardrobe = *all<HidingPlace>().front();
     // Standing in front of the wardrobe, looking at it, the hide button takes the player in.
-    player().object().setPosition(wardrobe.positionOut->position());
+    player().object().setPosition(wardrobe.outsideSpot->position());
     face(wardrobe.object().position() + Vec3(0, 1, 0));
     play("wait 0.1; tap hide; wait 0.2");
     ASSERT_TRUE(player().isInvincible);
-    ASSERT_EQ(player().currentHideObject.get(), &wardrobe);
+    ASSERT_EQ(player().hidingIn.get(), &wardrobe);
 
     // The ray still meets the wardrobe from where the player stands inside it; the press that lets them out is spent.
     play("wait 0.5; tap hide; wait 0.2");
     EXPECT_FALSE(player().isInvincible);
-    EXPECT_FALSE(player().currentHideObject);
+    EXPECT_FALSE(player().hidingIn);
     EXPECT_FALSE(wardrobe.used);
 }
 
 TEST_F(HouseEscape, TheFirstRoundsKeyLiesAtTheFirstSpotAndLaterRoundsNeverThere) {
     open(1);
-    const Vec3 first = house().keyPos.front()->position();
+    const Vec3 first = house().keySpots.front()->position();
     // It has fallen to the floor since.
     EXPECT_LT(glm::distance(Vec2(house().mainKey->object().position().x, house().mainKey->object().position().z),
                             Vec2(first.x, first.z)),
@@ -64,7 +65,7 @@ TEST_F(HouseEscape, TheFirstRoundsKeyLiesAtTheFirstSpotAndLaterRoundsNeverThere)
 
     play("set level_ax int 2");
     for (int round = 0; round < 12; ++round) {
-        house().ResetMap();
+        house().resetHouse();
         EXPECT_GT(glm::distance(house().mainKey->object().position(), first), 1) << "round " << round;
     }
 }
@@ -73,14 +74,14 @@ TEST_F(HouseEscape, TheStalkerOpensPlainDoorsButNotTheLockedExit) {
     open();
     Door& door = *all<Door>().front();
     ASSERT_FALSE(dynamic_cast<VictoryDoor*>(&door));
-    door.Interact(nullptr);
+    door.useBy(nullptr);
     EXPECT_TRUE(door.isOpen);
 
     VictoryDoor& exit = *all<VictoryDoor>().front();
-    exit.Interact(nullptr);
+    exit.useBy(nullptr);
     play("wait 1");
     EXPECT_FALSE(exit.isOpen);
-    EXPECT_EQ(game().gameState, GameState::play);
+    EXPECT_TRUE(LevelLife::instance->isPlaying());
     EXPECT_TRUE(reports(kId).empty());
 }
 
@@ -92,8 +93,8 @@ TEST_F(HouseEscape, AWinRaisesTheRoundAndEachRoundIsRecordedOnce) {
 
     // The next round begins from the win screen; a catch ends it as a loss, and leaves the round where it was.
     play("tap next; wait 1");
-    ASSERT_EQ(game().gameState, GameState::play);
-    game().agent->KillPlayer();
+    ASSERT_TRUE(LevelLife::instance->isPlaying());
+    game().agent->catchPlayer();
     play("wait 2");
     EXPECT_EQ(setting("level_ax").asInt(), 2);
     EXPECT_THAT(reports(kId), testing::ElementsAre("win", "lose"));
@@ -101,10 +102,10 @@ TEST_F(HouseEscape, AWinRaisesTheRoundAndEachRoundIsRecordedOnce) {
 
 TEST_F(HouseEscape, TheStalkerIsForetoldOnScreenAndByAHeartbeatAndTheWardrobePeeksOut) {
     open();
-    InGameUi& screen = *UIManager::instance->GetScreen<InGameUi>(ScreenName::INGAME);
-    AIAgent& stalker = *game().agent;
+    PlayScreen& screen = *UIManager::instance->findScreen<PlayScreen>(ScreenName::InGame);
+    Stalker& stalker = *game().agent;
     ASSERT_EQ(stalker.currentState, stalker.idleState.get());
-    stalker.idleState->idleTimer = InGameUi::kWarnSeconds + 1;
+    stalker.idleState->idleFor = PlayScreen::kWarnSeconds + 1;
     play("wait 0.5");
     forgetJournal();
     EXPECT_FALSE(screen.warningStrip->isActiveInTree()) << "a quiet house says nothing";
@@ -116,8 +117,8 @@ TEST_F(HouseEscape, TheStalkerIsForetoldOnScreenAndByAHeartbeatAndTheWardrobePee
     EXPECT_THAT(journalNames("sound"), testing::Contains("heartbeat"));
 
     // Hidden, the view turns to the room and looks out between the doors' slats.
-    HideObject& wardrobe = *all<HideObject>().front();
-    player().object().setPosition(wardrobe.positionOut->position());
+    HidingPlace& wardrobe = *all<HidingPlace>().front();
+    player().object().setPosition(wardrobe.outsideSpot->position());
     face(wardrobe.object().position() + Vec3(0, 1, 0));
     play("wait 0.1; tap hide; wait 0.2");
     ASSERT_TRUE(player().isInvincible);
@@ -127,4 +128,4 @@ TEST_F(HouseEscape, TheStalkerIsForetoldOnScreenAndByAHeartbeatAndTheWardrobePee
 }
 
 }  // namespace
-}  // namespace funfair::AX
+}  // namespace funfair::houseescape

@@ -5,8 +5,9 @@
 #include "games/stealth/houseescape/keys.h"
 #include "games/stealth/houseescape/player.h"
 #include "games/stealth/houseescape/stalker.h"
+#include "shell/level/level_life.h"
 
-namespace funfair::AX {
+namespace funfair::houseescape {
 namespace {
 
 using playtest::FirstPerson;
@@ -27,8 +28,8 @@ Vec3 flat(Vec3 v) {
     return {v.x, 0, v.z};
 }
 
-const VictoryDoor* exitOf(const LevelSC& level) {
-    for (const Ref<InteractObject>& thing : level.interactObjects) {
+const VictoryDoor* exitOf(const House& level) {
+    for (const Ref<Usable>& thing : level.usables) {
         if (const auto* exit = dynamic_cast<const VictoryDoor*>(thing.get())) return exit;
     }
     return nullptr;
@@ -45,26 +46,26 @@ public:
     }
 
     bool start(Hands& /*hands*/) override {
-        const RadaDerave* game = RadaDerave::instance.get();
-        return game && game->gameState == GameState::play;
+        const GameManager* game = GameManager::instance.get();
+        return game && LevelLife::instance->isPlaying();
     }
 
     void play(Hands& hands) override {
-        const RadaDerave* game = RadaDerave::instance.get();
-        if (!game || game->gameState != GameState::play) return thumbs.letGo(hands);
+        const GameManager* game = GameManager::instance.get();
+        if (!game || !LevelLife::instance->isPlaying()) return thumbs.letGo(hands);
         const PlayerManager& player = *game->playerManager;
-        const LevelSC& level = *game->levelSC;
+        const House& level = *game->houseScene;
         const VictoryDoor* exit = exitOf(level);
         const Vec3 feet = player.object().position();
-        const Vec3 eye = player.cameraObj->position();
-        const Vec3 forward = player.cameraObj->forward();
+        const Vec3 eye = player.eyeCamera->position();
+        const Vec3 forward = player.eyeCamera->forward();
 
-        if (player.currentHideObject) {
+        if (player.hidingIn) {
             hands.tap("hide", kTapFinger);
             return thumbs.letGo(hands);
         }
 
-        const bool holdsKey = static_cast<bool>(player.currentItemHold);
+        const bool holdsKey = static_cast<bool>(player.heldItem);
         const Object& keyObject = level.mainKey->object();
         const Vec3 goal =
             holdsKey ? exit->object().position() + exit->object().forward() * -kExitStand : keyObject.position();
@@ -83,7 +84,7 @@ public:
         const Vec3 next = left <= arrived ? feet : nextCorner(feet, goal);
         const Vec3 walk = flat(next - feet);
 
-        const AIAgent* stalker = game->agent.get();
+        const Stalker* stalker = game->agent.get();
         const bool isChased = stalker && stalker->currentState == stalker->chaseState.get();
         if (isChased) {
             // Facing away: the view looks the way from the stalker to the player.
@@ -101,16 +102,16 @@ public:
     }
 
     void lose(Hands& hands) override {
-        const RadaDerave* game = RadaDerave::instance.get();
-        if (!game || game->gameState != GameState::play) return thumbs.letGo(hands);
+        const GameManager* game = GameManager::instance.get();
+        if (!game || !LevelLife::instance->isPlaying()) return thumbs.letGo(hands);
         const PlayerManager& player = *game->playerManager;
-        const AIAgent& stalker = *game->agent;
+        const Stalker& stalker = *game->agent;
         // Stares at the stalker whenever it is about.
-        const Vec3 eye = player.cameraObj->position();
-        const Vec3 target = stalker.babyAnimator->model->isActiveInTree()
+        const Vec3 eye = player.eyeCamera->position();
+        const Vec3 target = stalker.stalkerModel->model->isActiveInTree()
                                 ? stalker.object().position() + Vec3(0, 1.5f, 0)
-                                : eye + player.cameraObj->forward();
-        thumbs.act(hands, eye, player.cameraObj->forward(), target, Vec3(0));
+                                : eye + player.eyeCamera->forward();
+        thumbs.act(hands, eye, player.eyeCamera->forward(), target, Vec3(0));
     }
 
 private:
@@ -128,4 +129,4 @@ private:
 const playtest::PilotRegistration<HouseEscapePilot> kRegistration("houseescape");
 
 }  // namespace
-}  // namespace funfair::AX
+}  // namespace funfair::houseescape

@@ -9,8 +9,9 @@
 #include "games/stealth/prophide/menu_screen.h"
 #include "games/stealth/prophide/player_controller.h"
 #include "games/stealth/prophide/spin_item.h"
+#include "shell/level/level_life.h"
 
-namespace funfair::HN {
+namespace funfair::prophide {
 namespace {
 
 using playtest::Hands;
@@ -26,8 +27,8 @@ bool shown(const Ref<ui::Button>& button) {
 
 /// The zone where the player's item belongs.
 Ref<ZoneCollider> goal(const PlayerController& player, const ItemMap& map) {
-    for (const auto& zone : map.zoneColliders) {
-        if (player.itemController && zone->zoneState == player.itemController->zoneState) return zone;
+    for (const auto& zone : map.hidingZones) {
+        if (player.itemModel && zone->zoneState == player.itemModel->zoneState) return zone;
     }
     return {};
 }
@@ -37,18 +38,18 @@ class PropHidePilot : public playtest::Pilot {
 public:
     static constexpr int kLevels = 3;
     static void storeLevel(int level) {
-        GameManager::levelHN.set(level);
-        GameManager::idTut.set(level - 1);
+        GameManager::storedLevel.set(level);
+        GameManager::decoysVisited.set(level - 1);
         GameManager::newGame.set(level > 2 ? 1 : 0);
     }
 
     bool start(Hands& hands) override {
         const GameManager& game = *GameManager::instance;
-        if (game.gamestate != GAMESTATE::MainMenu) return true;
-        const MenuScreen& menu = *game.uiController->GetScreen<MenuScreen>(ScreenName::MenuScreen);
-        for (const auto& [button, name] : {std::pair{menu.tapToPlayBnt, "play"},
-                                           {menu.closeTutBnt, "got_it"},
-                                           {menu.spinItem->TapToPlayBnt, "confirm"},
+        if (!LevelLife::instance->isReady()) return true;
+        const MenuScreen& menu = *game.uiController->findScreen<MenuScreen>(ScreenName::MenuScreen);
+        for (const auto& [button, name] : {std::pair{menu.menuPlayButton, "play"},
+                                           {menu.closeTutorialButton, "got_it"},
+                                           {menu.spinItem->spinPlayButton, "confirm"},
                                            {menu.eventTrigger, "start_hiding"}}) {
             if (shown(button)) {
                 hands.tap(name);
@@ -65,13 +66,13 @@ public:
         const Vec3 at = player.object().position();
         const Ref<ZoneCollider> zone = goal(player, *game.levelController->itemMap);
         if (!zone) return hands.letGo();
-        const Vec3 to = zone->posJump->position();
+        const Vec3 to = zone->landingPoint->position();
         // Water is reached by a jump, from wherever the way to its middle meets the rim.
-        const float settled = zone->isJump ? kInWater : kSettled;
-        if (player.isJump || player.isTut || maths::flatDistance(at, to) < settled) {
+        const float settled = zone->isOnJump ? kInWater : kSettled;
+        if (player.isOnJump || player.isLesson || maths::flatDistance(at, to) < settled) {
             hands.letGo();
-            const InGameScreen& screen = *game.uiController->GetScreen<InGameScreen>(ScreenName::InGameScreen);
-            if (shown(screen.endHideBnt) && (player.isTut || !player.isAudio)) hands.tap("end_hide");
+            const InGameScreen& screen = *game.uiController->findScreen<InGameScreen>(ScreenName::InGameScreen);
+            if (shown(screen.endHideButton) && (player.isLesson || !player.isRunningSound)) hands.tap("end_hide");
             return;
         }
         const auto path = navigation::findPath(at, to).corners;
@@ -89,4 +90,4 @@ public:
 const playtest::PilotRegistration<PropHidePilot> kRegistration("prophide");
 
 }  // namespace
-}  // namespace funfair::HN
+}  // namespace funfair::prophide

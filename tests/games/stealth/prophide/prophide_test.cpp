@@ -1,8 +1,8 @@
 #include "engine/render/camera.h"
+#include "games/stealth/prophide/ally_controller.h"
 #include "games/stealth/prophide/coin_display.h"
 #include "games/stealth/prophide/content/parts.h"
 #include "games/stealth/prophide/data_manager.h"
-#include "games/stealth/prophide/enemy_controller.h"
 #include "games/stealth/prophide/game_manager.h"
 #include "games/stealth/prophide/in_game_screen.h"
 #include "games/stealth/prophide/item_controller.h"
@@ -15,7 +15,7 @@
 #include "games/stealth/prophide/spin_item.h"
 #include "journey_support/journey.h"
 
-namespace funfair::HN {
+namespace funfair::prophide {
 namespace {
 
 using testing::Contains;
@@ -33,10 +33,10 @@ protected:
 
     static GameManager& game() { return *GameManager::instance; }
     static PlayerController& player() { return *game().playerController; }
-    static InGameScreen& inGame() { return *game().uiController->GetScreen<InGameScreen>(ScreenName::InGameScreen); }
-    static MenuScreen& menu() { return *game().uiController->GetScreen<MenuScreen>(ScreenName::MenuScreen); }
+    static InGameScreen& inGame() { return *game().uiController->findScreen<InGameScreen>(ScreenName::InGameScreen); }
+    static MenuScreen& menu() { return *game().uiController->findScreen<MenuScreen>(ScreenName::MenuScreen); }
     static SpinItem& spin() { return *menu().spinItem; }
-    static const auto& allies() { return game().levelController->enemyControllers; }
+    static const auto& allies() { return game().levelController->allyControllers; }
     static ZoneState zoneOf(const Ref<ItemController>& item) { return item->zoneState; }
     static bool inView(const Object& object) {
         const Vec3 at = Camera::main()->worldToViewport(object.position());
@@ -48,7 +48,7 @@ TEST_F(PropHide, APlayerInNoZoneIsFoundWhereItStands) {
     open(kNormal);
     startHiding();
     play("wait 35");
-    EXPECT_EQ(player().zoneCollider, nullptr);
+    EXPECT_EQ(player().currentZone, nullptr);
     play("until play_game_25_lose 90");
     EXPECT_EQ(setting("levelHN"), 3);
 }
@@ -65,15 +65,15 @@ TEST_P(LateWaterJump, LeavesTheSeekAlone) {
     ASSERT_FALSE(jumps.empty());
     player().object().setPosition(jumps.front()->object().position());
     play("wait 0.3");
-    ASSERT_TRUE(player().isJump);
+    ASSERT_TRUE(player().isOnJump);
     play("wait 0.5");
     ASSERT_TRUE(game().hasHideEnded());
-    ASSERT_TRUE(player().isJump);
+    ASSERT_TRUE(player().isOnJump);
     play("wait 1");
-    ASSERT_FALSE(player().isJump);
-    for (const auto& ally : allies()) EXPECT_NE(ally->navMeshAgent->speed, EnemyController::kRushSpeed);
-    EXPECT_FALSE(inGame().endHideBnt->object().isActive());
-    EXPECT_FALSE(inGame().BGTut->isActive());
+    ASSERT_FALSE(player().isOnJump);
+    for (const auto& ally : allies()) EXPECT_NE(ally->agent->speed, AllyController::kRushSpeed);
+    EXPECT_FALSE(inGame().endHideButton->object().isActive());
+    EXPECT_FALSE(inGame().lessonDimmer->isActive());
 }
 
 INSTANTIATE_TEST_SUITE_P(BothTutorialLevels, LateWaterJump, testing::Values(kFirstTutorial, kSecondTutorial));
@@ -82,17 +82,17 @@ TEST_F(PropHide, AFrozenAllyTakesTheZoneItStandsInWhenTheZonesSwitchOn) {
     open(kNormal);
     startHiding();
     play("tap end_hide; wait 2.2");
-    ASSERT_TRUE(game().levelController->itemMap->zoneColliders.front()->object().isActive());
-    EnemyController& ally = *allies().front();
+    ASSERT_TRUE(game().levelController->itemMap->hidingZones.front()->object().isActive());
+    AllyController& ally = *allies().front();
     ASSERT_FALSE(ally.isActive);
     Ref<ZoneCollider> other;
-    for (const auto& zone : game().levelController->itemMap->zoneColliders) {
-        if (zone != ally.zoneCollider && !zone->isJump) other = zone;
+    for (const auto& zone : game().levelController->itemMap->hidingZones) {
+        if (zone != ally.currentZone && !zone->isOnJump) other = zone;
     }
-    ally.object().setPosition(other->posJump->position());
+    ally.object().setPosition(other->landingPoint->position());
     play("wait 0.2");
-    EXPECT_EQ(ally.zoneCollider, other);
-    EXPECT_EQ(ally.posMove, other->posJump->position());
+    EXPECT_EQ(ally.currentZone, other);
+    EXPECT_EQ(ally.destination, other->landingPoint->position());
 }
 
 class TutorialItems : public PropHide, public testing::WithParamInterface<std::pair<Level, int>> {};
@@ -101,15 +101,15 @@ TEST_P(TutorialItems, KeepTheWaterForThePlayerAndNoTwoShareOne) {
     const auto [level, item] = GetParam();
     open(level);
     startHiding();
-    EXPECT_EQ(player().IdItem, item);
-    EXPECT_EQ(zoneOf(player().itemController), ZoneState::Zone1);
-    std::set<int> taken{player().IdItem};
+    EXPECT_EQ(player().itemId, item);
+    EXPECT_EQ(zoneOf(player().itemModel), ZoneState::Zone1);
+    std::set<int> taken{player().itemId};
     for (const auto& ally : allies()) {
-        EXPECT_TRUE(taken.insert(ally->IdItem).second);
-        EXPECT_NE(zoneOf(ally->itemController), ZoneState::Zone1);
+        EXPECT_TRUE(taken.insert(ally->itemId).second);
+        EXPECT_NE(zoneOf(ally->itemModel), ZoneState::Zone1);
     }
     // Three to five of the six are sent to the wrong zone.
-    const auto safe = std::ranges::count_if(allies(), [](const auto& ally) { return ally->isZone; });
+    const auto safe = std::ranges::count_if(allies(), [](const auto& ally) { return ally->isInZone; });
     EXPECT_GE(safe, 1);
     EXPECT_LE(safe, 3);
 }
@@ -125,10 +125,10 @@ TEST_P(TutorialWater, ChangesFromHowItStands) {
     const auto [level, change, before, after] = GetParam();
     open(level);
     ItemMap& map = *game().levelController->itemMap;
-    const Object& dirt = *map.meshWater->object().find("Tint");
+    const Object& dirt = *map.waterAnimator->object().find("Tint");
     play("wait 0.5");
     EXPECT_NEAR(dirt.localScale().x, before, 0.01f);
-    map.changerWater(change);
+    map.changeWater(change);
     play("wait 0.1");
     EXPECT_NEAR(dirt.localScale().x, before, 0.15f);
     play("wait 2");
@@ -146,12 +146,12 @@ TEST_P(FirstView, ShowsEveryZoneAndTellsWhereTheItemBelongsUntilTheHideEnds) {
     startHiding();
     play("wait 1.5");
     EXPECT_TRUE(inView(player().object()));
-    for (const auto& zone : game().levelController->itemMap->zoneColliders) EXPECT_TRUE(inView(*zone->posJump));
+    for (const auto& zone : game().levelController->itemMap->hidingZones) EXPECT_TRUE(inView(*zone->landingPoint));
 
     const ItemReminder& reminder = *game().uiController->object().getInChildren<ItemReminder>();
     ASSERT_TRUE(reminder.object().isActiveInTree());
-    EXPECT_EQ(reminder.line->text, "HIDE IN THE " + zoneName(zoneOf(player().itemController)));
-    EXPECT_EQ(reminder.picture->sprite, game().dataManager->levelItems()[player().IdItem].icon);
+    EXPECT_EQ(reminder.line->text, "HIDE IN THE " + zoneName(zoneOf(player().itemModel)));
+    EXPECT_EQ(reminder.picture->sprite, game().dataManager->levelItems()[player().itemId].icon);
     play("wait 30");
     EXPECT_FALSE(reminder.object().isActiveInTree());
 }
@@ -175,15 +175,15 @@ TEST_F(PropHide, APlayerAtTheFrontOfTheRoomStaysInView) {
 TEST_F(PropHide, EachReelFramesItsIconTwoFromTheEndAndTheTutorialGivesItem1) {
     open(kSecondTutorial);
     play("tap play; wait 14");
-    for (const auto* strip : {&spin().currentConten, &spin().coinConten, &spin().adsConten}) {
-        const auto& list = strip == &spin().currentConten
-                               ? spin().currentList
-                               : (strip == &spin().coinConten ? spin().coinList : spin().adsList);
+    for (const auto* strip : {&spin().currentStrip, &spin().coinStrip, &spin().adsStrip}) {
+        const auto& list = strip == &spin().currentStrip
+                               ? spin().currentIcons
+                               : (strip == &spin().coinStrip ? spin().coinIcons : spin().adsIcons);
         ASSERT_EQ(list.size(), 30u);
         const float framed = (*strip)->anchoredPosition().y + list[28]->object().get<ui::Box>()->anchoredPosition().y;
         EXPECT_NEAR(framed, 0, 1);
     }
-    EXPECT_EQ(spin().idItem, 1);
+    EXPECT_EQ(spin().chosenItem, 1);
     EXPECT_THAT(controls(), Contains("confirm"));
     EXPECT_THAT(controls(), testing::Not(Contains("take_second")));
 }
@@ -194,23 +194,23 @@ TEST_F(PropHide, TheIntroLineGoesAtThePlayTapAndTheOffersStepOffThePlayer) {
     open(kFirstTutorial);
     EXPECT_THAT(texts(), Contains(intro));
     EXPECT_THAT(texts(), Contains(heading));
-    const float before = menu().changerPlayers[0]->bnt->box().toScreen().y;
+    const float before = menu().skinChoices[0]->skinButton->box().toScreen().y;
     play("tap play; wait 1");
     EXPECT_THAT(texts(), testing::Not(Contains(intro)));
     // The offers stay until a skin is bought or the hide starts, as the start menu's rules have it, with what they
     // are, but lower, in the play button's place, so that they do not cover the player's toy.
     EXPECT_THAT(texts(), Contains(heading));
     EXPECT_THAT(controls(), Contains("skin_1"));
-    EXPECT_LT(menu().changerPlayers[0]->bnt->box().toScreen().y, before);
+    EXPECT_LT(menu().skinChoices[0]->skinButton->box().toScreen().y, before);
 }
 
 TEST_F(PropHide, AReelWindowShowsOnlyItsFramedIcon) {
     open(kSecondTutorial);
     play("tap play; wait 14");
-    const ui::Box& strip = *spin().currentConten;
+    const ui::Box& strip = *spin().currentStrip;
     const Rect window = strip.object().parent()->get<ui::Box>()->screenRect();
-    for (std::size_t i = 0; i < spin().currentList.size(); ++i) {
-        const Rect at = spin().currentList[i]->object().get<ui::Box>()->screenRect();
+    for (std::size_t i = 0; i < spin().currentIcons.size(); ++i) {
+        const Rect at = spin().currentIcons[i]->object().get<ui::Box>()->screenRect();
         EXPECT_EQ(at.intersection(window).isEmpty(), i != 28) << "icon " << i;
     }
 }
@@ -229,19 +229,19 @@ TEST_F(PropHide, TheFirstTwoWinsFinishTheTutorial) {
 TEST_F(PropHide, APlayerIsACharacterOnlyWhileTheStickIsHeld) {
     open(kNormal);
     startHiding();
-    Object& item = player().itemController->object();
+    Object& item = player().itemModel->object();
     play("press 0 540 700; move 0 540 760; move 0 540 860; wait 0.5");
     EXPECT_FALSE(item.isActive());
-    EXPECT_TRUE(player().isAudio);
+    EXPECT_TRUE(player().isRunningSound);
     EXPECT_GT(player().object().position().z, 1);
     play("release 0; wait 0.1");
     EXPECT_TRUE(item.isActive());
-    EXPECT_FALSE(player().isAudio);
+    EXPECT_FALSE(player().isRunningSound);
 }
 
 TEST_F(PropHide, TheGoldCounterFinishesOneCountBeforeTheNext) {
     open(kNormal);
-    DataManager::AddCoin(50, 0, "test");
+    DataManager::addCoin(50, 0, "test");
     EXPECT_EQ(setting("game_res_gold"), 50);
 
     CoinDisplay& display = *game().uiController->coinDisplay;
@@ -255,4 +255,4 @@ TEST_F(PropHide, TheGoldCounterFinishesOneCountBeforeTheNext) {
 }
 
 }  // namespace
-}  // namespace funfair::HN
+}  // namespace funfair::prophide

@@ -11,38 +11,38 @@ namespace {
 constexpr int kRivals = 2;
 
 /// By number: the sounds of the level, each on its own source. 0, 2 and 6 are not played.
-void addSounds(BRGameController& game) {
+void addSounds(BankRobbery& game) {
     Object& holder = game.object().addChild("Sounds");
-    auto& audio = holder.add<BRAudioManager>();
+    auto& audio = holder.add<Sounds>();
     const char* const names[] = {"click", "win",      "click", "pop",    "coins", "coin",
                                  "click", "knockout", "",      "hooray", "lose"};
     for (int i = 0; i < std::ssize(names); ++i) {
         Object& source = holder.addChild(fmt::format("Sound{}", i));
         if (i == 8) {
-            audio.sources.emplace_back(kit::sound(
+            audio.voices.emplace_back(kit::sound(
                 source, "music_bank_robbery", {.volume = 0.3f, .loop = true, .mute = !AudioController::isMusicOn()}));
         } else {
-            audio.sources.emplace_back(kit::sound(source, names[i]));
+            audio.voices.emplace_back(kit::sound(source, names[i]));
         }
     }
-    game.audioManager = audio;
+    game.sounds = audio;
 }
 
 void build(Object& root) {
-    auto& game = root.add<BRGameController>();
-    game.timeGame = 60;
-    game.timeStart = 3;
+    auto& game = root.add<BankRobbery>();
+    game.playSeconds = 60;
+    game.countSeconds = 3;
     addStreet(game, root);
     Object& entrance = root.addChild("Entrance", {.at = {0, 0, kEntranceZ}});
     Object& robbers = root.addChild("Robbers");
-    for (int i = 0; i < kRivals; ++i) game.enemys.emplace_back(addRival(robbers, i, i, entrance));
-    BRCharacterController& player = addPlayer(robbers, kRivals);
+    for (int i = 0; i < kRivals; ++i) game.rivals.emplace_back(addRival(robbers, i, i, entrance));
+    PlayerRobber& player = addPlayer(robbers, kRivals);
     game.player = player;
     Object& eye = root.addChild("Camera");
     eye.tag = Camera::kMainTag;
     // Wide enough to see a car coming along the road before it is at the player.
     eye.add<Camera>({.fieldOfView = 66});
-    game.cameraFollow = eye.add<BRCameraFollow>();
+    game.followCamera = eye.add<FollowCamera>();
     addSounds(game);
     addScreens(game, player);
 }
@@ -66,7 +66,7 @@ Minigame bank_robbery() {
             .title = "Bank Robbery",
             .build = bank_robbery::build,
             .cover = bank_robbery::buildCover,
-            .storedKeys = kBankRobberyKeys};
+            .storedKeys = bank_robbery::kStoredKeys};
 }
 
 }  // namespace funfair::minigames

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "games/action/bank_robbery/br_level.h"
+#include "games/action/bank_robbery/bank_robbery.h"
 
 namespace funfair::bank_robbery {
 
@@ -20,16 +20,16 @@ inline constexpr float kTruckX[] = {-6, 0, 6};
 // street.cpp
 /// The street, the road with its lanes and cars, the trucks with their markers and start points, the bank with its
 /// tables.
-void addStreet(BRGameController& game, Object& root);
+void addStreet(BankRobbery& game, Object& root);
 /// The street alone, for the menu card.
 void buildStreetBackdrop(Object& parent);
 
 // robbers.cpp
-BRCharacterController& addPlayer(Object& parent, int id);
-BREnemyAI& addRival(Object& parent, int id, int look, Object& bank);
+PlayerRobber& addPlayer(Object& parent, int id);
+RivalRobber& addRival(Object& parent, int id, int look, Object& bank);
 void addPoser(Object& parent, int look, const Pose& pose);
 
 // screens.cpp
-void addScreens(BRGameController& game, BRCharacterController& player);
+void addScreens(BankRobbery& game, PlayerRobber& player);
 
 }  // namespace funfair::bank_robbery

@@ -26,56 +26,56 @@ MeshPtr sackMesh() {
 }
 
 /// The states, the ragdoll and the bag that every robber has.
-void dress(BRCharacter& robber, kit::Figure& figure) {
+void dress(Robber& robber, kit::Figure& figure) {
     figure.animator().addState("Run", clips::run()).during("isRun");
     figure.animator().addState("Carry", clips::carry()).onUpperLayer().during("Carry");
     figure.addStates({{"Win", clips::cheer()}, {"Lose", clips::sad()}});
     Ragdoll& ragdoll = shell::addRagdoll(figure);
     robber.animator = figure.animator();
     robber.ragdoll = ragdoll;
-    robber.targetFollow = ragdoll.bodies.front()->object();
+    robber.followPoint = ragdoll.bodies.front()->object();
 
-    auto& bag = robber.object().add<BRMoneyController>();
-    bag.maxAmountMoney = kBagCapacity;
+    auto& bag = robber.object().add<CarriedCash>();
+    bag.capacity = kBagCapacity;
     Object& back = figure.object().addChild("Back", {.at = {0, 0.95f, -0.45f}});
-    bag.moneyBag = kit::place(back, "Sack", sackMesh());
-    robber.moneyController = bag;
+    bag.bag = kit::place(back, "Sack", sackMesh());
+    robber.cash = bag;
 }
 
 }  // namespace
 
-BRCharacterController& addPlayer(Object& parent, int id) {
+PlayerRobber& addPlayer(Object& parent, int id) {
     Object& object = parent.addChild("Player");
-    auto& player = object.add<BRCharacterController>();
+    auto& player = object.add<PlayerRobber>();
     player.id = id;
-    player.characterName = "YOU";
+    player.robberName = "YOU";
     player.speed = 6.5f;
     player.characterController = object.add<CharacterController>();
     dress(player, kit::playerFigure(object));
-    player.moneyController->isPlayer = true;
+    player.cash->isPlayer = true;
     return player;
 }
 
-BREnemyAI& addRival(Object& parent, int id, int look, Object& bank) {
+RivalRobber& addRival(Object& parent, int id, int look, Object& bank) {
     Object& object = parent.addChild("Rival");
-    auto& rival = object.add<BREnemyAI>();
+    auto& rival = object.add<RivalRobber>();
     rival.id = id;
-    rival.characterName = kRivalNames[look % 2];
+    rival.robberName = kRivalNames[look % 2];
     // Half the player's pace: a newcomer who keeps going outdoes the rivals, one who dawdles does not.
     rival.speed = 3.2f;
-    rival.bankPos = bank;
+    rival.bank = bank;
     // It moves by its transform; only a body sets off the tables' and the cars' triggers.
     object.add<CapsuleCollider>({.radius = 0.4f, .height = 1.6f, .centre = {0, 0.8f, 0}});
     object.add<Rigidbody>({.kinematic = true});
     dress(rival, kit::figure(object, kRivalLooks[look % 2]));
-    rival.moneyController->isEnemy = true;
-    rival.moneyController->EAI = rival;
+    rival.cash->isRival = true;
+    rival.cash->rival = rival;
 
-    auto& sensor = object.addChild("Sensor", {.at = {0, 0.5f, 1.3f}}).add<BREnemyAware>();
-    sensor.ai = rival;
+    auto& sensor = object.addChild("Sensor", {.at = {0, 0.5f, 1.3f}}).add<TrafficWatch>();
+    sensor.rival = rival;
     sensor.distance = 7;
-    sensor.obsLayer = LayerMask{kCarLayer};
-    sensor.timeCheckNoob = 3;
+    sensor.carLayer = LayerMask{kCarLayer};
+    sensor.moodSeconds = 3;
     return rival;
 }
 

@@ -18,6 +18,11 @@ constexpr int kPiles[] = {10, 20, 50};
 const Vec3 kTables[] = {{-6, 0, 9}, {6, 0, 9}, {0, 0, 12.5f}, {-6, 0, 16}, {6, 0, 16}};
 /// Low enough that a robber just inside the front wall still shows over it.
 constexpr float kWallHeight = 1.6f;
+constexpr float kTruckMarkerScale = 2.6f;
+/// On the roof, in the marker's own scale, so that from behind and above it does not hang over the robber in front.
+constexpr float kTruckArrowHeight = 0.75f;
+/// Just beyond the farthest that a robber walks south.
+constexpr float kSouthHedgeZ = -PlayerRobber::kMostZ - 0.6f;
 /// Half the door's width: wide enough for the player to pass a rival in it.
 constexpr float kDoorHalf = 2.5f;
 
@@ -39,22 +44,22 @@ float tableTop() {
     return kit::propBounds(props::table).max.y;
 }
 
-void addTable(BRGameController& game, Object& bank, int index) {
+void addTable(BankRobbery& game, Object& bank, int index) {
     Object& object = bank.addChild("Table", {.at = kTables[index]});
     object.tag = kMoneyBankTag;
     object.add<BoxCollider>({.size = {kTableWidth + 0.4f, 2, 2}, .centre = {0, 1, 0}, .trigger = true});
-    auto& table = object.add<BankManager>();
-    table.k = index;
-    table.timeDuration = 3;
+    auto& table = object.add<CashTable>();
+    table.index = index;
+    table.refillSeconds = 3;
     kit::prop(object, props::table, {.colour = palette::wood});
     constexpr int kBundles[] = {1, 2, 5};
     for (int i = 0; i < std::ssize(kPiles); ++i) {
         Object& pile = kit::place(object, "Pile", pileMesh(kBundles[i]), {.at = {0, tableTop(), 0}});
         pile.setActive(false);
-        table.moneyBanks.push_back({pile, kPiles[i]});
+        table.piles.push_back({pile, kPiles[i]});
     }
-    game.bankManager.emplace_back(table);
-    game.tableMoneys.emplace_back(object);
+    game.tables.emplace_back(table);
+    game.tableCash.emplace_back(object);
 }
 
 /// The bank: brick walls with a door in the front and a tiled floor.
@@ -88,7 +93,7 @@ void addBankBuilding(Object& bank) {
     kit::arch(still, {-kDoorHalf - 0.1f, 0, kBankFrontZ}, {kDoorHalf + 0.1f, 0, kBankFrontZ}, 3, palette::sun);
 }
 
-void addBank(BRGameController& game, Object& root) {
+void addBank(BankRobbery& game, Object& root) {
     Object& bank = root.addChild("Bank");
     addBankBuilding(bank);
     for (int i = 0; i < std::ssize(kTables); ++i) addTable(game, bank, i);
@@ -129,8 +134,8 @@ void addPark(Object& still) {
                        .pattern = kit::Pattern::Cobbles,
                        .colour = Colour::hex(0xe8dcc2),
                        .cell = 0.8f});
-    kit::fence(still, {-20, 0, kEdge - 0.4f}, {-2.5f, 0, kEdge - 0.4f}, {.style = kit::FenceStyle::Hedge});
-    kit::fence(still, {2.5f, 0, kEdge - 0.4f}, {20, 0, kEdge - 0.4f}, {.style = kit::FenceStyle::Hedge});
+    // One hedge without a gap, where a robber's walk south ends, so that the end is seen.
+    kit::fence(still, {-20, 0, kSouthHedgeZ}, {20, 0, kSouthHedgeZ}, {.style = kit::FenceStyle::Hedge});
     for (const float x : {-1.0f, 1.0f}) {
         kit::prop(still, props::lampPost, {.at = {x * 3.2f, 0, kEdge - 1.2f}, .yaw = x * 90});
         kit::prop(still, props::bench, {.at = {x * 7.5f, 0, kEdge - 6}, .yaw = 180});
@@ -146,35 +151,38 @@ void buildCar(Object& root) {
     root.name = "Car";
     root.tag = kCarTag;
     root.setLayer(kCarLayer);
-    auto& car = root.add<BRCar>();
+    auto& car = root.add<Car>();
     // Slow enough that a car that comes into sight as the player steps out can still be let by: from the edge of the
     // screen it takes more than a second to reach the player.
     car.speed = 6;
     // The nose is along local +x, the way the car drives.
     for (const Colour colour : kCarColours) {
-        car.skin.emplace_back(kit::prop(root, props::car, {.yaw = 90, .scale = 2.2f, .colour = colour}));
+        car.skins.emplace_back(kit::prop(root, props::car, {.yaw = 90, .scale = 2.2f, .colour = colour}));
     }
     root.add<BoxCollider>({.size = {3.6f, 1.6f, 1.8f}, .centre = {0, 0.8f, 0}, .trigger = true});
 }
 
-void addTraffic(BRGameController& game, Object& root) {
+void addTraffic(BankRobbery& game, Object& root) {
     Object& road = root.addChild("Road");
-    auto& map = road.add<BRMapController>();
-    game.mapCtrl = map;
-    map.spawnPos01 = road.addChild("Lane1Start", {.at = {kLaneEndX, 0, kLane1Z}});
-    map.targetPos01 = road.addChild("Lane1End", {.at = {-kLaneEndX, 0, kLane1Z}});
-    map.spawnPos02 = road.addChild("Lane2Start", {.at = {-kLaneEndX, 0, kLane2Z}});
-    map.targetPos02 = road.addChild("Lane2End", {.at = {kLaneEndX, 0, kLane2Z}});
+    auto& map = road.add<Street>();
+    game.street = map;
+    map.lane1Start = road.addChild("Lane1Start", {.at = {kLaneEndX, 0, kLane1Z}});
+    map.lane1End = road.addChild("Lane1End", {.at = {-kLaneEndX, 0, kLane1Z}});
+    map.lane2Start = road.addChild("Lane2Start", {.at = {-kLaneEndX, 0, kLane2Z}});
+    map.lane2End = road.addChild("Lane2End", {.at = {kLaneEndX, 0, kLane2Z}});
     map.car = buildCar;
     // Few enough that a newcomer who waits at the kerb finds a gap before long.
-    map.spawnTime = 3;
+    map.spawnSeconds = 3;
     for (int i = 0; i < std::ssize(kTruckX); ++i) {
         Object& truck = road.addChild("Truck", {.at = {kTruckX[i], 0, kTruckZ}});
         kit::prop(truck, props::car, {.scale = 2, .colour = kTruckColours[i]});
         truck.add<BoxCollider>({.size = {2.4f, 2, 3.6f}, .centre = {0, 1, 0}, .trigger = true});
-        map.robberyCars.emplace_back(truck);
-        map.arrows.emplace_back(kit::addMarker(truck, 3.2f, palette::sun));
-        map.startPoss.emplace_back(road.addChild("Start", {.at = {kTruckX[i], 0, kStartZ}}));
+        map.trucks.emplace_back(truck);
+        // Large enough to be read from the camera's height: a ring round the truck and an arrow over its roof.
+        Object& marker = kit::addMarker(truck, kTruckArrowHeight, palette::sun);
+        marker.setLocalScale(Vec3(kTruckMarkerScale));
+        map.arrows.emplace_back(marker);
+        map.starts.emplace_back(road.addChild("Start", {.at = {kTruckX[i], 0, kStartZ}}));
     }
 }
 
@@ -198,7 +206,7 @@ void addSurroundings(Object& root) {
 
 }  // namespace
 
-void addStreet(BRGameController& game, Object& root) {
+void addStreet(BankRobbery& game, Object& root) {
     addSurroundings(root);
     Object& ground = root.addChild("Ground");
     ground.setLayer(kGroundLayer);

@@ -3,7 +3,7 @@
 #include "games/action/battle_knife/content/parts.h"
 #include "kit/places/places.h"
 
-namespace funfair::BK {
+namespace funfair::battle_knife {
 namespace {
 
 namespace props = kit::props;
@@ -183,16 +183,16 @@ void buildArena(Object& root, const Arena& arena) {
     addBackdrop(root, arena, map.size);
     addWalls(root, map.size);
 
-    auto& holder = root.addChild("Points").add<BK_OtherChar>();
+    auto& holder = root.addChild("Points").add<MapMarks>();
     holder.size = map.size;
     Object& points = holder.object().addChild("Marks");
     for (const Ref<Object>& spawn : map.marks("Spawn")) {
         spawn->setParent(points);
-        holder.posSpawn.push_back(spawn);
+        holder.spawnPoints.push_back(spawn);
     }
     for (const float side : {-1.0f, 1.0f}) {
         const Vec3 at(side * kBillboardSpread, 0, map.size.y / 2 + kBillboardGap);
-        holder.admixPos.emplace_back(points.addChild("Billboard", {.at = at}));
+        holder.billboardPoints.emplace_back(points.addChild("Billboard", {.at = at}));
     }
 }
 
@@ -210,4 +210,4 @@ void buildArenaBackdrop(Object& parent) {
     addBackdrop(level, kArenas[0], map.size);
 }
 
-}  // namespace funfair::BK
+}  // namespace funfair::battle_knife

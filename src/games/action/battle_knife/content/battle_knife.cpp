@@ -8,35 +8,35 @@
 #include "shell/minigame.h"
 #include "shell/sound/audio_controller.h"
 
-namespace funfair::BK {
+namespace funfair::battle_knife {
 namespace {
 
-BKCamera& addCamera(BattleKnife& game) {
+ArenaCamera& addCamera(BattleKnife& game) {
     Object& eye = game.object().addChild("Camera");
     eye.tag = Camera::kMainTag;
-    auto& camera = eye.add<BKCamera>();
+    auto& camera = eye.add<ArenaCamera>();
     // High and steep, so that the floor's whole depth is in view between the band of grass for the thumb and the
     // counters at the top, and a foe near enough to throw at the player is seen; it follows the player from side to
     // side only as far as the fence.
     camera.followOffset = {0, 30, -21.5f};
-    camera.eulers = {59, 0, 0};
+    camera.angles = {59, 0, 0};
     camera.sideInset = 9;
     camera.nearInset = 100;
     camera.farInset = 100;
-    game.mainCam = eye.add<Camera>({.fieldOfView = 54});
+    game.mainCamera = eye.add<Camera>({.fieldOfView = 54});
     return camera;
 }
 
 void build(Object& root) {
     auto& game = root.add<BattleKnife>();
     game.player = addPlayer(root);
-    game.otherCharacter = buildBot;
-    game.allMaps = arenas();
-    game.cameraHandle = addCamera(game);
-    game.source = root.add<AudioSource>();
+    game.botTemplate = buildBot;
+    game.maps = arenas();
+    game.followCamera = addCamera(game);
+    game.soundSource = root.add<AudioSource>();
     game.winSound = kit::audioClip("hooray");
-    game.bgAudio = kit::sound(root.addChild("Music"), "music_battle",
-                              {.loop = true, .mute = !AudioController::isMusicOn(), .playOnEnable = true});
+    game.music = kit::sound(root.addChild("Music"), "music_battle",
+                            {.loop = true, .mute = !AudioController::isMusicOn(), .playOnEnable = true});
     addScreens(game);
 }
 
@@ -53,13 +53,16 @@ void buildCover(Object& root) {
 }
 
 }  // namespace
-}  // namespace funfair::BK
+}  // namespace funfair::battle_knife
 
 namespace funfair::minigames {
 
 Minigame battle_knife() {
-    return {
-        .id = 6, .title = "Battle Knife", .build = BK::build, .cover = BK::buildCover, .storedKeys = BK::kStoredKeys};
+    return {.id = 6,
+            .title = "Battle Knife",
+            .build = battle_knife::build,
+            .cover = battle_knife::buildCover,
+            .storedKeys = battle_knife::kStoredKeys};
 }
 
 }  // namespace funfair::minigames

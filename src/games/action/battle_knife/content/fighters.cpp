@@ -9,7 +9,7 @@
 #include "kit/places/props.h"
 #include "kit/sound/sound.h"
 
-namespace funfair::BK {
+namespace funfair::battle_knife {
 namespace {
 
 namespace clips = kit::clips;
@@ -49,10 +49,10 @@ const kit::Look kBotLooks[] = {
 
 /// What each model can play. The locomotion state gives the fighter back its feet when an attack is over. A bot winds
 /// up slowly, which gives away its throw.
-void addStates(kit::Figure& figure, BKAnimationHandle& handle, int model, bool isPlayer) {
+void addStates(kit::Figure& figure, FighterModel& handle, int model, bool isPlayer) {
     ResetState{kInteracting, false}.attachTo(figure.movesBy("speed", "Locomotion"));
     figure.addStates({{"Die", clips::death(model)}, {"Victory", clips::cheer()}});
-    const Callback<> letGo{&handle, &BKAnimationHandle::ThrowKnife};
+    const Callback<> letGo{&handle, &FighterModel::throwKnife};
     figure.addAction("ThrowKnife", clips::toss())
         .lasting(isPlayer ? kPlayerThrowSeconds : kBotThrowSeconds)
         .on("impact", letGo);
@@ -62,7 +62,7 @@ void addStates(kit::Figure& figure, BKAnimationHandle& handle, int model, bool i
 Template modelOf(kit::Look look, int model, bool isPlayer) {
     return [look, model, isPlayer](Object& root) {
         root.name = "Model";
-        auto& handle = root.add<BKAnimationHandle>();
+        auto& handle = root.add<FighterModel>();
         kit::Figure& figure = kit::figure(root, look, {.scale = Vec3(kFigureScale)});
         addStates(figure, handle, model, isPlayer);
         handle.animator = figure.animator();
@@ -76,11 +76,11 @@ Template modelOf(kit::Look look, int model, bool isPlayer) {
 
 void buildKnife(Object& root, Colour colour, float speed) {
     root.name = "Knife";
-    auto& knife = root.add<BKProjectile>();
-    knife.meshObj = root.addChild("Spin");
-    kit::prop(*knife.meshObj, props::foamKnife,
+    auto& knife = root.add<Projectile>();
+    knife.mesh = root.addChild("Spin");
+    kit::prop(*knife.mesh, props::foamKnife,
               {.at = {0, 0, -kKnifeMiddle}, .scale = kKnifeScale, .colour = colour, .castsShadow = false});
-    knife.positionEquip = {0, 0, kKnifeMiddle};
+    knife.heldPosition = {0, 0, kKnifeMiddle};
     knife.speed = speed;
     knife.collider = root.add<BoxCollider>({.size = {0.5f, 0.6f, 1.1f}, .trigger = true});
     knife.stopped = kit::effect(root, effects::hit, {.scale = 0.6f, .colour = colour});
@@ -88,11 +88,11 @@ void buildKnife(Object& root, Colour colour, float speed) {
 
 void buildCork(Object& root) {
     root.name = "Cork";
-    auto& cork = root.add<BKProjectile>();
-    cork.meshObj = root.addChild("Spin");
-    kit::prop(*cork.meshObj, props::cork, {.scale = 2, .castsShadow = false});
-    kit::effect(*cork.meshObj, effects::shotTrail, {.playOnEnable = true});
-    cork.positionEquip = {0, 0.16f, 0.7f};
+    auto& cork = root.add<Projectile>();
+    cork.mesh = root.addChild("Spin");
+    kit::prop(*cork.mesh, props::cork, {.scale = 2, .castsShadow = false});
+    kit::effect(*cork.mesh, effects::shotTrail, {.playOnEnable = true});
+    cork.heldPosition = {0, 0.16f, 0.7f};
     cork.isBullet = true;
     cork.speed = kCorkSpeed;
     cork.collider = root.add<BoxCollider>({.size = {0.6f, 0.6f, 0.9f}, .trigger = true});
@@ -104,13 +104,13 @@ Object& addGroundCheck(Object& object) {
 }
 
 /// What the player and the bots share.
-void fitOut(BKCharacter& fighter, Colour knifeColour, float knifeSpeed) {
+void fitOut(Fighter& fighter, Colour knifeColour, float knifeSpeed) {
     Object& object = fighter.object();
     fighter.characterController = object.add<CharacterController>();
     fighter.audioSource = object.add<AudioSource>();
-    fighter.soundFX = kit::audioClips(
+    fighter.sounds = kit::audioClips(
         {{"KnifeHit", "hit"}, {"Throwing", "throw"}, {"gun_rifle_shot_04", "cork"}, {"ShieldBreak", "shield_break"}});
-    fighter.deadFX = kit::effect(object, effects::stars, {.at = {0, 1, 0}});
+    fighter.deathFx = kit::effect(object, effects::stars, {.at = {0, 1, 0}});
     fighter.explosion = kit::effect(object, effects::shatter, {.at = {0, 1, 0}});
     fighter.shield = kit::shield(object);
     fighter.knife = [knifeColour, knifeSpeed](Object& root) { buildKnife(root, knifeColour, knifeSpeed); };
@@ -132,18 +132,18 @@ Object& addArrow(Object& parent) {
 
 }  // namespace
 
-BKPlayer& addPlayer(Object& root) {
+Player& addPlayer(Object& root) {
     Object& object = root.addChild("Player");
-    auto& player = object.add<BKPlayer>();
+    auto& player = object.add<Player>();
     fitOut(player, palette::coral, kPlayerKnifeSpeed);
     for (int i = 0; i < std::ssize(kPlayerHeads); ++i) {
         kit::Look look = kit::Look::player();
         look.head = kPlayerHeads[i];
-        player.characters.push_back(modelOf(look, i, true));
+        player.models.push_back(modelOf(look, i, true));
     }
     player.speed = kPlayerSpeed;
-    player.attackRate = kPlayerAttackRate;
-    player.rangeAttack = kPlayerRange;
+    player.attackSeconds = kPlayerAttackRate;
+    player.reach = kPlayerRange;
     addThrowRing(object, player, kPlayerRange);
     player.arrow = addArrow(object);
     player.groundCheck = addGroundCheck(object);
@@ -153,13 +153,13 @@ BKPlayer& addPlayer(Object& root) {
 
 void buildBot(Object& root) {
     root.name = "Bot";
-    auto& bot = root.add<BKOtherCharacter>();
+    auto& bot = root.add<Bot>();
     fitOut(bot, palette::sky, kBotKnifeSpeed);
-    for (int i = 0; i < std::ssize(kBotLooks); ++i) bot.characters.push_back(modelOf(kBotLooks[i], i, false));
+    for (int i = 0; i < std::ssize(kBotLooks); ++i) bot.models.push_back(modelOf(kBotLooks[i], i, false));
     bot.speed = kBotSpeed;
-    bot.attackRate = kBotAttackRate;
-    bot.rangeAttack = kBotRange;
-    bot.angleView = kBotView;
+    bot.attackSeconds = kBotAttackRate;
+    bot.reach = kBotRange;
+    bot.viewHalfAngle = kBotView;
     addSightMarks(root, bot, kBotRange, kBotView);
     bot.groundCheck = addGroundCheck(root);
     bot.groundLayer = LayerMask{kGroundLayer};
@@ -174,4 +174,4 @@ void addThrower(Object& parent, int model, const Pose& pose) {
               {.scale = kKnifeScale, .colour = model == 0 ? palette::coral : palette::sky});
 }
 
-}  // namespace funfair::BK
+}  // namespace funfair::battle_knife

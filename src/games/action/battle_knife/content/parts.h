@@ -3,10 +3,10 @@
 #include "games/action/battle_knife/battle_knife.h"
 #include "games/action/battle_knife/reach_marks.h"
 
-namespace funfair::BK {
+namespace funfair::battle_knife {
 
 // fighters.cpp
-BKPlayer& addPlayer(Object& root);
+Player& addPlayer(Object& root);
 /// A bot, ready to be placed and initialised.
 void buildBot(Object& root);
 /// A figure of the cast in the pose of a throw, for the menu card.
@@ -14,9 +14,9 @@ void addThrower(Object& parent, int model, const Pose& pose);
 
 // reach.cpp
 /// The marks for a bot that sees `range` ahead within `halfAngle` degrees either side, under `parent`.
-ReachMarks& addSightMarks(Object& parent, BKCharacter& bot, float range, float halfAngle);
+ReachMarks& addSightMarks(Object& parent, Fighter& bot, float range, float halfAngle);
 /// The ring for the player, who throws at anyone within `range`.
-ReachMarks& addThrowRing(Object& parent, BKCharacter& player, float range);
+ReachMarks& addThrowRing(Object& parent, Fighter& player, float range);
 
 // arenas.cpp
 /// The maps, by level.
@@ -27,4 +27,4 @@ void buildArenaBackdrop(Object& parent);
 // screens.cpp
 void addScreens(BattleKnife& game);
 
-}  // namespace funfair::BK
+}  // namespace funfair::battle_knife

@@ -4,7 +4,7 @@
 #include "games/action/battle_knife/reach_marks.h"
 #include "kit/mesh/model.h"
 
-namespace funfair::BK {
+namespace funfair::battle_knife {
 namespace {
 
 /// Just over the floor, under the fighters' shadows' blur.
@@ -47,7 +47,7 @@ Object& flat(Object& parent, std::string name, MeshPtr mesh, Colour colour) {
 
 }  // namespace
 
-ReachMarks& addSightMarks(Object& parent, BKCharacter& bot, float range, float halfAngle) {
+ReachMarks& addSightMarks(Object& parent, Fighter& bot, float range, float halfAngle) {
     Object& marks = parent.addChild("Sight");
     auto& reach = marks.add<ReachMarks>();
     reach.fighter = bot;
@@ -56,7 +56,7 @@ ReachMarks& addSightMarks(Object& parent, BKCharacter& bot, float range, float h
     return reach;
 }
 
-ReachMarks& addThrowRing(Object& parent, BKCharacter& player, float range) {
+ReachMarks& addThrowRing(Object& parent, Fighter& player, float range) {
     Object& marks = parent.addChild("Reach");
     auto& reach = marks.add<ReachMarks>();
     reach.fighter = player;
@@ -67,4 +67,4 @@ ReachMarks& addThrowRing(Object& parent, BKCharacter& player, float range) {
     return reach;
 }
 
-}  // namespace funfair::BK
+}  // namespace funfair::battle_knife

@@ -6,7 +6,7 @@
 #include "shell/content/controls.h"
 #include "shell/wheel/content/booster_kit.h"
 
-namespace funfair::BK {
+namespace funfair::battle_knife {
 namespace {
 
 constexpr float kStickBand = 1100;
@@ -15,7 +15,7 @@ const Vec3 kChest(0, 0.8f, 0);
 Object& addStartScreen(BattleKnife& game, ui::Parent hud) {
     const kit::StartScreen start =
         kit::startScreen(hud, "LAST TOY STANDING WINS!", {}, {.titleAt = 470, .buttonAt = 310, .titleSize = 64});
-    game.btnPlay = start.play;
+    game.playButton = start.play;
     return start.screen;
 }
 
@@ -26,14 +26,14 @@ void addScreens(BattleKnife& game) {
     game.canvas = hud;
 
     // Foes near enough to throw at the player, but out of sight, get an arrow at the edge of the screen.
-    kit::edgeMarkers(hud, game.mainCam, [battle = Ref<BattleKnife>(game)] {
+    kit::edgeMarkers(hud, game.mainCamera, [battle = Ref<BattleKnife>(game)] {
         std::vector<Vec3> foes;
-        if (!battle || battle->gameState != GameState::Playing) return foes;
+        if (!battle || !LevelLife::instance->isPlaying()) return foes;
         const Vec3 player = battle->player->object().position();
-        for (const Ref<BKCharacter>& bot : battle->listCharacter) {
+        for (const Ref<Fighter>& bot : battle->fighters) {
             if (!bot || bot == battle->player || bot->isDead) continue;
             const Vec3 at = bot->object().position();
-            if (glm::distance(at, player) <= bot->rangeAttack) foes.push_back(at + kChest);
+            if (glm::distance(at, player) <= bot->reach) foes.push_back(at + kChest);
         }
         return foes;
     });
@@ -43,13 +43,15 @@ void addScreens(BattleKnife& game) {
                           {.gesture = kit::Gesture::Roam, .place = ui::bottom({0, 100})})
                     .object()
                     .parent();
-    game.aliveCount = kit::pill(hud, "🧸", "", ui::topRight({-140, -95}, {220, 84}));
-    kit::popOnChange(*game.aliveCount);
-    game.recAdAudio = shell::audioAdPlace(hud);
+    game.aliveText = kit::pill(hud, "🧸", "", ui::topRight({-140, -95}, {220, 84}));
+    kit::popOnChange(*game.aliveText);
+    game.verdict = kit::text(hud, "", ui::top({0, -330}, {1000, 130}), 84);
+    kit::popOnChange(*game.verdict);
+    game.audioAdPlace = shell::audioAdPlace(hud);
 
-    game.startButton = addStartScreen(game, hud);
-    game.booster = addBooster<BKBoosterSpin>(
-        game.object(), *game.startButton,
+    game.playButtonObject = addStartScreen(game, hud);
+    game.booster = addBooster<BoosterSpin>(
+        game.object(), *game.playButtonObject,
         {.id = "bk",
          .key = std::string(kBoosterKey),
          .pieces = {emojiPiece(kSpeedPiece, "⚡", "SPEED"), emojiPiece(kShieldPiece, "🛡️", "SHIELD"),
@@ -57,4 +59,4 @@ void addScreens(BattleKnife& game) {
          .startsOpen = false});
 }
 
-}  // namespace funfair::BK
+}  // namespace funfair::battle_knife

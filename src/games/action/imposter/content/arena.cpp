@@ -4,7 +4,7 @@
 #include "games/action/imposter/keys.h"
 #include "kit/places/places.h"
 
-namespace funfair::IG {
+namespace funfair::imposter {
 namespace {
 
 namespace props = kit::props;
@@ -28,7 +28,7 @@ struct Place {
 
 const Place kPlaces[] = {
     {kit::Land::Meadow, kit::Mood::Day, kit::Pattern::Tiles, palette::sand, kit::FenceStyle::Pickets, 4},
-    {kit::Land::Autumn, kit::Mood::Night, kit::Pattern::Checks, Colour::hex(0x8f7fc7), kit::FenceStyle::Hedge, 7},
+    {kit::Land::Autumn, kit::Mood::Night, kit::Pattern::Checks, Colour::hex(0xe3d3ad), kit::FenceStyle::Hedge, 7},
 };
 
 /// Walls that keep everyone in, and that a wanderer sees ahead of it and turns from.
@@ -130,4 +130,4 @@ void buildArenaBackdrop(Object& parent) {
     buildPlace(parent.addChild("Map"), kPlaces[1]);
 }
 
-}  // namespace funfair::IG
+}  // namespace funfair::imposter

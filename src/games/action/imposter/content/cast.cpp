@@ -6,13 +6,13 @@
 #include "kit/mesh/model.h"
 #include "kit/widgets/hud.h"
 
-namespace funfair::IG {
+namespace funfair::imposter {
 namespace {
 
 namespace clips = kit::clips;
 
 /// The bosses are drawn big; a monster of the crowd is this much of one.
-constexpr float kModelScale = 0.45f;
+constexpr float kModelScale = 0.6f;
 constexpr float kPlayerSpeed = 6.5f;
 constexpr float kWandererSpeed = 3.2f;
 /// The bite's clip snaps shut this far through.
@@ -26,26 +26,26 @@ struct Look {
 const Look kLooks[] = {{kit::Boss::Chomper, palette::violet}, {kit::Boss::Sheets, {}}, {kit::Boss::Patches, {}}};
 
 /// A model with its states, and its bridge to the rules.
-IGAnimator& addModel(Object& parent, const Look& look, int number, float windUp) {
+ModelAnimator& addModel(Object& parent, const Look& look, int number, float windUp) {
     kit::Figure& figure = kit::boss(parent, look.kind, {.scale = Vec3(kModelScale)});
     if (look.tint) figure.renderer().tint = *look.tint;
     figure.movesBy("speed");
     figure.addStates({{"Die", clips::death(number)}, {"Victory", clips::cheer()}});
     figure.animator().addState("Bite", clips::bite()).lasting(windUp / kBiteImpact).looping(false);
-    return figure.object().add<IGAnimator>();
+    return figure.object().add<ModelAnimator>();
 }
 
-void fitOut(IGCharacter& monster, float speed, Colour bar) {
+void fitOut(Monster& monster, float speed, Colour bar) {
     monster.characterController = monster.object().add<CharacterController>({.radius = 0.6f, .height = 1.6f});
     monster.speed = speed;
-    monster.fillImage = kit::worldBar(monster.object(), {0, 2.4f, 0}, 1.4f, bar);
+    monster.biteBar = kit::worldBar(monster.object(), {0, 2.4f, 0}, 1.4f, bar);
 }
 
 /// The ground in front of a monster where its bite starts: as long as its reach and as wide as its view. It is a child
 /// of the monster, so that it grows as the monster does, about as fast as the reach.
-Object& addReach(IGCharacter& monster, std::string_view whose, float radius, Colour colour) {
+Object& addReach(Monster& monster, std::string_view whose, float radius, Colour colour) {
     constexpr int kArcPoints = 8;
-    const float half = monster.angleView;
+    const float half = monster.biteHalfAngle;
     const MeshPtr wedge = kit::model(fmt::format("imposter reach of the {}", whose), [&](kit::Model& m) {
         kit::Outline fan{{0, 0}};
         for (int i = 0; i <= kArcPoints; ++i) {
@@ -71,26 +71,27 @@ Object& addArrow(Object& parent) {
 
 }  // namespace
 
-IGPlayer& addPlayer(Object& parent) {
+PlayerMonster& addPlayer(Object& parent) {
     Object& object = parent.addChild("Player", {.at = kPlayerStart});
-    auto& player = object.add<IGPlayer>();
+    auto& player = object.add<PlayerMonster>();
     fitOut(player, kPlayerSpeed, palette::sun);
-    player.animatorHandle = addModel(object, {kit::Boss::Chomper, palette::coral}, 0, player.eatingTriggerTime);
+    player.model = addModel(object, {kit::Boss::Chomper, palette::coral}, 0, player.biteSeconds);
     kit::addMarker(object, 1.9f);
     player.arrow = addArrow(object);
     // Measured at the size at which it starts.
-    player.reachMark = addReach(player, "player", IGPlayer::kStartReach / IGPlayer::kStartScale, palette::sun);
+    player.reachMark =
+        addReach(player, "player", PlayerMonster::kStartReach / PlayerMonster::kStartScale, palette::sun);
     return player;
 }
 
 void buildWanderer(Object& root) {
     root.name = "Wanderer";
-    auto& wanderer = root.add<IGOtherRunAround>();
+    auto& wanderer = root.add<Wanderer>();
     fitOut(wanderer, kWandererSpeed, palette::coral);
     for (int i = 0; i < std::ssize(kLooks); ++i) {
-        wanderer.iGAnimators.emplace_back(addModel(root, kLooks[i], i + 1, wanderer.eatingTriggerTime));
+        wanderer.models.emplace_back(addModel(root, kLooks[i], i + 1, wanderer.biteSeconds));
     }
-    wanderer.reachMark = addReach(wanderer, "wanderer", wanderer.maxDistance, palette::coral);
+    wanderer.reachMark = addReach(wanderer, "wanderer", wanderer.reach, palette::coral);
 }
 
 void addPoser(Object& parent, int look, const Pose& pose, bool isPlayer) {
@@ -103,4 +104,4 @@ void addPoser(Object& parent, int look, const Pose& pose, bool isPlayer) {
     figure.addStates({{"Idle", isPlayer ? clips::bite() : clips::cower()}});
 }
 
-}  // namespace funfair::IG
+}  // namespace funfair::imposter

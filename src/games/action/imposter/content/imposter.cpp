@@ -4,17 +4,17 @@
 #include "shell/content/sounds.h"
 #include "shell/minigame.h"
 
-namespace funfair::IG {
+namespace funfair::imposter {
 namespace {
 
-IGCameraHandle& addCamera(ImposterGame& game) {
+CameraRig& addCamera(ImposterGame& game) {
     Object& rig = game.object().addChild("CameraRig");
-    auto& handle = rig.add<IGCameraHandle>();
+    auto& handle = rig.add<CameraRig>();
     // High enough to show the monsters round the player and which way each faces, before any is within a bite of it;
     // it draws back as the player grows. It looks a little ahead of the player, since the top of the screen holds the
     // clock and the counter.
-    handle.offsetTarget = {0, 25, -17.5f};
-    rig.setPosition(kPlayerStart + handle.offsetTarget);
+    handle.offset = {0, 25, -17.5f};
+    rig.setPosition(kPlayerStart + handle.offset);
     Object& eye = rig.addChild("Camera", {.turn = {50, 0, 0}});
     eye.tag = Camera::kMainTag;
     eye.add<Camera>({.fieldOfView = 60});
@@ -26,12 +26,12 @@ void build(Object& root) {
                      {{"d2", "music_imposter"}});
     auto& game = root.add<ImposterGame>();
     game.maps = maps();
-    game.posSpawns = addSpawnPoints(root);
-    game.posAdmix = addBillboardAnchors(root);
-    game.otherGuy = buildWanderer;
-    game.otherHolder = root.addChild("Wanderers");
+    game.spawnPoints = addSpawnPoints(root);
+    game.billboardAnchors = addBillboardAnchors(root);
+    game.wandererTemplate = buildWanderer;
+    game.wanderersHolder = root.addChild("Wanderers");
     game.player = addPlayer(root);
-    game.cameraHandle = addCamera(game);
+    game.cameraRig = addCamera(game);
     addScreens(game);
 }
 
@@ -46,12 +46,16 @@ void buildCover(Object& root) {
 }
 
 }  // namespace
-}  // namespace funfair::IG
+}  // namespace funfair::imposter
 
 namespace funfair::minigames {
 
 Minigame imposter() {
-    return {.id = 8, .title = "Imposter", .build = IG::build, .cover = IG::buildCover, .storedKeys = IG::kStoredKeys};
+    return {.id = 8,
+            .title = "Imposter",
+            .build = imposter::build,
+            .cover = imposter::buildCover,
+            .storedKeys = imposter::kStoredKeys};
 }
 
 }  // namespace funfair::minigames

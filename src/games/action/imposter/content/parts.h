@@ -1,8 +1,8 @@
 #pragma once
 
-#include "games/action/imposter/imposter_game.h"
+#include "games/action/imposter/imposter.h"
 
-namespace funfair::IG {
+namespace funfair::imposter {
 
 inline constexpr const char* kGroundLayer = "Ground";
 /// Where the player starts: near the near fence, with the crowd before it and in sight of the camera.
@@ -18,7 +18,7 @@ std::vector<Ref<Object>> addBillboardAnchors(Object& parent);
 void buildArenaBackdrop(Object& parent);
 
 // cast.cpp
-IGPlayer& addPlayer(Object& parent);
+PlayerMonster& addPlayer(Object& parent);
 void buildWanderer(Object& root);
 /// A monster of the crowd, posed for the menu card.
 void addPoser(Object& parent, int look, const Pose& pose, bool isPlayer);
@@ -26,4 +26,4 @@ void addPoser(Object& parent, int look, const Pose& pose, bool isPlayer);
 // screens.cpp
 void addScreens(ImposterGame& game);
 
-}  // namespace funfair::IG
+}  // namespace funfair::imposter

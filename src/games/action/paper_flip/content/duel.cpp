@@ -9,12 +9,12 @@
 #include "kit/widgets/text.h"
 #include "shell/content/ragdoll.h"
 
-namespace funfair::FP {
+namespace funfair::paper_flip {
 namespace {
 
 namespace clips = kit::clips;
 
-/// Each stands this far from the middle, so that two steps of `Character::kReach` bring it to the other.
+/// Each stands this far from the middle, so that two steps of `Duellist::kReach` bring it to the other.
 constexpr float kStand = 1.1f;
 /// How high the aim ring goes, low over the paper; and the height of the dot under it, just above a paper lying flat.
 constexpr float kAimHeight = 0.12f;
@@ -28,21 +28,21 @@ const Colour kPlayerPaper = kPlayerColour;
 const Colour kBotPaper = kBotColour;
 
 /// The clips that the rules ask for, with the marks that their events hang on.
-void addClips(kit::Figure& figure, Character& duellist) {
+void addClips(kit::Figure& figure, Duellist& duellist) {
     Clip toss = *clips::toss();
     toss.mark("Release", 0.45f);
-    figure.addAction("Throw", toss).on("Release", {&duellist, &Character::Throw});
+    figure.addAction("Throw", toss).on("Release", {&duellist, &Duellist::throwPaper});
     figure.addAction("Hurt", clips::hit());
     figure.addStates({{"Win", clips::cheer()}});
-    figure.animator().addState("Walk", clips::walk()).lasting(Character::kReach / 2).then("Slap", 0.1f);
-    // Stand comes soon after GoBack, before the jump back that GoBack starts half a second later.
+    figure.animator().addState("Walk", clips::walk()).lasting(Duellist::kReach / 2).then("Slap", 0.1f);
+    // Stand comes soon after jumpBack, before the jump back that jumpBack starts half a second later.
     Clip slap = *clips::punch();
     slap.mark("Slap", 0.4f).mark("GoBack", 0.55f).mark("Stand", 0.75f);
     figure.animator()
         .addState("Slap", slap)
-        .on("Slap", {&duellist, &Character::Slap})
-        .on("GoBack", {&duellist, &Character::GoBack})
-        .on("Stand", {&duellist, &Character::Stand});
+        .on("Slap", {&duellist, &Duellist::slap})
+        .on("GoBack", {&duellist, &Duellist::jumpBack})
+        .on("Stand", {&duellist, &Duellist::standBack});
     figure.animator().addState("JumpBack", clips::jump()).thenReturn();
 }
 
@@ -53,14 +53,14 @@ T& addDuellist(Object& root, std::string name, float z, bool isPlayer, std::vect
     kit::Figure& figure = isPlayer ? kit::playerFigure(object) : kit::figure(object, kit::Look::crowd(4));
     addClips(figure, duellist);
     duellist.ragdoll = shell::addRagdoll(figure);
-    duellist.m_Animator = figure.animator();
+    duellist.animator = figure.animator();
     duellist.rightHand = figure.hand();
-    duellist.posInHand = figure.hand().addChild("PaperInHand", {.at = {0, 0.05f, 0.1f}});
+    duellist.handHold = figure.hand().addChild("PaperInHand", {.at = {0, 0.05f, 0.1f}});
     nameTags.push_back(
         kit::worldText(object, isPlayer ? "YOU" : "BOT",
                        {.at = {0, kNameHeight, 0}, .size = 0.32f, .colour = isPlayer ? kPlayerColour : kBotColour})
             .object());
-    duellist.fxDie = kit::effect(object, kit::effects::stars, {.at = {0, 0.8f, 0}, .scale = 1.3f});
+    duellist.knockOutEffect = kit::effect(object, kit::effects::stars, {.at = {0, 0.8f, 0}, .scale = 1.3f});
     return duellist;
 }
 
@@ -71,7 +71,7 @@ Paper& addPaper(Object& root, std::string name, Vec3 at, Colour colour) {
     object.add<BoxCollider>({.size = Vec3(1)});
     auto& body = object.add<Rigidbody>({.mass = 1, .kinematic = true, .freeze = Freeze::Rotation});
     auto& paper = object.add<Paper>();
-    paper.m_RbPaper = body;
+    paper.paperBody = body;
     return paper;
 }
 
@@ -111,12 +111,12 @@ void addCamera(FlipPaper& game, std::vector<Ref<Object>> nameTags) {
     Object& eye = root.addChild("Camera");
     eye.tag = Camera::kMainTag;
     eye.add<Camera>({.fieldOfView = 55});
-    auto& camera = eye.add<CameraCtrl>();
+    auto& camera = eye.add<DuelCamera>();
     camera.nameTags = std::move(nameTags);
-    camera.startCam = root.addChild("StartCam", {.at = {0, 6, -9}, .turn = {28, 0, 0}});
+    camera.openingView = root.addChild("StartCam", {.at = {0, 6, -9}, .turn = {28, 0, 0}});
     // From the side, so that the player's head never hides the ring.
-    camera.posCam1 = root.addChild("ThrowCam", {.at = {4.5f, 6.0f, 0}, .turn = {53.5f, -90, 0}});
-    camera.posCam2 = root.addChild("SlapCam", {.at = {6.4f, 2.6f, 0}, .turn = {12, -90, 0}});
+    camera.throwView = root.addChild("ThrowCam", {.at = {4.5f, 6.0f, 0}, .turn = {53.5f, -90, 0}});
+    camera.slapView = root.addChild("SlapCam", {.at = {6.4f, 2.6f, 0}, .turn = {12, -90, 0}});
 }
 
 }  // namespace
@@ -142,11 +142,11 @@ void addDuel(FlipPaper& game) {
     Object& area = root.addChild("AimArea");
 
     std::vector<Ref<Object>> nameTags;
-    PlayerCtrl& player = addDuellist<PlayerCtrl>(root, "Player", -kStand, true, nameTags);
-    BotCtrl& bot = addDuellist<BotCtrl>(root, "Bot", kStand, false, nameTags);
+    PlayerDuellist& player = addDuellist<PlayerDuellist>(root, "Player", -kStand, true, nameTags);
+    BotDuellist& bot = addDuellist<BotDuellist>(root, "Bot", kStand, false, nameTags);
     player.other = bot;
     bot.other = player;
-    for (Character* duellist : {static_cast<Character*>(&player), static_cast<Character*>(&bot)}) {
+    for (Duellist* duellist : {static_cast<Duellist*>(&player), static_cast<Duellist*>(&bot)}) {
         duellist->startPoint = start;
     }
     player.paper = addPaper(root, "PlayerPaper", {-0.8f, 0.03f, -kStand}, kPlayerPaper);
@@ -160,4 +160,4 @@ void addDuel(FlipPaper& game) {
     addCamera(game, std::move(nameTags));
 }
 
-}  // namespace funfair::FP
+}  // namespace funfair::paper_flip

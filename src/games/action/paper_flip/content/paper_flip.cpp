@@ -7,13 +7,13 @@
 #include "shell/content/sounds.h"
 #include "shell/minigame.h"
 
-namespace funfair::FP {
+namespace funfair::paper_flip {
 namespace {
 
 void build(Object& root) {
     auto& game = root.add<FlipPaper>();
     // Each paper moves along a tweened path and the flip is drawn, so that a throw dead on flips most of the time.
-    game.usePhysic = false;
+    game.throwsByPhysics = false;
     game.audio = shell::addAudioManager(root,
                                         {{"punch", "punch"},
                                          {"jump", "jump"},
@@ -39,13 +39,16 @@ void buildCover(Object& root) {
 }
 
 }  // namespace
-}  // namespace funfair::FP
+}  // namespace funfair::paper_flip
 
 namespace funfair::minigames {
 
 Minigame paper_flip() {
-    return {
-        .id = 15, .title = "Paper Flip", .build = FP::build, .cover = FP::buildCover, .storedKeys = FP::kStoredKeys};
+    return {.id = 15,
+            .title = "Paper Flip",
+            .build = paper_flip::build,
+            .cover = paper_flip::buildCover,
+            .storedKeys = paper_flip::kStoredKeys};
 }
 
 }  // namespace funfair::minigames

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "games/action/paper_flip/character.h"
+#include "games/action/paper_flip/duellist.h"
 #include "games/action/paper_flip/flip_paper.h"
 #include "games/action/paper_flip/paper.h"
 #include "games/action/paper_flip/pointer.h"
 #include "kit/palette.h"
 
-namespace funfair::FP {
+namespace funfair::paper_flip {
 
 /// Each duellist's colour: its paper, its health and its turn.
 inline constexpr Colour kPlayerColour = palette::sky;
@@ -19,6 +19,6 @@ void addDuel(FlipPaper& game);
 Object& addPaperModel(Object& parent, Colour colour);
 
 // screens.cpp
-UICtrl& addScreens(FlipPaper& game);
+DuelScreens& addScreens(FlipPaper& game);
 
-}  // namespace funfair::FP
+}  // namespace funfair::paper_flip

@@ -3,7 +3,7 @@
 #include "kit/widgets/style.h"
 #include "kit/widgets/widgets.h"
 
-namespace funfair::FP {
+namespace funfair::paper_flip {
 namespace {
 
 /// The dial's zones, from its left end to its right: what a slap stopped there does.
@@ -37,9 +37,9 @@ PowerBar& addPowerBar(ui::Parent hud) {
     ui::panel(arrow, ui::fill(), palette::ink, {.radius = ui::kRound});
     ui::panel(dial, ui::bottom({0, -30}, {70, 70}), palette::ink, {.radius = ui::kRound});
     auto& bar = whole.object().add<PowerBar>();
-    bar.m_Arrow = arrow.object();
+    bar.needle = arrow.object();
     ui::Button& stop = kit::blankButton(whole, "slap", ui::fill());
-    stop.onClick.add(&bar, &PowerBar::StopRotate);
+    stop.onClick.add(&bar, &PowerBar::stopNeedle);
     whole.object().setActive(false);
     return bar;
 }
@@ -53,14 +53,14 @@ ui::Image& addHealth(ui::Parent hud, std::string name, float x, Colour colour) {
 
 }  // namespace
 
-UICtrl& addScreens(FlipPaper& game) {
+DuelScreens& addScreens(FlipPaper& game) {
     auto& hud = ui::canvas(game, "Screens");
-    auto& ui = hud.object().add<UICtrl>();
+    auto& ui = hud.object().add<DuelScreens>();
     ui.playerColour = kPlayerColour;
     ui.botColour = kBotColour;
     // A smoke behind the turn's rule and the two healths, so that they read over the room's bright furniture.
     ui::panel(hud, ui::top({0, -285}, {1000, 250}), kit::style::kSmoke, {.radius = 40});
-    ui.news = kit::notice(hud, "", ui::anchored({0.5f, 0.5f}));
+    ui.news = kit::notice(hud, "", ui::bottom({0, 470}));
     ui.turn = kit::plate(hud, "YOUR TURN", ui::top({0, -100}, {460, 110}), kPlayerColour);
     kit::text(hud, "FLIP THE OTHER PAPER TO SLAP AND THROW AGAIN", ui::top({0, -200}, {900, 50}), 36);
     ui.playerHealth = addHealth(hud, "YOU", -260, kPlayerColour);
@@ -68,10 +68,10 @@ UICtrl& addScreens(FlipPaper& game) {
     // The slap's own bar, big and named, of whoever is slapped.
     auto& slapped = ui::box(hud, "HpBar", ui::top({0, -560}, {700, 130}));
     ui::panel(slapped, ui::fill(-24), kit::style::kSmoke, {.radius = 40});
-    ui.hpName = kit::text(slapped, "BOT'S HEALTH", ui::top({0, 0}, {700, 60}), 48);
-    ui.hpFill = kit::bar(slapped, ui::bottom({0, 0}, {700, 60}), palette::coral);
-    ui.hpBar = slapped.object();
-    ui.hpBar->setActive(false);
+    ui.healthName = kit::text(slapped, "BOT'S HEALTH", ui::top({0, 0}, {700, 60}), 48);
+    ui.healthFill = kit::bar(slapped, ui::bottom({0, 0}, {700, 60}), palette::coral);
+    ui.healthBar = slapped.object();
+    ui.healthBar->setActive(false);
     ui.hint = kit::hint(hud, "TAP ANYWHERE WHEN THE RING GOES GREEN ON THE PAPER",
                         {.place = ui::bottom({0, 300}), .hidesOnTouch = false})
                   .object()
@@ -80,4 +80,4 @@ UICtrl& addScreens(FlipPaper& game) {
     return ui;
 }
 
-}  // namespace funfair::FP
+}  // namespace funfair::paper_flip

@@ -1,11 +1,11 @@
 #include "games/action/path_shooter/content/parts.h"
-#include "games/action/path_shooter/destroy_after_time_particle.h"
+#include "games/action/path_shooter/expiring_effect.h"
 #include "games/action/path_shooter/gun.h"
 #include "kit/effects/effects.h"
 #include "kit/figures/look.h"
 #include "kit/places/props.h"
 
-namespace funfair::VanTorTab {
+namespace funfair::path_shooter {
 namespace {
 
 namespace effects = kit::effects;
@@ -45,7 +45,7 @@ void addStates(Animator& animator, std::string_view part, const Vec3& reloadDrop
     animator.addState("Reload", reload).during("Reload");
 }
 
-GunScript& addBlaster(Object& eye) {
+Gun& addBlaster(Object& eye) {
     Object& hands = eye.addChild("Hands");
     Object& gunObject = hands.addChild("Gun", {.at = {0.078f, -0.15f, 0.42f}, .turn = {0, -16, 0}});
     Object& model = gunObject.addChild("Model");
@@ -56,34 +56,34 @@ GunScript& addBlaster(Object& eye) {
     kit::place(left, "Arm", kit::model("blaster left arm", [](Model& m) { describeArm(m, palette::coral); }),
                {.at = {0.063f, -0.128f, 0.5f}, .turn = {0, -30, 0}});
 
-    auto& gun = gunObject.add<GunScript>();
-    gun.currentStyle = GunStyles::automatic;
-    gun.bulletsIHave = 30;
-    gun.roundsPerSecond = 0.1f;
+    auto& gun = gunObject.add<Gun>();
+    gun.style = GunStyle::Automatic;
+    gun.magazineSize = 30;
+    gun.shotInterval = 0.1f;
     gun.maxRecoil = 0.025f;
     gun.recoilSpeed = 12;
-    gun.muzzelFlash = {kit::effect(model, effects::muzzlePuff, {.at = kBarrelTip * kBlasterScale, .scale = 0.09f})};
+    gun.muzzleFlashes = {kit::effect(model, effects::muzzlePuff, {.at = kBarrelTip * kBlasterScale, .scale = 0.09f})};
 
     gun.handAnimator = hands.add<Animator>();
     addStates(*gun.handAnimator, "Left", {0.05f, -0.2f, -0.1f}, {30, 0, 0});
-    auto& handEvents = hands.add<Animator_Envent>();
-    gun.handAnimator->state("Reload").on("reloaded", {&handEvents, &Animator_Envent::LastReload});
+    auto& handEvents = hands.add<ReloadEvent>();
+    gun.handAnimator->state("Reload").on("reloaded", {&handEvents, &ReloadEvent::finishReload});
     gun.gunAnimator = gunObject.add<Animator>();
     addStates(*gun.gunAnimator, "Model", {-0.04f, -0.06f, -0.05f}, {-25, 0, 40});
 
     // Shots leave from the middle of the view, so that they go where the crosshair points.
-    gun.bulletSpawnPlace = eye.addChild("Muzzle");
+    gun.muzzle = eye.addChild("Muzzle");
     gun.bullet = BulletSettings{
-        .damge = 10,
-        .decalHitWall =
+        .damage = 10,
+        .wallDecal =
             [](Object& root) {
                 kit::addEffect(root, effects::dust, {.scale = 0.25f, .colour = palette::sand, .playOnEnable = true});
-                root.add<DestroyAfterTimeParticle>();
+                root.add<ExpiringEffect>();
             },
         .bloodEffect =
             [](Object& root) {
                 kit::addEffect(root, effects::hit, {.scale = 0.7f, .playOnEnable = true});
-                root.add<DestroyAfterTimeParticle>();
+                root.add<ExpiringEffect>();
             },
         .ignoreLayer = LayerMask{kDebrisLayer, Layer::ignoreRays()},
     };
@@ -92,17 +92,17 @@ GunScript& addBlaster(Object& eye) {
 
 }  // namespace
 
-VT_Player& addPlayer(Object& root) {
+Player& addPlayer(Object& root) {
     Object& object = root.addChild("Player", {.at = {0, kEyeHeight, 0}});
-    auto& player = object.add<VT_Player>();
+    auto& player = object.add<Player>();
     player.speed = 9;
     player.lookSpeed = 0.09f;
     Object& eye = object.addChild("Camera");
     eye.tag = Camera::kMainTag;
-    player.cameraPL = eye.add<Camera>({.fieldOfView = 52, .nearClip = 0.05f, .farClip = 400});
-    player.gunScript = addBlaster(eye);
-    player.bloodDieFxs = {kit::effect(eye, effects::stars, {.at = {0, -0.2f, 1.4f}, .scale = 0.8f})};
+    player.camera = eye.add<Camera>({.fieldOfView = 52, .nearClip = 0.05f, .farClip = 400});
+    player.gun = addBlaster(eye);
+    player.deathFxs = {kit::effect(eye, effects::stars, {.at = {0, -0.2f, 1.4f}, .scale = 0.8f})};
     return player;
 }
 
-}  // namespace funfair::VanTorTab
+}  // namespace funfair::path_shooter

@@ -8,7 +8,7 @@
 #include "kit/places/props.h"
 #include "kit/sound/sound.h"
 
-namespace funfair::VanTorTab {
+namespace funfair::path_shooter {
 namespace {
 
 namespace clips = kit::clips;
@@ -18,7 +18,7 @@ using kit::Model;
 /// One kind of toy that charges the player.
 struct Kind {
     std::string_view name;
-    TypeEnemy type;
+    EnemyKind type;
     float speed;
     float hp;
     int gold;
@@ -33,7 +33,7 @@ struct Kind {
 /// Those that walk step down to the floor, so that they may appear in the air with the fliers and drop in.
 const Kind kKinds[] = {
     {"Teddy",
-     TypeEnemy::Ground,
+     EnemyKind::Ground,
      3.4f,
      50,
      3,
@@ -43,7 +43,7 @@ const Kind kKinds[] = {
      0.5f,
      "growl"},
     {"Chick",
-     TypeEnemy::Air,
+     EnemyKind::Air,
      4,
      40,
      4,
@@ -53,7 +53,7 @@ const Kind kKinds[] = {
      0.55f,
      "voice_bird"},
     {"Fox",
-     TypeEnemy::Ground,
+     EnemyKind::Ground,
      4.8f,
      45,
      4,
@@ -62,7 +62,7 @@ const Kind kKinds[] = {
      1.75f,
      0.5f,
      "laugh"},
-    {"Robot", TypeEnemy::Ground, 2.6f, 130, 8, {}, true, 2.3f, 0.75f, "clang"},
+    {"Robot", EnemyKind::Ground, 2.6f, 130, 8, {}, true, 2.3f, 0.75f, "clang"},
 };
 
 constexpr float kRobotScale = 0.55f;
@@ -111,7 +111,7 @@ Object& addPieces(Object& root, Colour colour, float height) {
 
 /// A bar over its head, whose trailing part shows what the last shots took.
 /// It is outlined and keeps its size from afar, so that it shows against the fair from as far as the toys appear.
-SpriteBar& addBar(Object& root, float height) {
+ShrinkingBar& addBar(Object& root, float height) {
     const Vec2 size(200, 44);
     auto& canvas = ui::worldCanvas(root, "Bar", {.at = {0, height + 0.55f, 0}}, size, kBarWidth / size.x);
     canvas.facesCamera = true;
@@ -119,9 +119,9 @@ SpriteBar& addBar(Object& root, float height) {
     auto& track = ui::panel(canvas, ui::fill(), palette::ink,
                             {.radius = ui::kRound, .outline = 5, .outlineColour = palette::white});
     const ui::Place inside = ui::left({8, 0}, {184, 26}).pivoted({0, 0.5f});
-    auto& bar = canvas.object().add<SpriteBar>();
-    bar.shrinkBar = ui::panel(track, inside, palette::white, {.radius = ui::kRound}).object();
-    bar.fillbar = ui::panel(track, inside, palette::coral, {.radius = ui::kRound, .shading = 0.25f}).object();
+    auto& bar = canvas.object().add<ShrinkingBar>();
+    bar.trail = ui::panel(track, inside, palette::white, {.radius = ui::kRound}).object();
+    bar.fill = ui::panel(track, inside, palette::coral, {.radius = ui::kRound, .shading = 0.25f}).object();
     return bar;
 }
 
@@ -131,7 +131,7 @@ void buildRocket(Object& root) {
     rocket.speed = kRocketSpeed;
     rocket.rocket = kit::prop(root, kit::props::rocket, {.scale = 0.35f, .castsShadow = false});
     rocket.rocket->setLocalEuler({90, 0, 0});
-    rocket.bomVfx = kit::effect(root, effects::explosion, {.scale = 0.8f});
+    rocket.explosionFx = kit::effect(root, effects::explosion, {.scale = 0.8f});
 }
 
 kit::Figure& addFigure(Object& body, const Kind& kind, float scale = 1) {
@@ -142,7 +142,7 @@ kit::Figure& addFigure(Object& body, const Kind& kind, float scale = 1) {
         return robot;
     }
     kit::Figure& figure = kit::figure(body, kind.look, {.scale = Vec3(scale)});
-    if (kind.type == TypeEnemy::Air) {
+    if (kind.type == EnemyKind::Air) {
         figure.addStates({{"Run", clips::fall()}});
         kit::prop(figure.crown(), kit::props::balloons, {.at = {0, 0.1f, 0}, .scale = 0.55f, .castsShadow = false});
     } else {
@@ -156,8 +156,8 @@ void buildEnemy(Object& root, const Kind& kind) {
     root.name = std::string(kind.name);
     root.tag = "Enemy";
     root.setLayer(kEnemyLayer);
-    auto& enemy = root.add<VantorTabEnemy>();
-    enemy.typeEnemy = kind.type;
+    auto& enemy = root.add<Enemy>();
+    enemy.kind = kind.type;
     enemy.speed = kind.speed;
     enemy.hp = kind.hp;
     enemy.gold = kind.gold;
@@ -165,28 +165,28 @@ void buildEnemy(Object& root, const Kind& kind) {
     root.add<CharacterController>({.radius = kind.radius * kToyScale, .height = height});
 
     Object& body = root.addChild("Body");
-    auto& handle = body.add<VantorTabAnimatorHandle>();
+    auto& handle = body.add<EnemyBody>();
     kit::Figure& figure = addFigure(body, kind, kToyScale);
     figure.animator().state("Run").during("IsRun");
     handle.root = figure.object();
     handle.fractureRoot = addPieces(root, kind.isRobot ? palette::blue : kind.look.colour, height);
-    enemy.animatorHandle = handle;
+    enemy.body = handle;
 
     const Vec3 middle(0, height / 2, 0);
-    enemy.hpBar = addBar(root, height);
-    enemy.bomFx = kit::effect(root, effects::stars, {.at = middle, .scale = 1.4f});
-    enemy.spawnFX = kit::effect(root, effects::smoke, {.at = middle});
-    enemy.screamSFX = kit::sound(root, kind.scream);
-    if (kind.type == TypeEnemy::Air) {
-        enemy.RocketHolder = root.addChild("RocketHolder", {.at = {0, height * 0.6f, 0.5f}});
-        enemy.rocketPrf = buildRocket;
+    enemy.healthBar = addBar(root, height);
+    enemy.explosionFx = kit::effect(root, effects::stars, {.at = middle, .scale = 1.4f});
+    enemy.spawnFx = kit::effect(root, effects::smoke, {.at = middle});
+    enemy.scream = kit::sound(root, kind.scream);
+    if (kind.type == EnemyKind::Air) {
+        enemy.rocketHolder = root.addChild("RocketHolder", {.at = {0, height * 0.6f, 0.5f}});
+        enemy.rocketTemplate = buildRocket;
     }
 }
 
 }  // namespace
 
-std::vector<EnemyPrefab> enemyPrefabs() {
-    std::vector<EnemyPrefab> all;
+std::vector<EnemyTemplate> enemyTemplates() {
+    std::vector<EnemyTemplate> all;
     for (const Kind& kind : kKinds) all.push_back({kind.type, [&kind](Object& root) { buildEnemy(root, kind); }});
     return all;
 }
@@ -202,4 +202,4 @@ void addCoverEnemies(Object& parent) {
     }
 }
 
-}  // namespace funfair::VanTorTab
+}  // namespace funfair::path_shooter

@@ -1,8 +1,8 @@
 #include "games/action/path_shooter/content/parts.h"
-#include "games/action/path_shooter/path_script.h"
+#include "games/action/path_shooter/path_mark.h"
 #include "kit/places/places.h"
 
-namespace funfair::VanTorTab {
+namespace funfair::path_shooter {
 namespace {
 
 using kit::Land;
@@ -32,7 +32,7 @@ struct WaveLayout {
     float facing;
     float spread;
     std::vector<int> counts;
-    TypeEnemy type = TypeEnemy::All;
+    EnemyKind type = EnemyKind::All;
     /// Backs off along a shooting path.
     bool retreat = false;
     /// The run to it hops over something.
@@ -56,7 +56,7 @@ struct LevelLayout {
     std::vector<WaveLayout> waves;
 };
 
-constexpr TypeEnemy All = TypeEnemy::All, Air = TypeEnemy::Air, Ground = TypeEnemy::Ground;
+constexpr EnemyKind All = EnemyKind::All, Air = EnemyKind::Air, Ground = EnemyKind::Ground;
 
 // clang-format off
 const LevelLayout kLevels[] = {
@@ -133,7 +133,7 @@ std::vector<Ref<Object>> addPath(Object& parent, std::string name, std::initiali
     return all;
 }
 
-void addSpawnPoints(VantorTabWaveEnemy& wave, const WaveLayout& layout) {
+void addSpawnPoints(Wave& wave, const WaveLayout& layout) {
     const float height = layout.type == Ground ? kGroundHeight : kAirHeight;
     Object& points = wave.object().addChild("SpawnPoints");
     for (int i = 0; i < kSpawnPoints; ++i) {
@@ -145,35 +145,35 @@ void addSpawnPoints(VantorTabWaveEnemy& wave, const WaveLayout& layout) {
 }
 
 /// The run from the last position to this one, through a point halfway that sets the hands swinging.
-void addRun(VantorTabWaveEnemy& wave, const WaveLayout& from, const WaveLayout& to) {
+void addRun(Wave& wave, const WaveLayout& from, const WaveLayout& to) {
     const Vec3 start = onFloor(from.at, kEyeHeight);
     const Vec3 end = onFloor(to.at, kEyeHeight);
     const Vec3 middle = (start + end) / 2.0f + axis::up * (to.hop ? kHopHeight : 0);
     wave.path = addPath(wave.object(), "Path", {middle, end}, to.facing);
-    wave.path.front()->add<PathScript>().pathType = to.hop ? PathType::Air : PathType::Ground;
-    if (to.hop) wave.path.back()->add<PathScript>().pathType = PathType::Ground;
+    wave.path.front()->add<PathMark>().pathType = to.hop ? PathType::Air : PathType::Ground;
+    if (to.hop) wave.path.back()->add<PathMark>().pathType = PathType::Ground;
 }
 
 void buildLevel(Object& root, const LevelLayout& layout) {
     root.name = "LevelObject";
-    auto& level = root.add<VantorTabLevelObject>();
+    auto& level = root.add<PathLevel>();
     const WaveLayout& first = layout.waves.front();
     level.startPosition =
         root.addChild("StartPosition", {.at = onFloor(first.at, kEyeHeight), .turn = {0, first.facing, 0}});
 
     for (int i = 0; i < std::ssize(layout.waves); ++i) {
         const WaveLayout& wave = layout.waves[i];
-        auto& enemies = root.addChild(fmt::format("Wave{}", i + 1)).add<VantorTabWaveEnemy>();
+        auto& enemies = root.addChild(fmt::format("Wave{}", i + 1)).add<Wave>();
         enemies.wavesCount = wave.counts;
-        enemies.typeEnemy = wave.type;
-        enemies.sizeEnemy = wave.sizes;
+        enemies.kind = wave.type;
+        enemies.enemySizes = wave.sizes;
         addSpawnPoints(enemies, wave);
         if (i > 0) addRun(enemies, layout.waves[i - 1], wave);
         if (wave.retreat) {
             const Vec3 at = onFloor(wave.at, kEyeHeight);
             const Vec3 back = -heading(wave.facing);
-            enemies.path2 = addPath(enemies.object(), "ShootingPath",
-                                    {at + back * (kRetreat / 2), at + back * kRetreat}, wave.facing);
+            enemies.secondPath = addPath(enemies.object(), "ShootingPath",
+                                         {at + back * (kRetreat / 2), at + back * kRetreat}, wave.facing);
         }
         level.waves.emplace_back(enemies);
     }
@@ -190,7 +190,7 @@ void buildLevel(Object& root, const LevelLayout& layout) {
     // By the side fences, well ahead, where they are seen without standing behind the toys.
     const float ahead = glm::mix(field.min.z, field.max.z, kBillboardAhead);
     for (const float x : {field.min.x + kBillboardInset, field.max.x - kBillboardInset}) {
-        level.posAdCanvas.emplace_back(root.addChild("Billboard", {.at = {x, 0, ahead}}));
+        level.billboardPoints.emplace_back(root.addChild("Billboard", {.at = {x, 0, ahead}}));
     }
 }
 
@@ -202,4 +202,4 @@ std::vector<Template> levels() {
     return all;
 }
 
-}  // namespace funfair::VanTorTab
+}  // namespace funfair::path_shooter

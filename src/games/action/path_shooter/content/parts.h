@@ -1,12 +1,12 @@
 #pragma once
 
-#include "games/action/path_shooter/game_manager.h"
-#include "games/action/path_shooter/level_manager.h"
+#include "games/action/path_shooter/hud.h"
+#include "games/action/path_shooter/level_loader.h"
+#include "games/action/path_shooter/path_shooter.h"
 #include "games/action/path_shooter/player.h"
-#include "games/action/path_shooter/ui_manager.h"
 #include "kit/places/fairground.h"
 
-namespace funfair::VanTorTab {
+namespace funfair::path_shooter {
 
 /// The height of the player's eyes, at which every point of a run lies.
 inline constexpr float kEyeHeight = 1.7f;
@@ -19,7 +19,7 @@ inline constexpr const char* kDebrisLayer = "Debris";
 
 // enemies.cpp
 /// The four kinds, in the order that the level counter unlocks them.
-std::vector<EnemyPrefab> enemyPrefabs();
+std::vector<EnemyTemplate> enemyTemplates();
 /// A figure of each kind, posed, for the menu card.
 void addCoverEnemies(Object& parent);
 
@@ -40,9 +40,9 @@ Bounds addRange(Object& root, kit::Land land, kit::Mood mood, std::span<const St
                 std::span<const Vec2> spawns);
 
 // player.cpp
-VT_Player& addPlayer(Object& root);
+Player& addPlayer(Object& root);
 
 // screens.cpp
-VantorTabUIManager& addScreens(VantorTabGameManager& game);
+Hud& addScreens(PathShooterGame& game);
 
-}  // namespace funfair::VanTorTab
+}  // namespace funfair::path_shooter

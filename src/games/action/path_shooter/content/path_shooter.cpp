@@ -1,12 +1,12 @@
 #include "engine/physics/physics_settings.h"
 #include "games/action/path_shooter/content/parts.h"
-#include "games/action/path_shooter/data_manager.h"
 #include "games/action/path_shooter/keys.h"
+#include "games/action/path_shooter/saved_upgrades.h"
 #include "kit/places/places.h"
 #include "shell/content/sounds.h"
 #include "shell/minigame.h"
 
-namespace funfair::VanTorTab {
+namespace funfair::path_shooter {
 namespace {
 
 void addSounds(Object& root) {
@@ -32,15 +32,15 @@ void addSounds(Object& root) {
 void build(Object& root) {
     root.add<PhysicsSettings>({.apart = {{kDebrisLayer, {kDebrisLayer, kEnemyLayer}}, {kEnemyLayer, {kEnemyLayer}}}});
     addSounds(root);
-    auto& game = root.add<VantorTabGameManager>();
-    game.dataManager = root.add<DataManager>();
+    auto& game = root.add<PathShooterGame>();
+    game.upgrades = root.add<SavedUpgrades>();
 
-    auto& level = root.addChild("Level").add<VantorTabLevelManager>();
+    auto& level = root.addChild("Level").add<LevelLoader>();
     game.levelManager = level;
-    level.enemyPrefabs = enemyPrefabs();
-    level.levelObjects = levels();
+    level.enemyTemplates = enemyTemplates();
+    level.levelTemplates = levels();
     game.player = addPlayer(root);
-    game.vantorTabUIManager = addScreens(game);
+    game.hud = addScreens(game);
 }
 
 /// The toys charging across the fair at the viewer.
@@ -51,16 +51,16 @@ void buildCover(Object& root) {
 }
 
 }  // namespace
-}  // namespace funfair::VanTorTab
+}  // namespace funfair::path_shooter
 
 namespace funfair::minigames {
 
 Minigame path_shooter() {
     return {.id = 26,
             .title = "Toy Blaster",
-            .build = VanTorTab::build,
-            .cover = VanTorTab::buildCover,
-            .storedKeys = VanTorTab::kStoredKeys};
+            .build = path_shooter::build,
+            .cover = path_shooter::buildCover,
+            .storedKeys = path_shooter::kStoredKeys};
 }
 
 }  // namespace funfair::minigames

@@ -3,7 +3,7 @@
 #include "kit/places/parts.h"
 #include "kit/places/places.h"
 
-namespace funfair::VanTorTab {
+namespace funfair::path_shooter {
 namespace {
 
 using kit::Land;
@@ -123,7 +123,7 @@ private:
                 const float turn = std::abs(std::remainder(yawOf(offset) - stand.facing, 360.0f)) -
                                    glm::degrees(std::atan2(radius, distance));
                 const bool inArc = turn < stand.spread / 2 + kArcMargin;
-                if (inArc && (reach > VantorTabEnemy::kKillReach || height > kLowHeight)) return true;
+                if (inArc && (reach > Enemy::kKillReach || height > kLowHeight)) return true;
             }
         }
         if (glm::any(glm::lessThan(at - radius, low_)) || glm::any(glm::greaterThan(at + radius, high_))) return true;
@@ -228,4 +228,4 @@ Bounds addRange(Object& root, kit::Land land, kit::Mood mood, std::span<const St
     return {{low.x, 0, low.y}, {high.x, 0, high.y}};
 }
 
-}  // namespace funfair::VanTorTab
+}  // namespace funfair::path_shooter

@@ -1,17 +1,26 @@
 #include "engine/ui/ui.h"
 #include "games/action/path_shooter/content/parts.h"
 #include "games/action/path_shooter/danger_warning.h"
+#include "games/action/path_shooter/enemy.h"
 #include "games/action/path_shooter/gun.h"
-#include "games/action/path_shooter/screen_in_game.h"
-#include "games/action/path_shooter/upgrade_btn.h"
+#include "games/action/path_shooter/level_loader.h"
+#include "games/action/path_shooter/path_level.h"
+#include "games/action/path_shooter/play_screen.h"
+#include "games/action/path_shooter/player.h"
+#include "games/action/path_shooter/upgrade_card.h"
 #include "games/action/path_shooter/upgrade_popup.h"
+#include "games/action/path_shooter/wave.h"
 #include "kit/effects/celebration.h"
+#include "kit/widgets/edge_markers.h"
 #include "kit/widgets/widgets.h"
 #include "shell/content/audio_ad_place.h"
 #include "shell/content/controls.h"
 
-namespace funfair::VanTorTab {
+namespace funfair::path_shooter {
 namespace {
+
+/// About the middle of a toy, above its feet.
+constexpr Vec3 kChest{0, 1, 0};
 
 /// What one upgrade offers, as its card shows it.
 struct Offer {
@@ -21,41 +30,41 @@ struct Offer {
     std::string_view title;
     std::string_view description;
     int price;
-    float idx;
+    float firstValue;
     float plus;
 };
 
 const Offer kOffers[] = {
-    {Upgrade::Damge, "upgrade_damage", "💥", "POWER", "+-% damage", 150, 10, 5},
-    {Upgrade::TimeShoot, "upgrade_rate", "⚡", "FIRE RATE", "-% quicker shots", 150, 10, 5},
+    {Upgrade::Damage, "upgrade_damage", "💥", "POWER", "+-% damage", 150, 10, 5},
+    {Upgrade::FireRate, "upgrade_rate", "⚡", "FIRE RATE", "-% quicker shots", 150, 10, 5},
     {Upgrade::Reload, "upgrade_reload", "🔄", "RELOAD", "-% quicker reload", 120, 20, 10},
     // The magazine in the blaster is filled before play; a bigger one comes with the first reload.
-    {Upgrade::Total, "upgrade_ammo", "🎯", "MAGAZINE", "+-% darts from the first reload", 120, 20, 10},
+    {Upgrade::Magazine, "upgrade_ammo", "🎯", "MAGAZINE", "+-% darts from the first reload", 120, 20, 10},
 };
 
 const Vec2 kCardSize(380, 540);
 
-UpgradeBtn& addOffer(ui::Parent row, const Offer& offer) {
+UpgradeCard& addOffer(ui::Parent row, const Offer& offer) {
     ui::Button& button = kit::blankButton(row, std::string(offer.name), ui::sized(kCardSize));
     Object& face = kit::face(button);
-    auto& card = button.object().add<UpgradeBtn>();
+    auto& card = button.object().add<UpgradeCard>();
     card.upgrade = offer.upgrade;
-    card.upgradeBtn = button;
+    card.buyButton = button;
     card.price = offer.price;
     card.description = std::string(offer.description);
-    card.idx = offer.idx;
+    card.firstValue = offer.firstValue;
     card.plus = offer.plus;
 
     auto& well = kit::well(face, ui::fill(), palette::sand);
     kit::inkText(well, std::string(offer.title), ui::top({0, -48}, {340, 60}), 44);
     kit::icon(well, offer.icon, ui::top({0, -150}, {130, 130}));
     card.levelText = kit::inkText(well, "", ui::top({0, -245}, {340, 50}), 38);
-    card.desTxt = kit::paragraph(well, "", ui::top({0, -325}, {340, 100}), 36);
+    card.descriptionText = kit::paragraph(well, "", ui::top({0, -325}, {340, 100}), 36);
 
     auto& paid = kit::pill(well, "🪙", "", ui::bottom({0, 70}, {300, 90}));
     card.priceText = paid;
     auto& watched = kit::plate(well, "🎬 FREE", ui::bottom({0, 70}, {320, 96}), palette::sun);
-    card.buyTypeObjs = {paid.object().parent(), watched.object().parent()};
+    card.paymentIcons = {paid.object().parent(), watched.object().parent()};
     card.upgradeFx = kit::screenStars(face);
     return card;
 }
@@ -64,13 +73,13 @@ UpgradePopup& addUpgradePopup(ui::Parent hud) {
     const kit::Popup popup = kit::popup(hud, "Upgrades", {.title = "POWER UP", .size = {900, 760}, .at = {0, 140}});
     auto& upgrades = popup.root.add<UpgradePopup>();
     auto& row = ui::row(popup.panel, ui::centre({0, -10}, {860, 560}), {.spacing = 40});
-    for (const Offer& offer : kOffers) upgrades.upgradeBtns.emplace_back(addOffer(row, offer));
-    upgrades.damgeUpgrade = upgrades.upgradeBtns[0];
-    upgrades.timeShootUpgrade = upgrades.upgradeBtns[1];
-    upgrades.reloadUpgrade = upgrades.upgradeBtns[2];
-    upgrades.totalUpgrade = upgrades.upgradeBtns[3];
-    upgrades.closeBtn = kit::button(popup.panel, "play", "PLAY", ui::bottom({0, -150}, {520, 160}));
-    kit::pulse(*upgrades.closeBtn);
+    for (const Offer& offer : kOffers) upgrades.cards.emplace_back(addOffer(row, offer));
+    upgrades.damageCard = upgrades.cards[0];
+    upgrades.fireRateCard = upgrades.cards[1];
+    upgrades.reloadCard = upgrades.cards[2];
+    upgrades.magazineCard = upgrades.cards[3];
+    upgrades.playButton = kit::button(popup.panel, "play", "PLAY", ui::bottom({0, -150}, {520, 160}));
+    kit::pulse(*upgrades.playButton);
     popup.root.setActive(false);
     return upgrades;
 }
@@ -91,15 +100,18 @@ Animator& addCrosshair(ui::Parent screen) {
     return animator;
 }
 
-ScreenInGame& addInGame(ui::Parent hud) {
-    auto& screen = ui::box(hud, "InGame").object().add<ScreenInGame>();
+PlayScreen& addInGame(ui::Parent hud) {
+    auto& screen = ui::box(hud, "InGame").object().add<PlayScreen>();
     screen.touchPad = shell::touchPad(screen);
-    screen.pointAtk = addCrosshair(screen);
-    screen.monneyTxt = kit::pill(screen, "🪙", "0", ui::topRight({-150, -100}, {240, 84}));
+    screen.crosshair = addCrosshair(screen);
+    screen.moneyText = kit::pill(screen, "🪙", "0", ui::topRight({-150, -100}, {240, 84}));
     screen.level = kit::plate(screen, "", ui::topRight({-150, -200}, {240, 76}), palette::violet);
     screen.levelPlate = screen.level->object().parent();
-    screen.countTxt = kit::pill(screen, "🎯", "", ui::bottomLeft({150, 150}, {240, 84}));
-    kit::popOnChange(*screen.countTxt);
+    screen.ammoText = kit::pill(screen, "🎯", "", ui::bottomLeft({150, 150}, {240, 84}));
+    kit::popOnChange(*screen.ammoText);
+    auto& reload = kit::plate(screen, "RELOADING…", ui::bottomLeft({180, 250}, {300, 76}), palette::sun);
+    kit::pulse(reload.object().parent(), 0.08f);
+    screen.reloadNote = reload.object().parent();
     screen.hint = kit::hint(screen, "HOLD AND DRAG TO AIM AND FIRE",
                             {.gesture = kit::Gesture::Roam, .place = ui::bottom({0, 430})})
                       .object()
@@ -120,16 +132,27 @@ ScreenInGame& addInGame(ui::Parent hud) {
 
 }  // namespace
 
-VantorTabUIManager& addScreens(VantorTabGameManager& game) {
+Hud& addScreens(PathShooterGame& game) {
     auto& hud = ui::canvas(game, "Screens");
-    auto& manager = hud.object().add<VantorTabUIManager>();
+    auto& manager = hud.object().add<Hud>();
     manager.canvas = hud;
-    ScreenInGame& screen = addInGame(hud);
-    game.player->gunScript->pointAtkAnimator = screen.pointAtk;
+    PlayScreen& screen = addInGame(hud);
+    game.player->gun->crosshairAnimator = screen.crosshair;
     manager.screens.emplace_back(screen);
+    // The toys of the wave that the view does not show get an arrow at the edge, so that a newcomer knows which way to
+    // turn when they come from both sides.
+    kit::edgeMarkers(screen, game.player->camera, [game = Ref<PathShooterGame>(game)] {
+        std::vector<Vec3> toys;
+        const Ref<PathLevel> level = game->levelManager ? game->levelManager->currentLevel : nullptr;
+        if (!LevelLife::instance->isPlaying() || !level || level->waveIndex >= std::ssize(level->waves)) return toys;
+        for (const Ref<Enemy>& toy : level->currentWave().enemies) {
+            if (toy && toy->isAwake) toys.push_back(toy->object().position() + kChest);
+        }
+        return toys;
+    });
     manager.popups.emplace_back(addUpgradePopup(hud));
-    manager.posAudio = shell::audioAdPlace(hud);
+    manager.audioAdPlace = shell::audioAdPlace(hud);
     return manager;
 }
 
-}  // namespace funfair::VanTorTab
+}  // namespace funfair::path_shooter

@@ -3,7 +3,7 @@
 #include "kit/places/parts.h"
 #include "kit/widgets/text.h"
 
-namespace funfair::FallGuys {
+namespace funfair::perfect_match {
 namespace {
 
 using kit::Model;
@@ -21,7 +21,7 @@ void describeBoard(Model& m) {
 
 }  // namespace
 
-void addTargetBoard(PerfectMatchManager& game, Object& camera) {
+void addTargetBoard(PerfectMatchGame& game, Object& camera) {
     // Upright to the camera, which looks down on the grid.
     Object& board = camera.addChild("TargetBoard", {.at = kBoardAt, .scale = Vec3(kBoardScale)});
     kit::place(board, "Board", kit::model("match board", describeBoard), {}).get<MeshRenderer>()->castsShadow = false;
@@ -30,7 +30,7 @@ void addTargetBoard(PerfectMatchManager& game, Object& camera) {
 
     Object& shown = board.addChild("Target");
     Object& picture = shown.addChild("Picture", {.at = {0, -0.02f, -0.06f}, .scale = Vec3(kPictureSize)});
-    game.m_MeshRequire = picture.add<MeshRenderer>({.mesh = Mesh::quad(), .castsShadow = false});
+    game.targetPicture = picture.add<MeshRenderer>({.mesh = Mesh::quad(), .castsShadow = false});
 }
 
-}  // namespace funfair::FallGuys
+}  // namespace funfair::perfect_match

@@ -8,7 +8,7 @@
 #include "shell/content/ragdoll.h"
 #include "shell/game_host.h"
 
-namespace funfair::FallGuys {
+namespace funfair::perfect_match {
 namespace {
 
 namespace clips = kit::clips;
@@ -17,6 +17,9 @@ constexpr float kFigureScale = 0.7f;
 /// Wide enough that, on a tall screen, the whole grid is in sight while the player stands in its middle: the picture
 /// to find may lie on any square.
 constexpr float kFieldOfView = 80;
+constexpr float kLensBack = 3;
+/// Steep enough that the grid stands in the middle of the screen, between the picture to find and the hint.
+constexpr float kPitch = 49;
 constexpr float kCapsuleRadius = 0.3f;
 constexpr float kCapsuleHeight = 1.4f;
 /// Every character starts on a square of the 3x3 block, wherever the level puts that block.
@@ -34,16 +37,16 @@ void addStates(kit::Figure& figure) {
 }
 
 /// The parts common to the player and a bot: a capsule, a figure that can go limp, and the effects of a landing.
-void dress(BaseCharacter& character, kit::Figure& figure) {
+void dress(Contestant& character, kit::Figure& figure) {
     Object& object = character.object();
     object.setLayer(kCharacterLayer);
     character.controller = object.add<CharacterController>({.radius = kCapsuleRadius, .height = kCapsuleHeight});
     addStates(figure);
     character.ragdoll = shell::addRagdoll(figure);
     figure.object().setLayerOfTree(kRagdollLayer);
-    character.anim = figure.animator();
-    character.fxDust = kit::effect(object, kit::effects::stars, {.at = {0, 0.6f, 0}});
-    character.fx_Hit = kit::effect(object, kit::effects::hit, {.at = {0, 0.8f, 0}});
+    character.animator = figure.animator();
+    character.dust = kit::effect(object, kit::effects::stars, {.at = {0, 0.6f, 0}});
+    character.hitFx = kit::effect(object, kit::effects::hit, {.at = {0, 0.8f, 0}});
 }
 
 /// A flat golden arrow round the player's feet. It points along +z until the rules turn it.
@@ -68,39 +71,42 @@ Vec3 playerStart() {
     return grid.tiles % 2 == 0 ? middle + kOffTheCrack : middle;
 }
 
-PlayerFGMovement& addPlayer(Object& root, Object& camera) {
+Player& addPlayer(Object& root, Object& camera) {
     Object& object = root.addChild("Player", {.at = playerStart()});
     object.tag = "Player";
-    auto& player = object.add<PlayerFGMovement>();
+    auto& player = object.add<Player>();
     dress(player, kit::playerFigure(object, {.scale = Vec3(kFigureScale)}));
-    player.m_Camera = camera;
+    player.cameraRig = camera;
     return player;
 }
 
-BotCharacter& addBot(Object& parent, int number) {
+Bot& addBot(Object& parent, int number) {
     Object& object = parent.addChild("Bot", {.at = tileAt(kBotTiles[number]) + kStartNudge, .turn = {0, 180, 0}});
     object.tag = "Enemy";
-    auto& bot = object.add<BotCharacter>();
+    auto& bot = object.add<Bot>();
     dress(bot, kit::figure(object, kit::Look::crowd(number), {.scale = Vec3(kFigureScale)}));
-    bot.yOffSet = kBotSinks[number];
+    bot.sink = kBotSinks[number];
     return bot;
 }
 
 }  // namespace
 
-void addCast(PerfectMatchManager& game) {
+void addCast(PerfectMatchGame& game) {
     Object& root = game.object();
-    Object& eye = root.addChild("Camera", {.at = playerStart() + Vec3(0, 5.2f, -5.3f), .turn = {42, 0, 0}});
+    // The rig follows the player; the lens stands back from it along the view, so that with the player on a side
+    // column the column across the grid is still in view, and the hint below the grid clears its near row.
+    Object& rig = root.addChild("CameraRig", {.at = playerStart() + Vec3(0, 5.2f, -5.3f), .turn = {kPitch, 0, 0}});
+    Object& eye = rig.addChild("Camera", {.at = {0, 0, -kLensBack}});
     eye.tag = Camera::kMainTag;
     eye.add<Camera>({.fieldOfView = kFieldOfView});
     addTargetBoard(game, eye);
 
-    game.m_Player = addPlayer(root, eye);
-    game.m_Arrow = addArrow(game.m_Player->object());
+    game.player = addPlayer(root, rig);
+    game.arrow = addArrow(game.player->object());
 
     Object& bots = root.addChild("Bots");
-    game.botsManager = bots.add<BotsManager>();
-    for (int i = 0; i < std::ssize(kBotTiles); ++i) game.botsManager->m_ListBot.emplace_back(addBot(bots, i));
+    game.botsManager = bots.add<Bots>();
+    for (int i = 0; i < std::ssize(kBotTiles); ++i) game.botsManager->bots.emplace_back(addBot(bots, i));
 }
 
-}  // namespace funfair::FallGuys
+}  // namespace funfair::perfect_match

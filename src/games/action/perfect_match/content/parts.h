@@ -1,8 +1,8 @@
 #pragma once
 
-#include "games/action/perfect_match/perfect_match_manager.h"
+#include "games/action/perfect_match/perfect_match.h"
 
-namespace funfair::FallGuys {
+namespace funfair::perfect_match {
 
 /// Between the middles of two squares of the grid.
 inline constexpr float kTileSpacing = 1.6f;
@@ -21,15 +21,15 @@ Vec3 tileAt(int index);
 
 // stage.cpp
 /// The squares, the pictures, the lose zone and the pit, and the fair around them.
-void addStage(PerfectMatchManager& game);
+void addStage(PerfectMatchGame& game);
 /// The board that holds up the picture to find, at the top of the camera's view.
-void addTargetBoard(PerfectMatchManager& game, Object& camera);
+void addTargetBoard(PerfectMatchGame& game, Object& camera);
 
 // cast.cpp
 /// The player, the bots, and the camera that follows the player.
-void addCast(PerfectMatchManager& game);
+void addCast(PerfectMatchGame& game);
 
 // screens.cpp
-void addScreens(PerfectMatchManager& game);
+void addScreens(PerfectMatchGame& game);
 
-}  // namespace funfair::FallGuys
+}  // namespace funfair::perfect_match

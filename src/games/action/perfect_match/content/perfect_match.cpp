@@ -6,12 +6,12 @@
 #include "shell/content/sounds.h"
 #include "shell/minigame.h"
 
-namespace funfair::FallGuys {
+namespace funfair::perfect_match {
 namespace {
 
 void build(Object& root) {
     root.add<PhysicsSettings>({.apart = {{kRagdollLayer, {kCharacterLayer}}}});
-    auto& game = root.add<PerfectMatchManager>();
+    auto& game = root.add<PerfectMatchGame>();
     game.audioManager = shell::addAudioManager(root,
                                                {{"item_get", "notice"},
                                                 {"Earthquake", "quake"},
@@ -53,12 +53,12 @@ void buildCover(Object& root) {
 }
 
 }  // namespace
-}  // namespace funfair::FallGuys
+}  // namespace funfair::perfect_match
 
 namespace funfair::minigames {
 
 Minigame perfect_match() {
-    return {.id = 20, .title = "Perfect Match", .build = FallGuys::build, .cover = FallGuys::buildCover};
+    return {.id = 20, .title = "Perfect Match", .build = perfect_match::build, .cover = perfect_match::buildCover};
 }
 
 }  // namespace funfair::minigames

@@ -5,7 +5,7 @@
 #include "kit/places/places.h"
 #include "shell/game_host.h"
 
-namespace funfair::FallGuys {
+namespace funfair::perfect_match {
 namespace {
 
 using kit::Model;
@@ -54,13 +54,13 @@ void describeTile(Model& m) {
     m.block({kTileSize - 0.26f, 0.03f, kTileSize - 0.26f}, palette::cream, 0.08f).at(0, -0.02f, 0);
 }
 
-StandArea& addTile(Object& group, int index) {
+Tile& addTile(Object& group, int index) {
     Object& tile = addTileArt(group, tileAt(index), index);
     tile.add<BoxCollider>({.size = {kTileSize, kTileDepth, kTileSize}, .centre = {0, -kTileDepth / 2, 0}});
     tile.add<BoxCollider>(
         {.size = {kTriggerSize, kTriggerHeight, kTriggerSize}, .centre = {0, kTriggerHeight / 2, 0}, .trigger = true});
-    auto& area = tile.add<StandArea>();
-    area.m_Mesh = tile.findBelow("Picture")->get<MeshRenderer>();
+    auto& area = tile.add<Tile>();
+    area.picture = tile.findBelow("Picture")->get<MeshRenderer>();
     return area;
 }
 
@@ -109,12 +109,12 @@ Vec3 tileAt(int index) {
     return {(column - middle) * kTileSpacing, 0, (row - middle) * kTileSpacing};
 }
 
-void addStage(PerfectMatchManager& game) {
+void addStage(PerfectMatchGame& game) {
     Object& root = game.object();
     Object& stage = root.addChild("Stage");
     Object& group = stage.addChild("Tiles");
-    for (int i = 0; i < kGridSide * kGridSide; ++i) game.m_ListStandAreaTotal.emplace_back(addTile(group, i));
-    for (const Picture& picture : kPictures) game.m_PoolMat.push_back(pictureMaterial(picture));
+    for (int i = 0; i < kGridSide * kGridSide; ++i) game.allTiles.emplace_back(addTile(group, i));
+    for (const Picture& picture : kPictures) game.picturePool.push_back(pictureMaterial(picture));
 
     addLoseZone(stage);
 
@@ -128,13 +128,13 @@ void addStage(PerfectMatchManager& game) {
                             .colour = scene.floor,
                             .solid = true});
     addBallPit(place);
-    game.m_ListEnvironment.emplace_back(place);
+    game.environments.emplace_back(place);
     place.setActive(false);
 
-    game.m_FxExplosion = [](Object& root) {
+    game.explosion = [](Object& root) {
         root.name = "Burst";
         kit::effect(root, kit::effects::shatter, {.scale = 0.7f, .playOnEnable = true});
     };
 }
 
-}  // namespace funfair::FallGuys
+}  // namespace funfair::perfect_match

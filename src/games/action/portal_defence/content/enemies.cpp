@@ -5,9 +5,10 @@
 #include "kit/figures/clips.h"
 #include "kit/figures/figure.h"
 #include "kit/places/props.h"
+#include "kit/widgets/text.h"
 #include "shell/content/ragdoll.h"
 
-namespace funfair::PortalGame {
+namespace funfair::portal_defence {
 namespace {
 
 namespace clips = kit::clips;
@@ -83,7 +84,10 @@ void buildEnemy(Object& root, const Kind& kind) {
     handle.fractureRoot = addPieces(root, kind.look.colour);
     enemy.animatorHandle = handle;
     enemy.ragdoll = ragdoll;
-    enemy.spawnFX = kit::effect(root, kit::effects::smoke, {.at = {0, 0.8f, 0}});
+    enemy.spawnEffect = kit::effect(root, kit::effects::smoke, {.at = {0, 0.8f, 0}});
+    enemy.warning =
+        kit::worldText(root, "!", {.at = {0, 2.3f, 0}, .size = 1.1f, .colour = palette::coral, .onTop = true}).object();
+    enemy.warning->setActive(false);
 }
 
 }  // namespace
@@ -104,4 +108,4 @@ void addCoverEnemies(Object& parent) {
     }
 }
 
-}  // namespace funfair::PortalGame
+}  // namespace funfair::portal_defence

@@ -6,7 +6,7 @@
 #include "kit/places/wall.h"
 #include "kit/widgets/hud.h"
 
-namespace funfair::PortalGame {
+namespace funfair::portal_defence {
 namespace {
 
 using kit::Mood;
@@ -211,4 +211,4 @@ std::vector<Template> levels() {
     return all;
 }
 
-}  // namespace funfair::PortalGame
+}  // namespace funfair::portal_defence

@@ -3,10 +3,10 @@
 #include "games/action/portal_defence/game_manager.h"
 #include "games/action/portal_defence/level.h"
 #include "games/action/portal_defence/player.h"
+#include "games/action/portal_defence/screens.h"
 #include "games/action/portal_defence/tutorial.h"
-#include "games/action/portal_defence/ui_manager.h"
 
-namespace funfair::PortalGame {
+namespace funfair::portal_defence {
 
 /// What enemies stand on, and what takes a portal besides.
 inline constexpr const char* kGroundLayer = "Ground";
@@ -26,11 +26,11 @@ void addCoverEnemies(Object& parent);
 std::vector<Template> levels();
 
 // player.cpp
-DrPlayer& addPlayer(PortalGameManager& game);
+Player& addPlayer(PortalGameManager& game);
 /// The ring of the first portal or the second, blue or orange.
 Object& addPortalModel(Object& parent, int index);
 
 // screens.cpp
-PortalUIManager& addScreens(PortalGameManager& game);
+Screens& addScreens(PortalGameManager& game);
 
-}  // namespace funfair::PortalGame
+}  // namespace funfair::portal_defence

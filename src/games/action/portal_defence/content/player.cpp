@@ -5,7 +5,7 @@
 #include "kit/figures/figure.h"
 #include "kit/mesh/model.h"
 
-namespace funfair::PortalGame {
+namespace funfair::portal_defence {
 namespace {
 
 namespace clips = kit::clips;
@@ -19,7 +19,7 @@ constexpr Vec3 kStowed(0, -40, 0);
 
 const Colour kPortalColours[] = {Colour::hex(0x38b6ff), Colour::hex(0xff8a2b)};
 
-void addPortals(PortalGameManager& game, DrPlayer& player) {
+void addPortals(PortalGameManager& game, Player& player) {
     for (int i = 0; i < std::ssize(kPortalColours); ++i) {
         Object& object = game.object().addChild(fmt::format("Portal{}", i), {.at = kStowed});
         addPortalModel(object, i);
@@ -43,10 +43,10 @@ Object& addPortalModel(Object& parent, int index) {
                       }));
 }
 
-DrPlayer& addPlayer(PortalGameManager& game) {
+Player& addPlayer(PortalGameManager& game) {
     Object& object = game.object().addChild("Player");
     object.tag = "Player";
-    auto& player = object.add<DrPlayer>();
+    auto& player = object.add<Player>();
     kit::Figure& figure = kit::playerFigure(object);
     figure.addStates({{"Run", clips::run()}});
     figure.animator().state("Run").during("IsRun");
@@ -57,9 +57,9 @@ DrPlayer& addPlayer(PortalGameManager& game) {
     Object& eye = object.addChild("Camera", {.at = kCameraAt, .turn = {kCameraPitch, 0, 0}});
     eye.tag = Camera::kMainTag;
     player.playerCamera = eye.add<Camera>({.fieldOfView = kFieldOfView, .farClip = 200});
-    player.layerContact = LayerMask{Layer(kGroundLayer), Layer(kWallLayer)};
+    player.surfaceLayers = LayerMask{Layer(kGroundLayer), Layer(kWallLayer)};
     addPortals(game, player);
     return player;
 }
 
-}  // namespace funfair::PortalGame
+}  // namespace funfair::portal_defence

@@ -6,7 +6,7 @@
 #include "shell/content/sounds.h"
 #include "shell/minigame.h"
 
-namespace funfair::PortalGame {
+namespace funfair::portal_defence {
 namespace {
 
 void addSounds(Object& root) {
@@ -45,16 +45,16 @@ void buildCover(Object& root) {
 }
 
 }  // namespace
-}  // namespace funfair::PortalGame
+}  // namespace funfair::portal_defence
 
 namespace funfair::minigames {
 
 Minigame portal_defence() {
     return {.id = 21,
             .title = "Portal Defence",
-            .build = PortalGame::build,
-            .cover = PortalGame::buildCover,
-            .storedKeys = PortalGame::kStoredKeys};
+            .build = portal_defence::build,
+            .cover = portal_defence::buildCover,
+            .storedKeys = portal_defence::kStoredKeys};
 }
 
 }  // namespace funfair::minigames

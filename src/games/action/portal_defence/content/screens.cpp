@@ -3,21 +3,21 @@
 #include "kit/widgets/widgets.h"
 #include "shell/content/audio_ad_place.h"
 
-namespace funfair::PortalGame {
+namespace funfair::portal_defence {
 
-PortalUIManager& addScreens(PortalGameManager& game) {
+Screens& addScreens(PortalGameManager& game) {
     auto& hud = ui::canvas(game, "Screens");
-    auto& manager = hud.object().add<PortalUIManager>();
+    auto& manager = hud.object().add<Screens>();
     manager.canvas = hud;
     manager.recAdAudio = shell::audioAdPlace(hud);
 
     manager.playButton = kit::button(hud, "play", "PLAY", ui::bottom({0, 300}, {520, 160}));
-    manager.btnPlayObj = manager.playButton->object();
+    manager.playButtonObject = manager.playButton->object();
     kit::pulse(*manager.playButton);
-    manager.otherGame = kit::plate(hud, "TAP THE FLOOR, THEN A WALL:\nTOYS FALL THROUGH!",
-                                   ui::bottom({0, 560}, {900, 190}), palette::violet)
-                            .object()
-                            .parent();
+    manager.startWords = kit::plate(hud, "TAP THE FLOOR, THEN A WALL:\nTOYS FALL THROUGH!",
+                                    ui::top({0, -300}, {900, 190}), palette::violet)
+                             .object()
+                             .parent();
 
     // The hand that shows where to tap stands over the ring in the room; these say what the ring is for.
     const std::string_view lines[] = {"TAP THE GLOWING RING ON THE FLOOR", "NOW TAP THE RING ON THE WALL"};
@@ -29,9 +29,9 @@ PortalUIManager& addScreens(PortalGameManager& game) {
 
     auto& caught = ui::panel(hud, ui::fill(), palette::coral.withAlpha(0.35f));
     kit::text(caught, "CAUGHT!", ui::centre({0, 200}, {900, 160}), 120);
-    manager.die = caught.object();
-    game.portalUIManager = manager;
+    manager.caughtOverlay = caught.object();
+    game.screens = manager;
     return manager;
 }
 
-}  // namespace funfair::PortalGame
+}  // namespace funfair::portal_defence

@@ -2,7 +2,7 @@
 #include "games/action/road_runner/content/parts.h"
 #include "games/action/road_runner/sky_box.h"
 
-namespace funfair::Road {
+namespace funfair::road_runner {
 namespace {
 
 using kit::Land;
@@ -151,7 +151,7 @@ void addBackdrop(Object& root, const Course& course, const Extent& extent) {
 
 void buildCourse(Object& root, const Course& course) {
     root.name = "Course";
-    auto& map = root.add<MapController>();
+    auto& map = root.add<Route>();
     Object& still = kit::scenery(root, "Walkway");
     Object& marks = root.addChild("Waypoints");
     Extent extent;
@@ -167,7 +167,7 @@ void buildCourse(Object& root, const Course& course) {
             Object& piece = root.addChild("Piece", {.at = at + along * placed.at, .turn = {0, yaw, 0}});
             addPiece(piece, placed.piece, placed.options);
         }
-        map.posMoveList.emplace_back(marks.addChild("Waypoint", {.at = end}));
+        map.waypoints.emplace_back(marks.addChild("Waypoint", {.at = end}));
         extent.take(end);
         at = end;
     }
@@ -175,7 +175,7 @@ void buildCourse(Object& root, const Course& course) {
     kit::arch(still, at + Vec3(-kPathHalfWidth - 0.6f, 0, 0), at + Vec3(kPathHalfWidth + 0.6f, 0, 0), 4.5f);
     for (const float side : {-1.0f, 1.0f}) {
         const float x = side > 0 ? extent.high.x + 6 : extent.low.x - 6;
-        map.admixPos.emplace_back(marks.addChild("Billboard", {.at = {x, 0, extent.high.z - 8}}));
+        map.billboardPlaces.emplace_back(marks.addChild("Billboard", {.at = {x, 0, extent.high.z - 8}}));
     }
     addBackdrop(root, course, extent);
 }
@@ -197,4 +197,4 @@ void buildFirstStretch(Object& parent) {
     addBackdrop(parent, course, extent);
 }
 
-}  // namespace funfair::Road
+}  // namespace funfair::road_runner

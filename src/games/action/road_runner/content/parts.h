@@ -1,13 +1,13 @@
 #pragma once
 
 #include "engine/render/camera.h"
-#include "games/action/road_runner/camera_follow_road.h"
-#include "games/action/road_runner/map_manager.h"
-#include "games/action/road_runner/player_controller_road.h"
+#include "games/action/road_runner/camera_follow.h"
+#include "games/action/road_runner/course_maker.h"
+#include "games/action/road_runner/runner.h"
 #include "kit/figures/figure.h"
 #include "kit/places/places.h"
 
-namespace funfair::Road {
+namespace funfair::road_runner {
 
 /// Half the width of the walkway.
 inline constexpr float kPathHalfWidth = 2;
@@ -28,8 +28,8 @@ struct PieceOptions {
 void addPiece(Object& parent, Piece piece, const PieceOptions& options);
 
 // runner.cpp
-PlayerControllerRoad& addRunner(Object& parent);
-CameraFollowRoad& addCamera(Object& parent, PlayerControllerRoad& runner);
+Runner& addRunner(Object& parent);
+CameraFollow& addCamera(Object& parent, Runner& runner);
 kit::Figure& addRunnerFigure(Object& parent, const Pose& pose = {});
 
 // courses.cpp
@@ -39,6 +39,6 @@ std::vector<Template> courses();
 void buildFirstStretch(Object& parent);
 
 // screens.cpp
-void addScreens(Object& root, MapManager& map, PlayerControllerRoad& runner);
+void addScreens(Object& root, CourseMaker& map, Runner& runner);
 
-}  // namespace funfair::Road
+}  // namespace funfair::road_runner

@@ -6,7 +6,7 @@
 #include "kit/effects/effects.h"
 #include "kit/places/parts.h"
 
-namespace funfair::Road {
+namespace funfair::road_runner {
 namespace {
 
 using kit::Model;
@@ -48,7 +48,7 @@ void addPendulum(Object& root, const PieceOptions& options) {
     Object& pivot = addHanger(root, 6.6f);
     auto& anchor = pivot.add<Anchor>();
     anchor.time = options.pace;
-    anchor.ID = static_cast<float>(options.phase);
+    anchor.id = static_cast<float>(options.phase);
     kit::place(pivot, "Bob", kit::model("road pendulum", [](Model& m) {
                    m.capsule({0, 0, 0}, {0, -kArm + 0.6f, 0}, 0.09f, kit::parts::kSteel);
                    m.ball(0.8f, palette::coral).at(0, -kArm, 0).striped(palette::white, 8);
@@ -63,7 +63,7 @@ void addHammer(Object& root, const PieceOptions& options) {
     Object& pivot = addHanger(root, 5.6f);
     auto& hammer = pivot.add<Hammer>();
     hammer.time = options.pace;
-    hammer.ID = options.phase;
+    hammer.id = options.phase;
     kit::place(pivot, "Mallet", kit::model("road hammer", [](Model& m) {
                    m.capsule({0, 0, 0}, {0, -kArm + 0.5f, 0}, 0.14f, kit::parts::kTimber);
                    m.capsule({0, -kArm, -0.55f}, {0, -kArm, 0.55f}, 0.75f, palette::coral);
@@ -75,7 +75,7 @@ void addHammer(Object& root, const PieceOptions& options) {
 void addFlipper(Object& root, const PieceOptions& options) {
     constexpr float kWidth = 2 * kPathHalfWidth + 0.3f;
     Object& hinge = addSpinner(root, {-kWidth / 2, 0.05f, 0});
-    auto& flipper = hinge.add<SpikeBig>();
+    auto& flipper = hinge.add<SpikeFlipper>();
     flipper.time = options.pace;
     flipper.id = options.phase;
     kit::place(hinge, "Spikes", kit::model("road flipper", [](Model& m) {
@@ -98,7 +98,7 @@ void addSweeper(Object& root, const PieceOptions& options) {
                           }),
                {.at = {side * kPostX, 0, 0}});
     Object& spinner = addSpinner(root, {side * kPostX, 0.75f, 0});
-    spinner.add<RotateObsY>().speed = options.pace * side;
+    spinner.add<SpinY>().speed = options.pace * side;
     Object& arm = spinner.addChild("Arm", {.turn = {0, side > 0 ? 0.0f : 180.0f, 0}});
     kit::place(arm, "Bar", kit::model("road sweeper bar", [](Model& m) {
                    m.capsule({0, 0, 0}, {-kLength, 0, 0}, 0.28f, palette::coral);
@@ -112,7 +112,7 @@ void addMill(Object& root, const PieceOptions& options) {
     constexpr float kReach = 3.1f;
     kit::place(root, "Gantry", gantry(kHeight));
     Object& wheel = addSpinner(root, {0, kHeight, 0});
-    wheel.add<RotateObsX>().speed = options.pace;
+    wheel.add<SpinX>().speed = options.pace;
     kit::place(wheel, "Paddles", kit::model("road mill", [](Model& m) {
                    m.capsule({-kPostX, 0, 0}, {kPostX, 0, 0}, 0.3f, palette::sun);
                    m.group([](Model& paddle) {
@@ -137,7 +137,7 @@ void addWindmill(Object& root, const PieceOptions& options) {
                    m.capsule({0, kHeight, 0}, {0, kHeight, kBehind}, 0.2f, palette::sun);
                }));
     Object& hub = addSpinner(root, {0, kHeight, 0});
-    hub.add<RotateObsZ>().speed = options.pace;
+    hub.add<SpinZ>().speed = options.pace;
     kit::place(hub, "Blades", kit::model("road windmill", [](Model& m) {
                    m.ball(0.45f, palette::sun);
                    m.group([](Model& blade) {
@@ -164,7 +164,7 @@ void addCannon(Object& root, const PieceOptions& options) {
     // It fires along its own x, across the walkway.
     Object& gun = root.addChild("Cannon", {.at = {x, 0.8f, 0}, .turn = {0, side > 0 ? 180.0f : 0.0f, 0}});
     kit::prop(gun, props::cannon, {.at = {0, -0.8f, 0}, .yaw = 90, .scale = 1.3f, .colour = palette::violet});
-    auto& shoot = gun.add<Shoot>();
+    auto& shoot = gun.add<Shooter>();
     shoot.duration = options.pace;
     shoot.bullet = buildBall;
 }
@@ -173,7 +173,7 @@ void addSpringboard(Object& root, const PieceOptions& options) {
     kit::prop(root, props::trampoline, {.scale = 0.9f, .colour = palette::sky});
     auto& pad = root.add<JumpPath>();
     root.add<BoxCollider>({.size = {2 * kPathHalfWidth, 0.8f, 1}, .centre = {0, 0.4f, 0}, .trigger = true});
-    pad.jumpPos = root.addChild("Landing", {.at = {0, 0, options.reach}});
+    pad.landing = root.addChild("Landing", {.at = {0, 0, options.reach}});
     // What the jump clears.
     Object& bed = root.addChild("SpikeBed", {.at = {0, 0, options.reach / 2}});
     bed.setLayer(kObstacleLayer);
@@ -188,7 +188,7 @@ void addSpringboard(Object& root, const PieceOptions& options) {
 }
 
 void addCoin(Object& root) {
-    root.add<MoneyBank>();
+    root.add<CoinPickup>();
     kit::prop(root, props::coin, {.at = {0, 0.6f, 0}, .scale = 1.4f});
     root.add<BoxCollider>({.size = {1.2f, 1.6f, 1}, .centre = {0, 0.8f, 0}, .trigger = true});
 }
@@ -209,4 +209,4 @@ void addPiece(Object& parent, Piece piece, const PieceOptions& options) {
     }
 }
 
-}  // namespace funfair::Road
+}  // namespace funfair::road_runner

@@ -4,16 +4,16 @@
 #include "shell/content/sounds.h"
 #include "shell/minigame.h"
 
-namespace funfair::Road {
+namespace funfair::road_runner {
 namespace {
 
 void build(Object& root) {
     shell::addAudioManager(root, {{"Win", "hooray"}, {"Hurt", "ouch"}, {"Jump", "bounce"}, {"Coin", "coin"}},
                            {{"BackGround", "music_road_runner"}});
-    auto& map = root.addChild("Map").add<MapManager>();
-    map.mapControllerList = courses();
-    PlayerControllerRoad& runner = addRunner(root);
-    map.cam = addCamera(root, runner).object();
+    auto& map = root.addChild("Map").add<CourseMaker>();
+    map.courseTemplates = courses();
+    Runner& runner = addRunner(root);
+    map.eye = addCamera(root, runner).object();
     addScreens(root, map, runner);
 }
 
@@ -30,12 +30,15 @@ void buildCover(Object& root) {
 }
 
 }  // namespace
-}  // namespace funfair::Road
+}  // namespace funfair::road_runner
 
 namespace funfair::minigames {
 
 Minigame road_runner() {
-    return {.id = 13, .title = "Road Runner", .build = Road::build, .cover = Road::buildCover};
+    return {.id = 13,
+            .title = "Road Runner",
+            .build = funfair::road_runner::build,
+            .cover = funfair::road_runner::buildCover};
 }
 
 }  // namespace funfair::minigames

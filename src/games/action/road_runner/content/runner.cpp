@@ -8,7 +8,7 @@
 #include "kit/figures/figure.h"
 #include "shell/content/ragdoll.h"
 
-namespace funfair::Road {
+namespace funfair::road_runner {
 namespace {
 
 namespace clips = kit::clips;
@@ -32,30 +32,30 @@ kit::Figure& addRunnerFigure(Object& parent, const Pose& pose) {
     return figure;
 }
 
-PlayerControllerRoad& addRunner(Object& parent) {
+Runner& addRunner(Object& parent) {
     Object& object = parent.addChild("Player");
     object.tag = "Player";
-    auto& runner = object.add<PlayerControllerRoad>();
+    auto& runner = object.add<Runner>();
     runner.speed = kSpeed;
     runner.capsule = object.add<CapsuleCollider>({.radius = 0.35f, .height = 1.6f, .centre = {0, 0.8f, 0}});
     object.add<Rigidbody>({.kinematic = true, .gravity = false});
 
-    runner.humanbase = object.addChild("Body");
-    kit::Figure& figure = addRunnerFigure(*runner.humanbase);
+    runner.body = object.addChild("Body");
+    kit::Figure& figure = addRunnerFigure(*runner.body);
     runner.animator = figure.animator();
     runner.ragdoll = shell::addRagdoll(figure);
 
     runner.camStart = object.addChild("CamStart", kCameraStart);
     runner.camEnd = object.addChild("CamEnd", kCameraEnd);
-    runner.bloodFalling = kit::effect(object, kit::effects::stars, {.at = {0, 1, 0}, .scale = 1.3f});
+    runner.hitFx = kit::effect(object, kit::effects::stars, {.at = {0, 1, 0}, .scale = 1.3f});
     kit::effect(object, kit::effects::dustTrail, {.playOnEnable = true});
     return runner;
 }
 
-CameraFollowRoad& addCamera(Object& parent, PlayerControllerRoad& runner) {
+CameraFollow& addCamera(Object& parent, Runner& runner) {
     Object& eye = parent.addChild("Camera", kCameraStart);
     eye.tag = Camera::kMainTag;
-    auto& follow = eye.add<CameraFollowRoad>();
+    auto& follow = eye.add<CameraFollow>();
     follow.player = runner;
     // The runner starts at the origin, so its starting offset is where the camera starts.
     follow.offset = follow.originalOffset = kCameraStart.at;
@@ -63,4 +63,4 @@ CameraFollowRoad& addCamera(Object& parent, PlayerControllerRoad& runner) {
     return follow;
 }
 
-}  // namespace funfair::Road
+}  // namespace funfair::road_runner

@@ -2,12 +2,12 @@
 #include "kit/widgets/widgets.h"
 #include "shell/content/audio_ad_place.h"
 
-namespace funfair::Road {
+namespace funfair::road_runner {
 
-void addScreens(Object& root, MapManager& map, PlayerControllerRoad& runner) {
+void addScreens(Object& root, CourseMaker& map, Runner& runner) {
     auto& hud = ui::canvas(root, "Screens");
     map.canvas = hud;
-    map.recAdAudio = shell::audioAdPlace(hud);
+    map.audioAdPlace = shell::audioAdPlace(hud);
 
     // How far along the course the runner is, under the level's number, with the finish at its right end.
     runner.progressFill = kit::bar(hud, ui::top({-30, -200}, {600, 48}), palette::sun);
@@ -20,8 +20,8 @@ void addScreens(Object& root, MapManager& map, PlayerControllerRoad& runner) {
     // to run, and the button under its feet.
     kit::hint(tutorials, "HOLD TO RUN, LET GO TO STOP",
               {.gesture = kit::Gesture::Hold, .place = ui::bottom({0, 640}), .hidesOnTouch = false});
-    runner.btnPlay = kit::button(tutorials, "play", "PLAY", ui::bottom({0, 130}, {480, 150}));
-    kit::pulse(runner.btnPlay);
+    runner.playButton = kit::button(tutorials, "play", "PLAY", ui::bottom({0, 130}, {480, 150}));
+    kit::pulse(runner.playButton);
 }
 
-}  // namespace funfair::Road
+}  // namespace funfair::road_runner

@@ -5,7 +5,7 @@
 #include "kit/mesh/model.h"
 #include "kit/widgets/hud.h"
 
-namespace funfair::RA {
+namespace funfair::run_away {
 namespace {
 
 namespace clips = kit::clips;
@@ -20,8 +20,8 @@ constexpr Colour kImposterColours[] = {palette::grass, palette::violet, palette:
 /// Low enough that the pursuers lying behind it, dazed, can be seen over it.
 constexpr float kWallHeight = 1.0f;
 
-RAAnimationHandle& addModel(Object& parent, kit::Figure& figure) {
-    auto& handle = parent.add<RAAnimationHandle>();
+AnimationHandle& addModel(Object& parent, kit::Figure& figure) {
+    auto& handle = parent.add<AnimationHandle>();
     figure.movesBy("speed", "Run");
     handle.animator = figure.animator();
     return handle;
@@ -29,14 +29,14 @@ RAAnimationHandle& addModel(Object& parent, kit::Figure& figure) {
 
 }  // namespace
 
-RAPlayer& addPlayer(Object& parent) {
+Runner& addPlayer(Object& parent) {
     Object& object = parent.addChild("Player");
-    auto& player = object.add<RAPlayer>();
+    auto& player = object.add<Runner>();
     Object& model = object.addChild("Model");
     kit::Figure& figure = kit::playerFigure(model, {.scale = Vec3(kRunnerScale)});
     player.animator = addModel(model, figure);
     figure.addStates({{"Die", clips::death(1)}, {"Flip", clips::roll()}, {"Dance", clips::dance(0)}});
-    player.deadObj = kit::effect(object, effects::stars, {.at = {0, 1.2f, 0}, .scale = 1.3f});
+    player.deathFx = kit::effect(object, effects::stars, {.at = {0, 1.2f, 0}, .scale = 1.3f});
     kit::effect(object, effects::dustTrail, {.playOnEnable = true});
     return player;
 }
@@ -49,9 +49,9 @@ kit::Figure& addPursuerFigure(Object& parent, int number, const Pose& pose) {
     return figure;
 }
 
-RAImposter& addImposter(Object& parent, int number, float windUp) {
+Pursuer& addImposter(Object& parent, int number, float windUp) {
     Object& object = parent.addChild("Pursuer");
-    auto& imposter = object.add<RAImposter>();
+    auto& imposter = object.add<Pursuer>();
     imposter.attackTime = windUp;
     Object& model = object.addChild("Model");
     kit::Figure& figure = addPursuerFigure(model, number);
@@ -60,8 +60,8 @@ RAImposter& addImposter(Object& parent, int number, float windUp) {
     figure.animator().addState("Bite", clips::bite()).lasting(windUp / kBiteImpact).looping(false);
     figure.animator().addState("Sing", clips::laugh()).onUpperLayer();
     // Stars that circle over the pursuer that ran into the wall, until the level ends: what the runner turns to watch.
-    imposter.deathObj = kit::effect(object, effects::dizzy, {.at = {0, 1.5f, 0}, .scale = 4});
-    imposter.fillWaring = kit::worldBar(object, {0, 3.4f, 0}, 2.2f, palette::coral);
+    imposter.deathFx = kit::effect(object, effects::dizzy, {.at = {0, 1.5f, 0}, .scale = 4});
+    imposter.warningFill = kit::worldBar(object, {0, 3.4f, 0}, 2.2f, palette::coral);
     return imposter;
 }
 
@@ -81,4 +81,4 @@ Object& addWall(Object& parent) {
     return wall;
 }
 
-}  // namespace funfair::RA
+}  // namespace funfair::run_away

@@ -1,17 +1,17 @@
 #pragma once
 
-#include "games/action/run_away/run_away.h"
+#include "games/action/run_away/game_manager.h"
 #include "kit/figures/figure.h"
 
-namespace funfair::RA {
+namespace funfair::run_away {
 
 /// Half the width of the track, which holds three lanes.
 inline constexpr float kTrackHalfWidth = 5.6f;
 
 // cast.cpp
-RAPlayer& addPlayer(Object& parent);
+Runner& addPlayer(Object& parent);
 /// Runs in the lane at `x`, and winds a bite up over `windUp` seconds.
-RAImposter& addImposter(Object& parent, int number, float windUp);
+Pursuer& addImposter(Object& parent, int number, float windUp);
 /// A pursuer's model alone.
 kit::Figure& addPursuerFigure(Object& parent, int number, const Pose& pose = {});
 /// The padded wall that ends a won level.
@@ -26,6 +26,6 @@ float windUpOf(int environment);
 void buildTrackBackdrop(Object& parent);
 
 // screens.cpp
-void addScreens(RunAway& game);
+void addScreens(GameManager& game);
 
-}  // namespace funfair::RA
+}  // namespace funfair::run_away

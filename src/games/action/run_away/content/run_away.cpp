@@ -6,24 +6,24 @@
 #include "shell/content/sounds.h"
 #include "shell/minigame.h"
 
-namespace funfair::RA {
+namespace funfair::run_away {
 namespace {
 
 constexpr int kPursuers = 3;
 
-RACamera& addCamera(RunAway& game) {
+CameraRig& addCamera(GameManager& game) {
     Object& eye = game.object().addChild("Camera");
     eye.tag = Camera::kMainTag;
-    auto& camera = eye.add<RACamera>();
+    auto& camera = eye.add<CameraRig>();
     camera.offset = {0, 11.5f, 13.5f};
     camera.euler = {28, 180, 0};
-    camera.myCam = eye.add<Camera>({.fieldOfView = 65});
+    camera.eye = eye.add<Camera>({.fieldOfView = 65});
     return camera;
 }
 
 void build(Object& root) {
     shell::addSounds(root, {{"brumbleVantor", "laugh"}});
-    auto& game = root.add<RunAway>();
+    auto& game = root.add<GameManager>();
     game.environments = environments();
     const float windUp = windUpOf(currentMap(std::ssize(game.environments)));
     game.player = addPlayer(root);
@@ -53,12 +53,16 @@ void buildCover(Object& root) {
 }
 
 }  // namespace
-}  // namespace funfair::RA
+}  // namespace funfair::run_away
 
 namespace funfair::minigames {
 
 Minigame run_away() {
-    return {.id = 10, .title = "Run Away", .build = RA::build, .cover = RA::buildCover, .storedKeys = RA::kStoredKeys};
+    return {.id = 10,
+            .title = "Run Away",
+            .build = funfair::run_away::build,
+            .cover = funfair::run_away::buildCover,
+            .storedKeys = funfair::run_away::kStoredKeys};
 }
 
 }  // namespace funfair::minigames

@@ -2,17 +2,17 @@
 #include "kit/widgets/widgets.h"
 #include "shell/content/audio_ad_place.h"
 
-namespace funfair::RA {
+namespace funfair::run_away {
 namespace {
 
-Object& addStartScreen(RunAway& game, ui::Parent hud) {
+Object& addStartScreen(GameManager& game, ui::Parent hud) {
     const kit::StartScreen start =
         kit::startScreen(hud, "DON'T GET BITTEN FOR 20 SECONDS!", {}, {.titleAt = 820, .buttonAt = 640});
-    game.btnStart = start.play;
+    game.startButton = start.play;
     return start.screen;
 }
 
-Object& addPlayPanel(RunAway& game, ui::Parent hud) {
+Object& addPlayPanel(GameManager& game, ui::Parent hud) {
     auto& panel = ui::box(hud, "PlayPanel");
     game.timeText = kit::pill(panel, "⏱️", "", ui::top({0, -95}, {300, 96}));
     game.timeText->style.size = 64;
@@ -21,20 +21,20 @@ Object& addPlayPanel(RunAway& game, ui::Parent hud) {
 
 }  // namespace
 
-void addScreens(RunAway& game) {
+void addScreens(GameManager& game) {
     auto& hud = ui::canvas(game, "Screens");
     game.canvas = hud;
-    game.recAdAudio = shell::audioAdPlace(hud);
+    game.audioAdPlace = shell::audioAdPlace(hud);
     game.inGameUi = addPlayPanel(game, hud);
     game.ingameTutorial =
         kit::hint(hud, "SWIPE TO CHANGE LANE",
                   {.gesture = kit::Gesture::Sideways, .place = ui::bottom({0, 230}), .hidesOnTouch = false})
             .object()
             .parent();
-    game.startObj = addStartScreen(game, hud);
+    game.startScreen = addStartScreen(game, hud);
     game.escapedBanner =
         kit::ribbon(hud, "YOU ESCAPED!", ui::top({0, -260}, {760, 150}), palette::leaf).object().parent();
     game.escapedBanner->setActive(false);
 }
 
-}  // namespace funfair::RA
+}  // namespace funfair::run_away

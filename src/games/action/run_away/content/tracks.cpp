@@ -2,7 +2,7 @@
 #include "games/action/run_away/content/parts.h"
 #include "kit/places/places.h"
 
-namespace funfair::RA {
+namespace funfair::run_away {
 namespace {
 
 namespace props = kit::props;
@@ -10,7 +10,7 @@ using kit::Land;
 using kit::Mood;
 
 constexpr int kSegments = 6;
-constexpr float kLength = RALevelController::kSegmentLength;
+constexpr float kLength = TrackScroller::kSegmentLength;
 constexpr float kVergeWidth = 9;
 /// How far the countryside reaches before its hills, from the middle of the play.
 constexpr float kReach = 45;
@@ -88,7 +88,7 @@ const Track kTracks[] = {
 MeshPtr laneMarks() {
     return kit::model("run away lane marks", [](kit::Model& m) {
         constexpr int kDashes = 10;
-        for (const float x : {-RAPlayer::kLaneWidth / 2, RAPlayer::kLaneWidth / 2}) {
+        for (const float x : {-Runner::kLaneWidth / 2, Runner::kLaneWidth / 2}) {
             m.block({0.22f, 0.03f, 3}, palette::white, 0)
                 .at(x, 0, -kLength / 2 + kLength / kDashes / 2)
                 .repeated(kDashes, {.at = {0, 0, kLength / kDashes}});
@@ -172,9 +172,9 @@ void addSurroundings(Object& root, const Track& track) {
 
 void buildTrack(Object& root, const Track& track) {
     root.name = "Track";
-    auto& level = root.add<RALevelController>();
-    level.speedMapMove = track.speed;
-    level.colorEnvi = kit::atmosphere(track.mood).sky.horizon;
+    auto& level = root.add<TrackScroller>();
+    level.trackSpeed = track.speed;
+    level.environmentColours = kit::atmosphere(track.mood).sky.horizon;
     addSurroundings(root, track);
     for (int i = 0; i < kSegments; ++i) level.paths.emplace_back(addSegment(root, track, i));
     level.building = addBuilding(root, track);
@@ -199,4 +199,4 @@ void buildTrackBackdrop(Object& parent) {
     addBuilding(parent, track).setPosition({0, 0, -45});
 }
 
-}  // namespace funfair::RA
+}  // namespace funfair::run_away

@@ -3,7 +3,7 @@
 #include "games/action/shooting_battle/content/parts.h"
 #include "kit/places/places.h"
 
-namespace funfair::SB {
+namespace funfair::shooting_battle {
 namespace {
 
 using kit::Land;
@@ -88,7 +88,7 @@ void addPlace(Object& level, const Arena& arena) {
                        .second = arena.second,
                        .cell = 4,
                        .round = true});
-    // The aim point of every cannon, where the player starts.
+    // The aim point of every cannon, where the player starts and where every line of fire crosses.
     kit::rug(still, {0, 0.04f, 0}, Vec2(4), palette::sun);
     for (const float angle : {45.0f, 135.0f, 225.0f, 315.0f}) {
         kit::prop(still, kit::props::flagPole, {.at = around(angle, kArenaRadius + 2.5f), .yaw = angle});
@@ -96,12 +96,15 @@ void addPlace(Object& level, const Arena& arena) {
     addWalls(level, arena);
 }
 
-Ref<Object> addBackground(Object& parent, const Arena& arena) {
+Ref<Object> addBackground(Object& parent, const Arena& arena, LinesOfFire& lines) {
     Object& level = parent.addChild("Background");
     level.addChild("AimPoint");
     Object& slots = level.addChild("Slots");
     for (const float angle : arena.slots) {
-        slots.addChild("Slot", {.at = around(angle, kSlotRadius), .turn = {0, angle + 180, 0}});
+        Object& slot = slots.addChild("Slot", {.at = around(angle, kSlotRadius), .turn = {0, angle + 180, 0}});
+        Object& line = kit::place(slot, "Line", aimStripe(), {.at = {0, 0.05f, 0}});
+        line.setActive(false);
+        lines.lines.emplace_back(line);
     }
     addPlace(level, arena);
     level.setActive(false);
@@ -110,9 +113,9 @@ Ref<Object> addBackground(Object& parent, const Arena& arena) {
 
 }  // namespace
 
-std::vector<Ref<Object>> addBackgrounds(Object& parent) {
+std::vector<Ref<Object>> addBackgrounds(Object& parent, LinesOfFire& lines) {
     std::vector<Ref<Object>> all;
-    for (const Arena& arena : kArenas) all.emplace_back(addBackground(parent, arena));
+    for (const Arena& arena : kArenas) all.emplace_back(addBackground(parent, arena, lines));
     return all;
 }
 
@@ -120,4 +123,4 @@ void buildArenaBackdrop(Object& parent) {
     addPlace(parent.addChild("Background"), kArenas[0]);
 }
 
-}  // namespace funfair::SB
+}  // namespace funfair::shooting_battle

@@ -8,7 +8,7 @@
 #include "kit/sound/sound.h"
 #include "shell/content/ragdoll.h"
 
-namespace funfair::SB {
+namespace funfair::shooting_battle {
 namespace {
 
 namespace clips = kit::clips;
@@ -33,14 +33,14 @@ const kit::Look kBotLooks[] = {
 };
 
 /// The model, its states and its ragdoll.
-void dress(Character& fighter, kit::Figure& figure, int number) {
-    fighter.character = fighter.object().add<CharacterController>();
+void dress(Fighter& fighter, kit::Figure& figure, int number) {
+    fighter.controller = fighter.object().add<CharacterController>();
     figure.movesBy("Speed");
     figure.addStates({{"Dance", clips::dance(number)}});
     Ragdoll& ragdoll = shell::addRagdoll(figure);
     for (const Ref<Rigidbody>& body : ragdoll.bodies) body->setMass(kLimbMass);
     fighter.ragdoll = ragdoll;
-    fighter.m_Animator = figure.animator();
+    fighter.animator = figure.animator();
 }
 
 MeshPtr ballMesh() {
@@ -54,14 +54,15 @@ void buildBall(Object& root) {
     root.name = "Ball";
     root.tag = kBulletTag;
     root.setLayer(kBulletLayer);
-    auto& ball = root.add<Bullet>();
+    auto& ball = root.add<Ball>();
     ball.speed = kBallSpeed;
     root.add<MeshRenderer>({.mesh = ballMesh()});
     kit::effect(root, kit::effects::shotTrail, {.scale = 1.6f, .playOnEnable = true});
     ball.collider = root.add<SphereCollider>({.radius = kBallRadius + 0.05f, .trigger = true});
 }
 
-/// A dashed stripe from the cannon across the whole arena, where its ball will fly.
+}  // namespace
+
 MeshPtr aimStripe() {
     return kit::model("shooting battle aim", [](kit::Model& m) {
         constexpr int kDashes = 26;
@@ -73,6 +74,8 @@ MeshPtr aimStripe() {
     });
 }
 
+namespace {
+
 /// The kinds of cannon. Only the second is fired; the first is a plainer one kept for the same slots.
 void buildCannon(Object& root, Colour colour) {
     root.name = "Cannon";
@@ -81,30 +84,30 @@ void buildCannon(Object& root, Colour colour) {
     kit::prop(*cannon.body, props::cannon, {.colour = colour});
     cannon.body->setActive(false);
     cannon.scale = kCannonScale;
-    cannon.posBullet = root.addChild("Muzzle", {.at = {0, kChestHeight, kMuzzle}});
-    cannon.bulletTemplate = buildBall;
+    cannon.muzzle = root.addChild("Muzzle", {.at = {0, kChestHeight, kMuzzle}});
+    cannon.ballTemplate = buildBall;
     cannon.audioSource = kit::sound(root, "cannon");
     cannon.aimLine = kit::place(root, "Aim", aimStripe(), {.at = {0, 0.05f, 0}});
 }
 
 }  // namespace
 
-PlayerCtrl& addPlayer(Object& parent) {
+PlayerFighter& addPlayer(Object& parent) {
     Object& object = parent.addChild("Player");
-    auto& player = object.add<PlayerCtrl>();
+    auto& player = object.add<PlayerFighter>();
     kit::Figure& figure = kit::playerFigure(object.addChild("Model"));
     dress(player, figure, 0);
     player.speed = kPlayerSpeed;
     return player;
 }
 
-BotCtrl& addBot(Object& parent, int number, Vec3 at) {
+BotFighter& addBot(Object& parent, int number, Vec3 at) {
     Object& object = parent.addChild("Bot", {.at = at});
-    auto& bot = object.add<BotCtrl>();
+    auto& bot = object.add<BotFighter>();
     kit::Figure& figure = kit::figure(object.addChild("Model"), kBotLooks[number % std::ssize(kBotLooks)]);
     dress(bot, figure, number + 1);
     bot.speed = kBotSpeed;
-    bot.refreshTime = kBotRefresh;
+    bot.decideSeconds = kBotRefresh;
     return bot;
 }
 
@@ -132,4 +135,4 @@ void addPoser(Object& parent, int number, const Pose& pose) {
     figure.addStates({{"Idle", number == 0 ? clips::run() : clips::cheer()}});
 }
 
-}  // namespace funfair::SB
+}  // namespace funfair::shooting_battle

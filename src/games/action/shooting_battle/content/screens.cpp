@@ -3,28 +3,31 @@
 #include "shell/content/audio_ad_place.h"
 #include "shell/content/controls.h"
 
-namespace funfair::SB {
+namespace funfair::shooting_battle {
 
 void addScreens(ShootingBattle& game) {
     auto& hud = ui::canvas(game, "Screens");
-    auto& screens = hud.object().add<UICtrl>();
-    game.uICtrl = screens;
+    auto& screens = hud.object().add<Hud>();
+    game.hud = screens;
     screens.canvas = hud;
     screens.joystick = shell::joystick<SB::CloneJoystick>(hud, {.name = "Joystick"});
     // At the right, clear of the level's number that the shell shows in the middle until play.
-    screens.timeTxt = kit::pill(hud, "⏱️", "", ui::topRight({-170, -95}, {300, 96}));
-    screens.timeTxt->style.size = 60;
-    screens.timeStartTxt = kit::countdown(hud);
-    screens.handTutorial =
-        kit::hint(hud, "DRAG TO STAY OFF THE RED LINES",
-                  {.gesture = kit::Gesture::Roam, .place = ui::bottom({0, 230}), .hidesOnTouch = false})
-            .object()
-            .parent();
-    screens.recAdAudio = shell::audioAdPlace(hud);
+    screens.clock = kit::pill(hud, "⏱️", "", ui::topRight({-170, -95}, {300, 96}));
+    screens.clock->style.size = 60;
+    // High, under the clock, off the player in the middle and the lines of fire that cross there.
+    screens.countText = kit::countdown(hud, ui::centre({0, 540}));
+    // Under the clock: the other way to win.
+    hud.object().add<BotsLeft>().count = kit::pill(hud, "🤖", "", ui::topRight({-170, -205}, {300, 84}));
+    screens.hint = kit::hint(hud, "DRAG TO STAY OFF THE RED LINES",
+                             {.gesture = kit::Gesture::Roam, .place = ui::bottom({0, 230}), .hidesOnTouch = false})
+                       .object()
+                       .parent();
+    screens.audioAdPlace = shell::audioAdPlace(hud);
 
-    game.startBtn = kit::button(hud, "play", "PLAY", ui::bottom({0, 420}, {520, 160}));
-    kit::text(*game.startBtn, "DODGE THE CANNONBALLS!", ui::top({0, 150}, {980, 90}), 64);
-    kit::pulse(game.startBtn);
+    game.playButton = kit::button(hud, "play", "PLAY", ui::bottom({0, 420}, {520, 160}));
+    kit::text(*game.playButton, "DODGE THE CANNONBALLS!", ui::top({0, 230}, {980, 90}), 64);
+    kit::text(*game.playButton, "LAST TOY STANDING, OR STILL UP AT 00:00, WINS", ui::top({0, 140}, {980, 70}), 44);
+    kit::pulse(game.playButton);
 }
 
-}  // namespace funfair::SB
+}  // namespace funfair::shooting_battle

@@ -7,22 +7,22 @@
 #include "shell/sound/audio_controller.h"
 #include "shell/visuals/markers.h"
 
-namespace funfair::SB {
+namespace funfair::shooting_battle {
 namespace {
 
 /// Where the bots wait, a little way from the player in the middle.
 const Vec3 kBotPlaces[] = {{-6, 0, 5}, {6, 0, 5}, {0, 0, -7}};
 
-CameraHandle& addCamera(ShootingBattle& game) {
+CameraRig& addCamera(ShootingBattle& game) {
     Object& eye = game.object().addChild("Camera");
     eye.tag = Camera::kMainTag;
-    auto& camera = eye.add<CameraHandle>();
-    // Over the whole arena before play; then high behind the player, looking down far enough to see the stripes of
-    // the cannons that are about to fire.
-    camera.firstPosition = {0, 62, -58};
-    camera.firstEuler = {45, 0, 0};
-    camera.positionOffset = {0, 13, -11};
-    camera.eulerOffset = {50, 0, 0};
+    auto& camera = eye.add<CameraRig>();
+    // Over the middle of the arena before play, near enough that the toys read; then high behind the player, looking
+    // down far enough to see the stripes of the cannons that are about to fire.
+    camera.openingPosition = {0, 30, -27};
+    camera.openingAngles = {46, 0, 0};
+    camera.playOffset = {0, 13, -11};
+    camera.playAngles = {50, 0, 0};
     eye.add<Camera>({.fieldOfView = 60});
     return camera;
 }
@@ -30,17 +30,18 @@ CameraHandle& addCamera(ShootingBattle& game) {
 void build(Object& root) {
     auto& game = root.add<ShootingBattle>();
     root.addChild("Bullets").add<BulletHolder>();
-    game.backgrounds = addBackgrounds(root);
-    PlayerCtrl& player = addPlayer(root);
+    game.backgrounds = addBackgrounds(root, root.add<LinesOfFire>());
+    PlayerFighter& player = addPlayer(root);
     game.player = player.object();
-    game.allCharacter.emplace_back(player);
-    for (int i = 0; i < std::ssize(kBotPlaces); ++i) game.allCharacter.emplace_back(addBot(root, i, kBotPlaces[i]));
+    game.fighters.emplace_back(player);
+    for (int i = 0; i < std::ssize(kBotPlaces); ++i) game.fighters.emplace_back(addBot(root, i, kBotPlaces[i]));
     game.cannonTemplates = cannonTemplates();
-    game.cameraHandle = addCamera(game);
+    game.cameraRig = addCamera(game);
     game.audioSource = root.add<AudioSource>();
     game.audioClips = kit::audioClips(
         {{"Die0", "ouch"}, {"Die1", "knockout"}, {"Die2", "squeak"}, {"CrowdCheer", "cheer"}, {"AppError", "wrong"}});
-    game.bgMusic = kit::sound(root.addChild("Music"), "music_shooting_battle", {.mute = !AudioController::isMusicOn()});
+    game.musicSource =
+        kit::sound(root.addChild("Music"), "music_shooting_battle", {.mute = !AudioController::isMusicOn()});
     addScreens(game);
 }
 
@@ -56,16 +57,16 @@ void buildCover(Object& root) {
 }
 
 }  // namespace
-}  // namespace funfair::SB
+}  // namespace funfair::shooting_battle
 
 namespace funfair::minigames {
 
 Minigame shooting_battle() {
     return {.id = 17,
             .title = "Shooting Battle",
-            .build = SB::build,
-            .cover = SB::buildCover,
-            .storedKeys = SB::kStoredKeys};
+            .build = shooting_battle::build,
+            .cover = shooting_battle::buildCover,
+            .storedKeys = shooting_battle::kStoredKeys};
 }
 
 }  // namespace funfair::minigames

@@ -2,7 +2,7 @@
 #include "games/action/timed_run/content/parts.h"
 #include "kit/places/places.h"
 
-namespace funfair::GT {
+namespace funfair::timed_run {
 namespace {
 
 constexpr float kBackZ = -16;
@@ -91,7 +91,7 @@ std::vector<Colour> groundColours() {
     return {std::begin(kGroundColours), std::end(kGroundColours)};
 }
 
-void addGrounds(Object& root, SkyBoxControler& skies) {
+void addGrounds(Object& root, SkyController& skies) {
     // Its near side, which is kept low, lies behind the camera.
     constexpr float kFairFrom = -22;
     Object& fair = kit::fairground(root, {.at = {kLaneX, -0.35f, (kFairFrom + kFrontZ) / 2},
@@ -100,8 +100,8 @@ void addGrounds(Object& root, SkyBoxControler& skies) {
                                           .seed = 3});
     skies.environment = fair.getInChildren<Environment>();
     skies.environment->sun.shadowDistance = 40;
-    skies.materialPlane = kit::place(root, "Ground", groundMesh()).get<MeshRenderer>();
-    skies.materialPlane->tint = kGroundColours[0];
+    skies.groundMaterial = kit::place(root, "Ground", groundMesh()).get<MeshRenderer>();
+    skies.groundMaterial->tint = kGroundColours[0];
 
     addWall(root, -1, kLeftWallLayer);
     addWall(root, 1, kRightWallLayer);
@@ -115,4 +115,4 @@ void addGrounds(Object& root, SkyBoxControler& skies) {
     line.add<BoxCollider>({.size = {2 * kCourseHalfWidth, 3, 1}, .centre = {0, 1.5f, 0}, .trigger = true});
 }
 
-}  // namespace funfair::GT
+}  // namespace funfair::timed_run

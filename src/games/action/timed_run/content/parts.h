@@ -1,15 +1,15 @@
 #pragma once
 
 #include "engine/render/camera.h"
-#include "games/action/timed_run/camera_controller.h"
-#include "games/action/timed_run/game_manage.h"
+#include "games/action/timed_run/camera_follow.h"
+#include "games/action/timed_run/clock.h"
+#include "games/action/timed_run/game_manager.h"
 #include "games/action/timed_run/obstacles.h"
-#include "games/action/timed_run/player_controller.h"
-#include "games/action/timed_run/sky_box_controler.h"
-#include "games/action/timed_run/time_road.h"
+#include "games/action/timed_run/runner.h"
+#include "games/action/timed_run/sky_controller.h"
 #include "kit/figures/figure.h"
 
-namespace funfair::GT {
+namespace funfair::timed_run {
 
 /// The runner's line down the course, under the camera.
 inline constexpr float kLaneX = 4.75f;
@@ -19,7 +19,7 @@ inline constexpr float kStartZ = -10;
 inline constexpr float kFinishZ = 58;
 
 // runner.cpp
-PlayerController& addRunner(Object& parent);
+Runner& addRunner(Object& parent);
 kit::Figure& addRunnerFigure(Object& parent, const Pose& pose = {});
 
 // courses.cpp
@@ -27,7 +27,7 @@ std::vector<Template> courses();
 /// A colour for each course.
 std::vector<Colour> groundColours();
 /// What stays the same in every course: the ground, the walls, the finish and the fair around.
-void addGrounds(Object& root, SkyBoxControler& skies);
+void addGrounds(Object& root, SkyController& skies);
 
 // pieces.cpp
 void addSlider(Object& parent, Vec3 at, float speed, float width);
@@ -37,4 +37,4 @@ void addElevator(Object& parent, float z);
 // screens.cpp
 void addScreens(Object& root);
 
-}  // namespace funfair::GT
+}  // namespace funfair::timed_run

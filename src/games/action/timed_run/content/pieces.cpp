@@ -4,7 +4,7 @@
 #include "kit/places/parts.h"
 #include "kit/widgets/text.h"
 
-namespace funfair::GT {
+namespace funfair::timed_run {
 namespace {
 
 using kit::Model;
@@ -22,7 +22,7 @@ void addSlider(Object& parent, Vec3 at, float speed, float width) {
     slider.add<Rigidbody>({.gravity = false, .freeze = Freeze::Rotation | Freeze::PositionY | Freeze::PositionZ});
     slider.add<BoxCollider>(
         {.size = {width, kSliderHeight, kSliderDepth}, .centre = {0, kSliderHeight / 2 + 0.1f, 0}, .trigger = true});
-    slider.add<ObsMove>().speed = speed;
+    slider.add<Slider>().speed = speed;
     kit::place(
         slider, "Pad", kit::model(fmt::format("timed slider {}", width), [width](Model& m) {
             constexpr int kPads = 4;
@@ -44,9 +44,9 @@ void addGlove(Object& parent, float z, bool isRight, float time, int id) {
                }));
     Object& spring = housing.addChild("Spring", {.at = {0, 0.95f, 0}, .scale = {id == 0 ? 0.0f : -5.0f, 1, 1}});
     spring.setLayer(kObstacleLayer);
-    auto& boxing = spring.add<Boxing>();
+    auto& boxing = spring.add<PunchingGlove>();
     boxing.time = time;
-    boxing.ID = id;
+    boxing.id = id;
     kit::place(spring, "Punch", kit::model("timed glove", [](Model& m) {
                    m.capsule({0, 0, 0}, {kGloveReach - 0.1f, 0, 0}, 0.07f, kit::parts::kSteel);
                    m.box({0.03f, 0.5f, 0.5f}, palette::sun, 0.01f).at(kGloveReach * 0.35f, 0, 0);
@@ -91,4 +91,4 @@ void addElevator(Object& parent, float z) {
     sensor.add<BoxCollider>({.size = {3, 2, 1}, .centre = {0, 1, 0}, .trigger = true});
 }
 
-}  // namespace funfair::GT
+}  // namespace funfair::timed_run

@@ -4,7 +4,7 @@
 #include "kit/effects/effects.h"
 #include "kit/figures/clips.h"
 
-namespace funfair::GT {
+namespace funfair::timed_run {
 namespace {
 
 namespace clips = kit::clips;
@@ -24,18 +24,18 @@ kit::Figure& addRunnerFigure(Object& parent, const Pose& pose) {
     return figure;
 }
 
-PlayerController& addRunner(Object& parent) {
+Runner& addRunner(Object& parent) {
     // It waits facing the camera.
     Object& object = parent.addChild("Player", {.at = {kLaneX, 0, kStartZ}, .turn = {0, 180, 0}});
     object.tag = "Player";
-    auto& runner = object.add<PlayerController>();
+    auto& runner = object.add<Runner>();
     runner.speed = kSpeed;
     runner.capsule = object.add<CapsuleCollider>({.radius = 0.35f, .height = 1.6f, .centre = {0, 0.8f, 0}});
     object.add<Rigidbody>({.kinematic = true, .gravity = false});
     runner.animator = addRunnerFigure(object).animator();
-    runner.bloodFalling = kit::effect(object, kit::effects::stars, {.at = {0, 1, 0}, .scale = 1.3f});
+    runner.hitFx = kit::effect(object, kit::effects::stars, {.at = {0, 1, 0}, .scale = 1.3f});
     kit::effect(object, kit::effects::dustTrail, {.playOnEnable = true});
     return runner;
 }
 
-}  // namespace funfair::GT
+}  // namespace funfair::timed_run

@@ -1,13 +1,13 @@
 #include "games/action/timed_run/content/parts.h"
 #include "kit/widgets/widgets.h"
 
-namespace funfair::GT {
+namespace funfair::timed_run {
 
 void addScreens(Object& root) {
     auto& hud = ui::canvas(root, "Screens");
-    auto& screens = hud.object().add<HandleUI>();
+    auto& screens = hud.object().add<Screens>();
 
-    auto& clock = root.add<TimeRoad>();
+    auto& clock = root.add<Clock>();
     clock.time = 60;
     clock.timeText = kit::pill(hud, "⏱️", "", ui::topRight({-140, -95}, {220, 84}));
     kit::popOnChange(*clock.timeText);
@@ -15,8 +15,8 @@ void addScreens(Object& root) {
     auto& start = ui::box(hud, "StartScreen");
     screens.tutorial = start.object();
     kit::text(start, "REACH THE FINISH IN 60 SECONDS!", ui::top({0, -330}, {980, 90}), 62);
-    screens.startBtn = kit::button(start, "play", "PLAY", ui::top({0, -500}, {520, 160}));
-    kit::pulse(screens.startBtn);
+    screens.startButton = kit::button(start, "play", "PLAY", ui::top({0, -500}, {520, 160}));
+    kit::pulse(screens.startButton);
 
     // Over the open course between the runner and what stands ahead: lower down, the line would hide the runner.
     const kit::HintOptions hold{.gesture = kit::Gesture::Hold, .place = ui::top({0, -1340}), .hidesOnTouch = false};
@@ -24,4 +24,4 @@ void addScreens(Object& root) {
     screens.tutorialStart->setActive(false);
 }
 
-}  // namespace funfair::GT
+}  // namespace funfair::timed_run

@@ -5,7 +5,7 @@
 #include "shell/content/sounds.h"
 #include "shell/minigame.h"
 
-namespace funfair::GT {
+namespace funfair::timed_run {
 namespace {
 
 /// Following the runner from behind and above, as the camera's pose of play stands to the start.
@@ -14,20 +14,20 @@ const Vec3 kFollowOffset(0, 18, -22 - kStartZ);
 void build(Object& root) {
     shell::addAudioManager(root, {{"Win", "hooray"}, {"Hurt", "ouch"}, {"Shotgun", "cannon"}},
                            {{"BackGround", "music_timed_run"}});
-    auto& game = root.add<GameManage>();
-    game.mapList = courses();
+    auto& game = root.add<GameManager>();
+    game.courses = courses();
     game.courseHolder = root.addChild("Courses");
 
-    auto& skies = root.add<SkyBoxControler>();
-    skies.skyBoxList = {kit::atmosphere(kit::Mood::Day), kit::atmosphere(kit::Mood::Sunset),
-                        kit::atmosphere(kit::Mood::Night)};
-    skies.colorList = groundColours();
+    auto& skies = root.add<SkyController>();
+    skies.skyMaterials = {kit::atmosphere(kit::Mood::Day), kit::atmosphere(kit::Mood::Sunset),
+                          kit::atmosphere(kit::Mood::Night)};
+    skies.groundColours = groundColours();
     addGrounds(root, skies);
 
-    PlayerController& runner = addRunner(root);
+    Runner& runner = addRunner(root);
     Object& eye = root.addChild("Camera");
     eye.tag = Camera::kMainTag;
-    auto& camera = eye.add<CameraController>();
+    auto& camera = eye.add<CameraFollow>();
     camera.player = runner.object();
     camera.offset = kFollowOffset;
     eye.add<Camera>({.fieldOfView = 60});
@@ -38,7 +38,7 @@ void build(Object& root) {
 void buildCover(Object& root) {
     root.addChild("Camera", {.at = {kLaneX + 1, 3.5f, 44}, .turn = {12, 0, 0}}).add<Camera>({.fieldOfView = 40});
     Object& place = root.addChild("Place");
-    auto& controller = place.add<SkyBoxControler>();
+    auto& controller = place.add<SkyController>();
     addGrounds(place, controller);
     addSlider(root, {kLaneX - 2.5f, 0, 52}, 0, 2.4f);
     addSlider(root, {kLaneX + 3.5f, 0, 55}, 0, 2.4f);
@@ -48,12 +48,16 @@ void buildCover(Object& root) {
 }
 
 }  // namespace
-}  // namespace funfair::GT
+}  // namespace funfair::timed_run
 
 namespace funfair::minigames {
 
 Minigame timed_run() {
-    return {.id = 28, .title = "Timed Run", .build = GT::build, .cover = GT::buildCover, .storedKeys = GT::kStoredKeys};
+    return {.id = 28,
+            .title = "Timed Run",
+            .build = funfair::timed_run::build,
+            .cover = funfair::timed_run::buildCover,
+            .storedKeys = funfair::timed_run::kStoredKeys};
 }
 
 }  // namespace funfair::minigames

@@ -9,11 +9,12 @@
 #include "kit/figures/figure.h"
 #include "kit/mesh/model.h"
 #include "kit/places/places.h"
+#include "kit/widgets/style.h"
 #include "kit/widgets/widgets.h"
 #include "shell/content/sounds.h"
 #include "shell/minigame.h"
 
-namespace funfair {
+namespace funfair::tug_of_war {
 namespace {
 
 namespace clips = kit::clips;
@@ -47,11 +48,14 @@ void addSounds(TugWarBoard& board) {
                                           {"sword_sound", "slash"},
                                           {"AppError", "wrong"},
                                           {"Death", "ouch"},
-                                          {"Victory", "applause"}},
+                                          {"Victory", "applause"},
+                                          {"Pull", "power_up"},
+                                          {"WeakPull", "pop"},
+                                          {"NoPull", "empty"}},
                                          {{"TugOfWarBgSound", "music_tug_of_war"}});
 }
 
-TugCharacter& addFighter(Object& group, int index, bool ours) {
+Fighter& addFighter(Object& group, int index, bool ours) {
     const float side = ours ? -1.0f : 1.0f;
     const float z = side * (kFirstFighter + kFighterGap * static_cast<float>(index));
     const float x = (index % 2 ? 0.32f : -0.32f);
@@ -60,7 +64,7 @@ TugCharacter& addFighter(Object& group, int index, bool ours) {
     object.setLayer(kFighterLayer);
     auto& body = object.add<Rigidbody>({.mass = 1, .kinematic = true, .freeze = Freeze::Rotation});
     object.add<CapsuleCollider>({.radius = 0.35f, .height = 1.6f, .centre = {0, 0.8f, 0}});
-    auto& fighter = object.add<TugCharacter>();
+    auto& fighter = object.add<Fighter>();
     const kit::Look look = ours && index == 0 ? kit::Look::player() : kit::Look::crowd(ours ? index + 1 : index + 20);
     kit::Figure& figure = kit::figure(object, look);
     auto& ragdoll = object.add<Ragdoll>();
@@ -70,14 +74,19 @@ TugCharacter& addFighter(Object& group, int index, bool ours) {
     figure.addStates({{"Pull", clips::pull()}, {"Sad", clips::sad()}});
     figure.animator().addState("Cheer", clips::cheer()).during("Victory");
     figure.animator().addState("Falling", clips::fall()).during("IsFalling");
-    fighter.m_GroundCheck = object.addChild("GroundCheck");
-    fighter.m_WhatIsGround = LayerMask(Layer(kPitLayer));
-    fighter.FxDead = kit::effect(object, kit::effects::stars, {.at = {0, 0.6f, 0}});
+    if (index == 0) {
+        kit::worldText(
+            object, ours ? "YOUR TEAM" : "RIVALS",
+            {.at = {0, 2.4f, 0}, .size = 0.7f, .colour = ours ? palette::grass : palette::coral, .onTop = true});
+    }
+    fighter.groundCheck = object.addChild("GroundCheck");
+    fighter.groundLayers = LayerMask(Layer(kPitLayer));
+    fighter.deathEffect = kit::effect(object, kit::effects::stars, {.at = {0, 0.6f, 0}});
     return fighter;
 }
 
 void addRope(TugWarBoard& board) {
-    Object& rope = board.ObjMove->addChild("Rope", {.at = {0, kRopeHeight, 0}});
+    Object& rope = board.ropeHolder->addChild("Rope", {.at = {0, kRopeHeight, 0}});
     const MeshPtr piece = kit::model("tug rope", [](kit::Model& m) {
         m.cylinder(0.07f, kRopePiece, palette::sand, 0.02f)
             .turned(90, 0, 0)
@@ -127,7 +136,7 @@ void addBlade(TugWarBoard& board) {
     // Its point hangs down, its edge across the rope.
     Object& blade = holder.addChild("Blade", {.at = kBladeDown + Vec3(0, kBladeWait, 0), .turn = {90, 90, 0}});
     kit::prop(blade, kit::props::foamKnife, {.scale = 3, .castsShadow = false});
-    board.cutRope = blade;
+    board.blade = blade;
 }
 
 void addCamera(TugWarBoard& board) {
@@ -135,36 +144,57 @@ void addCamera(TugWarBoard& board) {
     // From the side of the player's team, so that the rope's line across the gap shows who is gaining.
     Object& eye = rig.addChild("Camera", {.at = {-18, 12, -17}, .turn = {27, 52, 0}});
     eye.tag = Camera::kMainTag;
-    board.mainCam = eye.add<Camera>({.fieldOfView = 55, .farClip = 300});
-    board.cam = eye;
+    board.mainCamera = eye.add<Camera>({.fieldOfView = 55, .farClip = 300});
+    board.watcher = eye;
+}
+
+/// How far the rope has gone: a knot between the rivals' end and the player's, each end a win.
+void addGauge(ui::Box& panel, TugScreens& screens) {
+    constexpr float kLength = 720;
+    auto& group = ui::box(panel, "Gauge", ui::top({0, -430}, {kLength + 240, 200}));
+    ui::panel(group, ui::fill(), kit::style::kSmoke, {.radius = 40});
+    kit::text(group, "PULL THE KNOT TO YOUR END TO WIN", ui::top({0, -36}, {kLength + 200, 50}), 38);
+    auto& track = ui::box(group, "Track", ui::bottom({0, 60}, {kLength, 30}));
+    ui::panel(track, ui::fill(), palette::white.withAlpha(0.35f), {.radius = ui::kRound});
+    ui::panel(track, ui::left({0, 0}, {24, 70}), palette::coral, {.radius = 8});
+    ui::panel(track, ui::right({0, 0}, {24, 70}), palette::grass, {.radius = 8});
+    kit::text(group, "RIVALS", ui::bottomLeft({110, 100}, {200, 44}), 34);
+    kit::text(group, "YOU", ui::bottomRight({-110, 100}, {200, 44}), 34);
+    auto& knot = ui::box(track, "Knot", ui::centre({0, 0}, {56, 56}));
+    ui::panel(knot, ui::fill(), palette::sun, {.radius = ui::kRound, .outline = 5, .outlineColour = palette::ink});
+    screens.knot = knot;
+    screens.gaugeHalf = kLength / 2;
 }
 
 void addScreens(TugWarBoard& board) {
     auto& hud = ui::canvas(board, "Screens");
-    auto& screens = hud.object().add<UITugWar>();
+    auto& screens = hud.object().add<TugScreens>();
     auto& ready = ui::box(hud, "TapFaster");
     kit::plate(ready, "TAP WHEN THE MARKER IS IN THE GREEN", ui::bottom({0, 560}, {940, 120}), palette::violet);
     ui::Button& start = kit::button(ready, "start", "PULL!", ui::bottom({0, 330}, {520, 160}));
-    start.onClick.add(&board, &TugWarBoard::TapToStart);
+    start.onClick.add(&board, &TugWarBoard::tapToStart);
     kit::pulse(start);
-    screens.TapFaster = ready.object();
+    screens.readyScreen = ready.object();
 
     auto& panel = ui::box(hud, "InGame");
     auto& track = ui::box(panel, "PowerBar", ui::bottom({0, 300}, {460, 70}).pivoted({0.5f, 0.5f}));
     screens.powerBar = track;
     ui::panel(track, ui::fill(), palette::ink, {.radius = ui::kRound, .outline = 6, .outlineColour = palette::white});
+    // The zones as the taps read them: a tenth of the bar in the middle pulls hard, a tenth either side weakly.
+    ui::panel(track, ui::centre({0, 0}, {138, 58}), palette::sun, {.radius = 10});
     ui::panel(track, ui::centre({0, 0}, {46, 58}), palette::grass, {.radius = 10});
-    ui::panel(track, ui::centre({-30, 0}, {14, 58}), palette::sun, {});
-    ui::panel(track, ui::centre({30, 0}, {14, 58}), palette::sun, {});
     screens.fill = ui::panel(track, ui::fill(), palette::white.withAlpha(0.25f), {.radius = ui::kRound});
     auto& point = ui::box(track, "Point", ui::centre({0, 0}, {14, 96}));
     ui::panel(point, ui::fill(), palette::coral, {.radius = 6, .outline = 4, .outlineColour = palette::white});
     screens.point = point;
     screens.clock = kit::text(panel, "40:", ui::top({-50, -260}, {160, 110}), 96);
-    screens.clockS = kit::text(panel, "00", ui::top({70, -260}, {140, 110}), 96);
-    kit::hint(panel, "TAP IN THE GREEN TO PULL!", {.place = ui::bottom({0, 420})});
+    screens.clockFraction = kit::text(panel, "00", ui::top({70, -260}, {140, 110}), 96);
+    kit::hint(panel, "TAP IN THE GREEN TO PULL!", {.place = ui::bottom({0, 520})});
+    kit::text(panel, "EACH TAP SENDS THE MARKER BACK TO THE START", ui::bottom({0, 210}, {1000, 50}), 36);
+    screens.pullWord = kit::text(panel, "", ui::bottom({0, 400}, {600, 90}), 76);
+    addGauge(panel, screens);
     panel.object().setActive(false);
-    screens.inGamePannel = panel.object();
+    screens.inGamePanel = panel.object();
 }
 
 void build(Object& root) {
@@ -172,18 +202,19 @@ void build(Object& root) {
     auto& board = root.add<TugWarBoard>();
     addSounds(board);
     addPlace(root);
-    board.ObjMove = root.addChild("ObjMove", {.at = kMiddle});
-    board.PlayerGroup = root.addChild("PlayerGroup", {.at = kMiddle});
-    board.EnemyGroup = root.addChild("EnemyGroup", {.at = kMiddle});
+    board.ropeHolder = root.addChild("ObjMove", {.at = kMiddle});
+    board.playerGroup = root.addChild("PlayerGroup", {.at = kMiddle});
+    board.rivalGroup = root.addChild("EnemyGroup", {.at = kMiddle});
     for (int i = 0; i < TugWarBoard::kTeam; ++i) {
-        addFighter(*board.PlayerGroup, i, true);
-        addFighter(*board.EnemyGroup, i, false);
+        addFighter(*board.playerGroup, i, true);
+        addFighter(*board.rivalGroup, i, false);
     }
     addRope(board);
     addBlade(board);
     addCamera(board);
     for (const float x : {-5.0f, 5.0f}) {
-        board.admixPos.emplace_back(root.addChild("Billboard", {.at = kMiddle + Vec3(x, 0, kEdge + kCliffLength - 2)}));
+        board.billboardPlaces.emplace_back(
+            root.addChild("Billboard", {.at = kMiddle + Vec3(x, 0, kEdge + kCliffLength - 2)}));
     }
     addScreens(board);
 }
@@ -204,12 +235,16 @@ void buildCover(Object& root) {
 }
 
 }  // namespace
-}  // namespace funfair
+}  // namespace funfair::tug_of_war
 
 namespace funfair::minigames {
 
 Minigame tug_of_war() {
-    return {.id = 2, .title = "Tug of War", .build = build, .cover = buildCover, .storedKeys = kTugStoredKeys};
+    return {.id = 2,
+            .title = "Tug of War",
+            .build = tug_of_war::build,
+            .cover = tug_of_war::buildCover,
+            .storedKeys = tug_of_war::kStoredKeys};
 }
 
 }  // namespace funfair::minigames

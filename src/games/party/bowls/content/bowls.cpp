@@ -3,7 +3,7 @@
 #include "shell/content/sounds.h"
 #include "shell/minigame.h"
 
-namespace funfair::Bowls {
+namespace funfair::bowls {
 namespace {
 
 void build(Object& root) {
@@ -16,12 +16,12 @@ void build(Object& root) {
 }
 
 }  // namespace
-}  // namespace funfair::Bowls
+}  // namespace funfair::bowls
 
 namespace funfair::minigames {
 
 Minigame bowls() {
-    return {.id = 11, .title = "Bowls", .build = Bowls::build, .storedKeys = Bowls::kStoredKeys};
+    return {.id = 11, .title = "Bowls", .build = bowls::build, .storedKeys = bowls::kStoredKeys};
 }
 
 }  // namespace funfair::minigames

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "games/party/bowls/bowl.h"
+#include "games/party/bowls/bowls_camera.h"
 #include "games/party/bowls/bowls_controller.h"
-#include "games/party/bowls/camera_swap_bowls.h"
-#include "games/party/bowls/ui_bowls.h"
+#include "games/party/bowls/bowls_screens.h"
 
-namespace funfair::Bowls {
+namespace funfair::bowls {
 
 // stage.cpp
 /// The place of a level (0 to 4), the table with its bowls and marbles, the two characters and the camera.
@@ -14,4 +14,4 @@ void addStage(Object& root, BowlsController& game, int level);
 // screens.cpp
 void addScreens(Object& root, BowlsController& game);
 
-}  // namespace funfair::Bowls
+}  // namespace funfair::bowls

@@ -5,7 +5,7 @@
 #include "kit/mesh/model.h"
 #include "kit/places/places.h"
 
-namespace funfair::Bowls {
+namespace funfair::bowls {
 namespace {
 
 using kit::Model;
@@ -64,24 +64,24 @@ void addStage(Object& root, BowlsController& game, int level) {
 
     // The pivot: the rules move it between two bowls and turn it, so it holds nothing of its own.
     Object& open = root.addChild("Open", {.at = {0, top, kRowZ}});
-    game.ingameTransform = root.addChild("Marbles");
+    game.inPlayRoot = root.addChild("Marbles");
     game.gameRoot = root;
     const MeshPtr bowlMesh = kit::model("bowl", [](Model& m) { describeBowl(m, kBowlColour); });
     for (int i = 0; i < BowlsController::kMostBowls; ++i) {
         Object& bowl =
             kit::place(root, fmt::format("Bowl{}", i), bowlMesh, {.at = {0, top, kRowZ}, .turn = {-180, 0, 0}});
-        auto& component = bowl.add<Bowls>();
+        auto& component = bowl.add<Bowl>();
         component.collider = bowl.add<BoxCollider>(
             {.size = {kBowlRadius * 2, kBowlHeight + 0.05f, kBowlRadius * 2}, .centre = {0, -kBowlHeight / 2, 0}});
         component.collider->setEnabled(false);
-        component.positonOpenBowls = open.addChild(fmt::format("Open{}", i), {.at = {-0.6f + 0.4f * i, 0.25f, 0.35f}});
-        game.listBowls[i] = bowl;
+        component.openPlace = open.addChild(fmt::format("Open{}", i), {.at = {-0.6f + 0.4f * i, 0.25f, 0.35f}});
+        game.bowlObjects[i] = bowl;
         bowl.setActive(i < 3);
     }
     for (int i = 0; i < 2; ++i) {
         const Colour colour = i == 0 ? palette::violet : palette::grass;
-        game.listMarbles[i] =
-            kit::place(*game.ingameTransform, fmt::format("Marble{}", i),
+        game.marbleObjects[i] =
+            kit::place(*game.inPlayRoot, fmt::format("Marble{}", i),
                        kit::model(fmt::format("bowls marble {}", i), [colour](Model& m) { describeMarble(m, colour); }),
                        {.at = {-0.35f + 0.7f * i, top, kRowZ - 0.75f}});
     }
@@ -95,12 +95,12 @@ void addStage(Object& root, BowlsController& game, int level) {
     Object& eye = root.addChild("Camera", {.at = kEyeAt});
     eye.tag = Camera::kMainTag;
     eye.setRotation(maths::lookRotation(glm::normalize(Vec3(0, top, kRowZ) - kEyeAt)));
-    auto& camera = eye.add<CameraSwapBowls>();
-    camera.CameraHandle = eye.add<Camera>({.fieldOfView = 60});
-    camera.m_PositonBowls = root.addChild("BowlsView", {.at = {0, top, kRowZ - 0.15f}});
-    camera.m_PositionMoveFirstgame = root.addChild("PlayView", {.at = {0.1f, top + 1.35f, kRowZ - 1.85f}});
-    camera.m_PositionMoveEndgame = root.addChild("EndView", {.at = {1.2f, top + 0.9f, kRowZ - 1.9f}});
-    camera.m_Bot = bot.object().addChild("Head", {.at = {0, 1.1f, 0}});
+    auto& camera = eye.add<BowlsCamera>();
+    camera.eye = eye.add<Camera>({.fieldOfView = 60});
+    camera.bowlsView = root.addChild("BowlsView", {.at = {0, top, kRowZ - 0.15f}});
+    camera.firstView = root.addChild("PlayView", {.at = {0.1f, top + 1.35f, kRowZ - 1.85f}});
+    camera.endView = root.addChild("EndView", {.at = {1.2f, top + 0.9f, kRowZ - 1.9f}});
+    camera.botMark = bot.object().addChild("Head", {.at = {0, 1.1f, 0}});
 }
 
-}  // namespace funfair::Bowls
+}  // namespace funfair::bowls

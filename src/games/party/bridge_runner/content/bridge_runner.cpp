@@ -5,11 +5,11 @@
 #include "shell/content/sounds.h"
 #include "shell/minigame.h"
 
-namespace funfair::BM {
+namespace funfair::bridge_runner {
 namespace {
 
 void build(Object& root) {
-    auto& game = root.add<BillyMaster>();
+    auto& game = root.add<GameManager>();
     game.audioManager = shell::addAudioManager(root,
                                                {{"Bum", "land"},
                                                 {"Scream", "scream"},
@@ -23,14 +23,14 @@ void build(Object& root) {
                                                 {"eff_male_die", "ouch"},
                                                 {"dap", "punch"}},
                                                {{"17", "music_rooftops"}});
-    game.dataBilly = root.add<DataBilly>();
+    game.playerData = root.add<PlayerData>();
     addCity(game, root);
-    TheBilly& runner = addRunner(game, root);
+    Runner& runner = addRunner(game, root);
     addRooftops(game, runner, root);
     addLift(runner, root);
     addScreens(game, root);
-    game.bM_UIManager->billyMaster = game;
-    game.bM_UIManager->nameTxt = runner.object().getInChildren<ui::Label>();
+    game.screens->game = game;
+    game.screens->nameText = runner.object().getInChildren<ui::Label>();
 }
 
 /// The runner's first bridge laid over the gap, with the next rooftops waiting in the sunset.
@@ -41,13 +41,16 @@ void buildCover(Object& root) {
 }
 
 }  // namespace
-}  // namespace funfair::BM
+}  // namespace funfair::bridge_runner
 
 namespace funfair::minigames {
 
 Minigame bridge_runner() {
-    return {
-        .id = 23, .title = "Bridge Runner", .build = BM::build, .cover = BM::buildCover, .storedKeys = BM::kStoredKeys};
+    return {.id = 23,
+            .title = "Bridge Runner",
+            .build = funfair::bridge_runner::build,
+            .cover = funfair::bridge_runner::buildCover,
+            .storedKeys = funfair::bridge_runner::kStoredKeys};
 }
 
 }  // namespace funfair::minigames

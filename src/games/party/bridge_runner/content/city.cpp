@@ -10,7 +10,7 @@
 #include "kit/widgets/text.h"
 #include "shell/content/ragdoll.h"
 
-namespace funfair::BM {
+namespace funfair::bridge_runner {
 namespace {
 
 using kit::Model;
@@ -80,8 +80,8 @@ void describeRoofThings(Model& m, const Kind& kind, int variant, float width) {
 /// The strip across the middle of a roof where a bridge's tip scores double, as wide as that window and glowing, with
 /// a star at its front edge.
 void describeMiddle(Model& m) {
-    const float width = TheBilly::kPerfectBelow + TheBilly::kPerfectAbove;
-    const float x = (TheBilly::kPerfectAbove - TheBilly::kPerfectBelow) / 2;
+    const float width = Runner::kPerfectBelow + Runner::kPerfectAbove;
+    const float x = (Runner::kPerfectAbove - Runner::kPerfectBelow) / 2;
     m.box({width, 0.012f, kDepth - 0.1f}, palette::sun, 0).at(x, 0.057f, 0).glowing(0.8f);
     m.box({width * 2.5f, 0.014f, 0.22f}, palette::sun, 0).at(x, 0.058f, -kDepth / 2 + 0.12f).glowing(0.8f);
 }
@@ -100,7 +100,7 @@ Template variantLook(const Kind& kind, int variant) {
 
 Template rooftop(const Kind& kind) {
     return [&kind](Object& root) {
-        auto& cube = root.add<BillyCube>();
+        auto& cube = root.add<Rooftop>();
         for (int variant = 0; variant < std::ssize(kVariants); ++variant) {
             cube.items.push_back({.size = kVariants[variant].first,
                                   .point = kVariants[variant].second,
@@ -126,7 +126,7 @@ void describeBridge(Model& m) {
 /// A skyline piece: a row of towers behind the rooftops, lower blocks nearer, and a few lit windows.
 void describeSkyline(Model& m) {
     RandomStream luck(23);
-    for (float x = -BillyMaster::kMapLength / 2; x < BillyMaster::kMapLength / 2; x += luck.range(3.5f, 6)) {
+    for (float x = -GameManager::kMapLength / 2; x < GameManager::kMapLength / 2; x += luck.range(3.5f, 6)) {
         const float width = luck.range(2.5f, 4.5f);
         const float height = luck.range(-2, 14);
         const Colour colour = Colour::hex(0x50609a).mixed(Colour::hex(0x8a5a8a), luck.value());
@@ -137,7 +137,7 @@ void describeSkyline(Model& m) {
             .repeated(3, {.at = {0, -3, 0}})
             .glowing(0.4f);
     }
-    for (float x = -BillyMaster::kMapLength / 2; x < BillyMaster::kMapLength / 2; x += luck.range(4, 7)) {
+    for (float x = -GameManager::kMapLength / 2; x < GameManager::kMapLength / 2; x += luck.range(4, 7)) {
         const float width = luck.range(2, 3.5f);
         const float height = luck.range(-8, -1.5f);
         m.block({width, height + 40, 2.5f}, Colour::hex(0x3c4470), 0.05f).at(x, -40, luck.range(18, 24));
@@ -145,11 +145,11 @@ void describeSkyline(Model& m) {
 }
 
 void describeStreet(Model& m) {
-    m.box({BillyMaster::kMapLength + 2, 0.2f, 56}, Colour::hex(0x4a4e60), 0).at(0, -0.1f, -4);
+    m.box({GameManager::kMapLength + 2, 0.2f, 56}, Colour::hex(0x4a4e60), 0).at(0, -0.1f, -4);
     m.box({2, 0.02f, 0.15f}, palette::white, 0)
-        .at(-BillyMaster::kMapLength / 2, 0.01f, 6)
+        .at(-GameManager::kMapLength / 2, 0.01f, 6)
         .repeated(24, {.at = {4, 0, 0}});
-    m.box({BillyMaster::kMapLength + 2, 0.12f, 2}, Colour::hex(0x9a9ab0), 0).at(0, 0.06f, 1);
+    m.box({GameManager::kMapLength + 2, 0.12f, 2}, Colour::hex(0x9a9ab0), 0).at(0, 0.06f, 1);
 }
 
 /// The part of the city that the game lays again and again, ahead of the runner.
@@ -172,21 +172,21 @@ void addCar(Object& parent, int number, float z, float from, float to, float spe
     kit::place(car, "Body", kit::model(fmt::format("bridge runner car {}", number % 4), [colour](Model& m) {
                    describeCar(m, colour);
                }));
-    auto& drive = car.add<BM_Car>();
+    auto& drive = car.add<Car>();
     drive.speed = speed;
-    drive.listPos = {{from, kStreet, z}, {to, kStreet, z}};
+    drive.waypoints = {{from, kStreet, z}, {to, kStreet, z}};
     drive.state = 1;
 }
 
 }  // namespace
 
-void addCity(BillyMaster& game, Object& root) {
+void addCity(GameManager& game, Object& root) {
     kit::sky(root, {.mood = kit::Mood::Sunset, .at = {20, -10, 10}, .reach = 120});
     Object& city = root.addChild("Enviroment");
-    game.enviroment = city;
-    game.mapPrefab = buildMapPiece;
-    Object& first = instantiate(game.mapPrefab, city);
-    game.maps.emplace_back(first);
+    game.scenery = city;
+    game.sceneryTemplate = buildMapPiece;
+    Object& first = instantiate(game.sceneryTemplate, city);
+    game.sceneryPieces.emplace_back(first);
 
     Object& traffic = root.addChild("Traffic");
     addCar(traffic, 0, 5, -20, 30, 5);
@@ -195,22 +195,22 @@ void addCity(BillyMaster& game, Object& root) {
     addCar(traffic, 3, 7.5f, -12, 60, 3.5f);
 }
 
-void addRooftops(BillyMaster& game, TheBilly& runner, Object& root) {
+void addRooftops(GameManager& game, Runner& runner, Object& root) {
     Object& rooftops = root.addChild("Rooftops");
-    auto& level = rooftops.add<BillyLevel>();
-    game.levelManager = level;
-    for (const Kind& kind : kKinds) level.cubePrefabs.emplace_back(rooftop(kind));
+    auto& level = rooftops.add<Rooftops>();
+    game.rooftops = level;
+    for (const Kind& kind : kKinds) level.rooftopTemplates.emplace_back(rooftop(kind));
 
     Object& start = rooftops.addChild("StartRooftop");
-    auto& startCube = start.add<BillyCube>();
+    auto& startCube = start.add<Rooftop>();
     startCube.size = kStartWidth;
     startCube.point = 0;
     kit::place(start, "Block", startMesh());
-    level.cubePrefab = startCube;
+    level.startRooftop = startCube;
 
     for (int i = 0; i < 2; ++i) {
         Object& bridge = root.addChild("Bridge");
-        auto& piece = bridge.add<BillyBridge>();
+        auto& piece = bridge.add<GrowingBridge>();
         piece.mesh =
             kit::place(bridge, "Planks", kit::model("bridge runner bridge", describeBridge)).get<MeshRenderer>();
         piece.rb = bridge.add<Rigidbody>({.kinematic = true});
@@ -219,19 +219,19 @@ void addRooftops(BillyMaster& game, TheBilly& runner, Object& root) {
     }
 }
 
-void addLift(TheBilly& runner, Object& root) {
-    Object& lift = root.addChild("Lift", {.at = {kLiftX, 0, 0.2f}});
-    auto& thangMay = lift.add<BM_ThangMay>();
-    lift.add<BoxCollider>({.size = {1, 1.2f, 0.1f}, .centre = {0, kStreet + 0.6f, -0.55f}});
-    kit::place(lift, "Shaft", kit::model("bridge runner shaft", [](Model& m) {
-                   m.block({0.05f, BM_ThangMay::kRise + 1.4f, 0.05f}, kit::parts::kSteel, 0)
+void addLift(Runner& runner, Object& root) {
+    Object& housing = root.addChild("Lift", {.at = {kLiftX, 0, 0.2f}});
+    auto& lift = housing.add<Lift>();
+    housing.add<BoxCollider>({.size = {1, 1.2f, 0.1f}, .centre = {0, kStreet + 0.6f, -0.55f}});
+    kit::place(housing, "Shaft", kit::model("bridge runner shaft", [](Model& m) {
+                   m.block({0.05f, Lift::kRise + 1.4f, 0.05f}, kit::parts::kSteel, 0)
                        .at(-0.55f, kStreet, -0.55f)
                        .repeated(2, {.at = {1.1f, 0, 0}});
                    m.box({1.2f, 0.15f, 1.2f}, kit::parts::kSteel, 0.02f).at(0, 1.4f, 0);
                }));
 
-    Object& cabin = lift.addChild("Cabin", {.at = {0, kStreet, 0}});
-    thangMay.thang = cabin;
+    Object& cabin = housing.addChild("Cabin", {.at = {0, kStreet, 0}});
+    lift.cabin = cabin;
     kit::place(cabin, "Box", kit::model("bridge runner cabin", [](Model& m) {
                    m.box({1, 0.06f, 1}, palette::cream, 0.02f).at(0, 0.03f, 0);
                    m.box({1, 0.06f, 1}, palette::cream, 0.02f).at(0, 1.2f, 0);
@@ -241,14 +241,14 @@ void addLift(TheBilly& runner, Object& root) {
                }));
 
     // The street doors, on a frame a quarter of the size, so that a door slides five of its units to open.
-    Object& frame = lift.addChild("Doors", {.at = {0, kStreet, -0.55f}, .scale = Vec3(0.25f)});
+    Object& frame = housing.addChild("Doors", {.at = {0, kStreet, -0.55f}, .scale = Vec3(0.25f)});
     const auto door = [](Model& m) { m.box({2, 4.8f, 0.2f}, Colour::hex(0xd0d6e8), 0.05f).at(0, 2.4f, 0); };
-    thangMay.rightDoor = kit::place(frame, "RightDoor", kit::model("bridge runner door", door), {.at = {1, 0, 0}});
-    thangMay.leftDoor = kit::place(frame, "LeftDoor", kit::model("bridge runner door", door), {.at = {-1, 0, 0}});
-    runner.thangMay = thangMay;
+    lift.rightDoor = kit::place(frame, "RightDoor", kit::model("bridge runner door", door), {.at = {1, 0, 0}});
+    lift.leftDoor = kit::place(frame, "LeftDoor", kit::model("bridge runner door", door), {.at = {-1, 0, 0}});
+    runner.lift = lift;
 }
 
-TheBilly& addRunner(BillyMaster& game, Object& root) {
+Runner& addRunner(GameManager& game, Object& root) {
     // The way in: along the street, through the lift's doors at 1, into the cabin at 4; then 5 on the roof.
     const Vec3 street[] = {{-9, kStreet, -3.5f},
                            {-6, kStreet, -2},
@@ -258,13 +258,13 @@ TheBilly& addRunner(BillyMaster& game, Object& root) {
     Object& way = root.addChild("Path");
     std::vector<Ref<Object>> path;
     for (const Vec3& at : street) path.emplace_back(way.addChild("Node", {.at = at}));
-    path.emplace_back(way.addChild("Node", {.at = {kStartWidth / 2 - BillyCube::kStandBack, 0, 0}}));
+    path.emplace_back(way.addChild("Node", {.at = {kStartWidth / 2 - Rooftop::kStandBack, 0, 0}}));
 
     Object& body = root.addChild("Billy", {.at = street[0]});
-    auto& runner = body.add<TheBilly>();
+    auto& runner = body.add<Runner>();
     runner.gameManager = game;
     runner.path = path;
-    game.billy = runner;
+    game.runner = runner;
 
     Object& model = body.addChild("Thief", {.turn = {0, 90, 0}, .scale = Vec3(kRunnerScale)});
     runner.thief = model;
@@ -285,7 +285,7 @@ TheBilly& addRunner(BillyMaster& game, Object& root) {
     ui::Label& label = kit::worldText(points, "+1", {.size = 0.45f, .colour = palette::sun});
     runner.pointLabel = label;
     runner.perfectText =
-        kit::worldText(points, "PERFECT x2", {.at = {0, -0.36f, 0}, .size = 0.28f, .colour = palette::white}).object();
+        kit::worldText(points, "PERFECT x2", {.at = {0, 0.4f, 0}, .size = 0.28f, .colour = palette::white}).object();
     auto& states = points.add<Animator>();
     states.addState("Empty", Clip("Empty", 0.1f).scale("", {{0, Vec3(0)}, {1, Vec3(0)}}));
     // Rising ahead of the runner and above the name over its head, which it would otherwise cover.
@@ -305,7 +305,7 @@ TheBilly& addRunner(BillyMaster& game, Object& root) {
     Object& eye = body.addChild("Camera", {.at = views[0]->localPosition(), .turn = views[0]->localEuler()});
     eye.tag = Camera::kMainTag;
     eye.add<Camera>({.fieldOfView = 55});
-    auto& cam = eye.add<BM_CamControl>();
+    auto& cam = eye.add<CameraViews>();
     cam.paths = views;
     runner.cam = cam;
 
@@ -344,4 +344,4 @@ void addRooftopsForShow(Object& root) {
     figure.addStates({{"Idle", kit::clips::cheer()}});
 }
 
-}  // namespace funfair::BM
+}  // namespace funfair::bridge_runner

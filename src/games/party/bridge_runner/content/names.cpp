@@ -1,6 +1,6 @@
 #include "games/party/bridge_runner/content/parts.h"
 
-namespace funfair::BM {
+namespace funfair::bridge_runner {
 
 std::vector<std::string> madeUpNames() {
     // None is empty: the stored board is read up to the first empty name.
@@ -15,4 +15,4 @@ std::vector<std::string> spareNames() {
     return {"Rooftop Roo", "Kip"};
 }
 
-}  // namespace funfair::BM
+}  // namespace funfair::bridge_runner

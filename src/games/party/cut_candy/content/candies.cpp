@@ -2,7 +2,7 @@
 #include "games/party/cut_candy/content/parts.h"
 #include "kit/mesh/model.h"
 
-namespace funfair::CutCandy {
+namespace funfair::cut_candy {
 namespace {
 
 using kit::Model;
@@ -20,7 +20,10 @@ constexpr float kCoreCentre = kSweetBottom + kSweetDisc - kCoreDepth / 2 + 0.004
 
 constexpr float kTinRadius = 0.36f;
 constexpr float kSweetRadius = 0.31f;
-constexpr float kBoxSpacing = 0.95f;
+constexpr float kBoxSpacing = 0.85f;
+/// The row of tins stands this far beyond the counter's middle, so that the opening view, which looks along the row
+/// from its near end, shows the nearest tin whole; the view from straight above still takes in all four.
+constexpr float kRowShift = 0.35f;
 constexpr float kCoreShrink = 0.93f;
 
 const Colour kCaramel = Colour::hex(0xe89a3c);
@@ -217,14 +220,14 @@ std::vector<Ref<Object>> addPieces(Object& candy, const Shape& shape) {
 
         const std::string name = fmt::format("Bound {}", p);
         Object& piece = candy.addChild(name, {.at = flat(middle, kRidgeCentre)});
-        piece.add<CandyPice>();
+        piece.add<CandyPiece>();
         for (const int i : segments[p]) {
             const Vec2 from = line[i - 1];
             const Vec2 to = line[i];
             const float length = glm::distance(from, to);
             const float yaw = glm::degrees(std::atan2(to.x - from.x, to.y - from.y));
             Object& part = piece.addChild(name, {.at = flat((from + to) / 2.0f - middle, 0), .turn = {0, yaw, 0}});
-            part.add<CandyPice>();
+            part.add<CandyPiece>();
             part.add<BoxCollider>({.size = {0.036f, 0.06f, length}});
             kit::place(part, "Ridge", ridge(length));
         }
@@ -233,10 +236,10 @@ std::vector<Ref<Object>> addPieces(Object& candy, const Shape& shape) {
     return pieces;
 }
 
-CandyOrigin& addCandy(Object& parent, int kind, Vec3 at) {
+Candy& addCandy(Object& parent, int kind, Vec3 at) {
     const Shape& shape = shapes()[kind];
     Object& candy = parent.addChild(fmt::format("Candy {}", kind + 1), {.at = at});
-    auto& origin = candy.add<CandyOrigin>();
+    auto& origin = candy.add<Candy>();
 
     Object& box = kit::place(candy, fmt::format("CANDY BOX {}", kind + 1), tin(shape));
     box.add<BoxCollider>({.size = {2 * kTinRadius, 0.1f, 2 * kTinRadius}, .centre = {0, kTinRim + 0.03f, 0}});
@@ -246,24 +249,24 @@ CandyOrigin& addCandy(Object& parent, int kind, Vec3 at) {
     for (const Vec2& point : shape.line) path.points.push_back(flat(point, kSweetTop - kCounterTop));
 
     kit::place(candy, "Sweet", sweet(shape));
-    origin.coreCandy = candy.addChild(shape.core, {.at = {0, kCoreCentre, 0}});
-    kit::place(*origin.coreCandy, "Face", core(shape));
-    origin.listBounds = addPieces(candy, shape);
+    origin.stamp = candy.addChild(shape.core, {.at = {0, kCoreCentre, 0}});
+    kit::place(*origin.stamp, "Face", core(shape));
+    origin.outlinePieces = addPieces(candy, shape);
     return origin;
 }
 
 }  // namespace
 
 void addCandies(CutCandyManager& game, Object& parent) {
-    const float first = -1.5f * kBoxSpacing;
+    const float first = kRowShift - 1.5f * kBoxSpacing;
     for (int kind = 0; kind < std::ssize(shapes()); ++kind) {
         const Vec3 at(0, kCounterTop, first + kBoxSpacing * static_cast<float>(kind));
-        game.listCandy.emplace_back(addCandy(parent, kind, at));
+        game.candies.emplace_back(addCandy(parent, kind, at));
     }
 }
 
 void addCandyForShow(Object& parent, int kind, Vec3 at, float cut) {
-    CandyOrigin& candy = addCandy(parent, kind, at);
+    Candy& candy = addCandy(parent, kind, at);
     candy.lid().setActive(false);
     if (cut <= 0) return;
 
@@ -284,4 +287,4 @@ void addCandyForShow(Object& parent, int kind, Vec3 at, float cut) {
     kit::place(candy.object(), "Pin", pinMesh(), {.at = flat(end, kSweetTop - kCounterTop)});
 }
 
-}  // namespace funfair::CutCandy
+}  // namespace funfair::cut_candy

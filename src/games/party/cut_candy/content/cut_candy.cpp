@@ -6,7 +6,7 @@
 #include "shell/content/sounds.h"
 #include "shell/minigame.h"
 
-namespace funfair::CutCandy {
+namespace funfair::cut_candy {
 namespace {
 
 void build(Object& root) {
@@ -46,16 +46,16 @@ void buildCover(Object& root) {
 }
 
 }  // namespace
-}  // namespace funfair::CutCandy
+}  // namespace funfair::cut_candy
 
 namespace funfair::minigames {
 
 Minigame cut_candy() {
     return {.id = 14,
             .title = "Cut Candy",
-            .build = CutCandy::build,
-            .cover = CutCandy::buildCover,
-            .storedKeys = CutCandy::kStoredKeys};
+            .build = cut_candy::build,
+            .cover = cut_candy::buildCover,
+            .storedKeys = cut_candy::kStoredKeys};
 }
 
 }  // namespace funfair::minigames

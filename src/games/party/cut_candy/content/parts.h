@@ -3,7 +3,7 @@
 #include "engine/render/mesh.h"
 #include "games/party/cut_candy/cut_candy_manager.h"
 
-namespace funfair::CutCandy {
+namespace funfair::cut_candy {
 
 /// The counter's top, on which the boxes stand.
 inline constexpr float kCounterTop = 1.2f;
@@ -33,4 +33,4 @@ MeshPtr pinMesh();
 // screens.cpp
 void addScreens(CutCandyManager& game);
 
-}  // namespace funfair::CutCandy
+}  // namespace funfair::cut_candy

@@ -3,7 +3,7 @@
 #include "shell/content/audio_ad_place.h"
 #include "shell/content/sounds.h"
 
-namespace funfair::CutCandy {
+namespace funfair::cut_candy {
 namespace {
 
 /// The gauge is drawn this many times its own width of 240.
@@ -35,21 +35,21 @@ Object& addGauge(CutCandyManager& game, ui::Parent parent) {
 
     auto& pointer = ui::box(gauge, "Pointer", ui::centre({-CutCandyManager::kGaugeWidth / 2, 0}, {10, 44}));
     ui::panel(pointer, ui::fill(), palette::white, {.radius = 4, .outline = 2, .outlineColour = palette::ink});
-    game.RowSpeed = pointer.object();
+    game.gaugePointer = pointer.object();
     return gauge.object();
 }
 
 void addTimer(CutCandyManager& game, ui::Parent parent) {
     const kit::Clock clock = kit::stopwatch(parent).clock;
-    game.txtTimePlay1 = clock.whole;
-    game.txtTimePlay2 = clock.fraction;
-    game.txtTimePlay1->text = "35";
-    game.txtTimePlay2->text = "00";
+    game.clockSeconds = clock.whole;
+    game.clockTenths = clock.fraction;
+    game.clockSeconds->text = "35";
+    game.clockTenths->text = "00";
 }
 
 void addInPlay(CutCandyManager& game, ui::Parent hud) {
     auto& inPlay = ui::box(hud, "InPlay");
-    game.UIIngame = inPlay.object();
+    game.inPlayScreen = inPlay.object();
     // The clock and the gauge stand on a card of their own, above whatever the camera shows behind them.
     ui::panel(inPlay, ui::top({0, -222}, {860, 290}), palette::ink.withAlpha(0.55f), {.radius = 48});
     addTimer(game, inPlay);
@@ -58,24 +58,24 @@ void addInPlay(CutCandyManager& game, ui::Parent hud) {
     ui::Label& warning = kit::notice(inPlay, "TOO FAST!", ui::top({0, -420}, {520, 110}));
     Object& strip = *warning.object().parent();
     kit::pulse(strip);
-    game.UIWarning = strip;
+    game.tooFastWarning = strip;
 }
 
 void addStartScreen(CutCandyManager& game, ui::Parent hud) {
     auto& menu = ui::box(hud, "StartScreen");
-    game.UIMenu = menu.object();
+    game.startScreen = menu.object();
     // Over the sky, and the button below the boxes, so that the opening view shows the boxes to choose from.
     kit::text(menu, "CUT THE SHAPE OUT OF THE SWEET", ui::top({0, -330}, {980, 80}), 60);
     kit::text(menu, "WITHOUT BREAKING IT", ui::top({0, -410}, {980, 70}), 52);
-    game.btnPlay = kit::button(menu, "play", "PLAY", ui::bottom({0, 250}, {520, 160}));
-    kit::pulse(game.btnPlay->object());
+    game.playButton = kit::button(menu, "play", "PLAY", ui::bottom({0, 150}, {520, 150}));
+    kit::pulse(game.playButton->object());
 }
 
 void addHints(CutCandyManager& game, ui::Parent hud) {
     auto& hints = ui::box(hud, "Hints");
-    game.UITut = hints.object();
+    game.lessons = hints.object();
     // Below the lowest box, so that the hand comes down on it without hiding it.
-    const kit::HintOptions pick{.gesture = kit::Gesture::Tap, .place = ui::bottom({0, 190}), .hidesOnTouch = false};
+    const kit::HintOptions pick{.gesture = kit::Gesture::Tap, .place = ui::bottom({0, 130}), .hidesOnTouch = false};
     kit::hint(hints, "TAP A BOX TO PICK YOUR SWEET", pick);
     const kit::HintOptions hold{.gesture = kit::Gesture::Hold, .place = ui::bottom({0, 260}), .hidesOnTouch = false};
     kit::hint(hints, "HOLD TO CUT, LET GO TO SLOW DOWN", hold);
@@ -87,10 +87,10 @@ void addLossOffer(CutCandyManager& game, ui::Parent hud) {
     game.lossOffer = offer.object();
     kit::notice(offer, "CRACK!", ui::top({0, -420}, {520, 110}));
     // Side by side and low, so that the player's fall stays in sight.
-    kit::button(offer, "keep_cutting", "KEEP CUTTING", ui::bottom({-245, 270}, {540, 140}), kit::Role::Ad)
-        .onClick.add(&game, &CutCandyManager::onclickSecond);
-    kit::button(offer, "start_over", "NEW SWEET", ui::bottom({285, 270}, {440, 140}), kit::Role::Ad)
-        .onClick.add(&game, &CutCandyManager::onClikcTry);
+    kit::button(offer, "keep_cutting", "KEEP CUTTING", ui::bottom({-250, 270}, {500, 140}), kit::Role::Ad)
+        .onClick.add(&game, &CutCandyManager::onSecondChance);
+    kit::button(offer, "start_over", "NEW SWEET", ui::bottom({270, 270}, {440, 140}), kit::Role::Ad)
+        .onClick.add(&game, &CutCandyManager::onTryAgain);
     game.lossOfferTime = kit::bar(offer, ui::bottom({20, 385}, {760, 30}), palette::sun);
     kit::popIn(offer.object());
 }
@@ -107,4 +107,4 @@ void addScreens(CutCandyManager& game) {
     addLossOffer(game, hud);
 }
 
-}  // namespace funfair::CutCandy
+}  // namespace funfair::cut_candy

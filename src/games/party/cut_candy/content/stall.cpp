@@ -3,7 +3,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "games/party/cut_candy/content/parts.h"
-#include "games/party/cut_candy/needle_triger.h"
+#include "games/party/cut_candy/needle_trigger.h"
 #include "kit/effects/bits.h"
 #include "kit/effects/effects.h"
 #include "kit/figures/clips.h"
@@ -12,7 +12,7 @@
 #include "kit/places/places.h"
 #include "kit/sound/sound.h"
 
-namespace funfair::CutCandy {
+namespace funfair::cut_candy {
 namespace {
 
 using kit::Model;
@@ -122,7 +122,7 @@ void addContestants(CutCandyManager& game, Object& root) {
     Object& blood = root.addChild("Stuffing", {.at = kPlayerAt + Vec3(0, 1.6f, 0.3f)});
     kit::effect(blood, kit::effects::stars, {.scale = 0.8f, .playOnEnable = true});
     game.blood = blood;
-    game.gunSound = kit::sound(game.object(), "cork");
+    game.shotSound = kit::sound(game.object(), "cork");
 
     const Vec3 places[] = {{-2.8f, 0, 0.4f}, {2.8f, 0, -0.6f}, {-3.1f, 0, 3.2f}};
     for (int i = 0; i < std::ssize(places); ++i) {
@@ -131,7 +131,7 @@ void addContestants(CutCandyManager& game, Object& root) {
         kit::place(spot, "Table", kit::model("candy side table", describeSideTable),
                    {.at = {places[i].x < 0 ? 0.8f : -0.8f, 0, 0}});
         addContestant(spot, kit::Look::crowd(i + 1), Vec3(0), yaw);
-        game.othersChar.emplace_back(spot);
+        game.otherContestants.emplace_back(spot);
     }
 }
 
@@ -140,7 +140,7 @@ void addNeedles(CutCandyManager& game, Object& root) {
     kit::place(resting, "Pin", pin(), {.at = {0, 0.01f, 0}, .turn = {0, 0, kPinLean - 90}})
         .get<MeshRenderer>()
         ->castsShadow = false;
-    game.needleOb = resting;
+    game.restingNeedle = resting;
 
     Object& moving = root.addChild("NeedleMove", {.at = {0, kSweetTop + kNeedleRide, 0}});
     moving.add<Rigidbody>({.kinematic = true, .gravity = false, .swept = true});
@@ -148,15 +148,15 @@ void addNeedles(CutCandyManager& game, Object& root) {
     // Too thin to throw a shadow that the shadow map could draw well from this close.
     kit::place(tip, "Pin", pin()).get<MeshRenderer>()->castsShadow = false;
     tip.add<SphereCollider>({.radius = kTipRadius, .trigger = true});
-    tip.add<NeedleTriger>().manager = game;
+    tip.add<NeedleTrigger>().manager = game;
     addCrumbs(moving);
     game.scrapeSound = kit::sound(moving, "scratch", {.loop = true});
 
     auto& animator = moving.add<Animator>();
     animator.addState("New State", stillNeedle());
     animator.addState("NeedleNewMove", scrapingNeedle());
-    game.NeedleAnimator = animator;
-    game.needleObMove = moving;
+    game.needleAnimator = animator;
+    game.movingNeedle = moving;
     moving.setActive(false);
 }
 
@@ -177,4 +177,4 @@ void addTrail(CutCandyManager& game, Object& root) {
     game.dotTemplate = kDot;
 }
 
-}  // namespace funfair::CutCandy
+}  // namespace funfair::cut_candy

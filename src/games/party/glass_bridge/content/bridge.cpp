@@ -8,7 +8,7 @@
 #include "kit/places/places.h"
 #include "kit/widgets/text.h"
 
-namespace funfair::Bridge {
+namespace funfair::glass_bridge {
 namespace {
 
 using kit::Model;
@@ -56,18 +56,18 @@ void buildPanel(Object& panel) {
     panel.name = "Glass";
     panel.tag = "Glass";
     panel.setLayer("Ground");
-    auto& glass = panel.add<Glass>();
+    auto& glass = panel.add<Panel>();
     panel.add<BoxCollider>({.size = {kPaneWidth, 0.12f, kPaneLength}, .centre = {0, -0.06f, 0}});
 
     Object& intact = panel.addChild("Intact");
-    glass.ThisGlass =
+    glass.pane =
         kit::place(intact, "Pane", kit::model("glass bridge pane", describePane), {}, kGlassTint).get<MeshRenderer>();
     kit::place(intact, "Frame", kit::model("glass bridge frame", describeFrame));
     glass.intact = intact;
 
     Object& broken = panel.addChild("Broken");
     glass.broken = broken;
-    glass.BrokenGlass = broken;
+    glass.shards = broken;
     for (int i = 0; i < kShards; ++i) {
         const Vec3 at((i % 2 - 0.5f) * 0.55f, -0.05f, (i / 2 - 0.5f) * 0.6f);
         Object& shard = kit::place(broken, "Shard", kit::model("glass bridge shard", describeShard),
@@ -76,23 +76,24 @@ void buildPanel(Object& panel) {
         shard.add<Rigidbody>({.kinematic = true});
         shard.add<BoxCollider>({.size = {0.5f, 0.06f, 0.55f}});
     }
-    glass.Fx = kit::effect(panel, kit::effects::shatter, {.colour = kGlassTint});
-    glass.Left = kit::place(panel, "Left", kit::model("glass bridge left edge", [](Model& m) { describeEdge(m, -1); }));
-    glass.Right =
+    glass.breakFx = kit::effect(panel, kit::effects::shatter, {.colour = kGlassTint});
+    glass.leftEdge =
+        kit::place(panel, "Left", kit::model("glass bridge left edge", [](Model& m) { describeEdge(m, -1); }));
+    glass.rightEdge =
         kit::place(panel, "Right", kit::model("glass bridge right edge", [](Model& m) { describeEdge(m, 1); }));
-    glass.Left->setActive(false);
-    glass.Right->setActive(false);
+    glass.leftEdge->setActive(false);
+    glass.rightEdge->setActive(false);
     // In the gap between the two rows, in the middle of the screen wherever the camera stands, and small enough to
     // leave the panels clear.
-    glass.rowNumber = kit::worldText(*glass.Right, "", {.at = {-kRowOffset, 0.12f, 0}, .size = 0.3f});
+    glass.rowNumber = kit::worldText(*glass.rightEdge, "", {.at = {-kRowOffset, 0.12f, 0}, .size = 0.3f});
 }
 
-SpawnGlass& addRow(SetUpBridge& bridge, Object& parent, const char* name, float x) {
+PanelRow& addRow(Bridge& bridge, Object& parent, const char* name, float x) {
     Object& row = parent.addChild(name, {.at = {x, kDeckHeight, 0}});
-    auto& spawner = row.add<SpawnGlass>();
-    spawner.setUpBridge = bridge;
-    spawner.GlassPrefab = buildPanel;
-    spawner.RootGlass = row;
+    auto& spawner = row.add<PanelRow>();
+    spawner.bridge = bridge;
+    spawner.panelTemplate = buildPanel;
+    spawner.holder = row;
     return spawner;
 }
 
@@ -109,7 +110,7 @@ void addStart(Object& parent) {
 }
 
 /// The end platform, whose origin is on its top at its landing edge's middle.
-Object& addPlatform(SetUpBridge& bridge, Object& parent) {
+Object& addPlatform(Bridge& bridge, Object& parent) {
     Object& platform = parent.addChild("EndGame", {.at = {0, kDeckHeight, 9}});
     const Vec3 size(3.2f, kDeckHeight, kPlatformLength);
     kit::place(platform, "Stand", kit::model("glass bridge platform", [size](Model& m) { describeStand(m, size); }),
@@ -122,7 +123,7 @@ Object& addPlatform(SetUpBridge& bridge, Object& parent) {
     landing.setLayer("Ground");
     auto& area = landing.add<BoxCollider>({.size = {size.x, 0.2f, kLandingLength}, .centre = {0, -0.1f, 0}});
     area.setEnabled(false);
-    bridge.ColliderEnd = area;
+    bridge.endLanding = area;
 
     // The exit portal's own floor, for a player who arrives before the landing area is switched on.
     Object& floor = platform.addChild("PortalFloor", {.at = {0, 0, kLandingLength / 2 + 0.5f}});
@@ -147,9 +148,9 @@ void describeFan(Model& m) {
     m.block({0.42f, 0.015f, 0.06f}, palette::coral, 0.007f);
 }
 
-MyDrone& addDrone(Object& parent) {
+Drone& addDrone(Object& parent) {
     Object& drone = parent.addChild("Drone", {.at = {0, kDeckHeight + 2.2f, -3}});
-    auto& flying = drone.add<MyDrone>();
+    auto& flying = drone.add<Drone>();
     kit::place(drone, "Body", kit::model("glass bridge drone", describeDrone));
     for (const float x : {-0.45f, 0.45f}) {
         for (const float z : {-0.4f, 0.4f}) {
@@ -202,22 +203,22 @@ void addPlace(Object& root) {
     ground.add<BoxCollider>({.size = {40, 1, 60}, .centre = {0, -0.5f, 0}});
 }
 
-void addBridge(GlassBridge& game, Object& root) {
+void addBridge(GameManager& game, Object& root) {
     Object& holder = root.addChild("Bridge");
-    auto& bridge = holder.add<SetUpBridge>();
+    auto& bridge = holder.add<Bridge>();
     // Slow enough for a newcomer to follow the path, and to see all of it at the end.
-    bridge.timeFlicker = 0.4f;
-    bridge.timeSeeAll = 1.5f;
-    game.setUpBridge = bridge;
-    bridge.Bridge1 = addRow(bridge, holder, "Bridge1", -kRowOffset);
-    bridge.Bridge2 = addRow(bridge, holder, "Bridge2", kRowOffset);
+    bridge.flashSeconds = 0.4f;
+    bridge.wholePathSeconds = 1.5f;
+    game.bridge = bridge;
+    bridge.leftRow = addRow(bridge, holder, "Bridge1", -kRowOffset);
+    bridge.rightRow = addRow(bridge, holder, "Bridge2", kRowOffset);
     addStart(holder);
     Object& platform = addPlatform(bridge, holder);
-    bridge.EndGame = platform;
+    bridge.endPlatform = platform;
     game.myDrone = addDrone(holder);
     // Billboards beside the bridge, off the path of the camera.
     for (const Vec3& at : {Vec3(-3.1f, 0, 7), Vec3(3.1f, 0, 12)})
-        game.admixPos.emplace_back(holder.addChild("Billboard", {.at = at}));
+        game.billboardPlaces.emplace_back(holder.addChild("Billboard", {.at = at}));
 
     game.portal = addPortals(holder, platform);
 }
@@ -240,4 +241,4 @@ void addBridgeForShow(Object& root, int pairs) {
     }
 }
 
-}  // namespace funfair::Bridge
+}  // namespace funfair::glass_bridge

@@ -6,7 +6,7 @@
 #include "shell/content/sounds.h"
 #include "shell/minigame.h"
 
-namespace funfair::Bridge {
+namespace funfair::glass_bridge {
 namespace {
 
 void build(Object& root) {
@@ -19,7 +19,7 @@ void build(Object& root) {
                             {"gun_rifle_shot_04", "cork"}},
                            {{"TugOfWarBgSound", "music_bridge"}});
     root.add<PhysicsSettings>({.apart = {{kJumperLayer, {kJumperLayer, kShardLayer}}}});
-    auto& game = root.add<GlassBridge>();
+    auto& game = root.add<GameManager>();
     // First, so that the number of pairs is known before anything else asks for it.
     addBridge(game, root);
     addPlace(root);
@@ -41,16 +41,16 @@ void buildCover(Object& root) {
 }
 
 }  // namespace
-}  // namespace funfair::Bridge
+}  // namespace funfair::glass_bridge
 
 namespace funfair::minigames {
 
 Minigame glass_bridge() {
     return {.id = 4,
             .title = "Glass Bridge",
-            .build = Bridge::build,
-            .cover = Bridge::buildCover,
-            .storedKeys = Bridge::kStoredKeys};
+            .build = funfair::glass_bridge::build,
+            .cover = funfair::glass_bridge::buildCover,
+            .storedKeys = funfair::glass_bridge::kStoredKeys};
 }
 
 }  // namespace funfair::minigames

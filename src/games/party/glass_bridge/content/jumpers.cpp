@@ -1,15 +1,15 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
-#include "games/party/glass_bridge/bot_controller.h"
-#include "games/party/glass_bridge/camera_controler.h"
+#include "games/party/glass_bridge/bots.h"
+#include "games/party/glass_bridge/camera_follow.h"
 #include "games/party/glass_bridge/content/parts.h"
 #include "games/party/glass_bridge/next_pair_sign.h"
 #include "kit/effects/effects.h"
 #include "kit/figures/figure.h"
 #include "kit/figures/marker.h"
 
-namespace funfair::Bridge {
+namespace funfair::glass_bridge {
 namespace {
 
 constexpr float kCapsuleRadius = 0.3f;
@@ -55,7 +55,7 @@ Jumper& dress(Object& jumper, kit::Figure& figure) {
         {.radius = kCapsuleRadius, .height = kCapsuleHeight, .centre = kFigureAt + Vec3(0, kCapsuleHeight / 2, 0)});
     addStates(figure);
     rules.animator = figure.animator();
-    rules.FXDeath = kit::effect(jumper, kit::effects::stars, {.at = {0, 1, 0}});
+    rules.deathFx = kit::effect(jumper, kit::effects::stars, {.at = {0, 1, 0}});
     return rules;
 }
 
@@ -69,44 +69,44 @@ void buildBot(Object& bot, int look) {
     // Sixteen of them crowd the start, close under the camera: drawn as toys in play are, and without shadows.
     figure.renderer().castsShadow = false;
     figure.renderer().finest = Detail::Medium;
-    dress<BotMoving>(bot, figure);
+    dress<Bot>(bot, figure);
 }
 
 }  // namespace
 
-void addJumpers(GlassBridge& game, Object& root) {
+void addJumpers(GameManager& game, Object& root) {
     Object& player = root.addChild("Player", {.at = kPlayerAt});
     kit::Figure& figure = kit::playerFigure(player, {.at = kFigureAt, .scale = Vec3(kFigureScale)});
-    auto& rules = dress<PlayerManager>(player, figure);
-    rules.Arrow = *figure.object().find("Marker");
+    auto& rules = dress<Player>(player, figure);
+    rules.marker = *figure.object().find("Marker");
     game.player = rules;
 
     Object& holder = root.addChild("Bots", {.at = kCrowdAt});
-    auto& bots = holder.add<BotController>();
-    bots.Bot = buildBot;
+    auto& bots = holder.add<Bots>();
+    bots.botTemplate = buildBot;
     for (const auto& [x, z] : kCrowdSpots) {
         const Vec3 feet = Vec3(x, kDeckHeight, z) - kCrowdAt;
         bots.posSpawn.emplace_back(holder.addChild("Spawn", {.at = feet + Vec3(0, 0, kStandBack)}));
     }
 }
 
-void addNextPairSign(GlassBridge& game, Object& root) {
+void addNextPairSign(GameManager& game, Object& root) {
     Object& holder = root.addChild("NextPair");
     auto& sign = holder.add<NextPairSign>();
     sign.player = game.player;
-    sign.bridge = game.setUpBridge;
+    sign.bridge = game.bridge;
     // White, where the player's own marker is yellow: these say where to tap, that one which toy is the player's.
     constexpr float kArrowHeight = 0.45f;
     sign.left = kit::addMarker(holder, kArrowHeight, palette::white);
     sign.right = kit::addMarker(holder, kArrowHeight, palette::white);
 }
 
-void addCamera(GlassBridge& game, Object& root) {
+void addCamera(GameManager& game, Object& root) {
     Object& eye = root.addChild("Camera", {.at = {0.45f, kDeckHeight + 3, -5.1f}, .turn = {30, 0, 0}});
     eye.tag = Camera::kMainTag;
-    game.mainCam = eye.add<Camera>({.fieldOfView = 72});
-    eye.add<CameraControler>().Player = game.player->object();
-    game.player->MainCamera = game.mainCam;
+    game.camera = eye.add<Camera>({.fieldOfView = 72});
+    eye.add<CameraFollow>().followed = game.player->object();
+    game.player->mainCamera = game.camera;
 }
 
-}  // namespace funfair::Bridge
+}  // namespace funfair::glass_bridge

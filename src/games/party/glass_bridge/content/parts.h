@@ -1,8 +1,8 @@
 #pragma once
 
-#include "games/party/glass_bridge/glass_bridge.h"
+#include "games/party/glass_bridge/game_manager.h"
 
-namespace funfair::Bridge {
+namespace funfair::glass_bridge {
 
 /// The panels, the platforms and the start stand at this height, over the ground at 0.
 inline constexpr float kDeckHeight = 1;
@@ -15,19 +15,19 @@ inline constexpr const char* kShardLayer = "Shards";
 // bridge.cpp
 /// The fair around the bridge, the ground under it and the bridge itself, with its rows, platforms, drone and portals.
 void addPlace(Object& root);
-void addBridge(GlassBridge& game, Object& root);
+void addBridge(GameManager& game, Object& root);
 /// A still bridge of a few pairs for a picture, some of its panels glowing green.
 void addBridgeForShow(Object& root, int pairs);
 
 // jumpers.cpp
 /// The player at the front of the start, and the bots behind.
-void addJumpers(GlassBridge& game, Object& root);
+void addJumpers(GameManager& game, Object& root);
 /// The signs over the pair that the next tap may jump to.
-void addNextPairSign(GlassBridge& game, Object& root);
+void addNextPairSign(GameManager& game, Object& root);
 /// The camera that follows the player.
-void addCamera(GlassBridge& game, Object& root);
+void addCamera(GameManager& game, Object& root);
 
 // screens.cpp
-void addScreens(GlassBridge& game, Object& root);
+void addScreens(GameManager& game, Object& root);
 
-}  // namespace funfair::Bridge
+}  // namespace funfair::glass_bridge

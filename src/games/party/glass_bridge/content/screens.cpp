@@ -1,39 +1,40 @@
+#include "games/party/glass_bridge/screens.h"
+
 #include "games/party/glass_bridge/content/parts.h"
 #include "games/party/glass_bridge/keys.h"
-#include "games/party/glass_bridge/ui_controler.h"
 #include "kit/widgets/widgets.h"
 #include "shell/content/audio_ad_place.h"
 #include "shell/wheel/content/booster_kit.h"
 
-namespace funfair::Bridge {
+namespace funfair::glass_bridge {
 namespace {
 
-void addCountdown(UiControler& ui, ui::Parent parent) {
+void addCountdown(Screens& ui, ui::Parent parent) {
     const kit::Stopwatch watch = kit::stopwatch(parent);
-    ui.TimeOn = watch.face;
+    ui.timeShown = watch.face;
     ui.textSecond = watch.clock.whole;
-    ui.textDevide = watch.clock.colon;
+    ui.textDivide = watch.clock.colon;
     ui.textTick = watch.clock.fraction;
 }
 
-Object& addStartScreen(GlassBridge& game, UiControler& ui, ui::Parent hud) {
+Object& addStartScreen(GameManager& game, Screens& ui, ui::Parent hud) {
     const kit::StartScreen menu = kit::startScreen(hud, "REMEMBER THE GREEN PATH", {"AND JUMP ONLY ON SAFE GLASS"});
-    game.UIMenu = menu.screen;
-    ui.BntPlay = menu.play;
-    ui.playObj = kit::hand(menu.screen, ui::bottom({120, 300})).object();
+    game.startScreen = menu.screen;
+    ui.playButton = menu.play;
+    ui.playButtonHand = kit::hand(menu.screen, ui::bottom({120, 300})).object();
     return menu.screen;
 }
 
 }  // namespace
 
-void addScreens(GlassBridge& game, Object& root) {
+void addScreens(GameManager& game, Object& root) {
     auto& hud = ui::canvas(root, "Screens");
     game.canvas = hud;
     game.recAdAudio = shell::audioAdPlace(hud);
-    auto& ui = hud.object().add<UiControler>();
+    auto& ui = hud.object().add<Screens>();
 
     auto& inPlay = ui::box(hud, "InPlay");
-    ui.UIIngame = inPlay.object();
+    ui.playScreen = inPlay.object();
     addCountdown(ui, inPlay);
     auto& hint = ui::box(inPlay, "PlayHint");
     kit::hint(hint, "TAP A PANEL JUST AHEAD TO JUMP", {.place = ui::bottom({0, 250})});
@@ -50,4 +51,4 @@ void addScreens(GlassBridge& game, Object& root) {
                     .startsOpen = false});
 }
 
-}  // namespace funfair::Bridge
+}  // namespace funfair::glass_bridge

@@ -3,7 +3,7 @@
 #include "shell/content/sounds.h"
 #include "shell/minigame.h"
 
-namespace funfair::HandGame {
+namespace funfair::hand_game {
 namespace {
 
 void build(Object& root) {
@@ -15,12 +15,12 @@ void build(Object& root) {
 }
 
 }  // namespace
-}  // namespace funfair::HandGame
+}  // namespace funfair::hand_game
 
 namespace funfair::minigames {
 
 Minigame hand_game() {
-    return {.id = 9, .title = "Hand Game", .build = HandGame::build, .storedKeys = HandGame::kStoredKeys};
+    return {.id = 9, .title = "Hand Game", .build = hand_game::build, .storedKeys = hand_game::kStoredKeys};
 }
 
 }  // namespace funfair::minigames

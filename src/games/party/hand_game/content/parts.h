@@ -1,13 +1,13 @@
 #pragma once
 
-#include "games/party/hand_game/camera_hand_game.h"
-#include "games/party/hand_game/check_hand.h"
+#include "games/party/hand_game/hand_dial.h"
 #include "games/party/hand_game/hand_game_controller.h"
-#include "games/party/hand_game/ui_hand_game.h"
+#include "games/party/hand_game/hand_game_screens.h"
+#include "games/party/hand_game/table_camera.h"
 
-namespace funfair::HandGame {
+namespace funfair::hand_game {
 
-/// The hands in the order of `TypeHand`, as the dials and the panels show them.
+/// The hands in the order of `Hand`, as the dials and the panels show them.
 inline constexpr std::array<std::string_view, 3> kHandEmoji{"✌️", "✊", "✋"};
 
 // stage.cpp
@@ -19,4 +19,4 @@ std::array<Ref<Object>, 2> dialPointers(Object& root);
 // screens.cpp
 void addScreens(Object& root, HandGameController& game);
 
-}  // namespace funfair::HandGame
+}  // namespace funfair::hand_game

@@ -1,60 +1,67 @@
 #include "games/party/hand_game/content/parts.h"
 #include "kit/widgets/widgets.h"
 
-namespace funfair::HandGame {
+namespace funfair::hand_game {
 namespace {
 
-/// A side's panel: whose it is, the three hands with the one under the pointer large, and its name.
-void buildSide(BaseCheckHand& side, ui::Parent panel, std::string_view title, Colour colour) {
-    ui::panel(panel, ui::fill(), palette::ink.withAlpha(0.55f), {.radius = 40});
-    kit::plate(panel, std::string(title), ui::top({0, 34}, {300, 70}), colour);
-    for (int hand = 0; hand < 3; ++hand) {
-        side.IconTypeHands[hand] = kit::icon(panel, kHandEmoji[hand], ui::bottom({(hand - 1) * 92.0f, 30}, {72, 72}));
-    }
-    side.CurrentIconHand = kit::icon(panel, kHandEmoji[1], ui::centre({-70, 10}, {130, 130}));
-    side.TextCurrentHand = kit::text(panel, "Rock", ui::centre({70, 10}, {190, 70}), 52);
+/// Where a side's card stands: over its own dial, high on the wall, clear of both toys.
+ui::Place cardPlace(float side) {
+    return ui::top({side * 262, -330}, {400, 190});
 }
 
-void addInPlay(UIHandGameController& screens, ui::Parent hud, const std::array<Ref<Object>, 2>& pointers) {
+/// A side's card: whose it is, and the hand under its pointer with its name. The three hands it picks from are the
+/// dial's own; the card keeps their pictures without showing them twice.
+void buildSide(HandDial& side, ui::Parent panel, std::string_view title, Colour colour) {
+    ui::panel(panel, ui::fill(), palette::ink.withAlpha(0.82f), {.radius = 40});
+    kit::plate(panel, std::string(title), ui::top({0, 30}, {280, 66}), colour);
+    for (int hand = 0; hand < 3; ++hand) {
+        side.handIcons[hand] = kit::icon(panel, kHandEmoji[hand], ui::centre({0, 0}, {72, 72}));
+        side.handIcons[hand]->object().setActive(false);
+    }
+    side.currentIcon = kit::icon(panel, kHandEmoji[1], ui::centre({-80, -12}, {120, 120}));
+    side.currentName = kit::text(panel, "Rock", ui::centre({62, -12}, {220, 70}), 50);
+}
+
+void addInPlay(HandGameScreens& screens, ui::Parent hud, const std::array<Ref<Object>, 2>& pointers) {
     auto& inPlay = ui::box(hud, "InPlay");
-    screens.m_PanelInGame = inPlay.object();
-    screens.m_TextTimeDownCheck = kit::pill(inPlay, "⏱️", "02:00:000", ui::topRight({-175, -95}, {330, 84}));
-    screens.turnText = kit::text(inPlay, "", ui::top({0, -230}, {1000, 90}), 56);
+    screens.inPlay = inPlay.object();
+    screens.clock = kit::pill(inPlay, "⏱️", "02:00:000", ui::topRight({-175, -95}, {330, 84}));
+    screens.turnText = kit::text(inPlay, "", ui::top({0, -490}, {1040, 70}), 38);
     kit::popOnChange(*screens.turnText);
 
-    auto& botSide = ui::box(inPlay, "BotSide", ui::bottomRight({-230, 560}, {420, 330}));
-    auto& bot = botSide.object().add<CheckHandBot>();
+    auto& botSide = ui::box(inPlay, "BotSide", cardPlace(1));
+    auto& bot = botSide.object().add<BotDial>();
     buildSide(bot, botSide, "BOT", palette::coral);
-    bot.Arrow = pointers[1];
+    bot.pointer = pointers[1];
     auto& bar = ui::box(inPlay, "BotBar", ui::bottom({0, 250}, {700, 110}));
     ui::panel(bar, ui::fill(), palette::coral.withAlpha(0.85f), {.radius = ui::kRound});
     kit::text(bar, "WAIT FOR THE BOT...", ui::fill(), 50);
     bot.bar = bar.object();
-    screens.handCheckBot = bot;
+    screens.botDial = bot;
 
     auto& playerSide = ui::box(inPlay, "PlayerSide", ui::fill());
-    auto& player = playerSide.object().add<CheckHandPlayer>();
-    auto& panel = ui::box(playerSide, "Panel", ui::bottomLeft({230, 560}, {420, 330}));
+    auto& player = playerSide.object().add<PlayerDial>();
+    auto& panel = ui::box(playerSide, "Panel", cardPlace(-1));
     buildSide(player, panel, "YOU", palette::leaf);
-    player.Arrow = pointers[0];
-    player.m_BtnCheckHandType = kit::button(playerSide, "stop", "STOP!", ui::bottom({0, 230}, {560, 170}));
-    kit::pulse(player.m_BtnCheckHandType->object());
+    player.pointer = pointers[0];
+    player.stopButton = kit::button(playerSide, "stop", "STOP!", ui::bottom({0, 230}, {560, 170}));
+    kit::pulse(player.stopButton->object());
     const kit::HintOptions tap{.place = ui::bottom({0, 150}), .hidesOnTouch = false};
     screens.stopHint = kit::hint(playerSide, "", tap).object().parent();
-    screens.handCheckPlayer = player;
+    screens.playerDial = player;
 }
 
-void addStartScreen(UIHandGameController& screens, ui::Parent hud) {
+void addStartScreen(HandGameScreens& screens, ui::Parent hud) {
     const kit::StartScreen menu = kit::startScreen(
         hud, "ROCK, PAPER, SCISSORS!",
         {"THE POINTERS SWING OVER THE HANDS", "STOP YOURS ON THE ONE THAT BEATS THE BOT'S"}, kit::kStartOnPane);
-    screens.m_PanelMenuGame = menu.screen;
-    screens.m_ButtonShowIngame = menu.play;
+    screens.startScreen = menu.screen;
+    screens.playButton = menu.play;
 }
 
-void addDrawNotice(UIHandGameController& screens, ui::Parent hud) {
+void addDrawNotice(HandGameScreens& screens, ui::Parent hud) {
     auto& draw = ui::box(hud, "Draw");
-    screens.m_PanelDraw = draw.object();
+    screens.drawNotice = draw.object();
     kit::notice(draw, "DRAW! AGAIN, FASTER!", ui::centre({0, 200}, {760, 140}));
 }
 
@@ -62,13 +69,13 @@ void addDrawNotice(UIHandGameController& screens, ui::Parent hud) {
 
 void addScreens(Object& root, HandGameController& game) {
     auto& hud = ui::canvas(root, "Screens");
-    auto& screens = hud.object().add<UIHandGameController>();
-    game.uiHandGame = screens;
+    auto& screens = hud.object().add<HandGameScreens>();
+    game.screens = screens;
     addInPlay(screens, hud, dialPointers(root));
     addStartScreen(screens, hud);
     addDrawNotice(screens, hud);
-    screens.m_PanelInGame->setActive(false);
-    screens.m_PanelDraw->setActive(false);
+    screens.inPlay->setActive(false);
+    screens.drawNotice->setActive(false);
 }
 
-}  // namespace funfair::HandGame
+}  // namespace funfair::hand_game

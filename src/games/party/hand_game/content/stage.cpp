@@ -5,7 +5,7 @@
 #include "kit/places/places.h"
 #include "kit/widgets/widgets.h"
 
-namespace funfair::HandGame {
+namespace funfair::hand_game {
 namespace {
 
 using kit::Model;
@@ -37,7 +37,7 @@ void describeBoard(Model& m) {
 }
 
 /// A sector of the dial, a fan of spokes between two angles, each turned about z as the rules turn the pointer.
-void addSector(Object& dial, TypeHand hand, float from, float to) {
+void addSector(Object& dial, Hand hand, float from, float to) {
     const int index = static_cast<int>(hand);
     const MeshPtr spoke = kit::model(fmt::format("hand dial spoke {}", index),
                                      [index](Model& m) { describeSpoke(m, kSectorColours[index]); });
@@ -60,9 +60,9 @@ void describePointer(Model& m) {
 Object& addDial(Object& parent, std::string name, Vec3 at) {
     Object& dial = kit::place(parent, std::move(name), kit::model("hand dial", describeBoard),
                               {.at = at, .scale = Vec3(kDialScale)});
-    addSector(dial, TypeHand::Paper, -BaseCheckHand::ANGLE_ARROW_MAX, -BaseCheckHand::kRockEdge);
-    addSector(dial, TypeHand::Rock, -BaseCheckHand::kRockEdge, BaseCheckHand::kRockEdge);
-    addSector(dial, TypeHand::Scissors, BaseCheckHand::kRockEdge, BaseCheckHand::ANGLE_ARROW_MAX);
+    addSector(dial, Hand::Paper, -HandDial::kTurnBack, -HandDial::kRockEdge);
+    addSector(dial, Hand::Rock, -HandDial::kRockEdge, HandDial::kRockEdge);
+    addSector(dial, Hand::Scissors, HandDial::kRockEdge, HandDial::kTurnBack);
     kit::place(dial, "Pointer", kit::model("hand pointer", describePointer));
     return dial;
 }
@@ -119,16 +119,16 @@ void addStage(Object& root, HandGameController& game, int level) {
     Object& eye = root.addChild("Camera", {.at = kEyeAt});
     eye.tag = Camera::kMainTag;
     eye.setRotation(maths::lookRotation(glm::normalize(Vec3(0, 1.5f, 1.4f) - kEyeAt)));
-    auto& camera = eye.add<CameraHandGame>();
-    camera.CameraHandle = eye.add<Camera>({.fieldOfView = 58});
-    camera.m_Player = player.object();
+    auto& camera = eye.add<TableCamera>();
+    camera.eye = eye.add<Camera>({.fieldOfView = 58});
+    camera.playerMark = player.object();
     // The end of a match is watched at the bot's head height, with the player beside it.
-    camera.m_Bot = bot.object().addChild("Head", {.at = {0, 1.2f, 0}});
-    camera.m_PostionEndGame = root.addChild("EndGameView", {.at = kEndEyeAt});
+    camera.botMark = bot.object().addChild("Head", {.at = {0, 1.2f, 0}});
+    camera.endView = root.addChild("EndGameView", {.at = kEndEyeAt});
 }
 
 std::array<Ref<Object>, 2> dialPointers(Object& root) {
     return {root.find("PlayerDial/Pointer"), root.find("BotDial/Pointer")};
 }
 
-}  // namespace funfair::HandGame
+}  // namespace funfair::hand_game

@@ -6,7 +6,7 @@
 #include "kit/mesh/model.h"
 #include "kit/places/places.h"
 
-namespace funfair::Marbles {
+namespace funfair::marbles {
 namespace {
 
 using kit::Model;
@@ -29,7 +29,7 @@ const std::array<Colour, 5> kMarbleColours{palette::sky, palette::sun, palette::
 namespace {
 
 /// The player stands to the left of the line that the marbles are thrown along, so as not to hide the pit.
-const Vec3 kPlayerAt(-0.55f, 0, -0.15f);
+const Vec3 kPlayerAt(-1.15f, 0, 0.9f);
 /// Where the marble in hand floats, clear of everything.
 const Vec3 kSpawnAt(0, 0.85f, 0.3f);
 /// Behind the player, looking down at the field. Its pitch also sets how steeply a marble is thrown.
@@ -53,7 +53,10 @@ struct Sandpit {
 /// that begins a little nearer.
 constexpr std::array kSandpits{Sandpit{0.7f, {0, 0, 4.7f}}, Sandpit{0.55f, {0.125f, 0, 3.9f}}};
 constexpr float kRimThickness = 0.1f;
-constexpr float kRimHeight = 0.34f;
+/// The rim's top stands this far over the sand's edge, and a slope of turf this wide runs up to it from the grass,
+/// so that a marble rolling in rides up and over into the sand instead of stopping at a wall.
+constexpr float kLipOverSand = 0.1f;
+constexpr float kRampWidth = 0.4f;
 constexpr int kRimPlanks = 18;
 /// How far the resting marble's centre is above the target area: the pit's height.
 constexpr float kPitHeight = 0.01f + kMarbleRadius;
@@ -70,13 +73,22 @@ std::vector<Vec2> bedProfile(float radius) {
     return {{0, 0.01f}, {0.1f, 0.025f}, {0.2f, 0.07f}, {radius, 0.07f + 0.22f * (radius - 0.2f)}};
 }
 
-void describeSandpit(Model& m, float radius, Colour sand, Colour rim) {
+float lipHeight(float radius) {
+    return bedProfile(radius).back().y + kLipOverSand;
+}
+
+/// The rim, from the grass outside to the sand's edge: a slope up, a flat top, and a short drop inside.
+std::vector<Vec2> rimProfile(float radius) {
     const float outside = radius + kRimThickness;
+    const float lip = lipHeight(radius);
+    return {{outside + kRampWidth, 0}, {outside, lip}, {radius, lip}, {radius, bedProfile(radius).back().y}};
+}
+
+void describeSandpit(Model& m, float radius, Colour sand, Colour rim) {
     std::vector<Vec2> bed = bedProfile(radius);
     std::reverse(bed.begin(), bed.end());
     m.lathe(bed, sand);
-    m.lathe({{outside, 0}, {outside, kRimHeight}, {radius, kRimHeight}, {radius, 0.05f}}, rim)
-        .striped(palette::white, kRimPlanks / 2);
+    m.lathe(rimProfile(radius), rim).striped(palette::white, kRimPlanks / 2);
     m.disc({0.13f, 0.13f}, palette::ink.lighter(0.1f), sand.darker(0.35f)).turned(-90, 0, 0).at(0, 0.03f, 0);
     m.torus(BallPit::kReach, 0.018f, palette::white).at(0, 0.078f, 0);
 }
@@ -95,16 +107,11 @@ Object& addTargetArea(Object& root, const Sandpit& pit, Colour sand, Colour rim)
     kit::place(area, "Sandpit", kit::model(fmt::format("marbles sandpit {}", radius), [radius, sand, rim](Model& m) {
                    describeSandpit(m, radius, sand, rim);
                }));
-    area.add<MeshCollider>({.mesh = CollisionMesh::lathe(bedProfile(radius)), .material = {.friction = 0.8f}});
-    // The rim stops a marble dead and lets it slide down, rather than roll up and over.
-    const float plank = 2 * (radius + kRimThickness) * std::tan(maths::kPi / kRimPlanks) + 0.02f;
-    for (int i = 0; i < kRimPlanks; ++i) {
-        const float yaw = 360.0f * static_cast<float>(i) / kRimPlanks;
-        Object& side = area.addChild(fmt::format("Rim{}", i), {.turn = {0, yaw, 0}});
-        side.add<BoxCollider>({.size = {plank, kRimHeight, kRimThickness},
-                               .centre = {0, kRimHeight / 2, radius + kRimThickness / 2},
-                               .material = {.friction = 0}});
-    }
+    // One surface from the hole out over the rim to the grass, as it is drawn.
+    std::vector<Vec2> surface = bedProfile(radius);
+    const std::vector<Vec2> over = rimProfile(radius);
+    surface.insert(surface.end(), over.rbegin() + 1, over.rend());
+    area.add<MeshCollider>({.mesh = CollisionMesh::lathe(surface), .material = {.friction = 0.8f}});
     Object& hole = area.addChild("Pit", {.at = {0, kPitHeight, 0}});
     hole.add<BallPit>();
     Object& aim = hole.addChild("Aim", {.at = {0, kAimHeight, 0}});
@@ -127,17 +134,17 @@ Object& addHandRing(Object& root) {
     return ring;
 }
 
-void addMarbles(Object& root, ThrowMarblesController& game) {
+void addMarbles(Object& root, MarblesController& game) {
     Object& reserve = root.addChild("Reserve", {.at = kReserveAt});
     for (std::size_t i = 0; i < kMarbleColours.size(); ++i) {
         Object& marble = kit::place(reserve, fmt::format("Marble{}", i), kit::propMesh(kMarble, kMarbleColours[i]),
                                     {.at = {0.3f * static_cast<float>(i), 0, 0}, .scale = Vec3(0.1f)});
         auto& drag = marble.add<DragMarble>();
-        drag.m_rigidbody = marble.add<Rigidbody>(
+        drag.marbleBody = marble.add<Rigidbody>(
             {.mass = 0.05f, .kinematic = true, .gravity = false, .angularDrag = 4, .swept = true});
         marble.add<SphereCollider>({.radius = kModelRadius, .material = {.friction = 0.7f, .bounce = 0.15f}});
         marble.setActive(false);
-        game.arrPrefabMarble.push_back(marble);
+        game.marbleObjects.push_back(marble);
     }
 }
 
@@ -178,27 +185,27 @@ void addPlace(Object& root, int level) {
     }
 }
 
-void addCamera(Object& root, ThrowMarblesController& game, const kit::Figure& player) {
+void addCamera(Object& root, MarblesController& game, const kit::Figure& player) {
     Object& eye = root.addChild("Camera", {.at = kEyeAt, .turn = {kEyePitch, 0, 0}});
     eye.tag = Camera::kMainTag;
-    auto& camera = eye.add<CameraThrowMarbles>();
-    camera.CameraHandle = eye.add<Camera>({.fieldOfView = kFieldOfView});
-    camera.m_PositonPitBall = game.positionGround->find("Pit");
-    camera.m_PositionMoveFirstgame = root.addChild("FirstView", {.at = {0, 2.4f, -1.6f}});
+    auto& camera = eye.add<MarblesCamera>();
+    camera.eye = eye.add<Camera>({.fieldOfView = kFieldOfView});
+    camera.pitMark = game.targetArea->find("Pit");
+    camera.firstView = root.addChild("FirstView", {.at = {0, 2.4f, -1.6f}});
     // In front of the player, who turns towards the camera at the end.
-    camera.m_PositionMoveEndgame = root.addChild("EndView", {.at = kPlayerAt + Vec3(-1.5f, 1.5f, -1.9f)});
-    camera.m_Bot = player.object().addChild("Head", {.at = {0, 1.15f, 0}});
+    camera.endView = root.addChild("EndView", {.at = kPlayerAt + Vec3(-1.5f, 1.5f, -1.9f)});
+    camera.botMark = player.object().addChild("Head", {.at = {0, 1.15f, 0}});
 }
 
 }  // namespace
 
-Ref<Object> addField(Object& root, ThrowMarblesController& game, int level) {
+Ref<Object> addField(Object& root, MarblesController& game, int level) {
     Ref<Object> handRing;
     addPlace(root, level);
     const Sandpit& pit = kSandpits[std::clamp(level, 0, 1)];
-    game.positionGround = level == 0 ? addTargetArea(root, pit, palette::sand, palette::wood)
-                                     : addTargetArea(root, pit, palette::sand.lighter(0.15f), palette::sky);
-    game.positionSpawn = root.addChild("Spawn", {.at = kSpawnAt});
+    game.targetArea = level == 0 ? addTargetArea(root, pit, palette::sand, palette::wood)
+                                 : addTargetArea(root, pit, palette::sand.lighter(0.15f), palette::sky);
+    game.spawnPlace = root.addChild("Spawn", {.at = kSpawnAt});
     handRing = addHandRing(root);
     addMarbles(root, game);
 
@@ -212,4 +219,4 @@ Ref<Object> addField(Object& root, ThrowMarblesController& game, int level) {
     return handRing;
 }
 
-}  // namespace funfair::Marbles
+}  // namespace funfair::marbles

@@ -3,7 +3,7 @@
 #include "shell/content/sounds.h"
 #include "shell/minigame.h"
 
-namespace funfair::Marbles {
+namespace funfair::marbles {
 namespace {
 
 void build(Object& root) {
@@ -14,18 +14,18 @@ void build(Object& root) {
                             {"Throw", "throw"},
                             {"Land", "bounce"}},
                            {{"TugOfWarBgSound", "music_marbles"}});
-    auto& game = root.add<ThrowMarblesController>();
-    const Ref<Object> handRing = addField(root, game, std::clamp(countDiffThrowMarblesGame.get(), 0, 1));
+    auto& game = root.add<MarblesController>();
+    const Ref<Object> handRing = addField(root, game, std::clamp(hasWonOnce.get(), 0, 1));
     addScreens(root, game, handRing);
 }
 
 }  // namespace
-}  // namespace funfair::Marbles
+}  // namespace funfair::marbles
 
 namespace funfair::minigames {
 
 Minigame marbles() {
-    return {.id = 3, .title = "Marbles", .build = Marbles::build, .storedKeys = Marbles::kStoredKeys};
+    return {.id = 3, .title = "Marbles", .build = marbles::build, .storedKeys = marbles::kStoredKeys};
 }
 
 }  // namespace funfair::minigames

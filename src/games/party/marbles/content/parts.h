@@ -1,13 +1,13 @@
 #pragma once
 
 #include "games/party/marbles/ball_pit.h"
-#include "games/party/marbles/camera_throw_marbles.h"
 #include "games/party/marbles/drag_marble.h"
-#include "games/party/marbles/throw_marbles_controller.h"
-#include "games/party/marbles/ui_throw_marbles.h"
+#include "games/party/marbles/marbles_camera.h"
+#include "games/party/marbles/marbles_controller.h"
+#include "games/party/marbles/marbles_screens.h"
 #include "kit/places/prop.h"
 
-namespace funfair::Marbles {
+namespace funfair::marbles {
 
 /// A glass marble with a swirl, 1.4 across at scale 1: the rules play it at a tenth of that.
 extern const kit::Prop kMarble;
@@ -17,10 +17,10 @@ extern const std::array<Colour, 5> kMarbleColours;
 // field.cpp
 /// The place of a level (0 or 1), the target area with its pit, the marbles, the player and the camera. Returns the
 /// ring that shows which marble is in hand.
-Ref<Object> addField(Object& root, ThrowMarblesController& game, int level);
+Ref<Object> addField(Object& root, MarblesController& game, int level);
 
 // screens.cpp
 /// `handRing` is shown with the hint, and goes with it.
-void addScreens(Object& root, ThrowMarblesController& game, Ref<Object> handRing);
+void addScreens(Object& root, MarblesController& game, Ref<Object> handRing);
 
-}  // namespace funfair::Marbles
+}  // namespace funfair::marbles

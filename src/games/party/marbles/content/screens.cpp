@@ -1,7 +1,7 @@
 #include "games/party/marbles/content/parts.h"
 #include "kit/widgets/widgets.h"
 
-namespace funfair::Marbles {
+namespace funfair::marbles {
 namespace {
 
 constexpr float kIconSize = 78;
@@ -28,24 +28,24 @@ Colour marbleAt(Vec2 uv) {
 }
 
 /// The marbles left in reserve, as pictures of them in a row at the top right.
-void addReserve(UIThrowMarblesController& screens, ui::Parent inPlay) {
+void addReserve(MarblesScreens& screens, ui::Parent inPlay) {
     auto& tray = ui::box(inPlay, "Reserve", ui::topRight({-200, -100}, {360, 104}));
     ui::panel(tray, ui::fill(), palette::ink.withAlpha(0.55f), {.radius = ui::kRound});
     // One white picture, tinted for each marble.
     const Sprite white = Texture::generated(kIconPixels, kIconPixels, marbleAt);
-    for (int k = 0; k < UIThrowMarblesController::kIcons; ++k) {
+    for (int k = 0; k < MarblesScreens::kIcons; ++k) {
         const float x = (static_cast<float>(k) - 2.5f) * kIconGap;
         auto& icon = ui::picture(tray, white, ui::centre({x, 0}, Vec2(kIconSize)));
         icon.colour = kMarbleColours[k];
-        screens.arrMarbles[k] = icon.object();
+        screens.reserveIcons[k] = icon.object();
     }
     // The marble in hand has no icon.
-    screens.arrMarbles[0]->setActive(false);
+    screens.reserveIcons[0]->setActive(false);
 }
 
-void addInPlay(UIThrowMarblesController& screens, ui::Parent hud, Ref<Object> handRing) {
+void addInPlay(MarblesScreens& screens, ui::Parent hud, Ref<Object> handRing) {
     auto& inPlay = ui::box(hud, "InPlay");
-    screens.m_PanelInGame = inPlay.object();
+    screens.inPlay = inPlay.object();
     addReserve(screens, inPlay);
 
     const kit::HintOptions swipe{
@@ -53,14 +53,25 @@ void addInPlay(UIThrowMarblesController& screens, ui::Parent hud, Ref<Object> ha
     screens.tutorial = kit::hint(inPlay, "SWIPE UP TO THROW", swipe).object().parent();
     screens.tutorialCircle = handRing;
 
+    // Beside the swipe, over the grass in front of the player: it fills as the finger goes, green while the swipe
+    // would throw.
+    auto& power = ui::box(inPlay, "Power", ui::bottom({0, 130}, {640, 110}));
+    ui::panel(power, ui::fill(), palette::ink.withAlpha(0.55f), {.radius = ui::kRound});
+    kit::text(power, "POWER", ui::left({90, 0}, {150, 60}), 38);
+    screens.powerFill = kit::bar(power, ui::right({-40, 0}, {420, 44}), palette::grass);
+    screens.throwsColour = palette::grass;
+    screens.throwsNothingColour = palette::coral;
+    screens.power = power.object();
+    screens.power->setActive(false);
+
     auto& wrong = kit::notice(inPlay, "SWIPE STRAIGHT UP!", ui::centre({0, 120}, {760, 130}));
     screens.wrongFlick = wrong.object().parent();
     screens.wrongFlick->setActive(false);
 }
 
-void addStartScreen(UIThrowMarblesController& screens, ui::Parent hud) {
+void addStartScreen(MarblesScreens& screens, ui::Parent hud) {
     auto& menu = ui::box(hud, "StartScreen");
-    screens.m_PanelMenuGame = menu.object();
+    screens.startScreen = menu.object();
     ui::panel(menu, ui::top({0, -270}, {940, 150}), palette::ink.withAlpha(0.5f), {.radius = 40});
     kit::text(menu, "MARBLES!", ui::top({0, -235}, {900, 80}), 64);
     kit::text(menu, "LAND ONE IN THE HOLE, FIVE TRIES", ui::top({0, -305}, {900, 60}), 40);
@@ -68,12 +79,12 @@ void addStartScreen(UIThrowMarblesController& screens, ui::Parent hud) {
 
 }  // namespace
 
-void addScreens(Object& root, ThrowMarblesController& game, Ref<Object> handRing) {
+void addScreens(Object& root, MarblesController& game, Ref<Object> handRing) {
     auto& hud = ui::canvas(root, "Screens");
-    auto& screens = hud.object().add<UIThrowMarblesController>();
-    game.uIThrowMarblesController = screens;
+    auto& screens = hud.object().add<MarblesScreens>();
+    game.screens = screens;
     addInPlay(screens, hud, handRing);
     addStartScreen(screens, hud);
 }
 
-}  // namespace funfair::Marbles
+}  // namespace funfair::marbles

@@ -5,7 +5,7 @@
 #include "kit/places/parts.h"
 #include "kit/sound/sound.h"
 
-namespace funfair::MC {
+namespace funfair::memory_cards {
 namespace {
 
 using kit::Model;
@@ -31,7 +31,7 @@ struct Face {
 };
 
 /// Four pictures that differ in both shape and colour.
-const Face kFaces[MemoryCard::kFaceCount] = {
+const Face kFaces[GameManager::kFaceCount] = {
     {"memory cards star",
      [](Model& m) { flat(m.extrusion(kit::outlines::star(0.3f * kPicture), kPictureDepth, palette::sun)); }},
     {"memory cards heart",
@@ -79,8 +79,8 @@ Object& addLid(Object& card) {
 }
 
 void buildCard(Object& root, int id) {
-    auto& card = root.add<MCCard>();
-    card.cardID = id;
+    auto& card = root.add<Card>();
+    card.cardId = id;
     kit::place(root, "Face", faceMesh(id));
     card.lid = addLid(root);
     card.move = kit::audioClip("flip");
@@ -89,8 +89,8 @@ void buildCard(Object& root, int id) {
 
 }  // namespace
 
-void addCardFaces(MemoryCard& game) {
-    for (int id = 0; id < MemoryCard::kFaceCount; ++id) {
+void addCardFaces(GameManager& game) {
+    for (int id = 0; id < GameManager::kFaceCount; ++id) {
         game.cards.push_back({id, [id](Object& card) {
                                   card.name = "Card";
                                   buildCard(card, id);
@@ -105,4 +105,4 @@ void addCardForShow(Object& parent, int id, Vec3 at, bool isOpen) {
     lid.setLocalEuler({0, 0, isOpen ? -100.0f : 0.0f});
 }
 
-}  // namespace funfair::MC
+}  // namespace funfair::memory_cards

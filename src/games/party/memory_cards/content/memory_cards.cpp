@@ -5,11 +5,11 @@
 #include "kit/sound/sound.h"
 #include "shell/minigame.h"
 
-namespace funfair::MC {
+namespace funfair::memory_cards {
 namespace {
 
 void build(Object& root) {
-    auto& game = root.add<MemoryCard>();
+    auto& game = root.add<GameManager>();
     game.audioSource = kit::sound(root, "pop");
     game.match = kit::audioClip("correct");
     game.winSound = kit::audioClip("hooray");
@@ -20,9 +20,9 @@ void build(Object& root) {
     Object& eye = root.addChild("Camera");
     eye.tag = Camera::kMainTag;
     eye.add<Camera>({.fieldOfView = 60});
-    game.cameraHandle = eye.add<MCCamera>();
+    game.cameraHandle = eye.add<CameraRig>();
 
-    addRoom(root, MemoryCard::rowCount() - 3);
+    addRoom(root, GameManager::rowCount() - 3);
     game.cardHolder = root.addChild("Cards");
     addCardFaces(game);
     addPlayer(game, root);
@@ -46,13 +46,16 @@ void buildCover(Object& root) {
 }
 
 }  // namespace
-}  // namespace funfair::MC
+}  // namespace funfair::memory_cards
 
 namespace funfair::minigames {
 
 Minigame memory_cards() {
-    return {
-        .id = 7, .title = "Memory Cards", .build = MC::build, .cover = MC::buildCover, .storedKeys = MC::kStoredKeys};
+    return {.id = 7,
+            .title = "Memory Cards",
+            .build = funfair::memory_cards::build,
+            .cover = funfair::memory_cards::buildCover,
+            .storedKeys = funfair::memory_cards::kStoredKeys};
 }
 
 }  // namespace funfair::minigames

@@ -3,7 +3,7 @@
 #include "kit/figures/figure.h"
 #include "kit/places/places.h"
 
-namespace funfair::MC {
+namespace funfair::memory_cards {
 namespace {
 
 struct Look {
@@ -45,14 +45,14 @@ void addRoom(Object& root, int level) {
     kit::prop(still, kit::props::spinningTop, {.at = {-4.2f, 0, -8.6f}});
 }
 
-void addPlayer(MemoryCard& game, Object& root) {
+void addPlayer(GameManager& game, Object& root) {
     kit::Figure& figure = kit::playerFigure(root, {.at = kPlayerAt, .turn = {0, 180, 0}, .scale = Vec3(kPlayerScale)});
     figure.addStates({{"Idle", kit::clips::idle()}, {"Dance1", kit::clips::dance(0)}, {"Dead", kit::clips::death()}});
     figure.object().find("Marker")->setActive(false);
-    auto& character = figure.object().add<MCCharacter>();
+    auto& character = figure.object().add<Character>();
     character.animator = figure.animator();
-    character.deathObj = kit::effect(figure.object(), kit::effects::stars, {.at = {0, 1, 0}});
+    character.deathFx = kit::effect(figure.object(), kit::effects::stars, {.at = {0, 1, 0}});
     game.player = character;
 }
 
-}  // namespace funfair::MC
+}  // namespace funfair::memory_cards

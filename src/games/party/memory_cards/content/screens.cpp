@@ -2,16 +2,16 @@
 #include "kit/widgets/widgets.h"
 #include "shell/content/audio_ad_place.h"
 
-namespace funfair::MC {
+namespace funfair::memory_cards {
 namespace {
 
-void addClock(MemoryCard& game, ui::Parent parent) {
+void addClock(GameManager& game, ui::Parent parent) {
     const kit::Clock clock = kit::stopwatch(parent).clock;
     game.timeText = clock.whole;
     game.timeTenths = clock.fraction;
 }
 
-void addInPlay(MemoryCard& game, ui::Parent hud) {
+void addInPlay(GameManager& game, ui::Parent hud) {
     auto& inPlay = ui::box(hud, "InPlay");
     game.inGameUi = inPlay.object();
     addClock(game, inPlay);
@@ -24,18 +24,18 @@ void addInPlay(MemoryCard& game, ui::Parent hud) {
     game.playHintHand = line.object().parent()->child(0).get<ui::Box>();
 }
 
-void addStartScreen(MemoryCard& game, ui::Parent hud) {
+void addStartScreen(GameManager& game, ui::Parent hud) {
     const kit::StartScreen menu = kit::startScreen(hud, "FIND THE PAIRS OF CARDS");
-    game.startObj = menu.screen;
+    game.startScreen = menu.screen;
     game.startButton = menu.play;
 }
 
 }  // namespace
 
-void addScreens(MemoryCard& game, Object& root) {
+void addScreens(GameManager& game, Object& root) {
     auto& hud = ui::canvas(root, "Screens");
     game.canvas = hud;
-    game.recAdAudio = shell::audioAdPlace(hud);
+    game.audioAdPlace = shell::audioAdPlace(hud);
     addInPlay(game, hud);
     addStartScreen(game, hud);
     // Before play and while every card shows, over the start screen and the preview alike.
@@ -43,4 +43,4 @@ void addScreens(MemoryCard& game, Object& root) {
     game.tutorial = *remember.object().parent();
 }
 
-}  // namespace funfair::MC
+}  // namespace funfair::memory_cards

@@ -4,16 +4,16 @@
 #include "kit/sound/sound.h"
 #include "shell/minigame.h"
 
-namespace funfair::ML {
+namespace funfair::memory_light {
 namespace {
 
 /// 0 for the first level, from the two settings that a win moves on: (3, 2), (4, 2) ... (6, 2), (6, 3), (6, 4).
 int levelFromSettings() {
-    return MemoryLight::lightCount() - 3 + MemoryLight::stageCount() - 2;
+    return GameManager::lightCount() - 3 + GameManager::stageCount() - 2;
 }
 
 void build(Object& root) {
-    auto& game = root.add<MemoryLight>();
+    auto& game = root.add<GameManager>();
     game.audioSource = kit::sound(root, "pop");
     game.biteSound = kit::audioClip("bite");
     game.winSound = kit::audioClip("hooray");
@@ -39,13 +39,16 @@ void buildCover(Object& root) {
 }
 
 }  // namespace
-}  // namespace funfair::ML
+}  // namespace funfair::memory_light
 
 namespace funfair::minigames {
 
 Minigame memory_light() {
-    return {
-        .id = 5, .title = "Memory Light", .build = ML::build, .cover = ML::buildCover, .storedKeys = ML::kStoredKeys};
+    return {.id = 5,
+            .title = "Memory Light",
+            .build = funfair::memory_light::build,
+            .cover = funfair::memory_light::buildCover,
+            .storedKeys = funfair::memory_light::kStoredKeys};
 }
 
 }  // namespace funfair::minigames

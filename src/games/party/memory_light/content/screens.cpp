@@ -3,7 +3,7 @@
 #include "kit/widgets/widgets.h"
 #include "shell/content/audio_ad_place.h"
 
-namespace funfair::ML {
+namespace funfair::memory_light {
 namespace {
 
 constexpr float kMarkerSize = 118;
@@ -14,36 +14,37 @@ void buildMarker(Object& marker) {
     ui::Box& box = ui::place(marker, ui::sized({kMarkerSize, kMarkerSize}));
     ui::panel(box, ui::fill(), palette::ink.withAlpha(0.45f),
               {.radius = ui::kRound, .outline = 7, .outlineColour = palette::cream, .shadow = 6});
-    auto& step = marker.add<MLStep>();
+    auto& step = marker.add<StepMarker>();
     step.color = ui::panel(box, ui::fill(16), colours::clear, {.radius = ui::kRound, .shading = 0.3f});
 }
 
-void addInPlay(MemoryLight& game, ui::Parent hud) {
+void addInPlay(GameManager& game, ui::Parent hud) {
     auto& inPlay = ui::box(hud, "InPlay");
     game.inGameUi = inPlay.object();
     game.stageText = kit::pill(inPlay, "🚩", "", ui::topRight({-165, -90}, {250, 84}));
     game.tut = kit::text(inPlay, "", ui::top({0, -260}, {1000, 90}), 64);
     kit::popOnChange(*game.tut);
-    const float width = MemoryLight::kLongestSequence * (kMarkerSize + kMarkerSpacing);
-    auto& row = ui::row(inPlay, ui::bottom({0, 250}, {width, kMarkerSize}), {.spacing = kMarkerSpacing});
+    const float width = GameManager::kLongestSequence * (kMarkerSize + kMarkerSpacing);
+    // Under the line that says what to do and over the lamps: the toy stands low, at the bottom.
+    auto& row = ui::row(inPlay, ui::top({0, -380}, {width, kMarkerSize}), {.spacing = kMarkerSpacing});
     game.stepHolder = row.object();
     game.stepPrefab = buildMarker;
 }
 
-void addStartScreen(MemoryLight& game, ui::Parent hud) {
+void addStartScreen(GameManager& game, ui::Parent hud) {
     const kit::StartScreen menu = kit::startScreen(hud, "WATCH THE LIGHTS FLASH", {"THEN TAP THEM IN THE SAME ORDER"});
-    game.startObj = menu.screen;
-    game.btnPlay = menu.play;
+    game.startScreen = menu.screen;
+    game.playButton = menu.play;
 }
 
 }  // namespace
 
-void addScreens(MemoryLight& game, Object& root) {
+void addScreens(GameManager& game, Object& root) {
     auto& hud = ui::canvas(root, "Screens");
     game.canvas = hud;
-    game.recAdAudio = shell::audioAdPlace(hud);
+    game.audioAdPlace = shell::audioAdPlace(hud);
     addInPlay(game, hud);
     addStartScreen(game, hud);
 }
 
-}  // namespace funfair::ML
+}  // namespace funfair::memory_light

@@ -8,13 +8,19 @@
 #include "kit/places/places.h"
 #include "kit/sound/sound.h"
 
-namespace funfair::ML {
+namespace funfair::memory_light {
 namespace {
 
 using kit::Model;
 
-/// The lamps float this high over their group's origin, which rises by 1 when play starts.
-constexpr float kLampHeight = 0.42f;
+/// Where the lamps' group rests before play.
+const Vec3 kLampsAt(0, 0, 1);
+
+/// The lamps float this high over their group's origin, which rises by 1 when play starts: at rest on their posts,
+/// over the head and ears of the player's toy, which stands before them on the start screen.
+constexpr float kLampHeight = 2.6f;
+/// On the menu card's picture the lamps rest low, on their stands alone.
+constexpr float kShownLampHeight = 0.42f;
 constexpr float kLampRadius = 0.36f;
 constexpr float kLampSpacing = 1.15f;
 
@@ -48,6 +54,15 @@ void describeStand(Model& m) {
     m.torus(0.2f, 0.04f, kit::parts::kSteel).at(0, 0.08f, 0);
 }
 
+/// A striped post with the stand on top, where a lamp rests until play lifts it off.
+void describePost(Model& m) {
+    const float top = kLampHeight - kLampRadius - 0.1f;
+    m.cylinder(0.34f, 0.08f, palette::cream, 0.03f);
+    m.cylinder(0.06f, top, palette::white, 0.02f).striped(palette::violet, 6);
+    m.cylinder(0.3f, 0.06f, palette::cream, 0.03f).at(0, top, 0);
+    m.torus(0.2f, 0.04f, kit::parts::kSteel).at(0, top + 0.08f, 0);
+}
+
 struct Mood {
     kit::Mood mood;
     kit::Land land;
@@ -66,13 +81,12 @@ const Mood kMoods[] = {
     {kit::Mood::Night, kit::Land::Sweets, kit::Pattern::Checks, 55},
 };
 
-void addLamp(MemoryLight& game, Object& group, int colour, Vec3 at) {
+void addLamp(GameManager& game, Object& group, int colour, Vec3 at) {
     const LampKind& kind = kLamps[colour];
     Object& lamp = group.addChild("Lamp", {.at = at});
-    kit::place(lamp, "Stand", kit::model("memory light stand", describeStand));
 
-    auto& ball = lamp.add<MLLightBall>();
-    ball.lightColor = colour;
+    auto& ball = lamp.add<Lamp>();
+    ball.colourIndex = colour;
     Object& glass = kit::place(lamp, "Glass", kit::model("memory light lamp", describeLamp),
                                {.at = {0, kLampHeight, 0}}, unlit(kind.colour));
     ball.button = glass;
@@ -81,9 +95,9 @@ void addLamp(MemoryLight& game, Object& group, int colour, Vec3 at) {
     ball.unlit = unlit(kind.colour);
     // A little larger than the glass, so that a tap near its edge counts.
     lamp.add<SphereCollider>({.radius = kLampRadius * 1.3f, .centre = {0, kLampHeight, 0}});
-    ball.flareFX = kit::effect(glass, kit::effects::sparkle, {.scale = 1.2f, .colour = kind.colour});
+    ball.flareFx = kit::effect(glass, kit::effects::sparkle, {.scale = 1.2f, .colour = kind.colour});
     ball.note = kit::sound(lamp, kind.note);
-    game.lightBalls.emplace_back(ball);
+    game.lamps.emplace_back(ball);
 }
 
 }  // namespace
@@ -107,6 +121,10 @@ void addPlace(Object& root, int level) {
     kit::rug(still, {0, 0.01f, 1}, {4.2f, 1.3f}, palette::violet, false);
     kit::rug(still, kPlayerAt + Vec3(0, 0.01f, 0), {1.6f, 1.6f}, palette::pink);
     kit::fairyLights(still, {-3.2f, 3.4f, 2.6f}, {3.2f, 3.4f, 2.6f});
+    for (int colour = 0; colour < GameManager::kColourCount; ++colour) {
+        const Vec3 at(kLampsAt.x + (static_cast<float>(colour) - 1) * kLampSpacing, 0, kLampsAt.z);
+        kit::place(still, "Post", kit::model("memory light post", describePost), {.at = at});
+    }
     kit::prop(still, kit::props::lampPost, {.at = {-3.4f, 0, 2.6f}});
     kit::prop(still, kit::props::lampPost, {.at = {3.4f, 0, 2.6f}});
     kit::prop(still, kit::props::balloons, {.at = {-2.8f, 0, -0.4f}});
@@ -114,47 +132,48 @@ void addPlace(Object& root, int level) {
     kit::prop(still, kit::props::ringStack, {.at = {-3.0f, 0, 1.6f}});
 }
 
-void addLamps(MemoryLight& game, Object& root) {
+void addLamps(GameManager& game, Object& root) {
     Object& group = root.addChild("Lights");
     game.lightGroup = group;
-    for (int colour = 0; colour < MemoryLight::kColourCount; ++colour) {
+    for (int colour = 0; colour < GameManager::kColourCount; ++colour) {
         addLamp(game, group, colour, {(static_cast<float>(colour) - 1) * kLampSpacing, 0, 0});
     }
 }
 
 void addLampsForShow(Object& root) {
     Object& group = root.addChild("Lights", {.at = {-0.4f, 0.5f, 1}});
-    for (int colour = 0; colour < MemoryLight::kColourCount; ++colour) {
+    for (int colour = 0; colour < GameManager::kColourCount; ++colour) {
         const Vec3 at((static_cast<float>(colour) - 1) * kLampSpacing, 0, 0);
         kit::place(group, "Stand", kit::model("memory light stand", describeStand), {.at = at});
         const Colour shown = colour == 1 ? lit(kLamps[colour].colour) : unlit(kLamps[colour].colour);
-        kit::place(group, "Glass", kit::model("memory light lamp", describeLamp), {.at = at + Vec3(0, kLampHeight, 0)},
-                   shown);
+        kit::place(group, "Glass", kit::model("memory light lamp", describeLamp),
+                   {.at = at + Vec3(0, kShownLampHeight, 0)}, shown);
     }
 }
 
-void addPlayer(MemoryLight& game, Object& root) {
+void addPlayer(GameManager& game, Object& root) {
     kit::Figure& figure = kit::playerFigure(root, {.at = kPlayerAt, .turn = {0, 180, 0}});
     figure.addStates({{"Idle", kit::clips::idle()}, {"Dance1", kit::clips::dance(0)}, {"Dead", kit::clips::death()}});
     // Its arrow would stand before the lamps.
     figure.object().find("Marker")->setActive(false);
-    auto& character = figure.object().add<MLCharacter>();
+    auto& character = figure.object().add<Character>();
     character.animator = figure.animator();
-    character.deathFX = kit::effect(figure.object(), kit::effects::stars, {.at = {0, 1, 0}});
+    character.deathFx = kit::effect(figure.object(), kit::effects::stars, {.at = {0, 1, 0}});
     game.player = character;
 }
 
-void addCamera(MemoryLight& game, Object& root) {
+void addCamera(GameManager& game, Object& root) {
     Object& rig = root.addChild("CameraRig");
-    auto& stations = rig.add<MLCamera>();
+    auto& stations = rig.add<CameraRig>();
     Object& eye = rig.addChild("Camera");
     eye.tag = Camera::kMainTag;
-    stations.mainCam = eye.add<Camera>({.fieldOfView = 60});
+    stations.camera = eye.add<Camera>({.fieldOfView = 60});
     stations.camPosMenu = rig.addChild("Menu", {.at = kPlayerAt + Vec3(0, 1.9f, -4.2f)});
-    stations.camPosIngame = rig.addChild("InGame", {.at = kPlayerAt + Vec3(0, 3.9f, -2.9f)});
+    // High enough that the lamps, lifted over the toy's head, stand in the upper middle with the toy below them.
+    stations.camPosIngame = rig.addChild("InGame", {.at = kPlayerAt + Vec3(0, 6.2f, -3.4f)});
     stations.camPosEndGame = rig.addChild("EndGame", {.at = kPlayerAt + Vec3(0, 1.8f, -3.6f)});
     stations.camPosLose = rig.addChild("Lose", {.at = kPlayerAt + Vec3(4.4f, 1.9f, -0.7f)});
-    game.mlCamera = stations;
+    game.cameraRig = stations;
 }
 
-}  // namespace funfair::ML
+}  // namespace funfair::memory_light

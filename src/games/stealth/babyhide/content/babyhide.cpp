@@ -4,32 +4,32 @@
 #include "kit/sound/sound.h"
 #include "shell/minigame.h"
 
-namespace funfair::BHAS {
+namespace funfair::babyhide {
 namespace {
 
-BHAS_SoundManager& addSound(Object& root) {
-    auto& sound = root.addChild("Sound").add<BHAS_SoundManager>();
+SoundManager& addSound(Object& root) {
+    auto& sound = root.addChild("Sound").add<SoundManager>();
     auto& music = sound.object().addChild("Music").add<AudioSource>();
     music.loop = true;
-    sound.soundBG = music;
-    sound.soundEff = sound.object().addChild("Effects").add<AudioSource>();
-    sound.musicBgMenu = kit::audioClip("music_babyhide_menu");
-    sound.musicBgPlay = kit::audioClip("music_babyhide");
-    sound.effKill = kit::audioClip("baby_swipe");
-    sound.effMaleDie = kit::audioClip("ouch");
-    sound.effFemaleDie = kit::audioClip("squeal");
-    sound.effTimeOut = kit::audioClip("tick");
-    sound.effWin = kit::audioClip("hooray");
-    sound.effLose = kit::audioClip("power_down");
+    sound.music = music;
+    sound.effects = sound.object().addChild("Effects").add<AudioSource>();
+    sound.menuMusic = kit::audioClip("music_babyhide_menu");
+    sound.gameMusic = kit::audioClip("music_babyhide");
+    sound.killSound = kit::audioClip("baby_swipe");
+    sound.boyCry = kit::audioClip("ouch");
+    sound.girlCry = kit::audioClip("squeal");
+    sound.timeOutSound = kit::audioClip("tick");
+    sound.winSound = kit::audioClip("hooray");
+    sound.loseSound = kit::audioClip("power_down");
     return sound;
 }
 
 void build(Object& root) {
-    auto& game = root.add<BHAS_GameController>();
+    auto& game = root.add<GameController>();
     game.soundManager = addSound(root);
     game.playerManager = addBaby(root);
-    auto& maps = root.addChild("Maps").add<BHAS_MapManager>();
-    maps.listMap = BHAS::maps();
+    auto& maps = root.addChild("Maps").add<MapManager>();
+    maps.maps = babyhide::maps();
     game.mapManager = maps;
     game.uiManager = addScreens(root);
 }
@@ -44,16 +44,16 @@ void buildCover(Object& root) {
 }
 
 }  // namespace
-}  // namespace funfair::BHAS
+}  // namespace funfair::babyhide
 
 namespace funfair::minigames {
 
 Minigame babyhide() {
     return {.id = 19,
             .title = "Baby Hide and Seek",
-            .build = BHAS::build,
-            .cover = BHAS::buildCover,
-            .storedKeys = BHAS::kStoredKeys};
+            .build = babyhide::build,
+            .cover = babyhide::buildCover,
+            .storedKeys = babyhide::kStoredKeys};
 }
 
 }  // namespace funfair::minigames

@@ -6,7 +6,7 @@
 #include "kit/mesh/model.h"
 #include "kit/mesh/shape.h"
 
-namespace funfair::BHAS {
+namespace funfair::babyhide {
 namespace {
 
 namespace clips = kit::clips;
@@ -47,6 +47,10 @@ constexpr float kHandOut = 1.35f;
 constexpr float kHandRadius = 0.55f;
 /// Around the baby, what its trigger touches.
 constexpr float kTouchRadius = 1.05f;
+/// How near the baby's body lets a wall, a hedge or a bale come: the eye, a little behind its middle, then stays far
+/// enough off for cover to show as cover, not as a screen of one colour. A gap of one cell still lets it through.
+constexpr float kBodyRadius = 0.55f;
+constexpr float kEyeBack = 0.25f;
 
 void switchHand(Object& hand, float on) {
     const Ref<SphereCollider> volume = hand.get<SphereCollider>();
@@ -75,26 +79,27 @@ void addClips(Animator& animator) {
 
 }  // namespace
 
-BHAS_PlayerManager& addBaby(Object& root) {
+PlayerManager& addBaby(Object& root) {
     Object& baby = root.addChild("Baby");
-    auto& manager = baby.add<BHAS_PlayerManager>();
-    auto& movement = baby.add<BHAS_PlayerMovement>();
+    auto& manager = baby.add<PlayerManager>();
+    auto& movement = baby.add<BabyMovement>();
     manager.playerMovement = movement;
     movement.body = baby.add<Rigidbody>({.gravity = false, .freeze = Freeze::Rotation | Freeze::PositionY});
-    baby.add<CapsuleCollider>({.radius = 0.3f, .height = 1, .centre = {0, 0.5f, 0}, .material = {.friction = 0}});
+    baby.add<CapsuleCollider>(
+        {.radius = kBodyRadius, .height = 1.2f, .centre = {0, 0.6f, 0}, .material = {.friction = 0}});
 
     Object& body = baby.addChild("Body");
     body.tag = "Player";
     body.add<SphereCollider>({.radius = kTouchRadius, .centre = {0, 0.5f, 0}, .trigger = true});
-    auto& player = body.add<BHAS_PlayerBaby>();
+    auto& player = body.add<Baby>();
     player.reach = body.addChild("Reach", {.at = {0, 0.6f, 0}});
     Object& hand = player.reach->addChild("Hand", {.at = {0, 0, kHandRest}});
     hand.tag = "HandAtk";
     hand.add<SphereCollider>({.radius = kHandRadius, .trigger = true}).setEnabled(false);
 
     Object& look = baby.addChild("Look", {.at = {0, kEyeHeight, 0}});
-    movement.objRotate = look;
-    Object& eye = look.addChild("Camera");
+    movement.lookRig = look;
+    Object& eye = look.addChild("Camera", {.at = {0, 0, -kEyeBack}});
     eye.tag = Camera::kMainTag;
     eye.add<Camera>({.fieldOfView = 70, .nearClip = 0.05f});
     Object& arms = eye.addChild("Arms");
@@ -103,24 +108,24 @@ BHAS_PlayerManager& addBaby(Object& root) {
 
     auto& animator = baby.add<Animator>();
     addClips(animator);
-    player.anim = animator;
+    player.animator = animator;
     return manager;
 }
 
-BHAS_EnemyAI& addRunner(Object& parent, Vec3 at, float yaw, const Nerve& nerve) {
+Runner& addRunner(Object& parent, Vec3 at, float yaw, const Nerve& nerve) {
     Object& root = parent.addChild("Runner", {.at = at, .turn = {0, yaw, 0}});
     root.tag = "Enemy";
-    auto& runner = root.add<BHAS_EnemyAI>();
+    auto& runner = root.add<Runner>();
     runner.agent = root.add<NavAgent>({.speed = 3, .radius = 0.4f});
     root.add<CapsuleCollider>({.radius = 0.45f, .height = 1.6f, .centre = {0, 0.8f, 0}, .trigger = true});
-    runner.maxDistanceScare = nerve.scare;
-    runner.maxDistanceView = nerve.view;
+    runner.scareReach = nerve.scare;
+    runner.viewReach = nerve.view;
     for (const kit::Look& look : kRunnerLooks) {
         kit::Figure& figure = kit::figure(root, look);
         figure.animator().addBlend("Idle", "distance", {{0, clips::cower()}, {2, clips::run()}});
         figure.addStates({{"SweepFall", clips::death(1)}});
-        runner.anims.emplace_back(figure.animator());
-        runner.fxDeaths.emplace_back(kit::effect(figure.object(), kit::effects::stars, {.at = {0, 1, 0}}));
+        runner.animators.emplace_back(figure.animator());
+        runner.deathEffects.emplace_back(kit::effect(figure.object(), kit::effects::stars, {.at = {0, 1, 0}}));
     }
     return runner;
 }
@@ -131,4 +136,4 @@ void addRunnerFigures(Object& parent, Vec3 at, float yaw, int look) {
     figure.addStates({{"Idle", clips::run()}});
 }
 
-}  // namespace funfair::BHAS
+}  // namespace funfair::babyhide

@@ -3,7 +3,7 @@
 #include "games/stealth/babyhide/content/parts.h"
 #include "kit/places/places.h"
 
-namespace funfair::BHAS {
+namespace funfair::babyhide {
 namespace {
 
 namespace props = kit::props;
@@ -29,18 +29,19 @@ struct Layout {
 // clang-format off
 const Layout kLayouts[] = {
     // The nursery: three timid runners in an open room, and all the time in the world. They notice the baby late and
-    // freeze from far off, so that one who walks at a toy catches it before it bolts.
+    // freeze from far off, so that one who walks at a toy catches it before it bolts. Only one starts in sight: the
+    // others are behind the toy boxes and beside the baby, so that the first hunt teaches looking round.
     {{{}, Mood::Indoors, Pattern::Planks}, kit::WallStyle::Papered, {props::toyBox, palette::coral},
      {.scare = 5, .view = 4}, 90, R"(
         ###########
         #w...w...w#
-        #.........#
+        #.r.......#
         #..k...k..#
-        #....r....#
-        #w.r...r.w#
+        #.........#
+        #w...r...w#
         #.........#
         #..k.w.k..#
-        #.........#
+        #r........#
         #w...P...w#
         ###########)"},
     // A meadow at the fair, with hay bales to run round. Its toys are halfway between the nursery's timid ones and
@@ -125,8 +126,8 @@ const Layout kLayouts[] = {
 void buildMap(Object& root, int number) {
     const Layout& layout = kLayouts[number];
     root.name = fmt::format("Map{}", number + 1);
-    auto& map = root.add<BHAS_MapController>();
-    map.timePlay = layout.seconds;
+    auto& map = root.add<MapController>();
+    map.secondsLeft = layout.seconds;
     root.add<NavSurface>(NavSurface::Options{.radius = 0.45f});
 
     Object& floor = root.addChild("Floor");
@@ -147,10 +148,10 @@ void buildMap(Object& root, int number) {
     kit::surround(root, layout.place, {.size = text.size + Vec2(2), .allRound = true, .seed = number});
 
     map.startPoint = text.mark("Start");
-    map.enemyMovePos = text.marks("Wander");
+    map.wanderPoints = text.marks("Wander");
     Object& runners = root.addChild("Runners");
     for (const Ref<Object>& spot : text.marks("Runner")) {
-        map.enemyAIs.emplace_back(addRunner(runners, spot->position(), Random::range(0.0f, 360.0f), layout.nerve));
+        map.runners.emplace_back(addRunner(runners, spot->position(), Random::range(0.0f, 360.0f), layout.nerve));
     }
 }
 
@@ -168,4 +169,4 @@ void buildCoverPlace(Object& parent) {
     kit::surround(parent, kLayouts[0].place, {.size = {12, 12}, .seed = 3});
 }
 
-}  // namespace funfair::BHAS
+}  // namespace funfair::babyhide

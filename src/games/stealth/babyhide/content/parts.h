@@ -6,7 +6,7 @@
 #include "games/stealth/babyhide/screens.h"
 #include "games/stealth/babyhide/sound.h"
 
-namespace funfair::BHAS {
+namespace funfair::babyhide {
 
 /// The side of a cell of the maps.
 inline constexpr float kCell = 2;
@@ -22,9 +22,9 @@ struct Nerve {
 };
 
 // cast.cpp
-BHAS_PlayerManager& addBaby(Object& root);
+PlayerManager& addBaby(Object& root);
 /// A runner in each of its looks, one of which it shows.
-BHAS_EnemyAI& addRunner(Object& parent, Vec3 at, float yaw, const Nerve& nerve);
+Runner& addRunner(Object& parent, Vec3 at, float yaw, const Nerve& nerve);
 /// The looks of the runners, for the menu card.
 void addRunnerFigures(Object& parent, Vec3 at, float yaw, int look);
 
@@ -34,6 +34,6 @@ std::vector<Template> maps();
 void buildCoverPlace(Object& parent);
 
 // screens.cpp
-BHAS_UIManager& addScreens(Object& root);
+Screens& addScreens(Object& root);
 
-}  // namespace funfair::BHAS
+}  // namespace funfair::babyhide

@@ -2,7 +2,7 @@
 #include "kit/widgets/widgets.h"
 #include "shell/content/controls.h"
 
-namespace funfair::BHAS {
+namespace funfair::babyhide {
 namespace {
 
 constexpr float kSkullSide = 84;
@@ -24,31 +24,31 @@ Object& tutorialPage(ui::Parent parent, std::string name, std::string_view emoji
     return page.object();
 }
 
-void addTutorial(BHAS_UIManager& manager, ui::Parent hud) {
+void addTutorial(Screens& manager, ui::Parent hud) {
     auto& panel = ui::box(hud, "Tutorial");
     kit::dimmer(panel);
     manager.tutorialPanel = panel.object();
     Object& first =
         tutorialPage(panel, "Tutorial1", "👶", "YOU ARE THE BABY! THE LEFT THUMB WALKS, THE RIGHT ONE LOOKS ROUND");
-    manager.tutorialBtn_1 = kit::button(first, "tutorial_next", "NEXT", ui::centre({0, -170}, {420, 140}));
+    manager.tutorialNextButton = kit::button(first, "tutorial_next", "NEXT", ui::centre({0, -170}, {420, 140}));
     Object& second = tutorialPage(
         panel, "Tutorial2", "🧸",
         "A TOY THAT SEES YOU COMING FREEZES: WALK INTO IT TO CATCH IT! CATCH THEM ALL BEFORE THE CLOCK RUNS OUT");
     kit::text(second, "👆 TAP TO START", ui::centre({0, -170}, {700, 90}), 60);
-    second.add<BHAS_Tutorial_2>().tutorialPanel = panel.object();
-    manager.tutorial_2 = second;
+    second.add<TutorialSecondPage>().tutorialPanel = panel.object();
+    manager.tutorialSecondPage = second;
     second.setActive(false);
     panel.object().setActive(false);
 }
 
 }  // namespace
 
-BHAS_UIManager& addScreens(Object& root) {
+Screens& addScreens(Object& root) {
     auto& hud = ui::canvas(root, "Screens");
-    auto& manager = hud.object().add<BHAS_UIManager>();
+    auto& manager = hud.object().add<Screens>();
 
     auto& controls = ui::box(hud, "Controls");
-    manager.joystickParent = controls.object();
+    manager.stickHolder = controls.object();
     manager.touchPad = shell::touchPad(controls);
     manager.joystick =
         shell::joystick<FloatingJoystick>(controls, {.area = ui::region({0, 0}, {0.42f, 0.8f}), .ringAt = {320, 300}});
@@ -59,21 +59,21 @@ BHAS_UIManager& addScreens(Object& root) {
 
     auto& aim = ui::box(hud, "Aim", ui::centre({}, {40, 40}));
     ui::panel(aim, ui::centre({}, {18, 18}), palette::white.withAlpha(0.85f), {.radius = ui::kRound});
-    manager.attackPoint = aim.object();
+    manager.aimDot = aim.object();
     aim.object().setActive(false);
 
     manager.timeText = kit::pill(hud, "⏰", "", ui::topLeft({240, -124}, {300, 100}).pivoted({0, 0.5f}));
-    manager.skullListTf =
+    manager.skullRow =
         ui::row(hud, ui::topRight({-40, -40}, {kMostRunners * (kSkullSide + kSkullGap), kSkullSide}).pivoted({1, 1}),
                 {.spacing = kSkullGap, .align = ui::Align::End})
             .object();
-    manager.skullPrefab = addSkull;
+    manager.skullTemplate = addSkull;
 
-    manager.tapToPlay = kit::button(hud, "play", "TAP TO PLAY", ui::bottom({0, 200}, {620, 170}));
-    manager.tapToPlay->object().add<BHAS_TapToPlay>();
+    manager.playButton = kit::button(hud, "play", "TAP TO PLAY", ui::bottom({0, 200}, {620, 170}));
+    manager.playButton->object().add<PlayButtonPulse>();
 
     addTutorial(manager, hud);
     return manager;
 }
 
-}  // namespace funfair::BHAS
+}  // namespace funfair::babyhide

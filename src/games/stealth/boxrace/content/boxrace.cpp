@@ -7,7 +7,7 @@
 #include "shell/game_table.h"
 #include "shell/minigame.h"
 
-namespace funfair::D {
+namespace funfair::boxrace {
 namespace {
 
 /// The pivot a little above the player's head and the camera behind it, tipped down by the pivot so that the camera
@@ -15,9 +15,9 @@ namespace {
 const Vec3 kCameraOffset(0, 1.5f, -10);
 constexpr float kCameraPitch = 30;
 
-D_CameraHandle& addCamera(Object& root, D_GameManager& game) {
-    Object& rig = root.addChild("CameraRig", {.at = D_Player::kStart});
-    auto& handle = rig.add<D_CameraHandle>();
+CameraRig& addCamera(Object& root, GameManager& game) {
+    Object& rig = root.addChild("CameraRig", {.at = Player::kStart});
+    auto& handle = rig.add<CameraRig>();
     handle.offset = kCameraOffset;
     handle.pivot = rig.addChild("Pivot", {.at = {0, kCameraOffset.y, 0}, .turn = {kCameraPitch, 0, 0}});
     handle.pivotAngle = kCameraPitch;
@@ -26,7 +26,7 @@ D_CameraHandle& addCamera(Object& root, D_GameManager& game) {
     eye.add<Camera>({.fieldOfView = 55, .cullingMask = ~LayerMask{Layer(kMiniMapLayer)}});
     handle.mainCamera = eye;
     handle.lookSpeed = 0.2f;
-    handle.layerCollision = LayerMask{Layer(kGroundLayer)};
+    handle.wallLayers = LayerMask{Layer(kGroundLayer)};
     handle.target = game.player->object();
     handle.inputHandle = game.player->inputHandle;
     handle.gameManager = game;
@@ -45,23 +45,23 @@ void build(Object& root) {
                       {"TimeUp", "alarm"},
                       {"Win", "cheer"}},
                      {{"Theme", "music_boxrace"}});
-    auto& game = root.add<D_GameManager>();
+    auto& game = root.add<GameManager>();
     game.player = addPlayer(root, game);
     game.cameraHandle = addCamera(root, game);
     game.inputHandle = game.player->inputHandle;
 
-    auto& level = root.addChild("Level").add<D_LevelManager>();
+    auto& level = root.addChild("Level").add<LevelManager>();
     game.levelManager = level;
     level.gameManager = game;
-    level.levelContainerSO = {.levelInfo = levels(),
-                              .itemMap = maps(),
-                              .bossControllers = bossTemplates(),
-                              .aiCharacter = botTemplate(),
-                              .itemTutorial = markerTemplate()};
-    level.itemController = boxTemplate();
-    level.nameBot = botNames();
+    level.levelData = {.levelInfo = levels(),
+                       .maps = maps(),
+                       .bosses = bossTemplates(),
+                       .botTemplate = botTemplate(),
+                       .markerTemplate = markerTemplate()};
+    level.boxTemplate = boxTemplate();
+    level.botName = botNames();
 
-    D_ItemUI& screens = addScreens(game);
+    Hud& screens = addScreens(game);
     addMiniMap(root, screens, game);
     game.player->cameraHandle = game.cameraHandle;
 }
@@ -85,12 +85,12 @@ void buildCover(Object& root) {
 }
 
 }  // namespace
-}  // namespace funfair::D
+}  // namespace funfair::boxrace
 
 namespace funfair::minigames {
 
 Minigame boxrace() {
-    return {.id = game_table::kDedizAzido, .title = "Box Race", .build = D::build, .cover = D::buildCover};
+    return {.id = game_table::kDedizAzido, .title = "Box Race", .build = boxrace::build, .cover = boxrace::buildCover};
 }
 
 }  // namespace funfair::minigames

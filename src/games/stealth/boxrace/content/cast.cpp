@@ -8,7 +8,7 @@
 #include "kit/sound/sound.h"
 #include "kit/widgets/text.h"
 
-namespace funfair::D {
+namespace funfair::boxrace {
 namespace {
 
 namespace clips = kit::clips;
@@ -96,7 +96,7 @@ public:
 
 private:
     void onFrame() override {
-        const D_Player* player = D_Player::instance.get();
+        const Player* player = Player::instance.get();
         if (!player) return;
         tag->setActive(maths::flatDistance(object().position(), player->object().position()) < kNameReach);
     }
@@ -105,8 +105,8 @@ private:
 void buildBot(Object& root) {
     root.name = "Bot";
     root.tag = "Bot";
-    auto& bot = root.add<D_AiCharacter>();
-    bot.navMeshAgent = root.add<NavAgent>({.speed = D_AiCharacter::kSpeed, .radius = 0.6f});
+    auto& bot = root.add<Bot>();
+    bot.agent = root.add<NavAgent>({.speed = Bot::kSpeed, .radius = 0.6f});
     bot.bodyCollider = root.add<CapsuleCollider>({.radius = 0.5f, .height = 2.4f, .centre = {0, 1.2f, 0}});
 
     const kit::Look look{.head = kHeads[Random::below(0, std::ssize(kHeads))], .colour = palette::white};
@@ -119,28 +119,28 @@ void buildBot(Object& root) {
     skin.colors = kFurs;
     skin.isDoors = true;
     skin.setInEnable = false;
-    bot.skinChar = skin;
-    bot.colors = kFurs;
+    bot.skin = skin;
+    bot.looks = kFurs;
 
-    bot.posItem = root.addChild("Carried", {.at = {0, 1.7f, 0.8f}});
-    bot.animBox = kit::place(root, "Disguise", disguiseMesh(), {.at = {1.3f, 1.7f, 0}, .scale = {0.2f, 1, 1}});
+    bot.carryPoint = root.addChild("Carried", {.at = {0, 1.7f, 0.8f}});
+    bot.carriedBox = kit::place(root, "Disguise", disguiseMesh(), {.at = {1.3f, 1.7f, 0}, .scale = {0.2f, 1, 1}});
     // The rules tip the corpse over by 70 degrees about x: the pile under it is tipped back, to lie flat.
-    bot.objDead = root.addChild("Corpse");
-    kit::place(*bot.objDead, "Stuffing", plushPile(), {.turn = {-70, 0, 0}});
-    bot.objDead->setActive(false);
-    bot.fxDeath = kit::effect(root, effects::stars, {.at = {0, 1.2f, 0}, .scale = 1.6f});
+    bot.deadBody = root.addChild("Corpse");
+    kit::place(*bot.deadBody, "Stuffing", plushPile(), {.turn = {-70, 0, 0}});
+    bot.deadBody->setActive(false);
+    bot.deathEffect = kit::effect(root, effects::stars, {.at = {0, 1.2f, 0}, .scale = 1.6f});
     bot.audioSource = kit::sound(root, "running", {.volume = 0.3f, .loop = true});
-    bot.nameUI = kit::worldText(root, "", {.at = {0, 3.35f, 0}, .size = 0.5f});
-    root.add<NameTag>().tag = bot.nameUI->object();
-    bot.arrowObj = kit::place(root, "Arrow", botArrow(), {.at = {0, 3.9f, 0}});
-    addMapMark(*bot.arrowObj, palette::white, 1.6f);
+    bot.nameTag = kit::worldText(root, "", {.at = {0, 3.35f, 0}, .size = 0.5f});
+    root.add<NameTag>().tag = bot.nameTag->object();
+    bot.arrow = kit::place(root, "Arrow", botArrow(), {.at = {0, 3.9f, 0}});
+    addMapMark(*bot.arrow, palette::white, 1.6f);
 }
 
 void buildBoss(Object& root, float viewRadius) {
     root.name = "Boss";
     root.tag = "Enemy";
-    auto& boss = root.add<D_BossController>();
-    boss.navMeshAgent = root.add<NavAgent>({.speed = D_BossController::kPatrolSpeed, .radius = 1});
+    auto& boss = root.add<Boss>();
+    boss.agent = root.add<NavAgent>({.speed = Boss::kPatrolSpeed, .radius = 1});
     boss.characterController = root.add<CharacterController>({.radius = 1, .height = 3.6f});
     boss.groundLayer = LayerMask{Layer(kGroundLayer)};
     for (const kit::Boss kind : {kit::Boss::Chomper, kit::Boss::Clank}) {
@@ -152,13 +152,13 @@ void buildBoss(Object& root, float viewRadius) {
         boss.boss.emplace_back(figure.animator());
     }
     boss.audioSource = kit::sound(root, "roar");
-    boss.rainBowSound = kit::audioClip("laugh");
-    boss.chansawSound = kit::audioClip("growl");
+    boss.rainbowSound = kit::audioClip("laugh");
+    boss.chainsawSound = kit::audioClip("growl");
 
     // What it sees: a round patch ahead of it, red and white on the floor.
     Object& view = root.addChild("View", {.at = {0, 0, viewRadius * 0.6f}});
-    boss.colliderCheckAttack = view.add<SphereCollider>({.radius = viewRadius, .trigger = true});
-    view.add<D_ColliderAttack>().bossController = boss;
+    boss.sight = view.add<SphereCollider>({.radius = viewRadius, .trigger = true});
+    view.add<BossSight>().boss = boss;
     const MeshPtr patch = kit::model(fmt::format("boxrace boss view {}", viewRadius), [viewRadius](kit::Model& m) {
         m.disc({viewRadius, viewRadius}, palette::coral.withAlpha(0.22f), palette::white.withAlpha(0.5f))
             .turned(-90, 0, 0);
@@ -192,14 +192,14 @@ MeshPtr mysteryBoxMesh() {
     return kit::propMesh(kMysteryBox);
 }
 
-D_Player& addPlayer(Object& root, D_GameManager& game) {
-    Object& object = root.addChild("Player", {.at = D_Player::kStart});
+Player& addPlayer(Object& root, GameManager& game) {
+    Object& object = root.addChild("Player", {.at = Player::kStart});
     object.tag = "Player";
-    auto& player = object.add<D_Player>();
+    auto& player = object.add<Player>();
     player.gameManager = game;
     player.characterController =
         object.add<CharacterController>({.radius = 0.55f, .height = 2.4f, .centre = {0, -1.3f, 0}});
-    player.posY = 2.5f;
+    player.walkHeight = 2.5f;
 
     Object& model = object.addChild("Model", {.at = {0, -2.5f, 0}});
     kit::Figure& figure = kit::playerFigure(model, {.scale = Vec3(kFigureScale)});
@@ -209,11 +209,11 @@ D_Player& addPlayer(Object& root, D_GameManager& game) {
     // Small on the screen, behind it.
     figure.renderer().finest = Detail::Medium;
     kit::effect(model, effects::dustTrail, {.playOnEnable = true});
-    player.posCube = object.addChild("Carried", {.at = {0, -0.8f, 0.9f}});
-    player.boxHide = kit::place(object, "Disguise", disguiseMesh(), {.at = {0, -1.2f, 0}, .scale = Vec3(3.6f)});
-    player.boxHide->setActive(false);
+    player.carryPoint = object.addChild("Carried", {.at = {0, -0.8f, 0.9f}});
+    player.disguise = kit::place(object, "Disguise", disguiseMesh(), {.at = {0, -1.2f, 0}, .scale = Vec3(3.6f)});
+    player.disguise->setActive(false);
     addMapMark(object, palette::coral, 2.4f);
-    player.inputHandle = object.add<D_InputHandle>();
+    player.inputHandle = object.add<Controls>();
     return player;
 }
 
@@ -230,16 +230,16 @@ std::vector<Template> bossTemplates() {
 Template boxTemplate() {
     return [](Object& root) {
         root.name = "MysteryBox";
-        auto& box = root.add<D_ItemController>();
+        auto& box = root.add<MysteryBox>();
         root.add<BoxCollider>({.size = Vec3(kBoxReach), .trigger = true});
         Object& model = kit::place(root, "Model", mysteryBoxMesh(), {.at = {0, -kBoxSide / 2, 0}});
         box.meshRenderer = model.get<MeshRenderer>();
         box.meshCollider = model.add<BoxCollider>({.size = Vec3(kBoxSide), .centre = {0, kBoxSide / 2, 0}});
-        box.textures = kBoxLooks;
-        box.MinX = root.addChild("MinX", {.at = {-kSettle, 0, 0}});
-        box.MaxX = root.addChild("MaxX", {.at = {kSettle, 0, 0}});
-        box.MinZ = root.addChild("MinZ", {.at = {0, 0, -kSettle}});
-        box.MaxZ = root.addChild("MaxZ", {.at = {0, 0, kSettle}});
+        box.looks = kBoxLooks;
+        box.minX = root.addChild("MinX", {.at = {-kSettle, 0, 0}});
+        box.maxX = root.addChild("MaxX", {.at = {kSettle, 0, 0}});
+        box.minZ = root.addChild("MinZ", {.at = {0, 0, -kSettle}});
+        box.maxZ = root.addChild("MaxZ", {.at = {0, 0, kSettle}});
         addMapMark(root, palette::sun, 1.3f);
     };
 }
@@ -247,9 +247,9 @@ Template boxTemplate() {
 Template markerTemplate() {
     return [](Object& root) {
         root.name = "BoxMarker";
-        auto& marker = root.add<D_ItemTutorial>();
+        auto& marker = root.add<BoxMarker>();
         marker.offset = {0, 2.6f, 0};
-        marker.Speed = 8;
+        marker.speed = 8;
         const MeshPtr arrow = kit::model("boxrace box marker", [](kit::Model& m) {
             m.cone(0.45f, 0.9f, palette::sun).turned(180, 0, 0).at(0, 0.9f, 0).glowing(0.4f);
             m.ball(0.3f, palette::sun).at(0, 1.3f, 0).glowing(0.4f);
@@ -265,4 +265,4 @@ std::vector<std::string> botNames() {
     return {std::begin(kNames), std::end(kNames)};
 }
 
-}  // namespace funfair::D
+}  // namespace funfair::boxrace

@@ -7,7 +7,7 @@
 #include "kit/places/props.h"
 #include "kit/widgets/text.h"
 
-namespace funfair::D {
+namespace funfair::boxrace {
 namespace {
 
 namespace props = kit::props;
@@ -51,7 +51,7 @@ struct Look {
 
 struct Layout {
     Look look;
-    D_LevelInfo level;
+    LevelInfo level;
     /// Seen from above, +z at the top, one cell being two units. # wall; D a door across two cells of a wall along x,
     /// d of one along z; w a waypoint; b a place for a box; H a wardrobe backing onto the wall above, h onto the one
     /// below; L a lamp; g presents; t table, s sofa, k bookcase; c a crate.
@@ -63,7 +63,7 @@ const Layout kLayouts[] = {
     // A playroom of nine rooms, every one opening onto its neighbours; the boss is slow to notice.
     {{std::nullopt, Mood::Indoors, Pattern::Planks, kit::WallStyle::Papered, Colour::hex(0xb8e4f5), palette::orange,
       Colour::hex(0xf0c58e)},
-     {.levelBoss = {0}, .countBots = 2, .countBoxs = 6, .times = 120}, R"(
+     {.levelBoss = {0}, .botCount = 2, .boxCount = 6, .seconds = 120}, R"(
         #############################
         #g.....#...........g.#....b.#
         #.b....#....b..s.....#......#
@@ -96,7 +96,7 @@ const Layout kLayouts[] = {
     // The playroom by night-light: fewer doors, so the way round is longer, and lamps by the doors.
     {{std::nullopt, Mood::Night, Pattern::Checks, kit::WallStyle::Bricks, Colour::hex(0xe8a27c), palette::leaf,
       Colour::hex(0xc9b8f0)},
-     {.levelBoss = {1}, .countBots = 3, .countBoxs = 10, .times = 140}, R"(
+     {.levelBoss = {1}, .botCount = 3, .boxCount = 10, .seconds = 140}, R"(
         #############################
         #g.....#...........g.#....b.#
         #.b....#....b..s.....#......#
@@ -129,7 +129,7 @@ const Layout kLayouts[] = {
     // A sweet fair at sunset: hedges, crates in the hall and split rooms.
     {{Land::Sweets, Mood::Sunset, Pattern::Tiles, kit::WallStyle::Hedge, Colour::hex(0x7fd65a), palette::pink,
       Colour::hex(0xf7d7e8)},
-     {.levelBoss = {1}, .countBots = 4, .countBoxs = 14, .times = 160}, R"(
+     {.levelBoss = {1}, .botCount = 4, .boxCount = 14, .seconds = 160}, R"(
         #############################
         #g.....#......#....g.#....b.#
         #.b....#...b..#.s....#......#
@@ -186,10 +186,10 @@ void addDoor(Object& parent, Vec3 at, float yaw, Colour colour) {
         Object& volume = frame.addChild(isExit ? "Closes" : "Opens");
         const Vec3 size = isExit ? kExitVolume : kEntryVolume;
         volume.add<BoxCollider>({.size = size, .centre = {0, size.y / 2, 0}, .trigger = true});
-        auto& door = volume.add<D_OpenThedoor>();
+        auto& door = volume.add<Door>();
         door.door = hinge;
         door.colliders = {blocking};
-        door.Angles = 90;
+        door.angle = 90;
         door.isExit = isExit;
     }
 }
@@ -219,7 +219,7 @@ MeshPtr curtain(Colour colour) {
 /// A wardrobe open at the front behind two curtains, which part for whoever steps in.
 void addWardrobe(Object& parent, Vec3 at, float yaw, Colour colour) {
     Object& place = parent.addChild("Wardrobe", {.at = at, .turn = {0, yaw, 0}});
-    auto& hide = place.add<ItemCtrl>();
+    auto& hide = place.add<HidingPlace>();
     kit::place(place, "Body", wardrobeBody(), {}, colour);
     const Vec3 s = kWardrobe;
     Object& walls = place.addChild("Walls");
@@ -229,14 +229,14 @@ void addWardrobe(Object& parent, Vec3 at, float yaw, Colour colour) {
         walls.add<BoxCollider>({.size = {0.2f, s.y, s.z}, .centre = {side * (s.x / 2 - 0.1f), s.y / 2, 0}});
     }
     place.add<BoxCollider>({.size = {s.x - 0.4f, s.y, s.z + 1.4f}, .centre = {0, s.y / 2, 0.5f}, .trigger = true});
-    hide.posHide = place.addChild("Inside", {.at = {0, 2.5f, -0.2f}, .turn = {0, 180, 0}});
-    hide.isDoor = true;
+    hide.hidingPoint = place.addChild("Inside", {.at = {0, 2.5f, -0.2f}, .turn = {0, 180, 0}});
+    hide.hasDoors = true;
     const MeshPtr folds = curtain(palette::coral);
-    hide.door1 = place.addChild("Left", {.at = {-s.x / 2 + 0.15f, 0, s.z / 2}});
-    kit::place(*hide.door1, "Curtain", folds);
-    hide.door2 = place.addChild("Right", {.at = {s.x / 2 - 0.15f, 0, s.z / 2}, .turn = {0, 180, 0}});
+    hide.leftDoor = place.addChild("Left", {.at = {-s.x / 2 + 0.15f, 0, s.z / 2}});
+    kit::place(*hide.leftDoor, "Curtain", folds);
+    hide.rightDoor = place.addChild("Right", {.at = {s.x / 2 - 0.15f, 0, s.z / 2}, .turn = {0, 180, 0}});
     // Turned with its hinge, the folds reach in from the right: no mirror, which would be drawn apart.
-    kit::place(*hide.door2, "Curtain", folds);
+    kit::place(*hide.rightDoor, "Curtain", folds);
     addMapMark(place, palette::leaf, 2.2f);
 }
 
@@ -246,7 +246,7 @@ MeshPtr lampBulb() {
 }
 
 /// The post stands with the still scenery, and its light apart, to be switched.
-void addLamp(Object& still, Object& parent, D_ItemMap& map, Vec3 at) {
+void addLamp(Object& still, Object& parent, Map& map, Vec3 at) {
     kit::prop(still, props::lampPost, {.at = at, .scale = 1.2f});
     map.lights.emplace_back(kit::place(parent, "Light", lampBulb(), {.at = at}));
 }
@@ -264,21 +264,21 @@ MeshPtr giftMesh() {
 
 /// Presents that only dress the map: a small one, a tall one, or two stacked.
 void addGifts(Object& parent, Vec3 at) {
-    auto& pile = parent.addChild("Gifts", {.at = at}).add<D_CreativeBox>();
+    auto& pile = parent.addChild("Gifts", {.at = at}).add<GiftPile>();
     const auto gift = [](std::vector<Pose> stack) {
         return [stack = std::move(stack)](Object& root) {
-            auto& hide = root.add<D_BoxHide>();
+            auto& hide = root.add<DecoyBox>();
             for (const Pose& pose : stack) {
                 Object& one = kit::place(root, "Gift", giftMesh(), pose, palette::white);
                 if (!hide.meshRenderer) hide.meshRenderer = one.get<MeshRenderer>();
             }
         };
     };
-    pile.giftBox = {gift({{.scale = Vec3(1.5f)}}), gift({{.turn = {0, 20, 0}, .scale = {1.3f, 2.2f, 1.3f}}}),
-                    gift({{.scale = Vec3(1.6f)}, {.at = {0.1f, 1.2f, 0}, .turn = {0, 35, 0}, .scale = Vec3(1)}})};
-    pile.txtBox1 = {palette::coral, palette::sky, palette::violet};
-    pile.txtBox2 = {palette::sun, palette::pink};
-    pile.txtBox3 = {palette::leaf, palette::orange, palette::blue};
+    pile.giftTemplates = {gift({{.scale = Vec3(1.5f)}}), gift({{.turn = {0, 20, 0}, .scale = {1.3f, 2.2f, 1.3f}}}),
+                          gift({{.scale = Vec3(1.6f)}, {.at = {0.1f, 1.2f, 0}, .turn = {0, 35, 0}, .scale = Vec3(1)}})};
+    pile.firstLooks = {palette::coral, palette::sky, palette::violet};
+    pile.secondLooks = {palette::sun, palette::pink};
+    pile.thirdLooks = {palette::leaf, palette::orange, palette::blue};
 }
 
 struct Plan {
@@ -296,7 +296,7 @@ void addPlan(Object& root, const Plan& plan, int number) {
     kit::place(root, "Plan", mesh, {.at = {0, -2, 0}}).setLayer(Layer(kMiniMapLayer));
 }
 
-void addGreenArea(Object& root, D_ItemMap& map) {
+void addGreenArea(Object& root, Map& map) {
     Object& area = root.addChild("GreenArea", {.at = kGreenAt});
     for (int layer = 0; layer < kStackLayers; ++layer) {
         for (int row = 0; row < kStackSide; ++row) {
@@ -307,12 +307,12 @@ void addGreenArea(Object& root, D_ItemMap& map) {
             }
         }
     }
-    auto& green = area.add<D_PosCube>();
+    auto& green = area.add<GreenArea>();
     area.add<BoxCollider>({.size = {kGreenSize, 3, kGreenSize}, .centre = {0, 1.5f, 0}, .trigger = true});
-    green.tutorialCube = [](Object& ghost) {
+    green.ghostTemplate = [](Object& ghost) {
         kit::place(ghost, "Ghost", mysteryBoxMesh(), {.at = {0, 0.1f, 0}}, palette::white);
     };
-    map.posCube = green;
+    map.greenArea = green;
 
     const MeshPtr pad = kit::model("boxrace green area", [](kit::Model& m) {
         m.block({kGreenSize, 0.08f, kGreenSize}, palette::grass, 0.04f).striped(palette::leaf, 8);
@@ -351,8 +351,8 @@ void buildMap(Object& root, int number, bool withRules) {
 
     Object& still = kit::scenery(root, "Walls");
     Object& things = root.addChild("Things");
-    auto* map = withRules ? &root.add<D_ItemMap>() : nullptr;
-    if (map) map->dirLight = kLampReach;
+    auto* map = withRules ? &root.add<Map>() : nullptr;
+    if (map) map->lightDistance = kLampReach;
     Plan plan;
     std::multimap<char, kit::MapSymbol> legend{
         {'#', custom(
@@ -409,12 +409,12 @@ void buildMap(Object& root, int number, bool withRules) {
     }
     root.add<NavSurface>(NavSurface::Options{
         .radius = 0.6f, .height = 2.4f, .layers = ~LayerMask{Layer(kDoorLayer), Layer(kMiniMapLayer)}});
-    map->posMoves = laid.marks("WayPoint");
+    map->waypoints = laid.marks("WayPoint");
     addGreenArea(root, *map);
     for (const Ref<Object>& spot : laid.marks("BoxSpot")) {
         const Vec3 at = spot->position();
         spot->setPosition({at.x, kBoxRest, at.z});
-        map->posCube->posCube.push_back(spot);
+        map->greenArea->boxPlaces.push_back(spot);
     }
     addPlan(root, plan, number);
 }
@@ -429,8 +429,8 @@ std::vector<Template> maps() {
     return all;
 }
 
-std::vector<D_LevelInfo> levels() {
-    std::vector<D_LevelInfo> all;
+std::vector<LevelInfo> levels() {
+    std::vector<LevelInfo> all;
     for (const Layout& layout : kLayouts) all.push_back(layout.level);
     return all;
 }
@@ -439,4 +439,4 @@ void buildCoverPlace(Object& parent) {
     buildMap(parent.addChild("Map"), 0, false);
 }
 
-}  // namespace funfair::D
+}  // namespace funfair::boxrace

@@ -4,14 +4,14 @@
 #include "games/stealth/boxrace/boosters.h"
 #include "games/stealth/boxrace/characters.h"
 #include "games/stealth/boxrace/game_manager.h"
-#include "games/stealth/boxrace/item_ui.h"
+#include "games/stealth/boxrace/hud.h"
 #include "games/stealth/boxrace/items.h"
 #include "games/stealth/boxrace/level_manager.h"
 #include "games/stealth/boxrace/player.h"
 #include "kit/mesh/model.h"
 #include "kit/places/prop.h"
 
-namespace funfair::D {
+namespace funfair::boxrace {
 
 /// The walls, which the boss turns at and the camera keeps in front of.
 inline constexpr const char* kGroundLayer = "Ground";
@@ -20,7 +20,7 @@ inline constexpr const char* kDoorLayer = "Door";
 /// Only the minimap's camera sees it, and it sees nothing else.
 inline constexpr const char* kMiniMapLayer = "MiniMap";
 /// Figures stand this much larger than the kit's.
-inline constexpr float kFigureScale = D_AiCharacter::kBodyScale;
+inline constexpr float kFigureScale = Bot::kBodyScale;
 /// The looks of a box: each is a colour, with an icon of its own.
 inline const std::vector<Colour> kBoxLooks{palette::coral, palette::sky, palette::violet, palette::sun};
 
@@ -36,12 +36,12 @@ MeshPtr mysteryBoxMesh();
 // maps.cpp
 /// The maps, one for each authored level.
 std::vector<Template> maps();
-std::vector<D_LevelInfo> levels();
+std::vector<LevelInfo> levels();
 /// The first map without rules, for the menu card.
 void buildCoverPlace(Object& parent);
 
 // cast.cpp
-D_Player& addPlayer(Object& root, D_GameManager& game);
+Player& addPlayer(Object& root, GameManager& game);
 Template botTemplate();
 /// The boss, in two models; the first watches a narrower view than the second.
 std::vector<Template> bossTemplates();
@@ -51,8 +51,8 @@ std::vector<std::string> botNames();
 
 // screens.cpp
 /// The HUD and the panels; fills in the game's and the player's controls.
-D_ItemUI& addScreens(D_GameManager& game);
+Hud& addScreens(GameManager& game);
 /// The minimap in the HUD, and its camera.
-D_CamMiniMap& addMiniMap(Object& root, ui::Parent hud, D_GameManager& game);
+MiniMapCamera& addMiniMap(Object& root, ui::Parent hud, GameManager& game);
 
-}  // namespace funfair::D
+}  // namespace funfair::boxrace

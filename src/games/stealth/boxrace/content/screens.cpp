@@ -6,7 +6,7 @@
 #include "kit/widgets/widgets.h"
 #include "shell/content/controls.h"
 
-namespace funfair::D {
+namespace funfair::boxrace {
 namespace {
 
 constexpr float kMiniMapSize = 330;
@@ -26,11 +26,11 @@ Template notificationTemplate() {
     return [](Object& root) {
         ui::place(root, ui::sized({900, 64}));
         root.name = "Notification";
-        auto& line = root.add<D_Notification>();
+        auto& line = root.add<Notification>();
         ui::panel(root, ui::fill(), palette::ink.withAlpha(0.55f), {.radius = ui::kRound});
         auto& text = kit::text(root, "", ui::fill(12), 40);
         text.style.align = ui::Align::Start;
-        line.nameNotification = text;
+        line.label = text;
         auto& animator = root.add<Animator>();
         animator.addState("Idle", Clip("Idle", 1, Repeat::Loop));
         animator.addState("Notification", notificationClip());
@@ -63,10 +63,10 @@ Object& boosterGroup(ui::Parent row, std::string_view emoji, std::string title) 
     return well.object();
 }
 
-void addSupportItem(ui::Parent hud, D_ItemUI& screens, D_GameManager& game) {
+void addSupportItem(ui::Parent hud, Hud& screens, GameManager& game) {
     const kit::Popup popup =
         kit::popup(hud, "Boosters", {.title = "MYSTERY BOX RACE", .size = {1300, 620}, .at = {0, -140}});
-    auto& panel = popup.root.add<D_SupportItem>();
+    auto& panel = popup.root.add<StartBoosters>();
     kit::paragraph(popup.panel,
                    "Carry every <color=#ff9f3d>?</color> box to the green area before time runs out.\n"
                    "Keep out of the boss's red patch: hide in a wardrobe, or under a box with HIDE.",
@@ -74,97 +74,97 @@ void addSupportItem(ui::Parent hud, D_ItemUI& screens, D_GameManager& game) {
     // The groups that a level hides leave no gap.
     auto& row = ui::row(popup.panel, ui::centre({0, -20}, {1200, 300}), {.spacing = 40});
     Object& speed = boosterGroup(row, "⚡", "RUN FASTER");
-    panel.speedBtn = boosterButton(speed, "speed", "SPEED", kit::Role::Ad);
-    panel.receiveBnt = boosterButton(speed, "free_speed", "FREE & PLAY", kit::Role::Go);
+    panel.speedButton = boosterButton(speed, "speed", "SPEED", kit::Role::Ad);
+    panel.freeSpeedButton = boosterButton(speed, "free_speed", "FREE & PLAY", kit::Role::Go);
     Object& twice = boosterGroup(row, "📦", "CARRY TWO");
-    panel.doubleBtn = boosterButton(twice, "double", "TWO", kit::Role::Ad);
+    panel.doubleButton = boosterButton(twice, "double", "TWO", kit::Role::Ad);
     Object& longer = boosterGroup(row, "⏱️", "30 MORE SEC");
-    panel.addSeconsBtn = boosterButton(longer, "more_time", "+30", kit::Role::Ad);
-    panel.backBtn = kit::button(popup.panel, "play", "PLAY", ui::bottom({0, 75}, {420, 120}), kit::Role::Go);
-    kit::pulse(*panel.backBtn);
-    screens.skill1 = speed;
-    screens.skill2 = twice;
-    screens.skill3 = longer;
-    screens.supportItem = panel;
-    game.supportItem = panel;
+    panel.moreTimeButton = boosterButton(longer, "more_time", "+30", kit::Role::Ad);
+    panel.playButton = kit::button(popup.panel, "play", "PLAY", ui::bottom({0, 75}, {420, 120}), kit::Role::Go);
+    kit::pulse(*panel.playButton);
+    screens.speedGroup = speed;
+    screens.doubleCarryGroup = twice;
+    screens.moreTimeGroup = longer;
+    screens.startBoosters = panel;
+    game.startBoosters = panel;
     popup.root.setActive(false);
 }
 
-void addOffer(ui::Parent hud, D_ItemUI& screens) {
+void addOffer(ui::Parent hud, Hud& screens) {
     const kit::Popup popup =
         kit::popup(hud, "Offer", {.title = "A BOOSTER?", .size = {900, 640}, .ribbon = palette::violet});
-    auto& offer = popup.root.add<D_ShowAdsInGame>();
+    auto& offer = popup.root.add<BoosterOffer>();
     const std::pair<std::string_view, std::string> kinds[] = {
         {"⚡", "RUN FASTER"}, {"📦", "CARRY TWO BOXES"}, {"⏱️", "30 MORE SECONDS"}, {"🧸", "TWO MORE FRIENDS"}};
     for (const auto& [emoji, title] : kinds) {
         auto& visual = ui::box(popup.panel, "Booster", ui::centre({0, 40}, {800, 360}));
         kit::icon(visual, emoji, ui::top({0, -120}, {200, 200}));
         kit::inkText(visual, title, ui::bottom({0, 60}, {760, 70}), 52);
-        offer.skillObj.emplace_back(visual.object());
+        offer.visuals.emplace_back(visual.object());
     }
     offer.getItButton = kit::button(popup.panel, "get_it", "GET IT", ui::bottom({0, 40}, {440, 140}), kit::Role::Ad);
-    offer.backBnt = kit::textButton(popup.panel, "no_thanks", "No thanks", ui::bottom({0, -110}));
-    screens.showAdsInGame = offer;
+    offer.noThanksButton = kit::textButton(popup.panel, "no_thanks", "No thanks", ui::bottom({0, -110}));
+    screens.boosterOffer = offer;
     popup.root.setActive(false);
 }
 
-void addTimeOut(ui::Parent hud, D_ItemUI& screens) {
+void addTimeOut(ui::Parent hud, Hud& screens) {
     const kit::Popup popup =
         kit::popup(hud, "TimeOut", {.title = "TIME'S UP!", .size = {900, 640}, .ribbon = palette::coral});
-    auto& chance = popup.root.add<D_SecondChance>();
-    chance.fillTime = kit::ringBar(popup.panel, ui::centre({0, 60}, {300, 300}), palette::orange);
+    auto& chance = popup.root.add<TimeOutPanel>();
+    chance.fill = kit::ringBar(popup.panel, ui::centre({0, 60}, {300, 300}), palette::orange);
     kit::icon(popup.panel, "⏱️", ui::centre({0, 60}, {150, 150}));
-    chance.getTimeBnt =
+    chance.moreSecondsButton =
         kit::button(popup.panel, "more_seconds", "+30 SEC", ui::bottom({0, 40}, {440, 140}), kit::Role::Ad);
-    chance.noThanksBnt = kit::textButton(popup.panel, "give_up", "No thanks", ui::bottom({0, -110}));
-    screens.secondChance = chance;
+    chance.giveUpButton = kit::textButton(popup.panel, "give_up", "No thanks", ui::bottom({0, -110}));
+    screens.timeOutPanel = chance;
     popup.root.setActive(false);
 }
 
-void addCarried(ui::Parent hud, D_ItemUI& screens) {
-    for (const Colour look : kBoxLooks) screens.iconCubes.push_back(kit::propIcon(kMysteryBox, look));
+void addCarried(ui::Parent hud, Hud& screens) {
+    for (const Colour look : kBoxLooks) screens.boxIcons.push_back(kit::propIcon(kMysteryBox, look));
     const Colour glass = palette::ink.withAlpha(0.35f);
     ui::Image& first = kit::well(hud, ui::topRight({-250, -440}, {130, 130}), glass);
-    screens.icon = ui::picture(first, screens.iconCubes.front(), ui::fill(8));
+    screens.icon = ui::picture(first, screens.boxIcons.front(), ui::fill(8));
     ui::Image& second = kit::well(hud, ui::topRight({-100, -440}, {130, 130}), glass);
-    screens.icon2 = ui::picture(second, screens.iconCubes.front(), ui::fill(8));
-    screens.objItem2 = second.object();
+    screens.secondIcon = ui::picture(second, screens.boxIcons.front(), ui::fill(8));
+    screens.secondSlot = second.object();
 }
 
 }  // namespace
 
-D_ItemUI& addScreens(D_GameManager& game) {
+Hud& addScreens(GameManager& game) {
     auto& hud = ui::canvas(game, "Screens");
-    auto& screens = hud.object().add<D_ItemUI>();
-    game.itemUI = screens;
-    D_InputHandle& input = *game.player->inputHandle;
+    auto& screens = hud.object().add<Hud>();
+    game.hud = screens;
+    Controls& input = *game.player->inputHandle;
     input.touchPad = shell::touchPad(hud);
     input.joystick = shell::joystick<FloatingJoystick>(
         hud, {.area = ui::region({0, 0}, {0.45f, 0.75f}), .ringAt = {330, 340}, .diameter = 300});
 
-    screens.countCharacter = kit::pill(hud, "🧸", "", ui::topLeft({300, -70}, kPill));
-    screens.countBox = kit::pill(hud, "📦", "", ui::topLeft({550, -70}, kPill));
-    screens.boxObj = screens.countBox->object().parent();
-    kit::popOnChange(*screens.countBox);
+    screens.teamCounter = kit::pill(hud, "🧸", "", ui::topLeft({300, -70}, kPill));
+    screens.boxCounter = kit::pill(hud, "📦", "", ui::topLeft({550, -70}, kPill));
+    screens.boxGroup = screens.boxCounter->object().parent();
+    kit::popOnChange(*screens.boxCounter);
 
     auto& time = ui::box(hud, "Time", ui::top({0, -80}, {360, 120}));
     const kit::Clock clock = kit::clock(time, ui::centre({}, {300, 110}));
-    screens.minuteTxt = clock.whole;
-    screens.twoDots = clock.colon;
-    screens.seconsTxt = clock.fraction;
-    screens.timeObj = time.object();
-    screens.tutStart = kit::text(hud, "", ui::top({0, -300}, {1100, 80}), 54);
-    screens.deathObj = addWarning(hud);
+    screens.minuteText = clock.whole;
+    screens.colonText = clock.colon;
+    screens.secondText = clock.fraction;
+    screens.clockGroup = time.object();
+    screens.countdownText = kit::text(hud, "", ui::top({0, -300}, {1100, 80}), 54);
+    screens.warning = addWarning(hud);
 
-    screens.contenMessage = ui::column(hud, ui::topLeft({490, -380}, {900, 400}),
-                                       {.spacing = 10, .align = ui::Align::Start, .vertical = ui::Align::Start})
-                                .object();
-    screens.notification = notificationTemplate();
+    screens.notificationColumn = ui::column(hud, ui::topLeft({490, -380}, {900, 400}),
+                                            {.spacing = 10, .align = ui::Align::Start, .vertical = ui::Align::Start})
+                                     .object();
+    screens.notificationTemplate = notificationTemplate();
     addCarried(hud, screens);
 
     input.hideButton = kit::roundButton(hud, "hide", "📦", ui::bottomRight({-140, 290}, {200, 200}), kit::Role::Special);
     kit::text(*input.hideButton, "HIDE", ui::bottom({0, -44}, {220, 50}), 40);
-    screens.instructionBnt =
+    screens.findBoxButton =
         kit::button(hud, "find_box", "FIND A BOX", ui::bottomRight({-480, 420}, {400, 130}), kit::Role::Ad);
 
     const kit::HintOptions roam{.gesture = kit::Gesture::Roam, .place = ui::bottom({0, 200})};
@@ -173,10 +173,10 @@ D_ItemUI& addScreens(D_GameManager& game) {
     hint->setActive(false);
 
     // Where the boss comes from, before it shows: a newcomer looking the other way still sees it coming.
-    kit::edgeMarkers(hud, game.cameraHandle->mainCamera->get<Camera>(), [game = Ref<D_GameManager>(game)] {
+    kit::edgeMarkers(hud, game.cameraHandle->mainCamera->get<Camera>(), [game = Ref<GameManager>(game)] {
         std::vector<Vec3> places;
-        const D_LevelManager* level = D_LevelManager::instance.get();
-        const Ref<D_BossController> boss = level ? level->currentbossController : Ref<D_BossController>();
+        const LevelManager* level = LevelManager::instance.get();
+        const Ref<Boss> boss = level ? level->currentBoss : Ref<Boss>();
         if (!boss || !game->isStartGame || game->isOver()) return places;
         const Vec3 at = boss->object().position();
         if (maths::flatDistance(at, game->player->object().position()) < kBossWarningReach) places.push_back(at);
@@ -184,15 +184,15 @@ D_ItemUI& addScreens(D_GameManager& game) {
     });
 
     addSupportItem(hud, screens, game);
-    game.supportItem->hint = hint;
+    game.startBoosters->hint = hint;
     addOffer(hud, screens);
     addTimeOut(hud, screens);
     return screens;
 }
 
-D_CamMiniMap& addMiniMap(Object& root, ui::Parent hud, D_GameManager& game) {
+MiniMapCamera& addMiniMap(Object& root, ui::Parent hud, GameManager& game) {
     const Sprite picture = Texture::forCamera(kMiniMapPixels, kMiniMapPixels);
-    Object& eye = root.addChild("MiniMapCamera", {.at = D_Player::kStart + Vec3(0, 60, 0), .turn = {90, 0, 0}});
+    Object& eye = root.addChild("MiniMapCamera", {.at = Player::kStart + Vec3(0, 60, 0), .turn = {90, 0, 0}});
     eye.add<Camera>({.orthographic = true,
                      .orthographicSize = kMiniMapReach,
                      .nearClip = 1,
@@ -204,10 +204,10 @@ D_CamMiniMap& addMiniMap(Object& root, ui::Parent hud, D_GameManager& game) {
                      // Flat light and no shadows: it shows only marks.
                      .atmosphere = Atmosphere{
                          .sun = {.shadowStrength = 0}, .ambient = Ambient::flat(Vec3(1)), .fog = {.enabled = false}}});
-    auto& minimap = eye.add<D_CamMiniMap>();
-    minimap.taget = game.player->object();
+    auto& minimap = eye.add<MiniMapCamera>();
+    minimap.target = game.player->object();
     minimap.offset = {0, 60, 0};
-    minimap.Speed = 6;
+    minimap.speed = 6;
     minimap.centreReach = minimap.itemReach = kMiniMapReach;
 
     ui::Image& frame =
@@ -217,7 +217,7 @@ D_CamMiniMap& addMiniMap(Object& root, ui::Parent hud, D_GameManager& game) {
     auto& you = ui::box(frame, "You", ui::centre({}, {60, 60}));
     kit::icon(you, "🔺", ui::fill());
     minimap.arrow = you.object();
-    minimap.tagetCam = game.player->object();
+    minimap.headingOf = game.player->object();
 
     const auto rimArrow = [&](std::string name, std::string_view emoji) -> Object& {
         auto& pivot = ui::box(frame, std::move(name), ui::centre({}, {10, 10}));
@@ -225,13 +225,13 @@ D_CamMiniMap& addMiniMap(Object& root, ui::Parent hud, D_GameManager& game) {
         pivot.object().setActive(false);
         return pivot.object();
     };
-    minimap.arrowCenter = rimArrow("ToGreen", "🟩");
-    minimap.arrowItem = rimArrow("ToBox", "⭐");
-    minimap.posCenter = root.addChild("GreenAreaGuide", {.at = kGreenAt});
-    minimap.tagetPlayerFake = game.player->object().addChild("CentreGuide");
-    minimap.tagetItemFake = game.player->object().addChild("BoxGuide");
-    game.camMiniMap = minimap;
+    minimap.arrowToCentre = rimArrow("ToGreen", "🟩");
+    minimap.arrowToBox = rimArrow("ToBox", "⭐");
+    minimap.centre = root.addChild("GreenAreaGuide", {.at = kGreenAt});
+    minimap.centreGuide = game.player->object().addChild("CentreGuide");
+    minimap.boxGuide = game.player->object().addChild("BoxGuide");
+    game.miniMapCamera = minimap;
     return minimap;
 }
 
-}  // namespace funfair::D
+}  // namespace funfair::boxrace

@@ -10,7 +10,7 @@
 #include "kit/widgets/text.h"
 #include "shell/sound/audio_controller.h"
 
-namespace funfair::Escape {
+namespace funfair::escape {
 namespace {
 
 namespace clips = kit::clips;
@@ -28,21 +28,21 @@ constexpr Colour kGuardColours[] = {palette::sky,    palette::violet, palette::b
 /// The camera looks down along +z from behind the player, high enough to show the width of a map.
 const Vec3 kPlayCamera(0, 17, -12.5f);
 constexpr float kPlayPitch = 50;
-const Vec3 kWaitingCamera(0, 28, -14);
-constexpr float kWaitingPitch = 56;
+const Vec3 kWaitingCamera(0, 31, -21);
+constexpr float kWaitingPitch = 48;
 
 MaterialPtr coneMaterial(Colour colour) {
     return makeMaterial({.colour = colour, .unlit = true, .fogged = false});
 }
 
-void addCone(Enemy& guard, const Watch& watch) {
+void addCone(Guard& guard, const Watch& watch) {
     const float height = kRayDrop * watch.maxDistance + kConeFloorGap;
     Object& region = guard.object().addChild("AwareRegion", {.at = {0, height, 0}});
     auto& renderer =
         region.add<MeshRenderer>({.material = coneMaterial(palette::sun.withAlpha(0.38f)), .castsShadow = false});
-    auto& cone = region.add<HFP::HFP_FieldOfView>();
-    cone.viewRender = renderer;
-    cone.viewAngle = cone.maxAngle = 2 * watch.angleView;
+    auto& cone = region.add<escape::ViewCone>();
+    cone.viewRenderer = renderer;
+    cone.viewAngle = cone.wantedAngle = 2 * watch.viewAngle;
     cone.viewRadius = watch.maxDistance;
     cone.obstacleMask = LayerMask{kWallLayer};
     cone.meshResolution = 0.12f;
@@ -53,14 +53,14 @@ void addCone(Enemy& guard, const Watch& watch) {
     Object& gauge = region.addChild("Gauge", {.at = {0, 0.04f, 0}});
     auto& gaugeRenderer =
         gauge.add<MeshRenderer>({.material = coneMaterial(palette::coral.withAlpha(0.7f)), .castsShadow = false});
-    auto& fill = gauge.add<HFP::HFP_FieldOfView>();
-    fill.viewRender = gaugeRenderer;
-    fill.viewAngle = fill.maxAngle = 2 * watch.angleView;
+    auto& fill = gauge.add<escape::ViewCone>();
+    fill.viewRenderer = gaugeRenderer;
+    fill.viewAngle = fill.wantedAngle = 2 * watch.viewAngle;
     fill.viewRadius = 0;
     fill.obstacleMask = LayerMask{kWallLayer};
     fill.meshResolution = 0.12f;
     fill.edgeResolveIterations = 3;
-    guard.fillImage = fill;
+    guard.viewCone = fill;
 }
 
 void buildGuardModel(Object& root, int number) {
@@ -96,20 +96,20 @@ PlayerController& addPlayer(Object& root) {
     object.add<CharacterController>({.radius = 0.45f, .height = 1.6f});
     auto& player = object.add<PlayerController>();
     player.speed = 6;
-    player.punchTime = 0.8f;
+    player.biteSeconds = 0.8f;
     auto& input = object.add<PlayerInput>();
     player.playerInput = input;
 
     Object& model = object.addChild("Model");
-    player.charObj = model;
+    player.model = model;
     kit::Figure& figure = kit::playerFigure(model, {.scale = Vec3(kFigureScale)});
     auto& events = model.add<PlayerAnimator>();
     events.playerController = player;
     figure.movesBy("speed").onTrigger("Replay");
     for (const char* bite : {"Bite1", "Bite2"}) {
         figure.addAction(bite, clips::bite())
-            .at(0, {&events, &PlayerAnimator::PlaySound})
-            .on("impact", {&events, &PlayerAnimator::OnBite});
+            .at(0, {&events, &PlayerAnimator::playSound})
+            .on("impact", {&events, &PlayerAnimator::onBite});
     }
     figure.addStates({{"Die", clips::death(1)}});
     figure.animator().addState("Win", clips::cheer()).onTrigger("Win");
@@ -118,9 +118,9 @@ PlayerController& addPlayer(Object& root) {
     Object& eye = rig.addChild("Camera", {.at = kWaitingCamera, .turn = {kWaitingPitch, 0, 0}});
     eye.tag = Camera::kMainTag;
     eye.add<Camera>({.fieldOfView = 55});
-    player.cameraa = eye;
-    player.camParentStart = object.addChild("CamParentStart");
-    player.camStart = object.addChild("CamStart", {.at = kPlayCamera, .turn = {kPlayPitch, 0, 0}});
+    player.camera = eye;
+    player.cameraRigStart = object.addChild("CamParentStart");
+    player.cameraStart = object.addChild("CamStart", {.at = kPlayCamera, .turn = {kPlayPitch, 0, 0}});
 
     player.hit = kit::effect(object, effects::stars, {.at = {0, 1.2f, 0}, .scale = 1.4f});
     player.shield = kit::shield(object, {.at = {0, 1.1f, 0}, .radius = 1.4f});
@@ -128,35 +128,35 @@ PlayerController& addPlayer(Object& root) {
 
     Object& sensor = object.addChild("TrapSensor");
     sensor.add<SphereCollider>({.radius = 0.5f, .centre = {0, 0.8f, 0}, .trigger = true});
-    sensor.add<CheckTrap>().playerCtroll = player;
+    sensor.add<CheckTrap>().player = player;
     return player;
 }
 
-Enemy& addGuard(Object& parent, Vec3 at, float yaw, const Watch& watch, std::vector<Vec3> waypoints) {
+Guard& addGuard(Object& parent, Vec3 at, float yaw, const Watch& watch, std::vector<Vec3> waypoints) {
     Object& object = parent.addChild("Guard", {.at = at, .turn = {0, yaw, 0}});
-    auto& guard = object.add<Enemy>();
-    guard.typeEnemies = waypoints.empty() ? TypeEnemies::Idle : TypeEnemies::Chase;
-    guard.posMoves = std::move(waypoints);
-    guard.characters = guardModels(2);
+    auto& guard = object.add<Guard>();
+    guard.mode = waypoints.empty() ? GuardMode::Idle : GuardMode::Chase;
+    guard.patrol = std::move(waypoints);
+    guard.looks = guardModels(2);
     guard.speed = watch.speed;
-    guard.timeShoot = watch.timeShoot;
-    guard.angleView = watch.angleView;
+    guard.aimSeconds = watch.aimSeconds;
+    guard.viewAngle = watch.viewAngle;
     guard.maxDistance = watch.maxDistance;
     guard.wallLayer = LayerMask{kWallLayer};
     guard.hit = kit::effect(object, effects::hit, {.at = {0, 1.2f, 0}, .scale = 1.6f});
-    guard.deathObj = kit::effect(object, effects::stars, {.at = {0, 1.2f, 0}}).object();
+    guard.deathMark = kit::effect(object, effects::stars, {.at = {0, 1.2f, 0}}).object();
     addCone(guard, watch);
     return guard;
 }
 
-ThangMay& addElevator(Object& parent, Vec3 at) {
+Lift& addElevator(Object& parent, Vec3 at) {
     constexpr float kWidth = 4;
     constexpr float kDepth = 3.2f;
     constexpr float kHeight = 3.4f;
     Object& lift = parent.addChild("Elevator", {.at = at});
     lift.tag = "thangMay";
     lift.setLayer(Layer::ignoreRays());
-    auto& elevator = lift.add<ThangMay>();
+    auto& elevator = lift.add<Lift>();
     lift.add<BoxCollider>({.size = {kWidth - 1, 2, 1.6f}, .centre = {0, 1, -kDepth / 2 - 0.4f}, .trigger = true});
 
     const MeshPtr shaft = kit::model("escape lift shaft", [&](kit::Model& m) {
@@ -180,7 +180,7 @@ ThangMay& addElevator(Object& parent, Vec3 at) {
         m.block({0.12f, kHeight - 0.2f, 0.12f}, palette::sun).at(-kWidth / 2 + 0.1f, 0, -kDepth / 2 + 0.1f).mirrored();
     });
     kit::place(car, "Cabin", cabin);
-    elevator.thang = car;
+    elevator.car = car;
 
     const MeshPtr door = kit::model("escape lift door", [&](kit::Model& m) {
         m.block({kWidth / 2, kHeight - 0.1f, 0.16f}, palette::white.darker(0.1f)).striped(palette::sky, 3);
@@ -188,11 +188,11 @@ ThangMay& addElevator(Object& parent, Vec3 at) {
     });
     elevator.leftDoor = kit::place(lift, "LeftDoor", door, {.at = {-kWidth / 4, 0, -kDepth / 2}});
     elevator.rightDoor = kit::place(lift, "RightDoor", door, {.at = {kWidth / 4, 0, -kDepth / 2}, .turn = {0, 180, 0}});
-    elevator.paths = {lift.addChild("Path0", {.at = {0, 0, -kDepth / 2 - 1.2f}}),
+    elevator.route = {lift.addChild("Path0", {.at = {0, 0, -kDepth / 2 - 1.2f}}),
                       lift.addChild("Path1", {.at = {0, 0, 0.2f}})};
     kit::worldText(lift, "EXIT",
                    {.at = {0, kHeight + 1.1f, -kDepth / 2 - 0.3f}, .size = 0.8f, .colour = palette::leaf});
     return elevator;
 }
 
-}  // namespace funfair::Escape
+}  // namespace funfair::escape

@@ -7,7 +7,7 @@
 #include "shell/game_table.h"
 #include "shell/minigame.h"
 
-namespace funfair::Escape {
+namespace funfair::escape {
 namespace {
 
 void build(Object& root) {
@@ -22,10 +22,10 @@ void build(Object& root) {
                      {{"d1", "music_escape_wait"}, {"d2", "music_escape"}});
     auto& game = root.add<MapController>();
     auto& screens = root.add<UIController>();
-    game.uiControl = screens;
+    game.ui = screens;
     game.maps = maps();
     game.player = addPlayer(root);
-    game.mainCam = game.player->cameraa->get<Camera>();
+    game.mainCamera = game.player->camera->get<Camera>();
     screens.mapController = game;
     screens.player = game.player;
     addScreens(game, screens);
@@ -44,16 +44,16 @@ void buildCover(Object& root) {
 }
 
 }  // namespace
-}  // namespace funfair::Escape
+}  // namespace funfair::escape
 
 namespace funfair::minigames {
 
 Minigame escape() {
     return {.id = game_table::kDozozurOzoror,
             .title = "Escape",
-            .build = Escape::build,
-            .cover = Escape::buildCover,
-            .storedKeys = Escape::kStoredKeys};
+            .build = escape::build,
+            .cover = escape::buildCover,
+            .storedKeys = escape::kStoredKeys};
 }
 
 }  // namespace funfair::minigames

@@ -2,7 +2,7 @@
 #include "games/stealth/escape/content/parts.h"
 #include "kit/places/places.h"
 
-namespace funfair::Escape {
+namespace funfair::escape {
 namespace {
 
 namespace props = kit::props;
@@ -27,7 +27,7 @@ struct Layout {
 const Layout kLayouts[] = {
     // A few guards standing: the one facing away is bitten from behind, and the other is passed out of its sight.
     {{Land::Meadow, Mood::Day, Pattern::Stripes}, kit::WallStyle::Hedge, {props::hayBale, palette::sun},
-     {.angleView = 30, .maxDistance = 8, .timeShoot = 1.6f}, 60, R"(
+     {.viewAngle = 30, .maxDistance = 8, .aimSeconds = 1.6f}, 60, R"(
         #########
         ###.E.###
         #.......#
@@ -47,7 +47,7 @@ const Layout kLayouts[] = {
         =========)"},
     // Two patrols across the yard, and a guard in the middle who watches across it.
     {{Land::Autumn, Mood::Sunset, Pattern::Planks}, kit::WallStyle::Hedge, {props::pumpkin, palette::orange},
-     {.angleView = 32, .maxDistance = 9, .timeShoot = 1.4f, .speed = 1.6f}, 55, R"(
+     {.viewAngle = 32, .maxDistance = 9, .aimSeconds = 1.4f, .speed = 1.6f}, 55, R"(
         #########
         ###.E.###
         #.......#
@@ -69,7 +69,7 @@ const Layout kLayouts[] = {
     // Traps between the rooms: a crusher across the way, a spinning bar, spikes and a rolling ball, with guards on
     // patrol.
     {{Land::Snow, Mood::Day, Pattern::Tiles}, kit::WallStyle::Bricks, {props::present, palette::leaf},
-     {.angleView = 34, .maxDistance = 9.5f, .timeShoot = 1.2f, .speed = 1.7f}, 50, R"(
+     {.viewAngle = 34, .maxDistance = 9.5f, .aimSeconds = 1.2f, .speed = 1.7f}, 50, R"(
         #########
         ###.E.###
         #.......#
@@ -90,7 +90,7 @@ const Layout kLayouts[] = {
         =========)"},
     // Indoors: swinging axes, gloves from the walls, bear traps and a saw doing its rounds.
     {{{}, Mood::Indoors, Pattern::Planks}, kit::WallStyle::Papered, {props::toyBox, palette::coral},
-     {.angleView = 36, .maxDistance = 10, .timeShoot = 1.0f, .speed = 1.8f}, 45, R"(
+     {.viewAngle = 36, .maxDistance = 10, .aimSeconds = 1.0f, .speed = 1.8f}, 45, R"(
         #########
         ###.E.###
         #.......#
@@ -112,7 +112,7 @@ const Layout kLayouts[] = {
         =========)"},
     // By night: wary guards, every kind of trap and a tight clock.
     {{Land::Sweets, Mood::Night, Pattern::Dots}, kit::WallStyle::Hedge, {props::cupcake, palette::pink},
-     {.angleView = 38, .maxDistance = 10.5f, .timeShoot = 0.9f, .speed = 2}, 40, R"(
+     {.viewAngle = 38, .maxDistance = 10.5f, .aimSeconds = 0.9f, .speed = 2}, 40, R"(
         #########
         ###.E.###
         #.......#
@@ -187,17 +187,17 @@ std::string stillPart(const Grid& grid) {
     return text;
 }
 
-void addGuards(Object& parent, ObjectMap& map, const Grid& grid, const Watch& watch) {
+void addGuards(Object& parent, MapContents& map, const Grid& grid, const Watch& watch) {
     const std::pair<char, float> standing[] = {{'v', 180}, {'^', 0}, {'<', -90}, {'>', 90}};
     for (const auto& [symbol, yaw] : standing) {
-        for (const Vec3& at : grid.all(symbol)) map.enemies.emplace_back(addGuard(parent, at, yaw, watch, {}));
+        for (const Vec3& at : grid.all(symbol)) map.guards.emplace_back(addGuard(parent, at, yaw, watch, {}));
     }
     for (char symbol = 'A'; symbol <= 'D'; ++symbol) {
         for (const Vec3& at : grid.all(symbol)) {
             std::vector<Vec3> route = grid.all(static_cast<char>(symbol - 'A' + 'a'));
             route.push_back(at);
             const float yaw = maths::yawOf(route.front() - at);
-            map.enemies.emplace_back(addGuard(parent, at, yaw, watch, std::move(route)));
+            map.guards.emplace_back(addGuard(parent, at, yaw, watch, std::move(route)));
         }
     }
 }
@@ -225,7 +225,7 @@ void addTraps(Object& parent, const Grid& grid, int number) {
 void buildMap(Object& root, int number) {
     const Layout& layout = kLayouts[number];
     root.name = fmt::format("Map{}", number + 1);
-    auto& map = root.add<ObjectMap>();
+    auto& map = root.add<MapContents>();
     Grid grid = gridOf(layout.map);
     grid.middle = Vec3(0, 0, (grid.height() - 1) * kCell / 2);
     const Vec2 size(grid.width() * kCell, grid.height() * kCell);
@@ -255,7 +255,7 @@ void buildMap(Object& root, int number) {
     const Vec3 lift = grid.all('E').front();
     addElevator(root, lift + Vec3(0, 0, 0.4f));
     for (const float side : {-1.0f, 1.0f}) {
-        map.admixPositions.emplace_back(root.addChild("Billboard", {.at = lift + Vec3(side * 5.5f, 0, 2.6f)}));
+        map.billboardSpots.emplace_back(root.addChild("Billboard", {.at = lift + Vec3(side * 5.5f, 0, 2.6f)}));
     }
 
     addGuards(root.addChild("Guards"), map, grid, layout.watch);
@@ -276,4 +276,4 @@ void buildCoverPlace(Object& parent) {
     kit::surround(parent, kLayouts[0].place, {.size = {18, 18}});
 }
 
-}  // namespace funfair::Escape
+}  // namespace funfair::escape

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "games/stealth/escape/enemy.h"
+#include "games/stealth/escape/guard.h"
+#include "games/stealth/escape/lift.h"
 #include "games/stealth/escape/map_controller.h"
 #include "games/stealth/escape/player_controller.h"
-#include "games/stealth/escape/thang_may.h"
 #include "games/stealth/escape/traps.h"
 #include "games/stealth/escape/ui_controller.h"
 
-namespace funfair::Escape {
+namespace funfair::escape {
 
 /// What blocks the guards' sight and their view cones.
 inline constexpr const char* kWallLayer = "EscapeWall";
@@ -17,20 +17,20 @@ inline constexpr float kWallHeight = 3;
 
 /// How a guard watches.
 struct Watch {
-    float angleView = 35;
+    float viewAngle = 35;
     float maxDistance = 10;
-    float timeShoot = 1.2f;
+    float aimSeconds = 1.2f;
     float speed = 1.5f;
 };
 
 // cast.cpp
 PlayerController& addPlayer(Object& root);
 /// A guard with its view cone and gauge; a Chase guard when it has waypoints.
-Enemy& addGuard(Object& parent, Vec3 at, float yaw, const Watch& watch, std::vector<Vec3> waypoints);
+Guard& addGuard(Object& parent, Vec3 at, float yaw, const Watch& watch, std::vector<Vec3> waypoints);
 /// The models a guard may put on: five with blasters, then those with mallets.
 std::vector<Template> guardModels(int melee);
 /// Opens towards -z.
-ThangMay& addElevator(Object& parent, Vec3 at);
+Lift& addElevator(Object& parent, Vec3 at);
 
 // traps.cpp
 void addSlider(Object& parent, Vec3 at, float range, float seconds, bool fromLeft);
@@ -53,4 +53,4 @@ void buildCoverPlace(Object& parent);
 // screens.cpp
 void addScreens(MapController& game, UIController& ui);
 
-}  // namespace funfair::Escape
+}  // namespace funfair::escape

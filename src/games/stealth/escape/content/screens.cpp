@@ -3,7 +3,7 @@
 #include "shell/content/audio_ad_place.h"
 #include "shell/content/controls.h"
 
-namespace funfair::Escape {
+namespace funfair::escape {
 namespace {
 
 Object& addDeathPanel(ui::Parent hud) {
@@ -12,7 +12,7 @@ Object& addDeathPanel(ui::Parent hud) {
     shade.colour = palette::coral.darker(0.3f).withAlpha(0.35f);
     auto& caught = kit::text(root, "CAUGHT!", ui::centre({0, 180}, {900, 160}), 120);
     kit::popIn(caught);
-    root.object().add<PanelDeath>();
+    root.object().add<DeathPanel>();
     root.object().setActive(false);
     return root.object();
 }
@@ -22,26 +22,27 @@ Object& addDeathPanel(ui::Parent hud) {
 void addScreens(MapController& game, UIController& screens) {
     auto& hud = ui::canvas(game, "Screens");
     screens.canvas = hud;
-    screens.recAdAudio = shell::audioAdPlace(hud);
+    screens.audioAdPlace = shell::audioAdPlace(hud);
 
-    // The start button covers the play area and stays there; the stick, above it, takes the touches once play starts.
-    screens.btnStart = kit::blankButton(hud, "start", ui::fill());
+    // The start button covers the play area and stays there; the stick, above it, takes the touches once play starts,
+    // the one that started it included: it shares them, so that the game and the stick go on seeing that finger.
+    auto& start = ui::box(hud, "start", ui::fill());
+    screens.startArea = start.object().add<ui::TouchArea>();
     Ref<Joystick> stick = shell::joystick<FloatingJoystick>(hud);
-    screens.joystickObj = stick->object();
+    screens.stick = stick->object();
     game.player->playerInput->joystick = stick;
-    game.player->playerInput->btnStart = screens.btnStart;
+    game.player->playerInput->startArea = screens.startArea;
 
     const kit::Clock clock = kit::clock(hud, ui::top({0, -110}));
-    screens.secondTime = clock.whole;
-    screens.tickTime = clock.fraction;
-    screens.txtLevel = kit::text(hud, "", ui::top({0, -215}, {600, 80}), 54);
+    screens.secondsText = clock.whole;
+    screens.hundredthsText = clock.fraction;
+    screens.levelText = kit::text(hud, "", ui::top({0, -215}, {600, 80}), 54);
 
-    screens.handTutorial =
-        kit::hint(hud, "DRAG TO SNEAK. BITE GUARDS FROM BEHIND!",
-                  {.gesture = kit::Gesture::Roam, .place = ui::bottom({0, 300}), .hidesOnTouch = false})
-            .object()
-            .parent();
-    game.player->panelDeath = addDeathPanel(hud);
+    screens.hint = kit::hint(hud, "DRAG TO SNEAK. BITE GUARDS FROM BEHIND!",
+                             {.gesture = kit::Gesture::Roam, .place = ui::bottom({0, 300}), .hidesOnTouch = false})
+                       .object()
+                       .parent();
+    game.player->deathPanel = addDeathPanel(hud);
 }
 
-}  // namespace funfair::Escape
+}  // namespace funfair::escape

@@ -4,7 +4,7 @@
 #include "kit/mesh/model.h"
 #include "kit/places/places.h"
 
-namespace funfair::Escape {
+namespace funfair::escape {
 namespace {
 
 constexpr Colour kDanger = palette::coral;
@@ -46,7 +46,7 @@ void addSlider(Object& parent, Vec3 at, float range, float seconds, bool fromLef
                    m.block({1.7f, 0.2f, 1.7f}, palette::sun, 0.1f).at(0, 1.5f, 0);
                }));
     deadly(block, "Edge", {1.6f, 1.5f, 1.6f}, {0, 0.75f, 0});
-    auto& mover = block.add<ObjectMove>();
+    auto& mover = block.add<SlidingTrap>();
     mover.moveFromLeft = fromLeft;
     mover.movementRange = range;
     mover.speed = seconds;
@@ -65,7 +65,7 @@ void addSpinner(Object& parent, Vec3 at, float degreesPerSecond) {
                }));
     deadly(bar, "Arm", {kArm, 0.6f, 0.5f}, Vec3(0));
     auto& turn = bar.add<RotateTrap>();
-    turn.rotateXYZ = 2;
+    turn.spinAxis = 2;
     turn.speed = degreesPerSecond;
 }
 
@@ -97,10 +97,10 @@ void addPendulum(Object& parent, Vec3 at, float seconds, float delay) {
                    m.cylinder(0.55f, 0.14f, kDanger).turned(90, 0, 0).at(0, -kArm + 0.05f, -0.07f);
                }));
     deadly(pivot, "Blade", {1.4f, 1.2f, 0.6f}, {0, -kArm, 0});
-    auto& swing = pivot.add<ObjectShake>();
-    swing.timeARound = seconds;
-    swing.timeDelay = delay;
-    swing.angleTarget = 70;
+    auto& swing = pivot.add<SwingingTrap>();
+    swing.swingSeconds = seconds;
+    swing.delaySeconds = delay;
+    swing.endAngle = 70;
 }
 
 void addBoxer(Object& parent, Vec3 at, bool fromRight, float delay) {
@@ -121,7 +121,7 @@ void addBoxer(Object& parent, Vec3 at, bool fromRight, float delay) {
                    m.cylinder(0.014f, 0.02f, palette::white).turned(0, 0, 90).at(0.004f, 0, 0);
                }));
     deadly(glove, "Fist", {0.045f, 0.04f, 0.04f}, {-0.02f, 0, 0});
-    auto& punch = boxer.add<ObjectBoxing>();
+    auto& punch = boxer.add<BoxingGlove>();
     punch.spring = spring;
     punch.boxing = glove;
     punch.speed = 0.18f;
@@ -179,7 +179,7 @@ void addSpringTrap(Object& parent, Vec3 at) {
                               .turn("LeftJaw", {{0, {0, 0, 0}}, {1, {0, 0, 85}}})
                               .turn("RightJaw", {{0, {0, 0, 0}}, {1, {0, 0, -85}}}))
         .onTrigger("On");
-    trap.add<BearTrapEscape>().ani = animator;
+    trap.add<BearTrapEscape>().animator = animator;
 }
 
 void addSaw(Object& parent, Vec3 at, std::vector<Vec3> points, float speed) {
@@ -201,7 +201,7 @@ void addSaw(Object& parent, Vec3 at, std::vector<Vec3> points, float speed) {
     deadly(saw, "Teeth", {1.9f, 0.8f, 1.9f}, Vec3(0));
     auto& mover = saw.add<TrapMovement>();
     mover.speed = speed;
-    mover.movePoss = std::move(points);
+    mover.points = std::move(points);
 }
 
 void addSpikeBall(Object& parent, Vec3 at, float speed) {
@@ -234,4 +234,4 @@ void addSpikeBall(Object& parent, Vec3 at, float speed) {
     roll.speed = speed;
 }
 
-}  // namespace funfair::Escape
+}  // namespace funfair::escape

@@ -8,7 +8,7 @@
 #include "kit/places/props.h"
 #include "kit/sound/sound.h"
 
-namespace funfair::AX {
+namespace funfair::houseescape {
 namespace {
 
 namespace props = kit::props;
@@ -41,9 +41,9 @@ constexpr std::string_view kHouse = R"(
          X      )";
 
 struct Build {
-    RadaDerave& game;
-    LevelSC& level;
-    std::vector<Ref<WayPoint>>& wayPoints;
+    GameManager& game;
+    House& level;
+    std::vector<Ref<Waypoint>>& patrolPoints;
     Object& root;
 };
 
@@ -66,8 +66,8 @@ T& addDoor(Object& parent, Vec3 at, float yaw, bool isExit) {
     door.door = hinge;
     auto& sound = frame.add<AudioPlayer>();
     sound.playOnAwake = false;
-    door.openDoorSFX = kit::audioClip("door");
-    door.closeDoorSFX = kit::audioClip("door_close");
+    door.openSound = kit::audioClip("door");
+    door.closeSound = kit::audioClip("door_close");
     lintel(parent, at, yaw);
     return door;
 }
@@ -75,11 +75,11 @@ T& addDoor(Object& parent, Vec3 at, float yaw, bool isExit) {
 void addWardrobe(Object& parent, Vec3 at, float yaw) {
     Object& place = parent.addChild("Wardrobe", {.at = at, .turn = {0, yaw, 0}});
     kit::prop(place, props::wardrobe, {.scale = kWardrobeScale, .colour = Colour::hex(0x9b6b4a), .solid = true});
-    auto& hide = place.add<HideObject>();
+    auto& hide = place.add<HidingPlace>();
     // Hidden, the eye is just behind the doors, so that it peeks out between their slats into the room.
     const float doors = kit::propBounds(props::wardrobe).max.z * kWardrobeScale;
-    hide.positionHide = place.addChild("Inside", {.at = {0, 0.05f, doors + kPeekGap}});
-    hide.positionOut = place.addChild("Out", {.at = {0, 0.05f, 1.5f}});
+    hide.insideSpot = place.addChild("Inside", {.at = {0, 0.05f, doors + kPeekGap}});
+    hide.outsideSpot = place.addChild("Out", {.at = {0, 0.05f, 1.5f}});
 }
 
 kit::MapSymbol custom(std::function<void(Object&, Vec3)> build) {
@@ -92,19 +92,19 @@ kit::MapSymbol spot(Object& holder, std::vector<Ref<Object>>& into, std::string 
     });
 }
 
-ItemObject& addKey(Object& parent) {
+Item& addKey(Object& parent) {
     Object& object = parent.addChild("Key");
     object.setLayer(kItemLayer);
-    auto& key = object.add<KeyItem>();
+    auto& key = object.add<Key>();
     key.id = kKeyId;
-    key.itemName = "KEY";
+    key.displayName = "KEY";
     key.body = object.add<Rigidbody>({.mass = 0.2f});
     object.add<BoxCollider>({.size = {0.5f, 0.25f, 0.7f}, .centre = {0, 0.12f, 0}});
     kit::prop(object, props::key, {.scale = 0.55f, .colour = palette::sun});
-    key.fx = kit::effect(object, kit::effects::twinkle, {.at = {0, 0.2f, 0}});
-    key.posEquip = {0.3f, -0.3f, 0.6f};
-    key.eulerEquip = {0, -30, 0};
-    key.scaleEquip = Vec3(0.55f);
+    key.sparkle = kit::effect(object, kit::effects::twinkle, {.at = {0, 0.2f, 0}});
+    key.heldAt = {0.3f, -0.3f, 0.6f};
+    key.heldTurn = {0, -30, 0};
+    key.heldScale = Vec3(0.55f);
     return key;
 }
 
@@ -135,7 +135,7 @@ kit::TextMap layHouse(Object& house, Rooms& rooms, Build* rules) {
         legend.insert({'d', custom([](Object& parent, Vec3 at) { addDoor<Door>(parent, at, 90, false); })});
         legend.insert({'E', custom([rules](Object& parent, Vec3 at) {
                            auto& exit = addDoor<VictoryDoor>(parent, at, 180, true);
-                           exit.itemRequire = rules->level.mainKey;
+                           exit.neededItem = rules->level.mainKey;
                            exit.hints = {"IT'S LOCKED!", "I NEED TO FIND THE KEY!"};
                        })});
     } else {
@@ -185,10 +185,10 @@ void surround(Object& house, const kit::TextMap& map) {
 
 }  // namespace
 
-LevelSC& addHouse(Object& root, RadaDerave& game, std::vector<Ref<WayPoint>>& wayPoints) {
+House& addHouse(Object& root, GameManager& game, std::vector<Ref<Waypoint>>& patrolPoints) {
     Object& house = root.addChild("House");
-    auto& level = house.add<LevelSC>();
-    Build rules{game, level, wayPoints, root};
+    auto& level = house.add<House>();
+    Build rules{game, level, patrolPoints, root};
     level.mainKey = addKey(house);
     Rooms rooms;
     const kit::TextMap map = layHouse(house, rooms, &rules);
@@ -198,16 +198,16 @@ LevelSC& addHouse(Object& root, RadaDerave& game, std::vector<Ref<WayPoint>>& wa
         .radius = 0.4f, .layers = ~LayerMask{Layer(kDoorLayer), Layer(kItemLayer), Layer(kPlayerLayer)}});
     surround(house, map);
 
-    level.playerPosStart = rooms.starts.front();
-    level.playerPosInit = rooms.wakes.front();
-    level.endPosition = rooms.ends.front();
+    level.startSpot = rooms.starts.front();
+    level.wakeSpot = rooms.wakes.front();
+    level.escapeSpot = rooms.ends.front();
     // Out of the door, the ending looks away from the house, into the garden and the night.
-    level.endPosition->setEuler({0, 180, 0});
-    level.keyPos = rooms.firstKey;
-    level.keyPos.insert(level.keyPos.end(), rooms.keys.begin(), rooms.keys.end());
-    level.mainKey->object().setPosition(level.keyPos.front()->position());
+    level.escapeSpot->setEuler({0, 180, 0});
+    level.keySpots = rooms.firstKey;
+    level.keySpots.insert(level.keySpots.end(), rooms.keys.begin(), rooms.keys.end());
+    level.mainKey->object().setPosition(level.keySpots.front()->position());
     for (const Ref<Object>& mark : rooms.wayMarks) {
-        wayPoints.emplace_back(mark->add<WayPoint>());
+        patrolPoints.emplace_back(mark->add<Waypoint>());
     }
     return level;
 }
@@ -218,4 +218,4 @@ void buildHouseBackdrop(Object& root) {
     surround(house, layHouse(house, rooms, nullptr));
 }
 
-}  // namespace funfair::AX
+}  // namespace funfair::houseescape

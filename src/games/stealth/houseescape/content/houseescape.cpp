@@ -9,7 +9,7 @@
 #include "shell/minigame.h"
 #include "shell/util/eye_standoff.h"
 
-namespace funfair::AX {
+namespace funfair::houseescape {
 namespace {
 
 namespace effects = kit::effects;
@@ -22,7 +22,7 @@ PlayerManager& addPlayer(Object& root) {
     auto& player = body.add<PlayerManager>();
     player.controller = body.add<CharacterController>({.radius = 0.35f, .height = 1.7f});
     Object& pivot = body.addChild("Pivot", {.at = {0, kEyeHeight, 0}});
-    player.rotateObj = pivot;
+    player.yawPivot = pivot;
     // Before a wall the eye draws back, so that the wall does not fill the view.
     Object& back = pivot.addChild("Back");
     auto& standoff = back.add<EyeStandoff>();
@@ -32,32 +32,32 @@ PlayerManager& addPlayer(Object& root) {
     Object& eye = back.addChild("Camera");
     eye.tag = Camera::kMainTag;
     eye.add<Camera>({.fieldOfView = 62, .nearClip = 0.05f});
-    player.cameraObj = eye;
-    player.layerContact = LayerMask{Layer(), Layer(kDoorLayer), Layer(kExitLayer), Layer(kItemLayer)};
-    player.footSteps = kit::audioClips({{"Step1", "step"}, {"Step2", "step"}});
-    player.deathJumpScare = kit::audioClip("scream");
+    player.eyeCamera = eye;
+    player.reachLayers = LayerMask{Layer(), Layer(kDoorLayer), Layer(kExitLayer), Layer(kItemLayer)};
+    player.footsteps = kit::audioClips({{"Step1", "step"}, {"Step2", "step"}});
+    player.caughtScream = kit::audioClip("scream");
     return player;
 }
 
-AIAgent& addStalker(Object& root) {
+Stalker& addStalker(Object& root) {
     Object& body = root.addChild("Stalker");
-    auto& agent = body.add<AIAgent>();
-    agent.navAgent = body.add<NavAgent>({.speed = AIAgent::kChaseSpeed, .radius = 0.4f});
+    auto& agent = body.add<Stalker>();
+    agent.pathAgent = body.add<NavAgent>({.speed = Stalker::kChaseSpeed, .radius = 0.4f});
     Object& model = body.addChild("Model");
     kit::Figure& figure = kit::boss(model, kit::Boss::Patches, {.scale = Vec3(kStalkerScale)});
     figure.movesBy("speed", "Idle", kit::clips::run());
     figure.animator().setFloat("speed", 1);
     figure.blinks = false;
-    auto& animator = body.add<BabyAnimator>();
+    auto& animator = body.add<StalkerModel>();
     animator.model = model;
     animator.head = figure.crown();
-    animator.defaultAim = body.addChild("Ahead", {.at = {0, 1.6f, 4}});
+    animator.restingAim = body.addChild("Ahead", {.at = {0, 1.6f, 4}});
     animator.aim = body.addChild("Aim", {.at = {0, 1.6f, 4}});
     figure.watching = animator.aim;
-    agent.babyAnimator = animator;
-    agent.originRay = body.addChild("Sensor", {.at = {0, 1, 0}});
-    agent.layerContact = LayerMask{Layer(kDoorLayer), Layer(kExitLayer)};
-    agent.respawnFx = kit::effect(body, effects::smoke, {.at = {0, 1, 0}, .scale = 1.5f});
+    agent.stalkerModel = animator;
+    agent.rayOrigin = body.addChild("Sensor", {.at = {0, 1, 0}});
+    agent.reachLayers = LayerMask{Layer(kDoorLayer), Layer(kExitLayer)};
+    agent.appearEffect = kit::effect(body, effects::smoke, {.at = {0, 1, 0}, .scale = 1.5f});
     auto& chase = body.addChild("Chase").add<AudioPlayer>();
     chase.playOnAwake = false;
     chase.isLoop = true;
@@ -74,15 +74,15 @@ AudioManager& addAudio(Object& root) {
 }
 
 void build(Object& root) {
-    auto& game = root.add<RadaDerave>();
+    auto& game = root.add<GameManager>();
     game.audioManager = addAudio(root);
-    game.bg = kit::audioClip("music_houseescape");
-    game.bellStart = kit::audioClip("voice_bell");
+    game.backgroundMusic = kit::audioClip("music_houseescape");
+    game.startBell = kit::audioClip("voice_bell");
     PlayerManager& player = addPlayer(root);
     game.playerManager = player;
-    AIAgent& agent = addStalker(root);
+    Stalker& agent = addStalker(root);
     game.agent = agent;
-    game.levelSC = addHouse(root, game, agent.wayPoints);
+    game.houseScene = addHouse(root, game, agent.patrolPoints);
     game.uiManager = addScreens(game, player);
 }
 
@@ -96,13 +96,16 @@ void buildCover(Object& root) {
 }
 
 }  // namespace
-}  // namespace funfair::AX
+}  // namespace funfair::houseescape
 
 namespace funfair::minigames {
 
 Minigame houseescape() {
-    return {
-        .id = 18, .title = "House Escape", .build = AX::build, .cover = AX::buildCover, .storedKeys = AX::kStoredKeys};
+    return {.id = 18,
+            .title = "House Escape",
+            .build = houseescape::build,
+            .cover = houseescape::buildCover,
+            .storedKeys = houseescape::kStoredKeys};
 }
 
 }  // namespace funfair::minigames

@@ -5,7 +5,7 @@
 #include "games/stealth/houseescape/screens.h"
 #include "games/stealth/houseescape/stalker.h"
 
-namespace funfair::AX {
+namespace funfair::houseescape {
 
 /// What the interaction ray meets. Door leaves are left out of the stalker's walking surface; the exit's is not.
 inline constexpr const char* kDoorLayer = "Door";
@@ -19,11 +19,11 @@ inline constexpr float kPeekGap = 0.25f;
 
 // house.cpp
 /// Builds the house and fills in the game's level, waypoints and key; gives the stalker's waypoints.
-LevelSC& addHouse(Object& root, RadaDerave& game, std::vector<Ref<WayPoint>>& wayPoints);
+House& addHouse(Object& root, GameManager& game, std::vector<Ref<Waypoint>>& patrolPoints);
 /// The house alone, without rules, for the menu card.
 void buildHouseBackdrop(Object& root);
 
 // screens.cpp
-UIManager& addScreens(RadaDerave& game, PlayerManager& player);
+UIManager& addScreens(GameManager& game, PlayerManager& player);
 
-}  // namespace funfair::AX
+}  // namespace funfair::houseescape

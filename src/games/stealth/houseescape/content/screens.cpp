@@ -4,7 +4,7 @@
 #include "shell/content/audio_ad_place.h"
 #include "shell/content/controls.h"
 
-namespace funfair::AX {
+namespace funfair::houseescape {
 namespace {
 
 const Vec2 kButton(190, 190);
@@ -38,9 +38,9 @@ Object& addPeek(ui::Parent parent) {
     doors.object().setActive(false);
     return doors.object();
 }
-InGameUi& addIngame(ui::Parent hud, PlayerManager& player) {
+PlayScreen& addIngame(ui::Parent hud, PlayerManager& player) {
     auto& box = ui::box(hud, "Ingame");
-    auto& screen = box.object().add<InGameUi>();
+    auto& screen = box.object().add<PlayScreen>();
     screen.vignette = ui::panel(box, ui::fill(), colours::clear);
     // Nothing reddens it yet, and a clear sheet over the whole screen still costs its drawing.
     screen.vignette->object().setActive(false);
@@ -57,7 +57,7 @@ InGameUi& addIngame(ui::Parent hud, PlayerManager& player) {
         shell::touchButton(controls, "interact", "🚪", ui::bottomRight({kButtonColumn, 420}, kButton));
     screen.hideButton = shell::touchButton(controls, "hide", "🙈", ui::bottomRight({kButtonColumn, 680}, kButton));
     auto& pick =
-        shell::touchButton<GrapItemButton>(controls, "pickup", "✋", ui::bottomRight({kButtonColumn, 170}, kButton));
+        shell::touchButton<PickUpButton>(controls, "pickup", "✋", ui::bottomRight({kButtonColumn, 170}, kButton));
     pick.text = kit::text(pick, "PICK UP", ui::bottom({0, -40}, {300, 60}), 40);
     screen.pickUpButton = pick;
     screen.key = kit::icon(controls, "🔑", ui::topRight({-120, -230}, {130, 130}));
@@ -70,9 +70,9 @@ InGameUi& addIngame(ui::Parent hud, PlayerManager& player) {
 
     auto& guide = kit::plate(box, "", ui::top({0, -250}, {1200, 110}), palette::violet);
     guide.style.size = 50;
-    auto& guilder = guide.object().parent()->add<Guilder>();
-    guilder.dialog = guide;
-    screen.guilder = guilder;
+    auto& narrator = guide.object().parent()->add<Narrator>();
+    narrator.lineLabel = guide;
+    screen.narrator = narrator;
 
     screen.tutorial = kit::hint(box, "LEFT THUMB WALKS, RIGHT THUMB LOOKS AROUND",
                                 {.gesture = kit::Gesture::Roam, .place = ui::bottom({0, 120}), .hidesOnTouch = false})
@@ -81,26 +81,26 @@ InGameUi& addIngame(ui::Parent hud, PlayerManager& player) {
 
     player.joystick = screen.joystick;
     player.touchPad = screen.touchPad;
-    player.interactBtn = screen.interactButton;
-    player.hideBtn = screen.hideButton;
-    player.pickUpBtn = screen.pickUpButton;
+    player.useControl = screen.interactButton;
+    player.hideControl = screen.hideButton;
+    player.pickUpControl = screen.pickUpButton;
     return screen;
 }
 
-LoseUI& addLose(ui::Parent hud) {
+LoseScreen& addLose(ui::Parent hud) {
     auto& box = ui::box(hud, "Lose");
-    auto& screen = box.object().add<LoseUI>();
-    screen.bloodScreen = ui::panel(box, ui::fill(), palette::coral);
+    auto& screen = box.object().add<LoseScreen>();
+    screen.bloodOverlay = ui::panel(box, ui::fill(), palette::coral);
     kit::text(box, "IT CAUGHT YOU!", ui::centre({0, 160}, {1400, 180}), 120);
-    screen.retryBtn = kit::button(box, "retry", "TRY AGAIN", ui::bottom({0, 220}, {560, 170}));
+    screen.retryButton = kit::button(box, "retry", "TRY AGAIN", ui::bottom({0, 220}, {560, 170}));
     return screen;
 }
 
-WinUI& addWin(ui::Parent hud) {
+WinScreen& addWin(ui::Parent hud) {
     auto& box = ui::box(hud, "Win");
-    auto& screen = box.object().add<WinUI>();
+    auto& screen = box.object().add<WinScreen>();
     screen.fadeOut = ui::panel(box, ui::fill(), palette::white.withAlpha(0));
-    screen.theEnd = kit::text(box, "YOU ESCAPED!", ui::centre({0, 250}, {1400, 180}), 120);
+    screen.endTitle = kit::text(box, "YOU ESCAPED!", ui::centre({0, 250}, {1400, 180}), 120);
     auto& reward = ui::box(box, "Reward", ui::centre({0, -20}, {1400, 300}));
     kit::sunburst(reward, ui::centre({0, 40}, {420, 420}));
     kit::icon(reward, "🏆", ui::centre({0, 40}, {220, 220}));
@@ -112,14 +112,14 @@ WinUI& addWin(ui::Parent hud) {
 
 }  // namespace
 
-UIManager& addScreens(RadaDerave& game, PlayerManager& player) {
+UIManager& addScreens(GameManager& game, PlayerManager& player) {
     auto& hud = ui::canvas(game, "Screens");
     auto& manager = hud.object().add<UIManager>();
     manager.canvas = hud;
-    manager.recAdAudio = shell::audioAdPlace(hud);
+    manager.adAudioPlace = shell::audioAdPlace(hud);
     manager.screens = {addIngame(hud, player), addLose(hud), addWin(hud)};
-    for (const Ref<ScreenUI>& screen : manager.screens) screen->object().setActive(false);
+    for (const Ref<Screen>& screen : manager.screens) screen->object().setActive(false);
     return manager;
 }
 
-}  // namespace funfair::AX
+}  // namespace funfair::houseescape

@@ -2,9 +2,9 @@
 #include "engine/physics/collider.h"
 #include "engine/scene/resources.h"
 #include "engine/text/emoji.h"
+#include "games/stealth/prophide/ally_controller.h"
 #include "games/stealth/prophide/boss_controller.h"
 #include "games/stealth/prophide/content/parts.h"
-#include "games/stealth/prophide/enemy_controller.h"
 #include "games/stealth/prophide/level_controller.h"
 #include "games/stealth/prophide/resource_paths.h"
 #include "kit/effects/effects.h"
@@ -12,7 +12,7 @@
 #include "kit/figures/figure.h"
 #include "kit/places/props.h"
 
-namespace funfair::HN {
+namespace funfair::prophide {
 namespace {
 
 namespace clips = kit::clips;
@@ -89,15 +89,15 @@ void addFigureStates(kit::Figure& figure) {
 
 void buildAlly(Object& root, int number) {
     root.name = "Ally";
-    auto& ally = root.add<EnemyController>();
+    auto& ally = root.add<AllyController>();
     kit::Figure& figure = kit::figure(root, kit::Look::crowd(number));
     addFigureStates(figure);
     ally.animator = figure.animator();
-    ally.navMeshAgent = root.add<NavAgent>({.speed = kAllySpeed, .radius = 0.45f});
+    ally.agent = root.add<NavAgent>({.speed = kAllySpeed, .radius = 0.45f});
     root.add<SphereCollider>({.radius = 0.5f, .centre = {0, 0.6f, 0}, .trigger = true});
-    ally.fx_Smoke = kit::effect(root, effects::smoke, {.at = {0, 0.8f, 0}, .scale = 1.3f});
-    ally.fxMove = kit::effect(root, effects::dustTrail);
-    ally.matTut = kHiddenLook;
+    ally.smokeEffect = kit::effect(root, effects::smoke, {.at = {0, 0.8f, 0}, .scale = 1.3f});
+    ally.trail = kit::effect(root, effects::dustTrail);
+    ally.hiddenLook = kHiddenLook;
 }
 
 /// Skin 1 is the player's own look from the shop.
@@ -110,36 +110,36 @@ void buildBoss(Object& root) {
     root.name = "Boss";
     auto& boss = root.add<BossController>();
     kit::Figure& figure = kit::boss(root, kit::Boss::Chomper, {.scale = Vec3(kBossScale)});
-    auto& events = figure.object().add<EventBoss>();
+    auto& events = figure.object().add<BossEvents>();
     events.bossController = boss;
     boss.animator = figure.animator();
-    boss.navMeshAgent = root.add<NavAgent>({.speed = kBossSpeed, .turnSpeed = 360, .radius = 1.1f});
+    boss.agent = root.add<NavAgent>({.speed = kBossSpeed, .turnSpeed = 360, .radius = 1.1f});
 
     figure.movesBy("speed", "Idle", clips::walk());
     figure.animator().addState("Sing", clips::sing()).onUpperLayer();
     figure.animator().addState("ActionSmile", clips::laugh()).onUpperLayer();
     const SharedClip attacks[] = {clips::slam(), clips::bite(), clips::punch()};
     for (int i = 0; i < std::ssize(kReachHeights); ++i) {
-        boss.checkPoint.push_back(root.addChild("Reach", {.at = {0, kReachHeights[i], 1.5f}}));
+        boss.heightMarks.push_back(root.addChild("Reach", {.at = {0, kReachHeights[i], 1.5f}}));
         figure.animator()
             .addState(fmt::format("Attack{}", i + 1), attacks[i])
             .lasting(1.4f)
-            .at(0.45f, {&events, &EventBoss::attack})
-            .at(0.8f, {&events, &EventBoss::destroyEnemy})
+            .at(0.45f, {&events, &BossEvents::attack})
+            .at(0.8f, {&events, &BossEvents::destroyEnemy})
             .thenReturn();
     }
     figure.animator()
         .addState("NuotPlayer", clips::bite())
         .lasting(1.2f)
-        .at(0.5f, {&events, &EventBoss::destroyPlayer})
-        .at(0.55f, {&events, &EventBoss::playAudio})
+        .at(0.5f, {&events, &BossEvents::destroyPlayer})
+        .at(0.55f, {&events, &BossEvents::playAudio})
         .thenReturn();
-    boss.posParent = figure.hand().addChild("Held");
-    boss.posDes = root.addChild("Throw", {.at = {-9, 0, 5}});
-    boss.fxThrown = kit::effect(root, effects::hit, {.scale = 2});
-    boss.rosCam = {20, 180, 0};
-    boss.posShow = {0, 0, 0};
-    boss.posShowEnd = {0, -1, -3};
+    boss.holdPoint = figure.hand().addChild("Held");
+    boss.dropPoint = root.addChild("Throw", {.at = {-9, 0, 5}});
+    boss.throwEffect = kit::effect(root, effects::hit, {.scale = 2});
+    boss.stageCameraTurn = {20, 180, 0};
+    boss.stageCameraAt = {0, 0, 0};
+    boss.stageCameraEnd = {0, -1, -3};
 }
 
 }  // namespace
@@ -180,4 +180,4 @@ void addCast() {
     }
 }
 
-}  // namespace funfair::HN
+}  // namespace funfair::prophide

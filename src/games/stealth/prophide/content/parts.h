@@ -10,7 +10,7 @@
 #include "kit/figures/look.h"
 #include "kit/places/prop.h"
 
-namespace funfair::HN {
+namespace funfair::prophide {
 
 /// What the floor and furniture are on, for the player's feet.
 inline constexpr const char* kGroundLayer = "Ground";
@@ -64,4 +64,4 @@ void addSign(Object& look, Vec3 at, std::string title, Colour colour, const std:
 // screens.cpp
 UIController& addScreens(Object& root, PlayerController& player, DataManager& data);
 
-}  // namespace funfair::HN
+}  // namespace funfair::prophide

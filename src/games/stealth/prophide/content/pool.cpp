@@ -4,7 +4,7 @@
 #include "kit/mesh/model.h"
 #include "kit/places/props.h"
 
-namespace funfair::HN {
+namespace funfair::prophide {
 namespace {
 
 namespace effects = kit::effects;
@@ -33,7 +33,7 @@ void addWater(ItemMap& map, Object& pool) {
     states.addState("NuocBan", Clip("NuocBan", 0.1f).scale("Tint", tint(1, 1)));
     states.addState("ChangerColor", Clip("ChangerColor", 1.5f).scale("Tint", tint(0, 1)));
     states.addState("ChangerColorBan", Clip("ChangerColorBan", 1.5f).scale("Tint", tint(1, 0)));
-    map.meshWater = states;
+    map.waterAnimator = states;
 }
 
 }  // namespace
@@ -42,7 +42,7 @@ void addPool(ItemMap& map, Object& look, Object& walkable, ZoneCollider& zone, b
     const Vec3 centre = zone.object().position();
     Object& pool = kit::prop(look, props::pool, {.at = centre, .scale = kPoolScale});
     if (tutorial) addWater(map, pool);
-    map.fxNuocBan = kit::effect(pool, effects::splash, {.at = {0, 0.6f, 0}});
+    map.splashEffect = kit::effect(pool, effects::splash, {.at = {0, 0.6f, 0}});
 
     // The water bears whoever jumps in, so that their toy floats in sight instead of sinking out of it.
     constexpr float kFilm = 0.1f;
@@ -64,8 +64,8 @@ void addPool(ItemMap& map, Object& look, Object& walkable, ZoneCollider& zone, b
         Object& jump = map.object().addChild("Jump", {.at = centre + out * jumpAt, .turn = {0, yaw, 0}});
         jump.add<BoxCollider>({.size = jumpAcross, .centre = {0, 1, 0}, .trigger = true});
         auto& volume = jump.add<JumpCollider>();
-        volume.posJump = zone.posJump;
-        volume.posStartJump = addSpot(jump, "TakeOff", {0, kRimHeight + 0.1f, -kJumpDepth / 2 - kRimThickness / 2});
+        volume.landingPoint = zone.landingPoint;
+        volume.takeOffPoint = addSpot(jump, "TakeOff", {0, kRimHeight + 0.1f, -kJumpDepth / 2 - kRimThickness / 2});
         jump.addChild("Ripple", {.at = {0, 0.05f, -kJumpDepth}});
         auto& bounce = jump.add<Animator>();
         bounce.addState("Still", Clip("Still", 0.1f));
@@ -76,10 +76,10 @@ void addPool(ItemMap& map, Object& look, Object& walkable, ZoneCollider& zone, b
         volume.animator = bounce;
         if (tutorial) {
             volume.fxWater = kit::effect(pool, effects::splash, {.at = {0, 0.6f, 0}, .scale = 1.6f});
-            volume.fxWaterBan =
+            volume.dirtySplash =
                 kit::effect(pool, effects::splash, {.at = {0, 0.6f, 0}, .scale = 1.6f, .colour = kTintedWater});
         }
     }
 }
 
-}  // namespace funfair::HN
+}  // namespace funfair::prophide

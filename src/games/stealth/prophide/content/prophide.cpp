@@ -19,7 +19,7 @@
 #include "shell/minigame.h"
 #include "shell/widgets/fx_connection.h"
 
-namespace funfair::HN {
+namespace funfair::prophide {
 namespace {
 
 namespace props = kit::props;
@@ -73,26 +73,26 @@ PlayerController& addPlayer(Object& root) {
     object.add<CharacterController>({.radius = 0.45f, .height = 1.5f});
     auto& player = object.add<PlayerController>();
     player.root = object.addChild("Model");
-    player.fx_Smoke = kit::effect(object, kit::effects::smoke, {.at = {0, 0.8f, 0}, .scale = 1.3f});
-    player.fxWin = kit::effect(object, kit::effects::confetti, {.at = {0, 1.6f, 0}, .scale = 1.4f});
+    player.smokeEffect = kit::effect(object, kit::effects::smoke, {.at = {0, 0.8f, 0}, .scale = 1.3f});
+    player.winEffect = kit::effect(object, kit::effects::confetti, {.at = {0, 1.6f, 0}, .scale = 1.4f});
     Object& marker = kit::addMarker(object, 2.6f);
     // Over the arrow, so that the player's toy is found from the far spot where the seek is watched, through the
     // furniture too.
     auto& you =
         kit::worldText(marker, "YOU", {.at = {0, 3.4f, 0}, .size = 0.7f, .colour = palette::sun, .onTop = true});
     you.object().get<ui::Canvas>()->keepsSizeBeyond = 16;
-    player.TutUI = marker;
+    player.lessonUi = marker;
     player.groundLayer = Layer(kGroundLayer);
-    player.matTut = {.colour = Colour::hex(0xe8e2ff), .gloss = 0.55f};
+    player.hiddenLook = {.colour = Colour::hex(0xe8e2ff), .gloss = 0.55f};
     player.speed = 9;
     return player;
 }
 
 void addItemSets(DataManager& data) {
     for (const ItemKind& item : tutorialItems())
-        data.itemTut.items.push_back({.icon = itemIcon(item), .name = std::string(item.prop->name)});
+        data.tutorialItemSet.items.push_back({.icon = itemIcon(item), .name = std::string(item.prop->name)});
     for (int map = 1; map <= GameManager::kMaps; ++map) {
-        ItemContainerSO& set = data.itemContainers.emplace_back();
+        ItemSet& set = data.itemSets.emplace_back();
         for (const ItemKind& item : mapItems(map))
             set.items.push_back({.icon = itemIcon(item), .name = std::string(item.prop->name)});
     }
@@ -122,7 +122,7 @@ void build(Object& root) {
     addItemSets(data);
     CameraController& camera = addCamera(root);
     auto& level = root.addChild("Level").add<LevelController>();
-    for (const Vec3& at : kGathering) level.posSpawn.push_back(level.object().addChild("Gathering", {.at = at}));
+    for (const Vec3& at : kGathering) level.spawnPoints.push_back(level.object().addChild("Gathering", {.at = at}));
     PlayerController& player = addPlayer(root);
     UIController& screens = addScreens(root, player, data);
     addCoinKit(root, screens);
@@ -151,17 +151,17 @@ void buildCover(Object& root) {
 
 }  // namespace
 
-}  // namespace funfair::HN
+}  // namespace funfair::prophide
 
 namespace funfair::minigames {
 
 Minigame prophide() {
     return {.id = 25,
             .title = "Prop Hide",
-            .build = HN::build,
-            .cover = HN::buildCover,
-            .addResources = HN::addResources,
-            .storedKeys = HN::kStoredKeys};
+            .build = prophide::build,
+            .cover = prophide::buildCover,
+            .addResources = prophide::addResources,
+            .storedKeys = prophide::kStoredKeys};
 }
 
 }  // namespace funfair::minigames

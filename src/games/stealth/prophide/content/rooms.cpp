@@ -10,7 +10,7 @@
 #include "kit/places/props.h"
 #include "kit/widgets/text.h"
 
-namespace funfair::HN {
+namespace funfair::prophide {
 namespace {
 
 namespace effects = kit::effects;
@@ -166,11 +166,11 @@ ZoneCollider& addZone(ItemMap& map, Object& look, Object& walkable, const ZoneSp
         {.size = {size.x, kZoneHeight, size.y}, .centre = {0, kZoneHeight / 2, 0}, .trigger = true});
     auto& zone = object.add<ZoneCollider>();
     zone.zoneState = spot.kind;
-    zone.isJump = water;
-    zone.posJump = addSpot(object, "Heart", {0, water ? kFloatLine : 0, 0});
+    zone.isOnJump = water;
+    zone.landingPoint = addSpot(object, "Heart", {0, water ? kFloatLine : 0, 0});
     const Vec2 settle = water ? Vec2(1.4f) : size / 2.0f - Vec2(1);
-    zone.PosMin = addSpot(object, "Min", {-settle.x, 0, -settle.y});
-    zone.PosMax = addSpot(object, "Max", {settle.x, 0, settle.y});
+    zone.minBound = addSpot(object, "Min", {-settle.x, 0, -settle.y});
+    zone.maxBound = addSpot(object, "Max", {settle.x, 0, settle.y});
     if (water) addPool(map, look, walkable, zone, room.tutorialWater);
     dress(look, walkable, spot, room.number == 0 ? tutorialItems() : mapItems(room.number));
     return zone;
@@ -181,7 +181,7 @@ void addGate(ItemMap& map, Object& look) {
     constexpr float kDoorScale = 2;
     constexpr float kDoorWidth = 2.3f * kDoorScale;
     constexpr float kPartition = 9;
-    map.Gate = kit::doorway(look, {.at = {0, 0, kGateZ}, .yaw = 180, .scale = kDoorScale});
+    map.gateDoor = kit::doorway(look, {.at = {0, 0, kGateZ}, .yaw = 180, .scale = kDoorScale});
     for (const float side : {-1.0f, 1.0f}) {
         kit::wall(look, {.at = {side * (kDoorWidth + kPartition) / 2, 0, kGateZ},
                          .size = {kPartition, 6.5f, 0.6f},
@@ -192,7 +192,7 @@ void addGate(ItemMap& map, Object& look) {
 
 void addTutorialLine(ItemMap& map, Object& look, Vec3 target) {
     Object& object = look.addChild("TutLine");
-    auto& line = object.add<TutLine>();
+    auto& line = object.add<TutorialLine>();
     line.lineRenderer = object.addChild("Line");
     // Dashes along z from 0 to 1, which the line stretches to its length.
     kit::place(*line.lineRenderer, "Dashes", kit::model("Guide dashes", [](kit::Model& m) {
@@ -201,10 +201,10 @@ void addTutorialLine(ItemMap& map, Object& look, Vec3 target) {
             .repeated(kDashes, {.at = {0, 0, 1.0f / kDashes}})
             .glowing();
     }));
-    line.posTut = addSpot(object, "Target", target + Vec3(0, 1, 0));
+    line.lineTarget = addSpot(object, "Target", target + Vec3(0, 1, 0));
     line.teddy = kit::prop(object, props::teddy, {.at = target + Vec3(0, 1.4f, 0), .scale = 0.8f});
-    line.disMax = 6;
-    map.tutLine = line;
+    line.nearDistance = 6;
+    map.tutorialLine = line;
 }
 
 void buildRoom(Object& root, const Room& room) {
@@ -225,18 +225,18 @@ void buildRoom(Object& root, const Room& room) {
     walkable.add<NavSurface>({.radius = 0.5f});
     addBounds(walkable);
 
-    for (const ZoneSpot& spot : room.zones) map.zoneColliders.push_back(addZone(map, look, walkable, spot, room));
+    for (const ZoneSpot& spot : room.zones) map.hidingZones.push_back(addZone(map, look, walkable, spot, room));
     addGate(map, look);
-    map.posSpawnBoss = addSpot(root, "BossSpawn", {0, 0, kWallZ - 1});
-    map.posBossMove = addSpot(root, "BossIn", {0, 0, kBackZ - 5});
-    map.PosBosEnd = addSpot(root, "BossStage", {0, 0, 21});
-    map.RosBoss = 180;
-    map.posCamShowBoss = addSpot(root, "CameraAtGate", {0, 7, kBackZ - 14});
-    map.posRot = {12, 0, 0};
-    map.posSeekCam = addSpot(root, "CameraOverRoom", {0, 26, 4});
-    map.Zmax = addSpot(root, "CameraNearest", {0, 0, -13});
-    map.Ymax = addSpot(root, "CameraHighest", {0, 14, 0});
-    if (room.tutorialWater) addTutorialLine(map, look, map.zoneColliders[0]->object().position());
+    map.bossSpawn = addSpot(root, "BossSpawn", {0, 0, kWallZ - 1});
+    map.bossSpot = addSpot(root, "BossIn", {0, 0, kBackZ - 5});
+    map.bossStage = addSpot(root, "BossStage", {0, 0, 21});
+    map.bossYaw = 180;
+    map.bossShowCameraSpot = addSpot(root, "CameraAtGate", {0, 7, kBackZ - 14});
+    map.seekCameraTurn = {12, 0, 0};
+    map.seekCameraSpot = addSpot(root, "CameraOverRoom", {0, 26, 4});
+    map.zMax = addSpot(root, "CameraNearest", {0, 0, -13});
+    map.yMax = addSpot(root, "CameraHighest", {0, 14, 0});
+    if (room.tutorialWater) addTutorialLine(map, look, map.hidingZones[0]->object().position());
 }
 
 }  // namespace
@@ -253,4 +253,4 @@ void addRooms() {
     for (const Room& room : kRooms) resources::addTemplate(room.path, [&room](Object& root) { buildRoom(root, room); });
 }
 
-}  // namespace funfair::HN
+}  // namespace funfair::prophide

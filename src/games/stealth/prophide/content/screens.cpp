@@ -8,11 +8,12 @@
 #include "shell/content/audio_ad_place.h"
 #include "shell/content/controls.h"
 
-namespace funfair::HN {
+namespace funfair::prophide {
 namespace {
 
 constexpr int kOffers = 3;
-// Icons are posY / (kIcons - 2) = 193 apart, so a window under 2 * (193 - kIconSize / 2) = 216 shows no neighbour.
+// Icons are stripHeight / (kIcons - 2) = 193 apart, so a window under 2 * (193 - kIconSize / 2) = 216 shows no
+// neighbour.
 constexpr float kReelWidth = 230, kReelWindow = 210;
 constexpr float kIconSize = 170;
 
@@ -43,18 +44,18 @@ void addSpin(MenuScreen& menu) {
     spin.chosen = ui::box(root, "Chosen", ui::centre({-270, 100}, {kReelWidth + 28, kReelWindow + 28}));
     ui::panel(*spin.chosen, ui::fill(), palette::sun, {.radius = 40});
     kit::plate(*spin.chosen, "CHOSEN", ui::centre({0, -200}, {kReelWidth, 96}), palette::sun);
-    spin.currentConten = addReel(root, -270, "take_free", kit::Role::Go, "TAKE", spin.freeBnt);
-    spin.coinConten = addReel(root, 0, "take_second", kit::Role::Ad, "TAKE", spin.coinBnt);
-    spin.adsConten = addReel(root, 270, "take_third", kit::Role::Ad, "TAKE", spin.adsBnt);
+    spin.currentStrip = addReel(root, -270, "take_free", kit::Role::Go, "TAKE", spin.freeButton);
+    spin.coinStrip = addReel(root, 0, "take_second", kit::Role::Ad, "TAKE", spin.coinButton);
+    spin.adsStrip = addReel(root, 270, "take_third", kit::Role::Ad, "TAKE", spin.adsButton);
     for (auto [x, lock, open] :
-         {std::tuple{0.0f, &spin.lockCoin, &spin.coinSlObj}, {270.0f, &spin.lockAds, &spin.adsSlObj}}) {
+         {std::tuple{0.0f, &spin.coinLock, &spin.coinChosen}, {270.0f, &spin.adsLock, &spin.adsChosen}}) {
         *lock = kit::icon(root, "🔒", ui::centre({x + 80, 200}, {80, 80})).object();
         *open = kit::icon(root, "✨", ui::centre({x + 80, 200}, {80, 80})).object();
     }
-    spin.coinObj = kit::badge(root, "FREE WITH AD", ui::centre({0, -180}, {230, 56}), palette::sun).object();
-    spin.adsObj = kit::badge(root, "FREE WITH AD", ui::centre({270, -180}, {230, 56}), palette::sun).object();
-    spin.TapToPlayBnt = kit::button(root, "confirm", "HIDE AS THIS!", ui::bottom({0, 40}, {560, 140}), kit::Role::Go);
-    kit::pulse(*spin.TapToPlayBnt);
+    spin.coinGroup = kit::badge(root, "FREE WITH AD", ui::centre({0, -180}, {230, 56}), palette::sun).object();
+    spin.adsGroup = kit::badge(root, "FREE WITH AD", ui::centre({270, -180}, {230, 56}), palette::sun).object();
+    spin.spinPlayButton = kit::button(root, "confirm", "HIDE AS THIS!", ui::bottom({0, 40}, {560, 140}), kit::Role::Go);
+    kit::pulse(*spin.spinPlayButton);
     root.object().setActive(false);
 }
 
@@ -62,39 +63,39 @@ void addTutorialPanel(MenuScreen& menu) {
     const kit::Popup popup = kit::popup(menu, "Tutorial", {.title = "HIDE AND SEEK!"});
     kit::paragraph(popup.panel, "You are a rubber duck now!\nFollow the dots and jump into the splash pool.",
                    ui::centre({0, 60}, {760, 300}));
-    menu.closeTutBnt = kit::button(popup.panel, "got_it", "GOT IT", ui::bottom({0, 130}), kit::Role::Go);
-    menu.tutNewGame = popup.root;
+    menu.closeTutorialButton = kit::button(popup.panel, "got_it", "GOT IT", ui::bottom({0, 130}), kit::Role::Go);
+    menu.newGameLesson = popup.root;
 }
 
 void addMenu(UIController& screens, ui::Parent hud) {
     auto& box = ui::box(hud, "MenuScreen");
     auto& menu = box.object().add<MenuScreen>();
     screens.screens.push_back(menu);
-    menu.introTxt =
+    menu.introText =
         kit::text(menu, "TURN INTO A TOY\nAND HIDE WHERE IT BELONGS!", ui::top({0, -330}, {1000, 200}), 60).object();
 
     // Touched anywhere to start the hide, under the rest.
     menu.eventTrigger = kit::blankButton(menu, "start_hiding", ui::fill());
     const kit::HintOptions tap{.place = ui::bottom({0, 860}), .hidesOnTouch = false};
-    menu.handTut = kit::hint(menu.eventTrigger, "TAP TO START HIDING", tap).object().parent();
+    menu.lessonHand = kit::hint(menu.eventTrigger, "TAP TO START HIDING", tap).object().parent();
 
-    menu.tapToPlayBnt = kit::button(menu, "play", "PLAY", ui::bottom({0, 330}, {520, 160}), kit::Role::Go);
-    kit::pulse(*menu.tapToPlayBnt);
+    menu.menuPlayButton = kit::button(menu, "play", "PLAY", ui::bottom({0, 330}, {520, 160}), kit::Role::Go);
+    kit::pulse(*menu.menuPlayButton);
     // Over the play button in the menu; down in its place once it is tapped, below the player and the room.
     menu.offers = ui::box(menu, "Offers", ui::bottomBand(760));
-    menu.offersTxt = kit::text(*menu.offers, "NEW LOOK, FREE WITH AD", ui::bottom({0, 640}, {900, 70}), 48).object();
+    menu.offersText = kit::text(*menu.offers, "NEW LOOK, FREE WITH AD", ui::bottom({0, 640}, {900, 70}), 48).object();
     for (int i = 0; i < kOffers; ++i) {
         auto& button = kit::button(*menu.offers, fmt::format("skin_{}", i + 1), "",
                                    ui::bottom({(i - 1) * 230.0f, 520}, {190, 170}), kit::Role::Ad);
-        auto& offer = button.object().add<ChangerPlayer>();
-        offer.bnt = button;
-        offer.skinImg = ui::picture(button, Sprite(), ui::centre({0, 8}, {110, 110}));
-        menu.changerPlayers.push_back(offer);
+        auto& offer = button.object().add<SkinChoice>();
+        offer.skinButton = button;
+        offer.skinPicture = ui::picture(button, Sprite(), ui::centre({0, 8}, {110, 110}));
+        menu.skinChoices.push_back(offer);
     }
-    for (const Skin& skin : skins()) menu.listSkin.push_back(text::emoji(skin.emoji));
+    for (const Skin& skin : skins()) menu.skinSprites.push_back(text::emoji(skin.emoji));
 
     // In the top band, beside the home button: clear of the toys walking in, and above the zones' signs.
-    menu.FindSpl = kit::notice(menu, "HERE COME THE TOYS...", ui::top({-30, -100}, {640, 100})).object().parent();
+    menu.finder = kit::notice(menu, "HERE COME THE TOYS...", ui::top({-30, -100}, {640, 100})).object().parent();
     addSpin(menu);
     addTutorialPanel(menu);
 }
@@ -116,14 +117,14 @@ void addInGame(UIController& screens, ui::Parent hud, PlayerController& player, 
     auto& box = ui::box(hud, "InGameScreen");
     auto& screen = box.object().add<InGameScreen>();
     screens.screens.push_back(screen);
-    screen.BGTut = kit::dimmer(screen).object();
+    screen.lessonDimmer = kit::dimmer(screen).object();
     screen.joystick = shell::joystick<FloatingJoystick>(screen);
 
     auto& clock = ui::box(screen, "Time", ui::top({0, -260}, {220, 220}));
-    screen.TimeObj = clock.object();
+    screen.timeGroup = clock.object();
     ui::panel(clock, ui::fill(), palette::ink.withAlpha(0.55f), {.radius = 110});
     screen.fill = kit::ringBar(clock, ui::fill(), palette::sun);
-    screen.timeTxt = kit::text(clock, "30", ui::fill(), 76);
+    screen.timeText = kit::text(clock, "30", ui::fill(), 76);
     // On a strip of its own, since a zone's sign may stand behind it.
     kit::notice(clock, "HIDE!", ui::bottom({0, -50}, {200, 70}));
 
@@ -131,18 +132,22 @@ void addInGame(UIController& screens, ui::Parent hud, PlayerController& player, 
     kit::hint(screen.joystick, "DRAG TO WALK, LET GO TO HIDE",
               {.gesture = kit::Gesture::Roam, .place = ui::bottom({0, 1000})});
     addReminder(screen.joystick, player, data);
-    screen.endHideBnt = kit::button(screen, "end_hide", "I'M HIDDEN!", ui::bottom({0, 330}, {520, 150}), kit::Role::Go);
+    screen.endHideButton =
+        kit::button(screen, "end_hide", "I'M HIDDEN!", ui::bottom({0, 330}, {520, 150}), kit::Role::Go);
     // It says what the tap does, and goes with the button.
-    kit::text(screen.endHideBnt, "ENDS THE HIDE: THE DINO COMES NOW", ui::top({0, 60}, {1000, 60}), 40);
-    screen.tapTut = kit::hand(screen, ui::bottom({360, 250}, {160, 160})).object();
+    kit::text(screen.endHideButton, "ENDS THE HIDE: THE DINO COMES NOW", ui::top({0, 60}, {1000, 60}), 40);
+    // On the right of I'M HIDDEN!, its fingertip on the button.
+    screen.tapHand = kit::hand(screen, ui::bottom({150, 275}, {160, 160})).object();
     // High on the right, over the back wall of the seek's wide view, where the player's toy hardly ever is.
-    screen.showBossBnt = kit::roundButton(screen, "view_boss", "👀", ui::topRight({-110, -210}, {150, 150}));
-    kit::text(screen.showBossBnt, "SEE DINO", ui::bottom({0, -40}, {250, 50}), 40);
-    screen.showPlayerBnt = kit::roundButton(screen, "view_player", "📍", ui::topRight({-110, -210}, {150, 150}));
-    kit::text(screen.showPlayerBnt, "SEE ME", ui::bottom({0, -40}, {250, 50}), 40);
-    screen.seekTxt = kit::notice(screen, "THE DINO IS SEEKING!", ui::top({0, -210}, {620, 110})).object().parent();
-    screen.barTut = kit::notice(screen, "UH OH... FOUND YOU!", ui::centre({0, 420}, {860, 130})).object().parent();
-    screen.rec = ui::box(screen, "Frame", ui::fill()).object();
+    screen.showBossButton = kit::roundButton(screen, "view_boss", "👀", ui::topRight({-110, -210}, {150, 150}));
+    kit::text(screen.showBossButton, "SEE DINO", ui::bottom({0, -40}, {250, 50}), 40);
+    screen.showPlayerButton = kit::roundButton(screen, "view_player", "📍", ui::topRight({-110, -210}, {150, 150}));
+    kit::text(screen.showPlayerButton, "SEE ME", ui::bottom({0, -40}, {250, 50}), 40);
+    screen.seekingNotice =
+        kit::notice(screen, "THE DINO IS SEEKING!", ui::top({0, -210}, {620, 110})).object().parent();
+    screen.caughtNotice =
+        kit::notice(screen, "UH OH... FOUND YOU!", ui::centre({0, 420}, {860, 130})).object().parent();
+    screen.recording = ui::box(screen, "Frame", ui::fill()).object();
 }
 
 }  // namespace
@@ -153,8 +158,8 @@ UIController& addScreens(Object& root, PlayerController& player, DataManager& da
     screens.canvas = hud;
     addMenu(screens, hud);
     addInGame(screens, hud, player, data);
-    screens.recAdAudio = shell::audioAdPlace(hud);
+    screens.adAudioPlace = shell::audioAdPlace(hud);
     return screens;
 }
 
-}  // namespace funfair::HN
+}  // namespace funfair::prophide

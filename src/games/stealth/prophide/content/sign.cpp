@@ -3,7 +3,7 @@
 #include "games/stealth/prophide/sign_board.h"
 #include "kit/widgets/text.h"
 
-namespace funfair::HN {
+namespace funfair::prophide {
 namespace {
 
 /// In centimetres: the board is 4.2 by 2.1 in the world.
@@ -18,7 +18,9 @@ constexpr float kIconGap = 14;
 void addSign(Object& look, Vec3 at, std::string title, Colour colour, const std::vector<Sprite>& icons) {
     Object& sign = look.addChild("Sign", {.at = at});
     auto& canvas = ui::worldCanvas(sign, "Board", {}, kBoard, kUnit);
-    sign.add<SignBoard>().board = canvas.object();
+    auto& signBoard = sign.add<SignBoard>();
+    signBoard.board = canvas.object();
+    signBoard.fade = sign.add<ui::Group>();
     canvas.facesCamera = true;
     auto& board =
         ui::panel(canvas, ui::fill(), colour,
@@ -32,4 +34,4 @@ void addSign(Object& look, Vec3 at, std::string title, Colour colour, const std:
     }
 }
 
-}  // namespace funfair::HN
+}  // namespace funfair::prophide

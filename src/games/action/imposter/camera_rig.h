@@ -1,0 +1,26 @@
+#pragma once
+
+#include "prelude/prelude.h"
+
+namespace funfair::imposter {
+
+class ImposterGame;
+
+/// Keeps a tenth of the way, each frame, towards its place behind and above the player. The camera is its first child.
+class CameraRig : public Component {
+public:
+    Vec3 offset{0, 4, -20};
+    Ref<ImposterGame> game;
+
+private:
+    void onFirstFrame() override;
+    void onLateFrame() override;
+
+    /// How far ahead of the player's walk the view looks, and where the player stood the frame before: walking
+    /// towards the thumb, the stick would stand over the ground ahead.
+    Vec3 lead_{0};
+    Vec3 lastPlayer_{0};
+    bool hasLastPlayer_ = false;
+};
+
+}  // namespace funfair::imposter

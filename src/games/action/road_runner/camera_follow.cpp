@@ -1,0 +1,65 @@
+#include "games/action/road_runner/camera_follow.h"
+
+#include "games/action/road_runner/runner.h"
+
+namespace funfair::road_runner {
+namespace {
+
+constexpr float kTurnSeconds = 1;
+constexpr float kTurnShift = 5;
+constexpr float kFinishSeconds = 1;
+const Vec3 kHitRise(0, 1.8f, 0);
+
+}  // namespace
+
+Routine CameraFollow::takeStartPose() {
+    co_await endOfFrame();
+    const Object& start = *player->camStart;
+    offset = originalOffset = start.position();
+    object().setRotation(start.rotation());
+}
+
+void CameraFollow::follow() {
+    if (mode != Mode::Follow) return;
+    const Vec3 goal = player->object().position() + offset;
+    object().setPosition(trail.step(object().position(), goal, Time::delta()));
+}
+
+void CameraFollow::setMode(Mode next) {
+    mode = next;
+    if (next != Mode::Action) return;
+    const Object& end = *player->camEnd;
+    tween::move(object(), end.position(), kFinishSeconds);
+    tween::rotate(object(), end.euler(), kFinishSeconds);
+}
+
+void CameraFollow::showHit() {
+    // At once: the panel comes up in this frame and keeps what it covers as it was.
+    object().setPosition(object().position() + object().rotation() * kHitRise);
+}
+
+void CameraFollow::turnLeft() {
+    run(blendOffset(kTurnSeconds, {offset.x - kTurnShift, offset.y, originalOffset.z}));
+}
+
+void CameraFollow::turnRight() {
+    run(blendOffset(kTurnSeconds, {offset.x + kTurnShift, offset.y, originalOffset.z}));
+}
+
+void CameraFollow::turnForward() {
+    run(blendOffset(kTurnSeconds, originalOffset));
+}
+
+void CameraFollow::turnBack() {
+    run(blendOffset(kTurnSeconds, {originalOffset.x, offset.y, offset.z - kTurnShift}));
+}
+
+Routine CameraFollow::blendOffset(float duration, Vec3 newOffset) {
+    for (float t = 0; t < 1;) {
+        t += Time::delta() / duration;
+        offset = maths::lerp(offset, newOffset, maths::clamp01(t));
+        co_await nextFrame();
+    }
+}
+
+}  // namespace funfair::road_runner

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/core/trail.h"
+#include "prelude/prelude.h"
+#include "shell/util/sole_instance.h"
+
+namespace funfair::road_runner {
+
+class Runner;
+
+/// Keeps its offset from the runner, with a little lag, and slides aside while the runner crosses the course.
+class CameraFollow : public Component {
+public:
+    enum class Mode { Follow, Unfollow, Win, Action };
+
+    static inline SoleInstance<CameraFollow> instance;
+
+    /// From the runner.
+    Vec3 offset{0};
+    Trail trail;
+    /// The offset at the start, to which a forward leg returns.
+    Vec3 originalOffset{0};
+    Ref<Runner> player;
+    Mode mode = Mode::Follow;
+
+    void setMode(Mode next);
+    /// A step of following, which the runner asks for each frame while it runs.
+    void follow();
+    void turnLeft();
+    void turnRight();
+    void turnForward();
+    void turnBack();
+    /// Rises over the runner that was hit, so that it and what hit it stand low on the screen, under the panel that the
+    /// loss brings up at once.
+    void showHit();
+
+private:
+    void onCreate() override { instance.set(*this); }
+    void onFirstFrame() override { run(takeStartPose()); }
+
+    Routine takeStartPose();
+    Routine blendOffset(float duration, Vec3 newOffset);
+};
+
+}  // namespace funfair::road_runner

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "engine/animation/animator.h"
+#include "engine/particles/particle_system.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
+#include "prelude/prelude.h"
+
+namespace funfair::glass_bridge {
+
+/// One of the toys that cross with the player. It waits, then picks a panel of the next pair, at random unless the
+/// bridge gives it a clue, and falls when it picks wrong.
+class Bot : public Component {
+public:
+    /// From 0, in the order of spawning: it sets the bot's timing.
+    int id = 0;
+    /// It takes no more decisions.
+    bool isDie = false;
+    Ref<Animator> animator;
+    Ref<Rigidbody> body;
+    Ref<ParticleSystem> deathFx;
+
+    bool isJumping = false;
+    /// Has jumped to the end platform.
+    bool isWin = false;
+    /// Broke a panel.
+    bool isFail = false;
+    int jumpCount = 0;
+    /// Has landed on the bridge at least once.
+    bool botMove = false;
+
+    /// Starts its first wait, unless it has stopped.
+    void randomBotWay();
+    /// Breaking a panel: a scream and the fall.
+    void fall();
+    /// The end of a bot that never left the start.
+    void shoot();
+
+private:
+    static constexpr float kFallenHeight = 0.5f;
+    static constexpr float kStartGap = 3.5f;
+    static constexpr float kShortWait = 2.5f;
+
+    void onFrame() override;
+    void onCollisionEnter(const Collision& collision) override;
+
+    Routine decide();
+    float waitBeforeJump() const;
+    Vec3 pickTarget();
+    Routine jump(Vec3 target);
+
+    Task decisions_, jump_;
+    /// The fall was noticed.
+    bool b_ = false;
+};
+
+}  // namespace funfair::glass_bridge

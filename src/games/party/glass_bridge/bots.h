@@ -1,0 +1,36 @@
+#pragma once
+
+#include <functional>
+
+#include "games/party/glass_bridge/bot.h"
+#include "shell/util/sole_instance.h"
+
+namespace funfair::glass_bridge {
+
+/// The sixteen toys that cross with the player: it spawns them at the start, starts them one after another, and at
+/// the end of the level shoots those that never left the start.
+class Bots : public Component {
+public:
+    static inline SoleInstance<Bots> instance;
+
+    /// Builds a bot in the look of this number.
+    std::function<void(Object&, int)> botTemplate;
+    /// Where they may stand at the start: at least sixteen.
+    std::vector<Ref<Object>> posSpawn;
+    std::vector<Ref<Bot>> bots;
+    int botCount = 16;
+    bool isDie = false;
+
+    void moveBots();
+    /// Once for each level.
+    void botsEnd();
+
+private:
+    void onCreate() override { instance.set(*this); }
+    void onFirstFrame() override;
+    Routine botEnd();
+
+    Task end_;
+};
+
+}  // namespace funfair::glass_bridge

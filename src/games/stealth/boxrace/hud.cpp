@@ -1,0 +1,191 @@
+#include "games/stealth/boxrace/hud.h"
+
+#include "ads/ads_helper.h"
+#include "foundation/settings/game_resources.h"
+#include "foundation/settings/shared_settings.h"
+#include "games/stealth/boxrace/boosters.h"
+#include "games/stealth/boxrace/characters.h"
+#include "games/stealth/boxrace/game_manager.h"
+#include "games/stealth/boxrace/items.h"
+#include "games/stealth/boxrace/level_manager.h"
+#include "shell/shell.h"
+
+namespace funfair::boxrace {
+namespace {
+
+constexpr float kFade = 0.1f;
+const Colour kWarning(1, 0, 0, 1);
+
+std::string twoFigures(int value) {
+    return value < 10 ? fmt::format("0{}", value) : fmt::format("{}", value);
+}
+
+}  // namespace
+
+void Notification::initialize(std::string text, float r, float g, float b, float a) {
+    label->text = std::move(text);
+    label->colour = Colour(r, g, b, a);
+    if (animator) animator->crossFade("Notification", kFade);
+    object().destroy(kSeconds);
+}
+
+void Hud::initialize(GameManager& game, LevelManager& level) {
+    gameManager = game;
+    levelManager = level;
+    findBoxButton->onClick.add(this, &Hud::findBox);
+}
+
+void Hud::startGame(int countAmong) {
+    const int boxes = static_cast<int>(levelManager->currentMap->boxes.size());
+    teamCounter->text = fmt::format("{}/{}", countAmong + 1, countAmong + 1);
+    boxCounter->text = fmt::format("0/{}", boxes);
+    botsAtStart = countAmong;
+    boxesAtStart = boxes;
+
+    countdownLeft = kCountdownSeconds;
+    countdownColour = "yellow";
+    for (Object* hidden : {&*warning, &*boxGroup, &findBoxButton->object(), &*secondSlot, &icon->object(),
+                           &secondIcon->object(), &*clockGroup}) {
+        hidden->setActive(false);
+    }
+    countdownText->object().setActive(true);
+    secondsSinceOffer = 0;
+    isTimeOutUsed = false;
+    boostersOffered = {kSpeed, kDoubleCarry, kMoreTime, kMoreBots};
+
+    const int level = GameHost::instance->curGameLevel;
+    startBoosters->object().setActive(true);
+    speedGroup->setActive(true);
+    doubleCarryGroup->setActive(level > 1);
+    moreTimeGroup->setActive(level > 1);
+
+    const int authored = static_cast<int>(levelManager->levelData.levelInfo.size());
+    secondsLeft = LevelManager::isBeyond(level, authored) ? LevelManager::kSecondsBeyond
+                                                          : levelManager->levelData.levelInfo[level - 1].seconds;
+    setClock();
+}
+
+void Hud::onFrame() {
+    if (!gameManager || gameManager->isOver() || gameManager->isPaused) return;
+    if (!gameManager->isStartGame) return countDown();
+    runClock();
+}
+
+void Hud::countDown() {
+    const int before = static_cast<int>(std::ceil(countdownLeft));
+    countdownLeft -= Time::delta();
+    const int now = static_cast<int>(std::ceil(countdownLeft));
+    if (now != before && now >= 1 && now <= kTickedSeconds) AudioController::instance->playOneShot("Tick");
+    countdownText->text = fmt::format("Game will start in<color={}> 00:0{} </color>seconds", countdownColour,
+                                      std::max(0, static_cast<int>(countdownLeft)));
+    if (countdownLeft <= kCountdownRed) countdownColour = "red";
+    if (countdownLeft > 0) return;
+    clockGroup->setActive(true);
+    countdownText->object().setActive(false);
+    gameManager->isStartGame = true;
+    AudioController::instance->playOneShot("Go");
+    boxGroup->setActive(true);
+    findBoxButton->object().setActive(!levelManager->currentMap->boxes.empty());
+    ShellUi::instance->inGameUi->closeText();
+    if (levelManager->currentBoss) {
+        levelManager->currentBoss->sight->object().setActive(true);
+    }
+}
+
+void Hud::runClock() {
+    secondsLeft -= Time::delta();
+    setClock();
+    if (secondsLeft <= 0) {
+        gameManager->isPaused = true;
+        AudioController::instance->playOneShot("TimeUp");
+        if (isTimeOutUsed) return gameManager->finish(false);
+        isTimeOutUsed = true;
+        timeOutPanel->open();
+        return;
+    }
+    secondsSinceOffer += Time::delta();
+    if (secondsSinceOffer >= static_cast<float>(SharedSettings::timeShowAds.get())) {
+        secondsSinceOffer = 0;
+        if (isOfferDue()) {
+            boosterOffer->object().setActive(true);
+            boosterOffer->choose();
+        }
+    }
+}
+
+bool Hud::isOfferDue() const {
+    const int living = static_cast<int>(levelManager->livingBots.size());
+    const bool isFewLost = botsAtStart < living + 2;
+    return !(boostersOffered.size() == 1 && isFewLost);
+}
+
+void Hud::setClock() {
+    const float left = std::max(secondsLeft, 0.0f);
+    minute = static_cast<int>(left / 60);
+    seconds = static_cast<int>(left - minute * 60.0f);
+    minuteText->text = fmt::format("0{}", minute);
+    secondText->text = twoFigures(seconds);
+    const bool isWarning = secondsLeft <= kWarningSeconds && gameManager->isStartGame;
+    const Colour colour = isWarning ? kWarning : colours::white;
+    for (const Ref<ui::Label>& text : {minuteText, secondText, colonText}) text->colour = colour;
+    if (!gameManager->isOver()) warning->setActive(isWarning);
+}
+
+void Hud::showCarried(int id) {
+    const bool second = gameManager->isDoubleCarry && gameManager->carriedCount > 0;
+    ui::Image& slot = second ? *secondIcon : *icon;
+    slot.object().setActive(true);
+    if (id >= 0 && id < std::ssize(boxIcons)) slot.sprite = boxIcons[id];
+    gameManager->carriedCount += 1;
+}
+
+void Hud::clearCarried() {
+    icon->object().setActive(false);
+    secondIcon->object().setActive(false);
+    if (gameManager->carriedCount > 0) gameManager->carriedCount -= 1;
+}
+
+void Hud::addBox() {
+    boxCounter->text =
+        fmt::format("<color=#14FF00>{}</color>/{}", levelManager->currentMap->greenArea->nextSlot + 1, boxesAtStart);
+}
+
+void Hud::showPlayers(std::string_view colour) {
+    const int living = static_cast<int>(levelManager->livingBots.size());
+    teamCounter->text = fmt::format("<color={}>{}</color>/{}", colour, living + 1, botsAtStart + 1);
+}
+
+void Hud::countDeath() {
+    showPlayers("red");
+}
+
+void Hud::addBots(int countBot) {
+    botsAtStart += countBot;
+    const bool isWhole = botsAtStart == static_cast<int>(levelManager->livingBots.size());
+    showPlayers(isWhole ? "white" : "red");
+}
+
+void Hud::showNotification(std::string text, float r, float g, float b, float a) {
+    Object& line = instantiate(notificationTemplate, notificationColumn);
+    line.get<Notification>()->initialize(std::move(text), r, g, b, a);
+}
+
+void Hud::findBox() {
+    if (gameManager->isOver()) return;
+    AdsHelper::instance->showGift("checkTutorial", GameResources::levelCommon(), {this, [this](AdState state) {
+                                                                                      if (state != AdRewardOk) return;
+                                                                                      if (gameManager->isOver()) return;
+                                                                                      levelManager->markNearestBox();
+                                                                                  }});
+}
+
+void Hud::closePanels() {
+    startBoosters->object().setActive(false);
+    boosterOffer->object().setActive(false);
+    timeOutPanel->object().setActive(false);
+    findBoxButton->object().setActive(false);
+    if (startBoosters->hint) startBoosters->hint->setActive(false);
+    gameManager->isBoosterPanelOpen = false;
+}
+
+}  // namespace funfair::boxrace

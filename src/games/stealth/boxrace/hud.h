@@ -1,0 +1,110 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/animation/animator.h"
+#include "engine/render/texture.h"
+#include "engine/scene/component.h"
+#include "engine/scene/template.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "prelude/prelude.h"
+#include "shell/util/sole_instance.h"
+
+namespace funfair::boxrace {
+
+class GameManager;
+class LevelManager;
+class TimeOutPanel;
+class BoosterOffer;
+class StartBoosters;
+
+/// One line of news, which fades in and goes after a moment.
+class Notification : public Component {
+public:
+    static constexpr float kSeconds = 2.5f;
+
+    Ref<ui::Label> label;
+    Ref<Animator> animator;
+
+    void initialize(std::string text, float r, float g, float b, float a);
+};
+
+/// The HUD: the countdown and the clock, the counts of players and boxes, the boxes carried, the news, and the timers
+/// that open the in-play offer and the time-out panel.
+class Hud : public Component {
+public:
+    static inline SoleInstance<Hud> instance;
+
+    static constexpr float kCountdownSeconds = 10;
+    /// The countdown's figures turn red from here on.
+    static constexpr float kCountdownRed = 4;
+    /// The last seconds of the countdown tick.
+    static constexpr int kTickedSeconds = 3;
+    /// The clock turns red, and the warning shows, from here on.
+    static constexpr float kWarningSeconds = 10;
+
+    /// One for each look of a box, by its id.
+    std::vector<Sprite> boxIcons;
+    Ref<ui::Image> icon, secondIcon;
+    /// The second slot, shown with the double-carry booster.
+    Ref<Object> secondSlot;
+    /// Players alive, over those at the start; boxes delivered, over all.
+    Ref<ui::Label> teamCounter, boxCounter;
+    Ref<Object> boxGroup, clockGroup;
+    Ref<ui::Label> minuteText, secondText, colonText;
+    Ref<Object> warning;
+    Ref<ui::Label> countdownText;
+    /// Marks the nearest box, for an advertisement.
+    Ref<ui::Button> findBoxButton;
+    /// The booster groups of the pre-start panel.
+    Ref<Object> speedGroup, doubleCarryGroup, moreTimeGroup;
+    Ref<BoosterOffer> boosterOffer;
+    Ref<StartBoosters> startBoosters;
+    Ref<TimeOutPanel> timeOutPanel;
+    /// A template carrying a Notification, made below `notificationColumn`.
+    Template notificationTemplate;
+    Ref<Object> notificationColumn;
+
+    Ref<LevelManager> levelManager;
+    Ref<GameManager> gameManager;
+    int botsAtStart = 0;
+    int boxesAtStart = 0;
+    std::string countdownColour = "yellow";
+    float countdownLeft = 0;
+    /// Seconds left.
+    float secondsLeft = 0;
+    int seconds = 0, minute = 0;
+    /// Seconds since the last booster offer.
+    float secondsSinceOffer = 0;
+    /// The boosters that the in-play offer may still give; 3, two more bots, stays last.
+    std::vector<int> boostersOffered;
+    /// The time-out offer has been used.
+    bool isTimeOutUsed = false;
+
+    void initialize(GameManager& game, LevelManager& level);
+    void startGame(int countAmong);
+    void showCarried(int id);
+    void clearCarried();
+    void addBox();
+    void countDeath();
+    void addBots(int countBot);
+    void showNotification(std::string text, float r, float g, float b, float a);
+    void findBox();
+    /// Closes the booster panels, the time-out panel, the box marker's button and the hint, once the level is over.
+    void closePanels();
+
+private:
+    void onCreate() override { instance.set(*this); }
+    void onFrame() override;
+    void countDown();
+    void runClock();
+    void setClock();
+    /// Whether the in-play offer may open now.
+    bool isOfferDue() const;
+    void showPlayers(std::string_view colour);
+};
+
+}  // namespace funfair::boxrace

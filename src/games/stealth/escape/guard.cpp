@@ -1,0 +1,172 @@
+#include "games/stealth/escape/guard.h"
+
+#include "engine/physics/physics.h"
+#include "games/stealth/escape/map_controller.h"
+#include "games/stealth/escape/player_controller.h"
+#include "shell/shell.h"
+
+namespace funfair::escape {
+namespace {
+
+constexpr float kFade = 0.1f;
+constexpr int kRangedModels = 5;
+constexpr float kStrikeSeconds = 0.5f;
+constexpr float kTurnSeconds = 0.2f;
+
+float wrapped(float degrees) {
+    return degrees < 0 ? degrees + 360 : degrees;
+}
+
+}  // namespace
+
+void Guard::onFirstFrame() {
+    const int index = Random::below(0, static_cast<int>(looks.size()));
+    model_ = instantiate(looks[index], object());
+    animator = model_->getInChildren<Animator>();
+    isChasing = false;
+    nextPoint = 0;
+    isRanged = index < kRangedModels;
+    pace = 1;
+    target = MapController::instance->player;
+    setDrawLimit(0);
+    if (deathMark) deathMark->setActive(false);
+}
+
+void Guard::onFrame() {
+    if (isDead) return;
+    aim();
+    lookForTarget();
+    if (mode == GuardMode::Chase) {
+        patrolStep();
+        advancePoint();
+        if (target->isDead && !running_.isRunning()) running_ = run(keepRunning());
+    }
+    animator->setFloat("Speed", pace);
+}
+
+bool Guard::isInCone(float bearing, float yaw, float halfAngle) {
+    const float low = wrapped(yaw - halfAngle);
+    float high = wrapped(yaw + halfAngle);
+    if (high > 360) high -= 360;
+    return (bearing > low && (high < low || bearing < high)) || (bearing <= low && high < low && bearing < high);
+}
+
+void Guard::lookForTarget() {
+    if (isChasing) return;
+    const Vec3 here = object().position();
+    const Vec3 there = target->object().position();
+    const float apart = glm::distance(here, there);
+    const Vec3 way = apart > 0.00001f ? (there - here) / apart : Vec3(0);
+    isWallBetween = physics::raycast({here + axis::up, way}, apart, wallLayer).has_value();
+    if (target->isDead || target->isRevive || isWallBetween) return;
+
+    distance = apart;
+    bearing = wrapped(glm::degrees(std::atan2(there.x - here.x, there.z - here.z)));
+    const float yaw = wrapped(maths::yawOf(object().forward()));
+    if (distance < maxDistance && isInCone(bearing, yaw, viewAngle)) {
+        pace = isRanged ? 1 : 0;
+        if (!isDetected) {
+            isDetected = true;
+            aimLeft = aimSeconds;
+        }
+    } else {
+        isDetected = false;
+        aimLeft = 0;
+        pace = 1;
+        setDrawLimit(0);
+    }
+}
+
+void Guard::aim() {
+    if (aimLeft > 0) {
+        aimLeft -= Time::delta();
+        setDrawLimit((aimSeconds - aimLeft) / aimSeconds * kFullGauge);
+    }
+    if (aimLeft >= 0 || !isDetected || target->isDead || target->isRevive) return;
+    pace = 2;
+    isChasing = true;
+    turning_.kill();
+
+    const Vec3 here = object().position();
+    const Vec3 to = maths::flat(target->object().position() - here);
+    if (glm::length(to) < strikeRange()) {
+        isDetected = false;
+        if (glm::length(to) > 0.0001f) object().setRotation(maths::lookRotation(to));
+        animator->crossFade("Attack", kFade);
+        if (!isRanged) AudioController::instance->playOneShot("punch", 1);
+        striking_.stop();
+        striking_ = run(strike());
+        return;
+    }
+    if (glm::length(to) > 0.0001f) object().setRotation(maths::lookRotation(glm::normalize(to)));
+    object().setPosition(here + object().forward() * speed * 5.0f * Time::delta());
+}
+
+Routine Guard::strike() {
+    float left = kStrikeSeconds;
+    while (left > 0) {
+        co_await nextFrame();
+        left -= Time::delta();
+    }
+    aimLeft = 0;
+    catchTarget();
+    isChasing = false;
+}
+
+void Guard::patrolStep() {
+    if (isChasing || pace == 0 || isDead || mode == GuardMode::Idle || patrol.empty()) return;
+    const Vec3 here = object().position();
+    const Vec3& point = patrol[nextPoint % patrol.size()];
+    const Vec3 goal(point.x, here.y, point.z);
+    const Vec3 to = goal - here;
+    const float step = speed * Time::delta();
+    object().setPosition(glm::length(to) <= step ? goal : here + glm::normalize(to) * step);
+    if (maths::flatDistance(goal, here) > 0.0001f) {
+        turning_.kill();
+        turning_ = tween::rotate(object(), {0, glm::degrees(std::atan2(to.x, to.z)), 0}, kTurnSeconds);
+    }
+}
+
+void Guard::advancePoint() {
+    if (patrol.empty()) return;
+    if (maths::flatDistance(object().position(), patrol[nextPoint]) < 0.1f) {
+        nextPoint = nextPoint + 1 < static_cast<int>(patrol.size()) ? nextPoint + 1 : 0;
+    }
+}
+
+Routine Guard::keepRunning() {
+    co_await seconds(1);
+    pace = 1;
+    setDrawLimit(0);
+}
+
+void Guard::die() {
+    if (isDead || target->isDead) return;
+    isDead = true;
+    running_.stop();
+    striking_.stop();
+    turning_.kill();
+    if (hit) hit->play();
+    animator->crossFade("Death Backward", kFade);
+    if (awareRegion) awareRegion->setActive(false);
+    AudioController::instance->playOneShot("Enemydeath", 1);
+    target->shakeCamera();
+    after(2, [this] { hideModel(); });
+}
+
+void Guard::hideModel() {
+    if (model_) model_->setActive(false);
+}
+
+void Guard::catchTarget() {
+    target->die(false);
+}
+
+void Guard::setDrawLimit(float value) {
+    gauge = value;
+    if (!viewCone) return;
+    viewCone->object().setActive(value > 0);
+    viewCone->viewRadius = maxDistance * std::clamp(value / kFullGauge, 0.0f, 1.0f);
+}
+
+}  // namespace funfair::escape

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "engine/animation/animator.h"
+#include "engine/particles/particle_system.h"
+#include "engine/scene/layer.h"
+#include "games/stealth/escape/view_cone.h"
+#include "prelude/prelude.h"
+
+namespace funfair::escape {
+
+class PlayerController;
+
+enum class GuardMode { Idle, Chase };
+
+/// A guard: it patrols or stands, fills its gauge while it sees the player, then chases and strikes. A bite kills it.
+class Guard : public Component {
+public:
+    /// The gauge is full at this.
+    static constexpr float kFullGauge = 10;
+
+    GuardMode mode = GuardMode::Chase;
+    /// Patrol waypoints, in world positions, visited in turn.
+    std::vector<Vec3> patrol;
+    /// One is put on at random; the first five are ranged guards.
+    std::vector<Template> looks;
+    /// Shows the view cone; hidden at the death.
+    Ref<Object> awareRegion;
+    Ref<Object> deathMark;
+    Ref<PlayerController> target;
+    Ref<Animator> animator;
+    /// Of the patrol; the chase runs five times as fast.
+    float speed = 1;
+    bool isDead = false;
+    /// Seconds of sight before the chase.
+    float aimSeconds = 1;
+    /// Half the opening of the view cone, in degrees.
+    float viewAngle = 40;
+    float maxDistance = 10;
+    int nextPoint = 0;
+    float distance = 0;
+    /// The bearing of the player, in [0, 360).
+    float bearing = 0;
+    /// Left of the gauge; negative once it has run out.
+    float aimLeft = 0;
+    /// 0 standing, 1 walking, 2 running.
+    float pace = 0;
+    /// The gauge, a fan whose reach follows `gauge`.
+    Ref<escape::ViewCone> viewCone;
+    /// How full the gauge is, from 0 to kFullGauge.
+    float gauge = 0;
+    Ref<ParticleSystem> hit;
+    LayerMask wallLayer;
+    bool isWallBetween = false;
+    bool isDetected = false;
+    bool isChasing = false;
+    /// A ranged guard, which strikes from further off.
+    bool isRanged = false;
+
+    void aim();
+    void lookForTarget();
+    void patrolStep();
+    void advancePoint();
+    void die();
+    void hideModel();
+    void catchTarget();
+    /// Whether a bearing lies strictly inside the cone of a guard of this yaw.
+    static bool isInCone(float bearing, float yaw, float halfAngle);
+    float strikeRange() const { return isRanged ? 7.0f : 2.0f; }
+
+private:
+    void onFirstFrame() override;
+    void onFrame() override;
+    Routine keepRunning();
+    Routine strike();
+    void setDrawLimit(float value);
+
+    Ref<Object> model_;
+    Task running_, striking_;
+    Tween turning_;
+};
+
+}  // namespace funfair::escape
