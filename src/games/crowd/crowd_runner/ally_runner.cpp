@@ -10,7 +10,7 @@
 #include "games/crowd/crowd_runner/level_controller.h"
 #include "games/crowd/crowd_runner/road_triggers.h"
 
-namespace funfair::MCR {
+namespace funfair::crowd_runner {
 namespace {
 
 constexpr float kBackwardScale = 0.8f;
@@ -30,7 +30,7 @@ constexpr float kPathJumpSeconds = 1.5f;
 
 void AllyShooter::activate() {
     isActive = true;
-    EquipWeapon(CrowdController::instance->current);
+    equipWeapon(CrowdController::instance->current);
 }
 
 void AllyShooter::deactivate() {
@@ -39,15 +39,15 @@ void AllyShooter::deactivate() {
     currentWeapon = {};
 }
 
-void AllyShooter::EquipWeapon(const std::string& weapon) {
+void AllyShooter::equipWeapon(const std::string& weapon) {
     if (currentWeapon) currentWeapon->object().destroy();
     Object& gun = instantiate(weapon, allyRunner->object());
     currentWeapon = gun.get<WeaponItem>();
     currentWeapon->activate(allyRunner->object());
 }
 
-void AllyShooter::UpdateLogic() {
-    if (isActive && currentWeapon && GameManager::gameState != GameState::MENU) currentWeapon->UpdateLogic();
+void AllyShooter::updateLogic() {
+    if (isActive && currentWeapon && GameManager::gameState != GameState::Menu) currentWeapon->updateLogic();
 }
 
 void AllyGatherer::initialize(AllyRunner& owner) {
@@ -56,52 +56,52 @@ void AllyGatherer::initialize(AllyRunner& owner) {
 }
 
 void AllyGatherer::onTriggerEnter(Collider& other) {
-    if (!runner || runner->isDead || runner->collected || GameManager::gameState != GameState::INGAME) return;
+    if (!runner || runner->isDead || runner->collected || GameManager::gameState != GameState::InGame) return;
     const Ref<AllyRunner> member = other.object().getInParents<AllyRunner>();
     if (!member || !member->collected || CrowdController::instance->isFull()) return;
-    runner->OnCollect(true);
+    runner->onCollect(true);
     object().setActive(false);
     AudioManager::instance->playOneShot("Add1", 1, 0);
 }
 
 void AllyRunner::initialize() {
-    if (!std::exchange(hasInit, true)) {
+    if (!std::exchange(isInitialized, true)) {
         gatherer->initialize(*this);
         animatorHandle->initialize(*fighter);
         allyShooter->allyRunner = this;
         allyShooter->isActive = false;
     }
-    ResetCharacter();
+    resetCharacter();
 }
 
-void AllyRunner::ResetCharacter() {
+void AllyRunner::resetCharacter() {
     hasSlot = false;
     endState = 0;
-    object().setLocalScale(Vec3(GameManager::gameMode == GAMEMODE::BACKWARD ? kBackwardScale : 1));
+    object().setLocalScale(Vec3(GameManager::gameMode == GameMode::Backward ? kBackwardScale : 1));
     allyShooter->deactivate();
     target = {};
-    animatorHandle->ResetAnimator();
-    animatorHandle->SetFloat("CountIdle", static_cast<float>(Random::inclusive(0, 2)));
-    gatherer->ResetScript();
+    animatorHandle->resetAnimator();
+    animatorHandle->setFloat("CountIdle", static_cast<float>(Random::inclusive(0, 2)));
+    gatherer->resetScript();
     characterController->setEnabled(true);
     isDead = collected = isJumping = moveAttack = falling_ = false;
 }
 
-void AllyRunner::OnCollect(bool playSound) {
+void AllyRunner::onCollect(bool playSound) {
     collected = true;
     if (playSound) AudioManager::instance->playOneShot("ConnectAllies", 1, 0);
-    if (GameManager::gameMode == GAMEMODE::BACKWARD && GameManager::gameState == GameState::INGAME) {
+    if (GameManager::gameMode == GameMode::Backward && GameManager::gameState == GameState::InGame) {
         allyShooter->activate();
     }
     gatherer->object().setActive(false);
-    CrowdController::instance->AddAlly(*this);
+    CrowdController::instance->addAlly(*this);
 }
 
-void AllyRunner::DetachFromList(float delay) {
-    if (collected) CrowdController::instance->RemoveAlly(*this, delay);
+void AllyRunner::detachFromList(float delay) {
+    if (collected) CrowdController::instance->removeAlly(*this, delay);
 }
 
-void AllyRunner::Die(float delay) {
+void AllyRunner::die(float delay) {
     if (isDead) return;
     isDead = true;
     hasSlot = false;
@@ -109,45 +109,45 @@ void AllyRunner::Die(float delay) {
     // It leaves the crowd but not the game, so that it goes if the game goes first.
     object().setParent(GameManager::instance->root());
     AudioManager::instance->playOneShot("death", 1, 0);
-    DetachFromList(delay);
+    detachFromList(delay);
     object().destroy();
-    if (endingDefend) endingDefend->OnUnitDie();
+    if (endingDefend) endingDefend->onUnitDie();
 }
 
-void AllyRunner::GoAhead(Object& enemy) {
+void AllyRunner::goAhead(Object& enemy) {
     characterController->setEnabled(false);
     target = enemy;
     moveAttack = true;
     object().setParent(LevelController::instance->object());
-    DetachFromList(1);
+    detachFromList(1);
 }
 
-void AllyRunner::Jump() {
+void AllyRunner::jump() {
     jumpingTime = 0;
     isJumping = true;
-    animatorHandle->PlayAnimation("Jump", 0.1f);
+    animatorHandle->playAnimation("Jump", 0.1f);
 }
 
-void AllyRunner::SwitchLane(bool jumpUp) {
-    animatorHandle->PlayAnimation("Jump", 0.1f);
+void AllyRunner::switchLane(bool jumpUp) {
+    animatorHandle->playAnimation("Jump", 0.1f);
     const Vec3 at = object().localPosition();
-    tween::jumpLocal(object(), {at.x, CrowdController::instance->yPosCrowd, at.z}, kLaneSeconds,
+    tween::jumpLocal(object(), {at.x, CrowdController::instance->yPositionCrowd, at.z}, kLaneSeconds,
                      {.height = kLaneJumpHeight})
         .ease(jumpUp ? Ease::Linear : Ease::InCubic)
         .ownedBy(this);
 }
 
-void AllyRunner::FallTo(Vec3 to) {
+void AllyRunner::fallTo(Vec3 to) {
     if (isDead || falling_) return;
     falling_ = true;
     hasSlot = isJumping = false;
     characterController->setEnabled(false);
     // Out of the crowd, but still within the game, so that a game left during the fall takes it along.
     object().setParent(GameManager::instance->root());
-    DetachFromList(0);
-    animatorHandle->PlayAnimation("Jump", 0.1f);
+    detachFromList(0);
+    animatorHandle->playAnimation("Jump", 0.1f);
     tween::jump(object(), to, kFallSeconds, {.height = kFallHeight}).ownedBy(this).onComplete({this, [this] {
-                                                                                                   Die(0);
+                                                                                                   die(0);
                                                                                                }});
 }
 
@@ -155,36 +155,37 @@ void AllyRunner::onTriggerEnter(Collider& other) {
     if (isDead || falling_ || !collected) return;
     Object& zone = other.object();
     if (zone.get<ObstacleCollider>()) {
-        if (GameManager::gameMode == GAMEMODE::BACKWARD) CrowdController::instance->UpdateCrowd();
-        DetachFromList(0);
-        Die(0);
+        if (GameManager::gameMode == GameMode::Backward) CrowdController::instance->updateCrowd();
+        detachFromList(0);
+        die(0);
     } else if (const Ref<TriggerBridge> bridge = zone.get<TriggerBridge>()) {
-        bridge->StartBridge();
+        bridge->startBridge();
     } else if (const Ref<TrapTNT> tnt = zone.get<TrapTNT>()) {
-        tnt->StartTNT();
-    } else if (const Ref<TriggerDeath> gap = zone.get<TriggerDeath>(); gap && gap->PosEnd) {
-        const Vec3 end = gap->PosEnd->position();
-        FallTo({object().position().x, end.y, end.z});
-    } else if (const Ref<TriggerEdge> edge = zone.get<TriggerEdge>(); edge && edge->PosEnd) {
-        const Vec3 end = edge->PosEnd->position();
-        FallTo({end.x, end.y, object().position().z});
-    } else if (const Ref<PathJump> leap = zone.get<PathJump>(); leap && leap->posJump && !zone.get<BattleTrigger>()) {
+        tnt->startTNT();
+    } else if (const Ref<TriggerDeath> gap = zone.get<TriggerDeath>(); gap && gap->endPosition) {
+        const Vec3 end = gap->endPosition->position();
+        fallTo({object().position().x, end.y, end.z});
+    } else if (const Ref<TriggerEdge> edge = zone.get<TriggerEdge>(); edge && edge->endPosition) {
+        const Vec3 end = edge->endPosition->position();
+        fallTo({end.x, end.y, object().position().z});
+    } else if (const Ref<PathJump> leap = zone.get<PathJump>();
+               leap && leap->positionJump && !zone.get<BattleTrigger>()) {
         if (leap->collider) leap->collider->setEnabled(false);
         AudioManager::instance->playOneShot("Jump", 1, 0);
-        tween::jump(CrowdController::instance->object(), leap->posJump->position(), kPathJumpSeconds,
+        tween::jump(CrowdController::instance->object(), leap->positionJump->position(), kPathJumpSeconds,
                     {.height = kPathJumpHeight})
             .ownedBy(&*CrowdController::instance);
     }
 }
 
-Vec3 AllyRunner::GetWorldPos() const {
+Vec3 AllyRunner::getWorldPosition() const {
     const Vec3 own = object().localPosition();
     const Ref<Object> parent = object().parent();
     return parent ? own + parent->localPosition() : own;
 }
 
 void AllyRunner::onFrame() {
-    if (GameManager::gameState != GameState::INGAME) return;
+    if (GameManager::gameState != GameState::InGame) return;
     if (isJumping) {
         jumpingTime += Time::delta();
         const float t = jumpingTime;
@@ -200,8 +201,8 @@ void AllyRunner::onFrame() {
         if (!target) return;
         const Vec3 towards = maths::flat(target->position() - object().position());
         if (glm::length(towards) <= kReach) {
-            animatorHandle->SetFloat("MoveAmount", 0);
-            animatorHandle->PlayAnimation("Attack", 0.1f);
+            animatorHandle->setFloat("MoveAmount", 0);
+            animatorHandle->playAnimation("Attack", 0.1f);
         } else {
             const Vec3 way = maths::normalised(towards);
             object().translate(way * kChargeSpeed * Time::delta());
@@ -210,20 +211,20 @@ void AllyRunner::onFrame() {
     } else if (hasSlot) {
         followSlot();
     }
-    allyShooter->UpdateLogic();
+    allyShooter->updateLogic();
 }
 
 void AllyRunner::followSlot() {
     CrowdController& crowd = *CrowdController::instance;
-    float x = GetWorldPos().x;
+    float x = getWorldPosition().x;
     if (x >= -kRoadEdge && x <= kRoadEdge) {
-        slot.y = crowd.yPosCrowd;
+        slot.y = crowd.yPositionCrowd;
         object().setLocalPosition(maths::moveTowards(object().localPosition(), slot, formationSpeed * Time::delta()));
-        x = GetWorldPos().x;
+        x = getWorldPosition().x;
     }
-    if (x > kRoadEdge) crowd.PosMax = std::max(crowd.PosMax, x - kRoadEdge);
-    if (x < -kRoadEdge) crowd.PosMax = std::min(crowd.PosMax, x + kRoadEdge);
-    crowd.PosX = crowd.holder->position().x - crowd.PosMax;
+    if (x > kRoadEdge) crowd.positionMax = std::max(crowd.positionMax, x - kRoadEdge);
+    if (x < -kRoadEdge) crowd.positionMax = std::min(crowd.positionMax, x + kRoadEdge);
+    crowd.positionX = crowd.holder->position().x - crowd.positionMax;
 }
 
-}  // namespace funfair::MCR
+}  // namespace funfair::crowd_runner

@@ -3,7 +3,7 @@
 #include "engine/physics/collider.h"
 #include "games/crowd/crowd_runner/fighter.h"
 
-namespace funfair::MCR {
+namespace funfair::crowd_runner {
 
 class AllyRunner;
 class EndingDefend;
@@ -18,8 +18,8 @@ public:
     /// Takes up the crowd's gun.
     void activate();
     void deactivate();
-    void EquipWeapon(const std::string& weapon);
-    void UpdateLogic();
+    void equipWeapon(const std::string& weapon);
+    void updateLogic();
 };
 
 /// The trigger around a runner who waits on the road: the crowd that touches it takes the runner in.
@@ -29,7 +29,7 @@ public:
     Ref<AllyRunner> runner;
 
     void initialize(AllyRunner& owner);
-    void ResetScript() { object().setActive(true); }
+    void resetScript() { object().setActive(true); }
 
 private:
     void onTriggerEnter(Collider& other) override;
@@ -45,7 +45,7 @@ public:
     Ref<AllyShooter> allyShooter;
     /// Set while the last fight has it.
     Ref<EndingDefend> endingDefend;
-    bool hasInit = false;
+    bool isInitialized = false;
     bool isDead = false;
     bool collected = false;
     int endState = 0;
@@ -59,18 +59,18 @@ public:
     Ref<Object> target;
 
     void initialize();
-    void ResetCharacter();
-    void OnCollect(bool playSound);
-    void DetachFromList(float delay);
-    void Die(float delay);
-    void GoAhead(Object& enemy);
-    void Jump();
+    void resetCharacter();
+    void onCollect(bool playSound);
+    void detachFromList(float delay);
+    void die(float delay);
+    void goAhead(Object& enemy);
+    void jump();
     /// Jumps with the crowd to its new lane height.
-    void SwitchLane(bool jumpUp);
+    void switchLane(bool jumpUp);
     /// Across the road: its own place plus its parent's.
-    Vec3 GetWorldPos() const;
+    Vec3 getWorldPosition() const;
     /// Leaves the crowd and jumps to `to`, dying where it lands.
-    void FallTo(Vec3 to);
+    void fallTo(Vec3 to);
 
 private:
     void onFrame() override;
@@ -79,4 +79,4 @@ private:
     bool falling_ = false;
 };
 
-}  // namespace funfair::MCR
+}  // namespace funfair::crowd_runner

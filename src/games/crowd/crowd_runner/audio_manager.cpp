@@ -2,7 +2,7 @@
 
 #include "shell/sound/audio_controller.h"
 
-namespace funfair::MCR {
+namespace funfair::crowd_runner {
 namespace {
 
 constexpr int kHitClips = 5;
@@ -23,31 +23,31 @@ void AudioManager::play(std::string_view name, bool isloop) {
     musicSource->play();
 }
 
-void AudioManager::StopAudio() {
+void AudioManager::stopAudio() {
     musicSource->stop();
     soundSource->stop();
 }
 
 void AudioManager::playOneShot(std::string_view clipName, float volume, float delay) {
     if (!isOn()) return;
-    const AudioClipPtr clip = soundsFx.find(clipName);
+    const AudioClipPtr clip = soundEffects.find(clipName);
     if (!clip) return;
     if (delay <= 0) return soundSource->playOneShot(clip, volume);
     after(delay, [this, clip, volume] { soundSource->playOneShot(clip, volume); });
 }
 
-void AudioManager::PlayFxBeHit(int limitPlay, float volume) {
-    if (!isOn() || countPlayFxBehit > limitPlay) return;
-    if (const AudioClipPtr clip = soundsFx.find(fmt::format("eff_be_hit{}", countPlayFxBehit % kHitClips))) {
-        playCounted(clip, volume, countPlayFxBehit);
+void AudioManager::playHitEffect(int limitPlay, float volume) {
+    if (!isOn() || hitEffectsPlaying > limitPlay) return;
+    if (const AudioClipPtr clip = soundEffects.find(fmt::format("eff_be_hit{}", hitEffectsPlaying % kHitClips))) {
+        playCounted(clip, volume, hitEffectsPlaying);
     }
 }
 
-void AudioManager::PlayFxZombieDie(int limitPlay, float volume) {
-    if (!isOn() || countPlayFxDie > limitPlay) return;
-    const int index = limitPlay == 0 ? countPlayFxDie : limitPlay == -1 ? 0 : countPlayFxDie % limitPlay;
-    if (const AudioClipPtr clip = soundsFx.find(fmt::format("eff_zombie_die{}", index))) {
-        playCounted(clip, volume, countPlayFxDie);
+void AudioManager::playDeathEffect(int limitPlay, float volume) {
+    if (!isOn() || deathEffectsPlaying > limitPlay) return;
+    const int index = limitPlay == 0 ? deathEffectsPlaying : limitPlay == -1 ? 0 : deathEffectsPlaying % limitPlay;
+    if (const AudioClipPtr clip = soundEffects.find(fmt::format("eff_zombie_die{}", index))) {
+        playCounted(clip, volume, deathEffectsPlaying);
     }
 }
 
@@ -57,4 +57,4 @@ void AudioManager::playCounted(const AudioClipPtr& clip, float volume, int& coun
     after(clip->length(), [&count] { --count; });
 }
 
-}  // namespace funfair::MCR
+}  // namespace funfair::crowd_runner

@@ -4,7 +4,7 @@
 #include "shell/sound/audio_container.h"
 #include "shell/util/sole_instance.h"
 
-namespace funfair::MCR {
+namespace funfair::crowd_runner {
 
 /// The game's music and effects by name, with two families of hits and deaths that are kept from piling up. It is
 /// silent while the shell's music switch is off.
@@ -14,25 +14,25 @@ class AudioManager : public Component {
 public:
     static inline SoleInstance<AudioManager> instance;
 
-    AudioContainerSO soundsFx;
+    AudioContainerSO soundEffects;
     AudioContainerSO musics;
     Ref<AudioSource> musicSource, soundSource;
 
     void play(std::string_view name, bool isloop);
     void stop() { musicSource->stop(); }
-    void StopAudio();
+    void stopAudio();
     /// At once when `delay` is 0.
     void playOneShot(std::string_view clipName, float volume, float delay);
-    void PlayFxBeHit(int limitPlay, float volume);
-    void PlayFxZombieDie(int limitPlay, float volume);
+    void playHitEffect(int limitPlay, float volume);
+    void playDeathEffect(int limitPlay, float volume);
 
 private:
     static bool isOn();
     /// Plays it and counts it in `count` until it ends.
     void playCounted(const AudioClipPtr& clip, float volume, int& count);
 
-    int countPlayFxDie = 0;
-    int countPlayFxBehit = 0;
+    int deathEffectsPlaying = 0;
+    int hitEffectsPlaying = 0;
 };
 
-}  // namespace funfair::MCR
+}  // namespace funfair::crowd_runner

@@ -2,16 +2,16 @@
 
 #include "games/crowd/crowd_runner/game_manager.h"
 
-namespace funfair::MCR {
+namespace funfair::crowd_runner {
 namespace {
 
 constexpr float kTurnRate = 13;
 
 }  // namespace
 
-void CameraController::ResetCamera() {
+void CameraController::resetCamera() {
     trail.velocity = Vec3(0);
-    if (GameManager::gameMode == GAMEMODE::BACKWARD) {
+    if (GameManager::gameMode == GameMode::Backward) {
         offset = backwardOffset;
         object().setPosition({0.5f, 10, -10});
         pivot->setLocalEuler({backwardTilt, 0, 0});
@@ -24,10 +24,10 @@ void CameraController::ResetCamera() {
 }
 
 Vec3 CameraController::runTilt() const {
-    return {GameManager::gameMode == GAMEMODE::BACKWARD ? backwardTilt : 45, 0, 0};
+    return {GameManager::gameMode == GameMode::Backward ? backwardTilt : 45, 0, 0};
 }
 
-void CameraController::HandleFollow(Vec3 position, Vec3 direction) {
+void CameraController::handleFollow(Vec3 position, Vec3 direction) {
     const float dt = Time::delta();
     const Vec3 target{position.x + direction.x * (offset.x + offset.z), position.y + offset.y,
                       position.z + direction.z * offset.z};
@@ -37,15 +37,15 @@ void CameraController::HandleFollow(Vec3 position, Vec3 direction) {
     }
 }
 
-void CameraController::MoveTo(Vec3 position, float time) {
+void CameraController::moveTo(Vec3 position, float time) {
     tween::move(object(), position, time);
 }
 
-void CameraController::Rotate(Vec3 euler, float time) {
+void CameraController::rotate(Vec3 euler, float time) {
     tween::rotateLocal(*pivot, euler, time);
 }
 
-void CameraController::ShakeCamera(float dur, float stre, int vib, float /*randness*/, bool smooth) {
+void CameraController::shakeCamera(float dur, float stre, int vib, float /*randomness*/, bool smooth) {
     Object& eye = mainCamera->object();
     if (shake.isRunning()) {
         shake.kill();
@@ -56,4 +56,4 @@ void CameraController::ShakeCamera(float dur, float stre, int vib, float /*randn
                 .onComplete({this, [&eye] { eye.setLocalPosition(Vec3(0)); }});
 }
 
-}  // namespace funfair::MCR
+}  // namespace funfair::crowd_runner

@@ -4,7 +4,7 @@
 #include "engine/render/camera.h"
 #include "shell/util/sole_instance.h"
 
-namespace funfair::MCR {
+namespace funfair::crowd_runner {
 
 /// The camera rig: placed for each level, it follows the crowd smoothly and can move, tilt and shake.
 class CameraController : public Component {
@@ -22,14 +22,14 @@ public:
     Ref<Object> pivot;
     Ref<Camera> mainCamera;
 
-    void ResetCamera();
+    void resetCamera();
     /// The tilt that play starts with, in the mode of the level.
     Vec3 runTilt() const;
     /// Follows a point of the road, looking along `direction`.
-    void HandleFollow(Vec3 position, Vec3 direction);
-    void MoveTo(Vec3 position, float time);
-    void Rotate(Vec3 euler, float time);
-    void ShakeCamera(float dur, float stre, int vib, float randness, bool smooth);
+    void handleFollow(Vec3 position, Vec3 direction);
+    void moveTo(Vec3 position, float time);
+    void rotate(Vec3 euler, float time);
+    void shakeCamera(float dur, float stre, int vib, float randomness, bool smooth);
 
 private:
     /// Slower across the road than along it.
@@ -37,4 +37,4 @@ private:
     Tween shake;
 };
 
-}  // namespace funfair::MCR
+}  // namespace funfair::crowd_runner

@@ -13,7 +13,7 @@
 #include "games/crowd/crowd_runner/keys.h"
 #include "shell/shell.h"
 
-namespace funfair::MCR {
+namespace funfair::crowd_runner {
 namespace {
 
 constexpr int kKeysAPanel = 3;
@@ -37,7 +37,7 @@ void ChestOpenButton::onEnable() {
     if (anim) anim->rebind();
 }
 
-void ChestOpenButton::PlayAnim(ChestRewardPanel& panel) {
+void ChestOpenButton::playAnimation(ChestRewardPanel& panel) {
     chestRewardPanel = panel;
     canOpen = false;
     if (chest) chest->setActive(true);
@@ -46,33 +46,33 @@ void ChestOpenButton::PlayAnim(ChestRewardPanel& panel) {
     after(scaleTime * 0.3f, [this] { canOpen = true; });
 }
 
-void ChestOpenButton::OnPointerClick() {
+void ChestOpenButton::onTapped() {
     ChestRewardPanel* panel = chestRewardPanel.get();
     if (!canOpen || !panel || panel->currentkey <= 0) return;
     canOpen = false;
     --panel->currentkey;
     --panel->currentChest;
-    panel->UpdateDisplayPanelChest();
-    panel->DisplayCurrentKey();
+    panel->updateDisplayPanelChest();
+    panel->displayCurrentKey();
     if (anim) anim->crossFade("Open", 0.1f);
-    if (OpenEffect) OpenEffect->play();
+    if (openEffect) openEffect->play();
     AudioManager::instance->playOneShot("OpenChest", 0.7f, 0);
     coinReward = panel->drawPrize();
 }
 
-void ChestOpenButton::OpenReward() {
+void ChestOpenButton::openReward() {
     if (chest) chest->setActive(false);
     if (coinRewardText) {
         coinRewardText->text = SdkHelpers::convertMoneyToString(coinReward);
         if (coinRewardText->object().parent()) coinRewardText->object().parent()->setActive(true);
     }
-    DataManager::AddCoin(coinReward, kPayDelay, "reward");
+    DataManager::addCoin(coinReward, kPayDelay, "reward");
     if (coinItem) flyCoins(coinItem->position());
 }
 
 void ChestRewardPanel::initialize() {
-    getMoreKeysButton->onClick.add(this, &ChestRewardPanel::WatchAdToGetMoreKeys);
-    continueButton->onClick.add(this, &ChestRewardPanel::OnButtonContinue);
+    getMoreKeysButton->onClick.add(this, &ChestRewardPanel::watchAdToGetMoreKeys);
+    continueButton->onClick.add(this, &ChestRewardPanel::onButtonContinue);
 }
 
 void ChestRewardPanel::activate() {
@@ -88,7 +88,7 @@ void ChestRewardPanel::activate() {
     } else {
         highestPrize = normalLevel() * Random::inclusive(99, 109) * 10;
     }
-    highestPrizeTxt->text = SdkHelpers::convertMoneyToString(highestPrize);
+    highestPrizeText->text = SdkHelpers::convertMoneyToString(highestPrize);
     for (Object* chest : chestHolder->childView()) chest->setActive(false);
     keysDisplay->object().setActive(true);
     getMoreKeysButton->object().setActive(false);
@@ -100,10 +100,10 @@ void ChestRewardPanel::activate() {
         after(kChestDelay + kChestEvery * static_cast<float>(i++), [this, shown] {
             if (!shown) return;
             shown->setActive(true);
-            if (const Ref<ChestOpenButton> button = shown->get<ChestOpenButton>()) button->PlayAnim(*this);
+            if (const Ref<ChestOpenButton> button = shown->get<ChestOpenButton>()) button->playAnimation(*this);
         });
     }
-    keysDisplay->UpdateKeyDisplay(kKeysAPanel);
+    keysDisplay->updateKeyDisplay(kKeysAPanel);
 }
 
 int ChestRewardPanel::drawPrize() {
@@ -126,7 +126,7 @@ int ChestRewardPanel::drawPrize() {
     return prize;
 }
 
-void ChestRewardPanel::UpdateDisplayPanelChest() {
+void ChestRewardPanel::updateDisplayPanelChest() {
     // With no key left the panel always offers a way on, even with a single chest still closed.
     if (currentkey <= 0) {
         end = true;
@@ -138,11 +138,11 @@ void ChestRewardPanel::UpdateDisplayPanelChest() {
     }
 }
 
-void ChestRewardPanel::DisplayCurrentKey() {
-    keysDisplay->UpdateKeyDisplay(currentkey);
+void ChestRewardPanel::displayCurrentKey() {
+    keysDisplay->updateKeyDisplay(currentkey);
 }
 
-void ChestRewardPanel::WatchAdToGetMoreKeys() {
+void ChestRewardPanel::watchAdToGetMoreKeys() {
     FirebaseHelper::logEvent("watch_ad_to_get_key");
     const int result = GameHost::instance->showAdsGift("GetMoreKey", GameResources::levelCommon(),
                                                        {this, [this] {
@@ -150,48 +150,48 @@ void ChestRewardPanel::WatchAdToGetMoreKeys() {
                                                             isShowReward = true;
                                                             currentkey = kKeysForAnAdvertisement;
                                                             keysDisplay->object().setActive(true);
-                                                            DisplayCurrentKey();
+                                                            displayCurrentKey();
                                                             getMoreKeysButton->object().setActive(false);
-                                                            UpdateDisplayPanelChest();
+                                                            updateDisplayPanelChest();
                                                         }});
     if (result != 0) GameHost::instance->showNoAds();
 }
 
-void ChestRewardPanel::OnButtonContinue() {
+void ChestRewardPanel::onButtonContinue() {
     object().setActive(false);
-    GameManager::instance->CreateLevel();
+    GameManager::instance->createLevel();
     if (!isShowReward) GameHost::instance->showAdsFull("engame", GameResources::levelCommon(), {}, 0, false);
 }
 
-void LoseUI::initialize(UIManager& manager) {
-    ScreenUI::initialize(manager);
-    screenName = ScreenName::ENDGAME;
-    continueButton->onClick.add(this, &LoseUI::Continue);
+void LoseUi::initialize(UiManager& manager) {
+    ScreenUi::initialize(manager);
+    screenName = ScreenName::EndGame;
+    continueButton->onClick.add(this, &LoseUi::payAndContinue);
 }
 
-void LoseUI::ActiveScreen() {
-    ScreenUI::ActiveScreen();
+void LoseUi::activeScreen() {
+    ScreenUi::activeScreen();
     canvasGroup->alpha = 0;
     tween::alpha(*canvasGroup, 1, kFadeSeconds);
     totalCoins = DataManager::instance->userData().levelCoin * 30 + normalLevel() * 50;
-    DataManager::AddCoin(totalCoins, 1, "lose");
+    DataManager::addCoin(totalCoins, 1, "lose");
     run(countUp());
 }
 
-Routine LoseUI::countUp() {
+Routine LoseUi::countUp() {
     const double start = Time::sinceStart();
     while (true) {
         const float share = std::min(static_cast<float>(Time::sinceStart() - start) / kCountSeconds, 1.0f);
-        havestCoin = static_cast<int>(share * static_cast<float>(totalCoins));
-        totalCoinsText->text = fmt::format("+{}", havestCoin);
+        shownCoins = static_cast<int>(share * static_cast<float>(totalCoins));
+        totalCoinsText->text = fmt::format("+{}", shownCoins);
         if (share >= 1) co_return;
         co_await nextFrame();
     }
 }
 
-void LoseUI::Continue() {
+void LoseUi::payAndContinue() {
     GameHost::instance->showAdsFull("LoseWhenRun", GameResources::levelCommon(), {}, 0, false);
-    GameManager::instance->CreateLevel();
+    GameManager::instance->createLevel();
 }
 
-}  // namespace funfair::MCR
+}  // namespace funfair::crowd_runner

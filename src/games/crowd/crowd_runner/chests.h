@@ -6,10 +6,12 @@
 #include "engine/ui/label.h"
 #include "games/crowd/crowd_runner/ui_manager.h"
 
-namespace funfair::MCR {
+namespace funfair::crowd_runner {
 
 class ChestRewardPanel;
+namespace battle {
 class KeyDisplay;
+}  // namespace battle
 
 /// One chest of the panel: a key opens it for coins.
 class ChestOpenButton : public Component {
@@ -18,7 +20,7 @@ public:
     float scaleTime = 0.4f;
     float distance = 10;
     Ref<ChestRewardPanel> chestRewardPanel;
-    Ref<ParticleSystem> OpenEffect;
+    Ref<ParticleSystem> openEffect;
     Ref<Animator> anim;
     Ref<Object> chest;
     Ref<ui::Label> coinRewardText;
@@ -26,10 +28,10 @@ public:
     Ref<Object> coinItem;
     int coinReward = 0;
 
-    void PlayAnim(ChestRewardPanel& panel);
-    void OnPointerClick();
+    void playAnimation(ChestRewardPanel& panel);
+    void onTapped();
     /// When the opening has revealed the prize: pays it.
-    void OpenReward();
+    void openReward();
 
 private:
     void onEnable() override;
@@ -38,10 +40,10 @@ private:
 /// The chests that three keys open, one a key, with more keys for an advertisement.
 class ChestRewardPanel : public Component {
 public:
-    Ref<KeyDisplay> keysDisplay;
+    Ref<battle::KeyDisplay> keysDisplay;
     Ref<ui::Button> getMoreKeysButton, continueButton;
     Ref<Object> chestHolder;
-    Ref<ui::Label> highestPrizeTxt;
+    Ref<ui::Label> highestPrizeText;
     bool end = false;
     int currentkey = 0;
     int currentChest = 0;
@@ -52,29 +54,29 @@ public:
 
     void initialize();
     void activate();
-    void UpdateDisplayPanelChest();
-    void DisplayCurrentKey();
-    void WatchAdToGetMoreKeys();
-    void OnButtonContinue();
+    void updateDisplayPanelChest();
+    void displayCurrentKey();
+    void watchAdToGetMoreKeys();
+    void onButtonContinue();
     /// The prize of the next chest that a key opens.
     int drawPrize();
 };
 
 /// A simpler end screen that pays a consolation, which no part of the game shows: the end screen holds its name.
-class LoseUI : public ScreenUI {
+class LoseUi : public ScreenUi {
 public:
     Ref<ui::Group> canvasGroup;
     Ref<ui::Button> continueButton;
     Ref<ui::Label> totalCoinsText;
-    int havestCoin = 0;
+    int shownCoins = 0;
     int totalCoins = 0;
 
-    void initialize(UIManager& manager) override;
-    void ActiveScreen() override;
-    void Continue();
+    void initialize(UiManager& manager) override;
+    void activeScreen() override;
+    void payAndContinue();
 
 private:
     Routine countUp();
 };
 
-}  // namespace funfair::MCR
+}  // namespace funfair::crowd_runner

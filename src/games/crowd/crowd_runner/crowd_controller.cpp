@@ -7,9 +7,10 @@
 #include "games/crowd/crowd_runner/crowd_movement.h"
 #include "games/crowd/crowd_runner/game_manager.h"
 #include "games/crowd/crowd_runner/keys.h"
+#include "shell/level/level_life.h"
 #include "shell/shell.h"
 
-namespace funfair::MCR {
+namespace funfair::crowd_runner {
 namespace {
 
 constexpr float kCellWidth = 1.3f;
@@ -58,11 +59,11 @@ void CrowdController::initialize() {
     crowdMovement->crowdController = this;
     crowdMovement->timeDelay = 0;
     crowdMovement->isLoopAudio = true;
-    PosX = PosMax = 0;
+    positionX = positionMax = 0;
     isItem = false;
 }
 
-void CrowdController::PrepareLevel() {
+void CrowdController::prepareLevel() {
     AudioManager::instance->stop();
     object().setPosition(Vec3(0));
     object().setRotation(Quat(1, 0, 0, 0));
@@ -70,40 +71,40 @@ void CrowdController::PrepareLevel() {
     holder->destroyChildren();
     current = defaultWeapon;
     holder->setLocalPosition(Vec3(0));
-    const Template& kind = GetSkillByIndex(keys::mainPowerIndex());
-    for (int i = 0; i < keys::mainPowerLevel(); ++i) AddNewCrowd(kind);
-    yPosCrowd = 0;
+    const Template& kind = getSkillByIndex(keys::runnerKind());
+    for (int i = 0; i < keys::startingRunners(); ++i) addNewCrowd(kind);
+    yPositionCrowd = 0;
     displayAmount->deactivate();
-    leftChar = rightChar = centerChar = topChar = {};
-    UpdateCrowd();
+    leftCharacter = rightCharacter = centerCharacter = topCharacter = {};
+    updateCrowd();
     isLose = false;
     holder->setLocalEuler({0, 180, 0});
 }
 
-const Template& CrowdController::GetSkillByIndex(int index) const {
-    return index >= 0 && index < static_cast<int>(allyObj.size()) ? allyObj[index] : allyObj.front();
+const Template& CrowdController::getSkillByIndex(int index) const {
+    return index >= 0 && index < static_cast<int>(allyObject.size()) ? allyObject[index] : allyObject.front();
 }
 
-AllyRunner& CrowdController::AddMember(const Template& kind, Quat turn) {
-    const Vec3 at = centerChar ? centerChar->object().localPosition() : Vec3(0);
+AllyRunner& CrowdController::addMember(const Template& kind, Quat turn) {
+    const Vec3 at = centerCharacter ? centerCharacter->object().localPosition() : Vec3(0);
     Object& made = instantiate(kind, holder);
     made.setLocalPosition(at);
     made.setRotation(turn);
     AllyRunner& runner = *made.get<AllyRunner>();
     runner.fighter->initialize();
     runner.initialize();
-    runner.OnCollect(false);
+    runner.onCollect(false);
     return runner;
 }
 
-AllyRunner& CrowdController::AddNewCrowd(const Template& kind) {
-    AllyRunner& runner = AddMember(kind, holder->rotation());
+AllyRunner& CrowdController::addNewCrowd(const Template& kind) {
+    AllyRunner& runner = addMember(kind, holder->rotation());
     isItem = true;
-    UpdateFormationWhenChangeSkill();
+    updateFormationWhenChangeSkill();
     return runner;
 }
 
-void CrowdController::ActiveDefaultCharacterWeapons() {
+void CrowdController::activeDefaultCharacterWeapons() {
     displayAmount->activate();
     holder->setLocalEuler({0, 0, 0});
     for (const auto& member : crowd) member->allyShooter->activate();
@@ -111,116 +112,116 @@ void CrowdController::ActiveDefaultCharacterWeapons() {
 
 void CrowdController::showCount() {
     // Shown in both modes, since the count over the crowd is shown in both.
-    displayAmount->UpdateDisplay(std::to_string(crowd.size()));
+    displayAmount->updateDisplay(std::to_string(crowd.size()));
 }
 
-void CrowdController::AddAlly(AllyRunner& runner) {
+void CrowdController::addAlly(AllyRunner& runner) {
     crowd.emplace_back(runner);
     showCount();
     runner.object().setParent(holder);
-    UpdateCrowd();
-    if (GameManager::gameMode == GAMEMODE::BACKWARD) UpdateFormation();
+    updateCrowd();
+    if (GameManager::gameMode == GameMode::Backward) updateFormation();
 }
 
-void CrowdController::RemoveAlly(AllyRunner& runner, float delay) {
+void CrowdController::removeAlly(AllyRunner& runner, float delay) {
     std::erase(crowd, Ref(runner));
     showCount();
     timeRegen = kRegenSeconds;
     if (delay <= 0) {
-        CheckLose();
+        checkLose();
     } else {
-        after(delay, [this] { CheckLose(); });
+        after(delay, [this] { checkLose(); });
     }
-    UpdateCrowd();
-    if (GameManager::gameState == GameState::INGAME && !crowd.empty() && centerChar) {
-        Object& centre = centerChar->object();
+    updateCrowd();
+    if (GameManager::gameState == GameState::InGame && !crowd.empty() && centerCharacter) {
+        Object& centre = centerCharacter->object();
         centre.setLocalPosition({0, centre.localPosition().y, 0});
     }
 }
 
-void CrowdController::CheckLose() {
-    if (!crowd.empty() || GameManager::gameState != GameState::INGAME) return;
+void CrowdController::checkLose() {
+    if (!crowd.empty() || GameManager::gameState != GameState::InGame || !LevelLife::instance->decide()) return;
     AudioManager::instance->playOneShot("Fail", 1, 0);
-    GameManager::SwitchGameState(GameState::MENU);
+    GameManager::switchGameState(GameState::Menu);
     FirebaseHelper::logEvent(fmt::format("level_{:03}_over", GameResources::getLevel(LevelType::Normal)));
     AudioManager::instance->stop();
     isLose = true;
     GameHost::instance->onLoseGame(false);
 }
 
-void CrowdController::ChangeWeapon(const std::string& weapon) {
+void CrowdController::changeWeapon(const std::string& weapon) {
     current = weapon;
-    for (const auto& member : crowd) member->allyShooter->EquipWeapon(weapon);
+    for (const auto& member : crowd) member->allyShooter->equipWeapon(weapon);
 }
 
-void CrowdController::ChangeSkill(const Template& kind) {
-    if (keys::MainPowerLevel.get() == 5) current = shitWeapon;
+void CrowdController::changeSkill(const Template& kind) {
+    if (keys::mainPowerLevel.get() == 5) current = fiveRunnersWeapon;
     const int count = static_cast<int>(crowd.size());
     for (auto member = crowd.rbegin(); member != crowd.rend();) {
         const Ref<AllyRunner> runner = *member++;
-        if (runner) runner->Die(0);
+        if (runner) runner->die(0);
     }
-    for (int i = 0; i < count; ++i) AddNewCrowd(kind);
+    for (int i = 0; i < count; ++i) addNewCrowd(kind);
 }
 
-void CrowdController::CrowdSwitchLane(bool jumpUp) {
-    yPosCrowd += jumpUp ? kLaneRise : -kLaneRise;
-    for (const auto& member : crowd) member->SwitchLane(jumpUp);
+void CrowdController::crowdSwitchLane(bool jumpUp) {
+    yPositionCrowd += jumpUp ? kLaneRise : -kLaneRise;
+    for (const auto& member : crowd) member->switchLane(jumpUp);
 }
 
 void CrowdController::onFrame() {
-    UpdateCrowd();
-    crowdMovement->UpdateLogic();
-    if (GameManager::gameMode == GAMEMODE::BACKWARD && timeRegen > 0) {
+    updateCrowd();
+    crowdMovement->updateLogic();
+    if (GameManager::gameMode == GameMode::Backward && timeRegen > 0) {
         timeRegen -= Time::delta();
-        if (timeRegen <= 0) UpdateFormation();
+        if (timeRegen <= 0) updateFormation();
     }
 }
 
-void CrowdController::UpdateCrowd() {
-    if (GameManager::gameState != GameState::INGAME || crowd.empty()) return;
-    UpdateCrowdAnchors();
-    if (!centerChar) return;
-    const Vec3 target = holder->position() + Vec3(0, kCountHeight + yPosCrowd, 0);
+void CrowdController::updateCrowd() {
+    if (GameManager::gameState != GameState::InGame || crowd.empty()) return;
+    updateCrowdAnchors();
+    if (!centerCharacter) return;
+    const Vec3 target = holder->position() + Vec3(0, kCountHeight + yPositionCrowd, 0);
     const Vec3 at = displayAmount->object().position();
     displayAmount->object().setPosition(at + (target - at) * std::clamp(kCountFollow * Time::delta(), 0.0f, 1.0f));
 }
 
-void CrowdController::UpdateCrowdAnchors() {
-    leftChar = rightChar = centerChar = topChar = crowd.front();
+void CrowdController::updateCrowdAnchors() {
+    leftCharacter = rightCharacter = centerCharacter = topCharacter = crowd.front();
     float nearest = glm::length(crowd.front()->object().localPosition());
     for (const auto& member : crowd) {
         const Vec3 at = member->object().localPosition();
-        if (at.x < leftChar->object().localPosition().x) leftChar = member;
-        if (at.x > rightChar->object().localPosition().x) rightChar = member;
-        if (at.z > topChar->object().localPosition().z) topChar = member;
+        if (at.x < leftCharacter->object().localPosition().x) leftCharacter = member;
+        if (at.x > rightCharacter->object().localPosition().x) rightCharacter = member;
+        if (at.z > topCharacter->object().localPosition().z) topCharacter = member;
         if (glm::length(at) < nearest) {
             nearest = glm::length(at);
-            centerChar = member;
+            centerCharacter = member;
         }
     }
 }
 
-void CrowdController::UpdateFormation() {
-    if (GameManager::gameState != GameState::INGAME) return;
+void CrowdController::updateFormation() {
+    if (GameManager::gameState != GameState::InGame) return;
     const std::vector<Vec3> slots = formationSlots(static_cast<int>(crowd.size()));
     for (std::size_t i = 0; i < crowd.size(); ++i) {
         crowd[i]->slot = slots[i];
         crowd[i]->hasSlot = true;
     }
-    UpdateCrowd();
+    updateCrowd();
 }
 
-void CrowdController::UpdateFormationWhenChangeSkill() {
-    const Vec3 centre = centerChar ? centerChar->object().localPosition() : Vec3(0);
+void CrowdController::updateFormationWhenChangeSkill() {
+    const Vec3 centre = centerCharacter ? centerCharacter->object().localPosition() : Vec3(0);
     const std::vector<Vec3> slots = formationSlots(static_cast<int>(crowd.size()), centre);
     for (std::size_t i = 0; i < crowd.size(); ++i) {
         crowd[i]->slot = slots[i];
         crowd[i]->hasSlot = true;
         tween::moveLocal(crowd[i]->object(), slots[i], kChangeSeconds);
     }
-    UpdateCrowd();
-    displayAmount->object().setPosition(holder->position() + Vec3(0, kCountHeight + yPosCrowd, 0));
+    updateCrowd();
+    displayAmount->object().setPosition(holder->position() + Vec3(0, kCountHeight + yPositionCrowd, 0));
 }
 
-}  // namespace funfair::MCR
+}  // namespace funfair::crowd_runner

@@ -6,7 +6,7 @@
 #include "engine/ui/label.h"
 #include "shell/util/sole_instance.h"
 
-namespace funfair::MCR {
+namespace funfair::crowd_runner {
 
 class AllyRunner;
 class CrowdMovement;
@@ -14,12 +14,12 @@ class CrowdMovement;
 /// The count over the crowd, which reads from the camera.
 class CrowdDisplayAmount : public Component {
 public:
-    Ref<ui::Label> txtDisplay;
+    Ref<ui::Label> countText;
     Ref<Object> targetCamera;
 
     void activate() { object().setActive(true); }
     void deactivate() { object().setActive(false); }
-    void UpdateDisplay(const std::string& text) { txtDisplay->text = text; }
+    void updateDisplay(const std::string& text) { countText->text = text; }
 
 private:
     void onLateFrame() override;
@@ -35,18 +35,18 @@ public:
     std::vector<Ref<AllyRunner>> crowd;
     Ref<CrowdDisplayAmount> displayAmount;
     Ref<CrowdMovement> crowdMovement;
-    Ref<AllyRunner> leftChar, rightChar, centerChar, topChar;
+    Ref<AllyRunner> leftCharacter, rightCharacter, centerCharacter, topCharacter;
     /// What the members stand on; it shifts across the road.
     Ref<Object> holder;
     /// Guns, by template path.
-    std::string defaultWeapon, shitWeapon, current;
+    std::string defaultWeapon, fiveRunnersWeapon, current;
     /// The runner kinds.
-    std::vector<Template> allyObj;
-    float yPosCrowd = 0;
+    std::vector<Template> allyObject;
+    float yPositionCrowd = 0;
     float timeRegen = 0;
     /// How far a member stands beyond the road's edge, and the holder's x that would bring it back.
-    float PosMax = 0;
-    float PosX = 0;
+    float positionMax = 0;
+    float positionX = 0;
     /// The crowd grew a moment ago.
     bool isItem = false;
     bool isLose = false;
@@ -56,26 +56,26 @@ public:
 
     bool isFull() const { return static_cast<int>(crowd.size()) >= kMostRunners; }
     void initialize();
-    void PrepareLevel();
-    const Template& GetSkillByIndex(int index) const;
-    AllyRunner& AddNewCrowd(const Template& kind);
+    void prepareLevel();
+    const Template& getSkillByIndex(int index) const;
+    AllyRunner& addNewCrowd(const Template& kind);
     /// A new member at the centre's place, turned as `turn`.
-    AllyRunner& AddMember(const Template& kind, Quat turn);
-    void ActiveDefaultCharacterWeapons();
-    void AddAlly(AllyRunner& runner);
-    void RemoveAlly(AllyRunner& runner, float delay);
-    void CheckLose();
-    void ChangeWeapon(const std::string& weapon);
-    void ChangeSkill(const Template& kind);
+    AllyRunner& addMember(const Template& kind, Quat turn);
+    void activeDefaultCharacterWeapons();
+    void addAlly(AllyRunner& runner);
+    void removeAlly(AllyRunner& runner, float delay);
+    void checkLose();
+    void changeWeapon(const std::string& weapon);
+    void changeSkill(const Template& kind);
     /// A side ramp: the whole crowd jumps up to the raised lane, or down from it.
-    void CrowdSwitchLane(bool jumpUp);
-    void UpdateCrowd();
-    void UpdateFormation();
-    void UpdateFormationWhenChangeSkill();
+    void crowdSwitchLane(bool jumpUp);
+    void updateCrowd();
+    void updateFormation();
+    void updateFormationWhenChangeSkill();
 
 private:
     void onFrame() override;
-    void UpdateCrowdAnchors();
+    void updateCrowdAnchors();
     void showCount();
 };
 
@@ -83,4 +83,4 @@ private:
 /// across and rows 1.2 apart.
 std::vector<Vec3> formationSlots(int count, Vec3 centre = Vec3(0));
 
-}  // namespace funfair::MCR
+}  // namespace funfair::crowd_runner

@@ -7,7 +7,7 @@
 #include "games/crowd/crowd_runner/game_manager.h"
 #include "games/crowd/crowd_runner/keys.h"
 
-namespace funfair::MCR {
+namespace funfair::crowd_runner {
 namespace {
 
 constexpr float kRunSpeed = 16;
@@ -25,35 +25,35 @@ void CrowdMovement::readTouch() {
     if (down) touchX = Input::position().x;
     if (down && !held) {
         isLoopAudio = false;
-        prePos = touchX;
-        XAxisInput = 0;
-        speedmoveHozi = 0;
+        previousTouchX = touchX;
+        xAxisInput = 0;
+        horizontalSpeed = 0;
     } else if (!down && held) {
-        XAxisInput = 0;
-        speedmoveHozi = 0;
-        prePos = touchX;
+        xAxisInput = 0;
+        horizontalSpeed = 0;
+        previousTouchX = touchX;
     }
     held = down;
 }
 
-void CrowdMovement::UpdateLogic() {
-    if (GameManager::gameState != GameState::INGAME) {
+void CrowdMovement::updateLogic() {
+    if (GameManager::gameState != GameState::InGame) {
         held = false;
         return;
     }
     CrowdController& crowd = *crowdController;
-    const bool backward = GameManager::gameMode == GAMEMODE::BACKWARD;
-    projection = LevelController::instance->GetProject(object().position());
+    const bool backward = GameManager::gameMode == GameMode::Backward;
+    projection = LevelController::instance->getProject(object().position());
     const float dt = Time::delta();
 
-    if (crowd.centerChar && projection) {
+    if (crowd.centerCharacter && projection) {
         const Vec3 ahead = projection->sample.forward;
         if (backward) {
             // Up onto a raised lane and down again with the crowd.
-            const Vec3 lane(0, crowd.centerChar->object().localPosition().y, 0);
-            CameraController::instance->HandleFollow(object().position() + lane, -ahead);
+            const Vec3 lane(0, crowd.centerCharacter->object().localPosition().y, 0);
+            CameraController::instance->handleFollow(object().position() + lane, -ahead);
         } else {
-            CameraController::instance->HandleFollow(crowd.centerChar->object().position(), ahead);
+            CameraController::instance->handleFollow(crowd.centerCharacter->object().position(), ahead);
         }
     }
     readTouch();
@@ -67,7 +67,7 @@ void CrowdMovement::UpdateLogic() {
 
     if (crowd.isItem) {
         const Vec3 at = crowd.holder->localPosition();
-        crowd.holder->setLocalPosition(maths::moveTowards(at, {crowd.PosX, at.y, at.z}, kPullBack));
+        crowd.holder->setLocalPosition(maths::moveTowards(at, {crowd.positionX, at.y, at.z}, kPullBack));
         timeDelay += dt;
         if (timeDelay >= kPullSeconds) {
             timeDelay = 0;
@@ -75,87 +75,87 @@ void CrowdMovement::UpdateLogic() {
         }
     }
 
-    held ? MoveHorizontal(touchX) : DecreaseRotation();
-    for (const auto& member : crowd.crowd) member->animatorHandle->SetFloat("MoveAmount", moveAmount);
+    held ? moveHorizontal(touchX) : decreaseRotation();
+    for (const auto& member : crowd.crowd) member->animatorHandle->setFloat("MoveAmount", moveAmount);
 }
 
-void CrowdMovement::MoveHorizontal(float x) {
-    const bool backward = GameManager::gameMode == GAMEMODE::BACKWARD;
-    if (XAxisInput < -kcheckzero && x - prePos > kcheckpx) {
-        XAxisInput = 0;
-        currRotaionY = -2;
-    } else if (XAxisInput > kcheckzero && prePos - x > kcheckpx) {
-        XAxisInput = 0;
-        currRotaionY = 2;
+void CrowdMovement::moveHorizontal(float x) {
+    const bool backward = GameManager::gameMode == GameMode::Backward;
+    if (xAxisInput < -kcheckzero && x - previousTouchX > kcheckpx) {
+        xAxisInput = 0;
+        currentYaw = -2;
+    } else if (xAxisInput > kcheckzero && previousTouchX - x > kcheckpx) {
+        xAxisInput = 0;
+        currentYaw = 2;
     }
-    XAxisInput += (x - prePos) / kConvertPxtoWorldUnit;
-    prePos = x;
-    if (std::abs(XAxisInput) > kcheckzero) {
-        MoveHorizontally();
-    } else if (++count4DesreaseRot > 0) {
-        DecreaseRotation();
+    xAxisInput += (x - previousTouchX) / kConvertPxtoWorldUnit;
+    previousTouchX = x;
+    if (std::abs(xAxisInput) > kcheckzero) {
+        moveHorizontally();
+    } else if (++framesSinceTurn > 0) {
+        decreaseRotation();
     }
     moveAmount = backward ? -1 : 1;
 }
 
-void CrowdMovement::MoveHorizontally() {
+void CrowdMovement::moveHorizontally() {
     CrowdController& crowd = *crowdController;
     // In the moment between the last member's death and the loss, the edge members are gone.
     if (!projection || crowd.crowd.empty()) return;
-    const bool backward = GameManager::gameMode == GAMEMODE::BACKWARD;
+    const bool backward = GameManager::gameMode == GameMode::Backward;
     edgeCheck = kEdgeStop;
     const Vec3 right = backward ? -projection->sample.right : projection->sample.right;
-    if (std::abs(XAxisInput) <= kcheckzero) return;
+    if (std::abs(xAxisInput) <= kcheckzero) return;
 
-    count4DesreaseRot = 0;
-    IncreaseSpeed();
-    CalculateRotation();
-    const float step = keys::IsMoveFollowATouch.get() == 1 ? maxMoveWhen1 : speedmoveHozi * Time::delta();
-    float move = std::clamp(XAxisInput, -step, step);
-    XAxisInput -= move;
+    framesSinceTurn = 0;
+    increaseSpeed();
+    calculateRotation();
+    const float step = keys::isMoveFollowATouch.get() == 1 ? maxMoveWhen1 : horizontalSpeed * Time::delta();
+    float move = std::clamp(xAxisInput, -step, step);
+    xAxisInput -= move;
 
-    const bool atLeft = move < 0 && crowd.leftChar && crowd.leftChar->GetWorldPos().x <= -edgeCheck;
-    const bool atRight = move > 0 && crowd.rightChar && crowd.rightChar->GetWorldPos().x >= edgeCheck;
+    const bool atLeft = move < 0 && crowd.leftCharacter && crowd.leftCharacter->getWorldPosition().x <= -edgeCheck;
+    const bool atRight = move > 0 && crowd.rightCharacter && crowd.rightCharacter->getWorldPosition().x >= edgeCheck;
     if (atLeft || atRight) {
-        XAxisInput = 0;
-        currRotaionY /= 2;
+        xAxisInput = 0;
+        currentYaw /= 2;
         move = 0;
     }
-    if (std::abs(XAxisInput) < kcheckzero) XAxisInput = 0;
+    if (std::abs(xAxisInput) < kcheckzero) xAxisInput = 0;
     if (!backward) applyRotation();
     if (!crowd.isItem) crowd.holder->translate(right * move);
 }
 
-void CrowdMovement::IncreaseSpeed() {
-    const float s = std::abs(XAxisInput);
+void CrowdMovement::increaseSpeed() {
+    const float s = std::abs(xAxisInput);
     const float t = maths::inverseLerp(mindxin, maxndxin, s);
     maxSpeedHori = maths::lerp(minsh, maxsh, t);
     kIncreaseSpeedHori = maths::lerp(minksh, maxksh, t);
-    const float top = kSpeedCurr * maxSpeedHori;
-    if (speedmoveHozi >= top) return;
-    const bool slow = speedmoveHozi < top / 4 && kIncreaseSpeedHori >= 1;
-    speedmoveHozi = std::min(speedmoveHozi + (slow ? 0.8f : 1.0f) * kIncreaseSpeedHori, top);
+    const float top = kCurrentSpeed * maxSpeedHori;
+    if (horizontalSpeed >= top) return;
+    const bool slow = horizontalSpeed < top / 4 && kIncreaseSpeedHori >= 1;
+    horizontalSpeed = std::min(horizontalSpeed + (slow ? 0.8f : 1.0f) * kIncreaseSpeedHori, top);
 }
 
-void CrowdMovement::CalculateRotation() {
-    if (std::abs(XAxisInput) <= kcheckzero) {
-        CurrRotationY = 0;
+void CrowdMovement::calculateRotation() {
+    if (std::abs(xAxisInput) <= kcheckzero) {
+        targetYaw = 0;
         return;
     }
-    const float yaw = std::clamp(60 * XAxisInput, -70.0f, 70.0f);
-    CurrRotationY = XAxisInput > 0 ? std::max(yaw, 25.0f) : std::min(yaw, -25.0f);
+    const float yaw = std::clamp(60 * xAxisInput, -70.0f, 70.0f);
+    targetYaw = xAxisInput > 0 ? std::max(yaw, 25.0f) : std::min(yaw, -25.0f);
 }
 
 void CrowdMovement::applyRotation() {
-    const bool crosses = (currRotaionY > 0 && CurrRotationY < 0) || (currRotaionY < 0 && CurrRotationY > 0);
-    currRotaionY = maths::moveTowards(currRotaionY, CurrRotationY, (crosses ? 360 : 120) * Time::delta());
-    for (const auto& member : crowdController->crowd) member->object().setLocalEuler({0, currRotaionY, 0});
+    const bool crosses = (currentYaw > 0 && targetYaw < 0) || (currentYaw < 0 && targetYaw > 0);
+    currentYaw = maths::moveTowards(currentYaw, targetYaw, (crosses ? 360 : 120) * Time::delta());
+    for (const auto& member : crowdController->crowd) member->object().setLocalEuler({0, currentYaw, 0});
 }
 
-void CrowdMovement::DecreaseRotation() {
-    if (GameManager::gameMode == GAMEMODE::BACKWARD) return;
-    currRotaionY = maths::moveTowards(currRotaionY, 0, kDecreaseRate * Time::delta());
-    for (const auto& member : crowdController->crowd) member->object().setLocalEuler({0, currRotaionY, 0});
+void CrowdMovement::decreaseRotation() {
+    if (GameManager::gameMode == GameMode::Backward) return;
+    currentYaw = maths::moveTowards(currentYaw, 0, kDecreaseRate * Time::delta());
+    for (const auto& member : crowdController->crowd) member->object().setLocalEuler({0, currentYaw, 0});
 }
 
-}  // namespace funfair::MCR
+}  // namespace funfair::crowd_runner

@@ -2,7 +2,7 @@
 
 #include "games/crowd/crowd_runner/level_controller.h"
 
-namespace funfair::MCR {
+namespace funfair::crowd_runner {
 
 class CrowdController;
 
@@ -10,19 +10,19 @@ class CrowdController;
 class CrowdMovement : public Component {
 public:
     Ref<CrowdController> crowdController;
-    float speedmoveHozi = 0;
+    float horizontalSpeed = 0;
     float maxSpeedHori = 12.5f;
     float kIncreaseSpeedHori = 1;
     float kConvertPxtoWorldUnit = 45;
     float kcheckzero = 0.005f;
     float kcheckpx = 2;
-    float kSpeedCurr = 1;
+    float kCurrentSpeed = 1;
     /// Sideways distance still to go.
-    float XAxisInput = 0;
-    float prePos = -10000;
-    float currRotaionY = 0;
-    float CurrRotationY = 0;
-    int count4DesreaseRot = 0;
+    float xAxisInput = 0;
+    float previousTouchX = -10000;
+    float currentYaw = 0;
+    float targetYaw = 0;
+    int framesSinceTurn = 0;
     float moveAmount = 0;
     float edgeCheck = 6.5f;
     bool isLoopAudio = true;
@@ -30,15 +30,15 @@ public:
     float minksh = 0.8f, maxksh = 1.8f, minsh = 11, maxsh = 16, mindxin = 0.05f, maxndxin = 1;
     float maxMoveWhen1 = 0.8f;
 
-    void UpdateLogic();
+    void updateLogic();
 
 private:
     void readTouch();
-    void MoveHorizontal(float touchX);
-    void MoveHorizontally();
-    void IncreaseSpeed();
-    void CalculateRotation();
-    void DecreaseRotation();
+    void moveHorizontal(float touchX);
+    void moveHorizontally();
+    void increaseSpeed();
+    void calculateRotation();
+    void decreaseRotation();
     void applyRotation();
 
     std::optional<RoadProjection> projection;
@@ -46,4 +46,4 @@ private:
     float touchX = 0;
 };
 
-}  // namespace funfair::MCR
+}  // namespace funfair::crowd_runner

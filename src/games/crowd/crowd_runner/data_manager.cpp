@@ -6,34 +6,34 @@
 #include "games/crowd/crowd_runner/ui_manager.h"
 #include "shell/shell.h"
 
-namespace funfair::MCR {
+namespace funfair::crowd_runner {
 
 void DataManager::loadData() {
     userData_ = loadRecord<UserData>(keys::userData.key).value_or(UserData{});
 }
 
-void DataManager::SaveData() const {
+void DataManager::saveData() const {
     saveRecord(keys::userData.key, userData_);
 }
 
-int DataManager::GetPriceChess(ChessType type) const {
-    const int bought = type == ChessType::MELEE ? userData_.meleeBought : userData_.rangerBought;
+int DataManager::getPriceChess(ChessType type) const {
+    const int bought = type == ChessType::Melee ? userData_.meleeBought : userData_.rangerBought;
     return static_cast<int>(static_cast<float>(bought) * 2.5f * 121 + 100);
 }
 
-void DataManager::UpgradePriceChess(ChessType type, int amount) {
-    (type == ChessType::MELEE ? userData_.meleeBought : userData_.rangerBought) += amount;
-    SaveData();
+void DataManager::upgradePriceChess(ChessType type, int amount) {
+    (type == ChessType::Melee ? userData_.meleeBought : userData_.rangerBought) += amount;
+    saveData();
 }
 
-void DataManager::AddCoin(int value, float delayTime, const std::string& where) {
+void DataManager::addCoin(int value, float delayTime, const std::string& where) {
     ShellUi::instance->addMoney(value);
-    if (UIManager* ui = UIManager::instance.get()) ui->coinDisplay->UpdateDisplay();
-    addGold(OnAddCoin, value, delayTime, where);
+    if (UiManager* ui = UiManager::instance.get()) ui->coinDisplay->showPaid(value);
+    addGold(onAddCoin, value, delayTime, where);
 }
 
-void DataManager::AddGem(int value, float delayTime, const std::string& where) {
-    addGold(OnAddGem, value, delayTime, where);
+void DataManager::addGem(int value, float delayTime, const std::string& where) {
+    addGold(onAddGem, value, delayTime, where);
 }
 
 void DataManager::addGold(const Event<int, int, float>& told, int value, float delayTime, const std::string& where) {
@@ -43,36 +43,36 @@ void DataManager::addGold(const Event<int, int, float>& told, int value, float d
     if (told.hasListeners()) told(gold, GameResources::getResource(ResourceType::Gold), delayTime);
 }
 
-const ChessInfo& ChessContainerSO::GetInfo(int level, ChessType chessType) const {
+const ChessInfo& ChessContainerSO::getInfo(int level, ChessType chessType) const {
     for (const ChessInfo& info : container) {
         if (info.level == level && info.type == chessType) return info;
     }
     return container.front();
 }
 
-std::optional<ChessManager> DataManager::LoadChessInfo() {
+std::optional<ChessManager> DataManager::loadChessInfo() {
     return loadRecord<ChessManager>(keys::chessInfo.key);
 }
 
-void DataManager::SaveChessInfo(const ChessManager& army) {
+void DataManager::saveChessInfo(const ChessManager& army) {
     saveRecord(keys::chessInfo.key, army);
 }
 
-void DataManager::AddReinforcement(ChessType type, int level, int count) {
-    ChessManager army = LoadChessInfo().value_or(ChessManager{});
+void DataManager::addReinforcement(ChessType type, int level, int count) {
+    ChessManager army = loadChessInfo().value_or(ChessManager{});
     for (int i = 0; i < count; ++i) army.reinforcement.push_back({type, level, 0});
-    SaveChessInfo(army);
+    saveChessInfo(army);
 }
 
-ShopHeroInfo DataManager::LoadShopHeroInfo() {
+ShopHeroInfo DataManager::loadShopHeroInfo() {
     if (auto info = loadRecord<ShopHeroInfo>(keys::shopHeroInfo.key)) return *info;
     const ShopHeroInfo fresh;
-    SaveShopHeroInfo(fresh);
+    saveShopHeroInfo(fresh);
     return fresh;
 }
 
-void DataManager::SaveShopHeroInfo(const ShopHeroInfo& info) {
+void DataManager::saveShopHeroInfo(const ShopHeroInfo& info) {
     saveRecord(keys::shopHeroInfo.key, info);
 }
 
-}  // namespace funfair::MCR
+}  // namespace funfair::crowd_runner

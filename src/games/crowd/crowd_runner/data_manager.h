@@ -6,7 +6,7 @@
 #include "games/crowd/crowd_runner/fighter_stats.h"
 #include "shell/util/sole_instance.h"
 
-namespace funfair::MCR {
+namespace funfair::crowd_runner {
 
 /// The upgrade levels, kept as one record.
 struct UserData {
@@ -30,11 +30,11 @@ struct UserData {
 };
 
 /// The two kinds of grid unit.
-enum class ChessType { MELEE, RANGER };
+enum class ChessType { Melee, Ranger };
 
 /// One grid unit: on the grid at a cell, or waiting in reserve.
 struct ChessStats {
-    ChessType type = ChessType::MELEE;
+    ChessType type = ChessType::Melee;
     int level = 1;
     int index = 0;
 
@@ -63,7 +63,7 @@ struct ChessManager {
 /// A fighter template of a grade.
 struct ChessInfo {
     int level = 1;
-    ChessType type = ChessType::MELEE;
+    ChessType type = ChessType::Melee;
     Template chessObject;
     /// The numbers that the template gives its fighter, for the battle's cards to show.
     CharacterStats stats;
@@ -74,9 +74,9 @@ struct ChessContainerSO {
     std::vector<ChessInfo> container;
 
     /// The template of that level and kind, else the first.
-    const Template& GetChess(int level, ChessType chessType) const { return GetInfo(level, chessType).chessObject; }
+    const Template& getChess(int level, ChessType chessType) const { return getInfo(level, chessType).chessObject; }
     /// The entry of that level and kind, else the first.
-    const ChessInfo& GetInfo(int level, ChessType chessType) const;
+    const ChessInfo& getInfo(int level, ChessType chessType) const;
 };
 
 /// The heroes that the player owns. The first is always owned.
@@ -95,30 +95,30 @@ public:
     static inline SoleInstance<DataManager> instance;
 
     /// Told (old amount, new amount, delay in seconds).
-    static inline Event<int, int, float> OnAddCoin;
-    static inline Event<int, int, float> OnAddGem;
+    static inline Event<int, int, float> onAddCoin;
+    static inline Event<int, int, float> onAddGem;
 
     void loadData();
     void initialize() { loadData(); }
-    void SaveData() const;
+    void saveData() const;
     const UserData& userData() const { return userData_; }
 
     /// The price of the next grid unit of this kind: 100, then about 302 more for each one bought.
-    int GetPriceChess(ChessType type) const;
+    int getPriceChess(ChessType type) const;
     /// Counts `amount` more bought, and saves.
-    void UpgradePriceChess(ChessType type, int amount);
+    void upgradePriceChess(ChessType type, int amount);
 
-    static void AddCoin(int value, float delayTime, const std::string& where);
-    static void AddGem(int value, float delayTime, const std::string& where);
+    static void addCoin(int value, float delayTime, const std::string& where);
+    static void addGem(int value, float delayTime, const std::string& where);
 
     /// The stored army, if there is one.
-    static std::optional<ChessManager> LoadChessInfo();
-    static void SaveChessInfo(const ChessManager& army);
+    static std::optional<ChessManager> loadChessInfo();
+    static void saveChessInfo(const ChessManager& army);
     /// Adds units to the stored reserve (a new army when none is stored), and saves.
-    static void AddReinforcement(ChessType type, int level, int count);
+    static void addReinforcement(ChessType type, int level, int count);
 
-    static ShopHeroInfo LoadShopHeroInfo();
-    static void SaveShopHeroInfo(const ShopHeroInfo& info);
+    static ShopHeroInfo loadShopHeroInfo();
+    static void saveShopHeroInfo(const ShopHeroInfo& info);
 
 private:
     static void addGold(const Event<int, int, float>& told, int value, float delayTime, const std::string& where);
@@ -126,4 +126,4 @@ private:
     UserData userData_;
 };
 
-}  // namespace funfair::MCR
+}  // namespace funfair::crowd_runner

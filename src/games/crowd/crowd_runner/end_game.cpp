@@ -12,9 +12,10 @@
 #include "games/crowd/crowd_runner/game_manager.h"
 #include "games/crowd/crowd_runner/keys.h"
 #include "games/crowd/crowd_runner/ui_bonus.h"
+#include "shell/level/level_life.h"
 #include "shell/shell.h"
 
-namespace funfair::MCR {
+namespace funfair::crowd_runner {
 namespace {
 
 constexpr int kSkillEvery = 5;
@@ -40,13 +41,13 @@ std::string skillSprite(int index) {
 
 }  // namespace
 
-void FXGetNewCharacter::resetFx() {
-    percentTxt->setActive(true);
+void FxGetNewCharacter::resetFx() {
+    percentText->setActive(true);
     fx->setLocalEuler(Vec3(0));
     object().setLocalScale(Vec3(1.5f));
 }
 
-void FXGetNewCharacter::GetNewCharacter(Callback<> done) {
+void FxGetNewCharacter::getNewCharacter(Callback<> done) {
     AudioManager::instance->playOneShot("Win", 1, 0);
     growing.kill();
     turning.kill();
@@ -54,28 +55,28 @@ void FXGetNewCharacter::GetNewCharacter(Callback<> done) {
     turning = tween::rotateLocal(*fx, {0, 0, 360}, 5, tween::Turn::Relative)
                   .ease(Ease::Linear)
                   .loops(Tween::kForever, Loop::Incremental);
-    percentTxt->setActive(false);
+    percentText->setActive(false);
     after(3, [done] { done(); });
 }
 
-void EndGame::initialize(UIManager& manager) {
-    ScreenUI::initialize(manager);
+void EndGame::initialize(UiManager& manager) {
+    ScreenUi::initialize(manager);
     if (chestRewardPanel) {
         chestRewardPanel->initialize();
         chestRewardPanel->object().setActive(false);
     }
-    screenName = ScreenName::ENDGAME;
-    skipBtn->onClick.add(this, &EndGame::Skip);
-    continueBtn->onClick.add(this, &EndGame::Skip);
-    getItBtn->onClick.add(this, &EndGame::GetCharacter);
+    screenName = ScreenName::EndGame;
+    skipButton->onClick.add(this, &EndGame::skip);
+    continueButton->onClick.add(this, &EndGame::skip);
+    getItButton->onClick.add(this, &EndGame::getCharacter);
 }
 
-void EndGame::ActiveScreen() {
-    ScreenUI::ActiveScreen();
+void EndGame::activeScreen() {
+    ScreenUi::activeScreen();
     if (chestRewardPanel) chestRewardPanel->object().setActive(false);
-    skipBtn->object().setActive(false);
-    continueBtn->object().setActive(false);
-    getItBtn->object().setActive(false);
+    skipButton->object().setActive(false);
+    continueButton->object().setActive(false);
+    getItButton->object().setActive(false);
     canvasGroup->alpha = 0;
     tween::alpha(*canvasGroup, 1, kFadeSeconds);
     isWatchAd = false;
@@ -90,7 +91,7 @@ void EndGame::showShare(float share) {
 }
 
 Routine EndGame::fillGauge() {
-    if (const Sprite face = sprites::find(skillSprite(keys::skillPowerIndex()))) {
+    if (const Sprite face = sprites::find(skillSprite(keys::offeredSkill()))) {
         newCharacter->sprite = face;
         shadowCharacter->sprite = face;
     }
@@ -106,22 +107,22 @@ Routine EndGame::fillGauge() {
         co_await seconds(kFillSeconds);
     }
     const bool complete = target <= 0;
-    getItBtn->object().setActive(complete);
-    SetThanks(complete);
+    getItButton->object().setActive(complete);
+    setThanks(complete);
     co_await seconds(kShowSeconds);
-    skipBtn->object().setActive(true);
+    skipButton->object().setActive(true);
 }
 
-void EndGame::SetThanks(bool state) {
-    skipBtn->object().get<ui::Box>()->setAnchoredPosition({state ? kSkipAside : 0, kSkipY});
+void EndGame::setThanks(bool state) {
+    skipButton->object().get<ui::Box>()->setAnchoredPosition({state ? kSkipAside : 0, kSkipY});
 }
 
-void EndGame::DisplayResult(bool win, int /*healthLeft*/, bool /*deathOnRoad*/) {
+void EndGame::displayResult(bool win, int /*healthLeft*/, bool /*deathOnRoad*/) {
     isWin = win;
     endPanel->setActive(true);
     endGameText->text = win ? "Level Success" : "Level Failed";
     if (!win) return;
-    if (GameManager::gameMode == GAMEMODE::BACKWARD) {
+    if (GameManager::gameMode == GameMode::Backward) {
         GameResources::increaseLevel(LevelType::Backward);
         keys::currentModeGame.set(0);
     } else {
@@ -134,11 +135,11 @@ void EndGame::DisplayResult(bool win, int /*healthLeft*/, bool /*deathOnRoad*/) 
     GameResources::increaseLevel(LevelType::Normal);
 }
 
-void EndGame::Skip() {
-    skipBtn->object().setActive(false);
-    continueBtn->object().setActive(false);
-    if (std::exchange(reported, true)) return;
-    uiManager->ShowScreen(ScreenName::INGAME);
+void EndGame::skip() {
+    skipButton->object().setActive(false);
+    continueButton->object().setActive(false);
+    if (LevelLife::instance->isReported()) return;
+    uiManager->showScreen(ScreenName::InGame);
     // A lost grid battle is a lost level.
     if (isWin) {
         GameHost::instance->onCompleteGame();
@@ -147,18 +148,18 @@ void EndGame::Skip() {
     }
 }
 
-void EndGame::GetCoin() {
+void EndGame::getCoin() {
     if (bonus) bonus->activate(false);
     const int result = GameHost::instance->showAdsGift(
         "GetCoin", GameResources::levelCommon(), {this, [this] {
                                                       isWatchAd = true;
                                                       const int multiplied = bonus ? bonus->currentCoin : rewardCoin;
-                                                      if (totalCoinTxt)
-                                                          setCoinText(*totalCoinTxt, rewardCoin, multiplied, 0);
+                                                      if (totalCoinText)
+                                                          setCoinText(*totalCoinText, rewardCoin, multiplied, 0);
                                                       AudioManager::instance->playOneShot("collect_coin", 1, 0);
                                                       rewardCoin = multiplied;
-                                                      continueBtn->object().setActive(true);
-                                                      skipBtn->object().setActive(false);
+                                                      continueButton->object().setActive(true);
+                                                      skipButton->object().setActive(false);
                                                   }});
     if (result != 0) GameHost::instance->showNoAds();
 }
@@ -172,35 +173,35 @@ void EndGame::setCoinText(ui::Label& text, int from, int to, float delay) {
             }).delay(delay);
 }
 
-bool EndGame::CheckOpenChest() {
-    if (keys::KeyGift.get() <= 2 || !chestRewardPanel) return false;
+bool EndGame::checkOpenChest() {
+    if (keys::keyGift.get() <= 2 || !chestRewardPanel) return false;
     chestRewardPanel->activate();
-    keys::KeyGift.set(0);
+    keys::keyGift.set(0);
     return true;
 }
 
-void EndGame::Continue() {
+void EndGame::payAndContinue() {
     run(continuing());
 }
 
 Routine EndGame::continuing() {
     if (rewardCoin > 0) {
-        DataManager::AddCoin(rewardCoin, kPaySeconds, "reward");
+        DataManager::addCoin(rewardCoin, kPaySeconds, "reward");
         co_await seconds(kPayWait);
     }
-    continueBtn->object().setActive(false);
-    if (CheckOpenChest()) co_return;
+    continueButton->object().setActive(false);
+    if (checkOpenChest()) co_return;
     if (rewardCoin > 0 && iconCoin) flyCoins(iconCoin->position());
-    IE_PlayAgain2(kPayWait);
+    playAgainAfter(kPayWait);
 }
 
-void EndGame::IE_PlayAgain2(float wait) {
+void EndGame::playAgainAfter(float wait) {
     run(playAgain(wait, false));
 }
 
 Routine EndGame::playAgain(float wait, bool report) {
     co_await seconds(wait);
-    GameManager::instance->CreateLevel();
+    GameManager::instance->createLevel();
     if (report) {
         GameHost::instance->showAdsFull("win", GameResources::levelCommon(), {}, 0, false);
         GameHost::instance->onCompleteGame();
@@ -209,55 +210,56 @@ Routine EndGame::playAgain(float wait, bool report) {
     }
 }
 
-void EndGame::GetCharacter() {
+void EndGame::getCharacter() {
     const int result = GameHost::instance->showAdsGift("EndGame", 99, {this, &EndGame::grantCharacter});
     if (result != 0) GameHost::instance->showNoAds();
 }
 
 void EndGame::grantCharacter() {
-    ShopHeroInfo heroes = DataManager::LoadShopHeroInfo();
-    heroes.listHeroBought.push_back(keys::skillPowerIndex());
-    DataManager::SaveShopHeroInfo(heroes);
-    keys::MainPowerIndex.set(keys::skillPowerIndex());
+    ShopHeroInfo heroes = DataManager::loadShopHeroInfo();
+    heroes.listHeroBought.push_back(keys::offeredSkill());
+    DataManager::saveShopHeroInfo(heroes);
+    keys::mainPowerIndex.set(keys::offeredSkill());
     CrowdController& crowd = *CrowdController::instance;
-    crowd.ChangeSkill(crowd.GetSkillByIndex(keys::mainPowerIndex()));
+    crowd.changeSkill(crowd.getSkillByIndex(keys::runnerKind()));
 
-    skipBtn->object().setActive(false);
+    skipButton->object().setActive(false);
     endPanel->setActive(false);
-    getItBtn->object().setActive(false);
-    SetThanks(false);
-    fxGetNewCharacter->GetNewCharacter({this, [this] { continueBtn->object().setActive(true); }});
+    getItButton->object().setActive(false);
+    setThanks(false);
+    fxGetNewCharacter->getNewCharacter({this, [this] { continueButton->object().setActive(true); }});
     ShellUi::instance->fxFireWork->setActive(true);
-    Skip();
+    skip();
 }
 
-void GiftUI::onFirstFrame() {
-    if (PosObj->object().childCount() > 0) firstPosition = PosObj->object().child(0).get<ui::Box>()->anchoredPosition();
+void GiftUi::onFirstFrame() {
+    if (keyHolder->object().childCount() > 0)
+        firstPosition = keyHolder->object().child(0).get<ui::Box>()->anchoredPosition();
     hideKeys();
     checkKey();
 }
 
-void GiftUI::hideKeys() {
-    for (Object* key : PosObj->object().childView()) {
+void GiftUi::hideKeys() {
+    for (Object* key : keyHolder->object().childView()) {
         key->get<ui::Box>()->setAnchoredPosition(firstPosition);
         key->setLocalScale(Vec3(0));
     }
 }
 
-void GiftUI::resetFx() {
+void GiftUi::resetFx() {
     hideKeys();
     keyBanner->setAnchoredPosition({kBannerOut, kBannerY});
     checkKey();
 }
 
-void GiftUI::playFx1(Vec2 position) {
+void GiftUi::playFx1(Vec2 position) {
     firstPosition = position;
     resetFx();
-    const int held = std::clamp(keys::keyGift(), 0, static_cast<int>(endPosition.size()) - 1);
+    const int held = std::clamp(keys::keysHeld(), 0, static_cast<int>(endPosition.size()) - 1);
     tween::anchoredX(*keyBanner, kBannerIn, kSlideSeconds)
         .onComplete({this, [this, held] {
                          int i = 0;
-                         for (Object* key : PosObj->object().childView()) {
+                         for (Object* key : keyHolder->object().childView()) {
                              const Ref<ui::Box> box = key->get<ui::Box>();
                              const Vec2 to = markerAt(held);
                              tween::anchoredPosition(*box, to, moveTime)
@@ -266,20 +268,20 @@ void GiftUI::playFx1(Vec2 position) {
                              tween::scale(*key, Vec3(1), kSlideSeconds);
                          }
                      }});
-    after(moveTime + 0.6f, [this] { AddKey(); });
+    after(moveTime + 0.6f, [this] { storeKey(); });
 }
 
-void GiftUI::AddKey() {
-    keys::KeyGift.set(keys::keyGift() + 1);
+void GiftUi::storeKey() {
+    keys::keyGift.set(keys::keysHeld() + 1);
     checkKey();
     hideKeys();
     tween::anchoredX(*keyBanner, kBannerOut, kSlideSeconds).delay(kSlideSeconds);
 }
 
-void GiftUI::checkKey() {
-    if (keys::KeyGift.get() > keys::kMostKeys) keys::KeyGift.set(keys::kMostKeys);
-    const int held = keys::keyGift();
+void GiftUi::checkKey() {
+    if (keys::keyGift.get() > keys::kMostKeys) keys::keyGift.set(keys::kMostKeys);
+    const int held = keys::keysHeld();
     for (int i = 0; i < static_cast<int>(endPosition.size()); ++i) endPosition[i]->setActive(i < held);
 }
 
-}  // namespace funfair::MCR
+}  // namespace funfair::crowd_runner

@@ -10,9 +10,10 @@
 #include "games/crowd/crowd_runner/game_manager.h"
 #include "games/crowd/crowd_runner/keys.h"
 #include "games/crowd/crowd_runner/ui_manager.h"
+#include "shell/level/level_life.h"
 #include "shell/shell.h"
 
-namespace funfair::MCR {
+namespace funfair::crowd_runner {
 namespace {
 
 constexpr float kCameraSeconds = 2;
@@ -38,17 +39,17 @@ std::vector<Ref<EnemyChaser>>& chasers() {
 
 }  // namespace
 
-void EndingDefend::StartDefend() {
-    GameManager::SwitchGameState(GameState::ENDGAME);
-    CameraController::instance->MoveTo(cameraPosition->position(), kCameraSeconds);
-    win = EnemyFactory::instance->SpawnLast();
+void EndingDefend::startDefend() {
+    GameManager::switchGameState(GameState::EndGame);
+    CameraController::instance->moveTo(cameraPosition->position(), kCameraSeconds);
+    win = EnemyFactory::instance->spawnLast();
     crowd().displayAmount->deactivate();
     timer = 0;
     battleState = 1;
     finishState = 0;
 
-    float a = originPos->localPosition().x;
-    float b = originPos->localPosition().z;
+    float a = originPosition->localPosition().x;
+    float b = originPosition->localPosition().z;
     float side = 1;
     for (const auto& defender : crowd().crowd) {
         defender->slot = {side * a, 0, b};
@@ -80,7 +81,7 @@ void EndingDefend::onFrame() {
 void EndingDefend::moveDefenders() {
     const float step = kWalkSpeed * Time::delta();
     for (const auto& defender : crowd().crowd) {
-        if (battleState == 1) defender->allyShooter->UpdateLogic();
+        if (battleState == 1) defender->allyShooter->updateLogic();
         Object& body = defender->object();
         if (defender->endState == 0) {
             body.setLocalPosition(maths::moveTowards(body.localPosition(), firstPoint->localPosition(), step));
@@ -89,7 +90,7 @@ void EndingDefend::moveDefenders() {
             body.setLocalPosition(maths::moveTowards(body.localPosition(), defender->slot, step));
             if (glm::distance(body.localPosition(), defender->slot) < kNear) {
                 defender->endState = 2;
-                defender->animatorHandle->SetFloat("MoveAmount", -2);
+                defender->animatorHandle->setFloat("MoveAmount", -2);
             }
         }
     }
@@ -161,12 +162,12 @@ void EndingDefend::walkAway() {
         const Vec3 away = body.localPosition() - Vec3(0, 0, kLeaveDistance);
         body.setLocalPosition(maths::moveTowards(body.localPosition(), away, kLeaveSpeed * Time::delta()));
         body.setForward(-object().forward());
-        defender->animatorHandle->SetFloat("MoveAmount", 2);
-        defender->animatorHandle->SetFloat("CountIdle", static_cast<float>(Random::inclusive(0, 1)));
+        defender->animatorHandle->setFloat("MoveAmount", 2);
+        defender->animatorHandle->setFloat("CountIdle", static_cast<float>(Random::inclusive(0, 1)));
     }
 }
 
-void EndingDefend::OnUnitDie() {
+void EndingDefend::onUnitDie() {
     if (win && crowd().crowd.empty()) {
         chasers().clear();
         win = false;
@@ -174,6 +175,7 @@ void EndingDefend::OnUnitDie() {
 }
 
 void EndingDefend::finish(bool isWin) {
+    if (!LevelLife::instance->decide()) return;
     ShellUi::instance->hideHome();
     AudioManager& audio = *AudioManager::instance;
     audio.stop();
@@ -190,12 +192,12 @@ void EndingDefend::finish(bool isWin) {
     audio.playOneShot("Win", 1, 0);
     if (level >= kFirstDirectWinLevel) {
         GameHost::instance->onCompleteGame();
-        keys::LevelCache.set(Random::inclusive(keys::kFirstCachedMap, keys::kLastCachedMap));
+        keys::levelCache.set(Random::inclusive(keys::kFirstCachedMap, keys::kLastCachedMap));
         return;
     }
-    if (level > 1 && (level - 1) % kSkillEvery == 0) keys::SkillPowerIndex.set(kSkillReward);
-    EndGame* screen = UIManager::instance.get()->ShowScreen<EndGame>(ScreenName::ENDGAME);
-    if (screen) screen->DisplayResult(true, 0, false);
+    if (level > 1 && (level - 1) % kSkillEvery == 0) keys::skillPowerIndex.set(kSkillReward);
+    EndGame* screen = UiManager::instance.get()->showScreen<EndGame>(ScreenName::EndGame);
+    if (screen) screen->displayResult(true, 0, false);
 }
 
-}  // namespace funfair::MCR
+}  // namespace funfair::crowd_runner

@@ -4,7 +4,7 @@
 
 #include "prelude/prelude.h"
 
-namespace funfair::MCR {
+namespace funfair::crowd_runner {
 
 class AllyRunner;
 class EnemyChaser;
@@ -13,7 +13,7 @@ class EnemyChaser;
 class EndingDefend : public Component {
 public:
     Ref<Object> firstPoint;
-    Ref<Object> originPos;
+    Ref<Object> originPosition;
     Ref<Object> cameraPosition;
 
     /// 0 idle, 1 fighting, 2 lost, 3 won.
@@ -22,9 +22,9 @@ public:
     /// Extra chasers came for the fight.
     bool win = false;
 
-    void StartDefend();
+    void startDefend();
     /// A defender or a chaser has died.
-    void OnUnitDie();
+    void onUnitDie();
     void finish(bool isWin);
 
 private:
@@ -38,4 +38,4 @@ private:
     float timer = 0;
 };
 
-}  // namespace funfair::MCR
+}  // namespace funfair::crowd_runner

@@ -8,7 +8,7 @@
 #include "games/crowd/crowd_runner/enemy_factory.h"
 #include "games/crowd/crowd_runner/game_manager.h"
 
-namespace funfair::MCR {
+namespace funfair::crowd_runner {
 namespace {
 
 constexpr float kWaitSeconds = 4.5f;
@@ -31,12 +31,12 @@ void TriggerKill::onTriggerEnter(Collider& other) {
     const Ref<AllyRunner> runner = other.object().getInParents<AllyRunner>();
     // A chaser that has died keeps its body for a while, and must take nobody with it.
     if (!runner || !chaser || !chaser->isActive || runner->isDead) return;
-    chaser->Die();
-    runner->Die(0);
-    if (CrowdController* crowd = CrowdController::instance.get()) crowd->UpdateCrowd();
+    chaser->die();
+    runner->die(0);
+    if (CrowdController* crowd = CrowdController::instance.get()) crowd->updateCrowd();
 }
 
-void EnemyChaser::initialize(EnemyFactory& owner, CrowdController& crowd, bool genEnemy) {
+void EnemyChaser::initialize(EnemyFactory& owner, CrowdController& crowd, bool generateEnemy) {
     factory = owner;
     crowdController = crowd;
     triggerKill->chaser = this;
@@ -58,15 +58,15 @@ void EnemyChaser::initialize(EnemyFactory& owner, CrowdController& crowd, bool g
     endingDefend = {};
     turnAngle = object().euler().y;
     turningTimer = 0;
-    Skin->tint = matStart;
-    timeDelayGen = 0;
-    isGenEnemy = genEnemy || owner.isStart;
+    skin->tint = matStart;
+    generationTime = 0;
+    isGeneratingEnemies = generateEnemy || owner.isStart;
     isZero = true;
 }
 
 void EnemyChaser::onEnable() {
     setRoot();
-    timeDelayGen = 0;
+    generationTime = 0;
     isZero = true;
 }
 
@@ -79,15 +79,15 @@ void EnemyChaser::onFrame() {
     const float grown = std::min(Root->localScale().x + kGrowth * Time::delta(), 1.0f);
     Root->setLocalScale(Vec3(grown));
     if (crowdController && crowdController->isLose) animator->setFloat("MoveAmount", 0);
-    if (isActive && GameManager::gameState == GameState::INGAME) {
-        HandleChasing();
-        HandleRotate();
+    if (isActive && GameManager::gameState == GameState::InGame) {
+        handleChasing();
+        handleRotate();
     }
 }
 
-void EnemyChaser::HandleChasing() {
+void EnemyChaser::handleChasing() {
     if (!crowdController || crowdController->crowd.empty()) return;
-    const auto projection = LevelController::instance->GetProject(object().position());
+    const auto projection = LevelController::instance->getProject(object().position());
     const float dt = Time::delta();
 
     if (timer > 0) {
@@ -103,16 +103,16 @@ void EnemyChaser::HandleChasing() {
         }
     }
 
-    const Ref<AllyRunner> centre = crowdController->centerChar;
+    const Ref<AllyRunner> centre = crowdController->centerCharacter;
     Vec3 direction = object().forward();
     if (state == 2 && turningTimer <= 0 && centre) {
         direction = maths::normalised(maths::flat(centre->object().position() - object().position()));
     }
 
-    if (isGenEnemy) {
+    if (isGeneratingEnemies) {
         object().translate(maths::normalised(direction) * speed * dt);
-        timeDelayGen += dt;
-        if (timeDelayGen >= kStraightSeconds) isGenEnemy = false;
+        generationTime += dt;
+        if (generationTime >= kStraightSeconds) isGeneratingEnemies = false;
     } else if (!isEndDing && projection) {
         object().translate(projection->sample.forward * speed * dt);
         if (centre && glm::distance(centre->object().position(), Root->position()) < kLeanReach) {
@@ -133,7 +133,7 @@ void EnemyChaser::HandleChasing() {
     }
 }
 
-void EnemyChaser::HandleRotate() {
+void EnemyChaser::handleRotate() {
     if (turningTimer > 0) return;
     for (auto marker = triggerChanges.begin(); marker != triggerChanges.end(); ++marker) {
         if (!*marker || glm::dot((*marker)->object().position() - object().position(), object().forward()) > 0)
@@ -153,7 +153,7 @@ void EnemyChaser::checkError(const Vec3& projected) {
     object().setPosition(maths::moveTowards(at, target, speed * Time::delta()));
 }
 
-void EnemyChaser::TakeDamage(DamageInfo damageInfo) {
+void EnemyChaser::takeDamage(DamageInfo damageInfo) {
     if (!isActive) return;
     currentHealthPoint -= damageInfo.damage;
     if (factory && !hitFx.pool.empty()) {
@@ -163,17 +163,17 @@ void EnemyChaser::TakeDamage(DamageInfo damageInfo) {
     }
     AudioManager* audio = AudioManager::instance.get();
     if (currentHealthPoint > 0) {
-        audio->PlayFxBeHit(6, 0.5f);
+        audio->playHitEffect(6, 0.5f);
         return;
     }
     isActive = false;
-    audio->PlayFxZombieDie(3, 0.5f);
+    audio->playDeathEffect(3, 0.5f);
     audio->playOneShot("impact", 0.5f, 0);
     animator->crossFade(fmt::format("Dead{}", Random::inclusive(1, 3)), 0.1f);
     dieAndReturn(kDeadSeconds);
 }
 
-void EnemyChaser::DeadTrap() {
+void EnemyChaser::deadTrap() {
     if (!isActive || invincible) return;
     currentHealthPoint = 0;
     isActive = false;
@@ -182,20 +182,20 @@ void EnemyChaser::DeadTrap() {
     dieAndReturn(kDeadSeconds);
 }
 
-void EnemyChaser::Die() {
+void EnemyChaser::die() {
     if (!isActive) return;
     isActive = false;
-    Skin->tint = matStart;
+    skin->tint = matStart;
     dieAndReturn(0);
 }
 
 void EnemyChaser::dieAndReturn(float delay) {
-    if (delay > 0) Skin->tint = matDeath;
+    if (delay > 0) skin->tint = matDeath;
     if (factory) {
         factory->onEnemyDie(*this);
-        factory->Despawn(*this, delay);
+        factory->despawn(*this, delay);
     }
-    if (endingDefend) endingDefend->OnUnitDie();
+    if (endingDefend) endingDefend->onUnitDie();
 }
 
-}  // namespace funfair::MCR
+}  // namespace funfair::crowd_runner

@@ -7,7 +7,7 @@
 #include "engine/scene/pool.h"
 #include "games/crowd/crowd_runner/weapons.h"
 
-namespace funfair::MCR {
+namespace funfair::crowd_runner {
 
 class EnemyFactory;
 class CrowdController;
@@ -40,7 +40,7 @@ public:
     Ref<TriggerKill> triggerKill;
     /// The model, which leans towards the crowd.
     Ref<Object> Root;
-    Ref<MeshRenderer> Skin;
+    Ref<MeshRenderer> skin;
     Colour matStart{1, 1, 1, 1};
     Colour matDeath{0.45f, 0.42f, 0.5f, 1};
     PoolKind hitFx;
@@ -56,17 +56,17 @@ public:
     bool invincible = false;
     Ref<EndingDefend> endingDefend;
 
-    void initialize(EnemyFactory& factory, CrowdController& crowd, bool genEnemy);
-    void TakeDamage(DamageInfo damageInfo);
-    void DeadTrap();
-    void Die();
+    void initialize(EnemyFactory& factory, CrowdController& crowd, bool generateEnemy);
+    void takeDamage(DamageInfo damageInfo);
+    void deadTrap();
+    void die();
 
 private:
     void onEnable() override;
     void onFrame() override;
     void setRoot();
-    void HandleChasing();
-    void HandleRotate();
+    void handleChasing();
+    void handleRotate();
     void checkError(const Vec3& projected);
     void dieAndReturn(float delay);
 
@@ -76,8 +76,8 @@ private:
     float timer = 0;
     float turningTimer = 0;
     float turnAngle = 0;
-    float timeDelayGen = 0;
-    bool isGenEnemy = false;
+    float generationTime = 0;
+    bool isGeneratingEnemies = false;
 };
 
-}  // namespace funfair::MCR
+}  // namespace funfair::crowd_runner

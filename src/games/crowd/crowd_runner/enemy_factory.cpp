@@ -4,7 +4,7 @@
 #include "games/crowd/crowd_runner/enemy_chaser.h"
 #include "games/crowd/crowd_runner/game_manager.h"
 
-namespace funfair::MCR {
+namespace funfair::crowd_runner {
 namespace {
 
 constexpr float kBehind = 40;
@@ -15,30 +15,30 @@ constexpr float kLastFightShare = 1.5f;
 
 }  // namespace
 
-void EnemyFactory::PrepareLevel(const std::vector<Ref<TriggerChangeDirection>>& triggers,
+void EnemyFactory::prepareLevel(const std::vector<Ref<TriggerChangeDirection>>& triggers,
                                 const std::vector<Wave>& waves, int count) {
     isStart = false;
     currentIndexWave = 0;
     angle = 0;
     for (const auto& chaser : chasers) {
-        if (chaser) Despawn(*chaser);
+        if (chaser) despawn(*chaser);
     }
     chasers.clear();
     waves_ = waves;
-    SwitchWave();
+    switchWave();
     triggerChanges = triggers;
-    CountEnemyLast = count;
+    countEnemyLast = count;
     isStart = true;
 }
 
-void EnemyFactory::SwitchWave() {
+void EnemyFactory::switchWave() {
     hasWave = currentIndexWave < static_cast<int>(waves_.size());
     waveCount = hasWave ? waves_[currentIndexWave].spawnCount : 0;
 }
 
 void EnemyFactory::onFrame() {
-    if (GameManager::gameState != GameState::INGAME || GameManager::gameMode != GAMEMODE::BACKWARD) return;
-    if (waveCount > 0) Spawn();
+    if (GameManager::gameState != GameState::InGame || GameManager::gameMode != GameMode::Backward) return;
+    if (waveCount > 0) spawn();
     passTurns();
 }
 
@@ -53,7 +53,7 @@ void EnemyFactory::passTurns() {
     }
 }
 
-void EnemyFactory::Spawn() {
+void EnemyFactory::spawn() {
     spawnTimer -= Time::delta();
     if (spawnTimer > 0) return;
     const Wave& wave = waves_[currentIndexWave];
@@ -65,7 +65,7 @@ void EnemyFactory::Spawn() {
     spawnTimer = wave.spawnTime;
     if (waveCount <= 0) {
         ++currentIndexWave;
-        SwitchWave();
+        switchWave();
     }
 }
 
@@ -94,11 +94,11 @@ void EnemyFactory::spawnOne(const PoolKind& kind, float behindAfterTurn) {
     chasers.emplace_back(chaser);
 }
 
-bool EnemyFactory::SpawnLast() {
+bool EnemyFactory::spawnLast() {
     hasWave = false;
     waveCount = 0;
     std::erase_if(chasers, [](const Ref<EnemyChaser>& chaser) { return !chaser; });
-    const int count = static_cast<int>(CountEnemyLast * kLastFightShare - static_cast<float>(chasers.size()));
+    const int count = static_cast<int>(countEnemyLast * kLastFightShare - static_cast<float>(chasers.size()));
     if (factoryConfig.enemyContainer.empty()) return false;
     for (int i = 0; i < count; ++i) spawnOne(factoryConfig.enemyContainer.front(), kBehindLast);
     return count > 0;
@@ -108,8 +108,8 @@ void EnemyFactory::onEnemyDie(EnemyChaser& chaser) {
     std::erase(chasers, Ref(chaser));
 }
 
-void EnemyFactory::Despawn(EnemyChaser& chaser, float delay) {
+void EnemyFactory::despawn(EnemyChaser& chaser, float delay) {
     pools->giveBack(chaser.object(), delay);
 }
 
-}  // namespace funfair::MCR
+}  // namespace funfair::crowd_runner

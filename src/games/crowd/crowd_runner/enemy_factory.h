@@ -5,7 +5,7 @@
 #include "engine/scene/pool.h"
 #include "games/crowd/crowd_runner/level_controller.h"
 
-namespace funfair::MCR {
+namespace funfair::crowd_runner {
 
 class CrowdController;
 class EnemyChaser;
@@ -13,7 +13,7 @@ class EnemyChaser;
 /// The names of the game's pools.
 namespace pools {
 inline constexpr const char* kCharacter = "Character";
-inline constexpr const char* kFX = "FX";
+inline constexpr const char* kFx = "FX";
 inline constexpr const char* kProjectile = "Projectile";
 }  // namespace pools
 
@@ -39,18 +39,18 @@ public:
     std::vector<Ref<TriggerChangeDirection>> triggerChanges;
     bool isStart = false;
 
-    void PrepareLevel(const std::vector<Ref<TriggerChangeDirection>>& triggers, const std::vector<Wave>& waves,
+    void prepareLevel(const std::vector<Ref<TriggerChangeDirection>>& triggers, const std::vector<Wave>& waves,
                       int count);
     void onEnemyDie(EnemyChaser& chaser);
     /// The chasers of the last fight. True if there are any.
-    bool SpawnLast();
+    bool spawnLast();
     /// Back to the pool, at once or later.
-    void Despawn(EnemyChaser& chaser, float delay = 0);
+    void despawn(EnemyChaser& chaser, float delay = 0);
 
 private:
     void onFrame() override;
-    void SwitchWave();
-    void Spawn();
+    void switchWave();
+    void spawn();
     void spawnOne(const PoolKind& kind, float behind);
     void passTurns();
 
@@ -59,7 +59,7 @@ private:
     bool hasWave = false;
     int waveCount = 0;
     float spawnTimer = 0;
-    int CountEnemyLast = 0;
+    int countEnemyLast = 0;
 };
 
-}  // namespace funfair::MCR
+}  // namespace funfair::crowd_runner

@@ -9,7 +9,7 @@
 #include "games/crowd/crowd_runner/camera_controller.h"
 #include "games/crowd/crowd_runner/game_manager.h"
 
-namespace funfair::MCR {
+namespace funfair::crowd_runner {
 namespace {
 
 /// Opponents farther than this are never chosen.
@@ -30,19 +30,19 @@ void Movement::initialize(Core& owner) {
     characterController = body.get<CharacterController>();
 }
 
-void Movement::SetTarget(Vec3 point) {
+void Movement::setTarget(Vec3 point) {
     if (!agent) return;
     agent->setEnabled(true);
     agent->setDestination(point);
 }
 
-void Movement::StopAgent() {
+void Movement::stopAgent() {
     if (!agent) return;
     agent->clearPath();
     agent->setEnabled(false);
 }
 
-void Movement::DisableMovement() {
+void Movement::disableMovement() {
     if (agent) agent->setEnabled(false);
     if (characterController) characterController->setEnabled(false);
 }
@@ -61,80 +61,80 @@ void Core::activate() {
 
 void Core::deactivate() {
     object().setActive(false);
-    if (movement_) movement_->DisableMovement();
+    if (movement_) movement_->disableMovement();
 }
 
-void AnimatorHandle::ResetAnimator() {
+void AnimatorHandle::resetAnimator() {
     object().setActive(true);
     animator->rebind();
 }
 
-void AnimatorHandle::SetFloat(std::string_view parameter, float value) {
+void AnimatorHandle::setFloat(std::string_view parameter, float value) {
     animator->setFloat(parameter, value);
     if (!isWuKong || !stick) return;
     stick->setFloat(parameter, value);
     stick->object().setActive(value != 1);
 }
 
-void AnimatorHandle::SetBool(std::string_view parameter, bool status) {
+void AnimatorHandle::setBool(std::string_view parameter, bool status) {
     animator->setBool(parameter, status);
     if (isWuKong && stick) stick->object().setActive(!status);
 }
 
-void AnimatorHandle::PlayAnimation(std::string_view state, float fade, int layer) {
+void AnimatorHandle::playAnimation(std::string_view state, float fade, int layer) {
     animator->crossFadeNormalised(state, fade, layer);
     if (isWuKong && stick) stick->crossFadeNormalised(state, fade, layer);
 }
 
-void AIAnimator::ResetAnimator() {
-    AnimatorHandle::ResetAnimator();
+void AIAnimator::resetAnimator() {
+    AnimatorHandle::resetAnimator();
     indexSkill = 0;
 }
 
-void AIAnimator::PlayAttackAnimation() {
+void AIAnimator::playAttackAnimation() {
     if (!currentWeapon || currentWeapon->moveSets.empty()) return;
-    PlayAnimation(currentWeapon->moveSets[indexSkill].animationName, 0.1f, Animator::kUpperLayer);
+    playAnimation(currentWeapon->moveSets[indexSkill].animationName, 0.1f, Animator::kUpperLayer);
     indexSkill = (indexSkill + 1) % static_cast<int>(currentWeapon->moveSets.size());
 }
 
-void AIAnimator::TriggerSkill() {
-    if (currentWeapon) currentWeapon->TriggerSkill(*controller, target.get());
+void AIAnimator::triggerSkill() {
+    if (currentWeapon) currentWeapon->triggerSkill(*controller, target.get());
     target = {};
 }
 
-void Controller::Die(bool deactiveCharacter) {
+void Controller::die(bool deactiveCharacter) {
     isActive = false;
     --lifeCount;
-    if (deactiveCharacter) animatorHandle->DeactiveCharacter();
+    if (deactiveCharacter) animatorHandle->deactivateCharacter();
 }
 
 void Controller::pause() {
-    animatorHandle->PauseAnimator();
+    animatorHandle->pauseAnimator();
     core->pause();
 }
 
 void Controller::resume() {
-    animatorHandle->ResumeAnimator();
+    animatorHandle->resumeAnimator();
     core->resume();
 }
 
 void SpriteBar::onFirstFrame() {
     object().setLocalEuler({20, 0, 0});
-    if (RosBar) RosBar->setLocalEuler({30, 0, 0});
+    if (barTilt) barTilt->setLocalEuler({30, 0, 0});
 }
 
 void SpriteBar::onFrame() {
     if (CameraController* camera = CameraController::instance.get()) object().setRotation(camera->object().rotation());
 }
 
-void SpriteBar::UpdateBar(float normalizeAmount) {
+void SpriteBar::updateBar(float normalizeAmount) {
     object().setActive(true);
     const Vec3 scale = fillbar->localScale();
     fillbar->setLocalScale({std::max(normalizeAmount, 0.0f), scale.y, scale.z});
 }
 
 void AICharacter::initialize() {
-    if (!std::exchange(hasInit, true)) {
+    if (!std::exchange(isInitialized, true)) {
         animatorHandle->initialize(*this);
         core->initialize(*this);
     }
@@ -150,50 +150,50 @@ void AICharacter::makeStates() {
     currentState = nullptr;
 }
 
-void AICharacter::PrepareBattle(BattleController& battle) {
+void AICharacter::prepareBattle(battle::BattleController& battle) {
     battleController = battle;
     object().setParent(battle.object());
-    stats.ResetStats();
+    stats.resetStats();
     aiAnimator = animatorHandle ? animatorHandle->object().get<AIAnimator>() : Ref<AIAnimator>{};
     isActive = false;
 }
 
 void AICharacter::activate() {
     isActive = true;
-    if (spriteBar) spriteBar->UpdateBar(1);
-    if (chaseState) SwitchState(*chaseState);
+    if (spriteBar) spriteBar->updateBar(1);
+    if (chaseState) switchState(*chaseState);
 }
 
-void AICharacter::SwitchState(State& next) {
-    if (currentState) currentState->ExitState();
+void AICharacter::switchState(State& next) {
+    if (currentState) currentState->exitState();
     currentState = &next;
-    next.EnterState();
+    next.enterState();
 }
 
-void AICharacter::AddAction(std::unique_ptr<AIAction> action) {
-    if (queueAction.empty()) action->OnActionEnter();
+void AICharacter::addAction(std::unique_ptr<AIAction> action) {
+    if (queueAction.empty()) action->onActionEnter();
     queueAction.push_back(std::move(action));
 }
 
-void AICharacter::FinishAction() {
+void AICharacter::finishAction() {
     if (queueAction.empty()) return;
     // The finished action may be the one that asks; it goes once this call is over.
     std::unique_ptr<AIAction> done = std::move(queueAction.front());
     queueAction.pop_front();
-    if (!queueAction.empty()) queueAction.front()->OnActionEnter();
+    if (!queueAction.empty()) queueAction.front()->onActionEnter();
 }
 
-void AICharacter::HandleLookTarget(Vec3 direction, float snapValue) {
+void AICharacter::handleLookTarget(Vec3 direction, float snapValue) {
     if (glm::length(direction) < maths::kTiny) return;
     const Quat look = maths::lookRotation(direction);
     object().setRotation(glm::normalize(glm::lerp(object().rotation(), look, std::clamp(snapValue, 0.0f, 1.0f))));
 }
 
-AICharacter* AICharacter::GetClosestTarget() {
+AICharacter* AICharacter::getClosestTarget() {
     AICharacter* choice = nullptr;
     float best = kSightRange;
     const Vec3 here = object().position();
-    for (const Ref<AICharacter>& target : GetTargets()) {
+    for (const Ref<AICharacter>& target : getTargets()) {
         if (!target) continue;
         const float distance = glm::distance(here, target->object().position());
         if (distance < best) {
@@ -205,42 +205,42 @@ AICharacter* AICharacter::GetClosestTarget() {
 }
 
 void AICharacter::onFrame() {
-    if (!isActive || GameManager::battleState != BattleState::FIGHT) return;
-    UpdateLogic();
-    if (currentState) currentState->UpdateLogic();
-    if (!queueAction.empty()) queueAction.front()->UpdateLogic(Time::delta());
+    if (!isActive || GameManager::battleState != BattleState::Fight) return;
+    updateLogic();
+    if (currentState) currentState->updateLogic();
+    if (!queueAction.empty()) queueAction.front()->updateLogic(Time::delta());
 }
 
 void AICharacter::onPhysicsStep() {
     if (!isActive) return;
-    UpdatePhysic();
-    if (currentState) currentState->UpdatePhysic();
-    if (!queueAction.empty()) queueAction.front()->UpdatePhysic(Time::physicsStep());
+    updatePhysics();
+    if (currentState) currentState->updatePhysics();
+    if (!queueAction.empty()) queueAction.front()->updatePhysics(Time::physicsStep());
 }
 
-void AICharacter::OnTakeDamage(DamageInfo info) {
+void AICharacter::onTakeDamage(DamageInfo info) {
     if (!isActive) return;
     const Vec3 above = object().position() + Vec3(0, kNumberHeight, 0);
-    if (DamageDisplayManager* numbers = DamageDisplayManager::instance.get()) {
+    if (battle::DamageDisplayManager* numbers = battle::DamageDisplayManager::instance.get()) {
         const bool ally = static_cast<bool>(object().get<AllyCharacter>());
-        numbers->Add(std::to_string(static_cast<int>(info.damage)), ally ? kAllyNumber : kEnemyNumber, above);
+        numbers->show(std::to_string(static_cast<int>(info.damage)), ally ? kAllyNumber : kEnemyNumber, above);
     }
     AudioManager::instance->playOneShot(info.impactSound, 1, 0);
-    stats.ModifyHealth(info.damage);
-    if (spriteBar) spriteBar->UpdateBar(stats.GetNormalizeHealth());
+    stats.modifyHealth(info.damage);
+    if (spriteBar) spriteBar->updateBar(stats.getNormalisedHealth());
     if (stats.currentHealth > 0) return;
-    CameraController::instance->ShakeCamera(durShake, StreShake, 10, 90, true);
+    CameraController::instance->shakeCamera(shakeDuration, strengthShake, 10, 90, true);
     if (spriteBar) spriteBar->deactivate();
-    Die(true);
+    die(true);
 }
 
 void AICharacter::endActions() {
-    if (!queueAction.empty()) queueAction.front()->ExitAction();
+    if (!queueAction.empty()) queueAction.front()->exitAction();
     queueAction.clear();
 }
 
-void AICharacter::Die(bool deactiveCharacter) {
-    Controller::Die(deactiveCharacter);
+void AICharacter::die(bool deactiveCharacter) {
+    Controller::die(deactiveCharacter);
     if (!doNotPool) object().destroy(kDeathSeconds);
     endActions();
     core->deactivate();
@@ -252,9 +252,9 @@ void AICharacter::Die(bool deactiveCharacter) {
     }
 }
 
-void AICharacter::Celebration() {
+void AICharacter::celebration() {
     endActions();
     core->deactivate();
 }
 
-}  // namespace funfair::MCR
+}  // namespace funfair::crowd_runner

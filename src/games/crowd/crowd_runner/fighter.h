@@ -11,13 +11,15 @@
 #include "games/crowd/crowd_runner/fighter_stats.h"
 #include "games/crowd/crowd_runner/weapons.h"
 
-namespace funfair::MCR {
+namespace funfair::crowd_runner {
 
 class Controller;
 class Core;
 class AICharacter;
+namespace battle {
 class BattleController;
 class Weapon;
+}  // namespace battle
 
 /// A part of the core that is told which core it serves.
 class CoreComponent : public Component {
@@ -36,9 +38,9 @@ public:
 
     void initialize(Core& owner) override;
     /// Switches the agent on and walks it there.
-    void SetTarget(Vec3 point);
-    void StopAgent();
-    void DisableMovement();
+    void setTarget(Vec3 point);
+    void stopAgent();
+    void disableMovement();
 };
 
 /// The part of a fighter that moves it, on an object of its own: hidden, it leaves the fighter's logic and body
@@ -70,16 +72,16 @@ public:
 
     virtual void initialize(Controller& owner) { controller = owner; }
     /// Back to the first pose and the first parameters, shown.
-    virtual void ResetAnimator();
-    virtual void UpdateLogic() {}
-    virtual void PauseAnimator() { animator->speed = 0; }
-    virtual void ResumeAnimator() { animator->speed = 1; }
-    virtual void DeactiveCharacter() { object().setActive(false); }
+    virtual void resetAnimator();
+    virtual void updateLogic() {}
+    virtual void pauseAnimator() { animator->speed = 0; }
+    virtual void resumeAnimator() { animator->speed = 1; }
+    virtual void deactivateCharacter() { object().setActive(false); }
 
-    void SetFloat(std::string_view parameter, float value);
-    void SetBool(std::string_view parameter, bool status);
+    void setFloat(std::string_view parameter, float value);
+    void setBool(std::string_view parameter, bool status);
     /// Fades to the state over a fraction of its length.
-    void PlayAnimation(std::string_view state, float fade, int layer = Animator::kOwnLayer);
+    void playAnimation(std::string_view state, float fade, int layer = Animator::kOwnLayer);
 
 protected:
     Ref<Controller> controller;
@@ -88,16 +90,16 @@ protected:
 /// The body of a fighter that decides for itself: its weapon, whom it aims at, and which move comes next.
 class AIAnimator : public AnimatorHandle {
 public:
-    Ref<Weapon> currentWeapon;
+    Ref<battle::Weapon> currentWeapon;
     Ref<Controller> target;
     int indexSkill = 0;
 
-    void ResetAnimator() override;
+    void resetAnimator() override;
     /// The weapon's next move.
-    virtual void PlayAttackAnimation();
-    void UpdateTarget(Controller* aim) { target = aim ? Ref<Controller>(*aim) : Ref<Controller>{}; }
+    virtual void playAttackAnimation();
+    void updateTarget(Controller* aim) { target = aim ? Ref<Controller>(*aim) : Ref<Controller>{}; }
     /// The moment of impact of an attack clip: the weapon strikes the target.
-    void TriggerSkill();
+    void triggerSkill();
 };
 
 /// What every fighter is: its parts, its numbers, and whether it fights now.
@@ -113,8 +115,8 @@ public:
 
     virtual void initialize() = 0;
     virtual void activate() = 0;
-    virtual void OnTakeDamage(DamageInfo info) = 0;
-    virtual void Die(bool deactiveCharacter);
+    virtual void onTakeDamage(DamageInfo info) = 0;
+    virtual void die(bool deactiveCharacter);
     virtual void pause();
     virtual void resume();
 };
@@ -128,13 +130,13 @@ public:
     std::string stateName;
     Ref<AICharacter> controller;
 
-    virtual void EnterState() = 0;
-    virtual void UpdateLogic() = 0;
-    virtual void UpdatePhysic() = 0;
-    virtual void ExitState() = 0;
+    virtual void enterState() = 0;
+    virtual void updateLogic() = 0;
+    virtual void updatePhysics() = 0;
+    virtual void exitState() = 0;
 };
 
-/// A queued action; it ends itself by calling its fighter's FinishAction.
+/// A queued action; it ends itself by calling its fighter's finishAction.
 class AIAction {
 public:
     explicit AIAction(Controller& owner) : controller(owner) {}
@@ -142,22 +144,22 @@ public:
 
     Ref<Controller> controller;
 
-    virtual void OnActionEnter() = 0;
-    virtual void UpdatePhysic(float fixedDeltaTime) = 0;
-    virtual void UpdateLogic(float deltaTime) = 0;
-    virtual void ExitAction() = 0;
-    virtual void OnPause() = 0;
-    virtual void OnResume() = 0;
+    virtual void onActionEnter() = 0;
+    virtual void updatePhysics(float fixedDeltaTime) = 0;
+    virtual void updateLogic(float deltaTime) = 0;
+    virtual void exitAction() = 0;
+    virtual void onPaused() = 0;
+    virtual void onResumed() = 0;
 };
 
 /// The health bar over a fighter's head, which faces the camera.
 class SpriteBar : public Component {
 public:
     Ref<Object> fillbar;
-    Ref<Object> RosBar;
+    Ref<Object> barTilt;
 
     /// Shows it; the fill is not clamped above 1.
-    void UpdateBar(float normalizeAmount);
+    void updateBar(float normalizeAmount);
     void deactivate() { object().setActive(false); }
 
 private:
@@ -168,7 +170,7 @@ private:
 /// A fighter that decides for itself: it chases the nearest opponent and strikes it while in reach, during a fight.
 class AICharacter : public Controller {
 public:
-    Ref<BattleController> battleController;
+    Ref<battle::BattleController> battleController;
     State* currentState = nullptr;
     std::deque<std::unique_ptr<AIAction>> queueAction;
     Ref<SpriteBar> spriteBar;
@@ -177,36 +179,36 @@ public:
     /// Its grade, and the tile it stands on.
     int level = 1;
     int index = 0;
-    ChessType chessType = ChessType::MELEE;
+    ChessType chessType = ChessType::Melee;
     /// The burst of its death, from the pool "FX".
     std::optional<PoolKind> deadFx;
     Ref<AIAnimator> aiAnimator;
-    float durShake = 0.1f;
-    float StreShake = 0.1f;
-    bool hasInit = false;
+    float shakeDuration = 0.1f;
+    float strengthShake = 0.1f;
+    bool isInitialized = false;
     /// Its object stays after its death.
     bool doNotPool = false;
 
     void initialize() override;
     void activate() override;
-    void OnTakeDamage(DamageInfo info) override;
-    void Die(bool deactiveCharacter) override;
-    virtual void PrepareBattle(BattleController& battle);
-    virtual void UpdateLogic() = 0;
-    virtual void UpdatePhysic() = 0;
+    void onTakeDamage(DamageInfo info) override;
+    void die(bool deactiveCharacter) override;
+    virtual void prepareBattle(battle::BattleController& battle);
+    virtual void updateLogic() = 0;
+    virtual void updatePhysics() = 0;
     /// The other side's fighters, as they stand now.
-    virtual std::vector<Ref<AICharacter>> GetTargets() = 0;
+    virtual std::vector<Ref<AICharacter>> getTargets() = 0;
     /// The nearest of them within 100 units; of two as near, the earlier.
-    virtual AICharacter* GetClosestTarget();
-    virtual void Celebration();
+    virtual AICharacter* getClosestTarget();
+    virtual void celebration();
     /// How fast the legs move, from 0 standing to 1 at a run.
-    void SetMoveAmount(float amount) { animatorHandle->SetFloat("MoveAmount", amount); }
+    void setMoveAmount(float amount) { animatorHandle->setFloat("MoveAmount", amount); }
 
-    void SwitchState(State& next);
-    void AddAction(std::unique_ptr<AIAction> action);
-    void FinishAction();
+    void switchState(State& next);
+    void addAction(std::unique_ptr<AIAction> action);
+    void finishAction();
     /// Turns part of the way towards looking along `direction`.
-    void HandleLookTarget(Vec3 direction, float snapValue);
+    void handleLookTarget(Vec3 direction, float snapValue);
 
 protected:
     /// Makes its two states anew.
@@ -225,26 +227,26 @@ public:
     std::vector<Ref<ParticleSystem>> mergeEffects;
 
     void initialize() override;
-    std::vector<Ref<AICharacter>> GetTargets() override;
-    void UpdateLogic() override {}
-    void UpdatePhysic() override {}
-    void OnTakeDamage(DamageInfo info) override;
-    void Die(bool deactiveCharacter) override;
-    void Celebration() override;
-    void PlayMergeEffect(int effect);
-    void StopMergeEffect(int effect);
+    std::vector<Ref<AICharacter>> getTargets() override;
+    void updateLogic() override {}
+    void updatePhysics() override {}
+    void onTakeDamage(DamageInfo info) override;
+    void die(bool deactiveCharacter) override;
+    void celebration() override;
+    void playMergeEffect(int effect);
+    void stopMergeEffect(int effect);
 };
 
 /// A fighter of the other side.
 class EnemyCharacter : public AICharacter {
 public:
     void initialize() override;
-    std::vector<Ref<AICharacter>> GetTargets() override;
-    void UpdateLogic() override {}
-    void UpdatePhysic() override {}
-    void OnTakeDamage(DamageInfo info) override;
-    void Die(bool deactiveCharacter) override;
-    void Celebration() override;
+    std::vector<Ref<AICharacter>> getTargets() override;
+    void updateLogic() override {}
+    void updatePhysics() override {}
+    void onTakeDamage(DamageInfo info) override;
+    void die(bool deactiveCharacter) override;
+    void celebration() override;
 };
 
 /// Walks towards the nearest living opponent, keeping it until it falls.
@@ -253,10 +255,10 @@ public:
     using State::State;
     Ref<AICharacter> target;
 
-    void EnterState() override {}
-    void UpdateLogic() override;
-    void UpdatePhysic() override {}
-    void ExitState() override {}
+    void enterState() override {}
+    void updateLogic() override;
+    void updatePhysics() override {}
+    void exitState() override {}
 };
 
 /// Faces the nearest opponent in reach and swings on a cooldown, which keeps running during the chase.
@@ -266,10 +268,10 @@ public:
     Ref<AICharacter> currentTarget;
     float attackTimer = 0;
 
-    void EnterState() override;
-    void UpdateLogic() override;
-    void UpdatePhysic() override {}
-    void ExitState() override {}
+    void enterState() override;
+    void updateLogic() override;
+    void updatePhysics() override {}
+    void exitState() override {}
 };
 
-}  // namespace funfair::MCR
+}  // namespace funfair::crowd_runner

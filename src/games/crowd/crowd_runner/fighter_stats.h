@@ -1,6 +1,6 @@
 #pragma once
 
-namespace funfair::MCR {
+namespace funfair::crowd_runner {
 
 /// A fighter's numbers: `attackSpeed` is the seconds between two blows, `attackRange` its reach in world units.
 struct CharacterStats {
@@ -10,9 +10,9 @@ struct CharacterStats {
     float attackSpeed = 1;
     float attackRange = 2;
 
-    void ResetStats() { currentHealth = health; }
-    void ModifyHealth(float amount) { currentHealth -= amount; }
-    float GetNormalizeHealth() const { return currentHealth / health; }
+    void resetStats() { currentHealth = health; }
+    void modifyHealth(float amount) { currentHealth -= amount; }
+    float getNormalisedHealth() const { return currentHealth / health; }
 };
 
-}  // namespace funfair::MCR
+}  // namespace funfair::crowd_runner

@@ -4,7 +4,7 @@
 #include "games/crowd/crowd_runner/audio_manager.h"
 #include "shell/sound/audio_manager.h"
 
-namespace funfair::MCR {
+namespace funfair::crowd_runner {
 namespace {
 
 constexpr float kCardLife = 2.5f;
@@ -20,8 +20,8 @@ void FxConnectionGem::callSound() {
     if (funfair::AudioManager::instance) funfair::AudioManager::instance->playOneShot("coin_add", 1);
 }
 
-void FxConectionShop::playFx3(Vec3 pos, const std::string& txtIcon, std::function<void()> /*cb*/) {
-    if (IconHero) IconHero->sprite = sprites::find("crowd_runner/CardAtlas/" + txtIcon);
+void FxConnectionShop::playFx3(Vec3 pos, const std::string& iconText, std::function<void()> /*cb*/) {
+    if (iconHero) iconHero->sprite = sprites::find("crowd_runner/CardAtlas/" + iconText);
     Object& group = object().addChild("Flight");
     after(kCardLife, [flight = Ref<Object>(&group)] {
         if (flight) flight->destroy();
@@ -42,7 +42,7 @@ void flyGems(Vec3 from) {
 }
 
 void flyCard(Vec3 from, const std::string& card) {
-    if (FxConectionShop::instance) FxConectionShop::instance->playFx3(from, card);
+    if (FxConnectionShop::instance) FxConnectionShop::instance->playFx3(from, card);
 }
 
-}  // namespace funfair::MCR
+}  // namespace funfair::crowd_runner

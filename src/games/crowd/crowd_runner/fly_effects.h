@@ -7,7 +7,7 @@
 #include "shell/util/sole_instance.h"
 #include "shell/widgets/fx_connection.h"
 
-namespace funfair::MCR {
+namespace funfair::crowd_runner {
 
 /// Coins that burst out of a point of the screen and fly into the coin counter.
 class FxConnection : public funfair::FxConnection {
@@ -32,19 +32,19 @@ private:
 };
 
 /// A fighter's card that flies from the shop into the gem counter and shrinks away.
-class FxConectionShop : public Component {
+class FxConnectionShop : public Component {
 public:
-    static inline SoleInstance<FxConectionShop> instance;
+    static inline SoleInstance<FxConnectionShop> instance;
 
     Ref<Object> endPosition;
     /// The picture on the flying card.
-    Ref<ui::Image> IconHero;
+    Ref<ui::Image> iconHero;
     float moveTime = 0.5f;
     /// Makes a copy of the card.
     Template card;
 
-    /// `txtIcon` names the card's picture. The callback is not called.
-    void playFx3(Vec3 pos, const std::string& txtIcon, std::function<void()> cb = {});
+    /// `iconText` names the card's picture. The callback is not called.
+    void playFx3(Vec3 pos, const std::string& iconText, std::function<void()> cb = {});
 
 private:
     void onCreate() override { instance.set(*this); }
@@ -55,4 +55,4 @@ void flyCoins(Vec3 from);
 void flyGems(Vec3 from);
 void flyCard(Vec3 from, const std::string& card);
 
-}  // namespace funfair::MCR
+}  // namespace funfair::crowd_runner

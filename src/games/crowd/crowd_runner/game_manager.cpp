@@ -16,9 +16,10 @@
 #include "games/crowd/crowd_runner/keys.h"
 #include "games/crowd/crowd_runner/level_controller.h"
 #include "games/crowd/crowd_runner/ui_manager.h"
+#include "shell/level/level_life.h"
 #include "shell/shell.h"
 
-namespace funfair::MCR {
+namespace funfair::crowd_runner {
 namespace {
 
 constexpr int kLastMapInOrder = 10;
@@ -29,65 +30,66 @@ constexpr float kTiltSeconds = 0.15f;
 }  // namespace
 
 void GameManager::onFirstFrame() {
-    SwitchGameState(GameState::MENU);
+    switchGameState(GameState::Menu);
     dataManager->loadData();
     uiManager->initialize();
     crowdController->initialize();
-    BackToMainGame();
+    backToMainGame();
     if (GameResources::getLevel(LevelType::Normal) % kSupplyEvery == 0) keys::countShowSupply.set(kSupplyShows);
 }
 
-void GameManager::BackToMainGame() {
+void GameManager::backToMainGame() {
     mainGame->setActive(true);
-    CreateLevel();
+    createLevel();
 }
 
-void GameManager::PlayMiniGame() {
+void GameManager::playMiniGame() {
     mainGame->setActive(false);
 }
 
 int GameManager::mapOf(int level) {
-    return level > kLastMapInOrder ? keys::levelCache() : level;
+    return level > kLastMapInOrder ? keys::cachedMap() : level;
 }
 
-void GameManager::CreateLevel() {
+void GameManager::createLevel() {
     ShellUi::instance->homeBtn->object().setActive(true);
-    SetGameMode(normalRoads ? GAMEMODE::NORMAL : GAMEMODE::BACKWARD);
+    setGameMode(normalRoads ? GameMode::Normal : GameMode::Backward);
     const int level = mapOf(GameHost::instance->curGameLevel);
 
-    uiManager->ShowScreen(ScreenName::MENU);
-    uiManager->coinDisplay->UpdateDisplay();
-    uiManager->GemDisplay->Add->setActive(false);
+    uiManager->showScreen(ScreenName::Menu);
+    uiManager->coinDisplay->updateDisplay();
+    uiManager->gemDisplay->addBadge->setActive(false);
     uiManager->isShop = false;
 
-    levelController->LoadMap(level);
+    levelController->loadMap(level);
     // A normal road's battle is built with the road, and set up for it once the saves are read.
-    if (gameMode == GAMEMODE::NORMAL && levelController->currentBattleController) {
+    if (gameMode == GameMode::Normal && levelController->currentBattleController) {
         levelController->currentBattleController->initialize();
     }
-    crowdController->PrepareLevel();
-    CameraController::instance->ResetCamera();
+    crowdController->prepareLevel();
+    CameraController::instance->resetCamera();
     AudioManager::instance->play("BG", true);
 }
 
-void GameManager::StartLevel() {
+void GameManager::startLevel() {
     if (Launcher::instance && !Launcher::instance->checkConnection("", "")) return;
+    LevelLife::instance->start();
     FirebaseHelper::logEvent(fmt::format("level_{:03}_play", GameResources::getLevel(LevelType::Normal)));
-    uiManager->ShowScreen(ScreenName::INGAME);
-    SwitchGameState(GameState::INGAME);
-    SwitchBattleState(BattleState::NONE);
-    CameraController::instance->Rotate(CameraController::instance->runTilt(), kTiltSeconds);
-    crowdController->ActiveDefaultCharacterWeapons();
+    uiManager->showScreen(ScreenName::InGame);
+    switchGameState(GameState::InGame);
+    switchBattleState(BattleState::None);
+    CameraController::instance->rotate(CameraController::instance->runTilt(), kTiltSeconds);
+    crowdController->activeDefaultCharacterWeapons();
 }
 
-void GameManager::StartBattle() {
+void GameManager::startBattle() {
     if (!onBattleStart.hasListeners()) return;
     onBattleStart();
-    uiManager->GemDisplay->bntOnShop->interactable = false;
-    uiManager->GemDisplay->Add->setActive(false);
+    uiManager->gemDisplay->shopButton->interactable = false;
+    uiManager->gemDisplay->addBadge->setActive(false);
 }
 
-std::array<int, 3> GameManager::ArrConfigNum() {
+std::array<int, 3> GameManager::configuredNumbers() {
     std::array<int, 3> numbers{};
     const std::vector<std::string> parts = strings::split(keys::configFirstMode.get(), ",");
     for (std::size_t i = 0; i < numbers.size() && i < parts.size(); ++i) {
@@ -99,12 +101,12 @@ std::array<int, 3> GameManager::ArrConfigNum() {
 void BattleTrigger::onTriggerEnter(Collider& other) {
     if (!other.object().getInParents<AllyRunner>()) return;
     if (AdsHelper::instance) AdsHelper::instance->hideBanner(0);
-    const auto& gems = UIManager::instance->GemDisplay;
-    gems->bntOnShop->interactable = true;
-    gems->Add->setActive(true);
-    if (battleController && GameManager::gameMode == GAMEMODE::NORMAL) battleController->PrepareBattle();
-    if (endingDefend) endingDefend->StartDefend();
+    const auto& gems = UiManager::instance->gemDisplay;
+    gems->shopButton->interactable = true;
+    gems->addBadge->setActive(true);
+    if (battleController && GameManager::gameMode == GameMode::Normal) battleController->prepareBattle();
+    if (endingDefend) endingDefend->startDefend();
     object().setActive(false);
 }
 
-}  // namespace funfair::MCR
+}  // namespace funfair::crowd_runner

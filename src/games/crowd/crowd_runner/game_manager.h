@@ -4,18 +4,20 @@
 
 #include "shell/util/sole_instance.h"
 
-namespace funfair::MCR {
+namespace funfair::crowd_runner {
 
-enum class GameState { MENU, INGAME, ENDGAME };
-enum class BattleState { NONE, PREPARE, FIGHT, FINISH };
-enum class GAMEMODE { NORMAL, BACKWARD };
+enum class GameState { Menu, InGame, EndGame };
+enum class BattleState { None, Prepare, Fight, finish };
+enum class GameMode { Normal, Backward };
 
 class DataManager;
-class UIManager;
+class UiManager;
 class CrowdController;
 class LevelController;
 class EndingDefend;
+namespace battle {
 class BattleController;
+}  // namespace battle
 
 /// The course of the game: it loads the saves, builds each level, starts the run, and holds the states that every part
 /// of the game reads.
@@ -25,9 +27,9 @@ class GameManager : public Component {
 public:
     static inline SoleInstance<GameManager> instance;
 
-    static inline GameState gameState = GameState::MENU;
-    static inline BattleState battleState = BattleState::NONE;
-    static inline GAMEMODE gameMode = GAMEMODE::NORMAL;
+    static inline GameState gameState = GameState::Menu;
+    static inline BattleState battleState = BattleState::None;
+    static inline GameMode gameMode = GameMode::Normal;
     /// Raised when the grid battle is to begin.
     static inline Event<> onBattleStart;
     /// A developer's switch: while it is on, every level is built as a normal road that ends in a grid battle. It lasts
@@ -35,25 +37,25 @@ public:
     static inline bool normalRoads = false;
 
     Ref<DataManager> dataManager;
-    Ref<UIManager> uiManager;
+    Ref<UiManager> uiManager;
     Ref<CrowdController> crowdController;
     Ref<LevelController> levelController;
     /// The road, the crowd and the camera rig.
     Ref<Object> mainGame;
 
-    static void SwitchGameState(GameState state) { gameState = state; }
-    static void SwitchBattleState(BattleState state) { battleState = state; }
-    static void SetGameMode(GAMEMODE mode) { gameMode = mode; }
+    static void switchGameState(GameState state) { gameState = state; }
+    static void switchBattleState(BattleState state) { battleState = state; }
+    static void setGameMode(GameMode mode) { gameMode = mode; }
 
-    void BackToMainGame();
-    void PlayMiniGame();
+    void backToMainGame();
+    void playMiniGame();
     /// Builds the level of the shell's level number, with the crowd waiting at its start under the menu.
-    void CreateLevel();
+    void createLevel();
     /// The press on the start area.
-    void StartLevel();
-    void StartBattle();
+    void startLevel();
+    void startBattle();
     /// The three numbers of "cf_gameplay_mode"; missing ones are 0.
-    static std::array<int, 3> ArrConfigNum();
+    static std::array<int, 3> configuredNumbers();
 
     /// The map that the level number plays.
     static int mapOf(int level);
@@ -68,11 +70,11 @@ private:
 class BattleTrigger : public Component {
 public:
     /// Set on normal roads only.
-    Ref<BattleController> battleController;
+    Ref<battle::BattleController> battleController;
     Ref<EndingDefend> endingDefend;
 
 private:
     void onTriggerEnter(Collider& other) override;
 };
 
-}  // namespace funfair::MCR
+}  // namespace funfair::crowd_runner

@@ -8,7 +8,7 @@
 #include "games/crowd/crowd_runner/road_triggers.h"
 #include "shell/sound/audio_manager.h"
 
-namespace funfair::MCR {
+namespace funfair::crowd_runner {
 namespace {
 
 constexpr float kAxeAngle = 45;
@@ -37,43 +37,43 @@ void LoopingObstacle::runStep(int index) {
     step(index).ownedBy(this).onComplete({this, [this, index] { runStep((index + 1) % steps()); }});
 }
 
-Tween Obstacle9_Axe::step(int index) {
+Tween SwingingAxe::step(int index) {
     const float angle = index == 0 ? kAxeAngle : -kAxeAngle;
     return tween::rotateLocal(object(), {0, 0, angle}, kAxeSeconds).ease(Ease::InOutSine);
 }
 
-Tween Obstacle8_SlamHammer::step(int index) {
+Tween SlamHammer::step(int index) {
     const float by = index == 0 ? -kSlamAngle : kSlamAngle;
     return tween::rotate(object(), {0, 0, by}, kSlamSeconds, tween::Turn::Relative)
         .ease(index == 0 ? Ease::OutBounce : Ease::InCubic)
         .delay(kSlamStall);
 }
 
-Tween Obstacle_SelfSpinner::step(int /*index*/) {
+Tween SelfSpinner::step(int /*index*/) {
     Vec3 by(0);
     by[std::clamp(spinningAxis, 0, 2)] = clockwise ? 360.0f : -360.0f;
     return tween::rotate(object(), by, timePerRound, tween::Turn::Relative).ease(Ease::Linear);
 }
 
-Tween Obstacle13_SpikePit::step(int index) {
+Tween SlidingSpikePit::step(int index) {
     const float x = object().position().x + (index == 0 ? -kPitRange : kPitRange);
     return tween::moveX(object(), x, movingTime).ease(Ease::InOutSine).delay(kPitStall);
 }
 
-void Obstacle_XMovement::onFirstFrame() {
+void SideMover::onFirstFrame() {
     if (moving) runStep(0);
 }
 
-Tween Obstacle_XMovement::step(int index) {
+Tween SideMover::step(int index) {
     const float x = object().position().x + (index == 0 ? -movingRange : movingRange);
     return tween::moveX(object(), x, movingTime).ease(Ease::InOutCubic).delay(stallTime);
 }
 
-void Obstacle12_StabbingSpikes_Stab::onFirstFrame() {
-    if (stabbing) Stab();
+void StabbingSpikes::onFirstFrame() {
+    if (stabbing) stab();
 }
 
-void Obstacle12_StabbingSpikes_Stab::Stab() {
+void StabbingSpikes::stab() {
     tween::moveY(object(), object().position().y + kStabHeight, kStabSeconds)
         .ease(Ease::OutBounce)
         .ownedBy(this)
@@ -81,7 +81,7 @@ void Obstacle12_StabbingSpikes_Stab::Stab() {
                          tween::moveY(object(), object().position().y - kStabHeight, kRetractSeconds)
                              .ease(Ease::InOutSine)
                              .ownedBy(this)
-                             .onComplete({this, [this] { after(kStabStall, [this] { Stab(); }); }});
+                             .onComplete({this, [this] { after(kStabStall, [this] { stab(); }); }});
                      }});
 }
 
@@ -94,20 +94,20 @@ constexpr float kLowerSeconds = 0.4f;
 void TriggerBridge::onFirstFrame() {
     Bridge1->setLocalRotation(glm::quat(glm::radians(Vec3(90, 0, 0))));
     Bridge2->setLocalRotation(glm::quat(glm::radians(Vec3(-90, 0, 0))));
-    if (BntUpBridge) {
-        BntUpBridge->object().setLocalPosition(Vec3(0));
-        BntUpBridge->tint = kGreen;
+    if (upBridgeButton) {
+        upBridgeButton->object().setLocalPosition(Vec3(0));
+        upBridgeButton->tint = kGreen;
     }
     if (TriggerDeath) TriggerDeath->setActive(true);
 }
 
-void TriggerBridge::StartBridge() {
+void TriggerBridge::startBridge() {
     for (const auto& half : {Bridge1, Bridge2}) {
         tween::rotateLocal(*half, Vec3(0), kLowerSeconds).ease(Ease::Linear).ownedBy(this);
     }
-    if (BntUpBridge) {
-        tween::moveLocalY(BntUpBridge->object(), -kButtonSink, kButtonSeconds).ease(Ease::Linear).ownedBy(this);
-        tween::colour(*BntUpBridge, kRed, kButtonSeconds).ease(Ease::Linear).ownedBy(this);
+    if (upBridgeButton) {
+        tween::moveLocalY(upBridgeButton->object(), -kButtonSink, kButtonSeconds).ease(Ease::Linear).ownedBy(this);
+        tween::colour(*upBridgeButton, kRed, kButtonSeconds).ease(Ease::Linear).ownedBy(this);
     }
     if (TriggerDeath) TriggerDeath->setActive(false);
 }
@@ -124,11 +124,11 @@ void TrapTNT::onFirstFrame() {
         crate->setActive(false);
         crate->setPosition(crate->position() + Vec3(0, kCrateDrop, 0));
     }
-    if (BntUpBridge) BntUpBridge->tint = kRed;
+    if (upBridgeButton) upBridgeButton->tint = kRed;
 }
 
-void TrapTNT::StartTNT() {
-    if (BntUpBridge) tween::colour(*BntUpBridge, kGreen, kButtonSeconds).ease(Ease::Linear).ownedBy(this);
+void TrapTNT::startTNT() {
+    if (upBridgeButton) tween::colour(*upBridgeButton, kGreen, kButtonSeconds).ease(Ease::Linear).ownedBy(this);
     for (int i = 0; i < 2; ++i) {
         Object& crate = *colliderAttack[i];
         crate.setActive(true);
@@ -151,12 +151,12 @@ void TrapTNT::blowUp() {
     playShared("explosion", 1);
 }
 
-void TriggerButton::OnButtonTriggered() {
+void TriggerButton::onButtonTriggered() {
     if (!buttonEnabled) return;
     playShared("ButtonTrigger", 1);
     if (usingScript) {
         for (const auto& element : trapElements) {
-            if (element) element->ChangeTrapStatus();
+            if (element) element->changeTrapStatus();
         }
     }
     buttonEnabled = false;
@@ -164,15 +164,15 @@ void TriggerButton::OnButtonTriggered() {
 
 void ButtonPlate::onTriggerEnter(Collider& other) {
     if (!button || !button->buttonEnabled || !other.object().getInParents<AllyRunner>()) return;
-    button->OnButtonTriggered();
+    button->onButtonTriggered();
     if (cap) tween::moveLocalY(*cap, -kButtonSink, kButtonSeconds).ease(Ease::Linear).ownedBy(this);
 }
 
 void JumperTrigger::onTriggerEnter(Collider& other) {
     const Ref<AllyRunner> runner = other.object().getInParents<AllyRunner>();
     if (!runner) return;
-    runner->Jump();
+    runner->jump();
     if (!std::exchange(isTrigged, true)) playShared("jump", kJumpVolume);
 }
 
-}  // namespace funfair::MCR
+}  // namespace funfair::crowd_runner

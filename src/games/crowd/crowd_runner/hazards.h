@@ -7,12 +7,12 @@
 #include "engine/tween/tween.h"
 #include "prelude/prelude.h"
 
-namespace funfair::MCR {
+namespace funfair::crowd_runner {
 
 /// A hazard that a floor button sets off.
-class Obstacle_Trigger_Interface : public Component {
+class TriggeredObstacle : public Component {
 public:
-    virtual void ChangeTrapStatus() {}
+    virtual void changeTrapStatus() {}
 };
 
 /// A hazard that moves in a loop of steps from its first frame for as long as it exists: each step starts where the
@@ -30,19 +30,19 @@ private:
 };
 
 /// An axe that swings across the road.
-class Obstacle9_Axe : public LoopingObstacle {
+class SwingingAxe : public LoopingObstacle {
     int steps() const override { return 2; }
     Tween step(int index) override;
 };
 
 /// A hammer that slams down onto the road and rises again.
-class Obstacle8_SlamHammer : public LoopingObstacle {
+class SlamHammer : public LoopingObstacle {
     int steps() const override { return 2; }
     Tween step(int index) override;
 };
 
 /// A bar that spins for ever about one of its axes.
-class Obstacle_SelfSpinner : public LoopingObstacle {
+class SelfSpinner : public LoopingObstacle {
 public:
     enum Axis { X, Y, Z };
     int spinningAxis = Y;
@@ -55,7 +55,7 @@ private:
 };
 
 /// A pit of spikes that slides from side to side.
-class Obstacle13_SpikePit : public LoopingObstacle {
+class SlidingSpikePit : public LoopingObstacle {
 public:
     float movingTime = 2;
 
@@ -65,7 +65,7 @@ private:
 };
 
 /// Something deadly that slides across the road and back, pausing at each end.
-class Obstacle_XMovement : public LoopingObstacle {
+class SideMover : public LoopingObstacle {
 public:
     bool moving = true;
     float movingRange = 6;
@@ -79,12 +79,12 @@ private:
 };
 
 /// Spikes that shoot up out of the floor, again and again, from the first frame or from the first press of a button.
-class Obstacle12_StabbingSpikes_Stab : public Obstacle_Trigger_Interface {
+class StabbingSpikes : public TriggeredObstacle {
 public:
     bool stabbing = true;
 
-    void ChangeTrapStatus() override { Stab(); }
-    void Stab();
+    void changeTrapStatus() override { stab(); }
+    void stab();
 
 private:
     void onFirstFrame() override;
@@ -93,11 +93,11 @@ private:
 /// A floor button that sets off its hazards once.
 class TriggerButton : public Component {
 public:
-    std::vector<Ref<Obstacle_Trigger_Interface>> trapElements;
+    std::vector<Ref<TriggeredObstacle>> trapElements;
     bool usingScript = true;
     bool buttonEnabled = true;
 
-    void OnButtonTriggered();
+    void onButtonTriggered();
 };
 
 /// What presses a floor button: the first runner that steps on it, and the button sinks.
@@ -114,11 +114,11 @@ private:
 class TrapTNT : public Component {
 public:
     Ref<Object> colliderAttack[2];
-    Ref<MeshRenderer> BntUpBridge;
+    Ref<MeshRenderer> upBridgeButton;
     Ref<ParticleSystem> fx[2];
 
     /// Each call starts the whole drop again.
-    void StartTNT();
+    void startTNT();
 
 private:
     void onFirstFrame() override;
@@ -134,4 +134,4 @@ private:
     void onTriggerEnter(Collider& other) override;
 };
 
-}  // namespace funfair::MCR
+}  // namespace funfair::crowd_runner

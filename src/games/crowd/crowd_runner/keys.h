@@ -8,36 +8,36 @@
 
 /// Every setting that the crowd runner keeps, declared once. What indexes a table or counts something is read through
 /// the clamped getters, since a stored value may be anything.
-namespace funfair::MCR::keys {
+namespace funfair::crowd_runner::keys {
 
 inline constexpr StoredText userData{"mcr_user_data", ""};
 inline constexpr StoredText shopHeroInfo{"shop_hero_info", ""};
 inline constexpr StoredText configFirstMode{"cf_gameplay_mode", "0,3,3"};
 inline constexpr StoredText chessInfo{"chess_info", ""};
 /// When the menu last showed, and from when the wheel turns free again, as the device's local date and time.
-inline constexpr StoredText lastTimePref{"time_logged", ""};
+inline constexpr StoredText lastTimeStored{"time_logged", ""};
 inline constexpr StoredText nextTimeSpin{"next_time_spin", ""};
 
-inline constexpr StoredInt KeyGift{"KeyGift", 0};
+inline constexpr StoredInt keyGift{"KeyGift", 0};
 inline constexpr StoredInt checkKeyAte{"checkKeyAte", 0};
 inline constexpr StoredInt countTheme{"count_theme", 3};
 inline constexpr StoredInt currentModeGame{"current_game_mode", 0};
 inline constexpr StoredInt countPlayNormal{"countPlayNormal", 0};
 inline constexpr StoredInt musicSetting{"key_config_music", 1};
-inline constexpr StoredInt VibrationSetting{"key_config_vibrate", 1};
+inline constexpr StoredInt vibrationSetting{"key_config_vibrate", 1};
 inline constexpr StoredInt countShowSupply{"count_show_supply", 0};
-inline constexpr StoredInt IsMoveFollowATouch{"IsMoveFollowATouch", 0};
-inline constexpr StoredInt MainPowerIndex{"MainPowerIndex", 0};
-inline constexpr StoredInt MainPowerLevel{"MainPowerLevel", 1};
-inline constexpr StoredInt SkillPowerIndex{"SkillPowerIndex", 4};
-inline constexpr StoredInt LevelCache{"level_cache", 2};
-inline constexpr StoredInt FirstPurchase{"FirstPurchase", 0};
+inline constexpr StoredInt isMoveFollowATouch{"IsMoveFollowATouch", 0};
+inline constexpr StoredInt mainPowerIndex{"MainPowerIndex", 0};
+inline constexpr StoredInt mainPowerLevel{"MainPowerLevel", 1};
+inline constexpr StoredInt skillPowerIndex{"SkillPowerIndex", 4};
+inline constexpr StoredInt levelCache{"level_cache", 2};
+inline constexpr StoredInt firstPurchase{"FirstPurchase", 0};
 inline constexpr StoredInt highestMeleeLevel{"highestMeleeLevel", 1};
 inline constexpr StoredInt highestRangerLevel{"highestRangerLevel", 1};
-inline constexpr StoredInt IncomLevel{"IncomLevel", 1};
-inline constexpr StoredInt IsShowedOptionTutorial{"IsShowedOptionTutorial", 0};
+inline constexpr StoredInt incomeLevel{"IncomLevel", 1};
+inline constexpr StoredInt isShowedOptionTutorial{"IsShowedOptionTutorial", 0};
 /// Whether each skin is owned, 1 for owned.
-inline constexpr std::array BuySkin{StoredInt{"BuySkin0", 0}, StoredInt{"BuySkin1", 0}, StoredInt{"BuySkin2", 0}};
+inline constexpr std::array buySkin{StoredInt{"BuySkin0", 0}, StoredInt{"BuySkin1", 0}, StoredInt{"BuySkin2", 0}};
 
 // The tower mode's: its scenery, its wins toward the hint back to the run, its tutorial step and its bonus level.
 inline constexpr StoredInt treasureThemeId{"find_treasure_theme_id", 0};
@@ -46,7 +46,7 @@ inline constexpr StoredInt towerTutorial{"tfthm", 0};
 inline constexpr StoredInt towerBonusLevel{"bnlvcount", 6};
 
 // The grid battle's.
-inline constexpr StoredText chessEnemyPref{"chess_enemy_pref", ""};
+inline constexpr StoredText chessEnemyTemplate{"chess_enemy_pref", ""};
 inline constexpr StoredInt countTypeLevelEnemy{"mcr_ctlve", 0};
 inline constexpr StoredInt firstTime{"first_time", 0};
 inline constexpr StoredInt countShowTutorial{"count_show_tutorial", 0};
@@ -59,35 +59,35 @@ inline constexpr StoredInt firstOpenChest{"focrw", 0};
 inline constexpr std::array kStoredKeys{userData.key,
                                         shopHeroInfo.key,
                                         configFirstMode.key,
-                                        KeyGift.key,
+                                        keyGift.key,
                                         checkKeyAte.key,
                                         countTheme.key,
                                         currentModeGame.key,
                                         countPlayNormal.key,
                                         musicSetting.key,
-                                        VibrationSetting.key,
+                                        vibrationSetting.key,
                                         countShowSupply.key,
-                                        IsMoveFollowATouch.key,
-                                        MainPowerIndex.key,
-                                        MainPowerLevel.key,
-                                        SkillPowerIndex.key,
-                                        LevelCache.key,
+                                        isMoveFollowATouch.key,
+                                        mainPowerIndex.key,
+                                        mainPowerLevel.key,
+                                        skillPowerIndex.key,
+                                        levelCache.key,
                                         chessInfo.key,
-                                        lastTimePref.key,
+                                        lastTimeStored.key,
                                         nextTimeSpin.key,
-                                        FirstPurchase.key,
+                                        firstPurchase.key,
                                         highestMeleeLevel.key,
                                         highestRangerLevel.key,
-                                        IncomLevel.key,
-                                        IsShowedOptionTutorial.key,
-                                        BuySkin[0].key,
-                                        BuySkin[1].key,
-                                        BuySkin[2].key,
+                                        incomeLevel.key,
+                                        isShowedOptionTutorial.key,
+                                        buySkin[0].key,
+                                        buySkin[1].key,
+                                        buySkin[2].key,
                                         treasureThemeId.key,
                                         countWinTowerMode.key,
                                         towerTutorial.key,
                                         towerBonusLevel.key,
-                                        chessEnemyPref.key,
+                                        chessEnemyTemplate.key,
                                         countTypeLevelEnemy.key,
                                         firstTime.key,
                                         countShowTutorial.key,
@@ -114,23 +114,23 @@ inline int clamped(const StoredInt& key, int low, int high) {
 inline int theme() {
     return clamped(countTheme, 0, kThemes - 1);
 }
-inline int mainPowerIndex() {
-    return clamped(MainPowerIndex, 0, kRunnerKinds - 1);
+inline int runnerKind() {
+    return clamped(mainPowerIndex, 0, kRunnerKinds - 1);
 }
-inline int mainPowerLevel() {
-    return clamped(MainPowerLevel, 1, kMostStartingRunners);
+inline int startingRunners() {
+    return clamped(mainPowerLevel, 1, kMostStartingRunners);
 }
-inline int skillPowerIndex() {
-    return clamped(SkillPowerIndex, 0, kRunnerKinds - 1);
+inline int offeredSkill() {
+    return clamped(skillPowerIndex, 0, kRunnerKinds - 1);
 }
-inline int levelCache() {
-    return clamped(LevelCache, kFirstCachedMap, kLastCachedMap);
+inline int cachedMap() {
+    return clamped(levelCache, kFirstCachedMap, kLastCachedMap);
 }
-inline int incomLevel() {
-    return clamped(IncomLevel, 1, kMostIncomeLevel);
+inline int heldIncomeLevel() {
+    return clamped(incomeLevel, 1, kMostIncomeLevel);
 }
-inline int keyGift() {
-    return clamped(KeyGift, 0, kMostKeys + 1);
+inline int keysHeld() {
+    return clamped(keyGift, 0, kMostKeys + 1);
 }
 
-}  // namespace funfair::MCR::keys
+}  // namespace funfair::crowd_runner::keys

@@ -7,7 +7,7 @@
 #include "games/crowd/crowd_runner/game_manager.h"
 #include "games/crowd/crowd_runner/keys.h"
 
-namespace funfair::MCR {
+namespace funfair::crowd_runner {
 namespace {
 
 constexpr int kStartPieces = 3;
@@ -20,13 +20,13 @@ constexpr const char* kEndingDefend = "crowd_runner/EndingDefend";
 
 }  // namespace
 
-void LevelController::LoadMap(int level) {
+void LevelController::loadMap(int level) {
     AdCanvasHelper::freeAll();
     advanceTheme();
     currentLevel.clear();
-    if (GameManager::gameMode == GAMEMODE::NORMAL) {
+    if (GameManager::gameMode == GameMode::Normal) {
         pickNormalMap(level);
-        return GenerateLevel();
+        return generateLevel();
     }
     const int count = static_cast<int>(backwardLevels.size());
     if (count == 0) return;
@@ -35,7 +35,7 @@ void LevelController::LoadMap(int level) {
     } else {
         currentLevel.push_back(backwardLevels[Random::inclusive(count / 2, count - 1)]);
     }
-    GenerateLevel();
+    generateLevel();
 }
 
 void LevelController::pickNormalMap(int level) {
@@ -48,10 +48,10 @@ void LevelController::pickNormalMap(int level) {
     constexpr int kFirstDrawn = 2;
     for (int i = 0; i < kTries && count > kFirstDrawn; ++i) {
         const int drawn = Random::below(kFirstDrawn, count);
-        if (std::ranges::find(mapHasGen, drawn) != mapHasGen.end()) continue;
+        if (std::ranges::find(isMapGenerated, drawn) != isMapGenerated.end()) continue;
         currentLevel.push_back(mapStart[drawn]);
-        mapHasGen.push_back(drawn);
-        if (std::ssize(mapHasGen) > count / 2) mapHasGen.erase(mapHasGen.begin());
+        isMapGenerated.push_back(drawn);
+        if (std::ssize(isMapGenerated) > count / 2) isMapGenerated.erase(isMapGenerated.begin());
         return;
     }
 }
@@ -61,12 +61,12 @@ void LevelController::advanceTheme() {
     keys::countTheme.set(old <= 3 ? old + 1 : 3);
 }
 
-void LevelController::GenerateLevel() {
+void LevelController::generateLevel() {
     mapLength = 0;
     if (road) road->destroy();
     road = object().addChild("Road");
 
-    const bool normal = GameManager::gameMode == GAMEMODE::NORMAL;
+    const bool normal = GameManager::gameMode == GameMode::Normal;
     // A normal road runs along +z from just behind the crowd; a backward one along -z.
     Vec3 at(0, 0, normal ? kNormalStart : 0);
     const ModuleInfo& start = normal ? moduleStart : backwardPath;
@@ -107,8 +107,8 @@ void LevelController::GenerateLevel() {
         }
         mapLength += built.length;
     }
-    LoadSplinePath();
-    currentBattleController = road->getInChildren<BattleController>();
+    loadSplinePath();
+    currentBattleController = road->getInChildren<battle::BattleController>();
     if (normal) return;
     instantiate(kEndingDefend, road, {.position = object().toWorld(at), .rotation = maths::euler(0, heading, 0)});
 }
@@ -126,19 +126,19 @@ void LevelController::placeBillboards(const ItemMapModel& module) {
     AdCanvasHelper::initClick(true, kBillboardReach, "");
 }
 
-void LevelController::LoadSplinePath() {
+void LevelController::loadSplinePath() {
     splineComputers.clear();
     triggerChanges.clear();
     const Ref<BackwardLevel> level =
-        GameManager::gameMode == GAMEMODE::BACKWARD ? road->getInChildren<BackwardLevel>() : Ref<BackwardLevel>{};
+        GameManager::gameMode == GameMode::Backward ? road->getInChildren<BackwardLevel>() : Ref<BackwardLevel>{};
     if (level) {
         triggerChanges = level->object().getAllInChildren<TriggerChangeDirection>();
-        EnemyFactory::instance->PrepareLevel(triggerChanges, level->waves, level->CountEnemyEnd);
+        EnemyFactory::instance->prepareLevel(triggerChanges, level->waves, level->countEnemyEnd);
     }
     splineComputers = road->getAllInChildren<SplinePath>();
 }
 
-std::optional<RoadProjection> LevelController::GetProject(Vec3 position) const {
+std::optional<RoadProjection> LevelController::getProject(Vec3 position) const {
     std::optional<RoadProjection> best;
     float nearest = kFarthestOrigin;
     for (const auto& spline : splineComputers) {
@@ -154,4 +154,4 @@ std::optional<RoadProjection> LevelController::GetProject(Vec3 position) const {
     return best;
 }
 
-}  // namespace funfair::MCR
+}  // namespace funfair::crowd_runner

@@ -8,9 +8,11 @@
 #include "engine/scene/spline_path.h"
 #include "shell/util/sole_instance.h"
 
-namespace funfair::MCR {
+namespace funfair::crowd_runner {
 
+namespace battle {
 class BattleController;
+}  // namespace battle
 
 enum class ModuleType { Module_empty2, Jumping, Module, Speed, Turning };
 
@@ -56,7 +58,7 @@ struct Wave {
 class BackwardLevel : public Component {
 public:
     std::vector<Wave> waves;
-    int CountEnemyEnd = 0;
+    int countEnemyEnd = 0;
 };
 
 /// Where a position runs on the road, and the path it runs on.
@@ -80,7 +82,7 @@ public:
     std::vector<ModuleInfo> mapStart;
     ModuleInfo moduleStart;
     /// The grid battle of the road that is built, on a normal road.
-    Ref<BattleController> currentBattleController;
+    Ref<battle::BattleController> currentBattleController;
     /// For billboards to face.
     Ref<Camera> camera;
 
@@ -89,11 +91,11 @@ public:
     std::vector<Ref<TriggerChangeDirection>> triggerChanges;
     float mapLength = 0;
 
-    void LoadMap(int level);
-    void GenerateLevel();
-    void LoadSplinePath();
+    void loadMap(int level);
+    void generateLevel();
+    void loadSplinePath();
     /// The spline under a position, of those it falls within, whose origin is nearest.
-    std::optional<RoadProjection> GetProject(Vec3 position) const;
+    std::optional<RoadProjection> getProject(Vec3 position) const;
 
 private:
     void placeBillboards(const ItemMapModel& module);
@@ -103,8 +105,8 @@ private:
 
     bool isFirstOpen = true;
     /// Normal maps drawn lately, which the next draws avoid.
-    std::vector<int> mapHasGen;
+    std::vector<int> isMapGenerated;
     Ref<Object> road;
 };
 
-}  // namespace funfair::MCR
+}  // namespace funfair::crowd_runner

@@ -10,7 +10,7 @@
 #include "games/crowd/crowd_runner/keys.h"
 #include "shell/util/local_time.h"
 
-namespace funfair::MCR {
+namespace funfair::crowd_runner {
 namespace {
 
 constexpr std::int64_t kFreeTurnGapMillis = 5 * 60 * 1000;
@@ -39,10 +39,10 @@ int prizeGrade(int best) {
 }  // namespace
 
 std::string cardSprite(ChessType type, int level) {
-    return fmt::format("crowd_runner/CardAtlas/{}{:02}", type == ChessType::RANGER ? "Ranger" : "Melee", level);
+    return fmt::format("crowd_runner/CardAtlas/{}{:02}", type == ChessType::Ranger ? "Ranger" : "Melee", level);
 }
 
-void Piece::UpdateDisplay(const WheelPiece& piece) {
+void Piece::updateDisplay(const WheelPiece& piece) {
     if (piece.rewardType != 0) {
         text->text = fmt::format("X{}", piece.amount);
         icon->sprite = sprites::find(cardSprite(piece.chessType, piece.level));
@@ -55,8 +55,8 @@ void Piece::UpdateDisplay(const WheelPiece& piece) {
 void LuckySpin::initialize() {
     initialized_ = true;
     spinWithAd->onClick.add(this, &LuckySpin::onSpinWithAd);
-    spinFree->onClick.add(this, &LuckySpin::FreeSpin);
-    close->onClick.add(this, &LuckySpin::Close);
+    spinFree->onClick.add(this, &LuckySpin::freeSpin);
+    close->onClick.add(this, &LuckySpin::closePanel);
     spinWithAd->object().setActive(false);
 
     const int count = std::ssize(wheelPieces);
@@ -74,7 +74,7 @@ void LuckySpin::initialize() {
         view.setLocalPosition(Vec3(0));
         instantiate(linePrefab, lineHolder).setLocalEuler({0, 0, -(halfPieceAngle + pieceAngle * i)});
     }
-    UpdateRewardWheel();
+    updateRewardWheel();
 }
 
 void LuckySpin::activate() {
@@ -86,18 +86,18 @@ void LuckySpin::deactivate() {
     object().setActive(false);
 }
 
-void LuckySpin::Close() {
+void LuckySpin::closePanel() {
     if (!isSpinning) deactivate();
 }
 
 void LuckySpin::onEnable() {
-    if (PosCard) PosCard->setLocalPosition(kCardDeck);
+    if (PositionCard) PositionCard->setLocalPosition(kCardDeck);
 }
 
-void LuckySpin::UpdateRewardWheel() {
+void LuckySpin::updateRewardWheel() {
     int melee = kLowGrade;
     int ranger = kLowGrade;
-    if (const std::optional<ChessManager> army = DataManager::LoadChessInfo()) {
+    if (const std::optional<ChessManager> army = DataManager::loadChessInfo()) {
         melee = prizeGrade(army->highestMeleeLevel);
         ranger = prizeGrade(army->highestRangerLevel);
     }
@@ -113,14 +113,14 @@ void LuckySpin::UpdateRewardWheel() {
             ++coins;
         } else if (others++ == kFighterPiece) {
             const bool ranged = Random::inclusive(0, 99) >= 50;
-            piece.chessType = ranged ? ChessType::RANGER : ChessType::MELEE;
+            piece.chessType = ranged ? ChessType::Ranger : ChessType::Melee;
             piece.level = ranged ? ranger : melee;
             piece.amount = 1;
             piece.chanceRate = kFighterChance;
         }
     }
     for (int i = 0; i < std::ssize(pieces) && i < std::ssize(wheelPieces); ++i)
-        pieces[i]->UpdateDisplay(wheelPieces[i]);
+        pieces[i]->updateDisplay(wheelPieces[i]);
 }
 
 void LuckySpin::onFrame() {
@@ -144,7 +144,7 @@ void LuckySpin::tick() {
     if (++marks_ % 2 == 0) AudioManager::instance->playOneShot("TickSpin", 1, 0);
 }
 
-void LuckySpin::FreeSpin() {
+void LuckySpin::freeSpin() {
     if (isSpinning) return;
     keys::nextTimeSpin.set(localTimeText(Time::unixMillis() + kFreeTurnGapMillis));
     spin();
@@ -176,21 +176,21 @@ void LuckySpin::spin() {
     marks_ = 0;
     tween::rotateLocal(*wheelCircle, {0, 0, -(x + kWholeTurns)}, kTurnSeconds, tween::Turn::Beyond360)
         .ease(Ease::InOutCubic)
-        .onComplete({this, [this, drawnPiece] { CompleteSpin(drawnPiece); }});
+        .onComplete({this, [this, drawnPiece] { completeSpin(drawnPiece); }});
 }
 
-void LuckySpin::CompleteSpin(int index) {
+void LuckySpin::completeSpin(int index) {
     isSpinning = false;
     AudioManager::instance->playOneShot("collect_item_14", 1, 0);
     const WheelPiece& piece = wheelPieces[index];
     if (piece.rewardType != 0) {
-        DataManager::AddReinforcement(piece.chessType, piece.level, piece.amount);
+        DataManager::addReinforcement(piece.chessType, piece.level, piece.amount);
         showCard(piece);
     } else {
-        DataManager::AddCoin(piece.amount, kCoinDelay, "LuckySpin");
-        flyCoins(posStart ? posStart->position() : Vec3(0));
+        DataManager::addCoin(piece.amount, kCoinDelay, "LuckySpin");
+        flyCoins(positionStart ? positionStart->position() : Vec3(0));
     }
-    after(kRefreshSeconds, [this] { UpdateRewardWheel(); });
+    after(kRefreshSeconds, [this] { updateRewardWheel(); });
 }
 
 void LuckySpin::showCard(const WheelPiece& piece) {
@@ -200,13 +200,14 @@ void LuckySpin::showCard(const WheelPiece& piece) {
     card.setLocalScale(1);
     card.child(0).getInChildren<ui::Image>()->sprite = sprites::find(cardSprite(piece.chessType, piece.level));
     card.child(1).getInChildren<ui::Label>()->text = fmt::format("X{}", piece.amount);
-    tween::moveLocal(*PosCard, kCardDeckOut, 0.5f);
+    tween::moveLocal(*PositionCard, kCardDeckOut, 0.5f);
     // The card and the deck share a parent.
     tween::moveLocal(card, kCardDeckOut, 1).delay(0.5f).onComplete({&card, [this, &card] {
                                                                         card.setActive(false);
-                                                                        tween::moveLocal(*PosCard, kCardDeck, 0.5f);
+                                                                        tween::moveLocal(*PositionCard, kCardDeck,
+                                                                                         0.5f);
                                                                     }});
     tween::scale(card, 0, 1).delay(1);
 }
 
-}  // namespace funfair::MCR
+}  // namespace funfair::crowd_runner

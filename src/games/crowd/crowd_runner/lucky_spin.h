@@ -8,7 +8,7 @@
 #include "games/crowd/crowd_runner/data_manager.h"
 #include "shell/util/sole_instance.h"
 
-namespace funfair::MCR {
+namespace funfair::crowd_runner {
 
 /// A prize of the wheel, in wheel order.
 struct WheelPiece {
@@ -17,7 +17,7 @@ struct WheelPiece {
     Sprite icon;
     /// 0 for coins; otherwise fighter cards for the grid battle.
     int rewardType = 0;
-    ChessType chessType = ChessType::MELEE;
+    ChessType chessType = ChessType::Melee;
     int level = 1;
     int amount = 0;
     /// Its weight in the draw.
@@ -30,7 +30,7 @@ public:
     Ref<ui::Image> icon;
     Ref<ui::Label> text;
 
-    void UpdateDisplay(const WheelPiece& piece);
+    void updateDisplay(const WheelPiece& piece);
 };
 
 /// The game's own wheel: free once in five minutes, or for an advertisement while the free turn waits. It pays coins
@@ -52,19 +52,19 @@ public:
     /// The card shown after a fighter prize; its first child's image shows the card, its second child's text the count.
     Ref<Object> reward;
     /// Where the card flies to, and where the coins fly from.
-    Ref<Object> PosCard, posStart;
+    Ref<Object> PositionCard, positionStart;
 
     /// Builds the wheel. It runs once, before the wheel first shows.
     void initialize();
     void activate();
     void deactivate();
     /// Refused during a turn.
-    void Close();
-    void FreeSpin();
+    void closePanel();
+    void freeSpin();
     void onSpinWithAd();
     void spin();
-    void CompleteSpin(int piece);
-    void UpdateRewardWheel();
+    void completeSpin(int piece);
+    void updateRewardWheel();
 
 private:
     void onCreate() override { instance.set(*this); }
@@ -81,4 +81,4 @@ private:
 /// "CardAtlas/Melee01" and so on, for a fighter of that kind and grade.
 std::string cardSprite(ChessType type, int level);
 
-}  // namespace funfair::MCR
+}  // namespace funfair::crowd_runner

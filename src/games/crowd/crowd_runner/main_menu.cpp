@@ -12,27 +12,27 @@
 #include "purchases/inapp_helper.h"
 #include "shell/shell.h"
 
-namespace funfair::MCR {
+namespace funfair::crowd_runner {
 
-void SettingCtrl::onFirstFrame() {
-    audioButton->onClick.add(this, &SettingCtrl::SettingMusic);
-    vibrationButton->onClick.add(this, &SettingCtrl::SettingVibration);
-    closeButton->onClick.add(this, &SettingCtrl::CloseOnClick);
-    rattingButton->onClick.add(this, &SettingCtrl::Ratting);
+void SettingController::onFirstFrame() {
+    audioButton->onClick.add(this, &SettingController::settingMusic);
+    vibrationButton->onClick.add(this, &SettingController::settingVibration);
+    closeButton->onClick.add(this, &SettingController::closeOnClick);
+    rattingButton->onClick.add(this, &SettingController::rating);
 }
 
-void SettingCtrl::onEnable() {
+void SettingController::onEnable() {
     isTurnMusicOn = keys::musicSetting.get() == 1;
-    isTurnVibrationOn = keys::VibrationSetting.get() == 1;
+    isTurnVibrationOn = keys::vibrationSetting.get() == 1;
     show();
 }
 
-void SettingCtrl::show() {
+void SettingController::show() {
     audioState->text = isTurnMusicOn ? "ON" : "OFF";
     vibrationState->text = isTurnVibrationOn ? "ON" : "OFF";
 }
 
-void SettingCtrl::SettingMusic() {
+void SettingController::settingMusic() {
     isTurnMusicOn = !isTurnMusicOn;
     keys::musicSetting.set(isTurnMusicOn ? 1 : 0);
     AudioManager& audio = *AudioManager::instance;
@@ -41,101 +41,101 @@ void SettingCtrl::SettingMusic() {
     isTurnMusicOn ? audio.play("BG1", true) : audio.stop();
 }
 
-void SettingCtrl::SettingVibration() {
+void SettingController::settingVibration() {
     AudioManager::instance->playOneShot("button_click", 1, 0);
     isTurnVibrationOn = !isTurnVibrationOn;
-    keys::VibrationSetting.set(isTurnVibrationOn ? 1 : 0);
+    keys::vibrationSetting.set(isTurnVibrationOn ? 1 : 0);
     show();
 }
 
-void SettingCtrl::CloseOnClick() {
+void SettingController::closeOnClick() {
     AudioManager::instance->playOneShot("button_click", 1, 0);
     object().parent()->setActive(false);
 }
 
-void SettingCtrl::Ratting() {
+void SettingController::rating() {
     object().parent()->setActive(false);
     if (Launcher::instance) Launcher::instance->showRate();
 }
 
-void MainMenu::initialize(UIManager& manager) {
-    ScreenUI::initialize(manager);
-    screenName = ScreenName::MENU;
-    startButton->pressed.add(this, [this](const ui::Pointer&) { OnClickPlay(); });
-    settingButton->onClick.add(this, &MainMenu::SettingOnClick);
+void MainMenu::initialize(UiManager& manager) {
+    ScreenUi::initialize(manager);
+    screenName = ScreenName::Menu;
+    startButton->pressed.add(this, [this](const ui::Pointer&) { onClickPlay(); });
+    settingButton->onClick.add(this, &MainMenu::settingOnClick);
     settingPanel->setActive(false);
-    bntShop->onClick.add(this, &MainMenu::OnShop);
-    removeAdsBtn->onClick.add(this, &MainMenu::RemoveAds);
-    restoreBtn->onClick.add(this, &MainMenu::Restore);
-    openLuckySpinBtn->onClick.add(this, &MainMenu::OpenSpin);
+    shopOpenButton->onClick.add(this, &MainMenu::onShop);
+    removeAdsButton->onClick.add(this, &MainMenu::removeAds);
+    restoreButton->onClick.add(this, &MainMenu::restore);
+    openLuckySpinButton->onClick.add(this, &MainMenu::openSpin);
     gameOption->object().setActive(false);
-    for (const auto& button : minigameBtn) button->onClick.add(this, &MainMenu::PlayMiniGame);
+    for (const auto& button : minigameButton) button->onClick.add(this, &MainMenu::playMiniGame);
 }
 
-void MainMenu::ActiveScreen() {
-    ScreenUI::ActiveScreen();
-    if (title) title->text = titles[GameManager::gameMode == GAMEMODE::NORMAL ? 1 : 0];
-    NextOption();
+void MainMenu::activeScreen() {
+    ScreenUi::activeScreen();
+    if (title) title->text = titles[GameManager::gameMode == GameMode::Normal ? 1 : 0];
+    nextOption();
     // The hours away are counted once the game has first built its level.
-    if (!std::exchange(offlineChecked_, true) && offlineEarning) offlineEarning->Check();
+    if (!std::exchange(offlineChecked_, true) && offlineEarning) offlineEarning->check();
 }
 
-void MainMenu::NextOption() {
+void MainMenu::nextOption() {
     if (GameResources::getLevel(LevelType::Backward) <= 1) return;
     gameOption->object().setActive(true);
     // The options take the place of the first level's lesson in steering.
     tutorialDrag->setActive(false);
-    gameOption->OnShowOption();
+    gameOption->onShowOption();
 }
 
 void MainMenu::onFrame() {
-    if (GameManager::gameState != GameState::MENU) return;
+    if (GameManager::gameState != GameState::Menu) return;
     if (Input::wasKeyPressed("b")) {
         GameManager::normalRoads = !GameManager::normalRoads;
-        GameManager::instance->CreateLevel();
+        GameManager::instance->createLevel();
     } else if (Input::wasKeyPressed("t") && testPanel) {
         testPanel->setActive(true);
     }
 }
 
-void MainMenu::OnClickPlay() {
-    if (GameManager::gameState != GameState::MENU) return;
-    GameManager::instance->StartLevel();
+void MainMenu::onClickPlay() {
+    if (GameManager::gameState != GameState::Menu) return;
+    GameManager::instance->startLevel();
     ShellUi::instance->inGameUi->closeText();
 }
 
-void MainMenu::PlayMiniGame() {
-    GameManager::instance->PlayMiniGame();
+void MainMenu::playMiniGame() {
+    GameManager::instance->playMiniGame();
 }
 
-void MainMenu::SettingOnClick() {
+void MainMenu::settingOnClick() {
     AudioManager::instance->playOneShot("button_click", 1, 0);
     settingPanel->setActive(true);
 }
 
-}  // namespace funfair::MCR
+}  // namespace funfair::crowd_runner
 
-namespace funfair::MCR {
+namespace funfair::crowd_runner {
 
-void MainMenu::OpenSpin() {
+void MainMenu::openSpin() {
     luckySpin->activate();
 }
 
-void MainMenu::OnShop() {
-    ShopPanel->Open();
+void MainMenu::onShop() {
+    ShopPanel->open();
 }
 
-void MainMenu::RemoveAds() {
+void MainMenu::removeAds() {
     if (!InappHelper::instance) return;
     InappHelper::instance->buyPackage("removeads", "main_screen", {this, [this](const PurchaseCallback& result) {
                                                                        if (result.status != PurchaseCallback::kBought)
                                                                            return;
-                                                                       removeAdsBtn->object().setActive(false);
+                                                                       removeAdsButton->object().setActive(false);
                                                                    }});
 }
 
-void MainMenu::Restore() {
+void MainMenu::restore() {
     if (InappHelper::instance) InappHelper::instance->restorePurchases();
 }
 
-}  // namespace funfair::MCR
+}  // namespace funfair::crowd_runner

@@ -5,25 +5,25 @@
 #include "engine/ui/touch_area.h"
 #include "games/crowd/crowd_runner/ui_manager.h"
 
-namespace funfair::MCR {
+namespace funfair::crowd_runner {
 
-class ShopControler;
+class ShopController;
 class GameOption;
 class OfflineEarning;
 class LuckySpin;
 
 /// The settings panel: music and vibration switches, a rating, and a close button.
-class SettingCtrl : public Component {
+class SettingController : public Component {
 public:
     Ref<ui::Button> audioButton, vibrationButton, rattingButton, closeButton;
     Ref<ui::Label> audioState, vibrationState;
     bool isTurnMusicOn = true;
     bool isTurnVibrationOn = true;
 
-    void SettingMusic();
-    void SettingVibration();
-    void CloseOnClick();
-    void Ratting();
+    void settingMusic();
+    void settingVibration();
+    void closeOnClick();
+    void rating();
 
 private:
     void onFirstFrame() override;
@@ -32,12 +32,12 @@ private:
 };
 
 /// The screen over a built level: a press on its start area starts the run.
-class MainMenu : public ScreenUI {
+class MainMenu : public ScreenUi {
 public:
     Ref<ui::TouchArea> startButton;
-    Ref<ui::Button> settingButton, removeAdsBtn, restoreBtn, bntShop;
-    Ref<ShopControler> ShopPanel;
-    Ref<ui::Button> openLuckySpinBtn;
+    Ref<ui::Button> settingButton, removeAdsButton, restoreButton, shopOpenButton;
+    Ref<ShopController> ShopPanel;
+    Ref<ui::Button> openLuckySpinButton;
     Ref<LuckySpin> luckySpin;
     Ref<GameOption> gameOption;
     Ref<OfflineEarning> offlineEarning;
@@ -45,7 +45,7 @@ public:
     Ref<Object> settingPanel;
     Ref<Object> tutorialDrag;
     /// The buttons that open the tower mode.
-    std::vector<Ref<ui::Button>> minigameBtn;
+    std::vector<Ref<ui::Button>> minigameButton;
 
     /// The developer's panel, which only the key "t" opens.
     Ref<Object> testPanel;
@@ -53,18 +53,18 @@ public:
     Ref<ui::Label> title;
     std::array<std::string, 2> titles;
 
-    void initialize(UIManager& manager) override;
-    void ActiveScreen() override;
+    void initialize(UiManager& manager) override;
+    void activeScreen() override;
     /// From the second level of the run on, shows the run options, a page further.
-    void NextOption();
-    void OnClickPlay();
-    void SettingOnClick();
-    void OpenSpin();
-    void OnShop();
-    void RemoveAds();
-    void Restore();
+    void nextOption();
+    void onClickPlay();
+    void settingOnClick();
+    void openSpin();
+    void onShop();
+    void removeAds();
+    void restore();
     /// Puts the run away for the tower mode.
-    void PlayMiniGame();
+    void playMiniGame();
 
 private:
     bool offlineChecked_ = false;
@@ -72,4 +72,4 @@ private:
     void onFrame() override;
 };
 
-}  // namespace funfair::MCR
+}  // namespace funfair::crowd_runner

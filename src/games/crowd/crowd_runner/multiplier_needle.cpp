@@ -1,6 +1,6 @@
 #include "games/crowd/crowd_runner/multiplier_needle.h"
 
-namespace funfair::MCR {
+namespace funfair::crowd_runner {
 namespace {
 
 /// The needle turns back at these angles.
@@ -40,4 +40,4 @@ void MultiplierNeedle::step(float seconds, std::span<const Ref<ui::Label>> label
     if (angle <= -kSwing) rightwards = true;
 }
 
-}  // namespace funfair::MCR
+}  // namespace funfair::crowd_runner

@@ -7,7 +7,7 @@
 #include "engine/ui/label.h"
 #include "prelude/prelude.h"
 
-namespace funfair::MCR {
+namespace funfair::crowd_runner {
 
 /// The needle of a coin multiplier, on the end screen of a road and on the tower's win screen. It swings between -40
 /// and 40 degrees over seven zones, x5 in the middle and then x4, x3 and x2 outwards, the faster the nearer the
@@ -36,4 +36,4 @@ struct MultiplierNeedle {
     void step(float seconds, std::span<const Ref<ui::Label>> labels);
 };
 
-}  // namespace funfair::MCR
+}  // namespace funfair::crowd_runner

@@ -4,7 +4,7 @@
 #include "engine/tween/motion.h"
 #include "shell/sound/audio_manager.h"
 
-namespace funfair::MCR {
+namespace funfair::crowd_runner {
 namespace {
 
 constexpr float kLongBoxRange = 5;
@@ -35,7 +35,7 @@ constexpr float kBarrierStall = 0.5f;
 constexpr float kPendulumLift = 60;
 constexpr float kPendulumSeconds = 1.2f;
 constexpr float kTrapSoundAfter = 1.1f;
-constexpr float kAnimFade = 0.1f;
+constexpr float kAnimationFade = 0.1f;
 constexpr float kFirstShot = 0.01f;
 constexpr float kReload = 0.1f;
 constexpr float kGunStep = 0.1f;
@@ -52,12 +52,12 @@ Tween turnZ(Object& object, float by, float seconds) {
 
 }  // namespace
 
-Tween Obstacle1_MovingLongBox::step(int index) {
+Tween MovingLongBox::step(int index) {
     const float x = object().localPosition().x + (index == 0 ? -kLongBoxRange : kLongBoxRange);
     return tween::moveLocalX(object(), x, movingTime).ease(Ease::InOutSine).delay(kLongBoxStall);
 }
 
-Tween Obstacle1_MovingPanel::step(int index) {
+Tween MovingPanel::step(int index) {
     if (horizontalMove) {
         const float x = object().localPosition().x + (index == 0 ? kPanelAcross : -kPanelAcross);
         return tween::moveLocalX(object(), x, kPanelAcrossSeconds).ease(Ease::InOutCubic).delay(kPanelStall);
@@ -66,7 +66,7 @@ Tween Obstacle1_MovingPanel::step(int index) {
     return tween::moveY(object(), y, verticalMovingTime).ease(Ease::InOutCubic).delay(kPanelStall);
 }
 
-Tween Obstacle2_MobileSphere::step(int index) {
+Tween MobileSphere::step(int index) {
     const float y = object().position().y;
     switch (index) {
         case 0:
@@ -78,21 +78,21 @@ Tween Obstacle2_MobileSphere::step(int index) {
     }
 }
 
-Tween Obstacle3_ImmobileSphere::step(int index) {
+Tween ImmobileSphere::step(int index) {
     return tween::scale(object(), index == 0 ? 1.5f : 0.6f, kSwellSeconds).ease(Ease::InOutElastic);
 }
 
-Tween Obstacle4_Springs_Bounce::step(int index) {
+Tween BouncingSprings::step(int index) {
     if (index == 0) return tween::scaleX(object(), 1.5f, kSpringSeconds).ease(Ease::OutElastic).delay(kSpringStall);
     return tween::scaleX(object(), 0.5f, kSpringBackSeconds).ease(Ease::OutCubic).delay(kSpringStall);
 }
 
-Tween Obstacle5_Saw_Horizontal_Movement::step(int index) {
+Tween SawMovingAcross::step(int index) {
     const float x = object().localPosition().x + (index == 0 ? movementRange : -movementRange);
     return tween::moveLocalX(object(), x, kSawSeconds).ease(Ease::InOutQuad).delay(kSawStall);
 }
 
-void Obstacle5_Saw_ManualTrigger::ChangeTrapStatus() {
+void TriggeredSaw::changeTrapStatus() {
     Object& saw = object();
     tween::moveY(saw, saw.position().y + kSawRise, 0.25f)
         .ownedBy(this)
@@ -106,7 +106,7 @@ void Obstacle5_Saw_ManualTrigger::ChangeTrapStatus() {
                      }});
 }
 
-Tween Obstacle11_SpikeWall_Stab::step(int index) {
+Tween StabbingSpikeWall::step(int index) {
     const float x = object().localPosition().x;
     if (index == 0) {
         Tween back = tween::moveLocalX(object(), x - movementRange, kWallBackSeconds).ease(Ease::OutCirc);
@@ -117,7 +117,7 @@ Tween Obstacle11_SpikeWall_Stab::step(int index) {
     return tween::moveLocalX(object(), x + movementRange, kWallStabSeconds).ease(Ease::OutBounce).delay(kWallStall);
 }
 
-void Obstacle15_SpikeBarrier_Open::ChangeTrapStatus() {
+void OpeningSpikeBarrier::changeTrapStatus() {
     const float sign = startRotateCloclwise ? -1.0f : 1.0f;
     turnZ(object(), sign * kBarrierShut, 2.0f / 3)
         .ease(Ease::InSine)
@@ -128,7 +128,7 @@ void Obstacle15_SpikeBarrier_Open::ChangeTrapStatus() {
                      }});
 }
 
-Tween Obstacle15_SpikeBarrier_Spin::step(int index) {
+Tween SpinningSpikeBarrier::step(int index) {
     switch (index) {
         case 0: return turnZ(object(), kBarrierSwing, 2).ease(Ease::InSine).delay(kBarrierStall);
         case 1: return turnZ(object(), -kBarrierSettle, 1.0f / 3).ease(Ease::OutCubic);
@@ -137,7 +137,7 @@ Tween Obstacle15_SpikeBarrier_Spin::step(int index) {
     }
 }
 
-Tween Obstacle16_RollingSpikeCylinder_Movement::step(int index) {
+Tween RollingSpikeCylinder::step(int index) {
     const Vec3 at = object().localPosition();
     Tween move;
     switch (index) {
@@ -149,7 +149,7 @@ Tween Obstacle16_RollingSpikeCylinder_Movement::step(int index) {
     return move.ease(Ease::InOutSine).delay(stallTime);
 }
 
-Tween Obstacle19_DualRotatingPendulums::step(int index) {
+Tween DualRotatingPendulums::step(int index) {
     Object& part = index < 2 ? *rotatingPart1 : *rotatingPart2;
     const float lift = index < 2 ? -kPendulumLift : kPendulumLift;
     const bool lifting = index % 2 == 0;
@@ -157,47 +157,47 @@ Tween Obstacle19_DualRotatingPendulums::step(int index) {
         .ease(lifting ? Ease::OutCubic : Ease::InCubic);
 }
 
-void Obstacle22::ChangeTrapStatus() {
+void AnimatedTrap::changeTrapStatus() {
     if (anim) anim->play("Obstacle22");
     after(kTrapSoundAfter, [] { playShared("TrapSound"); });
 }
 
-void Obstacle31_BearTrap::onTriggerEnter(Collider& /*other*/) {
+void RoadBearTrap::onTriggerEnter(Collider& /*other*/) {
     if (const Ref<Animator> jaws = object().getInParents<Animator>()) jaws->play("BearTrapActive");
     if (const Ref<Collider> volume = object().get<Collider>()) volume->setEnabled(false);
 }
 
-void Obstacle_Boxing::ChangeTrapStatus() {
+void BoxingGlove::changeTrapStatus() {
     if (const Ref<Animator> glove = object().get<Animator>()) glove->play("Obs_BoxingHit");
 }
 
-void Obs_Anim::onTriggerEnter(Collider& /*other*/) {
+void ObstacleAnimation::onTriggerEnter(Collider& /*other*/) {
     if (const Ref<Collider> volume = object().get<Collider>()) volume->setEnabled(false);
-    if (anim) anim->crossFade(name, kAnimFade);
+    if (anim) anim->crossFade(name, kAnimationFade);
 }
 
-void Obs_Cannon::onFirstFrame() {
-    posSpawn = bulletRef->position();
-    bulletCurr = bulletRef;
+void ObstacleCannon::onFirstFrame() {
+    positionSpawn = bulletRef->position();
+    currentBullet = bulletRef;
     countTime = 0;
     isActive = false;
     firing_ = run(fire());
 }
 
-Routine Obs_Cannon::fire() {
+Routine ObstacleCannon::fire() {
     co_await seconds(kFirstShot);
     for (;;) {
-        Shoot();
+        shoot();
         co_await seconds(repeatTime);
     }
 }
 
-void Obs_Cannon::Shoot() {
-    bulletShoot = bulletCurr;
+void ObstacleCannon::shoot() {
+    bulletShoot = currentBullet;
     isActive = true;
 }
 
-void Obs_Cannon::onFrame() {
+void ObstacleCannon::onFrame() {
     if (!isActive || !bulletShoot) return;
     bulletShoot->translate(-object().forward() * speedBullet * Time::delta());
     countTime += Time::delta();
@@ -205,18 +205,18 @@ void Obs_Cannon::onFrame() {
     isActive = false;
     // A fresh ball waits in the barrel, and the flown one goes.
     Object& next =
-        instantiate(bullet, bulletShoot->parent(), {.position = posSpawn, .rotation = bulletShoot->rotation()});
+        instantiate(bullet, bulletShoot->parent(), {.position = positionSpawn, .rotation = bulletShoot->rotation()});
     bulletShoot->destroy();
-    bulletCurr = next;
+    currentBullet = next;
     countTime = 0;
 }
 
-Tween Obs_Moving::step(int index) {
+Tween ObstacleMoving::step(int index) {
     const float x = object().localPosition().x + (index == 0 ? offset : -offset);
     return tween::moveLocalX(object(), x, duration).ease(Ease::Linear).delay(delay);
 }
 
-void Obs_Pendulum::onFirstFrame() {
+void ObstaclePendulum::onFirstFrame() {
     const float first = isRight ? leftAngleLimit : rightAngleLimit;
     tween::rotateLocal(object(), {0, 0, first}, speed / 2)
         .ease(Ease::Linear)
@@ -225,7 +225,7 @@ void Obs_Pendulum::onFirstFrame() {
         .onComplete({this, [this] { swing(isRight); }});
 }
 
-void Obs_Pendulum::swing(bool right) {
+void ObstaclePendulum::swing(bool right) {
     tween::rotateLocal(object(), {0, 0, right ? rightAngleLimit : leftAngleLimit}, speed)
         .ease(Ease::Linear)
         .delay(delay)
@@ -233,7 +233,7 @@ void Obs_Pendulum::swing(bool right) {
         .onComplete({this, [this, right] { swing(!right); }});
 }
 
-void Obs_Rolling::onFrame() {
+void ObstacleRolling::onFrame() {
     object().rotate({0, Time::delta() * speed * static_cast<float>(direction) * 10, 0});
 }
 
@@ -268,4 +268,4 @@ void MachineGunObstacle::onFrame() {
                                      std::min(1.0f, kGunTurnRate * Time::delta())));
 }
 
-}  // namespace funfair::MCR
+}  // namespace funfair::crowd_runner

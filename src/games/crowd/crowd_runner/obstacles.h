@@ -8,10 +8,10 @@
 
 /// The rest of the road's moving hazards: each loops from its first frame, waits for a floor button, or goes off when a
 /// body enters its volume.
-namespace funfair::MCR {
+namespace funfair::crowd_runner {
 
 /// A long box that slides to the left and back.
-class Obstacle1_MovingLongBox : public LoopingObstacle {
+class MovingLongBox : public LoopingObstacle {
 public:
     bool moving = true;
     float movingTime = 2;
@@ -22,7 +22,7 @@ private:
 };
 
 /// A panel that slides across the road and back, or drops onto it and rises again.
-class Obstacle1_MovingPanel : public LoopingObstacle {
+class MovingPanel : public LoopingObstacle {
 public:
     bool horizontalMove = true;
     float verticalMovingTime = 1.5f;
@@ -36,33 +36,33 @@ private:
 };
 
 /// A ball that leaps up, falls, squashes on landing and leaps again.
-class Obstacle2_MobileSphere : public LoopingObstacle {
+class MobileSphere : public LoopingObstacle {
 public:
-    bool initOnAir = false;
+    bool initializeInAir = false;
 
 private:
     int steps() const override { return 3; }
-    int firstStep() const override { return initOnAir ? 1 : 0; }
+    int firstStep() const override { return initializeInAir ? 1 : 0; }
     Tween step(int index) override;
 };
 
 /// A ball that swells and shrinks where it stands.
-class Obstacle3_ImmobileSphere : public LoopingObstacle {
+class ImmobileSphere : public LoopingObstacle {
     int steps() const override { return 2; }
     Tween step(int index) override;
 };
 
 /// A spring that shoots out sideways and draws back.
-class Obstacle4_Springs_Bounce : public LoopingObstacle {
+class BouncingSprings : public LoopingObstacle {
     int steps() const override { return 2; }
     Tween step(int index) override;
 };
 
 /// A saw that stands still.
-class Obstacle5_Saw_GoAround : public Component {};
+class StillSaw : public Component {};
 
 /// A saw that slides across the road and back.
-class Obstacle5_Saw_Horizontal_Movement : public LoopingObstacle {
+class SawMovingAcross : public LoopingObstacle {
 public:
     bool moving = true;
     bool moveFromLeft = true;
@@ -75,13 +75,13 @@ private:
 };
 
 /// A saw that a floor button raises out of its slot, sends across the road once and sinks again.
-class Obstacle5_Saw_ManualTrigger : public Obstacle_Trigger_Interface {
+class TriggeredSaw : public TriggeredObstacle {
 public:
-    void ChangeTrapStatus() override;
+    void changeTrapStatus() override;
 };
 
 /// A wall of spikes at the road's side that stabs across and draws back.
-class Obstacle11_SpikeWall_Stab : public LoopingObstacle {
+class StabbingSpikeWall : public LoopingObstacle {
 public:
     bool leftSide = true;
     float movementRange = 2.7f;
@@ -93,21 +93,21 @@ private:
 };
 
 /// A spiked barrier that a floor button swings shut across the road, once.
-class Obstacle15_SpikeBarrier_Open : public Obstacle_Trigger_Interface {
+class OpeningSpikeBarrier : public TriggeredObstacle {
 public:
     bool startRotateCloclwise = true;
 
-    void ChangeTrapStatus() override;
+    void changeTrapStatus() override;
 };
 
 /// A spiked barrier that swings half a turn one way, settles, and swings back.
-class Obstacle15_SpikeBarrier_Spin : public LoopingObstacle {
+class SpinningSpikeBarrier : public LoopingObstacle {
     int steps() const override { return 4; }
     Tween step(int index) override;
 };
 
 /// A spiked roller that rolls forward, sinks, rolls back and rises.
-class Obstacle16_RollingSpikeCylinder_Movement : public LoopingObstacle {
+class RollingSpikeCylinder : public LoopingObstacle {
 public:
     float yRange = 2;
     float zRange = 6;
@@ -120,7 +120,7 @@ private:
 };
 
 /// Two pendulums that lift and drop in turn.
-class Obstacle19_DualRotatingPendulums : public LoopingObstacle {
+class DualRotatingPendulums : public LoopingObstacle {
 public:
     Ref<Object> rotatingPart1, rotatingPart2;
     bool canRotate = true;
@@ -131,33 +131,33 @@ private:
 };
 
 /// A trap whose own animation a floor button starts, with a clang a moment later.
-class Obstacle22 : public Obstacle_Trigger_Interface {
+class AnimatedTrap : public TriggeredObstacle {
 public:
     Ref<Animator> anim;
 
-    void ChangeTrapStatus() override;
+    void changeTrapStatus() override;
 };
 
 /// Boxing gloves on display, which do nothing.
-class Obstacle30_BoxingStuff : public Component {
+class BoxingGlovesOnShow : public Component {
 public:
     std::vector<Ref<Object>> boxings;
 };
 
 /// Jaws that snap shut on the first body that steps between them.
-class Obstacle31_BearTrap : public Obstacle_Trigger_Interface {
+class RoadBearTrap : public TriggeredObstacle {
 private:
     void onTriggerEnter(Collider& other) override;
 };
 
 /// A boxing glove on a spring that a floor button fires across the road.
-class Obstacle_Boxing : public Obstacle_Trigger_Interface {
+class BoxingGlove : public TriggeredObstacle {
 public:
-    void ChangeTrapStatus() override;
+    void changeTrapStatus() override;
 };
 
 /// A one-off animation, such as a falling tree, that starts when a body enters its volume.
-class Obs_Anim : public Component {
+class ObstacleAnimation : public Component {
 public:
     Ref<ClipPlayer> anim;
     std::string name;
@@ -167,19 +167,19 @@ private:
 };
 
 /// A cannon that fires a ball along the road, against its own facing, every `repeatTime` seconds.
-class Obs_Cannon : public Component {
+class ObstacleCannon : public Component {
 public:
     /// The ball that waits in the barrel; each shot leaves a copy of it there.
     Ref<Object> bulletRef;
     Template bullet;
     float repeatTime = 3;
     float speedBullet = 20;
-    Ref<Object> bulletCurr, bulletShoot;
-    Vec3 posSpawn{0};
+    Ref<Object> currentBullet, bulletShoot;
+    Vec3 positionSpawn{0};
     bool isActive = false;
     float countTime = 0;
 
-    void Shoot();
+    void shoot();
 
 private:
     void onFirstFrame() override;
@@ -189,7 +189,7 @@ private:
 };
 
 /// Something that slides from side to side at an even pace.
-class Obs_Moving : public LoopingObstacle {
+class ObstacleMoving : public LoopingObstacle {
 public:
     float offset = 4;
     float delay = 0;
@@ -203,7 +203,7 @@ private:
 };
 
 /// A pendulum that swings between two angles at an even pace.
-class Obs_Pendulum : public Component {
+class ObstaclePendulum : public Component {
 public:
     float leftAngleLimit = -60;
     float rightAngleLimit = 60;
@@ -217,7 +217,7 @@ private:
 };
 
 /// Turns for ever about the vertical.
-class Obs_Rolling : public Component {
+class ObstacleRolling : public Component {
 public:
     float speed = 10;
     int direction = 1;
@@ -244,4 +244,4 @@ private:
     void onFrame() override;
 };
 
-}  // namespace funfair::MCR
+}  // namespace funfair::crowd_runner

@@ -11,7 +11,7 @@
 #include "games/crowd/crowd_runner/game_manager.h"
 #include "shell/sound/audio_manager.h"
 
-namespace funfair::MCR {
+namespace funfair::crowd_runner {
 namespace {
 
 constexpr float kStrikeSeconds = 0.4f;
@@ -60,7 +60,7 @@ void Zombie::onFirstFrame() {
     animator->setFloat("MoveAmount", 0);
 }
 
-void Zombie::TriggerEnter(Collider& other) {
+void Zombie::triggerEnter(Collider& other) {
     if (active) return;
     const Ref<AllyRunner> member = collectedMember(other);
     if (!member) return;
@@ -68,11 +68,11 @@ void Zombie::TriggerEnter(Collider& other) {
     target = member;
     active = true;
     animator->setFloat("MoveAmount", 1);
-    member->GoAhead(object());
+    member->goAhead(object());
     AudioManager::instance->playOneShot(Random::chance(0.5f) ? "EnemyDetect1" : "EnemyDetect2", 1, 0);
 }
 
-void Zombie::UpdateLogic() {
+void Zombie::updateLogic() {
     if (!active || state == Done) return;
     if (state == Chasing && target) {
         const Vec3 to = target->object().position();
@@ -87,13 +87,13 @@ void Zombie::UpdateLogic() {
         timer += Time::delta();
         if (timer > kStrikeSeconds) {
             state = Done;
-            if (target) target->Die(kVictimDelay);
-            Die();
+            if (target) target->die(kVictimDelay);
+            die();
         }
     }
 }
 
-void Zombie::Die() {
+void Zombie::die() {
     AudioManager::instance->playOneShot("explosion", 1, 0);
     burst();
 }
@@ -104,7 +104,7 @@ void Creeper::onFirstFrame() {
     animator->setFloat("MoveAmount", 0);
 }
 
-void Creeper::TriggerEnter(Collider& other) {
+void Creeper::triggerEnter(Collider& other) {
     if (active) return;
     const Ref<AllyRunner> member = collectedMember(other);
     if (!member) return;
@@ -115,7 +115,7 @@ void Creeper::TriggerEnter(Collider& other) {
     if (render) tween::colour(*render, kCreeperRed, 1).ownedBy(this);
 }
 
-void Creeper::UpdateLogic() {
+void Creeper::updateLogic() {
     if (!active || !target) return;
     speed += kIncreSpeed * Time::delta();
     const Vec3 to = target->object().position();
@@ -131,17 +131,17 @@ void Creeper::UpdateLogic() {
         const Ref<AllyRunner> member = body->object().getInParents<AllyRunner>();
         if (!member) continue;
         ++killed;
-        member->Die(kVictimDelay);
+        member->die(kVictimDelay);
     }
-    Die();
+    die();
 }
 
-void Creeper::Die() {
+void Creeper::die() {
     if (::funfair::AudioManager::instance) ::funfair::AudioManager::instance->playOneShot("explosion", 1);
     burst();
 }
 
-void EnemyRoadAnimEvent::ThrowBomb() {
+void EnemyRoadAnimationEvent::throwBomb() {
     if (!bomb || !enemyRoad || !enemyRoad->target) return;
     Object& thrown = *bomb;
     bomb = {};
@@ -164,7 +164,7 @@ void EnemyJump::onFirstFrame() {
     animator->setFloat("Idle", static_cast<float>(Random::inclusive(1, 2)));
 }
 
-void EnemyJump::Jump(Vec3 position) {
+void EnemyJump::jump(Vec3 position) {
     animator->crossFade("Jump", 0.1f);
     tween::jumpLocal(object(), position, kJumpSeconds, {.height = kJumpPower})
         .delay(kJumpDelay)
@@ -186,11 +186,11 @@ void EnemyJumpSwap::onFirstFrame() {
     for (int i = 0; i < countSwap; ++i) {
         Object& made = instantiate(enemyJump, object());
         EnemyJump& jumper = *made.get<EnemyJump>();
-        jumper.PosEndJump = PosEnd;
-        float x = static_cast<float>(Pos);
+        jumper.jumpEndPosition = endPosition;
+        float x = static_cast<float>(position);
         if (i % 2 == 1) {
-            ++Pos;
-            x = -static_cast<float>(Pos);
+            ++position;
+            x = -static_cast<float>(position);
         }
         made.setLocalPosition({x, 0, 0});
         made.setLocalRotation(glm::angleAxis(glm::radians(180.0f), Vec3(0, 1, 0)));
@@ -205,13 +205,13 @@ void EnemyJumpSwap::onTriggerEnter(Collider& other) {
 }
 
 Routine EnemyJumpSwap::jumpInTurn() {
-    const Vec3 end = PosEnd->localPosition();
+    const Vec3 end = endPosition->localPosition();
     const float angle = EnemyFactory::instance->angle;
     const Vec3 holder = CrowdController::instance->holder->localPosition();
     for (int i = 0; i < std::ssize(listEnemyJump); ++i) {
         if (const Ref<EnemyJump> jumper = listEnemyJump[i]) {
             const bool across = angle == 90 || angle == -90;
-            jumper->Jump(
+            jumper->jump(
                 across ? Vec3(end.x - static_cast<float>(countSwap) + 2.0f * static_cast<float>(i), end.y, holder.z)
                        : Vec3(holder.x, end.y, end.z));
         }
@@ -219,4 +219,4 @@ Routine EnemyJumpSwap::jumpInTurn() {
     }
 }
 
-}  // namespace funfair::MCR
+}  // namespace funfair::crowd_runner

@@ -8,7 +8,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "prelude/prelude.h"
 
-namespace funfair::MCR {
+namespace funfair::crowd_runner {
 
 class AllyRunner;
 
@@ -23,9 +23,9 @@ public:
     Ref<AllyRunner> target;
     bool active = false;
 
-    virtual void UpdateLogic() = 0;
-    virtual void TriggerEnter(Collider& other) = 0;
-    virtual void Die() = 0;
+    virtual void updateLogic() = 0;
+    virtual void triggerEnter(Collider& other) = 0;
+    virtual void die() = 0;
 
 protected:
     /// Steps towards the target across the ground and faces the way it goes.
@@ -34,8 +34,8 @@ protected:
     void burst();
 
 private:
-    void onFrame() override { UpdateLogic(); }
-    void onTriggerEnter(Collider& other) override { TriggerEnter(other); }
+    void onFrame() override { updateLogic(); }
+    void onTriggerEnter(Collider& other) override { triggerEnter(other); }
 };
 
 /// Grabs the first member that comes near: the member runs out to it, and it strikes the member down.
@@ -45,9 +45,9 @@ public:
     float timer = 0;
     int state = Chasing;
 
-    void UpdateLogic() override;
-    void TriggerEnter(Collider& other) override;
-    void Die() override;
+    void updateLogic() override;
+    void triggerEnter(Collider& other) override;
+    void die() override;
 
 private:
     void onFirstFrame() override;
@@ -62,24 +62,24 @@ public:
     float explodeRadius = 2;
     LayerMask layerTarget;
 
-    void UpdateLogic() override;
-    void TriggerEnter(Collider& other) override;
-    void Die() override;
+    void updateLogic() override;
+    void triggerEnter(Collider& other) override;
+    void die() override;
 
 private:
     void onFirstFrame() override;
 };
 
 /// On a road enemy's model, for the moments of its clips: the bomb it holds leaves its hand and lands on its target.
-class EnemyRoadAnimEvent : public Component {
+class EnemyRoadAnimationEvent : public Component {
 public:
     Ref<EnemyRoad> enemyRoad;
     /// Its first child is the fuse's effect, lit as it flies.
     Ref<Object> bomb;
 
     /// A moment that asks for nothing.
-    void KillTarget() {}
-    void ThrowBomb();
+    void killTarget() {}
+    void throwBomb();
 };
 
 /// Puts one of its road enemies on the road.
@@ -98,10 +98,10 @@ class EnemyJump : public Component {
 public:
     Ref<Animator> animator;
     Ref<Object> model;
-    Ref<Object> PosEndJump;
+    Ref<Object> jumpEndPosition;
     Ref<ParticleSystem> fx;
 
-    void Jump(Vec3 position);
+    void jump(Vec3 position);
 
 private:
     void onFirstFrame() override;
@@ -115,8 +115,8 @@ public:
     int countSwap = 3;
     Template enemyJump;
     std::vector<Ref<EnemyJump>> listEnemyJump;
-    Ref<Object> PosEnd;
-    int Pos = 0;
+    Ref<Object> endPosition;
+    int position = 0;
 
 private:
     void onFirstFrame() override;
@@ -125,4 +125,4 @@ private:
     RoutineSlot jumps_;
 };
 
-}  // namespace funfair::MCR
+}  // namespace funfair::crowd_runner

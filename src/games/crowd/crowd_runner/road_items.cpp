@@ -7,7 +7,7 @@
 #include "games/crowd/crowd_runner/keys.h"
 #include "games/crowd/crowd_runner/ui_manager.h"
 
-namespace funfair::MCR {
+namespace funfair::crowd_runner {
 namespace {
 
 constexpr float kSink = 6;
@@ -28,30 +28,30 @@ void GateItem::onTriggerEnter(Collider& other) {
     if (disableGate || !other.object().getInParents<AllyRunner>()) return;
     deactivate();
     if (otherGate) otherGate->deactivate();
-    Spawn(*CrowdController::instance);
+    spawn(*CrowdController::instance);
 }
 
-void GateItem::Spawn(CrowdController& crowd) {
+void GateItem::spawn(CrowdController& crowd) {
     const int count = static_cast<int>(crowd.crowd.size());
     AudioManager& audio = *AudioManager::instance;
     if (typeGate == MathType::Sub) {
         audio.playOneShot("death", 1, 0);
         for (int i = std::min(count, amount) - 1; i >= 0; --i) {
-            if (crowd.crowd[i]) crowd.crowd[i]->Die(0);
+            if (crowd.crowd[i]) crowd.crowd[i]->die(0);
         }
     } else {
         audio.playOneShot("Addmany", 1, 0);
         const int wanted = typeGate == MathType::Add ? amount : count * (amount - 1);
         const int added = std::clamp(wanted, 0, std::max(CrowdController::kMostRunners - count, 0));
-        for (int i = 0; i < added; ++i) crowd.AddMember(Random::pick(allyObj), object().rotation());
+        for (int i = 0; i < added; ++i) crowd.addMember(Random::pick(allyObject), object().rotation());
         crowd.isItem = true;
     }
-    crowd.UpdateFormation();
+    crowd.updateFormation();
     const Ref<Object> pair = object().parent();
     if (pair) tween::moveY(*pair, pair->position().y - kSink, kSinkSeconds).ease(Ease::Linear);
 }
 
-void GateCtrl::onEnable() {
+void GateController::onEnable() {
     const int theme = keys::theme();
     for (int i = 0; i < static_cast<int>(gates.size()); ++i) gates[i]->setActive(i == theme);
 }
@@ -74,9 +74,9 @@ void ItemGift::onTriggerEnter(Collider& other) {
     if (isTrigged || !other.object().getInParents<AllyRunner>()) return;
     isTrigged = true;
     AudioManager::instance->playOneShot("chess_level_up", 1, 0);
-    UIManager::instance->giftUI->addKey();
+    UiManager::instance->giftUI->addKey();
     keys::checkKeyAte.set(1);
     object().setActive(false);
 }
 
-}  // namespace funfair::MCR
+}  // namespace funfair::crowd_runner

@@ -6,7 +6,7 @@
 #include "engine/ui/label.h"
 #include "prelude/prelude.h"
 
-namespace funfair::MCR {
+namespace funfair::crowd_runner {
 
 class CrowdController;
 
@@ -18,7 +18,7 @@ public:
     MathType typeGate = MathType::Add;
     int amount = 1;
     Ref<ui::Label> textMesh;
-    std::vector<Template> allyObj;
+    std::vector<Template> allyObject;
     Ref<MeshRenderer> meshRenderer;
     /// For adding and multiplying, then for taking away.
     Colour mats[2] = {{0.3f, 0.7f, 1, 0.55f}, {1, 0.35f, 0.35f, 0.55f}};
@@ -26,7 +26,7 @@ public:
     bool disableGate = false;
 
     void deactivate() { disableGate = true; }
-    void Spawn(CrowdController& crowd);
+    void spawn(CrowdController& crowd);
 
 private:
     void onFirstFrame() override;
@@ -34,7 +34,7 @@ private:
 };
 
 /// Shows the gates of the level's theme.
-class GateCtrl : public Component {
+class GateController : public Component {
 public:
     std::vector<Ref<Object>> gates;
 
@@ -64,4 +64,4 @@ private:
     void onTriggerEnter(Collider& other) override;
 };
 
-}  // namespace funfair::MCR
+}  // namespace funfair::crowd_runner

@@ -8,7 +8,7 @@
 #include "games/crowd/crowd_runner/road_triggers.h"
 #include "shell/sound/audio_manager.h"
 
-namespace funfair::MCR {
+namespace funfair::crowd_runner {
 namespace {
 
 const Colour kGreen{0.1058824f, 0.6117647f, 0.1762751f, 1};
@@ -52,11 +52,11 @@ void TrapLava::offTrap() {
 
 void Lava::onTriggerEnter(Collider& other) {
     if (const Ref<ChaserCollider> body = other.object().get<ChaserCollider>(); body && body->enemyChaser) {
-        body->enemyChaser->DeadTrap();
+        body->enemyChaser->deadTrap();
     }
 }
 
-void Obstacle_RollingBall::onTriggerEnter(Collider& /*other*/) {
+void RollingBall::onTriggerEnter(Collider& /*other*/) {
     if (std::exchange(triggered, true) || !theBall || tranPaths.empty()) return;
     tween::move(*theBall, tranPaths.front(), duration)
         .ownedBy(this)
@@ -73,8 +73,8 @@ void TriggerSideOn::onTriggerEnter(Collider& other) {
     if (isTrigged || !other.object().getInParents<AllyRunner>()) return;
     isTrigged = true;
     if (::funfair::AudioManager::instance) ::funfair::AudioManager::instance->playOneShot("jump", kRampVolume);
-    CrowdController::instance->CrowdSwitchLane(!isEndJump);
-    if (isEndJump && ObjSideOn) ObjSideOn->setActive(false);
+    CrowdController::instance->crowdSwitchLane(!isEndJump);
+    if (isEndJump && objectSideOn) objectSideOn->setActive(false);
 }
 
-}  // namespace funfair::MCR
+}  // namespace funfair::crowd_runner

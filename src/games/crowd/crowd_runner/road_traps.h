@@ -5,7 +5,7 @@
 #include "engine/physics/collider.h"
 #include "prelude/prelude.h"
 
-namespace funfair::MCR {
+namespace funfair::crowd_runner {
 
 /// A pit of lava under two covers: the first runner onto its volume slides the covers apart for a moment.
 class TrapLava : public Component {
@@ -29,7 +29,7 @@ private:
 };
 
 /// A ball that waits beside the road until a body enters its volume, and then rolls along its path, once.
-class Obstacle_RollingBall : public Component {
+class RollingBall : public Component {
 public:
     enum PathType { Straight, CatmullRom };
     Ref<Object> theBall;
@@ -43,4 +43,4 @@ private:
     void onTriggerEnter(Collider& other) override;
 };
 
-}  // namespace funfair::MCR
+}  // namespace funfair::crowd_runner

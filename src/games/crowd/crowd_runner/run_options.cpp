@@ -13,7 +13,7 @@
 #include "shell/data/shell_settings.h"
 #include "shell/util/local_time.h"
 
-namespace funfair::MCR {
+namespace funfair::crowd_runner {
 namespace {
 
 /// A kind of runner comes free once in this many levels.
@@ -41,7 +41,7 @@ std::string skillSprite(int index) {
 void OptionSelect::setPriceType(PriceType type) {
     priceType_ = type;
     showPrice(priceText, type == PriceType::Currency);
-    if (adsImg) adsImg->setActive(type == PriceType::Ads);
+    if (adsImage) adsImage->setActive(type == PriceType::Ads);
 }
 
 void OptionSelect::setPricevalue(int value) {
@@ -50,21 +50,21 @@ void OptionSelect::setPricevalue(int value) {
 }
 
 void OptionSelect::onFirstFrame() {
-    button->onClick.add(this, &OptionSelect::OnSelectOption);
+    button->onClick.add(this, &OptionSelect::onSelectOption);
 }
 
-void OptionSelect::UpdateOptionData() {
+void OptionSelect::updateOptionData() {
     switch (optionType) {
         case OptionType::MainPower:
         case OptionType::Currency: {
             const bool power = optionType == OptionType::MainPower;
-            const int level = power ? keys::mainPowerLevel() : keys::incomLevel();
+            const int level = power ? keys::startingRunners() : keys::heldIncomeLevel();
             if (power) {
-                indexSkill = keys::mainPowerIndex();
+                indexSkill = keys::runnerKind();
                 icon->sprite = sprites::find(skillSprite(indexSkill));
             }
             levelText->text = fmt::format("Lv. {}", level);
-            const int price = level * (power ? pricePerLevelmainPower : pricePerLevelIncom);
+            const int price = level * (power ? pricePerLevelmainPower : pricePerIncomeLevel);
             setPricevalue(price);
             setPriceType(isRewardOption || price < money() ? PriceType::Currency : PriceType::Ads);
             break;
@@ -72,7 +72,7 @@ void OptionSelect::UpdateOptionData() {
         case OptionType::Skill: {
             levelText->object().setActive(false);
             showPrice(priceText, false);
-            indexSkill = GetSkillIndex();
+            indexSkill = getSkillIndex();
             icon->sprite = percent->sprite = sprites::find(skillSprite(indexSkill));
             percent->object().setActive(isRewardOption);
             // Of a level that may be stored as anything.
@@ -85,29 +85,29 @@ void OptionSelect::UpdateOptionData() {
             }
             percentSkillReward = static_cast<float>(kRewardEvery - a) / kRewardEvery;
             percent->fillAmount = percentSkillReward;
-            percentTxt->text = fmt::format("{}%", static_cast<int>(std::lround(100 - 100 * percentSkillReward)));
+            percentText->text = fmt::format("{}%", static_cast<int>(std::lround(100 - 100 * percentSkillReward)));
             setPriceType(isMainOption ? PriceType::None : PriceType::Ads);
             break;
         }
         case OptionType::Shop:
-            indexSkill = keys::mainPowerIndex();
+            indexSkill = keys::runnerKind();
             icon->sprite = sprites::find(skillSprite(indexSkill));
             break;
     }
 }
 
-int OptionSelect::GetSkillIndex() const {
-    if (isMainOption) return keys::mainPowerIndex();
-    if (isRewardOption) return keys::skillPowerIndex();
+int OptionSelect::getSkillIndex() const {
+    if (isMainOption) return keys::runnerKind();
+    if (isRewardOption) return keys::offeredSkill();
     std::vector<int> others;
-    const int kinds = static_cast<int>(CrowdController::instance->allyObj.size());
+    const int kinds = static_cast<int>(CrowdController::instance->allyObject.size());
     for (int i = 0; i < kinds; ++i) {
-        if (i != keys::mainPowerIndex() && i != keys::skillPowerIndex()) others.push_back(i);
+        if (i != keys::runnerKind() && i != keys::offeredSkill()) others.push_back(i);
     }
-    return others.empty() ? keys::mainPowerIndex() : Random::pick(others);
+    return others.empty() ? keys::runnerKind() : Random::pick(others);
 }
 
-void OptionSelect::OnSelectOption() {
+void OptionSelect::onSelectOption() {
     if (isRewardOption && percentSkillReward > 0) return;
     if (GameOption::instance && GameOption::instance->optionTutorial) {
         GameOption::instance->optionTutorial->setActive(false);
@@ -117,60 +117,60 @@ void OptionSelect::OnSelectOption() {
         AdsHelper::instance->showGift("Option", 99, {this, [this](AdState state) {
                                                          if (state != AdState::AdRewardOk) return;
                                                          isBought = true;
-                                                         OnExcuteSelect();
+                                                         onExecuteSelect();
                                                      }});
         return;
     }
-    DataManager::AddCoin(-pricevalue_, 0, "Choose Option");
-    OnExcuteSelect();
+    DataManager::addCoin(-pricevalue_, 0, "Choose Option");
+    onExecuteSelect();
 }
 
-void OptionSelect::OnExcuteSelect() {
-    UIManager& screens = *UIManager::instance;
-    if (MainMenu* menu = screens.GetScreen<MainMenu>(ScreenName::MENU)) menu->NextOption();
+void OptionSelect::onExecuteSelect() {
+    UiManager& screens = *UiManager::instance;
+    if (MainMenu* menu = screens.getScreen<MainMenu>(ScreenName::Menu)) menu->nextOption();
     CrowdController& crowd = *CrowdController::instance;
     switch (optionType) {
         case OptionType::MainPower:
             AudioManager::instance->playOneShot("Addmany", 1, 0);
-            if (!crowd.isFull()) crowd.AddNewCrowd(crowd.GetSkillByIndex(indexSkill));
-            keys::MainPowerLevel.set(std::min(keys::mainPowerLevel() + 1, keys::kMostStartingRunners));
+            if (!crowd.isFull()) crowd.addNewCrowd(crowd.getSkillByIndex(indexSkill));
+            keys::mainPowerLevel.set(std::min(keys::startingRunners() + 1, keys::kMostStartingRunners));
             break;
         case OptionType::Skill:
-            keys::MainPowerIndex.set(indexSkill);
-            crowd.ChangeSkill(crowd.GetSkillByIndex(keys::mainPowerIndex()));
+            keys::mainPowerIndex.set(indexSkill);
+            crowd.changeSkill(crowd.getSkillByIndex(keys::runnerKind()));
             break;
         case OptionType::Currency:
-            keys::IncomLevel.set(std::min(keys::incomLevel() + 1, keys::kMostIncomeLevel));
+            keys::incomeLevel.set(std::min(keys::heldIncomeLevel() + 1, keys::kMostIncomeLevel));
             break;
-        case OptionType::Shop: screens.shop->Open(); return;
+        case OptionType::Shop: screens.shop->open(); return;
     }
-    if (GameOption::instance) GameOption::instance->LoadAllOption();
+    if (GameOption::instance) GameOption::instance->loadAllOption();
 }
 
-void GameOption::OnShowOption() {
+void GameOption::onShowOption() {
     if (optionTutorial) {
-        optionTutorial->setActive(keys::IsShowedOptionTutorial.get() != 1);
-        keys::IsShowedOptionTutorial.set(1);
+        optionTutorial->setActive(keys::isShowedOptionTutorial.get() != 1);
+        keys::isShowedOptionTutorial.set(1);
     }
     if (currentOption >= std::ssize(options)) return;
     for (int i = 0; i < std::ssize(options); ++i) options[i]->setActive(i == currentOption);
-    LoadAllOption();
+    loadAllOption();
     ++currentOption;
 }
 
-void GameOption::LoadAllOption() {
-    for (const auto& option : optionSelects) option->UpdateOptionData();
+void GameOption::loadAllOption() {
+    for (const auto& option : optionSelects) option->updateOptionData();
 }
 
 void OfflineEarning::onCreate() {
-    claimBtn->onClick.add(this, &OfflineEarning::Claim);
-    claimDoubleBtn->onClick.add(this, &OfflineEarning::DoubleReward);
+    claimButton->onClick.add(this, &OfflineEarning::claim);
+    claimDoubleButton->onClick.add(this, &OfflineEarning::doubleReward);
 }
 
-void OfflineEarning::Check() {
+void OfflineEarning::check() {
     const std::int64_t now = Time::unixMillis();
-    const std::optional<std::int64_t> last = parseLocalTime(keys::lastTimePref.get());
-    keys::lastTimePref.set(localTimeText(now));
+    const std::optional<std::int64_t> last = parseLocalTime(keys::lastTimeStored.get());
+    keys::lastTimeStored.set(localTimeText(now));
     if (!last) return;
     const std::int64_t hours = (now - *last) / (60 * 60 * 1000);
     if (hours <= 0) return;
@@ -181,20 +181,20 @@ void OfflineEarning::Check() {
     const std::int64_t coins = std::min<std::int64_t>(hours, kMostOfflineHours) * level * kCoinsAnHour;
     // Doubled, it must still be a number of coins.
     rewardCoin = static_cast<int>(std::min<std::int64_t>(coins, std::numeric_limits<int>::max() / 2));
-    txtCoin->text = SdkHelpers::convertMoneyToString(rewardCoin);
+    coinsText->text = SdkHelpers::convertMoneyToString(rewardCoin);
 }
 
 void OfflineEarning::pay(int amount) {
     popup->parent()->setActive(false);
     AudioManager::instance->playOneShot("collect_coin", 1, 0);
-    DataManager::AddCoin(amount, kPaySeconds, "offline_reward");
+    DataManager::addCoin(amount, kPaySeconds, "offline_reward");
 }
 
-void OfflineEarning::Claim() {
+void OfflineEarning::claim() {
     pay(rewardCoin);
 }
 
-void OfflineEarning::DoubleReward() {
+void OfflineEarning::doubleReward() {
     if (!AdsHelper::instance) return;
     AdsHelper::instance->showGift("rewardcoin", GameResources::getLevel(LevelType::Common),
                                   {this, [this](AdState state) {
@@ -202,4 +202,4 @@ void OfflineEarning::DoubleReward() {
                                    }});
 }
 
-}  // namespace funfair::MCR
+}  // namespace funfair::crowd_runner

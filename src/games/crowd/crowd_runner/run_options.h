@@ -8,7 +8,7 @@
 #include "engine/ui/label.h"
 #include "shell/util/sole_instance.h"
 
-namespace funfair::MCR {
+namespace funfair::crowd_runner {
 
 enum class OptionType { MainPower, Skill, Currency, Shop };
 /// How a card is paid for: coins show a price, an advertisement shows its mark, none shows neither.
@@ -19,9 +19,9 @@ class OptionSelect : public Component {
 public:
     Ref<ui::Button> button;
     OptionType optionType = OptionType::MainPower;
-    Ref<ui::Label> levelText, percentTxt, priceText;
+    Ref<ui::Label> levelText, percentText, priceText;
     Ref<ui::Image> icon;
-    Ref<Object> adsImg;
+    Ref<Object> adsImage;
     /// The shadow over a reward that fills up over five levels.
     Ref<ui::Image> percent;
     int id = 0;
@@ -29,7 +29,7 @@ public:
     bool isRewardOption = false;
     bool isMainOption = false;
     int pricePerLevelmainPower = 50;
-    int pricePerLevelIncom = 50;
+    int pricePerIncomeLevel = 50;
     int indexSkill = 0;
     float percentSkillReward = 0;
     bool isBought = false;
@@ -39,10 +39,10 @@ public:
     int pricevalue() const { return pricevalue_; }
     void setPricevalue(int value);
 
-    void UpdateOptionData();
-    void OnSelectOption();
-    void OnExcuteSelect();
-    int GetSkillIndex() const;
+    void updateOptionData();
+    void onSelectOption();
+    void onExecuteSelect();
+    int getSkillIndex() const;
 
 private:
     void onFirstFrame() override;
@@ -63,8 +63,8 @@ public:
     /// The page that shows next. The first page never shows.
     int currentOption = 1;
 
-    void OnShowOption();
-    void LoadAllOption();
+    void onShowOption();
+    void loadAllOption();
 
 private:
     void onCreate() override { instance.set(*this); }
@@ -74,16 +74,16 @@ private:
 /// What the menu offers for the hours away: a popup with a claim and a doubled claim for an advertisement.
 class OfflineEarning : public Component {
 public:
-    Ref<ui::Button> claimBtn, claimDoubleBtn;
-    Ref<ui::Label> txtCoin;
+    Ref<ui::Button> claimButton, claimDoubleButton;
+    Ref<ui::Label> coinsText;
     int rewardCoin = 0;
     /// The panel, which scales in; its parent is shown and hidden with it.
     Ref<Object> popup;
 
     /// Stores the time, and offers the coins of the whole hours since the last time stored.
-    void Check();
-    void Claim();
-    void DoubleReward();
+    void check();
+    void claim();
+    void doubleReward();
 
 private:
     void onCreate() override;
@@ -92,4 +92,4 @@ private:
     Tween popping_;
 };
 
-}  // namespace funfair::MCR
+}  // namespace funfair::crowd_runner

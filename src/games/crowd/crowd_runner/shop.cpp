@@ -14,7 +14,7 @@
 #include "purchases/inapp_receive_object.h"
 #include "shell/shell.h"
 
-namespace funfair::MCR {
+namespace funfair::crowd_runner {
 namespace {
 
 constexpr float kGrantDelay = 1.5f;
@@ -60,23 +60,23 @@ Vec3 at(const Ref<Object>& place) {
 
 }  // namespace
 
-void BuyHero::initialize(ShopControler& shop) {
-    shopControler = shop;
-    bntBuy->onClick.add(this, &BuyHero::BuyCharacter);
-    if (bntUse) bntUse->onClick.add(this, &BuyHero::UseCharacter);
-    if (btnAds) btnAds->onClick.add(this, &BuyHero::BuyCharacterWithAds);
-    unlockTxt->text = fmt::format("Unlock Lv{}", startLevelPercent + 4);
+void BuyHero::initialize(ShopController& shop) {
+    shopController = shop;
+    buyButton->onClick.add(this, &BuyHero::buyCharacter);
+    if (useButton) useButton->onClick.add(this, &BuyHero::useCharacter);
+    if (adsButton) adsButton->onClick.add(this, &BuyHero::buyCharacterWithAds);
+    unlockText->text = fmt::format("Unlock Lv{}", startLevelPercent + 4);
 }
 
-void BuyHero::UpdateDisplay(bool unlock, const ChessInfo& info) {
+void BuyHero::updateDisplay(bool unlock, const ChessInfo& info) {
     chessInfo = info;
-    txtGem->text = std::to_string(CountGem);
+    gemText->text = std::to_string(countGem);
     if (unlock) {
         const Sprite face = sprites::find(fmt::format("crowd_runner/PlayerSkill/{}", nameHero));
         Icon->sprite = percent->sprite = face;
         Level->text = fmt::format("Level {}", info.level);
     } else {
-        Icon->sprite = IconLock;
+        Icon->sprite = iconLock;
         Level->text = "LOCKED";
     }
     Level->object().setActive(false);
@@ -89,161 +89,161 @@ void BuyHero::UpdateDisplay(bool unlock, const ChessInfo& info) {
     if (s < g) percent->fillAmount = std::max(0.0f, 1 - static_cast<float>(g - s) / kUnlockLevels);
 }
 
-void BuyHero::CheckUse() {
-    bntUse->object().setActive(false);
-    bntBuy->object().setActive(false);
-    btnAds->object().setActive(false);
+void BuyHero::checkUse() {
+    useButton->object().setActive(false);
+    buyButton->object().setActive(false);
+    adsButton->object().setActive(false);
     // A former hero would otherwise stay marked beside the new one.
-    activeImg->object().setActive(false);
-    if (std::ranges::count(shopControler->shopHeroInfo.listHeroBought, nameHero) > 0) {
-        unlockObj->setActive(false);
-        (nameHero == keys::mainPowerIndex() ? activeImg->object() : bntUse->object()).setActive(true);
+    activeImage->object().setActive(false);
+    if (std::ranges::count(shopController->shopHeroInfo.listHeroBought, nameHero) > 0) {
+        unlockObject->setActive(false);
+        (nameHero == keys::runnerKind() ? activeImage->object() : useButton->object()).setActive(true);
         return;
     }
-    CheckGem(money());
+    checkGem(money());
 }
 
-void BuyHero::CheckGem(int coins) {
+void BuyHero::checkGem(int coins) {
     const int s = startLevelPercent;
     const int g = shellLevel();
-    bntBuy->object().setActive(coins >= CountGem);
-    btnAds->object().setActive(coins < CountGem);
-    if (coins < CountGem && s > 0) btnAds->interactable = s + 4 < g;
-    unlockObj->setActive(s > 0 && s + 4 >= g);
+    buyButton->object().setActive(coins >= countGem);
+    adsButton->object().setActive(coins < countGem);
+    if (coins < countGem && s > 0) adsButton->interactable = s + 4 < g;
+    unlockObject->setActive(s > 0 && s + 4 >= g);
 }
 
-void BuyHero::BuyCharacter() {
-    if (startLevelPercent >= shellLevel() || money() < CountGem) return;
-    DataManager::AddCoin(-CountGem, 0, "reward");
-    ShopControler& shop = *shopControler;
+void BuyHero::buyCharacter() {
+    if (startLevelPercent >= shellLevel() || money() < countGem) return;
+    DataManager::addCoin(-countGem, 0, "reward");
+    ShopController& shop = *shopController;
     shop.shopHeroInfo.listHeroBought.push_back(nameHero);
-    DataManager::SaveShopHeroInfo(shop.shopHeroInfo);
-    UseCharacter();
+    DataManager::saveShopHeroInfo(shop.shopHeroInfo);
+    useCharacter();
 }
 
-void BuyHero::BuyCharacterWithAds() {
+void BuyHero::buyCharacterWithAds() {
     const int s = startLevelPercent;
     if (s > 0 && s + 4 >= shellLevel()) return;
     showOptionAd(*this, [this] {
-        ShopControler& shop = *shopControler;
+        ShopController& shop = *shopController;
         shop.shopHeroInfo.listHeroBought.push_back(nameHero);
-        DataManager::SaveShopHeroInfo(shop.shopHeroInfo);
-        UseCharacter();
+        DataManager::saveShopHeroInfo(shop.shopHeroInfo);
+        useCharacter();
     });
 }
 
-void BuyHero::UseCharacter() {
-    keys::MainPowerIndex.set(nameHero);
+void BuyHero::useCharacter() {
+    keys::mainPowerIndex.set(nameHero);
     // During the last fight the crowd keeps its members; the next level is built of the new kind.
-    if (GameManager::gameState == GameState::MENU) {
+    if (GameManager::gameState == GameState::Menu) {
         CrowdController& crowd = *CrowdController::instance;
-        crowd.ChangeSkill(crowd.GetSkillByIndex(keys::mainPowerIndex()));
+        crowd.changeSkill(crowd.getSkillByIndex(keys::runnerKind()));
     }
-    shopControler->checkAllUse();
-    if (GameOption::instance) GameOption::instance->LoadAllOption();
+    shopController->checkAllUse();
+    if (GameOption::instance) GameOption::instance->loadAllOption();
 }
 
-void BntBuyGold::onCreate() {
-    bntPrice->onClick.add(this, &BntBuyGold::buyInApp);
+void BuyGoldButton::onCreate() {
+    priceButton->onClick.add(this, &BuyGoldButton::buyInApp);
 }
 
-void BntBuyGold::onEnable() {
-    if (keys::FirstPurchase.get() == 1) {
-        FirstPurchase->setActive(false);
-        txtGold->text = std::to_string(gold);
+void BuyGoldButton::onEnable() {
+    if (keys::firstPurchase.get() == 1) {
+        firstPurchase->setActive(false);
+        goldText->text = std::to_string(gold);
     } else {
         if (InappHelper::instance) {
             if (const InappReceiveObject* grant = InappHelper::instance->getReceiver(packName)) {
                 gold = grant->getMoney("gold");
             }
         }
-        FirstPurchase->setActive(true);
-        txtGold->text = fmt::format("{}\n +{}", gold, gold);
+        firstPurchase->setActive(true);
+        goldText->text = fmt::format("{}\n +{}", gold, gold);
     }
-    txtPrice->text = priceText(packName);
+    priceLabel->text = priceText(packName);
 }
 
-void BntBuyGold::buyInApp() {
+void BuyGoldButton::buyInApp() {
     buy(packName, "shop_in_app", *this, [this] {
         int amount = gold;
-        if (keys::FirstPurchase.get() == 0) {
+        if (keys::firstPurchase.get() == 0) {
             amount *= 2;
-            keys::FirstPurchase.set(1);
+            keys::firstPurchase.set(1);
             if (shop) shop->checkFirstPurchase();
         }
-        DataManager::AddGem(amount, kGrantDelay, packName + " InApp");
-        flyGems(at(posFx));
+        DataManager::addGem(amount, kGrantDelay, packName + " InApp");
+        flyGems(at(positionFx));
     });
 }
 
-void BntPack::onCreate() {
-    bntPrice->onClick.add(this, &BntPack::buyInApp);
+void PackButton::onCreate() {
+    priceButton->onClick.add(this, &PackButton::buyInApp);
 }
 
-void BntPack::onEnable() {
-    txtGold->text = SdkHelpers::convertMoneyToString(gold);
-    txtGem->text = std::to_string(gem);
-    txtPrice->text = priceText(packName);
+void PackButton::onEnable() {
+    goldText->text = SdkHelpers::convertMoneyToString(gold);
+    gemText->text = std::to_string(gem);
+    priceLabel->text = priceText(packName);
 }
 
-void BntPack::buyInApp() {
+void PackButton::buyInApp() {
     buy(packName, "shop_in_app", *this, [this] { buyPack(); });
 }
 
-void BntPack::buyPack() {
-    DataManager::AddGem(gem, kGrantDelay, packName + " InApp");
-    flyGems(at(posFxGem));
-    DataManager::AddCoin(gold, kGrantDelay, packName + "Gold_InApp");
-    flyCoins(at(posFxGold));
-    const ChessType type = TypeBuy == TYPEBUY::Melee ? ChessType::MELEE : ChessType::RANGER;
-    flyCard(at(IconHero), nameHero);
+void PackButton::buyPack() {
+    DataManager::addGem(gem, kGrantDelay, packName + " InApp");
+    flyGems(at(positionFxGem));
+    DataManager::addCoin(gold, kGrantDelay, packName + "Gold_InApp");
+    flyCoins(at(positionFxGold));
+    const ChessType type = typeBuy == BuyType::Melee ? ChessType::Melee : ChessType::Ranger;
+    flyCard(at(iconHero), nameHero);
     ShopBattle* battle = shop ? shop->battleController() : nullptr;
     if (battle && battle->underWay()) {
-        battle->army().reinforcement.push_back({type, LevelHero, 0});
-        battle->SaveInfoChess();
-        shop->OnBuyAlly(battle->army());
+        battle->army().reinforcement.push_back({type, levelHero, 0});
+        battle->saveInfoChess();
+        shop->onBuyAlly(battle->army());
     } else {
-        DataManager::AddReinforcement(type, LevelHero, 1);
+        DataManager::addReinforcement(type, levelHero, 1);
     }
 }
 
-void BntRemoveAds::onCreate() {
-    txtPrice->text = priceText("removeads");
-    BntRemove->onClick.add(this, &BntRemoveAds::RemoveAds);
+void RemoveAdsButton::onCreate() {
+    priceLabel->text = priceText("removeads");
+    removeButton->onClick.add(this, &RemoveAdsButton::removeAds);
 }
 
-void BntRemoveAds::RemoveAds() {
+void RemoveAdsButton::removeAds() {
     buy("removeads", "Shop", *this, [this] {
-        if (MainMenu* menu = UIManager::instance->GetScreen<MainMenu>(ScreenName::MENU)) {
-            menu->removeAdsBtn->object().setActive(false);
+        if (MainMenu* menu = UiManager::instance->getScreen<MainMenu>(ScreenName::Menu)) {
+            menu->removeAdsButton->object().setActive(false);
         }
         object().setActive(false);
     });
 }
 
-void BntSkin::onCreate() {
-    Button->onClick.add(this, &BntSkin::selectItem);
+void SkinButton::onCreate() {
+    Button->onClick.add(this, &SkinButton::selectItem);
 }
 
-void BntSkin::onEnable() {
-    if (id == 0) keys::BuySkin[0].set(1);
+void SkinButton::onEnable() {
+    if (id == 0) keys::buySkin[0].set(1);
     imageRandom->setActive(false);
-    CheckUnlockItem();
+    checkUnlockItem();
 }
 
-bool BntSkin::BuySkin() const {
-    return id == 0 || (id >= 0 && id < std::ssize(keys::BuySkin) && keys::BuySkin[id].get() == 1);
+bool SkinButton::buySkin() const {
+    return id == 0 || (id >= 0 && id < std::ssize(keys::buySkin) && keys::buySkin[id].get() == 1);
 }
 
-void BntSkin::CheckUnlockItem() {
-    const bool owned = BuySkin();
-    IconHero->object().setActive(owned);
-    IconLock->object().setActive(!owned);
+void SkinButton::checkUnlockItem() {
+    const bool owned = buySkin();
+    iconHero->object().setActive(owned);
+    iconLock->object().setActive(!owned);
 }
 
-void BntSkin::selectItem() {
+void SkinButton::selectItem() {
     // Owning a skin is all that a card knows: there is nothing to wear yet.
-    (void)BuySkin();
+    (void)buySkin();
 }
 
 float ShopPanel::width() {
@@ -257,8 +257,8 @@ void ShopPanel::onFirstFrame() {
         const Vec3 at = pages[i]->localPosition();
         pages[i]->setLocalPosition({i * width(), at.y, at.z});
     }
-    if (nextBnt) nextBnt->onClick.add(this, &ShopPanel::NextPage);
-    if (backBnt) backBnt->onClick.add(this, &ShopPanel::PrePage);
+    if (nextBnt) nextBnt->onClick.add(this, &ShopPanel::nextPage);
+    if (backBnt) backBnt->onClick.add(this, &ShopPanel::prePage);
 }
 
 void ShopPanel::onDrag(const ui::Pointer& pointer) {
@@ -285,26 +285,26 @@ void ShopPanel::onDragEnd(const ui::Pointer& pointer) {
     slideTo(target, easing);
 }
 
-void ShopPanel::NextPage() {
+void ShopPanel::nextPage() {
     if (currentPage >= totalPages) return;
     ++currentPage;
     slideTo(panelLocation - Vec3(width(), 0, 0), easing);
 }
 
-void ShopPanel::PrePage() {
+void ShopPanel::prePage() {
     if (currentPage <= 1) return;
     --currentPage;
     slideTo(panelLocation + Vec3(width(), 0, 0), easing);
 }
 
-void ShopPanel::Next() {
+void ShopPanel::next() {
     if (currentPage > 2) return;
     const Vec3 at = object().localPosition();
     slideTo({-width() * currentPage, at.y, at.z}, 0.5f);
     ++currentPage;
 }
 
-void ShopPanel::Back() {
+void ShopPanel::back() {
     if (currentPage < 2) return;
     slideTo(panelLocation + Vec3(width(), 0, 0), 0.5f);
     --currentPage;
@@ -324,73 +324,73 @@ Routine ShopPanel::smoothMove(Vec3 from, Vec3 to, float seconds) {
     }
 }
 
-void ShopControler::onCreate() {
+void ShopController::onCreate() {
     instance.set(*this);
-    for (int i = 0; i < std::ssize(leftBtn); ++i) leftBtn[i]->onClick.add(this, [this, i] { OnClickBtn(i); });
-    closeButton->onClick.add(this, &ShopControler::offShop);
+    for (int i = 0; i < std::ssize(leftButton); ++i) leftButton[i]->onClick.add(this, [this, i] { onClickButton(i); });
+    closeButton->onClick.add(this, &ShopController::offShop);
     // The cards need their shop and the record before any of them looks at what is owned.
-    shopHeroInfo = DataManager::LoadShopHeroInfo();
+    shopHeroInfo = DataManager::loadShopHeroInfo();
     for (const auto& hero : buyHeroes) hero->initialize(*this);
-    OnClickBtn(0);
+    onClickButton(0);
 }
 
-void ShopControler::onEnable() {
-    GetShopHeroInfo();
+void ShopController::onEnable() {
+    getShopHeroInfo();
     checkAllUse();
     checkFirstPurchase();
-    UpdateInfoChess();
-    OnClickBtn(0);
+    updateInfoChess();
+    onClickButton(0);
 }
 
-void ShopControler::onDisable() {
+void ShopController::onDisable() {
     if (coinTop) coinTop->setActive(true);
 }
 
-void ShopControler::OnClickBtn(int index) {
-    for (int i = 0; i < std::ssize(leftBtn); ++i) leftBtn[i]->image->colour = btnColour[i == index ? 0 : 1];
+void ShopController::onClickButton(int index) {
+    for (int i = 0; i < std::ssize(leftButton); ++i) leftButton[i]->image->colour = buttonColour[i == index ? 0 : 1];
     for (int i = 0; i < std::ssize(rightPanel); ++i) rightPanel[i]->setActive(i == index);
     checkAllUse();
 }
 
-void ShopControler::checkAllUse() {
+void ShopController::checkAllUse() {
     for (const auto& hero : buyHeroes) {
-        if (hero->object().isActiveInTree()) hero->CheckUse();
+        if (hero->object().isActiveInTree()) hero->checkUse();
     }
 }
 
-void ShopControler::checkFirstPurchase() {
-    const bool doubled = keys::FirstPurchase.get() != 1;
-    for (const auto& pack : bntBuyGolds) pack->FirstPurchase->setActive(doubled);
+void ShopController::checkFirstPurchase() {
+    const bool doubled = keys::firstPurchase.get() != 1;
+    for (const auto& pack : buyGoldButtons) pack->firstPurchase->setActive(doubled);
 }
 
-void ShopControler::GetShopHeroInfo() {
-    shopHeroInfo = DataManager::LoadShopHeroInfo();
+void ShopController::getShopHeroInfo() {
+    shopHeroInfo = DataManager::loadShopHeroInfo();
 }
 
-void ShopControler::UpdateInfoChess() {
+void ShopController::updateInfoChess() {
     const int best = keys::highestMeleeLevel.get();
     const int limit = best > kGradesBeforeTop ? kTopGrade : best + 1;
     for (int i = 0; i < std::ssize(buyHeroes) && i < std::ssize(allyContainer.container); ++i) {
         ChessInfo info = allyContainer.container[i];
-        info.type = ChessType::MELEE;
-        buyHeroes[i]->UpdateDisplay(limit >= info.level, info);
+        info.type = ChessType::Melee;
+        buyHeroes[i]->updateDisplay(limit >= info.level, info);
     }
 }
 
-void ShopControler::OnBuyAlly(ChessManager& /*chessManager*/) {
+void ShopController::onBuyAlly(ChessManager& /*chessManager*/) {
     if (battle_) battle_->refresh();
 }
 
-void ShopControler::Open() {
+void ShopController::open() {
     object().setActive(true);
     ShellUi::instance->hideHome();
 }
 
-void ShopControler::offShop() {
+void ShopController::offShop() {
     object().setActive(false);
-    UIManager::instance->isShop = false;
+    UiManager::instance->isShop = false;
     ShellUi::instance->homeBtn->object().setActive(true);
-    UIManager::instance->coinDisplay->UpdateDisplay();
+    UiManager::instance->coinDisplay->updateDisplay();
 }
 
-}  // namespace funfair::MCR
+}  // namespace funfair::crowd_runner

@@ -10,9 +10,9 @@
 #include "games/crowd/crowd_runner/data_manager.h"
 #include "shell/util/sole_instance.h"
 
-namespace funfair::MCR {
+namespace funfair::crowd_runner {
 
-class ShopControler;
+class ShopController;
 
 /// A grid battle as the shop sees it. The battle's controller derives from this, so that a fighter bought in the shop
 /// joins the army of a battle under way, and the battle's summon buttons show it.
@@ -22,7 +22,7 @@ public:
     virtual bool underWay() const = 0;
     virtual ChessManager& army() = 0;
     /// Stores its army.
-    virtual void SaveInfoChess() = 0;
+    virtual void saveInfoChess() = 0;
     /// Refreshes its summon buttons.
     virtual void refresh() = 0;
 };
@@ -31,42 +31,42 @@ public:
 /// shell's level unlocks it.
 class BuyHero : public Component {
 public:
-    Ref<ui::Button> bntBuy, bntUse, btnAds;
-    Ref<ui::Label> txtGem, Level, unlockTxt;
-    Ref<ui::Image> Icon, percent, activeImg;
-    Sprite IconLock;
+    Ref<ui::Button> buyButton, useButton, adsButton;
+    Ref<ui::Label> gemText, Level, unlockText;
+    Ref<ui::Image> Icon, percent, activeImage;
+    Sprite iconLock;
     /// The runner kind that it sells.
     int nameHero = 0;
     /// The shell level from which it starts to unlock; 0 for none.
     int startLevelPercent = 0;
-    Ref<Object> unlockObj;
+    Ref<Object> unlockObject;
     ChessInfo chessInfo;
     /// Its price, in coins.
-    int CountGem = 0;
-    Ref<ShopControler> shopControler;
+    int countGem = 0;
+    Ref<ShopController> shopController;
 
-    void initialize(ShopControler& shop);
-    void UpdateDisplay(bool unlock, const ChessInfo& info);
-    void CheckUse();
-    void CheckGem(int money);
-    void BuyCharacter();
-    void BuyCharacterWithAds();
-    void UseCharacter();
+    void initialize(ShopController& shop);
+    void updateDisplay(bool unlock, const ChessInfo& info);
+    void checkUse();
+    void checkGem(int money);
+    void buyCharacter();
+    void buyCharacterWithAds();
+    void useCharacter();
 };
 
 /// A pack of gems sold for money. The first purchase doubles it.
-class BntBuyGold : public Component {
+class BuyGoldButton : public Component {
 public:
     /// The product.
     std::string packName;
     /// Gems.
     int gold = 0;
-    Ref<ui::Label> txtGold, txtPrice;
-    Ref<Object> FirstPurchase;
-    Ref<ui::Button> bntPrice;
+    Ref<ui::Label> goldText, priceLabel;
+    Ref<Object> firstPurchase;
+    Ref<ui::Button> priceButton;
     /// Where the gems fly from.
-    Ref<Object> posFx;
-    Ref<ShopControler> shop;
+    Ref<Object> positionFx;
+    Ref<ShopController> shop;
 
     void buyInApp();
 
@@ -76,24 +76,24 @@ private:
 };
 
 /// A bundle of coins, gems and a fighter, sold for money.
-class BntPack : public Component {
+class PackButton : public Component {
 public:
-    enum class TYPEBUY { Ranger, Melee };
+    enum class BuyType { Ranger, Melee };
 
     std::string packName;
     /// Coins and gems.
     int gold = 0;
     int gem = 0;
-    Ref<ui::Label> txtGold, txtGem, txtPrice;
-    Ref<ui::Button> bntPrice;
-    Ref<Object> posFxGold, posFxGem;
+    Ref<ui::Label> goldText, gemText, priceLabel;
+    Ref<ui::Button> priceButton;
+    Ref<Object> positionFxGold, positionFxGem;
     /// The fighter's picture, where its card flies from.
-    Ref<Object> IconHero;
-    Ref<ShopControler> shop;
+    Ref<Object> iconHero;
+    Ref<ShopController> shop;
     /// The fighter's card.
     std::string nameHero;
-    TYPEBUY TypeBuy = TYPEBUY::Melee;
-    int LevelHero = 1;
+    BuyType typeBuy = BuyType::Melee;
+    int levelHero = 1;
 
     void buyInApp();
     void buyPack();
@@ -104,27 +104,27 @@ private:
 };
 
 /// The offer to take advertisements away.
-class BntRemoveAds : public Component {
+class RemoveAdsButton : public Component {
 public:
-    Ref<ui::Button> BntRemove;
-    Ref<ui::Label> txtPrice;
+    Ref<ui::Button> removeButton;
+    Ref<ui::Label> priceLabel;
 
-    void RemoveAds();
+    void removeAds();
 
 private:
     void onCreate() override;
 };
 
 /// A skin card, which shows whether the skin is owned. The first is.
-class BntSkin : public Component {
+class SkinButton : public Component {
 public:
     int id = 0;
     Ref<ui::Button> Button;
-    Ref<ui::Image> IconLock, IconHero;
+    Ref<ui::Image> iconLock, iconHero;
     Ref<Object> imageRandom;
 
-    bool BuySkin() const;
-    void CheckUnlockItem();
+    bool buySkin() const;
+    void checkUnlockItem();
     void selectItem();
 
 private:
@@ -147,10 +147,10 @@ public:
     int currentPage = 1;
     bool canDrag = true;
 
-    void Next();
-    void Back();
-    void NextPage();
-    void PrePage();
+    void next();
+    void back();
+    void nextPage();
+    void prePage();
 
 private:
     void onFirstFrame() override;
@@ -165,19 +165,19 @@ private:
 
 /// The game's shop: hero cards, gem packs and bundles, and the offer to take advertisements away, on three tabs. It
 /// opens from the menu, from a run option, and at the end of the road from the gem counter.
-class ShopControler : public Component {
+class ShopController : public Component {
 public:
-    static inline SoleInstance<ShopControler> instance;
+    static inline SoleInstance<ShopController> instance;
 
-    std::vector<Ref<BntBuyGold>> bntBuyGolds;
+    std::vector<Ref<BuyGoldButton>> buyGoldButtons;
     /// The grades that the hero cards show, one for each card.
     ChessContainerSO allyContainer;
     std::vector<Ref<BuyHero>> buyHeroes;
     /// The tab buttons and their pages.
-    std::vector<Ref<ui::Button>> leftBtn;
+    std::vector<Ref<ui::Button>> leftButton;
     std::vector<Ref<Object>> rightPanel;
     /// The colours of the chosen tab and of the others.
-    Colour btnColour[2];
+    Colour buttonColour[2];
     Ref<Object> coinTop;
     Ref<ui::Button> closeButton;
     /// The remove-ads cards of the shop and of the menu.
@@ -186,17 +186,17 @@ public:
 
     ShopBattle* battleController() const { return battle_.get(); }
     /// The battle whose preparation starts, or none.
-    void SetBattle(ShopBattle* controller) { battle_ = controller; }
+    void setBattle(ShopBattle* controller) { battle_ = controller; }
     /// A fighter was bought for the battle's army.
-    void OnBuyAlly(ChessManager& chessManager);
+    void onBuyAlly(ChessManager& chessManager);
 
-    void OnClickBtn(int index);
+    void onClickButton(int index);
     void checkAllUse();
     void checkFirstPurchase();
-    void GetShopHeroInfo();
-    void UpdateInfoChess();
+    void getShopHeroInfo();
+    void updateInfoChess();
     /// Shows the shop over the menu, in place of the shell's home button.
-    void Open();
+    void open();
     void offShop();
 
 private:
@@ -207,4 +207,4 @@ private:
     Ref<ShopBattle> battle_;
 };
 
-}  // namespace funfair::MCR
+}  // namespace funfair::crowd_runner

@@ -3,18 +3,18 @@
 #include "foundation/util/sdk_helpers.h"
 #include "games/crowd/crowd_runner/end_game.h"
 
-namespace funfair::MCR {
+namespace funfair::crowd_runner {
 
-void UIBonus::initialized(EndGame& end) {
+void UiBonus::initialized(EndGame& end) {
     endGame = end;
-    moneyBonusText->text = SdkHelpers::convertMoneyToString(end.RewardCoin());
+    moneyBonusText->text = SdkHelpers::convertMoneyToString(end.coinReward());
     button->onClick.add(this, [this] {
-        if (endGame) endGame->GetCoin();
+        if (endGame) endGame->getCoin();
     });
     activate(true);
 }
 
-void UIBonus::activate(bool on) {
+void UiBonus::activate(bool on) {
     active = on;
     button->interactable = on;
     const Colour colour = on ? activeColor : inactiveColor;
@@ -26,13 +26,13 @@ void UIBonus::activate(bool on) {
     }
 }
 
-void UIBonus::onFrame() {
+void UiBonus::onFrame() {
     if (!active) return;
-    needle.step(Time::delta(), txt_countUp);
+    needle.step(Time::delta(), zoneLabels);
     if (arrow) arrow->setLocalEuler({0, 0, needle.angle});
-    currentCoin = endGame ? endGame->RewardCoin() * needle.multiplier : 0;
+    currentCoin = endGame ? endGame->coinReward() * needle.multiplier : 0;
     moneyBonusText->text = "+ " + SdkHelpers::convertMoneyToString(currentCoin);
     poinBonusText->text = fmt::format("x{}", needle.multiplier);
 }
 
-}  // namespace funfair::MCR
+}  // namespace funfair::crowd_runner

@@ -8,13 +8,13 @@
 #include "games/crowd/crowd_runner/multiplier_needle.h"
 #include "prelude/prelude.h"
 
-namespace funfair::MCR {
+namespace funfair::crowd_runner {
 
 class EndGame;
 
 /// The swinging needle of the end screen: it sweeps over zones of x2 to x5, fastest in the middle, and shows the
 /// multiplied reward that its button would pay for an advertisement.
-class UIBonus : public Component {
+class UiBonus : public Component {
 public:
     Ref<ui::Button> button;
     /// The reward times the multiplier under the needle.
@@ -25,7 +25,7 @@ public:
     Ref<Object> arrow;
     MultiplierNeedle needle;
     /// The zones' labels; from left to right they are 6, 4, 2, 0, 1, 3, 5.
-    std::vector<Ref<ui::Label>> txt_countUp;
+    std::vector<Ref<ui::Label>> zoneLabels;
     Ref<ui::Image> coinImage, pointImage, AdsImage;
     Colour activeColor{1, 1, 1, 1};
     Colour inactiveColor{1, 1, 1, 0.5f};
@@ -37,4 +37,4 @@ private:
     void onFrame() override;
 };
 
-}  // namespace funfair::MCR
+}  // namespace funfair::crowd_runner

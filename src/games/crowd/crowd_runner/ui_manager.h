@@ -5,90 +5,113 @@
 #include "engine/ui/box.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "shell/util/sole_instance.h"
 #include "shell/widgets/coin_display.h"
 
-namespace funfair::MCR {
+namespace funfair::crowd_runner {
 
-enum class ScreenName { MENU, INGAME, BATTLE, ENDGAME, SLIMEGAME, GAMEOPTION, NEXTSKILL };
+enum class ScreenName { Menu, InGame, Battle, EndGame, SlimeGame, GameOption, NextSkill };
 
-class UIManager;
-class GiftUI;
-class ShopControler;
+class UiManager;
+class GiftUi;
+class ShopController;
 
 /// A screen of the game's canvas. One is shown at a time.
-class ScreenUI : public Component {
+class ScreenUi : public Component {
 public:
-    ScreenName screenName = ScreenName::MENU;
+    ScreenName screenName = ScreenName::Menu;
 
-    virtual void initialize(UIManager& manager) { uiManager = manager; }
-    virtual void ActiveScreen() { object().setActive(true); }
-    virtual void DeactiveScreen() { object().setActive(false); }
+    virtual void initialize(UiManager& manager) { uiManager = manager; }
+    virtual void activeScreen() { object().setActive(true); }
+    virtual void deactivateScreen() { object().setActive(false); }
 
 protected:
-    Ref<UIManager> uiManager;
+    Ref<UiManager> uiManager;
 };
 
 /// The run's own screen, which only shows.
-class Ingame : public ScreenUI {
+class Ingame : public ScreenUi {
 public:
-    void initialize(UIManager& manager) override {
-        ScreenUI::initialize(manager);
-        screenName = ScreenName::INGAME;
+    void initialize(UiManager& manager) override {
+        ScreenUi::initialize(manager);
+        screenName = ScreenName::InGame;
     }
+};
+
+/// A sum that rises under a counter and fades when it changes, so that a payment shows on every counter that it
+/// reaches: the coins paid are gems too.
+class CounterChange : public Component {
+public:
+    Ref<ui::Label> label;
+    /// Takes the colour of a gain or of a loss.
+    Ref<ui::Image> ground;
+    Ref<ui::Group> group;
+    Colour gain, loss;
+
+    void show(int change, float delay);
+
+private:
+    Tween rising;
 };
 
 /// The coins: the shell's money.
 class CoinDisplay : public funfair::CoinDisplay {
 public:
-    void initialize() { UpdateDisplay(); }
-    void UpdateDisplay();
+    Ref<CounterChange> change;
+
+    void initialize() { updateDisplay(); }
+    void updateDisplay();
+    /// Shows the money after a payment of `value`, and the sum under the counter.
+    void showPaid(int value);
 };
 
 /// The gems, with the shop's button and its plus badge.
 class DiamondDisplay : public funfair::CoinDisplay {
 public:
-    Ref<ui::Button> bntOnShop;
-    Ref<Object> Add;
+    Ref<ui::Button> shopButton;
+    Ref<Object> addBadge;
+    Ref<CounterChange> change;
 
     /// Shows the gems held, and follows every change of them, coins' included.
     void initialize();
     /// Opens the shop, but only at the end of the road, during the last fight.
-    void OnShop();
+    void onShop();
 
 private:
     void onCreate() override;
+    void follow(int from, int to, float delay);
 };
 
 /// The game's canvas: its screens, one at a time, the two counters, the key banner and the home button.
-class UIManager : public Component {
+class UiManager : public Component {
     void onCreate() override { instance.set(*this); }
 
 public:
-    static inline SoleInstance<UIManager> instance;
+    static inline SoleInstance<UiManager> instance;
 
     Ref<ui::Box> recAdAudio;
     Ref<CoinDisplay> coinDisplay;
-    Ref<DiamondDisplay> GemDisplay;
-    Ref<GiftUI> giftUI;
-    std::vector<Ref<ScreenUI>> screens;
+    Ref<DiamondDisplay> gemDisplay;
+    Ref<GiftUi> giftUI;
+    std::vector<Ref<ScreenUi>> screens;
     Ref<ui::Canvas> canvas;
     bool isShop = false;
-    Ref<ui::Button> btnHome;
-    Ref<ShopControler> shop;
+    Ref<ui::Button> homeButtonOfCanvas;
+    Ref<ShopController> shop;
 
     void initialize();
     /// Hides every screen, then shows the last of that name again, so its showing steps rerun.
-    ScreenUI* ShowScreen(ScreenName name);
+    ScreenUi* showScreen(ScreenName name);
     template <class T>
-    T* ShowScreen(ScreenName name) {
-        ScreenUI* shown = ShowScreen(name);
+    T* showScreen(ScreenName name) {
+        ScreenUi* shown = showScreen(name);
         return shown ? shown->object().get<T>().get() : nullptr;
     }
     template <class T>
-    T* GetScreen(ScreenName name) {
-        ScreenUI* found = nullptr;
+    T* getScreen(ScreenName name) {
+        ScreenUi* found = nullptr;
         for (const auto& screen : screens) {
             if (screen->screenName == name) found = screen.get();
         }
@@ -96,4 +119,4 @@ public:
     }
 };
 
-}  // namespace funfair::MCR
+}  // namespace funfair::crowd_runner

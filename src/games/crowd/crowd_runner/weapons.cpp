@@ -6,7 +6,7 @@
 #include "games/crowd/crowd_runner/enemy_chaser.h"
 #include "games/crowd/crowd_runner/enemy_factory.h"
 
-namespace funfair::MCR {
+namespace funfair::crowd_runner {
 namespace {
 
 constexpr float kShotSpread = 10;
@@ -25,7 +25,7 @@ void WeaponItem::activate(Object& owner) {
     timer_ = Random::range(0.0f, 1.0f);
 }
 
-void WeaponItem::UpdateLogic() {
+void WeaponItem::updateLogic() {
     timer_ -= Time::delta();
     if (timer_ > 0) return;
     fire();
@@ -58,7 +58,7 @@ void GroundWeapon::onFrame() {
 
 void GroundWeapon::onTriggerEnter(Collider& other) {
     if (!other.object().getInParents<AllyRunner>()) return;
-    CrowdController::instance->ChangeWeapon(weaponItem);
+    CrowdController::instance->changeWeapon(weaponItem);
     object().setActive(false);
 }
 
@@ -100,13 +100,13 @@ void Arrow::initialize(Vec3 towards, DamageInfo info) {
     deactivate(kDartSeconds);
 }
 
-void Arrow::OnCollision(Collider& other) {
+void Arrow::onCollision(Collider& other) {
     const Ref<ChaserCollider> hit = other.object().get<ChaserCollider>();
     if (!hit || !isActive || !hit->enemyChaser) return;
-    hit->enemyChaser->TakeDamage(damageInfo);
+    hit->enemyChaser->takeDamage(damageInfo);
     if (impact) impact->setActive(true);
     if (display) display->setActive(false);
     isActive = false;
 }
 
-}  // namespace funfair::MCR
+}  // namespace funfair::crowd_runner

@@ -6,7 +6,7 @@
 #include "engine/scene/pool.h"
 #include "prelude/prelude.h"
 
-namespace funfair::MCR {
+namespace funfair::crowd_runner {
 
 class Controller;
 
@@ -27,7 +27,7 @@ public:
     PoolKind projectile;
 
     virtual void activate(Object& owner);
-    virtual void UpdateLogic();
+    virtual void updateLogic();
 
 protected:
     /// Seconds between firings.
@@ -83,11 +83,11 @@ public:
     void deactivate(float time);
 
 protected:
-    virtual void OnCollision(Collider& other) = 0;
+    virtual void onCollision(Collider& other) = 0;
 
 private:
     void onFrame() override;
-    void onTriggerEnter(Collider& other) override { OnCollision(other); }
+    void onTriggerEnter(Collider& other) override { onCollision(other); }
     void putAway();
 };
 
@@ -97,10 +97,10 @@ public:
     void initialize(Vec3 towards, DamageInfo info) override;
 
 private:
-    void OnCollision(Collider& other) override;
+    void onCollision(Collider& other) override;
 };
 
 /// Where the game keeps its pools.
 Pools& gamePools();
 
-}  // namespace funfair::MCR
+}  // namespace funfair::crowd_runner

@@ -22,7 +22,7 @@
 #include "shell/shell.h"
 #include "support/world_fixture.h"
 
-namespace funfair::MCR {
+namespace funfair::crowd_runner {
 namespace {
 
 constexpr int kGameId = 27;
@@ -30,7 +30,7 @@ constexpr int kGameId = 27;
 /// Ten enemies of the top grade, which no first army beats.
 std::string strongLineUp() {
     ChessManager lineUp;
-    for (int slot = 0; slot < 10; ++slot) lineUp.chessPieces.push_back({ChessType::MELEE, 12, slot});
+    for (int slot = 0; slot < 10; ++slot) lineUp.chessPieces.push_back({ChessType::Melee, 12, slot});
     return toJson(lineUp).dump();
 }
 
@@ -48,15 +48,15 @@ protected:
     /// Builds a normal road of that level and runs it to its battle's preparation.
     void reachBattle(int level = 1, std::optional<int> normal = {}) {
         openNormal(level, normal);
-        ASSERT_EQ(GameManager::gameMode, GAMEMODE::NORMAL);
+        ASSERT_EQ(GameManager::gameMode, GameMode::Normal);
         play("tap 540 900");
-        for (int i = 0; i < 60 && GameManager::battleState != BattleState::PREPARE; ++i) play("wait 0.5");
-        ASSERT_EQ(GameManager::battleState, BattleState::PREPARE);
+        for (int i = 0; i < 60 && GameManager::battleState != BattleState::Prepare; ++i) play("wait 0.5");
+        ASSERT_EQ(GameManager::battleState, BattleState::Prepare);
     }
-    static BattleController& battle() { return *scenes::find<BattleController>(); }
+    static battle::BattleController& battle() { return *scenes::find<battle::BattleController>(); }
     /// Where a finger sees a point; a tile is picked at its top.
     static Vec2 onScreen(Vec3 at) { return Vec2(CameraController::instance->mainCamera->worldToScreen(at)); }
-    static Vec3 top(const Tiled& tile) { return tile.object().position() + Vec3(0, 0.5f, 0); }
+    static Vec3 top(const battle::Tiled& tile) { return tile.object().position() + Vec3(0, 0.5f, 0); }
     void drag(Vec3 from, Vec3 to) {
         const Vec2 a = onScreen(from), b = onScreen(to);
         play(fmt::format("press 0 {} {}; wait 0.1", a.x, a.y));
@@ -71,16 +71,16 @@ protected:
 TEST_F(GridBattle, ABuyThatTheMoneyCannotCoverIsRefused) {
     play("set first_time int 1; set my_money int 150");
     reachBattle();
-    BattleController& grid = battle();
-    ASSERT_TRUE(grid.GetEmptySlot());
+    battle::BattleController& grid = battle();
+    ASSERT_TRUE(grid.getEmptySlot());
     const std::size_t before = grid.allyCrowd.size();
-    grid.BuyAlly(ChessType::MELEE, false);
+    grid.buyAlly(ChessType::Melee, false);
     EXPECT_EQ(grid.allyCrowd.size(), before) << "no gems are held";
-    grid.BuyAlly(ChessType::MELEE, true);
+    grid.buyAlly(ChessType::Melee, true);
     ASSERT_EQ(grid.allyCrowd.size(), before + 1);
     EXPECT_EQ(setting("my_money").asInt(), 50);
-    if (!grid.GetEmptySlot()) return;
-    grid.BuyAlly(ChessType::MELEE, true);
+    if (!grid.getEmptySlot()) return;
+    grid.buyAlly(ChessType::Melee, true);
     EXPECT_EQ(grid.allyCrowd.size(), before + 1) << "the second costs 402";
     EXPECT_EQ(setting("my_money").asInt(), 50);
 }
@@ -88,8 +88,8 @@ TEST_F(GridBattle, ABuyThatTheMoneyCannotCoverIsRefused) {
 TEST_F(GridBattle, AFullGridShowsNoTutorialAndLeavesTheControlsInReach) {
     play("set MainPowerLevel int 30");
     reachBattle();
-    ASSERT_FALSE(battle().GetEmptySlot());
-    EXPECT_FALSE(battle().BattlePanel()->isShowTutorial);
+    ASSERT_FALSE(battle().getEmptySlot());
+    EXPECT_FALSE(battle().panel()->isShowTutorial);
     EXPECT_THAT(controls(), testing::Contains("start_battle"));
     EXPECT_EQ(setting("first_time").asInt(), 0) << "the lesson waits for a grid with room";
 }
@@ -102,8 +102,8 @@ TEST_F(GridBattle, TheArmyThatStoodIsSavedWithThoseThatFell) {
         stood.push_back({fighter->chessType, fighter->level, fighter->index});
     }
     play("tap start_battle");
-    for (int i = 0; i < 80 && GameManager::battleState != BattleState::FINISH; ++i) play("wait 0.5");
-    ASSERT_EQ(GameManager::battleState, BattleState::FINISH);
+    for (int i = 0; i < 80 && GameManager::battleState != BattleState::finish; ++i) play("wait 0.5");
+    ASSERT_EQ(GameManager::battleState, BattleState::finish);
     const auto saved = parseRecord<ChessManager>(setting("chess_info").asText());
     ASSERT_TRUE(saved);
     ASSERT_EQ(saved->chessPieces.size(), stood.size());
@@ -116,7 +116,7 @@ TEST_F(GridBattle, TheArmyThatStoodIsSavedWithThoseThatFell) {
 TEST_F(GridBattle, TheSupplyOfferCanBePutAwayWithoutAnAdvertisement) {
     play("set first_time int 1; set count_show_supply int 5");
     reachBattle(1, 6);
-    SupplyCoin& coin = *battle().supplyCoin;
+    battle::SupplyCoin& coin = *battle().supplyCoin;
     ASSERT_TRUE(coin.active);
     // It comes in from the left.
     Vec2 at = onScreen(coin.object().position());
@@ -133,18 +133,18 @@ TEST_F(GridBattle, TheSupplyOfferCanBePutAwayWithoutAnAdvertisement) {
 
 TEST_F(GridBattle, TwoReservesOfAGradeShareAButtonThatHidesWhenBothAreSummoned) {
     ChessManager army;
-    army.reinforcement = {{ChessType::RANGER, 2, 0}, {ChessType::RANGER, 2, 0}};
+    army.reinforcement = {{ChessType::Ranger, 2, 0}, {ChessType::Ranger, 2, 0}};
     play(fmt::format("set first_time int 1; set chess_info text {}", toJson(army).dump()));
     reachBattle();
-    BattleController& grid = battle();
-    ASSERT_TRUE(grid.GetEmptySlot());
+    battle::BattleController& grid = battle();
+    ASSERT_TRUE(grid.getEmptySlot());
     ASSERT_EQ(std::ranges::count(controls(), "summon"), 1);
     const std::size_t before = grid.allyCrowd.size();
     play("tap summon; wait 0.3");
     ASSERT_EQ(grid.allyCrowd.size(), before + 1);
     EXPECT_EQ(grid.allyCrowd.back()->level, 2);
-    EXPECT_EQ(grid.allyCrowd.back()->chessType, ChessType::RANGER);
-    if (!grid.GetEmptySlot()) return;
+    EXPECT_EQ(grid.allyCrowd.back()->chessType, ChessType::Ranger);
+    if (!grid.getEmptySlot()) return;
     play("tap summon; wait 0.3");
     EXPECT_EQ(grid.allyCrowd.size(), before + 2);
     EXPECT_EQ(std::ranges::count(controls(), "summon"), 0);
@@ -153,10 +153,10 @@ TEST_F(GridBattle, TwoReservesOfAGradeShareAButtonThatHidesWhenBothAreSummoned) 
 TEST_F(GridBattle, AfterTwoLossesAPlaneBringsAHeroWhoFightsButIsNeverSaved) {
     play("set first_time int 1; set count_lose int 2");
     reachBattle();
-    BattleController& grid = battle();
+    battle::BattleController& grid = battle();
     ASSERT_TRUE(grid.characterSupport) << "the plane carries a hero";
     EXPECT_EQ(setting("count_lose").asInt(), 0);
-    AirSupport& plane = *grid.airSupport;
+    battle::AirSupport& plane = *grid.airSupport;
     Vec2 at = onScreen(plane.object().position());
     for (int i = 0; i < 40 && (at.x < 150 || at.x > 930 || at.y > 1450); ++i) {
         play("wait 0.25");
@@ -170,8 +170,8 @@ TEST_F(GridBattle, AfterTwoLossesAPlaneBringsAHeroWhoFightsButIsNeverSaved) {
     const Ref<AICharacter> hero = grid.characterSupport;
     play("wait 1; tap start_battle; wait 0.5");
     EXPECT_THAT(grid.allyFighter, testing::Contains(hero));
-    for (int i = 0; i < 80 && GameManager::battleState != BattleState::FINISH; ++i) play("wait 0.5");
-    ASSERT_EQ(GameManager::battleState, BattleState::FINISH);
+    for (int i = 0; i < 80 && GameManager::battleState != BattleState::finish; ++i) play("wait 0.5");
+    ASSERT_EQ(GameManager::battleState, BattleState::finish);
     EXPECT_FALSE(grid.characterSupport);
     const auto saved = parseRecord<ChessManager>(setting("chess_info").asText());
     ASSERT_TRUE(saved);
@@ -198,9 +198,9 @@ TEST_F(GridBattle, GoingHomeMidFightLeavesNothingOfTheBattleBehind) {
     play("wait 60");
     const auto atHome = census();
     play("open crowd_runner; wait 0.5; key b; wait 0.2; tap 540 900");
-    for (int i = 0; i < 60 && GameManager::battleState != BattleState::PREPARE; ++i) play("wait 0.5");
+    for (int i = 0; i < 60 && GameManager::battleState != BattleState::Prepare; ++i) play("wait 0.5");
     play("tap start_battle; wait 1.5");
-    ASSERT_EQ(GameManager::battleState, BattleState::FIGHT);
+    ASSERT_EQ(GameManager::battleState, BattleState::Fight);
     goHome();
     for (const auto& [kind, count] : census()) EXPECT_LE(count, atHome.at(kind)) << kind;
 }
@@ -215,14 +215,14 @@ TEST_F(GridBattle, TheDevelopersPanelOpensOnlyByItsKeyAndStocksTheReserve) {
     ASSERT_TRUE(army);
     EXPECT_EQ(army->reinforcement.size(), 22u);
     EXPECT_EQ(army->reinforcement.back().level, 11);
-    EXPECT_EQ(GameManager::gameMode, GAMEMODE::BACKWARD) << "the panel does not switch the roads";
+    EXPECT_EQ(GameManager::gameMode, GameMode::Backward) << "the panel does not switch the roads";
 }
 
 class AuthoredLineUp : public GridBattle, public testing::WithParamInterface<int> {};
 
 TEST_P(AuthoredLineUp, IsWonByTouchesAndReportedOnce) {
     openNormal(GetParam());
-    ASSERT_EQ(GameManager::gameMode, GAMEMODE::NORMAL);
+    ASSERT_EQ(GameManager::gameMode, GameMode::Normal);
     std::string result;
     for (int attempt = 0; attempt < 3 && result != "win"; ++attempt) {
         if (attempt > 0) play("tap retry; wait 3");
@@ -241,7 +241,7 @@ TEST_F(GridBattle, TheAuthoredLineUpsClimbFromHalfAFirstArmyTowardsTheDrawnOnes)
     constexpr int kFirstArmy = 20;
     ChessManager army;
     for (int tile = 0; tile < kFirstArmy; ++tile) {
-        army.chessPieces.push_back({tile % 2 ? ChessType::RANGER : ChessType::MELEE, 1, tile});
+        army.chessPieces.push_back({tile % 2 ? ChessType::Ranger : ChessType::Melee, 1, tile});
     }
     const auto grades = [](const auto& pieces) {
         int sum = 0;
@@ -250,12 +250,12 @@ TEST_F(GridBattle, TheAuthoredLineUpsClimbFromHalfAFirstArmyTowardsTheDrawnOnes)
     };
     int fewestDrawn = std::numeric_limits<int>::max();
     for (int draw = 0; draw < 30; ++draw) {
-        fewestDrawn = std::min(fewestDrawn, grades(GenerateLineUp(army, draw % 3).chessPieces));
+        fewestDrawn = std::min(fewestDrawn, grades(battle::generateLineUp(army, draw % 3).chessPieces));
     }
-    const std::vector<LevelData>& authored = battle().levelData->levels;
+    const std::vector<battle::LevelData>& authored = battle().levelData->levels;
     ASSERT_EQ(authored.size(), 3u);
     int before = 0;
-    for (const LevelData& line : authored) {
+    for (const battle::LevelData& line : authored) {
         const int sum = grades(line.slots);
         EXPECT_GT(sum, before) << "battle " << line.level;
         before = sum;
@@ -268,8 +268,8 @@ TEST_F(GridBattle, ALostBattleIsReportedAsALossAndKeepsItsLineUpForTheRetry) {
     play(fmt::format("set chess_enemy_pref text {}; set first_time int 1", strongLineUp()));
     reachBattle(1, 8);
     play("tap start_battle");
-    for (int i = 0; i < 60 && GameManager::battleState != BattleState::FINISH; ++i) play("wait 0.5");
-    ASSERT_EQ(GameManager::battleState, BattleState::FINISH);
+    for (int i = 0; i < 60 && GameManager::battleState != BattleState::finish; ++i) play("wait 0.5");
+    ASSERT_EQ(GameManager::battleState, BattleState::finish);
     EXPECT_THAT(texts(), testing::Contains("Level Failed"));
     play("wait 5; tap next; wait 1");
     EXPECT_THAT(reports(kGameId), testing::ElementsAre("lose"));
@@ -282,7 +282,7 @@ TEST_F(GridBattle, AStoredLineUpWithOneDamagedFighterKeepsTheOthersAndItsTextIsK
     const std::string grade = R"("level":12)";
     damaged.replace(damaged.find(grade), grade.size(), R"("level":"zz")");
     play(fmt::format("set chess_enemy_pref text {}; boot", damaged));
-    const ChessManager lineUp = LoadOrGenerateLineUp(ChessManager{});
+    const ChessManager lineUp = battle::loadOrGenerateLineUp(ChessManager{});
     ASSERT_EQ(lineUp.chessPieces.size(), 10u);
     EXPECT_EQ(lineUp.chessPieces.front().level, ChessStats{}.level);
     for (std::size_t slot = 1; slot < lineUp.chessPieces.size(); ++slot) {
@@ -294,10 +294,10 @@ TEST_F(GridBattle, AStoredLineUpWithOneDamagedFighterKeepsTheOthersAndItsTextIsK
 
 TEST_F(GridBattle, TheCrowdWalksOntoTheGridAndADragMovesAFighterOnlyToAnEmptyTile) {
     reachBattle();
-    BattleController& grid = battle();
-    Tiled* empty = grid.GetEmptySlot();
+    battle::BattleController& grid = battle();
+    battle::Tiled* empty = grid.getEmptySlot();
     ASSERT_TRUE(empty);
-    Tiled& full = *grid.gridAlly.front();
+    battle::Tiled& full = *grid.gridAlly.front();
     ASSERT_TRUE(full.character);
     AICharacter& fighter = *full.character;
     drag(top(full), top(*empty));
@@ -306,23 +306,23 @@ TEST_F(GridBattle, TheCrowdWalksOntoTheGridAndADragMovesAFighterOnlyToAnEmptyTil
 }
 
 }  // namespace
-}  // namespace funfair::MCR
+}  // namespace funfair::crowd_runner
 
-namespace funfair::MCR {
+namespace funfair::crowd_runner {
 namespace {
 
 TEST(LineUp, FromNothingGivesAtLeastOneFighterOfEachKindAtTheFirstGrade) {
     for (int pattern = 0; pattern < 3; ++pattern) {
-        const ChessManager lineUp = GenerateLineUp({}, pattern);
+        const ChessManager lineUp = battle::generateLineUp({}, pattern);
         const auto kinds = [&](ChessType type) {
             return std::ranges::count_if(lineUp.chessPieces, [&](const ChessStats& p) { return p.type == type; });
         };
-        EXPECT_GE(kinds(ChessType::MELEE), 1) << "pattern " << pattern;
-        EXPECT_GE(kinds(ChessType::RANGER), 1) << "pattern " << pattern;
+        EXPECT_GE(kinds(ChessType::Melee), 1) << "pattern " << pattern;
+        EXPECT_GE(kinds(ChessType::Ranger), 1) << "pattern " << pattern;
         for (const ChessStats& piece : lineUp.chessPieces) {
             EXPECT_EQ(piece.level, 1);
             // The ranged stand at the back, on tiles 10 to 19; the melee in front.
-            EXPECT_EQ(piece.index >= 10, piece.type == ChessType::RANGER);
+            EXPECT_EQ(piece.index >= 10, piece.type == ChessType::Ranger);
         }
     }
 }
@@ -330,11 +330,11 @@ TEST(LineUp, FromNothingGivesAtLeastOneFighterOfEachKindAtTheFirstGrade) {
 TEST(LineUp, MirrorsThePlayersBestFightersFirstInTheFixedOrder) {
     ChessManager army;
     army.highestMeleeLevel = 3;
-    army.chessPieces = {{ChessType::MELEE, 3, 0}, {ChessType::MELEE, 3, 1}, {ChessType::MELEE, 1, 2}};
-    const ChessManager lineUp = GenerateLineUp(army, 0);
+    army.chessPieces = {{ChessType::Melee, 3, 0}, {ChessType::Melee, 3, 1}, {ChessType::Melee, 1, 2}};
+    const ChessManager lineUp = battle::generateLineUp(army, 0);
     std::vector<ChessStats> melee;
     for (const ChessStats& piece : lineUp.chessPieces) {
-        if (piece.type == ChessType::MELEE) melee.push_back(piece);
+        if (piece.type == ChessType::Melee) melee.push_back(piece);
     }
     ASSERT_GE(melee.size(), 2u);
     EXPECT_EQ(melee[0].level, 3);
@@ -351,27 +351,27 @@ using Grid = WorldTest;
 
 TEST_F(Grid, NumbersItsTilesRowByRowAwayFromTheAnchorWithTheMiddleColumnOnItsAxis) {
     Object& anchor = Object::create("Anchor");
-    auto& grids = Object::create("Grids").add<GridManager>();
+    auto& grids = Object::create("Grids").add<battle::GridManager>();
     grids.width = 5;
     grids.height = 4;
     grids.sizeTile = 2;
     grids.tiled = [](Object& tile) {
-        auto& t = tile.add<Tiled>();
+        auto& t = tile.add<battle::Tiled>();
         t.coll = tile.add<BoxCollider>();
     };
-    const std::vector<Ref<Tiled>> tiles = grids.CreateGrid(anchor, Vec3(0), true, false);
+    const std::vector<Ref<battle::Tiled>> tiles = grids.createGrid(anchor, Vec3(0), true, false);
     ASSERT_EQ(tiles.size(), 20u);
     EXPECT_EQ(tiles[7]->index, 7);
     EXPECT_EQ(tiles[7]->object().localPosition(), Vec3(0, 0, 2));
     EXPECT_EQ(tiles[0]->object().localPosition(), Vec3(-4, 0, 0));
-    grids.CreateGrid(anchor, Vec3(0), false, false);
+    grids.createGrid(anchor, Vec3(0), false, false);
     EXPECT_EQ(grids.gridAll.size(), 40u);
 }
 
 }  // namespace
-}  // namespace funfair::MCR
+}  // namespace funfair::crowd_runner
 
-namespace funfair::MCR {
+namespace funfair::crowd_runner {
 namespace {
 
 TEST(MainFighter, SnapsASwipeToOneOfFourWaysAndADiagonalToNone) {
@@ -380,7 +380,7 @@ TEST(MainFighter, SnapsASwipeToOneOfFourWaysAndADiagonalToNone) {
     };
     for (const Case& c : {Case{{3, 1}, {1, 0}}, Case{{-3, 1}, {-1, 0}}, Case{{1, 3}, {0, 1}}, Case{{1, -3}, {0, -1}},
                           Case{{2, 2}, {0, 0}}, Case{{-2, 2}, {0, 0}}}) {
-        EXPECT_EQ(MainCharacter::ClaimDirection(c.swipe), c.way) << c.swipe.x << "," << c.swipe.y;
+        EXPECT_EQ(battle::MainCharacter::claimDirection(c.swipe), c.way) << c.swipe.x << "," << c.swipe.y;
     }
 }
 
@@ -392,9 +392,9 @@ protected:
 
 TEST_F(EndRewards, TheNeedlePaysTheMultiplierOfItsZoneAndKeepsItAtABoundary) {
     openGame();
-    EndGame& screen = *UIManager::instance->ShowScreen<EndGame>(ScreenName::ENDGAME);
+    EndGame& screen = *UiManager::instance->showScreen<EndGame>(ScreenName::EndGame);
     screen.rewardCoin = 150;
-    UIBonus& bonus = *screen.bonus;
+    UiBonus& bonus = *screen.bonus;
     bonus.object().setActive(true);
     bonus.initialized(screen);
     play("wait 0.02");
@@ -427,19 +427,19 @@ TEST_F(EndRewards, TheVeryFirstChestPanelOffersAndPaysItsBestPrizeWithTheSecondK
 }
 
 }  // namespace
-}  // namespace funfair::MCR
+}  // namespace funfair::crowd_runner
 
-namespace funfair::MCR {
+namespace funfair::crowd_runner {
 namespace {
 
 using Fighters = WorldTest;
 
 TEST_F(Fighters, TheMainFighterIsCarriedByItsMovesOnlyWhileItIsBusy) {
     Object& body = Object::create("Main");
-    auto& fighter = body.add<MainCharacter>();
+    auto& fighter = body.add<battle::MainCharacter>();
     fighter.characterController = body.add<CharacterController>();
     Object& model = body.addChild("Model");
-    auto& handle = model.add<MainCharacterAnimator>();
+    auto& handle = model.add<battle::MainCharacterAnimator>();
     handle.animator = model.add<Animator>();
     handle.initialize(fighter);
     handle.animator->travelled(Vec3(0.5f, 0, 0));
@@ -453,7 +453,7 @@ TEST_F(Fighters, TheMainFighterIsCarriedByItsMovesOnlyWhileItIsBusy) {
 
 TEST_F(Fighters, AnAreaOfTheScreenTellsASwipeFromATapAndHandsEachOutOnce) {
     ui::Canvas& screen = ui::canvas(Object::create("Root"), "Screen");
-    auto& reader = ui::box(screen, "Gestures").object().add<InputHandle>();
+    auto& reader = ui::box(screen, "Gestures").object().add<battle::InputHandle>();
     const auto stroke = [&](Vec2 from, Vec2 to) {
         input_feed::press(0, from);
         runFrames();
@@ -463,18 +463,18 @@ TEST_F(Fighters, AnAreaOfTheScreenTellsASwipeFromATapAndHandsEachOutOnce) {
         runFrames();
     };
     stroke({540, 960}, {540 + 50, 960});
-    EXPECT_FALSE(reader.GetSwipeInput()) << "exactly 50 pixels is a tap";
-    EXPECT_TRUE(reader.GetComboInput());
-    EXPECT_FALSE(reader.GetComboInput()) << "a tap is taken once";
+    EXPECT_FALSE(reader.getSwipeInput()) << "exactly 50 pixels is a tap";
+    EXPECT_TRUE(reader.getComboInput());
+    EXPECT_FALSE(reader.getComboInput()) << "a tap is taken once";
     stroke({540, 960}, {540, 960 - 200});
-    EXPECT_FALSE(reader.GetComboInput());
-    EXPECT_TRUE(reader.GetSwipeInput());
-    EXPECT_FALSE(reader.GetSwipeInput()) << "a swipe is taken once";
+    EXPECT_FALSE(reader.getComboInput());
+    EXPECT_TRUE(reader.getSwipeInput());
+    EXPECT_FALSE(reader.getSwipeInput()) << "a swipe is taken once";
     EXPECT_NEAR(reader.direction.y, -1, 1e-5f);
 }
 
 TEST_F(Fighters, TheNearestTargetIsTheEarlierOfTwoAsNearAndNeverOneAHundredAway) {
-    auto& battle = Object::create("Battle").add<BattleController>();
+    auto& battle = Object::create("Battle").add<battle::BattleController>();
     auto& ally = Object::create("Ally").add<AllyCharacter>();
     ally.battleController = battle;
     const auto enemyAt = [](std::string name, Vec3 at) -> AICharacter& {
@@ -482,16 +482,16 @@ TEST_F(Fighters, TheNearestTargetIsTheEarlierOfTwoAsNearAndNeverOneAHundredAway)
     };
     AICharacter& far = enemyAt("Far", {0, 0, 100});
     battle.enemyCrowd = {far};
-    EXPECT_EQ(ally.GetClosestTarget(), nullptr) << "exactly 100 away";
+    EXPECT_EQ(ally.getClosestTarget(), nullptr) << "exactly 100 away";
     AICharacter& left = enemyAt("Left", {-5, 0, 0});
     AICharacter& right = enemyAt("Right", {5, 0, 0});
     battle.enemyCrowd = {far, left, right};
-    EXPECT_EQ(ally.GetClosestTarget(), &left);
+    EXPECT_EQ(ally.getClosestTarget(), &left);
     battle.enemyCrowd = {far, right, left};
-    EXPECT_EQ(ally.GetClosestTarget(), &right);
+    EXPECT_EQ(ally.getClosestTarget(), &right);
     battle.enemyCrowd.clear();
-    EXPECT_EQ(ally.GetClosestTarget(), nullptr);
+    EXPECT_EQ(ally.getClosestTarget(), nullptr);
 }
 
 }  // namespace
-}  // namespace funfair::MCR
+}  // namespace funfair::crowd_runner

@@ -21,7 +21,7 @@
 #include "journey_support/journey.h"
 #include "shell/shell.h"
 
-namespace funfair::MCR {
+namespace funfair::crowd_runner {
 namespace {
 
 using testing::ElementsAre;
@@ -94,10 +94,10 @@ TEST_F(CrowdRunner, AGateMultipliesTheCrowdButNoWiderThanTheRoad) {
     gate.typeGate = MathType::Mul;
     gate.amount = 3;
     const int before = static_cast<int>(crowd().crowd.size());
-    gate.Spawn(crowd());
+    gate.spawn(crowd());
     EXPECT_EQ(static_cast<int>(crowd().crowd.size()), before * 3);
     gate.amount = 100;
-    gate.Spawn(crowd());
+    gate.spawn(crowd());
     EXPECT_EQ(static_cast<int>(crowd().crowd.size()), 61);
 }
 
@@ -108,7 +108,7 @@ TEST_F(CrowdRunner, AChaserFromThePoolStartsAtItsOwnSpeed) {
     ASSERT_FALSE(factory().chasers.empty());
     EnemyChaser& chaser = *factory().chasers.front();
     ASSERT_NE(chaser.speed, chaser.templateSpeed) << "it has slowed to the crowd's pace";
-    chaser.Die();
+    chaser.die();
     for (int i = 0; i < 20 && !chaser.isActive; ++i) play("wait 0.25");
     ASSERT_TRUE(chaser.isActive) << "the pool gave it out again";
     EXPECT_EQ(chaser.speed, chaser.templateSpeed);
@@ -120,7 +120,7 @@ TEST_F(CrowdRunner, ADeadChaserTakesNobodyWithIt) {
     play("wait 9");
     ASSERT_FALSE(factory().chasers.empty());
     EnemyChaser& chaser = *factory().chasers.front();
-    chaser.TakeDamage({.damage = 100});
+    chaser.takeDamage({.damage = 100});
     ASSERT_FALSE(chaser.isActive);
     const int before = static_cast<int>(crowd().crowd.size());
     AllyRunner& member = *crowd().crowd.front();
@@ -134,7 +134,7 @@ TEST_F(CrowdRunner, ADyingRunnerStaysInTheGameUntilItIsGone) {
     open();
     run();
     AllyRunner& member = *crowd().crowd.front();
-    member.Die(0);
+    member.die(0);
     EXPECT_TRUE(member.object().isWithin(GameManager::instance->object()));
 }
 
@@ -142,11 +142,11 @@ TEST_F(CrowdRunner, ADragAfterTheLastDeathLeavesTheCrowdWhereItIs) {
     open();
     run();
     // Enemies kill with a delayed loss, so the game runs on for a second with nobody at the edges.
-    for (const auto& member : std::vector(crowd().crowd)) member->Die(1);
+    for (const auto& member : std::vector(crowd().crowd)) member->die(1);
     const float before = crowd().holder->position().x;
     play("press 0 540 1200; move 0 900 1200; wait 0.1; move 0 1000 1200; wait 0.1; release 0");
     EXPECT_FLOAT_EQ(crowd().holder->position().x, before);
-    EXPECT_EQ(GameManager::gameState, GameState::INGAME) << "the loss is still to come";
+    EXPECT_EQ(GameManager::gameState, GameState::InGame) << "the loss is still to come";
     play("wait 1.2");
     EXPECT_EQ(reports(27), std::vector<std::string>{"lose"});
 }
@@ -167,9 +167,9 @@ TEST_F(CrowdRunner, ARunnerThrownOffTheRoadFallsWithinTheGameAndDiesWhereItLands
         zone.setParent(root);
         zone.add<BoxCollider>({.size = {0.2f, 4, 0.2f}, .centre = {0, 2, 0}, .trigger = true});
         if (gap)
-            zone.add<TriggerDeath>().PosEnd = end;
+            zone.add<TriggerDeath>().endPosition = end;
         else
-            zone.add<TriggerEdge>().PosEnd = end;
+            zone.add<TriggerEdge>().endPosition = end;
         play("wait 0.1");
         const Ref<AllyRunner> faller = member;
         ASSERT_LT(static_cast<int>(crowd().crowd.size()), before) << (gap ? "gap" : "edge");
@@ -207,7 +207,7 @@ TEST_F(CrowdRunner, AZombieTakesOneMemberAndACreeperTwo) {
     play("wait 0.7");
     EXPECT_FALSE(creeper);
     EXPECT_EQ(deaths(before), 2) << "its blast takes two of the packed crowd";
-    EXPECT_EQ(GameManager::gameState, GameState::INGAME);
+    EXPECT_EQ(GameManager::gameState, GameState::InGame);
 }
 
 TEST_F(CrowdRunner, ACreeperLobsItsBombOntoItsTargetWithinTheGame) {
@@ -215,15 +215,15 @@ TEST_F(CrowdRunner, ACreeperLobsItsBombOntoItsTargetWithinTheGame) {
     run();
     const Ref<Creeper> creeper = scenes::find<Creeper>();
     ASSERT_TRUE(creeper);
-    const Ref<EnemyRoadAnimEvent> moments = creeper->object().getInChildren<EnemyRoadAnimEvent>();
+    const Ref<EnemyRoadAnimationEvent> moments = creeper->object().getInChildren<EnemyRoadAnimationEvent>();
     ASSERT_TRUE(moments && moments->bomb);
     const Ref<Object> bomb = moments->bomb;
-    moments->ThrowBomb();
+    moments->throwBomb();
     EXPECT_TRUE(bomb->isWithin(creeper->object())) << "with nobody to aim at it stays in the hand";
 
     const Ref<AllyRunner> target = crowd().crowd.front();
     creeper->target = target;
-    moments->ThrowBomb();
+    moments->throwBomb();
     ASSERT_TRUE(bomb);
     EXPECT_FALSE(bomb->isWithin(creeper->object()));
     EXPECT_TRUE(bomb->isWithin(GameManager::instance->root())) << "a game left during the throw takes it along";
@@ -251,7 +251,7 @@ TEST_F(CrowdRunner, TheFirstRunnerOnAFloorButtonSetsOffItsSpikesOnce) {
     EXPECT_NEAR(spikes.position().y, down + 2.4f, 0.2f) << "up out of the floor";
     play("wait 1.1");
     EXPECT_NEAR(spikes.position().y, down, 0.2f);
-    button->OnButtonTriggered();
+    button->onButtonTriggered();
     play("wait 0.5");
     EXPECT_NEAR(spikes.position().y, down, 0.2f) << "a spent button sets off nothing";
     play("wait 1.5");
@@ -314,18 +314,18 @@ TEST_F(CrowdRunner, ASideRampLiftsTheWholeCrowdOnceAndTheEndRampBringsItDownAndT
     site.setPosition({0, 0, crowd().object().position().z - 3});
     play("wait 1.5");
     EXPECT_TRUE(ramps[0]->isTrigged);
-    EXPECT_FLOAT_EQ(crowd().yPosCrowd, 20.5f);
+    EXPECT_FLOAT_EQ(crowd().yPositionCrowd, 20.5f);
     for (const auto& member : crowd().crowd) EXPECT_NEAR(member->object().localPosition().y, 20.5f, 0.01f);
     // The end ramp stands further along the lane; bring it near, as it is, high up.
     down.object().setPosition({0, 20.5f, crowd().object().position().z - 3});
     play("wait 1.5");
-    EXPECT_FLOAT_EQ(crowd().yPosCrowd, 0);
+    EXPECT_FLOAT_EQ(crowd().yPositionCrowd, 0);
     for (const auto& member : crowd().crowd) EXPECT_NEAR(member->object().localPosition().y, 0, 0.01f);
-    EXPECT_FALSE(down.ObjSideOn->isActive()) << "the lane is gone";
+    EXPECT_FALSE(down.objectSideOn->isActive()) << "the lane is gone";
     // Running back over the first ramp lifts nobody again.
     ramps[0]->object().setPosition({0, 0, crowd().object().position().z - 3});
     play("wait 1");
-    EXPECT_FLOAT_EQ(crowd().yPosCrowd, 0);
+    EXPECT_FLOAT_EQ(crowd().yPositionCrowd, 0);
 }
 
 TEST_F(CrowdRunner, ALavaPitOpensForTheFirstRunnerOnItsPadBurnsThoseOnItAndShutsAgain) {
@@ -357,7 +357,7 @@ TEST_F(CrowdRunner, ALavaPitOpensForTheFirstRunnerOnItsPadBurnsThoseOnItAndShuts
 TEST_F(CrowdRunner, MapTwosSlidingBoxKeepsClearOfTheLaneOfItsDoublingGate) {
     open(2);
     run();
-    const Ref<Obstacle1_MovingLongBox> box = scenes::find<Obstacle1_MovingLongBox>();
+    const Ref<MovingLongBox> box = scenes::find<MovingLongBox>();
     ASSERT_TRUE(box);
     const std::vector<Ref<GateItem>> gates = scenes::findAll<GateItem>();
     const auto doubling =
@@ -376,7 +376,7 @@ TEST_F(CrowdRunner, MapTwosSlidingBoxKeepsClearOfTheLaneOfItsDoublingGate) {
 TEST_F(CrowdRunner, NoGateStandsOverALavaPit) {
     open();
     for (int level = 1; level <= 10; ++level) {
-        LevelController::instance->LoadMap(level);
+        LevelController::instance->loadMap(level);
         play("wait 0.1");
         for (const Ref<TrapLava>& pit : scenes::findAll<TrapLava>()) {
             const Bounds lava = pit->colliderTrap->get<Collider>()->bounds();
@@ -416,7 +416,7 @@ TEST_F(CrowdRunner, AChaserThatRunsIntoOpenLavaSinks) {
 TEST_F(CrowdRunner, ARollingBallRollsOnceAlongItsWholePath) {
     open(5);
     run();
-    const Ref<Obstacle_RollingBall> roll = scenes::find<Obstacle_RollingBall>();
+    const Ref<RollingBall> roll = scenes::find<RollingBall>();
     ASSERT_TRUE(roll);
     Object& ball = *roll->theBall;
     const Vec3 rest = ball.position();
@@ -475,7 +475,7 @@ TEST_F(RoadHazard, LoopingHazardsSwingBetweenTheirEnds) {
         float nearest, furthest;
     };
     for (const Case& wall : {Case{true, -2.7f, 0}, Case{false, -5.4f, -2.7f}}) {
-        auto& spikes = hazard<Obstacle11_SpikeWall_Stab>();
+        auto& spikes = hazard<StabbingSpikeWall>();
         spikes.leftSide = wall.leftSide;
         const float x0 = spikes.object().position().x;
         float low = x0, high = std::numeric_limits<float>::lowest();
@@ -489,8 +489,8 @@ TEST_F(RoadHazard, LoopingHazardsSwingBetweenTheirEnds) {
         spikes.object().destroy();
     }
     // A ball placed in the air falls first and squashes before its first leap.
-    auto& ball = hazard<Obstacle2_MobileSphere>({40, 12, 0});
-    ball.initOnAir = true;
+    auto& ball = hazard<MobileSphere>({40, 12, 0});
+    ball.initializeInAir = true;
     play("wait 0.75");
     EXPECT_NEAR(ball.object().position().y, 0, 0.01f);
     EXPECT_LT(ball.object().localScale().y, 0.9f) << "squashed on landing";
@@ -499,14 +499,14 @@ TEST_F(RoadHazard, LoopingHazardsSwingBetweenTheirEnds) {
 }
 
 TEST_F(RoadHazard, AButtonSendsItsSawAcrossAndItsBarrierDownOnce) {
-    auto& saw = hazard<Obstacle5_Saw_ManualTrigger>();
-    auto& barrier = hazard<Obstacle15_SpikeBarrier_Open>({50, 0, 0});
+    auto& saw = hazard<TriggeredSaw>();
+    auto& barrier = hazard<OpeningSpikeBarrier>({50, 0, 0});
     auto& button = hazard<TriggerButton>({60, 0, 0});
     button.trapElements = {saw, barrier};
     play("wait 1");
     EXPECT_EQ(saw.object().position(), Vec3(40, 0, 0)) << "they wait for the button";
-    button.OnButtonTriggered();
-    button.OnButtonTriggered();
+    button.onButtonTriggered();
+    button.onButtonTriggered();
     play("wait 2");
     EXPECT_NEAR(saw.object().position().x, 40 - 11, 0.01f);
     EXPECT_NEAR(saw.object().position().y, 0, 0.01f) << "up, across and down, once";
@@ -518,7 +518,7 @@ TEST_F(CrowdRunner, ABearTrapTakesOnlyTheFirstRunnerIntoIt) {
     play("set MainPowerLevel int 12");
     open(4);
     run();
-    const Ref<Obstacle31_BearTrap> trap = scenes::find<Obstacle31_BearTrap>();
+    const Ref<RoadBearTrap> trap = scenes::find<RoadBearTrap>();
     ASSERT_TRUE(trap);
     Object& site = *trap->object().parent();
     const Ref<Animator> jaws = site.get<Animator>();
@@ -532,7 +532,7 @@ TEST_F(CrowdRunner, ABearTrapTakesOnlyTheFirstRunnerIntoIt) {
 }
 
 TEST_F(RoadHazard, ACannonLeavesAFreshBallInItsBarrelForEachShot) {
-    auto& cannon = hazard<Obs_Cannon>();
+    auto& cannon = hazard<ObstacleCannon>();
     cannon.repeatTime = 1;
     cannon.speedBullet = 10;
     cannon.bullet = [](Object& root) { root.name = "Ball"; };
@@ -543,8 +543,8 @@ TEST_F(RoadHazard, ACannonLeavesAFreshBallInItsBarrelForEachShot) {
     EXPECT_NEAR(glm::distance(first->position(), Vec3(40, 1, 0)), 5, 0.5f) << "it flies against the cannon's look";
     play("wait 0.5");
     EXPECT_FALSE(first) << "the flown ball goes";
-    ASSERT_TRUE(cannon.bulletCurr);
-    EXPECT_EQ(cannon.bulletCurr->position(), Vec3(40, 1, 0));
+    ASSERT_TRUE(cannon.currentBullet);
+    EXPECT_EQ(cannon.currentBullet->position(), Vec3(40, 1, 0));
 }
 
 TEST_F(CrowdRunner, TheMachineGunOnlyWatchesTheRunnersInItsVolume) {
@@ -565,7 +565,7 @@ TEST_F(CrowdRunner, ShowsTheGatesOfOneThemeWhateverIsStored) {
     play("boot");
     for (const int stored : {-5, 3, 99}) {
         play(fmt::format("set count_theme int {}; open crowd_runner", stored));
-        for (const auto& pair : scenes::findAll<GateCtrl>()) {
+        for (const auto& pair : scenes::findAll<GateController>()) {
             EXPECT_EQ(std::ranges::count_if(pair->gates, [](const auto& frame) { return frame->isActive(); }), 1);
         }
     }
@@ -574,12 +574,12 @@ TEST_F(CrowdRunner, ShowsTheGatesOfOneThemeWhateverIsStored) {
 TEST_F(CrowdRunner, TheLastStandHearsOfEveryDeath) {
     open();
     play("start");
-    for (int i = 0; i < 120 && GameManager::gameState != GameState::ENDGAME; ++i) play("pilot 0.5");
-    ASSERT_EQ(GameManager::gameState, GameState::ENDGAME);
+    for (int i = 0; i < 120 && GameManager::gameState != GameState::EndGame; ++i) play("pilot 0.5");
+    ASSERT_EQ(GameManager::gameState, GameState::EndGame);
     EndingDefend& stand = *scenes::find<EndingDefend>();
     stand.win = true;
     ASSERT_FALSE(factory().chasers.empty()) << "the stand brought its own chasers";
-    for (const auto& defender : std::vector(crowd().crowd)) defender->Die(0);
+    for (const auto& defender : std::vector(crowd().crowd)) defender->die(0);
     EXPECT_TRUE(factory().chasers.empty()) << "the last defender's death reached the stand";
     EXPECT_FALSE(stand.win);
 }
@@ -598,9 +598,9 @@ TEST_F(CrowdRunner, EveryFifthLevelOffersANewKindForAnAdvertisementAndReportsThe
     play("start");
     for (int i = 0; i < 200 && !showsText("GET IT"); ++i) play("pilot 0.5");
     play("wait 5");
-    EXPECT_EQ(keys::skillPowerIndex(), 4);
+    EXPECT_EQ(keys::offeredSkill(), 4);
     play("tap get_it; wait 6");
-    EXPECT_EQ(keys::mainPowerIndex(), 4) << "the crowd is of the new kind from now on";
+    EXPECT_EQ(keys::runnerKind(), 4) << "the crowd is of the new kind from now on";
     EXPECT_THAT(setting("shop_hero_info").asText(), testing::HasSubstr("4"));
     play("wait 4");
     EXPECT_EQ(reports(27), std::vector<std::string>{"win"});
@@ -634,22 +634,49 @@ TEST_F(CrowdRunner, TheEndScreensSkipComesFourAndAHalfSecondsAfterTheWin) {
     ASSERT_TRUE(shown()) << "map 1 is won by a crowd that is never steered";
     const EndGame& end = *scenes::find<EndGame>();
     play("wait 4.3");
-    EXPECT_FALSE(end.skipBtn->object().isActive()) << "two seconds shown, the fill and its wait together, two more";
+    EXPECT_FALSE(end.skipButton->object().isActive()) << "two seconds shown, the fill and its wait together, two more";
     play("wait 0.4");
-    EXPECT_TRUE(end.skipBtn->object().isActive());
+    EXPECT_TRUE(end.skipButton->object().isActive());
 }
 
 TEST_F(CrowdRunner, TheGemCounterShowsTheStoredGemsAfterASpendBeyondThem) {
     open();
     ShellUi::instance->addMoney(500);
     GameResources::addResource(ResourceType::Gold, -GameResources::getResource(ResourceType::Gold), "test", false, 0);
-    DataManager::AddCoin(-130, 0, "test");
+    DataManager::addCoin(-130, 0, "test");
     play("wait 1");
     ASSERT_EQ(GameResources::getResource(ResourceType::Gold), 0);
-    EXPECT_EQ(UIManager::instance->GemDisplay->coinText->text, "0");
-    DataManager::AddGem(40, 0, "test");
+    EXPECT_EQ(UiManager::instance->gemDisplay->coinText->text, "0");
+    DataManager::addGem(40, 0, "test");
     play("wait 1");
-    EXPECT_EQ(UIManager::instance->GemDisplay->coinText->text, "40");
+    EXPECT_EQ(UiManager::instance->gemDisplay->coinText->text, "40");
+}
+
+TEST_F(CrowdRunner, APaymentShowsItsSumUnderEveryCounterThatItReaches) {
+    open();
+    ShellUi::instance->addMoney(500);
+    const UiManager& screens = *UiManager::instance;
+    using Sums = std::pair<std::string, std::string>;
+    const auto sums = [&] {
+        const auto shown = [](const Ref<CounterChange>& change) {
+            return change->object().isActive() ? change->label->text : std::string("none");
+        };
+        return Sums(shown(screens.coinDisplay->change), shown(screens.gemDisplay->change));
+    };
+    play("wait 2");
+    // Coins are paid into the gems too; gems alone leave the coins be; a spend shows as one.
+    DataManager::addCoin(812, 0.5f, "test");
+    play("wait 0.7");
+    EXPECT_EQ(sums(), Sums("+812", "+812"));
+    play("wait 2");
+    EXPECT_EQ(sums(), Sums("none", "none"));
+    DataManager::addGem(40, 0, "test");
+    play("wait 0.2");
+    EXPECT_EQ(sums(), Sums("none", "+40"));
+    play("wait 2");
+    DataManager::addCoin(-50, 0, "test");
+    play("wait 0.2");
+    EXPECT_EQ(sums(), Sums("-50", "-50"));
 }
 
 TEST_F(CrowdRunner, AfterATurnTheChasersComeFromTheNewBehind) {
@@ -674,14 +701,14 @@ TEST_F(CrowdRunner, AfterATurnTheChasersComeFromTheNewBehind) {
 TEST_F(CrowdRunner, GridUnitsCostMoreForEachOneBoughtAndTheCountIsKept) {
     open();
     DataManager& data = *DataManager::instance;
-    EXPECT_EQ(data.GetPriceChess(ChessType::MELEE), 100);
-    data.UpgradePriceChess(ChessType::MELEE, 1);
-    EXPECT_EQ(data.GetPriceChess(ChessType::MELEE), 402);
-    data.UpgradePriceChess(ChessType::MELEE, 2);
-    EXPECT_EQ(data.GetPriceChess(ChessType::MELEE), 1007);
-    EXPECT_EQ(data.GetPriceChess(ChessType::RANGER), 100);
+    EXPECT_EQ(data.getPriceChess(ChessType::Melee), 100);
+    data.upgradePriceChess(ChessType::Melee, 1);
+    EXPECT_EQ(data.getPriceChess(ChessType::Melee), 402);
+    data.upgradePriceChess(ChessType::Melee, 2);
+    EXPECT_EQ(data.getPriceChess(ChessType::Melee), 1007);
+    EXPECT_EQ(data.getPriceChess(ChessType::Ranger), 100);
     EXPECT_THAT(setting("mcr_user_data").asText(), testing::HasSubstr(R"("meleeBought":3)"));
 }
 
 }  // namespace
-}  // namespace funfair::MCR
+}  // namespace funfair::crowd_runner

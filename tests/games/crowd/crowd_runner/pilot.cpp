@@ -15,7 +15,7 @@
 #include "games/crowd/crowd_runner/road_triggers.h"
 #include "games/crowd/crowd_runner/weapons.h"
 
-namespace funfair::MCR {
+namespace funfair::crowd_runner {
 namespace {
 
 using playtest::Hands;
@@ -57,7 +57,7 @@ public:
 
     bool start(Hands& hands) override {
         if (!scenes::find<GameManager>()) return false;
-        if (GameManager::gameState != GameState::MENU) return true;
+        if (GameManager::gameState != GameState::Menu) return true;
         hands.tap(Vec2(540, 900));
         return false;
     }
@@ -67,34 +67,34 @@ public:
 
 private:
     void act(Hands& hands, bool toWin) {
-        if (const Ref<EndGame> end = scenes::find<EndGame>(); end && end->skipBtn->object().isActiveInTree()) {
+        if (const Ref<EndGame> end = scenes::find<EndGame>(); end && end->skipButton->object().isActiveInTree()) {
             hands.letGo();
             hands.tap("next");
             return;
         }
-        if (GameManager::gameState == GameState::ENDGAME && GameManager::gameMode == GAMEMODE::NORMAL) {
+        if (GameManager::gameState == GameState::EndGame && GameManager::gameMode == GameMode::Normal) {
             return arrange(hands);
         }
         const Ref<CrowdController> crowd = scenes::find<CrowdController>();
-        if (GameManager::gameState != GameState::INGAME || !crowd || crowd->crowd.empty()) return hands.letGo();
+        if (GameManager::gameState != GameState::InGame || !crowd || crowd->crowd.empty()) return hands.letGo();
         float x = target(*crowd, toWin);
         if (toWin && nearestGate(*crowd) > kGateFirst) x = clearOfHazards(*crowd, x);
         steer(hands, *crowd, x);
     }
 
     /// 1 on a backward road, which runs towards -z, and -1 on a normal one.
-    static float way() { return GameManager::gameMode == GAMEMODE::BACKWARD ? 1.0f : -1.0f; }
+    static float way() { return GameManager::gameMode == GameMode::Backward ? 1.0f : -1.0f; }
 
     static float halfWidthOf(const CrowdController& crowd) {
-        return crowd.leftChar && crowd.rightChar
-                   ? (crowd.rightChar->GetWorldPos().x - crowd.leftChar->GetWorldPos().x) / 2
+        return crowd.leftCharacter && crowd.rightCharacter
+                   ? (crowd.rightCharacter->getWorldPosition().x - crowd.leftCharacter->getWorldPosition().x) / 2
                    : 0;
     }
 
     /// What stands in the way ahead at the crowd's height, as stretches across the road.
     static std::vector<Vec2> hazardsAhead(const CrowdController& crowd) {
         const float z = crowd.object().position().z;
-        const float y = crowd.yPosCrowd;
+        const float y = crowd.yPositionCrowd;
         std::vector<Vec2> across;
         const auto consider = [&](const Collider& volume) {
             if (!volume.isEnabled() || !volume.object().isActiveInTree()) return;
@@ -154,17 +154,17 @@ private:
 
     /// Before a grid battle: drags a fighter onto a free tile while the hand asks for it, then starts the fight.
     static void arrange(Hands& hands) {
-        const Ref<BattleController> battle = scenes::find<BattleController>();
-        if (!battle || GameManager::battleState != BattleState::PREPARE || !battle->BattlePanel()) return hands.letGo();
-        const BattlePanel& panel = *battle->BattlePanel();
+        const Ref<battle::BattleController> battle = scenes::find<battle::BattleController>();
+        if (!battle || GameManager::battleState != BattleState::Prepare || !battle->panel()) return hands.letGo();
+        const battle::BattlePanel& panel = *battle->panel();
         if (!panel.isShowTutorial) {
             if (hands.isDown()) return hands.lift();
             hands.tap("start_battle");
             return;
         }
-        const Tiled* empty = battle->GetEmptySlot();
+        const battle::Tiled* empty = battle->getEmptySlot();
         AICharacter* fighter = nullptr;
-        for (const Ref<Tiled>& tile : battle->gridAlly) {
+        for (const Ref<battle::Tiled>& tile : battle->gridAlly) {
             if (tile->character) fighter = tile->character.get();
         }
         if (!empty || !fighter) return;
@@ -193,12 +193,13 @@ private:
 
     static float target(const CrowdController& crowd, bool toWin) {
         // On a raised lane, the middle is the only safe place.
-        if (crowd.yPosCrowd > 0) return 0;
+        if (crowd.yPositionCrowd > 0) return 0;
         const float z = crowd.object().position().z;
         const int count = static_cast<int>(crowd.crowd.size());
-        const float halfWidth = crowd.leftChar && crowd.rightChar
-                                    ? (crowd.rightChar->GetWorldPos().x - crowd.leftChar->GetWorldPos().x) / 2
-                                    : 0;
+        const float halfWidth =
+            crowd.leftCharacter && crowd.rightCharacter
+                ? (crowd.rightCharacter->getWorldPosition().x - crowd.leftCharacter->getWorldPosition().x) / 2
+                : 0;
         Ref<GateItem> best;
         float nearest = kGateSight;
         for (const auto& gate : scenes::findAll<GateItem>()) {
@@ -237,7 +238,7 @@ private:
     }
 
     static void steer(Hands& hands, const CrowdController& crowd, float targetX) {
-        const float pending = crowd.crowdMovement->XAxisInput;
+        const float pending = crowd.crowdMovement->xAxisInput;
         const float error = targetX - crowd.holder->position().x - pending;
         if (!hands.isDown()) {
             finger = 540;
@@ -257,4 +258,4 @@ private:
 const playtest::PilotRegistration<CrowdRunnerPilot> kRegistration("crowd_runner");
 
 }  // namespace
-}  // namespace funfair::MCR
+}  // namespace funfair::crowd_runner

@@ -9,7 +9,7 @@
 #include "journey_support/journey.h"
 #include "shell/data/shell_settings.h"
 
-namespace funfair::MCR {
+namespace funfair::crowd_runner {
 namespace {
 
 class MenuExtras : public Journey {
@@ -51,15 +51,15 @@ TEST_F(MenuExtras, TheOptionsShowFromTheSecondLevelAndStepAPageForEachChoiceUpTo
     ASSERT_EQ(shownPage(), 1) << "the first page never shows";
     EXPECT_TRUE(options().optionTutorial->isActiveInTree());
     play("tap option_2; wait 0.2");
-    EXPECT_EQ(keys::IncomLevel.get(), 2);
+    EXPECT_EQ(keys::incomeLevel.get(), 2);
     EXPECT_EQ(shownPage(), 2);
     play("tap option_1; wait 0.5");
     EXPECT_EQ(shownPage(), 2) << "the last page stays";
-    EXPECT_TRUE(scenes::find<ShopControler>()) << "the last page's second card opens the shop";
+    EXPECT_TRUE(scenes::find<ShopController>()) << "the last page's second card opens the shop";
 
     // Back on the menu, the options begin again, without their lesson.
     play("tap close; wait 0.3");
-    GameManager::instance->CreateLevel();
+    GameManager::instance->createLevel();
     play("wait 0.2");
     EXPECT_EQ(shownPage(), 1);
     EXPECT_FALSE(options().optionTutorial->isActiveInTree());
@@ -73,12 +73,12 @@ TEST_F(MenuExtras, AnotherRunnerCostsFiftyALevelInCoinsOnlyWhileTheyCoverItAndEl
     EXPECT_EQ(more.priceType(), PriceType::Ads) << "the price must be below the money";
 
     play("set my_money int 151");
-    options().LoadAllOption();
+    options().loadAllOption();
     ASSERT_EQ(more.priceType(), PriceType::Currency);
     const int before = static_cast<int>(scenes::find<CrowdController>()->crowd.size());
     play("tap option_0; wait 0.2");
     EXPECT_EQ(ShellSettings::money.get(), 1);
-    EXPECT_EQ(keys::MainPowerLevel.get(), 4);
+    EXPECT_EQ(keys::mainPowerLevel.get(), 4);
     EXPECT_EQ(static_cast<int>(scenes::find<CrowdController>()->crowd.size()), before + 1);
 }
 
@@ -92,18 +92,18 @@ TEST_F(MenuExtras, TheRewardKindFillsUpOverFiveLevels) {
     play("set SkillPowerIndex int 5");
     open(4, 2);
     OptionSelect& reward = shown(OptionType::Skill, true);
-    EXPECT_EQ(reward.percentTxt->text, "60%");
+    EXPECT_EQ(reward.percentText->text, "60%");
     play("tap option_1; wait 6");
-    EXPECT_EQ(keys::MainPowerIndex.get(), 0) << "not yet full";
+    EXPECT_EQ(keys::mainPowerIndex.get(), 0) << "not yet full";
 }
 
 TEST_F(MenuExtras, TheRewardKindComesOnceInFiveLevelsForAnAdvertisement) {
     play("set SkillPowerIndex int 5");
     open(6, 2);
     OptionSelect& full = shown(OptionType::Skill, true);
-    EXPECT_EQ(full.percentTxt->text, "100%");
+    EXPECT_EQ(full.percentText->text, "100%");
     play("tap option_1; wait 6");
-    EXPECT_EQ(keys::MainPowerIndex.get(), 5);
+    EXPECT_EQ(keys::mainPowerIndex.get(), 5);
     EXPECT_TRUE(full.isBought);
     EXPECT_GT(full.percentSkillReward, 0) << "taken at this level, it fills again";
 }
@@ -114,7 +114,7 @@ TEST_F(MenuExtras, OfflineHoursPayUpToTwoDaysOfCoinsAndDoubleForAnAdvertisement)
     open(2, 1);
     ASSERT_TRUE(offline().popup->isActiveInTree());
     EXPECT_EQ(offline().rewardCoin, 48 * 2 * 180);
-    EXPECT_THAT(keys::lastTimePref.get(), testing::StartsWith("03/02/2026 12:00:"));
+    EXPECT_THAT(keys::lastTimeStored.get(), testing::StartsWith("03/02/2026 12:00:"));
     play("tap offline_double; wait 6");
     EXPECT_EQ(ShellSettings::money.get(), 2 * 17280);
     EXPECT_FALSE(offline().popup->isActiveInTree());
@@ -128,7 +128,7 @@ TEST_P(OfflineStart, OffersNothingAndStartsTheCount) {
     play(fmt::format("set time_logged text {}", GetParam()));
     open(2, 1);
     EXPECT_FALSE(offline().popup->isActiveInTree());
-    EXPECT_THAT(keys::lastTimePref.get(), testing::StartsWith("03/02/2026 12:00:"));
+    EXPECT_THAT(keys::lastTimeStored.get(), testing::StartsWith("03/02/2026 12:00:"));
 }
 
 // A first visit, 59 minutes away, and times that the game never writes.
@@ -166,12 +166,12 @@ TEST_F(MenuExtras, AFreeTurnWaitsFiveMinutesAndTheWheelHoldsUntilItStops) {
     EXPECT_TRUE(wheel().spinWithAd->object().isActiveInTree());
     const Vec3 turning = wheel().wheelCircle->localEuler();
     wheel().spin();
-    wheel().Close();
+    wheel().closePanel();
     EXPECT_TRUE(wheel().object().isActiveInTree()) << "it cannot be closed while it turns";
     play("wait 5");
     EXPECT_FALSE(wheel().isSpinning);
     EXPECT_NE(wheel().wheelCircle->localEuler(), turning);
-    EXPECT_GT(ShellSettings::money.get() + static_cast<int>(DataManager::LoadChessInfo().has_value()), 0)
+    EXPECT_GT(ShellSettings::money.get() + static_cast<int>(DataManager::loadChessInfo().has_value()), 0)
         << "the turn paid coins or a fighter";
     play("wait 300");
     EXPECT_EQ(wheel().timeText->text, "SPIN");
@@ -184,8 +184,8 @@ TEST_F(MenuExtras, AFighterPrizeJoinsTheStoredReserve) {
     play("tap lucky_wheel; wait 0.5");
     int fighter = 0;
     while (wheel().wheelPieces[fighter].rewardType == 0) ++fighter;
-    wheel().CompleteSpin(fighter);
-    const std::optional<ChessManager> army = DataManager::LoadChessInfo();
+    wheel().completeSpin(fighter);
+    const std::optional<ChessManager> army = DataManager::loadChessInfo();
     ASSERT_TRUE(army);
     EXPECT_EQ(std::ssize(army->reinforcement), wheel().wheelPieces[fighter].amount);
     EXPECT_TRUE(wheel().reward->isActiveInTree());
@@ -194,4 +194,4 @@ TEST_F(MenuExtras, AFighterPrizeJoinsTheStoredReserve) {
 }
 
 }  // namespace
-}  // namespace funfair::MCR
+}  // namespace funfair::crowd_runner

@@ -12,7 +12,7 @@
 #include "journey_support/journey.h"
 #include "shell/data/shell_settings.h"
 
-namespace funfair::MCR {
+namespace funfair::crowd_runner {
 namespace {
 
 /// A battle that counts the refreshes of its summon buttons.
@@ -24,7 +24,7 @@ public:
 
     bool underWay() const override { return true; }
     ChessManager& army() override { return chess; }
-    void SaveInfoChess() override { ++saves; }
+    void saveInfoChess() override { ++saves; }
     void refresh() override { ++refreshes; }
 };
 
@@ -32,7 +32,7 @@ class CrowdShop : public Journey {
 protected:
     void open(int level = 1) { play(fmt::format("level crowd_runner {}; boot; open crowd_runner", level)); }
     static CrowdController& crowd() { return *scenes::find<CrowdController>(); }
-    static ShopControler& shop() { return *scenes::find<ShopControler>(Search::IncludeInactive); }
+    static ShopController& shop() { return *scenes::find<ShopController>(Search::IncludeInactive); }
     static BuyHero& hero(int index) { return *shop().buyHeroes[index]; }
 };
 
@@ -40,9 +40,9 @@ protected:
 TEST_F(CrowdShop, TheGemCounterShowsTheGemsHeldAndFollowsCoinsPaid) {
     play("set game_res_gold int 700");
     open();
-    const auto gems = [] { return UIManager::instance->GemDisplay->coinText->text; };
+    const auto gems = [] { return UiManager::instance->gemDisplay->coinText->text; };
     EXPECT_EQ(gems(), "700");
-    DataManager::AddCoin(100, 0, "test");
+    DataManager::addCoin(100, 0, "test");
     play("wait 1");
     EXPECT_EQ(gems(), "800");
 }
@@ -51,26 +51,26 @@ TEST_F(CrowdShop, AHeroTakenOnTheMenuRemakesTheCrowdAndMovesTheMark) {
     play(R"(set shop_hero_info text {"listHeroBought":[0,2]})");
     open();
     play("tap shop; wait 0.5");
-    EXPECT_TRUE(hero(0).activeImg->object().isActiveInTree());
+    EXPECT_TRUE(hero(0).activeImage->object().isActiveInTree());
     const Ref<AllyRunner> first = crowd().crowd.front();
     play("tap hero_use_2; wait 0.5");
-    EXPECT_EQ(keys::MainPowerIndex.get(), 2);
+    EXPECT_EQ(keys::mainPowerIndex.get(), 2);
     EXPECT_FALSE(first) << "the crowd is made again of the new kind";
-    EXPECT_TRUE(hero(2).activeImg->object().isActiveInTree());
-    EXPECT_FALSE(hero(0).activeImg->object().isActiveInTree()) << "only the hero in use is marked";
-    EXPECT_TRUE(hero(0).bntUse->object().isActiveInTree());
+    EXPECT_TRUE(hero(2).activeImage->object().isActiveInTree());
+    EXPECT_FALSE(hero(0).activeImage->object().isActiveInTree()) << "only the hero in use is marked";
+    EXPECT_TRUE(hero(0).useButton->object().isActiveInTree());
 }
 
 TEST_F(CrowdShop, AHeroTakenDuringTheLastFightWaitsForTheNextLevel) {
     play(R"(set shop_hero_info text {"listHeroBought":[0,3]})");
     open();
     play("start");
-    for (int i = 0; i < 120 && GameManager::gameState != GameState::ENDGAME; ++i) play("pilot 0.5");
-    ASSERT_EQ(GameManager::gameState, GameState::ENDGAME);
+    for (int i = 0; i < 120 && GameManager::gameState != GameState::EndGame; ++i) play("pilot 0.5");
+    ASSERT_EQ(GameManager::gameState, GameState::EndGame);
     const std::vector<Ref<AllyRunner>> defenders = crowd().crowd;
     const std::size_t chasers = scenes::find<EnemyFactory>()->chasers.size();
     play("tap gems; wait 0.3; tap hero_use_3");
-    EXPECT_EQ(keys::MainPowerIndex.get(), 3);
+    EXPECT_EQ(keys::mainPowerIndex.get(), 3);
     EXPECT_EQ(crowd().crowd, defenders) << "the defenders fight on";
     EXPECT_EQ(scenes::find<EnemyFactory>()->chasers.size(), chasers) << "the stand keeps its chasers";
     EXPECT_EQ(reports(27), std::vector<std::string>{});
@@ -80,39 +80,39 @@ TEST_F(CrowdShop, ABoughtHeroIsPaidForOnceAndOnlyWhenUnlocked) {
     play("set my_money int 1000");
     open();
     play("tap shop; wait 0.5");
-    hero(5).BuyCharacter();
+    hero(5).buyCharacter();
     EXPECT_EQ(ShellSettings::money.get(), 1000) << "the unicorn unlocks at level 6";
     play("tap hero_buy_2");
     EXPECT_EQ(ShellSettings::money.get(), 400);
-    EXPECT_EQ(DataManager::LoadShopHeroInfo().listHeroBought, (std::vector<int>{0, 2}));
-    EXPECT_TRUE(hero(2).activeImg->object().isActiveInTree());
-    EXPECT_FALSE(hero(2).bntBuy->object().isActiveInTree());
+    EXPECT_EQ(DataManager::loadShopHeroInfo().listHeroBought, (std::vector<int>{0, 2}));
+    EXPECT_TRUE(hero(2).activeImage->object().isActiveInTree());
+    EXPECT_FALSE(hero(2).buyButton->object().isActiveInTree());
 }
 
 TEST_F(CrowdShop, ABundleJoinsTheArmyOfABattleUnderWayOrTheStoredOne) {
     open();
-    BntPack& bundle = *scenes::find<BntPack>(Search::IncludeInactive);
+    PackButton& bundle = *scenes::find<PackButton>(Search::IncludeInactive);
     bundle.buyPack();
     FxConnection& coins = *FxConnection::instance;
     EXPECT_EQ(coins.object().children().size(), 3u) << "a burst of coins on its way";
     play("wait 3");
     EXPECT_EQ(coins.object().children().size(), 2u) << "the burst cleared away";
-    const std::optional<ChessManager> stored = DataManager::LoadChessInfo();
+    const std::optional<ChessManager> stored = DataManager::loadChessInfo();
     ASSERT_TRUE(stored);
     ASSERT_EQ(stored->reinforcement.size(), 1u);
-    EXPECT_EQ(stored->reinforcement[0].level, bundle.LevelHero);
+    EXPECT_EQ(stored->reinforcement[0].level, bundle.levelHero);
 
     auto& battle = GameManager::instance->object().add<CountingBattle>();
-    shop().SetBattle(&battle);
+    shop().setBattle(&battle);
     bundle.buyPack();
     EXPECT_EQ(battle.chess.reinforcement.size(), 1u);
     EXPECT_EQ(battle.saves, 1);
     EXPECT_EQ(battle.refreshes, 1);
-    EXPECT_EQ(DataManager::LoadChessInfo()->reinforcement.size(), 1u) << "the battle stores its own army";
+    EXPECT_EQ(DataManager::loadChessInfo()->reinforcement.size(), 1u) << "the battle stores its own army";
     ChessManager army = battle.chess;
     battle.destroy();
     play("wait 0.1");
-    shop().OnBuyAlly(army);
+    shop().onBuyAlly(army);
     EXPECT_EQ(shop().battleController(), nullptr) << "a battle that is gone is forgotten";
 }
 
@@ -135,4 +135,4 @@ TEST_F(CrowdShop, ASwipeTurnsAPageAndAShortOneLetsItSlideBack) {
 }
 
 }  // namespace
-}  // namespace funfair::MCR
+}  // namespace funfair::crowd_runner

@@ -1,6 +1,6 @@
 #include "tower_pilot.h"
 
-namespace funfair::Treasure {
+namespace funfair::crowd_runner::tower {
 namespace {
 
 /// After a drop, the pilot waits for the room's objects to be met and the towers to settle.
@@ -19,7 +19,7 @@ Vec2 TowerPilot::screenPoint(Vec3 world) {
 
 void TowerPilot::read(const CastleLevel& level) {
     rooms_.clear();
-    now_ = {.health = scenes::find<Raida>()->healthPoint(), .next = {}, .locked = 0, .target = level.indexTower()};
+    now_ = {.health = scenes::find<Hero>()->healthPoint(), .next = {}, .locked = 0, .target = level.indexTower()};
     towers_ = static_cast<int>(level.towers.size());
     std::map<const CastleRoom*, int> index;
     for (int t = level.indexTower(); t < towers_; ++t) {
@@ -35,10 +35,10 @@ void TowerPilot::read(const CastleLevel& level) {
             if (const auto* guard = dynamic_cast<const TowerGuardian*>(object.get())) {
                 item = {Item::Guard, guard->healthPoint, object->autoGrap};
             } else if (const auto* buff = dynamic_cast<const BuffItem*>(object.get())) {
-                item = {buff->buffType == BuffItem::BuffType::ADD ? Item::Add : Item::Mul, buff->value,
+                item = {buff->buffType == BuffItem::BuffType::Add ? Item::Add : Item::Mul, buff->value,
                         object->autoGrap};
             } else if (const auto* trap = dynamic_cast<const DebuffItem*>(object.get())) {
-                item = {trap->type == DebuffItem::DebuffType::SUB ? Item::Sub : Item::Div, trap->value,
+                item = {trap->type == DebuffItem::DebuffType::Sub ? Item::Sub : Item::Div, trap->value,
                         object->autoGrap};
             } else if (const auto* key = dynamic_cast<const KeyItem*>(object.get())) {
                 const auto found = index.find(key->roomOwner.get());
@@ -71,7 +71,7 @@ TowerPilot::Outcome TowerPilot::enter(State& state, int room) const {
             case Item::Add: health += item.value; break;
             case Item::Mul: health *= item.value; break;
             case Item::Sub: health = std::max(0, health - item.value); break;
-            case Item::Div: health = DebuffItem::remaining(DebuffItem::DebuffType::DIVIDE, item.value, health); break;
+            case Item::Div: health = DebuffItem::remaining(DebuffItem::DebuffType::Divide, item.value, health); break;
             case Item::Key:
                 if (item.opens >= 0) state.locked &= ~(std::uint64_t{1} << item.opens);
                 break;
@@ -124,9 +124,9 @@ std::optional<int> TowerPilot::choose() {
 
 void TowerPilot::act(playtest::Hands& hands) {
     const Ref<TreasureAdventure> head = scenes::find<TreasureAdventure>();
-    const Ref<Raida> hero = scenes::find<Raida>();
+    const Ref<Hero> hero = scenes::find<Hero>();
     if (!head || !hero || !head->currentLevel() ||
-        TreasureAdventure::gameState() != TreasureAdventure::GameState::PLAYING || !head->isActive) {
+        TreasureAdventure::gameState() != TreasureAdventure::GameState::Playing || !head->isActive) {
         finger_.reset();
         return hands.letGo();
     }
@@ -164,4 +164,4 @@ void TowerPilot::act(playtest::Hands& hands) {
     waitFrames_ = kSettleFrames;
 }
 
-}  // namespace funfair::Treasure
+}  // namespace funfair::crowd_runner::tower

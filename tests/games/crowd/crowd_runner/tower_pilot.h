@@ -11,7 +11,7 @@
 #include "games/crowd/crowd_runner/tower/treasure_adventure.h"
 #include "playtest/hands.h"
 
-namespace funfair::Treasure {
+namespace funfair::crowd_runner::tower {
 
 /// Plays the tower mode by drags alone: it reads the board, looks ahead through every order of the target tower's
 /// rooms, and drags the hero into the first room of an order that wins (or, to lose, into one that kills it).
@@ -64,4 +64,4 @@ private:
     int holdFrames_ = 0;
 };
 
-}  // namespace funfair::Treasure
+}  // namespace funfair::crowd_runner::tower

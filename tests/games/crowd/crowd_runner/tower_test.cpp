@@ -6,7 +6,7 @@
 #include "shell/shell.h"
 #include "tower_pilot.h"
 
-namespace funfair::Treasure {
+namespace funfair::crowd_runner::tower {
 namespace {
 
 using testing::Contains;
@@ -22,10 +22,10 @@ protected:
     }
     /// Found below the game, since the mode is hidden while the run is shown.
     static TreasureAdventure& head() {
-        return *MCR::GameManager::instance->object().getInChildren<TreasureAdventure>(Search::IncludeInactive);
+        return *crowd_runner::GameManager::instance->object().getInChildren<TreasureAdventure>(Search::IncludeInactive);
     }
-    static XTUIManager& screens() { return *scenes::find<XTUIManager>(); }
-    static Raida& hero() { return *scenes::find<Raida>(); }
+    static TowerUiManager& screens() { return *scenes::find<TowerUiManager>(); }
+    static Hero& hero() { return *scenes::find<Hero>(); }
     static CastleLevel& board() { return *head().currentLevel(); }
     static bool shows(const Ref<Component>& screen) { return screen && screen->object().isActiveInTree(); }
 
@@ -46,8 +46,8 @@ protected:
     }
     /// Drops the hero into this room, as a finished drag does.
     static void dropInto(CastleRoom& room) {
-        hero().MoveToRoom(&room);
-        room.HeroEnterRoom(hero());
+        hero().moveToRoom(&room);
+        room.heroEnterRoom(hero());
     }
     int coins() { return setting("my_money").asInt(0); }
     std::map<std::string, int> census() {
@@ -124,21 +124,21 @@ TEST(TowerLevelChoice, PlaysTheAuthoredInOrderThenOneOfTheFirstTenButNeverTheLas
 }
 
 TEST(TowerRules, TrapsAndTheWinGauge) {
-    EXPECT_EQ(DebuffItem::remaining(DebuffItem::DebuffType::DIVIDE, 2, 7), 3);
-    EXPECT_EQ(DebuffItem::remaining(DebuffItem::DebuffType::DIVIDE, 8, 7), 0);
-    EXPECT_EQ(DebuffItem::remaining(DebuffItem::DebuffType::DIVIDE, 0, 7), 0);
-    EXPECT_EQ(DebuffItem::remaining(DebuffItem::DebuffType::SUB, 7, 7), 0);
-    EXPECT_EQ(XTWinUI::baseReward(4), 900);
+    EXPECT_EQ(DebuffItem::remaining(DebuffItem::DebuffType::Divide, 2, 7), 3);
+    EXPECT_EQ(DebuffItem::remaining(DebuffItem::DebuffType::Divide, 8, 7), 0);
+    EXPECT_EQ(DebuffItem::remaining(DebuffItem::DebuffType::Divide, 0, 7), 0);
+    EXPECT_EQ(DebuffItem::remaining(DebuffItem::DebuffType::Sub, 7, 7), 0);
+    EXPECT_EQ(TowerWinUi::baseReward(4), 900);
     struct Case {
         float angle;
         std::optional<int> multiplier;
     };
     for (const Case& test :
          {Case{0, 5}, Case{-12, 4}, Case{25, 3}, Case{-45, 2}, Case{10.5f, std::nullopt}, Case{-60, std::nullopt}}) {
-        const auto zone = MCR::MultiplierNeedle::zoneOf(test.angle);
+        const auto zone = crowd_runner::MultiplierNeedle::zoneOf(test.angle);
         EXPECT_EQ(zone ? std::optional(zone->multiplier) : std::nullopt, test.multiplier) << test.angle;
     }
-    MCR::MultiplierNeedle needle{.angle = -39};
+    crowd_runner::MultiplierNeedle needle{.angle = -39};
     needle.step(0.1f, {});
     EXPECT_EQ(needle.multiplier, 2);
     EXPECT_FLOAT_EQ(needle.angle, -43) << "at the x2 end's speed of 40 a second";
@@ -154,7 +154,7 @@ TEST_F(TowerMode, AGuardianOfTheSameNumberWinsAndTheHeroFightsOnAfterABiggerOne)
     play("wait 2.5");
     EXPECT_EQ(hero().healthPoint(), 8);
     EXPECT_FALSE(hero().isInteracting) << "the stance after the attack lets the hero be dragged again";
-    hero().SetHealth(6);
+    hero().setHealth(6);
     dropInto(*tower.castleRooms[1]);
     play("wait 3");
     EXPECT_EQ(hero().healthPoint(), 0);
@@ -165,7 +165,7 @@ TEST_F(TowerMode, ARoomEndedByAChainedObjectFellsItsTowerOnce) {
     // Tower level 10's first tower has a guardian followed straight away by a buff; taken last, it ends the tower.
     openTower(10);
     play("wait 8");
-    ASSERT_EQ(TreasureAdventure::gameState(), TreasureAdventure::GameState::PLAYING);
+    ASSERT_EQ(TreasureAdventure::gameState(), TreasureAdventure::GameState::Playing);
     CastleTower& first = *board().target();
     const std::vector<Ref<CastleRoom>> rooms = first.castleRooms;
     for (const int room : {0, 3, 1, 2}) {
@@ -185,7 +185,7 @@ TEST_F(TowerMode, AWinIsClaimedAndLeftOnceWhateverIsTapped) {
     ASSERT_EQ(fly(true), "win");
     play("wait 1");
     const int before = coins();
-    const XTWinUI& win = *screens().winUI;
+    const TowerWinUi& win = *screens().winUI;
     forgetJournal();
     play("tap claim");
     const int reward = win.coinReward * win.needle.multiplier;
@@ -206,7 +206,7 @@ TEST_F(TowerMode, TheLevelAfterTheThirdWinTakesNoDragsAndPointsBackToTheRun) {
     EXPECT_EQ(hero().healthPoint(), 4) << "the drags did nothing";
     play("tap run; wait 1");
     EXPECT_FALSE(head().object().isActiveInTree());
-    EXPECT_EQ(MCR::GameManager::gameState, MCR::GameState::MENU);
+    EXPECT_EQ(crowd_runner::GameManager::gameState, crowd_runner::GameState::Menu);
     EXPECT_THAT(controls(), Contains("tower"));
     play("tap tower; wait 1");
     EXPECT_TRUE(head().isActive) << "the hint is shown once";
@@ -214,10 +214,10 @@ TEST_F(TowerMode, TheLevelAfterTheThirdWinTakesNoDragsAndPointsBackToTheRun) {
 
 TEST_F(TowerMode, TheTutorialWaitsForTheEndOfThePreviewWhenDragsBegin) {
     openTower(5, "set tfthm int 0; set count_play_tower_mode int 9");
-    ASSERT_EQ(TreasureAdventure::gameState(), TreasureAdventure::GameState::READY) << "three towers are previewed";
+    ASSERT_EQ(TreasureAdventure::gameState(), TreasureAdventure::GameState::Ready) << "three towers are previewed";
     EXPECT_THAT(texts(), Not(Contains("DRAG YOUR HERO INTO A ROOM")));
     simulation().stepUntil(10 * Time::kFramesPerSecond,
-                           [] { return TreasureAdventure::gameState() == TreasureAdventure::GameState::PLAYING; });
+                           [] { return TreasureAdventure::gameState() == TreasureAdventure::GameState::Playing; });
     play("wait 0.1");
     EXPECT_THAT(texts(), Contains("DRAG YOUR HERO INTO A ROOM"));
 }
@@ -227,10 +227,10 @@ TEST_F(TowerMode, TheTutorialHasTwoStepsAndThenStaysAway) {
     EXPECT_THAT(texts(), Contains("DRAG YOUR HERO INTO A ROOM"));
     CastleTower& tower = *board().target();
     dropInto(*tower.castleRooms[0]);
-    head().uiManager->inGameUi->SetActiveTutorial(false);
+    head().uiManager->inGameUi->setActiveTutorial(false);
     play("wait 1");
     EXPECT_THAT(texts(), Contains("BEAT SMALLER NUMBERS TO GROW"));
-    head().uiManager->inGameUi->SetActiveTutorial(false);
+    head().uiManager->inGameUi->setActiveTutorial(false);
     play("wait 1");
     EXPECT_THAT(texts(), Not(Contains("BEAT SMALLER NUMBERS TO GROW")));
     EXPECT_EQ(setting("tfthm").asInt(), 2);
@@ -246,6 +246,26 @@ TEST_F(TowerMode, ADropOverNoRoomSendsTheHeroBack) {
                     at.x, at.y, at.x, 1700));
     EXPECT_NEAR(glm::distance(hero().object().position(), home), 0, 0.01f);
     EXPECT_EQ(hero().healthPoint(), 5);
+}
+
+TEST_F(TowerMode, APressALittleOffTheHeroTakesItAndOneBesideItDoesNot) {
+    openTower(1);
+    play("wait 1");
+    const Vec3 home = hero().object().position();
+    const Camera& camera = *scenes::find<TowerCamera>()->mainCamera;
+    // From the middle of the figure, in the level's units.
+    const struct {
+        Vec3 off;
+        bool takes;
+    } presses[] = {{{0.4f, 0, 0}, true}, {{-0.4f, 0, 0}, true}, {{0, 0.55f, 0}, true}, {{0.9f, 0, 0}, false}};
+    for (const auto& press : presses) {
+        const Vec2 at = Vec2(camera.worldToScreen(home + Vec3(0, 0.38f, 0) + press.off));
+        play(fmt::format("press 0 {} {}; wait 0.1; move 0 {} {}; wait 0.1", at.x, at.y, at.x, at.y + 150));
+        const bool moved = glm::distance(hero().object().position(), home) > 0.2f;
+        play("release 0; wait 1");
+        EXPECT_EQ(moved, press.takes) << "pressed " << press.off.x << ", " << press.off.y << " off the hero";
+        EXPECT_NEAR(glm::distance(hero().object().position(), home), 0, 0.01f);
+    }
 }
 
 TEST_F(TowerMode, EveryFifthLevelMovesTheSceneryOnAndTheLastThemeWrapsToTheFirst) {
@@ -267,7 +287,7 @@ TEST_F(TowerMode, GoingBackToTheRunLeavesNothingOfTheModeRunning) {
     openTower(4);
     play("wait 2; tap run; wait 1");
     EXPECT_FALSE(head().object().isActiveInTree());
-    EXPECT_TRUE(MCR::GameManager::instance->mainGame->isActiveInTree());
+    EXPECT_TRUE(crowd_runner::GameManager::instance->mainGame->isActiveInTree());
     play("tap tower; wait 1");
     EXPECT_EQ(fly(true), "win") << "the mode opens again where it was left";
 }
@@ -293,4 +313,4 @@ TEST_F(TowerMode, GoingHomeInTheMiddleOfAFightOrAWinLeavesNothingBehind) {
 }
 
 }  // namespace
-}  // namespace funfair::Treasure
+}  // namespace funfair::crowd_runner::tower

@@ -4,7 +4,7 @@
 #include "games/crowd/crowd_runner/battle/battle_controller.h"
 #include "games/crowd/crowd_runner/fighter.h"
 
-namespace funfair::MCR {
+namespace funfair::crowd_runner::battle {
 namespace {
 
 constexpr float kPatrolSeconds = 20;
@@ -16,7 +16,7 @@ constexpr float kLeaveSeconds = 2;
 
 }  // namespace
 
-void AirSupport::Partrol(AICharacter& fighter, BattleController& battle) {
+void AirSupport::patrol(AICharacter& fighter, BattleController& battle) {
     isActive = true;
     battleController = battle;
     complete = false;
@@ -41,10 +41,10 @@ void AirSupport::Partrol(AICharacter& fighter, BattleController& battle) {
 }
 
 void AirSupport::onPress() {
-    if (isActive && battleController && battleController->GetEmptySlot()) battleController->CallSuport();
+    if (isActive && battleController && battleController->getEmptySlot()) battleController->callSupport();
 }
 
-void AirSupport::SendSupport(Vec3 position) {
+void AirSupport::sendSupport(Vec3 position) {
     tween.kill();
     turning.kill();
     pos = position;
@@ -55,7 +55,7 @@ void AirSupport::SendSupport(Vec3 position) {
                 .ease(Ease::Linear)
                 .onComplete({this, [this] {
                                  if (!character) return;
-                                 character->animatorHandle->SetBool("IsFloating", true);
+                                 character->animatorHandle->setBool("IsFloating", true);
                                  Object& body = character->object();
                                  body.setParent(p);
                                  body.setLocalEuler(Vec3(0));
@@ -65,7 +65,7 @@ void AirSupport::SendSupport(Vec3 position) {
                                          .onComplete({this, [this] {
                                                           complete = true;
                                                           if (character)
-                                                              character->animatorHandle->SetBool("IsFloating", false);
+                                                              character->animatorHandle->setBool("IsFloating", false);
                                                       }});
                                  leave();
                              }});
@@ -80,7 +80,7 @@ void AirSupport::leave() {
     tween = tween::moveLocalX(object(), kAway, kLeaveSeconds);
 }
 
-void AirSupport::Complete() {
+void AirSupport::completeSupport() {
     if (complete) return;
     tween.kill();
     lowering.kill();
@@ -91,11 +91,11 @@ void AirSupport::Complete() {
     object().setActive(false);
 }
 
-void AirSupport::MoveOut() {
+void AirSupport::moveOut() {
     tween.kill();
     turning.kill();
     isActive = false;
     if (object().isActiveInTree()) leave();
 }
 
-}  // namespace funfair::MCR
+}  // namespace funfair::crowd_runner::battle

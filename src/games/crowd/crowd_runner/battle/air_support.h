@@ -4,9 +4,12 @@
 
 #include "prelude/prelude.h"
 
-namespace funfair::MCR {
-
+namespace funfair::crowd_runner {
 class AICharacter;
+}  // namespace funfair::crowd_runner
+
+namespace funfair::crowd_runner::battle {
+
 class BattleController;
 
 /// A plane that circles the arena with a strong fighter while the army is arranged. A tap offers the fighter; once it
@@ -27,11 +30,11 @@ public:
     Ref<BattleController> battleController;
     bool isActive = false;
 
-    void Partrol(AICharacter& fighter, BattleController& battle);
-    void SendSupport(Vec3 position);
+    void patrol(AICharacter& fighter, BattleController& battle);
+    void sendSupport(Vec3 position);
     /// Finishes a drop at once.
-    void Complete();
-    void MoveOut();
+    void completeSupport();
+    void moveOut();
 
 private:
     void onPress() override;
@@ -39,4 +42,4 @@ private:
     Tween turning, lowering;
 };
 
-}  // namespace funfair::MCR
+}  // namespace funfair::crowd_runner::battle

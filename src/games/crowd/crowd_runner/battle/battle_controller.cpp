@@ -21,9 +21,10 @@
 #include "games/crowd/crowd_runner/keys.h"
 #include "games/crowd/crowd_runner/main_menu.h"
 #include "games/crowd/crowd_runner/ui_manager.h"
+#include "shell/level/level_life.h"
 #include "shell/shell.h"
 
-namespace funfair::MCR {
+namespace funfair::crowd_runner::battle {
 namespace {
 
 constexpr float kCameraSeconds = 1.5f;
@@ -49,7 +50,7 @@ DataManager& data() {
 }
 
 std::string typeName(ChessType type) {
-    return type == ChessType::MELEE ? "MELEE" : "RANGER";
+    return type == ChessType::Melee ? "MELEE" : "RANGER";
 }
 
 int normalLevel() {
@@ -66,10 +67,10 @@ int supportLevel(int level) {
 }  // namespace
 
 void BattleController::initialize() {
-    GameManager::onBattleStart.add(this, &BattleController::StartBattle);
+    GameManager::onBattleStart.add(this, &BattleController::startBattle);
     keys::countShowSupply.set(keys::countShowSupply.get() + 1);
     if (supplyCoin) supplyCoin->deactivate();
-    chessManager = DataManager::LoadChessInfo().value_or(ChessManager{});
+    chessManager = DataManager::loadChessInfo().value_or(ChessManager{});
     allyCrowd.clear();
     allyRecords_.clear();
     enemyCrowd.clear();
@@ -77,7 +78,7 @@ void BattleController::initialize() {
     spawnAllies();
     const int theme = keys::theme();
     if (Mesh && theme < std::ssize(listmat)) Mesh->tint = listmat[theme];
-    if (matBG1 && theme < std::ssize(listmat1)) matBG1->tint = listmat1[theme];
+    if (backgroundMaterial && theme < std::ssize(listmat1)) backgroundMaterial->tint = listmat1[theme];
 }
 
 void BattleController::onDestroy() {
@@ -95,7 +96,7 @@ AICharacter& BattleController::spawn(const Template& kind, Vec3 at, Quat turn) {
 }
 
 void BattleController::spawnEnemies() {
-    gridEnemy = gridManager->CreateGrid(*enemyAnchor, Vec3(0), true, false);
+    gridEnemy = gridManager->createGrid(*enemyAnchor, Vec3(0), true, false);
     const int level = normalLevel();
     std::vector<ChessStats> lineUp;
     if (levelData && level >= 1 && level <= std::ssize(levelData->levels)) {
@@ -103,43 +104,43 @@ void BattleController::spawnEnemies() {
             lineUp.push_back({slot.chessType, slot.level, slot.index});
         }
     } else {
-        lineUp = LoadOrGenerateLineUp(chessManager).chessPieces;
+        lineUp = loadOrGenerateLineUp(chessManager).chessPieces;
     }
     for (const ChessStats& piece : lineUp) {
         if (piece.index < 0 || piece.index >= std::ssize(gridEnemy)) continue;
         const Tiled& tile = *gridEnemy[piece.index];
-        Object& made = instantiate(enemyContainer->GetChess(piece.level, piece.type), object(),
+        Object& made = instantiate(enemyContainer->getChess(piece.level, piece.type), object(),
                                    {.position = tile.object().position(), .rotation = maths::euler(0, 180, 0)});
         AICharacter& enemy = *made.get<AICharacter>();
         enemy.initialize();
-        enemy.PrepareBattle(*this);
+        enemy.prepareBattle(*this);
         enemyCrowd.emplace_back(enemy);
     }
 }
 
 void BattleController::spawnAllies() {
-    gridAlly = gridManager->CreateGrid(*allyAnchor, Vec3(0), false, false);
+    gridAlly = gridManager->createGrid(*allyAnchor, Vec3(0), false, false);
     for (const ChessStats& piece : chessManager.chessPieces) {
         if (piece.index < 0 || piece.index >= std::ssize(gridAlly) || gridAlly[piece.index]->character) continue;
         Tiled& tile = *gridAlly[piece.index];
         AICharacter& fighter =
-            spawn(allyContainer->GetChess(piece.level, piece.type), tile.object().position(), Quat(1, 0, 0, 0));
-        AddAlly(tile, fighter);
+            spawn(allyContainer->getChess(piece.level, piece.type), tile.object().position(), Quat(1, 0, 0, 0));
+        addAlly(tile, fighter);
     }
 }
 
-void BattleController::AddAlly(Tiled& tile, AICharacter& fighter) {
+void BattleController::addAlly(Tiled& tile, AICharacter& fighter) {
     if (std::ranges::find(allyCrowd, Ref(fighter)) == allyCrowd.end()) {
         allyCrowd.emplace_back(fighter);
         allyRecords_.push_back({fighter.chessType, fighter.level, tile.index});
         fighter.initialize();
-        fighter.PrepareBattle(*this);
-        tile.SetCharacter(&fighter);
+        fighter.prepareBattle(*this);
+        tile.setCharacter(&fighter);
     }
-    if (battlePanel) battlePanel->ShowButtonAnim(!Check4Merge(true));
+    if (battlePanel) battlePanel->showButtonAnimation(!checkForMerge(true));
 }
 
-void BattleController::RemoveAlly(AICharacter& fighter) {
+void BattleController::removeAlly(AICharacter& fighter) {
     const auto at = std::ranges::find(allyCrowd, Ref(fighter));
     if (at == allyCrowd.end()) return;
     allyRecords_.erase(allyRecords_.begin() + (at - allyCrowd.begin()));
@@ -151,15 +152,15 @@ void BattleController::remember(AICharacter& fighter) {
     if (at != allyCrowd.end()) allyRecords_[at - allyCrowd.begin()] = {fighter.chessType, fighter.level, fighter.index};
 }
 
-Tiled* BattleController::GetEmptySlot() const {
+Tiled* BattleController::getEmptySlot() const {
     for (const Ref<Tiled>& tile : gridAlly) {
         if (tile && !tile->character) return tile.get();
     }
     return nullptr;
 }
 
-void BattleController::PrepareBattle() {
-    chessManager = DataManager::LoadChessInfo().value_or(ChessManager{});
+void BattleController::prepareBattle() {
+    chessManager = DataManager::loadChessInfo().value_or(ChessManager{});
     hasCallSupport = false;
     if (adsMixGroup) {
         const Ref<Camera> camera = CameraController::instance->mainCamera;
@@ -169,15 +170,15 @@ void BattleController::PrepareBattle() {
             if (board) board->object().setLocalScale(board->object().localScale() * kBillboardScale);
         }
     }
-    if (MainMenu* menu = UIManager::instance->GetScreen<MainMenu>(ScreenName::MENU); menu && menu->ShopPanel) {
-        menu->ShopPanel->SetBattle(this);
+    if (MainMenu* menu = UiManager::instance->getScreen<MainMenu>(ScreenName::Menu); menu && menu->ShopPanel) {
+        menu->ShopPanel->setBattle(this);
     }
-    GameManager::SwitchGameState(GameState::ENDGAME);
+    GameManager::switchGameState(GameState::EndGame);
     CameraController& camera = *CameraController::instance;
-    camera.MoveTo(cameraPos->position(), kCameraSeconds);
-    camera.Rotate(kPrepareTilt, kCameraSeconds);
-    after(kCameraSeconds, [this] { OffWall(); });
-    for (const Ref<Tiled>& tile : gridAlly) tile->SetVisible(true);
+    camera.moveTo(cameraPosition->position(), kCameraSeconds);
+    camera.rotate(kPrepareTilt, kCameraSeconds);
+    after(kCameraSeconds, [this] { offWall(); });
+    for (const Ref<Tiled>& tile : gridAlly) tile->setVisible(true);
     walkRunners();
     run(prepareWait());
 }
@@ -190,16 +191,16 @@ void BattleController::walkRunners() {
         AllyCharacter& fighter = *runner->fighter;
         Object& body = runner->object();
         const Vec3 from = body.position();
-        Tiled* tile = GetEmptySlot();
+        Tiled* tile = getEmptySlot();
         const Vec3 to = tile ? tile->object().position() : allyAnchor->position();
         const float seconds = glm::distance(from, to) / kWalkSpeed;
         body.setParent(object());
         tween::lookAt(body, to, seconds / 2);
         const Ref<Object> enemySide = enemyAnchor;
-        runner->animatorHandle->SetFloat("MoveAmount", 1);
+        runner->animatorHandle->setFloat("MoveAmount", 1);
         const Ref<AllyCharacter> walker = fighter;
         if (tile) {
-            AddAlly(*tile, fighter);
+            addAlly(*tile, fighter);
         } else {
             chessManager.reinforcement.push_back({fighter.chessType, 1, 0});
         }
@@ -211,7 +212,7 @@ void BattleController::walkRunners() {
                              Object& me = walker->object();
                              const Vec3 at = me.position();
                              me.lookAt({enemySide->position().x, at.y, enemySide->position().z});
-                             walker->SetMoveAmount(0);
+                             walker->setMoveAmount(0);
                              if (reserve) me.setActive(false);
                          }});
     }
@@ -221,45 +222,45 @@ void BattleController::walkRunners() {
 
 Routine BattleController::prepareWait() {
     co_await seconds(kPrepareSeconds);
-    GameManager::SwitchBattleState(BattleState::PREPARE);
+    GameManager::switchBattleState(BattleState::Prepare);
     AudioManager& audio = *AudioManager::instance;
     audio.stop();
     audio.playOneShot("Ready", 1, 0);
     audio.play("music_battle", true);
-    UIManager& screens = *UIManager::instance;
-    battlePanel = Ref(*screens.GetScreen<MCR::BattlePanel>(ScreenName::BATTLE));
+    UiManager& screens = *UiManager::instance;
+    battlePanel = Ref(*screens.getScreen<BattlePanel>(ScreenName::Battle));
     battlePanel->battleController = *this;
-    screens.ShowScreen(ScreenName::BATTLE);
-    battlePanel->healthBarAlly->InitializeBar(false);
-    battlePanel->healthBarEnemy->InitializeBar(false);
-    battlePanel->chessInfoCtrl->UpdateInfoChess();
+    screens.showScreen(ScreenName::Battle);
+    battlePanel->healthBarAlly->initializeBar(false);
+    battlePanel->healthBarEnemy->initializeBar(false);
+    battlePanel->chessInfoController->updateInfoChess();
     refresh(chessManager);
-    battlePanel->UpdateDisplay();
+    battlePanel->updateDisplay();
     const int level = normalLevel();
     if (supplyCoin && keys::countShowSupply.get() > kSupplyAfter && level > kSupplyFromLevel &&
         keys::countLose.get() <= 1) {
         supplyCoin->activate(*this);
         keys::countShowSupply.set(0);
     }
-    if (keys::countLose.get() > 1) ReinforcementPatrol();
-    Check4Merge(true);
+    if (keys::countLose.get() > 1) reinforcementPatrol();
+    checkForMerge(true);
 }
 
 void BattleController::refresh(const ChessManager& army) {
     if (!battlePanel) return;
     battlePanel->allyInventory->refresh();
-    battlePanel->allyInventory->UpdateDisplay(army);
+    battlePanel->allyInventory->updateDisplay(army);
 }
 
 bool BattleController::underWay() const {
-    return GameManager::battleState != BattleState::NONE;
+    return GameManager::battleState != BattleState::None;
 }
 
-void BattleController::OffWall() {
+void BattleController::offWall() {
     if (wall) wall->setActive(false);
 }
 
-bool BattleController::Check4Merge(bool turnOn) {
+bool BattleController::checkForMerge(bool turnOn) {
     bool found = false;
     const int half = allyContainer ? static_cast<int>(allyContainer->container.size()) / 2 : 0;
     for (const Ref<AICharacter>& a : allyCrowd) {
@@ -272,26 +273,26 @@ bool BattleController::Check4Merge(bool turnOn) {
                 paired = true;
                 found = true;
                 if (a->level < half) {
-                    ally->PlayMergeEffect(0);
-                    if (auto* partner = dynamic_cast<AllyCharacter*>(b.get())) partner->PlayMergeEffect(0);
+                    ally->playMergeEffect(0);
+                    if (auto* partner = dynamic_cast<AllyCharacter*>(b.get())) partner->playMergeEffect(0);
                 }
                 // The first pair ever seen starts the lesson in dragging, while a tile is free to take the drop: a drop
                 // never combines two fighters, so the hand shows the way to the free tile, which ends the lesson.
-                if (Tiled* free = GetEmptySlot(); keys::firstTime.get() == 0 && battlePanel && free) {
+                if (Tiled* free = getEmptySlot(); keys::firstTime.get() == 0 && battlePanel && free) {
                     keys::firstTime.set(1);
-                    battlePanel->OnTutorial(a->object().position(), free->object().position());
-                    free->Hover();
+                    battlePanel->onTutorial(a->object().position(), free->object().position());
+                    free->hover();
                 }
             }
         }
-        if (!paired) ally->StopMergeEffect(0);
+        if (!paired) ally->stopMergeEffect(0);
     }
     return found;
 }
 
 void BattleController::onFrame() {
-    if (GameManager::gameState != GameState::ENDGAME || GameManager::battleState != BattleState::PREPARE) return;
-    if (!battlePanel || battlePanel->isOpenChessInfo || UIManager::instance->isShop) return;
+    if (GameManager::gameState != GameState::EndGame || GameManager::battleState != BattleState::Prepare) return;
+    if (!battlePanel || battlePanel->isOpenChessInfo || UiManager::instance->isShop) return;
     if (Input::isHeld()) {
         drag();
     } else if (currentTileSelect) {
@@ -305,7 +306,7 @@ AICharacter* BattleController::dragged() const {
 
 void BattleController::drag() {
     if (battlePanel->unlockCard->object().isActiveInTree()) {
-        battlePanel->unlockCard->Close();
+        battlePanel->unlockCard->closePanel();
         return;
     }
     const Camera& camera = *CameraController::instance->mainCamera;
@@ -321,7 +322,7 @@ void BattleController::drag() {
         }
         if (!currentTileSelect) return;
     }
-    for (const Ref<Tiled>& tile : gridAlly) tile->StopHover();
+    for (const Ref<Tiled>& tile : gridAlly) tile->stopHover();
     if (!currentTileSelect->character) {
         currentTileSelect = {};
         isTouched = false;
@@ -330,83 +331,83 @@ void BattleController::drag() {
     AICharacter& fighter = *currentTileSelect->character;
     if (!std::exchange(isTouched, true)) {
         AudioManager::instance->playOneShot("collect_chess", 1, 0);
-        fighter.animatorHandle->SetBool("IsFloating", true);
+        fighter.animatorHandle->setBool("IsFloating", true);
         floating_ = true;
     }
     if (const auto hit = physics::raycast(ray, kRayLength, tiles)) {
         fighter.object().setPosition({hit->point.x, kDragHeight, hit->point.z});
-        if (const Ref<Tiled> under = hit->object().get<Tiled>()) under->Hover();
+        if (const Ref<Tiled> under = hit->object().get<Tiled>()) under->hover();
     }
 }
 
 void BattleController::drop() {
     Tiled& from = *currentTileSelect;
     if (AICharacter* fighter = from.character.get()) {
-        if (std::exchange(floating_, false)) fighter->animatorHandle->SetBool("IsFloating", false);
+        if (std::exchange(floating_, false)) fighter->animatorHandle->setBool("IsFloating", false);
         const Vec3 at = fighter->object().position();
         const auto hit =
             physics::raycast({at + Vec3(0, kDragHeight, 0), {0, -1, 0}}, kRayLength, LayerMask{kTileLayer});
         const Ref<Tiled> onto = hit ? hit->object().get<Tiled>() : Ref<Tiled>{};
         const bool ours = onto && std::ranges::find(gridAlly, onto) != gridAlly.end();
         if (!ours) {
-            from.ResetCharPosition();
-            from.Hover();
+            from.resetCharacterPosition();
+            from.hover();
         } else if (onto.get() != &from) {
-            onto->StopHover();
-            if (onto->Merge(*fighter, *this)) {
-                from.RemoveCharacter();
+            onto->stopHover();
+            if (onto->merge(*fighter, *this)) {
+                from.removeCharacter();
                 remember(*fighter);
                 AudioManager::instance->playOneShot("drop_chess", 1, 0);
             } else {
-                from.ResetCharPosition();
+                from.resetCharacterPosition();
             }
         } else {
-            from.ResetCharPosition();
+            from.resetCharacterPosition();
         }
     }
     currentTileSelect = {};
     isTouched = false;
-    for (const Ref<Tiled>& tile : gridAlly) tile->StopHover();
+    for (const Ref<Tiled>& tile : gridAlly) tile->stopHover();
     // While the lesson lasts, the free tile stays lit.
-    if (Tiled* free = GetEmptySlot(); free && battlePanel->isShowTutorial) free->Hover();
+    if (Tiled* free = getEmptySlot(); free && battlePanel->isShowTutorial) free->hover();
 }
 
 void BattleController::bringFighter(ChessType type, int level, bool arrivalEffect) {
-    Tiled* tile = GetEmptySlot();
+    Tiled* tile = getEmptySlot();
     if (!tile || !allyContainer) return;
-    AICharacter& fighter = spawn(allyContainer->GetChess(level, type), tile->object().position(), Quat(1, 0, 0, 0));
+    AICharacter& fighter = spawn(allyContainer->getChess(level, type), tile->object().position(), Quat(1, 0, 0, 0));
     if (arrivalEffect) {
-        if (auto* ally = dynamic_cast<AllyCharacter*>(&fighter)) ally->PlayMergeEffect(2);
+        if (auto* ally = dynamic_cast<AllyCharacter*>(&fighter)) ally->playMergeEffect(2);
     }
-    AddAlly(*tile, fighter);
-    tile->ResetCharPosition();
+    addAlly(*tile, fighter);
+    tile->resetCharacterPosition();
     refreshButtons();
 }
 
-void BattleController::BuyAlly(ChessType type, bool isGold) {
-    if (!GetEmptySlot()) return;
+void BattleController::buyAlly(ChessType type, bool isGold) {
+    if (!getEmptySlot()) return;
     const std::string reason = fmt::format("buy_{}_ally", typeName(type));
     if (isGold) {
-        const int price = data().GetPriceChess(type);
+        const int price = data().getPriceChess(type);
         if (ShellSettings::money.get() < price) return;
-        DataManager::AddCoin(-price, 0, reason);
+        DataManager::addCoin(-price, 0, reason);
     } else {
         if (GameResources::getResource(ResourceType::Gold) < kGemPrice) return;
-        DataManager::AddGem(-kGemPrice, 0, reason);
+        DataManager::addGem(-kGemPrice, 0, reason);
     }
-    data().UpgradePriceChess(type, 1);
+    data().upgradePriceChess(type, 1);
     AudioManager::instance->playOneShot("upgrade_chess", 1, 0);
     bringFighter(type, 1, true);
 }
 
-void BattleController::TakeAllyFromReward(ChessType type) {
-    if (!GetEmptySlot()) return;
+void BattleController::takeAllyFromReward(ChessType type) {
+    if (!getEmptySlot()) return;
     GameHost::instance->showAdsGift("GetChess", GameResources::levelCommon(),
                                     {this, [this, type] { bringFighter(type, 1, false); }});
 }
 
-void BattleController::SummonAlly(ChessStats record) {
-    if (!GetEmptySlot()) return;
+void BattleController::summonAlly(ChessStats record) {
+    if (!getEmptySlot()) return;
     auto& reserve = chessManager.reinforcement;
     const auto match = std::ranges::find_if(
         reserve, [&](const ChessStats& r) { return r.type == record.type && r.level == record.level; });
@@ -417,51 +418,51 @@ void BattleController::SummonAlly(ChessStats record) {
 }
 
 void BattleController::refreshButtons() {
-    if (battlePanel) battlePanel->UpdateDisplay();
+    if (battlePanel) battlePanel->updateDisplay();
 }
 
-void BattleController::CallSupply() {
-    if (battlePanel) battlePanel->OpenSupply();
+void BattleController::callSupply() {
+    if (battlePanel) battlePanel->openSupply();
     if (supplyCoin) supplyCoin->deactivate();
 }
 
-void BattleController::ReinforcementPatrol() {
-    if (!GetEmptySlot() || !specialContainer || !airSupport) return;
+void BattleController::reinforcementPatrol() {
+    if (!getEmptySlot() || !specialContainer || !airSupport) return;
     keys::countLose.set(0);
     const int level = supportLevel(normalLevel());
     AICharacter& support =
-        spawn(specialContainer->GetChess(level, ChessType::MELEE), airSupport->object().position(), Quat(1, 0, 0, 0));
+        spawn(specialContainer->getChess(level, ChessType::Melee), airSupport->object().position(), Quat(1, 0, 0, 0));
     support.initialize();
-    support.PrepareBattle(*this);
+    support.prepareBattle(*this);
     characterSupport = support;
-    airSupport->Partrol(support, *this);
+    airSupport->patrol(support, *this);
 }
 
-void BattleController::CallSuport() {
+void BattleController::callSupport() {
     if (battlePanel && characterSupport) battlePanel->reinforcements->activate(*this, characterSupport->level);
 }
 
-void BattleController::AcceptSupport() {
-    Tiled* tile = GetEmptySlot();
+void BattleController::acceptSupport() {
+    Tiled* tile = getEmptySlot();
     if (!tile || !characterSupport || hasCallSupport) return;
     hasCallSupport = true;
     characterSupport->level = -1;
-    tile->SetCharacter(characterSupport.get());
-    airSupport->SendSupport(tile->object().position());
+    tile->setCharacter(characterSupport.get());
+    airSupport->sendSupport(tile->object().position());
 }
 
-void BattleController::StartBattle() {
-    if (GameManager::battleState != BattleState::PREPARE) return;
-    if (supplyCoin) supplyCoin->MoveOut();
-    if (airSupport) airSupport->MoveOut();
+void BattleController::startBattle() {
+    if (GameManager::battleState != BattleState::Prepare) return;
+    if (supplyCoin) supplyCoin->moveOut();
+    if (airSupport) airSupport->moveOut();
     CameraController& camera = *CameraController::instance;
-    camera.MoveTo(cameraPos2->position(), kFightCameraSeconds);
-    camera.Rotate(kFightTilt, kFightCameraSeconds);
-    GameManager::SwitchBattleState(BattleState::FIGHT);
+    camera.moveTo(secondCameraPosition->position(), kFightCameraSeconds);
+    camera.rotate(kFightTilt, kFightCameraSeconds);
+    GameManager::switchBattleState(BattleState::Fight);
     AudioManager::instance->stop();
     AudioManager::instance->playOneShot("Fight", 1, 0);
-    Check4Merge(false);
-    gridManager->DeactiveGrid();
+    checkForMerge(false);
+    gridManager->deactivateGrid();
     if (currentTileSelect) drop();
 
     allyFighter.clear();
@@ -469,7 +470,7 @@ void BattleController::StartBattle() {
         if (ally) allyFighter.push_back(ally);
     }
     if (hasCallSupport && characterSupport) {
-        airSupport->Complete();
+        airSupport->completeSupport();
         allyFighter.push_back(characterSupport);
     }
     totalAllyHealth = totalEnemyHealth = 0;
@@ -491,70 +492,70 @@ void BattleController::StartBattle() {
     }
 }
 
-void BattleController::OnAllyTakeDamage(DamageInfo info) {
+void BattleController::onAllyTakeDamage(DamageInfo info) {
     currentAllyHealth -= info.damage;
     if (battlePanel && totalAllyHealth > 0)
-        battlePanel->healthBarAlly->UpdateFillBar(currentAllyHealth / totalAllyHealth);
+        battlePanel->healthBarAlly->updateFillBar(currentAllyHealth / totalAllyHealth);
 }
 
-void BattleController::OnEnemyTakeDamage(DamageInfo info) {
+void BattleController::onEnemyTakeDamage(DamageInfo info) {
     currentEnemyHealth -= info.damage;
     if (battlePanel && totalEnemyHealth > 0) {
-        battlePanel->healthBarEnemy->UpdateFillBar(currentEnemyHealth / totalEnemyHealth);
+        battlePanel->healthBarEnemy->updateFillBar(currentEnemyHealth / totalEnemyHealth);
     }
 }
 
-void BattleController::OnAllyDie(AICharacter& fighter) {
+void BattleController::onAllyDie(AICharacter& fighter) {
     std::erase(allyFighter, Ref(fighter));
     refreshButtons();
     if (allyFighter.empty()) afterLoss();
 }
 
-void BattleController::RemoveEnemy(AICharacter& fighter) {
+void BattleController::removeEnemy(AICharacter& fighter) {
     std::erase(enemyCrowd, Ref(fighter));
     if (enemyCrowd.empty()) afterWin();
 }
 
 void BattleController::faceAndCelebrate(const std::vector<Ref<AICharacter>>& side) {
-    const Vec3 look = cameraPos2->position();
+    const Vec3 look = secondCameraPosition->position();
     for (const Ref<AICharacter>& fighter : side) {
         if (!fighter) continue;
         Object& body = fighter->object();
         body.lookAt({look.x, body.position().y, look.z});
-        fighter->Celebration();
+        fighter->celebration();
     }
 }
 
 void BattleController::afterLoss() {
-    FinishBattle(false);
+    finishBattle(false);
     faceAndCelebrate(enemyCrowd);
 }
 
 void BattleController::afterWin() {
-    FinishBattle(true);
+    finishBattle(true);
     for (const Ref<AICharacter>& ally : allyFighter) {
-        if (ally) ally->animatorHandle->SetFloat("MoveAmount", 0);
+        if (ally) ally->animatorHandle->setFloat("MoveAmount", 0);
     }
     after(kCelebrateDelay, [this] { faceAndCelebrate(allyFighter); });
 }
 
-void BattleController::FinishBattle(bool isWin) {
-    if (GameManager::battleState == BattleState::FINISH) return;
-    SaveInfoChess();
+void BattleController::finishBattle(bool isWin) {
+    if (GameManager::battleState == BattleState::finish || !LevelLife::instance->decide()) return;
+    saveInfoChess();
     AudioManager& audio = *AudioManager::instance;
-    audio.StopAudio();
+    audio.stopAudio();
     audio.playOneShot(isWin ? "WinBattle" : "LoseBattle", 1, 0);
-    GameManager::SwitchBattleState(BattleState::FINISH);
-    if (EndGame* end = UIManager::instance->ShowScreen<EndGame>(ScreenName::ENDGAME)) {
-        end->DisplayResult(isWin, totalEnemyHealth > 0 ? static_cast<int>(currentEnemyHealth / totalEnemyHealth) : 0,
+    GameManager::switchBattleState(BattleState::finish);
+    if (EndGame* end = UiManager::instance->showScreen<EndGame>(ScreenName::EndGame)) {
+        end->displayResult(isWin, totalEnemyHealth > 0 ? static_cast<int>(currentEnemyHealth / totalEnemyHealth) : 0,
                            false);
     }
     if (characterSupport) {
-        if (respawnFX) {
-            respawnFX->object().setPosition(characterSupport->object().position());
-            respawnFX->play();
+        if (respawnFx) {
+            respawnFx->object().setPosition(characterSupport->object().position());
+            respawnFx->play();
         }
-        RemoveAlly(*characterSupport);
+        removeAlly(*characterSupport);
         std::erase(allyFighter, characterSupport);
         characterSupport->object().destroy();
         characterSupport = {};
@@ -562,7 +563,7 @@ void BattleController::FinishBattle(bool isWin) {
     const int level = normalLevel();
     if (isWin) {
         keys::countLose.set(0);
-        keys::chessEnemyPref.set("");
+        keys::chessEnemyTemplate.set("");
         FirebaseHelper::logEvent(fmt::format("level_{:03}_win", level));
     } else {
         keys::countLose.set(keys::countLose.get() + 1);
@@ -571,21 +572,21 @@ void BattleController::FinishBattle(bool isWin) {
     }
 }
 
-void BattleController::SaveInfoChess() {
+void BattleController::saveInfoChess() {
     chessManager.chessPieces.clear();
     for (const ChessStats& record : allyRecords_) {
         if (record.level > 0) chessManager.chessPieces.push_back(record);
     }
-    DataManager::SaveChessInfo(chessManager);
+    DataManager::saveChessInfo(chessManager);
 }
 
-void BattleController::CheckUnlockChess(AICharacter& fighter) {
-    const bool ranged = fighter.chessType == ChessType::RANGER;
+void BattleController::checkUnlockChess(AICharacter& fighter) {
+    const bool ranged = fighter.chessType == ChessType::Ranger;
     int& highest = ranged ? chessManager.highestRangerLevel : chessManager.highestMeleeLevel;
     if (fighter.level <= highest) return;
     highest = fighter.level;
     (ranged ? keys::highestRangerLevel : keys::highestMeleeLevel).set(fighter.level);
-    if (battlePanel) battlePanel->UnlockNewChess(fighter);
+    if (battlePanel) battlePanel->unlockNewChess(fighter);
 }
 
-}  // namespace funfair::MCR
+}  // namespace funfair::crowd_runner::battle

@@ -9,10 +9,13 @@
 #include "games/crowd/crowd_runner/shop.h"
 #include "games/crowd/crowd_runner/weapons.h"
 
-namespace funfair::MCR {
-
+namespace funfair::crowd_runner {
 class AICharacter;
 class AllyCharacter;
+}  // namespace funfair::crowd_runner
+
+namespace funfair::crowd_runner::battle {
+
 class BattlePanel;
 class SupplyCoin;
 class AirSupport;
@@ -32,24 +35,24 @@ public:
     Ref<Object> adsMixGroup;
     Ref<GridManager> gridManager;
     /// Where the camera looks from while the army is arranged, and during the fight.
-    Ref<Object> cameraPos, cameraPos2;
+    Ref<Object> cameraPosition, secondCameraPosition;
     Ref<Object> allyAnchor, enemyAnchor;
     Ref<SupplyCoin> supplyCoin;
     Ref<AirSupport> airSupport;
     Ref<AICharacter> characterSupport;
-    Ref<ParticleSystem> respawnFX;
+    Ref<ParticleSystem> respawnFx;
     const LevelDataSO* levelData = nullptr;
     const ChessContainerSO* allyContainer = nullptr;
     const ChessContainerSO* enemyContainer = nullptr;
     const ChessContainerSO* specialContainer = nullptr;
     ChessManager chessManager;
     std::vector<Ref<Tiled>> gridAlly, gridEnemy;
-    Ref<MCR::BattlePanel> battlePanel;
+    Ref<BattlePanel> battlePanel;
     float totalEnemyHealth = 0, totalAllyHealth = 0, currentAllyHealth = 0, currentEnemyHealth = 0;
     bool hasCallSupport = false;
     /// The ground of the arena, in the colours of each theme.
     std::vector<Colour> listmat, listmat1;
-    Ref<MeshRenderer> Mesh, matBG1;
+    Ref<MeshRenderer> Mesh, backgroundMaterial;
     /// Closes the arena until the army is arranged.
     Ref<Object> wall;
     Ref<Tiled> currentTileSelect;
@@ -58,38 +61,38 @@ public:
     /// Builds both grids and both armies; once for each normal road, once the saves are read.
     void initialize();
     /// The crowd has reached the arena.
-    void PrepareBattle();
-    void StartBattle();
+    void prepareBattle();
+    void startBattle();
     /// A level-1 fighter of that kind, for coins or gems; refused without room or without the money.
-    void BuyAlly(ChessType type, bool isGold);
+    void buyAlly(ChessType type, bool isGold);
     /// The same for an advertisement.
-    void TakeAllyFromReward(ChessType type);
+    void takeAllyFromReward(ChessType type);
     /// A fighter of the army's reserve.
-    void SummonAlly(ChessStats record);
-    void CallSupply();
-    void ReinforcementPatrol();
-    void CallSuport();
-    void AcceptSupport();
-    void OnAllyTakeDamage(DamageInfo info);
-    void OnEnemyTakeDamage(DamageInfo info);
-    void OnAllyDie(AICharacter& fighter);
-    void RemoveEnemy(AICharacter& fighter);
-    void AddAlly(Tiled& tile, AICharacter& fighter);
-    void RemoveAlly(AICharacter& fighter);
-    Tiled* GetEmptySlot() const;
-    bool IsFullChess() const { return allyCrowd.size() >= gridAlly.size(); }
+    void summonAlly(ChessStats record);
+    void callSupply();
+    void reinforcementPatrol();
+    void callSupport();
+    void acceptSupport();
+    void onAllyTakeDamage(DamageInfo info);
+    void onEnemyTakeDamage(DamageInfo info);
+    void onAllyDie(AICharacter& fighter);
+    void removeEnemy(AICharacter& fighter);
+    void addAlly(Tiled& tile, AICharacter& fighter);
+    void removeAlly(AICharacter& fighter);
+    Tiled* getEmptySlot() const;
+    bool isFullChess() const { return allyCrowd.size() >= gridAlly.size(); }
     /// Whether two fighters of one grade and kind stand on the grid; with `turnOn`, marks them.
-    bool Check4Merge(bool turnOn);
-    void SaveInfoChess() override;
+    bool checkForMerge(bool turnOn);
+    void saveInfoChess() override;
     /// Rebuilds the summon buttons from the reserve.
     void refresh(const ChessManager& army);
     void refresh() override { refresh(chessManager); }
     bool underWay() const override;
     ChessManager& army() override { return chessManager; }
-    void FinishBattle(bool isWin);
-    void OffWall();
-    void CheckUnlockChess(AICharacter& fighter);
-    MCR::BattlePanel* BattlePanel() const { return battlePanel.get(); }
+    void finishBattle(bool isWin);
+    void offWall();
+    void checkUnlockChess(AICharacter& fighter);
+    BattlePanel* panel() const { return battlePanel.get(); }
     /// The fighter that the player is dragging, if any.
     AICharacter* dragged() const;
 
@@ -115,4 +118,4 @@ private:
     bool floating_ = false;
 };
 
-}  // namespace funfair::MCR
+}  // namespace funfair::crowd_runner::battle

@@ -14,7 +14,7 @@
 #include "games/crowd/crowd_runner/keys.h"
 #include "shell/shell.h"
 
-namespace funfair::MCR {
+namespace funfair::crowd_runner::battle {
 namespace {
 
 constexpr int kGemPrice = 10;
@@ -33,11 +33,11 @@ void click() {
 }
 
 int priceOf(ChessType type) {
-    return DataManager::instance->GetPriceChess(type);
+    return DataManager::instance->getPriceChess(type);
 }
 
 std::string cardName(ChessType type, int level) {
-    return fmt::format("crowd_runner/CardAtlas/{}{:02}", type == ChessType::RANGER ? "Ranger" : "Melee", level);
+    return fmt::format("crowd_runner/CardAtlas/{}{:02}", type == ChessType::Ranger ? "Ranger" : "Melee", level);
 }
 
 }  // namespace
@@ -47,18 +47,18 @@ void BuyAllyButton::initialize(BattlePanel& panel, ChessType type) {
     chessType = type;
 }
 
-void BuyAllyButton::InitBattle(BattleController& controller) {
-    battleCtrl = controller;
+void BuyAllyButton::initializeBattle(BattleController& controller) {
+    battleController = controller;
 }
 
-void BuyAllyButtonGem::InitBattle(BattleController& controller) {
-    battleCtrl = controller;
+void BuyAllyButtonGem::initializeBattle(BattleController& controller) {
+    battleController = controller;
 }
 
-void BuyAllyButton::UpdateDisplay() {
-    if (!battleCtrl) return;
+void BuyAllyButton::updateDisplay() {
+    if (!battleController) return;
     price = priceOf(chessType);
-    const bool full = battleCtrl->IsFullChess() || !battleCtrl->GetEmptySlot();
+    const bool full = battleController->isFullChess() || !battleController->getEmptySlot();
     const bool affordable = ShellSettings::money.get() >= price;
     if (buyDisplay) buyDisplay->alpha = full || !affordable ? kFaded : 1;
     button->interactable = !full && affordable;
@@ -66,20 +66,20 @@ void BuyAllyButton::UpdateDisplay() {
     if (buyDisplay) buyDisplay->object().setActive(true);
 }
 
-void BuyAllyButton::BuyChessOnClick() {
-    if (battlePanel->isOpenChessInfo || !battleCtrl) return;
+void BuyAllyButton::buyChessOnClick() {
+    if (battlePanel->isOpenChessInfo || !battleController) return;
     click();
     if (keys::countShowTutorial.get() == 0) keys::countShowTutorial.set(99);
-    battleCtrl->BuyAlly(chessType, true);
-    battlePanel->UpdateDisplay();
+    battleController->buyAlly(chessType, true);
+    battlePanel->updateDisplay();
     keys::checkBuyHero.set(1);
 }
 
-void BuyAllyButton::WatchAdsOnClick() {
-    if (battlePanel->isOpenChessInfo || !battleCtrl) return;
+void BuyAllyButton::watchAdsOnClick() {
+    if (battlePanel->isOpenChessInfo || !battleController) return;
     click();
-    battleCtrl->TakeAllyFromReward(chessType);
-    battlePanel->UpdateDisplay();
+    battleController->takeAllyFromReward(chessType);
+    battlePanel->updateDisplay();
     keys::checkBuyHero.set(1);
 }
 
@@ -88,9 +88,9 @@ void BuyAllyButtonGem::initialize(BattlePanel& panel, ChessType type) {
     chessType = type;
 }
 
-void BuyAllyButtonGem::UpdateDisplay() {
-    if (!battleCtrl) return;
-    const bool full = battleCtrl->IsFullChess() || !battleCtrl->GetEmptySlot();
+void BuyAllyButtonGem::updateDisplay() {
+    if (!battleController) return;
+    const bool full = battleController->isFullChess() || !battleController->getEmptySlot();
     const bool affordable = GameResources::getResource(ResourceType::Gold) >= kGemPrice;
     if (buyDisplay) buyDisplay->alpha = full || !affordable ? kFaded : 1;
     button->interactable = !full && affordable;
@@ -98,12 +98,12 @@ void BuyAllyButtonGem::UpdateDisplay() {
     if (buyDisplay) buyDisplay->object().setActive(true);
 }
 
-void BuyAllyButtonGem::BuyChessOnClick() {
-    if (battlePanel->isOpenChessInfo || !battleCtrl) return;
+void BuyAllyButtonGem::buyChessOnClick() {
+    if (battlePanel->isOpenChessInfo || !battleController) return;
     click();
     if (keys::countShowTutorial.get() == 0) keys::countShowTutorial.set(99);
-    battleCtrl->BuyAlly(chessType, false);
-    battlePanel->UpdateDisplay();
+    battleController->buyAlly(chessType, false);
+    battlePanel->updateDisplay();
     keys::checkBuyHero.set(1);
 }
 
@@ -112,7 +112,7 @@ void SummonAllyButton::initialize(AllyInventory& owner, ChessStats record) {
     chessInfo = record;
     if (const Sprite face = sprites::find(cardName(record.type, record.level))) icon->sprite = face;
     amount = 1;
-    button->onClick.add(this, &SummonAllyButton::Summon);
+    button->onClick.add(this, &SummonAllyButton::summon);
     amountText->text = std::to_string(amount);
 }
 
@@ -127,12 +127,12 @@ void SummonAllyButton::updateInfo() {
     object().setActive(true);
 }
 
-void SummonAllyButton::Summon() {
+void SummonAllyButton::summon() {
     const BattleController* battle = inventory->battlePanel->battleController.get();
-    if (!battle || battle->IsFullChess() || !battle->GetEmptySlot() || amount <= 0) return;
+    if (!battle || battle->isFullChess() || !battle->getEmptySlot() || amount <= 0) return;
     --amount;
     amountText->text = std::to_string(amount);
-    inventory->Summon(chessInfo);
+    inventory->summon(chessInfo);
     if (amount <= 0) object().setActive(false);
 }
 
@@ -142,7 +142,7 @@ void AllyInventory::refresh() {
     }
 }
 
-void AllyInventory::UpdateDisplay(const ChessManager& army) {
+void AllyInventory::updateDisplay(const ChessManager& army) {
     for (const ChessStats& record : army.reinforcement) {
         bool matched = false;
         for (const Ref<SummonAllyButton>& button : listButton) {
@@ -160,13 +160,13 @@ void AllyInventory::UpdateDisplay(const ChessManager& army) {
     }
 }
 
-void AllyInventory::Summon(ChessStats record) {
-    if (BattleController* battle = battlePanel->battleController.get()) battle->SummonAlly(record);
+void AllyInventory::summon(ChessStats record) {
+    if (BattleController* battle = battlePanel->battleController.get()) battle->summonAlly(record);
 }
 
 void Reinforcements::initialize() {
-    closeBtn->onClick.add(this, &Reinforcements::Close);
-    callHelp->onClick.add(this, &Reinforcements::WatchAd);
+    closeButton->onClick.add(this, &Reinforcements::closePanel);
+    callHelp->onClick.add(this, &Reinforcements::watchAd);
 }
 
 void Reinforcements::activate(BattleController& battle, int level) {
@@ -175,11 +175,11 @@ void Reinforcements::activate(BattleController& battle, int level) {
     battleController = battle;
 }
 
-void Reinforcements::WatchAd() {
+void Reinforcements::watchAd() {
     const int result = GameHost::instance->showAdsGift("call_support", GameResources::levelCommon(),
                                                        {this, [this] {
-                                                            Close();
-                                                            if (battleController) battleController->AcceptSupport();
+                                                            closePanel();
+                                                            if (battleController) battleController->acceptSupport();
                                                         }});
     if (result != 0) GameHost::instance->showNoAds();
 }
@@ -192,20 +192,20 @@ void SupplyCoin::activate(BattleController& battle) {
     object().setLocalPosition(start);
     bobbing.kill();
     bobbing = tween::moveLocalY(*hand, hand->localPosition().y + 1, 1).loops(Tween::kForever, Loop::BackAndForth);
-    Move();
+    move();
 }
 
-void SupplyCoin::Move() {
-    tween = tween::moveLocalX(object(), reach, kCoinSeconds).ease(Ease::Linear).onComplete({this, [this] { Back(); }});
+void SupplyCoin::move() {
+    tween = tween::moveLocalX(object(), reach, kCoinSeconds).ease(Ease::Linear).onComplete({this, [this] { back(); }});
     tween::rotateLocal(*targetRotate, {0, 90, 0}, kTurnSeconds);
 }
 
-void SupplyCoin::Back() {
-    tween = tween::moveLocalX(object(), -reach, kCoinSeconds).ease(Ease::Linear).onComplete({this, [this] { Move(); }});
+void SupplyCoin::back() {
+    tween = tween::moveLocalX(object(), -reach, kCoinSeconds).ease(Ease::Linear).onComplete({this, [this] { move(); }});
     tween::rotateLocal(*targetRotate, {0, -90, 0}, kTurnSeconds);
 }
 
-void SupplyCoin::MoveOut() {
+void SupplyCoin::moveOut() {
     active = false;
     tween.kill();
     if (!object().isActiveInTree()) return;
@@ -222,15 +222,15 @@ void SupplyCoin::deactivate() {
 }
 
 void SupplyCoin::onPress() {
-    if (active && battleController) battleController->CallSupply();
+    if (active && battleController) battleController->callSupply();
 }
 
-void InputHandle::PointerDown(Vec2 position) {
+void InputHandle::pointerDown(Vec2 position) {
     isSwiping = false;
     startPosition = position;
 }
 
-void InputHandle::PointerUp(Vec2 position) {
+void InputHandle::pointerUp(Vec2 position) {
     direction = position - startPosition;
     if (glm::length(direction) > kSwipePixels) {
         isSwiping = true;
@@ -245,20 +245,20 @@ void InputHandle::activate() {
     isSwiping = isComboing = false;
 }
 
-void BattlePanel::initialize(UIManager& manager) {
-    ScreenUI::initialize(manager);
-    screenName = ScreenName::BATTLE;
-    startButton->onClick.add(this, &BattlePanel::StartBattle);
-    cardInfoButton->onClick.add(this, &BattlePanel::OpenChessInfo);
-    collectSupplyBtn->onClick.add(this, &BattlePanel::CollectSupply);
-    if (closeSupplyBtn) closeSupplyBtn->onClick.add(this, &BattlePanel::CloseSupply);
+void BattlePanel::initialize(UiManager& manager) {
+    ScreenUi::initialize(manager);
+    screenName = ScreenName::Battle;
+    startButton->onClick.add(this, &BattlePanel::startBattle);
+    cardInfoButton->onClick.add(this, &BattlePanel::openChessInfo);
+    collectSupplyButton->onClick.add(this, &BattlePanel::collectSupply);
+    if (closeSupplyButton) closeSupplyButton->onClick.add(this, &BattlePanel::closeSupply);
     reinforcements->initialize();
-    for (const Ref<BuyAllyButton>& button : buyMeleeBtn) button->initialize(*this, ChessType::MELEE);
-    buyRangerBtn->initialize(*this, ChessType::RANGER);
-    buyMeleeGemBtn->initialize(*this, ChessType::MELEE);
-    buyRangerGemBtn->initialize(*this, ChessType::RANGER);
-    chessInfoCtrl->initialize(*this);
-    chessInfoCtrl->object().setActive(false);
+    for (const Ref<BuyAllyButton>& button : buyMeleeButton) button->initialize(*this, ChessType::Melee);
+    buyRangerButton->initialize(*this, ChessType::Ranger);
+    buyMeleeGemButton->initialize(*this, ChessType::Melee);
+    buyRangerGemButton->initialize(*this, ChessType::Ranger);
+    chessInfoController->initialize(*this);
+    chessInfoController->object().setActive(false);
     cardInfoButton->object().setActive(true);
     battleTutorial->object().setActive(false);
     allyInventory->initialize(*this);
@@ -267,39 +267,39 @@ void BattlePanel::initialize(UIManager& manager) {
     isOpenChessInfo = false;
 }
 
-void BattlePanel::ActiveScreen() {
-    ScreenUI::ActiveScreen();
+void BattlePanel::activeScreen() {
+    ScreenUi::activeScreen();
     controlPanel->setActive(true);
     if (levelText) levelText->setActive(false);
-    reinforcements->Close();
+    reinforcements->closePanel();
     supplyPanel->setActive(false);
     // The buttons act for the battle of the road that is built now.
-    for (const Ref<BuyAllyButton>& button : buyMeleeBtn) button->InitBattle(*battleController);
-    buyRangerBtn->InitBattle(*battleController);
-    buyMeleeGemBtn->InitBattle(*battleController);
-    buyRangerGemBtn->InitBattle(*battleController);
+    for (const Ref<BuyAllyButton>& button : buyMeleeButton) button->initializeBattle(*battleController);
+    buyRangerButton->initializeBattle(*battleController);
+    buyMeleeGemButton->initializeBattle(*battleController);
+    buyRangerGemButton->initializeBattle(*battleController);
 }
 
-void BattlePanel::StartBattle() {
+void BattlePanel::startBattle() {
     if (isOpenChessInfo) return;
-    GameManager::instance->StartBattle();
+    GameManager::instance->startBattle();
     controlPanel->setActive(false);
     for (auto& [control, motion] : beckoning_) motion.kill();
     beckoning_.clear();
 }
 
-void BattlePanel::OpenChessInfo() {
-    if (GameManager::battleState == BattleState::FIGHT || unlockCard->object().isActiveInTree()) return;
+void BattlePanel::openChessInfo() {
+    if (GameManager::battleState == BattleState::Fight || unlockCard->object().isActiveInTree()) return;
     click();
-    chessInfoCtrl->object().setActive(true);
+    chessInfoController->object().setActive(true);
     isOpenChessInfo = true;
 }
 
-void BattlePanel::UpdateDisplay() {
-    for (const Ref<BuyAllyButton>& button : buyMeleeBtn) button->UpdateDisplay();
-    buyRangerBtn->UpdateDisplay();
-    buyMeleeGemBtn->UpdateDisplay();
-    buyRangerGemBtn->UpdateDisplay();
+void BattlePanel::updateDisplay() {
+    for (const Ref<BuyAllyButton>& button : buyMeleeButton) button->updateDisplay();
+    buyRangerButton->updateDisplay();
+    buyMeleeGemButton->updateDisplay();
+    buyRangerGemButton->updateDisplay();
 }
 
 void BattlePanel::beckon(Ref<Object> control, bool on) {
@@ -318,37 +318,37 @@ void BattlePanel::beckon(Ref<Object> control, bool on) {
                                          .ownedBy(this));
 }
 
-void BattlePanel::ShowButtonAnim(bool ready) {
+void BattlePanel::showButtonAnimation(bool ready) {
     beckon(startButton->object(), ready);
-    const bool room = battleController && !battleController->IsFullChess();
-    for (const Ref<BuyAllyButton>& button : buyMeleeBtn) beckon(button->object(), room && !ready);
-    beckon(buyRangerBtn->object(), room && !ready);
+    const bool room = battleController && !battleController->isFullChess();
+    for (const Ref<BuyAllyButton>& button : buyMeleeButton) beckon(button->object(), room && !ready);
+    beckon(buyRangerButton->object(), room && !ready);
 }
 
-void BattlePanel::OpenSupply() {
+void BattlePanel::openSupply() {
     supplyPanel->setActive(true);
-    const int base = std::max(priceOf(ChessType::MELEE), priceOf(ChessType::RANGER));
+    const int base = std::max(priceOf(ChessType::Melee), priceOf(ChessType::Ranger));
     rewardSupplyCoin = base + static_cast<int>(Random::range(1.0f, 3.0f) * static_cast<float>(base));
     if (GameResources::levelCommon() > kBoostFromLevel) rewardSupplyCoin = static_cast<int>(rewardSupplyCoin * 2.0f);
-    coinSupplyTxt->text = SdkHelpers::convertMoneyToString(rewardSupplyCoin);
+    coinSupplyText->text = SdkHelpers::convertMoneyToString(rewardSupplyCoin);
 }
 
-void BattlePanel::CollectSupply() {
+void BattlePanel::collectSupply() {
     const int result = GameHost::instance->showAdsGift("supply_coin", GameResources::levelCommon(),
                                                        {this, [this] {
-                                                            DataManager::AddCoin(rewardSupplyCoin, 0.5f, "supply_coin");
+                                                            DataManager::addCoin(rewardSupplyCoin, 0.5f, "supply_coin");
                                                             supplyPanel->setActive(false);
-                                                            UpdateDisplay();
+                                                            updateDisplay();
                                                         }});
     if (result != 0) GameHost::instance->showNoAds();
 }
 
-void BattlePanel::CloseSupply() {
+void BattlePanel::closeSupply() {
     click();
     supplyPanel->setActive(false);
 }
 
-void BattlePanel::OnTutorial(Vec3 from, Vec3 to) {
+void BattlePanel::onTutorial(Vec3 from, Vec3 to) {
     ++stepTutorial;
     isShowTutorial = true;
     battleTutorial->object().setActive(true);
@@ -357,17 +357,17 @@ void BattlePanel::OnTutorial(Vec3 from, Vec3 to) {
     controlPanel->setActive(false);
 }
 
-void BattlePanel::OffTutorial() {
+void BattlePanel::offTutorial() {
     isShowTutorial = false;
     battleTutorial->object().setActive(false);
     cardInfoButton->object().setActive(true);
     controlPanel->setActive(true);
 }
 
-void BattlePanel::UnlockNewChess(AICharacter& fighter) {
+void BattlePanel::unlockNewChess(AICharacter& fighter) {
     if (isShowTutorial) {
         const Vec3 at = fighter.object().position();
-        OnTutorial(at, at + fighter.object().forward() * kTutorialAhead);
+        onTutorial(at, at + fighter.object().forward() * kTutorialAhead);
         cardInfoButton->object().setActive(true);
         battleTutorial->object().setActive(false);
     }
@@ -378,12 +378,12 @@ Routine BattlePanel::showUnlock(ChessType type, int level, float health, float d
     co_await seconds(kUnlockDelay);
     unlockCard->object().setActive(true);
     AudioManager::instance->playOneShot("unlock_new_chess", 1, 0);
-    unlockCard->UpdateDisplay(type, level, health, damage);
-    chessInfoCtrl->UnlockChess(type, level, health, damage);
+    unlockCard->updateDisplay(type, level, health, damage);
+    chessInfoController->unlockChess(type, level, health, damage);
 }
 
-void BattlePanel::HideUnlockCard() {
+void BattlePanel::hideUnlockCard() {
     unlockCard->object().setActive(false);
 }
 
-}  // namespace funfair::MCR
+}  // namespace funfair::crowd_runner::battle

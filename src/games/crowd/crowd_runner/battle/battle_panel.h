@@ -11,14 +11,17 @@
 #include "games/crowd/crowd_runner/data_manager.h"
 #include "games/crowd/crowd_runner/ui_manager.h"
 
-namespace funfair::MCR {
-
+namespace funfair::crowd_runner {
 class AICharacter;
+}  // namespace funfair::crowd_runner
+
+namespace funfair::crowd_runner::battle {
+
 class BattleController;
 class BattlePanel;
 class BattleTutorial;
 class BuyAllyTutorial;
-class ChessInfoCtrl;
+class ChessInfoController;
 class UnlockCard;
 
 /// Buys a level-1 fighter of its kind for coins, or for an advertisement.
@@ -28,16 +31,16 @@ public:
     Ref<ui::Label> textPrice;
     Ref<ui::Group> buyDisplay;
     Ref<Object> summonDisplay, adsDisplay;
-    Ref<BattleController> battleCtrl;
+    Ref<BattleController> battleController;
     Ref<BattlePanel> battlePanel;
-    ChessType chessType = ChessType::MELEE;
+    ChessType chessType = ChessType::Melee;
     int price = 0;
 
     void initialize(BattlePanel& panel, ChessType type);
-    void InitBattle(BattleController& controller);
-    void UpdateDisplay();
-    void BuyChessOnClick();
-    void WatchAdsOnClick();
+    void initializeBattle(BattleController& controller);
+    void updateDisplay();
+    void buyChessOnClick();
+    void watchAdsOnClick();
 };
 
 /// Buys a level-1 fighter of its kind for gems.
@@ -47,14 +50,14 @@ public:
     Ref<ui::Label> textPrice;
     Ref<ui::Group> buyDisplay;
     Ref<Object> summonDisplay;
-    Ref<BattleController> battleCtrl;
+    Ref<BattleController> battleController;
     Ref<BattlePanel> battlePanel;
-    ChessType chessType = ChessType::MELEE;
+    ChessType chessType = ChessType::Melee;
 
     void initialize(BattlePanel& panel, ChessType type);
-    void InitBattle(BattleController& controller);
-    void UpdateDisplay();
-    void BuyChessOnClick();
+    void initializeBattle(BattleController& controller);
+    void updateDisplay();
+    void buyChessOnClick();
 };
 
 class AllyInventory;
@@ -72,7 +75,7 @@ public:
     void initialize(AllyInventory& owner, ChessStats record);
     void refresh();
     void updateInfo();
-    void Summon();
+    void summon();
 };
 
 /// The row of summon buttons.
@@ -86,14 +89,14 @@ public:
     void initialize(BattlePanel& panel) { battlePanel = panel; }
     /// Every button at nought, hidden.
     void refresh();
-    void UpdateDisplay(const ChessManager& army);
-    void Summon(ChessStats record);
+    void updateDisplay(const ChessManager& army);
+    void summon(ChessStats record);
 };
 
 /// The offer of the support fighter that the plane carries, for an advertisement.
 class Reinforcements : public Component {
 public:
-    Ref<ui::Button> callHelp, closeBtn;
+    Ref<ui::Button> callHelp, closeButton;
     Ref<BattleController> battleController;
     Ref<ui::Image> icon;
     /// One for each grade of support fighter.
@@ -101,8 +104,8 @@ public:
 
     void initialize();
     void activate(BattleController& battle, int level);
-    void Close() { object().setActive(false); }
-    void WatchAd();
+    void closePanel() { object().setActive(false); }
+    void watchAd();
 };
 
 /// A coin that flies to and fro over the arena while the army is arranged; a tap opens the supply offer.
@@ -118,9 +121,9 @@ public:
     float reach = 20;
 
     void activate(BattleController& battle);
-    void Move();
-    void Back();
-    void MoveOut();
+    void move();
+    void back();
+    void moveOut();
     void deactivate();
 
 private:
@@ -137,34 +140,34 @@ public:
     bool isSwiping = false;
     bool isComboing = false;
 
-    void PointerDown(Vec2 position);
-    void PointerUp(Vec2 position);
+    void pointerDown(Vec2 position);
+    void pointerUp(Vec2 position);
     void activate();
-    bool GetSwipeInput() { return std::exchange(isSwiping, false); }
-    bool GetComboInput() { return std::exchange(isComboing, false); }
+    bool getSwipeInput() { return std::exchange(isSwiping, false); }
+    bool getComboInput() { return std::exchange(isComboing, false); }
 
 private:
-    void onPointerDown(const ui::Pointer& pointer) override { PointerDown(pointer.position); }
-    void onPointerUp(const ui::Pointer& pointer) override { PointerUp(pointer.position); }
+    void onPointerDown(const ui::Pointer& pointer) override { pointerDown(pointer.position); }
+    void onPointerUp(const ui::Pointer& pointer) override { pointerUp(pointer.position); }
     /// A gesture over the arena does not keep the finger from the game behind it.
     bool sharesTouches() const override { return true; }
 };
 
 /// The screen of the battle's preparation: start, buy, summon, the cards, the supply and support offers, and the two
 /// armies' health.
-class BattlePanel : public ScreenUI {
+class BattlePanel : public ScreenUi {
 public:
     Ref<BattleController> battleController;
-    Ref<ChessInfoCtrl> chessInfoCtrl;
+    Ref<ChessInfoController> chessInfoController;
     Ref<UnlockCard> unlockCard;
-    Ref<MCR::Reinforcements> reinforcements;
+    Ref<Reinforcements> reinforcements;
     Ref<AllyInventory> allyInventory;
     Ref<Object> levelText;
     Ref<ui::Button> startButton;
     Ref<FillBar> healthBarEnemy, healthBarAlly;
-    std::vector<Ref<BuyAllyButton>> buyMeleeBtn;
-    Ref<BuyAllyButton> buyRangerBtn;
-    Ref<BuyAllyButtonGem> buyMeleeGemBtn, buyRangerGemBtn;
+    std::vector<Ref<BuyAllyButton>> buyMeleeButton;
+    Ref<BuyAllyButton> buyRangerButton;
+    Ref<BuyAllyButtonGem> buyMeleeGemButton, buyRangerGemButton;
     /// Holds the preparation's controls.
     Ref<Object> controlPanel;
     Ref<ui::Button> cardInfoButton;
@@ -175,24 +178,24 @@ public:
     int stepTutorial = 0;
     int rewardSupplyCoin = 0;
     Ref<Object> supplyPanel;
-    Ref<ui::Label> coinSupplyTxt;
-    Ref<ui::Button> collectSupplyBtn, closeSupplyBtn;
+    Ref<ui::Label> coinSupplyText;
+    Ref<ui::Button> collectSupplyButton, closeSupplyButton;
 
-    void initialize(UIManager& manager) override;
-    void ActiveScreen() override;
-    void StartBattle();
-    void OpenChessInfo();
-    void UpdateDisplay();
+    void initialize(UiManager& manager) override;
+    void activeScreen() override;
+    void startBattle();
+    void openChessInfo();
+    void updateDisplay();
     /// `ready`: no two fighters could pair up, so the start button beckons; else the buy buttons do.
-    void ShowButtonAnim(bool ready);
-    void OpenSupply();
-    void CollectSupply();
-    void CloseSupply();
-    void OnTutorial(Vec3 from, Vec3 to);
-    void OffTutorial();
-    void UnlockNewChess(AICharacter& fighter);
-    void HideUnlockCard();
-    void InitBattle(BattleController&) {}
+    void showButtonAnimation(bool ready);
+    void openSupply();
+    void collectSupply();
+    void closeSupply();
+    void onTutorial(Vec3 from, Vec3 to);
+    void offTutorial();
+    void unlockNewChess(AICharacter& fighter);
+    void hideUnlockCard();
+    void initializeBattle(BattleController&) {}
 
 private:
     Routine showUnlock(ChessType type, int level, float health, float damage);
@@ -201,4 +204,4 @@ private:
     std::vector<std::pair<Ref<Object>, Tween>> beckoning_;
 };
 
-}  // namespace funfair::MCR
+}  // namespace funfair::crowd_runner::battle

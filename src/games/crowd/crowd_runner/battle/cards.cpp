@@ -10,7 +10,7 @@
 #include "games/crowd/crowd_runner/fighter.h"
 #include "shell/shell.h"
 
-namespace funfair::MCR {
+namespace funfair::crowd_runner::battle {
 namespace {
 
 constexpr Colour kChosen{1, 1, 1, 1};
@@ -38,34 +38,34 @@ std::string shortNumber(float value) {
     return fmt::format("{}", value);
 }
 
-void Card::UpdateDisplay(bool unlock, int level, float health, float damage) {
+void Card::updateDisplay(bool unlock, int level, float health, float damage) {
     if (unlockDisplay) unlockDisplay->setActive(unlock);
     Object& self = object();
     if (!unlock) {
-        if (boards.size() > 1) cardImg->sprite = boards[1];
+        if (boards.size() > 1) cardImage->sprite = boards[1];
         if (const Sprite face = sprites::find(atlas(cardName + "_Locked"))) iconImage->sprite = face;
-        statusTxt->text = "LOCKED";
+        statusText->text = "LOCKED";
         cardLock->setActive(true);
         for (int i = 0; i < std::min(2, self.childCount()); ++i) self.child(i).setActive(false);
         return;
     }
-    if (!boards.empty()) cardImg->sprite = boards[0];
+    if (!boards.empty()) cardImage->sprite = boards[0];
     if (const Sprite face = sprites::find(atlas(cardName))) iconImage->sprite = face;
-    statusTxt->text = fmt::format("Level {}", level);
-    healthTxt->text = shortNumber(health);
-    damageTxt->text = shortNumber(damage);
+    statusText->text = fmt::format("Level {}", level);
+    healthText->text = shortNumber(health);
+    damageText->text = shortNumber(damage);
     cardLock->setActive(false);
     for (int i = 0; i < std::min(2, self.childCount()); ++i) self.child(i).setActive(true);
 }
 
-void ChessInfoCtrl::initialize(MCR::BattlePanel& panel) {
+void ChessInfoController::initialize(BattlePanel& panel) {
     battlePanel = panel;
-    closeButton->onClick.add(this, &ChessInfoCtrl::close);
+    closeButton->onClick.add(this, &ChessInfoController::close);
     meleeButton->onClick.add(this, [this] { showPage(true); });
     rangerButton->onClick.add(this, [this] { showPage(false); });
 }
 
-void ChessInfoCtrl::showPage(bool melee) {
+void ChessInfoController::showPage(bool melee) {
     meleeDisplay->setActive(melee);
     rangerDisplay->setActive(!melee);
     if (const Ref<ui::Label> label = meleeButton->object().getInChildren<ui::Label>())
@@ -74,43 +74,43 @@ void ChessInfoCtrl::showPage(bool melee) {
         label->colour = melee ? kOther : kChosen;
 }
 
-void ChessInfoCtrl::UpdateInfoChess() {
+void ChessInfoController::updateInfoChess() {
     if (!allyContainer || !battlePanel || !battlePanel->battleController) return;
     const ChessManager& army = battlePanel->battleController->chessManager;
     const int half = static_cast<int>(allyContainer->container.size()) / 2;
     for (int i = 0; i < std::ssize(cards) && i < std::ssize(allyContainer->container); ++i) {
         const bool melee = i < half;
         const int level = allyContainer->container[i].level;
-        const ChessType type = melee ? ChessType::MELEE : ChessType::RANGER;
-        const CharacterStats& stats = allyContainer->GetInfo(level, type).stats;
+        const ChessType type = melee ? ChessType::Melee : ChessType::Ranger;
+        const CharacterStats& stats = allyContainer->getInfo(level, type).stats;
         const int highest = melee ? army.highestMeleeLevel : army.highestRangerLevel;
-        cards[i]->UpdateDisplay(highest >= level, level, stats.health, stats.damage);
+        cards[i]->updateDisplay(highest >= level, level, stats.health, stats.damage);
     }
 }
 
-void ChessInfoCtrl::UnlockChess(ChessType type, int level, float health, float damage) {
+void ChessInfoController::unlockChess(ChessType type, int level, float health, float damage) {
     if (!allyContainer) return;
     const int half = static_cast<int>(allyContainer->container.size()) / 2;
-    const int at = type == ChessType::MELEE ? level - 1 : half + level - 1;
-    if (at >= 0 && at < std::ssize(cards)) cards[at]->UpdateDisplay(true, level, health, damage);
+    const int at = type == ChessType::Melee ? level - 1 : half + level - 1;
+    if (at >= 0 && at < std::ssize(cards)) cards[at]->updateDisplay(true, level, health, damage);
 }
 
-void ChessInfoCtrl::close() {
+void ChessInfoController::close() {
     buttonClick();
     if (battlePanel) battlePanel->isOpenChessInfo = false;
     object().setActive(false);
 }
 
-void UnlockCard::initialize(MCR::BattlePanel& panel) {
+void UnlockCard::initialize(BattlePanel& panel) {
     battlePanel = panel;
     isOpen = false;
-    closeButton->onClick.add(this, &UnlockCard::Close);
-    collectButton->onClick.add(this, &UnlockCard::Close);
+    closeButton->onClick.add(this, &UnlockCard::closePanel);
+    collectButton->onClick.add(this, &UnlockCard::closePanel);
     hidePanel->setActive(false);
-    baseSize_ = healthTxt->style.size;
+    baseSize_ = healthText->style.size;
 }
 
-void UnlockCard::UpdateDisplay(ChessType type, int level, float health, float damage) {
+void UnlockCard::updateDisplay(ChessType type, int level, float health, float damage) {
     isOpen = false;
     object().setLocalScale(Vec3(0));
     tween::scale(object(), Vec3(kPopScale), kPopSeconds).ease(Ease::OutCubic).onComplete({this, [this] {
@@ -119,16 +119,16 @@ void UnlockCard::UpdateDisplay(ChessType type, int level, float health, float da
     object().get<ui::Box>()->setAnchoredPosition(kPopAt);
     hidePanel->setActive(true);
     const int n = static_cast<int>(unlockSprites.size());
-    const int at = type == ChessType::MELEE ? level - 1 : n / 2 + level - 1;
+    const int at = type == ChessType::Melee ? level - 1 : n / 2 + level - 1;
     if (at >= 0 && at < n) iconImage->sprite = unlockSprites[at];
-    statusTxt->text = fmt::format("Level {}", level);
-    healthTxt->text = shortNumber(health);
-    damageTxt->text = shortNumber(damage);
-    sizeFor(*healthTxt, health, baseSize_);
-    sizeFor(*damageTxt, damage, baseSize_);
+    statusText->text = fmt::format("Level {}", level);
+    healthText->text = shortNumber(health);
+    damageText->text = shortNumber(damage);
+    sizeFor(*healthText, health, baseSize_);
+    sizeFor(*damageText, damage, baseSize_);
 }
 
-void UnlockCard::Close() {
+void UnlockCard::closePanel() {
     if (!isOpen) return;
     isOpen = false;
     buttonClick();
@@ -147,7 +147,7 @@ void UnlockCard::Close() {
                                                                 }});
 }
 
-void KeyDisplay::UpdateKeyDisplay(int key) {
+void KeyDisplay::updateKeyDisplay(int key) {
     int i = 0;
     for (Object* icon : object().childView()) {
         if (const Ref<ui::Image> image = icon->get<ui::Image>()) image->colour = i < key ? keySprite : hideKey;
@@ -155,4 +155,4 @@ void KeyDisplay::UpdateKeyDisplay(int key) {
     }
 }
 
-}  // namespace funfair::MCR
+}  // namespace funfair::crowd_runner::battle

@@ -8,15 +8,15 @@
 #include "engine/ui/label.h"
 #include "games/crowd/crowd_runner/battle/grid.h"
 
-namespace funfair::MCR {
+namespace funfair::crowd_runner::battle {
 
 class BattlePanel;
 
 /// One card of the panel: a fighter grade, locked until the player has reached it.
 class Card : public Component {
 public:
-    Ref<ui::Image> cardImg, iconImage;
-    Ref<ui::Label> statusTxt, healthTxt, damageTxt;
+    Ref<ui::Image> cardImage, iconImage;
+    Ref<ui::Label> statusText, healthText, damageText;
     Ref<Object> unlockDisplay;
     /// [0] the board of an unlocked card, [1] of a locked one.
     std::vector<Sprite> boards;
@@ -24,22 +24,22 @@ public:
     /// The fighter's picture, as "CardAtlas/" names it.
     std::string cardName;
 
-    void UpdateDisplay(bool unlock, int level, float health, float damage);
+    void updateDisplay(bool unlock, int level, float health, float damage);
 };
 
 /// The cards of every grade of both kinds, on two pages.
-class ChessInfoCtrl : public Component {
+class ChessInfoController : public Component {
 public:
     const ChessContainerSO* allyContainer = nullptr;
     /// Melee grades first, then ranged.
     std::vector<Ref<Card>> cards;
     Ref<ui::Button> closeButton, meleeButton, rangerButton;
     Ref<Object> meleeDisplay, rangerDisplay;
-    Ref<MCR::BattlePanel> battlePanel;
+    Ref<BattlePanel> battlePanel;
 
-    void initialize(MCR::BattlePanel& panel);
-    void UpdateInfoChess();
-    void UnlockChess(ChessType type, int level, float health, float damage);
+    void initialize(BattlePanel& panel);
+    void updateInfoChess();
+    void unlockChess(ChessType type, int level, float health, float damage);
 
 private:
     void onEnable() override { showPage(true); }
@@ -55,15 +55,15 @@ public:
     Ref<ui::Box> cardButton;
     Ref<Object> hidePanel;
     Ref<ui::Image> iconImage;
-    Ref<ui::Label> statusTxt, healthTxt, damageTxt;
+    Ref<ui::Label> statusText, healthText, damageText;
     /// Melee grades 1, 2, ... then ranged grades 1, 2, ...
     std::vector<Sprite> unlockSprites;
-    Ref<MCR::BattlePanel> battlePanel;
+    Ref<BattlePanel> battlePanel;
     bool isOpen = false;
 
-    void initialize(MCR::BattlePanel& panel);
-    void UpdateDisplay(ChessType type, int level, float health, float damage);
-    void Close();
+    void initialize(BattlePanel& panel);
+    void updateDisplay(ChessType type, int level, float health, float damage);
+    void closePanel();
 
 private:
     float baseSize_ = 0;
@@ -75,10 +75,10 @@ public:
     Colour keySprite{1, 1, 1, 1};
     Colour hideKey{1, 1, 1, 0.25f};
 
-    void UpdateKeyDisplay(int key);
+    void updateKeyDisplay(int key);
 };
 
 /// The shortest decimal form of a number: 12.5, 30.
 std::string shortNumber(float value);
 
-}  // namespace funfair::MCR
+}  // namespace funfair::crowd_runner::battle

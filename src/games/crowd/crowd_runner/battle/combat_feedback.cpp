@@ -4,7 +4,7 @@
 #include "engine/scene/resources.h"
 #include "engine/ui/tweens.h"
 
-namespace funfair::MCR {
+namespace funfair::crowd_runner::battle {
 namespace {
 
 constexpr float kNumberSeconds = 1;
@@ -54,7 +54,7 @@ DamageDisplay& DamageDisplayManager::make() {
     return number;
 }
 
-DamageDisplay& DamageDisplayManager::Add(std::string content, Colour colour, Vec3 position) {
+DamageDisplay& DamageDisplayManager::show(std::string content, Colour colour, Vec3 position) {
     for (const Ref<DamageDisplay>& number : container) {
         if (number && !number->isActive) {
             number->show(std::move(content), colour, position, cameraTarget);
@@ -66,7 +66,7 @@ DamageDisplay& DamageDisplayManager::Add(std::string content, Colour colour, Vec
     return number;
 }
 
-void FillBar::InitializeBar(bool doAnimation) {
+void FillBar::initializeBar(bool doAnimation) {
     shrinkTimer = 0;
     if (!doAnimation) {
         fillbar->fillAmount = 1;
@@ -78,7 +78,7 @@ void FillBar::InitializeBar(bool doAnimation) {
 }
 
 void DeadBody::activate(float force, int direction) {
-    if (!std::exchange(hasInit, true)) {
+    if (!std::exchange(isInitialized, true)) {
         for (const Ref<Rigidbody>& body : object().getAllInChildren<Rigidbody>()) {
             bodyPart.push_back({body, body->object().localPosition(), body->object().localEuler()});
             body->setKinematic(true);
@@ -105,13 +105,13 @@ void SpeedSpeedSpeed::onFirstFrame() {
     speed = 1;
     display->text = "1";
     if (const Ref<ui::Button> button = object().get<ui::Button>())
-        button->onClick.add(this, &SpeedSpeedSpeed::ChangeSpeed);
+        button->onClick.add(this, &SpeedSpeedSpeed::cycleSpeed);
 }
 
-void SpeedSpeedSpeed::ChangeSpeed() {
+void SpeedSpeedSpeed::cycleSpeed() {
     speed = speed == 1 ? 2 : 1;
     display->text = std::to_string(speed);
     Time::setScale(static_cast<float>(speed));
 }
 
-}  // namespace funfair::MCR
+}  // namespace funfair::crowd_runner::battle

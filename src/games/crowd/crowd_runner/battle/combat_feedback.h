@@ -8,7 +8,7 @@
 #include "engine/ui/label.h"
 #include "shell/util/sole_instance.h"
 
-namespace funfair::MCR {
+namespace funfair::crowd_runner::battle {
 
 /// A damage number that rises and fades after a second.
 class DamageDisplay : public Component {
@@ -39,7 +39,7 @@ public:
     Template damageDisplay;
     std::vector<Ref<DamageDisplay>> container;
 
-    DamageDisplay& Add(std::string content, Colour colour, Vec3 position);
+    DamageDisplay& show(std::string content, Colour colour, Vec3 position);
 
 private:
     void onFirstFrame() override;
@@ -52,15 +52,15 @@ public:
     Ref<ui::Image> fillbar;
     float shrinkTimer = 0;
 
-    void InitializeBar(bool doAnimation);
-    void UpdateFillBar(float normalizeAmount) { fillbar->fillAmount = normalizeAmount; }
+    void initializeBar(bool doAnimation);
+    void updateFillBar(float normalizeAmount) { fillbar->fillAmount = normalizeAmount; }
     void deactivate() { object().setActive(false); }
 };
 
 /// A rag doll that bursts apart from the pose it was made in.
 class DeadBody : public Component {
 public:
-    bool hasInit = false;
+    bool isInitialized = false;
 
     /// `direction` 1 flings it to the left, 2 to the right, anything else backwards.
     void activate(float force, int direction);
@@ -90,10 +90,10 @@ public:
     Ref<ui::Label> display;
     int speed = 1;
 
-    void ChangeSpeed();
+    void cycleSpeed();
 
 private:
     void onFirstFrame() override;
 };
 
-}  // namespace funfair::MCR
+}  // namespace funfair::crowd_runner::battle

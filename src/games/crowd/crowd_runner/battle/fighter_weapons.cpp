@@ -5,7 +5,7 @@
 #include "games/crowd/crowd_runner/fighter.h"
 #include "games/crowd/crowd_runner/game_manager.h"
 
-namespace funfair::MCR {
+namespace funfair::crowd_runner::battle {
 namespace {
 
 constexpr float kSlashSeconds = 2;
@@ -18,7 +18,7 @@ Object& gameRoot() {
     return GameManager::instance->root();
 }
 
-void Melee::TriggerSkill(Controller& attacker, Controller* target) {
+void Melee::triggerSkill(Controller& attacker, Controller* target) {
     const int effects = static_cast<int>(fxSkills.size());
     if (!moveSets.empty()) AudioManager::instance->playOneShot(moveSets[0].activeSound, 1, 0);
     if (effects > 0) {
@@ -30,12 +30,12 @@ void Melee::TriggerSkill(Controller& attacker, Controller* target) {
         slash.destroy(kSlashSeconds);
         indexCombo = (indexCombo + 1) % effects;
     }
-    if (target) target->OnTakeDamage({.damage = attacker.stats.damage / static_cast<float>(std::max(effects, 1))});
+    if (target) target->onTakeDamage({.damage = attacker.stats.damage / static_cast<float>(std::max(effects, 1))});
 }
 
-void Range::TriggerSkill(Controller& attacker, Controller* target) {
+void Range::triggerSkill(Controller& attacker, Controller* target) {
     const float damage = attacker.stats.damage;
-    const Vec3 from = spawnPos ? spawnPos->position() : object().position();
+    const Vec3 from = spawnPosition ? spawnPosition->position() : object().position();
     Object& shot = instantiate(projectile, gameRoot(), {.position = from});
     const std::string impact = moveSets.empty() ? "" : moveSets[0].impactSound;
     if (!moveSets.empty()) AudioManager::instance->playOneShot(moveSets[0].activeSound, 1, 0);
@@ -52,24 +52,24 @@ void SimpleProjectile::activate(Controller* aim, DamageInfo info, std::string so
     isActive = true;
     if (display) display->setActive(true);
     if (impact) impact->setActive(false);
-    after(lifeTime, [this] { AutoDestroy(); });
+    after(lifeTime, [this] { autoDestroy(); });
 }
 
 void SimpleProjectile::onFrame() {
-    if (GameManager::battleState != BattleState::FIGHT) return AutoDestroy();
+    if (GameManager::battleState != BattleState::Fight) return autoDestroy();
     if (!isActive) return;
-    if (!target) return AutoDestroy();
+    if (!target) return autoDestroy();
     const Vec3 towards = maths::normalised(target->object().position() - object().position());
     const Vec3 level(towards.x, 0, towards.z);
     object().setForward(level);
     object().translate(level * speed * Time::delta());
-    if (maths::flatDistance(object().position(), target->object().position()) <= kHitReach) Collision();
+    if (maths::flatDistance(object().position(), target->object().position()) <= kHitReach) collision();
 }
 
-void SimpleProjectile::Collision() {
+void SimpleProjectile::collision() {
     isActive = false;
     AudioManager::instance->playOneShot(impactSound, 1, 0);
-    target->OnTakeDamage(damageInfo);
+    target->onTakeDamage(damageInfo);
     if (display) display->setActive(false);
     if (impact) impact->setActive(true);
     object().destroy(kImpactSeconds);
@@ -77,20 +77,20 @@ void SimpleProjectile::Collision() {
 
 void Thunder::activate(Controller* aim, DamageInfo info, std::string sound) {
     impactSound = std::move(sound);
-    if (!aim) return AutoDestroy();
+    if (!aim) return autoDestroy();
     object().setPosition(aim->object().position());
-    aim->OnTakeDamage(info);
+    aim->onTakeDamage(info);
     object().destroy(kImpactSeconds);
 }
 
-void Magic::TriggerSkill(Controller& attacker, Controller* target) {
+void Magic::triggerSkill(Controller& attacker, Controller* target) {
     if (fxSkill) {
         fxSkill->play();
         after(timeLife, [this] {
             if (fxSkill) fxSkill->stop();
         });
     }
-    if (target) target->OnTakeDamage({.damage = attacker.stats.damage});
+    if (target) target->onTakeDamage({.damage = attacker.stats.damage});
 }
 
-}  // namespace funfair::MCR
+}  // namespace funfair::crowd_runner::battle

@@ -5,9 +5,11 @@
 #include "engine/particles/particle_system.h"
 #include "games/crowd/crowd_runner/weapons.h"
 
-namespace funfair::MCR {
-
+namespace funfair::crowd_runner {
 class Controller;
+}  // namespace funfair::crowd_runner
+
+namespace funfair::crowd_runner::battle {
 
 /// One move of a weapon: the animator state that plays it, and its sounds.
 struct MoveSetInfo {
@@ -27,7 +29,7 @@ public:
     float attackRange = 2;
     std::vector<MoveSetInfo> moveSets;
 
-    virtual void TriggerSkill(Controller& attacker, Controller* target) = 0;
+    virtual void triggerSkill(Controller& attacker, Controller* target) = 0;
 };
 
 /// Hits at once, spreading the fighter's damage over its combo of slashes.
@@ -38,18 +40,18 @@ public:
     std::vector<Ref<Object>> tfSpawns;
     int indexCombo = 0;
 
-    void TriggerSkill(Controller& attacker, Controller* target) override;
+    void triggerSkill(Controller& attacker, Controller* target) override;
 };
 
 /// Launches a homing shot that hits when it arrives.
 class Range : public Weapon {
 public:
     Template projectile;
-    Ref<Object> spawnPos;
+    Ref<Object> spawnPosition;
     bool isGun = false;
     Ref<ParticleSystem> Gun;
 
-    void TriggerSkill(Controller& attacker, Controller* target) override;
+    void triggerSkill(Controller& attacker, Controller* target) override;
 };
 
 /// A homing shot that keeps its height; it goes when the fight ends.
@@ -65,8 +67,8 @@ public:
     float lifeTime = 5;
 
     virtual void activate(Controller* aim, DamageInfo info, std::string sound);
-    virtual void Collision();
-    virtual void AutoDestroy() { object().destroy(); }
+    virtual void collision();
+    virtual void autoDestroy() { object().destroy(); }
 
 private:
     void onFrame() override;
@@ -87,10 +89,10 @@ public:
     Ref<ParticleSystem> fxSkill;
     float timeLife = 1;
 
-    void TriggerSkill(Controller& attacker, Controller* target) override;
+    void triggerSkill(Controller& attacker, Controller* target) override;
 };
 
 /// Where the game puts what is made without a parent, so that it goes with the game.
 Object& gameRoot();
 
-}  // namespace funfair::MCR
+}  // namespace funfair::crowd_runner::battle

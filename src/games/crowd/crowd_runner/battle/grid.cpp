@@ -5,7 +5,7 @@
 #include "games/crowd/crowd_runner/battle/battle_panel.h"
 #include "games/crowd/crowd_runner/fighter.h"
 
-namespace funfair::MCR {
+namespace funfair::crowd_runner::battle {
 namespace {
 
 constexpr float kBorderHeight = 0.15f;
@@ -14,7 +14,7 @@ constexpr float kColliderMargin = 0.1f;
 
 }  // namespace
 
-void Tiled::SetSize(float size) {
+void Tiled::setSize(float size) {
     coll->setSize({size - kColliderMargin, 1, size - kColliderMargin});
     const float c = size / 2 - 0.05f;
     for (const Ref<MeshRenderer>& border : borders) {
@@ -27,41 +27,41 @@ void Tiled::SetSize(float size) {
     }
 }
 
-void Tiled::SetVisible(bool on) {
+void Tiled::setVisible(bool on) {
     coll->setEnabled(on);
     for (const Ref<MeshRenderer>& border : borders) border->object().setActive(on);
 }
 
-void Tiled::Hover() {
+void Tiled::hover() {
     for (const Ref<MeshRenderer>& border : borders) border->tint = Colour(0, 1, 0, 1);
 }
 
-void Tiled::StopHover() {
+void Tiled::stopHover() {
     for (const Ref<MeshRenderer>& border : borders) border->tint = colorNomal;
 }
 
-void Tiled::SetCharacter(AICharacter* fighter) {
+void Tiled::setCharacter(AICharacter* fighter) {
     character = fighter ? Ref<AICharacter>(*fighter) : Ref<AICharacter>{};
     if (fighter) fighter->index = index;
 }
 
-void Tiled::ResetCharPosition() {
+void Tiled::resetCharacterPosition() {
     if (!character) return;
     character->object().setPosition(object().position());
     character->object().setRotation(Quat(1, 0, 0, 0));
 }
 
-bool Tiled::Merge(AICharacter& fighter, BattleController& battle) {
+bool Tiled::merge(AICharacter& fighter, BattleController& battle) {
     if (character) return false;
-    SetCharacter(&fighter);
-    ResetCharPosition();
-    if (BattlePanel* panel = battle.BattlePanel()) {
-        if (panel->isShowTutorial) panel->OffTutorial();
+    setCharacter(&fighter);
+    resetCharacterPosition();
+    if (BattlePanel* panel = battle.panel()) {
+        if (panel->isShowTutorial) panel->offTutorial();
     }
     return true;
 }
 
-std::vector<Ref<Tiled>> GridManager::CreateGrid(Object& anchor, Vec3 /*direction*/, bool clearOld, bool visible) {
+std::vector<Ref<Tiled>> GridManager::createGrid(Object& anchor, Vec3 /*direction*/, bool clearOld, bool visible) {
     if (clearOld) {
         object().destroyChildren();
         gridAll.clear();
@@ -75,8 +75,8 @@ std::vector<Ref<Tiled>> GridManager::CreateGrid(Object& anchor, Vec3 /*direction
             made.name = fmt::format("Tile {}", index);
             Tiled& tile = *made.get<Tiled>();
             tile.index = index;
-            tile.SetSize(s);
-            tile.SetVisible(visible);
+            tile.setSize(s);
+            tile.setVisible(visible);
             made.setLocalPosition({s / 2 + s * static_cast<float>(column) - s * static_cast<float>(width) / 2, 0,
                                    s * static_cast<float>(row)});
             tiles.emplace_back(tile);
@@ -86,13 +86,13 @@ std::vector<Ref<Tiled>> GridManager::CreateGrid(Object& anchor, Vec3 /*direction
     return tiles;
 }
 
-void GridManager::DeactiveGrid() {
+void GridManager::deactivateGrid() {
     for (const Ref<Tiled>& tile : gridAll) {
-        if (tile) tile->SetVisible(false);
+        if (tile) tile->setVisible(false);
     }
 }
 
-void LevelDataSO::AddLevel(const LevelData& levelData) {
+void LevelDataSO::addLevel(const LevelData& levelData) {
     bool matched = false;
     for (LevelData& entry : levels) {
         if (entry.level == levelData.level) {
@@ -103,4 +103,4 @@ void LevelDataSO::AddLevel(const LevelData& levelData) {
     if (!matched) levels.push_back(levelData);
 }
 
-}  // namespace funfair::MCR
+}  // namespace funfair::crowd_runner::battle

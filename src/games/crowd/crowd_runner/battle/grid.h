@@ -6,9 +6,12 @@
 #include "engine/render/mesh_renderer.h"
 #include "games/crowd/crowd_runner/data_manager.h"
 
-namespace funfair::MCR {
-
+namespace funfair::crowd_runner {
 class AICharacter;
+}  // namespace funfair::crowd_runner
+
+namespace funfair::crowd_runner::battle {
+
 class BattleController;
 
 /// The layer that the tiles' colliders are on, and the only one that the drag's rays see.
@@ -25,15 +28,15 @@ public:
     std::vector<Ref<MeshRenderer>> borders;
     Colour colorNomal{1, 1, 1, 1};
 
-    void SetSize(float size);
-    void SetVisible(bool on);
-    void Hover();
-    void StopHover();
-    void SetCharacter(AICharacter* fighter);
-    void RemoveCharacter() { character = {}; }
-    void ResetCharPosition();
+    void setSize(float size);
+    void setVisible(bool on);
+    void hover();
+    void stopHover();
+    void setCharacter(AICharacter* fighter);
+    void removeCharacter() { character = {}; }
+    void resetCharacterPosition();
     /// Takes the fighter only when the tile is empty.
-    bool Merge(AICharacter& fighter, BattleController& battle);
+    bool merge(AICharacter& fighter, BattleController& battle);
 };
 
 /// Builds the grids of tiles, row by row away from their anchor.
@@ -45,15 +48,15 @@ public:
     Template tiled;
     std::vector<Ref<Tiled>> gridAll;
 
-    std::vector<Ref<Tiled>> CreateGrid(Object& anchor, Vec3 direction, bool clearOld, bool visible);
-    void DeactiveGrid();
+    std::vector<Ref<Tiled>> createGrid(Object& anchor, Vec3 direction, bool clearOld, bool visible);
+    void deactivateGrid();
 };
 
 /// One enemy of an authored line-up.
 struct Slots {
     int index = 0;
     int level = 1;
-    ChessType chessType = ChessType::MELEE;
+    ChessType chessType = ChessType::Melee;
 };
 
 struct LevelData {
@@ -66,7 +69,7 @@ struct LevelDataSO {
     std::vector<LevelData> levels;
 
     /// Replaces the line-ups of the same level, or appends it.
-    void AddLevel(const LevelData& levelData);
+    void addLevel(const LevelData& levelData);
 };
 
-}  // namespace funfair::MCR
+}  // namespace funfair::crowd_runner::battle

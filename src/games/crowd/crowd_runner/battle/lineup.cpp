@@ -5,7 +5,7 @@
 #include "engine/storage/record.h"
 #include "games/crowd/crowd_runner/keys.h"
 
-namespace funfair::MCR {
+namespace funfair::crowd_runner::battle {
 namespace {
 
 constexpr int kPatterns = 3;
@@ -52,7 +52,7 @@ void addFighters(ChessManager& lineUp, ChessType type, int budget, int highest, 
 
 }  // namespace
 
-ChessManager GenerateLineUp(const ChessManager& army, int pattern) {
+ChessManager generateLineUp(const ChessManager& army, int pattern) {
     const int topMelee = army.highestMeleeLevel;
     const int topRanged = army.highestRangerLevel;
     int sum = 0;
@@ -60,8 +60,8 @@ ChessManager GenerateLineUp(const ChessManager& army, int pattern) {
     int topRangedCount = 0;
     for (const ChessStats& piece : army.chessPieces) {
         sum += piece.level;
-        if (piece.type == ChessType::MELEE && piece.level == topMelee) ++topMeleeCount;
-        if (piece.type == ChessType::RANGER && piece.level == topRanged) ++topRangedCount;
+        if (piece.type == ChessType::Melee && piece.level == topMelee) ++topMeleeCount;
+        if (piece.type == ChessType::Ranger && piece.level == topRanged) ++topRangedCount;
     }
     sum += Random::inclusive(2, 4);
     const int share = Random::inclusive(0, 99);
@@ -83,21 +83,21 @@ ChessManager GenerateLineUp(const ChessManager& army, int pattern) {
     const int meleeBudget = sum - rangedPart == 0 ? 2 : sum - rangedPart;
 
     ChessManager lineUp;
-    addFighters(lineUp, ChessType::RANGER, rangedBudget, topRanged, topRangedCount, SlotList(ranged, random));
-    addFighters(lineUp, ChessType::MELEE, meleeBudget, topMelee, topMeleeCount, SlotList(melee, random));
+    addFighters(lineUp, ChessType::Ranger, rangedBudget, topRanged, topRangedCount, SlotList(ranged, random));
+    addFighters(lineUp, ChessType::Melee, meleeBudget, topMelee, topMeleeCount, SlotList(melee, random));
     return lineUp;
 }
 
-ChessManager LoadOrGenerateLineUp(const ChessManager& army) {
+ChessManager loadOrGenerateLineUp(const ChessManager& army) {
     // Read member by member, as every record is: a damaged fighter keeps what could be read of it.
-    if (auto stored = loadRecord<ChessManager>(keys::chessEnemyPref.key); stored && !stored->chessPieces.empty()) {
+    if (auto stored = loadRecord<ChessManager>(keys::chessEnemyTemplate.key); stored && !stored->chessPieces.empty()) {
         return *stored;
     }
     const int pattern = std::clamp(keys::countTypeLevelEnemy.get(), 0, kPatterns - 1);
-    ChessManager lineUp = GenerateLineUp(army, pattern);
+    ChessManager lineUp = generateLineUp(army, pattern);
     keys::countTypeLevelEnemy.set(pattern + 1 >= kPatterns ? 0 : pattern + 1);
-    keys::chessEnemyPref.set(toJson(lineUp).dump());
+    keys::chessEnemyTemplate.set(toJson(lineUp).dump());
     return lineUp;
 }
 
-}  // namespace funfair::MCR
+}  // namespace funfair::crowd_runner::battle

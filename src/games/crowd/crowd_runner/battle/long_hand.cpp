@@ -3,7 +3,7 @@
 #include "engine/tween/motion.h"
 #include "games/crowd/crowd_runner/audio_manager.h"
 
-namespace funfair::MCR {
+namespace funfair::crowd_runner::battle {
 namespace {
 
 constexpr float kStretchSeconds = 0.5f;
@@ -11,8 +11,8 @@ constexpr float kShortStretch = 0.5f;
 
 }  // namespace
 
-void LongHand::PlayAttackAnimation() {
-    PlayAnimation("Attack", 0.1f, Animator::kUpperLayer);
+void LongHand::playAttackAnimation() {
+    playAnimation("Attack", 0.1f, Animator::kUpperLayer);
     AudioManager::instance->playOneShot(activeSound, 1, 0);
     float stretch = kShortStretch;
     if (target) stretch = glm::distance(object().position(), target->object().position()) / 2;
@@ -20,11 +20,11 @@ void LongHand::PlayAttackAnimation() {
         arm->setActive(true);
         tween::scale(*arm, Vec3(1, stretch, 1), kStretchSeconds);
     }
-    after(kStretchSeconds, [this] { ScaleBack(); });
+    after(kStretchSeconds, [this] { scaleBack(); });
 }
 
-void LongHand::ScaleBack() {
-    if (target) target->OnTakeDamage({.damage = controller->stats.damage});
+void LongHand::scaleBack() {
+    if (target) target->onTakeDamage({.damage = controller->stats.damage});
     for (const Ref<Object>& arm : hand) {
         const Ref<Object> shown = arm;
         tween::scale(*arm, Vec3(1), kStretchSeconds).onComplete({this, [shown] {
@@ -33,9 +33,9 @@ void LongHand::ScaleBack() {
     }
 }
 
-void LongHand::DeactiveCharacter() {
-    AnimatorHandle::DeactiveCharacter();
+void LongHand::deactivateCharacter() {
+    AnimatorHandle::deactivateCharacter();
     for (const Ref<Object>& arm : hand) arm->setActive(false);
 }
 
-}  // namespace funfair::MCR
+}  // namespace funfair::crowd_runner::battle

@@ -4,7 +4,7 @@
 
 #include "games/crowd/crowd_runner/fighter.h"
 
-namespace funfair::MCR {
+namespace funfair::crowd_runner::battle {
 
 /// A body whose arms stretch out to strike whoever it aims at, and spring back.
 class LongHand : public AIAnimator {
@@ -12,10 +12,10 @@ public:
     std::vector<Ref<Object>> hand;
     std::string activeSound;
 
-    void PlayAttackAnimation() override;
+    void playAttackAnimation() override;
     /// The arms come back; the target takes the blow.
-    void ScaleBack();
-    void DeactiveCharacter() override;
+    void scaleBack();
+    void deactivateCharacter() override;
 };
 
-}  // namespace funfair::MCR
+}  // namespace funfair::crowd_runner::battle

@@ -3,7 +3,7 @@
 #include "games/crowd/crowd_runner/audio_manager.h"
 #include "games/crowd/crowd_runner/battle/battle_controller.h"
 
-namespace funfair::MCR {
+namespace funfair::crowd_runner::battle {
 namespace {
 
 constexpr float kFlySpeed = 30;
@@ -22,7 +22,7 @@ void MainCharacterAnimator::initialize(Controller& owner) {
 }
 
 void MainCharacterAnimator::followClip(Vec3 step) {
-    if (mainCharacter && controller && controller->isInteracting) mainCharacter->Move(step);
+    if (mainCharacter && controller && controller->isInteracting) mainCharacter->move(step);
 }
 
 const MoveSetInfo* MainCharacterAnimator::currentMoveSet() const {
@@ -35,10 +35,10 @@ void MainCharacterAnimator::playMove(int index) {
     const MoveSetInfo* move = currentMoveSet();
     if (!move) return;
     AudioManager::instance->playOneShot(move->activeSound, 1, 0);
-    PlayAnimation(move->animationName, 0.1f, Animator::kUpperLayer);
+    playAnimation(move->animationName, 0.1f, Animator::kUpperLayer);
 }
 
-void MainCharacterAnimator::HandleCombo() {
+void MainCharacterAnimator::handleCombo() {
     if (!currentWeapon || currentWeapon->moveSets.empty()) return;
     if (animator->getBool("CandoCombo")) {
         playMove((currentIndexMoveSet + 1) % static_cast<int>(currentWeapon->moveSets.size()));
@@ -58,66 +58,66 @@ void MainCharacter::initialize() {
     makeStates();
 }
 
-std::vector<Ref<AICharacter>> MainCharacter::GetTargets() {
+std::vector<Ref<AICharacter>> MainCharacter::getTargets() {
     return battleController ? battleController->enemyCrowd : std::vector<Ref<AICharacter>>{};
 }
 
-void MainCharacter::OnTakeDamage(DamageInfo info) {
-    if (isActive) AICharacter::OnTakeDamage(info);
+void MainCharacter::onTakeDamage(DamageInfo info) {
+    if (isActive) AICharacter::onTakeDamage(info);
 }
 
-void MainCharacter::Die(bool deactiveCharacter) {
-    AICharacter::Die(deactiveCharacter);
-    if (battleController) battleController->OnAllyDie(*this);
+void MainCharacter::die(bool deactiveCharacter) {
+    AICharacter::die(deactiveCharacter);
+    if (battleController) battleController->onAllyDie(*this);
 }
 
-void MainCharacter::Move(Vec3 motion) {
+void MainCharacter::move(Vec3 motion) {
     if (characterController) characterController->move(2.0f * motion);
 }
 
-Vec2 MainCharacter::ClaimDirection(Vec2 direction) {
+Vec2 MainCharacter::claimDirection(Vec2 direction) {
     const float x = std::abs(direction.x), y = std::abs(direction.y);
     if (x > y) return {direction.x < 0 ? -1.0f : 1.0f, 0};
     if (x < y) return {0, direction.y < 0 ? -1.0f : 1.0f};
     return {0, 0};
 }
 
-void MainCharacter::HandleDash() {
-    if (!inputHandle || !inputHandle->GetSwipeInput() || isInteracting) return;
-    const Vec2 way = ClaimDirection(inputHandle->direction);
-    animatorHandle->SetFloat("X", way.x);
-    animatorHandle->SetFloat("Y", way.y);
-    animatorHandle->PlayAnimation("Roll", 0.1f, Animator::kUpperLayer);
+void MainCharacter::handleDash() {
+    if (!inputHandle || !inputHandle->getSwipeInput() || isInteracting) return;
+    const Vec2 way = claimDirection(inputHandle->direction);
+    animatorHandle->setFloat("X", way.x);
+    animatorHandle->setFloat("Y", way.y);
+    animatorHandle->playAnimation("Roll", 0.1f, Animator::kUpperLayer);
 }
 
-void MainCharacter::HandleCombo() {
-    if (!inputHandle || !inputHandle->GetComboInput()) return;
+void MainCharacter::handleCombo() {
+    if (!inputHandle || !inputHandle->getComboInput()) return;
     MainCharacterAnimator* body = animator();
     if (target && body && !isInteracting &&
         glm::distance(object().position(), target->object().position()) > reachOf(*body)) {
-        AddAction(std::make_unique<MaxPunchAction>(*this, target->object()));
+        addAction(std::make_unique<MaxPunchAction>(*this, target->object()));
         return;
     }
-    if (body) body->HandleCombo();
+    if (body) body->handleCombo();
 }
 
-void MaxPunchAction::OnActionEnter() {
-    mainCharacter->animatorHandle->PlayAnimation("FlyForward", 0.1f, Animator::kUpperLayer);
+void MaxPunchAction::onActionEnter() {
+    mainCharacter->animatorHandle->playAnimation("FlyForward", 0.1f, Animator::kUpperLayer);
 }
 
-void MaxPunchAction::UpdateLogic(float deltaTime) {
+void MaxPunchAction::updateLogic(float deltaTime) {
     MainCharacter& fighter = *mainCharacter;
     const Vec3 from = fighter.object().position();
     const Vec3 to = target ? target->position() : from;
-    fighter.Move(maths::normalised(maths::flat(to - from)) * deltaTime * kFlySpeed);
+    fighter.move(maths::normalised(maths::flat(to - from)) * deltaTime * kFlySpeed);
     const MainCharacterAnimator* body = fighter.animator();
-    if (glm::distance(from, to) <= (body ? reachOf(*body) : 0)) ExitAction();
+    if (glm::distance(from, to) <= (body ? reachOf(*body) : 0)) exitAction();
 }
 
-void MaxPunchAction::ExitAction() {
+void MaxPunchAction::exitAction() {
     MainCharacter& fighter = *mainCharacter;
-    fighter.animatorHandle->PlayAnimation("PunchHard", 0.1f, Animator::kUpperLayer);
-    fighter.FinishAction();
+    fighter.animatorHandle->playAnimation("PunchHard", 0.1f, Animator::kUpperLayer);
+    fighter.finishAction();
 }
 
-}  // namespace funfair::MCR
+}  // namespace funfair::crowd_runner::battle

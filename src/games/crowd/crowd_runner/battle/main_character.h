@@ -4,7 +4,7 @@
 #include "games/crowd/crowd_runner/battle/fighter_weapons.h"
 #include "games/crowd/crowd_runner/fighter.h"
 
-namespace funfair::MCR {
+namespace funfair::crowd_runner::battle {
 
 class MainCharacter;
 
@@ -15,13 +15,13 @@ public:
     int currentIndexMoveSet = 0;
 
     void initialize(Controller& owner) override;
-    void ResetAnimator() override { animator->rebind(); }
+    void resetAnimator() override { animator->rebind(); }
     const MoveSetInfo* currentMoveSet() const;
     /// The next move while the window is open, else the first again unless the fighter is busy.
-    virtual void HandleCombo();
+    virtual void handleCombo();
     /// Called by the attack clips.
-    void ActiveCombo() { animator->setBool("CandoCombo", true); }
-    void DeactiveCombo() { animator->setBool("CandoCombo", false); }
+    void activeCombo() { animator->setBool("CandoCombo", true); }
+    void deactivateCombo() { animator->setBool("CandoCombo", false); }
 
 private:
     void playMove(int index);
@@ -41,16 +41,16 @@ public:
     MainCharacterAnimator* animator() const;
     void initialize() override;
     void activate() override {}
-    std::vector<Ref<AICharacter>> GetTargets() override;
-    void UpdateLogic() override {}
-    void UpdatePhysic() override {}
-    void OnTakeDamage(DamageInfo info) override;
-    void Die(bool deactiveCharacter) override;
-    void Move(Vec3 motion);
-    void HandleDash();
-    void HandleCombo();
+    std::vector<Ref<AICharacter>> getTargets() override;
+    void updateLogic() override {}
+    void updatePhysics() override {}
+    void onTakeDamage(DamageInfo info) override;
+    void die(bool deactiveCharacter) override;
+    void move(Vec3 motion);
+    void handleDash();
+    void handleCombo();
     /// Snaps a swipe to one of the four ways, or to none for a diagonal.
-    static Vec2 ClaimDirection(Vec2 direction);
+    static Vec2 claimDirection(Vec2 direction);
 };
 
 /// Flies the main fighter at its target, and punches when it is in reach.
@@ -61,12 +61,12 @@ public:
     Ref<MainCharacter> mainCharacter;
     Ref<Object> target;
 
-    void OnActionEnter() override;
-    void UpdatePhysic(float) override {}
-    void UpdateLogic(float deltaTime) override;
-    void ExitAction() override;
-    void OnPause() override {}
-    void OnResume() override {}
+    void onActionEnter() override;
+    void updatePhysics(float) override {}
+    void updateLogic(float deltaTime) override;
+    void exitAction() override;
+    void onPaused() override {}
+    void onResumed() override {}
 };
 
-}  // namespace funfair::MCR
+}  // namespace funfair::crowd_runner::battle

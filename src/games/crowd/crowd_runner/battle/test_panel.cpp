@@ -5,7 +5,7 @@
 #include "games/crowd/crowd_runner/game_manager.h"
 #include "games/crowd/crowd_runner/keys.h"
 
-namespace funfair::MCR {
+namespace funfair::crowd_runner::battle {
 namespace {
 
 constexpr int kGradesAdded = 11;
@@ -14,23 +14,23 @@ constexpr int kNormalsPerMode = 3;
 }  // namespace
 
 void TestPanel::onFirstFrame() {
-    changeSpeed->onClick.add(this, &TestPanel::ChangeSpeed);
-    nextBtn->onClick.add(this, &TestPanel::Next);
-    backBtn->onClick.add(this, &TestPanel::Back);
-    addBtn->onClick.add(this, &TestPanel::Add);
-    if (closeBtn) closeBtn->onClick.add(this, [this] { object().setActive(false); });
+    changeSpeed->onClick.add(this, &TestPanel::cycleSpeed);
+    nextBtn->onClick.add(this, &TestPanel::next);
+    backBtn->onClick.add(this, &TestPanel::back);
+    addButton->onClick.add(this, &TestPanel::addReserves);
+    if (closeButton) closeButton->onClick.add(this, [this] { object().setActive(false); });
     timeScale = 1;
-    speedTxt->text = std::to_string(timeScale);
+    speedText->text = std::to_string(timeScale);
 }
 
-void TestPanel::ChangeSpeed() {
+void TestPanel::cycleSpeed() {
     timeScale = timeScale == 1 ? 2 : 1;
     Time::setScale(static_cast<float>(timeScale));
-    speedTxt->text = std::to_string(timeScale);
+    speedText->text = std::to_string(timeScale);
 }
 
-void TestPanel::Next() {
-    if (GameManager::gameMode == GAMEMODE::BACKWARD) {
+void TestPanel::next() {
+    if (GameManager::gameMode == GameMode::Backward) {
         keys::currentModeGame.set(0);
     } else {
         keys::countPlayNormal.set(keys::countPlayNormal.get() + 1);
@@ -40,21 +40,21 @@ void TestPanel::Next() {
         }
     }
     GameResources::increaseLevel(LevelType::Normal);
-    GameManager::instance->CreateLevel();
+    GameManager::instance->createLevel();
 }
 
-void TestPanel::Back() {
+void TestPanel::back() {
     GameResources::setLevel(LevelType::Normal, std::max(1, GameResources::getLevel(LevelType::Normal) - 1));
-    GameManager::instance->CreateLevel();
+    GameManager::instance->createLevel();
 }
 
-void TestPanel::Add() {
-    ChessManager army = DataManager::LoadChessInfo().value_or(ChessManager{});
+void TestPanel::addReserves() {
+    ChessManager army = DataManager::loadChessInfo().value_or(ChessManager{});
     for (int level = 1; level <= kGradesAdded; ++level) {
-        army.reinforcement.push_back({ChessType::MELEE, level, 0});
-        army.reinforcement.push_back({ChessType::RANGER, level, 0});
+        army.reinforcement.push_back({ChessType::Melee, level, 0});
+        army.reinforcement.push_back({ChessType::Ranger, level, 0});
     }
-    DataManager::SaveChessInfo(army);
+    DataManager::saveChessInfo(army);
 }
 
-}  // namespace funfair::MCR
+}  // namespace funfair::crowd_runner::battle

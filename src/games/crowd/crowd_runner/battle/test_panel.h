@@ -4,23 +4,23 @@
 #include "engine/ui/label.h"
 #include "prelude/prelude.h"
 
-namespace funfair::MCR {
+namespace funfair::crowd_runner::battle {
 
 /// A developer's panel: double speed, the next or the previous level, and a reserve of every grade.
 class TestPanel : public Component {
 public:
-    Ref<ui::Button> changeSpeed, nextBtn, backBtn, addBtn, closeBtn;
-    Ref<ui::Label> speedTxt;
+    Ref<ui::Button> changeSpeed, nextBtn, backBtn, addButton, closeButton;
+    Ref<ui::Label> speedText;
     int timeScale = 1;
 
-    void ChangeSpeed();
-    void Next();
-    void Back();
+    void cycleSpeed();
+    void next();
+    void back();
     /// One melee and one ranged fighter of every grade from 1 to 11, into the stored reserve.
-    void Add();
+    void addReserves();
 
 private:
     void onFirstFrame() override;
 };
 
-}  // namespace funfair::MCR
+}  // namespace funfair::crowd_runner::battle

@@ -4,7 +4,7 @@
 #include "engine/ui/tweens.h"
 #include "games/crowd/crowd_runner/camera_controller.h"
 
-namespace funfair::MCR {
+namespace funfair::crowd_runner::battle {
 namespace {
 
 constexpr float kToFirstSeconds = 1;
@@ -14,8 +14,8 @@ constexpr float kBobSeconds = 0.5f;
 
 }  // namespace
 
-Vec2 BattleTutorial::WorldToScreenSpace(Vec3 worldPos, const Camera& cam, const ui::Box& area) {
-    const Vec2 screen(cam.worldToScreen(worldPos));
+Vec2 BattleTutorial::worldToScreenSpace(Vec3 worldPosition, const Camera& cam, const ui::Box& area) {
+    const Vec2 screen(cam.worldToScreen(worldPosition));
     return area.fromScreen(screen).value_or(screen);
 }
 
@@ -23,39 +23,41 @@ void BattleTutorial::show(int step, Vec3 from, Vec3 to) {
     tween.kill();
     if (step != 1 && step != 2) return;
     if (!mainCamera) mainCamera = CameraController::instance->mainCamera;
-    const Vec2 a = WorldToScreenSpace(from, *mainCamera, *area);
-    const Vec2 b = WorldToScreenSpace(to, *mainCamera, *area);
+    const Vec2 a = worldToScreenSpace(from, *mainCamera, *area);
+    const Vec2 b = worldToScreenSpace(to, *mainCamera, *area);
     const Vec2 middle = (a + b) / 2.0f;
     arrowT->object().setActive(step == 2);
     arrowR->object().setActive(step == 1);
     if (step == 1) {
         pos1 = a + offsetHand;
-        pos2 = b + offsetHand;
+        secondPosition = b + offsetHand;
         arrowR->setAnchoredPosition(middle - offsetHand);
-        hand->setAnchoredPosition(pos2);
-        HandMovePos1();
+        hand->setAnchoredPosition(secondPosition);
+        moveHandToFirst();
     } else {
         pos1 = a;
-        pos2 = b;
+        secondPosition = b;
         arrowT->setAnchoredPosition(middle);
         hand->setAnchoredPosition(pos1);
-        HandMovePos2();
+        moveHandToSecond();
     }
 }
 
-void BattleTutorial::HandMovePos1() {
-    tween = tween::anchoredPosition(*hand, pos1, kToFirstSeconds).onComplete({this, [this] { HandMovePos2(); }});
+void BattleTutorial::moveHandToFirst() {
+    tween = tween::anchoredPosition(*hand, pos1, kToFirstSeconds).onComplete({this, [this] { moveHandToSecond(); }});
 }
 
-void BattleTutorial::HandMovePos2() {
-    tween = tween::anchoredPosition(*hand, pos2, kToSecondSeconds).onComplete({this, [this] { HandMovePos1(); }});
+void BattleTutorial::moveHandToSecond() {
+    tween = tween::anchoredPosition(*hand, secondPosition, kToSecondSeconds).onComplete({this, [this] {
+                                                                                             moveHandToFirst();
+                                                                                         }});
 }
 
-void BuyAllyTutorial::ShowTutorial() {
+void BuyAllyTutorial::showTutorial() {
     object().setActive(true);
     bobbing.kill();
     bobbing = tween::moveLocalY(*hand, hand->localPosition().y - kBobDepth, kBobSeconds)
                   .loops(Tween::kForever, Loop::BackAndForth);
 }
 
-}  // namespace funfair::MCR
+}  // namespace funfair::crowd_runner::battle

@@ -4,7 +4,7 @@
 #include "engine/ui/box.h"
 #include "prelude/prelude.h"
 
-namespace funfair::MCR {
+namespace funfair::crowd_runner::battle {
 
 /// A hand that shows, over and over, which fighter to drag where.
 class BattleTutorial : public Component {
@@ -14,17 +14,17 @@ public:
     Ref<ui::Box> area;
     Ref<ui::Box> hand, arrowR, arrowT;
     Vec2 offsetHand{0};
-    Vec2 pos1{0}, pos2{0};
+    Vec2 pos1{0}, secondPosition{0};
     Tween tween;
 
     /// Step 1 drags from `from` to `to`; step 2 shows the way there; any other step only stops the hand.
     void show(int step, Vec3 from, Vec3 to);
     /// A world point as a point of `area`.
-    static Vec2 WorldToScreenSpace(Vec3 worldPos, const Camera& cam, const ui::Box& area);
+    static Vec2 worldToScreenSpace(Vec3 worldPosition, const Camera& cam, const ui::Box& area);
 
 private:
-    void HandMovePos1();
-    void HandMovePos2();
+    void moveHandToFirst();
+    void moveHandToSecond();
 };
 
 /// A hand that bobs over the buy button.
@@ -32,10 +32,10 @@ class BuyAllyTutorial : public Component {
 public:
     Ref<Object> hand;
 
-    void ShowTutorial();
+    void showTutorial();
 
 private:
     Tween bobbing;
 };
 
-}  // namespace funfair::MCR
+}  // namespace funfair::crowd_runner::battle

@@ -21,7 +21,7 @@
 #include "kit/places/spans.h"
 #include "kit/widgets/text.h"
 
-namespace funfair::MCR {
+namespace funfair::crowd_runner {
 namespace {
 
 namespace clips = kit::clips;
@@ -68,7 +68,7 @@ kit::Look gradeLook(ChessType type, int level, bool enemy) {
     constexpr Head kRangedHeads[] = {Head::Cat, Head::Rabbit, Head::Chick, Head::Frog};
     constexpr Outfit kOutfits[] = {Outfit::None, Outfit::Sport, Outfit::Hero, Outfit::Guard};
     const int tier = std::min((level - 1) / 3, 3);
-    const bool melee = type == ChessType::MELEE;
+    const bool melee = type == ChessType::Melee;
     kit::Look look{.head = melee ? kMeleeHeads[tier] : kRangedHeads[tier],
                    .colour = enemy ? (melee ? kEnemyMelee : kEnemyRanged) : (melee ? kAllyMelee : kAllyRanged),
                    .outfit = enemy ? Outfit::Clown : kOutfits[tier]};
@@ -90,7 +90,7 @@ void addBar(Object& parent, AICharacter& fighter, Colour fill) {
     bar.addChild("Back").add<MeshRenderer>({.mesh = barMesh(), .tint = palette::ink, .castsShadow = false});
     sprite.fillbar = bar.addChild("Fill", {.at = {0, 0, -0.01f}});
     sprite.fillbar->add<MeshRenderer>({.mesh = barMesh(), .tint = fill, .castsShadow = false});
-    sprite.RosBar = bar.addChild("Tilt");
+    sprite.barTilt = bar.addChild("Tilt");
     fighter.spriteBar = sprite;
     bar.setActive(false);
 }
@@ -102,7 +102,7 @@ void buildSlash(Object& root) {
 
 void buildBall(Object& root) {
     root.name = "FoamBall";
-    auto& ball = root.add<MagicBall>();
+    auto& ball = root.add<battle::MagicBall>();
     ball.display = root.addChild("Display");
     ball.display->add<MeshRenderer>({.mesh = ballMesh(), .castsShadow = false});
     ball.impact = root.addChild("Impact");
@@ -111,7 +111,7 @@ void buildBall(Object& root) {
 }
 
 const PoolKind& burstKind() {
-    static const PoolKind kind{pools::kFX, "FighterBurst",
+    static const PoolKind kind{pools::kFx, "FighterBurst",
                                [](Object& root) { kit::addEffect(root, effects::stars, {.colour = palette::pink}); }};
     return kind;
 }
@@ -124,7 +124,7 @@ MeshPtr armMesh() {
 }
 
 /// Arms that reach out from the shoulders, hidden until they strike; each stretches along its own y.
-void addArms(kit::Figure& figure, LongHand& body) {
+void addArms(kit::Figure& figure, battle::LongHand& body) {
     for (const float side : {-0.42f, 0.42f}) {
         Object& arm = figure.object().addChild("Arm", {.at = {side, 1, 0.2f}, .turn = {90, 0, 0}});
         arm.add<MeshRenderer>({.mesh = armMesh(), .castsShadow = false});
@@ -136,10 +136,10 @@ void addArms(kit::Figure& figure, LongHand& body) {
 }
 
 /// The weapon that a fighter of this kind strikes with, on its hand.
-Weapon& addWeapon(Object& root, kit::Figure& figure, ChessType type) {
-    if (type == ChessType::MELEE) {
+battle::Weapon& addWeapon(Object& root, kit::Figure& figure, ChessType type) {
+    if (type == ChessType::Melee) {
         kit::prop(figure.hand(), kit::props::foamSword, {.scale = 0.7f, .castsShadow = false});
-        auto& sword = root.addChild("Weapon").add<Melee>();
+        auto& sword = root.addChild("Weapon").add<battle::Melee>();
         sword.attackRange = kMeleeFirst.attackRange;
         sword.moveSets = {{.animationName = "Strike1", .activeSound = "eff_be_hit1"},
                           {.animationName = "Strike2", .activeSound = "eff_be_hit0"}};
@@ -149,10 +149,10 @@ Weapon& addWeapon(Object& root, kit::Figure& figure, ChessType type) {
         return sword;
     }
     kit::prop(figure.hand(), kit::props::corkGun, {.scale = 0.8f, .castsShadow = false});
-    auto& gun = root.addChild("Weapon").add<Range>();
+    auto& gun = root.addChild("Weapon").add<battle::Range>();
     gun.attackRange = kRangedFirst.attackRange;
     gun.projectile = buildBall;
-    gun.spawnPos = root.addChild("Muzzle", {.at = {0.3f, 1.2f, 0.8f}});
+    gun.spawnPosition = root.addChild("Muzzle", {.at = {0.3f, 1.2f, 0.8f}});
     gun.moveSets = {{.animationName = "Shoot", .activeSound = "Shoot2", .impactSound = "eff_be_hit2"}};
     return gun;
 }
@@ -163,13 +163,13 @@ void dressFighter(Object& root, AICharacter& fighter, kit::Figure& figure, Chess
                   bool longArms) {
     fighter.chessType = type;
     Animator& animator = figure.animator();
-    auto& handle = longArms ? figure.object().add<LongHand>() : figure.object().add<AIAnimator>();
-    if (longArms) addArms(figure, static_cast<LongHand&>(handle));
+    auto& handle = longArms ? figure.object().add<battle::LongHand>() : figure.object().add<AIAnimator>();
+    if (longArms) addArms(figure, static_cast<battle::LongHand&>(handle));
     handle.animator = animator;
     fighter.animatorHandle = handle;
-    Weapon& weapon = addWeapon(root, figure, type);
+    battle::Weapon& weapon = addWeapon(root, figure, type);
     handle.currentWeapon = weapon;
-    const Callback<> strike{&handle, &AIAnimator::TriggerSkill};
+    const Callback<> strike{&handle, &AIAnimator::triggerSkill};
     animator.addState("Strike1", clips::slash()).onUpperLayer().on("impact", strike).thenReturn();
     animator.addState("Strike2", clips::punch(1)).onUpperLayer().on("impact", strike).thenReturn();
     animator.addState("Shoot", clips::shoot()).onUpperLayer().on("impact", strike).thenReturn();
@@ -181,7 +181,7 @@ void dressFighter(Object& root, AICharacter& fighter, kit::Figure& figure, Chess
     core.add<Movement>();
     root.add<NavAgent>(NavAgent::Options{.speed = 5, .acceleration = 30, .radius = 0.45f}).setEnabled(false);
     addBar(root, fighter, barColour);
-    fighter.stats = type == ChessType::MELEE ? kMeleeFirst : kRangedFirst;
+    fighter.stats = type == ChessType::Melee ? kMeleeFirst : kRangedFirst;
 }
 
 namespace {
@@ -197,8 +197,8 @@ void buildFighter(Object& root, ChessType type, int level, bool enemy) {
     figure.movesBy("MoveAmount", "Locomotion");
     // The strongest enemies who fight close reach out with long arms.
     dressFighter(root, fighter, figure, type, enemy ? palette::coral : palette::grass,
-                 enemy && type == ChessType::MELEE && level >= kLongArmsFrom);
-    fighter.stats = gradeStats(type == ChessType::MELEE ? kMeleeFirst : kRangedFirst, level);
+                 enemy && type == ChessType::Melee && level >= kLongArmsFrom);
+    fighter.stats = gradeStats(type == ChessType::Melee ? kMeleeFirst : kRangedFirst, level);
     if constexpr (std::is_same_v<Side, AllyCharacter>) {
         fighter.mergeEffects = {
             &kit::effect(root, effects::twinkle, {.at = {0, 0.2f, 0}, .colour = palette::sun}),
@@ -210,9 +210,9 @@ void buildFighter(Object& root, ChessType type, int level, bool enemy) {
 
 ChessContainerSO container(bool enemy) {
     ChessContainerSO made;
-    for (const ChessType type : {ChessType::MELEE, ChessType::RANGER}) {
+    for (const ChessType type : {ChessType::Melee, ChessType::Ranger}) {
         for (int level = 1; level <= kGrades; ++level) {
-            const CharacterStats stats = gradeStats(type == ChessType::MELEE ? kMeleeFirst : kRangedFirst, level);
+            const CharacterStats stats = gradeStats(type == ChessType::Melee ? kMeleeFirst : kRangedFirst, level);
             Template build =
                 enemy
                     ? Template([type, level](Object& root) { buildFighter<EnemyCharacter>(root, type, level, true); })
@@ -228,7 +228,7 @@ ChessContainerSO supportContainer() {
     ChessContainerSO made;
     for (int level = 1; level <= kSupportGrades; ++level) {
         const int grade = 2 + 2 * level;
-        made.container.push_back({level, ChessType::MELEE,
+        made.container.push_back({level, ChessType::Melee,
                                   [level, grade](Object& root) {
                                       root.name = "Support";
                                       auto& fighter = root.add<AllyCharacter>();
@@ -238,7 +238,7 @@ ChessContainerSO supportContainer() {
                                           {.head = Head::Elephant, .colour = palette::violet, .outfit = Outfit::Hero},
                                           {.scale = Vec3(1.3f)});
                                       figure.movesBy("MoveAmount", "Locomotion");
-                                      dressFighter(root, fighter, figure, ChessType::MELEE, palette::grass);
+                                      dressFighter(root, fighter, figure, ChessType::Melee, palette::grass);
                                       fighter.stats = gradeStats(kMeleeFirst, grade);
                                   },
                                   gradeStats(kMeleeFirst, grade)});
@@ -268,7 +268,7 @@ kit::Look fighterLook(ChessType type, int level) {
 }
 
 std::string cardPicture(ChessType type, int level, bool locked) {
-    return fmt::format("crowd_runner/CardAtlas/{}{:02}{}", type == ChessType::RANGER ? "Ranger" : "Melee", level,
+    return fmt::format("crowd_runner/CardAtlas/{}{:02}{}", type == ChessType::Ranger ? "Ranger" : "Melee", level,
                        locked ? "_Locked" : "");
 }
 
@@ -287,7 +287,7 @@ void addBattleResources() {
                               .background = colours::clear});
         });
     };
-    for (const ChessType type : {ChessType::MELEE, ChessType::RANGER}) {
+    for (const ChessType type : {ChessType::Melee, ChessType::Ranger}) {
         for (int level = 1; level <= kGrades; ++level) {
             // The shop's cards are the unlocked pictures; a locked card shows a shadow of the fighter.
             kit::Look look = gradeLook(type, level, false);
@@ -303,4 +303,4 @@ void addBattleResources() {
     }
 }
 
-}  // namespace funfair::MCR
+}  // namespace funfair::crowd_runner

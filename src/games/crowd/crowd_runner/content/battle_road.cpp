@@ -20,7 +20,7 @@
 #include "kit/places/props.h"
 #include "kit/places/spans.h"
 
-namespace funfair::MCR {
+namespace funfair::crowd_runner {
 namespace {
 
 namespace effects = kit::effects;
@@ -42,10 +42,11 @@ constexpr int kMeleeTiles[] = {2, 1, 3, 6, 7, 8, 0, 4};
 constexpr int kRangerTiles[] = {17, 16, 18, 12, 11};
 
 /// The enemies of one level: the grade of each melee and of each ranger, on those tiles in their order.
-LevelData lineUp(int level, std::initializer_list<int> melee, std::initializer_list<int> rangers) {
-    LevelData made{.level = level};
-    for (const auto& [grades, tiles, type] : {std::tuple(melee, std::span<const int>(kMeleeTiles), MELEE),
-                                              std::tuple(rangers, std::span<const int>(kRangerTiles), RANGER)}) {
+battle::LevelData lineUp(int level, std::initializer_list<int> melee, std::initializer_list<int> rangers) {
+    battle::LevelData made{.level = level};
+    for (const auto& [grades, tiles, type] :
+         {std::tuple(melee, std::span<const int>(kMeleeTiles), ChessType::Melee),
+          std::tuple(rangers, std::span<const int>(kRangerTiles), ChessType::Ranger)}) {
         assert(grades.size() <= tiles.size());
         int next = 0;
         for (const int grade : grades) made.slots.push_back({tiles[next++], grade, type});
@@ -56,8 +57,8 @@ LevelData lineUp(int level, std::initializer_list<int> melee, std::initializer_l
 /// The enemies of the first three battles. The crowd brings about twenty fighters of the first grade, and past these
 /// three the enemy is drawn as about as many grades as the player's army holds, and a few more; so these climb towards
 /// that: 9 grades, then 14, then 18.
-const LevelDataSO& authoredLineUps() {
-    static const LevelDataSO made{{
+const battle::LevelDataSO& authoredLineUps() {
+    static const battle::LevelDataSO made{{
         lineUp(1, {1, 1, 1, 1, 1, 1}, {1, 1, 1}),
         lineUp(2, {2, 1, 1, 1, 1, 1, 1, 1}, {2, 1, 1, 1}),
         lineUp(3, {2, 2, 2, 1, 1, 1, 1, 1}, {2, 2, 1, 1, 1}),
@@ -70,8 +71,8 @@ MeshPtr borderMesh() {
 }
 
 void buildTile(Object& root) {
-    root.setLayer(kTileLayer);
-    auto& tile = root.add<Tiled>();
+    root.setLayer(battle::kTileLayer);
+    auto& tile = root.add<battle::Tiled>();
     tile.coll = root.add<BoxCollider>({.size = Vec3(1), .trigger = true});
     tile.colorNomal = Colour(1, 1, 1, 0.85f);
     for (const char* side : {"L", "R", "T", "B"}) {
@@ -88,9 +89,9 @@ Object& addAnchor(Object& arena, std::string name, float z, float turn) {
     return arena.addChild(std::move(name), {.at = {0, kArenaLift + 0.02f, z}, .turn = {0, turn, 0}});
 }
 
-void addSupplyCoin(Object& arena, BattleController& battle) {
+void addSupplyCoin(Object& arena, battle::BattleController& battle) {
     Object& coin = arena.addChild("SupplyCoin");
-    auto& supply = coin.add<SupplyCoin>();
+    auto& supply = coin.add<battle::SupplyCoin>();
     // Low and narrow enough for the battle's camera to see it, over the gap between the grids.
     supply.start = {-9, 2.5f, 17.6f};
     supply.reach = 6;
@@ -104,10 +105,10 @@ void addSupplyCoin(Object& arena, BattleController& battle) {
     coin.setActive(false);
 }
 
-void addPlane(Object& arena, BattleController& battle, float middle) {
+void addPlane(Object& arena, battle::BattleController& battle, float middle) {
     constexpr float kPlaneHeight = 5;
     Object& plane = arena.addChild("Plane", {.at = {-20, kPlaneHeight, middle}});
-    auto& support = plane.add<AirSupport>();
+    auto& support = plane.add<battle::AirSupport>();
     support.flyHeight = kPlaneHeight;
     kit::prop(plane, kit::props::hotAirBalloon, {.at = {0, 0, 0}, .scale = 0.35f});
     plane.add<SphereCollider>({.radius = 3.5f, .centre = {0, 2, 0}, .trigger = true});
@@ -122,8 +123,8 @@ void addPlane(Object& arena, BattleController& battle, float middle) {
 /// The arena at the end of a normal road, `start` along it: the player's grid nearer, the enemy's beyond.
 void buildArena(Object& module, float start, const MapPlan& plan) {
     Object& arena = module.addChild("Arena", {.at = {0, 0, start}});
-    auto& battle = arena.add<BattleController>();
-    battle.gridManager = arena.addChild("Grids").add<GridManager>();
+    auto& battle = arena.add<battle::BattleController>();
+    battle.gridManager = arena.addChild("Grids").add<battle::GridManager>();
     battle.gridManager->width = kGridWidth;
     battle.gridManager->height = kGridHeight;
     battle.gridManager->sizeTile = kTileSize;
@@ -134,8 +135,8 @@ void buildArena(Object& module, float start, const MapPlan& plan) {
     battle.enemyAnchor = addAnchor(arena, "EnemyAnchor", enemyZ, 0);
     const float middle = allyZ + kGridDepth + kGridGap / 2;
     // Low enough that both grids fill the screen above the buttons; during the fight, higher and nearer.
-    battle.cameraPos = arena.addChild("CameraPos", {.at = {0, 15.5f, allyZ - 17.2f}});
-    battle.cameraPos2 = arena.addChild("CameraPos2", {.at = {0, 18, allyZ - 6.5f}});
+    battle.cameraPosition = arena.addChild("CameraPos", {.at = {0, 15.5f, allyZ - 17.2f}});
+    battle.secondCameraPosition = arena.addChild("CameraPos2", {.at = {0, 18, allyZ - 6.5f}});
     battle.levelData = &authoredLineUps();
     battle.allyContainer = &allyFighters();
     battle.enemyContainer = &enemyFighters();
@@ -159,7 +160,7 @@ void buildArena(Object& module, float start, const MapPlan& plan) {
     Object& rim = arena.addChild("Rim");
     kit::fence(rim, {-kRoadWidth / 2 - 2, 0, middle + kGridDepth + 5},
                {kRoadWidth / 2 + 2, 0, middle + kGridDepth + 5});
-    battle.matBG1 = rim.getInChildren<MeshRenderer>();
+    battle.backgroundMaterial = rim.getInChildren<MeshRenderer>();
     for (const float x : {-kRoadWidth / 2 - 2.5f, kRoadWidth / 2 + 2.5f}) {
         kit::prop(arena, kit::props::flagPole, {.at = {x, 0, allyZ}});
         kit::prop(arena, kit::props::flagPole, {.at = {x, 0, enemyZ + kGridDepth}});
@@ -175,7 +176,7 @@ void buildArena(Object& module, float start, const MapPlan& plan) {
     battle.wall = wall;
 
     Object& burst = arena.addChild("Respawn");
-    battle.respawnFX = kit::addEffect(burst, effects::levelUp, {});
+    battle.respawnFx = kit::addEffect(burst, effects::levelUp, {});
     battle.adsMixGroup = arena.addChild("Billboards");
     battle.adsMixGroup->addChild("Left", {.at = {-kRoadWidth / 2 - 6, 0, middle + 6}, .turn = {0, 180, 0}});
     addSupplyCoin(arena, battle);
@@ -210,4 +211,4 @@ void addNormalRoads(const std::vector<MapPlan>& plans, int count) {
     }
 }
 
-}  // namespace funfair::MCR
+}  // namespace funfair::crowd_runner

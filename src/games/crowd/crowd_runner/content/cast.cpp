@@ -11,7 +11,7 @@
 #include "kit/mesh/model.h"
 #include "kit/places/props.h"
 
-namespace funfair::MCR {
+namespace funfair::crowd_runner {
 namespace {
 
 namespace clips = kit::clips;
@@ -101,7 +101,7 @@ void buildChaser(Object& root, const ChaserGrade& grade) {
                       {"Falling1", clips::fall()},
                       {"Falling2", clips::fall()}});
     chaser.animator = figure.animator();
-    chaser.Skin = figure.renderer();
+    chaser.skin = figure.renderer();
     chaser.matStart = grade.look.colour;
 
     Object& kill = model.addChild("Kill");
@@ -144,7 +144,7 @@ std::vector<Template> runnerKinds() {
     std::vector<Template> kinds;
     for (int i = 0; i < std::ssize(kRunnerLooks); ++i) {
         const kit::Look look = kRunnerLooks[i];
-        const ChessType type = i % 2 == 0 ? ChessType::MELEE : ChessType::RANGER;
+        const ChessType type = i % 2 == 0 ? ChessType::Melee : ChessType::Ranger;
         kinds.emplace_back([look, type](Object& root) { buildRunner(root, look, type); });
     }
     return kinds;
@@ -160,7 +160,7 @@ std::vector<PoolKind> chaserGrades() {
 }
 
 PoolKind hitEffect() {
-    return {pools::kFX, "Hit", [](Object& root) { kit::effect(root, effects::hit, {.colour = palette::sun}); }};
+    return {pools::kFx, "Hit", [](Object& root) { kit::effect(root, effects::hit, {.colour = palette::sun}); }};
 }
 
 void addCastResources() {
@@ -184,4 +184,4 @@ void addCastResources() {
     }
 }
 
-}  // namespace funfair::MCR
+}  // namespace funfair::crowd_runner

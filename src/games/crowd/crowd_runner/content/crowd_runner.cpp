@@ -17,7 +17,7 @@
 #include "shell/content/sounds.h"
 #include "shell/minigame.h"
 
-namespace funfair::MCR {
+namespace funfair::crowd_runner {
 namespace {
 
 constexpr const char* kMusic = "music_crowd";
@@ -40,12 +40,12 @@ CrowdController& addCrowd(Object& parent, Camera& camera) {
     auto& crowd = object.add<CrowdController>();
     object.add<CrowdMovement>();
     crowd.holder = object.addChild("Holder");
-    crowd.allyObj = runnerKinds();
-    crowd.defaultWeapon = crowd.shitWeapon = fmt::format("{}CrossBow", kGunPath);
+    crowd.allyObject = runnerKinds();
+    crowd.defaultWeapon = crowd.fiveRunnersWeapon = fmt::format("{}CrossBow", kGunPath);
 
     Object& count = parent.addChild("Count");
     auto& display = count.add<CrowdDisplayAmount>();
-    display.txtDisplay = kit::worldText(count, "0", {.size = 1.2f, .colour = palette::white, .facesCamera = false});
+    display.countText = kit::worldText(count, "0", {.size = 1.2f, .colour = palette::white, .facesCamera = false});
     display.targetCamera = camera.object();
     crowd.displayAmount = display;
     return crowd;
@@ -57,40 +57,40 @@ void addAudio(Object& root) {
     audio.soundSource = audio.object().add<AudioSource>();
     audio.musics.clips =
         kit::audioClips({{"BG", kMusic}, {"BG1", kMusic}, {"MedievalBGM", "music_castle"}, {"music_battle", kMusic}});
-    audio.soundsFx.clips = kit::audioClips({{"Add1", "pickup"},
-                                            {"Addmany", "power_up"},
-                                            {"ConnectAllies", "pop"},
-                                            {"death", "puff"},
-                                            {"Jump", "jump"},
-                                            {"explosion", "explosion"},
-                                            {"chess_level_up", "unlock"},
-                                            {"impact", "bonk"},
-                                            {"Win", "win"},
-                                            {"Fail", "lose"},
-                                            {"button_click", "click"},
-                                            {"FillProgress", "sparkle"},
-                                            {"collect_coin", "coins"},
-                                            {"coin_add", "coins"},
-                                            {"Shoot2", "cork"},
-                                            {"eff_be_hit0", "hit"},
-                                            {"eff_be_hit1", "punch"},
-                                            {"eff_be_hit2", "bonk"},
-                                            {"eff_be_hit3", "squeak"},
-                                            {"eff_be_hit4", "hit"},
-                                            {"eff_zombie_die0", "knockout"},
-                                            {"eff_zombie_die1", "puff"},
-                                            {"eff_zombie_die2", "crumble"},
-                                            {"EnemyDetect1", "growl"},
-                                            {"EnemyDetect2", "roar"},
-                                            {"Ready", "drum_roll"},
-                                            {"Fight", "go"},
-                                            {"WinBattle", "hooray"},
-                                            {"LoseBattle", "power_down"},
-                                            {"collect_chess", "pop"},
-                                            {"drop_chess", "land"},
-                                            {"upgrade_chess", "purchase"},
-                                            {"unlock_new_chess", "unlock"},
-                                            {"OpenChest", "prize"}});
+    audio.soundEffects.clips = kit::audioClips({{"Add1", "pickup"},
+                                                {"Addmany", "power_up"},
+                                                {"ConnectAllies", "pop"},
+                                                {"death", "puff"},
+                                                {"Jump", "jump"},
+                                                {"explosion", "explosion"},
+                                                {"chess_level_up", "unlock"},
+                                                {"impact", "bonk"},
+                                                {"Win", "win"},
+                                                {"Fail", "lose"},
+                                                {"button_click", "click"},
+                                                {"FillProgress", "sparkle"},
+                                                {"collect_coin", "coins"},
+                                                {"coin_add", "coins"},
+                                                {"Shoot2", "cork"},
+                                                {"eff_be_hit0", "hit"},
+                                                {"eff_be_hit1", "punch"},
+                                                {"eff_be_hit2", "bonk"},
+                                                {"eff_be_hit3", "squeak"},
+                                                {"eff_be_hit4", "hit"},
+                                                {"eff_zombie_die0", "knockout"},
+                                                {"eff_zombie_die1", "puff"},
+                                                {"eff_zombie_die2", "crumble"},
+                                                {"EnemyDetect1", "growl"},
+                                                {"EnemyDetect2", "roar"},
+                                                {"Ready", "drum_roll"},
+                                                {"Fight", "go"},
+                                                {"WinBattle", "hooray"},
+                                                {"LoseBattle", "power_down"},
+                                                {"collect_chess", "pop"},
+                                                {"drop_chess", "land"},
+                                                {"upgrade_chess", "purchase"},
+                                                {"unlock_new_chess", "unlock"},
+                                                {"OpenChest", "prize"}});
 }
 
 void build(Object& root) {
@@ -145,14 +145,14 @@ void build(Object& root) {
     addScreens(game, root);
 
     // The tower mode opens from the menu's tower button, beside the menu's own handling of it.
-    Treasure::TreasureAdventure& tower = Treasure::addTowerMode(root);
-    for (const auto& button : root.getInChildren<MainMenu>(Search::IncludeInactive)->minigameBtn) {
-        button->onClick.add(&tower, &Treasure::TreasureAdventure::Enter);
+    tower::TreasureAdventure& mode = tower::addTowerMode(root);
+    for (const auto& button : root.getInChildren<MainMenu>(Search::IncludeInactive)->minigameButton) {
+        button->onClick.add(&mode, &tower::TreasureAdventure::enter);
     }
-    auto& numbers = root.addChild("DamageNumbers").add<DamageDisplayManager>();
+    auto& numbers = root.addChild("DamageNumbers").add<battle::DamageDisplayManager>();
     numbers.cameraTarget = camera.mainCamera->object();
     numbers.damageDisplay = [](Object& number) {
-        auto& display = number.add<DamageDisplay>();
+        auto& display = number.add<battle::DamageDisplay>();
         display.text = kit::worldText(number, "", {.size = 0.9f, .facesCamera = false, .onTop = true});
     };
 }
@@ -191,17 +191,17 @@ void addResources() {
 }
 
 }  // namespace
-}  // namespace funfair::MCR
+}  // namespace funfair::crowd_runner
 
 namespace funfair::minigames {
 
 Minigame crowd_runner() {
     return {.id = 27,
             .title = "Crowd Run",
-            .build = MCR::build,
-            .cover = MCR::buildCover,
-            .addResources = MCR::addResources,
-            .storedKeys = MCR::keys::kStoredKeys};
+            .build = crowd_runner::build,
+            .cover = crowd_runner::buildCover,
+            .addResources = crowd_runner::addResources,
+            .storedKeys = crowd_runner::keys::kStoredKeys};
 }
 
 }  // namespace funfair::minigames

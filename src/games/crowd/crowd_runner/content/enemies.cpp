@@ -10,7 +10,7 @@
 #include "kit/places/prop.h"
 #include "kit/places/props.h"
 
-namespace funfair::MCR {
+namespace funfair::crowd_runner {
 namespace {
 
 namespace clips = kit::clips;
@@ -61,13 +61,13 @@ void buildCreeper(Object& root) {
     kit::Figure& figure = kit::figure(root, {.head = Head::Chick, .colour = palette::leaf}, {.scale = Vec3(1.1f)});
     figure.movesBy("MoveAmount", "Idle", clips::run());
     // As it roars it lobs the bomb from its hand at the member it runs for.
-    auto& moments = figure.object().add<EnemyRoadAnimEvent>();
+    auto& moments = figure.object().add<EnemyRoadAnimationEvent>();
     moments.enemyRoad = creeper;
     Object& bomb = figure.hand().addChild("Bomb");
     kit::effect(bomb, effects::fire, {.at = {0, 0.3f, 0}, .scale = 0.2f});
     kit::prop(bomb, kit::props::bomb, {.scale = 0.35f, .castsShadow = false});
     moments.bomb = bomb;
-    figure.animator().addState("Attack", clips::roar()).on("impact", {&moments, &EnemyRoadAnimEvent::ThrowBomb});
+    figure.animator().addState("Attack", clips::roar()).on("impact", {&moments, &EnemyRoadAnimationEvent::throwBomb});
     creeper.animator = figure.animator();
     creeper.render = figure.renderer();
 }
@@ -107,8 +107,8 @@ void addJumpers(Object& module, const JumperRow& plan) {
     auto& swap = row.add<EnemyJumpSwap>();
     swap.countSwap = plan.count;
     swap.enemyJump = buildJumper;
-    swap.PosEnd = row.addChild("PosEnd", {.at = {0, 0, kJumpLength}});
+    swap.endPosition = row.addChild("PosEnd", {.at = {0, 0, kJumpLength}});
     row.add<BoxCollider>({.size = {kRoadWidth, 4, 1}, .centre = {0, 2, kJumpLength + kJumpLead}, .trigger = true});
 }
 
-}  // namespace funfair::MCR
+}  // namespace funfair::crowd_runner

@@ -7,7 +7,7 @@
 #include "kit/mesh/model.h"
 
 /// What the builders of the road's hazards share.
-namespace funfair::MCR {
+namespace funfair::crowd_runner {
 
 /// Red and white where it hurts; the frames that carry the hazards are plain.
 inline const Colour kHurtRed = Colour::hex(0xe8414a);
@@ -18,12 +18,15 @@ inline const Colour kFrame = Colour::hex(0x8a8f9c);
 Object& deadly(Object& parent, std::string name, Vec3 size, const Pose& pose = {});
 /// A bar striped red and white along x.
 MeshPtr stripedBar(float length);
+/// Red and white bands on the road where a swinging part comes down, `size` across and along it, so that the place it
+/// strikes shows before it strikes.
+void strikeZone(Object& module, Vec3 centre, Vec2 size);
 MeshPtr spikeBed(Vec2 size);
 /// Two posts at the road's sides and a beam between them, `height` high, for what hangs over the road.
 void gantry(Object& site, float height);
 /// A button on the floor at `at`, pressed by the first runner anywhere in the `across` wide band around its x (around
 /// the road's middle when it spans the road), that sets off `traps`.
-TriggerButton& floorButton(Object& module, Vec3 at, float across, std::vector<Ref<Obstacle_Trigger_Interface>> traps);
+TriggerButton& floorButton(Object& module, Vec3 at, float across, std::vector<Ref<TriggeredObstacle>> traps);
 
 struct HazardPlan;
 
@@ -41,4 +44,4 @@ void addLeap(Object& module, const HazardPlan& plan);
 /// The moving hazards beyond the first few, and the scenery of the same kit.
 void addObstacle(Object& module, const HazardPlan& plan);
 
-}  // namespace funfair::MCR
+}  // namespace funfair::crowd_runner

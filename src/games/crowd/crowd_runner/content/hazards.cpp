@@ -7,7 +7,7 @@
 #include "kit/effects/effects.h"
 #include "kit/mesh/model.h"
 
-namespace funfair::MCR {
+namespace funfair::crowd_runner {
 
 Object& deadly(Object& parent, std::string name, Vec3 size, const Pose& pose) {
     Object& part = parent.addChild(std::move(name), pose);
@@ -28,6 +28,18 @@ MeshPtr stripedBar(float length) {
     });
 }
 
+void strikeZone(Object& module, Vec3 centre, Vec2 size) {
+    const MeshPtr bands = kit::model(fmt::format("crowd_runner/strike{}x{}", size.x, size.y), [size](kit::Model& m) {
+        const int count = std::max(2, static_cast<int>(size.x / 0.8f));
+        const float each = size.x / static_cast<float>(count);
+        for (int i = 0; i < count; ++i) {
+            m.box({each, 0.04f, size.y}, i % 2 == 0 ? kHurtRed : kHurtWhite)
+                .at(-size.x / 2 + each * (static_cast<float>(i) + 0.5f), 0, 0);
+        }
+    });
+    kit::place(module, "StrikeZone", bands, {.at = centre + Vec3(0, 0.03f, 0)});
+}
+
 MeshPtr spikeBed(Vec2 size) {
     return kit::model(fmt::format("crowd_runner/spikes{}x{}", size.x, size.y), [size](kit::Model& m) {
         m.box({size.x, 0.3f, size.y}, kHurtRed).at(0, 0.15f, 0);
@@ -37,7 +49,7 @@ MeshPtr spikeBed(Vec2 size) {
     });
 }
 
-TriggerButton& floorButton(Object& module, Vec3 at, float across, std::vector<Ref<Obstacle_Trigger_Interface>> traps) {
+TriggerButton& floorButton(Object& module, Vec3 at, float across, std::vector<Ref<TriggeredObstacle>> traps) {
     Object& plate = module.addChild("Button", {.at = {0, at.y, at.z}});
     plate.setLayer(kRoadLayer);
     auto& button = plate.add<TriggerButton>();
@@ -78,10 +90,12 @@ void addAxe(Object& module, const HazardPlan& plan) {
     Object& site = module.addChild("Axe", {.at = {plan.x, 0, plan.z}});
     gantry(site, kTop);
     Object& pivot = site.addChild("Pivot", {.at = {0, kTop, 0}});
-    pivot.add<Obstacle9_Axe>();
+    pivot.add<SwingingAxe>();
     kit::place(pivot, "Arm",
                kit::model("crowd_runner/arm", [](kit::Model& m) { m.cylinder(0.12f, 6, kFrame).at(0, -6, 0); }));
     Object& blade = deadly(pivot, "Blade", {2.4f, 1.6f, 0.6f}, {.at = {0, -6.8f, 0}});
+    // The stretch of its swing where the blade comes down lower than a runner's head.
+    strikeZone(module, {plan.x, 0, plan.z}, {9.6f, 1.2f});
     kit::place(blade, "Look", kit::model("crowd_runner/blade", [](kit::Model& m) {
                    m.box({2.4f, 1.6f, 0.3f}, kHurtRed);
                    m.box({2.5f, 0.35f, 0.35f}, kHurtWhite).at(0, -0.7f, 0);
@@ -92,11 +106,13 @@ void addHammer(Object& module, const HazardPlan& plan) {
     // It stands at the road's left edge and slams across it.
     constexpr float kLength = 7;
     Object& pivot = module.addChild("Hammer", {.at = {-8.2f, 0.8f, plan.z}, .turn = {0, 0, 45}});
-    pivot.add<Obstacle8_SlamHammer>();
+    pivot.add<SlamHammer>();
     kit::place(pivot, "Handle", kit::model("crowd_runner/handle", [](kit::Model& m) {
                    m.box({kLength, 0.35f, 0.35f}, kFrame).at(kLength / 2, 0, 0);
                }));
     Object& head = deadly(pivot, "Head", {1.6f, 1.8f, 2.2f}, {.at = {kLength, 0, 0}});
+    // Where the head lands, as the hammer lies flat.
+    strikeZone(module, {-8.2f + kLength, 0, plan.z}, {2.4f, 2.6f});
     kit::place(head, "Look", kit::model("crowd_runner/hammerhead", [](kit::Model& m) {
                    m.box({1.6f, 1.6f, 2.2f}, kHurtRed);
                    m.box({1.7f, 0.4f, 2.3f}, kHurtWhite);
@@ -107,26 +123,26 @@ void addSpinner(Object& module, const HazardPlan& plan) {
     Object& hub = module.addChild("Spinner", {.at = {plan.x, 0, plan.z}});
     kit::place(hub, "Hub", kit::model("crowd_runner/hub", [](kit::Model& m) { m.cylinder(0.5f, 1.2f, kFrame); }));
     Object& bar = hub.addChild("Bar", {.at = {0, 0.7f, 0}});
-    bar.add<Obstacle_SelfSpinner>().timePerRound = 2.5f;
+    bar.add<SelfSpinner>().timePerRound = 2.5f;
     Object& part = deadly(bar, "Arm", {7, 0.5f, 0.5f});
     kit::place(part, "Look", stripedBar(7));
 }
 
 void addSpikePit(Object& module, const HazardPlan& plan) {
     Object& pit = deadly(module, "SpikePit", {4, 1.2f, 4}, {.at = {plan.x, 0, plan.z}});
-    pit.add<Obstacle13_SpikePit>().movingTime = 1.6f;
+    pit.add<SlidingSpikePit>().movingTime = 1.6f;
     kit::place(pit, "Look", spikeBed({4, 4}));
 }
 
 void addSlider(Object& module, const HazardPlan& plan) {
     Object& slider = deadly(module, "Slider", {4, 1.6f, 1}, {.at = {plan.x, 0.8f, plan.z}});
-    auto& move = slider.add<Obstacle_XMovement>();
+    auto& move = slider.add<SideMover>();
     move.movingRange = 8;
     move.movingTime = 1.4f;
     kit::place(slider, "Look", stripedBar(4));
 }
 
-Obstacle12_StabbingSpikes_Stab& addSpikes(Object& module, const HazardPlan& plan, bool stabbing) {
+StabbingSpikes& addSpikes(Object& module, const HazardPlan& plan, bool stabbing) {
     constexpr Vec2 kBed{7, 3};
     Object& site = module.addChild("Spikes", {.at = {plan.x, 0, plan.z}});
     kit::place(site, "Holes",
@@ -137,14 +153,14 @@ Obstacle12_StabbingSpikes_Stab& addSpikes(Object& module, const HazardPlan& plan
                {.at = {0, 0.01f, 0}});
     Object& bed = deadly(site, "Bed", {kBed.x, 1.2f, kBed.y}, {.at = {0, -2.4f, 0}});
     kit::place(bed, "Look", spikeBed(kBed));
-    auto& spikes = bed.add<Obstacle12_StabbingSpikes_Stab>();
+    auto& spikes = bed.add<StabbingSpikes>();
     spikes.stabbing = stabbing;
     return spikes;
 }
 
 void addButtonSpikes(Object& module, const HazardPlan& plan) {
     constexpr float kButtonAhead = 14;
-    Obstacle12_StabbingSpikes_Stab& spikes = addSpikes(module, plan, false);
+    StabbingSpikes& spikes = addSpikes(module, plan, false);
     floorButton(module, {plan.x, 0, plan.z + kButtonAhead}, kRoadWidth, {spikes});
 }
 
@@ -183,7 +199,7 @@ void addBridge(Object& module, const HazardPlan& plan) {
     Object& death = site.addChild("TriggerDeath");
     death.setLayer(kRoadLayer);
     death.add<BoxCollider>({.size = {kRoadWidth, 3, kGap - 0.6f}, .centre = {0, 1.5f, 0}, .trigger = true});
-    death.add<TriggerDeath>().PosEnd = site.addChild("PosEnd", {.at = {0, -12, 0}});
+    death.add<TriggerDeath>().endPosition = site.addChild("PosEnd", {.at = {0, -12, 0}});
 
     Object& volume = site.addChild("Lowers", {.at = {0, 0, kAhead}});
     volume.setLayer(kRoadLayer);
@@ -198,7 +214,7 @@ void addBridge(Object& module, const HazardPlan& plan) {
                                 }));
     kit::place(post, "Base",
                kit::model("crowd_runner/bridgebase", [](kit::Model& m) { m.cylinder(1.2f, 0.2f, kFrame); }));
-    bridge.BntUpBridge = button.get<MeshRenderer>();
+    bridge.upBridgeButton = button.get<MeshRenderer>();
 }
 
 void addTnt(Object& module, const HazardPlan& plan) {
@@ -211,7 +227,7 @@ void addTnt(Object& module, const HazardPlan& plan) {
     Object& button = kit::place(pad, "Button", kit::model("crowd_runner/tntpad", [kPad](kit::Model& m) {
                                     m.box({kPad, 0.2f, kPad}, palette::white).at(0, 0.1f, 0);
                                 }));
-    trap.BntUpBridge = button.get<MeshRenderer>();
+    trap.upBridgeButton = button.get<MeshRenderer>();
     const MeshPtr crate = kit::model("crowd_runner/tnt", [](kit::Model& m) {
         m.box({1.6f, 1.2f, 1.6f}, kHurtRed);
         m.box({1.7f, 0.3f, 1.7f}, kHurtWhite);
@@ -247,4 +263,4 @@ void addHazard(Object& module, const HazardPlan& plan) {
     }
 }
 
-}  // namespace funfair::MCR
+}  // namespace funfair::crowd_runner

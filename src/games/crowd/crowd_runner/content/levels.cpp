@@ -1,6 +1,6 @@
 #include "games/crowd/crowd_runner/content/parts.h"
 
-namespace funfair::MCR {
+namespace funfair::crowd_runner {
 namespace {
 
 using kit::Land;
@@ -198,4 +198,4 @@ std::vector<MapPlan> mapPlans() {
     };
 }
 
-}  // namespace funfair::MCR
+}  // namespace funfair::crowd_runner

@@ -7,7 +7,7 @@
 #include "shell/wheel/content/wheel_screen.h"
 #include "shell/wheel/content/wheel_show.h"
 
-namespace funfair::MCR {
+namespace funfair::crowd_runner {
 namespace {
 
 struct OptionPlan {
@@ -39,8 +39,8 @@ OptionSelect& addOptionCard(ui::Parent page, const OptionPlan& plan, std::string
     card.percent = ui::picture(face, Sprite(), ui::centre({0, -10}, {150, 150}));
     card.percent->colour = Colour(0.17f, 0.14f, 0.31f, 0.85f);
     card.percent->fill = ui::Fill::FromTop;
-    card.percentTxt = kit::text(face, "", ui::centre({0, -10}, {200, 70}), 56);
-    card.percentTxt->object().setActive(plan.isReward);
+    card.percentText = kit::text(face, "", ui::centre({0, -10}, {200, 70}), 56);
+    card.percentText->object().setActive(plan.isReward);
     card.percent->object().setActive(plan.isReward);
     card.levelText = kit::inkText(face, "", ui::top({0, -92}, {200, 40}), 36);
     if (plan.type == OptionType::Skill || plan.type == OptionType::Shop) card.levelText->object().setActive(false);
@@ -55,8 +55,8 @@ OptionSelect& addOptionCard(ui::Parent page, const OptionPlan& plan, std::string
     }
     card.priceText = kit::plate(face, "", ui::bottom({0, 55}, {220, 76}), palette::leaf);
     card.priceText->object().parent()->setActive(false);
-    card.adsImg = kit::plate(face, "🎬 FREE", ui::bottom({0, 55}, {220, 76}), palette::orange).object().parent();
-    card.adsImg->setActive(false);
+    card.adsImage = kit::plate(face, "🎬 FREE", ui::bottom({0, 55}, {220, 76}), palette::orange).object().parent();
+    card.adsImage->setActive(false);
     return card;
 }
 
@@ -69,9 +69,9 @@ void addOfflinePopup(Object& canvas, MainMenu& menu) {
     kit::ribbon(panel, "WELCOME BACK!", ui::top({0, 16}, {640, 0}), palette::violet);
     kit::inkText(panel, "Your crowd kept busy while you were away", ui::top({0, -190}, {700, 60}), 40);
     kit::icon(panel, "💰", ui::centre({-140, 10}, {170, 170}));
-    offline.txtCoin = kit::text(panel, "0", ui::centre({110, 10}, {300, 110}), 80);
-    offline.claimBtn = kit::button(panel, "offline_claim", "CLAIM", ui::bottom({-190, 110}, {330, 130}));
-    offline.claimDoubleBtn =
+    offline.coinsText = kit::text(panel, "0", ui::centre({110, 10}, {300, 110}), 80);
+    offline.claimButton = kit::button(panel, "offline_claim", "CLAIM", ui::bottom({-190, 110}, {330, 130}));
+    offline.claimDoubleButton =
         kit::button(panel, "offline_double", "CLAIM x2", ui::bottom({190, 110}, {330, 130}), kit::Role::Ad);
     root.setActive(false);
     menu.offlineEarning = offline;
@@ -79,15 +79,15 @@ void addOfflinePopup(Object& canvas, MainMenu& menu) {
 
 struct PiecePlan {
     int rewardType;
-    ChessType type = ChessType::MELEE;
+    ChessType type = ChessType::Melee;
     int level = 1;
     int amount = 0;
     int chanceRate = 0;
 };
 
 /// Five coin prizes, and three of fighters, the third of which follows the player's best.
-const PiecePlan kPieces[] = {{0}, {1, ChessType::MELEE, 1, 2, 15}, {0}, {1, ChessType::RANGER, 1, 1, 10}, {0},
-                             {0}, {1, ChessType::MELEE, 2, 1, 30}, {0}};
+const PiecePlan kPieces[] = {{0}, {1, ChessType::Melee, 1, 2, 15}, {0}, {1, ChessType::Ranger, 1, 1, 10}, {0},
+                             {0}, {1, ChessType::Melee, 2, 1, 30}, {0}};
 
 /// How far below the screen's middle the wheel's card deck and prize card are placed from.
 constexpr float kCardTableDrop = -150;
@@ -113,7 +113,7 @@ void addWheel(Object& canvas, MainMenu& menu) {
     wheel.piecePrefab = stage.pieceTemplate;
     wheel.linePrefab = stage.lineTemplate;
     wheel.close = stage.close;
-    wheel.posStart = ui::box(screen, "CoinsFrom", ui::centre({}, {10, 10})).object();
+    wheel.positionStart = ui::box(screen, "CoinsFrom", ui::centre({}, {10, 10})).object();
 
     // Below the wheel's stand, and clear of the banner.
     auto& buttons = ui::row(screen, ui::centre({0, -705}, {1000, 150}), {.spacing = 30});
@@ -124,10 +124,10 @@ void addWheel(Object& canvas, MainMenu& menu) {
     // The deck and the prize card are placed from this point, which stands low enough that the deck, slid out, stays
     // clear of the banner.
     ui::Box& table = ui::box(screen, "CardTable", ui::centre({0, kCardTableDrop}, {10, 10}));
-    wheel.PosCard = ui::box(table, "Deck", ui::centre({}, {150, 190})).object();
-    kit::panel(*wheel.PosCard, ui::fill(), palette::violet);
-    kit::icon(*wheel.PosCard, "🃏", ui::centre({0, 15}, {100, 100}));
-    kit::text(*wheel.PosCard, "ARMY", ui::bottom({0, 30}, {140, 44}), 36);
+    wheel.PositionCard = ui::box(table, "Deck", ui::centre({}, {150, 190})).object();
+    kit::panel(*wheel.PositionCard, ui::fill(), palette::violet);
+    kit::icon(*wheel.PositionCard, "🃏", ui::centre({0, 15}, {100, 100}));
+    kit::text(*wheel.PositionCard, "ARMY", ui::bottom({0, 30}, {140, 44}), 36);
     Object& card = kit::panel(table, ui::centre({}, {300, 380}), palette::cream).object();
     ui::picture(ui::box(card, "Picture", ui::centre({0, 30}, {240, 240})), Sprite(), ui::fill());
     kit::text(ui::box(card, "Count", ui::bottom({0, 60}, {200, 80})), "", ui::fill(), 64);
@@ -161,10 +161,10 @@ void addMenuExtras(Object& canvas, MainMenu& menu) {
     options.optionTutorial = tutorial;
     menu.gameOption = options;
 
-    menu.openLuckySpinBtn =
+    menu.openLuckySpinButton =
         kit::iconButton(screen, "lucky_wheel", "🎡", ui::topRight({-90, -750}, {124, 124}), kit::Role::Special);
     addOfflinePopup(canvas, menu);
     addWheel(canvas, menu);
 }
 
-}  // namespace funfair::MCR
+}  // namespace funfair::crowd_runner

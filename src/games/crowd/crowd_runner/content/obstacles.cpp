@@ -6,7 +6,7 @@
 #include "games/crowd/crowd_runner/road_triggers.h"
 #include "kit/mesh/model.h"
 
-namespace funfair::MCR {
+namespace funfair::crowd_runner {
 namespace {
 
 const Colour kSteel = Colour::hex(0xc9ced8);
@@ -35,8 +35,8 @@ MeshPtr stripedBall(float radius) {
 Object& sawBlade(Object& parent, float radius) {
     Object& saw = deadly(parent, "Saw", {0.5f, 2 * radius * 0.9f, 2 * radius * 0.9f});
     Object& disc = saw.addChild("Disc");
-    auto& spin = disc.add<Obstacle_SelfSpinner>();
-    spin.spinningAxis = Obstacle_SelfSpinner::X;
+    auto& spin = disc.add<SelfSpinner>();
+    spin.spinningAxis = SelfSpinner::X;
     spin.timePerRound = 0.5f;
     kit::place(disc, "Blade", kit::model(fmt::format("crowd_runner/saw{}", radius), [radius](kit::Model& m) {
                    m.cylinder(radius, 0.16f, kSteel).turned(0, 0, 90);
@@ -53,14 +53,14 @@ Object& sawBlade(Object& parent, float radius) {
 
 void addLongBox(Object& module, const HazardPlan& plan) {
     Object& box = deadly(module, "LongBox", {5, 1.2f, 1}, {.at = {plan.x, 0.6f, plan.z}});
-    box.add<Obstacle1_MovingLongBox>().movingTime = 1.8f;
+    box.add<MovingLongBox>().movingTime = 1.8f;
     kit::place(box, "Look", stripedBlock({5, 1.2f, 1}, 5));
 }
 
 void addPanel(Object& module, const HazardPlan& plan) {
     // It starts at the left side and crosses the road.
     Object& panel = deadly(module, "Panel", {3, 2.4f, 0.6f}, {.at = {-6, 1.2f, plan.z}});
-    panel.add<Obstacle1_MovingPanel>().movingFromLeft = true;
+    panel.add<MovingPanel>().movingFromLeft = true;
     kit::place(panel, "Look", stripedBlock({3, 2.4f, 0.6f}, 3));
 }
 
@@ -70,7 +70,7 @@ void addCrusher(Object& module, const HazardPlan& plan) {
     Object& site = module.addChild("Crusher", {.at = {0, 0, plan.z}});
     gantry(site, 12.5f);
     Object& slab = deadly(site, "Slab", {6, 1.2f, 2.4f}, {.at = {plan.x, kHigh, 0}});
-    auto& drop = slab.add<Obstacle1_MovingPanel>();
+    auto& drop = slab.add<MovingPanel>();
     drop.horizontalMove = false;
     drop.verticalMovingTime = 0.9f;
     kit::place(slab, "Look", stripedBlock({6, 1.2f, 2.4f}, 6));
@@ -81,7 +81,7 @@ void addCrusher(Object& module, const HazardPlan& plan) {
 void addBouncer(Object& module, const HazardPlan& plan) {
     constexpr float kRadius = 1.2f;
     Object& ball = deadly(module, "Bouncer", Vec3(2 * kRadius * 0.9f), {.at = {plan.x, kRadius, plan.z}});
-    ball.add<Obstacle2_MobileSphere>();
+    ball.add<MobileSphere>();
     kit::place(ball, "Look", stripedBall(kRadius));
     kit::place(module, "Spot",
                kit::model("crowd_runner/spot",
@@ -97,7 +97,7 @@ void addSwell(Object& module, const HazardPlan& plan) {
     ball.setLayer(kRoadLayer);
     ball.add<ObstacleCollider>();
     ball.add<SphereCollider>({.radius = kRadius * 0.95f, .trigger = true});
-    ball.add<Obstacle3_ImmobileSphere>();
+    ball.add<ImmobileSphere>();
     kit::place(ball, "Look", stripedBall(kRadius));
 }
 
@@ -107,7 +107,7 @@ void addSpring(Object& module, const HazardPlan& plan) {
     constexpr float kReach = 6;
     Object& spring =
         module.addChild("Spring", {.at = {side * 8, 0.9f, plan.z}, .turn = {0, side < 0 ? 0.0f : 180.0f, 0}});
-    spring.add<Obstacle4_Springs_Bounce>();
+    spring.add<BouncingSprings>();
     Object& arm = deadly(spring, "Arm", {kReach, 1.2f, 1.2f}, {.at = {kReach / 2, 0, 0}});
     kit::place(arm, "Coil", kit::model("crowd_runner/coil", [](kit::Model& m) {
                    for (int i = 0; i < 9; ++i) {
@@ -136,7 +136,7 @@ void addSaw(Object& module, const HazardPlan& plan) {
                {.at = {0, 0.02f, 0}});
     Object& saw = sawBlade(site, 1.4f);
     saw.setLocalPosition({plan.x, 1, 0});
-    auto& move = saw.add<Obstacle5_Saw_Horizontal_Movement>();
+    auto& move = saw.add<SawMovingAcross>();
     move.movementRange = 9;
     move.moveFromLeft = plan.x < 0;
 }
@@ -152,7 +152,7 @@ void addSawButton(Object& module, const HazardPlan& plan) {
                {.at = {0, 0.02f, 0}});
     Object& saw = sawBlade(site, 1.4f);
     saw.setLocalPosition({5.5f, -1.5f, 0});
-    auto& trap = saw.add<Obstacle5_Saw_ManualTrigger>();
+    auto& trap = saw.add<TriggeredSaw>();
     floorButton(module, {plan.x, 0, plan.z + 10}, kRoadWidth, {trap});
 }
 
@@ -170,7 +170,7 @@ void addSpikeWalls(Object& module, const HazardPlan& plan) {
         const float x = left ? -5.3f : 10.7f;
         Object& part = deadly(module, "SpikeWall", {1.6f, 2, 4},
                               {.at = {x, 1, plan.z + (left ? 0.0f : -7.0f)}, .turn = {0, left ? 0.0f : 180.0f, 0}});
-        part.add<Obstacle11_SpikeWall_Stab>().leftSide = left;
+        part.add<StabbingSpikeWall>().leftSide = left;
         kit::place(part, "Look", wall);
     }
 }
@@ -194,7 +194,7 @@ void addBarrierButton(Object& module, const HazardPlan& plan) {
     kit::place(module, "Stand",
                kit::model("crowd_runner/barrierstand", [](kit::Model& m) { m.cylinder(0.5f, 1.1f, kFrame); }),
                {.at = {-8.2f, 0, plan.z}});
-    auto& barrier = pivot.add<Obstacle15_SpikeBarrier_Open>();
+    auto& barrier = pivot.add<OpeningSpikeBarrier>();
     barrier.startRotateCloclwise = true;
     floorButton(module, {plan.x, 0, plan.z + 12}, kRoadWidth, {barrier});
 }
@@ -203,7 +203,9 @@ void addBarrierSwing(Object& module, const HazardPlan& plan) {
     // From the middle of the road, an arm lies over one half, swings over the top onto the other, and back.
     Object& pivot = module.addChild("SwingBarrier", {.at = {0, 1.1f, plan.z}, .turn = {0, 0, 88.75f}});
     barrierArm(pivot, 7.2f);
-    pivot.add<Obstacle15_SpikeBarrier_Spin>();
+    pivot.add<SpinningSpikeBarrier>();
+    // It comes down on either half in turn: the whole width.
+    strikeZone(module, {0, 0, plan.z}, {kRoadWidth - 1, 1.2f});
     kit::place(module, "Stand",
                kit::model("crowd_runner/barrierstand", [](kit::Model& m) { m.cylinder(0.5f, 1.1f, kFrame); }),
                {.at = {0, 0, plan.z}});
@@ -212,14 +214,14 @@ void addBarrierSwing(Object& module, const HazardPlan& plan) {
 void addRoller(Object& module, const HazardPlan& plan) {
     // A spiked roller over one half of the road: it rolls ahead high up, comes down, rolls back along the road, rises.
     Object& roller = deadly(module, "Roller", {7, 1.4f, 1.4f}, {.at = {plan.x, 3.4f, plan.z}});
-    auto& move = roller.add<Obstacle16_RollingSpikeCylinder_Movement>();
+    auto& move = roller.add<RollingSpikeCylinder>();
     move.yRange = 2.7f;
     move.zRange = 7;
     move.phaseTime = 0.9f;
     move.stallTime = 0.2f;
     Object& spin = roller.addChild("Spin");
-    auto& turning = spin.add<Obstacle_SelfSpinner>();
-    turning.spinningAxis = Obstacle_SelfSpinner::X;
+    auto& turning = spin.add<SelfSpinner>();
+    turning.spinningAxis = SelfSpinner::X;
     turning.timePerRound = 1;
     kit::place(spin, "Look", kit::model("crowd_runner/roller", [](kit::Model& m) {
                    m.cylinder(0.55f, 7, kHurtRed).turned(0, 0, 90);
@@ -251,7 +253,7 @@ void addPendulums(Object& module, const HazardPlan& plan) {
     constexpr float kTop = 9;
     Object& site = module.addChild("Pendulums", {.at = {0, 0, plan.z}});
     gantry(site, kTop);
-    auto& pair = site.add<Obstacle19_DualRotatingPendulums>();
+    auto& pair = site.add<DualRotatingPendulums>();
     for (int i = 0; i < 2; ++i) {
         Object& pivot = site.addChild("Pivot", {.at = {i == 0 ? -4.5f : 4.5f, kTop, 0}});
         pendulumArm(pivot, 6.6f);
@@ -265,7 +267,7 @@ void addPendulum(Object& module, const HazardPlan& plan) {
     gantry(site, kTop);
     Object& pivot = site.addChild("Pivot", {.at = {0, kTop, 0}});
     pendulumArm(pivot, 6.6f);
-    auto& swing = pivot.add<Obs_Pendulum>();
+    auto& swing = pivot.add<ObstaclePendulum>();
     swing.leftAngleLimit = -45;
     swing.rightAngleLimit = 45;
     swing.speed = 1.6f;
@@ -286,7 +288,7 @@ void addDropButton(Object& module, const HazardPlan& plan) {
     animator.addState("Obstacle22",
                       Clip("Obstacle22", 3.2f)
                           .move("Block", {{0, up}, {0.3f, up}, {0.4f, down, Ease::InCubic}, {0.7f, down}, {1, up}}));
-    auto& trap = site.add<Obstacle22>();
+    auto& trap = site.add<AnimatedTrap>();
     trap.anim = animator;
     floorButton(module, {plan.x, 0, plan.z + 12}, kRoadWidth, {trap});
 }
@@ -323,7 +325,7 @@ void addBearTraps(Object& module, const HazardPlan& plan) {
         jaws.setLayer(kRoadLayer);
         jaws.add<ObstacleCollider>();
         jaws.add<BoxCollider>({.size = {1.6f, 1, 1.4f}, .centre = {0, 0.5f, 0}, .trigger = true});
-        jaws.add<Obstacle31_BearTrap>();
+        jaws.add<RoadBearTrap>();
     }
 }
 
@@ -347,7 +349,7 @@ void addBoxingButton(Object& module, const HazardPlan& plan) {
                                                           {0.18f, {9.5f, 0, 0}, Ease::OutBack},
                                                           {0.55f, {9.5f, 0, 0}},
                                                           {1, {0.9f, 0, 0}, Ease::InOutSine}}));
-    auto& trap = glove.add<Obstacle_Boxing>();
+    auto& trap = glove.add<BoxingGlove>();
     floorButton(module, {plan.x, 0, plan.z + 9}, kRoadWidth, {trap});
 }
 
@@ -367,7 +369,7 @@ void addFallingTree(Object& module, const HazardPlan& plan) {
     Object& near = site.addChild("Volume", {.at = {-side * 9, 0, 14}});
     near.setLayer(kRoadLayer);
     near.add<BoxCollider>({.size = {kRoadWidth, 3, 1}, .centre = {0, 1.5f, 0}, .trigger = true});
-    auto& fall = near.add<Obs_Anim>();
+    auto& fall = near.add<ObstacleAnimation>();
     fall.anim = player;
     fall.name = "Fall";
 }
@@ -382,7 +384,7 @@ void addCannon(Object& module, const HazardPlan& plan) {
                    for (const float x : {-0.8f, 0.8f})
                        m.cylinder(0.7f, 0.3f, palette::wood).turned(0, 0, 90).at(x, 0.7f, -0.2f);
                }));
-    auto& gun = cannon.add<Obs_Cannon>();
+    auto& gun = cannon.add<ObstacleCannon>();
     gun.repeatTime = 2.6f;
     gun.speedBullet = 16;
     gun.bullet = [](Object& root) {
@@ -401,7 +403,7 @@ void addTurnstile(Object& module, const HazardPlan& plan) {
     Object& hub = module.addChild("Turnstile", {.at = {plan.x, 0, plan.z}});
     kit::place(hub, "Hub", kit::model("crowd_runner/hub", [](kit::Model& m) { m.cylinder(0.5f, 1.2f, kFrame); }));
     Object& bars = hub.addChild("Bars", {.at = {0, 0.8f, 0}});
-    auto& rolling = bars.add<Obs_Rolling>();
+    auto& rolling = bars.add<ObstacleRolling>();
     rolling.speed = 11;
     rolling.direction = plan.x < 0 ? 1 : -1;
     for (const float turn : {0.0f, 90.0f}) {
@@ -414,7 +416,7 @@ void addTurnstile(Object& module, const HazardPlan& plan) {
 void addScenery(Object& module, const HazardPlan& plan) {
     const float side = plan.x < 0 ? -1.0f : 1.0f;
     Object& saw = module.addChild("StandingSaw", {.at = {side * 10.5f, 0, plan.z}});
-    saw.add<Obstacle5_Saw_GoAround>();
+    saw.add<StillSaw>();
     kit::place(saw, "Stand",
                kit::model("crowd_runner/sawstand",
                           [](kit::Model& m) {
@@ -430,7 +432,7 @@ void addScenery(Object& module, const HazardPlan& plan) {
                {.at = {0, 2.6f, 0}});
 
     Object& rack = module.addChild("Gloves", {.at = {side * 10.5f, 0, plan.z - 6}});
-    auto& stuff = rack.add<Obstacle30_BoxingStuff>();
+    auto& stuff = rack.add<BoxingGlovesOnShow>();
     kit::place(rack, "Rack", kit::model("crowd_runner/glovesrack", [](kit::Model& m) {
                    m.box({0.3f, 2.4f, 3}, palette::wood).at(0, 1.2f, 0);
                }));
@@ -486,4 +488,4 @@ void addObstacle(Object& module, const HazardPlan& plan) {
     }
 }
 
-}  // namespace funfair::MCR
+}  // namespace funfair::crowd_runner

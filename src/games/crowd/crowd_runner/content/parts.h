@@ -11,7 +11,7 @@
 #include "kit/figures/figure.h"
 #include "kit/places/places.h"
 
-namespace funfair::MCR {
+namespace funfair::crowd_runner {
 
 class CrowdController;
 class EnemyFactory;
@@ -151,9 +151,9 @@ class MainMenu;
 void addMenuExtras(Object& canvas, MainMenu& menu);
 
 // shop.cpp
-class ShopControler;
+class ShopController;
 /// The shop, hidden, over the screens.
-ShopControler& addShop(Object& canvas);
+ShopController& addShop(Object& canvas);
 /// The fighters' cards, by kind and grade: "crowd_runner/CardAtlas/Melee01" to "Ranger12".
 void addCardResources();
 
@@ -175,14 +175,16 @@ void addBattleResources();
 void addNormalRoads(const std::vector<MapPlan>& plans, int count);
 
 // battle_screen.cpp
+namespace battle {
 class BattlePanel;
-class LoseUI;
-BattlePanel& addBattlePanel(ui::Parent canvas);
+}  // namespace battle
+class LoseUi;
+battle::BattlePanel& addBattlePanel(ui::Parent canvas);
 /// The developer's panel, hidden.
 Object& addTestPanel(ui::Parent canvas);
 class EndGame;
 /// The end screen's chests and coin multiplier, which wait hidden, and the consolation screen.
 void addEndExtras(EndGame& end);
-LoseUI& addLoseUI(ui::Parent canvas);
+LoseUi& addLoseUI(ui::Parent canvas);
 
-}  // namespace funfair::MCR
+}  // namespace funfair::crowd_runner

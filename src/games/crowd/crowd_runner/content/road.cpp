@@ -9,7 +9,7 @@
 #include "kit/places/props.h"
 #include "kit/widgets/text.h"
 
-namespace funfair::MCR {
+namespace funfair::crowd_runner {
 namespace {
 
 /// The path runs on this far past the end of the road, through the last stand.
@@ -48,8 +48,8 @@ void addGatePair(Object& module, const std::pair<Gate, Gate>& plan, const std::v
     GateItem& second = addGate(pair, plan.second);
     first.otherGate = second;
     second.otherGate = first;
-    first.allyObj = second.allyObj = {kinds[0], kinds[1]};
-    auto& themes = pair.add<GateCtrl>();
+    first.allyObject = second.allyObject = {kinds[0], kinds[1]};
+    auto& themes = pair.add<GateController>();
     for (const Colour colour : kThemeColours) {
         Object& frame = pair.addChild("Frame");
         for (const Gate* gate : {&plan.first, &plan.second}) {
@@ -92,7 +92,7 @@ void buildModule(Object& root, const MapPlan& plan, int number, const std::vecto
         .length = plan.length, .width = kRoadWidth, .pathRes = fmt::format("{}{}", kModulePath, number)};
     auto& level = root.add<BackwardLevel>();
     level.waves = plan.waves;
-    level.CountEnemyEnd = plan.lastFight;
+    level.countEnemyEnd = plan.lastFight;
     root.addChild("Path").add<SplinePath>().points = {{0, 0, kPathLead}, {0, 0, 0}, {0, 0, -plan.length - kPathTail}};
 
     const float far = kPathLead + 30;
@@ -135,7 +135,7 @@ void buildStart(Object& root) {
 void buildEndingDefend(Object& root) {
     auto& stand = root.add<EndingDefend>();
     stand.firstPoint = root.addChild("FirstPoint");
-    stand.originPos = root.addChild("OriginPos", {.at = {0, 0, -7}});
+    stand.originPosition = root.addChild("OriginPos", {.at = {0, 0, -7}});
     stand.cameraPosition = root.addChild("CameraPosition", {.at = {0.5f, 20, -25}});
 
     Object& trigger = root.addChild("BattleTrigger", {.at = {0, 0, 1}});
@@ -164,4 +164,4 @@ void addRoadResources(const std::vector<MapPlan>& plans) {
     resources::addTemplate("crowd_runner/EndingDefend", buildEndingDefend);
 }
 
-}  // namespace funfair::MCR
+}  // namespace funfair::crowd_runner

@@ -7,7 +7,7 @@
 #include "kit/effects/effects.h"
 #include "kit/mesh/model.h"
 
-namespace funfair::MCR {
+namespace funfair::crowd_runner {
 namespace {
 
 /// The raised lane stands as high as a ramp lifts the crowd, and is narrower than the road.
@@ -73,14 +73,14 @@ void addRamps(Object& module, const HazardPlan& plan) {
         kerb(lane, side * (kLaneHalfWidth - 0.25f), 0.2f, kLaneLength);
         // Runners that stray over the side fall to the road below.
         Object& edge = volume(lane, "Edge", {side * (kLaneHalfWidth + 1.5f), -1, 0}, {2.4f, 4, kLaneLength});
-        edge.add<TriggerEdge>().PosEnd = lane.addChild("PosEnd", {.at = {side * 12, -kLaneHeight, 0}});
+        edge.add<TriggerEdge>().endPosition = lane.addChild("PosEnd", {.at = {side * 12, -kLaneHeight, 0}});
     }
     // A bar at each side that slides in and out: a crowd kept to the middle loses only its edges.
     for (int i = 0; i < 2; ++i) {
         const float side = i == 0 ? -1.0f : 1.0f;
         const float z = -kLaneLength / 2 + 10 + static_cast<float>(i) * 14;
         Object& bar = deadly(lane, "Bar", {2.5f, 1.4f, 0.8f}, {.at = {side * 4.5f, 0.8f, z}});
-        auto& move = bar.add<Obs_Moving>();
+        auto& move = bar.add<ObstacleMoving>();
         move.offset = 3;
         move.duration = 1.2f;
         move.delay = 0.3f;
@@ -91,7 +91,7 @@ void addRamps(Object& module, const HazardPlan& plan) {
     Object& down = volume(site, "RampDown", {0, kLaneHeight, -kRampRun - kLaneLength + 1}, {kRoadWidth, 3, 1});
     auto& end = down.add<TriggerSideOn>();
     end.isEndJump = true;
-    end.ObjSideOn = lane;
+    end.objectSideOn = lane;
 }
 
 void addLava(Object& module, const HazardPlan& plan) {
@@ -151,8 +151,8 @@ void addRollingBall(Object& module, const HazardPlan& plan) {
     constexpr float kRadius = 1.6f;
     const float side = plan.x < 0 ? -1.0f : 1.0f;
     Object& site = volume(module, "RollingBall", {0, 0, plan.z}, {kRoadWidth, 3, 1});
-    auto& roll = site.add<Obstacle_RollingBall>();
-    roll.pathType = Obstacle_RollingBall::CatmullRom;
+    auto& roll = site.add<RollingBall>();
+    roll.pathType = RollingBall::CatmullRom;
     roll.duration = 1.6f;
     const float z = plan.z;
     roll.tranPaths = {{side * 7, kRadius, z - 30},
@@ -169,8 +169,8 @@ void addRollingBall(Object& module, const HazardPlan& plan) {
     Object& ball = deadly(module, "Ball", Vec3(2 * kRadius * 0.9f), {.at = {side * 12, 1.4f + kRadius, z - 34}});
     roll.theBall = ball;
     Object& spin = ball.addChild("Spin");
-    auto& spinner = spin.add<Obstacle_SelfSpinner>();
-    spinner.spinningAxis = Obstacle_SelfSpinner::Z;
+    auto& spinner = spin.add<SelfSpinner>();
+    spinner.spinningAxis = SelfSpinner::Z;
     spinner.timePerRound = 1.2f;
     spinner.clockwise = side > 0;
     kit::place(spin, "Look", kit::model("crowd_runner/ball", [](kit::Model& m) {
@@ -200,11 +200,11 @@ void addLeap(Object& module, const HazardPlan& plan) {
                        m.cone(0.45f, 0.3f, palette::leaf).at(x, 0.25f, 0).turned(-90, 0, 0);
                }));
     Object& gap = volume(site, "TriggerDeath", {0, 0, -kGapStart - kGap / 2}, {kRoadWidth, 3, kGap - 0.6f});
-    gap.add<TriggerDeath>().PosEnd = site.addChild("PosEnd", {.at = {0, -12, -kGapStart - kGap / 2}});
+    gap.add<TriggerDeath>().endPosition = site.addChild("PosEnd", {.at = {0, -12, -kGapStart - kGap / 2}});
     Object& jump = volume(site, "PathJump", {0, 0, 0}, {kRoadWidth, 3, 1});
     auto& leap = jump.add<PathJump>();
-    leap.posJump = site.addChild("PosJump", {.at = {0, 0, -kLanding}});
+    leap.positionJump = site.addChild("PosJump", {.at = {0, 0, -kLanding}});
     leap.collider = jump.get<Collider>();
 }
 
-}  // namespace funfair::MCR
+}  // namespace funfair::crowd_runner

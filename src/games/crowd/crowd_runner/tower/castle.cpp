@@ -4,7 +4,7 @@
 #include "games/crowd/crowd_runner/tower/room_objects.h"
 #include "games/crowd/crowd_runner/tower/treasure_adventure.h"
 
-namespace funfair::Treasure {
+namespace funfair::crowd_runner::tower {
 namespace {
 
 constexpr float kTowerSpacing = 2.4f;
@@ -43,8 +43,8 @@ void CastleRoom::initialize(TreasureAdventure& head, CastleTower& tower) {
         item.initialize(head);
     }
     if (!hasEvent) {
-        head.onSelectRoom.add(this, &CastleRoom::HighLight);
-        head.onRoomSelected.add(this, &CastleRoom::RoomSelected);
+        head.onSelectRoom.add(this, &CastleRoom::highLight);
+        head.onRoomSelected.add(this, &CastleRoom::roomSelected);
         hasEvent = true;
     }
     if (key) key->roomOwner = *this;
@@ -57,61 +57,61 @@ void CastleRoom::onDisable() {
     manager->onRoomSelected.remove(this);
 }
 
-bool CastleRoom::IsValid() const {
+bool CastleRoom::isValid() const {
     if (!isActive || key) return false;
     return std::ranges::any_of(interactObjects, [](const Ref<InteractObject>& item) { return item && item->isActive; });
 }
 
-bool CastleRoom::IsEmptyRoom() const {
-    const bool heroInside = manager && manager->raida && manager->raida->CheckCurrentRoom(*this);
-    return !IsValid() && !heroInside && !key;
+bool CastleRoom::isEmptyRoom() const {
+    const bool heroInside = manager && manager->raida && manager->raida->checkCurrentRoom(*this);
+    return !isValid() && !heroInside && !key;
 }
 
-void CastleRoom::HighLight() {
-    if (IsValid()) spriteRenderer->colour = kGreen;
+void CastleRoom::highLight() {
+    if (isValid()) spriteRenderer->colour = kGreen;
 }
 
-void CastleRoom::Hover() {
-    if (IsValid()) spriteRenderer->colour = kRed;
+void CastleRoom::hover() {
+    if (isValid()) spriteRenderer->colour = kRed;
 }
 
-void CastleRoom::RoomSelected() {
+void CastleRoom::roomSelected() {
     spriteRenderer->colour = kClear;
 }
 
-void CastleRoom::HeroEnterRoom(Raida& raida) {
-    if (!IsValid() || queueIndex >= static_cast<int>(interactObjects.size())) return;
-    castleTower->CheckRooms();
+void CastleRoom::heroEnterRoom(Hero& raida) {
+    if (!isValid() || queueIndex >= static_cast<int>(interactObjects.size())) return;
+    castleTower->checkRooms();
     meetNext(raida);
 }
 
-void CastleRoom::meetNext(Ref<Raida> raida) {
-    interactObjects[queueIndex]->Interact(*raida, {this, [this, raida] {
+void CastleRoom::meetNext(Ref<Hero> raida) {
+    interactObjects[queueIndex]->interact(*raida, {this, [this, raida] {
                                                        ++queueIndex;
-                                                       if (raida) CheckQueue(*raida);
+                                                       if (raida) checkQueue(*raida);
                                                    }});
 }
 
-void CastleRoom::CheckQueue(Raida& raida) {
+void CastleRoom::checkQueue(Hero& raida) {
     if (queueIndex < static_cast<int>(interactObjects.size())) {
         if (interactObjects[queueIndex]->autoGrap) meetNext(raida);
     } else {
-        raida.LevelUp();
+        raida.levelUp();
     }
-    castleTower->CheckRooms();
+    castleTower->checkRooms();
 }
 
-void CastleRoom::UnlockRoom(KeyItem& keyItem) {
+void CastleRoom::unlockRoom(KeyItem& keyItem) {
     key = {};
     Object& flying = keyItem.object();
-    tween::move(flying, posLock->position(), 0.5f).onComplete({this, [this, item = Ref<Object>(flying)] {
-                                                                   lockObj->setActive(false);
-                                                                   if (item) item->setActive(false);
-                                                                   fxUnlock->play();
-                                                               }});
+    tween::move(flying, positionLock->position(), 0.5f).onComplete({this, [this, item = Ref<Object>(flying)] {
+                                                                        lockObject->setActive(false);
+                                                                        if (item) item->setActive(false);
+                                                                        fxUnlock->play();
+                                                                    }});
 }
 
-void CastleRoom::OnClearRoom() {
+void CastleRoom::onClearRoom() {
     isActive = false;
     object().setActive(false);
 }
@@ -132,25 +132,25 @@ void CastleTower::paint(Colour colour) {
     for (const auto& renderer : objs) renderer->tint = colour;
 }
 
-void CastleTower::ClearTower() {
-    std::erase_if(castleRooms, [](const Ref<CastleRoom>& room) { return !room || room->IsEmptyRoom(); });
+void CastleTower::clearTower() {
+    std::erase_if(castleRooms, [](const Ref<CastleRoom>& room) { return !room || room->isEmptyRoom(); });
     paint(colors[1]);
 }
 
-void CastleTower::CheckRooms() {
-    const auto valid = std::ranges::count_if(castleRooms, [](const Ref<CastleRoom>& room) { return room->IsValid(); });
-    SortDecrease();
+void CastleTower::checkRooms() {
+    const auto valid = std::ranges::count_if(castleRooms, [](const Ref<CastleRoom>& room) { return room->isValid(); });
+    sortDecrease();
     // A room's last objects may be met within one call-back, each of which asks again: the tower falls once.
-    if (valid == 0 && !std::exchange(captured, true)) castleLevel->OnCaptureTower();
+    if (valid == 0 && !std::exchange(captured, true)) castleLevel->onCaptureTower();
 }
 
-void CastleTower::SortDecrease() {
+void CastleTower::sortDecrease() {
     bottom->setLocalPosition({0, kBottomY, 0});
     float y = kFirstRoomY;
     for (const Ref<CastleRoom>& room : castleRooms) {
         Object& box = room->object();
         tween::moveLocal(box, {0, y, 0}, kSettleSeconds).ease(Ease::OutBounce).delay(kSettleDelay);
-        if (!room->IsEmptyRoom()) {
+        if (!room->isEmptyRoom()) {
             y += kRoomHeight;
         } else if (room->isActive) {
             // It folds away, and the hero's side gains a room for it.
@@ -158,20 +158,20 @@ void CastleTower::SortDecrease() {
             tween::scaleY(box, 0, kSettleSeconds).ease(Ease::OutBounce);
             tween::moveLocalY(box, box.localPosition().y / 2, kSettleSeconds)
                 .ease(Ease::OutBounce)
-                .onComplete({room.get(), [gone = room.get()] { gone->OnClearRoom(); }});
-            if (CastleTower* side = castleLevel->current()) side->AddNewRoom();
+                .onComplete({room.get(), [gone = room.get()] { gone->onClearRoom(); }});
+            if (CastleTower* side = castleLevel->current()) side->addNewRoom();
         }
     }
     tween::moveLocal(*rooftop, {0, y - kRoofBelow, 0}, kSettleSeconds).ease(Ease::OutBounce).delay(kSettleDelay);
 }
 
-void CastleTower::AddNewRoom() {
+void CastleTower::addNewRoom() {
     CastleRoom& room = *instantiate(manager->objContainer.roomPrefab, object()).get<CastleRoom>();
     castleRooms.insert(castleRooms.begin(), room);
-    SortIncrease();
+    sortIncrease();
 }
 
-void CastleTower::SortIncrease() {
+void CastleTower::sortIncrease() {
     bottom->setLocalPosition({0, kBottomY, 0});
     for (int k = 0; k < static_cast<int>(castleRooms.size()); ++k) {
         Object& box = castleRooms[k]->object();
@@ -204,18 +204,18 @@ void CastleLevel::initialize(TreasureAdventure& head) {
     }
     current_ = own;
     target_ = towers.size() > 1 ? towers[1] : towers[0];
-    head.raida->OnStartLevel(healthStart);
-    head.raida->MoveToRoom(&heroRoom);
-    current_->ClearTower();
+    head.raida->onStartLevel(healthStart);
+    head.raida->moveToRoom(&heroRoom);
+    current_->clearTower();
 
     const int count = static_cast<int>(towers.size());
     const float far = midpoint(*towers[count - 1], *towers[std::max(count - 2, 0)]);
     const float home = midpoint(*current_, *target_);
-    TreasureAdventure::SwitchGameState(TreasureAdventure::GameState::READY);
+    TreasureAdventure::switchGameState(TreasureAdventure::GameState::Ready);
     if (count >= 3) {
         run(preview(far, home));
     } else {
-        TreasureAdventure::SwitchGameState(TreasureAdventure::GameState::PLAYING);
+        TreasureAdventure::switchGameState(TreasureAdventure::GameState::Playing);
     }
 }
 
@@ -223,28 +223,28 @@ Routine CastleLevel::preview(float far, float home) {
     TowerCamera& camera = *manager->cameraHandle;
     co_await seconds(kPreviewWait);
     const float t = static_cast<float>(towers.size()) * kPreviewSecondsATower;
-    camera.MoveToX(far, t);
+    camera.moveToX(far, t);
     co_await seconds(t + 1);
-    camera.MoveToX(home, t);
+    camera.moveToX(home, t);
     co_await seconds(t);
-    TreasureAdventure::SwitchGameState(TreasureAdventure::GameState::PLAYING);
+    TreasureAdventure::switchGameState(TreasureAdventure::GameState::Playing);
 }
 
-void CastleLevel::CheckObjectRequire(RequireObject& obj) {
-    if (requireObject && requireObject.get() == &obj) manager->Victory();
+void CastleLevel::checkObjectRequire(RequireObject& obj) {
+    if (requireObject && requireObject.get() == &obj) manager->winLevel();
 }
 
-void CastleLevel::OnCaptureTower() {
+void CastleLevel::onCaptureTower() {
     const int i = indexTower_++;
     if (i + 1 < static_cast<int>(towers.size())) {
         current_ = towers[i];
-        current_->ClearTower();
+        current_->clearTower();
         target_ = towers[i + 1];
-        manager->cameraHandle->MoveToX(midpoint(*current_, *target_), kFollowSeconds);
+        manager->cameraHandle->moveToX(midpoint(*current_, *target_), kFollowSeconds);
     } else {
-        target_->ClearTower();
-        manager->Victory();
+        target_->clearTower();
+        manager->winLevel();
     }
 }
 
-}  // namespace funfair::Treasure
+}  // namespace funfair::crowd_runner::tower

@@ -7,14 +7,14 @@
 #include "engine/render/sprite_renderer.h"
 #include "prelude/prelude.h"
 
-namespace funfair::Treasure {
+namespace funfair::crowd_runner::tower {
 
 class TreasureAdventure;
 class CastleLevel;
 class CastleTower;
 class InteractObject;
 class KeyItem;
-class Raida;
+class Hero;
 class RequireObject;
 
 /// One room of a tower: a queue of objects that the hero meets in order, perhaps behind a lock.
@@ -24,9 +24,9 @@ public:
     Ref<SpriteRenderer> spriteRenderer;
     /// Opens the room; none for an open one.
     Ref<KeyItem> key;
-    Ref<Object> lockObj;
+    Ref<Object> lockObject;
     /// Where the key flies to.
-    Ref<Object> posLock;
+    Ref<Object> positionLock;
     Ref<ParticleSystem> fxUnlock;
     bool isActive = false;
     /// In meeting order.
@@ -37,20 +37,20 @@ public:
 
     void initialize(TreasureAdventure& manager, CastleTower& tower);
     /// Open and active, with an object still to be met.
-    bool IsValid() const;
+    bool isValid() const;
     /// Done or never filled, open, and without the hero.
-    bool IsEmptyRoom() const;
-    void Hover();
-    void HighLight();
-    void RoomSelected();
-    void HeroEnterRoom(Raida& raida);
-    void CheckQueue(Raida& raida);
-    void UnlockRoom(KeyItem& keyItem);
-    void OnClearRoom();
+    bool isEmptyRoom() const;
+    void hover();
+    void highLight();
+    void roomSelected();
+    void heroEnterRoom(Hero& raida);
+    void checkQueue(Hero& raida);
+    void unlockRoom(KeyItem& keyItem);
+    void onClearRoom();
 
 private:
     void onDisable() override;
-    void meetNext(Ref<Raida> raida);
+    void meetNext(Ref<Hero> raida);
 
     bool hasEvent = false;
 };
@@ -70,13 +70,13 @@ public:
 
     void initialize(TreasureAdventure& manager, CastleLevel& level);
     /// Drops the empty rooms and takes the captured colour.
-    void ClearTower();
+    void clearTower();
     /// One more room at the bottom, which only shows the gain.
-    void AddNewRoom();
+    void addNewRoom();
     /// Settles the tower, and tells the level when no room of it is left to play: once.
-    void CheckRooms();
-    void SortIncrease();
-    void SortDecrease();
+    void checkRooms();
+    void sortIncrease();
+    void sortDecrease();
 
 private:
     void paint(Colour colour);
@@ -98,8 +98,8 @@ public:
     int indexTower() const { return indexTower_; }
 
     void initialize(TreasureAdventure& manager);
-    void CheckObjectRequire(RequireObject& obj);
-    void OnCaptureTower();
+    void checkObjectRequire(RequireObject& obj);
+    void onCaptureTower();
 
 private:
     Routine preview(float far, float home);
@@ -109,4 +109,4 @@ private:
     int indexTower_ = 1;
 };
 
-}  // namespace funfair::Treasure
+}  // namespace funfair::crowd_runner::tower

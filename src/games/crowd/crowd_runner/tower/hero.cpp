@@ -4,7 +4,7 @@
 #include "games/crowd/crowd_runner/tower/treasure_adventure.h"
 #include "shell/sound/audio_manager.h"
 
-namespace funfair::Treasure {
+namespace funfair::crowd_runner::tower {
 namespace {
 
 constexpr float kCountSeconds = 0.5f;
@@ -16,7 +16,7 @@ void CharacterAnimator::initialize() {
     animator_ = object().getInChildren<Animator>();
 }
 
-void CharacterAnimator::PlayAnimation(const std::string& stateName, float normalizeTime, int /*layer*/,
+void CharacterAnimator::playAnimation(const std::string& stateName, float normalizeTime, int /*layer*/,
                                       bool isInteracting, float delay) {
     animator_->setBool("IsInteracting", isInteracting);
     if (delay <= 0) {
@@ -32,25 +32,25 @@ Routine CharacterAnimator::fadeLater(std::string stateName, float normalizeTime,
     animator_->crossFadeNormalised(stateName, normalizeTime);
 }
 
-void CharacterAnimator::Attack(Ref<CharacterAnimator> victim) {
+void CharacterAnimator::attack(Ref<CharacterAnimator> victim) {
     target = victim;
     AudioManager::instance->playOneShot("swordslash", 1);
-    PlayAnimation("Attack", 0, 0, true, 0);
-    if (victim) victim->PlayAnimation("Attack", 0, 0, true, 0.3f);
+    playAnimation("Attack", 0, 0, true, 0);
+    if (victim) victim->playAnimation("Attack", 0, 0, true, 0.3f);
 }
 
-void CharacterAnimator::TriggerSkill() {
-    if (const Ref<CharacterAnimator> victim = std::exchange(target, {})) victim->TakeDamage();
+void CharacterAnimator::triggerSkill() {
+    if (const Ref<CharacterAnimator> victim = std::exchange(target, {})) victim->takeDamage();
 }
 
-void CharacterAnimator::TakeDamage() {
-    PlayAnimation("Death", 0, 0, false, 0);
+void CharacterAnimator::takeDamage() {
+    playAnimation("Death", 0, 0, false, 0);
     AudioManager::instance->playOneShot("SwordImpact", 1);
     AudioManager::instance->playOneShot(fmt::format("Pain{}", Random::inclusive(1, 3)), 1);
-    if (hitFX) hitFX->play();
+    if (hitFx) hitFx->play();
 }
 
-void NumberCounter::Count(Component& owner, Ref<ui::Label> text, int from, int to, bool blankAtZero) {
+void NumberCounter::count(Component& owner, Ref<ui::Label> text, int from, int to, bool blankAtZero) {
     counting.kill();
     const auto show = [text, blankAtZero](int value) {
         if (text) text->text = blankAtZero && value <= 0 ? "" : std::to_string(value);
@@ -63,11 +63,11 @@ void NumberCounter::Count(Component& owner, Ref<ui::Label> text, int from, int t
                    .onComplete({&owner, [show, to] { show(to); }});
 }
 
-void Raida::onFrame() {
+void Hero::onFrame() {
     if (characterAnimator_) isInteracting = characterAnimator_->animator().getBool("IsInteracting");
 }
 
-void Raida::putModel(const Template& model) {
+void Hero::putModel(const Template& model) {
     if (model_) model_->destroy();
     model_ = instantiate(model, holder);
     model_->setLocalEuler(Vec3(0));
@@ -75,17 +75,17 @@ void Raida::putModel(const Template& model) {
     characterAnimator_->initialize();
 }
 
-void Raida::OnStartLevel(int healthStart) {
+void Hero::onStartLevel(int healthStart) {
     counter.stop();
     level = 0;
-    putModel(levelChars.front());
+    putModel(levelCharacters.front());
     healthPoint_ = std::max(healthStart, 0);
-    hpText->text = std::to_string(healthPoint_);
+    healthPointText->text = std::to_string(healthPoint_);
     holder->setLocalEuler(kFacingTheTowers);
     isInteracting = false;
 }
 
-void Raida::MoveToRoom(CastleRoom* room) {
+void Hero::moveToRoom(CastleRoom* room) {
     if (room) currentRoom_ = *room;
     if (!currentRoom_) return;
     Object& home = currentRoom_->object();
@@ -95,21 +95,21 @@ void Raida::MoveToRoom(CastleRoom* room) {
     object().setPosition({at.x + kStandX, at.y - kFloor, z});
 }
 
-void Raida::SetHealth(int health) {
+void Hero::setHealth(int health) {
     const int old = healthPoint_;
     healthPoint_ = std::max(health, 0);
-    counter.Count(*this, hpText, old, healthPoint_, false);
-    if (healthPoint_ == 0) manager->Defeat();
+    counter.count(*this, healthPointText, old, healthPoint_, false);
+    if (healthPoint_ == 0) manager->loseLevel();
 }
 
-void Raida::LevelUp() {
+void Hero::levelUp() {
     if (healthPoint_ == 0) return;
     ++level;
-    if (level >= static_cast<int>(levelChars.size())) return;
-    if (levelUpFX) levelUpFX->play();
-    putModel(levelChars[level]);
-    characterAnimator_->PlayAnimation("Cheer", 0, 0, true, 0);
+    if (level >= static_cast<int>(levelCharacters.size())) return;
+    if (levelUpFx) levelUpFx->play();
+    putModel(levelCharacters[level]);
+    characterAnimator_->playAnimation("Cheer", 0, 0, true, 0);
     AudioManager::instance->playOneShot("LevelUp", 1);
 }
 
-}  // namespace funfair::Treasure
+}  // namespace funfair::crowd_runner::tower

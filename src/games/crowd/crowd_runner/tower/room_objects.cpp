@@ -4,7 +4,7 @@
 #include "games/crowd/crowd_runner/tower/treasure_adventure.h"
 #include "shell/sound/audio_manager.h"
 
-namespace funfair::Treasure {
+namespace funfair::crowd_runner::tower {
 namespace {
 
 /// The hero steps up to a guardian from its left, and to the chest.
@@ -32,88 +32,88 @@ void TowerGuardian::initialize(TreasureAdventure& /*manager*/) {
     rootHolder->setLocalEuler(kGuardianTurn);
     characterAnimator->initialize();
     counter.stop();
-    hpText->text = healthPoint > 0 ? std::to_string(healthPoint) : "";
+    healthPointText->text = healthPoint > 0 ? std::to_string(healthPoint) : "";
 }
 
-void TowerGuardian::SetHealth(int health) {
+void TowerGuardian::setHealth(int health) {
     const int old = healthPoint;
     healthPoint = health;
-    counter.Count(*this, hpText, old, health, true);
+    counter.count(*this, healthPointText, old, health, true);
 }
 
-void TowerGuardian::Interact(Raida& raida, Callback<> onComplete) {
+void TowerGuardian::interact(Hero& raida, Callback<> onComplete) {
     isActive = false;
     raida.object().setLocalPosition(object().localPosition() - kBesideGuardian);
     const int hero = raida.healthPoint();
     if (hero > healthPoint) {
-        raida.characterAnimator().Attack(*characterAnimator);
-        raida.SetHealth(hero + healthPoint);
-        SetHealth(0);
+        raida.characterAnimator().attack(*characterAnimator);
+        raida.setHealth(hero + healthPoint);
+        setHealth(0);
         after(kWonSeconds, [onComplete] { onComplete(); });
     } else {
-        characterAnimator->Attack(raida.characterAnimator());
+        characterAnimator->attack(raida.characterAnimator());
         after(kLostSeconds, [onComplete] { onComplete(); });
-        raida.SetHealth(0);
+        raida.setHealth(0);
     }
 }
 
 void BuffItem::initialize(TreasureAdventure& /*manager*/) {
     isActive = true;
-    text->text = fmt::format("{}{}", buffType == BuffType::ADD ? "+" : "X", value);
+    text->text = fmt::format("{}{}", buffType == BuffType::Add ? "+" : "X", value);
 }
 
-void BuffItem::Interact(Raida& raida, Callback<> onComplete) {
+void BuffItem::interact(Hero& raida, Callback<> onComplete) {
     isActive = false;
     const int health = raida.healthPoint();
-    raida.SetHealth(buffType == BuffType::MUL ? health * value : health + value);
+    raida.setHealth(buffType == BuffType::Mul ? health * value : health + value);
     object().setActive(false);
     AudioManager::instance->playOneShot("Buff", 0.7f);
     AudioManager::instance->playOneShot(fmt::format("Laugh{}", Random::inclusive(1, 2)), 0.7f);
-    raida.characterAnimator().PlayAnimation("Cheer", 0, 0, true, 0);
+    raida.characterAnimator().playAnimation("Cheer", 0, 0, true, 0);
     onComplete();
 }
 
-void TSBearTrap::Action() {
+void BearTrapLook::action() {
     if (jaw) tween::rotateLocal(*jaw, {0, 0, 0}, 0.12f).ease(Ease::InBack);
     if (fx) fx->play();
 }
 
-void TSObjBomb::Action() {
+void BombLook::action() {
     if (explosion) explosion->play();
     if (mesh) mesh->setActive(false);
 }
 
 int DebuffItem::remaining(DebuffType type, int value, int health) {
-    if (type == DebuffType::SUB) return health - value;
+    if (type == DebuffType::Sub) return health - value;
     return value == 0 ? 0 : health / value;
 }
 
 void DebuffItem::initialize(TreasureAdventure& /*manager*/) {
     isActive = true;
-    for (const auto& look : subObjs) look->setActive(false);
-    for (const auto& look : divideObjs) look->setActive(false);
+    for (const auto& look : subObjects) look->setActive(false);
+    for (const auto& look : divideObjects) look->setActive(false);
     Object& label = text->object();
     label.setLocalPosition(label.localPosition() + Vec3(0, Random::range(-kTextJitter, kTextJitter), 0));
-    const bool divides = type == DebuffType::DIVIDE;
-    currentObj = Random::pick(divides ? divideObjs : subObjs);
+    const bool divides = type == DebuffType::Divide;
+    currentObj = Random::pick(divides ? divideObjects : subObjects);
     text->text = divides ? std::to_string(value) : fmt::format("-{}", value);
     if (label.childCount() > 0) label.child(0).setActive(divides);
     currentObj->setActive(true);
 }
 
-void DebuffItem::Interact(Raida& raida, Callback<> onComplete) {
+void DebuffItem::interact(Hero& raida, Callback<> onComplete) {
     isActive = false;
     const int left = remaining(type, value, raida.healthPoint());
-    raida.SetHealth(left);
+    raida.setHealth(left);
     if (left > 0) {
-        raida.characterAnimator().PlayAnimation("Impact", 0, 0, true, 0);
+        raida.characterAnimator().playAnimation("Impact", 0, 0, true, 0);
     } else {
-        raida.characterAnimator().TakeDamage();
+        raida.characterAnimator().takeDamage();
     }
     playPain();
     text->text = "";
     if (text->object().childCount() > 0) text->object().child(0).setActive(false);
-    currentObj->Action();
+    currentObj->action();
     after(kTrapSeconds, [onComplete] { onComplete(); });
 }
 
@@ -121,9 +121,9 @@ void KeyItem::initialize(TreasureAdventure& /*manager*/) {
     isActive = true;
 }
 
-void KeyItem::Interact(Raida& /*raida*/, Callback<> onComplete) {
+void KeyItem::interact(Hero& /*raida*/, Callback<> onComplete) {
     isActive = false;
-    roomOwner->UnlockRoom(*this);
+    roomOwner->unlockRoom(*this);
     onComplete();
     AudioManager::instance->playOneShot("Key", 1);
 }
@@ -134,22 +134,22 @@ void RequireObject::initialize(TreasureAdventure& head) {
     castleLevel = head.currentLevel();
 }
 
-void RequireObject::Interact(Raida& raida, Callback<> onComplete) {
+void RequireObject::interact(Hero& raida, Callback<> onComplete) {
     if (raida.healthPoint() <= 0) return;
     isActive = false;
     run(open(raida, std::move(onComplete)));
 }
 
-Routine RequireObject::open(Ref<Raida> raida, Callback<> onComplete) {
+Routine RequireObject::open(Ref<Hero> raida, Callback<> onComplete) {
     Animator& walker = raida->characterAnimator().animator();
     walker.setFloat("MoveAmount", 1);
     walker.setBool("IsInteracting", true);
     co_await tween::moveLocal(raida->object(), object().localPosition() - kBesideChest, kWalkSeconds)
         .ease(Ease::Linear);
     if (!raida) co_return;
-    raida->characterAnimator().Attack({});
+    raida->characterAnimator().attack({});
     const Ref<Animator> animator = raida->characterAnimator().animator();
-    if (castleLevel) castleLevel->CheckObjectRequire(*this);
+    if (castleLevel) castleLevel->checkObjectRequire(*this);
     bool opened = false;
     for (float waited = 0; waited < kChestSeconds; waited += Time::delta()) {
         if (animator) animator->setBool("IsInteracting", true);
@@ -164,4 +164,4 @@ Routine RequireObject::open(Ref<Raida> raida, Callback<> onComplete) {
     onComplete();
 }
 
-}  // namespace funfair::Treasure
+}  // namespace funfair::crowd_runner::tower

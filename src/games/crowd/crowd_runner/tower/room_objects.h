@@ -7,7 +7,7 @@
 #include "games/crowd/crowd_runner/tower/hero.h"
 #include "prelude/prelude.h"
 
-namespace funfair::Treasure {
+namespace funfair::crowd_runner::tower {
 
 class CastleLevel;
 class CastleRoom;
@@ -20,21 +20,21 @@ public:
     /// Met without a new drop when the one before it in the room is done.
     bool autoGrap = false;
 
-    virtual void Interact(Raida& raida, Callback<> onComplete) = 0;
+    virtual void interact(Hero& raida, Callback<> onComplete) = 0;
     virtual void initialize(TreasureAdventure& manager) = 0;
 };
 
 /// A fighter with a number: the hero beats it only with a larger one, and takes its number.
 class TowerGuardian : public InteractObject {
 public:
-    Ref<ui::Label> hpText;
+    Ref<ui::Label> healthPointText;
     int healthPoint = 1;
     Ref<CharacterAnimator> characterAnimator;
     Ref<Object> rootHolder;
 
-    void Interact(Raida& raida, Callback<> onComplete) override;
+    void interact(Hero& raida, Callback<> onComplete) override;
     void initialize(TreasureAdventure& manager) override;
-    void SetHealth(int health);
+    void setHealth(int health);
 
 private:
     NumberCounter counter;
@@ -43,50 +43,50 @@ private:
 /// Adds to the hero's number, or multiplies it.
 class BuffItem : public InteractObject {
 public:
-    enum class BuffType { ADD, MUL };
+    enum class BuffType { Add, Mul };
     Ref<ui::Label> text;
-    BuffType buffType = BuffType::ADD;
+    BuffType buffType = BuffType::Add;
     int value = 1;
 
-    void Interact(Raida& raida, Callback<> onComplete) override;
+    void interact(Hero& raida, Callback<> onComplete) override;
     void initialize(TreasureAdventure& manager) override;
 };
 
 /// How a trap shows that it went off.
-class ObjAction : public Component {
+class ObjectAction : public Component {
 public:
-    virtual void Action() = 0;
+    virtual void action() = 0;
     void setActive(bool status) { object().setActive(status); }
 };
 
 /// Snaps shut.
-class TSBearTrap : public ObjAction {
+class BearTrapLook : public ObjectAction {
 public:
     Ref<Object> jaw;
     Ref<ParticleSystem> fx;
-    void Action() override;
+    void action() override;
 };
 
 /// Goes off and is gone.
-class TSObjBomb : public ObjAction {
+class BombLook : public ObjectAction {
 public:
     Ref<ParticleSystem> explosion;
     Ref<Object> mesh;
-    void Action() override;
+    void action() override;
 };
 
 /// Takes from the hero's number, or divides it.
 class DebuffItem : public InteractObject {
 public:
-    enum class DebuffType { SUB, DIVIDE };
-    std::vector<Ref<ObjAction>> subObjs, divideObjs;
-    Ref<ObjAction> currentObj;
+    enum class DebuffType { Sub, Divide };
+    std::vector<Ref<ObjectAction>> subObjects, divideObjects;
+    Ref<ObjectAction> currentObj;
     /// Its first child is the division sign.
     Ref<ui::Label> text;
-    DebuffType type = DebuffType::SUB;
+    DebuffType type = DebuffType::Sub;
     int value = 1;
 
-    void Interact(Raida& raida, Callback<> onComplete) override;
+    void interact(Hero& raida, Callback<> onComplete) override;
     void initialize(TreasureAdventure& manager) override;
 
     /// What a trap leaves of `health`: a division by 0 leaves nothing.
@@ -98,7 +98,7 @@ class KeyItem : public InteractObject {
 public:
     Ref<CastleRoom> roomOwner;
 
-    void Interact(Raida& raida, Callback<> onComplete) override;
+    void interact(Hero& raida, Callback<> onComplete) override;
     void initialize(TreasureAdventure& manager) override;
 };
 
@@ -110,11 +110,11 @@ public:
     Ref<Object> cover;
     Ref<TreasureAdventure> manager;
 
-    void Interact(Raida& raida, Callback<> onComplete) override;
+    void interact(Hero& raida, Callback<> onComplete) override;
     void initialize(TreasureAdventure& manager) override;
 
 private:
-    Routine open(Ref<Raida> raida, Callback<> onComplete);
+    Routine open(Ref<Hero> raida, Callback<> onComplete);
 };
 
-}  // namespace funfair::Treasure
+}  // namespace funfair::crowd_runner::tower

@@ -11,7 +11,7 @@
 #include "games/crowd/crowd_runner/tower/treasure_adventure.h"
 #include "games/crowd/crowd_runner/ui_manager.h"
 
-namespace funfair::Treasure {
+namespace funfair::crowd_runner::tower {
 namespace {
 
 constexpr float kFadeSeconds = 0.5f;
@@ -21,14 +21,14 @@ constexpr int kBonusEvery = 10;
 
 /// Wins counted toward the hint back to the run.
 int winsBeforeHint() {
-    return MCR::GameManager::ArrConfigNum()[1];
+    return crowd_runner::GameManager::configuredNumbers()[1];
 }
 
 }  // namespace
 
-void CoinUIFX::PlayFX(Vec2 startPos, Vec2 endPosition) {
+void CoinUiFx::playFx(Vec2 startPos, Vec2 endPosition) {
     if (fx.empty()) {
-        for (int i = 0; i < amount; ++i) fx.push_back(instantiate(sampleObj, object()).get<ui::Box>());
+        for (int i = 0; i < amount; ++i) fx.push_back(instantiate(sampleObject, object()).get<ui::Box>());
     }
     for (int i = 0; i < static_cast<int>(fx.size()); ++i) {
         ui::Box& coin = *fx[i];
@@ -47,28 +47,28 @@ void CoinUIFX::PlayFX(Vec2 startPos, Vec2 endPosition) {
     }
 }
 
-void XTIngameUI::initialize(TreasureAdventure& head) {
+void TowerInGameUi::initialize(TreasureAdventure& head) {
     manager = head;
     tutorial->setActive(false);
 }
 
-void XTIngameUI::show() {
+void TowerInGameUi::show() {
     object().setActive(true);
     tutorialBack->setActive(false);
     levelText->text = fmt::format("Level {}", TreasureAdventure::level());
     // The step under way waits for the end of the preview; from the start when none has been taken.
-    tutorialStarts_ = MCR::keys::towerTutorial.get() == 0;
+    tutorialStarts_ = crowd_runner::keys::towerTutorial.get() == 0;
     tutorialDue_ = tutorialStarts_ || tutorial->isActive();
     tutorial->setActive(false);
-    if (MCR::keys::countWinTowerMode.get() == winsBeforeHint()) {
+    if (crowd_runner::keys::countWinTowerMode.get() == winsBeforeHint()) {
         manager->isActive = false;
-        MCR::keys::countWinTowerMode.set(MCR::keys::countWinTowerMode.get() + 1);
+        crowd_runner::keys::countWinTowerMode.set(crowd_runner::keys::countWinTowerMode.get() + 1);
         tutorialBack->setActive(true);
     }
 }
 
-void XTIngameUI::onFrame() {
-    if (!tutorialDue_ || TreasureAdventure::gameState() != TreasureAdventure::GameState::PLAYING) return;
+void TowerInGameUi::onFrame() {
+    if (!tutorialDue_ || TreasureAdventure::gameState() != TreasureAdventure::GameState::Playing) return;
     tutorialDue_ = false;
     tutorial->setActive(true);
     if (!tutorialStarts_) return;
@@ -76,33 +76,33 @@ void XTIngameUI::onFrame() {
     if (tutorial->childCount() > 0) tutorial->child(0).setActive(true);
 }
 
-void XTIngameUI::SetActiveTutorial(bool /*status*/) {
-    const int step = MCR::keys::towerTutorial.get();
+void TowerInGameUi::setActiveTutorial(bool /*status*/) {
+    const int step = crowd_runner::keys::towerTutorial.get();
     if (step > kLastTutorialStep || step < 0) return;
-    MCR::keys::towerTutorial.set(step + 1);
+    crowd_runner::keys::towerTutorial.set(step + 1);
     for (Object* child : tutorial->childView()) child->setActive(false);
     if (step + 1 < tutorial->childCount()) tutorial->child(step + 1).setActive(true);
 }
 
-void XTWinUI::initialize(TreasureAdventure& head) {
+void TowerWinUi::initialize(TreasureAdventure& head) {
     manager = head;
-    adsButton->onClick.add(this, &XTWinUI::GetReward);
-    skipButton->onClick.add(this, &XTWinUI::Skip);
+    adsButton->onClick.add(this, &TowerWinUi::getReward);
+    skipButton->onClick.add(this, &TowerWinUi::skip);
 }
 
-int XTWinUI::baseReward(int normalLevel) {
+int TowerWinUi::baseReward(int normalLevel) {
     return normalLevel * 200 + 100;
 }
 
-Vec2 XTWinUI::placeOf(const ui::Label& label) const {
+Vec2 TowerWinUi::placeOf(const ui::Label& label) const {
     const Object& holder = label.object();
     const Object& mark = holder.childCount() > 0 ? holder.child(0) : holder;
     return mark.get<ui::Box>()->anchoredPosition() + holder.get<ui::Box>()->anchoredPosition();
 }
 
-void XTWinUI::show() {
-    if (MCR::keys::countWinTowerMode.get() < winsBeforeHint()) {
-        MCR::keys::countWinTowerMode.set(MCR::keys::countWinTowerMode.get() + 1);
+void TowerWinUi::show() {
+    if (crowd_runner::keys::countWinTowerMode.get() < winsBeforeHint()) {
+        crowd_runner::keys::countWinTowerMode.set(crowd_runner::keys::countWinTowerMode.get() + 1);
     }
     settled = false;
     rewardAsked = false;
@@ -110,29 +110,29 @@ void XTWinUI::show() {
     skipButton->object().setActive(true);
     object().setActive(true);
     canvasGroup->alpha = 0;
-    confettiFX->setActive(false);
-    fading = tween::alpha(*canvasGroup, 1, kFadeSeconds).onComplete({this, [this] { confettiFX->setActive(true); }});
-    fxCoin->PlayFX(placeOf(*rewardTxt), posCoinEnd->anchoredPosition());
+    confettiFx->setActive(false);
+    fading = tween::alpha(*canvasGroup, 1, kFadeSeconds).onComplete({this, [this] { confettiFx->setActive(true); }});
+    fxCoin->playFx(placeOf(*rewardText), positionCoinEnd->anchoredPosition());
     isActive = true;
 
     coinReward = baseReward(GameResources::getLevel(LevelType::Normal));
-    const int bonusLevel = MCR::keys::towerBonusLevel.get();
+    const int bonusLevel = crowd_runner::keys::towerBonusLevel.get();
     if (TreasureAdventure::level() == bonusLevel + 1) {
-        MCR::keys::towerBonusLevel.set(bonusLevel + kBonusEvery);
+        crowd_runner::keys::towerBonusLevel.set(bonusLevel + kBonusEvery);
         coinReward += static_cast<int>(Random::range(1.1f, 2) * static_cast<float>(coinReward / 3));
     }
-    MCR::DataManager::AddCoin(coinReward, 1, "win_tower");
-    rewardTxt->text = fmt::format("+{}", coinReward);
+    crowd_runner::DataManager::addCoin(coinReward, 1, "win_tower");
+    rewardText->text = fmt::format("+{}", coinReward);
 }
 
-void XTWinUI::onFrame() {
+void TowerWinUi::onFrame() {
     if (!isActive) return;
-    needle.step(Time::delta(), txt_countUp);
+    needle.step(Time::delta(), zoneLabels);
     arrow->setLocalEuler({0, 0, needle.angle});
-    bonusRewardTxt->text = fmt::format("+ {}", SdkHelpers::convertMoneyToString(needle.multiplier * coinReward));
+    bonusRewardText->text = fmt::format("+ {}", SdkHelpers::convertMoneyToString(needle.multiplier * coinReward));
 }
 
-void XTWinUI::GetReward() {
+void TowerWinUi::getReward() {
     if (settled || rewardAsked) return;
     const int result = AdsHelper::instance->showGift("rewardcoin", GameResources::levelCommon(),
                                                      {this,
@@ -151,40 +151,40 @@ void XTWinUI::GetReward() {
     skipButton->object().setActive(false);
 }
 
-void XTWinUI::rewarded() {
+void TowerWinUi::rewarded() {
     if (std::exchange(settled, true)) return;
-    MCR::DataManager::AddCoin(needle.multiplier * coinReward, 1, "win_tower");
-    fxCoin->PlayFX(placeOf(*bonusRewardTxt), posCoinEnd->anchoredPosition());
-    after(kNextLevelSeconds, [this] { manager->LoadLevel(); });
+    crowd_runner::DataManager::addCoin(needle.multiplier * coinReward, 1, "win_tower");
+    fxCoin->playFx(placeOf(*bonusRewardText), positionCoinEnd->anchoredPosition());
+    after(kNextLevelSeconds, [this] { manager->loadLevel(); });
 }
 
-void XTWinUI::Skip() {
+void TowerWinUi::skip() {
     if (std::exchange(settled, true)) return;
     isActive = false;
-    manager->LoadLevel();
+    manager->loadLevel();
 }
 
-void XTLoseUI::initialize(TreasureAdventure& head) {
+void TowerLoseUi::initialize(TreasureAdventure& head) {
     manager = head;
-    retryBtn->onClick.add(this, &XTLoseUI::Retry);
+    retryButton->onClick.add(this, &TowerLoseUi::retry);
 }
 
-void XTLoseUI::show() {
+void TowerLoseUi::show() {
     canvasGroup->alpha = 0;
     fading = tween::alpha(*canvasGroup, 1, kFadeSeconds).ease(Ease::Linear);
     object().setActive(true);
-    MCR::AudioManager::instance->playOneShot("Fail", 1, 0);
+    crowd_runner::AudioManager::instance->playOneShot("Fail", 1, 0);
 }
 
-void XTLoseUI::Retry() {
+void TowerLoseUi::retry() {
     if (!object().isActiveInTree()) return;
     hide();
-    manager->LoadLevel();
+    manager->loadLevel();
 }
 
-void XTUIManager::initialize(TreasureAdventure& head) {
+void TowerUiManager::initialize(TreasureAdventure& head) {
     manager = head;
-    backBtn->onClick.add(this, &XTUIManager::BackToMainGame);
+    backBtn->onClick.add(this, &TowerUiManager::backToMainGame);
     inGameUi->initialize(head);
     winUI->initialize(head);
     loseUI->initialize(head);
@@ -192,31 +192,31 @@ void XTUIManager::initialize(TreasureAdventure& head) {
     gemDisplay->initialize();
 }
 
-void XTUIManager::onStart() {
+void TowerUiManager::onStart() {
     topUI->setActive(false);
     inGameUi->show();
     winUI->hide();
     loseUI->hide();
 }
 
-void XTUIManager::OnWin() {
+void TowerUiManager::onWin() {
     topUI->setActive(true);
     winUI->show();
-    coinDisplay->UpdateDisplay();
+    coinDisplay->updateDisplay();
     inGameUi->hide();
     loseUI->hide();
 }
 
-void XTUIManager::OnLose() {
+void TowerUiManager::onLose() {
     topUI->setActive(true);
-    coinDisplay->UpdateDisplay();
+    coinDisplay->updateDisplay();
     loseUI->show();
     inGameUi->hide();
     winUI->hide();
 }
 
-void XTUIManager::BackToMainGame() {
-    manager->BackToMainGame();
+void TowerUiManager::backToMainGame() {
+    manager->backToMainGame();
 }
 
-}  // namespace funfair::Treasure
+}  // namespace funfair::crowd_runner::tower

@@ -11,35 +11,35 @@
 #include "games/crowd/crowd_runner/multiplier_needle.h"
 #include "prelude/prelude.h"
 
-namespace funfair::MCR {
+namespace funfair::crowd_runner {
 class CoinDisplay;
 class DiamondDisplay;
-}  // namespace funfair::MCR
+}  // namespace funfair::crowd_runner
 
-namespace funfair::Treasure {
+namespace funfair::crowd_runner::tower {
 
 class TreasureAdventure;
 
 /// Coins that burst from one place and fly to another.
-class CoinUIFX : public Component {
+class CoinUiFx : public Component {
 public:
     int amount = 5;
     /// The coin, made `amount` times at the first use.
-    Template sampleObj;
+    Template sampleObject;
     float moveTime = 0.35f;
     /// Of the burst, in virtual pixels.
     float maxDistance = 60;
     float moveUpDelayTime = 1;
 
     /// Between places of the effect's own parent.
-    void PlayFX(Vec2 startPos, Vec2 endPosition);
+    void playFx(Vec2 startPos, Vec2 endPosition);
 
 private:
     std::vector<Ref<ui::Box>> fx;
 };
 
 /// Over the level: its number, the first steps of the tutorial, and once the hint that points back to the run.
-class XTIngameUI : public Component {
+class TowerInGameUi : public Component {
 public:
     Ref<ui::Label> levelText;
     Ref<TreasureAdventure> manager;
@@ -51,7 +51,7 @@ public:
     void show();
     void hide() { object().setActive(false); }
     /// After each drop into a room: the next step.
-    void SetActiveTutorial(bool status);
+    void setActiveTutorial(bool status);
 
 private:
     void onFrame() override;
@@ -62,28 +62,28 @@ private:
 };
 
 /// Pays the win, and offers to multiply it by the gauge's number under a swinging needle for an advertisement.
-class XTWinUI : public Component {
+class TowerWinUi : public Component {
 public:
     Ref<TreasureAdventure> manager;
     Ref<ui::Button> adsButton, skipButton;
-    Ref<Object> confettiFX;
+    Ref<Object> confettiFx;
     /// The multipliers: the middle ×5, then pairs outwards, even ones on the side of negative angles.
-    std::array<Ref<ui::Label>, 7> txt_countUp;
+    std::array<Ref<ui::Label>, 7> zoneLabels;
     /// Its angle is about the screen's normal.
-    MCR::MultiplierNeedle needle;
+    crowd_runner::MultiplierNeedle needle;
     int coinReward = 0;
     Ref<Object> arrow;
-    Ref<ui::Label> rewardTxt, bonusRewardTxt;
-    Ref<CoinUIFX> fxCoin;
-    Ref<ui::Box> posCoinEnd;
+    Ref<ui::Label> rewardText, bonusRewardText;
+    Ref<CoinUiFx> fxCoin;
+    Ref<ui::Box> positionCoinEnd;
     bool isActive = false;
     Ref<ui::Group> canvasGroup;
 
     void initialize(TreasureAdventure& manager);
     void show();
     void hide() { object().setActive(false); }
-    void GetReward();
-    void Skip();
+    void getReward();
+    void skip();
 
     /// The base reward of a win at this normal level.
     static int baseReward(int normalLevel);
@@ -99,38 +99,38 @@ private:
     Tween fading;
 };
 
-class XTLoseUI : public Component {
+class TowerLoseUi : public Component {
 public:
-    Ref<ui::Button> retryBtn;
+    Ref<ui::Button> retryButton;
     Ref<TreasureAdventure> manager;
     Ref<ui::Group> canvasGroup;
 
     void initialize(TreasureAdventure& manager);
     void show();
     void hide() { object().setActive(false); }
-    void Retry();
+    void retry();
 
 private:
     Tween fading;
 };
 
 /// The mode's canvas: one of its screens at a time, the counters over the win and the loss, and the way back.
-class XTUIManager : public Component {
+class TowerUiManager : public Component {
 public:
     Ref<TreasureAdventure> manager;
     Ref<ui::Button> backBtn;
-    Ref<XTIngameUI> inGameUi;
-    Ref<XTWinUI> winUI;
-    Ref<XTLoseUI> loseUI;
-    Ref<MCR::CoinDisplay> coinDisplay;
-    Ref<MCR::DiamondDisplay> gemDisplay;
+    Ref<TowerInGameUi> inGameUi;
+    Ref<TowerWinUi> winUI;
+    Ref<TowerLoseUi> loseUI;
+    Ref<crowd_runner::CoinDisplay> coinDisplay;
+    Ref<crowd_runner::DiamondDisplay> gemDisplay;
     Ref<Object> topUI;
 
     void initialize(TreasureAdventure& manager);
     void onStart();
-    void OnWin();
-    void OnLose();
-    void BackToMainGame();
+    void onWin();
+    void onLose();
+    void backToMainGame();
 };
 
-}  // namespace funfair::Treasure
+}  // namespace funfair::crowd_runner::tower

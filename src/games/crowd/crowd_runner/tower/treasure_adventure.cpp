@@ -15,7 +15,7 @@
 #include "shell/shell.h"
 #include "shell/sound/audio_manager.h"
 
-namespace funfair::Treasure {
+namespace funfair::crowd_runner::tower {
 namespace {
 
 /// The design area that the camera keeps in view, as a portrait screen's.
@@ -34,17 +34,17 @@ constexpr float kLoseScreenSeconds = 2;
 void TowerCamera::initialize() {
     if (std::exchange(initialized, true)) return;
     const float size = mainCamera->orthographicSize;
-    SetOrthoCameraSize(2 * size * kDesignWidth / kDesignHeight, 2 * size, 0);
+    setOrthoCameraSize(2 * size * kDesignWidth / kDesignHeight, 2 * size, 0);
     offset.y = mainCamera->orthographicSize - 1;
 }
 
-void TowerCamera::SetOrthoCameraSize(float width, float height, float duration) {
+void TowerCamera::setOrthoCameraSize(float width, float height, float duration) {
     const float aspect = mainCamera->aspect();
     const float design = width / height;
-    SetOrthoSize(aspect >= design ? height / 2 : height / 2 * design / aspect, duration);
+    setOrthoSize(aspect >= design ? height / 2 : height / 2 * design / aspect, duration);
 }
 
-void TowerCamera::SetOrthoSize(float size, float duration) {
+void TowerCamera::setOrthoSize(float size, float duration) {
     orthoTween.kill();
     if (duration <= 0) {
         mainCamera->orthographicSize = size;
@@ -53,12 +53,12 @@ void TowerCamera::SetOrthoSize(float size, float duration) {
     orthoTween = tween::orthographicSize(*mainCamera, size, duration);
 }
 
-void TowerCamera::ResetCamera() {
+void TowerCamera::resetCamera() {
     moving.kill();
     object().setPosition(offset);
 }
 
-void TowerCamera::MoveToX(float x, float time, Callback<> onComplete) {
+void TowerCamera::moveToX(float x, float time, Callback<> onComplete) {
     moving = tween::move(object(), {offset.x + x, offset.y, offset.z}, time).ease(Ease::Linear).onComplete(onComplete);
 }
 
@@ -67,7 +67,7 @@ int TreasureAdventure::level() {
 }
 
 int TreasureAdventure::themeIndex() const {
-    return std::clamp(MCR::keys::treasureThemeId.get(), 0, std::max(0, static_cast<int>(themes.size()) - 1));
+    return std::clamp(crowd_runner::keys::treasureThemeId.get(), 0, std::max(0, static_cast<int>(themes.size()) - 1));
 }
 
 int TreasureAdventure::templateFor(int level, int count) {
@@ -78,31 +78,31 @@ int TreasureAdventure::templateFor(int level, int count) {
 
 void TreasureAdventure::initialize() {
     if (std::exchange(initialized, true)) return;
-    idxTheme = -1;
+    shownTheme = -1;
     raida->manager = *this;
     cameraHandle->initialize();
     uiManager->initialize(*this);
 }
 
-void TreasureAdventure::Enter() {
-    MCR::UIManager::instance->canvas->object().setActive(false);
+void TreasureAdventure::enter() {
+    crowd_runner::UiManager::instance->canvas->object().setActive(false);
     ShellUi::instance->inGameUi->closeText();
     showMode(true);
-    LoadLevel();
+    loadLevel();
 }
 
 void TreasureAdventure::showMode(bool shown) {
     object().setActive(shown);
 }
 
-void TreasureAdventure::LoadLevel() {
-    MCR::AudioManager::instance->play("MedievalBGM", true);
+void TreasureAdventure::loadLevel() {
+    crowd_runner::AudioManager::instance->play("MedievalBGM", true);
     initialize();
     isActive = true;
     isDragging_ = false;
     roomSelect_ = {};
-    cameraHandle->ResetCamera();
-    GenerateEnviroment();
+    cameraHandle->resetCamera();
+    generateEnvironment();
 
     // The hero lives on from level to level: it is taken out of the old level's room before that goes.
     raida->object().setParent(object());
@@ -115,22 +115,22 @@ void TreasureAdventure::LoadLevel() {
     FirebaseHelper::logEvent(fmt::format("tower_level_{:03}_play", level()));
 }
 
-void TreasureAdventure::GenerateEnviroment() {
+void TreasureAdventure::generateEnvironment() {
     const int count = static_cast<int>(themes.size());
-    const int stored = MCR::keys::treasureThemeId.get();
-    if (stored >= count || stored < 0) MCR::keys::treasureThemeId.set(0);
+    const int stored = crowd_runner::keys::treasureThemeId.get();
+    if (stored >= count || stored < 0) crowd_runner::keys::treasureThemeId.set(0);
     const int index = themeIndex();
-    if (index == idxTheme) return;
+    if (index == shownTheme) return;
     if (currentThemes) currentThemes->destroy();
-    idxTheme = index;
+    shownTheme = index;
     currentThemes = instantiate(themes[index], object());
 }
 
 void TreasureAdventure::onFrame() {
-    if (gameState_ == GameState::PLAYING && isActive) HandleControl();
+    if (gameState_ == GameState::Playing && isActive) handleControl();
 }
 
-void TreasureAdventure::HandleControl() {
+void TreasureAdventure::handleControl() {
     const Camera& camera = *cameraHandle->mainCamera;
     const Vec2 pointer = Input::position();
     if (Input::wasPressed()) {
@@ -143,12 +143,12 @@ void TreasureAdventure::HandleControl() {
         onRoomSelected();
         // A drop where no room was ever under the finger sends the hero back too, rather than leaving it in the air.
         CastleRoom* room = roomSelect_.get();
-        if (room && room->IsValid()) {
-            raida->MoveToRoom(room);
-            room->HeroEnterRoom(*raida);
-            uiManager->inGameUi->SetActiveTutorial(false);
+        if (room && room->isValid()) {
+            raida->moveToRoom(room);
+            room->heroEnterRoom(*raida);
+            uiManager->inGameUi->setActiveTutorial(false);
         } else {
-            raida->MoveToRoom(nullptr);
+            raida->moveToRoom(nullptr);
             funfair::AudioManager::instance->playOneShot("HeroBack", 1);
         }
         roomSelect_ = {};
@@ -158,7 +158,7 @@ void TreasureAdventure::HandleControl() {
     const Ray ray = camera.screenPointToRay(pointer);
     if (const auto hit = physics::raycast(ray, kRayLength, layerContact)) {
         roomSelect_ = hit->object().getInParents<CastleRoom>();
-        if (roomSelect_ && roomSelect_->IsValid()) roomSelect_->Hover();
+        if (roomSelect_ && roomSelect_->isValid()) roomSelect_->hover();
     }
     // Where the finger points on the plane in which the hero stands.
     const float along = ray.direction.z != 0 ? (kHeldZ - ray.origin.z) / ray.direction.z : 0;
@@ -166,62 +166,53 @@ void TreasureAdventure::HandleControl() {
     raida->object().setPosition({point.x, point.y - kHeldBelow, kHeldZ});
 }
 
-void TreasureAdventure::Victory() {
-    if (gameState_ == GameState::READY) return;
-    SwitchGameState(GameState::READY);
+void TreasureAdventure::winLevel() {
+    if (gameState_ == GameState::Ready) return;
+    switchGameState(GameState::Ready);
     isDragging_ = false;
     const int won = level();
     FirebaseHelper::logEvent(fmt::format("tower_level_{:03}_win", won));
     GameResources::increaseLevel(LevelType::Common);
-    if (level() % kThemeEvery == 0) MCR::keys::treasureThemeId.set(MCR::keys::treasureThemeId.get() + 1);
+    if (level() % kThemeEvery == 0)
+        crowd_runner::keys::treasureThemeId.set(crowd_runner::keys::treasureThemeId.get() + 1);
     run(victory());
 }
 
 Routine TreasureAdventure::victory() {
-    const Ref<Raida> hero = raida;
+    const Ref<Hero> hero = raida;
     co_await seconds(kTurnSeconds);
     co_await tween::rotateLocal(*hero->holder, {0, 180, 0}, kTurnSeconds);
     hero->characterAnimator().animator().crossFade("Victory", 0.1f);
     co_await seconds(kWinScreenSeconds - 2 * kTurnSeconds);
     funfair::AudioManager::instance->playOneShot("level_completed", 1);
     hero->object().setParent(object());
-    uiManager->OnWin();
+    uiManager->onWin();
 }
 
-void TreasureAdventure::Defeat() {
-    if (gameState_ == GameState::READY) return;
-    SwitchGameState(GameState::READY);
+void TreasureAdventure::loseLevel() {
+    if (gameState_ == GameState::Ready) return;
+    switchGameState(GameState::Ready);
     isDragging_ = false;
     FirebaseHelper::logEvent(fmt::format("tower_level_{:03}_lose", level()));
-    DelayCallBack(kLoseScreenSeconds, {this, [this] {
-                                           raida->object().setParent(object());
-                                           uiManager->OnLose();
-                                       }});
+    run(defeat());
 }
 
-void TreasureAdventure::DelayCallBack(float duration, Callback<> callBack, Callback<> onUdate) {
-    run(delayCallBack(duration, std::move(callBack), std::move(onUdate)));
+Routine TreasureAdventure::defeat() {
+    co_await seconds(kLoseScreenSeconds);
+    raida->object().setParent(object());
+    uiManager->onLose();
 }
 
-Routine TreasureAdventure::delayCallBack(float duration, Callback<> callBack, Callback<> onUdate) {
-    while (duration > 0) {
-        onUdate();
-        co_await nextFrame();
-        duration -= Time::delta();
-    }
-    callBack();
-}
-
-void TreasureAdventure::BackToMainGame() {
-    SwitchGameState(GameState::READY);
+void TreasureAdventure::backToMainGame() {
+    switchGameState(GameState::Ready);
     isDragging_ = false;
     raida->object().setParent(object());
     showMode(false);
-    MCR::UIManager::instance->canvas->object().setActive(true);
+    crowd_runner::UiManager::instance->canvas->object().setActive(true);
     // The run's menu shows the shell's level number until its run starts, as it did before the tower was opened.
     ShellUi::instance->inGameUi->levelText->setActive(true);
-    MCR::GameManager::instance->BackToMainGame();
-    MCR::AudioManager::instance->play("BG1", true);
+    crowd_runner::GameManager::instance->backToMainGame();
+    crowd_runner::AudioManager::instance->play("BG1", true);
 }
 
-}  // namespace funfair::Treasure
+}  // namespace funfair::crowd_runner::tower

@@ -7,12 +7,12 @@
 #include "prelude/prelude.h"
 #include "shell/util/sole_instance.h"
 
-namespace funfair::Treasure {
+namespace funfair::crowd_runner::tower {
 
 class CastleLevel;
 class CastleRoom;
-class Raida;
-class XTUIManager;
+class Hero;
+class TowerUiManager;
 
 /// The side camera of the mode: orthographic, fitted to a portrait design area, and moved along the row of towers.
 class TowerCamera : public Component {
@@ -26,11 +26,11 @@ public:
     Vec3 offset{0, 4, -10};
 
     void initialize();
-    void MoveToX(float x, float time, Callback<> onComplete = {});
-    void ResetCamera();
+    void moveToX(float x, float time, Callback<> onComplete = {});
+    void resetCamera();
     /// Fits a design area of this width and height: its height where the screen is wider, else its width.
-    void SetOrthoCameraSize(float width, float height, float duration);
-    void SetOrthoSize(float size, float duration);
+    void setOrthoCameraSize(float width, float height, float duration);
+    void setOrthoSize(float size, float duration);
 
 private:
     Tween orthoTween;
@@ -53,10 +53,10 @@ struct LevelContainerSO {
 /// and ends each level once. It reports nothing to the shell.
 class TreasureAdventure : public Component {
 public:
-    enum class GameState { READY, PLAYING, ACTION };
+    enum class GameState { Ready, Playing, Action };
 
     Ref<TowerCamera> cameraHandle;
-    Ref<XTUIManager> uiManager;
+    Ref<TowerUiManager> uiManager;
     /// Every initialised room lights up while the hero is dragged, and goes dark when it is let go.
     Event<> onSelectRoom;
     Event<> onRoomSelected;
@@ -68,10 +68,10 @@ public:
     bool isActive = false;
     Layer layerContact;
     Layer layerPlayer;
-    Ref<Raida> raida;
+    Ref<Hero> raida;
 
     static GameState gameState() { return gameState_; }
-    static void SwitchGameState(GameState newState) { gameState_ = newState; }
+    static void switchGameState(GameState newState) { gameState_ = newState; }
 
     /// The tower level: the level store's common level, never below 1.
     static int level();
@@ -81,14 +81,12 @@ public:
     CastleLevel* currentLevel() const { return currentLevel_.get(); }
 
     /// Opens the mode from the crowd runner's menu: hides the run's screens, shows the mode's own and loads a level.
-    void Enter();
-    void LoadLevel();
-    void Victory();
-    void Defeat();
-    /// Runs `callBack` after `duration` seconds, and `onUdate` in every frame of the wait.
-    void DelayCallBack(float duration, Callback<> callBack, Callback<> onUdate = {});
+    void enter();
+    void loadLevel();
+    void winLevel();
+    void loseLevel();
     /// Back to the crowd runner's run.
-    void BackToMainGame();
+    void backToMainGame();
 
     /// The index of the template that tower level `level` plays out of `count`; one of the first `count - 2` at random
     /// once the authored ones have been played.
@@ -97,20 +95,20 @@ public:
 private:
     void onFrame() override;
     void initialize();
-    void GenerateEnviroment();
-    void HandleControl();
+    void generateEnvironment();
+    void handleControl();
     void showMode(bool shown);
-    Routine delayCallBack(float duration, Callback<> callBack, Callback<> onUdate);
+    Routine defeat();
     Routine victory();
 
-    static inline GameState gameState_ = GameState::READY;
+    static inline GameState gameState_ = GameState::Ready;
 
     bool initialized = false;
-    int idxTheme = -1;
+    int shownTheme = -1;
     Ref<Object> currentThemes;
     Ref<CastleLevel> currentLevel_;
     bool isDragging_ = false;
     Ref<CastleRoom> roomSelect_;
 };
 
-}  // namespace funfair::Treasure
+}  // namespace funfair::crowd_runner::tower

@@ -6,7 +6,7 @@
 #include "kit/effects/effects.h"
 #include "kit/widgets/text.h"
 
-namespace funfair::Treasure {
+namespace funfair::crowd_runner::tower {
 namespace {
 
 const Colour kStone = Colour::hex(0xeadbc0);
@@ -84,7 +84,7 @@ ui::Label& number(Object& parent, std::string text, Colour colour, float y = kNu
 void addBuff(Object& room, const Thing& thing) {
     Object& object = room.addChild("Buff");
     auto& buff = object.add<BuffItem>();
-    buff.buffType = thing.kind == Thing::Mul ? BuffItem::BuffType::MUL : BuffItem::BuffType::ADD;
+    buff.buffType = thing.kind == Thing::Mul ? BuffItem::BuffType::Mul : BuffItem::BuffType::Add;
     buff.value = thing.value;
     const bool adds = thing.kind == Thing::Add;
     const MeshPtr look = kit::model(adds ? "tower_potion" : "tower_gem", [adds](kit::Model& m) {
@@ -104,11 +104,11 @@ void addBuff(Object& room, const Thing& thing) {
 void addDebuff(Object& room, const Thing& thing) {
     Object& object = room.addChild("Trap");
     auto& trap = object.add<DebuffItem>();
-    trap.type = thing.kind == Thing::Divide ? DebuffItem::DebuffType::DIVIDE : DebuffItem::DebuffType::SUB;
+    trap.type = thing.kind == Thing::Divide ? DebuffItem::DebuffType::Divide : DebuffItem::DebuffType::Sub;
     trap.value = thing.value;
 
     Object& jaws = object.addChild("BearTrap", {.scale = Vec3(1.5f)});
-    auto& bear = jaws.add<TSBearTrap>();
+    auto& bear = jaws.add<BearTrapLook>();
     kit::place(jaws, "Plate", kit::model("tower_trap_plate", [](kit::Model& m) {
                    m.cylinder(0.16f, 0.03f, Colour::hex(0x6d6880)).sides(12);
                    m.cylinder(0.05f, 0.05f, palette::coral).at(0, 0.02f, 0);
@@ -122,13 +122,13 @@ void addDebuff(Object& room, const Thing& thing) {
     kit::place(jaws.addChild("Back", {.at = {0, 0.03f, 0}, .turn = {-100, 180, 0}}), "Teeth", jaw);
     bear.jaw = open;
     bear.fx = kit::effect(jaws, kit::effects::hit, {.at = {0, 0.15f, 0}, .scale = 0.35f});
-    trap.subObjs.push_back(bear);
+    trap.subObjects.push_back(bear);
 
     Object& bombHolder = object.addChild("Bomb");
-    auto& bomb = bombHolder.add<TSObjBomb>();
+    auto& bomb = bombHolder.add<BombLook>();
     bomb.mesh = kit::prop(bombHolder, kit::props::bomb, {.scale = 0.4f});
     bomb.explosion = kit::effect(bombHolder, kit::effects::explosion, {.at = {0, 0.15f, 0}, .scale = 0.35f});
-    trap.divideObjs.push_back(bomb);
+    trap.divideObjects.push_back(bomb);
 
     // Dealt, its number moves up or down by as much as 0.1: it starts that much lower, to stay clear of the floor
     // above.
@@ -202,8 +202,8 @@ void buildRoom(Object& root) {
         SpriteRenderer::Options{.colour = Colour(1, 1, 1, 0), .size = {1.8f, 0.78f}, .blend = Blend::Additive});
     Object& lock = root.addChild("Lock", {.at = {0, 0.125f, -1.15f}});
     kit::place(lock, "Bars", lockMesh());
-    room.lockObj = lock;
-    room.posLock = lock.addChild("Keyhole", {.at = {0, 0.05f, -0.2f}});
+    room.lockObject = lock;
+    room.positionLock = lock.addChild("Keyhole", {.at = {0, 0.05f, -0.2f}});
     room.fxUnlock = kit::effect(lock, kit::effects::sparkle, {.at = {0, 0.05f, -0.2f}, .scale = 0.5f});
     lock.setActive(false);
 }
@@ -271,8 +271,8 @@ void buildLevel(Object& root, const LevelPlan& plan) {
     for (const auto& [key, thing] : keys) {
         CastleRoom& locked = *rooms.at(thing.tower).at(thing.room);
         locked.key = key;
-        locked.lockObj->setActive(true);
+        locked.lockObject->setActive(true);
     }
 }
 
-}  // namespace funfair::Treasure
+}  // namespace funfair::crowd_runner::tower

@@ -6,7 +6,7 @@
 #include "kit/figures/figure.h"
 #include "kit/widgets/text.h"
 
-namespace funfair::Treasure {
+namespace funfair::crowd_runner::tower {
 namespace {
 
 namespace clips = kit::clips;
@@ -20,7 +20,7 @@ constexpr float kGuardianScale = 0.16f;
 /// nothing else does after an attack or a hit.
 void addFightingStates(kit::Figure& figure, CharacterAnimator& character) {
     figure.movesBy("MoveAmount").setsOnEnter("IsInteracting", false);
-    figure.addAction("Attack", clips::slash()).on("impact", {&character, &CharacterAnimator::TriggerSkill});
+    figure.addAction("Attack", clips::slash()).on("impact", {&character, &CharacterAnimator::triggerSkill});
     figure.addAction("Impact", clips::hit());
     figure.addAction("Cheer", clips::cheer());
     figure.addStates({{"Death", clips::death()}, {"Victory", clips::dance(1)}});
@@ -50,7 +50,7 @@ std::vector<Template> heroModels() {
             figure.blinks = false;
             addFightingStates(figure, character);
             kit::prop(figure.hand(), hero.weapon, {.scale = hero.weaponScale});
-            character.hitFX = kit::effect(root, effects::stars, {.at = {0, 0.35f, 0}, .scale = 0.35f});
+            character.hitFx = kit::effect(root, effects::stars, {.at = {0, 0.35f, 0}, .scale = 0.35f});
         });
     }
     return models;
@@ -67,24 +67,26 @@ void addGuardian(Object& room, int number) {
     figure.blinks = false;
     addFightingStates(figure, character);
     kit::prop(figure.hand(), kit::props::foamSword, {.scale = 2.2f});
-    character.hitFX = kit::effect(model, effects::stars, {.at = {0, 0.35f, 0}, .scale = 0.35f});
+    character.hitFx = kit::effect(model, effects::stars, {.at = {0, 0.35f, 0}, .scale = 0.35f});
     guardian.characterAnimator = character;
-    guardian.hpText = kit::worldText(
+    guardian.healthPointText = kit::worldText(
         object, "", {.at = {0, 0.7f, -0.15f}, .size = 0.27f, .colour = palette::coral, .facesCamera = false});
 }
 
-Raida& addHero(Object& parent) {
+Hero& addHero(Object& parent) {
     Object& object = parent.addChild("Hero", {.at = {0, 0, -1}});
-    auto& hero = object.add<Raida>();
+    auto& hero = object.add<Hero>();
     Object& grip = object.addChild("Grip", {.at = {0, 0.3f, 0}});
     grip.setLayer(kHeroLayer);
-    grip.add<BoxCollider>(BoxCollider::Options{.size = {0.55f, 0.75f, 0.5f}, .centre = {0, 0.08f, 0}});
+    // A finger's width around the figure and up over its number, which a finger pressed a little off the hero still
+    // lands in; a press beside it in the room is beyond.
+    grip.add<BoxCollider>(BoxCollider::Options{.size = {0.95f, 1.25f, 0.5f}, .centre = {0, 0.32f, 0}});
     hero.holder = object.addChild("Holder");
-    hero.levelChars = heroModels();
-    hero.levelUpFX = kit::effect(object, effects::levelUp, {.at = {0, 0.1f, 0}, .scale = 0.5f});
-    hero.hpText = kit::worldText(
+    hero.levelCharacters = heroModels();
+    hero.levelUpFx = kit::effect(object, effects::levelUp, {.at = {0, 0.1f, 0}, .scale = 0.5f});
+    hero.healthPointText = kit::worldText(
         object, "0", {.at = {0, 0.82f, -0.2f}, .size = 0.34f, .colour = palette::white, .facesCamera = false});
     return hero;
 }
 
-}  // namespace funfair::Treasure
+}  // namespace funfair::crowd_runner::tower

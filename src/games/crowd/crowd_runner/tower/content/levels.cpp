@@ -1,6 +1,6 @@
 #include "games/crowd/crowd_runner/tower/content/parts.h"
 
-namespace funfair::Treasure {
+namespace funfair::crowd_runner::tower {
 namespace {
 
 Thing guard(int number, bool chained = false) {
@@ -61,4 +61,4 @@ std::vector<LevelPlan> levelPlans() {
     };
 }
 
-}  // namespace funfair::Treasure
+}  // namespace funfair::crowd_runner::tower

@@ -5,7 +5,7 @@
 #include "games/crowd/crowd_runner/tower/treasure_adventure.h"
 #include "kit/places/places.h"
 
-namespace funfair::Treasure {
+namespace funfair::crowd_runner::tower {
 
 /// The layers of the rooms, which a drop looks for, and of the hero, which a press looks for.
 inline constexpr const char* kRoomLayer = "TowerRoom";
@@ -49,22 +49,22 @@ std::vector<Template> heroModels();
 /// A guardian, ready to be given its number.
 void addGuardian(Object& room, int number);
 /// The hero, with its number above it.
-Raida& addHero(Object& parent);
+Hero& addHero(Object& parent);
 
 // themes.cpp
 /// The sceneries, each with its own sky.
 std::vector<Template> themes();
 
 // screens.cpp
-XTUIManager& addTowerScreens(Object& parent);
+TowerUiManager& addTowerScreens(Object& parent);
 
-}  // namespace funfair::Treasure
+}  // namespace funfair::crowd_runner::tower
 
-namespace funfair::MCR {
+namespace funfair::crowd_runner {
 class MainMenu;
-}  // namespace funfair::MCR
+}  // namespace funfair::crowd_runner
 
-namespace funfair::Treasure {
+namespace funfair::crowd_runner::tower {
 /// The whole mode, hidden until the menu's tower button opens it.
 TreasureAdventure& addTowerMode(Object& root);
-}  // namespace funfair::Treasure
+}  // namespace funfair::crowd_runner::tower

@@ -1,6 +1,6 @@
 #include "games/crowd/crowd_runner/tower/content/parts.h"
 
-namespace funfair::Treasure {
+namespace funfair::crowd_runner::tower {
 namespace {
 
 /// The fair is built at a fifth of its size, to suit the towers' small folk, and reaches well beyond the row of towers
@@ -38,4 +38,4 @@ std::vector<Template> themes() {
     return made;
 }
 
-}  // namespace funfair::Treasure
+}  // namespace funfair::crowd_runner::tower

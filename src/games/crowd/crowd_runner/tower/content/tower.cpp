@@ -2,7 +2,7 @@
 #include "games/crowd/crowd_runner/tower/hero.h"
 #include "games/crowd/crowd_runner/tower/tower_ui.h"
 
-namespace funfair::Treasure {
+namespace funfair::crowd_runner::tower {
 namespace {
 
 /// The camera looks a little down on the row, so that the ground in front of it shows.
@@ -37,4 +37,4 @@ TreasureAdventure& addTowerMode(Object& root) {
     return head;
 }
 
-}  // namespace funfair::Treasure
+}  // namespace funfair::crowd_runner::tower

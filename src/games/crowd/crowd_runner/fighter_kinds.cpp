@@ -2,7 +2,7 @@
 #include "games/crowd/crowd_runner/battle/battle_controller.h"
 #include "games/crowd/crowd_runner/fighter.h"
 
-namespace funfair::MCR {
+namespace funfair::crowd_runner {
 namespace {
 
 constexpr float kTurnSnap = 10;
@@ -14,29 +14,29 @@ void AllyCharacter::initialize() {
     makeStates();
 }
 
-std::vector<Ref<AICharacter>> AllyCharacter::GetTargets() {
+std::vector<Ref<AICharacter>> AllyCharacter::getTargets() {
     return battleController ? battleController->enemyCrowd : std::vector<Ref<AICharacter>>{};
 }
 
-void AllyCharacter::OnTakeDamage(DamageInfo info) {
+void AllyCharacter::onTakeDamage(DamageInfo info) {
     if (!isActive) return;
-    AICharacter::OnTakeDamage(info);
-    if (battleController) battleController->OnAllyTakeDamage(info);
+    AICharacter::onTakeDamage(info);
+    if (battleController) battleController->onAllyTakeDamage(info);
 }
 
-void AllyCharacter::Die(bool deactiveCharacter) {
+void AllyCharacter::die(bool deactiveCharacter) {
     if (!isActive) return;
-    AICharacter::Die(deactiveCharacter);
-    if (battleController) battleController->OnAllyDie(*this);
+    AICharacter::die(deactiveCharacter);
+    if (battleController) battleController->onAllyDie(*this);
 }
 
-void AllyCharacter::Celebration() {
-    AICharacter::Celebration();
+void AllyCharacter::celebration() {
+    AICharacter::celebration();
     if (spriteBar) spriteBar->deactivate();
-    animatorHandle->PlayAnimation("Victory", 0.1f, Animator::kUpperLayer);
+    animatorHandle->playAnimation("Victory", 0.1f, Animator::kUpperLayer);
 }
 
-void AllyCharacter::PlayMergeEffect(int effect) {
+void AllyCharacter::playMergeEffect(int effect) {
     if (effect < 0 || effect >= std::ssize(mergeEffects) || !mergeEffects[effect]) return;
     ParticleSystem& glow = *mergeEffects[effect];
     if (!glow.isPlaying()) {
@@ -45,7 +45,7 @@ void AllyCharacter::PlayMergeEffect(int effect) {
     }
 }
 
-void AllyCharacter::StopMergeEffect(int effect) {
+void AllyCharacter::stopMergeEffect(int effect) {
     if (effect < 0 || effect >= std::ssize(mergeEffects) || !mergeEffects[effect]) return;
     if (mergeEffects[effect]->isPlaying()) mergeEffects[effect]->stop();
 }
@@ -55,69 +55,69 @@ void EnemyCharacter::initialize() {
     makeStates();
 }
 
-std::vector<Ref<AICharacter>> EnemyCharacter::GetTargets() {
+std::vector<Ref<AICharacter>> EnemyCharacter::getTargets() {
     return battleController ? battleController->allyFighter : std::vector<Ref<AICharacter>>{};
 }
 
-void EnemyCharacter::OnTakeDamage(DamageInfo info) {
+void EnemyCharacter::onTakeDamage(DamageInfo info) {
     if (!isActive) return;
-    AICharacter::OnTakeDamage(info);
-    if (battleController) battleController->OnEnemyTakeDamage(info);
+    AICharacter::onTakeDamage(info);
+    if (battleController) battleController->onEnemyTakeDamage(info);
 }
 
-void EnemyCharacter::Die(bool deactiveCharacter) {
+void EnemyCharacter::die(bool deactiveCharacter) {
     if (!isActive) return;
-    AICharacter::Die(deactiveCharacter);
-    if (battleController) battleController->RemoveEnemy(*this);
+    AICharacter::die(deactiveCharacter);
+    if (battleController) battleController->removeEnemy(*this);
 }
 
-void EnemyCharacter::Celebration() {
-    AICharacter::Celebration();
-    SetMoveAmount(0);
+void EnemyCharacter::celebration() {
+    AICharacter::celebration();
+    setMoveAmount(0);
     animatorHandle->animator->crossFade("Locomotion", 0.1f);
 }
 
-void ChaseState::UpdateLogic() {
+void ChaseState::updateLogic() {
     AICharacter& self = *controller;
-    self.animatorHandle->SetFloat("MoveAmount", 0);
-    const std::vector<Ref<AICharacter>> targets = self.GetTargets();
+    self.animatorHandle->setFloat("MoveAmount", 0);
+    const std::vector<Ref<AICharacter>> targets = self.getTargets();
     if (auto* attack = dynamic_cast<AttackState*>(self.attackState.get())) attack->attackTimer -= Time::delta();
     if (targets.empty()) return;
     if (!target || !target->isActive) {
-        AICharacter* nearest = self.GetClosestTarget();
+        AICharacter* nearest = self.getClosestTarget();
         target = nearest ? Ref<AICharacter>(*nearest) : Ref<AICharacter>{};
     }
     if (!target) return;
-    self.animatorHandle->SetFloat("MoveAmount", 1);
-    if (Movement* movement = self.core->movement()) movement->SetTarget(target->object().position());
+    self.animatorHandle->setFloat("MoveAmount", 1);
+    if (Movement* movement = self.core->movement()) movement->setTarget(target->object().position());
     if (glm::distance(self.object().position(), target->object().position()) <= self.stats.attackRange) {
-        self.SwitchState(*self.attackState);
+        self.switchState(*self.attackState);
     }
 }
 
-void AttackState::EnterState() {
+void AttackState::enterState() {
     AICharacter& self = *controller;
-    self.animatorHandle->SetFloat("MoveAmount", 0);
-    if (Movement* movement = self.core->movement()) movement->StopAgent();
+    self.animatorHandle->setFloat("MoveAmount", 0);
+    if (Movement* movement = self.core->movement()) movement->stopAgent();
 }
 
-void AttackState::UpdateLogic() {
+void AttackState::updateLogic() {
     AICharacter& self = *controller;
-    if (self.GetTargets().empty()) return;
-    AICharacter* nearest = self.GetClosestTarget();
+    if (self.getTargets().empty()) return;
+    AICharacter* nearest = self.getClosestTarget();
     currentTarget = nearest ? Ref<AICharacter>(*nearest) : Ref<AICharacter>{};
     if (!nearest) return;
     const Vec3 towards = nearest->object().position() - self.object().position();
     if (glm::length(towards) > self.stats.attackRange) {
-        self.SwitchState(*self.chaseState);
+        self.switchState(*self.chaseState);
         return;
     }
-    self.HandleLookTarget(maths::normalised(maths::flat(towards)), Time::delta() * kTurnSnap);
-    if (self.aiAnimator) self.aiAnimator->UpdateTarget(nearest);
+    self.handleLookTarget(maths::normalised(maths::flat(towards)), Time::delta() * kTurnSnap);
+    if (self.aiAnimator) self.aiAnimator->updateTarget(nearest);
     attackTimer -= Time::delta();
     if (attackTimer > 0) return;
-    if (self.aiAnimator) self.aiAnimator->PlayAttackAnimation();
+    if (self.aiAnimator) self.aiAnimator->playAttackAnimation();
     attackTimer = self.stats.attackSpeed;
 }
 
-}  // namespace funfair::MCR
+}  // namespace funfair::crowd_runner
