@@ -189,12 +189,12 @@ int GameHost::normalLevel() {
     return GameResources::getLevel(LevelType::Normal);
 }
 
-int GameHost::Stage() const {
+int GameHost::stage() const {
     const int passed = std::max(normalLevel(), 1) - 1;
     return gameIdPool.empty() ? passed : passed % std::ssize(gameIdPool);
 }
 
-int GameHost::Round() const {
+int GameHost::round() const {
     return gameIdPool.empty() ? 1 : (std::max(normalLevel(), 1) - 1) / std::ssize(gameIdPool) + 1;
 }
 
@@ -206,7 +206,7 @@ void GameHost::loadGameOfSequence() {
         shellUi->mainMenu->backToMenu();
         return;
     }
-    loadGame(gameIdPool[Stage()]);
+    loadGame(gameIdPool[stage()]);
 }
 
 }  // namespace funfair

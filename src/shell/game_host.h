@@ -68,8 +68,8 @@ public:
     void showNoAds();
 
     /// The place in `gameIdPool` that the stored normal level stands for, and the pass through it, from 1.
-    int Stage() const;
-    int Round() const;
+    int stage() const;
+    int round() const;
     static std::string_view getNameCurrentGame(int id) { return game_table::analyticsName(id); }
     /// The stored level that the shell's requests for advertisements name.
     static int normalLevel();

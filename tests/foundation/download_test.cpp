@@ -16,7 +16,7 @@ protected:
         ImageLoader::loadImageTexture(server.url(path), 0, 0,
                                       callback<Sprite>([this](Sprite picture) { widths.push_back(picture->width()); }));
     }
-    onDownloadFile record() {
+    DownloadCallback record() {
         return callback<int>([this](int state) { states.push_back(state); });
     }
     static std::string png(int width) { return Image(width, 1, colours::red).encodePng(); }

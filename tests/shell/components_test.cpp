@@ -145,7 +145,7 @@ TEST_F(ShellComponents, ASwipeListGlidesToAPageAndEnlargesIt) {
     auto& view = ui::scrollView(ui::canvas(World::current().root(), "Hud"), "pages", ui::fill(), ui::Flow::Row);
     std::vector<Ref<ui::Button>> pages;
     for (int i = 0; i < 3; ++i) pages.push_back(ui::button(view.content, "page", ui::sized({1080, 900})));
-    auto& list = view.content->object().add<swipe>();
+    auto& list = view.content->object().add<Swipe>();
     list.scrollbar = view;
     runFrames();
     list.whichButtonClicked(*pages[1]);

@@ -44,14 +44,14 @@ TEST_F(Controls, AStickHasADeadZoneAndAFullDeflection) {
     stick.deadZone = 0.2f;
     stick.handleRange = 0.5f;
     press(kRing + Vec2(0.1f * kRadius, 0));
-    EXPECT_THAT(stick.Direction(), IsAt(0, 0));
+    EXPECT_THAT(stick.direction(), IsAt(0, 0));
     move(kRing + Vec2(0.5f * kRadius, 0));
-    EXPECT_THAT(stick.Direction(), IsAt(0.5f, 0));
+    EXPECT_THAT(stick.direction(), IsAt(0.5f, 0));
     move(kRing + Vec2(0, -1.6f * kRadius));
-    EXPECT_THAT(stick.Direction(), IsAt(0, -1));
+    EXPECT_THAT(stick.direction(), IsAt(0, -1));
     EXPECT_THAT(stick.knob->anchoredPosition(), IsAt(0, -75));
     release();
-    EXPECT_THAT(stick.Direction(), IsAt(0, 0));
+    EXPECT_THAT(stick.direction(), IsAt(0, 0));
 }
 
 TEST_F(Controls, ASnappedStickHasEightDirections) {
@@ -61,11 +61,11 @@ TEST_F(Controls, ASnappedStickHasEightDirections) {
     const std::pair<float, Vec2> cases[] = {{45, {1, 1}}, {80, {1, 0}}, {10, {0, 1}}, {-135, {-1, -1}}, {170, {0, -1}}};
     for (const auto& [degrees, expected] : cases) {
         move(kRing + 100.0f * Vec2(std::sin(glm::radians(degrees)), std::cos(glm::radians(degrees))));
-        EXPECT_EQ(stick.Direction(), expected) << degrees;
+        EXPECT_EQ(stick.direction(), expected) << degrees;
     }
     stick.axisOptions = AxisOptions::Horizontal;
     move(kRing + Vec2(-5, 100));
-    EXPECT_THAT(stick.Direction(), IsAt(-1, 0));
+    EXPECT_THAT(stick.direction(), IsAt(-1, 0));
 }
 
 TEST_F(Controls, ADynamicRingAppearsUnderTheFingerAndIsDraggedAlong) {
@@ -75,7 +75,7 @@ TEST_F(Controls, ADynamicRingAppearsUnderTheFingerAndIsDraggedAlong) {
     move({300 + 1.5f * kRadius, 900});
     EXPECT_TRUE(stick.isPointerDown);
     EXPECT_THAT(stick.background->toScreen(), IsAt(375, 900));
-    EXPECT_THAT(stick.Direction(), IsAt(1, 0));
+    EXPECT_THAT(stick.direction(), IsAt(1, 0));
     release();
     EXPECT_FALSE(stick.isPointerDown || stick.background->object().isActive());
 }
@@ -84,22 +84,22 @@ TEST_F(Controls, AFingerThatSlidOntoAStickLetsGoWhenItLifts) {
     auto& stick = add<FixedJoystick>({.area = ui::region({0, 0}, {1, 0.3f})});
     press({540, 1200});
     move(kRing + Vec2(0, 75));
-    EXPECT_THAT(stick.Direction(), IsAt(0, 0.5f));
+    EXPECT_THAT(stick.direction(), IsAt(0, 0.5f));
     release();
-    EXPECT_THAT(stick.Direction(), IsAt(0, 0));
+    EXPECT_THAT(stick.direction(), IsAt(0, 0));
 
     press(kRing + Vec2(75, 0));
     press({540, 1200}, 1);
     move(kRing, 1);
     release(1);
-    EXPECT_THAT(stick.Direction(), IsAt(0.5f, 0)) << "a stray finger leaves a held stick alone";
+    EXPECT_THAT(stick.direction(), IsAt(0.5f, 0)) << "a stray finger leaves a held stick alone";
 
     release();
     press({540, 1200});
     move(kRing + Vec2(0, 75));
     stick.object().setActive(false);
     release();
-    EXPECT_THAT(stick.Direction(), IsAt(0, 0)) << "even if the stick was hidden meanwhile";
+    EXPECT_THAT(stick.direction(), IsAt(0, 0)) << "even if the stick was hidden meanwhile";
 }
 
 TEST_F(Controls, APollingStickFollowsTheFingerAnywhere) {
@@ -107,17 +107,17 @@ TEST_F(Controls, APollingStickFollowsTheFingerAnywhere) {
     stick.isCheckUpdate = true;
     press({540, 1500});
     runFrames(2);
-    EXPECT_THAT(stick.Direction(), IsAt(0, 1));
+    EXPECT_THAT(stick.direction(), IsAt(0, 1));
     release();
     runFrames(2);
-    EXPECT_THAT(stick.Direction(), IsAt(0, 0));
+    EXPECT_THAT(stick.direction(), IsAt(0, 0));
 }
 
 TEST_F(Controls, TheArrowKeysWorkAStick) {
     auto& stick = add<FloatingJoystick>();
     input_feed::key("left", true);
     runFrames(10);
-    EXPECT_THAT(stick.Direction(), IsAt(-1, 0));
+    EXPECT_THAT(stick.direction(), IsAt(-1, 0));
 }
 
 TEST_F(Controls, APadAndAButtonFollowTheirOwnFingers) {

@@ -241,7 +241,7 @@ TEST_F(Levels, SequenceModePlaysThePoolInTurnWithNoWayHome) {
         travel("next");
     }
     EXPECT_TRUE(shows("game 1 level 1"));
-    EXPECT_EQ(GameHost::instance->Round(), 2);
+    EXPECT_EQ(GameHost::instance->round(), 2);
     EXPECT_EQ(number("my_medal"), 4);
 }
 
@@ -262,7 +262,7 @@ TEST_F(Levels, TheMenuShowsWhatAGameSpentAndPlaysNoneOfItsDelayedSounds) {
     play(R"(device {"memory_mb": 2000}; set my_money int 900)");
     reachMenu();
     travel("game_1");
-    ShellSettings::Money.set(650);
+    ShellSettings::money.set(650);
     AudioController::instance->playOneShot("Ping", 1, 2);
     travel("home");
     EXPECT_TRUE(shows("650"));

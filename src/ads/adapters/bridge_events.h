@@ -25,12 +25,12 @@ struct AdReport {
 
 using AdRelay = Relay<AdReport>;
 
-/// The events of one format. For a banner, `showed` and `Dismissed` tell that it opened and closed a larger view.
+/// The events of one format. For a banner, `showed` and `dismissed` tell that it opened and closed a larger view.
 struct FormatEvents {
-    AdRelay Loaded, loadFail, failedToShow, showed, Click, Impresstion, Dismissed, Reward, Paid;
+    AdRelay loaded, loadFail, failedToShow, showed, click, impression, dismissed, reward, paid;
 };
 
-/// The events of one bridge: `events.onReward.Loaded`. Its proxy decides which of them are ever raised.
+/// The events of one bridge: `events.onReward.loaded`. Its proxy decides which of them are ever raised.
 struct BridgeEvents {
     FormatEvents onBn, onBnCl, onBnRect, onNativeFull, onInterstitial, onReward, onNativeCl, onOpenAd;
 };

@@ -62,12 +62,12 @@ AdPlacementFull* FullScreenSlot::recordOf(const AdReport& report) const {
 }
 
 void FullScreenSlot::listen(FormatEvents& events) {
-    subscriptions_.add(events.Loaded, std::bind_front(&FullScreenSlot::onLoaded, this));
+    subscriptions_.add(events.loaded, std::bind_front(&FullScreenSlot::onLoaded, this));
     subscriptions_.add(events.loadFail, std::bind_front(&FullScreenSlot::onLoadFail, this));
     subscriptions_.add(events.showed, std::bind_front(&FullScreenSlot::onShowed, this));
     subscriptions_.add(events.failedToShow, std::bind_front(&FullScreenSlot::onFailedToShow, this));
-    subscriptions_.add(events.Dismissed, std::bind_front(&FullScreenSlot::onDismissed, this));
-    if (isRewarded()) subscriptions_.add(events.Reward, std::bind_front(&FullScreenSlot::onReward, this));
+    subscriptions_.add(events.dismissed, std::bind_front(&FullScreenSlot::onDismissed, this));
+    if (isRewarded()) subscriptions_.add(events.reward, std::bind_front(&FullScreenSlot::onReward, this));
 }
 
 void FullScreenSlot::load(const std::string& placement, AdCallback cb) {

@@ -21,10 +21,10 @@ constexpr Format kFormats[] = {
 using Callbacks = std::initializer_list<std::pair<const char*, AdRelay FormatEvents::*>>;
 
 constexpr Callbacks kPlainCallbacks = {
-    {"onLoaded", &FormatEvents::Loaded},    {"onShowed", &FormatEvents::showed},
-    {"onClick", &FormatEvents::Click},      {"onImpresstion", &FormatEvents::Impresstion},
-    {"onRewarded", &FormatEvents::Reward},  {"onDismissed", &FormatEvents::Dismissed},
-    {"onDesTroyAd", &FormatEvents::Reward},
+    {"onLoaded", &FormatEvents::loaded},    {"onShowed", &FormatEvents::showed},
+    {"onClick", &FormatEvents::click},      {"onImpresstion", &FormatEvents::impression},
+    {"onRewarded", &FormatEvents::reward},  {"onDismissed", &FormatEvents::dismissed},
+    {"onDesTroyAd", &FormatEvents::reward},
 };
 constexpr Callbacks kFailureCallbacks = {
     {"onLoadFail", &FormatEvents::loadFail},
@@ -51,7 +51,7 @@ void AdTypeRouter::bind(JavaListener& listener) const {
     }
     listener.on("onPaidEvent", [*this](int typeAds, Text placement, Text adId, int precisionType, Text currencyCode,
                                        std::int64_t valueMicros) {
-        route(typeAds, &FormatEvents::Paid, {placement, adId, "", precisionType, currencyCode, valueMicros});
+        route(typeAds, &FormatEvents::paid, {placement, adId, "", precisionType, currencyCode, valueMicros});
     });
 }
 
@@ -59,9 +59,9 @@ void AdTypeRouter::route(int typeAds, AdRelay FormatEvents::*kind, AdReport repo
     if (typeAds < 0 || typeAds >= std::ssize(kFormats) || !routed_[typeAds]) return;
     const Format& format = kFormats[typeAds];
     if (kind == &FormatEvents::failedToShow && !format.canFailToShow) return;
-    if (kind == &FormatEvents::Reward && !format.rewards) return;
+    if (kind == &FormatEvents::reward && !format.rewards) return;
     const AdRelay& relay = events_->*format.events.*kind;
-    if (kind == &FormatEvents::Click) return relay.raise(report);
+    if (kind == &FormatEvents::click) return relay.raise(report);
     relay.post(std::move(report));
 }
 

@@ -30,7 +30,7 @@ void BannerSlot::tryLoad(AdPlacementBanner& adpl) {
 }
 
 void BannerSlot::listen(FormatEvents& events) {
-    subscriptions_.add(events.Loaded, std::bind_front(&BannerSlot::onLoaded, this));
+    subscriptions_.add(events.loaded, std::bind_front(&BannerSlot::onLoaded, this));
     subscriptions_.add(events.loadFail, std::bind_front(&BannerSlot::onLoadFail, this));
 }
 

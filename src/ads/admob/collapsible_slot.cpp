@@ -18,8 +18,8 @@ constexpr int kSwitchToNormal = 2;
 void CollapsibleSlot::listen(FormatEvents& events) {
     BannerSlot::listen(events);
     subscriptions_.add(events.showed, [this](const AdReport&) { onExpanded(); });
-    subscriptions_.add(events.Dismissed, std::bind_front(&CollapsibleSlot::onCollapsed, this));
-    subscriptions_.add(events.Click,
+    subscriptions_.add(events.dismissed, std::bind_front(&CollapsibleSlot::onCollapsed, this));
+    subscriptions_.add(events.click,
                        onMainThread<const AdReport&>({this, [this](auto&) { statusShowCl = Status::Clicked; }}));
 }
 

@@ -44,7 +44,7 @@ void logAdmobPayment(PaidAdType type, const AdReport& report) {
 
 void AdsAdmobMy::reportRevenue(BridgeEvents& events) {
     for (const PaidFormat& format : kPaidFormats) {
-        subscriptions_.add((events.*format.events).Paid, [this, &format](const AdReport& report) {
+        subscriptions_.add((events.*format.events).paid, [this, &format](const AdReport& report) {
             logAdmobPayment(format.type, report);
             if (!format.isSecond || !(this->*format.isSecond)) format.count(format.kind);
         });
@@ -63,21 +63,21 @@ void AdsAdmobMy::reportRevenue(BridgeEvents& events) {
 void AdsAdmobMy::reportClicks(BridgeEvents& events) {
     const auto onClick = [](auto&&...) { Launcher::instance->onClickAd(); };
     for (FormatEvents* banner : {&events.onBn, &events.onBnCl, &events.onBnRect}) {
-        subscriptions_.add(banner->Click, onMainThread<const AdReport&>({this, onClick}));
+        subscriptions_.add(banner->click, onMainThread<const AdReport&>({this, onClick}));
     }
     natives_.onClicked = {this, onClick};
 }
 
 void AdsAdmobMy::reportNativeFull(FormatEvents& events) {
-    subscriptions_.add(events.Loaded, [this](const AdReport& report) {
+    subscriptions_.add(events.loaded, [this](const AdReport& report) {
         FirebaseHelper::logEvent(dictionaryPlacementNativeFull.contains(report.placement) ? "admob_nt_rq1"
                                                                                           : "admob_nt_rq2");
     });
-    subscriptions_.add(events.Impresstion, [](const AdReport&) { FirebaseHelper::logEvent("admob_nt_imp"); });
+    subscriptions_.add(events.impression, [](const AdReport&) { FirebaseHelper::logEvent("admob_nt_imp"); });
     const auto onClick = [this](const AdReport&) {
         FirebaseHelper::logEvent(isFullNative2 ? "show_ads_full2_nt_click" : "show_ads_full_nt_click");
     };
-    subscriptions_.add(events.Click, onMainThread<const AdReport&>({this, onClick}));
+    subscriptions_.add(events.click, onMainThread<const AdReport&>({this, onClick}));
 }
 
 }  // namespace funfair

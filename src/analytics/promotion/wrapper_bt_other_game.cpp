@@ -13,7 +13,7 @@ namespace {
 constexpr std::int64_t kTurnMillis = 90000;
 
 /// Answers with null if the cached picture is damaged.
-void loadCachedIcon(const PromoGameObject& game, onLoadImageTexture answer) {
+void loadCachedIcon(const PromoGameObject& game, TextureCallback answer) {
     ImageLoader::instance->loadTextureFromCache(ImageLoader::url2nameData(game.getImage(0), Downloader::kImage),
                                                 PromoGameObject::kIconPixels, PromoGameObject::kIconPixels,
                                                 std::move(answer));

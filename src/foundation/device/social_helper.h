@@ -38,11 +38,11 @@ public:
     void submitAchievement(std::string_view /*archivementid*/, double /*progress*/) {}
     void showAchievement() {}
     void incrementAchievement(std::string_view /*aid*/, int /*step*/) {}
-    void _submitScore(std::string_view /*lid*/, int /*score*/) {}
-    void _showLeaderBoard() {}
-    void _submitAchievement(std::string_view /*archivementid*/, double /*progress*/) {}
-    void _showAchievement() {}
-    void _incrementAchievement(std::string_view /*aid*/, int /*step*/) {}
+    void submitScoreById(std::string_view /*lid*/, int /*score*/) {}
+    void showLeaderBoardDirectly() {}
+    void submitAchievementById(std::string_view /*archivementid*/, double /*progress*/) {}
+    void showAchievementDirectly() {}
+    void incrementAchievementById(std::string_view /*aid*/, int /*step*/) {}
 
     /// A failure on the Java side is thrown to the caller.
     void javaAuthenticate();

@@ -17,17 +17,17 @@ void Downloader::onCreate() {
     if (!instance) instance = this;
 }
 
-void Downloader::downloadText(const std::string& url, const std::string& path, onDownloadFile cb) {
+void Downloader::downloadText(const std::string& url, const std::string& path, DownloadCallback cb) {
     Log::debug("mysdk: downloadText={}", url);
     request({url, path, kText, std::move(cb)});
 }
 
-void Downloader::downloadImage(const std::string& url, const std::string& path, onDownloadFile cb) {
+void Downloader::downloadImage(const std::string& url, const std::string& path, DownloadCallback cb) {
     Log::debug("mysdk: downloadImg={}", url);
     request({url, path, kImage, std::move(cb)});
 }
 
-void Downloader::downloadData(const std::string& url, const std::string& path, onDownloadFile cb) {
+void Downloader::downloadData(const std::string& url, const std::string& path, DownloadCallback cb) {
     Log::debug("mysdk: downloadData={}", url);
     request({url, path, kData, std::move(cb)});
 }

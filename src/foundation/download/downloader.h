@@ -12,7 +12,7 @@ struct HttpReply;
 namespace funfair {
 
 /// Told 1 when the file is there, -1 when the download or the write failed.
-using onDownloadFile = Callback<int>;
+using DownloadCallback = Callback<int>;
 
 /// Downloads http and https addresses to files, one at a time in the order asked. Without an instance it does nothing.
 class Downloader : public Component {
@@ -25,9 +25,9 @@ public:
     static inline Ref<Downloader> instance;
 
     /// Without a `path` these go to the address's file in the cache, and answer at once if it is there already.
-    static void downloadText(const std::string& url, const std::string& path = "", onDownloadFile cb = {});
-    static void downloadImage(const std::string& url, const std::string& path = "", onDownloadFile cb = {});
-    static void downloadData(const std::string& url, const std::string& path = "", onDownloadFile cb = {});
+    static void downloadText(const std::string& url, const std::string& path = "", DownloadCallback cb = {});
+    static void downloadImage(const std::string& url, const std::string& path = "", DownloadCallback cb = {});
+    static void downloadData(const std::string& url, const std::string& path = "", DownloadCallback cb = {});
 
     /// The cache folder.
     static std::string pathCache();
@@ -42,7 +42,7 @@ private:
         std::string url;
         std::string path;
         int typeData;
-        onDownloadFile cb;
+        DownloadCallback cb;
     };
 
     void onCreate() override;

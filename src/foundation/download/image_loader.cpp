@@ -76,7 +76,7 @@ std::string ImageLoader::url2nameData(std::string_view url, int typeData) {
     return plainName(toBase64(stem).append(suffix));
 }
 
-void ImageLoader::loadImageTexture(const std::string& url, int /*w*/, int /*h*/, onLoadImageTexture cb) {
+void ImageLoader::loadImageTexture(const std::string& url, int /*w*/, int /*h*/, TextureCallback cb) {
     if (!instance) return;
     instance->listLoad.push_back({url, std::move(cb)});
     instance->loadNext();
@@ -110,7 +110,7 @@ void ImageLoader::download(const ImageLoaderRequest& request) {
     Http::send(HttpRequest::get(request.url), {this, onReply});
 }
 
-void ImageLoader::loadTextureFromCache(const std::string& name, int /*w*/, int /*h*/, onLoadImageTexture callbackLoad) {
+void ImageLoader::loadTextureFromCache(const std::string& name, int /*w*/, int /*h*/, TextureCallback callbackLoad) {
     if (!callbackLoad) return;
     const std::string path = Downloader::pathCache() + '/' + plainName(name);
     if (!files::exists(path)) return callbackLoad(nullptr);

@@ -10,7 +10,7 @@
 
 namespace funfair {
 
-using onLoadImageTexture = Callback<std::shared_ptr<Texture>>;
+using TextureCallback = Callback<std::shared_ptr<Texture>>;
 using SpriteCallback = Callback<Sprite>;
 
 /// Loads remote pictures through the file cache, one download at a time in the order asked. The sizes that its
@@ -21,9 +21,9 @@ public:
 
     /// Calls `cb` in a later frame with the picture, never with null: if it cannot be had, `cb` is not called. Without
     /// a callback this only fills the cache. Without an instance it does nothing.
-    static void loadImageTexture(const std::string& url, int w, int h, onLoadImageTexture cb = {});
+    static void loadImageTexture(const std::string& url, int w, int h, TextureCallback cb = {});
     /// Answers with the picture of this cache name, or with null if it is missing (at once) or damaged.
-    void loadTextureFromCache(const std::string& name, int w, int h, onLoadImageTexture callbackLoad);
+    void loadTextureFromCache(const std::string& name, int w, int h, TextureCallback callbackLoad);
     /// A player's profile picture from the social network.
     static void loadImageFb(std::string_view fbId, SpriteCallback s, int w, int h);
 
@@ -42,7 +42,7 @@ public:
 private:
     struct ImageLoaderRequest {
         std::string url;
-        onLoadImageTexture callbackTt;
+        TextureCallback callbackTt;
     };
 
     void onCreate() override;

@@ -20,22 +20,22 @@ struct AdsCBPro {
 };
 
 std::mutex queueLock;
-std::vector<AdsCBPro> _executionQueue;
+std::vector<AdsCBPro> executionQueue;
 // Not a Ref, because only the main thread may look at one.
-std::atomic<MainThreadQueue*> _instance;
+std::atomic<MainThreadQueue*> running;
 
 bool isQueueEmpty() {
     const std::scoped_lock lock(queueLock);
-    return _executionQueue.empty();
+    return executionQueue.empty();
 }
 
 /// Takes out the first due action at or after `position`, and leaves `position` where it was found.
 std::optional<Callback<>> takeDue(std::size_t& position, std::int64_t now) {
     const std::scoped_lock lock(queueLock);
-    for (; position < _executionQueue.size(); ++position) {
-        if (!_executionQueue[position].isDue(now)) continue;
-        Callback<> action = std::move(_executionQueue[position].cb);
-        _executionQueue.erase(_executionQueue.begin() + static_cast<std::ptrdiff_t>(position));
+    for (; position < executionQueue.size(); ++position) {
+        if (!executionQueue[position].isDue(now)) continue;
+        Callback<> action = std::move(executionQueue[position].cb);
+        executionQueue.erase(executionQueue.begin() + static_cast<std::ptrdiff_t>(position));
         return action;
     }
     return std::nullopt;
@@ -44,23 +44,23 @@ std::optional<Callback<>> takeDue(std::size_t& position, std::int64_t now) {
 }  // namespace
 
 bool MainThreadQueue::exists() {
-    return _instance != nullptr;
+    return running != nullptr;
 }
 
 MainThreadQueue& MainThreadQueue::instance() {
-    MainThreadQueue* instance = _instance;
+    MainThreadQueue* instance = running;
     if (!instance) throw std::logic_error("the AdsProcessCB object is missing: add it to the first scene");
     return *instance;
 }
 
 void MainThreadQueue::enqueue(Callback<> action, float time) {
     const std::scoped_lock lock(queueLock);
-    _executionQueue.push_back(
+    executionQueue.push_back(
         {std::move(action), static_cast<std::int64_t>(time * 1000), SdkHelpers::currentTimeMillis()});
 }
 
 void MainThreadQueue::onCreate() {
-    if (!exists()) _instance = this;
+    if (!exists()) running = this;
 }
 
 void MainThreadQueue::onFrame() {
@@ -71,10 +71,10 @@ void MainThreadQueue::onFrame() {
 }
 
 void MainThreadQueue::onDestroy() {
-    if (_instance != this) return;
-    _instance = nullptr;
+    if (running != this) return;
+    running = nullptr;
     const std::scoped_lock lock(queueLock);
-    _executionQueue.clear();
+    executionQueue.clear();
 }
 
 }  // namespace funfair

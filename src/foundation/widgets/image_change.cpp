@@ -29,10 +29,10 @@ void ImageChange::changeImageUi(int ind, bool nativeSize) {
     if (nativeSize) image->setNativeSize();
 }
 
-void ImageChange::changeAll(int index, bool UI) {
+void ImageChange::changeAll(int index, bool isUi) {
     for (const Ref<Object>& each : selfAndChildren()) {
         if (const Ref<ImageChange> change = each->get<ImageChange>()) {
-            UI ? change->changeImageUi(index) : change->changeImage(index);
+            isUi ? change->changeImageUi(index) : change->changeImage(index);
         }
     }
 }

@@ -19,7 +19,7 @@ public:
     /// For an interface image. An empty entry, or an index out of range, hides it.
     void changeImageUi(int ind, bool nativeSize = false);
     /// One of the two, here and on the children that have an ImageChange.
-    void changeAll(int index, bool UI);
+    void changeAll(int index, bool isUi);
 
     /// These colour its own sprite renderer and those of its children.
     void setDefaultColor() { setColorAll(colours::white); }

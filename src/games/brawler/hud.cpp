@@ -75,7 +75,7 @@ void UIController::onFirstFrame() {
 }
 
 void UIController::updateMoneyUI() {
-    if (moneyText) moneyText->text = std::to_string(ShellSettings::Money.get());
+    if (moneyText) moneyText->text = std::to_string(ShellSettings::money.get());
 }
 
 void UIController::startGame() {

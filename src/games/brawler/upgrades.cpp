@@ -12,7 +12,7 @@ namespace {
 constexpr int kPurchaseLevel = 99;
 
 int money() {
-    return ShellSettings::Money.get();
+    return ShellSettings::money.get();
 }
 
 void spend(int amount) {

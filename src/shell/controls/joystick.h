@@ -26,9 +26,9 @@ public:
     Ref<ui::Box> background, knob;
 
     /// From -1 to 1, and 0 while it is let go.
-    float Horizontal() const { return snapX ? snapFloat(input.x, AxisOptions::Horizontal) : input.x; }
-    float Vertical() const { return snapY ? snapFloat(input.y, AxisOptions::Vertical) : input.y; }
-    Vec2 Direction() const { return {Horizontal(), Vertical()}; }
+    float horizontal() const { return snapX ? snapFloat(input.x, AxisOptions::Horizontal) : input.x; }
+    float vertical() const { return snapY ? snapFloat(input.y, AxisOptions::Vertical) : input.y; }
+    Vec2 direction() const { return {horizontal(), vertical()}; }
 
     /// Drops its value until the finger next moves.
     void reset();

@@ -15,11 +15,11 @@ struct StoredSwitch {
 /// Adds to a stored number, stopping at the limits of int, and gives the sum.
 int addTo(const StoredInt& setting, int amount);
 
-/// The shell's settings: `ShellSettings::Money.get()`.
+/// The shell's settings: `ShellSettings::money.get()`.
 struct ShellSettings {
     /// Setting these leaves the counters on the screen as they are; ShellUi::addMoney and addMedal do both.
-    static constexpr StoredInt Medal{"my_medal", 0};
-    static constexpr StoredInt Money{"my_money", 0};
+    static constexpr StoredInt medal{"my_medal", 0};
+    static constexpr StoredInt money{"my_money", 0};
 
     /// The saved game list.
     static constexpr StoredText gameUnlock{"game_owner", ""};

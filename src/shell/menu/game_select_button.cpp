@@ -61,17 +61,17 @@ void GameSelectButton::updateInfo(const Game* newInfo) {
 }
 
 void GameSelectButton::refresh() {
-    const auto medals = static_cast<float>(ShellSettings::Medal.get());
+    const auto medals = static_cast<float>(ShellSettings::medal.get());
     priceFillImage->fillAmount = game.price == 0 ? 0 : maths::clamp01(medals / game.price);
     if (refreshing_.isRunning()) return;
     refreshing_ =
-        after(kPriceDelay, [this] { priceText->text = fmt::format("{}/{}", ShellSettings::Medal.get(), game.price); });
+        after(kPriceDelay, [this] { priceText->text = fmt::format("{}/{}", ShellSettings::medal.get(), game.price); });
 }
 
 void GameSelectButton::select() {
     if (game.isUnlock) {
         mainMenu->onSelectGame(game.id);
-    } else if (ShellSettings::Medal.get() < game.price) {
+    } else if (ShellSettings::medal.get() < game.price) {
         ShellUi::instance->getMore->show();
     } else {
         game.isUnlock = true;

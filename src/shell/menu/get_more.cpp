@@ -37,7 +37,7 @@ void GetMore::watchAd() {
 }
 
 void GetMore::buy() {
-    const bool canPay = ShellSettings::Money.get() >= kPrice;
+    const bool canPay = ShellSettings::money.get() >= kPrice;
     if (canPay) {
         ShellUi::instance->addMoney(-kPrice);
         ShellUi::instance->addMedal(kMedalsForMoney);

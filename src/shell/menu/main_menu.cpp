@@ -203,7 +203,7 @@ void MainMenu::startGame(int id) {
         FirebaseHelper::logEvent(fmt::format("play_game_{}", id));
         GameHost::instance->loadGame(id);
     };
-    ShellUi::instance->Transition({this, play}, false);
+    ShellUi::instance->changeScreen({this, play}, false);
 }
 
 void MainMenu::unlockGame(const Game& game) {
@@ -219,12 +219,12 @@ void MainMenu::unlockGame(const Game& game) {
 void MainMenu::openVoice() {
     scroll->setActive(false);
     guessVoice->setActive(true);
-    ShellUi::instance->Transition({}, true);
+    ShellUi::instance->changeScreen({}, true);
 }
 
 void MainMenu::openQuiz() {
     scroll->setActive(false);
-    ShellUi::instance->Transition({&*animalsQuestion, &AnimalsQuestion::show}, true);
+    ShellUi::instance->changeScreen({&*animalsQuestion, &AnimalsQuestion::show}, true);
 }
 
 void MainMenu::leaveSideGame(Object& screen) {
@@ -233,7 +233,7 @@ void MainMenu::leaveSideGame(Object& screen) {
         screen.setActive(false);
     };
     ShellUi::instance->matchHeightOnTablet(false);
-    ShellUi::instance->Transition({this, showList}, true);
+    ShellUi::instance->changeScreen({this, showList}, true);
 }
 
 void MainMenu::onSpinComplete(const WheelPiece& piece) {

@@ -23,7 +23,7 @@ void GameLose::onCreate() {
     const std::pair<Ref<ui::Button>, void (GameLose::*)()> actions[] = {
         {retryButton, &GameLose::retryLevel},
         {backButton, &GameLose::backToMenu},
-        {secondChanceButton, &GameLose::SecondChance},
+        {secondChanceButton, &GameLose::secondChance},
         {replayButton, &GameLose::replay},
         {nextButton, &GameLose::nextLevel},
     };
@@ -85,7 +85,7 @@ void GameLose::backToMenu() {
     }
 }
 
-void GameLose::SecondChance() {
+void GameLose::secondChance() {
     GameHost::instance->showAdsGift("LoseGame", GameHost::normalLevel(), {this, &GameLose::revive});
 }
 
@@ -95,7 +95,7 @@ void GameLose::revive() {
     object().setActive(false);
     root.homeBtn->object().setActive(homeWasShowing_);
     root.mainMenu->updateGameDataSecond(GameHost::instance->currentGame);
-    root.SecondChance();
+    root.secondChance();
 }
 
 void GameLose::replay() {

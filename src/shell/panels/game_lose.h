@@ -26,7 +26,7 @@ private:
     void showButtons(bool isShowSecondChance);
     void retryLevel();
     void backToMenu();
-    void SecondChance();
+    void secondChance();
     void revive();
     void replay();
     void nextLevel();

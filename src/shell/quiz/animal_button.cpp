@@ -6,8 +6,8 @@ namespace funfair {
 
 void AnimalButton::init(AnimalsQuestion& quiz) {
     animalsQuestion = quiz;
-    bnt = object().get<ui::Button>();
-    bnt->onClick.add(this, &AnimalButton::clickButton);
+    button = object().get<ui::Button>();
+    button->onClick.add(this, &AnimalButton::clickButton);
 }
 
 void AnimalButton::loadAnswer(std::string_view info, Answer kind) {
@@ -20,7 +20,7 @@ void AnimalButton::loadAnswer(std::string_view info, Answer kind) {
 void AnimalButton::clickButton() {
     // A second finger may lift in the frame of the first.
     if (!animalsQuestion->isStart) return;
-    bnt->image->colour = trueImage;
+    button->image->colour = trueImage;
     if (answer == Answer::True) {
         animalsQuestion->trueQuestion();
     } else {

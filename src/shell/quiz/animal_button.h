@@ -17,13 +17,13 @@ public:
 
     void init(AnimalsQuestion& quiz);
     void loadAnswer(std::string_view info, Answer kind);
-    void reload() { bnt->image->colour = falseImage; }
+    void reload() { button->image->colour = falseImage; }
 
 private:
     void clickButton();
 
     Ref<AnimalsQuestion> animalsQuestion;
-    Ref<ui::Button> bnt;
+    Ref<ui::Button> button;
 };
 
 }  // namespace funfair

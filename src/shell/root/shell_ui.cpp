@@ -29,8 +29,8 @@ bool isLandscapeScreen() {
 }
 
 void showStoredAmounts(const ShellUi& root) {
-    root.moneyText->text = std::to_string(ShellSettings::Money.get());
-    root.medalText->text = std::to_string(ShellSettings::Medal.get());
+    root.moneyText->text = std::to_string(ShellSettings::money.get());
+    root.medalText->text = std::to_string(ShellSettings::medal.get());
 }
 
 }  // namespace
@@ -42,8 +42,8 @@ void ShellUi::onCreate() {
 
 void ShellUi::onFirstFrame() {
     if (isTest) {
-        addTo(ShellSettings::Money, kTestMoney);
-        addTo(ShellSettings::Medal, kTestMedals);
+        addTo(ShellSettings::money, kTestMoney);
+        addTo(ShellSettings::medal, kTestMedals);
     }
     showStoredAmounts(*this);
 }
@@ -59,11 +59,11 @@ void ShellUi::tellThatSavingFails() {
 }
 
 void ShellUi::addMoney(int amount) {
-    addAndCount(ShellSettings::Money, amount, moneyText, countingMoney_);
+    addAndCount(ShellSettings::money, amount, moneyText, countingMoney_);
 }
 
 void ShellUi::addMedal(int amount) {
-    addAndCount(ShellSettings::Medal, amount, medalText, countingMedals_);
+    addAndCount(ShellSettings::medal, amount, medalText, countingMedals_);
 }
 
 void ShellUi::addAndCount(const StoredInt& setting, int amount, Ref<ui::Label> counter, Task& counting) {
@@ -90,7 +90,7 @@ void ShellUi::backToMenu() {
     AdsHelper::instance->hideBannerRect();
     if (playCount++ == 1 && skinTutorial.get() == NotYet) skinTutorial.set(Due);
     if (ShellSettings::isShowAdsBackMenu.get()) master.showAdsFull("back_menu", GameHost::kNoLevel);
-    Transition({this, &ShellUi::arriveHome}, true);
+    changeScreen({this, &ShellUi::arriveHome}, true);
 }
 
 void ShellUi::arriveHome() {
@@ -111,7 +111,7 @@ void ShellUi::playCurrentGame() {
         mainMenu->object().setActive(false);
         GameHost::instance->loadGame(GameHost::instance->currentGame);
     };
-    Transition({this, play}, false);
+    changeScreen({this, play}, false);
 }
 
 void ShellUi::logContinue() const {
@@ -120,7 +120,7 @@ void ShellUi::logContinue() const {
     FirebaseHelper::logEvent(fmt::format("play_game_{}_continue", id));
 }
 
-void ShellUi::Transition(Callback<> closeScreen, bool isBackToMenu) {
+void ShellUi::changeScreen(Callback<> closeScreen, bool isBackToMenu) {
     run(runTransition(std::move(closeScreen), isBackToMenu));
 }
 
@@ -176,7 +176,7 @@ void ShellUi::showLosePanel(bool isShowSecondChance) {
     (isHoz ? hozGameLose : GameLose::layoutFlag() > 0 ? gameLose : gameLoseOld)->show(isShowSecondChance, isHoz);
 }
 
-void ShellUi::SecondChance() {
+void ShellUi::secondChance() {
     setDepth(kPlayDepth);
     GameHost::instance->onSecondChance();
 }

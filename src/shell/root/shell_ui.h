@@ -65,7 +65,7 @@ public:
     void playCurrentGame();
     /// Covers the screen, runs `closeScreen` four seconds later and uncovers it: upright if `isBackToMenu`, otherwise
     /// turned as the current game needs.
-    void Transition(Callback<> closeScreen, bool isBackToMenu);
+    void changeScreen(Callback<> closeScreen, bool isBackToMenu);
 
     /// A collapsible banner if `placement` is switched on, else the plain banner `bnPlReplace`.
     void showCollabBanner(std::string_view placement, std::string_view bnPlReplace, int flag = 2);
@@ -76,7 +76,7 @@ public:
     void hideHome() { homeBtn->object().setActive(false); }
     void showWinPanel();
     void showLosePanel(bool isShowSecondChance);
-    void SecondChance();
+    void secondChance();
 
     /// Puts the HUD behind or before the end panels.
     void setDepth(int depth) { canvasScaler->order = depth; }

@@ -17,7 +17,7 @@ void ItemShopButton::initialize(Shop& shop, std::string_view pathResources, int 
 void ItemShopButton::selectItem() {
     if (isUnlocked) {
         shop_->onSelectItem(id_);
-    } else if (ShellSettings::Money.get() >= kPrice) {
+    } else if (ShellSettings::money.get() >= kPrice) {
         ShellUi::instance->addMoney(-kPrice);
         unlockItem(true);
     }

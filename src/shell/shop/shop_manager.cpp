@@ -31,7 +31,7 @@ void ShopManager::activeShop() {
 }
 
 void ShopManager::reloadShop() {
-    money->text = std::to_string(ShellSettings::Money.get());
+    money->text = std::to_string(ShellSettings::money.get());
     character->equipOutfit(data->data.currentOutfit);
     changeMuscle(muscleBar->slider->value());
     changeWeight(weightBar->slider->value());
@@ -39,7 +39,7 @@ void ShopManager::reloadShop() {
 
 void ShopManager::rotateCharacter() {
     Object& preview = character->object();
-    preview.setLocalEuler({0, preview.localEuler().y - kDegreesPerDrag * rotatorPanel->Direction().x, 0});
+    preview.setLocalEuler({0, preview.localEuler().y - kDegreesPerDrag * rotatorPanel->direction().x, 0});
 }
 
 void ShopManager::changeMuscle(float amount) {

@@ -43,9 +43,9 @@ void BackgroundController::onFirstFrame() {
     if (!listTextures.empty()) switchMat(Random::below(0, std::ssize(listTextures)));
 }
 
-void BackgroundController::switchMat(int ID) {
+void BackgroundController::switchMat(int id) {
     for (std::size_t i = 0; i < matBackGround.size(); ++i) {
-        matBackGround[i]->texture = listTextures.at(ID).textureBackground.at(i);
+        matBackGround[i]->texture = listTextures.at(id).textureBackground.at(i);
     }
 }
 

@@ -61,7 +61,7 @@ public:
     std::vector<MaterialPtr> matBackGround;
     std::vector<ListTextures> listTextures;
 
-    void switchMat(int ID);
+    void switchMat(int id);
 
 private:
     void onFirstFrame() override;

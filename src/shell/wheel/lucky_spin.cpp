@@ -22,7 +22,7 @@ void LuckySpin::initialize() {
     ShellUi::instance->counters->showWith(object());
     spinWithAd->onClick.add(this, &LuckySpin::onSpinWithAd);
     spinWithMedal->onClick.add(this, &LuckySpin::onSpinWithMedal);
-    spinFree->onClick.add(this, &LuckySpin::Spin);
+    spinFree->onClick.add(this, &LuckySpin::spin);
     const bool isFree = playCount() % 2 != 0;
     offer(!isFree, !isFree, isFree);
 
@@ -61,7 +61,7 @@ void LuckySpin::onDisable() {
     MainMenu::setActiveNative(true);
 }
 
-void LuckySpin::Spin() {
+void LuckySpin::spin() {
     if (isSpinning || wheelPieces.empty()) return;
     spinSound->play();
     if (mainSpin) Settings::setString(nextTimeKey(), localTimeText(Time::unixMillis() + kFreeTurnGapMillis));
@@ -81,9 +81,9 @@ void LuckySpin::Spin() {
 }
 
 void LuckySpin::onSpinWithMedal() {
-    if (isSpinning || ShellSettings::Medal.get() < kMedalPrice) return;
+    if (isSpinning || ShellSettings::medal.get() < kMedalPrice) return;
     ShellUi::instance->addMedal(-kMedalPrice);
-    Spin();
+    spin();
 }
 
 void LuckySpin::onSpinWithAd() {
@@ -91,7 +91,7 @@ void LuckySpin::onSpinWithAd() {
     const auto reward = [this](AdState state) {
         if (state != AdRewardOk) return;
         ShellUi::instance->addMedal(1);
-        Spin();
+        spin();
     };
     AdsHelper::instance->showGift("Booster", GameHost::kNoLevel, {this, reward});
 }

@@ -37,7 +37,7 @@ public:
     void deactivate();
 
     /// All three do nothing during a turn.
-    void Spin();
+    void spin();
     void onSpinWithMedal();
     void onSpinWithAd();
 

@@ -12,16 +12,16 @@ constexpr int kTopScore = 5;
 void Rating::onCreate() {
     closeBtn->onClick.add(this, [this] { object().setActive(false); });
     rateButton->onClick.add(this, &Rating::rateNow);
-    for (int i = 0; i < std::ssize(starBtns); ++i) starBtns[i]->onClick.add(this, [this, i] { Rate(i + 1); });
+    for (int i = 0; i < std::ssize(starBtns); ++i) starBtns[i]->onClick.add(this, [this, i] { rate(i + 1); });
 }
 
 void Rating::show() {
     if (isRated.get() != 0) return;
     object().setActive(true);
-    Rate(kTopScore);
+    rate(kTopScore);
 }
 
-void Rating::Rate(int star) {
+void Rating::rate(int star) {
     score = star;
     for (int i = 0; i < std::ssize(starBtns); ++i) starBtns[i]->object().child(0).setActive(i < score);
 }

@@ -20,7 +20,7 @@ public:
 
     /// Does nothing once the player has rated the game.
     void show();
-    void Rate(int star);
+    void rate(int star);
     void rateNow();
 
 private:

@@ -12,7 +12,7 @@ constexpr float kAxisPerPixel = 0.1f;
 
 void RotatorPanel::onDrag(const ui::Pointer& pointer) {
     const float axis = pointer.delta.x * kAxisPerPixel;
-    direction.x = std::abs(axis) < kDeadZone ? 0 : axis;
+    direction_.x = std::abs(axis) < kDeadZone ? 0 : axis;
     dragged();
 }
 

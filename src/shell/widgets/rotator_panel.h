@@ -12,14 +12,14 @@ public:
     Callback<> dragged;
 
     /// x is the pointer's raw axis in this step, or 0 if it hardly moved.
-    Vec2 Direction() const { return direction; }
+    Vec2 direction() const { return direction_; }
 
 private:
-    void onDragBegin(const ui::Pointer&) override { direction = {0, 0}; }
+    void onDragBegin(const ui::Pointer&) override { direction_ = {0, 0}; }
     void onDrag(const ui::Pointer&) override;
-    void onDragEnd(const ui::Pointer&) override { direction = {0, 0}; }
+    void onDragEnd(const ui::Pointer&) override { direction_ = {0, 0}; }
 
-    Vec2 direction{0};
+    Vec2 direction_{0};
 };
 
 }  // namespace funfair

@@ -17,29 +17,29 @@ bool isFingerDown() {
 
 }  // namespace
 
-void swipe::whichButtonClicked(const ui::Button& button) {
+void Swipe::whichButtonClicked(const ui::Button& button) {
     buttonNumber = button.object().siblingIndex();
     time = 0;
     scroll_pos = positionOf(buttonNumber);
     runIt = true;
 }
 
-float swipe::positionOf(int child) const {
+float Swipe::positionOf(int child) const {
     return static_cast<float>(child) / std::max(object().childCount() - 1, 1);
 }
 
-std::optional<int> swipe::nearestChild() const {
+std::optional<int> Swipe::nearestChild() const {
     for (int child = 0; child < object().childCount(); ++child) {
         if (std::abs(scroll_pos - positionOf(child)) < positionOf(1) / 2) return child;
     }
     return std::nullopt;
 }
 
-void swipe::approach(int child, float share) {
+void Swipe::approach(int child, float share) {
     scrollbar->setPosition(maths::lerp(scrollbar->position(), positionOf(child), share));
 }
 
-void swipe::onFrame() {
+void Swipe::onFrame() {
     if (object().childCount() < 2) return;
     if (runIt) {
         if (nearestChild()) approach(buttonNumber, Time::delta());

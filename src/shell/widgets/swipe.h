@@ -10,7 +10,7 @@ namespace funfair {
 
 /// On the content of a scroll view: snaps it to the nearest child, and shows that one bigger than the others. With
 /// fewer than two children it does nothing.
-class swipe : public Component {
+class Swipe : public Component {
 public:
     Ref<ui::ScrollView> scrollbar;
 

@@ -70,13 +70,13 @@ TEST_F(BridgeTest, CallbacksOfManyThreadsReachTheMainOneCompleteAndInOrder) {
     std::array<std::vector<std::int64_t>, 3> paid;
     const std::array events{&AdsAdmobMyBridge::events, &AdsAdmobMyLowBridge::events, &AdsMyTargetBridge::events};
     for (std::size_t i = 0; i < events.size(); ++i) {
-        subscriptions.add(events[i]->onInterstitial.Paid, [&, i, main = std::this_thread::get_id()](auto& report) {
+        subscriptions.add(events[i]->onInterstitial.paid, [&, i, main = std::this_thread::get_id()](auto& report) {
             EXPECT_EQ(std::this_thread::get_id(), main);
             paid[i].push_back(report.valueMicros);
         });
     }
     int clicks = 0;
-    subscriptions.add(AdsAdmobMyBridge::events.onBn.Click,
+    subscriptions.add(AdsAdmobMyBridge::events.onBn.click,
                       onMainThread<const AdReport&>({AdsAdmobMyBridge::instance.get(), [&](auto&) { ++clicks; }}));
 
     std::atomic<int> running = 3;
@@ -96,8 +96,8 @@ TEST_F(BridgeTest, CallbacksOfManyThreadsReachTheMainOneCompleteAndInOrder) {
     }
     while (running > 0) {
         Subscriptions passing;
-        passing.add(AdsAdmobMyBridge::events.onBn.Click, [](const AdReport&) {});
-        passing.add(AdsMyTargetBridge::events.onInterstitial.Paid, [](const AdReport&) {});
+        passing.add(AdsAdmobMyBridge::events.onBn.click, [](const AdReport&) {});
+        passing.add(AdsMyTargetBridge::events.onInterstitial.paid, [](const AdReport&) {});
         runFrames();
     }
     runFrames();
@@ -112,7 +112,7 @@ TEST_F(BridgeTest, CallbacksOfManyThreadsReachTheMainOneCompleteAndInOrder) {
 
 TEST_F(BridgeTest, ABridgeMayGoWhileItsPluginIsCalling) {
     AdsAdmobMyBridge& bridge = add<AdsAdmobMyBridge>();
-    note(AdsAdmobMyBridge::events.onReward.Loaded, "loaded");
+    note(AdsAdmobMyBridge::events.onReward.loaded, "loaded");
     {
         const std::jthread plugin([&] {
             for (int i = 0; i < 2000; ++i) listeners[0].call("onLoaded", 5, "gift_a", "id");
@@ -133,11 +133,11 @@ TEST_F(BridgeTest, EachProxyRoutesOnlyItsOwnTypesAndAClickGoesFirst) {
     const AdsMaxMyAndroid max;
     for (BridgeEvents* events : {&AdsAdmobMyBridge::events, &AdsAdmobMyLowBridge::events, &AdsMaxMyBridge::events}) {
         note(events->onOpenAd.showed, "open");
-        note(events->onReward.Reward, "reward");
-        note(events->onInterstitial.Reward, "never");
+        note(events->onReward.reward, "reward");
+        note(events->onInterstitial.reward, "never");
         note(events->onBn.failedToShow, "never");
         note(events->onNativeFull.failedToShow, "failed ");
-        note(events->onNativeFull.Click, "click");
+        note(events->onNativeFull.click, "click");
     }
     const std::vector<std::string> expected[] = {
         {"click", "reward", "reward", "open", "failed why"},
@@ -165,7 +165,7 @@ TEST_F(BridgeTest, AnEventNeedsASubscriberWhenItComesAndGoesToThoseOfTheRaise) {
         listeners[0].call("onFullLoadFail", "one");
     }
     note(events.loadFail, "");
-    note(events.Paid, "never");
+    note(events.paid, "never");
     bridge.onMessage("iOSCBonFullLoadFail", "two");
     bridge.onMessage("iOSCBFullPaid", "1;USD;5");
     runFrames();
@@ -196,7 +196,7 @@ TEST_F(BridgeTest, TheDormantPathsPassAnswersOn) {
     listeners[0].call("onNativeLoadFail", "why");
 
     const AdsMaxMyAndroid max;
-    subscriptions.add(AdsMaxMyBridge::events.onOpenAd.Paid,
+    subscriptions.add(AdsMaxMyBridge::events.onOpenAd.paid,
                       [&](const AdReport& paid) { heard.push_back(fmt::format("{} {}", paid.netName, paid.value)); });
     listeners[1].call("onPaidEvent", 7, "a", "id", "net", "open", "here", "there", 0.25);
     runFrames();

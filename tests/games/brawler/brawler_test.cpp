@@ -41,7 +41,7 @@ protected:
     static GameManager& game() { return *GameManager::instance; }
     static PlayerController& player() { return *game().playerCharacter; }
     static std::vector<Ref<EnemyController>>& enemies() { return game().mapController()->listEnemies; }
-    static int money() { return ShellSettings::Money.get(); }
+    static int money() { return ShellSettings::money.get(); }
 
     /// Finds a thing of the map by its name.
     static Object& thing(std::string_view name) {

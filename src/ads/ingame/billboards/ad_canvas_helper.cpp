@@ -116,7 +116,7 @@ void AdCanvasHelper::configDefault() {
         for (const std::string& piece : strings::split(text, "#")) house.list.push_back(parseHouseEntry(piece));
         house.idx = prefs().getInt(kHouseIndexKey, 0);
     }
-    cf_adcanvas_alshow = dictionaryDefault.empty() ? 0 : prefs().getInt("cf_adcanvas_alshow", 1);
+    alwaysShow = dictionaryDefault.empty() ? 0 : prefs().getInt("cf_adcanvas_alshow", 1);
 }
 
 AdCanvasHelper::HouseEntry AdCanvasHelper::getVtDefault(AdCanvasSize type, HouseCallback cb) {

@@ -36,7 +36,7 @@ public:
 
     static inline Ref<AdCanvasHelper> instance;
     /// 1: a billboard shows before its provider has anything for it.
-    static inline int cf_adcanvas_alshow = 1;
+    static inline int alwaysShow = 1;
 
     /// A billboard from the next provider that has one, or none. `pos` is where it meets the ground: at scale 1 it is
     /// 3.4 wide and 4 high, with a picture of 3 by 2.5 on both sides. `stateLookat` is one of the kLook constants, and

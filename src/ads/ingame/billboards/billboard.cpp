@@ -28,7 +28,7 @@ void Billboard::initAds(BaseAdCanvas& adhelper, const std::string& label, const 
 }
 
 bool Billboard::startsShown() {
-    return isLoaded() || AdCanvasHelper::cf_adcanvas_alshow == 1;
+    return isLoaded() || AdCanvasHelper::alwaysShow == 1;
 }
 
 bool Billboard::isLoaded() {

@@ -25,7 +25,7 @@ AdsAdmobMyLowBridge& bridge() {
 void AdsAdmobMyLow::onFirstFrame() {
     FormatEvents& events = AdsAdmobMyLowBridge::events.onInterstitial;
     full_.listen(events);
-    subscriptions_.add(events.Paid, [this](const AdReport& report) {
+    subscriptions_.add(events.paid, [this](const AdReport& report) {
         logAdmobPayment(PaidAdType::Interstitial, report);
         if (!isFull2) show_counters::countInterstitial("10");
     });

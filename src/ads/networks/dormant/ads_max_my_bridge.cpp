@@ -11,11 +11,11 @@ void bindCallbacks(JavaListener& listener) {
     const AdTypeRouter router(AdsMaxMyBridge::events, {PluginAdType::NativeFull, PluginAdType::OpenAd});
     router.bind(listener);
     listener.on("onLoaded", [router](int typeAds, Text placement, Text adId, Text netName) {
-        router.route(typeAds, &FormatEvents::Loaded, {.placement = placement, .adsId = adId, .netName = netName});
+        router.route(typeAds, &FormatEvents::loaded, {.placement = placement, .adsId = adId, .netName = netName});
     });
     listener.on("onPaidEvent", [router](int typeAds, Text placement, Text adsId, Text netName, Text format,
                                         Text adPlacement, Text netPlacement, double value) {
-        router.route(typeAds, &FormatEvents::Paid,
+        router.route(typeAds, &FormatEvents::paid,
                      {.placement = placement,
                       .adsId = adsId,
                       .netName = netName,

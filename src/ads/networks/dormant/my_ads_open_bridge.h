@@ -24,10 +24,10 @@ public:
     bool show(const std::string& /*path*/, int /*flagBtNo*/, int /*isFull*/) { return false; }
     void loadAndShow(const std::string& /*path*/, bool /*isCache*/, int /*flagBtNo*/, int /*isFull*/) {}
 
-    void callbackLoaded() { events.onOpenAd.Loaded.raise({}); }
+    void callbackLoaded() { events.onOpenAd.loaded.raise({}); }
     void callbackLoadFail(const std::string& err) { events.onOpenAd.loadFail.raise({.err = err}); }
     void callbackOpen() { events.onOpenAd.showed.raise({}); }
-    void callbackClose() { events.onOpenAd.Dismissed.raise({}); }
+    void callbackClose() { events.onOpenAd.dismissed.raise({}); }
 
     void onMessage(std::string_view method, const std::string& text) override;
 };

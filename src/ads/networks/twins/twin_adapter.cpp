@@ -54,7 +54,7 @@ void TwinAdapter::onFirstFrame() {
     initFull();
     initGift();
     fullAdNetwork = giftAdNetwork = profile_.network;
-    subscriptions_.add(profile_.events.onBn.Loaded, std::bind_front(&TwinAdapter::onBannerAdLoadedEvent, this));
+    subscriptions_.add(profile_.events.onBn.loaded, std::bind_front(&TwinAdapter::onBannerAdLoadedEvent, this));
     subscriptions_.add(profile_.events.onBn.loadFail, std::bind_front(&TwinAdapter::onBannerAdLoadFailedEvent, this));
     full_.listen(profile_.events.onInterstitial);
     gift_.listen(profile_.events.onReward);

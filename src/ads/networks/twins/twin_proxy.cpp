@@ -18,33 +18,33 @@ struct Route {
 };
 
 constexpr Route kRoutes[] = {
-    {"onBannerLoaded", "iOSCBBannerLoaded", &Of::onBn, &Kind::Loaded},
+    {"onBannerLoaded", "iOSCBBannerLoaded", &Of::onBn, &Kind::loaded},
     {"onBannerLoadFail", "iOSCBBannerLoadFail", &Of::onBn, &Kind::loadFail},
-    {"onBannerClose", "iOSCBBannerClose", &Of::onBn, &Kind::Dismissed},
+    {"onBannerClose", "iOSCBBannerClose", &Of::onBn, &Kind::dismissed},
     {"onBannerOpen", "iOSCBBannerOpen", &Of::onBn, &Kind::showed},
-    {"onBannerClick", "iOSCBBannerClick", &Of::onBn, &Kind::Click},
-    {"onBannerImpression", "iOSCBBannerImpression", &Of::onBn, &Kind::Impresstion},
-    {"onBannerPaidEvent", "iOSCBBannerPaid", &Of::onBn, &Kind::Paid},
-    {"onFullLoaded", "iOSCBFullLoaded", &Of::onInterstitial, &Kind::Loaded},
+    {"onBannerClick", "iOSCBBannerClick", &Of::onBn, &Kind::click},
+    {"onBannerImpression", "iOSCBBannerImpression", &Of::onBn, &Kind::impression},
+    {"onBannerPaidEvent", "iOSCBBannerPaid", &Of::onBn, &Kind::paid},
+    {"onFullLoaded", "iOSCBFullLoaded", &Of::onInterstitial, &Kind::loaded},
     {"onFullLoadFail", "iOSCBonFullLoadFail", &Of::onInterstitial, &Kind::loadFail},
     {"onFullFailedToShow", "iOSCBFullFailedToShow", &Of::onInterstitial, &Kind::failedToShow},
     {"onFullShowed", "iOSCBFullShowed", &Of::onInterstitial, &Kind::showed},
-    {"onFullDismissed", "iOSCBFullDismissed", &Of::onInterstitial, &Kind::Dismissed},
-    {"onFullImpresstion", "iOSCBFullImpresstion", &Of::onInterstitial, &Kind::Impresstion},
-    {"onFullPaidEvent", "iOSCBFullPaid", &Of::onInterstitial, &Kind::Paid},
-    {"onGiftLoaded", "iOSCBGiftLoaded", &Of::onReward, &Kind::Loaded},
+    {"onFullDismissed", "iOSCBFullDismissed", &Of::onInterstitial, &Kind::dismissed},
+    {"onFullImpresstion", "iOSCBFullImpresstion", &Of::onInterstitial, &Kind::impression},
+    {"onFullPaidEvent", "iOSCBFullPaid", &Of::onInterstitial, &Kind::paid},
+    {"onGiftLoaded", "iOSCBGiftLoaded", &Of::onReward, &Kind::loaded},
     {"onGiftLoadFail", "iOSCBGiftLoadFail", &Of::onReward, &Kind::loadFail},
     {"onGiftFailedToShow", "iOSCBGiftFailedToShow", &Of::onReward, &Kind::failedToShow},
     {"onGiftShowed", "iOSCBGiftShowed", &Of::onReward, &Kind::showed},
-    {"onGiftDismissed", "iOSCBGiftDismissed", &Of::onReward, &Kind::Dismissed},
-    {"onGiftImpresstion", "iOSCBGiftImpresstion", &Of::onReward, &Kind::Impresstion},
-    {"onGiftReward", "iOSCBGiftReward", &Of::onReward, &Kind::Reward},
-    {"onGiftPaidEvent", "iOSCBGiftPaid", &Of::onReward, &Kind::Paid},
+    {"onGiftDismissed", "iOSCBGiftDismissed", &Of::onReward, &Kind::dismissed},
+    {"onGiftImpresstion", "iOSCBGiftImpresstion", &Of::onReward, &Kind::impression},
+    {"onGiftReward", "iOSCBGiftReward", &Of::onReward, &Kind::reward},
+    {"onGiftPaidEvent", "iOSCBGiftPaid", &Of::onReward, &Kind::paid},
 };
 
 JavaMethod handlerFor(const Route& route, const AdRelay& relay) {
     if (route.carriesError()) return [&relay](const std::string& err) { relay.post({.err = err}); };
-    if (route.kind != &Kind::Paid) return [&relay] { relay.post(); };
+    if (route.kind != &Kind::paid) return [&relay] { relay.post(); };
     return [&relay](int precisionType, const std::string& currencyCode, std::int64_t valueMicros) {
         relay.post({.precisionType = precisionType, .currencyCode = currencyCode, .valueMicros = valueMicros});
     };
@@ -60,7 +60,7 @@ TwinProxy::TwinProxy(std::string_view className, std::string_view listenerName, 
 void TwinProxy::receive(BridgeEvents& events, std::string_view method, const std::string& text) {
     const auto route = std::ranges::find(kRoutes, method, &Route::message);
     // The text of a payment has no agreed form.
-    if (route == std::end(kRoutes) || route->kind == &Kind::Paid) return;
+    if (route == std::end(kRoutes) || route->kind == &Kind::paid) return;
     route->relayIn(events).post({.err = route->carriesError() ? text : ""});
 }
 

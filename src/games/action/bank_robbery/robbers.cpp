@@ -62,7 +62,7 @@ void PlayerRobber::onFrame() {
 
 void PlayerRobber::walk() {
     if (!canRun) return;
-    const Vec2 stick = joystick->Direction();
+    const Vec2 stick = joystick->direction();
     const Vec3 direction(stick.x, 0, stick.y);
     characterController->move(direction * speed * Time::delta());
     const Vec3 at = object().position();

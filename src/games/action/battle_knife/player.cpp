@@ -44,7 +44,7 @@ void Player::walk() {
         }
     }
 
-    const Vec2 stick = joystick->Direction();
+    const Vec2 stick = joystick->direction();
     const Vec3 direction(stick.x, 0, stick.y);
     characterController->move(direction * speed * Time::delta());
     const bool isMoving = maths::squaredLength(direction) >= kStill;

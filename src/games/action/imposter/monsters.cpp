@@ -80,7 +80,7 @@ void PlayerMonster::onFrame() {
 }
 
 void PlayerMonster::walk() {
-    const Vec2 stick = joystick->Direction();
+    const Vec2 stick = joystick->direction();
     const Vec3 direction(stick.x, 0, stick.y);
     characterController->move(direction * speed * Time::delta());
     standOnFloor(object());

@@ -27,7 +27,7 @@ void PlayScreen::initialize(Hud& manager) {
     const Gun& gun = *manager.game->player->gun;
     ammoText->text = fmt::format("x{}", gun.magazine());
     // In full until the first change counts it, which shows it short.
-    moneyText->text = std::to_string(ShellSettings::Money.get());
+    moneyText->text = std::to_string(ShellSettings::money.get());
     level->text = levelText();
     SavedUpgrades::onGoldAdded.add(this, &PlayScreen::countGold);
     die->setActive(false);

@@ -56,7 +56,7 @@ void SavedUpgrades::resetLevel() {
 }
 
 void SavedUpgrades::giveGold(int amount) {
-    const int money = ShellSettings::Money.get();
+    const int money = ShellSettings::money.get();
     onGoldAdded(money, saturatingAdd(money, amount), 0);
     ShellUi::instance->addMoney(amount);
 }

@@ -82,14 +82,14 @@ void UpgradeCard::setInfo(int level, int cost, float effect) {
 }
 
 void UpgradeCard::checkPrice() {
-    const bool affordable = ShellSettings::Money.get() >= price;
+    const bool affordable = ShellSettings::money.get() >= price;
     paymentIcons[0]->setActive(affordable);
     paymentIcons[1]->setActive(!affordable);
     payment = affordable ? Payment::Money : Payment::Ads;
 }
 
 void UpgradeCard::onBuy() {
-    if (ShellSettings::Money.get() >= price && payment == Payment::Money) {
+    if (ShellSettings::money.get() >= price && payment == Payment::Money) {
         buy(true);
     } else if (payment == Payment::Ads) {
         const int answer = GameHost::instance->showAdsGift(placement(), GameHost::kNoLevel, {this, [this] {

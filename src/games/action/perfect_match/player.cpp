@@ -36,7 +36,7 @@ void Player::steer() {
         animator->setBool("IsRun", false);
         return;
     }
-    const Vec3 deflection(joystick->Horizontal(), 0, joystick->Vertical());
+    const Vec3 deflection(joystick->horizontal(), 0, joystick->vertical());
     direction = glm::length(deflection) > kLeastDirection ? glm::normalize(deflection) : Vec3(0);
     if (glm::length(deflection) > kRunDeflection && !isShoving) animator->setBool("IsRun", true);
     hint->setActive(false);

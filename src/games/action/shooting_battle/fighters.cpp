@@ -57,7 +57,7 @@ void PlayerFighter::step() {
 }
 
 void PlayerFighter::move() {
-    const Vec2 stick = joystick->Direction();
+    const Vec2 stick = joystick->direction();
     direction = Vec3(stick.x, 0, stick.y);
     controller->move(direction * speed * Time::delta());
     Vec3 at = object().position();

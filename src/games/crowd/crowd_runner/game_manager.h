@@ -7,7 +7,7 @@
 namespace funfair::crowd_runner {
 
 enum class GameState { Menu, InGame, EndGame };
-enum class BattleState { None, Prepare, Fight, Finish };
+enum class BattleState { None, Prepare, Fight, finish };
 enum class GameMode { Normal, Backward };
 
 class DataManager;

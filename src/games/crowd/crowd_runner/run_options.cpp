@@ -24,7 +24,7 @@ constexpr float kPaySeconds = 1;
 constexpr float kPopSeconds = 1;
 
 int money() {
-    return ShellSettings::Money.get();
+    return ShellSettings::money.get();
 }
 
 /// A price is written on a plate, its parent, which shows and hides with it.

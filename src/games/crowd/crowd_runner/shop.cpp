@@ -25,7 +25,7 @@ constexpr int kTopGrade = 12;
 constexpr int kGradesBeforeTop = 10;
 
 int money() {
-    return ShellSettings::Money.get();
+    return ShellSettings::money.get();
 }
 
 int shellLevel() {

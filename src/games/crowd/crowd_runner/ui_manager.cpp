@@ -36,7 +36,7 @@ void CounterChange::show(int change, float delay) {
 }
 
 void CoinDisplay::updateDisplay() {
-    show(ShellSettings::Money.get());
+    show(ShellSettings::money.get());
 }
 
 void CoinDisplay::showPaid(int value) {

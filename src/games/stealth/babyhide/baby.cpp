@@ -63,7 +63,7 @@ void BabyMovement::onFrame() {
     if (!game->uiManager->stickHolder->isActiveInTree()) {
         look = lookInput;
     } else if (Input::isHeld()) {
-        walkDirection = joystick->Vertical() * lookRig->forward() + joystick->Horizontal() * lookRig->right();
+        walkDirection = joystick->vertical() * lookRig->forward() + joystick->horizontal() * lookRig->right();
         walkDirection.y = 0;
         lookInput = {touchPad->delta.x, touchPad->delta.y, 0};
         look = lookInput;

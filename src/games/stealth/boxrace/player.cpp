@@ -52,7 +52,7 @@ void Controls::onFirstFrame() {
 
 void Controls::onFrame() {
     if (inputPlatform == InputPlatform::MOBILE) {
-        moveDirection = joystick->Direction();
+        moveDirection = joystick->direction();
         cameraDirection = {touchPad->delta.x, touchPad->delta.y, 0};
         return;
     }

@@ -182,8 +182,8 @@ void PlayerInput::onFirstFrame() {
 
 void PlayerInput::onFrame() {
     if (Input::isHeld() && isStarted) {
-        xDirection = joystick->Horizontal();
-        zDirection = joystick->Vertical();
+        xDirection = joystick->horizontal();
+        zDirection = joystick->vertical();
     } else {
         xDirection = zDirection = 0;
     }

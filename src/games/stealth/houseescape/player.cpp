@@ -36,7 +36,7 @@ void PlayerManager::onFrame() {
 }
 
 void PlayerManager::readInput() {
-    moveDirection = joystick->Direction();
+    moveDirection = joystick->direction();
     cameraDirection = touchPad->delta;
     isUsePressed = useControl->getButtonDown();
     isHidePressed = hideControl->getButtonDown();

@@ -108,8 +108,8 @@ void PlayerController::onPhysicsStep() {
     if (Input::wasKeyPressed("space")) jumpUp();
 
     const bool held = Input::isHeld();
-    xDirection = held ? joystick->Horizontal() : 0;
-    zDirection = held ? joystick->Vertical() : 0;
+    xDirection = held ? joystick->horizontal() : 0;
+    zDirection = held ? joystick->vertical() : 0;
 
     const Vec3 at = object().position();
     isOnGround = physics::raycast({at + Vec3(0, 0.05f, 0), -axis::up}, kGroundFeeler, groundLayer).has_value();

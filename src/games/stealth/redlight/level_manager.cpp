@@ -37,7 +37,7 @@ void LevelManager::loadLevel() {
 }
 
 const Template& LevelManager::chooseLayout() const {
-    const int round = GameHost::instance->Round();
+    const int round = GameHost::instance->round();
     // Only sequence mode goes by the round: other games raise the stored level that it is counted from (the crowd
     // runner's end screen does), so outside it a player goes by the race's own level.
     const bool isFromMenu = !DataManager::isSequenceMode();

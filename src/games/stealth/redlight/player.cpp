@@ -51,7 +51,7 @@ void Player::onPhysicsStep() {
 void Player::runOn() {
     Screens::instance->showHint(false);
     nameTag->setActive(false);
-    Vec3 targetDir(joystick->Horizontal(), 0, 1);
+    Vec3 targetDir(joystick->horizontal(), 0, 1);
     const float x = object().position().x;
     if (std::abs(x) > kFieldHalfWidth && targetDir.x * x > 0) targetDir.x = 0;
     runAlong(targetDir, currentSpeed);

@@ -102,8 +102,8 @@ TEST_F(GridBattle, TheArmyThatStoodIsSavedWithThoseThatFell) {
         stood.push_back({fighter->chessType, fighter->level, fighter->index});
     }
     play("tap start_battle");
-    for (int i = 0; i < 80 && GameManager::battleState != BattleState::Finish; ++i) play("wait 0.5");
-    ASSERT_EQ(GameManager::battleState, BattleState::Finish);
+    for (int i = 0; i < 80 && GameManager::battleState != BattleState::finish; ++i) play("wait 0.5");
+    ASSERT_EQ(GameManager::battleState, BattleState::finish);
     const auto saved = parseRecord<ChessManager>(setting("chess_info").asText());
     ASSERT_TRUE(saved);
     ASSERT_EQ(saved->chessPieces.size(), stood.size());
@@ -170,8 +170,8 @@ TEST_F(GridBattle, AfterTwoLossesAPlaneBringsAHeroWhoFightsButIsNeverSaved) {
     const Ref<AICharacter> hero = grid.characterSupport;
     play("wait 1; tap start_battle; wait 0.5");
     EXPECT_THAT(grid.allyFighter, testing::Contains(hero));
-    for (int i = 0; i < 80 && GameManager::battleState != BattleState::Finish; ++i) play("wait 0.5");
-    ASSERT_EQ(GameManager::battleState, BattleState::Finish);
+    for (int i = 0; i < 80 && GameManager::battleState != BattleState::finish; ++i) play("wait 0.5");
+    ASSERT_EQ(GameManager::battleState, BattleState::finish);
     EXPECT_FALSE(grid.characterSupport);
     const auto saved = parseRecord<ChessManager>(setting("chess_info").asText());
     ASSERT_TRUE(saved);
@@ -268,8 +268,8 @@ TEST_F(GridBattle, ALostBattleIsReportedAsALossAndKeepsItsLineUpForTheRetry) {
     play(fmt::format("set chess_enemy_pref text {}; set first_time int 1", strongLineUp()));
     reachBattle(1, 8);
     play("tap start_battle");
-    for (int i = 0; i < 60 && GameManager::battleState != BattleState::Finish; ++i) play("wait 0.5");
-    ASSERT_EQ(GameManager::battleState, BattleState::Finish);
+    for (int i = 0; i < 60 && GameManager::battleState != BattleState::finish; ++i) play("wait 0.5");
+    ASSERT_EQ(GameManager::battleState, BattleState::finish);
     EXPECT_THAT(texts(), testing::Contains("Level Failed"));
     play("wait 5; tap next; wait 1");
     EXPECT_THAT(reports(kGameId), testing::ElementsAre("lose"));

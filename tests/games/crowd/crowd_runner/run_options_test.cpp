@@ -77,7 +77,7 @@ TEST_F(MenuExtras, AnotherRunnerCostsFiftyALevelInCoinsOnlyWhileTheyCoverItAndEl
     ASSERT_EQ(more.priceType(), PriceType::Currency);
     const int before = static_cast<int>(scenes::find<CrowdController>()->crowd.size());
     play("tap option_0; wait 0.2");
-    EXPECT_EQ(ShellSettings::Money.get(), 1);
+    EXPECT_EQ(ShellSettings::money.get(), 1);
     EXPECT_EQ(keys::mainPowerLevel.get(), 4);
     EXPECT_EQ(static_cast<int>(scenes::find<CrowdController>()->crowd.size()), before + 1);
 }
@@ -116,10 +116,10 @@ TEST_F(MenuExtras, OfflineHoursPayUpToTwoDaysOfCoinsAndDoubleForAnAdvertisement)
     EXPECT_EQ(offline().rewardCoin, 48 * 2 * 180);
     EXPECT_THAT(keys::lastTimeStored.get(), testing::StartsWith("03/02/2026 12:00:"));
     play("tap offline_double; wait 6");
-    EXPECT_EQ(ShellSettings::Money.get(), 2 * 17280);
+    EXPECT_EQ(ShellSettings::money.get(), 2 * 17280);
     EXPECT_FALSE(offline().popup->isActiveInTree());
     play("wait 2");
-    EXPECT_EQ(ShellSettings::Money.get(), 2 * 17280) << "paid once";
+    EXPECT_EQ(ShellSettings::money.get(), 2 * 17280) << "paid once";
 }
 
 class OfflineStart : public MenuExtras, public testing::WithParamInterface<const char*> {};
@@ -171,7 +171,7 @@ TEST_F(MenuExtras, AFreeTurnWaitsFiveMinutesAndTheWheelHoldsUntilItStops) {
     play("wait 5");
     EXPECT_FALSE(wheel().isSpinning);
     EXPECT_NE(wheel().wheelCircle->localEuler(), turning);
-    EXPECT_GT(ShellSettings::Money.get() + static_cast<int>(DataManager::loadChessInfo().has_value()), 0)
+    EXPECT_GT(ShellSettings::money.get() + static_cast<int>(DataManager::loadChessInfo().has_value()), 0)
         << "the turn paid coins or a fighter";
     play("wait 300");
     EXPECT_EQ(wheel().timeText->text, "SPIN");

@@ -81,9 +81,9 @@ TEST_F(CrowdShop, ABoughtHeroIsPaidForOnceAndOnlyWhenUnlocked) {
     open();
     play("tap shop; wait 0.5");
     hero(5).buyCharacter();
-    EXPECT_EQ(ShellSettings::Money.get(), 1000) << "the unicorn unlocks at level 6";
+    EXPECT_EQ(ShellSettings::money.get(), 1000) << "the unicorn unlocks at level 6";
     play("tap hero_buy_2");
-    EXPECT_EQ(ShellSettings::Money.get(), 400);
+    EXPECT_EQ(ShellSettings::money.get(), 400);
     EXPECT_EQ(DataManager::loadShopHeroInfo().listHeroBought, (std::vector<int>{0, 2}));
     EXPECT_TRUE(hero(2).activeImage->object().isActiveInTree());
     EXPECT_FALSE(hero(2).buyButton->object().isActiveInTree());

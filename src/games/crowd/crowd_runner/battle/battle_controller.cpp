@@ -389,7 +389,7 @@ void BattleController::buyAlly(ChessType type, bool isGold) {
     const std::string reason = fmt::format("buy_{}_ally", typeName(type));
     if (isGold) {
         const int price = data().getPriceChess(type);
-        if (ShellSettings::Money.get() < price) return;
+        if (ShellSettings::money.get() < price) return;
         DataManager::addCoin(-price, 0, reason);
     } else {
         if (GameResources::getResource(ResourceType::Gold) < kGemPrice) return;
@@ -540,12 +540,12 @@ void BattleController::afterWin() {
 }
 
 void BattleController::finishBattle(bool isWin) {
-    if (GameManager::battleState == BattleState::Finish || !LevelLife::instance->decide()) return;
+    if (GameManager::battleState == BattleState::finish || !LevelLife::instance->decide()) return;
     saveInfoChess();
     AudioManager& audio = *AudioManager::instance;
     audio.stopAudio();
     audio.playOneShot(isWin ? "WinBattle" : "LoseBattle", 1, 0);
-    GameManager::switchBattleState(BattleState::Finish);
+    GameManager::switchBattleState(BattleState::finish);
     if (EndGame* end = UiManager::instance->showScreen<EndGame>(ScreenName::EndGame)) {
         end->displayResult(isWin, totalEnemyHealth > 0 ? static_cast<int>(currentEnemyHealth / totalEnemyHealth) : 0,
                            false);

@@ -59,7 +59,7 @@ void BuyAllyButton::updateDisplay() {
     if (!battleController) return;
     price = priceOf(chessType);
     const bool full = battleController->isFullChess() || !battleController->getEmptySlot();
-    const bool affordable = ShellSettings::Money.get() >= price;
+    const bool affordable = ShellSettings::money.get() >= price;
     if (buyDisplay) buyDisplay->alpha = full || !affordable ? kFaded : 1;
     button->interactable = !full && affordable;
     textPrice->text = SdkHelpers::convertMoneyToString(price);
