@@ -38,7 +38,7 @@ MeshPtr emptyPool() {
 
 /// A renderer as it was when it was merged.
 struct StaticScenery::Member final : Piece {
-    Member(MeshRenderer& source, const Mat4& place, Mesh& pool)
+    Member(MeshRenderer& source, const Mat4& place, Mesh& pool, std::vector<std::pair<MeshPtr, Detail>>& pooled)
         : renderer(source),
           mesh(source.mesh),
           tint(source.tint),
@@ -47,7 +47,8 @@ struct StaticScenery::Member final : Piece {
           material(source.shownMaterial()),
           place(place),
           poseVersion(source.object().poseVersion()),
-          pool(&pool) {
+          pool(&pool),
+          pooled(&pooled) {
         bounds = mesh->bounds().transformed(place);
         scale = std::max({glm::length(place[0]), glm::length(place[1]), glm::length(place[2])});
     }
@@ -62,6 +63,7 @@ struct StaticScenery::Member final : Piece {
     std::uint32_t poseVersion;
     /// Where the vertices of each version go when it is first drawn.
     Mesh* pool;
+    std::vector<std::pair<MeshPtr, Detail>>* pooled;
     std::array<std::optional<std::vector<Face>>, kDetailCount> versions;
 
     bool isUnchanged(const Object& root) {
@@ -80,6 +82,7 @@ struct StaticScenery::Member final : Piece {
         if (!version) {
             version.emplace();
             guarded("building a mesh", [&] { version = addToPool(mesh->data(detail)); });
+            if (mesh->hasDetails()) pooled->emplace_back(mesh, detail);
         }
         return *version;
     }
@@ -119,6 +122,7 @@ StaticScenery::StaticScenery() = default;
 StaticScenery::~StaticScenery() = default;
 
 void StaticScenery::prepareFrame() {
+    for (const auto& [mesh, detail] : std::exchange(pooled_, {})) mesh->forget(detail);
     if (!std::exchange(merged_, true)) merge();
     for (Batch& batch : batches_) dropChanged(batch);
 }
@@ -153,7 +157,7 @@ void StaticScenery::merge() {
         const Material shared = sharedPart(material);
         auto batch = std::ranges::find(batches_, shared, &Batch::material);
         if (batch == batches_.end()) batch = batches_.insert(batch, {shared});
-        batch->members.emplace_back(*renderer, *placeBelow(renderer->object(), object()), *batch->pool);
+        batch->members.emplace_back(*renderer, *placeBelow(renderer->object(), object()), *batch->pool, pooled_);
         renderer->mergedInto_ = this;
     }
 }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/render/drawable.h"
+#include "engine/render/mesh.h"
 
 namespace engine {
 
@@ -28,6 +29,9 @@ private:
     void dropChanged(Batch& batch);
 
     std::vector<Batch> batches_;
+    /// The versions of meshes whose vertices went into a pool in the last frame, which are given back in the next:
+    /// the pool has them, and members that share a mesh take them from it in the frame that first draws them.
+    std::vector<std::pair<MeshPtr, Detail>> pooled_;
     bool merged_ = false;
 };
 

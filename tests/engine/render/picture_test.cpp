@@ -295,14 +295,37 @@ TEST_F(Picture, WhatOnlyAPortraitBuiltIsGivenBackOnceItIsPainted) {
     shoot(Tier::Low);
     ASSERT_THAT(at({0, 0, 0}), Shows(red));
 
-    // Asking for the version that the portrait drew shows whether it was kept.
+    // Asking for the version that the portrait drew shows that its vertices were given back: the GPU has them.
+    const std::vector<Detail> sharedBefore = sharedBuilds;
     const auto isBuiltAgain = [](const MeshPtr& mesh, std::vector<Detail>& builds) {
         const std::size_t before = builds.size();
         mesh->data(builds.back());
         return builds.size() > before;
     };
     EXPECT_TRUE(isBuiltAgain(prop, propBuilds)) << "given back with the portrait's scene";
-    EXPECT_FALSE(isBuiltAgain(shared, sharedBuilds));
+    // The level's copy on the GPU is kept: showing it there builds nothing more than that question did.
+    sharedBuilds = sharedBefore;
+    elsewhere.setActive(true);
+    shoot(Tier::Low);
+    shoot(Tier::Low);
+    EXPECT_LE(sharedBuilds.size(), sharedBefore.size() + 1) << "built once for the level's own detail at most";
+}
+
+TEST_F(Picture, AMeshThatTheGpuHoldsIsNotBuiltAgainForEachFrame) {
+    std::vector<Detail> builds;
+    const MeshPtr mesh = Mesh::lazy(Mesh::quad()->bounds(), [&builds](Detail detail) {
+        builds.push_back(detail);
+        return Mesh::quad()->data();
+    });
+    level.addChild("Shape").add<MeshRenderer>({.mesh = mesh, .material = flat(red)});
+    for (int frame = 0; frame < 3; ++frame) {
+        shoot(Tier::Low);
+        ASSERT_THAT(at({0, 0, 0}), Shows(red));
+    }
+    EXPECT_EQ(builds.size(), 1);
+    // Its own vertices were given back once the GPU had them.
+    mesh->data(builds.back());
+    EXPECT_EQ(builds.size(), 2);
 }
 
 TEST_F(Picture, APictureThatOnlyAPortraitShowedIsGivenBackOnceItIsPainted) {

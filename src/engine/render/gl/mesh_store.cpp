@@ -41,10 +41,20 @@ int MeshStore::bind(const Mesh& mesh, Detail detail) {
     version->array.bind();
     if (std::exchange(version->revision, mesh.revision()) != mesh.revision()) {
         guarded("building a mesh", [&] { version->upload(mesh.data(detail)); });
+        // A version that can be built again is not kept twice: the GPU has it, and it is built anew only if the GPU
+        // lets it go and it is drawn again.
+        mesh.forget(detail);
     } else if (!mesh.hasDetails()) {
         version->extend(mesh.data().vertices);
     }
     return version->indexCount;
+}
+
+bool MeshStore::holds(const Mesh& mesh, Detail detail) const {
+    const auto* versions = meshes_.find(mesh);
+    if (!versions) return false;
+    const std::optional<Version>& version = (*versions)[static_cast<int>(detail)];
+    return version && version->revision == mesh.revision();
 }
 
 bool MeshStore::dropOrphans() {

@@ -11,6 +11,8 @@ class MeshStore {
 public:
     /// Binds a vertex array that feeds inputs 0 to 4 of mesh.vert, and returns its number of indices.
     int bind(const Mesh& mesh, Detail detail);
+    /// Whether the GPU holds this version of the mesh as it is now, so that drawing it needs no vertices of its own.
+    bool holds(const Mesh& mesh, Detail detail) const;
     /// Once a frame: drops the copies of meshes that are gone, and of those that no frame has drawn for a while, such
     /// as the props of a picture that was painted once. Returns whether it dropped any.
     bool dropOrphans();

@@ -19,6 +19,12 @@ public:
         return entry->second.copy;
     }
 
+    /// The copy of a live original, if it has one.
+    const Copy* find(const Original& original) const {
+        const auto place = entries_.find(&original);
+        return place != entries_.end() && !place->second.original.expired() ? &place->second.copy : nullptr;
+    }
+
     /// Calls `visit` with each original that lives and its copy.
     template <class Visit>
     void forEach(Visit visit) {

@@ -3,6 +3,7 @@
 #include <bit>
 
 #include "engine/render/draw_hooks.h"
+#include "engine/render/gl/mesh_store.h"
 #include "engine/render/gl/programs.h"
 
 namespace engine::gl {
@@ -161,9 +162,11 @@ void Painter::paint(Picture& picture, const Target& target) {
 
     // The versions of meshes that this picture is the first to show are built meanwhile, in the order they are drawn.
     std::vector<Mesh::Wanted> wanted;
+    const auto& meshes = device_.local<MeshStore>();
     for (const auto items : {list.shadowCasters(), list.solid(), list.seeThrough()}) {
         for (const DrawList::Item& item : items) {
-            if (item.state.mesh) wanted.emplace_back(item.state.mesh, item.state.detail);
+            const Mesh* mesh = item.state.mesh;
+            if (mesh && !meshes.holds(*mesh, item.state.detail)) wanted.emplace_back(mesh, item.state.detail);
         }
     }
     const std::future<void> built = Mesh::buildAhead(wanted);
