@@ -16,6 +16,7 @@ Routine CameraFollow::takeStartPose() {
     co_await endOfFrame();
     const Object& start = *player->camStart;
     offset = originalOffset = start.position();
+    originalAngles = start.euler();
     object().setRotation(start.rotation());
 }
 
@@ -23,6 +24,13 @@ void CameraFollow::follow() {
     if (mode != Mode::Follow) return;
     const Vec3 goal = player->object().position() + offset;
     object().setPosition(trail.step(object().position(), goal, Time::delta()));
+    faceTheRunner();
+}
+
+void CameraFollow::faceTheRunner() {
+    const auto bearing = [](Vec3 from) { return glm::degrees(std::atan2(-from.x, -from.z)); };
+    const float turn = bearing(offset) - bearing(originalOffset);
+    object().setEuler(originalAngles + Vec3(0, turn, 0));
 }
 
 void CameraFollow::setMode(Mode next) {

@@ -20,6 +20,8 @@ public:
     Trail trail;
     /// The offset at the start, to which a forward leg returns.
     Vec3 originalOffset{0};
+    /// Its angles at the start, from which it turns to keep the runner in view while it stands aside.
+    Vec3 originalAngles{0};
     Ref<Runner> player;
     Mode mode = Mode::Follow;
 
@@ -39,6 +41,9 @@ private:
     void onFirstFrame() override { run(takeStartPose()); }
 
     Routine takeStartPose();
+    /// Turns as far as standing aside has moved it round the runner, so that the runner stays where it stood on the
+    /// screen at the start, and the leg it runs along lies before it.
+    void faceTheRunner();
     Routine blendOffset(float duration, Vec3 newOffset);
 };
 

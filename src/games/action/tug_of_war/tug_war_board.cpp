@@ -45,6 +45,7 @@ void Fighter::onEnable() {
     ragdoll->recover();
     animator->rebind();
     isDead = false;
+    if (teamLabel) teamLabel->setActive(true);
 }
 
 void Fighter::onFrame() {
@@ -61,6 +62,7 @@ void Fighter::onFrame() {
 
 void Fighter::onTriggerEnter(Collider& other) {
     if (!other.hasTag("Lose")) return;
+    if (teamLabel) teamLabel->setActive(false);
     if (const Ref<Collider> own = object().get<Collider>()) own->setEnabled(false);
     object().setParent(TugWarBoard::instance->object());
     animator->setBool("IsFalling", true);

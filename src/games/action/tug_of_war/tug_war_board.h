@@ -29,6 +29,8 @@ public:
     /// The floor of the drop, and nothing else.
     LayerMask groundLayers;
     Ref<ParticleSystem> deathEffect;
+    /// The team's name over the head of the front fighter; it does not go down into the drop with it.
+    Ref<Object> teamLabel;
     bool isDead = false;
 
 private:

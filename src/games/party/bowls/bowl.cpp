@@ -11,6 +11,8 @@ namespace {
 const Vec3 kUpsideDown(-180, 0, 0);
 const Vec3 kOpen(350, 0, 0);
 constexpr float kOpenSeconds = 0.35f;
+/// From a wrong tap to the lifting of the bowl that held the marbles: the tapped bowl is seen empty first.
+constexpr float kRevealDelay = 0.5f;
 
 }  // namespace
 
@@ -21,6 +23,7 @@ void Bowl::onCreate() {
 
 void Bowl::resetPlace() {
     moving_.stop();
+    revealing_.stop();
     tween::kill(object());
     isChecked = false;
     object().setPosition(positionOrigin);
@@ -47,6 +50,16 @@ void Bowl::onPress() {
         game.win();
     else
         game.lose();
+}
+
+void Bowl::reveal(Object& table) {
+    revealing_ = run(revealing(table));
+}
+
+Routine Bowl::revealing(Ref<Object> table) {
+    co_await seconds(kRevealDelay);
+    for (int i = object().childCount() - 1; i >= 0; --i) object().child(i).setParent(*table);
+    tween::rotate(object(), kOpen, kOpenSeconds);
 }
 
 Routine Bowl::moving() {

@@ -25,12 +25,16 @@ public:
     bool holdsMarbles() const { return object().childCount() > 0; }
     /// Back to where it was made, upside down, closed.
     void resetPlace();
+    /// After a wrong tap: lifts where it stands, leaving the marbles on the table, so that the player sees where they
+    /// were.
+    void reveal(Object& table);
 
 private:
     void onCreate() override;
     void onPress() override;
     Routine moving();
-    RoutineSlot moving_;
+    Routine revealing(Ref<Object> table);
+    RoutineSlot moving_, revealing_;
 };
 
 }  // namespace funfair::bowls

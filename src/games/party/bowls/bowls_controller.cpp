@@ -200,6 +200,10 @@ void BowlsController::lose() {
     AudioManager::instance->stop();
     AudioManager::instance->playOneShot("AppError", 1);
     gatherBowls();
+    for (const auto& bowl : bowlObjects) {
+        Bowl& each = *bowl->get<Bowl>();
+        if (each.holdsMarbles() && !each.isChecked) each.reveal(*gameRoot);
+    }
     ending_ = run(ending(false));
 }
 

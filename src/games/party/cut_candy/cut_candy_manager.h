@@ -108,8 +108,8 @@ public:
     float speedAt(float mark) const { return mark * maxSpeed / kGaugeWidth; }
 
 private:
-    /// How high the camera looks down on the chosen candy.
-    static constexpr float kCutEyeHeight = 3;
+    /// How high the camera looks down on the chosen candy: low enough that the sweet, not the next box, fills the view.
+    static constexpr float kCutEyeHeight = 2.6f;
     static inline const Vec3 kLookingDown{90, 0, 0};
 
     void onCreate() override;

@@ -80,6 +80,11 @@ TEST_F(RoadRunnerTest, ASideLegMovesTheCameraAsideAndTheNextForwardOneBringsItBa
     play("press 0 540 900; wait 0.1; release 0; wait 1.2");
     ASSERT_EQ(runner().nextWaypoint, 1);
     EXPECT_NEAR(CameraFollow::instance->offset.x, original.x + 5, 0.01f) << "the first side leg is to the right";
+    play("press 0 540 900; wait 0.5");
+    const Vec3 onScreen = Camera::main()->worldToViewport(at());
+    EXPECT_GT(onScreen.x, 0.2f) << "standing aside, the camera still shows the runner";
+    EXPECT_LT(onScreen.x, 0.8f);
+    play("release 0");
     standBefore(1, 0.3f);
     play("press 0 540 900; wait 0.1; release 0; wait 1.2");
     EXPECT_NEAR(glm::distance(CameraFollow::instance->offset, original), 0, 0.01f);

@@ -100,6 +100,27 @@ TEST_F(BowlsTest, AnEmptyBowlLosesOnceAndLeavesTheCounter) {
     EXPECT_EQ(countDiffBowlsGame.get(), 2);
 }
 
+TEST_F(BowlsTest, AfterAWrongTapTheBowlWithTheMarblesLiftsAndLeavesThemOnTheTable) {
+    open(0);
+    toTheChoice();
+    Bowl& full = bowl(true);
+    const Quat closed = full.object().rotation();
+    std::vector<Vec3> marbles;
+    for (const auto& marble : game().marbleObjects) marbles.push_back(marble->position());
+    tapOn(bowl(false));
+    play("wait 0.2");
+    EXPECT_TRUE(full.holdsMarbles()) << "the empty bowl is seen first";
+    play("wait 1");
+    EXPECT_FALSE(full.holdsMarbles());
+    EXPECT_LT(glm::dot(full.object().rotation(), closed), 0.9f) << "it has turned open";
+    for (int i = 0; i < std::ssize(marbles); ++i) {
+        EXPECT_EQ(game().marbleObjects[i]->parent(), &gameRoot());
+        EXPECT_NEAR(glm::distance(game().marbleObjects[i]->position(), marbles[i]), 0, 0.01f);
+    }
+    play("wait 4");
+    EXPECT_THAT(reports(kGameId), ElementsAre("lose"));
+}
+
 // A bowl of a colour of its own can be followed by its colour, whatever the swaps.
 TEST_F(BowlsTest, EveryBowlLooksAlike) {
     open(1);

@@ -75,9 +75,11 @@ Fighter& addFighter(Object& group, int index, bool ours) {
     figure.animator().addState("Cheer", clips::cheer()).during("Victory");
     figure.animator().addState("Falling", clips::fall()).during("IsFalling");
     if (index == 0) {
-        kit::worldText(
-            object, ours ? "YOUR TEAM" : "RIVALS",
-            {.at = {0, 2.4f, 0}, .size = 0.7f, .colour = ours ? palette::grass : palette::coral, .onTop = true});
+        fighter.teamLabel =
+            kit::worldText(
+                object, ours ? "YOUR TEAM" : "RIVALS",
+                {.at = {0, 2.4f, 0}, .size = 0.7f, .colour = ours ? palette::grass : palette::coral, .onTop = true})
+                .object();
     }
     fighter.groundCheck = object.addChild("GroundCheck");
     fighter.groundLayers = LayerMask(Layer(kPitLayer));

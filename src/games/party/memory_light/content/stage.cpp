@@ -171,7 +171,8 @@ void addCamera(GameManager& game, Object& root) {
     stations.camPosMenu = rig.addChild("Menu", {.at = kPlayerAt + Vec3(0, 1.9f, -4.2f)});
     // High enough that the lamps, lifted over the toy's head, stand in the upper middle with the toy below them.
     stations.camPosIngame = rig.addChild("InGame", {.at = kPlayerAt + Vec3(0, 6.2f, -3.4f)});
-    stations.camPosEndGame = rig.addChild("EndGame", {.at = kPlayerAt + Vec3(0, 1.8f, -3.6f)});
+    // Inside the fair's fence, whose pickets would otherwise stand across the foot of the view.
+    stations.camPosEndGame = rig.addChild("EndGame", {.at = kPlayerAt + Vec3(0, 1.7f, -2.3f)});
     stations.camPosLose = rig.addChild("Lose", {.at = kPlayerAt + Vec3(4.4f, 1.9f, -0.7f)});
     game.cameraRig = stations;
 }

@@ -156,7 +156,8 @@ Hud& addScreens(GameManager& game) {
     screens.countdownText = kit::text(hud, "", ui::top({0, -300}, {1100, 80}), 54);
     screens.warning = addWarning(hud);
 
-    screens.notificationColumn = ui::column(hud, ui::topLeft({490, -380}, {900, 400}),
+    // Under the countdown's line, which it would otherwise cover while the bots' first finds come in.
+    screens.notificationColumn = ui::column(hud, ui::topLeft({490, -560}, {900, 400}),
                                             {.spacing = 10, .align = ui::Align::Start, .vertical = ui::Align::Start})
                                      .object();
     screens.notificationTemplate = notificationTemplate();

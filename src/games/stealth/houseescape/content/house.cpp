@@ -99,7 +99,9 @@ Item& addKey(Object& parent) {
     key.id = kKeyId;
     key.displayName = "KEY";
     key.body = object.add<Rigidbody>({.mass = 0.2f});
-    object.add<BoxCollider>({.size = {0.5f, 0.25f, 0.7f}, .centre = {0, 0.12f, 0}});
+    // Larger than the key, which lies low and small on the floor: the dot in the middle of the view finds it without
+    // being laid on it to the pixel.
+    object.add<BoxCollider>({.size = {0.9f, 0.6f, 0.9f}, .centre = {0, 0.3f, 0}});
     kit::prop(object, props::key, {.scale = 0.55f, .colour = palette::sun});
     key.sparkle = kit::effect(object, kit::effects::twinkle, {.at = {0, 0.2f, 0}});
     key.heldAt = {0.3f, -0.3f, 0.6f};
