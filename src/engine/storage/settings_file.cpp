@@ -81,9 +81,20 @@ constexpr int kLogPages = 16;
 /// An emptied log is cut back to this size.
 constexpr int kLogBytes = 64 << 10;
 
+/// With less room than this left on the disk, the log is folded back after every commit.
+constexpr std::uintmax_t kShortOfRoom = 2 * kLogBytes;
+
 /// Copies what the log holds into the database, and empties the log.
 void foldLog(sqlite3* database) {
     check(database, sqlite3_wal_checkpoint_v2(database, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr));
+}
+
+/// True if the disk that holds `path` has too little room left for the log to grow to its limit and then be folded
+/// back into a database that may need as many new pages again.
+bool isShortOfRoom(const std::string& path) {
+    std::error_code error;
+    const auto room = std::filesystem::space(std::filesystem::path(path).parent_path(), error);
+    return !error && room.available < kShortOfRoom;
 }
 
 /// True for a plain file with no bytes in it.
@@ -168,6 +179,14 @@ void SettingsFile::write(const SettingValues& values, const SettingKeys& changed
         }
     }
     execute(database, "COMMIT");
+    // Left to grow, the log could take the last of the room, and the database then none to take it back in: from then
+    // on nothing could be saved. What was committed stands, so a fold that fails is only tried again next time.
+    if (isShortOfRoom(path_)) {
+        try {
+            foldLog(database);
+        } catch (const SqlError&) {
+        }
+    }
 }
 
 void SettingsFile::create(const SettingValues& values) {
