@@ -116,6 +116,11 @@ void SettingsFile::Close::operator()(sqlite3* database) const {
 
 SettingValues SettingsFile::load() {
     if (!files::exists(path_)) return {};
+    // A folder of this name holds none of our settings, and is kept whole where it cannot be mistaken for them.
+    if (std::error_code error; std::filesystem::is_directory(path_, error)) {
+        setAside("it is a folder");
+        return {};
+    }
     // A database is never written empty, and its log is empty too: nothing is left of what was kept.
     if (const std::string log = path_ + "-wal"; isEmptyFile(path_) && (!files::exists(log) || isEmptyFile(log))) {
         setAside("the file is empty");
