@@ -182,6 +182,15 @@ TEST_F(Menu, AMemberOfTheWrongTypeCostsOnlyItselfAndItsTextIsKept) {
     EXPECT_EQ(setting("my_data.damaged").asText(), player);
 }
 
+TEST_F(Menu, AnEntryWhoseIdCannotBeReadStandsForNoGame) {
+    play(R"(set game_owner text {"listGame": [{"id": "zz", "isUnlock": true, "winCount": 5}, {"id": 14}]})");
+    reachMenu();
+    const GameContains saved = GameContains::load();
+    ASSERT_GE(saved.listGame.size(), 2u);
+    EXPECT_LT(saved.listGame[0].id, 0);
+    EXPECT_EQ(saved.listGame[1].id, 14);
+}
+
 /// No file may grow while it lives, as on a full disk.
 class NoRoom {
 public:

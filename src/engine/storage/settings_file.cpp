@@ -81,9 +81,20 @@ constexpr int kLogPages = 16;
 /// An emptied log is cut back to this size.
 constexpr int kLogBytes = 64 << 10;
 
+/// With less room than this left on the disk, the log is folded back after every commit.
+constexpr std::uintmax_t kShortOfRoom = 2 * kLogBytes;
+
 /// Copies what the log holds into the database, and empties the log.
 void foldLog(sqlite3* database) {
     check(database, sqlite3_wal_checkpoint_v2(database, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr));
+}
+
+/// True if the disk that holds `path` has too little room left for the log to grow to its limit and then be folded
+/// back into a database that may need as many new pages again.
+bool isShortOfRoom(const std::string& path) {
+    std::error_code error;
+    const auto room = std::filesystem::space(std::filesystem::path(path).parent_path(), error);
+    return !error && room.available < kShortOfRoom;
 }
 
 /// True for a plain file with no bytes in it.
@@ -105,6 +116,11 @@ void SettingsFile::Close::operator()(sqlite3* database) const {
 
 SettingValues SettingsFile::load() {
     if (!files::exists(path_)) return {};
+    // A folder of this name holds none of our settings, and is kept whole where it cannot be mistaken for them.
+    if (std::error_code error; std::filesystem::is_directory(path_, error)) {
+        setAside("it is a folder");
+        return {};
+    }
     // A database is never written empty, and its log is empty too: nothing is left of what was kept.
     if (const std::string log = path_ + "-wal"; isEmptyFile(path_) && (!files::exists(log) || isEmptyFile(log))) {
         setAside("the file is empty");
@@ -168,6 +184,14 @@ void SettingsFile::write(const SettingValues& values, const SettingKeys& changed
         }
     }
     execute(database, "COMMIT");
+    // Left to grow, the log could take the last of the room, and the database then none to take it back in: from then
+    // on nothing could be saved. What was committed stands, so a fold that fails is only tried again next time.
+    if (isShortOfRoom(path_)) {
+        try {
+            foldLog(database);
+        } catch (const SqlError&) {
+        }
+    }
 }
 
 void SettingsFile::create(const SettingValues& values) {

@@ -10,7 +10,9 @@ namespace funfair {
 
 /// A game as the menu offers it, and as the player's progress in it is saved.
 struct Game {
-    int id = 0;
+    /// No game's, until it is set: a saved entry whose id cannot be read then stands for none, where 0 would give
+    /// another game its place and with it that place's unlock.
+    int id = -1;
     /// The medals that unlock it.
     int price = 0;
     bool isUnlock = false;

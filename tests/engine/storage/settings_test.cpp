@@ -95,12 +95,20 @@ TEST_F(SettingsTest, EachDamagedFileIsSetAsideUntouched) {
     for (const auto& [aside, bytes] : cases) EXPECT_TRUE(files::read(folder / aside) == bytes) << aside;
 }
 
-TEST_F(SettingsTest, AFolderOrFileThatCannotBeReadIsRefused) {
+TEST_F(SettingsTest, ADataFolderThatIsAFileIsRefused) {
     world.emplace();
     files::write(folder / "file", "");
     EXPECT_THROW(Settings::open(folder / "file"), FileError);
-    files::makeFolder(folder / "settings.db");
-    EXPECT_THROW(Settings::open(folder.path()), FileError);
+}
+
+TEST_F(SettingsTest, AFolderInPlaceOfTheSettingsIsSetAsideWhole) {
+    files::write(folder / "settings.db/note", "kept");
+    restart();
+    EXPECT_THAT(takeWarnings(), ElementsAre(HasSubstr("settings.db.damaged")));
+    Settings::setInt("fresh", 1);
+    restart();
+    EXPECT_EQ(Settings::getInt("fresh"), 1);
+    EXPECT_EQ(files::read(folder / "settings.db.damaged/note"), "kept");
 }
 
 TEST(DataFolder, FollowsXdg) {

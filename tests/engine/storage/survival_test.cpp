@@ -300,5 +300,37 @@ TEST_F(SurvivalTest, ANearlyFullDiskAtTheFirstStartTakesEverySave) {
     expectPassedOnASmallDisk(game);
 }
 
+// The settings grow after the first start, as a game's records do: the log must not fill the disk before it is folded
+// into a database that needs more room than at first.
+TEST_F(SurvivalTest, ANearlyFullDiskAtTheFirstStartTakesTheSettingsAsTheyGrow) {
+    constexpr std::uintmax_t kRoom = 40 << 10;
+    constexpr int kRecords = 10;
+    const auto record = [](int number) { return std::string(500, 'a' + number); };
+    Child game([&] {
+        mountSmallDisk();
+        const std::uintmax_t free = std::filesystem::space(folder.path()).available;
+        files::write(folder / "ballast", std::string(free - kRoom, 'x'));
+        {
+            World world;
+            Settings::open(folder.path());
+            Settings::setInt("wins", 0);
+            world.step();
+            for (int wins = 1; wins <= 100; ++wins) {
+                Settings::setInt("wins", wins);
+                if (wins <= kRecords) Settings::setString(fmt::format("record {}", wins), record(wins));
+                world.step();
+                ASSERT_THAT(takeWarnings(), ElementsAre()) << "win " << wins;
+            }
+        }
+        World world;
+        Settings::open(folder.path());
+        EXPECT_EQ(Settings::getInt("wins"), 100);
+        for (int number = 1; number <= kRecords; ++number) {
+            EXPECT_EQ(Settings::getString(fmt::format("record {}", number)), record(number));
+        }
+    });
+    expectPassedOnASmallDisk(game);
+}
+
 }  // namespace
 }  // namespace engine
