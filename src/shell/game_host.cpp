@@ -61,7 +61,7 @@ void GameHost::onCreate() {
     instance = this;
     object().add<LevelLife>();
     DataManager::instance->loadData();
-    Launcher::callbackFinishloadDing.add(this, [this] {
+    Launcher::callbackFinishLoading.add(this, [this] {
         init();
         initGame();
         showRate();

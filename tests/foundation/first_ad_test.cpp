@@ -17,7 +17,7 @@ protected:
                  {"cf_open_ad_showat", 1},
                  {"cf_open_ad_level_show", 1},
                  {"cf_open_ad_wait_first", 20}});
-        sdk().onSplashFinishLoding(true);
+        sdk().onSplashFinishLoading(true);
         takeEvents("", "call");
     }
     static Launcher& sdk() { return *Launcher::instance; }
@@ -69,7 +69,7 @@ TEST_F(FirstAdTest, TheDevicesOwnAdIsTheLastResortAtTheDeadline) {
 
 TEST_F(FirstAdTest, TheGatesEndWithTheirOwnInterstitial) {
     install({{"cf_show_langage", 2}});
-    sdk().onSplashFinishLoding(true);
+    sdk().onSplashFinishLoading(true);
     runFrames();
     EXPECT_THAT(takeCalls("load"), Contains("10 loadFull full_chooseage"));
     net(10).ready = {"Full"};

@@ -98,7 +98,7 @@ void Launcher::onFrame() {
 
 void Launcher::startSplash() {
     constexpr StoredInt kSplashSeconds{"time_splash_scr", 3};
-    if (flagShowSplashLoading == 0) return onSplashFinishLoding(false);
+    if (flagShowSplashLoading == 0) return onSplashFinishLoading(false);
 
     if (flagShowSplashLoading == 1) {
         const auto splash = instantiate(popup_path::kSplash, canvasLoading).get<SplashLoadingController>();
@@ -127,10 +127,10 @@ void Launcher::showCmpIos() {
     GameHelper::showCmp();
 }
 
-void Launcher::onSplashFinishLoding(bool isSetAllowShowFirstOpen) {
+void Launcher::onSplashFinishLoading(bool isSetAllowShowFirstOpen) {
     if (std::exchange(hasFinishedLoading_, true)) return;
     if (isSetAllowShowFirstOpen) isAllowShowFirstOpen = true;
-    callbackFinishloadDing();
+    callbackFinishLoading();
     GameHelper::setAllowShowOpenAd(true);
     tryFirstAdAfterSplash();
     showGates();

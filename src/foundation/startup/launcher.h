@@ -27,7 +27,7 @@ public:
 
     static inline Ref<Launcher> instance;
     /// Raised once, when the splash ends and before any gate.
-    static inline Event<> callbackFinishloadDing;
+    static inline Event<> callbackFinishLoading;
     /// Raised with 0 when the language and age gates end or are skipped.
     static inline Event<int> callbackFinishShowLanAge;
     static inline bool isLogRetention = false;
@@ -36,7 +36,7 @@ public:
 
     /// Above 0, the splash loads the game scene.
     int indexSceneLoading = 1;
-    /// 1 shows the splash and 0 skips it. With anything else the game calls `onSplashFinishLoding` itself.
+    /// 1 shows the splash and 0 skips it. With anything else the game calls `onSplashFinishLoading` itself.
     int flagShowSplashLoading = 1;
     bool isDisableLog = false;
     /// Puts the billboard provider in its test mode.
@@ -79,7 +79,7 @@ public:
 
     // Start-up.
 
-    void onSplashFinishLoding(bool isSetAllowShowFirstOpen);
+    void onSplashFinishLoading(bool isSetAllowShowFirstOpen);
     /// The language gate has closed: goes on to the age gate, if that is wanted, or else ends the gates.
     void onCloseLanguageGate();
     /// The last gate has closed: shows the gates' interstitial and ends them.
@@ -170,7 +170,7 @@ private:
 
     Routine captureScreen(Callback<std::shared_ptr<Texture>> cb);
 
-    /// Whether `callbackFinishloadDing` has been raised.
+    /// Whether `callbackFinishLoading` has been raised.
     bool hasFinishedLoading_ = false;
 
     /// Seconds waited for the first advertisement, and their count at the last check.

@@ -103,7 +103,7 @@ Routine SplashLoadingController::awaitScene(Ref<SplashLoadingController> splash)
 void SplashLoadingController::finish() {
     object().setActive(false);
     object().destroy();
-    Launcher::instance->onSplashFinishLoding(true);
+    Launcher::instance->onSplashFinishLoading(true);
 }
 
 }  // namespace funfair

@@ -18,7 +18,7 @@ using namespace testing;
 class StartUp : public Journey {
 protected:
     void boot() {
-        Launcher::callbackFinishloadDing.add(&listener_, [this] { finishedAt.push_back(Time::sinceStart()); });
+        Launcher::callbackFinishLoading.add(&listener_, [this] { finishedAt.push_back(Time::sinceStart()); });
         Launcher::callbackFinishShowLanAge.add(&listener_, [this](int) { ++gatesEnded; });
         play("boot");
     }
@@ -66,7 +66,7 @@ TEST_F(StartUp, AFirstLaunchReachesTheGameSceneWithNoNetwork) {
     EXPECT_EQ(callsOf("setupPushNotify"), 1);
     EXPECT_THAT(journal("http"), IsEmpty());
 
-    sdk().onSplashFinishLoding(true);
+    sdk().onSplashFinishLoading(true);
     EXPECT_THAT(finishedAt, SizeIs(1));
 }
 
