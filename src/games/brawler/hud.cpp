@@ -95,19 +95,19 @@ Routine UIController::delayShowPanelReward() {
 }
 
 void CameraController::onFirstFrame() {
-    if (followTarget) m_Offset = object().position() - followTarget->position();
+    if (target) offset = object().position() - target->position();
 }
 
 void CameraController::onLateFrame() {
-    if (!followTarget) return;
+    if (!target) return;
     const Ref<GameManager> game = GameManager::instance.get();
-    Vec3 at = object().position();
     if (game && game->gameStage == GameStage::GameCompleted) {
-        at.x += (followTarget->position().x - at.x) / 2;
+        Vec3 at = object().position();
+        at.x += (target->position().x - at.x) / 2;
         object().setPosition(at);
         return;
     }
-    object().setPosition(trail.step(at, followTarget->position() + m_Offset, Time::delta()));
+    FollowCamera::onLateFrame();
 }
 
 void CameraController::resetRotCamMainUD() {

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "engine/audio/audio_source.h"
-#include "engine/core/trail.h"
 #include "engine/render/camera.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "shell/util/follow_camera.h"
 #include "shell/util/sole_instance.h"
 
 namespace funfair::brawler {
@@ -59,17 +59,15 @@ private:
     void onFirstFrame() override;
 };
 
-/// The camera rig, which follows the player, tilts, zooms and shakes.
-class CameraController : public Component {
+/// The camera rig, which follows the player at the offset it was built at, tilts, zooms and shakes. Once the level is
+/// won it only keeps the player across the screen, for the dance.
+class CameraController : public FollowCamera {
     void onCreate() override { instance.set(*this); }
 
 public:
     static inline SoleInstance<CameraController> instance;
 
-    Ref<Object> followTarget;
     Ref<Camera> cameraMain;
-    Vec3 m_Offset{0};
-    Trail trail{.lag = Vec3(0.2f)};
 
     /// Tilts back to rest; the one that this starts replaces the last.
     void resetRotCamMainUD();

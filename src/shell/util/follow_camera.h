@@ -31,8 +31,9 @@ public:
     Trail trail;
     Following following = Following::WhilePlaying;
 
-    /// Where it closes on: the offset from where the target is drawn.
-    Vec3 goal() const;
+    /// Where it closes on: the offset from where the target is drawn. A camera that looks ahead of its target, or
+    /// anywhere else than the offset alone says, says so here.
+    virtual Vec3 goal() const;
     /// One step, of this frame's time, towards the goal.
     void step();
 

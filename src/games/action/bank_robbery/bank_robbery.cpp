@@ -14,7 +14,7 @@ constexpr float kPitch = 50;
 constexpr float kEndSeconds = 1;
 const Vec3 kEndOffset(0, 5, -10);
 const Vec3 kEndAngles(15, 0, 0);
-/// Seconds of a southward walk that the view runs ahead by, at most this far, and the share of the way to that lead_
+/// Seconds of a southward walk that the view runs ahead by, at most this far, and the share of the way to that lead
 /// that it closes each second.
 constexpr float kLeadSeconds = 1.1f;
 constexpr float kMostLead = 7;
@@ -182,8 +182,10 @@ void TakingsHud::showTakings(int amount) {
     }
 }
 
-void FollowCamera::initialize(BankRobbery& controller) {
+void LookAheadCamera::initialize(BankRobbery& controller) {
     target = controller.player->object();
+    following = Following::Always;
+    trail.lag = Vec3(0.5f);
     object().setEuler({kPitch, 0, 0});
     offset = {0, 15, -15};
     lead_ = 0;
@@ -191,12 +193,16 @@ void FollowCamera::initialize(BankRobbery& controller) {
     object().setPosition(target->position() + offset);
 }
 
-void FollowCamera::frameTheEnd() {
+void LookAheadCamera::frameTheEnd() {
     tween::value(this, offset, kEndOffset, kEndSeconds, [this](Vec3 to) { offset = to; });
     tween::rotate(object(), kEndAngles, kEndSeconds);
 }
 
-void FollowCamera::onLateFrame() {
+Vec3 LookAheadCamera::goal() const {
+    return FollowCamera::goal() - Vec3(0, 0, lead_);
+}
+
+void LookAheadCamera::onLateFrame() {
     if (!target) return;
     const Vec3 at = target->position();
     if (Time::delta() > 0) {
@@ -205,8 +211,7 @@ void FollowCamera::onLateFrame() {
         lead_ += (wanted - lead_) * std::min(1.0f, kLeadRate * Time::delta());
     }
     lastTarget_ = at;
-    const Vec3 goal = at + offset - Vec3(0, 0, lead_);
-    object().setPosition(trail_.step(object().position(), goal, Time::delta()));
+    FollowCamera::onLateFrame();
 }
 
 void BankRobbery::onFirstFrame() {
@@ -234,7 +239,7 @@ void BankRobbery::onFirstFrame() {
     hud->initialize(*this);
     map.controller = this;
     map.spawnLeft = 0;
-    followCamera->initialize(*this);
+    camera->initialize(*this);
     sounds->play(kMusic);
 }
 
@@ -250,7 +255,7 @@ void BankRobbery::finish() {
     const bool isWin = isPlayerFirst();
     if (isWin) {
         sounds->play(kWin);
-        followCamera->frameTheEnd();
+        camera->frameTheEnd();
         player->cash->bag->setActive(false);
         player->animator->crossFade("Win", kFade);
         tween::rotate(player->object(), {0, 180, 0}, kTurnSeconds);

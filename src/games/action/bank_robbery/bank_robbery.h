@@ -1,13 +1,13 @@
 #pragma once
 
 #include "engine/audio/audio_source.h"
-#include "engine/core/trail.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "games/action/bank_robbery/robbers.h"
 #include "shell/level/level_life.h"
+#include "shell/util/follow_camera.h"
 #include "shell/util/sole_instance.h"
 
 namespace funfair::bank_robbery {
@@ -149,20 +149,18 @@ private:
     void onFrame() override;
 };
 
-/// Follows the player from behind and above.
-class FollowCamera : public Component {
+/// Follows the player from behind and above, and runs ahead of them when they walk back south to the truck.
+class LookAheadCamera : public FollowCamera {
 public:
-    Ref<Object> target;
-    Vec3 offset{0, 15, -15};
-
     void initialize(BankRobbery& controller);
     /// Comes down in front of the player for the end.
     void frameTheEnd();
 
+    Vec3 goal() const override;
+
 private:
     void onLateFrame() override;
 
-    Trail trail_{.lag = Vec3(0.5f)};
     /// How far south of the player the view looks, and where the player stood the frame before: walking back to the
     /// truck, the road lies below the player, where the thumb and the stick are, so the view runs ahead of them.
     float lead_ = 0;
@@ -179,7 +177,7 @@ public:
     std::vector<Ref<RivalRobber>> rivals;
     std::vector<Ref<CashTable>> tables;
     Ref<LevelHud> hud;
-    Ref<FollowCamera> followCamera;
+    Ref<LookAheadCamera> camera;
     Ref<PlayerRobber> player;
     int playerStart = 0;
     /// Index for index with `isCashOnTable`.

@@ -20,10 +20,9 @@ Routine CameraFollow::takeStartPose() {
     object().setRotation(start.rotation());
 }
 
-void CameraFollow::follow() {
+void CameraFollow::followRunner() {
     if (mode != Mode::Follow) return;
-    const Vec3 goal = player->object().position() + offset;
-    object().setPosition(trail.step(object().position(), goal, Time::delta()));
+    step();
     faceTheRunner();
 }
 

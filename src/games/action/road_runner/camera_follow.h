@@ -1,23 +1,21 @@
 #pragma once
 
-#include "engine/core/trail.h"
 #include "prelude/prelude.h"
+#include "shell/util/follow_camera.h"
 #include "shell/util/sole_instance.h"
 
 namespace funfair::road_runner {
 
 class Runner;
 
-/// Keeps its offset from the runner, with a little lag, and slides aside while the runner crosses the course.
-class CameraFollow : public Component {
+/// Keeps its offset from the runner, with a little lag, and slides aside while the runner crosses the course, turning
+/// to keep the runner in view. The runner steps it each frame that it runs, before its own move.
+class CameraFollow : public FollowCamera {
 public:
     enum class Mode { Follow, Unfollow, Win, Action };
 
     static inline SoleInstance<CameraFollow> instance;
 
-    /// From the runner.
-    Vec3 offset{0};
-    Trail trail;
     /// The offset at the start, to which a forward leg returns.
     Vec3 originalOffset{0};
     /// Its angles at the start, from which it turns to keep the runner in view while it stands aside.
@@ -27,7 +25,7 @@ public:
 
     void setMode(Mode next);
     /// A step of following, which the runner asks for each frame while it runs.
-    void follow();
+    void followRunner();
     void turnLeft();
     void turnRight();
     void turnForward();

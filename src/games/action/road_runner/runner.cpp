@@ -39,7 +39,7 @@ void Runner::onFirstFrame() {
 
 void Runner::onFrame() {
     if (!isRunning) return;
-    CameraFollow::instance->follow();
+    CameraFollow::instance->followRunner();
     setState(Input::isHeld() ? State::Move : State::Idle);
     if (progressFill) progressFill->fillAmount = progress();
 }

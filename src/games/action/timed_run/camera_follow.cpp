@@ -39,17 +39,16 @@ void CameraFollow::letGo() {
     Screens::instance->tutorialStart->setActive(true);
 }
 
-void CameraFollow::follow() {
+void CameraFollow::followRunner() {
     if (!allowCameraFollow) return;
-    Vec3 at = trail.step(object().position(), player->position() + offset, Time::delta());
-    at.z = std::max(at.z, kNearestZ);
-    object().setPosition(at);
+    step();
+    if (const Vec3 at = object().position(); at.z < kNearestZ) object().setPosition({at.x, at.y, kNearestZ});
 }
 
 void CameraFollow::setMode(Mode mode) {
     if (mode != Mode::End) return;
     allowCameraFollow = false;
-    tween::move(object(), {player->position().x, kFinishHeight, kFinishZ}, kFinishSeconds)
+    tween::move(object(), {target->position().x, kFinishHeight, kFinishZ}, kFinishSeconds)
         .onComplete({this, [] { Runner::instance->act("end"); }});
     tween::rotate(object(), {0, 0, 0}, kFinishSeconds);
 }

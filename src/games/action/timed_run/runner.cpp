@@ -40,7 +40,7 @@ void Runner::onFirstFrame() {
 }
 
 void Runner::onFrame() {
-    CameraFollow::instance->follow();
+    CameraFollow::instance->followRunner();
     if (Clock::instance->time <= 0 && isTimeOutDeathDue) runOutOfTime();
     if (allowMove) Clock::instance->countDown();
     moveAhead();

@@ -30,7 +30,8 @@ void addSounds(Object& root) {
 void addCamera(Object& root, Object& target) {
     Object& rig = root.addChild("CameraRig", {.at = kPlayerStart + kCameraOffset});
     auto& follow = rig.add<CameraController>();
-    follow.followTarget = target;
+    follow.target = target;
+    follow.following = FollowCamera::Following::Always;
     follow.trail.lag = Vec3(0.18f);
     Object& eye = rig.addChild("Camera", {.turn = kCameraTilt});
     eye.tag = Camera::kMainTag;

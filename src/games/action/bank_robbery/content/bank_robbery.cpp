@@ -42,7 +42,7 @@ void build(Object& root) {
     eye.tag = Camera::kMainTag;
     // Wide enough to see a car coming along the road before it is at the player.
     eye.add<Camera>({.fieldOfView = 66});
-    game.followCamera = eye.add<FollowCamera>();
+    game.camera = eye.add<LookAheadCamera>();
     addSounds(game);
     addScreens(game, player);
 }

@@ -57,6 +57,8 @@ CameraFollow& addCamera(Object& parent, Runner& runner) {
     eye.tag = Camera::kMainTag;
     auto& follow = eye.add<CameraFollow>();
     follow.player = runner;
+    follow.target = runner.object();
+    follow.following = FollowCamera::Following::Off;
     // The runner starts at the origin, so its starting offset is where the camera starts.
     follow.offset = follow.originalOffset = kCameraStart.at;
     eye.add<Camera>({.fieldOfView = 68});

@@ -28,7 +28,8 @@ void build(Object& root) {
     Object& eye = root.addChild("Camera");
     eye.tag = Camera::kMainTag;
     auto& camera = eye.add<CameraFollow>();
-    camera.player = runner.object();
+    camera.target = runner.object();
+    camera.following = FollowCamera::Following::Off;
     camera.offset = kFollowOffset;
     eye.add<Camera>({.fieldOfView = 60});
     addScreens(root);
