@@ -1,6 +1,9 @@
 #include "games/brawler/data.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 #include "engine/storage/record.h"
 #include "games/brawler/keys.h"
@@ -19,8 +22,23 @@ void addTo(const StoredFloat& setting, float amount) {
     setting.set(readFloat(setting) + amount);
 }
 
+/// Upgrade levels and prices go up one purchase at a time, so play never comes near these; a damaged store may hold
+/// anything, and a price made from its level must still fit in an int.
+constexpr int kMostUpgradeLevel = 10'000;
+constexpr int kMostPrice = 1'000'000'000;
+
 void addTo(const StoredInt& setting, int amount) {
-    setting.set(setting.get() + amount);
+    const std::int64_t sum = std::int64_t{setting.get()} + amount;
+    setting.set(static_cast<int>(
+        std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max())));
+}
+
+int upgradeLevel(const StoredInt& setting) {
+    return std::clamp(setting.get(), 1, kMostUpgradeLevel);
+}
+
+int price(const StoredInt& setting) {
+    return std::clamp(setting.get(), 0, kMostPrice);
 }
 
 void store(const StageData& data) {
@@ -191,37 +209,37 @@ void DataUpgradeItemMenu::setValueUpgradeSpeed(float count) {
     addTo(keys::upgradeValueSpeed, count);
 }
 int DataUpgradeItemMenu::getLevelUpgradeDamage() {
-    return keys::levelDamageUpgrade.get();
+    return upgradeLevel(keys::levelDamageUpgrade);
 }
 void DataUpgradeItemMenu::setLevelUpgradeDamage() {
     addTo(keys::levelDamageUpgrade, 1);
 }
 int DataUpgradeItemMenu::getLevelUpgradeMoney() {
-    return keys::levelMoneyUpgrade.get();
+    return upgradeLevel(keys::levelMoneyUpgrade);
 }
 void DataUpgradeItemMenu::setLevelUpgradeMoney() {
     addTo(keys::levelMoneyUpgrade, 1);
 }
 int DataUpgradeItemMenu::getLevelUpgradeSpeed() {
-    return keys::levelSpeedUpgrade.get();
+    return upgradeLevel(keys::levelSpeedUpgrade);
 }
 void DataUpgradeItemMenu::setLevelUpgradeSpeed() {
     addTo(keys::levelSpeedUpgrade, 1);
 }
 int DataUpgradeItemMenu::getMoneyBuyUpgradeDamage() {
-    return keys::priceDamageUpgrade.get();
+    return price(keys::priceDamageUpgrade);
 }
 void DataUpgradeItemMenu::setMoneyBuyUpgradeDamage(int count) {
     addTo(keys::priceDamageUpgrade, count);
 }
 int DataUpgradeItemMenu::getMoneyBuyUpgradeMoney() {
-    return keys::priceMoneyUpgrade.get();
+    return price(keys::priceMoneyUpgrade);
 }
 void DataUpgradeItemMenu::setMoneyBuyUpgradeMoney(int count) {
     addTo(keys::priceMoneyUpgrade, count);
 }
 int DataUpgradeItemMenu::getMoneyBuyUpgradeSpeed() {
-    return keys::priceSpeedUpgrade.get();
+    return price(keys::priceSpeedUpgrade);
 }
 void DataUpgradeItemMenu::setMoneyBuyUpgradeSpeed(int count) {
     addTo(keys::priceSpeedUpgrade, count);
