@@ -28,7 +28,7 @@ CameraController& addCamera(Object& parent) {
     controller.pivot = rig.addChild("Pivot", {.turn = {45, 0, 0}});
     // Ahead of the crowd, so that the gates it runs towards show in time, and near enough that its toys read as toys.
     controller.backwardOffset = {0, 14, -20};
-    controller.backwardTilt = 38;
+    controller.backwardTilt = 40;
     Object& eye = controller.pivot->addChild("Camera");
     eye.tag = Camera::kMainTag;
     controller.mainCamera = eye.add<Camera>({.fieldOfView = 56, .farClip = 400});
