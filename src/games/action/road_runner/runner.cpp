@@ -17,7 +17,6 @@ constexpr float kDanceDelay = 1;
 
 void Runner::onFirstFrame() {
     nextWaypoint = 0;
-    isRunning = true;
     setState(State::Idle);
     courseMaker = *CourseMaker::instance;
 
@@ -38,7 +37,7 @@ void Runner::onFirstFrame() {
 }
 
 void Runner::onFrame() {
-    if (!isRunning) return;
+    if (!isRunning()) return;
     CameraFollow::instance->followRunner();
     setState(Input::isHeld() ? State::Move : State::Idle);
     if (progressFill) progressFill->fillAmount = progress();
@@ -62,7 +61,8 @@ float Runner::progress() const {
 
 void Runner::onStart() {
     // After the level has ended the button can still be pressed in the frame that hides it.
-    if (!isRunning) return;
+    if (!isRunning()) return;
+    if (LevelLife::instance->isReady()) LevelLife::instance->start();
     setState(State::Move);
     tutorials->setActive(false);
     if (!std::exchange(isLevelTextShown, false)) return;
@@ -113,7 +113,7 @@ void Runner::faceNextWaypoint() {
 }
 
 void Runner::finish() {
-    isRunning = false;
+    if (!LevelLife::instance->decide()) return;
     animator->setFloat("speed", 0);
     after(kDanceDelay, [this] { startDance(); });
     AudioManager::instance->stop();
@@ -129,8 +129,8 @@ void Runner::startDance() {
 
 void Runner::onTriggerEnter(Collider& other) {
     // A hazard may still brush the runner after the win, or after its fall.
-    if (!isRunning || other.object().layer() != Layer(kObstacleLayer)) return;
-    isRunning = false;
+    if (!isRunning() || other.object().layer() != Layer(kObstacleLayer)) return;
+    LevelLife::instance->decide();
     setState(State::Die);
     capsule->setEnabled(false);
     ragdoll->goLimp();

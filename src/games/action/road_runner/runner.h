@@ -7,6 +7,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "prelude/prelude.h"
+#include "shell/level/level_life.h"
 #include "shell/util/ragdoll.h"
 
 namespace funfair::road_runner {
@@ -26,8 +27,8 @@ public:
     Ref<Object> camEnd, camStart;
     float speed = 5;
     Ref<Animator> animator;
-    /// Until the level has ended.
-    bool isRunning = true;
+    /// Until the level has ended: the shell's level life knows.
+    static bool isRunning() { return !LevelLife::instance->isDecided(); }
     Ref<CourseMaker> courseMaker;
     /// The waypoint being run to.
     int nextWaypoint = 0;

@@ -71,7 +71,7 @@ public:
 
     void play(Hands& hands) override {
         const auto runner = scenes::find<Runner>();
-        if (!runner || !runner->isRunning || !runner->courseMaker) return hands.letGo();
+        if (!runner || !runner->isRunning() || !runner->courseMaker) return hands.letGo();
         if (line.points.size() == 1) recall(*runner);
         const float here = distanceRun(*runner);
         watch(here);
