@@ -3,6 +3,7 @@
 #include "ads/ads_helper.h"
 #include "ads/ingame/audio/ad_audio_helper.h"
 #include "ads/ingame/billboards/ad_canvas_helper.h"
+#include "shell/level/authored_level.h"
 #include "shell/shell.h"
 #include "shell/util/win_dance.h"
 
@@ -60,9 +61,7 @@ void BattleKnife::buildLevel() {
 }
 
 const Template& BattleKnife::chooseMap() const {
-    const int level = GameHost::instance->curGameLevel;
-    const int count = std::ssize(maps);
-    return level - 1 < count ? maps[std::max(level - 1, 0)] : maps[Random::below(kFirstRepeatedMap, count)];
+    return maps[authoredLevelIndex(GameHost::instance->curGameLevel, std::ssize(maps), kFirstRepeatedMap)];
 }
 
 void BattleKnife::placeBillboards() {

@@ -5,6 +5,7 @@
 #include "games/action/path_shooter/play_screen.h"
 #include "games/action/path_shooter/player.h"
 #include "games/action/path_shooter/upgrade_popup.h"
+#include "shell/level/authored_level.h"
 
 namespace funfair::path_shooter {
 
@@ -16,8 +17,7 @@ void LevelLoader::initialize(PathShooterGame& manager) {
 
 void LevelLoader::loadLevel(int level) {
     if (currentLevel) currentLevel->object().destroy();
-    const int count = std::ssize(levelTemplates);
-    if (level >= count) level = Random::below(kReplayFrom, count);
+    level = authoredLevelIndex(level + 1, std::ssize(levelTemplates), kReplayFrom);
     currentLevel = instantiate(levelTemplates[level], object()).get<PathLevel>();
     currentLevel->initialize(*this);
 

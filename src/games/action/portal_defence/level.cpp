@@ -4,6 +4,7 @@
 #include "games/action/portal_defence/player.h"
 #include "games/action/portal_defence/portal.h"
 #include "games/action/portal_defence/tutorial.h"
+#include "shell/level/authored_level.h"
 #include "shell/shell.h"
 
 namespace funfair::portal_defence {
@@ -85,9 +86,7 @@ Routine PortalLevelObject::moveOn() {
 
 void PortalLevelManager::initialize(PortalGameManager& manager) {
     gameManager = manager;
-    int index = PortalGameManager::storedLevel() - 1;
-    const int count = std::ssize(levelObjects);
-    if (index >= count) index = Random::below(kReplayFrom, count);
+    const int index = authoredLevelIndex(PortalGameManager::storedLevel(), std::ssize(levelObjects), kReplayFrom);
     currentLevel = instantiate(levelObjects[index], object()).get<PortalLevelObject>();
     const std::vector<Ref<PortalObject>> passable = currentLevel->initialize(*this);
 

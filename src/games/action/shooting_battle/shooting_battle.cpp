@@ -2,6 +2,7 @@
 
 #include "engine/render/environment.h"
 #include "games/action/shooting_battle/keys.h"
+#include "shell/level/authored_level.h"
 #include "shell/shell.h"
 #include "shell/util/win_dance.h"
 
@@ -44,9 +45,7 @@ void ShootingBattle::onFirstFrame() {
 
 void ShootingBattle::chooseBackground() {
     for (const Ref<Object>& background : backgrounds) background->setActive(false);
-    const int count = std::ssize(backgrounds);
-    const int chosen = level() - 1 < count ? level() - 1 : Random::below(0, count);
-    Object& background = *backgrounds[chosen];
+    Object& background = *backgrounds[authoredLevelIndex(level(), std::ssize(backgrounds))];
     background.setActive(true);
     target = background.child(0);
     slots = background.child(1);

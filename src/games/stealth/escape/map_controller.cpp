@@ -6,6 +6,7 @@
 #include "games/stealth/escape/keys.h"
 #include "games/stealth/escape/player_controller.h"
 #include "games/stealth/escape/ui_controller.h"
+#include "shell/level/authored_level.h"
 #include "shell/level/level_life.h"
 #include "shell/shell.h"
 
@@ -41,8 +42,7 @@ void MapController::setMood(int /*level*/) {
 }
 
 int MapController::mapIndexOf(int level) const {
-    const int count = static_cast<int>(maps.size());
-    return level - 1 > count - 1 ? Random::below(0, count) : std::max(level - 1, 0);
+    return authoredLevelIndex(level, static_cast<int>(maps.size()));
 }
 
 void MapController::loadLevel(int level) {
