@@ -18,7 +18,7 @@ endfunction()
 
 function(add_static_library target flavour)
     # The flavour's empty source keeps a library that is all headers valid.
-    add_library(${target} STATIC ${ARGN} ${PROJECT_BINARY_DIR}/flavour_${flavour}.cpp)
+    add_library(${target} ${FUNFAIR_LIBRARY_KIND} ${ARGN} ${PROJECT_BINARY_DIR}/flavour_${flavour}.cpp)
     use_flavour(${target} ${flavour})
 endfunction()
 

@@ -11,13 +11,15 @@ add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -g1 -p
 # An index out of range stops the program where it happens instead of corrupting memory.
 add_compile_definitions(_GLIBCXX_ASSERTIONS GLM_FORCE_CTOR_INIT FMT_SHARED)
 
+set(FUNFAIR_LIBRARY_KIND STATIC)
 if(FUNFAIR_SANITIZE)
     add_compile_options(-fsanitize=${FUNFAIR_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=${FUNFAIR_SANITIZE})
     if(NOT FUNFAIR_SANITIZE STREQUAL "thread")
-        # Every test program carries all the games, and under these sanitizers each would hold about 150 MB of
-        # dynamic relocations if linked position-independent: a fixed address saves a third of the build's disk.
-        add_link_options(-no-pie)
+        # Every test program carries all the games, and under these sanitizers the instrumented code and its checks'
+        # data come to some 350 MB a program, 15 GB for the tests. As shared libraries the layers are on disk once.
+        set(FUNFAIR_LIBRARY_KIND SHARED)
+        add_compile_options(-fPIC)
     endif()
     # Instrumented code makes GCC see uninitialised values inside the standard library.
     add_compile_options(-Wno-maybe-uninitialized)
