@@ -16,7 +16,8 @@ function(publish_folders target)
     target_include_directories(${target} PUBLIC ${root})
 endfunction()
 
-function(add_static_library target flavour)
+function(add_layer_library target flavour)
+    # Static, but shared in the sanitizers' builds (cmake/Toolchain.cmake says why).
     # The flavour's empty source keeps a library that is all headers valid.
     add_library(${target} ${FUNFAIR_LIBRARY_KIND} ${ARGN} ${PROJECT_BINARY_DIR}/flavour_${flavour}.cpp)
     use_flavour(${target} ${flavour})
@@ -53,11 +54,11 @@ function(add_layer name)
         set(content ${sources})
         list(FILTER content INCLUDE REGEX "/src/.*/content/")
         list(FILTER sources EXCLUDE REGEX "/src/.*/content/")
-        add_static_library(${name}_content ${flavour} ${content})
+        add_layer_library(${name}_content ${flavour} ${content})
         target_link_libraries(${name}_content PUBLIC ${name} ${ARG_CONTENT_USES})
     endif()
 
-    add_static_library(${name} ${flavour} ${sources})
+    add_layer_library(${name} ${flavour} ${sources})
     target_link_libraries(${name} PUBLIC ${ARG_USES} PRIVATE ${ARG_PRIVATE})
     publish_folders(${name} ${folders})
 endfunction()
