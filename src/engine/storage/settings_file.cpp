@@ -103,6 +103,43 @@ bool isEmptyFile(const std::string& path) {
     return std::filesystem::is_regular_file(path, error) && std::filesystem::file_size(path, error) == 0 && !error;
 }
 
+/// What can still be read of a damaged database whose file holds `bytes`: its rows in key order up to the first page
+/// that cannot be read, and from the last key back to that page. Nothing where not even its table can be found.
+SettingValues salvage(std::string bytes) {
+    SettingValues values;
+    // The header's bytes that say whether the database keeps a write-ahead log, which a copy in memory cannot keep.
+    constexpr std::size_t kWriteVersion = 18;
+    constexpr std::size_t kReadVersion = 19;
+    constexpr std::size_t kHeaderSize = 100;
+    if (bytes.size() < kHeaderSize) return values;
+    bytes[kWriteVersion] = bytes[kReadVersion] = 1;
+
+    // Read from a copy in memory, so that the damaged file is kept exactly as it was found.
+    sqlite3* opened = nullptr;
+    sqlite3_open_v2(":memory:", &opened, SQLITE_OPEN_READWRITE, nullptr);
+    const std::unique_ptr<sqlite3, decltype(&sqlite3_close)> database(opened, sqlite3_close);
+    if (!opened || sqlite3_deserialize(opened, "main", reinterpret_cast<unsigned char*>(bytes.data()),
+                                       static_cast<sqlite3_int64>(bytes.size()),
+                                       static_cast<sqlite3_int64>(bytes.size()), SQLITE_DESERIALIZE_READONLY)) {
+        return values;
+    }
+    // Lets a file that was cut short be read as far as it goes, where SQLite would otherwise refuse it whole. The copy
+    // is read-only, so nothing can be written through it.
+    try {
+        execute(opened, "PRAGMA writable_schema = ON");
+    } catch (const SqlError&) {
+        return values;
+    }
+    for (const char* sql : {"SELECT key, value FROM settings ORDER BY key",  //
+                            "SELECT key, value FROM settings ORDER BY key DESC"}) {
+        try {
+            for (Statement rows(opened, sql); rows.nextRow();) values.emplace(rows.text(0), rows.value(1));
+        } catch (const SqlError&) {
+        }
+    }
+    return values;
+}
+
 /// Closing a database normally folds its log into it, which must not happen to a damaged one.
 void foldLogOnClose(sqlite3* database, bool fold) {
     sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, fold ? 0 : 1, nullptr);
@@ -132,8 +169,20 @@ SettingValues SettingsFile::load() {
     } catch (const SqlError& failure) {
         database_.reset();
         if (!failure.showsDamage()) throw FileError(fmt::format("cannot read \"{}\": {}", path_, failure.what()));
-        setAside(failure.what());
-        return {};
+        SettingValues kept = salvage(files::read(path_).value_or(""));
+        setAside(failure.what(), kept.size());
+        // What could be read is saved at once: left in memory only, it would be lost if nothing changed before the
+        // game closed, since the damaged file is no longer read.
+        if (!kept.empty()) {
+            try {
+                create(kept);
+            } catch (const SqlError& unsaved) {
+                Log::warning("the settings that could be read are not saved yet: {}", unsaved.what());
+            } catch (const FileError& unsaved) {
+                Log::warning("the settings that could be read are not saved yet: {}", unsaved.what());
+            }
+        }
+        return kept;
     }
 }
 
@@ -252,7 +301,7 @@ SettingValues SettingsFile::readAll() {
     return values;
 }
 
-void SettingsFile::setAside(std::string_view reason) {
+void SettingsFile::setAside(std::string_view reason, std::size_t kept) {
     std::string aside = path_ + ".damaged";
     for (int number = 2; files::exists(aside); ++number) aside = fmt::format("{}.damaged-{}", path_, number);
     // The logs go first, so that a kill in between cannot leave one to be replayed into a new file.
@@ -260,8 +309,14 @@ void SettingsFile::setAside(std::string_view reason) {
         const std::string from = path_ + suffix;
         if (std::rename(from.c_str(), (aside + suffix).c_str()) != 0 && errno != ENOENT) throwFileError("move", from);
     }
-    Log::warning("the saved settings are damaged ({}); they are kept as \"{}\", and the game starts afresh", reason,
-                 aside);
+    if (kept == 0) {
+        Log::warning("the saved settings are damaged ({}); they are kept as \"{}\", and the game starts afresh", reason,
+                     aside);
+    } else {
+        Log::warning(
+            "the saved settings are damaged ({}); they are kept as \"{}\", and the {} that could be read go on", reason,
+            aside, kept);
+    }
 }
 
 }  // namespace engine::detail

@@ -19,8 +19,8 @@ class SettingsFile {
 public:
     explicit SettingsFile(std::string path) : path_(std::move(path)) {}
 
-    /// Needs no room on the disk. A damaged file is set aside and reads as empty; one that cannot be read at all throws
-    /// FileError, since playing on with defaults would overwrite what it holds.
+    /// A damaged file is set aside, and what can still be read of it is kept, in a new file; one that cannot be read at
+    /// all throws FileError, since playing on with defaults would overwrite what it holds.
     SettingValues load();
 
     /// In one transaction, stores the `changed` keys, removing those that `values` lacks. Throws FileError, and then
@@ -38,7 +38,8 @@ private:
     void rollBack();
     void connect();
     SettingValues readAll();
-    void setAside(std::string_view reason);
+    /// Moves the file and its logs aside, under a name of their own, saying why and how many settings were kept.
+    void setAside(std::string_view reason, std::size_t kept = 0);
 
     std::string path_;
     std::unique_ptr<sqlite3, Close> database_;

@@ -69,30 +69,57 @@ TEST_F(SettingsTest, WhatIsSetBeforeOpeningWins) {
     }
 }
 
-TEST_F(SettingsTest, EachDamagedFileIsSetAsideUntouched) {
+TEST_F(SettingsTest, EachDamagedFileIsSetAsideUntouchedAndWhatCanBeReadOfItIsKept) {
+    constexpr int kKeys = 500;
+    const std::string value(100, 'x');
     restart();
-    for (int i = 0; i < 500; ++i) Settings::setString(fmt::format("key {}", i), std::string(100, 'x'));
+    for (int i = 0; i < kKeys; ++i) Settings::setString(fmt::format("key {}", i), value);
     world.reset();
     const std::string file = folder / "settings.db";
     const std::string sound = *files::read(file);
-    const std::pair<std::string, std::string> cases[] = {
-        {"settings.db.damaged", "this is no database, though it is long enough to be taken for one"},
-        {"settings.db.damaged-2", sound.substr(0, sound.size() / 2)},
-        {"settings.db.damaged-3", std::string(sound).replace(3 * 4096, 4096, 4096, '\x55')},
-        {"settings.db.damaged-4", ""},
+    const auto keptKeys = [&] {
+        int kept = 0;
+        for (int i = 0; i < kKeys; ++i) {
+            const std::string key = fmt::format("key {}", i);
+            if (!Settings::has(key)) continue;
+            EXPECT_EQ(Settings::getString(key), value) << key;
+            ++kept;
+        }
+        return kept;
+    };
+    struct Case {
+        const char* aside;
+        std::string bytes;
+        int fewestKept;
+        int mostKept;
+    };
+    const Case cases[] = {
+        {"settings.db.damaged", "this is no database, though it is long enough to be taken for one", 0, 0},
+        // A file cut short keeps the rows on the pages that are left.
+        {"settings.db.damaged-2", sound.substr(0, sound.size() / 2), kKeys / 4, kKeys - 1},
+        // One page of rows is lost, and the rows on either side of it are kept.
+        {"settings.db.damaged-3", std::string(sound).replace(3 * 4096, 4096, 4096, '\x55'), kKeys * 3 / 4, kKeys - 1},
+        {"settings.db.damaged-4", "", 0, 0},
     };
 
-    for (const auto& [aside, bytes] : cases) {
+    for (const auto& [aside, bytes, fewestKept, mostKept] : cases) {
         files::write(file, bytes);
         restart();
         EXPECT_THAT(takeWarnings(), ElementsAre(HasSubstr(aside)));
-        EXPECT_FALSE(Settings::has("key 0"));
+        const int kept = keptKeys();
+        EXPECT_GE(kept, fewestKept) << aside;
+        EXPECT_LE(kept, mostKept) << aside;
+        // What was kept is saved at once, without waiting for a change.
+        restart();
+        EXPECT_EQ(keptKeys(), kept) << aside;
         Settings::setInt("fresh", 1);
         restart();
         EXPECT_EQ(Settings::getInt("fresh"), 1);
         world.reset();
     }
-    for (const auto& [aside, bytes] : cases) EXPECT_TRUE(files::read(folder / aside) == bytes) << aside;
+    for (const auto& [aside, bytes, fewestKept, mostKept] : cases) {
+        EXPECT_TRUE(files::read(folder / aside) == bytes) << aside;
+    }
 }
 
 TEST_F(SettingsTest, ADataFolderThatIsAFileIsRefused) {
