@@ -256,8 +256,8 @@ std::string BankRobbery::lossReason() const {
     if (lines.empty() || mine == lines.end()) return {};
     const ScoreLine& leader = *lines.front();
     if (leader.currentScore > (*mine)->currentScore)
-        return fmt::format("{} banked more cash than you!", leader.playerName);
-    return fmt::format("A tie is no win: bank more than {}!", leader.playerName);
+        return fmt::format("{} banked more cash!\nBring yours back to your truck.", leader.playerName);
+    return fmt::format("A tie is no win!\nBank more than {}.", leader.playerName);
 }
 
 void BankRobbery::finish() {

@@ -170,7 +170,7 @@ Routine BattleKnife::finish(bool isWin) {
     } else {
         // A loss may be bought back once a level.
         GameHost::instance->onLoseGame(!LevelLife::instance->hadSecondChance(),
-                                       "A knife got you! Keep out of the red fans.");
+                                       "A knife got you!\nKeep out of the red fans.");
     }
     booster->countLevel();
 }

@@ -15,8 +15,8 @@ constexpr float kMusicVolume = 1.5f;
 constexpr float kFade = 0.1f;
 constexpr float kBillboardReach = 100;
 /// What the lose panel tells the player beat them: a wanderer's bite, whose reach the red cones show, or the clock.
-constexpr std::string_view kEatenReason = "A monster bit you! Keep out of the red.";
-constexpr std::string_view kTimeOutReason = "Time ran out with monsters left!";
+constexpr std::string_view kEatenReason = "A monster bit you!\nKeep out of the red.";
+constexpr std::string_view kTimeOutReason = "Time ran out\nwith monsters left!";
 
 }  // namespace
 

@@ -40,7 +40,7 @@ void PathShooterGame::onLose() {
     screen->hint->setActive(false);
     AudioController::instance->playOneShot("eff_lose");
     // The only way to lose: a toy came within reach.
-    GameHost::instance->onLoseGame(false, "A toy got you! Shoot them while they're far off.");
+    GameHost::instance->onLoseGame(false, "A toy got you!\nShoot them while they're far off.");
 }
 
 }  // namespace funfair::path_shooter

@@ -147,7 +147,7 @@ Routine ShootingBattle::finish(bool isWin) {
         co_await fireworksThenWin(1);
     } else {
         // Only a cannonball ends a level in a loss.
-        GameHost::instance->onLoseGame(false, "A cannonball hit you! Stay off the red lines.");
+        GameHost::instance->onLoseGame(false, "A cannonball hit you!\nStay off the red lines.");
     }
 }
 

@@ -139,7 +139,7 @@ TEST_F(BankRobberyTest, ATieIsNoWinSoABoardOfNothingLoses) {
     play("until play_game_16_lose 4; wait 2");
     EXPECT_THAT(reports(kGameId), ElementsAre("lose"));
     const std::string leader = board.lines.front()->playerName;
-    EXPECT_THAT(texts(), Contains(fmt::format("A tie is no win: bank more than {}!", leader)));
+    EXPECT_THAT(texts(), Contains(fmt::format("A tie is no win!\nBank more than {}.", leader)));
 }
 
 TEST_F(BankRobberyTest, TheLosePanelNamesTheRobberWhoBankedMore) {
@@ -150,7 +150,8 @@ TEST_F(BankRobberyTest, TheLosePanelNamesTheRobberWhoBankedMore) {
     board.setScore(player().id, player().robberName, 100);
     game().hud->time = 0;
     play("until play_game_16_lose 4; wait 2");
-    EXPECT_THAT(texts(), Contains(fmt::format("{} banked more cash than you!", rival(1).robberName)));
+    EXPECT_THAT(texts(),
+                Contains(fmt::format("{} banked more cash!\nBring yours back to your truck.", rival(1).robberName)));
 }
 
 TEST_F(BankRobberyTest, ACarKnocksThePlayerDownOnceInFourSecondsAndTakesTheBag) {

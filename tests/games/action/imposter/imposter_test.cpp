@@ -138,7 +138,7 @@ TEST_F(ImposterTest, TheLosePanelSaysWhetherABiteOrTheClockBeatThePlayer) {
         std::string reason;
     };
     for (const Case& each :
-         {Case{true, "A monster bit you! Keep out of the red."}, Case{false, "Time ran out with monsters left!"}}) {
+         {Case{true, "A monster bit you!\nKeep out of the red."}, Case{false, "Time ran out\nwith monsters left!"}}) {
         SCOPED_TRACE(each.reason);
         open(8);
         startPlaying();

@@ -327,7 +327,7 @@ TEST_F(PathShooter, AToyCloseEnoughToCatchThePlayerSoonIsAnnouncedUntilTheEnd) {
     EXPECT_TRUE(isWarned());
     while (LevelLife::instance->isPlaying()) play("wait 0.1");
     EXPECT_FALSE(isWarned()) << "a caught player is not warned any more";
-    EXPECT_EQ(std::ranges::count(texts(), "A toy got you! Shoot them while they're far off."), 1)
+    EXPECT_EQ(std::ranges::count(texts(), "A toy got you!\nShoot them while they're far off."), 1)
         << "nor left to guess why";
 }
 
