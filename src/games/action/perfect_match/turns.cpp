@@ -212,7 +212,7 @@ Routine PerfectMatchGame::loseAfterFall() {
     audioManager->playOneShot("sound_lose", 1);
     showArrow(false);
     // Only a fall ends a level in a loss: off a square that dropped, or off the board.
-    GameHost::instance->onLoseGame(false, "You fell!\nStand on the picture that the board shows.");
+    GameHost::instance->onLoseGame(false, "You fell!\nStand on the board's picture.");
 }
 
 }  // namespace funfair::perfect_match

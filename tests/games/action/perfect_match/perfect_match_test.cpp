@@ -172,7 +172,7 @@ TEST_F(PerfectMatch, AFallAfterTheGuideEndsTheLevelForGood) {
     play("wait 30");
     EXPECT_THAT(reports(), ElementsAre("lose"));
     EXPECT_EQ(game().gameState(), GameState::GameLose);
-    EXPECT_THAT(texts(), Contains("You fell!\nStand on the picture that the board shows."));
+    EXPECT_THAT(texts(), Contains("You fell!\nStand on the board's picture."));
     EXPECT_TRUE(game().isClockStopped) << "no further turn";
 }
 
