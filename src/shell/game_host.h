@@ -49,9 +49,10 @@ public:
 
     /// How the level of the loaded game ended. The shell takes the first report after a load or a second chance, and
     /// drops any other with an error in the log: a game that reports twice is at fault, and its tests fail. The
-    /// level's life (see LevelLife) follows the reports, the second chance and the loads.
+    /// level's life (see LevelLife) follows the reports, the second chance and the loads. A loss may say in a few
+    /// words what beat the player, for the lose panel to tell them.
     void onCompleteGame();
-    void onLoseGame(bool isShowSecondChance);
+    void onLoseGame(bool isShowSecondChance, std::string_view reason = {});
     /// The gold that the running game has paid into the player's store since it was loaded, which the win panel shows
     /// beside its own prize. Spending leaves it at 0.
     int levelGold() const;

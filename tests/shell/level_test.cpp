@@ -6,6 +6,7 @@
 #include "shell/fixture/shell_journey.h"
 #include "shell/menu/main_menu.h"
 #include "shell/panels/game_complete.h"
+#include "shell/panels/game_lose.h"
 #include "shell/shell.h"
 #include "support/world_fixture.h"
 
@@ -114,6 +115,17 @@ TEST_F(Levels, ASecondChanceTakesTheLossBackAndRetryReplaysTheLevel) {
     travel("back");
     EXPECT_EQ(GameContains::load().listGame.at(2).loseCount, 2);
     EXPECT_TRUE(offers("game_25"));
+}
+
+TEST_F(Levels, TheLosePanelSaysWhatBeatThePlayerOnlyForTheLossThatSaidIt) {
+    reachMenu();
+    play("open toy_14; tap die; wait 0.5");
+    EXPECT_TRUE(shows("Knocked off the shelf!"));
+    EXPECT_FALSE(shows(GameLose::kComfort));
+    travel("retry");
+    play("tap lose; wait 0.5");
+    EXPECT_TRUE(shows(GameLose::kComfort));
+    EXPECT_FALSE(shows("Knocked off the shelf!"));
 }
 
 TEST_F(Levels, ALossPanelMovesAtFirstAndComesToRestOnceItsToyHasActed) {

@@ -37,10 +37,11 @@ void GameLose::onDisable() {
     if (AdsHelper::instance) AdsHelper::instance->hideBannerRect();
 }
 
-void GameLose::show(bool isShowSecondChance, bool isHoz) {
+void GameLose::show(bool isShowSecondChance, bool isHoz, std::string_view reason) {
     ShellUi& root = *ShellUi::instance;
     Object& home = root.homeBtn->object();
     object().setActive(true);
+    reasonText->text = std::string(reason.empty() ? kComfort : reason);
     homeWasShowing_ = home.isActive();
     home.setActive(false);
     showButtons(isShowSecondChance);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ui/button.h"
+#include "engine/ui/label.h"
 #include "prelude/prelude.h"
 
 namespace funfair {
@@ -13,8 +14,12 @@ public:
     Ref<ui::Button> replayButton, nextButton;
     /// Every second way back from this panel costs an interstitial.
     int backToMenuCount = 0;
+    /// The line under the picture: why the level was lost, when the game says, or else a word of comfort.
+    Ref<ui::Label> reasonText;
+    static constexpr std::string_view kComfort = "So close! Have another go.";
 
-    void show(bool isShowSecondChance, bool isHoz);
+    /// `reason` says in a few words what beat the player; empty, and the panel only comforts.
+    void show(bool isShowSecondChance, bool isHoz, std::string_view reason = {});
 
     /// Above 0, remote configuration wants the newer portrait layout.
     static int layoutFlag();

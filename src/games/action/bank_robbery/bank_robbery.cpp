@@ -250,6 +250,16 @@ bool BankRobbery::isPlayerFirst() const {
     return false;
 }
 
+std::string BankRobbery::lossReason() const {
+    const auto& lines = hud->scoreBoard->lines;
+    const auto mine = std::ranges::find_if(lines, [&](const Ref<ScoreLine>& line) { return line->id == player->id; });
+    if (lines.empty() || mine == lines.end()) return {};
+    const ScoreLine& leader = *lines.front();
+    if (leader.currentScore > (*mine)->currentScore)
+        return fmt::format("{} banked more cash!\nBring yours back to your truck.", leader.playerName);
+    return fmt::format("A tie is no win!\nBank more than {}.", leader.playerName);
+}
+
 void BankRobbery::finish() {
     if (!LevelLife::instance->decide()) return;
     const bool isWin = isPlayerFirst();
@@ -263,17 +273,17 @@ void BankRobbery::finish() {
         sounds->play(kLose);
         player->animator->crossFade("Lose", kFade);
     }
-    run(endLevel(isWin));
+    run(endLevel(isWin, isWin ? std::string() : lossReason()));
 }
 
-Routine BankRobbery::endLevel(bool isWin) {
+Routine BankRobbery::endLevel(bool isWin, std::string lossReason) {
     hud->home->object().setActive(false);
     if (isWin) {
         co_await seconds(1.5f);
         co_await fireworksThenWin(1.5f);
     } else {
         co_await seconds(1);
-        GameHost::instance->onLoseGame(false);
+        GameHost::instance->onLoseGame(false, lossReason);
     }
 }
 

@@ -189,11 +189,13 @@ public:
     void finish();
     /// Whether the player's line heads the board.
     bool isPlayerFirst() const;
+    /// For the lose panel: who heads the board, and whether by more cash or by a tie, which is no win.
+    std::string lossReason() const;
 
 private:
     void onCreate() override { instance.set(*this); }
     void onFirstFrame() override;
-    Routine endLevel(bool isWin);
+    Routine endLevel(bool isWin, std::string lossReason);
 };
 
 }  // namespace funfair::bank_robbery

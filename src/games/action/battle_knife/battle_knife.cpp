@@ -169,7 +169,8 @@ Routine BattleKnife::finish(bool isWin) {
         co_await fireworksThenWin(1.5f);
     } else {
         // A loss may be bought back once a level.
-        GameHost::instance->onLoseGame(!LevelLife::instance->hadSecondChance());
+        GameHost::instance->onLoseGame(!LevelLife::instance->hadSecondChance(),
+                                       "A knife got you!\nKeep out of the red fans.");
     }
     booster->countLevel();
 }

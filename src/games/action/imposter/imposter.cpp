@@ -14,6 +14,9 @@ namespace {
 constexpr float kMusicVolume = 1.5f;
 constexpr float kFade = 0.1f;
 constexpr float kBillboardReach = 100;
+/// What the lose panel tells the player beat them: a wanderer's bite, whose reach the red cones show, or the clock.
+constexpr std::string_view kEatenReason = "A monster bit you!\nKeep out of the red.";
+constexpr std::string_view kTimeOutReason = "Time ran out\nwith monsters left!";
 
 }  // namespace
 
@@ -97,7 +100,7 @@ void ImposterGame::onPlayerEaten() {
     hideHints();
     AudioController::instance->stopAll();
     AudioController::instance->playOneShot("GORE", 1);
-    GameHost::instance->onLoseGame(false);
+    GameHost::instance->onLoseGame(false, kEatenReason);
 }
 
 void ImposterGame::endLevel(bool isWin) {
@@ -129,7 +132,7 @@ Routine ImposterGame::finish(bool isWin) {
         AudioController::instance->playOneShot("GORE", 1);
         co_await seconds(1);
         player->playDeath();
-        GameHost::instance->onLoseGame(false);
+        GameHost::instance->onLoseGame(false, kTimeOutReason);
     }
 }
 

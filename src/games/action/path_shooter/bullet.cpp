@@ -6,6 +6,10 @@
 
 namespace funfair::path_shooter {
 
+std::optional<RayHit> firstStruck(const BulletSettings& settings, const Ray& line) {
+    return physics::raycast(line, settings.maxDistance, QueryFilter(~settings.ignoreLayer).solidOnly());
+}
+
 Object& Bullet::effectsParent() const {
     const Ref<PathShooterGame> game = PathShooterGame::instance.get();
     return game ? game->object() : object();
@@ -14,8 +18,7 @@ Object& Bullet::effectsParent() const {
 void Bullet::onFrame() {
     const Vec3 from = object().position();
     const Vec3 ahead = object().forward();
-    const auto hit =
-        physics::raycast({from, ahead}, settings.maxDistance, QueryFilter(~settings.ignoreLayer).solidOnly());
+    const auto hit = firstStruck(settings, {from, ahead});
     if (!hit) return;
     const Quat facing = maths::lookRotation(hit->normal);
     if (hit->object().hasTag("Enemy")) {

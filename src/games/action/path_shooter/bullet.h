@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/physics/physics.h"
 #include "engine/scene/layer.h"
 #include "prelude/prelude.h"
 
@@ -18,6 +19,9 @@ struct BulletSettings {
     Template bloodEffect;
     LayerMask ignoreLayer;
 };
+
+/// What a shot along `line` strikes first, as the shot itself sees it.
+std::optional<RayHit> firstStruck(const BulletSettings& settings, const Ray& line);
 
 /// A hit-scan shot: it looks along its forward line each frame until it hits something, for a tenth of a second.
 class Bullet : public Component {

@@ -39,7 +39,8 @@ void PathShooterGame::onLose() {
     screen->die->setActive(true);
     screen->hint->setActive(false);
     AudioController::instance->playOneShot("eff_lose");
-    GameHost::instance->onLoseGame(false);
+    // The only way to lose: a toy came within reach.
+    GameHost::instance->onLoseGame(false, "A toy got you!\nShoot them while they're far off.");
 }
 
 }  // namespace funfair::path_shooter

@@ -211,7 +211,8 @@ Routine PerfectMatchGame::loseAfterFall() {
     audioManager->stopMusic();
     audioManager->playOneShot("sound_lose", 1);
     showArrow(false);
-    GameHost::instance->onLoseGame(false);
+    // Only a fall ends a level in a loss: off a square that dropped, or off the board.
+    GameHost::instance->onLoseGame(false, "You fell!\nStand on the board's picture.");
 }
 
 }  // namespace funfair::perfect_match

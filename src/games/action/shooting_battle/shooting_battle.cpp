@@ -146,7 +146,8 @@ Routine ShootingBattle::finish(bool isWin) {
     if (isWin) {
         co_await fireworksThenWin(1);
     } else {
-        GameHost::instance->onLoseGame(false);
+        // Only a cannonball ends a level in a loss.
+        GameHost::instance->onLoseGame(false, "A cannonball hit you!\nStay off the red lines.");
     }
 }
 

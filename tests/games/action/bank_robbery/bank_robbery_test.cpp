@@ -8,6 +8,7 @@
 namespace funfair::bank_robbery {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 
 constexpr int kGameId = 16;
@@ -137,6 +138,20 @@ TEST_F(BankRobberyTest, ATieIsNoWinSoABoardOfNothingLoses) {
     game().hud->time = 0;
     play("until play_game_16_lose 4; wait 2");
     EXPECT_THAT(reports(kGameId), ElementsAre("lose"));
+    const std::string leader = board.lines.front()->playerName;
+    EXPECT_THAT(texts(), Contains(fmt::format("A tie is no win!\nBank more than {}.", leader)));
+}
+
+TEST_F(BankRobberyTest, TheLosePanelNamesTheRobberWhoBankedMore) {
+    play("wait 3.2");
+    holdStill();
+    ScoreBoard& board = *game().hud->scoreBoard;
+    board.setScore(rival(1).id, rival(1).robberName, 300);
+    board.setScore(player().id, player().robberName, 100);
+    game().hud->time = 0;
+    play("until play_game_16_lose 4; wait 2");
+    EXPECT_THAT(texts(),
+                Contains(fmt::format("{} banked more cash!\nBring yours back to your truck.", rival(1).robberName)));
 }
 
 TEST_F(BankRobberyTest, ACarKnocksThePlayerDownOnceInFourSecondsAndTakesTheBag) {

@@ -114,6 +114,7 @@ TEST_F(BattleKnifeTest, ARevivedPlayerFightsOnWithTheHomeButtonBackAndNoThirdCha
     player().knockOut({});
     play("wait 1.5");
     EXPECT_THAT(journalNames(), Contains("play_game_6_lose"));
+    EXPECT_THAT(texts(), Contains("A knife got you!\nKeep out of the red fans."));
 
     play("tap second_chance; wait 5");
     EXPECT_FALSE(player().isDead);

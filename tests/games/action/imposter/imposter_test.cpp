@@ -8,6 +8,7 @@
 namespace funfair::imposter {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 
 constexpr int kGameId = 8;
@@ -129,6 +130,28 @@ TEST_F(ImposterTest, AWandererThatBitesThePlayerLosesTheLevelAtOnceAndOnce) {
     play("wait 3");
     EXPECT_THAT(reports(kGameId), ElementsAre("lose"));
     EXPECT_EQ(setting("other_count_haha").asInt(), 8);
+}
+
+TEST_F(ImposterTest, TheLosePanelSaysWhetherABiteOrTheClockBeatThePlayer) {
+    struct Case {
+        bool isEaten;
+        std::string reason;
+    };
+    for (const Case& each :
+         {Case{true, "A monster bit you!\nKeep out of the red."}, Case{false, "Time ran out\nwith monsters left!"}}) {
+        SCOPED_TRACE(each.reason);
+        open(8);
+        startPlaying();
+        if (each.isEaten) {
+            place(player(), {0, 0, 0}, 90);
+            place(wanderer(0), {0, 0, -3});
+            wanderer(0).isWandering = true;
+        } else {
+            game().timeLeft = 0.1f;
+        }
+        play("wait 1.5");
+        EXPECT_THAT(texts(), Contains(each.reason));
+    }
 }
 
 TEST_F(ImposterTest, WanderersThatEatEachOtherCountDownTheCrowdAndTheLastMealWins) {

@@ -1,7 +1,9 @@
 #include "games/action/path_shooter/path_shooter.h"
 
 #include "engine/physics/collider.h"
+#include "engine/scene/scenes.h"
 #include "foundation/util/sdk_helpers.h"
+#include "games/action/path_shooter/aim_readout.h"
 #include "games/action/path_shooter/enemy.h"
 #include "games/action/path_shooter/gun.h"
 #include "games/action/path_shooter/hud.h"
@@ -272,6 +274,40 @@ TEST_F(PathShooter, HoldingFiresTheMagazineDryAndTheReloadClipRefillsIt) {
     EXPECT_EQ(gun().bulletsLeft, gun().magazine());
 }
 
+TEST_F(PathShooter, TheCrosshairTurnsCoralJustWhileTheDartsStrikeAToyAndFadesWhileReloading) {
+    open();
+    play("start; wait 1");
+    const AimReadout& readout = *scenes::findAll<AimReadout>().at(0);
+    const auto ring = [&] { return readout.ring->shape.outlineColour; };
+    const auto awake =
+        std::ranges::find_if(level().currentWave().enemies, [](const auto& each) { return each->isAwake; });
+    Enemy& toy = **awake;
+    const Object& eye = game().player->camera->object();
+    // Twenty from the eye, straight ahead or to the side; the others behind it.
+    const auto put = [&](Enemy& each, Vec3 direction) {
+        each.object().setPosition(each.object().position() + eye.position() + direction * 20.0f - each.centre());
+    };
+    const auto putToy = [&](Vec3 direction) {
+        for (const Ref<Enemy>& other : level().currentWave().enemies) put(*other, -eye.forward());
+        put(toy, direction);
+        play("wait 0.02");
+    };
+
+    putToy(glm::normalize(eye.forward() + eye.right()));
+    const Colour plain = ring();
+    putToy(eye.forward());
+    EXPECT_EQ(ring(), readout.aimedColour);
+    EXPECT_NE(ring(), plain);
+    const float health = toy.health;
+    play("press 0 540 900; wait 0.02; release 0; wait 0.05");
+    EXPECT_LT(toy.health, health) << "the darts go where the ring says";
+
+    gun().bulletsLeft = 0;
+    play("press 0 540 900; wait 0.05; release 0");
+    ASSERT_TRUE(gun().isReloading);
+    EXPECT_EQ(ring(), plain.withAlpha(AimReadout::kReloadingFade)) << "a reloading blaster strikes nothing";
+}
+
 TEST_F(PathShooter, AToyCloseEnoughToCatchThePlayerSoonIsAnnouncedUntilTheEnd) {
     constexpr std::string_view kWarning = "⚠️ SHOOT IT BEFORE IT GETS YOU!";
     const auto isWarned = [&] { return std::ranges::count(texts(), kWarning) == 1; };
@@ -291,6 +327,8 @@ TEST_F(PathShooter, AToyCloseEnoughToCatchThePlayerSoonIsAnnouncedUntilTheEnd) {
     EXPECT_TRUE(isWarned());
     while (LevelLife::instance->isPlaying()) play("wait 0.1");
     EXPECT_FALSE(isWarned()) << "a caught player is not warned any more";
+    EXPECT_EQ(std::ranges::count(texts(), "A toy got you!\nShoot them while they're far off."), 1)
+        << "nor left to guess why";
 }
 
 TEST_F(PathShooter, ACloseEnemySendsThePlayerBackAlongTheShootingPath) {

@@ -6,6 +6,7 @@
 namespace funfair::perfect_match {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using GameState = PerfectMatchGame::GameState;
 
@@ -171,6 +172,7 @@ TEST_F(PerfectMatch, AFallAfterTheGuideEndsTheLevelForGood) {
     play("wait 30");
     EXPECT_THAT(reports(), ElementsAre("lose"));
     EXPECT_EQ(game().gameState(), GameState::GameLose);
+    EXPECT_THAT(texts(), Contains("You fell!\nStand on the board's picture."));
     EXPECT_TRUE(game().isClockStopped) << "no further turn";
 }
 

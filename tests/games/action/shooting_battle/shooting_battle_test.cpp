@@ -7,6 +7,7 @@
 namespace funfair::shooting_battle {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 
 constexpr int kGameId = 17;
@@ -114,6 +115,7 @@ TEST_F(ShootingBattleTest, AfterAWinThePlayerCannotBeHitButAfterALossTheBotsStil
     EXPECT_EQ(game().botsLeft, 2);
     play("until play_game_17_lose 4; wait 3");
     EXPECT_THAT(reports(kGameId), ElementsAre("win", "lose"));
+    EXPECT_THAT(texts(), Contains("A cannonball hit you!\nStay off the red lines."));
     EXPECT_EQ(setting("sb_level").asInt(), 1) << "a loss keeps the level";
 }
 

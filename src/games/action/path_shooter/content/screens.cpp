@@ -1,4 +1,5 @@
 #include "engine/ui/ui.h"
+#include "games/action/path_shooter/aim_readout.h"
 #include "games/action/path_shooter/content/parts.h"
 #include "games/action/path_shooter/danger_warning.h"
 #include "games/action/path_shooter/enemy.h"
@@ -84,11 +85,22 @@ UpgradePopup& addUpgradePopup(ui::Parent hud) {
     return upgrades;
 }
 
-/// A ring with a dot, which swells while the blaster fires.
-Animator& addCrosshair(ui::Parent screen) {
+/// A ring with a dot, which swells while the blaster fires, with the darts left beside it and the reload under it.
+Animator& addCrosshair(PlayScreen& screen) {
     auto& cross = ui::box(screen, "Crosshair", ui::centre({}, {90, 90}));
-    ui::panel(cross, ui::fill(), colours::clear, {.radius = ui::kRound, .outline = 9, .outlineColour = palette::white});
+    auto& readout = cross.object().add<AimReadout>();
+    readout.aimedColour = readout.fewColour = palette::coral;
+    readout.ring = ui::panel(cross, ui::fill(), colours::clear,
+                             {.radius = ui::kRound, .outline = 9, .outlineColour = palette::white});
     ui::panel(cross, ui::centre({}, {18, 18}), palette::coral, {.radius = ui::kRound});
+    // Outside the ring's box, which swells, so that the count stays still to be read.
+    auto& count = kit::text(screen, "", ui::centre({70, -30}, {220, 70}).pivoted({0, 0.5f}), 56);
+    count.style.align = ui::Align::Start;
+    kit::popOnChange(count);
+    readout.ammo = screen.ammoText = count;
+    auto& reload = kit::plate(screen, "RELOADING…", ui::centre({0, -120}, {320, 76}), palette::sun);
+    kit::pulse(reload.object().parent(), 0.08f);
+    screen.reloadNote = reload.object().parent();
     auto& animator = cross.object().add<Animator>();
     animator.addState("Idle", Clip("Idle", 1).scale("", {{0, Vec3(1)}, {1, Vec3(1)}}));
     animator
@@ -103,15 +115,9 @@ Animator& addCrosshair(ui::Parent screen) {
 PlayScreen& addInGame(ui::Parent hud) {
     auto& screen = ui::box(hud, "InGame").object().add<PlayScreen>();
     screen.touchPad = shell::touchPad(screen);
-    screen.crosshair = addCrosshair(screen);
     screen.moneyText = kit::pill(screen, "🪙", "0", ui::topRight({-150, -100}, {240, 84}));
     screen.level = kit::plate(screen, "", ui::topRight({-150, -200}, {240, 76}), palette::violet);
     screen.levelPlate = screen.level->object().parent();
-    screen.ammoText = kit::pill(screen, "🎯", "", ui::bottomLeft({150, 150}, {240, 84}));
-    kit::popOnChange(*screen.ammoText);
-    auto& reload = kit::plate(screen, "RELOADING…", ui::bottomLeft({180, 250}, {300, 76}), palette::sun);
-    kit::pulse(reload.object().parent(), 0.08f);
-    screen.reloadNote = reload.object().parent();
     screen.hint = kit::hint(screen, "HOLD AND DRAG TO AIM AND FIRE",
                             {.gesture = kit::Gesture::Roam, .place = ui::bottom({0, 430})})
                       .object()
@@ -123,6 +129,9 @@ PlayScreen& addInGame(ui::Parent hud) {
         kit::plate(screen, "⚠️ SHOOT IT BEFORE IT GETS YOU!", ui::top({0, -330}, {860, 110}), palette::coral);
     kit::pulse(warning.object().parent(), 0.05f);
     screen.object().add<DangerWarning>().warning = warning.object().parent();
+
+    // Over the warning and the hint, so that nothing covers what the aim is on.
+    screen.crosshair = addCrosshair(screen);
 
     auto& caught = ui::panel(screen, ui::fill(), palette::coral.withAlpha(0.35f));
     kit::text(caught, "CAUGHT!", ui::centre({0, 200}, {900, 160}), 120);
