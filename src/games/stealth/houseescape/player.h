@@ -42,8 +42,8 @@ public:
 
     /// Walking, in units a second, over the one that the gravity step repeats.
     float walkSpeed = 2.5f;
-    /// Degrees of turn for a virtual pixel of drag.
-    float lookSpeed = 0.09f;
+    /// Degrees of turn for a virtual pixel of drag: a drag across the screen turns the view most of the way round.
+    float lookSpeed = 0.15f;
     static constexpr float kGravity = -19.62f;
     static constexpr float kMaxPitch = 89;
     static constexpr float kFootstepSeconds = 0.5f;

@@ -14,7 +14,7 @@ using playtest::FirstPerson;
 using playtest::Hands;
 
 /// On the landscape screen: the stick at the lower left, the dragging thumb on the right, clear of the buttons.
-const FirstPerson::Layout kThumbs{.stick = {320, 300}, .pad = {1300, 700}, .degreesPerPixel = 0.09f};
+const FirstPerson::Layout kThumbs{.stick = {320, 300}, .pad = {1300, 700}, .degreesPerPixel = 0.15f};
 constexpr int kTapFinger = 2;
 /// Near enough to the key to look down at it and pick it up.
 constexpr float kKeyReach = 1.3f;

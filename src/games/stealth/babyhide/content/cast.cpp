@@ -5,6 +5,7 @@
 #include "kit/figures/figure.h"
 #include "kit/mesh/model.h"
 #include "kit/mesh/shape.h"
+#include "shell/util/clear_sight.h"
 
 namespace funfair::babyhide {
 namespace {
@@ -51,6 +52,10 @@ constexpr float kTouchRadius = 1.05f;
 /// enough off for cover to show as cover, not as a screen of one colour. A gap of one cell still lets it through.
 constexpr float kBodyRadius = 0.55f;
 constexpr float kEyeBack = 0.25f;
+/// Nearer the eye than this a toy fades. The baby's touch, which catches it, comes at about 0.85.
+constexpr float kToyClearance = 0.7f;
+constexpr float kToyFadeRate = 10;
+constexpr float kToyFaded = 0.1f;
 
 void switchHand(Object& hand, float on) {
     const Ref<SphereCollider> volume = hand.get<SphereCollider>();
@@ -102,6 +107,8 @@ PlayerManager& addBaby(Object& root) {
     Object& eye = look.addChild("Camera", {.at = {0, 0, -kEyeBack}});
     eye.tag = Camera::kMainTag;
     eye.add<Camera>({.fieldOfView = 70, .nearClip = 0.05f});
+    // A toy that the baby walks into, or over once it has fallen, fades rather than fill the view.
+    eye.add<ClearSight>().nearReach = kToyClearance;
     Object& arms = eye.addChild("Arms");
     kit::place(arms, "RightArm", babyArm("BabyArmRight", -1), {.at = kRightArm});
     kit::place(arms, "LeftArm", babyArm("BabyArmLeft", 1), {.at = kLeftArm, .turn = {0, 8, 0}});
@@ -116,6 +123,10 @@ Runner& addRunner(Object& parent, Vec3 at, float yaw, const Nerve& nerve) {
     Object& root = parent.addChild("Runner", {.at = at, .turn = {0, yaw, 0}});
     root.tag = "Enemy";
     auto& runner = root.add<Runner>();
+    // Fast and nearly all the way, since the baby walks its reach in a moment, and a toy at the eye is the whole view.
+    auto& seeThrough = root.add<SeeThrough>();
+    seeThrough.fadeRate = kToyFadeRate;
+    seeThrough.fadedAlpha = kToyFaded;
     runner.agent = root.add<NavAgent>({.speed = 3, .radius = 0.4f});
     root.add<CapsuleCollider>({.radius = 0.45f, .height = 1.6f, .centre = {0, 0.8f, 0}, .trigger = true});
     runner.scareReach = nerve.scare;

@@ -6,6 +6,7 @@
 #include "shell/content/sounds.h"
 #include "shell/game_table.h"
 #include "shell/minigame.h"
+#include "shell/util/clear_sight.h"
 
 namespace funfair::boxrace {
 namespace {
@@ -14,6 +15,9 @@ namespace {
 /// always looks at it: pulled in front of a wall, it still has the player in the middle of the view.
 const Vec3 kCameraOffset(0, 1.5f, -10);
 constexpr float kCameraPitch = 30;
+/// On the player, from the middle of its walk: its body and its head, which the camera must see.
+const Vec3 kBodyMiddle(0, -1.5f, 0);
+const Vec3 kHead(0, -0.6f, 0);
 
 CameraRig& addCamera(Object& root, GameManager& game) {
     Object& rig = root.addChild("CameraRig", {.at = Player::kStart});
@@ -24,6 +28,10 @@ CameraRig& addCamera(Object& root, GameManager& game) {
     Object& eye = handle.pivot->addChild("Camera", {.at = {0, 0, kCameraOffset.z}});
     eye.tag = Camera::kMainTag;
     eye.add<Camera>({.fieldOfView = 55, .cullingMask = ~LayerMask{Layer(kMiniMapLayer)}});
+    // A wardrobe between the camera and the player, taller than the player, fades rather than hide them.
+    auto& sight = eye.add<ClearSight>();
+    sight.target = game.player->object();
+    sight.sightPoints = {kBodyMiddle, kHead};
     handle.mainCamera = eye;
     handle.lookSpeed = 0.2f;
     handle.wallLayers = LayerMask{Layer(kGroundLayer)};

@@ -6,6 +6,7 @@
 #include "kit/places/places.h"
 #include "kit/places/props.h"
 #include "kit/widgets/text.h"
+#include "shell/util/clear_sight.h"
 
 namespace funfair::boxrace {
 namespace {
@@ -220,6 +221,8 @@ MeshPtr curtain(Colour colour) {
 void addWardrobe(Object& parent, Vec3 at, float yaw, Colour colour) {
     Object& place = parent.addChild("Wardrobe", {.at = at, .turn = {0, yaw, 0}});
     auto& hide = place.add<HidingPlace>();
+    // Taller than a runner: one behind it shows through its body and its curtains.
+    place.add<SeeThrough>().fadedAlpha = 0.2f;
     kit::place(place, "Body", wardrobeBody(), {}, colour);
     const Vec3 s = kWardrobe;
     Object& walls = place.addChild("Walls");

@@ -7,6 +7,7 @@
 #include "kit/places/places.h"
 #include "kit/places/props.h"
 #include "kit/sound/sound.h"
+#include "shell/util/clear_sight.h"
 
 namespace funfair::houseescape {
 namespace {
@@ -23,6 +24,9 @@ constexpr int kKeyId = 1;
 constexpr float kWardrobeScale = 1.25f;
 /// The night that the windows show.
 const Colour kNightGlass = Colour::hex(0x26327a);
+constexpr float kLeafFaded = 0.15f;
+/// Of alpha a second: a door swings in half a second.
+constexpr float kLeafFadeRate = 8;
 
 /// Seen from above, +z at the top. P wakes and starts, X is outside the exit E; k is the first round's key, K the
 /// others'; H and h wardrobes against a wall above or below; w the stalker's rounds; D doors across a passage along z,
@@ -54,8 +58,12 @@ Object& lintel(Object& parent, Vec3 at, float yaw) {
                               .colour = palette::cream});
 }
 
+/// Which way a door swings: away from the side that the player first comes to it from, so that the leaf does not
+/// sweep through the eye of the one who opens it.
+enum class Swing { TowardsFront, TowardsBack };
+
 template <class T>
-T& addDoor(Object& parent, Vec3 at, float yaw, bool isExit) {
+T& addDoor(Object& parent, Vec3 at, float yaw, bool isExit, Swing swing = Swing::TowardsFront) {
     Object& frame = parent.addChild(isExit ? "Exit" : "Door", {.at = at, .turn = {0, yaw, 0}});
     Object& hinge = kit::doorway(frame, {.yaw = 0,
                                          .colour = isExit ? palette::coral : palette::orange,
@@ -64,6 +72,11 @@ T& addDoor(Object& parent, Vec3 at, float yaw, bool isExit) {
     frame.setLayerOfTree(Layer(isExit ? kExitLayer : kDoorLayer));
     auto& door = frame.add<T>();
     door.door = hinge;
+    door.isClockwise = swing == Swing::TowardsBack;
+    // Passed close by, or swung near the eye all the same, the leaf fades rather than fill the view.
+    auto& seeThrough = hinge.add<SeeThrough>();
+    seeThrough.fadedAlpha = kLeafFaded;
+    seeThrough.fadeRate = kLeafFadeRate;
     auto& sound = frame.add<AudioPlayer>();
     sound.playOnAwake = false;
     door.openSound = kit::audioClip("door");
@@ -133,7 +146,9 @@ kit::TextMap layHouse(Object& house, Rooms& rooms, Build* rules) {
         {'h', custom([](Object& parent, Vec3 at) { addWardrobe(parent, at - Vec3(0, 0, 0.2f), 0); })},
     };
     if (rules) {
-        legend.insert({'D', custom([](Object& parent, Vec3 at) { addDoor<Door>(parent, at, 0, false); })});
+        // The doors across a passage along z are first come to from the rooms above, those along x from the left.
+        legend.insert(
+            {'D', custom([](Object& parent, Vec3 at) { addDoor<Door>(parent, at, 0, false, Swing::TowardsBack); })});
         legend.insert({'d', custom([](Object& parent, Vec3 at) { addDoor<Door>(parent, at, 90, false); })});
         legend.insert({'E', custom([rules](Object& parent, Vec3 at) {
                            auto& exit = addDoor<VictoryDoor>(parent, at, 180, true);

@@ -7,6 +7,7 @@
 #include "kit/figures/figure.h"
 #include "kit/sound/sound.h"
 #include "shell/minigame.h"
+#include "shell/util/clear_sight.h"
 #include "shell/util/eye_standoff.h"
 
 namespace funfair::houseescape {
@@ -15,6 +16,8 @@ namespace {
 namespace effects = kit::effects;
 
 constexpr float kStalkerScale = 0.5f;
+/// Nearer the eye than this a door's leaf fades. Before a shut door the eye stays more than a unit off.
+constexpr float kLeafClearance = 0.5f;
 
 PlayerManager& addPlayer(Object& root) {
     Object& body = root.addChild("Player");
@@ -32,6 +35,7 @@ PlayerManager& addPlayer(Object& root) {
     Object& eye = back.addChild("Camera");
     eye.tag = Camera::kMainTag;
     eye.add<Camera>({.fieldOfView = 62, .nearClip = 0.05f});
+    eye.add<ClearSight>().nearReach = kLeafClearance;
     player.eyeCamera = eye;
     player.reachLayers = LayerMask{Layer(), Layer(kDoorLayer), Layer(kExitLayer), Layer(kItemLayer)};
     player.footsteps = kit::audioClips({{"Step1", "step"}, {"Step2", "step"}});

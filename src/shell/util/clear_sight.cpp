@@ -1,0 +1,98 @@
+#include "shell/util/clear_sight.h"
+
+#include "engine/render/camera.h"
+#include "engine/render/roster.h"
+
+namespace funfair {
+namespace {
+
+Bounds grown(Bounds box, float by) {
+    box.min -= Vec3(by);
+    box.max += Vec3(by);
+    return box;
+}
+
+/// Whether the segment from `from` to `to` passes through the box, by the slabs of its three axes.
+bool crosses(const Bounds& box, Vec3 from, Vec3 to) {
+    const Vec3 way = to - from;
+    float enter = 0;
+    float leave = 1;
+    for (int axis = 0; axis < 3; ++axis) {
+        if (std::abs(way[axis]) < 1e-6f) {
+            if (from[axis] < box.min[axis] || from[axis] > box.max[axis]) return false;
+            continue;
+        }
+        float near = (box.min[axis] - from[axis]) / way[axis];
+        float far = (box.max[axis] - from[axis]) / way[axis];
+        if (near > far) std::swap(near, far);
+        enter = std::max(enter, near);
+        leave = std::min(leave, far);
+        if (enter > leave) return false;
+    }
+    return true;
+}
+
+float distanceTo(const Bounds& box, Vec3 point) {
+    return glm::distance(glm::clamp(point, box.min, box.max), point);
+}
+
+}  // namespace
+
+SeeThrough::SeeThrough() {
+    service<Roster<SeeThrough>>().add(*this);
+}
+
+Bounds SeeThrough::bounds(LayerMask layers) const {
+    Bounds box;
+    for (const Ref<MeshRenderer>& renderer : object().getAllInChildren<MeshRenderer>()) {
+        if (layers.contains(renderer->object().layer())) box.include(renderer->bounds());
+    }
+    return box;
+}
+
+void SeeThrough::fade(bool isInWay) {
+    const float wanted = isInWay ? fadedAlpha : 1.0f;
+    if (shown_ == wanted) return;
+    const float step = fadeRate * Time::delta();
+    shown_ = shown_ < wanted ? std::min(shown_ + step, wanted) : std::max(shown_ - step, wanted);
+    apply();
+}
+
+void SeeThrough::apply() {
+    // Every look is collected, shown or not, so that one shown later fades with the rest; each keeps its own alpha.
+    if (!isCollected_) {
+        isCollected_ = true;
+        for (const Ref<MeshRenderer>& renderer : object().getAllInChildren<MeshRenderer>(Search::IncludeInactive)) {
+            parts_.push_back({renderer, renderer->tint.a});
+        }
+    }
+    for (const Part& part : parts_) {
+        if (part.renderer) part.renderer->tint.a = part.alpha * shown_;
+    }
+}
+
+bool ClearSight::isInWay(const Bounds& box, Vec3 eye) const {
+    if (box.isEmpty()) return false;
+    if (nearReach > 0 && distanceTo(box, eye) < nearReach) return true;
+    if (!target) return false;
+    for (const Vec3& offset : sightPoints) {
+        const Vec3 end = target->position() + offset;
+        // What holds the target, such as the wardrobe it hides in, is not in the way of it; nor is a prop that it
+        // stands just in front of, unless the line goes through the prop itself.
+        if (box.contains(end)) continue;
+        const Bounds wide = grown(box, sightRadius);
+        if (crosses(wide.contains(end) ? box : wide, eye, end)) return true;
+    }
+    return false;
+}
+
+void ClearSight::onLateFrame() {
+    const Vec3 eye = object().position();
+    const Ref<Camera> camera = object().get<Camera>();
+    const LayerMask shown = camera ? camera->cullingMask : LayerMask::all();
+    for (const Ref<SeeThrough>& prop : service<Roster<SeeThrough>>().working()) {
+        prop->fade(isInWay(prop->bounds(shown), eye));
+    }
+}
+
+}  // namespace funfair

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/render/mesh_renderer.h"
+#include "prelude/prelude.h"
+
+namespace funfair {
+
+/// A prop that may be seen through: while it stands in a camera's way (see `ClearSight`) all that it draws fades to
+/// `fadedAlpha`, and once out of the way it comes back. A wardrobe between a camera and the runner it follows, a toy
+/// or a door leaf that a first-person eye walks into.
+class SeeThrough : public Component {
+public:
+    /// How much of it still shows while it is in the way, so that it is seen to be there.
+    float fadedAlpha = 0.3f;
+    /// Of alpha a second.
+    float fadeRate = 5;
+
+    /// The box round what it draws on these layers, in the world, as its meshes stand at rest.
+    Bounds bounds(LayerMask layers = LayerMask::all()) const;
+    /// Now less than whole.
+    bool isFaded() const { return shown_ < 1; }
+    /// One step of this frame's time towards faded, or back to whole.
+    void fade(bool isInWay);
+
+    SeeThrough();
+
+private:
+    void apply();
+
+    struct Part {
+        Ref<MeshRenderer> renderer;
+        float alpha = 1;
+    };
+    std::vector<Part> parts_;
+    bool isCollected_ = false;
+    float shown_ = 1;
+};
+
+/// Keeps a camera's view clear of `SeeThrough` props: one that stands between it and what it follows, or that it has
+/// come within `nearReach` of, fades while it is there. A third-person camera is given its target and the points on it
+/// that must show; a first-person eye only a near reach, so that what it walks into does not fill the screen. One
+/// camera at a time keeps the view clear. Only what the camera on its object draws counts.
+class ClearSight : public Component {
+public:
+    /// What must stay in view; none for a first-person eye.
+    Ref<Object> target;
+    /// Where on the target the lines of sight end, from its position: its middle and its head, say.
+    std::vector<Vec3> sightPoints{Vec3(0)};
+    /// The thickness of a line of sight: a prop that comes this near it is in the way.
+    float sightRadius = 0.3f;
+    /// A prop nearer the camera than this is in the way.
+    float nearReach = 0;
+
+    /// Whether a prop whose box is `box` is in the way of a camera at `eye`.
+    bool isInWay(const Bounds& box, Vec3 eye) const;
+
+private:
+    void onLateFrame() override;
+};
+
+}  // namespace funfair
