@@ -43,6 +43,26 @@ TEST_P(EachTier, ShowsTheFrontsOfTheNearestThingsWhereTheCameraSaysTheyAre) {
     EXPECT_THAT(at({2, -3, 0}), Shows(black));
 }
 
+TEST_P(EachTier, SurfacesAFewCentimetresApartKeepTheirOrderAsFarAwayAsALevelReaches) {
+    // The depth kept for each pixel is coarsest far away: a mat on a floor or a sign on a wall must not flicker.
+    camera.orthographic = false;
+    level.add<Environment>({.fog = {.enabled = false}});
+    struct Case {
+        float distance;
+        float apart;
+    };
+    for (const auto& [distance, apart] : {Case{10, 0.01f}, Case{20, 0.05f}, Case{40, 0.2f}}) {
+        Object& pair = level.addChild("Pair", {.at = {0, 0, distance - 10}});
+        addSquare(pair, {.scale = Vec3(distance)}, flat(red));
+        addSquare(pair, {.at = {0, 0, -apart}, .scale = Vec3(distance / 2)}, flat(green));
+        shoot(GetParam());
+        EXPECT_THAT(shot.image.at(kWidth / 2, kHeight / 2), Shows(green)) << distance;
+        EXPECT_THAT(shot.image.at(kWidth / 2, kHeight / 2 + 50), Shows(red)) << distance;
+        pair.destroy();
+        runFrames(1);
+    }
+}
+
 TEST_P(EachTier, ShadowsLeaveOnlyTheAmbientLight) {
     camera.object().setLocalPose({.at = {0, 10, 0}, .turn = {90, 0, 0}});
     auto& air = level.add<Environment>({.sun = {.direction = {1, -1, 0}}});

@@ -40,7 +40,7 @@ Vec2 ramp(float from, float to) {
 struct Painter::Easel {
     Easel(glm::ivec2 size, Tier tier) : size(size), tier(tier), picture(size.x, size.y), plain(picture) {
         if (tier == Tier::Low) {
-            plain.addDepth(0);
+            plain.addDepth(0, GL_DEPTH_COMPONENT16);
             return;
         }
         multisampled.emplace(size.x, size.y);
