@@ -147,6 +147,28 @@ void XPicture::freeImage() {
     size_ = {0, 0};
 }
 
+bool XPicture::copyBands(glm::ivec2 corner, glm::ivec2 extent, int top, const Reader& read) {
+    // Read a band of rows at a time, so that what is read holds a few dozen kilobytes rather than a whole window.
+    constexpr int kBandPixels = 16 * 1024;
+    XImage* const image = imageOf(image_);
+    const int bandRows = std::max(1, kBandPixels / extent.x);
+    for (int first = 0; first < extent.y; first += bandRows) {
+        const int rows = std::min(bandRows, extent.y - first);
+        read(Rect{Vec2(corner.x, corner.y + first), Vec2(corner.x + extent.x, corner.y + first + rows)}, part_);
+        if (part_.size() != static_cast<std::size_t>(extent.x) * rows) return false;
+        for (int row = 0; row < rows; ++row) {
+            const Pixel* from = part_.data() + static_cast<std::size_t>(row) * extent.x;
+            const auto line = static_cast<std::size_t>(top + extent.y - 1 - first - row);
+            auto* to = reinterpret_cast<std::uint32_t*>(image->data + line * image->bytes_per_line) + corner.x;
+            for (int x = 0; x < extent.x; ++x) {
+                to[x] = 0xff000000u | static_cast<std::uint32_t>(from[x].r) << 16 |
+                        static_cast<std::uint32_t>(from[x].g) << 8 | from[x].b;
+            }
+        }
+    }
+    return true;
+}
+
 bool XPicture::show(glm::ivec2 size, std::span<const Rect> parts, const Reader& read) {
     if (size != size_ || !image_) makeImage(size);
     XImage* const image = imageOf(image_);
@@ -159,20 +181,9 @@ bool XPicture::show(glm::ivec2 size, std::span<const Rect> parts, const Reader& 
         if (within.isEmpty()) continue;
         const glm::ivec2 corner(within.min);
         const glm::ivec2 extent = glm::ivec2(within.max) - corner;
-        read(within, part_);
-        if (part_.size() != static_cast<std::size_t>(extent.x) * extent.y) continue;
         // The picture's rows run up from the bottom, the window's down from the top.
         const int top = size.y - corner.y - extent.y;
-        for (int row = 0; row < extent.y; ++row) {
-            const Pixel* from = part_.data() + static_cast<std::size_t>(extent.y - 1 - row) * extent.x;
-            auto* to = reinterpret_cast<std::uint32_t*>(image->data +
-                                                        static_cast<std::size_t>(top + row) * image->bytes_per_line) +
-                       corner.x;
-            for (int x = 0; x < extent.x; ++x) {
-                to[x] = 0xff000000u | static_cast<std::uint32_t>(from[x].r) << 16 |
-                        static_cast<std::uint32_t>(from[x].g) << 8 | from[x].b;
-            }
-        }
+        if (!copyBands(corner, extent, top, read)) continue;
         const auto gc = static_cast<GC>(gc_);
         const auto width = static_cast<unsigned>(extent.x), height = static_cast<unsigned>(extent.y);
         if (shared_) {

@@ -37,6 +37,8 @@ private:
     /// An image of this size, in shared memory if the server takes it.
     void makeImage(glm::ivec2 size);
     void freeImage();
+    /// Copies a part of the picture into the image, whose rows `top` on hold it. Returns whether it was read whole.
+    bool copyBands(glm::ivec2 corner, glm::ivec2 extent, int top, const Reader& read);
 
     void* display_;
     unsigned long window_;
@@ -46,6 +48,7 @@ private:
     void* image_ = nullptr;
     std::unique_ptr<Shared> shared_;
     glm::ivec2 size_{0, 0};
+    /// A band of the part being copied.
     std::vector<Pixel> part_;
 };
 

@@ -30,6 +30,9 @@ public:
     /// which the screen shows those, and no larger, which on a small window saves most of its memory and time. Set it
     /// before the first draw.
     bool followsScreen = false;
+    /// With `followsScreen`, for a picture made smaller than the interface shows it: how many virtual pixels each of
+    /// its own covers across. It is then made at the size at which the screen shows it, but never larger than itself.
+    float pointsAPixel = 1;
 
     static Sprite fromImage(Image image);
     /// `paint` is called at the first draw. It must not touch Random or the scene.

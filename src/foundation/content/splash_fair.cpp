@@ -185,6 +185,9 @@ void addSplashFair(Object& root) {
     constexpr float kPixelsAPoint = 0.5f;
     const glm::ivec2 pixels(Vec2(Screen::size()) * kPixelsAPoint);
     const Sprite picture = Texture::forCamera(pixels.x, pixels.y);
+    // On a window smaller than that it is drawn at the window's size.
+    picture->followsScreen = true;
+    picture->pointsAPixel = 1 / kPixelsAPoint;
     const Sky sky;
     ui::panel(root, ui::fill(), sky.top, {.bottomColour = sky.horizon}).object().name = "Sky";
     ui::Image& shown = ui::picture(root, picture, ui::fill());

@@ -1,6 +1,7 @@
 #include <filesystem>
 
 #include "engine/core/random.h"
+#include "engine/core/screen.h"
 #include "engine/render/draw_hooks.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/line_renderer.h"
@@ -40,6 +41,26 @@ TEST_P(EachTier, ShowsTheFrontsOfTheNearestThingsWhereTheCameraSaysTheyAre) {
     EXPECT_THAT(at({0, 0, 0}), Shows(white)) << "a double-sided back";
     EXPECT_THAT(at({-2, -3, 0}), Shows(kBlue)) << "a mirrored front";
     EXPECT_THAT(at({2, -3, 0}), Shows(black));
+}
+
+TEST_P(EachTier, SurfacesAFewCentimetresApartKeepTheirOrderAsFarAwayAsALevelReaches) {
+    // The depth kept for each pixel is coarsest far away: a mat on a floor or a sign on a wall must not flicker.
+    camera.orthographic = false;
+    level.add<Environment>({.fog = {.enabled = false}});
+    struct Case {
+        float distance;
+        float apart;
+    };
+    for (const auto& [distance, apart] : {Case{10, 0.01f}, Case{20, 0.05f}, Case{40, 0.2f}}) {
+        Object& pair = level.addChild("Pair", {.at = {0, 0, distance - 10}});
+        addSquare(pair, {.scale = Vec3(distance)}, flat(red));
+        addSquare(pair, {.at = {0, 0, -apart}, .scale = Vec3(distance / 2)}, flat(green));
+        shoot(GetParam());
+        EXPECT_THAT(shot.image.at(kWidth / 2, kHeight / 2), Shows(green)) << distance;
+        EXPECT_THAT(shot.image.at(kWidth / 2, kHeight / 2 + 50), Shows(red)) << distance;
+        pair.destroy();
+        runFrames(1);
+    }
 }
 
 TEST_P(EachTier, ShadowsLeaveOnlyTheAmbientLight) {
@@ -481,6 +502,39 @@ TEST_F(Picture, APortraitThatFollowsTheScreenIsPaintedAtTheSizeThatTheScreenShow
     };
     EXPECT_LE(blendedPixels(false), 2);
     EXPECT_GE(blendedPixels(true), 6);
+}
+
+TEST_F(Picture, ACameraPictureThatFollowsTheScreenIsDrawnAtTheSizeThatTheScreenShowsItAndNoLarger) {
+    // A quarter of the screen's points across: the screen shows each of its pixels over four points.
+    constexpr glm::ivec2 kMade(Screen::kShortSide / 4, Screen::kLongSide / 4);
+    struct Case {
+        bool follows;
+        float pointsAPixel;
+        glm::ivec2 drawn;
+    };
+    const std::array cases{
+        Case{false, 1, kMade},
+        Case{true, 4, {kWidth, kHeight}},
+        Case{true, 1, glm::ivec2(glm::round(Vec2(kWidth, kHeight) / 4.0f))},
+        Case{true, 40, kMade},
+    };
+    struct Spy : Service {
+        std::optional<Vec2> drawn;
+        void note(const DrawPass& pass) {
+            if (pass.camera && pass.camera->target) drawn = pass.viewport.size();
+        }
+    };
+    service<DrawHooks>().afterCamera.add(&service<Spy>(), &Spy::note);
+    for (const Case& each : cases) {
+        const Sprite film = Texture::forCamera(kMade.x, kMade.y);
+        film->followsScreen = each.follows;
+        film->pointsAPixel = each.pointsAPixel;
+        Camera& filming = camera.object().add<Camera>({.cullingMask = {}, .target = film});
+        shoot();
+        EXPECT_EQ(service<Spy>().drawn, Vec2(each.drawn)) << each.follows << ' ' << each.pointsAPixel;
+        filming.destroy();
+        runFrames(1);
+    }
 }
 
 TEST_F(Picture, APortraitPaintedForAFileIsAsShownAndOpaque) {

@@ -99,7 +99,7 @@ void TextureStore::keepShown() {
 }
 
 glm::ivec2 TextureStore::shownSize(const Texture& texture) const {
-    const float scale = texture.followsScreen ? std::min(screenScale, 1.0f) : 1;
+    const float scale = texture.followsScreen ? std::min(screenScale * texture.pointsAPixel, 1.0f) : 1;
     return glm::max(glm::ivec2(glm::round(texture.size() * scale)), 1);
 }
 
