@@ -97,6 +97,33 @@ TEST_F(Levels, OnlyTheFirstWinEverAsksForARating) {
     EXPECT_EQ(number("countShowRate"), 1);
 }
 
+// The rating prompt comes over the first win panel a moment after it, with its RATE button where COLLECT is. A tap
+// already on its way to COLLECT as the prompt comes in collects, and leaves the prompt to ask: it neither answers the
+// prompt for good nor is lost on it. The moments are seconds after the win.
+class TapAsThePromptComesIn : public Levels, public testing::WithParamInterface<double> {};
+
+TEST_P(TapAsThePromptComesIn, Collects) {
+    play("boot; open toy_1; tap win");
+    const Json panel = play("ui");
+    std::string collect;
+    for (const Json& control : panel["controls"].items()) {
+        if (control["name"].asText() == "collect") {
+            collect = fmt::format("{} {}", control["x"].asInt(), control["y"].asInt());
+        }
+    }
+    ASSERT_FALSE(collect.empty());
+    play(fmt::format("wait {}", GetParam()));
+    ASSERT_TRUE(shows("RATE")) << "the prompt has begun to come in";
+
+    play(fmt::format("tap {}; wait 0.5", collect));
+    EXPECT_TRUE(shows("NEXT LEVEL"));
+    EXPECT_FALSE(shows("COLLECT"));
+    EXPECT_TRUE(offers("rate"));
+    EXPECT_TRUE(setting("is_show_rate").isNull());
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, TapAsThePromptComesIn, testing::Values(0.55, 0.7));
+
 TEST_F(Levels, ASecondChanceTakesTheLossBackAndRetryReplaysTheLevel) {
     reachMenu();
     play("open toy_14; tap lose; wait 0.5");

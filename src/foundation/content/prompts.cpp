@@ -23,6 +23,8 @@ Prompt buildPrompt(Object& root, std::string title, Colour ribbon, std::string_v
     // A prompt may open over another popup as it pops in, the win panel for one. Coming in at full strength over a
     // screen not yet dimmed, its buttons would seem to stand among that popup's own.
     kit::fadeIn(popup.panel);
+    // Nor may it take a tap meant for that popup's buttons, which it may come over: its own may lie where those were.
+    kit::passesTouchesAtFirst(popup.root);
     kit::bob(kit::icon(popup.panel, emoji, ui::top({0, -240}, {230, 230})));
     return {popup, kit::paragraph(popup.panel, std::move(message), ui::bottom({0, 235}, {740, 260}), 48)};
 }

@@ -61,6 +61,12 @@ void fadeIn(ui::Parent target, float seconds) {
     });
 }
 
+void passesTouchesAtFirst(ui::Parent target, float seconds) {
+    target.object().add<style::Motion>([seconds, &group = target.object().getOrAdd<ui::Group>()](Object&, float shown) {
+        group.takesTouches = shown >= seconds;
+    });
+}
+
 void pulse(ui::Parent target, float amount, Lasting lasting) {
     target.object().add<style::Motion>(
         [amount, rest = target.object().localScale()](Object& self, float seconds) {

@@ -13,6 +13,11 @@ namespace funfair::kit {
 void popIn(ui::Parent target, float delay = 0);
 /// Fades up from nothing whenever it is shown, as a dimmer does.
 void fadeIn(ui::Parent target, float seconds = 0.2f);
+/// About how long a person takes to see that something new has come up and to hold back a tap already on its way.
+inline constexpr float kNoticeSeconds = 0.3f;
+/// For so many seconds whenever it is shown, touches pass through it to what lies under it: what comes up unasked
+/// must not take a tap that the player aimed at what was there before it.
+void passesTouchesAtFirst(ui::Parent target, float seconds = kNoticeSeconds);
 /// How long a motion goes on: for as long as it is shown, or for about so many seconds after it is shown, after
 /// which it comes to rest where it started, so that a screen left alone stops costing drawing.
 struct Lasting {
