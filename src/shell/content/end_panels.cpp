@@ -9,6 +9,7 @@
 #include "shell/panels/game_lose.h"
 #include "shell/panels/game_screens_hider.h"
 #include "shell/panels/switch_game_lose.h"
+#include "shell/widgets/tap_guard.h"
 
 namespace funfair::shell {
 namespace {
@@ -147,6 +148,11 @@ GameComplete& addWinPanel(ShellUi& root, std::string name, const PanelLayout& la
     panel.nextGame = kit::button(panel, "next", "NEXT GAME", layout.button(1));
     panel.backHomeButton = kit::iconButton(panel, "home", "🏠", layout.button(2, {130, 130}));
     panel.getItButton->onClick.add(&panel, [] { kit::playSound("coins"); });
+    // Next comes up where collect was, under a finger that may tap again.
+    for (const auto& button :
+         {panel.doublePrize, panel.getItButton, panel.nextBtn, panel.nextGame, panel.backHomeButton}) {
+        guardTaps(*button);
+    }
     return panel;
 }
 
@@ -196,6 +202,10 @@ GameLose& addLosePanel(ShellUi& root, std::string name, const PanelLayout& layou
     panel.retryButton = kit::button(column, "retry", "RETRY", ui::sized({560, 150}));
     panel.backButton = kit::button(column, "back", "🏠 MENU", ui::sized({420, 130}), kit::Role::Neutral);
     addSequenceButtons(panel, layout);
+    for (const auto& button :
+         {panel.secondChanceButton, panel.retryButton, panel.backButton, panel.replayButton, panel.nextButton}) {
+        guardTaps(*button);
+    }
     return panel;
 }
 

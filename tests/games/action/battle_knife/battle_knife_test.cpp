@@ -112,7 +112,7 @@ TEST_F(BattleKnifeTest, ARevivedPlayerFightsOnWithTheHomeButtonBackAndNoThirdCha
     for (int i = 1; i < std::ssize(all); ++i) all[i]->knockOut({});
     ASSERT_EQ(game().botsLeft, 1);
     player().knockOut({});
-    play("wait 1.5");
+    play("wait 2");
     EXPECT_THAT(journalNames(), Contains("play_game_6_lose"));
 
     play("tap second_chance; wait 5");
@@ -122,7 +122,7 @@ TEST_F(BattleKnifeTest, ARevivedPlayerFightsOnWithTheHomeButtonBackAndNoThirdCha
 
     play("wait 2");
     player().knockOut({});
-    play("wait 1.5");
+    play("wait 2");
     EXPECT_THAT(controls(), AllOf(Contains("retry"), Not(Contains("second_chance"))));
 }
 
