@@ -1,5 +1,6 @@
 // The win and lose panels. Each comes upright, upright in the older layout, and on its side.
 
+#include "engine/core/time.h"
 #include "engine/render/still_scene.h"
 #include "kit/figures/figure.h"
 #include "kit/sound/sound.h"
@@ -26,18 +27,69 @@ const PanelLayout kUpright{{0, 300}, {0, -230}};
 const PanelLayout kOnItsSide{{420, -30}, {-470, 170}};
 const Vec2 kAdButtonSize(760, 160);
 
+/// Keeps an end panel out of sight for as long as the game asked (ShellUi::holdEndPanel), with the level moving and
+/// the game's own screens up behind it, so that the player sees how it ended; then the shade falls, the board pops in
+/// and the buttons' tap guards start from then.
+class HeldEntrance : public Component {
+public:
+    HeldEntrance(ui::Group& group, Object& shade, Object& board, StillScene& still, GameScreensHider& hider)
+        : group_(group), shade_(shade), board_(board), still_(still), hider_(hider) {}
+
+    bool isHolding() const { return isHolding_; }
+
+private:
+    void onEnable() override {
+        const float hold = ShellUi::instance->takeEndPanelHold();
+        if (hold <= 0) return;
+        isHolding_ = true;
+        until_ = Time::sinceStart() + hold;
+        show(false);
+    }
+
+    void onDisable() override {
+        if (std::exchange(isHolding_, false)) show(true);
+    }
+
+    void onFrame() override {
+        if (!isHolding_ || !Time::hasReached(Time::sinceStart(), until_)) return;
+        isHolding_ = false;
+        show(true);
+        for (const Ref<TapGuard>& guard : object().getAllInChildren<TapGuard>()) guard->restart();
+    }
+
+    void show(bool isShown) {
+        group_->alpha = isShown ? 1.0f : 0.0f;
+        group_->interactable = isShown;
+        shade_->setActive(isShown);
+        board_->setActive(isShown);
+        still_->setEnabled(isShown);
+        hider_->setEnabled(isShown);
+    }
+
+    Ref<ui::Group> group_;
+    Ref<Object> shade_, board_;
+    Ref<StillScene> still_;
+    Ref<GameScreensHider> hider_;
+    /// On the unscaled clock, like the tap guards.
+    double until_ = 0;
+    bool isHolding_ = false;
+};
+
 /// A hidden screen of its own, over a dimmed game.
 kit::Popup addScreen(ShellUi& root, std::string name, kit::PopupOptions options, std::string jingle) {
     auto& canvas = ui::canvas(root, std::move(name), {.order = canvas_order::kEndPanels});
     canvas.object().setActive(false);
     // Nobody watches the level behind the shade, so it holds still and only the panel is drawn.
-    canvas.object().add<StillScene>();
-    canvas.object().add<GameScreensHider>();
+    auto& still = canvas.object().add<StillScene>();
+    auto& hider = canvas.object().add<GameScreensHider>();
     soundOnShow(canvas, std::move(jingle));
     // On a canvas of its own, so that the fireworks burst between it and the board.
-    kit::dimmer(ui::canvas(canvas, "Shade", {.order = canvas_order::kEndDimmer}));
+    auto& shade = ui::canvas(canvas, "Shade", {.order = canvas_order::kEndDimmer});
+    kit::dimmer(shade);
     options.dims = false;
     const kit::Popup popup = kit::popup(canvas, "Popup", options);
+    // After the others, so that it takes back what they did as the screen came up.
+    canvas.object().add<HeldEntrance>(canvas.object().add<ui::Group>(), shade.object(), popup.root, still, hider);
     return {canvas.object(), popup.panel, popup.title};
 }
 

@@ -189,6 +189,7 @@ void ShellUi::hidePanels() {
     for (const auto& panel : {gameComplete, gameCompleteOld, hozGameComplete}) panel->object().setActive(false);
     for (const auto& panel : {gameLose, gameLoseOld, hozGameLose}) panel->object().setActive(false);
     fxFireWork->setActive(false);
+    endPanelHold_ = 0;
 }
 
 }  // namespace funfair

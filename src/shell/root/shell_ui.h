@@ -82,8 +82,14 @@ public:
     void setDepth(int depth) { canvasScaler->order = depth; }
     /// On a tablet, makes the HUD match the screen's height, or its width again. Does nothing on a phone.
     void matchHeightOnTablet(bool matchesHeight);
-    /// The six end panels and the fireworks.
+    /// The six end panels and the fireworks, and forgets a hold that no panel took.
     void hidePanels();
+    /// For a game that reports its end the moment it happens: the next end panel keeps out of sight for `seconds`,
+    /// so that the player sees how the level ended before the panel and its shade cover it. The level counts as
+    /// reported all the same; only the panel waits.
+    void holdEndPanel(float seconds) { endPanelHold_ = seconds; }
+    /// The hold asked for, once.
+    float takeEndPanelHold() { return std::exchange(endPanelHold_, 0.0f); }
     /// Sets the orientation that this game needs, and the home button to suit it.
     void turnScreenFor(int id);
     void logContinue() const;
@@ -101,6 +107,7 @@ private:
 
     Task countingMoney_;
     Task countingMedals_;
+    float endPanelHold_ = 0;
 };
 
 }  // namespace funfair

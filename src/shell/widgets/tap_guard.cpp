@@ -5,6 +5,10 @@
 namespace funfair {
 
 void TapGuard::onEnable() {
+    restart();
+}
+
+void TapGuard::restart() {
     until_ = Time::sinceStart() + kSeconds;
     isGuarding_ = true;
     button_->interactable = false;

@@ -18,6 +18,8 @@ public:
     explicit TapGuard(ui::Button& button) : button_(button) {}
 
     bool isGuarding() const { return isGuarding_; }
+    /// Guards it again from now, for a button that came into sight later than it was switched on.
+    void restart();
 
 private:
     void onEnable() override;
