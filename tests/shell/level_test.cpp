@@ -56,12 +56,13 @@ TEST_F(Levels, AWinPaysAndTheGaugeMultipliesItForAnAdvertisement) {
 }
 
 // The coins of the prize are those that the counter above counts; what the level paid into its own store shows
-// beside them, as gems, rather than as coins that never reach the counter.
+// beside them, as gems, rather than as coins that never reach the counter, and a counter of gems comes up beside the
+// others and rises by them.
 TEST_F(Levels, TheWinShowsWhatTheLevelPaidOfItsOwnBesideTheCoinsThatTheCounterCounts) {
     play("set game_res_gold int 700");
     reachMenu();
     play("open toy_1; tap pay; wait 1.2");
-    EXPECT_THAT(texts(), IsSupersetOf({"+100", "+1", "+2M"}));
+    EXPECT_THAT(texts(), IsSupersetOf({"+100", "+1", "+2M", "100", "1", "2M"}));
     EXPECT_EQ(number("game_res_gold"), 2'500'700);
 
     play("tap collect; wait 1");
@@ -69,6 +70,7 @@ TEST_F(Levels, TheWinShowsWhatTheLevelPaidOfItsOwnBesideTheCoinsThatTheCounterCo
     play("tap win; wait 1.2");
     EXPECT_THAT(texts(), Contains("+100"));
     EXPECT_THAT(texts(), Not(Contains("+0"))) << "a level that pays nothing of its own shows no gems";
+    EXPECT_THAT(texts(), Not(Contains("2M"))) << "nor their counter";
 }
 
 // A player tapping fast at the game lands a few more taps as the panel comes up: those must not press what came up
