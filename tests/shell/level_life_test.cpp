@@ -48,14 +48,14 @@ TEST_F(LevelLifeInTheShell, FollowsTheLoadTheReportsAndTheSecondChance) {
     const LevelLife& level = *LevelLife::instance;
     play("open toy_14");
     EXPECT_TRUE(level.isReady());
-    play("tap lose; wait 0.5");
+    play("tap lose; wait 1");
     EXPECT_TRUE(level.isReported());
     watchAd("second_chance");
     EXPECT_TRUE(shows("revived"));
     EXPECT_TRUE(level.isPlaying());
     EXPECT_TRUE(level.hadSecondChance());
 
-    play("tap die; wait 0.5");
+    play("tap die; wait 1");
     EXPECT_TRUE(level.isReported());
     travel("retry");
     EXPECT_TRUE(level.isReady()) << "a retry loads the game again";

@@ -3,6 +3,7 @@
 #include "engine/input/input.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/later.h"
+#include "kit/widgets/buttons.h"
 #include "shell/fixture/shell_journey.h"
 #include "shell/menu/main_menu.h"
 #include "shell/panels/game_complete.h"
@@ -14,6 +15,7 @@ namespace funfair {
 namespace {
 
 using testing::Contains;
+using testing::IsEmpty;
 using testing::IsSupersetOf;
 using testing::Not;
 using testing::UnorderedElementsAre;
@@ -54,19 +56,55 @@ TEST_F(Levels, AWinPaysAndTheGaugeMultipliesItForAnAdvertisement) {
 }
 
 // The coins of the prize are those that the counter above counts; what the level paid into its own store shows
-// beside them, as gems, rather than as coins that never reach the counter.
+// beside them, as gems, rather than as coins that never reach the counter, and a counter of gems comes up beside the
+// others and rises by them.
 TEST_F(Levels, TheWinShowsWhatTheLevelPaidOfItsOwnBesideTheCoinsThatTheCounterCounts) {
     play("set game_res_gold int 700");
     reachMenu();
     play("open toy_1; tap pay; wait 1.2");
-    EXPECT_THAT(texts(), IsSupersetOf({"+100", "+1", "+2M"}));
+    EXPECT_THAT(texts(), IsSupersetOf({"+100", "+1", "+2M", "100", "1", "2M"}));
     EXPECT_EQ(number("game_res_gold"), 2'500'700);
 
-    play("tap collect; wait 0.5");
+    play("tap collect; wait 1");
     travel("next");
     play("tap win; wait 1.2");
     EXPECT_THAT(texts(), Contains("+100"));
     EXPECT_THAT(texts(), Not(Contains("+0"))) << "a level that pays nothing of its own shows no gems";
+    EXPECT_THAT(texts(), Not(Contains("2M"))) << "nor their counter";
+}
+
+// A player tapping fast at the game lands a few more taps as the panel comes up: those must not press what came up
+// under the finger, and the button must look as though it cannot be pressed yet.
+TEST_F(Levels, AnEndPanelsButtonTakesNoTapForAMomentAfterItComesUp) {
+    reachMenu();
+    const auto tapWhereItIs = [this](const ui::Button& button) {
+        const Vec2 at = button.box().toScreen();
+        play(fmt::format("tap {} {}", at.x, at.y));
+    };
+    const auto looksGreyed = [](const ui::Button& button) { return kit::face(button).get<ui::Group>()->greyed; };
+    const GameComplete& panel = *ShellUi::instance->gameComplete;
+    play("open toy_1; tap win; wait 0.3");
+    EXPECT_TRUE(looksGreyed(*panel.getItButton));
+    tapWhereItIs(*panel.getItButton);
+    EXPECT_TRUE(panel.getItButton->object().isActive()) << "the tap collected nothing";
+    EXPECT_FALSE(panel.nextBtn->object().isActive());
+    EXPECT_THAT(controls(), IsEmpty()) << "nor can any button be pressed yet";
+
+    play("wait 0.4");
+    EXPECT_FALSE(looksGreyed(*panel.getItButton));
+    tapWhereItIs(*panel.getItButton);
+    EXPECT_TRUE(panel.nextBtn->object().isActive());
+    EXPECT_FALSE(offers("next")) << "the button that came up where collect was waits too";
+    play("wait 0.7");
+    EXPECT_TRUE(offers("next"));
+
+    travel("next");
+    play("tap die; wait 0.3");
+    tapWhereItIs(*ShellUi::instance->gameLose->retryButton);
+    play("wait 0.7");
+    EXPECT_TRUE(offers("retry")) << "the lose panel is still up";
+    travel("retry");
+    EXPECT_TRUE(shows("game 1 level 2"));
 }
 
 TEST(Gauge, PaysMostInTheMiddle) {
@@ -78,10 +116,10 @@ TEST(Gauge, PaysMostInTheMiddle) {
 TEST_F(Levels, WithNoAdvertisementThePlayerIsToldAndCanStillCollect) {
     play(R"(device {"ads": {"default": "no_fill"}})");
     reachMenu();
-    play("open toy_1; tap win; wait 0.5; tap double_prize; wait 0.5");
+    play("open toy_1; tap win; wait 1; tap double_prize; wait 0.5");
     EXPECT_THAT(texts(), Contains(testing::HasSubstr("No video")));
     EXPECT_TRUE(ShellUi::instance->gameComplete->isSpin);
-    play("wait 2; tap collect");
+    play("wait 2; tap collect; wait 1");
     EXPECT_THAT(texts(), Not(Contains(testing::HasSubstr("No video"))));
     EXPECT_TRUE(offers("next"));
     EXPECT_EQ(number("my_money"), 100);
@@ -90,7 +128,7 @@ TEST_F(Levels, WithNoAdvertisementThePlayerIsToldAndCanStillCollect) {
 TEST_F(Levels, OnlyTheFirstWinEverAsksForARating) {
     play("boot; open toy_1; tap win; wait 1");
     EXPECT_FALSE(offers("collect"));
-    play("tap close; wait 1; tap collect");
+    play("tap close; wait 1; tap collect; wait 1");
     travel("next");
     play("tap win; wait 1");
     EXPECT_TRUE(offers("collect"));
@@ -126,7 +164,7 @@ INSTANTIATE_TEST_SUITE_P(Levels, TapAsThePromptComesIn, testing::Values(0.55, 0.
 
 TEST_F(Levels, ASecondChanceTakesTheLossBackAndRetryReplaysTheLevel) {
     reachMenu();
-    play("open toy_14; tap lose; wait 0.5");
+    play("open toy_14; tap lose; wait 1");
     EXPECT_THAT(controls(), UnorderedElementsAre("second_chance", "retry", "back"));
     EXPECT_FALSE(shows("game 14 level 1")) << "the game's own screen shows through the shade";
     watchAd("second_chance");
@@ -134,11 +172,11 @@ TEST_F(Levels, ASecondChanceTakesTheLossBackAndRetryReplaysTheLevel) {
     EXPECT_THAT(controls(), IsSupersetOf({"home", "win"}));
     EXPECT_EQ(GameContains::load().listGame.at(2).loseCount, 0);
 
-    play("tap die; wait 0.5");
+    play("tap die; wait 1");
     EXPECT_THAT(controls(), UnorderedElementsAre("retry", "back"));
     travel("retry");
     EXPECT_TRUE(shows("game 14 level 1"));
-    play("tap die; wait 0.5");
+    play("tap die; wait 1");
     travel("back");
     EXPECT_EQ(GameContains::load().listGame.at(2).loseCount, 2);
     EXPECT_TRUE(offers("game_25"));
@@ -177,9 +215,9 @@ TEST_F(Levels, ALossPanelMovesAtFirstAndComesToRestOnceItsToyHasActed) {
 
 TEST_F(Levels, TheShellTakesOneReportALevelAndOneMoreAfterASecondChance) {
     reachMenu();
-    play("open toy_14; tap lose; wait 0.5");
+    play("open toy_14; tap lose; wait 1");
     watchAd("second_chance");
-    play("tap win; wait 0.5");
+    play("tap win; wait 1");
     {
         engine::ErrorTrap trap;
         GameHost::instance->onLoseGame(true);
@@ -210,13 +248,13 @@ TEST_F(Levels, TheOlderPanelsHoldBackTheWayOn) {
     reachMenu();
     play("open toy_1; tap die; wait 1.5");
     EXPECT_THAT(controls(), UnorderedElementsAre("retry", "home"));
-    play("wait 0.6");
+    play("wait 1.2");
     EXPECT_TRUE(offers("back"));
 
     travel("retry");
     play("tap win; wait 2.5");
     EXPECT_THAT(controls(), UnorderedElementsAre("double_prize", "home"));
-    play("wait 0.6");
+    play("wait 1.2");
     EXPECT_TRUE(offers("next"));
     watchAd("double_prize");
     play("wait 4.1");
@@ -244,10 +282,10 @@ TEST_F(Levels, NothingThatAGameChangedReachesTheMenu) {
 
 TEST_F(Levels, AGameOnItsSideGetsPanelsThatFit) {
     reachMenu();
-    play("open toy_18; tap lose; wait 0.5");
+    play("open toy_18; tap lose; wait 1");
     EXPECT_THAT(controls(), UnorderedElementsAre("second_chance", "retry", "back"));
     travel("retry");
-    play("tap win; wait 0.5; tap collect");
+    play("tap win; wait 1; tap collect; wait 1");
     travel("next");
     EXPECT_TRUE(shows("game 18 level 2"));
     EXPECT_EQ(Screen::orientation(), Orientation::Landscape);
@@ -258,7 +296,7 @@ TEST_F(Levels, AGameOutsideTheMenuLoadsOnlyOnceItHasBeenOpenedByName) {
     GameHost::instance->loadGame(3);
     EXPECT_FALSE(GameHost::instance->isGameLoaded());
 
-    play("open toy_3; tap win; wait 0.5; tap collect");
+    play("open toy_3; tap win; wait 1; tap collect; wait 1");
     travel("next");
     EXPECT_TRUE(shows("game 3 level 2"));
 }
@@ -267,16 +305,16 @@ TEST_F(Levels, SequenceModePlaysThePoolInTurnWithNoWayHome) {
     play("set cf_game_mode int 1");
     reachMenu();
     EXPECT_THAT(controls(), UnorderedElementsAre("win", "pay", "lose", "die", "meddle"));
-    play("tap lose; wait 0.6");
+    play("tap lose; wait 1");
     EXPECT_THAT(controls(), UnorderedElementsAre("retry"));
     EXPECT_TRUE(shows("TRY AGAIN"));
     travel("retry");
 
     for (const int id : {1, 14, 20, 6}) {
         EXPECT_TRUE(shows(fmt::format("game {} level 1", id))) << id;
-        play("tap win; wait 0.5");
+        play("tap win; wait 1");
         EXPECT_FALSE(offers("double_prize"));
-        play("tap collect");
+        play("tap collect; wait 1");
         travel("next");
     }
     EXPECT_TRUE(shows("game 1 level 1"));

@@ -128,7 +128,7 @@ TEST_F(Menu, AllProgressIsThereAfterARestart) {
         reachMenu();
         play("tap game_7");
         travel("game_25");
-        play("tap die; wait 0.5");
+        play("tap die; wait 1");
         travel("retry");
         play("tap win");
     });

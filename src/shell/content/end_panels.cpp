@@ -1,5 +1,6 @@
 // The win and lose panels. Each comes upright, upright in the older layout, and on its side.
 
+#include "engine/core/time.h"
 #include "engine/render/still_scene.h"
 #include "kit/figures/figure.h"
 #include "kit/sound/sound.h"
@@ -9,6 +10,7 @@
 #include "shell/panels/game_lose.h"
 #include "shell/panels/game_screens_hider.h"
 #include "shell/panels/switch_game_lose.h"
+#include "shell/widgets/tap_guard.h"
 
 namespace funfair::shell {
 namespace {
@@ -25,18 +27,69 @@ const PanelLayout kUpright{{0, 300}, {0, -230}};
 const PanelLayout kOnItsSide{{420, -30}, {-470, 170}};
 const Vec2 kAdButtonSize(760, 160);
 
+/// Keeps an end panel out of sight for as long as the game asked (ShellUi::holdEndPanel), with the level moving and
+/// the game's own screens up behind it, so that the player sees how it ended; then the shade falls, the board pops in
+/// and the buttons' tap guards start from then.
+class HeldEntrance : public Component {
+public:
+    HeldEntrance(ui::Group& group, Object& shade, Object& board, StillScene& still, GameScreensHider& hider)
+        : group_(group), shade_(shade), board_(board), still_(still), hider_(hider) {}
+
+    bool isHolding() const { return isHolding_; }
+
+private:
+    void onEnable() override {
+        const float hold = ShellUi::instance->takeEndPanelHold();
+        if (hold <= 0) return;
+        isHolding_ = true;
+        until_ = Time::sinceStart() + hold;
+        show(false);
+    }
+
+    void onDisable() override {
+        if (std::exchange(isHolding_, false)) show(true);
+    }
+
+    void onFrame() override {
+        if (!isHolding_ || !Time::hasReached(Time::sinceStart(), until_)) return;
+        isHolding_ = false;
+        show(true);
+        for (const Ref<TapGuard>& guard : object().getAllInChildren<TapGuard>()) guard->restart();
+    }
+
+    void show(bool isShown) {
+        group_->alpha = isShown ? 1.0f : 0.0f;
+        group_->interactable = isShown;
+        shade_->setActive(isShown);
+        board_->setActive(isShown);
+        still_->setEnabled(isShown);
+        hider_->setEnabled(isShown);
+    }
+
+    Ref<ui::Group> group_;
+    Ref<Object> shade_, board_;
+    Ref<StillScene> still_;
+    Ref<GameScreensHider> hider_;
+    /// On the unscaled clock, like the tap guards.
+    double until_ = 0;
+    bool isHolding_ = false;
+};
+
 /// A hidden screen of its own, over a dimmed game.
 kit::Popup addScreen(ShellUi& root, std::string name, kit::PopupOptions options, std::string jingle) {
     auto& canvas = ui::canvas(root, std::move(name), {.order = canvas_order::kEndPanels});
     canvas.object().setActive(false);
     // Nobody watches the level behind the shade, so it holds still and only the panel is drawn.
-    canvas.object().add<StillScene>();
-    canvas.object().add<GameScreensHider>();
+    auto& still = canvas.object().add<StillScene>();
+    auto& hider = canvas.object().add<GameScreensHider>();
     soundOnShow(canvas, std::move(jingle));
     // On a canvas of its own, so that the fireworks burst between it and the board.
-    kit::dimmer(ui::canvas(canvas, "Shade", {.order = canvas_order::kEndDimmer}));
+    auto& shade = ui::canvas(canvas, "Shade", {.order = canvas_order::kEndDimmer});
+    kit::dimmer(shade);
     options.dims = false;
     const kit::Popup popup = kit::popup(canvas, "Popup", options);
+    // After the others, so that it takes back what they did as the screen came up.
+    canvas.object().add<HeldEntrance>(canvas.object().add<ui::Group>(), shade.object(), popup.root, still, hider);
     return {canvas.object(), popup.panel, popup.title};
 }
 
@@ -147,6 +200,11 @@ GameComplete& addWinPanel(ShellUi& root, std::string name, const PanelLayout& la
     panel.nextGame = kit::button(panel, "next", "NEXT GAME", layout.button(1));
     panel.backHomeButton = kit::iconButton(panel, "home", "🏠", layout.button(2, {130, 130}));
     panel.getItButton->onClick.add(&panel, [] { kit::playSound("coins"); });
+    // Next comes up where collect was, under a finger that may tap again.
+    for (const auto& button :
+         {panel.doublePrize, panel.getItButton, panel.nextBtn, panel.nextGame, panel.backHomeButton}) {
+        guardTaps(*button);
+    }
     return panel;
 }
 
@@ -198,6 +256,10 @@ GameLose& addLosePanel(ShellUi& root, std::string name, const PanelLayout& layou
     panel.retryButton = kit::button(column, "retry", "RETRY", ui::sized({560, 150}));
     panel.backButton = kit::button(column, "back", "🏠 MENU", ui::sized({420, 130}), kit::Role::Neutral);
     addSequenceButtons(panel, layout);
+    for (const auto& button :
+         {panel.secondChanceButton, panel.retryButton, panel.backButton, panel.replayButton, panel.nextButton}) {
+        guardTaps(*button);
+    }
     return panel;
 }
 

@@ -46,11 +46,13 @@ void addCounters(ShellUi& root) {
     counters.row = ui::box(counters, "Row");
     root.moneyText = kit::pill(counters.row, "🪙", "", ui::topLeft({180, -90}, {280, 84}));
     root.medalText = kit::pill(counters.row, "🏅", "", ui::topLeft({445, -90}, {210, 84}));
-    for (const auto& amount : {root.moneyText, root.medalText}) kit::popOnChange(*amount, 0.15f);
+    root.gemText = kit::pill(counters.row, "💎", "", ui::topLeft({710, -90}, {280, 84}));
+    for (const auto& amount : {root.moneyText, root.medalText, root.gemText}) kit::popOnChange(*amount, 0.15f);
 
     counters.showWith(root.mainMenu->object());
     for (const auto& panel : {root.gameComplete, root.gameCompleteOld, root.hozGameComplete}) {
         counters.showWith(panel->object());
+        counters.showGemsWith(*panel->goldText->object().parent());
     }
     // After a loss too: every end panel shows what the player has.
     for (const auto& panel : {root.gameLose, root.gameLoseOld, root.hozGameLose}) counters.showWith(panel->object());

@@ -61,6 +61,8 @@ void GameComplete::show(bool isHoz) {
     root.addMedal(1);
     root.addMoney(kPrizeMoney);
     showButtons();
+    // The gems' counter shows beside the prize, and rises by it as the coins' counter rises by the coins.
+    if (levelGold_ > 0) root.countGemsPaid(levelGold_);
 
     CheckDateLogEvent::instance->logEvent(master.currentGame, true);
     if (SharedSettings::fistRate.get() != 0) {

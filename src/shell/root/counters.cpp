@@ -15,9 +15,15 @@ void Counters::showWith(Object& screen) {
     screens_.push_back(screen);
 }
 
+void Counters::showGemsWith(Object& prize) {
+    std::erase(gemPrizes_, nullptr);
+    gemPrizes_.push_back(prize);
+}
+
 void Counters::onLateFrame() {
     const auto isUp = [](const Ref<Object>& screen) { return screen && screen->isActiveInTree(); };
     row->object().setActive(std::ranges::any_of(screens_, isUp));
+    ShellUi::instance->gemText->object().parent()->setActive(std::ranges::any_of(gemPrizes_, isUp));
     row->setAnchoredPosition({ShellUi::instance->homeBtn->object().isActiveInTree() ? kHomeWidth : 0, 0});
 }
 

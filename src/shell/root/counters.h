@@ -14,11 +14,14 @@ public:
 
     /// Shows them whenever this object is active.
     void showWith(Object& screen);
+    /// Shows the gems' counter too whenever this object is active.
+    void showGemsWith(Object& prize);
 
 private:
     void onLateFrame() override;
 
     std::vector<Ref<Object>> screens_;
+    std::vector<Ref<Object>> gemPrizes_;
 };
 
 }  // namespace funfair

@@ -4,6 +4,7 @@
 #include "analytics/firebase_helper.h"
 #include "engine/core/screen.h"
 #include "engine/storage/saving.h"
+#include "foundation/settings/game_resources.h"
 #include "foundation/util/sdk_helpers.h"
 #include "shell/data/shell_settings.h"
 #include "shell/game_host.h"
@@ -69,17 +70,24 @@ void ShellUi::addMedal(int amount) {
 void ShellUi::addAndCount(const StoredInt& setting, int amount, Ref<ui::Label> counter, Task& counting) {
     const int before = setting.get();
     counting.stop();
-    counting = run(count(counter, before, addTo(setting, amount)));
+    counting = run(count(counter, before, addTo(setting, amount), [](std::int64_t n) { return std::to_string(n); }));
     mainMenu->refreshMenu();
 }
 
-Routine ShellUi::count(Ref<ui::Label> counter, int from, int to) {
+void ShellUi::countGemsPaid(int amount) {
+    const int balance = GameResources::getResource(ResourceType::Gold);
+    countingGems_.stop();
+    // In millions, as the prize shows them: their counter is no wider than the coins'.
+    countingGems_ = run(count(gemText, std::max(balance - amount, 0), balance, &SdkHelpers::convertMoneyToString));
+}
+
+Routine ShellUi::count(Ref<ui::Label> counter, int from, int to, std::string (*shown)(std::int64_t)) {
     for (double t = 0; t < 1;) {
         t += Time::delta() / kCountSeconds;
-        counter->text = std::to_string(maths::truncate(from + (static_cast<double>(to) - from) * std::min(t, 1.0)));
+        counter->text = shown(maths::truncate(from + (static_cast<double>(to) - from) * std::min(t, 1.0)));
         co_await nextFrame();
     }
-    counter->text = std::to_string(to);
+    counter->text = shown(to);
 }
 
 void ShellUi::backToMenu() {
@@ -192,6 +200,7 @@ void ShellUi::hidePanels() {
     for (const auto& panel : {gameComplete, gameCompleteOld, hozGameComplete}) panel->object().setActive(false);
     for (const auto& panel : {gameLose, gameLoseOld, hozGameLose}) panel->object().setActive(false);
     fxFireWork->setActive(false);
+    endPanelHold_ = 0;
 }
 
 }  // namespace funfair

@@ -40,6 +40,9 @@ public:
     Ref<InGameUi> inGameUi;
     Ref<funfair::Transition> transition;
     Ref<ui::Label> moneyText, medalText;
+    /// The gems that some games pay and others spend: the level store's gold. Its counter shows only beside a win
+    /// panel that shows gems paid.
+    Ref<ui::Label> gemText;
     Ref<Counters> counters;
     Ref<TextNotify> textNotify;
     /// Tells that progress cannot be saved.
@@ -55,6 +58,8 @@ public:
     /// Stores the new amount at once and lets the counter run up to it. A negative amount spends, and is not checked.
     void addMoney(int amount);
     void addMedal(int amount);
+    /// Lets the gems' counter run up by `amount` to the balance, which the game has stored already.
+    void countGemsPaid(int amount);
 
     /// From the menu's first showing on, tells the player once in the run, if and when saving fails.
     void watchSaving();
@@ -82,8 +87,14 @@ public:
     void setDepth(int depth) { canvasScaler->order = depth; }
     /// On a tablet, makes the HUD match the screen's height, or its width again. Does nothing on a phone.
     void matchHeightOnTablet(bool matchesHeight);
-    /// The six end panels and the fireworks.
+    /// The six end panels and the fireworks, and forgets a hold that no panel took.
     void hidePanels();
+    /// For a game that reports its end the moment it happens: the next end panel keeps out of sight for `seconds`,
+    /// so that the player sees how the level ended before the panel and its shade cover it. The level counts as
+    /// reported all the same; only the panel waits.
+    void holdEndPanel(float seconds) { endPanelHold_ = seconds; }
+    /// The hold asked for, once.
+    float takeEndPanelHold() { return std::exchange(endPanelHold_, 0.0f); }
     /// Sets the orientation that this game needs, and the home button to suit it.
     void turnScreenFor(int id);
     void logContinue() const;
@@ -94,13 +105,15 @@ private:
     void onFirstFrame() override;
 
     void addAndCount(const StoredInt& setting, int amount, Ref<ui::Label> counter, Task& counting);
-    Routine count(Ref<ui::Label> counter, int from, int to);
+    Routine count(Ref<ui::Label> counter, int from, int to, std::string (*shown)(std::int64_t));
     Routine runTransition(Callback<> closeScreen, bool isBackToMenu);
     void arriveHome();
     void turnScreen(bool isLandscape);
 
     Task countingMoney_;
     Task countingMedals_;
+    Task countingGems_;
+    float endPanelHold_ = 0;
 };
 
 }  // namespace funfair

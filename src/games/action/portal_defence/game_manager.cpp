@@ -12,9 +12,12 @@ namespace funfair::portal_defence {
 namespace {
 
 /// At a loss the camera lifts its gaze, so that the player and the toy that caught it stand in the lowest part of the
-/// screen, below the panel that the loss brings up at once.
+/// screen, below the panel that the loss brings up.
 constexpr float kLossPitch = 13;
 constexpr float kLossTurnSeconds = 0.5f;
+/// The loss is reported the moment the player is caught; the panel keeps out of sight this long, so that the catch,
+/// the bite and "CAUGHT!" are seen first: the camera's lift, and a second to take in who got through.
+constexpr float kCatchShownSeconds = kLossTurnSeconds + 1;
 
 }  // namespace
 
@@ -40,6 +43,7 @@ void PortalGameManager::onLose() {
     tween::rotateLocal(eye, {kLossPitch, turn.y, turn.z}, kLossTurnSeconds);
     onFinishGame();
     AudioController::instance->playOneShot("eff_lose");
+    ShellUi::instance->holdEndPanel(kCatchShownSeconds);
     GameHost::instance->onLoseGame(false);
 }
 

@@ -112,7 +112,7 @@ TEST_F(BattleKnifeTest, ARevivedPlayerFightsOnWithTheHomeButtonBackAndNoThirdCha
     for (int i = 1; i < std::ssize(all); ++i) all[i]->knockOut({});
     ASSERT_EQ(game().botsLeft, 1);
     player().knockOut({});
-    play("wait 1.5");
+    play("wait 2");
     EXPECT_THAT(journalNames(), Contains("play_game_6_lose"));
     EXPECT_THAT(texts(), Contains("A knife got you!\nKeep out of the red fans."));
 
@@ -123,7 +123,7 @@ TEST_F(BattleKnifeTest, ARevivedPlayerFightsOnWithTheHomeButtonBackAndNoThirdCha
 
     play("wait 2");
     player().knockOut({});
-    play("wait 1.5");
+    play("wait 2");
     EXPECT_THAT(controls(), AllOf(Contains("retry"), Not(Contains("second_chance"))));
 }
 

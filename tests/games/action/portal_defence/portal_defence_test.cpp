@@ -166,5 +166,25 @@ TEST_F(PortalDefence, AToyThatReachesThePlayerLosesTheLevelOnceEvenIfMoreArriveL
     EXPECT_THAT(reports(kGameId), testing::ElementsAre("lose"));
 }
 
+// The loss is reported the moment the player is caught, but the lose panel waits: first the player sees who got
+// through, and "CAUGHT!".
+TEST_F(PortalDefence, TheCatchShowsBeforeTheLosePanelCoversIt) {
+    open(2);
+    play("tap play");
+    for (int step = 0; step < 300 && !LevelLife::instance->isReported(); ++step) play("wait 0.1");
+    ASSERT_TRUE(LevelLife::instance->isReported());
+    EXPECT_THAT(reports(kGameId), testing::ElementsAre("lose"));
+
+    play("wait 0.6");
+    EXPECT_THAT(texts(), testing::Contains("CAUGHT!"));
+    EXPECT_THAT(texts(), testing::Not(testing::Contains("YOU LOSE")));
+    EXPECT_THAT(controls(), testing::IsEmpty()) << "nothing to press on a panel that is not there yet";
+
+    play("wait 1.6");
+    EXPECT_THAT(texts(), testing::Contains("YOU LOSE"));
+    EXPECT_THAT(texts(), testing::Not(testing::Contains("CAUGHT!"))) << "the panel covers the game's screens";
+    EXPECT_THAT(controls(), testing::Contains("retry"));
+}
+
 }  // namespace
 }  // namespace funfair::portal_defence

@@ -49,10 +49,12 @@ class CrowdRunnerPilot : public playtest::Pilot {
 public:
     static constexpr int kLevels = 10;
     /// The shop's three shelves, the lucky wheel and its spin, and a normal road to its grid battle, which keep the
-    /// heroes, the army and the enemy's line-up.
+    /// heroes, the army and the enemy's line-up. The free spin is made due first: random hands before the tour may
+    /// have spent it.
     static constexpr std::string_view kTour =
         "wait 1; tap shop; wait 1; tap shop_tab_1; wait 0.5; tap shop_tab_2; wait 0.5; tap close; wait 1; "
-        "tap lucky_wheel; wait 1; tap spin_free; wait 8; tap close; wait 1; key b; wait 0.2; tap 540 900; wait 30";
+        "set next_time_spin text 01/01/2000 00:00:00; tap lucky_wheel; wait 1; tap spin_free; wait 8; tap close; "
+        "wait 1; key b; wait 0.2; tap 540 900; wait 30";
     static void storeLevel(int level) { playtest::storeShellLevel(kGameId, level); }
 
     bool start(Hands& hands) override {
