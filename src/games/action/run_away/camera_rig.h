@@ -22,6 +22,8 @@ public:
     void showEnd(Vec3 pos);
 
 private:
+    /// The level's first picture is drawn before any first frame runs: it too looks over the track.
+    void onCreate() override { reset(); }
     void onLateFrame() override;
 };
 

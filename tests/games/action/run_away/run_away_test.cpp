@@ -1,3 +1,4 @@
+#include "engine/render/camera.h"
 #include "engine/render/environment.h"
 #include "games/action/run_away/game_manager.h"
 #include "journey_support/journey.h"
@@ -94,6 +95,20 @@ TEST_F(RunAwayTest, AWinMovesOnToTheNextEnvironmentAndAfterTheLastToTheFirst) {
         play("until play_game_10_win 8");
         EXPECT_EQ(setting("id_envi_ra").asInt(), to);
     }
+}
+
+TEST_F(RunAwayTest, TheNextLevelsFirstPictureLooksOverTheTrackAsItsStartScreenDoes) {
+    open();
+    const Vec3 overview = Camera::main()->object().position();
+    startPlaying();
+    game().levelTime = 0.1f;
+    play("until play_game_10_win 8; wait 3; tap collect; wait 2; tap next");
+    // The new level is drawn once before any of its first frames runs: from where its camera was built.
+    const Ref<Camera> played = Camera::main();
+    const auto isNextDrawn = [&] { return !played && Camera::main(); };
+    for (int frame = 0; frame < 10 * Time::kFramesPerSecond && !isNextDrawn(); ++frame) simulation().step();
+    ASSERT_TRUE(isNextDrawn()) << "no next level";
+    EXPECT_EQ(Camera::main()->object().position(), overview);
 }
 
 TEST_F(RunAwayTest, SwipesChangeOneLaneAtATimeAndStopAtTheEdge) {
