@@ -16,7 +16,7 @@ struct AdConfigPlacement {
     int delTime = 5;
     int numberOver = 1;
     /// 1 makes the banner obey the every-N-th rules.
-    int apply_interval = 0;
+    int applyInterval = 0;
     /// The last show, in Unix seconds.
     std::int64_t timeShow = 0;
     /// The level whose shows `countshow` counts.

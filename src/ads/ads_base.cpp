@@ -41,13 +41,13 @@ int readiness(const AdPlacementFull* placement) {
 }  // namespace
 
 void AdsBase::onCreate() {
-    appId = android_app_id;
-    bannerId = Settings::getString(idKey("bn"), android_bn_id);
-    bannerCollapseId = android_bncl_id;
-    nativeId = android_native_id;
-    nativeFullId = android_native_full_id;
-    fullId = Settings::getString(idKey("full"), android_full_id);
-    giftId = Settings::getString(idKey("gift"), android_gift_id);
+    appId = androidAppId;
+    bannerId = Settings::getString(idKey("bn"), androidBnId);
+    bannerCollapseId = androidBnclId;
+    nativeId = androidNativeId;
+    nativeFullId = androidNativeFullId;
+    fullId = Settings::getString(idKey("full"), androidFullId);
+    giftId = Settings::getString(idKey("gift"), androidGiftId);
     isEnable = false;
     adsAwake();
 }

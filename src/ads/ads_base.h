@@ -36,8 +36,8 @@ public:
     int toTryLoad = 1;
     /// One of `network_id`.
     int adsType = 0;
-    std::string android_app_id, android_bn_id, android_bncl_id, android_native_id, android_native_full_id,
-        android_full_id, android_gift_id;
+    std::string androidAppId, androidBnId, androidBnclId, androidNativeId, androidNativeFullId, androidFullId,
+        androidGiftId;
 
     /// The ids in use: the built-in ones above, or those that configuration stored.
     std::string appId, bannerId, bannerCollapseId, nativeId, nativeFullId, fullId, giftId;

@@ -311,7 +311,7 @@ private:
     void buildGiftOrder();
     void prune(std::vector<int>& ids, std::initializer_list<int> otherFormats) const;
     void fillIfEmpty(std::vector<int>& circle) const;
-    NetworkOrder bannerOrder() const { return {listStepShowBnCircle, listStepShowBnRe}; }
+    NetworkOrder bannerOrder() const { return {listStepShowBnCircle_, listStepShowBnRe_}; }
     NetworkOrder fullOrder() const { return {currentConfig.fullStepShowCircle, currentConfig.fullStepShowRe}; }
     NetworkOrder full2Order() const { return {currentConfig.full2StepShowCircle, currentConfig.full2StepShowRe}; }
     NetworkOrder giftOrder() const { return {currentConfig.giftStepShowCircle, currentConfig.giftStepShowRe}; }
@@ -319,22 +319,22 @@ private:
     Ref<AdsBase> firstLoaded(std::span<const int> ids, int (AdsBase::*loaded)(const std::string&),
                              const std::string& placement) const;
 
-    OrderedMap<int, Ref<AdsBase>> listAds;
-    std::vector<int> listStepShowBnCircle, listStepShowBnRe;
-    OrderWalk walkBn, walkFull, walkFull2, walkGift;
-    bool isInitCall = false;
+    OrderedMap<int, Ref<AdsBase>> listAds_;
+    std::vector<int> listStepShowBnCircle_, listStepShowBnRe_;
+    OrderWalk walkBn_, walkFull_, walkFull2_, walkGift_;
+    bool isInitCall_ = false;
     // Times are Unix milliseconds.
-    std::int64_t timeOpenGame = 0;
-    std::int64_t timeOpenSession = 0;
+    std::int64_t timeOpenGame_ = 0;
+    std::int64_t timeOpenSession_ = 0;
     /// How many may still be shown today.
-    int countFullShowOfDay = 0;
-    int countGiftShowOfDay = 0;
+    int countFullShowOfDay_ = 0;
+    int countGiftShowOfDay_ = 0;
     /// The bounds of the special condition last met, and whether it has replaced an order.
-    int specialStartCurrent = 0;
-    int specialEndCurrent = 0;
-    bool isApplySpec = false;
+    int specialStartCurrent_ = 0;
+    int specialEndCurrent_ = 0;
+    bool isApplySpec_ = false;
     /// The gap between interstitials that is in force.
-    int fullDeltaTimeCurrent = 0;
+    int fullDeltaTimeCurrent_ = 0;
 
     // Interstitials.
     int everyNthFull(int level) const;
@@ -349,13 +349,13 @@ private:
     void loadNextFull(const std::string& placement, int level);
 
     /// When the gap between interstitials began, and the one between interstitials of any kind.
-    std::int64_t tFullShow = 0;
-    std::int64_t tFullImageShow = 0;
-    int deltaloverCountFull = kManyRequests;
+    std::int64_t tFullShow_ = 0;
+    std::int64_t tFullImageShow_ = 0;
+    int deltaloverCountFull_ = kManyRequests;
     /// The bounds of the level order last used.
-    int levelFullStepStart = -1;
-    int levelFullStepEnd = -1;
-    AdCallback _callbackFullLoad;
+    int levelFullStepStart_ = -1;
+    int levelFullStepEnd_ = -1;
+    AdCallback callbackFullLoad_;
 
     // Rewarded advertisements.
     bool hasHighPriorityGift(const std::string& placement) const;
@@ -364,8 +364,8 @@ private:
     void onGiftState(const std::string& placement, bool isAllowShow2, bool isAutoClose, AdState state);
     void loadNextGift(const std::string& placement);
 
-    std::int64_t tGiftShow = 0;
-    AdCallback _callbackGiftLoad;
+    std::int64_t tGiftShow_ = 0;
+    AdCallback callbackGiftLoad_;
 
     // The second interstitial.
     bool addsSecondAt(Moment moment) const;
@@ -375,8 +375,8 @@ private:
     void onFull2State(bool isFull, AdState state);
     void loadNextFull2(const std::string& placement, const AdCallback& cb);
 
-    std::int64_t tFull2Show = 0;
-    int deltaloverCountFull2 = kManyRequests;
+    std::int64_t tFull2Show_ = 0;
+    int deltaloverCountFull2_ = kManyRequests;
 
     // Full-screen turns.
     bool passesLock();
@@ -392,16 +392,16 @@ private:
     static void logIfOffline(const std::string& event);
 
     /// When the lock was last taken.
-    std::int64_t tShowAdsCheckContinue = 0;
+    std::int64_t tShowAdsCheckContinue_ = 0;
     /// How many advertisements of this turn are still open.
-    int statusAds2 = 0;
+    int statusAds2_ = 0;
     /// The last show: 0 an interstitial, 1 rewarded; and whose it was.
-    int typeFullGift = 0;
-    std::string nameShowFullGift;
-    AdCallback _callbackFullShow, _callbackFull2Show, _callbackGiftShow;
+    int typeFullGift_ = 0;
+    std::string nameShowFullGift_;
+    AdCallback callbackFullShow_, callbackFull2Show_, callbackGiftShow_;
     /// The pending show has heard a closing state, or that none came.
-    bool isFullCallMissCallback = false;
-    bool isGiftCallMissCallback = false;
+    bool isFullCallMissCallback_ = false;
+    bool isGiftCallMissCallback_ = false;
     Task fullMissTimer_, giftMissTimer_;
 
     // Banners.
@@ -424,19 +424,19 @@ private:
 
     /// The last request of each kind.
     BannerRequest banner_, collapsible_, rectangle_;
-    bool isInitSuc = false;
+    bool isInitSuc_ = false;
     /// The last normal banner asked for the native layer.
-    bool bnNmIsCl = false;
+    bool bnNmIsCl_ = false;
     /// A collapsible banner was asked for, and the normal one only stands in for it.
-    bool bnIsCl = false;
-    int deltaloverCountCl = kManyRequests;
-    bool isCallReloadBanner = false;
+    bool bnIsCl_ = false;
+    int deltaloverCountCl_ = kManyRequests;
+    bool isCallReloadBanner_ = false;
     /// 1 loaded, -1 failed, 0 neither since the watchdog last acted.
-    int statusLoadBanner = 0;
+    int statusLoadBanner_ = 0;
     /// Some banner has loaded in this run.
-    bool isLoadBannerok = false;
-    std::int64_t tbnLoadOk = 0;
-    std::int64_t tbnLoadFail = 0;
+    bool isLoadBannerok_ = false;
+    std::int64_t tbnLoadOk_ = 0;
+    std::int64_t tbnLoadFail_ = 0;
 
     // What turns advertisements off.
     /// Whether anything but the bought interval keeps interstitials, or banners, away.
@@ -446,16 +446,16 @@ private:
     void takeOnlineTime(std::int64_t millis);
 
     /// The start of the timed removal in Unix seconds, 0 for none, and its length.
-    std::int64_t flagTimeRmAd = 0;
-    std::int64_t timeRmAd = 0;
-    float time4CheckTimeRm = 0;
-    int countTryCheckRemoveInterval = 0;
+    std::int64_t flagTimeRmAd_ = 0;
+    std::int64_t timeRmAd_ = 0;
+    float time4CheckTimeRm_ = 0;
+    int countTryCheckRemoveInterval_ = 0;
     bool withdrawn_ = false;
 
     // Placement rules.
     void loadPlacementRules();
 
-    std::map<std::string, AdConfigPlacement, std::less<>> listAdConfig;
+    std::map<std::string, AdConfigPlacement, std::less<>> listAdConfig_;
 };
 
 }  // namespace funfair

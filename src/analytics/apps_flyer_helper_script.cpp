@@ -82,7 +82,7 @@ void AppsFlyerHelperScript::onConversionDataSuccess(const std::string& conversio
             sdk.mediaCampain = value;
             Settings::setString("mem_mediacampain", value);
         }
-        if (isLogCon <= 0) continue;
+        if (isLogCon_ <= 0) continue;
         Log::debug("mysdk: AF data conversion key={}, value={}", key, value);
         // The server knows these names with a space at the end.
         logged.push_back(Myapi::LogEventApi::quoted(key + " ") + ":" + Myapi::LogEventApi::quoted(value));
@@ -91,8 +91,8 @@ void AppsFlyerHelperScript::onConversionDataSuccess(const std::string& conversio
     if (sdk.mediaType != MediaSourceType::IronsourceInt && AdsHelper::instance) {
         AdsHelper::instance->statusLogicIron = 0;
     }
-    if (isLogCon > 0) {
-        --isLogCon;
+    if (isLogCon_ > 0) {
+        --isLogCon_;
         const std::string body = "{" + strings::join(logged, ",") + "}";
         Myapi::LogEventApi::instance().logEvent(MyEventLog::AdsMaxConversionData, body, true);
     }

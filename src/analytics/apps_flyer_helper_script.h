@@ -30,7 +30,7 @@ private:
     void onFirstFrame() override;
 
     /// How many more deliveries of conversion data go to the event log in this run.
-    int isLogCon = 1;
+    int isLogCon_ = 1;
 };
 
 }  // namespace funfair

@@ -26,7 +26,7 @@ public:
     // ---- Events
 
     /// The last push token.
-    std::string gcm_id;
+    std::string gcmId;
 
     /// Waits in memory until the service is ready. Parameters are sent as texts.
     static void logEvent(const std::string& name, const EventParams& dictionaryParams = {});
@@ -101,12 +101,12 @@ private:
     void onDestroy() override;
 
     // Events.
-    static bool isReady() { return instance && instance->statusInitFirebase == 1; }
+    static bool isReady() { return instance && instance->statusInitFirebase_ == 1; }
     void initializeFirebase();
     void takeToken(const std::string& token);
 
     /// 1 once the service is ready.
-    int statusInitFirebase = 0;
+    int statusInitFirebase_ = 0;
     static inline std::vector<QueueLogFirebase> listWaitLog;
 
     // Revenue.
@@ -140,9 +140,9 @@ private:
     void parsePromo();
     static void checkOvertimePromoClick();
 
-    std::optional<PromoGameObject> gamePromoCurrent, gameNativePromoCurrent;
+    std::optional<PromoGameObject> gamePromoCurrent_, gameNativePromoCurrent_;
     /// When a native slot first asked for a game, in Unix milliseconds.
-    std::int64_t tMemPromo4Native = -1;
+    std::int64_t tMemPromo4Native_ = -1;
 };
 
 }  // namespace funfair

@@ -69,7 +69,7 @@ TEST_F(DeviceTest, SharingAttachesAnAddressAndAChooserOnlyWhenAsked) {
 TEST_F(DeviceTest, TheListenerRouteTellsItsSubscribersTheCountry) {
     DeviceClient client;
     std::vector<std::string> heard;
-    const auto listen = [&](DeviceClient&, const GetCountryCodeArgs& args) { heard.push_back(args.CountryCode); };
+    const auto listen = [&](DeviceClient&, const GetCountryCodeArgs& args) { heard.push_back(args.countryCode); };
     client.onGetCountryCode.add(listen);
     client.onGetCountryCode.remove(client.onGetCountryCode.add(listen));
     client.getCountryCode(false);

@@ -95,7 +95,7 @@ private:
     void reportNativeFull(FormatEvents& events);
     int orientation() const;
 
-    bool isdoinit = true;
+    bool isdoinit_ = true;
     FullScreenSlot openAd_{*this, FullScreenFormat::OpenAd, kAdmobPolicy};
     FullScreenSlot nativeFull_{*this, FullScreenFormat::NativeFull, kAdmobPolicy};
     FullScreenSlot full_{*this, FullScreenFormat::Interstitial, kAdmobPolicy};

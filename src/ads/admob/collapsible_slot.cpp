@@ -20,33 +20,33 @@ void CollapsibleSlot::listen(FormatEvents& events) {
     subscriptions_.add(events.showed, [this](const AdReport&) { onExpanded(); });
     subscriptions_.add(events.dismissed, std::bind_front(&CollapsibleSlot::onCollapsed, this));
     subscriptions_.add(events.click,
-                       onMainThread<const AdReport&>({this, [this](auto&) { statusShowCl = Status::Clicked; }}));
+                       onMainThread<const AdReport&>({this, [this](auto&) { statusShowCl_ = Status::Clicked; }}));
 }
 
 void CollapsibleSlot::load(const std::string& placement, AdCallback cb) {
-    if (const AdPlacementBanner* adpl = lookUp(placement); adpl && !adpl->isLoading) tShowBannerCl.reset();
+    if (const AdPlacementBanner* adpl = lookUp(placement); adpl && !adpl->isLoading) tShowBannerCl_.reset();
     BannerSlot::load(placement, std::move(cb));
 }
 
 void CollapsibleSlot::reload(AdPlacementBanner& adpl) {
-    tShowBannerCl.reset();
+    tShowBannerCl_.reset();
     BannerSlot::reload(adpl);
 }
 
 void CollapsibleSlot::runReloadTimer() {
-    if (!tShowBannerCl) return;
+    if (!tShowBannerCl_) return;
     const int period = adapter_.advhelper->currentConfig.timeAutoReloadBannerCl;
     if (period < kShortestReloadSeconds) return;
-    *tShowBannerCl += Time::delta();
-    if (*tShowBannerCl < period) return;
+    *tShowBannerCl_ += Time::delta();
+    if (*tShowBannerCl_ < period) return;
     if (AdPlacementBanner* adpl = lookUp(adapter_.clPlacementCurrentShow)) reload(*adpl);
 }
 
 void CollapsibleSlot::beforeLoadOk(AdPlacementBanner& adpl, bool wasLoading) {
-    statusShowCl = Status::Loaded;
+    statusShowCl_ = Status::Loaded;
     if (!wasLoading) return;
     isShowingCollapse = true;
-    if (adpl.isShow) tShowBannerCl = 0;
+    if (adpl.isShow) tShowBannerCl_ = 0;
 }
 
 void CollapsibleSlot::afterLoadOk() {
@@ -72,9 +72,9 @@ bool CollapsibleSlot::pausesWhileExpanded() const {
 
 void CollapsibleSlot::onExpanded() {
     adapter_.advhelper->isBannerClExpand = true;
-    if (statusShowCl != Status::Loaded) return;
-    ++statusClViewShow;
-    if (pausesWhileExpanded()) tShowBannerCl.reset();
+    if (statusShowCl_ != Status::Loaded) return;
+    ++statusClViewShow_;
+    if (pausesWhileExpanded()) tShowBannerCl_.reset();
     FirebaseHelper::logEvent("show_ads_banner_cletr");
 }
 
@@ -82,10 +82,10 @@ void CollapsibleSlot::onCollapsed(const AdReport& report) {
     const AdPlacementBanner* adpl = recordOf(report);
     if (!adpl) return;
     adapter_.advhelper->isBannerClExpand = false;
-    statusClViewShow = std::max(statusClViewShow - 1, 0);
-    if (flagChangecl2Nm == kKeepReloading && pausesWhileExpanded() && statusClViewShow == 0) tShowBannerCl = 0;
+    statusClViewShow_ = std::max(statusClViewShow_ - 1, 0);
+    if (flagChangecl2Nm == kKeepReloading && pausesWhileExpanded() && statusClViewShow_ == 0) tShowBannerCl_ = 0;
     if (flagChangecl2Nm != kSwitchToNormal) return;
-    tShowBannerCl.reset();
+    tShowBannerCl_.reset();
     giveWay(*adpl, adpl->positionBanner == 0 ? BannerPosition::TOP : BannerPosition::Bottom);
 }
 

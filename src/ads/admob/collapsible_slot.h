@@ -35,10 +35,10 @@ private:
     void giveWay(const AdPlacementBanner& adpl, BannerPosition pos);
 
     /// Seconds of game time since the banner on show was loaded; none while the timer is stopped.
-    std::optional<float> tShowBannerCl;
-    Status statusShowCl = Status::Nothing;
+    std::optional<float> tShowBannerCl_;
+    Status statusShowCl_ = Status::Nothing;
     /// Expansions that have not been closed.
-    int statusClViewShow = 0;
+    int statusClViewShow_ = 0;
 };
 
 }  // namespace funfair

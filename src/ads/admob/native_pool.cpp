@@ -20,7 +20,7 @@ void NativePool::load(const std::string& placement, Ref<AdsNativeObject> view, A
     AdPlacementNative* adpl = adapter_.getPlacementNative(placement);
     if (!adpl) return cb(AdLoadFail);
     const auto isForView = [&](const auto& entry) { return entry.second.adNative == view; };
-    if (view && std::ranges::any_of(dictionaryAdsNative, isForView)) return;
+    if (view && std::ranges::any_of(dictionaryAdsNative_, isForView)) return;
     adapter_.tryLoadNative(*adpl, 0, view, std::move(cb));
 }
 
@@ -28,7 +28,7 @@ void NativePool::request(AdPlacementNative& adpl, int idxId, Ref<AdsNativeObject
     if (idxId >= std::ssize(adpl.adEcpm.list)) return cb(AdLoadFail);
     adpl.isLoading = true;
     const int idRequest = ++lastRequest_;
-    if (view) dictionaryAdsNative[idRequest] = {view, std::move(cb)};
+    if (view) dictionaryAdsNative_[idRequest] = {view, std::move(cb)};
 
     const std::string name = adpl.placement;
     const std::string unitId = adpl.adEcpm.list[idxId].adsId;
@@ -44,20 +44,20 @@ void NativePool::request(AdPlacementNative& adpl, int idxId, Ref<AdsNativeObject
 }
 
 Object4LoadNative NativePool::takeWaiting(int idRequest) {
-    const auto waiting = dictionaryAdsNative.extract(idRequest);
+    const auto waiting = dictionaryAdsNative_.extract(idRequest);
     return waiting ? waiting.mapped() : Object4LoadNative();
 }
 
 void NativePool::onLoaded(const std::string& name, int idRequest, const Ad& ad) {
     adapter_.getPlacementNative(name)->isLoading = false;
     const Object4LoadNative waiting = takeWaiting(idRequest);
-    if (!waiting.adNative) return dictionaryMemNew[name].listAdNativeNew.push_back(ad);
+    if (!waiting.adNative) return dictionaryMemNew_[name].listAdNativeNew.push_back(ad);
 
     MainThreadQueue::enqueue({this, [=, this] { fill(name, waiting.adNative, ad, waiting.callbackLoad); }},
                              kFillSeconds);
     // The shared preload is kept up only once somebody has asked for it.
-    const auto shared = dictionaryMemNew.find(kSharedPreload);
-    if (shared != dictionaryMemNew.end() && shared->second.listAdNativeNew.empty()) {
+    const auto shared = dictionaryMemNew_.find(kSharedPreload);
+    if (shared != dictionaryMemNew_.end() && shared->second.listAdNativeNew.empty()) {
         MainThreadQueue::enqueue({this, [this] { load(kSharedPreload, {}, {}); }}, kRefillSeconds);
     }
 }
@@ -72,8 +72,8 @@ void NativePool::onFailed(const std::string& name, int idRequest, int idxId) {
 NativePool::Ad NativePool::getNativeMem(const std::string& placement) {
     for (const std::string& name :
          {placement, placement + "_more", {kSharedPreload}, {AdsBase::placementNativeDefault}}) {
-        const auto found = dictionaryMemNew.find(name);
-        if (found == dictionaryMemNew.end() || found->second.listAdNativeNew.empty()) continue;
+        const auto found = dictionaryMemNew_.find(name);
+        if (found == dictionaryMemNew_.end() || found->second.listAdNativeNew.empty()) continue;
         std::vector<Ad>& ads = found->second.listAdNativeNew;
         const Ad oldest = ads.front();
         ads.erase(ads.begin());
@@ -90,8 +90,8 @@ void NativePool::show(const std::string& placement, Ref<AdsNativeObject> view, b
         return;
     }
     view->object().setActive(isRefresh);
-    if (!isRefresh && !(listAdNativeFree.empty() && listAdNativeUse.empty())) {
-        lend(Ad(listAdNativeFree.empty() ? listAdNativeUse.front().ad : listAdNativeFree.front()), *view);
+    if (!isRefresh && !(listAdNativeFree_.empty() && listAdNativeUse_.empty())) {
+        lend(Ad(listAdNativeFree_.empty() ? listAdNativeUse_.front().ad : listAdNativeFree_.front()), *view);
         cb(AdLoadFromExist);
     }
     load(placement, view, cb);
@@ -100,7 +100,7 @@ void NativePool::show(const std::string& placement, Ref<AdsNativeObject> view, b
 /// A fill hands the view's present advertisement back, so the view gets the new one's record only after that.
 void NativePool::fill(const std::string& placement, Ref<AdsNativeObject> view, const Ad& ad, const AdCallback& cb) {
     const auto onFilled = [=, this](AdState state) {
-        state == AdLoadOk ? lend(ad, *view) : dictionaryMemNew[placement].listAdNativeNew.push_back(ad);
+        state == AdLoadOk ? lend(ad, *view) : dictionaryMemNew_[placement].listAdNativeNew.push_back(ad);
         if (view) cb(state);
     };
     if (!view) return onFilled(AdLoadFail);
@@ -109,39 +109,39 @@ void NativePool::fill(const std::string& placement, Ref<AdsNativeObject> view, c
 
 void NativePool::lend(const Ad& ad, AdsNativeObject& view) {
     if (view.adNative == ad) return;
-    std::erase(listAdNativeFree, ad);
+    std::erase(listAdNativeFree_, ad);
     takeBack(view);
     view.adNative = ad;
-    const auto loan = std::ranges::find(listAdNativeUse, ad, &Loan::ad);
-    if (loan == listAdNativeUse.end()) return listAdNativeUse.push_back({ad, {view}});
+    const auto loan = std::ranges::find(listAdNativeUse_, ad, &Loan::ad);
+    if (loan == listAdNativeUse_.end()) return listAdNativeUse_.push_back({ad, {view}});
     loan->views.push_back(view);
 }
 
 void NativePool::takeBack(AdsNativeObject& view) {
-    const auto loan = std::ranges::find(listAdNativeUse, std::exchange(view.adNative, nullptr), &Loan::ad);
-    if (loan == listAdNativeUse.end()) return;
+    const auto loan = std::ranges::find(listAdNativeUse_, std::exchange(view.adNative, nullptr), &Loan::ad);
+    if (loan == listAdNativeUse_.end()) return;
     std::erase_if(loan->views, [&](const Ref<AdsNativeObject>& other) { return !other || other.get() == &view; });
     if (!loan->views.empty()) return;
-    listAdNativeFree.push_back(loan->ad);
-    listAdNativeUse.erase(loan);
-    for (; listAdNativeFree.size() > kMostFree; listAdNativeFree.pop_front()) {
-        listAdNativeFree.front()->nativeAd->destroy();
+    listAdNativeFree_.push_back(loan->ad);
+    listAdNativeUse_.erase(loan);
+    for (; listAdNativeFree_.size() > kMostFree; listAdNativeFree_.pop_front()) {
+        listAdNativeFree_.front()->nativeAd->destroy();
     }
 }
 
 void NativePool::free(AdsNativeObject& view) {
     takeBack(view);
-    std::erase_if(dictionaryAdsNative, [&](const auto& entry) { return entry.second.adNative.get() == &view; });
+    std::erase_if(dictionaryAdsNative_, [&](const auto& entry) { return entry.second.adNative.get() == &view; });
 }
 
 void NativePool::freeAll() {
-    for (const Loan& loan : std::exchange(listAdNativeUse, {})) {
-        listAdNativeFree.push_back(loan.ad);
+    for (const Loan& loan : std::exchange(listAdNativeUse_, {})) {
+        listAdNativeFree_.push_back(loan.ad);
         for (const Ref<AdsNativeObject>& view : loan.views) {
             if (view) view->adNative = nullptr;
         }
     }
-    dictionaryAdsNative.clear();
+    dictionaryAdsNative_.clear();
 }
 
 }  // namespace funfair

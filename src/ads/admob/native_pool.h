@@ -46,11 +46,11 @@ private:
     AdsBase& adapter_;
     int lastRequest_ = 0;
     /// The views that wait, by request.
-    std::map<int, Object4LoadNative> dictionaryAdsNative;
+    std::map<int, Object4LoadNative> dictionaryAdsNative_;
     // Oldest first.
-    std::map<std::string, AdsNativeMemAdmob> dictionaryMemNew;
-    std::vector<Loan> listAdNativeUse;
-    std::deque<Ad> listAdNativeFree;
+    std::map<std::string, AdsNativeMemAdmob> dictionaryMemNew_;
+    std::vector<Loan> listAdNativeUse_;
+    std::deque<Ad> listAdNativeFree_;
 };
 
 }  // namespace funfair

@@ -48,8 +48,8 @@ AdsHelper& addFacadeWithNetworks(Object& sdk) {
         adapter.advhelper = ads;
         ads.*field = adapter;
     }
-    ads.adsIron->android_app_id = kIronSourceKey.text();
-    ads.adsAdmobMy->android_native_id = ObjectAdsConfig::builtInAdmobId(&ObjectAdsConfig::adConfigPlacementNative);
+    ads.adsIron->androidAppId = kIronSourceKey.text();
+    ads.adsAdmobMy->androidNativeId = ObjectAdsConfig::builtInAdmobId(&ObjectAdsConfig::adConfigPlacementNative);
     return ads;
 }
 

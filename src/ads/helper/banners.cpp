@@ -45,14 +45,14 @@ void AdsHelper::showBanner(std::string_view name, BannerPosition location, AppOp
         return;
     placeBannerBacking(location, width);
 
-    banner_ = {placement, location, static_cast<float>(width), dxCenter, 0, !isInitSuc};
+    banner_ = {placement, location, static_cast<float>(width), dxCenter, 0, !isInitSuc_};
     isShowBanner = true;
-    bnIsCl = false;
+    bnIsCl_ = false;
     bnOrientation = orientation;
-    bnNmIsCl = isCollapse;
+    bnNmIsCl_ = isCollapse;
     if (bannerOrder().isEmpty()) buildBannerOrder();
-    walkBn.beginLoad(bannerOrder());
-    if (isInitSuc) showBnCircle(placement, isCollapse);
+    walkBn_.beginLoad(bannerOrder());
+    if (isInitSuc_) showBnCircle(placement, isCollapse);
 }
 
 void AdsHelper::replayBanner(bool isCollapse) {
@@ -69,17 +69,17 @@ void AdsHelper::placeBannerBacking(BannerPosition location, int width) {
 
 /// Asks the next network of the walk.
 void AdsHelper::showBnCircle(const std::string& placement, bool isCollapse) {
-    const std::optional<int> id = walkBn.nextBanner(bannerOrder());
+    const std::optional<int> id = walkBn_.nextBanner(bannerOrder());
     if (!id) return FirebaseHelper::logEvent("ErrShowBanner");
 
-    const Ref<AdsBase> adapter = *listAds.find(*id);
+    const Ref<AdsBase> adapter = *listAds_.find(*id);
     bnCurrentShow = adapter->adsType;
     const auto onState = [=, this](AdState state) { onBannerState(placement, isCollapse, state); };
     adapter->showBanner(placement, isCollapse, static_cast<int>(banner_.pos), banner_.width, {this, onState},
                         banner_.dxCenter);
-    if (isShowBanner && isCollapse && !bnIsCl && adsAdmobMy) adsAdmobMy->loadNativeCl(placement, {});
-    if (!std::exchange(isCallReloadBanner, true)) {
-        tbnLoadFail = tbnLoadOk = now();
+    if (isShowBanner && isCollapse && !bnIsCl_ && adsAdmobMy) adsAdmobMy->loadNativeCl(placement, {});
+    if (!std::exchange(isCallReloadBanner_, true)) {
+        tbnLoadFail_ = tbnLoadOk_ = now();
         run(watchBanner());
     }
 }
@@ -87,7 +87,7 @@ void AdsHelper::showBnCircle(const std::string& placement, bool isCollapse) {
 void AdsHelper::onBannerState(const std::string& placement, bool isCollapse, AdState state) {
     if (state == AdLoadFail && isShowBanner) return showBnCircle(placement, isCollapse);
     if (state != AdLoadOk) return;
-    if (bnIsCl) return hideBanner();
+    if (bnIsCl_) return hideBanner();
     if (isShowBanner && isCollapse && adsAdmobMy) {
         adsAdmobMy->showNativeCl(placement, static_cast<int>(banner_.pos), banner_.width, banner_.dxCenter, {});
     }
@@ -98,12 +98,12 @@ Routine AdsHelper::watchBanner() {
     do {
         co_await seconds(kWatchdogSeconds);
         if (!Http::isReachable()) continue;
-        if (statusLoadBanner == 1 && now() - tbnLoadOk > kLoadIsStaleMillis) {
-            statusLoadBanner = 0;
-            tbnLoadOk = tbnLoadFail = now();
-        } else if (statusLoadBanner == -1 && now() - tbnLoadFail >= kRetryMillis && !isLoadBannerok) {
-            statusLoadBanner = 0;
-            tbnLoadFail = now();
+        if (statusLoadBanner_ == 1 && now() - tbnLoadOk_ > kLoadIsStaleMillis) {
+            statusLoadBanner_ = 0;
+            tbnLoadOk_ = tbnLoadFail_ = now();
+        } else if (statusLoadBanner_ == -1 && now() - tbnLoadFail_ >= kRetryMillis && !isLoadBannerok_) {
+            statusLoadBanner_ = 0;
+            tbnLoadFail_ = now();
             if (!isShowBanner) continue;
             destroyBanner();
             replayBanner(false);
@@ -112,13 +112,13 @@ Routine AdsHelper::watchBanner() {
 }
 
 void AdsHelper::onBannerLoadOk(int /*adsType*/) {
-    tbnLoadOk = tbnLoadFail = now();
-    statusLoadBanner = 1;
-    isLoadBannerok = true;
+    tbnLoadOk_ = tbnLoadFail_ = now();
+    statusLoadBanner_ = 1;
+    isLoadBannerok_ = true;
 }
 
 void AdsHelper::onBannerLoadFail(int /*adsType*/) {
-    if (std::exchange(statusLoadBanner, -1) != -1) tbnLoadFail = now();
+    if (std::exchange(statusLoadBanner_, -1) != -1) tbnLoadFail_ = now();
 }
 
 void AdsHelper::onGetBanner(int adType, Rect rect) {
@@ -127,7 +127,7 @@ void AdsHelper::onGetBanner(int adType, Rect rect) {
 }
 
 void AdsHelper::hideOtherBanner(int typeAdsShow) {
-    for (const auto& [id, adapter] : listAds) {
+    for (const auto& [id, adapter] : listAds_) {
         if (adapter->adsType != typeAdsShow) adapter->hideBanner();
     }
 }
@@ -143,7 +143,7 @@ void AdsHelper::destroyBanner() {
 void AdsHelper::takeBannerDown(bool isDestroy) {
     hide(imageBgBanner);
     isShowBanner = banner_.isWaiting = false;
-    for (const auto& [id, adapter] : listAds) {
+    for (const auto& [id, adapter] : listAds_) {
         adapter->hideBanner();
         if (isDestroy) adapter->destroyBanner();
     }
@@ -163,7 +163,7 @@ bool AdsHelper::showBannerCollapse(std::string_view name, std::string bnPlReplac
     bnOrientation = orientation;
     const auto showNormal = [=, this](bool asStandIn) {
         showBanner(bnPlReplace, location, orientation, false, width, dxCenter);
-        if (asStandIn) bnIsCl = true;
+        if (asStandIn) bnIsCl_ = true;
         return asStandIn;
     };
 
@@ -173,18 +173,18 @@ bool AdsHelper::showBannerCollapse(std::string_view name, std::string bnPlReplac
         return showNormal(false);
     }
     if (!passesCollapseRule(*rule, lvShow)) return showNormal(false);
-    collapsible_.isWaiting = !isInitSuc;
-    if (!isInitSuc) return true;
-    bnIsCl = true;
+    collapsible_.isWaiting = !isInitSuc_;
+    if (!isInitSuc_) return true;
+    bnIsCl_ = true;
     if (!adsAdmobMy) return showNormal(false);
 
     const auto onState = [this, showNormal, hasFailed = std::make_shared<bool>()](AdState state) {
-        if (state == AdLoadOk) return bnIsCl ? hideBanner() : hideBannerCollapse(false);
+        if (state == AdLoadOk) return bnIsCl_ ? hideBanner() : hideBannerCollapse(false);
         if (state == AdLoadFail && !std::exchange(*hasFailed, true)) showNormal(true);
     };
     const bool shown = adsAdmobMy->showCollapseBanner(placement, bnPlReplace, static_cast<int>(location), width,
                                                       dxCenter, {this, onState});
-    deltaloverCountCl = 0;
+    deltaloverCountCl_ = 0;
     rule->timeShow = unixSeconds();
     ++rule->countshow;
     if (!shown) return showNormal(true);
@@ -204,12 +204,12 @@ bool AdsHelper::passesCollapseRule(AdConfigPlacement& rule, int lvShow) {
         return false;
     }
     if (unixSeconds() - rule.timeShow < rule.delTime) return false;
-    if (rule.apply_interval != 1) return true;
+    if (rule.applyInterval != 1) return true;
 
-    ++deltaloverCountCl;
+    ++deltaloverCountCl_;
     for (const IntervalLevelShowfull& interval : currentConfig.clListIntervalShow) {
         if (interval.startlevel <= lvShow && lvShow < interval.endLevel)
-            return deltaloverCountCl >= interval.delta4Show;
+            return deltaloverCountCl_ >= interval.delta4Show;
     }
     return true;
 }
@@ -219,7 +219,7 @@ void AdsHelper::loadBannerCollapse(std::string_view name, AppOpenAdOrientation, 
     const std::string placement = withPrefix("cl_", name);
     if (isBarred(kBanners)) return;
     const AdConfigPlacement* rule = getConfigAdsPlacement(placement, dfFlagShow);
-    if (!rule || !isInitSuc || rule->flagShow <= 0 || !adsAdmobMy) return;
+    if (!rule || !isInitSuc_ || rule->flagShow <= 0 || !adsAdmobMy) return;
     const int level = GameResources::getLevel(LevelType::Normal);
     if (level < rule->levelStart) return;
     if ((lvShow == -1 ? level : lvShow) == rule->level4countShow && rule->countshow > rule->maxShow) return;
@@ -240,8 +240,8 @@ void AdsHelper::showBannerRect(std::string_view name, BannerPosition location, f
     if (isBarred(kBanners)) return;
     const AdConfigPlacement* rule = getConfigAdsPlacement(placement, dfFlagShow);
     if (!rule || rule->flagShow == 0) return;
-    rectangle_ = {placement, location, width, dxCenter, dyVertical, !isInitSuc};
-    if (!isInitSuc || !adsAdmobMy) return;
+    rectangle_ = {placement, location, width, dxCenter, dyVertical, !isInitSuc_};
+    if (!isInitSuc_ || !adsAdmobMy) return;
     adsAdmobMy->showRectBanner(placement, static_cast<int>(location), width, dxCenter, dyVertical,
                                {this, [](AdState) {}});
 }
@@ -252,8 +252,8 @@ void AdsHelper::hideBannerRect() {
 }
 
 void AdsHelper::onAdsInitSuc() {
-    isInitSuc = true;
-    if (std::exchange(banner_.isWaiting, false)) replayBanner(bnNmIsCl);
+    isInitSuc_ = true;
+    if (std::exchange(banner_.isWaiting, false)) replayBanner(bnNmIsCl_);
     if (std::exchange(collapsible_.isWaiting, false)) {
         showBannerCollapse(collapsible_.placement, banner_.placement, collapsible_.pos, bnOrientation,
                            collapsible_.width, collapsible_.dxCenter);

@@ -48,11 +48,11 @@ bool AdsHelper::showFull(std::string_view name, int level, FullOptions options, 
     if (options.when != FullOptions::When::OutsidePlay && currentConfig.fullShowPlaying != 1) return false;
     if (!passesLock()) return false;
     const bool isSplash = placement == AdsBase::placementFullSplash;
-    if (!isSplash && options.countsRequests && ++deltaloverCountFull < everyNthFull(level)) return false;
+    if (!isSplash && options.countsRequests && ++deltaloverCountFull_ < everyNthFull(level)) return false;
     const int flagShow = getConfigAdsPlacement(placement, 1)->flagShow;
     if (flagShow <= 0) return false;
 
-    walkFull.keepInRange(fullOrder());
+    walkFull_.keepInRange(fullOrder());
     const int gate = checkShowFull(placement, isSplash, level, options.waitsForGap);
     if (gate == kNotYet || gate == kCapReached) return false;
     if (gate != kTooSoon) {
@@ -70,28 +70,28 @@ bool AdsHelper::startFull(const FullRequest& request, int level, int kind, AdCal
     const std::string& placement = request.placement;
     FirebaseHelper::logEvent("show_ads_full_call");
     if (placement == AdsBase::placementFullSplash) FirebaseHelper::logEvent("show_ads_full_resume_call");
-    _callbackFullShow = cb;
+    callbackFullShow_ = cb;
     levelCurrent4Full = level;
-    nameShowFullGift = fullWillShow(placement, level);
-    statusAds2 = 0;
+    nameShowFullGift_ = fullWillShow(placement, level);
+    statusAds2_ = 0;
 
     const float delay = full2WillShow(placement, level).empty() ? 0 : kDelayForSecond;
     if (!showFullCircle(request, level, kind, delay)) {
         logIfOffline("show_ads_full_fail_not_con");
-        _callbackFullShow = {};
+        callbackFullShow_ = {};
         return false;
     }
 
     if (placement == AdsBase::placementFullSplash) FirebaseHelper::logEvent("show_ads_full_resume");
-    deltaloverCountFull = 0;
+    deltaloverCountFull_ = 0;
     AdjustHelper::logEvent(AdjustEventName::AdsFull);
     AdjustHelper::logEvent(AdjustEventName::AdsTotal);
     Myapi::LogEventApi::instance().logAds(AdsTypeLog::Interstitial, placement);
     armFullMissTimer();
-    ++statusAds2;
+    ++statusAds2_;
     if (request.mayAddSecond && addsSecondAt(Moment::FullStart)) {
-        statusAds2 +=
-            showFull2(placement, level, true, request.options, kSecondShowDelayMillis, nameShowFullGift, -1, true, cb);
+        statusAds2_ +=
+            showFull2(placement, level, true, request.options, kSecondShowDelayMillis, nameShowFullGift_, -1, true, cb);
     }
     AnalyticCommonParam::countShowAdsFull.set(countOneMore(kFullShows));
     checkLogVipAds();
@@ -102,7 +102,7 @@ bool AdsHelper::startFull(const FullRequest& request, int level, int kind, AdCal
 bool AdsHelper::showFullCircle(const FullRequest& request, int level, int kind, float delay) {
     setIsAdsShowing(false);
     const auto serve = [&](int id) { return showFullOn(id, request, delay); };
-    return kind > 0 ? std::ranges::any_of(networksOfKind(kind), serve) : walkFull.show(enterFullOrder(level), serve);
+    return kind > 0 ? std::ranges::any_of(networksOfKind(kind), serve) : walkFull_.show(enterFullOrder(level), serve);
 }
 
 bool AdsHelper::showFullOn(int id, const FullRequest& request, float delay) {
@@ -118,7 +118,7 @@ bool AdsHelper::showFullOn(int id, const FullRequest& request, float delay) {
     if (!started) return false;
 
     spendFullOfDay();
-    nameShowFullGift = adapter->fullAdNetwork;
+    nameShowFullGift_ = adapter->fullAdNetwork;
     whenShowFullOk(request.options.showsWait, request.startsGap(), request.isFullImageReTime);
     FirebaseHelper::logEvent("show_ads_total");
     FirebaseHelper::logEvent("show_ads_full");
@@ -136,15 +136,15 @@ void AdsHelper::onFullState(const FullRequest& request, AdState state) {
         hideCover();
         closeWaitOverlay();
     }
-    if (state != AdShowFail && state != AdClose) return _callbackFullShow(state);
+    if (state != AdShowFail && state != AdClose) return callbackFullShow_(state);
 
     markFullEnded();
     onclickCloseFullGift(false, true, false, request.startsGap(), request.isFullImageReTime);
     if (request.mayAddSecond && addsSecondAt(Moment::FullClose)) {
-        statusAds2 +=
-            showFull2(request.placement, levelCurrent4Full, true, request.options, 0, "", 0, true, _callbackFullShow);
+        statusAds2_ +=
+            showFull2(request.placement, levelCurrent4Full, true, request.options, 0, "", 0, true, callbackFullShow_);
     }
-    if (endsTurn()) _callbackFullShow.callOnce(state);
+    if (endsTurn()) callbackFullShow_.callOnce(state);
 }
 
 /// The level's own order, if it has one with a circle.
@@ -157,17 +157,17 @@ const StepLevelShowfull* AdsHelper::levelRule(int level) const {
 NetworkOrder AdsHelper::enterFullOrder(int level) {
     const StepLevelShowfull* rule = levelRule(level);
     if (!rule) return fullOrder();
-    if (rule->startlevel != levelFullStepStart && rule->endLevel != levelFullStepEnd) {
-        walkFull.indexShowCircle = 0;
-        levelFullStepStart = rule->startlevel;
-        levelFullStepEnd = rule->endLevel;
+    if (rule->startlevel != levelFullStepStart_ && rule->endLevel != levelFullStepEnd_) {
+        walkFull_.indexShowCircle = 0;
+        levelFullStepStart_ = rule->startlevel;
+        levelFullStepEnd_ = rule->endLevel;
     }
     return orderOf(*rule);
 }
 
 std::string AdsHelper::fullWillShow(const std::string& placement, int level) {
     const NetworkOrder order = enterFullOrder(level);
-    for (int id : order.from(walkFull.indexShowCircle)) {
+    for (int id : order.from(walkFull_.indexShowCircle)) {
         const Ref<AdsBase> adapter = getAdsFromId(id);
         if (!adapter) continue;
         if (id == kAdmobNativeFull) {
@@ -192,11 +192,11 @@ bool AdsHelper::hasReachedFullStart(int level, std::int64_t elapsed) const {
 }
 
 int AdsHelper::checkShowFull(std::string_view /*placement*/, bool isSplash, int level, bool isCheckDeltaTime) {
-    if (isSplash) return now() - tFullShow > kSplashGapMillis ? kAllowed : kNotYet;
+    if (isSplash) return now() - tFullShow_ > kSplashGapMillis ? kAllowed : kNotYet;
     if (!hasReachedFullStart(level, millisSinceFirstOpen())) return kNotYet;
-    if (countFullShowOfDay <= 0) return kCapReached;
-    if (!isCheckDeltaTime || now() - tFullShow >= fullDeltaTimeCurrent) return kAllowed;
-    return now() - tFullImageShow >= currentConfig.fullImageDeltatime ? kImageOnly : kTooSoon;
+    if (countFullShowOfDay_ <= 0) return kCapReached;
+    if (!isCheckDeltaTime || now() - tFullShow_ >= fullDeltaTimeCurrent_) return kAllowed;
+    return now() - tFullImageShow_ >= currentConfig.fullImageDeltatime ? kImageOnly : kTooSoon;
 }
 
 bool AdsHelper::checkFullWillShow(std::string_view placement, bool isSplash, int level, bool isShowOnPlaying,
@@ -204,7 +204,7 @@ bool AdsHelper::checkFullWillShow(std::string_view placement, bool isSplash, int
     if (isBarred(kInterstitials)) return false;
     if (isShowOnPlaying && currentConfig.fullShowPlaying != 1) return false;
     if (!passesLock()) return false;
-    if (ischecknumover && !isSplash && deltaloverCountFull + 1 < everyNthFull(level)) return false;
+    if (ischecknumover && !isSplash && deltaloverCountFull_ + 1 < everyNthFull(level)) return false;
     const int gate = checkShowFull(placement, isSplash, level, true);
     return (gate == kAllowed || gate == kImageOnly) && isFull4Show(placement, false, true);
 }
@@ -220,23 +220,23 @@ bool AdsHelper::hasFullLoaded(std::string_view placement, bool includeImg) {
 }
 
 void AdsHelper::setTimeShowFull() {
-    tFullShow = tFullImageShow = now();
+    tFullShow_ = tFullImageShow_ = now();
 }
 
 void AdsHelper::loadFull4ThisTurn(std::string_view name, bool isSplash, int level, int typeImg, bool ischecknumover,
                                   AdCallback cb) {
     const std::string placement = withPrefix("full_", name);
-    if (!isInitCall) return;
-    _callbackFullLoad = {};
+    if (!isInitCall_) return;
+    callbackFullLoad_ = {};
     if (isBarred(kInterstitials)) return cb(AdLoadFail);
-    if (!isSplash && ischecknumover && deltaloverCountFull + 1 < everyNthFull(level)) return cb(AdLoadFail);
+    if (!isSplash && ischecknumover && deltaloverCountFull_ + 1 < everyNthFull(level)) return cb(AdLoadFail);
     // Loading begins when half of the time before the first interstitial has passed.
     const bool hasBegun = hasReachedFullStart(level, 2 * millisSinceFirstOpen());
-    if ((!isSplash && !hasBegun) || countFullShowOfDay <= 0) return cb(AdLoadFail);
+    if ((!isSplash && !hasBegun) || countFullShowOfDay_ <= 0) return cb(AdLoadFail);
 
-    _callbackFullLoad = std::move(cb);
+    callbackFullLoad_ = std::move(cb);
     if (fullOrder().isEmpty()) buildFullOrder();
-    walkFull.beginLoad(fullOrder());
+    walkFull_.beginLoad(fullOrder());
     if ((typeImg & kLoadNativeFull) && adsAdmobMy) adsAdmobMy->loadNativeFull(placement, {});
     const bool loadsLowFloor = ((typeImg & kLoadLowFloor) || isSplash) && adsAdmobMyLower;
     if (loadsLowFloor) adsAdmobMyLower->loadFull(placement, {});
@@ -253,12 +253,12 @@ void AdsHelper::loadFull4ThisTurn(std::string_view name, bool isSplash, int leve
 
 void AdsHelper::loadNextFull(const std::string& placement, int level) {
     const StepLevelShowfull* rule = levelRule(level);
-    const std::optional<int> id = walkFull.nextLoad(rule ? orderOf(*rule) : fullOrder());
-    if (!id) return _callbackFullLoad.callOnce(AdLoadFail);
+    const std::optional<int> id = walkFull_.nextLoad(rule ? orderOf(*rule) : fullOrder());
+    if (!id) return callbackFullLoad_.callOnce(AdLoadFail);
     const Ref<AdsBase> adapter = getAdsFromId(*id);
     if (!adapter) return loadNextFull(placement, level);
     const auto onOutcome = [this, placement, level](AdState state) {
-        if (state == AdLoadOk) return _callbackFullLoad.callOnce(AdLoadOk);
+        if (state == AdLoadOk) return callbackFullLoad_.callOnce(AdLoadOk);
         loadNextFull(placement, level);
     };
     adapter->loadFull(placement, {this, onOutcome});

@@ -61,14 +61,14 @@ void AdsHelper::onCreate() {
     currentConfig.loadFromPlayerSettings();
     setIsAdsShowing(false);
 
-    timeOpenSession = now();
+    timeOpenSession_ = now();
     const std::int64_t firstOpen = kFirstOpenSeconds.get();
-    timeOpenGame = firstOpen < 0 ? timeOpenSession : firstOpen * 1000;
-    if (firstOpen < 0) kFirstOpenSeconds.set(static_cast<int>(timeOpenGame / 1000));
+    timeOpenGame_ = firstOpen < 0 ? timeOpenSession_ : firstOpen * 1000;
+    if (firstOpen < 0) kFirstOpenSeconds.set(static_cast<int>(timeOpenGame_ / 1000));
     millisSinceFirstOpen();
 
-    countFullShowOfDay = currentConfig.fullTotalOfday;
-    countGiftShowOfDay = currentConfig.giftTotalOfday;
+    countFullShowOfDay_ = currentConfig.fullTotalOfday;
+    countGiftShowOfDay_ = currentConfig.giftTotalOfday;
     if (isRemoveAds(0)) GameHelper::setRemoveAds4OpenAds(true);
 }
 
@@ -84,9 +84,9 @@ void AdsHelper::onFirstFrame() {
 
 std::int64_t AdsHelper::millisSinceFirstOpen() {
     const std::int64_t moment = now();
-    const std::int64_t elapsed = moment - timeOpenGame;
+    const std::int64_t elapsed = moment - timeOpenGame_;
     if (elapsed <= 0) {
-        timeOpenGame = moment;
+        timeOpenGame_ = moment;
         kFirstOpenSeconds.set(static_cast<int>(moment / 1000));
     }
     return std::max<std::int64_t>(elapsed, 0);
@@ -97,16 +97,16 @@ void AdsHelper::startDailyCounters() {
         Settings::setInt(kFullLeftKey, currentConfig.fullTotalOfday);
         Settings::setInt(kGiftLeftKey, currentConfig.giftTotalOfday);
     }
-    countFullShowOfDay = Settings::getInt(kFullLeftKey, currentConfig.fullTotalOfday);
-    countGiftShowOfDay = Settings::getInt(kGiftLeftKey, currentConfig.giftTotalOfday);
+    countFullShowOfDay_ = Settings::getInt(kFullLeftKey, currentConfig.fullTotalOfday);
+    countGiftShowOfDay_ = Settings::getInt(kGiftLeftKey, currentConfig.giftTotalOfday);
 }
 
 void AdsHelper::spendFullOfDay() {
-    spendOne(countFullShowOfDay, kFullLeftKey);
+    spendOne(countFullShowOfDay_, kFullLeftKey);
 }
 
 void AdsHelper::spendGiftOfDay() {
-    spendOne(countGiftShowOfDay, kGiftLeftKey);
+    spendOne(countGiftShowOfDay_, kGiftLeftKey);
 }
 
 void AdsHelper::wrapperInitAds() {
@@ -123,8 +123,8 @@ void AdsHelper::wrapperInitAds() {
 }
 
 void AdsHelper::initAds() {
-    if (std::exchange(isInitCall, true)) return Log::debug("ads helper re call init ads");
-    for (const auto& [id, adapter] : listAds) adapter->initAds();
+    if (std::exchange(isInitCall_, true)) return Log::debug("ads helper re call init ads");
+    for (const auto& [id, adapter] : listAds_) adapter->initAds();
     run(preloadAtStart());
 }
 
@@ -139,22 +139,22 @@ Routine AdsHelper::preloadAtStart() {
 }
 
 bool AdsHelper::checkSpecialCon(bool isForceNew) {
-    if (isForceNew) specialStartCurrent = specialEndCurrent = 0;
-    const bool wasApplied = std::exchange(isApplySpec, false);
-    fullDeltaTimeCurrent = currentConfig.fullDeltatime;
+    if (isForceNew) specialStartCurrent_ = specialEndCurrent_ = 0;
+    const bool wasApplied = std::exchange(isApplySpec_, false);
+    fullDeltaTimeCurrent_ = currentConfig.fullDeltatime;
 
     if (const SpecialConditionShow* condition = conditionInForce(currentConfig)) {
-        const bool isNew = condition->startCon != specialStartCurrent || condition->endCon != specialEndCurrent;
-        specialStartCurrent = condition->startCon;
-        specialEndCurrent = condition->endCon;
-        if (condition->delta4Show > 1) fullDeltaTimeCurrent = condition->delta4Show;
+        const bool isNew = condition->startCon != specialStartCurrent_ || condition->endCon != specialEndCurrent_;
+        specialStartCurrent_ = condition->startCon;
+        specialEndCurrent_ = condition->endCon;
+        if (condition->delta4Show > 1) fullDeltaTimeCurrent_ = condition->delta4Show;
 
         const bool hasFull = condition->stepFull.size() > 3;
         const bool hasGift = condition->stepGift.size() > 3;
         if (isNew && hasFull) currentConfig.parseStepFull(condition->stepFull);
         if (isNew && hasGift) currentConfig.parseStepGift(condition->stepGift);
-        isApplySpec = hasFull || hasGift;
-        if (isApplySpec) return isNew;
+        isApplySpec_ = hasFull || hasGift;
+        if (isApplySpec_) return isNew;
     }
     if (wasApplied) {
         currentConfig.parseStepFull(currentConfig.stepShowFull);

@@ -21,19 +21,19 @@ void AdsHelper::registerAdapters() {
         {kTopon, adsToponMe},
     };
     for (const auto& [id, adapter] : adapters) {
-        if (adapter) listAds[id] = adapter;
+        if (adapter) listAds_[id] = adapter;
     }
 }
 
 bool AdsHelper::isServing(int id) const {
-    const Ref<AdsBase>* adapter = listAds.find(id);
+    const Ref<AdsBase>* adapter = listAds_.find(id);
     return adapter && (*adapter)->isEnable;
 }
 
 Ref<AdsBase> AdsHelper::getAdsFromId(int type) const {
     if (type == kAdmobNativeFull || type == kAdmobOpenAd) type = kAdmob;
     if (type == kMaxMyOpenAd) type = kMaxMy;
-    return isServing(type) ? *listAds.find(type) : nullptr;
+    return isServing(type) ? *listAds_.find(type) : nullptr;
 }
 
 Ref<AdsBase> AdsHelper::firstLoaded(std::span<const int> ids, int (AdsBase::*loaded)(const std::string&),
@@ -47,7 +47,7 @@ Ref<AdsBase> AdsHelper::firstLoaded(std::span<const int> ids, int (AdsBase::*loa
 }
 
 void AdsHelper::clearCurrentAds(const std::string& placement) {
-    for (const auto& [id, adapter] : listAds) {
+    for (const auto& [id, adapter] : listAds_) {
         adapter->clearCurrentFull(placement);
         adapter->clearCurrentGift(placement);
     }
@@ -61,20 +61,20 @@ void AdsHelper::buildOrders() {
 }
 
 void AdsHelper::buildBannerOrder() {
-    const bool anyServing = std::ranges::any_of(listAds, [](const auto& entry) { return entry.second->isEnable; });
+    const bool anyServing = std::ranges::any_of(listAds_, [](const auto& entry) { return entry.second->isEnable; });
     const auto usable = [&](std::vector<int> ids) {
-        std::erase_if(ids, [&](int id) { return anyServing ? !isServing(id) : !listAds.contains(id); });
+        std::erase_if(ids, [&](int id) { return anyServing ? !isServing(id) : !listAds_.contains(id); });
         return ids;
     };
-    listStepShowBnCircle = usable(currentConfig.bnStepShowCircle);
-    listStepShowBnRe = usable(currentConfig.bnStepShowRe);
-    if (listStepShowBnCircle.empty()) {
-        for (const auto& [id, adapter] : listAds) {
+    listStepShowBnCircle_ = usable(currentConfig.bnStepShowCircle);
+    listStepShowBnRe_ = usable(currentConfig.bnStepShowRe);
+    if (listStepShowBnCircle_.empty()) {
+        for (const auto& [id, adapter] : listAds_) {
             const bool isLowFloor = adapter->adsType == kAdmobLow || adapter->adsType == kMaxLow;
-            if (adapter->isEnable && !isLowFloor) listStepShowBnCircle.push_back(id);
+            if (adapter->isEnable && !isLowFloor) listStepShowBnCircle_.push_back(id);
         }
     }
-    walkBn.keepInRange(bannerOrder());
+    walkBn_.keepInRange(bannerOrder());
     loadPlacementRules();
 }
 
@@ -82,20 +82,20 @@ void AdsHelper::buildFullOrder() {
     prune(currentConfig.fullStepShowCircle, {kAdmobNativeFull});
     prune(currentConfig.fullStepShowRe, {kAdmobNativeFull});
     fillIfEmpty(currentConfig.fullStepShowCircle);
-    walkFull.keepInRange(fullOrder());
+    walkFull_.keepInRange(fullOrder());
 }
 
 void AdsHelper::buildFull2Order() {
     prune(currentConfig.full2StepShowCircle, {kAdmobNativeFull, kAdmobOpenAd, kMaxMyOpenAd});
     prune(currentConfig.full2StepShowRe, {kAdmobNativeFull, kAdmobOpenAd, kMaxMyOpenAd});
-    walkFull2.keepInRange(full2Order());
+    walkFull2_.keepInRange(full2Order());
 }
 
 void AdsHelper::buildGiftOrder() {
     prune(currentConfig.giftStepShowCircle, {});
     prune(currentConfig.giftStepShowRe, {});
     fillIfEmpty(currentConfig.giftStepShowCircle);
-    walkGift.keepInRange(giftOrder());
+    walkGift_.keepInRange(giftOrder());
 }
 
 /// Keeps the networks that serve, and those of `otherFormats` whose network does.
@@ -106,7 +106,7 @@ void AdsHelper::prune(std::vector<int>& ids, std::initializer_list<int> otherFor
 
 void AdsHelper::fillIfEmpty(std::vector<int>& circle) const {
     if (!circle.empty()) return;
-    for (const auto& [id, adapter] : listAds) {
+    for (const auto& [id, adapter] : listAds_) {
         if (adapter->isEnable) circle.push_back(adapter->adsType);
     }
 }

@@ -12,20 +12,20 @@ namespace {
 constexpr std::pair<const char*, int AdConfigPlacement::*> kFields[] = {
     {"flag", &AdConfigPlacement::flagShow},   {"lv", &AdConfigPlacement::levelStart},
     {"num", &AdConfigPlacement::maxShow},     {"del_time", &AdConfigPlacement::delTime},
-    {"over", &AdConfigPlacement::numberOver}, {"apply_interval", &AdConfigPlacement::apply_interval},
+    {"over", &AdConfigPlacement::numberOver}, {"apply_interval", &AdConfigPlacement::applyInterval},
     {"type_ad", &AdConfigPlacement::typeAd},
 };
 
 }  // namespace
 
 AdConfigPlacement* AdsHelper::getConfigAdsPlacement(std::string_view pl, int dfValue) {
-    if (const auto found = listAdConfig.find(pl); found != listAdConfig.end()) return &found->second;
+    if (const auto found = listAdConfig_.find(pl); found != listAdConfig_.end()) return &found->second;
     if (dfValue < 0) return nullptr;
-    return &(listAdConfig[std::string(pl)] = {.flagShow = dfValue});
+    return &(listAdConfig_[std::string(pl)] = {.flagShow = dfValue});
 }
 
 void AdsHelper::resetConfigAdsPlacement() {
-    for (auto& [name, rule] : listAdConfig) rule.countshow = 0;
+    for (auto& [name, rule] : listAdConfig_) rule.countshow = 0;
 }
 
 /// From the last remote configuration, or else from those that came with the app.
@@ -46,12 +46,12 @@ void AdsHelper::parseConfigAdsPlacement(std::string_view data) {
             std::erase(names, "");
             if (names.empty()) continue;
 
-            AdConfigPlacement& first = listAdConfig[names.front()];
+            AdConfigPlacement& first = listAdConfig_[names.front()];
             config::members(fields);
             for (const auto& [field, target] : kFields) {
                 if (const Json* value = fields.find(field)) first.*target = config::integer(*value);
             }
-            for (const std::string& name : names) listAdConfig.try_emplace(name, first.copyWithoutTypeAd());
+            for (const std::string& name : names) listAdConfig_.try_emplace(name, first.copyWithoutTypeAd());
         }
     } catch (const config::Error& error) {
         Log::warning("mysdk: ads helper parserConfigAdsPlacement ex={}", error.what());

@@ -28,7 +28,7 @@ int AdsHelper::showGift(std::string_view name, int lv, AdCallback cb, bool isAll
     if (withdrawn_) return kGiftNotReady;
     if (isDisableAds(kRewarded)) return kGiftSwitchedOff;
     if (!passesLock()) return kGiftBusy;
-    walkGift.keepInRange(giftOrder());
+    walkGift_.keepInRange(giftOrder());
     levelCurrent4Gift = lv;
     if (const int gate = checkShowGift(); gate != kAllowed) {
         if (gate == kTooSoon) loadGift4ThisTurn(placement, lv);
@@ -36,16 +36,16 @@ int AdsHelper::showGift(std::string_view name, int lv, AdCallback cb, bool isAll
     }
 
     FirebaseHelper::logEvent("show_ads_reward_call");
-    _callbackGiftShow = cb;
-    nameShowFullGift = giftWillShow(placement);
-    statusAds2 = 0;
-    const float delay = checkAdShowIsSame(full2WillShow(placement, lv), nameShowFullGift) ? kDelayForSecond : 0;
+    callbackGiftShow_ = cb;
+    nameShowFullGift_ = giftWillShow(placement);
+    statusAds2_ = 0;
+    const float delay = checkAdShowIsSame(full2WillShow(placement, lv), nameShowFullGift_) ? kDelayForSecond : 0;
     const auto onState = [=, this](AdState state) {
         onGiftState(placement, isAllowShow2, isautoClosentfullwhenClick, state);
     };
     if (!showGiftCircle(placement, delay, {this, onState})) {
         logIfOffline("show_ads_reward_fail_not_con");
-        _callbackGiftShow = {};
+        callbackGiftShow_ = {};
         loadGift4ThisTurn(placement, lv);
         return kGiftNotReady;
     }
@@ -56,10 +56,10 @@ int AdsHelper::showGift(std::string_view name, int lv, AdCallback cb, bool isAll
     AdjustHelper::logEvent(AdjustEventName::AdsTotal);
     Myapi::LogEventApi::instance().logAds(AdsTypeLog::Reward, placement);
     armGiftMissTimer();
-    ++statusAds2;
+    ++statusAds2_;
     if (isAllowShow2 && addsSecondAt(Moment::GiftStart)) {
-        statusAds2 += showFull2(placement, lv, false, kAfterRewarded, kSecondShowDelayMillis, nameShowFullGift, 1,
-                                isautoClosentfullwhenClick, cb);
+        statusAds2_ += showFull2(placement, lv, false, kAfterRewarded, kSecondShowDelayMillis, nameShowFullGift_, 1,
+                                 isautoClosentfullwhenClick, cb);
     }
     callbackShowFullGift(2);
     return kGiftStarted;
@@ -73,14 +73,14 @@ bool AdsHelper::showGiftCircle(const std::string& placement, float delay, const 
         return adapter && adapter->getGiftLoaded(placement) > 0 && adapter->showGift(placement, delay, onState);
     };
     const bool isHigh = hasHighPriorityGift(placement) && adapter->showGift(placement, delay, onState);
-    if (!isHigh && !walkGift.show(giftOrder(), serve)) return false;
+    if (!isHigh && !walkGift_.show(giftOrder(), serve)) return false;
 
     spendGiftOfDay();
-    nameShowFullGift = adapter->giftAdNetwork;
+    nameShowFullGift_ = adapter->giftAdNetwork;
     setIsAdsShowing(true);
-    typeFullGift = 1;
+    typeFullGift_ = 1;
     showTransFullGift();
-    tGiftShow = tShowAdsCheckContinue = now();
+    tGiftShow_ = tShowAdsCheckContinue_ = now();
     FirebaseHelper::logEvent("show_ads_reward");
     FirebaseHelper::logEvent(fmt::format("show_ads_reward_{}", adapter->adsType));
     if (isHigh) FirebaseHelper::logEvent(fmt::format("show_ads_reward_{}_high", adapter->adsType));
@@ -91,15 +91,15 @@ bool AdsHelper::showGiftCircle(const std::string& placement, float delay, const 
 
 void AdsHelper::onGiftState(const std::string& placement, bool isAllowShow2, bool isAutoClose, AdState state) {
     if (state == AdShow) hideCover();
-    if (state != AdShowFail && state != AdClose) return _callbackGiftShow(state);
+    if (state != AdShowFail && state != AdClose) return callbackGiftShow_(state);
 
     markGiftEnded();
     onclickCloseFullGift(false, false, false, false, false);
     if (isAllowShow2 && addsSecondAt(Moment::GiftClose)) {
-        statusAds2 +=
-            showFull2(placement, levelCurrent4Gift, false, kAfterRewarded, 0, "", 0, isAutoClose, _callbackGiftShow);
+        statusAds2_ +=
+            showFull2(placement, levelCurrent4Gift, false, kAfterRewarded, 0, "", 0, isAutoClose, callbackGiftShow_);
     }
-    if (endsTurn()) _callbackGiftShow(state);
+    if (endsTurn()) callbackGiftShow_(state);
 }
 
 bool AdsHelper::hasHighPriorityGift(const std::string& placement) const {
@@ -109,13 +109,13 @@ bool AdsHelper::hasHighPriorityGift(const std::string& placement) const {
 std::string AdsHelper::giftWillShow(const std::string& placement) const {
     if (hasHighPriorityGift(placement)) return "admob";
     const Ref<AdsBase> adapter =
-        firstLoaded(giftOrder().from(walkGift.indexShowCircle), &AdsBase::getGiftLoaded, placement);
+        firstLoaded(giftOrder().from(walkGift_.indexShowCircle), &AdsBase::getGiftLoaded, placement);
     return adapter ? adapter->giftAdNetwork : "";
 }
 
 int AdsHelper::checkShowGift() const {
-    if (countGiftShowOfDay <= 0) return kCapReached;
-    return now() - tGiftShow >= currentConfig.giftDeltatime ? kAllowed : kTooSoon;
+    if (countGiftShowOfDay_ <= 0) return kCapReached;
+    return now() - tGiftShow_ >= currentConfig.giftDeltatime ? kAllowed : kTooSoon;
 }
 
 bool AdsHelper::isGift4Show(std::string_view placement, bool isAll) {
@@ -125,25 +125,25 @@ bool AdsHelper::isGift4Show(std::string_view placement, bool isAll) {
 
 void AdsHelper::loadGift4ThisTurn(std::string_view name, int lv, AdCallback cb) {
     const std::string placement = withPrefix("gift_", name);
-    if (!isInitCall || withdrawn_ || isDisableAds(kRewarded)) return;
-    _callbackGiftLoad = {};
-    if (countGiftShowOfDay <= 0) return;
+    if (!isInitCall_ || withdrawn_ || isDisableAds(kRewarded)) return;
+    callbackGiftLoad_ = {};
+    if (countGiftShowOfDay_ <= 0) return;
 
-    _callbackGiftLoad = std::move(cb);
+    callbackGiftLoad_ = std::move(cb);
     if (giftOrder().isEmpty()) buildGiftOrder();
-    walkGift.beginLoad(giftOrder());
+    walkGift_.beginLoad(giftOrder());
     loadNextGift(placement);
     if (lv >= currentConfig.full2LevelStart && addsSecondAt(Moment::GiftStart)) loadFull2(placement, lv);
 }
 
 void AdsHelper::loadNextGift(const std::string& placement) {
-    const std::optional<int> id = walkGift.nextLoad(giftOrder());
-    if (!id) return _callbackGiftLoad.callOnce(AdLoadFail);
+    const std::optional<int> id = walkGift_.nextLoad(giftOrder());
+    if (!id) return callbackGiftLoad_.callOnce(AdLoadFail);
     const Ref<AdsBase> adapter = getAdsFromId(*id);
     if (!adapter) return loadNextGift(placement);
     const auto onOutcome = [this, placement](AdState state) {
         if (state == AdLoadFail || state == AdLoadOkWait) return loadNextGift(placement);
-        _callbackGiftLoad.callOnce(AdLoadOk);
+        callbackGiftLoad_.callOnce(AdLoadOk);
     };
     adapter->loadGift(placement, {this, onOutcome});
 }

@@ -49,20 +49,20 @@ bool AdsHelper::addsSecondAt(Moment moment) const {
 
 int AdsHelper::checkShowFull2(std::string_view /*placement*/, int level, bool is4Load) {
     if (std::int64_t{level} + is4Load < currentConfig.full2LevelStart) return kNotYet;
-    if (countFullShowOfDay <= 0) return kCapReached;
+    if (countFullShowOfDay_ <= 0) return kCapReached;
     if (kFullShows.get() < currentConfig.full2CountFull) return kNotYet;
     const std::int64_t sinceFirstOpen = millisSinceFirstOpen();
-    const std::int64_t sinceLaunch = now() - timeOpenSession;
+    const std::int64_t sinceLaunch = now() - timeOpenSession_;
     if (sinceFirstOpen < currentConfig.full2Starttime || sinceLaunch < currentConfig.full2Sessiontime) {
         return std::max(sinceFirstOpen, sinceLaunch) < kEarlyPreloadMillis ? kTooSoon : kNotYet;
     }
-    return now() - tFull2Show >= currentConfig.full2Deltatime ? kAllowed : kTooSoon;
+    return now() - tFull2Show_ >= currentConfig.full2Deltatime ? kAllowed : kTooSoon;
 }
 
 std::string AdsHelper::full2WillShow(const std::string& placement, int lv) {
     if (checkShowFull2(placement, lv) != kAllowed || !adsAdmobMy || currentConfig.full2TypeShow <= 0) return "";
     const Ref<AdsBase> max = adsApplovinMaxMy;
-    for (int id : full2Order().from(walkFull2.indexShowCircle)) {
+    for (int id : full2Order().from(walkFull2_.indexShowCircle)) {
         if (id == kAdmobLow && adsAdmobMyLower && adsAdmobMyLower->getFullLoaded(placement) > 0) return "admob";
         if (id == kAdmobNativeFull && adsAdmobMy->getNativeFullLoaded(placement) > 0) return "";
         if (id == kAdmobOpenAd && adsAdmobMy->getOpenAdLoaded(placement) > 0) return "admob";
@@ -85,10 +85,10 @@ bool AdsHelper::showFull2(std::string_view name, int level, bool isFull, const F
     const int gate = checkShowFull2(placement, level);
     if (gate == kTooSoon) loadFull2(placement, level);
     if (gate != kAllowed) return false;
-    if (options.countsRequests && ++deltaloverCountFull2 < currentConfig.full2Numover) return false;
+    if (options.countsRequests && ++deltaloverCountFull2_ < currentConfig.full2Numover) return false;
 
     FirebaseHelper::logEvent("show_ads_full2_call");
-    _callbackFull2Show = std::move(cb);
+    callbackFull2Show_ = std::move(cb);
     const AdCallback onState{this, [this, isFull](AdState state) { onFull2State(isFull, state); }};
     const std::optional<int> served = showFull2Circle(
         [&](int id) { return showFull2On(id, placement, timeDelay, netFg, isautoClosentfullwhenClick, onState); });
@@ -101,10 +101,10 @@ bool AdsHelper::showFull2(std::string_view name, int level, bool isFull, const F
     // It takes over the first advertisement's hold on the lock: a turn holds the lock once.
     setIsAdsShowing(false);
     whenShowFullOk(options.showsWait, true, false);
-    tFull2Show = now();
+    tFull2Show_ = now();
     FirebaseHelper::logEvent("show_ads_full2");
     FirebaseHelper::logEvent(eventOf(*served));
-    deltaloverCountFull = deltaloverCountFull2 = 0;
+    deltaloverCountFull_ = deltaloverCountFull2_ = 0;
     armFullMissTimer();
     callbackShowFullGift(1);
     return true;
@@ -114,7 +114,7 @@ bool AdsHelper::showFull2(std::string_view name, int level, bool isFull, const F
 std::optional<int> AdsHelper::showFull2Circle(const std::function<bool(int)>& serve) {
     if (!adsAdmobMy || currentConfig.full2TypeShow <= 0) return {};
     int last = 0;
-    if (walkFull2.show(full2Order(), [&](int id) { return serve(last = id); })) return last;
+    if (walkFull2_.show(full2Order(), [&](int id) { return serve(last = id); })) return last;
     for (int id : {kAdmobNativeFull, kMaxMy}) {
         if (std::ranges::count(full2Order().from(0), id) > 0 && serve(id)) return id;
     }
@@ -137,14 +137,14 @@ bool AdsHelper::showFull2On(int id, const std::string& placement, int timeDelay,
 }
 
 void AdsHelper::onFull2State(bool isFull, AdState state) {
-    if (state == AdShow) _callbackFull2Show(AdShow2);
+    if (state == AdShow) callbackFull2Show_(AdShow2);
     if (state != AdShowFail && state != AdClose) return;
 
     markFullEnded();
     onclickCloseFullGift(false, isFull, true, true, false);
     if (!endsTurn()) return;
-    _callbackFullShow = {};
-    _callbackFull2Show.callOnce(state == AdClose ? AdClose2 : AdShowFail2);
+    callbackFullShow_ = {};
+    callbackFull2Show_.callOnce(state == AdClose ? AdClose2 : AdShowFail2);
 }
 
 void AdsHelper::loadFull2(std::string_view name, int level, AdCallback cb) {
@@ -153,12 +153,12 @@ void AdsHelper::loadFull2(std::string_view name, int level, AdCallback cb) {
     if (checkShowFull2(placement, level, true) <= kNotYet) return cb(AdLoadFail);
     if (full2Order().circle.empty()) buildFull2Order();
     if (full2Order().circle.empty()) return cb(AdLoadFail);
-    walkFull2.beginLoad(full2Order());
+    walkFull2_.beginLoad(full2Order());
     loadNextFull2(placement, cb);
 }
 
 void AdsHelper::loadNextFull2(const std::string& placement, const AdCallback& cb) {
-    const std::optional<int> id = walkFull2.nextLoad(full2Order());
+    const std::optional<int> id = walkFull2_.nextLoad(full2Order());
     if (!id) return cb(AdLoadFail);
     const Ref<AdsBase> adapter = getAdsFromId(*id);
     if (!adapter) return loadNextFull2(placement, cb);

@@ -59,10 +59,10 @@ void AdsHelper::withdrawAds() {
 bool AdsHelper::isRemoveAds(int flagCheckGift) {
     const int bits = removedBits();
     if (instance && !(bits & kRemovedForATime)) {
-        instance->flagTimeRmAd = instance->timeRmAd = 0;
-    } else if (instance && instance->flagTimeRmAd <= 0) {
-        instance->flagTimeRmAd = kRemovedSince.get();
-        instance->timeRmAd = kRemovedHours.get() * kSecondsInHour;
+        instance->flagTimeRmAd_ = instance->timeRmAd_ = 0;
+    } else if (instance && instance->flagTimeRmAd_ <= 0) {
+        instance->flagTimeRmAd_ = kRemovedSince.get();
+        instance->timeRmAd_ = kRemovedHours.get() * kSecondsInHour;
     }
     return (flagCheckGift == 1 ? bits & (kRemovedAll | kRemovedBySubscription) : bits) != 0;
 }
@@ -72,8 +72,8 @@ void AdsHelper::setRemoveAds(int flag, int timeRemoveHours, int timeBuy) {
     if (timeRemoveHours > 0) {
         if (timeBuy <= kLatestNonDate) timeBuy = static_cast<int>(now() / 1000);
         if (instance) {
-            instance->flagTimeRmAd = timeBuy;
-            instance->timeRmAd = timeRemoveHours * kSecondsInHour;
+            instance->flagTimeRmAd_ = timeBuy;
+            instance->timeRmAd_ = timeRemoveHours * kSecondsInHour;
         }
         kRemovedHours.set(timeRemoveHours);
         kRemovedSince.set(timeBuy);
@@ -93,15 +93,15 @@ void AdsHelper::resetAdsSub() {
 }
 
 void AdsHelper::onFrame() {
-    if (flagTimeRmAd <= 0 || timeRmAd <= 0) return;
-    time4CheckTimeRm += Time::delta();
-    if (time4CheckTimeRm < kExpiryCheckSeconds) return;
-    time4CheckTimeRm = 0;
-    if (now() / 1000 - flagTimeRmAd >= timeRmAd) resetAdsTime();
+    if (flagTimeRmAd_ <= 0 || timeRmAd_ <= 0) return;
+    time4CheckTimeRm_ += Time::delta();
+    if (time4CheckTimeRm_ < kExpiryCheckSeconds) return;
+    time4CheckTimeRm_ = 0;
+    if (now() / 1000 - flagTimeRmAd_ >= timeRmAd_) resetAdsTime();
 }
 
 void AdsHelper::resetAdsTime() {
-    flagTimeRmAd = timeRmAd = 0;
+    flagTimeRmAd_ = timeRmAd_ = 0;
     kRemovedSince.set(0);
     kRemovedHours.set(0);
     kRemovedBits.set(removedBits() & (kRemovedForGood | kRemovedAll | kRemovedBySubscription));
@@ -134,10 +134,10 @@ void AdsHelper::removeAdsWithTimeInterval(int timeIntervalInHour, Callback<bool>
 
 void AdsHelper::checkRemoveAdsInterval() {
     if (kIntervalMinutes.get() <= 0) return;
-    ++countTryCheckRemoveInterval;
+    ++countTryCheckRemoveInterval_;
     const auto onTime = [this](bool status, std::int64_t millis) {
         if (status) return takeOnlineTime(millis);
-        if (countTryCheckRemoveInterval >= kMostClockRequests) return;
+        if (countTryCheckRemoveInterval_ >= kMostClockRequests) return;
         after(kClockRetrySeconds, [this] { checkRemoveAdsInterval(); });
     };
     Myapi::ApiManager::instance->getTimeOnline({this, onTime});

@@ -31,7 +31,7 @@ void AdsHelper::setIsAdsShowing(bool isshow) {
 
 bool AdsHelper::passesLock() {
     if (count4AdShowing <= 0) return true;
-    if (now() - tShowAdsCheckContinue < kLockMillis) return false;
+    if (now() - tShowAdsCheckContinue_ < kLockMillis) return false;
     setIsAdsShowing(false);
     return true;
 }
@@ -40,11 +40,11 @@ bool AdsHelper::passesLock() {
 void AdsHelper::whenShowFullOk(bool isShowLoad, bool isSetTimeFull, bool isFullImageReTime) {
     isShowFulled = true;
     setIsAdsShowing(true);
-    typeFullGift = 0;
+    typeFullGift_ = 0;
     showTransFullGift();
     if (isSetTimeFull) {
-        tFullImageShow = tShowAdsCheckContinue = now();
-        if (!isFullImageReTime) tFullShow = tFullImageShow;
+        tFullImageShow_ = tShowAdsCheckContinue_ = now();
+        if (!isFullImageReTime) tFullShow_ = tFullImageShow_;
     }
     if (isShowLoad) Launcher::instance->showWait4ShowFull();
 }
@@ -72,39 +72,39 @@ void AdsHelper::onclickCloseFullGift(bool isCallCb, bool isFull, bool isFull2, b
     hideCover();
     const std::int64_t moment = now();
     if (!isFull) {
-        tGiftShow = moment;
-        if (isFull2) tFull2Show = moment;
+        tGiftShow_ = moment;
+        if (isFull2) tFull2Show_ = moment;
     } else if (isSetTimeFull) {
-        tFullImageShow = moment;
-        if (!isfullImgrebytime) tFullShow = moment;
-        if (isFull2) tFullShow = tFull2Show = moment;
+        tFullImageShow_ = moment;
+        if (!isfullImgrebytime) tFullShow_ = moment;
+        if (isFull2) tFullShow_ = tFull2Show_ = moment;
     }
     if (!isCallCb) return;
 
     setIsAdsShowing(false);
-    if (typeFullGift == 1) {
+    if (typeFullGift_ == 1) {
         markGiftEnded();
-        _callbackGiftShow(AdShowFail);
+        callbackGiftShow_(AdShowFail);
     } else {
         markFullEnded();
-        _callbackFullShow(AdShowFail);
+        callbackFullShow_(AdShowFail);
     }
 }
 
 void AdsHelper::markFullEnded() {
-    isFullCallMissCallback = true;
+    isFullCallMissCallback_ = true;
     statusCheckAdsFullErr = Watch::Idle;
     closeWaitOverlay();
 }
 
 void AdsHelper::markGiftEnded() {
-    isGiftCallMissCallback = true;
+    isGiftCallMissCallback_ = true;
     statusCheckAdsGiftErr = Watch::Idle;
 }
 
 /// Counts a close. True, with the lock released, if it was the turn's last.
 bool AdsHelper::endsTurn() {
-    if (--statusAds2 > 0) return false;
+    if (--statusAds2_ > 0) return false;
     setIsAdsShowing(false);
     return true;
 }
@@ -112,23 +112,23 @@ bool AdsHelper::endsTurn() {
 // Game time stands still during an advertisement, so an earlier show's timer may still be running: it must not cut
 // this one's short.
 void AdsHelper::armFullMissTimer() {
-    isFullCallMissCallback = false;
+    isFullCallMissCallback_ = false;
     fullMissTimer_.stop();
     fullMissTimer_ = after(kMissSeconds, [this] { waitCheckCallbackFullErr(); });
 }
 
 void AdsHelper::armGiftMissTimer() {
-    isGiftCallMissCallback = false;
+    isGiftCallMissCallback_ = false;
     giftMissTimer_.stop();
     giftMissTimer_ = after(kMissSeconds, [this] { waitCheckCallbackGiftErr(); });
 }
 
 void AdsHelper::waitCheckCallbackFullErr() {
-    if (!std::exchange(isFullCallMissCallback, true)) _callbackFullShow(AdShowMissCallback);
+    if (!std::exchange(isFullCallMissCallback_, true)) callbackFullShow_(AdShowMissCallback);
 }
 
 void AdsHelper::waitCheckCallbackGiftErr() {
-    if (!std::exchange(isGiftCallMissCallback, true)) _callbackGiftShow(AdShowMissCallback);
+    if (!std::exchange(isGiftCallMissCallback_, true)) callbackGiftShow_(AdShowMissCallback);
 }
 
 void AdsHelper::endWatch(Watch watch) {

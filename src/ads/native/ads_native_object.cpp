@@ -32,7 +32,7 @@ void AdsNativeObject::initAd() {
 }
 
 void AdsNativeObject::setEnableClick(bool isEnable) {
-    isEnableClick = isEnable;
+    isEnableClick_ = isEnable;
     applyClicks();
 }
 
@@ -42,8 +42,8 @@ void AdsNativeObject::switchAdType(AdType type) {
 }
 
 void AdsNativeObject::applyClicks() {
-    if (boxCollider) boxCollider->setEnabled(isEnableClick && adType_ == AdType::Native);
-    if (btntGame) btntGame->setEnabled(isEnableClick && adType_ == AdType::PromotedGame);
+    if (boxCollider) boxCollider->setEnabled(isEnableClick_ && adType_ == AdType::Native);
+    if (btntGame) btntGame->setEnabled(isEnableClick_ && adType_ == AdType::PromotedGame);
 }
 
 bool AdsNativeObject::isActiveIcon() const {
@@ -51,7 +51,7 @@ bool AdsNativeObject::isActiveIcon() const {
 }
 
 void AdsNativeObject::fill(const std::string& placement, std::shared_ptr<NativeAd> ad, AdCallback cb) {
-    if (!ad || isDestroyObject || AdsHelper::areAdsWithdrawn()) {
+    if (!ad || isDestroyObject_ || AdsHelper::areAdsWithdrawn()) {
         object().setActive(false);
         return cb(AdLoadFail);
     }
@@ -84,8 +84,8 @@ void AdsNativeObject::showDetails(const NativeAd* ad) {
 }
 
 void AdsNativeObject::pushPromoToNative(const PromoGameObject& game, Sprite ttIcon, Sprite ttContent) {
-    if (isDestroyObject || (!ttIcon && !ttContent)) return;
-    roRoruPromo = game;
+    if (isDestroyObject_ || (!ttIcon && !ttContent)) return;
+    roRoruPromo_ = game;
     setPicture(iconImage, std::move(ttIcon));
     setPicture(contentImage, std::move(ttContent));
     setText(headlineText, game.name);
@@ -96,8 +96,8 @@ void AdsNativeObject::pushPromoToNative(const PromoGameObject& game, Sprite ttIc
 }
 
 void AdsNativeObject::onClickPromotedGame() {
-    if (!roRoruPromo) return;
-    FirebaseHelper::instance->onclickNativePromo(*roRoruPromo);
+    if (!roRoruPromo_) return;
+    FirebaseHelper::instance->onclickNativePromo(*roRoruPromo_);
     Launcher::instance->onClickAd();
 }
 

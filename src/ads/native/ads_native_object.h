@@ -51,16 +51,16 @@ public:
 
 private:
     void onCreate() override;
-    void onDestroy() override { isDestroyObject = true; }
+    void onDestroy() override { isDestroyObject_ = true; }
 
     void applyClicks();
     void showDetails(const NativeAd* ad);
     void onClickPromotedGame();
 
     AdType adType_ = AdType::Native;
-    bool isEnableClick = true;
-    bool isDestroyObject = false;
-    std::optional<PromoGameObject> roRoruPromo;
+    bool isEnableClick_ = true;
+    bool isDestroyObject_ = false;
+    std::optional<PromoGameObject> roRoruPromo_;
 };
 
 }  // namespace funfair

@@ -41,7 +41,7 @@ void AdsNativeWrapper::onFirstFrame() {
 }
 
 void AdsNativeWrapper::start() {
-    isStart = true;
+    isStart_ = true;
     if (timeDelayShow <= 0) return getAd();
     MainThreadQueue::enqueue({this, &AdsNativeWrapper::getAd}, timeDelayShow);
 }
@@ -50,12 +50,12 @@ void AdsNativeWrapper::onEnable() {
     service<NativeLayers>().join(*adNativeObject, layerObject);
     timeRefresh = std::max(timeRefresh, kShortestRefresh);
     timeRefreshWhenEnable = std::max(timeRefreshWhenEnable, kShortestRefreshWhenEnabled);
-    if (isStart && !isLoaded) {
+    if (isStart_ && !isLoaded_) {
         getAd();
-    } else if (isStart && isOlderThan(tLoadAd, timeRefreshWhenEnable)) {
+    } else if (isStart_ && isOlderThan(tLoadAd_, timeRefreshWhenEnable)) {
         refresh();
     }
-    if (!hideIfRemoved()) adNativeObject->object().setActive(!isSwitchedOff() && (isLoaded || isShowRoRoru));
+    if (!hideIfRemoved()) adNativeObject->object().setActive(!isSwitchedOff() && (isLoaded_ || isShowRoRoru_));
 }
 
 void AdsNativeWrapper::onDisable() {
@@ -67,18 +67,18 @@ void AdsNativeWrapper::onDestroy() {
 }
 
 void AdsNativeWrapper::onFrame() {
-    if (!isLoaded && !isShowRoRoru) return;
-    tCount4CheckRefresh += Time::delta();
-    if (tCount4CheckRefresh < 1) return;
-    tCount4CheckRefresh = 0;
-    if (!AdsHelper::areAdsWithdrawn() && !isOlderThan(tLoadAd, timeRefresh)) return;
-    tCount4CheckRefresh = -1;
+    if (!isLoaded_ && !isShowRoRoru_) return;
+    tCount4CheckRefresh_ += Time::delta();
+    if (tCount4CheckRefresh_ < 1) return;
+    tCount4CheckRefresh_ = 0;
+    if (!AdsHelper::areAdsWithdrawn() && !isOlderThan(tLoadAd_, timeRefresh)) return;
+    tCount4CheckRefresh_ = -1;
     refresh();
 }
 
 void AdsNativeWrapper::refresh() {
-    tLoadAd = SdkHelpers::currentTimeMillis();
-    isLoaded ? getAd() : fetchPromotedGame();
+    tLoadAd_ = SdkHelpers::currentTimeMillis();
+    isLoaded_ ? getAd() : fetchPromotedGame();
 }
 
 bool AdsNativeWrapper::isSwitchedOff() const {
@@ -95,30 +95,30 @@ bool AdsNativeWrapper::hideIfRemoved() {
 
 void AdsNativeWrapper::getAd() {
     if (isSwitchedOff()) return adNativeObject->object().setActive(false);
-    if (!isLoaded && !isShowRoRoru) roRoruPromo ? loadPromotedGame() : fetchPromotedGame();
+    if (!isLoaded_ && !isShowRoRoru_) roRoruPromo_ ? loadPromotedGame() : fetchPromotedGame();
     if (!AdsHelper::instance) return;
-    AdsHelper::instance->showNative(nameOf(placement), adNativeObject, isLoaded, stillShowWhenRmAd,
+    AdsHelper::instance->showNative(nameOf(placement), adNativeObject, isLoaded_, stillShowWhenRmAd,
                                     {this, &AdsNativeWrapper::onAnswer}, defaultShow);
 }
 
 void AdsNativeWrapper::onAnswer(AdState state) {
-    if (state == AdLoadFail && !isLoaded) return fetchPromotedGame();
+    if (state == AdLoadFail && !isLoaded_) return fetchPromotedGame();
     if (state != AdLoadOk) return;
-    isLoaded = true;
-    isShowRoRoru = false;
-    tLoadAd = SdkHelpers::currentTimeMillis();
+    isLoaded_ = true;
+    isShowRoRoru_ = false;
+    tLoadAd_ = SdkHelpers::currentTimeMillis();
     adNativeObject->switchAdType(AdsNativeObject::AdType::Native);
 }
 
 void AdsNativeWrapper::fetchPromotedGame() {
     if (isSwitchedOff()) return adNativeObject->object().setActive(false);
-    if (FirebaseHelper::instance) roRoruPromo = FirebaseHelper::instance->getGame4Native(adOrientation);
+    if (FirebaseHelper::instance) roRoruPromo_ = FirebaseHelper::instance->getGame4Native(adOrientation);
     loadPromotedGame();
 }
 
 void AdsNativeWrapper::loadPromotedGame() {
-    if (hideIfRemoved() || !roRoruPromo) return;
-    const auto onContent = [this, game = *roRoruPromo](Sprite content) {
+    if (hideIfRemoved() || !roRoruPromo_) return;
+    const auto onContent = [this, game = *roRoruPromo_](Sprite content) {
         if (!adNativeObject->isActiveIcon()) return pushPromotedGame(game, nullptr, content);
         ImageLoader::loadImageTexture(
             game.getImage(0), PromoGameObject::kIconPixels, PromoGameObject::kIconPixels,
@@ -126,15 +126,15 @@ void AdsNativeWrapper::loadPromotedGame() {
     };
     const bool isWide = adOrientation == MyAdNativeOrient::Horizontal;
     const glm::ivec2 size = isWide ? kWidePicture : kUprightPicture;
-    ImageLoader::loadImageTexture(isWide ? roRoruPromo->imageH : roRoruPromo->imageV, size.x, size.y,
+    ImageLoader::loadImageTexture(isWide ? roRoruPromo_->imageH : roRoruPromo_->imageV, size.x, size.y,
                                   {this, onContent});
 }
 
 void AdsNativeWrapper::pushPromotedGame(const PromoGameObject& game, Sprite icon, Sprite content) {
     // Pictures that were slow to download must not cover an advertisement that arrived meanwhile.
-    if (isLoaded || isSwitchedOff()) return;
-    tLoadAd = SdkHelpers::currentTimeMillis();
-    isShowRoRoru = true;
+    if (isLoaded_ || isSwitchedOff()) return;
+    tLoadAd_ = SdkHelpers::currentTimeMillis();
+    isShowRoRoru_ = true;
     adNativeObject->pushPromoToNative(game, std::move(icon), std::move(content));
     adNativeObject->switchAdType(AdsNativeObject::AdType::PromotedGame);
 }

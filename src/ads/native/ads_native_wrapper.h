@@ -61,15 +61,15 @@ private:
     void loadPromotedGame();
     void pushPromotedGame(const PromoGameObject& game, std::shared_ptr<Texture> icon, std::shared_ptr<Texture> content);
 
-    bool isStart = false;
+    bool isStart_ = false;
     /// An advertisement has been shown.
-    bool isLoaded = false;
+    bool isLoaded_ = false;
     /// The promoted game is showing.
-    bool isShowRoRoru = false;
-    std::optional<PromoGameObject> roRoruPromo;
+    bool isShowRoRoru_ = false;
+    std::optional<PromoGameObject> roRoruPromo_;
     /// The last refresh or show, in Unix milliseconds.
-    std::int64_t tLoadAd = 0;
-    float tCount4CheckRefresh = 0;
+    std::int64_t tLoadAd_ = 0;
+    float tCount4CheckRefresh_ = 0;
 };
 
 }  // namespace funfair

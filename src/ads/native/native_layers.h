@@ -22,7 +22,7 @@ private:
 
     void shareOutClicks();
 
-    std::vector<LayerNativeOb> listLayerNative;
+    std::vector<LayerNativeOb> listLayerNative_;
 };
 
 }  // namespace funfair

@@ -10,13 +10,13 @@ constexpr float kPatienceSeconds = 3;
 }  // namespace
 
 void LoadingAdsController::showPgr(std::string placementName, Callback<int> cb) {
-    placement = std::move(placementName);
-    _callback = std::move(cb);
+    placement_ = std::move(placementName);
+    callback_ = std::move(cb);
     setShown(true);
 }
 
 void LoadingAdsController::onFrame() {
-    if (_callback && AdsHelper::instance->isFull4Show(placement, false, true)) finish(kReady);
+    if (callback_ && AdsHelper::instance->isFull4Show(placement_, false, true)) finish(kReady);
 }
 
 Routine LoadingAdsController::giveUpLater() {
@@ -32,7 +32,7 @@ void LoadingAdsController::setShown(bool shown) {
 void LoadingAdsController::finish(int state) {
     // Hidden first, so that the callback may show it again.
     setShown(false);
-    _callback.callOnce(state);
+    callback_.callOnce(state);
 }
 
 }  // namespace funfair

@@ -22,8 +22,8 @@ private:
     void setShown(bool shown);
     void finish(int state);
 
-    std::string placement;
-    Callback<int> _callback;
+    std::string placement_;
+    Callback<int> callback_;
 };
 
 }  // namespace funfair

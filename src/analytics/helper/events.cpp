@@ -28,7 +28,7 @@ void FirebaseHelper::onCreate() {
     if (instance) return setEnabled(false);
     instance = this;
     AnalyticsService::serve(*this, *this);
-    gcm_id = Settings::getString(kTokenKey);
+    gcmId = Settings::getString(kTokenKey);
     isLogAdmobRevenueAppsFlyer = Settings::getInt("is_log_admob_va2af", 1);
     isLogAdmobRevenueAppsFlyerinMe = Settings::getInt("is_log_admob_va2af_me", 1);
     if (const int divisor = Settings::getInt("ad_va_divide"); divisor > 0) admobRevenueDivide = divisor;
@@ -52,12 +52,12 @@ void FirebaseHelper::onFirstFrame() {
 }
 
 void FirebaseHelper::onDestroy() {
-    if (instance == this && statusInitFirebase == 1) platform::get<MessagingClient>().unsubscribe();
+    if (instance == this && statusInitFirebase_ == 1) platform::get<MessagingClient>().unsubscribe();
 }
 
 void FirebaseHelper::initializeFirebase() {
     Log::debug("mysdk: fir InitializeFirebase");
-    statusInitFirebase = 1;
+    statusInitFirebase_ = 1;
 
     auto& messaging = platform::get<MessagingClient>();
     messaging.enableTokenRegistration();
@@ -75,7 +75,7 @@ void FirebaseHelper::takeToken(const std::string& token) {
     // Whoever has the token can send messages to this device, so it stays out of the log.
     Log::debug("mysdk: fir Token: ");
     if (token.empty()) return;
-    gcm_id = token;
+    gcmId = token;
     Settings::setString(kTokenKey, token);
 }
 

@@ -40,7 +40,7 @@ void FirebaseHelper::parsePromo() {
     if (!list) return;
     Log::debug("mysdk: fir cf_game_promo");
     if (const int version = config::integer((*list)["ver"]); kListVersion.get() < version) {
-        gamePromoCurrent.reset();
+        gamePromoCurrent_.reset();
         kListVersion.set(version);
         promoted::kList.set("");
         kHouse.next.set("");
@@ -63,23 +63,23 @@ void FirebaseHelper::checkOvertimePromoClick() {
 }
 
 std::optional<PromoGameObject> FirebaseHelper::getGamePromo() {
-    if (gamePromoCurrent) return gamePromoCurrent;
+    if (gamePromoCurrent_) return gamePromoCurrent_;
     const Games games = promoted::load().value_or(Games{});
     Games unclicked = games;
     std::erase_if(unclicked, [](const PromoGameObject& game) { return kHouse.wasClicked(game); });
     if (unclicked.empty()) return {};
 
     const auto due = std::ranges::find_if(unclicked, [](const PromoGameObject& game) { return kHouse.isNext(game); });
-    gamePromoCurrent = due == unclicked.end() ? unclicked.front() : *due;
+    gamePromoCurrent_ = due == unclicked.end() ? unclicked.front() : *due;
     if (due != unclicked.end() && games.size() > 1) {
         kHouse.next.set((due + 1 == unclicked.end() ? unclicked.front() : due[1]).pkg);
     }
-    promoted::downLoadIconPromoGame(games, gamePromoCurrent->pkg);
-    return gamePromoCurrent;
+    promoted::downLoadIconPromoGame(games, gamePromoCurrent_->pkg);
+    return gamePromoCurrent_;
 }
 
 std::optional<PromoGameObject> FirebaseHelper::nextGamePromo() {
-    gamePromoCurrent.reset();
+    gamePromoCurrent_.reset();
     return getGamePromo();
 }
 
@@ -117,10 +117,10 @@ std::vector<PromoGameObject> FirebaseHelper::getListGamePromo(int num) {
 
 std::optional<PromoGameObject> FirebaseHelper::getGame4Native(MyAdNativeOrient orient) {
     const std::int64_t now = SdkHelpers::currentTimeMillis();
-    if (tMemPromo4Native < 0) tMemPromo4Native = now;
-    if (gameNativePromoCurrent && now - tMemPromo4Native < kSameNativeGameMillis) return gameNativePromoCurrent;
+    if (tMemPromo4Native_ < 0) tMemPromo4Native_ = now;
+    if (gameNativePromoCurrent_ && now - tMemPromo4Native_ < kSameNativeGameMillis) return gameNativePromoCurrent_;
     const std::optional<Games> games = promoted::load();
-    if (!games) return gameNativePromoCurrent;
+    if (!games) return gameNativePromoCurrent_;
 
     // The first of the best rank is chosen.
     enum Rank { Due, Unclicked, Clicked, NoPicture };
@@ -135,25 +135,25 @@ std::optional<PromoGameObject> FirebaseHelper::getGame4Native(MyAdNativeOrient o
         kNative.clicks.set("");
         kNative.next.set("");
     }
-    if (rank == NoPicture) return gameNativePromoCurrent = std::nullopt;
+    if (rank == NoPicture) return gameNativePromoCurrent_ = std::nullopt;
     kNative.next.set((best + 1 == games->end() ? games->front() : best[1]).pkg);
-    return gameNativePromoCurrent = *best;
+    return gameNativePromoCurrent_ = *best;
 }
 
 std::optional<PromoGameObject> FirebaseHelper::nextPromo4Native() {
-    gameNativePromoCurrent.reset();
+    gameNativePromoCurrent_.reset();
     return getGame4Native(MyAdNativeOrient::Horizontal);
 }
 
 void FirebaseHelper::onClickPromoGame(PromoGameObject game) {
     recordClick(kHouse, "click_promo", game);
-    if (!gamePromoCurrent || gamePromoCurrent->name == game.name) nextGamePromo();
+    if (!gamePromoCurrent_ || gamePromoCurrent_->name == game.name) nextGamePromo();
     open(game);
 }
 
 void FirebaseHelper::onclickNativePromo(PromoGameObject game) {
     recordClick(kNative, "click_promont", game);
-    if (!gameNativePromoCurrent || gameNativePromoCurrent->name == game.name) nextPromo4Native();
+    if (!gameNativePromoCurrent_ || gameNativePromoCurrent_->name == game.name) nextPromo4Native();
     open(game);
 }
 

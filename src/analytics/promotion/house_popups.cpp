@@ -14,14 +14,14 @@ constexpr int kPosterHeight = 1280;
 }  // namespace
 
 void PopupMyOpenAds::initAds(OpenAdsObject ad, Callback<int> cb) {
-    myads = std::move(ad);
-    callbackShow = std::move(cb);
-    if (myads.texture) imageContent->sprite = myads.texture;
+    myads_ = std::move(ad);
+    callbackShow_ = std::move(cb);
+    if (myads_.texture) imageContent->sprite = myads_.texture;
 }
 
 void PopupMyOpenAds::onEnable() {
     run(allowCloseLater());
-    callbackShow(kShown);
+    callbackShow_(kShown);
 }
 
 Routine PopupMyOpenAds::allowCloseLater() {
@@ -33,12 +33,12 @@ Routine PopupMyOpenAds::allowCloseLater() {
 
 void PopupMyOpenAds::onclickAds() {
     onClickClose();
-    if (myads.gameId.starts_with("http")) return GameHelper::gotoLink(myads.gameId);
-    GameHelper::gotoStore(myads.gameId);
+    if (myads_.gameId.starts_with("http")) return GameHelper::gotoLink(myads_.gameId);
+    GameHelper::gotoStore(myads_.gameId);
 }
 
 void OpenAdsStaticController::initAds(bool close, const std::string& imgurl, std::string linkstore) {
-    link = std::move(linkstore);
+    link_ = std::move(linkstore);
     btCclose->setActive(false);
     closeTimer_.stop();
     if (close) closeTimer_ = after(kCloseAfterSeconds, [this] { btCclose->setActive(true); });
@@ -48,7 +48,7 @@ void OpenAdsStaticController::initAds(bool close, const std::string& imgurl, std
 
 void OpenAdsStaticController::onClickAds() {
     if (isClose) onCloseClick();
-    GameHelper::gotoLink(link);
+    GameHelper::gotoLink(link_);
 }
 
 }  // namespace funfair

@@ -30,11 +30,11 @@ public:
 
 private:
     void onEnable() override;
-    void onDisable() override { callbackShow.callOnce(kHidden); }
+    void onDisable() override { callbackShow_.callOnce(kHidden); }
     Routine allowCloseLater();
 
-    OpenAdsObject myads;
-    Callback<int> callbackShow;
+    OpenAdsObject myads_;
+    Callback<int> callbackShow_;
 };
 
 /// A downloaded poster that leads to a store page.
@@ -54,7 +54,7 @@ public:
     void onClickAds();
 
 private:
-    std::string link;
+    std::string link_;
     Task closeTimer_;
 };
 

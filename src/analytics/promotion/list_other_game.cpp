@@ -9,24 +9,24 @@ void ListOtherGame::onCreate() {
     for (int i = 0; i < numberOfItem; ++i) {
         const Ref<PromoGame> tile = instantiate(objectPref, objectList).get<PromoGame>();
         tile->uiImage->sprite = spGameDef;
-        listGames.push_back(tile);
+        listGames_.push_back(tile);
     }
 }
 
 void ListOtherGame::onFirstFrame() {
     showListOther();
-    isStart = true;
+    isStart_ = true;
 }
 
 void ListOtherGame::onEnable() {
-    if (isStart) showListOther();
+    if (isStart_) showListOther();
 }
 
 void ListOtherGame::showListOther() {
     const std::vector<PromoGameObject> games = FirebaseHelper::instance->getListGamePromo(numberOfItem);
     objectList->setActive(!games.empty());
-    for (std::size_t i = 0; i < listGames.size(); ++i) {
-        PromoGame& tile = *listGames[i];
+    for (std::size_t i = 0; i < listGames_.size(); ++i) {
+        PromoGame& tile = *listGames_[i];
         const bool hasGame = i < games.size();
         if (hasGame) tile.intitGame(games[i]);
         tile.object().setActive(hasGame);

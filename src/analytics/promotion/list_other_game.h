@@ -24,8 +24,8 @@ private:
     void onFirstFrame() override;
     void onEnable() override;
 
-    bool isStart = false;
-    std::vector<Ref<PromoGame>> listGames;
+    bool isStart_ = false;
+    std::vector<Ref<PromoGame>> listGames_;
 };
 
 }  // namespace funfair

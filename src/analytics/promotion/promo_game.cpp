@@ -21,8 +21,8 @@ void PromoGame::intitGame(Ref<ui::Button> bt, Ref<ui::Image> img, PromoGameObjec
 }
 
 void PromoGame::intitGame(PromoGameObject g) {
-    gameObject = std::move(g);
-    isLoadOk = false;
+    gameObject_ = std::move(g);
+    isLoadOk_ = false;
     forgetPictures();
     uiBt->onClick.clear();
     uiBt->onClick.add(this, &PromoGame::onclickOtherGame);
@@ -30,14 +30,14 @@ void PromoGame::intitGame(PromoGameObject g) {
 
 void PromoGame::forgetPictures() {
     slideshow_.stop();
-    listTt.clear();
+    listTt_.clear();
     downloads_ = std::make_unique<Tracked>();
 }
 
 void PromoGame::show(Sprite sp2) {
-    if (!uiImage || !gameObject || gameObject->listImgs.empty()) return;
+    if (!uiImage || !gameObject_ || gameObject_->listImgs.empty()) return;
     forgetPictures();
-    listTt.resize(gameObject->listImgs.size());
+    listTt_.resize(gameObject_->listImgs.size());
     if (sp2) return showFirst(std::move(sp2));
     uiImage->sprite = spDefault;
     load(0);
@@ -46,29 +46,29 @@ void PromoGame::show(Sprite sp2) {
 void PromoGame::load(std::size_t index) {
     const auto onArrival = [this, index](Sprite picture) {
         if (index == 0) return showFirst(std::move(picture));
-        listTt[index] = std::move(picture);
+        listTt_[index] = std::move(picture);
         startSlideshowIfComplete();
     };
-    ImageLoader::loadImageTexture(gameObject->getImage(index), PromoGameObject::kIconPixels,
+    ImageLoader::loadImageTexture(gameObject_->getImage(index), PromoGameObject::kIconPixels,
                                   PromoGameObject::kIconPixels, {downloads_.get(), onArrival});
 }
 
 void PromoGame::showFirst(Sprite picture) {
-    isLoadOk = true;
-    uiImage->sprite = listTt.front() = std::move(picture);
+    isLoadOk_ = true;
+    uiImage->sprite = listTt_.front() = std::move(picture);
     object().setActive(true);
-    for (std::size_t index = 1; index < listTt.size(); ++index) load(index);
+    for (std::size_t index = 1; index < listTt_.size(); ++index) load(index);
 }
 
 void PromoGame::startSlideshowIfComplete() {
-    if (listTt.size() < 2 || std::ranges::count(listTt, Sprite()) > 0 || slideshow_.isRunning()) return;
+    if (listTt_.size() < 2 || std::ranges::count(listTt_, Sprite()) > 0 || slideshow_.isRunning()) return;
     slideshow_ = run(slideshow());
 }
 
 Routine PromoGame::slideshow() {
     while (true) {
-        for (std::size_t idxImg = 0; idxImg < listTt.size(); ++idxImg) {
-            uiImage->sprite = listTt[idxImg];
+        for (std::size_t idxImg = 0; idxImg < listTt_.size(); ++idxImg) {
+            uiImage->sprite = listTt_[idxImg];
             co_await seconds(kPictureSeconds);
         }
         co_await seconds(kRestSeconds);
@@ -76,14 +76,14 @@ Routine PromoGame::slideshow() {
 }
 
 void PromoGame::onEnable() {
-    if (!isLoadOk) return;
-    AppsFlyerHelperScript::logPromotionImpression(gameObject->appid);
+    if (!isLoadOk_) return;
+    AppsFlyerHelperScript::logPromotionImpression(gameObject_->appid);
     startSlideshowIfComplete();
 }
 
 void PromoGame::onclickOtherGame() {
-    if (!gameObject) return;
-    FirebaseHelper::instance->onClickPromoGame(*gameObject);
+    if (!gameObject_) return;
+    FirebaseHelper::instance->onClickPromoGame(*gameObject_);
     Launcher::instance->onClickAd();
 }
 

@@ -40,11 +40,11 @@ private:
     void startSlideshowIfComplete();
     Routine slideshow();
 
-    std::optional<PromoGameObject> gameObject;
+    std::optional<PromoGameObject> gameObject_;
     /// Null until that picture arrives.
-    std::vector<std::shared_ptr<Texture>> listTt;
+    std::vector<std::shared_ptr<Texture>> listTt_;
     /// A picture of this game has been shown.
-    bool isLoadOk = false;
+    bool isLoadOk_ = false;
     Task slideshow_;
     /// Owns the downloads for the game in hand, so that an earlier game's pictures never arrive.
     std::unique_ptr<Tracked> downloads_;

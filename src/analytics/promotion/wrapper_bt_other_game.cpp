@@ -22,31 +22,31 @@ void loadCachedIcon(const PromoGameObject& game, TextureCallback answer) {
 }  // namespace
 
 void WrapperBtOtherGame::onFirstFrame() {
-    isfirst = false;
+    isfirst_ = false;
     showPromoGame();
 }
 
 void WrapperBtOtherGame::onEnable() {
-    if (!isfirst) showPromoGame();
+    if (!isfirst_) showPromoGame();
 }
 
 void WrapperBtOtherGame::showPromoGame() {
     gameOther->object().setActive(false);
     chooseGame();
-    if (!gameProCurrent || !promoted::hasCachedIcon(*gameProCurrent)) return;
-    const auto onLoaded = [this, game = *gameProCurrent](Sprite picture) {
+    if (!gameProCurrent_ || !promoted::hasCachedIcon(*gameProCurrent_)) return;
+    const auto onLoaded = [this, game = *gameProCurrent_](Sprite picture) {
         picture ? present(game, std::move(picture)) : presentInPlaceOf(game);
     };
-    loadCachedIcon(*gameProCurrent, {this, onLoaded});
+    loadCachedIcon(*gameProCurrent_, {this, onLoaded});
 }
 
 void WrapperBtOtherGame::chooseGame() {
     const std::int64_t now = GameHelper::currentTimeMillisReal();
-    if (gameProCurrent && now - timeShoPromogame < kTurnMillis) return;
-    auto game = gameProCurrent ? FirebaseHelper::instance->nextGamePromo() : FirebaseHelper::instance->getGamePromo();
+    if (gameProCurrent_ && now - timeShoPromogame_ < kTurnMillis) return;
+    auto game = gameProCurrent_ ? FirebaseHelper::instance->nextGamePromo() : FirebaseHelper::instance->getGamePromo();
     if (!game) return;
-    gameProCurrent = std::move(game);
-    timeShoPromogame = now;
+    gameProCurrent_ = std::move(game);
+    timeShoPromogame_ = now;
 }
 
 void WrapperBtOtherGame::presentInPlaceOf(const PromoGameObject& game) {
@@ -56,7 +56,7 @@ void WrapperBtOtherGame::presentInPlaceOf(const PromoGameObject& game) {
 }
 
 void WrapperBtOtherGame::present(const PromoGameObject& game, Sprite picture) {
-    gameProCurrent = game;
+    gameProCurrent_ = game;
     gameOther->intitGame(game);
     gameOther->show(std::move(picture));
 }

@@ -23,10 +23,10 @@ private:
     void present(const PromoGameObject& game, std::shared_ptr<Texture> picture);
     void presentInPlaceOf(const PromoGameObject& game);
 
-    bool isfirst = true;
+    bool isfirst_ = true;
     /// When the game was chosen, in Unix milliseconds.
-    std::int64_t timeShoPromogame = 0;
-    std::optional<PromoGameObject> gameProCurrent;
+    std::int64_t timeShoPromogame_ = 0;
+    std::optional<PromoGameObject> gameProCurrent_;
 };
 
 }  // namespace funfair

@@ -53,7 +53,7 @@ void buildRatePopup(Object& root) {
         rate.starButtons[i] = button;
         rate.stars[i] = lit.object();
     }
-    rate.Rate = addMainButton(prompt, "rate", "RATE");
+    rate.rate = addMainButton(prompt, "rate", "RATE");
     rate.close = prompt.popup.close;
 }
 

@@ -23,20 +23,20 @@ std::map<int, DeviceClient::Handler> DeviceClient::CountryEvent::handlers() cons
 DeviceClient::DeviceClient() {
     listener_.on("ongetCountry", {this, &DeviceClient::ongetCountry});
     Log::debug("mysdk: DeviceUtilClient 1");
-    deviceUtil = JavaClass("rororu.plugin.util.DeviceUtil").create(currentActivity(), JavaObject(listener_));
+    deviceUtil_ = JavaClass("rororu.plugin.util.DeviceUtil").create(currentActivity(), JavaObject(listener_));
     Log::debug("mysdk: DeviceUtilClient 2");
 }
 
 std::string DeviceClient::getCountryCode(bool isRequestPermission) const {
-    return deviceUtil.call<std::string>("getCountryCode", isRequestPermission);
+    return deviceUtil_.call<std::string>("getCountryCode", isRequestPermission);
 }
 
 std::string DeviceClient::getLanguageCode() const {
-    return deviceUtil.call<std::string>("getLanguageCode");
+    return deviceUtil_.call<std::string>("getLanguageCode");
 }
 
 void DeviceClient::getAdsIdentify() const {
-    deviceUtil.call("getAdsIdentify");
+    deviceUtil_.call("getAdsIdentify");
 }
 
 void DeviceClient::ongetCountry(std::string countryCode) {

@@ -10,7 +10,7 @@
 namespace funfair {
 
 struct GetCountryCodeArgs {
-    std::string CountryCode;
+    std::string countryCode;
 };
 
 /// The other route to the device's country: a Java object of its own that answers through a listener.
@@ -46,7 +46,7 @@ public:
 private:
     void ongetCountry(std::string countryCode);
 
-    JavaObject deviceUtil;
+    JavaObject deviceUtil_;
     JavaListener listener_{"rororu.plugin.util.IFGetCountry"};
 };
 

@@ -59,20 +59,20 @@ void Downloader::request(DownloadRequest download) {
         download.path = cacheFile(download.url, download.typeData);
         if (files::exists(download.path)) return download.cb(kDone);
     }
-    if (instance->isLoading) Log::debug("mysdk: DownLoadUtil-doDownloadData: pending");
-    instance->listLoad.push_back(std::move(download));
+    if (instance->isLoading_) Log::debug("mysdk: DownLoadUtil-doDownloadData: pending");
+    instance->listLoad_.push_back(std::move(download));
     instance->downloadNext();
 }
 
 void Downloader::downloadNext() {
-    if (isLoading || listLoad.empty()) return;
-    isLoading = true;
-    const DownloadRequest download = std::move(listLoad.front());
-    listLoad.pop_front();
+    if (isLoading_ || listLoad_.empty()) return;
+    isLoading_ = true;
+    const DownloadRequest download = std::move(listLoad_.front());
+    listLoad_.pop_front();
 
     Log::debug("mysdk: DownLoadUtil={}, type={}", download.url, download.typeData);
     const auto onReply = [this, download](const HttpReply& reply) {
-        isLoading = false;
+        isLoading_ = false;
         guard([&] { download.cb(store(download, reply) ? kDone : kFailed); });
         downloadNext();
     };

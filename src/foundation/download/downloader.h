@@ -50,8 +50,8 @@ private:
     void downloadNext();
     static bool store(const DownloadRequest& download, const HttpReply& reply);
 
-    bool isLoading = false;
-    std::deque<DownloadRequest> listLoad;
+    bool isLoading_ = false;
+    std::deque<DownloadRequest> listLoad_;
 };
 
 }  // namespace funfair

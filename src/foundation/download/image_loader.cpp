@@ -78,14 +78,14 @@ std::string ImageLoader::url2nameData(std::string_view url, int typeData) {
 
 void ImageLoader::loadImageTexture(const std::string& url, int /*w*/, int /*h*/, TextureCallback cb) {
     if (!instance) return;
-    instance->listLoad.push_back({url, std::move(cb)});
+    instance->listLoad_.push_back({url, std::move(cb)});
     instance->loadNext();
 }
 
 void ImageLoader::loadNext() {
-    while (!isLoading && !listLoad.empty()) {
-        const ImageLoaderRequest request = std::move(listLoad.front());
-        listLoad.pop_front();
+    while (!isLoading_ && !listLoad_.empty()) {
+        const ImageLoaderRequest request = std::move(listLoad_.front());
+        listLoad_.pop_front();
         if (!Downloader::isCached(request.url, Downloader::kImage)) return download(request);
         if (!request.callbackTt) continue;
 
@@ -97,9 +97,9 @@ void ImageLoader::loadNext() {
 }
 
 void ImageLoader::download(const ImageLoaderRequest& request) {
-    isLoading = true;
+    isLoading_ = true;
     const auto onReply = [this, request](const HttpReply& reply) {
-        isLoading = false;
+        isLoading_ = false;
         if (const Sprite texture = pictureIn(reply, request.url)) {
             // Cached first, so that the callback may rely on finding it there.
             writePicture(*texture, Downloader::cacheFile(request.url, Downloader::kImage), "saveTextturetocache");

@@ -49,8 +49,8 @@ private:
     void loadNext();
     void download(const ImageLoaderRequest& request);
 
-    bool isLoading = false;
-    std::deque<ImageLoaderRequest> listLoad;
+    bool isLoading_ = false;
+    std::deque<ImageLoaderRequest> listLoad_;
 };
 
 }  // namespace funfair

@@ -10,11 +10,11 @@ FlagManager& FlagManager::instance() {
 }
 
 bool FlagManager::hasFlag(std::string_view contrycode) const {
-    return std::ranges::find(listFlagSuport, contrycode) != listFlagSuport.end();
+    return std::ranges::find(listFlagSuport_, contrycode) != listFlagSuport_.end();
 }
 
 std::string FlagManager::getRanDomFlagSuport() const {
-    return Random::pick(listFlagSuport);
+    return Random::pick(listFlagSuport_);
 }
 
 Sprite FlagManager::getFlagSprite(std::string_view countryCode, std::string_view defaultcode) const {

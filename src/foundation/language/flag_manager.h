@@ -28,7 +28,7 @@ public:
     }
 
 private:
-    std::vector<std::string> listFlagSuport{"us"};
+    std::vector<std::string> listFlagSuport_{"us"};
 };
 
 }  // namespace funfair

@@ -52,7 +52,7 @@ void TranslatedText::changeFontIfWanted() {
 }
 
 void TranslatedText::changeFont() {
-    if (!std::exchange(isChangeFont, false) || typeText != TypeText::TextUi) return;
+    if (!std::exchange(isChangeFont_, false) || typeText != TypeText::TextUi) return;
     // Labels have one font, which falls back on others glyph by glyph, so only the size has to change.
     if (const Ref<ui::Label> label = object().get<ui::Label>()) {
         label->style.size = std::trunc(label->style.size * Launcher::instance->fontSize);

@@ -37,7 +37,7 @@ private:
     void changeFontIfWanted();
 
     /// Whether the font is still to be replaced.
-    bool isChangeFont = true;
+    bool isChangeFont_ = true;
 };
 
 }  // namespace funfair

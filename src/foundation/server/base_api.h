@@ -61,9 +61,9 @@ public:
     /// Keeps the callback and returns its id: `idRequest`, or the next higher one if that has been passed already.
     std::int64_t addQueueCallback(std::int64_t idRequest, ReplyCallback callBack) {
         if (!callBack) return idRequest;
-        idCurrentMax = idCurrentMax < idRequest || idCurrentMax < 0 ? idRequest : idCurrentMax + 1;
-        callBacks[idCurrentMax] = std::move(callBack);
-        return idCurrentMax;
+        idCurrentMax_ = idCurrentMax_ < idRequest || idCurrentMax_ < 0 ? idRequest : idCurrentMax_ + 1;
+        callBacks_[idCurrentMax_] = std::move(callBack);
+        return idCurrentMax_;
     }
 
 protected:
@@ -72,7 +72,7 @@ protected:
 
     /// Calls the callback that is kept under this id, if any, and forgets it.
     void answer(std::int64_t idRequest, const TObj* reply) {
-        if (const auto waiting = callBacks.extract(idRequest)) waiting.mapped()(reply);
+        if (const auto waiting = callBacks_.extract(idRequest)) waiting.mapped()(reply);
     }
 
     void onLoadOk(std::int64_t idRequest, const std::string& data) override {
@@ -84,8 +84,8 @@ protected:
 
 private:
     static inline Ref<T> instance_;
-    std::map<std::int64_t, ReplyCallback> callBacks;
-    std::int64_t idCurrentMax = -1;
+    std::map<std::int64_t, ReplyCallback> callBacks_;
+    std::int64_t idCurrentMax_ = -1;
 };
 
 /// The plainest reply.

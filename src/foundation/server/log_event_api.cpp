@@ -131,7 +131,7 @@ void LogEventApi::logEvent(MyEventLog eventLog, const std::string& jsonData, boo
         if (isDelivered(succeeded, reply)) {
             pushMemLog();
         } else {
-            listQueueLog.saveLog(url, body);
+            listQueueLog_.saveLog(url, body);
         }
     };
     ApiManager::instance->postRequest(url, body, {this, onReply});
@@ -139,12 +139,12 @@ void LogEventApi::logEvent(MyEventLog eventLog, const std::string& jsonData, boo
 
 void LogEventApi::pushMemLog() {
     if (serverAddress().empty()) return;
-    const EventQueue::Record record = listQueueLog.beginRetry();
+    const EventQueue::Record record = listQueueLog_.beginRetry();
     if (!record) return;
 
     const auto onReply = [this, record](bool succeeded, const std::string& reply) {
         if (!isDelivered(succeeded, reply)) return;
-        listQueueLog.remove(record);
+        listQueueLog_.remove(record);
         pushMemLog();
     };
     ApiManager::instance->postRequest(record->url, record->jsonData, {this, onReply});

@@ -41,7 +41,7 @@ public:
     static std::string quoted(std::string_view text);
 
 private:
-    EventQueue listQueueLog;
+    EventQueue listQueueLog_;
 };
 
 }  // namespace funfair::Myapi

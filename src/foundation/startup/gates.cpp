@@ -9,7 +9,7 @@ void StartUpGate::onFirstFrame() {
 }
 
 void StartUpGate::onClose() {
-    if (std::exchange(isCallAction, true)) return;
+    if (std::exchange(isCallAction_, true)) return;
     object().destroy();
     goOn();
 }
@@ -35,8 +35,8 @@ void ChooseAgeController::onFirstFrame() {
 }
 
 void ChooseAgeController::choose(int age) {
-    currentValue = std::clamp(age, minValue, maxValue);
-    agetxt->text = std::to_string(currentValue);
+    currentValue_ = std::clamp(age, minValue, maxValue);
+    agetxt->text = std::to_string(currentValue_);
 }
 
 }  // namespace funfair

@@ -18,7 +18,7 @@ protected:
 private:
     virtual void goOn() = 0;
 
-    bool isCallAction = false;
+    bool isCallAction_ = false;
 };
 
 class WrapperChoiceLanguage : public StartUpGate {
@@ -48,14 +48,14 @@ public:
     int minValue = 0;
     int maxValue = 0;
 
-    void preClick() { choose(currentValue - 1); }
-    void nextClick() { choose(currentValue + 1); }
+    void preClick() { choose(currentValue_ - 1); }
+    void nextClick() { choose(currentValue_ + 1); }
 
 private:
     void onFirstFrame() override;
     void choose(int age);
 
-    int currentValue = 18;
+    int currentValue_ = 18;
 };
 
 }  // namespace funfair

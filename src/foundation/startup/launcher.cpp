@@ -69,7 +69,7 @@ void Launcher::onCreate() {
     totalTimePlayGame = stored::kSecondsPlayed.get();
     GameResources::transLevelOld2New();
     flagNewDay = noteNewDay();
-    statusCheckFollowPlay = stored::kIsLevelOpen.get() == 1;
+    statusCheckFollowPlay_ = stored::kIsLevelOpen.get() == 1;
     scenes::keep(object());
 }
 
@@ -83,17 +83,17 @@ void Launcher::onFirstFrame() {
     downMoreGame();
     if (flagNewDay && !std::exchange(isLogRetention, true)) AdjustHelper::logEvent(AdjustEventName::Retention);
     after(kNotificationDelay, scheduleNotifications);
-    if (statusCheckFollowPlay) onEndGame(LevelPassStatus::EndOther, "terminate");
+    if (statusCheckFollowPlay_) onEndGame(LevelPassStatus::EndOther, "terminate");
     checkShowCmp();
     preloadGateAd();
 }
 
 void Launcher::onFrame() {
-    if (statusCheckFollowPlay && Time::scale() >= kFrozenScale) durationPlayLevel += Time::unscaledDelta();
+    if (statusCheckFollowPlay_ && Time::scale() >= kFrozenScale) durationPlayLevel_ += Time::unscaledDelta();
     waitForFirstAd();
     countDownToFirstAd();
     releaseStuckFreeze();
-    if (isShowWaitShowfull > 0 && --isShowWaitShowfull == 0) popupShowFirstAds->setActive(false);
+    if (isShowWaitShowfull_ > 0 && --isShowWaitShowfull_ == 0) popupShowFirstAds->setActive(false);
 }
 
 void Launcher::startSplash() {

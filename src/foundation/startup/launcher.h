@@ -174,28 +174,28 @@ private:
     bool hasFinishedLoading_ = false;
 
     /// Seconds waited for the first advertisement, and their count at the last check.
-    float tcheckFirstShow = 0;
-    float tpreCheck = -1;
+    float tcheckFirstShow_ = 0;
+    float tpreCheck_ = -1;
     /// True until the plug-in's first app-open advertisement has opened.
-    bool isAdsShowFirsted = true;
+    bool isAdsShowFirsted_ = true;
     /// Whether the overlay is counting down to a first interstitial, and for how many seconds it has.
-    bool stateShowFirstAds = false;
-    float timeCount4ShowFirstAds = 0;
+    bool stateShowFirstAds_ = false;
+    float timeCount4ShowFirstAds_ = 0;
 
     /// Frames left of the wait overlay.
-    int isShowWaitShowfull = 0;
-    bool isClickAd = false;
+    int isShowWaitShowfull_ = 0;
+    bool isClickAd_ = false;
     /// Whether the app has stayed in front since the click.
-    bool statusClickAd = false;
+    bool statusClickAd_ = false;
 
     /// Whether a level is open, and for how many seconds it has been played.
-    bool statusCheckFollowPlay = false;
-    float durationPlayLevel = 0;
+    bool statusCheckFollowPlay_ = false;
+    float durationPlayLevel_ = 0;
 
-    Ref<Object> ratePopControl;
-    Ref<Object> popupNotSupportIap;
-    Ref<PopupNoConnectionController> popupLoseConnection;
-    Ref<UpdateGameController> updateGameController;
+    Ref<Object> ratePopControl_;
+    Ref<Object> popupNotSupportIap_;
+    Ref<PopupNoConnectionController> popupLoseConnection_;
+    Ref<UpdateGameController> updateGameController_;
 };
 
 }  // namespace funfair

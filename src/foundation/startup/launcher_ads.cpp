@@ -33,7 +33,7 @@ bool isInterstitialReady() {
 
 void Launcher::decideFirstAdWait() {
     const bool waits = advertising() && !isRemoved() && advertising()->openAdMode() >= kKeepsTrying;
-    if (!waits) tcheckFirstShow = kWaitOver;
+    if (!waits) tcheckFirstShow_ = kWaitOver;
 }
 
 void Launcher::tryFirstAdAfterSplash() {
@@ -48,46 +48,46 @@ void Launcher::tryFirstAdAfterSplash() {
 
 bool Launcher::doShowFirst(bool isSetAllowShowFirst, bool isAllow) {
     Log::debug("mysdk: doShowFirst isSetAllowShowFirst={}, isAllow={}, isAdsShowFirsted={}", isSetAllowShowFirst,
-               isAllow, isAdsShowFirsted);
+               isAllow, isAdsShowFirsted_);
     if (isRemoved()) {
         isAllowShowFirstOpen = false;
         return false;
     }
-    if (isAdsShowFirsted && advertising() && !advertising()->isShowingInterstitial()) {
+    if (isAdsShowFirsted_ && advertising() && !advertising()->isShowingInterstitial()) {
         if (isSetAllowShowFirst) isAllowShowFirstOpen = isAllow;
         if (GameHelper::instance->showAppOpenAdFirst()) {
             Log::debug("mysdk: doShowFirst show");
-            tcheckFirstShow = kWaitOver;
+            tcheckFirstShow_ = kWaitOver;
             freezeForAd();
             return true;
         }
         Log::debug("mysdk: doShowFirst not show");
         flagTimeScale = 0;
     }
-    if (isAdsShowFirsted) liftOverlay();
+    if (isAdsShowFirsted_) liftOverlay();
     return false;
 }
 
 void Launcher::onFirstAdShow() {
-    tcheckFirstShow = kWaitOver;
-    isAdsShowFirsted = false;
+    tcheckFirstShow_ = kWaitOver;
+    isAdsShowFirsted_ = false;
 }
 
 void Launcher::waitForFirstAd() {
     constexpr float kCheckPeriod = 0.5f;
-    if (!advertising() || tcheckFirstShow >= kWaitOver) return;
+    if (!advertising() || tcheckFirstShow_ >= kWaitOver) return;
     const FirstAdRules rules = advertising()->firstAdRules();
     const auto deadline = static_cast<float>(rules.secondsToWait);
-    if (tcheckFirstShow >= deadline) return;
+    if (tcheckFirstShow_ >= deadline) return;
 
-    tcheckFirstShow += Time::scale() <= kFrozenScale ? Time::unscaledDelta() : Time::delta();
+    tcheckFirstShow_ += Time::scale() <= kFrozenScale ? Time::unscaledDelta() : Time::delta();
     if (advertising()->isShowingInterstitial()) {
-        tcheckFirstShow = kWaitOver;
+        tcheckFirstShow_ = kWaitOver;
         return;
     }
-    const bool atDeadline = tcheckFirstShow >= deadline;
-    if (tcheckFirstShow - tpreCheck < kCheckPeriod && !atDeadline) return;
-    tpreCheck = tcheckFirstShow;
+    const bool atDeadline = tcheckFirstShow_ >= deadline;
+    if (tcheckFirstShow_ - tpreCheck_ < kCheckPeriod && !atDeadline) return;
+    tpreCheck_ = tcheckFirstShow_;
     if (!isAllowShowFirstOpen) return;
 
     if (first_ad::startsWithPlugin(rules.showType)) {
@@ -104,7 +104,7 @@ void Launcher::checkForPluginAd(int type, bool atDeadline) {
         showFirstAdNow(1);
     } else if (fallsBack && atDeadline) {
         showFirstAdNow(2);
-    } else if (fallsBack && tcheckFirstShow >= kPatience && isInterstitialReady()) {
+    } else if (fallsBack && tcheckFirstShow_ >= kPatience && isInterstitialReady()) {
         showFirstAdNow(3);
     }
 }
@@ -112,9 +112,9 @@ void Launcher::checkForPluginAd(int type, bool atDeadline) {
 void Launcher::checkForInterstitial(int type, bool atDeadline) {
     if (isInterstitialReady()) {
         Log::debug("mysdk: sdkmanager wait show first ok");
-        tcheckFirstShow = kWaitOver;
-        stateShowFirstAds = true;
-        timeCount4ShowFirstAds = 0;
+        tcheckFirstShow_ = kWaitOver;
+        stateShowFirstAds_ = true;
+        timeCount4ShowFirstAds_ = 0;
         popupShowFirstAds->setActive(true);
         Time::setScale(0);
     } else if (atDeadline && type == first_ad::kInterstitialThenPlugin) {
@@ -124,16 +124,16 @@ void Launcher::checkForInterstitial(int type, bool atDeadline) {
 
 void Launcher::countDownToFirstAd() {
     constexpr float kOverlaySeconds = 1;
-    if (!stateShowFirstAds) return;
-    timeCount4ShowFirstAds += Time::unscaledDelta();
+    if (!stateShowFirstAds_) return;
+    timeCount4ShowFirstAds_ += Time::unscaledDelta();
     // Whatever has come in the way during that second, the game must not stay frozen under the overlay.
-    if (Time::hasReached(timeCount4ShowFirstAds, kOverlaySeconds) && !showFirstAdNow(5)) liftOverlay();
+    if (Time::hasReached(timeCount4ShowFirstAds_, kOverlaySeconds) && !showFirstAdNow(5)) liftOverlay();
 }
 
 bool Launcher::showFirstAdNow(int reason) {
     Log::debug("mysdk: SdkManager doShowFirst Update{}", reason);
-    tcheckFirstShow = kWaitOver;
-    stateShowFirstAds = false;
+    tcheckFirstShow_ = kWaitOver;
+    stateShowFirstAds_ = false;
     return doShowFirst(false, false);
 }
 
@@ -169,13 +169,13 @@ bool Launcher::isShowSplash() const {
 
 void Launcher::showWait4ShowFull() {
     constexpr int kOverlayFrames = 90;
-    isShowWaitShowfull = kOverlayFrames;
+    isShowWaitShowfull_ = kOverlayFrames;
     popupShowFirstAds->child(kIndicatorChild).setActive(true);
     popupShowFirstAds->setActive(true);
 }
 
 void Launcher::closeWaitShowFull() {
-    if (std::exchange(isShowWaitShowfull, 0) > 0) popupShowFirstAds->setActive(false);
+    if (std::exchange(isShowWaitShowfull_, 0) > 0) popupShowFirstAds->setActive(false);
 }
 
 void Launcher::showWaitCommon() {
@@ -185,11 +185,11 @@ void Launcher::showWaitCommon() {
 
 void Launcher::onClickAd() {
     constexpr float kSecondsToLeave = 2.5f;
-    isClickAd = statusClickAd = true;
+    isClickAd_ = statusClickAd_ = true;
     GameHelper::permitOpenAd(false);
     after(kSecondsToLeave, [this] {
-        if (!statusClickAd) return;
-        isClickAd = statusClickAd = false;
+        if (!statusClickAd_) return;
+        isClickAd_ = statusClickAd_ = false;
         GameHelper::permitOpenAd(true);
         Log::debug("mysdk: sdkmanager ad click but not openLink");
     });
@@ -199,10 +199,10 @@ void Launcher::onPause(bool paused) {
     // Long enough for the plug-in to have seen the return and let it pass.
     constexpr float kSecondsAfterReturn = 0.35f;
     closeWaitShowFull();
-    if (!isClickAd) return;
-    statusClickAd = false;
+    if (!isClickAd_) return;
+    statusClickAd_ = false;
     if (paused) return;
-    isClickAd = false;
+    isClickAd_ = false;
     after(kSecondsAfterReturn, [] { GameHelper::permitOpenAd(true); });
 }
 

@@ -49,8 +49,8 @@ void logOpenLevel(const std::vector<std::string_view>& words, LevelPassStatus st
 
 void Launcher::onPlayGame(int lv, LevelPassStatus statusplay, std::string_view where, const std::string& mode,
                           TypeDif type) {
-    durationPlayLevel = 0;
-    if (std::exchange(statusCheckFollowPlay, true)) {
+    durationPlayLevel_ = 0;
+    if (std::exchange(statusCheckFollowPlay_, true)) {
         Log::error("mysdk: Follow Play game is wrong, let double check end game!!!!!!!!!!!!");
     }
     stored::kIsLevelOpen.set(1);
@@ -62,16 +62,16 @@ void Launcher::onPlayGame(int lv, LevelPassStatus statusplay, std::string_view w
 
 void Launcher::onEndGame(LevelPassStatus stateEnd, std::string_view where) {
     constexpr float kShortLevelSeconds = 10;
-    if (!std::exchange(statusCheckFollowPlay, false)) {
+    if (!std::exchange(statusCheckFollowPlay_, false)) {
         Log::error("mysdk: Follow Play game is wrong, let double check play game!!!!!!!!!!!!");
     }
     stored::kIsLevelOpen.set(0);
-    const auto secondsPlayed = static_cast<int>(durationPlayLevel);
+    const auto secondsPlayed = static_cast<int>(durationPlayLevel_);
     totalTimePlayGame = saturatingAdd(totalTimePlayGame, secondsPlayed);
     stored::kSecondsPlayed.set(totalTimePlayGame);
     logOpenLevel(wordsForEnd(stateEnd), stateEnd, secondsPlayed, where);
     AdvertisingService* ads = AdvertisingService::current();
-    if (durationPlayLevel > kShortLevelSeconds && ads) ads->checkSpecialConditions();
+    if (durationPlayLevel_ > kShortLevelSeconds && ads) ads->checkSpecialConditions();
 }
 
 }  // namespace funfair

@@ -43,8 +43,8 @@ bool Launcher::showRate() {
     Log::debug("aaaaa showRate0");
     if (SharedSettings::isShowRate.get() == 1) return false;
     Log::debug("aaaaa showRate1");
-    if (!ratePopControl) ratePopControl = createPopup(popup_path::kRate);
-    present(*ratePopControl);
+    if (!ratePopControl_) ratePopControl_ = createPopup(popup_path::kRate);
+    present(*ratePopControl_);
     return true;
 }
 
@@ -63,23 +63,23 @@ bool Launcher::checkConnection(const std::string& title, const std::string& msg)
 }
 
 void Launcher::showPopupNotConnection(const std::string& title, const std::string& msg) {
-    if (!popupLoseConnection)
-        popupLoseConnection = createPopup(popup_path::kNoConnection).get<PopupNoConnectionController>();
-    present(popupLoseConnection->object());
-    popupLoseConnection->show(title, msg);
+    if (!popupLoseConnection_)
+        popupLoseConnection_ = createPopup(popup_path::kNoConnection).get<PopupNoConnectionController>();
+    present(popupLoseConnection_->object());
+    popupLoseConnection_->show(title, msg);
 }
 
 void Launcher::showUpdate(int verup, int status, const std::string& gameid, const std::string& link,
                           const std::string& title, const std::string& des) {
-    if (!updateGameController) {
-        updateGameController = instantiate(popup_path::kUpdate, canvasUpdate).get<UpdateGameController>();
+    if (!updateGameController_) {
+        updateGameController_ = instantiate(popup_path::kUpdate, canvasUpdate).get<UpdateGameController>();
     }
-    updateGameController->showUpdate(verup, status, gameid, link, title, des);
+    updateGameController_->showUpdate(verup, status, gameid, link, title, des);
 }
 
 void Launcher::showNotSupportIap() {
-    if (!popupNotSupportIap) popupNotSupportIap = createPopup(popup_path::kNoPurchases);
-    present(*popupNotSupportIap);
+    if (!popupNotSupportIap_) popupNotSupportIap_ = createPopup(popup_path::kNoPurchases);
+    present(*popupNotSupportIap_);
 }
 
 void Launcher::loadMoreGame() {

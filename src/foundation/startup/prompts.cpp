@@ -19,19 +19,19 @@ bool isGiven(const std::string& text) {
 
 void PopupRateController::onCreate() {
     for (int i = 0; i < kStars; ++i) starButtons[i]->onClick.add(this, [this, i] { onclickStar(i + 1); });
-    Rate->onClick.add(this, &PopupRateController::onClickRate);
+    rate->onClick.add(this, &PopupRateController::onClickRate);
     close->onClick.add(this, &PopupRateController::onClose);
 }
 
 void PopupRateController::onclickStar(int count) {
-    countStar = count;
+    countStar_ = count;
     for (int i = 0; i < kStars; ++i) stars[i]->setActive(i < count);
 }
 
 void PopupRateController::onClickRate() {
     constexpr int kStarsForTheStore = 4;
-    if (countStar > 0) AnalyticsService::logEvent(fmt::format("game_rate_{}", countStar));
-    if (countStar >= kStarsForTheStore) GameHelper::rate();
+    if (countStar_ > 0) AnalyticsService::logEvent(fmt::format("game_rate_{}", countStar_));
+    if (countStar_ >= kStarsForTheStore) GameHelper::rate();
     SharedSettings::isShowRate.set(1);
     onClose();
 }
@@ -43,14 +43,14 @@ void UpdateGameController::showUpdate(int verup, int status, const std::string& 
     setShown(true);
     if (isGiven(title)) textTitle->text = title;
     if (isGiven(des)) textDes->text = des;
-    statusUpdate = status;
-    gameidUpdate = gameid;
-    linkUpdate = link;
+    statusUpdate_ = status;
+    gameidUpdate_ = gameid;
+    linkUpdate_ = link;
 }
 
 void UpdateGameController::onClickUpdate() {
-    if (statusUpdate == kOptionalUpdate) onclickClose();
-    isGiven(linkUpdate) ? GameHelper::gotoLink(linkUpdate) : GameHelper::gotoStore(gameidUpdate);
+    if (statusUpdate_ == kOptionalUpdate) onclickClose();
+    isGiven(linkUpdate_) ? GameHelper::gotoLink(linkUpdate_) : GameHelper::gotoStore(gameidUpdate_);
 }
 
 void UpdateGameController::setShown(bool shown) {

@@ -17,7 +17,7 @@ public:
     /// What shows while each star is lit, and the button under it.
     std::array<Ref<Object>, kStars> stars;
     std::array<Ref<ui::Button>, kStars> starButtons;
-    Ref<ui::Button> Rate;
+    Ref<ui::Button> rate;
     Ref<ui::Button> close;
 
     void onclickStar(int count);
@@ -29,7 +29,7 @@ private:
     void onCreate() override;
     void onEnable() override { onclickStar(0); }
 
-    int countStar = 0;
+    int countStar_ = 0;
 };
 
 /// Offers a newer version of the app. It shows and hides its parent along with itself.
@@ -48,9 +48,9 @@ public:
 private:
     void setShown(bool shown);
 
-    int statusUpdate = 0;
-    std::string gameidUpdate;
-    std::string linkUpdate;
+    int statusUpdate_ = 0;
+    std::string gameidUpdate_;
+    std::string linkUpdate_;
 };
 
 class PopupNoConnectionController : public Component {

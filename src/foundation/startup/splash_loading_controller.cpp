@@ -21,28 +21,28 @@ constexpr float kSpeedWhileActivating = 0.75f;
 
 void SplashLoadingController::showLoading(float time) {
     Launcher::instance->isAllowShowFirstOpen = false;
-    toTimeWait = std::clamp(time, kShortestSeconds, kLongestSeconds);
-    timeRun = 0;
-    kTime = 1;
+    toTimeWait_ = std::clamp(time, kShortestSeconds, kLongestSeconds);
+    timeRun_ = 0;
+    kTime_ = 1;
     load_ = Load::NotYet;
-    isFinishSplash = false;
+    isFinishSplash_ = false;
     imageFill->fillAmount = 0;
     showPercent(0);
 }
 
 void SplashLoadingController::onFrame() {
-    if (load_ == Load::Activating && kTime != kSpeedWhileActivating) {
-        kTime = kSpeedWhileActivating;
+    if (load_ == Load::Activating && kTime_ != kSpeedWhileActivating) {
+        kTime_ = kSpeedWhileActivating;
         Log::debug("mysdk: splash loading 10");
     } else if (load_ != Load::Activating) {
-        kTime = 1;
+        kTime_ = 1;
     }
-    timeRun += Time::delta() * kTime;
+    timeRun_ += Time::delta() * kTime_;
     imageFill->fillAmount = fillNow();
     const int percent = std::min(static_cast<int>(imageFill->fillAmount * 100), isLoading() ? 99 : 100);
     showPercent(percent);
 
-    if (timeRun >= toTimeWait) {
+    if (timeRun_ >= toTimeWait_) {
         endBar();
     } else if (load_ == Load::NotYet && percent >= kLoadAtPercent) {
         beginLoad();
@@ -53,7 +53,7 @@ void SplashLoadingController::onFrame() {
 }
 
 float SplashLoadingController::fillNow() const {
-    const float progress = std::min(timeRun / toTimeWait, 1.0f);
+    const float progress = std::min(timeRun_ / toTimeWait_, 1.0f);
     if (progress <= kQuickTime) return progress / kQuickTime * kQuickFill;
     return kQuickFill + (progress - kQuickTime) / (1 - kQuickTime) * (1 - kQuickFill);
 }
@@ -64,7 +64,7 @@ void SplashLoadingController::showPercent(int percent) {
 
 void SplashLoadingController::endBar() {
     showPercent(isLoading() ? 99 : 100);
-    isFinishSplash = true;
+    isFinishSplash_ = true;
     Launcher::instance->isAllowShowFirstOpen = true;
     setEnabled(false);
     // The load routine ends the splash once its scene is in place.
@@ -92,7 +92,7 @@ Routine SplashLoadingController::awaitScene(Ref<SplashLoadingController> splash)
     Log::debug("mysdk: splash loading 3");
     // The bar runs on at full speed to its end, while the scene's first pictures are painted under the splash.
     splash->load_ = Load::Done;
-    co_await until([splash] { return splash->isFinishSplash; });
+    co_await until([splash] { return splash->isFinishSplash_; });
     splash->imageFill->fillAmount = 1;
     splash->showPercent(100);
     // The new scene gets its first frame before it hears that loading has finished.

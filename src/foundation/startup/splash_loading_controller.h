@@ -30,12 +30,12 @@ private:
     static Routine awaitScene(Ref<SplashLoadingController> splash);
     void finish();
 
-    float toTimeWait = kShortestSeconds;
-    float timeRun = 0;
+    float toTimeWait_ = kShortestSeconds;
+    float timeRun_ = 0;
     /// How fast the bar runs.
-    float kTime = 1;
+    float kTime_ = 1;
     Load load_ = Load::NotYet;
-    bool isFinishSplash = false;
+    bool isFinishSplash_ = false;
 };
 
 }  // namespace funfair

@@ -28,7 +28,7 @@ void BasePopup::onDestroyPopup() {
 
 void BasePopup::onShowFinish() {
     trace("OnShowFinish");
-    showCompletedCallback();
+    showCompletedCallback_();
 }
 
 void BasePopup::onCreate() {
@@ -43,26 +43,26 @@ void BasePopup::join() {
 }
 
 void BasePopup::callOnCreate() {
-    if (!std::exchange(isCallOncreate, true)) onCreatePopup();
+    if (!std::exchange(isCallOncreate_, true)) onCreatePopup();
 }
 
 void BasePopup::show(Callback<> showCompleted, Callback<> hideCompleted, bool overlay) {
     trace("Show");
     join();
     PopupManager& manager = PopupManager::instance();
-    ViewList& stack = manager.popupStacks;
+    ViewList& stack = manager.popupStacks_;
     if (ScreenManager::checkInstance() && stack.empty()) ScreenManager::instance().showPopup();
     callOnCreate();
-    if (isShowed) return reshow();
+    if (isShowed_) return reshow();
 
     // Shown again on its way out, it must not be among the popups that make way for it.
     stack.remove(*this);
-    showCompletedCallback = std::move(showCompleted);
-    hideCompletedCallback = std::move(hideCompleted);
-    isShowed = true;
+    showCompletedCallback_ = std::move(showCompleted);
+    hideCompletedCallback_ = std::move(hideCompleted);
+    isShowed_ = true;
     const float wait = overlay ? 0 : manager.hideAll();
     if (!manager.isShowOverPop && !stack.empty()) stack.top()->object().setActive(false);
-    manager.cachePopup.remove(*this);
+    manager.cachePopup_.remove(*this);
     stack.push(*this);
     changeSortOrder(sortOrder() + 1);
 
@@ -77,7 +77,7 @@ void BasePopup::show(Callback<> showCompleted, Callback<> hideCompleted, bool ov
 
 void BasePopup::reshow() {
     PopupManager& manager = PopupManager::instance();
-    ViewList& stack = manager.popupStacks;
+    ViewList& stack = manager.popupStacks_;
     if (stack.size() > 1 && stack.top() != this) {
         Log::debug("mysdk: Popup base MoveElementToTopStack {}, order={}", object().name, sortOrder());
         stack.moveElementToTopStack(*this);
@@ -93,7 +93,7 @@ void BasePopup::reshow() {
 }
 
 void BasePopup::animateShow() {
-    if (!isShowed) return;
+    if (!isShowed_) return;
     object().setActive(true);
     PopupManager::instance().onShowPopup(*this);
     if (play(showAnimationClip)) {
@@ -105,8 +105,8 @@ void BasePopup::animateShow() {
 
 void BasePopup::hide(Callback<> hideCompleted) {
     trace("hide");
-    hideCompletedCallback = std::move(hideCompleted);
-    if (std::exchange(isShowed, false)) animateHide();
+    hideCompletedCallback_ = std::move(hideCompleted);
+    if (std::exchange(isShowed_, false)) animateHide();
     onHidePopup();
 }
 
@@ -120,15 +120,15 @@ void BasePopup::animateHide() {
 }
 
 void BasePopup::doHide() {
-    if (isShowed) return;
+    if (isShowed_) return;
     PopupManager& manager = PopupManager::instance();
     onDestroyPopup();
-    manager.popupStacks.remove(*this);
-    if (!retireTo(manager.cachePopup)) Log::debug("mysdk: Popup base DoHide {}, cache follow err", object().name);
-    hideCompletedCallback();
+    manager.popupStacks_.remove(*this);
+    if (!retireTo(manager.cachePopup_)) Log::debug("mysdk: Popup base DoHide {}, cache follow err", object().name);
+    hideCompletedCallback_();
     manager.resetOrder();
 
-    if (const Ref<BasePopup> top = manager.popupStacks.top().as<BasePopup>()) {
+    if (const Ref<BasePopup> top = manager.popupStacks_.top().as<BasePopup>()) {
         top->object().setActive(true);
         changeSortOrder(top->sortOrder() + 1);
         manager.onShowPopup(*top);

@@ -36,7 +36,7 @@ private:
     void animateHide();
     void doHide();
 
-    bool isShowed = false;
+    bool isShowed_ = false;
     bool joined_ = false;
 };
 

@@ -35,12 +35,12 @@ void BaseScreen::onDisableControl() {
 }
 
 void BaseScreen::onCreate() {
-    ++flagCheckFollow;
+    ++flagCheckFollow_;
     initScreen();
 }
 
 void BaseScreen::onEnable() {
-    ++flagCheckFollow;
+    ++flagCheckFollow_;
     screenStatusInLifecycle = ScreenStatusForeground;
 }
 
@@ -49,9 +49,9 @@ void BaseScreen::onDisable() {
 }
 
 void BaseScreen::onFirstFrame() {
-    ++flagCheckFollow;
+    ++flagCheckFollow_;
     checkFlowScreen();
-    if (!isCallShow) show();
+    if (!isCallShow_) show();
 }
 
 void BaseScreen::initScreen() {
@@ -60,12 +60,12 @@ void BaseScreen::initScreen() {
 }
 
 void BaseScreen::callOnCreate() {
-    if (!std::exchange(isCallOncreate, true)) onCreateScreen();
+    if (!std::exchange(isCallOncreate_, true)) onCreateScreen();
 }
 
 void BaseScreen::checkFlowScreen() const {
     constexpr int kBaseSteps = 3;
-    if (flagCheckFollow >= kBaseSteps) return;
+    if (flagCheckFollow_ >= kBaseSteps) return;
     throw std::logic_error("the screen flow is incorrect: onCreate and onEnable must call those of BaseScreen");
 }
 
@@ -76,19 +76,19 @@ void BaseScreen::show(bool isAni, Callback<> showCompleted, Callback<> hideCompl
 
     leaving_.stop();
     initScreen();
-    isCallShow = true;
-    isAniShow = isAni || isAniHide;
+    isCallShow_ = true;
+    isAniShow_ = isAni || isAniHide_;
     object().setActive(true);
     screenStatus = ScreenStatusForeground;
-    showCompletedCallback = std::move(showCompleted);
-    hideCompletedCallback = std::move(hideCompleted);
+    showCompletedCallback_ = std::move(showCompleted);
+    hideCompletedCallback_ = std::move(hideCompleted);
 
-    ViewList& stack = manager.screenStacks;
+    ViewList& stack = manager.screenStacks_;
     // One that is finishing is on its way out already.
     const Ref<BaseScreen> previous = std::exchange(manager.currentScreen, this);
     if (previous && previous->screenStatus != ScreenStatusDestroy) previous->hide();
     if (!stack.contains(*this)) {
-        manager.cacheScreen.remove(*this);
+        manager.cacheScreen_.remove(*this);
         stack.push(*this);
     } else if (stack.top() != this) {
         Log::debug("mysdk: Screen base MoveElementToTopStack {}, order={}", object().name, sortOrder());
@@ -96,7 +96,7 @@ void BaseScreen::show(bool isAni, Callback<> showCompleted, Callback<> hideCompl
     }
     changeSortOrder(sortOrder() + 1);
 
-    if (isAniShow && play(showAnimationClip)) {
+    if (isAniShow_ && play(showAnimationClip)) {
         after(lengthOf(showAnimationClip) + kSettleSeconds, [this] { onShowFinish(); });
     } else {
         onShowFinish();
@@ -108,7 +108,7 @@ void BaseScreen::onShowFinish() {
     constexpr float kFlowCheckDelay = 0.5f;
     trace("OnShowFinish");
     onEnableControl();
-    showCompletedCallback();
+    showCompletedCallback_();
     // A screen that was hidden again within its first frame has not had all its steps yet.
     after(kFlowCheckDelay, [this] {
         if (isActiveAndEnabled()) checkFlowScreen();
@@ -121,25 +121,25 @@ void BaseScreen::gotoForeground() {
 
 void BaseScreen::hide(Callback<> hideCompleted) {
     screenStatus = ScreenStatusBackground;
-    hideCompletedCallback = std::move(hideCompleted);
+    hideCompletedCallback_ = std::move(hideCompleted);
     onDisableControl();
-    if (std::exchange(isCallShow, false) || object().isActiveInTree()) animateHide(false, false);
+    if (std::exchange(isCallShow_, false) || object().isActiveInTree()) animateHide(false, false);
 }
 
 void BaseScreen::finish(bool isAni, Callback<> hideCompleted) {
     screenStatus = ScreenStatusDestroy;
-    hideCompletedCallback = std::move(hideCompleted);
+    hideCompletedCallback_ = std::move(hideCompleted);
     onDisableControl();
-    if (std::exchange(isCallShow, false)) animateHide(isAni, true);
+    if (std::exchange(isCallShow_, false)) animateHide(isAni, true);
 }
 
 void BaseScreen::animateHide(bool isAni, bool isFinish) {
     Log::debug("mysdk: Screen base {} AnimateHide, isAni={}, isFinish={}", object().name, isAni, isFinish);
     const auto leave = [this, isFinish] { isFinish ? destroy() : gotoBackground(); };
     leaving_.stop();
-    isAniHide = isAniShow && play(hideAnimationClip);
-    if (isAniHide) onHideScreen();
-    if (isAniHide && Time::scale() != 0) {
+    isAniHide_ = isAniShow_ && play(hideAnimationClip);
+    if (isAniHide_) onHideScreen();
+    if (isAniHide_ && Time::scale() != 0) {
         leaving_ = after(lengthOf(hideAnimationClip), leave);
     } else {
         leave();
@@ -148,19 +148,19 @@ void BaseScreen::animateHide(bool isAni, bool isFinish) {
 
 void BaseScreen::gotoBackground() {
     object().setActive(false);
-    hideCompletedCallback();
+    hideCompletedCallback_();
     ScreenManager::instance().resetOrder();
 }
 
 void BaseScreen::destroy() {
     ScreenManager& manager = ScreenManager::instance();
-    manager.screenStacks.remove(*this);
+    manager.screenStacks_.remove(*this);
     if (manager.currentScreen == this) {
         manager.currentScreen = nullptr;
-        if (const Ref<BaseScreen> below = manager.screenStacks.top().as<BaseScreen>()) below->show();
+        if (const Ref<BaseScreen> below = manager.screenStacks_.top().as<BaseScreen>()) below->show();
     }
-    if (!retireTo(manager.cacheScreen)) Log::debug("mysdk: Screen base Destroy {}, cache follow err", object().name);
-    hideCompletedCallback();
+    if (!retireTo(manager.cacheScreen_)) Log::debug("mysdk: Screen base Destroy {}, cache follow err", object().name);
+    hideCompletedCallback_();
     manager.resetOrder();
     onDestroyScreen();
 }

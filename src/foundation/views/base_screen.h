@@ -53,11 +53,11 @@ private:
     void gotoBackground();
     void destroy();
 
-    bool isCallShow = false;
-    bool isAniShow = false;
-    bool isAniHide = false;
+    bool isCallShow_ = false;
+    bool isAniShow_ = false;
+    bool isAniHide_ = false;
     /// Counts the base's creation, enable and first-frame steps.
-    int flagCheckFollow = 0;
+    int flagCheckFollow_ = 0;
     /// What follows the hide clip.
     Task leaving_;
 };

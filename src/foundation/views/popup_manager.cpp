@@ -18,13 +18,13 @@ void PopupManager::onCreate() {
         const Ref<BasePopup> popup = child->get<BasePopup>();
         if (!popup) continue;
         child->setActive(false);
-        cachePopup.push(*popup);
+        cachePopup_.push(*popup);
     }
     takeCharge();
 }
 
 Ref<View> PopupManager::obtain(ViewType type) {
-    if (const Ref<View> cached = cachePopup.first(type)) {
+    if (const Ref<View> cached = cachePopup_.first(type)) {
         fillParent(cached->object());
         return cached;
     }
@@ -36,7 +36,7 @@ Ref<View> PopupManager::obtain(ViewType type) {
 
 float PopupManager::hideAll() {
     float duration = 0;
-    while (const Ref<BasePopup> popup = popupStacks.pop().as<BasePopup>()) {
+    while (const Ref<BasePopup> popup = popupStacks_.pop().as<BasePopup>()) {
         duration += popup->hideSeconds();
         popup->hide();
     }
@@ -44,12 +44,12 @@ float PopupManager::hideAll() {
 }
 
 bool PopupManager::sequenceHidePopup(Callback<> cb) {
-    if (const Ref<BasePopup> top = popupStacks.top().as<BasePopup>()) {
+    if (const Ref<BasePopup> top = popupStacks_.top().as<BasePopup>()) {
         top->hide(std::move(cb));
     } else {
         transparent->setActive(false);
     }
-    return !popupStacks.empty();
+    return !popupStacks_.empty();
 }
 
 void PopupManager::activeCamera() {
@@ -72,7 +72,7 @@ void PopupManager::onShowPopup(const BasePopup& popup) {
 }
 
 void PopupManager::onHidePopup(const BasePopup& popup) {
-    if (popupStacks.size() > 1) {
+    if (popupStacks_.size() > 1) {
         transparent->setSiblingIndex(popup.object().siblingIndex() - 2);
     } else {
         transparent->setActive(false);

@@ -34,7 +34,7 @@ public:
     /// Shows the T that is up again, or else a new one. None if there is no way to make one.
     template <class T>
     Ref<T> showPopup(Callback<> showCompleted = {}, Callback<> hideCompleted = {}, bool overlay = true) {
-        Ref<T> popup = popupStacks.topmost(ViewType::of<T>()).template as<T>();
+        Ref<T> popup = popupStacks_.topmost(ViewType::of<T>()).template as<T>();
         if (!popup) return showNewPopup<T>(std::move(showCompleted), std::move(hideCompleted), overlay);
         popup->show(std::move(showCompleted), std::move(hideCompleted), overlay);
         return popup;
@@ -47,7 +47,7 @@ public:
     }
     template <class T>
     Ref<T> hidePopup() {
-        Ref<T> popup = popupStacks.topmost(ViewType::of<T>()).template as<T>();
+        Ref<T> popup = popupStacks_.topmost(ViewType::of<T>()).template as<T>();
         if (!popup) return hideNewPopup<T>();
         popup->hide();
         return popup;
@@ -70,7 +70,7 @@ public:
     }
 
     /// Whether the top popup is of exactly this type.
-    bool checkStack(const std::type_info& type) const { return popupStacks.isTopOfType(type); }
+    bool checkStack(const std::type_info& type) const { return popupStacks_.isTopOfType(type); }
     void forceHideAll() { hideAll(); }
     /// What a back key would do: hides the top popup. Returns whether any is still up.
     bool sequenceHidePopup(Callback<> cb = {});
@@ -92,8 +92,8 @@ private:
     float hideAll();
 
     static inline Ref<PopupManager> mInstance;
-    ViewList popupStacks;
-    ViewList cachePopup;
+    ViewList popupStacks_;
+    ViewList cachePopup_;
 };
 
 }  // namespace funfair::GamePlugins

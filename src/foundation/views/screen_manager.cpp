@@ -14,7 +14,7 @@ void ScreenManager::onCreate() {
     for (const Ref<Object>& child : parent->children()) {
         const Ref<BaseScreen> screen = child->get<BaseScreen>();
         if (!screen) continue;
-        existScreen.push(*screen);
+        existScreen_.push(*screen);
         if (isOneActive) child->setActive(false);
         isOneActive = isOneActive || child->isActive();
     }
@@ -22,7 +22,7 @@ void ScreenManager::onCreate() {
 }
 
 Ref<View> ScreenManager::takeExisting(ViewType type) {
-    for (ViewList* list : {&existScreen, &cacheScreen}) {
+    for (ViewList* list : {&existScreen_, &cacheScreen_}) {
         if (const Ref<View> screen = list->first(type)) {
             list->remove(*screen);
             return screen;

@@ -35,7 +35,7 @@ public:
     }
 
     /// Whether the top screen is of exactly this type.
-    bool checkStack(const std::type_info& type) const { return screenStacks.isTopOfType(type); }
+    bool checkStack(const std::type_info& type) const { return screenStacks_.isTopOfType(type); }
 
     /// The first popup has opened over the current screen, or the last has closed.
     void showPopup();
@@ -48,9 +48,9 @@ private:
     Ref<View> takeExisting(ViewType type);
 
     static inline Ref<ScreenManager> mInstance;
-    ViewList screenStacks;
-    ViewList cacheScreen;
-    ViewList existScreen;
+    ViewList screenStacks_;
+    ViewList cacheScreen_;
+    ViewList existScreen_;
 };
 
 /// A screen of which there is one.

@@ -9,7 +9,7 @@ namespace funfair::GamePlugins {
 void View::changeSortOrder(int order) {
     if (order == -1) return;
     object().setSiblingIndex(order);
-    mSortOrder = order;
+    mSortOrder_ = order;
 }
 
 bool View::canPlay(const SharedClip& clip) const {

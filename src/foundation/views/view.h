@@ -22,12 +22,12 @@ public:
     /// Keeps the object for the next time instead of destroying it.
     bool isCache = false;
 
-    int sortOrder() const { return mSortOrder; }
+    int sortOrder() const { return mSortOrder_; }
     /// Moves to this place among the siblings; -1 stays.
     void changeSortOrder(int order);
 
 protected:
-    void recordSortOrder() { mSortOrder = object().siblingIndex(); }
+    void recordSortOrder() { mSortOrder_ = object().siblingIndex(); }
     bool canPlay(const SharedClip& clip) const;
     /// 0 for a clip that cannot be played.
     float lengthOf(const SharedClip& clip) const;
@@ -39,12 +39,12 @@ protected:
     /// A show is over this long after its clip.
     static constexpr float kSettleSeconds = 0.1f;
 
-    Callback<> showCompletedCallback;
-    Callback<> hideCompletedCallback;
-    bool isCallOncreate = false;
+    Callback<> showCompletedCallback_;
+    Callback<> hideCompletedCallback_;
+    bool isCallOncreate_ = false;
 
 private:
-    int mSortOrder = 0;
+    int mSortOrder_ = 0;
 };
 
 /// A kind of view to look for. Derived kinds match too.

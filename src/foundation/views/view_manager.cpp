@@ -13,7 +13,7 @@ void ViewManager::loadManager(std::string_view path) {
 }
 
 void ViewManager::takeCharge() {
-    defaultSortingOrder = canvas->order;
+    defaultSortingOrder_ = canvas->order;
     scenes::keep(object());
 }
 

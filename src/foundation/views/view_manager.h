@@ -27,7 +27,7 @@ public:
 
     void setSortingOrder(int order);
     /// Goes back to the sorting order that the canvas was made with.
-    void resetOrder() { setSortingOrder(defaultSortingOrder); }
+    void resetOrder() { setSortingOrder(defaultSortingOrder_); }
 
 protected:
     /// Makes a manager from its template in the resource store. Throws if there is none.
@@ -41,7 +41,7 @@ protected:
     static void fillParent(Object& object);
 
 private:
-    int defaultSortingOrder = 0;
+    int defaultSortingOrder_ = 0;
 };
 
 }  // namespace funfair::GamePlugins

@@ -16,8 +16,8 @@ void FpsController::onCreate() {
 void FpsController::onFrame() {
     constexpr float kSmoothing = 0.1f;
     constexpr float kLabelHeight = 100;
-    deltaTime += (Time::delta() - deltaTime) * kSmoothing;
-    label_->text = fmt::format("{:.1f} ms ({:.0f} fps)", deltaTime * 1000, deltaTime > 0 ? 1 / deltaTime : 0);
+    deltaTime_ += (Time::delta() - deltaTime_) * kSmoothing;
+    label_->text = fmt::format("{:.1f} ms ({:.0f} fps)", deltaTime_ * 1000, deltaTime_ > 0 ? 1 / deltaTime_ : 0);
     label_->style.size = static_cast<float>(Screen::height() * 5 / 110);
     label_->box().setPlace(ui::anchored({xShow, 1 - yShow}, {}, {Screen::size().x, kLabelHeight}).pivoted({0, 1}));
 }

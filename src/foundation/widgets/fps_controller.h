@@ -16,7 +16,7 @@ private:
     void onCreate() override;
     void onFrame() override;
 
-    float deltaTime = 0;
+    float deltaTime_ = 0;
     Ref<ui::Label> label_;
 };
 

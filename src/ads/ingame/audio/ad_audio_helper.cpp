@@ -34,7 +34,7 @@ void AdAudioHelper::initListAdAu(std::string_view datalist) {
     Log::debug("mysdk: adau AdAudioHelper initListAdAu={}", datalist);
     const bool enabled = areAudioAdsOn();
     setOrder(datalist, enabled);
-    if (enabled && indexShow >= std::ssize(listTypeAdUse)) indexShow = 0;
+    if (enabled && indexShow_ >= std::ssize(listTypeAdUse)) indexShow_ = 0;
 }
 
 void AdAudioHelper::show(Ref<ui::Canvas> cv, Ref<ui::Box> rectTf) {
@@ -54,7 +54,7 @@ void AdAudioHelper::close() {
 }
 
 void AdAudioHelper::onShowAd() {
-    tShowAd = SdkHelpers::currentTimeMillis();
+    tShowAd_ = SdkHelpers::currentTimeMillis();
 }
 
 Ref<BaseAdAudio> AdAudioHelper::pick(int defaultThreshold) {
@@ -72,12 +72,12 @@ Ref<BaseAdAudio> AdAudioHelper::pick(int defaultThreshold) {
 
 bool AdAudioHelper::isOverTimeShow() const {
     const std::chrono::seconds gap(SettingsStore::instance().getInt("cf_adaudio_deltatime", 90));
-    return std::chrono::milliseconds(SdkHelpers::currentTimeMillis() - tShowAd) >= gap;
+    return std::chrono::milliseconds(SdkHelpers::currentTimeMillis() - tShowAd_) >= gap;
 }
 
 Ref<BaseAdAudio> AdAudioHelper::getAd() {
     for (std::size_t attempt = 0; attempt < listTypeAdUse.size(); ++attempt) {
-        auto& provider = dynamic_cast<BaseAdAudio&>(takeTurn(indexShow));
+        auto& provider = dynamic_cast<BaseAdAudio&>(takeTurn(indexShow_));
         if (provider.isShow()) return provider;
     }
     return {};

@@ -41,8 +41,8 @@ private:
     bool isOverTimeShow() const;
     Ref<BaseAdAudio> getAd();
 
-    int indexShow = 0;
-    std::int64_t tShowAd = 0;
+    int indexShow_ = 0;
+    std::int64_t tShowAd_ = 0;
 };
 
 /// A flag as the audio advertisements' log lines spell it.

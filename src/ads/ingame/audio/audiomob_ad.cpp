@@ -23,7 +23,7 @@ void unmute() {
 }  // namespace
 
 void AudiomobAd::onStart() {
-    client().requestStarted.add(this, [this] { adRequested = true; });
+    client().requestStarted.add(this, [this] { adRequested_ = true; });
     client().requestCompleted.add(this, &AudiomobAd::onAdRequestCompleted);
     client().playbackStarted.add(this, &AudiomobAd::onAdPlaybackStarted);
     client().playbackCompleted.add(this, &AudiomobAd::onAdPlaybackCompleted);
@@ -35,13 +35,13 @@ void AudiomobAd::onStart() {
 }
 
 bool AudiomobAd::isShow() const {
-    return countShow < AdAudioHelper::instance->configCountShowAudioMob;
+    return countShow_ < AdAudioHelper::instance->configCountShowAudioMob;
 }
 
 BaseAdAudio& AudiomobAd::show(Ref<ui::Canvas> cv, Ref<ui::Box> rectTf) {
     Log::debug("mysdk: adau AudiomobAd show1");
-    canvas = cv;
-    rect = rectTf;
+    canvas_ = cv;
+    rect_ = rectTf;
     if (!cv || !rectTf) return *this;
     updatePosition(cv, rectTf);
     request();
@@ -50,14 +50,14 @@ BaseAdAudio& AudiomobAd::show(Ref<ui::Canvas> cv, Ref<ui::Box> rectTf) {
 
 BaseAdAudio& AudiomobAd::show(int, int, int) {
     Log::debug("mysdk: adau AudiomobAd show2");
-    if (rect) mediumRectangleBanner->setPlace(rect->place());
+    if (rect_) mediumRectangleBanner->setPlace(rect_->place());
     request();
     return *this;
 }
 
 BaseAdAudio& AudiomobAd::updatePosition(Ref<ui::Canvas> cv, Ref<ui::Box> rectTf) {
     if (!cv || !rectTf) return *this;
-    canvas = cv;
+    canvas_ = cv;
     cvCurrentAd->referenceSize = cv->referenceSize;
     cvCurrentAd->match = cv->match;
     mediumRectangleBanner->setPlace(rectTf->place());
@@ -66,17 +66,17 @@ BaseAdAudio& AudiomobAd::updatePosition(Ref<ui::Canvas> cv, Ref<ui::Box> rectTf)
 
 void AudiomobAd::request() {
     object().setActive(true);
-    if (!adRequested) client().requestAndPlayAd(*mediumRectangleBanner);
+    if (!adRequested_) client().requestAndPlayAd(*mediumRectangleBanner);
 }
 
 void AudiomobAd::onAdRequestCompleted(std::string_view result) {
-    adRequested = false;
+    adRequested_ = false;
     Log::debug("mysdk: adau AudiomobAd OnAdRequestCompleted adRequestResult={}", result);
 }
 
 void AudiomobAd::onAdPlaybackStarted() {
-    adRequested = false;
-    ++countShow;
+    adRequested_ = false;
+    ++countShow_;
     audio::setListenerVolume(0);
     AdAudioHelper::instance->onShowAd();
     Log::debug("mysdk: adau AudiomobAd OnAdPlaybackStarted");

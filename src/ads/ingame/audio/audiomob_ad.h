@@ -30,8 +30,8 @@ private:
     void onAdPlaybackStarted();
     void onAdPlaybackCompleted(std::string_view result);
 
-    int countShow = 0;
-    bool adRequested = false;
+    int countShow_ = 0;
+    bool adRequested_ = false;
 };
 
 }  // namespace funfair

@@ -33,8 +33,8 @@ protected:
     explicit BaseAdAudio(AdAudioType type) : typeAdAudio(type) {}
 
     /// The caller's, from the last show.
-    Ref<ui::Canvas> canvas;
-    Ref<ui::Box> rect;
+    Ref<ui::Canvas> canvas_;
+    Ref<ui::Box> rect_;
 };
 
 }  // namespace funfair

@@ -43,15 +43,15 @@ void OdeeoAd::onStart() {
 
 void OdeeoAd::onInitializationFinished() {
     Log::debug("mysdk: adau Odeeo OnInitializationFinished");
-    isInit = true;
-    if (!memiAbtCv2String.empty()) client().setPrivacyString(std::exchange(memiAbtCv2String, {}));
+    isInit_ = true;
+    if (!memiAbtCv2String_.empty()) client().setPrivacyString(std::exchange(memiAbtCv2String_, {}));
 }
 
 void OdeeoAd::onCmpOk(const std::string& iAbtCv2String) {
-    if (isInit) {
+    if (isInit_) {
         client().setPrivacyString(iAbtCv2String);
     } else {
-        memiAbtCv2String = iAbtCv2String;
+        memiAbtCv2String_ = iAbtCv2String;
     }
 }
 
@@ -61,8 +61,8 @@ void OdeeoAd::onPause(bool paused) {
 
 BaseAdAudio& OdeeoAd::show(Ref<ui::Canvas> cv, Ref<ui::Box> rectTf) {
     Log::debug("mysdk: adau Odeeo show1");
-    canvas = cv;
-    rect = rectTf;
+    canvas_ = cv;
+    rect_ = rectTf;
     if (cv && rectTf) showIcon(1, [&] { client().linkIconToBox(kPlacement.text(), *rectTf); });
     return *this;
 }
@@ -74,15 +74,15 @@ BaseAdAudio& OdeeoAd::show(int xOffset, int yOffset, int) {
 }
 
 void OdeeoAd::showIcon(int variant, const std::function<void()>& place) {
-    const bool isNew = !isCreateAd;
+    const bool isNew = !isCreateAd_;
     if (isNew) createIcon();
     place();
-    stateShowAd = State::Waiting;
+    stateShowAd_ = State::Waiting;
     if (isNew) {
         client().setProgressBarColour(kPlacement.text(), colours::white);
         client().setIconActionButtonPosition(kPlacement.text(), OdeeoClient::Corner::TopLeft);
         Log::debug("mysdk: adau Odeeo show create{}", variant);
-    } else if (isAdOk) {
+    } else if (isAdOk_) {
         Log::debug("mysdk: adau Odeeo show show");
         play();
     } else {
@@ -92,7 +92,7 @@ void OdeeoAd::showIcon(int variant, const std::function<void()>& place) {
 }
 
 void OdeeoAd::createIcon() {
-    isCreateAd = true;
+    isCreateAd_ = true;
     client().createAudioIconAd(kPlacement.text(), {.availabilityChanged = {this, &OdeeoAd::adOnAvailabilityChanged},
                                                    .shown = {this, &OdeeoAd::adOnShow},
                                                    .showFailed = {this, logShowFailure},
@@ -101,34 +101,34 @@ void OdeeoAd::createIcon() {
 }
 
 void OdeeoAd::play() {
-    stateShowAd = State::Showing;
+    stateShowAd_ = State::Showing;
     client().showAd(kPlacement.text());
 }
 
 BaseAdAudio& OdeeoAd::updatePosition(Ref<ui::Canvas> cv, Ref<ui::Box> rectTf) {
-    if (!canvas || !rect || !isCreateAd || !rectTf) return *this;
-    canvas = cv;
-    rect = rectTf;
+    if (!canvas_ || !rect_ || !isCreateAd_ || !rectTf) return *this;
+    canvas_ = cv;
+    rect_ = rectTf;
     client().linkIconToBox(kPlacement.text(), *rectTf);
     return *this;
 }
 
 void OdeeoAd::hideAds() {
     object().setActive(false);
-    stateShowAd = State::Idle;
+    stateShowAd_ = State::Idle;
 }
 
 void OdeeoAd::close() {
     client().removeAd(kPlacement.text());
-    isCreateAd = false;
+    isCreateAd_ = false;
 }
 
 void OdeeoAd::adOnAvailabilityChanged(bool isAvailable) {
     Log::debug("mysdk: adau Odeeo AdOnAvailabilityChanged isAvailable={}", spelled(isAvailable));
-    isAdOk = isAvailable && stateShowAd != State::Waiting;
-    if (isAdOk) {
+    isAdOk_ = isAvailable && stateShowAd_ != State::Waiting;
+    if (isAdOk_) {
         Log::debug("mysdk: adau Odeeo AdOnAvailabilityChanged change flag isok stateAdAvaiable={}",
-                   static_cast<int>(stateShowAd));
+                   static_cast<int>(stateShowAd_));
     } else if (isAvailable) {
         Log::debug("mysdk: adau Odeeo AdOnAvailabilityChanged show");
         play();
@@ -142,7 +142,7 @@ void OdeeoAd::adOnShow() {
 
 void OdeeoAd::adOnClose(std::string_view reason) {
     Log::debug("mysdk: adau Odeeo AdOnClose={}", reason);
-    if (stateShowAd == State::Showing) stateShowAd = State::Idle;
+    if (stateShowAd_ == State::Showing) stateShowAd_ = State::Idle;
     AdAudioHelper::instance->onCloseAd();
 }
 

@@ -36,13 +36,13 @@ private:
     void adOnShow();
     void adOnClose(std::string_view reason);
 
-    bool isInit = false;
-    bool isCreateAd = false;
-    State stateShowAd = State::Idle;
+    bool isInit_ = false;
+    bool isCreateAd_ = false;
+    State stateShowAd_ = State::Idle;
     /// An advertisement is ready and has not been shown.
-    bool isAdOk = false;
+    bool isAdOk_ = false;
     /// Consent that came before the library was ready for it.
-    std::string memiAbtCv2String;
+    std::string memiAbtCv2String_;
 };
 
 }  // namespace funfair

@@ -45,7 +45,7 @@ void AdCanvasHelper::onCreate() {
 
 void AdCanvasHelper::onFirstFrame() {
     initListAdcanvas(prefs().getString("cf_list_adcanvas", "0,1,4,0"));
-    isDeviceStrong = SdkHelpers::isDevicesStrong();
+    isDeviceStrong_ = SdkHelpers::isDevicesStrong();
     initListVideo(prefs().getString("cf_adcanvas_video", "3,0,1"));
     tellAll(&BaseAdCanvas::onStart);
 }
@@ -55,7 +55,7 @@ void AdCanvasHelper::initListAdcanvas(std::string_view datalist) {
 }
 
 void AdCanvasHelper::initListVideo(std::string_view datalist) {
-    listVideo = parseIntegers(datalist);
+    listVideo_ = parseIntegers(datalist);
 }
 
 Ref<BaseAdCanvasObject> AdCanvasHelper::genAd(AdCanvasSize type, const std::string& placement, Vec3 pos,
@@ -64,7 +64,7 @@ Ref<BaseAdCanvasObject> AdCanvasHelper::genAd(AdCanvasSize type, const std::stri
     if (!instance || instance->listTypeAdUse.empty() || !areBillboardsOn() || AdsHelper::areAdsWithdrawn()) return {};
     BillboardRequest request{type, placement, pos, isDisableObject, forward, target, stateLookat, isFloowY};
     for (std::size_t attempt = 0; attempt < instance->listAdUse.size(); ++attempt) {
-        auto& provider = dynamic_cast<BaseAdCanvas&>(instance->takeTurn(instance->indexListUse));
+        auto& provider = dynamic_cast<BaseAdCanvas&>(instance->takeTurn(instance->indexListUse_));
         if (provider.typeNumber() == typeExclude) continue;
         request.type = instance->sizeToAsk(type, provider.typeAdCanvas);
         if (const Ref<BaseAdCanvasObject> billboard = provider.genAd(request)) return billboard;
@@ -75,8 +75,8 @@ Ref<BaseAdCanvasObject> AdCanvasHelper::genAd(AdCanvasSize type, const std::stri
 AdCanvasSize AdCanvasHelper::sizeToAsk(AdCanvasSize wanted, AdCanvasType provider) {
     const bool hasVideos =
         provider == AdCanvasType::GadsMe || provider == AdCanvasType::AdVerty || provider == AdCanvasType::Google;
-    if (wanted != AdCanvasSize::Size6x5 || !hasVideos || !isDeviceStrong || listVideo.empty()) return wanted;
-    return takeInTurn(listVideo, indexVideo) == kVideoEntry ? AdCanvasSize::Size4x3Video : wanted;
+    if (wanted != AdCanvasSize::Size6x5 || !hasVideos || !isDeviceStrong_ || listVideo_.empty()) return wanted;
+    return takeInTurn(listVideo_, indexVideo_) == kVideoEntry ? AdCanvasSize::Size4x3Video : wanted;
 }
 
 void AdCanvasHelper::initClick(bool isClick, float lenghtRay, const std::string& nameUiIgnore) {
@@ -110,17 +110,17 @@ void AdCanvasHelper::onChangeCamera(Ref<Camera> newCamera) {
 }
 
 void AdCanvasHelper::configDefault() {
-    dictionaryDefault.clear();
+    dictionaryDefault_.clear();
     if (const std::string text = prefs().getString("adcanvas_v1_6x5", ""); !text.empty()) {
-        VTWithTypeAdcanvas& house = dictionaryDefault[AdCanvasSize::Size6x5];
+        VTWithTypeAdcanvas& house = dictionaryDefault_[AdCanvasSize::Size6x5];
         for (const std::string& piece : strings::split(text, "#")) house.list.push_back(parseHouseEntry(piece));
         house.idx = prefs().getInt(kHouseIndexKey, 0);
     }
-    alwaysShow = dictionaryDefault.empty() ? 0 : prefs().getInt("cf_adcanvas_alshow", 1);
+    alwaysShow = dictionaryDefault_.empty() ? 0 : prefs().getInt("cf_adcanvas_alshow", 1);
 }
 
 AdCanvasHelper::HouseEntry AdCanvasHelper::getVtDefault(AdCanvasSize type, HouseCallback cb) {
-    VTWithTypeAdcanvas* house = dictionaryDefault.find(type);
+    VTWithTypeAdcanvas* house = dictionaryDefault_.find(type);
     if (!house) return {};
     const HouseEntry entry = takeInTurn(house->list, house->idx);
     if (type == AdCanvasSize::Size6x5) prefs().setInt(kHouseIndexKey, house->idx);

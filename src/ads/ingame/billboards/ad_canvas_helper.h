@@ -82,11 +82,11 @@ private:
 
     AdCanvasSize sizeToAsk(AdCanvasSize wanted, AdCanvasType provider);
 
-    std::vector<int> listVideo;
-    int indexListUse = 0;
-    int indexVideo = 0;
-    bool isDeviceStrong = false;
-    OrderedMap<AdCanvasSize, VTWithTypeAdcanvas> dictionaryDefault;
+    std::vector<int> listVideo_;
+    int indexListUse_ = 0;
+    int indexVideo_ = 0;
+    bool isDeviceStrong_ = false;
+    OrderedMap<AdCanvasSize, VTWithTypeAdcanvas> dictionaryDefault_;
 
     bool isEnableClick_ = false;
     float lenghtRayClick_ = 0;

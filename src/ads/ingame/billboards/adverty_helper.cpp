@@ -29,8 +29,8 @@ void AdvertyHelper::onStart() {
 }
 
 void AdvertyHelper::onChangeCamera(Ref<Camera> newCamera) {
-    mainCamera = newCamera ? newCamera : Camera::main();
-    client().setCamera(mainCamera);
+    mainCamera_ = newCamera ? newCamera : Camera::main();
+    client().setCamera(mainCamera_);
 }
 
 void AdvertyHelper::onCmpOk(const std::string& iAbtCv2String) {

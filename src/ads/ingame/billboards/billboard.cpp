@@ -23,8 +23,8 @@ void Billboard::initAds(BaseAdCanvas& adhelper, const std::string& label, const 
     BaseAdCanvasObject::initAds(adhelper, label, ttdf);
     hideAds();
     prepare(ttdf);
-    isAdLoaded = startsShown();
-    if (isAdLoaded) showAds();
+    isAdLoaded_ = startsShown();
+    if (isAdLoaded_) showAds();
 }
 
 bool Billboard::startsShown() {
@@ -32,12 +32,12 @@ bool Billboard::startsShown() {
 }
 
 bool Billboard::isLoaded() {
-    isAdLoaded = std::ranges::any_of(listAdInfo, &BaseAdInfo::isAdLoaded);
-    return isAdLoaded;
+    isAdLoaded_ = std::ranges::any_of(listAdInfo, &BaseAdInfo::isAdLoaded);
+    return isAdLoaded_;
 }
 
 void Billboard::markLoaded(const Object& surface) {
-    isAdLoaded = true;
+    isAdLoaded_ = true;
     for (BaseAdInfo& info : listAdInfo) {
         if (&info.mesh->object() == &surface) info.isAdLoaded = true;
     }
@@ -70,13 +70,13 @@ void Billboard::setSurfacesShown(bool shown) {
 }
 
 void Billboard::setFollowY(bool isfl, float yTaget) {
-    isFollowY = isfl;
-    if (target) yTagetOrigin = preYtaget = yTaget <= kPresentHeight ? target->position().y : yTaget;
+    isFollowY_ = isfl;
+    if (target) yTagetOrigin_ = preYtaget_ = yTaget <= kPresentHeight ? target->position().y : yTaget;
 }
 
 void Billboard::onUpdate() {
     if (!target) return;
-    if (isFollowY) followHeight();
+    if (isFollowY_) followHeight();
     if (stateLookAt <= kLookNever) return;
     const Vec3 seen = target->position();
     object().lookAt({seen.x, object().position().y, seen.z});
@@ -85,12 +85,12 @@ void Billboard::onUpdate() {
 
 void Billboard::followHeight() {
     const float height = target->position().y;
-    if (std::abs(height - yTagetOrigin) > kHeightSlack) yWillSet += height - std::exchange(preYtaget, height);
-    if (std::abs(yWillSet) <= kSmallestClimb) return;
+    if (std::abs(height - yTagetOrigin_) > kHeightSlack) yWillSet_ += height - std::exchange(preYtaget_, height);
+    if (std::abs(yWillSet_) <= kSmallestClimb) return;
     const float most = kClimbSpeed * Time::delta();
-    const float step = std::clamp(yWillSet, -most, most);
+    const float step = std::clamp(yWillSet_, -most, most);
     object().translate({0, step, 0});
-    yWillSet -= step;
+    yWillSet_ -= step;
 }
 
 void Billboard::setTextDefault() {

@@ -33,7 +33,7 @@ public:
     void initAds(BaseAdCanvas& adhelper, const std::string& label, const std::shared_ptr<Texture>& ttdf) override;
     void onUpdate() override;
     bool isLoaded() override;
-    void enableMesh() override { yWillSet = 0; }
+    void enableMesh() override { yWillSet_ = 0; }
     void setFollowY(bool isfl, float yTaget) override;
     void setStatusObject(bool isDisable) override;
 
@@ -52,7 +52,7 @@ protected:
     /// Content has arrived for the surface on this object.
     void markLoaded(const Object& surface);
 
-    bool isAdLoaded = false;
+    bool isAdLoaded_ = false;
 
 private:
     void followHeight();
@@ -61,11 +61,11 @@ private:
     void putOnSurfaces(const std::shared_ptr<Texture>& picture);
     Routine runThroughFrames(AdCanvasHelper::HouseEntry entry);
 
-    bool isFollowY = false;
-    float yTagetOrigin = 0;
-    float preYtaget = 0;
+    bool isFollowY_ = false;
+    float yTagetOrigin_ = 0;
+    float preYtaget_ = 0;
     /// The climb that it has still to make.
-    float yWillSet = 0;
+    float yWillSet_ = 0;
     Task houseFrames_;
 };
 

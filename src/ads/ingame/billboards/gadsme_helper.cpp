@@ -66,7 +66,7 @@ void GadsmeHelper::onStart() {
 }
 
 void GadsmeHelper::onChangeCamera(Ref<Camera> newCamera) {
-    mainCamera = newCamera;
+    mainCamera_ = newCamera;
     client().setCamera(newCamera);
 }
 
@@ -84,26 +84,26 @@ void GadsmeHelper::onUpdate() {
 
 bool GadsmeHelper::notePress() {
     const AdCanvasHelper& service = *AdCanvasHelper::instance;
-    placementClick = {};
-    positionClick = Input::position();
-    for (const std::string& control : ui::namesAt(positionClick)) {
+    placementClick_ = {};
+    positionClick_ = Input::position();
+    for (const std::string& control : ui::namesAt(positionClick_)) {
         if (!strings::contains(service.nameUiObjectIgnore(), control)) return true;
     }
-    const Ref<Camera> camera = mainCamera ? mainCamera : Camera::main();
+    const Ref<Camera> camera = mainCamera_ ? mainCamera_ : Camera::main();
     if (!camera) return false;
     const LayerMask layers{Layer(), kBillboardLayer};
-    if (const auto hit = physics::raycast(camera->screenPointToRay(positionClick), service.lenghtRayClick(), layers)) {
-        placementClick = hit->object().get<GadsmePlacement>();
-        tClickDown = SdkHelpers::currentTimeMillis();
+    if (const auto hit = physics::raycast(camera->screenPointToRay(positionClick_), service.lenghtRayClick(), layers)) {
+        placementClick_ = hit->object().get<GadsmePlacement>();
+        tClickDown_ = SdkHelpers::currentTimeMillis();
     }
     return true;
 }
 
 void GadsmeHelper::noteRelease() {
-    const Vec2 strayed = glm::abs(Input::position() - positionClick);
-    if (!placementClick || std::max(strayed.x, strayed.y) > kTapPixels) return;
-    if (SdkHelpers::currentTimeMillis() - tClickDown > kTapMillis) return;
-    client().interact(*placementClick);
+    const Vec2 strayed = glm::abs(Input::position() - positionClick_);
+    if (!placementClick_ || std::max(strayed.x, strayed.y) > kTapPixels) return;
+    if (SdkHelpers::currentTimeMillis() - tClickDown_ > kTapMillis) return;
+    client().interact(*placementClick_);
     guard_->click();
 }
 

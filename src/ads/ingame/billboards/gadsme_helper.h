@@ -35,9 +35,9 @@ private:
     void noteRelease();
 
     Ref<ClickGuard> guard_;
-    Vec2 positionClick{0};
-    Ref<GadsmePlacement> placementClick;
-    std::int64_t tClickDown = 0;
+    Vec2 positionClick_{0};
+    Ref<GadsmePlacement> placementClick_;
+    std::int64_t tClickDown_ = 0;
 };
 
 }  // namespace funfair

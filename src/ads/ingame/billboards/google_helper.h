@@ -16,10 +16,10 @@ public:
     /// For a template to bind to its client's event.
     void onAdLoaded() { showAds(); }
 
-    bool isLoaded() override { return isAdLoaded; }
+    bool isLoaded() override { return isAdLoaded_; }
 
 private:
-    bool startsShown() override { return isAdLoaded; }
+    bool startsShown() override { return isAdLoaded_; }
 };
 
 struct GooglePlacementId {

@@ -14,7 +14,7 @@ constexpr float kFrameDepthScale = 0.2f;
 }  // namespace
 
 void AdMyObject::setAdLoaded() {
-    isAdLoaded = true;
+    isAdLoaded_ = true;
     if (adCanvasHelper) showAds();
 }
 
@@ -56,11 +56,11 @@ void HouseBillboards::onAwake() {
 }
 
 Ref<BaseAdCanvasObject> HouseBillboards::getAdsWithType(const BillboardRequest& request) {
-    if (mainCamera && !pointInCameraView(request.pos, *mainCamera)) return {};
+    if (mainCamera_ && !pointInCameraView(request.pos, *mainCamera_)) return {};
     const Ref<BaseAdCanvasObject> billboard = DormantProvider::getAdsWithType(standardised(request));
     if (!billboard) return {};
     billboard->object().translate({0, kFloatingHeight, 0});
-    if (mainCamera) billboard->onchangeCamera(Camera::main());
+    if (mainCamera_) billboard->onchangeCamera(Camera::main());
     return billboard;
 }
 

@@ -26,10 +26,10 @@ public:
 
     void setAdLoaded();
     void onchangeCamera(Ref<Camera> cam) override;
-    bool isLoaded() override { return isAdLoaded; }
+    bool isLoaded() override { return isAdLoaded_; }
 
 private:
-    bool startsShown() override { return isAdLoaded; }
+    bool startsShown() override { return isAdLoaded_; }
     void setSurfacesShown(bool shown) override;
 };
 

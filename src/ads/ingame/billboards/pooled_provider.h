@@ -18,7 +18,7 @@ public:
 
     void onAwake() override;
     void onUpdate() override;
-    void onChangeCamera(Ref<Camera> newCamera) override { mainCamera = newCamera; }
+    void onChangeCamera(Ref<Camera> newCamera) override { mainCamera_ = newCamera; }
     Ref<BaseAdCanvasObject> genAd(const BillboardRequest& request) override;
     void freeAd(Ref<BaseAdCanvasObject> ad) override;
     void freeAll() override;
@@ -36,7 +36,7 @@ protected:
 
     bool hasSizes() const { return !pools_.empty(); }
 
-    Ref<Camera> mainCamera;
+    Ref<Camera> mainCamera_;
 
 private:
     struct Pool {

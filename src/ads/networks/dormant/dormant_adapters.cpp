@@ -54,7 +54,7 @@ int AdsMax::getAdsType(std::string_view adsname) {
 }
 
 void AdsMaxMy::initAds() {
-    if (!std::exchange(isdoinit, false)) return;
+    if (!std::exchange(isdoinit_, false)) return;
     const auto start = [] {
         if (AdsMaxMyBridge::instance) AdsMaxMyBridge::instance->initialize();
     };

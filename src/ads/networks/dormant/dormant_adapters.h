@@ -39,7 +39,7 @@ public:
 private:
     bool answersBannerShows() const override { return false; }
 
-    bool isdoinit = true;
+    bool isdoinit_ = true;
 };
 
 class AdsToponMe : public RefusingAdapter {

@@ -43,10 +43,10 @@ private:
     void addEvent();
     void sdkInitializationCompletedEvent();
 
-    bool isInitAds = false;
+    bool isInitAds_ = false;
     /// The client has been told to start, and has reported that it did.
-    bool isCallInit = false;
-    bool isAdsInited = false;
+    bool isCallInit_ = false;
+    bool isAdsInited_ = false;
 
     // The banner.
     void addBannerEvents();
@@ -58,9 +58,9 @@ private:
     void bannerAdLoadedEvent(const std::string& network);
     void bannerAdLoadFailedEvent();
 
-    BannerWatch statusLoadBanner = BannerWatch::Idle;
+    BannerWatch statusLoadBanner_ = BannerWatch::Idle;
     /// Where the client's banner is; -1 when it has none.
-    int positionBnCurrent = -1;
+    int positionBnCurrent_ = -1;
     /// It lasts from load to load: a request that names no width gets the last one.
     IronSourceClient::BannerSize bannerSize_;
 

@@ -35,7 +35,7 @@ bool AdsIron::showBanner(const std::string& placement, bool isCollapse, int pos,
         cb(AdLoadFail);
         return false;
     }
-    const bool moves = positionBnCurrent != -1 && positionBnCurrent != pos;
+    const bool moves = positionBnCurrent_ != -1 && positionBnCurrent_ != pos;
     if (moves) destroyBanner();
     adpl->positionBanner = pos;
     adpl->isShow = true;
@@ -45,7 +45,7 @@ bool AdsIron::showBanner(const std::string& placement, bool isCollapse, int pos,
         advhelper->hideOtherBanner(adsType);
         return true;
     }
-    positionBnCurrent = pos;
+    positionBnCurrent_ = pos;
     if (moves) {
         waitLoadBannerWhenDestroy(*adpl, std::move(cb));
     } else {
@@ -85,10 +85,10 @@ void AdsIron::waitLoadBannerWhenDestroy(AdPlacementBanner& adpl, AdCallback cb) 
 }
 
 void AdsIron::tryLoadBanner(AdPlacementBanner& adpl) {
-    adpl.isLoading = isAdsInited && adpl.countLoad < toTryLoad;
+    adpl.isLoading = isAdsInited_ && adpl.countLoad < toTryLoad;
     if (!adpl.isLoading) {
         adpl.callbackLoad.callOnce(AdLoadFail);
-        if (isAdsInited) advhelper->onBannerLoadFail(adsType);
+        if (isAdsInited_) advhelper->onBannerLoadFail(adsType);
         return;
     }
     adpl.isRealShow = adpl.isloaded = false;
@@ -96,14 +96,14 @@ void AdsIron::tryLoadBanner(AdPlacementBanner& adpl) {
     if (bnWidth >= kLeastWidth) bannerSize_ = {bnWidth, kFixedHeight, bannerSize_.isAdaptive};
     using enum IronSourceClient::BannerPosition;
     client().loadBanner(bannerSize_, BannerPosition(adpl.positionBanner) == BannerPosition::TOP ? Top : Bottom);
-    if (statusLoadBanner == BannerWatch::Idle) statusLoadBanner = BannerWatch::Waiting;
-    if (statusLoadBanner == BannerWatch::Waiting) run(waitCheckLoadBannerErr(adpl));
+    if (statusLoadBanner_ == BannerWatch::Idle) statusLoadBanner_ = BannerWatch::Waiting;
+    if (statusLoadBanner_ == BannerWatch::Waiting) run(waitCheckLoadBannerErr(adpl));
 }
 
 Routine AdsIron::waitCheckLoadBannerErr(Ref<AdPlacementBanner> adpl) {
     co_await seconds(kWatchdogSeconds);
-    if (statusLoadBanner != BannerWatch::Waiting) co_return;
-    statusLoadBanner = BannerWatch::Idle;
+    if (statusLoadBanner_ != BannerWatch::Waiting) co_return;
+    statusLoadBanner_ = BannerWatch::Idle;
     destroyBanner();
     adpl->isLoading = false;
     const int walk = adpl->idWalk;
@@ -115,7 +115,7 @@ Routine AdsIron::waitCheckLoadBannerErr(Ref<AdPlacementBanner> adpl) {
 
 void AdsIron::bannerAdLoadedEvent(const std::string& /*network*/) {
     AdPlacementBanner& adpl = *findPlacement(dictionaryPlacementBanner, placementBnDefault);
-    statusLoadBanner = BannerWatch::Answered;
+    statusLoadBanner_ = BannerWatch::Answered;
     adpl.countLoad = 0;
     adpl.isLoading = false;
     adpl.isloaded = true;
@@ -132,7 +132,7 @@ void AdsIron::bannerAdLoadedEvent(const std::string& /*network*/) {
 
 void AdsIron::bannerAdLoadFailedEvent() {
     AdPlacementBanner& adpl = *findPlacement(dictionaryPlacementBanner, placementBnDefault);
-    statusLoadBanner = BannerWatch::Answered;
+    statusLoadBanner_ = BannerWatch::Answered;
     if (!adpl.isLoading) return;
     adpl.isLoading = adpl.isloaded = false;
     retryAfterLastRung(adpl, [this, &adpl] { tryLoadBanner(adpl); });
@@ -145,7 +145,7 @@ void AdsIron::hideBanner() {
 
 void AdsIron::destroyBanner() {
     markDestroyed(dictionaryPlacementBanner);
-    positionBnCurrent = -1;
+    positionBnCurrent_ = -1;
     client().destroyBanner();
 }
 

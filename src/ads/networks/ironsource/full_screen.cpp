@@ -24,7 +24,7 @@ void AdsIron::addFullScreenEvents(IronSourceClient::Events& events, FullScreenSl
 }
 
 void AdsIron::tryLoadFull(AdPlacementFull& adpl) {
-    if (!isAdsInited) return adpl.callbackLoad.callOnce(AdLoadFail);
+    if (!isAdsInited_) return adpl.callbackLoad.callOnce(AdLoadFail);
     if (full_.takeAttempt(adpl)) client().loadInterstitial();
 }
 

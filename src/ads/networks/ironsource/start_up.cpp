@@ -43,7 +43,7 @@ void AdsIron::onPause(bool paused) {
 
 void AdsIron::initAds() {
     isEnable = true;
-    if (std::exchange(isInitAds, true)) return;
+    if (std::exchange(isInitAds_, true)) return;
     Log::debug("mysdk: ads iron init ads");
     client().setMetaData("do_not_sell", "true");
     applyAgeRule();
@@ -85,16 +85,16 @@ void AdsIron::onShowCmp(int state, const std::string& des) {
         // Any other text means that the form is up, and its answer is still to come.
         if (des != "0") return;
     }
-    if (isInitAds) return checkInit();
+    if (isInitAds_) return checkInit();
     after(kInitWaitSeconds, [this] { checkInit(); });
 }
 
 void AdsIron::checkInit() {
-    Log::debug("mysdk: ads iron checkInit isCallInit={}", isCallInit ? "True" : "False");
-    if (std::exchange(isCallInit, true)) return;
+    Log::debug("mysdk: ads iron checkInit isCallInit={}", isCallInit_ ? "True" : "False");
+    if (std::exchange(isCallInit_, true)) return;
     Log::debug("mysdk: ads iron init ironsdk");
     // The client announces a rewarded advertisement only once, and may do so before a late `initAds`.
-    if (!isInitAds) buildPlacements();
+    if (!isInitAds_) buildPlacements();
     addEvent();
     client().start(appId);
 }
@@ -113,7 +113,7 @@ void AdsIron::addEvent() {
 
 void AdsIron::sdkInitializationCompletedEvent() {
     Log::debug("mysdk: ads iron SdkInitializationCompletedEvent");
-    isAdsInited = true;
+    isAdsInited_ = true;
     const auto preload = [this] {
         const int level = GameResources::levelCommon();
         if (advhelper->isFullLoadStart) advhelper->loadFull4ThisTurn(placementFullSplash, false, level, 0, false);

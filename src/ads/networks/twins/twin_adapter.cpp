@@ -90,7 +90,7 @@ bool TwinAdapter::showBanner(const std::string& placement, bool isCollapse, int 
     adpl->isShow = true;
     adpl->positionBanner = pos;
     bnWidth = width;
-    _membnDxCenter = dxCenter;
+    membnDxCenter_ = dxCenter;
     if (adpl->isLoading) {
         profile_.bridge().setBannerPosition(pos, width, dxCenter);
         return false;
@@ -126,7 +126,7 @@ void TwinAdapter::tryLoadBanner(AdPlacementBanner& adpl) {
 
 void TwinAdapter::askForBanner(const AdPlacementBanner& adpl, const AdEcpmItem& rung) {
     const int orientation = static_cast<int>(advhelper->bnOrientation);
-    profile_.bridge().showBanner(rung.adsId, adpl.positionBanner, bnWidth, orientation, false, _membnDxCenter);
+    profile_.bridge().showBanner(rung.adsId, adpl.positionBanner, bnWidth, orientation, false, membnDxCenter_);
 }
 
 void TwinAdapter::onBannerAdLoadedEvent(const AdReport&) {

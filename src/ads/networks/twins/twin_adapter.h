@@ -62,7 +62,7 @@ private:
     void answerBannerLoad(AdPlacementBanner& adpl, AdState outcome);
 
     const TwinProfile& profile_;
-    float _membnDxCenter = 0;
+    float membnDxCenter_ = 0;
     FullScreenSlot full_{*this, FullScreenFormat::Interstitial, {.unloadsAtShow = profile_.unloadsAtShow}};
     FullScreenSlot gift_{*this, FullScreenFormat::Rewarded, {.unloadsAtShow = profile_.unloadsAtShow}};
     Subscriptions subscriptions_;
