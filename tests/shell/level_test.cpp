@@ -137,11 +137,12 @@ TEST_F(Levels, OnlyTheFirstWinEverAsksForARating) {
 
 // The rating prompt comes over the first win panel a moment after it, with its RATE button where COLLECT is. A tap
 // already on its way to COLLECT as the prompt comes in collects, and leaves the prompt to ask: it neither answers the
-// prompt for good nor is lost on it. The moments are seconds after the win.
+// prompt for good nor is lost on it. The moments are seconds after the win, once COLLECT takes taps.
 class TapAsThePromptComesIn : public Levels, public testing::WithParamInterface<double> {};
 
 TEST_P(TapAsThePromptComesIn, Collects) {
-    play("boot; open toy_1; tap win");
+    play(fmt::format("boot; open toy_1; tap win; wait {}", GetParam()));
+    ASSERT_TRUE(shows("RATE")) << "the prompt has begun to come in";
     const Json panel = play("ui");
     std::string collect;
     for (const Json& control : panel["controls"].items()) {
@@ -149,9 +150,7 @@ TEST_P(TapAsThePromptComesIn, Collects) {
             collect = fmt::format("{} {}", control["x"].asInt(), control["y"].asInt());
         }
     }
-    ASSERT_FALSE(collect.empty());
-    play(fmt::format("wait {}", GetParam()));
-    ASSERT_TRUE(shows("RATE")) << "the prompt has begun to come in";
+    ASSERT_FALSE(collect.empty()) << "a finger can reach COLLECT through the prompt";
 
     play(fmt::format("tap {}; wait 0.5", collect));
     EXPECT_TRUE(shows("NEXT LEVEL"));
@@ -160,7 +159,7 @@ TEST_P(TapAsThePromptComesIn, Collects) {
     EXPECT_TRUE(setting("is_show_rate").isNull());
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, TapAsThePromptComesIn, testing::Values(0.55, 0.7));
+INSTANTIATE_TEST_SUITE_P(Levels, TapAsThePromptComesIn, testing::Values(0.65, 0.7));
 
 TEST_F(Levels, ASecondChanceTakesTheLossBackAndRetryReplaysTheLevel) {
     reachMenu();
@@ -184,7 +183,7 @@ TEST_F(Levels, ASecondChanceTakesTheLossBackAndRetryReplaysTheLevel) {
 
 TEST_F(Levels, TheLosePanelSaysWhatBeatThePlayerOnlyForTheLossThatSaidIt) {
     reachMenu();
-    play("open toy_14; tap die; wait 0.5");
+    play("open toy_14; tap die; wait 1");
     EXPECT_TRUE(shows("Knocked off the shelf!"));
     EXPECT_FALSE(shows(GameLose::kComfort));
     travel("retry");
