@@ -50,12 +50,14 @@ void addCounters(ShellUi& root) {
     for (const auto& amount : {root.moneyText, root.medalText, root.gemText}) kit::popOnChange(*amount, 0.15f);
 
     counters.showWith(root.mainMenu->object());
+    // With the board rather than the screen: a panel that a game holds back is up, but not yet in sight.
+    const auto boardOf = [](const Component& panel) -> Object& { return *panel.object().find("Popup"); };
     for (const auto& panel : {root.gameComplete, root.gameCompleteOld, root.hozGameComplete}) {
-        counters.showWith(panel->object());
+        counters.showWith(boardOf(*panel));
         counters.showGemsWith(*panel->goldText->object().parent());
     }
     // After a loss too: every end panel shows what the player has.
-    for (const auto& panel : {root.gameLose, root.gameLoseOld, root.hozGameLose}) counters.showWith(panel->object());
+    for (const auto& panel : {root.gameLose, root.gameLoseOld, root.hozGameLose}) counters.showWith(boardOf(*panel));
 }
 
 ClipPlayer& addNotices(ShellUi& root) {

@@ -99,6 +99,7 @@ void TugWarBoard::tapToStart() {
     LevelLife::instance->start();
     TugScreens::instance->readyScreen->setActive(false);
     TugScreens::instance->inGamePanel->setActive(true);
+    TugScreens::instance->tapping->setActive(true);
     for (const Ref<Object>& group : {playerGroup, rivalGroup}) {
         for (const auto& animator : group->getAllInChildren<Animator>()) animators.emplace_back(animator);
     }
@@ -159,6 +160,7 @@ void TugWarBoard::turnBar() {
 void TugWarBoard::finishGame(float clock, float at) {
     audio->stop();
     LevelLife::instance->decide();
+    TugScreens::instance->tapping->setActive(false);
     const bool decided = clock > 0;
     const bool won = decided && at < 0;
     Object& eye = *watcher;

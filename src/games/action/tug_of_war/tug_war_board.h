@@ -113,6 +113,8 @@ public:
     Ref<ui::Image> fill;
     Ref<ui::Label> clock, clockFraction;
     Ref<Object> inGamePanel;
+    /// The power bar with its hint and its word: what a tap reads. It goes as the pull ends, since taps count no more.
+    Ref<Object> tapping;
     /// The knot on the gauge of the rope, and half that gauge's length.
     Ref<ui::Box> knot;
     float gaugeHalf = 0;

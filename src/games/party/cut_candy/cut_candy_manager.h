@@ -62,6 +62,11 @@ public:
     /// Covers the green of the gauge from its start up to the pace that would finish the cut in time.
     Ref<ui::Box> tooSlow;
     Ref<ui::Label> clockSeconds, clockTenths;
+    /// How much of the outline is cut, beside where the clock says it should be by now: the mark moves at the steady
+    /// pace that ends the cut as the clock runs out. The fill is green while it keeps ahead of the mark.
+    Ref<ui::Image> cutProgress;
+    Ref<ui::Box> clockMark;
+    Colour aheadColour, lateColour;
     Ref<ui::Button> playButton;
     /// Offered while a loss is under way, before it is reported.
     Ref<Object> lossOffer;
@@ -88,6 +93,12 @@ public:
     int isWarningShown = 0;
     std::vector<Vec3> pathPoints;
     int pointIndex = 1;
+
+    /// The share of the outline cut so far, 0 to 1.
+    float cutShare() const;
+    /// Where the cut should be by now, as a share of the outline, to end as the clock does at a steady pace from where
+    /// the clock last started.
+    float clockShare() const;
 
     /// Back to the start screen, from any state.
     void startGame();
@@ -138,6 +149,9 @@ private:
     /// How far the needle still has to go, and where on the gauge the pace that covers it in time lies.
     float lengthLeft() const;
     void showPaceNeeded();
+    /// Starts the clock's mark from here, for `seconds` that the clock now has.
+    void startClockMark(float seconds);
+    void showProgress();
     void moveNeedle();
     void followSpeed();
     Vec3 layDots(Vec3 from, Vec3 heading, float stretch);
@@ -158,6 +172,10 @@ private:
     Vec3 lastDotAt{0};
     float sinceLastDot = 0;
     std::vector<Ref<Object>> dotsInUse, freeDots;
+    float pathLength_ = 0;
+    /// Where the cut stood, and how long the clock had, when the clock last started.
+    float markFrom_ = 0;
+    float markSeconds_ = 0;
 
     /// The running sequence: the flight, the opening of a box, or the end of the level.
     Task flow_;

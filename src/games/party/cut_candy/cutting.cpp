@@ -62,6 +62,36 @@ void CutCandyManager::setUpPath() {
     needleSpeed = 0;
     pointIndex = 1;
     moveDirection = unitFrom(pathPoints[0], pathPoints[1]);
+    pathLength_ = lengthLeft();
+    startClockMark(timeLeft);
+}
+
+void CutCandyManager::startClockMark(float seconds) {
+    markFrom_ = cutShare();
+    markSeconds_ = seconds;
+    showPaceNeeded();
+    showProgress();
+}
+
+float CutCandyManager::cutShare() const {
+    return pathLength_ > 0 ? std::clamp(1 - lengthLeft() / pathLength_, 0.0f, 1.0f) : 0;
+}
+
+float CutCandyManager::clockShare() const {
+    if (markSeconds_ <= 0) return 1;
+    const float used = std::clamp(1 - timeLeft / markSeconds_, 0.0f, 1.0f);
+    return markFrom_ + (1 - markFrom_) * used;
+}
+
+void CutCandyManager::showProgress() {
+    // A hair behind the mark is not yet late: the needle starts from rest.
+    constexpr float kLate = 0.01f;
+    if (!cutProgress) return;
+    const float cut = cutShare();
+    cutProgress->fillAmount = cut;
+    cutProgress->colour = cut + kLate >= clockShare() ? aheadColour : lateColour;
+    const float width = cutProgress->box().size().x;
+    clockMark->setAnchoredPosition({(clockShare() - 0.5f) * width, clockMark->anchoredPosition().y});
 }
 
 void CutCandyManager::cutStep() {
@@ -126,6 +156,7 @@ void CutCandyManager::followSpeed() {
     pointer.x += (pointerTarget - pointer.x) * kPointerFollow;
     gaugePointer->setLocalPosition(pointer);
     showPaceNeeded();
+    showProgress();
 }
 
 float CutCandyManager::lengthLeft() const {

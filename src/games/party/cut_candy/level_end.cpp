@@ -135,6 +135,7 @@ void CutCandyManager::revive(AdState state) {
     LevelLife::instance->start();
     timeLeft = kSecondChanceSeconds;
     overTime = 2;
+    startClockMark(timeLeft);
     gameState = GameState::Cutting;
     stateStep = 2;
     AudioManager::instance->play("TugOfWarBgSound");

@@ -71,9 +71,12 @@ TEST_F(TugOfWar, WithNoTapsTheRivalsWinBeforeTheClockRunsOutAndTheLossIsReported
     open(1);
     play("tap start; wait 22");
     EXPECT_TRUE(LevelLife::instance->isPlaying());
+    EXPECT_THAT(texts(), testing::Contains("TAP IN THE GREEN TO PULL!"));
     play("wait 2");
     EXPECT_FALSE(LevelLife::instance->isPlaying());
     EXPECT_GT(board().clockHundredths, 0);
+    EXPECT_THAT(texts(), testing::Not(testing::Contains("TAP IN THE GREEN TO PULL!")))
+        << "taps count no more, and nothing asks for them while the end plays out";
     play("wait 8");
     EXPECT_TRUE(board().isDefeated);
     EXPECT_THAT(reports(kGameId), testing::ElementsAre("lose"));

@@ -162,6 +162,37 @@ TEST_F(CutCandyJourney, ASecondChanceCallsOffTheLossUnderWay) {
     EXPECT_EQ(setting("coun_win_dif").asInt(), 0);
 }
 
+// What the cut needs is shown beside what it has done: the clock's mark runs along the outline at the one steady pace
+// that ends the cut as the clock runs out, and the cut is green only while it keeps ahead.
+TEST_F(CutCandyJourney, TheClocksMarkRunsAtThePaceThatEndsTheCutInTimeAndTheCutShowsWhetherItKeepsAhead) {
+    open();
+    openTheBox();
+    EXPECT_EQ(game().cutShare(), 0);
+    EXPECT_EQ(game().clockShare(), 0);
+    const float limit = game().timeLeft;
+    // A tap starts the clock, too weakly to move the needle.
+    play(fmt::format("press 0 {}; release 0; wait {}", kThumb, limit / 10));
+    EXPECT_EQ(game().cutShare(), 0);
+    EXPECT_NEAR(game().clockShare(), 0.1f, 0.01f);
+    EXPECT_EQ(game().cutProgress->colour, game().lateColour);
+
+    play("pilot 13");
+    EXPECT_GT(game().cutShare(), game().clockShare()) << "the pilot cuts briskly";
+    EXPECT_EQ(game().cutProgress->colour, game().aheadColour);
+    EXPECT_NEAR(game().cutProgress->fillAmount, game().cutShare(), 1e-4f);
+
+    // A second chance gives ten seconds for the rest: the mark starts again from where the cut stands.
+    breakIt();
+    play("wait 1; tap keep_cutting; wait 3.6");
+    ASSERT_EQ(game().gameState, GameState::Cutting);
+    const float cut = game().cutShare();
+    const auto markAfterTheBreak = [cut] { return cut + (1 - cut) * (1 - game().timeLeft / 10); };
+    EXPECT_NEAR(game().clockShare(), markAfterTheBreak(), 1e-3f);
+    play(fmt::format("press 0 {}; release 0; wait 5", kThumb));
+    EXPECT_LT(game().timeLeft, 5);
+    EXPECT_NEAR(game().clockShare(), markAfterTheBreak(), 1e-3f);
+}
+
 TEST_F(CutCandyJourney, WithNoAdvertisementTheBrokenCandyStaysLost) {
     play(R"(device {"ads": {"rewarded": "no_fill"}})");
     open();

@@ -179,7 +179,9 @@ void addScreens(TugWarBoard& board) {
     screens.readyScreen = ready.object();
 
     auto& panel = ui::box(hud, "InGame");
-    auto& track = ui::box(panel, "PowerBar", ui::bottom({0, 300}, {460, 70}).pivoted({0.5f, 0.5f}));
+    auto& tapping = ui::box(panel, "Tapping");
+    screens.tapping = tapping.object();
+    auto& track = ui::box(tapping, "PowerBar", ui::bottom({0, 300}, {460, 70}).pivoted({0.5f, 0.5f}));
     screens.powerBar = track;
     ui::panel(track, ui::fill(), palette::ink, {.radius = ui::kRound, .outline = 6, .outlineColour = palette::white});
     // The zones as the taps read them: a tenth of the bar in the middle pulls hard, a tenth either side weakly.
@@ -191,9 +193,9 @@ void addScreens(TugWarBoard& board) {
     screens.point = point;
     screens.clock = kit::text(panel, "40:", ui::top({-50, -260}, {160, 110}), 96);
     screens.clockFraction = kit::text(panel, "00", ui::top({70, -260}, {140, 110}), 96);
-    kit::hint(panel, "TAP IN THE GREEN TO PULL!", {.place = ui::bottom({0, 520})});
-    kit::text(panel, "EACH TAP SENDS THE MARKER BACK TO THE START", ui::bottom({0, 210}, {1000, 50}), 36);
-    screens.pullWord = kit::text(panel, "", ui::bottom({0, 400}, {600, 90}), 76);
+    kit::hint(tapping, "TAP IN THE GREEN TO PULL!", {.place = ui::bottom({0, 520})});
+    kit::text(tapping, "EACH TAP SENDS THE MARKER BACK TO THE START", ui::bottom({0, 210}, {1000, 50}), 36);
+    screens.pullWord = kit::text(tapping, "", ui::bottom({0, 400}, {600, 90}), 76);
     addGauge(panel, screens);
     panel.object().setActive(false);
     screens.inGamePanel = panel.object();

@@ -47,15 +47,34 @@ void addTimer(CutCandyManager& game, ui::Parent parent) {
     game.clockTenths->text = "00";
 }
 
+/// The cut so far, and the clock's mark that it has to keep ahead of.
+void addProgress(CutCandyManager& game, ui::Parent parent) {
+    constexpr float kWidth = 600;
+    ui::Image& fill = kit::bar(parent, ui::top({20, -405}, {kWidth, 40}), palette::grass);
+    fill.fillAmount = 0;
+    game.cutProgress = fill;
+    game.aheadColour = palette::grass;
+    game.lateColour = palette::coral;
+    Object& track = *fill.object().parent();
+    kit::icon(track, "✂️", ui::left({-44, 0}, {60, 60}));
+
+    auto& mark = ui::box(track, "ClockMark", ui::centre({-kWidth / 2, 0}, {14, 62}));
+    ui::panel(mark, ui::fill(), palette::white, {.radius = 4, .outline = 3, .outlineColour = palette::ink});
+    kit::icon(mark, "⏱️", ui::centre({0, -58}, {52, 52}));
+    game.clockMark = mark;
+    kit::text(parent, "KEEP THE CUT AHEAD OF THE CLOCK", ui::top({0, -520}, {800, 50}), 40);
+}
+
 void addInPlay(CutCandyManager& game, ui::Parent hud) {
     auto& inPlay = ui::box(hud, "InPlay");
     game.inPlayScreen = inPlay.object();
-    // The clock and the gauge stand on a card of their own, above whatever the camera shows behind them.
-    ui::panel(inPlay, ui::top({0, -222}, {860, 290}), palette::ink.withAlpha(0.55f), {.radius = 48});
+    // The clock, the gauge and the progress stand on a card of their own, above whatever the camera shows behind them.
+    ui::panel(inPlay, ui::top({0, -310}, {860, 466}), palette::ink.withAlpha(0.55f), {.radius = 48});
     addTimer(game, inPlay);
     addGauge(game, inPlay);
+    addProgress(game, inPlay);
 
-    ui::Label& warning = kit::notice(inPlay, "TOO FAST!", ui::top({0, -420}, {520, 110}));
+    ui::Label& warning = kit::notice(inPlay, "TOO FAST!", ui::top({0, -620}, {520, 110}));
     Object& strip = *warning.object().parent();
     kit::pulse(strip);
     game.tooFastWarning = strip;
