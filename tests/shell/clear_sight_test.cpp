@@ -1,5 +1,6 @@
 #include "shell/util/clear_sight.h"
 
+#include "engine/render/camera.h"
 #include "support/world_fixture.h"
 
 namespace funfair {
@@ -36,6 +37,25 @@ TEST_F(ClearSightTest, APropBetweenTheCameraAndItsTargetFadesAndComesBackOnceOut
     between.object().setPosition({0, 3, 5});
     runFrames(60);
     EXPECT_THAT(alphas(between), testing::ElementsAre(1, 0.5f)) << "each look back to its own alpha";
+}
+
+TEST_F(ClearSightTest, OnlyWhatTheCameraShowsCountsOrFades) {
+    SeeThrough& wardrobe = propAt({0, 0, 5});
+    // Its mark on a map, drawn by another camera, far over the line of sight.
+    Object& mark = wardrobe.object().addChild("Mark", {.at = {0, 30, 0}});
+    mark.setLayer(Layer("Map"));
+    auto& markRenderer = mark.add<MeshRenderer>({.mesh = Mesh::quad()});
+    Object& runner = Object::create("Runner", {.at = {0, 20, 10}});
+    Object& eye = Object::create("Camera");
+    eye.add<Camera>({.cullingMask = ~LayerMask{Layer("Map")}});
+    eye.add<ClearSight>().target = runner;
+    runFrames(30);
+    EXPECT_FALSE(wardrobe.isFaded()) << "the mark is not in the way";
+
+    runner.setPosition({0, 0, 10});
+    runFrames(30);
+    EXPECT_TRUE(wardrobe.isFaded());
+    EXPECT_EQ(markRenderer.tint.a, 1) << "nor does it fade with the wardrobe";
 }
 
 TEST_F(ClearSightTest, ThePropThatHoldsTheTargetIsNotInItsWay) {

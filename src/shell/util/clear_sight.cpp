@@ -50,20 +50,20 @@ Bounds SeeThrough::bounds(LayerMask layers) const {
     return box;
 }
 
-void SeeThrough::fade(bool isInWay) {
+void SeeThrough::fade(bool isInWay, LayerMask layers) {
     const float wanted = isInWay ? fadedAlpha : 1.0f;
     if (shown_ == wanted) return;
     const float step = fadeRate * Time::delta();
     shown_ = shown_ < wanted ? std::min(shown_ + step, wanted) : std::max(shown_ - step, wanted);
-    apply();
+    apply(layers);
 }
 
-void SeeThrough::apply() {
+void SeeThrough::apply(LayerMask layers) {
     // Every look is collected, shown or not, so that one shown later fades with the rest; each keeps its own alpha.
     if (!isCollected_) {
         isCollected_ = true;
         for (const Ref<MeshRenderer>& renderer : object().getAllInChildren<MeshRenderer>(Search::IncludeInactive)) {
-            parts_.push_back({renderer, renderer->tint.a});
+            if (layers.contains(renderer->object().layer())) parts_.push_back({renderer, renderer->tint.a});
         }
     }
     for (const Part& part : parts_) {
@@ -91,7 +91,7 @@ void ClearSight::onLateFrame() {
     const Ref<Camera> camera = object().get<Camera>();
     const LayerMask shown = camera ? camera->cullingMask : LayerMask::all();
     for (const Ref<SeeThrough>& prop : service<Roster<SeeThrough>>().working()) {
-        prop->fade(isInWay(prop->bounds(shown), eye));
+        prop->fade(isInWay(prop->bounds(shown), eye), shown);
     }
 }
 

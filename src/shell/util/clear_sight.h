@@ -21,13 +21,14 @@ public:
     Bounds bounds(LayerMask layers = LayerMask::all()) const;
     /// Now less than whole.
     bool isFaded() const { return shown_ < 1; }
-    /// One step of this frame's time towards faded, or back to whole.
-    void fade(bool isInWay);
+    /// One step of this frame's time towards faded, or back to whole, of what it draws on these layers: what another
+    /// camera shows, such as its mark on a map, stays as it is.
+    void fade(bool isInWay, LayerMask layers = LayerMask::all());
 
     SeeThrough();
 
 private:
-    void apply();
+    void apply(LayerMask layers);
 
     struct Part {
         Ref<MeshRenderer> renderer;

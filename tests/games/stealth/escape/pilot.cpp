@@ -1,6 +1,7 @@
 #include "playtest/pilot.h"
 
 #include <queue>
+#include <ranges>
 
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
@@ -27,6 +28,9 @@ constexpr float kForesight = 0.7f;
 /// Spare room round a guard's cone.
 constexpr float kConeMargin = 22;
 constexpr float kReachMargin = 1.8f;
+/// How far spikes go down, and how high their points must stand to hurt.
+constexpr float kSpikesTravel = 2;
+constexpr float kSpikesHurt = 0.2f;
 
 struct Node {
     int x = 0, z = 0;
@@ -69,7 +73,11 @@ public:
             way = plan(
                 nodeOf(here), [&](Node node) { return isBiteSpot(*game, node); }, danger);
         if (way.size() < 2) return escape(hands, here, danger);
-        const Vec3 next = positionOf(way[std::min<std::size_t>(2, way.size() - 1)]);
+        // By the spikes' pits the body keeps to the way's points rather than cut across towards the one after: the
+        // points keep clear of a pit with little to spare, and a pause by the pit must not find the body over it.
+        const bool isByPit =
+            std::ranges::any_of(way | std::views::take(3), [&](Node node) { return besidePit_[index(node)]; });
+        const Vec3 next = positionOf(way[std::min<std::size_t>(isByPit ? 1 : 2, way.size() - 1)]);
         const Vec3 towards = maths::flat(next - here);
         if (glm::length(towards) < 0.05f) return hands.letGo();
         const Vec3 unit = glm::normalize(towards);
@@ -97,9 +105,20 @@ private:
             }
         }
         traps_.clear();
+        byPit_.assign(open_.size(), false);
+        besidePit_.assign(open_.size(), false);
         map_->walk(Search::IncludeInactive, [&](Object& object) {
             if (!object.hasTag("trap")) return;
-            if (const Ref<Collider> collider = object.get<Collider>()) traps_.push_back({collider, {}, Vec3(0), false});
+            const Ref<Collider> collider = object.get<Collider>();
+            if (!collider) return;
+            traps_.push_back({collider, {}, Vec3(0), false});
+            // A pit is where its spikes come up, whether they are up now or not.
+            if (object.getInParents<SpikeStatic>()) {
+                Bounds pit = collider->bounds();
+                pit.min.y = pit.max.y = 0;
+                markAround(byPit_, pit, kBodyRadius);
+                markAround(besidePit_, pit, kBodyRadius + kStep / 2);
+            }
         });
         const Ref<Lift> lift = map_->getInChildren<Lift>();
         goal_ = nodeOf(lift->route.back()->position());
@@ -125,6 +144,7 @@ private:
     std::vector<bool> dangers(const MapController& game) {
         std::vector<bool> danger(open_.size(), false);
         nearSpikes_.assign(open_.size(), false);
+        risingPits_.clear();
         const float reach = game.player->attackRange;
         for (const Ref<Guard>& guard : game.guards) {
             if (!guard || guard->isDead) continue;
@@ -167,6 +187,16 @@ private:
                                kBodyRadius + 0.4f);
                 }
             }
+            // Spikes come back up as soon as they are down, which their speed of the moment does not foretell: they
+            // are foreseen by their round instead.
+            if (const Ref<SpikeStatic> spikes = trap.collider->object().getInParents<SpikeStatic>()) {
+                if (secondsUntilUp(*spikes, trap) < kForesight) {
+                    markAround(danger, trap.bounds, kBodyRadius);
+                    markAround(nearSpikes_, trap.bounds, kBodyRadius);
+                    risingPits_.push_back(trap.bounds);
+                }
+                continue;
+            }
             for (int step = 0; step <= 7; ++step) {
                 const float ahead = kForesight * static_cast<float>(step) / 7;
                 Bounds there = trap.bounds;
@@ -174,10 +204,22 @@ private:
                 there.max += trap.velocity * ahead;
                 if (!isJaw && (there.max.y < 0.2f || there.min.y > 1.5f)) continue;
                 markAround(danger, there, isSweeping ? 1.2f : kBodyRadius);
-                if (trap.collider->object().getInParents<SpikeStatic>()) markAround(nearSpikes_, there, kBodyRadius);
             }
         }
         return danger;
+    }
+
+    /// How long until the points of spikes stand high enough to hurt: none when they do now. They wait up, go down
+    /// to their lowest and come straight back up, each way in their `speed` in seconds.
+    static float secondsUntilUp(const SpikeStatic& spikes, const Trap& trap) {
+        const float top = trap.bounds.max.y;
+        if (top >= kSpikesHurt) return 0;
+        const float rate = kSpikesTravel / spikes.speed;
+        if (trap.velocity.y > 0) return (kSpikesHurt - top) / rate;
+        if (trap.velocity.y == 0) return 1e9f;
+        const float down = spikes.object().localPosition().y + kSpikesTravel;
+        const float lowestTop = top - down;
+        return (down + kSpikesHurt - lowestTop) / rate;
     }
 
     void markAround(std::vector<bool>& danger, const Bounds& bounds, float margin) const {
@@ -227,7 +269,9 @@ private:
                 if (!open_[index(next)] || danger[index(next)]) continue;
                 // No cutting a corner past a wall, or past spikes that are up: the body sweeps the corner between the
                 // grid's points, and the spikes' pit is wide.
-                const auto isClear = [&](Node corner) { return open_[index(corner)] && !nearSpikes_[index(corner)]; };
+                const auto isClear = [&](Node corner) {
+                    return open_[index(corner)] && !nearSpikes_[index(corner)] && !byPit_[index(corner)];
+                };
                 if (step.x != 0 && step.z != 0 &&
                     (!isClear({node.x + step.x, node.z}) || !isClear({node.x, node.z + step.z}))) {
                     continue;
@@ -244,7 +288,7 @@ private:
         return way;
     }
 
-    /// With no way open: out of danger by the nearest safe node, or still.
+    /// With no way open: out of danger by the nearest safe node that is not over rising spikes, or still.
     void escape(Hands& hands, Vec3 here, const std::vector<bool>& danger) {
         const Node me = nodeOf(here);
         if (!isInside(me) || !danger[index(me)]) return hands.letGo();
@@ -254,15 +298,30 @@ private:
             if (danger[i] || !open_[i]) continue;
             const Vec3 spot = positionOf({i % width_, i / width_});
             const float apart = maths::flatDistance(spot, here);
-            if (apart < best) {
-                best = apart;
-                target = spot;
-            }
+            if (apart >= best || crossesSpikes(here, spot)) continue;
+            best = apart;
+            target = spot;
         }
         const Vec3 towards = maths::flat(target - here);
         if (glm::length(towards) < 0.05f) return hands.letGo();
         const Vec3 unit = glm::normalize(towards);
         hands.steer(kThumb, {unit.x, unit.z});
+    }
+
+    /// Whether the straight way between two places goes over spikes that are up or about to be.
+    bool crossesSpikes(Vec3 from, Vec3 to) const {
+        const int samples = static_cast<int>(maths::flatDistance(from, to) / (kStep / 4)) + 1;
+        for (int sample = 1; sample <= samples; ++sample) {
+            const Vec3 at = glm::mix(from, to, static_cast<float>(sample) / static_cast<float>(samples));
+            // A body already over a pit may still leave it, by a way that does not go further in.
+            for (const Bounds& pit : risingPits_) {
+                const float apart = maths::flatDistance(glm::clamp(at, pit.min, pit.max), at);
+                if (apart < kBodyRadius && apart < maths::flatDistance(glm::clamp(from, pit.min, pit.max), from)) {
+                    return true;
+                }
+            }
+        }
+        return false;
     }
 
     Node nodeOf(Vec3 at) const {
@@ -282,6 +341,11 @@ private:
     bool isWatching_ = false;
     /// Where spikes are up or will be in a moment; a part of the danger.
     std::vector<bool> nearSpikes_;
+    /// The pits whose spikes are up or will be in a moment.
+    std::vector<Bounds> risingPits_;
+    /// By a pit of spikes, up or down, and the points next to those.
+    std::vector<bool> byPit_;
+    std::vector<bool> besidePit_;
 };
 
 const playtest::PilotRegistration<EscapePilot> kRegistration("escape");
