@@ -148,8 +148,9 @@ void XPicture::freeImage() {
 }
 
 bool XPicture::copyBands(glm::ivec2 corner, glm::ivec2 extent, int top, const Reader& read) {
-    // Read a band of rows at a time, so that what is read holds a few dozen kilobytes rather than a whole window.
-    constexpr int kBandPixels = 16 * 1024;
+    // A band of rows at a time, so that what is read holds a quarter of a megabyte rather than a whole window, in a
+    // few reads for a whole frame.
+    constexpr int kBandPixels = 64 * 1024;
     XImage* const image = imageOf(image_);
     const int bandRows = std::max(1, kBandPixels / extent.x);
     for (int first = 0; first < extent.y; first += bandRows) {
