@@ -51,7 +51,9 @@ public:
     /// drops any other with an error in the log: a game that reports twice is at fault, and its tests fail. The
     /// level's life (see LevelLife) follows the reports, the second chance and the loads.
     void onCompleteGame();
-    void onLoseGame(bool isShowSecondChance);
+    /// `saying`, when given, is the game's own word on the run under the lose panel's picture, such as an endless
+    /// game's total against its best; else the panel says its own.
+    void onLoseGame(bool isShowSecondChance, std::string_view saying = {});
     /// The gold that the running game has paid into the player's store since it was loaded, which the win panel shows
     /// beside its own prize. Spending leaves it at 0.
     int levelGold() const;

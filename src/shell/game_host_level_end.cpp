@@ -20,10 +20,10 @@ void GameHost::onCompleteGame() {
     shellUi->showWinPanel();
 }
 
-void GameHost::onLoseGame(bool isShowSecondChance) {
+void GameHost::onLoseGame(bool isShowSecondChance, std::string_view saying) {
     if (!takeReport(false)) return;
     endLevel(false);
-    shellUi->showLosePanel(isShowSecondChance);
+    shellUi->showLosePanel(isShowSecondChance, saying);
 }
 
 void GameHost::onSecondChance() {

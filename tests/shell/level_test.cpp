@@ -116,6 +116,17 @@ TEST_F(Levels, ASecondChanceTakesTheLossBackAndRetryReplaysTheLevel) {
     EXPECT_TRUE(offers("game_25"));
 }
 
+TEST_F(Levels, ALossPanelSaysTheGamesOwnWordOnTheRunOnlyForTheLossThatGaveIt) {
+    reachMenu();
+    play("open toy_14; tap tell; wait 0.5");
+    EXPECT_TRUE(shows("Ten roofs, a new best"));
+    EXPECT_FALSE(shows("So close! Have another go."));
+    travel("retry");
+    play("tap die; wait 0.5");
+    EXPECT_TRUE(shows("So close! Have another go."));
+    EXPECT_FALSE(shows("Ten roofs, a new best"));
+}
+
 TEST_F(Levels, ALossPanelMovesAtFirstAndComesToRestOnceItsToyHasActed) {
     reachMenu();
     play("open toy_14; tap die; wait 0.5");
@@ -227,7 +238,7 @@ TEST_F(Levels, AGameOutsideTheMenuLoadsOnlyOnceItHasBeenOpenedByName) {
 TEST_F(Levels, SequenceModePlaysThePoolInTurnWithNoWayHome) {
     play("set cf_game_mode int 1");
     reachMenu();
-    EXPECT_THAT(controls(), UnorderedElementsAre("win", "pay", "lose", "die", "meddle"));
+    EXPECT_THAT(controls(), UnorderedElementsAre("win", "pay", "lose", "die", "tell", "meddle"));
     play("tap lose; wait 0.6");
     EXPECT_THAT(controls(), UnorderedElementsAre("retry"));
     EXPECT_TRUE(shows("TRY AGAIN"));

@@ -186,7 +186,7 @@ GameLose& addLosePanel(ShellUi& root, std::string name, const PanelLayout& layou
     addMascot(gloom, ui::centre({0, 5}, {420, 420}), kit::clips::sad);
     kit::bob(kit::icon(gloom, "🌧️", ui::centre({-220, 90}, {160, 160})), 8, kWhileLively);
     kit::bob(kit::icon(gloom, "💔", ui::centre({220, 20}, {120, 120})), -8, kWhileLively);
-    kit::inkText(popup.panel, "So close! Have another go.", ui::bottom({0, 100}, {760, 80}));
+    panel.saying = kit::inkText(popup.panel, std::string(GameLose::kSaying), ui::bottom({0, 100}, {760, 80}));
 
     auto& column =
         ui::column(panel, ui::centre(layout.buttons + Vec2(0, 130)).pivoted({0.5f, 1}), {.spacing = 35, .fits = true});

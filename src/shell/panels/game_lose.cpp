@@ -37,8 +37,9 @@ void GameLose::onDisable() {
     if (AdsHelper::instance) AdsHelper::instance->hideBannerRect();
 }
 
-void GameLose::show(bool isShowSecondChance, bool isHoz) {
+void GameLose::show(bool isShowSecondChance, bool isHoz, std::string_view said) {
     ShellUi& root = *ShellUi::instance;
+    if (saying) saying->text = said.empty() ? kSaying : said;
     Object& home = root.homeBtn->object();
     object().setActive(true);
     homeWasShowing_ = home.isActive();

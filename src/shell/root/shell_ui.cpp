@@ -171,9 +171,12 @@ void ShellUi::showWinPanel() {
     (isHoz ? hozGameComplete : GameComplete::layoutFlag() > 0 ? gameComplete : gameCompleteOld)->show(isHoz);
 }
 
-void ShellUi::showLosePanel(bool isShowSecondChance) {
+void ShellUi::showLosePanel(bool isShowSecondChance, std::string_view saying) {
     const bool isHoz = isLandscapeScreen();
-    (isHoz ? hozGameLose : GameLose::layoutFlag() > 0 ? gameLose : gameLoseOld)->show(isShowSecondChance, isHoz);
+    (isHoz                        ? hozGameLose
+     : GameLose::layoutFlag() > 0 ? gameLose
+                                  : gameLoseOld)
+        ->show(isShowSecondChance, isHoz, saying);
 }
 
 void ShellUi::secondChance() {

@@ -75,7 +75,8 @@ public:
     /// Takes the home button away as a level ends, so that nobody leaves between its end and the shell's panel.
     void hideHome() { homeBtn->object().setActive(false); }
     void showWinPanel();
-    void showLosePanel(bool isShowSecondChance);
+    /// `saying` replaces the panel's own line when given.
+    void showLosePanel(bool isShowSecondChance, std::string_view saying = {});
     void secondChance();
 
     /// Puts the HUD behind or before the end panels.
