@@ -1,5 +1,6 @@
 #include "games/action/road_runner/camera_follow.h"
 
+#include "engine/scene/world.h"
 #include "games/action/road_runner/runner.h"
 
 namespace funfair::road_runner {
@@ -8,6 +9,12 @@ namespace {
 constexpr float kTurnSeconds = 1;
 constexpr float kTurnShift = 5;
 constexpr float kFinishSeconds = 1;
+/// What reaches higher than this may come near the camera.
+constexpr float kTall = 3;
+/// Nearer than the first, a tall thing is seen through; beyond the second, it is solid.
+constexpr float kSeenThroughWithin = 1.5f;
+constexpr float kSolidBeyond = 4;
+constexpr float kSeenThrough = 0.25f;
 const Vec3 kHitRise(0, 1.8f, 0);
 
 }  // namespace
@@ -18,6 +25,26 @@ Routine CameraFollow::takeStartPose() {
     offset = originalOffset = start.position();
     originalAngles = start.euler();
     object().setRotation(start.rotation());
+    for (const Ref<MeshRenderer>& renderer : World::current().root().getAllInChildren<MeshRenderer>()) {
+        if (renderer->object().isWithin(player->object()) || renderer->tint.a < 1) continue;
+        if (renderer->bounds().max.y > kTall) tallThings_.push_back(renderer);
+    }
+}
+
+void CameraFollow::onLateFrame() {
+    FollowCamera::onLateFrame();
+    seeThroughWhatIsNear();
+}
+
+void CameraFollow::seeThroughWhatIsNear() {
+    const Vec3 eye = object().position();
+    for (const Ref<MeshRenderer>& renderer : tallThings_) {
+        if (!renderer) continue;
+        const Bounds box = renderer->bounds();
+        const float distance = glm::length(glm::max(glm::max(box.min - eye, eye - box.max), Vec3(0)));
+        const float solid = glm::smoothstep(kSeenThroughWithin, kSolidBeyond, distance);
+        renderer->tint = renderer->tint.withAlpha(glm::mix(kSeenThrough, 1.0f, solid));
+    }
 }
 
 void CameraFollow::followRunner() {
