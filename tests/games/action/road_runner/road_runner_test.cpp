@@ -53,7 +53,7 @@ TEST_F(RoadRunnerTest, RunsOnlyWhileTheFingerIsDownAndKeepsItsWaypoint) {
     EXPECT_EQ(runner().nextWaypoint, 0);
 }
 
-TEST_F(RoadRunnerTest, AGantryThatTheCameraPassesCloseOverIsSeenThroughAndSolidAgainBeyond) {
+TEST_F(RoadRunnerTest, AGantryIsSeenThroughWhileTheCameraPassesCloseOverOrItHidesTheRunnerButWhatSwingsFromItIsNot) {
     open();
     play("start; wait 1");
     const Ref<Object> gantry = runner().object().parent()->findBelow("Gantry");
@@ -67,6 +67,14 @@ TEST_F(RoadRunnerTest, AGantryThatTheCameraPassesCloseOverIsSeenThroughAndSolidA
     runner().object().setPosition(gantry->position() - Vec3(0, 0, 3));
     play("wait 1");
     EXPECT_EQ(beam.tint.a, 1);
+
+    // Just under it, the runner is hidden by the beam from the camera behind: the beam, not what swings from it.
+    runner().object().setPosition(gantry->position() + Vec3(0, 0, 0.5f));
+    play("wait 1");
+    EXPECT_LT(beam.tint.a, 0.5f);
+    const Ref<Object> swinging = gantry->parent()->findBelow("Bob");
+    ASSERT_TRUE(swinging) << "the first gantry holds a pendulum";
+    EXPECT_EQ(swinging->get<MeshRenderer>()->tint.a, 1);
 }
 
 class EachLevel : public RoadRunnerTest, public testing::WithParamInterface<int> {};
