@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/mesh_renderer.h"
 #include "prelude/prelude.h"
 #include "shell/util/follow_camera.h"
 #include "shell/util/sole_instance.h"
@@ -37,12 +38,18 @@ public:
 private:
     void onCreate() override { instance.set(*this); }
     void onFirstFrame() override { run(takeStartPose()); }
+    void onLateFrame() override;
 
     Routine takeStartPose();
     /// Turns as far as standing aside has moved it round the runner, so that the runner stays where it stood on the
     /// screen at the start, and the leg it runs along lies before it.
     void faceTheRunner();
     Routine blendOffset(float duration, Vec3 newOffset);
+    /// The course's tall things, the gantries and what swings from them, which the camera passes close over as it
+    /// follows the runner under them: seen through while they are that near, so that none sweeps across the view.
+    void seeThroughWhatIsNear();
+
+    std::vector<Ref<MeshRenderer>> tallThings_;
 };
 
 }  // namespace funfair::road_runner

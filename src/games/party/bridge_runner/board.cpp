@@ -133,7 +133,16 @@ void Board::close() {
     if (reported_) return;
     reported_ = true;
     object().setActive(false);
-    GameHost::instance->onLoseGame(false);
+    GameHost::instance->onLoseGame(false, runSaying());
+}
+
+std::string Board::runSaying() const {
+    // The run is endless and always reported as lost: the panel says what it came to, against the best.
+    if (!game) return {};
+    const int run = game->total;
+    if (run > game->bestBefore) return fmt::format("New best: {}! Can you beat it?", run);
+    if (run == 0) return "Hold longer to reach the next roof!";
+    return fmt::format("This run: {}. Your best: {}.", run, game->record().maxTotal);
 }
 
 void NameForm::initialize(Screens& ui) {

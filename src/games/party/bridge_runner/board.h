@@ -57,6 +57,8 @@ public:
 
     /// Builds the board once; later calls change nothing.
     void initialize(GameManager& master);
+    /// What the lose panel says of the run that the board closes on.
+    std::string runSaying() const;
     bool isBuilt() const { return built_; }
     /// Gives the player these points, moves the player's row to its new place, and returns that place, from 1.
     int placePlayer(int point);

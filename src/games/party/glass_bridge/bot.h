@@ -4,6 +4,7 @@
 #include "engine/particles/particle_system.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/render/mesh_renderer.h"
 #include "prelude/prelude.h"
 
 namespace funfair::glass_bridge {
@@ -41,7 +42,11 @@ private:
     static constexpr float kStartGap = 3.5f;
     static constexpr float kShortWait = 2.5f;
 
+    void onFirstFrame() override;
     void onFrame() override;
+    /// From the pair that the player left on, a bot stands between the camera and the player or the pairs still to be
+    /// read: it is seen through.
+    void onLateFrame() override;
     void onCollisionEnter(const Collision& collision) override;
 
     Routine decide();
@@ -52,6 +57,9 @@ private:
     Task decisions_, jump_;
     /// The fall was noticed.
     bool b_ = false;
+    std::vector<Ref<MeshRenderer>> renderers_;
+    /// How solid it is drawn, from 1 down to see-through.
+    float solidity_ = 1;
 };
 
 }  // namespace funfair::glass_bridge

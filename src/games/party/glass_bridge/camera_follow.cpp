@@ -10,15 +10,25 @@ const Vec3 kVictoryAt(0, 3, -2.5f);
 
 }  // namespace
 
+Vec3 CameraFollow::framing(Vec3 at) {
+    return {0.75f * at.x, at.y + 3, at.z - 3.5f};
+}
+
 void CameraFollow::onLateFrame() {
-    if (!isFollowing || !followed) return;
-    const Vec3 at = followed->position();
-    const Vec3 target(0.75f * at.x, at.y + 3, at.z - 3.5f);
+    if (!isFollowing || isGliding_ || !followed) return;
+    const Vec3 target = framing(followed->position());
     object().setPosition(maths::lerp(object().position(), target, std::min(1.0f, speed * Time::delta())));
+}
+
+void CameraFollow::glide(Vec3 landing, float seconds, Ease ease) {
+    if (!isFollowing) return;
+    isGliding_ = true;
+    tween::move(object(), framing(landing), seconds).ease(ease).onComplete({this, [this] { isGliding_ = false; }});
 }
 
 void CameraFollow::showLoss() {
     isFollowing = false;
+    tween::kill(object());
     tween::moveZ(object(), object().position().z + kLosingMove, 1).ease(Ease::Linear);
     tween::rotate(object(), kLosingTurn, 1).ease(Ease::Linear);
 }

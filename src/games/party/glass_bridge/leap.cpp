@@ -4,15 +4,9 @@
 #include "games/party/glass_bridge/panel.h"
 
 namespace funfair::glass_bridge {
-namespace {
-
-constexpr float kJumpSeconds = 1.3f;
-
-}  // namespace
-
 Routine leap(Ref<Object> jumper, Ref<Rigidbody> body, Vec3 target, Ease ease, int jumps) {
     body->setKinematic(true);
-    co_await tween::jumpLocal(*jumper, target, kJumpSeconds, {.height = 1, .count = 1}).ease(ease);
+    co_await tween::jumpLocal(*jumper, target, kLeapSeconds, {.height = 1, .count = 1}).ease(ease);
     jumper->setLocalPosition(target);
     body->setKinematic(false);
     body->setVelocity(Vec3(0));

@@ -66,6 +66,7 @@ Routine Player::jump(Vec3 target) {
     marker->setActive(false);
     AudioManager::instance->playOneShot("Jump", 1);
     isInAir = true;
+    CameraFollow::instance->glide(Vec3(object().parent()->matrix() * Vec4(target, 1)), kLeapSeconds, Ease::OutQuad);
     co_await leap(object(), body, target, Ease::OutQuad, jumpCount);
     isJumping = false;
     marker->setActive(true);

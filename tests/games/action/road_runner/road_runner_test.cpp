@@ -1,4 +1,5 @@
 #include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/scenes.h"
 #include "games/action/road_runner/camera_follow.h"
 #include "games/action/road_runner/course_maker.h"
@@ -50,6 +51,30 @@ TEST_F(RoadRunnerTest, RunsOnlyWhileTheFingerIsDownAndKeepsItsWaypoint) {
     play("press 0 540 900; wait 0.5; release 0");
     EXPECT_NEAR(at().z, ran.z + 2.5f, 0.3f);
     EXPECT_EQ(runner().nextWaypoint, 0);
+}
+
+TEST_F(RoadRunnerTest, AGantryIsSeenThroughWhileTheCameraPassesCloseOverOrItHidesTheRunnerButWhatSwingsFromItIsNot) {
+    open();
+    play("start; wait 1");
+    const Ref<Object> gantry = runner().object().parent()->findBelow("Gantry");
+    ASSERT_TRUE(gantry);
+    const MeshRenderer& beam = *gantry->get<MeshRenderer>();
+    // The camera follows the runner from behind and above, and so passes over a gantry after the runner has.
+    const Vec3 behind = CameraFollow::instance->object().position() - at();
+    runner().object().setPosition(gantry->position() - Vec3(0, 0, behind.z));
+    play("wait 1");
+    EXPECT_LT(beam.tint.a, 0.5f);
+    runner().object().setPosition(gantry->position() - Vec3(0, 0, 3));
+    play("wait 1");
+    EXPECT_EQ(beam.tint.a, 1);
+
+    // Just under it, the runner is hidden by the beam from the camera behind: the beam, not what swings from it.
+    runner().object().setPosition(gantry->position() + Vec3(0, 0, 0.5f));
+    play("wait 1");
+    EXPECT_LT(beam.tint.a, 0.5f);
+    const Ref<Object> swinging = gantry->parent()->findBelow("Bob");
+    ASSERT_TRUE(swinging) << "the first gantry holds a pendulum";
+    EXPECT_EQ(swinging->get<MeshRenderer>()->tint.a, 1);
 }
 
 class EachLevel : public RoadRunnerTest, public testing::WithParamInterface<int> {};

@@ -152,6 +152,35 @@ TEST_F(BridgeRunner, ClosingTheBoardEndsTheLevelOnce) {
     EXPECT_EQ(bridge().state, GrowingBridge::Idle);
 }
 
+TEST_F(BridgeRunner, TheLosePanelSaysWhatTheRunCameToAgainstTheBest) {
+    struct Case {
+        int best;
+        bool crossesARoof;
+        std::string saying;
+    };
+    for (const Case& each :
+         {Case{50, false, "Hold longer to reach the next roof!"}, Case{1, true, "New best: 2! Can you beat it?"},
+          Case{50, true, "This run: 2. Your best: 50."}}) {
+        SCOPED_TRACE(each.saying);
+        if (GameManager::instance) {
+            const GameData record{.maxTotal = each.best, .timesOpened = 1, .playerName = "Ann"};
+            play(fmt::format("set {} text {}; open bridge_runner; wait 1", recordKey.key, toJson(record).dump()));
+        } else {
+            openAsReturning(each.best);
+        }
+        if (each.crossesARoof) {
+            hands.hold(ground());
+            frames(120);
+            hands.lift();
+            simulation().stepUntil(5 * 60, [] { return game().total > 0; });
+            ASSERT_EQ(game().total, 2) << "the first rooftop's middle is always hit";
+        }
+        play("tap rank; wait 1; tap back; wait 1");
+        EXPECT_THAT(texts(), testing::Contains(each.saying));
+        EXPECT_THAT(texts(), testing::Not(testing::Contains("So close! Have another go.")));
+    }
+}
+
 TEST_F(BridgeRunner, TheNameFormTakesOneToElevenCharacters) {
     play("set is_show_rate int 1; boot; open bridge_runner; wait 1");
     NameForm& form = *game().screens->nameForm;

@@ -202,6 +202,41 @@ TEST_F(GlassBridgeJourney, AJumperHoldsThePanelItStandsOnAndFreesItOnTheNextJump
     EXPECT_FALSE(bridge().safePanels[0]->isOccupied) << "the panel left behind is free for a bot";
 }
 
+TEST_F(GlassBridgeJourney, TheCameraHasArrivedWhenThePlayerLandsAndThenStandsStill) {
+    open();
+    startPlaying();
+    const Object& camera = game().camera->object();
+    for (int pair = 0; pair < 2; ++pair) {
+        SCOPED_TRACE(pair);
+        tapAt(bridge().safePanels[pair]->object());
+        play("wait 1.65");
+        ASSERT_FALSE(player().isJumping);
+        const Vec3 at = player().object().position();
+        const Vec3 landed = camera.position();
+        EXPECT_LT(glm::distance(landed, Vec3(0.75f * at.x, at.y + 3, at.z - 3.5f)), 0.01f);
+        play("wait 0.5");
+        EXPECT_EQ(camera.position(), landed) << "it glides on after the landing";
+    }
+}
+
+TEST_F(GlassBridgeJourney, BotsBesideOrAheadOfThePlayerAreSeenThroughAndTheCrowdAtTheStartIsNot) {
+    open();
+    startPlaying();
+    jumpTo(bridge().safePanels[0]->object());
+    const auto alphaOf = [](const Bot& bot) { return bot.object().getInChildren<MeshRenderer>()->tint.a; };
+    Bot& alongside = *Bots::instance->bots.back();
+    const Bot& waiting = *Bots::instance->bots[Bots::instance->bots.size() - 2];
+    alongside.isDie = true;
+    alongside.botMove = true;
+    alongside.object().setPosition(player().object().position() + Vec3(0, 0, 0.3f));
+    play("wait 0.5");
+    EXPECT_LT(alphaOf(alongside), 0.5f);
+    EXPECT_EQ(alphaOf(waiting), 1);
+    jumpTo(bridge().safePanels[1]->object());
+    jumpTo(bridge().safePanels[2]->object());
+    EXPECT_EQ(alphaOf(alongside), 1) << "two pairs behind the player";
+}
+
 TEST_F(GlassBridgeJourney, FallsThroughABreakingPanelAndLosesOnce) {
     open();
     startPlaying();
