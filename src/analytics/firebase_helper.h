@@ -41,11 +41,11 @@ public:
                                      const std::string& currencyCode, std::int64_t rvalueMicros);
     /// These two are in US dollars.
     static void logEventAdsPaidIron(const std::string& adunitId, const std::string& adSource,
-                                    const std::string& adunitName, const std::string& adformat, double rrevenue,
-                                    const std::string& countrycode, const std::string& netplacement);
+                                    const std::string& adunitName, const std::string& adFormat, double revenue,
+                                    const std::string& countryCode, const std::string& netPlacement);
     static void logEventAdsPaidMax(const std::string& adunitId, const std::string& adUnitIdentifier,
-                                   const std::string& adSource, const std::string& adformat, double rrevenue,
-                                   const std::string& countrycode, const std::string& netplacement);
+                                   const std::string& adSource, const std::string& adFormat, double revenue,
+                                   const std::string& countryCode, const std::string& netPlacement);
 
     // ---- Remote configuration
 
@@ -91,7 +91,7 @@ public:
 
 private:
     struct QueueLogFirebase {
-        std::string nameevent;
+        std::string nameEvent;
         EventParams memoryDictionary;
     };
     struct Impression;
@@ -112,7 +112,7 @@ private:
     // Revenue.
     static void setRevenueDivisor(int divisor);
     static void logMediatedRevenue(const Impression& impression, const std::string& adunitId, const std::string& adType,
-                                   const std::string& countrycode, const std::string& netplacement);
+                                   const std::string& countryCode, const std::string& netPlacement);
     static void logEventAdsPaid(const Impression& impression);
     static void addUpAndLog(const Impression& impression);
     static void logEventTroasAdrevenue(double ltv);

@@ -138,7 +138,7 @@ bool HandleSub::isExpired(std::string_view skuid) const {
 
 void HandleSub::checkHasSubContainRemoveAds() const {
     for (const auto& [id, sub] : listSubs_) {
-        const bool removesAds = (sub.objectInapp->receive.removeads & AdsHelper::kRemovedBySubscription) != 0;
+        const bool removesAds = (sub.objectInapp->receive.removeAds & AdsHelper::kRemovedBySubscription) != 0;
         if (removesAds && sub.statusSub > SubResultOb::kEnded) return;
     }
     AdsHelper::resetAdsSub();

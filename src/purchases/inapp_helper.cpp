@@ -120,11 +120,11 @@ std::optional<InappReceiveItemsObject> InappHelper::getEquipmentReceive(std::str
 }
 
 bool InappHelper::getRemoveAllAds(std::string_view skuid) const {
-    return (product(skuid).receive.removeads & (AdsHelper::kRemovedAll | AdsHelper::kRemovedBySubscription)) != 0;
+    return (product(skuid).receive.removeAds & (AdsHelper::kRemovedAll | AdsHelper::kRemovedBySubscription)) != 0;
 }
 
 bool InappHelper::getRemoveAdsFull(std::string_view skuid) const {
-    return product(skuid).receive.removeads > 0;
+    return product(skuid).receive.removeAds > 0;
 }
 
 int InappHelper::getPointVip(std::string_view skuid) const {

@@ -45,7 +45,7 @@ AdsHelper& addFacadeWithNetworks(Object& sdk) {
     auto& ads = sdk.add<AdsHelper>();
     for (const auto& [adapter, id, field] : adapters) {
         adapter.adsType = id;
-        adapter.advhelper = ads;
+        adapter.advHelper = ads;
         ads.*field = adapter;
     }
     ads.adsIron->androidAppId = kIronSourceKey.text();

@@ -156,7 +156,7 @@ bool applyRegions(AdsHelper& ads, const std::string& key, std::string_view logNa
         const bool isDefault = region == "default";
         if (!isDefault) {
             if (country.empty() || !strings::contains(region, country)) continue;
-            ads.currentConfig.countrycode = country;
+            ads.currentConfig.countryCode = country;
         }
         applied = true;
         Log::debug("mysdk: fir {} country={}", logName, region);

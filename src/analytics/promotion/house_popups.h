@@ -50,7 +50,7 @@ public:
     Ref<ui::Image> imageBg;
 
     /// With `close`, its close button appears after three seconds.
-    void initAds(bool close, const std::string& imgurl, std::string linkstore);
+    void initAds(bool close, const std::string& imgurl, std::string linkStore);
     void onClickAds();
 
 private:

@@ -49,7 +49,7 @@ std::string serverAddress() {
 
 std::string addressOf(MyEventLog event) {
     const GameHelper& device = *GameHelper::instance;
-    const std::string& id = device.adsIdentify.size() > 2 ? device.adsIdentify : device.deviceid;
+    const std::string& id = device.adsIdentify.size() > 2 ? device.adsIdentify : device.deviceId;
     return fmt::format("{}/{}?gameid={}&deviceid={}&version={}&platform={}&country={}&createTime={}", serverAddress(),
                        nameOf(event), kGameId, percentEncoded(id), kAppVersion, kPlatform,
                        percentEncoded(device.countryCode), GameHelper::currentTimeMillisReal() / 1000);
@@ -91,11 +91,11 @@ void LogEventApi::logInApp(std::string_view productId, std::string_view transact
                          price, quoted(where)));
 }
 
-void LogEventApi::logResource(int lv, std::string_view flowtype, std::string_view itemtype, int itemid,
+void LogEventApi::logResource(int lv, std::string_view flowType, std::string_view itemType, int itemid,
                               std::string_view currency, int amount, int vaB, int vaA, std::string_view des) {
     const Json body = Json::object({{"level", lv},
-                                    {"flowType", flowtype},
-                                    {"itemType", itemtype},
+                                    {"flowType", flowType},
+                                    {"itemType", itemType},
                                     {"itemId", itemid},
                                     {"currency", currency},
                                     {"amount", amount},

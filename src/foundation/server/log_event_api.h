@@ -26,7 +26,7 @@ public:
     void logInApp(std::string_view productId, std::string_view transactionId, std::string_view purchaseToken,
                   std::string_view currencyCode, float price, std::string_view where);
     /// `vaB` and `vaA` are the amounts before and after.
-    void logResource(int lv, std::string_view flowtype, std::string_view itemtype, int itemid,
+    void logResource(int lv, std::string_view flowType, std::string_view itemType, int itemid,
                      std::string_view currency, int amount, int vaB, int vaA, std::string_view des);
     void logSessionMode(int lv, std::string_view mode, std::int64_t startTime, std::int64_t endTime, int duration);
     /// `where` is the placement.

@@ -47,7 +47,7 @@ void logOpenLevel(const std::vector<std::string_view>& words, LevelPassStatus st
 
 }  // namespace
 
-void Launcher::onPlayGame(int lv, LevelPassStatus statusplay, std::string_view where, const std::string& mode,
+void Launcher::onPlayGame(int lv, LevelPassStatus statusPlay, std::string_view where, const std::string& mode,
                           TypeDif type) {
     durationPlayLevel_ = 0;
     if (std::exchange(statusCheckFollowPlay_, true)) {
@@ -57,7 +57,7 @@ void Launcher::onPlayGame(int lv, LevelPassStatus statusplay, std::string_view w
     kOpenLevel.set(lv);
     kOpenMode.set(mode);
     kOpenDifficulty.set(static_cast<int>(type));
-    logOpenLevel(wordsForStart(statusplay), statusplay, 0, where);
+    logOpenLevel(wordsForStart(statusPlay), statusPlay, 0, where);
 }
 
 void Launcher::onEndGame(LevelPassStatus stateEnd, std::string_view where) {

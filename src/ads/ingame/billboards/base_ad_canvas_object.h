@@ -37,7 +37,7 @@ public:
     int stateLookAt = kLookNever;
 
     /// `ttdf` is the service's default picture, and may be null.
-    virtual void initAds(BaseAdCanvas& adhelper, const std::string& label, const std::shared_ptr<Texture>& ttdf);
+    virtual void initAds(BaseAdCanvas& adHelper, const std::string& label, const std::shared_ptr<Texture>& ttdf);
     virtual void setPlacement(const std::string& label) { placement = label; }
     virtual void onchangeCamera(Ref<Camera> /*cam*/) {}
     virtual void onUpdate() = 0;
