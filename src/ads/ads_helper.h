@@ -407,7 +407,7 @@ private:
     // Banners.
     struct BannerRequest {
         std::string placement;
-        BannerPosition pos = BannerPosition::TOP;
+        BannerPosition pos = BannerPosition::Top;
         float width = 0;
         float dxCenter = 0;
         float dyVertical = 0;

@@ -78,7 +78,7 @@ public:
     /// Up to `num` games for a grid, going on from where the last grid stopped.
     std::vector<PromoGameObject> getListGamePromo(int num);
     /// A game that has a picture of this shape.
-    std::optional<PromoGameObject> getGame4Native(MyAdNativeOrient orient);
+    std::optional<PromoGameObject> getGame4Native(NativeOrientation orient);
     std::optional<PromoGameObject> nextPromo4Native();
     /// These record the click and open the game's page.
     void onClickPromoGame(PromoGameObject game);

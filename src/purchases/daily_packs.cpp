@@ -50,7 +50,7 @@ void InappHelper::checkTime4FakeSub() {
     if (std::ranges::none_of(listCurrent_.listWithId, [](const auto& entry) { return isPayingOut(*entry.second); }))
         return;
     if (Launcher::instance->timeOnline > 0) return checkFakeSub();
-    Myapi::ApiManager::instance->getTimeOnline({this, &InappHelper::onTimeOnline});
+    server::ApiManager::instance->getTimeOnline({this, &InappHelper::onTimeOnline});
 }
 
 void InappHelper::onTimeOnline(bool ok, std::int64_t millis) {

@@ -86,7 +86,7 @@ void CollapsibleSlot::onCollapsed(const AdReport& report) {
     if (flagChangecl2Nm == kKeepReloading && pausesWhileExpanded() && statusClViewShow_ == 0) tShowBannerCl_ = 0;
     if (flagChangecl2Nm != kSwitchToNormal) return;
     tShowBannerCl_.reset();
-    giveWay(*adpl, adpl->positionBanner == 0 ? BannerPosition::TOP : BannerPosition::Bottom);
+    giveWay(*adpl, adpl->positionBanner == 0 ? BannerPosition::Top : BannerPosition::Bottom);
 }
 
 }  // namespace funfair

@@ -63,7 +63,7 @@ void AdsHelper::placeBannerBacking(BannerPosition location, int width) {
     if (!imageBgBanner || width <= 0) return;
     const float dx = (getBannerSize(width) / 2 + kBackingMargin) / Screen::width();
     const float dy = (getBannerSize(kBannerHeightDp) + kBackingMargin) / Screen::height();
-    const float bottom = location == BannerPosition::TOP ? 1 - dy : 0;
+    const float bottom = location == BannerPosition::Top ? 1 - dy : 0;
     imageBgBanner->get<ui::Box>()->setPlace(ui::region({0.5f - dx, bottom}, {0.5f + dx, bottom + dy}));
 }
 

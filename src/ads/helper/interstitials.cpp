@@ -86,7 +86,7 @@ bool AdsHelper::startFull(const FullRequest& request, int level, int kind, AdCal
     deltaloverCountFull_ = 0;
     AdjustHelper::logEvent(AdjustEventName::AdsFull);
     AdjustHelper::logEvent(AdjustEventName::AdsTotal);
-    Myapi::LogEventApi::instance().logAds(AdsTypeLog::Interstitial, placement);
+    server::LogEventApi::instance().logAds(AdsTypeLog::Interstitial, placement);
     armFullMissTimer();
     ++statusAds2_;
     if (request.mayAddSecond && addsSecondAt(Moment::FullStart)) {

@@ -58,7 +58,7 @@ void firstOpenLogic(AdsHelper& ads, const Json& value) {
 }
 
 void ironSourceLogic(AdsHelper& ads, const Json& value) {
-    const bool cameThroughIt = Launcher::instance->mediaType == MediaSourceType::IronsourceInt;
+    const bool cameThroughIt = Launcher::instance->mediaType == MediaSourceType::IronSourceInt;
     ads.statusLogicIron = cameThroughIt ? config::integer(value) : 0;
     Settings::setInt("mem_cf_login_iron", ads.statusLogicIron);
 }

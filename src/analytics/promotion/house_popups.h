@@ -38,7 +38,7 @@ private:
 };
 
 /// A downloaded poster that leads to a store page.
-class OpenAdsStaticController : public GamePlugins::BasePopup {
+class OpenAdsStaticController : public views::BasePopup {
 public:
     /// Where PopupManager looks for this type: under the name that its template was published with.
     static constexpr const char* kTemplatePath = R"(Popup\funfair\MyOpenAdsStaticCtrl)";

@@ -16,7 +16,7 @@ namespace funfair {
 class TranslatedText;
 
 enum class StateCapText { None, FirstCap, FirstCapOnly, AllCap, AllLow };
-enum class FormatText { None, F_String, F_Int, F_Float };
+enum class FormatText { None, String, Int, Float };
 
 /// The localisation service. The game is in one language so far, so a look-up gives back the default text.
 class MultiLanguage : public Service {

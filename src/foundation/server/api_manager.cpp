@@ -12,7 +12,7 @@
 #include "foundation/util/file_handler.h"
 #include "platform/device.h"
 
-namespace funfair::Myapi {
+namespace funfair::server {
 namespace {
 
 /// Shorter addresses and replies are not worth caching.
@@ -142,4 +142,4 @@ void ApiManager::saveCache(const std::string& url, const std::string& dataUrl) {
     }
 }
 
-}  // namespace funfair::Myapi
+}  // namespace funfair::server

@@ -12,7 +12,7 @@ namespace engine {
 class HttpRequest;
 }
 
-namespace funfair::Myapi {
+namespace funfair::server {
 
 class BaseApi;
 
@@ -76,4 +76,4 @@ private:
     std::int64_t requestCount_ = 0;
 };
 
-}  // namespace funfair::Myapi
+}  // namespace funfair::server

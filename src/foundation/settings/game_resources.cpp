@@ -45,8 +45,8 @@ void logChange(const std::string& name, int value, int before, int after, const 
     const bool isGain = value > 0;
     AdjustHelper::logEvent(isGain ? AdjustEventName::ResourceGet : AdjustEventName::ResourceSpend,
                            {{name, std::to_string(value)}, {"des", desUpdate}});
-    Myapi::LogEventApi::instance().logResource(GameResources::levelCommon(), isGain ? "source" : "sink", name, kItemId,
-                                               name, value, before, after, desUpdate);
+    server::LogEventApi::instance().logResource(GameResources::levelCommon(), isGain ? "source" : "sink", name, kItemId,
+                                                name, value, before, after, desUpdate);
 }
 
 bool doAddResource(const std::string& name, int value, const std::string& desUpdate, bool isLog,

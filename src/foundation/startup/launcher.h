@@ -109,7 +109,7 @@ public:
     // Levels. A level that is still open when the app ends is closed by the next launch.
 
     void onPlayGame(int lv, LevelPassStatus statusPlay, std::string_view where, const std::string& mode = "",
-                    TypeDif type = TypeDif::Normal);
+                    LevelDifficulty type = LevelDifficulty::Normal);
     void onEndGame(LevelPassStatus stateEnd, std::string_view where);
 
     // Popups.

@@ -14,7 +14,7 @@ namespace funfair {
 
 class BaseAdCanvas;
 
-enum class AdCanvasSize { Size6x5, Size_3f_6x5, Size32x5, Size4x3Video, Size300x600, Size960x540 };
+enum class AdCanvasSize { Size6x5, Size3f6x5, Size32x5, Size4x3Video, Size300x600, Size960x540 };
 
 // How a billboard turns to its target. It only ever turns about the vertical.
 inline constexpr int kLookNever = 0, kLookAlways = 1, kLookOnce = 2;

@@ -95,7 +95,7 @@ void AdsIron::tryLoadBanner(AdPlacementBanner& adpl) {
     if (bnWidth <= kAdaptiveWidth) bannerSize_ = {client().screenWidth(), kAdaptiveHeight, true};
     if (bnWidth >= kLeastWidth) bannerSize_ = {bnWidth, kFixedHeight, bannerSize_.isAdaptive};
     using enum IronSourceClient::BannerPosition;
-    client().loadBanner(bannerSize_, BannerPosition(adpl.positionBanner) == BannerPosition::TOP ? Top : Bottom);
+    client().loadBanner(bannerSize_, BannerPosition(adpl.positionBanner) == BannerPosition::Top ? Top : Bottom);
     if (statusLoadBanner_ == BannerWatch::Idle) statusLoadBanner_ = BannerWatch::Waiting;
     if (statusLoadBanner_ == BannerWatch::Waiting) run(waitCheckLoadBannerErr(adpl));
 }
