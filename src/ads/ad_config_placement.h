@@ -10,7 +10,7 @@ struct AdConfigPlacement {
     /// this is its kind.
     int flagShow = 2;
     int levelStart = -1;
-    /// The limit for one level is passed when `countshow` exceeds this.
+    /// The limit for one level is passed when `countShow` exceeds this.
     int maxShow = 100;
     /// The least seconds between two shows.
     int delTime = 5;
@@ -19,9 +19,9 @@ struct AdConfigPlacement {
     int applyInterval = 0;
     /// The last show, in Unix seconds.
     std::int64_t timeShow = 0;
-    /// The level whose shows `countshow` counts.
+    /// The level whose shows `countShow` counts.
     int level4countShow = -1;
-    int countshow = 0;
+    int countShow = 0;
     /// Other than 0 preloads the native collapsible format instead.
     int typeAd = 0;
 

@@ -72,7 +72,7 @@ void markHidden(Placements<AdPlacementBanner>& banners) {
 
 void markDestroyed(Placements<AdPlacementBanner>& banners) {
     markHidden(banners);
-    for (const auto& [name, banner] : banners) banner->isloaded = false;
+    for (const auto& [name, banner] : banners) banner->isLoaded = false;
 }
 
 PlacementEntry PlacementEntry::parse(std::string_view entry) {

@@ -56,7 +56,7 @@ public:
     /// The name under which it was last asked for.
     std::string getPlacement;
     bool isLoading = false;
-    bool isloaded = false;
+    bool isLoaded = false;
     /// Passes over the ladder in the present load.
     int countLoad = 0;
     /// Changes when a load begins or succeeds, so that a delayed step can tell that its load is over.

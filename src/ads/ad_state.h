@@ -37,7 +37,7 @@ constexpr bool isEndingState(AdState state) {
     return state == AdShowFail || state == AdClose || state == AdShowFail2 || state == AdClose2;
 }
 
-enum class BannerPosition { TOP = 0, Bottom = 1, Center = 2, Topdown = 3 };
+enum class BannerPosition { Top = 0, Bottom = 1, Center = 2, TopDown = 3 };
 enum class AppOpenAdOrientation { OrientationPortrait = 0, OrientationLandscape = 1 };
 
 }  // namespace funfair

@@ -25,9 +25,9 @@ AdPlacementFull* lookUpFull(const Placements<AdPlacementFull>& dictionary, std::
     const bool isSecond = key.starts_with("full_2_") && dictionary.contains(AdsBase::placementFull2Default);
     AdPlacementFull* found =
         lookUp(dictionary, key, isSecond ? AdsBase::placementFull2Default : AdsBase::placementFullDefault, askedFor);
-    if (!is4Show || (found && found->isloaded)) return found;
+    if (!is4Show || (found && found->isLoaded)) return found;
     for (const auto& [name, other] : dictionary) {
-        if (!other->isloaded) continue;
+        if (!other->isLoaded) continue;
         other->getPlacement = askedFor;
         found = other.get();
     }
@@ -35,7 +35,7 @@ AdPlacementFull* lookUpFull(const Placements<AdPlacementFull>& dictionary, std::
 }
 
 int readiness(const AdPlacementFull* placement) {
-    return placement && placement->isloaded ? 1 : 0;
+    return placement && placement->isLoaded ? 1 : 0;
 }
 
 }  // namespace
@@ -136,16 +136,16 @@ AdPlacementFull* AdsBase::getPlacementGift(const std::string& placement) {
 }
 
 void AdsBase::onFullClose(const std::string& placement) {
-    if (!advhelper->isFullLoadWhenClose) return;
+    if (!advHelper->isFullLoadWhenClose) return;
     const auto preload = [this, placement] {
-        advhelper->loadFull4ThisTurn(placement, false, advhelper->levelCurrent4Full, 0, false);
+        advHelper->loadFull4ThisTurn(placement, false, advHelper->levelCurrent4Full, 0, false);
     };
     MainThreadQueue::enqueue({this, preload}, kReloadAfterCloseSeconds);
 }
 
 void AdsBase::onGiftClose(const std::string& placement) {
-    if (!advhelper->isGiftLoadWhenClose) return;
-    const auto preload = [this, placement] { advhelper->loadGift4ThisTurn(placement, advhelper->levelCurrent4Gift); };
+    if (!advHelper->isGiftLoadWhenClose) return;
+    const auto preload = [this, placement] { advHelper->loadGift4ThisTurn(placement, advHelper->levelCurrent4Gift); };
     MainThreadQueue::enqueue({this, preload}, kReloadAfterCloseSeconds);
 }
 

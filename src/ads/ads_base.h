@@ -31,7 +31,7 @@ public:
     static constexpr const char* placementGiftDefault = "gift_default";
 
     // Set with the scene.
-    Ref<AdsHelper> advhelper;
+    Ref<AdsHelper> advHelper;
     /// Passes over a whole ladder before a load is reported as failed.
     int toTryLoad = 1;
     /// One of `network_id`.
@@ -65,7 +65,7 @@ public:
     Placements<AdPlacementBanner> dictionaryPlacementBanner, dictionaryPlacementCl, dictionaryPlacementRect;
     Placements<AdPlacementNative> dictionaryPlacementNative, dictionaryPlacementNativeCl;
 
-    virtual std::string getname() const = 0;
+    virtual std::string getName() const = 0;
     /// Starts the network. The facade calls it once.
     virtual void initAds() = 0;
 

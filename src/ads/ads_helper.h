@@ -99,13 +99,13 @@ public:
     int checkShowFull(std::string_view placement, bool isSplash, int level, bool isCheckDeltaTime);
     /// Whether a request would show now. It does not count as one.
     bool checkFullWillShow(std::string_view placement, bool isSplash, int level, bool isShowOnPlaying,
-                           bool ischecknumover);
+                           bool isCheckNumberOver);
     /// Whether a network of the circle has one loaded; with `isAll`, or an empty circle, the fallback list counts too.
     bool isFull4Show(std::string_view placement, bool isOpenAds, bool isAll);
     bool hasFullLoaded(std::string_view placement, bool includeImg);
     /// `typeImg` loads other kinds instead: bit 1 the native interstitial, bit 2 the low-floor one.
     void loadFull4ThisTurn(std::string_view placement, bool isSplash, int level, int typeImg,
-                           bool ischecknumover = true, AdCallback cb = {});
+                           bool isCheckNumberOver = true, AdCallback cb = {});
     /// Starts the gap between interstitials afresh.
     void setTimeShowFull();
 
@@ -135,7 +135,7 @@ public:
     std::string full2WillShow(const std::string& placement, int lv);
     bool isFull24Show(std::string_view placement);
     /// Whether two names of networks belong to one company.
-    static bool checkAdShowIsSame(std::string_view namefg1, std::string_view fullgiftadnet);
+    static bool checkAdShowIsSame(std::string_view namefg1, std::string_view fullGiftAdNet);
 
     // ---- Full-screen turns: one request's advertisement and the second interstitial that it may bring
 
@@ -190,7 +190,7 @@ public:
     void hideBannerCollapse(bool isDestroy = false);
     void hideBannerRect();
     /// Pixels for this many dp.
-    static float getBannerSize(int bannersize);
+    static float getBannerSize(int bannerSize);
 
     // Reports of the adapters.
     void onAdsInitSuc();
@@ -407,7 +407,7 @@ private:
     // Banners.
     struct BannerRequest {
         std::string placement;
-        BannerPosition pos = BannerPosition::TOP;
+        BannerPosition pos = BannerPosition::Top;
         float width = 0;
         float dxCenter = 0;
         float dyVertical = 0;

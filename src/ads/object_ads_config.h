@@ -24,7 +24,7 @@ std::string admobEntry(std::string_view placement, const DeviceMember& unit);
 
 /// The every-N-th rule of a range of levels, written "start,end,N".
 struct IntervalLevelShowfull {
-    int startlevel = 0;
+    int startLevel = 0;
     int endLevel = 0;
     /// N; -1 marks a rule that is not valid.
     int delta4Show = -1;
@@ -35,7 +35,7 @@ struct IntervalLevelShowfull {
 
 /// The interstitial order of a range of levels, written "start;end;cir:3,8#re:0".
 struct StepLevelShowfull {
-    int startlevel = 0;
+    int startLevel = 0;
     int endLevel = 0;
     std::vector<int> fullStepShowCircle, fullStepShowRe;
 
@@ -62,10 +62,10 @@ struct SpecialConditionShow {
 /// An order of networks is written as a step text, "cir:3,8#re:0,10": a circle that rotates, then a fallback list.
 class ObjectAdsConfig {
 public:
-    explicit ObjectAdsConfig(std::string code = "default") : countrycode(std::move(code)) {}
+    explicit ObjectAdsConfig(std::string code = "default") : countryCode(std::move(code)) {}
 
     /// The region whose values it holds.
-    std::string countrycode;
+    std::string countryCode;
     /// The formats that are on: 1 banners, 2 interstitials, 4 rewarded.
     int maskAdsStatus = 15;
 
@@ -158,7 +158,7 @@ public:
     void saveBnConfig() const;
     void saveFullConfig() const;
     void saveGiftConfig() const;
-    /// Takes everything but `countrycode` and `verShowBanner`, and parses the texts afresh.
+    /// Takes everything but `countryCode` and `verShowBanner`, and parses the texts afresh.
     void coppyFromOther(const ObjectAdsConfig* other);
 
     // A step text replaces only the lists that it names. Pieces that are not integers are skipped.

@@ -47,9 +47,9 @@ void IntervalLevelShowfull::fromStringData(std::string_view data) {
     if (std::ranges::count(data, ',') != 2) return;
     const std::vector<int> numbers = parseIntegers(data);
     if (numbers.size() != 3) return Log::warning("mysdk: fromStringData ex=\"{}\" is not three integers", data);
-    startlevel = numbers[0];
+    startLevel = numbers[0];
     endLevel = numbers[1];
-    if (startlevel < endLevel) delta4Show = numbers[2];
+    if (startLevel < endLevel) delta4Show = numbers[2];
 }
 
 void StepLevelShowfull::fromStringData(std::string_view data) {
@@ -60,7 +60,7 @@ void StepLevelShowfull::fromStringData(std::string_view data) {
     const std::optional<int> start = strings::toInt(parts[0]);
     const std::optional<int> end = strings::toInt(parts[1]);
     if (!start || !end) return Log::warning("mysdk: StepLevelShowfull fromStringData ex=bad levels in \"{}\"", data);
-    startlevel = *start;
+    startLevel = *start;
     endLevel = *end;
     parseOrder("StepLevelShowfull fromStringData data", parts[2], fullStepShowCircle, fullStepShowRe);
 }
@@ -90,7 +90,7 @@ std::string SpecialConditionShow::toJsonObject() const {
 /// For an install that IronSource brought, myTarget gives up the head of the Russian order to it and goes last.
 std::string ObjectAdsConfig::withRegionRule(std::string_view step) const {
     const bool ironFirst = AdsHelper::instance && AdsHelper::instance->statusLogicIron == 1;
-    if (!ironFirst || countrycode != "ru" || !step.starts_with("cir:8")) return std::string(step);
+    if (!ironFirst || countryCode != "ru" || !step.starts_with("cir:8")) return std::string(step);
     const std::string rewritten = strings::replaced(step, "cir:8", "cir:3");
     return strings::contains(rewritten, "8") ? rewritten : rewritten + ",8";
 }
@@ -132,7 +132,7 @@ void ObjectAdsConfig::parseIntervalnumoverShow(std::string_view data, bool isFul
 std::string ObjectAdsConfig::listIntervaltoString(const std::vector<IntervalLevelShowfull>& list) {
     std::vector<std::string> rules;
     for (const auto& rule : list) {
-        rules.push_back(fmt::format("{},{},{}", rule.startlevel, rule.endLevel, rule.delta4Show));
+        rules.push_back(fmt::format("{},{},{}", rule.startLevel, rule.endLevel, rule.delta4Show));
     }
     return strings::join(rules, ";");
 }
@@ -147,7 +147,7 @@ void ObjectAdsConfig::parseFullStepLevelShow(std::string_view data) {
 
 const StepLevelShowfull* ObjectAdsConfig::getStepLevelShowfull(int lv) const {
     for (const StepLevelShowfull& rule : fullListStepLevelShow) {
-        if (rule.startlevel <= lv && lv <= rule.endLevel) return &rule;
+        if (rule.startLevel <= lv && lv <= rule.endLevel) return &rule;
     }
     return nullptr;
 }

@@ -24,7 +24,7 @@ constexpr std::string_view kSourceEndings[] = {
 
 MediaSourceType sourceOf(std::string_view name) {
     const auto known = std::ranges::find_if(kSourceEndings, [&](std::string_view end) { return name.ends_with(end); });
-    static_assert(std::size(kSourceEndings) == static_cast<std::size_t>(MediaSourceType::UnKnown));
+    static_assert(std::size(kSourceEndings) == static_cast<std::size_t>(MediaSourceType::Unknown));
     return MediaSourceType(known - std::begin(kSourceEndings));
 }
 
@@ -85,16 +85,16 @@ void AppsFlyerHelperScript::onConversionDataSuccess(const std::string& conversio
         if (isLogCon_ <= 0) continue;
         Log::debug("mysdk: AF data conversion key={}, value={}", key, value);
         // The server knows these names with a space at the end.
-        logged.push_back(Myapi::LogEventApi::quoted(key + " ") + ":" + Myapi::LogEventApi::quoted(value));
+        logged.push_back(server::LogEventApi::quoted(key + " ") + ":" + server::LogEventApi::quoted(value));
     }
 
-    if (sdk.mediaType != MediaSourceType::IronsourceInt && AdsHelper::instance) {
+    if (sdk.mediaType != MediaSourceType::IronSourceInt && AdsHelper::instance) {
         AdsHelper::instance->statusLogicIron = 0;
     }
     if (isLogCon_ > 0) {
         --isLogCon_;
         const std::string body = "{" + strings::join(logged, ",") + "}";
-        Myapi::LogEventApi::instance().logEvent(MyEventLog::AdsMaxConversionData, body, true);
+        server::LogEventApi::instance().logEvent(LoggedEvent::AdsMaxConversionData, body, true);
     }
     Log::debug("mysdk: AF mediaType={}, meiaCampain={}", nameOf(sdk.mediaType), sdk.mediaCampain);
 }

@@ -41,11 +41,11 @@ public:
                                      const std::string& currencyCode, std::int64_t rvalueMicros);
     /// These two are in US dollars.
     static void logEventAdsPaidIron(const std::string& adunitId, const std::string& adSource,
-                                    const std::string& adunitName, const std::string& adformat, double rrevenue,
-                                    const std::string& countrycode, const std::string& netplacement);
+                                    const std::string& adunitName, const std::string& adFormat, double revenue,
+                                    const std::string& countryCode, const std::string& netPlacement);
     static void logEventAdsPaidMax(const std::string& adunitId, const std::string& adUnitIdentifier,
-                                   const std::string& adSource, const std::string& adformat, double rrevenue,
-                                   const std::string& countrycode, const std::string& netplacement);
+                                   const std::string& adSource, const std::string& adFormat, double revenue,
+                                   const std::string& countryCode, const std::string& netPlacement);
 
     // ---- Remote configuration
 
@@ -78,7 +78,7 @@ public:
     /// Up to `num` games for a grid, going on from where the last grid stopped.
     std::vector<PromoGameObject> getListGamePromo(int num);
     /// A game that has a picture of this shape.
-    std::optional<PromoGameObject> getGame4Native(MyAdNativeOrient orient);
+    std::optional<PromoGameObject> getGame4Native(NativeOrientation orient);
     std::optional<PromoGameObject> nextPromo4Native();
     /// These record the click and open the game's page.
     void onClickPromoGame(PromoGameObject game);
@@ -91,7 +91,7 @@ public:
 
 private:
     struct QueueLogFirebase {
-        std::string nameevent;
+        std::string nameEvent;
         EventParams memoryDictionary;
     };
     struct Impression;
@@ -112,7 +112,7 @@ private:
     // Revenue.
     static void setRevenueDivisor(int divisor);
     static void logMediatedRevenue(const Impression& impression, const std::string& adunitId, const std::string& adType,
-                                   const std::string& countrycode, const std::string& netplacement);
+                                   const std::string& countryCode, const std::string& netPlacement);
     static void logEventAdsPaid(const Impression& impression);
     static void addUpAndLog(const Impression& impression);
     static void logEventTroasAdrevenue(double ltv);

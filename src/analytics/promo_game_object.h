@@ -6,7 +6,7 @@
 namespace funfair {
 
 /// Which of a promoted game's two large pictures a native slot uses.
-enum class MyAdNativeOrient { Vertical = 0, Horizontal = 1 };
+enum class NativeOrientation { Vertical = 0, Horizontal = 1 };
 
 /// One of the maker's other games, as it is promoted.
 struct PromoGameObject {

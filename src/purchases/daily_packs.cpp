@@ -46,11 +46,11 @@ void payOut(PkgObject& pack, int today) {
 
 void InappHelper::checkTime4FakeSub() {
     Log::debug("mysdk: IAP checkTime4FakeSub");
-    ++countTryCheckFakeSub;
+    ++countTryCheckFakeSub_;
     if (std::ranges::none_of(listCurrent_.listWithId, [](const auto& entry) { return isPayingOut(*entry.second); }))
         return;
     if (Launcher::instance->timeOnline > 0) return checkFakeSub();
-    Myapi::ApiManager::instance->getTimeOnline({this, &InappHelper::onTimeOnline});
+    server::ApiManager::instance->getTimeOnline({this, &InappHelper::onTimeOnline});
 }
 
 void InappHelper::onTimeOnline(bool ok, std::int64_t millis) {
@@ -58,7 +58,7 @@ void InappHelper::onTimeOnline(bool ok, std::int64_t millis) {
         Launcher::instance->timeOnline = static_cast<int>(millis / kMillisPerMinute);
         Launcher::instance->timeWhenGetOnline = static_cast<int>(realUnixSeconds() / 60);
         checkFakeSub();
-    } else if (countTryCheckFakeSub < kMostAttempts) {
+    } else if (countTryCheckFakeSub_ < kMostAttempts) {
         after(kRetrySeconds, [this] { checkTime4FakeSub(); });
     }
 }

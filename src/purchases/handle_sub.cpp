@@ -109,14 +109,14 @@ void HandleSub::onCreate() {
 
 void HandleSub::checkStartSub() {
     Log::debug("mysdk: inapp HandleSub CheckHasSubscription");
-    listSubs.clear();
+    listSubs_.clear();
     for (const auto& [id, product] : InappHelper::instance->listCurrent().listWithId) {
         if (product->typeInapp != InappType::Subscription) continue;
         SubResultOb sub{.skuId = id, .objectInapp = product};
         sub.loadData();
         if (sub.statusSub <= SubResultOb::kEnded) continue;
         Log::debug("mysdk: inapp HandleSub CheckHasSubscription add sub={}", id);
-        listSubs[id] = std::move(sub);
+        listSubs_[id] = std::move(sub);
     }
 }
 
@@ -124,7 +124,7 @@ void HandleSub::checkHandSub() {
     // They are announced afterwards, because whoever grants them may well call back in here.
     std::vector<std::pair<std::string, int>> rewards;
     for (const auto handle : {handleFirstSub, handleDailySub}) {
-        for (auto& [id, sub] : listSubs) {
+        for (auto& [id, sub] : listSubs_) {
             if (const std::optional<int> day = handle(sub)) rewards.emplace_back(id, *day);
         }
     }
@@ -132,13 +132,13 @@ void HandleSub::checkHandSub() {
 }
 
 bool HandleSub::isExpired(std::string_view skuid) const {
-    const SubResultOb* sub = listSubs.find(skuid);
+    const SubResultOb* sub = listSubs_.find(skuid);
     return !sub || sub->statusSub == SubResultOb::kEnded || realUnixSeconds() >= sub->purchaseExpire;
 }
 
 void HandleSub::checkHasSubContainRemoveAds() const {
-    for (const auto& [id, sub] : listSubs) {
-        const bool removesAds = (sub.objectInapp->receive.removeads & AdsHelper::kRemovedBySubscription) != 0;
+    for (const auto& [id, sub] : listSubs_) {
+        const bool removesAds = (sub.objectInapp->receive.removeAds & AdsHelper::kRemovedBySubscription) != 0;
         if (removesAds && sub.statusSub > SubResultOb::kEnded) return;
     }
     AdsHelper::resetAdsSub();

@@ -42,7 +42,7 @@ public:
     void checkStartSub();
     /// Gives the rewards that are due: the first at once, and then one on each day of the local calendar.
     void checkHandSub();
-    bool hasSub(std::string_view skuid) const { return listSubs.contains(skuid); }
+    bool hasSub(std::string_view skuid) const { return listSubs_.contains(skuid); }
     /// True also for one that is not held.
     bool isExpired(std::string_view skuid) const;
     /// Brings advertisements back if no running subscription removes them any more.
@@ -51,7 +51,7 @@ public:
 private:
     void onCreate() override;
 
-    OrderedMap<std::string, SubResultOb> listSubs;
+    OrderedMap<std::string, SubResultOb> listSubs_;
 };
 
 }  // namespace funfair

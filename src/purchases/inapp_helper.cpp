@@ -67,7 +67,7 @@ bool InappHelper::buyPackage(const std::string& skuid, const std::string& where,
     } else if (currentStatePurchase != 0 && realUnixSeconds() - tCurrentPurchase < kPurchaseSeconds) {
         Log::warning("mysdk: IAP err in pre processing");
     } else {
-        _callback = std::move(cb);
+        callback = std::move(cb);
         // No store is connected, so the request will never be answered: the player is told so rather than left
         // waiting on a button that did nothing.
         if (Launcher::instance) Launcher::instance->showNotSupportIap();
@@ -76,7 +76,7 @@ bool InappHelper::buyPackage(const std::string& skuid, const std::string& where,
 }
 
 bool InappHelper::buySubscription(const std::string& skuid, const std::string& where, ResultCallback cb) {
-    return !_handleSub->hasSub(skuid) && buyPackage(skuid, where, std::move(cb));
+    return !subscriptionHandler->hasSub(skuid) && buyPackage(skuid, where, std::move(cb));
 }
 
 void InappHelper::restorePurchases() {
@@ -120,11 +120,11 @@ std::optional<InappReceiveItemsObject> InappHelper::getEquipmentReceive(std::str
 }
 
 bool InappHelper::getRemoveAllAds(std::string_view skuid) const {
-    return (product(skuid).receive.removeads & (AdsHelper::kRemovedAll | AdsHelper::kRemovedBySubscription)) != 0;
+    return (product(skuid).receive.removeAds & (AdsHelper::kRemovedAll | AdsHelper::kRemovedBySubscription)) != 0;
 }
 
 bool InappHelper::getRemoveAdsFull(std::string_view skuid) const {
-    return product(skuid).receive.removeads > 0;
+    return product(skuid).receive.removeAds > 0;
 }
 
 int InappHelper::getPointVip(std::string_view skuid) const {

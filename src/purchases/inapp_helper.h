@@ -37,12 +37,12 @@ public:
 
     static int isPurchase();
 
-    Ref<HandleSub> _handleSub;
+    Ref<HandleSub> subscriptionHandler;
 
     // What a store connection would work from.
     /// The place of the last request, and the callback of the last that was accepted.
     std::string buyWhere;
-    ResultCallback _callback;
+    ResultCallback callback;
     /// While this is not 0, requests are refused for twenty minutes from `tCurrentPurchase`, in Unix seconds.
     int currentStatePurchase = 0;
     std::int64_t tCurrentPurchase = 0;
@@ -94,7 +94,7 @@ private:
     void checkFakeSub();
 
     InappCountryOb listCurrent_;
-    int countTryCheckFakeSub = 0;
+    int countTryCheckFakeSub_ = 0;
 };
 
 }  // namespace funfair

@@ -63,7 +63,7 @@ void InappParser::getReceiver(const Json& data, PkgObject& ob) {
     if (!receiver) return;
     for (const auto& [name, value] : config::members(*receiver)) {
         if (name == "vipPoint") ob.receive.vipPoint = config::integer(value);
-        if (name == "removeads") ob.receive.removeads = config::integer(value);
+        if (name == "removeads") ob.receive.removeAds = config::integer(value);
         if (name == "money") ob.receive.money = config::text(value);
         if (name == "items") ob.receive.items = config::text(value);
         if (name == "equipments") ob.receive.equipments = config::text(value);

@@ -21,7 +21,7 @@ struct InappReceiveObject {
 
     int vipPoint = 0;
     /// AdsHelper's remove-ads bits.
-    int removeads = 0;
+    int removeAds = 0;
     /// "gold:100,gem:5".
     std::string money;
     /// In the same form.

@@ -112,7 +112,7 @@ TEST_F(ConfigurationTest, ALookUpFallsBackToTheDefaultAndAShowToWhateverIsLoaded
     EXPECT_EQ(adapter.getPlacementOpenAd("full_Next")->placement, "openad_Next");
     EXPECT_EQ(adapter.getPlacementOpenAd("Retry")->getPlacement, "Retry");
 
-    adapter.getPlacementFull("full_B", false)->isloaded = adapter.getPlacementFull("full_C", false)->isloaded = true;
+    adapter.getPlacementFull("full_B", false)->isLoaded = adapter.getPlacementFull("full_C", false)->isLoaded = true;
     EXPECT_EQ(adapter.getPlacementFull("full_Next", true)->placement, "full_C");
     EXPECT_EQ(adapter.getPlacementFull("full_B", true)->placement, "full_B");
 }

@@ -88,7 +88,7 @@ TEST_F(PromotionTest, NativeSlotsNeedAPictureOfTheirShapeAndStartAfreshWhenAllWe
     promote("ab");
     install();
     FirebaseHelper& fir = *FirebaseHelper::instance;
-    const auto wide = [&] { return fir.getGame4Native(MyAdNativeOrient::Horizontal); };
+    const auto wide = [&] { return fir.getGame4Native(NativeOrientation::Horizontal); };
     EXPECT_EQ(nameOf(wide()), "a");
     EXPECT_EQ(nameOf(wide()), "a");
     skip(10);
@@ -98,7 +98,7 @@ TEST_F(PromotionTest, NativeSlotsNeedAPictureOfTheirShapeAndStartAfreshWhenAllWe
     EXPECT_EQ(nameOf(wide()), "b");
     fir.onclickNativePromo(*wide());
     EXPECT_EQ(Settings::getString("mem_game_ntpromo_click"), "");
-    EXPECT_EQ(nameOf(fir.getGame4Native(MyAdNativeOrient::Vertical)), "-");
+    EXPECT_EQ(nameOf(fir.getGame4Native(NativeOrientation::Vertical)), "-");
 }
 
 TEST_F(PromotionTest, TheButtonShowsAGameWithSeveralPicturesInTurnAndMovesOnAfterNinetySeconds) {
@@ -156,7 +156,7 @@ TEST_F(PromotionTest, TheHousePopupsCanBeClosedAfterThreeSeconds) {
     click("close");
     EXPECT_EQ(states, (std::vector{1, 2}));
 
-    const auto poster = GamePlugins::PopupManager::instance().showPopup<OpenAdsStaticController>();
+    const auto poster = views::PopupManager::instance().showPopup<OpenAdsStaticController>();
     poster->initAds(true, server.url("/poster.png"), "https://games.example/a");
     finishDownloads();
     EXPECT_EQ(poster->imageBg->sprite->width(), 8);

@@ -44,7 +44,7 @@ TEST_F(RemoteConfigTest, RegionsApplyInTheOrderOfTheText) {
         setRemote(fmt::format(R"({{"ads_region_android": {{{}}}}})", regions));
         install();
         EXPECT_EQ(Settings::getInt("cf_fullDeltatime"), gap) << regions;
-        EXPECT_EQ(ads->currentConfig.countrycode, country) << regions;
+        EXPECT_EQ(ads->currentConfig.countryCode, country) << regions;
     }
 }
 

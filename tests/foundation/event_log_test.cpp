@@ -7,7 +7,7 @@
 #include "support/loopback_server.h"
 #include "support/temporary_folder.h"
 
-namespace funfair::Myapi {
+namespace funfair::server {
 namespace {
 
 using namespace testing;
@@ -61,7 +61,7 @@ TEST_F(EventLogTest, SpeaksTheServersFormat) {
 
     const std::tuple<std::function<void()>, const char*, const char*> events[] = {
         {[] { log().logLogin(); }, "/login", R"({"country":"u s"})"},
-        {[] { log().logLevel(3, "tower", TypeDif::Hard, LevelPassStatus::WinAgain, 42, "menu"); }, "/logLevel",
+        {[] { log().logLevel(3, "tower", LevelDifficulty::Hard, LevelPassStatus::WinAgain, 42, "menu"); }, "/logLevel",
          R"({"level":3,"mode":"tower","levelDifficulty":"Hard","duration":"42","passLevelStatus":"WinAgain",)"
          R"("where":"menu"})"},
         {[] { log().logInApp("gems", "t1", "secret", "USD", 2, "shop"); }, "/logInApp",
@@ -197,4 +197,4 @@ TEST_F(EventLogTest, SwitchedOffItStillSendsTheQueueButWithoutAnAddressNothingLe
 }
 
 }  // namespace
-}  // namespace funfair::Myapi
+}  // namespace funfair::server

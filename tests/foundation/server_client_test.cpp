@@ -4,7 +4,7 @@
 #include "support/loopback_server.h"
 #include "support/temporary_folder.h"
 
-namespace funfair::Myapi {
+namespace funfair::server {
 namespace {
 
 using namespace testing;
@@ -84,4 +84,4 @@ TEST_F(ServerClientTest, TypedRequestsOfOneMomentEachGetTheirOwnAnswer) {
 }
 
 }  // namespace
-}  // namespace funfair::Myapi
+}  // namespace funfair::server

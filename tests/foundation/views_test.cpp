@@ -4,7 +4,7 @@
 #include "foundation/views/screen_manager.h"
 #include "foundation_fixture.h"
 
-namespace funfair::GamePlugins {
+namespace funfair::views {
 
 struct Stray : BasePopup {};
 
@@ -112,7 +112,7 @@ TEST_F(ViewsTest, APopupLeavesAtOnceWhileTimeStandsStillAndCanBeCalledBackOnItsW
 
 TEST_F(ViewsTest, APopupWithoutATemplateIsLookedForByItsTypesName) {
     EXPECT_FALSE(popups.showPopup<Stray>());
-    resources::addTemplate(R"(Popup\funfair\GamePlugins\Stray)", [](Object& root) { root.add<Stray>(); });
+    resources::addTemplate(R"(Popup\funfair\views\Stray)", [](Object& root) { root.add<Stray>(); });
     const Ref<Stray> stray = popups.showPopup<Stray>();
     EXPECT_TRUE(popups.checkStack(typeid(Stray)));
     stray->onCloseClick();
@@ -157,4 +157,4 @@ TEST_F(ViewsTest, AScreenThatSkipsTheBasesStepsIsAnError) {
 }
 
 }  // namespace
-}  // namespace funfair::GamePlugins
+}  // namespace funfair::views

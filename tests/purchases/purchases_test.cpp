@@ -51,7 +51,7 @@ protected:
         Settings::setInt("club_status", SubResultOb::kAwaitingFirstReward);
         Settings::setInt("club_countRcv", 0);
         Settings::setString("club_date", fmt::format("{},{},{}", now, now + lasting, now));
-        open()._handleSub->checkStartSub();
+        open().subscriptionHandler->checkStartSub();
         return *HandleSub::instance;
     }
 
@@ -140,11 +140,11 @@ TEST_F(Purchases, ARequestIsCheckedAndKeptButNeverAnswered) {
     shop.tCurrentPurchase = realUnixSeconds() - 1199;
     shop.buyPackage("week", "Shop", answer());
     EXPECT_THAT(takeWarnings(), ElementsAre("mysdk: IAP err dong", "mysdk: IAP err in pre processing"));
-    EXPECT_FALSE(shop._callback);
+    EXPECT_FALSE(shop.callback);
 
     skip(1);
     EXPECT_FALSE(shop.buyPackage("week", "main_screen", answer()));
-    EXPECT_TRUE(shop._callback);
+    EXPECT_TRUE(shop.callback);
     EXPECT_EQ(shop.buyWhere, "main_screen");
     runSeconds(5);
 }
@@ -195,7 +195,7 @@ TEST_F(Purchases, ASubscriptionHoldsOffAdvertisementsUntilItExpires) {
     EXPECT_TRUE(AdsHelper::isRemoveAds(0));
     EXPECT_FALSE(books.isExpired("club"));
     InappHelper::instance->buySubscription("club", "Shop", answer());
-    EXPECT_FALSE(InappHelper::instance->_callback);
+    EXPECT_FALSE(InappHelper::instance->callback);
 
     skip(kDay);
     EXPECT_TRUE(books.isExpired("club"));

@@ -73,7 +73,7 @@ void FullScreenSlot::listen(FormatEvents& events) {
 void FullScreenSlot::load(const std::string& placement, AdCallback cb) {
     AdPlacementFull* adpl = lookUp(placement, false);
     if (!adpl) return cb(AdLoadFail);
-    if (adpl->isLoading || adpl->isloaded) return;
+    if (adpl->isLoading || adpl->isLoaded) return;
     isNew = false;
     adpl->callbackLoad = std::move(cb);
     adpl->countLoad = adpl->adEcpm.indexCurrentEcpm = 0;
@@ -105,7 +105,7 @@ bool FullScreenSlot::takeAttempt(AdPlacementFull& adpl) {
         return false;
     }
     adpl.isLoading = true;
-    adpl.isloaded = false;
+    adpl.isLoaded = false;
     return true;
 }
 
@@ -115,7 +115,7 @@ void FullScreenSlot::onLoaded(const AdReport& report) {
     isNew = false;
     adpl->countLoad = 0;
     adpl->isLoading = false;
-    adpl->isloaded = true;
+    adpl->isLoaded = true;
     ++adpl->idWalk;
     adpl->callbackLoad.callOnce(AdLoadOk);
 }
@@ -123,7 +123,7 @@ void FullScreenSlot::onLoaded(const AdReport& report) {
 void FullScreenSlot::onLoadFail(const AdReport& report) {
     AdPlacementFull* adpl = recordOf(report);
     if (!adpl) return;
-    adpl->isLoading = adpl->isloaded = false;
+    adpl->isLoading = adpl->isLoaded = false;
     AdEcpms& ladder = adpl->adEcpm;
     if (!ladder.hasNextRung()) return retryAfterLastRung(*adpl, [this, adpl] { tryLoad(*adpl); });
     ladder.indexCurrentEcpm = std::exchange(isNew, false) ? 0 : ladder.indexCurrentEcpm + 1;
@@ -132,7 +132,7 @@ void FullScreenSlot::onLoadFail(const AdReport& report) {
 
 int FullScreenSlot::readiness(const std::string& placement) {
     const AdPlacementFull* adpl = lookUp(placement, true);
-    if (!adpl || !adpl->isloaded) return 0;
+    if (!adpl || !adpl->isLoaded) return 0;
     const bool isHigh = adpl->isAdHigh && adpl->adEcpm.indexHighPriority >= adpl->adEcpm.indexCurrentEcpm;
     return isHigh && traits().reportsHighPriority ? 2 : 1;
 }
@@ -140,13 +140,13 @@ int FullScreenSlot::readiness(const std::string& placement) {
 bool FullScreenSlot::clear(const std::string& placement) {
     if (readiness(placement) != 1) return false;
     AdPlacementFull& adpl = *lookUp(placement, true);
-    adpl.isloaded = adpl.isAdHigh = false;
+    adpl.isLoaded = adpl.isAdHigh = false;
     return true;
 }
 
 bool FullScreenSlot::show(const std::string& placement, float delay, AdCallback cb, ShowCall ask) {
     AdPlacementFull* adpl = lookUp(placement, true);
-    if (!adpl || !adpl->isloaded) return false;
+    if (!adpl || !adpl->isLoaded) return false;
     if (delay > 0) {
         const auto askLate = [this, ask = std::move(ask), name = adpl->placement] {
             if (!ask(name)) onFailedToShow({.placement = name});
@@ -158,7 +158,7 @@ bool FullScreenSlot::show(const std::string& placement, float delay, AdCallback 
     }
     adpl->callbackShow = std::move(cb);
     adpl->countLoad = 0;
-    if (policy_.unloadsAtShow) adpl->isloaded = false;
+    if (policy_.unloadsAtShow) adpl->isLoaded = false;
     // A reward that came after its advertisement had closed must not pay for this one.
     if (isRewarded()) adapter_.isRewardCom = false;
     return true;
@@ -182,11 +182,11 @@ void FullScreenSlot::onDismissed(const AdReport& report) {
 
 void FullScreenSlot::endShow(const AdReport& report, AdState ending, bool earnedReward) {
     if (AdPlacementFull* adpl = recordOf(report)) {
-        if (!policy_.loadsByItself) adpl->isLoading = adpl->isloaded = false;
+        if (!policy_.loadsByItself) adpl->isLoading = adpl->isLoaded = false;
         if (ending == AdClose) adpl->countLoad = 0;
         // Taken, so that a network which reports both a failure and a close still ends the show only once.
         if (const AdCallback cb = std::exchange(adpl->callbackShow, {})) {
-            adapter_.advhelper->onCloseFullGift(!isRewarded());
+            adapter_.advHelper->onCloseFullGift(!isRewarded());
             if (isRewarded()) tellLater(cb, earnedReward ? AdRewardOk : AdRewardFail);
             tellLater(cb, ending);
         }

@@ -19,7 +19,7 @@ AdsAdmobMyBridge& bridge() {
 }  // namespace
 
 int AdsAdmobMy::orientation() const {
-    return static_cast<int>(advhelper->bnOrientation);
+    return static_cast<int>(advHelper->bnOrientation);
 }
 
 // ---- Full-screen formats
@@ -122,7 +122,7 @@ bool AdsAdmobMy::showCollapseBanner(const std::string& placement, const std::str
         bnPlacementCurrentShow = plBnReplace;
         bnClWidth = width;
         collapsible_.bnClDxCenter = dxCenter;
-        const AdConfigPlacement* rule = advhelper->getConfigAdsPlacement(placement, -1);
+        const AdConfigPlacement* rule = advHelper->getConfigAdsPlacement(placement, -1);
         collapsible_.flagChangecl2Nm = rule ? rule->flagShow : -1;
         bridge().showBannerCl(name, pos, width, orientation(), dxCenter);
     });

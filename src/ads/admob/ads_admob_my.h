@@ -14,7 +14,7 @@ inline constexpr FullScreenPolicy kAdmobPolicy{.idPrefix = kAdmobIdPrefix, .name
 /// others from the plug-in behind AdsAdmobMyBridge.
 class AdsAdmobMy : public AdsBase {
 public:
-    std::string getname() const override { return "adsmobMy"; }
+    std::string getName() const override { return "adsmobMy"; }
     void initAds() override;
     void checkFloorInitRemote() override;
     /// Five integers joined by ",", whose meaning is the plug-in's.
@@ -95,7 +95,7 @@ private:
     void reportNativeFull(FormatEvents& events);
     int orientation() const;
 
-    bool isdoinit_ = true;
+    bool isInitPending_ = true;
     FullScreenSlot openAd_{*this, FullScreenFormat::OpenAd, kAdmobPolicy};
     FullScreenSlot nativeFull_{*this, FullScreenFormat::NativeFull, kAdmobPolicy};
     FullScreenSlot full_{*this, FullScreenFormat::Interstitial, kAdmobPolicy};

@@ -49,7 +49,7 @@ void BannerSlot::load(const std::string& placement, AdCallback cb) {
 std::optional<std::string> BannerSlot::takeRung(AdPlacementBanner& adpl) {
     AdEcpmItem* rung = adpl.adEcpm.rungToLoad();
     adpl.isLoading = rung != nullptr;
-    adpl.isloaded = false;
+    adpl.isLoaded = false;
     if (!rung) {
         adpl.callbackLoad.callOnce(AdLoadFail);
         return {};
@@ -79,7 +79,7 @@ bool BannerSlot::show(const std::string& placement, int pos, AdCallback cb, cons
         load(placement, std::move(cb));
         return false;
     }
-    if (unixSeconds() - loaded->timeShow >= adapter_.advhelper->currentConfig.timeReloadBanner) reload(*adpl);
+    if (unixSeconds() - loaded->timeShow >= adapter_.advHelper->currentConfig.timeReloadBanner) reload(*adpl);
     cb(AdShow);
     return true;
 }
@@ -102,7 +102,7 @@ void BannerSlot::onLoaded(const AdReport& report) {
         rung->isLoaded = true;
         if (adpl->isShow) rung->timeShow = unixSeconds();
     }
-    adpl->isloaded = true;
+    adpl->isLoaded = true;
     beforeLoadOk(*adpl, wasLoading);
     adpl->callbackLoad.callOnce(AdLoadOk);
     afterLoadOk();
@@ -127,7 +127,7 @@ void BannerSlot::onLoadFail(const AdReport& report) {
 }
 
 void NormalBannerSlot::onLoadedRungShown() {
-    adapter_.advhelper->hideOtherBanner(adapter_.adsType);
+    adapter_.advHelper->hideOtherBanner(adapter_.adsType);
 }
 
 bool NormalBannerSlot::allowsRung(const AdPlacementBanner& adpl) const {
@@ -135,15 +135,15 @@ bool NormalBannerSlot::allowsRung(const AdPlacementBanner& adpl) const {
 }
 
 void NormalBannerSlot::beforeLoadOk(AdPlacementBanner& adpl, bool /*wasLoading*/) {
-    if (adpl.isShow && adapter_.advhelper->bnCurrentShow == adapter_.adsType) onLoadedRungShown();
+    if (adpl.isShow && adapter_.advHelper->bnCurrentShow == adapter_.adsType) onLoadedRungShown();
 }
 
 void NormalBannerSlot::afterLoadOk() {
-    adapter_.advhelper->onBannerLoadOk(adapter_.adsType);
+    adapter_.advHelper->onBannerLoadOk(adapter_.adsType);
 }
 
 void NormalBannerSlot::afterLastRung(AdPlacementBanner&) {
-    adapter_.advhelper->onBannerLoadFail(adapter_.adsType);
+    adapter_.advHelper->onBannerLoadFail(adapter_.adsType);
 }
 
 }  // namespace funfair

@@ -35,7 +35,7 @@ void CollapsibleSlot::reload(AdPlacementBanner& adpl) {
 
 void CollapsibleSlot::runReloadTimer() {
     if (!tShowBannerCl_) return;
-    const int period = adapter_.advhelper->currentConfig.timeAutoReloadBannerCl;
+    const int period = adapter_.advHelper->currentConfig.timeAutoReloadBannerCl;
     if (period < kShortestReloadSeconds) return;
     *tShowBannerCl_ += Time::delta();
     if (*tShowBannerCl_ < period) return;
@@ -50,7 +50,7 @@ void CollapsibleSlot::beforeLoadOk(AdPlacementBanner& adpl, bool wasLoading) {
 }
 
 void CollapsibleSlot::afterLoadOk() {
-    adapter_.advhelper->onBannerLoadOk(adapter_.adsType);
+    adapter_.advHelper->onBannerLoadOk(adapter_.adsType);
 }
 
 void CollapsibleSlot::afterLastRung(AdPlacementBanner& adpl) {
@@ -58,7 +58,7 @@ void CollapsibleSlot::afterLastRung(AdPlacementBanner& adpl) {
 }
 
 void CollapsibleSlot::giveWay(const AdPlacementBanner& adpl, BannerPosition pos) {
-    AdsHelper& facade = *adapter_.advhelper;
+    AdsHelper& facade = *adapter_.advHelper;
     // A banner that the game has taken down meanwhile must not come back as another.
     const bool isWanted = adpl.isShow;
     facade.hideBannerCollapse(false);
@@ -67,11 +67,11 @@ void CollapsibleSlot::giveWay(const AdPlacementBanner& adpl, BannerPosition pos)
 }
 
 bool CollapsibleSlot::pausesWhileExpanded() const {
-    return adapter_.advhelper->currentConfig.typeAutoReloadBannerCl == 0;
+    return adapter_.advHelper->currentConfig.typeAutoReloadBannerCl == 0;
 }
 
 void CollapsibleSlot::onExpanded() {
-    adapter_.advhelper->isBannerClExpand = true;
+    adapter_.advHelper->isBannerClExpand = true;
     if (statusShowCl_ != Status::Loaded) return;
     ++statusClViewShow_;
     if (pausesWhileExpanded()) tShowBannerCl_.reset();
@@ -81,12 +81,12 @@ void CollapsibleSlot::onExpanded() {
 void CollapsibleSlot::onCollapsed(const AdReport& report) {
     const AdPlacementBanner* adpl = recordOf(report);
     if (!adpl) return;
-    adapter_.advhelper->isBannerClExpand = false;
+    adapter_.advHelper->isBannerClExpand = false;
     statusClViewShow_ = std::max(statusClViewShow_ - 1, 0);
     if (flagChangecl2Nm == kKeepReloading && pausesWhileExpanded() && statusClViewShow_ == 0) tShowBannerCl_ = 0;
     if (flagChangecl2Nm != kSwitchToNormal) return;
     tShowBannerCl_.reset();
-    giveWay(*adpl, adpl->positionBanner == 0 ? BannerPosition::TOP : BannerPosition::Bottom);
+    giveWay(*adpl, adpl->positionBanner == 0 ? BannerPosition::Top : BannerPosition::Bottom);
 }
 
 }  // namespace funfair

@@ -12,7 +12,7 @@ struct FormatSetUp {
     const char* startLine;
     const char* failureLine;
 
-    const std::string& textFor(const AdsBase& adapter) const { return adapter.advhelper->currentConfig.*text; }
+    const std::string& textFor(const AdsBase& adapter) const { return adapter.advHelper->currentConfig.*text; }
 
     /// Merges the text and the built-in entry. False if the text is damaged, or the adapter is not AdMob's.
     template <class T>

@@ -49,7 +49,7 @@ void AdsAdmobMy::onFirstFrame() {
 
 void AdsAdmobMy::initAds() {
     isEnable = true;
-    if (!std::exchange(isdoinit_, false)) return;
+    if (!std::exchange(isInitPending_, false)) return;
     AdsAdmobMyBridge::instance->initialize();
     kOpenAd.build(*this, dictionaryPlacementOpenAd);
     kBanner.build(*this, dictionaryPlacementBanner);

@@ -90,8 +90,8 @@ AdsNativeObject& buildView(Object& slot, const CardLayout& layout) {
 }  // namespace
 
 AdsNativeWrapper& nativeSlot(ui::Parent parent, NativePlacement placement, const ui::Place& place,
-                             MyAdNativeOrient orientation) {
-    const CardLayout& layout = orientation == MyAdNativeOrient::Horizontal ? kWide : kUpright;
+                             NativeOrientation orientation) {
+    const CardLayout& layout = orientation == NativeOrientation::Horizontal ? kWide : kUpright;
     ui::Box& box = ui::box(parent, "Native slot", place);
     if (box.size() == Vec2(0)) box.setSize(layout.size);
 

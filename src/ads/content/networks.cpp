@@ -7,7 +7,7 @@
 #include "ads/networks/admob_low/low_bridge.h"
 #include "ads/networks/dormant/ads_max_my_bridge.h"
 #include "ads/networks/dormant/dormant_adapters.h"
-#include "ads/networks/dormant/my_ads_open_bridge.h"
+#include "ads/networks/dormant/open_ad_bridge.h"
 #include "ads/networks/ironsource/ads_iron.h"
 #include "ads/networks/twins/twin_adapter.h"
 #include "ads/networks/twins/twin_bridge.h"
@@ -28,7 +28,7 @@ void addBridges(Object& sdk) {
 AdsHelper& addFacadeWithNetworks(Object& sdk) {
     using namespace network_id;
     addBridges<AdsAdmobMyBridge, AdsAdmobMyLowBridge, AdsMyTargetBridge, AdsMyYandexBridge, AdsMaxMyBridge,
-               MyAdsOpenBridge>(sdk);
+               OpenAdBridge>(sdk);
 
     // The adapters are created and started before the facade, which builds its orders from those that are enabled.
     const std::tuple<AdsBase&, int, Ref<AdsBase> AdsHelper::*> adapters[] = {
@@ -45,7 +45,7 @@ AdsHelper& addFacadeWithNetworks(Object& sdk) {
     auto& ads = sdk.add<AdsHelper>();
     for (const auto& [adapter, id, field] : adapters) {
         adapter.adsType = id;
-        adapter.advhelper = ads;
+        adapter.advHelper = ads;
         ads.*field = adapter;
     }
     ads.adsIron->androidAppId = kIronSourceKey.text();

@@ -33,8 +33,8 @@ std::int64_t unixSeconds() {
 
 }  // namespace
 
-float AdsHelper::getBannerSize(int bannersize) {
-    return SdkHelpers::screenDpi() * bannersize / kDpPerInch;
+float AdsHelper::getBannerSize(int bannerSize) {
+    return SdkHelpers::screenDpi() * bannerSize / kDpPerInch;
 }
 
 void AdsHelper::showBanner(std::string_view name, BannerPosition location, AppOpenAdOrientation orientation,
@@ -63,7 +63,7 @@ void AdsHelper::placeBannerBacking(BannerPosition location, int width) {
     if (!imageBgBanner || width <= 0) return;
     const float dx = (getBannerSize(width) / 2 + kBackingMargin) / Screen::width();
     const float dy = (getBannerSize(kBannerHeightDp) + kBackingMargin) / Screen::height();
-    const float bottom = location == BannerPosition::TOP ? 1 - dy : 0;
+    const float bottom = location == BannerPosition::Top ? 1 - dy : 0;
     imageBgBanner->get<ui::Box>()->setPlace(ui::region({0.5f - dx, bottom}, {0.5f + dx, bottom + dy}));
 }
 
@@ -186,7 +186,7 @@ bool AdsHelper::showBannerCollapse(std::string_view name, std::string bnPlReplac
                                                       dxCenter, {this, onState});
     deltaloverCountCl_ = 0;
     rule->timeShow = unixSeconds();
-    ++rule->countshow;
+    ++rule->countShow;
     if (!shown) return showNormal(true);
     hideBanner();
     return true;
@@ -199,8 +199,8 @@ bool AdsHelper::passesCollapseRule(AdConfigPlacement& rule, int lvShow) {
     if (lvShow == -1) lvShow = level;
     if (lvShow != rule.level4countShow) {
         rule.level4countShow = lvShow;
-        rule.countshow = 0;
-    } else if (rule.countshow > rule.maxShow) {
+        rule.countShow = 0;
+    } else if (rule.countShow > rule.maxShow) {
         return false;
     }
     if (unixSeconds() - rule.timeShow < rule.delTime) return false;
@@ -208,7 +208,7 @@ bool AdsHelper::passesCollapseRule(AdConfigPlacement& rule, int lvShow) {
 
     ++deltaloverCountCl_;
     for (const IntervalLevelShowfull& interval : currentConfig.clListIntervalShow) {
-        if (interval.startlevel <= lvShow && lvShow < interval.endLevel)
+        if (interval.startLevel <= lvShow && lvShow < interval.endLevel)
             return deltaloverCountCl_ >= interval.delta4Show;
     }
     return true;
@@ -222,7 +222,7 @@ void AdsHelper::loadBannerCollapse(std::string_view name, AppOpenAdOrientation, 
     if (!rule || !isInitSuc_ || rule->flagShow <= 0 || !adsAdmobMy) return;
     const int level = GameResources::getLevel(LevelType::Normal);
     if (level < rule->levelStart) return;
-    if ((lvShow == -1 ? level : lvShow) == rule->level4countShow && rule->countshow > rule->maxShow) return;
+    if ((lvShow == -1 ? level : lvShow) == rule->level4countShow && rule->countShow > rule->maxShow) return;
     if (rule->typeAd != 0) return adsAdmobMy->loadNativeCl(placement, {});
     adsAdmobMy->loadCollapseBanner(placement, {});
 }

@@ -86,7 +86,7 @@ bool AdsHelper::startFull(const FullRequest& request, int level, int kind, AdCal
     deltaloverCountFull_ = 0;
     AdjustHelper::logEvent(AdjustEventName::AdsFull);
     AdjustHelper::logEvent(AdjustEventName::AdsTotal);
-    Myapi::LogEventApi::instance().logAds(AdsTypeLog::Interstitial, placement);
+    server::LogEventApi::instance().logAds(AdsTypeLog::Interstitial, placement);
     armFullMissTimer();
     ++statusAds2_;
     if (request.mayAddSecond && addsSecondAt(Moment::FullStart)) {
@@ -157,9 +157,9 @@ const StepLevelShowfull* AdsHelper::levelRule(int level) const {
 NetworkOrder AdsHelper::enterFullOrder(int level) {
     const StepLevelShowfull* rule = levelRule(level);
     if (!rule) return fullOrder();
-    if (rule->startlevel != levelFullStepStart_ && rule->endLevel != levelFullStepEnd_) {
+    if (rule->startLevel != levelFullStepStart_ && rule->endLevel != levelFullStepEnd_) {
         walkFull_.indexShowCircle = 0;
-        levelFullStepStart_ = rule->startlevel;
+        levelFullStepStart_ = rule->startLevel;
         levelFullStepEnd_ = rule->endLevel;
     }
     return orderOf(*rule);
@@ -181,7 +181,7 @@ std::string AdsHelper::fullWillShow(const std::string& placement, int level) {
 
 int AdsHelper::everyNthFull(int level) const {
     for (const IntervalLevelShowfull& rule : currentConfig.fullListIntervalShow) {
-        if (rule.startlevel <= level && level <= rule.endLevel) return rule.delta4Show;
+        if (rule.startLevel <= level && level <= rule.endLevel) return rule.delta4Show;
     }
     return currentConfig.fullDefaultNumover;
 }
@@ -200,11 +200,11 @@ int AdsHelper::checkShowFull(std::string_view /*placement*/, bool isSplash, int 
 }
 
 bool AdsHelper::checkFullWillShow(std::string_view placement, bool isSplash, int level, bool isShowOnPlaying,
-                                  bool ischecknumover) {
+                                  bool isCheckNumberOver) {
     if (isBarred(kInterstitials)) return false;
     if (isShowOnPlaying && currentConfig.fullShowPlaying != 1) return false;
     if (!passesLock()) return false;
-    if (ischecknumover && !isSplash && deltaloverCountFull_ + 1 < everyNthFull(level)) return false;
+    if (isCheckNumberOver && !isSplash && deltaloverCountFull_ + 1 < everyNthFull(level)) return false;
     const int gate = checkShowFull(placement, isSplash, level, true);
     return (gate == kAllowed || gate == kImageOnly) && isFull4Show(placement, false, true);
 }
@@ -223,13 +223,13 @@ void AdsHelper::setTimeShowFull() {
     tFullShow_ = tFullImageShow_ = now();
 }
 
-void AdsHelper::loadFull4ThisTurn(std::string_view name, bool isSplash, int level, int typeImg, bool ischecknumover,
+void AdsHelper::loadFull4ThisTurn(std::string_view name, bool isSplash, int level, int typeImg, bool isCheckNumberOver,
                                   AdCallback cb) {
     const std::string placement = withPrefix("full_", name);
     if (!isInitCall_) return;
     callbackFullLoad_ = {};
     if (isBarred(kInterstitials)) return cb(AdLoadFail);
-    if (!isSplash && ischecknumover && deltaloverCountFull_ + 1 < everyNthFull(level)) return cb(AdLoadFail);
+    if (!isSplash && isCheckNumberOver && deltaloverCountFull_ + 1 < everyNthFull(level)) return cb(AdLoadFail);
     // Loading begins when half of the time before the first interstitial has passed.
     const bool hasBegun = hasReachedFullStart(level, 2 * millisSinceFirstOpen());
     if ((!isSplash && !hasBegun) || countFullShowOfDay_ <= 0) return cb(AdLoadFail);

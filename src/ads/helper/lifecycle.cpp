@@ -52,8 +52,8 @@ void AdsHelper::onCreate() {
     instance = this;
     AdvertisingService::serve(*this, *this);
 
-    const int mediaType = Settings::getInt("mem_mediatype", static_cast<int>(MediaSourceType::UnKnown));
-    if (MediaSourceType(mediaType) == MediaSourceType::IronsourceInt) {
+    const int mediaType = Settings::getInt("mem_mediatype", static_cast<int>(MediaSourceType::Unknown));
+    if (MediaSourceType(mediaType) == MediaSourceType::IronSourceInt) {
         statusLogicIron = Settings::getInt("mem_cf_login_iron");
     }
     registerAdapters();

@@ -25,7 +25,7 @@ AdConfigPlacement* AdsHelper::getConfigAdsPlacement(std::string_view pl, int dfV
 }
 
 void AdsHelper::resetConfigAdsPlacement() {
-    for (auto& [name, rule] : listAdConfig_) rule.countshow = 0;
+    for (auto& [name, rule] : listAdConfig_) rule.countShow = 0;
 }
 
 /// From the last remote configuration, or else from those that came with the app.

@@ -54,7 +54,7 @@ int AdsHelper::showGift(std::string_view name, int lv, AdCallback cb, bool isAll
     checkLogVipAds();
     AdjustHelper::logEvent(AdjustEventName::AdsGift);
     AdjustHelper::logEvent(AdjustEventName::AdsTotal);
-    Myapi::LogEventApi::instance().logAds(AdsTypeLog::Reward, placement);
+    server::LogEventApi::instance().logAds(AdsTypeLog::Reward, placement);
     armGiftMissTimer();
     ++statusAds2_;
     if (isAllowShow2 && addsSecondAt(Moment::GiftStart)) {

@@ -176,7 +176,7 @@ void AdsHelper::loadNextFull2(const std::string& placement, const AdCallback& cb
     }
 }
 
-bool AdsHelper::checkAdShowIsSame(std::string_view namefg1, std::string_view fullgiftadnet) {
+bool AdsHelper::checkAdShowIsSame(std::string_view namefg1, std::string_view fullGiftAdNet) {
     static const std::vector<std::string_view> families[] = {
         {"google", "admob", "admanager"}, {"applovin", "max"},   {"fb", "facebook", "meta"}, {"mintegral"},
         {"pangle", "bytedance"},          {"vungle", "liftoff"},
@@ -186,7 +186,7 @@ bool AdsHelper::checkAdShowIsSame(std::string_view namefg1, std::string_view ful
             const std::string lower = strings::lower(network);
             return std::ranges::any_of(family, [&](std::string_view name) { return strings::contains(lower, name); });
         };
-        if (isMember(fullgiftadnet)) return isMember(namefg1);
+        if (isMember(fullGiftAdNet)) return isMember(namefg1);
     }
     return false;
 }

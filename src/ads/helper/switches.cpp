@@ -129,7 +129,7 @@ void AdsHelper::removeAdsWithTimeInterval(int timeIntervalInHour, Callback<bool>
         kIntervalMinutes.set(maths::truncate(timeIntervalInHour * 60.0));
         kIntervalStartMinute.set(Launcher::instance->timeOnline);
     };
-    Myapi::ApiManager::instance->getTimeOnline({this, onTime});
+    server::ApiManager::instance->getTimeOnline({this, onTime});
 }
 
 void AdsHelper::checkRemoveAdsInterval() {
@@ -140,7 +140,7 @@ void AdsHelper::checkRemoveAdsInterval() {
         if (countTryCheckRemoveInterval_ >= kMostClockRequests) return;
         after(kClockRetrySeconds, [this] { checkRemoveAdsInterval(); });
     };
-    Myapi::ApiManager::instance->getTimeOnline({this, onTime});
+    server::ApiManager::instance->getTimeOnline({this, onTime});
 }
 
 bool AdsHelper::isRemoveAdsInterval() const {

@@ -124,7 +124,7 @@ void AdsNativeWrapper::loadPromotedGame() {
             game.getImage(0), PromoGameObject::kIconPixels, PromoGameObject::kIconPixels,
             {this, [this, game, content](Sprite icon) { pushPromotedGame(game, icon, content); }});
     };
-    const bool isWide = adOrientation == MyAdNativeOrient::Horizontal;
+    const bool isWide = adOrientation == NativeOrientation::Horizontal;
     const glm::ivec2 size = isWide ? kWidePicture : kUprightPicture;
     ImageLoader::loadImageTexture(isWide ? roRoruPromo_->imageH : roRoruPromo_->imageV, size.x, size.y,
                                   {this, onContent});

@@ -31,7 +31,7 @@ public:
     NativePlacement placement = NativePlacement::NativeDefault;
     /// The show flag if the placement has no rule.
     int defaultShow = 1;
-    MyAdNativeOrient adOrientation = MyAdNativeOrient::Horizontal;
+    NativeOrientation adOrientation = NativeOrientation::Horizontal;
     /// Slots with the same positive number share a layer. Any other is a layer of its own.
     int layerObject = -1;
     /// Seconds: between refreshes (at least 20), the age at which showing the slot again refreshes it (at least 15),

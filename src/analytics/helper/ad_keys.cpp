@@ -58,7 +58,7 @@ void firstOpenLogic(AdsHelper& ads, const Json& value) {
 }
 
 void ironSourceLogic(AdsHelper& ads, const Json& value) {
-    const bool cameThroughIt = Launcher::instance->mediaType == MediaSourceType::IronsourceInt;
+    const bool cameThroughIt = Launcher::instance->mediaType == MediaSourceType::IronSourceInt;
     ads.statusLogicIron = cameThroughIt ? config::integer(value) : 0;
     Settings::setInt("mem_cf_login_iron", ads.statusLogicIron);
 }
@@ -156,7 +156,7 @@ bool applyRegions(AdsHelper& ads, const std::string& key, std::string_view logNa
         const bool isDefault = region == "default";
         if (!isDefault) {
             if (country.empty() || !strings::contains(region, country)) continue;
-            ads.currentConfig.countrycode = country;
+            ads.currentConfig.countryCode = country;
         }
         applied = true;
         Log::debug("mysdk: fir {} country={}", logName, region);

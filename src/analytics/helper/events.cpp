@@ -68,7 +68,7 @@ void FirebaseHelper::initializeFirebase() {
     fetchRemote();
     send(AnalyticsClient::kEventLogin, {});
     for (const QueueLogFirebase& waiting : std::exchange(listWaitLog, {}))
-        send(waiting.nameevent, waiting.memoryDictionary);
+        send(waiting.nameEvent, waiting.memoryDictionary);
 }
 
 void FirebaseHelper::takeToken(const std::string& token) {

@@ -115,7 +115,7 @@ std::vector<PromoGameObject> FirebaseHelper::getListGamePromo(int num) {
     return chosen;
 }
 
-std::optional<PromoGameObject> FirebaseHelper::getGame4Native(MyAdNativeOrient orient) {
+std::optional<PromoGameObject> FirebaseHelper::getGame4Native(NativeOrientation orient) {
     const std::int64_t now = SdkHelpers::currentTimeMillis();
     if (tMemPromo4Native_ < 0) tMemPromo4Native_ = now;
     if (gameNativePromoCurrent_ && now - tMemPromo4Native_ < kSameNativeGameMillis) return gameNativePromoCurrent_;
@@ -125,7 +125,7 @@ std::optional<PromoGameObject> FirebaseHelper::getGame4Native(MyAdNativeOrient o
     // The first of the best rank is chosen.
     enum Rank { Due, Unclicked, Clicked, NoPicture };
     const auto rankOf = [orient](const PromoGameObject& game) {
-        if ((orient == MyAdNativeOrient::Horizontal ? game.imageH : game.imageV).empty()) return NoPicture;
+        if ((orient == NativeOrientation::Horizontal ? game.imageH : game.imageV).empty()) return NoPicture;
         if (kNative.wasClicked(game)) return Clicked;
         return kNative.isNext(game) ? Due : Unclicked;
     };
@@ -142,7 +142,7 @@ std::optional<PromoGameObject> FirebaseHelper::getGame4Native(MyAdNativeOrient o
 
 std::optional<PromoGameObject> FirebaseHelper::nextPromo4Native() {
     gameNativePromoCurrent_.reset();
-    return getGame4Native(MyAdNativeOrient::Horizontal);
+    return getGame4Native(NativeOrientation::Horizontal);
 }
 
 void FirebaseHelper::onClickPromoGame(PromoGameObject game) {

@@ -61,13 +61,13 @@ bool hasCachedIcon(const PromoGameObject& game) {
     return Downloader::isCached(game.getImage(0), Downloader::kImage);
 }
 
-void downLoadIconPromoGame(const Games& listmemgames, const std::string& pkgstart) {
-    if (listmemgames.empty()) return;
+void downLoadIconPromoGame(const Games& listMemGames, const std::string& pkgStart) {
+    if (listMemGames.empty()) return;
     // A package that is not there gives the end of the list, which wraps round to its start.
-    const std::size_t start = std::ranges::find(listmemgames, pkgstart, &PromoGameObject::pkg) - listmemgames.begin();
+    const std::size_t start = std::ranges::find(listMemGames, pkgStart, &PromoGameObject::pkg) - listMemGames.begin();
     // A list shorter than that is gone round more than once, so that an icon that failed is asked for again.
     for (std::size_t step = 0; step < kIconsAhead; ++step) {
-        const PromoGameObject& game = listmemgames[(start + step) % listmemgames.size()];
+        const PromoGameObject& game = listMemGames[(start + step) % listMemGames.size()];
         if (hasCachedIcon(game)) continue;
         ImageLoader::loadImageTexture(game.getImage(0), PromoGameObject::kIconPixels, PromoGameObject::kIconPixels);
     }

@@ -22,7 +22,7 @@ std::optional<Games> load();
 void save(const Games& games);
 
 /// Fetches the first picture of five games into the cache, going round from the one with this package.
-void downLoadIconPromoGame(const Games& listmemgames, const std::string& pkgstart);
+void downLoadIconPromoGame(const Games& listMemGames, const std::string& pkgStart);
 bool hasCachedIcon(const PromoGameObject& game);
 
 /// One of the two places where games are promoted. Each keeps its own turn and its own clicks.

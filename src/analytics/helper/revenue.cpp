@@ -80,38 +80,38 @@ void FirebaseHelper::logEventAdsPaidAdmob(int typeAds, const std::string& adunit
 }
 
 void FirebaseHelper::logEventAdsPaidIron(const std::string& adunitId, const std::string& adSource,
-                                         const std::string& adunitName, const std::string& adformat, double rrevenue,
-                                         const std::string& countrycode, const std::string& netplacement) {
-    const double newva = perPostAdVa * rrevenue / 100;
+                                         const std::string& adunitName, const std::string& adFormat, double revenue,
+                                         const std::string& countryCode, const std::string& netPlacement) {
+    const double newva = perPostAdVa * revenue / 100;
     Log::debug(
         "mysdk: firhelper logEventAdsPaidIron adunitId={}, adSource={}, adunitName={}, adformat={}, revenue={}, "
         "newva={}, countrycode={}, netplacement={}",
-        adunitId, adSource, adunitName, adformat, rrevenue, newva, countrycode, netplacement);
+        adunitId, adSource, adunitName, adFormat, revenue, newva, countryCode, netPlacement);
     logMediatedRevenue(
-        {Mediation::IronSource, "ironSource", strings::lower(adSource), adunitName, adformat, newva, newva}, adunitId,
-        adunitName, countrycode, netplacement);
+        {Mediation::IronSource, "ironSource", strings::lower(adSource), adunitName, adFormat, newva, newva}, adunitId,
+        adunitName, countryCode, netPlacement);
 }
 
 void FirebaseHelper::logEventAdsPaidMax(const std::string& adunitId, const std::string& adUnitIdentifier,
-                                        const std::string& adSource, const std::string& adformat, double rrevenue,
-                                        const std::string& countrycode, const std::string& netplacement) {
-    const double newva = perPostAdVa * rrevenue / 100;
+                                        const std::string& adSource, const std::string& adFormat, double revenue,
+                                        const std::string& countryCode, const std::string& netPlacement) {
+    const double newva = perPostAdVa * revenue / 100;
     Log::debug(
         "mysdk: fir logEventAdsPaidMax adunitId={}, adUnitIdentifier={}, adSource={}, adformat={}, revenue={}, "
         "newva={}, countrycode={}, netplacement={}",
-        adunitId, adUnitIdentifier, adSource, adformat, rrevenue, newva, countrycode, netplacement);
+        adunitId, adUnitIdentifier, adSource, adFormat, revenue, newva, countryCode, netPlacement);
     logMediatedRevenue(
-        {Mediation::ApplovinMax, "AppLovin", strings::lower(adSource), adUnitIdentifier, adformat, newva, newva},
-        adunitId, adformat, countrycode, netplacement);
+        {Mediation::ApplovinMax, "AppLovin", strings::lower(adSource), adUnitIdentifier, adFormat, newva, newva},
+        adunitId, adFormat, countryCode, netPlacement);
 }
 
 void FirebaseHelper::logMediatedRevenue(const Impression& impression, const std::string& adunitId,
-                                        const std::string& adType, const std::string& countrycode,
-                                        const std::string& netplacement) {
+                                        const std::string& adType, const std::string& countryCode,
+                                        const std::string& netPlacement) {
     auto& attribution = platform::get<AttributionClient>();
     attribution.logAdRevenue(
         impression.network, impression.source, impression.dollars, kDollars,
-        {{"ad_unit", adunitId}, {"ad_type", adType}, {"country", countrycode}, {"placement", netplacement}});
+        {{"ad_unit", adunitId}, {"ad_type", adType}, {"country", countryCode}, {"placement", netPlacement}});
     const bool isAdmob =
         strings::contains(impression.network, "google") || strings::contains(impression.network, "admob");
     if (isAdmob && isLogAdmobRevenueAppsFlyerinMe == 1) {

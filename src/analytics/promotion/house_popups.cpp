@@ -37,8 +37,8 @@ void PopupMyOpenAds::onclickAds() {
     GameHelper::gotoStore(myads_.gameId);
 }
 
-void OpenAdsStaticController::initAds(bool close, const std::string& imgurl, std::string linkstore) {
-    link_ = std::move(linkstore);
+void OpenAdsStaticController::initAds(bool close, const std::string& imgurl, std::string linkStore) {
+    link_ = std::move(linkStore);
     btCclose->setActive(false);
     closeTimer_.stop();
     if (close) closeTimer_ = after(kCloseAfterSeconds, [this] { btCclose->setActive(true); });

@@ -38,7 +38,7 @@ private:
 };
 
 /// A downloaded poster that leads to a store page.
-class OpenAdsStaticController : public GamePlugins::BasePopup {
+class OpenAdsStaticController : public views::BasePopup {
 public:
     /// Where PopupManager looks for this type: under the name that its template was published with.
     static constexpr const char* kTemplatePath = R"(Popup\funfair\MyOpenAdsStaticCtrl)";
@@ -50,7 +50,7 @@ public:
     Ref<ui::Image> imageBg;
 
     /// With `close`, its close button appears after three seconds.
-    void initAds(bool close, const std::string& imgurl, std::string linkstore);
+    void initAds(bool close, const std::string& imgurl, std::string linkStore);
     void onClickAds();
 
 private:

@@ -23,7 +23,7 @@ namespace funfair {
 namespace {
 
 using namespace foundation_content;
-using namespace GamePlugins;
+using namespace views;
 
 // The canvases, from the back to the front. All are above the shell's.
 constexpr int kScreensOrder = 80;
@@ -102,7 +102,7 @@ void registerFoundationContent() {
 
 void addDeviceServices(Object& sdk) {
     sdk.add<MainThreadQueue>();
-    sdk.add<Myapi::ApiManager>();
+    sdk.add<server::ApiManager>();
     sdk.add<ImageLoader>();
     sdk.add<Downloader>();
     sdk.add<GameHelper>();

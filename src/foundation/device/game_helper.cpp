@@ -43,7 +43,7 @@ bool isSafeLink(std::string_view url) {
 void GameHelper::onCreate() {
     if (instance) return;
     instance = this;
-    deviceid = Device::description().deviceId;
+    deviceId = Device::description().deviceId;
     countryCode = Settings::getString(kCountryKey);
     adsIdentify = Settings::getString(kAdsIdentifyKey);
     // A device that withholds the id answers with zeros. It may tell next time.

@@ -33,7 +33,7 @@ public:
     /// Whether the consent form has been asked for since the app started.
     static inline bool isShowCmp = false;
 
-    std::string deviceid;
+    std::string deviceId;
     /// Lower case. Empty or `countryDefault` until the plug-in has answered once.
     std::string countryCode;
     /// Lower case; "default" if the device names none.
@@ -70,7 +70,7 @@ public:
     static void vibrate(VibrationType type);
     static void changeSettingVibrate(bool on);
 
-    static void configAppOpenAd(int typeShow, int showAt, int isShowFirstOpen, int deltime, const std::string& adid);
+    static void configAppOpenAd(int typeShow, int showAt, int isShowFirstOpen, int deltaTime, const std::string& adid);
     static void setRemoveAds4OpenAds(int isRemove);
     static void setAllowShowOpenAd(bool allow);
     /// Tells the plug-in and sets `isAlowShowOpen` too.

@@ -27,8 +27,9 @@ void onFirstAdProgress(AdProgress progress) {
 
 }  // namespace
 
-void GameHelper::configAppOpenAd(int typeShow, int showAt, int isShowFirstOpen, int deltime, const std::string& adid) {
-    GameHelperAndroid::configAppOpenAd(typeShow, showAt, isShowFirstOpen, deltime, adid);
+void GameHelper::configAppOpenAd(int typeShow, int showAt, int isShowFirstOpen, int deltaTime,
+                                 const std::string& adid) {
+    GameHelperAndroid::configAppOpenAd(typeShow, showAt, isShowFirstOpen, deltaTime, adid);
 }
 
 void GameHelper::setRemoveAds4OpenAds(int isRemove) {

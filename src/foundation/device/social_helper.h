@@ -11,7 +11,7 @@ class Image;
 
 namespace funfair {
 
-enum class LeaderboardType { TypeLevel };
+enum class LeaderboardType { Level };
 
 /// Game-services sign-in, leaderboards and achievements. No such service is connected, so most of it does nothing.
 class SocialHelper : public Component {

@@ -18,13 +18,13 @@ public:
     static FlagManager& instance();
 
     /// Whether the code is one whose flag every build is sure to have.
-    bool hasFlag(std::string_view contrycode) const;
+    bool hasFlag(std::string_view countryCode) const;
     std::string getRanDomFlagSuport() const;
 
-    /// The country's flag, or else that of `defaultcode`, or else null.
-    Sprite getFlagSprite(std::string_view countryCode, std::string_view defaultcode) const;
-    std::shared_ptr<Texture> getFlagTexture(std::string_view countryCode, std::string_view defaultcode) const {
-        return getFlagSprite(countryCode, defaultcode);
+    /// The country's flag, or else that of `defaultCode`, or else null.
+    Sprite getFlagSprite(std::string_view countryCode, std::string_view defaultCode) const;
+    std::shared_ptr<Texture> getFlagTexture(std::string_view countryCode, std::string_view defaultCode) const {
+        return getFlagSprite(countryCode, defaultCode);
     }
 
 private:

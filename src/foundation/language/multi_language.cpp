@@ -29,8 +29,8 @@ void MultiLanguage::setLang(std::string_view lang) {
 }
 
 std::string MultiLanguage::getStringWithKey(std::string_view key, StateCapText stateCap, FormatText /*stateFormat*/,
-                                            std::string_view /*obFormat*/, std::string_view defaulttxt) {
-    const std::string text = getStringWithKeyNormal(key, defaulttxt);
+                                            std::string_view /*obFormat*/, std::string_view defaultText) {
+    const std::string text = getStringWithKeyNormal(key, defaultText);
     switch (stateCap) {
         case StateCapText::FirstCap: return capitalised(text);
         case StateCapText::FirstCapOnly: return capitalised(strings::lower(text));
@@ -40,16 +40,16 @@ std::string MultiLanguage::getStringWithKey(std::string_view key, StateCapText s
     }
 }
 
-std::string MultiLanguage::getStringWithKeyNormal(std::string_view /*key*/, std::string_view defaulttxt) {
-    return std::string(defaulttxt);
+std::string MultiLanguage::getStringWithKeyNormal(std::string_view /*key*/, std::string_view defaultText) {
+    return std::string(defaultText);
 }
 
-void MultiLanguage::setText(Ref<ui::Label> textui, std::string_view defaulttxt) {
-    if (textui && defaulttxt != "0d0o") textui->text = defaulttxt;
+void MultiLanguage::setText(Ref<ui::Label> textui, std::string_view defaultText) {
+    if (textui && defaultText != "0d0o") textui->text = defaultText;
 }
 
-void MultiLanguage::setTextWithKey(Ref<ui::Label> textui, std::string_view key, std::string_view defaulttxt) {
-    setText(textui, getStringWithKeyNormal(key, defaulttxt));
+void MultiLanguage::setTextWithKey(Ref<ui::Label> textui, std::string_view key, std::string_view defaultText) {
+    setText(textui, getStringWithKeyNormal(key, defaultText));
 }
 
 }  // namespace funfair

@@ -16,7 +16,7 @@ namespace funfair {
 class TranslatedText;
 
 enum class StateCapText { None, FirstCap, FirstCapOnly, AllCap, AllLow };
-enum class FormatText { None, F_String, F_Int, F_Float };
+enum class FormatText { None, String, Int, Float };
 
 /// The localisation service. The game is in one language so far, so a look-up gives back the default text.
 class MultiLanguage : public Service {
@@ -35,13 +35,13 @@ public:
     /// Remembers the language and refreshes every live text.
     void setLang(std::string_view lang);
 
-    /// `defaulttxt` in the casing asked for.
+    /// `defaultText` in the casing asked for.
     static std::string getStringWithKey(std::string_view key, StateCapText stateCap, FormatText stateFormat,
-                                        std::string_view obFormat, std::string_view defaulttxt);
-    static std::string getStringWithKeyNormal(std::string_view key, std::string_view defaulttxt);
+                                        std::string_view obFormat, std::string_view defaultText);
+    static std::string getStringWithKeyNormal(std::string_view key, std::string_view defaultText);
     /// These leave the label alone if the text is the marker "0d0o".
-    static void setText(Ref<ui::Label> textui, std::string_view defaulttxt);
-    static void setTextWithKey(Ref<ui::Label> textui, std::string_view key, std::string_view defaulttxt);
+    static void setText(Ref<ui::Label> textui, std::string_view defaultText);
+    static void setTextWithKey(Ref<ui::Label> textui, std::string_view key, std::string_view defaultText);
 };
 
 }  // namespace funfair

@@ -12,7 +12,7 @@
 #include "foundation/util/file_handler.h"
 #include "platform/device.h"
 
-namespace funfair::Myapi {
+namespace funfair::server {
 namespace {
 
 /// Shorter addresses and replies are not worth caching.
@@ -63,21 +63,21 @@ void ApiManager::getRequest(const std::string& urlget, ApiResult result, Request
     send(HttpRequest::get(urlget), std::move(result), options);
 }
 
-void ApiManager::postRequest(const std::string& urlpost, ApiResult result, RequestOptions options) {
-    postRequest(urlpost, std::string(), std::move(result), options);
+void ApiManager::postRequest(const std::string& urlPost, ApiResult result, RequestOptions options) {
+    postRequest(urlPost, std::string(), std::move(result), options);
 }
 
-void ApiManager::postRequest(const std::string& urlpost, const std::string& data, ApiResult result,
+void ApiManager::postRequest(const std::string& urlPost, const std::string& data, ApiResult result,
                              RequestOptions options) {
-    send(HttpRequest::postForm(urlpost, data), std::move(result), options);
+    send(HttpRequest::postForm(urlPost, data), std::move(result), options);
 }
 
-void ApiManager::postRequest(const std::string& urlpost, const std::vector<std::uint8_t>& bytes, ApiResult result,
+void ApiManager::postRequest(const std::string& urlPost, const std::vector<std::uint8_t>& bytes, ApiResult result,
                              RequestOptions options) {
-    send(HttpRequest::post(urlpost, {bytes.begin(), bytes.end()}, "application/json"), std::move(result), options);
+    send(HttpRequest::post(urlPost, {bytes.begin(), bytes.end()}, "application/json"), std::move(result), options);
 }
 
-void ApiManager::postRequest(const std::string& urlpost, const FormEntries& field, const FormEntries& dictionaryFiles,
+void ApiManager::postRequest(const std::string& urlPost, const FormEntries& field, const FormEntries& dictionaryFiles,
                              ApiResult result, RequestOptions options) {
     std::vector<FormField> form;
     for (const auto& [name, value] : field) form.push_back({name, value});
@@ -88,7 +88,7 @@ void ApiManager::postRequest(const std::string& urlpost, const FormEntries& fiel
     } catch (const FileError& error) {
         return failLater(std::move(result), error.what());
     }
-    send(HttpRequest::postMultipart(urlpost, std::move(form)), std::move(result), options);
+    send(HttpRequest::postMultipart(urlPost, std::move(form)), std::move(result), options);
 }
 
 void ApiManager::send(HttpRequest request, ApiResult result, RequestOptions options) {
@@ -133,13 +133,13 @@ std::string ApiManager::getCache(const std::string& url) {
     }
 }
 
-void ApiManager::saveCache(const std::string& url, const std::string& dataurl) {
-    if (url.size() < kShortestCached || dataurl.size() < kShortestCached) return;
+void ApiManager::saveCache(const std::string& url, const std::string& dataUrl) {
+    if (url.size() < kShortestCached || dataUrl.size() < kShortestCached) return;
     try {
-        files::write(Downloader::cacheFile(url, Downloader::kText), dataurl);
+        files::write(Downloader::cacheFile(url, Downloader::kText), dataUrl);
     } catch (const FileError& error) {
         Log::warning("mysdk: ApiManager-saveCache err={}", error.what());
     }
 }
 
-}  // namespace funfair::Myapi
+}  // namespace funfair::server

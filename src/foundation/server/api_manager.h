@@ -12,7 +12,7 @@ namespace engine {
 class HttpRequest;
 }
 
-namespace funfair::Myapi {
+namespace funfair::server {
 
 class BaseApi;
 
@@ -40,15 +40,15 @@ public:
 
     void getRequest(const std::string& urlget, ApiResult result, RequestOptions options = {});
     /// A form with no body.
-    void postRequest(const std::string& urlpost, ApiResult result, RequestOptions options = {});
+    void postRequest(const std::string& urlPost, ApiResult result, RequestOptions options = {});
     /// A form whose whole body is `data`, percent-encoded.
-    void postRequest(const std::string& urlpost, const std::string& data, ApiResult result,
+    void postRequest(const std::string& urlPost, const std::string& data, ApiResult result,
                      RequestOptions options = {});
     /// The bytes as they are, labelled as JSON.
-    void postRequest(const std::string& urlpost, const std::vector<std::uint8_t>& bytes, ApiResult result,
+    void postRequest(const std::string& urlPost, const std::vector<std::uint8_t>& bytes, ApiResult result,
                      RequestOptions options = {});
     /// A multipart form. `dictionaryFiles` maps field names to the paths of files.
-    void postRequest(const std::string& urlpost, const FormEntries& field, const FormEntries& dictionaryFiles,
+    void postRequest(const std::string& urlPost, const FormEntries& field, const FormEntries& dictionaryFiles,
                      ApiResult result, RequestOptions options = {});
 
     /// The time by a public web site's clock, in milliseconds since 1970 in the device's time zone; or false and -1.
@@ -56,7 +56,7 @@ public:
 
     /// The cached reply for an address; empty if there is none.
     static std::string getCache(const std::string& url);
-    static void saveCache(const std::string& url, const std::string& dataurl);
+    static void saveCache(const std::string& url, const std::string& dataUrl);
 
     template <class T>
     Ref<T> checkApi() const {
@@ -76,4 +76,4 @@ private:
     std::int64_t requestCount_ = 0;
 };
 
-}  // namespace funfair::Myapi
+}  // namespace funfair::server

@@ -8,7 +8,7 @@
 #include "engine/storage/record.h"
 #include "foundation/server/api_manager.h"
 
-namespace funfair::Myapi {
+namespace funfair::server {
 
 /// A kind of request to the game's server. Each request has an id, under which its answer comes back.
 class BaseApi : public Service {
@@ -99,4 +99,4 @@ struct ApiResultOb {
     }
 };
 
-}  // namespace funfair::Myapi
+}  // namespace funfair::server

@@ -3,9 +3,9 @@
 namespace funfair {
 
 /// The server knows all of these by name.
-enum class MyEventLog { login, logLevel, logInApp, logResource, logSessionMode, logAd, logDie, AdsMaxConversionData };
-enum class LevelPassStatus { play, PlayRe, playAgain, Win, WinAgain, Lose, LoseAgain, Skip, End4Re, EndOther };
-enum class TypeDif { Easy, Normal, Hard };
+enum class LoggedEvent { Login, Level, InApp, Resource, SessionMode, Ad, Die, AdsMaxConversionData };
+enum class LevelPassStatus { Play, PlayRe, PlayAgain, Win, WinAgain, Lose, LoseAgain, Skip, End4Re, EndOther };
+enum class LevelDifficulty { Easy, Normal, Hard };
 enum class AdsTypeLog { Interstitial, Reward };
 
 }  // namespace funfair

@@ -6,7 +6,7 @@
 #include "foundation/device/game_helper.h"
 #include "foundation/util/saturating.h"
 
-namespace funfair::Myapi {
+namespace funfair::server {
 namespace {
 
 // A record is given up only when it is past both of these.
@@ -94,4 +94,4 @@ void EventQueue::saveListLog() {
     }
 }
 
-}  // namespace funfair::Myapi
+}  // namespace funfair::server

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-namespace funfair::Myapi {
+namespace funfair::server {
 
 /// An event that has not been delivered yet.
 struct ObjectLog {
@@ -50,4 +50,4 @@ private:
     bool isFileUnread_ = false;
 };
 
-}  // namespace funfair::Myapi
+}  // namespace funfair::server

@@ -2,10 +2,10 @@
 
 #include "foundation/device/game_helper.h"
 
-namespace funfair::Myapi {
+namespace funfair::server {
 
 void GiftCodeAPI::check(std::string_view /*code*/, ReplyCallback cb) {
     postRequest(addQueueCallback(GameHelper::currentTimeMillisReal(), std::move(cb)), "");
 }
 
-}  // namespace funfair::Myapi
+}  // namespace funfair::server

@@ -5,7 +5,7 @@
 
 #include "foundation/server/base_api.h"
 
-namespace funfair::Myapi {
+namespace funfair::server {
 
 struct GiftCodeRewardOb {
     int amount = 0;
@@ -39,4 +39,4 @@ private:
     void onError(std::int64_t idRequest, const std::string& /*error*/) override { answer(idRequest, nullptr); }
 };
 
-}  // namespace funfair::Myapi
+}  // namespace funfair::server

@@ -13,7 +13,7 @@
 #include "foundation/util/sdk_helpers.h"
 #include "platform/device.h"
 
-namespace funfair::Myapi {
+namespace funfair::server {
 namespace {
 
 constexpr int kGameId = 4827;
@@ -25,7 +25,7 @@ std::string nameAmong(auto value, std::initializer_list<std::string_view> names)
     return number >= 0 && number < std::ssize(names) ? std::string(names.begin()[number]) : std::to_string(number);
 }
 
-std::string nameOf(MyEventLog event) {
+std::string nameOf(LoggedEvent event) {
     return nameAmong(event, {"login", "logLevel", "logInApp", "logResource", "logSessionMode", "logAd", "logDie",
                              "AdsMaxConversionData"});
 }
@@ -35,7 +35,7 @@ std::string nameOf(LevelPassStatus status) {
         status, {"Play", "PlayRe", "PlayAgain", "Win", "WinAgain", "Lose", "LoseAgain", "Skip", "End4Re", "EndOther"});
 }
 
-std::string nameOf(TypeDif difficulty) {
+std::string nameOf(LevelDifficulty difficulty) {
     return nameAmong(difficulty, {"Easy", "Normal", "Hard"});
 }
 
@@ -47,9 +47,9 @@ std::string serverAddress() {
     return Settings::getString("mem_url_log", Device::description().eventLogUrl);
 }
 
-std::string addressOf(MyEventLog event) {
+std::string addressOf(LoggedEvent event) {
     const GameHelper& device = *GameHelper::instance;
-    const std::string& id = device.adsIdentify.size() > 2 ? device.adsIdentify : device.deviceid;
+    const std::string& id = device.adsIdentify.size() > 2 ? device.adsIdentify : device.deviceId;
     return fmt::format("{}/{}?gameid={}&deviceid={}&version={}&platform={}&country={}&createTime={}", serverAddress(),
                        nameOf(event), kGameId, percentEncoded(id), kAppVersion, kPlatform,
                        percentEncoded(device.countryCode), GameHelper::currentTimeMillisReal() / 1000);
@@ -66,50 +66,50 @@ std::string LogEventApi::quoted(std::string_view text) {
 }
 
 void LogEventApi::logLogin() {
-    logEvent(MyEventLog::login, fmt::format(R"({{"country":{}}})", quoted(GameHelper::instance->countryCode)));
+    logEvent(LoggedEvent::Login, fmt::format(R"({{"country":{}}})", quoted(GameHelper::instance->countryCode)));
 }
 
-void LogEventApi::logLevel(int lv, std::string_view gameMode, TypeDif typeDif, LevelPassStatus passLevelStatus, int dua,
-                           std::string_view where) {
+void LogEventApi::logLevel(int lv, std::string_view gameMode, LevelDifficulty typeDif, LevelPassStatus passLevelStatus,
+                           int dua, std::string_view where) {
     const Json body = Json::object({{"level", lv},
                                     {"mode", gameMode},
                                     {"levelDifficulty", nameOf(typeDif)},
                                     {"duration", std::to_string(dua)},
                                     {"passLevelStatus", nameOf(passLevelStatus)},
                                     {"where", where}});
-    logEvent(MyEventLog::logLevel, body.dump());
+    logEvent(LoggedEvent::Level, body.dump());
 }
 
 void LogEventApi::logInApp(std::string_view productId, std::string_view transactionId,
                            std::string_view /*purchaseToken*/, std::string_view currencyCode, float price,
                            std::string_view where) {
     // Formatted by hand, because the server expects a whole price without a fraction.
-    logEvent(MyEventLog::logInApp,
+    logEvent(LoggedEvent::InApp,
              fmt::format(R"({{"level":{},"productId":{},"transactionId":{},"purchaseToken":"purchaseToken",)"
                          R"("currencyCode":{},"price":{},"where":{}}})",
                          GameResources::levelCommon(), quoted(productId), quoted(transactionId), quoted(currencyCode),
                          price, quoted(where)));
 }
 
-void LogEventApi::logResource(int lv, std::string_view flowtype, std::string_view itemtype, int itemid,
+void LogEventApi::logResource(int lv, std::string_view flowType, std::string_view itemType, int itemid,
                               std::string_view currency, int amount, int vaB, int vaA, std::string_view des) {
     const Json body = Json::object({{"level", lv},
-                                    {"flowType", flowtype},
-                                    {"itemType", itemtype},
+                                    {"flowType", flowType},
+                                    {"itemType", itemType},
                                     {"itemId", itemid},
                                     {"currency", currency},
                                     {"amount", amount},
                                     {"valueBefore", vaB},
                                     {"valueAfter", vaA},
                                     {"dictionaryDetail", des}});
-    logEvent(MyEventLog::logResource, body.dump());
+    logEvent(LoggedEvent::Resource, body.dump());
 }
 
 void LogEventApi::logSessionMode(int lv, std::string_view mode, std::int64_t startTime, std::int64_t endTime,
                                  int duration) {
     const Json body = Json::object(
         {{"level", lv}, {"mode", mode}, {"startTime", startTime}, {"endTime", endTime}, {"duration", duration}});
-    logEvent(MyEventLog::logSessionMode, body.dump());
+    logEvent(LoggedEvent::SessionMode, body.dump());
 }
 
 void LogEventApi::logAds(AdsTypeLog typeLog, std::string_view where) {
@@ -117,11 +117,11 @@ void LogEventApi::logAds(AdsTypeLog typeLog, std::string_view where) {
     const int count = Settings::getInt(kCountKey, 1);
     const Json body = Json::object(
         {{"level", GameResources::levelCommon()}, {"typeAd", nameOf(typeLog)}, {"where", where}, {"count", count}});
-    logEvent(MyEventLog::logAd, body.dump());
+    logEvent(LoggedEvent::Ad, body.dump());
     Settings::setInt(kCountKey, saturatingAdd(count, 1));
 }
 
-void LogEventApi::logEvent(MyEventLog eventLog, const std::string& jsonData, bool /*isFoceLog*/) {
+void LogEventApi::logEvent(LoggedEvent eventLog, const std::string& jsonData, bool /*isFoceLog*/) {
     if (serverAddress().empty() || Settings::getInt("mem_flag_log", 1) != 1) return;
 
     // The queue's separator would break the event's line. In JSON it can only stand inside a text.
@@ -150,4 +150,4 @@ void LogEventApi::pushMemLog() {
     ApiManager::instance->postRequest(record->url, record->jsonData, {this, onReply});
 }
 
-}  // namespace funfair::Myapi
+}  // namespace funfair::server

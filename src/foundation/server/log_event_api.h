@@ -9,7 +9,7 @@
 #include "foundation/server/event_queue.h"
 #include "prelude/prelude.h"
 
-namespace funfair::Myapi {
+namespace funfair::server {
 
 /// Sends the game's own events to its event-log server. What is not delivered waits in a file and is sent again.
 /// While the server's address is empty, nothing is sent or queued.
@@ -20,19 +20,19 @@ public:
 
     void logLogin();
     /// `dua` is the time played, in seconds.
-    void logLevel(int lv, std::string_view gameMode, TypeDif typeDif, LevelPassStatus passLevelStatus, int dua,
+    void logLevel(int lv, std::string_view gameMode, LevelDifficulty typeDif, LevelPassStatus passLevelStatus, int dua,
                   std::string_view where);
     /// The purchase token is a secret and is never sent.
     void logInApp(std::string_view productId, std::string_view transactionId, std::string_view purchaseToken,
                   std::string_view currencyCode, float price, std::string_view where);
     /// `vaB` and `vaA` are the amounts before and after.
-    void logResource(int lv, std::string_view flowtype, std::string_view itemtype, int itemid,
+    void logResource(int lv, std::string_view flowType, std::string_view itemType, int itemid,
                      std::string_view currency, int amount, int vaB, int vaA, std::string_view des);
     void logSessionMode(int lv, std::string_view mode, std::int64_t startTime, std::int64_t endTime, int duration);
     /// `where` is the placement.
     void logAds(AdsTypeLog typeLog, std::string_view where);
     /// Sends a ready JSON body, which must be one line. Write its text values with `quoted`.
-    void logEvent(MyEventLog eventLog, const std::string& jsonData, bool isFoceLog = false);
+    void logEvent(LoggedEvent eventLog, const std::string& jsonData, bool isFoceLog = false);
 
     /// Sends the queue again, oldest first, for as long as the server accepts.
     void pushMemLog();
@@ -44,4 +44,4 @@ private:
     EventQueue listQueueLog_;
 };
 
-}  // namespace funfair::Myapi
+}  // namespace funfair::server

@@ -45,8 +45,8 @@ void logChange(const std::string& name, int value, int before, int after, const 
     const bool isGain = value > 0;
     AdjustHelper::logEvent(isGain ? AdjustEventName::ResourceGet : AdjustEventName::ResourceSpend,
                            {{name, std::to_string(value)}, {"des", desUpdate}});
-    Myapi::LogEventApi::instance().logResource(GameResources::levelCommon(), isGain ? "source" : "sink", name, kItemId,
-                                               name, value, before, after, desUpdate);
+    server::LogEventApi::instance().logResource(GameResources::levelCommon(), isGain ? "source" : "sink", name, kItemId,
+                                                name, value, before, after, desUpdate);
 }
 
 bool doAddResource(const std::string& name, int value, const std::string& desUpdate, bool isLog,
@@ -101,16 +101,16 @@ void GameResources::transLevelOld2New() {
     if (kOldLevel.get() > getLevel(LevelType::Normal)) setLevel(LevelType::Normal, kOldLevel.get());
 }
 
-int GameResources::getResource(ResourceType type, int defaultva) {
-    return getResource(nameOf(type), defaultva);
+int GameResources::getResource(ResourceType type, int defaultValue) {
+    return getResource(nameOf(type), defaultValue);
 }
 
-int GameResources::getResource(std::string_view nameRes, int defaultva) {
+int GameResources::getResource(std::string_view nameRes, int defaultValue) {
     const std::string key = resourceKey(nameRes);
     const int stored = SettingsStore::instance().getInt(key, kAbsent);
     if (stored != kAbsent) return stored;
-    if (defaultva != 0) SettingsStore::instance().setInt(key, defaultva);
-    return defaultva;
+    if (defaultValue != 0) SettingsStore::instance().setInt(key, defaultValue);
+    return defaultValue;
 }
 
 bool GameResources::isAddResource(ResourceType type, int value) {

@@ -29,9 +29,9 @@ public:
     /// Carries over the level of an older version of the app, if it is ahead of the normal level.
     static void transLevelOld2New();
 
-    /// The amount held. If there is none yet, a `defaultva` other than 0 becomes the stored amount.
-    static int getResource(ResourceType type, int defaultva = 0);
-    static int getResource(std::string_view nameRes, int defaultva = 0);
+    /// The amount held. If there is none yet, a `defaultValue` other than 0 becomes the stored amount.
+    static int getResource(ResourceType type, int defaultValue = 0);
+    static int getResource(std::string_view nameRes, int defaultValue = 0);
     /// Whether a change of `value` would leave 0 or more.
     static bool isAddResource(ResourceType type, int value);
     static bool isAddResource(std::string_view nameRes, int value);

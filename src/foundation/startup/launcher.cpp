@@ -62,9 +62,9 @@ void Launcher::onCreate() {
     countSessionGame = countLaunch();
 
     const SettingsStore& prefs = SettingsStore::instance();
-    mediaType = static_cast<MediaSourceType>(prefs.getInt("mem_mediatype", static_cast<int>(MediaSourceType::UnKnown)));
+    mediaType = static_cast<MediaSourceType>(prefs.getInt("mem_mediatype", static_cast<int>(MediaSourceType::Unknown)));
     AdvertisingService* ads = AdvertisingService::current();
-    if (mediaType != MediaSourceType::IronsourceInt && ads) ads->dropNetworkOrderOfInstall();
+    if (mediaType != MediaSourceType::IronSourceInt && ads) ads->dropNetworkOrderOfInstall();
     mediaCampain = prefs.getString("mem_mediacampain", "");
     totalTimePlayGame = stored::kSecondsPlayed.get();
     GameResources::transLevelOld2New();
@@ -113,9 +113,9 @@ void Launcher::startSplash() {
 Routine Launcher::logIn() {
     // The wait gives the device time to name its country, and remote configuration to name the server.
     co_await seconds(2.05f);
-    Myapi::LogEventApi::instance().logLogin();
+    server::LogEventApi::instance().logLogin();
     co_await seconds(5);
-    Myapi::LogEventApi::instance().pushMemLog();
+    server::LogEventApi::instance().pushMemLog();
 }
 
 void Launcher::checkShowCmp() {

@@ -108,8 +108,8 @@ public:
 
     // Levels. A level that is still open when the app ends is closed by the next launch.
 
-    void onPlayGame(int lv, LevelPassStatus statusplay, std::string_view where, const std::string& mode = "",
-                    TypeDif type = TypeDif::Normal);
+    void onPlayGame(int lv, LevelPassStatus statusPlay, std::string_view where, const std::string& mode = "",
+                    LevelDifficulty type = LevelDifficulty::Normal);
     void onEndGame(LevelPassStatus stateEnd, std::string_view where);
 
     // Popups.

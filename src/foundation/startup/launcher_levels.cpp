@@ -18,7 +18,7 @@ constexpr StoredInt kOpenDifficulty{"mem_dif_play_4_log", 1};
 std::vector<std::string_view> wordsForStart(LevelPassStatus status) {
     switch (status) {
         case LevelPassStatus::PlayRe: return {"play", "playre"};
-        case LevelPassStatus::playAgain: return {"play", "playagain"};
+        case LevelPassStatus::PlayAgain: return {"play", "playagain"};
         default: return {"play"};
     }
 }
@@ -41,14 +41,14 @@ void logOpenLevel(const std::vector<std::string_view>& words, LevelPassStatus st
     for (const std::string_view word : words) {
         AnalyticsService::logEvent(fmt::format("level_{}{}{:03}_{}", mode, mode.empty() ? "" : "_", level, word));
     }
-    Myapi::LogEventApi::instance().logLevel(level, mode, static_cast<TypeDif>(kOpenDifficulty.get()), status,
-                                            secondsPlayed, where);
+    server::LogEventApi::instance().logLevel(level, mode, static_cast<LevelDifficulty>(kOpenDifficulty.get()), status,
+                                             secondsPlayed, where);
 }
 
 }  // namespace
 
-void Launcher::onPlayGame(int lv, LevelPassStatus statusplay, std::string_view where, const std::string& mode,
-                          TypeDif type) {
+void Launcher::onPlayGame(int lv, LevelPassStatus statusPlay, std::string_view where, const std::string& mode,
+                          LevelDifficulty type) {
     durationPlayLevel_ = 0;
     if (std::exchange(statusCheckFollowPlay_, true)) {
         Log::error("mysdk: Follow Play game is wrong, let double check end game!!!!!!!!!!!!");
@@ -57,7 +57,7 @@ void Launcher::onPlayGame(int lv, LevelPassStatus statusplay, std::string_view w
     kOpenLevel.set(lv);
     kOpenMode.set(mode);
     kOpenDifficulty.set(static_cast<int>(type));
-    logOpenLevel(wordsForStart(statusplay), statusplay, 0, where);
+    logOpenLevel(wordsForStart(statusPlay), statusPlay, 0, where);
 }
 
 void Launcher::onEndGame(LevelPassStatus stateEnd, std::string_view where) {

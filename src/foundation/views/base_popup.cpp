@@ -4,7 +4,7 @@
 #include "foundation/views/popup_manager.h"
 #include "foundation/views/screen_manager.h"
 
-namespace funfair::GamePlugins {
+namespace funfair::views {
 
 void BasePopup::trace(std::string_view step) const {
     Log::debug("mysdk: Popup base {} {}", step, object().name);
@@ -137,4 +137,4 @@ void BasePopup::doHide() {
     }
 }
 
-}  // namespace funfair::GamePlugins
+}  // namespace funfair::views

@@ -2,7 +2,7 @@
 
 #include "foundation/views/view.h"
 
-namespace funfair::GamePlugins {
+namespace funfair::views {
 
 /// A dialog that PopupManager stacks over the screens, above a dimming backdrop.
 class BasePopup : public View {
@@ -50,4 +50,4 @@ protected:
     void onCreate() override { instance = static_cast<T*>(this); }
 };
 
-}  // namespace funfair::GamePlugins
+}  // namespace funfair::views

@@ -2,7 +2,7 @@
 
 #include "foundation/views/screen_manager.h"
 
-namespace funfair::GamePlugins {
+namespace funfair::views {
 
 using enum ScreenStatus;
 
@@ -41,11 +41,11 @@ void BaseScreen::onCreate() {
 
 void BaseScreen::onEnable() {
     ++flagCheckFollow_;
-    screenStatusInLifecycle = ScreenStatusForeground;
+    screenStatusInLifecycle = Foreground;
 }
 
 void BaseScreen::onDisable() {
-    screenStatusInLifecycle = ScreenStatusBackground;
+    screenStatusInLifecycle = Background;
 }
 
 void BaseScreen::onFirstFrame() {
@@ -79,14 +79,14 @@ void BaseScreen::show(bool isAni, Callback<> showCompleted, Callback<> hideCompl
     isCallShow_ = true;
     isAniShow_ = isAni || isAniHide_;
     object().setActive(true);
-    screenStatus = ScreenStatusForeground;
+    screenStatus = Foreground;
     showCompletedCallback_ = std::move(showCompleted);
     hideCompletedCallback_ = std::move(hideCompleted);
 
     ViewList& stack = manager.screenStacks_;
     // One that is finishing is on its way out already.
     const Ref<BaseScreen> previous = std::exchange(manager.currentScreen, this);
-    if (previous && previous->screenStatus != ScreenStatusDestroy) previous->hide();
+    if (previous && previous->screenStatus != Destroy) previous->hide();
     if (!stack.contains(*this)) {
         manager.cacheScreen_.remove(*this);
         stack.push(*this);
@@ -120,14 +120,14 @@ void BaseScreen::gotoForeground() {
 }
 
 void BaseScreen::hide(Callback<> hideCompleted) {
-    screenStatus = ScreenStatusBackground;
+    screenStatus = Background;
     hideCompletedCallback_ = std::move(hideCompleted);
     onDisableControl();
     if (std::exchange(isCallShow_, false) || object().isActiveInTree()) animateHide(false, false);
 }
 
 void BaseScreen::finish(bool isAni, Callback<> hideCompleted) {
-    screenStatus = ScreenStatusDestroy;
+    screenStatus = Destroy;
     hideCompletedCallback_ = std::move(hideCompleted);
     onDisableControl();
     if (std::exchange(isCallShow_, false)) animateHide(isAni, true);
@@ -165,4 +165,4 @@ void BaseScreen::destroy() {
     onDestroyScreen();
 }
 
-}  // namespace funfair::GamePlugins
+}  // namespace funfair::views

@@ -2,9 +2,9 @@
 
 #include "foundation/views/view.h"
 
-namespace funfair::GamePlugins {
+namespace funfair::views {
 
-enum class ScreenStatus { ScreenStatusForeground, ScreenStatusBackground, ScreenStatusDestroy };
+enum class ScreenStatus { Foreground, Background, Destroy };
 
 /// A full-screen view that ScreenManager stacks. One that nobody shows does so itself, in its first frame.
 ///
@@ -12,9 +12,9 @@ enum class ScreenStatus { ScreenStatusForeground, ScreenStatusBackground, Screen
 class BaseScreen : public View {
 public:
     /// What it was last told to do.
-    ScreenStatus screenStatus = ScreenStatus::ScreenStatusForeground;
+    ScreenStatus screenStatus = ScreenStatus::Foreground;
     /// Whether its object is switched on.
-    ScreenStatus screenStatusInLifecycle = ScreenStatus::ScreenStatusForeground;
+    ScreenStatus screenStatusInLifecycle = ScreenStatus::Foreground;
 
     /// Brings it to the front and hides the screen that was there. Does nothing if it is the current screen.
     void show(bool isAni = false, Callback<> showCompleted = {}, Callback<> hideCompleted = {});
@@ -62,4 +62,4 @@ private:
     Task leaving_;
 };
 
-}  // namespace funfair::GamePlugins
+}  // namespace funfair::views

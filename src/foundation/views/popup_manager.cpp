@@ -3,16 +3,16 @@
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 
-namespace funfair::GamePlugins {
+namespace funfair::views {
 
 PopupManager& PopupManager::instance() {
-    if (!mInstance) loadManager(kTemplatePath);
-    return *mInstance;
+    if (!instance_) loadManager(kTemplatePath);
+    return *instance_;
 }
 
 void PopupManager::onCreate() {
-    if (mInstance) return object().destroy();
-    mInstance = this;
+    if (instance_) return object().destroy();
+    instance_ = this;
     if (const Ref<Camera> main = Camera::main()) popupCamera->orthographicSize = main->orthographicSize;
     for (const Ref<Object>& child : parent->children()) {
         const Ref<BasePopup> popup = child->get<BasePopup>();
@@ -79,4 +79,4 @@ void PopupManager::onHidePopup(const BasePopup& popup) {
     }
 }
 
-}  // namespace funfair::GamePlugins
+}  // namespace funfair::views

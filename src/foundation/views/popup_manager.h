@@ -10,7 +10,7 @@ namespace engine {
 class Camera;
 }
 
-namespace funfair::GamePlugins {
+namespace funfair::views {
 
 /// Makes, stacks and caches popups by their type. It lasts for the whole run.
 class PopupManager : public ViewManager {
@@ -20,7 +20,7 @@ public:
     /// Made from its template at first use.
     static PopupManager& instance();
     /// None if it has not been made.
-    static Ref<PopupManager> checkInstance() { return mInstance; }
+    static Ref<PopupManager> checkInstance() { return instance_; }
 
     Ref<Camera> popupCamera;
     /// The dimming backdrop, a sibling of the popups.
@@ -91,9 +91,9 @@ private:
     /// Returns how long the popups take to go, one after another.
     float hideAll();
 
-    static inline Ref<PopupManager> mInstance;
+    static inline Ref<PopupManager> instance_;
     ViewList popupStacks_;
     ViewList cachePopup_;
 };
 
-}  // namespace funfair::GamePlugins
+}  // namespace funfair::views

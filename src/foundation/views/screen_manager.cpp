@@ -1,15 +1,15 @@
 #include "foundation/views/screen_manager.h"
 
-namespace funfair::GamePlugins {
+namespace funfair::views {
 
 ScreenManager& ScreenManager::instance() {
-    if (!mInstance) loadManager(kTemplatePath);
-    return *mInstance;
+    if (!instance_) loadManager(kTemplatePath);
+    return *instance_;
 }
 
 void ScreenManager::onCreate() {
-    if (mInstance) return object().destroy();
-    mInstance = this;
+    if (instance_) return object().destroy();
+    instance_ = this;
     bool isOneActive = false;
     for (const Ref<Object>& child : parent->children()) {
         const Ref<BaseScreen> screen = child->get<BaseScreen>();
@@ -39,4 +39,4 @@ void ScreenManager::hidePopup() {
     if (currentScreen) currentScreen->onEnableControl();
 }
 
-}  // namespace funfair::GamePlugins
+}  // namespace funfair::views

@@ -6,7 +6,7 @@
 #include "foundation/views/base_screen.h"
 #include "foundation/views/view_manager.h"
 
-namespace funfair::GamePlugins {
+namespace funfair::views {
 
 /// Makes, stacks and caches screens by their type. It lasts for the whole run.
 class ScreenManager : public ViewManager {
@@ -16,7 +16,7 @@ public:
     /// Made from its template at first use.
     static ScreenManager& instance();
     /// None if it has not been made.
-    static Ref<ScreenManager> checkInstance() { return mInstance; }
+    static Ref<ScreenManager> checkInstance() { return instance_; }
 
     /// The one in front.
     Ref<BaseScreen> currentScreen;
@@ -47,7 +47,7 @@ private:
     void onCreate() override;
     Ref<View> takeExisting(ViewType type);
 
-    static inline Ref<ScreenManager> mInstance;
+    static inline Ref<ScreenManager> instance_;
     ViewList screenStacks_;
     ViewList cacheScreen_;
     ViewList existScreen_;
@@ -75,4 +75,4 @@ private:
 /// A screen with nothing on it.
 class TmpScreen : public SingletonScreen<TmpScreen> {};
 
-}  // namespace funfair::GamePlugins
+}  // namespace funfair::views

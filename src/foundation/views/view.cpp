@@ -4,12 +4,12 @@
 
 #include "engine/animation/clip_player.h"
 
-namespace funfair::GamePlugins {
+namespace funfair::views {
 
 void View::changeSortOrder(int order) {
     if (order == -1) return;
     object().setSiblingIndex(order);
-    mSortOrder_ = order;
+    sortOrder_ = order;
 }
 
 bool View::canPlay(const SharedClip& clip) const {
@@ -91,4 +91,4 @@ void ViewList::moveElementToTopStack(View& view) {
     for (const Ref<View>& each : views_) each->changeSortOrder(order++);
 }
 
-}  // namespace funfair::GamePlugins
+}  // namespace funfair::views

@@ -8,7 +8,7 @@
 #include "engine/animation/clip.h"
 #include "prelude/prelude.h"
 
-namespace funfair::GamePlugins {
+namespace funfair::views {
 
 class ViewList;
 
@@ -22,12 +22,12 @@ public:
     /// Keeps the object for the next time instead of destroying it.
     bool isCache = false;
 
-    int sortOrder() const { return mSortOrder_; }
+    int sortOrder() const { return sortOrder_; }
     /// Moves to this place among the siblings; -1 stays.
     void changeSortOrder(int order);
 
 protected:
-    void recordSortOrder() { mSortOrder_ = object().siblingIndex(); }
+    void recordSortOrder() { sortOrder_ = object().siblingIndex(); }
     bool canPlay(const SharedClip& clip) const;
     /// 0 for a clip that cannot be played.
     float lengthOf(const SharedClip& clip) const;
@@ -44,7 +44,7 @@ protected:
     bool isCallOncreate_ = false;
 
 private:
-    int mSortOrder_ = 0;
+    int sortOrder_ = 0;
 };
 
 /// A kind of view to look for. Derived kinds match too.
@@ -100,4 +100,4 @@ private:
     std::vector<Ref<View>> views_;
 };
 
-}  // namespace funfair::GamePlugins
+}  // namespace funfair::views

@@ -6,7 +6,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/canvas.h"
 
-namespace funfair::GamePlugins {
+namespace funfair::views {
 
 void ViewManager::loadManager(std::string_view path) {
     instantiate(path).name = fmt::format("[{}]", path);
@@ -49,4 +49,4 @@ void ViewManager::fillParent(Object& object) {
     if (const Ref<ui::Box> box = object.get<ui::Box>()) box->setPlace(ui::fill());
 }
 
-}  // namespace funfair::GamePlugins
+}  // namespace funfair::views

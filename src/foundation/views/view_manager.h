@@ -10,7 +10,7 @@ namespace engine::ui {
 class Canvas;
 }
 
-namespace funfair::GamePlugins {
+namespace funfair::views {
 
 /// What the managers of screens and of popups have in common: a canvas, and the templates that views are made from.
 class ViewManager : public Component {
@@ -44,4 +44,4 @@ private:
     int defaultSortingOrder_ = 0;
 };
 
-}  // namespace funfair::GamePlugins
+}  // namespace funfair::views

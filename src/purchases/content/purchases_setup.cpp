@@ -26,7 +26,7 @@ constexpr const char* kCatalogue = R"({"default": {
 void addPurchases(Object& sdk) {
     resources::addValue<std::string>(InappHelper::kBuiltInCatalogue, kCatalogue);
     auto& facade = sdk.add<InappHelper>();
-    facade._handleSub = sdk.add<HandleSub>();
+    facade.subscriptionHandler = sdk.add<HandleSub>();
 }
 
 }  // namespace funfair

@@ -5,8 +5,8 @@
 
 #include "ads/networks/admob_low/low_bridge.h"
 #include "ads/networks/dormant/ads_max_my_bridge.h"
-#include "ads/networks/dormant/my_ads_open_bridge.h"
 #include "ads/networks/dormant/native_proxies.h"
+#include "ads/networks/dormant/open_ad_bridge.h"
 #include "ads/networks/twins/twin_bridge.h"
 #include "support/world_fixture.h"
 
@@ -42,7 +42,7 @@ protected:
                                             {AdmobProxy::adsAdmobMyName},
                                             {AdsMyTargetAndroid::adsMyTargetName},
                                             {AdsMaxMyAndroid::adsMaxMyName},
-                                            {Android::MyAdsFb::myAdsFbName}}) {
+                                            {dormant::FacebookNative::kPluginClass}}) {
             JavaClass::provide(std::make_shared<AnyClass>(name, listeners));
         }
     }
@@ -184,13 +184,13 @@ TEST_F(BridgeTest, ASecondCopyIsInertAndOneWithoutItsPluginDoesNothing) {
 }
 
 TEST_F(BridgeTest, TheDormantPathsPassAnswersOn) {
-    MyAdsOpenBridge& open = add<MyAdsOpenBridge>();
-    note(MyAdsOpenBridge::events.onOpenAd.loadFail, "");
+    OpenAdBridge& open = add<OpenAdBridge>();
+    note(OpenAdBridge::events.onOpenAd.loadFail, "");
     open.load("1234", false);
     open.load("12345", false);
-    MyAdsOpenAndroid().onLoadFail("from the proxy");
+    OpenAdAndroid().onLoadFail("from the proxy");
 
-    Android::MyAdsFb native;
+    dormant::FacebookNative native;
     native.handleOnNativeLoadFail.subscribe(this,
                                             [&](auto* sender) { heard.push_back(sender == &native ? "fb" : ""); });
     listeners[0].call("onNativeLoadFail", "why");

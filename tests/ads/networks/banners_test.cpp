@@ -129,7 +129,7 @@ TEST_F(BannersTest, IronSourceReloadsToMoveAndKeepsItsLastSize) {
     launch(R"("banner": "fill")", {{"cf_step_banner", "cir:3"}});
     showBanner(BannerPosition::Bottom, 300);
     showBanner(BannerPosition::Bottom, 300);
-    showBanner(BannerPosition::TOP, 0);
+    showBanner(BannerPosition::Top, 0);
     showBanner(BannerPosition::Center, -2);
     EXPECT_THAT(
         takeNetworkCalls("ironsource", "loadBanner"),

@@ -68,7 +68,7 @@ TEST_F(IronStartTest, ALateInitAdsDoesNotStartItAgain) {
     runFrames();
     desktop::installIronSource();
     auto& iron = Object::create("Late").add<AdsIron>();
-    iron.advhelper = ads;
+    iron.advHelper = ads;
     takeEntries("call");
 
     GameAdsHelperBridge::callbackRequestGdpr(1, "consent");

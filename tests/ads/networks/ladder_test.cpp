@@ -185,7 +185,7 @@ TEST_F(LadderTest, TheDormantNetworksNeverServe) {
         heard.clear();
         dormant->loadGift("gift_a", listener());
         EXPECT_FALSE(dormant->showBanner("bn_a", false, 1, 0, listener(), 0));
-        EXPECT_EQ(heard, States(dormant == ads->adsApplovinMaxMy ? 1 : 2, AdLoadFail)) << dormant->getname();
+        EXPECT_EQ(heard, States(dormant == ads->adsApplovinMaxMy ? 1 : 2, AdLoadFail)) << dormant->getName();
     }
     EXPECT_EQ(AdsMax::getAdsType("Pangle by Google AdMob"), 0);
     EXPECT_EQ(AdsMax::getAdsType("InMobi"), network_id::kMax);

@@ -23,7 +23,7 @@ bool ScriptedAdapter::show(const std::string& format, const std::string& name, f
 
 bool ScriptedAdapter::showBanner(const std::string& name, bool, int, int, AdCallback cb, float, bool) {
     const auto report = [this, cb](AdState state) {
-        state == AdLoadOk ? advhelper->onBannerLoadOk(adsType) : advhelper->onBannerLoadFail(adsType);
+        state == AdLoadOk ? advHelper->onBannerLoadOk(adsType) : advHelper->onBannerLoadFail(adsType);
         cb(state);
     };
     load("showBanner", name, {this, report});

@@ -27,7 +27,7 @@ public:
     float lastDelay = 0;
     Ref<AdsNativeObject> nativeView;
 
-    std::string getname() const override { return "scripted"; }
+    std::string getName() const override { return "scripted"; }
     void initAds() override { note("InitAds"); }
 
     void loadFull(const std::string& name, AdCallback cb) override { load("loadFull", name, cb); }

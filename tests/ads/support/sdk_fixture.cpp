@@ -28,7 +28,7 @@ void SdkTest::addAdvertising(Object& sdk) {
         networks_[id] = adapter;
     }
     ads = sdk.add<AdsHelper>();
-    for (auto& [id, adapter] : networks_) adapter->advhelper = ads;
+    for (auto& [id, adapter] : networks_) adapter->advHelper = ads;
     ads->adsAdmob = ads->adsAdmobMy = net(0);
     ads->adsAdmobMyLower = net(10);
     ads->adsIron = net(3);

@@ -164,7 +164,7 @@ INSTANTIATE_TEST_SUITE_P(StartUp, ExtremeSettings, Values(INT_MIN, INT_MAX));
 TEST_F(StartUp, ASecondLaunchRepeatsNothingAndEndsTheLevelThatWasLeftOpen) {
     inEarlierRun([&] {
         play("set cf_show_langage int 1; boot; wait 11");
-        sdk().onPlayGame(7, LevelPassStatus::play, "menu", "tower");
+        sdk().onPlayGame(7, LevelPassStatus::Play, "menu", "tower");
         play("wait 5");
     });
     boot();
@@ -197,7 +197,7 @@ TEST_F(StartUp, ALoginThatFoundNoNetworkIsDeliveredByTheNextLaunch) {
 
 TEST_F(StartUp, ALevelCountsOnlyTheTimeInWhichTheGameRan) {
     bootToMenu();
-    sdk().onPlayGame(4, LevelPassStatus::playAgain, "menu");
+    sdk().onPlayGame(4, LevelPassStatus::PlayAgain, "menu");
     play("wait 42.7");
     Time::setScale(0);
     play("wait 5");

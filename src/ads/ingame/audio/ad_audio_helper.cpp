@@ -30,10 +30,10 @@ void AdAudioHelper::onFirstFrame() {
     tellAll(&BaseAdAudio::onStart);
 }
 
-void AdAudioHelper::initListAdAu(std::string_view datalist) {
-    Log::debug("mysdk: adau AdAudioHelper initListAdAu={}", datalist);
+void AdAudioHelper::initListAdAu(std::string_view dataList) {
+    Log::debug("mysdk: adau AdAudioHelper initListAdAu={}", dataList);
     const bool enabled = areAudioAdsOn();
-    setOrder(datalist, enabled);
+    setOrder(dataList, enabled);
     if (enabled && indexShow_ >= std::ssize(listTypeAdUse)) indexShow_ = 0;
 }
 

@@ -26,7 +26,7 @@ public:
     int configCountShowAudioMob = 3;
 
     /// Rebuilds the rotation of providers.
-    void initListAdAu(std::string_view datalist);
+    void initListAdAu(std::string_view dataList);
 
     /// For providers: the gap before the next advertisement counts from the later of these.
     void onShowAd();

@@ -50,12 +50,12 @@ void AdCanvasHelper::onFirstFrame() {
     tellAll(&BaseAdCanvas::onStart);
 }
 
-void AdCanvasHelper::initListAdcanvas(std::string_view datalist) {
-    setOrder(datalist, areBillboardsOn());
+void AdCanvasHelper::initListAdcanvas(std::string_view dataList) {
+    setOrder(dataList, areBillboardsOn());
 }
 
-void AdCanvasHelper::initListVideo(std::string_view datalist) {
-    listVideo_ = parseIntegers(datalist);
+void AdCanvasHelper::initListVideo(std::string_view dataList) {
+    listVideo_ = parseIntegers(dataList);
 }
 
 Ref<BaseAdCanvasObject> AdCanvasHelper::genAd(AdCanvasSize type, const std::string& placement, Vec3 pos,

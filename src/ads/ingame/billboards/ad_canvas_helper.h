@@ -63,9 +63,9 @@ public:
     const std::string& nameUiObjectIgnore() const { return nameUiObjectIgnore_; }
 
     /// Rebuilds the rotation of providers.
-    void initListAdcanvas(std::string_view datalist);
+    void initListAdcanvas(std::string_view dataList);
     /// Rebuilds the pattern that says which billboards are videos: those that meet a 1.
-    void initListVideo(std::string_view datalist);
+    void initListVideo(std::string_view dataList);
     /// Rebuilds the house advertisements from the stored text.
     void configDefault();
     /// The next house advertisement of this size, or null. `cb` gets its first picture, at once if that is there.

@@ -4,8 +4,8 @@
 
 namespace funfair {
 
-void BaseAdCanvasObject::initAds(BaseAdCanvas& adhelper, const std::string& label, const std::shared_ptr<Texture>&) {
-    adCanvasHelper = adhelper;
+void BaseAdCanvasObject::initAds(BaseAdCanvas& adHelper, const std::string& label, const std::shared_ptr<Texture>&) {
+    adCanvasHelper = adHelper;
     placement = label;
 }
 

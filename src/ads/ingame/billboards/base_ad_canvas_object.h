@@ -14,7 +14,7 @@ namespace funfair {
 
 class BaseAdCanvas;
 
-enum class AdCanvasSize { Size6x5, Size_3f_6x5, Size32x5, Size4x3Video, Size300x600, Size960x540 };
+enum class AdCanvasSize { Size6x5, Size3f6x5, Size32x5, Size4x3Video, Size300x600, Size960x540 };
 
 // How a billboard turns to its target. It only ever turns about the vertical.
 inline constexpr int kLookNever = 0, kLookAlways = 1, kLookOnce = 2;
@@ -37,7 +37,7 @@ public:
     int stateLookAt = kLookNever;
 
     /// `ttdf` is the service's default picture, and may be null.
-    virtual void initAds(BaseAdCanvas& adhelper, const std::string& label, const std::shared_ptr<Texture>& ttdf);
+    virtual void initAds(BaseAdCanvas& adHelper, const std::string& label, const std::shared_ptr<Texture>& ttdf);
     virtual void setPlacement(const std::string& label) { placement = label; }
     virtual void onchangeCamera(Ref<Camera> /*cam*/) {}
     virtual void onUpdate() = 0;

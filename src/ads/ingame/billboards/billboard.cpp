@@ -19,8 +19,8 @@ constexpr float kHouseRestSeconds = 3.5f;
 
 }  // namespace
 
-void Billboard::initAds(BaseAdCanvas& adhelper, const std::string& label, const Sprite& ttdf) {
-    BaseAdCanvasObject::initAds(adhelper, label, ttdf);
+void Billboard::initAds(BaseAdCanvas& adHelper, const std::string& label, const Sprite& ttdf) {
+    BaseAdCanvasObject::initAds(adHelper, label, ttdf);
     hideAds();
     prepare(ttdf);
     isAdLoaded_ = startsShown();

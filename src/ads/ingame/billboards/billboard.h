@@ -30,7 +30,7 @@ public:
     /// The frame and stand.
     std::vector<Ref<Object>> listObjectBoard;
 
-    void initAds(BaseAdCanvas& adhelper, const std::string& label, const std::shared_ptr<Texture>& ttdf) override;
+    void initAds(BaseAdCanvas& adHelper, const std::string& label, const std::shared_ptr<Texture>& ttdf) override;
     void onUpdate() override;
     bool isLoaded() override;
     void enableMesh() override { yWillSet_ = 0; }

@@ -9,7 +9,7 @@ namespace funfair {
 /// format.
 class AdsAdmobMyLow : public RefusingAdapter {
 public:
-    std::string getname() const override { return "adsmobMyLow"; }
+    std::string getName() const override { return "adsmobMyLow"; }
     void initAds() override { isEnable = true; }
     void initIdLow(const std::string& slid) override;
 

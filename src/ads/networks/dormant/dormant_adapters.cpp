@@ -46,15 +46,15 @@ void AdsAdmob::initAds() {
     fullAdNetwork = giftAdNetwork = "admob";
 }
 
-int AdsMax::getAdsType(std::string_view adsname) {
+int AdsMax::getAdsType(std::string_view adsName) {
     for (const auto& [name, code] : kMediatedNetworks) {
-        if (strings::contains(adsname, name)) return code;
+        if (strings::contains(adsName, name)) return code;
     }
     return network_id::kMax;
 }
 
 void AdsMaxMy::initAds() {
-    if (!std::exchange(isdoinit_, false)) return;
+    if (!std::exchange(isInitPending_, false)) return;
     const auto start = [] {
         if (AdsMaxMyBridge::instance) AdsMaxMyBridge::instance->initialize();
     };

@@ -8,7 +8,7 @@ namespace funfair {
 /// The older AdMob adapter. The facade registers AdsAdmobMy in its place.
 class AdsAdmob : public RefusingAdapter {
 public:
-    std::string getname() const override { return "adsmob"; }
+    std::string getName() const override { return "adsmob"; }
     void initAds() override;
 
     void loadCollapseBanner(const std::string&, AdCallback cb) override { cb(AdLoadFail); }
@@ -22,16 +22,16 @@ public:
 /// AppLovin MAX mediation.
 class AdsMax : public RefusingAdapter {
 public:
-    std::string getname() const override { return "max"; }
+    std::string getName() const override { return "max"; }
 
     /// The code of a network that MAX names as having served; its own for one that is not known.
-    static int getAdsType(std::string_view adsname);
+    static int getAdsType(std::string_view adsName);
 };
 
 /// The MAX plug-in, for app-open advertisements and native interstitials.
 class AdsMaxMy : public RefusingAdapter {
 public:
-    std::string getname() const override { return "adsmaxMy"; }
+    std::string getName() const override { return "adsmaxMy"; }
     void initAds() override;
 
     void loadNativeFull(const std::string&, AdCallback cb) override { cb(AdLoadFail); }
@@ -39,12 +39,12 @@ public:
 private:
     bool answersBannerShows() const override { return false; }
 
-    bool isdoinit_ = true;
+    bool isInitPending_ = true;
 };
 
 class AdsToponMe : public RefusingAdapter {
 public:
-    std::string getname() const override { return "topon"; }
+    std::string getName() const override { return "topon"; }
 };
 
 }  // namespace funfair

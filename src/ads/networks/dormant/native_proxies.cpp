@@ -1,18 +1,18 @@
 #include "ads/networks/dormant/native_proxies.h"
 
-namespace funfair::Android {
+namespace funfair::dormant {
 
 void NativeProxyEvents::bind(JavaListener& listener) {
     listener.on("onNativeLoaded", [this] { handleOnNativeLoaded.raise(this); });
     listener.on("onNativeLoadFail", [this](const std::string& /*err*/) { handleOnNativeLoadFail.raise(this); });
 }
 
-MyAdsFb::MyAdsFb()
-    : PluginProxy(myAdsFbName, ifMyAdsFbName, [this](JavaListener& listener) {
+FacebookNative::FacebookNative()
+    : PluginProxy(kPluginClass, kListenerClass, [this](JavaListener& listener) {
           bind(listener);
           Log::debug("mysdk: MyAdsFb 1");
       }) {
     Log::debug("mysdk: MyAdsFb 2");
 }
 
-}  // namespace funfair::Android
+}  // namespace funfair::dormant

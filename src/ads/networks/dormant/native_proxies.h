@@ -4,7 +4,7 @@
 #include "ads/adapters/relay.h"
 
 // Proxies of plug-ins that would draw a native advertisement over the game. Nothing makes one.
-namespace funfair::Android {
+namespace funfair::dormant {
 
 /// Both are raised with their sender, on the plug-in's thread.
 class NativeProxyEvents {
@@ -26,12 +26,12 @@ public:
     JavaListener listener{"rororu.plugin.util.IFAdsAdmobMy"};
 };
 
-class MyAdsFb : public NativeProxyEvents, private PluginProxy {
+class FacebookNative : public NativeProxyEvents, private PluginProxy {
 public:
-    static constexpr const char* myAdsFbName = "rororu.plugin.util.MyAdsFb";
-    static constexpr const char* ifMyAdsFbName = "rororu.plugin.util.IFMyAdsFb";
+    static constexpr const char* kPluginClass = "rororu.plugin.util.MyAdsFb";
+    static constexpr const char* kListenerClass = "rororu.plugin.util.IFMyAdsFb";
 
-    MyAdsFb();
+    FacebookNative();
 
     void showNative(const std::string& nativeId, float x, float y, float w, float h) {
         call("showNative", nativeId, x, y, w, h);
@@ -39,4 +39,4 @@ public:
     void hideNative() { call("hideNative"); }
 };
 
-}  // namespace funfair::Android
+}  // namespace funfair::dormant

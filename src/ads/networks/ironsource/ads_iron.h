@@ -9,7 +9,7 @@ namespace funfair {
 /// only once the consent step is over. Its ids are never sent; a longer interstitial ladder only means more attempts.
 class AdsIron : public AdsBase {
 public:
-    std::string getname() const override { return "iron"; }
+    std::string getName() const override { return "iron"; }
     void initAds() override;
 
     void loadBanner(const std::string& placement, bool isCollapse, AdCallback cb) override;

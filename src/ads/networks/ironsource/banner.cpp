@@ -40,9 +40,9 @@ bool AdsIron::showBanner(const std::string& placement, bool isCollapse, int pos,
     adpl->positionBanner = pos;
     adpl->isShow = true;
     bnWidth = width;
-    if (adpl->isloaded) {
+    if (adpl->isLoaded) {
         if (!adpl->isRealShow) display(*adpl);
-        advhelper->hideOtherBanner(adsType);
+        advHelper->hideOtherBanner(adsType);
         return true;
     }
     positionBnCurrent_ = pos;
@@ -56,12 +56,12 @@ bool AdsIron::showBanner(const std::string& placement, bool isCollapse, int pos,
 
 void AdsIron::display(AdPlacementBanner& adpl) {
     adpl.isRealShow = true;
-    advhelper->hideOtherBanner(adsType);
+    advHelper->hideOtherBanner(adsType);
     client().displayBanner();
 }
 
 void AdsIron::hideOthersIfCurrent() {
-    if (advhelper->bnCurrentShow == adsType) advhelper->hideOtherBanner(adsType);
+    if (advHelper->bnCurrentShow == adsType) advHelper->hideOtherBanner(adsType);
 }
 
 void AdsIron::loadBanner(const std::string& placement, bool, AdCallback cb) {
@@ -88,14 +88,14 @@ void AdsIron::tryLoadBanner(AdPlacementBanner& adpl) {
     adpl.isLoading = isAdsInited_ && adpl.countLoad < toTryLoad;
     if (!adpl.isLoading) {
         adpl.callbackLoad.callOnce(AdLoadFail);
-        if (isAdsInited_) advhelper->onBannerLoadFail(adsType);
+        if (isAdsInited_) advHelper->onBannerLoadFail(adsType);
         return;
     }
-    adpl.isRealShow = adpl.isloaded = false;
+    adpl.isRealShow = adpl.isLoaded = false;
     if (bnWidth <= kAdaptiveWidth) bannerSize_ = {client().screenWidth(), kAdaptiveHeight, true};
     if (bnWidth >= kLeastWidth) bannerSize_ = {bnWidth, kFixedHeight, bannerSize_.isAdaptive};
     using enum IronSourceClient::BannerPosition;
-    client().loadBanner(bannerSize_, BannerPosition(adpl.positionBanner) == BannerPosition::TOP ? Top : Bottom);
+    client().loadBanner(bannerSize_, BannerPosition(adpl.positionBanner) == BannerPosition::Top ? Top : Bottom);
     if (statusLoadBanner_ == BannerWatch::Idle) statusLoadBanner_ = BannerWatch::Waiting;
     if (statusLoadBanner_ == BannerWatch::Waiting) run(waitCheckLoadBannerErr(adpl));
 }
@@ -118,23 +118,23 @@ void AdsIron::bannerAdLoadedEvent(const std::string& /*network*/) {
     statusLoadBanner_ = BannerWatch::Answered;
     adpl.countLoad = 0;
     adpl.isLoading = false;
-    adpl.isloaded = true;
+    adpl.isLoaded = true;
     ++adpl.idWalk;
     if (adpl.isShow) {
-        if (!adpl.isRealShow && advhelper->isShowBanner) display(adpl);
+        if (!adpl.isRealShow && advHelper->isShowBanner) display(adpl);
         hideOthersIfCurrent();
     } else {
         hideBanner();
     }
     adpl.callbackLoad.callOnce(AdLoadOk);
-    advhelper->onBannerLoadOk(adsType);
+    advHelper->onBannerLoadOk(adsType);
 }
 
 void AdsIron::bannerAdLoadFailedEvent() {
     AdPlacementBanner& adpl = *findPlacement(dictionaryPlacementBanner, placementBnDefault);
     statusLoadBanner_ = BannerWatch::Answered;
     if (!adpl.isLoading) return;
-    adpl.isLoading = adpl.isloaded = false;
+    adpl.isLoading = adpl.isLoaded = false;
     retryAfterLastRung(adpl, [this, &adpl] { tryLoadBanner(adpl); });
 }
 

@@ -43,11 +43,11 @@ void AdsIron::tryloadGift(AdPlacementFull& adpl) {
 }
 
 Routine AdsIron::waitGiftReady(Ref<AdPlacementFull> adpl) {
-    for (int count = 0; !adpl->isloaded && adpl->isLoading && count < kMostPolls; ++count) {
+    for (int count = 0; !adpl->isLoaded && adpl->isLoading && count < kMostPolls; ++count) {
         co_await seconds(kPollSeconds);
     }
     adpl->isLoading = false;
-    adpl->callbackLoad.callOnce(adpl->isloaded ? AdLoadOk : AdLoadFail);
+    adpl->callbackLoad.callOnce(adpl->isLoaded ? AdLoadOk : AdLoadFail);
 }
 
 void AdsIron::rewardedVideoOnAdUnavailable() {

@@ -116,9 +116,9 @@ void AdsIron::sdkInitializationCompletedEvent() {
     isAdsInited_ = true;
     const auto preload = [this] {
         const int level = GameResources::levelCommon();
-        if (advhelper->isFullLoadStart) advhelper->loadFull4ThisTurn(placementFullSplash, false, level, 0, false);
-        if (advhelper->isGiftLoadStart) advhelper->loadGift4ThisTurn(placementGiftDefault, level);
-        advhelper->onAdsInitSuc();
+        if (advHelper->isFullLoadStart) advHelper->loadFull4ThisTurn(placementFullSplash, false, level, 0, false);
+        if (advHelper->isGiftLoadStart) advHelper->loadGift4ThisTurn(placementGiftDefault, level);
+        advHelper->onAdsInitSuc();
     };
     MainThreadQueue::enqueue({this, preload}, kPreloadSeconds);
 }

@@ -49,7 +49,7 @@ void TwinAdapter::initAds() {
 }
 
 void TwinAdapter::onFirstFrame() {
-    if (!advhelper) return;
+    if (!advHelper) return;
     initBanner();
     initFull();
     initGift();
@@ -61,7 +61,7 @@ void TwinAdapter::onFirstFrame() {
 }
 
 const std::string& TwinAdapter::ladderText(std::string ObjectAdsConfig::*field) {
-    std::string& text = advhelper->currentConfig.*field;
+    std::string& text = advHelper->currentConfig.*field;
     if (text.size() < kShortestLadderText) text = ObjectAdsConfig::builtIn(field);
     return text;
 }
@@ -120,12 +120,12 @@ void TwinAdapter::tryLoadBanner(AdPlacementBanner& adpl) {
     const AdEcpmItem* rung = adpl.adEcpm.currentRung();
     if (!rung) return adpl.callbackLoad.callOnce(AdLoadFail);
     adpl.isLoading = true;
-    adpl.isloaded = false;
+    adpl.isLoaded = false;
     askForBanner(adpl, *rung);
 }
 
 void TwinAdapter::askForBanner(const AdPlacementBanner& adpl, const AdEcpmItem& rung) {
-    const int orientation = static_cast<int>(advhelper->bnOrientation);
+    const int orientation = static_cast<int>(advHelper->bnOrientation);
     profile_.bridge().showBanner(rung.adsId, adpl.positionBanner, bnWidth, orientation, false, membnDxCenter_);
 }
 
@@ -133,8 +133,8 @@ void TwinAdapter::onBannerAdLoadedEvent(const AdReport&) {
     AdPlacementBanner& adpl = *findPlacement(dictionaryPlacementBanner, placementBnDefault);
     if (AdEcpmItem* rung = adpl.adEcpm.currentRung(); rung && adpl.isLoading) rung->isLoaded = true;
     adpl.isLoading = false;
-    adpl.isloaded = true;
-    if (adpl.isShow && advhelper->bnCurrentShow == adsType) advhelper->hideOtherBanner(adsType);
+    adpl.isLoaded = true;
+    if (adpl.isShow && advHelper->bnCurrentShow == adsType) advHelper->hideOtherBanner(adsType);
     // Each step of a walk is a show, so one that was made after a hide has put the banner up again.
     if (!adpl.isShow) hideBanner();
     answerBannerLoad(adpl, AdLoadOk);
@@ -155,7 +155,7 @@ void TwinAdapter::onBannerAdLoadFailedEvent(const AdReport&) {
 
 void TwinAdapter::answerBannerLoad(AdPlacementBanner& adpl, AdState outcome) {
     adpl.callbackLoad.callOnce(outcome);
-    outcome == AdLoadOk ? advhelper->onBannerLoadOk(adsType) : advhelper->onBannerLoadFail(adsType);
+    outcome == AdLoadOk ? advHelper->onBannerLoadOk(adsType) : advHelper->onBannerLoadFail(adsType);
 }
 
 void TwinAdapter::hideBanner() {

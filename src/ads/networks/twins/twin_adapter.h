@@ -23,7 +23,7 @@ struct TwinProfile {
 /// report their revenue themselves.
 class TwinAdapter : public AdsBase {
 public:
-    std::string getname() const override { return profile_.name; }
+    std::string getName() const override { return profile_.name; }
     void initAds() override;
     void initBanner() override;
     void initFull() override;

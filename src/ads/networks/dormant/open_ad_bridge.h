@@ -5,9 +5,9 @@
 // An app-open advertisement that is addressed by a path. No plug-in stands behind it.
 namespace funfair {
 
-class MyAdsOpenIF {
+class OpenAdPlugin {
 public:
-    virtual ~MyAdsOpenIF() = default;
+    virtual ~OpenAdPlugin() = default;
 
     virtual void load(const std::string& path, bool isCache) = 0;
     virtual bool show(const std::string& path, int flagBtNo, int isFull) = 0;
@@ -15,7 +15,7 @@ public:
 };
 
 /// Raises the events of `events.onOpenAd` at once, on the calling thread.
-class MyAdsOpenBridge : public SingleBridge<MyAdsOpenBridge> {
+class OpenAdBridge : public SingleBridge<OpenAdBridge> {
 public:
     static constexpr const char* kObjectName = "MyAdsOpenBridge";
 
@@ -33,21 +33,21 @@ public:
 };
 
 /// For the main thread.
-class MyAdsOpenAndroid : public MyAdsOpenIF {
+class OpenAdAndroid : public OpenAdPlugin {
 public:
     void load(const std::string&, bool) override {}
     bool show(const std::string&, int, int) override { return false; }
     void loadAndShow(const std::string&, bool, int, int) override {}
 
     // These reach the bridge, if there is one.
-    void onLoaded() { tell(&MyAdsOpenBridge::callbackLoaded); }
-    void onLoadFail(const std::string& err) { tell(&MyAdsOpenBridge::callbackLoadFail, err); }
-    void onStart() { tell(&MyAdsOpenBridge::callbackOpen); }
-    void onClose() { tell(&MyAdsOpenBridge::callbackClose); }
+    void onLoaded() { tell(&OpenAdBridge::callbackLoaded); }
+    void onLoadFail(const std::string& err) { tell(&OpenAdBridge::callbackLoadFail, err); }
+    void onStart() { tell(&OpenAdBridge::callbackOpen); }
+    void onClose() { tell(&OpenAdBridge::callbackClose); }
 
 private:
     static void tell(auto operation, const auto&... args) {
-        if (MyAdsOpenBridge::instance) (*MyAdsOpenBridge::instance.*operation)(args...);
+        if (OpenAdBridge::instance) (*OpenAdBridge::instance.*operation)(args...);
     }
 };
 

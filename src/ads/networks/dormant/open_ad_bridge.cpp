@@ -1,4 +1,4 @@
-#include "ads/networks/dormant/my_ads_open_bridge.h"
+#include "ads/networks/dormant/open_ad_bridge.h"
 
 namespace funfair {
 namespace {
@@ -7,11 +7,11 @@ constexpr std::size_t kShortestPath = 5;
 
 }  // namespace
 
-void MyAdsOpenBridge::load(const std::string& path, bool /*isCache*/) {
+void OpenAdBridge::load(const std::string& path, bool /*isCache*/) {
     if (path.size() < kShortestPath) callbackLoadFail("Path not correct");
 }
 
-void MyAdsOpenBridge::onMessage(std::string_view method, const std::string& text) {
+void OpenAdBridge::onMessage(std::string_view method, const std::string& text) {
     if (method == "iOSCBLoaded") callbackLoaded();
     if (method == "iOSCBLoadFail") callbackLoadFail(text);
     if (method == "iOSCBOpen") callbackOpen();
