@@ -2,6 +2,8 @@
 
 #include "engine/input/input.h"
 #include "engine/physics/physics.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/tweens.h"
 #include "engine/tween/motion.h"
 #include "games/stealth/boxrace/characters.h"
 #include "games/stealth/boxrace/game_manager.h"
@@ -17,6 +19,10 @@ constexpr float kStill = 1e-4f;
 constexpr float kLeaveHeightSeconds = 0.25f;
 constexpr float kDeathTurnSeconds = 0.2f;
 constexpr float kShakeDelay = 0.3f;
+/// After the shake begins, as the view drops.
+constexpr float kBodyFadeDelay = 0.3f;
+constexpr float kBodyFadeSeconds = 0.4f;
+constexpr float kCaughtBodyAlpha = 0.25f;
 const Colour kNews(1, 1, 1, 1);
 
 void notify(std::string text) {
@@ -226,6 +232,12 @@ void Player::caught() {
     cameraHandle->closeIn(kDeathTurnSeconds);
     // The shake is asked for once the turn is over.
     cameraHandle->shake(kDeathTurnSeconds + kShakeDelay);
+    // Then the view drops behind the fallen body, which fades, so that the boss that caught it shows past its ears.
+    after(kDeathTurnSeconds + kShakeDelay + kBodyFadeDelay, [this] {
+        for (const Ref<MeshRenderer>& part : animator->object().getAllInChildren<MeshRenderer>()) {
+            tween::alpha(*part, kCaughtBodyAlpha, kBodyFadeSeconds);
+        }
+    });
     animator->crossFade("Die", 0.1f);
     Hud::instance->warning->setActive(true);
 }
