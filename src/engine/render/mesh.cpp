@@ -122,9 +122,23 @@ void Mesh::set(MeshData data) {
 
 std::uint32_t Mesh::extend(const std::vector<Vertex>& vertices) {
     std::vector<Vertex>& all = versions_[0]->vertices;
-    const auto first = static_cast<std::uint32_t>(all.size());
+    const auto first = static_cast<std::uint32_t>(taken_ + all.size());
     all.insert(all.end(), vertices.begin(), vertices.end());
     return first;
+}
+
+MeshPtr Mesh::pool(std::size_t room) {
+    MeshData data;
+    data.vertices.reserve(room);
+    MeshPtr mesh = from(std::move(data));
+    mesh->isPool_ = true;
+    return mesh;
+}
+
+std::vector<Vertex> Mesh::takeAdded() const {
+    std::vector<Vertex>& all = versions_[0]->vertices;
+    taken_ += all.size();
+    return std::exchange(all, {});
 }
 
 }  // namespace engine

@@ -94,6 +94,15 @@ public:
     /// Adds vertices to a mesh that has one version, and returns the index of the first. Only they are sent to the
     /// driver, and its bounds stay as they are.
     std::uint32_t extend(const std::vector<Vertex>& vertices);
+    /// A mesh of one version with room for this many vertices, which only grows by `extend` and whose vertices are
+    /// given to the driver, which keeps the only copy: for pools of vertices that are never built again. It is drawn
+    /// by one renderer, whose copy is kept for as long as the mesh lives.
+    static MeshPtr pool(std::size_t room);
+    bool isPool() const { return isPool_; }
+    /// For a pool: the vertices added since the last call, which it gives up.
+    std::vector<Vertex> takeAdded() const;
+    /// The revision whose vertices were last taken, if any were.
+    std::optional<std::uint32_t> takenRevision() const { return taken_ > 0 ? std::optional(revision_) : std::nullopt; }
     /// Changes with each `set`.
     std::uint32_t revision() const { return revision_; }
 
@@ -106,6 +115,9 @@ private:
     /// Versions that another thread is building.
     mutable std::array<std::future<MeshData>, kDetailCount> building_;
     std::uint32_t revision_ = 0;
+    bool isPool_ = false;
+    /// The vertices of a pool that were taken.
+    mutable std::size_t taken_ = 0;
 };
 
 }  // namespace engine

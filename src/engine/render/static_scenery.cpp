@@ -29,9 +29,7 @@ Material sharedPart(Material material) {
 /// Room costs nothing until it is written to, whereas growing would copy megabytes while a level loads.
 MeshPtr emptyPool() {
     constexpr std::size_t kUsualVertices = 1 << 16;
-    MeshData data;
-    data.vertices.reserve(kUsualVertices);
-    return Mesh::from(std::move(data));
+    return Mesh::pool(kUsualVertices);
 }
 
 }  // namespace

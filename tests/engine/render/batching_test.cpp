@@ -148,6 +148,30 @@ TEST_F(Batching, MergedThingsAreCulledAndGivenTheirDetailOneByOne) {
     EXPECT_THAT(at({0, 0, 0}), Shows(black));
 }
 
+TEST_F(Batching, MergedSceneryKeepsWhatTheDriverHasAsItGrowsAndWhileItIsOutOfSightForLong) {
+    // Its vertices are only in the driver once it has them.
+    Object& scenery = level.addChild("Scenery");
+    scenery.add<StaticScenery>();
+    addSquare(scenery, {}, flat(red));
+    addSquare(scenery, {.at = {6, 0, 0}}, flat(green));
+    shoot();
+    EXPECT_THAT(at({0, 0, 0}), Shows(red));
+    EXPECT_THAT(at({6, 0, 0}), Shows(black)) << "out of sight";
+
+    camera.object().setPosition({3, 0, -10});
+    shoot();
+    EXPECT_THAT(at({0, 0, 0}), Shows(red)) << "the first vertices, kept as the pool grew";
+    EXPECT_THAT(at({6, 0, 0}), Shows(green));
+
+    camera.object().setPosition({100, 0, -10});
+    runFrames(200);
+    shoot();
+    camera.object().setPosition({3, 0, -10});
+    shoot();
+    EXPECT_THAT(at({0, 0, 0}), Shows(red));
+    EXPECT_THAT(at({6, 0, 0}), Shows(green));
+}
+
 TEST_F(Batching, OwnMaterialLeavesTheSharedOneAlone) {
     const MaterialPtr shared = flat(red);
     auto& square = addSquare(level, {}, shared);

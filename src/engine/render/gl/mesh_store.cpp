@@ -34,7 +34,13 @@ std::vector<PackedVertex> pack(std::span<const Vertex> vertices) {
 
 int MeshStore::bind(const Mesh& mesh, Detail detail) {
     std::optional<Version>& version = meshes_.of(mesh)[static_cast<int>(detail)];
-    if (!version) version.emplace().forPortraits = portraitsUnderWay_ > 0;
+    if (!version) {
+        if (mesh.isPool() && mesh.revision() == mesh.takenRevision()) {
+            throw std::logic_error(
+                "a pool of vertices is drawn by the renderer that took its first ones, and by no other");
+        }
+        version.emplace().forPortraits = portraitsUnderWay_ > 0;
+    }
     if (portraitsUnderWay_ == 0) version->forPortraits = false;
     version->lastDrawn = frame_;
     version->lastDrawnInFrame = Time::frameCount();
@@ -44,9 +50,12 @@ int MeshStore::bind(const Mesh& mesh, Detail detail) {
         // A version that can be built again is not kept twice: the GPU has it, and it is built anew only if the GPU
         // lets it go and it is drawn again.
         mesh.forget(detail);
+    } else if (mesh.isPool()) {
+        version->append(mesh.data().vertices);
     } else if (!mesh.hasDetails()) {
         version->extend(mesh.data().vertices);
     }
+    if (mesh.isPool()) mesh.takeAdded();
     return version->indexCount;
 }
 
@@ -66,9 +75,11 @@ bool MeshStore::dropOrphans() {
         const bool isUnused = mesh.weak_from_this().use_count() <= 2;
         for (int detail = 0; detail < kDetailCount; ++detail) {
             std::optional<Version>& version = versions[detail];
+            // A pool's vertices are only here.
             const bool isIdle =
-                version && (frame_ - version->lastDrawn > kIdleFrames ||
-                            Time::frameCount() - version->lastDrawnInFrame > static_cast<std::int64_t>(kIdleFrames));
+                version && !mesh.isPool() &&
+                (frame_ - version->lastDrawn > kIdleFrames ||
+                 Time::frameCount() - version->lastDrawnInFrame > static_cast<std::int64_t>(kIdleFrames));
             // Only portraits drew it, and their scenes are gone.
             const bool onlyPainted = version && version->forPortraits && isUnused;
             if (isIdle || onlyPainted) version.reset(), dropped = true;
@@ -97,16 +108,30 @@ void MeshStore::Version::upload(const MeshData& data) {
 }
 
 void MeshStore::Version::extend(std::span<const Vertex> all) {
-    if (all.size() == vertexCount) return;
+    append(all.subspan(vertexCount));
+}
+
+void MeshStore::Version::append(std::span<const Vertex> added) {
+    if (added.empty()) return;
     vertices.bind();
-    if (all.size() > vertexRoom) {
-        vertexRoom = all.size() * 2;
-        vertexCount = 0;
+    if (vertexCount + added.size() > vertexRoom) {
+        // What the buffer holds is kept aside while it grows: for a pool, nothing else has it.
+        const std::size_t keptBytes = vertexCount * sizeof(PackedVertex);
+        const Buffer kept(GL_COPY_WRITE_BUFFER);
+        if (keptBytes > 0) {
+            kept.bind();
+            glBufferData(GL_COPY_WRITE_BUFFER, static_cast<GLsizeiptr>(keptBytes), nullptr, GL_STREAM_COPY);
+            glCopyBufferSubData(GL_ARRAY_BUFFER, GL_COPY_WRITE_BUFFER, 0, 0, static_cast<GLsizeiptr>(keptBytes));
+        }
+        vertexRoom = (vertexCount + added.size()) * 2;
         glBufferData(GL_ARRAY_BUFFER, vertexRoom * sizeof(PackedVertex), nullptr, GL_DYNAMIC_DRAW);
+        if (keptBytes > 0) {
+            glCopyBufferSubData(GL_COPY_WRITE_BUFFER, GL_ARRAY_BUFFER, 0, 0, static_cast<GLsizeiptr>(keptBytes));
+        }
     }
-    const std::vector<PackedVertex> packed = pack(all.subspan(vertexCount));
+    const std::vector<PackedVertex> packed = pack(added);
     glBufferSubData(GL_ARRAY_BUFFER, vertexCount * sizeof(PackedVertex), std::span(packed).size_bytes(), packed.data());
-    vertexCount = all.size();
+    vertexCount += added.size();
 }
 
 }  // namespace engine::gl

@@ -43,6 +43,8 @@ private:
         void upload(const MeshData& data);
         /// Sends the vertices that it does not have yet.
         void extend(std::span<const Vertex> all);
+        /// Sends these after those that it has.
+        void append(std::span<const Vertex> added);
     };
 
     Mirror<Mesh, std::array<std::optional<Version>, kDetailCount>> meshes_;
