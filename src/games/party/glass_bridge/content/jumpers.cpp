@@ -2,7 +2,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
 #include "games/party/glass_bridge/bots.h"
-#include "games/party/glass_bridge/camera_follow.h"
+#include "games/party/glass_bridge/bridge_camera.h"
 #include "games/party/glass_bridge/content/parts.h"
 #include "games/party/glass_bridge/next_pair_sign.h"
 #include "kit/effects/effects.h"
@@ -105,7 +105,7 @@ void addCamera(GameManager& game, Object& root) {
     Object& eye = root.addChild("Camera", {.at = {0.45f, kDeckHeight + 3, -5.1f}, .turn = {30, 0, 0}});
     eye.tag = Camera::kMainTag;
     game.camera = eye.add<Camera>({.fieldOfView = 72});
-    eye.add<CameraFollow>().followed = game.player->object();
+    eye.add<BridgeCamera>().target = game.player->object();
     game.player->mainCamera = game.camera;
 }
 
