@@ -9,7 +9,8 @@ namespace funfair {
 
 /// A prop that may be seen through: while it stands in a camera's way (see `ClearSight`) all that it draws fades to
 /// `fadedAlpha`, and once out of the way it comes back. A wardrobe between a camera and the runner it follows, a toy
-/// or a door leaf that a first-person eye walks into.
+/// or a door leaf that a first-person eye walks into. A game whose rule of what is in the way is its own, and whose
+/// camera has no `ClearSight`, calls `fade` itself each frame.
 class SeeThrough : public Component {
 public:
     /// When it counts as hiding a camera's target, besides being near the camera.
