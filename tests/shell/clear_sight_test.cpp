@@ -79,5 +79,54 @@ TEST_F(ClearSightTest, AnEyeWithoutATargetFadesOnlyWhatItComesNearTo) {
     EXPECT_TRUE(toy.isFaded());
 }
 
+TEST_F(ClearSightTest, WhatHidesTheTargetFadesByHowItHides) {
+    // The runner stands within each prop's box, or just behind it on the line of sight.
+    struct Case {
+        SeeThrough::Hiding hiding;
+        Vec3 runner;
+        bool isFaded;
+    };
+    const Case cases[] = {
+        {SeeThrough::Hiding::WhenBetween, {0, 0, 10}, false},         // a wardrobe it hides in
+        {SeeThrough::Hiding::WhenBetweenOrWithin, {0, 0, 10}, true},  // a gantry it passes through
+        {SeeThrough::Hiding::WhenBetweenOrWithin, {0, 0, 10.5f}, true},
+        {SeeThrough::Hiding::Never, {0, 0, 10.5f}, false},  // a hazard to watch
+    };
+    for (const Case& test : cases) {
+        SeeThrough& prop = propAt({0, 0, 10});
+        prop.hiding = test.hiding;
+        Object& runner = Object::create("Runner", {.at = test.runner});
+        auto& sight = Object::create("Camera").add<ClearSight>();
+        sight.target = runner;
+        runFrames(30);
+        EXPECT_EQ(prop.isFaded(), test.isFaded) << static_cast<int>(test.hiding) << " " << test.runner.z;
+        prop.object().destroy();
+        runner.destroy();
+        sight.object().destroy();
+        runFrames(1);
+    }
+}
+
+TEST_F(ClearSightTest, BeyondTheNearReachAPropFadesTheLessTheFurtherItIsUpToWhereItIsSolid) {
+    Object& eye = Object::create("Eye");
+    auto& sight = eye.add<ClearSight>();
+    sight.nearReach = 1;
+    sight.solidBeyond = 3;
+    SeeThrough& gantry = propAt({0, 0, 0});
+    gantry.hiding = SeeThrough::Hiding::Never;
+    const MeshRenderer& look = *gantry.object().get<MeshRenderer>();
+    std::vector<float> alphas;
+    for (const float distance : {0.5f, 1.5f, 2.5f, 3.5f}) {
+        eye.setPosition({0, 0, -distance});
+        runFrames(60);
+        alphas.push_back(look.tint.a);
+    }
+    EXPECT_EQ(alphas[0], gantry.fadedAlpha);
+    EXPECT_GT(alphas[1], alphas[0]);
+    EXPECT_GT(alphas[2], alphas[1]);
+    EXPECT_LT(alphas[2], 1);
+    EXPECT_EQ(alphas[3], 1);
+}
+
 }  // namespace
 }  // namespace funfair

@@ -159,14 +159,11 @@ TEST_F(ShellComponents, SurfacesAreChangedOnOneObjectAlone) {
     const MaterialPtr shared = makeMaterial();
     Object& wall = Object::create("Wall", {.at = {0, 0, -12.7f}, .scale = {10, 8, 20}});
     const auto& renderer = wall.add<MeshRenderer>({.mesh = Mesh::quad(), .material = shared});
-    wall.add<ObjectFader>().doFade = true;
     wall.add<TiledWall>();
     wall.add<AnimatedTexture1>().speedX = 6;
     runFrames();
 
     const Material& shown = renderer.shownMaterial();
-    EXPECT_EQ(shown.order, 3988);
-    EXPECT_NEAR(shown.colour.a, 1 - 0.5f / 6, 1e-4f);
     EXPECT_EQ(shown.textureScale, Vec2(2, 4));
     EXPECT_NEAR(shown.textureOffset.x, 0.1f, 1e-4f);
     EXPECT_EQ(*shared, Material{});

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <vector>
+
 #include "engine/core/event.h"
 #include "engine/ui/label.h"
 #include "engine/ui/pointer.h"
@@ -12,20 +15,24 @@ public:
     Event<> onClick;
     /// For its look and sound: it went down, or came up.
     Event<bool> onHeld;
-    /// While false it swallows touches and does nothing.
+    /// While false it swallows touches and does nothing, and a finger that came down on it meanwhile does nothing as it
+    /// lifts either, though it may take taps again by then.
     bool interactable = true;
     /// Its face and its caption, where it has them.
     Ref<Image> image;
     Ref<Label> label;
 
-    bool isHeld() const { return fingers_ > 0; }
+    bool isHeld() const { return !held_.empty(); }
 
 private:
     void onPointerDown(const Pointer&) override;
     void onPointerUp(const Pointer&) override;
     void onPointerClick(const Pointer&) override;
 
-    int fingers_ = 0;
+    /// The fingers that came down on it while it took taps.
+    std::vector<int> held_;
+    /// Which of those has just lifted, for the click that the router sends right after.
+    std::optional<int> lifted_;
 };
 
 }  // namespace engine::ui

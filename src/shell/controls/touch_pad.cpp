@@ -8,7 +8,6 @@ void TouchPad::onPointerDown(const ui::Pointer& pointer) {
     isDragging = true;
     center = pointer.position;
     pid = pointer.id;
-    Log::debug("aaaaaaa={}", pid);
 }
 
 void TouchPad::letGo() {

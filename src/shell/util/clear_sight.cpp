@@ -50,8 +50,8 @@ Bounds SeeThrough::bounds(LayerMask layers) const {
     return box;
 }
 
-void SeeThrough::fade(bool isInWay, LayerMask layers) {
-    const float wanted = isInWay ? fadedAlpha : 1.0f;
+void SeeThrough::fade(float inWay, LayerMask layers) {
+    const float wanted = glm::mix(1.0f, fadedAlpha, maths::clamp01(inWay));
     if (shown_ == wanted) return;
     const float step = fadeRate * Time::delta();
     shown_ = shown_ < wanted ? std::min(shown_ + step, wanted) : std::max(shown_ - step, wanted);
@@ -71,19 +71,28 @@ void SeeThrough::apply(LayerMask layers) {
     }
 }
 
-bool ClearSight::isInWay(const Bounds& box, Vec3 eye) const {
-    if (box.isEmpty()) return false;
-    if (nearReach > 0 && distanceTo(box, eye) < nearReach) return true;
-    if (!target) return false;
+float ClearSight::inWay(const SeeThrough& prop, const Bounds& box, Vec3 eye) const {
+    if (box.isEmpty()) return 0;
+    float near = 0;
+    if (nearReach > 0) {
+        const float distance = distanceTo(box, eye);
+        if (distance < nearReach) return 1;
+        if (solidBeyond > nearReach) near = 1 - glm::smoothstep(nearReach, solidBeyond, distance);
+    }
+    if (!target || prop.hiding == SeeThrough::Hiding::Never) return near;
+    const Bounds wide = grown(box, sightRadius);
     for (const Vec3& offset : sightPoints) {
         const Vec3 end = target->position() + offset;
+        if (prop.hiding == SeeThrough::Hiding::WhenBetweenOrWithin) {
+            if (crosses(wide, eye, end)) return 1;
+            continue;
+        }
         // What holds the target, such as the wardrobe it hides in, is not in the way of it; nor is a prop that it
         // stands just in front of, unless the line goes through the prop itself.
         if (box.contains(end)) continue;
-        const Bounds wide = grown(box, sightRadius);
-        if (crosses(wide.contains(end) ? box : wide, eye, end)) return true;
+        if (crosses(wide.contains(end) ? box : wide, eye, end)) return 1;
     }
-    return false;
+    return near;
 }
 
 void ClearSight::onLateFrame() {
@@ -91,7 +100,7 @@ void ClearSight::onLateFrame() {
     const Ref<Camera> camera = object().get<Camera>();
     const LayerMask shown = camera ? camera->cullingMask : LayerMask::all();
     for (const Ref<SeeThrough>& prop : service<Roster<SeeThrough>>().working()) {
-        prop->fade(isInWay(prop->bounds(shown), eye), shown);
+        prop->fade(inWay(*prop, prop->bounds(shown), eye), shown);
     }
 }
 

@@ -5,9 +5,6 @@
 namespace funfair {
 namespace {
 
-/// The drawing order of a fading object at z = 0. Those further from there are drawn earlier.
-constexpr int kFaderOrder = 4000;
-
 Material& materialOf(const Component& component) {
     return component.object().get<MeshRenderer>()->ownMaterial();
 }
@@ -16,20 +13,6 @@ Material& materialOf(const Component& component) {
 
 void AnimatedTexture1::onFrame() {
     materialOf(*this).textureOffset += Vec2(speedX, speedY) * Time::delta();
-}
-
-void ObjectFader::onFirstFrame() {
-    Material& material = materialOf(*this);
-    originOpacity = material.colour.a;
-    material.order = kFaderOrder - maths::truncate(std::abs(object().position().z));
-}
-
-void ObjectFader::onFrame() {
-    float& alpha = materialOf(*this).colour.a;
-    const float wanted = doFade ? fadeAmount : originOpacity;
-    alpha = maths::lerp(alpha, wanted, fadeSpeed * Time::delta());
-    // It must arrive, or a wall that was once faded would be drawn as see-through for good.
-    if (std::abs(alpha - wanted) < 1.0f / 255) alpha = wanted;
 }
 
 void TiledWall::setTiling() {

@@ -20,21 +20,6 @@ private:
     void onFrame() override;
 };
 
-/// Fades its object while `doFade` is set, so that it does not hide the player.
-class ObjectFader : public Component {
-public:
-    float fadeSpeed = 10;
-    /// The alpha that it fades to.
-    float fadeAmount = 0.5f;
-    bool doFade = false;
-
-private:
-    void onFirstFrame() override;
-    void onFrame() override;
-
-    float originOpacity = 1;
-};
-
 enum class Asix { x, y, z, XY, XZ, YZ, XYZ };
 
 /// Repeats the texture once for each `scaleFactor` of the object's scale.

@@ -66,6 +66,36 @@ TEST_F(PointerTest, ClicksOnlyWhereTheFingerCameDownAndLifted) {
     release();
 }
 
+TEST_F(PointerTest, AButtonClicksOnlyForAFingerThatCameDownWhileItTookTaps) {
+    auto& press_me = button(screen, "Button", centre({}, {200, 200}));
+    int clicks = 0;
+    std::string held;
+    press_me.onClick.add(&press_me, [&] { ++clicks; });
+    press_me.onHeld.add(&press_me, [&](bool isDown) { held += isDown ? "down " : "up "; });
+
+    // A panel's button that came up under a finger already on its way down, as a game ended.
+    press_me.interactable = false;
+    press(middle);
+    press_me.interactable = true;
+    release();
+    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(held, "");
+
+    tap(middle);
+    EXPECT_EQ(clicks, 1);
+
+    // A second finger that came down meanwhile neither lifts the first nor clicks for it.
+    press(middle);
+    press_me.interactable = false;
+    press(middle, 1);
+    press_me.interactable = true;
+    release(1);
+    EXPECT_TRUE(press_me.isHeld());
+    release();
+    EXPECT_EQ(clicks, 2);
+    EXPECT_EQ(held, "down up down up ");
+}
+
 TEST_F(PointerTest, TheFrontControlTakesTheTouchUnlessItsGroupSaysOtherwise) {
     auto& front = recorder(canvas(root, "Popups", {.order = 1}), "Front");
     auto& back = recorder(canvas(root, "Later"), "Back");

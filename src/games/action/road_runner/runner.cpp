@@ -1,9 +1,9 @@
 #include "games/action/road_runner/runner.h"
 
 #include "engine/input/input.h"
-#include "games/action/road_runner/camera_follow.h"
 #include "games/action/road_runner/course_maker.h"
 #include "games/action/road_runner/hazards.h"
+#include "games/action/road_runner/runner_camera.h"
 #include "shell/shell.h"
 #include "shell/sound/audio_manager.h"
 
@@ -38,7 +38,7 @@ void Runner::onFirstFrame() {
 
 void Runner::onFrame() {
     if (!isRunning()) return;
-    CameraFollow::instance->followRunner();
+    RunnerCamera::instance->followRunner();
     setState(Input::isHeld() ? State::Move : State::Idle);
     if (progressFill) progressFill->fillAmount = progress();
 }
@@ -98,7 +98,7 @@ void Runner::reachWaypoint() {
     if (++nextWaypoint >= std::ssize(waypoints)) return;
     faceNextWaypoint();
     const Vec3 way = waypoints[nextWaypoint]->position() - body->position();
-    CameraFollow& camera = *CameraFollow::instance;
+    RunnerCamera& camera = *RunnerCamera::instance;
     if (std::abs(way.x) > std::abs(way.z)) {
         way.x > 0 ? camera.turnRight() : camera.turnLeft();
     } else {
@@ -123,7 +123,7 @@ void Runner::finish() {
 }
 
 void Runner::startDance() {
-    CameraFollow::instance->setMode(CameraFollow::Mode::Action);
+    RunnerCamera::instance->setMode(RunnerCamera::Mode::Action);
     setState(State::Dance);
 }
 
@@ -137,7 +137,7 @@ void Runner::onTriggerEnter(Collider& other) {
     AudioManager::instance->stop();
     AudioManager::instance->playOneShot("Hurt");
     hitFx->play();
-    CameraFollow::instance->showHit();
+    RunnerCamera::instance->showHit();
     homeButton->object().setActive(false);
     GameHost::instance->onLoseGame(false);
 }

@@ -1,6 +1,6 @@
 #include "games/action/timed_run/game_manager.h"
 
-#include "games/action/timed_run/camera_follow.h"
+#include "games/action/timed_run/runner_camera.h"
 #include "shell/shell.h"
 
 namespace funfair::timed_run {
@@ -28,7 +28,7 @@ void Screens::onStartGame() {
     if (!tutorial->isActive()) return;
     ShellUi::instance->inGameUi->close();
     tutorial->setActive(false);
-    CameraFollow::instance->startPlayView();
+    RunnerCamera::instance->startPlayView();
 }
 
 }  // namespace funfair::timed_run

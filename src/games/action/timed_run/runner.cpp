@@ -1,11 +1,11 @@
 #include "games/action/timed_run/runner.h"
 
 #include "engine/input/input.h"
-#include "games/action/timed_run/camera_follow.h"
 #include "games/action/timed_run/clock.h"
 #include "games/action/timed_run/game_manager.h"
 #include "games/action/timed_run/keys.h"
 #include "games/action/timed_run/obstacles.h"
+#include "games/action/timed_run/runner_camera.h"
 #include "games/action/timed_run/sky_controller.h"
 #include "shell/sound/audio_manager.h"
 
@@ -35,12 +35,12 @@ void Runner::onFirstFrame() {
     allowMove = false;
     isTimeOutDeathDue = true;
 
-    CameraFollow::instance->takeStartPose();
+    RunnerCamera::instance->takeStartPose();
     Screens::instance->startButton->onClick.add(&*Screens::instance, &Screens::onStartGame);
 }
 
 void Runner::onFrame() {
-    CameraFollow::instance->followRunner();
+    RunnerCamera::instance->followRunner();
     if (Clock::instance->time <= 0 && isTimeOutDeathDue) runOutOfTime();
     if (allowMove) Clock::instance->countDown();
     moveAhead();
@@ -91,11 +91,11 @@ void Runner::hit() {
 
 void Runner::finish() {
     animator->crossFade("RunningEndGame", kFade);
-    CameraFollow::instance->allowCameraFollow = false;
+    RunnerCamera::instance->isFollowingRunner = false;
     allowAction = allowMove = false;
     Clock::instance->stopCounting();
     act("end");
-    CameraFollow::instance->setMode(CameraFollow::Mode::End);
+    RunnerCamera::instance->setMode(RunnerCamera::Mode::End);
     AudioManager::instance->stop();
     AudioManager::instance->playOneShot("Win");
     courseNumber.set(theMap() + 1);

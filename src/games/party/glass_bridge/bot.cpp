@@ -65,25 +65,14 @@ Routine Bot::jump(Vec3 target) {
     animator->crossFade(fmt::format("Dance{}", Random::inclusive(1, 4)), 0.1f);
 }
 
-void Bot::onFirstFrame() {
-    renderers_ = object().getAllInChildren<MeshRenderer>();
-}
-
 void Bot::onLateFrame() {
     /// Further behind the player than the pair it left, a bot is below the camera's view of the next pair.
     constexpr float kBehindPlayer = 2;
-    constexpr float kSeenThrough = 0.35f;
-    constexpr float kFadeSeconds = 0.25f;
     const Player& player = *Player::instance;
     // The crowd still waiting at the start stands below the view, beside the player at first.
     const bool isInTheWay = player.isPlaying && !player.isWin && !player.isFail && (botMove || isJumping) &&
                             object().position().z > player.object().position().z - kBehindPlayer;
-    const float goal = isInTheWay ? kSeenThrough : 1;
-    if (solidity_ == goal) return;
-    solidity_ = maths::moveTowards(solidity_, goal, (1 - kSeenThrough) * Time::delta() / kFadeSeconds);
-    for (const Ref<MeshRenderer>& renderer : renderers_) {
-        if (renderer) renderer->tint = renderer->tint.withAlpha(solidity_);
-    }
+    if (seeThrough) seeThrough->fade(isInTheWay ? 1 : 0);
 }
 
 void Bot::onFrame() {

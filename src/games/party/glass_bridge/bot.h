@@ -6,6 +6,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/render/mesh_renderer.h"
 #include "prelude/prelude.h"
+#include "shell/util/clear_sight.h"
 
 namespace funfair::glass_bridge {
 
@@ -20,6 +21,8 @@ public:
     Ref<Animator> animator;
     Ref<Rigidbody> body;
     Ref<ParticleSystem> deathFx;
+    /// What fades it, each frame that it is in the view of the next pair.
+    Ref<SeeThrough> seeThrough;
 
     bool isJumping = false;
     /// Has jumped to the end platform.
@@ -42,7 +45,6 @@ private:
     static constexpr float kStartGap = 3.5f;
     static constexpr float kShortWait = 2.5f;
 
-    void onFirstFrame() override;
     void onFrame() override;
     /// From the pair that the player left on, a bot stands between the camera and the player or the pairs still to be
     /// read: it is seen through.
@@ -57,9 +59,6 @@ private:
     Task decisions_, jump_;
     /// The fall was noticed.
     bool b_ = false;
-    std::vector<Ref<MeshRenderer>> renderers_;
-    /// How solid it is drawn, from 1 down to see-through.
-    float solidity_ = 1;
 };
 
 }  // namespace funfair::glass_bridge

@@ -3,7 +3,7 @@
 #include "engine/input/input.h"
 #include "engine/physics/physics.h"
 #include "games/party/glass_bridge/bots.h"
-#include "games/party/glass_bridge/camera_follow.h"
+#include "games/party/glass_bridge/bridge_camera.h"
 #include "games/party/glass_bridge/drone.h"
 #include "games/party/glass_bridge/game_manager.h"
 #include "games/party/glass_bridge/leap.h"
@@ -66,7 +66,7 @@ Routine Player::jump(Vec3 target) {
     marker->setActive(false);
     AudioManager::instance->playOneShot("Jump", 1);
     isInAir = true;
-    CameraFollow::instance->glide(Vec3(object().parent()->matrix() * Vec4(target, 1)), kLeapSeconds, Ease::OutQuad);
+    BridgeCamera::instance->glide(Vec3(object().parent()->matrix() * Vec4(target, 1)), kLeapSeconds, Ease::OutQuad);
     co_await leap(object(), body, target, Ease::OutQuad, jumpCount);
     isJumping = false;
     marker->setActive(true);
@@ -86,7 +86,7 @@ void Player::celebrate() {
     marker->setActive(false);
     AudioManager::instance->playOneShot("Victory", 1);
     animator->crossFade(danceState(), 0.1f);
-    CameraFollow::instance->showVictory();
+    BridgeCamera::instance->showVictory();
     Screens::instance->timeShown->setActive(false);
 }
 
@@ -104,7 +104,7 @@ void Player::fall() {
     isFail = true;
     // The camera looks straight down after the fall, where the marker would hide the player.
     marker->setActive(false);
-    CameraFollow::instance->showLoss();
+    BridgeCamera::instance->showLoss();
 }
 
 void Player::onCollisionEnter(const Collision& collision) {

@@ -59,8 +59,12 @@ Routine GameManager::intro() {
     playerManager->resetPlayer(houseScene->startSpot->position());
     co_await seconds(kWakeSeconds);
     screen.setHudShown(true);
-    std::vector<std::string> lines{"WHERE AM I?", "I NEED TO GET OUT OF THIS HOUSE!"};
-    if (currentLevel() == 1) lines.emplace_back("HINT:YOU NEED TO FIND THE KEY!");
+    std::vector<Narrator::Line> lines{{"WHERE AM I?", {}}, {"I NEED TO GET OUT OF THIS HOUSE!", {}}};
+    if (currentLevel() == 1) {
+        // Said only while it is still news: a player quick to the key is not told to find it.
+        lines.push_back(
+            {"HINT:YOU NEED TO FIND THE KEY!", [this] { return !playerManager->holds(houseScene->mainKey.get()); }});
+    }
     screen.narrator->showLines(lines);
     audioManager->play(backgroundMusic, true);
     agent->activate();

@@ -36,11 +36,17 @@ void askForInterstitial() {
 
 }  // namespace
 
-void Narrator::showLines(std::vector<std::string> lines) {
+void Narrator::showLines(std::vector<Line> lines) {
     object().setActive(true);
     script = std::move(lines);
     lineIndex = 0;
     revealing = run(reveal());
+}
+
+void Narrator::showLines(const std::vector<std::string>& lines) {
+    std::vector<Line> said;
+    for (const std::string& text : lines) said.push_back({text, {}});
+    showLines(std::move(said));
 }
 
 void Narrator::deactivate() {
@@ -49,18 +55,19 @@ void Narrator::deactivate() {
 }
 
 Routine Narrator::reveal() {
-    while (lineIndex < std::ssize(script)) {
-        const std::string line = script[lineIndex];
+    // Each line is typed and stays a while; one that stops being timely meanwhile goes at once.
+    for (; lineIndex < std::ssize(script); ++lineIndex) {
+        const auto isSaid = [this] { return script[lineIndex].isSaid(); };
+        if (!isSaid()) continue;
         lineLabel->text.clear();
-        for (const char letter : line) {
+        for (const char letter : script[lineIndex].text) {
+            if (!isSaid()) break;
             lineLabel->text += letter;
             co_await seconds(kLetterSeconds);
         }
-        ++lineIndex;
-        if (lineIndex >= std::ssize(script)) break;
-        co_await seconds(kLinePause);
+        for (float waited = 0; waited < kLinePause && isSaid(); waited += Time::delta()) co_await nextFrame();
+        if (!isSaid()) lineLabel->text.clear();
     }
-    co_await seconds(kLinePause);
     object().setActive(false);
 }
 

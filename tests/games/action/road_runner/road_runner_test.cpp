@@ -1,11 +1,11 @@
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scenes.h"
-#include "games/action/road_runner/camera_follow.h"
 #include "games/action/road_runner/course_maker.h"
 #include "games/action/road_runner/hazards.h"
 #include "games/action/road_runner/pads.h"
 #include "games/action/road_runner/runner.h"
+#include "games/action/road_runner/runner_camera.h"
 #include "journey_support/journey.h"
 #include "shell/shell.h"
 
@@ -60,7 +60,7 @@ TEST_F(RoadRunnerTest, AGantryIsSeenThroughWhileTheCameraPassesCloseOverOrItHide
     ASSERT_TRUE(gantry);
     const MeshRenderer& beam = *gantry->get<MeshRenderer>();
     // The camera follows the runner from behind and above, and so passes over a gantry after the runner has.
-    const Vec3 behind = CameraFollow::instance->object().position() - at();
+    const Vec3 behind = RunnerCamera::instance->object().position() - at();
     runner().object().setPosition(gantry->position() - Vec3(0, 0, behind.z));
     play("wait 1");
     EXPECT_LT(beam.tint.a, 0.5f);
@@ -100,11 +100,11 @@ INSTANTIATE_TEST_SUITE_P(Levels, EachLevel, testing::Values(1, 5, 6));
 TEST_F(RoadRunnerTest, ASideLegMovesTheCameraAsideAndTheNextForwardOneBringsItBack) {
     open();
     play("start");
-    const Vec3 original = CameraFollow::instance->originalOffset;
+    const Vec3 original = RunnerCamera::instance->originalOffset;
     standBefore(0, 0.3f);
     play("press 0 540 900; wait 0.1; release 0; wait 1.2");
     ASSERT_EQ(runner().nextWaypoint, 1);
-    EXPECT_NEAR(CameraFollow::instance->offset.x, original.x + 5, 0.01f) << "the first side leg is to the right";
+    EXPECT_NEAR(RunnerCamera::instance->offset.x, original.x + 5, 0.01f) << "the first side leg is to the right";
     play("press 0 540 900; wait 0.5");
     const Vec3 onScreen = Camera::main()->worldToViewport(at());
     EXPECT_GT(onScreen.x, 0.2f) << "standing aside, the camera still shows the runner";
@@ -112,7 +112,7 @@ TEST_F(RoadRunnerTest, ASideLegMovesTheCameraAsideAndTheNextForwardOneBringsItBa
     play("release 0");
     standBefore(1, 0.3f);
     play("press 0 540 900; wait 0.1; release 0; wait 1.2");
-    EXPECT_NEAR(glm::distance(CameraFollow::instance->offset, original), 0, 0.01f);
+    EXPECT_NEAR(glm::distance(RunnerCamera::instance->offset, original), 0, 0.01f);
 }
 
 TEST_F(RoadRunnerTest, ReachingTheLastWaypointWinsAtOnceAndTheDanceComesASecondLater) {

@@ -1,10 +1,10 @@
 #include "engine/physics/collider.h"
 #include "engine/scene/scenes.h"
-#include "games/action/timed_run/camera_follow.h"
 #include "games/action/timed_run/clock.h"
 #include "games/action/timed_run/game_manager.h"
 #include "games/action/timed_run/obstacles.h"
 #include "games/action/timed_run/runner.h"
+#include "games/action/timed_run/runner_camera.h"
 #include "games/action/timed_run/sky_controller.h"
 #include "journey_support/journey.h"
 #include "kit/places/sky.h"
@@ -52,7 +52,7 @@ TEST_F(TimedRunTest, TheRunnerTurnsAwayFromTheCameraAndRunsDownTheCourse) {
     const float from = at().z;
     play("press 0 540 900; wait 1; release 0");
     EXPECT_NEAR(at().z - from, runner().speed, 0.2f);
-    EXPECT_LT(CameraFollow::instance->object().position().z, at().z);
+    EXPECT_LT(RunnerCamera::instance->object().position().z, at().z);
 }
 
 TEST_F(TimedRunTest, TheClockStartsOnceTheRunnerHasTurnedAndStopsAtTheFinish) {

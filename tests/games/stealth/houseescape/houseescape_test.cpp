@@ -35,6 +35,21 @@ protected:
         const Vec3 to = at - player().eyeCamera->position();
         player().lookAngles = {0, glm::degrees(std::atan2(to.x, to.z)), 0};
     }
+
+    /// The first round's hint to find the key is on screen, begun or whole.
+    static bool isHintShown() {
+        const ui::Label& line = *UIManager::instance->findScreen<PlayScreen>(ScreenName::InGame)->narrator->lineLabel;
+        return line.object().isActiveInTree() && line.text.starts_with("HINT:");
+    }
+
+    /// Whether the hint shows at some step of 0.3 s within `seconds`.
+    bool hintsToFindTheKeyWithin(float seconds) {
+        for (float waited = 0; waited < seconds; waited += 0.3f) {
+            play("wait 0.3");
+            if (isHintShown()) return true;
+        }
+        return false;
+    }
 };
 
 TEST_F(HouseEscape, OnePressOfHideLetsThePlayerOutWithoutShuttingThemInAgain) {
@@ -125,6 +140,20 @@ TEST_F(HouseEscape, TheStalkerIsForetoldOnScreenAndByAHeartbeatAndTheWardrobePee
     EXPECT_TRUE(screen.peek->isActiveInTree());
     EXPECT_GT(glm::dot(player().viewDirection(), wardrobe.object().forward()), 0.99f);
     EXPECT_EQ(screen.warning->text, "HIDDEN: IT CAN'T SEE YOU");
+}
+
+TEST_F(HouseEscape, TheHintToFindTheKeyIsSaidOnlyWhileTheKeyIsNotHeld) {
+    open(1);
+    ASSERT_TRUE(hintsToFindTheKeyWithin(12)) << "without the key, the first round's hint comes";
+    player().equip(*house().mainKey);
+    play("wait 0.1");
+    EXPECT_FALSE(isHintShown()) << "picking the key up ends the hint";
+}
+
+TEST_F(HouseEscape, APlayerWhoHasTheKeyBeforeTheHintsTurnIsNotToldToFindIt) {
+    open(1);
+    player().equip(*house().mainKey);
+    EXPECT_FALSE(hintsToFindTheKeyWithin(12));
 }
 
 }  // namespace

@@ -172,7 +172,9 @@ void buildCourse(Object& root, const Course& course) {
         at = end;
     }
     kit::finishLine(still, at + Vec3(-kPathHalfWidth, 0.01f, 0), at + Vec3(kPathHalfWidth, 0.01f, 0));
-    kit::arch(still, at + Vec3(-kPathHalfWidth - 0.6f, 0, 0), at + Vec3(kPathHalfWidth + 0.6f, 0, 0), 4.5f);
+    // The camera passes close under it as the runner reaches the finish.
+    seeThrough(kit::arch(still, at + Vec3(-kPathHalfWidth - 0.6f, 0, 0), at + Vec3(kPathHalfWidth + 0.6f, 0, 0), 4.5f),
+               SeeThrough::Hiding::Never);
     for (const float side : {-1.0f, 1.0f}) {
         const float x = side > 0 ? extent.high.x + 6 : extent.low.x - 6;
         map.billboardPlaces.emplace_back(marks.addChild("Billboard", {.at = {x, 0, extent.high.z - 8}}));

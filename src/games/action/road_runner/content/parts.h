@@ -1,11 +1,12 @@
 #pragma once
 
 #include "engine/render/camera.h"
-#include "games/action/road_runner/camera_follow.h"
 #include "games/action/road_runner/course_maker.h"
 #include "games/action/road_runner/runner.h"
+#include "games/action/road_runner/runner_camera.h"
 #include "kit/figures/figure.h"
 #include "kit/places/places.h"
+#include "shell/util/clear_sight.h"
 
 namespace funfair::road_runner {
 
@@ -26,10 +27,12 @@ struct PieceOptions {
 
 // pieces.cpp
 void addPiece(Object& parent, Piece piece, const PieceOptions& options);
+/// Lets the camera see through a tall thing that it passes close over (see `addCamera`).
+void seeThrough(Object& tall, SeeThrough::Hiding hiding);
 
 // runner.cpp
 Runner& addRunner(Object& parent);
-CameraFollow& addCamera(Object& parent, Runner& runner);
+RunnerCamera& addCamera(Object& parent, Runner& runner);
 kit::Figure& addRunnerFigure(Object& parent, const Pose& pose = {});
 
 // courses.cpp

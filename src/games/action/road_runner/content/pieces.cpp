@@ -37,9 +37,19 @@ void addHurtingBox(Object& parent, Vec3 at, Vec3 size, Vec3 turn = Vec3(0)) {
     part.add<BoxCollider>({.size = size, .trigger = true});
 }
 
+/// A gantry fades also while the runner is hidden behind it or passes through it; what swings from it, only when the
+/// camera is near, since that is what the runner has to see coming.
+void addGantry(Object& root, float height, const Pose& pose = {}) {
+    seeThrough(kit::place(root, "Gantry", gantry(height), pose), SeeThrough::Hiding::WhenBetweenOrWithin);
+}
+
+void addSwinging(Object& pivot, std::string name, MeshPtr mesh) {
+    seeThrough(kit::place(pivot, std::move(name), std::move(mesh)), SeeThrough::Hiding::Never);
+}
+
 /// What swings from a gantry hangs from a pivot just under its beam.
 Object& addHanger(Object& root, float height) {
-    kit::place(root, "Gantry", gantry(height));
+    addGantry(root, height);
     return addSpinner(root, {0, height - 0.2f, 0});
 }
 
@@ -49,11 +59,11 @@ void addPendulum(Object& root, const PieceOptions& options) {
     auto& anchor = pivot.add<Anchor>();
     anchor.time = options.pace;
     anchor.id = static_cast<float>(options.phase);
-    kit::place(pivot, "Bob", kit::model("road pendulum", [](Model& m) {
-                   m.capsule({0, 0, 0}, {0, -kArm + 0.6f, 0}, 0.09f, kit::parts::kSteel);
-                   m.ball(0.8f, palette::coral).at(0, -kArm, 0).striped(palette::white, 8);
-                   m.torus(0.82f, 0.1f, palette::sun).at(0, -kArm, 0);
-               }));
+    addSwinging(pivot, "Bob", kit::model("road pendulum", [](Model& m) {
+                    m.capsule({0, 0, 0}, {0, -kArm + 0.6f, 0}, 0.09f, kit::parts::kSteel);
+                    m.ball(0.8f, palette::coral).at(0, -kArm, 0).striped(palette::white, 8);
+                    m.torus(0.82f, 0.1f, palette::sun).at(0, -kArm, 0);
+                }));
     // A little inside the ball, so that a near miss that looks clear is clear.
     pivot.add<SphereCollider>({.radius = 0.6f, .centre = {0, -kArm, 0}, .trigger = true});
 }
@@ -64,11 +74,11 @@ void addHammer(Object& root, const PieceOptions& options) {
     auto& hammer = pivot.add<Hammer>();
     hammer.time = options.pace;
     hammer.id = options.phase;
-    kit::place(pivot, "Mallet", kit::model("road hammer", [](Model& m) {
-                   m.capsule({0, 0, 0}, {0, -kArm + 0.5f, 0}, 0.14f, kit::parts::kTimber);
-                   m.capsule({0, -kArm, -0.55f}, {0, -kArm, 0.55f}, 0.75f, palette::coral);
-                   m.torus(0.74f, 0.12f, palette::white).turned(90, 0, 0).at(0, -kArm, 0);
-               }));
+    addSwinging(pivot, "Mallet", kit::model("road hammer", [](Model& m) {
+                    m.capsule({0, 0, 0}, {0, -kArm + 0.5f, 0}, 0.14f, kit::parts::kTimber);
+                    m.capsule({0, -kArm, -0.55f}, {0, -kArm, 0.55f}, 0.75f, palette::coral);
+                    m.torus(0.74f, 0.12f, palette::white).turned(90, 0, 0).at(0, -kArm, 0);
+                }));
     addHurtingBox(pivot, {0, -kArm, 0}, {1.4f, 1.4f, 1.8f});
 }
 
@@ -110,17 +120,17 @@ void addSweeper(Object& root, const PieceOptions& options) {
 void addMill(Object& root, const PieceOptions& options) {
     constexpr float kHeight = 3.4f;
     constexpr float kReach = 3.1f;
-    kit::place(root, "Gantry", gantry(kHeight));
+    addGantry(root, kHeight);
     Object& wheel = addSpinner(root, {0, kHeight, 0});
     wheel.add<SpinX>().speed = options.pace;
-    kit::place(wheel, "Paddles", kit::model("road mill", [](Model& m) {
-                   m.capsule({-kPostX, 0, 0}, {kPostX, 0, 0}, 0.3f, palette::sun);
-                   m.group([](Model& paddle) {
-                        paddle.box({2 * kPathHalfWidth, kReach - 0.4f, 0.25f}, palette::coral, 0.1f)
-                            .at(0, -kReach / 2 - 0.2f, 0);
-                        paddle.box({2 * kPathHalfWidth + 0.1f, 0.3f, 0.3f}, palette::white, 0.1f).at(0, -kReach, 0);
-                    }).repeated(2, {.turn = {180, 0, 0}});
-               }));
+    addSwinging(wheel, "Paddles", kit::model("road mill", [](Model& m) {
+                    m.capsule({-kPostX, 0, 0}, {kPostX, 0, 0}, 0.3f, palette::sun);
+                    m.group([](Model& paddle) {
+                         paddle.box({2 * kPathHalfWidth, kReach - 0.4f, 0.25f}, palette::coral, 0.1f)
+                             .at(0, -kReach / 2 - 0.2f, 0);
+                         paddle.box({2 * kPathHalfWidth + 0.1f, 0.3f, 0.3f}, palette::white, 0.1f).at(0, -kReach, 0);
+                     }).repeated(2, {.turn = {180, 0, 0}});
+                }));
     for (const float turn : {0.0f, 180.0f}) {
         Object& paddle = wheel.addChild("Paddle", {.turn = {turn, 0, 0}});
         addHurtingBox(paddle, {0, -kReach / 2 - 0.2f, 0}, {2 * kPathHalfWidth, kReach - 0.2f, 0.4f});
@@ -132,18 +142,18 @@ void addWindmill(Object& root, const PieceOptions& options) {
     constexpr float kBlade = 3.3f;
     constexpr int kBlades = 3;
     constexpr float kBehind = 0.8f;
-    kit::place(root, "Gantry", gantry(kHeight), {.at = {0, 0, kBehind}});
+    addGantry(root, kHeight, {.at = {0, 0, kBehind}});
     kit::place(root, "Axle", kit::model("road windmill axle", [](Model& m) {
                    m.capsule({0, kHeight, 0}, {0, kHeight, kBehind}, 0.2f, palette::sun);
                }));
     Object& hub = addSpinner(root, {0, kHeight, 0});
     hub.add<SpinZ>().speed = options.pace;
-    kit::place(hub, "Blades", kit::model("road windmill", [](Model& m) {
-                   m.ball(0.45f, palette::sun);
-                   m.group([](Model& blade) {
-                        blade.box({0.7f, kBlade - 0.3f, 0.2f}, palette::coral, 0.08f).at(0, -kBlade / 2 - 0.1f, 0);
-                    }).repeated(kBlades, {.turn = {0, 0, 360.0f / kBlades}});
-               }));
+    addSwinging(hub, "Blades", kit::model("road windmill", [](Model& m) {
+                    m.ball(0.45f, palette::sun);
+                    m.group([](Model& blade) {
+                         blade.box({0.7f, kBlade - 0.3f, 0.2f}, palette::coral, 0.08f).at(0, -kBlade / 2 - 0.1f, 0);
+                     }).repeated(kBlades, {.turn = {0, 0, 360.0f / kBlades}});
+                }));
     for (int i = 0; i < kBlades; ++i) {
         Object& blade = hub.addChild("Blade", {.turn = {0, 0, 360.0f * i / kBlades}});
         addHurtingBox(blade, {0, -kBlade / 2 - 0.1f, 0}, {0.8f, kBlade - 0.3f, 0.4f});
@@ -194,6 +204,14 @@ void addCoin(Object& root) {
 }
 
 }  // namespace
+
+void seeThrough(Object& tall, SeeThrough::Hiding hiding) {
+    auto& seeThrough = tall.add<SeeThrough>();
+    seeThrough.fadedAlpha = 0.25f;
+    // Within the frame, so that what the camera comes upon never stands solid across the view for a moment.
+    seeThrough.fadeRate = 100;
+    seeThrough.hiding = hiding;
+}
 
 void addPiece(Object& parent, Piece piece, const PieceOptions& options) {
     switch (piece) {

@@ -18,6 +18,12 @@ namespace clips = kit::clips;
 const Pose kCameraStart{.at = {0, 8, -9}, .turn = {17, 0, 0}};
 const Pose kCameraEnd{.at = {0, 2.4f, 5.5f}, .turn = {12, 180, 0}};
 constexpr float kSpeed = 5;
+/// Nearer than the first, a tall thing (see `seeThrough`) is seen through; beyond the second, it is solid.
+constexpr float kSeenThroughWithin = 1.5f;
+constexpr float kSolidBeyond = 4;
+/// The runner's middle, above where it stands, and how far round it a gantry counts as hiding it.
+const Vec3 kRunnerMiddle(0, 0.9f, 0);
+constexpr float kRunnerReach = 0.6f;
 
 }  // namespace
 
@@ -52,16 +58,24 @@ Runner& addRunner(Object& parent) {
     return runner;
 }
 
-CameraFollow& addCamera(Object& parent, Runner& runner) {
+RunnerCamera& addCamera(Object& parent, Runner& runner) {
     Object& eye = parent.addChild("Camera", kCameraStart);
     eye.tag = Camera::kMainTag;
-    auto& follow = eye.add<CameraFollow>();
+    auto& follow = eye.add<RunnerCamera>();
     follow.player = runner;
     follow.target = runner.object();
     follow.following = FollowCamera::Following::Off;
     // The runner starts at the origin, so its starting offset is where the camera starts.
     follow.offset = follow.originalOffset = kCameraStart.at;
     eye.add<Camera>({.fieldOfView = 68});
+    // The gantries and what swings from them, which it passes close over as it follows the runner under them, are seen
+    // through while that near, so that none sweeps across the view.
+    auto& sight = eye.add<ClearSight>();
+    sight.target = runner.object();
+    sight.sightPoints = {kRunnerMiddle};
+    sight.sightRadius = kRunnerReach;
+    sight.nearReach = kSeenThroughWithin;
+    sight.solidBeyond = kSolidBeyond;
     return follow;
 }
 

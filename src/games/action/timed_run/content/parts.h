@@ -1,11 +1,11 @@
 #pragma once
 
 #include "engine/render/camera.h"
-#include "games/action/timed_run/camera_follow.h"
 #include "games/action/timed_run/clock.h"
 #include "games/action/timed_run/game_manager.h"
 #include "games/action/timed_run/obstacles.h"
 #include "games/action/timed_run/runner.h"
+#include "games/action/timed_run/runner_camera.h"
 #include "games/action/timed_run/sky_controller.h"
 #include "kit/figures/figure.h"
 

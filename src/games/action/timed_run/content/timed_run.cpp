@@ -27,7 +27,7 @@ void build(Object& root) {
     Runner& runner = addRunner(root);
     Object& eye = root.addChild("Camera");
     eye.tag = Camera::kMainTag;
-    auto& camera = eye.add<CameraFollow>();
+    auto& camera = eye.add<RunnerCamera>();
     camera.target = runner.object();
     camera.following = FollowCamera::Following::Off;
     camera.offset = kFollowOffset;

@@ -2,7 +2,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
 #include "games/party/glass_bridge/bots.h"
-#include "games/party/glass_bridge/camera_follow.h"
+#include "games/party/glass_bridge/bridge_camera.h"
 #include "games/party/glass_bridge/content/parts.h"
 #include "games/party/glass_bridge/next_pair_sign.h"
 #include "kit/effects/effects.h"
@@ -61,6 +61,8 @@ Jumper& dress(Object& jumper, kit::Figure& figure) {
 
 /// The bots take turns among these many looks.
 constexpr int kBotLooks = 4;
+/// How much of a bot in the view of the next pair still shows.
+constexpr float kBotSeenThrough = 0.35f;
 
 void buildBot(Object& bot, int look) {
     bot.name = "Bot";
@@ -69,7 +71,12 @@ void buildBot(Object& bot, int look) {
     // Sixteen of them crowd the start, close under the camera: drawn as toys in play are, and without shadows.
     figure.renderer().castsShadow = false;
     figure.renderer().finest = Detail::Medium;
-    dress<Bot>(bot, figure);
+    Bot& rules = dress<Bot>(bot, figure);
+    // Its own rules say when it is in the way; it fades in a quarter of a second.
+    auto& seeThrough = bot.add<SeeThrough>();
+    seeThrough.fadedAlpha = kBotSeenThrough;
+    seeThrough.fadeRate = (1 - kBotSeenThrough) / 0.25f;
+    rules.seeThrough = seeThrough;
 }
 
 }  // namespace
@@ -105,7 +112,7 @@ void addCamera(GameManager& game, Object& root) {
     Object& eye = root.addChild("Camera", {.at = {0.45f, kDeckHeight + 3, -5.1f}, .turn = {30, 0, 0}});
     eye.tag = Camera::kMainTag;
     game.camera = eye.add<Camera>({.fieldOfView = 72});
-    eye.add<CameraFollow>().followed = game.player->object();
+    eye.add<BridgeCamera>().target = game.player->object();
     game.player->mainCamera = game.camera;
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/render/mesh_renderer.h"
 #include "prelude/prelude.h"
 #include "shell/util/follow_camera.h"
 #include "shell/util/sole_instance.h"
@@ -11,11 +10,11 @@ class Runner;
 
 /// Keeps its offset from the runner, with a little lag, and slides aside while the runner crosses the course, turning
 /// to keep the runner in view. The runner steps it each frame that it runs, before its own move.
-class CameraFollow : public FollowCamera {
+class RunnerCamera : public FollowCamera {
 public:
     enum class Mode { Follow, Unfollow, Win, Action };
 
-    static inline SoleInstance<CameraFollow> instance;
+    static inline SoleInstance<RunnerCamera> instance;
 
     /// The offset at the start, to which a forward leg returns.
     Vec3 originalOffset{0};
@@ -38,18 +37,12 @@ public:
 private:
     void onCreate() override { instance.set(*this); }
     void onFirstFrame() override { run(takeStartPose()); }
-    void onLateFrame() override;
 
     Routine takeStartPose();
     /// Turns as far as standing aside has moved it round the runner, so that the runner stays where it stood on the
     /// screen at the start, and the leg it runs along lies before it.
     void faceTheRunner();
     Routine blendOffset(float duration, Vec3 newOffset);
-    /// The course's tall things, the gantries and what swings from them, which the camera passes close over as it
-    /// follows the runner under them: seen through while they are that near, so that none sweeps across the view.
-    void seeThroughWhatIsNear();
-
-    std::vector<Ref<MeshRenderer>> tallThings_;
 };
 
 }  // namespace funfair::road_runner

@@ -8,13 +8,14 @@ namespace funfair::timed_run {
 
 /// Looks down the course from the start while the level waits, rises over the runner and follows it, and at the
 /// finish comes down to watch it dance.
-class CameraFollow : public FollowCamera {
+class RunnerCamera : public FollowCamera {
 public:
     enum class Mode { Start, Follow, End, None };
 
-    static inline SoleInstance<CameraFollow> instance;
+    static inline SoleInstance<RunnerCamera> instance;
 
-    bool allowCameraFollow = false;
+    /// Set once the view has risen to the pose of play, and cleared at the finish or when the run is over.
+    bool isFollowingRunner = false;
 
     /// To the pose of the start screen.
     void takeStartPose();

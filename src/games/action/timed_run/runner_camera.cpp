@@ -1,4 +1,4 @@
-#include "games/action/timed_run/camera_follow.h"
+#include "games/action/timed_run/runner_camera.h"
 
 #include "games/action/timed_run/game_manager.h"
 #include "games/action/timed_run/runner.h"
@@ -18,36 +18,36 @@ constexpr float kFinishSeconds = 1.5f;
 
 }  // namespace
 
-void CameraFollow::takeStartPose() {
+void RunnerCamera::takeStartPose() {
     object().setPosition(kStartPosition);
     object().setEuler({0, 0, 0});
 }
 
-void CameraFollow::startPlayView() {
+void RunnerCamera::startPlayView() {
     tween::move(object(), kPlayPosition, kRiseSeconds);
-    tween::rotate(object(), kPlayAngles, kRiseSeconds).onComplete({this, &CameraFollow::letGo});
+    tween::rotate(object(), kPlayAngles, kRiseSeconds).onComplete({this, &RunnerCamera::letGo});
     Runner::instance->act("start");
 }
 
-void CameraFollow::letGo() {
+void RunnerCamera::letGo() {
     Runner& runner = *Runner::instance;
     // The runner may have been knocked down or run out of time on the way up.
     if (GameManager::instance->isOver()) return;
     runner.allowMove = true;
-    allowCameraFollow = true;
+    isFollowingRunner = true;
     runner.allowAction = true;
     Screens::instance->tutorialStart->setActive(true);
 }
 
-void CameraFollow::followRunner() {
-    if (!allowCameraFollow) return;
+void RunnerCamera::followRunner() {
+    if (!isFollowingRunner) return;
     step();
     if (const Vec3 at = object().position(); at.z < kNearestZ) object().setPosition({at.x, at.y, kNearestZ});
 }
 
-void CameraFollow::setMode(Mode mode) {
+void RunnerCamera::setMode(Mode mode) {
     if (mode != Mode::End) return;
-    allowCameraFollow = false;
+    isFollowingRunner = false;
     tween::move(object(), {target->position().x, kFinishHeight, kFinishZ}, kFinishSeconds)
         .onComplete({this, [] { Runner::instance->act("end"); }});
     tween::rotate(object(), {0, 0, 0}, kFinishSeconds);
