@@ -146,9 +146,9 @@ TEST_F(PromotionTest, AGridShowsAsManyTilesAsThereAreGames) {
 TEST_F(PromotionTest, TheHousePopupsCanBeClosedAfterThreeSeconds) {
     install();
     std::vector<int> states;
-    Object& openAd = instantiate(PopupMyOpenAds::kTemplatePath, screen().object());
-    openAd.get<PopupMyOpenAds>()->initAds({.gameId = "com.fair.a"},
-                                          {&openAd, [&](int state) { states.push_back(state); }});
+    Object& openAd = instantiate(HouseOpenAdPopup::kTemplatePath, screen().object());
+    openAd.get<HouseOpenAdPopup>()->initAds({.gameId = "com.fair.a"},
+                                            {&openAd, [&](int state) { states.push_back(state); }});
     openAd.setActive(true);
     runSeconds(2.9);
     EXPECT_FALSE(ui::reach("close"));

@@ -43,11 +43,11 @@ void buildOpenAd(Object& root) {
     ui::place(root);
     kit::wallpaper(root);
     const Poster parts = poster(root);
-    auto& popup = root.add<PopupMyOpenAds>();
+    auto& popup = root.add<HouseOpenAdPopup>();
     popup.imageContent = parts.picture;
     popup.btClose = parts.close;
-    parts.open.onClick.add(&popup, &PopupMyOpenAds::onclickAds);
-    parts.close.onClick.add(&popup, &PopupMyOpenAds::onClickClose);
+    parts.open.onClick.add(&popup, &HouseOpenAdPopup::onclickAds);
+    parts.close.onClick.add(&popup, &HouseOpenAdPopup::onClickClose);
     root.setActive(false);
 }
 
@@ -73,7 +73,7 @@ void addAnalytics(Object& sdk) {
     sdk.add<AdjustHelper>();
     sdk.addChild("Social").add<FacebookHelper>();
 
-    resources::addTemplate(PopupMyOpenAds::kTemplatePath, buildOpenAd);
+    resources::addTemplate(HouseOpenAdPopup::kTemplatePath, buildOpenAd);
     resources::addTemplate(OpenAdsStaticController::kTemplatePath, buildStaticAd);
 }
 

@@ -13,28 +13,28 @@ constexpr int kPosterHeight = 1280;
 
 }  // namespace
 
-void PopupMyOpenAds::initAds(OpenAdsObject ad, Callback<int> cb) {
-    myads_ = std::move(ad);
+void HouseOpenAdPopup::initAds(OpenAdsObject ad, Callback<int> cb) {
+    ad_ = std::move(ad);
     callbackShow_ = std::move(cb);
-    if (myads_.texture) imageContent->sprite = myads_.texture;
+    if (ad_.texture) imageContent->sprite = ad_.texture;
 }
 
-void PopupMyOpenAds::onEnable() {
+void HouseOpenAdPopup::onEnable() {
     run(allowCloseLater());
     callbackShow_(kShown);
 }
 
-Routine PopupMyOpenAds::allowCloseLater() {
+Routine HouseOpenAdPopup::allowCloseLater() {
     btClose->interactable = false;
     // Unscaled, because the game is frozen behind an app-open advertisement.
     co_await unscaledSeconds(kCloseAfterSeconds);
     btClose->interactable = true;
 }
 
-void PopupMyOpenAds::onclickAds() {
+void HouseOpenAdPopup::onclickAds() {
     onClickClose();
-    if (myads_.gameId.starts_with("http")) return GameHelper::gotoLink(myads_.gameId);
-    GameHelper::gotoStore(myads_.gameId);
+    if (ad_.gameId.starts_with("http")) return GameHelper::gotoLink(ad_.gameId);
+    GameHelper::gotoStore(ad_.gameId);
 }
 
 void OpenAdsStaticController::initAds(bool close, const std::string& imgurl, std::string linkStore) {

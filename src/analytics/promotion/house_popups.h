@@ -15,7 +15,7 @@ namespace funfair {
 
 /// An app-open advertisement that can be closed after three seconds. Its template starts hidden: call `initAds`, then
 /// activate it.
-class PopupMyOpenAds : public Component {
+class HouseOpenAdPopup : public Component {
 public:
     static constexpr const char* kTemplatePath = "Popup/PopupMyOpenAds";
     static constexpr int kShown = 1, kHidden = 2;
@@ -33,7 +33,7 @@ private:
     void onDisable() override { callbackShow_.callOnce(kHidden); }
     Routine allowCloseLater();
 
-    OpenAdsObject myads_;
+    OpenAdsObject ad_;
     Callback<int> callbackShow_;
 };
 

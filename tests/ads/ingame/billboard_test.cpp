@@ -68,7 +68,7 @@ protected:
         service.textureDefault = Texture::forCamera(1, 1);
         addProvider<GoogleObject, GoogleHelper>(service);
         addProvider<AdTestObject, AdTestHelper>(service, AdCanvasType::GadsMe);
-        addProvider<AdMyObject, HouseBillboards>(service);
+        addProvider<HouseBillboard, HouseBillboards>(service);
         addProvider<BidstackObject, BidstackHelper>(service);
     }
 };
@@ -325,7 +325,7 @@ TEST_F(Billboards, DormantProvidersKeepTheirOwnRules) {
     EXPECT_FALSE(house.getAdsWithType({.pos = {0, 0, -10}}));
     EXPECT_EQ(house.getAdsWithType({.pos = {0, 0, 10}})->object().position(), Vec3(0, 7, 10));
     Settings::setInt("cf_adcanvas_click", 16);
-    house.onclickAdMy();
+    house.onClickHouseAd();
     EXPECT_FALSE(allowsOpenAd());
 
     auto& bidstack = *AdCanvasHelper::instance->object().getInChildren<BidstackHelper>();
@@ -336,7 +336,7 @@ TEST_F(Billboards, DormantProvidersKeepTheirOwnRules) {
 
 TEST_F(Billboards, AHouseFrameFitsItsFace) {
     Object& root = Object::create("Face");
-    auto& face = root.add<AdMyFaceSize>();
+    auto& face = root.add<HouseAdFrame>();
     for (Ref<Object>* piece : {&face.center, &face.cornerTopLeft, &face.cornerTopRight, &face.cornerBottomLeft,
                                &face.cornerBottomRight, &face.top, &face.buttom, &face.left, &face.right}) {
         *piece = root.addChild("Piece");

@@ -7,7 +7,7 @@
 
 namespace funfair {
 
-enum class AdCanvasType { GadsMe, AdVerty, Bidstack, Google, Greedy, AdMy };
+enum class AdCanvasType { GadsMe, AdVerty, Bidstack, Google, Greedy, House };
 
 /// What a level asks for; see AdCanvasHelper::genAd.
 struct BillboardRequest {

@@ -13,20 +13,20 @@ constexpr float kFrameDepthScale = 0.2f;
 
 }  // namespace
 
-void AdMyObject::setAdLoaded() {
+void HouseBillboard::setAdLoaded() {
     isAdLoaded_ = true;
     if (adCanvasHelper) showAds();
 }
 
-void AdMyObject::onchangeCamera(Ref<Camera> cam) {
-    for (const AdMyInfo& info : faces) info.cvAd->camera = cam;
+void HouseBillboard::onchangeCamera(Ref<Camera> cam) {
+    for (const HouseAdFace& info : faces) info.cvAd->camera = cam;
 }
 
-void AdMyObject::setSurfacesShown(bool shown) {
-    for (const AdMyInfo& info : faces) info.face->setActive(shown);
+void HouseBillboard::setSurfacesShown(bool shown) {
+    for (const HouseAdFace& info : faces) info.face->setActive(shown);
 }
 
-void AdMyFaceSize::setSize(Vec2 size) {
+void HouseAdFrame::setSize(Vec2 size) {
     sizeAd = size;
     const Vec2 edge = (size - kFrameWidth) / 2.0f;
     // The pieces that stretch are half a unit long.
@@ -64,7 +64,7 @@ Ref<BaseAdCanvasObject> HouseBillboards::getAdsWithType(const BillboardRequest& 
     return billboard;
 }
 
-void HouseBillboards::onclickAdMy() {
+void HouseBillboards::onClickHouseAd() {
     guard_->click();
 }
 

@@ -13,16 +13,16 @@ namespace funfair {
 
 class ClickGuard;
 
-struct AdMyInfo {
+struct HouseAdFace {
     /// Holds the native advertisement.
     Ref<Object> face;
     Ref<ui::Canvas> cvAd;
 };
 
 /// A billboard that shows a native advertisement on a canvas in the scene. It has faces in place of surfaces.
-class AdMyObject : public Billboard {
+class HouseBillboard : public Billboard {
 public:
-    std::vector<AdMyInfo> faces;
+    std::vector<HouseAdFace> faces;
 
     void setAdLoaded();
     void onchangeCamera(Ref<Camera> cam) override;
@@ -34,16 +34,16 @@ private:
 };
 
 /// Goes on a native advertisement's object, and shows its billboard when that is switched on.
-class AdMyNativeOb : public Component {
+class HouseBillboardSwitch : public Component {
 public:
-    Ref<AdMyObject> adObject;
+    Ref<HouseBillboard> adObject;
 
 private:
     void onEnable() override { adObject->setAdLoaded(); }
 };
 
 /// Fits the nine pieces of a frame round a face. Left and right are as seen from the front, which is +z.
-class AdMyFaceSize : public Component {
+class HouseAdFrame : public Component {
 public:
     Vec2 sizeAd{1};
     Ref<Object> center, cornerTopLeft, cornerTopRight, cornerBottomLeft, cornerBottomRight, top, buttom, left, right;
@@ -59,14 +59,14 @@ class HouseBillboards : public DormantProvider {
 public:
     static inline Ref<HouseBillboards> instance;
 
-    HouseBillboards() : DormantProvider(AdCanvasType::AdMy, "cvgd_default") {}
+    HouseBillboards() : DormantProvider(AdCanvasType::House, "cvgd_default") {}
 
     void onAwake() override;
     /// None for a place that its camera does not see.
     Ref<BaseAdCanvasObject> getAdsWithType(const BillboardRequest& request) override;
 
     /// For a template to bind to a click.
-    void onclickAdMy();
+    void onClickHouseAd();
 
 private:
     Ref<ClickGuard> guard_;
