@@ -122,7 +122,8 @@ void AdsHelper::onBannerLoadFail(int /*adsType*/) {
 }
 
 void AdsHelper::onGetBanner(int adType, Rect rect) {
-    Log::debug("aaaaa=(x:{}, y:{}, width:{}, height:{})", rect.min.x, rect.min.y, rect.size().x, rect.size().y);
+    Log::debug("a banner of kind {} stands at ({}, {}), {} by {}", adType, rect.min.x, rect.min.y, rect.size().x,
+               rect.size().y);
     callbackGetHighBanner(adType, rect);
 }
 

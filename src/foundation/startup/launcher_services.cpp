@@ -40,9 +40,7 @@ Object& Launcher::createPopup(std::string_view path) {
 }
 
 bool Launcher::showRate() {
-    Log::debug("aaaaa showRate0");
     if (SharedSettings::isShowRate.get() == 1) return false;
-    Log::debug("aaaaa showRate1");
     if (!ratePopControl_) ratePopControl_ = createPopup(popup_path::kRate);
     present(*ratePopControl_);
     return true;
