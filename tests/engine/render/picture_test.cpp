@@ -63,6 +63,22 @@ TEST_P(EachTier, SurfacesAFewCentimetresApartKeepTheirOrderAsFarAwayAsALevelReac
     }
 }
 
+TEST_P(EachTier, AMatLaidOnAFloorSeenFromAboveAndAfarStaysWhole) {
+    // As a game's camera sees its arena: a painted court, a rug or a pool's water a few millimetres above the ground.
+    camera.orthographic = false;
+    camera.object().setLocalPose({.at = {0, 9, -12}, .turn = {35, 0, 0}});
+    level.add<Environment>({.fog = {.enabled = false}});
+    const auto flatBothSides = [](Colour colour) {
+        return makeMaterial({.colour = colour, .unlit = true, .doubleSided = true});
+    };
+    addSquare(level, {.at = {0, 0, 10}, .turn = {90, 0, 0}, .scale = Vec3(60)}, flatBothSides(red));
+    addSquare(level, {.at = {0, 0.004f, 10}, .turn = {90, 0, 0}, .scale = Vec3(30)}, flatBothSides(green));
+    shoot(GetParam());
+    int torn = 0;
+    for (float z = -2; z <= 22; z += 0.5f) torn += testing::Value(at({0, 0.004f, z}), Shows(green)) ? 0 : 1;
+    EXPECT_EQ(torn, 0);
+}
+
 TEST_P(EachTier, ShadowsLeaveOnlyTheAmbientLight) {
     camera.object().setLocalPose({.at = {0, 10, 0}, .turn = {90, 0, 0}});
     auto& air = level.add<Environment>({.sun = {.direction = {1, -1, 0}}});

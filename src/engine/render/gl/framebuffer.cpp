@@ -29,8 +29,8 @@ void Framebuffer::addColour(int samples) {
     attach(colour_.emplace(), GL_COLOR_ATTACHMENT0, GL_RGBA8, samples);
 }
 
-void Framebuffer::addDepth(int samples, GLenum format) {
-    attach(depth_.emplace(), GL_DEPTH_ATTACHMENT, format, samples);
+void Framebuffer::addDepth(int samples) {
+    attach(depth_.emplace(), GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, samples);
 }
 
 void Framebuffer::attach(const Renderbuffer& storage, GLenum attachment, GLenum format, int samples) {

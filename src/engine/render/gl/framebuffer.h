@@ -26,7 +26,7 @@ public:
 
     /// Attaches storage that cannot be sampled. It must be bound.
     void addColour(int samples);
-    void addDepth(int samples, GLenum format = GL_DEPTH_COMPONENT24);
+    void addDepth(int samples);
 
     Target whole() const { return {id(), {{0, 0}, size_}}; }
 

@@ -40,8 +40,7 @@ Vec2 ramp(float from, float to) {
 struct Painter::Easel {
     Easel(glm::ivec2 size, Tier tier) : size(size), tier(tier), picture(size.x, size.y), plain(picture) {
         if (tier == Tier::Low) {
-            // Enough to keep surfaces a few centimetres apart in order as far as a level reaches, in half the memory.
-            plain.addDepth(0, GL_DEPTH_COMPONENT16);
+            plain.addDepth(0);
             return;
         }
         multisampled.emplace(size.x, size.y);
