@@ -171,13 +171,17 @@ std::string placeOf(const Json& ui, std::string_view name) {
 
 class TapOnceThePromptIsIn : public Levels, public testing::WithParamInterface<double> {};
 
-// A player aiming at COLLECT after the prompt has come in may not answer it for good with a RATE that stands there.
+// A player aiming at the win panel's buttons after the prompt has come in may not answer it for good with a RATE that
+// stands there.
 TEST_P(TapOnceThePromptIsIn, LeavesThePromptToBeAnswered) {
     play("boot; open toy_1; tap win; wait 0.65");
-    const std::string collect = placeOf(play("ui"), "collect");
+    const Json panel = play("ui");
+    const std::string collect = placeOf(panel, "collect");
+    const std::string claim = placeOf(panel, "double_prize");
     ASSERT_FALSE(collect.empty());
+    ASSERT_FALSE(claim.empty());
 
-    play(fmt::format("wait {}; tap {}; wait 0.5", GetParam() - 0.65, collect));
+    play(fmt::format("wait {}; tap {}; wait 0.2; tap {}; wait 0.5", GetParam() - 0.65, collect, claim));
     EXPECT_TRUE(setting("is_show_rate").isNull());
     EXPECT_TRUE(offers("rate"));
 }
