@@ -9,6 +9,8 @@ namespace {
 
 const Vec3 kShake(0.35f, 0, 0.35f);
 constexpr float kShakeSeconds = 0.3f;
+const Vec3 kOpenSwell(0.3f, 0, 0.3f);
+constexpr float kOpenSwellSeconds = 0.35f;
 
 }  // namespace
 
@@ -26,23 +28,35 @@ bool NextPairSign::isWaiting() const {
 
 void NextPairSign::onFrame() {
     const int next = player->jumpCount;
-    const bool isTaken = isTapTaken(), isInTheAir = !isTaken && isWaiting();
-    hide();
-    if (next > std::ssize(bridge->leftRow->panels)) return;
-    if (isTaken) showPair(*left, *right, next);
-    if (!isInTheAir) return;
+    const bool isAhead = next <= std::ssize(bridge->leftRow->panels);
+    const bool isTaken = isAhead && isTapTaken(), isInTheAir = isAhead && !isTaken && isWaiting();
+    if (isTaken) {
+        showPair(*left, *right, next);
+        if (!wasTapTaken_) {
+            for (Object* sign : {left.get(), right.get()}) tween::punchScale(*sign, kOpenSwell, kOpenSwellSeconds);
+        }
+    } else {
+        hide(*left, *right);
+    }
+    wasTapTaken_ = isTaken;
+    if (!isInTheAir) {
+        hide(*waitingLeft, *waitingRight);
+        return;
+    }
     showPair(*waitingLeft, *waitingRight, next);
     if (Input::wasReleased()) shakeWaiting();
 }
 
-void NextPairSign::hide() {
-    for (Object* sign : {left.get(), right.get(), waitingLeft.get(), waitingRight.get()}) sign->setActive(false);
+void NextPairSign::hide(Object& leftSign, Object& rightSign) {
+    leftSign.setActive(false);
+    rightSign.setActive(false);
 }
 
 void NextPairSign::showPair(Object& leftSign, Object& rightSign, int next) {
     if (next == std::ssize(bridge->leftRow->panels)) {
         leftSign.setActive(true);
         leftSign.setPosition(bridge->endLanding->object().position());
+        rightSign.setActive(false);
         return;
     }
     show(leftSign, bridge->leftRow->panels[next].get());

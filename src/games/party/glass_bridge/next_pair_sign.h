@@ -8,7 +8,8 @@ namespace funfair::glass_bridge {
 /// What the next tap may jump to: a ring and an arrow on each panel of the next pair, or on the end platform after
 /// the last pair. They stand there only while a tap would be taken, so they go as the player takes off and come
 /// back on landing, and a panel that has broken loses its sign. While the player is in the air the next pair wears
-/// grey signs instead, so the wait can be read, and a tap made then, which is not taken, shakes them.
+/// grey signs instead, so the wait can be read, and a tap made then, which is not taken, shakes them. The white signs
+/// swell as they come back, when taps open again.
 class NextPairSign : public Component {
 public:
     // Wired by the template.
@@ -29,8 +30,10 @@ private:
     void onFrame() override;
     void show(Object& sign, const Panel* panel);
     void showPair(Object& leftSign, Object& rightSign, int next);
-    void hide();
+    static void hide(Object& leftSign, Object& rightSign);
     void shakeWaiting();
+    /// A tap was taken on the last frame.
+    bool wasTapTaken_ = false;
 };
 
 }  // namespace funfair::glass_bridge

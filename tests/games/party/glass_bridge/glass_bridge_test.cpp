@@ -211,7 +211,6 @@ TEST_F(GlassBridgeJourney, GreysTheNextPairInTheAirAndATapThenChangesNothingButS
     EXPECT_EQ(player().jumpCount, 1) << "the tap in the air was not kept for the landing";
     EXPECT_FALSE(sign.waitingLeft->isActive() || sign.waitingRight->isActive());
     EXPECT_TRUE(sign.left->isActive()) << "open on landing";
-    EXPECT_EQ(sign.left->localScale(), Vec3(1));
 }
 
 TEST_F(GlassBridgeJourney, AJumperHoldsThePanelItStandsOnAndFreesItOnTheNextJump) {
