@@ -248,8 +248,8 @@ TEST_F(GlassBridgeJourney, BotsBesideOrAheadOfThePlayerAreSeenThroughAndTheCrowd
     const auto alphaOf = [](const Bot& bot) { return bot.object().getInChildren<MeshRenderer>()->tint.a; };
     Bot& alongside = *Bots::instance->bots.back();
     const Bot& waiting = *Bots::instance->bots[Bots::instance->bots.size() - 2];
-    alongside.isDie = true;
-    alongside.botMove = true;
+    alongside.isStopped = true;
+    alongside.hasLeftTheStart = true;
     alongside.object().setPosition(player().object().position() + Vec3(0, 0, 0.3f));
     play("wait 0.5");
     EXPECT_LT(alphaOf(alongside), 0.5f);

@@ -93,7 +93,7 @@ void addJumpers(GameManager& game, Object& root) {
     bots.botTemplate = buildBot;
     for (const auto& [x, z] : kCrowdSpots) {
         const Vec3 feet = Vec3(x, kDeckHeight, z) - kCrowdAt;
-        bots.posSpawn.emplace_back(holder.addChild("Spawn", {.at = feet + Vec3(0, 0, kStandBack)}));
+        bots.spawnPoints.emplace_back(holder.addChild("Spawn", {.at = feet + Vec3(0, 0, kStandBack)}));
     }
 }
 
