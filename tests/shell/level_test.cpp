@@ -161,6 +161,33 @@ TEST_P(TapAsThePromptComesIn, Collects) {
 
 INSTANTIATE_TEST_SUITE_P(Levels, TapAsThePromptComesIn, testing::Values(0.65, 0.7));
 
+/// Where a panel's control is on the screen, as the driver taps it.
+std::string placeOf(const Json& ui, std::string_view name) {
+    for (const Json& control : ui["controls"].items()) {
+        if (control["name"].asText() == name) return fmt::format("{} {}", control["x"].asInt(), control["y"].asInt());
+    }
+    return "";
+}
+
+class TapOnceThePromptIsIn : public Levels, public testing::WithParamInterface<double> {};
+
+// A player aiming at the win panel's buttons after the prompt has come in may not answer it for good with a RATE that
+// stands there.
+TEST_P(TapOnceThePromptIsIn, LeavesThePromptToBeAnswered) {
+    play("boot; open toy_1; tap win; wait 0.65");
+    const Json panel = play("ui");
+    const std::string collect = placeOf(panel, "collect");
+    const std::string claim = placeOf(panel, "double_prize");
+    ASSERT_FALSE(collect.empty());
+    ASSERT_FALSE(claim.empty());
+
+    play(fmt::format("wait {}; tap {}; wait 0.2; tap {}; wait 0.5", GetParam() - 0.65, collect, claim));
+    EXPECT_TRUE(setting("is_show_rate").isNull());
+    EXPECT_TRUE(offers("rate"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, TapOnceThePromptIsIn, testing::Values(0.85, 1.0, 1.5));
+
 TEST_F(Levels, ASecondChanceTakesTheLossBackAndRetryReplaysTheLevel) {
     reachMenu();
     play("open toy_14; tap lose; wait 1");

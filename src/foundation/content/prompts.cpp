@@ -11,13 +11,16 @@ struct Prompt {
     ui::Label& message;
 };
 
+/// Where a prompt stands, from the middle of the screen, unless it has a reason to stand elsewhere.
+constexpr Vec2 kPromptAt{0, 30};
+
 /// A picture over a few lines of text.
 Prompt buildPrompt(Object& root, std::string title, Colour ribbon, std::string_view emoji, std::string message,
-                   bool hasCross) {
+                   bool hasCross, Vec2 at = kPromptAt) {
     ui::place(root);
     const kit::Popup popup = kit::popup(
         root, "Popup",
-        {.title = std::move(title), .size = {880, 760}, .at = {0, 30}, .ribbon = ribbon, .closeButton = hasCross});
+        {.title = std::move(title), .size = {880, 760}, .at = at, .ribbon = ribbon, .closeButton = hasCross});
     // The dimmer reaches beyond the screen, because a tablet shrinks it along with the panel.
     popup.root.child(0).get<ui::Box>()->setPlace(ui::fill(-120));
     // A prompt may open over another popup as it pops in, the win panel for one. Coming in at full strength over a
@@ -39,8 +42,15 @@ void addDismissButton(const Prompt& prompt, Object& root) {
 
 }  // namespace
 
+/// The rating prompt comes over the first win's panel, whose buttons a player may still be reaching for once it takes
+/// taps, and a RATE pressed with no stars answers it for good. So it stands high enough that RATE, at its foot, lies
+/// above all of that panel's buttons (the top one ends 150 below the middle of the screen) and no tap aimed at one of
+/// them can press it.
+constexpr Vec2 kRatePromptAt{0, 320};
+
 void buildRatePopup(Object& root) {
-    const Prompt prompt = buildPrompt(root, "HAVING FUN?", palette::pink, "🎡", "How many stars do we get?", true);
+    const Prompt prompt =
+        buildPrompt(root, "HAVING FUN?", palette::pink, "🎡", "How many stars do we get?", true, kRatePromptAt);
     prompt.message.box().setPlace(ui::bottom({0, 335}, {740, 80}));
 
     auto& rate = root.add<PopupRateController>();

@@ -144,7 +144,6 @@ Routine BowlsController::swapping() {
     isMarbleStopped = true;
     for (const auto& bowl : bowlObjects) bowl->get<Bowl>()->collider->setEnabled(true);
     screens->showInstruction(0, "Choose the marbles in the bowl");
-    if (screens->tapHint) screens->tapHint->setActive(true);
 }
 
 std::array<int, 2> BowlsController::pickTwoBowls() const {
@@ -182,7 +181,6 @@ void BowlsController::gatherBowls() {
         bowl->setParent(object());
     }
     screens->instruction->object().setActive(false);
-    if (screens->tapHint) screens->tapHint->setActive(false);
 }
 
 void BowlsController::win() {

@@ -22,7 +22,6 @@ void BowlsScreens::startPlay() {
 }
 
 void BowlsScreens::showInstruction(float timeDelayStart, std::string description) {
-    if (tapHint) tapHint->setActive(false);
     instruction_ = run(showingInstruction(timeDelayStart, std::move(description)));
 }
 

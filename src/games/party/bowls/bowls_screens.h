@@ -16,8 +16,6 @@ public:
     Ref<Object> inPlay;
     Ref<ui::Label> instruction;
     Ref<ui::Button> playButton;
-    /// The pointing hand, shown while the bowls wait for a tap.
-    Ref<Object> tapHint;
 
     void showResult(bool isWin);
     void resetGame();

@@ -70,6 +70,8 @@ public:
     Ref<ui::Button> playButton;
     /// Offered while a loss is under way, before it is reported.
     Ref<Object> lossOffer;
+    /// What ended the cut: the candy cracked under too much speed, or the clock ran out.
+    Ref<ui::Label> lossVerdict;
     /// Drains while the offer stands, so that the player sees how long there is to choose.
     Ref<ui::Image> lossOfferTime;
     Ref<Animator> mainCharacter;

@@ -54,6 +54,8 @@ void CutCandyManager::gameLose(bool isSecond) {
     closeDot();
     gaugePointer->parent()->setActive(true);
     tooFastWarning->setActive(false);
+    // The clock stood at nought when it ran out; too much speed cracks the candy with time still left.
+    lossVerdict->text = timeLeft <= 0 ? "TIME'S UP!" : "CRACK!";
     lossOffer->setActive(true);
     tween::kill(*lossOfferTime);
     lossOfferTime->fillAmount = 1;

@@ -8,15 +8,15 @@
 
 namespace funfair::glass_bridge {
 
-void Bot::randomBotWay() {
-    if (isDie) return;
+void Bot::startDeciding() {
+    if (isStopped) return;
     decisions_.stop();
     decisions_ = run(decide());
 }
 
 Routine Bot::decide() {
     co_await seconds(static_cast<float>(id) * kStartGap);
-    while (!isDie) {
+    while (!isStopped) {
         co_await seconds(waitBeforeJump());
         const Vec3 target = pickTarget();
         if (isJumping || !Player::instance->isPlaying) continue;
@@ -49,7 +49,7 @@ Vec3 Bot::pickTarget() {
 }
 
 Routine Bot::jump(Vec3 target) {
-    if (isDie) co_return;
+    if (isStopped) co_return;
     const Bridge& bridge = *Bridge::instance;
     isJumping = true;
     ++jumpCount;
@@ -57,7 +57,7 @@ Routine Bot::jump(Vec3 target) {
     animator->crossFade("Jump", 0.1f);
     co_await seconds(0.3f);
     co_await leap(object(), body, target, Ease::Linear, jumpCount);
-    botMove = true;
+    hasLeftTheStart = true;
     isJumping = false;
     if (!isWin) co_return;
     tween::rotateLocal(object(), {0, 180, 0}, 1, tween::Turn::Relative);
@@ -70,14 +70,14 @@ void Bot::onLateFrame() {
     constexpr float kBehindPlayer = 2;
     const Player& player = *Player::instance;
     // The crowd still waiting at the start stands below the view, beside the player at first.
-    const bool isInTheWay = player.isPlaying && !player.isWin && !player.isFail && (botMove || isJumping) &&
+    const bool isInTheWay = player.isPlaying && !player.isWin && !player.isFail && (hasLeftTheStart || isJumping) &&
                             object().position().z > player.object().position().z - kBehindPlayer;
     if (seeThrough) seeThrough->fade(isInTheWay ? 1 : 0);
 }
 
 void Bot::onFrame() {
-    if (b_ || object().localPosition().y >= kFallenHeight) return;
-    b_ = true;
+    if (isFallNoticed_ || object().localPosition().y >= kFallenHeight) return;
+    isFallNoticed_ = true;
     stopRoutines();
     animator->crossFade("Falling", 0.1f);
 }

@@ -17,7 +17,7 @@ public:
     /// From 0, in the order of spawning: it sets the bot's timing.
     int id = 0;
     /// It takes no more decisions.
-    bool isDie = false;
+    bool isStopped = false;
     Ref<Animator> animator;
     Ref<Rigidbody> body;
     Ref<ParticleSystem> deathFx;
@@ -31,10 +31,10 @@ public:
     bool isFail = false;
     int jumpCount = 0;
     /// Has landed on the bridge at least once.
-    bool botMove = false;
+    bool hasLeftTheStart = false;
 
     /// Starts its first wait, unless it has stopped.
-    void randomBotWay();
+    void startDeciding();
     /// Breaking a panel: a scream and the fall.
     void fall();
     /// The end of a bot that never left the start.
@@ -58,7 +58,7 @@ private:
 
     Task decisions_, jump_;
     /// The fall was noticed.
-    bool b_ = false;
+    bool isFallNoticed_ = false;
 };
 
 }  // namespace funfair::glass_bridge

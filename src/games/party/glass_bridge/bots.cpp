@@ -9,7 +9,7 @@ const Vec3 kFrontOfTheStart(-0.6f, 0, -1.6f);
 }  // namespace
 
 void Bots::onFirstFrame() {
-    std::vector<Ref<Object>> free = posSpawn;
+    std::vector<Ref<Object>> free = spawnPoints;
     for (int i = 0; i < botCount && !free.empty(); ++i) {
         Object& bot = instantiate([this, i](Object& made) { botTemplate(made, i); }, object());
         bot.setLocalScale(Random::range(0.8f, 1));
@@ -26,21 +26,21 @@ void Bots::onFirstFrame() {
     }
 }
 
-void Bots::moveBots() {
-    if (isDie) return;
-    for (const auto& bot : bots) bot->randomBotWay();
+void Bots::startAll() {
+    if (isEnded) return;
+    for (const auto& bot : bots) bot->startDeciding();
 }
 
-void Bots::botsEnd() {
-    if (isDie) return;
-    isDie = true;
-    end_ = run(botEnd());
+void Bots::endAll() {
+    if (isEnded) return;
+    isEnded = true;
+    end_ = run(shootThoseAtTheStart());
 }
 
-Routine Bots::botEnd() {
+Routine Bots::shootThoseAtTheStart() {
     for (const auto& bot : bots) {
-        bot->isDie = true;
-        if (!bot->object().isActiveInTree() || bot->botMove) continue;
+        bot->isStopped = true;
+        if (!bot->object().isActiveInTree() || bot->hasLeftTheStart) continue;
         co_await seconds(0.2f);
         bot->shoot();
         co_await nextFrame();

@@ -16,19 +16,21 @@ public:
     /// Builds a bot in the look of this number.
     std::function<void(Object&, int)> botTemplate;
     /// Where they may stand at the start: at least sixteen.
-    std::vector<Ref<Object>> posSpawn;
+    std::vector<Ref<Object>> spawnPoints;
     std::vector<Ref<Bot>> bots;
     int botCount = 16;
-    bool isDie = false;
+    /// The level has ended for the bots: none starts again.
+    bool isEnded = false;
 
-    void moveBots();
+    /// Starts every bot on its way.
+    void startAll();
     /// Once for each level.
-    void botsEnd();
+    void endAll();
 
 private:
     void onCreate() override { instance.set(*this); }
     void onFirstFrame() override;
-    Routine botEnd();
+    Routine shootThoseAtTheStart();
 
     Task end_;
 };

@@ -111,7 +111,7 @@ void Bridge::onFrame() {
     if (!isBreaking) return;
     Screens::instance->timeEnd();
     if (panelsDone >= std::ssize(safePanels)) {
-        Bots::instance->botsEnd();
+        Bots::instance->endAll();
         isBreaking = false;
         panelsDone = 0;
         return;

@@ -48,7 +48,7 @@ void GameManager::onClickPlay() {
 
 Routine GameManager::startBots() {
     co_await seconds(1);
-    Bots::instance->moveBots();
+    Bots::instance->startAll();
 }
 
 Routine GameManager::delayStart() {

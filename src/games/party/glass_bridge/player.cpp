@@ -31,8 +31,8 @@ void Player::onCreate() {
 
 void Player::onFrame() {
     if (canClick && Input::wasReleased()) takeTap();
-    if (!b_ && object().localPosition().y < kFallenHeight) {
-        b_ = true;
+    if (!isFallNoticed_ && object().localPosition().y < kFallenHeight) {
+        isFallNoticed_ = true;
         isFail = true;
         animator->crossFade("Falling", 0.1f);
         Screens::instance->isTimeRunning = false;
@@ -95,7 +95,7 @@ Routine Player::winWait() {
     ShellUi::instance->fxFireWork->setActive(true);
     co_await seconds(1);
     GameManager::instance->onComplete();
-    Bots::instance->botsEnd();
+    Bots::instance->endAll();
 }
 
 void Player::fall() {

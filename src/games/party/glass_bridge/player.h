@@ -69,7 +69,7 @@ private:
     /// The jump under way, the end of a fall or a time-out, the portal run and the wait before a win is reported.
     Task jump_, end_, portalIn_, portalOut_, winWait_;
     /// The fall was noticed.
-    bool b_ = false;
+    bool isFallNoticed_ = false;
 };
 
 }  // namespace funfair::glass_bridge

@@ -215,6 +215,28 @@ TEST_F(CutCandyJourney, ARetryWithItsInterstitialSwitchedOffStartsAgainAtOnce) {
     for (const auto& piece : game().chosenCandy->outlinePieces) EXPECT_TRUE(CutCandyManager::isWhole(*piece));
 }
 
+TEST_F(CutCandyJourney, TheLossOfferSaysWhetherTheCandyCrackedOrTheClockRanOut) {
+    play("set is_show_rate int 1; boot");
+    for (const bool isTimeUp : {false, true}) {
+        play("open cut_candy");
+        openTheBox();
+        if (isTimeUp) {
+            play(fmt::format("press 0 {}; wait 0.3; release 0", kThumb));
+            game().timeLeft = 0.5f;
+            play("wait 0.7");
+            ASSERT_EQ(game().gameState, GameState::Lost);
+        } else {
+            breakIt();
+            EXPECT_GT(game().timeLeft, 0);
+        }
+        const char* verdict = isTimeUp ? "TIME'S UP!" : "CRACK!";
+        EXPECT_EQ(game().lossVerdict->text, verdict);
+        EXPECT_THAT(texts(), Contains(verdict));
+        play("wait 4");
+        forgetJournal();
+    }
+}
+
 TEST_F(CutCandyJourney, EndsOnceWhenTheCutAndTheClockRunOutTogether) {
     // At a speed that cuts, and at one that breaks the candy.
     const std::pair<float, const char*> cases[] = {{5, "win"}, {9, "lose"}};

@@ -191,6 +191,28 @@ TEST_F(GlassBridgeJourney, SignsTheNextPairOnlyWhileATapThereWouldBeTaken) {
     EXPECT_EQ(signedPanels(), std::pair(bridge().endLanding->object().position(), Vec3(-99))) << "the platform";
 }
 
+TEST_F(GlassBridgeJourney, GreysTheNextPairInTheAirAndATapThenChangesNothingButShakesIt) {
+    open();
+    const auto& sign = *game().object().find("NextPair")->get<NextPairSign>();
+    startPlaying();
+    EXPECT_FALSE(sign.waitingLeft->isActive() || sign.waitingRight->isActive()) << "a tap would be taken";
+    tapAt(bridge().safePanels[0]->object());
+    play("wait 0.5");
+    ASSERT_TRUE(player().isJumping);
+    EXPECT_EQ(sign.waitingLeft->position(), bridge().leftRow->panels[1]->object().position());
+    EXPECT_EQ(sign.waitingRight->position(), bridge().rightRow->panels[1]->object().position());
+    ASSERT_TRUE(sign.waitingLeft->isActive() && sign.waitingRight->isActive()) << "the next pair, greyed";
+
+    tapAt(bridge().safePanels[1]->object());
+    play("wait 0.1");
+    EXPECT_GT(std::abs(sign.waitingLeft->localScale().x - 1), 0.05f) << "the ignored tap shakes the grey signs";
+    play("wait 1.3");
+    EXPECT_FALSE(player().isJumping);
+    EXPECT_EQ(player().jumpCount, 1) << "the tap in the air was not kept for the landing";
+    EXPECT_FALSE(sign.waitingLeft->isActive() || sign.waitingRight->isActive());
+    EXPECT_TRUE(sign.left->isActive()) << "open on landing";
+}
+
 TEST_F(GlassBridgeJourney, AJumperHoldsThePanelItStandsOnAndFreesItOnTheNextJump) {
     open();
     startPlaying();
@@ -226,8 +248,8 @@ TEST_F(GlassBridgeJourney, BotsBesideOrAheadOfThePlayerAreSeenThroughAndTheCrowd
     const auto alphaOf = [](const Bot& bot) { return bot.object().getInChildren<MeshRenderer>()->tint.a; };
     Bot& alongside = *Bots::instance->bots.back();
     const Bot& waiting = *Bots::instance->bots[Bots::instance->bots.size() - 2];
-    alongside.isDie = true;
-    alongside.botMove = true;
+    alongside.isStopped = true;
+    alongside.hasLeftTheStart = true;
     alongside.object().setPosition(player().object().position() + Vec3(0, 0, 0.3f));
     play("wait 0.5");
     EXPECT_LT(alphaOf(alongside), 0.5f);

@@ -12,9 +12,6 @@ void addScreens(Object& root, BowlsController& game) {
     screens.inPlay = inPlay.object();
     screens.instruction = kit::text(inPlay, "", ui::top({0, -250}, {1000, 90}), 56);
     kit::popOnChange(*screens.instruction);
-    const kit::HintOptions tap{.place = ui::bottom({0, 300}), .hidesOnTouch = true};
-    screens.tapHint = kit::hint(inPlay, "TAP THE BOWL WITH THE MARBLES", tap).object().parent();
-    screens.tapHint->setActive(false);
     inPlay.object().setActive(false);
 
     // The words on the wall above the host and the button on the table's near edge, so that the cloth where the

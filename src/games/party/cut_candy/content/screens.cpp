@@ -104,7 +104,8 @@ void addHints(CutCandyManager& game, ui::Parent hud) {
 void addLossOffer(CutCandyManager& game, ui::Parent hud) {
     auto& offer = ui::box(hud, "LossOffer");
     game.lossOffer = offer.object();
-    kit::notice(offer, "CRACK!", ui::top({0, -420}, {520, 110}));
+    // Below the clock and the gauges, which it would otherwise cover.
+    game.lossVerdict = kit::notice(offer, "CRACK!", ui::top({0, -650}, {520, 110}));
     // Side by side and low, so that the player's fall stays in sight.
     kit::button(offer, "keep_cutting", "KEEP CUTTING", ui::bottom({-250, 270}, {500, 140}), kit::Role::Ad)
         .onClick.add(&game, &CutCandyManager::onSecondChance);

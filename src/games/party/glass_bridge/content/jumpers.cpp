@@ -93,7 +93,7 @@ void addJumpers(GameManager& game, Object& root) {
     bots.botTemplate = buildBot;
     for (const auto& [x, z] : kCrowdSpots) {
         const Vec3 feet = Vec3(x, kDeckHeight, z) - kCrowdAt;
-        bots.posSpawn.emplace_back(holder.addChild("Spawn", {.at = feet + Vec3(0, 0, kStandBack)}));
+        bots.spawnPoints.emplace_back(holder.addChild("Spawn", {.at = feet + Vec3(0, 0, kStandBack)}));
     }
 }
 
@@ -106,6 +106,13 @@ void addNextPairSign(GameManager& game, Object& root) {
     constexpr float kArrowHeight = 0.45f;
     sign.left = kit::addMarker(holder, kArrowHeight, palette::white);
     sign.right = kit::addMarker(holder, kArrowHeight, palette::white);
+    // Grey, ring and arrow, while the player is in the air: the next pair, not open yet.
+    const Colour waiting = Colour::hex(0x8c93a8);
+    for (Ref<Object>* sign : {&sign.waitingLeft, &sign.waitingRight}) {
+        Object& marker = kit::addMarker(holder, kArrowHeight, waiting);
+        marker.find("Ring")->get<MeshRenderer>()->tint = waiting;
+        *sign = marker;
+    }
 }
 
 void addCamera(GameManager& game, Object& root) {
