@@ -67,6 +67,26 @@ TEST_F(BattleKnifeTest, AGameThatWasLeftLeavesTheNextOneItsHomeButton) {
     EXPECT_THAT(reports(6), testing::IsEmpty());
 }
 
+TEST_F(BattleKnifeTest, ARetryBuildsTheLevelAfreshWithEveryFoeStandingUntilPlay) {
+    open();
+    startAndWaitOutShields();
+    player().knockOut({});
+    play("wait 2; tap retry; wait 4");
+    ASSERT_EQ(std::ssize(bots()), 4);
+    for (const auto& bot : bots()) EXPECT_FALSE(bot->isDead || bot->isAwake);
+    EXPECT_TRUE(std::ranges::none_of(scenes::findAll<Projectile>(), &Projectile::isFlying));
+    EXPECT_EQ(game().botsLeft, 4);
+    EXPECT_THAT(texts(), Contains("4"));
+
+    // Idle before play, nobody throws and nobody falls.
+    play("wait 4");
+    EXPECT_EQ(game().botsLeft, 4);
+    play("tap play; wait 0.1");
+    EXPECT_TRUE(LevelLife::instance->isPlaying());
+    EXPECT_TRUE(player().isShielded);
+    for (const auto& bot : bots()) EXPECT_TRUE(bot->isAwake && bot->isShielded);
+}
+
 TEST_F(BattleKnifeTest, AThrowStrikesEachFighterOnceSoAShieldSavesItsBearer) {
     open();
     ASSERT_TRUE(player().currentWeapon);

@@ -1,5 +1,7 @@
 #include "games/action/perfect_match/perfect_match.h"
 
+#include "engine/physics/physics.h"
+#include "engine/render/camera.h"
 #include "games/action/perfect_match/level_config.h"
 #include "journey_support/journey.h"
 
@@ -67,6 +69,16 @@ TEST_F(PerfectMatch, ShowsTheWalkingHintFromTheStartOfPlayUntilTheFirstStep) {
     EXPECT_TRUE(hint->isActiveInTree());
     play("press 0 540 700; move 0 540 800; wait 0.2; release 0");
     EXPECT_FALSE(hint->isActiveInTree());
+}
+
+TEST_F(PerfectMatch, TheFloorFillsTheBottomOfTheScreenWhenThePlayerWalksToTheNearRim) {
+    open(1);
+    play("wait 1; press 0 540 500; move 0 540 450; move 0 540 300; wait 1.5");
+    ASSERT_LT(game().player->object().position().z, -3);
+    const Camera& camera = *Camera::main();
+    for (const float across : {0.0f, 0.5f, 1.0f}) {
+        EXPECT_TRUE(physics::raycast(camera.viewportPointToRay({across, 0}), 100, QueryFilter().solidOnly())) << across;
+    }
 }
 
 TEST_F(PerfectMatch, LevelsGetLargerAndFaster) {

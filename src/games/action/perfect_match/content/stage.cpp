@@ -120,8 +120,10 @@ void addStage(PerfectMatchGame& game) {
 
     Object& place = stage.addChild("Place");
     const Scene& scene = kScenes[(GameHost::instance->curGameLevel - 1) % std::size(kScenes)];
-    kit::fairground(place, {.at = {0, kPitFloor, 4},
-                            .size = {22, 26},
+    // The floor runs far to the -z side, so that the camera, which follows the player to the pit's near rim, never
+    // looks past its edge.
+    kit::fairground(place, {.at = {0, kPitFloor, -3},
+                            .size = {22, 40},
                             .mood = scene.mood,
                             .land = scene.land,
                             .pattern = kit::Pattern::Dots,
