@@ -140,7 +140,7 @@ Object& fairyLights(Object& parent, Vec3 from, Vec3 to) {
 }
 
 Object& finishLine(Object& parent, Vec3 from, Vec3 to, Colour colour) {
-    constexpr float kWidth = 2;
+    constexpr float kWidth = kFinishLineWidth;
     Object& object = between(parent, "Finish line", from, to);
     floor(object, {.at = {0, 0.02f, 0},
                    .size = {glm::distance(from, to), kWidth},

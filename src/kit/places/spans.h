@@ -35,6 +35,8 @@ Object& bunting(Object& parent, Vec3 from, Vec3 to, float flagSize = 0.5f);
 /// A sagging string of glowing bulbs.
 Object& fairyLights(Object& parent, Vec3 from, Vec3 to);
 
+/// How wide the chequered band of `finishLine` is, across the line: a finish that counts should cover it.
+inline constexpr float kFinishLineWidth = 2;
 /// A chequered band on the ground, one unit wide on either side of the line.
 Object& finishLine(Object& parent, Vec3 from, Vec3 to, Colour colour = palette::ink);
 /// A gateway of two striped towers and a bow of balloons. `height` is that of the towers.

@@ -56,9 +56,11 @@ void BossController::walkOn() {
         allyController = allies[allyVisited];
         const auto& zone = allyController->currentZone;
         destination = zone && zone->isOnJump ? allyController->destination : allyController->object().position();
+        inGameScreen().showSeekProgress(static_cast<int>(std::ssize(allies)) - allyVisited);
         ++allyVisited;
         return;
     }
+    inGameScreen().showSeekProgress(0);
     isSeekingPlayer = true;
     destination = playerTarget();
 }

@@ -48,6 +48,8 @@ void InGameScreen::stopCountdown() {
     timeGroup->setActive(false);
     tapHand->setActive(false);
     seekingNotice->setActive(true);
+    // Its strip waits, empty, until the boss sets off for its first body.
+    seekingLeftText->object().parent()->setActive(false);
 }
 
 void InGameScreen::finishHide() {
@@ -75,6 +77,12 @@ void InGameScreen::viewPlayer() {
     GameManager::instance->cameraController->followPlayer();
     recording->setActive(false);
     AudioController::instance->playOneShot("button_click", 1);
+}
+
+void InGameScreen::showSeekProgress(int bodiesBeforePlayer) {
+    seekingLeftText->object().parent()->setActive(true);
+    seekingLeftText->text =
+        bodiesBeforePlayer > 0 ? fmt::format("{} TO CHECK, THEN YOU", bodiesBeforePlayer) : "YOU'RE NEXT!";
 }
 
 void InGameScreen::showEndHideLesson() {

@@ -24,6 +24,9 @@ public:
     Ref<Object> caughtNotice, tapHand, lessonDimmer;
     /// Says that the boss is looking, from the end of the hide until it leaves or comes for the player.
     Ref<Object> seekingNotice;
+    /// Under it: how many bodies the boss will still check before it comes to the player, so that the player sees
+    /// how long the seek has to go.
+    Ref<ui::Label> seekingLeftText;
     bool isActive = false;
 
     void initialize(UIController& owner) override;
@@ -33,6 +36,9 @@ public:
     void stopTime();
     void viewBoss();
     void viewPlayer();
+    /// The boss sets off for the next body; `bodiesBeforePlayer` is how many it will check before the player's turn,
+    /// the one it now walks to among them.
+    void showSeekProgress(int bodiesBeforePlayer);
     /// Shows the hint to end the hide.
     void showEndHideLesson();
 

@@ -1,6 +1,7 @@
 #include "engine/physics/collider.h"
 #include "engine/scene/scenes.h"
 #include "games/action/timed_run/clock.h"
+#include "games/action/timed_run/content/parts.h"
 #include "games/action/timed_run/game_manager.h"
 #include "games/action/timed_run/obstacles.h"
 #include "games/action/timed_run/runner.h"
@@ -133,6 +134,28 @@ TEST_F(TimedRunTest, EachCourseHasItsGroundAndItsGroupsSkyAndPastTheLastAnyCours
             EXPECT_EQ(GameManager::instance->courseHolder->childCount(), 1);
         }
     }
+}
+
+TEST_F(TimedRunTest, PlayStandsInTheLowerHalfWhereTheThumbIs) {
+    open();
+    const Json screen = play("ui");
+    bool found = false;
+    for (const Json& control : screen["controls"].items()) {
+        if (control["name"].asText() != "play") continue;
+        found = true;
+        EXPECT_LT(control["y"].asInt(), 1920 / 2) << "as on the other games' start screens";
+    }
+    EXPECT_TRUE(found);
+}
+
+TEST_F(TimedRunTest, StandingOnTheNearEdgeOfTheChequeredBandFinishes) {
+    open();
+    startRunning();
+    for (const Ref<Slider>& slider : scenes::findAll<Slider>()) slider->object().setPosition({-50, 0, 0});
+    // The band reaches a unit before the line: the runner stands just inside its near edge.
+    runner().object().setPosition({at().x, 0, kFinishZ - 0.9f});
+    play("wait 0.3");
+    EXPECT_THAT(reports(kGameId), ElementsAre("win"));
 }
 
 TEST_F(TimedRunTest, AWinMovesOnToTheNextCourse) {

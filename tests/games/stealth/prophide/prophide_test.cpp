@@ -78,6 +78,28 @@ TEST_P(LateWaterJump, LeavesTheSeekAlone) {
 
 INSTANTIATE_TEST_SUITE_P(BothTutorialLevels, LateWaterJump, testing::Values(kFirstTutorial, kSecondTutorial));
 
+TEST_F(PropHide, TheSeekSaysHowManyTheDinoWillCheckBeforeThePlayer) {
+    open(kNormal);
+    startHiding();
+    play("tap end_hide");
+    const int count = static_cast<int>(std::ssize(allies()));
+    ASSERT_GT(count, 1);
+    std::vector<std::string> shown;
+    for (int step = 0; step < 200 && reports(25).empty(); ++step) {
+        play("wait 0.3");
+        for (const std::string& text : texts()) {
+            if ((text.find("THEN YOU") != std::string::npos || text == "YOU'RE NEXT!") &&
+                (shown.empty() || shown.back() != text)) {
+                shown.push_back(text);
+            }
+        }
+    }
+    std::vector<std::string> expected;
+    for (int left = count; left > 0; --left) expected.push_back(fmt::format("{} TO CHECK, THEN YOU", left));
+    expected.emplace_back("YOU'RE NEXT!");
+    EXPECT_EQ(shown, expected) << "one fewer at each body the dino has checked, down to the player";
+}
+
 TEST_F(PropHide, AFrozenAllyTakesTheZoneItStandsInWhenTheZonesSwitchOn) {
     open(kNormal);
     startHiding();

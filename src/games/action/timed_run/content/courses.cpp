@@ -110,9 +110,11 @@ void addGrounds(Object& root, SkyController& skies) {
     const Vec3 right(kLaneX + kCourseHalfWidth, 0.01f, kFinishZ);
     kit::finishLine(still, left, right);
     kit::arch(still, left, right, 5);
-    Object& line = root.addChild("Line", {.at = {kLaneX, 0, kFinishZ + 0.5f}});
+    // The finish counts on the whole chequered band, from the runner's first step onto it.
+    Object& line = root.addChild("Line", {.at = {kLaneX, 0, kFinishZ}});
     line.setLayer(kWinLayer);
-    line.add<BoxCollider>({.size = {2 * kCourseHalfWidth, 3, 1}, .centre = {0, 1.5f, 0}, .trigger = true});
+    line.add<BoxCollider>(
+        {.size = {2 * kCourseHalfWidth, 3, kit::kFinishLineWidth}, .centre = {0, 1.5f, 0}, .trigger = true});
 }
 
 }  // namespace funfair::timed_run

@@ -15,7 +15,7 @@ void addScreens(Object& root) {
     auto& start = ui::box(hud, "StartScreen");
     screens.tutorial = start.object();
     kit::text(start, "REACH THE FINISH IN 60 SECONDS!", ui::top({0, -330}, {980, 90}), 62);
-    screens.startButton = kit::button(start, "play", "PLAY", ui::top({0, -500}, {520, 160}));
+    screens.startButton = kit::button(start, "play", "PLAY", ui::bottom({0, 130}, {480, 150}));
     kit::pulse(screens.startButton);
 
     // Over the open course between the runner and what stands ahead: lower down, the line would hide the runner.

@@ -145,6 +145,7 @@ void addInGame(UIController& screens, ui::Parent hud, PlayerController& player, 
     kit::text(screen.showPlayerButton, "SEE ME", ui::bottom({0, -40}, {250, 50}), 40);
     screen.seekingNotice =
         kit::notice(screen, "THE DINO IS SEEKING!", ui::top({0, -210}, {620, 110})).object().parent();
+    screen.seekingLeftText = kit::notice(*screen.seekingNotice, "", ui::bottom({0, -55}, {560, 80}));
     screen.caughtNotice =
         kit::notice(screen, "UH OH... FOUND YOU!", ui::centre({0, 420}, {860, 130})).object().parent();
     screen.recording = ui::box(screen, "Frame", ui::fill()).object();
