@@ -66,7 +66,7 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player) {
     screen.warning = kit::notice(box, "", ui::bottom({0, 300}));
     screen.warningStrip = screen.warning->object().parent();
     screen.warningStrip->setActive(false);
-    screen.hideCue = kit::notice(box, "WALK RIGHT UP TO A WARDROBE, THEN TAP 🙈", ui::bottom({0, 190}));
+    screen.hideCue = kit::notice(box, "WALK RIGHT UP TO A WARDROBE", ui::bottom({0, 170}));
     screen.hideCue->object().parent()->setActive(false);
     screen.heartbeat = kit::audioClip("heartbeat");
 
