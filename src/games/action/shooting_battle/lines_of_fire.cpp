@@ -6,11 +6,12 @@ namespace funfair::shooting_battle {
 
 void LinesOfFire::onLateFrame() {
     const Ref<ShootingBattle> game = ShootingBattle::instance.get();
-    // The play button is gone and play has not begun: the count before play is running.
-    const bool isCounting =
-        game && LevelLife::instance->isReady() && game->playButton && !game->playButton->object().isActiveInTree();
+    // From the moment the arena shows until play begins: beside the play button, where the camera sees the whole
+    // arena, and through the count. Play opens with a ball along one of them within two seconds, so a newcomer must
+    // have read them, and where they will step, before it does.
+    const bool isBeforePlay = game && LevelLife::instance->isReady();
     for (const Ref<Object>& line : lines) {
-        if (line) line->setActive(isCounting);
+        if (line) line->setActive(isBeforePlay);
     }
 }
 

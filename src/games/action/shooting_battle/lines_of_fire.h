@@ -5,8 +5,8 @@
 
 namespace funfair::shooting_battle {
 
-/// Every line along which the arena's cannons fire, shown only during the count before play: a newcomer sees that all
-/// of them cross the middle, where they stand, before the first cannon takes aim.
+/// Every line along which the arena's cannons fire, shown from the arena's first sight until play begins: a newcomer
+/// sees that all of them cross the middle, where they stand, well before the first cannon takes aim.
 class LinesOfFire : public Component {
 public:
     /// One per slot, each under its arena's background.

@@ -100,6 +100,8 @@ void PlayScreen::onFrame() {
     if (!line.empty() && warning->text != line) warning->text = std::string(line);
     const float pulse = 0.75f + 0.25f * std::sin(static_cast<float>(Time::sinceStart()) * kPulsesPerSecond * 2 *
                                                  std::numbers::pi_v<float>);
+    const bool isHideToldFor = line == kComingLine || line == kStareLine;
+    hideCue->object().parent()->setActive(isHideToldFor && !player->hideControl->object().isActive());
     danger->object().setActive(edge > 0);
     danger->alpha = edge * pulse;
     beat(line == kComingLine || (line == kHiddenLine && edge > 0));

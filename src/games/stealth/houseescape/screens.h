@@ -78,6 +78,9 @@ public:
     /// One line on what threatens, or what is within reach, and its strip.
     Ref<ui::Label> warning;
     Ref<Object> warningStrip;
+    /// Under the line that says to hide, while no wardrobe is within reach: the hide button shows only there, so a
+    /// newcomer who looks at one from across the room must be told to walk up to it.
+    Ref<ui::Label> hideCue;
     /// The slats of the wardrobe's doors, over the view while hiding.
     Ref<Object> peek;
     AudioClipPtr heartbeat;

@@ -77,6 +77,20 @@ TEST_F(BankRobberyTest, EveryPileLiesOnTopOfItsTableWhereItShows) {
     }
 }
 
+TEST_F(BankRobberyTest, ArrowsOnTheFloorLeadFromTheTablesOutThroughTheDoor) {
+    // The front wall stands on each side of the door, so a walk straight from a table to the street meets it.
+    const Ref<Object> wayOut = game().object().findBelow("WayOut");
+    ASSERT_TRUE(wayOut);
+    const Bounds marks = wayOut->get<MeshRenderer>()->bounds();
+    const Bounds door = game().object().findBelow("Bank")->findBelow("Arch")->get<MeshRenderer>()->bounds();
+    EXPECT_GE(marks.min.x, door.min.x);
+    EXPECT_LE(marks.max.x, door.max.x);
+    float nearestTable = std::numeric_limits<float>::max();
+    for (const Ref<CashTable>& each : game().tables) nearestTable = std::min(nearestTable, each->object().position().z);
+    EXPECT_GE(marks.max.z, nearestTable) << "they start among the tables";
+    EXPECT_LT(marks.min.z, door.min.z - 1) << "they end on the pavement, outside";
+}
+
 TEST_F(BankRobberyTest, APileBiggerThanTheRoomLeftFillsTheBagAndStillEmptiesTheTable) {
     play("wait 3.2");
     holdStill();

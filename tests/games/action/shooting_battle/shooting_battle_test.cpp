@@ -1,5 +1,6 @@
 #include "games/action/shooting_battle/shooting_battle.h"
 
+#include "games/action/shooting_battle/lines_of_fire.h"
 #include "journey_support/journey.h"
 #include "shell/shell.h"
 #include "shell/visuals/markers.h"
@@ -66,6 +67,22 @@ TEST_F(ShootingBattleTest, TheClockGrowsWithTheLevelUpToAMinuteAndReadsAnyStored
         open(each.stored);
         EXPECT_EQ(game().hud->clock->text, each.clock);
     }
+}
+
+TEST_F(ShootingBattleTest, TheLinesOfFireShowBesideThePlayButtonAndThroughTheCountButNotInPlay) {
+    const auto shownLines = [] {
+        const auto& lines = game().object().getInChildren<LinesOfFire>()->lines;
+        return std::ranges::count_if(lines, [](const Ref<Object>& line) { return line->isActiveInTree(); });
+    };
+    open(1);
+    play("wait 0.5");
+    ASSERT_TRUE(game().playButton->object().isActive());
+    EXPECT_EQ(shownLines(), game().slotCount);
+    play("tap play; wait 2");
+    EXPECT_EQ(shownLines(), game().slotCount);
+    play(fmt::format("wait {}", kLeadIn - 2));
+    ASSERT_TRUE(LevelLife::instance->isPlaying());
+    EXPECT_EQ(shownLines(), 0);
 }
 
 TEST_F(ShootingBattleTest, TheClockRunningOutIsAWinWithEveryBotStanding) {

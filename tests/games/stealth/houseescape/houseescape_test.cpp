@@ -131,11 +131,26 @@ TEST_F(HouseEscape, TheStalkerIsForetoldOnScreenAndByAHeartbeatAndTheWardrobePee
     EXPECT_TRUE(screen.danger->object().isActiveInTree());
     EXPECT_THAT(journalNames("sound"), testing::Contains("heartbeat"));
 
-    // Hidden, the view turns to the room and looks out between the doors' slats.
+    // Looking at a wardrobe from across the room shows no hide button, so the screen says to walk up to one.
     HidingPlace& wardrobe = *all<HidingPlace>().front();
-    player().object().setPosition(wardrobe.outsideSpot->position());
+    const Vec3 outside = wardrobe.outsideSpot->position();
+    const Vec3 away = maths::flat(outside - wardrobe.object().position());
+    player().object().setPosition(outside + maths::normalised(away) * 2.5f);
     face(wardrobe.object().position() + Vec3(0, 1, 0));
-    play("wait 0.1; tap hide; wait 0.2");
+    play("wait 0.2");
+    ASSERT_FALSE(player().hideControl->object().isActive());
+    EXPECT_TRUE(screen.hideCue->object().isActiveInTree());
+    EXPECT_NE(screen.hideCue->text.find("WARDROBE"), std::string::npos);
+
+    // Within reach the button shows, and the cue goes.
+    player().object().setPosition(outside);
+    face(wardrobe.object().position() + Vec3(0, 1, 0));
+    play("wait 0.2");
+    ASSERT_TRUE(player().hideControl->object().isActive());
+    EXPECT_FALSE(screen.hideCue->object().isActiveInTree());
+
+    // Hidden, the view turns to the room and looks out between the doors' slats.
+    play("tap hide; wait 0.2");
     ASSERT_TRUE(player().isInvincible);
     EXPECT_TRUE(screen.peek->isActiveInTree());
     EXPECT_GT(glm::dot(player().viewDirection(), wardrobe.object().forward()), 0.99f);

@@ -62,6 +62,25 @@ void addTable(BankRobbery& game, Object& bank, int index) {
     game.tableCash.emplace_back(object);
 }
 
+/// Arrows on the floor from among the tables out through the door to the pavement. The door is the bank's only way
+/// out, and a newcomer who walked straight from a table towards the trucks ran into the front wall.
+void addWayOut(Object& still) {
+    constexpr int kArrows = 6;
+    constexpr float kStep = 1.6f;
+    constexpr float kFirstZ = 11;
+    const MeshPtr arrows = kit::model("bank robbery way out", [](kit::Model& m) {
+        // Each a chevron whose point faces the street.
+        for (const float side : {-1.0f, 1.0f}) {
+            m.block({0.34f, 0.02f, 1.1f}, palette::sun, 0.05f)
+                .at(side * 0.36f, 0, 0.36f)
+                .turned(0, side * 45, 0)
+                .glowing(0.4f)
+                .repeated(kArrows, {.at = {0, 0, -kStep}});
+        }
+    });
+    kit::place(still, "WayOut", arrows, {.at = {0, 0.05f, kFirstZ}});
+}
+
 /// The bank: brick walls with a door in the front and a tiled floor.
 void addBankBuilding(Object& bank) {
     Object& still = kit::scenery(bank, "Building");
@@ -91,6 +110,7 @@ void addBankBuilding(Object& bank) {
     }
     kit::prop(still, props::signpost, {.at = {3, 0, 3.8f}, .yaw = 180, .colour = palette::sun});
     kit::arch(still, {-kDoorHalf - 0.1f, 0, kBankFrontZ}, {kDoorHalf + 0.1f, 0, kBankFrontZ}, 3, palette::sun);
+    addWayOut(still);
 }
 
 void addBank(BankRobbery& game, Object& root) {

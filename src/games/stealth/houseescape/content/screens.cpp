@@ -66,6 +66,8 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player) {
     screen.warning = kit::notice(box, "", ui::bottom({0, 300}));
     screen.warningStrip = screen.warning->object().parent();
     screen.warningStrip->setActive(false);
+    screen.hideCue = kit::notice(box, "WALK RIGHT UP TO A WARDROBE", ui::bottom({0, 170}));
+    screen.hideCue->object().parent()->setActive(false);
     screen.heartbeat = kit::audioClip("heartbeat");
 
     auto& guide = kit::plate(box, "", ui::top({0, -250}, {1200, 110}), palette::violet);
