@@ -24,8 +24,6 @@ public:
     Ref<GameManager> game;
 
     void initialize(GameManager& _memory) { game = _memory; }
-    /// How long a flare keeps the glass from its unlit colour.
-    static constexpr float glowSeconds() { return kLightUpSeconds + kDimSeconds; }
     /// Sounds, glows and sinks for a moment.
     void flare();
 
