@@ -200,6 +200,9 @@ TEST_P(EveryGame, LeavesNothingBehindWheneverItIsLeft) {
         const std::string result = fly(seconds);
         EXPECT_TRUE(seconds < kLevelSeconds || result != "timeout") << "a later visit could not be played";
         goHome();
+        // An advertisement that the visit began halts game time while it shows, so the menu's own timers may not have
+        // run out yet: only what stays after them is left behind.
+        play("wait 10");
         for (const auto& [kind, count] : census()) {
             EXPECT_LE(count, atHome.at(kind)) << kind << " after leaving at " << seconds << " s";
         }

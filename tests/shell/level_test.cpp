@@ -3,7 +3,10 @@
 #include "engine/input/input.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/later.h"
+#include "engine/scene/scenes.h"
+#include "kit/figures/figure.h"
 #include "kit/widgets/buttons.h"
+#include "shell/data/data_manager.h"
 #include "shell/fixture/shell_journey.h"
 #include "shell/menu/main_menu.h"
 #include "shell/panels/game_complete.h"
@@ -237,6 +240,39 @@ TEST_F(Levels, ALossPanelMovesAtFirstAndComesToRestOnceItsToyHasActed) {
     drawnIn(Time::kFramesPerSecond / 2);
     // Longer than the toy's eyes would go between blinks.
     EXPECT_EQ(drawnIn(5 * Time::kFramesPerSecond), 0);
+}
+
+TEST_F(Levels, TheEndPanelsShowTheToyThatThePlayerPlayedAsOrElseTheLookChosenInTheShop) {
+    reachMenu();
+    // Each look has a mesh of its own. The scratch figures are gone before the panels come up.
+    const auto meshOf = [](const kit::Look& look) {
+        Object& scratch = Object::create("Scratch");
+        const MeshPtr mesh = kit::figure(scratch, look).renderer().mesh;
+        scratch.destroy();
+        return mesh;
+    };
+    const auto shownMeshes = [] {
+        std::vector<MeshPtr> meshes;
+        for (const Ref<kit::Figure>& figure : scenes::findAll<kit::Figure>()) meshes.push_back(figure->renderer().mesh);
+        return meshes;
+    };
+    const MeshPtr bunny = meshOf(kit::Look::player());
+    DataManager::instance->data.currentOutfit = 3;
+    const MeshPtr dressed = meshOf(kit::Look::player());
+    ASSERT_NE(dressed, bunny);
+    const kit::Look fox{.head = kit::Head::Fox, .outfit = kit::Outfit::Sailor};
+    const MeshPtr foxMesh = meshOf(fox);
+
+    play("open toy_1; wait 0.5");
+    GameHost::instance->loadedGame()->addChild("Player").add<kit::PlayersToy>(fox);
+    play("tap win; wait 1.2");
+    EXPECT_THAT(shownMeshes(), Contains(foxMesh));
+    EXPECT_THAT(shownMeshes(), Not(Contains(dressed)));
+
+    travel("home");
+    play("open toy_14; tap die; wait 1");
+    EXPECT_THAT(shownMeshes(), Contains(dressed)) << "a game that gives no toy of its own shows the shop's look";
+    EXPECT_THAT(shownMeshes(), Not(Contains(foxMesh)));
 }
 
 TEST_F(Levels, TheShellTakesOneReportALevelAndOneMoreAfterASecondChance) {

@@ -11,6 +11,7 @@ constexpr int kCrowdColours = 8;
 
 struct Wardrobe : Service {
     std::function<Look()> playerLook = [] { return Look{}; };
+    Ref<PlayersToy> toy;
 };
 
 }  // namespace
@@ -26,6 +27,15 @@ Look Look::player() {
 
 void Look::setPlayerSource(std::function<Look()> source) {
     service<Wardrobe>().playerLook = std::move(source);
+}
+
+Look Look::inPlay() {
+    const PlayersToy* toy = service<Wardrobe>().toy.get();
+    return toy ? toy->look : player();
+}
+
+void PlayersToy::onEnable() {
+    service<Wardrobe>().toy = *this;
 }
 
 }  // namespace funfair::kit

@@ -57,8 +57,23 @@ struct Look {
     static Look player();
     /// Says how `player` learns that choice. It is asked each time.
     static void setPlayerSource(std::function<Look()> source);
+    /// The toy that the player plays as in the running level: the look of the last `PlayersToy` to come on while it
+    /// lasts, and otherwise `player`.
+    static Look inPlay();
 
     bool operator==(const Look&) const = default;
+};
+
+/// Goes on the figure that the player plays as, in a game that gives the player a toy other than `Look::player()`,
+/// so that what the shell shows of the player after the level, such as the end panels, is that toy.
+class PlayersToy : public Component {
+public:
+    explicit PlayersToy(const Look& look) : look(look) {}
+
+    const Look look;
+
+private:
+    void onEnable() override;
 };
 
 /// The large figures, each about 4 tall.

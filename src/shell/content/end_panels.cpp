@@ -118,10 +118,10 @@ private:
     Ref<kit::Figure> figure_;
 };
 
-/// The player's own toy, acting out how the level went.
+/// The toy that the player played as, acting out how the level went.
 void addMascot(ui::Parent board, const ui::Place& place, SharedClip (*act)()) {
     const auto stage = [act](Object& stage) {
-        kit::Figure& toy = addPerformer(stage, kit::Look::player(), {.turn = {0, 12, 0}}, act());
+        kit::Figure& toy = addPerformer(stage, kit::Look::inPlay(), {.turn = {0, 12, 0}}, act());
         stage.add<ActsThenRests>(toy);
     };
     kit::liveView(board, place, stage, {.from = {0, 1.5f, 5.2f}, .at = {0, 1.25f, 0}});

@@ -70,6 +70,28 @@ TEST_F(FigureTest, ColoursShareAMeshAndThePlayerWearsWhatWasChosen) {
     EXPECT_EQ(preview.renderer().tint, palette::coral);
 }
 
+TEST_F(FigureTest, TheToyInPlayIsTheLastOneGivenWhileItLastsAndOtherwiseTheChosenLook) {
+    const Look chosen{.outfit = Outfit::Sailor, .hat = Hat::Crown};
+    Look::setPlayerSource([=] { return chosen; });
+    EXPECT_EQ(Look::inPlay(), chosen);
+
+    const Look fox{.head = Head::Fox, .outfit = Outfit::Sailor, .hat = Hat::Crown};
+    const Look bear{.head = Head::Bear, .outfit = Outfit::Sailor, .hat = Hat::Crown};
+    Object& first = level.addChild("First");
+    first.add<PlayersToy>(fox);
+    EXPECT_EQ(Look::inPlay(), fox);
+    // A level that is built again gives the player a new toy before the old one has gone.
+    Object& second = level.addChild("Second");
+    second.add<PlayersToy>(bear);
+    first.destroy();
+    runSeconds(0.1);
+    EXPECT_EQ(Look::inPlay(), bear);
+    // The game is unloaded.
+    second.destroy();
+    runSeconds(0.1);
+    EXPECT_EQ(Look::inPlay(), chosen);
+}
+
 TEST_F(FigureTest, ABurstOutlivesItsFigureAndLeavesNothing) {
     Figure& victim = figure(level, {}, {.at = {5, 2, 0}});
     const Ref<MeshRenderer> pieces = burst(victim, level).get<MeshRenderer>();

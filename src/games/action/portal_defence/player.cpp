@@ -30,6 +30,7 @@ void Player::tap(Vec2 point) {
     if (!hit) return;
     place(*portals[portalIndex], hit->point, hit->normal, true);
     portalIndex = (portalIndex + 1) % std::ssize(portals);
+    if (portalIndex == 0) PortalGameManager::instance->screens->onPairPlaced();
     animator->crossFade("ATK", kAttackFade);
 }
 
@@ -49,6 +50,7 @@ void Player::lockedTap(Vec2 point) {
             for (const auto& hint : PortalGameManager::instance->screens->hand) hint->setActive(false);
             portalIndex = 0;
             for (const auto& portal : portals) portal->isActive = true;
+            PortalGameManager::instance->screens->onPairPlaced();
         }
         animator->crossFade("ATK", kAttackFade);
     }

@@ -15,6 +15,7 @@ void Screens::onEnable() {
 void Screens::initialize(PortalGameManager& gameManager) {
     gameManager_ = gameManager;
     caughtOverlay->setActive(false);
+    if (moveHint) moveHint->setActive(false);
     playButton->onClick.add(this, &Screens::onPlay);
 }
 
@@ -27,6 +28,13 @@ void Screens::onPlay() {
     if (startWords) startWords->setActive(false);
     if (PortalGameManager::storedLevel() == 1) hand[0]->setActive(true);
     if (GameHelper::checkLevelXaDu()) AudioController::instance->playMusic("vantorImposter", 1, true);
+}
+
+void Screens::onPairPlaced() {
+    if (hasShownMoveHint_ || !moveHint) return;
+    hasShownMoveHint_ = true;
+    moveHint->setActive(true);
+    after(kMoveHintSeconds, [this] { moveHint->setActive(false); });
 }
 
 }  // namespace funfair::portal_defence

@@ -22,14 +22,22 @@ public:
     Ref<Object> startWords;
     /// Shown when an enemy gets the player.
     Ref<Object> caughtOverlay;
+    /// Says, for a moment once the pair first stands, that another tap moves a portal: a toy may come down a line that
+    /// misses the floor portal.
+    Ref<Object> moveHint;
 
     void initialize(PortalGameManager& gameManager);
+    /// Both portals stand; the first time in a level, the move hint shows for a moment.
+    void onPairPlaced();
 
 private:
     void onEnable() override;
     void onPlay();
 
+    static constexpr float kMoveHintSeconds = 3.5f;
+
     Ref<PortalGameManager> gameManager_;
+    bool hasShownMoveHint_ = false;
 };
 
 }  // namespace funfair::portal_defence

@@ -9,7 +9,6 @@ namespace funfair::memory_light {
 namespace {
 
 const Vec3 kGroupAtRest(0, 0, 1);
-constexpr float kGroupRise = 1;
 constexpr float kGroupRiseDelay = 2;
 const Vec3 kFacingCamera(0, 180, 0);
 const Vec3 kFacingLamps(0, 0, 0);
@@ -99,7 +98,7 @@ void GameManager::onClickPlay() {
     if (!startScreen->isActive()) return;
     startScreen->setActive(false);
     cameraRig->showPlay();
-    tween::moveLocalY(*lightGroup, kGroupAtRest.y + kGroupRise, 1).ease(Ease::Linear).delay(kGroupRiseDelay);
+    tween::moveLocalY(*lightGroup, kGroupAtRest.y + kLampsRise, 1).ease(Ease::Linear).delay(kGroupRiseDelay);
     inGameUi->setActive(true);
     tween::rotateLocal(player->object(), kFacingLamps, 1).ease(Ease::Linear);
     ShellUi::instance->inGameUi->close();

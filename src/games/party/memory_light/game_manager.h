@@ -24,6 +24,8 @@ public:
     static constexpr int kLongestSequence = 6;
     static constexpr int kMostStages = 4;
     static constexpr int kColourCount = 3;
+    /// How far the lamps' group rises when play starts; their posts are drawn out as far.
+    static constexpr float kLampsRise = 1;
 
     static inline SoleInstance<GameManager> instance;
 
@@ -33,7 +35,7 @@ public:
     Ref<CameraRig> cameraRig;
     /// Every lamp; a colour may have more than one.
     std::vector<Ref<Lamp>> lamps;
-    /// The lamps' group, which rises when play starts.
+    /// The lamps' group, which rises when play starts, with the upper part of each lamp's post.
     Ref<Object> lightGroup;
     Template stepPrefab;
     Ref<Object> stepHolder;

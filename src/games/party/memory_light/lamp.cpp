@@ -19,7 +19,7 @@ void Lamp::flare() {
     note->play();
     flareFx->play();
     tween::colour(*lamp, lit, kLightUpSeconds)
-        .onComplete({this, [this] { tween::colour(*lamp, unlit, kDimSeconds).ease(Ease::InQuad); }});
+        .onComplete({this, [this] { tween::colour(*lamp, unlit, kDimSeconds).ease(Ease::OutQuad); }});
     tween::punchScale(*button, Vec3(kSwell), kSwellSeconds);
     tween::moveLocalY(*button, restY_ - kSink, kSinkSeconds)
         .ease(Ease::OutQuint)

@@ -31,7 +31,8 @@ private:
     static constexpr float kSink = 0.1f;
     static constexpr float kSinkSeconds = 0.2f;
     static constexpr float kLightUpSeconds = 0.06f;
-    static constexpr float kDimSeconds = 0.7f;
+    /// Dark again well before the sequence's next flare, 1 s on, so that one colour twice shows as two flashes.
+    static constexpr float kDimSeconds = 0.4f;
     static constexpr float kSwell = 0.3f;
     static constexpr float kSwellSeconds = 0.4f;
 

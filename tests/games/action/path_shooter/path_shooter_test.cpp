@@ -75,6 +75,22 @@ TEST_F(PathShooter, EitherPlayButtonStartsTheLevelOnlyOnce) {
     EXPECT_TRUE(LevelLife::instance->isDecided());
 }
 
+TEST_F(PathShooter, TheViewTurnsAsFarAsTheFingerDrags) {
+    open();
+    play("start; wait 1");
+    const Camera& camera = *game().player->camera;
+    const Object& eye = camera.object();
+    // A point straight ahead, under the crosshair.
+    const Vec3 ahead = eye.position() + eye.forward() * 20.0f;
+    const Vec3 before = camera.worldToScreen(ahead);
+    constexpr float kDrag = 150;
+    play("press 0 540 700");
+    for (int step = 1; step <= 5; ++step) play(fmt::format("move 0 {} 700", 540 + kDrag * step / 5));
+    play("wait 0.2; release 0; wait 0.1");
+    // The world moves under the crosshair as the finger moves over it: the point has gone the drag's way back.
+    EXPECT_NEAR(camera.worldToScreen(ahead).x, before.x - kDrag, kDrag * 0.15f);
+}
+
 TEST_F(PathShooter, AnUpgradeBoughtWithMoneyChangesTheGunAtOnce) {
     open(1, 1000);
     UpgradeCard& damage = *popup().damageCard;

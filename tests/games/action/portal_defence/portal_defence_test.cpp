@@ -97,6 +97,25 @@ TEST_F(PortalDefence, TheLessonTakesOnlyTapsNearItsRingsAndSnapsThePortalsOntoTh
     EXPECT_GE(level().waveIndex, 1);
 }
 
+TEST_F(PortalDefence, OnceThePairStandsAHintSaysForAMomentThatATapMovesAPortal) {
+    open(2);
+    play("tap play; wait 0.5");
+    const Vec3 at = level().waves[0]->enemies[0]->object().position();
+    tapAt(at + Vec3(0, 0, -1));
+    ASSERT_TRUE(portal(0).isActive);
+    // The next tap places the second portal, not moves the first.
+    EXPECT_FALSE(ui().moveHint->isActive());
+    tapAt({4, 2.6f, at.z - 5});
+    ASSERT_TRUE(portal(1).isActive);
+    EXPECT_TRUE(ui().moveHint->isActive());
+    play("wait 4");
+    EXPECT_FALSE(ui().moveHint->isActive());
+    // Once a level.
+    tapAt(at + Vec3(0.5f, 0, -1.5f));
+    tapAt({4, 2.4f, at.z - 4});
+    EXPECT_FALSE(ui().moveHint->isActive());
+}
+
 TEST_F(PortalDefence, AToyInAPortalWhoseOtherIsOffWaitsInsideAndIsThrownOutOnceItIsPlaced) {
     open(2);
     play("tap play; wait 0.5");

@@ -1,3 +1,4 @@
+#include "engine/render/mesh_renderer.h"
 #include "games/party/memory_light/game_manager.h"
 #include "games/party/memory_light/keys.h"
 #include "journey_support/journey.h"
@@ -135,6 +136,35 @@ TEST_F(MemoryLightJourney, OnlyFlaresATapBetweenAStageAndTheNext) {
 
     winTheLevel();
     EXPECT_THAT(reports(), ElementsAre("win"));
+}
+
+TEST_F(MemoryLightJourney, ShowsOneColourTwiceAsTwoFlashes) {
+    open(3, 2);
+    Lamp& lamp = *game().lamps[0];
+    const Colour unlit = lamp.lamp->tint;
+    lamp.flare();
+    play("wait 0.1");
+    EXPECT_NE(lamp.lamp->tint, unlit);
+    // Dark again for a good part of the second before the sequence's next flare.
+    play(fmt::format("wait {}", 0.6f - 0.1f));
+    EXPECT_EQ(lamp.lamp->tint, unlit);
+}
+
+TEST_F(MemoryLightJourney, LiftsTheLampsWithTheirPosts) {
+    open(3, 2);
+    const auto postTop = [](const Lamp& lamp) {
+        const Ref<Object> post = lamp.object().find("Post");
+        return post ? post->get<MeshRenderer>()->bounds().max.y : 0.0f;
+    };
+    std::vector<float> gaps;
+    for (const auto& lamp : game().lamps) gaps.push_back(lamp->button->position().y - postTop(*lamp));
+    startAndWatch();
+    for (int i = 0; i < std::ssize(game().lamps); ++i) {
+        const Lamp& lamp = *game().lamps[i];
+        EXPECT_GT(lamp.button->position().y, 3.5f) << "the lamps have risen";
+        EXPECT_NEAR(lamp.button->position().y - postTop(lamp), gaps[i], 0.01f) << "lamp " << i;
+        EXPECT_LT(gaps[i], 0.6f) << "lamp " << i << " rests on its post";
+    }
 }
 
 }  // namespace

@@ -68,6 +68,7 @@ Template modelOf(kit::Look look, int model, bool isPlayer) {
         handle.animator = figure.animator();
         handle.hand = figure.hand();
         if (!isPlayer) return;
+        root.add<kit::PlayersToy>(look);
         kit::addMarker(root);
         handle.gun = kit::prop(figure.hand(), props::corkGun);
         handle.gun->setActive(false);

@@ -1,3 +1,4 @@
+#include "engine/core/screen.h"
 #include "games/action/path_shooter/content/parts.h"
 #include "games/action/path_shooter/expiring_effect.h"
 #include "games/action/path_shooter/gun.h"
@@ -92,14 +93,20 @@ Gun& addBlaster(Object& eye) {
 
 }  // namespace
 
+/// From the bottom of the view to its top, in degrees.
+constexpr float kFieldOfView = 52;
+
 Player& addPlayer(Object& root) {
     Object& object = root.addChild("Player", {.at = {0, kEyeHeight, 0}});
     auto& player = object.add<Player>();
     player.speed = 9;
-    player.lookSpeed = 0.09f;
+    // What lay under the finger stays under it near the crosshair: the degrees that a virtual pixel spans at the middle
+    // of the portrait screen.
+    const float halfView = kFieldOfView / 2 * maths::kPi / 180;
+    player.lookSpeed = 2 * std::tan(halfView) / Screen::kLongSide * 180 / maths::kPi;
     Object& eye = object.addChild("Camera");
     eye.tag = Camera::kMainTag;
-    player.camera = eye.add<Camera>({.fieldOfView = 52, .nearClip = 0.05f, .farClip = 400});
+    player.camera = eye.add<Camera>({.fieldOfView = kFieldOfView, .nearClip = 0.05f, .farClip = 400});
     player.gun = addBlaster(eye);
     player.deathFxs = {kit::effect(eye, effects::stars, {.at = {0, -0.2f, 1.4f}, .scale = 0.8f})};
     return player;

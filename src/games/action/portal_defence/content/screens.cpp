@@ -27,6 +27,9 @@ Screens& addScreens(PortalGameManager& game) {
         manager.hand.emplace_back(hint);
     }
 
+    manager.moveHint =
+        kit::notice(hud, "TAP AGAIN TO MOVE A PORTAL", ui::bottom({0, 330}, {980, 80})).object().parent();
+
     auto& caught = ui::panel(hud, ui::fill(), palette::coral.withAlpha(0.35f));
     kit::text(caught, "CAUGHT!", ui::centre({0, 200}, {900, 160}), 120);
     manager.caughtOverlay = caught.object();

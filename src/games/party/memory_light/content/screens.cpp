@@ -12,7 +12,7 @@ constexpr float kMarkerSpacing = 22;
 /// A round slot for one colour of the sequence: an empty ring until the colour is repeated.
 void buildMarker(Object& marker) {
     ui::Box& box = ui::place(marker, ui::sized({kMarkerSize, kMarkerSize}));
-    ui::panel(box, ui::fill(), palette::ink.withAlpha(0.45f),
+    ui::panel(box, ui::fill(), palette::ink.withAlpha(0.7f),
               {.radius = ui::kRound, .outline = 7, .outlineColour = palette::cream, .shadow = 6});
     auto& step = marker.add<StepMarker>();
     step.color = ui::panel(box, ui::fill(16), colours::clear, {.radius = ui::kRound, .shading = 0.3f});
@@ -22,11 +22,12 @@ void addInPlay(GameManager& game, ui::Parent hud) {
     auto& inPlay = ui::box(hud, "InPlay");
     game.inGameUi = inPlay.object();
     game.stageText = kit::pill(inPlay, "🚩", "", ui::topRight({-165, -90}, {250, 84}));
-    game.tut = kit::text(inPlay, "", ui::top({0, -260}, {1000, 90}), 64);
+    game.tut = kit::text(inPlay, "", ui::top({0, -345}, {1000, 90}), 64);
     kit::popOnChange(*game.tut);
     const float width = GameManager::kLongestSequence * (kMarkerSize + kMarkerSpacing);
-    // Under the line that says what to do and over the lamps: the toy stands low, at the bottom.
-    auto& row = ui::row(inPlay, ui::top({0, -380}, {width, kMarkerSize}), {.spacing = kMarkerSpacing});
+    // High, under the home button and over the line that says what to do, both clear of the bunting that hangs over
+    // the lamps; the toy stands low, at the bottom.
+    auto& row = ui::row(inPlay, ui::top({0, -215}, {width, kMarkerSize}), {.spacing = kMarkerSpacing});
     game.stepHolder = row.object();
     game.stepPrefab = buildMarker;
 }

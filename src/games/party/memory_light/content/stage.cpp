@@ -16,7 +16,7 @@ using kit::Model;
 /// Where the lamps' group rests before play.
 const Vec3 kLampsAt(0, 0, 1);
 
-/// The lamps float this high over their group's origin, which rises by 1 when play starts: at rest on their posts,
+/// The lamps float this high over their group's origin, which rises when play starts: at rest on their posts,
 /// over the head and ears of the player's toy, which stands before them on the start screen.
 constexpr float kLampHeight = 2.6f;
 /// On the menu card's picture the lamps rest low, on their stands alone.
@@ -54,10 +54,19 @@ void describeStand(Model& m) {
     m.torus(0.2f, 0.04f, kit::parts::kSteel).at(0, 0.08f, 0);
 }
 
-/// A striped post with the stand on top, where a lamp rests until play lifts it off.
-void describePost(Model& m) {
-    const float top = kLampHeight - kLampRadius - 0.1f;
+/// The fixed sleeve of a lamp's post, out of which the striped rod is drawn as the lamps rise: tall enough to hold the
+/// rod's foot at the top of the rise.
+constexpr float kSleeveHeight = GameManager::kLampsRise + 0.25f;
+
+void describeSleeve(Model& m) {
     m.cylinder(0.34f, 0.08f, palette::cream, 0.03f);
+    m.cylinder(0.11f, kSleeveHeight, palette::violet, 0.03f);
+    m.torus(0.11f, 0.03f, palette::cream).at(0, kSleeveHeight, 0);
+}
+
+/// The striped rod with the stand on top, where a lamp rests; it rises with the lamp, out of its sleeve.
+void describeRod(Model& m) {
+    const float top = kLampHeight - kLampRadius - 0.1f;
     m.cylinder(0.06f, top, palette::white, 0.02f).striped(palette::violet, 6);
     m.cylinder(0.3f, 0.06f, palette::cream, 0.03f).at(0, top, 0);
     m.torus(0.2f, 0.04f, kit::parts::kSteel).at(0, top + 0.08f, 0);
@@ -95,6 +104,7 @@ void addLamp(GameManager& game, Object& group, int colour, Vec3 at) {
     ball.unlit = unlit(kind.colour);
     // A little larger than the glass, so that a tap near its edge counts.
     lamp.add<SphereCollider>({.radius = kLampRadius * 1.3f, .centre = {0, kLampHeight, 0}});
+    kit::place(lamp, "Post", kit::model("memory light rod", describeRod));
     ball.flareFx = kit::effect(glass, kit::effects::sparkle, {.scale = 1.2f, .colour = kind.colour});
     ball.note = kit::sound(lamp, kind.note);
     game.lamps.emplace_back(ball);
@@ -123,7 +133,7 @@ void addPlace(Object& root, int level) {
     kit::fairyLights(still, {-3.2f, 3.4f, 2.6f}, {3.2f, 3.4f, 2.6f});
     for (int colour = 0; colour < GameManager::kColourCount; ++colour) {
         const Vec3 at(kLampsAt.x + (static_cast<float>(colour) - 1) * kLampSpacing, 0, kLampsAt.z);
-        kit::place(still, "Post", kit::model("memory light post", describePost), {.at = at});
+        kit::place(still, "Sleeve", kit::model("memory light sleeve", describeSleeve), {.at = at});
     }
     kit::prop(still, kit::props::lampPost, {.at = {-3.4f, 0, 2.6f}});
     kit::prop(still, kit::props::lampPost, {.at = {3.4f, 0, 2.6f}});

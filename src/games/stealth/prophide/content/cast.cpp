@@ -102,7 +102,9 @@ void buildAlly(Object& root, int number) {
 
 /// Skin 1 is the player's own look from the shop.
 void buildPlayerSkin(Object& root, int number) {
-    kit::Figure& figure = kit::figure(root, number == 1 ? kit::Look::player() : kSkins[number - 1].look);
+    const kit::Look look = number == 1 ? kit::Look::player() : kSkins[number - 1].look;
+    kit::Figure& figure = kit::figure(root, look);
+    root.add<kit::PlayersToy>(look);
     addFigureStates(figure);
 }
 
