@@ -43,10 +43,27 @@ void addDismissButton(const Prompt& prompt, Object& root) {
 }  // namespace
 
 /// The rating prompt comes over the first win's panel, whose buttons a player may still be reaching for once it takes
-/// taps, and a RATE pressed with no stars answers it for good. So it stands high enough that RATE, at its foot, lies
-/// above all of that panel's buttons (the top one ends 150 below the middle of the screen) and no tap aimed at one of
-/// them can press it.
+/// taps, and a RATE pressed with no stars answers it for good. So on an upright screen it stands high enough that
+/// RATE, at its foot, lies above all of that panel's buttons (the top one ends 150 below the middle of the screen) and
+/// no tap aimed at one of them can press it. A game played on its side has too little height for that, and its panel
+/// keeps its buttons to one side of the prompt: there it stands where every prompt does.
 constexpr Vec2 kRatePromptAt{0, 320};
+constexpr Vec2 kRatePromptSize{880, 760};
+
+/// Places the rating prompt each time it is shown, for the way the screen is turned then.
+class RatePromptPlace : public Component {
+public:
+    explicit RatePromptPlace(ui::Box& panel) : panel_(panel) {}
+
+private:
+    void onEnable() override {
+        const Ref<ui::Box> screen = object().parent() ? object().parent()->get<ui::Box>() : Ref<ui::Box>();
+        const bool isUpright = !screen || screen->size().y >= screen->size().x;
+        if (panel_) panel_->setPlace(ui::centre(isUpright ? kRatePromptAt : kPromptAt, kRatePromptSize));
+    }
+
+    Ref<ui::Box> panel_;
+};
 
 void buildRatePopup(Object& root) {
     const Prompt prompt =
@@ -65,6 +82,7 @@ void buildRatePopup(Object& root) {
     }
     rate.rate = addMainButton(prompt, "rate", "RATE");
     rate.close = prompt.popup.close;
+    root.add<RatePromptPlace>(prompt.popup.panel.box());
 }
 
 void buildUpdatePopup(Object& root) {

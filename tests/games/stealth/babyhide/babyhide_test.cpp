@@ -46,6 +46,14 @@ protected:
     }
 };
 
+// The game is played on its side, with too little height for the rating prompt to stand as high as it does over an
+// upright win panel: the whole prompt, its cross included, stays on the screen.
+TEST_F(BabyHide, TheFirstWinsRatingPromptStandsWholeOnTheScreen) {
+    play("boot; open babyhide; pilot 90; wait 1.5");
+    ASSERT_THAT(texts(), testing::Contains("HAVING FUN?"));
+    EXPECT_THAT(controls(), testing::IsSupersetOf({"close", "rate"}));
+}
+
 TEST_F(BabyHide, TheClockShowsMinutesAndSecondsWithTwoDigitsEach) {
     const std::pair<int, std::string_view> cases[] = {{90, "01:30"}, {65, "01:05"},  {60, "01:00"}, {9, "00:09"},
                                                       {0, "00:00"},  {600, "10:00"}, {754, "12:34"}};
