@@ -214,6 +214,7 @@ TEST_F(ShellComponents, AReturnedCameraStandsAsItWasAndItsLensStopsTurning) {
     Object& camera = Object::create("Camera", {.at = {1, 2, 3}});
     Camera& lens = camera.add<Camera>({.fieldOfView = 60});
     const Quat rotation = camera.rotation();
+    const CameraStart start = CameraStart::of(camera, lens);
     zoomCamera(lens, 90, 1);
     runFrames(30);
     EXPECT_GT(lens.fieldOfView, 61) << "half way through the zoom";
@@ -225,7 +226,7 @@ TEST_F(ShellComponents, AReturnedCameraStandsAsItWasAndItsLensStopsTurning) {
     camera.setPosition({5, 5, 5});
     camera.setRotation(maths::euler({0, 90, 0}));
     runFrames(10);
-    returnCamera(camera, lens, {1, 2, 3}, rotation, 60);
+    start.restore(camera, lens);
     runFrames(70);
     EXPECT_EQ(camera.position(), Vec3(1, 2, 3));
     EXPECT_NEAR(glm::dot(camera.rotation(), rotation), 1, 1e-5f);

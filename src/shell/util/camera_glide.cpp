@@ -36,7 +36,11 @@ void zoomCamera(Camera& lens, float fieldOfView, float seconds) {
     tween::fieldOfView(lens, fieldOfView, seconds);
 }
 
-void returnCamera(Object& camera, Camera& lens, Vec3 position, Quat rotation, float fieldOfView) {
+CameraStart CameraStart::of(const Object& camera, const Camera& lens) {
+    return {.position = camera.position(), .rotation = camera.rotation(), .fieldOfView = lens.fieldOfView};
+}
+
+void CameraStart::restore(Object& camera, Camera& lens) const {
     tween::kill(lens);
     camera.setPosition(position);
     camera.setRotation(rotation);

@@ -20,8 +20,16 @@ void glideToStation(Object& camera, Vec3 at, Vec3 angles, StationSpace space, fl
 /// Turns the lens to `fieldOfView` over `seconds`, in place of any turn of it under way.
 void zoomCamera(Camera& lens, float fieldOfView, float seconds);
 
-/// Puts a camera back where it stood and its lens back as wide as it was, ending any turn of the lens under way. What
-/// moves the camera itself is the caller's to stop.
-void returnCamera(Object& camera, Camera& lens, Vec3 position, Quat rotation, float fieldOfView);
+/// Where a camera stood and how wide its lens saw, kept when a level begins so that a restart can go back there.
+struct CameraStart {
+    Vec3 position{0};
+    Quat rotation;
+    float fieldOfView = 60;
+
+    static CameraStart of(const Object& camera, const Camera& lens);
+    /// Puts the camera back and its lens as wide as it was, ending any turn of the lens under way. What moves the
+    /// camera itself is the caller's to stop.
+    void restore(Object& camera, Camera& lens) const;
+};
 
 }  // namespace funfair

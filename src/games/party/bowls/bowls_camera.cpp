@@ -15,15 +15,13 @@ void BowlsCamera::onCreate() {
 }
 
 void BowlsCamera::onFirstFrame() {
-    positionOrigin = object().position();
-    rotationOrigin = object().rotation();
-    fieldOfViewOrigin = eye->fieldOfView;
+    start = CameraStart::of(object(), *eye);
     moveToFirstView(1);
 }
 
 void BowlsCamera::resetCamera() {
     moving_.stop();
-    returnCamera(object(), *eye, positionOrigin, rotationOrigin, fieldOfViewOrigin);
+    start.restore(object(), *eye);
     moveToFirstView(1);
 }
 

@@ -13,14 +13,13 @@ constexpr float kFieldOfViewSeconds = 2;
 
 void TableCamera::onCreate() {
     instance.set(*this);
-    positionOrigin = object().position();
-    rotationOrigin = object().rotation();
-    if (eye) fieldOfViewOrigin = eye->fieldOfView;
+    start = {.position = object().position(), .rotation = object().rotation()};
+    if (eye) start.fieldOfView = eye->fieldOfView;
 }
 
 void TableCamera::resetCamera() {
     moving_.stop();
-    returnCamera(object(), *eye, positionOrigin, rotationOrigin, fieldOfViewOrigin);
+    start.restore(object(), *eye);
 }
 
 void TableCamera::moveToEnd(bool /*isWin*/, float rate) {

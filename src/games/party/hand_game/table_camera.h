@@ -2,6 +2,7 @@
 
 #include "engine/render/camera.h"
 #include "prelude/prelude.h"
+#include "shell/util/camera_glide.h"
 #include "shell/util/sole_instance.h"
 
 namespace funfair::hand_game {
@@ -18,9 +19,8 @@ public:
     Ref<Object> endView;
     Ref<Camera> eye;
 
-    Vec3 positionOrigin{0};
-    Quat rotationOrigin;
-    float fieldOfViewOrigin = 60;
+    /// Where it stood when the level began.
+    CameraStart start;
 
     /// Back to the pose that the camera was made with.
     void resetCamera();

@@ -13,9 +13,7 @@ constexpr float kUntilEndMove = 2;
 
 void MarblesCamera::onCreate() {
     instance.set(*this);
-    positionOrigin = object().position();
-    rotationOrigin = object().rotation();
-    fieldOfViewOrigin = eye->fieldOfView;
+    start = CameraStart::of(object(), *eye);
 }
 
 void MarblesCamera::moveToEndView(float speedUp) {
@@ -40,7 +38,7 @@ void MarblesCamera::changeFieldOfView(float goal, float duration) {
 void MarblesCamera::resetCamera() {
     moving_.stop();
     gliding_.stop();
-    returnCamera(object(), *eye, positionOrigin, rotationOrigin, fieldOfViewOrigin);
+    start.restore(object(), *eye);
 }
 
 }  // namespace funfair::marbles

@@ -2,6 +2,7 @@
 
 #include "engine/render/camera.h"
 #include "prelude/prelude.h"
+#include "shell/util/camera_glide.h"
 #include "shell/util/sole_instance.h"
 
 namespace funfair::marbles {
@@ -20,9 +21,8 @@ public:
     Ref<Object> botMark;
     Ref<Camera> eye;
 
-    Vec3 positionOrigin{0};
-    Quat rotationOrigin;
-    float fieldOfViewOrigin = 60;
+    /// Where it stood when the level began.
+    CameraStart start;
 
     /// Waits, then glides to the end view, turning to look at the player.
     void moveToEndView(float speedUp);
