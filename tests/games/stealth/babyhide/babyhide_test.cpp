@@ -1,4 +1,5 @@
 #include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "games/stealth/babyhide/baby.h"
 #include "games/stealth/babyhide/game.h"
 #include "games/stealth/babyhide/keys.h"
@@ -203,6 +204,49 @@ TEST_F(BabyHide, TheFirstMapsToysFreezeWhenTheBabyComesAtThemAndTheLastMapsDoNot
         runner.watchBaby();
         EXPECT_EQ(runner.isScared, isFrozen) << "level " << level;
     }
+}
+
+// The first two levels are searched, not won by walking straight on: every toy starts a good way from the baby and from
+// the others, and none in sight ahead of the baby's eye.
+TEST_F(BabyHide, TheFirstLevelsToysStartSpreadOutAndNoneInSightAhead) {
+    constexpr float kFarFromBaby = 6;
+    constexpr float kApart = 5;
+    constexpr float kAhead = 50;
+    const auto flat = [](Vec3 v) { return Vec3(v.x, 0, v.z); };
+    open(1);
+    for (const int level : {1, 2}) {
+        if (level != 1) {
+            GameHost::instance->curGameLevel = level;
+            game().mapManager->loadMap();
+            play("wait 0");
+        }
+        const Object& look = *game().playerManager->playerMovement->lookRig;
+        const Vec3 eye = look.position();
+        const std::vector<Ref<Runner>>& all = map().runners;
+        ASSERT_GE(all.size(), 3u);
+        for (std::size_t i = 0; i < all.size(); ++i) {
+            SCOPED_TRACE(fmt::format("level {} runner {}", level, i));
+            const Vec3 at = all[i]->object().position();
+            const Vec3 to = flat(at - eye);
+            EXPECT_GT(glm::length(to), kFarFromBaby);
+            const float angle =
+                glm::degrees(std::acos(glm::dot(glm::normalize(to), glm::normalize(flat(look.forward())))));
+            const bool isBlocked = physics::linecast(eye, at + Vec3(0, 0.5f, 0), QueryFilter().solidOnly()).has_value();
+            EXPECT_TRUE(isBlocked || angle > kAhead) << angle;
+            for (std::size_t j = 0; j < i; ++j) EXPECT_GT(glm::length(flat(at - all[j]->object().position())), kApart);
+        }
+    }
+}
+
+TEST_F(BabyHide, ACaughtToyIsKnockedBackAwayFromTheBaby) {
+    open();
+    playButton();
+    Runner& runner = *runners().front();
+    bringToBaby(runner);
+    play("wait 1");
+    ASSERT_TRUE(runner.isDead);
+    const Vec3 apart = runner.object().position() - baby().position();
+    EXPECT_GT(glm::length(Vec2(apart.x, apart.z)), 2.0f);
 }
 
 }  // namespace

@@ -56,6 +56,7 @@ constexpr float kEyeBack = 0.25f;
 constexpr float kToyClearance = 0.7f;
 constexpr float kToyFadeRate = 10;
 constexpr float kToyFaded = 0.1f;
+constexpr float kToyBurstScale = 0.45f;
 
 void switchHand(Object& hand, float on) {
     const Ref<SphereCollider> volume = hand.get<SphereCollider>();
@@ -136,7 +137,9 @@ Runner& addRunner(Object& parent, Vec3 at, float yaw, const Nerve& nerve) {
         figure.animator().addBlend("Idle", "distance", {{0, clips::cower()}, {2, clips::run()}});
         figure.addStates({{"SweepFall", clips::death(1)}});
         runner.animators.emplace_back(figure.animator());
-        runner.deathEffects.emplace_back(kit::effect(figure.object(), kit::effects::stars, {.at = {0, 1, 0}}));
+        // Small, since it bursts a step or two from the baby's eye.
+        runner.deathEffects.emplace_back(
+            kit::effect(figure.object(), kit::effects::stars, {.at = {0, 0.9f, 0}, .scale = kToyBurstScale}));
     }
     return runner;
 }
