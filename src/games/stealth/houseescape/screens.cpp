@@ -165,8 +165,8 @@ void WinScreen::appear() {
     endTitle->colour = colours::white.withAlpha(0);
     reward->alpha = 0;
     // The round just won: the level has grown already.
-    rewardLine->text =
-        fmt::format("ROUND {} ESCAPED! NEXT: ROUND {}", GameManager::currentLevel() - 1, GameManager::currentLevel());
+    rewardLine->text = fmt::format("ROUND {} ESCAPED!", GameManager::currentLevel() - 1);
+    nextRoundLine->text = fmt::format("NEXT: ROUND {}", GameManager::currentLevel());
     fading = run(fade());
 }
 

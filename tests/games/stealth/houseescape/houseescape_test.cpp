@@ -4,6 +4,7 @@
 #include "games/stealth/houseescape/stalker.h"
 #include "journey_support/journey.h"
 #include "shell/level/level_life.h"
+#include "shell/util/clear_sight.h"
 
 namespace funfair::houseescape {
 namespace {
@@ -169,6 +170,28 @@ TEST_F(HouseEscape, APlayerWhoHasTheKeyBeforeTheHintsTurnIsNotToldToFindIt) {
     open(1);
     player().equip(*house().mainKey);
     EXPECT_FALSE(hintsToFindTheKeyWithin(12));
+}
+
+// A door swings away from the room that the player first comes to it from, so that its leaf does not sweep into the
+// eye of the one who opens it: the doors of the room where the player starts open away from the start.
+TEST_F(HouseEscape, TheDoorsOfTheFirstRoomSwingAwayFromIt) {
+    open();
+    const Vec3 start = house().startSpot->position();
+    int doors = 0;
+    for (Door* door : all<Door>()) {
+        if (dynamic_cast<VictoryDoor*>(door)) continue;
+        const SeeThrough& leaf = *door->door->get<SeeThrough>();
+        const float shut = glm::distance(maths::flat(leaf.bounds().centre()), maths::flat(start));
+        // Only the doors of the first room, the nearest to the start.
+        if (glm::distance(maths::flat(door->object().position()), maths::flat(start)) > 9) continue;
+        ++doors;
+        door->useBy(&player());
+        play("wait 0.7");
+        ASSERT_TRUE(door->isOpen);
+        EXPECT_GT(glm::distance(maths::flat(leaf.bounds().centre()), maths::flat(start)), shut + 0.3f)
+            << door->object().name << " at " << door->object().position().x << ", " << door->object().position().z;
+    }
+    EXPECT_EQ(doors, 2);
 }
 
 }  // namespace

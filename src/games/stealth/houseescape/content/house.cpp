@@ -115,7 +115,9 @@ Item& addKey(Object& parent) {
     // Larger than the key, which lies low and small on the floor: the dot in the middle of the view finds it without
     // being laid on it to the pixel.
     object.add<BoxCollider>({.size = {0.9f, 0.6f, 0.9f}, .centre = {0, 0.3f, 0}});
-    kit::prop(object, props::key, {.scale = 0.55f, .colour = palette::sun});
+    key.shape = object.addChild("Shape");
+    key.lying = {.at = {0, 0.06f, -0.26f}, .turn = {90, 0, 0}};
+    kit::prop(*key.shape, props::key, {.scale = 0.55f, .colour = palette::sun});
     key.sparkle = kit::effect(object, kit::effects::twinkle, {.at = {0, 0.2f, 0}});
     key.heldAt = {0.3f, -0.3f, 0.6f};
     key.heldTurn = {0, -30, 0};
@@ -147,9 +149,9 @@ kit::TextMap layHouse(Object& house, Rooms& rooms, Build* rules) {
     };
     if (rules) {
         // The doors across a passage along z are first come to from the rooms above, those along x from the left.
+        legend.insert({'D', custom([](Object& parent, Vec3 at) { addDoor<Door>(parent, at, 0, false); })});
         legend.insert(
-            {'D', custom([](Object& parent, Vec3 at) { addDoor<Door>(parent, at, 0, false, Swing::TowardsBack); })});
-        legend.insert({'d', custom([](Object& parent, Vec3 at) { addDoor<Door>(parent, at, 90, false); })});
+            {'d', custom([](Object& parent, Vec3 at) { addDoor<Door>(parent, at, 90, false, Swing::TowardsBack); })});
         legend.insert({'E', custom([rules](Object& parent, Vec3 at) {
                            auto& exit = addDoor<VictoryDoor>(parent, at, 180, true);
                            exit.neededItem = rules->level.mainKey;
