@@ -7,6 +7,7 @@
 #include "kit/places/places.h"
 #include "kit/places/props.h"
 #include "kit/sound/sound.h"
+#include "kit/widgets/text.h"
 #include "shell/util/clear_sight.h"
 
 namespace funfair::houseescape {
@@ -19,6 +20,8 @@ constexpr float kCell = 2.5f;
 constexpr float kWallHeight = 3.2f;
 /// Over a doorway, up to the top of the walls.
 constexpr float kLintelFoot = 2.55f;
+/// On the lintel of the way out.
+constexpr float kExitSignHeight = 2.88f;
 constexpr float kKeyHeight = 0.9f;
 constexpr int kKeyId = 1;
 constexpr float kWardrobeScale = 1.25f;
@@ -51,10 +54,15 @@ struct Build {
     Object& root;
 };
 
+/// A doorway turned by `yaw` degrees lies along x, as one that is not turned, or turned about.
+bool isAcrossX(float yaw) {
+    return std::fmod(std::abs(yaw), 180.0f) == 0;
+}
+
 Object& lintel(Object& parent, Vec3 at, float yaw) {
     return kit::wall(parent, {.at = at + Vec3(0, kLintelFoot, 0),
-                              .size = yaw == 0 ? Vec3(kCell, kWallHeight - kLintelFoot, 0.6f)
-                                               : Vec3(0.6f, kWallHeight - kLintelFoot, kCell),
+                              .size = isAcrossX(yaw) ? Vec3(kCell, kWallHeight - kLintelFoot, 0.6f)
+                                                     : Vec3(0.6f, kWallHeight - kLintelFoot, kCell),
                               .colour = palette::cream});
 }
 
@@ -152,11 +160,16 @@ kit::TextMap layHouse(Object& house, Rooms& rooms, Build* rules) {
         legend.insert({'D', custom([](Object& parent, Vec3 at) { addDoor<Door>(parent, at, 0, false); })});
         legend.insert(
             {'d', custom([](Object& parent, Vec3 at) { addDoor<Door>(parent, at, 90, false, Swing::TowardsBack); })});
-        legend.insert({'E', custom([rules](Object& parent, Vec3 at) {
-                           auto& exit = addDoor<VictoryDoor>(parent, at, 180, true);
-                           exit.neededItem = rules->level.mainKey;
-                           exit.hints = {"IT'S LOCKED!", "I NEED TO FIND THE KEY!"};
-                       })});
+        legend.insert(
+            {'E', custom([rules](Object& parent, Vec3 at) {
+                 auto& exit = addDoor<VictoryDoor>(parent, at, 180, true);
+                 exit.neededItem = rules->level.mainKey;
+                 exit.hints = {"IT'S LOCKED!", "I NEED TO FIND THE KEY!"};
+                 // A sign over it, read from across the room, so that the way out is known once it is seen.
+                 kit::worldText(
+                     exit.object(), "EXIT",
+                     {.at = {0, kExitSignHeight, -0.4f}, .size = 0.42f, .colour = palette::leaf, .facesCamera = false});
+             })});
     } else {
         for (const char door : {'D', 'd', 'E'}) {
             legend.insert({door, custom([door](Object& parent, Vec3 at) {
