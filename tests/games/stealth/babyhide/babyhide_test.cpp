@@ -1,5 +1,6 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
+#include "engine/render/camera.h"
 #include "games/stealth/babyhide/baby.h"
 #include "games/stealth/babyhide/game.h"
 #include "games/stealth/babyhide/keys.h"
@@ -247,6 +248,22 @@ TEST_F(BabyHide, ACaughtToyIsKnockedBackAwayFromTheBaby) {
     ASSERT_TRUE(runner.isDead);
     const Vec3 apart = runner.object().position() - baby().position();
     EXPECT_GT(glm::length(Vec2(apart.x, apart.z)), 2.0f);
+}
+
+// Walked up to a wall, the baby's eye draws back, so that the wall does not fill the screen with one colour.
+TEST_F(BabyHide, TheEyeKeepsOffAWallThatTheBabyWalksUpTo) {
+    open();
+    const Object& eye = baby().getInChildren<Camera>()->object();
+    const Vec3 ahead = baby().forward();
+    const QueryFilter pastTheBaby = QueryFilter(~LayerMask{baby().layer()}).solidOnly();
+    const auto wall = physics::raycast({eye.position(), ahead}, 30, pastTheBaby);
+    ASSERT_TRUE(wall.has_value());
+    // Up against it, as near as the body lets it come.
+    baby().setPosition(baby().position() + ahead * (wall->distance - 0.6f));
+    play("wait 0.6");
+    const auto near = physics::raycast({eye.position(), eye.forward()}, 30, pastTheBaby);
+    ASSERT_TRUE(near.has_value());
+    EXPECT_GT(near->distance, 1.2f) << near->object().name;
 }
 
 }  // namespace
