@@ -31,7 +31,7 @@ const Layout kLayouts[] = {
     // The nursery: three timid runners in two rooms, and all the time in the world. They notice the baby late and
     // freeze from far off, so that one who walks at a toy catches it before it bolts. None starts in the baby's sight:
     // one plays behind a toy box beside it, two behind the boxes beyond the wall ahead, so that the first hunt
-    // teaches looking round and going round a wall; their heads show over the boxes.
+    // teaches looking round and going round a wall; their heads show over the boxes. They wander mostly beyond it.
     {{{}, Mood::Indoors, Pattern::Planks}, kit::WallStyle::Papered, {props::toyBox, palette::coral},
      {.scare = 5, .view = 4}, 90, R"(
         #############
@@ -40,7 +40,7 @@ const Layout kLayouts[] = {
         #...........#
         #w.........w#
         #..#######..#
-        #.....w.....#
+        #...........#
         #.k.......k.#
         #r.........w#
         #w....P.....#
