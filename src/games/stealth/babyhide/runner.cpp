@@ -109,7 +109,11 @@ void Runner::die() {
     sound.playEffect(isGirl ? sound.girlCry : sound.boyCry);
     knockBack();
     if (animator) animator->crossFade("SweepFall", kFallFade);
-    if (deathEffect) deathEffect->play();
+    // The burst comes where the toy lands, a few steps off, not in the baby's eye where the swipe met it.
+    if (deathEffect)
+        after(kKnockBackSeconds, [effect = deathEffect] {
+            if (effect) effect->play();
+        });
     game->uiManager->updateSkulls();
     isDead = true;
     object().destroy(kRemoveSeconds);
