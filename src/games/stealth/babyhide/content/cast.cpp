@@ -54,8 +54,8 @@ constexpr float kTouchRadius = 1.05f;
 constexpr float kBodyRadius = 0.55f;
 constexpr float kEyeBack = 0.25f;
 /// How far the eye would stay from a wall ahead of the baby's middle, and how far back it may go for it.
-constexpr float kEyeKeep = 1.4f;
-constexpr float kEyeReach = 0.8f;
+constexpr float kEyeKeep = 2.0f;
+constexpr float kEyeReach = 1.3f;
 /// The baby's own, which its eye looks past.
 constexpr const char* kBabyLayer = "Player";
 /// Nearer the eye than this a toy fades. The baby's touch, which catches it, comes at about 0.85.
