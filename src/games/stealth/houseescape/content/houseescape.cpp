@@ -31,8 +31,8 @@ PlayerManager& addPlayer(Object& root) {
     // Before a wall the eye draws back, so that the wall does not fill the view.
     Object& back = pivot.addChild("Back");
     auto& standoff = back.add<EyeStandoff>();
-    standoff.keep = 1.6f;
-    standoff.reach = 1.2f;
+    standoff.keep = 2.2f;
+    standoff.reach = 1.8f;
     standoff.filter = QueryFilter(~LayerMask{Layer(kPlayerLayer), Layer(kItemLayer)}).solidOnly();
     Object& eye = back.addChild("Camera");
     eye.tag = Camera::kMainTag;
