@@ -156,10 +156,11 @@ kit::TextMap layHouse(Object& house, Rooms& rooms, Build* rules) {
         {'h', custom([](Object& parent, Vec3 at) { addWardrobe(parent, at - Vec3(0, 0, 0.2f), 0); })},
     };
     if (rules) {
-        // The doors across a passage along z are first come to from the rooms above, those along x from the left.
+        // The doors across a passage along z are first come to from the rooms above, and swing away from them. Those
+        // along x swing back into the room on their left: swung the other way, a leaf stands where the way on into
+        // the next room goes.
         legend.insert({'D', custom([](Object& parent, Vec3 at) { addDoor<Door>(parent, at, 0, false); })});
-        legend.insert(
-            {'d', custom([](Object& parent, Vec3 at) { addDoor<Door>(parent, at, 90, false, Swing::TowardsBack); })});
+        legend.insert({'d', custom([](Object& parent, Vec3 at) { addDoor<Door>(parent, at, 90, false); })});
         legend.insert(
             {'E', custom([rules](Object& parent, Vec3 at) {
                  auto& exit = addDoor<VictoryDoor>(parent, at, 180, true);
