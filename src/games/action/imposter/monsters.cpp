@@ -1,6 +1,7 @@
 #include "games/action/imposter/monsters.h"
 
 #include "engine/physics/physics.h"
+#include "engine/tween/motion.h"
 #include "games/action/imposter/imposter.h"
 #include "shell/shell.h"
 
@@ -17,6 +18,11 @@ constexpr float kWandererGrowth = 0.14f, kWandererReach = 0.65f;
 constexpr float kTurnSeconds[] = {1, 3};
 constexpr float kWallFeeler = 3;
 const char* const kGroundLayer = "Ground";
+/// An eaten wanderer lies this long, then sinks this deep into the floor over this long and goes: a newcomer sees that
+/// it is done with, and nothing stands where it fell.
+constexpr float kLieSeconds = 1;
+constexpr float kSinkDepth = 2.5f;
+constexpr float kSinkSeconds = 0.8f;
 
 void standOnFloor(Object& object) {
     Vec3 at = object.position();
@@ -219,6 +225,10 @@ void Wanderer::die() {
     characterController->setEnabled(false);
     biteBar->object().parent()->setActive(false);
     if (reachMark) reachMark->setActive(false);
+    tween::moveY(object(), -kSinkDepth, kSinkSeconds)
+        .delay(kLieSeconds)
+        .ease(Ease::InQuad)
+        .onComplete({this, [this] { object().setActive(false); }});
     game->onMonsterEaten(*this);
 }
 
