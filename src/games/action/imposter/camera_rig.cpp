@@ -31,7 +31,8 @@ void CameraRig::onLateFrame() {
     }
     lastPlayer_ = at;
     hasLastPlayer_ = true;
-    const Vec3 goal = at + lead_ + offset * growth;
+    Vec3 goal = at + lead_ + offset * growth;
+    goal.z = std::max(goal.z, southmost);
     object().setPosition(maths::lerp(object().position(), goal, kFollowShare));
 }
 
