@@ -15,7 +15,8 @@ constexpr float kEndSeconds = 1;
 const Vec3 kEndOffset(0, 5, -10);
 const Vec3 kEndAngles(15, 0, 0);
 /// Seconds of a southward walk that the view runs ahead by, at most this far, and the share of the way to that lead
-/// that it closes each second.
+/// that it closes each second. While the player carries cash, the way is south whether the player walks or waits at
+/// the kerb, so the view keeps that lead.
 constexpr float kLeadSeconds = 1.1f;
 constexpr float kMostLead = 7;
 constexpr float kLeadRate = 2.5f;
@@ -184,6 +185,7 @@ void TakingsHud::showTakings(int amount) {
 
 void LookAheadCamera::initialize(BankRobbery& controller) {
     target = controller.player->object();
+    cash_ = controller.player->cash;
     following = Following::Always;
     trail.lag = Vec3(0.5f);
     object().setEuler({kPitch, 0, 0});
@@ -207,7 +209,9 @@ void LookAheadCamera::onLateFrame() {
     const Vec3 at = target->position();
     if (Time::delta() > 0) {
         const float southward = std::max(0.0f, (lastTarget_.z - at.z) / Time::delta());
-        const float wanted = std::min(southward * kLeadSeconds, kMostLead);
+        const bool isHeadingBack =
+            cash_ && cash_->carriedAmount() > 0 && LevelLife::instance && LevelLife::instance->isPlaying();
+        const float wanted = isHeadingBack ? kMostLead : std::min(southward * kLeadSeconds, kMostLead);
         lead_ += (wanted - lead_) * std::min(1.0f, kLeadRate * Time::delta());
     }
     lastTarget_ = at;

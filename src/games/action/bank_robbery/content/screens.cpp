@@ -47,7 +47,7 @@ void addScreens(BankRobbery& game, PlayerRobber& player) {
     controls.clockText->style.size = 60;
     controls.secondRing = kit::ringBar(clock, ui::left({35, 0}, {70, 70}), palette::sun);
     // Over the pavement below the robbers, narrow enough that "Start" stays inside the screen, and off the road.
-    controls.countText = kit::countdown(hud, ui::centre({0, -330}, {620, 300}));
+    controls.countText = kit::countdown(hud, ui::centre({0, -440}, {620, 300}));
     controls.scoreBoard = addBoard(hud, game);
     controls.audioAdPlace = shell::audioAdPlace(hud);
 
