@@ -33,6 +33,7 @@ void CameraRig::onLateFrame() {
     hasLastPlayer_ = true;
     Vec3 goal = at + lead_ + offset * growth;
     goal.z = std::max(goal.z, southmost);
+    goal.x = std::clamp(goal.x, -sidemost, sidemost);
     object().setPosition(maths::lerp(object().position(), goal, kFollowShare));
 }
 

@@ -147,6 +147,7 @@ TEST_F(ImposterTest, TheViewShowsWhatCanReachThePlayerWithThePlayerAboveTheThumb
     const Case cases[] = {
         {{0, 0, 0}, {{-10, 0, 0}, {10, 0, 0}, {0, 0, -12}, {0, 0, 16}, {-8, 0, -8}, {8, 0, 10}}, 0.55f, 0.65f},
         {{0, 0, -19}, {{0, 0, -21.5f}, {-9, 0, -19}, {9, 0, -19}, {0, 0, 12}}, 0.2f, 0.4f},
+        {{20, 0, 0}, {{21.5f, 0, 0}, {4, 0, 0}, {20, 0, -10}, {20, 0, 12}}, 0.55f, 0.65f},
     };
     open(8);
     startPlaying();

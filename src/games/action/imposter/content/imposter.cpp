@@ -14,8 +14,11 @@ CameraRig& addCamera(ImposterGame& game) {
     // either side too, and which way each faces; it draws back as the player grows. The player stands above the middle
     // of the screen, so that the thumb and the stick below it leave the ground in front of the player in sight.
     handle.offset = {0, 30, -20};
-    // From there the bottom of the screen lies a little beyond the near fence.
-    handle.southmost = -kArenaHalf - 3.5f;
+    // From there the near fence crosses the screen at three quarters of its height: below it, under the thumb, is
+    // grass where nothing happens, and the player at the start stands clear of the start panel.
+    handle.southmost = -kArenaHalf - 6;
+    // And a side fence stands a tenth of the screen's width in from its edge.
+    handle.sidemost = kArenaHalf - 9.5f;
     rig.setPosition(kPlayerStart + handle.offset);
     rig.setPosition({rig.position().x, rig.position().y, std::max(rig.position().z, handle.southmost)});
     Object& eye = rig.addChild("Camera", {.turn = {62, 0, 0}});
