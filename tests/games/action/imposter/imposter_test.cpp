@@ -2,6 +2,7 @@
 
 #include "ads/ingame/billboards/base_ad_canvas_object.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/scenes.h"
 #include "journey_support/journey.h"
 #include "shell/shell.h"
@@ -104,6 +105,28 @@ TEST_F(ImposterTest, ABiteTakesWhatIsInFrontOrCloseWhenItLandsAndNothingThatLeft
     EXPECT_FLOAT_EQ(player().reach, reach + 1);
     EXPECT_NEAR(player().object().localScale().x, 1.5f + 2 * 0.09f, 1e-4f);
     EXPECT_EQ(std::ssize(game().monsters), 7);
+}
+
+TEST_F(ImposterTest, WhileABiteWindsUpTheGroundItTakesFlashesAndThenLooksAsBefore) {
+    // The bar over a monster's head was all that told a newcomer that it was about to bite.
+    open(8);
+    startPlaying();
+    Wanderer& biter = wanderer(0);
+    place(biter, {10, 0, 0}, 90);
+    place(wanderer(1), {14, 0, 0}, 90);
+    biter.isWandering = true;
+    play("wait 0.02");
+    ASSERT_GT(biter.biteLeft, 0);
+    const MeshRenderer& look = *biter.reachMark->get<MeshRenderer>();
+    std::set<float> greens;
+    for (int i = 0; i < 20; ++i) {
+        greens.insert(look.tint.g);
+        play("wait 0.02");
+    }
+    EXPECT_GE(greens.size(), 2u) << "it flashes";
+    play("wait 0.3");
+    EXPECT_EQ(biter.biteLeft, 0);
+    EXPECT_FLOAT_EQ(look.tint.g, 1);
 }
 
 TEST_F(ImposterTest, ABiteWhoseTargetLeftEatsNothingAndTheEaterStaysTheSame) {
