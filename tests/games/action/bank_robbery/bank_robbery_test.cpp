@@ -87,6 +87,23 @@ TEST_F(BankRobberyTest, OnlyThePlayersTruckIsNamedYoursOnTheScreenAndNotOverTheP
     EXPECT_LT(name.x, 0.9f);
     EXPECT_GT(name.y, 0.3f) << "clear of the count below it";
     EXPECT_LT(name.y, camera.worldToViewport(player().object().position()).y) << "below the player's feet";
+
+    // At the end the camera comes down to the player, and the words would stand huge across the end.
+    game().finish();
+    EXPECT_FALSE(names[0]->object().isActiveInTree());
+}
+
+TEST_F(BankRobberyTest, WithAnEmptyBagAtTheTruckTheRoadLiesBelowTheBoard) {
+    // Between the trucks and the bank the view lagged behind, and the board at the top of the screen covered the road
+    // where the cars came.
+    play("wait 3.5");
+    holdStill();
+    player().object().setPosition(game().street->starts.at(game().playerStart)->position());
+    play("wait 3");
+    const Camera& camera = *game().camera->object().get<Camera>();
+    const float board = 1 - 366.0f / 1920;
+    EXPECT_LT(camera.worldToViewport({8, 0, 0.1f}).y, board - 0.02f) << "the far kerb";
+    EXPECT_GT(camera.worldToViewport(player().object().position()).y, 0.4f) << "the player stays in the middle";
 }
 
 TEST_F(BankRobberyTest, CarryingCashThePlayerSeesTheRoadAboveTheThumbEvenWaitingAtTheKerb) {

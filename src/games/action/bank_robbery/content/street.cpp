@@ -224,8 +224,10 @@ void addTraffic(BankRobbery& game, Object& root) {
         Object& marker = kit::addMarker(truck, kTruckArrowHeight, palette::sun);
         marker.setLocalScale(Vec3(kTruckMarkerScale));
         // Named as the hint names it, on its back, where no robber stands before it.
-        kit::worldText(marker, "YOUR TRUCK",
-                       {.at = {0, 0.4f, -0.78f}, .size = 0.28f, .colour = palette::sun, .onTop = true});
+        map.truckNames.emplace_back(
+            kit::worldText(marker, "YOUR TRUCK",
+                           {.at = {0, 0.4f, -0.78f}, .size = 0.28f, .colour = palette::sun, .onTop = true})
+                .object());
         map.arrows.emplace_back(marker);
         map.starts.emplace_back(road.addChild("Start", {.at = {kTruckX[i], 0, kStartZ}}));
     }
