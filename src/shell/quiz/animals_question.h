@@ -43,10 +43,10 @@ private:
     void close();
 
     /// Regular questions answered since the last real one, in this run.
-    int levelFake = 0;
-    bool isReal = false;
+    int regularsSinceReal_ = 0;
+    bool isRealNext_ = false;
     /// The vibration is still to come.
-    bool isVir = false;
+    bool isVibrationDue_ = false;
 };
 
 }  // namespace funfair

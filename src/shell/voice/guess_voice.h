@@ -58,7 +58,7 @@ private:
     void nextQuestion();
     void backHome();
 
-    int curQuestion = 0;
+    int currentQuestion_ = 0;
 };
 
 }  // namespace funfair
