@@ -145,7 +145,7 @@ void addGauge(GameComplete& panel, ui::Parent board) {
     kit::text(board, "⭐ Well played! ⭐", place, 70, palette::sun);
 
     auto& gauge = kit::well(board, place);
-    panel.Spin = gauge.object();
+    panel.gauge = gauge.object();
     auto& scale = ui::panel(gauge, ui::centre({0, 30}, {2 * kReach + 12, 104}), palette::ink, {.radius = 30});
     // Each zone lies over the wider ones.
     for (int zone = std::ssize(GameComplete::kZones); zone >= 0; --zone) {

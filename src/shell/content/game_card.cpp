@@ -73,7 +73,7 @@ ui::Button& addPlayButton(ui::Parent card, std::string name) {
 void buildGameCard(Object& root) {
     const kit::Card look = kit::dressAsCard(root, "", {}, palette::white);
     auto& card = root.add<GameSelectButton>();
-    card.icon = card.BG = look.picture;
+    card.icon = card.background = look.picture;
     card.nameGame = look.title;
     addScore(card, look.picture);
     addLock(card, look.picture);

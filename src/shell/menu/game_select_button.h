@@ -18,7 +18,7 @@ public:
     Game game;
 
     Ref<ui::Button> trialButton, playButton;
-    Ref<ui::Image> icon, BG, priceFillImage;
+    Ref<ui::Image> icon, background, priceFillImage;
     Ref<Object> mostPlayed, newGame;
     Ref<ui::Label> priceText, levelText, statusText, winText, loseText, nameGame;
     /// What shows while the game is open, and while it is locked.

@@ -91,7 +91,7 @@ void GameComplete::showPrize(int multiplier) {
 
 void GameComplete::showButtons() {
     const bool isSequence = DataManager::isSequenceMode();
-    if (Spin) Spin->setActive(true);
+    if (gauge) gauge->setActive(true);
     moneyDisplay->setActive(!isSequence);
     if (goldText) {
         const bool paidGold = !isSequence && levelGold_ > 0;
@@ -146,7 +146,7 @@ void GameComplete::getIt() {
     const bool isSequence = DataManager::isSequenceMode();
     doublePrize->object().setActive(false);
     getItButton->object().setActive(false);
-    if (Spin) Spin->setActive(false);
+    if (gauge) gauge->setActive(false);
     nextGame->object().setActive(isSequence);
     nextBtn->object().setActive(!isSequence);
 }

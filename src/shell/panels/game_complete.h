@@ -38,7 +38,7 @@ public:
     Ref<Object> arrowObject;
     Ref<ui::Label> countBonusText;
     /// The whole gauge.
-    Ref<Object> Spin;
+    Ref<Object> gauge;
 
     void show(bool isHoz);
 

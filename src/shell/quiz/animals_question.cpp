@@ -37,9 +37,9 @@ void AnimalsQuestion::show() {
 void AnimalsQuestion::loadQuestion() {
     levelText->text = fmt::format("QUESTION {}", kNumber.get());
     questionInfo = isRealNext_ ? animalsContainerReal.at(kNextReal.get()) : animalsContainer.at(kNextRegular.get());
-    Icon->sprite = sprites::load(questionInfo.linkRs);
-    Icon->box().setAnchoredPosition(questionInfo.positionImage);
-    Icon->object().setLocalScale(questionInfo.scaleImage);
+    picture->sprite = sprites::load(questionInfo.linkRs);
+    picture->box().setAnchoredPosition(questionInfo.positionImage);
+    picture->object().setLocalScale(questionInfo.scaleImage);
 
     Random::shuffle(animalButtons);
     animalButtons[0]->loadAnswer(nameOf(questionInfo.answerTrue), Answer::True);
@@ -79,7 +79,7 @@ void AnimalsQuestion::trueQuestion() {
     regularsSinceReal_ = isRealNext_ ? 0 : regularsSinceReal_ + 1;
     isRealNext_ = regularsSinceReal_ >= kRegularsBeforeReal;
 
-    iconAnimals->sprite = Icon->sprite;
+    iconAnimals->sprite = picture->sprite;
     popupWin->setActive(true);
     showBanner();
     AudioController::instance->playOneShot("CorrectAnswer", kVerdictVolume);

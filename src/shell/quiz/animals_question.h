@@ -13,7 +13,7 @@ public:
     /// One of the second list is asked after every five of the first.
     AnimalsContainerSO animalsContainer, animalsContainerReal;
     float timeMax = 10;
-    Ref<ui::Image> Icon, fillTime;
+    Ref<ui::Image> picture, fillTime;
     std::vector<Ref<AnimalButton>> animalButtons;
     Ref<ui::Label> levelText;
     Ref<Object> popupWin, popupLose, popupTimesUp;
