@@ -10,7 +10,7 @@ namespace funfair {
 
 // clang-format off
 enum class AnimalState {
-    buffalo, camel, crocodile, dinosaur, dog, eagle, elephant, giraffe, lion, panda, pig, chicken, horse, shark, cat
+    Buffalo, Camel, Crocodile, Dinosaur, Dog, Eagle, Elephant, Giraffe, Lion, Panda, Pig, Chicken, Horse, Shark, Cat
 };
 
 inline constexpr std::array<std::string_view, 15> kAnimalNames{

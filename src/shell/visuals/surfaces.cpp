@@ -18,8 +18,8 @@ void AnimatedTexture1::onFrame() {
 void TiledWall::setTiling() {
     Vec2& tiling = materialOf(*this).textureScale;
     const Vec3 tiles = object().localScale() / scaleFactor;
-    if (asix == Asix::XY) tiling.x = tiles.x;
-    if (asix == Asix::XZ) tiling = {tiles.x, tiles.z};
+    if (axes == Axes::XY) tiling.x = tiles.x;
+    if (axes == Axes::XZ) tiling = {tiles.x, tiles.z};
 }
 
 void BackgroundController::onFirstFrame() {

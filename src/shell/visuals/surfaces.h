@@ -20,13 +20,13 @@ private:
     void onFrame() override;
 };
 
-enum class Asix { x, y, z, XY, XZ, YZ, XYZ };
+enum class Axes { X, Y, Z, XY, XZ, YZ, XYZ };
 
 /// Repeats the texture once for each `scaleFactor` of the object's scale.
 class TiledWall : public Component {
 public:
     /// XY tiles a wall along its length and XZ a floor both ways. The others do nothing.
-    Asix asix = Asix::XZ;
+    Axes axes = Axes::XZ;
     float scaleFactor = 5;
 
     void setTiling();
