@@ -47,7 +47,7 @@ void addScore(GameSelectButton& card, ui::Parent picture) {
 void addLock(GameSelectButton& card, ui::Parent picture) {
     auto& shade = ui::panel(picture, ui::fill(kCardFrame), palette::ink.withAlpha(0.55f), {.radius = kCardRadius});
     shade.object().moveToFirstSibling();
-    card.lockObjs = {shade.object()};
+    card.lockParts = {shade.object()};
     auto& invitation = shade.object().add<UnlockInvitation>();
     invitation.lock = kit::icon(shade, "🔒", ui::centre({0, 25}, {130, 130})).object();
     invitation.offer = kit::plate(shade, "🔓 UNLOCK", ui::centre({0, 25}, {380, 110})).object().parent();

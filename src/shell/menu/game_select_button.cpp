@@ -46,7 +46,7 @@ void GameSelectButton::initialize(MainMenu& menu, bool isUnlock, int index) {
 
 void GameSelectButton::showStatus() {
     textHolder->setActive(game.isUnlock);
-    for (const Ref<Object>& part : lockObjs) part->setActive(!game.isUnlock);
+    for (const Ref<Object>& part : lockParts) part->setActive(!game.isUnlock);
     trialButton->object().setActive(!game.isUnlock && game.isTrial && ShellSettings::enableTrial.get());
 }
 

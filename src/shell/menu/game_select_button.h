@@ -23,7 +23,7 @@ public:
     Ref<ui::Label> priceText, levelText, statusText, winText, loseText, nameGame;
     /// What shows while the game is open, and while it is locked.
     Ref<Object> textHolder;
-    std::vector<Ref<Object>> lockObjs;
+    std::vector<Ref<Object>> lockParts;
     /// The player has just paid for it.
     Event<> unlocked;
 

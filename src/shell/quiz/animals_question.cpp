@@ -37,7 +37,7 @@ void AnimalsQuestion::show() {
 void AnimalsQuestion::loadQuestion() {
     levelText->text = fmt::format("QUESTION {}", kNumber.get());
     questionInfo = isRealNext_ ? animalsContainerReal.at(kNextReal.get()) : animalsContainer.at(kNextRegular.get());
-    picture->sprite = sprites::load(questionInfo.linkRs);
+    picture->sprite = sprites::load(questionInfo.picturePath);
     picture->box().setAnchoredPosition(questionInfo.positionImage);
     picture->object().setLocalScale(questionInfo.scaleImage);
 

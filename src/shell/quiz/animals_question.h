@@ -11,7 +11,7 @@ public:
     static constexpr int kHurrySeconds = 3;
 
     /// One of the second list is asked after every five of the first.
-    AnimalsContainerSO animalsContainer, animalsContainerReal;
+    AnimalQuestions animalsContainer, animalsContainerReal;
     float timeMax = 10;
     Ref<ui::Image> picture, fillTime;
     std::vector<Ref<AnimalButton>> animalButtons;

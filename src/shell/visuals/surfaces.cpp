@@ -11,7 +11,7 @@ Material& materialOf(const Component& component) {
 
 }  // namespace
 
-void AnimatedTexture1::onFrame() {
+void ScrollingTexture::onFrame() {
     materialOf(*this).textureOffset += Vec2(speedX, speedY) * Time::delta();
 }
 
@@ -27,8 +27,8 @@ void BackgroundController::onFirstFrame() {
 }
 
 void BackgroundController::switchMat(int id) {
-    for (std::size_t i = 0; i < matBackGround.size(); ++i) {
-        matBackGround[i]->texture = listTextures.at(id).textureBackground.at(i);
+    for (std::size_t i = 0; i < backgroundMaterials.size(); ++i) {
+        backgroundMaterials[i]->texture = listTextures.at(id).textureBackground.at(i);
     }
 }
 

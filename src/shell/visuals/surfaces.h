@@ -10,7 +10,7 @@
 namespace funfair {
 
 /// Scrolls the texture.
-class AnimatedTexture1 : public Component {
+class ScrollingTexture : public Component {
 public:
     /// Lengths of the texture a second.
     float speedX = 0;
@@ -43,7 +43,7 @@ struct ListTextures {
 /// Gives a background one of several sets of textures, at random when it starts.
 class BackgroundController : public Component {
 public:
-    std::vector<MaterialPtr> matBackGround;
+    std::vector<MaterialPtr> backgroundMaterials;
     std::vector<ListTextures> listTextures;
 
     void switchMat(int id);

@@ -126,7 +126,7 @@ Sprite beadsOf(Sprite animal, int across) {
 
 QuestionInfo question(std::string path, Sprite picture, AnimalState animal, std::array<AnimalState, 3> wrong) {
     sprites::add(path, std::move(picture));
-    return {.linkRs = path, .answerTrue = animal, .answerTarget = wrong[0], .answerFalse = {wrong[1], wrong[2]}};
+    return {.picturePath = path, .answerTrue = animal, .answerTarget = wrong[0], .answerFalse = {wrong[1], wrong[2]}};
 }
 
 }  // namespace
@@ -137,10 +137,10 @@ std::string_view emojiOf(AnimalState animal) {
     return kEmoji.at(static_cast<int>(animal));
 }
 
-AnimalsContainerSO regularQuestions() {
+AnimalQuestions regularQuestions() {
     constexpr int kBeads = 20;
     constexpr int kCloseUpBeads = 30;
-    AnimalsContainerSO list;
+    AnimalQuestions list;
     for (const auto& [puzzle, animal, wrong] : kRegular) {
         const Sprite plain = text::emoji(emojiOf(animal));
         const Sprite picture =
@@ -156,8 +156,8 @@ AnimalsContainerSO regularQuestions() {
     return list;
 }
 
-AnimalsContainerSO realQuestions() {
-    AnimalsContainerSO list;
+AnimalQuestions realQuestions() {
+    AnimalQuestions list;
     for (const auto& [head, animal, wrong] : kReal) {
         const int number = std::ssize(list.questionInfos);
         const kit::Look look{.head = head, .colour = kit::kFurColours[number + 1]};
