@@ -74,7 +74,7 @@ void buildGameCard(Object& root) {
     const kit::Card look = kit::dressAsCard(root, "", {}, palette::white);
     auto& card = root.add<GameSelectButton>();
     card.icon = card.background = look.picture;
-    card.nameGame = look.title;
+    card.nameText = look.title;
     addScore(card, look.picture);
     addLock(card, look.picture);
     card.mostPlayed = addMarker(look.picture, "🔥 HOT", palette::coral);

@@ -90,12 +90,12 @@ int MainMenu::spawnFirstGame() {
     const int choice = SharedSettings::idGameMostPlayer.get();
     const bool hasFavourite =
         version == Version::MostPlayedFirst && choice >= 0 && choice < std::ssize(gameMostPlayers);
-    const int id = hasFavourite ? gameMostPlayers[choice].idGame : SharedSettings::idFistGame.get();
+    const int id = hasFavourite ? gameMostPlayers[choice].gameId : SharedSettings::idFistGame.get();
     const Game* game = findLast(gameLibrary.listGame, id);
     if (selectGameMostPlayer) selectGameMostPlayer->object().setActive(game && hasFavourite);
     if (game && hasFavourite) {
         selectGameMostPlayer->setInfo(*game);
-        selectGameMostPlayer->nameGame->text = gameMostPlayers[choice].nameGame;
+        selectGameMostPlayer->nameText->text = gameMostPlayers[choice].name;
         gameSelectButtons.push_back(selectGameMostPlayer);
     } else if (game) {
         spawnGame(*game);

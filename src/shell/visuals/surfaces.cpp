@@ -23,10 +23,10 @@ void TiledWall::setTiling() {
 }
 
 void BackgroundController::onFirstFrame() {
-    if (!listTextures.empty()) switchMat(Random::below(0, std::ssize(listTextures)));
+    if (!listTextures.empty()) switchTextures(Random::below(0, std::ssize(listTextures)));
 }
 
-void BackgroundController::switchMat(int id) {
+void BackgroundController::switchTextures(int id) {
     for (std::size_t i = 0; i < backgroundMaterials.size(); ++i) {
         backgroundMaterials[i]->texture = listTextures.at(id).textureBackground.at(i);
     }

@@ -46,7 +46,7 @@ public:
     std::vector<MaterialPtr> backgroundMaterials;
     std::vector<ListTextures> listTextures;
 
-    void switchMat(int id);
+    void switchTextures(int id);
 
 private:
     void onFirstFrame() override;
