@@ -145,7 +145,7 @@ void addGauge(GameComplete& panel, ui::Parent board) {
     kit::text(board, "⭐ Well played! ⭐", place, 70, palette::sun);
 
     auto& gauge = kit::well(board, place);
-    panel.Spin = gauge.object();
+    panel.gauge = gauge.object();
     auto& scale = ui::panel(gauge, ui::centre({0, 30}, {2 * kReach + 12, 104}), palette::ink, {.radius = 30});
     // Each zone lies over the wider ones.
     for (int zone = std::ssize(GameComplete::kZones); zone >= 0; --zone) {
@@ -196,13 +196,13 @@ GameComplete& addWinPanel(ShellUi& root, std::string name, const PanelLayout& la
     panel.doublePrize->object().add<ClaimCaption>();
     kit::pulse(panel.doublePrize, 0.03f, kWhileLively);
     panel.getItButton = kit::button(panel, "collect", "COLLECT", layout.button(1));
-    panel.nextBtn = kit::button(panel, "next", "NEXT LEVEL", layout.button(1));
+    panel.nextButton = kit::button(panel, "next", "NEXT LEVEL", layout.button(1));
     panel.nextGame = kit::button(panel, "next", "NEXT GAME", layout.button(1));
     panel.backHomeButton = kit::iconButton(panel, "home", "🏠", layout.button(2, {130, 130}));
     panel.getItButton->onClick.add(&panel, [] { kit::playSound("coins"); });
     // Next comes up where collect was, under a finger that may tap again.
     for (const auto& button :
-         {panel.doublePrize, panel.getItButton, panel.nextBtn, panel.nextGame, panel.backHomeButton}) {
+         {panel.doublePrize, panel.getItButton, panel.nextButton, panel.nextGame, panel.backHomeButton}) {
         guardTaps(*button);
     }
     return panel;
@@ -229,10 +229,10 @@ void addSequenceButtons(GameLose& panel, const PanelLayout& layout) {
 
     buttons.object().add<ClipPlayer>();
     auto& arrangement = buttons.object().add<SwitchGameLose>();
-    arrangement.rectCase1 = panel.replayButton->image;
-    arrangement.rectCase2 = panel.nextButton->image;
-    arrangement.anicase1 = Clip("Rise", 0.5f).move("", {{0, {0, -300, 0}}, {1, Vec3(0), Ease::OutBack}});
-    arrangement.anicase2 = Clip("Grow", 0.4f).scale("", {{0, 0.6f}, {1, 1, Ease::OutBack}});
+    arrangement.replayPicture = panel.replayButton->image;
+    arrangement.nextPicture = panel.nextButton->image;
+    arrangement.rewardedEntrance = Clip("Rise", 0.5f).move("", {{0, {0, -300, 0}}, {1, Vec3(0), Ease::OutBack}});
+    arrangement.plainEntrance = Clip("Grow", 0.4f).scale("", {{0, 0.6f}, {1, 1, Ease::OutBack}});
 }
 
 GameLose& addLosePanel(ShellUi& root, std::string name, const PanelLayout& layout) {
@@ -268,13 +268,13 @@ GameLose& addLosePanel(ShellUi& root, std::string name, const PanelLayout& layou
 void addWinPanels(ShellUi& root) {
     root.gameComplete = addWinPanel(root, "GameComplete", kUpright);
     root.gameCompleteOld = addWinPanel(root, "GameCompleteOld", kUpright);
-    root.hozGameComplete = addWinPanel(root, "HozGameComplete", kOnItsSide);
+    root.landscapeGameComplete = addWinPanel(root, "HozGameComplete", kOnItsSide);
 }
 
 void addLosePanels(ShellUi& root) {
     root.gameLose = addLosePanel(root, "GameLose", kUpright);
     root.gameLoseOld = addLosePanel(root, "GameLoseOld", kUpright);
-    root.hozGameLose = addLosePanel(root, "HozGameLose", kOnItsSide);
+    root.landscapeGameLose = addLosePanel(root, "HozGameLose", kOnItsSide);
 }
 
 }  // namespace funfair::shell

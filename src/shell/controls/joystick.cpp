@@ -26,7 +26,7 @@ void Joystick::onFirstFrame() {
 }
 
 void Joystick::reset() {
-    input = {0, 0};
+    input_ = {0, 0};
     knob->setAnchoredPosition({0, 0});
 }
 
@@ -93,27 +93,27 @@ void Joystick::deflectTowards(Vec2 screenPosition) {
     const Vec2 radius = background->size() / 2.0f;
     if (!canvas || radius.x <= 0 || radius.y <= 0) return;
 
-    input = (screenPosition - background->toScreen()) / (radius * canvas->scaleFactor());
+    input_ = (screenPosition - background->toScreen()) / (radius * canvas->scaleFactor());
     // A finger can only be so far off: beyond this the length would overflow, and the ring follow it to no place.
-    input = glm::clamp(input, Vec2(-kFarthest), Vec2(kFarthest));
-    if (axisOptions == AxisOptions::Horizontal) input.y = 0;
-    if (axisOptions == AxisOptions::Vertical) input.x = 0;
-    handleInput(glm::length(input), maths::normalised(input), radius);
-    knob->setAnchoredPosition(input * radius * handleRange);
+    input_ = glm::clamp(input_, Vec2(-kFarthest), Vec2(kFarthest));
+    if (axisOptions == AxisOptions::Horizontal) input_.y = 0;
+    if (axisOptions == AxisOptions::Vertical) input_.x = 0;
+    handleInput(glm::length(input_), maths::normalised(input_), radius);
+    knob->setAnchoredPosition(input_ * radius * handleRange);
 }
 
 void Joystick::handleInput(float magnitude, Vec2 normalised, Vec2) {
     if (magnitude <= deadZone) {
-        input = {0, 0};
+        input_ = {0, 0};
     } else if (magnitude > 1) {
-        input = normalised;
+        input_ = normalised;
     }
 }
 
 float Joystick::snapFloat(float value, AxisOptions snapAxis) const {
     if (value == 0) return 0;
     if (axisOptions == AxisOptions::Both) {
-        const float fromLevel = std::abs(maths::angleBetween(Vec3(input, 0), axis::up) - 90);
+        const float fromLevel = std::abs(maths::angleBetween(Vec3(input_, 0), axis::up) - 90);
         if (snapAxis == AxisOptions::Horizontal ? fromLevel > 90 - kSector : fromLevel < kSector) return 0;
     }
     return value > 0 ? 1 : -1;

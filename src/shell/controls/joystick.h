@@ -26,8 +26,8 @@ public:
     Ref<ui::Box> background, knob;
 
     /// From -1 to 1, and 0 while it is let go.
-    float horizontal() const { return snapX ? snapFloat(input.x, AxisOptions::Horizontal) : input.x; }
-    float vertical() const { return snapY ? snapFloat(input.y, AxisOptions::Vertical) : input.y; }
+    float horizontal() const { return snapX ? snapFloat(input_.x, AxisOptions::Horizontal) : input_.x; }
+    float vertical() const { return snapY ? snapFloat(input_.y, AxisOptions::Vertical) : input_.y; }
     Vec2 direction() const { return {horizontal(), vertical()}; }
 
     /// Drops its value until the finger next moves.
@@ -40,7 +40,7 @@ protected:
     void onPointerUp(const ui::Pointer& pointer) override;
     /// The game steers by the same finger.
     bool sharesTouches() const override { return true; }
-    /// Limits `input`, given its length and direction and the radius of the ring.
+    /// Limits `input_`, given its length and direction and the radius of the ring.
     virtual void handleInput(float magnitude, Vec2 normalised, Vec2 radius);
     /// The finger that slid onto it, rather than coming down on it, has lifted.
     virtual void onSlidOff() {}
@@ -49,7 +49,7 @@ protected:
     Vec2 screenPointToAnchoredPosition(Vec2 screenPosition) const;
 
     /// At most 1 long.
-    Vec2 input{0};
+    Vec2 input_{0};
 
 private:
     void onDrag(const ui::Pointer& pointer) final;
