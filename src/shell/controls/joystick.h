@@ -35,9 +35,6 @@ public:
 
     /// Drops its value until the finger next moves.
     void reset();
-    /// Whether it is out of play: hidden and taking no touches, from the moment the running level is won or lost until
-    /// it is played again.
-    bool isStopped() const { return isStopped_; }
 
 protected:
     void onFirstFrame() override;
@@ -76,7 +73,8 @@ private:
     /// A finger that came down elsewhere. The stick gets none of its events, so it watches it until it lifts.
     std::optional<int> slidOn_;
     std::optional<int> pressedBy_;
-    /// Hides it and lets touches through while it is stopped.
+    /// Hides it and lets touches through while it is stopped: out of play from the moment the running level is won or
+    /// lost until it is played again.
     Ref<ui::Group> group_;
     bool isStopped_ = false;
 };
