@@ -83,6 +83,7 @@ protected:
 };
 
 TEST_P(EndPanelFit, EveryPanelLiesWholeOnTheScreenAndReadsInAnyWindowUprightAndOnItsSide) {
+    play(R"(device {"ads": {"default": "no_fill"}})");
     play(GetParam().commands);
     reachMenu();
     for (const char* toy : {"toy_1", "toy_18"}) {
@@ -91,6 +92,10 @@ TEST_P(EndPanelFit, EveryPanelLiesWholeOnTheScreenAndReadsInAnyWindowUprightAndO
         expectFits(toy, "the rating prompt over the win");
         play("tap close; wait 3.5");
         expectFits(toy, "the win");
+        if (offers("double_prize")) {
+            play("tap double_prize; wait 0.5");
+            expectFits(toy, "the notice that no advertisement came");
+        }
         if (offers("collect")) {
             play("tap collect; wait 1");
             expectFits(toy, "the win, collected");
