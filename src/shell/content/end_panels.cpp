@@ -138,7 +138,7 @@ ui::Label& addPrize(ui::Parent row, std::string_view emoji, float delay) {
 }
 
 /// The gauge's smallest words, which say what the advertisement would pay, still read in a window that shows the screen
-/// at a quarter of its size.
+/// at little more than a quarter of its size.
 constexpr float kGaugeTextSize = 52;
 
 void addGauge(GameComplete& panel, ui::Parent board) {
