@@ -137,6 +137,10 @@ ui::Label& addPrize(ui::Parent row, std::string_view emoji, float delay) {
     return amount;
 }
 
+/// The gauge's smallest words, which say what the advertisement would pay, still read in a window that shows the screen
+/// at little more than a quarter of its size.
+constexpr float kGaugeTextSize = 52;
+
 void addGauge(GameComplete& panel, ui::Parent board) {
     constexpr float kReach = 300;
     constexpr Colour kZoneColours[] = {palette::coral, palette::sun, palette::grass, palette::sky};
@@ -155,15 +159,15 @@ void addGauge(GameComplete& panel, ui::Parent board) {
         ui::panel(scale, ui::sized({2 * outer, 92}), kZoneColours[zone],
                   {.radius = isOutermost ? 24.0f : 0.0f, .shading = 0.25f});
         const std::string caption = fmt::format("x{}", GameComplete::multiplierAt(middle));
-        kit::text(scale, caption, ui::centre({middle, 0}), 46);
-        if (zone > 0) kit::text(scale, caption, ui::centre({-middle, 0}), 46);
+        kit::text(scale, caption, ui::centre({middle, 0}), kGaugeTextSize);
+        if (zone > 0) kit::text(scale, caption, ui::centre({-middle, 0}), kGaugeTextSize);
     }
 
     auto& arrow = ui::box(gauge, "Arrow", ui::centre({0, -52}));
     panel.arrowObject = arrow.object();
     ui::panel(arrow, ui::centre({0, 16}, {44, 44}), palette::ink, {.radius = 6}).object().setLocalEuler({0, 0, 45});
-    ui::panel(arrow, ui::centre({0, -6}, {104, 52}), palette::ink, {.radius = ui::kRound});
-    panel.countBonusText = ui::label(arrow, "", ui::centre({0, -6}), {.size = 44});
+    ui::panel(arrow, ui::centre({0, -10}, {124, 64}), palette::ink, {.radius = ui::kRound});
+    panel.countBonusText = ui::label(arrow, "", ui::centre({0, -10}), {.size = kGaugeTextSize});
 }
 
 /// Keeps the advertisement's button saying what it would pay now.

@@ -2,6 +2,7 @@
 
 #include "engine/input/input.h"
 #include "engine/ui/canvas.h"
+#include "shell/level/level_life.h"
 
 namespace funfair {
 namespace {
@@ -12,6 +13,11 @@ constexpr float kSector = 22.5f;
 constexpr float kFarthest = 100;
 
 }  // namespace
+
+void Joystick::onCreate() {
+    Element::onCreate();
+    group_ = object().getOrAdd<ui::Group>();
+}
 
 void Joystick::onFirstFrame() {
     handleRange = std::abs(handleRange);
@@ -31,7 +37,7 @@ void Joystick::reset() {
 }
 
 void Joystick::onPointerDown(const ui::Pointer& pointer) {
-    if (isCheckUpdate) return;
+    if (isCheckUpdate || isStopped_) return;
     pressedBy_ = pointer.id;
     slidOn_.reset();
     reset();
@@ -40,13 +46,13 @@ void Joystick::onPointerDown(const ui::Pointer& pointer) {
 
 void Joystick::onPointerEnter(const ui::Pointer& pointer) {
     // A finger that strays over the stick must not take it from the one that is working it.
-    if (isCheckUpdate || (pressedBy_ && pressedBy_ != pointer.id)) return;
+    if (isCheckUpdate || isStopped_ || (pressedBy_ && pressedBy_ != pointer.id)) return;
     if (!pressedBy_) slidOn_ = pointer.id;
     deflectTowards(pointer.position);
 }
 
 void Joystick::onDrag(const ui::Pointer& pointer) {
-    if (!isCheckUpdate) deflectTowards(pointer.position);
+    if (!isCheckUpdate && !isStopped_) deflectTowards(pointer.position);
 }
 
 void Joystick::onPointerUp(const ui::Pointer&) {
@@ -63,6 +69,7 @@ void Joystick::onDisable() {
 }
 
 void Joystick::onFrame() {
+    followLevel();
     if (!slidOn_) return;
     const auto touches = Input::touches();
     const auto touch = std::ranges::find(touches, *slidOn_, &Touch::finger);
@@ -75,9 +82,31 @@ void Joystick::onFrame() {
     }
 }
 
+void Joystick::onLateFrame() {
+    // After the game's steps, which may show or hide the ring.
+    if (!restMark) return;
+    const bool isShown = !isStopped_ && !background->object().isActive();
+    if (restMark->object().isActive() != isShown) restMark->object().setActive(isShown);
+}
+
+void Joystick::followLevel() {
+    const bool isDecided = LevelLife::instance && LevelLife::instance->isDecided();
+    if (isDecided == isStopped_) return;
+    if (isDecided) letGo();
+    isStopped_ = isDecided;
+    group_->alpha = isDecided ? 0.0f : 1.0f;
+    group_->takesTouches = !isDecided;
+}
+
+void Joystick::letGo() {
+    if (pressedBy_) onPointerUp(ui::Pointer{.id = *pressedBy_});
+    if (std::exchange(slidOn_, std::nullopt)) onSlidOff();
+    reset();
+}
+
 void Joystick::onPhysicsStep() {
     if (!isCheckUpdate) return;
-    if (Input::isHeld()) {
+    if (Input::isHeld() && !isStopped_) {
         const bool isNewTouch = Input::wasPressed();
         Log::debug("{}", isNewTouch ? "MoveBntDown" : "MoveBnt");
         // A new touch starts from rest, so a stick that cannot be measured does not keep the last touch's push.

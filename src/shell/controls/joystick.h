@@ -24,6 +24,9 @@ public:
     bool snapY = false;
     /// The ring and the knob.
     Ref<ui::Box> background, knob;
+    /// Optional: a faint ring where the stick rests, shown while the ring itself is hidden, so that a player sees that
+    /// there is a stick, and where, before touching it.
+    Ref<ui::Box> restMark;
 
     /// From -1 to 1, and 0 while it is let go.
     float horizontal() const { return snapX ? snapFloat(input_.x, AxisOptions::Horizontal) : input_.x; }
@@ -52,10 +55,17 @@ protected:
     Vec2 input_{0};
 
 private:
+    void onCreate() override;
     void onDrag(const ui::Pointer& pointer) final;
     void onDisable() override;
     void onFrame() override;
+    void onLateFrame() override;
     void onPhysicsStep() override;
+
+    /// Stops it once the level is decided, and puts it back in play when the level is played again.
+    void followLevel();
+    /// Lets go of the finger that works it, as if it had lifted.
+    void letGo();
 
     void deflectTowards(Vec2 screenPosition);
     float snapFloat(float value, AxisOptions snapAxis) const;
@@ -63,6 +73,10 @@ private:
     /// A finger that came down elsewhere. The stick gets none of its events, so it watches it until it lifts.
     std::optional<int> slidOn_;
     std::optional<int> pressedBy_;
+    /// Hides it and lets touches through while it is stopped: out of play from the moment the running level is won or
+    /// lost until it is played again.
+    Ref<ui::Group> group_;
+    bool isStopped_ = false;
 };
 
 }  // namespace funfair
