@@ -132,8 +132,12 @@ TEST_F(Controls, AStickWhoseRingHidesAtRestShowsAFaintOneWhereItRests) {
     press({300, 900});
     EXPECT_FALSE(markShows(floating)) << "the ring itself shows under the finger";
     release();
-    EXPECT_TRUE(markShows(floating));
+    EXPECT_TRUE(markShows(floating)) << "a tap that did not steer taught nothing";
     EXPECT_THAT(floating.restMark->toScreen(), IsAt(kRing.x, kRing.y));
+    press({300, 900});
+    move(Vec2(300, 900) + Vec2(kRadius, 0));
+    release();
+    EXPECT_FALSE(markShows(floating)) << "once worked, the player knows where it is";
     floating.object().destroy();
 
     auto& fixed = add<FixedJoystick>();
@@ -185,7 +189,8 @@ TEST_F(Controls, OnceTheLevelIsWonOrLostTheStickHidesAndTakesNoTouches) {
     life.report();
     life.revive();
     runFrames();
-    EXPECT_TRUE(isSeen());
+    // Its mark stays away: the player worked it before the level was decided.
+    EXPECT_GT(stick.object().get<ui::Group>()->alpha, 0) << "it is back in play";
     press(kRing);
     move(kRing + Vec2(0, -kRadius));
     EXPECT_THAT(stick.direction(), IsAt(0, -1));

@@ -85,7 +85,9 @@ void Joystick::onFrame() {
 void Joystick::onLateFrame() {
     // After the game's steps, which may show or hide the ring.
     if (!restMark) return;
-    const bool isShown = !isStopped_ && !background->object().isActive();
+    // Once the player has worked it they know where it is, and the mark would only stand over the game.
+    if (input_ != Vec2(0)) wasWorked_ = true;
+    const bool isShown = !isStopped_ && !wasWorked_ && !background->object().isActive();
     if (restMark->object().isActive() != isShown) restMark->object().setActive(isShown);
 }
 

@@ -25,7 +25,7 @@ public:
     /// The ring and the knob.
     Ref<ui::Box> background, knob;
     /// Optional: a faint ring where the stick rests, shown while the ring itself is hidden, so that a player sees that
-    /// there is a stick, and where, before touching it.
+    /// there is a stick, and where, until they first work it.
     Ref<ui::Box> restMark;
 
     /// From -1 to 1, and 0 while it is let go.
@@ -77,6 +77,8 @@ private:
     /// lost until it is played again.
     Ref<ui::Group> group_;
     bool isStopped_ = false;
+    /// Whether it has been moved since it was made: the rest mark is then no longer needed.
+    bool wasWorked_ = false;
 };
 
 }  // namespace funfair
