@@ -56,9 +56,9 @@ constexpr Piece kSpringboard = Piece::Springboard;
 constexpr Piece kCoin = Piece::Coin;
 
 // Every side leg is followed by a forward one, which brings the camera back behind the runner. The first course's
-// pendulums swing slowly, so that a newcomer learns to wait for the gap; the second's hammers hang out of the way for
-// about three quarters of a second a swing, time enough for a runner waiting at the near line to cross (5 units a
-// second over about 2.5) when it goes as soon as it sees the way clear. Faster hammers come from the fourth course on.
+// pendulums swing slowly, so that a newcomer learns to wait for the gap. The second's hammers leave the walkway clear
+// for about 1.7 s of each 2.6 s swing at a pace of 1.3 (1.2 s of 1.8 at 0.9, which newcomers took for a bounce back and
+// ran into), against half a second to cross from the near line; faster hammers come from the fourth course on.
 // clang-format off
 const Course kCourses[] = {
     {Land::Meadow, Mood::Day, Pattern::Stripes, palette::sand, Colour::hex(0xf0c989), palette::grass, false,
