@@ -111,6 +111,8 @@ TEST_F(BoxRace, TheTimeOutPanelStandsWhileTheAdvertisementShowsAndTheRewardBuysT
 TEST_F(BoxRace, RefusingTheInPlayOfferLeavesTheThirtySecondsToBeBoughtAtTheTimeOut) {
     play(R"(device {"ads": {"default": "no_fill", "rewarded": "fill"}, "ad_seconds": 3})");
     play("set timeShowAds int 3; set is_show_rate int 1; level boxrace 2; boot; open boxrace; wait 0.5; tap play");
+    // Under the disguise, out of the boss's reach: the clock, not the boss, is to end this level.
+    game().inputHandle->toggleDisguise();
     play("wait 14");
     ASSERT_TRUE(hud().boosterOffer->object().isActive());
     play("tap no_thanks; wait 0.5");
@@ -162,6 +164,27 @@ TEST_F(BoxRace, ThePreStartPanelHoldsTheCountdownAndTheBotsAndTheOfferWaitsForTh
     EXPECT_TRUE(game().isStartGame);
     EXPECT_TRUE(hud().boosterOffer->object().isActive());
     EXPECT_TRUE(game().isPaused);
+}
+
+TEST_F(BoxRace, TheBotsWaitForTheEndOfTheCountdownAndTakeNoBoxBeforeIt) {
+    open(1, false);
+    std::vector<Vec3> places;
+    for (const Ref<Bot>& bot : level().livingBots) places.push_back(bot->object().position());
+    play("wait 9.6");
+    ASSERT_FALSE(game().isStartGame);
+    EXPECT_EQ(level().currentMap->greenArea->nextSlot, 0) << "a box was stacked during the countdown";
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        const Bot& bot = *level().livingBots.at(i);
+        EXPECT_FALSE(bot.isFull) << bot.botName << " took a box during the countdown";
+        EXPECT_LT(maths::flatDistance(bot.object().position(), places[i]), 0.1f) << bot.botName << " set off early";
+    }
+    play("wait 4");
+    ASSERT_TRUE(game().isStartGame);
+    float furthest = 0;
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        furthest = std::max(furthest, maths::flatDistance(level().livingBots.at(i)->object().position(), places[i]));
+    }
+    EXPECT_GT(furthest, 2) << "no bot set off once the race began";
 }
 
 TEST_F(BoxRace, BeyondTheAuthoredMapsAnyMapComesWithNineToEighteenBoxesTenBotsAndFiveMinutes) {
