@@ -254,18 +254,15 @@ void CameraRig::onLateFrame() {
     pivot->setLocalPosition({0, offset.y, 0});
     pivot->setLocalEuler({pivotAngle, 0, 0});
 
-    wantedDistance = offset.z;
-    const Vec3 from = pivot->position();
-    const Vec3 towards = mainCamera->position() - from;
-    const Vec3 way = glm::length(towards) < 1e-5f ? Vec3(0) : glm::normalize(towards);
-    const auto hit =
-        physics::sphereCast({from, way}, kProbeRadius, std::abs(wantedDistance), QueryFilter(wallLayers).solidOnly());
-    if (hit) wantedDistance = -(glm::distance(from, hit->point) - kProbeRadius);
-    if (std::abs(wantedDistance) < kNearest) wantedDistance = -kNearest;
-    const float z = mainCamera->localPosition().z;
-    mainCamera->setLocalPosition({0, 0, z + (wantedDistance - z) * kCatchUp});
-
     if (target) object().setPosition(target->position());
+    // Out along the pivot's back, as far as the walls let it see the player.
+    const Vec3 way = pivot->rotation() * Vec3(0, 0, offset.z < 0 ? -1 : 1);
+    const float reach = clearance.reach(pivot->position(), way, std::abs(offset.z), object().position());
+    wantedDistance = offset.z < 0 ? -reach : reach;
+    const float z = mainCamera->localPosition().z;
+    // A camera that eased in would be behind the wall, or in it, for a few frames.
+    const float next = std::abs(wantedDistance) < std::abs(z) ? wantedDistance : z + (wantedDistance - z) * kCatchUp;
+    mainCamera->setLocalPosition({0, 0, next});
 }
 
 void CameraRig::lookTowards(Vec3 point, float seconds) {

@@ -9,6 +9,7 @@
 #include "shell/controls/joystick.h"
 #include "shell/controls/touch_pad.h"
 #include "shell/util/sole_instance.h"
+#include "shell/util/wall_clearance.h"
 
 namespace funfair::boxrace {
 
@@ -116,8 +117,7 @@ private:
 class CameraRig : public Component {
 public:
     static constexpr float kPitchLimit = 40;
-    static constexpr float kProbeRadius = 0.3f;
-    static constexpr float kNearest = 0.3f;
+    /// Of the way out to where it would stand, each frame. In front of a wall it comes in at once.
     static constexpr float kCatchUp = 0.1f;
     /// Behind the pivot, once caught, and tipped down from the pivot's upward look, which alone would show the
     /// ceiling over the boss's head.
@@ -131,7 +131,9 @@ public:
     Vec3 offset{0, 3, -11};
     Ref<Controls> inputHandle;
     float lookSpeed = 1;
-    LayerMask wallLayers;
+    /// What it keeps in front of, along the line from the pivot, and so that they hide no part of the player that
+    /// must show: 0.3 from their faces, and never nearer the pivot than 0.3.
+    WallClearance clearance{.radius = 0.3f, .shortest = 0.3f};
     Ref<Object> target;
     float lookAngle = 0;
     float pivotAngle = 0;

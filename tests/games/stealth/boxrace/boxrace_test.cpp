@@ -95,6 +95,30 @@ TEST_F(BoxRace, TheCameraStaysOverTheMapWhenThePlayerWalksAlongItsEdge) {
     }
 }
 
+TEST_F(BoxRace, TheCameraKeepsThePlayerInSightAgainstWallsAndFurnitureWhereverTheViewIsTurned) {
+    open(1);
+    sendBotsAway();
+    Player& player = *game().player;
+    CameraRig& view = *game().cameraHandle;
+    // Against the wall of the start room, before the bookcase, beside a wardrobe, behind the table, in a corner.
+    const Vec3 places[] = {{0, 0, -13.5f}, {23, 0, -6}, {-12, 0, 8}, {-6, 0, -21.5f}, {-26.5f, 0, 26.5f}};
+    for (const Vec3& at : places) {
+        for (const float yaw : {0.0f, 90.0f, 180.0f, 270.0f}) {
+            for (const float pitch : {-CameraRig::kPitchLimit, 0.0f, 30.0f}) {
+                player.object().setPosition({at.x, player.walkHeight, at.z});
+                view.lookAngle = yaw;
+                view.pivotAngle = pitch;
+                play("wait 0.1");
+                const Vec3 eye = view.mainCamera->position();
+                const std::string where = fmt::format("at ({}, {}) looking {} tipped {}", at.x, at.z, yaw, pitch);
+                EXPECT_GT(eye.y, 0.1f) << "under the floor " << where;
+                EXPECT_LT(std::max(std::abs(eye.x), std::abs(eye.z)), 29.5f) << "beyond the map " << where;
+                EXPECT_TRUE(view.clearance.seesTarget(eye, player.object().position())) << "hidden " << where;
+            }
+        }
+    }
+}
+
 TEST_F(BoxRace, TheTimeOutPanelStandsWhileTheAdvertisementShowsAndTheRewardBuysThirtySeconds) {
     open(1, true, R"({"ads": {"default": "no_fill", "rewarded": "fill"}, "ad_seconds": 3})");
     runOutOfTime();
