@@ -31,5 +31,5 @@ build() {
         { [ "$tests" = ON ] && ! grep -qx 'FUNFAIR_TESTS:BOOL=ON' "$folder/CMakeCache.txt"; }; then
         cmake --preset "$preset" -DFUNFAIR_TESTS="$tests" --log-level=WARNING
     fi
-    ninja -C "$folder" "$@"
+    ninja -C "$folder" ${JOBS:+-j "$JOBS"} "$@"
 }

@@ -69,7 +69,7 @@ TEST_F(Controls, ASnappedStickHasEightDirections) {
 }
 
 TEST_F(Controls, ADynamicRingAppearsUnderTheFingerAndIsDraggedAlong) {
-    auto& stick = add<SB::CloneJoystick>();
+    auto& stick = add<tells_if_held::CloneJoystick>();
     EXPECT_FALSE(stick.background->object().isActive());
     press({300, 900});
     move({300 + 1.5f * kRadius, 900});

@@ -64,28 +64,28 @@ void VariableJoystick::handleInput(float magnitude, Vec2 normalised, Vec2 radius
     Joystick::handleInput(magnitude, normalised, radius);
 }
 
-void IG::IGJoystick::onStart() {
+void shown_until_start::ShownJoystick::onStart() {
     showRing(false);
     isPointerUp = true;
 }
 
-void IG::IGJoystick::onPointerDown(const ui::Pointer& pointer) {
+void shown_until_start::ShownJoystick::onPointerDown(const ui::Pointer& pointer) {
     isPointerUp = false;
     DynamicJoystick::onPointerDown(pointer);
 }
 
-void IG::IGJoystick::onPointerUp(const ui::Pointer& pointer) {
+void shown_until_start::ShownJoystick::onPointerUp(const ui::Pointer& pointer) {
     isPointerUp = true;
     DynamicJoystick::onPointerUp(pointer);
 }
 
-void SB::CloneJoystick::onPointerDown(const ui::Pointer& pointer) {
+void tells_if_held::CloneJoystick::onPointerDown(const ui::Pointer& pointer) {
     if (isCheckUpdate) return;
     isPointerDown = true;
     DynamicJoystick::onPointerDown(pointer);
 }
 
-void SB::CloneJoystick::onPointerUp(const ui::Pointer& pointer) {
+void tells_if_held::CloneJoystick::onPointerUp(const ui::Pointer& pointer) {
     if (isCheckUpdate) return;
     isPointerDown = false;
     DynamicJoystick::onPointerUp(pointer);

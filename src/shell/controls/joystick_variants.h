@@ -53,10 +53,11 @@ private:
     Vec2 fixedPosition{0};
 };
 
-namespace IG {
+namespace shown_until_start {
 
-/// A dynamic stick whose ring shows until `onStart`, and which tells whether it is let go.
-class IGJoystick : public DynamicJoystick {
+/// A dynamic stick whose ring shows where it waits until the game starts (`onStart`), and which tells whether it is
+/// let go.
+class ShownJoystick : public DynamicJoystick {
 public:
     bool isPointerUp = false;
 
@@ -68,11 +69,11 @@ private:
     void onPointerUp(const ui::Pointer& pointer) override;
 };
 
-}  // namespace IG
+}  // namespace shown_until_start
 
-namespace SB {
+namespace tells_if_held {
 
-/// A dynamic stick that tells whether it is held.
+/// A dynamic stick that tells whether it is held, and takes no press of its own while it follows the first finger.
 class CloneJoystick : public DynamicJoystick {
 public:
     bool isPointerDown = false;
@@ -82,5 +83,5 @@ private:
     void onPointerUp(const ui::Pointer& pointer) override;
 };
 
-}  // namespace SB
+}  // namespace tells_if_held
 }  // namespace funfair

@@ -31,7 +31,7 @@ public:
     Template botTemplate;
     /// By level, from 1.
     std::vector<Template> maps;
-    Ref<IG::IGJoystick> joystick;
+    Ref<shown_until_start::ShownJoystick> joystick;
     /// How to play, until the first touch or the end of the level.
     Ref<Object> hint;
     Ref<ui::Button> playButton;

@@ -10,7 +10,7 @@ class Player : public Fighter {
 public:
     /// Lies on the ground and points at the nearest fighter.
     Ref<Object> arrow;
-    Ref<IG::IGJoystick> joystick;
+    Ref<shown_until_start::ShownJoystick> joystick;
     Ref<Object> groundCheck;
     float rayLength = 0.5f;
     LayerMask groundLayer;

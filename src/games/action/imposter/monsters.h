@@ -56,7 +56,7 @@ public:
     /// Its reach when a level begins.
     static constexpr float kStartReach = 7;
 
-    Ref<IG::IGJoystick> joystick;
+    Ref<shown_until_start::ShownJoystick> joystick;
     /// Points at the nearest monster.
     Ref<Object> arrow;
 

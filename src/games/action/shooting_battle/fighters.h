@@ -45,7 +45,7 @@ protected:
 /// The player: walks where the stick points while it is held.
 class PlayerFighter : public Fighter {
 public:
-    Ref<SB::CloneJoystick> joystick;
+    Ref<tells_if_held::CloneJoystick> joystick;
     /// The last way it walked.
     Vec3 direction{0, 0, 1};
 

@@ -15,7 +15,7 @@ public:
 
     Ref<ui::Canvas> canvas;
     Ref<ui::Box> audioAdPlace;
-    Ref<SB::CloneJoystick> joystick;
+    Ref<tells_if_held::CloneJoystick> joystick;
     /// The time left, as minutes and seconds.
     Ref<ui::Label> clock;
     /// The count before play.

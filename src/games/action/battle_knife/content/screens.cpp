@@ -38,7 +38,8 @@ void addScreens(BattleKnife& game) {
         return foes;
     });
     // Below the player's toy, which the camera frames in the upper half, so that the stick never covers it.
-    game.joystick = shell::joystick<IG::IGJoystick>(hud, {.name = "Joystick", .area = ui::bottomBand(kStickBand)});
+    game.joystick = shell::joystick<shown_until_start::ShownJoystick>(
+        hud, {.name = "Joystick", .area = ui::bottomBand(kStickBand)});
     game.hint = kit::hint(game.joystick, "DRAG TO MOVE, LET GO TO THROW",
                           {.gesture = kit::Gesture::Roam, .place = ui::bottom({0, 100})})
                     .object()

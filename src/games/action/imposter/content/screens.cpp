@@ -15,7 +15,7 @@ constexpr float kMarkedReach = 22;
 void addScreens(ImposterGame& game) {
     auto& hud = ui::canvas(game, "Screens");
     game.canvas = hud;
-    auto& stick = shell::joystick<IG::IGJoystick>(hud, {.name = "Joystick"});
+    auto& stick = shell::joystick<shown_until_start::ShownJoystick>(hud, {.name = "Joystick"});
     game.player->joystick = stick;
     game.stickObject = stick.object();
     game.clock = kit::pill(hud, "⏱️", "", ui::topRight({-170, -95}, {300, 96}));

@@ -10,7 +10,7 @@ void addScreens(ShootingBattle& game) {
     auto& screens = hud.object().add<Hud>();
     game.hud = screens;
     screens.canvas = hud;
-    screens.joystick = shell::joystick<SB::CloneJoystick>(hud, {.name = "Joystick"});
+    screens.joystick = shell::joystick<tells_if_held::CloneJoystick>(hud, {.name = "Joystick"});
     // At the right, clear of the level's number that the shell shows in the middle until play.
     screens.clock = kit::pill(hud, "⏱️", "", ui::topRight({-170, -95}, {300, 96}));
     screens.clock->style.size = 60;
