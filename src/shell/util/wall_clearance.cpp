@@ -32,9 +32,9 @@ bool WallClearance::seesTarget(Vec3 eye, Vec3 targetAt) const {
     return true;
 }
 
-float WallClearance::reach(Vec3 pivot, Vec3 way, float length, Vec3 targetAt) const {
-    // The boom itself: the camera's ball stops short of the first wall on it. A cast from inside a prop that fades
-    // passes that prop, so each goes on from the last one met.
+float WallClearance::boomReach(Vec3 pivot, Vec3 way, float length) const {
+    // The camera's ball stops short of the first wall on the boom. A cast from inside a prop that fades passes that
+    // prop, so each goes on from the last one met.
     float far = length;
     float from = 0;
     for (int pass = 0; pass < kPropsPassed && from < length; ++pass) {
@@ -46,7 +46,11 @@ float WallClearance::reach(Vec3 pivot, Vec3 way, float length, Vec3 targetAt) co
         }
         from += hit->distance + kPastProp;
     }
-    far = std::max(far, shortest);
+    return std::max(far, shortest);
+}
+
+float WallClearance::reach(Vec3 pivot, Vec3 way, float length, Vec3 targetAt) const {
+    float far = boomReach(pivot, way, length);
     if (seesTarget(pivot + way * far, targetAt)) return far;
     // Somewhere nearer the target shows: the furthest such place, as a wall hides it only beyond.
     float near = shortest;

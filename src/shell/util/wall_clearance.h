@@ -24,6 +24,9 @@ struct WallClearance {
     /// How far from `pivot`, along the unit direction `way`, for at most `length`, the camera may stand while the
     /// target is at `targetAt`.
     float reach(Vec3 pivot, Vec3 way, float length, Vec3 targetAt) const;
+    /// The same for the boom alone: how far out the camera may stand without being in or beyond a wall. A camera that
+    /// eases in front of a wall that would only hide its target goes at once to this.
+    float boomReach(Vec3 pivot, Vec3 way, float length) const;
     /// Whether no wall stands between `eye` and the sight points of a target at `targetAt`.
     bool seesTarget(Vec3 eye, Vec3 targetAt) const;
 

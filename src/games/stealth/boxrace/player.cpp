@@ -256,13 +256,16 @@ void CameraRig::onLateFrame() {
 
     if (target) object().setPosition(target->position());
     // Out along the pivot's back, as far as the walls let it see the player.
-    const Vec3 way = pivot->rotation() * Vec3(0, 0, offset.z < 0 ? -1 : 1);
-    const float reach = clearance.reach(pivot->position(), way, std::abs(offset.z), object().position());
-    wantedDistance = offset.z < 0 ? -reach : reach;
-    const float z = mainCamera->localPosition().z;
-    // A camera that eased in would be behind the wall, or in it, for a few frames.
-    const float next = std::abs(wantedDistance) < std::abs(z) ? wantedDistance : z + (wantedDistance - z) * kCatchUp;
-    mainCamera->setLocalPosition({0, 0, next});
+    const float side = offset.z < 0 ? -1.0f : 1.0f;
+    const Vec3 from = pivot->position();
+    const Vec3 way = pivot->rotation() * Vec3(0, 0, side);
+    const float length = std::abs(offset.z);
+    const float reach = clearance.reach(from, way, length, object().position());
+    wantedDistance = side * reach;
+    // A camera that eased in front of a wall on its boom would be in the wall, or beyond it, for a few frames.
+    float distance = std::min(std::abs(mainCamera->localPosition().z), clearance.boomReach(from, way, length));
+    distance += (reach - distance) * (reach < distance ? kCloseIn : kCatchUp);
+    mainCamera->setLocalPosition({0, 0, side * distance});
 }
 
 void CameraRig::lookTowards(Vec3 point, float seconds) {

@@ -117,8 +117,11 @@ private:
 class CameraRig : public Component {
 public:
     static constexpr float kPitchLimit = 40;
-    /// Of the way out to where it would stand, each frame. In front of a wall it comes in at once.
+    /// Of the way out to where it would stand, each frame.
     static constexpr float kCatchUp = 0.1f;
+    /// Of the way in, each frame, where a wall would hide the player; in front of a wall on its boom it comes in at
+    /// once.
+    static constexpr float kCloseIn = 0.25f;
     /// Behind the pivot, once caught, and tipped down from the pivot's upward look, which alone would show the
     /// ceiling over the boss's head.
     static constexpr float kCaughtDistance = 1.2f;

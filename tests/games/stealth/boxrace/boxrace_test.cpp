@@ -108,7 +108,10 @@ TEST_F(BoxRace, TheCameraKeepsThePlayerInSightAgainstWallsAndFurnitureWhereverTh
                 player.object().setPosition({at.x, player.walkHeight, at.z});
                 view.lookAngle = yaw;
                 view.pivotAngle = pitch;
+                // It comes in at once in front of a wall on its boom, and within a moment where one would hide.
                 play("wait 0.1");
+                EXPECT_GT(view.mainCamera->position().y, 0.1f) << "under the floor at once";
+                play("wait 0.4");
                 const Vec3 eye = view.mainCamera->position();
                 const std::string where = fmt::format("at ({}, {}) looking {} tipped {}", at.x, at.z, yaw, pitch);
                 EXPECT_GT(eye.y, 0.1f) << "under the floor " << where;
