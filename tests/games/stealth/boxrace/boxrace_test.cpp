@@ -7,6 +7,7 @@
 #include "games/stealth/boxrace/player.h"
 #include "journey_support/journey.h"
 #include "shell/game_table.h"
+#include "shell/util/clear_sight.h"
 
 namespace funfair::boxrace {
 namespace {
@@ -119,6 +120,23 @@ TEST_F(BoxRace, TheCameraKeepsThePlayerInSightAgainstWallsAndFurnitureWhereverTh
                 EXPECT_TRUE(view.clearance.seesTarget(eye, player.object().position())) << "hidden " << where;
             }
         }
+    }
+}
+
+TEST_F(BoxRace, AWardrobeFadesWhileThePlayerHidesInItSoThatThePlayerStillShows) {
+    open(1);
+    sendBotsAway();
+    Player& player = *game().player;
+    for (const Ref<HidingPlace>& wardrobe : level().currentMap->object().getAllInChildren<HidingPlace>()) {
+        const Vec3 inside = wardrobe->hidingPoint->position();
+        player.object().setPosition({inside.x, player.walkHeight, inside.z});
+        play("wait 1");
+        EXPECT_TRUE(player.isHidden);
+        EXPECT_TRUE(wardrobe->object().get<SeeThrough>()->isFaded())
+            << "a wardrobe at " << inside.x << ", " << inside.z;
+        player.object().setPosition(Player::kStart);
+        play("wait 1");
+        EXPECT_FALSE(wardrobe->object().get<SeeThrough>()->isFaded());
     }
 }
 

@@ -37,9 +37,10 @@ CameraRig& addCamera(Object& root, GameManager& game) {
     sight.nearReach = kFurnitureReach;
     handle.mainCamera = eye;
     handle.lookSpeed = 0.2f;
-    // The walls and the floor, which it keeps above when the view is tipped up.
+    // The walls and the floor, which it keeps above when the view is tipped up. A wall as high as the player's middle
+    // may hide its legs, but not its head: a camera pulled in over the head for that would show it less.
     handle.clearance.walls = QueryFilter(LayerMask{Layer(kGroundLayer)}).solidOnly();
-    handle.clearance.sightPoints = {kBodyMiddle, kHead};
+    handle.clearance.sightPoints = {kHead};
     handle.target = game.player->object();
     handle.inputHandle = game.player->inputHandle;
     handle.gameManager = game;

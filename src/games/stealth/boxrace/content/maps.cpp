@@ -230,8 +230,11 @@ MeshPtr curtain(Colour colour) {
 void addWardrobe(Object& parent, Vec3 at, float yaw, Colour colour) {
     Object& place = parent.addChild("Wardrobe", {.at = at, .turn = {0, yaw, 0}});
     auto& hide = place.add<HidingPlace>();
-    // Taller than a runner: one behind it shows through its body and its curtains.
-    place.add<SeeThrough>().fadedAlpha = 0.2f;
+    // Taller than a runner: one behind it, or hidden in it from a camera that looks on from behind and above, shows
+    // through its body and its curtains.
+    auto& fades = place.add<SeeThrough>();
+    fades.fadedAlpha = 0.2f;
+    fades.hiding = SeeThrough::Hiding::WhenBetweenOrWithin;
     kit::place(place, "Body", wardrobeBody(), {}, colour);
     const Vec3 s = kWardrobe;
     Object& walls = place.addChild("Walls");
