@@ -11,8 +11,8 @@
 namespace funfair::boxrace {
 namespace {
 
-/// The pivot a little above the player's head and the camera behind it, tipped down by the pivot so that the camera
-/// always looks at it: pulled in front of a wall, it still has the player in the middle of the view.
+/// The pivot a little above the player's head and the camera behind it, tipped down by the pivot, which it looks at:
+/// the player stands below the middle of the view, with the way ahead above it.
 const Vec3 kCameraOffset(0, 1.5f, -10);
 constexpr float kCameraPitch = 30;
 /// On the player, from the middle of its walk: its body and its head, which the camera must see.
@@ -37,10 +37,11 @@ CameraRig& addCamera(Object& root, GameManager& game) {
     sight.nearReach = kFurnitureReach;
     handle.mainCamera = eye;
     handle.lookSpeed = 0.2f;
-    // The walls and the floor, which it keeps above when the view is tipped up. A wall as high as the player's middle
-    // may hide its legs, but not its head: a camera pulled in over the head for that would show it less.
+    // The walls and the floor, which it keeps above when the view is tipped up, and so that none hides the player's
+    // middle or its head; pulled in, it looks down at the player.
     handle.clearance.walls = QueryFilter(LayerMask{Layer(kGroundLayer)}).solidOnly();
-    handle.clearance.sightPoints = {kHead};
+    handle.clearance.sightPoints = {kBodyMiddle, kHead};
+    handle.pulledInAim = kBodyMiddle;
     handle.target = game.player->object();
     handle.inputHandle = game.player->inputHandle;
     handle.gameManager = game;
