@@ -190,6 +190,8 @@ void addDoor(Object& parent, Vec3 at, float yaw, Colour colour) {
     Object& hinge = frame.addChild("Hinge", {.at = {-kDoorWidth / 2, 0, 0}});
     Object& leaf = kit::place(hinge, "Leaf", doorLeaf(colour));
     leaf.setLayer(Layer(kDoorLayer));
+    // Shut behind a player who has just walked through, it would hide them from the camera.
+    leaf.add<SeeThrough>();
     auto& blocking = leaf.add<BoxCollider>(
         {.size = {kDoorWidth, kDoorHeight, 0.3f}, .centre = {kDoorWidth / 2, kDoorHeight / 2, 0}});
     for (const bool isExit : {false, true}) {
