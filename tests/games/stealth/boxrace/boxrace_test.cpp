@@ -140,6 +140,29 @@ TEST_F(BoxRace, AWardrobeFadesWhileThePlayerHidesInItSoThatThePlayerStillShows) 
     }
 }
 
+TEST_F(BoxRace, ADoorThatShutsOnThePlayerInItsDoorwayOpensAgain) {
+    open(1);
+    sendBotsAway();
+    Player& player = *game().player;
+    Door* entry = nullptr;
+    Door* exit = nullptr;
+    for (const Ref<Door>& volume : level().currentMap->object().getAllInChildren<Door>()) {
+        if (exit && entry) break;
+        (volume->isExit ? exit : entry) = volume.get();
+        if (exit && entry && exit->door != entry->door) exit = nullptr;
+    }
+    ASSERT_TRUE(entry && exit);
+    const Vec3 doorway = entry->object().position();
+    player.object().setPosition({doorway.x, player.walkHeight, doorway.z});
+    play("wait 1");
+    ASSERT_FALSE(entry->colliders.front()->isEnabled()) << "it opens for the player";
+    // Another walker leaves the exit volume while the player stands in the doorway.
+    exit->onTriggerExit(*player.characterController);
+    play("wait 1.5");
+    EXPECT_FALSE(entry->colliders.front()->isEnabled()) << "shut on the player for good";
+    EXPECT_GT(std::abs(maths::yawOf(entry->door->localRotation() * axis::forward)), 45);
+}
+
 TEST_F(BoxRace, TheTimeOutPanelStandsWhileTheAdvertisementShowsAndTheRewardBuysThirtySeconds) {
     open(1, true, R"({"ads": {"default": "no_fill", "rewarded": "fill"}, "ad_seconds": 3})");
     runOutOfTime();

@@ -27,11 +27,12 @@ constexpr float kSlotSpacing = 1.3f;
 const Vec3 kStackCorner(1.5f, 0, 1.5f);
 constexpr int kStackSide = 3;
 constexpr int kStackLayers = 2;
-/// A door: a leaf across two cells, the volume that opens it, and the larger one that closes it.
+/// A door: a leaf across two cells, the volume that opens it, wider than the leaf so that a player who comes along the
+/// wall beside it opens it too, and the larger one that closes it.
 constexpr float kDoorWidth = 2 * kCell;
 constexpr float kDoorHeight = 2.3f;
-const Vec3 kEntryVolume(kDoorWidth, 3, 3.5f);
-const Vec3 kExitVolume(kDoorWidth + 2, 3, 9);
+const Vec3 kEntryVolume(kDoorWidth + 2, 3, 4);
+const Vec3 kExitVolume(kDoorWidth + 4, 3, 9);
 /// A wardrobe to hide in, open at the front.
 const Vec3 kWardrobe(3.2f, 3.4f, 2.2f);
 constexpr float kLampReach = 15;
