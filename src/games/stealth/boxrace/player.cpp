@@ -268,13 +268,18 @@ void CameraRig::onLateFrame() {
         if (clearance.seesTarget(from + way * clearance.boomReach(from, way, length), object().position())) break;
         over = std::min(over + kTipStep, kHighestPitch);
     }
-    shownPitch_ += (over - shownPitch_) * std::min(kTipRate * Time::delta(), 1.0f);
+    const float tipRate = over > shownPitch_ ? kTipRate : kUntipRate;
+    shownPitch_ += (over - shownPitch_) * std::min(tipRate * Time::delta(), 1.0f);
     shownPitch_ = std::max(shownPitch_, pivotAngle);
     pivot->setLocalEuler({shownPitch_, 0, 0});
 
     // Out along the pivot's back, as far as the walls let it see the player.
     const Vec3 way = pivot->rotation() * Vec3(0, 0, side);
-    const float reach = clearance.reach(from, way, length, object().position());
+    // While the view tips over a low wall it keeps out on its line: coming in as well would bring it close behind the
+    // player's head for a moment.
+    const bool isTipping = over > shownPitch_ + kTipStep / 2;
+    const float reach =
+        isTipping ? clearance.boomReach(from, way, length) : clearance.reach(from, way, length, object().position());
     wantedDistance = side * reach;
     // A camera that eased in front of a wall on its boom would be in the wall, or beyond it, for a few frames.
     float distance = std::min(std::abs(mainCamera->localPosition().z), clearance.boomReach(from, way, length));

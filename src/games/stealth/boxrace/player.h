@@ -123,10 +123,11 @@ public:
     /// once.
     static constexpr float kCloseIn = 0.25f;
     /// Over a low wall that would hide the player, the view tips down by steps of this, up to this, at this share of
-    /// the way a second.
+    /// the way a second, and back up at the other once past the wall.
     static constexpr float kTipStep = 5;
     static constexpr float kHighestPitch = 70;
-    static constexpr float kTipRate = 6;
+    static constexpr float kTipRate = 12;
+    static constexpr float kUntipRate = 4;
     /// Behind the pivot, once caught, and tipped down from the pivot's upward look, which alone would show the
     /// ceiling over the boss's head.
     static constexpr float kCaughtDistance = 1.2f;
