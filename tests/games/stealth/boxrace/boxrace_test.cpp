@@ -1,3 +1,4 @@
+#include "engine/animation/clip_player.h"
 #include "games/stealth/boxrace/boosters.h"
 #include "games/stealth/boxrace/characters.h"
 #include "games/stealth/boxrace/game_manager.h"
@@ -6,6 +7,7 @@
 #include "games/stealth/boxrace/level_manager.h"
 #include "games/stealth/boxrace/player.h"
 #include "journey_support/journey.h"
+#include "shell/game_host.h"
 #include "shell/game_table.h"
 #include "shell/util/clear_sight.h"
 
@@ -161,6 +163,13 @@ TEST_F(BoxRace, ADoorThatShutsOnThePlayerInItsDoorwayOpensAgain) {
     play("wait 1.5");
     EXPECT_FALSE(entry->colliders.front()->isEnabled()) << "shut on the player for good";
     EXPECT_GT(std::abs(maths::yawOf(entry->door->localRotation() * axis::forward)), 45);
+}
+
+TEST_F(BoxRace, AFindABoxTapThatNoAdvertisementAnswersSaysSo) {
+    open(1, true, R"({"ads": {"default": "no_fill"}})");
+    play("tap find_box; wait 0.2");
+    EXPECT_TRUE(GameHost::instance->noAds->isPlaying()) << "the tap went unanswered";
+    EXPECT_FALSE(level().currentMap->boxes.front()->isMarked);
 }
 
 TEST_F(BoxRace, TheTimeOutPanelStandsWhileTheAdvertisementShowsAndTheRewardBuysThirtySeconds) {
