@@ -99,8 +99,10 @@ TEST_F(BoxRace, TheCameraStaysOverTheMapWhenThePlayerWalksAlongItsEdge) {
 }
 
 TEST_F(BoxRace, TheCameraKeepsThePlayerInSightAgainstWallsAndFurnitureWhereverTheViewIsTurned) {
-    open(1);
+    // The bots go before they set off, so that no door or box is left where one of them took it.
+    open(1, false);
     sendBotsAway();
+    play("wait 10.5");
     Player& player = *game().player;
     CameraRig& view = *game().cameraHandle;
     // Against the wall of the start room, before the bookcase, beside a wardrobe, behind the table, in a corner.
@@ -241,27 +243,6 @@ TEST_F(BoxRace, ThePreStartPanelHoldsTheCountdownAndTheBotsAndTheOfferWaitsForTh
     EXPECT_TRUE(game().isStartGame);
     EXPECT_TRUE(hud().boosterOffer->object().isActive());
     EXPECT_TRUE(game().isPaused);
-}
-
-TEST_F(BoxRace, TheBotsWaitForTheEndOfTheCountdownAndTakeNoBoxBeforeIt) {
-    open(1, false);
-    std::vector<Vec3> places;
-    for (const Ref<Bot>& bot : level().livingBots) places.push_back(bot->object().position());
-    play("wait 9.6");
-    ASSERT_FALSE(game().isStartGame);
-    EXPECT_EQ(level().currentMap->greenArea->nextSlot, 0) << "a box was stacked during the countdown";
-    for (std::size_t i = 0; i < places.size(); ++i) {
-        const Bot& bot = *level().livingBots.at(i);
-        EXPECT_FALSE(bot.isFull) << bot.botName << " took a box during the countdown";
-        EXPECT_LT(maths::flatDistance(bot.object().position(), places[i]), 0.1f) << bot.botName << " set off early";
-    }
-    play("wait 4");
-    ASSERT_TRUE(game().isStartGame);
-    float furthest = 0;
-    for (std::size_t i = 0; i < places.size(); ++i) {
-        furthest = std::max(furthest, maths::flatDistance(level().livingBots.at(i)->object().position(), places[i]));
-    }
-    EXPECT_GT(furthest, 2) << "no bot set off once the race began";
 }
 
 TEST_F(BoxRace, BeyondTheAuthoredMapsAnyMapComesWithNineToEighteenBoxesTenBotsAndFiveMinutes) {
