@@ -8,6 +8,7 @@
 
 #include "prelude/prelude.h"
 #include "shell/game_table.h"
+#include "shell/panels/loss_mood.h"
 
 namespace engine {
 class ClipPlayer;
@@ -50,9 +51,9 @@ public:
     /// How the level of the loaded game ended. The shell takes the first report after a load or a second chance, and
     /// drops any other with an error in the log: a game that reports twice is at fault, and its tests fail. The
     /// level's life (see LevelLife) follows the reports, the second chance and the loads. A loss may say in a few
-    /// words what beat the player, for the lose panel to tell them.
+    /// words what beat the player, for the lose panel to tell them, and whether it is good news after all.
     void onCompleteGame();
-    void onLoseGame(bool isShowSecondChance, std::string_view reason = {});
+    void onLoseGame(bool isShowSecondChance, std::string_view reason = {}, LossMood mood = LossMood::Sad);
     /// The gold that the running game has paid into the player's store since it was loaded, which the win panel shows
     /// beside its own prize. Spending leaves it at 0.
     int levelGold() const;

@@ -20,10 +20,10 @@ void GameHost::onCompleteGame() {
     shellUi->showWinPanel();
 }
 
-void GameHost::onLoseGame(bool isShowSecondChance, std::string_view reason) {
+void GameHost::onLoseGame(bool isShowSecondChance, std::string_view reason, LossMood mood) {
     if (!takeReport(false)) return;
     endLevel(false);
-    shellUi->showLosePanel(isShowSecondChance, reason);
+    shellUi->showLosePanel(isShowSecondChance, reason, mood);
 }
 
 void GameHost::onSecondChance() {

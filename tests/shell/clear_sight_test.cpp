@@ -67,6 +67,26 @@ TEST_F(ClearSightTest, ThePropThatHoldsTheTargetIsNotInItsWay) {
     EXPECT_FALSE(wardrobe.isFaded());
 }
 
+// Two portals, say, each wherever the player put it; one not yet put out is nowhere to be seen.
+TEST_F(ClearSightTest, APropFadesWhileItHidesAnyOfWhatElseMustStayInView) {
+    Object& left = Object::create("Left", {.at = {-3, 0, 10}});
+    Object& right = Object::create("Right", {.at = {3, 0, 10}});
+    auto& sight = Object::create("Camera").add<ClearSight>();
+    sight.alsoInView = {left, right};
+    SeeThrough& beforeLeft = propAt({-1.5f, 0, 5});
+    SeeThrough& beforeRight = propAt({1.5f, 0, 5});
+    SeeThrough& between = propAt({0, 0, 5});
+    runFrames(30);
+    EXPECT_TRUE(beforeLeft.isFaded());
+    EXPECT_TRUE(beforeRight.isFaded());
+    EXPECT_FALSE(between.isFaded());
+
+    right.setActive(false);
+    runFrames(30);
+    EXPECT_FALSE(beforeRight.isFaded());
+    EXPECT_TRUE(beforeLeft.isFaded());
+}
+
 TEST_F(ClearSightTest, AnEyeWithoutATargetFadesOnlyWhatItComesNearTo) {
     Object& eye = Object::create("Eye");
     eye.add<ClearSight>().nearReach = 0.4f;

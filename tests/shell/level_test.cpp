@@ -222,6 +222,25 @@ TEST_F(Levels, TheLosePanelSaysWhatBeatThePlayerOnlyForTheLossThatSaidIt) {
     EXPECT_FALSE(shows("Knocked off the shelf!"));
 }
 
+// An endless run always ends in a loss; one that set a new best is good news, and only that one.
+TEST_F(Levels, TheLosePanelCheersForALossThatSetANewBestAndKeepsItsWordsAndButtons) {
+    reachMenu();
+    const auto cheers = [] {
+        const GameLose& panel = *ShellUi::instance->gameLose;
+        EXPECT_NE(panel.cheerfulPicture->isActiveInTree(), panel.sadPicture->isActiveInTree());
+        return panel.cheerfulPicture->isActiveInTree();
+    };
+    play("open toy_14; tap best; wait 1");
+    EXPECT_TRUE(cheers());
+    EXPECT_TRUE(shows("YOU LOSE"));
+    EXPECT_TRUE(shows("New best: 7!"));
+    EXPECT_THAT(controls(), UnorderedElementsAre("retry", "back"));
+    travel("retry");
+    play("tap die; wait 1");
+    EXPECT_FALSE(cheers());
+    EXPECT_TRUE(shows("Knocked off the shelf!"));
+}
+
 TEST_F(Levels, ALossPanelMovesAtFirstAndComesToRestOnceItsToyHasActed) {
     reachMenu();
     play("open toy_14; tap die; wait 0.5");
@@ -366,7 +385,7 @@ TEST_F(Levels, AGameOutsideTheMenuLoadsOnlyOnceItHasBeenOpenedByName) {
 TEST_F(Levels, SequenceModePlaysThePoolInTurnWithNoWayHome) {
     play("set cf_game_mode int 1");
     reachMenu();
-    EXPECT_THAT(controls(), UnorderedElementsAre("win", "pay", "lose", "die", "meddle"));
+    EXPECT_THAT(controls(), UnorderedElementsAre("win", "pay", "lose", "die", "best", "meddle"));
     play("tap lose; wait 1");
     EXPECT_THAT(controls(), UnorderedElementsAre("retry"));
     EXPECT_TRUE(shows("TRY AGAIN"));

@@ -244,10 +244,20 @@ GameLose& addLosePanel(ShellUi& root, std::string name, const PanelLayout& layou
         addScreen(root, std::move(name),
                   {.title = "YOU LOSE", .size = {860, 700}, .at = layout.board, .ribbon = palette::coral}, "lose");
     auto& panel = popup.root.add<GameLose>();
-    auto& gloom = kit::well(popup.panel, ui::top({0, -315}, {740, 410}), palette::blue.lighter(0.5f));
+    const ui::Place picture = ui::top({0, -315}, {740, 410});
+    auto& gloom = kit::well(popup.panel, picture, palette::blue.lighter(0.5f));
     addMascot(gloom, ui::centre({0, 5}, {420, 420}), kit::clips::sad);
     kit::bob(kit::icon(gloom, "🌧️", ui::centre({-220, 90}, {160, 160})), 8, kWhileLively);
     kit::bob(kit::icon(gloom, "💔", ui::centre({220, 20}, {120, 120})), -8, kWhileLively);
+    panel.sadPicture = gloom.object();
+    // For a run that lost but set a new best, in the same place.
+    auto& glee = kit::well(popup.panel, picture, palette::sun.lighter(0.5f));
+    kit::sunburst(glee, ui::centre({0, 0}, {520, 520}));
+    addMascot(glee, ui::centre({0, 5}, {420, 420}), kit::clips::cheer);
+    kit::bob(kit::icon(glee, "⭐", ui::centre({-220, 90}, {150, 150})), 8, kWhileLively);
+    kit::bob(kit::icon(glee, "🎉", ui::centre({220, 20}, {130, 130})), -8, kWhileLively);
+    panel.cheerfulPicture = glee.object();
+    panel.cheerfulPicture->setActive(false);
     // Room for a reason of two lines, between the picture and the board's edge.
     panel.reasonText =
         kit::paragraph(popup.panel, std::string(GameLose::kComfort), ui::bottom({0, 95}, {760, 130}), 50);

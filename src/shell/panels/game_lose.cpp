@@ -37,9 +37,11 @@ void GameLose::onDisable() {
     if (AdsHelper::instance) AdsHelper::instance->hideBannerRect();
 }
 
-void GameLose::show(bool isShowSecondChance, bool isLandscape, std::string_view reason) {
+void GameLose::show(bool isShowSecondChance, bool isLandscape, std::string_view reason, LossMood mood) {
     ShellUi& root = *ShellUi::instance;
     Object& home = root.homeBtn->object();
+    sadPicture->setActive(mood == LossMood::Sad);
+    cheerfulPicture->setActive(mood == LossMood::NewBest);
     object().setActive(true);
     reasonText->text = std::string(reason.empty() ? kComfort : reason);
     homeWasShowing_ = home.isActive();

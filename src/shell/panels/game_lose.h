@@ -3,6 +3,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "prelude/prelude.h"
+#include "shell/panels/loss_mood.h"
 
 namespace funfair {
 
@@ -17,9 +18,11 @@ public:
     /// The line under the picture: why the level was lost, when the game says, or else a word of comfort.
     Ref<ui::Label> reasonText;
     static constexpr std::string_view kComfort = "So close! Have another go.";
+    /// The picture over the reason, one for each mood: the sad toy under its rain cloud, or the toy that cheers.
+    Ref<Object> sadPicture, cheerfulPicture;
 
     /// `reason` says in a few words what beat the player; empty, and the panel only comforts.
-    void show(bool isShowSecondChance, bool isLandscape, std::string_view reason = {});
+    void show(bool isShowSecondChance, bool isLandscape, std::string_view reason = {}, LossMood mood = LossMood::Sad);
 
     /// Above 0, remote configuration wants the newer portrait layout.
     static int layoutFlag();

@@ -182,12 +182,12 @@ void ShellUi::showWinPanel() {
         ->show(isLandscape);
 }
 
-void ShellUi::showLosePanel(bool isShowSecondChance, std::string_view reason) {
+void ShellUi::showLosePanel(bool isShowSecondChance, std::string_view reason, LossMood mood) {
     const bool isLandscape = isLandscapeScreen();
     (isLandscape                  ? landscapeGameLose
      : GameLose::layoutFlag() > 0 ? gameLose
                                   : gameLoseOld)
-        ->show(isShowSecondChance, isLandscape, reason);
+        ->show(isShowSecondChance, isLandscape, reason, mood);
 }
 
 void ShellUi::secondChance() {

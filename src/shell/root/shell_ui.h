@@ -6,6 +6,7 @@
 #include "engine/ui/canvas.h"
 #include "foundation/settings/shared_settings.h"
 #include "prelude/prelude.h"
+#include "shell/panels/loss_mood.h"
 #include "shell/root/canvas_order.h"
 
 namespace funfair {
@@ -80,7 +81,7 @@ public:
     /// Takes the home button away as a level ends, so that nobody leaves between its end and the shell's panel.
     void hideHome() { homeBtn->object().setActive(false); }
     void showWinPanel();
-    void showLosePanel(bool isShowSecondChance, std::string_view reason = {});
+    void showLosePanel(bool isShowSecondChance, std::string_view reason = {}, LossMood mood = LossMood::Sad);
     void secondChance();
 
     /// Puts the HUD behind or before the end panels.

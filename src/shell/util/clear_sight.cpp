@@ -79,18 +79,21 @@ float ClearSight::inWay(const SeeThrough& prop, const Bounds& box, Vec3 eye) con
         if (distance < nearReach) return 1;
         if (solidBeyond > nearReach) near = 1 - glm::smoothstep(nearReach, solidBeyond, distance);
     }
-    if (!target || prop.hiding == SeeThrough::Hiding::Never) return near;
+    if (prop.hiding == SeeThrough::Hiding::Never) return near;
     const Bounds wide = grown(box, sightRadius);
-    for (const Vec3& offset : sightPoints) {
-        const Vec3 end = target->position() + offset;
-        if (prop.hiding == SeeThrough::Hiding::WhenBetweenOrWithin) {
-            if (crosses(wide, eye, end)) return 1;
-            continue;
-        }
+    const auto hides = [&](Vec3 end) {
+        if (prop.hiding == SeeThrough::Hiding::WhenBetweenOrWithin) return crosses(wide, eye, end);
         // What holds the target, such as the wardrobe it hides in, is not in the way of it; nor is a prop that it
         // stands just in front of, unless the line goes through the prop itself.
-        if (box.contains(end)) continue;
-        if (crosses(wide.contains(end) ? box : wide, eye, end)) return 1;
+        return !box.contains(end) && crosses(wide.contains(end) ? box : wide, eye, end);
+    };
+    if (target) {
+        for (const Vec3& offset : sightPoints) {
+            if (hides(target->position() + offset)) return 1;
+        }
+    }
+    for (const Ref<Object>& other : alsoInView) {
+        if (other && other->isActiveInTree() && hides(other->position())) return 1;
     }
     return near;
 }

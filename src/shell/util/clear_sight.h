@@ -66,6 +66,9 @@ public:
     Ref<Object> target;
     /// Where on the target the lines of sight end, from its position: its middle and its head, say.
     std::vector<Vec3> sightPoints{Vec3(0)};
+    /// Besides the target, what else must stay in view, each seen at its position: the two ends of a portal, say,
+    /// wherever the player puts them.
+    std::vector<Ref<Object>> alsoInView;
     /// The thickness of a line of sight: a prop that comes this near it is in the way.
     float sightRadius = 0.3f;
     /// A prop nearer the camera than this is in the way.

@@ -96,7 +96,9 @@ void DuelScreens::nameHealthBar(const Duellist& slapped) {
 void DuelScreens::showTurn(const Duellist& taker) {
     const bool mine = isPlayer(taker);
     turn->text = mine ? "YOUR TURN" : "BOT'S TURN";
-    turn->object().parent()->get<ui::Image>()->colour = mine ? playerColour : botColour;
+    Object& plate = *turn->object().parent();
+    plate.get<ui::Image>()->colour = mine ? playerColour : botColour;
+    plate.setActive(true);
     if (lastTaker_.get() == &taker) tell(mine ? "YOU FLIPPED IT: THROW AGAIN" : "THE BOT FLIPPED IT: IT THROWS AGAIN");
     lastTaker_ = taker;
 }

@@ -133,14 +133,18 @@ void Board::close() {
     if (reported_) return;
     reported_ = true;
     object().setActive(false);
-    GameHost::instance->onLoseGame(false, runSaying());
+    GameHost::instance->onLoseGame(false, runSaying(), isNewBest() ? LossMood::NewBest : LossMood::Sad);
+}
+
+bool Board::isNewBest() const {
+    return game && game->total > game->bestBefore;
 }
 
 std::string Board::runSaying() const {
     // The run is endless and always reported as lost: the panel says what it came to, against the best.
     if (!game) return {};
     const int run = game->total;
-    if (run > game->bestBefore) return fmt::format("New best: {}! Can you beat it?", run);
+    if (isNewBest()) return fmt::format("New best: {}! Can you beat it?", run);
     if (run == 0) return "Hold longer to reach the next roof!";
     return fmt::format("This run: {}. Your best: {}.", run, game->record().maxTotal);
 }

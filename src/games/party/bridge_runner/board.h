@@ -59,6 +59,8 @@ public:
     void initialize(GameManager& master);
     /// What the lose panel says of the run that the board closes on.
     std::string runSaying() const;
+    /// The run came to more than the best before it.
+    bool isNewBest() const;
     bool isBuilt() const { return built_; }
     /// Gives the player these points, moves the player's row to its new place, and returns that place, from 1.
     int placePlayer(int point);

@@ -199,7 +199,7 @@ TEST_F(ImposterTest, OnceTheLevelIsDecidedTheStickAndTheHintsGo) {
     ASSERT_TRUE(game().stickObject->isActiveInTree());
     game().timeLeft = 0.05f;
     play("wait 0.1");
-    EXPECT_FALSE(game().stickObject->isActiveInTree());
+    EXPECT_EQ(game().stickObject->get<ui::Group>()->alpha, 0);
     EXPECT_FALSE(game().hint->isActiveInTree());
 }
 

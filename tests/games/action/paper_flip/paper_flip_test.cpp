@@ -52,6 +52,26 @@ TEST_F(PaperFlip, ThePlayerHasTheFirstTurnOnceItsPaperIsInItsHand) {
     EXPECT_EQ(player().paper->object().parent().get(), player().rightHand.get());
 }
 
+// The level's name and the turn's stand in one place at the top: shown together they fade over each other.
+class PaperFlipOpening : public Journey {
+protected:
+    void SetUp() override { play("boot; open paper_flip"); }
+};
+
+TEST_F(PaperFlipOpening, TheLevelIsNamedFirstAndTheTurnOnlyOnceTheDuelBegins) {
+    using testing::Contains;
+    using testing::Not;
+    EXPECT_THAT(texts(), Contains("LEVEL 1"));
+    for (int step = 0; step < 30; ++step) {
+        play("wait 0.1");
+        const auto shown = texts();
+        SCOPED_TRACE(step);
+        EXPECT_FALSE(std::ranges::count(shown, "LEVEL 1") && std::ranges::count(shown, "YOUR TURN"));
+    }
+    EXPECT_THAT(texts(), Contains("YOUR TURN"));
+    EXPECT_THAT(texts(), Not(Contains("LEVEL 1")));
+}
+
 TEST_F(PaperFlip, NeitherDuellistHidesTheAimRingAnywhereInItsAreaFromTheViewOfTheThrow) {
     // The player throws by watching the ring; behind a head for part of its sweep, it cannot be timed.
     const Vec3 eye = DuelCamera::instance->throwView->position();

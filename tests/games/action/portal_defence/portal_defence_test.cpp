@@ -6,7 +6,9 @@
 #include "games/action/portal_defence/screens.h"
 #include "games/action/portal_defence/tutorial.h"
 #include "journey_support/journey.h"
+#include "kit/places/props.h"
 #include "shell/level/level_life.h"
+#include "shell/util/clear_sight.h"
 
 namespace funfair::portal_defence {
 namespace {
@@ -114,6 +116,25 @@ TEST_F(PortalDefence, OnceThePairStandsAHintSaysForAMomentThatATapMovesAPortal) 
     tapAt(at + Vec3(0.5f, 0, -1.5f));
     tapAt({4, 2.4f, at.z - 4});
     EXPECT_FALSE(ui().moveHint->isActive());
+}
+
+// The toys stand along the walls that take portals: a portal put behind one must still be seen.
+TEST_F(PortalDefence, AToyThatHidesAPortalIsSeenThroughAndTheOthersStaySolid) {
+    open(2);
+    play("tap play; wait 0.5");
+    std::vector<Ref<SeeThrough>> toys = level().object().getAllInChildren<SeeThrough>();
+    const auto tower = std::ranges::find_if(toys, [&](const Ref<SeeThrough>& toy) {
+        const float ahead = toy->object().position().z - player().object().position().z;
+        return toy->object().name == kit::props::blockTower.name && ahead > 5 && ahead < 25;
+    });
+    ASSERT_NE(tower, toys.end());
+    // A tap on it reaches the wall behind it.
+    tapAt((*tower)->bounds().centre());
+    ASSERT_GT(portal(0).object().position().x, (*tower)->object().position().x);
+    EXPECT_TRUE((*tower)->isFaded());
+    for (const Ref<SeeThrough>& toy : toys) {
+        EXPECT_TRUE(toy == *tower || !toy->isFaded()) << toy->object().name;
+    }
 }
 
 TEST_F(PortalDefence, AToyInAPortalWhoseOtherIsOffWaitsInsideAndIsThrownOutOnceItIsPlaced) {

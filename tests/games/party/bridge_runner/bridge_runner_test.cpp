@@ -7,6 +7,8 @@
 #include "games/party/bridge_runner/keys.h"
 #include "journey_support/journey.h"
 #include "playtest/hands.h"
+#include "shell/panels/game_lose.h"
+#include "shell/root/shell_ui.h"
 
 namespace funfair::bridge_runner {
 namespace {
@@ -152,15 +154,17 @@ TEST_F(BridgeRunner, ClosingTheBoardEndsTheLevelOnce) {
     EXPECT_EQ(bridge().state, GrowingBridge::Idle);
 }
 
-TEST_F(BridgeRunner, TheLosePanelSaysWhatTheRunCameToAgainstTheBest) {
+// A new best is good news: the panel's toy cheers for it, though the run ended on the lose panel.
+TEST_F(BridgeRunner, TheLosePanelSaysWhatTheRunCameToAgainstTheBestAndCheersANewBest) {
     struct Case {
         int best;
         bool crossesARoof;
         std::string saying;
+        bool cheers;
     };
     for (const Case& each :
-         {Case{50, false, "Hold longer to reach the next roof!"}, Case{1, true, "New best: 2! Can you beat it?"},
-          Case{50, true, "This run: 2. Your best: 50."}}) {
+         {Case{50, false, "Hold longer to reach the next roof!", false},
+          Case{1, true, "New best: 2! Can you beat it?", true}, Case{50, true, "This run: 2. Your best: 50.", false}}) {
         SCOPED_TRACE(each.saying);
         if (GameManager::instance) {
             const GameData record{.maxTotal = each.best, .timesOpened = 1, .playerName = "Ann"};
@@ -178,6 +182,8 @@ TEST_F(BridgeRunner, TheLosePanelSaysWhatTheRunCameToAgainstTheBest) {
         play("tap rank; wait 1; tap back; wait 1");
         EXPECT_THAT(texts(), testing::Contains(each.saying));
         EXPECT_THAT(texts(), testing::Not(testing::Contains("So close! Have another go.")));
+        EXPECT_EQ(ShellUi::instance->gameLose->cheerfulPicture->isActiveInTree(), each.cheers);
+        EXPECT_NE(ShellUi::instance->gameLose->sadPicture->isActiveInTree(), each.cheers);
     }
 }
 

@@ -62,6 +62,8 @@ DuelScreens& addScreens(FlipPaper& game) {
     ui::panel(hud, ui::top({0, -285}, {1000, 250}), kit::style::kSmoke, {.radius = 40});
     ui.news = kit::notice(hud, "", ui::bottom({0, 470}));
     ui.turn = kit::plate(hud, "YOUR TURN", ui::top({0, -100}, {460, 110}), kPlayerColour);
+    // It stands where the shell names the level, so it waits for the first turn, when that name goes.
+    ui.turn->object().parent()->setActive(false);
     kit::text(hud, "FLIP THE OTHER PAPER TO SLAP AND THROW AGAIN", ui::top({0, -200}, {900, 50}), 36);
     ui.playerHealth = addHealth(hud, "YOU", -260, kPlayerColour);
     ui.botHealth = addHealth(hud, "BOT", 260, kBotColour);

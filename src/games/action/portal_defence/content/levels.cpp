@@ -5,6 +5,7 @@
 #include "kit/places/spans.h"
 #include "kit/places/wall.h"
 #include "kit/widgets/hud.h"
+#include "shell/util/clear_sight.h"
 
 namespace funfair::portal_defence {
 namespace {
@@ -144,7 +145,9 @@ Bounds addRoom(Object& root, const LevelLayout& layout, int number) {
     for (float z = from + kPropsEvery / 2; z < to - 1; z += kPropsEvery, ++count) {
         const float side = count % 2 ? 1.0f : -1.0f;
         const kit::Prop& prop = *kProps[count % std::size(kProps)];
-        kit::prop(props, prop, {.at = {side * (kWidth / 2 - 0.6f), 0, z}, .yaw = -90 * side});
+        Object& toy = kit::prop(props, prop, {.at = {side * (kWidth / 2 - 0.6f), 0, z}, .yaw = -90 * side});
+        // A portal put on the wall behind it, or against it, must still be seen: the camera sees through the toy.
+        toy.add<SeeThrough>().hiding = SeeThrough::Hiding::WhenBetweenOrWithin;
     }
     return {{-kWidth / 2, 0, from}, {kWidth / 2, kWallHeight, to}};
 }

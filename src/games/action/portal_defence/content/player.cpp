@@ -4,6 +4,7 @@
 #include "kit/figures/clips.h"
 #include "kit/figures/figure.h"
 #include "kit/mesh/model.h"
+#include "shell/util/clear_sight.h"
 
 namespace funfair::portal_defence {
 namespace {
@@ -16,6 +17,9 @@ constexpr float kCameraPitch = 30;
 constexpr float kFieldOfView = 58;
 /// Out of the way until the first tap places them.
 constexpr Vec3 kStowed(0, -40, 0);
+
+/// About the size of a portal's ring, out to its rim.
+constexpr float kPortalRadius = 0.9f;
 
 const Colour kPortalColours[] = {Colour::hex(0x38b6ff), Colour::hex(0xff8a2b)};
 
@@ -59,6 +63,10 @@ Player& addPlayer(PortalGameManager& game) {
     player.playerCamera = eye.add<Camera>({.fieldOfView = kFieldOfView, .farClip = 200});
     player.surfaceLayers = LayerMask{Layer(kGroundLayer), Layer(kWallLayer)};
     addPortals(game, player);
+    // Both portals stay in sight wherever they are put, through the toys along the walls; all of a ring counts.
+    auto& sight = eye.add<ClearSight>();
+    sight.alsoInView = {game.portals[0]->object(), game.portals[1]->object()};
+    sight.sightRadius = kPortalRadius;
     return player;
 }
 
