@@ -62,7 +62,9 @@ UpgradeCard& addOffer(ui::Parent row, const Offer& offer) {
     card.levelText = kit::inkText(well, "", ui::top({0, -245}, {340, 50}), 38);
     card.descriptionText = kit::paragraph(well, "", ui::top({0, -325}, {340, 100}), 36);
 
-    auto& paid = kit::pill(well, "🪙", "", ui::bottom({0, 70}, {300, 90}));
+    // A green plate, as bright as the free one beside it: a dark pill read as a price that could not be paid.
+    auto& paid = kit::plate(well, "", ui::bottom({0, 70}, {300, 96}), palette::leaf);
+    kit::icon(paid.object().parent(), "🪙", ui::left({52, 0}, {70, 70}));
     card.priceText = paid;
     auto& watched = kit::plate(well, "🎬 FREE", ui::bottom({0, 70}, {320, 96}), palette::sun);
     card.paymentIcons = {paid.object().parent(), watched.object().parent()};
