@@ -9,7 +9,8 @@ class Fighter;
 
 /// Shows on the floor how far a fighter reaches, so that a newcomer sees what can hit them before it does: a bot's
 /// fan of sight while it walks, a full round while it stands looking about, and the player's throwing ring, which
-/// lights up while a foe is inside it. Nothing shows before the level starts or once the fighter is down.
+/// lights up while a foe is inside it. Nothing shows before the level starts or once the fighter is down; after a loss,
+/// only the reach of the foe whose knife felled the player.
 class ReachMarks : public Component {
 public:
     Ref<Fighter> fighter;

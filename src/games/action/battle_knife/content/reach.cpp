@@ -12,7 +12,10 @@ constexpr float kLift = 0.05f;
 constexpr int kArcSteps = 24;
 const Colour kSight = palette::coral.withAlpha(0.3f);
 const Colour kRingIdle = palette::white.withAlpha(0.55f);
-const Colour kLookingAbout = palette::coral.withAlpha(0.16f);
+/// Fainter than the fan, as it spreads all round, but with a rim at its reach: at a sixth, on the sand, a newcomer
+/// walked into a round unseen.
+const Colour kLookingAbout = palette::coral.withAlpha(0.22f);
+const Colour kLookingAboutRim = palette::coral.withAlpha(0.6f);
 
 MaterialPtr flatMaterial() {
     static const MaterialPtr material = makeMaterial({.unlit = true, .fogged = false});
@@ -53,6 +56,7 @@ ReachMarks& addSightMarks(Object& parent, Fighter& bot, float range, float halfA
     reach.fighter = bot;
     reach.fan = flat(marks, "Fan", sector(range, halfAngle), kSight);
     reach.round = flat(marks, "Round", sector(range, 180), kLookingAbout);
+    flat(*reach.round, "Rim", ring(range - 0.1f, 0.2f), kLookingAboutRim).setActive(true);
     return reach;
 }
 
