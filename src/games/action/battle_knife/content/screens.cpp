@@ -13,8 +13,11 @@ constexpr float kStickBand = 1100;
 const Vec3 kChest(0, 0.8f, 0);
 
 Object& addStartScreen(BattleKnife& game, ui::Parent hud) {
+    // How to stay standing: the bots see in their red fans and rounds, and the knives stop at cover, which newcomers
+    // who walked straight at a bot did not find out.
     const kit::StartScreen start =
-        kit::startScreen(hud, "LAST TOY STANDING WINS!", {}, {.titleAt = 470, .buttonAt = 310, .titleSize = 64});
+        kit::startScreen(hud, "LAST TOY STANDING WINS!", {"SNEAK UP BEHIND: HAY AND BARRELS STOP KNIVES"},
+                         {.titleAt = 560, .buttonAt = 310, .titleSize = 64, .lineSize = 42});
     game.playButton = start.play;
     return start.screen;
 }
