@@ -49,7 +49,9 @@ void addScreens(BattleKnife& game) {
                     .parent();
     game.aliveText = kit::pill(hud, "🧸", "", ui::topRight({-140, -95}, {220, 84}));
     kit::popOnChange(*game.aliveText);
-    game.verdict = kit::text(hud, "", ui::top({0, -330}, {1000, 130}), 84);
+    // Over the fence at the back, above the floor: lower, it covered the foes on the back row, the one that had thrown
+    // the knife among them.
+    game.verdict = kit::text(hud, "", ui::top({0, -215}, {1000, 130}), 84);
     kit::popOnChange(*game.verdict);
     game.audioAdPlace = shell::audioAdPlace(hud);
 
