@@ -13,10 +13,10 @@ constexpr float kStickBand = 1100;
 const Vec3 kChest(0, 0.8f, 0);
 
 Object& addStartScreen(BattleKnife& game, ui::Parent hud) {
-    // How to stay standing: the bots see in their red fans and rounds, and the knives stop at cover, which newcomers
-    // who walked straight at a bot did not find out.
+    // How to stay standing: the bots see in their red fans and rounds, and the knives stop at whatever stands on the
+    // floor, which newcomers who walked straight at a bot did not find out.
     const kit::StartScreen start =
-        kit::startScreen(hud, "LAST TOY STANDING WINS!", {"SNEAK UP BEHIND: HAY AND BARRELS STOP KNIVES"},
+        kit::startScreen(hud, "LAST TOY STANDING WINS!", {"SNEAK UP BEHIND; HIDE BEHIND THINGS FROM KNIVES"},
                          {.titleAt = 560, .buttonAt = 310, .titleSize = 64, .lineSize = 42});
     game.playButton = start.play;
     return start.screen;
