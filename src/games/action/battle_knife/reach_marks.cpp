@@ -24,6 +24,9 @@ void ReachMarks::onLateFrame() {
     const bool isWatching = (isFighting || isCulprit) && bot && bot->isAwake;
     fan->setActive(isWatching && bot->state != BotState::LookingAround);
     round->setActive(isWatching && bot->state == BotState::LookingAround);
+    const bool isWindingUp = isWatching && bot->isInteracting;
+    fan->get<MeshRenderer>()->tint = isWindingUp ? windUpColour : fanColour;
+    round->get<MeshRenderer>()->tint = isWindingUp ? windUpColour : roundColour;
 }
 
 }  // namespace funfair::battle_knife

@@ -16,6 +16,9 @@ public:
     Ref<Fighter> fighter;
     /// A bot's: what it sees walking, and standing.
     Ref<Object> fan, round;
+    /// Their colours, and the stronger one that they take while the bot winds up a throw, so that a newcomer sees the
+    /// knife coming before it flies.
+    Colour fanColour, roundColour, windUpColour;
     /// The player's.
     Ref<Object> ring;
     Ref<MeshRenderer> ringRenderer;

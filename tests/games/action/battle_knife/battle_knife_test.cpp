@@ -1,5 +1,6 @@
 #include "games/action/battle_knife/battle_knife.h"
 
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/scenes.h"
 #include "games/action/battle_knife/reach_marks.h"
 #include "journey_support/journey.h"
@@ -126,6 +127,28 @@ TEST_F(BattleKnifeTest, AfterALossOnlyTheReachOfTheFoeThatThrewTheKnifeStaysShow
             EXPECT_EQ(isShown(*bot), bot.get() == &thrower);
         }
     }
+}
+
+TEST_F(BattleKnifeTest, ABotsReachDarkensWhileItWindsUpAThrow) {
+    open();
+    startAndWaitOutShields();
+    Bot& bot = *bots().at(0);
+    const auto marks = scenes::findAll<ReachMarks>();
+    const ReachMarks& mine =
+        **std::ranges::find_if(marks, [&](const auto& each) { return each->fighter.get() == &bot; });
+    const auto tint = [&] {
+        const Object& shown = mine.fan->isActive() ? *mine.fan : *mine.round;
+        return shown.get<MeshRenderer>()->tint;
+    };
+    for (int frame = 0; frame < 300 && bot.isInteracting; ++frame) play("wait 0.016");
+    ASSERT_FALSE(bot.isInteracting);
+    EXPECT_NE(tint(), mine.windUpColour);
+
+    bot.target = player();
+    bot.attack();
+    play("wait 0.1");
+    ASSERT_TRUE(bot.isInteracting);
+    EXPECT_EQ(tint(), mine.windUpColour);
 }
 
 TEST_F(BattleKnifeTest, AThrowEventWithAnEmptyHandDoesNothing) {

@@ -16,6 +16,7 @@ const Colour kRingIdle = palette::white.withAlpha(0.55f);
 /// walked into a round unseen, and a fan on the pink boards of a later arena hardly showed.
 const Colour kLookingAbout = palette::coral.withAlpha(0.22f);
 const Colour kRim = palette::coral.withAlpha(0.6f);
+const Colour kWindingUp = palette::coral.withAlpha(0.5f);
 
 MaterialPtr flatMaterial() {
     static const MaterialPtr material = makeMaterial({.unlit = true, .fogged = false});
@@ -79,6 +80,9 @@ ReachMarks& addSightMarks(Object& parent, Fighter& bot, float range, float halfA
     reach.fan = flat(marks, "Fan", sector(range, halfAngle), kSight);
     flat(*reach.fan, "Rim", sectorRim(range, halfAngle, 0.2f), kRim).setActive(true);
     reach.round = flat(marks, "Round", sector(range, 180), kLookingAbout);
+    reach.fanColour = kSight;
+    reach.roundColour = kLookingAbout;
+    reach.windUpColour = kWindingUp;
     flat(*reach.round, "Rim", ring(range - 0.1f, 0.2f), kRim).setActive(true);
     return reach;
 }
