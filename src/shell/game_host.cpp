@@ -49,7 +49,7 @@ void undoGlobalChanges() {
     Time::setPhysicsStep(kUsualPhysicsStep);
     Input::setMultiTouch(true);
     audio::setPaused(false);
-    if (const auto source = AudioController::instance->Player) source->stop();
+    if (const auto source = AudioController::instance->playerSoundPlayer) source->stop();
     // Effects that were asked for with a delay.
     AudioController::instance->stopRoutines();
     AdCanvasHelper::clear();

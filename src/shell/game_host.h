@@ -94,7 +94,7 @@ public:
     void onSecondChance();
     /// Sequence mode: the same game again, or the next of the pool.
     void onReplay();
-    void onNextGame(bool iswin);
+    void onNextGame(bool isWin);
 
 private:
     void onCreate() override;

@@ -97,9 +97,9 @@ void GameHost::actionAdsReplay() {
     run(sequenceTransition(false));
 }
 
-void GameHost::onNextGame(bool iswin) {
+void GameHost::onNextGame(bool isWin) {
     const Callback<> next{this, &GameHost::doNextGame};
-    if (iswin || ShellSettings::typeGameLose.get() != 1) {
+    if (isWin || ShellSettings::typeGameLose.get() != 1) {
         afterInterstitial("cutCandyTry", normalLevel(), next);
     } else if (showAdsGift("next_round", normalLevel(), next) != AdsHelper::kGiftStarted) {
         showNoAds();

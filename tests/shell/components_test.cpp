@@ -160,7 +160,7 @@ TEST_F(ShellComponents, SurfacesAreChangedOnOneObjectAlone) {
     Object& wall = Object::create("Wall", {.at = {0, 0, -12.7f}, .scale = {10, 8, 20}});
     const auto& renderer = wall.add<MeshRenderer>({.mesh = Mesh::quad(), .material = shared});
     wall.add<TiledWall>();
-    wall.add<AnimatedTexture1>().speedX = 6;
+    wall.add<ScrollingTexture>().speedX = 6;
     runFrames();
 
     const Material& shown = renderer.shownMaterial();

@@ -1,5 +1,7 @@
 #include "shell/content/controls.h"
 
+#include "engine/ui/tree.h"
+#include "shell/level/level_life.h"
 #include "support/world_fixture.h"
 
 namespace funfair {
@@ -118,6 +120,80 @@ TEST_F(Controls, TheArrowKeysWorkAStick) {
     input_feed::key("left", true);
     runFrames(10);
     EXPECT_THAT(stick.direction(), IsAt(-1, 0));
+}
+
+// A ring that shows only while the stick is held would leave a newcomer no sign that there is a stick: a faint one
+// stands where it rests meanwhile, and stays there wherever the finger took the ring.
+TEST_F(Controls, AStickWhoseRingHidesAtRestShowsAFaintOneWhereItRests) {
+    const auto markShows = [](const Joystick& stick) { return stick.restMark->object().isActiveInTree(); };
+    auto& floating = add<FloatingJoystick>();
+    EXPECT_TRUE(markShows(floating));
+    EXPECT_THAT(floating.restMark->toScreen(), IsAt(kRing.x, kRing.y));
+    press({300, 900});
+    EXPECT_FALSE(markShows(floating)) << "the ring itself shows under the finger";
+    release();
+    EXPECT_TRUE(markShows(floating)) << "a tap that did not steer taught nothing";
+    EXPECT_THAT(floating.restMark->toScreen(), IsAt(kRing.x, kRing.y));
+    press({300, 900});
+    move(Vec2(300, 900) + Vec2(kRadius, 0));
+    release();
+    EXPECT_FALSE(markShows(floating)) << "once worked, the player knows where it is";
+    floating.object().destroy();
+
+    auto& fixed = add<FixedJoystick>();
+    EXPECT_FALSE(markShows(fixed)) << "a ring that always shows needs none";
+    fixed.object().destroy();
+
+    auto& shown = add<shown_until_start::ShownJoystick>();
+    EXPECT_FALSE(markShows(shown)) << "its ring shows until the game starts";
+    shown.onStart();
+    runFrames();
+    EXPECT_TRUE(markShows(shown));
+}
+
+// Between the end of a level and the panel that tells it, a stick that still showed and steered would say that play
+// goes on. It comes back when the level is played on.
+TEST_F(Controls, OnceTheLevelIsWonOrLostTheStickHidesAndTakesNoTouches) {
+    auto& life = world.root().addChild("Hub").add<LevelLife>();
+    auto& stick = add<DynamicJoystick>({.area = ui::region({0, 0}, {1, 0.5f})});
+    const auto isSeen = [&] {
+        const auto group = stick.object().get<ui::Group>();
+        return group->alpha > 0 &&
+               (stick.background->object().isActiveInTree() || stick.restMark->object().isActiveInTree());
+    };
+    life.start();
+    press(kRing);
+    move(kRing + Vec2(kRadius, 0));
+    ASSERT_THAT(stick.direction(), IsAt(1, 0));
+
+    life.decide();
+    runFrames();
+    EXPECT_THAT(stick.direction(), IsAt(0, 0)) << "it lets go of the finger that held it";
+    move(kRing + Vec2(0, kRadius));
+    EXPECT_THAT(stick.direction(), IsAt(0, 0));
+    EXPECT_FALSE(isSeen());
+    release();
+    EXPECT_FALSE(ui::isOver(kRing)) << "a touch passes through to what lies below";
+    input_feed::key("left", true);
+    runFrames(10);
+    input_feed::key("left", false);
+    runFrames();
+    EXPECT_THAT(stick.direction(), IsAt(0, 0)) << "nor do the keys work it";
+    stick.isCheckUpdate = true;
+    press(kRing + Vec2(kRadius, 0));
+    runFrames(2);
+    EXPECT_THAT(stick.direction(), IsAt(0, 0)) << "nor does a finger anywhere";
+    release();
+    stick.isCheckUpdate = false;
+
+    life.report();
+    life.revive();
+    runFrames();
+    // Its mark stays away: the player worked it before the level was decided.
+    EXPECT_GT(stick.object().get<ui::Group>()->alpha, 0) << "it is back in play";
+    press(kRing);
+    move(kRing + Vec2(0, -kRadius));
+    EXPECT_THAT(stick.direction(), IsAt(0, -1));
 }
 
 TEST_F(Controls, APadAndAButtonFollowTheirOwnFingers) {

@@ -90,13 +90,13 @@ TEST_F(Levels, AnEndPanelsButtonTakesNoTapForAMomentAfterItComesUp) {
     EXPECT_TRUE(looksGreyed(*panel.getItButton));
     tapWhereItIs(*panel.getItButton);
     EXPECT_TRUE(panel.getItButton->object().isActive()) << "the tap collected nothing";
-    EXPECT_FALSE(panel.nextBtn->object().isActive());
+    EXPECT_FALSE(panel.nextButton->object().isActive());
     EXPECT_THAT(controls(), IsEmpty()) << "nor can any button be pressed yet";
 
     play("wait 0.4");
     EXPECT_FALSE(looksGreyed(*panel.getItButton));
     tapWhereItIs(*panel.getItButton);
-    EXPECT_TRUE(panel.nextBtn->object().isActive());
+    EXPECT_TRUE(panel.nextButton->object().isActive());
     EXPECT_FALSE(offers("next")) << "the button that came up where collect was waits too";
     play("wait 0.7");
     EXPECT_TRUE(offers("next"));

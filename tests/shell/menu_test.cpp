@@ -39,8 +39,8 @@ TEST_F(Menu, ListsTheGamesThatExistInItsOwnOrder) {
     EXPECT_THAT(cards(),
                 ElementsAre("game_25", "game_1", "quiz", "voice", "game_14", "game_20", "game_6", "game_7", "game_18"));
     EXPECT_THAT(lockedGames(), ElementsAre(6, 7, 18));
-    ASSERT_EQ(MainMenu::nativeAdsObjs.size(), 2u);
-    EXPECT_EQ(MainMenu::nativeAdsObjs[1]->siblingIndex(), 8);
+    ASSERT_EQ(MainMenu::nativeAdCards.size(), 2u);
+    EXPECT_EQ(MainMenu::nativeAdCards[1]->siblingIndex(), 8);
     EXPECT_THAT(journalNames("sound"), testing::Contains("music_menu"));
 }
 
@@ -70,9 +70,9 @@ TEST_F(Menu, TheMostPlayedLayoutPutsItsChoiceFirstUnderAnotherName) {
     while (!ShellUi::instance) play("wait 0.017");
     MainMenu& menu = *ShellUi::instance->mainMenu;
     ASSERT_FALSE(menu.isBuilt());
-    menu.version = MainMenu::VERSION::Ver2;
+    menu.version = MainMenu::Version::MostPlayedFirst;
     menu.gameMostPlayers = {{14, "Everyone's favourite"}};
-    menu.selectGameMostPlayer = instantiate(menu.selectGamePrf, menu.content->object()).get<GameSelectButton>();
+    menu.selectGameMostPlayer = instantiate(menu.gameCardTemplate, menu.content->object()).get<GameSelectButton>();
     play("wait 4");
     EXPECT_THAT(cards(),
                 ElementsAre("game_14", "game_25", "quiz", "voice", "game_1", "game_20", "game_6", "game_7", "game_18"));

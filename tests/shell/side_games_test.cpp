@@ -20,7 +20,7 @@ protected:
     }
 
     AnimalsQuestion& quiz() { return *scenes::find<AnimalsQuestion>(); }
-    std::string picture() { return quiz().Icon->sprite->path; }
+    std::string picture() { return quiz().picture->sprite->path; }
 
     /// Goes by the captions, as a player does.
     void answer(bool rightly) {

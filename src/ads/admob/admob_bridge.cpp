@@ -4,12 +4,12 @@
 
 namespace funfair {
 
-void AdsAdmobMyBridge::connect() {
-    proxy_ = std::make_unique<AdsAdmobMyAndroid>(events);
+void AdmobBridge::connect() {
+    proxy_ = std::make_unique<AdmobAndroid>(events);
 }
 
-void AdsAdmobMyBridge::setTestDevices(const std::string& testDevices) {
-    if (proxy_) static_cast<AdsAdmobMyAndroid&>(*proxy_).setTestDevices(testDevices);
+void AdmobBridge::setTestDevices(const std::string& testDevices) {
+    if (proxy_) static_cast<AdmobAndroid&>(*proxy_).setTestDevices(testDevices);
 }
 
 }  // namespace funfair

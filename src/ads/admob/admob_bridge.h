@@ -1,14 +1,14 @@
 #pragma once
 
 #include "ads/adapters/plugin_bridge.h"
-#include "ads/admob/ads_admob_my_if.h"
+#include "ads/admob/admob_plugin.h"
 
 namespace funfair {
 
 /// The calls that both AdMob bridges forward alike.
-class AdmobForwarder : public Forwarder<AdsAdmobMyIF> {
+class AdmobForwarder : public Forwarder<AdmobPlugin> {
 public:
-    using Plugin = AdsAdmobMyIF;
+    using Plugin = AdmobPlugin;
 
     void initialize() { forward(&Plugin::initialize); }
 
@@ -61,7 +61,7 @@ private:
 
 /// The bridge of the main AdMob network. Its click events are raised on the plug-in's thread, the others on the main
 /// one. It asks the plug-in for no delay of interstitials and app-open advertisements: the adapter does the waiting.
-class AdsAdmobMyBridge : public SingleBridge<AdsAdmobMyBridge, AdmobForwarder> {
+class AdmobBridge : public SingleBridge<AdmobBridge, AdmobForwarder> {
 public:
     static constexpr const char* kObjectName = "AdsAdmobMyBridge";
 

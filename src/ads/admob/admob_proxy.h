@@ -2,13 +2,13 @@
 
 #include "ads/adapters/plugin_proxy.h"
 #include "ads/admob/ad_type_router.h"
-#include "ads/admob/ads_admob_my_if.h"
+#include "ads/admob/admob_plugin.h"
 
 namespace funfair {
 
 /// What both proxies of the AdMob plug-in share. Each operation is one Java call; the plug-in has no use for the
 /// arguments that are left out.
-class AdmobProxy : public AdsAdmobMyIF, protected PluginProxy {
+class AdmobProxy : public AdmobPlugin, protected PluginProxy {
 public:
     static constexpr const char* adsAdmobMyName = "rororu.plugin.myads.adsmob.AdsAdmobMy";
     static constexpr const char* ifAdsAdmobMyName = "rororu.plugin.myads.adsmob.IFAdsAdmobMy";
@@ -82,9 +82,9 @@ protected:
 };
 
 /// The proxy of the main AdMob network, which hears of every format.
-class AdsAdmobMyAndroid : public AdmobProxy {
+class AdmobAndroid : public AdmobProxy {
 public:
-    explicit AdsAdmobMyAndroid(BridgeEvents& events) : AdmobProxy(AdTypeRouter(events)) {}
+    explicit AdmobAndroid(BridgeEvents& events) : AdmobProxy(AdTypeRouter(events)) {}
 
     void setTestDevices(const std::string& testDevices) { call("setTestDevices", testDevices); }
 };

@@ -12,8 +12,8 @@ namespace {
 
 constexpr float kOpenAdDelaySeconds = 0.1f;
 
-AdsAdmobMyBridge& bridge() {
-    return *AdsAdmobMyBridge::instance;
+AdmobBridge& bridge() {
+    return *AdmobBridge::instance;
 }
 
 }  // namespace

@@ -11,7 +11,7 @@ namespace funfair {
 inline constexpr FullScreenPolicy kAdmobPolicy{.idPrefix = kAdmobIdPrefix, .namesPlacements = true};
 
 /// The main AdMob network, which has every format. Native advertisements come from the network's own loader, the
-/// others from the plug-in behind AdsAdmobMyBridge.
+/// others from the plug-in behind AdmobBridge.
 class AdsAdmobMy : public AdsBase {
 public:
     std::string getName() const override { return "adsmobMy"; }

@@ -33,7 +33,7 @@ constexpr std::array kClickDefaults{30, 105, 70, 2, 10};
 }  // namespace
 
 void AdsAdmobMy::onFirstFrame() {
-    BridgeEvents& events = AdsAdmobMyBridge::events;
+    BridgeEvents& events = AdmobBridge::events;
     openAd_.listen(events.onOpenAd);
     nativeFull_.listen(events.onNativeFull);
     full_.listen(events.onInterstitial);
@@ -50,7 +50,7 @@ void AdsAdmobMy::onFirstFrame() {
 void AdsAdmobMy::initAds() {
     isEnable = true;
     if (!std::exchange(isInitPending_, false)) return;
-    AdsAdmobMyBridge::instance->initialize();
+    AdmobBridge::instance->initialize();
     kOpenAd.build(*this, dictionaryPlacementOpenAd);
     kBanner.build(*this, dictionaryPlacementBanner);
     kCollapsible.build(*this, dictionaryPlacementCl);
@@ -101,7 +101,7 @@ void AdsAdmobMy::setConfigNativeFull(const std::string& text) {
     const std::vector<std::string> parts = strings::split(text, ",");
     if (parts.size() != kClickDefaults.size()) return;
     const auto value = [&](int index) { return strings::toInt(parts[index]).value_or(kClickDefaults[index]); };
-    AdsAdmobMyBridge::instance->setConfigNativeFull(value(0), value(1), value(2), value(3), value(4));
+    AdmobBridge::instance->setConfigNativeFull(value(0), value(1), value(2), value(3), value(4));
 }
 
 }  // namespace funfair

@@ -5,8 +5,8 @@
 #include "ads/network_ids.h"
 #include "ads/networks/admob_low/ads_admob_my_low.h"
 #include "ads/networks/admob_low/low_bridge.h"
-#include "ads/networks/dormant/ads_max_my_bridge.h"
 #include "ads/networks/dormant/dormant_adapters.h"
+#include "ads/networks/dormant/max_bridge.h"
 #include "ads/networks/dormant/open_ad_bridge.h"
 #include "ads/networks/ironsource/ads_iron.h"
 #include "ads/networks/twins/twin_adapter.h"
@@ -27,8 +27,7 @@ void addBridges(Object& sdk) {
 
 AdsHelper& addFacadeWithNetworks(Object& sdk) {
     using namespace network_id;
-    addBridges<AdsAdmobMyBridge, AdsAdmobMyLowBridge, AdsMyTargetBridge, AdsMyYandexBridge, AdsMaxMyBridge,
-               OpenAdBridge>(sdk);
+    addBridges<AdmobBridge, AdmobLowBridge, AdsMyTargetBridge, AdsMyYandexBridge, MaxBridge, OpenAdBridge>(sdk);
 
     // The adapters are created and started before the facade, which builds its orders from those that are enabled.
     const std::tuple<AdsBase&, int, Ref<AdsBase> AdsHelper::*> adapters[] = {

@@ -512,6 +512,10 @@ void holdMemoryForDrawing() {
     // stays free.
     constexpr int kKeptTop = 4 << 20;
     mallopt(M_TRIM_THRESHOLD, kKeptTop);
+    // Each thread that allocates would otherwise be given a heap of its own, and a software driver starts two for
+    // each core: each keeps pages of its own, and what a thread frees in its heap is free only to that thread. Their
+    // few allocations gain nothing from heaps of their own. This must come before any thread starts.
+    mallopt(M_ARENA_MAX, 1);
 #endif
 }
 

@@ -68,7 +68,10 @@ private:
 void buildRatePopup(Object& root) {
     const Prompt prompt =
         buildPrompt(root, "HAVING FUN?", palette::pink, "🎡", "How many stars do we get?", true, kRatePromptAt);
-    prompt.message.box().setPlace(ui::bottom({0, 335}, {740, 80}));
+    prompt.message.box().setPlace(ui::bottom({0, 335}, {800, 80}));
+    // It still reads at little more than a quarter of the screen's size, in a window of the other shape, and on a
+    // tablet, which shows prompts a little smaller.
+    prompt.message.style.size = 58;
 
     auto& rate = root.add<PopupRateController>();
     auto& row = ui::row(prompt.popup.panel, ui::bottom({0, 190}, {780, 150}), {.spacing = 8});

@@ -26,6 +26,28 @@ ui::Image& dressAsBar(ui::Box& box, Colour colour) {
     return ui::panel(track, ui::fill(rim), colour, {.radius = ui::kRound, .shading = 0.3f, .lip = height * 0.12f});
 }
 
+/// How strongly a stick's resting mark shows: enough to be seen over a bright floor, not so much that it looks held.
+constexpr float kRestMarkAlpha = 0.45f;
+
+struct RingArt {
+    ui::Box& ring;
+    ui::Box& knob;
+};
+
+/// A stick's ring with its knob.
+RingArt drawRing(ui::Parent parent, const ui::Place& place, float diameter) {
+    auto& ring = ui::panel(parent, place, palette::ink.withAlpha(0.3f), {.radius = ui::kRound});
+    ui::panel(ring, ui::fill(), colours::clear,
+              {.radius = ui::kRound, .outline = 8, .outlineColour = palette::white.withAlpha(0.8f)});
+    for (const Vec2& direction : {Vec2(1, 0), Vec2(0, 1), Vec2(-1, 0), Vec2(0, -1)}) {
+        ui::panel(ring, ui::anchored(0.5f + direction * 0.37f, {}, Vec2(diameter * 0.06f)),
+                  palette::white.withAlpha(0.7f), {.radius = ui::kRound});
+    }
+    auto& knob = style::slab(ring, ui::sized(Vec2(diameter * 0.46f)), palette::cream, ui::kRound);
+    knob.object().name = "Knob";
+    return {ring.box(), knob.box()};
+}
+
 }  // namespace
 
 ui::Label& pill(ui::Parent parent, std::string_view emoji, std::string text, const ui::Place& place) {
@@ -125,18 +147,14 @@ void toast(std::string text) {
 
 StickArt stick(ui::Parent parent, std::string name, const ui::Place& area, Vec2 ringAt, float diameter) {
     auto& whole = ui::box(parent, std::move(name), area);
-    auto& ring =
-        ui::panel(whole, ui::bottomLeft(ringAt, Vec2(diameter)), palette::ink.withAlpha(0.3f), {.radius = ui::kRound});
-    ring.object().name = "Ring";
-    ui::panel(ring, ui::fill(), colours::clear,
-              {.radius = ui::kRound, .outline = 8, .outlineColour = palette::white.withAlpha(0.8f)});
-    for (const Vec2& direction : {Vec2(1, 0), Vec2(0, 1), Vec2(-1, 0), Vec2(0, -1)}) {
-        ui::panel(ring, ui::anchored(0.5f + direction * 0.37f, {}, Vec2(diameter * 0.06f)),
-                  palette::white.withAlpha(0.7f), {.radius = ui::kRound});
-    }
-    auto& knob = style::slab(ring, ui::sized(Vec2(diameter * 0.46f)), palette::cream, ui::kRound);
-    knob.object().name = "Knob";
-    return {whole, ring.box(), knob.box()};
+    const ui::Place resting = ui::bottomLeft(ringAt, Vec2(diameter));
+    ui::Box& restMark = drawRing(whole, resting, diameter).ring;
+    restMark.object().name = "RestMark";
+    restMark.object().add<ui::Group>().alpha = kRestMarkAlpha;
+    restMark.object().setActive(false);
+    const RingArt ring = drawRing(whole, resting, diameter);
+    ring.ring.object().name = "Ring";
+    return {whole, ring.ring, ring.knob, restMark};
 }
 
 }  // namespace funfair::kit

@@ -66,6 +66,8 @@ struct StickArt {
     /// Anchored at the area's bottom left corner.
     ui::Box& ring;
     ui::Box& knob;
+    /// A faint ring and knob where the ring rests, hidden, for a stick that shows it while its own ring is hidden.
+    ui::Box& restMark;
 };
 
 /// The look of an on-screen stick. Its ring rests `ringAt` from the bottom left corner of the area.

@@ -19,12 +19,12 @@ void buildBirthYearPopup(Object& root) {
 
     auto& strip = kit::well(popup.panel, ui::bottom({0, 160}, {640, 150}));
     const Colour faint = palette::ink.withAlpha(0.5f);
-    quest.preYearText = ui::label(strip, "", ui::centre({-222, 0}, {150, 70}), kit::inked(48, faint));
+    quest.previousYearText = ui::label(strip, "", ui::centre({-222, 0}, {150, 70}), kit::inked(48, faint));
     quest.currentYearText = kit::inkText(strip, "", ui::sized({250, 110}), 88);
     quest.nextYearText = ui::label(strip, "", ui::centre({222, 0}, {150, 70}), kit::inked(48, faint));
     kit::popOnChange(*quest.currentYearText);
-    quest.preButton = kit::roundButton(strip, "earlier", "<", ui::left({-80, 0}), kit::Role::Neutral);
-    quest.nextBtn = kit::roundButton(strip, "later", ">", ui::right({80, 0}), kit::Role::Neutral);
+    quest.previousButton = kit::roundButton(strip, "earlier", "<", ui::left({-80, 0}), kit::Role::Neutral);
+    quest.nextButton = kit::roundButton(strip, "later", ">", ui::right({80, 0}), kit::Role::Neutral);
     quest.confirmButton = kit::button(popup.panel, "confirm", "CONFIRM", ui::bottom({0, -120}));
     quest.nativeAdObject = nativeSlot(popup.root, NativePlacement::NativeSplash, ui::bottom({0, 400})).adNativeObject;
 }

@@ -25,6 +25,7 @@ Stick& joystick(ui::Parent parent, const StickOptions& options = {}) {
     Stick& stick = art.area.object().add<Stick>();
     stick.background = art.ring;
     stick.knob = art.knob;
+    stick.restMark = art.restMark;
     ui::offerStickToKeys(art.area, art.ring);
     return stick;
 }

@@ -137,6 +137,10 @@ ui::Label& addPrize(ui::Parent row, std::string_view emoji, float delay) {
     return amount;
 }
 
+/// The gauge's smallest words, which say what the advertisement would pay, still read in a window that shows the screen
+/// at little more than a quarter of its size.
+constexpr float kGaugeTextSize = 52;
+
 void addGauge(GameComplete& panel, ui::Parent board) {
     constexpr float kReach = 300;
     constexpr Colour kZoneColours[] = {palette::coral, palette::sun, palette::grass, palette::sky};
@@ -145,7 +149,7 @@ void addGauge(GameComplete& panel, ui::Parent board) {
     kit::text(board, "⭐ Well played! ⭐", place, 70, palette::sun);
 
     auto& gauge = kit::well(board, place);
-    panel.Spin = gauge.object();
+    panel.gauge = gauge.object();
     auto& scale = ui::panel(gauge, ui::centre({0, 30}, {2 * kReach + 12, 104}), palette::ink, {.radius = 30});
     // Each zone lies over the wider ones.
     for (int zone = std::ssize(GameComplete::kZones); zone >= 0; --zone) {
@@ -155,15 +159,15 @@ void addGauge(GameComplete& panel, ui::Parent board) {
         ui::panel(scale, ui::sized({2 * outer, 92}), kZoneColours[zone],
                   {.radius = isOutermost ? 24.0f : 0.0f, .shading = 0.25f});
         const std::string caption = fmt::format("x{}", GameComplete::multiplierAt(middle));
-        kit::text(scale, caption, ui::centre({middle, 0}), 46);
-        if (zone > 0) kit::text(scale, caption, ui::centre({-middle, 0}), 46);
+        kit::text(scale, caption, ui::centre({middle, 0}), kGaugeTextSize);
+        if (zone > 0) kit::text(scale, caption, ui::centre({-middle, 0}), kGaugeTextSize);
     }
 
     auto& arrow = ui::box(gauge, "Arrow", ui::centre({0, -52}));
     panel.arrowObject = arrow.object();
     ui::panel(arrow, ui::centre({0, 16}, {44, 44}), palette::ink, {.radius = 6}).object().setLocalEuler({0, 0, 45});
-    ui::panel(arrow, ui::centre({0, -6}, {104, 52}), palette::ink, {.radius = ui::kRound});
-    panel.countBonusText = ui::label(arrow, "", ui::centre({0, -6}), {.size = 44});
+    ui::panel(arrow, ui::centre({0, -10}, {124, 64}), palette::ink, {.radius = ui::kRound});
+    panel.countBonusText = ui::label(arrow, "", ui::centre({0, -10}), {.size = kGaugeTextSize});
 }
 
 /// Keeps the advertisement's button saying what it would pay now.
@@ -196,13 +200,13 @@ GameComplete& addWinPanel(ShellUi& root, std::string name, const PanelLayout& la
     panel.doublePrize->object().add<ClaimCaption>();
     kit::pulse(panel.doublePrize, 0.03f, kWhileLively);
     panel.getItButton = kit::button(panel, "collect", "COLLECT", layout.button(1));
-    panel.nextBtn = kit::button(panel, "next", "NEXT LEVEL", layout.button(1));
+    panel.nextButton = kit::button(panel, "next", "NEXT LEVEL", layout.button(1));
     panel.nextGame = kit::button(panel, "next", "NEXT GAME", layout.button(1));
     panel.backHomeButton = kit::iconButton(panel, "home", "🏠", layout.button(2, {130, 130}));
     panel.getItButton->onClick.add(&panel, [] { kit::playSound("coins"); });
     // Next comes up where collect was, under a finger that may tap again.
     for (const auto& button :
-         {panel.doublePrize, panel.getItButton, panel.nextBtn, panel.nextGame, panel.backHomeButton}) {
+         {panel.doublePrize, panel.getItButton, panel.nextButton, panel.nextGame, panel.backHomeButton}) {
         guardTaps(*button);
     }
     return panel;
@@ -229,10 +233,10 @@ void addSequenceButtons(GameLose& panel, const PanelLayout& layout) {
 
     buttons.object().add<ClipPlayer>();
     auto& arrangement = buttons.object().add<SwitchGameLose>();
-    arrangement.rectCase1 = panel.replayButton->image;
-    arrangement.rectCase2 = panel.nextButton->image;
-    arrangement.anicase1 = Clip("Rise", 0.5f).move("", {{0, {0, -300, 0}}, {1, Vec3(0), Ease::OutBack}});
-    arrangement.anicase2 = Clip("Grow", 0.4f).scale("", {{0, 0.6f}, {1, 1, Ease::OutBack}});
+    arrangement.replayPicture = panel.replayButton->image;
+    arrangement.nextPicture = panel.nextButton->image;
+    arrangement.rewardedEntrance = Clip("Rise", 0.5f).move("", {{0, {0, -300, 0}}, {1, Vec3(0), Ease::OutBack}});
+    arrangement.plainEntrance = Clip("Grow", 0.4f).scale("", {{0, 0.6f}, {1, 1, Ease::OutBack}});
 }
 
 GameLose& addLosePanel(ShellUi& root, std::string name, const PanelLayout& layout) {
@@ -268,13 +272,13 @@ GameLose& addLosePanel(ShellUi& root, std::string name, const PanelLayout& layou
 void addWinPanels(ShellUi& root) {
     root.gameComplete = addWinPanel(root, "GameComplete", kUpright);
     root.gameCompleteOld = addWinPanel(root, "GameCompleteOld", kUpright);
-    root.hozGameComplete = addWinPanel(root, "HozGameComplete", kOnItsSide);
+    root.landscapeGameComplete = addWinPanel(root, "HozGameComplete", kOnItsSide);
 }
 
 void addLosePanels(ShellUi& root) {
     root.gameLose = addLosePanel(root, "GameLose", kUpright);
     root.gameLoseOld = addLosePanel(root, "GameLoseOld", kUpright);
-    root.hozGameLose = addLosePanel(root, "HozGameLose", kOnItsSide);
+    root.landscapeGameLose = addLosePanel(root, "HozGameLose", kOnItsSide);
 }
 
 }  // namespace funfair::shell

@@ -47,7 +47,7 @@ void addScore(GameSelectButton& card, ui::Parent picture) {
 void addLock(GameSelectButton& card, ui::Parent picture) {
     auto& shade = ui::panel(picture, ui::fill(kCardFrame), palette::ink.withAlpha(0.55f), {.radius = kCardRadius});
     shade.object().moveToFirstSibling();
-    card.lockObjs = {shade.object()};
+    card.lockParts = {shade.object()};
     auto& invitation = shade.object().add<UnlockInvitation>();
     invitation.lock = kit::icon(shade, "🔒", ui::centre({0, 25}, {130, 130})).object();
     invitation.offer = kit::plate(shade, "🔓 UNLOCK", ui::centre({0, 25}, {380, 110})).object().parent();
@@ -73,8 +73,8 @@ ui::Button& addPlayButton(ui::Parent card, std::string name) {
 void buildGameCard(Object& root) {
     const kit::Card look = kit::dressAsCard(root, "", {}, palette::white);
     auto& card = root.add<GameSelectButton>();
-    card.icon = card.BG = look.picture;
-    card.nameGame = look.title;
+    card.icon = card.background = look.picture;
+    card.nameText = look.title;
     addScore(card, look.picture);
     addLock(card, look.picture);
     card.mostPlayed = addMarker(look.picture, "🔥 HOT", palette::coral);

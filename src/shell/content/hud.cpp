@@ -35,8 +35,8 @@ void addHud(ShellUi& root) {
 
     hud.homeButton = root.homeBtn->object();
     hud.levelText = root.levelText->object();
-    hud.medalTxt = kit::pill(hud, "🏅", "", ui::topLeft({150, -95}, {220, 84}));
-    hud.medalDisplay = hud.medalTxt->object().parent();
+    hud.medalText = kit::pill(hud, "🏅", "", ui::topLeft({150, -95}, {220, 84}));
+    hud.medalDisplay = hud.medalText->object().parent();
     hud.object().setActive(false);
 }
 
@@ -52,12 +52,13 @@ void addCounters(ShellUi& root) {
     counters.showWith(root.mainMenu->object());
     // With the board rather than the screen: a panel that a game holds back is up, but not yet in sight.
     const auto boardOf = [](const Component& panel) -> Object& { return *panel.object().find("Popup"); };
-    for (const auto& panel : {root.gameComplete, root.gameCompleteOld, root.hozGameComplete}) {
+    for (const auto& panel : {root.gameComplete, root.gameCompleteOld, root.landscapeGameComplete}) {
         counters.showWith(boardOf(*panel));
         counters.showGemsWith(*panel->goldText->object().parent());
     }
     // After a loss too: every end panel shows what the player has.
-    for (const auto& panel : {root.gameLose, root.gameLoseOld, root.hozGameLose}) counters.showWith(boardOf(*panel));
+    for (const auto& panel : {root.gameLose, root.gameLoseOld, root.landscapeGameLose})
+        counters.showWith(boardOf(*panel));
 }
 
 ClipPlayer& addNotices(ShellUi& root) {

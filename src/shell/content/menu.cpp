@@ -99,8 +99,8 @@ void addList(MainMenu& menu) {
     ListOtherGame& promotion = promotionGrid(menu.content, ui::sized({980, 320}));
     kit::foldWith(*promotion.object().get<ui::Box>(), *promotion.objectList);
 
-    menu.selectGamePrf = buildGameCard;
-    menu.defaultNativePrf = [](Object& root) {
+    menu.gameCardTemplate = buildGameCard;
+    menu.nativeAdTemplate = [](Object& root) {
         ui::place(root, ui::centre());
         root.add<ui::Layout>().fits = true;
         nativeSlot(root, NativePlacement::NativeMain);

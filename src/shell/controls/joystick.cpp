@@ -2,6 +2,7 @@
 
 #include "engine/input/input.h"
 #include "engine/ui/canvas.h"
+#include "shell/level/level_life.h"
 
 namespace funfair {
 namespace {
@@ -12,6 +13,11 @@ constexpr float kSector = 22.5f;
 constexpr float kFarthest = 100;
 
 }  // namespace
+
+void Joystick::onCreate() {
+    Element::onCreate();
+    group_ = object().getOrAdd<ui::Group>();
+}
 
 void Joystick::onFirstFrame() {
     handleRange = std::abs(handleRange);
@@ -26,12 +32,12 @@ void Joystick::onFirstFrame() {
 }
 
 void Joystick::reset() {
-    input = {0, 0};
+    input_ = {0, 0};
     knob->setAnchoredPosition({0, 0});
 }
 
 void Joystick::onPointerDown(const ui::Pointer& pointer) {
-    if (isCheckUpdate) return;
+    if (isCheckUpdate || isStopped_) return;
     pressedBy_ = pointer.id;
     slidOn_.reset();
     reset();
@@ -40,13 +46,13 @@ void Joystick::onPointerDown(const ui::Pointer& pointer) {
 
 void Joystick::onPointerEnter(const ui::Pointer& pointer) {
     // A finger that strays over the stick must not take it from the one that is working it.
-    if (isCheckUpdate || (pressedBy_ && pressedBy_ != pointer.id)) return;
+    if (isCheckUpdate || isStopped_ || (pressedBy_ && pressedBy_ != pointer.id)) return;
     if (!pressedBy_) slidOn_ = pointer.id;
     deflectTowards(pointer.position);
 }
 
 void Joystick::onDrag(const ui::Pointer& pointer) {
-    if (!isCheckUpdate) deflectTowards(pointer.position);
+    if (!isCheckUpdate && !isStopped_) deflectTowards(pointer.position);
 }
 
 void Joystick::onPointerUp(const ui::Pointer&) {
@@ -63,6 +69,7 @@ void Joystick::onDisable() {
 }
 
 void Joystick::onFrame() {
+    followLevel();
     if (!slidOn_) return;
     const auto touches = Input::touches();
     const auto touch = std::ranges::find(touches, *slidOn_, &Touch::finger);
@@ -75,9 +82,33 @@ void Joystick::onFrame() {
     }
 }
 
+void Joystick::onLateFrame() {
+    // After the game's steps, which may show or hide the ring.
+    if (!restMark) return;
+    // Once the player has worked it they know where it is, and the mark would only stand over the game.
+    if (input_ != Vec2(0)) wasWorked_ = true;
+    const bool isShown = !isStopped_ && !wasWorked_ && !background->object().isActive();
+    if (restMark->object().isActive() != isShown) restMark->object().setActive(isShown);
+}
+
+void Joystick::followLevel() {
+    const bool isDecided = LevelLife::instance && LevelLife::instance->isDecided();
+    if (isDecided == isStopped_) return;
+    if (isDecided) letGo();
+    isStopped_ = isDecided;
+    group_->alpha = isDecided ? 0.0f : 1.0f;
+    group_->takesTouches = !isDecided;
+}
+
+void Joystick::letGo() {
+    if (pressedBy_) onPointerUp(ui::Pointer{.id = *pressedBy_});
+    if (std::exchange(slidOn_, std::nullopt)) onSlidOff();
+    reset();
+}
+
 void Joystick::onPhysicsStep() {
     if (!isCheckUpdate) return;
-    if (Input::isHeld()) {
+    if (Input::isHeld() && !isStopped_) {
         const bool isNewTouch = Input::wasPressed();
         Log::debug("{}", isNewTouch ? "MoveBntDown" : "MoveBnt");
         // A new touch starts from rest, so a stick that cannot be measured does not keep the last touch's push.
@@ -93,27 +124,27 @@ void Joystick::deflectTowards(Vec2 screenPosition) {
     const Vec2 radius = background->size() / 2.0f;
     if (!canvas || radius.x <= 0 || radius.y <= 0) return;
 
-    input = (screenPosition - background->toScreen()) / (radius * canvas->scaleFactor());
+    input_ = (screenPosition - background->toScreen()) / (radius * canvas->scaleFactor());
     // A finger can only be so far off: beyond this the length would overflow, and the ring follow it to no place.
-    input = glm::clamp(input, Vec2(-kFarthest), Vec2(kFarthest));
-    if (axisOptions == AxisOptions::Horizontal) input.y = 0;
-    if (axisOptions == AxisOptions::Vertical) input.x = 0;
-    handleInput(glm::length(input), maths::normalised(input), radius);
-    knob->setAnchoredPosition(input * radius * handleRange);
+    input_ = glm::clamp(input_, Vec2(-kFarthest), Vec2(kFarthest));
+    if (axisOptions == AxisOptions::Horizontal) input_.y = 0;
+    if (axisOptions == AxisOptions::Vertical) input_.x = 0;
+    handleInput(glm::length(input_), maths::normalised(input_), radius);
+    knob->setAnchoredPosition(input_ * radius * handleRange);
 }
 
 void Joystick::handleInput(float magnitude, Vec2 normalised, Vec2) {
     if (magnitude <= deadZone) {
-        input = {0, 0};
+        input_ = {0, 0};
     } else if (magnitude > 1) {
-        input = normalised;
+        input_ = normalised;
     }
 }
 
 float Joystick::snapFloat(float value, AxisOptions snapAxis) const {
     if (value == 0) return 0;
     if (axisOptions == AxisOptions::Both) {
-        const float fromLevel = std::abs(maths::angleBetween(Vec3(input, 0), axis::up) - 90);
+        const float fromLevel = std::abs(maths::angleBetween(Vec3(input_, 0), axis::up) - 90);
         if (snapAxis == AxisOptions::Horizontal ? fromLevel > 90 - kSector : fromLevel < kSector) return 0;
     }
     return value > 0 ? 1 : -1;

@@ -24,10 +24,13 @@ public:
     bool snapY = false;
     /// The ring and the knob.
     Ref<ui::Box> background, knob;
+    /// Optional: a faint ring where the stick rests, shown while the ring itself is hidden, so that a player sees that
+    /// there is a stick, and where, until they first work it.
+    Ref<ui::Box> restMark;
 
     /// From -1 to 1, and 0 while it is let go.
-    float horizontal() const { return snapX ? snapFloat(input.x, AxisOptions::Horizontal) : input.x; }
-    float vertical() const { return snapY ? snapFloat(input.y, AxisOptions::Vertical) : input.y; }
+    float horizontal() const { return snapX ? snapFloat(input_.x, AxisOptions::Horizontal) : input_.x; }
+    float vertical() const { return snapY ? snapFloat(input_.y, AxisOptions::Vertical) : input_.y; }
     Vec2 direction() const { return {horizontal(), vertical()}; }
 
     /// Drops its value until the finger next moves.
@@ -40,7 +43,7 @@ protected:
     void onPointerUp(const ui::Pointer& pointer) override;
     /// The game steers by the same finger.
     bool sharesTouches() const override { return true; }
-    /// Limits `input`, given its length and direction and the radius of the ring.
+    /// Limits `input_`, given its length and direction and the radius of the ring.
     virtual void handleInput(float magnitude, Vec2 normalised, Vec2 radius);
     /// The finger that slid onto it, rather than coming down on it, has lifted.
     virtual void onSlidOff() {}
@@ -49,13 +52,20 @@ protected:
     Vec2 screenPointToAnchoredPosition(Vec2 screenPosition) const;
 
     /// At most 1 long.
-    Vec2 input{0};
+    Vec2 input_{0};
 
 private:
+    void onCreate() override;
     void onDrag(const ui::Pointer& pointer) final;
     void onDisable() override;
     void onFrame() override;
+    void onLateFrame() override;
     void onPhysicsStep() override;
+
+    /// Stops it once the level is decided, and puts it back in play when the level is played again.
+    void followLevel();
+    /// Lets go of the finger that works it, as if it had lifted.
+    void letGo();
 
     void deflectTowards(Vec2 screenPosition);
     float snapFloat(float value, AxisOptions snapAxis) const;
@@ -63,6 +73,12 @@ private:
     /// A finger that came down elsewhere. The stick gets none of its events, so it watches it until it lifts.
     std::optional<int> slidOn_;
     std::optional<int> pressedBy_;
+    /// Hides it and lets touches through while it is stopped: out of play from the moment the running level is won or
+    /// lost until it is played again.
+    Ref<ui::Group> group_;
+    bool isStopped_ = false;
+    /// Whether it has been moved since it was made: the rest mark is then no longer needed.
+    bool wasWorked_ = false;
 };
 
 }  // namespace funfair

@@ -39,13 +39,13 @@ void DynamicJoystick::handleInput(float magnitude, Vec2 normalised, Vec2 radius)
 
 void VariableJoystick::onFirstFrame() {
     Joystick::onFirstFrame();
-    fixedPosition = background->anchoredPosition();
+    fixedPosition_ = background->anchoredPosition();
     setMode(joystickType);
 }
 
 void VariableJoystick::setMode(JoystickType type) {
     joystickType = type;
-    if (type == JoystickType::Fixed) background->setAnchoredPosition(fixedPosition);
+    if (type == JoystickType::Fixed) background->setAnchoredPosition(fixedPosition_);
     showRing(type == JoystickType::Fixed);
 }
 

@@ -50,7 +50,7 @@ private:
     void onPointerUp(const ui::Pointer& pointer) override;
     void handleInput(float magnitude, Vec2 normalised, Vec2 radius) override;
 
-    Vec2 fixedPosition{0};
+    Vec2 fixedPosition_{0};
 };
 
 namespace shown_until_start {

@@ -11,16 +11,16 @@ namespace funfair {
 class TouchButton : public ui::Element, public ui::PointerHandler {
 public:
     /// True once for each press.
-    bool getButtonDown() { return std::exchange(buttonPressed, false); }
-    bool getButton() const { return buttonHeld; }
+    bool getButtonDown() { return std::exchange(wasPressed_, false); }
+    bool getButton() const { return isHeld_; }
     void setActive(bool active) { object().setActive(active); }
 
 protected:
-    void onPointerDown(const ui::Pointer&) override { buttonPressed = buttonHeld = true; }
-    void onPointerUp(const ui::Pointer&) override { buttonPressed = buttonHeld = false; }
+    void onPointerDown(const ui::Pointer&) override { wasPressed_ = isHeld_ = true; }
+    void onPointerUp(const ui::Pointer&) override { wasPressed_ = isHeld_ = false; }
 
-    bool buttonPressed = false;
-    bool buttonHeld = false;
+    bool wasPressed_ = false;
+    bool isHeld_ = false;
 };
 
 }  // namespace funfair

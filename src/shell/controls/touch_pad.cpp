@@ -6,8 +6,8 @@ namespace funfair {
 
 void TouchPad::onPointerDown(const ui::Pointer& pointer) {
     isDragging = true;
-    center = pointer.position;
-    pid = pointer.id;
+    center_ = pointer.position;
+    pointerId_ = pointer.id;
 }
 
 void TouchPad::letGo() {
@@ -18,12 +18,12 @@ void TouchPad::letGo() {
 void TouchPad::onFrame() {
     const auto touches = Input::touches();
     if (!isDragging || touches.empty()) return;
-    const auto touch = std::ranges::find(touches, pid, &Touch::finger);
+    const auto touch = std::ranges::find(touches, pointerId_, &Touch::finger);
     if (touch == touches.end()) return letGo();
 
-    delta = touch->position - center;
+    delta = touch->position - center_;
     direction = maths::normalised(delta);
-    center = touch->position;
+    center_ = touch->position;
 }
 
 }  // namespace funfair

@@ -25,8 +25,8 @@ private:
     void letGo();
 
     /// Where the finger was, and its id.
-    Vec2 center{0};
-    int pid = 0;
+    Vec2 center_{0};
+    int pointerId_ = 0;
 };
 
 }  // namespace funfair

@@ -60,8 +60,8 @@ struct GameLibrary {
 
 /// A game that remote configuration can put at the head of the menu, under another name.
 struct GameMostPlayer {
-    int idGame = 0;
-    std::string nameGame;
+    int gameId = 0;
+    std::string name;
 };
 
 }  // namespace funfair

@@ -25,7 +25,7 @@ void GameSelectButton::setInfo(const Game& info) {
     playButton->object().name = fmt::format("play_{}", game.id);
     trialButton->object().name = fmt::format("trial_{}", game.id);
     icon->sprite = game.icon;
-    nameGame->text = game.name;
+    nameText->text = game.name;
 }
 
 void GameSelectButton::initialize(MainMenu& menu, bool isUnlock, int index) {
@@ -46,7 +46,7 @@ void GameSelectButton::initialize(MainMenu& menu, bool isUnlock, int index) {
 
 void GameSelectButton::showStatus() {
     textHolder->setActive(game.isUnlock);
-    for (const Ref<Object>& part : lockObjs) part->setActive(!game.isUnlock);
+    for (const Ref<Object>& part : lockParts) part->setActive(!game.isUnlock);
     trialButton->object().setActive(!game.isUnlock && game.isTrial && ShellSettings::enableTrial.get());
 }
 

@@ -18,12 +18,12 @@ public:
     Game game;
 
     Ref<ui::Button> trialButton, playButton;
-    Ref<ui::Image> icon, BG, priceFillImage;
+    Ref<ui::Image> icon, background, priceFillImage;
     Ref<Object> mostPlayed, newGame;
-    Ref<ui::Label> priceText, levelText, statusText, winText, loseText, nameGame;
+    Ref<ui::Label> priceText, levelText, statusText, winText, loseText, nameText;
     /// What shows while the game is open, and while it is locked.
     Ref<Object> textHolder;
-    std::vector<Ref<Object>> lockObjs;
+    std::vector<Ref<Object>> lockParts;
     /// The player has just paid for it.
     Event<> unlocked;
 

@@ -88,13 +88,14 @@ void MainMenu::spawnSelectGame() {
 
 int MainMenu::spawnFirstGame() {
     const int choice = SharedSettings::idGameMostPlayer.get();
-    const bool hasFavourite = version == VERSION::Ver2 && choice >= 0 && choice < std::ssize(gameMostPlayers);
-    const int id = hasFavourite ? gameMostPlayers[choice].idGame : SharedSettings::idFistGame.get();
+    const bool hasFavourite =
+        version == Version::MostPlayedFirst && choice >= 0 && choice < std::ssize(gameMostPlayers);
+    const int id = hasFavourite ? gameMostPlayers[choice].gameId : SharedSettings::idFistGame.get();
     const Game* game = findLast(gameLibrary.listGame, id);
     if (selectGameMostPlayer) selectGameMostPlayer->object().setActive(game && hasFavourite);
     if (game && hasFavourite) {
         selectGameMostPlayer->setInfo(*game);
-        selectGameMostPlayer->nameGame->text = gameMostPlayers[choice].nameGame;
+        selectGameMostPlayer->nameText->text = gameMostPlayers[choice].name;
         gameSelectButtons.push_back(selectGameMostPlayer);
     } else if (game) {
         spawnGame(*game);
@@ -103,20 +104,20 @@ int MainMenu::spawnFirstGame() {
 }
 
 void MainMenu::spawnGame(const Game& game) {
-    gameSelectButtons.push_back(instantiate(selectGamePrf, content->object()).get<GameSelectButton>());
+    gameSelectButtons.push_back(instantiate(gameCardTemplate, content->object()).get<GameSelectButton>());
     gameSelectButtons.back()->setInfo(game);
 }
 
 void MainMenu::spawnNativeSlots() {
-    nativeAdsObjs.clear();
+    nativeAdCards.clear();
     for (int slot = 1; slot <= std::ssize(gameSelectButtons) / kGamesForEachNativeSlot; ++slot) {
-        nativeAdsObjs.push_back(instantiate(defaultNativePrf, content->object()));
-        nativeAdsObjs.back()->setSiblingIndex(slot * (kGamesForEachNativeSlot + 1));
+        nativeAdCards.push_back(instantiate(nativeAdTemplate, content->object()));
+        nativeAdCards.back()->setSiblingIndex(slot * (kGamesForEachNativeSlot + 1));
     }
 }
 
 void MainMenu::setActiveNative(bool status) {
-    for (const Ref<Object>& slot : nativeAdsObjs) {
+    for (const Ref<Object>& slot : nativeAdCards) {
         if (slot) slot->setActive(status);
     }
 }

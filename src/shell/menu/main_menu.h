@@ -19,12 +19,12 @@ struct WheelPiece;
 class MainMenu : public Component {
 public:
     /// The second puts a fixed card for the most played game first.
-    enum class VERSION { Ver1, Ver2 };
+    enum class Version { Plain, MostPlayedFirst };
 
     /// The list's slots for native advertisements.
-    static inline std::vector<Ref<Object>> nativeAdsObjs;
+    static inline std::vector<Ref<Object>> nativeAdCards;
 
-    VERSION version = VERSION::Ver1;
+    Version version = Version::Plain;
     GameLibrary gameLibrary;
     std::vector<GameMostPlayer> gameMostPlayers;
     /// Pictures for the first game's card, of which remote configuration picks one.
@@ -38,8 +38,8 @@ public:
     /// The list's rows. What it holds from the start goes after the games.
     Ref<ui::Layout> content;
     Ref<GameSelectButton> selectGameMostPlayer;
-    Template selectGamePrf;
-    Template defaultNativePrf;
+    Template gameCardTemplate;
+    Template nativeAdTemplate;
     /// The hint that points at the shop.
     Ref<Object> tutSkin;
     Ref<LuckySpin> luckySpin;

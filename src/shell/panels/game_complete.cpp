@@ -33,7 +33,7 @@ int GameComplete::multiplierAt(float x) {
 
 void GameComplete::onCreate() {
     doublePrize->onClick.add(this, &GameComplete::onClickDoubleCoin);
-    nextBtn->onClick.add(this, &GameComplete::nextLevel);
+    nextButton->onClick.add(this, &GameComplete::nextLevel);
     nextGame->onClick.add(this, &GameComplete::onNextGameButton);
     getItButton->onClick.add(this, &GameComplete::getIt);
     backHomeButton->onClick.add(this, &GameComplete::backHome);
@@ -47,7 +47,7 @@ void GameComplete::onDisable() {
     if (ShellUi::instance) ShellUi::instance->matchHeightOnTablet(false);
 }
 
-void GameComplete::show(bool isHoz) {
+void GameComplete::show(bool isLandscape) {
     ShellUi& root = *ShellUi::instance;
     GameHost& master = *GameHost::instance;
     object().setActive(true);
@@ -75,7 +75,7 @@ void GameComplete::show(bool isHoz) {
         }));
     }
 
-    if (isHoz) return;
+    if (isLandscape) return;
     if (layoutFlag() > 0) {
         root.showCollabBanner("gamewin", "gamewin");
     } else {
@@ -91,7 +91,7 @@ void GameComplete::showPrize(int multiplier) {
 
 void GameComplete::showButtons() {
     const bool isSequence = DataManager::isSequenceMode();
-    if (Spin) Spin->setActive(true);
+    if (gauge) gauge->setActive(true);
     moneyDisplay->setActive(!isSequence);
     if (goldText) {
         const bool paidGold = !isSequence && levelGold_ > 0;
@@ -104,7 +104,7 @@ void GameComplete::showButtons() {
     doublePrize->object().setActive(!isSequence);
     getItButton->object().setActive(true);
     backHomeButton->object().setActive(!isSequence);
-    nextBtn->object().setActive(false);
+    nextButton->object().setActive(false);
     nextGame->object().setActive(false);
     if (!isSequence) run(later(kSkipDelay, std::bind_front(&GameComplete::activeSkipButton, this)));
 }
@@ -119,36 +119,36 @@ void GameComplete::useOlderLayout() {
 
     const bool isTablet = SdkHelpers::isiPad();
     doublePrize->box().setAnchoredPosition({0, isTablet ? -200 : -260});
-    for (const auto& button : {nextBtn, nextGame}) button->box().setAnchoredPosition({0, isTablet ? -370 : -460});
+    for (const auto& button : {nextButton, nextGame}) button->box().setAnchoredPosition({0, isTablet ? -370 : -460});
 }
 
 void GameComplete::onFrame() {
     if (!isSpin || !arrowObject) return;
     Vec3 at = arrowObject->localPosition();
     if (at.x >= positionMax && isLeft) {
-        hoz = -1;
+        swingDirection = -1;
         isLeft = false;
     } else if (at.x <= positionMin && !isLeft) {
-        hoz = 1;
+        swingDirection = 1;
         isLeft = true;
     }
-    at.x += Time::delta() * speedSpin * hoz;
+    at.x += Time::delta() * speedSpin * swingDirection;
     arrowObject->setLocalPosition(at);
     countBonus = multiplierAt(at.x);
     countBonusText->text = fmt::format("X{}", countBonus);
 }
 
 void GameComplete::activeSkipButton() {
-    if (layoutFlag() == 0) nextBtn->object().setActive(true);
+    if (layoutFlag() == 0) nextButton->object().setActive(true);
 }
 
 void GameComplete::getIt() {
     const bool isSequence = DataManager::isSequenceMode();
     doublePrize->object().setActive(false);
     getItButton->object().setActive(false);
-    if (Spin) Spin->setActive(false);
+    if (gauge) gauge->setActive(false);
     nextGame->object().setActive(isSequence);
-    nextBtn->object().setActive(!isSequence);
+    nextButton->object().setActive(!isSequence);
 }
 
 void GameComplete::onClickDoubleCoin() {

@@ -23,7 +23,7 @@ public:
     /// The gold that the level paid into the player's store of its own, beside the coins that the counter shows.
     /// Shown only for a level that paid some.
     Ref<ui::Label> goldText;
-    Ref<ui::Button> doublePrize, getItButton, nextBtn, backHomeButton, nextGame;
+    Ref<ui::Button> doublePrize, getItButton, nextButton, backHomeButton, nextGame;
 
     bool isSpin = false;
     /// Whether the arrow turned last at the left end.
@@ -32,15 +32,15 @@ public:
     float speedSpin = 520;
     int countBonus = kLeastMultiplier;
     /// The arrow's direction.
-    int hoz = -1;
+    int swingDirection = -1;
     float positionMax = 260;
     float positionMin = -260;
     Ref<Object> arrowObject;
     Ref<ui::Label> countBonusText;
     /// The whole gauge.
-    Ref<Object> Spin;
+    Ref<Object> gauge;
 
-    void show(bool isHoz);
+    void show(bool isLandscape);
 
     static int multiplierAt(float x);
     /// Above 0, remote configuration wants the newer portrait layout.

@@ -37,7 +37,7 @@ void GameLose::onDisable() {
     if (AdsHelper::instance) AdsHelper::instance->hideBannerRect();
 }
 
-void GameLose::show(bool isShowSecondChance, bool isHoz, std::string_view reason) {
+void GameLose::show(bool isShowSecondChance, bool isLandscape, std::string_view reason) {
     ShellUi& root = *ShellUi::instance;
     Object& home = root.homeBtn->object();
     object().setActive(true);
@@ -47,10 +47,10 @@ void GameLose::show(bool isShowSecondChance, bool isHoz, std::string_view reason
     showButtons(isShowSecondChance);
     GameHost::instance->showAdsFull("Next", GameHost::normalLevel());
 
-    if (!isHoz && layoutFlag() > 0) {
+    if (!isLandscape && layoutFlag() > 0) {
         root.showCollabBanner("cl_gamelose", "bn_gamelose");
         root.matchHeightOnTablet(true);
-    } else if (!isHoz) {
+    } else if (!isLandscape) {
         root.showCollabBanner("cl_game_lose", "bn_gamelose");
         home.setActive(true);
     }

@@ -19,7 +19,7 @@ public:
     static constexpr std::string_view kComfort = "So close! Have another go.";
 
     /// `reason` says in a few words what beat the player; empty, and the panel only comforts.
-    void show(bool isShowSecondChance, bool isHoz, std::string_view reason = {});
+    void show(bool isShowSecondChance, bool isLandscape, std::string_view reason = {});
 
     /// Above 0, remote configuration wants the newer portrait layout.
     static int layoutFlag();

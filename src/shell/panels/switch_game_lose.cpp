@@ -17,19 +17,19 @@ void SwitchGameLose::onEnable() {
     const int type = ShellSettings::typeGameLose.get();
     const bool isRewarded = type == 1;
     if (const auto player = object().get<ClipPlayer>()) {
-        const SharedClip& entrance = isRewarded ? anicase1 : anicase2;
+        const SharedClip& entrance = isRewarded ? rewardedEntrance : plainEntrance;
         player->add(entrance).play(entrance->name());
     }
     if (isSwap == isRewarded) swapAreas();
-    showChildren(*rectCase1, {isRewarded, type == 0, type == 2, !isRewarded && type != 2});
-    showChildren(*rectCase2, {isRewarded, !isRewarded, isRewarded});
+    showChildren(*replayPicture, {isRewarded, type == 0, type == 2, !isRewarded && type != 2});
+    showChildren(*nextPicture, {isRewarded, !isRewarded, isRewarded});
 }
 
 void SwitchGameLose::swapAreas() {
-    const ui::Place first = rectCase1->box().place();
-    rectCase1->box().setPlace(rectCase2->box().place());
-    rectCase2->box().setPlace(first);
-    for (const auto& area : {rectCase1, rectCase2}) area->colour.a = 1 - area->colour.a;
+    const ui::Place first = replayPicture->box().place();
+    replayPicture->box().setPlace(nextPicture->box().place());
+    nextPicture->box().setPlace(first);
+    for (const auto& area : {replayPicture, nextPicture}) area->colour.a = 1 - area->colour.a;
     isSwap = !isSwap;
 }
 

@@ -10,9 +10,9 @@ namespace funfair {
 class SwitchGameLose : public Component {
 public:
     /// The entrance when going on costs a rewarded advertisement, and the one otherwise.
-    SharedClip anicase1, anicase2;
+    SharedClip rewardedEntrance, plainEntrance;
     /// The pictures of the two buttons, which have four and three children to choose from.
-    Ref<ui::Image> rectCase1, rectCase2;
+    Ref<ui::Image> replayPicture, nextPicture;
     bool isSwap = false;
 
 private:

@@ -5,9 +5,9 @@
 namespace funfair {
 
 void AnimalButton::init(AnimalsQuestion& quiz) {
-    animalsQuestion = quiz;
-    button = object().get<ui::Button>();
-    button->onClick.add(this, &AnimalButton::clickButton);
+    animalsQuestion_ = quiz;
+    button_ = object().get<ui::Button>();
+    button_->onClick.add(this, &AnimalButton::clickButton);
 }
 
 void AnimalButton::loadAnswer(std::string_view info, Answer kind) {
@@ -19,12 +19,12 @@ void AnimalButton::loadAnswer(std::string_view info, Answer kind) {
 
 void AnimalButton::clickButton() {
     // A second finger may lift in the frame of the first.
-    if (!animalsQuestion->isStart) return;
-    button->image->colour = trueImage;
+    if (!animalsQuestion_->isStart) return;
+    button_->image->colour = trueImage;
     if (answer == Answer::True) {
-        animalsQuestion->trueQuestion();
+        animalsQuestion_->trueQuestion();
     } else {
-        animalsQuestion->falseQuestion();
+        animalsQuestion_->falseQuestion();
     }
 }
 

@@ -17,13 +17,13 @@ public:
 
     void init(AnimalsQuestion& quiz);
     void loadAnswer(std::string_view info, Answer kind);
-    void reload() { button->image->colour = falseImage; }
+    void reload() { button_->image->colour = falseImage; }
 
 private:
     void clickButton();
 
-    Ref<AnimalsQuestion> animalsQuestion;
-    Ref<ui::Button> button;
+    Ref<AnimalsQuestion> animalsQuestion_;
+    Ref<ui::Button> button_;
 };
 
 }  // namespace funfair

@@ -36,10 +36,10 @@ void AnimalsQuestion::show() {
 
 void AnimalsQuestion::loadQuestion() {
     levelText->text = fmt::format("QUESTION {}", kNumber.get());
-    questionInfo = isReal ? animalsContainerReal.at(kNextReal.get()) : animalsContainer.at(kNextRegular.get());
-    Icon->sprite = sprites::load(questionInfo.linkRs);
-    Icon->box().setAnchoredPosition(questionInfo.positionImage);
-    Icon->object().setLocalScale(questionInfo.scaleImage);
+    questionInfo = isRealNext_ ? animalsContainerReal.at(kNextReal.get()) : animalsContainer.at(kNextRegular.get());
+    picture->sprite = sprites::load(questionInfo.picturePath);
+    picture->box().setAnchoredPosition(questionInfo.positionImage);
+    picture->object().setLocalScale(questionInfo.scaleImage);
 
     Random::shuffle(animalButtons);
     animalButtons[0]->loadAnswer(nameOf(questionInfo.answerTrue), Answer::True);
@@ -54,14 +54,14 @@ void AnimalsQuestion::startCountdown() {
     for (const auto& popup : {popupWin, popupLose, popupTimesUp}) popup->setActive(false);
     currentTime = timeMax;
     fillTime->fillAmount = 1;
-    isStart = isVir = true;
+    isStart = isVibrationDue_ = true;
 }
 
 void AnimalsQuestion::onFrame() {
     if (!isStart) return;
     currentTime -= Time::delta();
     fillTime->fillAmount = maths::clamp01(currentTime / timeMax);
-    if (currentTime <= kHurrySeconds && std::exchange(isVir, false)) run(vibrate());
+    if (currentTime <= kHurrySeconds && std::exchange(isVibrationDue_, false)) run(vibrate());
     if (currentTime <= 0) fail(*popupTimesUp);
 }
 
@@ -75,11 +75,11 @@ Routine AnimalsQuestion::vibrate() {
 void AnimalsQuestion::trueQuestion() {
     isStart = false;
     addTo(kNumber, 1);
-    addTo(isReal ? kNextReal : kNextRegular, 1);
-    levelFake = isReal ? 0 : levelFake + 1;
-    isReal = levelFake >= kRegularsBeforeReal;
+    addTo(isRealNext_ ? kNextReal : kNextRegular, 1);
+    regularsSinceReal_ = isRealNext_ ? 0 : regularsSinceReal_ + 1;
+    isRealNext_ = regularsSinceReal_ >= kRegularsBeforeReal;
 
-    iconAnimals->sprite = Icon->sprite;
+    iconAnimals->sprite = picture->sprite;
     popupWin->setActive(true);
     showBanner();
     AudioController::instance->playOneShot("CorrectAnswer", kVerdictVolume);

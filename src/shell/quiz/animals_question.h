@@ -11,9 +11,9 @@ public:
     static constexpr int kHurrySeconds = 3;
 
     /// One of the second list is asked after every five of the first.
-    AnimalsContainerSO animalsContainer, animalsContainerReal;
+    AnimalQuestions animalsContainer, animalsContainerReal;
     float timeMax = 10;
-    Ref<ui::Image> Icon, fillTime;
+    Ref<ui::Image> picture, fillTime;
     std::vector<Ref<AnimalButton>> animalButtons;
     Ref<ui::Label> levelText;
     Ref<Object> popupWin, popupLose, popupTimesUp;
@@ -43,10 +43,10 @@ private:
     void close();
 
     /// Regular questions answered since the last real one, in this run.
-    int levelFake = 0;
-    bool isReal = false;
+    int regularsSinceReal_ = 0;
+    bool isRealNext_ = false;
     /// The vibration is still to come.
-    bool isVir = false;
+    bool isVibrationDue_ = false;
 };
 
 }  // namespace funfair

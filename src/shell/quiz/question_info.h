@@ -10,7 +10,7 @@ namespace funfair {
 
 // clang-format off
 enum class AnimalState {
-    buffalo, camel, crocodile, dinosaur, dog, eagle, elephant, giraffe, lion, panda, pig, chicken, horse, shark, cat
+    Buffalo, Camel, Crocodile, Dinosaur, Dog, Eagle, Elephant, Giraffe, Lion, Panda, Pig, Chicken, Horse, Shark, Cat
 };
 
 inline constexpr std::array<std::string_view, 15> kAnimalNames{
@@ -26,7 +26,7 @@ enum class Answer { True, False };
 
 struct QuestionInfo {
     /// The picture's path in the resource store, and where it lies in its frame.
-    std::string linkRs;
+    std::string picturePath;
     Vec3 positionImage{0};
     Vec3 scaleImage{1};
     AnimalState answerTrue{};
@@ -35,7 +35,7 @@ struct QuestionInfo {
     std::array<AnimalState, 2> answerFalse{};
 };
 
-struct AnimalsContainerSO {
+struct AnimalQuestions {
     std::vector<QuestionInfo> questionInfos;
 
     /// Any number will do: the list wraps round.

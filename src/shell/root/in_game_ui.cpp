@@ -7,7 +7,7 @@ namespace funfair {
 
 void InGameUi::show() {
     const bool isSequence = DataManager::isSequenceMode();
-    medalTxt->text = std::to_string(ShellSettings::medal.get());
+    medalText->text = std::to_string(ShellSettings::medal.get());
     object().setActive(true);
     levelText->setActive(!isSequence);
     homeButton->setActive(!isSequence);

@@ -8,7 +8,7 @@ namespace funfair {
 /// What the shell shows over a game: the home button and the level, or in sequence mode the medals.
 class InGameUi : public Component {
 public:
-    Ref<ui::Label> medalTxt;
+    Ref<ui::Label> medalText;
     Ref<Object> medalDisplay, homeButton, levelText;
 
     void show();

@@ -175,16 +175,19 @@ void ShellUi::showBanner(std::string_view placement) {
 void ShellUi::showWinPanel() {
     // The counters take the place of the HUD's texts.
     inGameUi->close();
-    const bool isHoz = isLandscapeScreen();
-    (isHoz ? hozGameComplete : GameComplete::layoutFlag() > 0 ? gameComplete : gameCompleteOld)->show(isHoz);
+    const bool isLandscape = isLandscapeScreen();
+    (isLandscape                      ? landscapeGameComplete
+     : GameComplete::layoutFlag() > 0 ? gameComplete
+                                      : gameCompleteOld)
+        ->show(isLandscape);
 }
 
 void ShellUi::showLosePanel(bool isShowSecondChance, std::string_view reason) {
-    const bool isHoz = isLandscapeScreen();
-    (isHoz                        ? hozGameLose
+    const bool isLandscape = isLandscapeScreen();
+    (isLandscape                  ? landscapeGameLose
      : GameLose::layoutFlag() > 0 ? gameLose
                                   : gameLoseOld)
-        ->show(isShowSecondChance, isHoz, reason);
+        ->show(isShowSecondChance, isLandscape, reason);
 }
 
 void ShellUi::secondChance() {
@@ -197,8 +200,8 @@ void ShellUi::matchHeightOnTablet(bool matchesHeight) {
 }
 
 void ShellUi::hidePanels() {
-    for (const auto& panel : {gameComplete, gameCompleteOld, hozGameComplete}) panel->object().setActive(false);
-    for (const auto& panel : {gameLose, gameLoseOld, hozGameLose}) panel->object().setActive(false);
+    for (const auto& panel : {gameComplete, gameCompleteOld, landscapeGameComplete}) panel->object().setActive(false);
+    for (const auto& panel : {gameLose, gameLoseOld, landscapeGameLose}) panel->object().setActive(false);
     fxFireWork->setActive(false);
     endPanelHold_ = 0;
 }

@@ -35,8 +35,8 @@ public:
     Ref<MainMenu> mainMenu;
     /// A game may show it ahead of its win. The next load hides it.
     Ref<Object> fxFireWork;
-    Ref<GameComplete> gameComplete, gameCompleteOld, hozGameComplete;
-    Ref<GameLose> gameLose, gameLoseOld, hozGameLose;
+    Ref<GameComplete> gameComplete, gameCompleteOld, landscapeGameComplete;
+    Ref<GameLose> gameLose, gameLoseOld, landscapeGameLose;
     Ref<InGameUi> inGameUi;
     Ref<funfair::Transition> transition;
     Ref<ui::Label> moneyText, medalText;

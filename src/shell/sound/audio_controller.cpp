@@ -35,7 +35,7 @@ LentClips::LentClips() {
 }
 
 void AudioController::onCreate() {
-    for (Ref<AudioSource>* source : {&soundPlayer, &musicPlayer, &ambiencePlayer, &Player}) {
+    for (Ref<AudioSource>* source : {&soundPlayer, &musicPlayer, &ambiencePlayer, &playerSoundPlayer}) {
         if (!*source) *source = object().add<AudioSource>();
     }
     scenes::keep(object());
@@ -72,7 +72,7 @@ void AudioController::playAmbience(std::string_view clipName, float volume, bool
 }
 
 void AudioController::playPlayerSound(std::string_view clipName, float volume, bool isLoop) {
-    if (isSoundOn()) restart(*Player, findClip(clipName, &LentClips::musics, musics), volume, isLoop);
+    if (isSoundOn()) restart(*playerSoundPlayer, findClip(clipName, &LentClips::musics, musics), volume, isLoop);
 }
 
 void AudioController::stopAll() {

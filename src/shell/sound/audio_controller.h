@@ -27,7 +27,7 @@ public:
     /// `musics` holds the ambience loops and the player's sounds as well.
     AudioContainerSO commonSound;
     AudioContainerSO musics;
-    Ref<AudioSource> soundPlayer, musicPlayer, ambiencePlayer, Player;
+    Ref<AudioSource> soundPlayer, musicPlayer, ambiencePlayer, playerSoundPlayer;
 
     void playOneShot(std::string_view clipName, float volume = 1, float delay = 0);
     void playOneShot(const AudioClipPtr& clip, float volume = 1, float delay = 0);

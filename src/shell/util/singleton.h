@@ -33,18 +33,18 @@ public:
 template <class T>
 class RequestSingleton : public Component {
     static T& find() {
-        if (!instance_) instance_ = objectSingleton ? objectSingleton->template get<T>() : scenes::find<T>();
+        if (!instance_) instance_ = holder_ ? holder_->template get<T>() : scenes::find<T>();
         if (instance_) return *instance_;
-        if (!objectSingleton) {
-            objectSingleton = Object::create("[" + typeName(typeid(T)) + "]");
-            scenes::keep(*objectSingleton);
+        if (!holder_) {
+            holder_ = Object::create("[" + typeName(typeid(T)) + "]");
+            scenes::keep(*holder_);
         }
-        instance_ = objectSingleton->template add<T>();
+        instance_ = holder_->template add<T>();
         return *instance_;
     }
 
     static inline Ref<T> instance_;
-    static inline Ref<Object> objectSingleton;
+    static inline Ref<Object> holder_;
 
 public:
     /// The one used last, active or not, else the first in the scene, else a new one that survives changes of scene.

@@ -11,24 +11,24 @@ Material& materialOf(const Component& component) {
 
 }  // namespace
 
-void AnimatedTexture1::onFrame() {
+void ScrollingTexture::onFrame() {
     materialOf(*this).textureOffset += Vec2(speedX, speedY) * Time::delta();
 }
 
 void TiledWall::setTiling() {
     Vec2& tiling = materialOf(*this).textureScale;
     const Vec3 tiles = object().localScale() / scaleFactor;
-    if (asix == Asix::XY) tiling.x = tiles.x;
-    if (asix == Asix::XZ) tiling = {tiles.x, tiles.z};
+    if (axes == Axes::XY) tiling.x = tiles.x;
+    if (axes == Axes::XZ) tiling = {tiles.x, tiles.z};
 }
 
 void BackgroundController::onFirstFrame() {
-    if (!listTextures.empty()) switchMat(Random::below(0, std::ssize(listTextures)));
+    if (!listTextures.empty()) switchTextures(Random::below(0, std::ssize(listTextures)));
 }
 
-void BackgroundController::switchMat(int id) {
-    for (std::size_t i = 0; i < matBackGround.size(); ++i) {
-        matBackGround[i]->texture = listTextures.at(id).textureBackground.at(i);
+void BackgroundController::switchTextures(int id) {
+    for (std::size_t i = 0; i < backgroundMaterials.size(); ++i) {
+        backgroundMaterials[i]->texture = listTextures.at(id).textureBackground.at(i);
     }
 }
 

@@ -10,7 +10,7 @@
 namespace funfair {
 
 /// Scrolls the texture.
-class AnimatedTexture1 : public Component {
+class ScrollingTexture : public Component {
 public:
     /// Lengths of the texture a second.
     float speedX = 0;
@@ -20,13 +20,13 @@ private:
     void onFrame() override;
 };
 
-enum class Asix { x, y, z, XY, XZ, YZ, XYZ };
+enum class Axes { X, Y, Z, XY, XZ, YZ, XYZ };
 
 /// Repeats the texture once for each `scaleFactor` of the object's scale.
 class TiledWall : public Component {
 public:
     /// XY tiles a wall along its length and XZ a floor both ways. The others do nothing.
-    Asix asix = Asix::XZ;
+    Axes axes = Axes::XZ;
     float scaleFactor = 5;
 
     void setTiling();
@@ -43,10 +43,10 @@ struct ListTextures {
 /// Gives a background one of several sets of textures, at random when it starts.
 class BackgroundController : public Component {
 public:
-    std::vector<MaterialPtr> matBackGround;
+    std::vector<MaterialPtr> backgroundMaterials;
     std::vector<ListTextures> listTextures;
 
-    void switchMat(int id);
+    void switchTextures(int id);
 
 private:
     void onFirstFrame() override;

@@ -21,7 +21,7 @@ void GuessVoice::onCreate() {
     nextQuestionButton->onClick.add(this, &GuessVoice::nextQuestion);
     playAgainButton->onClick.add(this, &GuessVoice::nextQuestion);
     backHomeButton->onClick.add(this, &GuessVoice::backHome);
-    curQuestion = Random::below(0, std::ssize(voiceContainer.voiceInfo));
+    currentQuestion_ = Random::below(0, std::ssize(voiceContainer.voiceInfo));
 }
 
 void GuessVoice::onEnable() {
@@ -31,7 +31,7 @@ void GuessVoice::onEnable() {
 
 void GuessVoice::startNewLevel() {
     hush();
-    const VoiceInfo& question = voiceContainer.voiceInfo.at(curQuestion);
+    const VoiceInfo& question = voiceContainer.voiceInfo.at(currentQuestion_);
     const int right = Random::below(0, std::ssize(buttonVoices));
     for (int i = 0, wrong = 0; i < std::ssize(buttonVoices); ++i) {
         buttonVoices[i]->setupButton(i == right ? question.iconRight : question.iconWrongs[wrong++], i == right);
@@ -74,7 +74,7 @@ Routine GuessVoice::speak() {
 void GuessVoice::chooseRight() {
     if (!endTime) return;
     giveVerdict("CorrectAnswer", *correctAnswer);
-    curQuestion = (curQuestion + 1) % std::ssize(voiceContainer.voiceInfo);
+    currentQuestion_ = (currentQuestion_ + 1) % std::ssize(voiceContainer.voiceInfo);
     run(showVideo());
 }
 

@@ -20,14 +20,14 @@ struct VoiceInfo {
     std::array<Sprite, 3> iconWrongs;
 };
 
-struct VoiceContainerSO {
+struct VoiceQuestions {
     std::vector<VoiceInfo> voiceInfo;
 };
 
 /// Guess the voice: hear a sound, then pick what made it. The questions go round from a random one; nothing is stored.
 class GuessVoice : public Component {
 public:
-    VoiceContainerSO voiceContainer;
+    VoiceQuestions voiceContainer;
     std::array<Ref<VoiceButton>, 4> buttonVoices;
     /// Of the character that makes the sounds, while it is on show. It has the state "Voice".
     Ref<Animator> voiceAnimation;
@@ -58,7 +58,7 @@ private:
     void nextQuestion();
     void backHome();
 
-    int curQuestion = 0;
+    int currentQuestion_ = 0;
 };
 
 }  // namespace funfair

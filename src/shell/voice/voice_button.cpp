@@ -5,7 +5,7 @@
 namespace funfair {
 
 void VoiceButton::initialize(GuessVoice& game) {
-    guessVoice = game;
+    guessVoice_ = game;
     button->onClick.add(this, &VoiceButton::clickButton);
 }
 
@@ -16,9 +16,9 @@ void VoiceButton::setupButton(Sprite sprite, bool isRight) {
 
 void VoiceButton::clickButton() {
     if (isTrue) {
-        guessVoice->chooseRight();
+        guessVoice_->chooseRight();
     } else {
-        guessVoice->chooseWrong();
+        guessVoice_->chooseWrong();
     }
 }
 

@@ -20,7 +20,7 @@ public:
 private:
     void clickButton();
 
-    Ref<GuessVoice> guessVoice;
+    Ref<GuessVoice> guessVoice_;
 };
 
 }  // namespace funfair

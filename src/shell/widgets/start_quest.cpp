@@ -12,8 +12,8 @@ constexpr float kConfirmDelay = 3;
 }  // namespace
 
 void StartQuest::onCreate() {
-    preButton->onClick.add(this, &StartQuest::preClick);
-    nextBtn->onClick.add(this, &StartQuest::nextClick);
+    previousButton->onClick.add(this, &StartQuest::previousClick);
+    nextButton->onClick.add(this, &StartQuest::nextClick);
     confirmButton->onClick.add(this, &StartQuest::closePopup);
     maxValue = Time::local().year;
     minValue = maxValue - kOldestAge;
@@ -30,7 +30,7 @@ void StartQuest::setActive() {
 
 void StartQuest::pick(int year) {
     currentValue = std::clamp(year, minValue, maxValue);
-    preYearText->text = std::to_string(currentValue - 1);
+    previousYearText->text = std::to_string(currentValue - 1);
     currentYearText->text = std::to_string(currentValue);
     nextYearText->text = std::to_string(currentValue + 1);
 }

@@ -15,13 +15,13 @@ public:
     int minValue = 0;
     int maxValue = 0;
     int currentValue = 2000;
-    Ref<ui::Button> preButton, nextBtn, confirmButton;
-    Ref<ui::Label> preYearText, currentYearText, nextYearText;
+    Ref<ui::Button> previousButton, nextButton, confirmButton;
+    Ref<ui::Label> previousYearText, currentYearText, nextYearText;
     Ref<AdsNativeObject> nativeAdObject;
 
     /// Shows it for 15 seconds at most, the first 3 of them without the button that confirms.
     void setActive();
-    void preClick() { pick(currentValue - 1); }
+    void previousClick() { pick(currentValue - 1); }
     void nextClick() { pick(currentValue + 1); }
     /// Destroys it.
     void closePopup();

@@ -18,10 +18,10 @@ bool isFingerDown() {
 }  // namespace
 
 void Swipe::whichButtonClicked(const ui::Button& button) {
-    buttonNumber = button.object().siblingIndex();
-    time = 0;
-    scroll_pos = positionOf(buttonNumber);
-    runIt = true;
+    targetChild_ = button.object().siblingIndex();
+    glideTime_ = 0;
+    scrollPosition_ = positionOf(targetChild_);
+    isGliding_ = true;
 }
 
 float Swipe::positionOf(int child) const {
@@ -30,7 +30,7 @@ float Swipe::positionOf(int child) const {
 
 std::optional<int> Swipe::nearestChild() const {
     for (int child = 0; child < object().childCount(); ++child) {
-        if (std::abs(scroll_pos - positionOf(child)) < positionOf(1) / 2) return child;
+        if (std::abs(scrollPosition_ - positionOf(child)) < positionOf(1) / 2) return child;
     }
     return std::nullopt;
 }
@@ -41,12 +41,12 @@ void Swipe::approach(int child, float share) {
 
 void Swipe::onFrame() {
     if (object().childCount() < 2) return;
-    if (runIt) {
-        if (nearestChild()) approach(buttonNumber, Time::delta());
-        time += Time::delta();
-        runIt = time <= kGlideSeconds;
+    if (isGliding_) {
+        if (nearestChild()) approach(targetChild_, Time::delta());
+        glideTime_ += Time::delta();
+        isGliding_ = glideTime_ <= kGlideSeconds;
     }
-    if (isFingerDown()) scroll_pos = scrollbar->position();
+    if (isFingerDown()) scrollPosition_ = scrollbar->position();
 
     const std::optional<int> nearest = nearestChild();
     if (!nearest) return;

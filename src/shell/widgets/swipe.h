@@ -25,11 +25,11 @@ private:
     std::optional<int> nearestChild() const;
     void approach(int child, float share);
 
-    float scroll_pos = 0;
-    /// Whether it is gliding to `buttonNumber`, and for how many seconds it has.
-    bool runIt = false;
-    float time = 0;
-    int buttonNumber = 0;
+    float scrollPosition_ = 0;
+    /// Whether it is gliding to `targetChild_`, and for how many seconds it has.
+    bool isGliding_ = false;
+    float glideTime_ = 0;
+    int targetChild_ = 0;
 };
 
 }  // namespace funfair

@@ -13,12 +13,12 @@ constexpr float kFadeSeconds = 1;
 void TextNotify::display(std::string message) {
     fading_.complete();
     object().setActive(true);
-    oriPosition = object().localPosition();
+    startPosition_ = object().localPosition();
     text->text = std::move(message);
 
     ui::Group& group = object().getOrAdd<ui::Group>();
     group.alpha = 1;
-    sinking_ = tween::moveLocalY(object(), oriPosition.y - kDrop, seconds);
+    sinking_ = tween::moveLocalY(object(), startPosition_.y - kDrop, seconds);
     fading_ = tween::alpha(group, 0, kFadeSeconds)
                   .delay(std::max(0.0f, seconds - kFadeSeconds))
                   .onComplete({this, &TextNotify::finish});
@@ -27,7 +27,7 @@ void TextNotify::display(std::string message) {
 void TextNotify::finish() {
     sinking_.kill();
     object().setActive(false);
-    object().setLocalPosition(oriPosition);
+    object().setLocalPosition(startPosition_);
 }
 
 }  // namespace funfair

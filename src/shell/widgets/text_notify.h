@@ -20,7 +20,7 @@ public:
 private:
     void finish();
 
-    Vec3 oriPosition{0};
+    Vec3 startPosition_{0};
     Tween sinking_;
     Tween fading_;
 };

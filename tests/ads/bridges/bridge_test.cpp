@@ -4,7 +4,7 @@
 #include <thread>
 
 #include "ads/networks/admob_low/low_bridge.h"
-#include "ads/networks/dormant/ads_max_my_bridge.h"
+#include "ads/networks/dormant/max_bridge.h"
 #include "ads/networks/dormant/native_proxies.h"
 #include "ads/networks/dormant/open_ad_bridge.h"
 #include "ads/networks/twins/twin_bridge.h"
@@ -41,7 +41,7 @@ protected:
         for (const std::string_view name : {kJavaPlayerClass,
                                             {AdmobProxy::adsAdmobMyName},
                                             {AdsMyTargetAndroid::adsMyTargetName},
-                                            {AdsMaxMyAndroid::adsMaxMyName},
+                                            {MaxAndroid::adsMaxMyName},
                                             {dormant::FacebookNative::kPluginClass}}) {
             JavaClass::provide(std::make_shared<AnyClass>(name, listeners));
         }
@@ -63,12 +63,12 @@ protected:
 TEST_F(BridgeTest, CallbacksOfManyThreadsReachTheMainOneCompleteAndInOrder) {
     constexpr std::int64_t kFirst = 5'000'000'000;
     constexpr int kCount = 500;
-    add<AdsAdmobMyBridge>();
-    add<AdsAdmobMyLowBridge>();
+    add<AdmobBridge>();
+    add<AdmobLowBridge>();
     add<AdsMyTargetBridge>();
 
     std::array<std::vector<std::int64_t>, 3> paid;
-    const std::array events{&AdsAdmobMyBridge::events, &AdsAdmobMyLowBridge::events, &AdsMyTargetBridge::events};
+    const std::array events{&AdmobBridge::events, &AdmobLowBridge::events, &AdsMyTargetBridge::events};
     for (std::size_t i = 0; i < events.size(); ++i) {
         subscriptions.add(events[i]->onInterstitial.paid, [&, i, main = std::this_thread::get_id()](auto& report) {
             EXPECT_EQ(std::this_thread::get_id(), main);
@@ -76,8 +76,8 @@ TEST_F(BridgeTest, CallbacksOfManyThreadsReachTheMainOneCompleteAndInOrder) {
         });
     }
     int clicks = 0;
-    subscriptions.add(AdsAdmobMyBridge::events.onBn.click,
-                      onMainThread<const AdReport&>({AdsAdmobMyBridge::instance.get(), [&](auto&) { ++clicks; }}));
+    subscriptions.add(AdmobBridge::events.onBn.click,
+                      onMainThread<const AdReport&>({AdmobBridge::instance.get(), [&](auto&) { ++clicks; }}));
 
     std::atomic<int> running = 3;
     std::vector<std::jthread> plugins;
@@ -96,7 +96,7 @@ TEST_F(BridgeTest, CallbacksOfManyThreadsReachTheMainOneCompleteAndInOrder) {
     }
     while (running > 0) {
         Subscriptions passing;
-        passing.add(AdsAdmobMyBridge::events.onBn.click, [](const AdReport&) {});
+        passing.add(AdmobBridge::events.onBn.click, [](const AdReport&) {});
         passing.add(AdsMyTargetBridge::events.onInterstitial.paid, [](const AdReport&) {});
         runFrames();
     }
@@ -111,8 +111,8 @@ TEST_F(BridgeTest, CallbacksOfManyThreadsReachTheMainOneCompleteAndInOrder) {
 }
 
 TEST_F(BridgeTest, ABridgeMayGoWhileItsPluginIsCalling) {
-    AdsAdmobMyBridge& bridge = add<AdsAdmobMyBridge>();
-    note(AdsAdmobMyBridge::events.onReward.loaded, "loaded");
+    AdmobBridge& bridge = add<AdmobBridge>();
+    note(AdmobBridge::events.onReward.loaded, "loaded");
     {
         const std::jthread plugin([&] {
             for (int i = 0; i < 2000; ++i) listeners[0].call("onLoaded", 5, "gift_a", "id");
@@ -128,10 +128,10 @@ TEST_F(BridgeTest, ABridgeMayGoWhileItsPluginIsCalling) {
 }
 
 TEST_F(BridgeTest, EachProxyRoutesOnlyItsOwnTypesAndAClickGoesFirst) {
-    add<AdsAdmobMyBridge>();
-    add<AdsAdmobMyLowBridge>();
-    const AdsMaxMyAndroid max;
-    for (BridgeEvents* events : {&AdsAdmobMyBridge::events, &AdsAdmobMyLowBridge::events, &AdsMaxMyBridge::events}) {
+    add<AdmobBridge>();
+    add<AdmobLowBridge>();
+    const MaxAndroid max;
+    for (BridgeEvents* events : {&AdmobBridge::events, &AdmobLowBridge::events, &MaxBridge::events}) {
         note(events->onOpenAd.showed, "open");
         note(events->onReward.reward, "reward");
         note(events->onInterstitial.reward, "never");
@@ -195,8 +195,8 @@ TEST_F(BridgeTest, TheDormantPathsPassAnswersOn) {
                                             [&](auto* sender) { heard.push_back(sender == &native ? "fb" : ""); });
     listeners[0].call("onNativeLoadFail", "why");
 
-    const AdsMaxMyAndroid max;
-    subscriptions.add(AdsMaxMyBridge::events.onOpenAd.paid,
+    const MaxAndroid max;
+    subscriptions.add(MaxBridge::events.onOpenAd.paid,
                       [&](const AdReport& paid) { heard.push_back(fmt::format("{} {}", paid.netName, paid.value)); });
     listeners[1].call("onPaidEvent", 7, "a", "id", "net", "open", "here", "there", 0.25);
     runFrames();

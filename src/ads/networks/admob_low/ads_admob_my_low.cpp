@@ -16,14 +16,14 @@ std::string builtInText() {
     return admobEntry(AdsBase::placementFullDefault, kUnit);
 }
 
-AdsAdmobMyLowBridge& bridge() {
-    return *AdsAdmobMyLowBridge::instance;
+AdmobLowBridge& bridge() {
+    return *AdmobLowBridge::instance;
 }
 
 }  // namespace
 
 void AdsAdmobMyLow::onFirstFrame() {
-    FormatEvents& events = AdsAdmobMyLowBridge::events.onInterstitial;
+    FormatEvents& events = AdmobLowBridge::events.onInterstitial;
     full_.listen(events);
     subscriptions_.add(events.paid, [this](const AdReport& report) {
         logAdmobPayment(PaidAdType::Interstitial, report);

@@ -6,9 +6,9 @@
 namespace funfair {
 
 /// A second object of the AdMob plug-in, which shares nothing with the first on this side.
-class AdsAdmobMyLowAndroid : public AdmobProxy {
+class AdmobLowAndroid : public AdmobProxy {
 public:
-    explicit AdsAdmobMyLowAndroid(BridgeEvents& events)
+    explicit AdmobLowAndroid(BridgeEvents& events)
         : AdmobProxy({events,
                       {PluginAdType::Banner, PluginAdType::Collapsible, PluginAdType::Rectangle,
                        PluginAdType::NativeFull, PluginAdType::Interstitial, PluginAdType::Rewarded}}) {}
@@ -16,7 +16,7 @@ public:
     void setConfigNativeFull(int, int, int, int, int) override {}
 };
 
-class AdsAdmobMyLowBridge : public SingleBridge<AdsAdmobMyLowBridge, AdmobForwarder> {
+class AdmobLowBridge : public SingleBridge<AdmobLowBridge, AdmobForwarder> {
 public:
     static constexpr const char* kObjectName = "AdsAdmobMyLowBridge";
 
@@ -28,7 +28,7 @@ public:
     }
 
 private:
-    void connect() override { proxy_ = std::make_unique<AdsAdmobMyLowAndroid>(events); }
+    void connect() override { proxy_ = std::make_unique<AdmobLowAndroid>(events); }
 };
 
 }  // namespace funfair

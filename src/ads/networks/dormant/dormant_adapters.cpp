@@ -2,7 +2,7 @@
 
 #include "ads/admob/format_set_up.h"
 #include "ads/network_ids.h"
-#include "ads/networks/dormant/ads_max_my_bridge.h"
+#include "ads/networks/dormant/max_bridge.h"
 
 namespace funfair {
 namespace {
@@ -56,7 +56,7 @@ int AdsMax::getAdsType(std::string_view adsName) {
 void AdsMaxMy::initAds() {
     if (!std::exchange(isInitPending_, false)) return;
     const auto start = [] {
-        if (AdsMaxMyBridge::instance) AdsMaxMyBridge::instance->initialize();
+        if (MaxBridge::instance) MaxBridge::instance->initialize();
     };
     MainThreadQueue::enqueue({this, start}, kMaxStartSeconds);
     Log::debug("ads full maxmy openad={}", nativeId);

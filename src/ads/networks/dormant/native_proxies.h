@@ -16,9 +16,9 @@ protected:
 };
 
 /// Only a listener: it makes no plug-in object.
-class AdsAdmobMy : public NativeProxyEvents {
+class AdmobNative : public NativeProxyEvents {
 public:
-    AdsAdmobMy() { bind(listener); }
+    AdmobNative() { bind(listener); }
 
     void showNative(const std::string& /*nativeId*/, float /*x*/, float /*y*/, float /*w*/, float /*h*/) {}
     void hideNative() {}

@@ -5,9 +5,9 @@
 
 namespace funfair {
 
-class TwinForwarder : public Forwarder<TwinPluginIF> {
+class TwinForwarder : public Forwarder<TwinPlugin> {
 public:
-    using Plugin = TwinPluginIF;
+    using Plugin = TwinPlugin;
 
     void initialize() { forward(&Plugin::initialize); }
     void addTestDevice(const std::string& deviceId) { forward(&Plugin::addTestDevice, deviceId); }

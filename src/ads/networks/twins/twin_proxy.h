@@ -7,9 +7,9 @@
 namespace funfair {
 
 /// A plug-in holds one advertisement of each format. `showBanner` both loads and shows, and is answered like a load.
-class TwinPluginIF {
+class TwinPlugin {
 public:
-    virtual ~TwinPluginIF() = default;
+    virtual ~TwinPlugin() = default;
 
     virtual void initialize() = 0;
     virtual void addTestDevice(const std::string& deviceId) = 0;
@@ -28,10 +28,8 @@ public:
     virtual void loadGift(const std::string& adsId) = 0;
     virtual bool showGift() = 0;
 };
-using AdsMyTargetIF = TwinPluginIF;
-using AdsMyYandexIF = TwinPluginIF;
 
-class TwinProxy : public TwinPluginIF, private PluginProxy {
+class TwinProxy : public TwinPlugin, private PluginProxy {
 public:
     void initialize() override { call("Initialize"); }
     void addTestDevice(const std::string& deviceId) override { call("addTestDevice", deviceId); }

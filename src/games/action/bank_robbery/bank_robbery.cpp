@@ -15,9 +15,12 @@ constexpr float kEndSeconds = 1;
 const Vec3 kEndOffset(0, 5, -10);
 const Vec3 kEndAngles(15, 0, 0);
 /// Seconds of a southward walk that the view runs ahead by, at most this far, and the share of the way to that lead
-/// that it closes each second.
+/// that it closes each second. While the player carries cash, the way is south whether the player walks or waits at
+/// the kerb, so the view keeps that lead. With an empty bag during play the way is north, to the bank: the view then
+/// looks that much north, or the road at the trucks lay under the board at the top of the screen.
 constexpr float kLeadSeconds = 1.1f;
 constexpr float kMostLead = 7;
+constexpr float kNorthLead = 4;
 constexpr float kLeadRate = 2.5f;
 
 enum Sound { kDeposit = 4, kTake = 5, kKnock = 7, kMusic = 8, kWin = 9, kLose = 10 };
@@ -184,6 +187,7 @@ void TakingsHud::showTakings(int amount) {
 
 void LookAheadCamera::initialize(BankRobbery& controller) {
     target = controller.player->object();
+    cash_ = controller.player->cash;
     following = Following::Always;
     trail.lag = Vec3(0.5f);
     object().setEuler({kPitch, 0, 0});
@@ -207,7 +211,12 @@ void LookAheadCamera::onLateFrame() {
     const Vec3 at = target->position();
     if (Time::delta() > 0) {
         const float southward = std::max(0.0f, (lastTarget_.z - at.z) / Time::delta());
-        const float wanted = std::min(southward * kLeadSeconds, kMostLead);
+        const bool isPlaying = LevelLife::instance && LevelLife::instance->isPlaying();
+        const bool isCarrying = cash_ && cash_->carriedAmount() > 0;
+        const float walkLead = std::min(southward * kLeadSeconds, kMostLead);
+        float wanted = walkLead;
+        if (isPlaying && isCarrying) wanted = kMostLead;
+        if (isPlaying && !isCarrying && walkLead <= 0) wanted = -kNorthLead;
         lead_ += (wanted - lead_) * std::min(1.0f, kLeadRate * Time::delta());
     }
     lastTarget_ = at;
@@ -262,6 +271,7 @@ std::string BankRobbery::lossReason() const {
 
 void BankRobbery::finish() {
     if (!LevelLife::instance->decide()) return;
+    for (const Ref<Object>& name : street->truckNames) name->setActive(false);
     const bool isWin = isPlayerFirst();
     if (isWin) {
         sounds->play(kWin);

@@ -161,10 +161,13 @@ public:
 private:
     void onLateFrame() override;
 
-    /// How far south of the player the view looks, and where the player stood the frame before: walking back to the
-    /// truck, the road lies below the player, where the thumb and the stick are, so the view runs ahead of them.
+    /// How far south of the player the view looks (north when below 0), and where the player stood the frame before:
+    /// walking back to the truck, the road lies below the player, where the thumb and the stick are, so the view runs
+    /// ahead of them.
     float lead_ = 0;
     Vec3 lastTarget_{0};
+    /// The player's bag: carrying cash, the player is on the way back.
+    Ref<CarriedCash> cash_;
 };
 
 /// The course of the one level: a start count, a minute of robbing, and a win for a player who leads the board.

@@ -150,6 +150,9 @@ public:
     float spawnSeconds = 2;
     float spawnLeft = 0;
     std::vector<Ref<Object>> starts, trucks, arrows;
+    /// The words on each marker that name the player's truck. They go when the level ends: the camera then comes down
+    /// to the player, and they would stand huge across the end.
+    std::vector<Ref<Object>> truckNames;
     Ref<BankRobbery> controller;
 
     void initialize(BankRobbery& game);

@@ -31,7 +31,9 @@ void CameraRig::onLateFrame() {
     }
     lastPlayer_ = at;
     hasLastPlayer_ = true;
-    const Vec3 goal = at + lead_ + offset * growth;
+    Vec3 goal = at + lead_ + offset * growth;
+    goal.z = std::max(goal.z, southmost);
+    goal.x = std::clamp(goal.x, -sidemost, sidemost);
     object().setPosition(maths::lerp(object().position(), goal, kFollowShare));
 }
 

@@ -10,6 +10,11 @@ class ImposterGame;
 class CameraRig : public Component {
 public:
     Vec3 offset{0, 4, -20};
+    /// The farthest south that it goes: further, the bottom of the screen would show the grass beyond the arena's near
+    /// fence, where nothing can come from, instead of the arena ahead of a player who stands near that fence.
+    float southmost = -std::numeric_limits<float>::infinity();
+    /// The farthest east or west that it goes: near a side fence, half the screen would show the fair beyond it.
+    float sidemost = std::numeric_limits<float>::infinity();
     Ref<ImposterGame> game;
 
 private:

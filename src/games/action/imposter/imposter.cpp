@@ -113,6 +113,8 @@ void ImposterGame::endLevel(bool isWin) {
 void ImposterGame::hideHints() {
     if (tip) tip->setActive(false);
     if (hint) hint->setActive(false);
+    // The player no longer walks, so a stick left on the screen would be a control that does nothing.
+    if (stickObject) stickObject->setActive(false);
 }
 
 Routine ImposterGame::finish(bool isWin) {

@@ -54,7 +54,7 @@ private:
     void onFirstFrame() override;
     void onFrame() override;
     void spawnWanderers();
-    /// The level is over: what tells how to play goes.
+    /// The level is over: what tells how to play goes, and the stick.
     void hideHints();
     Routine finish(bool isWin);
 };

@@ -1,6 +1,8 @@
 #include "games/action/imposter/monsters.h"
 
 #include "engine/physics/physics.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/tween/motion.h"
 #include "games/action/imposter/imposter.h"
 #include "shell/shell.h"
 
@@ -17,6 +19,15 @@ constexpr float kWandererGrowth = 0.14f, kWandererReach = 0.65f;
 constexpr float kTurnSeconds[] = {1, 3};
 constexpr float kWallFeeler = 3;
 const char* const kGroundLayer = "Ground";
+/// An eaten wanderer lies this long, then sinks this deep into the floor over this long and goes: a newcomer sees that
+/// it is done with, and nothing stands where it fell.
+constexpr float kLieSeconds = 1;
+constexpr float kSinkDepth = 2.5f;
+constexpr float kSinkSeconds = 0.8f;
+/// While a bite winds up, the ground that it takes flashes a deeper shade this often: the bar over a monster's head is
+/// small, and a newcomer watches the ground round the player.
+constexpr float kFlashSeconds = 0.16f;
+constexpr Colour kBitingTint{1, 0.3f, 0.25f};
 
 void standOnFloor(Object& object) {
     Vec3 at = object.position();
@@ -48,13 +59,20 @@ void Monster::startBite() {
 bool Monster::windBite() {
     if (biteLeft <= 0) {
         biteBar->fillAmount = 0;
+        flashReach(false);
         return false;
     }
     biteLeft -= Time::delta();
     biteBar->fillAmount = (biteSeconds - biteLeft) / biteSeconds;
+    flashReach(biteLeft > 0 && std::fmod(biteLeft, kFlashSeconds) < kFlashSeconds / 2);
     if (biteLeft > 0) return false;
     biteLeft = 0;
     return true;
+}
+
+void Monster::flashReach(bool isDeep) {
+    if (!reachMark) return;
+    if (const Ref<MeshRenderer> look = reachMark->get<MeshRenderer>()) look->tint = isDeep ? kBitingTint : Colour{};
 }
 
 void Monster::grow(float size, float moreReach) {
@@ -219,6 +237,10 @@ void Wanderer::die() {
     characterController->setEnabled(false);
     biteBar->object().parent()->setActive(false);
     if (reachMark) reachMark->setActive(false);
+    tween::moveY(object(), -kSinkDepth, kSinkSeconds)
+        .delay(kLieSeconds)
+        .ease(Ease::InQuad)
+        .onComplete({this, [this] { object().setActive(false); }});
     game->onMonsterEaten(*this);
 }
 

@@ -44,6 +44,8 @@ protected:
     void startBite();
     /// Runs the bite under way. True in the frame in which it lands.
     bool windBite();
+    /// The marks of its reach in their deeper shade, or their own.
+    void flashReach(bool isDeep);
     /// Bigger, and with a longer reach.
     void grow(float size, float moreReach);
 };

@@ -103,7 +103,9 @@ void DuelScreens::showTurn(const Duellist& taker) {
 
 void DuelScreens::showThrow(const Duellist& thrower, bool flipped, bool deadOn) {
     if (isPlayer(thrower)) {
-        tell(flipped ? "FLIPPED! NOW SLAP THE BOT" : deadOn ? "ON IT, BUT NOT FLAT: NO FLIP" : "MISSED THE PAPER");
+        tell(flipped  ? "FLIPPED! NOW SLAP THE BOT"
+             : deadOn ? "ON IT, BUT IT FELL FACE UP: NO FLIP"
+                      : "MISSED THE PAPER");
     } else {
         tell(flipped ? "THE BOT FLIPPED YOUR PAPER!" : "THE BOT MISSED: YOUR TURN");
     }

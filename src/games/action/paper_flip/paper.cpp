@@ -134,11 +134,10 @@ bool Paper::liesFlipped() const {
 }
 
 void Paper::settle() {
-    // Only a dead-on throw can flip; every other one lands face up. A dead-on one that the test will not count stays
-    // as it came down, upside down but plainly askew.
+    // Only a dead-on throw can flip; every other one lands face up. A dead-on one that the test will not count falls
+    // back face up too: left upside down and a little askew, it looked flipped to the eye while it did not count.
     const bool flipped = liesFlipped();
     tellThrow();
-    if (wasDeadOn && !flipped) return;
     const float heading = object().localEuler().y;
     tween::rotateLocal(object(), {0, heading, flipped ? 180.0f : 0.0f}, kSettleSeconds).ease(Ease::OutQuad);
 }

@@ -85,6 +85,12 @@ private:
     void onFrame() override;
 };
 
+/// On the piece that a hazard belongs to: what the lose panel says hit the runner, and what to do about it next time.
+class Harm : public Component {
+public:
+    std::string_view reason;
+};
+
 /// Flies along its own x axis, and is gone after a few seconds.
 class Bullet : public Component {
 public:

@@ -139,7 +139,8 @@ void Runner::onTriggerEnter(Collider& other) {
     hitFx->play();
     RunnerCamera::instance->showHit();
     homeButton->object().setActive(false);
-    GameHost::instance->onLoseGame(false);
+    const Ref<Harm> harm = other.object().getInParents<Harm>();
+    GameHost::instance->onLoseGame(false, harm ? harm->reason : std::string_view{});
 }
 
 }  // namespace funfair::road_runner

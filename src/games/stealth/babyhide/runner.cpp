@@ -86,6 +86,17 @@ void Runner::watchBaby() {
     }
 }
 
+void Runner::knockBack() {
+    // Caught at arm's length, a toy would fall across the whole view, its burst of stars in the eye: the swipe sends it
+    // tumbling back a few steps, turned to the baby, so that the fall is seen whole.
+    if (!player) return;
+    const Vec3 away = flat(object().position() - player->object().position());
+    if (glm::length(away) <= kStill) return;
+    const Vec3 way = glm::normalize(away);
+    object().setEuler({0, glm::degrees(std::atan2(-way.x, -way.z)), 0});
+    tween::jump(object(), object().position() + way * kKnockBack, kKnockBackSeconds, {.height = kKnockBackHeight});
+}
+
 void Runner::onTriggerEnter(Collider& other) {
     if (other.hasTag("HandAtk")) die();
 }
@@ -96,8 +107,13 @@ void Runner::die() {
     SoundManager& sound = *game->soundManager;
     const bool isGirl = variant_ == 0 || variant_ == std::ssize(animators) - 1;
     sound.playEffect(isGirl ? sound.girlCry : sound.boyCry);
+    knockBack();
     if (animator) animator->crossFade("SweepFall", kFallFade);
-    if (deathEffect) deathEffect->play();
+    // The burst comes where the toy lands, a few steps off, not in the baby's eye where the swipe met it.
+    if (deathEffect)
+        after(kKnockBackSeconds, [effect = deathEffect] {
+            if (effect) effect->play();
+        });
     game->uiManager->updateSkulls();
     isDead = true;
     object().destroy(kRemoveSeconds);

@@ -22,6 +22,10 @@ public:
     /// A caught runner shrinks away over the last of them.
     static constexpr float kShrinkSeconds = 0.4f;
     static constexpr float kFallFade = 0.1f;
+    /// How far, and for how long, the swipe sends a caught toy tumbling back from the baby.
+    static constexpr float kKnockBack = 1.8f;
+    static constexpr float kKnockBackSeconds = 0.35f;
+    static constexpr float kKnockBackHeight = 0.5f;
 
     std::vector<Ref<Object>> wanderPoints;
     /// Of the runner's looks; one is shown. The first and the last are girls.
@@ -51,6 +55,7 @@ private:
     void onFrame() override;
     void onTriggerEnter(Collider& other) override;
     void pickTarget();
+    void knockBack();
 
     Ref<GameController> game;
     int variant_ = 0;

@@ -59,6 +59,20 @@ void Screens::updateSkulls() {
     for (int i = 0; i <= last; ++i) {
         if (skulls[i]) skulls[i]->colour = kCaught;
     }
+    // The count drops after this call: the toy being caught is still counted as free.
+    if (catchLine) sayingCaught = run(sayCaught(map.runnersLeft - 1));
+}
+
+Routine Screens::sayCaught(int left) {
+    catchLine->text = left <= 0   ? "GOT THEM ALL!"
+                      : left == 1 ? "GOT ONE! 1 TOY LEFT"
+                                  : fmt::format("GOT ONE! {} TOYS LEFT", left);
+    Object& line = *catchLine->object().parent();
+    line.setActive(true);
+    line.setLocalScale(Vec3(0.6f));
+    tween::scale(line, 1.0f, 0.2f);
+    co_await seconds(kCatchLineSeconds);
+    line.setActive(false);
 }
 
 std::string Screens::timeOf(int time) {

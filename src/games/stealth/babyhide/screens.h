@@ -32,6 +32,9 @@ public:
     Ref<ui::Label> timeText;
     /// A line of help for a player who has seen the tutorial before; it goes at their first touch.
     Ref<Object> hint;
+    /// Says, for a moment after each catch, how many toys are still to find.
+    Ref<ui::Label> catchLine;
+    static constexpr float kCatchLineSeconds = 1.4f;
 
     void onPlay();
     /// At the first play ever.
@@ -50,8 +53,10 @@ private:
     void onCreate() override { skulls.clear(); }
     void onFirstFrame() override;
     Routine blink();
+    Routine sayCaught(int left);
 
     RoutineSlot blinking;
+    RoutineSlot sayingCaught;
 };
 
 /// The tutorial's second page: any touch closes the tutorial.

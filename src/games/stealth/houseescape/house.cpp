@@ -48,16 +48,19 @@ void Item::setSolid(bool solid) {
 
 void Key::initialize(GameManager& manager) {
     Item::initialize(manager);
+    if (shape) shape->setLocalPose(lying);
     sparkle->play();
 }
 
 void Key::pickUp(PlayerManager& player) {
     Item::pickUp(player);
+    if (shape) shape->setLocalPose({});
     sparkle->stop();
 }
 
 void Key::drop(PlayerManager& player) {
     Item::drop(player);
+    if (shape) shape->setLocalPose(lying);
     sparkle->play();
 }
 

@@ -41,6 +41,9 @@ private:
 class Key : public Item {
 public:
     Ref<ParticleSystem> sparkle;
+    /// Its shape, which lies flat on the floor, ring and teeth up to the eye, and stands in the hand.
+    Ref<Object> shape;
+    Pose lying;
 
     void initialize(GameManager& manager) override;
     void pickUp(PlayerManager& player) override;

@@ -72,7 +72,8 @@ void PlayerManager::move() {
 }
 
 void PlayerManager::interact() {
-    const Vec3 from = eyeCamera->position();
+    // From the pivot, not the eye: the eye draws back before a wall, and the reach should not shrink with it.
+    const Vec3 from = yawPivot->position();
     const auto hit = physics::raycast({from, eyeCamera->forward()}, rayLength, reachLayers);
     useControl->setActive(false);
     pickUpControl->setActive(false);

@@ -20,10 +20,12 @@ constexpr float kBlackSeconds = 2;
 constexpr std::string_view kStareLine = "DON'T LOOK AT IT! HIDE!";
 constexpr std::string_view kComingLine = "IT'S COMING... HIDE! 🙈";
 constexpr std::string_view kHiddenLine = "HIDDEN: IT CAN'T SEE YOU";
-constexpr std::string_view kKeyLine = "THE KEY! LOOK DOWN AT IT";
+constexpr std::string_view kKeyLine = "THE KEY! PUT THE DOT ON IT";
+constexpr std::string_view kNearLine = "IT'S NEAR! KEEP OUT OF ITS SIGHT";
 /// Of the red edge, by what threatens.
 constexpr float kChaseEdge = 0.75f;
 constexpr float kComingEdge = 0.55f;
+constexpr float kNearEdge = 0.3f;
 constexpr float kPulsesPerSecond = 1.25f;
 
 float flatDistance(Vec3 a, Vec3 b) {
@@ -117,6 +119,10 @@ std::pair<std::string_view, float> PlayScreen::threat() const {
         stalker->currentState == stalker->idleState.get() && stalker->idleState->idleFor <= kWarnSeconds;
     if (player.isInvincible) return {kHiddenLine, isComing ? kComingEdge : 0};
     if (isComing) return {kComingLine, kComingEdge};
+    // On its rounds and near enough to spot the player: seen or not, it is told, before it turns and sees them.
+    const bool isNear = stalker->currentState == stalker->patrolState.get() &&
+                        glm::distance(stalker->object().position(), player.object().position()) < Stalker::kSpotReach;
+    if (isNear) return {kNearLine, kNearEdge};
     const Item* key = game->houseScene->mainKey.get();
     const bool isKeyNear =
         !player.heldItem && flatDistance(key->object().position(), player.object().position()) < kKeyNear;
@@ -165,8 +171,8 @@ void WinScreen::appear() {
     endTitle->colour = colours::white.withAlpha(0);
     reward->alpha = 0;
     // The round just won: the level has grown already.
-    rewardLine->text =
-        fmt::format("ROUND {} ESCAPED! NEXT: ROUND {}", GameManager::currentLevel() - 1, GameManager::currentLevel());
+    rewardLine->text = fmt::format("ROUND {} ESCAPED!", GameManager::currentLevel() - 1);
+    nextRoundLine->text = fmt::format("NEXT: ROUND {}", GameManager::currentLevel());
     fading = run(fade());
 }
 

@@ -116,6 +116,7 @@ public:
     /// What the escape earned, which comes up with the words: the round done and the one to come.
     Ref<ui::Group> reward;
     Ref<ui::Label> rewardLine;
+    Ref<ui::Label> nextRoundLine;
 
     void initialize(UIManager& manager) override;
     void appear() override;

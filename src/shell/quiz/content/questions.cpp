@@ -28,36 +28,36 @@ struct Regular {
 
 // Each animal comes twice, and the wrong answers grow more like the right one.
 constexpr Regular kRegular[]{
-    {Beads, panda, {shark, camel, eagle}},
-    {Shadow, giraffe, {pig, shark, chicken}},
-    {Beads, lion, {crocodile, pig, elephant}},
-    {Shadow, elephant, {cat, eagle, horse}},
-    {Beads, chicken, {dog, buffalo, shark}},
-    {Shadow, shark, {lion, camel, dog}},
-    {Beads, pig, {giraffe, eagle, crocodile}},
-    {Shadow, camel, {cat, panda, dinosaur}},
-    {Beads, crocodile, {horse, shark, chicken}},
-    {Shadow, dinosaur, {buffalo, pig, eagle}},
-    {Beads, horse, {elephant, panda, cat}},
-    {Shadow, cat, {chicken, giraffe, pig}},
-    {Beads, eagle, {dinosaur, lion, camel}},
-    {Beads, dog, {crocodile, buffalo, elephant}},
-    {Beads, buffalo, {giraffe, cat, panda}},
-    {Shadow, chicken, {eagle, dinosaur, cat}},
-    {Beads, dinosaur, {crocodile, giraffe, shark}},
-    {Shadow, horse, {camel, dog, buffalo}},
-    {CloseUp, giraffe, {camel, horse, lion}},
-    {Shadow, eagle, {chicken, shark, dinosaur}},
-    {Beads, cat, {dog, lion, pig}},
-    {Beads, elephant, {buffalo, shark, pig}},
-    {Shadow, crocodile, {camel, eagle, dog}},
-    {CloseUp, lion, {cat, dog, camel}},
-    {Shadow, pig, {buffalo, elephant, panda}},
-    {Beads, camel, {horse, giraffe, lion}},
-    {CloseUp, panda, {dog, cat, buffalo}},
-    {Shadow, dog, {cat, horse, lion}},
-    {CloseUp, shark, {elephant, crocodile, eagle}},
-    {Shadow, buffalo, {pig, horse, elephant}},
+    {Beads, Panda, {Shark, Camel, Eagle}},
+    {Shadow, Giraffe, {Pig, Shark, Chicken}},
+    {Beads, Lion, {Crocodile, Pig, Elephant}},
+    {Shadow, Elephant, {Cat, Eagle, Horse}},
+    {Beads, Chicken, {Dog, Buffalo, Shark}},
+    {Shadow, Shark, {Lion, Camel, Dog}},
+    {Beads, Pig, {Giraffe, Eagle, Crocodile}},
+    {Shadow, Camel, {Cat, Panda, Dinosaur}},
+    {Beads, Crocodile, {Horse, Shark, Chicken}},
+    {Shadow, Dinosaur, {Buffalo, Pig, Eagle}},
+    {Beads, Horse, {Elephant, Panda, Cat}},
+    {Shadow, Cat, {Chicken, Giraffe, Pig}},
+    {Beads, Eagle, {Dinosaur, Lion, Camel}},
+    {Beads, Dog, {Crocodile, Buffalo, Elephant}},
+    {Beads, Buffalo, {Giraffe, Cat, Panda}},
+    {Shadow, Chicken, {Eagle, Dinosaur, Cat}},
+    {Beads, Dinosaur, {Crocodile, Giraffe, Shark}},
+    {Shadow, Horse, {Camel, Dog, Buffalo}},
+    {CloseUp, Giraffe, {Camel, Horse, Lion}},
+    {Shadow, Eagle, {Chicken, Shark, Dinosaur}},
+    {Beads, Cat, {Dog, Lion, Pig}},
+    {Beads, Elephant, {Buffalo, Shark, Pig}},
+    {Shadow, Crocodile, {Camel, Eagle, Dog}},
+    {CloseUp, Lion, {Cat, Dog, Camel}},
+    {Shadow, Pig, {Buffalo, Elephant, Panda}},
+    {Beads, Camel, {Horse, Giraffe, Lion}},
+    {CloseUp, Panda, {Dog, Cat, Buffalo}},
+    {Shadow, Dog, {Cat, Horse, Lion}},
+    {CloseUp, Shark, {Elephant, Crocodile, Eagle}},
+    {Shadow, Buffalo, {Pig, Horse, Elephant}},
 };
 
 /// The real questions show the fair's own toys, in colours that give nothing away.
@@ -68,9 +68,9 @@ struct Real {
 };
 
 constexpr Real kReal[]{
-    {kit::Head::Elephant, elephant, {pig, buffalo, dog}}, {kit::Head::Cat, cat, {lion, dog, panda}},
-    {kit::Head::Pig, pig, {buffalo, dog, elephant}},      {kit::Head::Dog, dog, {camel, cat, horse}},
-    {kit::Head::Chick, chicken, {dinosaur, shark, cat}},  {kit::Head::Panda, panda, {cat, lion, pig}},
+    {kit::Head::Elephant, Elephant, {Pig, Buffalo, Dog}}, {kit::Head::Cat, Cat, {Lion, Dog, Panda}},
+    {kit::Head::Pig, Pig, {Buffalo, Dog, Elephant}},      {kit::Head::Dog, Dog, {Camel, Cat, Horse}},
+    {kit::Head::Chick, Chicken, {Dinosaur, Shark, Cat}},  {kit::Head::Panda, Panda, {Cat, Lion, Pig}},
 };
 
 /// The picture's alpha between its pixels, which keeps an outline smooth however much it is enlarged.
@@ -126,7 +126,7 @@ Sprite beadsOf(Sprite animal, int across) {
 
 QuestionInfo question(std::string path, Sprite picture, AnimalState animal, std::array<AnimalState, 3> wrong) {
     sprites::add(path, std::move(picture));
-    return {.linkRs = path, .answerTrue = animal, .answerTarget = wrong[0], .answerFalse = {wrong[1], wrong[2]}};
+    return {.picturePath = path, .answerTrue = animal, .answerTarget = wrong[0], .answerFalse = {wrong[1], wrong[2]}};
 }
 
 }  // namespace
@@ -137,10 +137,10 @@ std::string_view emojiOf(AnimalState animal) {
     return kEmoji.at(static_cast<int>(animal));
 }
 
-AnimalsContainerSO regularQuestions() {
+AnimalQuestions regularQuestions() {
     constexpr int kBeads = 20;
     constexpr int kCloseUpBeads = 30;
-    AnimalsContainerSO list;
+    AnimalQuestions list;
     for (const auto& [puzzle, animal, wrong] : kRegular) {
         const Sprite plain = text::emoji(emojiOf(animal));
         const Sprite picture =
@@ -156,8 +156,8 @@ AnimalsContainerSO regularQuestions() {
     return list;
 }
 
-AnimalsContainerSO realQuestions() {
-    AnimalsContainerSO list;
+AnimalQuestions realQuestions() {
+    AnimalQuestions list;
     for (const auto& [head, animal, wrong] : kReal) {
         const int number = std::ssize(list.questionInfos);
         const kit::Look look{.head = head, .colour = kit::kFurColours[number + 1]};

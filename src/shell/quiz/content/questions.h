@@ -5,8 +5,8 @@
 namespace funfair::shell {
 
 /// Each of these also puts its pictures in the resource store.
-AnimalsContainerSO regularQuestions();
-AnimalsContainerSO realQuestions();
+AnimalQuestions regularQuestions();
+AnimalQuestions realQuestions();
 
 /// The animal as it is shown once it has been named.
 std::string_view emojiOf(AnimalState animal);

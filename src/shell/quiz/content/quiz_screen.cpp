@@ -96,7 +96,7 @@ void addPicture(AnimalsQuestion& quiz, QuizShow& show, ui::Parent screen) {
     window.clips = true;
     auto& floating = ui::box(window, "Floating");
     kit::bob(floating, 8);
-    quiz.Icon = ui::picture(floating, Sprite(), ui::sized({630, 630}));
+    quiz.picture = ui::picture(floating, Sprite(), ui::sized({630, 630}));
     kit::plate(card, "WHO IS THIS?", ui::bottom({0, 0}, {520, 100}), palette::violet);
 }
 

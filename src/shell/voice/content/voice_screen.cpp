@@ -39,8 +39,8 @@ constexpr Voice kVoices[]{
     {"voice_guitar", acts::guitar, "🎸", {"🎷", "🔔", "🥁"}},
 };
 
-VoiceContainerSO questions() {
-    VoiceContainerSO list;
+VoiceQuestions questions() {
+    VoiceQuestions list;
     for (const auto& [sound, act, right, wrong] : kVoices) {
         const AudioClipPtr clip = kit::audioClip(sound);
         list.voiceInfo.push_back({clip,

@@ -1,5 +1,8 @@
 #include "games/action/bank_robbery/bank_robbery.h"
 
+#include "engine/render/camera.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/label.h"
 #include "journey_support/journey.h"
 #include "kit/places/prop.h"
 #include "kit/places/props.h"
@@ -65,6 +68,55 @@ TEST_F(BankRobberyTest, TheClockKeepsOutOfTheWayOfTheLevelNumberUntilPlayBegins)
     play("wait 2.5");
     EXPECT_FALSE(level.isActiveInTree());
     EXPECT_TRUE(clock.isActiveInTree());
+}
+
+TEST_F(BankRobberyTest, OnlyThePlayersTruckIsNamedYoursOnTheScreenAndNotOverThePlayer) {
+    // Among three parked cars, a newcomer could not tell which one the hint meant.
+    play("wait 0.5");
+    std::vector<Ref<ui::Label>> names;
+    for (const Ref<ui::Label>& label : scenes::findAll<ui::Label>()) {
+        if (label->text == "YOUR TRUCK" && label->object().isActiveInTree()) names.push_back(label);
+    }
+    ASSERT_EQ(names.size(), 1u);
+    const Object& truck = *game().street->trucks.at(game().playerStart);
+    EXPECT_EQ(truck.tag, kTruckTag);
+    EXPECT_LT(glm::distance(maths::flat(names[0]->object().position()), maths::flat(truck.position())), 3);
+    const Camera& camera = *game().camera->object().get<Camera>();
+    const Vec3 name = camera.worldToViewport(names[0]->object().position());
+    EXPECT_GT(name.x, 0.1f);
+    EXPECT_LT(name.x, 0.9f);
+    EXPECT_GT(name.y, 0.3f) << "clear of the count below it";
+    EXPECT_LT(name.y, camera.worldToViewport(player().object().position()).y) << "below the player's feet";
+
+    // At the end the camera comes down to the player, and the words would stand huge across the end.
+    game().finish();
+    EXPECT_FALSE(names[0]->object().isActiveInTree());
+}
+
+TEST_F(BankRobberyTest, WithAnEmptyBagAtTheTruckTheRoadLiesBelowTheBoard) {
+    // Between the trucks and the bank the view lagged behind, and the board at the top of the screen covered the road
+    // where the cars came.
+    play("wait 3.5");
+    holdStill();
+    player().object().setPosition(game().street->starts.at(game().playerStart)->position());
+    play("wait 3");
+    const Camera& camera = *game().camera->object().get<Camera>();
+    const float board = 1 - 366.0f / 1920;
+    EXPECT_LT(camera.worldToViewport({8, 0, 0.1f}).y, board - 0.02f) << "the far kerb";
+    EXPECT_GT(camera.worldToViewport(player().object().position()).y, 0.4f) << "the player stays in the middle";
+}
+
+TEST_F(BankRobberyTest, CarryingCashThePlayerSeesTheRoadAboveTheThumbEvenWaitingAtTheKerb) {
+    // Walking back with a bag, the road lay under the stick, and the thumb hid the cars that came.
+    play("wait 3.5");
+    holdStill();
+    player().object().setPosition({0, 0, 3.5f});
+    player().cash->add(50);
+    play("wait 3");
+    const Camera& camera = *game().camera->object().get<Camera>();
+    EXPECT_GT(camera.worldToViewport(player().object().position()).y, 0.6f) << "the player stands high";
+    // The far kerb of the road, across the screen: the stick of a thumb on the lower third does not reach it.
+    for (const float x : {-8.0f, 0.0f, 8.0f}) EXPECT_GT(camera.worldToViewport({x, 0, -8.1f}).y, 0.38f);
 }
 
 TEST_F(BankRobberyTest, EveryPileLiesOnTopOfItsTableWhereItShows) {

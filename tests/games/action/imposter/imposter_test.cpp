@@ -1,6 +1,8 @@
 #include "games/action/imposter/imposter.h"
 
 #include "ads/ingame/billboards/base_ad_canvas_object.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/scenes.h"
 #include "journey_support/journey.h"
 #include "shell/shell.h"
@@ -105,6 +107,28 @@ TEST_F(ImposterTest, ABiteTakesWhatIsInFrontOrCloseWhenItLandsAndNothingThatLeft
     EXPECT_EQ(std::ssize(game().monsters), 7);
 }
 
+TEST_F(ImposterTest, WhileABiteWindsUpTheGroundItTakesFlashesAndThenLooksAsBefore) {
+    // The bar over a monster's head was all that told a newcomer that it was about to bite.
+    open(8);
+    startPlaying();
+    Wanderer& biter = wanderer(0);
+    place(biter, {10, 0, 0}, 90);
+    place(wanderer(1), {14, 0, 0}, 90);
+    biter.isWandering = true;
+    play("wait 0.02");
+    ASSERT_GT(biter.biteLeft, 0);
+    const MeshRenderer& look = *biter.reachMark->get<MeshRenderer>();
+    std::set<float> greens;
+    for (int i = 0; i < 20; ++i) {
+        greens.insert(look.tint.g);
+        play("wait 0.02");
+    }
+    EXPECT_GE(greens.size(), 2u) << "it flashes";
+    play("wait 0.3");
+    EXPECT_EQ(biter.biteLeft, 0);
+    EXPECT_FLOAT_EQ(look.tint.g, 1);
+}
+
 TEST_F(ImposterTest, ABiteWhoseTargetLeftEatsNothingAndTheEaterStaysTheSame) {
     open(8);
     startPlaying();
@@ -116,6 +140,67 @@ TEST_F(ImposterTest, ABiteWhoseTargetLeftEatsNothingAndTheEaterStaysTheSame) {
     play("wait 0.55");
     EXPECT_EQ(game().monstersLeft, 8);
     EXPECT_FLOAT_EQ(player().reach, 7);
+}
+
+TEST_F(ImposterTest, AnEatenWandererFallsThenSinksAwayAndLeavesNothingWhereItLay) {
+    open(8);
+    startPlaying();
+    place(player(), {0, 0, 0});
+    Wanderer& prey = wanderer(0);
+    place(prey, {0, 0, 5});
+    play("wait 0.6");
+    ASSERT_EQ(game().monstersLeft, 7);
+    // It lies a moment, so that the meal is seen.
+    EXPECT_TRUE(prey.object().isActiveInTree());
+    EXPECT_NEAR(prey.object().position().y, 0, 1e-4f);
+    play("wait 2.5");
+    EXPECT_FALSE(prey.object().isActiveInTree());
+    EXPECT_LT(prey.object().position().y, -2);
+}
+
+TEST_F(ImposterTest, TheViewShowsWhatCanReachThePlayerWithThePlayerAboveTheThumb) {
+    // A monster that can reach the player within a couple of seconds is on the screen, on either side too, and the
+    // player stands above the middle, so that the stick under a thumb low on the screen leaves the ground ahead in
+    // sight. Near the near fence the view keeps the arena ahead, not the grass behind the fence.
+    struct Case {
+        Vec3 player;
+        std::vector<Vec3> inSight;
+        float lowest, highest;
+    };
+    const Case cases[] = {
+        {{0, 0, 0}, {{-10, 0, 0}, {10, 0, 0}, {0, 0, -12}, {0, 0, 16}, {-8, 0, -8}, {8, 0, 10}}, 0.55f, 0.65f},
+        {{0, 0, -19}, {{0, 0, -21.5f}, {-9, 0, -19}, {9, 0, -19}, {0, 0, 12}}, 0.2f, 0.4f},
+        {{20, 0, 0}, {{21.5f, 0, 0}, {4, 0, 0}, {20, 0, -10}, {20, 0, 12}}, 0.55f, 0.65f},
+    };
+    open(8);
+    startPlaying();
+    const Camera& camera = *game().cameraRig->object().child(0).get<Camera>();
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.player.z);
+        place(player(), each.player);
+        play("wait 2");
+        const Vec3 me = camera.worldToViewport(each.player);
+        EXPECT_GT(me.y, each.lowest);
+        EXPECT_LT(me.y, each.highest);
+        for (const Vec3& at : each.inSight) {
+            SCOPED_TRACE(fmt::format("{}, {}", at.x, at.z));
+            const Vec3 seen = camera.worldToViewport(at);
+            EXPECT_GT(seen.x, 0.02f);
+            EXPECT_LT(seen.x, 0.98f);
+            EXPECT_GT(seen.y, 0.02f);
+            EXPECT_LT(seen.y, 0.9f) << "under the clock and the counter";
+        }
+    }
+}
+
+TEST_F(ImposterTest, OnceTheLevelIsDecidedTheStickAndTheHintsGo) {
+    open(8);
+    startPlaying();
+    ASSERT_TRUE(game().stickObject->isActiveInTree());
+    game().timeLeft = 0.05f;
+    play("wait 0.1");
+    EXPECT_FALSE(game().stickObject->isActiveInTree());
+    EXPECT_FALSE(game().hint->isActiveInTree());
 }
 
 TEST_F(ImposterTest, AWandererThatBitesThePlayerLosesTheLevelAtOnceAndOnce) {

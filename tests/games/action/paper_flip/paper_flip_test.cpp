@@ -1,3 +1,5 @@
+#include <set>
+
 #include "engine/physics/physics.h"
 #include "games/action/paper_flip/duellist.h"
 #include "games/action/paper_flip/flip_paper.h"
@@ -112,18 +114,27 @@ TEST_F(PaperFlip, APaperThrownBesideComesDownFlatFaceUp) {
     EXPECT_FALSE(landed.slapping);
 }
 
-// Dead on, the turn is drawn around 180: the paper lies flat face down if it flipped, else plainly askew.
-TEST_F(PaperFlip, APaperThrownDeadOnLiesFaceDownAndFlatWhenItFlipped) {
-    const Landing landed = throwAt({0, 0, 0});
-    EXPECT_TRUE(landed.deadOn);
-    EXPECT_LT(landed.up, 0);
-    if (landed.flipped) {
-        EXPECT_LT(landed.up, -0.99f) << "not lying flat";
-        EXPECT_THAT(landed.told, testing::Contains("FLIPPED! NOW SLAP THE BOT"));
-    } else {
-        EXPECT_THAT(landed.told, testing::Contains("ON IT, BUT NOT FLAT: NO FLIP"));
+// Dead on, the turn is drawn around 180: the paper lies flat face down if it flipped, and falls back flat face up
+// if not, so that what the eye sees is what counted. Over a few draws both come.
+TEST_F(PaperFlip, APaperThrownDeadOnLiesFlatFaceDownWhenItFlippedAndFaceUpWhenNot) {
+    std::set<bool> seen;
+    for (std::uint64_t draw = 1; draw <= 8 && seen.size() < 2; ++draw) {
+        SCOPED_TRACE(draw);
+        if (draw > 1) play("open paper_flip; wait 3");
+        Random::seed(draw);
+        const Landing landed = throwAt({0, 0, 0});
+        EXPECT_TRUE(landed.deadOn);
+        seen.insert(landed.flipped);
+        if (landed.flipped) {
+            EXPECT_LT(landed.up, -0.99f) << "not lying flat face down";
+            EXPECT_THAT(landed.told, testing::Contains("FLIPPED! NOW SLAP THE BOT"));
+        } else {
+            EXPECT_GT(landed.up, 0.99f) << "looks flipped, or askew, but did not count";
+            EXPECT_THAT(landed.told, testing::Contains("ON IT, BUT IT FELL FACE UP: NO FLIP"));
+        }
+        EXPECT_EQ(landed.slapping, landed.flipped);
     }
-    EXPECT_EQ(landed.slapping, landed.flipped);
+    EXPECT_EQ(seen.size(), 2u) << "eight dead-on throws all came down the same way";
 }
 
 TEST_F(PaperFlip, TheSlapIsStoppedByATapAnywhereAsTheThrowIs) {

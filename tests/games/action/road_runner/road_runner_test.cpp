@@ -189,5 +189,42 @@ TEST_F(RoadRunnerTest, ASpringboardThrowsTheRunnerOverTheSpikesToItsLanding) {
     EXPECT_TRUE(reports(kGameId).empty());
 }
 
+struct StrikeCase {
+    int level;
+    bool over;
+    std::string reason;
+};
+
+class RoadRunnerStrikeLines : public RoadRunnerTest, public testing::WithParamInterface<StrikeCase> {};
+
+// The lines painted across the walkway bound where a swing strikes: a runner waiting behind the near one through
+// whole swings is never struck, one that stands over it is, and the lose panel says what struck it.
+TEST_P(RoadRunnerStrikeLines, BoundWhereTheSwingStrikes) {
+    const StrikeCase& each = GetParam();
+    open(each.level);
+    play("start; wait 0.2");
+    // The first piece of each of these courses is a swing on a leg that runs along +z.
+    const Ref<Object> lines = scenes::findByName("StrikeLines");
+    ASSERT_TRUE(lines);
+    const Bounds painted = lines->getInChildren<MeshRenderer>()->bounds();
+    const Vec3 piece = lines->parent()->position();
+    // Behind: the runner's middle on the near line's near edge. Over: half a unit past that.
+    runner().object().setPosition({piece.x, 0, painted.min.z + (each.over ? 0.5f : 0)});
+    play("wait 5");
+    if (!each.over) {
+        EXPECT_TRUE(reports(kGameId).empty()) << "struck behind the line";
+        return;
+    }
+    EXPECT_THAT(reports(kGameId), ElementsAre("lose"));
+    play("wait 2");
+    EXPECT_THAT(texts(), testing::Contains(each.reason));
+}
+
+INSTANTIATE_TEST_SUITE_P(Swings, RoadRunnerStrikeLines,
+                         testing::Values(StrikeCase{1, false, ""},
+                                         StrikeCase{1, true, "The pendulum hit you!\nRun just after it swings by."},
+                                         StrikeCase{2, false, ""},
+                                         StrikeCase{2, true, "The hammer hit you!\nRun just after it swings by."}));
+
 }  // namespace
 }  // namespace funfair::road_runner

@@ -363,5 +363,19 @@ TEST_F(GlassBridgeJourney, TheRevealLeavesEverySafePanelGreenAndTheDroneBreaksOn
     EXPECT_THAT(reports(), IsEmpty());
 }
 
+// The whole top of the platform takes the last jump, the finish line and the podium as well as the strip just past
+// the glass; the jump still comes down on that strip.
+TEST_F(GlassBridgeJourney, AfterTheLastPairATapAnywhereOnThePlatformJumpsToItsLanding) {
+    open();
+    startPlaying();
+    crossToTheLastPair();
+    const Object& platform = *bridge().endPlatform;
+    // Beside the podium, near the far end: on screen well above the strip where jumpers land.
+    const Vec3 at = game().camera->worldToScreen(platform.toWorld({1.1f, 0, 3.8f}));
+    play(fmt::format("tap {} {}; wait 1.8", at.x, at.y));
+    EXPECT_TRUE(player().isWin);
+    EXPECT_LT(glm::distance(player().object().position(), platform.find("win")->position()), 0.3f);
+}
+
 }  // namespace
 }  // namespace funfair::glass_bridge

@@ -1,4 +1,6 @@
 #include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+#include "engine/render/camera.h"
 #include "games/stealth/babyhide/baby.h"
 #include "games/stealth/babyhide/game.h"
 #include "games/stealth/babyhide/keys.h"
@@ -203,6 +205,65 @@ TEST_F(BabyHide, TheFirstMapsToysFreezeWhenTheBabyComesAtThemAndTheLastMapsDoNot
         runner.watchBaby();
         EXPECT_EQ(runner.isScared, isFrozen) << "level " << level;
     }
+}
+
+// The first two levels are searched, not won by walking straight on: every toy starts a good way from the baby and from
+// the others, and none in sight ahead of the baby's eye.
+TEST_F(BabyHide, TheFirstLevelsToysStartSpreadOutAndNoneInSightAhead) {
+    constexpr float kFarFromBaby = 6;
+    constexpr float kApart = 5;
+    constexpr float kAhead = 50;
+    const auto flat = [](Vec3 v) { return Vec3(v.x, 0, v.z); };
+    open(1);
+    for (const int level : {1, 2}) {
+        if (level != 1) {
+            GameHost::instance->curGameLevel = level;
+            game().mapManager->loadMap();
+            play("wait 0");
+        }
+        const Object& look = *game().playerManager->playerMovement->lookRig;
+        const Vec3 eye = look.position();
+        const std::vector<Ref<Runner>>& all = map().runners;
+        ASSERT_GE(all.size(), 3u);
+        for (std::size_t i = 0; i < all.size(); ++i) {
+            SCOPED_TRACE(fmt::format("level {} runner {}", level, i));
+            const Vec3 at = all[i]->object().position();
+            const Vec3 to = flat(at - eye);
+            EXPECT_GT(glm::length(to), kFarFromBaby);
+            const float angle =
+                glm::degrees(std::acos(glm::dot(glm::normalize(to), glm::normalize(flat(look.forward())))));
+            const bool isBlocked = physics::linecast(eye, at + Vec3(0, 0.5f, 0), QueryFilter().solidOnly()).has_value();
+            EXPECT_TRUE(isBlocked || angle > kAhead) << angle;
+            for (std::size_t j = 0; j < i; ++j) EXPECT_GT(glm::length(flat(at - all[j]->object().position())), kApart);
+        }
+    }
+}
+
+TEST_F(BabyHide, ACaughtToyIsKnockedBackAwayFromTheBaby) {
+    open();
+    playButton();
+    Runner& runner = *runners().front();
+    bringToBaby(runner);
+    play("wait 1");
+    ASSERT_TRUE(runner.isDead);
+    const Vec3 apart = runner.object().position() - baby().position();
+    EXPECT_GT(glm::length(Vec2(apart.x, apart.z)), 2.0f);
+}
+
+// Walked up to a wall, the baby's eye draws back, so that the wall does not fill the screen with one colour.
+TEST_F(BabyHide, TheEyeKeepsOffAWallThatTheBabyWalksUpTo) {
+    open();
+    const Object& eye = baby().getInChildren<Camera>()->object();
+    const Vec3 ahead = baby().forward();
+    const QueryFilter pastTheBaby = QueryFilter(~LayerMask{baby().layer()}).solidOnly();
+    const auto wall = physics::raycast({eye.position(), ahead}, 30, pastTheBaby);
+    ASSERT_TRUE(wall.has_value());
+    // Up against it, as near as the body lets it come.
+    baby().setPosition(baby().position() + ahead * (wall->distance - 0.6f));
+    play("wait 0.6");
+    const auto near = physics::raycast({eye.position(), eye.forward()}, 30, pastTheBaby);
+    ASSERT_TRUE(near.has_value());
+    EXPECT_GT(near->distance, 1.2f) << near->object().name;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "games/stealth/houseescape/stalker.h"
 #include "journey_support/journey.h"
 #include "shell/level/level_life.h"
+#include "shell/util/clear_sight.h"
 
 namespace funfair::houseescape {
 namespace {
@@ -169,6 +170,27 @@ TEST_F(HouseEscape, APlayerWhoHasTheKeyBeforeTheHintsTurnIsNotToldToFindIt) {
     open(1);
     player().equip(*house().mainKey);
     EXPECT_FALSE(hintsToFindTheKeyWithin(12));
+}
+
+// A door swings away from the room that the player first comes to it from, so that its leaf does not sweep into the
+// eye of the one who opens it: the door nearest the start opens away from it.
+TEST_F(HouseEscape, TheDoorNearestTheStartSwingsAwayFromIt) {
+    open();
+    const Vec3 start = maths::flat(house().startSpot->position());
+    Door* nearest = nullptr;
+    for (Door* door : all<Door>()) {
+        const auto distance = [&](const Door* one) {
+            return glm::distance(maths::flat(one->object().position()), start);
+        };
+        if (!dynamic_cast<VictoryDoor*>(door) && (!nearest || distance(door) < distance(nearest))) nearest = door;
+    }
+    ASSERT_TRUE(nearest);
+    const SeeThrough& leaf = *nearest->door->get<SeeThrough>();
+    const float shut = glm::distance(maths::flat(leaf.bounds().centre()), start);
+    nearest->useBy(&player());
+    play("wait 0.7");
+    ASSERT_TRUE(nearest->isOpen);
+    EXPECT_GT(glm::distance(maths::flat(leaf.bounds().centre()), start), shut + 0.3f);
 }
 
 }  // namespace

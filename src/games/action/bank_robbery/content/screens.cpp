@@ -47,7 +47,7 @@ void addScreens(BankRobbery& game, PlayerRobber& player) {
     controls.clockText->style.size = 60;
     controls.secondRing = kit::ringBar(clock, ui::left({35, 0}, {70, 70}), palette::sun);
     // Over the pavement below the robbers, narrow enough that "Start" stays inside the screen, and off the road.
-    controls.countText = kit::countdown(hud, ui::centre({0, -330}, {620, 300}));
+    controls.countText = kit::countdown(hud, ui::centre({0, -440}, {620, 300}));
     controls.scoreBoard = addBoard(hud, game);
     controls.audioAdPlace = shell::audioAdPlace(hud);
 
@@ -57,8 +57,9 @@ void addScreens(BankRobbery& game, PlayerRobber& player) {
     overlay.green = palette::leaf;
     overlay.red = palette::coral;
     overlay.takingsSeconds = 1.2f;
-    // Over the bar that it fills or empties, not over the player's toy.
-    overlay.takings = kit::text(hud, "", ui::bottom({0, 250}, {500, 110}), 84);
+    // Under the clock, between the home button and the board: over the player's toy it hid the toy, and over the bar
+    // at the bottom the thumb and the stick hid it.
+    overlay.takings = kit::text(hud, "", ui::top({0, -215}, {300, 100}), 84);
     overlay.bagBar = kit::bar(hud, ui::bottom({0, 150}, {520, 44}), palette::leaf);
     kit::text(hud, "💰", ui::bottom({-300, 150}, {80, 80}), 60);
     // On two lines: on one, the words shrink to a size that a newcomer does not read.

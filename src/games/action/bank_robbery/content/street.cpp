@@ -4,6 +4,7 @@
 #include "kit/figures/marker.h"
 #include "kit/places/places.h"
 #include "kit/places/wall.h"
+#include "kit/widgets/text.h"
 
 namespace funfair::bank_robbery {
 namespace {
@@ -23,6 +24,10 @@ constexpr float kTruckMarkerScale = 2.6f;
 constexpr float kTruckArrowHeight = 0.75f;
 /// Just beyond the farthest that a robber walks south.
 constexpr float kSouthHedgeZ = -PlayerRobber::kMostZ - 0.6f;
+/// Just beyond the farthest that a robber walks east or west.
+constexpr float kSideEdgeX = PlayerRobber::kMostX + 0.7f;
+/// Where the pavements meet the road's kerbs, and the bank's front wall.
+constexpr float kSouthKerbZ = kLane1Z - 2.3f, kNorthKerbZ = kLane2Z + 2.3f;
 /// Half the door's width: wide enough for the player to pass a rival in it.
 constexpr float kDoorHalf = 2.5f;
 
@@ -139,6 +144,23 @@ void addRoad(Object& still) {
     kit::place(still, "Zebra", zebra, {.at = {0, 0.05f, (kLane1Z + kLane2Z) / 2}});
 }
 
+/// Where a robber's walk east or west ends, seen: a hedge across each pavement, from the south hedge to the road and
+/// from the road to the bank's side wall, and a red and white band across the road between them, which the cars drive
+/// over.
+void addSideEdges(Object& still) {
+    for (const float side : {-1.0f, 1.0f}) {
+        const float x = side * kSideEdgeX;
+        kit::fence(still, {x, 0, kSouthHedgeZ}, {x, 0, kSouthKerbZ}, {.style = kit::FenceStyle::Hedge});
+        kit::fence(still, {x, 0, kNorthKerbZ}, {x, 0, kBankFrontZ}, {.style = kit::FenceStyle::Hedge});
+        kit::floor(still, {.at = {x, 0.07f, (kLane1Z + kLane2Z) / 2},
+                           .size = {0.6f, kNorthKerbZ - kSouthKerbZ},
+                           .pattern = kit::Pattern::Stripes,
+                           .colour = palette::coral,
+                           .second = palette::white,
+                           .cell = 0.6f});
+    }
+}
+
 /// The little park behind the trucks, which the camera sees below them: a mown lawn behind a hedge, with a path, beds
 /// of flowers and benches. Nothing in it is taller than the hedge near the trucks, so that none hides a robber.
 void addPark(Object& still) {
@@ -201,6 +223,11 @@ void addTraffic(BankRobbery& game, Object& root) {
         // Large enough to be read from the camera's height: a ring round the truck and an arrow over its roof.
         Object& marker = kit::addMarker(truck, kTruckArrowHeight, palette::sun);
         marker.setLocalScale(Vec3(kTruckMarkerScale));
+        // Named as the hint names it, on its back, where no robber stands before it.
+        map.truckNames.emplace_back(
+            kit::worldText(marker, "YOUR TRUCK",
+                           {.at = {0, 0.4f, -0.78f}, .size = 0.28f, .colour = palette::sun, .onTop = true})
+                .object());
         map.arrows.emplace_back(marker);
         map.starts.emplace_back(road.addChild("Start", {.at = {kTruckX[i], 0, kStartZ}}));
     }
@@ -221,6 +248,7 @@ void addSurroundings(Object& root) {
     }
     kit::prop(still, props::cone, {.at = {-9, 0, -9.3f}});
     kit::prop(still, props::cone, {.at = {9, 0, 1.3f}});
+    addSideEdges(still);
     addPark(still);
 }
 

@@ -14,7 +14,7 @@ constexpr float kSpacing = 8.5f;
 /// And none is this near the player's start.
 constexpr float kClearOfPlayer = 7.5f;
 constexpr int kGrid = 5;
-constexpr float kHalf = 21.5f;
+constexpr float kHalf = kArenaHalf;
 constexpr float kWallHeight = 3;
 
 struct Place {

@@ -12,7 +12,9 @@ namespace {
 namespace clips = kit::clips;
 
 /// The bosses are drawn big; a monster of the crowd is this much of one.
-constexpr float kModelScale = 0.6f;
+constexpr float kModelScale = 0.7f;
+/// The menu card's monsters, which its camera sees close.
+constexpr float kPoserScale = 0.6f;
 constexpr float kPlayerSpeed = 6.5f;
 constexpr float kWandererSpeed = 3.2f;
 /// The bite's clip snaps shut this far through.
@@ -96,7 +98,7 @@ void buildWanderer(Object& root) {
 
 void addPoser(Object& parent, int look, const Pose& pose, bool isPlayer) {
     Pose scaled = pose;
-    scaled.scale *= kModelScale;
+    scaled.scale *= kPoserScale;
     const Look chosen = isPlayer ? Look{kit::Boss::Chomper, palette::coral} : kLooks[look % std::ssize(kLooks)];
     kit::Figure& figure = kit::boss(parent, chosen.kind, scaled);
     if (chosen.tint) figure.renderer().tint = *chosen.tint;

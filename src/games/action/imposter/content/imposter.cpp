@@ -10,14 +10,20 @@ namespace {
 CameraRig& addCamera(ImposterGame& game) {
     Object& rig = game.object().addChild("CameraRig");
     auto& handle = rig.add<CameraRig>();
-    // High enough to show the monsters round the player and which way each faces, before any is within a bite of it;
-    // it draws back as the player grows. It looks a little ahead of the player, since the top of the screen holds the
-    // clock and the counter.
-    handle.offset = {0, 25, -17.5f};
+    // High and steep enough to show the monsters round the player that can reach it within a couple of seconds, on
+    // either side too, and which way each faces; it draws back as the player grows. The player stands above the middle
+    // of the screen, so that the thumb and the stick below it leave the ground in front of the player in sight.
+    handle.offset = {0, 30, -20};
+    // From there the near fence crosses the screen at three quarters of its height: below it, under the thumb, is
+    // grass where nothing happens, and the player at the start stands clear of the start panel.
+    handle.southmost = -kArenaHalf - 6;
+    // And a side fence stands a tenth of the screen's width in from its edge.
+    handle.sidemost = kArenaHalf - 9.5f;
     rig.setPosition(kPlayerStart + handle.offset);
-    Object& eye = rig.addChild("Camera", {.turn = {50, 0, 0}});
+    rig.setPosition({rig.position().x, rig.position().y, std::max(rig.position().z, handle.southmost)});
+    Object& eye = rig.addChild("Camera", {.turn = {62, 0, 0}});
     eye.tag = Camera::kMainTag;
-    eye.add<Camera>({.fieldOfView = 60});
+    eye.add<Camera>({.fieldOfView = 62});
     return handle;
 }
 

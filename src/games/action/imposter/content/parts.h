@@ -5,6 +5,8 @@
 namespace funfair::imposter {
 
 inline constexpr const char* kGroundLayer = "Ground";
+/// Half the side of the square arena, whose middle is the origin.
+inline constexpr float kArenaHalf = 21.5f;
 /// Where the player starts: near the near fence, with the crowd before it and in sight of the camera.
 inline constexpr Vec3 kPlayerStart{0, 0, -15};
 

@@ -12,6 +12,8 @@ namespace funfair::road_runner {
 
 /// Half the width of the walkway.
 inline constexpr float kPathHalfWidth = 2;
+/// The runner's own half width: a swing strikes it this much before the swing's own edge.
+inline constexpr float kRunnerRadius = 0.35f;
 
 /// The pieces of a course, each built at the origin of `parent` for a walkway that runs along its +z.
 enum class Piece { Pendulum, Hammer, Flipper, Sweeper, Mill, Windmill, Cannon, Springboard, Coin };

@@ -37,6 +37,19 @@ void addHurtingBox(Object& parent, Vec3 at, Vec3 size, Vec3 turn = Vec3(0)) {
     part.add<BoxCollider>({.size = size, .trigger = true});
 }
 
+/// Two lines across the walkway, `reach` before and after a swing's plane, that bound where it strikes a runner: from
+/// behind, a swing across the view gives no sign of how near it reaches, and a runner waits at the near line.
+void addStrikeLines(Object& root, float reach) {
+    kit::place(root, "StrikeLines",
+               kit::model(fmt::format("road strike lines {}", reach),
+                          [reach](Model& m) {
+                              m.box({2 * kPathHalfWidth, 0.03f, 0.22f}, palette::coral.darker(0.25f))
+                                  .at(0, 0, reach)
+                                  .repeated(2, {.at = {0, 0, -2 * reach}});
+                          }),
+               {.at = {0, 0.03f, 0}});
+}
+
 /// A gantry fades also while the runner is hidden behind it or passes through it; what swings from it, only when the
 /// camera is near, since that is what the runner has to see coming.
 void addGantry(Object& root, float height, const Pose& pose = {}) {
@@ -66,6 +79,7 @@ void addPendulum(Object& root, const PieceOptions& options) {
                 }));
     // A little inside the ball, so that a near miss that looks clear is clear.
     pivot.add<SphereCollider>({.radius = 0.6f, .centre = {0, -kArm, 0}, .trigger = true});
+    addStrikeLines(root, 0.6f + kRunnerRadius);
 }
 
 void addHammer(Object& root, const PieceOptions& options) {
@@ -80,6 +94,7 @@ void addHammer(Object& root, const PieceOptions& options) {
                     m.torus(0.74f, 0.12f, palette::white).turned(90, 0, 0).at(0, -kArm, 0);
                 }));
     addHurtingBox(pivot, {0, -kArm, 0}, {1.4f, 1.4f, 1.8f});
+    addStrikeLines(root, 0.9f + kRunnerRadius);
 }
 
 void addFlipper(Object& root, const PieceOptions& options) {
@@ -115,6 +130,11 @@ void addSweeper(Object& root, const PieceOptions& options) {
                    m.ball(0.38f, palette::white).at(-kLength, 0, 0);
                }));
     addHurtingBox(arm, {-kLength / 2, 0, 0}, {kLength, 0.6f, 0.6f});
+    // The circle that the bar's tip sweeps, painted on the ground: seen from behind, a bar turning flat at knee
+    // height gives no sign of how far it reaches or where it is heading.
+    kit::place(root, "Reach",
+               kit::model("road sweeper reach", [](Model& m) { m.torus(kLength, 0.07f, palette::coral); }),
+               {.at = {side * kPostX, 0.04f, 0}});
 }
 
 void addMill(Object& root, const PieceOptions& options) {
@@ -135,6 +155,7 @@ void addMill(Object& root, const PieceOptions& options) {
         Object& paddle = wheel.addChild("Paddle", {.turn = {turn, 0, 0}});
         addHurtingBox(paddle, {0, -kReach / 2 - 0.2f, 0}, {2 * kPathHalfWidth, kReach - 0.2f, 0.4f});
     }
+    addStrikeLines(root, 0.2f + kRunnerRadius);
 }
 
 void addWindmill(Object& root, const PieceOptions& options) {
@@ -158,6 +179,7 @@ void addWindmill(Object& root, const PieceOptions& options) {
         Object& blade = hub.addChild("Blade", {.turn = {0, 0, 360.0f * i / kBlades}});
         addHurtingBox(blade, {0, -kBlade / 2 - 0.1f, 0}, {0.8f, kBlade - 0.3f, 0.4f});
     }
+    addStrikeLines(root, 0.2f + kRunnerRadius);
 }
 
 void buildBall(Object& root) {
@@ -213,7 +235,28 @@ void seeThrough(Object& tall, SeeThrough::Hiding hiding) {
     seeThrough.hiding = hiding;
 }
 
+namespace {
+
+/// What the lose panel says when a piece's hazard hit the runner: what hit, then what to do.
+std::string_view reasonOfHit(Piece piece) {
+    switch (piece) {
+        case Piece::Pendulum: return "The pendulum hit you!\nRun just after it swings by.";
+        case Piece::Hammer: return "The hammer hit you!\nRun just after it swings by.";
+        case Piece::Flipper: return "The spikes got you!\nCross while they flip away.";
+        case Piece::Sweeper: return "The spinning bar hit you!\nRun just behind it.";
+        case Piece::Mill: return "A paddle hit you!\nRun just after one passes.";
+        case Piece::Windmill: return "A blade hit you!\nRun just after one passes.";
+        case Piece::Cannon: return "A cannon ball hit you!\nLet one pass, then run.";
+        case Piece::Springboard: return "The spikes got you!\nRun onto the springboard.";
+        case Piece::Coin: return {};
+    }
+    return {};
+}
+
+}  // namespace
+
 void addPiece(Object& parent, Piece piece, const PieceOptions& options) {
+    if (const std::string_view reason = reasonOfHit(piece); !reason.empty()) parent.add<Harm>().reason = reason;
     switch (piece) {
         case Piece::Pendulum: return addPendulum(parent, options);
         case Piece::Hammer: return addHammer(parent, options);

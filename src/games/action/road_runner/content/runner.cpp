@@ -43,7 +43,7 @@ Runner& addRunner(Object& parent) {
     object.tag = "Player";
     auto& runner = object.add<Runner>();
     runner.speed = kSpeed;
-    runner.capsule = object.add<CapsuleCollider>({.radius = 0.35f, .height = 1.6f, .centre = {0, 0.8f, 0}});
+    runner.capsule = object.add<CapsuleCollider>({.radius = kRunnerRadius, .height = 1.6f, .centre = {0, 0.8f, 0}});
     object.add<Rigidbody>({.kinematic = true, .gravity = false});
 
     runner.body = object.addChild("Body");

@@ -26,6 +26,8 @@ const Vec3 kStartCentre(0.5f, 0, -2.8f);
 /// The end platform, from its landing edge; the landing area is its front part, the rest holds the exit portal.
 constexpr float kPlatformLength = 5;
 constexpr float kLandingLength = 2.2f;
+/// The platform's near edge, before its origin.
+constexpr float kPlatformLip = 0.6f;
 
 /// The pane, all white for the renderer's tint, with a rim that stays.
 void describePane(Model& m) {
@@ -114,19 +116,25 @@ Object& addPlatform(Bridge& bridge, Object& parent) {
     Object& platform = parent.addChild("EndGame", {.at = {0, kDeckHeight, 9}});
     const Vec3 size(3.2f, kDeckHeight, kPlatformLength);
     kit::place(platform, "Stand", kit::model("glass bridge platform", [size](Model& m) { describeStand(m, size); }),
-               {.at = {0, -kDeckHeight, kPlatformLength / 2 - 0.6f}});
+               {.at = {0, -kDeckHeight, kPlatformLength / 2 - kPlatformLip}});
     kit::prop(platform, kit::props::podium, {.at = {0, 0, 3.4f}, .scale = 0.8f});
     kit::finishLine(platform, {-1.6f, 0.01f, -0.4f}, {1.6f, 0.01f, -0.4f});
 
-    Object& landing = platform.addChild("win", {.at = {0, 0, 0.5f}});
+    // Jumpers come down on its front part, but a tap anywhere on its top takes the jump: a newcomer taps the finish
+    // line or the podium as readily as the strip just past the glass, and a tap there that did nothing read as a fault.
+    constexpr float kLandingAt = 0.5f;
+    Object& landing = platform.addChild("win", {.at = {0, 0, kLandingAt}});
     landing.tag = "Glass";
     landing.setLayer("Ground");
-    auto& area = landing.add<BoxCollider>({.size = {size.x, 0.2f, kLandingLength}, .centre = {0, -0.1f, 0}});
+    auto& area = landing.add<BoxCollider>({.size = {size.x, 0.2f, kPlatformLength},
+                                           .centre = {0, -0.1f, kPlatformLength / 2 - kPlatformLip - kLandingAt}});
     area.setEnabled(false);
     bridge.endLanding = area;
 
-    // The exit portal's own floor, for a player who arrives before the landing area is switched on.
-    Object& floor = platform.addChild("PortalFloor", {.at = {0, 0, kLandingLength / 2 + 0.5f}});
+    // The exit portal's own floor, for a player who arrives before the landing area is switched on; a little under
+    // the landing area's top, so that once that is on, a tap there meets it first.
+    constexpr float kUnder = 0.02f;
+    Object& floor = platform.addChild("PortalFloor", {.at = {0, -kUnder, kLandingLength / 2 + kLandingAt}});
     floor.setLayer("Ground");
     const float depth = kPlatformLength - kLandingLength;
     floor.add<BoxCollider>({.size = {size.x, 0.2f, depth}, .centre = {0, -0.1f, depth / 2}});

@@ -6,6 +6,7 @@
 #include "kit/mesh/model.h"
 #include "kit/mesh/shape.h"
 #include "shell/util/clear_sight.h"
+#include "shell/util/eye_standoff.h"
 
 namespace funfair::babyhide {
 namespace {
@@ -52,10 +53,16 @@ constexpr float kTouchRadius = 1.05f;
 /// enough off for cover to show as cover, not as a screen of one colour. A gap of one cell still lets it through.
 constexpr float kBodyRadius = 0.55f;
 constexpr float kEyeBack = 0.25f;
+/// How far the eye would stay from a wall ahead of the baby's middle, and how far back it may go for it.
+constexpr float kEyeKeep = 2.0f;
+constexpr float kEyeReach = 1.3f;
+/// The baby's own, which its eye looks past.
+constexpr const char* kBabyLayer = "Player";
 /// Nearer the eye than this a toy fades. The baby's touch, which catches it, comes at about 0.85.
 constexpr float kToyClearance = 0.7f;
 constexpr float kToyFadeRate = 10;
 constexpr float kToyFaded = 0.1f;
+constexpr float kToyBurstScale = 0.45f;
 
 void switchHand(Object& hand, float on) {
     const Ref<SphereCollider> volume = hand.get<SphereCollider>();
@@ -64,8 +71,8 @@ void switchHand(Object& hand, float on) {
 
 void addClips(Animator& animator) {
     const std::string hand = "Body/Reach/Hand";
-    const std::string arm = "Look/Camera/Arms/RightArm";
-    const std::string other = "Look/Camera/Arms/LeftArm";
+    const std::string arm = "Look/Back/Camera/Arms/RightArm";
+    const std::string other = "Look/Back/Camera/Arms/LeftArm";
     Clip rest("BabyIdle", 2.4f, Repeat::Loop);
     rest.drive(hand, {{0, 0}}, switchHand)
         .move(hand, {{0, {0, 0, kHandRest}}})
@@ -104,7 +111,14 @@ PlayerManager& addBaby(Object& root) {
 
     Object& look = baby.addChild("Look", {.at = {0, kEyeHeight, 0}});
     movement.lookRig = look;
-    Object& eye = look.addChild("Camera", {.at = {0, 0, -kEyeBack}});
+    // Before a wall or a toy box the eye draws back, so that the wall does not fill the view when the baby walks into
+    // it, as it does past a toy that ran off.
+    Object& back = look.addChild("Back");
+    auto& standoff = back.add<EyeStandoff>();
+    standoff.keep = kEyeKeep;
+    standoff.reach = kEyeReach;
+    standoff.filter = QueryFilter(~LayerMask{Layer(kBabyLayer)}).solidOnly();
+    Object& eye = back.addChild("Camera", {.at = {0, 0, -kEyeBack}});
     eye.tag = Camera::kMainTag;
     eye.add<Camera>({.fieldOfView = 70, .nearClip = 0.05f});
     // A toy that the baby walks into, or over once it has fallen, fades rather than fill the view.
@@ -116,6 +130,7 @@ PlayerManager& addBaby(Object& root) {
     auto& animator = baby.add<Animator>();
     addClips(animator);
     player.animator = animator;
+    baby.setLayerOfTree(Layer(kBabyLayer));
     return manager;
 }
 
@@ -136,7 +151,9 @@ Runner& addRunner(Object& parent, Vec3 at, float yaw, const Nerve& nerve) {
         figure.animator().addBlend("Idle", "distance", {{0, clips::cower()}, {2, clips::run()}});
         figure.addStates({{"SweepFall", clips::death(1)}});
         runner.animators.emplace_back(figure.animator());
-        runner.deathEffects.emplace_back(kit::effect(figure.object(), kit::effects::stars, {.at = {0, 1, 0}}));
+        // Small, since it bursts a step or two from the baby's eye.
+        runner.deathEffects.emplace_back(
+            kit::effect(figure.object(), kit::effects::stars, {.at = {0, 0.9f, 0}, .scale = kToyBurstScale}));
     }
     return runner;
 }

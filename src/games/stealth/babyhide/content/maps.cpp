@@ -28,36 +28,37 @@ struct Layout {
 
 // clang-format off
 const Layout kLayouts[] = {
-    // The nursery: three timid runners in an open room, and all the time in the world. They notice the baby late and
-    // freeze from far off, so that one who walks at a toy catches it before it bolts. Only one starts in sight: the
-    // others are behind the toy boxes and beside the baby, so that the first hunt teaches looking round.
+    // The nursery: three timid runners in two rooms, and all the time in the world. They notice the baby late and
+    // freeze from far off, so that one who walks at a toy catches it before it bolts. None starts in the baby's sight:
+    // one plays behind a toy box beside it, two behind the boxes beyond the wall ahead, so that the first hunt
+    // teaches looking round and going round a wall; their heads show over the boxes. They wander mostly beyond it.
     {{{}, Mood::Indoors, Pattern::Planks}, kit::WallStyle::Papered, {props::toyBox, palette::coral},
      {.scare = 5, .view = 4}, 90, R"(
-        ###########
-        #w...w...w#
-        #.r.......#
-        #..k...k..#
-        #.........#
-        #w...r...w#
-        #.........#
-        #..k.w.k..#
-        #r........#
-        #w...P...w#
-        ###########)"},
-    // A meadow at the fair, with hay bales to run round. Its toys are halfway between the nursery's timid ones and
-    // the orchard's.
+        #############
+        #w..r.w.r..w#
+        #...k...k...#
+        #...........#
+        #w.........w#
+        #..#######..#
+        #...........#
+        #.k.......k.#
+        #r.........w#
+        #w....P.....#
+        #############)"},
+    // A meadow at the fair, with hay bales to run round and a hedged pen in the middle that hides what is beyond.
+    // Its toys are halfway between the nursery's timid ones and the orchard's.
     {{Land::Meadow, Mood::Day, Pattern::Stripes}, kit::WallStyle::Hedge, {props::hayBale, palette::sun},
      {.scare = 4, .view = 5.5f}, 85, R"(
         #############
-        #w....w....w#
+        #w...r...r.w#
+        #..kk...kk..#
         #...........#
-        #.kk.....kk.#
-        #....r.r....#
-        #w....k....w#
-        #..r.....r..#
-        #...........#
-        #.kk..w..kk.#
-        #...........#
+        #w.##...##.w#
+        #..#.....#..#
+        #..#..r..#..#
+        #..#######..#
+        #...k...k...#
+        #r....w.....#
         #w....P....w#
         #############)"},
     // An orchard at sunset, split by a hedge with gaps.

@@ -57,6 +57,9 @@ Screens& addScreens(Object& root) {
                        .object()
                        .parent();
 
+    manager.catchLine = kit::notice(hud, "", ui::top({0, -200}));
+    manager.catchLine->object().parent()->setActive(false);
+
     auto& aim = ui::box(hud, "Aim", ui::centre({}, {40, 40}));
     ui::panel(aim, ui::centre({}, {18, 18}), palette::white.withAlpha(0.85f), {.radius = ui::kRound});
     manager.aimDot = aim.object();

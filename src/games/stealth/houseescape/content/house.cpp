@@ -7,6 +7,7 @@
 #include "kit/places/places.h"
 #include "kit/places/props.h"
 #include "kit/sound/sound.h"
+#include "kit/widgets/text.h"
 #include "shell/util/clear_sight.h"
 
 namespace funfair::houseescape {
@@ -19,6 +20,8 @@ constexpr float kCell = 2.5f;
 constexpr float kWallHeight = 3.2f;
 /// Over a doorway, up to the top of the walls.
 constexpr float kLintelFoot = 2.55f;
+/// On the lintel of the way out.
+constexpr float kExitSignHeight = 2.88f;
 constexpr float kKeyHeight = 0.9f;
 constexpr int kKeyId = 1;
 constexpr float kWardrobeScale = 1.25f;
@@ -51,10 +54,15 @@ struct Build {
     Object& root;
 };
 
+/// A doorway turned by `yaw` degrees lies along x, as one that is not turned, or turned about.
+bool isAcrossX(float yaw) {
+    return std::fmod(std::abs(yaw), 180.0f) == 0;
+}
+
 Object& lintel(Object& parent, Vec3 at, float yaw) {
     return kit::wall(parent, {.at = at + Vec3(0, kLintelFoot, 0),
-                              .size = yaw == 0 ? Vec3(kCell, kWallHeight - kLintelFoot, 0.6f)
-                                               : Vec3(0.6f, kWallHeight - kLintelFoot, kCell),
+                              .size = isAcrossX(yaw) ? Vec3(kCell, kWallHeight - kLintelFoot, 0.6f)
+                                                     : Vec3(0.6f, kWallHeight - kLintelFoot, kCell),
                               .colour = palette::cream});
 }
 
@@ -115,7 +123,9 @@ Item& addKey(Object& parent) {
     // Larger than the key, which lies low and small on the floor: the dot in the middle of the view finds it without
     // being laid on it to the pixel.
     object.add<BoxCollider>({.size = {0.9f, 0.6f, 0.9f}, .centre = {0, 0.3f, 0}});
-    kit::prop(object, props::key, {.scale = 0.55f, .colour = palette::sun});
+    key.shape = object.addChild("Shape");
+    key.lying = {.at = {0, 0.06f, -0.26f}, .turn = {90, 0, 0}};
+    kit::prop(*key.shape, props::key, {.scale = 0.55f, .colour = palette::sun});
     key.sparkle = kit::effect(object, kit::effects::twinkle, {.at = {0, 0.2f, 0}});
     key.heldAt = {0.3f, -0.3f, 0.6f};
     key.heldTurn = {0, -30, 0};
@@ -146,15 +156,21 @@ kit::TextMap layHouse(Object& house, Rooms& rooms, Build* rules) {
         {'h', custom([](Object& parent, Vec3 at) { addWardrobe(parent, at - Vec3(0, 0, 0.2f), 0); })},
     };
     if (rules) {
-        // The doors across a passage along z are first come to from the rooms above, those along x from the left.
-        legend.insert(
-            {'D', custom([](Object& parent, Vec3 at) { addDoor<Door>(parent, at, 0, false, Swing::TowardsBack); })});
+        // The doors across a passage along z are first come to from the rooms above, and swing away from them. Those
+        // along x swing back into the room on their left: swung the other way, a leaf stands where the way on into
+        // the next room goes.
+        legend.insert({'D', custom([](Object& parent, Vec3 at) { addDoor<Door>(parent, at, 0, false); })});
         legend.insert({'d', custom([](Object& parent, Vec3 at) { addDoor<Door>(parent, at, 90, false); })});
-        legend.insert({'E', custom([rules](Object& parent, Vec3 at) {
-                           auto& exit = addDoor<VictoryDoor>(parent, at, 180, true);
-                           exit.neededItem = rules->level.mainKey;
-                           exit.hints = {"IT'S LOCKED!", "I NEED TO FIND THE KEY!"};
-                       })});
+        legend.insert(
+            {'E', custom([rules](Object& parent, Vec3 at) {
+                 auto& exit = addDoor<VictoryDoor>(parent, at, 180, true);
+                 exit.neededItem = rules->level.mainKey;
+                 exit.hints = {"IT'S LOCKED!", "I NEED TO FIND THE KEY!"};
+                 // A sign over it, read from across the room, so that the way out is known once it is seen.
+                 kit::worldText(
+                     exit.object(), "EXIT",
+                     {.at = {0, kExitSignHeight, -0.4f}, .size = 0.42f, .colour = palette::leaf, .facesCamera = false});
+             })});
     } else {
         for (const char door : {'D', 'd', 'E'}) {
             legend.insert({door, custom([door](Object& parent, Vec3 at) {

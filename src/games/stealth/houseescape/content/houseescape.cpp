@@ -16,6 +16,8 @@ namespace {
 namespace effects = kit::effects;
 
 constexpr float kStalkerScale = 0.5f;
+/// Short of the grab's reach.
+constexpr float kStalkerStandOff = 0.8f;
 /// Nearer the eye than this a door's leaf fades. Before a shut door the eye stays more than a unit off.
 constexpr float kLeafClearance = 0.5f;
 
@@ -29,8 +31,8 @@ PlayerManager& addPlayer(Object& root) {
     // Before a wall the eye draws back, so that the wall does not fill the view.
     Object& back = pivot.addChild("Back");
     auto& standoff = back.add<EyeStandoff>();
-    standoff.keep = 1.2f;
-    standoff.reach = 0.8f;
+    standoff.keep = 2.2f;
+    standoff.reach = 1.8f;
     standoff.filter = QueryFilter(~LayerMask{Layer(kPlayerLayer), Layer(kItemLayer)}).solidOnly();
     Object& eye = back.addChild("Camera");
     eye.tag = Camera::kMainTag;
@@ -46,8 +48,13 @@ PlayerManager& addPlayer(Object& root) {
 Stalker& addStalker(Object& root) {
     Object& body = root.addChild("Stalker");
     auto& agent = body.add<Stalker>();
-    agent.pathAgent = body.add<NavAgent>({.speed = Stalker::kChaseSpeed, .radius = 0.4f});
+    // It comes up to the player, not into them: within its reach of a grab it stands, rather than put its head
+    // through the eye of one who faces away.
+    agent.pathAgent =
+        body.add<NavAgent>({.speed = Stalker::kChaseSpeed, .stoppingDistance = kStalkerStandOff, .radius = 0.4f});
     Object& model = body.addChild("Model");
+    // Passed close by, it fades rather than fill the view with one colour.
+    body.add<SeeThrough>().fadedAlpha = 0.2f;
     kit::Figure& figure = kit::boss(model, kit::Boss::Patches, {.scale = Vec3(kStalkerScale)});
     figure.movesBy("speed", "Idle", kit::clips::run());
     figure.animator().setFloat("speed", 1);
@@ -61,7 +68,7 @@ Stalker& addStalker(Object& root) {
     agent.stalkerModel = animator;
     agent.rayOrigin = body.addChild("Sensor", {.at = {0, 1, 0}});
     agent.reachLayers = LayerMask{Layer(kDoorLayer), Layer(kExitLayer)};
-    agent.appearEffect = kit::effect(body, effects::smoke, {.at = {0, 1, 0}, .scale = 1.5f});
+    agent.appearEffect = kit::effect(body, effects::smoke, {.at = {0, 1, 0}, .scale = 0.9f});
     auto& chase = body.addChild("Chase").add<AudioPlayer>();
     chase.playOnAwake = false;
     chase.isLoop = true;

@@ -102,13 +102,18 @@ WinScreen& addWin(ui::Parent hud) {
     auto& box = ui::box(hud, "Win");
     auto& screen = box.object().add<WinScreen>();
     screen.fadeOut = ui::panel(box, ui::fill(), palette::white.withAlpha(0));
-    screen.endTitle = kit::text(box, "YOU ESCAPED!", ui::centre({0, 250}, {1400, 180}), 120);
-    auto& reward = ui::box(box, "Reward", ui::centre({0, -20}, {1400, 300}));
-    kit::sunburst(reward, ui::centre({0, 40}, {420, 420}));
-    kit::icon(reward, "🏆", ui::centre({0, 40}, {220, 220}));
-    screen.rewardLine = kit::text(reward, "", ui::centre({0, -130}, {1400, 80}), 60);
+    // The words come up on a card as every game's win panel shows them, with the trophy, the key that did it, and
+    // the round won and the one to come.
+    auto& reward = ui::box(box, "Reward", ui::fill());
+    kit::panel(reward, ui::centre({0, 30}, {1060, 600}), palette::cream);
+    kit::sunburst(reward, ui::centre({-250, 10}, {460, 460}));
+    kit::pulse(kit::icon(reward, "🏆", ui::centre({-250, 20}, {250, 250})), 0.04f);
+    kit::icon(reward, "🔑", ui::centre({-110, -100}, {120, 120}));
+    screen.rewardLine = kit::inkText(reward, "", ui::centre({200, 60}, {560, 100}), 64);
+    screen.nextRoundLine = kit::inkText(reward, "", ui::centre({200, -60}, {560, 80}), 52);
     screen.reward = reward.object().add<ui::Group>();
-    screen.nextButton = kit::button(box, "next", "NEXT", ui::bottom({0, 220}, {560, 170}));
+    screen.endTitle = kit::ribbon(reward, "YOU ESCAPED!", ui::centre({0, 330}, {900, 170}), palette::leaf);
+    screen.nextButton = kit::button(box, "next", "NEXT", ui::bottom({0, 110}, {560, 170}));
     return screen;
 }
 

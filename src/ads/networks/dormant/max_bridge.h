@@ -7,9 +7,9 @@
 // makes no proxy.
 namespace funfair {
 
-class AdsMaxMyIF {
+class MaxPlugin {
 public:
-    virtual ~AdsMaxMyIF() = default;
+    virtual ~MaxPlugin() = default;
 
     virtual void initialize() = 0;
     virtual void loadOpenAd(const std::string& placement, const std::string& adsId) = 0;
@@ -20,13 +20,13 @@ public:
                                 bool isAutoCloseWhenClick) = 0;
 };
 
-/// Reports to the events of AdsMaxMyBridge.
-class AdsMaxMyAndroid : public AdsMaxMyIF, private PluginProxy {
+/// Reports to the events of MaxBridge.
+class MaxAndroid : public MaxPlugin, private PluginProxy {
 public:
     static constexpr const char* adsMaxMyName = "rororu.plugin.myads.adsmax.AdsMaxMy";
     static constexpr const char* ifAdsMaxMyName = "rororu.plugin.myads.adsmax.IFAdsMaxMy";
 
-    AdsMaxMyAndroid();
+    MaxAndroid();
 
     void setTestDevices(const std::string& testDevices) { call("setTestDevices", testDevices); }
     void initialize() override { call("Initialize"); }
@@ -48,7 +48,7 @@ public:
     }
 };
 
-class AdsMaxMyBridge : public SingleBridge<AdsMaxMyBridge> {
+class MaxBridge : public SingleBridge<MaxBridge> {
 public:
     static constexpr const char* kObjectName = "AdsMaxMyBridge";
 

@@ -6,9 +6,9 @@ namespace funfair {
 
 /// One object of the AdMob plug-in. Every callback about an advertisement names the `placement` that it was loaded
 /// for. A show answers whether it will be shown.
-class AdsAdmobMyIF {
+class AdmobPlugin {
 public:
-    virtual ~AdsAdmobMyIF() = default;
+    virtual ~AdmobPlugin() = default;
 
     virtual void initialize() = 0;
 

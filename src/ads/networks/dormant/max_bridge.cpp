@@ -1,4 +1,4 @@
-#include "ads/networks/dormant/ads_max_my_bridge.h"
+#include "ads/networks/dormant/max_bridge.h"
 
 #include "ads/admob/ad_type_router.h"
 
@@ -8,7 +8,7 @@ namespace {
 /// Its callbacks are AdMob's, but for two that say more.
 void bindCallbacks(JavaListener& listener) {
     using Text = const std::string&;
-    const AdTypeRouter router(AdsMaxMyBridge::events, {PluginAdType::NativeFull, PluginAdType::OpenAd});
+    const AdTypeRouter router(MaxBridge::events, {PluginAdType::NativeFull, PluginAdType::OpenAd});
     router.bind(listener);
     listener.on("onLoaded", [router](int typeAds, Text placement, Text adId, Text netName) {
         router.route(typeAds, &FormatEvents::loaded, {.placement = placement, .adsId = adId, .netName = netName});
@@ -28,6 +28,6 @@ void bindCallbacks(JavaListener& listener) {
 
 }  // namespace
 
-AdsMaxMyAndroid::AdsMaxMyAndroid() : PluginProxy(adsMaxMyName, ifAdsMaxMyName, bindCallbacks) {}
+MaxAndroid::MaxAndroid() : PluginProxy(adsMaxMyName, ifAdsMaxMyName, bindCallbacks) {}
 
 }  // namespace funfair
