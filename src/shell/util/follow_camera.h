@@ -1,7 +1,10 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core/trail.h"
 #include "prelude/prelude.h"
+#include "shell/util/wall_clearance.h"
 
 namespace funfair {
 
@@ -30,9 +33,12 @@ public:
     Vec3 offset{0};
     Trail trail;
     Following following = Following::WhilePlaying;
+    /// Keeps it on the near side of walls, if set: its boom runs from the target to the offset, and a wall that comes
+    /// between pulls it in along that line at once, with no lag that would take it through the wall.
+    std::optional<WallClearance> clearance;
 
-    /// Where it closes on: the offset from where the target is drawn. A camera that looks ahead of its target, or
-    /// anywhere else than the offset alone says, says so here.
+    /// Where it closes on: the offset from where the target is drawn, pulled in by the walls if it keeps clear of
+    /// them. A camera that looks ahead of its target, or anywhere else than the offset alone says, says so here.
     virtual Vec3 goal() const;
     /// One step, of this frame's time, towards the goal.
     void step();

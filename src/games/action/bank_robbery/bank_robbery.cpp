@@ -216,7 +216,7 @@ void LookAheadCamera::onLateFrame() {
         const float walkLead = std::min(southward * kLeadSeconds, kMostLead);
         float wanted = walkLead;
         if (isPlaying && isCarrying) wanted = kMostLead;
-        if (isPlaying && !isCarrying && walkLead <= 0) wanted = -kNorthLead;
+        if (isPlaying && !isCarrying && walkLead <= 0 && at.z < northLeadEndZ) wanted = -kNorthLead;
         lead_ += (wanted - lead_) * std::min(1.0f, kLeadRate * Time::delta());
     }
     lastTarget_ = at;

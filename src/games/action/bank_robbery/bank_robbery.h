@@ -152,6 +152,10 @@ private:
 /// Follows the player from behind and above, and runs ahead of them when they walk back south to the truck.
 class LookAheadCamera : public FollowCamera {
 public:
+    /// North of this the player is at the tables, which are in sight anyway: looking further north there showed only
+    /// the lawn behind the bank.
+    float northLeadEndZ = std::numeric_limits<float>::infinity();
+
     void initialize(BankRobbery& controller);
     /// Comes down in front of the player for the end.
     void frameTheEnd();

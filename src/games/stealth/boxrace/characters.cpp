@@ -86,12 +86,16 @@ void Bot::onFrame() {
         agent->setEnabled(false);
         return;
     }
-    agent->speed = game().isPaused ? 0.0f : static_cast<float>(speed);
+    // The race starts for the bots when the countdown ends, as it does for the boss: before that they wait at their
+    // places, so that no box is taken or stacked while the player is still being told that the game will start.
+    const bool isRacing = game().isStartGame;
+    agent->speed = game().isPaused || !isRacing ? 0.0f : static_cast<float>(speed);
     const Vec3 at = object().position();
     const Vec3 playerAt = player->object().position();
     arrow->lookAt({playerAt.x, arrow->position().y, playerAt.z});
     const float apart = maths::flatDistance(at, playerAt);
     if (apart < kFootstepReach) audioSource->volume = std::min(2 / std::max(apart, 0.01f), kFootstepLoudest);
+    if (!isRacing) return;
     step();
     takeCover();
 }
@@ -169,7 +173,7 @@ void Bot::dropBox() {
 }
 
 void Bot::onTriggerEnter(Collider& other) {
-    if (isDead || game().isOver()) return;
+    if (isDead || game().isOver() || !game().isStartGame) return;
     if (const Ref<MysteryBox> box = other.object().get<MysteryBox>()) {
         if (!isFull && !box->isTaken && &other == box->collider.get()) pickUp(*box);
         return;

@@ -172,11 +172,14 @@ void Hud::showNotification(std::string text, float r, float g, float b, float a)
 
 void Hud::findBox() {
     if (gameManager->isOver()) return;
-    AdsHelper::instance->showGift("checkTutorial", GameResources::levelCommon(), {this, [this](AdState state) {
-                                                                                      if (state != AdRewardOk) return;
-                                                                                      if (gameManager->isOver()) return;
-                                                                                      levelManager->markNearestBox();
-                                                                                  }});
+    const int started = AdsHelper::instance->showGift("checkTutorial", GameResources::levelCommon(),
+                                                      {this, [this](AdState state) {
+                                                           if (state != AdRewardOk) return;
+                                                           if (gameManager->isOver()) return;
+                                                           levelManager->markNearestBox();
+                                                       }});
+    // A tap that no advertisement answers would otherwise seem not to have been felt.
+    if (started != AdsHelper::kGiftStarted) GameHost::instance->showNoAds();
 }
 
 void Hud::closePanels() {

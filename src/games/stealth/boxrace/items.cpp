@@ -122,6 +122,18 @@ bool Door::isWalker(const Collider& other) {
 
 void Door::onTriggerEnter(Collider& other) {
     if (isExit || !isWalker(other)) return;
+    open();
+}
+
+void Door::onTriggerStay(Collider& other) {
+    if (isExit || !isWalker(other)) return;
+    // Shut, and its way blocked again: someone who stands in the doorway would wait at it for ever.
+    const bool isShut =
+        std::ranges::any_of(colliders, [](const Ref<Collider>& blocking) { return blocking && blocking->isEnabled(); });
+    if (isShut) open();
+}
+
+void Door::open() {
     for (const Ref<Collider>& blocking : colliders) blocking->setEnabled(false);
     tween::rotateLocal(*door, {0, angle, 0}, kSwingSeconds).ease(Ease::Linear);
     isOpen = true;

@@ -88,7 +88,8 @@ private:
 };
 
 /// One of a door's two trigger volumes: walking into the entry one opens it, and walking out of the exit one, which
-/// is larger, closes it again.
+/// is larger, closes it again. A door that shut while someone still stood in its entry volume, as another walker left,
+/// opens again for them.
 class Door : public Component {
 public:
     static constexpr float kSwingSeconds = 0.3f;
@@ -105,7 +106,11 @@ public:
     static bool isWalker(const Collider& other);
 
     void onTriggerEnter(Collider& other) override;
+    void onTriggerStay(Collider& other) override;
     void onTriggerExit(Collider& other) override;
+
+private:
+    void open();
 };
 
 /// A present that only dresses the map, in a look drawn at random.

@@ -252,20 +252,41 @@ void CameraRig::onLateFrame() {
     pivotAngle = std::clamp(pivotAngle - lookSpeed * input.y, -kPitchLimit, kPitchLimit);
     object().setEuler({0, lookAngle, 0});
     pivot->setLocalPosition({0, offset.y, 0});
-    pivot->setLocalEuler({pivotAngle, 0, 0});
-
-    wantedDistance = offset.z;
-    const Vec3 from = pivot->position();
-    const Vec3 towards = mainCamera->position() - from;
-    const Vec3 way = glm::length(towards) < 1e-5f ? Vec3(0) : glm::normalize(towards);
-    const auto hit =
-        physics::sphereCast({from, way}, kProbeRadius, std::abs(wantedDistance), QueryFilter(wallLayers).solidOnly());
-    if (hit) wantedDistance = -(glm::distance(from, hit->point) - kProbeRadius);
-    if (std::abs(wantedDistance) < kNearest) wantedDistance = -kNearest;
-    const float z = mainCamera->localPosition().z;
-    mainCamera->setLocalPosition({0, 0, z + (wantedDistance - z) * kCatchUp});
-
     if (target) object().setPosition(target->position());
+
+    const float side = offset.z < 0 ? -1.0f : 1.0f;
+    const float length = std::abs(offset.z);
+    const Vec3 from = pivot->position();
+    // A wall as low as the player that would hide it: the view tips down over the wall, as far as it must, rather than
+    // come in close behind the player's head.
+    const auto boomAt = [&](float pitch) {
+        return object().rotation() * maths::euler({pitch, 0, 0}) * Vec3(0, 0, side);
+    };
+    float over = pivotAngle;
+    while (over < kHighestPitch) {
+        const Vec3 way = boomAt(over);
+        if (clearance.seesTarget(from + way * clearance.boomReach(from, way, length), object().position())) break;
+        over = std::min(over + kTipStep, kHighestPitch);
+    }
+    const float tipRate = over > shownPitch_ ? kTipRate : kUntipRate;
+    shownPitch_ += (over - shownPitch_) * std::min(tipRate * Time::delta(), 1.0f);
+    shownPitch_ = std::max(shownPitch_, pivotAngle);
+    pivot->setLocalEuler({shownPitch_, 0, 0});
+
+    // Out along the pivot's back, as far as the walls let it see the player.
+    const Vec3 way = pivot->rotation() * Vec3(0, 0, side);
+    // While the view tips over a low wall it keeps out on its line: coming in as well would bring it close behind the
+    // player's head for a moment.
+    const bool isTipping = over > shownPitch_ + kTipStep / 2;
+    const float reach =
+        isTipping ? clearance.boomReach(from, way, length) : clearance.reach(from, way, length, object().position());
+    wantedDistance = side * reach;
+    // A camera that eased in front of a wall on its boom would be in the wall, or beyond it, for a few frames.
+    float distance = std::min(std::abs(mainCamera->localPosition().z), clearance.boomReach(from, way, length));
+    distance += (reach - distance) * (reach < distance ? kCloseIn : kCatchUp);
+    mainCamera->setLocalPosition({0, 0, side * distance});
+    const float pulledIn = length > 0 ? 1 - distance / length : 0;
+    mainCamera->lookAt(glm::mix(from, object().position() + pulledInAim, pulledIn));
 }
 
 void CameraRig::lookTowards(Vec3 point, float seconds) {

@@ -9,6 +9,7 @@
 #include "shell/controls/joystick.h"
 #include "shell/controls/touch_pad.h"
 #include "shell/util/sole_instance.h"
+#include "shell/util/wall_clearance.h"
 
 namespace funfair::boxrace {
 
@@ -116,9 +117,17 @@ private:
 class CameraRig : public Component {
 public:
     static constexpr float kPitchLimit = 40;
-    static constexpr float kProbeRadius = 0.3f;
-    static constexpr float kNearest = 0.3f;
+    /// Of the way out to where it would stand, each frame.
     static constexpr float kCatchUp = 0.1f;
+    /// Of the way in, each frame, where a wall would hide the player; in front of a wall on its boom it comes in at
+    /// once.
+    static constexpr float kCloseIn = 0.25f;
+    /// Over a low wall that would hide the player, the view tips down by steps of this, up to this, at this share of
+    /// the way a second, and back up at the other once past the wall.
+    static constexpr float kTipStep = 5;
+    static constexpr float kHighestPitch = 70;
+    static constexpr float kTipRate = 12;
+    static constexpr float kUntipRate = 4;
     /// Behind the pivot, once caught, and tipped down from the pivot's upward look, which alone would show the
     /// ceiling over the boss's head.
     static constexpr float kCaughtDistance = 1.2f;
@@ -131,7 +140,12 @@ public:
     Vec3 offset{0, 3, -11};
     Ref<Controls> inputHandle;
     float lookSpeed = 1;
-    LayerMask wallLayers;
+    /// What it keeps in front of, along the line from the pivot, and so that they hide no part of the player that
+    /// must show: 0.3 from their faces, and never nearer the pivot than 0.3.
+    WallClearance clearance{.radius = 0.3f, .shortest = 0.3f};
+    /// On the player, from its position: what the camera looks down at the more, the further a wall has pulled it in,
+    /// rather than past the player at the pivot over its head.
+    Vec3 pulledInAim{0};
     Ref<Object> target;
     float lookAngle = 0;
     float pivotAngle = 0;
@@ -146,8 +160,13 @@ public:
     /// Turns the view to look at a point over this many seconds.
     void lookTowards(Vec3 point, float seconds);
 
+    /// The pitch that the view is shown at: the player's own, or more over a low wall.
+    float shownPitch() const { return shownPitch_; }
+
 private:
     void onLateFrame() override;
+
+    float shownPitch_ = 0;
 };
 
 /// The minimap's camera, which follows the player from above, and its arrows: the player's heading, and the way to

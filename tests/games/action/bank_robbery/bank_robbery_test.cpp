@@ -233,6 +233,7 @@ TEST_F(BankRobberyTest, ACarKnocksThePlayerDownOnceInFourSecondsAndTakesTheBag) 
     ASSERT_TRUE(player().isRecovering) << "the car comes along the lane to the player";
     EXPECT_FALSE(player().canRun);
     EXPECT_EQ(bag.carried, 0);
+    EXPECT_EQ(bag.takingsHud->takings->text, "-40$") << "the loss is shown";
     play("wait 2.3");
     EXPECT_FALSE(player().canRun) << "down for 2.5 s";
     play("wait 0.3");

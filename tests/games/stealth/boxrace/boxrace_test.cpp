@@ -1,3 +1,4 @@
+#include "engine/animation/clip_player.h"
 #include "games/stealth/boxrace/boosters.h"
 #include "games/stealth/boxrace/characters.h"
 #include "games/stealth/boxrace/game_manager.h"
@@ -6,7 +7,9 @@
 #include "games/stealth/boxrace/level_manager.h"
 #include "games/stealth/boxrace/player.h"
 #include "journey_support/journey.h"
+#include "shell/game_host.h"
 #include "shell/game_table.h"
+#include "shell/util/clear_sight.h"
 
 namespace funfair::boxrace {
 namespace {
@@ -95,6 +98,80 @@ TEST_F(BoxRace, TheCameraStaysOverTheMapWhenThePlayerWalksAlongItsEdge) {
     }
 }
 
+TEST_F(BoxRace, TheCameraKeepsThePlayerInSightAgainstWallsAndFurnitureWhereverTheViewIsTurned) {
+    open(1);
+    sendBotsAway();
+    Player& player = *game().player;
+    CameraRig& view = *game().cameraHandle;
+    // Against the wall of the start room, before the bookcase, beside a wardrobe, behind the table, in a corner.
+    const Vec3 places[] = {{0, 0, -13.5f}, {23, 0, -6}, {-12, 0, 8}, {-6, 0, -21.5f}, {-26.5f, 0, 26.5f}};
+    for (const Vec3& at : places) {
+        for (const float yaw : {0.0f, 90.0f, 180.0f, 270.0f}) {
+            for (const float pitch : {-CameraRig::kPitchLimit, 0.0f, 30.0f}) {
+                player.object().setPosition({at.x, player.walkHeight, at.z});
+                view.lookAngle = yaw;
+                view.pivotAngle = pitch;
+                // It comes in at once in front of a wall on its boom, and within a moment where one would hide.
+                play("wait 0.1");
+                EXPECT_GT(view.mainCamera->position().y, 0.1f) << "under the floor at once";
+                play("wait 0.4");
+                const Vec3 eye = view.mainCamera->position();
+                const std::string where = fmt::format("at ({}, {}) looking {} tipped {}", at.x, at.z, yaw, pitch);
+                EXPECT_GT(eye.y, 0.1f) << "under the floor " << where;
+                EXPECT_LT(std::max(std::abs(eye.x), std::abs(eye.z)), 29.5f) << "beyond the map " << where;
+                EXPECT_TRUE(view.clearance.seesTarget(eye, player.object().position())) << "hidden " << where;
+            }
+        }
+    }
+}
+
+TEST_F(BoxRace, AWardrobeFadesWhileThePlayerHidesInItSoThatThePlayerStillShows) {
+    open(1);
+    sendBotsAway();
+    Player& player = *game().player;
+    for (const Ref<HidingPlace>& wardrobe : level().currentMap->object().getAllInChildren<HidingPlace>()) {
+        const Vec3 inside = wardrobe->hidingPoint->position();
+        player.object().setPosition({inside.x, player.walkHeight, inside.z});
+        play("wait 1");
+        EXPECT_TRUE(player.isHidden);
+        EXPECT_TRUE(wardrobe->object().get<SeeThrough>()->isFaded())
+            << "a wardrobe at " << inside.x << ", " << inside.z;
+        player.object().setPosition(Player::kStart);
+        play("wait 1");
+        EXPECT_FALSE(wardrobe->object().get<SeeThrough>()->isFaded());
+    }
+}
+
+TEST_F(BoxRace, ADoorThatShutsOnThePlayerInItsDoorwayOpensAgain) {
+    open(1);
+    sendBotsAway();
+    Player& player = *game().player;
+    Door* entry = nullptr;
+    Door* exit = nullptr;
+    for (const Ref<Door>& volume : level().currentMap->object().getAllInChildren<Door>()) {
+        if (exit && entry) break;
+        (volume->isExit ? exit : entry) = volume.get();
+        if (exit && entry && exit->door != entry->door) exit = nullptr;
+    }
+    ASSERT_TRUE(entry && exit);
+    const Vec3 doorway = entry->object().position();
+    player.object().setPosition({doorway.x, player.walkHeight, doorway.z});
+    play("wait 1");
+    ASSERT_FALSE(entry->colliders.front()->isEnabled()) << "it opens for the player";
+    // Another walker leaves the exit volume while the player stands in the doorway.
+    exit->onTriggerExit(*player.characterController);
+    play("wait 1.5");
+    EXPECT_FALSE(entry->colliders.front()->isEnabled()) << "shut on the player for good";
+    EXPECT_GT(std::abs(maths::yawOf(entry->door->localRotation() * axis::forward)), 45);
+}
+
+TEST_F(BoxRace, AFindABoxTapThatNoAdvertisementAnswersSaysSo) {
+    open(1, true, R"({"ads": {"default": "no_fill"}})");
+    play("tap find_box; wait 0.2");
+    EXPECT_TRUE(GameHost::instance->noAds->isPlaying()) << "the tap went unanswered";
+    EXPECT_FALSE(level().currentMap->boxes.front()->isMarked);
+}
+
 TEST_F(BoxRace, TheTimeOutPanelStandsWhileTheAdvertisementShowsAndTheRewardBuysThirtySeconds) {
     open(1, true, R"({"ads": {"default": "no_fill", "rewarded": "fill"}, "ad_seconds": 3})");
     runOutOfTime();
@@ -111,6 +188,8 @@ TEST_F(BoxRace, TheTimeOutPanelStandsWhileTheAdvertisementShowsAndTheRewardBuysT
 TEST_F(BoxRace, RefusingTheInPlayOfferLeavesTheThirtySecondsToBeBoughtAtTheTimeOut) {
     play(R"(device {"ads": {"default": "no_fill", "rewarded": "fill"}, "ad_seconds": 3})");
     play("set timeShowAds int 3; set is_show_rate int 1; level boxrace 2; boot; open boxrace; wait 0.5; tap play");
+    // Under the disguise, out of the boss's reach: the clock, not the boss, is to end this level.
+    game().inputHandle->toggleDisguise();
     play("wait 14");
     ASSERT_TRUE(hud().boosterOffer->object().isActive());
     play("tap no_thanks; wait 0.5");
@@ -162,6 +241,27 @@ TEST_F(BoxRace, ThePreStartPanelHoldsTheCountdownAndTheBotsAndTheOfferWaitsForTh
     EXPECT_TRUE(game().isStartGame);
     EXPECT_TRUE(hud().boosterOffer->object().isActive());
     EXPECT_TRUE(game().isPaused);
+}
+
+TEST_F(BoxRace, TheBotsWaitForTheEndOfTheCountdownAndTakeNoBoxBeforeIt) {
+    open(1, false);
+    std::vector<Vec3> places;
+    for (const Ref<Bot>& bot : level().livingBots) places.push_back(bot->object().position());
+    play("wait 9.6");
+    ASSERT_FALSE(game().isStartGame);
+    EXPECT_EQ(level().currentMap->greenArea->nextSlot, 0) << "a box was stacked during the countdown";
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        const Bot& bot = *level().livingBots.at(i);
+        EXPECT_FALSE(bot.isFull) << bot.botName << " took a box during the countdown";
+        EXPECT_LT(maths::flatDistance(bot.object().position(), places[i]), 0.1f) << bot.botName << " set off early";
+    }
+    play("wait 4");
+    ASSERT_TRUE(game().isStartGame);
+    float furthest = 0;
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        furthest = std::max(furthest, maths::flatDistance(level().livingBots.at(i)->object().position(), places[i]));
+    }
+    EXPECT_GT(furthest, 2) << "no bot set off once the race began";
 }
 
 TEST_F(BoxRace, BeyondTheAuthoredMapsAnyMapComesWithNineToEighteenBoxesTenBotsAndFiveMinutes) {

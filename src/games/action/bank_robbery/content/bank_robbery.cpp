@@ -43,6 +43,7 @@ void build(Object& root) {
     // Wide enough to see a car coming along the road before it is at the player.
     eye.add<Camera>({.fieldOfView = 66});
     game.camera = eye.add<LookAheadCamera>();
+    game.camera->northLeadEndZ = kBankFrontZ;
     addSounds(game);
     addScreens(game, player);
 }

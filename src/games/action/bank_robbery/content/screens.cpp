@@ -60,7 +60,8 @@ void addScreens(BankRobbery& game, PlayerRobber& player) {
     // Under the clock, between the home button and the board: over the player's toy it hid the toy, and over the bar
     // at the bottom the thumb and the stick hid it.
     overlay.takings = kit::text(hud, "", ui::top({0, -215}, {300, 100}), 84);
-    overlay.bagBar = kit::bar(hud, ui::bottom({0, 150}, {520, 44}), palette::leaf);
+    // Gold, which reads over the lawn and the road alike; green was lost on the grass.
+    overlay.bagBar = kit::bar(hud, ui::bottom({0, 150}, {520, 44}), palette::sun);
     kit::text(hud, "💰", ui::bottom({-300, 150}, {80, 80}), 60);
     // On two lines: on one, the words shrink to a size that a newcomer does not read.
     Object& tutorial = *kit::hint(hud, "DRAG TO GRAB THE BANK'S CASH",

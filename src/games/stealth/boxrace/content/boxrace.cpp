@@ -11,13 +11,15 @@
 namespace funfair::boxrace {
 namespace {
 
-/// The pivot a little above the player's head and the camera behind it, tipped down by the pivot so that the camera
-/// always looks at it: pulled in front of a wall, it still has the player in the middle of the view.
+/// The pivot a little above the player's head and the camera behind it, tipped down by the pivot, which it looks at:
+/// the player stands below the middle of the view, with the way ahead above it.
 const Vec3 kCameraOffset(0, 1.5f, -10);
 constexpr float kCameraPitch = 30;
 /// On the player, from the middle of its walk: its body and its head, which the camera must see.
 const Vec3 kBodyMiddle(0, -1.5f, 0);
 const Vec3 kHead(0, -0.6f, 0);
+/// Furniture that the camera comes this near fades, as it may stand in a sofa or a wardrobe that it sees past.
+constexpr float kFurnitureReach = 1.2f;
 
 CameraRig& addCamera(Object& root, GameManager& game) {
     Object& rig = root.addChild("CameraRig", {.at = Player::kStart});
@@ -28,13 +30,18 @@ CameraRig& addCamera(Object& root, GameManager& game) {
     Object& eye = handle.pivot->addChild("Camera", {.at = {0, 0, kCameraOffset.z}});
     eye.tag = Camera::kMainTag;
     eye.add<Camera>({.fieldOfView = 55, .cullingMask = ~LayerMask{Layer(kMiniMapLayer)}});
-    // A wardrobe between the camera and the player, taller than the player, fades rather than hide them.
+    // Furniture between the camera and the player, or that the camera comes into, fades rather than hide them.
     auto& sight = eye.add<ClearSight>();
     sight.target = game.player->object();
     sight.sightPoints = {kBodyMiddle, kHead};
+    sight.nearReach = kFurnitureReach;
     handle.mainCamera = eye;
     handle.lookSpeed = 0.2f;
-    handle.wallLayers = LayerMask{Layer(kGroundLayer)};
+    // The walls and the floor, which it keeps above when the view is tipped up, and so that none hides the player's
+    // middle or its head; pulled in, it looks down at the player.
+    handle.clearance.walls = QueryFilter(LayerMask{Layer(kGroundLayer)}).solidOnly();
+    handle.clearance.sightPoints = {kBodyMiddle, kHead};
+    handle.pulledInAim = kBodyMiddle;
     handle.target = game.player->object();
     handle.inputHandle = game.player->inputHandle;
     handle.gameManager = game;

@@ -212,7 +212,8 @@ Player& addPlayer(Object& root, GameManager& game) {
     player.carryPoint = object.addChild("Carried", {.at = {0, -0.8f, 0.9f}});
     player.disguise = kit::place(object, "Disguise", disguiseMesh(), {.at = {0, -1.2f, 0}, .scale = Vec3(3.6f)});
     player.disguise->setActive(false);
-    addMapMark(object, palette::coral, 2.4f);
+    // Blue on the map, under the heading arrow: the boss's mark is the red one.
+    addMapMark(object, palette::sky, 2.4f);
     player.inputHandle = object.add<Controls>();
     return player;
 }

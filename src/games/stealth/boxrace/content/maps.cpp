@@ -27,11 +27,12 @@ constexpr float kSlotSpacing = 1.3f;
 const Vec3 kStackCorner(1.5f, 0, 1.5f);
 constexpr int kStackSide = 3;
 constexpr int kStackLayers = 2;
-/// A door: a leaf across two cells, the volume that opens it, and the larger one that closes it.
+/// A door: a leaf across two cells, the volume that opens it, wider than the leaf so that a player who comes along the
+/// wall beside it opens it too, and the larger one that closes it.
 constexpr float kDoorWidth = 2 * kCell;
 constexpr float kDoorHeight = 2.3f;
-const Vec3 kEntryVolume(kDoorWidth, 3, 3.5f);
-const Vec3 kExitVolume(kDoorWidth + 2, 3, 9);
+const Vec3 kEntryVolume(kDoorWidth + 2, 3, 4);
+const Vec3 kExitVolume(kDoorWidth + 4, 3, 9);
 /// A wardrobe to hide in, open at the front.
 const Vec3 kWardrobe(3.2f, 3.4f, 2.2f);
 constexpr float kLampReach = 15;
@@ -167,6 +168,15 @@ kit::MapSymbol custom(std::function<void(Vec3 at, Vec2 size)> build, bool merges
     return {[build = std::move(build)](Object&, Vec3 at, Vec2 size) { build(at, size); }, merges};
 }
 
+/// A piece of furniture that fades while it stands between the camera and the player, or the camera comes into it.
+kit::MapSymbol furniture(const kit::Prop& kind, kit::PropOptions options) {
+    return {[kind = &kind, options](Object& parent, Vec3 at, Vec2) {
+        Object& piece = kit::prop(parent, *kind, options);
+        piece.setLocalPosition(options.at + at);
+        piece.add<SeeThrough>();
+    }};
+}
+
 MeshPtr doorLeaf(Colour colour) {
     return kit::model(kit::parts::key("boxrace door", colour), [colour](kit::Model& m) {
         m.block({kDoorWidth - 0.1f, kDoorHeight, 0.25f}, colour).at(kDoorWidth / 2, 0, 0).dyed();
@@ -181,6 +191,8 @@ void addDoor(Object& parent, Vec3 at, float yaw, Colour colour) {
     Object& hinge = frame.addChild("Hinge", {.at = {-kDoorWidth / 2, 0, 0}});
     Object& leaf = kit::place(hinge, "Leaf", doorLeaf(colour));
     leaf.setLayer(Layer(kDoorLayer));
+    // Shut behind a player who has just walked through, it would hide them from the camera.
+    leaf.add<SeeThrough>();
     auto& blocking = leaf.add<BoxCollider>(
         {.size = {kDoorWidth, kDoorHeight, 0.3f}, .centre = {kDoorWidth / 2, kDoorHeight / 2, 0}});
     for (const bool isExit : {false, true}) {
@@ -221,8 +233,11 @@ MeshPtr curtain(Colour colour) {
 void addWardrobe(Object& parent, Vec3 at, float yaw, Colour colour) {
     Object& place = parent.addChild("Wardrobe", {.at = at, .turn = {0, yaw, 0}});
     auto& hide = place.add<HidingPlace>();
-    // Taller than a runner: one behind it shows through its body and its curtains.
-    place.add<SeeThrough>().fadedAlpha = 0.2f;
+    // Taller than a runner: one behind it, or hidden in it from a camera that looks on from behind and above, shows
+    // through its body and its curtains.
+    auto& fades = place.add<SeeThrough>();
+    fades.fadedAlpha = 0.2f;
+    fades.hiding = SeeThrough::Hiding::WhenBetweenOrWithin;
     kit::place(place, "Body", wardrobeBody(), {}, colour);
     const Vec3 s = kWardrobe;
     Object& walls = place.addChild("Walls");
@@ -267,7 +282,10 @@ MeshPtr giftMesh() {
 
 /// Presents that only dress the map: a small one, a tall one, or two stacked.
 void addGifts(Object& parent, Vec3 at) {
-    auto& pile = parent.addChild("Gifts", {.at = at}).add<GiftPile>();
+    Object& gifts = parent.addChild("Gifts", {.at = at});
+    // As tall as a runner, in the corners where the camera comes.
+    gifts.add<SeeThrough>();
+    auto& pile = gifts.add<GiftPile>();
     const auto gift = [](std::vector<Pose> stack) {
         return [stack = std::move(stack)](Object& root) {
             auto& hide = root.add<DecoyBox>();
@@ -380,10 +398,10 @@ void buildMap(Object& root, int number, bool withRules) {
              if (map) addLamp(still, things, *map, at);
          })},
         {'g', custom([&](Vec3 at, Vec2) { addGifts(things, at); })},
-        {'t', kit::symbols::prop(props::table, {.scale = 1.5f, .solid = true})},
-        {'s', kit::symbols::prop(props::sofa, {.yaw = 180, .scale = 1.5f, .solid = true})},
-        {'k', kit::symbols::prop(props::bookcase, {.yaw = 270, .scale = 1.5f, .solid = true})},
-        {'c', kit::symbols::prop(props::crate, {.scale = 1.6f, .solid = true, .layer = Layer(kGroundLayer)})},
+        {'t', furniture(props::table, {.scale = 1.5f, .solid = true})},
+        {'s', furniture(props::sofa, {.yaw = 180, .scale = 1.5f, .solid = true})},
+        {'k', furniture(props::bookcase, {.yaw = 270, .scale = 1.5f, .solid = true})},
+        {'c', furniture(props::crate, {.scale = 1.6f, .solid = true, .layer = Layer(kGroundLayer)})},
         {'D', custom(
                   [&](Vec3 at, Vec2 size) {
                       if (map) addDoor(things, at, size.x >= size.y ? 0.0f : 90.0f, look.doorColour);
@@ -398,7 +416,10 @@ void buildMap(Object& root, int number, bool withRules) {
     const kit::TextMap laid = kit::layOut(root, layout.map, {.cell = kCell, .legend = legend});
     if (!map) return;
 
-    root.addChild("Floor").add<BoxCollider>({.size = {kFloorSize, 1, kFloorSize}, .centre = {0, -0.5f, 0}});
+    // With the walls, for the camera to keep above.
+    Object& floor = root.addChild("Floor");
+    floor.setLayer(Layer(kGroundLayer));
+    floor.add<BoxCollider>({.size = {kFloorSize, 1, kFloorSize}, .centre = {0, -0.5f, 0}});
     // The place round the map, its walls or its stalls, would come between the camera and a player by the map's edge:
     // the camera keeps in front of this fence, as it does of the map's own walls.
     Object& fence = root.addChild("CameraFence");
