@@ -57,6 +57,7 @@ void Fighter::strikeAround() {
         const Ref<Fighter> victim = collider->object().get<Fighter>();
         if (!victim || victim.get() == this || victim->isDead || !claimHit(*victim, throwCount_)) continue;
         playSound("KnifeHit", 1);
+        victim->lastStruckBy = *this;
         victim->knockOut({});
         if (currentWeapon) currentWeapon->object().destroy();
         currentWeapon = {};
@@ -107,7 +108,10 @@ void Fighter::onTouched(Object& other) {
     other.destroy();
     playSound("KnifeHit", 1);
     const Ref<Fighter> thrower = projectile->owner;
-    if (!thrower || thrower->claimHit(*this, projectile->throwNumber)) knockOut(other);
+    if (!thrower || thrower->claimHit(*this, projectile->throwNumber)) {
+        lastStruckBy = thrower;
+        knockOut(other);
+    }
 }
 
 void Fighter::knockOut(Ref<Object> /*other*/) {

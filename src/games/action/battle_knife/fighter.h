@@ -39,6 +39,8 @@ public:
 
     Ref<Projectile> currentWeapon;
     Ref<Fighter> target;
+    /// Whose knife struck this fighter last, so that a loss can show which foe it was.
+    Ref<Fighter> lastStruckBy;
     float reach = 10;
     /// 1 while moving, else 0.
     float moveAmount = 0;

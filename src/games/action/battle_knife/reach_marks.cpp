@@ -17,9 +17,16 @@ void ReachMarks::onLateFrame() {
         return;
     }
     const auto* bot = dynamic_cast<const Bot*>(fighter.get());
-    const bool isWatching = isFighting && bot && bot->isAwake;
+    // Once a knife has felled the player, the reach of the foe that threw it stays on the floor, alone, until the
+    // panel: the loss's reason to see.
+    const bool isCulprit = LevelLife::instance->isDecided() && !fighter->isDead && game.player && game.player->isDead &&
+                           game.player->lastStruckBy == fighter;
+    const bool isWatching = (isFighting || isCulprit) && bot && bot->isAwake;
     fan->setActive(isWatching && bot->state != BotState::LookingAround);
     round->setActive(isWatching && bot->state == BotState::LookingAround);
+    const bool isWindingUp = isWatching && bot->isInteracting;
+    fan->get<MeshRenderer>()->tint = isWindingUp ? windUpColour : fanColour;
+    round->get<MeshRenderer>()->tint = isWindingUp ? windUpColour : roundColour;
 }
 
 }  // namespace funfair::battle_knife

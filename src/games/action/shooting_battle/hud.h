@@ -22,6 +22,8 @@ public:
     Ref<ui::Label> countText;
     /// How to play, shown during the count before play.
     Ref<Object> hint;
+    /// Why the level ended, from its end to the shell's panel.
+    Ref<ui::Label> verdict;
     int countSeconds = 5;
     /// Seconds left to play.
     int secondsLeft = 0;

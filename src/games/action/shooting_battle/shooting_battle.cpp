@@ -121,6 +121,8 @@ void ShootingBattle::onBotDown() {
 
 void ShootingBattle::win() {
     if (!LevelLife::instance->decide()) return;
+    // Either way of winning says which it was: a newcomer who outlasted the bots may not have watched their count.
+    if (hud->verdict) hud->verdict->text = botsLeft <= 0 ? "LAST TOY STANDING!" : "STILL UP AT 00:00!";
     Keys::level.set(std::min(level(), 999'999) + 1);
     for (const Ref<Fighter>& fighter : fighters) {
         if (fighter->isDead) continue;
@@ -136,6 +138,7 @@ void ShootingBattle::win() {
 
 void ShootingBattle::lose() {
     if (!LevelLife::instance->decide()) return;
+    if (hud->verdict) hud->verdict->text = "A CANNONBALL GOT YOU!";
     run(finish(false));
     playSound("AppError", 1);
 }

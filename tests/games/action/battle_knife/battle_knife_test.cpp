@@ -1,6 +1,8 @@
 #include "games/action/battle_knife/battle_knife.h"
 
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/scenes.h"
+#include "games/action/battle_knife/reach_marks.h"
 #include "journey_support/journey.h"
 #include "shell/shell.h"
 
@@ -100,6 +102,53 @@ TEST_F(BattleKnifeTest, AThrowStrikesEachFighterOnceSoAShieldSavesItsBearer) {
     EXPECT_FALSE(shielded.isShielded);
     EXPECT_FALSE(shielded.shield->isActive());
     EXPECT_TRUE(bare.isDead);
+}
+
+TEST_F(BattleKnifeTest, AfterALossOnlyTheReachOfTheFoeThatThrewTheKnifeStaysShown) {
+    open();
+    startAndWaitOutShields();
+    Bot& thrower = *bots().at(0);
+    // The player, just ahead of the bot, is struck by its throw whatever the knife does.
+    const Object& it = thrower.object();
+    player().object().setPosition(it.position() + it.forward() * 1.5f);
+    play("wait 0.2");
+    if (!thrower.currentWeapon) thrower.equipWeapon();
+    thrower.throwKnife();
+    play("wait 0.1");
+    ASSERT_TRUE(player().isDead);
+    const auto isShown = [](const Fighter& fighter) {
+        const auto marks = scenes::findAll<ReachMarks>();
+        const auto mine =
+            std::ranges::find_if(marks, [&](const auto& each) { return each->fighter.get() == &fighter; });
+        return mine != marks.end() && ((*mine)->fan->isActive() || (*mine)->round->isActive());
+    };
+    for (const auto& bot : bots()) {
+        if (!bot->isDead) {
+            EXPECT_EQ(isShown(*bot), bot.get() == &thrower);
+        }
+    }
+}
+
+TEST_F(BattleKnifeTest, ABotsReachDarkensWhileItWindsUpAThrow) {
+    open();
+    startAndWaitOutShields();
+    Bot& bot = *bots().at(0);
+    const auto marks = scenes::findAll<ReachMarks>();
+    const ReachMarks& mine =
+        **std::ranges::find_if(marks, [&](const auto& each) { return each->fighter.get() == &bot; });
+    const auto tint = [&] {
+        const Object& shown = mine.fan->isActive() ? *mine.fan : *mine.round;
+        return shown.get<MeshRenderer>()->tint;
+    };
+    for (int frame = 0; frame < 300 && bot.isInteracting; ++frame) play("wait 0.016");
+    ASSERT_FALSE(bot.isInteracting);
+    EXPECT_NE(tint(), mine.windUpColour);
+
+    bot.target = player();
+    bot.attack();
+    play("wait 0.1");
+    ASSERT_TRUE(bot.isInteracting);
+    EXPECT_EQ(tint(), mine.windUpColour);
 }
 
 TEST_F(BattleKnifeTest, AThrowEventWithAnEmptyHandDoesNothing) {

@@ -75,7 +75,7 @@ TEST_F(PathShooter, EitherPlayButtonStartsTheLevelOnlyOnce) {
     EXPECT_TRUE(LevelLife::instance->isDecided());
 }
 
-TEST_F(PathShooter, TheViewTurnsAsFarAsTheFingerDrags) {
+TEST_F(PathShooter, TheViewTurnsTwiceAsFarAsTheFingerDrags) {
     open();
     play("start; wait 1");
     const Camera& camera = *game().player->camera;
@@ -87,8 +87,9 @@ TEST_F(PathShooter, TheViewTurnsAsFarAsTheFingerDrags) {
     play("press 0 540 700");
     for (int step = 1; step <= 5; ++step) play(fmt::format("move 0 {} 700", 540 + kDrag * step / 5));
     play("wait 0.2; release 0; wait 0.1");
-    // The world moves under the crosshair as the finger moves over it: the point has gone the drag's way back.
-    EXPECT_NEAR(camera.worldToScreen(ahead).x, before.x - kDrag, kDrag * 0.15f);
+    // The world moves under the crosshair against the finger, twice as far: far enough that one swipe meets a toy at
+    // the side, near enough that a short drag lands on one beside the crosshair.
+    EXPECT_NEAR(camera.worldToScreen(ahead).x, before.x - 2 * kDrag, kDrag * 0.3f);
 }
 
 TEST_F(PathShooter, AnUpgradeBoughtWithMoneyChangesTheGunAtOnce) {
@@ -347,11 +348,42 @@ TEST_F(PathShooter, AToyCloseEnoughToCatchThePlayerSoonIsAnnouncedUntilTheEnd) {
         << "nor left to guess why";
 }
 
+TEST_F(PathShooter, TheWarningSaysWhichWayToTurnWhileTheToyIsOutOfView) {
+    open();
+    play("start; wait 1");
+    const auto awake =
+        std::ranges::find_if(level().currentWave().enemies, [](const auto& each) { return each->isAwake; });
+    ASSERT_NE(awake, level().currentWave().enemies.end());
+    Enemy& toy = **awake;
+    const Object& eye = game().player->camera->object();
+    const auto put = [&](Enemy& each, Vec3 direction, float distance) {
+        each.object().setPosition(each.object().position() + eye.position() + direction * distance - each.centre());
+    };
+    const auto said = [&] {
+        const auto shown = [&](std::string_view words) { return std::ranges::count(texts(), words) == 1; };
+        return std::tuple{shown("⚠️ SHOOT IT BEFORE IT GETS YOU!"), shown("⬅️ TURN LEFT"),
+                          shown("TURN RIGHT ➡️")};
+    };
+    // Near enough to be warned of, and the rest of the wave far behind.
+    const auto putToy = [&](Vec3 direction) {
+        for (const Ref<Enemy>& other : level().currentWave().enemies) put(*other, -eye.forward(), 200);
+        put(toy, direction, 20);
+        play("wait 0.02");
+        return said();
+    };
+    EXPECT_EQ(putToy(eye.forward()), std::tuple(true, false, false)) << "a toy in view needs no turn";
+    EXPECT_EQ(putToy(-eye.right()), std::tuple(true, true, false));
+    EXPECT_EQ(putToy(glm::normalize(eye.right() - eye.forward())), std::tuple(true, false, true)) << "behind, right";
+}
+
 TEST_F(PathShooter, ACloseEnemySendsThePlayerBackAlongTheShootingPath) {
     open(3);
     play("start");
     while (level().waveIndex == 0) play("pilot 1");
     Player& player = *game().player;
+    // The run to the next wave starts a moment after the last toy of this one falls, which may be after the pilot
+    // lets go.
+    for (int frame = 0; frame < 60 && !player.isOnPath; ++frame) play("wait 0.016");
     while (player.isOnPath) play("wait 0.1");
     ASSERT_FALSE(level().currentWave().secondPath.empty());
     const Vec3 position = player.object().position();

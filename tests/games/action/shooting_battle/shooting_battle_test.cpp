@@ -90,6 +90,8 @@ TEST_F(ShootingBattleTest, TheClockRunningOutIsAWinWithEveryBotStanding) {
     startPlaying();
     play("wait 17.5");
     EXPECT_TRUE(LevelLife::instance->isPlaying());
+    for (int frame = 0; frame < 600 && LevelLife::instance->isPlaying(); ++frame) play("wait 0.016");
+    EXPECT_THAT(texts(), Contains("STILL UP AT 00:00!")) << "the win says how it was won";
     play("until play_game_17_win 8; wait 3");
     EXPECT_THAT(reports(kGameId), ElementsAre("win"));
     EXPECT_EQ(game().botsLeft, 3);
@@ -105,6 +107,7 @@ TEST_F(ShootingBattleTest, TheLastBotFallingWinsAtOnceAndStopsTheClock) {
         EXPECT_TRUE(bot(i).isDead);
     }
     EXPECT_TRUE(LevelLife::instance->isDecided());
+    EXPECT_THAT(texts(), Contains("LAST TOY STANDING!"));
     const std::string clock = game().hud->clock->text;
     play("wait 2.5");
     EXPECT_EQ(game().hud->clock->text, clock);
@@ -126,6 +129,7 @@ TEST_F(ShootingBattleTest, AfterAWinThePlayerCannotBeHitButAfterALossTheBotsStil
     ballAt(fighter(0).object().position() + Vec3(0, 1, 0), axis::right);
     play("wait 0.1");
     EXPECT_TRUE(fighter(0).isDead);
+    EXPECT_THAT(texts(), Contains("A CANNONBALL GOT YOU!"));
     ballAt(bot(1).object().position() + Vec3(0, 1, 0), axis::right);
     play("wait 0.1");
     EXPECT_TRUE(bot(1).isDead);

@@ -12,7 +12,11 @@ constexpr float kLift = 0.05f;
 constexpr int kArcSteps = 24;
 const Colour kSight = palette::coral.withAlpha(0.3f);
 const Colour kRingIdle = palette::white.withAlpha(0.55f);
-const Colour kLookingAbout = palette::coral.withAlpha(0.16f);
+/// Fainter than the fan, as it spreads all round. Both have a rim at their edge: at a sixth, on the sand, a newcomer
+/// walked into a round unseen, and a fan on the pink boards of a later arena hardly showed.
+const Colour kLookingAbout = palette::coral.withAlpha(0.22f);
+const Colour kRim = palette::coral.withAlpha(0.6f);
+const Colour kWindingUp = palette::coral.withAlpha(0.5f);
 
 MaterialPtr flatMaterial() {
     static const MaterialPtr material = makeMaterial({.unlit = true, .fogged = false});
@@ -28,6 +32,28 @@ MeshPtr sector(float radius, float halfAngle) {
             outline.emplace_back(radius * std::sin(angle), radius * std::cos(angle));
         }
         m.extrusion(outline, 0, palette::white).turned(90, 0, 0);
+    });
+}
+
+/// The edge of that sector, a band `width` wide inside it, so that the fan reads on a floor near its own colour.
+MeshPtr sectorRim(float radius, float halfAngle, float width) {
+    return kit::model(fmt::format("reach sector rim {} {} {}", radius, halfAngle, width), [=](kit::Model& m) {
+        const auto at = [&](float angle, float distance) {
+            return Vec2(distance * std::sin(glm::radians(angle)), distance * std::cos(glm::radians(angle)));
+        };
+        // One convex piece a step, which an outline of the whole band, being concave, would not be.
+        for (int i = 0; i < kArcSteps; ++i) {
+            const float from = -halfAngle + 2 * halfAngle * i / kArcSteps;
+            const float to = -halfAngle + 2 * halfAngle * (i + 1) / kArcSteps;
+            m.extrusion({at(from, radius), at(to, radius), at(to, radius - width), at(from, radius - width)}, 0,
+                        palette::white)
+                .turned(90, 0, 0);
+        }
+        for (const float side : {-halfAngle, halfAngle}) {
+            const Vec2 across = at(side + 90, width / 2);
+            m.extrusion({across, at(side, radius) + across, at(side, radius) - across, -across}, 0, palette::white)
+                .turned(90, 0, 0);
+        }
     });
 }
 
@@ -52,7 +78,12 @@ ReachMarks& addSightMarks(Object& parent, Fighter& bot, float range, float halfA
     auto& reach = marks.add<ReachMarks>();
     reach.fighter = bot;
     reach.fan = flat(marks, "Fan", sector(range, halfAngle), kSight);
+    flat(*reach.fan, "Rim", sectorRim(range, halfAngle, 0.2f), kRim).setActive(true);
     reach.round = flat(marks, "Round", sector(range, 180), kLookingAbout);
+    reach.fanColour = kSight;
+    reach.roundColour = kLookingAbout;
+    reach.windUpColour = kWindingUp;
+    flat(*reach.round, "Rim", ring(range - 0.1f, 0.2f), kRim).setActive(true);
     return reach;
 }
 

@@ -13,8 +13,11 @@ constexpr float kStickBand = 1100;
 const Vec3 kChest(0, 0.8f, 0);
 
 Object& addStartScreen(BattleKnife& game, ui::Parent hud) {
+    // How to stay standing: the bots see in their red fans and rounds, and the knives stop at whatever stands on the
+    // floor, which newcomers who walked straight at a bot did not find out.
     const kit::StartScreen start =
-        kit::startScreen(hud, "LAST TOY STANDING WINS!", {}, {.titleAt = 470, .buttonAt = 310, .titleSize = 64});
+        kit::startScreen(hud, "LAST TOY STANDING WINS!", {"SNEAK UP BEHIND; HIDE BEHIND THINGS FROM KNIVES"},
+                         {.titleAt = 560, .buttonAt = 310, .titleSize = 64, .lineSize = 42});
     game.playButton = start.play;
     return start.screen;
 }
@@ -46,7 +49,9 @@ void addScreens(BattleKnife& game) {
                     .parent();
     game.aliveText = kit::pill(hud, "🧸", "", ui::topRight({-140, -95}, {220, 84}));
     kit::popOnChange(*game.aliveText);
-    game.verdict = kit::text(hud, "", ui::top({0, -330}, {1000, 130}), 84);
+    // Over the fence at the back, above the floor: lower, it covered the foes on the back row, the one that had thrown
+    // the knife among them.
+    game.verdict = kit::text(hud, "", ui::top({0, -215}, {1000, 130}), 84);
     kit::popOnChange(*game.verdict);
     game.audioAdPlace = shell::audioAdPlace(hud);
 

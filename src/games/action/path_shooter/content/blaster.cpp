@@ -95,15 +95,19 @@ Gun& addBlaster(Object& eye) {
 
 /// From the bottom of the view to its top, in degrees.
 constexpr float kFieldOfView = 52;
+/// How much further the view turns than the finger drags. One to one, a swipe across the portrait screen turned the
+/// view about 30 degrees, so toys charging from both sides took three or four swipes to meet; at three times, small
+/// aiming drags overshot. At twice, a toy beside the crosshair is met by a drag of half the way to it, and one swipe
+/// turns the view about 60 degrees.
+constexpr float kTurnPerDrag = 2;
 
 Player& addPlayer(Object& root) {
     Object& object = root.addChild("Player", {.at = {0, kEyeHeight, 0}});
     auto& player = object.add<Player>();
     player.speed = 9;
-    // What lay under the finger stays under it near the crosshair: the degrees that a virtual pixel spans at the middle
-    // of the portrait screen.
+    // The degrees that a virtual pixel spans at the middle of the portrait screen, times the turn per drag.
     const float halfView = kFieldOfView / 2 * maths::kPi / 180;
-    player.lookSpeed = 2 * std::tan(halfView) / Screen::kLongSide * 180 / maths::kPi;
+    player.lookSpeed = kTurnPerDrag * 2 * std::tan(halfView) / Screen::kLongSide * 180 / maths::kPi;
     Object& eye = object.addChild("Camera");
     eye.tag = Camera::kMainTag;
     player.camera = eye.add<Camera>({.fieldOfView = kFieldOfView, .nearClip = 0.05f, .farClip = 400});

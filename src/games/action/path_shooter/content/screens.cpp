@@ -62,7 +62,9 @@ UpgradeCard& addOffer(ui::Parent row, const Offer& offer) {
     card.levelText = kit::inkText(well, "", ui::top({0, -245}, {340, 50}), 38);
     card.descriptionText = kit::paragraph(well, "", ui::top({0, -325}, {340, 100}), 36);
 
-    auto& paid = kit::pill(well, "🪙", "", ui::bottom({0, 70}, {300, 90}));
+    // A green plate, as bright as the free one beside it: a dark pill read as a price that could not be paid.
+    auto& paid = kit::plate(well, "", ui::bottom({0, 70}, {300, 96}), palette::leaf);
+    kit::icon(paid.object().parent(), "🪙", ui::left({52, 0}, {70, 70}));
     card.priceText = paid;
     auto& watched = kit::plate(well, "🎬 FREE", ui::bottom({0, 70}, {320, 96}), palette::sun);
     card.paymentIcons = {paid.object().parent(), watched.object().parent()};
@@ -93,12 +95,12 @@ Animator& addCrosshair(PlayScreen& screen) {
     readout.ring = ui::panel(cross, ui::fill(), colours::clear,
                              {.radius = ui::kRound, .outline = 9, .outlineColour = palette::white});
     ui::panel(cross, ui::centre({}, {18, 18}), palette::coral, {.radius = ui::kRound});
-    // Outside the ring's box, which swells, so that the count stays still to be read.
-    auto& count = kit::text(screen, "", ui::centre({70, -30}, {220, 70}).pivoted({0, 0.5f}), 56);
-    count.style.align = ui::Align::Start;
+    // Outside the ring's box, which swells, so that the count stays still to be read; under the ring, not beside it,
+    // where the toys run in along the skyline and a count would cover the next one to aim at.
+    auto& count = kit::text(screen, "", ui::centre({0, -95}, {220, 70}), 56);
     kit::popOnChange(count);
     readout.ammo = screen.ammoText = count;
-    auto& reload = kit::plate(screen, "RELOADING…", ui::centre({0, -120}, {320, 76}), palette::sun);
+    auto& reload = kit::plate(screen, "RELOADING…", ui::centre({0, -185}, {320, 76}), palette::sun);
     kit::pulse(reload.object().parent(), 0.08f);
     screen.reloadNote = reload.object().parent();
     auto& animator = cross.object().add<Animator>();
@@ -128,7 +130,16 @@ PlayScreen& addInGame(ui::Parent hud) {
     auto& warning =
         kit::plate(screen, "⚠️ SHOOT IT BEFORE IT GETS YOU!", ui::top({0, -330}, {860, 110}), palette::coral);
     kit::pulse(warning.object().parent(), 0.05f);
-    screen.object().add<DangerWarning>().warning = warning.object().parent();
+    auto& danger = screen.object().add<DangerWarning>();
+    danger.warning = warning.object().parent();
+    // Under the warning, while the toy that it is about is out of view.
+    const auto turn = [&](std::string words) {
+        Object& plate = kit::plate(screen, std::move(words), ui::top({0, -450}, {420, 90}), palette::coral).object();
+        plate.parent()->setActive(false);
+        return plate.parent();
+    };
+    danger.turnLeft = turn("⬅️ TURN LEFT");
+    danger.turnRight = turn("TURN RIGHT ➡️");
 
     // Over the warning and the hint, so that nothing covers what the aim is on.
     screen.crosshair = addCrosshair(screen);
@@ -150,15 +161,22 @@ Hud& addScreens(PathShooterGame& game) {
     manager.screens.emplace_back(screen);
     // The toys of the wave that the view does not show get an arrow at the edge, so that a newcomer knows which way to
     // turn when they come from both sides.
-    kit::edgeMarkers(screen, game.player->camera, [game = Ref<PathShooterGame>(game)] {
-        std::vector<Vec3> toys;
-        const Ref<PathLevel> level = game->levelManager ? game->levelManager->currentLevel : nullptr;
-        if (!LevelLife::instance->isPlaying() || !level || level->waveIndex >= std::ssize(level->waves)) return toys;
-        for (const Ref<Enemy>& toy : level->currentWave().enemies) {
-            if (toy && toy->isAwake) toys.push_back(toy->object().position() + kChest);
-        }
-        return toys;
-    });
+    const kit::EdgeMarkers& markers =
+        kit::edgeMarkers(screen, game.player->camera, [game = Ref<PathShooterGame>(game)] {
+            std::vector<Vec3> toys;
+            const Ref<PathLevel> level = game->levelManager ? game->levelManager->currentLevel : nullptr;
+            if (!LevelLife::instance->isPlaying() || !level || level->waveIndex >= std::ssize(level->waves))
+                return toys;
+            for (const Ref<Enemy>& toy : level->currentWave().enemies) {
+                if (toy && toy->isAwake) toys.push_back(toy->object().position() + kChest);
+            }
+            return toys;
+        });
+    // The warning of a toy about to catch the player says which way to turn while that toy is out of view.
+    screen.object().get<DangerWarning>()->wayTo = [markers = Ref<const kit::EdgeMarkers>(markers)](Vec3 place) {
+        const auto mark = markers->markFor(place);
+        return mark ? std::optional(mark->second) : std::nullopt;
+    };
     manager.popups.emplace_back(addUpgradePopup(hud));
     manager.audioAdPlace = shell::audioAdPlace(hud);
     return manager;

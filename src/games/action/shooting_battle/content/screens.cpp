@@ -22,6 +22,9 @@ void addScreens(ShootingBattle& game) {
                              {.gesture = kit::Gesture::Roam, .place = ui::bottom({0, 230}), .hidesOnTouch = false})
                        .object()
                        .parent();
+    // Where the count stood, over the floor ahead of the player, whom the camera keeps below the middle.
+    screens.verdict = kit::text(hud, "", ui::centre({0, 540}, {1000, 130}), 76);
+    kit::popOnChange(*screens.verdict);
     screens.audioAdPlace = shell::audioAdPlace(hud);
 
     game.playButton = kit::button(hud, "play", "PLAY", ui::bottom({0, 420}, {520, 160}));
