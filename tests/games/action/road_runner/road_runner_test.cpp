@@ -226,5 +226,39 @@ INSTANTIATE_TEST_SUITE_P(Swings, RoadRunnerStrikeLines,
                                          StrikeCase{2, false, ""},
                                          StrikeCase{2, true, "The hammer hit you!\nRun just after it swings by."}));
 
+class RoadRunnerHammers : public RoadRunnerTest, public testing::WithParamInterface<int> {};
+
+// Level 2 is where hammers come first. Seen in steps, as a person reacts, a hammer that has swung clear has often been
+// out for a while already: a runner waiting at the near line must still get across when it starts that late.
+TEST_P(RoadRunnerHammers, LeaveTimeToCrossAfterTheySwingClear) {
+    constexpr float kReaction = 0.6f;
+    constexpr float kSwungClear = 25;
+    open(2);
+    play("start; wait 0.2");
+    const auto hammers = scenes::findAll<Hammer>();
+    ASSERT_EQ(hammers.size(), 3U);
+    const Object& piece = *hammers.at(GetParam())->object().parent();
+    const Bounds painted = piece.findBelow("StrikeLines")->getInChildren<MeshRenderer>()->bounds();
+    const auto& waypoints = CourseMaker::instance->waypoints;
+    const auto ahead = std::ranges::find_if(waypoints, [&](const Ref<Object>& waypoint) {
+        return waypoint->position().z > piece.position().z && std::abs(waypoint->position().x - piece.position().x) < 1;
+    });
+    ASSERT_NE(ahead, waypoints.end());
+    runner().nextWaypoint = static_cast<int>(ahead - waypoints.begin());
+    runner().object().setPosition({piece.position().x, 0, painted.min.z});
+    const Object& pivot = hammers.at(GetParam())->object();
+    const auto swing = [&] { return std::abs(maths::deltaAngle(0, pivot.euler().z)); };
+    bool wasDown = false;
+    ASSERT_TRUE(simulation().stepUntil(400, [&] {
+        wasDown = wasDown || swing() < 5;
+        return wasDown && swing() > kSwungClear;
+    }));
+    play(fmt::format("wait {}; press 0 540 900; wait 1; release 0", kReaction));
+    EXPECT_TRUE(reports(kGameId).empty()) << "struck";
+    EXPECT_GT(glm::distance(at(), piece.position()), 1.5f) << "not across";
+}
+
+INSTANTIATE_TEST_SUITE_P(Level2, RoadRunnerHammers, testing::Values(0, 1, 2));
+
 }  // namespace
 }  // namespace funfair::road_runner

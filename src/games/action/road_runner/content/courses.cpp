@@ -56,7 +56,8 @@ constexpr Piece kSpringboard = Piece::Springboard;
 constexpr Piece kCoin = Piece::Coin;
 
 // Every side leg is followed by a forward one, which brings the camera back behind the runner. The first course's
-// pendulums swing slowly, so that a newcomer learns to wait for the gap.
+// pendulums swing slowly, so that a newcomer learns to wait for the gap. The second course's hammers, the first a
+// newcomer meets, stay out long enough that one who starts some way into the gap still gets across.
 // clang-format off
 const Course kCourses[] = {
     {Land::Meadow, Mood::Day, Pattern::Stripes, palette::sand, Colour::hex(0xf0c989), palette::grass, false,
@@ -68,11 +69,11 @@ const Course kCourses[] = {
       {4, 10, kPendulum, {.pace = 1.8f, .phase = 1}}}},
     {Land::Autumn, Mood::Sunset, Pattern::Planks, Colour::hex(0xf6d7ae), Colour::hex(0xe9bd8a), Colour::hex(0xc5d162), false,
      {{F, 26}, {R, 14}, {F, 28}, {L, 14}, {F, 22}},
-     {{0, 10, kHammer, {.pace = 0.9f}}, {0, 18, kCoin, {}},
+     {{0, 10, kHammer, {.pace = 1.25f}}, {0, 18, kCoin, {}},
       {1, 7, kFlipper, {.pace = 1.1f}},
-      {2, 6, kSpringboard, {.reach = 8}}, {2, 20, kHammer, {.pace = 0.8f, .phase = 1}},
+      {2, 6, kSpringboard, {.reach = 8}}, {2, 20, kHammer, {.pace = 1.2f, .phase = 1}},
       {3, 7, kFlipper, {.pace = 1, .phase = 1}},
-      {4, 6, kCoin, {}}, {4, 12, kHammer, {.pace = 0.75f}}}},
+      {4, 6, kCoin, {}}, {4, 12, kHammer, {.pace = 1.15f}}}},
     {Land::Beach, Mood::Day, Pattern::Tiles, palette::white, Colour::hex(0xbfe9ff), palette::sand, false,
      {{F, 26}, {R, 16}, {F, 28}, {L, 16}, {F, 22}},
      {{0, 12, kMill, {.pace = -70}},

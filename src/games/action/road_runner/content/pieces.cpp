@@ -84,6 +84,8 @@ void addPendulum(Object& root, const PieceOptions& options) {
 
 void addHammer(Object& root, const PieceOptions& options) {
     constexpr float kArm = 4.5f;
+    constexpr float kHeadRadius = 0.7f;
+    constexpr float kHeadLength = 1.8f;
     Object& pivot = addHanger(root, 5.6f);
     auto& hammer = pivot.add<Hammer>();
     hammer.time = options.pace;
@@ -93,8 +95,12 @@ void addHammer(Object& root, const PieceOptions& options) {
                     m.capsule({0, -kArm, -0.55f}, {0, -kArm, 0.55f}, 0.75f, palette::coral);
                     m.torus(0.74f, 0.12f, palette::white).turned(90, 0, 0).at(0, -kArm, 0);
                 }));
-    addHurtingBox(pivot, {0, -kArm, 0}, {1.4f, 1.4f, 1.8f});
-    addStrikeLines(root, 0.9f + kRunnerRadius);
+    // Round like the mallet and a little inside it, so that a near miss that looks clear is clear: a box's corners
+    // would reach past the drawn mallet towards the runner as it swings out.
+    Object& head = pivot.addChild("Hurts", {.at = {0, -kArm, 0}});
+    head.setLayer(kObstacleLayer);
+    head.add<CapsuleCollider>({.radius = kHeadRadius, .height = kHeadLength, .along = Axis::Z, .trigger = true});
+    addStrikeLines(root, kHeadLength / 2 + kRunnerRadius);
 }
 
 void addFlipper(Object& root, const PieceOptions& options) {
