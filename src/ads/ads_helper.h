@@ -177,8 +177,8 @@ public:
     /// `isCollapse` lays a native collapsible advertisement over it.
     void showBanner(std::string_view placement, BannerPosition location, AppOpenAdOrientation orientation,
                     bool isCollapse, int width, float dxCenter = 0);
-    /// False if banners are off, or if the placement's rule shows the normal banner `bnPlReplace` instead.
-    bool showBannerCollapse(std::string_view placement, std::string bnPlReplace, BannerPosition location,
+    /// False if banners are off, or if the placement's rule shows the normal banner `fallbackPlacement` instead.
+    bool showBannerCollapse(std::string_view placement, std::string fallbackPlacement, BannerPosition location,
                             AppOpenAdOrientation orientation, int width, float dxCenter = 0, int dfFlagShow = 1,
                             int lvShow = -1);
     void loadBannerCollapse(std::string_view placement, AppOpenAdOrientation orientation, int width, float dxCenter = 0,

@@ -151,7 +151,7 @@ void AdsHelper::takeBannerDown(bool isDestroy) {
     if (adsAdmobMy) adsAdmobMy->hideNativeCl();
 }
 
-bool AdsHelper::showBannerCollapse(std::string_view name, std::string bnPlReplace, BannerPosition location,
+bool AdsHelper::showBannerCollapse(std::string_view name, std::string fallbackPlacement, BannerPosition location,
                                    AppOpenAdOrientation orientation, int width, float dxCenter, int dfFlagShow,
                                    int lvShow) {
     const std::string placement = withPrefix("cl_", name);
@@ -160,10 +160,10 @@ bool AdsHelper::showBannerCollapse(std::string_view name, std::string bnPlReplac
         return false;
     }
     collapsible_ = {placement, location, static_cast<float>(width), dxCenter, 0, collapsible_.isWaiting};
-    banner_.placement = bnPlReplace;
+    banner_.placement = fallbackPlacement;
     bnOrientation = orientation;
     const auto showNormal = [=, this](bool asStandIn) {
-        showBanner(bnPlReplace, location, orientation, false, width, dxCenter);
+        showBanner(fallbackPlacement, location, orientation, false, width, dxCenter);
         if (asStandIn) bnIsCl_ = true;
         return asStandIn;
     };
@@ -183,7 +183,7 @@ bool AdsHelper::showBannerCollapse(std::string_view name, std::string bnPlReplac
         if (state == AdLoadOk) return bnIsCl_ ? hideBanner() : hideBannerCollapse(false);
         if (state == AdLoadFail && !std::exchange(*hasFailed, true)) showNormal(true);
     };
-    const bool shown = adsAdmobMy->showCollapseBanner(placement, bnPlReplace, static_cast<int>(location), width,
+    const bool shown = adsAdmobMy->showCollapseBanner(placement, fallbackPlacement, static_cast<int>(location), width,
                                                       dxCenter, {this, onState});
     deltaloverCountCl_ = 0;
     rule->timeShow = unixSeconds();

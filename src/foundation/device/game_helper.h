@@ -92,7 +92,7 @@ public:
     static void switchFlash(bool on);
     static int getFreeMem();
     /// Whether the optional content of the menu and the games is shown.
-    static bool checkLevelXaDu() { return true; }
+    static bool showsOptionalContent() { return true; }
     /// Only logs. Local notifications are scheduled at start-up.
     static void pushNotify(int when, std::string_view title, std::string_view msg);
 

@@ -28,7 +28,7 @@ const DeviceMember kTestDevices("test_devices", Json::array());
 /// Shows a popup over its siblings, with its panel a little smaller on a tablet.
 void present(Object& popup) {
     constexpr float kTabletScale = 0.9f;
-    if (SdkHelpers::isiPad()) popup.child(0).setLocalScale(kTabletScale);
+    if (SdkHelpers::isTablet()) popup.child(0).setLocalScale(kTabletScale);
     popup.moveToLastSibling();
     popup.setActive(true);
 }

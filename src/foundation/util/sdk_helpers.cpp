@@ -65,7 +65,7 @@ std::string SdkHelpers::genPlayerName() {
     return fmt::format("Player_{}{}{}", first, second, GameHelperAndroid::currentTimeMillisReal() / 1000 % 10000);
 }
 
-bool SdkHelpers::isiPad() {
+bool SdkHelpers::isTablet() {
     constexpr float kLongestTabletShape = 1.65f;
     const auto [shorter, longer] = std::minmax(Device::description().screenWidth, Device::description().screenHeight);
     return shorter > 0 && static_cast<float>(longer) / static_cast<float>(shorter) < kLongestTabletShape;
@@ -91,13 +91,13 @@ float SdkHelpers::screenDpi() {
 
 float SdkHelpers::getSizeBanner(float dp) {
     constexpr float kTabletDp = 90;
-    return (isiPad() ? kTabletDp : dp) * Device::description().dpi / kBaselineDpi;
+    return (isTablet() ? kTabletDp : dp) * Device::description().dpi / kBaselineDpi;
 }
 
 float SdkHelpers::getHeightBanner() {
     constexpr float kTabletDp = 100;
     constexpr float kPhoneDp = 60;
-    return screenDpi() * (isiPad() ? kTabletDp : kPhoneDp) / kBaselineDpi;
+    return screenDpi() * (isTablet() ? kTabletDp : kPhoneDp) / kBaselineDpi;
 }
 
 int SdkHelpers::getAndroidBuildVersion() {

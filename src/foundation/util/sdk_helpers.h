@@ -38,7 +38,7 @@ public:
     static std::string genPlayerName();
 
     /// Whether the screen has the squarer shape of a tablet.
-    static bool isiPad();
+    static bool isTablet();
     static bool isDevicesStrong();
     static float screenDpi();
     /// In pixels, for a banner that is `dp` high on a phone.

@@ -69,7 +69,7 @@ Routine InGameUi::countDown(float total) {
 }
 
 void UIController::onFirstFrame() {
-    btnHome = ShellUi::instance->homeBtn;
+    btnHome = ShellUi::instance->homeButton;
     updateMoneyUI();
     AdAudioHelper::show(canvas, recAdAudio);
 }
@@ -141,7 +141,7 @@ void CameraController::shake(Camera& camera, float duration, float strength, int
 void AudioManager::playMusic() {
     if (!musicSource) return;
     musicSource->clip = audioMusic.sound;
-    musicSource->loop = audioMusic.isloop;
+    musicSource->loop = audioMusic.loops;
     musicSource->volume = audioMusic.volume;
     musicSource->play();
 }

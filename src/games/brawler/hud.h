@@ -89,7 +89,7 @@ private:
 struct Audio {
     AudioClipPtr sound;
     float volume = 1;
-    bool isloop = false;
+    bool loops = false;
 };
 
 /// The brawler's sounds, by index.

@@ -30,10 +30,10 @@ void addHud(ShellUi& root) {
         root, "Hud", {.order = canvas_order::kHud, .referenceSize = {Screen::kShortSide, Screen::kLongSide}});
     auto& hud = ui::box(root.canvasScaler, "IngameUI").object().add<InGameUi>();
     root.inGameUi = hud;
-    root.homeBtn = kit::iconButton(hud, "home", "🏠", ui::topLeft({100, -100}));
+    root.homeButton = kit::iconButton(hud, "home", "🏠", ui::topLeft({100, -100}));
     root.levelText = kit::text(hud, "", ui::top({0, -95}, {560, 90}), 68);
 
-    hud.homeButton = root.homeBtn->object();
+    hud.homeButton = root.homeButton->object();
     hud.levelText = root.levelText->object();
     hud.medalText = kit::pill(hud, "🏅", "", ui::topLeft({150, -95}, {220, 84}));
     hud.medalDisplay = hud.medalText->object().parent();

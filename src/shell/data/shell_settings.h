@@ -29,7 +29,7 @@ struct ShellSettings {
 
     static constexpr StoredSwitch enableTrial{{"enableTrial", 1}};
     /// Whether the games that ask may play their music.
-    static constexpr StoredSwitch enableSoundBg{{"enableSoundBG", 1}};
+    static constexpr StoredSwitch enableGameMusic{{"enableSoundBG", 1}};
     static constexpr StoredSwitch isShowAdsBackMenu{{"enable_ads_back_menu", 1}};
     static constexpr StoredInt isWinGlassBridge{"isWinGlassBridge", 0};
     /// How going on after a loss is paid for. A game's own retry costs a rewarded advertisement at 0, and otherwise an

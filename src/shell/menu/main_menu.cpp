@@ -41,7 +41,7 @@ void MainMenu::initialized() {
     buttonQuestion->onClick.add(this, &MainMenu::openQuiz);
     animalsQuestion->init();
     luckySpin->onComplete = {this, &MainMenu::onSpinComplete};
-    content->bottomPadding = SdkHelpers::isiPad() ? kTabletBottomPadding : kBottomPadding;
+    content->bottomPadding = SdkHelpers::isTablet() ? kTabletBottomPadding : kBottomPadding;
     // At once, not in the next frame: the splash has gone, and the menu is shown in this one.
     delayInit();
 }

@@ -52,7 +52,7 @@ void GameComplete::show(bool isLandscape) {
     GameHost& master = *GameHost::instance;
     object().setActive(true);
     root.fxFireWork->setActive(true);
-    root.homeBtn->object().setActive(false);
+    root.homeButton->object().setActive(false);
 
     countBonus = kLeastMultiplier;
     isSpin = true;
@@ -112,12 +112,12 @@ void GameComplete::showButtons() {
 void GameComplete::useOlderLayout() {
     ShellUi& root = *ShellUi::instance;
     backHomeButton->object().setActive(false);
-    root.homeBtn->object().setActive(true);
+    root.homeButton->object().setActive(true);
     // The collect button stays where no skip button is coming, or nothing would lead on.
     getItButton->object().setActive(DataManager::isSequenceMode() || layoutFlag() != 0);
     root.showCollabBanner("game_win", "gamewin");
 
-    const bool isTablet = SdkHelpers::isiPad();
+    const bool isTablet = SdkHelpers::isTablet();
     doublePrize->box().setAnchoredPosition({0, isTablet ? -200 : -260});
     for (const auto& button : {nextButton, nextGame}) button->box().setAnchoredPosition({0, isTablet ? -370 : -460});
 }

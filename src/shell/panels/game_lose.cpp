@@ -39,7 +39,7 @@ void GameLose::onDisable() {
 
 void GameLose::show(bool isShowSecondChance, bool isLandscape, std::string_view reason, LossMood mood) {
     ShellUi& root = *ShellUi::instance;
-    Object& home = root.homeBtn->object();
+    Object& home = root.homeButton->object();
     sadPicture->setActive(mood == LossMood::Sad);
     cheerfulPicture->setActive(mood == LossMood::NewBest);
     object().setActive(true);
@@ -96,7 +96,7 @@ void GameLose::revive() {
     ShellUi& root = *ShellUi::instance;
     // The panel goes first: the game may lose again, or hide the home button, as it revives.
     object().setActive(false);
-    root.homeBtn->object().setActive(homeWasShowing_);
+    root.homeButton->object().setActive(homeWasShowing_);
     root.mainMenu->updateGameDataSecond(GameHost::instance->currentGame);
     root.secondChance();
 }

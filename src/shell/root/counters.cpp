@@ -24,7 +24,7 @@ void Counters::onLateFrame() {
     const auto isUp = [](const Ref<Object>& screen) { return screen && screen->isActiveInTree(); };
     row->object().setActive(std::ranges::any_of(screens_, isUp));
     ShellUi::instance->gemText->object().parent()->setActive(std::ranges::any_of(gemPrizes_, isUp));
-    row->setAnchoredPosition({ShellUi::instance->homeBtn->object().isActiveInTree() ? kHomeWidth : 0, 0});
+    row->setAnchoredPosition({ShellUi::instance->homeButton->object().isActiveInTree() ? kHomeWidth : 0, 0});
 }
 
 }  // namespace funfair

@@ -38,7 +38,7 @@ void showStoredAmounts(const ShellUi& root) {
 
 void ShellUi::onCreate() {
     instance = this;
-    homeBtn->onClick.add(this, &ShellUi::backToMenu);
+    homeButton->onClick.add(this, &ShellUi::backToMenu);
 }
 
 void ShellUi::onFirstFrame() {
@@ -153,17 +153,17 @@ void ShellUi::turnScreenFor(int id) {
 void ShellUi::turnScreen(bool isLandscape) {
     Screen::setOrientation(isLandscape ? Orientation::Landscape : Orientation::Portrait);
     // The HUD matches the screen's width, so on its side everything on it is bigger.
-    homeBtn->object().setLocalScale(isLandscape ? 0.6f : 1.0f);
-    homeBtn->box().setAnchoredPosition(isLandscape ? Vec2(70, -70) : Vec2(100, -100));
+    homeButton->object().setLocalScale(isLandscape ? 0.6f : 1.0f);
+    homeButton->box().setAnchoredPosition(isLandscape ? Vec2(70, -70) : Vec2(100, -100));
 }
 
-void ShellUi::showCollabBanner(std::string_view placement, std::string_view bnPlReplace, int flag) {
+void ShellUi::showCollabBanner(std::string_view placement, std::string_view fallbackPlacement, int flag) {
     AdsHelper& ads = *AdsHelper::instance;
     const AdConfigPlacement* rule = ads.getConfigAdsPlacement(placement, flag);
     const bool isShown = rule && rule->flagShow > 0 &&
-                         ads.showBannerCollapse(placement, std::string(bnPlReplace), BannerPosition::Bottom,
+                         ads.showBannerCollapse(placement, std::string(fallbackPlacement), BannerPosition::Bottom,
                                                 AppOpenAdOrientation::OrientationPortrait, kAdaptiveWidth, 0, flag);
-    if (!isShown) showBanner(bnPlReplace);
+    if (!isShown) showBanner(fallbackPlacement);
 }
 
 void ShellUi::showBanner(std::string_view placement) {
@@ -196,7 +196,7 @@ void ShellUi::secondChance() {
 }
 
 void ShellUi::matchHeightOnTablet(bool matchesHeight) {
-    if (SdkHelpers::isiPad()) canvasScaler->match = matchesHeight ? 1 : 0;
+    if (SdkHelpers::isTablet()) canvasScaler->match = matchesHeight ? 1 : 0;
 }
 
 void ShellUi::hidePanels() {

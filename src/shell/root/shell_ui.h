@@ -49,7 +49,7 @@ public:
     /// Tells that progress cannot be saved.
     Ref<TextNotify> savingNotice;
     Ref<GetMore> getMore;
-    Ref<ui::Button> homeBtn;
+    Ref<ui::Button> homeButton;
     Ref<ui::Label> levelText;
     /// Returns to the menu in this run.
     int playCount = 0;
@@ -73,13 +73,13 @@ public:
     /// turned as the current game needs.
     void changeScreen(Callback<> closeScreen, bool isBackToMenu);
 
-    /// A collapsible banner if `placement` is switched on, else the plain banner `bnPlReplace`.
-    void showCollabBanner(std::string_view placement, std::string_view bnPlReplace, int flag = 2);
+    /// A collapsible banner if `placement` is switched on, else the plain banner `fallbackPlacement`.
+    void showCollabBanner(std::string_view placement, std::string_view fallbackPlacement, int flag = 2);
     void showBanner(std::string_view placement);
 
     void setActiveLevelText(bool status) { levelText->object().setActive(status); }
     /// Takes the home button away as a level ends, so that nobody leaves between its end and the shell's panel.
-    void hideHome() { homeBtn->object().setActive(false); }
+    void hideHome() { homeButton->object().setActive(false); }
     void showWinPanel();
     void showLosePanel(bool isShowSecondChance, std::string_view reason = {}, LossMood mood = LossMood::Sad);
     void secondChance();

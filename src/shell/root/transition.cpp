@@ -13,7 +13,7 @@ constexpr float kShareEachFrame = 0.0075f;
 }  // namespace
 
 void Transition::onCreate() {
-    canvasScaler->match = SdkHelpers::isiPad() ? 1 : 0.5f;
+    canvasScaler->match = SdkHelpers::isTablet() ? 1 : 0.5f;
 }
 
 void Transition::transitionIn() {

@@ -1,15 +1,15 @@
-#include "shell/sound/audio_container.h"
+#include "shell/sound/clip_list.h"
 
 namespace funfair {
 
-AudioClipPtr AudioContainerSO::find(std::string_view clipName) const {
+AudioClipPtr ClipList::find(std::string_view clipName) const {
     for (const AudioClipPtr& clip : clips) {
         if (clip && clip->name() == clipName) return clip;
     }
     return nullptr;
 }
 
-AudioClipPtr AudioContainerSO::getClip(std::string_view clipName) const {
+AudioClipPtr ClipList::getClip(std::string_view clipName) const {
     AudioClipPtr clip = find(clipName);
     if (!clip) Log::warning("Audio not found: {}", clipName);
     return clip;

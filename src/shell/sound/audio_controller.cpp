@@ -10,7 +10,7 @@ struct Lenders : Service {
     std::vector<Ref<LentClips>> all;
 };
 
-AudioClipPtr findClip(std::string_view name, AudioContainerSO LentClips::*lent, const AudioContainerSO& own) {
+AudioClipPtr findClip(std::string_view name, ClipList LentClips::*lent, const ClipList& own) {
     for (const Ref<LentClips>& lender : service<Lenders>().all) {
         if (!lender || !lender->isActiveAndEnabled()) continue;
         if (AudioClipPtr clip = ((*lender).*lent).find(name)) return clip;

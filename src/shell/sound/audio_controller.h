@@ -2,7 +2,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "shell/data/shell_settings.h"
-#include "shell/sound/audio_container.h"
+#include "shell/sound/clip_list.h"
 #include "shell/util/singleton.h"
 
 namespace funfair {
@@ -10,8 +10,8 @@ namespace funfair {
 /// Lends clips to the AudioController for as long as its object is active. They go before the controller's own.
 class LentClips : public Component {
 public:
-    AudioContainerSO commonSound;
-    AudioContainerSO musics;
+    ClipList commonSound;
+    ClipList musics;
 
     /// Known to the controller from the start, so that even the creation steps before its own can play its clips.
     LentClips();
@@ -25,8 +25,8 @@ public:
     static constexpr StoredInt soundSetting{"sound_setting", 1};
 
     /// `musics` holds the ambience loops and the player's sounds as well.
-    AudioContainerSO commonSound;
-    AudioContainerSO musics;
+    ClipList commonSound;
+    ClipList musics;
     Ref<AudioSource> soundPlayer, musicPlayer, ambiencePlayer, playerSoundPlayer;
 
     void playOneShot(std::string_view clipName, float volume = 1, float delay = 0);

@@ -9,12 +9,12 @@ constexpr float kCountedSeconds = 0.2f;
 
 }  // namespace
 
-void AudioManager::play(std::string_view name, bool isloop) {
+void AudioManager::play(std::string_view name, bool loops) {
     const AudioClipPtr clip = musics.find(name);
     if (!clip) return;
     musicSource->clip = clip;
     musicSource->volume = 1;
-    musicSource->loop = isloop;
+    musicSource->loop = loops;
     musicSource->play();
 }
 

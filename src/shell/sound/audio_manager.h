@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/audio/audio_source.h"
-#include "shell/sound/audio_container.h"
+#include "shell/sound/clip_list.h"
 #include "shell/util/sole_instance.h"
 
 namespace funfair {
@@ -13,13 +13,13 @@ public:
     /// The one created last.
     static inline SoleInstance<AudioManager> instance;
 
-    AudioContainerSO soundsFx;
-    AudioContainerSO musics;
+    ClipList soundsFx;
+    ClipList musics;
     Ref<AudioSource> musicSource, soundSource;
     /// The effects that were started in the last fifth of a second.
     int playing = 0;
 
-    void play(std::string_view name, bool isloop = true);
+    void play(std::string_view name, bool loops = true);
     void playOneShot(std::string_view name, float volume = 1);
     /// Stops the music and the effects.
     void stop();

@@ -20,7 +20,7 @@ Routine fireworksThenWin(float delay) {
 
 void cheerAndReportWin() {
     AudioController::instance->stopAll();
-    if (GameHelper::checkLevelXaDu()) AudioController::instance->playOneShot("brumbleVantor");
+    if (GameHelper::showsOptionalContent()) AudioController::instance->playOneShot("brumbleVantor");
     ShellUi::instance->fxFireWork->setActive(true);
     GameHost::instance->onCompleteGame();
 }

@@ -13,7 +13,7 @@ Routine danceWithFireworks(Ref<Animator> animator);
 Routine fireworksThenWin(float delay);
 
 /// The end of a won level in the games whose win is quick: the music stops, the crowd cheers on levels that
-/// `GameHelper::checkLevelXaDu` picks, the fireworks go off and the shell hears the win.
+/// `GameHelper::showsOptionalContent` picks, the fireworks go off and the shell hears the win.
 void cheerAndReportWin();
 
 }  // namespace funfair

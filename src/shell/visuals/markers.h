@@ -5,9 +5,6 @@
 // Components that only mark an object, for games to find.
 namespace funfair {
 
-class IGGround : public Component {};
-class ItemBed : public Component {};
-
 /// Marks the parent of fired shots, which must not move with the weapon.
 class BulletHolder : public Component {
 public:

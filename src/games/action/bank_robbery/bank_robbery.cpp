@@ -124,7 +124,7 @@ void LevelHud::initialize(BankRobbery& controller) {
     counting_ = run(countDown());
     ticking_ = run(clock());
     AdAudioHelper::show(canvas, audioAdPlace);
-    home = ShellUi::instance->homeBtn;
+    home = ShellUi::instance->homeButton;
 }
 
 Routine LevelHud::countDown() {

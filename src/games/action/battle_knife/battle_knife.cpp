@@ -24,13 +24,13 @@ void BattleKnife::onCreate() {
     booster->onTap().add(this, &BattleKnife::useBooster);
     GameHost::instance->secondChance = {this, &BattleKnife::onSecondChance};
     playButton->onClick.add(this, &BattleKnife::onPlay);
-    homeButton_ = ShellUi::instance->homeBtn;
+    homeButton_ = ShellUi::instance->homeButton;
     ShellUi::instance->setActiveLevelText(false);
 }
 
 void BattleKnife::onFirstFrame() {
     buildLevel();
-    if (!ShellSettings::enableSoundBg.get()) {
+    if (!ShellSettings::enableGameMusic.get()) {
         music->stop();
         music->object().setActive(false);
     }

@@ -23,7 +23,7 @@ constexpr std::string_view kTimeOutReason = "Time ran out\nwith monsters left!";
 void ImposterGame::onFirstFrame() {
     AudioController::instance->playMusic("d2", kMusicVolume, true);
     playButton->onClick.add(this, &ImposterGame::onPlay);
-    homeButton = ShellUi::instance->homeBtn;
+    homeButton = ShellUi::instance->homeButton;
     if (stickObject) stickObject->setActive(false);
     if (tip) tip->setActive(true);
     if (startPanel) startPanel->setActive(true);

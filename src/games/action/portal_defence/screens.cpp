@@ -27,7 +27,7 @@ void Screens::onPlay() {
     ShellUi::instance->inGameUi->closeText();
     if (startWords) startWords->setActive(false);
     if (PortalGameManager::storedLevel() == 1) hand[0]->setActive(true);
-    if (GameHelper::checkLevelXaDu()) AudioController::instance->playMusic("vantorImposter", 1, true);
+    if (GameHelper::showsOptionalContent()) AudioController::instance->playMusic("vantorImposter", 1, true);
 }
 
 void Screens::onPairPlaced() {

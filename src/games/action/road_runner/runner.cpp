@@ -33,7 +33,7 @@ void Runner::onFirstFrame() {
     AudioManager::instance->play("BackGround", false);
     isLevelTextShown = true;
     playButton->onClick.add(this, &Runner::onStart);
-    homeButton = ShellUi::instance->homeBtn;
+    homeButton = ShellUi::instance->homeButton;
 }
 
 void Runner::onFrame() {

@@ -36,7 +36,7 @@ void GameManager::onFirstFrame() {
     Environment::current().fog.enabled = false;
 
     startButton->onClick.add(this, &GameManager::onClickStart);
-    homeButton = ShellUi::instance->homeBtn;
+    homeButton = ShellUi::instance->homeButton;
     initializeGame();
     AdAudioHelper::show(canvas, audioAdPlace);
 }
@@ -154,7 +154,7 @@ Routine GameManager::showLoss() {
     for (const Ref<Pursuer>& imposter : imposters) imposter->animationHandle->animator->setFloat("speed", 0);
     co_await seconds(1);
     for (const Ref<Pursuer>& imposter : imposters) imposter->animationHandle->playState("Sing", kFade);
-    if (GameHelper::checkLevelXaDu()) AudioController::instance->playOneShot("brumbleVantor");
+    if (GameHelper::showsOptionalContent()) AudioController::instance->playOneShot("brumbleVantor");
     co_await seconds(5);
     GameHost::instance->onLoseGame(false);
 }

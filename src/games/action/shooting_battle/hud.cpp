@@ -21,7 +21,7 @@ void Hud::onCreate() {
     instance.set(*this);
     hint->setActive(false);
     countText->text.clear();
-    homeButton = ShellUi::instance->homeBtn;
+    homeButton = ShellUi::instance->homeButton;
 }
 
 void Hud::onFirstFrame() {

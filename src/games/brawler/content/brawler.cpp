@@ -22,7 +22,7 @@ static_assert(std::size(kSounds) == kSoundCount);
 void addSounds(Object& root) {
     auto& sound = root.add<AudioManager>();
     for (const std::string_view name : kSounds) sound.audio.push_back({.sound = kit::audioClip(name)});
-    sound.audioMusic = {.sound = kit::audioClip("music_brawler"), .volume = 1, .isloop = true};
+    sound.audioMusic = {.sound = kit::audioClip("music_brawler"), .volume = 1, .loops = true};
     sound.sfxSource = root.add<AudioSource>();
     sound.musicSource = root.addChild("Music").add<AudioSource>();
 }

@@ -13,13 +13,13 @@ bool AudioManager::isOn() {
     return AudioController::musicSetting.get() != 0;
 }
 
-void AudioManager::play(std::string_view name, bool isloop) {
+void AudioManager::play(std::string_view name, bool loops) {
     if (!isOn()) return;
     const AudioClipPtr clip = musics.find(name);
     if (!clip) return;
     soundSource->stop();
     musicSource->clip = clip;
-    musicSource->loop = isloop;
+    musicSource->loop = loops;
     musicSource->play();
 }
 

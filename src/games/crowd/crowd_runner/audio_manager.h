@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/audio/audio_source.h"
-#include "shell/sound/audio_container.h"
+#include "shell/sound/clip_list.h"
 #include "shell/util/sole_instance.h"
 
 namespace funfair::crowd_runner {
@@ -14,11 +14,11 @@ class AudioManager : public Component {
 public:
     static inline SoleInstance<AudioManager> instance;
 
-    AudioContainerSO soundEffects;
-    AudioContainerSO musics;
+    ClipList soundEffects;
+    ClipList musics;
     Ref<AudioSource> musicSource, soundSource;
 
-    void play(std::string_view name, bool isloop);
+    void play(std::string_view name, bool loops);
     void stop() { musicSource->stop(); }
     void stopAudio();
     /// At once when `delay` is 0.

@@ -52,7 +52,7 @@ int GameManager::mapOf(int level) {
 }
 
 void GameManager::createLevel() {
-    ShellUi::instance->homeBtn->object().setActive(true);
+    ShellUi::instance->homeButton->object().setActive(true);
     setGameMode(normalRoads ? GameMode::Normal : GameMode::Backward);
     const int level = mapOf(GameHost::instance->curGameLevel);
 

@@ -389,7 +389,7 @@ void ShopController::open() {
 void ShopController::offShop() {
     object().setActive(false);
     UiManager::instance->isShop = false;
-    ShellUi::instance->homeBtn->object().setActive(true);
+    ShellUi::instance->homeButton->object().setActive(true);
     UiManager::instance->coinDisplay->updateDisplay();
 }
 

@@ -54,7 +54,7 @@ Routine GameManager::startBots() {
 Routine GameManager::delayStart() {
     co_await seconds(0.5f);
     bridge->flashPath();
-    if (ShellSettings::enableSoundBg.get()) AudioManager::instance->play("TugOfWarBgSound");
+    if (ShellSettings::enableGameMusic.get()) AudioManager::instance->play("TugOfWarBgSound");
     player->isPlaying = true;
     Screens::instance->isTimeRunning = true;
     playHint->setActive(true);

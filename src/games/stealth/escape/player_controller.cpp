@@ -118,7 +118,7 @@ Routine PlayerController::revive() {
     shield->setActive(true);
     deathPanel->setActive(false);
     hit->object().setActive(false);
-    ShellUi::instance->homeBtn->object().setActive(true);
+    ShellUi::instance->homeButton->object().setActive(true);
     co_await seconds(kShieldSeconds);
     isRevive = false;
     shield->setActive(false);
@@ -133,7 +133,7 @@ void PlayerController::onTriggerEnter(Collider& other) {
     const Ref<Lift> lift = other.object().get<Lift>();
     if (!lift) return;
     AudioController::instance->stopAll();
-    if (GameHelper::checkLevelXaDu()) AudioController::instance->playOneShot("brumbleVantor", 1);
+    if (GameHelper::showsOptionalContent()) AudioController::instance->playOneShot("brumbleVantor", 1);
     rideLift(*lift);
     if (level <= lastLevel) Keys::Level.set(level + 1);
 }

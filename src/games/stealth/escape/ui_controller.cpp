@@ -12,7 +12,7 @@ void UIController::onFirstFrame() {
     stick->setActive(false);
     startArea->pressed.add(this, [this](const ui::Pointer&) { onStart(); });
     // The shell's home button goes home by itself.
-    homeButton = ShellUi::instance->homeBtn;
+    homeButton = ShellUi::instance->homeButton;
 }
 
 void UIController::onStart() {

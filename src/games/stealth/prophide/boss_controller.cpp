@@ -40,7 +40,7 @@ Routine BossController::enter() {
     animator->setFloat("speed", 1);
     allyVisited = 0;
     walkOn();
-    if (GameHelper::checkLevelXaDu()) AudioController::instance->playOneShot("brumbleVantor", 1);
+    if (GameHelper::showsOptionalContent()) AudioController::instance->playOneShot("brumbleVantor", 1);
     animator->crossFade("Sing", kFade, Animator::kUpperLayer);
     co_await tween::move(object(), itemMap().bossSpot->position(), 1).ease(Ease::Linear);
     animator->setFloat("speed", 0);

@@ -86,7 +86,7 @@ Routine BossController::carryOff() {
     co_await seconds(1);
     animator->crossFade("NuotPlayer", kFade);
     co_await seconds(1.5f);
-    if (GameHelper::checkLevelXaDu()) AudioController::instance->playOneShot("brumbleVantor", 1);
+    if (GameHelper::showsOptionalContent()) AudioController::instance->playOneShot("brumbleVantor", 1);
     animator->crossFade("Sing", kFade, Animator::kUpperLayer);
     co_await seconds(3.5f);
     game().onLose();

@@ -65,7 +65,7 @@ TEST_F(BattleKnifeTest, AGameThatWasLeftLeavesTheNextOneItsHomeButton) {
     // As a retry does, in the frame before the check falls due.
     GameHost::instance->loadGame(GameHost::instance->currentGame);
     play("wait 1");
-    EXPECT_TRUE(ShellUi::instance->homeBtn->object().isActive());
+    EXPECT_TRUE(ShellUi::instance->homeButton->object().isActive());
     EXPECT_THAT(reports(6), testing::IsEmpty());
 }
 

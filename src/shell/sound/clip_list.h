@@ -9,7 +9,7 @@
 namespace funfair {
 
 /// A list of clips that are asked for by name.
-struct AudioContainerSO {
+struct ClipList {
     std::vector<AudioClipPtr> clips;
 
     /// The first of exactly this name, or null.
