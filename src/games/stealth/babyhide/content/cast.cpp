@@ -53,10 +53,9 @@ constexpr float kTouchRadius = 1.05f;
 /// enough off for cover to show as cover, not as a screen of one colour. A gap of one cell still lets it through.
 constexpr float kBodyRadius = 0.55f;
 constexpr float kEyeBack = 0.25f;
-/// How far the eye would stay from a wall ahead of the baby's middle, and how far back it may go for it: walked right
-/// up to a hedge, or into a corner of two, the eye stands far enough off to see over it to the sky.
-constexpr float kEyeKeep = 3.0f;
-constexpr float kEyeReach = 2.2f;
+/// How far the eye would stay from a wall ahead of the baby's middle, and how far back it may go for it.
+constexpr float kEyeKeep = 2.0f;
+constexpr float kEyeReach = 1.3f;
 /// How far it would stay from a hedge or a bale beside it, which it sees at a slant as it walks along it.
 constexpr float kEyeSideKeep = 1.2f;
 /// The baby's own, which its eye looks past.
