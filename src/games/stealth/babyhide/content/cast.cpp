@@ -56,8 +56,6 @@ constexpr float kEyeBack = 0.25f;
 /// How far the eye would stay from a wall ahead of the baby's middle, and how far back it may go for it.
 constexpr float kEyeKeep = 2.0f;
 constexpr float kEyeReach = 1.3f;
-/// How far it would stay from a hedge or a bale beside it, which it sees at a slant as it walks along it.
-constexpr float kEyeSideKeep = 1.2f;
 /// The baby's own, which its eye looks past.
 constexpr const char* kBabyLayer = "Player";
 /// Nearer the eye than this a toy fades. The baby's touch, which catches it, comes at about 0.85.
@@ -113,13 +111,13 @@ PlayerManager& addBaby(Object& root) {
 
     Object& look = baby.addChild("Look", {.at = {0, kEyeHeight, 0}});
     movement.lookRig = look;
-    // Before a wall or a toy box the eye draws back, and beside one it stands off, so that the wall does not fill the
-    // view when the baby walks into it or along it, as it does past a toy that ran off.
+    // Before a wall or a toy box the eye draws back, so that the wall does not fill the view when the baby walks into
+    // it, as it does past a toy that ran off. It stays on the line that the baby reaches along, not off to one side of
+    // it, or a toy seen straight ahead would be missed by the hand.
     Object& back = look.addChild("Back");
     auto& standoff = back.add<EyeStandoff>();
     standoff.keep = kEyeKeep;
     standoff.reach = kEyeReach;
-    standoff.sideKeep = kEyeSideKeep;
     standoff.filter = QueryFilter(~LayerMask{Layer(kBabyLayer)}).solidOnly();
     Object& eye = back.addChild("Camera", {.at = {0, 0, -kEyeBack}});
     eye.tag = Camera::kMainTag;
