@@ -40,5 +40,27 @@ TEST_F(EyeStandoffTest, TheEyeDrawsBackFromAWallAheadWithinItsReachAndNotIntoOne
     EXPECT_NEAR(eye.localPosition().z, 0, 0.01f) << "back in the open it comes forward";
 }
 
+TEST_F(EyeStandoffTest, WithASideKeepTheEyeStandsOffAWallBesideOrBehindButNotBetweenTwo) {
+    Object& pivot = Object::create("Pivot");
+    Object& eye = pivot.addChild("Eye");
+    auto& standoff = eye.add<EyeStandoff>();
+    standoff.keep = 1;
+    standoff.sideKeep = 1;
+    Object& right = Object::create("Right", {.at = {0.4f, 0, 0}});  // its face 0.3 to the right of the pivot
+    right.add<BoxCollider>({.size = {0.2f, 4, 4}});
+    runFrames(60);
+    EXPECT_NEAR(eye.localPosition().x, -0.7f, 0.01f) << "it keeps 1 from the face beside, which the view misses";
+    EXPECT_NEAR(eye.localPosition().z, 0, 0.01f);
+
+    pivot.setEuler({0, 180, 0});  // turned about, the wall is on its left
+    runFrames(60);
+    EXPECT_NEAR(eye.position().x, -0.7f, 0.01f) << "turned, it stays off the same wall";
+
+    Object& left = Object::create("Left", {.at = {-0.4f, 0, 0}});
+    left.add<BoxCollider>({.size = {0.2f, 4, 4}});
+    runFrames(60);
+    EXPECT_NEAR(eye.position().x, 0, 0.01f) << "between two walls as near it stays in the middle";
+}
+
 }  // namespace
 }  // namespace funfair

@@ -1,12 +1,45 @@
 #include "shell/util/eye_standoff.h"
 
 namespace funfair {
+namespace {
+
+/// The ways round the pivot that the side keep looks along.
+constexpr int kSideRays = 8;
+
+}  // namespace
+
+Vec3 EyeStandoff::sideways(Vec3 from, Vec3 ahead) const {
+    if (sideKeep <= 0) return Vec3(0);
+    const float heading = std::atan2(ahead.x, ahead.z);
+    Vec3 away(0);
+    float shortest = 0;
+    for (int ray = 0; ray < kSideRays; ++ray) {
+        const float angle = heading + glm::two_pi<float>() * static_cast<float>(ray) / kSideRays;
+        const Vec3 way(std::sin(angle), 0, std::cos(angle));
+        if (const auto hit = physics::raycast({from, way}, sideKeep, filter)) {
+            away -= way * (sideKeep - hit->distance);
+            shortest = std::max(shortest, sideKeep - hit->distance);
+        }
+    }
+    const float length = glm::length(away);
+    if (length < 1e-4f) return Vec3(0);
+    // As far as the nearest face is short of the keep, away from all that is near: between two walls alike it stays,
+    // in a corner it stands out along the middle, and it never goes into what is that way.
+    const Vec3 way = away / length;
+    float most = shortest;
+    if (const auto hit = physics::raycast({from, way}, most + kClearBehind, filter)) {
+        most = std::max(hit->distance - kClearBehind, 0.0f);
+    }
+    return way * most;
+}
 
 void EyeStandoff::onLateFrame() {
     const Ref<Object> pivot = object().parent();
     if (!pivot) return;
-    const Vec3 from = pivot->position();
     const Vec3 ahead = pivot->forward();
+    // Stood off what is beside, the eye looks ahead from there.
+    const Vec3 aside = sideways(pivot->position(), ahead);
+    const Vec3 from = pivot->position() + aside;
     float wanted = 0;
     if (const auto hit = physics::raycast({from, ahead}, keep, filter)) wanted = std::min(keep - hit->distance, reach);
     if (wanted > 0) {
@@ -14,8 +47,10 @@ void EyeStandoff::onLateFrame() {
             wanted = std::max(behind->distance - kClearBehind, 0.0f);
         }
     }
-    back_ += (wanted - back_) * std::min(rate * Time::delta(), 1.0f);
-    object().setLocalPosition({0, 0, -back_});
+    const float step = std::min(rate * Time::delta(), 1.0f);
+    back_ += (wanted - back_) * step;
+    aside_ += (aside - aside_) * step;
+    object().setLocalPosition(glm::inverse(pivot->rotation()) * aside_ + Vec3(0, 0, -back_));
 }
 
 }  // namespace funfair

@@ -72,9 +72,11 @@ void PlayerManager::move() {
 }
 
 void PlayerManager::interact() {
-    // From the pivot, not the eye: the eye draws back before a wall, and the reach should not shrink with it.
-    const Vec3 from = yawPivot->position();
-    const auto hit = physics::raycast({from, eyeCamera->forward()}, rayLength, reachLayers);
+    // From the eye, along the dot in the middle of its view; the eye stands off walls, and the reach grows by as much,
+    // so that it does not shrink with it.
+    const Vec3 from = eyeCamera->position();
+    const float reach = rayLength + glm::distance(from, yawPivot->position());
+    const auto hit = physics::raycast({from, eyeCamera->forward()}, reach, reachLayers);
     useControl->setActive(false);
     pickUpControl->setActive(false);
     hideControl->setActive(static_cast<bool>(hidingIn));

@@ -112,7 +112,8 @@ PlayerManager& addBaby(Object& root) {
     Object& look = baby.addChild("Look", {.at = {0, kEyeHeight, 0}});
     movement.lookRig = look;
     // Before a wall or a toy box the eye draws back, so that the wall does not fill the view when the baby walks into
-    // it, as it does past a toy that ran off.
+    // it, as it does past a toy that ran off. It stays on the line that the baby reaches along, not off to one side of
+    // it, or a toy seen straight ahead would be missed by the hand.
     Object& back = look.addChild("Back");
     auto& standoff = back.add<EyeStandoff>();
     standoff.keep = kEyeKeep;

@@ -32,8 +32,9 @@ constexpr float kLeafFaded = 0.15f;
 constexpr float kLeafFadeRate = 8;
 
 /// Seen from above, +z at the top. P wakes and starts, X is outside the exit E; k is the first round's key, K the
-/// others'; H and h wardrobes against a wall above or below; w the stalker's rounds; D doors across a passage along z,
-/// d along x.
+/// others', each in sight of a doorway that leads to it (the one below the bedroom ahead of its door, not beside it,
+/// where the eye passed over it); H and h wardrobes against a wall above or below; w the stalker's rounds; D doors
+/// across a passage along z, d along x.
 constexpr std::string_view kHouse = R"(
     ############
     #b..H#H..w.#
@@ -41,8 +42,8 @@ constexpr std::string_view kHouse = R"(
     #.P.kd..s..#
     #.w..#..w.c#
     ##D#######D#
-    #K..w..#...#
-    #......d.w.#
+    #...w..#...#
+    #K.....d.w.#
     #h.t...#f.K#
     #####E######
          X      )";

@@ -28,11 +28,13 @@ PlayerManager& addPlayer(Object& root) {
     player.controller = body.add<CharacterController>({.radius = 0.35f, .height = 1.7f});
     Object& pivot = body.addChild("Pivot", {.at = {0, kEyeHeight, 0}});
     player.yawPivot = pivot;
-    // Before a wall the eye draws back, so that the wall does not fill the view.
+    // Before a wall the eye draws back, and beside one it stands off, so that the wall does not fill the view however
+    // it is seen.
     Object& back = pivot.addChild("Back");
     auto& standoff = back.add<EyeStandoff>();
     standoff.keep = 2.2f;
     standoff.reach = 1.8f;
+    standoff.sideKeep = 1.1f;
     standoff.filter = QueryFilter(~LayerMask{Layer(kPlayerLayer), Layer(kItemLayer)}).solidOnly();
     Object& eye = back.addChild("Camera");
     eye.tag = Camera::kMainTag;
