@@ -13,6 +13,8 @@ using kit::Pattern;
 
 constexpr float kWallHeight = 2.4f;
 constexpr float kFloorThickness = 1;
+/// Below the baby's eye.
+constexpr float kLowHedgeHeight = 0.8f;
 /// Cover is low enough for a grown-up to see over, and tall enough to hide a toy from the baby.
 constexpr float kCoverHeight = 1.3f;
 
@@ -24,6 +26,7 @@ struct Layout {
     int seconds;
     /// With +z at the top. # wall, k cover, P the baby facing +z, r a runner, w a point that runners wander to.
     std::string_view map;
+    float wallHeight = kWallHeight;
 };
 
 // clang-format off
@@ -45,8 +48,11 @@ const Layout kLayouts[] = {
         #r.........w#
         #w....P.....#
         #############)"},
-    // A meadow at the fair, with hay bales to run round and a hedged pen in the middle that hides what is beyond.
-    // Its toys are halfway between the nursery's timid ones and the orchard's.
+    // A meadow at the fair, with hay bales to run round and a hedged pen in the middle. Its hedges stop below the
+    // baby's eye, so that walking into one or into a corner of two never fills the view, and the fair round the
+    // meadow shows where the baby is; the toys' heads show over them, but the bales, taller, still hide them. The
+    // bales stand a cell clear of the hedges, leaving no nook to wedge into. Its toys are halfway between the
+    // nursery's timid ones and the orchard's.
     {{Land::Meadow, Mood::Day, Pattern::Stripes}, kit::WallStyle::Hedge, {props::hayBale, palette::sun},
      {.scare = 4, .view = 5.5f}, 85, R"(
         #############
@@ -57,10 +63,10 @@ const Layout kLayouts[] = {
         #..#.....#..#
         #..#..r..#..#
         #..#######..#
-        #...k...k...#
-        #r....w.....#
+        #...........#
+        #r..k.w.k...#
         #w....P....w#
-        #############)"},
+        #############)", kLowHedgeHeight},
     // An orchard at sunset, split by a hedge with gaps.
     {{Land::Autumn, Mood::Sunset, Pattern::Planks}, kit::WallStyle::Hedge, {props::pumpkin, palette::orange},
      {.scare = 3, .view = 8}, 80, R"(
@@ -138,7 +144,7 @@ void buildMap(Object& root, int number) {
     const kit::TextMap text = kit::layOut(
         still, layout.map,
         {.cell = kCell,
-         .legend = {{'#', kit::symbols::wall({.size = {kCell, kWallHeight, kCell}, .style = layout.walls})},
+         .legend = {{'#', kit::symbols::wall({.size = {kCell, layout.wallHeight, kCell}, .style = layout.walls})},
                     {'k', kit::symbols::prop(layout.cover.kind,
                                              {.scale = coverScale, .colour = layout.cover.colour, .solid = true})},
                     {'P', kit::symbols::mark("Start")},
