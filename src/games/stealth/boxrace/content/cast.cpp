@@ -55,7 +55,7 @@ void boxMark(kit::Model& m, Vec3 at, Vec3 turn) {
     m.group([](kit::Model& g) {
          questionMark(g, Vec3(0, 0.03f, 0), Vec3(0), palette::ink, 0.045f, kMarkFineness);
          g.group([](kit::Model& front) {
-              questionMark(front, Vec3(0, 0.03f, 0.04f), Vec3(0), palette::white, 0, kMarkFineness);
+              questionMark(front, Vec3(0, 0.03f, 0.08f), Vec3(0), palette::white, 0, kMarkFineness);
           }).glowing();
      })
         .scaled(1.5f)
