@@ -28,9 +28,9 @@ const std::vector<Colour> kFurs{palette::sky,  palette::violet, palette::sun,  p
 constexpr const char* kNames[] = {"Pip", "Momo", "Bix",  "Lulu", "Taro", "Nell", "Ozzy",
                                   "Fig", "Juno", "Kiki", "Remy", "Suki", "Bo",   "Ziggy"};
 
-/// A "?" in the xy plane, facing +z.
-void questionMark(kit::Model& m, Vec3 at, Vec3 turn, Colour colour) {
-    m.group([colour](kit::Model& g) {
+/// A "?" in the xy plane, facing +z; `thickness` is added to its stroke, as for an outline drawn behind another.
+void questionMark(kit::Model& m, Vec3 at, Vec3 turn, Colour colour, float thickness = 0, float fineness = 1) {
+    m.group([colour, thickness, fineness](kit::Model& g) {
          g.tube({{-0.17f, 0.16f, 0},
                  {-0.12f, 0.3f, 0},
                  {0.05f, 0.34f, 0},
@@ -38,9 +38,27 @@ void questionMark(kit::Model& m, Vec3 at, Vec3 turn, Colour colour) {
                  {0.14f, 0.1f, 0},
                  {0.02f, 0.02f, 0},
                  {0, -0.1f, 0}},
-                {0.055f}, colour);
-         g.ball(0.065f, colour).at(0, -0.25f, 0);
+                {0.055f + thickness}, colour)
+             .fineness(fineness);
+         g.ball(0.065f + thickness, colour).at(0, -0.25f, 0).fineness(fineness);
      })
+        .turned(turn)
+        .at(at);
+}
+
+/// The marks face the camera: coarse tubes keep the boxes within the triangle budget.
+constexpr float kMarkFineness = 0.5f;
+
+/// A mystery box's mark, large on one face: white and lit whatever the light, outlined in ink so that it reads on any
+/// of the boxes' colours.
+void boxMark(kit::Model& m, Vec3 at, Vec3 turn) {
+    m.group([](kit::Model& g) {
+         questionMark(g, Vec3(0, 0.03f, 0), Vec3(0), palette::ink, 0.045f, kMarkFineness);
+         g.group([](kit::Model& front) {
+              questionMark(front, Vec3(0, 0.03f, 0.08f), Vec3(0), palette::white, 0, kMarkFineness);
+          }).glowing();
+     })
+        .scaled(1.5f)
         .turned(turn)
         .at(at);
 }
@@ -175,17 +193,16 @@ Object& addMapMark(Object& parent, Colour colour, float size, bool isArrow) {
     return mark;
 }
 
+/// Read at a glance as the thing to fetch, and apart from the presents that dress the rooms: no ribbon or bow, a soft
+/// glow, and a large "?" on every side and on top, seen from the follow camera across a room.
 const kit::Prop kMysteryBox{
     "Mystery box", palette::white, kit::Body::Box, [](kit::Model& m, Colour colour) {
-        m.box(Vec3(kBoxSide), colour, 0.06f).at(0, kBoxSide / 2, 0).dyed();
-        m.box({kBoxSide + 0.02f, kBoxSide + 0.02f, 0.22f}, palette::cream, 0.03f).at(0, kBoxSide / 2, 0);
-        m.box({0.22f, kBoxSide + 0.02f, kBoxSide + 0.02f}, palette::cream, 0.03f).at(0, kBoxSide / 2, 0);
-        m.torus(0.16f, 0.06f, palette::cream).turned(90, 0, 0).at(-0.14f, kBoxSide + 0.1f, 0).mirrored();
+        m.box(Vec3(kBoxSide), colour, 0.06f).at(0, kBoxSide / 2, 0).dyed().glowing(0.25f);
         for (int side = 0; side < 4; ++side) {
-            const float yaw = 90.0f * static_cast<float>(side) + 45;
-            const Vec3 out = maths::yawDirection(yaw) * (kBoxSide / 2 + 0.01f);
-            questionMark(m, out + Vec3(0, kBoxSide / 2 + 0.02f, 0), {0, yaw, 0}, palette::ink);
+            const float yaw = 90.0f * static_cast<float>(side);
+            boxMark(m, maths::yawDirection(yaw) * (kBoxSide / 2) + Vec3(0, kBoxSide / 2, 0), {0, yaw, 0});
         }
+        boxMark(m, {0, kBoxSide, 0}, {-90, 0, 0});
     }};
 
 MeshPtr mysteryBoxMesh() {

@@ -297,9 +297,15 @@ void addGifts(Object& parent, Vec3 at) {
     };
     pile.giftTemplates = {gift({{.scale = Vec3(1.5f)}}), gift({{.turn = {0, 20, 0}, .scale = {1.3f, 2.2f, 1.3f}}}),
                           gift({{.scale = Vec3(1.6f)}, {.at = {0.1f, 1.2f, 0}, .turn = {0, 35, 0}, .scale = Vec3(1)}})};
-    pile.firstLooks = {palette::coral, palette::sky, palette::violet};
-    pile.secondLooks = {palette::sun, palette::pink};
-    pile.thirdLooks = {palette::leaf, palette::orange, palette::blue};
+    // Paler than the mystery boxes, so that they read as part of the room rather than as something to fetch.
+    const auto pale = [](std::initializer_list<Colour> paper) {
+        std::vector<Colour> looks;
+        for (const Colour colour : paper) looks.push_back(colour.mixed(palette::cream, 0.4f));
+        return looks;
+    };
+    pile.firstLooks = pale({palette::coral, palette::sky, palette::violet});
+    pile.secondLooks = pale({palette::sun, palette::pink});
+    pile.thirdLooks = pale({palette::leaf, palette::orange, palette::blue});
 }
 
 struct Plan {
