@@ -14,11 +14,16 @@ Object& wallAt(float z) {
     return wall;
 }
 
-TEST_F(EyeStandoffTest, TheEyeDrawsBackFromAWallAheadWithinItsReachAndNotIntoOneBehind) {
-    Object& pivot = Object::create("Pivot");
-    Object& eye = pivot.addChild("Eye");
-    auto& standoff = eye.add<EyeStandoff>();
+/// An eye on a pivot at the origin that keeps 1 from what is ahead.
+EyeStandoff& eyeOnAPivot() {
+    auto& standoff = Object::create("Pivot").addChild("Eye").add<EyeStandoff>();
     standoff.keep = 1;
+    return standoff;
+}
+
+TEST_F(EyeStandoffTest, TheEyeDrawsBackFromAWallAheadWithinItsReachAndNotIntoOneBehind) {
+    auto& standoff = eyeOnAPivot();
+    Object& eye = standoff.object();
     standoff.reach = 0.6f;
     runFrames(60);
     EXPECT_NEAR(eye.localPosition().z, 0, 1e-4f) << "in the open it stays at the pivot";
@@ -41,10 +46,9 @@ TEST_F(EyeStandoffTest, TheEyeDrawsBackFromAWallAheadWithinItsReachAndNotIntoOne
 }
 
 TEST_F(EyeStandoffTest, WithASideKeepTheEyeStandsOffAWallBesideOrBehindButNotBetweenTwo) {
-    Object& pivot = Object::create("Pivot");
-    Object& eye = pivot.addChild("Eye");
-    auto& standoff = eye.add<EyeStandoff>();
-    standoff.keep = 1;
+    auto& standoff = eyeOnAPivot();
+    Object& eye = standoff.object();
+    Object& pivot = *eye.parent();
     standoff.sideKeep = 1;
     Object& right = Object::create("Right", {.at = {0.4f, 0, 0}});  // its face 0.3 to the right of the pivot
     right.add<BoxCollider>({.size = {0.2f, 4, 4}});

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ads/adapters/plugin_proxy.h"
+#include "ads/adapters/open_and_native_proxy.h"
 #include "ads/admob/ad_type_router.h"
 #include "ads/admob/admob_plugin.h"
 
@@ -8,19 +8,10 @@ namespace funfair {
 
 /// What both proxies of the AdMob plug-in share. Each operation is one Java call; the plug-in has no use for the
 /// arguments that are left out.
-class AdmobProxy : public AdmobPlugin, protected PluginProxy {
+class AdmobProxy : public OpenAndNativeProxy<AdmobPlugin> {
 public:
     static constexpr const char* adsAdmobMyName = "rororu.plugin.myads.adsmob.AdsAdmobMy";
     static constexpr const char* ifAdsAdmobMyName = "rororu.plugin.myads.adsmob.IFAdsAdmobMy";
-
-    void initialize() override { call("Initialize"); }
-
-    void loadOpenAd(const std::string& placement, const std::string& adsId) override {
-        call("loadOpenAd", placement, adsId);
-    }
-    bool showOpenAd(const std::string& placement, int /*timeDelay*/) override {
-        return call<bool>("showOpenAd", placement);
-    }
 
     bool showBanner(const std::string& placement, bool /*isCollapse*/, int pos, int width, int orientation, bool iPad,
                     float dxCenter) override {
@@ -51,17 +42,6 @@ public:
     void hideBannerRect() override { call("hideBannerRect"); }
     void destroyBannerRect() override { call("destroyBannerRect"); }
 
-    void setConfigNativeFull(int v1, int v2, int v3, int v4, int v5) override {
-        call("setCfNtFull", v1, v2, v3, v4, v5);
-    }
-    void loadNativeFull(const std::string& placement, const std::string& adsId, int /*orient*/) override {
-        call("loadNativeFull", placement, adsId);
-    }
-    bool showNativeFull(const std::string& placement, int timeShowBtClose, int timeDelay,
-                        bool /*isAutoCloseWhenClick*/) override {
-        return call<bool>("showNativeFull", placement, timeShowBtClose, timeDelay);
-    }
-
     void clearCurrentFull(const std::string& placement) override { call("clearCurrFull", placement); }
     void loadFull(const std::string& placement, const std::string& adsId) override {
         call("loadFull", placement, adsId);
@@ -78,7 +58,8 @@ public:
 
 protected:
     explicit AdmobProxy(const AdTypeRouter& router)
-        : PluginProxy(adsAdmobMyName, ifAdsAdmobMyName, [&](JavaListener& listener) { router.bind(listener); }) {}
+        : OpenAndNativeProxy(adsAdmobMyName, ifAdsAdmobMyName, [&](JavaListener& listener) { router.bind(listener); }) {
+    }
 };
 
 /// The proxy of the main AdMob network, which hears of every format.

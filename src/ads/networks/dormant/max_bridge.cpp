@@ -28,6 +28,6 @@ void bindCallbacks(JavaListener& listener) {
 
 }  // namespace
 
-MaxAndroid::MaxAndroid() : PluginProxy(adsMaxMyName, ifAdsMaxMyName, bindCallbacks) {}
+MaxAndroid::MaxAndroid() : OpenAndNativeProxy(adsMaxMyName, ifAdsMaxMyName, bindCallbacks) {}
 
 }  // namespace funfair
