@@ -14,6 +14,8 @@ namespace funfair::babyhide {
 namespace {
 
 constexpr int kId = 19;
+/// The side of a cell of the maps.
+constexpr float kCellSide = 2;
 
 class BabyHide : public Journey {
 protected:
@@ -264,6 +266,35 @@ TEST_F(BabyHide, TheEyeKeepsOffAWallThatTheBabyWalksUpTo) {
     const auto near = physics::raycast({eye.position(), eye.forward()}, 30, pastTheBaby);
     ASSERT_TRUE(near.has_value());
     EXPECT_GT(near->distance, 1.2f) << near->object().name;
+}
+
+// Walked into, nothing but a room's wall fills the view: on every map the cover, and on the open maps the hedges too,
+// stand below the baby's eye, so that a toy that stops behind them shows its head over them.
+TEST_F(BabyHide, CoverAndHedgesStandBelowTheBabysEye) {
+    // The nursery, the playroom and the snowy yard are walled rooms.
+    const std::pair<int, bool> kMaps[] = {{1, true}, {2, false}, {3, false}, {4, true}, {5, true}, {6, false}};
+    open(1);
+    const float eye = game().playerManager->playerMovement->lookRig->position().y;
+    for (const auto& [level, hasRoomWalls] : kMaps) {
+        SCOPED_TRACE(fmt::format("level {}", level));
+        GameHost::instance->curGameLevel = level;
+        game().mapManager->loadMap();
+        play("wait 0");
+        int cover = 0;
+        int walls = 0;
+        for (const Ref<Collider>& collider : map().object().find("Walls")->getAllInChildren<Collider>()) {
+            if (collider->isTrigger()) continue;
+            const Bounds bounds = collider->bounds();
+            // A wall takes whole cells; a piece of cover stands inside one.
+            const bool isCover = std::min(bounds.size().x, bounds.size().z) < 0.95f * kCellSide;
+            (isCover ? cover : walls) += 1;
+            if (isCover || !hasRoomWalls) {
+                EXPECT_LT(bounds.max.y, eye) << collider->object().name;
+            }
+        }
+        EXPECT_GT(cover, 0);
+        EXPECT_GT(walls, 0);
+    }
 }
 
 }  // namespace

@@ -13,10 +13,12 @@ using kit::Pattern;
 
 constexpr float kWallHeight = 2.4f;
 constexpr float kFloorThickness = 1;
-/// Below the baby's eye.
+/// Below the baby's eye, so that walking into a hedge or a corner of two never fills the view, and the fair round the
+/// map shows where the baby is.
 constexpr float kLowHedgeHeight = 0.8f;
-/// Cover is low enough for a grown-up to see over, and tall enough to hide a toy from the baby.
-constexpr float kCoverHeight = 1.3f;
+/// Cover is below the baby's eye too: a toy that stops behind a bale or a box, frozen or at a wander point, still shows
+/// its head over it, so that a newcomer can always find every toy. The toy still has to be walked round to.
+constexpr float kCoverHeight = 0.9f;
 
 struct Layout {
     kit::Surroundings place;
@@ -48,11 +50,9 @@ const Layout kLayouts[] = {
         #r.........w#
         #w....P.....#
         #############)"},
-    // A meadow at the fair, with hay bales to run round and a hedged pen in the middle. Its hedges stop below the
-    // baby's eye, so that walking into one or into a corner of two never fills the view, and the fair round the
-    // meadow shows where the baby is; the toys' heads show over them, but the bales, taller, still hide them. The
-    // bales stand a cell clear of the hedges, leaving no nook to wedge into. Its toys are halfway between the
-    // nursery's timid ones and the orchard's.
+    // A meadow at the fair, with hay bales to run round and a hedged pen in the middle; the toys' heads show over the
+    // hedges and the bales. The bales stand a cell clear of the hedges, leaving no nook to wedge into. Its toys are
+    // halfway between the nursery's timid ones and the orchard's.
     {{Land::Meadow, Mood::Day, Pattern::Stripes}, kit::WallStyle::Hedge, {props::hayBale, palette::sun},
      {.scare = 4, .view = 5.5f}, 85, R"(
         #############
@@ -67,7 +67,7 @@ const Layout kLayouts[] = {
         #r..k.w.k...#
         #w....P....w#
         #############)", kLowHedgeHeight},
-    // An orchard at sunset, split by a hedge with gaps.
+    // An orchard at sunset, split by a low hedge with gaps.
     {{Land::Autumn, Mood::Sunset, Pattern::Planks}, kit::WallStyle::Hedge, {props::pumpkin, palette::orange},
      {.scare = 3, .view = 8}, 80, R"(
         #############
@@ -81,7 +81,7 @@ const Layout kLayouts[] = {
         #..k..r..k..#
         #...........#
         #w....P....w#
-        #############)"},
+        #############)", kLowHedgeHeight},
     // The playroom by night-light: rooms of building blocks, and toys that keep their nerve.
     {{{}, Mood::Night, Pattern::Checks}, kit::WallStyle::Bricks, {props::blockTower, palette::blue},
      {.scare = 2.6f, .view = 9}, 75, R"(
@@ -112,7 +112,7 @@ const Layout kLayouts[] = {
         #.k....r....k.#
         #w.....P.....w#
         ###############)"},
-    // The sweet shop's garden at dusk: a maze of hedges and a tight clock.
+    // The sweet shop's garden at dusk: a maze of low hedges and a tight clock.
     {{Land::Sweets, Mood::Sunset, Pattern::Dots}, kit::WallStyle::Hedge, {props::cupcake, palette::pink},
      {.scare = 2, .view = 11}, 60, R"(
         ###############
@@ -126,7 +126,7 @@ const Layout kLayouts[] = {
         #..w..#.#..w..#
         #.k..r...r..k.#
         #w.....P.....w#
-        ###############)"},
+        ###############)", kLowHedgeHeight},
 };
 // clang-format on
 
