@@ -83,9 +83,23 @@ ui::Box& hand(ui::Parent parent, const ui::Place& place, Gesture gesture) {
 }
 
 ui::Label& hint(ui::Parent parent, std::string text, const HintOptions& options) {
-    auto& whole = ui::box(parent, "Hint", style::orSized(options.place, {960, 90}));
-    hand(whole, ui::centre({0, kHandLift + actOf(options.gesture).reach.y}), options.gesture);
-    auto& line = kit::text(whole, std::move(text), ui::fill(), 64);
+    const ui::Place linePlace = style::orSized(options.place, {960, 90});
+    const bool isHandApart = options.handPlace.has_value();
+    auto& whole = ui::box(parent, "Hint", isHandApart ? ui::fill() : linePlace);
+    ui::Place lineInWhole = isHandApart ? linePlace : ui::fill();
+    hand(whole, options.handPlace.value_or(ui::centre({0, kHandLift + actOf(options.gesture).reach.y})),
+         options.gesture);
+    if (options.stripTextSize > 0) {
+        auto& strip = ui::panel(whole, lineInWhole, style::kSmoke, {.radius = options.stripTextSize * 0.9f});
+        pulse(strip, 0.03f);
+        // The line lies over the strip rather than in it, so that the hint stays the label's parent, and clear of
+        // its round ends.
+        const float margin = options.stripTextSize * 0.6f;
+        lineInWhole.size.x -= 2 * margin;
+        lineInWhole.at.x += margin * (1 - 2 * lineInWhole.pivot.x);
+    }
+    auto& line = kit::text(whole, std::move(text), lineInWhole, options.stripTextSize > 0 ? options.stripTextSize : 64);
+    line.style.wraps = options.stripTextSize > 0;
     pulse(line, 0.03f);
     if (options.hidesOnTouch) whole.object().add<HideOnTouch>();
     return line;

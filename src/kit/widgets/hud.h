@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "kit/widgets/text.h"
 
 // What shows over the play. None of it takes touches unless it says so. A place with no size gets the usual one.
@@ -55,6 +57,12 @@ struct HintOptions {
     ui::Place place = ui::bottom({0, 290});
     /// Hides itself at the first touch. Otherwise its owner does.
     bool hidesOnTouch = true;
+    /// Where the hand acts instead, in the parent: over the control that it shows, for a line that stands apart from
+    /// it. The hint's box then fills the parent, and the line stands at `place` in it.
+    std::optional<ui::Place> handPlace;
+    /// For a busy view, such as a first-person one: when not 0, the line wraps on a dark strip the size of `place`,
+    /// with text of this size.
+    float stripTextSize = 0;
 };
 
 /// Tells a newcomer what to do: a hand and one line. The label's parent is the whole hint.

@@ -1,6 +1,8 @@
+#include "engine/core/screen.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
+#include "engine/text/typeset.h"
 #include "games/stealth/babyhide/baby.h"
 #include "games/stealth/babyhide/game.h"
 #include "games/stealth/babyhide/keys.h"
@@ -266,6 +268,47 @@ TEST_F(BabyHide, TheEyeKeepsOffAWallThatTheBabyWalksUpTo) {
     const auto near = physics::raycast({eye.position(), eye.forward()}, 30, pastTheBaby);
     ASSERT_TRUE(near.has_value());
     EXPECT_GT(near->distance, 1.2f) << near->object().name;
+}
+
+// A player back for another level is told the rule again in a line that reads at a glance: over the far side of the
+// view, clear of the clock, the row of toys, the baby's hands and the stick, in letters taller than the clock's.
+TEST_F(BabyHide, TheOpeningHintStandsClearOfTheHudTheHandsAndTheStick) {
+    open(2);
+    playButton();
+    const Screens& screens = *game().uiManager;
+    ASSERT_TRUE(screens.hint->isActiveInTree());
+    const ui::Label& line = *screens.hint->getInChildren<ui::Label>();
+    const Rect place = line.box().screenRect();
+    EXPECT_GT(place.min.y, Screen::size().y / 2);
+    EXPECT_LT(place.max.y, Screen::size().y);
+    const Ref<Object> others[] = {screens.timeText->object().parent(), screens.skullRow, screens.joystick->object()};
+    for (const Ref<Object>& other : others) {
+        EXPECT_TRUE(place.intersection(other->get<ui::Box>()->screenRect()).isEmpty()) << other->name;
+    }
+    const auto lineHeight = [](const ui::Label& label) { return label.block().size.y / label.block().lines; };
+    EXPECT_GT(lineHeight(line), lineHeight(*screens.timeText));
+}
+
+// A toy a stride ahead on the baby's left, just out of its reach, shows clear of the stick while the baby walks at it
+// with the stick pushed forward from where it rests.
+TEST_F(BabyHide, AToyNearTheBabysLeftShowsClearOfTheStickWalkedForward) {
+    open();
+    playButton();
+    const Joystick& stick = *game().uiManager->joystick;
+    const Vec2 rest = stick.restMark->screenRect().centre();
+    play(fmt::format("press 0 {} {}; move 0 {} {}; wait 0.1", rest.x, rest.y, rest.x, rest.y + 150));
+    ASSERT_GT(stick.vertical(), 0.9f);
+    const Object& look = *game().playerManager->playerMovement->lookRig;
+    const Vec3 ahead = glm::normalize(Vec3(look.forward().x, 0, look.forward().z));
+    const Vec3 left{-ahead.z, 0, ahead.x};
+    const Vec3 feet = Vec3(look.position().x, 0, look.position().z) + ahead * 1.7f + left * 1.35f;
+    const Camera& eye = *Camera::main();
+    const Rect covered[] = {stick.background->screenRect(), stick.knob->screenRect()};
+    for (const float height : {0.3f, 0.6f, 0.9f, 1.2f}) {
+        const Vec3 shown = eye.worldToScreen(feet + Vec3(0, height, 0));
+        ASSERT_GT(shown.z, 0);
+        for (const Rect& rect : covered) EXPECT_FALSE(rect.contains(Vec2(shown))) << height;
+    }
 }
 
 // Walked into, nothing but a room's wall fills the view: on every map the cover, and on the open maps the hedges too,

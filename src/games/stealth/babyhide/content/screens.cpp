@@ -8,6 +8,11 @@ namespace {
 constexpr float kSkullSide = 84;
 constexpr float kSkullGap = 10;
 constexpr int kMostRunners = 8;
+/// The stick rests low in the corner, over the baby's own left fist, and takes touches only in the lower left, so
+/// that its ring and knob keep off the floor just ahead, where a toy near the baby's left stands.
+constexpr Vec2 kStickRest{250, 320};
+constexpr float kStickDiameter = 260;
+const Vec2 kStickReach{0.36f, 0.6f};
 
 void addSkull(Object& root) {
     ui::place(root, ui::sized({kSkullSide, kSkullSide}));
@@ -50,10 +55,15 @@ Screens& addScreens(Object& root) {
     auto& controls = ui::box(hud, "Controls");
     manager.stickHolder = controls.object();
     manager.touchPad = shell::touchPad(controls);
-    manager.joystick =
-        shell::joystick<FloatingJoystick>(controls, {.area = ui::region({0, 0}, {0.42f, 0.8f}), .ringAt = {320, 300}});
+    manager.joystick = shell::joystick<FloatingJoystick>(
+        controls, {.area = ui::region({0, 0}, kStickReach), .ringAt = kStickRest, .diameter = kStickDiameter});
+    // Over the sky and the far side of the map, clear of the baby's hands and of the stick, where the hand shows how
+    // to walk.
     manager.hint = kit::hint(controls, "WALK AT A TOY THAT FACES YOU: IT FREEZES, AND YOU CATCH IT!",
-                             {.gesture = kit::Gesture::Roam, .place = ui::bottom({0, 120})})
+                             {.gesture = kit::Gesture::Roam,
+                              .place = ui::top({0, -300}, {1320, 210}),
+                              .handPlace = ui::bottomLeft(kStickRest),
+                              .stripTextSize = 76})
                        .object()
                        .parent();
 
