@@ -16,6 +16,9 @@ struct StickOptions {
     /// Where the ring rests, from the bottom left corner of the area.
     Vec2 ringAt{540, 420};
     float diameter = 300;
+    /// Of the ring and its knob. Below 1 for a first-person view, where what stands close at the side passes under
+    /// the stick and should show through it.
+    float opacity = 1;
 };
 
 /// A stick that the arrow keys work too: `player.joystick = shell::joystick<FloatingJoystick>(hud)`.
@@ -26,6 +29,7 @@ Stick& joystick(ui::Parent parent, const StickOptions& options = {}) {
     stick.background = art.ring;
     stick.knob = art.knob;
     stick.restMark = art.restMark;
+    if (options.opacity < 1) art.ring.object().add<ui::Group>().alpha = options.opacity;
     ui::offerStickToKeys(art.area, art.ring);
     return stick;
 }

@@ -12,6 +12,8 @@ constexpr int kMostRunners = 8;
 /// that its ring and knob keep off the floor just ahead, where a toy near the baby's left stands.
 constexpr Vec2 kStickRest{250, 320};
 constexpr float kStickDiameter = 260;
+/// A toy that runs close by on the left, as the baby chases it, still passes under the stick: it shows through.
+constexpr float kStickOpacity = 0.6f;
 const Vec2 kStickReach{0.36f, 0.6f};
 
 void addSkull(Object& root) {
@@ -55,8 +57,10 @@ Screens& addScreens(Object& root) {
     auto& controls = ui::box(hud, "Controls");
     manager.stickHolder = controls.object();
     manager.touchPad = shell::touchPad(controls);
-    manager.joystick = shell::joystick<FloatingJoystick>(
-        controls, {.area = ui::region({0, 0}, kStickReach), .ringAt = kStickRest, .diameter = kStickDiameter});
+    manager.joystick = shell::joystick<FloatingJoystick>(controls, {.area = ui::region({0, 0}, kStickReach),
+                                                                    .ringAt = kStickRest,
+                                                                    .diameter = kStickDiameter,
+                                                                    .opacity = kStickOpacity});
     // Over the sky and the far side of the map, clear of the baby's hands and of the stick, where the hand shows how
     // to walk.
     manager.hint = kit::hint(controls, "WALK AT A TOY THAT FACES YOU: IT FREEZES, AND YOU CATCH IT!",
