@@ -254,7 +254,8 @@ TEST_F(BabyHide, ACaughtToyIsKnockedBackAwayFromTheBaby) {
     EXPECT_GT(glm::length(Vec2(apart.x, apart.z)), 2.0f);
 }
 
-// Walked up to a wall, the baby's eye draws back, so that the wall does not fill the screen with one colour.
+// Walked up to a wall, the baby's eye draws back and sees over it, so that the wall does not fill the screen with one
+// colour.
 TEST_F(BabyHide, TheEyeKeepsOffAWallThatTheBabyWalksUpTo) {
     open();
     const Object& eye = baby().getInChildren<Camera>()->object();
@@ -268,6 +269,9 @@ TEST_F(BabyHide, TheEyeKeepsOffAWallThatTheBabyWalksUpTo) {
     const auto near = physics::raycast({eye.position(), eye.forward()}, 30, pastTheBaby);
     ASSERT_TRUE(near.has_value());
     EXPECT_GT(near->distance, 1.2f) << near->object().name;
+    // The top of the view passes over it, to the room beyond.
+    const Ray top = baby().getInChildren<Camera>()->viewportPointToRay({0.5f, 0.95f});
+    EXPECT_FALSE(physics::raycast(top, 2 * near->distance, pastTheBaby).has_value());
 }
 
 // A player back for another level is told the rule again in a line that reads at a glance: over the far side of the

@@ -11,7 +11,9 @@ using kit::Land;
 using kit::Mood;
 using kit::Pattern;
 
-constexpr float kWallHeight = 2.4f;
+/// A room's walls hide a toy beyond them, yet walked up to, the top of the view still passes over them to the room
+/// beyond rather than filling with one colour.
+constexpr float kWallHeight = 1.9f;
 constexpr float kFloorThickness = 1;
 /// Below the baby's eye, so that walking into a hedge or a corner of two never fills the view, and the fair round the
 /// map shows where the baby is.
