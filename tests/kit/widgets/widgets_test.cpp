@@ -4,6 +4,7 @@
 
 #include "engine/audio/audio.h"
 #include "engine/core/screen.h"
+#include "engine/text/typeset.h"
 #include "engine/ui/inspect.h"
 #include "kit/sound/sound.h"
 #include "kit/widgets/edge_markers.h"
@@ -100,6 +101,25 @@ TEST_F(WidgetsTest, AHintGoesAtTheFirstTouchAndAToastLeavesNothingBehind) {
     runSeconds(2);
     EXPECT_THAT(ui::visibleTexts(), IsEmpty());
     EXPECT_EQ(world.objectCount(), objects);
+}
+
+// A hint whose hand stands apart from its line, on a strip, is still one thing: the hand acts where it was placed, the
+// line wraps, and the whole goes at the first touch, its label's parent being the hint.
+TEST_F(WidgetsTest, AHintWithItsHandApartWrapsItsLineAndGoesWholeAtTheFirstTouch) {
+    const Vec2 handAt{200, 300};
+    const ui::Label& line =
+        hint(screen, "A LINE FAR TOO LONG TO STAND ON ONE LINE OF THE STRIP",
+             {.place = ui::top({0, -200}, {700, 260}), .handPlace = ui::bottomLeft(handAt), .stripTextSize = 56});
+    runSeconds(0.5f);
+    EXPECT_GE(line.block().lines, 2);
+    EXPECT_GT(line.box().screenRect().min.y, Screen::size().y / 2);
+    const Rect hand = line.object().parent()->find("Hand")->get<ui::Box>()->screenRect();
+    EXPECT_LT(glm::distance(hand.centre(), handAt), 1.0f);
+
+    input_feed::press(0, {});
+    runSeconds(1);
+    EXPECT_FALSE(line.object().parent()->isActiveInTree());
+    EXPECT_THAT(ui::visibleTexts(), IsEmpty());
 }
 
 TEST_F(WidgetsTest, ASwipingHandStrokesUpWithItsFingerDownAndComesBackLifted) {
