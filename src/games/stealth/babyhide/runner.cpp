@@ -117,7 +117,7 @@ void Runner::die() {
     game->uiManager->updateSkulls();
     isDead = true;
     object().destroy(kRemoveSeconds);
-    after(kRemoveSeconds - kShrinkSeconds, [this] { tween::scale(object(), 0.0f, kShrinkSeconds); });
+    after(kGoneSeconds, [this] { tween::scale(object(), 0.0f, kShrinkSeconds); });
     MapController& map = *game->mapManager->currentMap;
     map.runnersLeft -= 1;
     if (map.runnersLeft <= 0) game->win();

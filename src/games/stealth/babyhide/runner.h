@@ -19,7 +19,9 @@ public:
     /// Within this angle of the baby, a runner facing it freezes and a wander point is given up.
     static constexpr float kFacingDegrees = 60;
     static constexpr float kRemoveSeconds = 5;
-    /// A caught runner shrinks away over the last of them.
+    /// By then a caught runner has tumbled, fallen and burst, and it shrinks away, so that it does not lie across the
+    /// view of a baby who walks on for the rest of the time before it is removed.
+    static constexpr float kGoneSeconds = 2.2f;
     static constexpr float kShrinkSeconds = 0.4f;
     static constexpr float kFallFade = 0.1f;
     /// How far, and for how long, the swipe sends a caught toy tumbling back from the baby.

@@ -254,6 +254,21 @@ TEST_F(BabyHide, ACaughtToyIsKnockedBackAwayFromTheBaby) {
     EXPECT_GT(glm::length(Vec2(apart.x, apart.z)), 2.0f);
 }
 
+// A caught toy falls where it is seen, then shrinks away well before it is removed, so that it does not lie across the
+// view of a baby who walks on.
+TEST_F(BabyHide, ACaughtToyShrinksAwayOnceItHasFallen) {
+    open();
+    playButton();
+    Runner& runner = *runners().front();
+    bringToBaby(runner);
+    play("wait 1.5");
+    ASSERT_TRUE(runner.isDead);
+    EXPECT_GT(runner.object().localScale().x, 0.9f);
+    play("wait 1.8");
+    ASSERT_TRUE(runner.object().isActiveInTree());
+    EXPECT_LT(runner.object().localScale().x, 0.05f);
+}
+
 // Walked up to a wall, the baby's eye draws back and sees over it, so that the wall does not fill the screen with one
 // colour.
 TEST_F(BabyHide, TheEyeKeepsOffAWallThatTheBabyWalksUpTo) {
