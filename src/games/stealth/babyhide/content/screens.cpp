@@ -8,13 +8,13 @@ namespace {
 constexpr float kSkullSide = 84;
 constexpr float kSkullGap = 10;
 constexpr int kMostRunners = 8;
-/// The stick rests low in the corner, over the baby's own left fist, and takes touches only in the lower left, so
-/// that its ring and knob keep off the floor just ahead, where a toy near the baby's left stands.
+/// The stick rests low in the corner and takes touches only in the lower left, so that its ring and knob keep off the
+/// floor just ahead, where a toy near the baby's left stands.
 constexpr Vec2 kStickRest{250, 320};
 constexpr float kStickDiameter = 260;
 /// A toy that runs close by on the left, as the baby chases it, still passes under the stick: it shows through.
 constexpr float kStickOpacity = 0.6f;
-const Vec2 kStickReach{0.36f, 0.6f};
+constexpr Vec2 kStickReach{0.36f, 0.6f};
 
 void addSkull(Object& root) {
     ui::place(root, ui::sized({kSkullSide, kSkullSide}));
