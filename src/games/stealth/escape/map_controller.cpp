@@ -27,7 +27,7 @@ void MapController::onFirstFrame() {
         loadLevel(testLevel);
     } else {
         // Below 1 names no map: it plays the first.
-        player->level = std::max(Keys::Level.get(), 1);
+        player->level = std::max(Keys::level.get(), 1);
         loadLevel(player->level);
         ui->levelText->text = fmt::format("LEVEL {}", player->level);
     }
