@@ -27,7 +27,7 @@ void MapController::onFirstFrame() {
         loadLevel(testLevel);
     } else {
         // Below 1 names no map: it plays the first.
-        player->level = std::max(Keys::Level.get(), 1);
+        player->level = std::max(Keys::level.get(), 1);
         loadLevel(player->level);
         ui->levelText->text = fmt::format("LEVEL {}", player->level);
     }
@@ -47,7 +47,7 @@ int MapController::mapIndexOf(int level) const {
 
 void MapController::loadLevel(int level) {
     stopRoutines();
-    countdown.stop();
+    countdown_.stop();
     if (currentMap) currentMap->destroy();
 
     Object& root = player->object();
@@ -84,8 +84,8 @@ void MapController::onStart() {
     if (LevelLife::instance->isReady()) LevelLife::instance->start();
     AudioController::instance->stopMusic();
     AudioController::instance->playMusic("d2", 0.8f, true);
-    countdown.stop();
-    countdown = run(countDown());
+    countdown_.stop();
+    countdown_ = run(countDown());
     isWaitingToStart = false;
     Object& camera = *player->camera;
     camera.parent()->setPosition(player->cameraRigStart->position());

@@ -58,7 +58,7 @@ private:
     Routine countDown();
     void showTime(float seconds);
 
-    Task countdown;
+    Task countdown_;
 };
 
 }  // namespace funfair::escape

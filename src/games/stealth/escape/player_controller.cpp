@@ -63,11 +63,11 @@ void PlayerController::bite() {
 
 void PlayerController::debugKeys() {
     if (Input::wasKeyPressed("n")) {
-        Keys::Level.set(level + 1);
+        Keys::level.set(level + 1);
         isWin = true;
         onCompleteGame();
     } else if (Input::wasKeyPressed("b")) {
-        Keys::Level.set(level - 1);
+        Keys::level.set(level - 1);
         isDead = true;
         GameHost::instance->onLoseGame(!LevelLife::instance->hadSecondChance());
     }
@@ -135,7 +135,7 @@ void PlayerController::onTriggerEnter(Collider& other) {
     AudioController::instance->stopAll();
     if (GameHelper::showsOptionalContent()) AudioController::instance->playOneShot("brumbleVantor", 1);
     rideLift(*lift);
-    if (level <= lastLevel) Keys::Level.set(level + 1);
+    if (level <= lastLevel) Keys::level.set(level + 1);
 }
 
 void PlayerController::rideLift(Lift& reached) {

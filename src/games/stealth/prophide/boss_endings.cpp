@@ -19,6 +19,7 @@ Routine BossController::leave() {
                            screen.seekingNotice.get()}) {
         hidden->setActive(false);
     }
+    screen.passedNotice->setActive(true);
     camera().followBoss();
     co_await tween::move(object(), {back.x, object().position().y, back.z}, seconds).ease(Ease::Linear);
     camera().isEndView = true;

@@ -88,11 +88,11 @@ void GameManager::startHide() {
     playerController->lessonUi->setActive(true);
 }
 
-void GameManager::finishHide(bool isBntHide) {
+void GameManager::finishHide(bool isByButton) {
     // A water jump may land after the clock has run out: the boss must not come twice.
     if (hideEnded_) return;
     hideEnded_ = true;
-    if (isBntHide) {
+    if (isByButton) {
         for (const auto& ally : levelController->allyControllers) ally->rush();
     }
     playerController->endHide();

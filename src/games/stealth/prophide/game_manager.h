@@ -48,7 +48,7 @@ public:
     /// The hide begins.
     void startHide();
     /// The hide is over, by the button (true) or the clock. Only the first call of a level counts.
-    void finishHide(bool isBntHide);
+    void finishHide(bool isByButton);
     bool hasHideEnded() const { return hideEnded_; }
     void onCompleteGame();
     void onLose();

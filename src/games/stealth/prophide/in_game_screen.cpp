@@ -23,7 +23,7 @@ void InGameScreen::activate() {
     timeText->text = fmt::format("{}", static_cast<int>(kHideSeconds));
     isActive = true;
     for (Object* hidden : {&showBossButton->object(), &showPlayerButton->object(), caughtNotice.get(), recording.get(),
-                           tapHand.get(), lessonDimmer.get(), seekingNotice.get()}) {
+                           tapHand.get(), lessonDimmer.get(), seekingNotice.get(), passedNotice.get()}) {
         hidden->setActive(false);
     }
     endHideButton->object().setActive(GameManager::decoysVisited.get() != 0);

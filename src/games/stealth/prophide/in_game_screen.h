@@ -24,6 +24,8 @@ public:
     Ref<Object> caughtNotice, tapHand, lessonDimmer;
     /// Says that the boss is looking, from the end of the hide until it leaves or comes for the player.
     Ref<Object> seekingNotice;
+    /// Says why the level is won, from when the boss turns away from the well hidden player to the end.
+    Ref<Object> passedNotice;
     /// Under it: how many bodies the boss will still check before it comes to the player, so that the player sees
     /// how long the seek has to go.
     Ref<ui::Label> seekingLeftText;

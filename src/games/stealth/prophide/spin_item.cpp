@@ -17,7 +17,6 @@ constexpr float kRollSeconds = 3, kSettleSeconds = 0.3f;
 constexpr float kOvershoot = 50;
 /// The icon that the window frames once a strip has travelled its full length.
 constexpr int kFramed = SpinItem::kIcons - 2;
-enum Reel { kFree, kCoin, kAds };
 
 }  // namespace
 
@@ -93,52 +92,52 @@ Routine SpinItem::spin() {
     run(roll(coinStrip, coin, kOvershoot));
     co_await roll(adsStrip, ads, kOvershoot);
     setButtonsActive(true);
-    select(kFree);
+    select(Reel::Free);
     if (GameManager::newGame.get() == 0) {
         coinButton->object().setActive(false);
         adsButton->object().setActive(false);
     }
 }
 
-void SpinItem::select(int idButton) {
+void SpinItem::select(Reel reel) {
     const std::vector<Ref<IconId>>* list = nullptr;
     const ui::Button* button = nullptr;
-    switch (idButton) {
-        case kFree: list = &currentIcons, button = freeButton.get(); break;
-        case kCoin: list = &coinIcons, button = coinButton.get(); break;
-        case kAds: list = &adsIcons, button = adsButton.get(); break;
+    switch (reel) {
+        case Reel::Free: list = &currentIcons, button = freeButton.get(); break;
+        case Reel::Coin: list = &coinIcons, button = coinButton.get(); break;
+        case Reel::Ads: list = &adsIcons, button = adsButton.get(); break;
         default: return;
     }
     chosen->object().setActive(true);
     chosen->setAnchoredPosition({button->box().anchoredPosition().x, chosen->anchoredPosition().y});
-    freeButton->object().setActive(idButton != kFree);
-    coinButton->object().setActive(idButton != kCoin);
-    adsButton->object().setActive(idButton != kAds);
+    freeButton->object().setActive(reel != Reel::Free);
+    coinButton->object().setActive(reel != Reel::Coin);
+    adsButton->object().setActive(reel != Reel::Ads);
     chosenItem = (*list)[list->size() - 2]->id;
 }
 
 void SpinItem::chooseFree() {
-    select(kFree);
+    select(Reel::Free);
     AudioController::instance->playOneShot("button_click", 1);
 }
 
-void SpinItem::unlockOrBuy(bool& locked, int idButton) {
+void SpinItem::unlockOrBuy(bool& locked, Reel reel) {
     AudioController::instance->playOneShot("button_click", 1);
-    if (!locked) return select(idButton);
-    AdsHelper::instance->showGift("changer_item", 99, {this, [this, &locked, idButton](AdState state) {
+    if (!locked) return select(reel);
+    AdsHelper::instance->showGift("changer_item", 99, {this, [this, &locked, reel](AdState state) {
                                                            if (state != AdState::AdRewardOk) return;
                                                            locked = false;
                                                            updateButtons();
-                                                           select(idButton);
+                                                           select(reel);
                                                        }});
 }
 
 void SpinItem::chooseCoin() {
-    unlockOrBuy(isCoinLocked, kCoin);
+    unlockOrBuy(isCoinLocked, Reel::Coin);
 }
 
 void SpinItem::chooseAds() {
-    unlockOrBuy(isAdsLocked, kAds);
+    unlockOrBuy(isAdsLocked, Reel::Ads);
 }
 
 void SpinItem::tapToPlay() {

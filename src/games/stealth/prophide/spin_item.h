@@ -9,6 +9,9 @@ namespace funfair::prophide {
 
 class MenuScreen;
 
+/// The reels of the spin, from the left.
+enum class Reel { Free, Coin, Ads };
+
 /// On each icon of a reel: the item it shows.
 class IconId : public Component {
 public:
@@ -42,7 +45,7 @@ public:
     void initialize(MenuScreen& menu);
     void show();
     void startSpin() { run(spin()); }
-    void select(int idButton);
+    void select(Reel reel);
     void chooseFree();
     void chooseCoin();
     void chooseAds();
@@ -57,7 +60,7 @@ private:
     void fill(ui::Box& strip, std::vector<Ref<IconId>>& list, int first);
     Routine spin();
     Routine roll(Ref<ui::Box> strip, float target, float overshoot);
-    void unlockOrBuy(bool& locked, int idButton);
+    void unlockOrBuy(bool& locked, Reel reel);
 };
 
 }  // namespace funfair::prophide

@@ -16,44 +16,44 @@ constexpr float kSlowFade = 0.25f;
 
 void Character::showVariant(int variant) {
     for (int i = 0; i < std::ssize(characters); ++i) characters[i]->setActive(i == variant);
-    animator = characters[variant]->get<Animator>();
-    animator->object().setForward(axis::forward);
+    animator_ = characters[variant]->get<Animator>();
+    animator_->object().setForward(axis::forward);
     standUp();
 }
 
 void Character::runAlong(Vec3 direction, float speed) {
-    if (!std::exchange(isRunning, true)) animator->crossFade("Run", kQuickFade);
+    if (!std::exchange(isRunning_, true)) animator_->crossFade("Run", kQuickFade);
     // Only the model turns, since writing the body's pose would teleport it.
-    Object& model = animator->object();
+    Object& model = animator_->object();
     model.setRotation(maths::slerp(model.rotation(), maths::lookRotation(direction), Time::delta() * kSpeedRotation));
     body->setVelocity(direction * speed);
 }
 
 void Character::standIdle() {
     halt();
-    if (std::exchange(isRunning, false)) animator->crossFade(nextIdleState(), kSlowFade);
+    if (std::exchange(isRunning_, false)) animator_->crossFade(nextIdleState(), kSlowFade);
 }
 
 void Character::standUp() {
-    isDown = isDance = isRunning = false;
-    animator->crossFade("Idle", 0);
+    isDown = isDance_ = isRunning_ = false;
+    animator_->crossFade("Idle", 0);
 }
 
 void Character::roll() {
-    animator->crossFade("Rolling", kFade);
+    animator_->crossFade("Rolling", kFade);
 }
 
 void Character::dance() {
     halt();
-    if (std::exchange(isDance, true)) return;
-    animator->crossFade(fmt::format("Dance{}", Random::inclusive(1, 3)), kFade);
-    animator->object().setForward(axis::back);
+    if (std::exchange(isDance_, true)) return;
+    animator_->crossFade(fmt::format("Dance{}", Random::inclusive(1, 3)), kFade);
+    animator_->object().setForward(axis::back);
 }
 
 void Character::fallDead() {
     isDown = true;
     deathFx->play();
-    animator->crossFade("Dead", kQuickFade);
+    animator_->crossFade("Dead", kQuickFade);
 }
 
 bool Character::feelsObstacle(Vec3 direction, Feelers feelers) const {

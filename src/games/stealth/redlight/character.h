@@ -47,11 +47,11 @@ protected:
     /// The state to rest in next.
     virtual std::string nextIdleState() = 0;
 
-    bool isDance = false;
+    bool isDance_ = false;
 
 private:
-    Ref<Animator> animator;
-    bool isRunning = false;
+    Ref<Animator> animator_;
+    bool isRunning_ = false;
 };
 
 }  // namespace funfair::redlight

@@ -16,21 +16,21 @@ void Doll::sing() {
 }
 
 void Doll::openEyes() {
-    if (std::exchange(isOpen, true)) return;
+    if (std::exchange(isOpen_, true)) return;
     tween::rotateLocal(*range, {0, -180, 0}, kTurnSeconds);
     act("RotateBehind");
     after(kStareDelay, [this] { idleOpen(); });
 }
 
 void Doll::closeEyes() {
-    isOpen = false;
+    isOpen_ = false;
     tween::rotateLocal(*range, Vec3(0), kTurnSeconds);
     act("RotateForward");
 }
 
 void Doll::refresh() {
     source->stop();
-    isOpen = false;
+    isOpen_ = false;
     act("Empty");
 }
 

@@ -16,7 +16,7 @@ public:
     /// A song for each length of green light.
     std::vector<AudioClipPtr> audioClips;
 
-    void chooseSong(int idx) { source->clip = audioClips[idx]; }
+    void chooseSong(int variant) { source->clip = audioClips[variant]; }
     void sing();
     void pauseSong() { source->pause(); }
     void resumeSong() { source->play(); }
@@ -31,7 +31,7 @@ private:
     void idleOpen() { act("IdleOpen"); }
     void act(std::string_view state) { animator->crossFade(state, 0, Animator::kUpperLayer); }
 
-    bool isOpen = false;
+    bool isOpen_ = false;
 };
 
 }  // namespace funfair::redlight

@@ -12,14 +12,14 @@ public:
     float yScale = 1;
 
 private:
-    void onFirstFrame() override { startPos = object().localPosition(); }
+    void onFirstFrame() override { startPosition_ = object().localPosition(); }
 
     void onFrame() override {
         const auto phase = static_cast<float>(speed * Time::sinceSceneLoad());
-        object().setLocalPosition(startPos + Vec3(std::sin(phase / 2) * xScale, -std::sin(phase) * yScale, 0));
+        object().setLocalPosition(startPosition_ + Vec3(std::sin(phase / 2) * xScale, -std::sin(phase) * yScale, 0));
     }
 
-    Vec3 startPos{0};
+    Vec3 startPosition_{0};
 };
 
 }  // namespace funfair::redlight

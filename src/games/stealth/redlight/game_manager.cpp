@@ -52,11 +52,11 @@ void GameManager::planRivalMoves() {
 }
 
 void GameManager::useBooster() {
-    switch (booster->spend().id) {
-        case kMoreTime: return Screens::instance->timer->addTime(kBonusSeconds);
-        case kSpeed: return player->takeBooster(PlayerState::Speed);
-        case kShield: return player->takeBooster(PlayerState::Shield);
-        case kInvisible: return player->takeBooster(PlayerState::Invisible);
+    switch (static_cast<BoosterId>(booster->spend().id)) {
+        case BoosterId::MoreTime: return Screens::instance->timer->addTime(kBonusSeconds);
+        case BoosterId::Speed: return player->takeBooster(PlayerState::Speed);
+        case BoosterId::Shield: return player->takeBooster(PlayerState::Shield);
+        case BoosterId::Invisible: return player->takeBooster(PlayerState::Invisible);
     }
 }
 

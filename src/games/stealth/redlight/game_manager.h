@@ -10,7 +10,7 @@
 namespace funfair::redlight {
 
 /// The ids of the wheel's pieces.
-enum BoosterId { kMoreTime = 1, kSpeed, kShield, kInvisible };
+enum class BoosterId { MoreTime = 1, Speed, Shield, Invisible };
 
 class BoosterSpin : public LuckySpin {};
 

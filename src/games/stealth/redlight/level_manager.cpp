@@ -18,11 +18,11 @@ constexpr float kDoomChance = 0.8f;
 
 void LevelManager::onFirstFrame() {
     loadLevel();
-    after(kQuietSeconds, [this] { isStarted = true; });
+    after(kQuietSeconds, [this] { isStarted_ = true; });
 }
 
 void LevelManager::loadLevel() {
-    idx = 0;
+    variantCursor_ = 0;
     runnerCount = kStartingCount;
     isLooking = false;
     spawnRivals();
@@ -33,7 +33,7 @@ void LevelManager::loadLevel() {
 
     doll->refresh();
     player->reset();
-    shooting.stop();
+    shooting_.stop();
 }
 
 const Template& LevelManager::chooseLayout() const {
@@ -68,8 +68,8 @@ void LevelManager::revive() {
 }
 
 int LevelManager::nextVariant(int count) {
-    if (idx >= count) idx = 0;
-    return idx++;
+    if (variantCursor_ >= count) variantCursor_ = 0;
+    return variantCursor_++;
 }
 
 void LevelManager::planRivalMoves(float durationMoveByTurn) {

@@ -66,10 +66,11 @@ private:
     void fireAt(const Character& target);
     void shoot(Rival& runner);
 
-    Task shooting;
-    int idx = 0;
+    Task shooting_;
+    /// The model variant that the next runner wears; it starts again from the first past the last.
+    int variantCursor_ = 0;
     /// Until it is set, `gunSources` keeps quiet.
-    bool isStarted = false;
+    bool isStarted_ = false;
 };
 
 }  // namespace funfair::redlight

@@ -61,7 +61,7 @@ void LevelManager::killPlayer() {
     if (player->isComplete) return;
     Screens::instance->showHint(false);
     player->die(true);
-    shooting = run(shootAll());
+    shooting_ = run(shootAll());
 }
 
 Routine LevelManager::shootAll() {
@@ -81,7 +81,7 @@ Routine LevelManager::shootAll() {
 void LevelManager::fireAt(const Character& target) {
     Gun& chosen = *Random::pick(gun);
     chosen.fire(chosen.object().position(), target.object().position() + axis::up * kChestHeight);
-    if (isStarted) Random::pick(gunSources)->play();
+    if (isStarted_) Random::pick(gunSources)->play();
 }
 
 void LevelManager::shoot(Rival& runner) {

@@ -24,7 +24,7 @@ constexpr float kInsideEdge = 17;
 }  // namespace
 
 void Player::reset() {
-    object().setPosition(startPoint);
+    object().setPosition(startPoint_);
     showVariant(Random::below(0, std::ssize(characters)));
     runSpeed = difficulty().playerSpeed;
     nameTag->setActive(true);
@@ -33,7 +33,7 @@ void Player::reset() {
 
 void Player::revive() {
     isMoving = isComplete = false;
-    currentSpeed = runSpeed;
+    currentSpeed_ = runSpeed;
     standUp();
 }
 
@@ -51,61 +51,61 @@ void Player::onPhysicsStep() {
 void Player::runOn() {
     Screens::instance->showHint(false);
     nameTag->setActive(false);
-    Vec3 targetDir(joystick->horizontal(), 0, 1);
+    Vec3 targetDirection(joystick->horizontal(), 0, 1);
     const float x = object().position().x;
-    if (std::abs(x) > kFieldHalfWidth && targetDir.x * x > 0) targetDir.x = 0;
-    runAlong(targetDir, currentSpeed);
-    if (feelsObstacle(targetDir * Vec3(1, 1, kReach), {.length = kReach, .spread = kFeelerSpread})) {
-        targetDir.z = 0;
-        body->setVelocity(targetDir * currentSpeed);
+    if (std::abs(x) > kFieldHalfWidth && targetDirection.x * x > 0) targetDirection.x = 0;
+    runAlong(targetDirection, currentSpeed_);
+    if (feelsObstacle(targetDirection * Vec3(1, 1, kReach), {.length = kReach, .spread = kFeelerSpread})) {
+        targetDirection.z = 0;
+        body->setVelocity(targetDirection * currentSpeed_);
     }
-    noteBlocked(targetDir.x);
+    noteBlocked(targetDirection.x);
 
     isComplete = isOverTheLine();
     isMoving = !isComplete;
     if (!isComplete) return;
-    dir = {targetDir.x, 0, 1};
-    offEnd = Random::range(-1, 0);
+    rollDirection_ = {targetDirection.x, 0, 1};
+    rollEndZ_ = Random::range(-1, 0);
     roll();
 }
 
 void Player::noteBlocked(float steering) {
     const float z = object().position().z;
-    const bool blocked = z - std::exchange(lastZ, z) < kHeldUp * currentSpeed * Time::physicsStep();
+    const bool blocked = z - std::exchange(lastZ_, z) < kHeldUp * currentSpeed_ * Time::physicsStep();
     if (std::abs(steering) >= kNoSteering || !blocked) {
-        blockedFor = 0;
+        blockedFor_ = 0;
         Screens::instance->showSteerHint(false);
         return;
     }
-    blockedFor += Time::physicsStep();
-    if (blockedFor >= kBlockedHintSeconds) Screens::instance->showSteerHint(true);
+    blockedFor_ += Time::physicsStep();
+    if (blockedFor_ >= kBlockedHintSeconds) Screens::instance->showSteerHint(true);
 }
 
 void Player::rest() {
-    lastZ = object().position().z;
+    lastZ_ = object().position().z;
     standIdle();
     isMoving = false;
-    currentSpeed = runSpeed;
+    currentSpeed_ = runSpeed;
     joystick->reset();
 }
 
 void Player::rollOut() {
     const Vec3 here = object().position();
-    if (here.z > offEnd) {
+    if (here.z > rollEndZ_) {
         source->play();
         dance();
         GameManager::instance->win();
         return;
     }
-    Vec3 goal = here + dir;
+    Vec3 goal = here + rollDirection_;
     if (std::abs(goal.x) > kFieldHalfWidth) goal.x = std::copysign(kInsideEdge, goal.x);
     body->setVelocity((goal - here) * runSpeed);
 }
 
 std::string Player::nextIdleState() {
-    const int last = lastIdle;
-    while (lastIdle == last) lastIdle = Random::inclusive(1, 4);
-    return fmt::format("Idle_{}", lastIdle);
+    const int last = lastIdle_;
+    while (lastIdle_ == last) lastIdle_ = Random::inclusive(1, 4);
+    return fmt::format("Idle_{}", lastIdle_);
 }
 
 void Player::die(bool isEndTime) {

@@ -38,7 +38,7 @@ public:
     void takeBooster(PlayerState skill);
 
 private:
-    void onCreate() override { startPoint = object().position(); }
+    void onCreate() override { startPoint_ = object().position(); }
     void onPhysicsStep() override;
     std::string nextIdleState() override;
 
@@ -49,16 +49,16 @@ private:
     void rollOut();
     Routine dropShield();
 
-    Vec3 startPoint{0};
+    Vec3 startPoint_{0};
     /// Catches up with `runSpeed` whenever the finger lifts.
-    float currentSpeed = 0;
+    float currentSpeed_ = 0;
     /// The way it crossed the line, and the z at which it stops rolling.
-    Vec3 dir{0};
-    float offEnd = 0;
-    int lastIdle = 0;
-    float blockedFor = 0;
+    Vec3 rollDirection_{0};
+    float rollEndZ_ = 0;
+    int lastIdle_ = 0;
+    float blockedFor_ = 0;
     /// Where it was at the last step, to tell whether it gets on.
-    float lastZ = 0;
+    float lastZ_ = 0;
 };
 
 }  // namespace funfair::redlight

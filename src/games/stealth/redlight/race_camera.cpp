@@ -4,13 +4,13 @@ namespace funfair::redlight {
 
 void RaceCamera::onCreate() {
     instance.set(*this);
-    startPoint = object().position();
-    startAngles = object().euler();
+    startPoint_ = object().position();
+    startAngles_ = object().euler();
 }
 
 void RaceCamera::reset() {
-    object().setPosition(startPoint);
-    object().setEuler(startAngles);
+    object().setPosition(startPoint_);
+    object().setEuler(startAngles_);
 }
 
 void RaceCamera::swoopToPlayer(Callback<> complete) {

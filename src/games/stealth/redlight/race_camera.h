@@ -21,8 +21,8 @@ public:
 private:
     void onCreate() override;
 
-    Vec3 startPoint{0};
-    Vec3 startAngles{0};
+    Vec3 startPoint_{0};
+    Vec3 startAngles_{0};
 };
 
 }  // namespace funfair::redlight

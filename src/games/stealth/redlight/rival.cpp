@@ -31,8 +31,8 @@ void Rival::onFirstFrame() {
 }
 
 void Rival::planMove(float moveDuration, float delayMoveDuration, bool isDie) {
-    movingDuration = moveDuration;
-    delayMovingDuration = delayMoveDuration;
+    movingDuration_ = moveDuration;
+    delayMovingDuration_ = delayMoveDuration;
     if (!isDie) return;
     killDelay = DataManager::isUseDoll() ? Random::range(0.65f, kLongestDelayKill) : Random::range(0.4f, 1);
     isDead = true;
@@ -43,40 +43,41 @@ void Rival::onPhysicsStep() {
     if (isDown) return halt();
     if (!isPast && !LevelLife::instance->isPlaying() && level.isPlayerDead()) return standIdle();
 
-    delayMovingDuration -= Time::delta();
-    if (delayMovingDuration < 0 && movingDuration > 0 && !level.isLooking) return move();
-    isBlocked = false;
+    delayMovingDuration_ -= Time::delta();
+    if (delayMovingDuration_ < 0 && movingDuration_ > 0 && !level.isLooking) return move();
+    isBlocked_ = false;
     isPast ? dance() : standIdle();
 }
 
 void Rival::move() {
-    movingDuration -= Time::delta();
-    targetDir.z = 1;
-    if (++moveFrame % Random::inclusive(15, 24) == 0 && !isBlocked) wander();
-    if (isStuckAlong(targetDir, Random::range(0, 2))) targetDir = wayRound(targetDir);
-    runAlong(targetDir, runSpeed);
+    movingDuration_ -= Time::delta();
+    targetDirection_.z = 1;
+    if (++moveFrame_ % Random::inclusive(15, 24) == 0 && !isBlocked_) wander();
+    if (isStuckAlong(targetDirection_, Random::range(0, 2))) targetDirection_ = wayRound(targetDirection_);
+    runAlong(targetDirection_, runSpeed);
 
     if (isPast || !isOverTheLine()) return;
     isPast = true;
-    movingDuration = Random::range(0.7f, 2.3f);
+    movingDuration_ = Random::range(0.7f, 2.3f);
     roll();
 }
 
 void Rival::wander() {
-    const Vec3 wish(Random::chance(kWanderChance) ? Random::range(-kMostWander, kMostWander) : targetDir.x, 0, 1);
-    if (!isStuckAlong(wish, 5)) targetDir = wish;
+    const Vec3 wish(Random::chance(kWanderChance) ? Random::range(-kMostWander, kMostWander) : targetDirection_.x, 0,
+                    1);
+    if (!isStuckAlong(wish, 5)) targetDirection_ = wish;
 }
 
-bool Rival::isStuckAlong(Vec3 dir, float dis) const {
-    return feelsObstacle(dir * Vec3(1, 1, dis), {.length = 3, .spread = kFeelerSpread});
+bool Rival::isStuckAlong(Vec3 direction, float distance) const {
+    return feelsObstacle(direction * Vec3(1, 1, distance), {.length = 3, .spread = kFeelerSpread});
 }
 
-Vec3 Rival::wayRound(Vec3 dir) {
+Vec3 Rival::wayRound(Vec3 direction) {
     const float firstSide = Random::chance(0.5f) ? 1 : -1;
     for (const float side : {firstSide, -firstSide}) {
         for (const float swerve : {0.0f, 0.1f, 0.2f, 0.3f, 0.4f, 0.5f, 0.6f}) {
-            if (feelsObstacle({side * swerve, 0, 4 * dir.z}, {.length = 5, .spread = kFeelerSpread})) continue;
-            isBlocked = true;
+            if (feelsObstacle({side * swerve, 0, 4 * direction.z}, {.length = 5, .spread = kFeelerSpread})) continue;
+            isBlocked_ = true;
             return {side * swerve, 0, 1};
         }
     }
@@ -104,8 +105,8 @@ void Rival::putBack() {
 }
 
 void Rival::clearPlan() {
-    movingDuration = delayMovingDuration = killDelay = 0;
-    moveFrame = 0;
+    movingDuration_ = delayMovingDuration_ = killDelay = 0;
+    moveFrame_ = 0;
     isDead = isPast = false;
 }
 

@@ -38,19 +38,19 @@ private:
 
     void move();
     void wander();
-    /// Whether the way is blocked. A greater `dis` looks straighter ahead.
-    bool isStuckAlong(Vec3 dir, float dis) const;
+    /// Whether the way is blocked. A greater `distance` looks straighter ahead.
+    bool isStuckAlong(Vec3 direction, float distance) const;
     /// The straightest way round what is ahead.
-    Vec3 wayRound(Vec3 dir);
+    Vec3 wayRound(Vec3 direction);
     Routine leaveTheField();
     void clearPlan();
 
-    float movingDuration = 0;
-    float delayMovingDuration = 0;
-    Vec3 targetDir{0};
-    int moveFrame = 0;
+    float movingDuration_ = 0;
+    float delayMovingDuration_ = 0;
+    Vec3 targetDirection_{0};
+    int moveFrame_ = 0;
     /// Steering round something, and so not wandering.
-    bool isBlocked = false;
+    bool isBlocked_ = false;
     /// Its model of `characters`, chosen once it first runs.
     std::optional<int> variant_;
 };

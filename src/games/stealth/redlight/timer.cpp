@@ -19,55 +19,55 @@ constexpr float kCountdownBelow = 3;
 }  // namespace
 
 void Timer::start() {
-    totalTime = difficulty().timeLimit + (isStart ? 0 : totalTime);
-    isStart = true;
+    totalTime = difficulty().timeLimit + (isStart_ ? 0 : totalTime);
+    isStart_ = true;
     face->setActive(true);
     source->stop();
     changeLight(false);
     resetPhase(0);
 }
 
-void Timer::resetPhase(int idx) {
+void Timer::resetPhase(int variant) {
     GameManager::instance->planRivalMoves();
     GameManager::instance->speed = 1;
-    LevelManager::instance->doll->chooseSong(idx);
-    gaze = Gaze::Away;
-    moveTime = greenTimes[idx];
-    killTime = redTime;
+    LevelManager::instance->doll->chooseSong(variant);
+    gaze_ = Gaze::Away;
+    moveTime_ = greenTimes[variant];
+    killTime_ = redTime;
 }
 
 void Timer::onFrame() {
     if (!LevelLife::instance->isPlaying()) return source->stop();
-    if (!isStart) return;
-    moveTime > 0 ? countGreen() : countRed();
+    if (!isStart_) return;
+    moveTime_ > 0 ? countGreen() : countRed();
     countLimit();
     showTime();
 }
 
 void Timer::countGreen() {
-    if (moveTime < LevelManager::kWarningSeconds && gaze == Gaze::Away) {
-        gaze = Gaze::Looking;
+    if (moveTime_ < LevelManager::kWarningSeconds && gaze_ == Gaze::Away) {
+        gaze_ = Gaze::Looking;
         LevelManager::instance->turnToLook();
     }
-    moveTime -= Time::delta();
+    moveTime_ -= Time::delta();
 
     const float span = greenTime / GameManager::instance->speed;
-    if (moveTime >= span - kFillLead) return;
-    bar->fillAmount = maths::clamp01(1 - (moveTime - kFillLead) / span);
-    if (moveTime <= kRedLabelLead) changeLight(true);
+    if (moveTime_ >= span - kFillLead) return;
+    bar->fillAmount = maths::clamp01(1 - (moveTime_ - kFillLead) / span);
+    if (moveTime_ <= kRedLabelLead) changeLight(true);
 }
 
 void Timer::countRed() {
-    if (killTime <= 0) {
+    if (killTime_ <= 0) {
         resetPhase(Random::below(0, std::ssize(greenTimes)));
         changeLight(false);
         return;
     }
-    if (killTime < kTurnBackLead && gaze == Gaze::Looking) {
-        gaze = Gaze::TurningBack;
+    if (killTime_ < kTurnBackLead && gaze_ == Gaze::Looking) {
+        gaze_ = Gaze::TurningBack;
         LevelManager::instance->turnAway(false);
     }
-    killTime -= Time::delta();
+    killTime_ -= Time::delta();
 }
 
 void Timer::countLimit() {
@@ -88,7 +88,7 @@ void Timer::showTime() {
 }
 
 void Timer::changeLight(bool isRed) {
-    if (std::exchange(isRedShown, isRed) == isRed) return;
+    if (std::exchange(isRedShown_, isRed) == isRed) return;
     if (!isRed) bar->fillAmount = 0;
     run(flipLabel(isRed));
 }

@@ -37,7 +37,7 @@ private:
     enum class Gaze { Away, Looking, TurningBack };
 
     void onFrame() override;
-    void resetPhase(int idx);
+    void resetPhase(int variant);
     void countGreen();
     void countRed();
     void countLimit();
@@ -45,11 +45,11 @@ private:
     void changeLight(bool isRed);
     Routine flipLabel(bool isRed);
 
-    bool isStart = false;
-    bool isRedShown = false;
-    Gaze gaze = Gaze::Away;
-    float moveTime = 0;
-    float killTime = 0;
+    bool isStart_ = false;
+    bool isRedShown_ = false;
+    Gaze gaze_ = Gaze::Away;
+    float moveTime_ = 0;
+    float killTime_ = 0;
 };
 
 }  // namespace funfair::redlight

@@ -1,5 +1,7 @@
 #include "engine/physics/physics.h"
+#include "engine/render/camera.h"
 #include "engine/render/environment.h"
+#include "games/stealth/escape/content/parts.h"
 #include "games/stealth/escape/guard.h"
 #include "games/stealth/escape/map_controller.h"
 #include "games/stealth/escape/player_controller.h"
@@ -176,6 +178,31 @@ TEST_F(EscapeTest, RidingTheElevatorUpWinsAndStoresTheNextLevelUpToOneBeyondTheL
         EXPECT_EQ(reports(kGameId).back(), "win");
         EXPECT_EQ(setting("escape_level").asInt(), next);
         EXPECT_TRUE(player().object().isWithin(*lift->find("Car")));
+    }
+}
+
+// The clock and the level text hid the exit's sign while a newcomer walked up to it.
+TEST_F(EscapeTest, TheExitSignShowsBelowTheClockFromSevenCellsAway) {
+    for (const int level : {1, 2}) {
+        SCOPED_TRACE(level);
+        open(level);
+        start();
+        for (const Ref<Guard>& guard : game().guards) guard->die();
+        const Ref<Object> lift = game().currentMap->findBelow("Elevator");
+        Ref<ui::Label> sign;
+        for (const Ref<ui::Label>& label : lift->getAllInChildren<ui::Label>()) {
+            if (label->text == "EXIT") sign = label;
+        }
+        ASSERT_TRUE(sign);
+        const UIController& ui = *game().ui;
+        const float hudBottom =
+            std::min(ui.secondsText->box().screenRect().min.y, ui.levelText->box().screenRect().min.y);
+        for (int cells = 1; cells <= 7; ++cells) {
+            player().object().setPosition(lift->find("Path0")->position() - Vec3(0, 0, cells * kCell));
+            play("wait 0.05");
+            const Vec3 shown = Camera::main()->worldToScreen(sign->object().position());
+            EXPECT_LT(shown.y, hudBottom) << cells << " cells from the lift";
+        }
     }
 }
 

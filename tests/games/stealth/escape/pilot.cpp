@@ -42,7 +42,7 @@ struct Node {
 class EscapePilot : public playtest::Pilot {
 public:
     static constexpr int kLevels = 5;
-    static void storeLevel(int level) { Keys::Level.set(level); }
+    static void storeLevel(int level) { Keys::level.set(level); }
 
     bool start(Hands& hands) override {
         const MapController* game = MapController::instance.get();

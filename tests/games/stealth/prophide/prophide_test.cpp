@@ -51,6 +51,15 @@ TEST_F(PropHide, APlayerInNoZoneIsFoundWhereItStands) {
     EXPECT_EQ(player().currentZone, nullptr);
     play("until play_game_25_lose 90");
     EXPECT_EQ(setting("levelHN"), 3);
+    EXPECT_FALSE(inGame().passedNotice->isActive());
+}
+
+// A newcomer who won saw the dino walk off with nothing to say why.
+TEST_F(PropHide, ADinoThatPassesAWellHiddenPlayerSaysItFoundNothing) {
+    open(kNormal);
+    EXPECT_EQ(play("pilot 90")["result"].asText(), "win");
+    EXPECT_TRUE(inGame().passedNotice->isActive());
+    EXPECT_FALSE(inGame().caughtNotice->isActive());
 }
 
 class LateWaterJump : public PropHide, public testing::WithParamInterface<Level> {};

@@ -108,7 +108,7 @@ TEST_F(RedLight, SaysYouOnlyUntilTheFirstRunAndTakesTheStickAwayForTheEndPanel) 
 }
 
 TEST_F(RedLight, RunningOutOfTimeEndsEveryoneWithNoSecondChance) {
-    openHolding(kInvisible);
+    openHolding(BoosterId::Invisible);
     play("tap skill; start; wait 44.5");
     EXPECT_FALSE(player().isDown);
     play("until play_game_1_lose 1; wait 3");
@@ -117,14 +117,14 @@ TEST_F(RedLight, RunningOutOfTimeEndsEveryoneWithNoSecondChance) {
 }
 
 TEST_F(RedLight, MoreTimeCountsEvenBeforeTheStart) {
-    openHolding(kMoreTime);
+    openHolding(BoosterId::MoreTime);
     play("tap skill; start");
     EXPECT_NEAR(timeLeft(), 60, 0.1f);
     EXPECT_EQ(setting("my_skill_hideseek"), "");
 }
 
 TEST_F(RedLight, SpeedDoublesThePace) {
-    openHolding(kSpeed);
+    openHolding(BoosterId::Speed);
     play("start; tap skill; wait 0.1");
     const float from = player().object().position().z;
     runFor(1);
@@ -132,7 +132,7 @@ TEST_F(RedLight, SpeedDoublesThePace) {
 }
 
 TEST_F(RedLight, AShieldLastsThroughOneRedLight) {
-    openHolding(kShield);
+    openHolding(BoosterId::Shield);
     play("tap skill; start");
     runFor(3.9f);
     EXPECT_FALSE(player().isDown);
@@ -143,7 +143,7 @@ TEST_F(RedLight, AShieldLastsThroughOneRedLight) {
 }
 
 TEST_F(RedLight, TheInvisibleAreNeverShot) {
-    openHolding(kInvisible);
+    openHolding(BoosterId::Invisible);
     play("tap skill; start");
     runFor(12);
     EXPECT_THAT(journalNames(), Contains("play_game_1_win"));

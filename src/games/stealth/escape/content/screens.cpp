@@ -36,7 +36,8 @@ void addScreens(MapController& game, UIController& screens) {
     const kit::Clock clock = kit::clock(hud, ui::top({0, -110}));
     screens.secondsText = clock.whole;
     screens.hundredthsText = clock.fraction;
-    screens.levelText = kit::text(hud, "", ui::top({0, -215}, {600, 80}), 54);
+    // Beside the clock rather than under it, so that the two leave the exit's sign at the top of the map in sight.
+    screens.levelText = kit::text(hud, "", ui::topRight({-175, -110}, {300, 80}), 54);
 
     screens.hint = kit::hint(hud, "DRAG TO SNEAK. BITE GUARDS FROM BEHIND!",
                              {.gesture = kit::Gesture::Roam, .place = ui::bottom({0, 300}), .hidesOnTouch = false})

@@ -21,8 +21,8 @@ using enum ZoneState;
 const Vec3 kMiddle(0, 0, 15);
 constexpr Vec2 kSize{60, 60};
 constexpr float kBackZ = 45;
-/// How near the room's front the player may come, and how near it the camera may come.
-constexpr float kFrontZ = -4, kCameraFrontZ = -13;
+/// How near the room's front the player may come.
+constexpr float kFrontZ = -4;
 /// The room's walls reach above every camera's picture: the start camera's, level at 1.5 with a 72-degree lens, meets
 /// the far wall at about 40, and the seek spot's, at 26 looking down at the boss, at about 32.
 constexpr float kRoomWallHeight = 44;

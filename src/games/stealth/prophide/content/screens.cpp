@@ -148,6 +148,7 @@ void addInGame(UIController& screens, ui::Parent hud, PlayerController& player, 
     screen.seekingLeftText = kit::notice(*screen.seekingNotice, "", ui::bottom({0, -55}, {560, 80}));
     screen.caughtNotice =
         kit::notice(screen, "UH OH... FOUND YOU!", ui::centre({0, 420}, {860, 130})).object().parent();
+    screen.passedNotice = kit::notice(screen, "PHEW... NOT FOUND!", ui::centre({0, 420}, {860, 130})).object().parent();
     screen.recording = ui::box(screen, "Frame", ui::fill()).object();
 }
 

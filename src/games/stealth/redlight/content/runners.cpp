@@ -1,4 +1,5 @@
 #include "engine/physics/collider.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/text/emoji.h"
 #include "games/stealth/redlight/content/parts.h"
 #include "games/stealth/redlight/resource_data.h"
@@ -83,6 +84,9 @@ void buildRunner(Object& object, Colour fur) {
     runner.nameText->style.align = ui::Align::Start;
 }
 
+/// The player's arrow is larger than the kit's, for a crowd of figures as tall as the player, seen from behind.
+constexpr float kArrowScale = 1.4f;
+
 /// In no order, because the first in the list are the first to be doomed.
 Object& addStartingPlaces(Object& parent) {
     RandomStream scatter(8);
@@ -110,9 +114,15 @@ Player& addPlayer(Object& root) {
     player.deathFx = kit::effect(object, effects::stars, {.at = {0, 1, 0}});
     kit::Figure& figure = kit::playerFigure(object);
     addVariant(player, figure);
+    // The tag and the marker's arrow show through the crowd and its name tags, in which the player is otherwise soon
+    // lost: the runners ahead are as tall as the player and the camera looks over the player's shoulder.
+    Object& arrow = *object.findBelow("Marker")->find("Arrow");
+    arrow.get<MeshRenderer>()->ownMaterial().onTop = true;
+    arrow.setLocalScale(Vec3(kArrowScale));
     player.nameTag =
-        kit::worldText(object, "YOU",
-                       {.at = {0, kit::markerHeight(figure) + 0.5f, 0}, .size = 0.36f, .colour = palette::sun})
+        kit::worldText(
+            object, "YOU",
+            {.at = {0, kit::markerHeight(figure) + 0.5f, 0}, .size = 0.36f, .colour = palette::sun, .onTop = true})
             .object();
     kit::effect(object, effects::dustTrail, {.playOnEnable = true});
 

@@ -83,12 +83,14 @@ void addScreens(GameManager& game) {
     screens.startScreen = addStartScreen(hud);
     addSecondChance(hud);
 
-    game.booster = addBooster<BoosterSpin>(
-        game.object(), screens.startScreen,
-        {.id = "hideseek",
-         .key = std::string(kBoosterKey),
-         .pieces = {emojiPiece(kMoreTime, "⏱️", "+15 SEC"), emojiPiece(kSpeed, "⚡", "SPEED"),
-                    emojiPiece(kShield, "🛡️", "SHIELD"), emojiPiece(kInvisible, "👻", "INVISIBLE")}});
+    game.booster =
+        addBooster<BoosterSpin>(game.object(), screens.startScreen,
+                                {.id = "hideseek",
+                                 .key = std::string(kBoosterKey),
+                                 .pieces = {emojiPiece(static_cast<int>(BoosterId::MoreTime), "⏱️", "+15 SEC"),
+                                            emojiPiece(static_cast<int>(BoosterId::Speed), "⚡", "SPEED"),
+                                            emojiPiece(static_cast<int>(BoosterId::Shield), "🛡️", "SHIELD"),
+                                            emojiPiece(static_cast<int>(BoosterId::Invisible), "👻", "INVISIBLE")}});
 }
 
 }  // namespace funfair::redlight
