@@ -28,7 +28,9 @@ if(FUNFAIR_SANITIZE)
 else()
     # The engine and the kit hold the inner loops. Rules and content gain nothing from -O2 but a longer build.
     set(OPTIMISE_HOT -O2 -Wno-restrict)
-    set(OPTIMISE_PLAIN -O1)
+    # Static initialisers go to a section of their own, as -O2 puts them, rather than beside the rest of their file's
+    # code.
+    set(OPTIMISE_PLAIN -O1 -freorder-functions)
 endif()
 
 find_program(CCACHE ccache)
@@ -44,6 +46,10 @@ find_program(MOLD mold)
 if(MOLD)
     add_link_options(-fuse-ld=mold)
 endif()
+# Code that runs once at start-up, and code that seldom runs, lie together and apart from the rest, as GNU ld lays
+# them out by itself: the system maps a program's code in blocks of several pages around each page first run, and the
+# static initialisers of every file, spread through the program's code, had most of it resident before `main`.
+add_link_options(-Wl,-z,keep-text-section-prefix)
 
 find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)

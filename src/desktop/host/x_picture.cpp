@@ -47,6 +47,10 @@ XImage* imageOf(void* image) {
     return static_cast<XImage*>(image);
 }
 
+/// The image holds a band of rows of about this many pixels, a quarter of a megabyte rather than a whole window; a
+/// whole frame is put in a few bands, and the server is waited for each time that the image is full.
+constexpr int kBandPixels = 64 * 1024;
+
 }  // namespace
 
 struct XPicture::Shared {
@@ -84,10 +88,11 @@ XPicture::~XPicture() {
     XFreeGC(xOf(display_), static_cast<GC>(gc_));
 }
 
-void XPicture::makeImage(glm::ivec2 size) {
+void XPicture::makeImage(int pictureWidth) {
     freeImage();
     ::Display* const display = xOf(display_);
     auto* const visual = static_cast<Visual*>(visual_);
+    const glm::ivec2 size(pictureWidth, std::max(1, kBandPixels / pictureWidth));
     const auto width = static_cast<unsigned>(size.x), height = static_cast<unsigned>(size.y);
     if (XShmQueryExtension(display)) {
         auto shared = std::make_unique<Shared>();
@@ -145,56 +150,63 @@ void XPicture::freeImage() {
     XDestroyImage(imageOf(image_));
     image_ = nullptr;
     size_ = {0, 0};
+    rowsPut_ = 0;
 }
 
-bool XPicture::copyBands(glm::ivec2 corner, glm::ivec2 extent, int top, const Reader& read) {
-    // A band of rows at a time, so that what is read holds a quarter of a megabyte rather than a whole window, in a
-    // few reads for a whole frame.
-    constexpr int kBandPixels = 64 * 1024;
+bool XPicture::putBands(glm::ivec2 corner, glm::ivec2 extent, int top, const Reader& read) {
+    ::Display* const display = xOf(display_);
     XImage* const image = imageOf(image_);
-    const int bandRows = std::max(1, kBandPixels / extent.x);
+    const auto gc = static_cast<GC>(gc_);
+    const int bandRows = size_.y;
     for (int first = 0; first < extent.y; first += bandRows) {
         const int rows = std::min(bandRows, extent.y - first);
         read(Rect{Vec2(corner.x, corner.y + first), Vec2(corner.x + extent.x, corner.y + first + rows)}, part_);
         if (part_.size() != static_cast<std::size_t>(extent.x) * rows) return false;
+        // The server reads a shared image when it gets to the request, so rows that it may not have read yet are
+        // written again only once it has done all that it was asked.
+        if (rowsPut_ + rows > size_.y) {
+            XSync(display, False);
+            rowsPut_ = 0;
+        }
         for (int row = 0; row < rows; ++row) {
             const Pixel* from = part_.data() + static_cast<std::size_t>(row) * extent.x;
-            const auto line = static_cast<std::size_t>(top + extent.y - 1 - first - row);
-            auto* to = reinterpret_cast<std::uint32_t*>(image->data + line * image->bytes_per_line) + corner.x;
+            const auto line = static_cast<std::size_t>(rowsPut_ + rows - 1 - row);
+            auto* to = reinterpret_cast<std::uint32_t*>(image->data + line * image->bytes_per_line);
             for (int x = 0; x < extent.x; ++x) {
                 to[x] = 0xff000000u | static_cast<std::uint32_t>(from[x].r) << 16 |
                         static_cast<std::uint32_t>(from[x].g) << 8 | from[x].b;
             }
         }
+        const int windowRow = top + extent.y - first - rows;
+        const auto width = static_cast<unsigned>(extent.x), height = static_cast<unsigned>(rows);
+        if (shared_) {
+            XShmPutImage(display, window_, gc, image, 0, rowsPut_, corner.x, windowRow, width, height, False);
+        } else {
+            XPutImage(display, window_, gc, image, 0, rowsPut_, corner.x, windowRow, width, height);
+        }
+        rowsPut_ += rows;
     }
     return true;
 }
 
 bool XPicture::show(glm::ivec2 size, std::span<const Rect> parts, const Reader& read) {
-    if (size != size_ || !image_) makeImage(size);
+    if (size.x != size_.x || !image_) makeImage(size.x);
     XImage* const image = imageOf(image_);
     if (!image || image->bits_per_pixel != 32) return false;
-    ::Display* const display = xOf(display_);
     const Rect whole{{0, 0}, Vec2(size)};
-    ErrorCatch errors(display);
+    ErrorCatch errors(xOf(display_));
     for (const Rect& part : parts.empty() ? std::span(&whole, 1) : parts) {
         const Rect within = part.intersection(whole);
         if (within.isEmpty()) continue;
         const glm::ivec2 corner(within.min);
         const glm::ivec2 extent = glm::ivec2(within.max) - corner;
         // The picture's rows run up from the bottom, the window's down from the top.
-        const int top = size.y - corner.y - extent.y;
-        if (!copyBands(corner, extent, top, read)) continue;
-        const auto gc = static_cast<GC>(gc_);
-        const auto width = static_cast<unsigned>(extent.x), height = static_cast<unsigned>(extent.y);
-        if (shared_) {
-            XShmPutImage(display, window_, gc, image, corner.x, top, corner.x, top, width, height, False);
-        } else {
-            XPutImage(display, window_, gc, image, corner.x, top, corner.x, top, width, height);
-        }
+        putBands(corner, extent, size.y - corner.y - extent.y, read);
     }
     // Waited for, so that the shared image is not written again while the server still reads it.
-    return !errors.failedYet();
+    const bool failed = errors.failedYet();
+    rowsPut_ = 0;
+    return !failed;
 }
 
 }  // namespace funfair::desktop

@@ -34,11 +34,12 @@ private:
     struct Shared;
 
     XPicture(void* display, unsigned long window, void* visual, int depth);
-    /// An image of this size, in shared memory if the server takes it.
-    void makeImage(glm::ivec2 size);
+    /// An image as wide as a picture this wide and a band of rows high, in shared memory if the server takes it.
+    void makeImage(int width);
     void freeImage();
-    /// Copies a part of the picture into the image, whose rows `top` on hold it. Returns whether it was read whole.
-    bool copyBands(glm::ivec2 corner, glm::ivec2 extent, int top, const Reader& read);
+    /// Puts a part of the picture on the window a band at a time, its top row on the window's row `top`. Returns
+    /// whether it was read whole.
+    bool putBands(glm::ivec2 corner, glm::ivec2 extent, int top, const Reader& read);
 
     void* display_;
     unsigned long window_;
@@ -47,7 +48,9 @@ private:
     void* gc_ = nullptr;
     void* image_ = nullptr;
     std::unique_ptr<Shared> shared_;
+    /// The image's size, and how many of its rows hold bands that the server may not have read yet.
     glm::ivec2 size_{0, 0};
+    int rowsPut_ = 0;
     /// A band of the part being copied.
     std::vector<Pixel> part_;
 };

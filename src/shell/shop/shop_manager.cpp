@@ -26,6 +26,7 @@ void ShopManager::onFirstFrame() {
 void ShopManager::activeShop() {
     character->object().setLocalEuler({0, kFacingCamera, 0});
     object().setActive(true);
+    rotatorPanel->object().setActive(true);
     tabGroup->onTabClick(kOpeningTab);
     reloadShop();
 }

@@ -142,6 +142,9 @@ void addPreview(ShopManager& shop, ui::Parent screen) {
     };
     auto& view = littleStage(screen, ui::top({0, -kPreviewHeight / 2}, {1080, kPreviewHeight}), palette::blue, cast);
     view.object().name = "preview";
+    // The shop is built with the menu and hides itself on its first frame: its stage is built, and its first picture
+    // painted, only once the shop is opened, not under the splash.
+    view.object().setActive(false);
     shop.rotatorPanel = view.object().add<RotatorPanel>();
     // Down on the stage, where a figure that cheers with a tall hat on never reaches.
     kit::text(view, "DRAG TO TURN", ui::bottom({0, 170}), kit::kSmallText);
