@@ -1,3 +1,4 @@
+#include "engine/navigation/navigation.h"
 #include "games/stealth/houseescape/game.h"
 #include "games/stealth/houseescape/player.h"
 #include "games/stealth/houseescape/screens.h"
@@ -10,6 +11,32 @@ namespace funfair::houseescape {
 namespace {
 
 constexpr int kId = 18;
+
+/// Whether a walk goes through a thin upright leaf from one face to the other, rather than along it or round its end.
+bool passesThrough(const navigation::Path& path, const Bounds& leaf) {
+    constexpr float kStep = 0.05f;
+    const Vec3 size = leaf.size();
+    const int along = size.x > size.z ? 0 : 2;
+    const int across = 2 - along;
+    const float middle = leaf.centre()[across];
+    int side = 0;
+    for (size_t i = 1; i < path.corners.size(); ++i) {
+        const Vec3 a = path.corners[i - 1];
+        const Vec3 b = path.corners[i];
+        const int steps = 1 + static_cast<int>(glm::length(b - a) / kStep);
+        for (int step = 0; step <= steps; ++step) {
+            const Vec3 at = glm::mix(a, b, static_cast<float>(step) / static_cast<float>(steps));
+            if (at[along] < leaf.min[along] || at[along] > leaf.max[along]) {
+                side = 0;
+                continue;
+            }
+            const int now = at[across] < middle ? -1 : 1;
+            if (side != 0 && now != side) return true;
+            side = now;
+        }
+    }
+    return false;
+}
 
 class HouseEscape : public Journey {
 protected:
@@ -191,6 +218,30 @@ TEST_F(HouseEscape, TheDoorNearestTheStartSwingsAwayFromIt) {
     play("wait 0.7");
     ASSERT_TRUE(nearest->isOpen);
     EXPECT_GT(glm::distance(maths::flat(leaf.bounds().centre()), start), shut + 0.3f);
+}
+
+// Open, no leaf stands across a way through the house: the walks from the start to every spot where the key may lie,
+// and from each of those to the exit, may run along a leaf or round its end, but never through it.
+TEST_F(HouseEscape, NoOpenDoorStandsAcrossTheWaysBetweenTheStartTheKeysAndTheExit) {
+    open();
+    std::vector<Door*> doors = all<Door>();
+    std::erase_if(doors, [](Door* door) { return dynamic_cast<VictoryDoor*>(door) != nullptr; });
+    for (Door* door : doors) door->useBy(&player());
+    play("wait 0.7");
+    const Object& exit = all<VictoryDoor>().front()->object();
+    const Vec3 beforeExit = exit.position() - exit.forward() * 1.5f;
+    for (const Ref<Object>& spot : house().keySpots) {
+        for (const auto& [from, to] :
+             {std::pair(house().startSpot->position(), spot->position()), std::pair(spot->position(), beforeExit)}) {
+            const navigation::Path path = navigation::findPath(from, to);
+            ASSERT_TRUE(path.complete);
+            for (const Door* door : doors) {
+                EXPECT_FALSE(passesThrough(path, door->door->get<SeeThrough>()->bounds()))
+                    << fmt::format("the walk from ({}, {}) to ({}, {}) goes through the leaf at ({}, {})", from.x,
+                                   from.z, to.x, to.z, door->object().position().x, door->object().position().z);
+            }
+        }
+    }
 }
 
 }  // namespace

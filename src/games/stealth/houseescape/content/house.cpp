@@ -25,6 +25,8 @@ constexpr float kExitSignHeight = 2.88f;
 constexpr float kKeyHeight = 0.9f;
 constexpr int kKeyId = 1;
 constexpr float kWardrobeScale = 1.25f;
+/// The living room's bookcase stands back against the wall on its right, clear of the way past it to the door below.
+constexpr float kBookcaseOff = 0.8f;
 /// The night that the windows show.
 const Colour kNightGlass = Colour::hex(0x26327a);
 constexpr float kLeafFaded = 0.15f;
@@ -33,15 +35,15 @@ constexpr float kLeafFadeRate = 8;
 
 /// Seen from above, +z at the top. P wakes and starts, X is outside the exit E; k is the first round's key, K the
 /// others', each in sight of a doorway that leads to it (the one below the bedroom ahead of its door, not beside it,
-/// where the eye passed over it); H and h wardrobes against a wall above or below; w the stalker's rounds; D doors
-/// across a passage along z, d along x.
+/// where the eye passed over it); H and h wardrobes against a wall above or below; c the bookcase; w the stalker's
+/// rounds; D doors across a passage along z, G one hung on its other post, beside a wall, d doors along x.
 constexpr std::string_view kHouse = R"(
     ############
     #b..H#H..w.#
     #.I..#....K#
-    #.P.kd..s..#
-    #.w..#..w.c#
-    ##D#######D#
+    #.P.kd..s.c#
+    #.w..#..w..#
+    ##D#######G#
     #...w..#...#
     #K.....d.w.#
     #h.t...#f.K#
@@ -144,7 +146,7 @@ kit::TextMap layHouse(Object& house, Rooms& rooms, Build* rules) {
         {'#', symbols::wall({.size = {0, kWallHeight, 0}, .colour = wall})},
         {'b', symbols::prop(props::bed, {.yaw = 90, .scale = 1.2f, .solid = true})},
         {'s', symbols::prop(props::sofa, {.yaw = 180, .scale = 1.2f, .solid = true})},
-        {'c', symbols::prop(props::bookcase, {.yaw = 270, .scale = 1.2f, .solid = true})},
+        {'c', symbols::prop(props::bookcase, {.at = {kBookcaseOff, 0, 0}, .yaw = 270, .scale = 1.2f, .solid = true})},
         {'t', symbols::prop(props::table, {.scale = 1.2f, .solid = true})},
         {'f', symbols::prop(props::fridge, {.yaw = 180, .scale = 1.2f, .solid = true})},
         {'P', spot(house, rooms.starts, "Start", 0.05f)},
@@ -162,6 +164,9 @@ kit::TextMap layHouse(Object& house, Rooms& rooms, Build* rules) {
         // the next room goes.
         legend.insert({'D', custom([](Object& parent, Vec3 at) { addDoor<Door>(parent, at, 0, false); })});
         legend.insert({'d', custom([](Object& parent, Vec3 at) { addDoor<Door>(parent, at, 90, false); })});
+        // Hung on the post by the wall, it swings back flat against that wall, out of the way on round the corner.
+        legend.insert(
+            {'G', custom([](Object& parent, Vec3 at) { addDoor<Door>(parent, at, 180, false, Swing::TowardsBack); })});
         legend.insert(
             {'E', custom([rules](Object& parent, Vec3 at) {
                  auto& exit = addDoor<VictoryDoor>(parent, at, 180, true);
@@ -173,7 +178,7 @@ kit::TextMap layHouse(Object& house, Rooms& rooms, Build* rules) {
                      {.at = {0, kExitSignHeight, -0.4f}, .size = 0.42f, .colour = palette::leaf, .facesCamera = false});
              })});
     } else {
-        for (const char door : {'D', 'd', 'E'}) {
+        for (const char door : {'D', 'G', 'd', 'E'}) {
             legend.insert({door, custom([door](Object& parent, Vec3 at) {
                                kit::doorway(parent, {.at = at, .yaw = door == 'd' ? 90.0f : 0.0f});
                                lintel(parent, at, door == 'd' ? 90 : 0);
