@@ -220,6 +220,35 @@ TEST_F(HouseEscape, TheDoorNearestTheStartSwingsAwayFromIt) {
     EXPECT_GT(glm::distance(maths::flat(leaf.bounds().centre()), start), shut + 0.3f);
 }
 
+// The player opens a door of the room where they start from in front of it: its leaf swings away, and never sweeps
+// into them and shoves them aside into the corner behind it.
+TEST_F(HouseEscape, TheDoorsOfTheStartingRoomSwingAwayFromOneWhoOpensThemFromInside) {
+    open();
+    const Vec3 start = maths::flat(house().startSpot->position());
+    std::vector<Door*> doors = all<Door>();
+    std::erase_if(doors, [&](Door* door) {
+        return dynamic_cast<VictoryDoor*>(door) || glm::distance(maths::flat(door->object().position()), start) > 8;
+    });
+    ASSERT_EQ(doors.size(), 2U) << "the start's room has a door below and one to the side";
+    for (Door* door : doors) {
+        const Vec3 at = maths::flat(door->object().position());
+        const Vec3 across = door->object().forward();
+        const Vec3 inside = glm::distance(at + across, start) < glm::distance(at - across, start) ? across : -across;
+        const Vec3 stand = at + inside * 1.1f + Vec3(0, house().startSpot->position().y, 0);
+        player().object().setPosition(stand);
+        face(door->object().position() + Vec3(0, 1.5f, 0));
+        play("wait 0.2");
+        const Vec3 before = player().object().position();
+        door->useBy(&player());
+        play("wait 0.7");
+        ASSERT_TRUE(door->isOpen);
+        EXPECT_LT(glm::distance(maths::flat(player().object().position()), maths::flat(before)), 0.05f)
+            << fmt::format("the door at ({}, {}) moved the one who opened it", at.x, at.z);
+        const Vec3 leaf = maths::flat(door->door->get<SeeThrough>()->bounds().centre());
+        EXPECT_LT(glm::dot(leaf - at, inside), 0) << fmt::format("the door at ({}, {}) swung inwards", at.x, at.z);
+    }
+}
+
 // Open, no leaf stands across a way through the house: the walks from the start to every spot where the key may lie,
 // and from each of those to the exit, may run along a leaf or round its end, but never through it.
 TEST_F(HouseEscape, NoOpenDoorStandsAcrossTheWaysBetweenTheStartTheKeysAndTheExit) {

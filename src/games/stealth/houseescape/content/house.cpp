@@ -36,12 +36,13 @@ constexpr float kLeafFadeRate = 8;
 /// Seen from above, +z at the top. P wakes and starts, X is outside the exit E; k is the first round's key, K the
 /// others', each in sight of a doorway that leads to it (the one below the bedroom ahead of its door, not beside it,
 /// where the eye passed over it); H and h wardrobes against a wall above or below; c the bookcase; w the stalker's
-/// rounds; D doors across a passage along z, G one hung on its other post, beside a wall, d doors along x.
+/// rounds; D doors across a passage along z, G one hung on its other post, beside a wall; d doors across a passage
+/// along x, J one that swings the other way.
 constexpr std::string_view kHouse = R"(
     ############
     #b..H#H..w.#
     #.I..#....K#
-    #.P.kd..s.c#
+    #.P.kJ..s.c#
     #.w..#..w..#
     ##D#######G#
     #...w..#...#
@@ -164,6 +165,9 @@ kit::TextMap layHouse(Object& house, Rooms& rooms, Build* rules) {
         // the next room goes.
         legend.insert({'D', custom([](Object& parent, Vec3 at) { addDoor<Door>(parent, at, 0, false); })});
         legend.insert({'d', custom([](Object& parent, Vec3 at) { addDoor<Door>(parent, at, 90, false); })});
+        // The bedroom's side door swings away from the one who opens it from the bedroom, as a leaf swung into the
+        // room it is opened from sweeps into them.
+        legend.insert({'J', custom([](Object& parent, Vec3 at) { addDoor<Door>(parent, at, 270, false); })});
         // Hung on the post by the wall, it swings back flat against that wall, out of the way on round the corner.
         legend.insert(
             {'G', custom([](Object& parent, Vec3 at) { addDoor<Door>(parent, at, 180, false, Swing::TowardsBack); })});
@@ -178,10 +182,11 @@ kit::TextMap layHouse(Object& house, Rooms& rooms, Build* rules) {
                      {.at = {0, kExitSignHeight, -0.4f}, .size = 0.42f, .colour = palette::leaf, .facesCamera = false});
              })});
     } else {
-        for (const char door : {'D', 'G', 'd', 'E'}) {
-            legend.insert({door, custom([door](Object& parent, Vec3 at) {
-                               kit::doorway(parent, {.at = at, .yaw = door == 'd' ? 90.0f : 0.0f});
-                               lintel(parent, at, door == 'd' ? 90 : 0);
+        for (const char door : {'D', 'G', 'd', 'J', 'E'}) {
+            const bool isPassageAlongX = door == 'd' || door == 'J';
+            legend.insert({door, custom([isPassageAlongX](Object& parent, Vec3 at) {
+                               kit::doorway(parent, {.at = at, .yaw = isPassageAlongX ? 90.0f : 0.0f});
+                               lintel(parent, at, isPassageAlongX ? 90 : 0);
                            })});
         }
     }
