@@ -35,6 +35,12 @@ void PlayerManager::onFrame() {
     interact();
 }
 
+void PlayerManager::onLateFrame() {
+    if (!heldItem || !heldItem->isHeld()) return;
+    const Vec3 eyeOff = glm::inverse(yawPivot->rotation()) * (eyeCamera->position() - yawPivot->position());
+    heldItem->object().setLocalPosition(heldItem->heldAt + eyeOff);
+}
+
 void PlayerManager::readInput() {
     moveDirection = joystick->direction();
     cameraDirection = touchPad->delta;

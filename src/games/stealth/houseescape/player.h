@@ -88,6 +88,8 @@ public:
 private:
     void onCreate() override { instance.set(*this); }
     void onFrame() override;
+    /// What is held hangs off the pivot as far as the eye stands off it, so that it keeps its place in the view.
+    void onLateFrame() override;
 
     void readInput();
     void move();

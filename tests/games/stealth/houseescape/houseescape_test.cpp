@@ -220,6 +220,29 @@ TEST_F(HouseEscape, TheDoorNearestTheStartSwingsAwayFromIt) {
     EXPECT_GT(glm::distance(maths::flat(leaf.bounds().centre()), start), shut + 0.3f);
 }
 
+// Up against a wall the eye draws back from the pivot; the key in the hand goes with it, and stays where it was in the
+// view, rather than hang small in the distance or swing across the screen.
+TEST_F(HouseEscape, TheKeyInTheHandKeepsItsPlaceInTheViewWhenTheEyeDrawsBackFromAWall) {
+    open();
+    Item& key = *house().mainKey;
+    player().equip(key);
+    play("wait 0.5");
+    const auto seen = [&] {
+        return glm::inverse(player().eyeCamera->rotation()) *
+               (key.object().position() - player().eyeCamera->position());
+    };
+    const Vec3 inTheOpen = seen();
+
+    // A step short of the bedroom's far wall, facing it.
+    const Vec3 start = house().startSpot->position();
+    player().object().setPosition({start.x + 2.5f, start.y, 10.5f});
+    face({start.x + 2.5f, 1.5f, 20});
+    play("wait 1");
+    ASSERT_GT(glm::distance(player().eyeCamera->position(), player().yawPivot->position()), 0.5f)
+        << "the eye stands off the wall";
+    EXPECT_LT(glm::distance(seen(), inTheOpen), 0.05f);
+}
+
 // The player opens a door of the room where they start from in front of it: its leaf swings away, and never sweeps
 // into them and shoves them aside into the corner behind it.
 TEST_F(HouseEscape, TheDoorsOfTheStartingRoomSwingAwayFromOneWhoOpensThemFromInside) {
