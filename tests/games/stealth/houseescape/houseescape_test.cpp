@@ -272,6 +272,35 @@ TEST_F(HouseEscape, TheDoorsOfTheStartingRoomSwingAwayFromOneWhoOpensThemFromIns
     }
 }
 
+// An open leaf stands aside and stops nobody: walked into from where it stands out into a room, it is passed through
+// (it fades, being near the eye), where it made a pocket against the wall that held one who came at it. A shut door
+// still stops them.
+TEST_F(HouseEscape, AnOpenLeafIsWalkedThroughAndAShutDoorIsNot) {
+    open();
+    Door& door = *all<Door>().front();
+    ASSERT_FALSE(dynamic_cast<VictoryDoor*>(&door));
+    const Vec3 at = door.object().position();
+    const Vec3 across = door.object().forward();
+    const float floor = house().startSpot->position().y;
+    const auto walk = [&](Vec3 from, Vec3 way) {
+        player().object().setPosition(from);
+        play("wait 0.1");
+        player().controller->move(way);
+        return maths::flat(player().object().position());
+    };
+    const Vec3 front = maths::flat(at + across * 1.0f) + Vec3(0, floor, 0);
+    EXPECT_GT(glm::dot(walk(front, -across * 2.0f) - maths::flat(at), across), 0.2f) << "a shut door stops the walker";
+
+    door.useBy(&player());
+    play("wait 0.7");
+    const Bounds leaf = door.door->get<SeeThrough>()->bounds();
+    const Vec3 middle = maths::flat(leaf.centre());
+    const Vec3 size = leaf.size();
+    const Vec3 through = size.x < size.z ? Vec3(1, 0, 0) : Vec3(0, 0, 1);
+    const Vec3 reached = walk(middle - through * 1.0f + Vec3(0, floor, 0), through * 2.0f);
+    EXPECT_GT(glm::dot(reached - middle, through), 0.5f) << "the open leaf is walked through";
+}
+
 // Open, no leaf stands across a way through the house: the walks from the start to every spot where the key may lie,
 // and from each of those to the exit, may run along a leaf or round its end, but never through it.
 TEST_F(HouseEscape, NoOpenDoorStandsAcrossTheWaysBetweenTheStartTheKeysAndTheExit) {
