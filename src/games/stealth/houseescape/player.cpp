@@ -29,7 +29,17 @@ void PlayerManager::initialize(GameManager& owner) {
 }
 
 void PlayerManager::onFrame() {
-    if (!manager || !LevelLife::instance->isPlaying()) return;
+    if (!manager) return;
+    if (!LevelLife::instance->isPlaying()) {
+        // Won or lost, nothing may be done any more, and no button says otherwise over the ending.
+        if (LevelLife::instance->isDecided()) {
+            for (TouchButton* control :
+                 {useControl.get(), hideControl.get(), static_cast<TouchButton*>(pickUpControl.get())}) {
+                control->setActive(false);
+            }
+        }
+        return;
+    }
     readInput();
     move();
     interact();

@@ -143,6 +143,16 @@ TEST_F(HouseEscape, AWinRaisesTheRoundAndEachRoundIsRecordedOnce) {
     EXPECT_THAT(reports(kId), testing::ElementsAre("win", "lose"));
 }
 
+// The way out seen from the garden, the round is over: no button to open a door or drop the key stands over it.
+TEST_F(HouseEscape, NoButtonStandsOverTheEndingOnceTheRoundIsWon) {
+    open();
+    ASSERT_EQ(play("pilot 120")["result"].asText(), "win");
+    play("wait 0.2");
+    EXPECT_FALSE(player().useControl->object().isActive());
+    EXPECT_FALSE(player().pickUpControl->object().isActive());
+    EXPECT_FALSE(player().hideControl->object().isActive());
+}
+
 TEST_F(HouseEscape, TheStalkerIsForetoldOnScreenAndByAHeartbeatAndTheWardrobePeeksOut) {
     open();
     PlayScreen& screen = *UIManager::instance->findScreen<PlayScreen>(ScreenName::InGame);
