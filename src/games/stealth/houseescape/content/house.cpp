@@ -1,3 +1,5 @@
+#include <ranges>
+
 #include "engine/navigation/nav_surface.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
@@ -193,8 +195,67 @@ kit::TextMap layHouse(Object& house, Rooms& rooms, Build* rules) {
     return kit::layOut(house, kHouse, {.cell = kCell, .legend = legend});
 }
 
+/// A room of the house, in the map's columns and rows, and the paper on its walls: each room has its own, so that a
+/// player who comes through a door knows at a glance which room it is and where they have been.
+struct Room {
+    int left, top, right, bottom;
+    Colour paper;
+};
+/// The bedroom keeps the walls' own paper.
+const std::array kRooms{
+    Room{6, 1, 10, 4, Colour::hex(0xb3dbf2)},  // the living room
+    Room{1, 6, 6, 8, Colour::hex(0xf8c2a8)},   // the hall to the way out
+    Room{8, 6, 10, 8, Colour::hex(0xbfe8b8)},  // the kitchen
+};
+/// Laid on the face of a wall, as thin as will not flicker against it.
+constexpr float kPaperThickness = 0.04f;
+
+/// The rows of the map as laid out: without the blank lines round them or the indentation that they share.
+std::vector<std::string_view> rowsOf(std::string_view text) {
+    std::vector<std::string_view> rows;
+    for (const auto line : std::views::split(text, '\n')) {
+        const std::string_view row(line.begin(), line.end());
+        if (row.find_first_not_of(' ') != std::string_view::npos) rows.push_back(row);
+    }
+    size_t indent = std::string_view::npos;
+    for (const std::string_view row : rows) indent = std::min(indent, row.find_first_not_of(' '));
+    for (std::string_view& row : rows) row.remove_prefix(indent);
+    return rows;
+}
+
+/// Papers the faces of the walls round each room; a doorway is left as it is.
+void paperRooms(Object& house, const kit::TextMap& map) {
+    const std::vector<std::string_view> rows = rowsOf(kHouse);
+    const auto isWall = [&](int column, int row) {
+        return row >= 0 && row < std::ssize(rows) && column >= 0 && column < std::ssize(rows[row]) &&
+               rows[row][column] == '#';
+    };
+    const auto middle = [&](int column, int row) {
+        return Vec3((column + 0.5f) * kCell - map.size.x / 2, 0, map.size.y / 2 - (row + 0.5f) * kCell);
+    };
+    const float half = kCell / 2 - kPaperThickness / 2;
+    for (const Room& room : kRooms) {
+        const auto paper = [&](Vec3 at, Vec3 size) {
+            kit::wall(house, {.at = at, .size = size, .colour = room.paper, .solid = false});
+        };
+        for (int column = room.left; column <= room.right; ++column) {
+            if (isWall(column, room.top - 1))
+                paper(middle(column, room.top) + Vec3(0, 0, half), {kCell, kWallHeight, kPaperThickness});
+            if (isWall(column, room.bottom + 1))
+                paper(middle(column, room.bottom) - Vec3(0, 0, half), {kCell, kWallHeight, kPaperThickness});
+        }
+        for (int row = room.top; row <= room.bottom; ++row) {
+            if (isWall(room.left - 1, row))
+                paper(middle(room.left, row) - Vec3(half, 0, 0), {kPaperThickness, kWallHeight, kCell});
+            if (isWall(room.right + 1, row))
+                paper(middle(room.right, row) + Vec3(half, 0, 0), {kPaperThickness, kWallHeight, kCell});
+        }
+    }
+}
+
 /// The floor inside, a porch and a garden at night around.
 void surround(Object& house, const kit::TextMap& map) {
+    paperRooms(house, map);
     kit::floor(house, {.at = {0, 0.01f, 0},
                        .size = map.size,
                        .pattern = kit::Pattern::Planks,
