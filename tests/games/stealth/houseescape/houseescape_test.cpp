@@ -209,6 +209,30 @@ TEST_F(HouseEscape, APlayerWhoHasTheKeyBeforeTheHintsTurnIsNotToldToFindIt) {
     EXPECT_FALSE(hintsToFindTheKeyWithin(12));
 }
 
+// Hidden, the player is told while the stalker walks its rounds near, and so when it has gone and it is safe to come
+// out.
+TEST_F(HouseEscape, AHiddenPlayerIsToldWhileTheStalkerIsNearAndWhenItHasGone) {
+    open();
+    PlayScreen& screen = *UIManager::instance->findScreen<PlayScreen>(ScreenName::InGame);
+    HidingPlace& wardrobe = *all<HidingPlace>().front();
+    player().object().setPosition(wardrobe.outsideSpot->position());
+    face(wardrobe.object().position() + Vec3(0, 1, 0));
+    play("wait 0.1; tap hide; wait 0.2");
+    ASSERT_TRUE(player().isInvincible);
+
+    Stalker& stalker = *game().agent;
+    stalker.showUp(wardrobe.outsideSpot->position() + Vec3(0, 0, -3));
+    stalker.switchTo(*stalker.patrolState);
+    play("wait 0.2");
+    EXPECT_EQ(screen.warning->text, "IT'S NEAR! STAY HIDDEN");
+    EXPECT_TRUE(player().isInvincible) << "it passes the wardrobe by";
+
+    stalker.pathAgent->setEnabled(false);
+    stalker.object().setPosition(wardrobe.outsideSpot->position() + Vec3(30, 0, 0));
+    play("wait 0.2");
+    EXPECT_EQ(screen.warning->text, "HIDDEN: IT CAN'T SEE YOU");
+}
+
 // A door swings away from the room that the player first comes to it from, so that its leaf does not sweep into the
 // eye of the one who opens it: the door nearest the start opens away from it.
 TEST_F(HouseEscape, TheDoorNearestTheStartSwingsAwayFromIt) {
