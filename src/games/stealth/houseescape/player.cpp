@@ -109,7 +109,16 @@ void PlayerManager::interact() {
         hidingIn = {};
         isHidePressed = false;
     }
-    if (!hit) return;
+    seenAfar = {};
+    if (!hit) {
+        // Beyond reach, what the dot is on is still known, so that the player can be told to walk up to it.
+        if (const auto far = physics::raycast({from, eyeCamera->forward()}, kSightReach, reachLayers)) {
+            if (const Ref<Item> item = far->object().getInParents<Item>(); item && !item->isHeld()) {
+                seenAfar = item->object();
+            }
+        }
+        return;
+    }
     Object& met = hit->object();
     if (const Ref<Usable> thing = met.getInParents<Usable>()) {
         lookingAt = thing->object();

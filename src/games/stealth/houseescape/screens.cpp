@@ -22,6 +22,7 @@ constexpr std::string_view kComingLine = "IT'S COMING... HIDE! 🙈";
 constexpr std::string_view kHiddenLine = "HIDDEN: IT CAN'T SEE YOU";
 constexpr std::string_view kHiddenNearLine = "IT'S NEAR! STAY HIDDEN";
 constexpr std::string_view kKeyLine = "THE KEY! PUT THE DOT ON IT";
+constexpr std::string_view kKeyAfarLine = "THE KEY! WALK UP TO IT";
 constexpr std::string_view kNearLine = "IT'S NEAR! KEEP OUT OF ITS SIGHT";
 /// Of the red edge, by what threatens.
 constexpr float kChaseEdge = 0.75f;
@@ -131,6 +132,7 @@ std::pair<std::string_view, float> PlayScreen::threat() const {
     const Item* key = game->houseScene->mainKey.get();
     const bool isKeyNear =
         !player.heldItem && flatDistance(key->object().position(), player.object().position()) < kKeyNear;
+    if (!player.heldItem && player.seenAfar.get() == &key->object()) return {kKeyAfarLine, 0};
     if (isKeyNear && player.lookingAt.get() != &key->object()) return {kKeyLine, 0};
     return {};
 }

@@ -209,6 +209,32 @@ TEST_F(HouseEscape, APlayerWhoHasTheKeyBeforeTheHintsTurnIsNotToldToFindIt) {
     EXPECT_FALSE(hintsToFindTheKeyWithin(12));
 }
 
+// The dot on the key from across the room shows no button, so the screen says to walk up to it; within reach the
+// button shows and the line goes.
+TEST_F(HouseEscape, TheKeyUnderTheDotBeyondReachIsToldToBeWalkedUpTo) {
+    open();
+    PlayScreen& screen = *UIManager::instance->findScreen<PlayScreen>(ScreenName::InGame);
+    const Vec3 key = house().mainKey->object().position();
+    const Vec3 start = house().startSpot->position();
+    const Vec3 away = maths::normalised(maths::flat(start - key));
+    const auto lookFrom = [&](float distance) {
+        player().object().setPosition(Vec3(key.x, start.y, key.z) + away * distance);
+        play("wait 0.3");
+        const Vec3 to = key - player().eyeCamera->position();
+        player().lookAngles = {glm::degrees(std::atan2(-to.y, glm::length(maths::flat(to)))),
+                               glm::degrees(std::atan2(to.x, to.z)), 0};
+        play("wait 0.3");
+    };
+    lookFrom(4);
+    ASSERT_FALSE(player().pickUpControl->object().isActive());
+    EXPECT_TRUE(screen.warningStrip->isActiveInTree());
+    EXPECT_EQ(screen.warning->text, "THE KEY! WALK UP TO IT");
+
+    lookFrom(1.5f);
+    ASSERT_TRUE(player().pickUpControl->object().isActive());
+    EXPECT_FALSE(screen.warningStrip->isActiveInTree());
+}
+
 // Hidden, the player is told while the stalker walks its rounds near, and so when it has gone and it is safe to come
 // out.
 TEST_F(HouseEscape, AHiddenPlayerIsToldWhileTheStalkerIsNearAndWhenItHasGone) {
