@@ -29,6 +29,8 @@ constexpr int kKeyId = 1;
 constexpr float kWardrobeScale = 1.25f;
 /// The living room's bookcase stands back against the wall on its right, clear of the way past it to the door below.
 constexpr float kBookcaseOff = 0.8f;
+/// The hall's table stands back against the wall below it, leaving no gap too narrow to pass that draws one in.
+constexpr float kTableBack = 0.33f;
 /// The night that the windows show.
 const Colour kNightGlass = Colour::hex(0x26327a);
 constexpr float kLeafFaded = 0.15f;
@@ -150,7 +152,7 @@ kit::TextMap layHouse(Object& house, Rooms& rooms, Build* rules) {
         {'b', symbols::prop(props::bed, {.yaw = 90, .scale = 1.2f, .solid = true})},
         {'s', symbols::prop(props::sofa, {.yaw = 180, .scale = 1.2f, .solid = true})},
         {'c', symbols::prop(props::bookcase, {.at = {kBookcaseOff, 0, 0}, .yaw = 270, .scale = 1.2f, .solid = true})},
-        {'t', symbols::prop(props::table, {.scale = 1.2f, .solid = true})},
+        {'t', symbols::prop(props::table, {.at = {0, 0, -kTableBack}, .scale = 1.2f, .solid = true})},
         {'f', symbols::prop(props::fridge, {.yaw = 180, .scale = 1.2f, .solid = true})},
         {'P', spot(house, rooms.starts, "Start", 0.05f)},
         {'I', spot(house, rooms.wakes, "Wake", 0.05f)},
