@@ -83,7 +83,8 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player) {
     screen.hideCue->object().parent()->setActive(false);
     screen.heartbeat = kit::audioClip("heartbeat");
 
-    auto& guide = kit::plate(box, "", ui::top({0, -250}, {1200, 110}), palette::violet);
+    // High at the top edge, clear of the middle of the view, where an EXIT sign over a door is seen when near.
+    auto& guide = kit::plate(box, "", ui::top({0, -110}, {1200, 110}), palette::violet);
     guide.style.size = 50;
     auto& narrator = guide.object().parent()->add<Narrator>();
     narrator.lineLabel = guide;
