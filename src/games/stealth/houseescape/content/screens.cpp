@@ -45,7 +45,7 @@ Object& addPeek(ui::Parent parent) {
 Object& addTutorial(ui::Parent parent) {
     auto& whole = ui::box(parent, "Tutorial");
     kit::hand(whole, ui::bottomLeft(kStickRest), kit::Gesture::UpAndDown);
-    kit::hand(whole, ui::centre({460, 80}), kit::Gesture::Roam);
+    kit::hand(whole, ui::centre({460, 200}), kit::Gesture::Roam);
     kit::pulse(kit::text(whole, "LEFT THUMB WALKS, RIGHT THUMB LOOKS AROUND", ui::bottom({0, 120}, {960, 90}), 64),
                0.03f);
     return whole.object();
