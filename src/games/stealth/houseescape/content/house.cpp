@@ -135,9 +135,10 @@ Item& addKey(Object& parent) {
     key.lying = {.at = {0, 0.06f, -0.26f}, .turn = {90, 0, 0}};
     kit::prop(*key.shape, props::key, {.scale = 0.55f, .colour = palette::sun});
     key.sparkle = kit::effect(object, kit::effects::twinkle, {.at = {0, 0.2f, 0}});
-    key.heldAt = {0.3f, -0.3f, 0.6f};
+    // Low at the right of the view, small enough that a door or a sign straight ahead shows past it.
+    key.heldAt = {0.3f, -0.34f, 0.6f};
     key.heldTurn = {0, -30, 0};
-    key.heldScale = Vec3(0.55f);
+    key.heldScale = Vec3(0.42f);
     return key;
 }
 
