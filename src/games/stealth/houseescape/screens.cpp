@@ -97,6 +97,8 @@ void PlayScreen::setHudShown(bool status) {
 void PlayScreen::onFrame() {
     const PlayerManager* player = PlayerManager::instance.get();
     if (!player) return;
+    // Won or lost, the lines of one still looking for the way out are over.
+    if (LevelLife::instance->isDecided() && narrator->object().isActive()) narrator->deactivate();
     key->object().setActive(static_cast<bool>(player->heldItem));
     peek->setActive(player->isInvincible);
     const auto [line, edge] = threat();

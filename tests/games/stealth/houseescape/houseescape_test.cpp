@@ -143,14 +143,19 @@ TEST_F(HouseEscape, AWinRaisesTheRoundAndEachRoundIsRecordedOnce) {
     EXPECT_THAT(reports(kId), testing::ElementsAre("win", "lose"));
 }
 
-// The way out seen from the garden, the round is over: no button to open a door or drop the key stands over it.
-TEST_F(HouseEscape, NoButtonStandsOverTheEndingOnceTheRoundIsWon) {
+// The way out seen from the garden, the round is over: no button to open a door or drop the key, and no line of one
+// still looking for the way out, stands over it.
+TEST_F(HouseEscape, NoButtonOrLineStandsOverTheEndingOnceTheRoundIsWon) {
     open();
+    // Lines enough to be still speaking at the end.
+    UIManager::instance->findScreen<PlayScreen>(ScreenName::InGame)
+        ->narrator->showLines(std::vector<std::string>(10, "I NEED TO GET OUT"));
     ASSERT_EQ(play("pilot 120")["result"].asText(), "win");
     play("wait 0.2");
     EXPECT_FALSE(player().useControl->object().isActive());
     EXPECT_FALSE(player().pickUpControl->object().isActive());
     EXPECT_FALSE(player().hideControl->object().isActive());
+    EXPECT_FALSE(UIManager::instance->findScreen<PlayScreen>(ScreenName::InGame)->narrator->object().isActive());
 }
 
 TEST_F(HouseEscape, TheStalkerIsForetoldOnScreenAndByAHeartbeatAndTheWardrobePeeksOut) {
