@@ -31,6 +31,9 @@ constexpr float kWardrobeScale = 1.25f;
 constexpr float kBookcaseOff = 0.8f;
 /// The hall's table stands back against the wall below it, leaving no gap too narrow to pass that draws one in.
 constexpr float kTableBack = 0.33f;
+/// How far from the middle of its cell a thing stands back against a wall, or into a corner.
+constexpr float kAgainstWall = 0.6f;
+constexpr float kInCorner = 0.7f;
 /// The night that the windows show.
 const Colour kNightGlass = Colour::hex(0x26327a);
 constexpr float kLeafFaded = 0.15f;
@@ -39,17 +42,17 @@ constexpr float kLeafFadeRate = 8;
 
 /// Seen from above, +z at the top. P wakes and starts, X is outside the exit E; k is the first round's key, K the
 /// others', each in sight of a doorway that leads to it (the one below the bedroom ahead of its door, not beside it,
-/// where the eye passed over it); H and h wardrobes against a wall above or below; c the bookcase; w the stalker's
-/// rounds; D doors across a passage along z, G one hung on its other post, beside a wall; d doors across a passage
-/// along x, J one that swings the other way.
+/// where the eye passed over it); H and h wardrobes against a wall above or below; c the bookcase, f the fridge, l a
+/// lamp, p a plant; w the stalker's rounds; D doors across a passage along z, G one hung on its other post, beside a
+/// wall; d doors across a passage along x, J one that swings the other way.
 constexpr std::string_view kHouse = R"(
     ############
-    #b..H#H..w.#
+    #b..H#Hl.wp#
     #.I..#....K#
     #.P.kJ..s.c#
     #.w..#..w..#
     ##D#######G#
-    #...w..#...#
+    #...w.p#...#
     #K.....d.w.#
     #h.t...#f.K#
     #####E######
@@ -154,7 +157,11 @@ kit::TextMap layHouse(Object& house, Rooms& rooms, Build* rules) {
         {'s', symbols::prop(props::sofa, {.yaw = 180, .scale = 1.2f, .solid = true})},
         {'c', symbols::prop(props::bookcase, {.at = {kBookcaseOff, 0, 0}, .yaw = 270, .scale = 1.2f, .solid = true})},
         {'t', symbols::prop(props::table, {.at = {0, 0, -kTableBack}, .scale = 1.2f, .solid = true})},
-        {'f', symbols::prop(props::fridge, {.yaw = 180, .scale = 1.2f, .solid = true})},
+        // The kitchen's fridge stands back against the wall below it, its doors to the room.
+        {'f', symbols::prop(props::fridge, {.at = {0, 0, -kAgainstWall}, .scale = 1.2f, .solid = true})},
+        // A lamp and plants in the corners, so that no room stands bare.
+        {'l', symbols::prop(props::lamp, {.at = {0, 0, kInCorner}, .solid = true})},
+        {'p', symbols::prop(props::pottedPlant, {.at = {kInCorner, 0, kInCorner}, .solid = true})},
         {'P', spot(house, rooms.starts, "Start", 0.05f)},
         {'I', spot(house, rooms.wakes, "Wake", 0.05f)},
         {'X', spot(house, rooms.ends, "End", 0.05f)},
