@@ -97,13 +97,27 @@ void Door::swing(bool opening) {
     const float way = (opening == isClockwise) ? -kQuarter : kQuarter;
     Vec3 to = door->localEuler();
     to.y += way;
+    // Opening, the leaf stops nobody at once, so that it neither shoves one who stands in its sweep nor makes a pocket
+    // against the wall that holds one who comes at it; shut, it stops all again once it is home.
+    if (opening) setLeafSolid(false);
     turning.kill();
-    turning = tween::rotateLocal(*door, to, kSwingSeconds).onComplete({this, [this] { isInteracting = false; }});
+    turning = tween::rotateLocal(*door, to, kSwingSeconds).onComplete({this, [this] {
+                                                                           isInteracting = false;
+                                                                           if (!isOpen) setLeafSolid(true);
+                                                                       }});
+}
+
+void Door::setLeafSolid(bool solid) {
+    // A trigger still answers the interaction ray, so that an open door can be shut again.
+    for (const Ref<Collider>& collider : door->getAllInChildren<Collider>(Search::IncludeInactive)) {
+        collider->setTrigger(!solid);
+    }
 }
 
 void Door::resetState() {
     turning.kill();
     door->setLocalEuler(startEuler);
+    setLeafSolid(true);
     isOpen = false;
     isInteracting = false;
 }

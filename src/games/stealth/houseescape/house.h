@@ -90,6 +90,8 @@ protected:
     /// Shows the hints and answers false when the player may not use it.
     bool admits(PlayerManager* player);
     void swing(bool opening);
+    /// Whether the leaf stops walkers; open, it does not.
+    void setLeafSolid(bool solid);
 
 private:
     Vec3 startEuler{0};

@@ -29,10 +29,26 @@ void PlayerManager::initialize(GameManager& owner) {
 }
 
 void PlayerManager::onFrame() {
-    if (!manager || !LevelLife::instance->isPlaying()) return;
+    if (!manager) return;
+    if (!LevelLife::instance->isPlaying()) {
+        // Won or lost, nothing may be done any more, and no button says otherwise over the ending.
+        if (LevelLife::instance->isDecided()) {
+            for (TouchButton* control :
+                 {useControl.get(), hideControl.get(), static_cast<TouchButton*>(pickUpControl.get())}) {
+                control->setActive(false);
+            }
+        }
+        return;
+    }
     readInput();
     move();
     interact();
+}
+
+void PlayerManager::onLateFrame() {
+    if (!heldItem || !heldItem->isHeld()) return;
+    const Vec3 eyeOff = glm::inverse(yawPivot->rotation()) * (eyeCamera->position() - yawPivot->position());
+    heldItem->object().setLocalPosition(heldItem->heldAt + eyeOff);
 }
 
 void PlayerManager::readInput() {
@@ -93,7 +109,16 @@ void PlayerManager::interact() {
         hidingIn = {};
         isHidePressed = false;
     }
-    if (!hit) return;
+    seenAfar = {};
+    if (!hit) {
+        // Beyond reach, what the dot is on is still known, so that the player can be told to walk up to it.
+        if (const auto far = physics::raycast({from, eyeCamera->forward()}, kSightReach, reachLayers)) {
+            if (const Ref<Item> item = far->object().getInParents<Item>(); item && !item->isHeld()) {
+                seenAfar = item->object();
+            }
+        }
+        return;
+    }
     Object& met = hit->object();
     if (const Ref<Usable> thing = met.getInParents<Usable>()) {
         lookingAt = thing->object();

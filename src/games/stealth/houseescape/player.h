@@ -84,10 +84,16 @@ public:
     Vec3 viewDirection() const;
     /// What the ray met in the last frame, if anything that answers it.
     Ref<Object> lookingAt;
+    /// A thing to pick up that the dot was on in the last frame, beyond reach.
+    Ref<Object> seenAfar;
+    /// How far the eye tells what the dot is on.
+    static constexpr float kSightReach = 10;
 
 private:
     void onCreate() override { instance.set(*this); }
     void onFrame() override;
+    /// What is held hangs off the pivot as far as the eye stands off it, so that it keeps its place in the view.
+    void onLateFrame() override;
 
     void readInput();
     void move();

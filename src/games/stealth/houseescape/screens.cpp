@@ -20,7 +20,9 @@ constexpr float kBlackSeconds = 2;
 constexpr std::string_view kStareLine = "DON'T LOOK AT IT! HIDE!";
 constexpr std::string_view kComingLine = "IT'S COMING... HIDE! 🙈";
 constexpr std::string_view kHiddenLine = "HIDDEN: IT CAN'T SEE YOU";
+constexpr std::string_view kHiddenNearLine = "IT'S NEAR! STAY HIDDEN";
 constexpr std::string_view kKeyLine = "THE KEY! PUT THE DOT ON IT";
+constexpr std::string_view kKeyAfarLine = "THE KEY! WALK UP TO IT";
 constexpr std::string_view kNearLine = "IT'S NEAR! KEEP OUT OF ITS SIGHT";
 /// Of the red edge, by what threatens.
 constexpr float kChaseEdge = 0.75f;
@@ -95,6 +97,8 @@ void PlayScreen::setHudShown(bool status) {
 void PlayScreen::onFrame() {
     const PlayerManager* player = PlayerManager::instance.get();
     if (!player) return;
+    // Won or lost, the lines of one still looking for the way out are over.
+    if (LevelLife::instance->isDecided() && narrator->object().isActive()) narrator->deactivate();
     key->object().setActive(static_cast<bool>(player->heldItem));
     peek->setActive(player->isInvincible);
     const auto [line, edge] = threat();
@@ -117,15 +121,20 @@ std::pair<std::string_view, float> PlayScreen::threat() const {
     if (stalker->currentState == stalker->chaseState.get()) return {kStareLine, kChaseEdge};
     const bool isComing =
         stalker->currentState == stalker->idleState.get() && stalker->idleState->idleFor <= kWarnSeconds;
-    if (player.isInvincible) return {kHiddenLine, isComing ? kComingEdge : 0};
-    if (isComing) return {kComingLine, kComingEdge};
     // On its rounds and near enough to spot the player: seen or not, it is told, before it turns and sees them.
     const bool isNear = stalker->currentState == stalker->patrolState.get() &&
                         glm::distance(stalker->object().position(), player.object().position()) < Stalker::kSpotReach;
+    if (player.isInvincible) {
+        // Hidden, the player is told while it is still about, and so when it is safe to come out.
+        if (isNear) return {kHiddenNearLine, kNearEdge};
+        return {kHiddenLine, isComing ? kComingEdge : 0};
+    }
+    if (isComing) return {kComingLine, kComingEdge};
     if (isNear) return {kNearLine, kNearEdge};
     const Item* key = game->houseScene->mainKey.get();
     const bool isKeyNear =
         !player.heldItem && flatDistance(key->object().position(), player.object().position()) < kKeyNear;
+    if (!player.heldItem && player.seenAfar.get() == &key->object()) return {kKeyAfarLine, 0};
     if (isKeyNear && player.lookingAt.get() != &key->object()) return {kKeyLine, 0};
     return {};
 }

@@ -1,3 +1,4 @@
+#include "engine/navigation/navigation.h"
 #include "games/stealth/houseescape/game.h"
 #include "games/stealth/houseescape/player.h"
 #include "games/stealth/houseescape/screens.h"
@@ -10,6 +11,32 @@ namespace funfair::houseescape {
 namespace {
 
 constexpr int kId = 18;
+
+/// Whether a walk goes through a thin upright leaf from one face to the other, rather than along it or round its end.
+bool passesThrough(const navigation::Path& path, const Bounds& leaf) {
+    constexpr float kStep = 0.05f;
+    const Vec3 size = leaf.size();
+    const int along = size.x > size.z ? 0 : 2;
+    const int across = 2 - along;
+    const float middle = leaf.centre()[across];
+    int side = 0;
+    for (size_t i = 1; i < path.corners.size(); ++i) {
+        const Vec3 a = path.corners[i - 1];
+        const Vec3 b = path.corners[i];
+        const int steps = 1 + static_cast<int>(glm::length(b - a) / kStep);
+        for (int step = 0; step <= steps; ++step) {
+            const Vec3 at = glm::mix(a, b, static_cast<float>(step) / static_cast<float>(steps));
+            if (at[along] < leaf.min[along] || at[along] > leaf.max[along]) {
+                side = 0;
+                continue;
+            }
+            const int now = at[across] < middle ? -1 : 1;
+            if (side != 0 && now != side) return true;
+            side = now;
+        }
+    }
+    return false;
+}
 
 class HouseEscape : public Journey {
 protected:
@@ -116,6 +143,21 @@ TEST_F(HouseEscape, AWinRaisesTheRoundAndEachRoundIsRecordedOnce) {
     EXPECT_THAT(reports(kId), testing::ElementsAre("win", "lose"));
 }
 
+// The way out seen from the garden, the round is over: no button to open a door or drop the key, and no line of one
+// still looking for the way out, stands over it.
+TEST_F(HouseEscape, NoButtonOrLineStandsOverTheEndingOnceTheRoundIsWon) {
+    open();
+    // Lines enough to be still speaking at the end.
+    UIManager::instance->findScreen<PlayScreen>(ScreenName::InGame)
+        ->narrator->showLines(std::vector<std::string>(10, "I NEED TO GET OUT"));
+    ASSERT_EQ(play("pilot 120")["result"].asText(), "win");
+    play("wait 0.2");
+    EXPECT_FALSE(player().useControl->object().isActive());
+    EXPECT_FALSE(player().pickUpControl->object().isActive());
+    EXPECT_FALSE(player().hideControl->object().isActive());
+    EXPECT_FALSE(UIManager::instance->findScreen<PlayScreen>(ScreenName::InGame)->narrator->object().isActive());
+}
+
 TEST_F(HouseEscape, TheStalkerIsForetoldOnScreenAndByAHeartbeatAndTheWardrobePeeksOut) {
     open();
     PlayScreen& screen = *UIManager::instance->findScreen<PlayScreen>(ScreenName::InGame);
@@ -172,6 +214,56 @@ TEST_F(HouseEscape, APlayerWhoHasTheKeyBeforeTheHintsTurnIsNotToldToFindIt) {
     EXPECT_FALSE(hintsToFindTheKeyWithin(12));
 }
 
+// The dot on the key from across the room shows no button, so the screen says to walk up to it; within reach the
+// button shows and the line goes.
+TEST_F(HouseEscape, TheKeyUnderTheDotBeyondReachIsToldToBeWalkedUpTo) {
+    open();
+    PlayScreen& screen = *UIManager::instance->findScreen<PlayScreen>(ScreenName::InGame);
+    const Vec3 key = house().mainKey->object().position();
+    const Vec3 start = house().startSpot->position();
+    const Vec3 away = maths::normalised(maths::flat(start - key));
+    const auto lookFrom = [&](float distance) {
+        player().object().setPosition(Vec3(key.x, start.y, key.z) + away * distance);
+        play("wait 0.3");
+        const Vec3 to = key - player().eyeCamera->position();
+        player().lookAngles = {glm::degrees(std::atan2(-to.y, glm::length(maths::flat(to)))),
+                               glm::degrees(std::atan2(to.x, to.z)), 0};
+        play("wait 0.3");
+    };
+    lookFrom(4);
+    ASSERT_FALSE(player().pickUpControl->object().isActive());
+    EXPECT_TRUE(screen.warningStrip->isActiveInTree());
+    EXPECT_EQ(screen.warning->text, "THE KEY! WALK UP TO IT");
+
+    lookFrom(1.5f);
+    ASSERT_TRUE(player().pickUpControl->object().isActive());
+    EXPECT_FALSE(screen.warningStrip->isActiveInTree());
+}
+
+// Hidden, the player is told while the stalker walks its rounds near, and so when it has gone and it is safe to come
+// out.
+TEST_F(HouseEscape, AHiddenPlayerIsToldWhileTheStalkerIsNearAndWhenItHasGone) {
+    open();
+    PlayScreen& screen = *UIManager::instance->findScreen<PlayScreen>(ScreenName::InGame);
+    HidingPlace& wardrobe = *all<HidingPlace>().front();
+    player().object().setPosition(wardrobe.outsideSpot->position());
+    face(wardrobe.object().position() + Vec3(0, 1, 0));
+    play("wait 0.1; tap hide; wait 0.2");
+    ASSERT_TRUE(player().isInvincible);
+
+    Stalker& stalker = *game().agent;
+    stalker.showUp(wardrobe.outsideSpot->position() + Vec3(0, 0, -3));
+    stalker.switchTo(*stalker.patrolState);
+    play("wait 0.2");
+    EXPECT_EQ(screen.warning->text, "IT'S NEAR! STAY HIDDEN");
+    EXPECT_TRUE(player().isInvincible) << "it passes the wardrobe by";
+
+    stalker.pathAgent->setEnabled(false);
+    stalker.object().setPosition(wardrobe.outsideSpot->position() + Vec3(30, 0, 0));
+    play("wait 0.2");
+    EXPECT_EQ(screen.warning->text, "HIDDEN: IT CAN'T SEE YOU");
+}
+
 // A door swings away from the room that the player first comes to it from, so that its leaf does not sweep into the
 // eye of the one who opens it: the door nearest the start opens away from it.
 TEST_F(HouseEscape, TheDoorNearestTheStartSwingsAwayFromIt) {
@@ -191,6 +283,111 @@ TEST_F(HouseEscape, TheDoorNearestTheStartSwingsAwayFromIt) {
     play("wait 0.7");
     ASSERT_TRUE(nearest->isOpen);
     EXPECT_GT(glm::distance(maths::flat(leaf.bounds().centre()), start), shut + 0.3f);
+}
+
+// Up against a wall the eye draws back from the pivot; the key in the hand goes with it, and stays where it was in the
+// view, rather than hang small in the distance or swing across the screen.
+TEST_F(HouseEscape, TheKeyInTheHandKeepsItsPlaceInTheViewWhenTheEyeDrawsBackFromAWall) {
+    open();
+    Item& key = *house().mainKey;
+    player().equip(key);
+    play("wait 0.5");
+    const auto seen = [&] {
+        return glm::inverse(player().eyeCamera->rotation()) *
+               (key.object().position() - player().eyeCamera->position());
+    };
+    const Vec3 inTheOpen = seen();
+
+    // A step short of the bedroom's far wall, facing it.
+    const Vec3 start = house().startSpot->position();
+    player().object().setPosition({start.x + 2.5f, start.y, 10.5f});
+    face({start.x + 2.5f, 1.5f, 20});
+    play("wait 1");
+    ASSERT_GT(glm::distance(player().eyeCamera->position(), player().yawPivot->position()), 0.5f)
+        << "the eye stands off the wall";
+    EXPECT_LT(glm::distance(seen(), inTheOpen), 0.05f);
+}
+
+// The player opens a door of the room where they start from in front of it: its leaf swings away, and never sweeps
+// into them and shoves them aside into the corner behind it.
+TEST_F(HouseEscape, TheDoorsOfTheStartingRoomSwingAwayFromOneWhoOpensThemFromInside) {
+    open();
+    const Vec3 start = maths::flat(house().startSpot->position());
+    std::vector<Door*> doors = all<Door>();
+    std::erase_if(doors, [&](Door* door) {
+        return dynamic_cast<VictoryDoor*>(door) || glm::distance(maths::flat(door->object().position()), start) > 8;
+    });
+    ASSERT_EQ(doors.size(), 2U) << "the start's room has a door below and one to the side";
+    for (Door* door : doors) {
+        const Vec3 at = maths::flat(door->object().position());
+        const Vec3 across = door->object().forward();
+        const Vec3 inside = glm::distance(at + across, start) < glm::distance(at - across, start) ? across : -across;
+        const Vec3 stand = at + inside * 1.1f + Vec3(0, house().startSpot->position().y, 0);
+        player().object().setPosition(stand);
+        face(door->object().position() + Vec3(0, 1.5f, 0));
+        play("wait 0.2");
+        const Vec3 before = player().object().position();
+        door->useBy(&player());
+        play("wait 0.7");
+        ASSERT_TRUE(door->isOpen);
+        EXPECT_LT(glm::distance(maths::flat(player().object().position()), maths::flat(before)), 0.05f)
+            << fmt::format("the door at ({}, {}) moved the one who opened it", at.x, at.z);
+        const Vec3 leaf = maths::flat(door->door->get<SeeThrough>()->bounds().centre());
+        EXPECT_LT(glm::dot(leaf - at, inside), 0) << fmt::format("the door at ({}, {}) swung inwards", at.x, at.z);
+    }
+}
+
+// An open leaf stands aside and stops nobody: walked into from where it stands out into a room, it is passed through
+// (it fades, being near the eye), where it made a pocket against the wall that held one who came at it. A shut door
+// still stops them.
+TEST_F(HouseEscape, AnOpenLeafIsWalkedThroughAndAShutDoorIsNot) {
+    open();
+    Door& door = *all<Door>().front();
+    ASSERT_FALSE(dynamic_cast<VictoryDoor*>(&door));
+    const Vec3 at = door.object().position();
+    const Vec3 across = door.object().forward();
+    const float floor = house().startSpot->position().y;
+    const auto walk = [&](Vec3 from, Vec3 way) {
+        player().object().setPosition(from);
+        play("wait 0.1");
+        player().controller->move(way);
+        return maths::flat(player().object().position());
+    };
+    const Vec3 front = maths::flat(at + across * 1.0f) + Vec3(0, floor, 0);
+    EXPECT_GT(glm::dot(walk(front, -across * 2.0f) - maths::flat(at), across), 0.2f) << "a shut door stops the walker";
+
+    door.useBy(&player());
+    play("wait 0.7");
+    const Bounds leaf = door.door->get<SeeThrough>()->bounds();
+    const Vec3 middle = maths::flat(leaf.centre());
+    const Vec3 size = leaf.size();
+    const Vec3 through = size.x < size.z ? Vec3(1, 0, 0) : Vec3(0, 0, 1);
+    const Vec3 reached = walk(middle - through * 1.0f + Vec3(0, floor, 0), through * 2.0f);
+    EXPECT_GT(glm::dot(reached - middle, through), 0.5f) << "the open leaf is walked through";
+}
+
+// Open, no leaf stands across a way through the house: the walks from the start to every spot where the key may lie,
+// and from each of those to the exit, may run along a leaf or round its end, but never through it.
+TEST_F(HouseEscape, NoOpenDoorStandsAcrossTheWaysBetweenTheStartTheKeysAndTheExit) {
+    open();
+    std::vector<Door*> doors = all<Door>();
+    std::erase_if(doors, [](Door* door) { return dynamic_cast<VictoryDoor*>(door) != nullptr; });
+    for (Door* door : doors) door->useBy(&player());
+    play("wait 0.7");
+    const Object& exit = all<VictoryDoor>().front()->object();
+    const Vec3 beforeExit = exit.position() - exit.forward() * 1.5f;
+    for (const Ref<Object>& spot : house().keySpots) {
+        for (const auto& [from, to] :
+             {std::pair(house().startSpot->position(), spot->position()), std::pair(spot->position(), beforeExit)}) {
+            const navigation::Path path = navigation::findPath(from, to);
+            ASSERT_TRUE(path.complete);
+            for (const Door* door : doors) {
+                EXPECT_FALSE(passesThrough(path, door->door->get<SeeThrough>()->bounds()))
+                    << fmt::format("the walk from ({}, {}) to ({}, {}) goes through the leaf at ({}, {})", from.x,
+                                   from.z, to.x, to.z, door->object().position().x, door->object().position().z);
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <ranges>
+
 #include "engine/navigation/nav_surface.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
@@ -25,6 +27,13 @@ constexpr float kExitSignHeight = 2.88f;
 constexpr float kKeyHeight = 0.9f;
 constexpr int kKeyId = 1;
 constexpr float kWardrobeScale = 1.25f;
+/// The living room's bookcase stands back against the wall on its right, clear of the way past it to the door below.
+constexpr float kBookcaseOff = 0.8f;
+/// The hall's table stands back against the wall below it, leaving no gap too narrow to pass that draws one in.
+constexpr float kTableBack = 0.33f;
+/// How far from the middle of its cell a thing stands back against a wall, or into a corner.
+constexpr float kAgainstWall = 0.6f;
+constexpr float kInCorner = 0.7f;
 /// The night that the windows show.
 const Colour kNightGlass = Colour::hex(0x26327a);
 constexpr float kLeafFaded = 0.15f;
@@ -33,16 +42,17 @@ constexpr float kLeafFadeRate = 8;
 
 /// Seen from above, +z at the top. P wakes and starts, X is outside the exit E; k is the first round's key, K the
 /// others', each in sight of a doorway that leads to it (the one below the bedroom ahead of its door, not beside it,
-/// where the eye passed over it); H and h wardrobes against a wall above or below; w the stalker's rounds; D doors
-/// across a passage along z, d along x.
+/// where the eye passed over it); H and h wardrobes against a wall above or below; c the bookcase, f the fridge, l a
+/// lamp, p a plant; w the stalker's rounds; D doors across a passage along z, G one hung on its other post, beside a
+/// wall; d doors across a passage along x, J one that swings the other way.
 constexpr std::string_view kHouse = R"(
     ############
-    #b..H#H..w.#
+    #b..H#Hl.wp#
     #.I..#....K#
-    #.P.kd..s..#
-    #.w..#..w.c#
-    ##D#######D#
-    #...w..#...#
+    #.P.kJ..s.c#
+    #.w..#..w..#
+    ##D#######G#
+    #...w.p#...#
     #K.....d.w.#
     #h.t...#f.K#
     #####E######
@@ -128,9 +138,10 @@ Item& addKey(Object& parent) {
     key.lying = {.at = {0, 0.06f, -0.26f}, .turn = {90, 0, 0}};
     kit::prop(*key.shape, props::key, {.scale = 0.55f, .colour = palette::sun});
     key.sparkle = kit::effect(object, kit::effects::twinkle, {.at = {0, 0.2f, 0}});
-    key.heldAt = {0.3f, -0.3f, 0.6f};
+    // Low at the right of the view, small enough that a door or a sign straight ahead shows past it.
+    key.heldAt = {0.3f, -0.34f, 0.6f};
     key.heldTurn = {0, -30, 0};
-    key.heldScale = Vec3(0.55f);
+    key.heldScale = Vec3(0.42f);
     return key;
 }
 
@@ -144,9 +155,13 @@ kit::TextMap layHouse(Object& house, Rooms& rooms, Build* rules) {
         {'#', symbols::wall({.size = {0, kWallHeight, 0}, .colour = wall})},
         {'b', symbols::prop(props::bed, {.yaw = 90, .scale = 1.2f, .solid = true})},
         {'s', symbols::prop(props::sofa, {.yaw = 180, .scale = 1.2f, .solid = true})},
-        {'c', symbols::prop(props::bookcase, {.yaw = 270, .scale = 1.2f, .solid = true})},
-        {'t', symbols::prop(props::table, {.scale = 1.2f, .solid = true})},
-        {'f', symbols::prop(props::fridge, {.yaw = 180, .scale = 1.2f, .solid = true})},
+        {'c', symbols::prop(props::bookcase, {.at = {kBookcaseOff, 0, 0}, .yaw = 270, .scale = 1.2f, .solid = true})},
+        {'t', symbols::prop(props::table, {.at = {0, 0, -kTableBack}, .scale = 1.2f, .solid = true})},
+        // The kitchen's fridge stands back against the wall below it, its doors to the room.
+        {'f', symbols::prop(props::fridge, {.at = {0, 0, -kAgainstWall}, .scale = 1.2f, .solid = true})},
+        // A lamp and plants in the corners, so that no room stands bare.
+        {'l', symbols::prop(props::lamp, {.at = {0, 0, kInCorner}, .solid = true})},
+        {'p', symbols::prop(props::pottedPlant, {.at = {kInCorner, 0, kInCorner}, .solid = true})},
         {'P', spot(house, rooms.starts, "Start", 0.05f)},
         {'I', spot(house, rooms.wakes, "Wake", 0.05f)},
         {'X', spot(house, rooms.ends, "End", 0.05f)},
@@ -162,6 +177,12 @@ kit::TextMap layHouse(Object& house, Rooms& rooms, Build* rules) {
         // the next room goes.
         legend.insert({'D', custom([](Object& parent, Vec3 at) { addDoor<Door>(parent, at, 0, false); })});
         legend.insert({'d', custom([](Object& parent, Vec3 at) { addDoor<Door>(parent, at, 90, false); })});
+        // The bedroom's side door swings away from the one who opens it from the bedroom, as a leaf swung into the
+        // room it is opened from sweeps into them.
+        legend.insert({'J', custom([](Object& parent, Vec3 at) { addDoor<Door>(parent, at, 270, false); })});
+        // Hung on the post by the wall, it swings back flat against that wall, out of the way on round the corner.
+        legend.insert(
+            {'G', custom([](Object& parent, Vec3 at) { addDoor<Door>(parent, at, 180, false, Swing::TowardsBack); })});
         legend.insert(
             {'E', custom([rules](Object& parent, Vec3 at) {
                  auto& exit = addDoor<VictoryDoor>(parent, at, 180, true);
@@ -173,18 +194,78 @@ kit::TextMap layHouse(Object& house, Rooms& rooms, Build* rules) {
                      {.at = {0, kExitSignHeight, -0.4f}, .size = 0.42f, .colour = palette::leaf, .facesCamera = false});
              })});
     } else {
-        for (const char door : {'D', 'd', 'E'}) {
-            legend.insert({door, custom([door](Object& parent, Vec3 at) {
-                               kit::doorway(parent, {.at = at, .yaw = door == 'd' ? 90.0f : 0.0f});
-                               lintel(parent, at, door == 'd' ? 90 : 0);
+        for (const char door : {'D', 'G', 'd', 'J', 'E'}) {
+            const bool isPassageAlongX = door == 'd' || door == 'J';
+            legend.insert({door, custom([isPassageAlongX](Object& parent, Vec3 at) {
+                               kit::doorway(parent, {.at = at, .yaw = isPassageAlongX ? 90.0f : 0.0f});
+                               lintel(parent, at, isPassageAlongX ? 90 : 0);
                            })});
         }
     }
     return kit::layOut(house, kHouse, {.cell = kCell, .legend = legend});
 }
 
+/// A room of the house, in the map's columns and rows, and the paper on its walls: each room has its own, so that a
+/// player who comes through a door knows at a glance which room it is and where they have been.
+struct Room {
+    int left, top, right, bottom;
+    Colour paper;
+};
+/// The bedroom keeps the walls' own paper.
+const std::array kRooms{
+    Room{6, 1, 10, 4, Colour::hex(0xb3dbf2)},  // the living room
+    Room{1, 6, 6, 8, Colour::hex(0xf8c2a8)},   // the hall to the way out
+    Room{8, 6, 10, 8, Colour::hex(0xbfe8b8)},  // the kitchen
+};
+/// Laid on the face of a wall, as thin as will not flicker against it.
+constexpr float kPaperThickness = 0.04f;
+
+/// The rows of the map as laid out: without the blank lines round them or the indentation that they share.
+std::vector<std::string_view> rowsOf(std::string_view text) {
+    std::vector<std::string_view> rows;
+    for (const auto line : std::views::split(text, '\n')) {
+        const std::string_view row(line.begin(), line.end());
+        if (row.find_first_not_of(' ') != std::string_view::npos) rows.push_back(row);
+    }
+    size_t indent = std::string_view::npos;
+    for (const std::string_view row : rows) indent = std::min(indent, row.find_first_not_of(' '));
+    for (std::string_view& row : rows) row.remove_prefix(indent);
+    return rows;
+}
+
+/// Papers the faces of the walls round each room; a doorway is left as it is.
+void paperRooms(Object& house, const kit::TextMap& map) {
+    const std::vector<std::string_view> rows = rowsOf(kHouse);
+    const auto isWall = [&](int column, int row) {
+        return row >= 0 && row < std::ssize(rows) && column >= 0 && column < std::ssize(rows[row]) &&
+               rows[row][column] == '#';
+    };
+    const auto middle = [&](int column, int row) {
+        return Vec3((column + 0.5f) * kCell - map.size.x / 2, 0, map.size.y / 2 - (row + 0.5f) * kCell);
+    };
+    const float half = kCell / 2 - kPaperThickness / 2;
+    for (const Room& room : kRooms) {
+        const auto paper = [&](Vec3 at, Vec3 size) {
+            kit::wall(house, {.at = at, .size = size, .colour = room.paper, .solid = false});
+        };
+        for (int column = room.left; column <= room.right; ++column) {
+            if (isWall(column, room.top - 1))
+                paper(middle(column, room.top) + Vec3(0, 0, half), {kCell, kWallHeight, kPaperThickness});
+            if (isWall(column, room.bottom + 1))
+                paper(middle(column, room.bottom) - Vec3(0, 0, half), {kCell, kWallHeight, kPaperThickness});
+        }
+        for (int row = room.top; row <= room.bottom; ++row) {
+            if (isWall(room.left - 1, row))
+                paper(middle(room.left, row) - Vec3(half, 0, 0), {kPaperThickness, kWallHeight, kCell});
+            if (isWall(room.right + 1, row))
+                paper(middle(room.right, row) + Vec3(half, 0, 0), {kPaperThickness, kWallHeight, kCell});
+        }
+    }
+}
+
 /// The floor inside, a porch and a garden at night around.
 void surround(Object& house, const kit::TextMap& map) {
+    paperRooms(house, map);
     kit::floor(house, {.at = {0, 0.01f, 0},
                        .size = map.size,
                        .pattern = kit::Pattern::Planks,

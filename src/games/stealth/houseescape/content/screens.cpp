@@ -11,6 +11,8 @@ const Vec2 kButton(190, 190);
 /// The buttons stand in a column at the right edge, clear of the key in the hand.
 constexpr float kButtonColumn = -150;
 const Colour kSlat = Colour::hex(0x4a2f22);
+/// Where the stick's ring rests, from the lower left corner, and the first play's lesson shows it pushed.
+const Vec2 kStickRest(320, 300);
 
 /// A red glow round the edge of the view, faded by its group.
 ui::Group& addDanger(ui::Parent parent) {
@@ -38,6 +40,17 @@ Object& addPeek(ui::Parent parent) {
     doors.object().setActive(false);
     return doors.object();
 }
+/// The first play's lesson: a hand at each thumb's place, one pushing the stick, one dragging about the right half,
+/// clear of the middle, where the dot and what it finds are.
+Object& addTutorial(ui::Parent parent) {
+    auto& whole = ui::box(parent, "Tutorial");
+    kit::hand(whole, ui::bottomLeft(kStickRest), kit::Gesture::UpAndDown);
+    kit::hand(whole, ui::centre({460, 200}), kit::Gesture::Roam);
+    kit::pulse(kit::text(whole, "LEFT THUMB WALKS, RIGHT THUMB LOOKS AROUND", ui::bottom({0, 120}, {960, 90}), 64),
+               0.03f);
+    return whole.object();
+}
+
 PlayScreen& addIngame(ui::Parent hud, PlayerManager& player) {
     auto& box = ui::box(hud, "Ingame");
     auto& screen = box.object().add<PlayScreen>();
@@ -50,7 +63,7 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player) {
     screen.hud = controls;
     screen.touchPad = shell::touchPad(controls);
     screen.joystick =
-        shell::joystick<FloatingJoystick>(controls, {.area = ui::region({0, 0}, {0.42f, 0.8f}), .ringAt = {320, 300}});
+        shell::joystick<FloatingJoystick>(controls, {.area = ui::region({0, 0}, {0.42f, 0.8f}), .ringAt = kStickRest});
     // A dot in the middle, where the eye's ray goes.
     ui::panel(controls, ui::centre({}, {16, 16}), palette::white.withAlpha(0.8f), {.radius = ui::kRound});
     screen.interactButton =
@@ -70,16 +83,14 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player) {
     screen.hideCue->object().parent()->setActive(false);
     screen.heartbeat = kit::audioClip("heartbeat");
 
-    auto& guide = kit::plate(box, "", ui::top({0, -250}, {1200, 110}), palette::violet);
+    // High at the top edge, clear of the middle of the view, where an EXIT sign over a door is seen when near.
+    auto& guide = kit::plate(box, "", ui::top({0, -110}, {1200, 110}), palette::violet);
     guide.style.size = 50;
     auto& narrator = guide.object().parent()->add<Narrator>();
     narrator.lineLabel = guide;
     screen.narrator = narrator;
 
-    screen.tutorial = kit::hint(box, "LEFT THUMB WALKS, RIGHT THUMB LOOKS AROUND",
-                                {.gesture = kit::Gesture::Roam, .place = ui::bottom({0, 120}), .hidesOnTouch = false})
-                          .object()
-                          .parent();
+    screen.tutorial = addTutorial(box);
 
     player.joystick = screen.joystick;
     player.touchPad = screen.touchPad;
