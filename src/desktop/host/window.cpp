@@ -65,6 +65,7 @@ Window::Window(const Display& /*display*/, const std::string& title, std::shared
     if (inMemory) showPictures(title, std::move(inMemory));
     if (drawsInMemory()) return;
     window_.reset(openWindow(title, SDL_WINDOW_OPENGL));
+    longestGiven_ = static_cast<int>(std::max(size().x, size().y));
     context_.reset(SDL_GL_CreateContext(window_.get()));
     if (!context_) fail("cannot start OpenGL ES 3.0");
 }
@@ -73,6 +74,7 @@ void Window::showPictures(const std::string& title, std::shared_ptr<ContextInMem
     const char* driver = SDL_GetCurrentVideoDriver();
     if (!driver || std::string_view(driver) != "x11") return;
     window_.reset(openWindow(title, 0));
+    longestGiven_ = static_cast<int>(std::max(size().x, size().y));
     picture_ = XPicture::of(window_.get());
     if (!picture_) {
         window_.reset();
@@ -140,6 +142,8 @@ void Window::findCopyPart() {
 void Window::fitToDisplay(int longestSide) {
     const int display = SDL_GetWindowDisplayIndex(window_.get());
     const glm::ivec2 wanted = sizeOnDisplay(display, longestSide);
+    longestAsked_ = longestSide;
+    longestGiven_ = std::max(wanted.x, wanted.y);
     if (Vec2(wanted) == size()) return;
     const int middle = static_cast<int>(SDL_WINDOWPOS_CENTERED_DISPLAY(display));
     SDL_SetWindowSize(window_.get(), wanted.x, wanted.y);
@@ -149,7 +153,10 @@ void Window::fitToDisplay(int longestSide) {
 void Window::followOrientation() {
     if (std::exchange(orientation_, Screen::orientation()) == Screen::orientation()) return;
     if (SDL_GetWindowFlags(window_.get()) & (SDL_WINDOW_MAXIMIZED | SDL_WINDOW_FULLSCREEN)) return;
-    fitToDisplay(static_cast<int>(std::max(size().x, size().y)));
+    // A window that the display held short in one shape may be longer in the other: a portrait window on a wide,
+    // low display is as long as the display is high. Only a size the user chose is kept as it is.
+    const int longest = static_cast<int>(std::max(size().x, size().y));
+    fitToDisplay(longest == longestGiven_ ? longestAsked_ : longest);
 }
 
 glm::ivec2 Window::drawableSize() const {

@@ -89,6 +89,9 @@ private:
     CopyPart copyPart_ = nullptr;
     X x_;
     Orientation orientation_ = Orientation::Portrait;
+    /// The longest side last asked of fitToDisplay, and what the display let it have.
+    int longestAsked_ = Screen::kLongSide;
+    int longestGiven_ = 0;
 };
 
 }  // namespace funfair::desktop
