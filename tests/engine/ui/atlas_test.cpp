@@ -37,8 +37,8 @@ TEST_F(AtlasTest, RunningOutOfRoomEmptiesItFirstAndGrowsOnlyIfItRunsOutAgainSoon
     EXPECT_EQ(fillWith(fits), fits);
     EXPECT_FALSE(atlas->hasOverflowed());
 
-    // Running out again a second later only empties it again.
-    runFrames(60);
+    // Running out again ten seconds later only empties it again.
+    runSeconds(10);
     fillWith(100);
     EXPECT_TRUE(atlas->clear());
     EXPECT_EQ(size(), first);

@@ -16,8 +16,9 @@ constexpr int kBorder = 2;
 /// Heights are rounded up to this, so that similar ones share a shelf.
 constexpr int kShelfStep = 16;
 constexpr int kMostHalvings = 3;
-/// Running out of room again this soon after being emptied means that what is shown does not fit.
-constexpr std::int64_t kSettleFrames = 60;
+/// Running out of room again this soon after being emptied means that what is shown does not fit. Long enough that a
+/// screen whose letters come and go, such as a quiz's, grows once rather than emptying every few seconds.
+constexpr std::int64_t kSettleFrames = 10 * Time::kFramesPerSecond;
 /// Bilinear filtering starts to skip texels when it shrinks by more.
 constexpr float kMostShrink = 1.7f;
 

@@ -33,8 +33,8 @@ public:
     /// Whether something found no room, and got an empty place.
     bool hasOverflowed() const { return overflowed_; }
     /// Empties it. If it had run out of room, the first time it only empties, which drops whatever is no longer shown,
-    /// such as the menu's letters once a level plays; if it runs out again within a second of that, it grows, while it
-    /// may. Whether painting again may find room now.
+    /// such as the menu's letters once a level plays; if it runs out again within ten seconds of that, it grows, while
+    /// it may. Whether painting again may find room now.
     bool clear();
     /// How many times it has been emptied: places found before that are gone.
     int clears() const { return clears_; }
