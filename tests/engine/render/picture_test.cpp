@@ -425,6 +425,28 @@ TEST_F(Picture, CamerasStackByDepthAndFillTexturesFirst) {
     EXPECT_THAT(service<Spy>().turns, testing::ElementsAre(9, 0, 1, -1, -2));
 }
 
+TEST_F(Picture, ACamerasPictureThatNothingShowsOrFillsIsGivenBackAndFilledAgainWhenItsCameraComesBack) {
+    const Sprite film = Texture::forCamera(32, 32);
+    Object& filming = level.addChild("Filming");
+    filming.add<Camera>(
+        {.depth = 9, .cullingMask = {}, .backdrop = Backdrop::Colour, .background = kBlue, .target = film});
+    Object& screen = addSquare(level, {.scale = Vec3(4)}, makeMaterial({.texture = film, .unlit = true})).object();
+    shoot();
+    ASSERT_THAT(at({0, 0, 0}), Shows(kBlue));
+
+    // As a hidden panel's live view: its camera goes with it.
+    screen.setActive(false);
+    filming.setActive(false);
+    for (int frame = 0; frame < 200; ++frame) shoot(Tier::Low);
+    screen.setActive(true);
+    shoot();
+    EXPECT_THAT(at({0, 0, 0}), testing::Not(Shows(kBlue))) << "its copy on the GPU was kept";
+
+    filming.setActive(true);
+    shoot();
+    EXPECT_THAT(at({0, 0, 0}), Shows(kBlue));
+}
+
 TEST_F(Picture, ACameraShowsWhatIsOnItsLayersAsLayersChangeAndThingsAreAddedHiddenOrDestroyed) {
     const Layer stage("Stage");
     camera.cullingMask = stage;

@@ -79,8 +79,9 @@ bool TextureStore::dropOrphans() {
             dropped = true;
             return;
         }
-        const bool comesBack =
-            texture.source() == Texture::Source::Portrait || texture.source() == Texture::Source::File;
+        // A camera's picture comes back too: a camera that draws to it keeps it shown, and one that comes back fills it
+        // again, as a panel's live view does each time the panel opens.
+        const bool comesBack = texture.source() != Texture::Source::Pixels;
         if (!copy.pixels || !comesBack || !isIdle) return;
         copy.framebuffer.reset();
         copy.pixels.reset();

@@ -1,5 +1,6 @@
 #include "engine/ui/draw/atlas.h"
 
+#include "engine/core/time.h"
 #include "engine/text/fonts.h"
 
 namespace engine::ui {
@@ -15,6 +16,9 @@ constexpr int kBorder = 2;
 /// Heights are rounded up to this, so that similar ones share a shelf.
 constexpr int kShelfStep = 16;
 constexpr int kMostHalvings = 3;
+/// Running out of room again this soon after being emptied means that what is shown does not fit. Long enough that a
+/// screen whose letters come and go, such as a quiz's, grows once rather than emptying every few seconds.
+constexpr std::int64_t kSettleFrames = 10 * Time::kFramesPerSecond;
 /// Bilinear filtering starts to skip texels when it shrinks by more.
 constexpr float kMostShrink = 1.7f;
 
@@ -95,17 +99,21 @@ Rect Atlas::sprite(const Sprite& sprite, float shownWidth) {
 
 bool Atlas::clear() {
     ++clears_;
-    const bool grows = overflowed_ && size_ != kLargest;
+    const std::int64_t frame = Time::frameCount();
+    const bool isShort = overflowed_ && emptiedForRoom_ && frame - *emptiedForRoom_ < kSettleFrames;
+    const bool grows = isShort && size_ != kLargest;
+    const bool empties = overflowed_ && !isShort;
     if (grows) {
         size_[size_.y < size_.x ? 1 : 0] *= 2;
         size_ = glm::min(size_, kLargest);
         texture_.emplace(size_.x, size_.y);
     }
+    if (empties) emptiedForRoom_ = frame;
     places_.clear();
     shelves_.clear();
     sprites_.clear();
     overflowed_ = false;
-    return grows;
+    return grows || empties;
 }
 
 AtlasPlace Atlas::find(const Key& key, const std::function<AtlasPlace()>& make) {

@@ -32,7 +32,9 @@ public:
 
     /// Whether something found no room, and got an empty place.
     bool hasOverflowed() const { return overflowed_; }
-    /// Empties it, and makes it larger if it had run out of room and may grow. Whether it grew.
+    /// Empties it. If it had run out of room, the first time it only empties, which drops whatever is no longer shown,
+    /// such as the menu's letters once a level plays; if it runs out again within ten seconds of that, it grows, while
+    /// it may. Whether painting again may find room now.
     bool clear();
     /// How many times it has been emptied: places found before that are gone.
     int clears() const { return clears_; }
@@ -74,6 +76,8 @@ private:
     std::vector<Sprite> sprites_;
     bool overflowed_ = false;
     int clears_ = 0;
+    /// The frame in which it was last emptied, at its size, for want of room.
+    std::optional<std::int64_t> emptiedForRoom_;
 };
 
 }  // namespace engine::ui

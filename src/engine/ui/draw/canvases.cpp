@@ -25,15 +25,15 @@ struct LatestQueue : Service {
     std::weak_ptr<WorldQueue> queue;
 };
 
-/// Paints afresh if the atlas runs out of room, which drops whatever is no longer shown, and again while it is still
-/// short of room and has grown. Room for `expected` vertices is taken at once.
+/// Paints afresh if the atlas runs out of room, which empties it and so drops whatever is no longer shown, and again
+/// while it is still short of room and has grown. Room for `expected` vertices is taken at once.
 Drawing paintAll(Atlas& atlas, const std::function<void(Painter&)>& paint, std::size_t expected = 0) {
     Drawing drawing;
     drawing.vertices.reserve(expected);
     Painter painter(drawing, atlas);
     paint(painter);
-    for (bool grew = true; grew && atlas.hasOverflowed();) {
-        grew = atlas.clear();
+    for (bool again = true; again && atlas.hasOverflowed();) {
+        again = atlas.clear();
         drawing = {};
         paint(painter);
     }
