@@ -1,6 +1,8 @@
 #include "kit/widgets/edge_markers.h"
 
 #include "engine/core/screen.h"
+#include "kit/widgets/keep_clear.h"
+#include "kit/widgets/motion.h"
 #include "kit/widgets/text.h"
 
 namespace funfair::kit {
@@ -8,9 +10,13 @@ namespace {
 
 /// How far in from the edge of the screen an arrow stands, and how big it is, in virtual pixels.
 constexpr float kInset = 80;
-constexpr float kArrowSize = 140;
 /// A place this far inside the edge counts as in view: a figure standing there still shows.
 constexpr float kInViewMargin = 40;
+/// How far a loud arrow keeps from the controls, and the step it slides by along the edge.
+constexpr float kClearance = 24;
+constexpr float kSlideStep = 12;
+constexpr float kLoudSize = 200;
+constexpr float kLoudSwell = 0.12f;
 
 }  // namespace
 
@@ -30,12 +36,37 @@ std::optional<std::pair<Vec2, Vec2>> EdgeMarkers::markFor(Vec3 place) const {
     return std::pair{centre + way * stretch, glm::normalize(way)};
 }
 
+std::optional<std::pair<Vec2, Vec2>> EdgeMarkers::clearMarkFor(Vec3 place) const {
+    auto mark = markFor(place);
+    if (!mark || keepClearOf.empty()) return mark;
+    const Vec2 centre = Screen::size() / 2.0f;
+    const Vec2 reach = centre - kInset;
+    const Vec2 from = mark->first - centre;
+    // Along a side edge it slides up or down, along the top or the bottom sideways: towards the edge's middle.
+    const bool isOnSide = std::abs(std::abs(from.x) - reach.x) < 1;
+    const float towards = (isOnSide ? from.y : from.x) > 0 ? -1.0f : 1.0f;
+    const Vec2 step = (isOnSide ? Vec2(0, 1) : Vec2(1, 0)) * towards * kSlideStep;
+    const Vec2 half(size / 2);
+    const std::vector<Rect> controls = shownRects(keepClearOf, kClearance);
+    const Rect moved = clearOf({mark->first - half, mark->first + half}, controls, step);
+    // Slid past the place, it would point across the screen: the way is taken again from where it stands.
+    const Vec3 seen = camera->worldToScreen(place);
+    Vec2 way = seen.z > 0 ? Vec2(seen) - moved.centre() : mark->second;
+    if (glm::length(way) < 1e-3f) way = mark->second;
+    return std::pair{moved.centre(), glm::normalize(way)};
+}
+
 ui::Box& EdgeMarkers::arrow(std::size_t index) {
     while (arrows.size() <= index) {
-        ui::Box& made = ui::box(object(), "EdgeArrow", ui::anchored({0, 0}, {}, {kArrowSize, kArrowSize}));
+        ui::Box& made = ui::box(object(), "EdgeArrow", ui::anchored({0, 0}, {}, {size, size}));
         made.setPivot({0.5f, 0.5f});
+        if (isLoud) {
+            ui::panel(made, ui::fill(size * 0.12f), palette::cream,
+                      {.radius = size / 2, .outline = 8, .outlineColour = palette::coral});
+            pulse(made, kLoudSwell);
+        }
         // The emoji points up; the box turns it.
-        icon(made, "🔺", ui::fill());
+        icon(made, "🔺", ui::fill(isLoud ? size * 0.2f : 0));
         arrows.emplace_back(made);
     }
     return *arrows[index];
@@ -45,7 +76,7 @@ void EdgeMarkers::onLateFrame() {
     std::size_t shown = 0;
     if (camera && places) {
         for (const Vec3& place : places()) {
-            const auto mark = markFor(place);
+            const auto mark = clearMarkFor(place);
             if (!mark) continue;
             ui::Box& shape = arrow(shown++);
             const Vec2 anchor = mark->first / Screen::size();
@@ -61,6 +92,15 @@ EdgeMarkers& edgeMarkers(ui::Parent parent, Ref<Camera> camera, std::function<st
     auto& markers = ui::box(parent, "EdgeMarkers", ui::fill()).object().add<EdgeMarkers>();
     markers.camera = camera;
     markers.places = std::move(places);
+    return markers;
+}
+
+EdgeMarkers& warningMarkers(ui::Parent parent, Ref<Camera> camera, std::function<std::vector<Vec3>()> places,
+                            std::vector<Ref<ui::Box>> keepClearOf) {
+    EdgeMarkers& markers = edgeMarkers(parent, std::move(camera), std::move(places));
+    markers.size = kLoudSize;
+    markers.isLoud = true;
+    markers.keepClearOf = std::move(keepClearOf);
     return markers;
 }
 

@@ -18,6 +18,16 @@ public:
     std::function<std::vector<Vec3>()> places;
     /// Arrows are made as they are needed and kept hidden while they are not.
     std::vector<Ref<ui::Box>> arrows;
+    /// Across, in virtual pixels.
+    float size = 140;
+    /// On a round light ground, and swelling and shrinking, for a warning that must not be missed.
+    bool isLoud = false;
+    /// Controls that an arrow never covers: it slides along the edge, towards the edge's middle, until clear of them.
+    std::vector<Ref<ui::Box>> keepClearOf;
+
+    /// Where the arrow for a place stands, kept clear of `keepClearOf`, and the way that it points; none if the place
+    /// is in view.
+    std::optional<std::pair<Vec2, Vec2>> clearMarkFor(Vec3 place) const;
 
     /// Where the arrow for a place stands on the screen, in virtual pixels, and the way that it points; none if the
     /// place is in view.
@@ -30,5 +40,9 @@ private:
 
 /// The arrows for the places that `places` gives, over the screen that `camera` draws.
 EdgeMarkers& edgeMarkers(ui::Parent parent, Ref<Camera> camera, std::function<std::vector<Vec3>()> places);
+
+/// The same, loud and larger, kept clear of the controls given.
+EdgeMarkers& warningMarkers(ui::Parent parent, Ref<Camera> camera, std::function<std::vector<Vec3>()> places,
+                            std::vector<Ref<ui::Box>> keepClearOf);
 
 }  // namespace funfair::kit

@@ -1,12 +1,17 @@
 #include "engine/animation/clip_player.h"
+#include "engine/core/screen.h"
 #include "games/stealth/boxrace/boosters.h"
 #include "games/stealth/boxrace/characters.h"
+#include "games/stealth/boxrace/content/parts.h"
 #include "games/stealth/boxrace/game_manager.h"
 #include "games/stealth/boxrace/hud.h"
 #include "games/stealth/boxrace/items.h"
 #include "games/stealth/boxrace/level_manager.h"
 #include "games/stealth/boxrace/player.h"
 #include "journey_support/journey.h"
+#include "kit/widgets/edge_markers.h"
+#include "kit/widgets/keep_clear.h"
+#include "kit/widgets/screen_tag.h"
 #include "shell/game_host.h"
 #include "shell/game_table.h"
 #include "shell/util/clear_sight.h"
@@ -48,6 +53,121 @@ protected:
         for (const Ref<Bot>& bot : level().livingBots) bot->object().setActive(false);
     }
 };
+
+/// The HUD's buttons, where they stand on the screen.
+std::vector<Rect> buttons() {
+    const Hud& ui = *Hud::instance;
+    const std::vector<Ref<ui::Box>> boxes{GameManager::instance->inputHandle->hideButton->box(),
+                                          ui.findBoxButton->box()};
+    return kit::shownRects(boxes);
+}
+
+bool coversAny(const Rect& rect, const std::vector<Rect>& others) {
+    return std::ranges::any_of(others, [&](const Rect& other) { return kit::overlaps(rect, other); });
+}
+
+/// On a phone held upright, where the turned screen is letterboxed, and on its side.
+class BoxRaceOnScreen : public BoxRace, public testing::WithParamInterface<std::string_view> {};
+
+INSTANTIATE_TEST_SUITE_P(Shapes, BoxRaceOnScreen,
+                         testing::Values(R"({"screen": [1080, 1920]})", R"({"screen": [1920, 1080]})"));
+
+TEST_P(BoxRaceOnScreen, TheBossArrowIsLargeAndNeverCoversAButton) {
+    const std::string_view shape = GetParam();
+    {
+        open(2, true, shape);
+        sendBotsAway();
+        const kit::EdgeMarkers& markers = *hud().object().getInChildren<kit::EdgeMarkers>();
+        EXPECT_GE(markers.size, 180.0f);
+        const std::vector<Rect> controls = buttons();
+        ASSERT_EQ(controls.size(), 2u);
+        const Vec3 player = game().player->object().position();
+        const Vec2 half(markers.size / 2);
+        int marked = 0, wouldCover = 0;
+        // All round the player, near and far, on the floor.
+        for (int step = 0; step < 72; ++step) {
+            const float angle = glm::radians(step * 5.0f);
+            for (const float reach : {6.0f, 14.0f, 24.0f}) {
+                const Vec3 place = player + Vec3(std::sin(angle), 0, std::cos(angle)) * reach;
+                const auto plain = markers.markFor({place.x, 0, place.z});
+                const auto mark = markers.clearMarkFor({place.x, 0, place.z});
+                ASSERT_EQ(plain.has_value(), mark.has_value());
+                if (!mark) continue;
+                ++marked;
+                if (coversAny({plain->first - half, plain->first + half}, controls)) ++wouldCover;
+                const Rect arrow{mark->first - half, mark->first + half};
+                EXPECT_FALSE(coversAny(arrow, controls)) << shape << " at " << step * 5 << " degrees, " << reach;
+                EXPECT_TRUE((Rect{Vec2(0), Screen::size()}).contains(mark->first)) << shape;
+            }
+        }
+        EXPECT_GT(marked, 50) << shape;
+        // Otherwise nothing here tried the sliding.
+        EXPECT_GT(wouldCover, 0) << shape;
+    }
+}
+
+TEST_P(BoxRaceOnScreen, TheGreenAreasSignNeverCoversAButtonWhereverThePlayerLooksFrom) {
+    const std::string_view shape = GetParam();
+    {
+        open(2, true, shape);
+        sendBotsAway();
+        // So that nothing ends the level meanwhile.
+        level().currentBoss->object().setActive(false);
+        const kit::ScreenTag& sign = *hud().object().getInChildren<kit::ScreenTag>();
+        Player& player = *game().player;
+        CameraRig& view = *game().cameraHandle;
+        int shown = 0;
+        // In the middle room, looking at the green area or past it on either side.
+        for (const Vec3& at : {Vec3(0, 0, -8), Vec3(-8, 0, 0), Vec3(4, 0, -2), Vec3(-4, 0, 8), Vec3(10, 0, -6),
+                               Vec3(2, 0, 2), Vec3(7, 0, 1), Vec3(1, 0, 6), Vec3(2, 0, 9)}) {
+            const Vec3 way = kGreenAt - at;
+            for (const float turn : {-70.0f, -55.0f, -40.0f, -30.0f, -20.0f, -10.0f, 0.0f, 15.0f, 30.0f}) {
+                const float yaw = glm::degrees(std::atan2(way.x, way.z)) + turn;
+                player.object().setPosition({at.x, player.walkHeight, at.z});
+                view.lookAngle = yaw;
+                // Tipped up by a drag, the view shows the sign lower down, among the buttons.
+                view.pivotAngle = (static_cast<int>(turn) / 5) % 2 == 0 ? 30.0f : 0.0f;
+                play("wait 0.6");
+                const std::optional<Rect> placed = sign.placed();
+                EXPECT_EQ(placed.has_value(), sign.tag->object().isActive());
+                if (!placed) continue;
+                ++shown;
+
+                EXPECT_FALSE(coversAny(*placed, buttons())) << shape << " at " << at.x << ", " << at.z << ", " << yaw;
+                EXPECT_FALSE(coversAny(sign.tag->screenRect(), buttons())) << "as drawn, " << shape;
+            }
+        }
+        EXPECT_GT(shown, 20) << shape;
+        // Seen over each button, as a view tipped further or a larger screen could show it, it rises above it.
+        kit::ScreenTag& moved = *hud().object().getInChildren<kit::ScreenTag>();
+        for (const Rect& button : buttons()) {
+            const Vec3 behind = moved.camera->screenToWorld({button.centre().x, button.centre().y, 12});
+            moved.where = [behind] { return std::optional<Vec3>(behind); };
+            play("wait 0.1");
+            ASSERT_TRUE(moved.tag->object().isActive()) << shape;
+            EXPECT_FALSE(coversAny(moved.tag->screenRect(), buttons())) << shape;
+            EXPECT_LT(std::abs(moved.tag->screenRect().centre().x - button.centre().x), 1.0f) << "straight above it";
+        }
+    }
+}
+
+TEST_F(BoxRace, TheNewsShowsThreeLinesAtMostClearOfTheStickAndTheCountdown) {
+    open(2, false);
+    for (int line = 0; line < 6; ++line)
+        hud().showNotification(fmt::format("Momo put the box in the green area ({}/10)", line), 0, 1, 0, 1);
+    play("wait 0.1");
+    const Joystick& stick = *game().inputHandle->joystick;
+    const std::vector<Rect> keptClear = kit::shownRects(
+        std::vector<Ref<ui::Box>>{stick.background, stick.restMark, hud().countdownGroup->get<ui::Box>()});
+    ASSERT_FALSE(keptClear.empty());
+    int shown = 0;
+    for (const Ref<Object>& line : hud().notificationColumn->children()) {
+        if (!line->isActiveInTree()) continue;
+        ++shown;
+        EXPECT_FALSE(coversAny(line->get<ui::Box>()->screenRect(), keptClear));
+    }
+    EXPECT_EQ(shown, Hud::kNewsLines);
+}
 
 TEST_F(BoxRace, TheFirstEndingCountsAndClosesThePanelsWhileLaterOnesDoNothing) {
     open();

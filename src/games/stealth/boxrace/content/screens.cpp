@@ -3,8 +3,10 @@
 #include "games/stealth/boxrace/content/parts.h"
 #include "kit/places/prop.h"
 #include "kit/widgets/edge_markers.h"
+#include "kit/widgets/screen_tag.h"
 #include "kit/widgets/widgets.h"
 #include "shell/content/controls.h"
+#include "shell/root/shell_ui.h"
 
 namespace funfair::boxrace {
 namespace {
@@ -16,6 +18,16 @@ constexpr int kMiniMapPixels = 160;
 /// Half of what the minimap shows across, in units.
 constexpr float kMiniMapReach = 20;
 const Vec2 kPill(230, 84);
+/// Where the green area's sign stands, over its stack.
+const Vec3 kSignAbove(-1.2f, 3.6f, -1.2f);
+/// The news: lines as wide as their words, up to this, under the counters and the level's title.
+constexpr float kNewsWidth = 900;
+constexpr float kNewsHeight = 64;
+constexpr float kNewsTextSize = 36;
+constexpr float kNewsMargin = 16;
+constexpr float kNewsTop = 240;
+constexpr float kNewsSpacing = 10;
+constexpr float kCountdownTop = 520;
 
 Clip notificationClip() {
     // Only a swell: the column places it.
@@ -24,13 +36,15 @@ Clip notificationClip() {
 
 Template notificationTemplate() {
     return [](Object& root) {
-        ui::place(root, ui::sized({900, 64}));
+        ui::place(root, ui::sized({kNewsWidth, kNewsHeight}));
         root.name = "Notification";
         auto& line = root.add<Notification>();
         ui::panel(root, ui::fill(), palette::ink.withAlpha(0.55f), {.radius = ui::kRound});
-        auto& text = kit::text(root, "", ui::fill(12), 40);
+        auto& text = kit::text(root, "", ui::fill(kNewsMargin), kNewsTextSize);
         text.style.align = ui::Align::Start;
         line.label = text;
+        // As wide as its words, so that a short line covers no more of the play than it needs.
+        line.margin = kNewsMargin;
         auto& animator = root.add<Animator>();
         animator.addState("Idle", Clip("Idle", 1, Repeat::Loop));
         animator.addState("Notification", notificationClip());
@@ -147,19 +161,25 @@ Hud& addScreens(GameManager& game) {
     screens.boxGroup = screens.boxCounter->object().parent();
     kit::popOnChange(*screens.boxCounter);
 
-    auto& time = ui::box(hud, "Time", ui::top({0, -80}, {360, 120}));
-    const kit::Clock clock = kit::clock(time, ui::centre({}, {300, 110}));
-    screens.minuteText = clock.whole;
-    screens.colonText = clock.colon;
-    screens.secondText = clock.fraction;
-    screens.clockGroup = time.object();
-    screens.countdownText = kit::text(hud, "", ui::top({0, -300}, {1100, 80}), 54);
+    // A stopwatch, so that the figures read as the time left.
+    const kit::Stopwatch time = kit::stopwatch(hud, ui::top({0, -80}, {400, 120}));
+    screens.minuteText = time.clock.whole;
+    screens.colonText = time.clock.colon;
+    screens.secondText = time.clock.fraction;
+    screens.clockGroup = time.face;
+    // Over the middle of the view on a dark strip, below the level's title and the news, which come in meanwhile.
+    auto& countdown =
+        ui::panel(hud, ui::top({0, -kCountdownTop}, {1180, 96}), palette::ink.withAlpha(0.55f), {.radius = ui::kRound});
+    screens.countdownText = kit::text(countdown, "", ui::fill(12), 54);
+    screens.countdownGroup = screens.countdownText->object().parent();
     screens.warning = addWarning(hud);
 
-    // Under the countdown's line, which it would otherwise cover while the bots' first finds come in.
-    screens.notificationColumn = ui::column(hud, ui::topLeft({490, -560}, {900, 400}),
-                                            {.spacing = 10, .align = ui::Align::Start, .vertical = ui::Align::Start})
-                                     .object();
+    // Down the left under the counters, where the lines cover neither the stick below them nor the countdown.
+    const float newsHeight = Hud::kNewsLines * kNewsHeight + (Hud::kNewsLines - 1) * kNewsSpacing;
+    screens.notificationColumn =
+        ui::column(hud, ui::topLeft({40, -kNewsTop}, {kNewsWidth, newsHeight}).pivoted({0, 1}),
+                   {.spacing = kNewsSpacing, .align = ui::Align::Start, .vertical = ui::Align::Start})
+            .object();
     screens.notificationTemplate = notificationTemplate();
     addCarried(hud, screens);
 
@@ -173,16 +193,34 @@ Hud& addScreens(GameManager& game) {
         kit::hint(hud, "DRAG TO WALK, TOUCH A ? BOX, CARRY IT TO THE GREEN AREA", roam).object().parent();
     hint->setActive(false);
 
-    // Where the boss comes from, before it shows: a newcomer looking the other way still sees it coming.
-    kit::edgeMarkers(hud, game.cameraHandle->mainCamera->get<Camera>(), [game = Ref<GameManager>(game)] {
-        std::vector<Vec3> places;
-        const LevelManager* level = LevelManager::instance.get();
-        const Ref<Boss> boss = level ? level->currentBoss : Ref<Boss>();
-        if (!boss || !game->isStartGame || game->isOver()) return places;
-        const Vec3 at = boss->object().position();
-        if (maths::flatDistance(at, game->player->object().position()) < kBossWarningReach) places.push_back(at);
-        return places;
-    });
+    Ref<Camera> camera = game.cameraHandle->mainCamera->get<Camera>();
+    const std::vector<Ref<ui::Box>> controls{input.hideButton->box(), screens.findBoxButton->box()};
+    std::vector<Ref<ui::Box>> signKeepsClearOf = controls;
+    // And of the level's title, which stands over the green area during the countdown.
+    if (ShellUi* shell = ShellUi::instance.get(); shell && shell->levelText)
+        signKeepsClearOf.push_back(shell->levelText->box());
+    // Over the green area, as a sign there would stand, yet never over a button: it rises above one it would cover.
+    kit::screenTag(hud, camera,
+                   [game = Ref<GameManager>(game)]() -> std::optional<Vec3> {
+                       if (!game || game->isOver()) return {};
+                       return kGreenAt + kSignAbove;
+                   },
+                   "BOXES HERE", {.size = 44, .colour = palette::grass, .keepClearOf = signKeepsClearOf});
+
+    // Where the boss comes from, before it shows: a newcomer looking the other way still sees it coming. Large,
+    // swelling and on a light ground, where the buttons are not.
+    kit::warningMarkers(
+        hud, camera,
+        [game = Ref<GameManager>(game)] {
+            std::vector<Vec3> places;
+            const LevelManager* level = LevelManager::instance.get();
+            const Ref<Boss> boss = level ? level->currentBoss : Ref<Boss>();
+            if (!boss || !game->isStartGame || game->isOver()) return places;
+            const Vec3 at = boss->object().position();
+            if (maths::flatDistance(at, game->player->object().position()) < kBossWarningReach) places.push_back(at);
+            return places;
+        },
+        controls);
 
     addSupportItem(hud, screens, game);
     game.startBoosters->hint = hint;
