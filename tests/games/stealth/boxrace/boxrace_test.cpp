@@ -169,6 +169,57 @@ TEST_F(BoxRace, TheNewsShowsThreeLinesAtMostClearOfTheStickAndTheCountdown) {
     EXPECT_EQ(shown, Hud::kNewsLines);
 }
 
+TEST_F(BoxRace, NearAWallOrTheMapsEdgeTheViewTipsOverItRatherThanComeInClose) {
+    open(2);
+    sendBotsAway();
+    level().currentBoss->object().setActive(false);
+    Player& player = *game().player;
+    CameraRig& view = *game().cameraHandle;
+    // Against the map's south edge seen from beyond it, at the green area seen from beyond the middle room's north
+    // wall, and against the start room's wall.
+    for (const auto& [at, yaw] : {std::pair{Vec3(0, 0, -26.5f), 0.0f}, std::pair{Vec3(7, 0, 9), 180.0f},
+                                  std::pair{Vec3(-1, 0, -10.2f), 180.0f}}) {
+        player.object().setPosition({at.x, player.walkHeight, at.z});
+        view.lookAngle = yaw;
+        play("wait 2");
+        const Vec3 eye = view.mainCamera->position();
+        const std::string where = fmt::format("at ({}, {}) looking {}", at.x, at.z, yaw);
+        // Out at the edge it came in to 4.4 before it tipped over.
+        EXPECT_GE(glm::distance(eye, view.pivot->position()), 7.0f) << where;
+        EXPECT_TRUE(view.clearance.seesTarget(eye, player.object().position())) << where;
+    }
+}
+
+TEST_F(BoxRace, WalkingTowardsTheCameraToTheMapsEdgeNeitherTurnsNorRocksNorBringsInTheView) {
+    open(2);
+    sendBotsAway();
+    level().currentBoss->object().setActive(false);
+    Player& player = *game().player;
+    CameraRig& view = *game().cameraHandle;
+    // From the middle room through the door of its south wall, and on against the map's edge.
+    player.object().setPosition({0, player.walkHeight, -2});
+    play("wait 2; press 0 330 340; move 0 330 300; move 0 330 200");
+    const float heading = maths::yawOf(view.mainCamera->forward());
+    float lastPitch = view.shownPitch(), lastChange = 0, nearest = 100;
+    int turnsOfPitch = 0;
+    for (int frame = 0; frame < 200; ++frame) {
+        play("wait 0.016");
+        EXPECT_NEAR(maths::yawOf(view.mainCamera->forward()), heading, 0.5f) << "frame " << frame;
+        nearest = std::min(nearest, glm::distance(view.mainCamera->position(), view.pivot->position()));
+        const float change = view.shownPitch() - lastPitch;
+        if (std::abs(change) > 0.01f) {
+            if (lastChange != 0 && (change > 0) != (lastChange > 0)) ++turnsOfPitch;
+            lastChange = change;
+        }
+        lastPitch = view.shownPitch();
+    }
+    EXPECT_LT(player.object().position().z, -25) << "walked to the edge";
+    EXPECT_GT(view.shownPitch(), 60) << "tipped over the edge";
+    EXPECT_EQ(turnsOfPitch, 0) << "tipped down and back";
+    // It came in to 3.2 when it tipped only where a wall hid the player.
+    EXPECT_GT(nearest, 6.0f) << "came in close";
+}
+
 TEST_F(BoxRace, TheFirstEndingCountsAndClosesThePanelsWhileLaterOnesDoNothing) {
     open();
     runOutOfTime();
