@@ -23,7 +23,14 @@ std::optional<Rect> ScreenTag::placed() const {
     if (seen.z <= 0 || !Rect{Vec2(0), size}.contains(Vec2(seen))) return {};
     const Vec2 half = tag->size() / 2.0f;
     const Rect over{Vec2(seen) - half, Vec2(seen) + half};
-    const std::vector<Rect> controls = shownRects(keepClearOf, kClearance);
+    std::vector<Ref<ui::Box>> clearOfBoxes = keepClearOf;
+    for (const Ref<Object>& holder : keepClearOfWhatIsIn) {
+        if (!holder) continue;
+        for (const Ref<Object>& child : holder->children()) {
+            if (const Ref<ui::Box> box = child->get<ui::Box>()) clearOfBoxes.push_back(box);
+        }
+    }
+    const std::vector<Rect> controls = shownRects(clearOfBoxes, kClearance);
     const Rect risen = clearOf(over, controls, {0, kStep}, kMostSteps);
     if (risen.max.y <= size.y) return risen;
     // No room above: below the control instead.
@@ -47,6 +54,7 @@ ScreenTag& screenTag(ui::Parent parent, Ref<Camera> camera, std::function<std::o
     screenTag.camera = std::move(camera);
     screenTag.where = std::move(where);
     screenTag.keepClearOf = options.keepClearOf;
+    screenTag.keepClearOfWhatIsIn = options.keepClearOfWhatIsIn;
     ui::Label& line = kit::text(holder, std::move(text), ui::anchored({0, 0}), options.size, options.colour);
     line.box().setSize(line.preferredSize());
     screenTag.tag = line.box();

@@ -19,6 +19,8 @@ public:
     /// What shows, moved about the screen.
     Ref<ui::Box> tag;
     std::vector<Ref<ui::Box>> keepClearOf;
+    /// And of whatever is shown below these, such as lines of news that come and go.
+    std::vector<Ref<Object>> keepClearOfWhatIsIn;
 
     /// Where the tag stands for the camera as it is, in virtual pixels; none if it is hidden.
     std::optional<Rect> placed() const;
@@ -31,6 +33,7 @@ struct ScreenTagOptions {
     float size = 44;
     Colour colour = colours::white;
     std::vector<Ref<ui::Box>> keepClearOf;
+    std::vector<Ref<Object>> keepClearOfWhatIsIn;
 };
 
 ScreenTag& screenTag(ui::Parent parent, Ref<Camera> camera, std::function<std::optional<Vec3>()> where,

@@ -20,14 +20,14 @@ constexpr float kMiniMapReach = 20;
 const Vec2 kPill(230, 84);
 /// Where the green area's sign stands, over its stack.
 const Vec3 kSignAbove(-1.2f, 3.6f, -1.2f);
-/// The news: lines as wide as their words, up to this, under the counters and the level's title.
+/// The news: lines as wide as their words, up to this, down the left under the countdown.
 constexpr float kNewsWidth = 900;
 constexpr float kNewsHeight = 64;
 constexpr float kNewsTextSize = 36;
 constexpr float kNewsMargin = 16;
-constexpr float kNewsTop = 240;
+constexpr float kNewsTop = 340;
 constexpr float kNewsSpacing = 10;
-constexpr float kCountdownTop = 520;
+constexpr float kCountdownTop = 280;
 
 Clip notificationClip() {
     // Only a swell: the column places it.
@@ -167,7 +167,8 @@ Hud& addScreens(GameManager& game) {
     screens.colonText = time.clock.colon;
     screens.secondText = time.clock.fraction;
     screens.clockGroup = time.face;
-    // Over the middle of the view on a dark strip, below the level's title and the news, which come in meanwhile.
+    // On a dark strip under the level's title and over the news, which comes in meanwhile: clear of the hint's hand
+    // round the player.
     auto& countdown =
         ui::panel(hud, ui::top({0, -kCountdownTop}, {1180, 96}), palette::ink.withAlpha(0.55f), {.radius = ui::kRound});
     screens.countdownText = kit::text(countdown, "", ui::fill(12), 54);
@@ -205,7 +206,11 @@ Hud& addScreens(GameManager& game) {
                        if (!game || game->isOver()) return {};
                        return kGreenAt + kSignAbove;
                    },
-                   "BOXES HERE", {.size = 44, .colour = palette::grass, .keepClearOf = signKeepsClearOf});
+                   "BOXES HERE",
+                   {.size = 44,
+                    .colour = palette::grass,
+                    .keepClearOf = signKeepsClearOf,
+                    .keepClearOfWhatIsIn = {screens.notificationColumn}});
 
     // Where the boss comes from, before it shows: a newcomer looking the other way still sees it coming. Large,
     // swelling and on a light ground, where the buttons are not.
