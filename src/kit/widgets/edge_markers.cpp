@@ -29,6 +29,13 @@ std::optional<std::pair<Vec2, Vec2>> EdgeMarkers::markFor(Vec3 place) const {
     if (inFront && inView.contains(Vec2(seen))) return {};
     // Behind the camera a place shows mirrored through the middle of the screen.
     Vec2 way = (Vec2(seen) - centre) * (inFront ? 1.0f : -1.0f);
+    if (isByBearing) {
+        // As seen from above with the view's heading up: what is behind is down, whatever the view's tilt.
+        const Object& eye = camera->object();
+        const Vec3 towards = place - eye.position();
+        way = {glm::dot(towards, maths::normalised(maths::flat(eye.right()))),
+               glm::dot(towards, maths::normalised(maths::flat(eye.forward())))};
+    }
     if (glm::length(way) < 1e-3f) way = {0, -1};
     const Vec2 reach = centre - kInset;
     const float stretch =
@@ -51,7 +58,7 @@ std::optional<std::pair<Vec2, Vec2>> EdgeMarkers::clearMarkFor(Vec3 place) const
     const Rect moved = clearOf({mark->first - half, mark->first + half}, controls, step);
     // Slid past the place, it would point across the screen: the way is taken again from where it stands.
     const Vec3 seen = camera->worldToScreen(place);
-    Vec2 way = seen.z > 0 ? Vec2(seen) - moved.centre() : mark->second;
+    Vec2 way = seen.z > 0 && !isByBearing ? Vec2(seen) - moved.centre() : mark->second;
     if (glm::length(way) < 1e-3f) way = mark->second;
     return std::pair{moved.centre(), glm::normalize(way)};
 }
@@ -100,6 +107,7 @@ EdgeMarkers& warningMarkers(ui::Parent parent, Ref<Camera> camera, std::function
     EdgeMarkers& markers = edgeMarkers(parent, std::move(camera), std::move(places));
     markers.size = kLoudSize;
     markers.isLoud = true;
+    markers.isByBearing = true;
     markers.keepClearOf = std::move(keepClearOf);
     return markers;
 }

@@ -22,6 +22,9 @@ public:
     float size = 140;
     /// On a round light ground, and swelling and shrinking, for a warning that must not be missed.
     bool isLoud = false;
+    /// Points the way to the place as seen from above with the view's heading up, rather than through its picture on
+    /// the screen, which is unsteady for a place behind or below a tilted camera: for foes on the ground.
+    bool isByBearing = false;
     /// Controls that an arrow never covers: it slides along the edge, towards the edge's middle, until clear of them.
     std::vector<Ref<ui::Box>> keepClearOf;
 

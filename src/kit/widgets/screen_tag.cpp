@@ -22,7 +22,9 @@ std::optional<Rect> ScreenTag::placed() const {
     const Vec2 size = Screen::size();
     if (seen.z <= 0 || !Rect{Vec2(0), size}.contains(Vec2(seen))) return {};
     const Vec2 half = tag->size() / 2.0f;
-    const Rect over{Vec2(seen) - half, Vec2(seen) + half};
+    // Over a place near the side of the screen it stays whole, in from the edge.
+    const float across = std::clamp(seen.x, half.x, std::max(half.x, size.x - half.x));
+    const Rect over{Vec2(across, seen.y) - half, Vec2(across, seen.y) + half};
     std::vector<Ref<ui::Box>> clearOfBoxes = keepClearOf;
     for (const Ref<Object>& holder : keepClearOfWhatIsIn) {
         if (!holder) continue;

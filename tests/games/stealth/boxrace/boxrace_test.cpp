@@ -95,6 +95,14 @@ TEST_P(BoxRaceOnScreen, TheBossArrowIsLargeAndNeverCoversAButton) {
                 if (!mark) continue;
                 ++marked;
                 if (coversAny({plain->first - half, plain->first + half}, controls)) ++wouldCover;
+                // It points the way to the place as seen from above, the view's heading up: behind is down.
+                const Object& eye = markers.camera->object();
+                const Vec3 towards = place - eye.position();
+                const Vec2 bearing =
+                    maths::normalised(Vec2(glm::dot(towards, maths::normalised(maths::flat(eye.right()))),
+                                           glm::dot(towards, maths::normalised(maths::flat(eye.forward())))));
+                EXPECT_GT(glm::dot(mark->second, bearing), 0.99f)
+                    << shape << " at " << step * 5 << " degrees, " << reach;
                 const Rect arrow{mark->first - half, mark->first + half};
                 EXPECT_FALSE(coversAny(arrow, controls)) << shape << " at " << step * 5 << " degrees, " << reach;
                 EXPECT_TRUE((Rect{Vec2(0), Screen::size()}).contains(mark->first)) << shape;
@@ -135,6 +143,7 @@ TEST_P(BoxRaceOnScreen, TheGreenAreasSignNeverCoversAButtonWhereverThePlayerLook
 
                 EXPECT_FALSE(coversAny(*placed, buttons())) << shape << " at " << at.x << ", " << at.z << ", " << yaw;
                 EXPECT_FALSE(coversAny(sign.tag->screenRect(), buttons())) << "as drawn, " << shape;
+                EXPECT_TRUE(placed->min.x >= 0 && placed->max.x <= Screen::size().x) << "cut by the edge, " << shape;
             }
         }
         EXPECT_GT(shown, 20) << shape;
