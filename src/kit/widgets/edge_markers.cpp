@@ -10,6 +10,8 @@ namespace {
 
 /// How far in from the edge of the screen an arrow stands, and how big it is, in virtual pixels.
 constexpr float kInset = 80;
+/// At least this between a large arrow and the edge.
+constexpr float kEdgeGap = 10;
 /// A place this far inside the edge counts as in view: a figure standing there still shows.
 constexpr float kInViewMargin = 40;
 /// How far a loud arrow keeps from the controls, and the step it slides by along the edge.
@@ -32,12 +34,12 @@ std::optional<std::pair<Vec2, Vec2>> EdgeMarkers::markFor(Vec3 place) const {
     if (isByBearing) {
         // As seen from above with the view's heading up: what is behind is down, whatever the view's tilt.
         const Object& eye = camera->object();
-        const Vec3 towards = place - eye.position();
+        const Vec3 towards = place - (bearingFrom ? bearingFrom->position() : eye.position());
         way = {glm::dot(towards, maths::normalised(maths::flat(eye.right()))),
                glm::dot(towards, maths::normalised(maths::flat(eye.forward())))};
     }
     if (glm::length(way) < 1e-3f) way = {0, -1};
-    const Vec2 reach = centre - kInset;
+    const Vec2 reach = centre - std::max(kInset, this->size / 2 + kEdgeGap);
     const float stretch =
         std::min(reach.x / std::max(std::abs(way.x), 1e-3f), reach.y / std::max(std::abs(way.y), 1e-3f));
     return std::pair{centre + way * stretch, glm::normalize(way)};
@@ -47,15 +49,35 @@ std::optional<std::pair<Vec2, Vec2>> EdgeMarkers::clearMarkFor(Vec3 place) const
     auto mark = markFor(place);
     if (!mark || keepClearOf.empty()) return mark;
     const Vec2 centre = Screen::size() / 2.0f;
-    const Vec2 reach = centre - kInset;
+    const Vec2 reach = centre - std::max(kInset, this->size / 2 + kEdgeGap);
     const Vec2 from = mark->first - centre;
-    // Along a side edge it slides up or down, along the top or the bottom sideways: towards the edge's middle.
+    // Along a side edge it slides up or down, along the top or the bottom sideways, whichever way is clear the
+    // sooner and on the screen; failing both, in towards the middle.
     const bool isOnSide = std::abs(std::abs(from.x) - reach.x) < 1;
-    const float towards = (isOnSide ? from.y : from.x) > 0 ? -1.0f : 1.0f;
-    const Vec2 step = (isOnSide ? Vec2(0, 1) : Vec2(1, 0)) * towards * kSlideStep;
+    const Vec2 along = isOnSide ? Vec2(0, 1) : Vec2(1, 0);
     const Vec2 half(size / 2);
     const std::vector<Rect> controls = shownRects(keepClearOf, kClearance);
-    const Rect moved = clearOf({mark->first - half, mark->first + half}, controls, step);
+    const Rect screen{centre - reach - 1.0f, centre + reach + 1.0f};
+    const auto isClear = [&](Vec2 at) {
+        const Rect rect{at - half, at + half};
+        return screen.contains(at) &&
+               std::ranges::none_of(controls, [&](const Rect& control) { return overlaps(rect, control); });
+    };
+    Rect moved{mark->first - half, mark->first + half};
+    if (!isClear(mark->first)) {
+        const float longest = 2 * (isOnSide ? reach.y : reach.x);
+        bool isPlaced = false;
+        for (float slid = kSlideStep; slid <= longest && !isPlaced; slid += kSlideStep) {
+            for (const float way : {-1.0f, 1.0f}) {
+                const Vec2 at = mark->first + along * (slid * way);
+                if (!isClear(at)) continue;
+                moved = {at - half, at + half};
+                isPlaced = true;
+                break;
+            }
+        }
+        if (!isPlaced) moved = clearOf(moved, controls, glm::normalize(centre - mark->first) * kSlideStep);
+    }
     // Slid past the place, it would point across the screen: the way is taken again from where it stands.
     const Vec3 seen = camera->worldToScreen(place);
     Vec2 way = seen.z > 0 && !isByBearing ? Vec2(seen) - moved.centre() : mark->second;
@@ -103,11 +125,12 @@ EdgeMarkers& edgeMarkers(ui::Parent parent, Ref<Camera> camera, std::function<st
 }
 
 EdgeMarkers& warningMarkers(ui::Parent parent, Ref<Camera> camera, std::function<std::vector<Vec3>()> places,
-                            std::vector<Ref<ui::Box>> keepClearOf) {
+                            Ref<Object> bearingFrom, std::vector<Ref<ui::Box>> keepClearOf) {
     EdgeMarkers& markers = edgeMarkers(parent, std::move(camera), std::move(places));
     markers.size = kLoudSize;
     markers.isLoud = true;
     markers.isByBearing = true;
+    markers.bearingFrom = std::move(bearingFrom);
     markers.keepClearOf = std::move(keepClearOf);
     return markers;
 }

@@ -25,6 +25,9 @@ public:
     /// Points the way to the place as seen from above with the view's heading up, rather than through its picture on
     /// the screen, which is unsteady for a place behind or below a tilted camera: for foes on the ground.
     bool isByBearing = false;
+    /// Whose bearing, if not the camera's own: in a view from behind a player, the player's, so that a foe between
+    /// the camera and the player points back, not ahead.
+    Ref<Object> bearingFrom;
     /// Controls that an arrow never covers: it slides along the edge, towards the edge's middle, until clear of them.
     std::vector<Ref<ui::Box>> keepClearOf;
 
@@ -44,8 +47,8 @@ private:
 /// The arrows for the places that `places` gives, over the screen that `camera` draws.
 EdgeMarkers& edgeMarkers(ui::Parent parent, Ref<Camera> camera, std::function<std::vector<Vec3>()> places);
 
-/// The same, loud and larger, kept clear of the controls given.
+/// The same, loud and larger, pointing by the bearing from `bearingFrom`, and kept clear of the controls given.
 EdgeMarkers& warningMarkers(ui::Parent parent, Ref<Camera> camera, std::function<std::vector<Vec3>()> places,
-                            std::vector<Ref<ui::Box>> keepClearOf);
+                            Ref<Object> bearingFrom, std::vector<Ref<ui::Box>> keepClearOf);
 
 }  // namespace funfair::kit

@@ -53,7 +53,8 @@ void Hud::startGame(int countAmong) {
                            &secondIcon->object(), &*clockGroup}) {
         hidden->setActive(false);
     }
-    countdownGroup->setActive(true);
+    // Shown with its first line, once the pre-start panel closes: empty, it would stand as a bare strip.
+    countdownGroup->setActive(false);
     secondsSinceOffer = 0;
     isTimeOutUsed = false;
     boostersOffered = {kSpeed, kDoubleCarry, kMoreTime, kMoreBots};
@@ -81,6 +82,7 @@ void Hud::countDown() {
     countdownLeft -= Time::delta();
     const int now = static_cast<int>(std::ceil(countdownLeft));
     if (now != before && now >= 1 && now <= kTickedSeconds) AudioController::instance->playOneShot("Tick");
+    countdownGroup->setActive(true);
     countdownText->text = fmt::format("Game will start in<color={}> 00:0{} </color>seconds", countdownColour,
                                       std::max(0, static_cast<int>(countdownLeft)));
     if (countdownLeft <= kCountdownRed) countdownColour = "red";

@@ -14,6 +14,7 @@
 #include "kit/widgets/screen_tag.h"
 #include "shell/game_host.h"
 #include "shell/game_table.h"
+#include "shell/root/shell_ui.h"
 #include "shell/util/clear_sight.h"
 
 namespace funfair::boxrace {
@@ -62,6 +63,18 @@ std::vector<Rect> buttons() {
     return kit::shownRects(boxes);
 }
 
+/// The buttons, and what the HUD shows round the edge: the way home, the counters, the clock and the minimap.
+std::vector<Rect> fixtures() {
+    const Hud& ui = *Hud::instance;
+    std::vector<Ref<ui::Box>> boxes{ShellUi::instance->homeButton->box(),
+                                    ui.teamCounter->object().parent()->get<ui::Box>(), ui.boxGroup->get<ui::Box>(),
+                                    ui.clockGroup->get<ui::Box>(),
+                                    GameManager::instance->miniMapCamera->arrow->parent()->get<ui::Box>()};
+    std::vector<Rect> rects = kit::shownRects(boxes);
+    for (const Rect& button : buttons()) rects.push_back(button);
+    return rects;
+}
+
 bool coversAny(const Rect& rect, const std::vector<Rect>& others) {
     return std::ranges::any_of(others, [&](const Rect& other) { return kit::overlaps(rect, other); });
 }
@@ -72,15 +85,15 @@ class BoxRaceOnScreen : public BoxRace, public testing::WithParamInterface<std::
 INSTANTIATE_TEST_SUITE_P(Shapes, BoxRaceOnScreen,
                          testing::Values(R"({"screen": [1080, 1920]})", R"({"screen": [1920, 1080]})"));
 
-TEST_P(BoxRaceOnScreen, TheBossArrowIsLargeAndNeverCoversAButton) {
+TEST_P(BoxRaceOnScreen, TheBossArrowIsLargePointsFromThePlayerAndNeverCoversAButtonOrTheHud) {
     const std::string_view shape = GetParam();
     {
         open(2, true, shape);
         sendBotsAway();
         const kit::EdgeMarkers& markers = *hud().object().getInChildren<kit::EdgeMarkers>();
         EXPECT_GE(markers.size, 180.0f);
-        const std::vector<Rect> controls = buttons();
-        ASSERT_EQ(controls.size(), 2u);
+        const std::vector<Rect> controls = fixtures();
+        ASSERT_EQ(controls.size(), 7u);
         const Vec3 player = game().player->object().position();
         const Vec2 half(markers.size / 2);
         int marked = 0, wouldCover = 0;
@@ -95,9 +108,10 @@ TEST_P(BoxRaceOnScreen, TheBossArrowIsLargeAndNeverCoversAButton) {
                 if (!mark) continue;
                 ++marked;
                 if (coversAny({plain->first - half, plain->first + half}, controls)) ++wouldCover;
-                // It points the way to the place as seen from above, the view's heading up: behind is down.
+                // It points the way from the player to the place as seen from above, the view's heading up: behind
+                // is down.
                 const Object& eye = markers.camera->object();
-                const Vec3 towards = place - eye.position();
+                const Vec3 towards = place - player;
                 const Vec2 bearing =
                     maths::normalised(Vec2(glm::dot(towards, maths::normalised(maths::flat(eye.right()))),
                                            glm::dot(towards, maths::normalised(maths::flat(eye.forward())))));
@@ -105,7 +119,9 @@ TEST_P(BoxRaceOnScreen, TheBossArrowIsLargeAndNeverCoversAButton) {
                     << shape << " at " << step * 5 << " degrees, " << reach;
                 const Rect arrow{mark->first - half, mark->first + half};
                 EXPECT_FALSE(coversAny(arrow, controls)) << shape << " at " << step * 5 << " degrees, " << reach;
-                EXPECT_TRUE((Rect{Vec2(0), Screen::size()}).contains(mark->first)) << shape;
+                EXPECT_TRUE(arrow.min.x >= 0 && arrow.min.y >= 0 && arrow.max.x <= Screen::size().x &&
+                            arrow.max.y <= Screen::size().y)
+                    << "cut by the edge, " << shape;
             }
         }
         EXPECT_GT(marked, 50) << shape;
@@ -114,7 +130,7 @@ TEST_P(BoxRaceOnScreen, TheBossArrowIsLargeAndNeverCoversAButton) {
     }
 }
 
-TEST_P(BoxRaceOnScreen, TheGreenAreasSignNeverCoversAButtonWhereverThePlayerLooksFrom) {
+TEST_P(BoxRaceOnScreen, TheGreenAreasSignNeverCoversAButtonOrTheHudWhereverThePlayerLooksFrom) {
     const std::string_view shape = GetParam();
     {
         open(2, true, shape);
@@ -141,8 +157,8 @@ TEST_P(BoxRaceOnScreen, TheGreenAreasSignNeverCoversAButtonWhereverThePlayerLook
                 if (!placed) continue;
                 ++shown;
 
-                EXPECT_FALSE(coversAny(*placed, buttons())) << shape << " at " << at.x << ", " << at.z << ", " << yaw;
-                EXPECT_FALSE(coversAny(sign.tag->screenRect(), buttons())) << "as drawn, " << shape;
+                EXPECT_FALSE(coversAny(*placed, fixtures())) << shape << " at " << at.x << ", " << at.z << ", " << yaw;
+                EXPECT_FALSE(coversAny(sign.tag->screenRect(), fixtures())) << "as drawn, " << shape;
                 EXPECT_TRUE(placed->min.x >= 0 && placed->max.x <= Screen::size().x) << "cut by the edge, " << shape;
             }
         }
@@ -154,7 +170,7 @@ TEST_P(BoxRaceOnScreen, TheGreenAreasSignNeverCoversAButtonWhereverThePlayerLook
             moved.where = [behind] { return std::optional<Vec3>(behind); };
             play("wait 0.1");
             ASSERT_TRUE(moved.tag->object().isActive()) << shape;
-            EXPECT_FALSE(coversAny(moved.tag->screenRect(), buttons())) << shape;
+            EXPECT_FALSE(coversAny(moved.tag->screenRect(), fixtures())) << shape;
             EXPECT_LT(std::abs(moved.tag->screenRect().centre().x - button.centre().x), 1.0f) << "straight above it";
         }
     }

@@ -14,6 +14,8 @@ namespace {
 constexpr float kMiniMapSize = 330;
 /// Nearer than this, a boss out of view is pointed at from the edge of the screen: far enough to turn, hide or run.
 constexpr float kBossWarningReach = 26;
+/// Above its feet.
+constexpr float kBossMiddle = 1.5f;
 constexpr int kMiniMapPixels = 160;
 /// Half of what the minimap shows across, in units.
 constexpr float kMiniMapReach = 20;
@@ -147,6 +149,60 @@ void addCarried(ui::Parent hud, Hud& screens) {
 
 }  // namespace
 
+void addGuides(GameManager& game, ui::Parent hud, const Hud& screens, const MiniMapCamera& minimap) {
+    Ref<Camera> camera = game.cameraHandle->mainCamera->get<Camera>();
+    // What the sign and the boss's arrow never cover: the buttons, and what the HUD shows round the edge.
+    std::vector<Ref<ui::Box>> fixtures{game.inputHandle->hideButton->box(),
+                                       screens.findBoxButton->box(),
+                                       screens.teamCounter->object().parent()->get<ui::Box>(),
+                                       screens.boxGroup->get<ui::Box>(),
+                                       screens.clockGroup->get<ui::Box>(),
+                                       minimap.arrow->parent()->get<ui::Box>(),
+                                       screens.icon->object().parent()->get<ui::Box>(),
+                                       screens.secondSlot->get<ui::Box>()};
+    if (ShellUi* shell = ShellUi::instance.get(); shell && shell->homeButton)
+        fixtures.push_back(shell->homeButton->box());
+    std::vector<Ref<ui::Box>> signKeepsClearOf = fixtures;
+    // And of the level's title and the countdown, which stand over the green area before the start.
+    if (ShellUi* shell = ShellUi::instance.get(); shell && shell->levelText)
+        signKeepsClearOf.push_back(shell->levelText->box());
+    signKeepsClearOf.push_back(screens.countdownGroup->get<ui::Box>());
+    // Over the green area, as a sign there would stand, yet never over a button: it rises above one it would cover.
+    kit::ScreenTag& sign = kit::screenTag(hud, camera,
+                                          [game = Ref<GameManager>(game)]() -> std::optional<Vec3> {
+                                              if (!game || game->isOver()) return {};
+                                              return kGreenAt + kSignAbove;
+                                          },
+                                          "BOXES HERE",
+                                          {.size = 44,
+                                           .colour = palette::grass,
+                                           .keepClearOf = signKeepsClearOf,
+                                           .keepClearOfWhatIsIn = {screens.notificationColumn}});
+
+    // Where the boss comes from, before it shows: a newcomer looking the other way still sees it coming. Large,
+    // swelling and on a light ground, pointing the way from the player, where the buttons are not.
+    kit::EdgeMarkers& arrows = kit::warningMarkers(
+        hud, camera,
+        [game = Ref<GameManager>(game)] {
+            std::vector<Vec3> places;
+            const LevelManager* level = LevelManager::instance.get();
+            const Ref<Boss> boss = level ? level->currentBoss : Ref<Boss>();
+            if (!boss || !game->isStartGame || game->isOver()) return places;
+            const Vec3 at = boss->object().position();
+            // Its middle: a boss whose body shows is in view, though its feet are off the screen.
+            if (maths::flatDistance(at, game->player->object().position()) < kBossWarningReach) {
+                places.push_back(at + Vec3(0, kBossMiddle, 0));
+            }
+            return places;
+        },
+        game.player->object(), fixtures);
+    // Under the panels, and their dimming, like the minimap.
+    Object& frame = *minimap.arrow->parent();
+    for (Object* guide : {&sign.object(), &arrows.object(), &frame}) {
+        guide->setSiblingIndex(screens.startBoosters->object().siblingIndex());
+    }
+}
+
 Hud& addScreens(GameManager& game) {
     auto& hud = ui::canvas(game, "Screens");
     auto& screens = hud.object().add<Hud>();
@@ -193,39 +249,6 @@ Hud& addScreens(GameManager& game) {
     const Ref<Object> hint =
         kit::hint(hud, "DRAG TO WALK, TOUCH A ? BOX, CARRY IT TO THE GREEN AREA", roam).object().parent();
     hint->setActive(false);
-
-    Ref<Camera> camera = game.cameraHandle->mainCamera->get<Camera>();
-    const std::vector<Ref<ui::Box>> controls{input.hideButton->box(), screens.findBoxButton->box()};
-    std::vector<Ref<ui::Box>> signKeepsClearOf = controls;
-    // And of the level's title, which stands over the green area during the countdown.
-    if (ShellUi* shell = ShellUi::instance.get(); shell && shell->levelText)
-        signKeepsClearOf.push_back(shell->levelText->box());
-    // Over the green area, as a sign there would stand, yet never over a button: it rises above one it would cover.
-    kit::screenTag(hud, camera,
-                   [game = Ref<GameManager>(game)]() -> std::optional<Vec3> {
-                       if (!game || game->isOver()) return {};
-                       return kGreenAt + kSignAbove;
-                   },
-                   "BOXES HERE",
-                   {.size = 44,
-                    .colour = palette::grass,
-                    .keepClearOf = signKeepsClearOf,
-                    .keepClearOfWhatIsIn = {screens.notificationColumn}});
-
-    // Where the boss comes from, before it shows: a newcomer looking the other way still sees it coming. Large,
-    // swelling and on a light ground, where the buttons are not.
-    kit::warningMarkers(
-        hud, camera,
-        [game = Ref<GameManager>(game)] {
-            std::vector<Vec3> places;
-            const LevelManager* level = LevelManager::instance.get();
-            const Ref<Boss> boss = level ? level->currentBoss : Ref<Boss>();
-            if (!boss || !game->isStartGame || game->isOver()) return places;
-            const Vec3 at = boss->object().position();
-            if (maths::flatDistance(at, game->player->object().position()) < kBossWarningReach) places.push_back(at);
-            return places;
-        },
-        controls);
 
     addSupportItem(hud, screens, game);
     game.startBoosters->hint = hint;
