@@ -10,6 +10,7 @@
 #include "games/stealth/boxrace/player.h"
 #include "journey_support/journey.h"
 #include "kit/widgets/edge_markers.h"
+#include "kit/widgets/gives_way.h"
 #include "kit/widgets/keep_clear.h"
 #include "kit/widgets/screen_tag.h"
 #include "shell/game_host.h"
@@ -192,6 +193,28 @@ TEST_F(BoxRace, TheNewsShowsThreeLinesAtMostClearOfTheStickAndTheCountdown) {
         EXPECT_FALSE(coversAny(line->get<ui::Box>()->screenRect(), keptClear));
     }
     EXPECT_EQ(shown, Hud::kNewsLines);
+}
+
+TEST_F(BoxRace, TheNewsLetsTheBossShowThrough) {
+    open(2);
+    sendBotsAway();
+    for (int line = 0; line < 3; ++line) hud().showNotification("Momo found a mystery box", 0, 1, 0, 1);
+    play("wait 0.1");
+    const kit::GivesWay& news = *hud().notificationColumn->get<kit::GivesWay>();
+    const Ref<Object> first = hud().notificationColumn->child(0);
+    const Vec2 middle = first->get<ui::Box>()->screenRect().centre();
+    // The boss stands still where its middle shows under the first line, and then far behind the player.
+    Object& boss = level().currentBoss->object();
+    boss.setActive(false);
+    const Vec3 under = news.camera->screenToWorld({middle.x, middle.y, 15});
+    boss.setPosition(under - Vec3(0, kBossMiddle, 0));
+    play("wait 0.5");
+    EXPECT_TRUE(news.isOverAPlace());
+    EXPECT_LT(news.group->alpha, 0.5f);
+    boss.setPosition(game().player->object().position() - Vec3(0, 0, 20));
+    play("wait 0.5");
+    EXPECT_FALSE(news.isOverAPlace());
+    EXPECT_GT(news.group->alpha, 0.9f);
 }
 
 TEST_F(BoxRace, NearAWallOrTheMapsEdgeTheViewTipsOverItRatherThanComeInClose) {

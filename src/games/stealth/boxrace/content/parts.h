@@ -24,6 +24,8 @@ inline constexpr float kFigureScale = Bot::kBodyScale;
 /// The looks of a box: each is a colour, with an icon of its own.
 inline const std::vector<Colour> kBoxLooks{palette::coral, palette::sky, palette::violet, palette::sun};
 
+/// The boss's middle, above its feet: what the HUD's guides point at.
+inline constexpr float kBossMiddle = 1.5f;
 /// The green area's middle.
 inline const Vec3 kGreenAt(7, 0, 7);
 /// Its body takes a renderer's tint.

@@ -3,6 +3,7 @@
 #include "games/stealth/boxrace/content/parts.h"
 #include "kit/places/prop.h"
 #include "kit/widgets/edge_markers.h"
+#include "kit/widgets/gives_way.h"
 #include "kit/widgets/screen_tag.h"
 #include "kit/widgets/widgets.h"
 #include "shell/content/controls.h"
@@ -14,8 +15,6 @@ namespace {
 constexpr float kMiniMapSize = 330;
 /// Nearer than this, a boss out of view is pointed at from the edge of the screen: far enough to turn, hide or run.
 constexpr float kBossWarningReach = 26;
-/// Above its feet.
-constexpr float kBossMiddle = 1.5f;
 constexpr int kMiniMapPixels = 160;
 /// Half of what the minimap shows across, in units.
 constexpr float kMiniMapReach = 20;
@@ -181,21 +180,29 @@ void addGuides(GameManager& game, ui::Parent hud, const Hud& screens, const Mini
 
     // Where the boss comes from, before it shows: a newcomer looking the other way still sees it coming. Large,
     // swelling and on a light ground, pointing the way from the player, where the buttons are not.
+    // The boss's middle, while it hunts: a boss whose body shows is in view, though its feet are off the screen.
+    const auto boss = [game = Ref<GameManager>(game)]() -> std::optional<Vec3> {
+        const LevelManager* level = LevelManager::instance.get();
+        const Ref<Boss> hunter = level ? level->currentBoss : Ref<Boss>();
+        if (!hunter || !game->isStartGame || game->isOver()) return {};
+        return hunter->object().position() + Vec3(0, kBossMiddle, 0);
+    };
     kit::EdgeMarkers& arrows = kit::warningMarkers(
         hud, camera,
-        [game = Ref<GameManager>(game)] {
+        [boss, game = Ref<GameManager>(game)] {
             std::vector<Vec3> places;
-            const LevelManager* level = LevelManager::instance.get();
-            const Ref<Boss> boss = level ? level->currentBoss : Ref<Boss>();
-            if (!boss || !game->isStartGame || game->isOver()) return places;
-            const Vec3 at = boss->object().position();
-            // Its middle: a boss whose body shows is in view, though its feet are off the screen.
-            if (maths::flatDistance(at, game->player->object().position()) < kBossWarningReach) {
-                places.push_back(at + Vec3(0, kBossMiddle, 0));
+            const std::optional<Vec3> at = boss();
+            if (at && maths::flatDistance(*at, game->player->object().position()) < kBossWarningReach) {
+                places.push_back(*at);
             }
             return places;
         },
         game.player->object(), fixtures);
+    // The news lets the boss show through.
+    kit::givesWay(*screens.notificationColumn, camera, [boss] {
+        const std::optional<Vec3> at = boss();
+        return at ? std::vector<Vec3>{*at} : std::vector<Vec3>{};
+    });
     // Under the panels, and their dimming, like the minimap.
     Object& frame = *minimap.arrow->parent();
     for (Object* guide : {&sign.object(), &arrows.object(), &frame}) {
