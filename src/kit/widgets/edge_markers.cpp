@@ -19,6 +19,7 @@ constexpr float kClearance = 24;
 constexpr float kSlideStep = 12;
 constexpr float kLoudSize = 200;
 constexpr float kLoudSwell = 0.12f;
+const Vec3 kLoudGlyph(0.7f, 1.2f, 1);
 
 }  // namespace
 
@@ -94,8 +95,9 @@ ui::Box& EdgeMarkers::arrow(std::size_t index) {
                       {.radius = size / 2, .outline = 8, .outlineColour = palette::coral});
             pulse(made, kLoudSwell);
         }
-        // The emoji points up; the box turns it.
-        icon(made, "🔺", ui::fill(isLoud ? size * 0.2f : 0));
+        // The emoji points up; the box turns it. Loud, it is narrowed, so that its tip reads at a glance.
+        ui::Image& glyph = icon(made, "🔺", ui::fill(isLoud ? size * 0.2f : 0));
+        if (isLoud) glyph.object().setLocalScale(kLoudGlyph);
         arrows.emplace_back(made);
     }
     return *arrows[index];

@@ -195,6 +195,43 @@ TEST_F(BoxRace, TheNewsShowsThreeLinesAtMostClearOfTheStickAndTheCountdown) {
     EXPECT_EQ(shown, Hud::kNewsLines);
 }
 
+TEST_F(BoxRace, TheBossArrowIsDrawnWhereItStandsPointingItsWay) {
+    open(2);
+    sendBotsAway();
+    Object& boss = level().currentBoss->object();
+    boss.setActive(false);
+    const kit::EdgeMarkers& markers = *hud().object().getInChildren<kit::EdgeMarkers>();
+    const Vec3 player = game().player->object().position();
+    // Behind on the left, out to the right, straight behind.
+    for (const Vec3& off : {Vec3(-8, 0, -8), Vec3(10, 0, -3), Vec3(0, 0, -12)}) {
+        boss.setPosition({player.x + off.x, 0, player.z + off.z});
+        play("wait 0.1");
+        const auto mark = markers.clearMarkFor(boss.position() + Vec3(0, kBossMiddle, 0));
+        ASSERT_TRUE(mark.has_value());
+        const Object& arrow = markers.arrows.front()->object();
+        ASSERT_TRUE(arrow.isActive());
+        const Vec3 tip = arrow.rotation() * Vec3(0, 1, 0);
+        EXPECT_GT(glm::dot(Vec2(tip), mark->second), 0.95f) << off.x << ", " << off.z;
+        const Vec2 middle = arrow.get<ui::Box>()->screenRect().centre();
+        EXPECT_LT(glm::distance(middle, mark->first), 1.0f) << "drawn where it was placed";
+    }
+}
+
+TEST_F(BoxRace, TheGreenAreasSignKeepsClearOfTheNews) {
+    open(2);
+    sendBotsAway();
+    level().currentBoss->object().setActive(false);
+    hud().showNotification("You put the box in the green area (4/10)", 1, 1, 1, 1);
+    play("wait 0.1");
+    kit::ScreenTag& sign = *hud().object().getInChildren<kit::ScreenTag>();
+    const Rect line = hud().notificationColumn->child(0).get<ui::Box>()->screenRect();
+    const Vec3 behind = sign.camera->screenToWorld({line.centre().x, line.centre().y, 12});
+    sign.where = [behind] { return std::optional<Vec3>(behind); };
+    play("wait 0.1");
+    ASSERT_TRUE(sign.tag->object().isActive());
+    EXPECT_FALSE(kit::overlaps(sign.tag->screenRect(), line));
+}
+
 TEST_F(BoxRace, TheNewsLetsTheBossShowThrough) {
     open(2);
     sendBotsAway();
