@@ -51,33 +51,44 @@ std::optional<std::pair<Vec2, Vec2>> EdgeMarkers::clearMarkFor(Vec3 place) const
     if (!mark || keepClearOf.empty()) return mark;
     const Vec2 centre = Screen::size() / 2.0f;
     const Vec2 reach = centre - std::max(kInset, this->size / 2 + kEdgeGap);
-    const Vec2 from = mark->first - centre;
-    // Along a side edge it slides up or down, along the top or the bottom sideways, whichever way is clear the
-    // sooner and on the screen; failing both, in towards the middle.
-    const bool isOnSide = std::abs(std::abs(from.x) - reach.x) < 1;
-    const Vec2 along = isOnSide ? Vec2(0, 1) : Vec2(1, 0);
+    // It slides along the edge, round the corners if it must, whichever way is clear the sooner.
     const Vec2 half(size / 2);
     const std::vector<Rect> controls = shownRects(keepClearOf, kClearance);
-    const Rect screen{centre - reach - 1.0f, centre + reach + 1.0f};
     const auto isClear = [&](Vec2 at) {
         const Rect rect{at - half, at + half};
-        return screen.contains(at) &&
-               std::ranges::none_of(controls, [&](const Rect& control) { return overlaps(rect, control); });
+        return std::ranges::none_of(controls, [&](const Rect& control) { return overlaps(rect, control); });
     };
+    // The edge as one line: along the bottom from the left, up the right, back along the top and down the left.
+    const Vec2 low = centre - reach, span = reach * 2.0f;
+    const float around = 2 * (span.x + span.y);
+    const auto pointAt = [&](float distance) {
+        float t = std::fmod(std::fmod(distance, around) + around, around);
+        if (t < span.x) return low + Vec2(t, 0);
+        if ((t -= span.x) < span.y) return low + Vec2(span.x, t);
+        if ((t -= span.y) < span.x) return low + Vec2(span.x - t, span.y);
+        return low + Vec2(0, span.y - (t - span.x));
+    };
+    const Vec2 from = mark->first - low;
+    float start = 0;
+    if (from.y <= 0.5f) {
+        start = from.x;
+    } else if (from.x >= span.x - 0.5f) {
+        start = span.x + from.y;
+    } else if (from.y >= span.y - 0.5f) {
+        start = span.x + span.y + (span.x - from.x);
+    } else {
+        start = 2 * span.x + span.y + (span.y - from.y);
+    }
     Rect moved{mark->first - half, mark->first + half};
     if (!isClear(mark->first)) {
-        const float longest = 2 * (isOnSide ? reach.y : reach.x);
-        bool isPlaced = false;
-        for (float slid = kSlideStep; slid <= longest && !isPlaced; slid += kSlideStep) {
-            for (const float way : {-1.0f, 1.0f}) {
-                const Vec2 at = mark->first + along * (slid * way);
-                if (!isClear(at)) continue;
+        for (float slid = kSlideStep; slid <= around / 2; slid += kSlideStep) {
+            const Vec2 ahead = pointAt(start + slid), behind = pointAt(start - slid);
+            if (isClear(ahead) || isClear(behind)) {
+                const Vec2 at = isClear(ahead) ? ahead : behind;
                 moved = {at - half, at + half};
-                isPlaced = true;
                 break;
             }
         }
-        if (!isPlaced) moved = clearOf(moved, controls, glm::normalize(centre - mark->first) * kSlideStep);
     }
     // Slid past the place, it would point across the screen: the way is taken again from where it stands.
     const Vec3 seen = camera->worldToScreen(place);

@@ -68,9 +68,11 @@ std::vector<Rect> buttons() {
 std::vector<Rect> fixtures() {
     const Hud& ui = *Hud::instance;
     std::vector<Ref<ui::Box>> boxes{ShellUi::instance->homeButton->box(),
-                                    ui.teamCounter->object().parent()->get<ui::Box>(), ui.boxGroup->get<ui::Box>(),
+                                    ui.teamCounter->object().parent()->get<ui::Box>(),
+                                    ui.boxGroup->get<ui::Box>(),
                                     ui.clockGroup->get<ui::Box>(),
-                                    GameManager::instance->miniMapCamera->arrow->parent()->get<ui::Box>()};
+                                    GameManager::instance->miniMapCamera->arrow->parent()->get<ui::Box>(),
+                                    ui.icon->object().parent()->get<ui::Box>()};
     std::vector<Rect> rects = kit::shownRects(boxes);
     for (const Rect& button : buttons()) rects.push_back(button);
     return rects;
@@ -94,7 +96,7 @@ TEST_P(BoxRaceOnScreen, TheBossArrowIsLargePointsFromThePlayerAndNeverCoversABut
         const kit::EdgeMarkers& markers = *hud().object().getInChildren<kit::EdgeMarkers>();
         EXPECT_GE(markers.size, 180.0f);
         const std::vector<Rect> controls = fixtures();
-        ASSERT_EQ(controls.size(), 7u);
+        ASSERT_EQ(controls.size(), 8u);
         const Vec3 player = game().player->object().position();
         const Vec2 half(markers.size / 2);
         int marked = 0, wouldCover = 0;
@@ -123,6 +125,8 @@ TEST_P(BoxRaceOnScreen, TheBossArrowIsLargePointsFromThePlayerAndNeverCoversABut
                 EXPECT_TRUE(arrow.min.x >= 0 && arrow.min.y >= 0 && arrow.max.x <= Screen::size().x &&
                             arrow.max.y <= Screen::size().y)
                     << "cut by the edge, " << shape;
+                const Vec2 in = glm::min(mark->first, Screen::size() - mark->first);
+                EXPECT_LT(std::min(in.x, in.y), markers.size / 2 + 20) << "off the edge, " << shape;
             }
         }
         EXPECT_GT(marked, 50) << shape;
