@@ -60,6 +60,23 @@ void describeHedge(Model& m, Vec3 size, Colour colour) {
     }
 }
 
+/// Over the faces of a capped wall, which the cap and its rim stand out from.
+constexpr float kCappedShade = 0.18f;
+constexpr float kCapHeight = 0.16f;
+constexpr float kCapOverhang = 0.16f;
+constexpr float kRimHeight = 0.07f;
+constexpr float kFootLine = 0.22f;
+
+void describeCap(Model& m, Vec3 size, Colour colour) {
+    m.block({size.x + kCapOverhang + 0.05f, kRimHeight, size.z + kCapOverhang + 0.05f},
+            colour.mixed(palette::ink, 0.6f), 0)
+        .at(0, size.y - kRimHeight, 0);
+    m.block({size.x + kCapOverhang, kCapHeight, size.z + kCapOverhang}, colour.mixed(palette::cream, 0.6f), 0)
+        .at(0, size.y, 0);
+    m.block({size.x + 2 * kFootLine, 0.02f, size.z + 2 * kFootLine}, colour.mixed(palette::ink, 0.7f), 0)
+        .at(0, 0.005f, 0);
+}
+
 struct Style {
     std::string_view name;
     Colour colour;
@@ -77,10 +94,14 @@ Object& wall(Object& parent, const WallOptions& options) {
     const Style& style = kStyles[static_cast<int>(options.style)];
     const Colour colour = options.colour.value_or(style.colour);
     const Vec3 size = options.size;
-    const std::string name =
-        fmt::format("{} {:.2f} {:.2f} {:.2f}", parts::key(style.name, colour), size.x, size.y, size.z);
-    Object& object =
-        place(parent, "Wall", model(name, [&](Model& m) { style.describe(m, size, colour); }), {.at = options.at});
+    const std::string name = fmt::format("{} {:.2f} {:.2f} {:.2f}{}", parts::key(style.name, colour), size.x, size.y,
+                                         size.z, options.isCapped ? " capped" : "");
+    const auto describe = [&](Model& m) {
+        if (!options.isCapped) return style.describe(m, size, colour);
+        style.describe(m, size, colour.mixed(palette::ink, kCappedShade));
+        describeCap(m, size, colour);
+    };
+    Object& object = place(parent, "Wall", model(name, describe), {.at = options.at});
     if (options.layer) object.setLayer(*options.layer);
     if (options.solid) object.add<BoxCollider>({.size = size, .centre = axis::up * (size.y / 2)});
     return object;

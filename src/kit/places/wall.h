@@ -21,6 +21,9 @@ struct WallOptions {
     std::optional<Colour> colour;
     bool solid = true;
     std::optional<Layer> layer;
+    /// A light cap with a dark rim, darker faces and a dark line along the foot: a low wall seen from above then reads
+    /// as a wall, never as floor.
+    bool isCapped = false;
 };
 
 /// An upright block of any size.

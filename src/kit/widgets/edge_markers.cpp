@@ -1,6 +1,8 @@
 #include "kit/widgets/edge_markers.h"
 
 #include "engine/core/screen.h"
+#include "kit/widgets/keep_clear.h"
+#include "kit/widgets/motion.h"
 #include "kit/widgets/text.h"
 
 namespace funfair::kit {
@@ -8,9 +10,16 @@ namespace {
 
 /// How far in from the edge of the screen an arrow stands, and how big it is, in virtual pixels.
 constexpr float kInset = 80;
-constexpr float kArrowSize = 140;
+/// At least this between a large arrow and the edge.
+constexpr float kEdgeGap = 10;
 /// A place this far inside the edge counts as in view: a figure standing there still shows.
 constexpr float kInViewMargin = 40;
+/// How far a loud arrow keeps from the controls, and the step it slides by along the edge.
+constexpr float kClearance = 24;
+constexpr float kSlideStep = 12;
+constexpr float kLoudSize = 200;
+constexpr float kLoudSwell = 0.12f;
+const Vec3 kLoudGlyph(0.7f, 1.2f, 1);
 
 }  // namespace
 
@@ -23,19 +32,83 @@ std::optional<std::pair<Vec2, Vec2>> EdgeMarkers::markFor(Vec3 place) const {
     if (inFront && inView.contains(Vec2(seen))) return {};
     // Behind the camera a place shows mirrored through the middle of the screen.
     Vec2 way = (Vec2(seen) - centre) * (inFront ? 1.0f : -1.0f);
+    if (isByBearing) {
+        // As seen from above with the view's heading up: what is behind is down, whatever the view's tilt.
+        const Object& eye = camera->object();
+        const Vec3 towards = place - (bearingFrom ? bearingFrom->position() : eye.position());
+        way = {glm::dot(towards, maths::normalised(maths::flat(eye.right()))),
+               glm::dot(towards, maths::normalised(maths::flat(eye.forward())))};
+    }
     if (glm::length(way) < 1e-3f) way = {0, -1};
-    const Vec2 reach = centre - kInset;
+    const Vec2 reach = centre - std::max(kInset, this->size / 2 + kEdgeGap);
     const float stretch =
         std::min(reach.x / std::max(std::abs(way.x), 1e-3f), reach.y / std::max(std::abs(way.y), 1e-3f));
     return std::pair{centre + way * stretch, glm::normalize(way)};
 }
 
+std::optional<std::pair<Vec2, Vec2>> EdgeMarkers::clearMarkFor(Vec3 place) const {
+    auto mark = markFor(place);
+    if (!mark || keepClearOf.empty()) return mark;
+    const Vec2 centre = Screen::size() / 2.0f;
+    const Vec2 reach = centre - std::max(kInset, this->size / 2 + kEdgeGap);
+    // It slides along the edge, round the corners if it must, whichever way is clear the sooner.
+    const Vec2 half(size / 2);
+    const std::vector<Rect> controls = shownRects(keepClearOf, kClearance);
+    const auto isClear = [&](Vec2 at) {
+        const Rect rect{at - half, at + half};
+        return std::ranges::none_of(controls, [&](const Rect& control) { return overlaps(rect, control); });
+    };
+    // The edge as one line: along the bottom from the left, up the right, back along the top and down the left.
+    const Vec2 low = centre - reach, span = reach * 2.0f;
+    const float around = 2 * (span.x + span.y);
+    const auto pointAt = [&](float distance) {
+        float t = std::fmod(std::fmod(distance, around) + around, around);
+        if (t < span.x) return low + Vec2(t, 0);
+        if ((t -= span.x) < span.y) return low + Vec2(span.x, t);
+        if ((t -= span.y) < span.x) return low + Vec2(span.x - t, span.y);
+        return low + Vec2(0, span.y - (t - span.x));
+    };
+    const Vec2 from = mark->first - low;
+    float start = 0;
+    if (from.y <= 0.5f) {
+        start = from.x;
+    } else if (from.x >= span.x - 0.5f) {
+        start = span.x + from.y;
+    } else if (from.y >= span.y - 0.5f) {
+        start = span.x + span.y + (span.x - from.x);
+    } else {
+        start = 2 * span.x + span.y + (span.y - from.y);
+    }
+    Rect moved{mark->first - half, mark->first + half};
+    if (!isClear(mark->first)) {
+        for (float slid = kSlideStep; slid <= around / 2; slid += kSlideStep) {
+            const Vec2 ahead = pointAt(start + slid), behind = pointAt(start - slid);
+            if (isClear(ahead) || isClear(behind)) {
+                const Vec2 at = isClear(ahead) ? ahead : behind;
+                moved = {at - half, at + half};
+                break;
+            }
+        }
+    }
+    // Slid past the place, it would point across the screen: the way is taken again from where it stands.
+    const Vec3 seen = camera->worldToScreen(place);
+    Vec2 way = seen.z > 0 && !isByBearing ? Vec2(seen) - moved.centre() : mark->second;
+    if (glm::length(way) < 1e-3f) way = mark->second;
+    return std::pair{moved.centre(), glm::normalize(way)};
+}
+
 ui::Box& EdgeMarkers::arrow(std::size_t index) {
     while (arrows.size() <= index) {
-        ui::Box& made = ui::box(object(), "EdgeArrow", ui::anchored({0, 0}, {}, {kArrowSize, kArrowSize}));
+        ui::Box& made = ui::box(object(), "EdgeArrow", ui::anchored({0, 0}, {}, {size, size}));
         made.setPivot({0.5f, 0.5f});
-        // The emoji points up; the box turns it.
-        icon(made, "🔺", ui::fill());
+        if (isLoud) {
+            ui::panel(made, ui::fill(size * 0.12f), palette::cream,
+                      {.radius = size / 2, .outline = 8, .outlineColour = palette::coral});
+            pulse(made, kLoudSwell);
+        }
+        // The emoji points up; the box turns it. Loud, it is narrowed, so that its tip reads at a glance.
+        ui::Image& glyph = icon(made, "🔺", ui::fill(isLoud ? size * 0.2f : 0));
+        if (isLoud) glyph.object().setLocalScale(kLoudGlyph);
         arrows.emplace_back(made);
     }
     return *arrows[index];
@@ -45,7 +118,7 @@ void EdgeMarkers::onLateFrame() {
     std::size_t shown = 0;
     if (camera && places) {
         for (const Vec3& place : places()) {
-            const auto mark = markFor(place);
+            const auto mark = clearMarkFor(place);
             if (!mark) continue;
             ui::Box& shape = arrow(shown++);
             const Vec2 anchor = mark->first / Screen::size();
@@ -61,6 +134,17 @@ EdgeMarkers& edgeMarkers(ui::Parent parent, Ref<Camera> camera, std::function<st
     auto& markers = ui::box(parent, "EdgeMarkers", ui::fill()).object().add<EdgeMarkers>();
     markers.camera = camera;
     markers.places = std::move(places);
+    return markers;
+}
+
+EdgeMarkers& warningMarkers(ui::Parent parent, Ref<Camera> camera, std::function<std::vector<Vec3>()> places,
+                            Ref<Object> bearingFrom, std::vector<Ref<ui::Box>> keepClearOf) {
+    EdgeMarkers& markers = edgeMarkers(parent, std::move(camera), std::move(places));
+    markers.size = kLoudSize;
+    markers.isLoud = true;
+    markers.isByBearing = true;
+    markers.bearingFrom = std::move(bearingFrom);
+    markers.keepClearOf = std::move(keepClearOf);
     return markers;
 }
 

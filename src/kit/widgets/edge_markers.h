@@ -18,6 +18,22 @@ public:
     std::function<std::vector<Vec3>()> places;
     /// Arrows are made as they are needed and kept hidden while they are not.
     std::vector<Ref<ui::Box>> arrows;
+    /// Across, in virtual pixels.
+    float size = 140;
+    /// On a round light ground, and swelling and shrinking, for a warning that must not be missed.
+    bool isLoud = false;
+    /// Points the way to the place as seen from above with the view's heading up, rather than through its picture on
+    /// the screen, which is unsteady for a place behind or below a tilted camera: for foes on the ground.
+    bool isByBearing = false;
+    /// Whose bearing, if not the camera's own: in a view from behind a player, the player's, so that a foe between
+    /// the camera and the player points back, not ahead.
+    Ref<Object> bearingFrom;
+    /// Controls that an arrow never covers: it slides along the edge, towards the edge's middle, until clear of them.
+    std::vector<Ref<ui::Box>> keepClearOf;
+
+    /// Where the arrow for a place stands, kept clear of `keepClearOf`, and the way that it points; none if the place
+    /// is in view.
+    std::optional<std::pair<Vec2, Vec2>> clearMarkFor(Vec3 place) const;
 
     /// Where the arrow for a place stands on the screen, in virtual pixels, and the way that it points; none if the
     /// place is in view.
@@ -30,5 +46,9 @@ private:
 
 /// The arrows for the places that `places` gives, over the screen that `camera` draws.
 EdgeMarkers& edgeMarkers(ui::Parent parent, Ref<Camera> camera, std::function<std::vector<Vec3>()> places);
+
+/// The same, loud and larger, pointing by the bearing from `bearingFrom`, and kept clear of the controls given.
+EdgeMarkers& warningMarkers(ui::Parent parent, Ref<Camera> camera, std::function<std::vector<Vec3>()> places,
+                            Ref<Object> bearingFrom, std::vector<Ref<ui::Box>> keepClearOf);
 
 }  // namespace funfair::kit

@@ -25,6 +25,11 @@ std::string twoFigures(int value) {
 void Notification::initialize(std::string text, float r, float g, float b, float a) {
     label->text = std::move(text);
     label->colour = Colour(r, g, b, a);
+    if (margin) {
+        ui::Box& line = *object().get<ui::Box>();
+        const float widest = line.size().x;
+        line.setSize({std::min(label->preferredSize().x + 2 * *margin, widest), line.size().y});
+    }
     if (animator) animator->crossFade("Notification", kFade);
     object().destroy(kSeconds);
 }
@@ -48,7 +53,8 @@ void Hud::startGame(int countAmong) {
                            &secondIcon->object(), &*clockGroup}) {
         hidden->setActive(false);
     }
-    countdownText->object().setActive(true);
+    // Shown with its first line, once the pre-start panel closes: empty, it would stand as a bare strip.
+    countdownGroup->setActive(false);
     secondsSinceOffer = 0;
     isTimeOutUsed = false;
     boostersOffered = {kSpeed, kDoubleCarry, kMoreTime, kMoreBots};
@@ -76,12 +82,13 @@ void Hud::countDown() {
     countdownLeft -= Time::delta();
     const int now = static_cast<int>(std::ceil(countdownLeft));
     if (now != before && now >= 1 && now <= kTickedSeconds) AudioController::instance->playOneShot("Tick");
+    countdownGroup->setActive(true);
     countdownText->text = fmt::format("Game will start in<color={}> 00:0{} </color>seconds", countdownColour,
                                       std::max(0, static_cast<int>(countdownLeft)));
     if (countdownLeft <= kCountdownRed) countdownColour = "red";
     if (countdownLeft > 0) return;
     clockGroup->setActive(true);
-    countdownText->object().setActive(false);
+    countdownGroup->setActive(false);
     gameManager->isStartGame = true;
     AudioController::instance->playOneShot("Go");
     boxGroup->setActive(true);
@@ -166,6 +173,14 @@ void Hud::addBots(int countBot) {
 }
 
 void Hud::showNotification(std::string text, float r, float g, float b, float a) {
+    std::vector<Ref<Object>> shown;
+    for (const Ref<Object>& line : notificationColumn->children()) {
+        if (line->isActive()) shown.push_back(line);
+    }
+    for (std::size_t i = 0; i + kNewsLines <= shown.size(); ++i) {
+        shown[i]->setActive(false);
+        shown[i]->destroy();
+    }
     Object& line = instantiate(notificationTemplate, notificationColumn);
     line.get<Notification>()->initialize(std::move(text), r, g, b, a);
 }

@@ -28,6 +28,9 @@ public:
 
     Ref<ui::Label> label;
     Ref<Animator> animator;
+    /// Round the words: the line is as wide as they are, and this, up to the width that it was made at. None keeps
+    /// that width.
+    std::optional<float> margin;
 
     void initialize(std::string text, float r, float g, float b, float a);
 };
@@ -45,6 +48,8 @@ public:
     static constexpr int kTickedSeconds = 3;
     /// The clock turns red, and the warning shows, from here on.
     static constexpr float kWarningSeconds = 10;
+    /// The news shows this many lines at most: a newer one takes the oldest's place.
+    static constexpr int kNewsLines = 3;
 
     /// One for each look of a box, by its id.
     std::vector<Sprite> boxIcons;
@@ -57,6 +62,8 @@ public:
     Ref<ui::Label> minuteText, secondText, colonText;
     Ref<Object> warning;
     Ref<ui::Label> countdownText;
+    /// The countdown's line and what lies behind it.
+    Ref<Object> countdownGroup;
     /// Marks the nearest box, for an advertisement.
     Ref<ui::Button> findBoxButton;
     /// The booster groups of the pre-start panel.

@@ -265,11 +265,16 @@ void CameraRig::onLateFrame() {
     float over = pivotAngle;
     while (over < kHighestPitch) {
         const Vec3 way = boomAt(over);
-        if (clearance.seesTarget(from + way * clearance.boomReach(from, way, length), object().position())) break;
+        const float boom = clearance.boomReach(from, way, length);
+        if (boom >= kShortestShare * length && clearance.seesTarget(from + way * boom, object().position())) break;
         over = std::min(over + kTipStep, kHighestPitch);
     }
-    const float tipRate = over > shownPitch_ ? kTipRate : kUntipRate;
-    shownPitch_ += (over - shownPitch_) * std::min(tipRate * Time::delta(), 1.0f);
+    clearBelow_ = over < shownPitch_ - kTipStep / 2 ? clearBelow_ + Time::delta() : 0;
+    if (over > shownPitch_) {
+        shownPitch_ += (over - shownPitch_) * std::min(kTipRate * Time::delta(), 1.0f);
+    } else if (clearBelow_ >= kUntipDelay) {
+        shownPitch_ += (over - shownPitch_) * std::min(kUntipRate * Time::delta(), 1.0f);
+    }
     shownPitch_ = std::max(shownPitch_, pivotAngle);
     pivot->setLocalEuler({shownPitch_, 0, 0});
 

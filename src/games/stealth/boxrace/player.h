@@ -127,7 +127,12 @@ public:
     static constexpr float kTipStep = 5;
     static constexpr float kHighestPitch = 70;
     static constexpr float kTipRate = 12;
-    static constexpr float kUntipRate = 4;
+    static constexpr float kUntipRate = 2;
+    /// It tips over a wall, too, rather than come in close on a boom that a wall or the map's edge cuts short of
+    /// this share of its length: near a wall, and at the green area, it keeps a view of the room round the player.
+    static constexpr float kShortestShare = 0.8f;
+    /// Tipped, it stays so until a lower view has been clear this long: walking along a wall does not rock it.
+    static constexpr float kUntipDelay = 0.8f;
     /// Behind the pivot, once caught, and tipped down from the pivot's upward look, which alone would show the
     /// ceiling over the boss's head.
     static constexpr float kCaughtDistance = 1.2f;
@@ -167,6 +172,8 @@ private:
     void onLateFrame() override;
 
     float shownPitch_ = 0;
+    /// How long a lower view than the one shown has been clear.
+    float clearBelow_ = 0;
 };
 
 /// The minimap's camera, which follows the player from above, and its arrows: the player's heading, and the way to

@@ -1,14 +1,21 @@
 #include "engine/animation/clip_player.h"
+#include "engine/core/screen.h"
 #include "games/stealth/boxrace/boosters.h"
 #include "games/stealth/boxrace/characters.h"
+#include "games/stealth/boxrace/content/parts.h"
 #include "games/stealth/boxrace/game_manager.h"
 #include "games/stealth/boxrace/hud.h"
 #include "games/stealth/boxrace/items.h"
 #include "games/stealth/boxrace/level_manager.h"
 #include "games/stealth/boxrace/player.h"
 #include "journey_support/journey.h"
+#include "kit/widgets/edge_markers.h"
+#include "kit/widgets/gives_way.h"
+#include "kit/widgets/keep_clear.h"
+#include "kit/widgets/screen_tag.h"
 #include "shell/game_host.h"
 #include "shell/game_table.h"
+#include "shell/root/shell_ui.h"
 #include "shell/util/clear_sight.h"
 
 namespace funfair::boxrace {
@@ -48,6 +55,259 @@ protected:
         for (const Ref<Bot>& bot : level().livingBots) bot->object().setActive(false);
     }
 };
+
+/// The HUD's buttons, where they stand on the screen.
+std::vector<Rect> buttons() {
+    const Hud& ui = *Hud::instance;
+    const std::vector<Ref<ui::Box>> boxes{GameManager::instance->inputHandle->hideButton->box(),
+                                          ui.findBoxButton->box()};
+    return kit::shownRects(boxes);
+}
+
+/// The buttons, and what the HUD shows round the edge: the way home, the counters, the clock and the minimap.
+std::vector<Rect> fixtures() {
+    const Hud& ui = *Hud::instance;
+    std::vector<Ref<ui::Box>> boxes{ShellUi::instance->homeButton->box(),
+                                    ui.teamCounter->object().parent()->get<ui::Box>(),
+                                    ui.boxGroup->get<ui::Box>(),
+                                    ui.clockGroup->get<ui::Box>(),
+                                    GameManager::instance->miniMapCamera->arrow->parent()->get<ui::Box>(),
+                                    ui.icon->object().parent()->get<ui::Box>()};
+    std::vector<Rect> rects = kit::shownRects(boxes);
+    for (const Rect& button : buttons()) rects.push_back(button);
+    return rects;
+}
+
+bool coversAny(const Rect& rect, const std::vector<Rect>& others) {
+    return std::ranges::any_of(others, [&](const Rect& other) { return kit::overlaps(rect, other); });
+}
+
+/// On a phone held upright, where the turned screen is letterboxed, and on its side.
+class BoxRaceOnScreen : public BoxRace, public testing::WithParamInterface<std::string_view> {};
+
+INSTANTIATE_TEST_SUITE_P(Shapes, BoxRaceOnScreen,
+                         testing::Values(R"({"screen": [1080, 1920]})", R"({"screen": [1920, 1080]})"));
+
+TEST_P(BoxRaceOnScreen, TheBossArrowIsLargePointsFromThePlayerAndNeverCoversAButtonOrTheHud) {
+    const std::string_view shape = GetParam();
+    {
+        open(2, true, shape);
+        sendBotsAway();
+        const kit::EdgeMarkers& markers = *hud().object().getInChildren<kit::EdgeMarkers>();
+        EXPECT_GE(markers.size, 180.0f);
+        const std::vector<Rect> controls = fixtures();
+        ASSERT_EQ(controls.size(), 8u);
+        const Vec3 player = game().player->object().position();
+        const Vec2 half(markers.size / 2);
+        int marked = 0, wouldCover = 0;
+        // All round the player, near and far, on the floor.
+        for (int step = 0; step < 72; ++step) {
+            const float angle = glm::radians(step * 5.0f);
+            for (const float reach : {6.0f, 14.0f, 24.0f}) {
+                const Vec3 place = player + Vec3(std::sin(angle), 0, std::cos(angle)) * reach;
+                const auto plain = markers.markFor({place.x, 0, place.z});
+                const auto mark = markers.clearMarkFor({place.x, 0, place.z});
+                ASSERT_EQ(plain.has_value(), mark.has_value());
+                if (!mark) continue;
+                ++marked;
+                if (coversAny({plain->first - half, plain->first + half}, controls)) ++wouldCover;
+                // It points the way from the player to the place as seen from above, the view's heading up: behind
+                // is down.
+                const Object& eye = markers.camera->object();
+                const Vec3 towards = place - player;
+                const Vec2 bearing =
+                    maths::normalised(Vec2(glm::dot(towards, maths::normalised(maths::flat(eye.right()))),
+                                           glm::dot(towards, maths::normalised(maths::flat(eye.forward())))));
+                EXPECT_GT(glm::dot(mark->second, bearing), 0.99f)
+                    << shape << " at " << step * 5 << " degrees, " << reach;
+                const Rect arrow{mark->first - half, mark->first + half};
+                EXPECT_FALSE(coversAny(arrow, controls)) << shape << " at " << step * 5 << " degrees, " << reach;
+                EXPECT_TRUE(arrow.min.x >= 0 && arrow.min.y >= 0 && arrow.max.x <= Screen::size().x &&
+                            arrow.max.y <= Screen::size().y)
+                    << "cut by the edge, " << shape;
+                const Vec2 in = glm::min(mark->first, Screen::size() - mark->first);
+                EXPECT_LT(std::min(in.x, in.y), markers.size / 2 + 20) << "off the edge, " << shape;
+            }
+        }
+        EXPECT_GT(marked, 50) << shape;
+        // Otherwise nothing here tried the sliding.
+        EXPECT_GT(wouldCover, 0) << shape;
+    }
+}
+
+TEST_P(BoxRaceOnScreen, TheGreenAreasSignNeverCoversAButtonOrTheHudWhereverThePlayerLooksFrom) {
+    const std::string_view shape = GetParam();
+    {
+        open(2, true, shape);
+        sendBotsAway();
+        // So that nothing ends the level meanwhile.
+        level().currentBoss->object().setActive(false);
+        const kit::ScreenTag& sign = *hud().object().getInChildren<kit::ScreenTag>();
+        Player& player = *game().player;
+        CameraRig& view = *game().cameraHandle;
+        int shown = 0;
+        // In the middle room, looking at the green area or past it on either side.
+        for (const Vec3& at : {Vec3(0, 0, -8), Vec3(-8, 0, 0), Vec3(4, 0, -2), Vec3(-4, 0, 8), Vec3(10, 0, -6),
+                               Vec3(2, 0, 2), Vec3(7, 0, 1), Vec3(1, 0, 6), Vec3(2, 0, 9)}) {
+            const Vec3 way = kGreenAt - at;
+            for (const float turn : {-70.0f, -55.0f, -40.0f, -30.0f, -20.0f, -10.0f, 0.0f, 15.0f, 30.0f}) {
+                const float yaw = glm::degrees(std::atan2(way.x, way.z)) + turn;
+                player.object().setPosition({at.x, player.walkHeight, at.z});
+                view.lookAngle = yaw;
+                // Tipped up by a drag, the view shows the sign lower down, among the buttons.
+                view.pivotAngle = (static_cast<int>(turn) / 5) % 2 == 0 ? 30.0f : 0.0f;
+                play("wait 0.6");
+                const std::optional<Rect> placed = sign.placed();
+                EXPECT_EQ(placed.has_value(), sign.tag->object().isActive());
+                if (!placed) continue;
+                ++shown;
+
+                EXPECT_FALSE(coversAny(*placed, fixtures())) << shape << " at " << at.x << ", " << at.z << ", " << yaw;
+                EXPECT_FALSE(coversAny(sign.tag->screenRect(), fixtures())) << "as drawn, " << shape;
+                EXPECT_TRUE(placed->min.x >= 0 && placed->max.x <= Screen::size().x) << "cut by the edge, " << shape;
+            }
+        }
+        EXPECT_GT(shown, 20) << shape;
+        // Seen over each button, as a view tipped further or a larger screen could show it, it rises above it.
+        kit::ScreenTag& moved = *hud().object().getInChildren<kit::ScreenTag>();
+        for (const Rect& button : buttons()) {
+            const Vec3 behind = moved.camera->screenToWorld({button.centre().x, button.centre().y, 12});
+            moved.where = [behind] { return std::optional<Vec3>(behind); };
+            play("wait 0.1");
+            ASSERT_TRUE(moved.tag->object().isActive()) << shape;
+            EXPECT_FALSE(coversAny(moved.tag->screenRect(), fixtures())) << shape;
+            EXPECT_LT(std::abs(moved.tag->screenRect().centre().x - button.centre().x), 1.0f) << "straight above it";
+        }
+    }
+}
+
+TEST_F(BoxRace, TheNewsShowsThreeLinesAtMostClearOfTheStickAndTheCountdown) {
+    open(2, false);
+    for (int line = 0; line < 6; ++line)
+        hud().showNotification(fmt::format("Momo put the box in the green area ({}/10)", line), 0, 1, 0, 1);
+    play("wait 0.1");
+    const Joystick& stick = *game().inputHandle->joystick;
+    const std::vector<Rect> keptClear = kit::shownRects(
+        std::vector<Ref<ui::Box>>{stick.background, stick.restMark, hud().countdownGroup->get<ui::Box>()});
+    ASSERT_FALSE(keptClear.empty());
+    int shown = 0;
+    for (const Ref<Object>& line : hud().notificationColumn->children()) {
+        if (!line->isActiveInTree()) continue;
+        ++shown;
+        EXPECT_FALSE(coversAny(line->get<ui::Box>()->screenRect(), keptClear));
+    }
+    EXPECT_EQ(shown, Hud::kNewsLines);
+}
+
+TEST_F(BoxRace, TheBossArrowIsDrawnWhereItStandsPointingItsWay) {
+    open(2);
+    sendBotsAway();
+    Object& boss = level().currentBoss->object();
+    boss.setActive(false);
+    const kit::EdgeMarkers& markers = *hud().object().getInChildren<kit::EdgeMarkers>();
+    const Vec3 player = game().player->object().position();
+    // Behind on the left, out to the right, straight behind.
+    for (const Vec3& off : {Vec3(-8, 0, -8), Vec3(10, 0, -3), Vec3(0, 0, -12)}) {
+        boss.setPosition({player.x + off.x, 0, player.z + off.z});
+        play("wait 0.1");
+        const auto mark = markers.clearMarkFor(boss.position() + Vec3(0, kBossMiddle, 0));
+        ASSERT_TRUE(mark.has_value());
+        const Object& arrow = markers.arrows.front()->object();
+        ASSERT_TRUE(arrow.isActive());
+        const Vec3 tip = arrow.rotation() * Vec3(0, 1, 0);
+        EXPECT_GT(glm::dot(Vec2(tip), mark->second), 0.95f) << off.x << ", " << off.z;
+        const Vec2 middle = arrow.get<ui::Box>()->screenRect().centre();
+        EXPECT_LT(glm::distance(middle, mark->first), 1.0f) << "drawn where it was placed";
+    }
+}
+
+TEST_F(BoxRace, TheGreenAreasSignKeepsClearOfTheNews) {
+    open(2);
+    sendBotsAway();
+    level().currentBoss->object().setActive(false);
+    hud().showNotification("You put the box in the green area (4/10)", 1, 1, 1, 1);
+    play("wait 0.1");
+    kit::ScreenTag& sign = *hud().object().getInChildren<kit::ScreenTag>();
+    const Rect line = hud().notificationColumn->child(0).get<ui::Box>()->screenRect();
+    const Vec3 behind = sign.camera->screenToWorld({line.centre().x, line.centre().y, 12});
+    sign.where = [behind] { return std::optional<Vec3>(behind); };
+    play("wait 0.1");
+    ASSERT_TRUE(sign.tag->object().isActive());
+    EXPECT_FALSE(kit::overlaps(sign.tag->screenRect(), line));
+}
+
+TEST_F(BoxRace, TheNewsLetsTheBossShowThrough) {
+    open(2);
+    sendBotsAway();
+    for (int line = 0; line < 3; ++line) hud().showNotification("Momo found a mystery box", 0, 1, 0, 1);
+    play("wait 0.1");
+    const kit::GivesWay& news = *hud().notificationColumn->get<kit::GivesWay>();
+    const Ref<Object> first = hud().notificationColumn->child(0);
+    const Vec2 middle = first->get<ui::Box>()->screenRect().centre();
+    // The boss stands still where its middle shows under the first line, and then far behind the player.
+    Object& boss = level().currentBoss->object();
+    boss.setActive(false);
+    const Vec3 under = news.camera->screenToWorld({middle.x, middle.y, 15});
+    boss.setPosition(under - Vec3(0, kBossMiddle, 0));
+    play("wait 0.5");
+    EXPECT_TRUE(news.isOverAPlace());
+    EXPECT_LT(news.group->alpha, 0.5f);
+    boss.setPosition(game().player->object().position() - Vec3(0, 0, 20));
+    play("wait 0.5");
+    EXPECT_FALSE(news.isOverAPlace());
+    EXPECT_GT(news.group->alpha, 0.9f);
+}
+
+TEST_F(BoxRace, NearAWallOrTheMapsEdgeTheViewTipsOverItRatherThanComeInClose) {
+    open(2);
+    sendBotsAway();
+    level().currentBoss->object().setActive(false);
+    Player& player = *game().player;
+    CameraRig& view = *game().cameraHandle;
+    // Against the map's south edge seen from beyond it, at the green area seen from beyond the middle room's north
+    // wall, and against the start room's wall.
+    for (const auto& [at, yaw] : {std::pair{Vec3(0, 0, -26.5f), 0.0f}, std::pair{Vec3(7, 0, 9), 180.0f},
+                                  std::pair{Vec3(-1, 0, -10.2f), 180.0f}}) {
+        player.object().setPosition({at.x, player.walkHeight, at.z});
+        view.lookAngle = yaw;
+        play("wait 2");
+        const Vec3 eye = view.mainCamera->position();
+        const std::string where = fmt::format("at ({}, {}) looking {}", at.x, at.z, yaw);
+        // Out at the edge it came in to 4.4 before it tipped over.
+        EXPECT_GE(glm::distance(eye, view.pivot->position()), 7.0f) << where;
+        EXPECT_TRUE(view.clearance.seesTarget(eye, player.object().position())) << where;
+    }
+}
+
+TEST_F(BoxRace, WalkingTowardsTheCameraToTheMapsEdgeNeitherTurnsNorRocksNorBringsInTheView) {
+    open(2);
+    sendBotsAway();
+    level().currentBoss->object().setActive(false);
+    Player& player = *game().player;
+    CameraRig& view = *game().cameraHandle;
+    // From the middle room through the door of its south wall, and on against the map's edge.
+    player.object().setPosition({0, player.walkHeight, -2});
+    play("wait 2; press 0 330 340; move 0 330 300; move 0 330 200");
+    const float heading = maths::yawOf(view.mainCamera->forward());
+    float lastPitch = view.shownPitch(), lastChange = 0, nearest = 100;
+    int turnsOfPitch = 0;
+    for (int frame = 0; frame < 200; ++frame) {
+        play("wait 0.016");
+        EXPECT_NEAR(maths::yawOf(view.mainCamera->forward()), heading, 0.5f) << "frame " << frame;
+        nearest = std::min(nearest, glm::distance(view.mainCamera->position(), view.pivot->position()));
+        const float change = view.shownPitch() - lastPitch;
+        if (std::abs(change) > 0.01f) {
+            if (lastChange != 0 && (change > 0) != (lastChange > 0)) ++turnsOfPitch;
+            lastChange = change;
+        }
+        lastPitch = view.shownPitch();
+    }
+    EXPECT_LT(player.object().position().z, -25) << "walked to the edge";
+    EXPECT_GT(view.shownPitch(), 60) << "tipped over the edge";
+    EXPECT_EQ(turnsOfPitch, 0) << "tipped down and back";
+    // It came in to 3.2 when it tipped only where a wall hid the player.
+    EXPECT_GT(nearest, 6.0f) << "came in close";
+}
 
 TEST_F(BoxRace, TheFirstEndingCountsAndClosesThePanelsWhileLaterOnesDoNothing) {
     open();

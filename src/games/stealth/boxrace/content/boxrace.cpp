@@ -77,7 +77,8 @@ void build(Object& root) {
     level.botName = botNames();
 
     Hud& screens = addScreens(game);
-    addMiniMap(root, screens, game);
+    const MiniMapCamera& minimap = addMiniMap(root, screens, game);
+    addGuides(game, screens, screens, minimap);
     game.player->cameraHandle = game.cameraHandle;
 }
 

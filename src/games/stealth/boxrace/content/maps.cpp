@@ -347,7 +347,6 @@ void addGreenArea(Object& root, Map& map) {
         m.block({0.3f, 0.1f, kGreenSize + 0.3f}, palette::white).at(kGreenSize / 2, 0, 0).mirrored();
     });
     kit::place(area, "Pad", pad, {.at = {0, 0.01f, 0}});
-    kit::worldText(area, "BOXES HERE", {.at = {-1.2f, 3.6f, -1.2f}, .size = 0.7f, .colour = palette::grass});
     addMapMark(area, palette::grass, kGreenSize);
 }
 
@@ -388,7 +387,8 @@ void buildMap(Object& root, int number, bool withRules) {
                                         .size = {size.x, kWallHeight, size.y},
                                         .style = look.walls,
                                         .colour = look.wallColour,
-                                        .layer = Layer(kGroundLayer)});
+                                        .layer = Layer(kGroundLayer),
+                                        .isCapped = look.walls == kit::WallStyle::Bricks});
                       plan.walls.emplace_back(at, size);
                   },
                   true)},

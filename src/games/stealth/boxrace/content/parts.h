@@ -24,6 +24,8 @@ inline constexpr float kFigureScale = Bot::kBodyScale;
 /// The looks of a box: each is a colour, with an icon of its own.
 inline const std::vector<Colour> kBoxLooks{palette::coral, palette::sky, palette::violet, palette::sun};
 
+/// The boss's middle, above its feet: what the HUD's guides point at.
+inline constexpr float kBossMiddle = 1.5f;
 /// The green area's middle.
 inline const Vec3 kGreenAt(7, 0, 7);
 /// Its body takes a renderer's tint.
@@ -54,5 +56,7 @@ std::vector<std::string> botNames();
 Hud& addScreens(GameManager& game);
 /// The minimap in the HUD, and its camera.
 MiniMapCamera& addMiniMap(Object& root, ui::Parent hud, GameManager& game);
+/// The sign over the green area and the boss's arrow, which keep clear of the HUD: after the minimap.
+void addGuides(GameManager& game, ui::Parent hud, const Hud& screens, const MiniMapCamera& minimap);
 
 }  // namespace funfair::boxrace

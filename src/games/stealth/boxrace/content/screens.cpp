@@ -3,8 +3,11 @@
 #include "games/stealth/boxrace/content/parts.h"
 #include "kit/places/prop.h"
 #include "kit/widgets/edge_markers.h"
+#include "kit/widgets/gives_way.h"
+#include "kit/widgets/screen_tag.h"
 #include "kit/widgets/widgets.h"
 #include "shell/content/controls.h"
+#include "shell/root/shell_ui.h"
 
 namespace funfair::boxrace {
 namespace {
@@ -16,6 +19,16 @@ constexpr int kMiniMapPixels = 160;
 /// Half of what the minimap shows across, in units.
 constexpr float kMiniMapReach = 20;
 const Vec2 kPill(230, 84);
+/// Where the green area's sign stands, over its stack.
+const Vec3 kSignAbove(-1.2f, 3.6f, -1.2f);
+/// The news: lines as wide as their words, up to this, down the left under the countdown.
+constexpr float kNewsWidth = 900;
+constexpr float kNewsHeight = 64;
+constexpr float kNewsTextSize = 36;
+constexpr float kNewsMargin = 16;
+constexpr float kNewsTop = 340;
+constexpr float kNewsSpacing = 10;
+constexpr float kCountdownTop = 280;
 
 Clip notificationClip() {
     // Only a swell: the column places it.
@@ -24,13 +37,15 @@ Clip notificationClip() {
 
 Template notificationTemplate() {
     return [](Object& root) {
-        ui::place(root, ui::sized({900, 64}));
+        ui::place(root, ui::sized({kNewsWidth, kNewsHeight}));
         root.name = "Notification";
         auto& line = root.add<Notification>();
         ui::panel(root, ui::fill(), palette::ink.withAlpha(0.55f), {.radius = ui::kRound});
-        auto& text = kit::text(root, "", ui::fill(12), 40);
+        auto& text = kit::text(root, "", ui::fill(kNewsMargin), kNewsTextSize);
         text.style.align = ui::Align::Start;
         line.label = text;
+        // As wide as its words, so that a short line covers no more of the play than it needs.
+        line.margin = kNewsMargin;
         auto& animator = root.add<Animator>();
         animator.addState("Idle", Clip("Idle", 1, Repeat::Loop));
         animator.addState("Notification", notificationClip());
@@ -133,6 +148,68 @@ void addCarried(ui::Parent hud, Hud& screens) {
 
 }  // namespace
 
+void addGuides(GameManager& game, ui::Parent hud, const Hud& screens, const MiniMapCamera& minimap) {
+    Ref<Camera> camera = game.cameraHandle->mainCamera->get<Camera>();
+    // What the sign and the boss's arrow never cover: the buttons, and what the HUD shows round the edge.
+    std::vector<Ref<ui::Box>> fixtures{game.inputHandle->hideButton->box(),
+                                       screens.findBoxButton->box(),
+                                       screens.teamCounter->object().parent()->get<ui::Box>(),
+                                       screens.boxGroup->get<ui::Box>(),
+                                       screens.clockGroup->get<ui::Box>(),
+                                       minimap.arrow->parent()->get<ui::Box>(),
+                                       screens.icon->object().parent()->get<ui::Box>(),
+                                       screens.secondSlot->get<ui::Box>()};
+    if (ShellUi* shell = ShellUi::instance.get(); shell && shell->homeButton)
+        fixtures.push_back(shell->homeButton->box());
+    std::vector<Ref<ui::Box>> signKeepsClearOf = fixtures;
+    // And of the level's title and the countdown, which stand over the green area before the start.
+    if (ShellUi* shell = ShellUi::instance.get(); shell && shell->levelText)
+        signKeepsClearOf.push_back(shell->levelText->box());
+    signKeepsClearOf.push_back(screens.countdownGroup->get<ui::Box>());
+    // Over the green area, as a sign there would stand, yet never over a button: it rises above one it would cover.
+    kit::ScreenTag& sign = kit::screenTag(hud, camera,
+                                          [game = Ref<GameManager>(game)]() -> std::optional<Vec3> {
+                                              if (!game || game->isOver()) return {};
+                                              return kGreenAt + kSignAbove;
+                                          },
+                                          "BOXES HERE",
+                                          {.size = 44,
+                                           .colour = palette::grass,
+                                           .keepClearOf = signKeepsClearOf,
+                                           .keepClearOfWhatIsIn = {screens.notificationColumn}});
+
+    // Where the boss comes from, before it shows: a newcomer looking the other way still sees it coming. Large,
+    // swelling and on a light ground, pointing the way from the player, where the buttons are not.
+    // The boss's middle, while it hunts: a boss whose body shows is in view, though its feet are off the screen.
+    const auto boss = [game = Ref<GameManager>(game)]() -> std::optional<Vec3> {
+        const LevelManager* level = LevelManager::instance.get();
+        const Ref<Boss> hunter = level ? level->currentBoss : Ref<Boss>();
+        if (!hunter || !game->isStartGame || game->isOver()) return {};
+        return hunter->object().position() + Vec3(0, kBossMiddle, 0);
+    };
+    kit::EdgeMarkers& arrows = kit::warningMarkers(
+        hud, camera,
+        [boss, game = Ref<GameManager>(game)] {
+            std::vector<Vec3> places;
+            const std::optional<Vec3> at = boss();
+            if (at && maths::flatDistance(*at, game->player->object().position()) < kBossWarningReach) {
+                places.push_back(*at);
+            }
+            return places;
+        },
+        game.player->object(), fixtures);
+    // The news lets the boss show through.
+    kit::givesWay(*screens.notificationColumn, camera, [boss] {
+        const std::optional<Vec3> at = boss();
+        return at ? std::vector<Vec3>{*at} : std::vector<Vec3>{};
+    });
+    // Under the panels, and their dimming, like the minimap.
+    Object& frame = *minimap.arrow->parent();
+    for (Object* guide : {&sign.object(), &arrows.object(), &frame}) {
+        guide->setSiblingIndex(screens.startBoosters->object().siblingIndex());
+    }
+}
+
 Hud& addScreens(GameManager& game) {
     auto& hud = ui::canvas(game, "Screens");
     auto& screens = hud.object().add<Hud>();
@@ -147,19 +224,26 @@ Hud& addScreens(GameManager& game) {
     screens.boxGroup = screens.boxCounter->object().parent();
     kit::popOnChange(*screens.boxCounter);
 
-    auto& time = ui::box(hud, "Time", ui::top({0, -80}, {360, 120}));
-    const kit::Clock clock = kit::clock(time, ui::centre({}, {300, 110}));
-    screens.minuteText = clock.whole;
-    screens.colonText = clock.colon;
-    screens.secondText = clock.fraction;
-    screens.clockGroup = time.object();
-    screens.countdownText = kit::text(hud, "", ui::top({0, -300}, {1100, 80}), 54);
+    // A stopwatch, so that the figures read as the time left.
+    const kit::Stopwatch time = kit::stopwatch(hud, ui::top({0, -80}, {400, 120}));
+    screens.minuteText = time.clock.whole;
+    screens.colonText = time.clock.colon;
+    screens.secondText = time.clock.fraction;
+    screens.clockGroup = time.face;
+    // On a dark strip under the level's title and over the news, which comes in meanwhile: clear of the hint's hand
+    // round the player.
+    auto& countdown =
+        ui::panel(hud, ui::top({0, -kCountdownTop}, {1180, 96}), palette::ink.withAlpha(0.55f), {.radius = ui::kRound});
+    screens.countdownText = kit::text(countdown, "", ui::fill(12), 54);
+    screens.countdownGroup = screens.countdownText->object().parent();
     screens.warning = addWarning(hud);
 
-    // Under the countdown's line, which it would otherwise cover while the bots' first finds come in.
-    screens.notificationColumn = ui::column(hud, ui::topLeft({490, -560}, {900, 400}),
-                                            {.spacing = 10, .align = ui::Align::Start, .vertical = ui::Align::Start})
-                                     .object();
+    // Down the left under the counters, where the lines cover neither the stick below them nor the countdown.
+    const float newsHeight = Hud::kNewsLines * kNewsHeight + (Hud::kNewsLines - 1) * kNewsSpacing;
+    screens.notificationColumn =
+        ui::column(hud, ui::topLeft({40, -kNewsTop}, {kNewsWidth, newsHeight}).pivoted({0, 1}),
+                   {.spacing = kNewsSpacing, .align = ui::Align::Start, .vertical = ui::Align::Start})
+            .object();
     screens.notificationTemplate = notificationTemplate();
     addCarried(hud, screens);
 
@@ -172,17 +256,6 @@ Hud& addScreens(GameManager& game) {
     const Ref<Object> hint =
         kit::hint(hud, "DRAG TO WALK, TOUCH A ? BOX, CARRY IT TO THE GREEN AREA", roam).object().parent();
     hint->setActive(false);
-
-    // Where the boss comes from, before it shows: a newcomer looking the other way still sees it coming.
-    kit::edgeMarkers(hud, game.cameraHandle->mainCamera->get<Camera>(), [game = Ref<GameManager>(game)] {
-        std::vector<Vec3> places;
-        const LevelManager* level = LevelManager::instance.get();
-        const Ref<Boss> boss = level ? level->currentBoss : Ref<Boss>();
-        if (!boss || !game->isStartGame || game->isOver()) return places;
-        const Vec3 at = boss->object().position();
-        if (maths::flatDistance(at, game->player->object().position()) < kBossWarningReach) places.push_back(at);
-        return places;
-    });
 
     addSupportItem(hud, screens, game);
     game.startBoosters->hint = hint;

@@ -1,0 +1,37 @@
+#include "kit/widgets/gives_way.h"
+
+#include "engine/core/time.h"
+
+namespace funfair::kit {
+
+bool GivesWay::isOverAPlace() const {
+    if (!camera || !places) return false;
+    const std::vector<Vec3> shown = places();
+    if (shown.empty()) return false;
+    for (const Ref<Object>& child : object().children()) {
+        const Ref<ui::Box> box = child->get<ui::Box>();
+        if (!box || !child->isActiveInTree()) continue;
+        const Rect rect = box->screenRect();
+        for (const Vec3& place : shown) {
+            const Vec3 seen = camera->worldToScreen(place);
+            if (seen.z > 0 && rect.contains(Vec2(seen))) return true;
+        }
+    }
+    return false;
+}
+
+void GivesWay::onLateFrame() {
+    if (!group) return;
+    const float wanted = isOverAPlace() ? fadedAlpha : 1.0f;
+    group->alpha += (wanted - group->alpha) * std::min(rate * Time::unscaledDelta(), 1.0f);
+}
+
+GivesWay& givesWay(Object& holder, Ref<Camera> camera, std::function<std::vector<Vec3>()> places) {
+    auto& way = holder.add<GivesWay>();
+    way.camera = std::move(camera);
+    way.places = std::move(places);
+    way.group = holder.get<ui::Group>() ? holder.get<ui::Group>() : Ref<ui::Group>(holder.add<ui::Group>());
+    return way;
+}
+
+}  // namespace funfair::kit

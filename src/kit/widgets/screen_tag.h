@@ -1,0 +1,42 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include "engine/render/camera.h"
+#include "engine/ui/build.h"
+#include "prelude/prelude.h"
+
+namespace funfair::kit {
+
+/// A line on the screen over a place in the world, as a sign over it would show, that never covers a control: over
+/// one, it rises above it. Hidden while the place is behind the camera or off the screen.
+class ScreenTag : public Component {
+public:
+    Ref<Camera> camera;
+    /// Asked every frame: the point of the world that it stands over, or none to hide it.
+    std::function<std::optional<Vec3>()> where;
+    /// What shows, moved about the screen.
+    Ref<ui::Box> tag;
+    std::vector<Ref<ui::Box>> keepClearOf;
+    /// And of whatever is shown below these, such as lines of news that come and go.
+    std::vector<Ref<Object>> keepClearOfWhatIsIn;
+
+    /// Where the tag stands for the camera as it is, in virtual pixels; none if it is hidden.
+    std::optional<Rect> placed() const;
+
+private:
+    void onLateFrame() override;
+};
+
+struct ScreenTagOptions {
+    float size = 44;
+    Colour colour = colours::white;
+    std::vector<Ref<ui::Box>> keepClearOf;
+    std::vector<Ref<Object>> keepClearOfWhatIsIn;
+};
+
+ScreenTag& screenTag(ui::Parent parent, Ref<Camera> camera, std::function<std::optional<Vec3>()> where,
+                     std::string text, const ScreenTagOptions& options);
+
+}  // namespace funfair::kit
