@@ -1,4 +1,5 @@
 #include "engine/navigation/navigation.h"
+#include "engine/physics/physics.h"
 #include "games/stealth/houseescape/game.h"
 #include "games/stealth/houseescape/player.h"
 #include "games/stealth/houseescape/screens.h"
@@ -385,6 +386,27 @@ TEST_F(HouseEscape, NoOpenDoorStandsAcrossTheWaysBetweenTheStartTheKeysAndTheExi
                 EXPECT_FALSE(passesThrough(path, door->door->get<SeeThrough>()->bounds()))
                     << fmt::format("the walk from ({}, {}) to ({}, {}) goes through the leaf at ({}, {})", from.x,
                                    from.z, to.x, to.z, door->object().position().x, door->object().position().z);
+            }
+        }
+    }
+}
+
+// Between a door's frame and the wall beside it, a sight line through the wall meets something at once, low and just
+// under the wall over it, on either side of every door: no sky or next room shows past the frame.
+TEST_F(HouseEscape, NoWallEndsShortOfADoorsFrame) {
+    open();
+    constexpr float kBetweenPostAndWall = 1.2f;
+    constexpr float kBack = 1.6f;
+    constexpr float kThroughWall = kBack + 0.4f;
+    for (const Door* door : all<Door>()) {
+        const Object& frame = door->object();
+        for (const float side : {-1.0f, 1.0f}) {
+            for (const float height : {1.0f, 2.4f}) {
+                const Vec3 from = frame.position() - frame.forward() * kBack +
+                                  frame.right() * (side * kBetweenPostAndWall) + Vec3(0, height, 0);
+                const auto hit = physics::raycast({from, frame.forward()}, 2 * kBack);
+                EXPECT_TRUE(hit && hit->distance < kThroughWall)
+                    << fmt::format("a gap at ({:.2f}, {:.2f}, {:.2f})", from.x, from.y, from.z);
             }
         }
     }

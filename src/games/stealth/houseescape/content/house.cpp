@@ -22,6 +22,11 @@ constexpr float kCell = 2.5f;
 constexpr float kWallHeight = 3.2f;
 /// Over a doorway, up to the top of the walls.
 constexpr float kLintelFoot = 2.55f;
+/// How deep the wall over a doorway, and the jambs beside its frame, stand across the passage.
+constexpr float kDoorwayDepth = 0.6f;
+/// From the middle of a doorway to the middle of its frame's posts.
+constexpr float kFramePost = 1;
+constexpr float kJambOverlap = 0.02f;
 /// On the lintel of the way out.
 constexpr float kExitSignHeight = 2.88f;
 constexpr float kKeyHeight = 0.9f;
@@ -70,11 +75,23 @@ bool isAcrossX(float yaw) {
     return std::fmod(std::abs(yaw), 180.0f) == 0;
 }
 
-Object& lintel(Object& parent, Vec3 at, float yaw) {
-    return kit::wall(parent, {.at = at + Vec3(0, kLintelFoot, 0),
-                              .size = isAcrossX(yaw) ? Vec3(kCell, kWallHeight - kLintelFoot, 0.6f)
-                                                     : Vec3(0.6f, kWallHeight - kLintelFoot, kCell),
-                              .colour = palette::cream});
+/// The door's frame is narrower than its cell: the wall over it, and a jamb on each side from the middle of the post
+/// out to the wall beside, close the doorway round the frame, so that no sky or next room shows past it.
+void closeDoorway(Object& parent, Vec3 at, float yaw) {
+    const bool acrossX = isAcrossX(yaw);
+    const auto block = [&](Vec3 from, float along, float height) {
+        kit::wall(parent, {.at = at + from,
+                           .size = acrossX ? Vec3(along, height, kDoorwayDepth) : Vec3(kDoorwayDepth, height, along),
+                           .colour = palette::cream});
+    };
+    block({0, kLintelFoot, 0}, kCell, kWallHeight - kLintelFoot);
+    // A hair into the wall beside, so that no seam shows where they meet.
+    const float jambWidth = kCell / 2 - kFramePost + kJambOverlap;
+    const float jambMiddle = kFramePost + jambWidth / 2;
+    for (const float side : {-1.0f, 1.0f}) {
+        const Vec3 offset = acrossX ? Vec3(side * jambMiddle, 0, 0) : Vec3(0, 0, side * jambMiddle);
+        block(offset, jambWidth, kLintelFoot);
+    }
 }
 
 /// Which way a door swings: away from the side that the player first comes to it from, so that the leaf does not
@@ -100,7 +117,7 @@ T& addDoor(Object& parent, Vec3 at, float yaw, bool isExit, Swing swing = Swing:
     sound.playOnAwake = false;
     door.openSound = kit::audioClip("door");
     door.closeSound = kit::audioClip("door_close");
-    lintel(parent, at, yaw);
+    closeDoorway(parent, at, yaw);
     return door;
 }
 
@@ -198,7 +215,7 @@ kit::TextMap layHouse(Object& house, Rooms& rooms, Build* rules) {
             const bool isPassageAlongX = door == 'd' || door == 'J';
             legend.insert({door, custom([isPassageAlongX](Object& parent, Vec3 at) {
                                kit::doorway(parent, {.at = at, .yaw = isPassageAlongX ? 90.0f : 0.0f});
-                               lintel(parent, at, isPassageAlongX ? 90 : 0);
+                               closeDoorway(parent, at, isPassageAlongX ? 90 : 0);
                            })});
         }
     }
