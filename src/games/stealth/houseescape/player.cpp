@@ -33,8 +33,7 @@ void PlayerManager::onFrame() {
     if (!LevelLife::instance->isPlaying()) {
         // Won or lost, nothing may be done any more, and no button says otherwise over the ending.
         if (LevelLife::instance->isDecided()) {
-            for (TouchButton* control :
-                 {useControl.get(), hideControl.get(), static_cast<TouchButton*>(pickUpControl.get())}) {
+            for (CaptionedButton* control : {useControl.get(), hideControl.get(), pickUpControl.get()}) {
                 control->setActive(false);
             }
         }
@@ -96,6 +95,7 @@ void PlayerManager::interact() {
     useControl->setActive(false);
     pickUpControl->setActive(false);
     hideControl->setActive(static_cast<bool>(hidingIn));
+    if (hidingIn) hideControl->setText("GET OUT");
     lookingAt = {};
 
     if (heldItem) {
@@ -123,12 +123,14 @@ void PlayerManager::interact() {
     if (const Ref<Usable> thing = met.getInParents<Usable>()) {
         lookingAt = thing->object();
         if (const Ref<HidingPlace> wardrobe = thing->object().get<HidingPlace>()) {
+            hideControl->setText(hidingIn ? "GET OUT" : "HIDE");
             hideControl->setActive(true);
             if (isHidePressed && !hidingIn) {
                 wardrobe->useBy(this);
                 hidingIn = thing;
             }
-        } else if (thing->object().get<Door>()) {
+        } else if (const Ref<Door> door = thing->object().get<Door>()) {
+            useControl->setText(door->isOpen ? "SHUT" : "OPEN");
             useControl->setActive(true);
             if (isUsePressed) thing->useBy(this);
         }

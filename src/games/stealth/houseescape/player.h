@@ -16,8 +16,8 @@ class GameManager;
 class Item;
 class Usable;
 
-/// A touch button whose caption says what it will do.
-class PickUpButton : public TouchButton {
+/// A touch button whose caption under it says what it will do.
+class CaptionedButton : public TouchButton {
 public:
     Ref<ui::Label> text;
 
@@ -54,9 +54,9 @@ public:
 
     Ref<Joystick> joystick;
     Ref<TouchPad> touchPad;
-    Ref<TouchButton> useControl;
-    Ref<TouchButton> hideControl;
-    Ref<PickUpButton> pickUpControl;
+    Ref<CaptionedButton> useControl;
+    Ref<CaptionedButton> hideControl;
+    Ref<CaptionedButton> pickUpControl;
 
     Ref<Item> heldItem;
     Ref<Usable> hidingIn;

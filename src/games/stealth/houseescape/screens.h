@@ -64,9 +64,9 @@ public:
 
     Ref<TouchPad> touchPad;
     Ref<Joystick> joystick;
-    Ref<TouchButton> interactButton;
-    Ref<TouchButton> hideButton;
-    Ref<PickUpButton> pickUpButton;
+    Ref<CaptionedButton> interactButton;
+    Ref<CaptionedButton> hideButton;
+    Ref<CaptionedButton> pickUpButton;
     /// Shows while the key is in hand.
     Ref<ui::Image> key;
     Ref<ui::Image> vignette;

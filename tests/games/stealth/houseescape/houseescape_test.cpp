@@ -88,9 +88,12 @@ TEST_F(HouseEscape, OnePressOfHideLetsThePlayerOutWithoutShuttingThemInAgain) {
     // Standing in front of the wardrobe, looking at it, the hide button takes the player in.
     player().object().setPosition(wardrobe.outsideSpot->position());
     face(wardrobe.object().position() + Vec3(0, 1, 0));
-    play("wait 0.1; tap hide; wait 0.2");
+    play("wait 0.1");
+    EXPECT_EQ(player().hideControl->text->text, "HIDE");
+    play("tap hide; wait 0.2");
     ASSERT_TRUE(player().isInvincible);
     ASSERT_EQ(player().hidingIn.get(), &wardrobe);
+    EXPECT_EQ(player().hideControl->text->text, "GET OUT");
 
     // The ray still meets the wardrobe from where the player stands inside it; the press that lets them out is spent.
     play("wait 0.5; tap hide; wait 0.2");
@@ -284,6 +287,29 @@ TEST_F(HouseEscape, TheDoorNearestTheStartSwingsAwayFromIt) {
     play("wait 0.7");
     ASSERT_TRUE(nearest->isOpen);
     EXPECT_GT(glm::distance(maths::flat(leaf.bounds().centre()), start), shut + 0.3f);
+}
+
+// The door's button says under it what a press will do: open the door that is shut, shut the one that is open.
+TEST_F(HouseEscape, TheDoorsButtonSaysWhetherAPressOpensOrShutsIt) {
+    open();
+    const Vec3 start = house().startSpot->position();
+    Door* door = all<Door>().front();
+    for (Door* one : all<Door>()) {
+        if (glm::distance(one->object().position(), start) < glm::distance(door->object().position(), start))
+            door = one;
+    }
+    const Vec3 at = door->object().position();
+    player().object().setPosition(at + maths::normalised(maths::flat(start - at)) * 1.3f);
+    face(at + Vec3(0, 1.2f, 0));
+    play("wait 0.3");
+    ASSERT_TRUE(player().useControl->object().isActive());
+    EXPECT_EQ(player().useControl->text->text, "OPEN");
+    play("tap interact; wait 0.7");
+    ASSERT_TRUE(door->isOpen);
+    face(door->door->get<SeeThrough>()->bounds().centre());
+    play("wait 0.3");
+    ASSERT_TRUE(player().useControl->object().isActive());
+    EXPECT_EQ(player().useControl->text->text, "SHUT");
 }
 
 // Up against a wall the eye draws back from the pivot; the key in the hand goes with it, and stays where it was in the

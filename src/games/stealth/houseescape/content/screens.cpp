@@ -66,13 +66,17 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player) {
         shell::joystick<FloatingJoystick>(controls, {.area = ui::region({0, 0}, {0.42f, 0.8f}), .ringAt = kStickRest});
     // A dot in the middle, where the eye's ray goes.
     ui::panel(controls, ui::centre({}, {16, 16}), palette::white.withAlpha(0.8f), {.radius = ui::kRound});
-    screen.interactButton =
-        shell::touchButton(controls, "interact", "🚪", ui::bottomRight({kButtonColumn, 420}, kButton));
-    screen.hideButton = shell::touchButton(controls, "hide", "🙈", ui::bottomRight({kButtonColumn, 680}, kButton));
-    auto& pick =
-        shell::touchButton<PickUpButton>(controls, "pickup", "✋", ui::bottomRight({kButtonColumn, 170}, kButton));
-    pick.text = kit::text(pick, "PICK UP", ui::bottom({0, -40}, {300, 60}), 40);
-    screen.pickUpButton = pick;
+    // Each says under it what a press does now, as what the dot is on changes.
+    const auto button = [&](std::string name, std::string emoji, float height,
+                            std::string caption) -> CaptionedButton& {
+        auto& made = shell::touchButton<CaptionedButton>(controls, std::move(name), std::move(emoji),
+                                                         ui::bottomRight({kButtonColumn, height}, kButton));
+        made.text = kit::text(made, std::move(caption), ui::bottom({0, -40}, {300, 60}), 40);
+        return made;
+    };
+    screen.interactButton = button("interact", "🚪", 420, "OPEN");
+    screen.hideButton = button("hide", "🙈", 680, "HIDE");
+    screen.pickUpButton = button("pickup", "✋", 170, "PICK UP");
     screen.key = kit::icon(controls, "🔑", ui::topRight({-120, -230}, {130, 130}));
     screen.key->object().setActive(false);
 
