@@ -17,10 +17,11 @@ const Vec2 kStickRest(320, 300);
 /// A red glow round the edge of the view, faded by its group.
 ui::Group& addDanger(ui::Parent parent) {
     auto& edge = ui::box(parent, "Danger");
-    // Rings one inside another, so that the red is deepest at the very edge and fades inwards.
-    for (const float width : {260.0f, 190.0f, 130.0f, 80.0f, 40.0f}) {
+    // Rings one inside another, so that the red is deepest at the very edge and fades inwards. It keeps to a band at
+    // the edge, light enough that a wall close by still reads as a wall under it.
+    for (const float width : {140.0f, 100.0f, 65.0f, 35.0f}) {
         ui::panel(edge, ui::fill(), colours::clear,
-                  {.outline = width, .outlineColour = palette::coral.withAlpha(0.22f)});
+                  {.outline = width, .outlineColour = palette::coral.withAlpha(0.18f)});
     }
     auto& group = edge.object().add<ui::Group>();
     group.takesTouches = false;
