@@ -115,6 +115,9 @@ void PlayerManager::interact() {
         if (const auto far = physics::raycast({from, eyeCamera->forward()}, kSightReach, reachLayers)) {
             if (const Ref<Item> item = far->object().getInParents<Item>(); item && !item->isHeld()) {
                 seenAfar = item->object();
+            } else if (const Ref<Door> door = far->object().getInParents<Door>();
+                       door && far->distance < kDoorSightReach) {
+                seenAfar = door->object();
             }
         }
         return;

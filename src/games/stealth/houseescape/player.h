@@ -84,10 +84,12 @@ public:
     Vec3 viewDirection() const;
     /// What the ray met in the last frame, if anything that answers it.
     Ref<Object> lookingAt;
-    /// A thing to pick up that the dot was on in the last frame, beyond reach.
+    /// A thing to pick up, or a door, that the dot was on in the last frame, beyond reach.
     Ref<Object> seenAfar;
     /// How far the eye tells what the dot is on.
     static constexpr float kSightReach = 10;
+    /// A door is told of only across a room, not from the far end of the house, where the dot so often rests on one.
+    static constexpr float kDoorSightReach = 6;
 
 private:
     void onCreate() override { instance.set(*this); }

@@ -23,6 +23,8 @@ constexpr std::string_view kHiddenLine = "HIDDEN: IT CAN'T SEE YOU";
 constexpr std::string_view kHiddenNearLine = "IT'S NEAR! STAY HIDDEN";
 constexpr std::string_view kKeyLine = "THE KEY! PUT THE DOT ON IT";
 constexpr std::string_view kKeyAfarLine = "THE KEY! WALK UP TO IT";
+constexpr std::string_view kDoorAfarLine = "A DOOR! WALK UP TO IT";
+constexpr std::string_view kExitAfarLine = "THE EXIT! WALK UP TO IT";
 constexpr std::string_view kNearLine = "IT'S NEAR! KEEP OUT OF ITS SIGHT";
 /// Of the red edge, by what threatens.
 constexpr float kChaseEdge = 0.75f;
@@ -136,6 +138,10 @@ std::pair<std::string_view, float> PlayScreen::threat() const {
         !player.heldItem && flatDistance(key->object().position(), player.object().position()) < kKeyNear;
     if (!player.heldItem && player.seenAfar.get() == &key->object()) return {kKeyAfarLine, 0};
     if (isKeyNear && player.lookingAt.get() != &key->object()) return {kKeyLine, 0};
+    if (player.seenAfar) {
+        if (player.seenAfar->get<VictoryDoor>()) return {kExitAfarLine, 0};
+        if (player.seenAfar->get<Door>()) return {kDoorAfarLine, 0};
+    }
     return {};
 }
 

@@ -312,6 +312,29 @@ TEST_F(HouseEscape, TheDoorsButtonSaysWhetherAPressOpensOrShutsIt) {
     EXPECT_EQ(player().useControl->text->text, "SHUT");
 }
 
+TEST_F(HouseEscape, ADoorUnderTheDotBeyondReachIsToldToBeWalkedUpTo) {
+    open();
+    PlayScreen& screen = *UIManager::instance->findScreen<PlayScreen>(ScreenName::InGame);
+    const Vec3 start = house().startSpot->position();
+    Door* door = all<Door>().front();
+    for (Door* one : all<Door>()) {
+        if (glm::distance(one->object().position(), start) < glm::distance(door->object().position(), start))
+            door = one;
+    }
+    const Vec3 at = door->object().position();
+    const Vec3 away = maths::normalised(maths::flat(start - at));
+    for (const auto& [distance, isWithinReach] : {std::pair(4.5f, false), std::pair(1.3f, true)}) {
+        player().object().setPosition(Vec3(at.x, start.y, at.z) + away * distance);
+        face(at + Vec3(0, 1.2f, 0));
+        play("wait 0.3");
+        EXPECT_EQ(player().useControl->object().isActive(), isWithinReach) << distance;
+        EXPECT_EQ(screen.warningStrip->isActiveInTree(), !isWithinReach) << distance;
+        if (!isWithinReach) {
+            EXPECT_EQ(screen.warning->text, "A DOOR! WALK UP TO IT");
+        }
+    }
+}
+
 // Up against a wall the eye draws back from the pivot; the key in the hand goes with it, and stays where it was in the
 // view, rather than hang small in the distance or swing across the screen.
 TEST_F(HouseEscape, TheKeyInTheHandKeepsItsPlaceInTheViewWhenTheEyeDrawsBackFromAWall) {
