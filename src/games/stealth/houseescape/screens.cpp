@@ -1,6 +1,9 @@
 #include "games/stealth/houseescape/screens.h"
 
 #include "ads/ingame/audio/ad_audio_helper.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/ui/box.h"
 #include "engine/ui/tweens.h"
 #include "foundation/settings/game_resources.h"
 #include "games/stealth/houseescape/game.h"
@@ -31,6 +34,25 @@ constexpr float kChaseEdge = 0.75f;
 constexpr float kComingEdge = 0.55f;
 constexpr float kNearEdge = 0.3f;
 constexpr float kPulsesPerSecond = 1.25f;
+/// How far the line rises, from its place low in the view to one above the dot, when it would stand over the key.
+constexpr float kLineRise = 460;
+
+/// Where a thing shows on the screen, if it is wholly in front of the camera.
+std::optional<Rect> screenBoxOf(Object& thing, const Camera& camera) {
+    std::optional<Rect> box;
+    for (const Ref<MeshRenderer>& renderer : thing.getAllInChildren<MeshRenderer>()) {
+        const Bounds bounds = renderer->bounds();
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vec3 at((corner & 1) ? bounds.max.x : bounds.min.x, (corner & 2) ? bounds.max.y : bounds.min.y,
+                          (corner & 4) ? bounds.max.z : bounds.min.z);
+            const Vec3 seen = camera.worldToScreen(at);
+            if (seen.z <= 0) return {};
+            const Vec2 point(seen);
+            box = box ? Rect{glm::min(box->min, point), glm::max(box->max, point)} : Rect{point, point};
+        }
+    }
+    return box;
+}
 
 float flatDistance(Vec3 a, Vec3 b) {
     return glm::length(Vec2(a.x - b.x, a.z - b.z));
@@ -79,6 +101,21 @@ Routine Narrator::reveal() {
 
 void PlayScreen::initialize(UIManager& /*manager*/) {
     screenName = ScreenName::InGame;
+    lineLow = warningStrip->get<ui::Box>()->anchoredPosition();
+}
+
+void PlayScreen::placeLine() {
+    ui::Box& strip = *warningStrip->get<ui::Box>();
+    strip.setAnchoredPosition(lineLow);
+    const Item& key = *GameManager::instance->houseScene->mainKey;
+    const Ref<Camera> camera = Camera::main();
+    if (key.isHeld() || !camera) return;
+    // Low in the view, where a key on the floor near by so often lies, the line moves up over the dot rather than
+    // cover the very thing that it points out.
+    const std::optional<Rect> seen = screenBoxOf(key.object(), *camera);
+    if (seen && !strip.screenRect().intersection(*seen).isEmpty()) {
+        strip.setAnchoredPosition(lineLow + Vec2(0, kLineRise));
+    }
 }
 
 void PlayScreen::appear() {
@@ -106,6 +143,7 @@ void PlayScreen::onFrame() {
     const auto [line, edge] = threat();
     warningStrip->setActive(!line.empty());
     if (!line.empty() && warning->text != line) warning->text = std::string(line);
+    if (!line.empty()) placeLine();
     const float pulse = 0.75f + 0.25f * std::sin(static_cast<float>(Time::sinceStart()) * kPulsesPerSecond * 2 *
                                                  std::numbers::pi_v<float>);
     const bool isHideToldFor = line == kComingLine || line == kStareLine;

@@ -94,8 +94,11 @@ private:
     /// What the line should say now, if anything, and how strong the red edge is.
     std::pair<std::string_view, float> threat() const;
     void beat(bool isComing);
+    /// Low in the view, or above the dot while low it would stand over the key.
+    void placeLine();
 
     float sinceBeat = 0;
+    Vec2 lineLow{0};
 };
 
 class LoseScreen : public Screen {

@@ -1,5 +1,7 @@
 #include "engine/navigation/navigation.h"
 #include "engine/physics/physics.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "games/stealth/houseescape/game.h"
 #include "games/stealth/houseescape/player.h"
 #include "games/stealth/houseescape/screens.h"
@@ -242,6 +244,33 @@ TEST_F(HouseEscape, TheKeyUnderTheDotBeyondReachIsToldToBeWalkedUpTo) {
     lookFrom(1.5f);
     ASSERT_TRUE(player().pickUpControl->object().isActive());
     EXPECT_FALSE(screen.warningStrip->isActiveInTree());
+}
+
+// Near the key, with the dot just above it, the line that says to put the dot on it stands clear of the key.
+TEST_F(HouseEscape, TheLineThatPointsOutTheKeyNearByLeavesTheKeyInSight) {
+    open();
+    PlayScreen& screen = *UIManager::instance->findScreen<PlayScreen>(ScreenName::InGame);
+    const Vec3 key = house().mainKey->object().position();
+    const Vec3 start = house().startSpot->position();
+    player().object().setPosition(Vec3(key.x, start.y, key.z) + maths::normalised(maths::flat(start - key)) * 1.75f);
+    int told = 0;
+    for (float above = 0.5f; above < 1.45f; above += 0.1f) {
+        play("wait 0.3");
+        const Vec3 to = key + Vec3(0, above, 0) - player().eyeCamera->position();
+        player().lookAngles = {glm::degrees(std::atan2(-to.y, glm::length(maths::flat(to)))),
+                               glm::degrees(std::atan2(to.x, to.z)), 0};
+        play("wait 0.3");
+        if (!screen.warningStrip->isActiveInTree() || screen.warning->text != "THE KEY! PUT THE DOT ON IT") continue;
+        ++told;
+        Bounds shape;
+        for (const Ref<MeshRenderer>& part : house().mainKey->object().getAllInChildren<MeshRenderer>()) {
+            shape.include(part->bounds());
+        }
+        const Vec2 seen(Camera::main()->worldToScreen(shape.centre()));
+        EXPECT_FALSE(screen.warningStrip->get<ui::Box>()->screenRect().contains(seen))
+            << fmt::format("the line covers the key with the dot {} m above it", above);
+    }
+    EXPECT_GT(told, 0);
 }
 
 // Hidden, the player is told while the stalker walks its rounds near, and so when it has gone and it is safe to come
