@@ -173,13 +173,15 @@ void buildBoss(Object& root, float viewRadius) {
     boss.rainbowSound = kit::audioClip("laugh");
     boss.chainsawSound = kit::audioClip("growl");
 
-    // What it sees: a round patch ahead of it, red and white on the floor.
+    // What it sees: a round patch ahead of it, red on the floor whatever the floor's colour, with a solid red edge so
+    // that how near one may come is plain.
     Object& view = root.addChild("View", {.at = {0, 0, viewRadius * 0.6f}});
     boss.sight = view.add<SphereCollider>({.radius = viewRadius, .trigger = true});
     view.add<BossSight>().boss = boss;
     const MeshPtr patch = kit::model(fmt::format("boxrace boss view {}", viewRadius), [viewRadius](kit::Model& m) {
-        m.disc({viewRadius, viewRadius}, palette::coral.withAlpha(0.22f), palette::white.withAlpha(0.5f))
+        m.disc({viewRadius, viewRadius}, palette::coral.withAlpha(0.38f), palette::coral.withAlpha(0.6f))
             .turned(-90, 0, 0);
+        m.torus(viewRadius, 0.12f, palette::coral);
     });
     kit::place(view, "Patch", patch, {.at = {0, 0.05f, 0}});
     addMapMark(root, palette::coral, 3.2f);
