@@ -434,6 +434,19 @@ TEST_F(BoxRace, AStreetLampBetweenTheCameraAndThePlayerFadesAndComesBackOnceClea
     }
 }
 
+TEST_F(BoxRace, ANearBotsNameShowsWhileTheRaceIsOnButNotInTheCloseUpOfBeingCaught) {
+    open(1);
+    Player& player = *game().player;
+    const Ref<Bot> bot = level().livingBots.front();
+    bot->object().setActive(true);
+    player.object().setPosition(bot->object().position() + Vec3(1, 0, 0));
+    play("wait 0.2");
+    EXPECT_TRUE(bot->nameTag->object().isActive());
+    player.caught();
+    play("wait 0.2");
+    EXPECT_FALSE(bot->nameTag->object().isActive());
+}
+
 TEST_F(BoxRace, ADoorThatShutsOnThePlayerInItsDoorwayOpensAgain) {
     open(1);
     sendBotsAway();

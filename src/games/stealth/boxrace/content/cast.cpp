@@ -1,6 +1,7 @@
 #include "engine/navigation/nav_agent.h"
 #include "engine/physics/collider.h"
 #include "games/stealth/boxrace/content/parts.h"
+#include "games/stealth/boxrace/game_manager.h"
 #include "kit/effects/effects.h"
 #include "kit/figures/clips.h"
 #include "kit/figures/figure.h"
@@ -107,7 +108,8 @@ MeshPtr markDisc(bool isArrow) {
     });
 }
 
-/// Shows a bot's name only near the player.
+/// Shows a bot's name only near the player, and only while the race is on: the close-up of the player being caught
+/// would blow a near name up across the screen.
 class NameTag : public Component {
 public:
     Ref<Object> tag;
@@ -116,7 +118,9 @@ private:
     void onFrame() override {
         const Player* player = Player::instance.get();
         if (!player) return;
-        tag->setActive(maths::flatDistance(object().position(), player->object().position()) < kNameReach);
+        const GameManager* game = GameManager::instance.get();
+        tag->setActive((!game || !game->isOver()) &&
+                       maths::flatDistance(object().position(), player->object().position()) < kNameReach);
     }
 };
 
