@@ -89,14 +89,12 @@ void Player::startGame() {
     object().setRotation(Quat());
     isHidden = isInHidingPoint = isRunning = false;
     disguise->setActive(false);
-    if (const Ref<Object> glow = gameManager->inputHandle->hiddenGlow) glow->setActive(false);
     speed = kWalkSpeed;
 }
 
 void Player::setDisguise(bool on) {
     isHidden = on;
     disguise->setActive(on);
-    if (const Ref<Object> glow = gameManager->inputHandle->hiddenGlow) glow->setActive(on);
     AudioController::instance->playOneShot("Hide");
     if (on) {
         speed = kHiddenSpeed;

@@ -41,8 +41,6 @@ public:
     Ref<Joystick> joystick;
     Ref<TouchPad> touchPad;
     Ref<ui::Button> hideButton;
-    /// Shown round the hide button while the player is under the box.
-    Ref<Object> hiddenGlow;
     Vec2 moveDirection{0};
     Vec3 cameraDirection{0};
     /// Keyboard only: steps into the hiding place that the player stands in.

@@ -447,18 +447,6 @@ TEST_F(BoxRace, ANearBotsNameShowsWhileTheRaceIsOnButNotInTheCloseUpOfBeingCaugh
     EXPECT_FALSE(bot->nameTag->object().isActive());
 }
 
-TEST_F(BoxRace, TheHideButtonShowsThatItIsHeldWhileThePlayerIsUnderTheBox) {
-    open(1);
-    const Ref<Object> glow = game().inputHandle->hiddenGlow;
-    EXPECT_FALSE(glow->isActive());
-    play("tap hide; wait 0.3");
-    ASSERT_TRUE(game().player->isDisguised());
-    EXPECT_TRUE(glow->isActive());
-    play("tap hide; wait 0.3");
-    EXPECT_FALSE(game().player->isDisguised());
-    EXPECT_FALSE(glow->isActive());
-}
-
 TEST_F(BoxRace, ADoorThatShutsOnThePlayerInItsDoorwayOpensAgain) {
     open(1);
     sendBotsAway();

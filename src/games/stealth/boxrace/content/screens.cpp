@@ -249,9 +249,6 @@ Hud& addScreens(GameManager& game) {
 
     input.hideButton = kit::roundButton(hud, "hide", "📦", ui::bottomRight({-140, 290}, {200, 200}), kit::Role::Special);
     kit::text(*input.hideButton, "HIDE", ui::bottom({0, -44}, {220, 50}), 40);
-    // A bright ring round the button while the player is under the box, so that it shows that it is held.
-    input.hiddenGlow = kit::ringBar(kit::face(*input.hideButton), ui::centre({}, {236, 236})).object().parent();
-    input.hiddenGlow->setActive(false);
     screens.findBoxButton =
         kit::button(hud, "find_box", "FIND A BOX", ui::bottomRight({-480, 420}, {400, 130}), kit::Role::Ad);
 
