@@ -1,6 +1,7 @@
 #include "engine/navigation/nav_agent.h"
 #include "engine/physics/collider.h"
 #include "games/stealth/boxrace/content/parts.h"
+#include "games/stealth/boxrace/game_manager.h"
 #include "kit/effects/effects.h"
 #include "kit/figures/clips.h"
 #include "kit/figures/figure.h"
@@ -107,7 +108,8 @@ MeshPtr markDisc(bool isArrow) {
     });
 }
 
-/// Shows a bot's name only near the player.
+/// Shows a bot's name only near the player, and only while the race is on: the close-up of the player being caught
+/// would blow a near name up across the screen.
 class NameTag : public Component {
 public:
     Ref<Object> tag;
@@ -116,7 +118,9 @@ private:
     void onFrame() override {
         const Player* player = Player::instance.get();
         if (!player) return;
-        tag->setActive(maths::flatDistance(object().position(), player->object().position()) < kNameReach);
+        const GameManager* game = GameManager::instance.get();
+        tag->setActive((!game || !game->isOver()) &&
+                       maths::flatDistance(object().position(), player->object().position()) < kNameReach);
     }
 };
 
@@ -173,13 +177,15 @@ void buildBoss(Object& root, float viewRadius) {
     boss.rainbowSound = kit::audioClip("laugh");
     boss.chainsawSound = kit::audioClip("growl");
 
-    // What it sees: a round patch ahead of it, red and white on the floor.
+    // What it sees: a round patch ahead of it, red on the floor whatever the floor's colour, with a solid red edge so
+    // that how near one may come is plain.
     Object& view = root.addChild("View", {.at = {0, 0, viewRadius * 0.6f}});
     boss.sight = view.add<SphereCollider>({.radius = viewRadius, .trigger = true});
     view.add<BossSight>().boss = boss;
     const MeshPtr patch = kit::model(fmt::format("boxrace boss view {}", viewRadius), [viewRadius](kit::Model& m) {
-        m.disc({viewRadius, viewRadius}, palette::coral.withAlpha(0.22f), palette::white.withAlpha(0.5f))
+        m.disc({viewRadius, viewRadius}, palette::coral.withAlpha(0.38f), palette::coral.withAlpha(0.6f))
             .turned(-90, 0, 0);
+        m.torus(viewRadius, 0.12f, palette::coral);
     });
     kit::place(view, "Patch", patch, {.at = {0, 0.05f, 0}});
     addMapMark(root, palette::coral, 3.2f);
