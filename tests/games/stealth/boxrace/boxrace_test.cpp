@@ -404,36 +404,6 @@ TEST_F(BoxRace, AWardrobeFadesWhileThePlayerHidesInItSoThatThePlayerStillShows) 
     }
 }
 
-TEST_F(BoxRace, AStreetLampBetweenTheCameraAndThePlayerFadesAndComesBackOnceClear) {
-    open(2);
-    sendBotsAway();
-    Player& player = *game().player;
-    CameraRig& view = *game().cameraHandle;
-    const Map& map = *level().currentMap;
-    ASSERT_FALSE(map.lights.empty());
-    const auto posts = map.object().getAllInChildren<SeeThrough>();
-    for (const Ref<Object>& light : map.lights) {
-        const Vec3 at = light->position();
-        const auto post = std::ranges::find_if(posts, [&](const Ref<SeeThrough>& prop) {
-            return glm::distance(Vec2(prop->object().position().x, prop->object().position().z), Vec2(at.x, at.z)) <
-                   0.1f;
-        });
-        ASSERT_NE(post, posts.end()) << "no fading post under the lamp at " << at.x << ", " << at.z;
-        // Beside the post, then a step beyond it away from the camera.
-        player.object().setPosition({at.x, player.walkHeight, at.z});
-        play("wait 0.5");
-        Vec3 away = player.object().position() - view.mainCamera->position();
-        away.y = 0;
-        const Vec3 beyond = at + glm::normalize(away) * 2.5f;
-        player.object().setPosition({beyond.x, player.walkHeight, beyond.z});
-        play("wait 1");
-        EXPECT_TRUE((*post)->isFaded()) << "the lamp at " << at.x << ", " << at.z;
-        player.object().setPosition(Player::kStart);
-        play("wait 1");
-        EXPECT_FALSE((*post)->isFaded()) << "the lamp at " << at.x << ", " << at.z;
-    }
-}
-
 TEST_F(BoxRace, ANearBotsNameShowsWhileTheRaceIsOnButNotInTheCloseUpOfBeingCaught) {
     open(1);
     Player& player = *game().player;

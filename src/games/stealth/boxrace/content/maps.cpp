@@ -263,10 +263,9 @@ MeshPtr lampBulb() {
                       [](kit::Model& m) { m.ball(0.32f, kit::parts::kLamplight).at(0, 3.6f, 0).glowing(); });
 }
 
-/// The post fades, as furniture does, while it stands between the camera and the player; its light stands apart, to be
-/// switched.
-void addLamp(Object& parent, Map& map, Vec3 at) {
-    kit::prop(parent, props::lampPost, {.at = at, .scale = 1.2f}).add<SeeThrough>();
+/// The post stands with the still scenery, and its light apart, to be switched.
+void addLamp(Object& still, Object& parent, Map& map, Vec3 at) {
+    kit::prop(still, props::lampPost, {.at = at, .scale = 1.2f});
     map.lights.emplace_back(kit::place(parent, "Light", lampBulb(), {.at = at}));
 }
 
@@ -402,7 +401,7 @@ void buildMap(Object& root, int number, bool withRules) {
              if (map) addWardrobe(things, at + Vec3(at.x < 0 ? 0.6f : -0.6f, 0, 0), 0, palette::blue);
          })},
         {'L', custom([&](Vec3 at, Vec2) {
-             if (map) addLamp(things, *map, at);
+             if (map) addLamp(still, things, *map, at);
          })},
         {'g', custom([&](Vec3 at, Vec2) { addGifts(things, at); })},
         {'t', furniture(props::table, {.scale = 1.5f, .solid = true})},
