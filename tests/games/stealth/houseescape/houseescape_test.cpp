@@ -61,6 +61,13 @@ protected:
         return found;
     }
 
+    /// The door nearest the round's start.
+    static Door& doorNearestTheStart() {
+        const Vec3 start = house().startSpot->position();
+        return *std::ranges::min(all<Door>(), {},
+                                 [&](Door* one) { return glm::distance(one->object().position(), start); });
+    }
+
     /// Turns the view level towards `at`, as a drag would.
     static void face(Vec3 at) {
         const Vec3 to = at - player().eyeCamera->position();
@@ -322,11 +329,7 @@ TEST_F(HouseEscape, TheDoorNearestTheStartSwingsAwayFromIt) {
 TEST_F(HouseEscape, TheDoorsButtonSaysWhetherAPressOpensOrShutsIt) {
     open();
     const Vec3 start = house().startSpot->position();
-    Door* door = all<Door>().front();
-    for (Door* one : all<Door>()) {
-        if (glm::distance(one->object().position(), start) < glm::distance(door->object().position(), start))
-            door = one;
-    }
+    Door* door = &doorNearestTheStart();
     const Vec3 at = door->object().position();
     player().object().setPosition(at + maths::normalised(maths::flat(start - at)) * 1.3f);
     face(at + Vec3(0, 1.2f, 0));
@@ -345,11 +348,7 @@ TEST_F(HouseEscape, ADoorUnderTheDotBeyondReachIsToldToBeWalkedUpTo) {
     open();
     PlayScreen& screen = *UIManager::instance->findScreen<PlayScreen>(ScreenName::InGame);
     const Vec3 start = house().startSpot->position();
-    Door* door = all<Door>().front();
-    for (Door* one : all<Door>()) {
-        if (glm::distance(one->object().position(), start) < glm::distance(door->object().position(), start))
-            door = one;
-    }
+    Door* door = &doorNearestTheStart();
     const Vec3 at = door->object().position();
     const Vec3 away = maths::normalised(maths::flat(start - at));
     for (const auto& [distance, isWithinReach] : {std::pair(4.5f, false), std::pair(1.3f, true)}) {
