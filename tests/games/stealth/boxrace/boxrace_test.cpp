@@ -54,6 +54,12 @@ protected:
     static void sendBotsAway() {
         for (const Ref<Bot>& bot : level().livingBots) bot->object().setActive(false);
     }
+
+    /// The player alone in the rooms: no bot to carry a box off, and no boss to end the level meanwhile.
+    static void leaveThePlayerAlone() {
+        sendBotsAway();
+        level().currentBoss->object().setActive(false);
+    }
 };
 
 /// The HUD's buttons, where they stand on the screen.
@@ -139,9 +145,7 @@ TEST_P(BoxRaceOnScreen, TheGreenAreasSignNeverCoversAButtonOrTheHudWhereverThePl
     const std::string_view shape = GetParam();
     {
         open(2, true, shape);
-        sendBotsAway();
-        // So that nothing ends the level meanwhile.
-        level().currentBoss->object().setActive(false);
+        leaveThePlayerAlone();
         const kit::ScreenTag& sign = *hud().object().getInChildren<kit::ScreenTag>();
         Player& player = *game().player;
         CameraRig& view = *game().cameraHandle;
@@ -223,8 +227,7 @@ TEST_F(BoxRace, TheBossArrowIsDrawnWhereItStandsPointingItsWay) {
 
 TEST_F(BoxRace, TheGreenAreasSignKeepsClearOfTheNews) {
     open(2);
-    sendBotsAway();
-    level().currentBoss->object().setActive(false);
+    leaveThePlayerAlone();
     hud().showNotification("You put the box in the green area (4/10)", 1, 1, 1, 1);
     play("wait 0.1");
     kit::ScreenTag& sign = *hud().object().getInChildren<kit::ScreenTag>();
@@ -260,8 +263,7 @@ TEST_F(BoxRace, TheNewsLetsTheBossShowThrough) {
 
 TEST_F(BoxRace, NearAWallOrTheMapsEdgeTheViewTipsOverItRatherThanComeInClose) {
     open(2);
-    sendBotsAway();
-    level().currentBoss->object().setActive(false);
+    leaveThePlayerAlone();
     Player& player = *game().player;
     CameraRig& view = *game().cameraHandle;
     // Against the map's south edge seen from beyond it, at the green area seen from beyond the middle room's north
@@ -281,8 +283,7 @@ TEST_F(BoxRace, NearAWallOrTheMapsEdgeTheViewTipsOverItRatherThanComeInClose) {
 
 TEST_F(BoxRace, WalkingTowardsTheCameraToTheMapsEdgeNeitherTurnsNorRocksNorBringsInTheView) {
     open(2);
-    sendBotsAway();
-    level().currentBoss->object().setActive(false);
+    leaveThePlayerAlone();
     Player& player = *game().player;
     CameraRig& view = *game().cameraHandle;
     // From the middle room through the door of its south wall, and on against the map's edge.
