@@ -9,6 +9,7 @@
 #include "games/stealth/boxrace/level_manager.h"
 #include "games/stealth/boxrace/player.h"
 #include "journey_support/journey.h"
+#include "kit/widgets/buttons.h"
 #include "kit/widgets/edge_markers.h"
 #include "kit/widgets/gives_way.h"
 #include "kit/widgets/keep_clear.h"
@@ -416,6 +417,34 @@ TEST_F(BoxRace, ANearBotsNameShowsWhileTheRaceIsOnButNotInTheCloseUpOfBeingCaugh
     player.caught();
     play("wait 0.2");
     EXPECT_FALSE(bot->nameTag->object().isActive());
+}
+
+TEST_F(BoxRace, TheHideButtonShowsThatItIsOnWhileThePlayerIsUnderTheBoxAndKeepsItsPictureAndCaption) {
+    open(1);
+    const ui::Button& button = *game().inputHandle->hideButton;
+    const ui::Image& slab = *button.image;
+    const Colour offColour = slab.colour;
+    const Colour offRim = slab.shape.outlineColour;
+    const auto seen = [&] {
+        std::vector<std::string> texts;
+        for (const Ref<ui::Label>& text : button.object().getAllInChildren<ui::Label>()) texts.push_back(text->text);
+        return texts;
+    };
+    const std::vector<std::string> offTexts = seen();
+    ASSERT_EQ(offTexts, (std::vector<std::string>{"📦", "HIDE"}));
+    play("tap hide; wait 0.5");
+    ASSERT_TRUE(game().player->isDisguised());
+    EXPECT_NE(slab.shape.outlineColour, offRim);
+    EXPECT_GT(slab.colour.r + slab.colour.g + slab.colour.b, offColour.r + offColour.g + offColour.b) << "lit";
+    EXPECT_LT(kit::face(button).localScale().x, 0.99f) << "pressed in";
+    EXPECT_EQ(seen(), offTexts);
+    for (const Ref<ui::Label>& text : button.object().getAllInChildren<ui::Label>())
+        EXPECT_TRUE(text->object().isActiveInTree());
+    play("tap hide; wait 0.5");
+    ASSERT_FALSE(game().player->isDisguised());
+    EXPECT_EQ(slab.shape.outlineColour, offRim);
+    EXPECT_EQ(slab.colour, offColour);
+    EXPECT_NEAR(kit::face(button).localScale().x, 1, 0.01f);
 }
 
 TEST_F(BoxRace, ADoorThatShutsOnThePlayerInItsDoorwayOpensAgain) {
