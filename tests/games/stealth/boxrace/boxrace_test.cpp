@@ -447,6 +447,42 @@ TEST_F(BoxRace, TheHideButtonShowsThatItIsOnWhileThePlayerIsUnderTheBoxAndKeepsI
     EXPECT_NEAR(kit::face(button).localScale().x, 1, 0.01f);
 }
 
+TEST_F(BoxRace, TheMarkedBoxHasAStarOnTheMinimapWhereItLiesOrOnTheRimPointingToItWhenItLiesOffTheMap) {
+    open(2);
+    leaveThePlayerAlone();
+    // Under the box, the player walks over the marked box without taking it.
+    play("tap find_box; wait 4; tap hide; wait 0.3");
+    MiniMapCamera& map = *game().miniMapCamera;
+    ASSERT_TRUE(map.markedBox);
+    Player& player = *game().player;
+    ASSERT_TRUE(player.isDisguised());
+    // What the map's picture shows, in units from its middle to its edge.
+    const float reach = map.object().get<Camera>()->orthographicSize;
+    int starred = 0, pointed = 0;
+    for (float x = -28; x <= 28; x += 4) {
+        for (float z = -28; z <= 28; z += 4) {
+            player.object().setPosition({x, player.walkHeight, z});
+            play("wait 1");
+            ASSERT_TRUE(map.markedBox);
+            const Vec3 apart = map.markedBox->position() - map.object().position();
+            const bool isOff = std::max(std::abs(apart.x), std::abs(apart.z)) > reach;
+            EXPECT_NE(map.boxStar->isActive(), map.arrowToBox->isActive()) << "one star, at " << x << ", " << z;
+            EXPECT_TRUE(!isOff || map.arrowToBox->isActive()) << "off the map, at " << x << ", " << z;
+            if (map.boxStar->isActive()) {
+                ++starred;
+                const Vec2 shown = Vec2(map.boxStar->localPosition()) / map.pixelsPerUnit;
+                EXPECT_LT(glm::distance(shown, Vec2(apart.x, apart.z)), 0.3f) << "where it lies, at " << x << ", " << z;
+            } else {
+                ++pointed;
+                const float way = -maths::yawOf(Vec3(apart.x, 0, apart.z));
+                EXPECT_LT(std::abs(std::remainder(map.arrowToBox->localEuler().z - way, 360.0f)), 3.0f);
+            }
+        }
+    }
+    EXPECT_GT(starred, 5);
+    EXPECT_GT(pointed, 5);
+}
+
 TEST_F(BoxRace, ADoorThatShutsOnThePlayerInItsDoorwayOpensAgain) {
     open(1);
     sendBotsAway();

@@ -16,6 +16,8 @@ constexpr float kMiniMapSize = 330;
 /// Nearer than this, a boss out of view is pointed at from the edge of the screen: far enough to turn, hide or run.
 constexpr float kBossWarningReach = 26;
 constexpr int kMiniMapPixels = 160;
+/// Between the minimap's frame and its picture.
+constexpr float kMiniMapInset = 16;
 /// Half of what the minimap shows across, in units.
 constexpr float kMiniMapReach = 20;
 const Vec2 kPill(230, 84);
@@ -289,7 +291,7 @@ MiniMapCamera& addMiniMap(Object& root, ui::Parent hud, GameManager& game) {
     ui::Image& frame =
         ui::panel(hud, ui::topRight({-30 - kMiniMapSize / 2, -24 - kMiniMapSize / 2}, Vec2(kMiniMapSize)),
                   palette::cream, {.radius = 36, .outline = 6, .outlineColour = palette::ink, .shadow = 8});
-    ui::picture(frame, picture, ui::fill(16));
+    ui::picture(frame, picture, ui::fill(kMiniMapInset));
     auto& you = ui::box(frame, "You", ui::centre({}, {60, 60}));
     kit::icon(you, "🔺", ui::fill());
     minimap.arrow = you.object();
@@ -303,6 +305,12 @@ MiniMapCamera& addMiniMap(Object& root, ui::Parent hud, GameManager& game) {
     };
     minimap.arrowToCentre = rimArrow("ToGreen", "🟩");
     minimap.arrowToBox = rimArrow("ToBox", "⭐");
+    // The same star where the marked box lies, while it is on the map.
+    auto& star = ui::box(frame, "BoxStar", ui::centre({}, {56, 56}));
+    kit::icon(star, "⭐", ui::fill());
+    star.object().setActive(false);
+    minimap.boxStar = star.object();
+    minimap.pixelsPerUnit = (kMiniMapSize / 2 - kMiniMapInset) / kMiniMapReach;
     minimap.centre = root.addChild("GreenAreaGuide", {.at = kGreenAt});
     minimap.centreGuide = game.player->object().addChild("CentreGuide");
     minimap.boxGuide = game.player->object().addChild("BoxGuide");
