@@ -483,6 +483,36 @@ TEST_F(BoxRace, TheMarkedBoxHasAStarOnTheMinimapWhereItLiesOrOnTheRimPointingToI
     EXPECT_GT(pointed, 5);
 }
 
+TEST_F(BoxRace, EachKindOfMarkOnTheMinimapHasAColourOfItsOwn) {
+    open(2);
+    // The mark of the first of each kind on the map: its own, not that of a box that it holds.
+    const auto markOf = [](const Object& holder) -> std::optional<Colour> {
+        for (const Ref<Object>& child : holder.children()) {
+            if (child->name == "MapMark") return child->get<MeshRenderer>()->tint;
+        }
+        return std::nullopt;
+    };
+    const Object& map = level().object();
+    const std::vector<std::pair<std::string_view, std::optional<Colour>>> kinds{
+        {"boss", markOf(level().currentBoss->object())},
+        {"bot", markOf(*level().livingBots.front()->arrow)},
+        {"box", markOf(level().currentMap->boxes.front()->object())},
+        {"hiding place", markOf(map.getInChildren<HidingPlace>()->object())},
+        {"green area", markOf(level().currentMap->greenArea->object())}};
+    const Object& heading = *game().miniMapCamera->arrow;
+    const Ref<ui::Image> arrow = heading.getInChildren<ui::Image>();
+    ASSERT_TRUE(arrow) << "the player's heading is drawn";
+    ASSERT_TRUE(arrow->sprite) << "as a picture of its own";
+    for (std::size_t i = 0; i < kinds.size(); ++i) {
+        ASSERT_TRUE(kinds[i].second) << kinds[i].first << " has a mark";
+        for (std::size_t j = i + 1; j < kinds.size(); ++j) {
+            const Colour a = *kinds[i].second, b = *kinds[j].second;
+            const float apart = std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+            EXPECT_GT(apart, 0.5f) << kinds[i].first << " and " << kinds[j].first;
+        }
+    }
+}
+
 TEST_F(BoxRace, ADoorThatShutsOnThePlayerInItsDoorwayOpensAgain) {
     open(1);
     sendBotsAway();
