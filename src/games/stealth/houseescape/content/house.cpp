@@ -288,11 +288,18 @@ void paperRooms(Object& house, const kit::TextMap& map) {
     }
 }
 
+/// How far from the eye shadows are drawn: the length of a room or two, beyond which the dark hides them anyway.
+constexpr float kShadowDistance = 14;
+
 /// Night in the house: the moon's light through the windows is faint and cool, the shade deep blue rather than black,
 /// and the far end of a room falls off into the dark, so that the lamps' warm pools, and what can be used, stand out.
 void darkenForNight(Environment& air) {
     air.sun.light = {0.06f, 0.07f, 0.13f};
     air.sun.shadowStrength = 0.7f;
+    // Seen from a first-person eye, shadows fall on walls and floors close by. Fitted over the whole house, as far as
+    // an outdoor level's, the map's nearest texels were 2.5 cm across, several pixels of the floor at one's feet,
+    // and their edges stair-stepped; over this distance they are 1.6 cm.
+    air.sun.shadowDistance = kShadowDistance;
     air.ambient = {{0.045f, 0.045f, 0.1f}, {0.06f, 0.05f, 0.1f}, {0.075f, 0.05f, 0.07f}};
     air.fog = {.colour = Colour::hex(0x1c1738), .start = 7, .end = 34};
 }
