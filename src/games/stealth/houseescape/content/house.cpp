@@ -4,6 +4,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
 #include "games/stealth/houseescape/content/parts.h"
+#include "games/stealth/houseescape/lights.h"
 #include "kit/effects/effects.h"
 #include "kit/mesh/model.h"
 #include "kit/places/places.h"
@@ -316,8 +317,9 @@ constexpr float kPoolStrength = 0.62f;
 /// Over the rugs.
 constexpr float kPoolHeight = 0.07f;
 
-/// The lamps of the house and the warm pool of light that each throws on the floor: drawn as two meshes in all.
-void hangLamps(Object& house, const kit::TextMap& map) {
+/// The lamps of the house and the warm pool of light that each throws on the floor, drawn as two meshes in all; gives
+/// the materials of their light, to be dimmed together.
+std::vector<MaterialPtr> hangLamps(Object& house, const kit::TextMap& map) {
     const MeshPtr shade = kit::model("House ceiling lamp", [](kit::Model& m) {
         m.cylinder(0.02f, kLampDrop, Colour::hex(0x3b3355), 0).at(0, -kLampDrop, 0);
         m.cone(0.42f, 0.3f, Colour::hex(0xffd27a), 0.12f).at(0, -kLampDrop - 0.3f, 0).glowing(0.8f);
@@ -334,6 +336,7 @@ void hangLamps(Object& house, const kit::TextMap& map) {
             .turned(90, 0, 0);
     });
     const MaterialPtr light = makeMaterial({.blend = Blend::Additive, .unlit = true, .doubleSided = true});
+    const MaterialPtr glow = makeMaterial();
     Object& lamps = house.addChild("Lamps");
     const auto floorUnder = [&](Vec2 cell) {
         return Vec3((cell.x + 0.5f) * kCell - map.size.x / 2, 0, map.size.y / 2 - (cell.y + 0.5f) * kCell);
@@ -344,10 +347,11 @@ void hangLamps(Object& house, const kit::TextMap& map) {
     };
     for (const Vec2& cell : kLamps) {
         lamps.addChild("Lamp", {.at = floorUnder(cell) + Vec3(0, kWallHeight - 0.15f, 0)})
-            .add<MeshRenderer>({.mesh = shade, .castsShadow = false});
+            .add<MeshRenderer>({.mesh = shade, .material = glow, .castsShadow = false});
         addPool(floorUnder(cell));
     }
     addPool(floorUnder(kStandingLamp));
+    return {light, glow};
 }
 
 /// The floor inside, a porch and a garden at night around.
@@ -370,8 +374,11 @@ void surround(Object& house, const kit::TextMap& map) {
                                             }),
                                  {.at = {0, kWallHeight - 0.15f, 0}});
     ceiling.get<MeshRenderer>()->castsShadow = false;
-    darkenForNight(kit::sky(house, {.mood = kit::Mood::Night, .reach = 30, .yaw = 180}));
-    hangLamps(house, map);
+    Environment& night = kit::sky(house, {.mood = kit::Mood::Night, .reach = 30, .yaw = 180});
+    darkenForNight(night);
+    auto& lights = house.add<HouseLights>();
+    lights.night = night;
+    lights.lamplight = hangLamps(house, map);
     kit::countryside(house, kit::Land::Autumn, 30);
     Object& garden = kit::scenery(house);
     const Vec3 trees[] = {{-20, 0, -18}, {-9, 0, -19}, {14, 0, -17}, {21, 0, -6},
