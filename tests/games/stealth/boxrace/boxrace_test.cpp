@@ -405,6 +405,50 @@ TEST_F(BoxRace, AWardrobeFadesWhileThePlayerHidesInItSoThatThePlayerStillShows) 
     }
 }
 
+TEST_F(BoxRace, NoLampStandsAcrossTheViewOfThePlayerWhereverThePlayerPassesIt) {
+    open(2);
+    sendBotsAway();
+    level().currentBoss->object().setActive(false);
+    Player& player = *game().player;
+    CameraRig& view = *game().cameraHandle;
+    const Map& map = *level().currentMap;
+    ASSERT_FALSE(map.lights.empty());
+    // What each lamp draws: its toadstool among the still scenery, and its glow.
+    std::vector<Bounds> lamps;
+    for (const Ref<MeshRenderer>& part : map.object().getAllInChildren<MeshRenderer>(Search::IncludeInactive)) {
+        const Vec3 at = part->object().position();
+        const bool isLamp = std::ranges::any_of(
+            map.lights, [&](const Ref<Object>& light) { return maths::flatDistance(light->position(), at) < 0.1f; });
+        if (isLamp) lamps.push_back(part->bounds());
+    }
+    ASSERT_GE(lamps.size(), 2 * map.lights.size());
+    for (const Ref<Object>& light : map.lights) {
+        const Vec3 at = light->position();
+        for (const float yaw : {0.0f, 90.0f, 180.0f, 270.0f}) {
+            // Just beyond the lamp from the camera, and a step further on.
+            for (const float beyond : {1.0f, 2.5f}) {
+                view.lookAngle = yaw;
+                const Vec3 ahead(std::sin(glm::radians(yaw)), 0, std::cos(glm::radians(yaw)));
+                const Vec3 stand = at + ahead * beyond;
+                player.object().setPosition({stand.x, player.walkHeight, stand.z});
+                play("wait 1");
+                const Vec3 eye = view.mainCamera->position();
+                for (const Vec3& point : view.clearance.sightPoints) {
+                    const Vec3 seen = player.object().position() + point;
+                    const bool isHidden = std::ranges::any_of(lamps, [&](const Bounds& lamp) {
+                        for (float share = 0; share < 0.97f; share += 0.01f) {
+                            if (lamp.contains(glm::mix(eye, seen, share))) return true;
+                        }
+                        return false;
+                    });
+                    EXPECT_FALSE(isHidden) << "the lamp at " << at.x << ", " << at.z << " looking " << yaw << ", "
+                                           << beyond << " beyond it";
+                }
+            }
+        }
+    }
+}
+
 TEST_F(BoxRace, ANearBotsNameShowsWhileTheRaceIsOnButNotInTheCloseUpOfBeingCaught) {
     open(1);
     Player& player = *game().player;
