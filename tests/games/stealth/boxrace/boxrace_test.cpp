@@ -222,6 +222,10 @@ TEST_F(BoxRace, TheBossArrowIsDrawnWhereItStandsPointingItsWay) {
         EXPECT_GT(glm::dot(Vec2(tip), mark->second), 0.95f) << off.x << ", " << off.z;
         const Vec2 middle = arrow.get<ui::Box>()->screenRect().centre();
         EXPECT_LT(glm::distance(middle, mark->first), 1.0f) << "drawn where it was placed";
+        // Near, the screen reddens round it.
+        const Ref<ui::Group> glow = arrow.getInChildren<ui::Group>();
+        ASSERT_TRUE(glow);
+        EXPECT_GT(glow->alpha, 0.5f) << off.x << ", " << off.z;
     }
 }
 
