@@ -13,6 +13,7 @@ namespace funfair::escape {
 class MapController;
 class PlayerInput;
 class Lift;
+class Guard;
 
 /// The player: walks by the stick, bites the guards that come within reach, dies at a strike, a trap or the end of the
 /// clock, may be revived once, and wins by walking into the elevator.
@@ -24,6 +25,8 @@ public:
     Vec3 startPosition{0};
     float speed = 6;
     Ref<Object> model;
+    /// The figure inside the model: it dashes at the guard it bites and back, while the player stands where it is.
+    Ref<Object> figure;
     Ref<Animator> animator;
     /// Between two bites.
     float biteSeconds = 1;
@@ -31,6 +34,8 @@ public:
     float biteCooldown = 0;
     bool isDead = false;
     Ref<ParticleSystem> hit;
+    /// Played where the teeth meet the bitten guard.
+    Ref<ParticleSystem> biteMark;
     bool isWin = false;
     /// The camera, whose parent is its rig.
     Ref<Object> camera;
@@ -58,11 +63,12 @@ private:
     void onTriggerEnter(Collider& other) override;
     void bite();
     void debugKeys();
+    Routine lunge(Ref<Guard> guard);
     Routine revive();
     Routine lose(bool isEndTime);
     void walkedIn(Ref<Lift> lift);
 
-    Task losing_, reviving_;
+    Task losing_, reviving_, lunging_;
 };
 
 /// Reads the stick while a finger is down, once the start button has been pressed.

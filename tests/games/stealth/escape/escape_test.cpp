@@ -154,6 +154,28 @@ TEST_F(EscapeTest, TheBiteTakesTheFirstGuardInReachThatHasNotSeenThePlayer) {
     EXPECT_FALSE(player().isDead);
 }
 
+// A guard bitten from five units away seemed to faint on its own: the figure dashes at it and throws it back.
+TEST_F(EscapeTest, TheBiteDashesAtTheGuardAndThrowsItBackTheWayTheBiteCame) {
+    open();
+    start();
+    Guard& guard = *game().guards.front();
+    const Vec3 from = guard.object().position() - guard.object().forward() * 5.0f;
+    player().object().setPosition(from);
+    const Vec3 before = guard.object().position();
+    float nearest = 5;
+    for (int step = 0; step < 75 && !guard.isDead; ++step) {
+        play("wait 0.02");
+        nearest = std::min(nearest, glm::distance(player().figure->position(), guard.object().position()));
+    }
+    ASSERT_TRUE(guard.isDead);
+    EXPECT_LT(nearest, 2) << "the teeth meet the guard";
+    EXPECT_NEAR(glm::distance(player().object().position(), from), 0, 0.05f) << "the player itself stays put";
+    play("wait 1");
+    const Vec3 pushed = guard.object().position() - before;
+    EXPECT_GT(glm::dot(pushed, glm::normalize(before - from)), 0.8f);
+    EXPECT_NEAR(glm::distance(player().figure->position(), player().object().position()), 0, 0.01f) << "back home";
+}
+
 TEST_F(EscapeTest, TheViewConeStopsAtWallsAndDrawsOneRimPointARayWhereItSeesNone) {
     open();
     escape::ViewCone& cone = *game().guards.front()->awareRegion->get<escape::ViewCone>();

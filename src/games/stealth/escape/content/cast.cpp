@@ -105,6 +105,7 @@ PlayerController& addPlayer(Object& root) {
     Object& model = object.addChild("Model");
     player.model = model;
     kit::Figure& figure = kit::playerFigure(model, {.scale = Vec3(kFigureScale)});
+    player.figure = figure.object();
     auto& events = model.add<PlayerAnimator>();
     events.playerController = player;
     figure.movesBy("speed").onTrigger("Replay");
@@ -125,6 +126,7 @@ PlayerController& addPlayer(Object& root) {
     player.cameraStart = object.addChild("CamStart", {.at = kPlayCamera, .turn = {kPlayPitch, 0, 0}});
 
     player.hit = kit::effect(object, effects::stars, {.at = {0, 1.2f, 0}, .scale = 1.4f});
+    player.biteMark = kit::effect(root, effects::shatter, {.scale = 1.6f});
     player.shield = kit::shield(object, {.at = {0, 1.1f, 0}, .radius = 1.4f});
     player.shield->setActive(false);
 

@@ -39,7 +39,7 @@ void addScreens(MapController& game, UIController& screens) {
     // Beside the clock rather than under it, so that the two leave the exit's sign at the top of the map in sight.
     screens.levelText = kit::text(hud, "", ui::topRight({-175, -110}, {300, 80}), 54);
 
-    screens.hint = kit::hint(hud, "DRAG TO SNEAK. BITE GUARDS FROM BEHIND!",
+    screens.hint = kit::hint(hud, "DRAG TO SNEAK. GET CLOSE TO BITE GUARDS!",
                              {.gesture = kit::Gesture::Roam, .place = ui::bottom({0, 300}), .hidesOnTouch = false})
                        .object()
                        .parent();
