@@ -247,6 +247,23 @@ TEST_F(EscapeTest, ATrapKillsOnlyOnceTheReviveShieldIsDown) {
     EXPECT_TRUE(player().isDead);
 }
 
+// A bar was seen to sweep through the figure's arms and head and leave it standing.
+TEST_F(EscapeTest, ATrapKillsWhereverItTouchesTheFigureAndNotAStepAway) {
+    open(3);
+    start();
+    const Ref<Object> crusher = game().currentMap->findBelow("Slider");
+    constexpr float kHalfBlock = 0.8f;
+    // One frame each, before the block slides far.
+    for (const auto& [gap, kills] : {std::pair{1.2f, false}, std::pair{0.55f, true}}) {
+        SCOPED_TRACE(gap);
+        crusher->setActive(false);
+        crusher->setPosition(player().object().position() + Vec3(kHalfBlock + gap, 0, 0));
+        crusher->setActive(true);
+        play("wait 0.02");
+        EXPECT_EQ(player().isDead, kills);
+    }
+}
+
 // A guard that could see the start caught a newcomer who was still reading the hint.
 TEST_F(EscapeTest, NoGuardCatchesThePlayerBeforeTheStart) {
     open();

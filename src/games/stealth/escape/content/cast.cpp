@@ -19,6 +19,7 @@ namespace props = kit::props;
 
 constexpr float kFigureScale = 1.25f;
 constexpr float kFade = 0.1f;
+constexpr float kTrapSensorRadius = 0.62f;
 /// The cone's rays drop this much a unit, so it hangs this high over the floor for its rim to touch it.
 constexpr float kRayDrop = 0.2f;
 constexpr float kConeFloorGap = 0.06f;
@@ -130,8 +131,9 @@ PlayerController& addPlayer(Object& root) {
     player.shield = kit::shield(object, {.at = {0, 1.1f, 0}, .radius = 1.4f});
     player.shield->setActive(false);
 
+    // As wide as the figure's head and arms: a bar that was seen to sweep through its arms did not touch a smaller one.
     Object& sensor = object.addChild("TrapSensor");
-    sensor.add<SphereCollider>({.radius = 0.5f, .centre = {0, 0.8f, 0}, .trigger = true});
+    sensor.add<SphereCollider>({.radius = kTrapSensorRadius, .centre = {0, 0.9f, 0}, .trigger = true});
     sensor.add<CheckTrap>().player = player;
     return player;
 }
