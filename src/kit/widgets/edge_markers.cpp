@@ -20,6 +20,13 @@ constexpr float kSlideStep = 12;
 constexpr float kLoudSize = 200;
 constexpr float kLoudSwell = 0.12f;
 const Vec3 kLoudGlyph(0.7f, 1.2f, 1);
+/// The glow: rings one inside another round the arrow, each this many arrows across, so that the red is deepest
+/// under the arrow and fades outwards; it is at its strongest within this share of its reach, and never fainter than
+/// this while the arrow shows.
+constexpr float kGlowRings[] = {4.5f, 3.2f, 2};
+constexpr float kGlowRingAlpha = 0.24f;
+constexpr float kGlowFullShare = 0.35f;
+constexpr float kGlowLeast = 0.25f;
 
 }  // namespace
 
@@ -97,10 +104,33 @@ std::optional<std::pair<Vec2, Vec2>> EdgeMarkers::clearMarkFor(Vec3 place) const
     return std::pair{moved.centre(), glm::normalize(way)};
 }
 
+float EdgeMarkers::glowFor(float distance) const {
+    if (glowReach <= 0 || distance >= glowReach) return 0;
+    const float full = glowReach * kGlowFullShare;
+    return std::clamp(kGlowLeast + (1 - kGlowLeast) * (glowReach - distance) / (glowReach - full), kGlowLeast, 1.0f);
+}
+
 ui::Box& EdgeMarkers::arrow(std::size_t index) {
     while (arrows.size() <= index) {
         ui::Box& made = ui::box(object(), "EdgeArrow", ui::anchored({0, 0}, {}, {size, size}));
         made.setPivot({0.5f, 0.5f});
+        if (glowReach > 0) {
+            // Round, so that the arrow's turn does not show in it; half of it off the screen, beyond the edge.
+            auto& glow = ui::box(made, "Glow", ui::centre({0, 0}, {size, size}));
+            // Each a ring as thick as its radius: drawn by the same shader as the arrow's ground, and in the same
+            // call, where a filled round of this size would take calls of its own.
+            for (const float across : kGlowRings) {
+                const float radius = size * across / 2;
+                ui::panel(
+                    glow, ui::centre({0, 0}, Vec2(radius * 2)), colours::clear,
+                    {.radius = radius, .outline = radius, .outlineColour = palette::coral.withAlpha(kGlowRingAlpha)});
+            }
+            auto& fades = glow.object().add<ui::Group>();
+            fades.takesTouches = false;
+            glows_.emplace_back(fades);
+        } else {
+            glows_.emplace_back();
+        }
         if (isLoud) {
             ui::panel(made, ui::fill(size * 0.12f), palette::cream,
                       {.radius = size / 2, .outline = 8, .outlineColour = palette::coral});
@@ -125,6 +155,9 @@ void EdgeMarkers::onLateFrame() {
             shape.setAnchors(anchor, anchor);
             shape.object().setLocalEuler({0, 0, glm::degrees(std::atan2(-mark->second.x, mark->second.y))});
             shape.object().setActive(true);
+            if (const Ref<ui::Group>& glow = glows_[shown - 1]; glow && bearingFrom) {
+                glow->alpha = glowFor(maths::flatDistance(place, bearingFrom->position()));
+            }
         }
     }
     for (std::size_t i = shown; i < arrows.size(); ++i) arrows[i]->object().setActive(false);

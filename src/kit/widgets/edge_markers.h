@@ -30,6 +30,13 @@ public:
     Ref<Object> bearingFrom;
     /// Controls that an arrow never covers: it slides along the edge, towards the edge's middle, until clear of them.
     std::vector<Ref<ui::Box>> keepClearOf;
+    /// Above 0, a red glow spreads round each arrow, from the edge of the screen, the stronger the nearer its place
+    /// comes to `bearingFrom` within this distance on the ground: a foe behind a player's back reddens the bottom of
+    /// the screen. It takes no touches.
+    float glowReach = 0;
+
+    /// How strong the glow of an arrow for a place at this distance is: 0 beyond `glowReach`, 1 when close.
+    float glowFor(float distance) const;
 
     /// Where the arrow for a place stands, kept clear of `keepClearOf`, and the way that it points; none if the place
     /// is in view.
@@ -42,6 +49,9 @@ public:
 private:
     void onLateFrame() override;
     ui::Box& arrow(std::size_t index);
+
+    /// Each arrow's glow, if it has one.
+    std::vector<Ref<ui::Group>> glows_;
 };
 
 /// The arrows for the places that `places` gives, over the screen that `camera` draws.

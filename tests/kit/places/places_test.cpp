@@ -55,6 +55,26 @@ TEST_F(PlacesTest, ASolidPropFitsItsPoseAndATreeCanBeWalkedUnder) {
     EXPECT_EQ(topAt(20, 0), -1);
 }
 
+TEST_F(PlacesTest, AWindowsPaneLightensTowardsItsSillByDayAndStaysDarkAtNight) {
+    // How far towards white the pane goes at its lightest: its vertices are those that shine in its own colour,
+    // lightened.
+    const auto lightening = [](Colour pane) {
+        float most = 0;
+        for (const Vertex& vertex : propMesh(props::window, pane)->data().vertices) {
+            const float share = (vertex.colour.g - pane.g) / (1 - pane.g);
+            const Colour expected = pane.lighter(share);
+            const bool isPane = vertex.glow == 1 && share >= -0.01f && std::abs(vertex.colour.r - expected.r) < 0.01f &&
+                                std::abs(vertex.colour.b - expected.b) < 0.01f;
+            if (isPane) most = std::max(most, share);
+        }
+        return most;
+    };
+    EXPECT_NEAR(lightening(palette::sky), 0.5f, 0.02f);
+    const float night = lightening(Colour::hex(0x26327a));
+    EXPECT_GT(night, 0);
+    EXPECT_LT(night, 0.3f) << "a dark pane shows night, not dusk";
+}
+
 TEST_F(PlacesTest, EveryFloorFacesUpAndCoversItsArea) {
     for (int pattern = 0; pattern <= static_cast<int>(Pattern::Rays); ++pattern) {
         for (bool round : {false, true}) {

@@ -166,6 +166,28 @@ TEST_F(WidgetsTest, AClockSetsBothSidesAgainstAColonThatStaysStill) {
     EXPECT_EQ(onScreen(time.colon).min, colon.min);
 }
 
+TEST_F(WidgetsTest, AWarningsGlowDeepensAsItsFoeComesAndNeverStopsATouch) {
+    // Looking along +z from behind a player at the origin; the foe comes up from behind.
+    Object& player = world.root().addChild("Player");
+    Camera& camera = world.root().addChild("Eye", {.at = {0, 4, -8}}).add<Camera>({.fieldOfView = 60});
+    Vec3 foe(0, 0, -40);
+    EdgeMarkers& markers = warningMarkers(screen, camera, [&] { return std::vector{foe}; }, player, {});
+    markers.glowReach = 30;
+    float last = -1;
+    for (const float behind : {40.0f, 25.0f, 15.0f, 8.0f}) {
+        foe = {3, 0, -behind};
+        runFrames(1);
+        ASSERT_EQ(markers.arrows.size(), 1u);
+        const Ref<ui::Group> glow = markers.arrows.front()->object().getInChildren<ui::Group>();
+        ASSERT_TRUE(glow);
+        EXPECT_GT(glow->alpha, last) << behind;
+        EXPECT_FALSE(glow->takesTouches);
+        last = glow->alpha;
+    }
+    EXPECT_EQ(markers.glowFor(40), 0);
+    EXPECT_EQ(last, 1);
+}
+
 TEST_F(WidgetsTest, EdgeArrowsPointAtWhatTheCameraDoesNotShow) {
     // Looking along +z from the origin.
     Camera& camera = world.root().addChild("Eye").add<Camera>({.fieldOfView = 60});

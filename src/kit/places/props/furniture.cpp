@@ -170,7 +170,13 @@ void describeDoorFrame(Model& m, Colour colour) {
 
 void describeWindow(Model& m, Colour colour) {
     m.extrusion(outlines::arch(2.1f, 2.6f), 0.12f, white, 0.03f);
-    m.extrusion(outlines::arch(1.8f, 2.3f), 0, colour).at(0, 0.15f, 0.07f).shadedTo(colour.lighter(0.5f)).glowing();
+    // Lighter towards the sill, as a sky is near the horizon: a bright day's much, a night's only a little, so that a
+    // dark pane still shows night and not dusk.
+    const float brightness = std::max({colour.r, colour.g, colour.b});
+    m.extrusion(outlines::arch(1.8f, 2.3f), 0, colour)
+        .at(0, 0.15f, 0.07f)
+        .shadedTo(colour.lighter(0.5f * brightness))
+        .glowing();
     m.ball({0.3f, 0.3f, 0.01f}, kLamplight).at(0.42f, 1.75f, 0.075f).glowing();
     m.block({0.08f, 2.4f, 0.06f}, white, 0).at(0, 0.1f, 0.1f);
     m.block({1.9f, 0.08f, 0.06f}, white, 0).at(0, 1.2f, 0.1f);

@@ -222,6 +222,10 @@ TEST_F(BoxRace, TheBossArrowIsDrawnWhereItStandsPointingItsWay) {
         EXPECT_GT(glm::dot(Vec2(tip), mark->second), 0.95f) << off.x << ", " << off.z;
         const Vec2 middle = arrow.get<ui::Box>()->screenRect().centre();
         EXPECT_LT(glm::distance(middle, mark->first), 1.0f) << "drawn where it was placed";
+        // Near, the screen reddens round it.
+        const Ref<ui::Group> glow = arrow.getInChildren<ui::Group>();
+        ASSERT_TRUE(glow);
+        EXPECT_GT(glow->alpha, 0.5f) << off.x << ", " << off.z;
     }
 }
 
@@ -402,6 +406,50 @@ TEST_F(BoxRace, AWardrobeFadesWhileThePlayerHidesInItSoThatThePlayerStillShows) 
         player.object().setPosition(Player::kStart);
         play("wait 1");
         EXPECT_FALSE(wardrobe->object().get<SeeThrough>()->isFaded());
+    }
+}
+
+TEST_F(BoxRace, NoLampStandsAcrossTheViewOfThePlayerWhereverThePlayerPassesIt) {
+    open(2);
+    sendBotsAway();
+    level().currentBoss->object().setActive(false);
+    Player& player = *game().player;
+    CameraRig& view = *game().cameraHandle;
+    const Map& map = *level().currentMap;
+    ASSERT_FALSE(map.lights.empty());
+    // What each lamp draws: its toadstool among the still scenery, and its glow.
+    std::vector<Bounds> lamps;
+    for (const Ref<MeshRenderer>& part : map.object().getAllInChildren<MeshRenderer>(Search::IncludeInactive)) {
+        const Vec3 at = part->object().position();
+        const bool isLamp = std::ranges::any_of(
+            map.lights, [&](const Ref<Object>& light) { return maths::flatDistance(light->position(), at) < 0.1f; });
+        if (isLamp) lamps.push_back(part->bounds());
+    }
+    ASSERT_GE(lamps.size(), 2 * map.lights.size());
+    for (const Ref<Object>& light : map.lights) {
+        const Vec3 at = light->position();
+        for (const float yaw : {0.0f, 90.0f, 180.0f, 270.0f}) {
+            // Just beyond the lamp from the camera, and a step further on.
+            for (const float beyond : {1.0f, 2.5f}) {
+                view.lookAngle = yaw;
+                const Vec3 ahead(std::sin(glm::radians(yaw)), 0, std::cos(glm::radians(yaw)));
+                const Vec3 stand = at + ahead * beyond;
+                player.object().setPosition({stand.x, player.walkHeight, stand.z});
+                play("wait 1");
+                const Vec3 eye = view.mainCamera->position();
+                for (const Vec3& point : view.clearance.sightPoints) {
+                    const Vec3 seen = player.object().position() + point;
+                    const bool isHidden = std::ranges::any_of(lamps, [&](const Bounds& lamp) {
+                        for (float share = 0; share < 0.97f; share += 0.01f) {
+                            if (lamp.contains(glm::mix(eye, seen, share))) return true;
+                        }
+                        return false;
+                    });
+                    EXPECT_FALSE(isHidden) << "the lamp at " << at.x << ", " << at.z << " looking " << yaw << ", "
+                                           << beyond << " beyond it";
+                }
+            }
+        }
     }
 }
 

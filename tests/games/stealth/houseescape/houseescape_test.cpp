@@ -3,6 +3,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "games/stealth/houseescape/game.h"
+#include "games/stealth/houseescape/lights.h"
 #include "games/stealth/houseescape/player.h"
 #include "games/stealth/houseescape/screens.h"
 #include "games/stealth/houseescape/stalker.h"
@@ -211,6 +212,27 @@ TEST_F(HouseEscape, TheStalkerIsForetoldOnScreenAndByAHeartbeatAndTheWardrobePee
     EXPECT_TRUE(screen.peek->isActiveInTree());
     EXPECT_GT(glm::dot(player().viewDirection(), wardrobe.object().forward()), 0.99f);
     EXPECT_EQ(screen.warning->text, "HIDDEN: IT CAN'T SEE YOU");
+}
+
+TEST_F(HouseEscape, TheLampsBurnLowerAsTheStalkersComingNearsAndComeUpAgainOnceItHasGone) {
+    open();
+    const HouseLights& lights = *house().object().get<HouseLights>();
+    Stalker& stalker = *game().agent;
+    ASSERT_EQ(stalker.currentState, stalker.idleState.get());
+    play("wait 0.5");
+    const float quiet = lights.strength();
+    EXPECT_GT(quiet, 0.9f);
+
+    // Its time nearly out, the lamps have burned well down, flickers or not.
+    stalker.idleState->idleFor = PlayScreen::kWarnSeconds + 1;
+    play("wait 2");
+    const float low = lights.strength();
+    EXPECT_LT(low, quiet * 0.6f);
+
+    // Sent off again with the whole of a new time, the lamps come up.
+    stalker.switchTo(*stalker.idleState);
+    play("wait 2");
+    EXPECT_GT(lights.strength(), low + 0.4f);
 }
 
 TEST_F(HouseEscape, TheHintToFindTheKeyIsSaidOnlyWhileTheKeyIsNotHeld) {

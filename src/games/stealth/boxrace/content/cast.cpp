@@ -178,7 +178,8 @@ void buildBoss(Object& root, float viewRadius) {
     boss.chainsawSound = kit::audioClip("growl");
 
     // What it sees: a round patch ahead of it, red on the floor whatever the floor's colour, with a solid red edge so
-    // that how near one may come is plain.
+    // that how near one may come is plain, and a white line inside the edge: red and white, as all that hurts is, and
+    // plain on a pink or red floor too.
     Object& view = root.addChild("View", {.at = {0, 0, viewRadius * 0.6f}});
     boss.sight = view.add<SphereCollider>({.radius = viewRadius, .trigger = true});
     view.add<BossSight>().boss = boss;
@@ -186,6 +187,7 @@ void buildBoss(Object& root, float viewRadius) {
         m.disc({viewRadius, viewRadius}, palette::coral.withAlpha(0.38f), palette::coral.withAlpha(0.6f))
             .turned(-90, 0, 0);
         m.torus(viewRadius, 0.12f, palette::coral);
+        m.torus(viewRadius - 0.35f, 0.07f, palette::white);
     });
     kit::place(view, "Patch", patch, {.at = {0, 0.05f, 0}});
     addMapMark(root, palette::coral, 3.2f);

@@ -258,15 +258,28 @@ void addWardrobe(Object& parent, Vec3 at, float yaw, Colour colour) {
     addMapMark(place, palette::leaf, 2.2f);
 }
 
-MeshPtr lampBulb() {
-    return kit::model("boxrace lamp glow",
-                      [](kit::Model& m) { m.ball(0.32f, kit::parts::kLamplight).at(0, 3.6f, 0).glowing(); });
+/// A night-light: a toadstool below a runner's middle, whose cap glows while the player is near. Lower than every line
+/// from a camera above it to the runner's middle and head, it never hides them, wherever the two stand.
+constexpr float kLampScale = 0.85f;
+/// The toadstool's cap, at scale 1: the glow is laid just over it.
+const kit::Ovoid kLampCap{.centre = {0, 0.6f, 0}, .radii = {0.6f, 0.48f, 0.6f}};
+/// From a wall's face to the lamp's stem: the cap stands just clear of the wall.
+constexpr float kLampFromWall = 0.75f;
+/// A lamp further than this from every wall stands where the map puts it.
+constexpr float kLampWallReach = 2.5f;
+
+MeshPtr lampGlow() {
+    return kit::model("boxrace lamp glow", [](kit::Model& m) {
+        const kit::Ovoid glow{.centre = kLampCap.centre, .radii = kLampCap.radii * 1.06f};
+        m.ovoid(glow, kit::parts::kLamplight, 0, 1).glowing();
+    });
 }
 
-/// The post stands with the still scenery, and its light apart, to be switched.
+/// The toadstool stands with the still scenery, and its glow apart, to be switched.
 void addLamp(Object& still, Object& parent, Map& map, Vec3 at) {
-    kit::prop(still, props::lampPost, {.at = at, .scale = 1.2f});
-    map.lights.emplace_back(kit::place(parent, "Light", lampBulb(), {.at = at}));
+    kit::prop(still, props::toadstool,
+              {.at = at, .scale = kLampScale, .colour = palette::violet.mixed(palette::cream, 0.3f)});
+    map.lights.emplace_back(kit::place(parent, "Light", lampGlow(), {.at = at, .scale = Vec3(kLampScale)}));
 }
 
 /// A present with a bow, its paper in white to take the renderer's tint: every present on a map is drawn together.
@@ -311,6 +324,23 @@ void addGifts(Object& parent, Vec3 at) {
 struct Plan {
     std::vector<std::pair<Vec3, Vec2>> walls;
 };
+
+/// Against the nearest wall, where one is near: a lamp out in a room would stand across the view more often.
+Vec3 againstWall(Vec3 at, const Plan& plan) {
+    const Vec2 from(at.x, at.z);
+    float nearest = kLampWallReach;
+    Vec3 placed = at;
+    for (const auto& [centre, size] : plan.walls) {
+        const Vec2 middle(centre.x, centre.z);
+        const Vec2 onWall = glm::clamp(from, middle - size / 2.0f, middle + size / 2.0f);
+        const float distance = glm::distance(from, onWall);
+        if (distance >= nearest || distance <= 0) continue;
+        nearest = distance;
+        const Vec2 standing = onWall + (from - onWall) / distance * kLampFromWall;
+        placed = {standing.x, at.y, standing.y};
+    }
+    return placed;
+}
 
 /// The walls from above, for the minimap.
 void addPlan(Object& root, const Plan& plan, int number) {
@@ -380,6 +410,7 @@ void buildMap(Object& root, int number, bool withRules) {
     auto* map = withRules ? &root.add<Map>() : nullptr;
     if (map) map->lightDistance = kLampReach;
     Plan plan;
+    std::vector<Vec3> lampCells;
     std::multimap<char, kit::MapSymbol> legend{
         {'#', custom(
                   [&](Vec3 at, Vec2 size) {
@@ -401,7 +432,7 @@ void buildMap(Object& root, int number, bool withRules) {
              if (map) addWardrobe(things, at + Vec3(at.x < 0 ? 0.6f : -0.6f, 0, 0), 0, palette::blue);
          })},
         {'L', custom([&](Vec3 at, Vec2) {
-             if (map) addLamp(still, things, *map, at);
+             if (map) lampCells.push_back(at);
          })},
         {'g', custom([&](Vec3 at, Vec2) { addGifts(things, at); })},
         {'t', furniture(props::table, {.scale = 1.5f, .solid = true})},
@@ -421,6 +452,7 @@ void buildMap(Object& root, int number, bool withRules) {
     };
     const kit::TextMap laid = kit::layOut(root, layout.map, {.cell = kCell, .legend = legend});
     if (!map) return;
+    for (const Vec3& at : lampCells) addLamp(still, things, *map, againstWall(at, plan));
 
     // With the walls, for the camera to keep above.
     Object& floor = root.addChild("Floor");

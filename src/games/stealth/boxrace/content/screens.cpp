@@ -198,6 +198,8 @@ void addGuides(GameManager& game, ui::Parent hud, const Hud& screens, const Mini
             return places;
         },
         game.player->object(), fixtures);
+    // The screen reddens on the boss's side as it comes: behind the player's back, its bottom.
+    arrows.glowReach = kBossWarningReach;
     // The news lets the boss show through.
     kit::givesWay(*screens.notificationColumn, camera, [boss] {
         const std::optional<Vec3> at = boss();

@@ -4,6 +4,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
 #include "games/stealth/houseescape/content/parts.h"
+#include "games/stealth/houseescape/lights.h"
 #include "kit/effects/effects.h"
 #include "kit/mesh/model.h"
 #include "kit/places/places.h"
@@ -41,6 +42,8 @@ constexpr float kAgainstWall = 0.6f;
 constexpr float kInCorner = 0.7f;
 /// The night that the windows show.
 const Colour kNightGlass = Colour::hex(0x26327a);
+/// How much of its own light the key gives, in the dark of the house.
+constexpr float kKeyGlow = 0.55f;
 constexpr float kLeafFaded = 0.15f;
 /// Of alpha a second: a door swings in half a second.
 constexpr float kLeafFadeRate = 8;
@@ -153,7 +156,13 @@ Item& addKey(Object& parent) {
     object.add<BoxCollider>({.size = {0.9f, 0.6f, 0.9f}, .centre = {0, 0.3f, 0}});
     key.shape = object.addChild("Shape");
     key.lying = {.at = {0, 0.06f, -0.26f}, .turn = {90, 0, 0}};
-    kit::prop(*key.shape, props::key, {.scale = 0.55f, .colour = palette::sun});
+    // It glows a little of its own, so that in the dark of the house it still catches the eye from across a room.
+    kit::place(*key.shape, "Key",
+               kit::model("Glowing key",
+                          [](kit::Model& m) {
+                              m.group([](kit::Model& g) { props::key.describe(g, palette::sun); }).glowing(kKeyGlow);
+                          }),
+               {.scale = Vec3(0.55f)});
     key.sparkle = kit::effect(object, kit::effects::twinkle, {.at = {0, 0.2f, 0}});
     // Low at the right of the view, small enough that a door or a sign straight ahead shows past it.
     key.heldAt = {0.3f, -0.34f, 0.6f};
@@ -280,6 +289,71 @@ void paperRooms(Object& house, const kit::TextMap& map) {
     }
 }
 
+/// How far from the eye shadows are drawn: the length of a room or two, beyond which the dark hides them anyway.
+constexpr float kShadowDistance = 14;
+
+/// Night in the house: the moon's light through the windows is faint and cool, the shade deep blue rather than black,
+/// and the far end of a room falls off into the dark, so that the lamps' warm pools, and what can be used, stand out.
+void darkenForNight(Environment& air) {
+    air.sun.light = {0.06f, 0.07f, 0.13f};
+    air.sun.shadowStrength = 0.7f;
+    // Seen from a first-person eye, shadows fall on walls and floors close by. Fitted over the whole house, as far as
+    // an outdoor level's, the map's nearest texels were 2.5 cm across, several pixels of the floor at one's feet,
+    // and their edges stair-stepped; over this distance they are 1.6 cm.
+    air.sun.shadowDistance = kShadowDistance;
+    air.ambient = {{0.045f, 0.045f, 0.1f}, {0.06f, 0.05f, 0.1f}, {0.075f, 0.05f, 0.07f}};
+    air.fog = {.colour = Colour::hex(0x1c1738), .start = 7, .end = 34};
+}
+
+/// A lamp under the ceiling, in map columns and rows: over the middle of each room, and two along the hall.
+const std::array<Vec2, 5> kLamps{{{2.5f, 2.5f}, {8, 2.5f}, {2, 7}, {5, 7}, {9, 7}}};
+/// The living room's standing lamp, in the corner of its cell (`l` on the map).
+const Vec2 kStandingLamp{7, 1 - kInCorner / kCell};
+constexpr float kLampDrop = 0.55f;
+constexpr float kPoolRadius = 2.8f;
+/// The warm light that a lamp throws on the floor below it, added to what is there.
+const Colour kLamplight = Colour::hex(0xffa24a);
+constexpr float kPoolStrength = 0.62f;
+/// Over the rugs.
+constexpr float kPoolHeight = 0.07f;
+
+/// The lamps of the house and the warm pool of light that each throws on the floor, drawn as two meshes in all; gives
+/// the materials of their light, to be dimmed together.
+std::vector<MaterialPtr> hangLamps(Object& house, const kit::TextMap& map) {
+    const MeshPtr shade = kit::model("House ceiling lamp", [](kit::Model& m) {
+        m.cylinder(0.02f, kLampDrop, Colour::hex(0x3b3355), 0).at(0, -kLampDrop, 0);
+        m.cone(0.42f, 0.3f, Colour::hex(0xffd27a), 0.12f).at(0, -kLampDrop - 0.3f, 0).glowing(0.8f);
+        m.ball(0.14f, palette::cream).at(0, -kLampDrop - 0.28f, 0).glowing();
+    });
+    const MeshPtr pool = kit::model("Lamplight pool", [](kit::Model& m) {
+        // Brightest under the lamp and falling off towards its edge.
+        m.disc(Vec2(kPoolRadius * 0.5f), kLamplight.withAlpha(kPoolStrength * 0.55f), kLamplight.withAlpha(0))
+            .sides(32)
+            .turned(90, 0, 0)
+            .at(0, 0.002f, 0);
+        m.disc(Vec2(kPoolRadius), kLamplight.withAlpha(kPoolStrength * 0.45f), kLamplight.withAlpha(0))
+            .sides(32)
+            .turned(90, 0, 0);
+    });
+    const MaterialPtr light = makeMaterial({.blend = Blend::Additive, .unlit = true, .doubleSided = true});
+    const MaterialPtr glow = makeMaterial();
+    Object& lamps = house.addChild("Lamps");
+    const auto floorUnder = [&](Vec2 cell) {
+        return Vec3((cell.x + 0.5f) * kCell - map.size.x / 2, 0, map.size.y / 2 - (cell.y + 0.5f) * kCell);
+    };
+    const auto addPool = [&](Vec3 at) {
+        lamps.addChild("Pool", {.at = at + Vec3(0, kPoolHeight, 0)})
+            .add<MeshRenderer>({.mesh = pool, .material = light, .castsShadow = false});
+    };
+    for (const Vec2& cell : kLamps) {
+        lamps.addChild("Lamp", {.at = floorUnder(cell) + Vec3(0, kWallHeight - 0.15f, 0)})
+            .add<MeshRenderer>({.mesh = shade, .material = glow, .castsShadow = false});
+        addPool(floorUnder(cell));
+    }
+    addPool(floorUnder(kStandingLamp));
+    return {light, glow};
+}
+
 /// The floor inside, a porch and a garden at night around.
 void surround(Object& house, const kit::TextMap& map) {
     paperRooms(house, map);
@@ -300,7 +374,11 @@ void surround(Object& house, const kit::TextMap& map) {
                                             }),
                                  {.at = {0, kWallHeight - 0.15f, 0}});
     ceiling.get<MeshRenderer>()->castsShadow = false;
-    kit::sky(house, {.mood = kit::Mood::Night, .reach = 30, .yaw = 180});
+    Environment& night = kit::sky(house, {.mood = kit::Mood::Night, .reach = 30, .yaw = 180});
+    darkenForNight(night);
+    auto& lights = house.add<HouseLights>();
+    lights.night = night;
+    lights.lamplight = hangLamps(house, map);
     kit::countryside(house, kit::Land::Autumn, 30);
     Object& garden = kit::scenery(house);
     const Vec3 trees[] = {{-20, 0, -18}, {-9, 0, -19}, {14, 0, -17}, {21, 0, -6},

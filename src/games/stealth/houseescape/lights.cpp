@@ -1,0 +1,60 @@
+#include "games/stealth/houseescape/lights.h"
+
+#include "engine/core/time.h"
+#include "games/stealth/houseescape/game.h"
+#include "games/stealth/houseescape/screens.h"
+#include "games/stealth/houseescape/stalker.h"
+#include "shell/level/level_life.h"
+
+namespace funfair::houseescape {
+namespace {
+
+/// A flame's unsteadiness, from 0 (out) to 1 (full): mostly near full, with short dips, the same on every run.
+float flicker(double seconds) {
+    const auto t = static_cast<float>(seconds);
+    const float wave =
+        std::sin(t * 13.0f) * 0.5f + std::sin(t * 31.0f + 1.3f) * 0.3f + std::sin(t * 7.0f + 0.4f) * 0.2f;
+    return wave < -0.55f ? 0.35f : 1 - std::max(wave, 0.0f) * 0.15f;
+}
+
+}  // namespace
+
+void HouseLights::onFirstFrame() {
+    if (night) brightest_ = night->ambient;
+}
+
+float HouseLights::burning() {
+    const Stalker* stalker = Stalker::instance.get();
+    if (!stalker || !stalker->isActive || !LevelLife::instance->isPlaying()) return 1;
+    if (stalker->currentState != stalker->idleState.get()) {
+        lastLeft_ = 0;
+        return kLowest;
+    }
+    // Hidden again, or a new round begun, it is given a new time, which is read as the whole of it.
+    const float left = stalker->idleState->idleFor;
+    if (left > lastLeft_) hiddenFor_ = left;
+    lastLeft_ = left;
+    const float share = hiddenFor_ > 0 ? std::clamp(left / hiddenFor_, 0.0f, 1.0f) : 1.0f;
+    // Fastest at first, so that even a short round sees the house grow darker.
+    return glm::mix(kLowest, 1.0f, share * share * share);
+}
+
+bool HouseLights::isFlickering() const {
+    const Stalker* stalker = Stalker::instance.get();
+    if (!stalker || !stalker->isActive || !LevelLife::instance->isPlaying()) return false;
+    if (stalker->currentState != stalker->idleState.get()) return true;
+    // Long before it comes the lamps gutter now and then, as if something moved in the house.
+    const float left = stalker->idleState->idleFor;
+    return left <= PlayScreen::kWarnSeconds || std::fmod(left, kGutterEvery) < kGutterSeconds;
+}
+
+void HouseLights::onFrame() {
+    burning_ = maths::moveTowards(burning_, burning(), kChangeRate * Time::delta());
+    strength_ = burning_ * (isFlickering() ? flicker(Time::sinceStart()) : 1.0f);
+    for (const MaterialPtr& material : lamplight) material->colour = Colour(strength_, strength_, strength_, 1);
+    if (!night) return;
+    const float ambient = 1 - kAmbientShare * (1 - strength_);
+    night->ambient = {brightest_.sky * ambient, brightest_.equator * ambient, brightest_.ground * ambient};
+}
+
+}  // namespace funfair::houseescape

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/render/environment.h"
+#include "engine/render/material.h"
+#include "engine/scene/component.h"
+#include "prelude/prelude.h"
+
+namespace funfair::houseescape {
+
+/// The house's lamps, which burn lower as the stalker's coming nears, flicker in its last seconds and while it is
+/// about, and come up again once it has gone: a player who never meets it still sees the house grow darker.
+class HouseLights : public Component {
+public:
+    /// The lamps' own glow and the pools they throw: their colours are scaled by the lamps' strength.
+    std::vector<MaterialPtr> lamplight;
+    /// The night in the rooms, whose light from all round is scaled too, by less.
+    Ref<Environment> night;
+
+    /// How strong the lamps burn at this moment, 1 in a quiet house.
+    float strength() const { return strength_; }
+
+    /// What the lamps burn down to just before it shows, and while it walks the house.
+    static constexpr float kLowest = 0.25f;
+
+private:
+    /// Of strength a second: the lamps go down and come back as a flame does, not at a switch.
+    static constexpr float kChangeRate = 0.6f;
+    static constexpr float kGutterEvery = 7;
+    static constexpr float kGutterSeconds = 0.5f;
+    /// The share of the night's light from all round that goes with the lamps.
+    static constexpr float kAmbientShare = 0.6f;
+
+    void onFirstFrame() override;
+    void onFrame() override;
+    /// How low the lamps burn for the stalker's state now, before any flicker.
+    float burning();
+    /// Whether the lamps flicker now.
+    bool isFlickering() const;
+
+    Ambient brightest_;
+    float burning_ = 1;
+    float strength_ = 1;
+    /// How long the stalker was to stay hidden when it last went, so that its time left reads as a share.
+    float hiddenFor_ = 0;
+    float lastLeft_ = 0;
+};
+
+}  // namespace funfair::houseescape
