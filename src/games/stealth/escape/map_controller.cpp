@@ -74,6 +74,7 @@ void MapController::showTime(float seconds) {
     const int whole = maths::truncate(seconds);
     ui->secondsText->text = fmt::format("{:02}", whole);
     ui->hundredthsText->text = fmt::format("{:02}", maths::truncate((seconds - whole) * 100));
+    ui->warnOfTime(seconds);
 }
 
 void MapController::onFrame() {

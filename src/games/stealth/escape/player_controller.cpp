@@ -130,6 +130,7 @@ void PlayerAnimator::playSound() {
 
 void PlayerController::die(bool isEndTime) {
     if (!LevelLife::instance->decide()) return;
+    if (deathCause) deathCause->text = isEndTime ? timeUpText : caughtText;
     deathPanel->setActive(true);
     isDead = true;
     hit->object().setActive(true);

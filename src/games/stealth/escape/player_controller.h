@@ -4,6 +4,7 @@
 #include "engine/particles/particle_system.h"
 #include "engine/physics/character_controller.h"
 #include "engine/ui/button.h"
+#include "engine/ui/label.h"
 #include "engine/ui/touch_area.h"
 #include "prelude/prelude.h"
 #include "shell/controls/joystick.h"
@@ -40,6 +41,9 @@ public:
     /// The camera, whose parent is its rig.
     Ref<Object> camera;
     Ref<Object> deathPanel;
+    /// On the death panel: says why the level is lost, a catch or the clock, before the shell's panel comes.
+    Ref<ui::Label> deathCause;
+    std::string caughtText, timeUpText;
     Ref<Object> shield;
     /// The poses of the camera's rig and of the camera in play.
     Ref<Object> cameraRigStart, cameraStart;

@@ -81,6 +81,25 @@ TEST_F(EscapeTest, RunningOutOfTimeLosesWithNoSecondChance) {
     EXPECT_THAT(controls(), AllOf(Contains("retry"), Not(Contains("second_chance"))));
 }
 
+// A time-out and a catch ended on the same words, and the clock gave no warning as it ran out.
+TEST_F(EscapeTest, TheClockTurnsRedInItsLastSecondsAndTheLossSaysWhy) {
+    open();
+    start();
+    const ui::Label& seconds = *game().ui->secondsText;
+    const Colour calm = seconds.colour;
+    game().time = 10.5f;
+    play("wait 0.2");
+    EXPECT_EQ(seconds.colour, calm) << "ten and a half seconds left";
+    play("wait 0.5");
+    EXPECT_NE(seconds.colour, calm);
+    EXPECT_GT(seconds.colour.r, 2 * seconds.colour.g) << "red";
+
+    game().time = 0.1f;
+    play("wait 0.5");
+    EXPECT_THAT(texts(), Contains("TIME'S UP!"));
+    EXPECT_THAT(texts(), Not(Contains("CAUGHT!")));
+}
+
 // Revived, the player has a shield for 5 s and the home button again; a death under the shield offers no second
 // revive, since there is one a level.
 TEST_F(EscapeTest, ARevivedPlayerGetsTheHomeButtonBackAndNoSecondRevive) {
