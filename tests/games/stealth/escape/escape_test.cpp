@@ -223,6 +223,20 @@ TEST_F(EscapeTest, RidingTheElevatorUpWinsAndStoresTheNextLevelUpToOneBeyondTheL
 }
 
 // The clock and the level text hid the exit's sign while a newcomer walked up to it.
+// A newcomer who came at the lift beside its door pushed against the corner of the shaft for over half a second.
+TEST_F(EscapeTest, WalkingAtTheLiftBesideItsDoorTakesThePlayerIn) {
+    for (const float side : {-2.4f, 2.4f}) {
+        SCOPED_TRACE(side);
+        open();
+        start();
+        for (const Ref<Guard>& guard : game().guards) guard->die();
+        const Ref<Object> lift = game().currentMap->findBelow("Elevator");
+        player().object().setPosition(lift->find("Path0")->position() + Vec3(side, 0, -2));
+        play("press 0 540 500; move 0 540 700; wait 0.5; release 0");
+        EXPECT_TRUE(player().isWin);
+    }
+}
+
 TEST_F(EscapeTest, TheExitSignShowsBelowTheClockFromSevenCellsAway) {
     for (const int level : {1, 2}) {
         SCOPED_TRACE(level);

@@ -19,6 +19,7 @@ namespace props = kit::props;
 
 constexpr float kFigureScale = 1.25f;
 constexpr float kFade = 0.1f;
+constexpr float kBodyRadius = 0.45f;
 constexpr float kTrapSensorRadius = 0.62f;
 /// The cone's rays drop this much a unit, so it hangs this high over the floor for its rim to touch it.
 constexpr float kRayDrop = 0.2f;
@@ -96,7 +97,7 @@ std::vector<Template> guardModels(int melee) {
 PlayerController& addPlayer(Object& root) {
     Object& object = root.addChild("Player");
     object.tag = "Player";
-    object.add<CharacterController>({.radius = 0.45f, .height = 1.6f});
+    object.add<CharacterController>({.radius = kBodyRadius, .height = 1.6f});
     auto& player = object.add<PlayerController>();
     player.speed = 6;
     player.biteSeconds = 0.8f;
@@ -163,7 +164,10 @@ Lift& addElevator(Object& parent, Vec3 at) {
     lift.tag = "thangMay";
     lift.setLayer(Layer::ignoreRays());
     auto& elevator = lift.add<Lift>();
-    lift.add<BoxCollider>({.size = {kWidth - 1, 2, 1.6f}, .centre = {0, 1, -kDepth / 2 - 0.4f}, .trigger = true});
+    // Across the whole front of the shaft and a body's width beyond, so that a player who comes at the door's corner
+    // walks in rather than pushing against the side of the shaft.
+    constexpr float kFrontWidth = kWidth + 0.8f + 2 * kBodyRadius;
+    lift.add<BoxCollider>({.size = {kFrontWidth, 2, 1.6f}, .centre = {0, 1, -kDepth / 2 - 0.4f}, .trigger = true});
 
     const MeshPtr shaft = kit::model("escape lift shaft", [&](kit::Model& m) {
         m.block({0.4f, kHeight + 0.6f, kDepth + 0.4f}, palette::ink.lighter(0.35f))
