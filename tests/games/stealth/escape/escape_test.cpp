@@ -237,6 +237,17 @@ TEST_F(EscapeTest, WalkingAtTheLiftBesideItsDoorTakesThePlayerIn) {
     }
 }
 
+// The camera jumped from the overview to the play view at the first touch.
+TEST_F(EscapeTest, TheCameraEasesFromTheOverviewToThePlayView) {
+    open();
+    const Vec3 overview = player().camera->position();
+    start();
+    const float way = glm::distance(overview, player().cameraStart->position());
+    EXPECT_GT(glm::distance(player().camera->position(), player().cameraStart->position()), way / 2);
+    play("wait 1");
+    EXPECT_NEAR(glm::distance(player().camera->position(), player().cameraStart->position()), 0, 0.01f);
+}
+
 TEST_F(EscapeTest, TheExitSignShowsBelowTheClockFromSevenCellsAway) {
     for (const int level : {1, 2}) {
         SCOPED_TRACE(level);
