@@ -35,6 +35,9 @@ constexpr float kPlayPitch = 58;
 const Vec3 kWaitingCamera(0, 31, -21);
 constexpr float kWaitingPitch = 48;
 
+/// A sun yellow leaning to orange, at three fifths: a plain one at a third faded into the sand and the pink wood.
+const Colour kConeColour = palette::sun.mixed(palette::orange, 0.3f).withAlpha(0.62f);
+
 MaterialPtr coneMaterial(Colour colour) {
     return makeMaterial({.colour = colour, .unlit = true, .fogged = false});
 }
@@ -42,8 +45,7 @@ MaterialPtr coneMaterial(Colour colour) {
 void addCone(Guard& guard, const Watch& watch) {
     const float height = kRayDrop * watch.maxDistance + kConeFloorGap;
     Object& region = guard.object().addChild("AwareRegion", {.at = {0, height, 0}});
-    auto& renderer =
-        region.add<MeshRenderer>({.material = coneMaterial(palette::sun.withAlpha(0.38f)), .castsShadow = false});
+    auto& renderer = region.add<MeshRenderer>({.material = coneMaterial(kConeColour), .castsShadow = false});
     auto& cone = region.add<escape::ViewCone>();
     cone.viewRenderer = renderer;
     cone.viewAngle = cone.wantedAngle = 2 * watch.viewAngle;
