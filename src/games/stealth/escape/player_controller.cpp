@@ -19,8 +19,12 @@ constexpr float kLookSeconds = 0.3f;
 /// The bite's clip: the teeth meet at the impact, and the figure is back at the player's feet by its end.
 constexpr float kBiteImpact = 0.42f;
 constexpr float kBiteSeconds = 0.7f;
-/// The dash stops this far short of the guard, so that the teeth meet it rather than the figure stepping into it.
-constexpr float kBiteStandOff = 1.1f;
+/// The figure leans at most this far at the guard, under a body length, so that it stays under the player's hand; the
+/// reach streak spans the rest of the way.
+constexpr float kLean = 0.7f;
+/// The streak leaves from the figure's mouth and stops this far short of the guard's middle.
+constexpr float kMouthHeight = 1.1f;
+constexpr float kReachStandOff = 0.3f;
 /// How far a bitten guard is thrown back, and how fast.
 constexpr float kKnockBack = 1.2f;
 constexpr float kKnockBackSeconds = 0.25f;
@@ -83,23 +87,37 @@ void PlayerController::debugKeys() {
     }
 }
 
-// The bite is automatic and reaches six units, so without the dash a guard would seem to faint on its own.
+// The bite is automatic and reaches six units, so without the lean and the streak a guard would seem to faint on its
+// own. The player keeps walking meanwhile: only the figure inside the model leans, and it eases back.
 Routine PlayerController::lunge(Ref<Guard> guard) {
     const Vec3 here = object().position();
     const Vec3 way = maths::flat(guard->object().position() - here);
-    const float reach = std::max(glm::length(way) - kBiteStandOff, 0.0f);
-    const Vec3 direction = glm::length(way) > 0.0001f ? glm::normalize(way) : model->forward();
+    const float apart = glm::length(way);
+    const Vec3 direction = apart > 0.0001f ? way / apart : model->forward();
+    const float lean = std::min(kLean, apart * 0.5f);
+    const float streak = std::max(apart - kReachStandOff, 0.1f);
+    if (reach) {
+        reach->setActive(true);
+        reach->setRotation(maths::lookRotation(direction));
+    }
     for (float elapsed = 0; elapsed < kBiteSeconds && !isDead && !isWin; elapsed += Time::delta()) {
-        // Out fast to the impact, then back to the feet.
+        // Out fast to the impact, then eased back to the feet.
         const float out = elapsed < kBiteImpact
-                              ? eased(Ease::OutQuad, elapsed / kBiteImpact)
-                              : 1 - eased(Ease::InOutQuad, (elapsed - kBiteImpact) / (kBiteSeconds - kBiteImpact));
+                              ? eased(Ease::OutBack, elapsed / kBiteImpact)
+                              : 1 - eased(Ease::InOutSine, (elapsed - kBiteImpact) / (kBiteSeconds - kBiteImpact));
         // The model turns with the stick; the figure inside it faces the guard whatever way the model looks.
         const Quat unturn = glm::inverse(model->rotation());
-        figure->setLocalPosition(unturn * (direction * reach * out));
+        figure->setLocalPosition(unturn * (direction * lean * out));
         figure->setLocalRotation(unturn * maths::lookRotation(direction));
+        if (reach) {
+            // It shoots out ahead of the lean and is drawn back in as the figure returns.
+            const float length = streak * std::clamp(out, 0.0f, 1.0f);
+            reach->setPosition(object().position() + Vec3(0, kMouthHeight, 0));
+            reach->setLocalScale({1, 1, std::max(length, 0.01f)});
+        }
         co_await nextFrame();
     }
+    if (reach) reach->setActive(false);
     figure->setLocalPosition(Vec3(0));
     figure->setLocalRotation(Quat(1, 0, 0, 0));
 }

@@ -26,8 +26,11 @@ public:
     Vec3 startPosition{0};
     float speed = 6;
     Ref<Object> model;
-    /// The figure inside the model: it dashes at the guard it bites and back, while the player stands where it is.
+    /// The figure inside the model: it leans at the guard it bites and back, while the player stands where it is.
     Ref<Object> figure;
+    /// A streak one unit long along +z that shoots from the player to the guard it bites, so that a bite from afar
+    /// reads as the player's reach.
+    Ref<Object> reach;
     Ref<Animator> animator;
     /// Between two bites.
     float biteSeconds = 1;

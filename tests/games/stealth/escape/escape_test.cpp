@@ -173,23 +173,32 @@ TEST_F(EscapeTest, TheBiteTakesTheFirstGuardInReachThatHasNotSeenThePlayer) {
     EXPECT_FALSE(player().isDead);
 }
 
-// A guard bitten from five units away seemed to faint on its own: the figure dashes at it and throws it back.
-TEST_F(EscapeTest, TheBiteDashesAtTheGuardAndThrowsItBackTheWayTheBiteCame) {
+// A guard bitten from five units away seemed to faint on its own; a dash all the way to it then snapped back and took
+// the figure from the player's hand. The figure leans a little, a streak reaches the guard, and the way back is eased.
+TEST_F(EscapeTest, TheBiteLeansAndReachesToTheGuardAndThrowsItBackTheWayTheBiteCame) {
     open();
     start();
     Guard& guard = *game().guards.front();
     const Vec3 from = guard.object().position() - guard.object().forward() * 5.0f;
     player().object().setPosition(from);
     const Vec3 before = guard.object().position();
-    float nearest = 5;
-    for (int step = 0; step < 75 && !guard.isDead; ++step) {
+    float farthestLean = 0, longestReach = 0, biggestStep = 0;
+    Vec3 last = player().figure->position();
+    for (int step = 0; step < 100; ++step) {
         play("wait 0.02");
-        nearest = std::min(nearest, glm::distance(player().figure->position(), guard.object().position()));
+        const Vec3 now = player().figure->position();
+        farthestLean = std::max(farthestLean, glm::distance(maths::flat(now), maths::flat(from)));
+        biggestStep = std::max(biggestStep, glm::distance(now, last));
+        last = now;
+        if (player().reach->isActive()) longestReach = std::max(longestReach, player().reach->localScale().z);
     }
     ASSERT_TRUE(guard.isDead);
-    EXPECT_LT(nearest, 2) << "the teeth meet the guard";
+    EXPECT_LT(farthestLean, 1) << "under a body length";
+    EXPECT_GT(farthestLean, 0.3f) << "a lean that shows";
+    EXPECT_LT(biggestStep, 0.2f) << "no snap, out or back";
+    EXPECT_GT(longestReach, 4.5f) << "the streak reaches the guard";
+    EXPECT_FALSE(player().reach->isActive());
     EXPECT_NEAR(glm::distance(player().object().position(), from), 0, 0.05f) << "the player itself stays put";
-    play("wait 1");
     const Vec3 pushed = guard.object().position() - before;
     EXPECT_GT(glm::dot(pushed, glm::normalize(before - from)), 0.8f);
     EXPECT_NEAR(glm::distance(player().figure->position(), player().object().position()), 0, 0.01f) << "back home";

@@ -131,6 +131,12 @@ PlayerController& addPlayer(Object& root) {
 
     player.hit = kit::effect(object, effects::stars, {.at = {0, 1.2f, 0}, .scale = 1.4f});
     player.biteMark = kit::effect(root, effects::shatter, {.scale = 1.6f});
+    // The bite's reach: a cream streak that widens to the guard's end, drawn over the floor from the player's mouth.
+    const MeshPtr streak = kit::model("escape bite reach", [](kit::Model& m) {
+        m.tube({{0, 0, 0}, {0, 0, 0.75f}, {0, 0, 1}}, {0.05f, 0.16f, 0.26f}, palette::cream).glowing(0.6f);
+    });
+    player.reach = kit::place(root, "BiteReach", streak);
+    player.reach->setActive(false);
     player.shield = kit::shield(object, {.at = {0, 1.1f, 0}, .radius = 1.4f});
     player.shield->setActive(false);
 
