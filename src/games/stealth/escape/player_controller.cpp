@@ -1,6 +1,7 @@
 #include "games/stealth/escape/player_controller.h"
 
 #include "engine/input/input.h"
+#include "engine/physics/physics.h"
 #include "foundation/device/game_helper.h"
 #include "games/stealth/escape/guard.h"
 #include "games/stealth/escape/keys.h"
@@ -25,9 +26,10 @@ constexpr float kLean = 0.7f;
 /// The streak leaves from the figure's mouth and stops this far short of the guard's middle.
 constexpr float kMouthHeight = 1.1f;
 constexpr float kReachStandOff = 0.3f;
-/// How far a bitten guard is thrown back, and how fast.
+/// How far a bitten guard is thrown back, and how fast; it stops this far short of a wall.
 constexpr float kKnockBack = 1.2f;
 constexpr float kKnockBackSeconds = 0.25f;
+constexpr float kGuardRadius = 0.5f;
 
 }  // namespace
 
@@ -137,7 +139,13 @@ void PlayerController::landBite() {
             biteMark->object().setPosition(bitten.position() - away * 0.5f + Vec3(0, 1.2f, 0));
             biteMark->play();
         }
-        tween::move(bitten, bitten.position() + away * kKnockBack, kKnockBackSeconds).ease(Ease::OutQuad);
+        // Short of any wall or hedge behind it, so that it falls in the open rather than into the scenery.
+        float throwLength = kKnockBack;
+        if (const auto wall = physics::sphereCast({bitten.position() + axis::up, away}, kGuardRadius, kKnockBack,
+                                                  QueryFilter(enemy->wallLayer).solidOnly())) {
+            throwLength = std::max(wall->distance - 0.1f, 0.0f);
+        }
+        tween::move(bitten, bitten.position() + away * throwLength, kKnockBackSeconds).ease(Ease::OutQuad);
         return;
     }
 }

@@ -1,3 +1,4 @@
+#include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/render/environment.h"
@@ -202,6 +203,23 @@ TEST_F(EscapeTest, TheBiteLeansAndReachesToTheGuardAndThrowsItBackTheWayTheBiteC
     const Vec3 pushed = guard.object().position() - before;
     EXPECT_GT(glm::dot(pushed, glm::normalize(before - from)), 0.8f);
     EXPECT_NEAR(glm::distance(player().figure->position(), player().object().position()), 0, 0.01f) << "back home";
+}
+
+// A guard bitten beside a hedge was thrown into it, only its feet showing.
+TEST_F(EscapeTest, ABittenGuardIsNotThrownIntoAWall) {
+    open();
+    start();
+    Guard& guard = *game().guards.front();
+    const Vec3 at = guard.object().position();
+    // A wall just ahead of the guard, on the bite's line from behind it.
+    const Vec3 ahead = maths::flat(guard.object().forward());
+    Object& wall = game().object().addChild("TestWall", {.at = at + ahead * 1.0f + Vec3(0, 1.5f, 0)});
+    wall.setLayer(kWallLayer);
+    wall.add<BoxCollider>({.size = {6, 3, 0.4f}});
+    player().object().setPosition(at - ahead * 4.0f);
+    play("wait 1.5");
+    ASSERT_TRUE(guard.isDead);
+    EXPECT_LT(glm::dot(guard.object().position() - at, ahead), 0.5f) << "stops short of the wall";
 }
 
 TEST_F(EscapeTest, TheViewConeStopsAtWallsAndDrawsOneRimPointARayWhereItSeesNone) {
