@@ -48,6 +48,11 @@ void Runner::pickLook() {
 }
 
 void Runner::onFrame() {
+    think();
+    showFright();
+}
+
+void Runner::think() {
     if (isDead || !game || LevelLife::instance->isDecided()) {
         agent->stop();
         return;
@@ -63,6 +68,15 @@ void Runner::onFrame() {
         pickTarget();
     }
     watchBaby();
+}
+
+void Runner::showFright() {
+    const bool isFrozen = isScared && !isDead;
+    if (frightMark && frightMark->isActive() != isFrozen) frightMark->setActive(isFrozen);
+    if (!animator) return;
+    const float now = static_cast<float>(Time::sinceStart());
+    animator->object().setLocalPosition(isFrozen ? Vec3(kShiver * std::sin(now * kShiverRate), 0, 0) : Vec3(0));
+    if (isFrozen && frightMark) frightMark->setLocalScale(Vec3(1 + kMarkBeat * std::sin(now * kMarkBeatRate)));
 }
 
 void Runner::watchBaby() {

@@ -28,6 +28,11 @@ public:
     static constexpr float kKnockBack = 1.8f;
     static constexpr float kKnockBackSeconds = 0.35f;
     static constexpr float kKnockBackHeight = 0.5f;
+    /// How far and how fast a frozen toy shivers, and how its fright mark beats, so that the freeze reads at a glance.
+    static constexpr float kShiver = 0.035f;
+    static constexpr float kShiverRate = 55;
+    static constexpr float kMarkBeat = 0.15f;
+    static constexpr float kMarkBeatRate = 9;
 
     std::vector<Ref<Object>> wanderPoints;
     /// Of the runner's looks; one is shown. The first and the last are girls.
@@ -41,6 +46,8 @@ public:
     Ref<ParticleSystem> deathEffect;
     Ref<Object> target;
     Ref<PlayerManager> player;
+    /// Shown over its head while it is frozen in fright.
+    Ref<Object> frightMark;
     /// Frozen in fright.
     bool isScared = false;
     bool isDead = false;
@@ -55,6 +62,9 @@ public:
 private:
     void onFirstFrame() override;
     void onFrame() override;
+    void think();
+    /// A frozen toy shivers under its fright mark; a free or a caught one stands still and shows none.
+    void showFright();
     void onTriggerEnter(Collider& other) override;
     void pickTarget();
     void knockBack();

@@ -191,6 +191,25 @@ TEST_F(BabyHide, ARunnerFacingTheBabyUpCloseFreezesAndOneFacingAwayRunsOn) {
     EXPECT_FALSE(runner.isScared);
 }
 
+// The freeze is the rule that the hunt turns on: a frozen toy shows a fright mark, and a free one none.
+TEST_F(BabyHide, AFrozenToyShowsItsFrightMarkAndAFreeOneNone) {
+    open();
+    playButton();
+    Runner& runner = *runners().front();
+    ASSERT_TRUE(runner.frightMark);
+    EXPECT_FALSE(runner.frightMark->isActiveInTree());
+    runner.object().setEuler({0, 0, 0});
+    baby().setPosition(runner.object().position() + Vec3(0, 0, runner.scareReach * 0.6f));
+    runner.watchBaby();
+    play("wait 0.1");
+    ASSERT_TRUE(runner.isScared);
+    EXPECT_TRUE(runner.frightMark->isActiveInTree());
+    baby().setPosition(runner.object().position() + Vec3(0, 0, runner.scareReach + 2));
+    play("wait 0.1");
+    EXPECT_FALSE(runner.isScared);
+    EXPECT_FALSE(runner.frightMark->isActiveInTree());
+}
+
 // A newcomer with a mouse walks or looks, seldom both: on the first map a toy that sees the baby coming freezes from
 // further off than it would turn away, and the last map's toys keep their nerve.
 TEST_F(BabyHide, TheFirstMapsToysFreezeWhenTheBabyComesAtThemAndTheLastMapsDoNot) {

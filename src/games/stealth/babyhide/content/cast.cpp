@@ -64,6 +64,18 @@ constexpr float kToyFadeRate = 10;
 constexpr float kToyFaded = 0.1f;
 constexpr float kToyBurstScale = 0.45f;
 
+/// Just over a toy's cap, where a frozen toy's fright mark stands: low enough to show in the view of a baby who has
+/// come up close.
+constexpr float kFrightMarkHeight = 1.55f;
+
+/// A fright mark, "!", round about the vertical so that it reads the same from every side.
+MeshPtr frightMark() {
+    return kit::model("FrightMark", [](kit::Model& m) {
+        m.tube({{0, 0.17f, 0}, {0, 0.48f, 0}}, {0.045f, 0.085f}, palette::sun);
+        m.ball(0.065f, palette::sun).at(0, 0.05f, 0);
+    });
+}
+
 void switchHand(Object& hand, float on) {
     const Ref<SphereCollider> volume = hand.get<SphereCollider>();
     if (volume && volume->isEnabled() != (on > 0.5f)) volume->setEnabled(on > 0.5f);
@@ -147,6 +159,8 @@ Runner& addRunner(Object& parent, Vec3 at, float yaw, const Nerve& nerve) {
     root.add<CapsuleCollider>({.radius = 0.45f, .height = 1.6f, .centre = {0, 0.8f, 0}, .trigger = true});
     runner.scareReach = nerve.scare;
     runner.viewReach = nerve.view;
+    runner.frightMark = kit::place(root, "FrightMark", frightMark(), {.at = {0, kFrightMarkHeight, 0}});
+    runner.frightMark->setActive(false);
     for (const kit::Look& look : kRunnerLooks) {
         kit::Figure& figure = kit::figure(root, look);
         figure.animator().addBlend("Idle", "distance", {{0, clips::cower()}, {2, clips::run()}});
