@@ -13,6 +13,8 @@ namespace {
 const Vec2 kButtonSize(480, 140);
 const Vec2 kIconButtonSize(124, 124);
 const Vec3 kSquashed(0.96f, 0.87f, 1);
+/// A button that stays held is pressed in a little less than a finger squashes it, so that a tap still shows.
+const Vec3 kPressedIn(0.93f);
 constexpr float kSquashSeconds = 0.06f;
 constexpr float kReboundSeconds = 0.4f;
 
@@ -52,16 +54,47 @@ public:
     Ref<ui::Button> button;
     Ref<ui::Group> face;
 
+    /// Answers whether what the button switches on is on; none for a button that only acts.
+    std::function<bool()> isOn;
+
     void squash(bool held) {
         if (held) {
             tween::scale(face->object(), kSquashed, kSquashSeconds).unscaled();
         } else {
-            tween::scale(face->object(), Vec3(1), kReboundSeconds).ease(Ease::OutElastic).unscaled();
+            tween::scale(face->object(), isShownOn_ ? kPressedIn : Vec3(1), kReboundSeconds)
+                .ease(Ease::OutElastic)
+                .unscaled();
         }
     }
 
 private:
-    void onLateFrame() override { face->greyed = !button->interactable; }
+    void onLateFrame() override {
+        face->greyed = !button->interactable;
+        if (isOn && isOn() != isShownOn_) showOn(!isShownOn_);
+    }
+
+    /// On: the face pressed in, with no lip or shadow, lit, and rimmed in bright yellow. Only the slab's own colours
+    /// and shape change, so that nothing is laid over the picture or the caption, and nothing more is drawn.
+    void showOn(bool on) {
+        isShownOn_ = on;
+        ui::Image& slab = *button->image;
+        if (on) {
+            offLook_ = {slab.colour, slab.shape};
+            slab.colour = slab.colour.lighter(0.35f);
+            slab.shape.lip = 0;
+            slab.shape.shadow = 0;
+            slab.shape.shading = 0.12f;
+            slab.shape.outline = style::kOutline * 2;
+            slab.shape.outlineColour = palette::sun;
+        } else {
+            slab.colour = offLook_.first;
+            slab.shape = offLook_.second;
+        }
+        tween::scale(face->object(), on ? kPressedIn : Vec3(1), kSquashSeconds).unscaled();
+    }
+
+    bool isShownOn_ = false;
+    std::pair<Colour, ui::Shape> offLook_;
 
     void onPointerClick(const ui::Pointer&) override {
         if (button->interactable) service<ClickSound>().ask();
@@ -144,6 +177,10 @@ ui::Button& dressAsButton(Object& object) {
     feel.button = object.add<ui::Button>();
     feel.button->onHeld.add(&feel, &ButtonFeel::squash);
     return *feel.button;
+}
+
+void showsOn(const ui::Button& button, std::function<bool()> isOn) {
+    button.object().get<ButtonFeel>()->isOn = std::move(isOn);
 }
 
 Object& face(const ui::Button& button) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/ui/slider.h"
 #include "engine/ui/text_input.h"
 #include "kit/widgets/text.h"
@@ -43,6 +45,10 @@ ui::Button& closeButton(ui::Parent parent);
 ui::Button& blankButton(ui::Parent parent, std::string name, const ui::Place& place);
 /// The same for an object that has a box already.
 ui::Button& dressAsButton(Object& object);
+/// Makes a slab button a switch that shows whether it is on: while `isOn` answers yes, its face stays pressed in, lit
+/// and rimmed in yellow, and its picture and caption stay as they are. For a button that switches a state, such as
+/// hiding, whose effect is not otherwise to be seen on the button.
+void showsOn(const ui::Button& button, std::function<bool()> isOn);
 /// The part of a kit button that squashes. Add badges and prices here.
 Object& face(const ui::Button& button);
 

@@ -319,9 +319,15 @@ void MiniMapCamera::onLateFrame() {
     if (!arrowToBox) return;
     if (!markedBox || !boxGuide) {
         arrowToBox->setActive(false);
+        if (boxStar) boxStar->setActive(false);
         return;
     }
     guide(*boxGuide, *markedBox, *arrowToBox, itemReach);
+    if (!boxStar) return;
+    // Nearer, the box lies on the map: its star stands there, the map's north up, as the camera looks down.
+    boxStar->setActive(!arrowToBox->isActive());
+    const Vec3 apart = markedBox->position() - object().position();
+    boxStar->setLocalPosition(Vec3(apart.x, apart.z, 0) * pixelsPerUnit);
 }
 
 void MiniMapCamera::guide(Object& fake, Object& to, Object& arrowShown, float reach) const {

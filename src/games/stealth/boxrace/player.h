@@ -188,6 +188,10 @@ public:
     Ref<Object> headingOf;
     Ref<Object> arrowToCentre, centre, centreGuide;
     Ref<Object> arrowToBox, markedBox, boxGuide;
+    /// The marked box's star on the map, where the box lies, while no arrow points to it from the rim.
+    Ref<Object> boxStar;
+    /// How far apart on the map two places a unit apart stand.
+    float pixelsPerUnit = 1;
     /// Beyond these the arrows show.
     float centreReach = 80;
     float itemReach = 70;

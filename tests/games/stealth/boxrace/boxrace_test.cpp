@@ -9,6 +9,7 @@
 #include "games/stealth/boxrace/level_manager.h"
 #include "games/stealth/boxrace/player.h"
 #include "journey_support/journey.h"
+#include "kit/widgets/buttons.h"
 #include "kit/widgets/edge_markers.h"
 #include "kit/widgets/gives_way.h"
 #include "kit/widgets/keep_clear.h"
@@ -464,6 +465,100 @@ TEST_F(BoxRace, ANearBotsNameShowsWhileTheRaceIsOnButNotInTheCloseUpOfBeingCaugh
     player.caught();
     play("wait 0.2");
     EXPECT_FALSE(bot->nameTag->object().isActive());
+}
+
+TEST_F(BoxRace, TheHideButtonShowsThatItIsOnWhileThePlayerIsUnderTheBoxAndKeepsItsPictureAndCaption) {
+    open(1);
+    const ui::Button& button = *game().inputHandle->hideButton;
+    const ui::Image& slab = *button.image;
+    const Colour offColour = slab.colour;
+    const Colour offRim = slab.shape.outlineColour;
+    const auto seen = [&] {
+        std::vector<std::string> texts;
+        for (const Ref<ui::Label>& text : button.object().getAllInChildren<ui::Label>()) texts.push_back(text->text);
+        return texts;
+    };
+    const std::vector<std::string> offTexts = seen();
+    ASSERT_EQ(offTexts, (std::vector<std::string>{"📦", "HIDE"}));
+    play("tap hide; wait 0.5");
+    ASSERT_TRUE(game().player->isDisguised());
+    EXPECT_NE(slab.shape.outlineColour, offRim);
+    EXPECT_GT(slab.colour.r + slab.colour.g + slab.colour.b, offColour.r + offColour.g + offColour.b) << "lit";
+    EXPECT_LT(kit::face(button).localScale().x, 0.99f) << "pressed in";
+    EXPECT_EQ(seen(), offTexts);
+    for (const Ref<ui::Label>& text : button.object().getAllInChildren<ui::Label>())
+        EXPECT_TRUE(text->object().isActiveInTree());
+    play("tap hide; wait 0.5");
+    ASSERT_FALSE(game().player->isDisguised());
+    EXPECT_EQ(slab.shape.outlineColour, offRim);
+    EXPECT_EQ(slab.colour, offColour);
+    EXPECT_NEAR(kit::face(button).localScale().x, 1, 0.01f);
+}
+
+TEST_F(BoxRace, TheMarkedBoxHasAStarOnTheMinimapWhereItLiesOrOnTheRimPointingToItWhenItLiesOffTheMap) {
+    open(2);
+    leaveThePlayerAlone();
+    // Under the box, the player walks over the marked box without taking it.
+    play("tap find_box; wait 4; tap hide; wait 0.3");
+    MiniMapCamera& map = *game().miniMapCamera;
+    ASSERT_TRUE(map.markedBox);
+    Player& player = *game().player;
+    ASSERT_TRUE(player.isDisguised());
+    // What the map's picture shows, in units from its middle to its edge.
+    const float reach = map.object().get<Camera>()->orthographicSize;
+    int starred = 0, pointed = 0;
+    for (float x = -28; x <= 28; x += 4) {
+        for (float z = -28; z <= 28; z += 4) {
+            player.object().setPosition({x, player.walkHeight, z});
+            play("wait 1");
+            ASSERT_TRUE(map.markedBox);
+            const Vec3 apart = map.markedBox->position() - map.object().position();
+            const bool isOff = std::max(std::abs(apart.x), std::abs(apart.z)) > reach;
+            EXPECT_NE(map.boxStar->isActive(), map.arrowToBox->isActive()) << "one star, at " << x << ", " << z;
+            EXPECT_TRUE(!isOff || map.arrowToBox->isActive()) << "off the map, at " << x << ", " << z;
+            if (map.boxStar->isActive()) {
+                ++starred;
+                const Vec2 shown = Vec2(map.boxStar->localPosition()) / map.pixelsPerUnit;
+                EXPECT_LT(glm::distance(shown, Vec2(apart.x, apart.z)), 0.3f) << "where it lies, at " << x << ", " << z;
+            } else {
+                ++pointed;
+                const float way = -maths::yawOf(Vec3(apart.x, 0, apart.z));
+                EXPECT_LT(std::abs(std::remainder(map.arrowToBox->localEuler().z - way, 360.0f)), 3.0f);
+            }
+        }
+    }
+    EXPECT_GT(starred, 5);
+    EXPECT_GT(pointed, 5);
+}
+
+TEST_F(BoxRace, EachKindOfMarkOnTheMinimapHasAColourOfItsOwn) {
+    open(2);
+    // The mark of the first of each kind on the map: its own, not that of a box that it holds.
+    const auto markOf = [](const Object& holder) -> std::optional<Colour> {
+        for (const Ref<Object>& child : holder.children()) {
+            if (child->name == "MapMark") return child->get<MeshRenderer>()->tint;
+        }
+        return std::nullopt;
+    };
+    const Object& map = level().object();
+    const std::vector<std::pair<std::string_view, std::optional<Colour>>> kinds{
+        {"boss", markOf(level().currentBoss->object())},
+        {"bot", markOf(*level().livingBots.front()->arrow)},
+        {"box", markOf(level().currentMap->boxes.front()->object())},
+        {"hiding place", markOf(map.getInChildren<HidingPlace>()->object())},
+        {"green area", markOf(level().currentMap->greenArea->object())}};
+    const Object& heading = *game().miniMapCamera->arrow;
+    const Ref<ui::Image> arrow = heading.getInChildren<ui::Image>();
+    ASSERT_TRUE(arrow) << "the player's heading is drawn";
+    ASSERT_TRUE(arrow->sprite) << "as a picture of its own";
+    for (std::size_t i = 0; i < kinds.size(); ++i) {
+        ASSERT_TRUE(kinds[i].second) << kinds[i].first << " has a mark";
+        for (std::size_t j = i + 1; j < kinds.size(); ++j) {
+            const Colour a = *kinds[i].second, b = *kinds[j].second;
+            const float apart = std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+            EXPECT_GT(apart, 0.5f) << kinds[i].first << " and " << kinds[j].first;
+        }
+    }
 }
 
 TEST_F(BoxRace, ADoorThatShutsOnThePlayerInItsDoorwayOpensAgain) {

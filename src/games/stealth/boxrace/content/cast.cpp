@@ -96,15 +96,11 @@ MeshPtr botArrow() {
     });
 }
 
-MeshPtr markDisc(bool isArrow) {
-    return kit::model(isArrow ? "boxrace map arrow" : "boxrace map mark", [isArrow](kit::Model& m) {
-        // Flat, facing up at the camera above.
-        if (isArrow) {
-            m.cone(0.5f, 1, palette::white).turned(90, 0, 0).at(0, 0, 0.5f).sides(3).dyed();
-            m.disc({0.45f, 0.45f}, palette::white).turned(-90, 0, 0).dyed();
-        } else {
-            m.disc({0.5f, 0.5f}, palette::white).turned(-90, 0, 0).dyed();
-        }
+MeshPtr mapMark() {
+    // Flat, facing up at the camera above. One mesh for every mark, told apart by colour and size, so that the map
+    // takes one draw for all of them.
+    return kit::model("boxrace map mark", [](kit::Model& m) {
+        m.disc({0.5f, 0.5f}, palette::white).turned(-90, 0, 0).dyed();
     });
 }
 
@@ -155,7 +151,8 @@ void buildBot(Object& root) {
     bot.nameTag = kit::worldText(root, "", {.at = {0, 3.35f, 0}, .size = 0.5f});
     root.add<NameTag>().tag = bot.nameTag->object();
     bot.arrow = kit::place(root, "Arrow", botArrow(), {.at = {0, 3.9f, 0}});
-    addMapMark(*bot.arrow, palette::white, 1.6f);
+    // Friends are white dots, the boss a large red one.
+    addMapMark(*bot.arrow, palette::white, 2);
 }
 
 void buildBoss(Object& root, float viewRadius) {
@@ -190,13 +187,13 @@ void buildBoss(Object& root, float viewRadius) {
         m.torus(viewRadius - 0.35f, 0.07f, palette::white);
     });
     kit::place(view, "Patch", patch, {.at = {0, 0.05f, 0}});
-    addMapMark(root, palette::coral, 3.2f);
+    addMapMark(root, palette::coral, 3.6f);
 }
 
 }  // namespace
 
-Object& addMapMark(Object& parent, Colour colour, float size, bool isArrow) {
-    Object& mark = kit::place(parent, "MapMark", markDisc(isArrow), {.at = {0, 30, 0}, .scale = Vec3(size)}, colour);
+Object& addMapMark(Object& parent, Colour colour, float size) {
+    Object& mark = kit::place(parent, "MapMark", mapMark(), {.at = {0, 30, 0}, .scale = Vec3(size)}, colour);
     mark.setLayer(Layer(kMiniMapLayer));
     return mark;
 }
@@ -237,8 +234,8 @@ Player& addPlayer(Object& root, GameManager& game) {
     player.carryPoint = object.addChild("Carried", {.at = {0, -0.8f, 0.9f}});
     player.disguise = kit::place(object, "Disguise", disguiseMesh(), {.at = {0, -1.2f, 0}, .scale = Vec3(3.6f)});
     player.disguise->setActive(false);
-    // Blue on the map, under the heading arrow: the boss's mark is the red one.
-    addMapMark(object, palette::sky, 2.4f);
+    // Blue on the map, under the blue heading arrow, which the minimap's lagging camera may leave a little behind.
+    addMapMark(object, palette::sky, 1.6f);
     player.inputHandle = object.add<Controls>();
     return player;
 }
@@ -266,7 +263,8 @@ Template boxTemplate() {
         box.maxX = root.addChild("MaxX", {.at = {kSettle, 0, 0}});
         box.minZ = root.addChild("MinZ", {.at = {0, 0, -kSettle}});
         box.maxZ = root.addChild("MaxZ", {.at = {0, 0, kSettle}});
-        addMapMark(root, palette::sun, 1.3f);
+        // Yellow, and large enough to be seen at a glance as something to fetch.
+        addMapMark(root, palette::sun, 2.2f);
     };
 }
 

@@ -32,7 +32,7 @@ inline const Vec3 kGreenAt(7, 0, 7);
 extern const kit::Prop kMysteryBox;
 
 /// A flat mark for the minimap, in the layer only its camera sees.
-Object& addMapMark(Object& parent, Colour colour, float size, bool isArrow = false);
+Object& addMapMark(Object& parent, Colour colour, float size);
 MeshPtr mysteryBoxMesh();
 
 // maps.cpp

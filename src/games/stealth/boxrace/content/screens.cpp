@@ -5,6 +5,7 @@
 #include "kit/widgets/edge_markers.h"
 #include "kit/widgets/gives_way.h"
 #include "kit/widgets/screen_tag.h"
+#include "kit/widgets/style.h"
 #include "kit/widgets/widgets.h"
 #include "shell/content/controls.h"
 #include "shell/root/shell_ui.h"
@@ -16,6 +17,8 @@ constexpr float kMiniMapSize = 330;
 /// Nearer than this, a boss out of view is pointed at from the edge of the screen: far enough to turn, hide or run.
 constexpr float kBossWarningReach = 26;
 constexpr int kMiniMapPixels = 160;
+/// Between the minimap's frame and its picture.
+constexpr float kMiniMapInset = 16;
 /// Half of what the minimap shows across, in units.
 constexpr float kMiniMapReach = 20;
 const Vec2 kPill(230, 84);
@@ -29,6 +32,24 @@ constexpr float kNewsMargin = 16;
 constexpr float kNewsTop = 340;
 constexpr float kNewsSpacing = 10;
 constexpr float kCountdownTop = 280;
+
+/// The player's heading on the minimap: a blue arrowhead with a white rim, pointing up, with a notch at its tail.
+Colour headingArrowAt(Vec2 uv) {
+    constexpr float kRim = 0.045f;
+    constexpr float kBlur = 0.015f;
+    const Vec2 tip(0.5f, 0.97f), notch(0.5f, 0.36f), left(0.06f, 0.04f), right(0.94f, 0.04f);
+    // How far inside a triangle listed anticlockwise the point lies, by its nearest edge.
+    const auto inside = [uv](Vec2 a, Vec2 b, Vec2 c) {
+        const auto toEdge = [uv](Vec2 from, Vec2 to) {
+            const Vec2 along = to - from;
+            return (along.x * (uv.y - from.y) - along.y * (uv.x - from.x)) / glm::length(along);
+        };
+        return std::min({toEdge(a, b), toEdge(b, c), toEdge(c, a)});
+    };
+    const float depth = std::max(inside(tip, left, notch), inside(tip, notch, right));
+    return palette::white.mixed(palette::sky.mixed(palette::blue, 0.6f), maths::inverseLerp(kRim, kRim + kBlur, depth))
+        .withAlpha(maths::inverseLerp(0, kBlur, depth));
+}
 
 Clip notificationClip() {
     // Only a swell: the column places it.
@@ -251,6 +272,8 @@ Hud& addScreens(GameManager& game) {
 
     input.hideButton = kit::roundButton(hud, "hide", "📦", ui::bottomRight({-140, 290}, {200, 200}), kit::Role::Special);
     kit::text(*input.hideButton, "HIDE", ui::bottom({0, -44}, {220, 50}), 40);
+    // Held down and lit while the player is under the box, so that the button shows what a second tap will undo.
+    kit::showsOn(*input.hideButton, [player = Ref<Player>(*game.player)] { return player && player->isDisguised(); });
     screens.findBoxButton =
         kit::button(hud, "find_box", "FIND A BOX", ui::bottomRight({-480, 420}, {400, 130}), kit::Role::Ad);
 
@@ -289,9 +312,9 @@ MiniMapCamera& addMiniMap(Object& root, ui::Parent hud, GameManager& game) {
     ui::Image& frame =
         ui::panel(hud, ui::topRight({-30 - kMiniMapSize / 2, -24 - kMiniMapSize / 2}, Vec2(kMiniMapSize)),
                   palette::cream, {.radius = 36, .outline = 6, .outlineColour = palette::ink, .shadow = 8});
-    ui::picture(frame, picture, ui::fill(16));
-    auto& you = ui::box(frame, "You", ui::centre({}, {60, 60}));
-    kit::icon(you, "🔺", ui::fill());
+    ui::picture(frame, picture, ui::fill(kMiniMapInset));
+    auto& you = ui::box(frame, "You", ui::centre({}, {70, 70}));
+    ui::picture(you, kit::style::sharedPicture("boxrace heading", 96, headingArrowAt), ui::fill());
     minimap.arrow = you.object();
     minimap.headingOf = game.player->object();
 
@@ -303,6 +326,12 @@ MiniMapCamera& addMiniMap(Object& root, ui::Parent hud, GameManager& game) {
     };
     minimap.arrowToCentre = rimArrow("ToGreen", "🟩");
     minimap.arrowToBox = rimArrow("ToBox", "⭐");
+    // The same star where the marked box lies, while it is on the map.
+    auto& star = ui::box(frame, "BoxStar", ui::centre({}, {56, 56}));
+    kit::icon(star, "⭐", ui::fill());
+    star.object().setActive(false);
+    minimap.boxStar = star.object();
+    minimap.pixelsPerUnit = (kMiniMapSize / 2 - kMiniMapInset) / kMiniMapReach;
     minimap.centre = root.addChild("GreenAreaGuide", {.at = kGreenAt});
     minimap.centreGuide = game.player->object().addChild("CentreGuide");
     minimap.boxGuide = game.player->object().addChild("BoxGuide");
