@@ -380,3 +380,35 @@ TEST_F(BabyHide, CoverAndHedgesStandBelowTheBabysEye) {
 
 }  // namespace
 }  // namespace funfair::babyhide
+
+namespace funfair::babyhide {
+namespace {
+
+// The stick pushed straight up walks the baby straight along its view, whichever way it looks, and fast enough to close
+// on the fastest toy from behind.
+TEST_F(BabyHide, TheStickPushedStraightUpWalksAlongTheViewFasterThanAnyToy) {
+    constexpr float kFastestToy = 3.5f;
+    constexpr float kSeconds = 0.5f;
+    open(2);
+    playButton();
+    const Joystick& stick = *game().uiManager->joystick;
+    const Vec2 rest = stick.restMark->screenRect().centre();
+    BabyMovement& movement = *game().playerManager->playerMovement;
+    // Into the open from where the baby starts, clear of the bales.
+    for (const float yaw : {0.0f, 90.0f, -90.0f, 25.0f}) {
+        SCOPED_TRACE(fmt::format("yaw {}", yaw));
+        baby().setPosition(map().startPoint->position());
+        movement.lookAngles = {0, yaw, 0};
+        movement.rotateView(Vec3(0));
+        const Vec3 ahead = glm::normalize(Vec3(movement.lookRig->forward().x, 0, movement.lookRig->forward().z));
+        const Vec3 from = baby().position();
+        play(fmt::format("press 0 {} {}; move 0 {} {}; wait {}", rest.x, rest.y, rest.x, rest.y + 150, kSeconds));
+        const Vec3 walked = baby().position() - from;
+        play("release 0; wait 0.1");
+        EXPECT_GT(glm::dot(walked, ahead) / kSeconds, kFastestToy * 1.5f);
+        EXPECT_LT(std::abs(glm::dot(walked, Vec3(-ahead.z, 0, ahead.x))), 0.05f * glm::length(walked));
+    }
+}
+
+}  // namespace
+}  // namespace funfair::babyhide

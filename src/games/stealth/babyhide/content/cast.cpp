@@ -47,6 +47,9 @@ const Vec3 kRightArmOut{0.06f, -0.12f, 0.85f};
 constexpr float kHandRest = 0.2f;
 constexpr float kHandOut = 1.35f;
 constexpr float kHandRadius = 0.55f;
+/// Well above the toys' 3 to 3.5, so that a toy chased from behind is caught up with in a few seconds, not followed
+/// round the map at its own pace. The first map's toys still have to be found behind the walls and the boxes.
+constexpr float kWalkSpeed = 6;
 /// Around the baby, what its trigger touches.
 constexpr float kTouchRadius = 1.05f;
 /// How near the baby's body lets a wall, a hedge or a bale come: the eye, a little behind its middle, then stays far
@@ -108,6 +111,7 @@ PlayerManager& addBaby(Object& root) {
     auto& manager = baby.add<PlayerManager>();
     auto& movement = baby.add<BabyMovement>();
     manager.playerMovement = movement;
+    movement.walkSpeed = kWalkSpeed;
     movement.body = baby.add<Rigidbody>({.gravity = false, .freeze = Freeze::Rotation | Freeze::PositionY});
     baby.add<CapsuleCollider>(
         {.radius = kBodyRadius, .height = 1.2f, .centre = {0, 0.6f, 0}, .material = {.friction = 0}});
