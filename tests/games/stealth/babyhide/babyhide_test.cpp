@@ -9,6 +9,7 @@
 #include "games/stealth/babyhide/runner.h"
 #include "games/stealth/babyhide/screens.h"
 #include "journey_support/journey.h"
+#include "kit/widgets/edge_markers.h"
 #include "shell/level/level_life.h"
 #include "shell/shell.h"
 
@@ -408,6 +409,39 @@ TEST_F(BabyHide, TheStickPushedStraightUpWalksAlongTheViewFasterThanAnyToy) {
         EXPECT_GT(glm::dot(walked, ahead) / kSeconds, kFastestToy * 1.5f);
         EXPECT_LT(std::abs(glm::dot(walked, Vec3(-ahead.z, 0, ahead.x))), 0.05f * glm::length(walked));
     }
+}
+
+}  // namespace
+}  // namespace funfair::babyhide
+
+namespace funfair::babyhide {
+namespace {
+
+// The last toys are the hardest to find: once two are left, an arrow at the edge of the view points to each that is out
+// of sight, and before then none does.
+TEST_F(BabyHide, ArrowsPointToTheLastTwoToysOutOfSight) {
+    open();
+    playButton();
+    const Ref<kit::EdgeMarkers> arrows = game().uiManager->object().getInChildren<kit::EdgeMarkers>();
+    ASSERT_TRUE(arrows);
+    const auto shown = [&] {
+        return std::ranges::count_if(
+            arrows->arrows, [](const Ref<ui::Box>& arrow) { return arrow && arrow->object().isActiveInTree(); });
+    };
+    // Along the back row of the nursery, square to the baby's right, well out of its view.
+    const auto putOutOfSight = [] {
+        for (Runner* runner : runners()) runner->object().setPosition(baby().position() + baby().right() * 6.0f);
+    };
+    ASSERT_EQ(runners().size(), 3u);
+    putOutOfSight();
+    play("wait 0.1");
+    EXPECT_EQ(shown(), 0);
+    bringToBaby(*runners().front());
+    play("wait 1");
+    ASSERT_EQ(runners().size(), 2u);
+    putOutOfSight();
+    play("wait 0.1");
+    EXPECT_EQ(shown(), 2);
 }
 
 }  // namespace
