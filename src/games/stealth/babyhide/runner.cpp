@@ -55,6 +55,10 @@ void Runner::onFrame() {
 void Runner::think() {
     if (isDead || !game || LevelLife::instance->isDecided()) {
         agent->stop();
+        if (isDead && hasLanded_ && player &&
+            glm::length(flat(player->object().position() - object().position())) < kFallenClearance) {
+            shrinkAway();
+        }
         return;
     }
     if (isScared) {
@@ -111,6 +115,12 @@ void Runner::knockBack() {
     tween::jump(object(), object().position() + way * kKnockBack, kKnockBackSeconds, {.height = kKnockBackHeight});
 }
 
+void Runner::shrinkAway() {
+    if (isShrinking_) return;
+    isShrinking_ = true;
+    tween::scale(object(), 0.0f, kShrinkSeconds);
+}
+
 void Runner::onTriggerEnter(Collider& other) {
     if (other.hasTag("HandAtk")) die();
 }
@@ -124,14 +134,14 @@ void Runner::die() {
     knockBack();
     if (animator) animator->crossFade("SweepFall", kFallFade);
     // The burst comes where the toy lands, a few steps off, not in the baby's eye where the swipe met it.
-    if (deathEffect)
-        after(kKnockBackSeconds, [effect = deathEffect] {
-            if (effect) effect->play();
-        });
+    after(kKnockBackSeconds, [this] {
+        hasLanded_ = true;
+        if (deathEffect) deathEffect->play();
+    });
     game->uiManager->updateSkulls();
     isDead = true;
     object().destroy(kRemoveSeconds);
-    after(kGoneSeconds, [this] { tween::scale(object(), 0.0f, kShrinkSeconds); });
+    after(kGoneSeconds, [this] { shrinkAway(); });
     MapController& map = *game->mapManager->currentMap;
     map.runnersLeft -= 1;
     if (map.runnersLeft <= 0) game->win();

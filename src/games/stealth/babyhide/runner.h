@@ -23,6 +23,9 @@ public:
     /// view of a baby who walks on for the rest of the time before it is removed.
     static constexpr float kGoneSeconds = 2.2f;
     static constexpr float kShrinkSeconds = 0.4f;
+    /// A baby who walks on up to a fallen toy would have it across the whole view, under its eye: nearer than this it
+    /// shrinks away at once.
+    static constexpr float kFallenClearance = 1.6f;
     static constexpr float kFallFade = 0.1f;
     /// How far, and for how long, the swipe sends a caught toy tumbling back from the baby.
     static constexpr float kKnockBack = 1.8f;
@@ -68,9 +71,13 @@ private:
     void onTriggerEnter(Collider& other) override;
     void pickTarget();
     void knockBack();
+    void shrinkAway();
 
     Ref<GameController> game;
     int variant_ = 0;
+    /// Knocked back to where it falls, out of the baby's reach.
+    bool hasLanded_ = false;
+    bool isShrinking_ = false;
 };
 
 }  // namespace funfair::babyhide

@@ -289,6 +289,22 @@ TEST_F(BabyHide, ACaughtToyShrinksAwayOnceItHasFallen) {
     EXPECT_LT(runner.object().localScale().x, 0.05f);
 }
 
+// A baby who walks on over a toy that it has just caught does not have the fallen toy across its view: it shrinks away
+// at once, well before those further off do.
+TEST_F(BabyHide, AFallenToyThatTheBabyWalksUpToShrinksAwayAtOnce) {
+    open();
+    playButton();
+    Runner& runner = *runners().front();
+    bringToBaby(runner);
+    play("wait 0.6");
+    ASSERT_TRUE(runner.isDead);
+    EXPECT_GT(runner.object().localScale().x, 0.9f);
+    baby().setPosition(runner.object().position() - baby().forward() * 0.8f);
+    play(fmt::format("wait {}", Runner::kShrinkSeconds + 0.1f));
+    ASSERT_TRUE(runner.object().isActiveInTree());
+    EXPECT_LT(runner.object().localScale().x, 0.05f);
+}
+
 // Walked up to a wall, the baby's eye draws back and sees over it, so that the wall does not fill the screen with one
 // colour.
 TEST_F(BabyHide, TheEyeKeepsOffAWallThatTheBabyWalksUpTo) {
