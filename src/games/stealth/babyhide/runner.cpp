@@ -132,7 +132,10 @@ void Runner::die() {
     const bool isGirl = variant_ == 0 || variant_ == std::ssize(animators) - 1;
     sound.playEffect(isGirl ? sound.girlCry : sound.boyCry);
     knockBack();
-    if (animator) animator->crossFade("SweepFall", kFallFade);
+    if (animator) {
+        animator->crossFade("SweepFall", kFallFade);
+        tween::punchScale(animator->object(), Vec3(kStruckSwell), kStruckSeconds);
+    }
     // The burst comes where the toy lands, a few steps off, not in the baby's eye where the swipe met it.
     after(kKnockBackSeconds, [this] {
         hasLanded_ = true;

@@ -26,6 +26,9 @@ public:
     /// A baby who walks on up to a fallen toy would have it across the whole view, under its eye: nearer than this it
     /// shrinks away at once.
     static constexpr float kFallenClearance = 1.6f;
+    /// At the catch the toy swells for a moment as it is struck, so that the catch shows at once, before its fall.
+    static constexpr float kStruckSwell = 0.3f;
+    static constexpr float kStruckSeconds = 0.25f;
     static constexpr float kFallFade = 0.1f;
     /// How far, and for how long, the swipe sends a caught toy tumbling back from the baby.
     static constexpr float kKnockBack = 1.8f;

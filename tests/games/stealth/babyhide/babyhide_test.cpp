@@ -289,6 +289,22 @@ TEST_F(BabyHide, ACaughtToyShrinksAwayOnceItHasFallen) {
     EXPECT_LT(runner.object().localScale().x, 0.05f);
 }
 
+// The catch shows on the toy at once, before it has fallen: struck, it swells for a moment.
+TEST_F(BabyHide, ACaughtToySwellsAtOnceAsItIsStruck) {
+    open();
+    playButton();
+    Runner& runner = *runners().front();
+    bringToBaby(runner);
+    float largest = 0;
+    for (int frame = 0; frame < 30 && !runner.isDead; ++frame) play("wait 0.02");
+    ASSERT_TRUE(runner.isDead);
+    for (int frame = 0; frame < 8; ++frame) {
+        play("wait 0.02");
+        largest = std::max(largest, runner.animator->object().localScale().y);
+    }
+    EXPECT_GT(largest, 1.1f);
+}
+
 // A baby who walks on over a toy that it has just caught does not have the fallen toy across its view: it shrinks away
 // at once, well before those further off do.
 TEST_F(BabyHide, AFallenToyThatTheBabyWalksUpToShrinksAwayAtOnce) {
