@@ -62,7 +62,7 @@ void addTutorial(Screens& manager, ui::Parent hud) {
     manager.tutorialNextButton = kit::button(first, "tutorial_next", "NEXT", ui::centre({0, -170}, {420, 140}));
     Object& second = tutorialPage(
         panel, "Tutorial2", "🧸",
-        "A TOY THAT SEES YOU COMING FREEZES: WALK INTO IT TO CATCH IT! CATCH THEM ALL BEFORE THE CLOCK RUNS OUT");
+        "A TOY THAT SEES YOU UP CLOSE FREEZES (!): WALK INTO IT TO CATCH IT! CATCH THEM ALL BEFORE THE CLOCK RUNS OUT");
     kit::text(second, "👆 TAP TO START", ui::centre({0, -170}, {700, 90}), 60);
     second.add<TutorialSecondPage>().tutorialPanel = panel.object();
     manager.tutorialSecondPage = second;
@@ -85,7 +85,7 @@ Screens& addScreens(Object& root, Ref<Camera> eye) {
                                                                     .opacity = kStickOpacity});
     // Over the sky and the far side of the map, clear of the baby's hands and of the stick, where the hand shows how
     // to walk.
-    manager.hint = kit::hint(controls, "WALK AT A TOY THAT FACES YOU: IT FREEZES, AND YOU CATCH IT!",
+    manager.hint = kit::hint(controls, "A TOY THAT SEES YOU UP CLOSE FREEZES (!): WALK INTO IT!",
                              {.gesture = kit::Gesture::Roam,
                               .place = ui::top({0, -300}, {1320, 210}),
                               .handPlace = ui::bottomLeft(kStickRest),
