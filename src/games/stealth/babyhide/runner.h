@@ -27,11 +27,12 @@ public:
     /// shrinks away at once.
     static constexpr float kFallenClearance = 1.6f;
     /// At the catch the toy swells for a moment as it is struck, so that the catch shows at once, before its fall.
-    static constexpr float kStruckSwell = 0.3f;
+    static constexpr float kStruckSwell = 0.2f;
     static constexpr float kStruckSeconds = 0.25f;
     static constexpr float kFallFade = 0.1f;
-    /// How far, and for how long, the swipe sends a caught toy tumbling back from the baby.
-    static constexpr float kKnockBack = 1.8f;
+    /// How far, and for how long, the swipe sends a caught toy tumbling back from the baby: faster than the baby walks,
+    /// so that a baby who walks on after the catch does not have the toy land under its eye.
+    static constexpr float kKnockBack = 2.6f;
     static constexpr float kKnockBackSeconds = 0.35f;
     static constexpr float kKnockBackHeight = 0.5f;
     /// How far and how fast a frozen toy shivers, and how its fright mark beats, so that the freeze reads at a glance.
