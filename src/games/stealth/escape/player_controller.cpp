@@ -30,6 +30,8 @@ constexpr float kReachStandOff = 0.3f;
 constexpr float kKnockBack = 1.2f;
 constexpr float kKnockBackSeconds = 0.25f;
 constexpr float kGuardRadius = 0.5f;
+/// How quickly the camera's rig follows the middle of the map, per second.
+constexpr float kCameraFollowRate = 4;
 
 }  // namespace
 
@@ -55,7 +57,9 @@ void PlayerController::walk(float xDirection, float zDirection) {
             animator->setFloat("speed", 0);
         }
     }
-    if (isDead || isWin) return;
+    if (isWin) return;
+    frameView();
+    if (isDead) return;
     bite();
     debugKeys();
 }
@@ -75,6 +79,17 @@ void PlayerController::bite() {
         lunging_ = run(lunge(enemy));
         return;
     }
+}
+
+void PlayerController::frameView() {
+    if (!manager || !manager->currentMap || !camera || !camera->parent()) return;
+    Object& rig = *camera->parent();
+    if (rig.parent() != object()) return;
+    const float middle = manager->currentMap->position().x;
+    const float wanted = (middle - object().position().x) * cameraPull;
+    const Vec3 at = rig.localPosition();
+    const float follow = 1 - std::exp(-kCameraFollowRate * Time::delta());
+    rig.setLocalPosition({at.x + (wanted - at.x) * follow, at.y, at.z});
 }
 
 void PlayerController::debugKeys() {

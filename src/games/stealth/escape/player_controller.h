@@ -50,6 +50,9 @@ public:
     Ref<Object> shield;
     /// The poses of the camera's rig and of the camera in play.
     Ref<Object> cameraRigStart, cameraStart;
+    /// How much of the way from the player to the middle line of the map the camera's rig stands, so that a player who
+    /// hugs a wall sees the guards across the floor rather than the scenery beyond the wall.
+    float cameraPull = 0.5f;
     int level = 1, lastLevel = 1;
     float attackRange = 6;
     bool isRevive = false;
@@ -70,6 +73,7 @@ private:
     void onTriggerEnter(Collider& other) override;
     void bite();
     void debugKeys();
+    void frameView();
     Routine lunge(Ref<Guard> guard);
     Routine revive();
     Routine lose(bool isEndTime);

@@ -296,6 +296,38 @@ TEST_F(EscapeTest, TheExitSignShowsBelowTheClockFromSevenCellsAway) {
             const Vec3 shown = Camera::main()->worldToScreen(sign->object().position());
             EXPECT_LT(shown.y, hudBottom) << cells << " cells from the lift";
         }
+        // And from where the player stands at the start, once the camera has come down to the play view.
+        player().object().setPosition(game().currentMap->find("PlayerPos")->position());
+        play("wait 1");
+        EXPECT_LT(Camera::main()->worldToScreen(sign->object().position()).y, hudBottom) << "from the start";
+    }
+}
+
+// Hugging a wall, the camera framed the hedge and the scenery beyond it, and the guard watching from across the
+// floor was off screen.
+TEST_F(EscapeTest, TheCameraLeansTowardsTheMiddleOfTheMapWhenThePlayerHugsAWall) {
+    open(2);
+    start();
+    for (const Ref<Guard>& guard : game().guards) guard->die();
+    const Vec3 start = game().currentMap->find("PlayerPos")->position();
+    const float middleX = game().currentMap->position().x;
+    for (const float side : {-1.0f, 1.0f}) {
+        SCOPED_TRACE(side);
+        const auto wall = physics::raycast({start + axis::up, Vec3(side, 0, 0)}, 30, LayerMask{kWallLayer});
+        ASSERT_TRUE(wall);
+        const Vec3 atWall = start + Vec3(side * (wall->distance - 0.6f), 0, 0);
+        player().object().setPosition(atWall);
+        play("wait 1.5");
+        const Camera& camera = *Camera::main();
+        const float middle = camera.worldToViewport(Vec3(middleX, 0, atWall.z + 6)).x;
+        const float across = camera.worldToViewport(Vec3(middleX - side * 2, 0, atWall.z + 6)).x;
+        const float own = camera.worldToViewport(atWall).x;
+        EXPECT_GT(own, 0.05f);
+        EXPECT_LT(own, 0.95f) << "the player stays in view";
+        EXPECT_GT(across, 0);
+        EXPECT_LT(across, 1) << "so does the floor just across the middle";
+        EXPECT_LT(std::abs(middle - 0.5f), std::abs(own - 0.5f))
+            << "the screen's middle is nearer to the map's middle than to the player";
     }
 }
 

@@ -27,11 +27,11 @@ constexpr float kConeFloorGap = 0.06f;
 constexpr Colour kGuardColours[] = {palette::sky,    palette::violet, palette::blue, palette::leaf,
                                     palette::orange, palette::coral,  palette::pink};
 
-/// The camera looks down along +z from behind the player, high enough to show most of the width of a map. It keeps
-/// the player a little below the middle of the screen, so that the exit comes into sight under the clock while it is
-/// still seven cells away, and a drag that starts low on the screen leaves the stick's knob under the player.
-const Vec3 kPlayCamera(0, 23, -11);
-constexpr float kPlayPitch = 58;
+/// The camera looks down along +z from behind the player at forty degrees, so that the far end of a map, the exit's
+/// sign with it, stands below the clock from the player's start, and a drag that starts low on the screen leaves the
+/// stick's knob under the player, who stands a third of the way up.
+const Vec3 kPlayCamera(0, 18.4f, -14.4f);
+constexpr float kPlayPitch = 40;
 const Vec3 kWaitingCamera(0, 31, -21);
 constexpr float kWaitingPitch = 48;
 
