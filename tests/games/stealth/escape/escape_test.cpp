@@ -264,6 +264,31 @@ TEST_F(EscapeTest, WalkingAtTheLiftBesideItsDoorTakesThePlayerIn) {
     }
 }
 
+// The open doors slid out over the hedges on both sides of the lift.
+TEST_F(EscapeTest, TheOpenDoorsSlideIntoTheFrameAndTheHedgesOutOfSight) {
+    for (const int level : {1, 2}) {
+        SCOPED_TRACE(level);
+        open(level);
+        const Ref<Object> lift = game().currentMap->findBelow("Elevator");
+        Lift& elevator = *lift->get<Lift>();
+        elevator.openDoors();
+        play("wait 2.5");
+        for (const Ref<Object>& door : {elevator.leftDoor, elevator.rightDoor}) {
+            const Vec3 middle = door->localPosition();
+            for (const float across : {-0.9f, 0.0f, 0.9f}) {
+                for (const float up : {0.3f, 1.3f, 2.5f}) {
+                    const Vec3 local = middle + Vec3(across, up, 0);
+                    // Inside the lift's frame beside its opening, or inside a hedge.
+                    const bool isInFrame = std::abs(local.x) > 2 && std::abs(local.x) < 3;
+                    const bool isInWall =
+                        !physics::overlapSphere(lift->position() + local, 0.01f, LayerMask{kWallLayer}).empty();
+                    EXPECT_TRUE(isInFrame || isInWall) << local.x << ", " << local.y;
+                }
+            }
+        }
+    }
+}
+
 // The camera jumped from the overview to the play view at the first touch.
 TEST_F(EscapeTest, TheCameraEasesFromTheOverviewToThePlayView) {
     open();

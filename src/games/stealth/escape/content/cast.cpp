@@ -168,27 +168,38 @@ Lift& addElevator(Object& parent, Vec3 at) {
     constexpr float kWidth = 4;
     constexpr float kDepth = 3.2f;
     constexpr float kHeight = 3.4f;
+    /// The frame's sides fill the cells beside the door, so that the doors slide from the frame straight into the
+    /// hedges on either side.
+    constexpr float kSide = 1;
+    /// The doors stand this far back from the front, inside the row of hedges, and lower than a hedge, so that as they
+    /// open they slide out of sight rather than over the scenery; a lintel closes the opening above them.
+    constexpr float kDoorSetBack = 0.6f;
+    constexpr float kDoorHeight = 2.7f;
     Object& lift = parent.addChild("Elevator", {.at = at});
     lift.tag = "thangMay";
     lift.setLayer(Layer::ignoreRays());
     auto& elevator = lift.add<Lift>();
     // Across the whole front of the shaft and a body's width beyond, so that a player who comes at the door's corner
     // walks in rather than pushing against the side of the shaft.
-    constexpr float kFrontWidth = kWidth + 0.8f + 2 * kBodyRadius;
+    constexpr float kFrontWidth = kWidth + 2 * kSide + 2 * kBodyRadius;
     lift.add<BoxCollider>({.size = {kFrontWidth, 2, 1.6f}, .centre = {0, 1, -kDepth / 2 - 0.4f}, .trigger = true});
 
     const MeshPtr shaft = kit::model("escape lift shaft", [&](kit::Model& m) {
-        m.block({0.4f, kHeight + 0.6f, kDepth + 0.4f}, palette::ink.lighter(0.35f))
-            .at(-kWidth / 2 - 0.2f, 0, 0)
+        m.block({kSide, kHeight + 0.6f, kDepth + 0.4f}, palette::ink.lighter(0.35f))
+            .at(-kWidth / 2 - kSide / 2, 0, 0)
             .mirrored();
-        m.block({kWidth + 0.8f, 0.6f, kDepth + 0.4f}, palette::ink.lighter(0.35f)).at(0, kHeight, 0);
+        m.block({kWidth + 2 * kSide, 0.6f, kDepth + 0.4f}, palette::ink.lighter(0.35f)).at(0, kHeight, 0);
+        m.block({kWidth, kHeight - kDoorHeight, kDoorSetBack}, palette::ink.lighter(0.3f))
+            .at(0, kDoorHeight, -kDepth / 2 + kDoorSetBack / 2);
         m.block({kWidth, kHeight, 0.3f}, palette::ink.lighter(0.2f)).at(0, 0, kDepth / 2 + 0.15f);
         m.ball(0.22f, palette::leaf).at(0, kHeight + 0.25f, -kDepth / 2 - 0.25f).glowing();
         m.block({1.8f, 0.5f, 0.1f}, palette::sun).at(0, kHeight + 0.05f, -kDepth / 2 - 0.26f).glowing(0.3f);
     });
     kit::place(lift, "Shaft", shaft);
-    lift.add<BoxCollider>({.size = {0.4f, kHeight, kDepth}, .centre = {-kWidth / 2 - 0.2f, kHeight / 2, 0}});
-    lift.add<BoxCollider>({.size = {0.4f, kHeight, kDepth}, .centre = {kWidth / 2 + 0.2f, kHeight / 2, 0}});
+    for (const float side : {-1.0f, 1.0f}) {
+        lift.add<BoxCollider>(
+            {.size = {kSide, kHeight, kDepth}, .centre = {side * (kWidth / 2 + kSide / 2), kHeight / 2, 0}});
+    }
     lift.add<BoxCollider>({.size = {kWidth, kHeight, 0.3f}, .centre = {0, kHeight / 2, kDepth / 2 + 0.15f}});
 
     Object& car = lift.addChild("Car");
@@ -201,11 +212,12 @@ Lift& addElevator(Object& parent, Vec3 at) {
     elevator.car = car;
 
     const MeshPtr door = kit::model("escape lift door", [&](kit::Model& m) {
-        m.block({kWidth / 2, kHeight - 0.1f, 0.16f}, palette::white.darker(0.1f)).striped(palette::sky, 3);
-        m.block({0.08f, kHeight - 0.4f, 0.18f}, palette::ink.lighter(0.3f)).at(kWidth / 4 - 0.06f, 0.15f, 0);
+        m.block({kWidth / 2, kDoorHeight, 0.16f}, palette::white.darker(0.1f)).striped(palette::sky, 3);
+        m.block({0.08f, kDoorHeight - 0.3f, 0.18f}, palette::ink.lighter(0.3f)).at(kWidth / 4 - 0.06f, 0.15f, 0);
     });
-    elevator.leftDoor = kit::place(lift, "LeftDoor", door, {.at = {-kWidth / 4, 0, -kDepth / 2}});
-    elevator.rightDoor = kit::place(lift, "RightDoor", door, {.at = {kWidth / 4, 0, -kDepth / 2}, .turn = {0, 180, 0}});
+    const float doorZ = -kDepth / 2 + kDoorSetBack;
+    elevator.leftDoor = kit::place(lift, "LeftDoor", door, {.at = {-kWidth / 4, 0, doorZ}});
+    elevator.rightDoor = kit::place(lift, "RightDoor", door, {.at = {kWidth / 4, 0, doorZ}, .turn = {0, 180, 0}});
     elevator.route = {lift.addChild("Path0", {.at = {0, 0, -kDepth / 2 - 1.2f}}),
                       lift.addChild("Path1", {.at = {0, 0, 0.2f}})};
     kit::worldText(lift, "EXIT",
