@@ -185,8 +185,10 @@ void PlayerController::die(bool isEndTime) {
 Routine PlayerController::lose(bool isEndTime) {
     ShellUi::instance->hideHome();
     co_await seconds(1);
-    // There is one revive a level, so a death under the shield offers none.
-    GameHost::instance->onLoseGame(!LevelLife::instance->hadSecondChance() && !isEndTime);
+    // There is one revive a level, so a death under the shield offers none. The panel says again why.
+    const std::string reason =
+        isEndTime ? fmt::format("{}\n{}", timeUpText, timeUpAdvice) : fmt::format("{}\n{}", caughtText, caughtAdvice);
+    GameHost::instance->onLoseGame(!LevelLife::instance->hadSecondChance() && !isEndTime, reason);
 }
 
 void PlayerController::onSecondChance() {

@@ -47,6 +47,8 @@ public:
     /// On the death panel: says why the level is lost, a catch or the clock, before the shell's panel comes.
     Ref<ui::Label> deathCause;
     std::string caughtText, timeUpText;
+    /// Under the cause on the lose panel: what to do about it.
+    std::string caughtAdvice, timeUpAdvice;
     Ref<Object> shield;
     /// The poses of the camera's rig and of the camera in play.
     Ref<Object> cameraRigStart, cameraStart;

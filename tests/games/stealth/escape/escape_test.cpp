@@ -99,6 +99,10 @@ TEST_F(EscapeTest, TheClockTurnsRedInItsLastSecondsAndTheLossSaysWhy) {
     play("wait 0.5");
     EXPECT_THAT(texts(), Contains("TIME'S UP!"));
     EXPECT_THAT(texts(), Not(Contains("CAUGHT!")));
+
+    // It was not noticed before the lose panel covered it: the panel says it again.
+    play("until play_game_0_lose 3; wait 1.5");
+    EXPECT_THAT(texts(), Contains(testing::StartsWith("TIME'S UP!")));
 }
 
 // Revived, the player has a shield for 5 s and the home button again; a death under the shield offers no second

@@ -12,7 +12,10 @@ void addDeathPanel(ui::Parent hud, PlayerController& player) {
     shade.colour = palette::coral.darker(0.3f).withAlpha(0.35f);
     player.caughtText = "CAUGHT!";
     player.timeUpText = "TIME'S UP!";
-    auto& cause = kit::text(root, player.caughtText, ui::centre({0, 180}, {900, 160}), 120);
+    player.caughtAdvice = "Keep out of the guards' cones and the traps.";
+    player.timeUpAdvice = "Make for the lift before the clock runs out.";
+    // Big, and over the player where the eye is, for the second before the lose panel comes, which says it again.
+    auto& cause = kit::text(root, player.caughtText, ui::centre({0, 120}, {1040, 220}), 160);
     kit::popIn(cause);
     root.object().add<DeathPanel>();
     root.object().setActive(false);
