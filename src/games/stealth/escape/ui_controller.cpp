@@ -1,6 +1,7 @@
 #include "games/stealth/escape/ui_controller.h"
 
 #include "ads/ingame/audio/ad_audio_helper.h"
+#include "games/stealth/escape/guard.h"
 #include "games/stealth/escape/map_controller.h"
 #include "games/stealth/escape/player_controller.h"
 #include "shell/shell.h"
@@ -22,6 +23,17 @@ void UIController::onFirstFrame() {
     startArea->pressed.add(this, [this](const ui::Pointer&) { onStart(); });
     // The shell's home button goes home by itself.
     homeButton = ShellUi::instance->homeButton;
+}
+
+void UIController::onFrame() {
+    if (!seenText) return;
+    bool isSeen = false;
+    if (mapController && !mapController->isWaitingToStart && player && !player->isDead && !player->isWin) {
+        for (const Ref<Guard>& guard : mapController->guards) {
+            if (guard && !guard->isDead && !guard->isChasing && guard->isDetected) isSeen = true;
+        }
+    }
+    seenText->object().setActive(isSeen);
 }
 
 void UIController::warnOfTime(float secondsLeft) {

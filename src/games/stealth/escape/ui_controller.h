@@ -28,6 +28,8 @@ public:
     Ref<ui::TouchArea> startArea;
     Ref<ui::Button> homeButton;
     Ref<Object> stick;
+    /// Says what the red fill in a cone means while a guard that has not yet given chase sees the player.
+    Ref<ui::Label> seenText;
 
     void onStart();
     /// In its last seconds the clock turns red and beats once a second; before that it stands still and white.
@@ -35,6 +37,7 @@ public:
 
 private:
     void onFirstFrame() override;
+    void onFrame() override;
 };
 
 }  // namespace funfair::escape

@@ -165,6 +165,22 @@ TEST_F(EscapeTest, AGuardThatSeesThePlayerFillsItsGaugeThenChasesAndCatchesIt) {
     EXPECT_THAT(journalNames("sound"), Contains(guard.isRanged ? "Shot" : "punch"));
 }
 
+// The red fill in a cone was never explained.
+TEST_F(EscapeTest, WhileAGuardSeesThePlayerTheScreenSaysSoAndHowToGetAway) {
+    open();
+    start();
+    constexpr const char* kSeen = "SEEN! STEP OUT OF ITS CONE";
+    EXPECT_THAT(texts(), Not(Contains(kSeen)));
+    Guard& guard = *game().guards.back();
+    player().object().setPosition(guard.object().position() + guard.object().forward() * 7.0f);
+    play("wait 0.3");
+    EXPECT_THAT(texts(), Contains(kSeen));
+    // Beside it, out of its cone and beyond the bite's reach.
+    player().object().setPosition(guard.object().position() + guard.object().right() * 6.5f);
+    play("wait 0.3");
+    EXPECT_THAT(texts(), Not(Contains(kSeen))) << "out of its cone";
+}
+
 TEST_F(EscapeTest, TheBiteTakesTheFirstGuardInReachThatHasNotSeenThePlayer) {
     open();
     start();

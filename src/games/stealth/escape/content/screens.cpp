@@ -51,6 +51,10 @@ void addScreens(MapController& game, UIController& screens) {
                              {.gesture = kit::Gesture::Roam, .place = ui::bottom({0, 300}), .hidesOnTouch = false})
                        .object()
                        .parent();
+    // Under the player, above where the stick rests, while the red fill in a cone grows.
+    screens.seenText = kit::text(hud, "SEEN! STEP OUT OF ITS CONE", ui::bottom({0, 470}, {1040, 100}), 64);
+    screens.seenText->colour = palette::coral.lighter(0.3f);
+    screens.seenText->object().setActive(false);
     addDeathPanel(hud, *game.player);
 }
 
