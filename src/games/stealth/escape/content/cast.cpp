@@ -35,8 +35,9 @@ constexpr float kPlayPitch = 40;
 const Vec3 kWaitingCamera(0, 31, -21);
 constexpr float kWaitingPitch = 48;
 
-/// A sun yellow leaning to orange, at three fifths: a plain one at a third faded into the sand and the pink wood.
-const Colour kConeColour = palette::sun.mixed(palette::orange, 0.3f).withAlpha(0.62f);
+/// A sun yellow leaning to orange, at three quarters: a plain one at a third faded into the sand, and at three fifths
+/// it was still faint on the pink wood of the sunset map. It stays yellow, apart from the coral of the gauge.
+const Colour kConeColour = palette::sun.mixed(palette::orange, 0.3f).withAlpha(0.74f);
 
 MaterialPtr coneMaterial(Colour colour) {
     return makeMaterial({.colour = colour, .unlit = true, .fogged = false});
