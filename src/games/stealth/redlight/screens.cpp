@@ -9,6 +9,9 @@ namespace funfair::redlight {
 void Screens::onFirstFrame() {
     showStartScreen();
     showHint(false);
+    // Until the race starts the runner cannot be steered: a ring under the finger whose knob would not follow it
+    // would look like a stick that does not work.
+    stick->setActive(false);
     AdAudioHelper::show(object().get<ui::Canvas>(), audioAdPlace);
 }
 

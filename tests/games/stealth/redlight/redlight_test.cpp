@@ -91,9 +91,14 @@ TEST_F(RedLight, RevivesOnceWhereThePlayerFell) {
     EXPECT_THAT(controls(), AllOf(Contains("retry"), Not(Contains("second_chance"))));
 }
 
-TEST_F(RedLight, SaysYouOnlyUntilTheFirstRunAndTakesTheStickAwayForTheEndPanel) {
+TEST_F(RedLight, SaysYouOnlyUntilTheFirstRunAndShowsTheStickOnlyWhileItSteers) {
     open();
-    play("start");
+    play("wait 1");
+    EXPECT_THAT(controls(), Not(Contains("stick"))) << "on the start screen";
+    play("tap play; wait 0.5");
+    EXPECT_THAT(controls(), Not(Contains("stick"))) << "while the camera comes down to the player";
+    play("wait 1");
+    EXPECT_THAT(controls(), Contains("stick"));
     EXPECT_THAT(texts(), Contains("YOU"));
     runFor(1);
     EXPECT_THAT(texts(), Not(Contains("YOU")));
