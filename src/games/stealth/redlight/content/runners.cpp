@@ -86,6 +86,10 @@ void buildRunner(Object& object, Colour fur) {
 
 /// The player's arrow is larger than the kit's, for a crowd of figures as tall as the player, seen from behind.
 constexpr float kArrowScale = 1.4f;
+/// How far the arrow comes down from the kit's height, which leaves air for taller ears than the player's.
+constexpr float kArrowDrop = 0.45f;
+/// From the arrow's point to the middle of the YOU tag: just clear of the arrow's top at the height of its bob.
+constexpr float kTagOverArrow = 0.3f * kArrowScale + 0.18f + 0.35f;
 
 /// In no order, because the first in the list are the first to be doomed.
 Object& addStartingPlaces(Object& parent) {
@@ -119,11 +123,17 @@ Player& addPlayer(Object& root) {
     Object& arrow = *object.findBelow("Marker")->find("Arrow");
     arrow.get<MeshRenderer>()->ownMaterial().onTop = true;
     arrow.setLocalScale(Vec3(kArrowScale));
-    player.nameTag =
-        kit::worldText(
-            object, "YOU",
-            {.at = {0, kit::markerHeight(figure) + 0.5f, 0}, .size = 0.36f, .colour = palette::sun, .onTop = true})
-            .object();
+    // The arrow comes down onto the ears, so that it points at this runner and not at the one beyond; the ring stays on
+    // the ground.
+    Object& marker = *object.findBelow("Marker");
+    marker.setLocalPosition({0, -kArrowDrop, 0});
+    marker.find("Ring")->setLocalPosition({0, kArrowDrop, 0});
+    player.nameTag = kit::worldText(object, "YOU",
+                                    {.at = {0, kit::markerHeight(figure) - kArrowDrop + kTagOverArrow, 0},
+                                     .size = 0.36f,
+                                     .colour = palette::sun,
+                                     .onTop = true})
+                         .object();
     kit::effect(object, effects::dustTrail, {.playOnEnable = true});
 
     player.source = kit::sound(object, "hooray");

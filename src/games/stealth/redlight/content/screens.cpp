@@ -67,7 +67,9 @@ void addScreens(GameManager& game) {
     auto& hud = ui::canvas(game, "Screens");
     auto& screens = hud.object().add<Screens>();
 
-    game.player->joystick = shell::joystick<DynamicJoystick>(hud);
+    // The ring rests below the runner rather than over it, and shows what passes under it, since a finger that comes
+    // down on the runner brings the ring over it.
+    game.player->joystick = shell::joystick<DynamicJoystick>(hud, {.ringAt = {540, 250}, .opacity = 0.55f});
     game.player->joystick->axisOptions = AxisOptions::Horizontal;
     screens.stick = game.player->joystick->object();
 
@@ -75,7 +77,7 @@ void addScreens(GameManager& game) {
     screens.playerCounter = kit::pill(hud, "🐻", "", ui::topRight({-140, -95}, {220, 84}));
     kit::popOnChange(*screens.playerCounter);
     screens.audioAdPlace = shell::audioAdPlace(hud);
-    const kit::HintOptions hold{.gesture = kit::Gesture::Hold, .place = ui::bottom({0, 220}), .hidesOnTouch = false};
+    const kit::HintOptions hold{.gesture = kit::Gesture::Hold, .place = ui::bottom({0, 70}), .hidesOnTouch = false};
     screens.hint = kit::hint(hud, "HOLD TO RUN, DRAG TO STEER", hold).object().parent();
     const kit::HintOptions steer{.gesture = kit::Gesture::Sideways, .place = hold.place, .hidesOnTouch = false};
     screens.steerHint = kit::hint(hud, "BLOCKED! DRAG SIDEWAYS TO GET ROUND", steer).object().parent();
