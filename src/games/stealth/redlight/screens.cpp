@@ -26,6 +26,12 @@ void Screens::startRace() {
     timer->start();
 }
 
+void Screens::showMovedOnRed() {
+    showHint(false);
+    showSteerHint(false);
+    movedNotice->setActive(true);
+}
+
 void Screens::updateCount() {
     playerCounter->text = std::to_string(LevelManager::instance->runnerCount);
 }
@@ -34,6 +40,7 @@ void Screens::showPlayHud(bool shown) {
     timer->face->setActive(shown);
     playerCounter->object().parent()->setActive(shown);
     stick->setActive(shown);
+    movedNotice->setActive(false);
     // A level that ends before the first run would leave the hint over the panel.
     if (!shown) {
         showHint(false);

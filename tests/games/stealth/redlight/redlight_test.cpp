@@ -12,6 +12,8 @@ using testing::AllOf;
 using testing::Contains;
 using testing::Not;
 
+constexpr const char* kMovedOnRed = "YOU MOVED ON RED!";
+
 class RedLight : public Journey {
 protected:
     void open(int level = 1) { play(fmt::format("level redlight {}; boot; open redlight", level)); }
@@ -49,8 +51,10 @@ TEST_F(RedLight, ForgivesALateStopButNotAnEarlyStart) {
     play("wait 2.2");
     EXPECT_FALSE(player().isDown);
 
+    EXPECT_THAT(texts(), Not(Contains(kMovedOnRed)));
     runFor(0.1f);
     EXPECT_TRUE(player().isDown);
+    EXPECT_THAT(texts(), Contains(kMovedOnRed)) << "before the end panel";
 }
 
 TEST_F(RedLight, APlayerHeldUpByACrateIsShownHowToSteerRoundIt) {
@@ -141,6 +145,7 @@ TEST_F(RedLight, AShieldLastsThroughOneRedLight) {
     play("tap skill; start");
     runFor(3.9f);
     EXPECT_FALSE(player().isDown);
+    EXPECT_THAT(texts(), Not(Contains(kMovedOnRed))) << "the shield took the shot";
     play("wait 3.5");
     EXPECT_FALSE(player().shield->isActive());
     runFor(2.5f);

@@ -82,6 +82,10 @@ void addScreens(GameManager& game) {
     const kit::HintOptions steer{.gesture = kit::Gesture::Sideways, .place = hold.place, .hidesOnTouch = false};
     screens.steerHint = kit::hint(hud, "BLOCKED! DRAG SIDEWAYS TO GET ROUND", steer).object().parent();
     screens.steerHint->setActive(false);
+    // In the light's colours and style, over the crowd ahead of the runner, since the end panel follows soon after.
+    screens.movedNotice =
+        kit::plate(hud, "YOU MOVED ON RED!", ui::centre({0, 120}, {820, 130}), palette::coral).object().parent();
+    screens.movedNotice->setActive(false);
     screens.startScreen = addStartScreen(hud);
     addSecondChance(hud);
 
