@@ -15,9 +15,10 @@ Camera& addCamera(Object& root, Object& target) {
     eye.tag = Camera::kMainTag;
     auto& camera = eye.add<RaceCamera>();
     camera.target = target;
-    camera.offset = {0, 7, -10.5f};
+    // High enough over the runner's shoulder that what stands just ahead of it shows above it, not behind it.
+    camera.offset = {0, 8.2f, -10.5f};
     camera.trail.lag = Vec3(0.2f);
-    camera.playAngles = {15, 0, 0};
+    camera.playAngles = {17, 0, 0};
     return eye.add<Camera>({.fieldOfView = 62});
 }
 

@@ -138,7 +138,8 @@ Player& addPlayer(Object& root) {
 
     player.source = kit::sound(object, "hooray");
     player.invisibleMaterial = {.colour = palette::white.withAlpha(0.6f), .flash = 0.55f};
-    player.shield = kit::shield(object);
+    // Fainter than the kit's, since the runner steers round what stands just beyond the bubble.
+    player.shield = kit::shield(object, {.colour = palette::sky.withAlpha(0.5f)});
     player.explosionShield = kit::effect(object, effects::shatter, {.at = {0, 1, 0}});
     player.speedFx = kit::effect(object, effects::speedTrail, {.at = {0, 0.7f, 0}, .playOnEnable = true}).object();
     player.speedFx->setActive(false);
