@@ -57,6 +57,19 @@ TEST_F(RedLight, ForgivesALateStopButNotAnEarlyStart) {
     EXPECT_THAT(texts(), Contains(kMovedOnRed)) << "before the end panel";
 }
 
+TEST_F(RedLight, TheBarUnderTheLightFillsAndReddensUpToTheRedLight) {
+    open();
+    play("start; wait 0.6");
+    const ui::Image& bar = *Screens::instance->timer->bar;
+    const float earlyFill = bar.fillAmount;
+    const float earlyRedness = bar.colour.r - bar.colour.g;
+    play("wait 2.1");
+    EXPECT_THAT(texts(), Contains("GREEN LIGHT"));
+    EXPECT_LT(earlyFill, 0.5f);
+    EXPECT_GT(bar.fillAmount, 0.85f) << "just before the red light";
+    EXPECT_GT(bar.colour.r - bar.colour.g, earlyRedness + 0.3f);
+}
+
 TEST_F(RedLight, APlayerHeldUpByACrateIsShownHowToSteerRoundIt) {
     constexpr const char* kSteer = "BLOCKED! DRAG SIDEWAYS TO GET ROUND";
     open(2);  // A crate stands straight ahead of the start.

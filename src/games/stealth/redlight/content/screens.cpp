@@ -29,12 +29,15 @@ Timer& addTimer(ui::Parent hud) {
 
     timer.greenPlate = palette::leaf;
     timer.redPlate = palette::coral;
+    timer.amber = palette::sun;
     timer.lightPlate = kit::plate(face, "GREEN LIGHT", ui::centre({0, -195}, {540, 106}), timer.greenPlate);
     for (const ui::Place& end : {ui::left({22, 0}, {66, 66}), ui::right({-22, 0}, {66, 66})}) {
         kit::icon(timer.lightPlate, "✋", end).object().setActive(false);
     }
-    timer.bar = kit::bar(face, ui::centre({0, -272}, {440, 36}), palette::orange);
+    timer.bar = kit::bar(face, ui::centre({0, -272}, {440, 36}), timer.redPlate);
     timer.bar->fillAmount = 0;
+    // What the bar fills up to: the hand of the red light, at its end.
+    kit::icon(timer.bar->object().parent(), "✋", ui::right({62, 0}, {60, 60}));
 
     kit::popIn(face);
     timer.face->setActive(false);
