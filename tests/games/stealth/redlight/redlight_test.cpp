@@ -108,14 +108,23 @@ TEST_F(RedLight, RevivesOnceWhereThePlayerFell) {
     EXPECT_THAT(controls(), AllOf(Contains("retry"), Not(Contains("second_chance"))));
 }
 
-TEST_F(RedLight, SaysYouOnlyUntilTheFirstRunAndShowsTheStickOnlyWhileItSteers) {
+TEST_F(RedLight, TheStickShowsOnlyOnceItSteersEvenUnderAFingerAlreadyDown) {
     open();
     play("wait 1");
     EXPECT_THAT(controls(), Not(Contains("stick"))) << "on the start screen";
-    play("tap play; wait 0.5");
+    play("tap play; press 0 540 500; wait 0.5");
     EXPECT_THAT(controls(), Not(Contains("stick"))) << "while the camera comes down to the player";
     play("wait 1");
     EXPECT_THAT(controls(), Contains("stick"));
+    play("move 0 700 500; wait 0.1");
+    EXPECT_GT(player().joystick->horizontal(), 0.3f);
+    EXPECT_TRUE(player().joystick->knob->object().isActiveInTree());
+    EXPECT_GT(player().joystick->knob->anchoredPosition().x, 0) << "the knob follows the finger";
+}
+
+TEST_F(RedLight, SaysYouOnlyUntilTheFirstRunAndTakesTheStickAwayForTheEndPanel) {
+    open();
+    play("start");
     EXPECT_THAT(texts(), Contains("YOU"));
     runFor(1);
     EXPECT_THAT(texts(), Not(Contains("YOU")));
