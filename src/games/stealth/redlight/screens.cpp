@@ -10,9 +10,8 @@ void Screens::onFirstFrame() {
     showStartScreen();
     showHint(false);
     // Until the race starts the runner cannot be steered: a ring under the finger whose knob would not follow it
-    // would look like a stick that does not work. It stays active, unseen, so that a finger already down when the
-    // race starts gets the ring under it.
-    showStick(false);
+    // would look like a stick that does not work.
+    stick->setActive(false);
     AdAudioHelper::show(object().get<ui::Canvas>(), audioAdPlace);
 }
 
@@ -23,7 +22,6 @@ void Screens::showStartScreen() {
 
 void Screens::startRace() {
     showHint(true);
-    showStick(true);
     stick->setActive(true);
     timer->start();
 }
@@ -32,12 +30,6 @@ void Screens::showMovedOnRed() {
     showHint(false);
     showSteerHint(false);
     movedNotice->setActive(true);
-}
-
-void Screens::showStick(bool shown) {
-    auto& group = stick->getOrAdd<ui::Group>();
-    group.alpha = shown ? 1.0f : 0.0f;
-    group.takesTouches = shown;
 }
 
 void Screens::updateCount() {

@@ -40,8 +40,6 @@ public:
 private:
     void onCreate() override { instance.set(*this); }
     void onFirstFrame() override;
-    /// Shows the stick and lets it take touches, or hides it and lets them through.
-    void showStick(bool shown);
 };
 
 }  // namespace funfair::redlight
