@@ -6,6 +6,7 @@
 #include "kit/figures/figure.h"
 #include "kit/places/places.h"
 #include "shell/minigame.h"
+#include "shell/util/clear_sight.h"
 
 namespace funfair::redlight {
 namespace {
@@ -19,6 +20,9 @@ Camera& addCamera(Object& root, Object& target) {
     camera.offset = {0, 8.2f, -10.5f};
     camera.trail.lag = Vec3(0.2f);
     camera.playAngles = {17, 0, 0};
+    auto& sight = eye.add<ClearSight>();
+    sight.target = target;
+    sight.sightPoints = {{0, 0.5f, 0}, {0, 1.3f, 0}};
     return eye.add<Camera>({.fieldOfView = 62});
 }
 

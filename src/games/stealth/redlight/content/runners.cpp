@@ -9,6 +9,7 @@
 #include "kit/figures/marker.h"
 #include "kit/sound/sound.h"
 #include "kit/widgets/text.h"
+#include "shell/util/clear_sight.h"
 
 namespace funfair::redlight {
 namespace {
@@ -71,6 +72,8 @@ void buildRunner(Object& object, Colour fur) {
     auto& runner = object.add<Rival>();
     addBody(runner);
     runner.deathFx = kit::effect(object, effects::hit, {.at = {0, 1, 0}, .scale = 1.6f});
+    // A runner that comes between the camera and the player's runner fades, rather than hide it.
+    object.add<SeeThrough>().fadedAlpha = 0.35f;
     for (const kit::Head head : kHeads) {
         addVariant(runner, kit::figure(object, {.head = head, .colour = fur}), static_cast<int>(head));
     }
