@@ -1,5 +1,6 @@
 #include "games/stealth/prophide/in_game_screen.h"
 
+#include "engine/tween/motion.h"
 #include "games/stealth/prophide/camera_controller.h"
 #include "shell/shell.h"
 
@@ -22,6 +23,7 @@ void InGameScreen::activate() {
     hideSecondsLeft = kHideSeconds;
     timeText->text = fmt::format("{}", static_cast<int>(kHideSeconds));
     isActive = true;
+    shownBodiesLeft_ = bodiesLeft_ = -1;
     for (Object* hidden : {&showBossButton->object(), &showPlayerButton->object(), caughtNotice.get(), recording.get(),
                            tapHand.get(), lessonDimmer.get(), seekingNotice.get(), passedNotice.get()}) {
         hidden->setActive(false);
@@ -30,6 +32,7 @@ void InGameScreen::activate() {
 }
 
 void InGameScreen::onFrame() {
+    stepSeekCount();
     if (!isActive) return;
     hideSecondsLeft -= Time::delta();
     if (hideSecondsLeft <= 0) {
@@ -80,7 +83,25 @@ void InGameScreen::viewPlayer() {
 }
 
 void InGameScreen::showSeekProgress(int bodiesBeforePlayer) {
-    seekingLeftText->object().parent()->setActive(true);
+    bodiesLeft_ = bodiesBeforePlayer;
+    // The first count shows at once, on the strip that waited empty.
+    if (shownBodiesLeft_ < 0) {
+        seekingLeftText->object().parent()->setActive(true);
+        showSeekCount(bodiesBeforePlayer);
+    }
+}
+
+void InGameScreen::stepSeekCount() {
+    seekStepWait_ -= Time::delta();
+    if (shownBodiesLeft_ < 0 || shownBodiesLeft_ == bodiesLeft_ || seekStepWait_ > 0) return;
+    showSeekCount(shownBodiesLeft_ > bodiesLeft_ ? shownBodiesLeft_ - 1 : bodiesLeft_);
+    // Each body gone swells the strip, so that a catch is seen on it as well as in the room.
+    tween::punchScale(*seekingLeftText->object().parent(), Vec3(0.15f), 0.3f);
+}
+
+void InGameScreen::showSeekCount(int bodiesBeforePlayer) {
+    shownBodiesLeft_ = bodiesBeforePlayer;
+    seekStepWait_ = kSeekStepSeconds;
     seekingLeftText->text =
         bodiesBeforePlayer > 0 ? fmt::format("{} TO CHECK, THEN YOU", bodiesBeforePlayer) : "YOU'RE NEXT!";
 }

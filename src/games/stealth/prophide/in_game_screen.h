@@ -11,6 +11,9 @@ namespace funfair::prophide {
 class InGameScreen : public ScreenPanel {
 public:
     static constexpr float kHideSeconds = 30;
+    /// The seek's count goes down one at a time, each number held at least this long: bodies that stand close
+    /// together are checked in the same moment, and each of them should still be seen to go.
+    static constexpr float kSeekStepSeconds = 0.5f;
 
     Ref<Joystick> joystick;
     Ref<ui::Button> endHideButton;
@@ -38,8 +41,9 @@ public:
     void stopTime();
     void viewBoss();
     void viewPlayer();
-    /// The boss sets off for the next body; `bodiesBeforePlayer` is how many it will check before the player's turn,
-    /// the one it now walks to among them.
+    /// How many bodies the boss will still check before the player's turn: told as it sets off for one, the one it
+    /// walks to among them, and again once it has let one pass or grabbed it. The strip counts down to it one step at
+    /// a time.
     void showSeekProgress(int bodiesBeforePlayer);
     /// Shows the hint to end the hide.
     void showEndHideLesson();
@@ -47,6 +51,12 @@ public:
 private:
     void onFrame() override;
     void stopCountdown();
+    void stepSeekCount();
+    void showSeekCount(int bodiesBeforePlayer);
+
+    /// The count the strip shows, and the one it steps towards; none before the seek.
+    int shownBodiesLeft_ = -1, bodiesLeft_ = -1;
+    float seekStepWait_ = 0;
 };
 
 }  // namespace funfair::prophide

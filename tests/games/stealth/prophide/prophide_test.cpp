@@ -1,5 +1,6 @@
 #include "engine/render/camera.h"
 #include "games/stealth/prophide/ally_controller.h"
+#include "games/stealth/prophide/boss_controller.h"
 #include "games/stealth/prophide/coin_display.h"
 #include "games/stealth/prophide/content/parts.h"
 #include "games/stealth/prophide/data_manager.h"
@@ -107,6 +108,45 @@ TEST_F(PropHide, TheSeekSaysHowManyTheDinoWillCheckBeforeThePlayer) {
     for (int left = count; left > 0; --left) expected.push_back(fmt::format("{} TO CHECK, THEN YOU", left));
     expected.emplace_back("YOU'RE NEXT!");
     EXPECT_EQ(shown, expected) << "one fewer at each body the dino has checked, down to the player";
+}
+
+// A newcomer saw the count jump from 3 to YOU'RE NEXT! where allies stood close together and were checked at once.
+TEST_F(PropHide, BodiesCheckedAtOnceStillCountDownOneByOne) {
+    open(kNormal);
+    startHiding();
+    play("tap end_hide");
+    // Long before the dino sets off, as if it checked three bodies in one frame.
+    inGame().showSeekProgress(3);
+    inGame().showSeekProgress(0);
+    std::vector<std::string> shown;
+    for (int step = 0; step < 30; ++step) {
+        const std::string text = inGame().seekingLeftText->text;
+        if (shown.empty() || shown.back() != text) shown.push_back(text);
+        play("wait 0.1");
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"3 TO CHECK, THEN YOU", "2 TO CHECK, THEN YOU", "1 TO CHECK, THEN YOU",
+                                               "YOU'RE NEXT!"}));
+}
+
+// A newcomer saw the count stay as it was while the dino ate the ally it had counted.
+TEST_F(PropHide, AGrabbedAllyLeavesTheCountAtOnce) {
+    open(kNormal);
+    startHiding();
+    play("tap end_hide");
+    const int count = static_cast<int>(std::ssize(allies()));
+    Object* hand = game().levelController->bossController->holdPoint.get();
+    int grabbed = -1;
+    for (int step = 0; step < 600 && grabbed < 0; ++step) {
+        play("wait 0.05");
+        for (int i = 0; i < count; ++i) {
+            if (allies()[i]->object().parent().get() == hand) grabbed = i;
+        }
+    }
+    ASSERT_GE(grabbed, 0) << "the first allies are sent to a wrong zone, so one is grabbed";
+    play(fmt::format("wait {}", InGameScreen::kSeekStepSeconds));
+    const int left = count - grabbed - 1;
+    EXPECT_EQ(inGame().seekingLeftText->text, left > 0 ? fmt::format("{} TO CHECK, THEN YOU", left) : "YOU'RE NEXT!");
+    EXPECT_FALSE(game().levelController->bossController->isActive) << "before the dino sets off for the next body";
 }
 
 TEST_F(PropHide, AFrozenAllyTakesTheZoneItStandsInWhenTheZonesSwitchOn) {
