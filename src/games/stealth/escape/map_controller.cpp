@@ -14,6 +14,7 @@ namespace funfair::escape {
 namespace {
 
 constexpr float kBillboardReach = 100;
+constexpr float kCameraEaseSeconds = 0.7f;
 
 }  // namespace
 
@@ -74,6 +75,7 @@ void MapController::showTime(float seconds) {
     const int whole = maths::truncate(seconds);
     ui->secondsText->text = fmt::format("{:02}", whole);
     ui->hundredthsText->text = fmt::format("{:02}", maths::truncate((seconds - whole) * 100));
+    ui->warnOfTime(seconds);
 }
 
 void MapController::onFrame() {
@@ -88,10 +90,16 @@ void MapController::onStart() {
     countdown_ = run(countDown());
     isWaitingToStart = false;
     Object& camera = *player->camera;
-    camera.parent()->setPosition(player->cameraRigStart->position());
-    camera.parent()->setRotation(player->cameraRigStart->rotation());
-    camera.setPosition(player->cameraStart->position());
-    camera.setRotation(player->cameraStart->rotation());
+    Object& rig = *camera.parent();
+    rig.setPosition(player->cameraRigStart->position());
+    rig.setRotation(player->cameraRigStart->rotation());
+    // Eased down from the overview to the play view, in the rig's space so that it goes with a player who walks off
+    // at once: a jump on the first touch lost the player's bearings.
+    const Quat unturn = glm::inverse(rig.rotation());
+    const Vec3 to = unturn * (player->cameraStart->position() - rig.position());
+    const Vec3 turn = maths::eulerAngles(unturn * player->cameraStart->rotation());
+    tween::moveLocal(camera, to, kCameraEaseSeconds).ease(Ease::InOutSine);
+    tween::rotateLocal(camera, turn, kCameraEaseSeconds).ease(Ease::InOutSine);
 }
 
 Routine MapController::countDown() {

@@ -16,6 +16,14 @@ constexpr float kFade = 0.1f;
 constexpr float kWalkInSeconds = 3;
 constexpr float kFireworksDelay = 2;
 constexpr float kLookSeconds = 0.3f;
+/// The bite's clip: the teeth meet at the impact, and the figure is back at the player's feet by its end.
+constexpr float kBiteImpact = 0.42f;
+constexpr float kBiteSeconds = 0.7f;
+/// The dash stops this far short of the guard, so that the teeth meet it rather than the figure stepping into it.
+constexpr float kBiteStandOff = 1.1f;
+/// How far a bitten guard is thrown back, and how fast.
+constexpr float kKnockBack = 1.2f;
+constexpr float kKnockBackSeconds = 0.25f;
 
 }  // namespace
 
@@ -57,6 +65,8 @@ void PlayerController::bite() {
         if (glm::distance(enemy->object().position(), here) > attackRange) continue;
         animator->crossFade(fmt::format("Bite{}", Random::inclusive(1, 2)), kFade);
         biteCooldown = biteSeconds;
+        lunging_.stop();
+        lunging_ = run(lunge(enemy));
         return;
     }
 }
@@ -73,12 +83,43 @@ void PlayerController::debugKeys() {
     }
 }
 
+// The bite is automatic and reaches six units, so without the dash a guard would seem to faint on its own.
+Routine PlayerController::lunge(Ref<Guard> guard) {
+    const Vec3 here = object().position();
+    const Vec3 way = maths::flat(guard->object().position() - here);
+    const float reach = std::max(glm::length(way) - kBiteStandOff, 0.0f);
+    const Vec3 direction = glm::length(way) > 0.0001f ? glm::normalize(way) : model->forward();
+    for (float elapsed = 0; elapsed < kBiteSeconds && !isDead && !isWin; elapsed += Time::delta()) {
+        // Out fast to the impact, then back to the feet.
+        const float out = elapsed < kBiteImpact
+                              ? eased(Ease::OutQuad, elapsed / kBiteImpact)
+                              : 1 - eased(Ease::InOutQuad, (elapsed - kBiteImpact) / (kBiteSeconds - kBiteImpact));
+        // The model turns with the stick; the figure inside it faces the guard whatever way the model looks.
+        const Quat unturn = glm::inverse(model->rotation());
+        figure->setLocalPosition(unturn * (direction * reach * out));
+        figure->setLocalRotation(unturn * maths::lookRotation(direction));
+        co_await nextFrame();
+    }
+    figure->setLocalPosition(Vec3(0));
+    figure->setLocalRotation(Quat(1, 0, 0, 0));
+}
+
 void PlayerController::landBite() {
     const Vec3 here = object().position();
     for (const Ref<Guard>& enemy : manager->guards) {
         if (!enemy || enemy->isDead) continue;
         if (glm::distance(enemy->object().position(), here) > attackRange) continue;
         enemy->die();
+        if (!enemy->isDead) return;
+        // Thrown back the way the bite came from, with a snap of teeth where it was bitten.
+        Object& bitten = enemy->object();
+        const Vec3 way = maths::flat(bitten.position() - here);
+        const Vec3 away = glm::length(way) > 0.0001f ? glm::normalize(way) : bitten.forward() * -1.0f;
+        if (biteMark) {
+            biteMark->object().setPosition(bitten.position() - away * 0.5f + Vec3(0, 1.2f, 0));
+            biteMark->play();
+        }
+        tween::move(bitten, bitten.position() + away * kKnockBack, kKnockBackSeconds).ease(Ease::OutQuad);
         return;
     }
 }
@@ -89,6 +130,7 @@ void PlayerAnimator::playSound() {
 
 void PlayerController::die(bool isEndTime) {
     if (!LevelLife::instance->decide()) return;
+    if (deathCause) deathCause->text = isEndTime ? timeUpText : caughtText;
     deathPanel->setActive(true);
     isDead = true;
     hit->object().setActive(true);

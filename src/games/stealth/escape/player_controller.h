@@ -4,6 +4,7 @@
 #include "engine/particles/particle_system.h"
 #include "engine/physics/character_controller.h"
 #include "engine/ui/button.h"
+#include "engine/ui/label.h"
 #include "engine/ui/touch_area.h"
 #include "prelude/prelude.h"
 #include "shell/controls/joystick.h"
@@ -13,6 +14,7 @@ namespace funfair::escape {
 class MapController;
 class PlayerInput;
 class Lift;
+class Guard;
 
 /// The player: walks by the stick, bites the guards that come within reach, dies at a strike, a trap or the end of the
 /// clock, may be revived once, and wins by walking into the elevator.
@@ -24,6 +26,8 @@ public:
     Vec3 startPosition{0};
     float speed = 6;
     Ref<Object> model;
+    /// The figure inside the model: it dashes at the guard it bites and back, while the player stands where it is.
+    Ref<Object> figure;
     Ref<Animator> animator;
     /// Between two bites.
     float biteSeconds = 1;
@@ -31,10 +35,15 @@ public:
     float biteCooldown = 0;
     bool isDead = false;
     Ref<ParticleSystem> hit;
+    /// Played where the teeth meet the bitten guard.
+    Ref<ParticleSystem> biteMark;
     bool isWin = false;
     /// The camera, whose parent is its rig.
     Ref<Object> camera;
     Ref<Object> deathPanel;
+    /// On the death panel: says why the level is lost, a catch or the clock, before the shell's panel comes.
+    Ref<ui::Label> deathCause;
+    std::string caughtText, timeUpText;
     Ref<Object> shield;
     /// The poses of the camera's rig and of the camera in play.
     Ref<Object> cameraRigStart, cameraStart;
@@ -58,11 +67,12 @@ private:
     void onTriggerEnter(Collider& other) override;
     void bite();
     void debugKeys();
+    Routine lunge(Ref<Guard> guard);
     Routine revive();
     Routine lose(bool isEndTime);
     void walkedIn(Ref<Lift> lift);
 
-    Task losing_, reviving_;
+    Task losing_, reviving_, lunging_;
 };
 
 /// Reads the stick while a finger is down, once the start button has been pressed.

@@ -6,6 +6,15 @@
 #include "shell/shell.h"
 
 namespace funfair::escape {
+namespace {
+
+constexpr float kWarningSeconds = 10;
+/// How much bigger the clock grows at each second that it beats.
+constexpr float kBeat = 0.22f;
+constexpr Colour kCalm = Colour::hex(0xffffff);
+constexpr Colour kWarning = Colour::hex(0xff4040);
+
+}  // namespace
 
 void UIController::onFirstFrame() {
     AdAudioHelper::show(canvas, audioAdPlace);
@@ -13,6 +22,18 @@ void UIController::onFirstFrame() {
     startArea->pressed.add(this, [this](const ui::Pointer&) { onStart(); });
     // The shell's home button goes home by itself.
     homeButton = ShellUi::instance->homeButton;
+}
+
+void UIController::warnOfTime(float secondsLeft) {
+    const bool isNear = secondsLeft <= kWarningSeconds;
+    for (const Ref<ui::Label>& label : {secondsText, hundredthsText, colonText}) {
+        if (label) label->colour = isNear ? kWarning : kCalm;
+    }
+    if (!clockFace) return;
+    // A beat at each whole second, falling away before the next.
+    const float sinceBeat = 1 - (secondsLeft - std::floor(secondsLeft));
+    const float swell = isNear && secondsLeft > 0 ? kBeat * std::pow(1 - sinceBeat, 3.0f) : 0;
+    clockFace->setLocalScale(Vec3(1 + swell));
 }
 
 void UIController::onStart() {

@@ -18,8 +18,9 @@ public:
     Ref<ui::Box> audioAdPlace;
     /// Shown until the first start.
     Ref<Object> hint;
-    /// The clock's whole seconds and hundredths.
-    Ref<ui::Label> secondsText, hundredthsText;
+    /// The clock's whole seconds and hundredths, the colon between them and the box that holds the three.
+    Ref<ui::Label> secondsText, hundredthsText, colonText;
+    Ref<Object> clockFace;
     Ref<ui::Label> levelText;
     Ref<MapController> mapController;
     Ref<PlayerController> player;
@@ -29,6 +30,8 @@ public:
     Ref<Object> stick;
 
     void onStart();
+    /// In its last seconds the clock turns red and beats once a second; before that it stands still and white.
+    void warnOfTime(float secondsLeft);
 
 private:
     void onFirstFrame() override;

@@ -81,6 +81,25 @@ TEST_F(EscapeTest, RunningOutOfTimeLosesWithNoSecondChance) {
     EXPECT_THAT(controls(), AllOf(Contains("retry"), Not(Contains("second_chance"))));
 }
 
+// A time-out and a catch ended on the same words, and the clock gave no warning as it ran out.
+TEST_F(EscapeTest, TheClockTurnsRedInItsLastSecondsAndTheLossSaysWhy) {
+    open();
+    start();
+    const ui::Label& seconds = *game().ui->secondsText;
+    const Colour calm = seconds.colour;
+    game().time = 10.5f;
+    play("wait 0.2");
+    EXPECT_EQ(seconds.colour, calm) << "ten and a half seconds left";
+    play("wait 0.5");
+    EXPECT_NE(seconds.colour, calm);
+    EXPECT_GT(seconds.colour.r, 2 * seconds.colour.g) << "red";
+
+    game().time = 0.1f;
+    play("wait 0.5");
+    EXPECT_THAT(texts(), Contains("TIME'S UP!"));
+    EXPECT_THAT(texts(), Not(Contains("CAUGHT!")));
+}
+
 // Revived, the player has a shield for 5 s and the home button again; a death under the shield offers no second
 // revive, since there is one a level.
 TEST_F(EscapeTest, ARevivedPlayerGetsTheHomeButtonBackAndNoSecondRevive) {
@@ -154,6 +173,28 @@ TEST_F(EscapeTest, TheBiteTakesTheFirstGuardInReachThatHasNotSeenThePlayer) {
     EXPECT_FALSE(player().isDead);
 }
 
+// A guard bitten from five units away seemed to faint on its own: the figure dashes at it and throws it back.
+TEST_F(EscapeTest, TheBiteDashesAtTheGuardAndThrowsItBackTheWayTheBiteCame) {
+    open();
+    start();
+    Guard& guard = *game().guards.front();
+    const Vec3 from = guard.object().position() - guard.object().forward() * 5.0f;
+    player().object().setPosition(from);
+    const Vec3 before = guard.object().position();
+    float nearest = 5;
+    for (int step = 0; step < 75 && !guard.isDead; ++step) {
+        play("wait 0.02");
+        nearest = std::min(nearest, glm::distance(player().figure->position(), guard.object().position()));
+    }
+    ASSERT_TRUE(guard.isDead);
+    EXPECT_LT(nearest, 2) << "the teeth meet the guard";
+    EXPECT_NEAR(glm::distance(player().object().position(), from), 0, 0.05f) << "the player itself stays put";
+    play("wait 1");
+    const Vec3 pushed = guard.object().position() - before;
+    EXPECT_GT(glm::dot(pushed, glm::normalize(before - from)), 0.8f);
+    EXPECT_NEAR(glm::distance(player().figure->position(), player().object().position()), 0, 0.01f) << "back home";
+}
+
 TEST_F(EscapeTest, TheViewConeStopsAtWallsAndDrawsOneRimPointARayWhereItSeesNone) {
     open();
     escape::ViewCone& cone = *game().guards.front()->awareRegion->get<escape::ViewCone>();
@@ -182,6 +223,31 @@ TEST_F(EscapeTest, RidingTheElevatorUpWinsAndStoresTheNextLevelUpToOneBeyondTheL
 }
 
 // The clock and the level text hid the exit's sign while a newcomer walked up to it.
+// A newcomer who came at the lift beside its door pushed against the corner of the shaft for over half a second.
+TEST_F(EscapeTest, WalkingAtTheLiftBesideItsDoorTakesThePlayerIn) {
+    for (const float side : {-2.4f, 2.4f}) {
+        SCOPED_TRACE(side);
+        open();
+        start();
+        for (const Ref<Guard>& guard : game().guards) guard->die();
+        const Ref<Object> lift = game().currentMap->findBelow("Elevator");
+        player().object().setPosition(lift->find("Path0")->position() + Vec3(side, 0, -2));
+        play("press 0 540 500; move 0 540 700; wait 0.5; release 0");
+        EXPECT_TRUE(player().isWin);
+    }
+}
+
+// The camera jumped from the overview to the play view at the first touch.
+TEST_F(EscapeTest, TheCameraEasesFromTheOverviewToThePlayView) {
+    open();
+    const Vec3 overview = player().camera->position();
+    start();
+    const float way = glm::distance(overview, player().cameraStart->position());
+    EXPECT_GT(glm::distance(player().camera->position(), player().cameraStart->position()), way / 2);
+    play("wait 1");
+    EXPECT_NEAR(glm::distance(player().camera->position(), player().cameraStart->position()), 0, 0.01f);
+}
+
 TEST_F(EscapeTest, TheExitSignShowsBelowTheClockFromSevenCellsAway) {
     for (const int level : {1, 2}) {
         SCOPED_TRACE(level);
@@ -223,6 +289,23 @@ TEST_F(EscapeTest, ATrapKillsOnlyOnceTheReviveShieldIsDown) {
     crusher->setActive(true);
     play("wait 0.1");
     EXPECT_TRUE(player().isDead);
+}
+
+// A bar was seen to sweep through the figure's arms and head and leave it standing.
+TEST_F(EscapeTest, ATrapKillsWhereverItTouchesTheFigureAndNotAStepAway) {
+    open(3);
+    start();
+    const Ref<Object> crusher = game().currentMap->findBelow("Slider");
+    constexpr float kHalfBlock = 0.8f;
+    // One frame each, before the block slides far.
+    for (const auto& [gap, kills] : {std::pair{1.2f, false}, std::pair{0.55f, true}}) {
+        SCOPED_TRACE(gap);
+        crusher->setActive(false);
+        crusher->setPosition(player().object().position() + Vec3(kHalfBlock + gap, 0, 0));
+        crusher->setActive(true);
+        play("wait 0.02");
+        EXPECT_EQ(player().isDead, kills);
+    }
 }
 
 // A guard that could see the start caught a newcomer who was still reading the hint.

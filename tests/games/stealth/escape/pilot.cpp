@@ -21,7 +21,8 @@ using playtest::Hands;
 const Vec2 kThumb(540, 620);
 /// The planning grid's spacing.
 constexpr float kStep = 1;
-/// How far the player's body and its trap sensor reach, with room to spare.
+/// How far the player's body reaches; its trap sensor, as wide as the head, reaches a little further, which the
+/// margins round each trap cover.
 constexpr float kBodyRadius = 0.6f;
 /// How far ahead a moving trap is looked for.
 constexpr float kForesight = 0.7f;

@@ -19,6 +19,8 @@ namespace props = kit::props;
 
 constexpr float kFigureScale = 1.25f;
 constexpr float kFade = 0.1f;
+constexpr float kBodyRadius = 0.45f;
+constexpr float kTrapSensorRadius = 0.62f;
 /// The cone's rays drop this much a unit, so it hangs this high over the floor for its rim to touch it.
 constexpr float kRayDrop = 0.2f;
 constexpr float kConeFloorGap = 0.06f;
@@ -33,6 +35,9 @@ constexpr float kPlayPitch = 58;
 const Vec3 kWaitingCamera(0, 31, -21);
 constexpr float kWaitingPitch = 48;
 
+/// A sun yellow leaning to orange, at three fifths: a plain one at a third faded into the sand and the pink wood.
+const Colour kConeColour = palette::sun.mixed(palette::orange, 0.3f).withAlpha(0.62f);
+
 MaterialPtr coneMaterial(Colour colour) {
     return makeMaterial({.colour = colour, .unlit = true, .fogged = false});
 }
@@ -40,8 +45,7 @@ MaterialPtr coneMaterial(Colour colour) {
 void addCone(Guard& guard, const Watch& watch) {
     const float height = kRayDrop * watch.maxDistance + kConeFloorGap;
     Object& region = guard.object().addChild("AwareRegion", {.at = {0, height, 0}});
-    auto& renderer =
-        region.add<MeshRenderer>({.material = coneMaterial(palette::sun.withAlpha(0.38f)), .castsShadow = false});
+    auto& renderer = region.add<MeshRenderer>({.material = coneMaterial(kConeColour), .castsShadow = false});
     auto& cone = region.add<escape::ViewCone>();
     cone.viewRenderer = renderer;
     cone.viewAngle = cone.wantedAngle = 2 * watch.viewAngle;
@@ -95,7 +99,7 @@ std::vector<Template> guardModels(int melee) {
 PlayerController& addPlayer(Object& root) {
     Object& object = root.addChild("Player");
     object.tag = "Player";
-    object.add<CharacterController>({.radius = 0.45f, .height = 1.6f});
+    object.add<CharacterController>({.radius = kBodyRadius, .height = 1.6f});
     auto& player = object.add<PlayerController>();
     player.speed = 6;
     player.biteSeconds = 0.8f;
@@ -105,6 +109,7 @@ PlayerController& addPlayer(Object& root) {
     Object& model = object.addChild("Model");
     player.model = model;
     kit::Figure& figure = kit::playerFigure(model, {.scale = Vec3(kFigureScale)});
+    player.figure = figure.object();
     auto& events = model.add<PlayerAnimator>();
     events.playerController = player;
     figure.movesBy("speed").onTrigger("Replay");
@@ -125,11 +130,13 @@ PlayerController& addPlayer(Object& root) {
     player.cameraStart = object.addChild("CamStart", {.at = kPlayCamera, .turn = {kPlayPitch, 0, 0}});
 
     player.hit = kit::effect(object, effects::stars, {.at = {0, 1.2f, 0}, .scale = 1.4f});
+    player.biteMark = kit::effect(root, effects::shatter, {.scale = 1.6f});
     player.shield = kit::shield(object, {.at = {0, 1.1f, 0}, .radius = 1.4f});
     player.shield->setActive(false);
 
+    // As wide as the figure's head and arms: a bar that was seen to sweep through its arms did not touch a smaller one.
     Object& sensor = object.addChild("TrapSensor");
-    sensor.add<SphereCollider>({.radius = 0.5f, .centre = {0, 0.8f, 0}, .trigger = true});
+    sensor.add<SphereCollider>({.radius = kTrapSensorRadius, .centre = {0, 0.9f, 0}, .trigger = true});
     sensor.add<CheckTrap>().player = player;
     return player;
 }
@@ -159,7 +166,10 @@ Lift& addElevator(Object& parent, Vec3 at) {
     lift.tag = "thangMay";
     lift.setLayer(Layer::ignoreRays());
     auto& elevator = lift.add<Lift>();
-    lift.add<BoxCollider>({.size = {kWidth - 1, 2, 1.6f}, .centre = {0, 1, -kDepth / 2 - 0.4f}, .trigger = true});
+    // Across the whole front of the shaft and a body's width beyond, so that a player who comes at the door's corner
+    // walks in rather than pushing against the side of the shaft.
+    constexpr float kFrontWidth = kWidth + 0.8f + 2 * kBodyRadius;
+    lift.add<BoxCollider>({.size = {kFrontWidth, 2, 1.6f}, .centre = {0, 1, -kDepth / 2 - 0.4f}, .trigger = true});
 
     const MeshPtr shaft = kit::model("escape lift shaft", [&](kit::Model& m) {
         m.block({0.4f, kHeight + 0.6f, kDepth + 0.4f}, palette::ink.lighter(0.35f))

@@ -6,15 +6,18 @@
 namespace funfair::escape {
 namespace {
 
-Object& addDeathPanel(ui::Parent hud) {
+void addDeathPanel(ui::Parent hud, PlayerController& player) {
     auto& root = ui::box(hud, "PanelDeath");
     auto& shade = kit::dimmer(root);
     shade.colour = palette::coral.darker(0.3f).withAlpha(0.35f);
-    auto& caught = kit::text(root, "CAUGHT!", ui::centre({0, 180}, {900, 160}), 120);
-    kit::popIn(caught);
+    player.caughtText = "CAUGHT!";
+    player.timeUpText = "TIME'S UP!";
+    auto& cause = kit::text(root, player.caughtText, ui::centre({0, 180}, {900, 160}), 120);
+    kit::popIn(cause);
     root.object().add<DeathPanel>();
     root.object().setActive(false);
-    return root.object();
+    player.deathPanel = root.object();
+    player.deathCause = cause;
 }
 
 }  // namespace
@@ -36,14 +39,16 @@ void addScreens(MapController& game, UIController& screens) {
     const kit::Clock clock = kit::clock(hud, ui::top({0, -110}));
     screens.secondsText = clock.whole;
     screens.hundredthsText = clock.fraction;
+    screens.colonText = clock.colon;
+    screens.clockFace = clock.whole.object().parent();
     // Beside the clock rather than under it, so that the two leave the exit's sign at the top of the map in sight.
     screens.levelText = kit::text(hud, "", ui::topRight({-175, -110}, {300, 80}), 54);
 
-    screens.hint = kit::hint(hud, "DRAG TO SNEAK. BITE GUARDS FROM BEHIND!",
+    screens.hint = kit::hint(hud, "DRAG TO SNEAK. GET CLOSE TO BITE GUARDS!",
                              {.gesture = kit::Gesture::Roam, .place = ui::bottom({0, 300}), .hidesOnTouch = false})
                        .object()
                        .parent();
-    game.player->deathPanel = addDeathPanel(hud);
+    addDeathPanel(hud, *game.player);
 }
 
 }  // namespace funfair::escape

@@ -61,7 +61,8 @@ void addSpinner(Object& parent, Vec3 at, float degreesPerSecond) {
                }));
     Object& bar = post.addChild("Bar", {.at = {0, 0.8f, 0}});
     kit::place(bar, "Arm", kit::model("escape spinner arm", [](kit::Model& m) {
-                   m.box({kArm, 0.3f, 0.3f}, palette::white).striped(kDanger, 8);
+                   // Red with white bands, like every other thing that hurts, where a white bar read as a rail.
+                   m.box({kArm, 0.34f, 0.34f}, kDanger).striped(palette::white, 10);
                }));
     deadly(bar, "Arm", {kArm, 0.6f, 0.5f}, Vec3(0));
     auto& turn = bar.add<RotateTrap>();
@@ -111,7 +112,8 @@ void addBoxer(Object& parent, Vec3 at, bool fromRight, float delay) {
     Object& spring = boxer.addChild("Spring", {.scale = {0.1f, 1, 1}});
     kit::place(spring, "Coil", kit::model("escape boxer spring", [](kit::Model& m) {
                    for (int i = 0; i < 6; ++i) {
-                       m.torus(0.009f, 0.0022f, palette::sun).turned(0, 0, 90).at(-0.012f - i * 0.02f, 0, 0);
+                       // Steel: a golden coil read as a row of coins.
+                       m.torus(0.009f, 0.0022f, kSteel.darker(0.25f)).turned(0, 0, 90).at(-0.012f - i * 0.02f, 0, 0);
                    }
                }));
     Object& glove = boxer.addChild("Glove", {.at = {0.056f, 0, 0}});
@@ -132,6 +134,13 @@ void addBoxer(Object& parent, Vec3 at, bool fromRight, float delay) {
                               m.block({0.5f, 1.6f, 1.2f}, palette::ink.lighter(0.3f), 0.1f).striped(palette::sun, 3);
                           }),
                {.at = at + Vec3(fromRight ? 1.9f : -1.9f, 0, 0)});
+    // Warning stripes on the floor, as far as the glove punches.
+    kit::place(parent, "Lane",
+               kit::model("escape boxer lane",
+                          [](kit::Model& m) {
+                              m.block({4.2f, 0.03f, 1.3f}, kDanger, 0).striped(palette::white, 7);
+                          }),
+               {.at = at + Vec3(fromRight ? -0.2f : 0.2f, 0.01f, 0)});
 }
 
 void addBearTrap(Object& parent, Vec3 at) {
