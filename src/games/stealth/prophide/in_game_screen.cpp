@@ -24,8 +24,9 @@ void InGameScreen::activate() {
     timeText->text = fmt::format("{}", static_cast<int>(kHideSeconds));
     isActive = true;
     shownBodiesLeft_ = bodiesLeft_ = -1;
-    for (Object* hidden : {&showBossButton->object(), &showPlayerButton->object(), caughtNotice.get(), recording.get(),
-                           tapHand.get(), lessonDimmer.get(), seekingNotice.get(), passedNotice.get()}) {
+    for (Object* hidden :
+         {&showBossButton->object(), &showPlayerButton->object(), caughtNotice.get(), recording.get(), tapHand.get(),
+          pathHand.get(), lessonDimmer.get(), seekingNotice.get(), passedNotice.get()}) {
         hidden->setActive(false);
     }
     endHideButton->object().setActive(GameManager::decoysVisited.get() != 0);

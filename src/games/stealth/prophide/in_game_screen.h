@@ -25,6 +25,8 @@ public:
     Ref<Object> recording;
     /// Hints: the boss's laugh, the tap to end the hide, and its backdrop.
     Ref<Object> caughtNotice, tapHand, lessonDimmer;
+    /// The first hint to walk, and a hand that the tutorial's line drags along itself while it shows.
+    Ref<Object> walkHint, pathHand;
     /// Says that the boss is looking, from the end of the hide until it leaves or comes for the player.
     Ref<Object> seekingNotice;
     /// Says why the level is won, from when the boss turns away from the well hidden player to the end.

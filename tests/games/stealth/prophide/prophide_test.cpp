@@ -1,4 +1,6 @@
+#include "engine/core/screen.h"
 #include "engine/render/camera.h"
+#include "engine/ui/box.h"
 #include "games/stealth/prophide/ally_controller.h"
 #include "games/stealth/prophide/boss_controller.h"
 #include "games/stealth/prophide/coin_display.h"
@@ -14,6 +16,7 @@
 #include "games/stealth/prophide/menu_screen.h"
 #include "games/stealth/prophide/player_controller.h"
 #include "games/stealth/prophide/spin_item.h"
+#include "games/stealth/prophide/tutorial_line.h"
 #include "journey_support/journey.h"
 
 namespace funfair::prophide {
@@ -147,6 +150,43 @@ TEST_F(PropHide, AGrabbedAllyLeavesTheCountAtOnce) {
     const int left = count - grabbed - 1;
     EXPECT_EQ(inGame().seekingLeftText->text, left > 0 ? fmt::format("{} TO CHECK, THEN YOU", left) : "YOU'RE NEXT!");
     EXPECT_FALSE(game().levelController->bossController->isActive) << "before the dino sets off for the next body";
+}
+
+// A newcomer followed the hint's hand, which roamed about the bedroom, rather than the line to the pool.
+TEST_F(PropHide, TheFirstHandDragsFromThePlayerAlongTheLine) {
+    open(kFirstTutorial);
+    startHiding();
+    const TutorialLine& line = *game().levelController->itemMap->tutorialLine;
+    ASSERT_TRUE(line.pathHand->isActiveInTree());
+    EXPECT_FALSE(line.walkHint->child(0).isActive()) << "the roaming hand";
+    const auto screenPoint = [](Vec3 at) { return Vec2(Camera::main()->worldToScreen(at)) / Screen::size(); };
+    const Vec2 from = screenPoint(player().object().position() + Vec3(0, 1, 0));
+    const Vec2 to = screenPoint(line.lineTarget->position());
+    std::vector<float> along;
+    for (int step = 0; step < 6; ++step) {
+        play("wait 0.2");
+        const Vec2 at = line.pathHand->get<ui::Box>()->anchorMin();
+        const Vec2 way = to - from;
+        along.push_back(glm::dot(at - from, way) / glm::dot(way, way));
+        EXPECT_LT(glm::length(at - glm::mix(from, to, along.back())), 0.02f) << "on the line";
+    }
+    EXPECT_TRUE(std::is_sorted(along.begin(), along.end()));
+    EXPECT_GT(along.back() - along.front(), 0.4f) << "towards the pool";
+    play("press 0 540 500; wait 0.1; release 0; wait 0.1");
+    EXPECT_FALSE(line.pathHand->isActiveInTree()) << "gone with the hint at the first touch";
+}
+
+// A newcomer saw the hand still tapping the pool while the dino came.
+TEST_F(PropHide, TheTutorialHandGoesOnceThePlayerIsHidden) {
+    open(kFirstTutorial);
+    startHiding();
+    const auto jumps = game().levelController->itemMap->object().getAllInChildren<JumpCollider>();
+    ASSERT_FALSE(jumps.empty());
+    player().object().setPosition(jumps.front()->object().position());
+    for (int step = 0; step < 40 && !game().hasHideEnded(); ++step) play("wait 0.05");
+    ASSERT_TRUE(game().hasHideEnded()) << "the water jump ends the first level's hide";
+    play("wait 0.5");
+    EXPECT_FALSE(inGame().tapHand->isActiveInTree());
 }
 
 TEST_F(PropHide, AFrozenAllyTakesTheZoneItStandsInWhenTheZonesSwitchOn) {

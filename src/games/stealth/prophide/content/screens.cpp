@@ -129,8 +129,11 @@ void addInGame(UIController& screens, ui::Parent hud, PlayerController& player, 
     kit::notice(clock, "HIDE!", ui::bottom({0, -50}, {200, 70}));
 
     // With the stick, so that it goes when the hide ends even if the player never moved.
-    kit::hint(screen.joystick, "DRAG TO WALK, LET GO TO HIDE",
-              {.gesture = kit::Gesture::Roam, .place = ui::bottom({0, 1000})});
+    screen.walkHint = kit::hint(screen.joystick, "DRAG TO WALK, LET GO TO HIDE",
+                                {.gesture = kit::Gesture::Roam, .place = ui::bottom({0, 1000})})
+                          .object()
+                          .parent();
+    screen.pathHand = kit::hand(screen, ui::centre({0, 0}), kit::Gesture::Hold).object();
     addReminder(screen.joystick, player, data);
     screen.endHideButton =
         kit::button(screen, "end_hide", "I'M HIDDEN!", ui::bottom({0, 330}, {520, 150}), kit::Role::Go);
