@@ -18,6 +18,7 @@
 #include "games/stealth/prophide/spin_item.h"
 #include "games/stealth/prophide/tutorial_line.h"
 #include "journey_support/journey.h"
+#include "kit/widgets/keep_clear.h"
 
 namespace funfair::prophide {
 namespace {
@@ -187,6 +188,20 @@ TEST_F(PropHide, TheTutorialHandGoesOnceThePlayerIsHidden) {
     ASSERT_TRUE(game().hasHideEnded()) << "the water jump ends the first level's hide";
     play("wait 0.5");
     EXPECT_FALSE(inGame().tapHand->isActiveInTree());
+}
+
+// A newcomer found I'M HIDDEN! lying on the stick's ring, where the thumb goes to walk.
+TEST_F(PropHide, TheEndHideButtonAndItsLineStayClearOfTheStick) {
+    open(kSecondTutorial);
+    startHiding();
+    ASSERT_TRUE(inGame().endHideButton->object().isActiveInTree());
+    const Rect ring = inGame().joystick->background->screenRect();
+    EXPECT_FALSE(kit::overlaps(inGame().endHideButton->object().get<ui::Box>()->screenRect(), ring));
+    for (const auto& part : inGame().endHideButton->object().children()) {
+        if (const auto box = part->get<ui::Box>()) {
+            EXPECT_FALSE(kit::overlaps(box->screenRect(), ring)) << part->name;
+        }
+    }
 }
 
 TEST_F(PropHide, AFrozenAllyTakesTheZoneItStandsInWhenTheZonesSwitchOn) {

@@ -135,12 +135,13 @@ void addInGame(UIController& screens, ui::Parent hud, PlayerController& player, 
                           .parent();
     screen.pathHand = kit::hand(screen, ui::centre({0, 0}), kit::Gesture::Hold).object();
     addReminder(screen.joystick, player, data);
+    // Below the stick's ring, which rests from 270 to 570 up: a thumb that comes to walk does not land on it.
     screen.endHideButton =
-        kit::button(screen, "end_hide", "I'M HIDDEN!", ui::bottom({0, 330}, {520, 150}), kit::Role::Go);
+        kit::button(screen, "end_hide", "I'M HIDDEN!", ui::bottom({0, 100}, {520, 150}), kit::Role::Go);
     // It says what the tap does, and goes with the button.
     kit::text(screen.endHideButton, "ENDS THE HIDE: THE DINO COMES NOW", ui::top({0, 60}, {1000, 60}), 40);
-    // On the right of I'M HIDDEN!, its fingertip on the button.
-    screen.tapHand = kit::hand(screen, ui::bottom({150, 275}, {160, 160})).object();
+    // On the right of I'M HIDDEN!, its fingertip on the button and high enough on it that the glove stays on screen.
+    screen.tapHand = kit::hand(screen, ui::bottom({170, 150}, {160, 160})).object();
     // High on the right, over the back wall of the seek's wide view, where the player's toy hardly ever is.
     screen.showBossButton = kit::roundButton(screen, "view_boss", "👀", ui::topRight({-110, -210}, {150, 150}));
     kit::text(screen.showBossButton, "SEE DINO", ui::bottom({0, -40}, {250, 50}), 40);
