@@ -161,18 +161,19 @@ TEST_F(PropHide, TheFirstHandDragsFromThePlayerAlongTheLine) {
     ASSERT_TRUE(line.pathHand->isActiveInTree());
     EXPECT_FALSE(line.walkHint->child(0).isActive()) << "the roaming hand";
     const auto screenPoint = [](Vec3 at) { return Vec2(Camera::main()->worldToScreen(at)) / Screen::size(); };
-    const Vec2 from = screenPoint(player().object().position() + Vec3(0, 1, 0));
-    const Vec2 to = screenPoint(line.lineTarget->position());
     std::vector<float> along;
-    for (int step = 0; step < 6; ++step) {
+    // Within one stroke, as the camera rises from the toys' arrival to the hide's first view.
+    for (int step = 0; step < 4; ++step) {
         play("wait 0.2");
+        const Vec2 from = screenPoint(player().object().position() + Vec3(0, 1, 0));
+        const Vec2 to = screenPoint(line.lineTarget->position());
         const Vec2 at = line.pathHand->get<ui::Box>()->anchorMin();
         const Vec2 way = to - from;
         along.push_back(glm::dot(at - from, way) / glm::dot(way, way));
         EXPECT_LT(glm::length(at - glm::mix(from, to, along.back())), 0.02f) << "on the line";
     }
     EXPECT_TRUE(std::is_sorted(along.begin(), along.end()));
-    EXPECT_GT(along.back() - along.front(), 0.4f) << "towards the pool";
+    EXPECT_GT(along.back() - along.front(), 0.25f) << "towards the pool";
     play("press 0 540 500; wait 0.1; release 0; wait 0.1");
     EXPECT_FALSE(line.pathHand->isActiveInTree()) << "gone with the hint at the first touch";
 }
@@ -202,6 +203,18 @@ TEST_F(PropHide, TheEndHideButtonAndItsLineStayClearOfTheStick) {
             EXPECT_FALSE(kit::overlaps(box->screenRect(), ring)) << part->name;
         }
     }
+}
+
+// A newcomer saw the player as a small blob far below while the toys came in, and did not know whether to act.
+TEST_F(PropHide, WhileTheToysComeInThePlayerStandsLargeAndTheScreenSaysToWait) {
+    open(kFirstTutorial);
+    play("tap play; wait 1.5");
+    const Vec3 feet = player().object().position();
+    ASSERT_TRUE(inView(player().object()));
+    const float metre =
+        Camera::main()->worldToViewport(feet + Vec3(0, 1, 0)).y - Camera::main()->worldToViewport(feet).y;
+    EXPECT_GT(metre, 0.035f) << "a unit of the player's height, as a share of the screen's";
+    EXPECT_THAT(texts(), Contains("GET READY!"));
 }
 
 TEST_F(PropHide, AFrozenAllyTakesTheZoneItStandsInWhenTheZonesSwitchOn) {

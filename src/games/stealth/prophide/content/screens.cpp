@@ -96,6 +96,8 @@ void addMenu(UIController& screens, ui::Parent hud) {
 
     // In the top band, beside the home button: clear of the toys walking in, and above the zones' signs.
     menu.finder = kit::notice(menu, "HERE COME THE TOYS...", ui::top({-30, -100}, {640, 100})).object().parent();
+    // Nothing answers a touch until the toys are in: this is a wait, and it says so.
+    kit::pulse(kit::text(*menu.finder, "GET READY!", ui::bottom({30, -70}, {640, 80}), 64, palette::sun));
     addSpin(menu);
     addTutorialPanel(menu);
 }
