@@ -24,9 +24,9 @@ void InGameScreen::activate() {
     timeText->text = fmt::format("{}", static_cast<int>(kHideSeconds));
     isActive = true;
     shownBodiesLeft_ = bodiesLeft_ = -1;
-    for (Object* hidden :
-         {&showBossButton->object(), &showPlayerButton->object(), caughtNotice.get(), recording.get(), tapHand.get(),
-          pathHand.get(), lessonDimmer.get(), seekingNotice.get(), passedNotice.get()}) {
+    for (Object* hidden : {&showBossButton->object(), &showPlayerButton->object(), caughtNotice.get(), recording.get(),
+                           tapHand.get(), pathHand.get(), lessonDimmer.get(), seekingNotice.get(), passedNotice.get(),
+                           lostText->object().parent().get()}) {
         hidden->setActive(false);
     }
     endHideButton->object().setActive(GameManager::decoysVisited.get() != 0);
@@ -105,6 +105,11 @@ void InGameScreen::showSeekCount(int bodiesBeforePlayer) {
     seekStepWait_ = kSeekStepSeconds;
     seekingLeftText->text =
         bodiesBeforePlayer > 0 ? fmt::format("{} TO CHECK, THEN YOU", bodiesBeforePlayer) : "YOU'RE NEXT!";
+}
+
+void InGameScreen::showWhyCaught(ZoneState belongsIn) {
+    lostText->text = fmt::format("WRONG PLACE!\nHIDE IN THE {}", zoneName(belongsIn));
+    lostText->object().parent()->setActive(true);
 }
 
 void InGameScreen::showEndHideLesson() {

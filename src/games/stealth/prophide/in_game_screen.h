@@ -1,7 +1,10 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "games/stealth/prophide/item_map.h"
 #include "games/stealth/prophide/ui_controller.h"
 #include "shell/controls/joystick.h"
 
@@ -29,6 +32,10 @@ public:
     Ref<Object> walkHint, pathHand;
     /// Says that the boss is looking, from the end of the hide until it leaves or comes for the player.
     Ref<Object> seekingNotice;
+    /// Says why the level is lost, from when the boss grabs the player to the lose panel: the place the toy
+    /// belonged in, as the reminder under the player said during the hide.
+    Ref<ui::Label> lostText;
+    std::function<std::string(ZoneState)> zoneName;
     /// Says why the level is won, from when the boss turns away from the well hidden player to the end.
     Ref<Object> passedNotice;
     /// Under it: how many bodies the boss will still check before it comes to the player, so that the player sees
@@ -47,6 +54,7 @@ public:
     /// walks to among them, and again once it has let one pass or grabbed it. The strip counts down to it one step at
     /// a time.
     void showSeekProgress(int bodiesBeforePlayer);
+    void showWhyCaught(ZoneState belongsIn);
     /// Shows the hint to end the hide.
     void showEndHideLesson();
 

@@ -16,6 +16,7 @@
 #include "games/stealth/prophide/menu_screen.h"
 #include "games/stealth/prophide/player_controller.h"
 #include "games/stealth/prophide/spin_item.h"
+#include "games/stealth/prophide/tag_on_screen.h"
 #include "games/stealth/prophide/tutorial_line.h"
 #include "journey_support/journey.h"
 #include "kit/widgets/keep_clear.h"
@@ -54,9 +55,30 @@ TEST_F(PropHide, APlayerInNoZoneIsFoundWhereItStands) {
     startHiding();
     play("wait 35");
     EXPECT_EQ(player().currentZone, nullptr);
-    play("until play_game_25_lose 90");
+    // A newcomer saw YOU cut off at the side while the camera watched the dino.
+    const Ref<TagOnScreen> you = player().lessonUi->getInChildren<TagOnScreen>();
+    ASSERT_TRUE(you);
+    int whole = 0;
+    for (int step = 0; step < 900 && reports(25).empty(); ++step) {
+        play("wait 0.1");
+        if (!you->object().isActiveInTree()) continue;
+        const Vec3 seen = Camera::main()->worldToViewport(you->object().position());
+        if (seen.z <= 0 || you->object().localScale().x == 0) continue;
+        const Vec3 across = Camera::main()->object().rotation() * axis::right;
+        for (const float side : {-1.0f, 1.0f}) {
+            const float x =
+                Camera::main()->worldToViewport(you->object().position() + across * (side * you->halfWidth)).x;
+            EXPECT_TRUE(x >= 0 && x <= 1) << "at " << step;
+        }
+        ++whole;
+    }
+    EXPECT_GT(whole, 0);
     EXPECT_EQ(setting("levelHN"), 3);
     EXPECT_FALSE(inGame().passedNotice->isActive());
+    // A newcomer was eaten with nothing to say why.
+    EXPECT_TRUE(inGame().lostText->object().isActiveInTree());
+    EXPECT_EQ(inGame().lostText->text,
+              fmt::format("WRONG PLACE!\nHIDE IN THE {}", inGame().zoneName(player().itemModel->zoneState)));
 }
 
 // A newcomer who won saw the dino walk off with nothing to say why.

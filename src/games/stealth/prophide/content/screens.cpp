@@ -155,6 +155,9 @@ void addInGame(UIController& screens, ui::Parent hud, PlayerController& player, 
     screen.caughtNotice =
         kit::notice(screen, "UH OH... FOUND YOU!", ui::centre({0, 420}, {860, 130})).object().parent();
     screen.passedNotice = kit::notice(screen, "PHEW... NOT FOUND!", ui::centre({0, 420}, {860, 130})).object().parent();
+    // Where the other notices stand, high over the dino, for the rest of the scene once it has the player.
+    screen.lostText = kit::notice(screen, "", ui::centre({0, 420}, {960, 130}));
+    screen.zoneName = zoneName;
     screen.recording = ui::box(screen, "Frame", ui::fill()).object();
 }
 
