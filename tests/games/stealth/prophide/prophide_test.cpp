@@ -355,14 +355,17 @@ TEST_F(PropHide, TheIntroLineGoesAtThePlayTapAndTheOffersStepOffThePlayer) {
     open(kFirstTutorial);
     EXPECT_THAT(texts(), Contains(intro));
     EXPECT_THAT(texts(), Contains(heading));
-    const float before = menu().skinChoices[0]->skinButton->box().toScreen().y;
+    // A newcomer saw the offers over the player's toy, which stands large in the middle of the menu.
+    const auto offersTop = [] { return menu().offersText->get<ui::Box>()->screenRect().max.y; };
+    const auto feet = [] { return Camera::main()->worldToScreen(player().object().position()).y; };
+    EXPECT_LT(offersTop(), feet());
     play("tap play; wait 1");
     EXPECT_THAT(texts(), testing::Not(Contains(intro)));
     // The offers stay until a skin is bought or the hide starts, as the start menu's rules have it, with what they
-    // are, but lower, in the play button's place, so that they do not cover the player's toy.
+    // are, and below the player's toy.
     EXPECT_THAT(texts(), Contains(heading));
     EXPECT_THAT(controls(), Contains("skin_1"));
-    EXPECT_LT(menu().skinChoices[0]->skinButton->box().toScreen().y, before);
+    EXPECT_LT(offersTop(), feet());
 }
 
 TEST_F(PropHide, AReelWindowShowsOnlyItsFramedIcon) {

@@ -79,14 +79,15 @@ void addMenu(UIController& screens, ui::Parent hud) {
     const kit::HintOptions tap{.place = ui::bottom({0, 860}), .hidesOnTouch = false};
     menu.lessonHand = kit::hint(menu.eventTrigger, "TAP TO START HIDING", tap).object().parent();
 
-    menu.menuPlayButton = kit::button(menu, "play", "PLAY", ui::bottom({0, 330}, {520, 160}), kit::Role::Go);
+    menu.menuPlayButton = kit::button(menu, "play", "PLAY", ui::bottom({0, 390}, {520, 160}), kit::Role::Go);
     kit::pulse(*menu.menuPlayButton);
-    // Over the play button in the menu; down in its place once it is tapped, below the player and the room.
+    // Under the play button, clear of the player's toy both in the menu, where it stands large in the middle, and
+    // while the toys come in.
     menu.offers = ui::box(menu, "Offers", ui::bottomBand(760));
-    menu.offersText = kit::text(*menu.offers, "NEW LOOK, FREE WITH AD", ui::bottom({0, 640}, {900, 70}), 48).object();
+    menu.offersText = kit::text(*menu.offers, "NEW LOOK, FREE WITH AD", ui::bottom({0, 265}, {900, 70}), 48).object();
     for (int i = 0; i < kOffers; ++i) {
         auto& button = kit::button(*menu.offers, fmt::format("skin_{}", i + 1), "",
-                                   ui::bottom({(i - 1) * 230.0f, 520}, {190, 170}), kit::Role::Ad);
+                                   ui::bottom({(i - 1) * 230.0f, 145}, {190, 170}), kit::Role::Ad);
         auto& offer = button.object().add<SkinChoice>();
         offer.skinButton = button;
         offer.skinPicture = ui::picture(button, Sprite(), ui::centre({0, 8}, {110, 110}));
