@@ -379,6 +379,15 @@ TEST_F(PropHide, AReelWindowShowsOnlyItsFramedIcon) {
     }
 }
 
+// A newcomer saw the duck flushed away and the confetti fall over an empty pool.
+TEST_F(PropHide, TheFirstWinShowsThePlayerCheeringWhereTheToyWas) {
+    open(kFirstTutorial);
+    ASSERT_EQ(play("pilot 90")["result"].asText(), "win");
+    EXPECT_FALSE(player().itemModel->object().isActive());
+    EXPECT_TRUE(player().animator->object().isActiveInTree()) << "the character";
+    EXPECT_TRUE(inView(player().object()));
+}
+
 TEST_F(PropHide, TheFirstTwoWinsFinishTheTutorial) {
     open(kFirstTutorial);
     play("pilot 90");
