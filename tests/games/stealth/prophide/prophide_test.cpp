@@ -15,6 +15,7 @@
 #include "games/stealth/prophide/level_controller.h"
 #include "games/stealth/prophide/menu_screen.h"
 #include "games/stealth/prophide/player_controller.h"
+#include "games/stealth/prophide/sign_board.h"
 #include "games/stealth/prophide/spin_item.h"
 #include "games/stealth/prophide/tag_on_screen.h"
 #include "games/stealth/prophide/tutorial_line.h"
@@ -386,6 +387,34 @@ TEST_F(PropHide, TheFirstWinShowsThePlayerCheeringWhereTheToyWas) {
     EXPECT_FALSE(player().itemModel->object().isActive());
     EXPECT_TRUE(player().animator->object().isActiveInTree()) << "the character";
     EXPECT_TRUE(inView(player().object()));
+}
+
+// A newcomer in the pool saw its sign cut off at the side of the close view.
+TEST_F(PropHide, APlayerInThePoolSeesThePoolsSignWhole) {
+    open(kFirstTutorial);
+    startHiding();
+    const auto jumps = game().levelController->itemMap->object().getAllInChildren<JumpCollider>();
+    ASSERT_FALSE(jumps.empty());
+    player().object().setPosition(jumps.front()->object().position());
+    for (int step = 0; step < 40 && !game().hasHideEnded(); ++step) play("wait 0.05");
+    ASSERT_TRUE(game().hasHideEnded());
+    play("wait 1.5");
+    const Vec3 pool = game().levelController->itemMap->tutorialLine->lineTarget->position();
+    Ref<SignBoard> nearest;
+    for (const Ref<SignBoard>& sign : game().levelController->itemMap->object().getAllInChildren<SignBoard>()) {
+        if (!nearest || maths::flatDistance(sign->object().position(), pool) <
+                            maths::flatDistance(nearest->object().position(), pool)) {
+            nearest = sign;
+        }
+    }
+    ASSERT_TRUE(nearest);
+    const Vec3 across = Camera::main()->object().rotation() * axis::right;
+    // The board is 4.2 wide.
+    for (const float side : {-2.1f, 2.1f}) {
+        const Vec3 edge = Camera::main()->worldToViewport(nearest->object().position() + across * side);
+        EXPECT_TRUE(edge.z > 0 && edge.x > 0 && edge.x < 1 && edge.y > 0 && edge.y < 1) << side;
+    }
+    EXPECT_GT(nearest->fade->alpha, 0.9f) << "not faded as if the player walked under it";
 }
 
 TEST_F(PropHide, TheFirstTwoWinsFinishTheTutorial) {
