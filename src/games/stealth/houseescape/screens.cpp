@@ -102,6 +102,12 @@ Routine Narrator::reveal() {
 void PlayScreen::initialize(UIManager& /*manager*/) {
     screenName = ScreenName::InGame;
     lineLow = warningStrip->get<ui::Box>()->anchoredPosition();
+    actionAt = pickUpButton->object().get<ui::Box>()->anchoredPosition();
+}
+
+void PlayScreen::placeButtons() {
+    const bool isOtherShown = interactButton->object().isActive() || hideButton->object().isActive();
+    pickUpButton->object().get<ui::Box>()->setAnchoredPosition(actionAt + Vec2(0, isOtherShown ? kDropRise : 0));
 }
 
 void PlayScreen::placeLine() {
@@ -140,6 +146,7 @@ void PlayScreen::onFrame() {
     if (LevelLife::instance->isDecided() && narrator->object().isActive()) narrator->deactivate();
     key->object().setActive(static_cast<bool>(player->heldItem));
     peek->setActive(player->isInvincible);
+    placeButtons();
     const auto [line, edge] = threat();
     warningStrip->setActive(!line.empty());
     if (!line.empty() && warning->text != line) warning->text = std::string(line);

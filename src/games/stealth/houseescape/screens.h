@@ -61,6 +61,8 @@ public:
     static constexpr float kBeatSeconds = 0.8f;
     /// Nearer than this, a key that the eye misses is pointed out.
     static constexpr float kKeyNear = 1.8f;
+    /// How far the drop button rises over the action's place while another action shows there.
+    static constexpr float kDropRise = 250;
 
     Ref<TouchPad> touchPad;
     Ref<Joystick> joystick;
@@ -96,9 +98,13 @@ private:
     void beat(bool isComing);
     /// Low in the view, or above the dot while low it would stand over the key.
     void placeLine();
+    /// One place for every action, under the thumb; dropping what is held moves up out of its way while another
+    /// action shows there.
+    void placeButtons();
 
     float sinceBeat = 0;
     Vec2 lineLow{0};
+    Vec2 actionAt{0};
 };
 
 class LoseScreen : public Screen {

@@ -366,6 +366,45 @@ TEST_F(HouseEscape, TheDoorsButtonSaysWhetherAPressOpensOrShutsIt) {
     EXPECT_EQ(player().useControl->text->text, "SHUT");
 }
 
+// Whatever the dot is on, its button comes up in one place under the thumb; with the key in hand at a door, the drop
+// button stands clear of the door's, so that neither press lands on the other.
+TEST_F(HouseEscape, EveryActionComesUpInOnePlaceAndDroppingStandsClearOfIt) {
+    open();
+    const auto shownAt = [](const CaptionedButton& button) {
+        EXPECT_TRUE(button.object().isActive()) << button.object().name;
+        return button.object().get<ui::Box>()->screenRect();
+    };
+    HidingPlace& wardrobe = *all<HidingPlace>().front();
+    player().object().setPosition(wardrobe.outsideSpot->position());
+    face(wardrobe.object().position() + Vec3(0, 1, 0));
+    play("wait 0.3");
+    const Rect hide = shownAt(*player().hideControl);
+
+    const Vec3 key = house().mainKey->object().position();
+    const Vec3 start = house().startSpot->position();
+    player().object().setPosition(Vec3(key.x, start.y, key.z) + maths::normalised(maths::flat(start - key)) * 1.3f);
+    play("wait 0.3");
+    const Vec3 to = key - player().eyeCamera->position();
+    player().lookAngles = {glm::degrees(std::atan2(-to.y, glm::length(maths::flat(to)))),
+                           glm::degrees(std::atan2(to.x, to.z)), 0};
+    play("wait 0.3");
+    const Rect pickUp = shownAt(*player().pickUpControl);
+
+    play("tap pickup; wait 0.2");
+    ASSERT_TRUE(player().heldItem);
+    Door& door = doorNearestTheStart();
+    const Vec3 at = door.object().position();
+    player().object().setPosition(at + maths::normalised(maths::flat(start - at)) * 1.3f);
+    face(at + Vec3(0, 1.2f, 0));
+    play("wait 0.3");
+    const Rect open = shownAt(*player().useControl);
+    const Rect drop = shownAt(*player().pickUpControl);
+
+    EXPECT_EQ(hide.min, open.min);
+    EXPECT_EQ(pickUp.min, open.min);
+    EXPECT_TRUE(drop.intersection(open).isEmpty());
+}
+
 TEST_F(HouseEscape, ADoorUnderTheDotBeyondReachIsToldToBeWalkedUpTo) {
     open();
     PlayScreen& screen = *UIManager::instance->findScreen<PlayScreen>(ScreenName::InGame);

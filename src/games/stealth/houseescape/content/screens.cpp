@@ -8,8 +8,8 @@ namespace funfair::houseescape {
 namespace {
 
 const Vec2 kButton(190, 190);
-/// The buttons stand in a column at the right edge, clear of the key in the hand.
-constexpr float kButtonColumn = -150;
+/// Every action's button stands in one place at the lower right, under the thumb, clear of the key in the hand.
+const Vec2 kActionAt(-150, 170);
 const Colour kSlat = Colour::hex(0x4a2f22);
 /// Where the stick's ring rests, from the lower left corner, and the first play's lesson shows it pushed.
 const Vec2 kStickRest(320, 300);
@@ -68,16 +68,15 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player) {
     // A dot in the middle, where the eye's ray goes.
     ui::panel(controls, ui::centre({}, {16, 16}), palette::white.withAlpha(0.8f), {.radius = ui::kRound});
     // Each says under it what a press does now, as what the dot is on changes.
-    const auto button = [&](std::string name, std::string emoji, float height,
-                            std::string caption) -> CaptionedButton& {
+    const auto button = [&](std::string name, std::string emoji, std::string caption) -> CaptionedButton& {
         auto& made = shell::touchButton<CaptionedButton>(controls, std::move(name), std::move(emoji),
-                                                         ui::bottomRight({kButtonColumn, height}, kButton));
+                                                         ui::bottomRight(kActionAt, kButton));
         made.text = kit::text(made, std::move(caption), ui::bottom({0, -40}, {300, 60}), 40);
         return made;
     };
-    screen.interactButton = button("interact", "🚪", 420, "OPEN");
-    screen.hideButton = button("hide", "🙈", 680, "HIDE");
-    screen.pickUpButton = button("pickup", "✋", 170, "PICK UP");
+    screen.interactButton = button("interact", "🚪", "OPEN");
+    screen.hideButton = button("hide", "🙈", "HIDE");
+    screen.pickUpButton = button("pickup", "✋", "PICK UP");
     screen.key = kit::icon(controls, "🔑", ui::topRight({-120, -230}, {130, 130}));
     screen.key->object().setActive(false);
 
