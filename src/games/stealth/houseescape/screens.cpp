@@ -24,6 +24,7 @@ constexpr std::string_view kStareLine = "DON'T LOOK AT IT! HIDE!";
 constexpr std::string_view kComingLine = "IT'S COMING... HIDE! 🙈";
 constexpr std::string_view kHiddenLine = "HIDDEN: IT CAN'T SEE YOU";
 constexpr std::string_view kHiddenNearLine = "IT'S NEAR! STAY HIDDEN";
+constexpr std::string_view kGoneLine = "IT'S GONE. GET OUT!";
 constexpr std::string_view kKeyLine = "THE KEY! PUT THE DOT ON IT";
 constexpr std::string_view kKeyAfarLine = "THE KEY! WALK UP TO IT";
 constexpr std::string_view kDoorAfarLine = "A DOOR! WALK UP TO IT";
@@ -160,7 +161,7 @@ void PlayScreen::onFrame() {
     beat(line == kComingLine || (line == kHiddenLine && edge > 0));
 }
 
-std::pair<std::string_view, float> PlayScreen::threat() const {
+std::pair<std::string_view, float> PlayScreen::threat() {
     const GameManager* game = GameManager::instance.get();
     const Stalker* stalker = Stalker::instance.get();
     const PlayerManager& player = *PlayerManager::instance;
@@ -171,9 +172,16 @@ std::pair<std::string_view, float> PlayScreen::threat() const {
     // On its rounds and near enough to spot the player: seen or not, it is told, before it turns and sees them.
     const bool isNear = stalker->currentState == stalker->patrolState.get() &&
                         glm::distance(stalker->object().position(), player.object().position()) < Stalker::kSpotReach;
-    if (player.isInvincible) {
-        // Hidden, the player is told while it is still about, and so when it is safe to come out.
-        if (isNear) return {kHiddenNearLine, kNearEdge};
+    if (!player.isInvincible) {
+        wasNearWhileHidden = false;
+    } else {
+        // Hidden, the player is told while it is still about, and as soon as it is beyond spotting them, that it has
+        // gone and it is safe to come out.
+        if (isNear) {
+            wasNearWhileHidden = true;
+            return {kHiddenNearLine, kNearEdge};
+        }
+        if (wasNearWhileHidden && !isComing) return {kGoneLine, 0};
         return {kHiddenLine, isComing ? kComingEdge : 0};
     }
     if (isComing) return {kComingLine, kComingEdge};

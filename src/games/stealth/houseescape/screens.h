@@ -94,7 +94,7 @@ public:
 private:
     void onFrame() override;
     /// What the line should say now, if anything, and how strong the red edge is.
-    std::pair<std::string_view, float> threat() const;
+    std::pair<std::string_view, float> threat();
     void beat(bool isComing);
     /// Low in the view, or above the dot while low it would stand over the key.
     void placeLine();
@@ -105,6 +105,8 @@ private:
     float sinceBeat = 0;
     Vec2 lineLow{0};
     Vec2 actionAt{0};
+    /// Whether the stalker has come near since the player hid, so that its going is told.
+    bool wasNearWhileHidden = false;
 };
 
 class LoseScreen : public Screen {

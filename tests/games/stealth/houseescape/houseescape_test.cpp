@@ -323,7 +323,14 @@ TEST_F(HouseEscape, AHiddenPlayerIsToldWhileTheStalkerIsNearAndWhenItHasGone) {
     stalker.pathAgent->setEnabled(false);
     stalker.object().setPosition(wardrobe.outsideSpot->position() + Vec3(30, 0, 0));
     play("wait 0.2");
-    EXPECT_EQ(screen.warning->text, "HIDDEN: IT CAN'T SEE YOU");
+    EXPECT_EQ(screen.warning->text, "IT'S GONE. GET OUT!");
+
+    play("wait 0.5; tap hide; wait 0.2");
+    ASSERT_FALSE(player().isInvincible);
+    face(wardrobe.object().position() + Vec3(0, 1, 0));
+    play("wait 0.5; tap hide; wait 0.2");
+    ASSERT_TRUE(player().isInvincible);
+    EXPECT_EQ(screen.warning->text, "HIDDEN: IT CAN'T SEE YOU") << "hidden anew, it has not come near yet";
 }
 
 // A door swings away from the room that the player first comes to it from, so that its leaf does not sweep into the
