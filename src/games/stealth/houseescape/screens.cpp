@@ -20,7 +20,7 @@ constexpr float kBloodOpacity = 0.5f;
 constexpr float kWhiteSeconds = 3;
 constexpr float kBlackSeconds = 2;
 
-constexpr std::string_view kStareLine = "DON'T LOOK AT IT! HIDE!";
+constexpr std::string_view kStareLine = "DON'T LOOK! TURN AWAY OR HIDE!";
 constexpr std::string_view kComingLine = "IT'S COMING... HIDE! 🙈";
 constexpr std::string_view kHiddenLine = "HIDDEN: IT CAN'T SEE YOU";
 constexpr std::string_view kHiddenNearLine = "IT'S NEAR! STAY HIDDEN";

@@ -1,3 +1,4 @@
+#include "engine/core/screen.h"
 #include "engine/navigation/navigation.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
@@ -8,6 +9,7 @@
 #include "games/stealth/houseescape/screens.h"
 #include "games/stealth/houseescape/stalker.h"
 #include "journey_support/journey.h"
+#include "kit/widgets/edge_markers.h"
 #include "shell/level/level_life.h"
 #include "shell/util/clear_sight.h"
 
@@ -331,6 +333,43 @@ TEST_F(HouseEscape, AHiddenPlayerIsToldWhileTheStalkerIsNearAndWhenItHasGone) {
     play("wait 0.5; tap hide; wait 0.2");
     ASSERT_TRUE(player().isInvincible);
     EXPECT_EQ(screen.warning->text, "HIDDEN: IT CAN'T SEE YOU") << "hidden anew, it has not come near yet";
+}
+
+// While it is after the player, the line says what saves them, and an arrow at the edge shows where it is when it is
+// out of view: behind their back, at the bottom; in view, none.
+TEST_F(HouseEscape, AChasingStalkerOutOfViewIsPointedOutAndTheLineSaysWhatSaves) {
+    open();
+    PlayScreen& screen = *UIManager::instance->findScreen<PlayScreen>(ScreenName::InGame);
+    const auto markers = screen.object().getAllInChildren<kit::EdgeMarkers>();
+    ASSERT_EQ(markers.size(), 1u);
+    const auto shownArrows = [&] {
+        std::vector<Rect> shown;
+        for (const Ref<ui::Box>& arrow : markers.front()->arrows) {
+            if (arrow->object().isActiveInTree()) shown.push_back(arrow->screenRect());
+        }
+        return shown;
+    };
+    const Vec3 start = house().startSpot->position();
+    const auto chaseFrom = [&](Vec3 offset) {
+        Stalker& stalker = *game().agent;
+        stalker.showUp(player().object().position() + offset);
+        stalker.pathAgent->setEnabled(false);
+        stalker.switchTo(*stalker.chaseState);
+        play("wait 0.1");
+    };
+    player().object().setPosition(start);
+    play("wait 0.1");
+    const Vec3 ahead = maths::normalised(maths::flat(player().viewDirection()));
+    EXPECT_TRUE(shownArrows().empty()) << "a quiet house points at nothing";
+
+    chaseFrom(-ahead * 4.0f);
+    EXPECT_EQ(screen.warning->text, "DON'T LOOK! TURN AWAY OR HIDE!");
+    const std::vector<Rect> behind = shownArrows();
+    ASSERT_EQ(behind.size(), 1u);
+    EXPECT_LT(behind.front().centre().y, funfair::Screen::size().y / 4) << "behind the back, the arrow stands low";
+
+    chaseFrom(ahead * 4.0f);
+    EXPECT_TRUE(shownArrows().empty()) << "in view, it needs no arrow";
 }
 
 // A door swings away from the room that the player first comes to it from, so that its leaf does not sweep into the

@@ -1,8 +1,11 @@
 #include "games/stealth/houseescape/content/parts.h"
+#include "games/stealth/houseescape/stalker.h"
 #include "kit/sound/sound.h"
+#include "kit/widgets/edge_markers.h"
 #include "kit/widgets/widgets.h"
 #include "shell/content/audio_ad_place.h"
 #include "shell/content/controls.h"
+#include "shell/level/level_life.h"
 
 namespace funfair::houseescape {
 namespace {
@@ -80,10 +83,11 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player) {
     screen.key = kit::icon(controls, "🔑", ui::topRight({-120, -230}, {130, 130}));
     screen.key->object().setActive(false);
 
-    screen.warning = kit::notice(box, "", ui::bottom({0, 300}));
+    // Clear above the arrow that points to the stalker behind the player's back.
+    screen.warning = kit::notice(box, "", ui::bottom({0, 380}));
     screen.warningStrip = screen.warning->object().parent();
     screen.warningStrip->setActive(false);
-    screen.hideCue = kit::notice(box, "WALK RIGHT UP TO A WARDROBE", ui::bottom({0, 170}));
+    screen.hideCue = kit::notice(box, "WALK RIGHT UP TO A WARDROBE", ui::bottom({0, 250}));
     screen.hideCue->object().parent()->setActive(false);
     screen.heartbeat = kit::audioClip("heartbeat");
 
@@ -93,6 +97,26 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player) {
     auto& narrator = guide.object().parent()->add<Narrator>();
     narrator.lineLabel = guide;
     screen.narrator = narrator;
+
+    // Where the stalker is, while it is after the player or near enough to spot them and out of view: the one who
+    // has turned away from it, as they should, still knows where it is.
+    kit::warningMarkers(box, player.eyeCamera->get<Camera>(),
+                        [] {
+                            const Stalker* stalker = Stalker::instance.get();
+                            const PlayerManager* player = PlayerManager::instance.get();
+                            if (!stalker || !player || !stalker->isActive || !LevelLife::instance->isPlaying() ||
+                                stalker->currentState == stalker->idleState.get()) {
+                                return std::vector<Vec3>{};
+                            }
+                            const Vec3 at = stalker->object().position();
+                            const bool isAfter = stalker->currentState == stalker->chaseState.get();
+                            if (!isAfter && glm::distance(at, player->object().position()) >= Stalker::kSpotReach)
+                                return std::vector<Vec3>{};
+                            return std::vector<Vec3>{at + Vec3(0, 1, 0)};
+                        },
+                        player.yawPivot,
+                        {screen.interactButton->object().get<ui::Box>(), screen.hideButton->object().get<ui::Box>(),
+                         screen.pickUpButton->object().get<ui::Box>()});
 
     screen.tutorial = addTutorial(box);
 
