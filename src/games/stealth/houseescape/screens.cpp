@@ -146,6 +146,7 @@ void PlayScreen::onFrame() {
     // Won or lost, the lines of one still looking for the way out are over.
     if (LevelLife::instance->isDecided() && narrator->object().isActive()) narrator->deactivate();
     key->object().setActive(static_cast<bool>(player->heldItem));
+    keyWanted->setActive(!player->heldItem);
     peek->setActive(player->isInvincible);
     placeButtons();
     const auto [line, edge] = threat();

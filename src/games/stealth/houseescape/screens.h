@@ -71,6 +71,8 @@ public:
     Ref<CaptionedButton> pickUpButton;
     /// Shows while the key is in hand.
     Ref<ui::Image> key;
+    /// The key's place, empty, while it is still to be found.
+    Ref<Object> keyWanted;
     Ref<ui::Image> vignette;
     Ref<Narrator> narrator;
     Ref<Object> hud;

@@ -245,6 +245,19 @@ TEST_F(HouseEscape, TheHintToFindTheKeyIsSaidOnlyWhileTheKeyIsNotHeld) {
     EXPECT_FALSE(isHintShown()) << "picking the key up ends the hint";
 }
 
+// The goal shows from the start of play: the key's place in the corner stands empty until the key is in hand.
+TEST_F(HouseEscape, TheKeysPlaceShowsEmptyFromTheStartUntilTheKeyIsHeld) {
+    open(1);
+    const PlayScreen& screen = *UIManager::instance->findScreen<PlayScreen>(ScreenName::InGame);
+    ASSERT_TRUE(LevelLife::instance->isPlaying());
+    EXPECT_TRUE(screen.keyWanted->isActiveInTree());
+    EXPECT_FALSE(screen.key->object().isActiveInTree());
+    player().equip(*house().mainKey);
+    play("wait 0.1");
+    EXPECT_FALSE(screen.keyWanted->isActiveInTree());
+    EXPECT_TRUE(screen.key->object().isActiveInTree());
+}
+
 TEST_F(HouseEscape, APlayerWhoHasTheKeyBeforeTheHintsTurnIsNotToldToFindIt) {
     open(1);
     player().equip(*house().mainKey);
