@@ -140,6 +140,22 @@ void PlayScreen::setHudShown(bool status) {
     narrator->deactivate();
 }
 
+void PlayScreen::announceRound(int round) {
+    roundLine->text = fmt::format("ROUND {}", round);
+    announcing = run(showRoundTitle());
+}
+
+Routine PlayScreen::showRoundTitle() {
+    roundTitle->object().setActive(true);
+    roundTitle->alpha = 1;
+    co_await seconds(kRoundTitleSeconds);
+    for (float faded = 0; faded < kRoundTitleFade; faded += Time::delta()) {
+        roundTitle->alpha = 1 - faded / kRoundTitleFade;
+        co_await nextFrame();
+    }
+    roundTitle->object().setActive(false);
+}
+
 void PlayScreen::onFrame() {
     const PlayerManager* player = PlayerManager::instance.get();
     if (!player) return;

@@ -63,6 +63,8 @@ public:
     static constexpr float kKeyNear = 1.8f;
     /// How far the drop button rises over the action's place while another action shows there.
     static constexpr float kDropRise = 250;
+    static constexpr float kRoundTitleSeconds = 1.6f;
+    static constexpr float kRoundTitleFade = 0.5f;
 
     Ref<TouchPad> touchPad;
     Ref<Joystick> joystick;
@@ -85,6 +87,9 @@ public:
     /// Under the line that says to hide, while no wardrobe is within reach: the hide button shows only there, so a
     /// newcomer who looks at one from across the room must be told to walk up to it.
     Ref<ui::Label> hideCue;
+    /// Which round it is, shown for a moment as each round's play begins.
+    Ref<ui::Group> roundTitle;
+    Ref<ui::Label> roundLine;
     /// The slats of the wardrobe's doors, over the view while hiding.
     Ref<Object> peek;
     AudioClipPtr heartbeat;
@@ -92,6 +97,7 @@ public:
     void initialize(UIManager& manager) override;
     void appear() override;
     void setHudShown(bool status);
+    void announceRound(int round);
 
 private:
     void onFrame() override;
@@ -104,6 +110,9 @@ private:
     /// action shows there.
     void placeButtons();
 
+    Routine showRoundTitle();
+
+    RoutineSlot announcing;
     float sinceBeat = 0;
     Vec2 lineLow{0};
     Vec2 actionAt{0};

@@ -258,6 +258,18 @@ TEST_F(HouseEscape, TheKeysPlaceShowsEmptyFromTheStartUntilTheKeyIsHeld) {
     EXPECT_TRUE(screen.key->object().isActiveInTree());
 }
 
+// Each round's play begins with its number, for a moment.
+TEST_F(HouseEscape, EachRoundBeginsWithItsNumberForAMoment) {
+    open(2);
+    const PlayScreen& screen = *UIManager::instance->findScreen<PlayScreen>(ScreenName::InGame);
+    game().goNext();
+    play("wait 0.2");
+    EXPECT_TRUE(screen.roundTitle->object().isActiveInTree());
+    EXPECT_EQ(screen.roundLine->text, "ROUND 2");
+    play("wait 2.5");
+    EXPECT_FALSE(screen.roundTitle->object().isActiveInTree());
+}
+
 TEST_F(HouseEscape, APlayerWhoHasTheKeyBeforeTheHintsTurnIsNotToldToFindIt) {
     open(1);
     player().equip(*house().mainKey);
