@@ -178,10 +178,11 @@ Item& addKey(Object& parent) {
         {.mesh = halo,
          .material = makeMaterial({.blend = Blend::Additive, .unlit = true, .doubleSided = true}),
          .castsShadow = false});
-    // Low at the right of the view, small enough that a door or a sign straight ahead shows past it.
+    // Low at the right of the view, small enough that a door or a sign straight ahead shows past it: the shape is
+    // made large to be seen on the floor, and the hand holds it smaller.
     key.heldAt = {0.3f, -0.34f, 0.6f};
     key.heldTurn = {0, -30, 0};
-    key.heldScale = Vec3(0.42f);
+    key.heldScale = Vec3(0.31f);
     return key;
 }
 

@@ -81,9 +81,9 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player) {
     screen.hideButton = button("hide", "🙈", "HIDE");
     screen.pickUpButton = button("pickup", "✋", "PICK UP");
     // The goal from the first moment of play: the key's place in the corner shows empty until it is found.
-    auto& wanted = ui::box(controls, "KeyWanted", ui::topRight({-120, -230}, {170, 170}));
-    ui::panel(wanted, ui::fill(), palette::ink.withAlpha(0.6f),
+    ui::panel(controls, ui::topRight({-120, -230}, {170, 170}), palette::ink.withAlpha(0.6f),
               {.radius = ui::kRound, .outline = 5, .outlineColour = palette::white.withAlpha(0.5f)});
+    auto& wanted = ui::box(controls, "KeyWanted", ui::topRight({-120, -230}, {170, 170}));
     kit::icon(wanted, "🔑", ui::centre({}, {130, 130})).colour = Colour(0.45f, 0.45f, 0.5f, 0.6f);
     kit::text(wanted, "FIND IT", ui::bottom({0, -30}, {220, 50}), 36);
     screen.keyWanted = wanted.object();
