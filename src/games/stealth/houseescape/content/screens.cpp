@@ -127,7 +127,7 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player) {
 
     // The round's number, for a moment as play begins, under the guide box and clear of the dot.
     auto& title = ui::box(box, "RoundTitle", ui::fill());
-    screen.roundLine = kit::ribbon(title, "", ui::centre({0, 200}, {640, 150}), palette::violet);
+    screen.roundLine = kit::ribbon(title, "", ui::centre({0, 200}, {540, 150}), palette::violet);
     screen.roundTitle = title.object().add<ui::Group>();
     screen.roundTitle->takesTouches = false;
     title.object().setActive(false);
