@@ -106,6 +106,11 @@ void PlayScreen::initialize(UIManager& /*manager*/) {
     actionAt = pickUpButton->object().get<ui::Box>()->anchoredPosition();
 }
 
+void PlayScreen::onLateFrame() {
+    // After the player's step has chosen the buttons of this frame, so that none shows a frame in another's place.
+    placeButtons();
+}
+
 void PlayScreen::placeButtons() {
     const bool isOtherShown = interactButton->object().isActive() || hideButton->object().isActive();
     pickUpButton->object().get<ui::Box>()->setAnchoredPosition(actionAt + Vec2(0, isOtherShown ? kDropRise : 0));
@@ -164,7 +169,6 @@ void PlayScreen::onFrame() {
     key->object().setActive(static_cast<bool>(player->heldItem));
     keyWanted->setActive(!player->heldItem);
     peek->setActive(player->isInvincible);
-    placeButtons();
     const auto [line, edge] = threat();
     warningStrip->setActive(!line.empty());
     if (!line.empty() && warning->text != line) warning->text = std::string(line);

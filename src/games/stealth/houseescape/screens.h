@@ -101,6 +101,7 @@ public:
 
 private:
     void onFrame() override;
+    void onLateFrame() override;
     /// What the line should say now, if anything, and how strong the red edge is.
     std::pair<std::string_view, float> threat();
     void beat(bool isComing);
