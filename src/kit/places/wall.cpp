@@ -77,6 +77,34 @@ void describeCap(Model& m, Vec3 size, Colour colour) {
         .at(0, 0.005f, 0);
 }
 
+/// A hedge's cap is its own clipped top: a dark rim under a crown of leafy mounds, darker and lumpier than a lawn, so
+/// that a low hedge seen from a child's height reads as a hedge, never as more grass.
+constexpr float kMoundSpacing = 0.8f;
+constexpr float kMoundHeight = 0.2f;
+
+void describeLeafyCap(Model& m, Vec3 size, Colour colour) {
+    m.block({size.x + kCapOverhang, kRimHeight, size.z + kCapOverhang}, colour.mixed(palette::ink, 0.55f), 0)
+        .at(0, size.y - kRimHeight, 0);
+    const int across = piecesIn(size.x, kMoundSpacing);
+    const int deep = piecesIn(size.z, kMoundSpacing);
+    const Vec2 step(size.x / across, size.z / deep);
+    RandomStream random;
+    for (int i = 0; i < across; ++i) {
+        for (int j = 0; j < deep; ++j) {
+            const Vec3 at((i + 0.5f) * step.x - size.x / 2, size.y - kRimHeight, (j + 0.5f) * step.y - size.z / 2);
+            const Colour leaves = colour.mixed(palette::ink, random.range(0.08f, 0.22f));
+            m.dome({step.x * 0.62f, kMoundHeight + kRimHeight, step.y * 0.62f}, leaves).at(at).fineness(0.6f);
+            if ((i + j) % 2 == 0) {
+                m.extrusion(outlines::star(0.14f, 5, 0.7f), 0, (i + j) % 4 ? palette::white : palette::pink)
+                    .turned(90, 0, 0)
+                    .at(at + axis::up * (kMoundHeight + kRimHeight + 0.01f));
+            }
+        }
+    }
+    m.block({size.x + 2 * kFootLine, 0.02f, size.z + 2 * kFootLine}, colour.mixed(palette::ink, 0.7f), 0)
+        .at(0, 0.005f, 0);
+}
+
 struct Style {
     std::string_view name;
     Colour colour;
@@ -99,6 +127,7 @@ Object& wall(Object& parent, const WallOptions& options) {
     const auto describe = [&](Model& m) {
         if (!options.isCapped) return style.describe(m, size, colour);
         style.describe(m, size, colour.mixed(palette::ink, kCappedShade));
+        if (options.style == WallStyle::Hedge) return describeLeafyCap(m, size, colour);
         describeCap(m, size, colour);
     };
     Object& object = place(parent, "Wall", model(name, describe), {.at = options.at});

@@ -22,7 +22,7 @@ struct WallOptions {
     bool solid = true;
     std::optional<Layer> layer;
     /// A light cap with a dark rim, darker faces and a dark line along the foot: a low wall seen from above then reads
-    /// as a wall, never as floor.
+    /// as a wall, never as floor. A hedge's cap is a crown of darker leafy mounds over a dark rim.
     bool isCapped = false;
 };
 

@@ -48,8 +48,17 @@ void Runner::pickLook() {
 }
 
 void Runner::onFrame() {
+    think();
+    showFright();
+}
+
+void Runner::think() {
     if (isDead || !game || LevelLife::instance->isDecided()) {
         agent->stop();
+        if (isDead && hasLanded_ && player &&
+            glm::length(flat(player->object().position() - object().position())) < kFallenClearance) {
+            shrinkAway();
+        }
         return;
     }
     if (isScared) {
@@ -63,6 +72,15 @@ void Runner::onFrame() {
         pickTarget();
     }
     watchBaby();
+}
+
+void Runner::showFright() {
+    const bool isFrozen = isScared && !isDead;
+    if (frightMark && frightMark->isActive() != isFrozen) frightMark->setActive(isFrozen);
+    if (!animator) return;
+    const float now = static_cast<float>(Time::sinceStart());
+    animator->object().setLocalPosition(isFrozen ? Vec3(kShiver * std::sin(now * kShiverRate), 0, 0) : Vec3(0));
+    if (isFrozen && frightMark) frightMark->setLocalScale(Vec3(1 + kMarkBeat * std::sin(now * kMarkBeatRate)));
 }
 
 void Runner::watchBaby() {
@@ -97,6 +115,12 @@ void Runner::knockBack() {
     tween::jump(object(), object().position() + way * kKnockBack, kKnockBackSeconds, {.height = kKnockBackHeight});
 }
 
+void Runner::shrinkAway() {
+    if (isShrinking_) return;
+    isShrinking_ = true;
+    tween::scale(object(), 0.0f, kShrinkSeconds);
+}
+
 void Runner::onTriggerEnter(Collider& other) {
     if (other.hasTag("HandAtk")) die();
 }
@@ -108,16 +132,19 @@ void Runner::die() {
     const bool isGirl = variant_ == 0 || variant_ == std::ssize(animators) - 1;
     sound.playEffect(isGirl ? sound.girlCry : sound.boyCry);
     knockBack();
-    if (animator) animator->crossFade("SweepFall", kFallFade);
+    if (animator) {
+        animator->crossFade("SweepFall", kFallFade);
+        tween::punchScale(animator->object(), Vec3(kStruckSwell), kStruckSeconds);
+    }
     // The burst comes where the toy lands, a few steps off, not in the baby's eye where the swipe met it.
-    if (deathEffect)
-        after(kKnockBackSeconds, [effect = deathEffect] {
-            if (effect) effect->play();
-        });
+    after(kKnockBackSeconds, [this] {
+        hasLanded_ = true;
+        if (deathEffect) deathEffect->play();
+    });
     game->uiManager->updateSkulls();
     isDead = true;
     object().destroy(kRemoveSeconds);
-    after(kGoneSeconds, [this] { tween::scale(object(), 0.0f, kShrinkSeconds); });
+    after(kGoneSeconds, [this] { shrinkAway(); });
     MapController& map = *game->mapManager->currentMap;
     map.runnersLeft -= 1;
     if (map.runnersLeft <= 0) game->win();

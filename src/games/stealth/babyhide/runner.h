@@ -23,11 +23,23 @@ public:
     /// view of a baby who walks on for the rest of the time before it is removed.
     static constexpr float kGoneSeconds = 2.2f;
     static constexpr float kShrinkSeconds = 0.4f;
+    /// A baby who walks on up to a fallen toy would have it across the whole view, under its eye: nearer than this it
+    /// shrinks away at once.
+    static constexpr float kFallenClearance = 1.6f;
+    /// At the catch the toy swells for a moment as it is struck, so that the catch shows at once, before its fall.
+    static constexpr float kStruckSwell = 0.2f;
+    static constexpr float kStruckSeconds = 0.25f;
     static constexpr float kFallFade = 0.1f;
-    /// How far, and for how long, the swipe sends a caught toy tumbling back from the baby.
-    static constexpr float kKnockBack = 1.8f;
+    /// How far, and for how long, the swipe sends a caught toy tumbling back from the baby: faster than the baby walks,
+    /// so that a baby who walks on after the catch does not have the toy land under its eye.
+    static constexpr float kKnockBack = 2.6f;
     static constexpr float kKnockBackSeconds = 0.35f;
     static constexpr float kKnockBackHeight = 0.5f;
+    /// How far and how fast a frozen toy shivers, and how its fright mark beats, so that the freeze reads at a glance.
+    static constexpr float kShiver = 0.035f;
+    static constexpr float kShiverRate = 55;
+    static constexpr float kMarkBeat = 0.15f;
+    static constexpr float kMarkBeatRate = 9;
 
     std::vector<Ref<Object>> wanderPoints;
     /// Of the runner's looks; one is shown. The first and the last are girls.
@@ -41,6 +53,8 @@ public:
     Ref<ParticleSystem> deathEffect;
     Ref<Object> target;
     Ref<PlayerManager> player;
+    /// Shown over its head while it is frozen in fright.
+    Ref<Object> frightMark;
     /// Frozen in fright.
     bool isScared = false;
     bool isDead = false;
@@ -55,12 +69,19 @@ public:
 private:
     void onFirstFrame() override;
     void onFrame() override;
+    void think();
+    /// A frozen toy shivers under its fright mark; a free or a caught one stands still and shows none.
+    void showFright();
     void onTriggerEnter(Collider& other) override;
     void pickTarget();
     void knockBack();
+    void shrinkAway();
 
     Ref<GameController> game;
     int variant_ = 0;
+    /// Knocked back to where it falls, out of the baby's reach.
+    bool hasLanded_ = false;
+    bool isShrinking_ = false;
 };
 
 }  // namespace funfair::babyhide

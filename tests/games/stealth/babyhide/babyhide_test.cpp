@@ -9,6 +9,7 @@
 #include "games/stealth/babyhide/runner.h"
 #include "games/stealth/babyhide/screens.h"
 #include "journey_support/journey.h"
+#include "kit/widgets/edge_markers.h"
 #include "shell/level/level_life.h"
 #include "shell/shell.h"
 
@@ -191,6 +192,25 @@ TEST_F(BabyHide, ARunnerFacingTheBabyUpCloseFreezesAndOneFacingAwayRunsOn) {
     EXPECT_FALSE(runner.isScared);
 }
 
+// The freeze is the rule that the hunt turns on: a frozen toy shows a fright mark, and a free one none.
+TEST_F(BabyHide, AFrozenToyShowsItsFrightMarkAndAFreeOneNone) {
+    open();
+    playButton();
+    Runner& runner = *runners().front();
+    ASSERT_TRUE(runner.frightMark);
+    EXPECT_FALSE(runner.frightMark->isActiveInTree());
+    runner.object().setEuler({0, 0, 0});
+    baby().setPosition(runner.object().position() + Vec3(0, 0, runner.scareReach * 0.6f));
+    runner.watchBaby();
+    play("wait 0.1");
+    ASSERT_TRUE(runner.isScared);
+    EXPECT_TRUE(runner.frightMark->isActiveInTree());
+    baby().setPosition(runner.object().position() + Vec3(0, 0, runner.scareReach + 2));
+    play("wait 0.1");
+    EXPECT_FALSE(runner.isScared);
+    EXPECT_FALSE(runner.frightMark->isActiveInTree());
+}
+
 // A newcomer with a mouse walks or looks, seldom both: on the first map a toy that sees the baby coming freezes from
 // further off than it would turn away, and the last map's toys keep their nerve.
 TEST_F(BabyHide, TheFirstMapsToysFreezeWhenTheBabyComesAtThemAndTheLastMapsDoNot) {
@@ -265,6 +285,38 @@ TEST_F(BabyHide, ACaughtToyShrinksAwayOnceItHasFallen) {
     ASSERT_TRUE(runner.isDead);
     EXPECT_GT(runner.object().localScale().x, 0.9f);
     play("wait 1.8");
+    ASSERT_TRUE(runner.object().isActiveInTree());
+    EXPECT_LT(runner.object().localScale().x, 0.05f);
+}
+
+// The catch shows on the toy at once, before it has fallen: struck, it swells for a moment.
+TEST_F(BabyHide, ACaughtToySwellsAtOnceAsItIsStruck) {
+    open();
+    playButton();
+    Runner& runner = *runners().front();
+    bringToBaby(runner);
+    float largest = 0;
+    for (int frame = 0; frame < 30 && !runner.isDead; ++frame) play("wait 0.02");
+    ASSERT_TRUE(runner.isDead);
+    for (int frame = 0; frame < 8; ++frame) {
+        play("wait 0.02");
+        largest = std::max(largest, runner.animator->object().localScale().y);
+    }
+    EXPECT_GT(largest, 1.1f);
+}
+
+// A baby who walks on over a toy that it has just caught does not have the fallen toy across its view: it shrinks away
+// at once, well before those further off do.
+TEST_F(BabyHide, AFallenToyThatTheBabyWalksUpToShrinksAwayAtOnce) {
+    open();
+    playButton();
+    Runner& runner = *runners().front();
+    bringToBaby(runner);
+    play("wait 0.6");
+    ASSERT_TRUE(runner.isDead);
+    EXPECT_GT(runner.object().localScale().x, 0.9f);
+    baby().setPosition(runner.object().position() - baby().forward() * 0.8f);
+    play(fmt::format("wait {}", Runner::kShrinkSeconds + 0.1f));
     ASSERT_TRUE(runner.object().isActiveInTree());
     EXPECT_LT(runner.object().localScale().x, 0.05f);
 }
@@ -357,6 +409,71 @@ TEST_F(BabyHide, CoverAndHedgesStandBelowTheBabysEye) {
         EXPECT_GT(cover, 0);
         EXPECT_GT(walls, 0);
     }
+}
+
+}  // namespace
+}  // namespace funfair::babyhide
+
+namespace funfair::babyhide {
+namespace {
+
+// The stick pushed straight up walks the baby straight along its view, whichever way it looks, and fast enough to close
+// on the fastest toy from behind.
+TEST_F(BabyHide, TheStickPushedStraightUpWalksAlongTheViewFasterThanAnyToy) {
+    constexpr float kFastestToy = 3.5f;
+    constexpr float kSeconds = 0.5f;
+    open(2);
+    playButton();
+    const Joystick& stick = *game().uiManager->joystick;
+    const Vec2 rest = stick.restMark->screenRect().centre();
+    BabyMovement& movement = *game().playerManager->playerMovement;
+    // Into the open from where the baby starts, clear of the bales.
+    for (const float yaw : {0.0f, 90.0f, -90.0f, 25.0f}) {
+        SCOPED_TRACE(fmt::format("yaw {}", yaw));
+        baby().setPosition(map().startPoint->position());
+        movement.lookAngles = {0, yaw, 0};
+        movement.rotateView(Vec3(0));
+        const Vec3 ahead = glm::normalize(Vec3(movement.lookRig->forward().x, 0, movement.lookRig->forward().z));
+        const Vec3 from = baby().position();
+        play(fmt::format("press 0 {} {}; move 0 {} {}; wait {}", rest.x, rest.y, rest.x, rest.y + 150, kSeconds));
+        const Vec3 walked = baby().position() - from;
+        play("release 0; wait 0.1");
+        EXPECT_GT(glm::dot(walked, ahead) / kSeconds, kFastestToy * 1.5f);
+        EXPECT_LT(std::abs(glm::dot(walked, Vec3(-ahead.z, 0, ahead.x))), 0.05f * glm::length(walked));
+    }
+}
+
+}  // namespace
+}  // namespace funfair::babyhide
+
+namespace funfair::babyhide {
+namespace {
+
+// The last toys are the hardest to find: once two are left, an arrow at the edge of the view points to each that is out
+// of sight, and before then none does.
+TEST_F(BabyHide, ArrowsPointToTheLastTwoToysOutOfSight) {
+    open();
+    playButton();
+    const Ref<kit::EdgeMarkers> arrows = game().uiManager->object().getInChildren<kit::EdgeMarkers>();
+    ASSERT_TRUE(arrows);
+    const auto shown = [&] {
+        return std::ranges::count_if(
+            arrows->arrows, [](const Ref<ui::Box>& arrow) { return arrow && arrow->object().isActiveInTree(); });
+    };
+    // Along the back row of the nursery, square to the baby's right, well out of its view.
+    const auto putOutOfSight = [] {
+        for (Runner* runner : runners()) runner->object().setPosition(baby().position() + baby().right() * 6.0f);
+    };
+    ASSERT_EQ(runners().size(), 3u);
+    putOutOfSight();
+    play("wait 0.1");
+    EXPECT_EQ(shown(), 0);
+    bringToBaby(*runners().front());
+    play("wait 1");
+    ASSERT_EQ(runners().size(), 2u);
+    putOutOfSight();
+    play("wait 0.1");
+    EXPECT_EQ(shown(), 2);
 }
 
 }  // namespace

@@ -31,7 +31,7 @@ void build(Object& root) {
     auto& maps = root.addChild("Maps").add<MapManager>();
     maps.maps = babyhide::maps();
     game.mapManager = maps;
-    game.uiManager = addScreens(root);
+    game.uiManager = addScreens(root, game.playerManager->playerMovement->lookRig->getInChildren<Camera>());
 }
 
 /// The runners at play in the nursery, seen from the baby's height.

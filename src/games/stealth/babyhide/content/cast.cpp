@@ -47,6 +47,9 @@ const Vec3 kRightArmOut{0.06f, -0.12f, 0.85f};
 constexpr float kHandRest = 0.2f;
 constexpr float kHandOut = 1.35f;
 constexpr float kHandRadius = 0.55f;
+/// Well above the toys' 3 to 3.5, so that a toy chased from behind is caught up with in a few seconds, not followed
+/// round the map at its own pace. The first map's toys still have to be found behind the walls and the boxes.
+constexpr float kWalkSpeed = 6;
 /// Around the baby, what its trigger touches.
 constexpr float kTouchRadius = 1.05f;
 /// How near the baby's body lets a wall, a hedge or a bale come: the eye, a little behind its middle, then stays far
@@ -63,6 +66,18 @@ constexpr float kToyClearance = 0.7f;
 constexpr float kToyFadeRate = 10;
 constexpr float kToyFaded = 0.1f;
 constexpr float kToyBurstScale = 0.45f;
+
+/// Just over a toy's cap, where a frozen toy's fright mark stands: low enough to show in the view of a baby who has
+/// come up close.
+constexpr float kFrightMarkHeight = 1.55f;
+
+/// A fright mark, "!", round about the vertical so that it reads the same from every side.
+MeshPtr frightMark() {
+    return kit::model("FrightMark", [](kit::Model& m) {
+        m.tube({{0, 0.17f, 0}, {0, 0.48f, 0}}, {0.045f, 0.085f}, palette::sun);
+        m.ball(0.065f, palette::sun).at(0, 0.05f, 0);
+    });
+}
 
 void switchHand(Object& hand, float on) {
     const Ref<SphereCollider> volume = hand.get<SphereCollider>();
@@ -96,6 +111,7 @@ PlayerManager& addBaby(Object& root) {
     auto& manager = baby.add<PlayerManager>();
     auto& movement = baby.add<BabyMovement>();
     manager.playerMovement = movement;
+    movement.walkSpeed = kWalkSpeed;
     movement.body = baby.add<Rigidbody>({.gravity = false, .freeze = Freeze::Rotation | Freeze::PositionY});
     baby.add<CapsuleCollider>(
         {.radius = kBodyRadius, .height = 1.2f, .centre = {0, 0.6f, 0}, .material = {.friction = 0}});
@@ -147,6 +163,8 @@ Runner& addRunner(Object& parent, Vec3 at, float yaw, const Nerve& nerve) {
     root.add<CapsuleCollider>({.radius = 0.45f, .height = 1.6f, .centre = {0, 0.8f, 0}, .trigger = true});
     runner.scareReach = nerve.scare;
     runner.viewReach = nerve.view;
+    runner.frightMark = kit::place(root, "FrightMark", frightMark(), {.at = {0, kFrightMarkHeight, 0}});
+    runner.frightMark->setActive(false);
     for (const kit::Look& look : kRunnerLooks) {
         kit::Figure& figure = kit::figure(root, look);
         figure.animator().addBlend("Idle", "distance", {{0, clips::cower()}, {2, clips::run()}});

@@ -15,9 +15,10 @@ using kit::Pattern;
 /// beyond rather than filling with one colour.
 constexpr float kWallHeight = 1.9f;
 constexpr float kFloorThickness = 1;
-/// Below the baby's eye, so that walking into a hedge or a corner of two never fills the view, and the fair round the
-/// map shows where the baby is.
-constexpr float kLowHedgeHeight = 0.8f;
+/// Below the baby's eye with its leafy crown, so that walking into a hedge or a corner of two never fills the view, and
+/// the fair round the map shows where the baby is. The crown, darker and lumpier than the lawn, is there because at the
+/// baby's eye height the flat top of a low hedge read as more lawn.
+constexpr float kLowHedgeHeight = 0.7f;
 /// Cover is below the baby's eye too: a toy that stops behind a bale or a box, frozen or at a wander point, still shows
 /// its head over it, so that a newcomer can always find every toy. The toy still has to be walked round to.
 constexpr float kCoverHeight = 0.9f;
@@ -146,7 +147,9 @@ void buildMap(Object& root, int number) {
     const kit::TextMap text = kit::layOut(
         still, layout.map,
         {.cell = kCell,
-         .legend = {{'#', kit::symbols::wall({.size = {kCell, layout.wallHeight, kCell}, .style = layout.walls})},
+         .legend = {{'#', kit::symbols::wall({.size = {kCell, layout.wallHeight, kCell},
+                                              .style = layout.walls,
+                                              .isCapped = layout.walls == kit::WallStyle::Hedge})},
                     {'k', kit::symbols::prop(layout.cover.kind,
                                              {.scale = coverScale, .colour = layout.cover.colour, .solid = true})},
                     {'P', kit::symbols::mark("Start")},

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/camera.h"
 #include "games/stealth/babyhide/baby.h"
 #include "games/stealth/babyhide/game.h"
 #include "games/stealth/babyhide/runner.h"
@@ -34,6 +35,7 @@ std::vector<Template> maps();
 void buildCoverPlace(Object& parent);
 
 // screens.cpp
-Screens& addScreens(Object& root);
+/// The interface, over the view of `eye`.
+Screens& addScreens(Object& root, Ref<Camera> eye);
 
 }  // namespace funfair::babyhide

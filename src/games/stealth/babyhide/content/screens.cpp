@@ -1,6 +1,8 @@
 #include "games/stealth/babyhide/content/parts.h"
+#include "kit/widgets/edge_markers.h"
 #include "kit/widgets/widgets.h"
 #include "shell/content/controls.h"
+#include "shell/level/level_life.h"
 
 namespace funfair::babyhide {
 namespace {
@@ -15,6 +17,26 @@ constexpr float kStickDiameter = 260;
 /// A toy that runs close by on the left, as the baby chases it, still passes under the stick: it shows through.
 constexpr float kStickOpacity = 0.6f;
 constexpr Vec2 kStickReach{0.36f, 0.6f};
+/// Once this few toys are left, an arrow at the edge of the view points the way to each that is out of sight: the last
+/// ones are the hardest to find, hidden in a corner of the map behind the baby.
+constexpr int kPointedOutWhenLeft = 2;
+/// Larger than the kit's, to be seen at a glance over a busy fair while the baby hunts.
+constexpr float kToyArrowSide = 170;
+/// Where a toy's arrow points: at its middle.
+constexpr float kToyMiddle = 0.8f;
+
+/// The toys still free, when only a few are.
+std::vector<Vec3> lastToys() {
+    std::vector<Vec3> places;
+    const GameController* game = GameController::instance.get();
+    if (!game || !LevelLife::instance->isPlaying() || !game->mapManager->currentMap) return places;
+    const MapController& map = *game->mapManager->currentMap;
+    if (map.runnersLeft > kPointedOutWhenLeft) return places;
+    for (const Ref<Runner>& runner : map.runners) {
+        if (runner && !runner->isDead) places.push_back(runner->object().position() + Vec3(0, kToyMiddle, 0));
+    }
+    return places;
+}
 
 void addSkull(Object& root) {
     ui::place(root, ui::sized({kSkullSide, kSkullSide}));
@@ -40,7 +62,7 @@ void addTutorial(Screens& manager, ui::Parent hud) {
     manager.tutorialNextButton = kit::button(first, "tutorial_next", "NEXT", ui::centre({0, -170}, {420, 140}));
     Object& second = tutorialPage(
         panel, "Tutorial2", "🧸",
-        "A TOY THAT SEES YOU COMING FREEZES: WALK INTO IT TO CATCH IT! CATCH THEM ALL BEFORE THE CLOCK RUNS OUT");
+        "A TOY THAT SEES YOU UP CLOSE FREEZES (!): WALK INTO IT TO CATCH IT! CATCH THEM ALL BEFORE THE CLOCK RUNS OUT");
     kit::text(second, "👆 TAP TO START", ui::centre({0, -170}, {700, 90}), 60);
     second.add<TutorialSecondPage>().tutorialPanel = panel.object();
     manager.tutorialSecondPage = second;
@@ -50,7 +72,7 @@ void addTutorial(Screens& manager, ui::Parent hud) {
 
 }  // namespace
 
-Screens& addScreens(Object& root) {
+Screens& addScreens(Object& root, Ref<Camera> eye) {
     auto& hud = ui::canvas(root, "Screens");
     auto& manager = hud.object().add<Screens>();
 
@@ -63,7 +85,7 @@ Screens& addScreens(Object& root) {
                                                                     .opacity = kStickOpacity});
     // Over the sky and the far side of the map, clear of the baby's hands and of the stick, where the hand shows how
     // to walk.
-    manager.hint = kit::hint(controls, "WALK AT A TOY THAT FACES YOU: IT FREEZES, AND YOU CATCH IT!",
+    manager.hint = kit::hint(controls, "A TOY THAT SEES YOU UP CLOSE FREEZES (!): WALK INTO IT!",
                              {.gesture = kit::Gesture::Roam,
                               .place = ui::top({0, -300}, {1320, 210}),
                               .handPlace = ui::bottomLeft(kStickRest),
@@ -85,6 +107,13 @@ Screens& addScreens(Object& root) {
                 {.spacing = kSkullGap, .align = ui::Align::End})
             .object();
     manager.skullTemplate = addSkull;
+
+    auto& arrows = kit::edgeMarkers(hud, eye, lastToys);
+    // Pointed by the bearing from the baby, as seen from above, steady however the view is tilted.
+    arrows.isByBearing = true;
+    arrows.size = kToyArrowSide;
+    arrows.keepClearOf = {manager.joystick->background, manager.skullRow->get<ui::Box>(),
+                          manager.timeText->object().parent()->get<ui::Box>()};
 
     manager.playButton = kit::button(hud, "play", "TAP TO PLAY", ui::bottom({0, 200}, {620, 170}));
     manager.playButton->object().add<PlayButtonPulse>();
