@@ -305,8 +305,10 @@ void darkenForNight(Environment& air) {
     air.fog = {.colour = Colour::hex(0x1c1738), .start = 7, .end = 34};
 }
 
-/// A lamp under the ceiling, in map columns and rows: over the middle of each room, and two along the hall.
-const std::array<Vec2, 5> kLamps{{{2.5f, 2.5f}, {8, 2.5f}, {2, 7}, {5, 7}, {9, 7}}};
+/// A lamp under the ceiling, in map columns and rows: over each room, and two along the hall. The bedroom's hangs
+/// towards the foot of the bed, across the room from where the player wakes, so that the first view shows it whole
+/// rather than a shade clipped at its corner.
+const std::array<Vec2, 5> kLamps{{{2.5f, 1.7f}, {8, 2.5f}, {2, 7}, {5, 7}, {9, 7}}};
 /// The living room's standing lamp, in the corner of its cell (`l` on the map).
 const Vec2 kStandingLamp{7, 1 - kInCorner / kCell};
 constexpr float kLampDrop = 0.55f;
