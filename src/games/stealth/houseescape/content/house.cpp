@@ -97,8 +97,8 @@ void closeDoorway(Object& parent, Vec3 at, float yaw) {
     }
 }
 
-/// Which way a door swings: away from the side that the player first comes to it from, so that the leaf does not
-/// sweep through the eye of the one who opens it.
+/// Which way a door swings when the stalker opens it: away from the side that the player first comes to it from, as it
+/// lies out of the way on from there. The player swings a door away from whichever side they open it from.
 enum class Swing { TowardsFront, TowardsBack };
 
 template <class T>
