@@ -2,6 +2,7 @@
 #include "foundation/device/game_helper.h"
 #include "games/stealth/prophide/boss_controller.h"
 #include "games/stealth/prophide/boss_stage.h"
+#include "games/stealth/prophide/item_controller.h"
 #include "games/stealth/prophide/player_controller.h"
 #include "shell/shell.h"
 
@@ -71,6 +72,7 @@ void BossController::playerCaught() {
     copy.setLocalPosition(kHeldPlayerAt);
     copy.setLocalEuler(kHeldTurn);
     playerController->playerCaught();
+    if (playerController->itemModel) inGameScreen().showWhyCaught(playerController->itemModel->zoneState);
     run(carryOff());
 }
 

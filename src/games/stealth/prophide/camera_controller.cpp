@@ -48,8 +48,10 @@ void CameraController::reset() {
 }
 
 void CameraController::startPlay() {
-    tween::move(object(), {0, 15, -7}, 1).ease(Ease::Linear);
-    tween::rotate(object(), {50, 0, 0}, 1).ease(Ease::Linear);
+    // While the toys come in, low behind the player, so that the player's own toy reads large at the front and the
+    // toys are seen coming from the far end; the hide's first view then rises to show every zone.
+    tween::move(object(), {0, 8.5f, -7.5f}, 1).ease(Ease::Linear);
+    tween::rotate(object(), {38, 0, 0}, 1).ease(Ease::Linear);
 }
 
 void CameraController::closeIn() {

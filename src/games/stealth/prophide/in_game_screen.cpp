@@ -1,5 +1,6 @@
 #include "games/stealth/prophide/in_game_screen.h"
 
+#include "engine/tween/motion.h"
 #include "games/stealth/prophide/camera_controller.h"
 #include "shell/shell.h"
 
@@ -22,14 +23,17 @@ void InGameScreen::activate() {
     hideSecondsLeft = kHideSeconds;
     timeText->text = fmt::format("{}", static_cast<int>(kHideSeconds));
     isActive = true;
+    shownBodiesLeft_ = bodiesLeft_ = -1;
     for (Object* hidden : {&showBossButton->object(), &showPlayerButton->object(), caughtNotice.get(), recording.get(),
-                           tapHand.get(), lessonDimmer.get(), seekingNotice.get(), passedNotice.get()}) {
+                           tapHand.get(), pathHand.get(), lessonDimmer.get(), seekingNotice.get(), passedNotice.get(),
+                           lostText->object().parent().get()}) {
         hidden->setActive(false);
     }
     endHideButton->object().setActive(GameManager::decoysVisited.get() != 0);
 }
 
 void InGameScreen::onFrame() {
+    stepSeekCount();
     if (!isActive) return;
     hideSecondsLeft -= Time::delta();
     if (hideSecondsLeft <= 0) {
@@ -80,9 +84,32 @@ void InGameScreen::viewPlayer() {
 }
 
 void InGameScreen::showSeekProgress(int bodiesBeforePlayer) {
-    seekingLeftText->object().parent()->setActive(true);
+    bodiesLeft_ = bodiesBeforePlayer;
+    // The first count shows at once, on the strip that waited empty.
+    if (shownBodiesLeft_ < 0) {
+        seekingLeftText->object().parent()->setActive(true);
+        showSeekCount(bodiesBeforePlayer);
+    }
+}
+
+void InGameScreen::stepSeekCount() {
+    seekStepWait_ -= Time::delta();
+    if (shownBodiesLeft_ < 0 || shownBodiesLeft_ == bodiesLeft_ || seekStepWait_ > 0) return;
+    showSeekCount(shownBodiesLeft_ > bodiesLeft_ ? shownBodiesLeft_ - 1 : bodiesLeft_);
+    // Each body gone swells the strip, so that a catch is seen on it as well as in the room.
+    tween::punchScale(*seekingLeftText->object().parent(), Vec3(0.15f), 0.3f);
+}
+
+void InGameScreen::showSeekCount(int bodiesBeforePlayer) {
+    shownBodiesLeft_ = bodiesBeforePlayer;
+    seekStepWait_ = kSeekStepSeconds;
     seekingLeftText->text =
         bodiesBeforePlayer > 0 ? fmt::format("{} TO CHECK, THEN YOU", bodiesBeforePlayer) : "YOU'RE NEXT!";
+}
+
+void InGameScreen::showWhyCaught(ZoneState belongsIn) {
+    lostText->text = fmt::format("WRONG PLACE!\nHIDE IN THE {}", zoneName(belongsIn));
+    lostText->object().parent()->setActive(true);
 }
 
 void InGameScreen::showEndHideLesson() {

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "games/stealth/prophide/item_map.h"
 #include "games/stealth/prophide/ui_controller.h"
 #include "shell/controls/joystick.h"
 
@@ -11,6 +14,9 @@ namespace funfair::prophide {
 class InGameScreen : public ScreenPanel {
 public:
     static constexpr float kHideSeconds = 30;
+    /// The seek's count goes down one at a time, each number held at least this long: bodies that stand close
+    /// together are checked in the same moment, and each of them should still be seen to go.
+    static constexpr float kSeekStepSeconds = 0.5f;
 
     Ref<Joystick> joystick;
     Ref<ui::Button> endHideButton;
@@ -22,8 +28,14 @@ public:
     Ref<Object> recording;
     /// Hints: the boss's laugh, the tap to end the hide, and its backdrop.
     Ref<Object> caughtNotice, tapHand, lessonDimmer;
+    /// The first hint to walk, and a hand that the tutorial's line drags along itself while it shows.
+    Ref<Object> walkHint, pathHand;
     /// Says that the boss is looking, from the end of the hide until it leaves or comes for the player.
     Ref<Object> seekingNotice;
+    /// Says why the level is lost, from when the boss grabs the player to the lose panel: the place the toy
+    /// belonged in, as the reminder under the player said during the hide.
+    Ref<ui::Label> lostText;
+    std::function<std::string(ZoneState)> zoneName;
     /// Says why the level is won, from when the boss turns away from the well hidden player to the end.
     Ref<Object> passedNotice;
     /// Under it: how many bodies the boss will still check before it comes to the player, so that the player sees
@@ -38,15 +50,23 @@ public:
     void stopTime();
     void viewBoss();
     void viewPlayer();
-    /// The boss sets off for the next body; `bodiesBeforePlayer` is how many it will check before the player's turn,
-    /// the one it now walks to among them.
+    /// How many bodies the boss will still check before the player's turn: told as it sets off for one, the one it
+    /// walks to among them, and again once it has let one pass or grabbed it. The strip counts down to it one step at
+    /// a time.
     void showSeekProgress(int bodiesBeforePlayer);
+    void showWhyCaught(ZoneState belongsIn);
     /// Shows the hint to end the hide.
     void showEndHideLesson();
 
 private:
     void onFrame() override;
     void stopCountdown();
+    void stepSeekCount();
+    void showSeekCount(int bodiesBeforePlayer);
+
+    /// The count the strip shows, and the one it steps towards; none before the seek.
+    int shownBodiesLeft_ = -1, bodiesLeft_ = -1;
+    float seekStepWait_ = 0;
 };
 
 }  // namespace funfair::prophide

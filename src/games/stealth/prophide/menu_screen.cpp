@@ -36,7 +36,6 @@ void MenuScreen::activate() {
     newGameLesson->setActive(false);
     introText->setActive(true);
     offersText->setActive(true);
-    offers->setAnchoredPosition({0, 0});
 }
 
 void MenuScreen::startGame() {
@@ -44,7 +43,6 @@ void MenuScreen::startGame() {
     GameManager::instance->beginHide();
     finder->setActive(true);
     introText->setActive(false);
-    offers->setAnchoredPosition({0, kOffersLowered});
     ShellUi::instance->inGameUi->levelText->setActive(false);
     ShellUi::instance->showCollabBanner("menuscreen", "menuscreen", 2);
     ShellUi::instance->inGameUi->closeText();

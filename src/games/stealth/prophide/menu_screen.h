@@ -28,9 +28,8 @@ public:
     /// The intro line, shown with the menu and hidden at the play tap, so that it does not stay over the room; and the
     /// heading of the skin offers, which goes with them.
     Ref<Object> introText, offersText;
-    /// The offers and their heading, lowered at the play tap into the play button's place, off the player.
+    /// The offers and their heading, under the play button and the player.
     Ref<ui::Box> offers;
-    static constexpr float kOffersLowered = -210;
 
     void initialize(UIController& owner) override;
     void activate() override;

@@ -245,7 +245,9 @@ Routine PlayerController::winScene() {
     co_await seconds(1);
     map.changeWater(0);
     if (itemModel) co_await tween::scale(itemModel->object(), 0, 1).ease(Ease::Linear);
-    cheer();
+    // The player comes out of the gone toy to cheer, so that the confetti does not fall over an empty pool.
+    smokeEffect->play();
+    faceFront();
     co_await seconds(1);
     delayWin();
 }

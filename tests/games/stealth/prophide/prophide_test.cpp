@@ -1,5 +1,8 @@
+#include "engine/core/screen.h"
 #include "engine/render/camera.h"
+#include "engine/ui/box.h"
 #include "games/stealth/prophide/ally_controller.h"
+#include "games/stealth/prophide/boss_controller.h"
 #include "games/stealth/prophide/coin_display.h"
 #include "games/stealth/prophide/content/parts.h"
 #include "games/stealth/prophide/data_manager.h"
@@ -12,8 +15,12 @@
 #include "games/stealth/prophide/level_controller.h"
 #include "games/stealth/prophide/menu_screen.h"
 #include "games/stealth/prophide/player_controller.h"
+#include "games/stealth/prophide/sign_board.h"
 #include "games/stealth/prophide/spin_item.h"
+#include "games/stealth/prophide/tag_on_screen.h"
+#include "games/stealth/prophide/tutorial_line.h"
 #include "journey_support/journey.h"
+#include "kit/widgets/keep_clear.h"
 
 namespace funfair::prophide {
 namespace {
@@ -49,9 +56,30 @@ TEST_F(PropHide, APlayerInNoZoneIsFoundWhereItStands) {
     startHiding();
     play("wait 35");
     EXPECT_EQ(player().currentZone, nullptr);
-    play("until play_game_25_lose 90");
+    // A newcomer saw YOU cut off at the side while the camera watched the dino.
+    const Ref<TagOnScreen> you = player().lessonUi->getInChildren<TagOnScreen>();
+    ASSERT_TRUE(you);
+    int whole = 0;
+    for (int step = 0; step < 900 && reports(25).empty(); ++step) {
+        play("wait 0.1");
+        if (!you->object().isActiveInTree()) continue;
+        const Vec3 seen = Camera::main()->worldToViewport(you->object().position());
+        if (seen.z <= 0 || you->object().localScale().x == 0) continue;
+        const Vec3 across = Camera::main()->object().rotation() * axis::right;
+        for (const float side : {-1.0f, 1.0f}) {
+            const float x =
+                Camera::main()->worldToViewport(you->object().position() + across * (side * you->halfWidth)).x;
+            EXPECT_TRUE(x >= 0 && x <= 1) << "at " << step;
+        }
+        ++whole;
+    }
+    EXPECT_GT(whole, 0);
     EXPECT_EQ(setting("levelHN"), 3);
     EXPECT_FALSE(inGame().passedNotice->isActive());
+    // A newcomer was eaten with nothing to say why.
+    EXPECT_TRUE(inGame().lostText->object().isActiveInTree());
+    EXPECT_EQ(inGame().lostText->text,
+              fmt::format("WRONG PLACE!\nHIDE IN THE {}", inGame().zoneName(player().itemModel->zoneState)));
 }
 
 // A newcomer who won saw the dino walk off with nothing to say why.
@@ -107,6 +135,109 @@ TEST_F(PropHide, TheSeekSaysHowManyTheDinoWillCheckBeforeThePlayer) {
     for (int left = count; left > 0; --left) expected.push_back(fmt::format("{} TO CHECK, THEN YOU", left));
     expected.emplace_back("YOU'RE NEXT!");
     EXPECT_EQ(shown, expected) << "one fewer at each body the dino has checked, down to the player";
+}
+
+// A newcomer saw the count jump from 3 to YOU'RE NEXT! where allies stood close together and were checked at once.
+TEST_F(PropHide, BodiesCheckedAtOnceStillCountDownOneByOne) {
+    open(kNormal);
+    startHiding();
+    play("tap end_hide");
+    // Long before the dino sets off, as if it checked three bodies in one frame.
+    inGame().showSeekProgress(3);
+    inGame().showSeekProgress(0);
+    std::vector<std::string> shown;
+    for (int step = 0; step < 30; ++step) {
+        const std::string text = inGame().seekingLeftText->text;
+        if (shown.empty() || shown.back() != text) shown.push_back(text);
+        play("wait 0.1");
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"3 TO CHECK, THEN YOU", "2 TO CHECK, THEN YOU", "1 TO CHECK, THEN YOU",
+                                               "YOU'RE NEXT!"}));
+}
+
+// A newcomer saw the count stay as it was while the dino ate the ally it had counted.
+TEST_F(PropHide, AGrabbedAllyLeavesTheCountAtOnce) {
+    open(kNormal);
+    startHiding();
+    play("tap end_hide");
+    const int count = static_cast<int>(std::ssize(allies()));
+    Object* hand = game().levelController->bossController->holdPoint.get();
+    int grabbed = -1;
+    for (int step = 0; step < 600 && grabbed < 0; ++step) {
+        play("wait 0.05");
+        for (int i = 0; i < count; ++i) {
+            if (allies()[i]->object().parent().get() == hand) grabbed = i;
+        }
+    }
+    ASSERT_GE(grabbed, 0) << "the first allies are sent to a wrong zone, so one is grabbed";
+    play(fmt::format("wait {}", InGameScreen::kSeekStepSeconds));
+    const int left = count - grabbed - 1;
+    EXPECT_EQ(inGame().seekingLeftText->text, left > 0 ? fmt::format("{} TO CHECK, THEN YOU", left) : "YOU'RE NEXT!");
+    EXPECT_FALSE(game().levelController->bossController->isActive) << "before the dino sets off for the next body";
+}
+
+// A newcomer followed the hint's hand, which roamed about the bedroom, rather than the line to the pool.
+TEST_F(PropHide, TheFirstHandDragsFromThePlayerAlongTheLine) {
+    open(kFirstTutorial);
+    startHiding();
+    const TutorialLine& line = *game().levelController->itemMap->tutorialLine;
+    ASSERT_TRUE(line.pathHand->isActiveInTree());
+    EXPECT_FALSE(line.walkHint->child(0).isActive()) << "the roaming hand";
+    const auto screenPoint = [](Vec3 at) { return Vec2(Camera::main()->worldToScreen(at)) / Screen::size(); };
+    std::vector<float> along;
+    // Within one stroke, as the camera rises from the toys' arrival to the hide's first view.
+    for (int step = 0; step < 4; ++step) {
+        play("wait 0.2");
+        const Vec2 from = screenPoint(player().object().position() + Vec3(0, 1, 0));
+        const Vec2 to = screenPoint(line.lineTarget->position());
+        const Vec2 at = line.pathHand->get<ui::Box>()->anchorMin();
+        const Vec2 way = to - from;
+        along.push_back(glm::dot(at - from, way) / glm::dot(way, way));
+        EXPECT_LT(glm::length(at - glm::mix(from, to, along.back())), 0.02f) << "on the line";
+    }
+    EXPECT_TRUE(std::is_sorted(along.begin(), along.end()));
+    EXPECT_GT(along.back() - along.front(), 0.25f) << "towards the pool";
+    play("press 0 540 500; wait 0.1; release 0; wait 0.1");
+    EXPECT_FALSE(line.pathHand->isActiveInTree()) << "gone with the hint at the first touch";
+}
+
+// A newcomer saw the hand still tapping the pool while the dino came.
+TEST_F(PropHide, TheTutorialHandGoesOnceThePlayerIsHidden) {
+    open(kFirstTutorial);
+    startHiding();
+    const auto jumps = game().levelController->itemMap->object().getAllInChildren<JumpCollider>();
+    ASSERT_FALSE(jumps.empty());
+    player().object().setPosition(jumps.front()->object().position());
+    for (int step = 0; step < 40 && !game().hasHideEnded(); ++step) play("wait 0.05");
+    ASSERT_TRUE(game().hasHideEnded()) << "the water jump ends the first level's hide";
+    play("wait 0.5");
+    EXPECT_FALSE(inGame().tapHand->isActiveInTree());
+}
+
+// A newcomer found I'M HIDDEN! lying on the stick's ring, where the thumb goes to walk.
+TEST_F(PropHide, TheEndHideButtonAndItsLineStayClearOfTheStick) {
+    open(kSecondTutorial);
+    startHiding();
+    ASSERT_TRUE(inGame().endHideButton->object().isActiveInTree());
+    const Rect ring = inGame().joystick->background->screenRect();
+    EXPECT_FALSE(kit::overlaps(inGame().endHideButton->object().get<ui::Box>()->screenRect(), ring));
+    for (const auto& part : inGame().endHideButton->object().children()) {
+        if (const auto box = part->get<ui::Box>()) {
+            EXPECT_FALSE(kit::overlaps(box->screenRect(), ring)) << part->name;
+        }
+    }
+}
+
+// A newcomer saw the player as a small blob far below while the toys came in, and did not know whether to act.
+TEST_F(PropHide, WhileTheToysComeInThePlayerStandsLargeAndTheScreenSaysToWait) {
+    open(kFirstTutorial);
+    play("tap play; wait 1.5");
+    const Vec3 feet = player().object().position();
+    ASSERT_TRUE(inView(player().object()));
+    const float metre =
+        Camera::main()->worldToViewport(feet + Vec3(0, 1, 0)).y - Camera::main()->worldToViewport(feet).y;
+    EXPECT_GT(metre, 0.035f) << "a unit of the player's height, as a share of the screen's";
+    EXPECT_THAT(texts(), Contains("GET READY!"));
 }
 
 TEST_F(PropHide, AFrozenAllyTakesTheZoneItStandsInWhenTheZonesSwitchOn) {
@@ -225,14 +356,17 @@ TEST_F(PropHide, TheIntroLineGoesAtThePlayTapAndTheOffersStepOffThePlayer) {
     open(kFirstTutorial);
     EXPECT_THAT(texts(), Contains(intro));
     EXPECT_THAT(texts(), Contains(heading));
-    const float before = menu().skinChoices[0]->skinButton->box().toScreen().y;
+    // A newcomer saw the offers over the player's toy, which stands large in the middle of the menu.
+    const auto offersTop = [] { return menu().offersText->get<ui::Box>()->screenRect().max.y; };
+    const auto feet = [] { return Camera::main()->worldToScreen(player().object().position()).y; };
+    EXPECT_LT(offersTop(), feet());
     play("tap play; wait 1");
     EXPECT_THAT(texts(), testing::Not(Contains(intro)));
     // The offers stay until a skin is bought or the hide starts, as the start menu's rules have it, with what they
-    // are, but lower, in the play button's place, so that they do not cover the player's toy.
+    // are, and below the player's toy.
     EXPECT_THAT(texts(), Contains(heading));
     EXPECT_THAT(controls(), Contains("skin_1"));
-    EXPECT_LT(menu().skinChoices[0]->skinButton->box().toScreen().y, before);
+    EXPECT_LT(offersTop(), feet());
 }
 
 TEST_F(PropHide, AReelWindowShowsOnlyItsFramedIcon) {
@@ -244,6 +378,43 @@ TEST_F(PropHide, AReelWindowShowsOnlyItsFramedIcon) {
         const Rect at = spin().currentIcons[i]->object().get<ui::Box>()->screenRect();
         EXPECT_EQ(at.intersection(window).isEmpty(), i != 28) << "icon " << i;
     }
+}
+
+// A newcomer saw the duck flushed away and the confetti fall over an empty pool.
+TEST_F(PropHide, TheFirstWinShowsThePlayerCheeringWhereTheToyWas) {
+    open(kFirstTutorial);
+    ASSERT_EQ(play("pilot 90")["result"].asText(), "win");
+    EXPECT_FALSE(player().itemModel->object().isActive());
+    EXPECT_TRUE(player().animator->object().isActiveInTree()) << "the character";
+    EXPECT_TRUE(inView(player().object()));
+}
+
+// A newcomer in the pool saw its sign cut off at the side of the close view.
+TEST_F(PropHide, APlayerInThePoolSeesThePoolsSignWhole) {
+    open(kFirstTutorial);
+    startHiding();
+    const auto jumps = game().levelController->itemMap->object().getAllInChildren<JumpCollider>();
+    ASSERT_FALSE(jumps.empty());
+    player().object().setPosition(jumps.front()->object().position());
+    for (int step = 0; step < 40 && !game().hasHideEnded(); ++step) play("wait 0.05");
+    ASSERT_TRUE(game().hasHideEnded());
+    play("wait 1.5");
+    const Vec3 pool = game().levelController->itemMap->tutorialLine->lineTarget->position();
+    Ref<SignBoard> nearest;
+    for (const Ref<SignBoard>& sign : game().levelController->itemMap->object().getAllInChildren<SignBoard>()) {
+        if (!nearest || maths::flatDistance(sign->object().position(), pool) <
+                            maths::flatDistance(nearest->object().position(), pool)) {
+            nearest = sign;
+        }
+    }
+    ASSERT_TRUE(nearest);
+    const Vec3 across = Camera::main()->object().rotation() * axis::right;
+    // The board is 4.2 wide.
+    for (const float side : {-2.1f, 2.1f}) {
+        const Vec3 edge = Camera::main()->worldToViewport(nearest->object().position() + across * side);
+        EXPECT_TRUE(edge.z > 0 && edge.x > 0 && edge.x < 1 && edge.y > 0 && edge.y < 1) << side;
+    }
+    EXPECT_GT(nearest->fade->alpha, 0.9f) << "not faded as if the player walked under it";
 }
 
 TEST_F(PropHide, TheFirstTwoWinsFinishTheTutorial) {

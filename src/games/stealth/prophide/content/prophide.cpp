@@ -8,6 +8,7 @@
 #include "games/stealth/prophide/keys.h"
 #include "games/stealth/prophide/level_controller.h"
 #include "games/stealth/prophide/player_controller.h"
+#include "games/stealth/prophide/tag_on_screen.h"
 #include "kit/effects/effects.h"
 #include "kit/figures/clips.h"
 #include "kit/figures/figure.h"
@@ -81,6 +82,8 @@ PlayerController& addPlayer(Object& root) {
     auto& you =
         kit::worldText(marker, "YOU", {.at = {0, 3.4f, 0}, .size = 0.7f, .colour = palette::sun, .onTop = true});
     you.object().get<ui::Canvas>()->keepsSizeBeyond = 16;
+    // Whole on the screen when the camera watches the dino with the player near a side, as in the lose scene.
+    you.object().add<TagOnScreen>().localAt = you.object().localPosition();
     player.lessonUi = marker;
     player.groundLayer = Layer(kGroundLayer);
     player.hiddenLook = {.colour = Colour::hex(0xe8e2ff), .gloss = 0.55f};

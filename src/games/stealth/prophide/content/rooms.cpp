@@ -41,6 +41,7 @@ constexpr Vec2 kNearLeft{-9, 6.5f}, kNearRight{9, 6.5f}, kMidLeft{-12.5f, 19.5f}
 /// The sign floats over the far half of its zone, over its inner edge, towards the middle of the room where the camera
 /// looks, so that from the start the near and middle rows of signs stay inside the screen.
 constexpr float kSignInwards = 5.2f, kSignBack = 1.5f, kSignHeight = 2.6f;
+constexpr float kPoolSignInwards = 2.5f, kPoolSignBack = 4.2f;
 
 /// Of the tutorial's guide line.
 constexpr int kDashes = 24;
@@ -154,8 +155,11 @@ void dress(Object& look, Object& walkable, const ZoneSpot& spot, const std::vect
     for (const ItemKind& item : items) {
         if (item.zone == spot.kind) icons.push_back(itemIcon(item));
     }
-    addSign(look, ground(spot.centre + Vec2(-out * kSignInwards, kSignBack), kSignHeight), zoneName(spot.kind),
-            spot.rug, icons);
+    // A pool's sign stands nearer, over its back rim: the close view on a player in the water, a room's side away
+    // from the middle, shows no more than about five units to either side of the pool.
+    const Vec2 signAt =
+        spot.kind == Zone1 ? Vec2(-out * kPoolSignInwards, kPoolSignBack) : Vec2(-out * kSignInwards, kSignBack);
+    addSign(look, ground(spot.centre + signAt, kSignHeight), zoneName(spot.kind), spot.rug, icons);
 }
 
 ZoneCollider& addZone(ItemMap& map, Object& look, Object& walkable, const ZoneSpot& spot, const Room& room) {

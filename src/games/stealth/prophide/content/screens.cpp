@@ -79,14 +79,15 @@ void addMenu(UIController& screens, ui::Parent hud) {
     const kit::HintOptions tap{.place = ui::bottom({0, 860}), .hidesOnTouch = false};
     menu.lessonHand = kit::hint(menu.eventTrigger, "TAP TO START HIDING", tap).object().parent();
 
-    menu.menuPlayButton = kit::button(menu, "play", "PLAY", ui::bottom({0, 330}, {520, 160}), kit::Role::Go);
+    menu.menuPlayButton = kit::button(menu, "play", "PLAY", ui::bottom({0, 390}, {520, 160}), kit::Role::Go);
     kit::pulse(*menu.menuPlayButton);
-    // Over the play button in the menu; down in its place once it is tapped, below the player and the room.
+    // Under the play button, clear of the player's toy both in the menu, where it stands large in the middle, and
+    // while the toys come in.
     menu.offers = ui::box(menu, "Offers", ui::bottomBand(760));
-    menu.offersText = kit::text(*menu.offers, "NEW LOOK, FREE WITH AD", ui::bottom({0, 640}, {900, 70}), 48).object();
+    menu.offersText = kit::text(*menu.offers, "NEW LOOK, FREE WITH AD", ui::bottom({0, 265}, {900, 70}), 48).object();
     for (int i = 0; i < kOffers; ++i) {
         auto& button = kit::button(*menu.offers, fmt::format("skin_{}", i + 1), "",
-                                   ui::bottom({(i - 1) * 230.0f, 520}, {190, 170}), kit::Role::Ad);
+                                   ui::bottom({(i - 1) * 230.0f, 145}, {190, 170}), kit::Role::Ad);
         auto& offer = button.object().add<SkinChoice>();
         offer.skinButton = button;
         offer.skinPicture = ui::picture(button, Sprite(), ui::centre({0, 8}, {110, 110}));
@@ -96,6 +97,8 @@ void addMenu(UIController& screens, ui::Parent hud) {
 
     // In the top band, beside the home button: clear of the toys walking in, and above the zones' signs.
     menu.finder = kit::notice(menu, "HERE COME THE TOYS...", ui::top({-30, -100}, {640, 100})).object().parent();
+    // Nothing answers a touch until the toys are in: this is a wait, and it says so.
+    kit::pulse(kit::text(*menu.finder, "GET READY!", ui::bottom({30, -70}, {640, 80}), 64, palette::sun));
     addSpin(menu);
     addTutorialPanel(menu);
 }
@@ -129,15 +132,19 @@ void addInGame(UIController& screens, ui::Parent hud, PlayerController& player, 
     kit::notice(clock, "HIDE!", ui::bottom({0, -50}, {200, 70}));
 
     // With the stick, so that it goes when the hide ends even if the player never moved.
-    kit::hint(screen.joystick, "DRAG TO WALK, LET GO TO HIDE",
-              {.gesture = kit::Gesture::Roam, .place = ui::bottom({0, 1000})});
+    screen.walkHint = kit::hint(screen.joystick, "DRAG TO WALK, LET GO TO HIDE",
+                                {.gesture = kit::Gesture::Roam, .place = ui::bottom({0, 1000})})
+                          .object()
+                          .parent();
+    screen.pathHand = kit::hand(screen, ui::centre({0, 0}), kit::Gesture::Hold).object();
     addReminder(screen.joystick, player, data);
+    // Below the stick's ring, which rests from 270 to 570 up: a thumb that comes to walk does not land on it.
     screen.endHideButton =
-        kit::button(screen, "end_hide", "I'M HIDDEN!", ui::bottom({0, 330}, {520, 150}), kit::Role::Go);
+        kit::button(screen, "end_hide", "I'M HIDDEN!", ui::bottom({0, 100}, {520, 150}), kit::Role::Go);
     // It says what the tap does, and goes with the button.
     kit::text(screen.endHideButton, "ENDS THE HIDE: THE DINO COMES NOW", ui::top({0, 60}, {1000, 60}), 40);
-    // On the right of I'M HIDDEN!, its fingertip on the button.
-    screen.tapHand = kit::hand(screen, ui::bottom({150, 275}, {160, 160})).object();
+    // On the right of I'M HIDDEN!, its fingertip on the button and high enough on it that the glove stays on screen.
+    screen.tapHand = kit::hand(screen, ui::bottom({170, 150}, {160, 160})).object();
     // High on the right, over the back wall of the seek's wide view, where the player's toy hardly ever is.
     screen.showBossButton = kit::roundButton(screen, "view_boss", "👀", ui::topRight({-110, -210}, {150, 150}));
     kit::text(screen.showBossButton, "SEE DINO", ui::bottom({0, -40}, {250, 50}), 40);
@@ -149,6 +156,9 @@ void addInGame(UIController& screens, ui::Parent hud, PlayerController& player, 
     screen.caughtNotice =
         kit::notice(screen, "UH OH... FOUND YOU!", ui::centre({0, 420}, {860, 130})).object().parent();
     screen.passedNotice = kit::notice(screen, "PHEW... NOT FOUND!", ui::centre({0, 420}, {860, 130})).object().parent();
+    // Where the other notices stand, high over the dino, for the rest of the scene once it has the player.
+    screen.lostText = kit::notice(screen, "", ui::centre({0, 420}, {960, 130}));
+    screen.zoneName = zoneName;
     screen.recording = ui::box(screen, "Frame", ui::fill()).object();
 }
 

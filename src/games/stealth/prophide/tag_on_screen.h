@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/render/camera.h"
+#include "prelude/prelude.h"
+
+namespace funfair::prophide {
+
+/// Keeps a tag in the world, such as the player's YOU, whole on the screen: where its place nears a side of the
+/// picture, or leaves it, the tag slides across towards the middle until it is in from that side, so that it still
+/// tells on which side the player is. A tag too wide for the screen is not drawn.
+class TagOnScreen : public Component {
+public:
+    /// The point, in the space of the tag's parent, that it stands over when it is well in view.
+    Vec3 localAt{0};
+    /// Half its width in the world, and how far it keeps from a side, as a share of the screen's width.
+    float halfWidth = 0.8f;
+    float margin = 0.02f;
+
+private:
+    void onLateFrame() override;
+};
+
+}  // namespace funfair::prophide
