@@ -418,6 +418,29 @@ TEST_F(HouseEscape, TheDoorNearestTheStartSwingsAwayFromIt) {
     EXPECT_GT(glm::distance(maths::flat(leaf.bounds().centre()), start), shut + 0.3f);
 }
 
+// Whichever side the player opens a door from, its leaf swings away from them, not into their face; and it swings
+// back the way it came.
+TEST_F(HouseEscape, EveryDoorSwingsAwayFromTheSideItIsOpenedFrom) {
+    open();
+    for (Door* door : all<Door>()) {
+        if (dynamic_cast<VictoryDoor*>(door)) continue;
+        const SeeThrough& leaf = *door->door->get<SeeThrough>();
+        for (const float side : {-1.0f, 1.0f}) {
+            const Vec3 at = door->object().position() + door->object().forward() * (side * 1.3f);
+            player().object().setPosition(at);
+            const float shut = glm::distance(maths::flat(leaf.bounds().centre()), maths::flat(at));
+            door->useBy(&player());
+            play("wait 0.7");
+            ASSERT_TRUE(door->isOpen);
+            EXPECT_GT(glm::distance(maths::flat(leaf.bounds().centre()), maths::flat(at)), shut + 0.3f)
+                << door->object().name << " opened from side " << side;
+            door->useBy(&player());
+            play("wait 0.7");
+            EXPECT_NEAR(glm::distance(maths::flat(leaf.bounds().centre()), maths::flat(at)), shut, 0.05f);
+        }
+    }
+}
+
 // The door's button says under it what a press will do: open the door that is shut, shut the one that is open.
 TEST_F(HouseEscape, TheDoorsButtonSaysWhetherAPressOpensOrShutsIt) {
     open();

@@ -17,15 +17,16 @@ const Colour kSlat = Colour::hex(0x4a2f22);
 /// Where the stick's ring rests, from the lower left corner, and the first play's lesson shows it pushed.
 const Vec2 kStickRest(320, 300);
 
+/// At the very edge of the danger's red.
+constexpr float kDangerEdge = 0.6f;
+
 /// A red glow round the edge of the view, faded by its group.
+
 ui::Group& addDanger(ui::Parent parent) {
     auto& edge = ui::box(parent, "Danger");
-    // Rings one inside another, so that the red is deepest at the very edge and fades inwards. It keeps to a band at
-    // the edge, light enough that a wall close by still reads as a wall under it.
-    for (const float width : {140.0f, 100.0f, 65.0f, 35.0f}) {
-        ui::panel(edge, ui::fill(), colours::clear,
-                  {.outline = width, .outlineColour = palette::coral.withAlpha(0.18f)});
-    }
+    // Deepest at the very edge and fading inwards. It keeps to a band at the edge, light enough that a wall close by
+    // still reads as a wall under it.
+    kit::edgeGlow(edge, palette::coral.withAlpha(kDangerEdge));
     auto& group = edge.object().add<ui::Group>();
     group.takesTouches = false;
     edge.object().setActive(false);
