@@ -29,9 +29,10 @@ constexpr float kNewsWidth = 900;
 constexpr float kNewsHeight = 64;
 constexpr float kNewsTextSize = 36;
 constexpr float kNewsMargin = 16;
-constexpr float kNewsTop = 340;
-constexpr float kNewsSpacing = 10;
-constexpr float kCountdownTop = 280;
+constexpr float kNewsTop = 372;
+constexpr float kNewsSpacing = 8;
+constexpr float kCountdownTop = 294;
+constexpr float kCountdownHeight = 136;
 
 /// The player's heading on the minimap: a blue arrowhead with a white rim, pointing up, with a notch at its tail.
 Colour headingArrowAt(Vec2 uv) {
@@ -254,10 +255,12 @@ Hud& addScreens(GameManager& game) {
     screens.secondText = time.clock.fraction;
     screens.clockGroup = time.face;
     // On a dark strip under the level's title and over the news, which comes in meanwhile: clear of the hint's hand
-    // round the player.
-    auto& countdown =
-        ui::panel(hud, ui::top({0, -kCountdownTop}, {1180, 96}), palette::ink.withAlpha(0.55f), {.radius = ui::kRound});
-    screens.countdownText = kit::text(countdown, "", ui::fill(12), 54);
+    // round the player. Everyone walks and carries during it; what starts at its end is the boss's hunt, and the
+    // second line says so, or the countdown would seem to count down to nothing.
+    auto& countdown = ui::panel(hud, ui::top({0, -kCountdownTop}, {1180, kCountdownHeight}),
+                                palette::ink.withAlpha(0.55f), {.radius = ui::kRound});
+    screens.countdownText = kit::text(countdown, "", ui::top({0, -44}, {1160, 72}), 54);
+    kit::text(countdown, "👀 AT 0 THE BOSS WAKES UP AND HUNTS", ui::bottom({0, 34}, {1160, 52}), 40, palette::sun);
     screens.countdownGroup = screens.countdownText->object().parent();
     screens.warning = addWarning(hud);
 
