@@ -40,7 +40,8 @@ const Sheet kBursts("effects_bursts", [] {
                                {&effects::confetti, 0, 0.7f},
                                {&firework, 1.6f, 0.6f},
                                {&muzzlePuff},
-                               {&shatter}}) {
+                               {&shatter},
+                               {&smokeCloud}}) {
         for (float age : {0.07f, 0.22f, 0.5f}) {
             exhibits.push_back(
                 {std::string(one.kind->name),

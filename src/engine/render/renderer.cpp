@@ -392,7 +392,12 @@ Tier Renderer::suggestedTier() const {
 Rect Renderer::letterbox(int windowWidth, int windowHeight) {
     const Vec2 window(windowWidth, windowHeight);
     const Vec2 scales = window / Screen::size();
-    const Vec2 size = glm::round(Screen::size() * std::min(scales.x, scales.y));
+    Vec2 size = glm::round(Screen::size() * std::min(scales.x, scales.y));
+    // A bar of one pixel, left by rounding, shows as a stray line along the picture's edge: the picture covers it
+    // instead, stretched by less than a pixel.
+    for (int axis = 0; axis < 2; ++axis) {
+        if (window[axis] - size[axis] <= 1) size[axis] = window[axis];
+    }
     const Vec2 corner = glm::floor((window - size) / 2.0f);
     return {corner, corner + size};
 }

@@ -61,6 +61,20 @@ Layers describeSmoke(Colour colour) {
              .size = {0.3f, 0.5f}, .colours = {sun}, .sizeOverLife = kPop}};
 }
 
+/// Swells as it thins out.
+const Curve kBillow{{0, 0.35f}, {0.25f, 0.9f}, {1, 1.3f}};
+const Curve kThinOut{{0, 0}, {0.06f, 1}, {0.45f, 0.7f}, {1, 0}};
+
+Layers describeSmokeCloud(Colour colour) {
+    const Material soft{.texture = glowPicture(), .blend = Blend::Alpha, .unlit = true};
+    return {{.material = soft, .burst = 36, .extent = {0.35f, 0.7f, 0.35f}, .outwardSpeed = {0.6f, 2}, .gravity = -1.2f,
+             .drag = 3, .life = {0.8f, 1.3f}, .size = {0.7f, 1.2f}, .turn = {0, 360},
+             .colours = {colour, colour.mixed(violet, 0.2f), colour.darker(0.25f)}, .sizeOverLife = kBillow,
+             .alphaOverLife = kThinOut},
+            {.mesh = glint(), .material = kUnlit, .burst = 7, .speed = {3, 5}, .drag = 4, .life = {0.4f, 0.7f},
+             .size = {0.14f, 0.24f}, .colours = {sun}, .sizeOverLife = kPop}};
+}
+
 Layers describeExplosion(Colour colour) {
     return {{.mesh = puff(), .material = kUnlit, .burst = 14, .extent = Vec3(0.4f), .outwardSpeed = {3, 7},
              .gravity = -3, .drag = 6, .life = {0.35f, 0.55f}, .size = {0.9f, 1.5f}, .colours = {sun, colour, parts::kLamplight},
@@ -156,6 +170,7 @@ const Effect stars{"Stars", sun, describeStars};
 const Effect hit{"Hit", sun, describeHit};
 const Effect dust{"Dust", cream, describeDust};
 const Effect smoke{"Smoke", white, describeSmoke};
+const Effect smokeCloud{"Smoke cloud", white, describeSmokeCloud};
 const Effect explosion{"Explosion", orange, describeExplosion};
 const Effect splash{"Splash", parts::kWater, describeSplash};
 const Effect sparkle{"Sparkle", sun, describeSparkle};

@@ -13,6 +13,8 @@ namespace funfair::kit::effects {
 extern const Effect stars, hit;
 /// A ring of dust on the ground; a cloud that hides a figure for a moment; a harmless bang.
 extern const Effect dust, smoke, explosion;
+/// A soft, see-through cloud that swells and thins away, for a figure that appears out of nowhere in a quiet place.
+extern const Effect smokeCloud;
 extern const Effect splash, sparkle, coinBurst, hearts, levelUp;
 /// A party popper that fires upwards; one shell of a firework, which bursts where it is played.
 extern const Effect confetti, firework;

@@ -95,6 +95,20 @@ ui::Box& sunburst(ui::Parent parent, const ui::Place& place, Colour colour) {
     return rays.box();
 }
 
+ui::Image& edgeGlow(ui::Parent parent, Colour colour, float reach) {
+    const auto alphaAt = [reach](Vec2 uv) {
+        const Vec2 toEdge = glm::min(uv, 1.0f - uv);
+        // Squared, so that it fades out without a visible rim where it ends; each side adds to the other in a corner.
+        const Vec2 strength = glm::pow(1.0f - glm::smoothstep(Vec2(0), Vec2(reach), toEdge), Vec2(2));
+        return palette::white.withAlpha(1 - (1 - strength.x) * (1 - strength.y));
+    };
+    auto& glow =
+        ui::picture(parent, style::sharedPicture(fmt::format("edge_glow {:.3f}", reach), 256, alphaAt), ui::fill());
+    glow.scaling = ui::Scaling::Stretch;
+    glow.colour = colour;
+    return glow;
+}
+
 void foldWith(ui::Box& box, Object& view) {
     box.object().add<Folding>(view, box.size().y);
 }

@@ -17,6 +17,10 @@ ui::Label& ribbon(ui::Parent parent, std::string title, const ui::Place& place, 
 /// Slowly turning rays, to put behind a prize.
 ui::Box& sunburst(ui::Parent parent, const ui::Place& place, Colour colour = palette::sun);
 
+/// A glow along the edges of its parent, deepest at the very edge and falling off smoothly inwards over `reach`, a
+/// share of each side's length: a warning at the rim of the view that leaves its middle clear. It takes no touches.
+ui::Image& edgeGlow(ui::Parent parent, Colour colour, float reach = 0.13f);
+
 /// Gives a box its height only while `view` is switched on, so that a layout closes up around it otherwise.
 void foldWith(ui::Box& box, Object& view);
 

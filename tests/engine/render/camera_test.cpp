@@ -60,6 +60,8 @@ TEST_F(CameraTest, TheVirtualScreenIsCentredInAnyWindow) {
     EXPECT_TRUE(Renderer::letterbox(0, 0).isEmpty());
     Screen::setOrientation(Orientation::Landscape);
     EXPECT_EQ(Renderer::letterbox(960, 1000), (Rect{{0, 230}, {960, 770}}));
+    // Where rounding would leave a bar of a single pixel, the picture covers it.
+    EXPECT_EQ(Renderer::letterbox(486, 273), (Rect{{0, 0}, {486, 273}}));
 }
 
 }  // namespace

@@ -49,18 +49,21 @@ void Item::setSolid(bool solid) {
 void Key::initialize(GameManager& manager) {
     Item::initialize(manager);
     if (shape) shape->setLocalPose(lying);
+    if (halo) halo->setActive(true);
     sparkle->play();
 }
 
 void Key::pickUp(PlayerManager& player) {
     Item::pickUp(player);
     if (shape) shape->setLocalPose({});
+    if (halo) halo->setActive(false);
     sparkle->stop();
 }
 
 void Key::drop(PlayerManager& player) {
     Item::drop(player);
     if (shape) shape->setLocalPose(lying);
+    if (halo) halo->setActive(true);
     sparkle->play();
 }
 
@@ -72,6 +75,7 @@ bool Usable::mayUse(PlayerManager* player) const {
 void Door::initialize(GameManager& owner) {
     Usable::initialize(owner);
     startEuler = door->localEuler();
+    isSwungClockwise = isClockwise;
     isOpen = false;
     isInteracting = false;
     audioPlayer = object().get<AudioPlayer>();
@@ -87,6 +91,9 @@ bool Door::admits(PlayerManager* player) {
 
 void Door::useBy(PlayerManager* player) {
     if (!admits(player) || isInteracting) return;
+    // Turned anticlockwise seen from above, the leaf swings towards the frame's back; so it swings clockwise, to the
+    // front, away from one who stands behind it.
+    if (!isOpen) isSwungClockwise = player ? object().toLocal(player->object().position()).z < 0 : isClockwise;
     swing(!isOpen);
 }
 
@@ -94,7 +101,7 @@ void Door::swing(bool opening) {
     isOpen = opening;
     isInteracting = true;
     audioPlayer->playOneShot(opening ? openSound : closeSound, 1);
-    const float way = (opening == isClockwise) ? -kQuarter : kQuarter;
+    const float way = (opening == isSwungClockwise) ? -kQuarter : kQuarter;
     Vec3 to = door->localEuler();
     to.y += way;
     // Opening, the leaf stops nobody at once, so that it neither shoves one who stands in its sweep nor makes a pocket
@@ -118,6 +125,7 @@ void Door::resetState() {
     turning.kill();
     door->setLocalEuler(startEuler);
     setLeafSolid(true);
+    isSwungClockwise = isClockwise;
     isOpen = false;
     isInteracting = false;
 }

@@ -41,6 +41,8 @@ private:
 class Key : public Item {
 public:
     Ref<ParticleSystem> sparkle;
+    /// A soft gold on the floor round it while it lies, to be seen from across a dark room.
+    Ref<Object> halo;
     /// Its shape, which lies flat on the floor, ring and teeth up to the eye, and stands in the hand.
     Ref<Object> shape;
     Pose lying;
@@ -75,6 +77,8 @@ public:
     Ref<Object> door;
     AudioClipPtr openSound;
     AudioClipPtr closeSound;
+    /// Which way the leaf swings open when the stalker opens it. The player swings it away from the side they stand
+    /// on, so that the leaf never sweeps towards the eye of the one who opens it.
     bool isClockwise = false;
     bool isOpen = false;
     bool isInteracting = false;
@@ -96,6 +100,8 @@ protected:
 private:
     Vec3 startEuler{0};
     Tween turning;
+    /// Which way it swung open, and so swings back shut.
+    bool isSwungClockwise = false;
 };
 
 /// The way out: with the key it opens, and the round is won.

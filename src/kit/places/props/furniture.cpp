@@ -155,12 +155,41 @@ void describeTrampoline(Model& m, Colour colour) {
     m.cylinder(0.06f, 0.4f, kSteel, 0).at(0, 0, 1.12f).around(6);
 }
 
+/// Of the door's round window and its knob, which stand out of both faces of the leaf.
+constexpr float kDoorWindowHeight = 2.05f;
+constexpr float kDoorWindowRadius = 0.36f;
+constexpr Vec2 kDoorKnob{0.62f, 1.3f};
+constexpr Colour kBrass = Colour::hex(0xf0b848);
+
 void describeDoor(Model& m, Colour colour) {
     m.extrusion(outlines::arch(1.8f, 2.9f), 0.14f, colour, 0.03f);
     m.box({1.2f, 0.9f, 0.18f}, colour.lighter(0.25f), 0.03f).at(0, 0.75f, 0);
-    m.ball({0.38f, 0.38f, 0.1f}, kLamplight).at(0, 2.05f, 0).glowing(0.6f);
-    m.torus(0.38f, 0.06f, cream).scaled(1, 1.8f, 1).turned(90, 0, 0).at(0, 2.05f, 0);
-    m.capsule({0.68f, 1.35f, -0.12f}, {0.68f, 1.35f, 0.12f}, 0.09f, sun);
+    // A brass frame round the window, standing out of both faces.
+    m.torus(kDoorWindowRadius + 0.04f, 0.065f, kBrass.mixed(wood, 0.2f))
+        .scaled(1, 1.6f, 1)
+        .turned(90, 0, 0)
+        .at(0, kDoorWindowHeight, 0)
+        .fineness(1.5f)
+        .glowing(0.3f);
+    for (const float face : {-1.0f, 1.0f}) {
+        const Vec3 middle(0, kDoorWindowHeight, face * 0.085f);
+        const Vec3 facing(0, face > 0 ? 0.0f : 180.0f, 0);
+        // Glass lit from the room beyond: bright in the middle and deeper towards the frame, with a glint across it.
+        m.disc(Vec2(kDoorWindowRadius), kLamplight, kLamplight.mixed(orange, 0.55f))
+            .sides(32)
+            .turned(facing)
+            .at(middle)
+            .glowing(0.7f);
+        m.capsule({-0.13f, 0.02f, 0}, {0.02f, 0.17f, 0}, 0.025f, white)
+            .at(middle + Vec3(0, 0, face * 0.012f))
+            .glowing(0.8f);
+        // A brass knob on a round rose, with a bright spot where the light falls on it.
+        const Vec3 knob(kDoorKnob.x, kDoorKnob.y, face * 0.07f);
+        m.cylinder(0.1f, 0.04f, kBrass.mixed(wood, 0.3f), 0.015f).turned(90 * face, 0, 0).at(knob).glowing(0.35f);
+        m.capsule(knob, knob + Vec3(0, 0, face * 0.09f), 0.035f, kBrass).glowing(0.5f);
+        m.ball(0.085f, kBrass).at(knob + Vec3(0, 0, face * 0.16f)).fineness(2).glowing(0.55f);
+        m.ball(0.026f, white).at(knob + Vec3(-0.03f, 0.04f, face * 0.225f)).glowing();
+    }
 }
 
 void describeDoorFrame(Model& m, Colour colour) {

@@ -43,16 +43,20 @@ constexpr float kInCorner = 0.7f;
 /// The night that the windows show.
 const Colour kNightGlass = Colour::hex(0x26327a);
 /// How much of its own light the key gives, in the dark of the house.
-constexpr float kKeyGlow = 0.55f;
+constexpr float kKeyGlow = 0.9f;
+/// The soft gold that the key throws on the floor round it: small and faint beside a lamp's pool, so that the one spot
+/// of gold in a dark room is the key's, and the house is not lit by it.
+constexpr float kKeyHaloRadius = 0.9f;
+constexpr float kKeyHaloStrength = 0.7f;
 constexpr float kLeafFaded = 0.15f;
 /// Of alpha a second: a door swings in half a second.
 constexpr float kLeafFadeRate = 8;
 
 /// Seen from above, +z at the top. P wakes and starts, X is outside the exit E; k is the first round's key, K the
 /// others', each in sight of a doorway that leads to it (the one below the bedroom ahead of its door, not beside it,
-/// where the eye passed over it); H and h wardrobes against a wall above or below; c the bookcase, f the fridge, l a
-/// lamp, p a plant; w the stalker's rounds; D doors across a passage along z, G one hung on its other post, beside a
-/// wall; d doors across a passage along x, J one that swings the other way.
+/// where the eye passed over it); H and h wardrobes against a wall above or below; c the bookcase, f the fridge, o the
+/// cooker, l a lamp, p a plant; w the stalker's rounds; D doors across a passage along z, G one hung on its other post,
+/// beside a wall; d doors across a passage along x, J one that swings the other way.
 constexpr std::string_view kHouse = R"(
     ############
     #b..H#Hl.wp#
@@ -60,7 +64,7 @@ constexpr std::string_view kHouse = R"(
     #.P.kJ..s.c#
     #.w..#..w..#
     ##D#######G#
-    #...w.p#...#
+    #...w.p#.o.#
     #K.....d.w.#
     #h.t...#f.K#
     #####E######
@@ -97,8 +101,8 @@ void closeDoorway(Object& parent, Vec3 at, float yaw) {
     }
 }
 
-/// Which way a door swings: away from the side that the player first comes to it from, so that the leaf does not
-/// sweep through the eye of the one who opens it.
+/// Which way a door swings when the stalker opens it: away from the side that the player first comes to it from, as it
+/// lies out of the way on from there. The player swings a door away from whichever side they open it from.
 enum class Swing { TowardsFront, TowardsBack };
 
 template <class T>
@@ -162,12 +166,23 @@ Item& addKey(Object& parent) {
                           [](kit::Model& m) {
                               m.group([](kit::Model& g) { props::key.describe(g, palette::sun); }).glowing(kKeyGlow);
                           }),
-               {.scale = Vec3(0.55f)});
-    key.sparkle = kit::effect(object, kit::effects::twinkle, {.at = {0, 0.2f, 0}});
-    // Low at the right of the view, small enough that a door or a sign straight ahead shows past it.
+               {.scale = Vec3(0.75f)});
+    key.sparkle = kit::effect(object, kit::effects::twinkle, {.at = {0, 0.25f, 0}, .scale = 1.5f});
+    const MeshPtr halo = kit::model("Key halo", [](kit::Model& m) {
+        m.disc(Vec2(kKeyHaloRadius), palette::sun.withAlpha(kKeyHaloStrength), palette::sun.withAlpha(0))
+            .sides(24)
+            .turned(90, 0, 0);
+    });
+    key.halo = object.addChild("Halo", {.at = {0, 0.02f, 0}});
+    key.halo->add<MeshRenderer>(
+        {.mesh = halo,
+         .material = makeMaterial({.blend = Blend::Additive, .unlit = true, .doubleSided = true}),
+         .castsShadow = false});
+    // Low at the right of the view, small enough that a door or a sign straight ahead shows past it: the shape is
+    // made large to be seen on the floor, and the hand holds it smaller.
     key.heldAt = {0.3f, -0.34f, 0.6f};
     key.heldTurn = {0, -30, 0};
-    key.heldScale = Vec3(0.42f);
+    key.heldScale = Vec3(0.31f);
     return key;
 }
 
@@ -185,6 +200,9 @@ kit::TextMap layHouse(Object& house, Rooms& rooms, Build* rules) {
         {'t', symbols::prop(props::table, {.at = {0, 0, -kTableBack}, .scale = 1.2f, .solid = true})},
         // The kitchen's fridge stands back against the wall below it, its doors to the room.
         {'f', symbols::prop(props::fridge, {.at = {0, 0, -kAgainstWall}, .scale = 1.2f, .solid = true})},
+        // Its cooker stands back against the wall across from it, so that the kitchen is known at a glance from its
+        // door.
+        {'o', symbols::prop(props::cooker, {.at = {0, 0, kAgainstWall}, .yaw = 180, .solid = true})},
         // A lamp and plants in the corners, so that no room stands bare.
         {'l', symbols::prop(props::lamp, {.at = {0, 0, kInCorner}, .solid = true})},
         {'p', symbols::prop(props::pottedPlant, {.at = {kInCorner, 0, kInCorner}, .solid = true})},
@@ -305,8 +323,10 @@ void darkenForNight(Environment& air) {
     air.fog = {.colour = Colour::hex(0x1c1738), .start = 7, .end = 34};
 }
 
-/// A lamp under the ceiling, in map columns and rows: over the middle of each room, and two along the hall.
-const std::array<Vec2, 5> kLamps{{{2.5f, 2.5f}, {8, 2.5f}, {2, 7}, {5, 7}, {9, 7}}};
+/// A lamp under the ceiling, in map columns and rows: over each room, and two along the hall. The bedroom's hangs
+/// towards the foot of the bed, across the room from where the player wakes, so that the first view shows it whole
+/// rather than a shade clipped at its corner.
+const std::array<Vec2, 5> kLamps{{{2.5f, 1.7f}, {8, 2.5f}, {2, 7}, {5, 7}, {9, 7}}};
 /// The living room's standing lamp, in the corner of its cell (`l` on the map).
 const Vec2 kStandingLamp{7, 1 - kInCorner / kCell};
 constexpr float kLampDrop = 0.55f;
@@ -365,6 +385,13 @@ void surround(Object& house, const kit::TextMap& map) {
     kit::rug(house, {-8.75f, 0.02f, 6.25f}, {6, 6}, palette::violet, false);
     kit::rug(house, {6.25f, 0.02f, 6.25f}, {8, 6}, palette::sky, false);
     kit::rug(house, {-7.5f, 0.02f, -6.25f}, {10, 5}, palette::coral, false);
+    // The kitchen's floor is tiled, where the other rooms have boards and a rug.
+    kit::floor(house, {.at = {8.75f, 0.02f, -5},
+                       .size = {7.5f, 7.5f},
+                       .pattern = kit::Pattern::Checks,
+                       .colour = palette::cream,
+                       .second = Colour::hex(0x8fdcc0),
+                       .cell = 1.25f});
     // A ceiling keeps the night sky out of the rooms. It casts no shadow, or the sun would leave them all in shade.
     const Vec2 size = map.size;
     Object& ceiling = kit::place(house, "Ceiling",

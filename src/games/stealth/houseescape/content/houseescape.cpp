@@ -16,6 +16,8 @@ namespace {
 namespace effects = kit::effects;
 
 constexpr float kStalkerScale = 0.5f;
+/// The cloud that it comes and goes in: a grey of the night, not a white that glares in the dark of the house.
+constexpr Colour kPuff = Colour::hex(0xb8aed2);
 /// Short of the grab's reach.
 constexpr float kStalkerStandOff = 0.8f;
 /// Nearer the eye than this a door's leaf fades. Before a shut door the eye stays more than a unit off.
@@ -70,7 +72,7 @@ Stalker& addStalker(Object& root) {
     agent.stalkerModel = animator;
     agent.rayOrigin = body.addChild("Sensor", {.at = {0, 1, 0}});
     agent.reachLayers = LayerMask{Layer(kDoorLayer), Layer(kExitLayer)};
-    agent.appearEffect = kit::effect(body, effects::smoke, {.at = {0, 1, 0}, .scale = 0.9f});
+    agent.appearEffect = kit::effect(body, effects::smokeCloud, {.at = {0, 1, 0}, .colour = kPuff});
     auto& chase = body.addChild("Chase").add<AudioPlayer>();
     chase.playOnAwake = false;
     chase.isLoop = true;
