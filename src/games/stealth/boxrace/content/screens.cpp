@@ -104,10 +104,11 @@ void addSupportItem(ui::Parent hud, Hud& screens, GameManager& game) {
     const kit::Popup popup =
         kit::popup(hud, "Boosters", {.title = "MYSTERY BOX RACE", .size = {1300, 620}, .at = {0, -140}});
     auto& panel = popup.root.add<StartBoosters>();
-    kit::paragraph(popup.panel,
-                   "Carry every <color=#ff9f3d>?</color> box to the green area before time runs out.\n"
-                   "Keep out of the boss's red patch: hide in a wardrobe, or under a box with HIDE.",
-                   ui::top({0, -125}, {1180, 90}), 36);
+    kit::paragraph(
+        popup.panel,
+        "YOUR TEAM: ALL <color=#ff9f3d>?</color> BOXES TO THE GREEN AREA in time. Friends' boxes count too.\n"
+        "Keep out of the boss's red patch: hide in a wardrobe, or under a box with HIDE.",
+        ui::top({0, -125}, {1180, 90}), 36);
     // The groups that a level hides leave no gap.
     auto& row = ui::row(popup.panel, ui::centre({0, -20}, {1200, 300}), {.spacing = 40});
     Object& speed = boosterGroup(row, "⚡", "RUN FASTER");
@@ -245,6 +246,11 @@ Hud& addScreens(GameManager& game) {
 
     screens.teamCounter = kit::pill(hud, "🧸", "", ui::topLeft({300, -70}, kPill));
     screens.boxCounter = kit::pill(hud, "📦", "", ui::topLeft({550, -70}, kPill));
+    // Under each count, what it counts: the player and the friends are one team, and a friend's box counts as well.
+    for (const auto& [count, caption] :
+         {std::pair{screens.teamCounter, "TEAM"}, std::pair{screens.boxCounter, "BOXES"}}) {
+        kit::text(*count->object().parent(), caption, ui::bottom({0, -20}, {200, 40}), 30);
+    }
     screens.boxGroup = screens.boxCounter->object().parent();
     kit::popOnChange(*screens.boxCounter);
 
