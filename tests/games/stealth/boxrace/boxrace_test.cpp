@@ -410,6 +410,23 @@ TEST_F(BoxRace, AWardrobeFadesWhileThePlayerHidesInItSoThatThePlayerStillShows) 
     }
 }
 
+TEST_F(BoxRace, InAWardrobeTheHudSaysThatThePlayerIsHiddenAndTheHideButtonStillSaysHide) {
+    open(1);
+    sendBotsAway();
+    Player& player = *game().player;
+    const Ref<HidingPlace> wardrobe = level().currentMap->object().getInChildren<HidingPlace>();
+    ASSERT_TRUE(wardrobe);
+    const Vec3 inside = wardrobe->hidingPoint->position();
+    player.object().setPosition({inside.x, player.walkHeight, inside.z});
+    play("wait 1");
+    ASSERT_TRUE(player.isHidden);
+    EXPECT_TRUE(hud().hiddenMark->isActiveInTree());
+    EXPECT_EQ(hud().hideCaption->text, "HIDE") << "walking out is the way out of a wardrobe";
+    player.object().setPosition(Player::kStart);
+    play("wait 1");
+    EXPECT_FALSE(hud().hiddenMark->isActiveInTree());
+}
+
 TEST_F(BoxRace, NoLampStandsAcrossTheViewOfThePlayerWhereverThePlayerPassesIt) {
     open(2);
     sendBotsAway();
@@ -467,7 +484,7 @@ TEST_F(BoxRace, ANearBotsNameShowsWhileTheRaceIsOnButNotInTheCloseUpOfBeingCaugh
     EXPECT_FALSE(bot->nameTag->object().isActive());
 }
 
-TEST_F(BoxRace, TheHideButtonShowsThatItIsOnWhileThePlayerIsUnderTheBoxAndKeepsItsPictureAndCaption) {
+TEST_F(BoxRace, TheHideButtonShowsThatItIsOnWhileThePlayerIsUnderTheBoxAndSaysHowToComeOut) {
     open(1);
     const ui::Button& button = *game().inputHandle->hideButton;
     const ui::Image& slab = *button.image;
@@ -480,19 +497,24 @@ TEST_F(BoxRace, TheHideButtonShowsThatItIsOnWhileThePlayerIsUnderTheBoxAndKeepsI
     };
     const std::vector<std::string> offTexts = seen();
     ASSERT_EQ(offTexts, (std::vector<std::string>{"📦", "HIDE"}));
+    EXPECT_FALSE(hud().hiddenMark->isActiveInTree());
     play("tap hide; wait 0.5");
     ASSERT_TRUE(game().player->isDisguised());
     EXPECT_NE(slab.shape.outlineColour, offRim);
     EXPECT_GT(slab.colour.r + slab.colour.g + slab.colour.b, offColour.r + offColour.g + offColour.b) << "lit";
     EXPECT_LT(kit::face(button).localScale().x, 0.99f) << "pressed in";
-    EXPECT_EQ(seen(), offTexts);
+    EXPECT_EQ(seen(), (std::vector<std::string>{"📦", "COME OUT"}));
     for (const Ref<ui::Label>& text : button.object().getAllInChildren<ui::Label>())
         EXPECT_TRUE(text->object().isActiveInTree());
+    EXPECT_TRUE(hud().hiddenMark->isActiveInTree());
+    EXPECT_FALSE(coversAny(hud().hiddenMark->get<ui::Box>()->screenRect(), buttons())) << "clear of the buttons";
     play("tap hide; wait 0.5");
     ASSERT_FALSE(game().player->isDisguised());
     EXPECT_EQ(slab.shape.outlineColour, offRim);
     EXPECT_EQ(slab.colour, offColour);
     EXPECT_NEAR(kit::face(button).localScale().x, 1, 0.01f);
+    EXPECT_EQ(seen(), offTexts);
+    EXPECT_FALSE(hud().hiddenMark->isActiveInTree());
 }
 
 TEST_F(BoxRace, TheMarkedBoxHasAStarOnTheMinimapWhereItLiesOrOnTheRimPointingToItWhenItLiesOffTheMap) {

@@ -181,7 +181,8 @@ void addGuides(GameManager& game, ui::Parent hud, const Hud& screens, const Mini
                                        screens.clockGroup->get<ui::Box>(),
                                        minimap.arrow->parent()->get<ui::Box>(),
                                        screens.icon->object().parent()->get<ui::Box>(),
-                                       screens.secondSlot->get<ui::Box>()};
+                                       screens.secondSlot->get<ui::Box>(),
+                                       screens.hiddenMark->get<ui::Box>()};
     if (ShellUi* shell = ShellUi::instance.get(); shell && shell->homeButton)
         fixtures.push_back(shell->homeButton->box());
     std::vector<Ref<ui::Box>> signKeepsClearOf = fixtures;
@@ -280,7 +281,11 @@ Hud& addScreens(GameManager& game) {
     addCarried(hud, screens);
 
     input.hideButton = kit::roundButton(hud, "hide", "📦", ui::bottomRight({-140, 290}, {200, 200}), kit::Role::Special);
-    kit::text(*input.hideButton, "HIDE", ui::bottom({0, -44}, {220, 50}), 40);
+    screens.hideCaption = kit::text(*input.hideButton, "HIDE", ui::bottom({0, -44}, {220, 50}), 40);
+    // Over the HIDE button, where the eyes go to hide: in a wardrobe or under the box, nothing else would say so.
+    screens.hiddenMark =
+        kit::plate(hud, "🙈 HIDDEN", ui::bottomRight({-140, 430}, {250, 76}), palette::violet).object().parent();
+    screens.hiddenMark->setActive(false);
     // Held down and lit while the player is under the box, so that the button shows what a second tap will undo.
     kit::showsOn(*input.hideButton, [player = Ref<Player>(*game.player)] { return player && player->isDisguised(); });
     screens.findBoxButton =
