@@ -104,6 +104,15 @@ TEST_P(BoxRaceOnScreen, TheBossArrowIsLargePointsFromThePlayerAndNeverCoversABut
         EXPECT_GE(markers.size, 180.0f);
         const std::vector<Rect> controls = fixtures();
         ASSERT_EQ(controls.size(), 8u);
+        // Nor the stick, under the thumb, nor the green area's sign.
+        const Joystick& stick = *game().inputHandle->joystick;
+        const kit::ScreenTag& sign = *hud().object().getInChildren<kit::ScreenTag>();
+        std::vector<Rect> clearOf = controls;
+        for (const Rect& rect :
+             kit::shownRects(std::vector<Ref<ui::Box>>{stick.background, stick.restMark, sign.tag})) {
+            clearOf.push_back(rect);
+        }
+        ASSERT_GT(clearOf.size(), controls.size());
         const Vec3 player = game().player->object().position();
         const Vec2 half(markers.size / 2);
         int marked = 0, wouldCover = 0;
@@ -128,7 +137,7 @@ TEST_P(BoxRaceOnScreen, TheBossArrowIsLargePointsFromThePlayerAndNeverCoversABut
                 EXPECT_GT(glm::dot(mark->second, bearing), 0.99f)
                     << shape << " at " << step * 5 << " degrees, " << reach;
                 const Rect arrow{mark->first - half, mark->first + half};
-                EXPECT_FALSE(coversAny(arrow, controls)) << shape << " at " << step * 5 << " degrees, " << reach;
+                EXPECT_FALSE(coversAny(arrow, clearOf)) << shape << " at " << step * 5 << " degrees, " << reach;
                 EXPECT_TRUE(arrow.min.x >= 0 && arrow.min.y >= 0 && arrow.max.x <= Screen::size().x &&
                             arrow.max.y <= Screen::size().y)
                     << "cut by the edge, " << shape;

@@ -211,6 +211,10 @@ void addGuides(GameManager& game, ui::Parent hud, const Hud& screens, const Mini
         if (!hunter || !game->isStartGame || game->isOver()) return {};
         return hunter->object().position() + Vec3(0, kBossMiddle, 0);
     };
+    // The arrow keeps clear of the stick as well, which the thumb covers, and of the green area's sign.
+    std::vector<Ref<ui::Box>> arrowKeepsClearOf = fixtures;
+    const Joystick& stick = *game.inputHandle->joystick;
+    arrowKeepsClearOf.insert(arrowKeepsClearOf.end(), {stick.background, stick.restMark, sign.tag});
     kit::EdgeMarkers& arrows = kit::warningMarkers(
         hud, camera,
         [boss, game = Ref<GameManager>(game)] {
@@ -221,7 +225,7 @@ void addGuides(GameManager& game, ui::Parent hud, const Hud& screens, const Mini
             }
             return places;
         },
-        game.player->object(), fixtures);
+        game.player->object(), arrowKeepsClearOf);
     // The screen reddens on the boss's side as it comes: behind the player's back, its bottom.
     arrows.glowReach = kBossWarningReach;
     // The news lets the boss show through.
@@ -257,6 +261,10 @@ Hud& addScreens(GameManager& game) {
 
     // A stopwatch, so that the figures read as the time left.
     const kit::Stopwatch time = kit::stopwatch(hud, ui::top({0, -80}, {400, 120}));
+    // On a dark ground, like the counts beside it, so that it reads over the green area's stack and the walls too.
+    ui::panel(time.face, ui::centre({-46, 0}, {370, 104}), kit::style::kSmoke, {.radius = ui::kRound})
+        .object()
+        .setSiblingIndex(0);
     screens.minuteText = time.clock.whole;
     screens.colonText = time.clock.colon;
     screens.secondText = time.clock.fraction;
@@ -289,7 +297,7 @@ Hud& addScreens(GameManager& game) {
     // Held down and lit while the player is under the box, so that the button shows what a second tap will undo.
     kit::showsOn(*input.hideButton, [player = Ref<Player>(*game.player)] { return player && player->isDisguised(); });
     screens.findBoxButton =
-        kit::button(hud, "find_box", "FIND A BOX", ui::bottomRight({-480, 420}, {400, 130}), kit::Role::Ad);
+        kit::button(hud, "find_box", "FIND A BOX", ui::bottomRight({-470, 100}, {400, 130}), kit::Role::Ad);
 
     const kit::HintOptions roam{.gesture = kit::Gesture::Roam, .place = ui::bottom({0, 200})};
     const Ref<Object> hint =
