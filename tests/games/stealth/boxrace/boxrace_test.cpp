@@ -493,6 +493,30 @@ TEST_F(BoxRace, ANearBotsNameShowsWhileTheRaceIsOnButNotInTheCloseUpOfBeingCaugh
     EXPECT_FALSE(bot->nameTag->object().isActive());
 }
 
+TEST_F(BoxRace, ANearBotsNameGoesWhenTheBotDiesOrWouldLieOverAButton) {
+    open(1);
+    Player& player = *game().player;
+    const Ref<Bot> bot = level().livingBots.front();
+    const auto besidePlayer = [&] {
+        bot->object().setPosition(player.object().position() + Vec3(2, 0, 2));
+        play("wait 0.1");
+        return bot->nameTag->object().isActive();
+    };
+    ASSERT_TRUE(besidePlayer());
+    // Where the tag would stand on the HIDE button: along the view through the button's middle.
+    const Camera& camera = *game().cameraHandle->mainCamera->get<Camera>();
+    const Ray view = camera.screenPointToRay(game().inputHandle->hideButton->box().screenRect().centre());
+    const Vec3 tagAt = view.origin + view.direction * 9.0f;
+    bot->object().setPosition(tagAt - bot->nameTag->object().position() + bot->object().position());
+    ASSERT_LT(maths::flatDistance(bot->object().position(), player.object().position()), 16.0f);
+    play("wait 0.05");
+    EXPECT_FALSE(bot->nameTag->object().isActive()) << "over the HIDE button";
+    ASSERT_TRUE(besidePlayer());
+    bot->die();
+    play("wait 0.05");
+    EXPECT_FALSE(bot->nameTag->object().isActive()) << "dead";
+}
+
 TEST_F(BoxRace, TheHideButtonShowsThatItIsOnWhileThePlayerIsUnderTheBoxAndSaysHowToComeOut) {
     open(1);
     const ui::Button& button = *game().inputHandle->hideButton;
