@@ -646,6 +646,23 @@ TEST_F(BoxRace, AFindABoxTapThatNoAdvertisementAnswersSaysSo) {
     EXPECT_FALSE(level().currentMap->boxes.front()->isMarked);
 }
 
+TEST_F(BoxRace, TheClockStandsStillUnderTheFindABoxAdvertisementAndRunsOnAfterIt) {
+    open(2);
+    const auto isAdvertisementShown = [this] {
+        const std::vector<std::string> shown = texts();
+        return std::ranges::find(shown, "ADVERTISEMENT") != shown.end();
+    };
+    play("tap find_box; wait 0.5");
+    ASSERT_TRUE(isAdvertisementShown());
+    const float under = hud().secondsLeft;
+    play("wait 1");
+    ASSERT_TRUE(isAdvertisementShown());
+    EXPECT_FLOAT_EQ(hud().secondsLeft, under);
+    play("wait 4");
+    ASSERT_FALSE(isAdvertisementShown());
+    EXPECT_LT(hud().secondsLeft, under - 1);
+}
+
 TEST_F(BoxRace, TheTimeOutPanelStandsWhileTheAdvertisementShowsAndTheRewardBuysThirtySeconds) {
     open(1, true, R"({"ads": {"default": "no_fill", "rewarded": "fill"}, "ad_seconds": 3})");
     runOutOfTime();
