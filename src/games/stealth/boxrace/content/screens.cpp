@@ -185,6 +185,12 @@ void addGuides(GameManager& game, ui::Parent hud, const Hud& screens, const Mini
                                        screens.hiddenMark->get<ui::Box>()};
     if (ShellUi* shell = ShellUi::instance.get(); shell && shell->homeButton)
         fixtures.push_back(shell->homeButton->box());
+    // The counts' captions, which hang under their pills.
+    for (const Ref<Object>& pill : {screens.teamCounter->object().parent(), screens.boxGroup}) {
+        for (const Ref<Object>& part : pill->children()) {
+            if (const Ref<ui::Box> box = part->get<ui::Box>()) fixtures.push_back(box);
+        }
+    }
     std::vector<Ref<ui::Box>> signKeepsClearOf = fixtures;
     // And of the level's title and the countdown, which stand over the green area before the start.
     if (ShellUi* shell = ShellUi::instance.get(); shell && shell->levelText)
