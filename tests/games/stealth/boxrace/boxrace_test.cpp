@@ -104,6 +104,15 @@ TEST_P(BoxRaceOnScreen, TheBossArrowIsLargePointsFromThePlayerAndNeverCoversABut
         EXPECT_GE(markers.size, 180.0f);
         const std::vector<Rect> controls = fixtures();
         ASSERT_EQ(controls.size(), 8u);
+        // Nor the stick, under the thumb, nor the green area's sign.
+        const Joystick& stick = *game().inputHandle->joystick;
+        const kit::ScreenTag& sign = *hud().object().getInChildren<kit::ScreenTag>();
+        std::vector<Rect> clearOf = controls;
+        for (const Rect& rect :
+             kit::shownRects(std::vector<Ref<ui::Box>>{stick.background, stick.restMark, sign.tag})) {
+            clearOf.push_back(rect);
+        }
+        ASSERT_GT(clearOf.size(), controls.size());
         const Vec3 player = game().player->object().position();
         const Vec2 half(markers.size / 2);
         int marked = 0, wouldCover = 0;
@@ -128,7 +137,7 @@ TEST_P(BoxRaceOnScreen, TheBossArrowIsLargePointsFromThePlayerAndNeverCoversABut
                 EXPECT_GT(glm::dot(mark->second, bearing), 0.99f)
                     << shape << " at " << step * 5 << " degrees, " << reach;
                 const Rect arrow{mark->first - half, mark->first + half};
-                EXPECT_FALSE(coversAny(arrow, controls)) << shape << " at " << step * 5 << " degrees, " << reach;
+                EXPECT_FALSE(coversAny(arrow, clearOf)) << shape << " at " << step * 5 << " degrees, " << reach;
                 EXPECT_TRUE(arrow.min.x >= 0 && arrow.min.y >= 0 && arrow.max.x <= Screen::size().x &&
                             arrow.max.y <= Screen::size().y)
                     << "cut by the edge, " << shape;
@@ -410,6 +419,23 @@ TEST_F(BoxRace, AWardrobeFadesWhileThePlayerHidesInItSoThatThePlayerStillShows) 
     }
 }
 
+TEST_F(BoxRace, InAWardrobeTheHudSaysThatThePlayerIsHiddenAndTheHideButtonStillSaysHide) {
+    open(1);
+    sendBotsAway();
+    Player& player = *game().player;
+    const Ref<HidingPlace> wardrobe = level().currentMap->object().getInChildren<HidingPlace>();
+    ASSERT_TRUE(wardrobe);
+    const Vec3 inside = wardrobe->hidingPoint->position();
+    player.object().setPosition({inside.x, player.walkHeight, inside.z});
+    play("wait 1");
+    ASSERT_TRUE(player.isHidden);
+    EXPECT_TRUE(hud().hiddenMark->isActiveInTree());
+    EXPECT_EQ(hud().hideCaption->text, "HIDE") << "walking out is the way out of a wardrobe";
+    player.object().setPosition(Player::kStart);
+    play("wait 1");
+    EXPECT_FALSE(hud().hiddenMark->isActiveInTree());
+}
+
 TEST_F(BoxRace, NoLampStandsAcrossTheViewOfThePlayerWhereverThePlayerPassesIt) {
     open(2);
     sendBotsAway();
@@ -467,7 +493,31 @@ TEST_F(BoxRace, ANearBotsNameShowsWhileTheRaceIsOnButNotInTheCloseUpOfBeingCaugh
     EXPECT_FALSE(bot->nameTag->object().isActive());
 }
 
-TEST_F(BoxRace, TheHideButtonShowsThatItIsOnWhileThePlayerIsUnderTheBoxAndKeepsItsPictureAndCaption) {
+TEST_F(BoxRace, ANearBotsNameGoesWhenTheBotDiesOrWouldLieOverAButton) {
+    open(1);
+    Player& player = *game().player;
+    const Ref<Bot> bot = level().livingBots.front();
+    const auto besidePlayer = [&] {
+        bot->object().setPosition(player.object().position() + Vec3(2, 0, 2));
+        play("wait 0.1");
+        return bot->nameTag->object().isActive();
+    };
+    ASSERT_TRUE(besidePlayer());
+    // Where the tag would stand on the HIDE button: along the view through the button's middle.
+    const Camera& camera = *game().cameraHandle->mainCamera->get<Camera>();
+    const Ray view = camera.screenPointToRay(game().inputHandle->hideButton->box().screenRect().centre());
+    const Vec3 tagAt = view.origin + view.direction * 9.0f;
+    bot->object().setPosition(tagAt - bot->nameTag->object().position() + bot->object().position());
+    ASSERT_LT(maths::flatDistance(bot->object().position(), player.object().position()), 16.0f);
+    play("wait 0.05");
+    EXPECT_FALSE(bot->nameTag->object().isActive()) << "over the HIDE button";
+    ASSERT_TRUE(besidePlayer());
+    bot->die();
+    play("wait 0.05");
+    EXPECT_FALSE(bot->nameTag->object().isActive()) << "dead";
+}
+
+TEST_F(BoxRace, TheHideButtonShowsThatItIsOnWhileThePlayerIsUnderTheBoxAndSaysHowToComeOut) {
     open(1);
     const ui::Button& button = *game().inputHandle->hideButton;
     const ui::Image& slab = *button.image;
@@ -480,19 +530,24 @@ TEST_F(BoxRace, TheHideButtonShowsThatItIsOnWhileThePlayerIsUnderTheBoxAndKeepsI
     };
     const std::vector<std::string> offTexts = seen();
     ASSERT_EQ(offTexts, (std::vector<std::string>{"📦", "HIDE"}));
+    EXPECT_FALSE(hud().hiddenMark->isActiveInTree());
     play("tap hide; wait 0.5");
     ASSERT_TRUE(game().player->isDisguised());
     EXPECT_NE(slab.shape.outlineColour, offRim);
     EXPECT_GT(slab.colour.r + slab.colour.g + slab.colour.b, offColour.r + offColour.g + offColour.b) << "lit";
     EXPECT_LT(kit::face(button).localScale().x, 0.99f) << "pressed in";
-    EXPECT_EQ(seen(), offTexts);
+    EXPECT_EQ(seen(), (std::vector<std::string>{"📦", "COME OUT"}));
     for (const Ref<ui::Label>& text : button.object().getAllInChildren<ui::Label>())
         EXPECT_TRUE(text->object().isActiveInTree());
+    EXPECT_TRUE(hud().hiddenMark->isActiveInTree());
+    EXPECT_FALSE(coversAny(hud().hiddenMark->get<ui::Box>()->screenRect(), buttons())) << "clear of the buttons";
     play("tap hide; wait 0.5");
     ASSERT_FALSE(game().player->isDisguised());
     EXPECT_EQ(slab.shape.outlineColour, offRim);
     EXPECT_EQ(slab.colour, offColour);
     EXPECT_NEAR(kit::face(button).localScale().x, 1, 0.01f);
+    EXPECT_EQ(seen(), offTexts);
+    EXPECT_FALSE(hud().hiddenMark->isActiveInTree());
 }
 
 TEST_F(BoxRace, TheMarkedBoxHasAStarOnTheMinimapWhereItLiesOrOnTheRimPointingToItWhenItLiesOffTheMap) {
@@ -589,6 +644,23 @@ TEST_F(BoxRace, AFindABoxTapThatNoAdvertisementAnswersSaysSo) {
     play("tap find_box; wait 0.2");
     EXPECT_TRUE(GameHost::instance->noAds->isPlaying()) << "the tap went unanswered";
     EXPECT_FALSE(level().currentMap->boxes.front()->isMarked);
+}
+
+TEST_F(BoxRace, TheClockStandsStillUnderTheFindABoxAdvertisementAndRunsOnAfterIt) {
+    open(2);
+    const auto isAdvertisementShown = [this] {
+        const std::vector<std::string> shown = texts();
+        return std::ranges::find(shown, "ADVERTISEMENT") != shown.end();
+    };
+    play("tap find_box; wait 0.5");
+    ASSERT_TRUE(isAdvertisementShown());
+    const float under = hud().secondsLeft;
+    play("wait 1");
+    ASSERT_TRUE(isAdvertisementShown());
+    EXPECT_FLOAT_EQ(hud().secondsLeft, under);
+    play("wait 4");
+    ASSERT_FALSE(isAdvertisementShown());
+    EXPECT_LT(hud().secondsLeft, under - 1);
 }
 
 TEST_F(BoxRace, TheTimeOutPanelStandsWhileTheAdvertisementShowsAndTheRewardBuysThirtySeconds) {

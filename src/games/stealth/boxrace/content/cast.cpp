@@ -1,5 +1,6 @@
 #include "engine/navigation/nav_agent.h"
 #include "engine/physics/collider.h"
+#include "engine/render/camera.h"
 #include "games/stealth/boxrace/content/parts.h"
 #include "games/stealth/boxrace/game_manager.h"
 #include "kit/effects/effects.h"
@@ -7,6 +8,7 @@
 #include "kit/figures/figure.h"
 #include "kit/places/prop.h"
 #include "kit/sound/sound.h"
+#include "kit/widgets/keep_clear.h"
 #include "kit/widgets/text.h"
 
 namespace funfair::boxrace {
@@ -24,6 +26,8 @@ constexpr float kSettle = 1.5f;
 constexpr kit::Head kHeads[] = {kit::Head::Bear, kit::Head::Cat};
 /// Names are shown this near the player, where they are legible and few.
 constexpr float kNameReach = 16;
+/// Round the point that a name tag stands at, in virtual pixels: about what a name takes on the screen.
+const Vec2 kNameHalf(110, 36);
 const std::vector<Colour> kFurs{palette::sky,  palette::violet, palette::sun,  palette::leaf,
                                 palette::pink, palette::orange, palette::blue, Colour::hex(0x3fd8c0)};
 constexpr const char* kNames[] = {"Pip", "Momo", "Bix",  "Lulu", "Taro", "Nell", "Ozzy",
@@ -105,7 +109,8 @@ MeshPtr mapMark() {
 }
 
 /// Shows a bot's name only near the player, and only while the race is on: the close-up of the player being caught
-/// would blow a near name up across the screen.
+/// would blow a near name up across the screen. A dead bot's name goes with it, and so does a hiding one's, which
+/// would stand out of its box; nor does a name lie over a button, where it would cross the button's word.
 class NameTag : public Component {
 public:
     Ref<Object> tag;
@@ -115,8 +120,22 @@ private:
         const Player* player = Player::instance.get();
         if (!player) return;
         const GameManager* game = GameManager::instance.get();
-        tag->setActive((!game || !game->isOver()) &&
-                       maths::flatDistance(object().position(), player->object().position()) < kNameReach);
+        const Bot* bot = object().get<Bot>().get();
+        tag->setActive((!game || !game->isOver()) && (!bot || (!bot->isDead && !bot->isHidden)) &&
+                       maths::flatDistance(object().position(), player->object().position()) < kNameReach &&
+                       !isOverAButton(game));
+    }
+
+    bool isOverAButton(const GameManager* game) const {
+        if (!game || !game->cameraHandle || !game->hud || !game->inputHandle) return false;
+        const Ref<Camera> camera = game->cameraHandle->mainCamera->get<Camera>();
+        if (!camera) return false;
+        const Vec3 seen = camera->worldToScreen(tag->position());
+        if (seen.z <= 0) return false;
+        const Rect around{Vec2(seen) - kNameHalf, Vec2(seen) + kNameHalf};
+        const std::vector<Ref<ui::Box>> buttons{game->inputHandle->hideButton->box(), game->hud->findBoxButton->box()};
+        return std::ranges::any_of(kit::shownRects(buttons),
+                                   [&](const Rect& button) { return kit::overlaps(around, button); });
     }
 };
 
