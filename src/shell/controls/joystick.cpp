@@ -19,7 +19,7 @@ void Joystick::onCreate() {
     group_ = object().getOrAdd<ui::Group>();
 }
 
-void Joystick::onFirstFrame() {
+void Joystick::setUp() {
     handleRange = std::abs(handleRange);
     deadZone = std::abs(deadZone);
     if (!box().canvas()) Log::error("The Joystick is not placed inside a canvas");
@@ -120,6 +120,7 @@ void Joystick::onPhysicsStep() {
 }
 
 void Joystick::deflectTowards(Vec2 screenPosition) {
+    setUpOnce();
     const Ref<ui::Canvas> canvas = box().canvas();
     const Vec2 radius = background->size() / 2.0f;
     if (!canvas || radius.x <= 0 || radius.y <= 0) return;

@@ -37,7 +37,12 @@ public:
     void reset();
 
 protected:
-    void onFirstFrame() override;
+    /// Lays out the ring and the knob, once, before the first touch it takes, even when that comes before its first
+    /// frame: a stick that appears under a finger already down sees that finger first.
+    virtual void setUp();
+    void setUpOnce() {
+        if (!std::exchange(isSetUp_, true)) setUp();
+    }
     void onPointerDown(const ui::Pointer& pointer) override;
     void onPointerEnter(const ui::Pointer& pointer) override;
     void onPointerUp(const ui::Pointer& pointer) override;
@@ -56,6 +61,7 @@ protected:
 
 private:
     void onCreate() override;
+    void onFirstFrame() final { setUpOnce(); }
     void onDrag(const ui::Pointer& pointer) final;
     void onDisable() override;
     void onFrame() override;
@@ -79,6 +85,7 @@ private:
     bool isStopped_ = false;
     /// Whether it has been moved since it was made: the rest mark is then no longer needed.
     bool wasWorked_ = false;
+    bool isSetUp_ = false;
 };
 
 }  // namespace funfair

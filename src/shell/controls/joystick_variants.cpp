@@ -3,6 +3,7 @@
 namespace funfair {
 
 void MovableJoystick::showRingAt(const ui::Pointer& pointer) {
+    setUpOnce();
     background->setAnchoredPosition(screenPointToAnchoredPosition(pointer.position));
     showRing(true);
 }
@@ -12,12 +13,13 @@ void MovableJoystick::dragRing(float magnitude, Vec2 normalised, Vec2 radius) {
     if (beyond > 0) background->setAnchoredPosition(background->anchoredPosition() + normalised * beyond * radius);
 }
 
-void FloatingJoystick::onFirstFrame() {
-    Joystick::onFirstFrame();
+void FloatingJoystick::setUp() {
+    Joystick::setUp();
     showRing(false);
 }
 
 void FloatingJoystick::onPointerEnter(const ui::Pointer& pointer) {
+    setUpOnce();
     if (!isCheckUpdate && !background->object().isActive()) showRingAt(pointer);
     Joystick::onPointerEnter(pointer);
 }
@@ -37,8 +39,8 @@ void DynamicJoystick::handleInput(float magnitude, Vec2 normalised, Vec2 radius)
     Joystick::handleInput(magnitude, normalised, radius);
 }
 
-void VariableJoystick::onFirstFrame() {
-    Joystick::onFirstFrame();
+void VariableJoystick::setUp() {
+    Joystick::setUp();
     fixedPosition_ = background->anchoredPosition();
     setMode(joystickType);
 }

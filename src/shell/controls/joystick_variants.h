@@ -23,7 +23,7 @@ protected:
 /// Its ring appears under the finger, and stays there.
 class FloatingJoystick : public MovableJoystick {
 protected:
-    void onFirstFrame() override;
+    void setUp() override;
     /// A finger that is already down when the stick appears under it, or that slides onto it, gets the ring under it.
     void onPointerEnter(const ui::Pointer& pointer) override;
     void onPointerDown(const ui::Pointer& pointer) override;
@@ -45,7 +45,7 @@ public:
     void setMode(JoystickType type);
 
 private:
-    void onFirstFrame() override;
+    void setUp() override;
     void onPointerDown(const ui::Pointer& pointer) override;
     void onPointerUp(const ui::Pointer& pointer) override;
     void handleInput(float magnitude, Vec2 normalised, Vec2 radius) override;
@@ -64,7 +64,7 @@ public:
     void onStart();
 
 private:
-    void onFirstFrame() override { Joystick::onFirstFrame(); }
+    void setUp() override { Joystick::setUp(); }
     void onPointerDown(const ui::Pointer& pointer) override;
     void onPointerUp(const ui::Pointer& pointer) override;
 };

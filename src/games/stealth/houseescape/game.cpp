@@ -66,6 +66,7 @@ Routine GameManager::intro() {
             {"HINT:YOU NEED TO FIND THE KEY!", [this] { return !playerManager->holds(houseScene->mainKey.get()); }});
     }
     screen.narrator->showLines(lines);
+    screen.announceRound(currentLevel());
     audioManager->play(backgroundMusic, true);
     agent->activate();
     LevelLife::instance->start();
@@ -77,7 +78,9 @@ void GameManager::newRound() {
     LevelLife::instance->start();
     playerManager->resetPlayer(houseScene->startSpot->position());
     houseScene->resetHouse();
-    uiManager->showScreen<PlayScreen>(ScreenName::InGame)->setHudShown(true);
+    PlayScreen& screen = *uiManager->showScreen<PlayScreen>(ScreenName::InGame);
+    screen.setHudShown(true);
+    screen.announceRound(currentLevel());
     agent->activate();
 }
 

@@ -49,18 +49,21 @@ void Item::setSolid(bool solid) {
 void Key::initialize(GameManager& manager) {
     Item::initialize(manager);
     if (shape) shape->setLocalPose(lying);
+    if (halo) halo->setActive(true);
     sparkle->play();
 }
 
 void Key::pickUp(PlayerManager& player) {
     Item::pickUp(player);
     if (shape) shape->setLocalPose({});
+    if (halo) halo->setActive(false);
     sparkle->stop();
 }
 
 void Key::drop(PlayerManager& player) {
     Item::drop(player);
     if (shape) shape->setLocalPose(lying);
+    if (halo) halo->setActive(true);
     sparkle->play();
 }
 

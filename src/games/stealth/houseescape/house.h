@@ -41,6 +41,8 @@ private:
 class Key : public Item {
 public:
     Ref<ParticleSystem> sparkle;
+    /// A soft gold on the floor round it while it lies, to be seen from across a dark room.
+    Ref<Object> halo;
     /// Its shape, which lies flat on the floor, ring and teeth up to the eye, and stands in the hand.
     Ref<Object> shape;
     Pose lying;

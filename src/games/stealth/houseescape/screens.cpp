@@ -20,10 +20,11 @@ constexpr float kBloodOpacity = 0.5f;
 constexpr float kWhiteSeconds = 3;
 constexpr float kBlackSeconds = 2;
 
-constexpr std::string_view kStareLine = "DON'T LOOK AT IT! HIDE!";
+constexpr std::string_view kStareLine = "DON'T LOOK! TURN AWAY OR HIDE!";
 constexpr std::string_view kComingLine = "IT'S COMING... HIDE! 🙈";
 constexpr std::string_view kHiddenLine = "HIDDEN: IT CAN'T SEE YOU";
 constexpr std::string_view kHiddenNearLine = "IT'S NEAR! STAY HIDDEN";
+constexpr std::string_view kGoneLine = "IT'S GONE. GET OUT!";
 constexpr std::string_view kKeyLine = "THE KEY! PUT THE DOT ON IT";
 constexpr std::string_view kKeyAfarLine = "THE KEY! WALK UP TO IT";
 constexpr std::string_view kDoorAfarLine = "A DOOR! WALK UP TO IT";
@@ -102,6 +103,17 @@ Routine Narrator::reveal() {
 void PlayScreen::initialize(UIManager& /*manager*/) {
     screenName = ScreenName::InGame;
     lineLow = warningStrip->get<ui::Box>()->anchoredPosition();
+    actionAt = pickUpButton->object().get<ui::Box>()->anchoredPosition();
+}
+
+void PlayScreen::onLateFrame() {
+    // After the player's step has chosen the buttons of this frame, so that none shows a frame in another's place.
+    placeButtons();
+}
+
+void PlayScreen::placeButtons() {
+    const bool isOtherShown = interactButton->object().isActive() || hideButton->object().isActive();
+    pickUpButton->object().get<ui::Box>()->setAnchoredPosition(actionAt + Vec2(0, isOtherShown ? kDropRise : 0));
 }
 
 void PlayScreen::placeLine() {
@@ -133,12 +145,29 @@ void PlayScreen::setHudShown(bool status) {
     narrator->deactivate();
 }
 
+void PlayScreen::announceRound(int round) {
+    roundLine->text = fmt::format("ROUND {}", round);
+    announcing = run(showRoundTitle());
+}
+
+Routine PlayScreen::showRoundTitle() {
+    roundTitle->object().setActive(true);
+    roundTitle->alpha = 1;
+    co_await seconds(kRoundTitleSeconds);
+    for (float faded = 0; faded < kRoundTitleFade; faded += Time::delta()) {
+        roundTitle->alpha = 1 - faded / kRoundTitleFade;
+        co_await nextFrame();
+    }
+    roundTitle->object().setActive(false);
+}
+
 void PlayScreen::onFrame() {
     const PlayerManager* player = PlayerManager::instance.get();
     if (!player) return;
     // Won or lost, the lines of one still looking for the way out are over.
     if (LevelLife::instance->isDecided() && narrator->object().isActive()) narrator->deactivate();
     key->object().setActive(static_cast<bool>(player->heldItem));
+    keyWanted->setActive(!player->heldItem);
     peek->setActive(player->isInvincible);
     const auto [line, edge] = threat();
     warningStrip->setActive(!line.empty());
@@ -153,7 +182,7 @@ void PlayScreen::onFrame() {
     beat(line == kComingLine || (line == kHiddenLine && edge > 0));
 }
 
-std::pair<std::string_view, float> PlayScreen::threat() const {
+std::pair<std::string_view, float> PlayScreen::threat() {
     const GameManager* game = GameManager::instance.get();
     const Stalker* stalker = Stalker::instance.get();
     const PlayerManager& player = *PlayerManager::instance;
@@ -164,9 +193,16 @@ std::pair<std::string_view, float> PlayScreen::threat() const {
     // On its rounds and near enough to spot the player: seen or not, it is told, before it turns and sees them.
     const bool isNear = stalker->currentState == stalker->patrolState.get() &&
                         glm::distance(stalker->object().position(), player.object().position()) < Stalker::kSpotReach;
-    if (player.isInvincible) {
-        // Hidden, the player is told while it is still about, and so when it is safe to come out.
-        if (isNear) return {kHiddenNearLine, kNearEdge};
+    if (!player.isInvincible) {
+        wasNearWhileHidden = false;
+    } else {
+        // Hidden, the player is told while it is still about, and as soon as it is beyond spotting them, that it has
+        // gone and it is safe to come out.
+        if (isNear) {
+            wasNearWhileHidden = true;
+            return {kHiddenNearLine, kNearEdge};
+        }
+        if (wasNearWhileHidden && !isComing) return {kGoneLine, 0};
         return {kHiddenLine, isComing ? kComingEdge : 0};
     }
     if (isComing) return {kComingLine, kComingEdge};

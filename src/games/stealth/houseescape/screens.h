@@ -61,6 +61,10 @@ public:
     static constexpr float kBeatSeconds = 0.8f;
     /// Nearer than this, a key that the eye misses is pointed out.
     static constexpr float kKeyNear = 1.8f;
+    /// How far the drop button rises over the action's place while another action shows there.
+    static constexpr float kDropRise = 250;
+    static constexpr float kRoundTitleSeconds = 1.6f;
+    static constexpr float kRoundTitleFade = 0.5f;
 
     Ref<TouchPad> touchPad;
     Ref<Joystick> joystick;
@@ -69,6 +73,8 @@ public:
     Ref<CaptionedButton> pickUpButton;
     /// Shows while the key is in hand.
     Ref<ui::Image> key;
+    /// The key's place, empty, while it is still to be found.
+    Ref<Object> keyWanted;
     Ref<ui::Image> vignette;
     Ref<Narrator> narrator;
     Ref<Object> hud;
@@ -81,6 +87,9 @@ public:
     /// Under the line that says to hide, while no wardrobe is within reach: the hide button shows only there, so a
     /// newcomer who looks at one from across the room must be told to walk up to it.
     Ref<ui::Label> hideCue;
+    /// Which round it is, shown for a moment as each round's play begins.
+    Ref<ui::Group> roundTitle;
+    Ref<ui::Label> roundLine;
     /// The slats of the wardrobe's doors, over the view while hiding.
     Ref<Object> peek;
     AudioClipPtr heartbeat;
@@ -88,17 +97,28 @@ public:
     void initialize(UIManager& manager) override;
     void appear() override;
     void setHudShown(bool status);
+    void announceRound(int round);
 
 private:
     void onFrame() override;
+    void onLateFrame() override;
     /// What the line should say now, if anything, and how strong the red edge is.
-    std::pair<std::string_view, float> threat() const;
+    std::pair<std::string_view, float> threat();
     void beat(bool isComing);
     /// Low in the view, or above the dot while low it would stand over the key.
     void placeLine();
+    /// One place for every action, under the thumb; dropping what is held moves up out of its way while another
+    /// action shows there.
+    void placeButtons();
 
+    Routine showRoundTitle();
+
+    RoutineSlot announcing;
     float sinceBeat = 0;
     Vec2 lineLow{0};
+    Vec2 actionAt{0};
+    /// Whether the stalker has come near since the player hid, so that its going is told.
+    bool wasNearWhileHidden = false;
 };
 
 class LoseScreen : public Screen {

@@ -114,6 +114,7 @@ void Player::die(bool isEndTime) {
         if (playerState == PlayerState::Shield) run(dropShield());
         if (playerState == PlayerState::ShieldBreaking || playerState == PlayerState::Invisible) return;
     }
+    if (!isEndTime) Screens::instance->showMovedOnRed();
     isMoving = false;
     fallDead();
     GameManager::instance->lose();

@@ -9,6 +9,9 @@ namespace funfair::redlight {
 void Screens::onFirstFrame() {
     showStartScreen();
     showHint(false);
+    // Until the race starts the runner cannot be steered: a ring under the finger whose knob would not follow it
+    // would look like a stick that does not work.
+    stick->setActive(false);
     AdAudioHelper::show(object().get<ui::Canvas>(), audioAdPlace);
 }
 
@@ -23,6 +26,12 @@ void Screens::startRace() {
     timer->start();
 }
 
+void Screens::showMovedOnRed() {
+    showHint(false);
+    showSteerHint(false);
+    movedNotice->setActive(true);
+}
+
 void Screens::updateCount() {
     playerCounter->text = std::to_string(LevelManager::instance->runnerCount);
 }
@@ -31,6 +40,7 @@ void Screens::showPlayHud(bool shown) {
     timer->face->setActive(shown);
     playerCounter->object().parent()->setActive(shown);
     stick->setActive(shown);
+    movedNotice->setActive(false);
     // A level that ends before the first run would leave the hint over the panel.
     if (!shown) {
         showHint(false);

@@ -18,6 +18,8 @@ public:
     Ref<Object> hint;
     /// How to get round what blocks the way, while the player runs into it without steering.
     Ref<Object> steerHint;
+    /// Why the player's runner fell, between the shot and the end panel.
+    Ref<Object> movedNotice;
     /// The steering stick, which has no business under an end panel.
     Ref<Object> stick;
     Ref<ui::Label> playerCounter;
@@ -29,6 +31,8 @@ public:
     void startRace();
     void showHint(bool state) { hint->setActive(state); }
     void showSteerHint(bool state) { steerHint->setActive(state); }
+    /// The player's runner was shot for moving during a red light: says so over the field, hint and all gone.
+    void showMovedOnRed();
     void updateCount();
     /// Shows or hides the timer, the light, the runner count and the stick, which an end panel must not have above it.
     void showPlayHud(bool shown);

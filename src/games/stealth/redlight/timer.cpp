@@ -54,6 +54,10 @@ void Timer::countGreen() {
     const float span = greenTime / GameManager::instance->speed;
     if (moveTime_ >= span - kFillLead) return;
     bar->fillAmount = maths::clamp01(1 - (moveTime_ - kFillLead) / span);
+    // It fills towards the red light, and turns from green through yellow to red on the way, so that a bar near full
+    // reads as the red light coming.
+    const float fill = bar->fillAmount;
+    bar->colour = fill < 0.5f ? greenPlate.mixed(amber, 2 * fill) : amber.mixed(redPlate, 2 * fill - 1);
     if (moveTime_ <= kRedLabelLead) changeLight(true);
 }
 

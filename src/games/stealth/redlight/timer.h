@@ -22,6 +22,9 @@ public:
     /// The light's label, on a plate that is its parent. Its children show only during red.
     Ref<ui::Label> lightPlate;
     Colour greenPlate, redPlate;
+    /// What the bar passes through half way from green to red.
+    Colour amber;
+    /// Fills through each green phase, from green to red, up to the red light.
     Ref<ui::Image> bar;
     /// Sounds through the last seconds.
     Ref<AudioSource> source;

@@ -1,3 +1,4 @@
+#include "engine/core/screen.h"
 #include "engine/navigation/navigation.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
@@ -8,6 +9,7 @@
 #include "games/stealth/houseescape/screens.h"
 #include "games/stealth/houseescape/stalker.h"
 #include "journey_support/journey.h"
+#include "kit/widgets/edge_markers.h"
 #include "shell/level/level_life.h"
 #include "shell/util/clear_sight.h"
 
@@ -243,6 +245,31 @@ TEST_F(HouseEscape, TheHintToFindTheKeyIsSaidOnlyWhileTheKeyIsNotHeld) {
     EXPECT_FALSE(isHintShown()) << "picking the key up ends the hint";
 }
 
+// The goal shows from the start of play: the key's place in the corner stands empty until the key is in hand.
+TEST_F(HouseEscape, TheKeysPlaceShowsEmptyFromTheStartUntilTheKeyIsHeld) {
+    open(1);
+    const PlayScreen& screen = *UIManager::instance->findScreen<PlayScreen>(ScreenName::InGame);
+    ASSERT_TRUE(LevelLife::instance->isPlaying());
+    EXPECT_TRUE(screen.keyWanted->isActiveInTree());
+    EXPECT_FALSE(screen.key->object().isActiveInTree());
+    player().equip(*house().mainKey);
+    play("wait 0.1");
+    EXPECT_FALSE(screen.keyWanted->isActiveInTree());
+    EXPECT_TRUE(screen.key->object().isActiveInTree());
+}
+
+// Each round's play begins with its number, for a moment.
+TEST_F(HouseEscape, EachRoundBeginsWithItsNumberForAMoment) {
+    open(2);
+    const PlayScreen& screen = *UIManager::instance->findScreen<PlayScreen>(ScreenName::InGame);
+    game().goNext();
+    play("wait 0.2");
+    EXPECT_TRUE(screen.roundTitle->object().isActiveInTree());
+    EXPECT_EQ(screen.roundLine->text, "ROUND 2");
+    play("wait 2.5");
+    EXPECT_FALSE(screen.roundTitle->object().isActiveInTree());
+}
+
 TEST_F(HouseEscape, APlayerWhoHasTheKeyBeforeTheHintsTurnIsNotToldToFindIt) {
     open(1);
     player().equip(*house().mainKey);
@@ -323,7 +350,51 @@ TEST_F(HouseEscape, AHiddenPlayerIsToldWhileTheStalkerIsNearAndWhenItHasGone) {
     stalker.pathAgent->setEnabled(false);
     stalker.object().setPosition(wardrobe.outsideSpot->position() + Vec3(30, 0, 0));
     play("wait 0.2");
-    EXPECT_EQ(screen.warning->text, "HIDDEN: IT CAN'T SEE YOU");
+    EXPECT_EQ(screen.warning->text, "IT'S GONE. GET OUT!");
+
+    play("wait 0.5; tap hide; wait 0.2");
+    ASSERT_FALSE(player().isInvincible);
+    face(wardrobe.object().position() + Vec3(0, 1, 0));
+    play("wait 0.5; tap hide; wait 0.2");
+    ASSERT_TRUE(player().isInvincible);
+    EXPECT_EQ(screen.warning->text, "HIDDEN: IT CAN'T SEE YOU") << "hidden anew, it has not come near yet";
+}
+
+// While it is after the player, the line says what saves them, and an arrow at the edge shows where it is when it is
+// out of view: behind their back, at the bottom; in view, none.
+TEST_F(HouseEscape, AChasingStalkerOutOfViewIsPointedOutAndTheLineSaysWhatSaves) {
+    open();
+    PlayScreen& screen = *UIManager::instance->findScreen<PlayScreen>(ScreenName::InGame);
+    const auto markers = screen.object().getAllInChildren<kit::EdgeMarkers>();
+    ASSERT_EQ(markers.size(), 1u);
+    const auto shownArrows = [&] {
+        std::vector<Rect> shown;
+        for (const Ref<ui::Box>& arrow : markers.front()->arrows) {
+            if (arrow->object().isActiveInTree()) shown.push_back(arrow->screenRect());
+        }
+        return shown;
+    };
+    const Vec3 start = house().startSpot->position();
+    const auto chaseFrom = [&](Vec3 offset) {
+        Stalker& stalker = *game().agent;
+        stalker.showUp(player().object().position() + offset);
+        stalker.pathAgent->setEnabled(false);
+        stalker.switchTo(*stalker.chaseState);
+        play("wait 0.1");
+    };
+    player().object().setPosition(start);
+    play("wait 0.1");
+    const Vec3 ahead = maths::normalised(maths::flat(player().viewDirection()));
+    EXPECT_TRUE(shownArrows().empty()) << "a quiet house points at nothing";
+
+    chaseFrom(-ahead * 4.0f);
+    EXPECT_EQ(screen.warning->text, "DON'T LOOK! TURN AWAY OR HIDE!");
+    const std::vector<Rect> behind = shownArrows();
+    ASSERT_EQ(behind.size(), 1u);
+    EXPECT_LT(behind.front().centre().y, funfair::Screen::size().y / 4) << "behind the back, the arrow stands low";
+
+    chaseFrom(ahead * 4.0f);
+    EXPECT_TRUE(shownArrows().empty()) << "in view, it needs no arrow";
 }
 
 // A door swings away from the room that the player first comes to it from, so that its leaf does not sweep into the
@@ -364,6 +435,45 @@ TEST_F(HouseEscape, TheDoorsButtonSaysWhetherAPressOpensOrShutsIt) {
     play("wait 0.3");
     ASSERT_TRUE(player().useControl->object().isActive());
     EXPECT_EQ(player().useControl->text->text, "SHUT");
+}
+
+// Whatever the dot is on, its button comes up in one place under the thumb; with the key in hand at a door, the drop
+// button stands clear of the door's, so that neither press lands on the other.
+TEST_F(HouseEscape, EveryActionComesUpInOnePlaceAndDroppingStandsClearOfIt) {
+    open();
+    const auto shownAt = [](const CaptionedButton& button) {
+        EXPECT_TRUE(button.object().isActive()) << button.object().name;
+        return button.object().get<ui::Box>()->screenRect();
+    };
+    HidingPlace& wardrobe = *all<HidingPlace>().front();
+    player().object().setPosition(wardrobe.outsideSpot->position());
+    face(wardrobe.object().position() + Vec3(0, 1, 0));
+    play("wait 0.3");
+    const Rect hide = shownAt(*player().hideControl);
+
+    const Vec3 key = house().mainKey->object().position();
+    const Vec3 start = house().startSpot->position();
+    player().object().setPosition(Vec3(key.x, start.y, key.z) + maths::normalised(maths::flat(start - key)) * 1.3f);
+    play("wait 0.3");
+    const Vec3 to = key - player().eyeCamera->position();
+    player().lookAngles = {glm::degrees(std::atan2(-to.y, glm::length(maths::flat(to)))),
+                           glm::degrees(std::atan2(to.x, to.z)), 0};
+    play("wait 0.3");
+    const Rect pickUp = shownAt(*player().pickUpControl);
+
+    play("tap pickup; wait 0.2");
+    ASSERT_TRUE(player().heldItem);
+    Door& door = doorNearestTheStart();
+    const Vec3 at = door.object().position();
+    player().object().setPosition(at + maths::normalised(maths::flat(start - at)) * 1.3f);
+    face(at + Vec3(0, 1.2f, 0));
+    play("wait 0.3");
+    const Rect open = shownAt(*player().useControl);
+    const Rect drop = shownAt(*player().pickUpControl);
+
+    EXPECT_EQ(hide.min, open.min);
+    EXPECT_EQ(pickUp.min, open.min);
+    EXPECT_TRUE(drop.intersection(open).isEmpty());
 }
 
 TEST_F(HouseEscape, ADoorUnderTheDotBeyondReachIsToldToBeWalkedUpTo) {

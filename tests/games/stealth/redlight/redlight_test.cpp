@@ -12,6 +12,8 @@ using testing::AllOf;
 using testing::Contains;
 using testing::Not;
 
+constexpr const char* kMovedOnRed = "YOU MOVED ON RED!";
+
 class RedLight : public Journey {
 protected:
     void open(int level = 1) { play(fmt::format("level redlight {}; boot; open redlight", level)); }
@@ -49,8 +51,23 @@ TEST_F(RedLight, ForgivesALateStopButNotAnEarlyStart) {
     play("wait 2.2");
     EXPECT_FALSE(player().isDown);
 
+    EXPECT_THAT(texts(), Not(Contains(kMovedOnRed)));
     runFor(0.1f);
     EXPECT_TRUE(player().isDown);
+    EXPECT_THAT(texts(), Contains(kMovedOnRed)) << "before the end panel";
+}
+
+TEST_F(RedLight, TheBarUnderTheLightFillsAndReddensUpToTheRedLight) {
+    open();
+    play("start; wait 0.6");
+    const ui::Image& bar = *Screens::instance->timer->bar;
+    const float earlyFill = bar.fillAmount;
+    const float earlyRedness = bar.colour.r - bar.colour.g;
+    play("wait 2.1");
+    EXPECT_THAT(texts(), Contains("GREEN LIGHT"));
+    EXPECT_LT(earlyFill, 0.5f);
+    EXPECT_GT(bar.fillAmount, 0.85f) << "just before the red light";
+    EXPECT_GT(bar.colour.r - bar.colour.g, earlyRedness + 0.3f);
 }
 
 TEST_F(RedLight, APlayerHeldUpByACrateIsShownHowToSteerRoundIt) {
@@ -89,6 +106,20 @@ TEST_F(RedLight, RevivesOnceWhereThePlayerFell) {
     runFor(7);
     play("wait 2");
     EXPECT_THAT(controls(), AllOf(Contains("retry"), Not(Contains("second_chance"))));
+}
+
+TEST_F(RedLight, TheStickShowsOnlyOnceItSteersEvenUnderAFingerAlreadyDown) {
+    open();
+    play("wait 1");
+    EXPECT_THAT(controls(), Not(Contains("stick"))) << "on the start screen";
+    play("tap play; press 0 540 500; wait 0.5");
+    EXPECT_THAT(controls(), Not(Contains("stick"))) << "while the camera comes down to the player";
+    play("wait 1");
+    EXPECT_THAT(controls(), Contains("stick"));
+    play("move 0 700 500; wait 0.1");
+    EXPECT_GT(player().joystick->horizontal(), 0.3f);
+    EXPECT_TRUE(player().joystick->knob->object().isActiveInTree());
+    EXPECT_GT(player().joystick->knob->anchoredPosition().x, 0) << "the knob follows the finger";
 }
 
 TEST_F(RedLight, SaysYouOnlyUntilTheFirstRunAndTakesTheStickAwayForTheEndPanel) {
@@ -136,6 +167,7 @@ TEST_F(RedLight, AShieldLastsThroughOneRedLight) {
     play("tap skill; start");
     runFor(3.9f);
     EXPECT_FALSE(player().isDown);
+    EXPECT_THAT(texts(), Not(Contains(kMovedOnRed))) << "the shield took the shot";
     play("wait 3.5");
     EXPECT_FALSE(player().shield->isActive());
     runFor(2.5f);

@@ -43,7 +43,11 @@ constexpr float kInCorner = 0.7f;
 /// The night that the windows show.
 const Colour kNightGlass = Colour::hex(0x26327a);
 /// How much of its own light the key gives, in the dark of the house.
-constexpr float kKeyGlow = 0.55f;
+constexpr float kKeyGlow = 0.9f;
+/// The soft gold that the key throws on the floor round it: small and faint beside a lamp's pool, so that the one spot
+/// of gold in a dark room is the key's, and the house is not lit by it.
+constexpr float kKeyHaloRadius = 0.9f;
+constexpr float kKeyHaloStrength = 0.7f;
 constexpr float kLeafFaded = 0.15f;
 /// Of alpha a second: a door swings in half a second.
 constexpr float kLeafFadeRate = 8;
@@ -162,12 +166,23 @@ Item& addKey(Object& parent) {
                           [](kit::Model& m) {
                               m.group([](kit::Model& g) { props::key.describe(g, palette::sun); }).glowing(kKeyGlow);
                           }),
-               {.scale = Vec3(0.55f)});
-    key.sparkle = kit::effect(object, kit::effects::twinkle, {.at = {0, 0.2f, 0}});
-    // Low at the right of the view, small enough that a door or a sign straight ahead shows past it.
+               {.scale = Vec3(0.75f)});
+    key.sparkle = kit::effect(object, kit::effects::twinkle, {.at = {0, 0.25f, 0}, .scale = 1.5f});
+    const MeshPtr halo = kit::model("Key halo", [](kit::Model& m) {
+        m.disc(Vec2(kKeyHaloRadius), palette::sun.withAlpha(kKeyHaloStrength), palette::sun.withAlpha(0))
+            .sides(24)
+            .turned(90, 0, 0);
+    });
+    key.halo = object.addChild("Halo", {.at = {0, 0.02f, 0}});
+    key.halo->add<MeshRenderer>(
+        {.mesh = halo,
+         .material = makeMaterial({.blend = Blend::Additive, .unlit = true, .doubleSided = true}),
+         .castsShadow = false});
+    // Low at the right of the view, small enough that a door or a sign straight ahead shows past it: the shape is
+    // made large to be seen on the floor, and the hand holds it smaller.
     key.heldAt = {0.3f, -0.34f, 0.6f};
     key.heldTurn = {0, -30, 0};
-    key.heldScale = Vec3(0.42f);
+    key.heldScale = Vec3(0.31f);
     return key;
 }
 

@@ -1,15 +1,18 @@
 #include "games/stealth/houseescape/content/parts.h"
+#include "games/stealth/houseescape/stalker.h"
 #include "kit/sound/sound.h"
+#include "kit/widgets/edge_markers.h"
 #include "kit/widgets/widgets.h"
 #include "shell/content/audio_ad_place.h"
 #include "shell/content/controls.h"
+#include "shell/level/level_life.h"
 
 namespace funfair::houseescape {
 namespace {
 
 const Vec2 kButton(190, 190);
-/// The buttons stand in a column at the right edge, clear of the key in the hand.
-constexpr float kButtonColumn = -150;
+/// Every action's button stands in one place at the lower right, under the thumb, clear of the key in the hand.
+const Vec2 kActionAt(-150, 170);
 const Colour kSlat = Colour::hex(0x4a2f22);
 /// Where the stick's ring rests, from the lower left corner, and the first play's lesson shows it pushed.
 const Vec2 kStickRest(320, 300);
@@ -68,23 +71,30 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player) {
     // A dot in the middle, where the eye's ray goes.
     ui::panel(controls, ui::centre({}, {16, 16}), palette::white.withAlpha(0.8f), {.radius = ui::kRound});
     // Each says under it what a press does now, as what the dot is on changes.
-    const auto button = [&](std::string name, std::string emoji, float height,
-                            std::string caption) -> CaptionedButton& {
+    const auto button = [&](std::string name, std::string emoji, std::string caption) -> CaptionedButton& {
         auto& made = shell::touchButton<CaptionedButton>(controls, std::move(name), std::move(emoji),
-                                                         ui::bottomRight({kButtonColumn, height}, kButton));
+                                                         ui::bottomRight(kActionAt, kButton));
         made.text = kit::text(made, std::move(caption), ui::bottom({0, -40}, {300, 60}), 40);
         return made;
     };
-    screen.interactButton = button("interact", "🚪", 420, "OPEN");
-    screen.hideButton = button("hide", "🙈", 680, "HIDE");
-    screen.pickUpButton = button("pickup", "✋", 170, "PICK UP");
+    screen.interactButton = button("interact", "🚪", "OPEN");
+    screen.hideButton = button("hide", "🙈", "HIDE");
+    screen.pickUpButton = button("pickup", "✋", "PICK UP");
+    // The goal from the first moment of play: the key's place in the corner shows empty until it is found.
+    ui::panel(controls, ui::topRight({-120, -230}, {170, 170}), palette::ink.withAlpha(0.6f),
+              {.radius = ui::kRound, .outline = 5, .outlineColour = palette::white.withAlpha(0.5f)});
+    auto& wanted = ui::box(controls, "KeyWanted", ui::topRight({-120, -230}, {170, 170}));
+    kit::icon(wanted, "🔑", ui::centre({}, {130, 130})).colour = Colour(0.45f, 0.45f, 0.5f, 0.6f);
+    kit::text(wanted, "FIND IT", ui::bottom({0, -30}, {220, 50}), 36);
+    screen.keyWanted = wanted.object();
     screen.key = kit::icon(controls, "🔑", ui::topRight({-120, -230}, {130, 130}));
     screen.key->object().setActive(false);
 
-    screen.warning = kit::notice(box, "", ui::bottom({0, 300}));
+    // Clear above the arrow that points to the stalker behind the player's back.
+    screen.warning = kit::notice(box, "", ui::bottom({0, 380}));
     screen.warningStrip = screen.warning->object().parent();
     screen.warningStrip->setActive(false);
-    screen.hideCue = kit::notice(box, "WALK RIGHT UP TO A WARDROBE", ui::bottom({0, 170}));
+    screen.hideCue = kit::notice(box, "WALK RIGHT UP TO A WARDROBE", ui::bottom({0, 250}));
     screen.hideCue->object().parent()->setActive(false);
     screen.heartbeat = kit::audioClip("heartbeat");
 
@@ -94,6 +104,33 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player) {
     auto& narrator = guide.object().parent()->add<Narrator>();
     narrator.lineLabel = guide;
     screen.narrator = narrator;
+
+    // Where the stalker is, while it is after the player or near enough to spot them and out of view: the one who
+    // has turned away from it, as they should, still knows where it is.
+    kit::warningMarkers(box, player.eyeCamera->get<Camera>(),
+                        [] {
+                            const Stalker* stalker = Stalker::instance.get();
+                            const PlayerManager* player = PlayerManager::instance.get();
+                            if (!stalker || !player || !stalker->isActive || !LevelLife::instance->isPlaying() ||
+                                stalker->currentState == stalker->idleState.get()) {
+                                return std::vector<Vec3>{};
+                            }
+                            const Vec3 at = stalker->object().position();
+                            const bool isAfter = stalker->currentState == stalker->chaseState.get();
+                            if (!isAfter && glm::distance(at, player->object().position()) >= Stalker::kSpotReach)
+                                return std::vector<Vec3>{};
+                            return std::vector<Vec3>{at + Vec3(0, 1, 0)};
+                        },
+                        player.yawPivot,
+                        {screen.interactButton->object().get<ui::Box>(), screen.hideButton->object().get<ui::Box>(),
+                         screen.pickUpButton->object().get<ui::Box>()});
+
+    // The round's number, for a moment as play begins, under the guide box and clear of the dot.
+    auto& title = ui::box(box, "RoundTitle", ui::fill());
+    screen.roundLine = kit::ribbon(title, "", ui::centre({0, 200}, {540, 150}), palette::violet);
+    screen.roundTitle = title.object().add<ui::Group>();
+    screen.roundTitle->takesTouches = false;
+    title.object().setActive(false);
 
     screen.tutorial = addTutorial(box);
 

@@ -6,6 +6,7 @@
 #include "kit/figures/figure.h"
 #include "kit/places/places.h"
 #include "shell/minigame.h"
+#include "shell/util/clear_sight.h"
 
 namespace funfair::redlight {
 namespace {
@@ -15,9 +16,13 @@ Camera& addCamera(Object& root, Object& target) {
     eye.tag = Camera::kMainTag;
     auto& camera = eye.add<RaceCamera>();
     camera.target = target;
-    camera.offset = {0, 7, -10.5f};
+    // High enough over the runner's shoulder that what stands just ahead of it shows above it, not behind it.
+    camera.offset = {0, 8.2f, -10.5f};
     camera.trail.lag = Vec3(0.2f);
-    camera.playAngles = {15, 0, 0};
+    camera.playAngles = {17, 0, 0};
+    auto& sight = eye.add<ClearSight>();
+    sight.target = target;
+    sight.sightPoints = {{0, 0.5f, 0}, {0, 1.3f, 0}};
     return eye.add<Camera>({.fieldOfView = 62});
 }
 

@@ -9,6 +9,7 @@
 #include "kit/figures/marker.h"
 #include "kit/sound/sound.h"
 #include "kit/widgets/text.h"
+#include "shell/util/clear_sight.h"
 
 namespace funfair::redlight {
 namespace {
@@ -71,6 +72,8 @@ void buildRunner(Object& object, Colour fur) {
     auto& runner = object.add<Rival>();
     addBody(runner);
     runner.deathFx = kit::effect(object, effects::hit, {.at = {0, 1, 0}, .scale = 1.6f});
+    // A runner that comes between the camera and the player's runner fades, rather than hide it.
+    object.add<SeeThrough>().fadedAlpha = 0.35f;
     for (const kit::Head head : kHeads) {
         addVariant(runner, kit::figure(object, {.head = head, .colour = fur}), static_cast<int>(head));
     }
@@ -86,6 +89,10 @@ void buildRunner(Object& object, Colour fur) {
 
 /// The player's arrow is larger than the kit's, for a crowd of figures as tall as the player, seen from behind.
 constexpr float kArrowScale = 1.4f;
+/// How far the arrow comes down from the kit's height, which leaves air for taller ears than the player's.
+constexpr float kArrowDrop = 0.45f;
+/// From the arrow's point to the middle of the YOU tag: just clear of the arrow's top at the height of its bob.
+constexpr float kTagOverArrow = 0.3f * kArrowScale + 0.18f + 0.35f;
 
 /// In no order, because the first in the list are the first to be doomed.
 Object& addStartingPlaces(Object& parent) {
@@ -119,16 +126,23 @@ Player& addPlayer(Object& root) {
     Object& arrow = *object.findBelow("Marker")->find("Arrow");
     arrow.get<MeshRenderer>()->ownMaterial().onTop = true;
     arrow.setLocalScale(Vec3(kArrowScale));
-    player.nameTag =
-        kit::worldText(
-            object, "YOU",
-            {.at = {0, kit::markerHeight(figure) + 0.5f, 0}, .size = 0.36f, .colour = palette::sun, .onTop = true})
-            .object();
+    // The arrow comes down onto the ears, so that it points at this runner and not at the one beyond; the ring stays on
+    // the ground.
+    Object& marker = *object.findBelow("Marker");
+    marker.setLocalPosition({0, -kArrowDrop, 0});
+    marker.find("Ring")->setLocalPosition({0, kArrowDrop, 0});
+    player.nameTag = kit::worldText(object, "YOU",
+                                    {.at = {0, kit::markerHeight(figure) - kArrowDrop + kTagOverArrow, 0},
+                                     .size = 0.36f,
+                                     .colour = palette::sun,
+                                     .onTop = true})
+                         .object();
     kit::effect(object, effects::dustTrail, {.playOnEnable = true});
 
     player.source = kit::sound(object, "hooray");
     player.invisibleMaterial = {.colour = palette::white.withAlpha(0.6f), .flash = 0.55f};
-    player.shield = kit::shield(object);
+    // Fainter than the kit's, since the runner steers round what stands just beyond the bubble.
+    player.shield = kit::shield(object, {.colour = palette::sky.withAlpha(0.5f)});
     player.explosionShield = kit::effect(object, effects::shatter, {.at = {0, 1, 0}});
     player.speedFx = kit::effect(object, effects::speedTrail, {.at = {0, 0.7f, 0}, .playOnEnable = true}).object();
     player.speedFx->setActive(false);

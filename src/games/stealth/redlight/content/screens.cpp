@@ -29,12 +29,15 @@ Timer& addTimer(ui::Parent hud) {
 
     timer.greenPlate = palette::leaf;
     timer.redPlate = palette::coral;
+    timer.amber = palette::sun;
     timer.lightPlate = kit::plate(face, "GREEN LIGHT", ui::centre({0, -195}, {540, 106}), timer.greenPlate);
     for (const ui::Place& end : {ui::left({22, 0}, {66, 66}), ui::right({-22, 0}, {66, 66})}) {
         kit::icon(timer.lightPlate, "✋", end).object().setActive(false);
     }
-    timer.bar = kit::bar(face, ui::centre({0, -272}, {440, 36}), palette::orange);
+    timer.bar = kit::bar(face, ui::centre({0, -272}, {440, 36}), timer.redPlate);
     timer.bar->fillAmount = 0;
+    // What the bar fills up to: the hand of the red light, at its end.
+    kit::icon(timer.bar->object().parent(), "✋", ui::right({62, 0}, {60, 60}));
 
     kit::popIn(face);
     timer.face->setActive(false);
@@ -67,7 +70,9 @@ void addScreens(GameManager& game) {
     auto& hud = ui::canvas(game, "Screens");
     auto& screens = hud.object().add<Screens>();
 
-    game.player->joystick = shell::joystick<DynamicJoystick>(hud);
+    // The ring rests below the runner rather than over it, and shows what passes under it, since a finger that comes
+    // down on the runner brings the ring over it.
+    game.player->joystick = shell::joystick<DynamicJoystick>(hud, {.ringAt = {540, 250}, .opacity = 0.55f});
     game.player->joystick->axisOptions = AxisOptions::Horizontal;
     screens.stick = game.player->joystick->object();
 
@@ -75,11 +80,15 @@ void addScreens(GameManager& game) {
     screens.playerCounter = kit::pill(hud, "🐻", "", ui::topRight({-140, -95}, {220, 84}));
     kit::popOnChange(*screens.playerCounter);
     screens.audioAdPlace = shell::audioAdPlace(hud);
-    const kit::HintOptions hold{.gesture = kit::Gesture::Hold, .place = ui::bottom({0, 220}), .hidesOnTouch = false};
+    const kit::HintOptions hold{.gesture = kit::Gesture::Hold, .place = ui::bottom({0, 70}), .hidesOnTouch = false};
     screens.hint = kit::hint(hud, "HOLD TO RUN, DRAG TO STEER", hold).object().parent();
     const kit::HintOptions steer{.gesture = kit::Gesture::Sideways, .place = hold.place, .hidesOnTouch = false};
     screens.steerHint = kit::hint(hud, "BLOCKED! DRAG SIDEWAYS TO GET ROUND", steer).object().parent();
     screens.steerHint->setActive(false);
+    // In the light's colours and style, over the crowd ahead of the runner, since the end panel follows soon after.
+    screens.movedNotice =
+        kit::plate(hud, "YOU MOVED ON RED!", ui::centre({0, 120}, {820, 130}), palette::coral).object().parent();
+    screens.movedNotice->setActive(false);
     screens.startScreen = addStartScreen(hud);
     addSecondChance(hud);
 
