@@ -1,5 +1,6 @@
 #include "engine/animation/clip_player.h"
 #include "engine/core/screen.h"
+#include "engine/render/mesh_renderer.h"
 #include "games/stealth/boxrace/boosters.h"
 #include "games/stealth/boxrace/characters.h"
 #include "games/stealth/boxrace/content/parts.h"
@@ -699,11 +700,13 @@ TEST_F(BoxRace, TheDisguiseKeepsBoxesOutOfReachAndACarriedBoxIsStackedAtATouchOf
     EXPECT_TRUE(first->isTaken);
     EXPECT_EQ(game().carriedCount, 1);
     EXPECT_TRUE(hud().icon->object().isActive());
+    EXPECT_TRUE(player.heldBox->isActive() && !player.secondHeldBox->isActive());
 
     const int stacked = level().currentMap->greenArea->nextSlot;
     stand(kGreenAreaPoint);
     EXPECT_EQ(level().currentMap->greenArea->nextSlot, stacked + 1);
     EXPECT_EQ(game().carriedCount, 0);
+    EXPECT_FALSE(player.heldBox->isActive());
 }
 
 TEST_F(BoxRace, WithTheDoubleCarryTheSecondBoxTakesTheSecondSlotAndOneTouchDeliversBoth) {
@@ -727,6 +730,11 @@ TEST_F(BoxRace, WithTheDoubleCarryTheSecondBoxTakesTheSecondSlotAndOneTouchDeliv
     EXPECT_EQ(game().carriedCount, 2);
     EXPECT_TRUE(player.isFull);
     EXPECT_TRUE(hud().icon->object().isActive() && hud().secondIcon->object().isActive());
+    // The boxes themselves are hidden, and shown held over the head, in their colours, one on the other.
+    EXPECT_FALSE(taken[0]->object().isActive() || taken[1]->object().isActive());
+    ASSERT_TRUE(player.heldBox->isActive() && player.secondHeldBox->isActive());
+    EXPECT_EQ(player.heldBox->get<MeshRenderer>()->tint, taken[0]->meshRenderer->tint);
+    EXPECT_EQ(player.secondHeldBox->get<MeshRenderer>()->tint, taken[1]->meshRenderer->tint);
 
     // A third is refused.
     const Ref<MysteryBox> third = level().currentMap->boxes.at(0);
@@ -738,6 +746,7 @@ TEST_F(BoxRace, WithTheDoubleCarryTheSecondBoxTakesTheSecondSlotAndOneTouchDeliv
     EXPECT_EQ(level().currentMap->greenArea->nextSlot, stacked + 2);
     EXPECT_EQ(game().carriedCount, 0);
     EXPECT_FALSE(player.isFull);
+    EXPECT_FALSE(player.heldBox->isActive());
 }
 
 }  // namespace
