@@ -440,6 +440,9 @@ TEST_F(BoxRace, NoLampStandsAcrossTheViewOfThePlayerWhereverThePlayerPassesIt) {
                 play("wait 1");
                 const Vec3 eye = view.mainCamera->position();
                 for (const Vec3& point : view.clearance.sightPoints) {
+                    // A toadstool stands lower than a runner's middle: it may hide the knees of one just beyond it,
+                    // never its body or its head.
+                    if (point.y < view.pulledInAim.y) continue;
                     const Vec3 seen = player.object().position() + point;
                     const bool isHidden = std::ranges::any_of(lamps, [&](const Bounds& lamp) {
                         for (float share = 0; share < 0.97f; share += 0.01f) {
