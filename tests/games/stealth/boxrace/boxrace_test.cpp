@@ -712,6 +712,49 @@ TEST_F(BoxRace, TheDisguiseKeepsBoxesOutOfReachAndACarriedBoxIsStackedAtATouchOf
     EXPECT_FALSE(player.heldBox->isActive());
 }
 
+TEST_F(BoxRace, ABoxIsDeliveredAsSoonAsTheRingAtThePlayersFeetStepsOntoTheDrawnGreenArea) {
+    open(2);
+    sendBotsAway();
+    Player& player = *game().player;
+    GreenArea& green = *level().currentMap->greenArea;
+    const auto renderer = [](const Object& in, std::string_view name) {
+        for (const Ref<MeshRenderer>& part : in.getAllInChildren<MeshRenderer>()) {
+            if (part->object().name == name) return part;
+        }
+        return Ref<MeshRenderer>();
+    };
+    const Ref<MeshRenderer> pad = renderer(green.object(), "Pad");
+    const Ref<MeshRenderer> ring = renderer(player.object(), "Ring");
+    ASSERT_TRUE(pad && ring);
+    const Bounds drawn = pad->bounds();
+    const auto stand = [&](Vec3 at) {
+        player.object().setPosition({at.x, player.walkHeight, at.z});
+        play("wait 0.2");
+    };
+    // The ring at its smallest, as it swells and shrinks.
+    float ringReach = 100;
+    for (int frame = 0; frame < 60; ++frame) {
+        ringReach = std::min(ringReach, ring->bounds().size().x / 2);
+        play("wait 0");
+    }
+    const Vec3 middle = drawn.centre();
+    const Vec2 halfSize = Vec2(drawn.size().x, drawn.size().z) / 2.0f;
+    // A step over each edge: the ring's rim a little inside the pad's drawn rim.
+    for (const Vec2& side : {Vec2(0, -1), Vec2(0, 1), Vec2(-1, 0), Vec2(1, 0)}) {
+        const Ref<MysteryBox> box = level().currentMap->boxes.at(0);
+        const Vec3 lies = box->object().position();
+        stand({lies.x + 0.9f, 0, lies.z});
+        stand(Player::kStart);
+        ASSERT_TRUE(box->isTaken);
+        const int stacked = green.nextSlot;
+        const Vec2 over = side * (halfSize + ringReach - 0.15f);
+        stand(middle + Vec3(over.x, 0, over.y));
+        EXPECT_EQ(green.nextSlot, stacked + 1) << "not taken over the side " << side.x << ", " << side.y;
+        stand(Player::kStart);
+        if (game().carriedCount > 0) stand(middle);
+    }
+}
+
 TEST_F(BoxRace, WithTheDoubleCarryTheSecondBoxTakesTheSecondSlotAndOneTouchDeliversBoth) {
     open();
     sendBotsAway();

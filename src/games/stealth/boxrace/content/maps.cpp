@@ -23,6 +23,9 @@ constexpr float kFloorSize = 58;
 constexpr float kBoxRest = 0.6f;
 /// The green area: its middle, its size, and its stack of three by three, two high, in its far corner.
 constexpr float kGreenSize = 8;
+/// The volume that takes a delivery reaches this far beyond the pad on each side: the ring at the player's feet is
+/// wider than the player's body, and a delivery is taken as soon as that ring steps onto the pad's white rim.
+constexpr float kDeliveryBeyondPad = 0.55f;
 constexpr float kSlotSpacing = 1.3f;
 const Vec3 kStackCorner(1.5f, 0, 1.5f);
 constexpr int kStackSide = 3;
@@ -366,7 +369,8 @@ void addGreenArea(Object& root, Map& map) {
         }
     }
     auto& green = area.add<GreenArea>();
-    area.add<BoxCollider>({.size = {kGreenSize, 3, kGreenSize}, .centre = {0, 1.5f, 0}, .trigger = true});
+    const float reach = kGreenSize + 2 * kDeliveryBeyondPad;
+    area.add<BoxCollider>({.size = {reach, 3, reach}, .centre = {0, 1.5f, 0}, .trigger = true});
     green.ghostTemplate = [](Object& ghost) {
         kit::place(ghost, "Ghost", mysteryBoxMesh(), {.at = {0, 0.1f, 0}}, palette::white);
     };
