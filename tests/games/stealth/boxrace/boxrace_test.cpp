@@ -712,6 +712,35 @@ TEST_F(BoxRace, TheDisguiseKeepsBoxesOutOfReachAndACarriedBoxIsStackedAtATouchOf
     EXPECT_FALSE(player.heldBox->isActive());
 }
 
+class BoxRaceLevel : public BoxRace, public testing::WithParamInterface<int> {};
+
+INSTANTIATE_TEST_SUITE_P(Levels, BoxRaceLevel, testing::Values(1, 2, 3));
+
+/// The opening view, over the countdown: no box lies where the stick rests, where a thumb would cover it.
+TEST_P(BoxRaceLevel, NoBoxCanLieUnderTheStickInTheOpeningView) {
+    open(GetParam(), false);
+    const Camera& camera = *game().cameraHandle->mainCamera->get<Camera>();
+    const Joystick& stick = *game().inputHandle->joystick;
+    const Rect ring = stick.background->screenRect();
+    ASSERT_FALSE(ring.isEmpty());
+    const Map& map = *level().currentMap;
+    ASSERT_FALSE(map.boxes.empty());
+    // Where each box lies, and each corner of the room that a box may settle in round each place left undrawn.
+    const float settle = map.boxes.front()->maxX->localPosition().x;
+    std::vector<Vec3> spots;
+    for (const Ref<MysteryBox>& box : map.boxes) spots.push_back(box->object().position());
+    for (const Ref<Object>& place : map.greenArea->boxPlaces) {
+        for (const float x : {-settle, settle}) {
+            for (const float z : {-settle, settle}) spots.push_back(place->position() + Vec3(x, 0, z));
+        }
+    }
+    for (const Vec3& at : spots) {
+        const Vec3 shown = camera.worldToScreen(at);
+        if (shown.z <= 0) continue;
+        EXPECT_FALSE(ring.contains(Vec2(shown))) << "a box at " << at.x << ", " << at.z << " under the stick";
+    }
+}
+
 TEST_F(BoxRace, ABoxIsDeliveredAsSoonAsTheRingAtThePlayersFeetStepsOntoTheDrawnGreenArea) {
     open(2);
     sendBotsAway();
