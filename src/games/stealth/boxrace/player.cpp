@@ -105,7 +105,8 @@ void Player::setDisguise(bool on) {
 }
 
 void Player::onFrame() {
-    if (heldBox) heldBox->setActive(bool(firstBox) || bool(secondBox));
+    // Under the disguise the present alone shows.
+    if (heldBox) heldBox->setActive((firstBox || secondBox) && !isDisguised());
     if (secondHeldBox) secondHeldBox->setActive(firstBox && secondBox);
     if (gameManager->isOver()) {
         animator->setFloat("speed", 0);

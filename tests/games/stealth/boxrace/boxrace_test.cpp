@@ -810,6 +810,12 @@ TEST_F(BoxRace, WithTheDoubleCarryTheSecondBoxTakesTheSecondSlotAndOneTouchDeliv
     ASSERT_TRUE(player.heldBox->isActive() && player.secondHeldBox->isActive());
     EXPECT_EQ(player.heldBox->get<MeshRenderer>()->tint, taken[0]->meshRenderer->tint);
     EXPECT_EQ(player.secondHeldBox->get<MeshRenderer>()->tint, taken[1]->meshRenderer->tint);
+    game().inputHandle->toggleDisguise();
+    play("wait 0.1");
+    EXPECT_FALSE(player.heldBox->isActive()) << "held over the disguise";
+    game().inputHandle->toggleDisguise();
+    play("wait 0.1");
+    EXPECT_TRUE(player.heldBox->isActive());
 
     // A third is refused.
     const Ref<MysteryBox> third = level().currentMap->boxes.at(0);
