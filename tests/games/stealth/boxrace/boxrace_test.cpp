@@ -1,5 +1,6 @@
 #include "engine/animation/clip_player.h"
 #include "engine/core/screen.h"
+#include "engine/render/mesh_renderer.h"
 #include "games/stealth/boxrace/boosters.h"
 #include "games/stealth/boxrace/characters.h"
 #include "games/stealth/boxrace/content/parts.h"
@@ -465,6 +466,9 @@ TEST_F(BoxRace, NoLampStandsAcrossTheViewOfThePlayerWhereverThePlayerPassesIt) {
                 play("wait 1");
                 const Vec3 eye = view.mainCamera->position();
                 for (const Vec3& point : view.clearance.sightPoints) {
+                    // A toadstool stands lower than a runner's middle: it may hide the knees of one just beyond it,
+                    // never its body or its head.
+                    if (point.y < view.pulledInAim.y) continue;
                     const Vec3 seen = player.object().position() + point;
                     const bool isHidden = std::ranges::any_of(lamps, [&](const Bounds& lamp) {
                         for (float share = 0; share < 0.97f; share += 0.01f) {
@@ -771,11 +775,85 @@ TEST_F(BoxRace, TheDisguiseKeepsBoxesOutOfReachAndACarriedBoxIsStackedAtATouchOf
     EXPECT_TRUE(first->isTaken);
     EXPECT_EQ(game().carriedCount, 1);
     EXPECT_TRUE(hud().icon->object().isActive());
+    EXPECT_TRUE(player.heldBox->isActive() && !player.secondHeldBox->isActive());
 
     const int stacked = level().currentMap->greenArea->nextSlot;
     stand(kGreenAreaPoint);
     EXPECT_EQ(level().currentMap->greenArea->nextSlot, stacked + 1);
     EXPECT_EQ(game().carriedCount, 0);
+    EXPECT_FALSE(player.heldBox->isActive());
+}
+
+class BoxRaceLevel : public BoxRace, public testing::WithParamInterface<int> {};
+
+INSTANTIATE_TEST_SUITE_P(Levels, BoxRaceLevel, testing::Values(1, 2, 3));
+
+/// The opening view, over the countdown: no box lies where the stick rests, where a thumb would cover it.
+TEST_P(BoxRaceLevel, NoBoxCanLieUnderTheStickInTheOpeningView) {
+    open(GetParam(), false);
+    const Camera& camera = *game().cameraHandle->mainCamera->get<Camera>();
+    const Joystick& stick = *game().inputHandle->joystick;
+    const Rect ring = stick.background->screenRect();
+    ASSERT_FALSE(ring.isEmpty());
+    const Map& map = *level().currentMap;
+    ASSERT_FALSE(map.boxes.empty());
+    // Where each box lies, and each corner of the room that a box may settle in round each place left undrawn.
+    const float settle = map.boxes.front()->maxX->localPosition().x;
+    std::vector<Vec3> spots;
+    for (const Ref<MysteryBox>& box : map.boxes) spots.push_back(box->object().position());
+    for (const Ref<Object>& place : map.greenArea->boxPlaces) {
+        for (const float x : {-settle, settle}) {
+            for (const float z : {-settle, settle}) spots.push_back(place->position() + Vec3(x, 0, z));
+        }
+    }
+    for (const Vec3& at : spots) {
+        const Vec3 shown = camera.worldToScreen(at);
+        if (shown.z <= 0) continue;
+        EXPECT_FALSE(ring.contains(Vec2(shown))) << "a box at " << at.x << ", " << at.z << " under the stick";
+    }
+}
+
+TEST_F(BoxRace, ABoxIsDeliveredAsSoonAsTheRingAtThePlayersFeetStepsOntoTheDrawnGreenArea) {
+    open(2);
+    sendBotsAway();
+    Player& player = *game().player;
+    GreenArea& green = *level().currentMap->greenArea;
+    const auto renderer = [](const Object& in, std::string_view name) {
+        for (const Ref<MeshRenderer>& part : in.getAllInChildren<MeshRenderer>()) {
+            if (part->object().name == name) return part;
+        }
+        return Ref<MeshRenderer>();
+    };
+    const Ref<MeshRenderer> pad = renderer(green.object(), "Pad");
+    const Ref<MeshRenderer> ring = renderer(player.object(), "Ring");
+    ASSERT_TRUE(pad && ring);
+    const Bounds drawn = pad->bounds();
+    const auto stand = [&](Vec3 at) {
+        player.object().setPosition({at.x, player.walkHeight, at.z});
+        play("wait 0.2");
+    };
+    // The ring at its smallest, as it swells and shrinks.
+    float ringReach = 100;
+    for (int frame = 0; frame < 60; ++frame) {
+        ringReach = std::min(ringReach, ring->bounds().size().x / 2);
+        play("wait 0");
+    }
+    const Vec3 middle = drawn.centre();
+    const Vec2 halfSize = Vec2(drawn.size().x, drawn.size().z) / 2.0f;
+    // A step over each edge: the ring's rim a little inside the pad's drawn rim.
+    for (const Vec2& side : {Vec2(0, -1), Vec2(0, 1), Vec2(-1, 0), Vec2(1, 0)}) {
+        const Ref<MysteryBox> box = level().currentMap->boxes.at(0);
+        const Vec3 lies = box->object().position();
+        stand({lies.x + 0.9f, 0, lies.z});
+        stand(Player::kStart);
+        ASSERT_TRUE(box->isTaken);
+        const int stacked = green.nextSlot;
+        const Vec2 over = side * (halfSize + ringReach - 0.15f);
+        stand(middle + Vec3(over.x, 0, over.y));
+        EXPECT_EQ(green.nextSlot, stacked + 1) << "not taken over the side " << side.x << ", " << side.y;
+        stand(Player::kStart);
+        if (game().carriedCount > 0) stand(middle);
+    }
 }
 
 TEST_F(BoxRace, WithTheDoubleCarryTheSecondBoxTakesTheSecondSlotAndOneTouchDeliversBoth) {
@@ -799,6 +877,17 @@ TEST_F(BoxRace, WithTheDoubleCarryTheSecondBoxTakesTheSecondSlotAndOneTouchDeliv
     EXPECT_EQ(game().carriedCount, 2);
     EXPECT_TRUE(player.isFull);
     EXPECT_TRUE(hud().icon->object().isActive() && hud().secondIcon->object().isActive());
+    // The boxes themselves are hidden, and shown held over the head, in their colours, one on the other.
+    EXPECT_FALSE(taken[0]->object().isActive() || taken[1]->object().isActive());
+    ASSERT_TRUE(player.heldBox->isActive() && player.secondHeldBox->isActive());
+    EXPECT_EQ(player.heldBox->get<MeshRenderer>()->tint, taken[0]->meshRenderer->tint);
+    EXPECT_EQ(player.secondHeldBox->get<MeshRenderer>()->tint, taken[1]->meshRenderer->tint);
+    game().inputHandle->toggleDisguise();
+    play("wait 0.1");
+    EXPECT_FALSE(player.heldBox->isActive()) << "held over the disguise";
+    game().inputHandle->toggleDisguise();
+    play("wait 0.1");
+    EXPECT_TRUE(player.heldBox->isActive());
 
     // A third is refused.
     const Ref<MysteryBox> third = level().currentMap->boxes.at(0);
@@ -810,6 +899,7 @@ TEST_F(BoxRace, WithTheDoubleCarryTheSecondBoxTakesTheSecondSlotAndOneTouchDeliv
     EXPECT_EQ(level().currentMap->greenArea->nextSlot, stacked + 2);
     EXPECT_EQ(game().carriedCount, 0);
     EXPECT_FALSE(player.isFull);
+    EXPECT_FALSE(player.heldBox->isActive());
 }
 
 }  // namespace

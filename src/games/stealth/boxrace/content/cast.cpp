@@ -20,6 +20,9 @@ namespace effects = kit::effects;
 constexpr float kBoxSide = 1.2f;
 /// The box's trigger reaches a little beyond it, so that it is picked up before it is bumped into.
 constexpr float kBoxReach = 2.6f;
+/// The box that the player is shown holding over its head: above the player's position, and its size.
+constexpr float kHeldOver = 0.2f;
+constexpr float kHeldScale = 0.6f;
 /// How far round its box a box may settle.
 constexpr float kSettle = 1.5f;
 /// Few kinds, so that the team is drawn cheaply.
@@ -251,6 +254,11 @@ Player& addPlayer(Object& root, GameManager& game) {
     figure.renderer().finest = Detail::Medium;
     kit::effect(model, effects::dustTrail, {.playOnEnable = true});
     player.carryPoint = object.addChild("Carried", {.at = {0, -0.8f, 0.9f}});
+    // Over the ears, where the camera behind sees it, as the bots' boxes are seen in their arms.
+    player.heldBox = kit::place(object, "Held", mysteryBoxMesh(), {.at = {0, kHeldOver, 0}, .scale = Vec3(kHeldScale)});
+    player.secondHeldBox =
+        kit::place(*player.heldBox, "Second", mysteryBoxMesh(), {.at = {0, kBoxSide, 0}, .turn = {0, 20, 0}});
+    player.heldBox->setActive(false);
     player.disguise = kit::place(object, "Disguise", disguiseMesh(), {.at = {0, -1.2f, 0}, .scale = Vec3(3.6f)});
     player.disguise->setActive(false);
     // Blue on the map, under the blue heading arrow, which the minimap's lagging camera may leave a little behind.

@@ -22,6 +22,8 @@ constexpr float kMiniMapInset = 16;
 /// Half of what the minimap shows across, in units.
 constexpr float kMiniMapReach = 20;
 const Vec2 kPill(230, 84);
+/// Where the walking stick rests, under the left thumb of a phone held on its side.
+const Vec2 kStickRest(330, 340);
 /// Where the green area's sign stands, over its stack.
 const Vec3 kSignAbove(-1.2f, 3.6f, -1.2f);
 /// The news: lines as wide as their words, up to this, down the left under the countdown.
@@ -253,7 +255,7 @@ Hud& addScreens(GameManager& game) {
     Controls& input = *game.player->inputHandle;
     input.touchPad = shell::touchPad(hud);
     input.joystick = shell::joystick<FloatingJoystick>(
-        hud, {.area = ui::region({0, 0}, {0.45f, 0.75f}), .ringAt = {330, 340}, .diameter = 300});
+        hud, {.area = ui::region({0, 0}, {0.45f, 0.75f}), .ringAt = kStickRest, .diameter = 300});
 
     screens.teamCounter = kit::pill(hud, "🧸", "", ui::topLeft({300, -70}, kPill));
     screens.boxCounter = kit::pill(hud, "📦", "", ui::topLeft({550, -70}, kPill));
@@ -305,7 +307,10 @@ Hud& addScreens(GameManager& game) {
     screens.findBoxButton =
         kit::button(hud, "find_box", "FIND A BOX", ui::bottomRight({-470, 100}, {400, 130}), kit::Role::Ad);
 
-    const kit::HintOptions roam{.gesture = kit::Gesture::Roam, .place = ui::bottom({0, 200})};
+    // The hand works the stick where it rests, so that a newcomer drags from there, not from the middle, where a drag
+    // turns the view.
+    const kit::HintOptions roam{
+        .gesture = kit::Gesture::Roam, .place = ui::bottom({0, 200}), .handPlace = ui::bottomLeft(kStickRest)};
     const Ref<Object> hint =
         kit::hint(hud, "DRAG TO WALK, TOUCH A ? BOX, CARRY IT TO THE GREEN AREA", roam).object().parent();
     hint->setActive(false);
