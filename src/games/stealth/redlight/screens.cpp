@@ -1,10 +1,16 @@
 #include "games/stealth/redlight/screens.h"
 
 #include "ads/ingame/audio/ad_audio_helper.h"
+#include "engine/input/input.h"
 #include "games/stealth/redlight/game_manager.h"
 #include "games/stealth/redlight/level_manager.h"
 
 namespace funfair::redlight {
+namespace {
+
+constexpr float kPressedHintScale = 0.88f;
+
+}  // namespace
 
 void Screens::onFirstFrame() {
     showStartScreen();
@@ -13,6 +19,14 @@ void Screens::onFirstFrame() {
     // would look like a stick that does not work.
     stick->setActive(false);
     AdAudioHelper::show(object().get<ui::Canvas>(), audioAdPlace);
+}
+
+void Screens::onFrame() {
+    // While the camera swoops down a press is not yet a run: the hint gives under it, so that the press reads as seen
+    // rather than ignored.
+    if (!hint->isActive()) return;
+    const bool isPressedEarly = !LevelLife::instance->isPlaying() && Input::isHeld();
+    hint->setLocalScale(isPressedEarly ? kPressedHintScale : 1.0f);
 }
 
 void Screens::showStartScreen() {

@@ -16,7 +16,7 @@ public:
 
     Ref<StartScreen> startScreen;
     Ref<Timer> timer;
-    /// How to run and steer, until the first run.
+    /// How to run and steer, from the PLAY tap until the first run.
     Ref<Object> hint;
     /// How to get round what blocks the way, while the player runs into it without steering.
     Ref<Object> steerHint;
@@ -30,6 +30,8 @@ public:
 
     /// The start screen, with the count of the new crowd.
     void showStartScreen();
+    /// PLAY was tapped: the hint shows through the camera's swoop, so that a finger knows what to do before it can.
+    void showHowToPlay() { showHint(true); }
     void startRace();
     void showHint(bool state) { hint->setActive(state); }
     void showSteerHint(bool state) { steerHint->setActive(state); }
@@ -42,6 +44,7 @@ public:
 private:
     void onCreate() override { instance.set(*this); }
     void onFirstFrame() override;
+    void onFrame() override;
 };
 
 }  // namespace funfair::redlight

@@ -124,6 +124,22 @@ TEST_F(RedLight, TheStickShowsOnlyOnceItSteersEvenUnderAFingerAlreadyDown) {
     EXPECT_GT(player().joystick->knob->anchoredPosition().x, 0) << "the knob follows the finger";
 }
 
+TEST_F(RedLight, SaysHowToRunFromThePlayTapAndTakesAnEarlyPressUntilTheFirstRun) {
+    constexpr const char* kHold = "HOLD TO RUN, DRAG TO STEER";
+    open();
+    play("wait 1");
+    EXPECT_THAT(texts(), Not(Contains(kHold))) << "on the start screen";
+    play("tap play; wait 0.2");
+    EXPECT_THAT(texts(), Contains(kHold)) << "while the camera comes down to the player";
+    const Object& hint = *Screens::instance->hint;
+    EXPECT_FLOAT_EQ(hint.localScale().x, 1);
+    play("press 0 540 500; wait 0.2");
+    EXPECT_THAT(texts(), Contains(kHold));
+    EXPECT_LT(hint.localScale().x, 0.95f) << "the press shows as taken";
+    play("wait 1.5");
+    EXPECT_THAT(texts(), Not(Contains(kHold))) << "gone with the first run";
+}
+
 TEST_F(RedLight, SaysYouOnlyUntilTheFirstRunAndTakesTheStickAwayForTheEndPanel) {
     open();
     play("start");
