@@ -1,4 +1,5 @@
 #include "engine/core/screen.h"
+#include "engine/navigation/navigation.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
@@ -474,6 +475,61 @@ TEST_F(BabyHide, ArrowsPointToTheLastTwoToysOutOfSight) {
     putOutOfSight();
     play("wait 0.1");
     EXPECT_EQ(shown(), 2);
+}
+
+}  // namespace
+}  // namespace funfair::babyhide
+
+namespace funfair::babyhide {
+namespace {
+
+// A toy goes only where the baby can follow: on every map, the way from where each toy starts to every point that the
+// toys wander to, and between those points, keeps to the floor and never passes through a wall, a hedge or cover.
+TEST_F(BabyHide, NoToysWayCrossesAWallAHedgeOrCover) {
+    const auto where = [](Vec3 at) { return fmt::format("({:.1f}, {:.1f}, {:.1f})", at.x, at.y, at.z); };
+    constexpr float kSampleStep = 0.1f;
+    constexpr float kFloorReach = 0.1f;
+    open(1);
+    const int count = static_cast<int>(game().mapManager->maps.size());
+    for (int level = 1; level <= count; ++level) {
+        SCOPED_TRACE(fmt::format("level {}", level));
+        GameHost::instance->curGameLevel = level;
+        game().mapManager->loadMap();
+        play("wait 0");
+        std::vector<Bounds> solids;
+        for (const Ref<Collider>& collider : map().object().find("Walls")->getAllInChildren<Collider>()) {
+            if (!collider->isTrigger()) solids.push_back(collider->bounds());
+        }
+        ASSERT_FALSE(solids.empty());
+        std::vector<Vec3> starts;
+        for (const Ref<Runner>& runner : map().runners) starts.push_back(runner->object().position());
+        for (const Ref<Object>& point : map().wanderPoints) starts.push_back(point->position());
+        int crossings = 0;
+        for (const Vec3& from : starts) {
+            for (const Ref<Object>& goal : map().wanderPoints) {
+                const navigation::Path path = navigation::findPath(from, goal->position());
+                ASSERT_TRUE(path.complete) << where(from) << " to " << where(goal->position());
+                for (std::size_t i = 1; i < path.corners.size(); ++i) {
+                    const Vec3 a = path.corners[i - 1];
+                    const Vec3 b = path.corners[i];
+                    const int samples = 1 + static_cast<int>(glm::distance(a, b) / kSampleStep);
+                    for (int s = 0; s <= samples; ++s) {
+                        const Vec3 at = glm::mix(a, b, static_cast<float>(s) / samples);
+                        const bool isInside = std::ranges::any_of(solids, [&](const Bounds& solid) {
+                            return at.x > solid.min.x && at.x < solid.max.x && at.z > solid.min.z && at.z < solid.max.z;
+                        });
+                        if (isInside || at.y > kFloorReach) {
+                            ++crossings;
+                            ADD_FAILURE() << "at " << where(at) << " on the way from " << where(from) << " to "
+                                          << where(goal->position());
+                            break;
+                        }
+                    }
+                }
+            }
+        }
+        EXPECT_EQ(crossings, 0);
+    }
 }
 
 }  // namespace
