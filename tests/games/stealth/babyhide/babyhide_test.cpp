@@ -11,6 +11,7 @@
 #include "games/stealth/babyhide/screens.h"
 #include "journey_support/journey.h"
 #include "kit/widgets/edge_markers.h"
+#include "kit/widgets/screen_tag.h"
 #include "shell/level/level_life.h"
 #include "shell/shell.h"
 
@@ -530,6 +531,50 @@ TEST_F(BabyHide, NoToysWayCrossesAWallAHedgeOrCover) {
         }
         EXPECT_EQ(crossings, 0);
     }
+}
+
+}  // namespace
+}  // namespace funfair::babyhide
+
+namespace funfair::babyhide {
+namespace {
+
+// One of the last toys that stands in the view but behind a wall gets neither an arrow nor nothing: a badge shows over
+// its place. One in plain sight gets none.
+TEST_F(BabyHide, ALastToyInViewBehindAWallIsMarkedOverItsPlace) {
+    open();
+    playButton();
+    const Ref<kit::EdgeMarkers> arrows = game().uiManager->object().getInChildren<kit::EdgeMarkers>();
+    ASSERT_TRUE(arrows);
+    const auto shownArrows = [&] {
+        return std::ranges::count_if(
+            arrows->arrows, [](const Ref<ui::Box>& arrow) { return arrow && arrow->object().isActiveInTree(); });
+    };
+    const auto shownMarks = [&] {
+        return std::ranges::count_if(
+            game().uiManager->object().getAllInChildren<kit::ScreenTag>(),
+            [](const Ref<kit::ScreenTag>& tag) { return tag->tag->object().isActiveInTree(); });
+    };
+    bringToBaby(*runners().front());
+    play("wait 1");
+    ASSERT_EQ(runners().size(), 2u);
+    // The nursery's long wall stands four cells ahead of where the baby starts; beyond it, and square to its right.
+    baby().setPosition(map().startPoint->position());
+    game().playerManager->playerMovement->lookAngles = {0, 0, 0};
+    game().playerManager->playerMovement->rotateView(Vec3(0));
+    const Vec3 ahead = baby().forward();
+    const auto place = [&](Vec3 first, Vec3 second) {
+        runners()[0]->object().setPosition(first);
+        runners()[1]->object().setPosition(second);
+        play("wait 0.1");
+    };
+    place(baby().position() + ahead * 5.5f * kCellSide, baby().position() + baby().right() * 6.0f);
+    EXPECT_EQ(shownMarks(), 1);
+    EXPECT_EQ(shownArrows(), 1);
+    // Both in the open ahead, short of the wall.
+    place(baby().position() + ahead * 2.5f * kCellSide, baby().position() + ahead * 2.5f * kCellSide + baby().right());
+    EXPECT_EQ(shownMarks(), 0);
+    EXPECT_EQ(shownArrows(), 0);
 }
 
 }  // namespace
