@@ -579,3 +579,26 @@ TEST_F(BabyHide, ALastToyInViewBehindAWallIsMarkedOverItsPlace) {
 
 }  // namespace
 }  // namespace funfair::babyhide
+
+namespace funfair::babyhide {
+namespace {
+
+// The last seconds blink, and the time run out stays shown as 00:00 until the loss is told, not a blank pill.
+TEST_F(BabyHide, TheLastSecondsBlinkAndTheTimeRunOutStaysShown) {
+    open();
+    playButton();
+    map().secondsLeft = 2;
+    const ui::Label& time = *game().uiManager->timeText;
+    play("wait 1.7");
+    EXPECT_FALSE(time.object().isActiveInTree());
+    play("wait 0.5");
+    EXPECT_TRUE(time.object().isActiveInTree());
+    EXPECT_EQ(time.text, "00:00");
+    // Past the half second that a blink lasts, and before the loss is told a second after the end.
+    play("wait 0.6");
+    EXPECT_TRUE(time.object().isActiveInTree());
+    EXPECT_EQ(time.text, "00:00");
+}
+
+}  // namespace
+}  // namespace funfair::babyhide
