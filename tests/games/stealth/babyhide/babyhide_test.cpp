@@ -602,3 +602,23 @@ TEST_F(BabyHide, TheLastSecondsBlinkAndTheTimeRunOutStaysShown) {
 
 }  // namespace
 }  // namespace funfair::babyhide
+
+namespace funfair::babyhide {
+namespace {
+
+// The lose panel says why: the time ran out, and how many of the toys had been caught.
+TEST_F(BabyHide, TheLosePanelSaysTheTimeRanOutAndHowManyToysWereCaught) {
+    open();
+    playButton();
+    bringToBaby(*runners().front());
+    play("wait 1");
+    ASSERT_EQ(runners().size(), 2u);
+    map().secondsLeft = 1;
+    play("wait 3");
+    EXPECT_THAT(reports(kId), testing::ElementsAre("lose"));
+    EXPECT_THAT(texts(), testing::Contains(testing::HasSubstr("TIME'S UP!")));
+    EXPECT_THAT(texts(), testing::Contains(testing::HasSubstr("You caught 1 of the 3 toys.")));
+}
+
+}  // namespace
+}  // namespace funfair::babyhide
