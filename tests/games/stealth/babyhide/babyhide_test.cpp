@@ -622,3 +622,42 @@ TEST_F(BabyHide, TheLosePanelSaysTheTimeRanOutAndHowManyToysWereCaught) {
 
 }  // namespace
 }  // namespace funfair::babyhide
+
+namespace funfair::babyhide {
+namespace {
+
+// An arrow to one of the last toys keeps off the baby's hands, and one to a toy behind the baby stands low, pointing
+// down: behind.
+TEST_F(BabyHide, AnArrowToALastToyKeepsOffTheBabysHands) {
+    open();
+    playButton();
+    const Ref<kit::EdgeMarkers> arrows = game().uiManager->object().getInChildren<kit::EdgeMarkers>();
+    ASSERT_TRUE(arrows);
+    bringToBaby(*runners().front());
+    play("wait 1");
+    ASSERT_EQ(runners().size(), 2u);
+    std::vector<Rect> hands;
+    for (const char* name : {"LeftHand", "RightHand"}) {
+        const Ref<Object> hand = game().uiManager->object().find(name);
+        ASSERT_TRUE(hand) << name;
+        hands.push_back(hand->get<ui::Box>()->screenRect());
+    }
+    for (const float across : {-3.0f, -1.0f, 0.0f, 1.0f, 3.0f}) {
+        SCOPED_TRACE(fmt::format("across {}", across));
+        for (Runner* runner : runners()) {
+            runner->object().setPosition(baby().position() - baby().forward() * 6.0f + baby().right() * across);
+        }
+        play("wait 0.1");
+        const auto shown = std::ranges::find_if(
+            arrows->arrows, [](const Ref<ui::Box>& arrow) { return arrow && arrow->object().isActiveInTree(); });
+        ASSERT_NE(shown, arrows->arrows.end());
+        // Its ground, as it stands unturned: turned, its corners swing out a little past the round.
+        const Vec2 middle = (*shown)->screenRect().centre();
+        const Rect place{middle - arrows->size / 2, middle + arrows->size / 2};
+        for (const Rect& hand : hands) EXPECT_TRUE(place.intersection(hand).isEmpty());
+        EXPECT_LT(place.centre().y, Screen::size().y / 2);
+    }
+}
+
+}  // namespace
+}  // namespace funfair::babyhide

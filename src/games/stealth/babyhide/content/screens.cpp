@@ -6,6 +6,7 @@
 #include "kit/widgets/widgets.h"
 #include "shell/content/controls.h"
 #include "shell/level/level_life.h"
+#include "shell/shell.h"
 
 namespace funfair::babyhide {
 namespace {
@@ -25,6 +26,9 @@ constexpr Vec2 kStickReach{0.36f, 0.6f};
 constexpr int kPointedOutWhenLeft = 2;
 /// Larger than the kit's, to be seen at a glance over a busy fair while the baby hunts.
 constexpr float kToyArrowSide = 170;
+/// The baby's hands at the bottom of the view, as shares of the screen.
+constexpr Vec2 kLeftHandFrom{0.04f, 0}, kLeftHandTo{0.37f, 0.22f};
+constexpr Vec2 kRightHandFrom{0.6f, 0}, kRightHandTo{0.92f, 0.25f};
 /// Where a toy's arrow points: at its middle.
 constexpr float kToyMiddle = 0.8f;
 
@@ -166,12 +170,21 @@ Screens& addScreens(Object& root, Ref<Camera> eye) {
             .object();
     manager.skullTemplate = addSkull;
 
+    // Where the baby's hands stand at the bottom of the view: nothing shows, and the arrows keep off them.
+    auto& leftHand = ui::box(hud, "LeftHand", ui::region(kLeftHandFrom, kLeftHandTo));
+    auto& rightHand = ui::box(hud, "RightHand", ui::region(kRightHandFrom, kRightHandTo));
     auto& arrows = kit::edgeMarkers(hud, eye, lastToys);
-    // Pointed by the bearing from the baby, as seen from above, steady however the view is tilted.
+    // Pointed by the bearing from the baby, as seen from above, steady however the view is tilted. On a round light
+    // ground, with a narrowed tip, so that the way reads at a glance and no red pennant or block of the room looks
+    // like one.
     arrows.isByBearing = true;
+    arrows.isLoud = true;
     arrows.size = kToyArrowSide;
     arrows.keepClearOf = {manager.joystick->background, manager.skullRow->get<ui::Box>(),
-                          manager.timeText->object().parent()->get<ui::Box>()};
+                          manager.timeText->object().parent()->get<ui::Box>(), leftHand, rightHand};
+    if (ShellUi* shell = ShellUi::instance.get(); shell && shell->homeButton) {
+        arrows.keepClearOf.push_back(shell->homeButton->box());
+    }
     addHiddenToyMarks(hud, eye, arrows.keepClearOf);
 
     manager.playButton = kit::button(hud, "play", "TAP TO PLAY", ui::bottom({0, 200}, {620, 170}));
