@@ -283,11 +283,29 @@ TEST_F(BabyHide, ACaughtToyShrinksAwayOnceItHasFallen) {
     playButton();
     Runner& runner = *runners().front();
     bringToBaby(runner);
-    play("wait 1.5");
+    // Caught in the first step or two of the wait.
+    play("wait 0.9");
     ASSERT_TRUE(runner.isDead);
     EXPECT_GT(runner.object().localScale().x, 0.9f);
-    play("wait 1.8");
+    play(fmt::format("wait {}", Runner::kGoneSeconds + Runner::kShrinkSeconds));
     ASSERT_TRUE(runner.object().isActiveInTree());
+    EXPECT_LT(runner.object().localScale().x, 0.05f);
+    static_assert(Runner::kGoneSeconds + Runner::kShrinkSeconds < Runner::kRemoveSeconds / 2);
+}
+
+// A toy caught with a wall at its back is not knocked over or into the wall: it lands short of it, and shrinks away at
+// once, lying too near the baby's eye to be seen whole.
+TEST_F(BabyHide, AToyCaughtWithAWallAtItsBackLandsShortOfItAndShrinksAway) {
+    open();
+    playButton();
+    // The nursery's long wall stands four cells ahead of where the baby starts: the toy is caught a stride short of it.
+    baby().setPosition(map().startPoint->position() + baby().forward() * 3.0f * kCellSide);
+    Runner& runner = *runners().front();
+    bringToBaby(runner);
+    const Vec3 wallFace = map().startPoint->position() + baby().forward() * 3.5f * kCellSide;
+    play("wait 1");
+    ASSERT_TRUE(runner.isDead);
+    EXPECT_LT(glm::dot(runner.object().position() - wallFace, baby().forward()), 0);
     EXPECT_LT(runner.object().localScale().x, 0.05f);
 }
 
