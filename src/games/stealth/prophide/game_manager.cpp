@@ -3,6 +3,7 @@
 #include "games/stealth/prophide/ally_controller.h"
 #include "games/stealth/prophide/camera_controller.h"
 #include "games/stealth/prophide/data_manager.h"
+#include "games/stealth/prophide/in_game_screen.h"
 #include "games/stealth/prophide/item_map.h"
 #include "games/stealth/prophide/level_controller.h"
 #include "games/stealth/prophide/player_controller.h"
@@ -122,7 +123,9 @@ void GameManager::onCompleteGame() {
 void GameManager::onLose() {
     ShellUi::instance->hideHome();
     AudioController::instance->stopAll();
-    GameHost::instance->onLoseGame(false);
+    // The panel says again why, as the notice over the room did: the place that the toy belonged in.
+    const ui::Label& why = *uiController->findScreen<InGameScreen>(ScreenName::InGameScreen)->lostText;
+    GameHost::instance->onLoseGame(false, why.object().parent()->isActive() ? why.text : std::string());
     AudioController::instance->playOneShot("eff_lose", 1);
 }
 

@@ -8,6 +8,14 @@
 #include "shell/shell.h"
 
 namespace funfair::redlight {
+
+namespace {
+
+constexpr std::string_view kTimeUpText = "TIME'S UP!";
+constexpr std::string_view kTimeUpAdvice = "Cross the line before the clock runs out.";
+constexpr std::string_view kMovedAdvice = "Let go while the doll looks your way.";
+
+}  // namespace
 namespace {
 
 constexpr float kBonusSeconds = 15;
@@ -89,7 +97,10 @@ Routine GameManager::reportLoss() {
     co_await seconds(0.3f);
     booster->countLevel();
     Screens::instance->showPlayHud(false);
-    GameHost::instance->onLoseGame(mayBuyBack());
+    // The panel says again what beat the runner, and what would have saved it.
+    const std::string reason = isOutOfTime ? fmt::format("{}\n{}", kTimeUpText, kTimeUpAdvice)
+                                           : fmt::format("{}\n{}", Screens::kMovedOnRedText, kMovedAdvice);
+    GameHost::instance->onLoseGame(mayBuyBack(), reason);
 }
 
 void GameManager::continueRace() {

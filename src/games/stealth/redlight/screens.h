@@ -11,6 +11,8 @@ namespace funfair::redlight {
 class Screens : public Component {
 public:
     static inline SoleInstance<Screens> instance;
+    /// Said over the field at the shot and again on the lose panel.
+    static constexpr std::string_view kMovedOnRedText = "YOU MOVED ON RED!";
 
     Ref<StartScreen> startScreen;
     Ref<Timer> timer;

@@ -21,6 +21,8 @@
 #include "games/stealth/prophide/tutorial_line.h"
 #include "journey_support/journey.h"
 #include "kit/widgets/keep_clear.h"
+#include "shell/panels/game_lose.h"
+#include "shell/root/shell_ui.h"
 
 namespace funfair::prophide {
 namespace {
@@ -80,6 +82,8 @@ TEST_F(PropHide, APlayerInNoZoneIsFoundWhereItStands) {
     EXPECT_TRUE(inGame().lostText->object().isActiveInTree());
     EXPECT_EQ(inGame().lostText->text,
               fmt::format("WRONG PLACE!\nHIDE IN THE {}", inGame().zoneName(player().itemModel->zoneState)));
+    play("wait 1");
+    EXPECT_EQ(ShellUi::instance->gameLose->reasonText->text, inGame().lostText->text) << "the panel says it again";
 }
 
 // A newcomer who won saw the dino walk off with nothing to say why.

@@ -55,6 +55,8 @@ TEST_F(RedLight, ForgivesALateStopButNotAnEarlyStart) {
     runFor(0.1f);
     EXPECT_TRUE(player().isDown);
     EXPECT_THAT(texts(), Contains(kMovedOnRed)) << "before the end panel";
+    runFor(0.5f);
+    EXPECT_THAT(texts(), Contains(testing::StartsWith(std::string(kMovedOnRed) + "\n"))) << "and on it";
 }
 
 TEST_F(RedLight, TheBarUnderTheLightFillsAndReddensUpToTheRedLight) {
@@ -145,6 +147,7 @@ TEST_F(RedLight, RunningOutOfTimeEndsEveryoneWithNoSecondChance) {
     play("until play_game_1_lose 1; wait 3");
     EXPECT_THAT(controls(), AllOf(Contains("retry"), Not(Contains("second_chance"))));
     EXPECT_EQ(runnersOnTheField(), 0);
+    EXPECT_THAT(texts(), Contains(testing::StartsWith("TIME'S UP!"))) << "the panel says why";
 }
 
 TEST_F(RedLight, MoreTimeCountsEvenBeforeTheStart) {

@@ -87,7 +87,9 @@ void addScreens(GameManager& game) {
     screens.steerHint->setActive(false);
     // In the light's colours and style, over the crowd ahead of the runner, since the end panel follows soon after.
     screens.movedNotice =
-        kit::plate(hud, "YOU MOVED ON RED!", ui::centre({0, 120}, {820, 130}), palette::coral).object().parent();
+        kit::plate(hud, std::string(Screens::kMovedOnRedText), ui::centre({0, 120}, {820, 130}), palette::coral)
+            .object()
+            .parent();
     screens.movedNotice->setActive(false);
     screens.startScreen = addStartScreen(hud);
     addSecondChance(hud);
