@@ -160,12 +160,13 @@ void Runner::die() {
     // The burst comes where the toy lands, a few steps off, not in the baby's eye where the swipe met it.
     after(kKnockBackSeconds, [this] {
         hasLanded_ = true;
-        // Landed short of a wall, or walked up to, it would burst in the baby's eye: it shrinks away unburst instead.
+        // Landed short of a wall, or walked up to, it would burst in the baby's eye: the burst is smaller, and the toy
+        // shrinks away at once.
         if (isNearBaby()) {
+            if (deathEffect) deathEffect->object().setLocalScale(deathEffect->object().localScale() * kNearBurstShare);
             shrinkAway();
-        } else if (deathEffect) {
-            deathEffect->play();
         }
+        if (deathEffect) deathEffect->play();
     });
     game->uiManager->updateSkulls();
     isDead = true;

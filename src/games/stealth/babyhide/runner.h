@@ -26,6 +26,8 @@ public:
     /// A baby who walks on up to a fallen toy would have it across the whole view, under its eye: nearer than this it
     /// shrinks away at once.
     static constexpr float kFallenClearance = 2.2f;
+    /// The share of its size that the burst of stars keeps when it comes that near the baby's eye.
+    static constexpr float kNearBurstShare = 0.4f;
     /// At the catch the toy swells for a moment as it is struck, so that the catch shows at once, before its fall.
     static constexpr float kStruckSwell = 0.2f;
     static constexpr float kStruckSeconds = 0.25f;

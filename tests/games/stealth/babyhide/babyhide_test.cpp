@@ -303,8 +303,14 @@ TEST_F(BabyHide, AToyCaughtWithAWallAtItsBackLandsShortOfItAndShrinksAway) {
     Runner& runner = *runners().front();
     bringToBaby(runner);
     const Vec3 wallFace = map().startPoint->position() + baby().forward() * 3.5f * kCellSide;
-    play("wait 1");
+    ASSERT_TRUE(runner.deathEffect);
+    const float burst = runner.deathEffect->object().localScale().x;
+    play(fmt::format("wait {}", Runner::kKnockBackSeconds + 0.15f));
     ASSERT_TRUE(runner.isDead);
+    // Its burst plays, smaller, so near the eye.
+    EXPECT_TRUE(runner.deathEffect->isPlaying());
+    EXPECT_LT(runner.deathEffect->object().localScale().x, burst * 0.5f);
+    play("wait 0.5");
     EXPECT_LT(glm::dot(runner.object().position() - wallFace, baby().forward()), 0);
     EXPECT_LT(runner.object().localScale().x, 0.05f);
 }
