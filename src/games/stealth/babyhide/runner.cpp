@@ -56,7 +56,7 @@ void Runner::onFrame() {
 void Runner::think() {
     if (isDead || !game || LevelLife::instance->isDecided()) {
         agent->stop();
-        if (isDead && hasLanded_ && isNearBaby()) shrinkAway();
+        if (isDead && hasLanded_ && isNearBaby()) shrinkAway(kNearShrinkSeconds);
         return;
     }
     if (isScared) {
@@ -136,10 +136,10 @@ bool Runner::isNearBaby() const {
     return player && glm::length(flat(player->object().position() - object().position())) < kFallenClearance;
 }
 
-void Runner::shrinkAway() {
+void Runner::shrinkAway(float seconds) {
     if (isShrinking_) return;
     isShrinking_ = true;
-    tween::scale(object(), 0.0f, kShrinkSeconds);
+    tween::scale(object(), 0.0f, seconds);
 }
 
 void Runner::onTriggerEnter(Collider& other) {
@@ -164,14 +164,14 @@ void Runner::die() {
         // shrinks away at once.
         if (isNearBaby()) {
             if (deathEffect) deathEffect->object().setLocalScale(deathEffect->object().localScale() * kNearBurstShare);
-            shrinkAway();
+            shrinkAway(kNearShrinkSeconds);
         }
         if (deathEffect) deathEffect->play();
     });
     game->uiManager->updateSkulls();
     isDead = true;
     object().destroy(kRemoveSeconds);
-    after(kGoneSeconds, [this] { shrinkAway(); });
+    after(kGoneSeconds, [this] { shrinkAway(kShrinkSeconds); });
     MapController& map = *game->mapManager->currentMap;
     map.runnersLeft -= 1;
     if (map.runnersLeft <= 0) game->win();

@@ -26,6 +26,8 @@ public:
     /// A baby who walks on up to a fallen toy would have it across the whole view, under its eye: nearer than this it
     /// shrinks away at once.
     static constexpr float kFallenClearance = 2.2f;
+    /// So near, the toy is drawn faint, see-through, across the whole view: it is gone in a moment.
+    static constexpr float kNearShrinkSeconds = 0.15f;
     /// The share of its size that the burst of stars keeps when it comes that near the baby's eye.
     static constexpr float kNearBurstShare = 0.4f;
     /// At the catch the toy swells for a moment as it is struck, so that the catch shows at once, before its fall.
@@ -82,7 +84,7 @@ private:
     void knockBack();
     /// How far the swipe sends it along `way`: its full distance, or less where something solid stands in the way.
     float knockBackReach(Vec3 way) const;
-    void shrinkAway();
+    void shrinkAway(float seconds);
     /// Within `kFallenClearance` of the baby, where a fallen toy would lie across its view.
     bool isNearBaby() const;
 

@@ -310,7 +310,7 @@ TEST_F(BabyHide, AToyCaughtWithAWallAtItsBackLandsShortOfItAndShrinksAway) {
     // Its burst plays, smaller, so near the eye.
     EXPECT_TRUE(runner.deathEffect->isPlaying());
     EXPECT_LT(runner.deathEffect->object().localScale().x, burst * 0.5f);
-    play("wait 0.5");
+    play(fmt::format("wait {}", Runner::kNearShrinkSeconds + 0.05f));
     EXPECT_LT(glm::dot(runner.object().position() - wallFace, baby().forward()), 0);
     EXPECT_LT(runner.object().localScale().x, 0.05f);
 }
