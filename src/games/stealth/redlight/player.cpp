@@ -64,6 +64,7 @@ void Player::runOn() {
     isComplete = isOverTheLine();
     isMoving = !isComplete;
     if (!isComplete) return;
+    Screens::instance->showFinished();
     rollDirection_ = {targetDirection.x, 0, 1};
     rollEndZ_ = Random::range(-1, 0);
     roll();

@@ -46,6 +46,14 @@ void Screens::showMovedOnRed() {
     movedNotice->setActive(true);
 }
 
+void Screens::showFinished() {
+    showHint(false);
+    showSteerHint(false);
+    // Nothing is steered any more.
+    stick->setActive(false);
+    finishedNotice->setActive(true);
+}
+
 void Screens::updateCount() {
     playerCounter->text = std::to_string(LevelManager::instance->runnerCount);
 }
@@ -55,6 +63,7 @@ void Screens::showPlayHud(bool shown) {
     playerCounter->object().parent()->setActive(shown);
     stick->setActive(shown);
     movedNotice->setActive(false);
+    finishedNotice->setActive(false);
     // A level that ends before the first run would leave the hint over the panel.
     if (!shown) {
         showHint(false);

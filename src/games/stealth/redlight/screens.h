@@ -22,6 +22,8 @@ public:
     Ref<Object> steerHint;
     /// Why the player's runner fell, between the shot and the end panel.
     Ref<Object> movedNotice;
+    /// That the player's runner is across the line and safe, from that moment until the end panel.
+    Ref<Object> finishedNotice;
     /// The steering stick, which has no business under an end panel.
     Ref<Object> stick;
     Ref<ui::Label> playerCounter;
@@ -37,6 +39,8 @@ public:
     void showSteerHint(bool state) { steerHint->setActive(state); }
     /// The player's runner was shot for moving during a red light: says so over the field, hint and all gone.
     void showMovedOnRed();
+    /// The player's runner is across the line: says so at once, while it rolls on to its dance, hints and stick gone.
+    void showFinished();
     void updateCount();
     /// Shows or hides the timer, the light, the runner count and the stick, which an end panel must not have above it.
     void showPlayHud(bool shown);

@@ -87,8 +87,9 @@ void Timer::countLimit() {
 
 void Timer::showTime() {
     showClock(*wholeSeconds, *fraction, totalTime, 100);
-    wholeSeconds->colour = colon->colour = fraction->colour =
-        totalTime < kRedDigitsBelow ? colours::red : colours::white;
+    // A runner across the line has nothing more to hurry for.
+    const bool isUrgent = totalTime < kRedDigitsBelow && !GameManager::instance->player->isComplete;
+    wholeSeconds->colour = colon->colour = fraction->colour = isUrgent ? colours::red : colours::white;
 }
 
 void Timer::changeLight(bool isRed) {

@@ -156,6 +156,24 @@ TEST_F(RedLight, SaysYouOnlyUntilTheFirstRunAndTakesTheStickAwayForTheEndPanel) 
     EXPECT_TRUE(stick.isActiveInTree());
 }
 
+TEST_F(RedLight, SaysFinishedTheMomentTheLineIsCrossedAndTheClockNoLongerHurries) {
+    constexpr const char* kFinished = "FINISHED!";
+    open();
+    play("start");
+    for (int i = 0; i < 300 && !player().isComplete; ++i) {
+        ASSERT_THAT(texts(), Not(Contains(kFinished))) << "before the line";
+        play("pilot 0.1");
+    }
+    ASSERT_TRUE(player().isComplete);
+    EXPECT_THAT(texts(), Contains(kFinished)) << "at once, before the dance and the fireworks";
+
+    Screens::instance->timer->totalTime = 5;
+    play("wait 0.1");
+    EXPECT_EQ(Screens::instance->timer->wholeSeconds->colour, colours::white) << "no red digits once across";
+    play("wait 3");
+    EXPECT_THAT(texts(), Not(Contains(kFinished))) << "gone for the end panel";
+}
+
 TEST_F(RedLight, RunningOutOfTimeEndsEveryoneWithNoSecondChance) {
     openHolding(BoosterId::Invisible);
     play("tap skill; start; wait 44.5");

@@ -155,7 +155,9 @@ void addField(GameManager& game, LevelManager& level) {
     level.doll = addDoll(field, {0, 0, kDollZ});
     level.line = addLights(field);
     Object& still = kit::scenery(field);
-    kit::finishLine(still, {-kFieldHalfWidth - 0.7f, 0, kFinishZ}, {kFieldHalfWidth + 0.7f, 0, kFinishZ});
+    // The whole chequered band lies beyond the line, so that a runner standing on it has finished.
+    constexpr float kBandZ = kFinishZ + kit::kFinishLineWidth / 2;
+    kit::finishLine(still, {-kFieldHalfWidth - 0.7f, 0, kBandZ}, {kFieldHalfWidth + 0.7f, 0, kBandZ});
 
     for (const float side : {-1.0f, 1.0f}) {
         for (const Vec3& at : {Vec3(side * 9.5f, 0, kDollZ - 3), Vec3(side * 14.5f, 0, kDollZ - 6)}) {

@@ -91,6 +91,12 @@ void addScreens(GameManager& game) {
             .object()
             .parent();
     screens.movedNotice->setActive(false);
+    // In the green light's colours where the shot's notice stands, since the doll may still turn and glare at a
+    // runner that is already safe.
+    auto& finished = kit::plate(hud, "FINISHED!", ui::centre({0, 120}, {620, 130}), palette::leaf);
+    screens.finishedNotice = finished.object().parent();
+    kit::popIn(*screens.finishedNotice);
+    screens.finishedNotice->setActive(false);
     screens.startScreen = addStartScreen(hud);
     addSecondChance(hud);
 
