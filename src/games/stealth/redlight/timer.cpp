@@ -99,13 +99,13 @@ void Timer::changeLight(bool isRed) {
 }
 
 Routine Timer::flipLabel(bool isRed) {
-    co_await tween::scaleY(*lightPlate->object().parent(), 0, isRed ? 0.14f : 0.125f).ease(Ease::OutCirc);
+    co_await tween::scaleY(*lightSlab, 0, isRed ? 0.14f : 0.125f).ease(Ease::OutCirc);
     // Found again after the wait, as a reference is not kept across one.
-    Object& plate = *lightPlate->object().parent();
-    lightPlate->text = isRed ? "RED LIGHT" : "GREEN LIGHT";
-    plate.get<ui::Image>()->colour = isRed ? redPlate : greenPlate;
-    for (const auto& decoration : lightPlate->object().children()) decoration->setActive(isRed);
-    tween::scaleY(plate, 1, isRed ? 0.09f : 0.075f).ease(Ease::OutCirc).delay(0.03f);
+    Object& slab = *lightSlab;
+    lightLabel->text = isRed ? "RED LIGHT" : "GREEN LIGHT";
+    slab.get<ui::Image>()->colour = isRed ? redPlate : greenPlate;
+    for (const auto& decoration : lightLabel->object().children()) decoration->setActive(isRed);
+    tween::scaleY(slab, 1, isRed ? 0.09f : 0.075f).ease(Ease::OutCirc).delay(0.03f);
 }
 
 }  // namespace funfair::redlight

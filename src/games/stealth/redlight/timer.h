@@ -19,8 +19,10 @@ public:
     /// All that it shows. It is hidden until timing starts.
     Ref<Object> face;
     Ref<ui::Label> wholeSeconds, colon, fraction;
-    /// The light's label, on a plate that is its parent. Its children show only during red.
-    Ref<ui::Label> lightPlate;
+    /// The light's label. Its children show only during red.
+    Ref<ui::Label> lightLabel;
+    /// The plate under the label, in the light's colour, which flips at each change of light.
+    Ref<Object> lightSlab;
     Colour greenPlate, redPlate;
     /// What the bar passes through half way from green to red.
     Colour amber;

@@ -72,6 +72,21 @@ TEST_F(RedLight, TheBarUnderTheLightFillsAndReddensUpToTheRedLight) {
     EXPECT_GT(bar.colour.r - bar.colour.g, earlyRedness + 0.3f);
 }
 
+TEST_F(RedLight, TheLightsWordStaysReadableWhileItsPlateFlips) {
+    open();
+    play("start; wait 2.7");
+    const Timer& timer = *Screens::instance->timer;
+    float flattest = 1;
+    for (int i = 0; i < 12; ++i) {
+        play("wait 0.025");
+        flattest = std::min(flattest, timer.lightSlab->localScale().y);
+        EXPECT_NEAR(timer.lightLabel->object().worldScale().y, 1, 0.01f) << "at step " << i;
+        EXPECT_THAT(texts(), testing::AnyOf(Contains("GREEN LIGHT"), Contains("RED LIGHT")));
+    }
+    EXPECT_LT(flattest, 0.3f) << "the plate flips";
+    EXPECT_THAT(texts(), Contains("RED LIGHT"));
+}
+
 TEST_F(RedLight, APlayerHeldUpByACrateIsShownHowToSteerRoundIt) {
     constexpr const char* kSteer = "BLOCKED! DRAG SIDEWAYS TO GET ROUND";
     open(2);  // A crate stands straight ahead of the start.

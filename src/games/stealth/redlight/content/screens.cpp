@@ -30,9 +30,15 @@ Timer& addTimer(ui::Parent hud) {
     timer.greenPlate = palette::leaf;
     timer.redPlate = palette::coral;
     timer.amber = palette::sun;
-    timer.lightPlate = kit::plate(face, "GREEN LIGHT", ui::centre({0, -195}, {540, 106}), timer.greenPlate);
+    const ui::Place lightPlace = ui::centre({0, -195}, {540, 106});
+    timer.lightLabel = kit::plate(face, "GREEN LIGHT", lightPlace, timer.greenPlate);
+    timer.lightSlab = timer.lightLabel->object().parent();
+    // The word stands over the slab rather than on it, in the same place: the slab flips edge on between the lights,
+    // and the word stays readable through the flip.
+    auto& word = ui::box(face, "Light word", lightPlace);
+    timer.lightLabel->object().setParent(word.object(), Keep::LocalPose);
     for (const ui::Place& end : {ui::left({22, 0}, {66, 66}), ui::right({-22, 0}, {66, 66})}) {
-        kit::icon(timer.lightPlate, "✋", end).object().setActive(false);
+        kit::icon(timer.lightLabel, "✋", end).object().setActive(false);
     }
     timer.bar = kit::bar(face, ui::centre({0, -272}, {440, 36}), timer.redPlate);
     timer.bar->fillAmount = 0;
