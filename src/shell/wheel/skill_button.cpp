@@ -24,7 +24,7 @@ void SkillButton::activate(const Sprite& sprite) {
 void SkillButton::slideToEdge() {
     const auto place = [this](float along) {
         ui::Box& box = button->box();
-        const Vec2 anchor(maths::lerp(0.5f, 1, along), 0.5f);
+        const Vec2 anchor(maths::lerp(0.5f, 1, along), maths::lerp(0.5f, restHeight, along));
         box.setPlace(ui::anchored(anchor, {-kEdgeGap * along, 0}, box.size()).pivoted(anchor));
         object().setLocalScale(maths::lerp(kStartScale, 1, along));
     };

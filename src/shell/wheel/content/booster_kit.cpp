@@ -47,6 +47,7 @@ Booster& detail::addBooster(Object& root, ui::Parent startScreen, BoosterOptions
     wheel.object().setActive(options.startsOpen);
     booster.luckySpin = wheel;
     booster.skillButton = addSkillButton(canvas);
+    booster.skillButton->restHeight = options.skillHeight;
     return booster;
 }
 

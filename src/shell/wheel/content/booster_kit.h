@@ -15,6 +15,8 @@ struct BoosterOptions {
     /// Whether the level opens on the wheel, unless a piece is held.
     bool startsOpen = true;
     ui::Place buttonAt = ui::right({-130, 0});
+    /// How high up the right edge the button "skill" rests, as a share of the screen's height.
+    float skillHeight = 0.5f;
 };
 
 namespace detail {
@@ -22,7 +24,7 @@ Booster& addBooster(Object& root, ui::Parent startScreen, BoosterOptions options
 }
 
 /// A game's whole booster: the button "booster" on `startScreen`, and on a canvas of its own below `root` the wheel
-/// ("spin_free", "spin_medal", "spin_ad", "close") and the button "skill", which rests at the middle of the right edge.
+/// ("spin_free", "spin_medal", "spin_ad", "close") and the button "skill", which rests on the right edge.
 ///
 ///     game.booster = addBooster<RaceSpin>(root, menu, {.id = "race", .key = "my_skill_race", .pieces = {...}});
 template <std::derived_from<LuckySpin> Wheel = LuckySpin>

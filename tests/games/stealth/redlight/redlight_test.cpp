@@ -206,6 +206,17 @@ TEST_F(RedLight, MoreTimeCountsEvenBeforeTheStart) {
     EXPECT_EQ(setting("my_skill_hideseek"), "");
 }
 
+TEST_F(RedLight, AHeldBoosterRestsLowOnTheRightClearOfTheLanesAhead) {
+    openHolding(BoosterId::Shield);
+    const Json screen = play("start; wait 1; ui");
+    const auto skill = std::ranges::find_if(screen["controls"].items(),
+                                            [](const Json& control) { return control["name"].asText() == "skill"; });
+    ASSERT_NE(skill, screen["controls"].items().end());
+    // In virtual pixels, y up, on a screen 1080 by 1920: the lanes ahead fill its middle.
+    EXPECT_GT((*skill)["x"].asFloat(), 800);
+    EXPECT_LT((*skill)["y"].asFloat(), 600);
+}
+
 TEST_F(RedLight, SpeedDoublesThePace) {
     openHolding(BoosterId::Speed);
     play("start; tap skill; wait 0.1");

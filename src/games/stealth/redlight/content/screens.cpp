@@ -113,7 +113,9 @@ void addScreens(GameManager& game) {
                                  .pieces = {emojiPiece(static_cast<int>(BoosterId::MoreTime), "⏱️", "+15 SEC"),
                                             emojiPiece(static_cast<int>(BoosterId::Speed), "⚡", "SPEED"),
                                             emojiPiece(static_cast<int>(BoosterId::Shield), "🛡️", "SHIELD"),
-                                            emojiPiece(static_cast<int>(BoosterId::Invisible), "👻", "INVISIBLE")}});
+                                            emojiPiece(static_cast<int>(BoosterId::Invisible), "👻", "INVISIBLE")},
+                                 // Low on the right, over the ground already run, rather than over the lanes ahead.
+                                 .skillHeight = 0.22f});
 }
 
 }  // namespace funfair::redlight
