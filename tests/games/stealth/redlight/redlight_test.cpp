@@ -106,7 +106,8 @@ TEST_F(RedLight, ShootsExactlyTheDoomedRunners) {
     EXPECT_GE(doomed, 9);
     play("wait 5.3");
     EXPECT_EQ(runnersOnTheField(), 49 - doomed);
-    EXPECT_THAT(texts(), Contains(std::to_string(100 - 2 * doomed)));
+    EXPECT_THAT(texts(), AllOf(Contains(std::to_string(100 - 2 * doomed)), Contains("LEFT")))
+        << "the count and its caption";
 }
 
 TEST_F(RedLight, RevivesOnceWhereThePlayerFell) {

@@ -84,6 +84,8 @@ void addScreens(GameManager& game) {
 
     screens.timer = addTimer(hud);
     screens.playerCounter = kit::pill(hud, "🐻", "", ui::topRight({-140, -95}, {220, 84}));
+    // Under the count, what it counts: the runners still in the race.
+    kit::text(*screens.playerCounter->object().parent(), "LEFT", ui::bottom({0, -20}, {200, 40}), 30);
     kit::popOnChange(*screens.playerCounter);
     screens.audioAdPlace = shell::audioAdPlace(hud);
     const kit::HintOptions hold{.gesture = kit::Gesture::Hold, .place = ui::bottom({0, 70}), .hidesOnTouch = false};
