@@ -47,6 +47,8 @@ void InGameScreen::onFrame() {
 
 void InGameScreen::stopCountdown() {
     isActive = false;
+    // The lesson's dimmer lifts however the hide ends, by the button or by the clock.
+    lessonDimmer->setActive(false);
     joystick->object().setActive(false);
     endHideButton->object().setActive(false);
     timeGroup->setActive(false);
@@ -57,7 +59,6 @@ void InGameScreen::stopCountdown() {
 }
 
 void InGameScreen::finishHide() {
-    lessonDimmer->setActive(false);
     stopCountdown();
     GameManager::instance->finishHide(true);
     AudioController::instance->playOneShot("button_click", 1);

@@ -218,6 +218,22 @@ TEST_F(PropHide, TheTutorialHandGoesOnceThePlayerIsHidden) {
     EXPECT_FALSE(inGame().tapHand->isActiveInTree());
 }
 
+// A newcomer who waited in the pool for the clock, not tapping I'M HIDDEN!, watched the seek in a darkened room.
+TEST_F(PropHide, TheLessonsDimmerLiftsWhenTheClockEndsTheHide) {
+    open(kSecondTutorial);
+    startHiding();
+    const auto jumps = game().levelController->itemMap->object().getAllInChildren<JumpCollider>();
+    ASSERT_FALSE(jumps.empty());
+    player().object().setPosition(jumps.front()->object().position());
+    for (int step = 0; step < 40 && !inGame().lessonDimmer->isActive(); ++step) play("wait 0.05");
+    ASSERT_TRUE(inGame().lessonDimmer->isActive()) << "the lesson dims the room once the player is in the water";
+    for (int step = 0; step < 700 && !game().hasHideEnded(); ++step) play("wait 0.05");
+    ASSERT_TRUE(game().hasHideEnded());
+    EXPECT_FALSE(inGame().lessonDimmer->isActive());
+    play("wait 3");
+    EXPECT_FALSE(inGame().lessonDimmer->isActive()) << "nor comes back over the seek";
+}
+
 // A newcomer found I'M HIDDEN! lying on the stick's ring, where the thumb goes to walk.
 TEST_F(PropHide, TheEndHideButtonAndItsLineStayClearOfTheStick) {
     open(kSecondTutorial);
