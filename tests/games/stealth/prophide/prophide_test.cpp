@@ -185,8 +185,8 @@ TEST_F(PropHide, TheFirstHandDragsFromThePlayerAlongTheLine) {
     open(kFirstTutorial);
     startHiding();
     const TutorialLine& line = *game().levelController->itemMap->tutorialLine;
-    ASSERT_TRUE(line.pathHand->isActiveInTree());
-    EXPECT_FALSE(line.walkHint->child(0).isActive()) << "the roaming hand";
+    ASSERT_TRUE(inGame().pathHand->isActiveInTree());
+    EXPECT_FALSE(inGame().walkHint->child(0).isActive()) << "the roaming hand";
     const auto screenPoint = [](Vec3 at) { return Vec2(Camera::main()->worldToScreen(at)) / Screen::size(); };
     std::vector<float> along;
     // Within one stroke, as the camera rises from the toys' arrival to the hide's first view.
@@ -194,7 +194,7 @@ TEST_F(PropHide, TheFirstHandDragsFromThePlayerAlongTheLine) {
         play("wait 0.2");
         const Vec2 from = screenPoint(player().object().position() + Vec3(0, 1, 0));
         const Vec2 to = screenPoint(line.lineTarget->position());
-        const Vec2 at = line.pathHand->get<ui::Box>()->anchorMin();
+        const Vec2 at = inGame().pathHand->get<ui::Box>()->anchorMin();
         const Vec2 way = to - from;
         along.push_back(glm::dot(at - from, way) / glm::dot(way, way));
         EXPECT_LT(glm::length(at - glm::mix(from, to, along.back())), 0.02f) << "on the line";
@@ -202,8 +202,38 @@ TEST_F(PropHide, TheFirstHandDragsFromThePlayerAlongTheLine) {
     EXPECT_TRUE(std::is_sorted(along.begin(), along.end()));
     EXPECT_GT(along.back() - along.front(), 0.25f) << "towards the pool";
     play("press 0 540 500; wait 0.1; release 0; wait 0.1");
-    EXPECT_FALSE(line.pathHand->isActiveInTree()) << "gone with the hint at the first touch";
+    EXPECT_FALSE(inGame().pathHand->isActiveInTree()) << "gone with the hint at the first touch";
 }
+
+class HandToHidingPlace : public PropHide, public testing::WithParamInterface<Level> {};
+
+// A newcomer on the second level saw the hint's hand point at the bedroom while the banner named the pool.
+TEST_P(HandToHidingPlace, DragsTowardsTheNearestPlaceTheToyBelongs) {
+    open(GetParam());
+    startHiding();
+    ASSERT_TRUE(inGame().walkHint->isActiveInTree());
+    ASSERT_TRUE(inGame().pathHand->isActiveInTree());
+    EXPECT_FALSE(inGame().walkHint->child(0).isActive()) << "the roaming hand";
+    const ZoneState belongs = zoneOf(player().itemModel);
+    const Vec3 feet = player().object().position();
+    Ref<ZoneCollider> nearest;
+    for (const auto& zone : game().levelController->itemMap->hidingZones) {
+        if (zone->zoneState == belongs && (!nearest || glm::distance(zone->landingPoint->position(), feet) <
+                                                           glm::distance(nearest->landingPoint->position(), feet))) {
+            nearest = zone;
+        }
+    }
+    ASSERT_TRUE(nearest);
+    const auto screenPoint = [](Vec3 at) { return Vec2(Camera::main()->worldToScreen(at)) / Screen::size(); };
+    const Vec2 start = inGame().pathHand->get<ui::Box>()->anchorMin();
+    play("wait 0.6");
+    const Vec2 moved = inGame().pathHand->get<ui::Box>()->anchorMin() - start;
+    const Vec2 way = screenPoint(nearest->landingPoint->position()) - screenPoint(feet + Vec3(0, 1, 0));
+    EXPECT_GT(glm::dot(glm::normalize(moved), glm::normalize(way)), 0.95f)
+        << "towards the " << inGame().zoneName(belongs);
+}
+
+INSTANTIATE_TEST_SUITE_P(SecondTutorialAndNormal, HandToHidingPlace, testing::Values(kSecondTutorial, kNormal));
 
 // A newcomer saw the hand still tapping the pool while the dino came.
 TEST_F(PropHide, TheTutorialHandGoesOnceThePlayerIsHidden) {
