@@ -1,4 +1,5 @@
 #include "engine/core/screen.h"
+#include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/ui/box.h"
 #include "games/stealth/prophide/ally_controller.h"
@@ -203,6 +204,21 @@ TEST_F(PropHide, TheFirstHandDragsFromThePlayerAlongTheLine) {
     EXPECT_GT(along.back() - along.front(), 0.25f) << "towards the pool";
     play("press 0 540 500; wait 0.1; release 0; wait 0.1");
     EXPECT_FALSE(inGame().pathHand->isActiveInTree()) << "gone with the hint at the first touch";
+}
+
+// A newcomer who walked along the first lesson's dotted line got stuck on the toy box that it ran through.
+TEST_F(PropHide, TheFirstLessonsLineCrossesNoSolidBody) {
+    open(kFirstTutorial);
+    startHiding();
+    const TutorialLine& line = *game().levelController->itemMap->tutorialLine;
+    ASSERT_TRUE(line.object().isActiveInTree());
+    const Vec3 from = player().object().position() + Vec3(0, 1, 0);
+    const Vec3 to = line.lineTarget->position();
+    // A ball as wide as the player meets nothing before the pool's own rim, which the jump takes the player over.
+    const auto hit = physics::sphereCast({from, to - from}, 0.5f, glm::distance(from, to),
+                                         QueryFilter(LayerMask{kGroundLayer}).solidOnly());
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->object().name, "Rim") << "at " << hit->distance << " of " << glm::distance(from, to);
 }
 
 class HandToHidingPlace : public PropHide, public testing::WithParamInterface<Level> {};
