@@ -1,3 +1,4 @@
+#include "engine/animation/clip_player.h"
 #include "engine/core/screen.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
@@ -22,6 +23,7 @@
 #include "games/stealth/prophide/tutorial_line.h"
 #include "journey_support/journey.h"
 #include "kit/widgets/keep_clear.h"
+#include "shell/game_host.h"
 #include "shell/panels/game_lose.h"
 #include "shell/root/shell_ui.h"
 
@@ -433,6 +435,16 @@ TEST_F(PropHide, TheIntroLineGoesAtThePlayTapAndTheOffersStepOffThePlayer) {
     EXPECT_THAT(texts(), Contains(heading));
     EXPECT_THAT(controls(), Contains("skin_1"));
     EXPECT_LT(offersTop(), feet());
+}
+
+// A newcomer tapped a locked look and nothing happened: no advertisement was to be had.
+TEST_F(PropHide, ASkinTapThatNoAdvertisementAnswersSaysSo) {
+    play(R"(device {"ads": {"default": "no_fill"}})");
+    open(kNormal);
+    ASSERT_THAT(controls(), Contains("skin_1"));
+    play("tap skin_1; wait 0.2");
+    EXPECT_TRUE(GameHost::instance->noAds->isPlaying()) << "the tap went unanswered";
+    EXPECT_THAT(controls(), Contains("skin_1")) << "the offer stays, not bought";
 }
 
 TEST_F(PropHide, AReelWindowShowsOnlyItsFramedIcon) {
