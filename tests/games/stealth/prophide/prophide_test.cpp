@@ -308,6 +308,33 @@ TEST_F(PropHide, WhileTheToysComeInThePlayerStandsLargeAndTheScreenSaysToWait) {
     EXPECT_THAT(texts(), Contains("GET READY!"));
 }
 
+class ToysComingIn : public PropHide, public testing::WithParamInterface<Level> {};
+
+// A newcomer saw SPLASH POOL cut off at the side while the toys came in.
+TEST_P(ToysComingIn, ShowEachSignWholeOrNotAtAll) {
+    open(GetParam());
+    play("tap play");
+    const Vec3 across = Camera::main()->object().rotation() * axis::right;
+    int whole = 0;
+    for (int step = 0; step < 8; ++step) {
+        play("wait 0.25");
+        for (const Ref<SignBoard>& sign : game().levelController->itemMap->object().getAllInChildren<SignBoard>()) {
+            if (!sign->board->isActiveInTree()) continue;
+            // The board is 4.2 wide.
+            int inside = 0;
+            for (const float side : {-2.1f, 2.1f}) {
+                const Vec3 edge = Camera::main()->worldToViewport(sign->object().position() + across * side);
+                inside += edge.z > 0 && edge.x > 0 && edge.x < 1 && edge.y > 0 && edge.y < 1;
+            }
+            EXPECT_NE(inside, 1) << "cut off at " << step << ", x " << sign->object().position().x;
+            whole += inside == 2;
+        }
+    }
+    EXPECT_GT(whole, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(TutorialAndNormal, ToysComingIn, testing::Values(kFirstTutorial, kSecondTutorial, kNormal));
+
 TEST_F(PropHide, AFrozenAllyTakesTheZoneItStandsInWhenTheZonesSwitchOn) {
     open(kNormal);
     startHiding();

@@ -41,7 +41,7 @@ constexpr Vec2 kNearLeft{-9, 6.5f}, kNearRight{9, 6.5f}, kMidLeft{-12.5f, 19.5f}
 /// The sign floats over the far half of its zone, over its inner edge, towards the middle of the room where the camera
 /// looks, so that from the start the near and middle rows of signs stay inside the screen.
 constexpr float kSignInwards = 5.2f, kSignBack = 1.5f, kSignHeight = 2.6f;
-constexpr float kPoolSignInwards = 2.5f, kPoolSignBack = 4.2f;
+constexpr float kPoolSignInwards = 3.5f, kPoolSignBack = 4.2f;
 
 /// Of the tutorial's guide line.
 constexpr int kDashes = 24;
