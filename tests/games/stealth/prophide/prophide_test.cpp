@@ -223,6 +223,40 @@ TEST_F(PropHide, TheFirstLessonsLineCrossesNoSolidBody) {
     EXPECT_EQ(hit->object().name, "Rim") << "at " << hit->distance << " of " << glm::distance(from, to);
 }
 
+class SeekView : public PropHide, public testing::WithParamInterface<Level> {};
+
+// A newcomer saw SEE ME lying on the KITCHEN sign at the back of the seek's wide view.
+TEST_P(SeekView, LeavesTheSignsClearOfTheViewButtons) {
+    open(GetParam());
+    startHiding();
+    if (GetParam() == kNormal) play("tap end_hide");
+    for (int step = 0; step < 400 && !inGame().showPlayerButton->object().isActiveInTree(); ++step) play("wait 0.1");
+    ASSERT_TRUE(inGame().showPlayerButton->object().isActiveInTree());
+    const auto signs = game().levelController->itemMap->object().getAllInChildren<SignBoard>();
+    int seen = 0;
+    for (int step = 0; step < 120 && inGame().showPlayerButton->object().isActiveInTree(); ++step) {
+        for (const auto& button : {inGame().showPlayerButton, inGame().showBossButton}) {
+            if (!button->object().isActiveInTree()) continue;
+            std::vector<Rect> parts{button->object().get<ui::Box>()->screenRect()};
+            for (const auto& part : button->object().children()) {
+                if (const auto box = part->get<ui::Box>()) parts.push_back(box->screenRect());
+            }
+            for (const Ref<SignBoard>& sign : signs) {
+                if (!sign->board->isActiveInTree() || sign->fade->alpha < 0.5f) continue;
+                ++seen;
+                for (const Rect& part : parts) {
+                    EXPECT_FALSE(kit::overlaps(part, sign->board->get<ui::Box>()->screenRect()))
+                        << button->object().name << " at " << step << ", x " << sign->object().position().x;
+                }
+            }
+        }
+        play("wait 0.5");
+    }
+    EXPECT_GT(seen, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(TutorialAndNormal, SeekView, testing::Values(kFirstTutorial, kNormal));
+
 class HandToHidingPlace : public PropHide, public testing::WithParamInterface<Level> {};
 
 // A newcomer on the second level saw the hint's hand point at the bedroom while the banner named the pool.
