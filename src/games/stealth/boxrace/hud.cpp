@@ -8,6 +8,7 @@
 #include "games/stealth/boxrace/game_manager.h"
 #include "games/stealth/boxrace/items.h"
 #include "games/stealth/boxrace/level_manager.h"
+#include "games/stealth/boxrace/player.h"
 #include "shell/shell.h"
 
 namespace funfair::boxrace {
@@ -72,9 +73,17 @@ void Hud::startGame(int countAmong) {
 }
 
 void Hud::onFrame() {
+    showHiding();
     if (!gameManager || gameManager->isOver() || gameManager->isPaused) return;
     if (!gameManager->isStartGame) return countDown();
     runClock();
+}
+
+void Hud::showHiding() {
+    const Player* player = Player::instance.get();
+    const bool isPlaying = gameManager && !gameManager->isOver() && player;
+    if (hiddenMark) hiddenMark->setActive(isPlaying && player->isHidden);
+    if (hideCaption) hideCaption->text = isPlaying && player->isDisguised() ? "COME OUT" : "HIDE";
 }
 
 void Hud::countDown() {

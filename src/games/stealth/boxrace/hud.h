@@ -66,6 +66,10 @@ public:
     Ref<Object> countdownGroup;
     /// Marks the nearest box, for an advertisement.
     Ref<ui::Button> findBoxButton;
+    /// Shown while the player is hidden, in a hiding place or under the box.
+    Ref<Object> hiddenMark;
+    /// The HIDE button's caption, which says how to come out while the player is under the box.
+    Ref<ui::Label> hideCaption;
     /// The booster groups of the pre-start panel.
     Ref<Object> speedGroup, doubleCarryGroup, moreTimeGroup;
     Ref<BoosterOffer> boosterOffer;
@@ -106,6 +110,8 @@ public:
 private:
     void onCreate() override { instance.set(*this); }
     void onFrame() override;
+    /// Whether the player is hidden, and how to come out from under the box.
+    void showHiding();
     void countDown();
     void runClock();
     void setClock();

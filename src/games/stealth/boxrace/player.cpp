@@ -105,6 +105,9 @@ void Player::setDisguise(bool on) {
 }
 
 void Player::onFrame() {
+    // Under the disguise the present alone shows.
+    if (heldBox) heldBox->setActive((firstBox || secondBox) && !isDisguised());
+    if (secondHeldBox) secondHeldBox->setActive(firstBox && secondBox);
     if (gameManager->isOver()) {
         animator->setFloat("speed", 0);
         return;
@@ -180,6 +183,9 @@ void Player::take(MysteryBox& box) {
     carried.setLocalPosition(Vec3(0));
     const bool isFirst = gameManager->carriedCount == 0;
     (isFirst ? firstBox : secondBox) = box;
+    // In the carried box's own colour, as its icon on the HUD.
+    if (const Ref<Object> shown = isFirst ? heldBox : secondHeldBox)
+        shown->get<MeshRenderer>()->tint = box.meshRenderer->tint;
     Hud::instance->showCarried(box.look);
     box.pickUp(true);
     carried.setActive(false);

@@ -89,6 +89,9 @@ public:
     bool isFull = false;
     Ref<MysteryBox> firstBox, secondBox;
     Ref<Object> carryPoint;
+    /// Look only: the box that a carried one is shown as, held over the head, and the second above it. The carried box
+    /// itself is hidden while carried.
+    Ref<Object> heldBox, secondHeldBox;
     bool isRunning = false;
 
     void initialize(GameManager& manager);

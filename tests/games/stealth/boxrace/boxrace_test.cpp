@@ -1,5 +1,6 @@
 #include "engine/animation/clip_player.h"
 #include "engine/core/screen.h"
+#include "engine/render/mesh_renderer.h"
 #include "games/stealth/boxrace/boosters.h"
 #include "games/stealth/boxrace/characters.h"
 #include "games/stealth/boxrace/content/parts.h"
@@ -104,6 +105,15 @@ TEST_P(BoxRaceOnScreen, TheBossArrowIsLargePointsFromThePlayerAndNeverCoversABut
         EXPECT_GE(markers.size, 180.0f);
         const std::vector<Rect> controls = fixtures();
         ASSERT_EQ(controls.size(), 8u);
+        // Nor the stick, under the thumb, nor the green area's sign.
+        const Joystick& stick = *game().inputHandle->joystick;
+        const kit::ScreenTag& sign = *hud().object().getInChildren<kit::ScreenTag>();
+        std::vector<Rect> clearOf = controls;
+        for (const Rect& rect :
+             kit::shownRects(std::vector<Ref<ui::Box>>{stick.background, stick.restMark, sign.tag})) {
+            clearOf.push_back(rect);
+        }
+        ASSERT_GT(clearOf.size(), controls.size());
         const Vec3 player = game().player->object().position();
         const Vec2 half(markers.size / 2);
         int marked = 0, wouldCover = 0;
@@ -128,7 +138,7 @@ TEST_P(BoxRaceOnScreen, TheBossArrowIsLargePointsFromThePlayerAndNeverCoversABut
                 EXPECT_GT(glm::dot(mark->second, bearing), 0.99f)
                     << shape << " at " << step * 5 << " degrees, " << reach;
                 const Rect arrow{mark->first - half, mark->first + half};
-                EXPECT_FALSE(coversAny(arrow, controls)) << shape << " at " << step * 5 << " degrees, " << reach;
+                EXPECT_FALSE(coversAny(arrow, clearOf)) << shape << " at " << step * 5 << " degrees, " << reach;
                 EXPECT_TRUE(arrow.min.x >= 0 && arrow.min.y >= 0 && arrow.max.x <= Screen::size().x &&
                             arrow.max.y <= Screen::size().y)
                     << "cut by the edge, " << shape;
@@ -410,6 +420,23 @@ TEST_F(BoxRace, AWardrobeFadesWhileThePlayerHidesInItSoThatThePlayerStillShows) 
     }
 }
 
+TEST_F(BoxRace, InAWardrobeTheHudSaysThatThePlayerIsHiddenAndTheHideButtonStillSaysHide) {
+    open(1);
+    sendBotsAway();
+    Player& player = *game().player;
+    const Ref<HidingPlace> wardrobe = level().currentMap->object().getInChildren<HidingPlace>();
+    ASSERT_TRUE(wardrobe);
+    const Vec3 inside = wardrobe->hidingPoint->position();
+    player.object().setPosition({inside.x, player.walkHeight, inside.z});
+    play("wait 1");
+    ASSERT_TRUE(player.isHidden);
+    EXPECT_TRUE(hud().hiddenMark->isActiveInTree());
+    EXPECT_EQ(hud().hideCaption->text, "HIDE") << "walking out is the way out of a wardrobe";
+    player.object().setPosition(Player::kStart);
+    play("wait 1");
+    EXPECT_FALSE(hud().hiddenMark->isActiveInTree());
+}
+
 TEST_F(BoxRace, NoLampStandsAcrossTheViewOfThePlayerWhereverThePlayerPassesIt) {
     open(2);
     sendBotsAway();
@@ -439,6 +466,9 @@ TEST_F(BoxRace, NoLampStandsAcrossTheViewOfThePlayerWhereverThePlayerPassesIt) {
                 play("wait 1");
                 const Vec3 eye = view.mainCamera->position();
                 for (const Vec3& point : view.clearance.sightPoints) {
+                    // A toadstool stands lower than a runner's middle: it may hide the knees of one just beyond it,
+                    // never its body or its head.
+                    if (point.y < view.pulledInAim.y) continue;
                     const Vec3 seen = player.object().position() + point;
                     const bool isHidden = std::ranges::any_of(lamps, [&](const Bounds& lamp) {
                         for (float share = 0; share < 0.97f; share += 0.01f) {
@@ -467,7 +497,31 @@ TEST_F(BoxRace, ANearBotsNameShowsWhileTheRaceIsOnButNotInTheCloseUpOfBeingCaugh
     EXPECT_FALSE(bot->nameTag->object().isActive());
 }
 
-TEST_F(BoxRace, TheHideButtonShowsThatItIsOnWhileThePlayerIsUnderTheBoxAndKeepsItsPictureAndCaption) {
+TEST_F(BoxRace, ANearBotsNameGoesWhenTheBotDiesOrWouldLieOverAButton) {
+    open(1);
+    Player& player = *game().player;
+    const Ref<Bot> bot = level().livingBots.front();
+    const auto besidePlayer = [&] {
+        bot->object().setPosition(player.object().position() + Vec3(2, 0, 2));
+        play("wait 0.1");
+        return bot->nameTag->object().isActive();
+    };
+    ASSERT_TRUE(besidePlayer());
+    // Where the tag would stand on the HIDE button: along the view through the button's middle.
+    const Camera& camera = *game().cameraHandle->mainCamera->get<Camera>();
+    const Ray view = camera.screenPointToRay(game().inputHandle->hideButton->box().screenRect().centre());
+    const Vec3 tagAt = view.origin + view.direction * 9.0f;
+    bot->object().setPosition(tagAt - bot->nameTag->object().position() + bot->object().position());
+    ASSERT_LT(maths::flatDistance(bot->object().position(), player.object().position()), 16.0f);
+    play("wait 0.05");
+    EXPECT_FALSE(bot->nameTag->object().isActive()) << "over the HIDE button";
+    ASSERT_TRUE(besidePlayer());
+    bot->die();
+    play("wait 0.05");
+    EXPECT_FALSE(bot->nameTag->object().isActive()) << "dead";
+}
+
+TEST_F(BoxRace, TheHideButtonShowsThatItIsOnWhileThePlayerIsUnderTheBoxAndSaysHowToComeOut) {
     open(1);
     const ui::Button& button = *game().inputHandle->hideButton;
     const ui::Image& slab = *button.image;
@@ -480,19 +534,24 @@ TEST_F(BoxRace, TheHideButtonShowsThatItIsOnWhileThePlayerIsUnderTheBoxAndKeepsI
     };
     const std::vector<std::string> offTexts = seen();
     ASSERT_EQ(offTexts, (std::vector<std::string>{"📦", "HIDE"}));
+    EXPECT_FALSE(hud().hiddenMark->isActiveInTree());
     play("tap hide; wait 0.5");
     ASSERT_TRUE(game().player->isDisguised());
     EXPECT_NE(slab.shape.outlineColour, offRim);
     EXPECT_GT(slab.colour.r + slab.colour.g + slab.colour.b, offColour.r + offColour.g + offColour.b) << "lit";
     EXPECT_LT(kit::face(button).localScale().x, 0.99f) << "pressed in";
-    EXPECT_EQ(seen(), offTexts);
+    EXPECT_EQ(seen(), (std::vector<std::string>{"📦", "COME OUT"}));
     for (const Ref<ui::Label>& text : button.object().getAllInChildren<ui::Label>())
         EXPECT_TRUE(text->object().isActiveInTree());
+    EXPECT_TRUE(hud().hiddenMark->isActiveInTree());
+    EXPECT_FALSE(coversAny(hud().hiddenMark->get<ui::Box>()->screenRect(), buttons())) << "clear of the buttons";
     play("tap hide; wait 0.5");
     ASSERT_FALSE(game().player->isDisguised());
     EXPECT_EQ(slab.shape.outlineColour, offRim);
     EXPECT_EQ(slab.colour, offColour);
     EXPECT_NEAR(kit::face(button).localScale().x, 1, 0.01f);
+    EXPECT_EQ(seen(), offTexts);
+    EXPECT_FALSE(hud().hiddenMark->isActiveInTree());
 }
 
 TEST_F(BoxRace, TheMarkedBoxHasAStarOnTheMinimapWhereItLiesOrOnTheRimPointingToItWhenItLiesOffTheMap) {
@@ -589,6 +648,23 @@ TEST_F(BoxRace, AFindABoxTapThatNoAdvertisementAnswersSaysSo) {
     play("tap find_box; wait 0.2");
     EXPECT_TRUE(GameHost::instance->noAds->isPlaying()) << "the tap went unanswered";
     EXPECT_FALSE(level().currentMap->boxes.front()->isMarked);
+}
+
+TEST_F(BoxRace, TheClockStandsStillUnderTheFindABoxAdvertisementAndRunsOnAfterIt) {
+    open(2);
+    const auto isAdvertisementShown = [this] {
+        const std::vector<std::string> shown = texts();
+        return std::ranges::find(shown, "ADVERTISEMENT") != shown.end();
+    };
+    play("tap find_box; wait 0.5");
+    ASSERT_TRUE(isAdvertisementShown());
+    const float under = hud().secondsLeft;
+    play("wait 1");
+    ASSERT_TRUE(isAdvertisementShown());
+    EXPECT_FLOAT_EQ(hud().secondsLeft, under);
+    play("wait 4");
+    ASSERT_FALSE(isAdvertisementShown());
+    EXPECT_LT(hud().secondsLeft, under - 1);
 }
 
 TEST_F(BoxRace, TheTimeOutPanelStandsWhileTheAdvertisementShowsAndTheRewardBuysThirtySeconds) {
@@ -699,11 +775,85 @@ TEST_F(BoxRace, TheDisguiseKeepsBoxesOutOfReachAndACarriedBoxIsStackedAtATouchOf
     EXPECT_TRUE(first->isTaken);
     EXPECT_EQ(game().carriedCount, 1);
     EXPECT_TRUE(hud().icon->object().isActive());
+    EXPECT_TRUE(player.heldBox->isActive() && !player.secondHeldBox->isActive());
 
     const int stacked = level().currentMap->greenArea->nextSlot;
     stand(kGreenAreaPoint);
     EXPECT_EQ(level().currentMap->greenArea->nextSlot, stacked + 1);
     EXPECT_EQ(game().carriedCount, 0);
+    EXPECT_FALSE(player.heldBox->isActive());
+}
+
+class BoxRaceLevel : public BoxRace, public testing::WithParamInterface<int> {};
+
+INSTANTIATE_TEST_SUITE_P(Levels, BoxRaceLevel, testing::Values(1, 2, 3));
+
+/// The opening view, over the countdown: no box lies where the stick rests, where a thumb would cover it.
+TEST_P(BoxRaceLevel, NoBoxCanLieUnderTheStickInTheOpeningView) {
+    open(GetParam(), false);
+    const Camera& camera = *game().cameraHandle->mainCamera->get<Camera>();
+    const Joystick& stick = *game().inputHandle->joystick;
+    const Rect ring = stick.background->screenRect();
+    ASSERT_FALSE(ring.isEmpty());
+    const Map& map = *level().currentMap;
+    ASSERT_FALSE(map.boxes.empty());
+    // Where each box lies, and each corner of the room that a box may settle in round each place left undrawn.
+    const float settle = map.boxes.front()->maxX->localPosition().x;
+    std::vector<Vec3> spots;
+    for (const Ref<MysteryBox>& box : map.boxes) spots.push_back(box->object().position());
+    for (const Ref<Object>& place : map.greenArea->boxPlaces) {
+        for (const float x : {-settle, settle}) {
+            for (const float z : {-settle, settle}) spots.push_back(place->position() + Vec3(x, 0, z));
+        }
+    }
+    for (const Vec3& at : spots) {
+        const Vec3 shown = camera.worldToScreen(at);
+        if (shown.z <= 0) continue;
+        EXPECT_FALSE(ring.contains(Vec2(shown))) << "a box at " << at.x << ", " << at.z << " under the stick";
+    }
+}
+
+TEST_F(BoxRace, ABoxIsDeliveredAsSoonAsTheRingAtThePlayersFeetStepsOntoTheDrawnGreenArea) {
+    open(2);
+    sendBotsAway();
+    Player& player = *game().player;
+    GreenArea& green = *level().currentMap->greenArea;
+    const auto renderer = [](const Object& in, std::string_view name) {
+        for (const Ref<MeshRenderer>& part : in.getAllInChildren<MeshRenderer>()) {
+            if (part->object().name == name) return part;
+        }
+        return Ref<MeshRenderer>();
+    };
+    const Ref<MeshRenderer> pad = renderer(green.object(), "Pad");
+    const Ref<MeshRenderer> ring = renderer(player.object(), "Ring");
+    ASSERT_TRUE(pad && ring);
+    const Bounds drawn = pad->bounds();
+    const auto stand = [&](Vec3 at) {
+        player.object().setPosition({at.x, player.walkHeight, at.z});
+        play("wait 0.2");
+    };
+    // The ring at its smallest, as it swells and shrinks.
+    float ringReach = 100;
+    for (int frame = 0; frame < 60; ++frame) {
+        ringReach = std::min(ringReach, ring->bounds().size().x / 2);
+        play("wait 0");
+    }
+    const Vec3 middle = drawn.centre();
+    const Vec2 halfSize = Vec2(drawn.size().x, drawn.size().z) / 2.0f;
+    // A step over each edge: the ring's rim a little inside the pad's drawn rim.
+    for (const Vec2& side : {Vec2(0, -1), Vec2(0, 1), Vec2(-1, 0), Vec2(1, 0)}) {
+        const Ref<MysteryBox> box = level().currentMap->boxes.at(0);
+        const Vec3 lies = box->object().position();
+        stand({lies.x + 0.9f, 0, lies.z});
+        stand(Player::kStart);
+        ASSERT_TRUE(box->isTaken);
+        const int stacked = green.nextSlot;
+        const Vec2 over = side * (halfSize + ringReach - 0.15f);
+        stand(middle + Vec3(over.x, 0, over.y));
+        EXPECT_EQ(green.nextSlot, stacked + 1) << "not taken over the side " << side.x << ", " << side.y;
+        stand(Player::kStart);
+        if (game().carriedCount > 0) stand(middle);
+    }
 }
 
 TEST_F(BoxRace, WithTheDoubleCarryTheSecondBoxTakesTheSecondSlotAndOneTouchDeliversBoth) {
@@ -727,6 +877,17 @@ TEST_F(BoxRace, WithTheDoubleCarryTheSecondBoxTakesTheSecondSlotAndOneTouchDeliv
     EXPECT_EQ(game().carriedCount, 2);
     EXPECT_TRUE(player.isFull);
     EXPECT_TRUE(hud().icon->object().isActive() && hud().secondIcon->object().isActive());
+    // The boxes themselves are hidden, and shown held over the head, in their colours, one on the other.
+    EXPECT_FALSE(taken[0]->object().isActive() || taken[1]->object().isActive());
+    ASSERT_TRUE(player.heldBox->isActive() && player.secondHeldBox->isActive());
+    EXPECT_EQ(player.heldBox->get<MeshRenderer>()->tint, taken[0]->meshRenderer->tint);
+    EXPECT_EQ(player.secondHeldBox->get<MeshRenderer>()->tint, taken[1]->meshRenderer->tint);
+    game().inputHandle->toggleDisguise();
+    play("wait 0.1");
+    EXPECT_FALSE(player.heldBox->isActive()) << "held over the disguise";
+    game().inputHandle->toggleDisguise();
+    play("wait 0.1");
+    EXPECT_TRUE(player.heldBox->isActive());
 
     // A third is refused.
     const Ref<MysteryBox> third = level().currentMap->boxes.at(0);
@@ -738,6 +899,7 @@ TEST_F(BoxRace, WithTheDoubleCarryTheSecondBoxTakesTheSecondSlotAndOneTouchDeliv
     EXPECT_EQ(level().currentMap->greenArea->nextSlot, stacked + 2);
     EXPECT_EQ(game().carriedCount, 0);
     EXPECT_FALSE(player.isFull);
+    EXPECT_FALSE(player.heldBox->isActive());
 }
 
 }  // namespace

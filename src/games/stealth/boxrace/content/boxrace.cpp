@@ -15,7 +15,10 @@ namespace {
 /// the player stands below the middle of the view, with the way ahead above it.
 const Vec3 kCameraOffset(0, 1.5f, -10);
 constexpr float kCameraPitch = 30;
-/// On the player, from the middle of its walk: its body and its head, which the camera must see.
+/// On the player, from the middle of its walk: its knees, its body and its head, which the camera must see. The walls
+/// are nearly as tall as the player: a view that saw only the body and the head showed little more than ears over a
+/// wall close in front.
+const Vec3 kKnees(0, -2.0f, 0);
 const Vec3 kBodyMiddle(0, -1.5f, 0);
 const Vec3 kHead(0, -0.6f, 0);
 /// Furniture that the camera comes this near fades, as it may stand in a sofa or a wardrobe that it sees past.
@@ -40,7 +43,7 @@ CameraRig& addCamera(Object& root, GameManager& game) {
     // The walls and the floor, which it keeps above when the view is tipped up, and so that none hides the player's
     // middle or its head; pulled in, it looks down at the player.
     handle.clearance.walls = QueryFilter(LayerMask{Layer(kGroundLayer)}).solidOnly();
-    handle.clearance.sightPoints = {kBodyMiddle, kHead};
+    handle.clearance.sightPoints = {kKnees, kBodyMiddle, kHead};
     handle.pulledInAim = kBodyMiddle;
     handle.target = game.player->object();
     handle.inputHandle = game.player->inputHandle;

@@ -1,5 +1,6 @@
 #include "engine/navigation/nav_agent.h"
 #include "engine/physics/collider.h"
+#include "engine/render/camera.h"
 #include "games/stealth/boxrace/content/parts.h"
 #include "games/stealth/boxrace/game_manager.h"
 #include "kit/effects/effects.h"
@@ -7,6 +8,7 @@
 #include "kit/figures/figure.h"
 #include "kit/places/prop.h"
 #include "kit/sound/sound.h"
+#include "kit/widgets/keep_clear.h"
 #include "kit/widgets/text.h"
 
 namespace funfair::boxrace {
@@ -18,12 +20,17 @@ namespace effects = kit::effects;
 constexpr float kBoxSide = 1.2f;
 /// The box's trigger reaches a little beyond it, so that it is picked up before it is bumped into.
 constexpr float kBoxReach = 2.6f;
+/// The box that the player is shown holding over its head: above the player's position, and its size.
+constexpr float kHeldOver = 0.2f;
+constexpr float kHeldScale = 0.6f;
 /// How far round its box a box may settle.
 constexpr float kSettle = 1.5f;
 /// Few kinds, so that the team is drawn cheaply.
 constexpr kit::Head kHeads[] = {kit::Head::Bear, kit::Head::Cat};
 /// Names are shown this near the player, where they are legible and few.
 constexpr float kNameReach = 16;
+/// Round the point that a name tag stands at, in virtual pixels: about what a name takes on the screen.
+const Vec2 kNameHalf(110, 36);
 const std::vector<Colour> kFurs{palette::sky,  palette::violet, palette::sun,  palette::leaf,
                                 palette::pink, palette::orange, palette::blue, Colour::hex(0x3fd8c0)};
 constexpr const char* kNames[] = {"Pip", "Momo", "Bix",  "Lulu", "Taro", "Nell", "Ozzy",
@@ -105,7 +112,8 @@ MeshPtr mapMark() {
 }
 
 /// Shows a bot's name only near the player, and only while the race is on: the close-up of the player being caught
-/// would blow a near name up across the screen.
+/// would blow a near name up across the screen. A dead bot's name goes with it, and so does a hiding one's, which
+/// would stand out of its box; nor does a name lie over a button, where it would cross the button's word.
 class NameTag : public Component {
 public:
     Ref<Object> tag;
@@ -115,8 +123,22 @@ private:
         const Player* player = Player::instance.get();
         if (!player) return;
         const GameManager* game = GameManager::instance.get();
-        tag->setActive((!game || !game->isOver()) &&
-                       maths::flatDistance(object().position(), player->object().position()) < kNameReach);
+        const Bot* bot = object().get<Bot>().get();
+        tag->setActive((!game || !game->isOver()) && (!bot || (!bot->isDead && !bot->isHidden)) &&
+                       maths::flatDistance(object().position(), player->object().position()) < kNameReach &&
+                       !isOverAButton(game));
+    }
+
+    bool isOverAButton(const GameManager* game) const {
+        if (!game || !game->cameraHandle || !game->hud || !game->inputHandle) return false;
+        const Ref<Camera> camera = game->cameraHandle->mainCamera->get<Camera>();
+        if (!camera) return false;
+        const Vec3 seen = camera->worldToScreen(tag->position());
+        if (seen.z <= 0) return false;
+        const Rect around{Vec2(seen) - kNameHalf, Vec2(seen) + kNameHalf};
+        const std::vector<Ref<ui::Box>> buttons{game->inputHandle->hideButton->box(), game->hud->findBoxButton->box()};
+        return std::ranges::any_of(kit::shownRects(buttons),
+                                   [&](const Rect& button) { return kit::overlaps(around, button); });
     }
 };
 
@@ -232,6 +254,11 @@ Player& addPlayer(Object& root, GameManager& game) {
     figure.renderer().finest = Detail::Medium;
     kit::effect(model, effects::dustTrail, {.playOnEnable = true});
     player.carryPoint = object.addChild("Carried", {.at = {0, -0.8f, 0.9f}});
+    // Over the ears, where the camera behind sees it, as the bots' boxes are seen in their arms.
+    player.heldBox = kit::place(object, "Held", mysteryBoxMesh(), {.at = {0, kHeldOver, 0}, .scale = Vec3(kHeldScale)});
+    player.secondHeldBox =
+        kit::place(*player.heldBox, "Second", mysteryBoxMesh(), {.at = {0, kBoxSide, 0}, .turn = {0, 20, 0}});
+    player.heldBox->setActive(false);
     player.disguise = kit::place(object, "Disguise", disguiseMesh(), {.at = {0, -1.2f, 0}, .scale = Vec3(3.6f)});
     player.disguise->setActive(false);
     // Blue on the map, under the blue heading arrow, which the minimap's lagging camera may leave a little behind.

@@ -23,6 +23,9 @@ constexpr float kFloorSize = 58;
 constexpr float kBoxRest = 0.6f;
 /// The green area: its middle, its size, and its stack of three by three, two high, in its far corner.
 constexpr float kGreenSize = 8;
+/// The volume that takes a delivery reaches this far beyond the pad on each side: the ring at the player's feet is
+/// wider than the player's body, and a delivery is taken as soon as that ring steps onto the pad's white rim.
+constexpr float kDeliveryBeyondPad = 0.55f;
 constexpr float kSlotSpacing = 1.3f;
 const Vec3 kStackCorner(1.5f, 0, 1.5f);
 constexpr int kStackSide = 3;
@@ -81,11 +84,11 @@ const Layout kLayouts[] = {
         #g.....#.............#......#
         #......d.............d......#
         #..w...d.............d...w..#
-        #......#.............#......#
+        #......#......b......#......#
         #......#.............#.....k#
         #......#.........w...#......#
         #...b..#.............#..b...#
-        #......#..b..........#......#
+        #......#.............#......#
         #......#h...........h#......#
         ###DD########DD#########DD###
         #......#.............#......#
@@ -114,11 +117,11 @@ const Layout kLayouts[] = {
         #g.....#....c........#......#
         #.....Ld.............dL.....#
         #..w...d.............d...w..#
-        #......#.............#......#
+        #......#......b......#......#
         #......#....c........#.....k#
         #......#.........w...#......#
         #...b..#.............#..b...#
-        #......#..b..........#......#
+        #......#.............#......#
         #......#h....L......h#......#
         #############DD#########DD###
         #......#.............#..L...#
@@ -147,11 +150,11 @@ const Layout kLayouts[] = {
         #g.....#......c......#......#
         #......d.............d......#
         #..w...d.............d...w..#
-        #......#.c........c..#......#
+        #......#.c....b...c..#......#
         #......#..cc.........#.....k#
         #......#.........w...#......#
         #...b..#.............#..b...#
-        #......#..b..........#......#
+        #......#.............#......#
         #......#h...........h#......#
         ###DD###################DD###
         #......#......#......#......#
@@ -269,18 +272,30 @@ constexpr float kLampFromWall = 0.75f;
 /// A lamp further than this from every wall stands where the map puts it.
 constexpr float kLampWallReach = 2.5f;
 
-MeshPtr lampGlow() {
-    return kit::model("boxrace lamp glow", [](kit::Model& m) {
+/// The pool of light round a lit lamp, at scale 1: from the lamp's own light at its foot out to the floor's colour.
+constexpr float kLampPool = 2.2f;
+constexpr float kLampPoolLift = 0.03f;
+/// Lit by the lamp rather than by the night: it shows in the toadstool's own shadow too.
+constexpr float kLampPoolGlow = 0.4f;
+
+/// The cap's glow and the pool of light that it casts on the floor, in one mesh: the lamps are switched on and off
+/// together with their pools, and all of them are drawn together.
+MeshPtr lampGlow(Colour floor) {
+    return kit::model(kit::parts::key("boxrace lamp glow", floor), [floor](kit::Model& m) {
         const kit::Ovoid glow{.centre = kLampCap.centre, .radii = kLampCap.radii * 1.06f};
         m.ovoid(glow, kit::parts::kLamplight, 0, 1).glowing();
+        m.disc(Vec2(kLampPool), palette::sun.mixed(palette::orange, 0.2f), floor.mixed(palette::ink, 0.12f))
+            .turned(-90, 0, 0)
+            .at(0, kLampPoolLift, 0)
+            .glowing(kLampPoolGlow);
     });
 }
 
 /// The toadstool stands with the still scenery, and its glow apart, to be switched.
-void addLamp(Object& still, Object& parent, Map& map, Vec3 at) {
+void addLamp(Object& still, Object& parent, Map& map, Vec3 at, Colour floor) {
     kit::prop(still, props::toadstool,
               {.at = at, .scale = kLampScale, .colour = palette::violet.mixed(palette::cream, 0.3f)});
-    map.lights.emplace_back(kit::place(parent, "Light", lampGlow(), {.at = at, .scale = Vec3(kLampScale)}));
+    map.lights.emplace_back(kit::place(parent, "Light", lampGlow(floor), {.at = at, .scale = Vec3(kLampScale)}));
 }
 
 /// A present with a bow, its paper in white to take the renderer's tint: every present on a map is drawn together.
@@ -366,7 +381,8 @@ void addGreenArea(Object& root, Map& map) {
         }
     }
     auto& green = area.add<GreenArea>();
-    area.add<BoxCollider>({.size = {kGreenSize, 3, kGreenSize}, .centre = {0, 1.5f, 0}, .trigger = true});
+    const float reach = kGreenSize + 2 * kDeliveryBeyondPad;
+    area.add<BoxCollider>({.size = {reach, 3, reach}, .centre = {0, 1.5f, 0}, .trigger = true});
     green.ghostTemplate = [](Object& ghost) {
         kit::place(ghost, "Ghost", mysteryBoxMesh(), {.at = {0, 0.1f, 0}}, palette::white);
     };
@@ -453,7 +469,7 @@ void buildMap(Object& root, int number, bool withRules) {
     };
     const kit::TextMap laid = kit::layOut(root, layout.map, {.cell = kCell, .legend = legend});
     if (!map) return;
-    for (const Vec3& at : lampCells) addLamp(still, things, *map, againstWall(at, plan));
+    for (const Vec3& at : lampCells) addLamp(still, things, *map, againstWall(at, plan), look.floorColour);
 
     // With the walls, for the camera to keep above.
     Object& floor = root.addChild("Floor");

@@ -22,6 +22,8 @@ constexpr float kMiniMapInset = 16;
 /// Half of what the minimap shows across, in units.
 constexpr float kMiniMapReach = 20;
 const Vec2 kPill(230, 84);
+/// Where the walking stick rests, under the left thumb of a phone held on its side.
+const Vec2 kStickRest(330, 340);
 /// Where the green area's sign stands, over its stack.
 const Vec3 kSignAbove(-1.2f, 3.6f, -1.2f);
 /// The news: lines as wide as their words, up to this, down the left under the countdown.
@@ -29,9 +31,10 @@ constexpr float kNewsWidth = 900;
 constexpr float kNewsHeight = 64;
 constexpr float kNewsTextSize = 36;
 constexpr float kNewsMargin = 16;
-constexpr float kNewsTop = 340;
-constexpr float kNewsSpacing = 10;
-constexpr float kCountdownTop = 280;
+constexpr float kNewsTop = 372;
+constexpr float kNewsSpacing = 8;
+constexpr float kCountdownTop = 294;
+constexpr float kCountdownHeight = 136;
 
 /// The player's heading on the minimap: a blue arrowhead with a white rim, pointing up, with a notch at its tail.
 Colour headingArrowAt(Vec2 uv) {
@@ -103,10 +106,11 @@ void addSupportItem(ui::Parent hud, Hud& screens, GameManager& game) {
     const kit::Popup popup =
         kit::popup(hud, "Boosters", {.title = "MYSTERY BOX RACE", .size = {1300, 620}, .at = {0, -140}});
     auto& panel = popup.root.add<StartBoosters>();
-    kit::paragraph(popup.panel,
-                   "Carry every <color=#ff9f3d>?</color> box to the green area before time runs out.\n"
-                   "Keep out of the boss's red patch: hide in a wardrobe, or under a box with HIDE.",
-                   ui::top({0, -125}, {1180, 90}), 36);
+    kit::paragraph(
+        popup.panel,
+        "YOUR TEAM: ALL <color=#ff9f3d>?</color> BOXES TO THE GREEN AREA in time. Friends' boxes count too.\n"
+        "Keep out of the boss's red patch: hide in a wardrobe, or under a box with HIDE.",
+        ui::top({0, -125}, {1180, 90}), 36);
     // The groups that a level hides leave no gap.
     auto& row = ui::row(popup.panel, ui::centre({0, -20}, {1200, 300}), {.spacing = 40});
     Object& speed = boosterGroup(row, "⚡", "RUN FASTER");
@@ -179,9 +183,16 @@ void addGuides(GameManager& game, ui::Parent hud, const Hud& screens, const Mini
                                        screens.clockGroup->get<ui::Box>(),
                                        minimap.arrow->parent()->get<ui::Box>(),
                                        screens.icon->object().parent()->get<ui::Box>(),
-                                       screens.secondSlot->get<ui::Box>()};
+                                       screens.secondSlot->get<ui::Box>(),
+                                       screens.hiddenMark->get<ui::Box>()};
     if (ShellUi* shell = ShellUi::instance.get(); shell && shell->homeButton)
         fixtures.push_back(shell->homeButton->box());
+    // The counts' captions, which hang under their pills.
+    for (const Ref<Object>& pill : {screens.teamCounter->object().parent(), screens.boxGroup}) {
+        for (const Ref<Object>& part : pill->children()) {
+            if (const Ref<ui::Box> box = part->get<ui::Box>()) fixtures.push_back(box);
+        }
+    }
     std::vector<Ref<ui::Box>> signKeepsClearOf = fixtures;
     // And of the level's title and the countdown, which stand over the green area before the start.
     if (ShellUi* shell = ShellUi::instance.get(); shell && shell->levelText)
@@ -208,6 +219,10 @@ void addGuides(GameManager& game, ui::Parent hud, const Hud& screens, const Mini
         if (!hunter || !game->isStartGame || game->isOver()) return {};
         return hunter->object().position() + Vec3(0, kBossMiddle, 0);
     };
+    // The arrow keeps clear of the stick as well, which the thumb covers, and of the green area's sign.
+    std::vector<Ref<ui::Box>> arrowKeepsClearOf = fixtures;
+    const Joystick& stick = *game.inputHandle->joystick;
+    arrowKeepsClearOf.insert(arrowKeepsClearOf.end(), {stick.background, stick.restMark, sign.tag});
     kit::EdgeMarkers& arrows = kit::warningMarkers(
         hud, camera,
         [boss, game = Ref<GameManager>(game)] {
@@ -218,7 +233,7 @@ void addGuides(GameManager& game, ui::Parent hud, const Hud& screens, const Mini
             }
             return places;
         },
-        game.player->object(), fixtures);
+        game.player->object(), arrowKeepsClearOf);
     // The screen reddens on the boss's side as it comes: behind the player's back, its bottom.
     arrows.glowReach = kBossWarningReach;
     // The news lets the boss show through.
@@ -240,24 +255,35 @@ Hud& addScreens(GameManager& game) {
     Controls& input = *game.player->inputHandle;
     input.touchPad = shell::touchPad(hud);
     input.joystick = shell::joystick<FloatingJoystick>(
-        hud, {.area = ui::region({0, 0}, {0.45f, 0.75f}), .ringAt = {330, 340}, .diameter = 300});
+        hud, {.area = ui::region({0, 0}, {0.45f, 0.75f}), .ringAt = kStickRest, .diameter = 300});
 
     screens.teamCounter = kit::pill(hud, "🧸", "", ui::topLeft({300, -70}, kPill));
     screens.boxCounter = kit::pill(hud, "📦", "", ui::topLeft({550, -70}, kPill));
+    // Under each count, what it counts: the player and the friends are one team, and a friend's box counts as well.
+    for (const auto& [count, caption] :
+         {std::pair{screens.teamCounter, "TEAM"}, std::pair{screens.boxCounter, "BOXES"}}) {
+        kit::text(*count->object().parent(), caption, ui::bottom({0, -20}, {200, 40}), 30);
+    }
     screens.boxGroup = screens.boxCounter->object().parent();
     kit::popOnChange(*screens.boxCounter);
 
     // A stopwatch, so that the figures read as the time left.
     const kit::Stopwatch time = kit::stopwatch(hud, ui::top({0, -80}, {400, 120}));
+    // On a dark ground, like the counts beside it, so that it reads over the green area's stack and the walls too.
+    ui::panel(time.face, ui::centre({-46, 0}, {370, 104}), kit::style::kSmoke, {.radius = ui::kRound})
+        .object()
+        .setSiblingIndex(0);
     screens.minuteText = time.clock.whole;
     screens.colonText = time.clock.colon;
     screens.secondText = time.clock.fraction;
     screens.clockGroup = time.face;
     // On a dark strip under the level's title and over the news, which comes in meanwhile: clear of the hint's hand
-    // round the player.
-    auto& countdown =
-        ui::panel(hud, ui::top({0, -kCountdownTop}, {1180, 96}), palette::ink.withAlpha(0.55f), {.radius = ui::kRound});
-    screens.countdownText = kit::text(countdown, "", ui::fill(12), 54);
+    // round the player. Everyone walks and carries during it; what starts at its end is the boss's hunt, and the
+    // second line says so, or the countdown would seem to count down to nothing.
+    auto& countdown = ui::panel(hud, ui::top({0, -kCountdownTop}, {1180, kCountdownHeight}),
+                                palette::ink.withAlpha(0.55f), {.radius = ui::kRound});
+    screens.countdownText = kit::text(countdown, "", ui::top({0, -44}, {1160, 72}), 54);
+    kit::text(countdown, "👀 AT 0 THE BOSS WAKES UP AND HUNTS", ui::bottom({0, 34}, {1160, 52}), 40, palette::sun);
     screens.countdownGroup = screens.countdownText->object().parent();
     screens.warning = addWarning(hud);
 
@@ -271,13 +297,20 @@ Hud& addScreens(GameManager& game) {
     addCarried(hud, screens);
 
     input.hideButton = kit::roundButton(hud, "hide", "📦", ui::bottomRight({-140, 290}, {200, 200}), kit::Role::Special);
-    kit::text(*input.hideButton, "HIDE", ui::bottom({0, -44}, {220, 50}), 40);
+    screens.hideCaption = kit::text(*input.hideButton, "HIDE", ui::bottom({0, -44}, {220, 50}), 40);
+    // Over the HIDE button, where the eyes go to hide: in a wardrobe or under the box, nothing else would say so.
+    screens.hiddenMark =
+        kit::plate(hud, "🙈 HIDDEN", ui::bottomRight({-140, 430}, {250, 76}), palette::violet).object().parent();
+    screens.hiddenMark->setActive(false);
     // Held down and lit while the player is under the box, so that the button shows what a second tap will undo.
     kit::showsOn(*input.hideButton, [player = Ref<Player>(*game.player)] { return player && player->isDisguised(); });
     screens.findBoxButton =
-        kit::button(hud, "find_box", "FIND A BOX", ui::bottomRight({-480, 420}, {400, 130}), kit::Role::Ad);
+        kit::button(hud, "find_box", "FIND A BOX", ui::bottomRight({-470, 100}, {400, 130}), kit::Role::Ad);
 
-    const kit::HintOptions roam{.gesture = kit::Gesture::Roam, .place = ui::bottom({0, 200})};
+    // The hand works the stick where it rests, so that a newcomer drags from there, not from the middle, where a drag
+    // turns the view.
+    const kit::HintOptions roam{
+        .gesture = kit::Gesture::Roam, .place = ui::bottom({0, 200}), .handPlace = ui::bottomLeft(kStickRest)};
     const Ref<Object> hint =
         kit::hint(hud, "DRAG TO WALK, TOUCH A ? BOX, CARRY IT TO THE GREEN AREA", roam).object().parent();
     hint->setActive(false);
