@@ -508,6 +508,21 @@ TEST_F(PropHide, ASkinTapThatNoAdvertisementAnswersSaysSo) {
     EXPECT_THAT(controls(), Contains("skin_1")) << "the offer stays, not bought";
 }
 
+// A newcomer who took a new look saw the play button stay high over an empty band where the offers had been.
+TEST_F(PropHide, ATakenLookBringsThePlayButtonDownWhereTheOffersWere) {
+    play(R"(device {"ads": {"default": "no_fill", "rewarded": "fill"}, "ad_seconds": 1})");
+    open(kNormal);
+    const auto playRect = [] { return menu().menuPlayButton->box().screenRect(); };
+    const Rect before = playRect();
+    play("tap skin_1; wait 2");
+    ASSERT_THAT(controls(), testing::Not(Contains("skin_1"))) << "the look is taken";
+    const Rect after = playRect();
+    EXPECT_GT(before.min.y + before.max.y - after.min.y - after.max.y, before.max.y - before.min.y)
+        << "down by more than half its height";
+    EXPECT_GT(playRect().min.y, 0) << "whole on the screen";
+    EXPECT_THAT(controls(), Contains("play"));
+}
+
 TEST_F(PropHide, AReelWindowShowsOnlyItsFramedIcon) {
     open(kSecondTutorial);
     play("tap play; wait 14");
