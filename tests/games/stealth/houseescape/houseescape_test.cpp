@@ -270,6 +270,18 @@ TEST_F(HouseEscape, EachRoundBeginsWithItsNumberForAMoment) {
     EXPECT_FALSE(screen.roundTitle->object().isActiveInTree());
 }
 
+// The round after a win shows its number too, begun from the win screen's button as a player does.
+TEST_F(HouseEscape, TheRoundAfterAWinBeginsWithItsNumber) {
+    open();
+    const PlayScreen& screen = *UIManager::instance->findScreen<PlayScreen>(ScreenName::InGame);
+    ASSERT_EQ(play("pilot 120")["result"].asText(), "win");
+    play("wait 7; tap next; wait 0.3");
+    ASSERT_TRUE(LevelLife::instance->isPlaying());
+    EXPECT_TRUE(screen.roundTitle->object().isActiveInTree());
+    EXPECT_GT(screen.roundTitle->alpha, 0.5f);
+    EXPECT_EQ(screen.roundLine->text, "ROUND 2");
+}
+
 TEST_F(HouseEscape, APlayerWhoHasTheKeyBeforeTheHintsTurnIsNotToldToFindIt) {
     open(1);
     player().equip(*house().mainKey);
@@ -347,8 +359,15 @@ TEST_F(HouseEscape, AHiddenPlayerIsToldWhileTheStalkerIsNearAndWhenItHasGone) {
     EXPECT_EQ(screen.warning->text, "IT'S NEAR! STAY HIDDEN");
     EXPECT_TRUE(player().isInvincible) << "it passes the wardrobe by";
 
+    // Walked on beyond spotting the player, it is still about: further off, not gone.
     stalker.pathAgent->setEnabled(false);
     stalker.object().setPosition(wardrobe.outsideSpot->position() + Vec3(30, 0, 0));
+    play("wait 0.2");
+    EXPECT_EQ(screen.warning->text, "IT'S FURTHER OFF. SNEAK OUT!");
+
+    // Vanished, it has gone.
+    stalker.switchTo(*stalker.idleState);
+    stalker.idleState->idleFor = PlayScreen::kWarnSeconds + 5;
     play("wait 0.2");
     EXPECT_EQ(screen.warning->text, "IT'S GONE. GET OUT!");
 
@@ -379,6 +398,8 @@ TEST_F(HouseEscape, AChasingStalkerOutOfViewIsPointedOutAndTheLineSaysWhatSaves)
         Stalker& stalker = *game().agent;
         stalker.showUp(player().object().position() + offset);
         stalker.pathAgent->setEnabled(false);
+        // Facing the player, as one that comes after them does.
+        stalker.object().setEuler({0, glm::degrees(std::atan2(-offset.x, -offset.z)), 0});
         stalker.switchTo(*stalker.chaseState);
         play("wait 0.1");
     };
@@ -387,13 +408,15 @@ TEST_F(HouseEscape, AChasingStalkerOutOfViewIsPointedOutAndTheLineSaysWhatSaves)
     const Vec3 ahead = maths::normalised(maths::flat(player().viewDirection()));
     EXPECT_TRUE(shownArrows().empty()) << "a quiet house points at nothing";
 
+    // Behind the back, turning round is what kills; in view, turning away is what saves.
     chaseFrom(-ahead * 4.0f);
-    EXPECT_EQ(screen.warning->text, "DON'T LOOK! TURN AWAY OR HIDE!");
+    EXPECT_EQ(screen.warning->text, "DON'T TURN ROUND! HIDE!");
     const std::vector<Rect> behind = shownArrows();
     ASSERT_EQ(behind.size(), 1u);
     EXPECT_LT(behind.front().centre().y, funfair::Screen::size().y / 4) << "behind the back, the arrow stands low";
 
     chaseFrom(ahead * 4.0f);
+    EXPECT_EQ(screen.warning->text, "DON'T LOOK! TURN AWAY OR HIDE!");
     EXPECT_TRUE(shownArrows().empty()) << "in view, it needs no arrow";
 }
 
@@ -516,6 +539,28 @@ TEST_F(HouseEscape, ADoorUnderTheDotBeyondReachIsToldToBeWalkedUpTo) {
             EXPECT_EQ(screen.warning->text, "A DOOR! WALK UP TO IT");
         }
     }
+}
+
+// The key comes first: with it in sight on the way to a door, the line points out the key, not the door.
+TEST_F(HouseEscape, AKeyInSightIsToldBeforeTheDoorUnderTheDot) {
+    open();
+    PlayScreen& screen = *UIManager::instance->findScreen<PlayScreen>(ScreenName::InGame);
+    const Vec3 start = house().startSpot->position();
+    const Vec3 at = doorNearestTheStart().object().position();
+    const Vec3 away = maths::normalised(maths::flat(start - at));
+    const Vec3 standAt = Vec3(at.x, start.y, at.z) + away * 4.5f;
+    player().object().setPosition(standAt);
+    face(at + Vec3(0, 1.2f, 0));
+    play("wait 0.3");
+    ASSERT_EQ(screen.warning->text, "A DOOR! WALK UP TO IT");
+
+    // On the floor between them, beside the dot's way.
+    const Vec3 side(-away.z, 0, away.x);
+    Object& key = house().mainKey->object();
+    key.setPosition(standAt - away * 2.5f + side * 0.6f + Vec3(0, 0.1f, 0));
+    if (house().mainKey->body) house().mainKey->body->setVelocity(Vec3(0));
+    play("wait 0.3");
+    EXPECT_EQ(screen.warning->text, "THE KEY! WALK UP TO IT");
 }
 
 // Up against a wall the eye draws back from the pivot; the key in the hand goes with it, and stays where it was in the
