@@ -110,6 +110,31 @@ TEST_F(Levels, AnEndPanelsButtonTakesNoTapForAMomentAfterItComesUp) {
     EXPECT_TRUE(shows("game 1 level 2"));
 }
 
+/// Where a panel's control is on the screen, as the driver taps it.
+std::string placeOf(const Json& ui, std::string_view name) {
+    for (const Json& control : ui["controls"].items()) {
+        if (control["name"].asText() == name) return fmt::format("{} {}", control["x"].asInt(), control["y"].asInt());
+    }
+    return "";
+}
+
+// A newcomer pressed CLAIM 400, and was paid 300: the arrow had moved on by the time the finger lifted.
+TEST_F(Levels, TheClaimPaysWhatItSaidWhenTheFingerCameDown) {
+    reachMenu();
+    play("open toy_1; tap win; wait 1.2");
+    const std::string claim = placeOf(play("ui"), "double_prize");
+    ASSERT_FALSE(claim.empty());
+    while (!shows("X4")) play("wait 0.02");
+    const GameComplete& panel = *ShellUi::instance->gameComplete;
+    const float pressedAt = panel.arrowObject->localPosition().x;
+    play(fmt::format("press 0 {}; wait 0.3", claim));
+    EXPECT_EQ(panel.arrowObject->localPosition().x, pressedAt) << "the arrow waits while the finger is down";
+    EXPECT_TRUE(shows("CLAIM 400"));
+    play("release 0; wait 3.6");
+    EXPECT_THAT(texts(), IsSupersetOf({"+400", "+4"}));
+    EXPECT_EQ(number("my_money"), 400);
+}
+
 TEST(Gauge, PaysMostInTheMiddle) {
     const std::pair<float, int> cases[] = {{0, 5},   {37.9f, 5}, {38, 4},  {-119.9f, 4},
                                            {120, 3}, {-200, 2},  {199, 3}, {260, 2}};
@@ -163,14 +188,6 @@ TEST_P(TapAsThePromptComesIn, Collects) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, TapAsThePromptComesIn, testing::Values(0.65, 0.7));
-
-/// Where a panel's control is on the screen, as the driver taps it.
-std::string placeOf(const Json& ui, std::string_view name) {
-    for (const Json& control : ui["controls"].items()) {
-        if (control["name"].asText() == name) return fmt::format("{} {}", control["x"].asInt(), control["y"].asInt());
-    }
-    return "";
-}
 
 class TapOnceThePromptIsIn : public Levels, public testing::WithParamInterface<double> {};
 

@@ -33,6 +33,7 @@ int GameComplete::multiplierAt(float x) {
 
 void GameComplete::onCreate() {
     doublePrize->onClick.add(this, &GameComplete::onClickDoubleCoin);
+    doublePrize->onHeld.add(this, [this](bool down) { isClaimHeld = down; });
     nextButton->onClick.add(this, &GameComplete::nextLevel);
     nextGame->onClick.add(this, &GameComplete::onNextGameButton);
     getItButton->onClick.add(this, &GameComplete::getIt);
@@ -56,6 +57,7 @@ void GameComplete::show(bool isLandscape) {
 
     countBonus = kLeastMultiplier;
     isSpin = true;
+    isClaimHeld = false;
     levelGold_ = master.levelGold();
     showPrize(1);
     root.addMedal(1);
@@ -123,7 +125,7 @@ void GameComplete::useOlderLayout() {
 }
 
 void GameComplete::onFrame() {
-    if (!isSpin || !arrowObject) return;
+    if (!isSpin || isClaimHeld || !arrowObject) return;
     Vec3 at = arrowObject->localPosition();
     if (at.x >= positionMax && isLeft) {
         swingDirection = -1;

@@ -26,6 +26,9 @@ public:
     Ref<ui::Button> doublePrize, getItButton, nextButton, backHomeButton, nextGame;
 
     bool isSpin = false;
+    /// A finger is down on the claim button: the arrow waits for it, so that the claim pays what the button said when
+    /// the finger came down, not what the arrow reached by the time it lifted.
+    bool isClaimHeld = false;
     /// Whether the arrow turned last at the left end.
     bool isLeft = false;
     /// Units a second.

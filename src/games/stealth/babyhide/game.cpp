@@ -82,7 +82,12 @@ Routine MapController::lose() {
         LevelLife::instance->decide();
     }
     co_await seconds(1);
-    GameHost::instance->onLoseGame(false);
+    GameHost::instance->onLoseGame(
+        false, timeUpReason(static_cast<int>(runners.size()) - runnersLeft, static_cast<int>(runners.size())));
+}
+
+std::string MapController::timeUpReason(int caught, int total) {
+    return fmt::format("TIME'S UP!\nYou caught {} of the {} toys.", caught, total);
 }
 
 int MapManager::level() {

@@ -50,6 +50,9 @@ public:
     /// Seconds left.
     int secondsLeft = 60;
 
+    /// What the lose panel says: that the time ran out, and how many of the toys were caught before it did.
+    static std::string timeUpReason(int caught, int total);
+
     /// Starts the countdown. The game controller starts it itself.
     void play();
     /// The countdown: a second at a time while the game is played, standing still while the tutorial is open.

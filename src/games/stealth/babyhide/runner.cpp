@@ -1,6 +1,7 @@
 #include "games/stealth/babyhide/runner.h"
 
 #include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "games/stealth/babyhide/baby.h"
 #include "games/stealth/babyhide/game.h"
 #include "games/stealth/babyhide/screens.h"
@@ -55,10 +56,7 @@ void Runner::onFrame() {
 void Runner::think() {
     if (isDead || !game || LevelLife::instance->isDecided()) {
         agent->stop();
-        if (isDead && hasLanded_ && player &&
-            glm::length(flat(player->object().position() - object().position())) < kFallenClearance) {
-            shrinkAway();
-        }
+        if (isDead && hasLanded_ && isNearBaby()) shrinkAway(kNearShrinkSeconds);
         return;
     }
     if (isScared) {
@@ -112,13 +110,36 @@ void Runner::knockBack() {
     if (glm::length(away) <= kStill) return;
     const Vec3 way = glm::normalize(away);
     object().setEuler({0, glm::degrees(std::atan2(-way.x, -way.z)), 0});
-    tween::jump(object(), object().position() + way * kKnockBack, kKnockBackSeconds, {.height = kKnockBackHeight});
+    tween::jump(object(), object().position() + way * knockBackReach(way), kKnockBackSeconds,
+                {.height = kKnockBackHeight});
 }
 
-void Runner::shrinkAway() {
+float Runner::knockBackReach(Vec3 way) const {
+    // It lands short of a wall, a hedge or cover on its way, never over or into one, where the baby could not follow
+    // and the fallen toy would seem to have hopped the hedge.
+    const MapController* map = game && game->mapManager ? game->mapManager->currentMap.get() : nullptr;
+    const Ref<Object> walls = map ? map->object().find("Walls") : Ref<Object>{};
+    if (!walls) return kKnockBack;
+    float reach = kKnockBack;
+    const Ray ray{object().position() + Vec3(0, kKnockBackRayHeight, 0), way};
+    for (const RayHit& hit : physics::raycastAll(ray, kKnockBack + kLandingClearance, QueryFilter().solidOnly())) {
+        for (Ref<Object> at(hit.object()); at; at = at->parent()) {
+            if (at.get() != walls.get()) continue;
+            reach = std::min(reach, std::max(0.0f, hit.distance - kLandingClearance));
+            break;
+        }
+    }
+    return reach;
+}
+
+bool Runner::isNearBaby() const {
+    return player && glm::length(flat(player->object().position() - object().position())) < kFallenClearance;
+}
+
+void Runner::shrinkAway(float seconds) {
     if (isShrinking_) return;
     isShrinking_ = true;
-    tween::scale(object(), 0.0f, kShrinkSeconds);
+    tween::scale(object(), 0.0f, seconds);
 }
 
 void Runner::onTriggerEnter(Collider& other) {
@@ -139,12 +160,18 @@ void Runner::die() {
     // The burst comes where the toy lands, a few steps off, not in the baby's eye where the swipe met it.
     after(kKnockBackSeconds, [this] {
         hasLanded_ = true;
+        // Landed short of a wall, or walked up to, it would burst in the baby's eye: the burst is smaller, and the toy
+        // shrinks away at once.
+        if (isNearBaby()) {
+            if (deathEffect) deathEffect->object().setLocalScale(deathEffect->object().localScale() * kNearBurstShare);
+            shrinkAway(kNearShrinkSeconds);
+        }
         if (deathEffect) deathEffect->play();
     });
     game->uiManager->updateSkulls();
     isDead = true;
     object().destroy(kRemoveSeconds);
-    after(kGoneSeconds, [this] { shrinkAway(); });
+    after(kGoneSeconds, [this] { shrinkAway(kShrinkSeconds); });
     MapController& map = *game->mapManager->currentMap;
     map.runnersLeft -= 1;
     if (map.runnersLeft <= 0) game->win();

@@ -21,11 +21,15 @@ public:
     static constexpr float kRemoveSeconds = 5;
     /// By then a caught runner has tumbled, fallen and burst, and it shrinks away, so that it does not lie across the
     /// view of a baby who walks on for the rest of the time before it is removed.
-    static constexpr float kGoneSeconds = 2.2f;
+    static constexpr float kGoneSeconds = 1.2f;
     static constexpr float kShrinkSeconds = 0.4f;
     /// A baby who walks on up to a fallen toy would have it across the whole view, under its eye: nearer than this it
     /// shrinks away at once.
-    static constexpr float kFallenClearance = 1.6f;
+    static constexpr float kFallenClearance = 2.2f;
+    /// So near, the toy is drawn faint, see-through, across the whole view: it is gone in a moment.
+    static constexpr float kNearShrinkSeconds = 0.15f;
+    /// The share of its size that the burst of stars keeps when it comes that near the baby's eye.
+    static constexpr float kNearBurstShare = 0.4f;
     /// At the catch the toy swells for a moment as it is struck, so that the catch shows at once, before its fall.
     static constexpr float kStruckSwell = 0.2f;
     static constexpr float kStruckSeconds = 0.25f;
@@ -35,6 +39,9 @@ public:
     static constexpr float kKnockBack = 2.6f;
     static constexpr float kKnockBackSeconds = 0.35f;
     static constexpr float kKnockBackHeight = 0.5f;
+    /// How far short of a wall on its way a knocked-back toy lands, and at what height the way is looked along.
+    static constexpr float kLandingClearance = 0.5f;
+    static constexpr float kKnockBackRayHeight = 0.4f;
     /// How far and how fast a frozen toy shivers, and how its fright mark beats, so that the freeze reads at a glance.
     static constexpr float kShiver = 0.035f;
     static constexpr float kShiverRate = 55;
@@ -75,7 +82,11 @@ private:
     void onTriggerEnter(Collider& other) override;
     void pickTarget();
     void knockBack();
-    void shrinkAway();
+    /// How far the swipe sends it along `way`: its full distance, or less where something solid stands in the way.
+    float knockBackReach(Vec3 way) const;
+    void shrinkAway(float seconds);
+    /// Within `kFallenClearance` of the baby, where a fallen toy would lie across its view.
+    bool isNearBaby() const;
 
     Ref<GameController> game;
     int variant_ = 0;

@@ -89,7 +89,13 @@ void Screens::updateTime(int time) {
         GameController::instance->soundManager->playEffect(sound.timeOutSound);
         timeText->object().setActive(true);
         timeText->colour = kCaught;
-        blinking = run(blink());
+        // The last five seconds blink; the time run out is the end of the count, not a sixth blink, and stays shown
+        // as 00:00 until the loss is told, rather than leaving the pill blank.
+        if (time > 0) {
+            blinking = run(blink());
+        } else {
+            blinking.stop();
+        }
     }
     timeText->text = timeOf(time);
 }

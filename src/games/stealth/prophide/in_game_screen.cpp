@@ -1,7 +1,13 @@
 #include "games/stealth/prophide/in_game_screen.h"
 
+#include "engine/core/screen.h"
+#include "engine/render/camera.h"
 #include "engine/tween/motion.h"
+#include "engine/ui/box.h"
 #include "games/stealth/prophide/camera_controller.h"
+#include "games/stealth/prophide/item_controller.h"
+#include "games/stealth/prophide/level_controller.h"
+#include "games/stealth/prophide/player_controller.h"
 #include "shell/shell.h"
 
 namespace funfair::prophide {
@@ -34,6 +40,7 @@ void InGameScreen::activate() {
 
 void InGameScreen::onFrame() {
     stepSeekCount();
+    dragTowardsHidingPlace();
     if (!isActive) return;
     hideSecondsLeft -= Time::delta();
     if (hideSecondsLeft <= 0) {
@@ -45,8 +52,57 @@ void InGameScreen::onFrame() {
     timeText->text = fmt::format("{}S", static_cast<int>(hideSecondsLeft));
 }
 
+std::optional<Vec3> InGameScreen::hidingPlace() const {
+    const GameManager& game = *GameManager::instance;
+    const ItemMap& map = *game.levelController->itemMap;
+    // The first lesson's line leads to the one place it teaches.
+    if (map.tutorialLine && map.tutorialLine->object().isActiveInTree())
+        return map.tutorialLine->lineTarget->position();
+    const PlayerController& player = *game.playerController;
+    if (!player.itemModel) return std::nullopt;
+    std::optional<Vec3> nearest;
+    for (const auto& zone : map.hidingZones) {
+        if (zone->zoneState != player.itemModel->zoneState) continue;
+        const Vec3 at = zone->landingPoint ? zone->landingPoint->position() : zone->object().position();
+        if (!nearest ||
+            glm::distance(at, player.object().position()) < glm::distance(*nearest, player.object().position())) {
+            nearest = at;
+        }
+    }
+    return nearest;
+}
+
+void InGameScreen::dragTowardsHidingPlace() {
+    if (!walkHint || !pathHand) return;
+    const std::optional<Vec3> target = walkHint->isActiveInTree() ? hidingPlace() : std::nullopt;
+    // The hint's own hand, its first child, would roam about the room and point nowhere in particular.
+    walkHint->child(0).setActive(!target);
+    if (!target) {
+        pathHand->setActive(false);
+        return;
+    }
+    if (!pathHand->isActive()) {
+        pathHand->setActive(true);
+        dragSeconds_ = 0;
+    }
+    dragSeconds_ += Time::delta();
+    const Ref<Camera> camera = Camera::main();
+    if (!camera) return;
+    const Vec3 player = GameManager::instance->playerController->object().position();
+    const Vec2 from = Vec2(camera->worldToScreen(player + Vec3(0, 1, 0))) / Screen::size();
+    const Vec2 to = Vec2(camera->worldToScreen(*target)) / Screen::size();
+    // The hand's hold keeps the finger down for the first four fifths of each stroke, and lifts it to come back.
+    const float phase = maths::repeat(dragSeconds_ / kDragSeconds, 1);
+    const Vec2 at = glm::mix(from, to, std::min(phase / 0.8f, 1.0f) * 0.85f);
+    ui::Box& hand = *pathHand->get<ui::Box>();
+    hand.setAnchors(at, at);
+    hand.setAnchoredPosition({0, 0});
+}
+
 void InGameScreen::stopCountdown() {
     isActive = false;
+    // The lesson's dimmer lifts however the hide ends, by the button or by the clock.
+    lessonDimmer->setActive(false);
     joystick->object().setActive(false);
     endHideButton->object().setActive(false);
     timeGroup->setActive(false);
@@ -57,7 +113,6 @@ void InGameScreen::stopCountdown() {
 }
 
 void InGameScreen::finishHide() {
-    lessonDimmer->setActive(false);
     stopCountdown();
     GameManager::instance->finishHide(true);
     AudioController::instance->playOneShot("button_click", 1);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -28,8 +29,10 @@ public:
     Ref<Object> recording;
     /// Hints: the boss's laugh, the tap to end the hide, and its backdrop.
     Ref<Object> caughtNotice, tapHand, lessonDimmer;
-    /// The first hint to walk, and a hand that the tutorial's line drags along itself while it shows.
+    /// The first hint to walk, and a hand that drags from the player towards the place to hide while it shows,
+    /// where the hint's own hand would roam about the room.
     Ref<Object> walkHint, pathHand;
+    static constexpr float kDragSeconds = 1.8f;
     /// Says that the boss is looking, from the end of the hide until it leaves or comes for the player.
     Ref<Object> seekingNotice;
     /// Says why the level is lost, from when the boss grabs the player to the lose panel: the place the toy
@@ -62,11 +65,16 @@ private:
     void onFrame() override;
     void stopCountdown();
     void stepSeekCount();
+    /// The nearest place where the player's item belongs, or the end of the first lesson's line while it shows.
+    std::optional<Vec3> hidingPlace() const;
+    /// On the screen, from the player towards the hiding place, the finger down for most of each stroke.
+    void dragTowardsHidingPlace();
     void showSeekCount(int bodiesBeforePlayer);
 
     /// The count the strip shows, and the one it steps towards; none before the seek.
     int shownBodiesLeft_ = -1, bodiesLeft_ = -1;
     float seekStepWait_ = 0;
+    float dragSeconds_ = 0;
 };
 
 }  // namespace funfair::prophide

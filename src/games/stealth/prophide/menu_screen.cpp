@@ -22,6 +22,7 @@ void MenuScreen::activate() {
     spinItem->show();
     spinItem->object().setActive(false);
     menuPlayButton->object().setActive(true);
+    menuPlayButton->box().setAnchoredPosition(playOverOffers);
     finder->setActive(false);
     eventTrigger->object().setActive(false);
     skinId.clear();
@@ -70,6 +71,7 @@ void MenuScreen::closeTutorial() {
 void MenuScreen::hideSkinChoices() {
     for (const auto& offer : skinChoices) offer->object().setActive(false);
     offersText->setActive(false);
+    menuPlayButton->box().setAnchoredPosition(playAlone);
 }
 
 }  // namespace funfair::prophide

@@ -30,6 +30,9 @@ public:
     Ref<Object> introText, offersText;
     /// The offers and their heading, under the play button and the player.
     Ref<ui::Box> offers;
+    /// Where the play button stands above the offers, and where it comes down to once they are gone, so that no
+    /// empty band is left under it.
+    Vec2 playOverOffers{0}, playAlone{0};
 
     void initialize(UIController& owner) override;
     void activate() override;

@@ -2,20 +2,44 @@
 
 #include "engine/render/camera.h"
 #include "games/stealth/prophide/game_manager.h"
+#include "games/stealth/prophide/in_game_screen.h"
 #include "games/stealth/prophide/player_controller.h"
 
 namespace funfair::prophide {
+
+bool SignBoard::isUnderViewButton(const GameManager& game) const {
+    if (!board->isActive() || !game.uiController) return false;
+    const InGameScreen* screen = game.uiController->findScreen<InGameScreen>(ScreenName::InGameScreen);
+    if (!screen || !screen->showPlayerButton) return false;
+    // Each button with its line of text under it.
+    std::vector<Ref<ui::Box>> buttons;
+    for (const auto& button : {screen->showPlayerButton, screen->showBossButton}) {
+        buttons.push_back(button->object().get<ui::Box>());
+        for (const auto& part : button->object().children()) {
+            if (const auto box = part->get<ui::Box>()) buttons.push_back(box);
+        }
+    }
+    const Rect sign = board->get<ui::Box>()->screenRect();
+    for (const Ref<ui::Box>& button : buttons) {
+        if (!button->object().isActiveInTree()) continue;
+        const Rect near = button->screenRect();
+        if (sign.max.x > near.min.x - kButtonMargin && sign.min.x < near.max.x + kButtonMargin &&
+            sign.max.y > near.min.y - kButtonMargin && sign.min.y < near.max.y + kButtonMargin) {
+            return true;
+        }
+    }
+    return false;
+}
 
 void SignBoard::onLateFrame() {
     const Ref<Camera> camera = Camera::main();
     const bool above = camera && camera->object().position().y >= object().position().y + cameraHeight;
     if (board->isActive() != above) board->setActive(above);
-    if (!fade) return;
     const GameManager* game = GameManager::instance.get();
-    const bool isPassed =
-        game && game->playerController &&
-        maths::flatDistance(game->playerController->object().position(), object().position()) < kPlayerClearance;
-    const float wanted = isPassed ? kFadedAlpha : 1.0f;
+    if (!fade || !game) return;
+    const bool isPassed = game->playerController && maths::flatDistance(game->playerController->object().position(),
+                                                                        object().position()) < kPlayerClearance;
+    const float wanted = isPassed || isUnderViewButton(*game) ? kFadedAlpha : 1.0f;
     fade->alpha += (wanted - fade->alpha) * std::min(1.0f, kFadePerSecond * Time::delta());
 }
 

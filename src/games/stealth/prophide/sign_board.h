@@ -5,9 +5,12 @@
 
 namespace funfair::prophide {
 
+class GameManager;
+
 /// Shows its board only while the main camera looks down from at least `cameraHeight` above it, so that a sign over
 /// a zone labels the room seen from above without crowding the low view of the player in the start menu. It fades
-/// while the player walks by, so that the board never hides the player under it.
+/// while the player walks by, so that the board never hides the player under it, and while it lies under the buttons
+/// that switch the seek's view, so that they read over the room.
 class SignBoard : public Component {
 public:
     static constexpr float kPlayerClearance = 4.5f;
@@ -19,6 +22,10 @@ public:
     float cameraHeight = 4;
 
 private:
+    /// Around the buttons, in virtual pixels, so that a board fades before it reaches them.
+    static constexpr float kButtonMargin = 30;
+
+    bool isUnderViewButton(const GameManager& game) const;
     void onLateFrame() override;
 };
 

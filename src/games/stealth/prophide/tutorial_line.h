@@ -14,10 +14,6 @@ public:
     Ref<Object> walker;
     /// Shown while the player is far off, and the hand once near, until the player is hidden.
     Ref<Object> teddy, lessonHand;
-    /// While the first hint to walk shows, a hand drags from the player along the line, where the hint's own hand
-    /// would roam about the room.
-    Ref<Object> walkHint, pathHand;
-    static constexpr float kDragSeconds = 1.8f;
     float nearDistance = 6;
     float distanceLeft = 0;
 
@@ -25,8 +21,6 @@ private:
     /// The hand taps the place where the item belongs, until the end-hide button shows, which it then taps in its
     /// own place on the screen.
     void placeHand(bool isOnTarget);
-    /// On the screen, from the player towards the target, the finger down for most of each stroke.
-    void dragAlongLine();
 
     void onFirstFrame() override;
     void onFrame() override;
@@ -34,7 +28,6 @@ private:
     void onDisable() override;
 
     Ref<ui::Button> endHideButton_;
-    float dragSeconds_ = 0;
     Vec2 handAnchor_{0.5f}, handPosition_{0};
 };
 

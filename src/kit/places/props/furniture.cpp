@@ -222,7 +222,8 @@ void describePicture(Model& m, Colour colour) {
     m.block({1.44f, 1.04f, 0.12f}, sky.lighter(0.55f), 0).at(0, 0.13f, 0);
     m.extrusion({{-0.72f, 0.13f}, {0.72f, 0.13f}, {0.72f, 0.4f}, {0.1f, 0.33f}, {-0.72f, 0.5f}}, 0, grass)
         .at(0, 0, 0.07f);
-    m.extrusion({{-0.15f, 0.3f}, {0.55f, 0.3f}, {0.2f, 0.95f}}, 0, coral).at(0, 0, 0.08f);
+    // Its peak is not red: a red triangle on a wall reads as a pointer on the screen.
+    m.extrusion({{-0.15f, 0.3f}, {0.55f, 0.3f}, {0.2f, 0.95f}}, 0, violet).at(0, 0, 0.08f);
     m.disc(Vec2(0.15f), sun).at(-0.4f, 0.88f, 0.07f);
 }
 

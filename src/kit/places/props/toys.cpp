@@ -21,7 +21,8 @@ void describeBlockTower(Model& m, Colour colour) {
     m.block({0.5f, 1, 0.6f}, colour, 0.06f).at(0.55f, 0, 0).mirrored();
     m.block({1.8f, 0.4f, 0.7f}, sun, 0.06f).turned(0, 6, 0).at(0, 1, 0);
     m.cylinder(0.3f, 0.6f, grass).at(-0.45f, 1.4f, 0);
-    m.cone(0.4f, 0.6f, coral).at(-0.45f, 2, 0);
+    // Its roof is not red: a red triangle over a shelf reads as a pointer on the screen.
+    m.cone(0.4f, 0.6f, pink).at(-0.45f, 2, 0);
     m.extrusion({{-0.4f, 0}, {0.4f, 0}, {0, 0.55f}}, 0.55f, violet, 0.04f).at(0.42f, 1.4f, 0);
 }
 

@@ -1,4 +1,5 @@
 #include "engine/core/screen.h"
+#include "engine/navigation/navigation.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
@@ -10,6 +11,7 @@
 #include "games/stealth/babyhide/screens.h"
 #include "journey_support/journey.h"
 #include "kit/widgets/edge_markers.h"
+#include "kit/widgets/screen_tag.h"
 #include "shell/level/level_life.h"
 #include "shell/shell.h"
 
@@ -281,11 +283,35 @@ TEST_F(BabyHide, ACaughtToyShrinksAwayOnceItHasFallen) {
     playButton();
     Runner& runner = *runners().front();
     bringToBaby(runner);
-    play("wait 1.5");
+    // Caught in the first step or two of the wait.
+    play("wait 0.9");
     ASSERT_TRUE(runner.isDead);
     EXPECT_GT(runner.object().localScale().x, 0.9f);
-    play("wait 1.8");
+    play(fmt::format("wait {}", Runner::kGoneSeconds + Runner::kShrinkSeconds));
     ASSERT_TRUE(runner.object().isActiveInTree());
+    EXPECT_LT(runner.object().localScale().x, 0.05f);
+    static_assert(Runner::kGoneSeconds + Runner::kShrinkSeconds < Runner::kRemoveSeconds / 2);
+}
+
+// A toy caught with a wall at its back is not knocked over or into the wall: it lands short of it, and shrinks away at
+// once, lying too near the baby's eye to be seen whole.
+TEST_F(BabyHide, AToyCaughtWithAWallAtItsBackLandsShortOfItAndShrinksAway) {
+    open();
+    playButton();
+    // The nursery's long wall stands four cells ahead of where the baby starts: the toy is caught a stride short of it.
+    baby().setPosition(map().startPoint->position() + baby().forward() * 3.0f * kCellSide);
+    Runner& runner = *runners().front();
+    bringToBaby(runner);
+    const Vec3 wallFace = map().startPoint->position() + baby().forward() * 3.5f * kCellSide;
+    ASSERT_TRUE(runner.deathEffect);
+    const float burst = runner.deathEffect->object().localScale().x;
+    play(fmt::format("wait {}", Runner::kKnockBackSeconds + 0.15f));
+    ASSERT_TRUE(runner.isDead);
+    // Its burst plays, smaller, so near the eye.
+    EXPECT_TRUE(runner.deathEffect->isPlaying());
+    EXPECT_LT(runner.deathEffect->object().localScale().x, burst * 0.5f);
+    play(fmt::format("wait {}", Runner::kNearShrinkSeconds + 0.05f));
+    EXPECT_LT(glm::dot(runner.object().position() - wallFace, baby().forward()), 0);
     EXPECT_LT(runner.object().localScale().x, 0.05f);
 }
 
@@ -474,6 +500,187 @@ TEST_F(BabyHide, ArrowsPointToTheLastTwoToysOutOfSight) {
     putOutOfSight();
     play("wait 0.1");
     EXPECT_EQ(shown(), 2);
+}
+
+}  // namespace
+}  // namespace funfair::babyhide
+
+namespace funfair::babyhide {
+namespace {
+
+// A toy goes only where the baby can follow: on every map, the way from where each toy starts to every point that the
+// toys wander to, and between those points, keeps to the floor and never passes through a wall, a hedge or cover.
+TEST_F(BabyHide, NoToysWayCrossesAWallAHedgeOrCover) {
+    const auto where = [](Vec3 at) { return fmt::format("({:.1f}, {:.1f}, {:.1f})", at.x, at.y, at.z); };
+    constexpr float kSampleStep = 0.1f;
+    constexpr float kFloorReach = 0.1f;
+    open(1);
+    const int count = static_cast<int>(game().mapManager->maps.size());
+    for (int level = 1; level <= count; ++level) {
+        SCOPED_TRACE(fmt::format("level {}", level));
+        GameHost::instance->curGameLevel = level;
+        game().mapManager->loadMap();
+        play("wait 0");
+        std::vector<Bounds> solids;
+        for (const Ref<Collider>& collider : map().object().find("Walls")->getAllInChildren<Collider>()) {
+            if (!collider->isTrigger()) solids.push_back(collider->bounds());
+        }
+        ASSERT_FALSE(solids.empty());
+        std::vector<Vec3> starts;
+        for (const Ref<Runner>& runner : map().runners) starts.push_back(runner->object().position());
+        for (const Ref<Object>& point : map().wanderPoints) starts.push_back(point->position());
+        int crossings = 0;
+        for (const Vec3& from : starts) {
+            for (const Ref<Object>& goal : map().wanderPoints) {
+                const navigation::Path path = navigation::findPath(from, goal->position());
+                ASSERT_TRUE(path.complete) << where(from) << " to " << where(goal->position());
+                for (std::size_t i = 1; i < path.corners.size(); ++i) {
+                    const Vec3 a = path.corners[i - 1];
+                    const Vec3 b = path.corners[i];
+                    const int samples = 1 + static_cast<int>(glm::distance(a, b) / kSampleStep);
+                    for (int s = 0; s <= samples; ++s) {
+                        const Vec3 at = glm::mix(a, b, static_cast<float>(s) / samples);
+                        const bool isInside = std::ranges::any_of(solids, [&](const Bounds& solid) {
+                            return at.x > solid.min.x && at.x < solid.max.x && at.z > solid.min.z && at.z < solid.max.z;
+                        });
+                        if (isInside || at.y > kFloorReach) {
+                            ++crossings;
+                            ADD_FAILURE() << "at " << where(at) << " on the way from " << where(from) << " to "
+                                          << where(goal->position());
+                            break;
+                        }
+                    }
+                }
+            }
+        }
+        EXPECT_EQ(crossings, 0);
+    }
+}
+
+}  // namespace
+}  // namespace funfair::babyhide
+
+namespace funfair::babyhide {
+namespace {
+
+// One of the last toys that stands in the view but behind a wall gets neither an arrow nor nothing: a badge shows over
+// its place. One in plain sight gets none.
+TEST_F(BabyHide, ALastToyInViewBehindAWallIsMarkedOverItsPlace) {
+    open();
+    playButton();
+    const Ref<kit::EdgeMarkers> arrows = game().uiManager->object().getInChildren<kit::EdgeMarkers>();
+    ASSERT_TRUE(arrows);
+    const auto shownArrows = [&] {
+        return std::ranges::count_if(
+            arrows->arrows, [](const Ref<ui::Box>& arrow) { return arrow && arrow->object().isActiveInTree(); });
+    };
+    const auto shownMarks = [&] {
+        return std::ranges::count_if(
+            game().uiManager->object().getAllInChildren<kit::ScreenTag>(),
+            [](const Ref<kit::ScreenTag>& tag) { return tag->tag->object().isActiveInTree(); });
+    };
+    bringToBaby(*runners().front());
+    play("wait 1");
+    ASSERT_EQ(runners().size(), 2u);
+    // The nursery's long wall stands four cells ahead of where the baby starts; beyond it, and square to its right.
+    baby().setPosition(map().startPoint->position());
+    game().playerManager->playerMovement->lookAngles = {0, 0, 0};
+    game().playerManager->playerMovement->rotateView(Vec3(0));
+    const Vec3 ahead = baby().forward();
+    const auto place = [&](Vec3 first, Vec3 second) {
+        runners()[0]->object().setPosition(first);
+        runners()[1]->object().setPosition(second);
+        play("wait 0.1");
+    };
+    place(baby().position() + ahead * 5.5f * kCellSide, baby().position() + baby().right() * 6.0f);
+    EXPECT_EQ(shownMarks(), 1);
+    EXPECT_EQ(shownArrows(), 1);
+    // Both in the open ahead, short of the wall.
+    place(baby().position() + ahead * 2.5f * kCellSide, baby().position() + ahead * 2.5f * kCellSide + baby().right());
+    EXPECT_EQ(shownMarks(), 0);
+    EXPECT_EQ(shownArrows(), 0);
+}
+
+}  // namespace
+}  // namespace funfair::babyhide
+
+namespace funfair::babyhide {
+namespace {
+
+// The last seconds blink, and the time run out stays shown as 00:00 until the loss is told, not a blank pill.
+TEST_F(BabyHide, TheLastSecondsBlinkAndTheTimeRunOutStaysShown) {
+    open();
+    playButton();
+    map().secondsLeft = 2;
+    const ui::Label& time = *game().uiManager->timeText;
+    play("wait 1.7");
+    EXPECT_FALSE(time.object().isActiveInTree());
+    play("wait 0.5");
+    EXPECT_TRUE(time.object().isActiveInTree());
+    EXPECT_EQ(time.text, "00:00");
+    // Past the half second that a blink lasts, and before the loss is told a second after the end.
+    play("wait 0.6");
+    EXPECT_TRUE(time.object().isActiveInTree());
+    EXPECT_EQ(time.text, "00:00");
+}
+
+}  // namespace
+}  // namespace funfair::babyhide
+
+namespace funfair::babyhide {
+namespace {
+
+// The lose panel says why: the time ran out, and how many of the toys had been caught.
+TEST_F(BabyHide, TheLosePanelSaysTheTimeRanOutAndHowManyToysWereCaught) {
+    open();
+    playButton();
+    bringToBaby(*runners().front());
+    play("wait 1");
+    ASSERT_EQ(runners().size(), 2u);
+    map().secondsLeft = 1;
+    play("wait 3");
+    EXPECT_THAT(reports(kId), testing::ElementsAre("lose"));
+    EXPECT_THAT(texts(), testing::Contains(testing::HasSubstr("TIME'S UP!")));
+    EXPECT_THAT(texts(), testing::Contains(testing::HasSubstr("You caught 1 of the 3 toys.")));
+}
+
+}  // namespace
+}  // namespace funfair::babyhide
+
+namespace funfair::babyhide {
+namespace {
+
+// An arrow to one of the last toys keeps off the baby's hands, and one to a toy behind the baby stands low, pointing
+// down: behind.
+TEST_F(BabyHide, AnArrowToALastToyKeepsOffTheBabysHands) {
+    open();
+    playButton();
+    const Ref<kit::EdgeMarkers> arrows = game().uiManager->object().getInChildren<kit::EdgeMarkers>();
+    ASSERT_TRUE(arrows);
+    bringToBaby(*runners().front());
+    play("wait 1");
+    ASSERT_EQ(runners().size(), 2u);
+    std::vector<Rect> hands;
+    for (const char* name : {"LeftHand", "RightHand"}) {
+        const Ref<Object> hand = game().uiManager->object().find(name);
+        ASSERT_TRUE(hand) << name;
+        hands.push_back(hand->get<ui::Box>()->screenRect());
+    }
+    for (const float across : {-3.0f, -1.0f, 0.0f, 1.0f, 3.0f}) {
+        SCOPED_TRACE(fmt::format("across {}", across));
+        for (Runner* runner : runners()) {
+            runner->object().setPosition(baby().position() - baby().forward() * 6.0f + baby().right() * across);
+        }
+        play("wait 0.1");
+        const auto shown = std::ranges::find_if(
+            arrows->arrows, [](const Ref<ui::Box>& arrow) { return arrow && arrow->object().isActiveInTree(); });
+        ASSERT_NE(shown, arrows->arrows.end());
+        // Its ground, as it stands unturned: turned, its corners swing out a little past the round.
+        const Vec2 middle = (*shown)->screenRect().centre();
+        const Rect place{middle - arrows->size / 2, middle + arrows->size / 2};
+        for (const Rect& hand : hands) EXPECT_TRUE(place.intersection(hand).isEmpty());
+        EXPECT_LT(place.centre().y, Screen::size().y / 2);
+    }
 }
 
 }  // namespace

@@ -1,4 +1,6 @@
+#include "engine/animation/clip_player.h"
 #include "engine/core/screen.h"
+#include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/ui/box.h"
 #include "games/stealth/prophide/ally_controller.h"
@@ -21,6 +23,7 @@
 #include "games/stealth/prophide/tutorial_line.h"
 #include "journey_support/journey.h"
 #include "kit/widgets/keep_clear.h"
+#include "shell/game_host.h"
 #include "shell/panels/game_lose.h"
 #include "shell/root/shell_ui.h"
 
@@ -185,8 +188,8 @@ TEST_F(PropHide, TheFirstHandDragsFromThePlayerAlongTheLine) {
     open(kFirstTutorial);
     startHiding();
     const TutorialLine& line = *game().levelController->itemMap->tutorialLine;
-    ASSERT_TRUE(line.pathHand->isActiveInTree());
-    EXPECT_FALSE(line.walkHint->child(0).isActive()) << "the roaming hand";
+    ASSERT_TRUE(inGame().pathHand->isActiveInTree());
+    EXPECT_FALSE(inGame().walkHint->child(0).isActive()) << "the roaming hand";
     const auto screenPoint = [](Vec3 at) { return Vec2(Camera::main()->worldToScreen(at)) / Screen::size(); };
     std::vector<float> along;
     // Within one stroke, as the camera rises from the toys' arrival to the hide's first view.
@@ -194,7 +197,7 @@ TEST_F(PropHide, TheFirstHandDragsFromThePlayerAlongTheLine) {
         play("wait 0.2");
         const Vec2 from = screenPoint(player().object().position() + Vec3(0, 1, 0));
         const Vec2 to = screenPoint(line.lineTarget->position());
-        const Vec2 at = line.pathHand->get<ui::Box>()->anchorMin();
+        const Vec2 at = inGame().pathHand->get<ui::Box>()->anchorMin();
         const Vec2 way = to - from;
         along.push_back(glm::dot(at - from, way) / glm::dot(way, way));
         EXPECT_LT(glm::length(at - glm::mix(from, to, along.back())), 0.02f) << "on the line";
@@ -202,8 +205,87 @@ TEST_F(PropHide, TheFirstHandDragsFromThePlayerAlongTheLine) {
     EXPECT_TRUE(std::is_sorted(along.begin(), along.end()));
     EXPECT_GT(along.back() - along.front(), 0.25f) << "towards the pool";
     play("press 0 540 500; wait 0.1; release 0; wait 0.1");
-    EXPECT_FALSE(line.pathHand->isActiveInTree()) << "gone with the hint at the first touch";
+    EXPECT_FALSE(inGame().pathHand->isActiveInTree()) << "gone with the hint at the first touch";
 }
+
+// A newcomer who walked along the first lesson's dotted line got stuck on the toy box that it ran through.
+TEST_F(PropHide, TheFirstLessonsLineCrossesNoSolidBody) {
+    open(kFirstTutorial);
+    startHiding();
+    const TutorialLine& line = *game().levelController->itemMap->tutorialLine;
+    ASSERT_TRUE(line.object().isActiveInTree());
+    const Vec3 from = player().object().position() + Vec3(0, 1, 0);
+    const Vec3 to = line.lineTarget->position();
+    // A ball as wide as the player meets nothing before the pool's own rim, which the jump takes the player over.
+    const auto hit = physics::sphereCast({from, to - from}, 0.5f, glm::distance(from, to),
+                                         QueryFilter(LayerMask{kGroundLayer}).solidOnly());
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->object().name, "Rim") << "at " << hit->distance << " of " << glm::distance(from, to);
+}
+
+class SeekView : public PropHide, public testing::WithParamInterface<Level> {};
+
+// A newcomer saw SEE ME lying on the KITCHEN sign at the back of the seek's wide view.
+TEST_P(SeekView, LeavesTheSignsClearOfTheViewButtons) {
+    open(GetParam());
+    startHiding();
+    if (GetParam() == kNormal) play("tap end_hide");
+    for (int step = 0; step < 400 && !inGame().showPlayerButton->object().isActiveInTree(); ++step) play("wait 0.1");
+    ASSERT_TRUE(inGame().showPlayerButton->object().isActiveInTree());
+    const auto signs = game().levelController->itemMap->object().getAllInChildren<SignBoard>();
+    int seen = 0;
+    for (int step = 0; step < 120 && inGame().showPlayerButton->object().isActiveInTree(); ++step) {
+        for (const auto& button : {inGame().showPlayerButton, inGame().showBossButton}) {
+            if (!button->object().isActiveInTree()) continue;
+            std::vector<Rect> parts{button->object().get<ui::Box>()->screenRect()};
+            for (const auto& part : button->object().children()) {
+                if (const auto box = part->get<ui::Box>()) parts.push_back(box->screenRect());
+            }
+            for (const Ref<SignBoard>& sign : signs) {
+                if (!sign->board->isActiveInTree() || sign->fade->alpha < 0.5f) continue;
+                ++seen;
+                for (const Rect& part : parts) {
+                    EXPECT_FALSE(kit::overlaps(part, sign->board->get<ui::Box>()->screenRect()))
+                        << button->object().name << " at " << step << ", x " << sign->object().position().x;
+                }
+            }
+        }
+        play("wait 0.5");
+    }
+    EXPECT_GT(seen, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(TutorialAndNormal, SeekView, testing::Values(kFirstTutorial, kNormal));
+
+class HandToHidingPlace : public PropHide, public testing::WithParamInterface<Level> {};
+
+// A newcomer on the second level saw the hint's hand point at the bedroom while the banner named the pool.
+TEST_P(HandToHidingPlace, DragsTowardsTheNearestPlaceTheToyBelongs) {
+    open(GetParam());
+    startHiding();
+    ASSERT_TRUE(inGame().walkHint->isActiveInTree());
+    ASSERT_TRUE(inGame().pathHand->isActiveInTree());
+    EXPECT_FALSE(inGame().walkHint->child(0).isActive()) << "the roaming hand";
+    const ZoneState belongs = zoneOf(player().itemModel);
+    const Vec3 feet = player().object().position();
+    Ref<ZoneCollider> nearest;
+    for (const auto& zone : game().levelController->itemMap->hidingZones) {
+        if (zone->zoneState == belongs && (!nearest || glm::distance(zone->landingPoint->position(), feet) <
+                                                           glm::distance(nearest->landingPoint->position(), feet))) {
+            nearest = zone;
+        }
+    }
+    ASSERT_TRUE(nearest);
+    const auto screenPoint = [](Vec3 at) { return Vec2(Camera::main()->worldToScreen(at)) / Screen::size(); };
+    const Vec2 start = inGame().pathHand->get<ui::Box>()->anchorMin();
+    play("wait 0.6");
+    const Vec2 moved = inGame().pathHand->get<ui::Box>()->anchorMin() - start;
+    const Vec2 way = screenPoint(nearest->landingPoint->position()) - screenPoint(feet + Vec3(0, 1, 0));
+    EXPECT_GT(glm::dot(glm::normalize(moved), glm::normalize(way)), 0.95f)
+        << "towards the " << inGame().zoneName(belongs);
+}
+
+INSTANTIATE_TEST_SUITE_P(SecondTutorialAndNormal, HandToHidingPlace, testing::Values(kSecondTutorial, kNormal));
 
 // A newcomer saw the hand still tapping the pool while the dino came.
 TEST_F(PropHide, TheTutorialHandGoesOnceThePlayerIsHidden) {
@@ -216,6 +298,22 @@ TEST_F(PropHide, TheTutorialHandGoesOnceThePlayerIsHidden) {
     ASSERT_TRUE(game().hasHideEnded()) << "the water jump ends the first level's hide";
     play("wait 0.5");
     EXPECT_FALSE(inGame().tapHand->isActiveInTree());
+}
+
+// A newcomer who waited in the pool for the clock, not tapping I'M HIDDEN!, watched the seek in a darkened room.
+TEST_F(PropHide, TheLessonsDimmerLiftsWhenTheClockEndsTheHide) {
+    open(kSecondTutorial);
+    startHiding();
+    const auto jumps = game().levelController->itemMap->object().getAllInChildren<JumpCollider>();
+    ASSERT_FALSE(jumps.empty());
+    player().object().setPosition(jumps.front()->object().position());
+    for (int step = 0; step < 40 && !inGame().lessonDimmer->isActive(); ++step) play("wait 0.05");
+    ASSERT_TRUE(inGame().lessonDimmer->isActive()) << "the lesson dims the room once the player is in the water";
+    for (int step = 0; step < 700 && !game().hasHideEnded(); ++step) play("wait 0.05");
+    ASSERT_TRUE(game().hasHideEnded());
+    EXPECT_FALSE(inGame().lessonDimmer->isActive());
+    play("wait 3");
+    EXPECT_FALSE(inGame().lessonDimmer->isActive()) << "nor comes back over the seek";
 }
 
 // A newcomer found I'M HIDDEN! lying on the stick's ring, where the thumb goes to walk.
@@ -243,6 +341,33 @@ TEST_F(PropHide, WhileTheToysComeInThePlayerStandsLargeAndTheScreenSaysToWait) {
     EXPECT_GT(metre, 0.035f) << "a unit of the player's height, as a share of the screen's";
     EXPECT_THAT(texts(), Contains("GET READY!"));
 }
+
+class ToysComingIn : public PropHide, public testing::WithParamInterface<Level> {};
+
+// A newcomer saw SPLASH POOL cut off at the side while the toys came in.
+TEST_P(ToysComingIn, ShowEachSignWholeOrNotAtAll) {
+    open(GetParam());
+    play("tap play");
+    const Vec3 across = Camera::main()->object().rotation() * axis::right;
+    int whole = 0;
+    for (int step = 0; step < 8; ++step) {
+        play("wait 0.25");
+        for (const Ref<SignBoard>& sign : game().levelController->itemMap->object().getAllInChildren<SignBoard>()) {
+            if (!sign->board->isActiveInTree()) continue;
+            // The board is 4.2 wide.
+            int inside = 0;
+            for (const float side : {-2.1f, 2.1f}) {
+                const Vec3 edge = Camera::main()->worldToViewport(sign->object().position() + across * side);
+                inside += edge.z > 0 && edge.x > 0 && edge.x < 1 && edge.y > 0 && edge.y < 1;
+            }
+            EXPECT_NE(inside, 1) << "cut off at " << step << ", x " << sign->object().position().x;
+            whole += inside == 2;
+        }
+    }
+    EXPECT_GT(whole, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(TutorialAndNormal, ToysComingIn, testing::Values(kFirstTutorial, kSecondTutorial, kNormal));
 
 TEST_F(PropHide, AFrozenAllyTakesTheZoneItStandsInWhenTheZonesSwitchOn) {
     open(kNormal);
@@ -371,6 +496,31 @@ TEST_F(PropHide, TheIntroLineGoesAtThePlayTapAndTheOffersStepOffThePlayer) {
     EXPECT_THAT(texts(), Contains(heading));
     EXPECT_THAT(controls(), Contains("skin_1"));
     EXPECT_LT(offersTop(), feet());
+}
+
+// A newcomer tapped a locked look and nothing happened: no advertisement was to be had.
+TEST_F(PropHide, ASkinTapThatNoAdvertisementAnswersSaysSo) {
+    play(R"(device {"ads": {"default": "no_fill"}})");
+    open(kNormal);
+    ASSERT_THAT(controls(), Contains("skin_1"));
+    play("tap skin_1; wait 0.2");
+    EXPECT_TRUE(GameHost::instance->noAds->isPlaying()) << "the tap went unanswered";
+    EXPECT_THAT(controls(), Contains("skin_1")) << "the offer stays, not bought";
+}
+
+// A newcomer who took a new look saw the play button stay high over an empty band where the offers had been.
+TEST_F(PropHide, ATakenLookBringsThePlayButtonDownWhereTheOffersWere) {
+    play(R"(device {"ads": {"default": "no_fill", "rewarded": "fill"}, "ad_seconds": 1})");
+    open(kNormal);
+    const auto playRect = [] { return menu().menuPlayButton->box().screenRect(); };
+    const Rect before = playRect();
+    play("tap skin_1; wait 2");
+    ASSERT_THAT(controls(), testing::Not(Contains("skin_1"))) << "the look is taken";
+    const Rect after = playRect();
+    EXPECT_GT(before.min.y + before.max.y - after.min.y - after.max.y, before.max.y - before.min.y)
+        << "down by more than half its height";
+    EXPECT_GT(playRect().min.y, 0) << "whole on the screen";
+    EXPECT_THAT(controls(), Contains("play"));
 }
 
 TEST_F(PropHide, AReelWindowShowsOnlyItsFramedIcon) {

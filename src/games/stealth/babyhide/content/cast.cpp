@@ -65,7 +65,7 @@ constexpr const char* kBabyLayer = "Player";
 constexpr float kToyClearance = 0.7f;
 constexpr float kToyFadeRate = 10;
 constexpr float kToyFaded = 0.1f;
-constexpr float kToyBurstScale = 0.45f;
+constexpr float kToyBurstScale = 0.3f;
 
 /// Just over a toy's cap, where a frozen toy's fright mark stands: low enough to show in the view of a baby who has
 /// come up close.

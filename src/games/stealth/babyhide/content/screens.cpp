@@ -1,8 +1,12 @@
+#include "engine/physics/physics.h"
 #include "games/stealth/babyhide/content/parts.h"
 #include "kit/widgets/edge_markers.h"
+#include "kit/widgets/motion.h"
+#include "kit/widgets/screen_tag.h"
 #include "kit/widgets/widgets.h"
 #include "shell/content/controls.h"
 #include "shell/level/level_life.h"
+#include "shell/shell.h"
 
 namespace funfair::babyhide {
 namespace {
@@ -22,20 +26,78 @@ constexpr Vec2 kStickReach{0.36f, 0.6f};
 constexpr int kPointedOutWhenLeft = 2;
 /// Larger than the kit's, to be seen at a glance over a busy fair while the baby hunts.
 constexpr float kToyArrowSide = 170;
+/// The baby's hands at the bottom of the view, as shares of the screen.
+constexpr Vec2 kLeftHandFrom{0.04f, 0}, kLeftHandTo{0.37f, 0.22f};
+constexpr Vec2 kRightHandFrom{0.6f, 0}, kRightHandTo{0.92f, 0.25f};
 /// Where a toy's arrow points: at its middle.
 constexpr float kToyMiddle = 0.8f;
 
+/// A last toy that stands in the view but behind a wall, a hedge or cover gets a badge over its place instead of an
+/// arrow, which it would not get, being in view: it marks where the toy is without sitting on the toy itself.
+constexpr float kHiddenMarkSide = 120;
+constexpr float kHiddenMarkAbove = 0.9f;
+constexpr float kHiddenMarkBeat = 0.1f;
+
 /// The toys still free, when only a few are.
+std::vector<Ref<Runner>> lastRunners() {
+    std::vector<Ref<Runner>> last;
+    const GameController* game = GameController::instance.get();
+    if (!game || !LevelLife::instance->isPlaying() || !game->mapManager->currentMap) return last;
+    const MapController& map = *game->mapManager->currentMap;
+    if (map.runnersLeft > kPointedOutWhenLeft) return last;
+    for (const Ref<Runner>& runner : map.runners) {
+        if (runner && !runner->isDead) last.push_back(runner);
+    }
+    return last;
+}
+
 std::vector<Vec3> lastToys() {
     std::vector<Vec3> places;
-    const GameController* game = GameController::instance.get();
-    if (!game || !LevelLife::instance->isPlaying() || !game->mapManager->currentMap) return places;
-    const MapController& map = *game->mapManager->currentMap;
-    if (map.runnersLeft > kPointedOutWhenLeft) return places;
-    for (const Ref<Runner>& runner : map.runners) {
-        if (runner && !runner->isDead) places.push_back(runner->object().position() + Vec3(0, kToyMiddle, 0));
-    }
+    for (const Ref<Runner>& runner : lastRunners())
+        places.push_back(runner->object().position() + Vec3(0, kToyMiddle, 0));
     return places;
+}
+
+bool isWithin(Object& object, const Object& holder) {
+    for (Ref<Object> at(object); at; at = at->parent()) {
+        if (at.get() == &holder) return true;
+    }
+    return false;
+}
+
+/// The middle of the `index`th of the last toys, if the map's walls, hedges or cover stand between it and the eye.
+std::optional<Vec3> hiddenToy(const Camera& eye, std::size_t index) {
+    const std::vector<Ref<Runner>> last = lastRunners();
+    if (index >= last.size()) return {};
+    const GameController& game = *GameController::instance;
+    const Ref<Object> walls = game.mapManager->currentMap->object().find("Walls");
+    if (!walls) return {};
+    const Vec3 middle = last[index]->object().position() + Vec3(0, kToyMiddle, 0);
+    const std::optional<RayHit> hit = physics::linecast(eye.object().position(), middle, QueryFilter().solidOnly());
+    if (!hit || !isWithin(hit->object(), *walls)) return {};
+    return middle;
+}
+
+void addHiddenToyMarks(ui::Parent hud, Ref<Camera> eye, std::vector<Ref<ui::Box>> keepClearOf) {
+    for (std::size_t index = 0; index < kPointedOutWhenLeft; ++index) {
+        auto& holder = ui::box(hud, "HiddenToy", ui::fill());
+        auto& tag = holder.object().add<kit::ScreenTag>();
+        tag.camera = eye;
+        tag.keepClearOf = keepClearOf;
+        tag.where = [eye, index]() -> std::optional<Vec3> {
+            if (!eye) return {};
+            const std::optional<Vec3> middle = hiddenToy(*eye, index);
+            if (!middle) return {};
+            return *middle + Vec3(0, kHiddenMarkAbove, 0);
+        };
+        auto& mark = ui::box(holder, "Mark", ui::anchored({0, 0}, {}, {kHiddenMarkSide, kHiddenMarkSide}));
+        ui::panel(mark, ui::fill(), palette::cream,
+                  {.radius = kHiddenMarkSide / 2, .outline = 8, .outlineColour = palette::sun});
+        kit::icon(mark, "🧸", ui::fill(kHiddenMarkSide * 0.16f));
+        kit::pulse(mark, kHiddenMarkBeat);
+        tag.tag = mark;
+        mark.object().setActive(false);
+    }
 }
 
 void addSkull(Object& root) {
@@ -108,12 +170,22 @@ Screens& addScreens(Object& root, Ref<Camera> eye) {
             .object();
     manager.skullTemplate = addSkull;
 
+    // Where the baby's hands stand at the bottom of the view: nothing shows, and the arrows keep off them.
+    auto& leftHand = ui::box(hud, "LeftHand", ui::region(kLeftHandFrom, kLeftHandTo));
+    auto& rightHand = ui::box(hud, "RightHand", ui::region(kRightHandFrom, kRightHandTo));
     auto& arrows = kit::edgeMarkers(hud, eye, lastToys);
-    // Pointed by the bearing from the baby, as seen from above, steady however the view is tilted.
+    // Pointed by the bearing from the baby, as seen from above, steady however the view is tilted. On a round light
+    // ground, with a narrowed tip, so that the way reads at a glance and no red pennant or block of the room looks
+    // like one.
     arrows.isByBearing = true;
+    arrows.isLoud = true;
     arrows.size = kToyArrowSide;
     arrows.keepClearOf = {manager.joystick->background, manager.skullRow->get<ui::Box>(),
-                          manager.timeText->object().parent()->get<ui::Box>()};
+                          manager.timeText->object().parent()->get<ui::Box>(), leftHand, rightHand};
+    if (ShellUi* shell = ShellUi::instance.get(); shell && shell->homeButton) {
+        arrows.keepClearOf.push_back(shell->homeButton->box());
+    }
+    addHiddenToyMarks(hud, eye, arrows.keepClearOf);
 
     manager.playButton = kit::button(hud, "play", "TAP TO PLAY", ui::bottom({0, 200}, {620, 170}));
     manager.playButton->object().add<PlayButtonPulse>();

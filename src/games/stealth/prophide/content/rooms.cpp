@@ -41,7 +41,7 @@ constexpr Vec2 kNearLeft{-9, 6.5f}, kNearRight{9, 6.5f}, kMidLeft{-12.5f, 19.5f}
 /// The sign floats over the far half of its zone, over its inner edge, towards the middle of the room where the camera
 /// looks, so that from the start the near and middle rows of signs stay inside the screen.
 constexpr float kSignInwards = 5.2f, kSignBack = 1.5f, kSignHeight = 2.6f;
-constexpr float kPoolSignInwards = 2.5f, kPoolSignBack = 4.2f;
+constexpr float kPoolSignInwards = 3.5f, kPoolSignBack = 4.2f;
 
 /// Of the tutorial's guide line.
 constexpr int kDashes = 24;
@@ -82,8 +82,10 @@ const std::vector<Furnishing> kPoolSide{{&props::parasol, {4.6f, 3.2f}, 180, 1},
                                         {&props::swimRing, {5, -2}, 200, 1}};
 const std::vector<Furnishing> kBookCorner{
     {&props::bookcase, {-2.2f, 5.2f}}, {&props::bookcase, {2.2f, 5.2f}}, {&props::armchair, {6.6f, 1.5f}, 240}};
+// Its inner far corner stays clear: in the tutorial's room the straight way from the player's start to the pool
+// crosses it.
 const std::vector<Furnishing> kToyCorner{
-    {&props::toyBox, {0, 5.1f}}, {&props::blockTower, {-3.8f, 5}}, {&props::rocket, {6.3f, 3}, 200, 1.1f}};
+    {&props::toyBox, {1.8f, 5.1f}}, {&props::blockTower, {4.8f, 5}}, {&props::rocket, {6.6f, 1.2f}, 200, 1.1f}};
 const std::vector<Furnishing> kBedroom{
     {&props::bed, {0, 6.4f}}, {&props::lamp, {-3.9f, 5.2f}}, {&props::drawers, {6.4f, 1.5f}, 270}};
 const std::vector<Furnishing> kKitchen{

@@ -79,7 +79,10 @@ void addMenu(UIController& screens, ui::Parent hud) {
     const kit::HintOptions tap{.place = ui::bottom({0, 860}), .hidesOnTouch = false};
     menu.lessonHand = kit::hint(menu.eventTrigger, "TAP TO START HIDING", tap).object().parent();
 
-    menu.menuPlayButton = kit::button(menu, "play", "PLAY", ui::bottom({0, 390}, {520, 160}), kit::Role::Go);
+    menu.playOverOffers = {0, 390};
+    // Where the offers' heading stood, once they are gone.
+    menu.playAlone = {0, 250};
+    menu.menuPlayButton = kit::button(menu, "play", "PLAY", ui::bottom(menu.playOverOffers, {520, 160}), kit::Role::Go);
     kit::pulse(*menu.menuPlayButton);
     // Under the play button, clear of the player's toy both in the menu, where it stands large in the middle, and
     // while the toys come in.
