@@ -159,7 +159,7 @@ void Guard::hideModel() {
 }
 
 void Guard::catchTarget() {
-    target->die(false);
+    target->die(Loss::Caught);
 }
 
 void Guard::setDrawLimit(float value) {

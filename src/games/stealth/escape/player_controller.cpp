@@ -169,9 +169,27 @@ void PlayerAnimator::playSound() {
     AudioController::instance->playOneShot("Slash", 1);
 }
 
-void PlayerController::die(bool isEndTime) {
+const std::string& PlayerController::causeText(Loss cause) const {
+    switch (cause) {
+        case Loss::Trapped: return trappedText;
+        case Loss::TimeUp: return timeUpText;
+        case Loss::Caught: break;
+    }
+    return caughtText;
+}
+
+const std::string& PlayerController::adviceText(Loss cause) const {
+    switch (cause) {
+        case Loss::Trapped: return trappedAdvice;
+        case Loss::TimeUp: return timeUpAdvice;
+        case Loss::Caught: break;
+    }
+    return caughtAdvice;
+}
+
+void PlayerController::die(Loss cause) {
     if (!LevelLife::instance->decide()) return;
-    if (deathCause) deathCause->text = isEndTime ? timeUpText : caughtText;
+    if (deathCause) deathCause->text = causeText(cause);
     deathPanel->setActive(true);
     isDead = true;
     hit->object().setActive(true);
@@ -179,15 +197,15 @@ void PlayerController::die(bool isEndTime) {
     animator->crossFade("Die", kFade);
     AudioController::instance->playOneShot("die", 1);
     losing_.stop();
-    losing_ = run(lose(isEndTime));
+    losing_ = run(lose(cause));
 }
 
-Routine PlayerController::lose(bool isEndTime) {
+Routine PlayerController::lose(Loss cause) {
     ShellUi::instance->hideHome();
     co_await seconds(1);
     // There is one revive a level, so a death under the shield offers none. The panel says again why.
-    const std::string reason =
-        isEndTime ? fmt::format("{}\n{}", timeUpText, timeUpAdvice) : fmt::format("{}\n{}", caughtText, caughtAdvice);
+    const bool isEndTime = cause == Loss::TimeUp;
+    const std::string reason = fmt::format("{}\n{}", causeText(cause), adviceText(cause));
     GameHost::instance->onLoseGame(!LevelLife::instance->hadSecondChance() && !isEndTime, reason);
 }
 
@@ -277,7 +295,7 @@ void PlayerInput::onFrame() {
 
 void CheckTrap::onTriggerEnter(Collider& other) {
     if (!other.object().hasTag("trap") || player->isDead || player->isRevive) return;
-    player->die(false);
+    player->die(Loss::Trapped);
 }
 
 }  // namespace funfair::escape

@@ -110,7 +110,7 @@ TEST_F(EscapeTest, TheClockTurnsRedInItsLastSecondsAndTheLossSaysWhy) {
 TEST_F(EscapeTest, ARevivedPlayerGetsTheHomeButtonBackAndNoSecondRevive) {
     open();
     start();
-    player().die(false);
+    player().die(Loss::Caught);
     play("until play_game_0_lose 3; wait 1");
     ASSERT_THAT(controls(), Contains("second_chance"));
     play("tap second_chance; wait 3");
@@ -119,7 +119,7 @@ TEST_F(EscapeTest, ARevivedPlayerGetsTheHomeButtonBackAndNoSecondRevive) {
     EXPECT_TRUE(LevelLife::instance->hadSecondChance());
     EXPECT_THAT(controls(), Contains("home"));
 
-    player().die(false);
+    player().die(Loss::Caught);
     play("until play_game_0_lose 3; wait 1");
     EXPECT_THAT(reports(kGameId), ElementsAre("lose", "lose"));
     EXPECT_THAT(controls(), Not(Contains("second_chance")));
@@ -129,7 +129,7 @@ TEST_F(EscapeTest, TheClockRunsOnFromWhereItStoodAfterARevive) {
     open();
     start();
     game().time = 20.5f;
-    player().die(false);
+    player().die(Loss::Caught);
     play("wait 4");
     EXPECT_NEAR(game().time, 20.5f, 0.05f);
     play("tap second_chance; wait 6");
@@ -393,6 +393,30 @@ TEST_F(EscapeTest, ATrapKillsOnlyOnceTheReviveShieldIsDown) {
     crusher->setActive(true);
     play("wait 0.1");
     EXPECT_TRUE(player().isDead);
+}
+
+// A trap's kill said CAUGHT!, and the first level, which has no traps, advised keeping out of them.
+TEST_F(EscapeTest, ATrapsKillAndAGuardsCatchEachSayWhatHitThePlayerAndWhatToDo) {
+    open(3);
+    start();
+    const Ref<Object> crusher = game().currentMap->findBelow("Slider");
+    crusher->setActive(false);
+    crusher->setPosition(player().object().position());
+    crusher->setActive(true);
+    play("wait 0.3");
+    EXPECT_THAT(texts(), AllOf(Contains("OUCH! A TRAP!"), Not(Contains("CAUGHT!"))));
+    play("until play_game_0_lose 3; wait 1.5");
+    EXPECT_THAT(texts(), Contains("OUCH! A TRAP!\nWatch the traps' timing."));
+
+    open(1);
+    start();
+    Guard& guard = *game().guards.back();
+    player().object().setPosition(guard.object().position() + guard.object().forward() * 7.0f);
+    for (int step = 0; step < 80 && !player().isDead; ++step) play("wait 0.05");
+    ASSERT_TRUE(player().isDead);
+    EXPECT_THAT(texts(), AllOf(Contains("CAUGHT!"), Not(Contains("OUCH! A TRAP!"))));
+    play("until play_game_0_lose 3; wait 1.5");
+    EXPECT_THAT(texts(), Contains("CAUGHT!\nStep out of a cone before it fills."));
 }
 
 // A bar was seen to sweep through the figure's arms and head and leave it standing.
