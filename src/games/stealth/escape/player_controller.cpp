@@ -32,6 +32,8 @@ constexpr float kKnockBackSeconds = 0.25f;
 constexpr float kGuardRadius = 0.5f;
 /// How quickly the camera's rig follows the middle of the map, per second.
 constexpr float kCameraFollowRate = 4;
+/// How quickly it turns to the guard that strikes: most of the way within the strike's half second.
+constexpr float kStrikeFollowRate = 7;
 
 }  // namespace
 
@@ -85,11 +87,18 @@ void PlayerController::frameView() {
     if (!manager || !manager->currentMap || !camera || !camera->parent()) return;
     Object& rig = *camera->parent();
     if (rig.parent() != object()) return;
+    const Vec3 at = rig.localPosition();
+    if (striker_) {
+        // Half way to the guard that strikes, so that both stand in the frame.
+        const Vec3 wanted = maths::flat(striker_->position() - object().position()) * 0.5f;
+        const float follow = 1 - std::exp(-kStrikeFollowRate * Time::delta());
+        rig.setLocalPosition({at.x + (wanted.x - at.x) * follow, at.y, at.z + (wanted.z - at.z) * follow});
+        return;
+    }
     const float middle = manager->currentMap->position().x;
     const float wanted = (middle - object().position().x) * cameraPull;
-    const Vec3 at = rig.localPosition();
     const float follow = 1 - std::exp(-kCameraFollowRate * Time::delta());
-    rig.setLocalPosition({at.x + (wanted - at.x) * follow, at.y, at.z});
+    rig.setLocalPosition({at.x + (wanted - at.x) * follow, at.y, at.z * (1 - follow)});
 }
 
 void PlayerController::debugKeys() {
@@ -218,6 +227,7 @@ void PlayerController::onSecondChance() {
 Routine PlayerController::revive() {
     isRevive = true;
     isDead = false;
+    striker_ = nullptr;
     shield->setActive(true);
     deathPanel->setActive(false);
     hit->object().setActive(false);
@@ -225,6 +235,10 @@ Routine PlayerController::revive() {
     co_await seconds(kShieldSeconds);
     isRevive = false;
     shield->setActive(false);
+}
+
+void PlayerController::watchStrike(Ref<Object> guard) {
+    striker_ = guard;
 }
 
 void PlayerController::shakeCamera() {

@@ -72,6 +72,8 @@ public:
     void onCompleteGame();
     void onSecondChance();
     void shakeCamera();
+    /// The camera frames the guard that strikes along with the player, until the player is revived.
+    void watchStrike(Ref<Object> guard);
     void rideLift(Lift& lift);
 
 private:
@@ -87,6 +89,7 @@ private:
     void walkedIn(Ref<Lift> lift);
 
     Task losing_, reviving_, lunging_;
+    Ref<Object> striker_;
 };
 
 /// Reads the stick while a finger is down, once the start button has been pressed.
