@@ -16,8 +16,9 @@ void addDeathPanel(ui::Parent hud, PlayerController& player) {
     player.caughtAdvice = "Step out of a cone before it fills.";
     player.trappedAdvice = "Watch the traps' timing.";
     player.timeUpAdvice = "Make for the lift before the clock runs out.";
-    // Big, and over the player where the eye is, for the second before the lose panel comes, which says it again.
-    auto& cause = kit::text(root, player.caughtText, ui::centre({0, 120}, {1040, 220}), 160);
+    // Big, and over the player where the eye is, for the second before the lose panel comes, which says it again; the
+    // longest cause, OUCH! A TRAP!, keeps clear of the screen's sides.
+    auto& cause = kit::text(root, player.caughtText, ui::centre({0, 120}, {1040, 220}), 136);
     kit::popIn(cause);
     root.object().add<DeathPanel>();
     root.object().setActive(false);
