@@ -12,6 +12,12 @@ constexpr float kFade = 0.1f;
 constexpr int kRangedModels = 5;
 constexpr float kStrikeSeconds = 0.5f;
 constexpr float kTurnSeconds = 0.2f;
+/// The shot leaves the blaster at this height and meets the player's chest; it is seen this long once fired.
+constexpr float kBlasterHeight = 1.5f;
+constexpr float kChestHeight = 1.1f;
+constexpr float kShotSeconds = 0.8f;
+/// The width of the aiming line, against the fired shot's.
+constexpr float kAimWidth = 0.3f;
 
 float wrapped(float degrees) {
     return degrees < 0 ? degrees + 360 : degrees;
@@ -103,14 +109,36 @@ void Guard::aim() {
 }
 
 Routine Guard::strike() {
+    // The player's camera turns to frame this guard with the player, so that what hits them is in sight.
+    target->watchStrike(object());
     float left = kStrikeSeconds;
     while (left > 0) {
+        if (isRanged) aimShot(kAimWidth);
         co_await nextFrame();
         left -= Time::delta();
     }
     aimLeft = 0;
+    if (isRanged) {
+        aimShot(1);
+        if (shotFlash) shotFlash->play();
+        after(kShotSeconds, [this] {
+            if (shot) shot->setActive(false);
+        });
+    }
     catchTarget();
     isChasing = false;
+}
+
+void Guard::aimShot(float width) {
+    if (!shot) return;
+    const Vec3 from = object().position() + Vec3(0, kBlasterHeight, 0);
+    const Vec3 to = target->object().position() + Vec3(0, kChestHeight, 0);
+    const float length = glm::distance(from, to);
+    if (length < 0.01f) return;
+    shot->setActive(true);
+    shot->setPosition(from);
+    shot->setRotation(maths::lookRotation((to - from) / length));
+    shot->setLocalScale({width, width, length});
 }
 
 void Guard::patrolStep() {
@@ -146,6 +174,7 @@ void Guard::die() {
     running_.stop();
     striking_.stop();
     turning_.kill();
+    if (shot) shot->setActive(false);
     if (hit) hit->play();
     animator->crossFade("Death Backward", kFade);
     if (awareRegion) awareRegion->setActive(false);
@@ -159,7 +188,7 @@ void Guard::hideModel() {
 }
 
 void Guard::catchTarget() {
-    target->die(false);
+    target->die(Loss::Caught);
 }
 
 void Guard::setDrawLimit(float value) {

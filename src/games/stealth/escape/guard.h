@@ -49,6 +49,11 @@ public:
     /// How full the gauge is, from 0 to kFullGauge.
     float gauge = 0;
     Ref<ParticleSystem> hit;
+    /// A ranged guard's shot: a tube one unit long along +z, in world space, that runs from its blaster to the player
+    /// through the strike, thin while it aims and bold when it fires, so that a catch from seven units off is seen.
+    Ref<Object> shot;
+    /// Goes off at the guard as the shot is fired.
+    Ref<ParticleSystem> shotFlash;
     LayerMask wallLayer;
     bool isWallBetween = false;
     bool isDetected = false;
@@ -73,6 +78,8 @@ private:
     Routine keepRunning();
     Routine strike();
     void setDrawLimit(float value);
+    /// Points the shot from the blaster to the player, as wide as `width` of its full width.
+    void aimShot(float width);
 
     Ref<Object> model_;
     Task running_, striking_;

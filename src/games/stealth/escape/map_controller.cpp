@@ -114,7 +114,7 @@ Routine MapController::countDown() {
         ui->secondsText->text = "00";
         ui->hundredthsText->text = "00";
         AudioController::instance->playOneShot("gun 31", 1);
-        player->die(true);
+        player->die(Loss::TimeUp);
         co_return;
     }
 }

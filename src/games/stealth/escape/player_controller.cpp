@@ -32,6 +32,8 @@ constexpr float kKnockBackSeconds = 0.25f;
 constexpr float kGuardRadius = 0.5f;
 /// How quickly the camera's rig follows the middle of the map, per second.
 constexpr float kCameraFollowRate = 4;
+/// How quickly it turns to the guard that strikes: most of the way within the strike's half second.
+constexpr float kStrikeFollowRate = 7;
 
 }  // namespace
 
@@ -85,11 +87,18 @@ void PlayerController::frameView() {
     if (!manager || !manager->currentMap || !camera || !camera->parent()) return;
     Object& rig = *camera->parent();
     if (rig.parent() != object()) return;
+    const Vec3 at = rig.localPosition();
+    if (striker_) {
+        // Half way to the guard that strikes, so that both stand in the frame.
+        const Vec3 wanted = maths::flat(striker_->position() - object().position()) * 0.5f;
+        const float follow = 1 - std::exp(-kStrikeFollowRate * Time::delta());
+        rig.setLocalPosition({at.x + (wanted.x - at.x) * follow, at.y, at.z + (wanted.z - at.z) * follow});
+        return;
+    }
     const float middle = manager->currentMap->position().x;
     const float wanted = (middle - object().position().x) * cameraPull;
-    const Vec3 at = rig.localPosition();
     const float follow = 1 - std::exp(-kCameraFollowRate * Time::delta());
-    rig.setLocalPosition({at.x + (wanted - at.x) * follow, at.y, at.z});
+    rig.setLocalPosition({at.x + (wanted - at.x) * follow, at.y, at.z * (1 - follow)});
 }
 
 void PlayerController::debugKeys() {
@@ -169,9 +178,27 @@ void PlayerAnimator::playSound() {
     AudioController::instance->playOneShot("Slash", 1);
 }
 
-void PlayerController::die(bool isEndTime) {
+const std::string& PlayerController::causeText(Loss cause) const {
+    switch (cause) {
+        case Loss::Trapped: return trappedText;
+        case Loss::TimeUp: return timeUpText;
+        case Loss::Caught: break;
+    }
+    return caughtText;
+}
+
+const std::string& PlayerController::adviceText(Loss cause) const {
+    switch (cause) {
+        case Loss::Trapped: return trappedAdvice;
+        case Loss::TimeUp: return timeUpAdvice;
+        case Loss::Caught: break;
+    }
+    return caughtAdvice;
+}
+
+void PlayerController::die(Loss cause) {
     if (!LevelLife::instance->decide()) return;
-    if (deathCause) deathCause->text = isEndTime ? timeUpText : caughtText;
+    if (deathCause) deathCause->text = causeText(cause);
     deathPanel->setActive(true);
     isDead = true;
     hit->object().setActive(true);
@@ -179,15 +206,15 @@ void PlayerController::die(bool isEndTime) {
     animator->crossFade("Die", kFade);
     AudioController::instance->playOneShot("die", 1);
     losing_.stop();
-    losing_ = run(lose(isEndTime));
+    losing_ = run(lose(cause));
 }
 
-Routine PlayerController::lose(bool isEndTime) {
+Routine PlayerController::lose(Loss cause) {
     ShellUi::instance->hideHome();
     co_await seconds(1);
     // There is one revive a level, so a death under the shield offers none. The panel says again why.
-    const std::string reason =
-        isEndTime ? fmt::format("{}\n{}", timeUpText, timeUpAdvice) : fmt::format("{}\n{}", caughtText, caughtAdvice);
+    const bool isEndTime = cause == Loss::TimeUp;
+    const std::string reason = fmt::format("{}\n{}", causeText(cause), adviceText(cause));
     GameHost::instance->onLoseGame(!LevelLife::instance->hadSecondChance() && !isEndTime, reason);
 }
 
@@ -200,6 +227,7 @@ void PlayerController::onSecondChance() {
 Routine PlayerController::revive() {
     isRevive = true;
     isDead = false;
+    striker_ = nullptr;
     shield->setActive(true);
     deathPanel->setActive(false);
     hit->object().setActive(false);
@@ -207,6 +235,10 @@ Routine PlayerController::revive() {
     co_await seconds(kShieldSeconds);
     isRevive = false;
     shield->setActive(false);
+}
+
+void PlayerController::watchStrike(Ref<Object> guard) {
+    striker_ = guard;
 }
 
 void PlayerController::shakeCamera() {
@@ -277,7 +309,7 @@ void PlayerInput::onFrame() {
 
 void CheckTrap::onTriggerEnter(Collider& other) {
     if (!other.object().hasTag("trap") || player->isDead || player->isRevive) return;
-    player->die(false);
+    player->die(Loss::Trapped);
 }
 
 }  // namespace funfair::escape

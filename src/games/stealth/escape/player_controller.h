@@ -16,6 +16,9 @@ class PlayerInput;
 class Lift;
 class Guard;
 
+/// What ended the player's run: each says so in its own words.
+enum class Loss { Caught, Trapped, TimeUp };
+
 /// The player: walks by the stick, bites the guards that come within reach, dies at a strike, a trap or the end of the
 /// clock, may be revived once, and wins by walking into the elevator.
 class PlayerController : public Component {
@@ -44,11 +47,11 @@ public:
     /// The camera, whose parent is its rig.
     Ref<Object> camera;
     Ref<Object> deathPanel;
-    /// On the death panel: says why the level is lost, a catch or the clock, before the shell's panel comes.
+    /// On the death panel: says why the level is lost, a guard, a trap or the clock, before the shell's panel comes.
     Ref<ui::Label> deathCause;
-    std::string caughtText, timeUpText;
+    std::string caughtText, trappedText, timeUpText;
     /// Under the cause on the lose panel: what to do about it.
-    std::string caughtAdvice, timeUpAdvice;
+    std::string caughtAdvice, trappedAdvice, timeUpAdvice;
     Ref<Object> shield;
     /// The poses of the camera's rig and of the camera in play.
     Ref<Object> cameraRigStart, cameraStart;
@@ -63,12 +66,14 @@ public:
 
     void initialize(MapController& mapController);
     void walk(float xDirection, float zDirection);
-    void die(bool isEndTime);
+    void die(Loss cause);
     /// The bite lands: the first living guard in reach dies.
     void landBite();
     void onCompleteGame();
     void onSecondChance();
     void shakeCamera();
+    /// The camera frames the guard that strikes along with the player, until the player is revived.
+    void watchStrike(Ref<Object> guard);
     void rideLift(Lift& lift);
 
 private:
@@ -78,10 +83,13 @@ private:
     void frameView();
     Routine lunge(Ref<Guard> guard);
     Routine revive();
-    Routine lose(bool isEndTime);
+    Routine lose(Loss cause);
+    const std::string& causeText(Loss cause) const;
+    const std::string& adviceText(Loss cause) const;
     void walkedIn(Ref<Lift> lift);
 
     Task losing_, reviving_, lunging_;
+    Ref<Object> striker_;
 };
 
 /// Reads the stick while a finger is down, once the start button has been pressed.

@@ -1,6 +1,7 @@
 #include "engine/animation/clip_player.h"
 #include "engine/core/screen.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/renderer.h"
 #include "games/stealth/boxrace/boosters.h"
 #include "games/stealth/boxrace/characters.h"
 #include "games/stealth/boxrace/content/parts.h"
@@ -901,6 +902,43 @@ TEST_F(BoxRace, WithTheDoubleCarryTheSecondBoxTakesTheSecondSlotAndOneTouchDeliv
     EXPECT_FALSE(player.isFull);
     EXPECT_FALSE(player.heldBox->isActive());
 }
+
+class EveryMap : public BoxRace, public testing::WithParamInterface<int> {};
+
+/// A frame may take a hundred draw calls, the interface's included. The pilot's run passes few of a map's views, and
+/// a view across a room that it never turned to took more than that: from every waypoint, looking each way. The walls
+/// are most of what is in sight, and take a call or two for each of their looks in each pass, however many are seen.
+TEST_P(EveryMap, DrawsAtMostAHundredCallsFromEveryWaypointLookingEachWay) {
+    constexpr int kBudget = 100;
+    constexpr int kWallCalls = 4;
+    open(GetParam());
+    // The boss would end the level on its way; the bots go on about the map, their names and boxes drawn.
+    level().currentBoss->object().setActive(false);
+    Player& player = *game().player;
+    CameraRig& view = *game().cameraHandle;
+    const Map& map = *level().currentMap;
+    const Ref<Object> walls = map.object().findBelow("Walls");
+    ASSERT_TRUE(walls);
+    ASSERT_GE(map.waypoints.size(), 8u);
+    const auto calls = [] { return takeShot(Screen::width() / 4, Screen::height() / 4).stats.drawCalls; };
+    for (const Ref<Object>& waypoint : map.waypoints) {
+        const Vec3 at = waypoint->position();
+        for (const float yaw : {0.0f, 90.0f, 180.0f, 270.0f}) {
+            view.lookAngle = yaw;
+            player.object().setPosition({at.x, player.walkHeight, at.z});
+            play("wait 0.5");
+            const int all = calls();
+            walls->setActive(false);
+            const int withoutWalls = calls();
+            walls->setActive(true);
+            const std::string where = fmt::format("at {}, {} looking {}", at.x, at.z, yaw);
+            EXPECT_LE(all, kBudget) << where;
+            EXPECT_LE(all - withoutWalls, kWallCalls) << where;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BoxRace, EveryMap, testing::Values(1, 2, 3));
 
 }  // namespace
 }  // namespace funfair::boxrace

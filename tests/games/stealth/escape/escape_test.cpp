@@ -110,7 +110,7 @@ TEST_F(EscapeTest, TheClockTurnsRedInItsLastSecondsAndTheLossSaysWhy) {
 TEST_F(EscapeTest, ARevivedPlayerGetsTheHomeButtonBackAndNoSecondRevive) {
     open();
     start();
-    player().die(false);
+    player().die(Loss::Caught);
     play("until play_game_0_lose 3; wait 1");
     ASSERT_THAT(controls(), Contains("second_chance"));
     play("tap second_chance; wait 3");
@@ -119,7 +119,7 @@ TEST_F(EscapeTest, ARevivedPlayerGetsTheHomeButtonBackAndNoSecondRevive) {
     EXPECT_TRUE(LevelLife::instance->hadSecondChance());
     EXPECT_THAT(controls(), Contains("home"));
 
-    player().die(false);
+    player().die(Loss::Caught);
     play("until play_game_0_lose 3; wait 1");
     EXPECT_THAT(reports(kGameId), ElementsAre("lose", "lose"));
     EXPECT_THAT(controls(), Not(Contains("second_chance")));
@@ -129,7 +129,7 @@ TEST_F(EscapeTest, TheClockRunsOnFromWhereItStoodAfterARevive) {
     open();
     start();
     game().time = 20.5f;
-    player().die(false);
+    player().die(Loss::Caught);
     play("wait 4");
     EXPECT_NEAR(game().time, 20.5f, 0.05f);
     play("tap second_chance; wait 6");
@@ -163,6 +163,61 @@ TEST_F(EscapeTest, AGuardThatSeesThePlayerFillsItsGaugeThenChasesAndCatchesIt) {
     EXPECT_THAT(reports(kGameId), ElementsAre("lose"));
     EXPECT_FALSE(guard.isDead);
     EXPECT_THAT(journalNames("sound"), Contains(guard.isRanged ? "Shot" : "punch"));
+}
+
+// Caught by a ranged guard several body lengths off and out of the frame, a newcomer saw no chase and no shot.
+TEST_F(EscapeTest, ARangedGuardsShotRunsBoldFromItToThePlayerWithBothInTheFrame) {
+    int tried = 0;
+    for (float yaw = 0; yaw < 360; yaw += 45) {
+        SCOPED_TRACE(yaw);
+        open();
+        start();
+        play("wait 1");
+        Guard& guard = *game().guards.back();
+        for (const Ref<Guard>& other : game().guards) {
+            if (other != guard) other->die();
+        }
+        guard.isRanged = true;
+        guard.mode = GuardMode::Idle;
+        guard.object().setEuler({0, yaw, 0});
+        // In its sight and its strike range, beyond the bite's reach, where the floor is open from the guard to the
+        // player and the lift is not at hand.
+        const Vec3 ahead = guard.object().forward();
+        const Vec3 at = guard.object().position() + ahead * 6.6f;
+        const Vec3 lift = game().currentMap->findBelow("Elevator")->position();
+        if (physics::sphereCast({guard.object().position() + axis::up, ahead}, 0.5f, 7, LayerMask{kWallLayer}) ||
+            maths::flatDistance(at, lift) < 6) {
+            continue;
+        }
+        ++tried;
+        player().object().setPosition(at);
+        for (int step = 0; step < 200 && !player().isDead; ++step) {
+            play("wait 0.02");
+            // Striking: it has stopped chasing and aims.
+            if (guard.isChasing && !guard.isDetected && !player().isDead) {
+                EXPECT_TRUE(guard.shot->isActive()) << "it aims before it fires";
+            }
+        }
+        ASSERT_TRUE(player().isDead);
+        const Object& shot = *guard.shot;
+        ASSERT_TRUE(shot.isActive());
+        EXPECT_GE(shot.localScale().x, 1) << "bold once fired";
+        const Vec3 end = shot.position() + shot.forward() * shot.localScale().z;
+        EXPECT_LT(maths::flatDistance(end, player().object().position()), 0.1f) << "it meets the player";
+        EXPECT_LT(maths::flatDistance(shot.position(), guard.object().position()), 0.1f) << "from the guard";
+        play("wait 0.5");
+        const Camera& camera = *Camera::main();
+        for (const Vec3& at : {guard.object().position(), player().object().position()}) {
+            const Vec3 seen = camera.worldToViewport(at);
+            EXPECT_GT(seen.x, 0.1f);
+            EXPECT_LT(seen.x, 0.9f);
+            EXPECT_GT(seen.y, 0.1f);
+            EXPECT_LT(seen.y, 0.8f) << "below the clock";
+        }
+        play("wait 0.5");
+        EXPECT_FALSE(shot.isActive()) << "gone before the lose panel";
+    }
+    EXPECT_GE(tried, 2) << "the guard has open floor on at least two sides";
 }
 
 // The red fill in a cone was never explained.
@@ -393,6 +448,30 @@ TEST_F(EscapeTest, ATrapKillsOnlyOnceTheReviveShieldIsDown) {
     crusher->setActive(true);
     play("wait 0.1");
     EXPECT_TRUE(player().isDead);
+}
+
+// A trap's kill said CAUGHT!, and the first level, which has no traps, advised keeping out of them.
+TEST_F(EscapeTest, ATrapsKillAndAGuardsCatchEachSayWhatHitThePlayerAndWhatToDo) {
+    open(3);
+    start();
+    const Ref<Object> crusher = game().currentMap->findBelow("Slider");
+    crusher->setActive(false);
+    crusher->setPosition(player().object().position());
+    crusher->setActive(true);
+    play("wait 0.3");
+    EXPECT_THAT(texts(), AllOf(Contains("OUCH! A TRAP!"), Not(Contains("CAUGHT!"))));
+    play("until play_game_0_lose 3; wait 1.5");
+    EXPECT_THAT(texts(), Contains("OUCH! A TRAP!\nWatch the traps' timing."));
+
+    open(1);
+    start();
+    Guard& guard = *game().guards.back();
+    player().object().setPosition(guard.object().position() + guard.object().forward() * 7.0f);
+    for (int step = 0; step < 80 && !player().isDead; ++step) play("wait 0.05");
+    ASSERT_TRUE(player().isDead);
+    EXPECT_THAT(texts(), AllOf(Contains("CAUGHT!"), Not(Contains("OUCH! A TRAP!"))));
+    play("until play_game_0_lose 3; wait 1.5");
+    EXPECT_THAT(texts(), Contains("CAUGHT!\nStep out of a cone before it fills."));
 }
 
 // A bar was seen to sweep through the figure's arms and head and leave it standing.

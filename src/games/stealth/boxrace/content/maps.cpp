@@ -422,7 +422,11 @@ void buildMap(Object& root, int number, bool withRules) {
     // Shadows reach as far as the camera shows the play, and no further.
     if (const Ref<Environment> light = root.getInChildren<Environment>()) light->sun.shadowDistance = kShadowReach;
 
-    Object& still = kit::scenery(root, "Walls");
+    // Still scenery merges only the renderers on its own layer: the walls stand on the ground layer, for the camera
+    // to keep in front of them, and the lamps' toadstools on the default one, so each kind has a scenery of its own.
+    Object& walls = kit::scenery(root, "Walls");
+    walls.setLayer(Layer(kGroundLayer));
+    Object& still = kit::scenery(root, "Still");
     Object& things = root.addChild("Things");
     auto* map = withRules ? &root.add<Map>() : nullptr;
     if (map) map->lightDistance = kLampReach;
@@ -431,7 +435,7 @@ void buildMap(Object& root, int number, bool withRules) {
     std::multimap<char, kit::MapSymbol> legend{
         {'#', custom(
                   [&](Vec3 at, Vec2 size) {
-                      kit::wall(still, {.at = at,
+                      kit::wall(walls, {.at = at,
                                         .size = {size.x, kWallHeight, size.y},
                                         .style = look.walls,
                                         .colour = look.wallColour,

@@ -161,6 +161,14 @@ Guard& addGuard(Object& parent, Vec3 at, float yaw, const Watch& watch, std::vec
     guard.wallLayer = LayerMask{kWallLayer};
     guard.hit = kit::effect(object, effects::hit, {.at = {0, 1.2f, 0}, .scale = 1.6f});
     guard.deathMark = kit::effect(object, effects::stars, {.at = {0, 1.2f, 0}}).object();
+    // Bold and glowing white hot, so that it stands out over the red of the full cone that the player stands in, and
+    // reads as what hit the player.
+    const MeshPtr beam = kit::model("escape guard shot", [](kit::Model& m) {
+        m.tube({{0, 0, 0}, {0, 0, 1}}, {0.2f, 0.2f}, palette::white).glowing(1);
+    });
+    guard.shot = kit::place(parent, "GuardShot", beam);
+    guard.shot->setActive(false);
+    guard.shotFlash = kit::effect(object, effects::explosion, {.at = {0, 1.5f, 0}, .scale = 0.8f});
     addCone(guard, watch);
     return guard;
 }
