@@ -1,5 +1,6 @@
 #include "games/stealth/houseescape/screens.h"
 
+#include "ads/ads_helper.h"
 #include "ads/ingame/audio/ad_audio_helper.h"
 #include "engine/core/screen.h"
 #include "engine/physics/physics.h"
@@ -170,6 +171,10 @@ void PlayScreen::announceRound(int round) {
 }
 
 Routine PlayScreen::showRoundTitle() {
+    // A round begun from a button that also asks for an advertisement: the number shows once the advertisement has
+    // closed, rather than come and go under it.
+    co_await nextFrame();
+    while (AdsHelper::instance && AdsHelper::instance->showingCount() > 0) co_await nextFrame();
     roundTitle->object().setActive(true);
     roundTitle->alpha = 1;
     co_await seconds(kRoundTitleSeconds);

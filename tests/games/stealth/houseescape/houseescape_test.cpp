@@ -282,6 +282,25 @@ TEST_F(HouseEscape, TheRoundAfterAWinBeginsWithItsNumber) {
     EXPECT_EQ(screen.roundLine->text, "ROUND 2");
 }
 
+// NEXT asks for an advertisement: the round's number waits until it has closed, rather than come and go under it.
+TEST_F(HouseEscape, TheRoundsNumberShowsOnceTheAdvertisementAfterAWinHasClosed) {
+    play(R"(device {"ads": {"interstitial": "fill"}})");
+    play(R"(set cf_ads_placement text {"full_replay": {"flag": 1}})");
+    open();
+    const PlayScreen& screen = *UIManager::instance->findScreen<PlayScreen>(ScreenName::InGame);
+    ASSERT_EQ(play("pilot 120")["result"].asText(), "win");
+    play("wait 7; tap next; wait 0.5");
+    ASSERT_THAT(controls(), testing::Contains("ad_close"));
+    for (float waited = 0; waited < 30 && std::ranges::count(controls(), "ad_close") > 0; waited += 0.3f) {
+        EXPECT_FALSE(screen.roundTitle->object().isActiveInTree()) << "not under the advertisement, at " << waited;
+        play("wait 0.3");
+    }
+    ASSERT_THAT(controls(), testing::Not(testing::Contains("ad_close")));
+    play("wait 0.3");
+    EXPECT_TRUE(screen.roundTitle->object().isActiveInTree());
+    EXPECT_EQ(screen.roundLine->text, "ROUND 2");
+}
+
 TEST_F(HouseEscape, APlayerWhoHasTheKeyBeforeTheHintsTurnIsNotToldToFindIt) {
     open(1);
     player().equip(*house().mainKey);
