@@ -11,6 +11,7 @@
 #include "journey_support/journey.h"
 #include "kit/widgets/edge_markers.h"
 #include "shell/level/level_life.h"
+#include "shell/root/shell_ui.h"
 #include "shell/util/clear_sight.h"
 
 namespace funfair::houseescape {
@@ -437,6 +438,41 @@ TEST_F(HouseEscape, AChasingStalkerOutOfViewIsPointedOutAndTheLineSaysWhatSaves)
     chaseFrom(ahead * 4.0f);
     EXPECT_EQ(screen.warning->text, "DON'T LOOK! TURN AWAY OR HIDE!");
     EXPECT_TRUE(shownArrows().empty()) << "in view, it needs no arrow";
+}
+
+// Wherever the stalker comes from, its arrow covers none of what the player must see or press round the edge: the
+// home button, the key's place in the corner, and the button that drops the key in hand.
+TEST_F(HouseEscape, TheStalkersArrowCoversNoButtonAndNotTheKeysPlace) {
+    open();
+    PlayScreen& screen = *UIManager::instance->findScreen<PlayScreen>(ScreenName::InGame);
+    const auto& markers = *screen.object().getAllInChildren<kit::EdgeMarkers>().front();
+    player().object().setPosition(house().startSpot->position());
+    for (const bool isKeyHeld : {false, true}) {
+        if (isKeyHeld) player().equip(*house().mainKey);
+        play("wait 0.2");
+        std::vector<Rect> kept{ShellUi::instance->homeButton->box().screenRect(),
+                               (isKeyHeld ? screen.key->object() : *screen.keyWanted).get<ui::Box>()->screenRect()};
+        if (isKeyHeld) kept.push_back(player().pickUpControl->box().screenRect());
+        for (int bearing = 0; bearing < 360; bearing += 15) {
+            const float turn = glm::radians(static_cast<float>(bearing));
+            Stalker& stalker = *game().agent;
+            stalker.showUp(player().object().position() + Vec3(std::sin(turn), 0, std::cos(turn)) * 5.0f);
+            stalker.pathAgent->setEnabled(false);
+            stalker.object().setEuler({0, static_cast<float>(bearing) + 180, 0});
+            stalker.switchTo(*stalker.chaseState);
+            play("wait 0.1");
+            for (const Ref<ui::Box>& arrow : markers.arrows) {
+                if (!arrow->object().isActiveInTree()) continue;
+                // Its round ground, which the arrow turns within.
+                const Vec2 middle = arrow->screenRect().centre();
+                const Rect ground{middle - Vec2(markers.size / 2), middle + Vec2(markers.size / 2)};
+                for (const Rect& control : kept) {
+                    EXPECT_TRUE(ground.intersection(control).isEmpty())
+                        << "bearing " << bearing << (isKeyHeld ? ", key held" : "");
+                }
+            }
+        }
+    }
 }
 
 // A door swings away from the room that the player first comes to it from, so that its leaf does not sweep into the
