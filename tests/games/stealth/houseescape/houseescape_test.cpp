@@ -160,6 +160,15 @@ TEST_F(HouseEscape, AWinRaisesTheRoundAndEachRoundIsRecordedOnce) {
     EXPECT_THAT(reports(kId), testing::ElementsAre("win", "lose"));
 }
 
+// Caught, the player is told why: it struck because they looked at it.
+TEST_F(HouseEscape, TheLossSaysWhyItCaughtThePlayer) {
+    open();
+    game().agent->catchPlayer();
+    play("wait 2");
+    EXPECT_THAT(texts(), testing::Contains("IT CAUGHT YOU!"));
+    EXPECT_THAT(texts(), testing::Contains("It saw you looking. Turn away, or hide in a wardrobe."));
+}
+
 // The way out seen from the garden, the round is over: no button to open a door or drop the key, and no line of one
 // still looking for the way out, stands over it.
 TEST_F(HouseEscape, NoButtonOrLineStandsOverTheEndingOnceTheRoundIsWon) {
