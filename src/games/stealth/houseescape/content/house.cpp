@@ -66,7 +66,7 @@ constexpr std::string_view kHouse = R"(
     ##D#######G#
     #...w.p#.o.#
     #K.....d.w.#
-    #ht....#f.K#
+    #h.t...#f.K#
     #####E######
          X      )";
 
