@@ -408,6 +408,30 @@ TEST_F(HouseEscape, AHiddenPlayerIsToldWhileTheStalkerIsNearAndWhenItHasGone) {
     EXPECT_EQ(screen.warning->text, "HIDDEN: IT CAN'T SEE YOU") << "hidden anew, it has not come near yet";
 }
 
+// On its rounds beyond spotting the player yet in plain view down the front room, it is pointed out; with the player's
+// back to it, not.
+TEST_F(HouseEscape, AStalkerOnItsRoundsInPlainViewIsPointedOut) {
+    open();
+    PlayScreen& screen = *UIManager::instance->findScreen<PlayScreen>(ScreenName::InGame);
+    const float floor = house().startSpot->position().y;
+    // The front room's far left, looking along it to the right, and the stalker in the middle of it, facing on.
+    player().object().setPosition({-11.25f, floor, -5});
+    face({10, floor + 1.2f, -5});
+    Stalker& stalker = *game().agent;
+    // Out of hiding first, which shows it up near the player, then where it is meant to stand.
+    stalker.switchTo(*stalker.patrolState);
+    stalker.showUp({0, floor, -5});
+    stalker.pathAgent->setEnabled(false);
+    stalker.object().setEuler({0, 90, 0});
+    play("wait 0.2");
+    ASSERT_GT(glm::distance(stalker.object().position(), player().object().position()), Stalker::kSpotReach);
+    EXPECT_EQ(screen.warning->text, "IT'S NEAR! KEEP OUT OF ITS SIGHT");
+
+    face({-20, floor + 1.2f, -5});
+    play("wait 0.2");
+    EXPECT_FALSE(screen.warningStrip->isActiveInTree() && screen.warning->text == "IT'S NEAR! KEEP OUT OF ITS SIGHT");
+}
+
 // While it is after the player, the line says what saves them, and an arrow at the edge shows where it is when it is
 // out of view: behind their back, at the bottom; in view, none.
 TEST_F(HouseEscape, AChasingStalkerOutOfViewIsPointedOutAndTheLineSaysWhatSaves) {
