@@ -60,13 +60,16 @@ void Screens::updateSkulls() {
         if (skulls[i]) skulls[i]->colour = kCaught;
     }
     // The count drops after this call: the toy being caught is still counted as free.
-    if (catchLine) sayingCaught = run(sayCaught(map.runnersLeft - 1));
+    if (!catchLine) return;
+    caughtInARow_ = catchLine->object().parent()->isActive() ? caughtInARow_ + 1 : 1;
+    sayingCaught = run(sayCaught(caughtInARow_, map.runnersLeft - 1));
 }
 
-Routine Screens::sayCaught(int left) {
-    catchLine->text = left <= 0   ? "GOT THEM ALL!"
-                      : left == 1 ? "GOT ONE! 1 TOY LEFT"
-                                  : fmt::format("GOT ONE! {} TOYS LEFT", left);
+Routine Screens::sayCaught(int caught, int left) {
+    const std::string got = caught == 1 ? "GOT ONE!" : caught == 2 ? "GOT TWO!" : fmt::format("GOT {}!", caught);
+    catchLine->text = left <= 0   ? std::string("GOT THEM ALL!")
+                      : left == 1 ? fmt::format("{} 1 TOY LEFT", got)
+                                  : fmt::format("{} {} TOYS LEFT", got, left);
     Object& line = *catchLine->object().parent();
     line.setActive(true);
     line.setLocalScale(Vec3(0.6f));

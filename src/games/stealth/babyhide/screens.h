@@ -53,10 +53,12 @@ private:
     void onCreate() override { skulls.clear(); }
     void onFirstFrame() override;
     Routine blink();
-    Routine sayCaught(int left);
+    Routine sayCaught(int caught, int left);
 
     RoutineSlot blinking;
     RoutineSlot sayingCaught;
+    /// The catches that the line now shows: one swipe can take two toys, and a catch while it shows adds to it.
+    int caughtInARow_ = 0;
 };
 
 /// The tutorial's second page: any touch closes the tutorial.

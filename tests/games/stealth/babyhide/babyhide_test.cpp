@@ -331,6 +331,23 @@ TEST_F(BabyHide, ACaughtToySwellsAtOnceAsItIsStruck) {
     EXPECT_GT(largest, 1.1f);
 }
 
+// One swipe took two toys and the line said GOT ONE! while the count dropped by two.
+TEST_F(BabyHide, TwoToysCaughtTogetherAreToldAsTwo) {
+    open(2);
+    playButton();
+    const std::vector<Runner*> free = runners();
+    ASSERT_GE(free.size(), 3u);
+    bringToBaby(*free[0]);
+    bringToBaby(*free[1]);
+    for (int frame = 0; frame < 40 && !(free[0]->isDead && free[1]->isDead); ++frame) play("wait 0.02");
+    ASSERT_TRUE(free[0]->isDead && free[1]->isDead);
+    EXPECT_EQ(game().uiManager->catchLine->text, fmt::format("GOT TWO! {} TOYS LEFT", free.size() - 2));
+    play(fmt::format("wait {}", Screens::kCatchLineSeconds + 0.5f));
+    bringToBaby(*runners().front());
+    play("wait 0.8");
+    EXPECT_THAT(game().uiManager->catchLine->text, testing::StartsWith("GOT ONE!")) << "a later catch counts anew";
+}
+
 // A baby who walks on over a toy that it has just caught does not have the fallen toy across its view: it shrinks away
 // at once, well before those further off do.
 TEST_F(BabyHide, AFallenToyThatTheBabyWalksUpToShrinksAwayAtOnce) {
