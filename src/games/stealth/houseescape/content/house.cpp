@@ -66,7 +66,7 @@ constexpr std::string_view kHouse = R"(
     ##D#######G#
     #...w.p#.o.#
     #K.....d.w.#
-    #h.t...#f.K#
+    #ht....#f.K#
     #####E######
          X      )";
 
