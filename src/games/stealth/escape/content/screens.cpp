@@ -37,7 +37,8 @@ void addScreens(MapController& game, UIController& screens) {
     // the one that started it included: it shares them, so that the game and the stick go on seeing that finger.
     auto& start = ui::box(hud, "start", ui::fill());
     screens.startArea = start.object().add<ui::TouchArea>();
-    Ref<Joystick> stick = shell::joystick<FloatingJoystick>(hud);
+    // See-through, so that the player shows through the ring where a drag begins on or near it.
+    Ref<Joystick> stick = shell::joystick<FloatingJoystick>(hud, {.opacity = 0.55f});
     screens.stick = stick->object();
     game.player->playerInput->joystick = stick;
     game.player->playerInput->startArea = screens.startArea;
