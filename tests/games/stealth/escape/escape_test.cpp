@@ -431,6 +431,22 @@ TEST_F(EscapeTest, TheCameraLeansTowardsTheMiddleOfTheMapWhenThePlayerHugsAWall)
     }
 }
 
+// The first map with traps started with no word of them, and a newcomer met the first one by dying on it.
+TEST_F(EscapeTest, TheFirstMapWithTrapsSaysSoAsPlayStartsAndTheOthersDoNot) {
+    constexpr const char* kTraps = "WATCH THE TRAPS: TOUCH ONE AND YOU LOSE!";
+    for (const auto& [level, isSaid] : {std::pair{1, false}, {2, false}, {3, true}, {4, false}}) {
+        SCOPED_TRACE(level);
+        open(level);
+        EXPECT_THAT(texts(), Not(Contains(kTraps))) << "not before the start";
+        start();
+        EXPECT_EQ(testing::Value(texts(), Contains(kTraps)), isSaid);
+        if (!isSaid) continue;
+        EXPECT_GT(game().currentMap->findBelow("Traps")->childCount(), 0);
+        play("wait 4");
+        EXPECT_THAT(texts(), Not(Contains(kTraps))) << "it goes after a few seconds";
+    }
+}
+
 TEST_F(EscapeTest, ATrapKillsOnlyOnceTheReviveShieldIsDown) {
     open(3);
     start();

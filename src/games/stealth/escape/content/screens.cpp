@@ -59,6 +59,11 @@ void addScreens(MapController& game, UIController& screens) {
     screens.seenText = kit::text(hud, "SEEN! STEP OUT OF ITS CONE", ui::bottom({0, 470}, {1040, 100}), 64);
     screens.seenText->colour = palette::coral.lighter(0.3f);
     screens.seenText->object().setActive(false);
+    // Where the first drag's hint stood, in the same words' style.
+    screens.trapsText =
+        kit::text(hud, "WATCH THE TRAPS: TOUCH ONE AND YOU LOSE!", ui::bottom({0, 300}, {1000, 100}), 50);
+    screens.trapsText->colour = palette::sun.lighter(0.3f);
+    kit::popIn(*screens.trapsText);
     addDeathPanel(hud, *game.player);
 }
 
