@@ -324,6 +324,20 @@ TEST_F(EscapeTest, RidingTheElevatorUpWinsAndStoresTheNextLevelUpToOneBeyondTheL
     }
 }
 
+// The lit EXIT sign read through the win panel's dimmed backdrop, between the panel and NEXT LEVEL.
+TEST_F(EscapeTest, TheExitSignGoesOutAsTheDoorsCloseBehindTheWinner) {
+    open();
+    start();
+    for (const Ref<Guard>& guard : game().guards) guard->die();
+    const Ref<Object> lift = game().currentMap->findBelow("Elevator");
+    EXPECT_THAT(texts(), Contains("EXIT")) << "lit while it is the goal";
+    player().object().setPosition(lift->find("Path0")->position());
+    play("until play_game_0_win 8");
+    EXPECT_THAT(texts(), Not(Contains("EXIT")));
+    play("wait 3");
+    EXPECT_THAT(texts(), AllOf(Contains("YOU WIN!"), Not(Contains("EXIT"))));
+}
+
 // The clock and the level text hid the exit's sign while a newcomer walked up to it.
 // A newcomer who came at the lift beside its door pushed against the corner of the shaft for over half a second.
 TEST_F(EscapeTest, WalkingAtTheLiftBesideItsDoorTakesThePlayerIn) {
