@@ -389,6 +389,30 @@ TEST_F(EscapeTest, TheCameraEasesFromTheOverviewToThePlayView) {
     EXPECT_NEAR(glm::distance(player().camera->position(), player().cameraStart->position()), 0, 0.01f);
 }
 
+// A newcomer read the view as zooming in on the way to the lift, and the traps' reach as changing with it: once the
+// ease is done, the camera keeps its height and its distance behind the player the whole way up the map.
+TEST_F(EscapeTest, TheCameraKeepsItsHeightAndDistanceBehindThePlayerOnceTheEaseIsDone) {
+    open(3);
+    start();
+    for (const Ref<Guard>& guard : game().guards) guard->die();
+    play("wait 1");
+    const Vec3 start = player().object().position();
+    const Vec3 behind = player().camera->position() - start;
+    const Ref<Object> lift = game().currentMap->findBelow("Elevator");
+    const float way = lift->find("Path0")->position().z - start.z - 2 * kCell;
+    ASSERT_GT(way, 6 * kCell);
+    int steps = 0;
+    for (float ahead = kCell; ahead < way; ahead += kCell) {
+        player().object().setPosition(start + Vec3(0, 0, ahead));
+        play("wait 1");
+        const Vec3 now = player().camera->position() - player().object().position();
+        EXPECT_NEAR(now.y, behind.y, 0.01f) << ahead << " ahead";
+        EXPECT_NEAR(now.z, behind.z, 0.01f) << ahead << " ahead";
+        ++steps;
+    }
+    EXPECT_GE(steps, 6);
+}
+
 TEST_F(EscapeTest, TheExitSignShowsBelowTheClockFromSevenCellsAway) {
     for (const int level : {1, 2}) {
         SCOPED_TRACE(level);
