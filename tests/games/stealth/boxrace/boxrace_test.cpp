@@ -905,10 +905,23 @@ TEST_F(BoxRace, WithTheDoubleCarryTheSecondBoxTakesTheSecondSlotAndOneTouchDeliv
 
 class EveryMap : public BoxRace, public testing::WithParamInterface<int> {};
 
+#if defined(__SANITIZE_ADDRESS__)
+#define FUNFAIR_UNDER_ADDRESS_SANITIZER
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define FUNFAIR_UNDER_ADDRESS_SANITIZER
+#endif
+#endif
+
 /// A frame may take a hundred draw calls, the interface's included. The pilot's run passes few of a map's views, and
 /// a view across a room that it never turned to took more than that: from every waypoint, looking each way. The walls
 /// are most of what is in sight, and take a call or two for each of their looks in each pass, however many are seen.
 TEST_P(EveryMap, DrawsAtMostAHundredCallsFromEveryWaypointLookingEachWay) {
+#ifdef FUNFAIR_UNDER_ADDRESS_SANITIZER
+    // A budget is the plain build's to hold. Here the leak check's stop-the-world pass now and then faults at the exit
+    // of a process that drew this many pictures through the software driver, whose threads are still about.
+    GTEST_SKIP() << "a draw-call budget, held in the plain build";
+#endif
     constexpr int kBudget = 100;
     constexpr int kWallCalls = 4;
     open(GetParam());
