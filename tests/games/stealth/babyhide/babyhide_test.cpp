@@ -3,6 +3,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/text/typeset.h"
 #include "games/stealth/babyhide/baby.h"
 #include "games/stealth/babyhide/game.h"
@@ -329,6 +330,31 @@ TEST_F(BabyHide, ACaughtToySwellsAtOnceAsItIsStruck) {
         largest = std::max(largest, runner.animator->object().localScale().y);
     }
     EXPECT_GT(largest, 1.1f);
+}
+
+// A caught toy that still stood beside the live ones passed for one of them: at the catch its fur turns grey and a ring
+// of stars circles over it, while a toy still in play keeps its colour and shows none.
+TEST_F(BabyHide, ACaughtToyTurnsGreyAtOnceUnderARingOfStars) {
+    open();
+    playButton();
+    const std::vector<Runner*> all = runners();
+    ASSERT_GE(all.size(), 2u);
+    Runner& caught = *all[0];
+    const Runner& free = *all[1];
+    const auto fur = [](const Runner& runner) { return runner.animator->object().get<MeshRenderer>()->tint; };
+    const Colour own = fur(caught);
+    const Colour freeOwn = fur(free);
+    bringToBaby(caught);
+    for (int frame = 0; frame < 30 && !caught.isDead; ++frame) play("wait 0.02");
+    ASSERT_TRUE(caught.isDead);
+    const Colour now = fur(caught);
+    // Grey: its channels close together, whatever its own colour was.
+    const auto spread = [](Colour c) { return std::max({c.r, c.g, c.b}) - std::min({c.r, c.g, c.b}); };
+    EXPECT_LT(spread(now), spread(own) * 0.4f + 0.04f);
+    ASSERT_TRUE(caught.dazedStars);
+    EXPECT_TRUE(caught.dazedStars->isPlaying());
+    EXPECT_EQ(fur(free).r, freeOwn.r);
+    EXPECT_FALSE(free.dazedStars->isPlaying());
 }
 
 // One swipe took two toys and the line said GOT ONE! while the count dropped by two.

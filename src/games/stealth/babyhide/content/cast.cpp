@@ -66,6 +66,9 @@ constexpr float kToyClearance = 0.7f;
 constexpr float kToyFadeRate = 10;
 constexpr float kToyFaded = 0.1f;
 constexpr float kToyBurstScale = 0.3f;
+/// The ring of stars over a caught toy that lies on its back: low over it, and wide enough to read from across a room.
+constexpr float kDazedStarsHeight = 0.7f;
+constexpr float kDazedStarsScale = 2.5f;
 
 /// Just over a toy's cap, where a frozen toy's fright mark stands: low enough to show in the view of a baby who has
 /// come up close.
@@ -168,12 +171,15 @@ Runner& addRunner(Object& parent, Vec3 at, float yaw, const Nerve& nerve) {
     for (const kit::Look& look : kRunnerLooks) {
         kit::Figure& figure = kit::figure(root, look);
         figure.animator().addBlend("Idle", "distance", {{0, clips::cower()}, {2, clips::run()}});
-        figure.addStates({{"SweepFall", clips::death(1)}});
+        // Flat on its back, plainly down, rather than a dizzy spin that reads as a toy still on its feet.
+        figure.addStates({{"SweepFall", clips::death(0)}});
         runner.animators.emplace_back(figure.animator());
         // Small, since it bursts a step or two from the baby's eye.
         runner.deathEffects.emplace_back(
             kit::effect(figure.object(), kit::effects::stars, {.at = {0, 0.9f, 0}, .scale = kToyBurstScale}));
     }
+    runner.dazedStars =
+        kit::effect(root, kit::effects::dizzy, {.at = {0, kDazedStarsHeight, 0}, .scale = kDazedStarsScale});
     return runner;
 }
 
