@@ -357,6 +357,32 @@ TEST_F(BabyHide, ACaughtToyTurnsGreyAtOnceUnderARingOfStars) {
     EXPECT_FALSE(free.dazedStars->isPlaying());
 }
 
+// The swipe's red sleeve swept across most of the view at each catch: all through it the arm stays low, under the
+// middle of the view, and its fist on the right half.
+TEST_F(BabyHide, TheSwipingArmStaysLowOnItsOwnSideOfTheView) {
+    open();
+    playButton();
+    const Ref<Object> arm = baby().find("Look/Back/Camera/Arms/RightArm");
+    ASSERT_TRUE(arm);
+    const Camera& eye = *Camera::main();
+    Runner& runner = *runners().front();
+    bringToBaby(runner);
+    for (int frame = 0; frame < 30 && !runner.isDead; ++frame) play("wait 0.02");
+    ASSERT_TRUE(runner.isDead);
+    float highest = 0;
+    float leftmostFist = 1;
+    for (int frame = 0; frame < 25; ++frame) {
+        // The fist, the cuff and the sleeve as far back as the eye sees it.
+        for (const float along : {0.02f, -0.1f, -0.3f}) {
+            highest = std::max(highest, eye.worldToViewport(arm->toWorld({0, 0.08f, along})).y);
+        }
+        leftmostFist = std::min(leftmostFist, eye.worldToViewport(arm->toWorld({-0.1f, 0, 0.02f})).x);
+        play("wait 0.02");
+    }
+    EXPECT_LT(highest, 0.35f);
+    EXPECT_GT(leftmostFist, 0.5f);
+}
+
 // One swipe took two toys and the line said GOT ONE! while the count dropped by two.
 TEST_F(BabyHide, TwoToysCaughtTogetherAreToldAsTwo) {
     open(2);
