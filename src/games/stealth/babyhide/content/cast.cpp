@@ -69,7 +69,7 @@ constexpr float kToyFaded = 0.1f;
 constexpr float kToyBurstScale = 0.3f;
 /// The ring of stars over a caught toy that lies on its back: low over it, and wide enough to read from across a room.
 constexpr float kDazedStarsHeight = 0.7f;
-constexpr float kDazedStarsScale = 2.5f;
+constexpr float kDazedStarsScale = 1.4f;
 
 /// Just over a toy's cap, where a frozen toy's fright mark stands: low enough to show in the view of a baby who has
 /// come up close.
