@@ -383,6 +383,33 @@ TEST_F(BabyHide, TheSwipingArmStaysLowOnItsOwnSideOfTheView) {
     EXPECT_GT(leftmostFist, 0.5f);
 }
 
+// The nursery is furnished, yet nothing new is cover: nothing of it is solid, and whatever stands taller than the
+// cover stands with its back to a wall, where no toy can stop behind it.
+TEST_F(BabyHide, TheNurserysFurnitureHidesNoToy) {
+    constexpr float kCoverHeight = 0.9f;
+    constexpr float kToWall = 0.2f;
+    open(1);
+    const Ref<Object> dressing = map().object().find("Dressing");
+    ASSERT_TRUE(dressing);
+    EXPECT_TRUE(dressing->getAllInChildren<Collider>(Search::IncludeInactive).empty());
+    std::vector<Bounds> walls;
+    for (const Ref<Collider>& collider : map().object().find("Walls")->getAllInChildren<Collider>()) {
+        if (collider->bounds().size().y > 1.5f) walls.push_back(collider->bounds());
+    }
+    int tall = 0;
+    for (const Ref<MeshRenderer>& piece : dressing->getAllInChildren<MeshRenderer>()) {
+        const Bounds box = piece->bounds();
+        if (box.size().y <= kCoverHeight) continue;
+        ++tall;
+        const bool isAgainstWall = std::ranges::any_of(walls, [&](const Bounds& wall) {
+            return glm::all(glm::lessThanEqual(box.min - kToWall, wall.max)) &&
+                   glm::all(glm::greaterThanEqual(box.max + kToWall, wall.min));
+        });
+        EXPECT_TRUE(isAgainstWall) << piece->object().name << " at " << box.centre().x << "," << box.centre().z;
+    }
+    EXPECT_GT(tall, 0);
+}
+
 // One swipe took two toys and the line said GOT ONE! while the count dropped by two.
 TEST_F(BabyHide, TwoToysCaughtTogetherAreToldAsTwo) {
     open(2);
