@@ -37,6 +37,13 @@ std::optional<std::pair<Vec2, Vec2>> EdgeMarkers::markFor(Vec3 place) const {
     const bool inFront = seen.z > 0;
     const Rect inView{Vec2(kInViewMargin), size - kInViewMargin};
     if (inFront && inView.contains(Vec2(seen))) return {};
+    if (placeExtent > 0) {
+        const Object& eye = camera->object();
+        for (const Vec3& side : {eye.right(), -eye.right(), eye.up(), -eye.up()}) {
+            const Vec3 edge = camera->worldToScreen(place + side * placeExtent);
+            if (edge.z > 0 && inView.contains(Vec2(edge))) return {};
+        }
+    }
     // Behind the camera a place shows mirrored through the middle of the screen.
     Vec2 way = (Vec2(seen) - centre) * (inFront ? 1.0f : -1.0f);
     if (isByBearing) {
@@ -54,13 +61,18 @@ std::optional<std::pair<Vec2, Vec2>> EdgeMarkers::markFor(Vec3 place) const {
 }
 
 std::optional<std::pair<Vec2, Vec2>> EdgeMarkers::clearMarkFor(Vec3 place) const {
+    return clearMarkFor(place, {});
+}
+
+std::optional<std::pair<Vec2, Vec2>> EdgeMarkers::clearMarkFor(Vec3 place, const std::vector<Rect>& taken) const {
     auto mark = markFor(place);
-    if (!mark || keepClearOf.empty()) return mark;
+    if (!mark || (keepClearOf.empty() && taken.empty())) return mark;
     const Vec2 centre = Screen::size() / 2.0f;
     const Vec2 reach = centre - std::max(kInset, this->size / 2 + kEdgeGap);
     // It slides along the edge, round the corners if it must, whichever way is clear the sooner.
     const Vec2 half(size / 2);
-    const std::vector<Rect> controls = shownRects(keepClearOf, kClearance);
+    std::vector<Rect> controls = shownRects(keepClearOf, kClearance);
+    controls.insert(controls.end(), taken.begin(), taken.end());
     const auto isClear = [&](Vec2 at) {
         const Rect rect{at - half, at + half};
         return std::ranges::none_of(controls, [&](const Rect& control) { return overlaps(rect, control); });
@@ -138,7 +150,7 @@ ui::Box& EdgeMarkers::arrow(std::size_t index) {
         }
         // The emoji points up; the box turns it. Loud, it is narrowed, so that its tip reads at a glance.
         ui::Image& glyph = icon(made, "🔺", ui::fill(isLoud ? size * 0.2f : 0));
-        if (isLoud) glyph.object().setLocalScale(kLoudGlyph);
+        if (isLoud) glyph.object().setLocalScale(kLoudGlyph * headScale);
         arrows.emplace_back(made);
     }
     return *arrows[index];
@@ -146,10 +158,13 @@ ui::Box& EdgeMarkers::arrow(std::size_t index) {
 
 void EdgeMarkers::onLateFrame() {
     std::size_t shown = 0;
+    std::vector<Rect> taken;
     if (camera && places) {
         for (const Vec3& place : places()) {
-            const auto mark = clearMarkFor(place);
+            const auto mark = clearMarkFor(place, taken);
             if (!mark) continue;
+            if (spreadsApart)
+                taken.push_back({mark->first - Vec2(size / 2 + kEdgeGap), mark->first + Vec2(size / 2 + kEdgeGap)});
             ui::Box& shape = arrow(shown++);
             const Vec2 anchor = mark->first / Screen::size();
             shape.setAnchors(anchor, anchor);

@@ -34,6 +34,13 @@ public:
     /// comes to `bearingFrom` within this distance on the ground: a foe behind a player's back reddens the bottom of
     /// the screen. It takes no touches.
     float glowReach = 0;
+    /// Above 0, a place counts as in view, and gets no arrow, while any point this far from it across or up and down
+    /// the view shows: a figure half on the screen is seen, and needs none.
+    float placeExtent = 0;
+    /// Arrows that would overlap slide apart along the edge, each clear of the ones before it.
+    bool spreadsApart = false;
+    /// The size of a loud arrow's head on its ground, as a share of the kit's own.
+    float headScale = 1;
 
     /// How strong the glow of an arrow for a place at this distance is: 0 beyond `glowReach`, 1 when close.
     float glowFor(float distance) const;
@@ -41,6 +48,8 @@ public:
     /// Where the arrow for a place stands, kept clear of `keepClearOf`, and the way that it points; none if the place
     /// is in view.
     std::optional<std::pair<Vec2, Vec2>> clearMarkFor(Vec3 place) const;
+    /// The same, kept clear also of these, in virtual pixels: the arrows already placed.
+    std::optional<std::pair<Vec2, Vec2>> clearMarkFor(Vec3 place, const std::vector<Rect>& taken) const;
 
     /// Where the arrow for a place stands on the screen, in virtual pixels, and the way that it points; none if the
     /// place is in view.

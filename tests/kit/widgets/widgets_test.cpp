@@ -220,6 +220,33 @@ TEST_F(WidgetsTest, EdgeArrowsPointAtWhatTheCameraDoesNotShow) {
     EXPECT_EQ(std::ranges::count_if(markers.arrows, [](const auto& arrow) { return arrow->object().isActive(); }), 0);
 }
 
+TEST_F(WidgetsTest, AnEdgeArrowKeepsOffAFigureHalfInViewAndArrowsThatWouldOverlapSpreadApart) {
+    // Looking along +z from the origin.
+    Camera& camera = world.root().addChild("Eye").add<Camera>({.fieldOfView = 60});
+    std::vector<Vec3> places;
+    EdgeMarkers& markers = edgeMarkers(screen, camera, [&] { return places; });
+    // Its middle just past the left edge of the view, its right side within it.
+    Vec3 half{0, 0, 1};
+    for (; markers.markFor(half) == std::nullopt; half.x -= 0.05f) {
+    }
+    half.x -= 0.1f;
+    ASSERT_TRUE(markers.markFor(half));
+    markers.placeExtent = 0.5f;
+    EXPECT_FALSE(markers.markFor(half));
+    EXPECT_TRUE(markers.markFor({-30, 0, 10}));
+
+    // Two places behind, nearly the same way: their arrows stand one on the other unless they spread apart.
+    places = {{1, 0, -20}, {1.2f, 0, -20}};
+    const auto apart = [&] {
+        runFrames(1);
+        const auto centre = [](const Ref<ui::Box>& arrow) { return Vec2(arrow->object().position()); };
+        return glm::distance(centre(markers.arrows[0]), centre(markers.arrows[1]));
+    };
+    EXPECT_LT(apart(), markers.size / 2);
+    markers.spreadsApart = true;
+    EXPECT_GE(apart(), markers.size);
+}
+
 TEST_F(WidgetsTest, ATrimmingThatLastsAWhileComesToRestWhereItStartedAndMovesAgainWhenShownAgain) {
     ui::Box& bobbing = ui::box(screen, "Bobbing", ui::centre({0, 100}, {50, 50}));
     ui::Box& swelling = ui::box(screen, "Swelling", ui::centre({0, -100}, {50, 50}));

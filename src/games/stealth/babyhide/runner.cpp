@@ -2,6 +2,7 @@
 
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
+#include "engine/render/mesh_renderer.h"
 #include "games/stealth/babyhide/baby.h"
 #include "games/stealth/babyhide/game.h"
 #include "games/stealth/babyhide/screens.h"
@@ -12,6 +13,8 @@ namespace funfair::babyhide {
 namespace {
 
 constexpr float kStill = 1e-5f;
+/// Pale and cool, unlike any toy's own colour.
+const Colour kCaughtGrey = Colour::hex(0xbcbcc4);
 
 Vec3 flat(Vec3 v) {
     return {v.x, 0, v.z};
@@ -156,7 +159,13 @@ void Runner::die() {
     if (animator) {
         animator->crossFade("SweepFall", kFallFade);
         tween::punchScale(animator->object(), Vec3(kStruckSwell), kStruckSeconds);
+        if (const Ref<MeshRenderer> fur = animator->object().get<MeshRenderer>()) {
+            const float alpha = fur->tint.a;
+            fur->tint = tween::blend(fur->tint, kCaughtGrey, kCaughtGreyShare);
+            fur->tint.a = alpha;
+        }
     }
+    if (dazedStars) dazedStars->play();
     // The burst comes where the toy lands, a few steps off, not in the baby's eye where the swipe met it.
     after(kKnockBackSeconds, [this] {
         hasLanded_ = true;

@@ -34,6 +34,9 @@ public:
     static constexpr float kStruckSwell = 0.2f;
     static constexpr float kStruckSeconds = 0.25f;
     static constexpr float kFallFade = 0.1f;
+    /// At the catch its fur turns this grey, at once, and stays so until it shrinks away, so that a caught toy never
+    /// passes for one still in play beside it. The face keeps its colours.
+    static constexpr float kCaughtGreyShare = 0.8f;
     /// How far, and for how long, the swipe sends a caught toy tumbling back from the baby: faster than the baby walks,
     /// so that a baby who walks on after the catch does not have the toy land under its eye.
     static constexpr float kKnockBack = 2.6f;
@@ -58,6 +61,8 @@ public:
     float scareReach = 3;
     std::vector<Ref<ParticleSystem>> deathEffects;
     Ref<ParticleSystem> deathEffect;
+    /// A ring of stars that circles over a caught toy from the catch until it shrinks away.
+    Ref<ParticleSystem> dazedStars;
     Ref<Object> target;
     Ref<PlayerManager> player;
     /// Shown over its head while it is frozen in fright.

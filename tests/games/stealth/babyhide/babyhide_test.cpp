@@ -3,6 +3,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/text/typeset.h"
 #include "games/stealth/babyhide/baby.h"
 #include "games/stealth/babyhide/game.h"
@@ -329,6 +330,84 @@ TEST_F(BabyHide, ACaughtToySwellsAtOnceAsItIsStruck) {
         largest = std::max(largest, runner.animator->object().localScale().y);
     }
     EXPECT_GT(largest, 1.1f);
+}
+
+// A caught toy that still stood beside the live ones passed for one of them: at the catch its fur turns grey and a ring
+// of stars circles over it, while a toy still in play keeps its colour and shows none.
+TEST_F(BabyHide, ACaughtToyTurnsGreyAtOnceUnderARingOfStars) {
+    open();
+    playButton();
+    const std::vector<Runner*> all = runners();
+    ASSERT_GE(all.size(), 2u);
+    Runner& caught = *all[0];
+    const Runner& free = *all[1];
+    const auto fur = [](const Runner& runner) { return runner.animator->object().get<MeshRenderer>()->tint; };
+    const Colour own = fur(caught);
+    const Colour freeOwn = fur(free);
+    bringToBaby(caught);
+    for (int frame = 0; frame < 30 && !caught.isDead; ++frame) play("wait 0.02");
+    ASSERT_TRUE(caught.isDead);
+    const Colour now = fur(caught);
+    // Grey: its channels close together, whatever its own colour was.
+    const auto spread = [](Colour c) { return std::max({c.r, c.g, c.b}) - std::min({c.r, c.g, c.b}); };
+    EXPECT_LT(spread(now), spread(own) * 0.4f + 0.04f);
+    ASSERT_TRUE(caught.dazedStars);
+    EXPECT_TRUE(caught.dazedStars->isPlaying());
+    EXPECT_EQ(fur(free).r, freeOwn.r);
+    EXPECT_FALSE(free.dazedStars->isPlaying());
+}
+
+// The swipe's red sleeve swept across most of the view at each catch: all through it the arm stays low, under the
+// middle of the view, and its fist on the right half.
+TEST_F(BabyHide, TheSwipingArmStaysLowOnItsOwnSideOfTheView) {
+    open();
+    playButton();
+    const Ref<Object> arm = baby().find("Look/Back/Camera/Arms/RightArm");
+    ASSERT_TRUE(arm);
+    const Camera& eye = *Camera::main();
+    Runner& runner = *runners().front();
+    bringToBaby(runner);
+    for (int frame = 0; frame < 30 && !runner.isDead; ++frame) play("wait 0.02");
+    ASSERT_TRUE(runner.isDead);
+    float highest = 0;
+    float leftmostFist = 1;
+    for (int frame = 0; frame < 25; ++frame) {
+        // The fist, the cuff and the sleeve as far back as the eye sees it.
+        for (const float along : {0.02f, -0.1f, -0.3f}) {
+            highest = std::max(highest, eye.worldToViewport(arm->toWorld({0, 0.08f, along})).y);
+        }
+        leftmostFist = std::min(leftmostFist, eye.worldToViewport(arm->toWorld({-0.1f, 0, 0.02f})).x);
+        play("wait 0.02");
+    }
+    EXPECT_LT(highest, 0.35f);
+    EXPECT_GT(leftmostFist, 0.5f);
+}
+
+// The nursery is furnished, yet nothing new is cover: nothing of it is solid, and whatever stands taller than the
+// cover stands with its back to a wall, where no toy can stop behind it.
+TEST_F(BabyHide, TheNurserysFurnitureHidesNoToy) {
+    constexpr float kCoverHeight = 0.9f;
+    constexpr float kToWall = 0.2f;
+    open(1);
+    const Ref<Object> dressing = map().object().find("Dressing");
+    ASSERT_TRUE(dressing);
+    EXPECT_TRUE(dressing->getAllInChildren<Collider>(Search::IncludeInactive).empty());
+    std::vector<Bounds> walls;
+    for (const Ref<Collider>& collider : map().object().find("Walls")->getAllInChildren<Collider>()) {
+        if (collider->bounds().size().y > 1.5f) walls.push_back(collider->bounds());
+    }
+    int tall = 0;
+    for (const Ref<MeshRenderer>& piece : dressing->getAllInChildren<MeshRenderer>()) {
+        const Bounds box = piece->bounds();
+        if (box.size().y <= kCoverHeight) continue;
+        ++tall;
+        const bool isAgainstWall = std::ranges::any_of(walls, [&](const Bounds& wall) {
+            return glm::all(glm::lessThanEqual(box.min - kToWall, wall.max)) &&
+                   glm::all(glm::greaterThanEqual(box.max + kToWall, wall.min));
+        });
+        EXPECT_TRUE(isAgainstWall) << piece->object().name << " at " << box.centre().x << "," << box.centre().z;
+    }
+    EXPECT_GT(tall, 0);
 }
 
 // One swipe took two toys and the line said GOT ONE! while the count dropped by two.

@@ -41,8 +41,9 @@ MeshPtr babyArm(std::string_view name, float thumbSide) {
 /// Where the arms rest in the view.
 const Vec3 kRightArm{0.27f, -0.3f, 0.5f};
 const Vec3 kLeftArm{-0.3f, -0.33f, 0.45f};
-/// Where the swing takes the right fist: out to the middle of the view.
-const Vec3 kRightArmOut{0.06f, -0.12f, 0.85f};
+/// Where the swing takes the right fist: a short jab forward, low and on its own side of the view, so that the sleeve
+/// never sweeps across the toy that it catches. The hand's volume, not the arm in the view, does the catching.
+const Vec3 kRightArmOut{0.16f, -0.25f, 0.66f};
 /// The hand's volume, along the reach, at rest and at its furthest.
 constexpr float kHandRest = 0.2f;
 constexpr float kHandOut = 1.35f;
@@ -66,6 +67,9 @@ constexpr float kToyClearance = 0.7f;
 constexpr float kToyFadeRate = 10;
 constexpr float kToyFaded = 0.1f;
 constexpr float kToyBurstScale = 0.3f;
+/// The ring of stars over a caught toy that lies on its back: low over it, and wide enough to read from across a room.
+constexpr float kDazedStarsHeight = 0.7f;
+constexpr float kDazedStarsScale = 1.4f;
 
 /// Just over a toy's cap, where a frozen toy's fright mark stands: low enough to show in the view of a baby who has
 /// come up close.
@@ -100,7 +104,7 @@ void addClips(Animator& animator) {
         .move(hand, {{0, {0, 0, kHandRest}}, {0.3f, {0, 0, kHandOut}, Ease::OutQuad}, {0.8f, {0, 0, kHandRest}}})
         .move(arm,
               {{0, kRightArm}, {0.1f, kRightArm + Vec3(0.05f, 0.05f, -0.12f)}, {0.32f, kRightArmOut}, {1, kRightArm}})
-        .turn(arm, {{0, {0, 0, 0}}, {0.1f, {-20, 10, 0}}, {0.32f, {10, -25, 0}}, {1, {0, 0, 0}}});
+        .turn(arm, {{0, {0, 0, 0}}, {0.1f, {-12, 6, 0}}, {0.32f, {6, -10, 0}}, {1, {0, 0, 0}}});
     animator.addState("Baby_Hand_Attack", std::move(swipe)).thenReturn(0.05f);
 }
 
@@ -168,12 +172,15 @@ Runner& addRunner(Object& parent, Vec3 at, float yaw, const Nerve& nerve) {
     for (const kit::Look& look : kRunnerLooks) {
         kit::Figure& figure = kit::figure(root, look);
         figure.animator().addBlend("Idle", "distance", {{0, clips::cower()}, {2, clips::run()}});
-        figure.addStates({{"SweepFall", clips::death(1)}});
+        // Flat on its back, plainly down, rather than a dizzy spin that reads as a toy still on its feet.
+        figure.addStates({{"SweepFall", clips::death(0)}});
         runner.animators.emplace_back(figure.animator());
         // Small, since it bursts a step or two from the baby's eye.
         runner.deathEffects.emplace_back(
             kit::effect(figure.object(), kit::effects::stars, {.at = {0, 0.9f, 0}, .scale = kToyBurstScale}));
     }
+    runner.dazedStars =
+        kit::effect(root, kit::effects::dizzy, {.at = {0, kDazedStarsHeight, 0}, .scale = kDazedStarsScale});
     return runner;
 }
 

@@ -32,7 +32,44 @@ struct Layout {
     /// With +z at the top. # wall, k cover, P the baby facing +z, r a runner, w a point that runners wander to.
     std::string_view map;
     float wallHeight = kWallHeight;
+    /// What furnishes the map beyond its walls and cover: none of it solid, and none of it standing anywhere a toy
+    /// could stop behind it.
+    void (*dress)(Object& root) = nullptr;
 };
+
+constexpr float kFloorToyScale = 0.6f;
+constexpr float kFloorToyHeight = 0.6f;
+
+/// Stands a piece of furniture with its back to a wall: `face` is where the wall's face is, `inward` the way into the
+/// room, along x or z. Flush with the wall, nothing can stop behind it.
+void againstWall(Object& parent, const kit::Prop& kind, Vec3 face, Vec3 inward, float scale) {
+    const float depth = kit::propBounds(kind).size().z * scale;
+    const float yaw = glm::degrees(std::atan2(inward.x, inward.z));
+    kit::prop(parent, kind, {.at = face + inward * (depth / 2), .yaw = yaw, .scale = scale});
+}
+
+/// The nursery's rugs, shelves, bed and toys on the floor, so that its rooms read as a child's rooms and not as bare
+/// boards. The walls' faces stand 11 across and 9 up and down from the middle; the inner wall runs along z = 0.
+void dressNursery(Object& root) {
+    Object& dressing = root.addChild("Dressing");
+    kit::rug(dressing, {-5, 0, 4.5f}, {7, 4.5f}, palette::sky, false);
+    kit::rug(dressing, {5.5f, 0, 4.5f}, {4.5f, 4.5f}, palette::pink);
+    kit::rug(dressing, {0, 0, -4.5f}, {9, 4}, palette::sun, false);
+    againstWall(dressing, kit::props::bookcase, {-11, 0, 2.5f}, {1, 0, 0}, 0.9f);
+    againstWall(dressing, kit::props::bookcase, {11, 0, 2.5f}, {-1, 0, 0}, 0.9f);
+    againstWall(dressing, kit::props::drawers, {-3.5f, 0, 1}, {0, 0, -1}, 0.8f);
+    againstWall(dressing, kit::props::bed, {7.5f, 0, -9}, {0, 0, 1}, 0.8f);
+    againstWall(dressing, kit::props::bookcase, {-7, 0, -9}, {0, 0, 1}, 0.9f);
+    const std::pair<const kit::Prop*, Vec3> toys[] = {
+        {&kit::props::teddy, {-9.8f, 0, -7.6f}},     {&kit::props::ball, {-1.5f, 0, -3.6f}},
+        {&kit::props::train, {2.5f, 0, -5.5f}},      {&kit::props::duck, {9.6f, 0, 0.2f}},
+        {&kit::props::blockTower, {-6.5f, 0, 5.5f}}, {&kit::props::drum, {5.5f, 0, 3.5f}}};
+    // Small, and lower than the cover, so that a toy that runs past one still shows whole.
+    for (const auto& [kind, at] : toys) {
+        const float scale = std::min(kFloorToyScale, kFloorToyHeight / kit::propBounds(*kind).size().y);
+        kit::prop(dressing, *kind, {.at = at, .yaw = at.x * 40, .scale = scale});
+    }
+}
 
 // clang-format off
 const Layout kLayouts[] = {
@@ -52,7 +89,7 @@ const Layout kLayouts[] = {
         #.k.......k.#
         #r.........w#
         #w....P.....#
-        #############)"},
+        #############)", kWallHeight, dressNursery},
     // A meadow at the fair, with hay bales to run round and a hedged pen in the middle; the toys' heads show over the
     // hedges and the bales. The bales stand a cell clear of the hedges, leaving no nook to wedge into. Its toys are
     // halfway between the nursery's timid ones and the orchard's.
@@ -158,6 +195,8 @@ void buildMap(Object& root, int number) {
     floor.add<BoxCollider>(
         {.size = {text.size.x, kFloorThickness, text.size.y}, .centre = {0, -kFloorThickness / 2, 0}});
     kit::surround(root, layout.place, {.size = text.size + Vec2(2), .allRound = true, .seed = number});
+
+    if (layout.dress) layout.dress(root);
 
     map.startPoint = text.mark("Start");
     map.wanderPoints = text.marks("Wander");

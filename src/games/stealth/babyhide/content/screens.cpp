@@ -26,6 +26,10 @@ constexpr Vec2 kStickReach{0.36f, 0.6f};
 constexpr int kPointedOutWhenLeft = 2;
 /// Larger than the kit's, to be seen at a glance over a busy fair while the baby hunts.
 constexpr float kToyArrowSide = 170;
+/// Its head, larger than the kit's on its ground, so that the way reads from the corner of the eye.
+constexpr float kToyArrowHead = 1.3f;
+/// How far from its middle a toy's head, feet and sides stand: while any of them shows, the toy is in view.
+constexpr float kToyHalfExtent = 0.7f;
 /// The baby's hands at the bottom of the view, as shares of the screen.
 constexpr Vec2 kLeftHandFrom{0.04f, 0}, kLeftHandTo{0.37f, 0.22f};
 constexpr Vec2 kRightHandFrom{0.6f, 0}, kRightHandTo{0.92f, 0.25f};
@@ -180,6 +184,11 @@ Screens& addScreens(Object& root, Ref<Camera> eye) {
     arrows.isByBearing = true;
     arrows.isLoud = true;
     arrows.size = kToyArrowSide;
+    // A toy any part of which shows needs no arrow, and the two last toys, the same way off, get two arrows side by
+    // side rather than one on the other.
+    arrows.placeExtent = kToyHalfExtent;
+    arrows.spreadsApart = true;
+    arrows.headScale = kToyArrowHead;
     arrows.keepClearOf = {manager.joystick->background, manager.skullRow->get<ui::Box>(),
                           manager.timeText->object().parent()->get<ui::Box>(), leftHand, rightHand};
     if (ShellUi* shell = ShellUi::instance.get(); shell && shell->homeButton) {
