@@ -508,6 +508,29 @@ TEST_F(PropHide, ASkinTapThatNoAdvertisementAnswersSaysSo) {
     EXPECT_THAT(controls(), Contains("skin_1")) << "the offer stays, not bought";
 }
 
+// A newcomer tapped a locked reel and nothing happened: no advertisement was to be had.
+TEST_F(PropHide, ALockedReelTapThatNoAdvertisementAnswersSaysSo) {
+    play(R"(device {"ads": {"default": "no_fill"}})");
+    open(kNormal);
+    play("tap play; wait 14");
+    ASSERT_THAT(controls(), Contains("take_second"));
+    EXPECT_THAT(texts(), Contains("FREE WITH AD"));
+    EXPECT_THAT(spin().lessonVeils, Each(testing::Truly([](const Ref<Object>& veil) { return !veil->isActive(); })));
+    play("tap take_second; wait 0.2");
+    EXPECT_TRUE(GameHost::instance->noAds->isPlaying()) << "the tap went unanswered";
+    EXPECT_TRUE(spin().isCoinLocked);
+}
+
+// A newcomer tapped the lesson's locked reels, which only the free one may be taken from, as if they were buttons.
+TEST_F(PropHide, TheLessonsLockedReelsAreVeiledAndOfferNothing) {
+    open(kSecondTutorial);
+    play("tap play; wait 14");
+    EXPECT_THAT(texts(), testing::Not(Contains("FREE WITH AD")));
+    EXPECT_FALSE(spin().coinGroup->isActive()) << "its pill goes with its word";
+    EXPECT_THAT(texts(), Contains("AFTER THE\nLESSON"));
+    EXPECT_THAT(spin().lessonVeils, Each(testing::Truly([](const Ref<Object>& veil) { return veil->isActive(); })));
+}
+
 // A newcomer who took a new look saw the play button stay high over an empty band where the offers had been.
 TEST_F(PropHide, ATakenLookBringsThePlayButtonDownWhereTheOffersWere) {
     play(R"(device {"ads": {"default": "no_fill", "rewarded": "fill"}, "ad_seconds": 1})");

@@ -52,8 +52,17 @@ void addSpin(MenuScreen& menu) {
         *lock = kit::icon(root, "🔒", ui::centre({x + 80, 200}, {80, 80})).object();
         *open = kit::icon(root, "✨", ui::centre({x + 80, 200}, {80, 80})).object();
     }
-    spin.coinGroup = kit::badge(root, "FREE WITH AD", ui::centre({0, -180}, {230, 56}), palette::sun).object();
-    spin.adsGroup = kit::badge(root, "FREE WITH AD", ui::centre({270, -180}, {230, 56}), palette::sun).object();
+    spin.coinGroup = kit::badge(root, "FREE WITH AD", ui::centre({0, -180}, {230, 56}), palette::sun).object().parent();
+    spin.adsGroup =
+        kit::badge(root, "FREE WITH AD", ui::centre({270, -180}, {230, 56}), palette::sun).object().parent();
+    for (const float x : {0.0f, 270.0f}) {
+        auto& veil = ui::box(root, "LessonLock", ui::centre({x, 40}, {kReelWidth, 360}));
+        ui::panel(veil, ui::centre({0, 60}, {kReelWidth, kReelWindow}), palette::violet.withAlpha(0.6f),
+                  {.radius = 40});
+        kit::text(veil, "AFTER THE\nLESSON", ui::centre({0, -130}, {kReelWidth, 100}), 38, palette::cream);
+        veil.object().setActive(false);
+        spin.lessonVeils.push_back(veil.object());
+    }
     spin.spinPlayButton = kit::button(root, "confirm", "HIDE AS THIS!", ui::bottom({0, 40}, {560, 140}), kit::Role::Go);
     kit::pulse(*spin.spinPlayButton);
     root.object().setActive(false);
