@@ -22,6 +22,7 @@ void Lift::openDoors() {
 }
 
 void Lift::closeDoors() {
+    if (sign) sign->setActive(false);
     tween::moveLocalX(*rightDoor, rightDoor->localPosition().x - kDoorTravel, kDoorSeconds);
     tween::moveLocalX(*leftDoor, leftDoor->localPosition().x + kDoorTravel, kDoorSeconds)
         .onComplete({this, [this] { tween::moveLocalY(*car, car->localPosition().y + kRise, kRiseSeconds); }});

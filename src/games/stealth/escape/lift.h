@@ -16,6 +16,9 @@ public:
     std::vector<Ref<Object>> route;
     /// The car, which the player rides.
     Ref<Object> car;
+    /// The EXIT sign over the doors, which goes out as they close behind the player: left lit, it read through the
+    /// dimmed backdrop of the win panel as one of the panel's words.
+    Ref<Object> sign;
 
     void openDoors();
     void closeDoors();

@@ -63,6 +63,7 @@ void MapController::loadLevel(int level) {
     const Ref<MapContents> objectMap = currentMap->get<MapContents>();
     if (objectMap) guards = objectMap->guards;
     time = map.time;
+    introducesTraps = map.introducesTraps;
     showTime(time);
     isWaitingToStart = true;
     if (objectMap) placeBillboards(objectMap->billboardSpots);

@@ -14,6 +14,8 @@ class UIController;
 struct Map {
     Template map;
     float time = 60;
+    /// The first map with traps, which says so as play starts.
+    bool introducesTraps = false;
 };
 
 /// On the root of every map: its guards and the spots of its billboards.
@@ -37,6 +39,8 @@ public:
     Ref<UIController> ui;
     Ref<PlayerController> player;
     Ref<Object> currentMap;
+    /// Whether the current map is the first with traps.
+    bool introducesTraps = false;
     /// The guards of the current map, in the order the bite looks at them.
     std::vector<Ref<Guard>> guards;
     /// From the loading of a map until its start.

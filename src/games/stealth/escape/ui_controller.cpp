@@ -10,6 +10,8 @@ namespace funfair::escape {
 namespace {
 
 constexpr float kWarningSeconds = 10;
+/// Long enough to read while the camera eases down and the first steps are taken.
+constexpr float kTrapsWarningSeconds = 3.5f;
 /// How much bigger the clock grows at each second that it beats.
 constexpr float kBeat = 0.22f;
 constexpr Colour kCalm = Colour::hex(0xffffff);
@@ -20,6 +22,7 @@ constexpr Colour kWarning = Colour::hex(0xff4040);
 void UIController::onFirstFrame() {
     AdAudioHelper::show(canvas, audioAdPlace);
     stick->setActive(false);
+    if (trapsText) trapsText->object().setActive(false);
     startArea->pressed.add(this, [this](const ui::Pointer&) { onStart(); });
     // The shell's home button goes home by itself.
     homeButton = ShellUi::instance->homeButton;
@@ -54,6 +57,10 @@ void UIController::onStart() {
     ShellUi::instance->inGameUi->close();
     hint->setActive(false);
     mapController->onStart();
+    if (trapsText && mapController->introducesTraps) {
+        trapsText->object().setActive(true);
+        after(kTrapsWarningSeconds, [this] { trapsText->object().setActive(false); });
+    }
 }
 
 }  // namespace funfair::escape

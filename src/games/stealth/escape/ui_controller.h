@@ -30,6 +30,8 @@ public:
     Ref<Object> stick;
     /// Says what the red fill in a cone means while a guard that has not yet given chase sees the player.
     Ref<ui::Label> seenText;
+    /// Said for a few seconds as play starts on the first map with traps.
+    Ref<ui::Label> trapsText;
 
     void onStart();
     /// In its last seconds the clock turns red and beats once a second; before that it stands still and white.

@@ -1,6 +1,9 @@
 #include "games/stealth/houseescape/screens.h"
 
+#include "ads/ads_helper.h"
 #include "ads/ingame/audio/ad_audio_helper.h"
+#include "engine/core/screen.h"
+#include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/box.h"
@@ -21,6 +24,8 @@ constexpr float kWhiteSeconds = 3;
 constexpr float kBlackSeconds = 2;
 
 constexpr std::string_view kStareLine = "DON'T LOOK! TURN AWAY OR HIDE!";
+constexpr std::string_view kBackTurnedLine = "DON'T TURN ROUND! HIDE!";
+constexpr std::string_view kFartherLine = "IT'S FURTHER OFF. SNEAK OUT!";
 constexpr std::string_view kComingLine = "IT'S COMING... HIDE! 🙈";
 constexpr std::string_view kHiddenLine = "HIDDEN: IT CAN'T SEE YOU";
 constexpr std::string_view kHiddenNearLine = "IT'S NEAR! STAY HIDDEN";
@@ -35,6 +40,8 @@ constexpr float kChaseEdge = 0.75f;
 constexpr float kComingEdge = 0.55f;
 constexpr float kNearEdge = 0.3f;
 constexpr float kPulsesPerSecond = 1.25f;
+/// Within this, a stalker on its rounds in plain view is pointed out.
+constexpr float kStalkerSeenReach = 20;
 /// How far the line rises, from its place low in the view to one above the dot, when it would stand over the key.
 constexpr float kLineRise = 460;
 
@@ -57,6 +64,19 @@ std::optional<Rect> screenBoxOf(Object& thing, const Camera& camera) {
 
 float flatDistance(Vec3 a, Vec3 b) {
     return glm::length(Vec2(a.x - b.x, a.z - b.z));
+}
+
+/// Whether a thing is within sight of the eye: on the screen, within reach, and with nothing in the way of its middle.
+bool isInSight(Object& thing, Vec3 middle, float reach, const PlayerManager& player, const Camera& camera) {
+    const Vec3 from = camera.object().position();
+    const Vec3 to = middle - from;
+    if (glm::length(to) > reach || glm::length(to) <= 0) return false;
+    const std::optional<Rect> seen = screenBoxOf(thing, camera);
+    if (!seen || seen->intersection(Rect{Vec2(0), engine::Screen::size()}).isEmpty()) return false;
+    // Its own body may stop the ray: only what stands well short of its middle is in the way.
+    constexpr float kOwnDepth = 0.6f;
+    const auto hit = physics::raycast({from, glm::normalize(to)}, glm::length(to), player.reachLayers);
+    return !hit || hit->distance > glm::length(to) - kOwnDepth;
 }
 
 void askForInterstitial() {
@@ -151,6 +171,10 @@ void PlayScreen::announceRound(int round) {
 }
 
 Routine PlayScreen::showRoundTitle() {
+    // A round begun from a button that also asks for an advertisement: the number shows once the advertisement has
+    // closed, rather than come and go under it.
+    co_await nextFrame();
+    while (AdsHelper::instance && AdsHelper::instance->showingCount() > 0) co_await nextFrame();
     roundTitle->object().setActive(true);
     roundTitle->alpha = 1;
     co_await seconds(kRoundTitleSeconds);
@@ -175,7 +199,7 @@ void PlayScreen::onFrame() {
     if (!line.empty()) placeLine();
     const float pulse = 0.75f + 0.25f * std::sin(static_cast<float>(Time::sinceStart()) * kPulsesPerSecond * 2 *
                                                  std::numbers::pi_v<float>);
-    const bool isHideToldFor = line == kComingLine || line == kStareLine;
+    const bool isHideToldFor = line == kComingLine || line == kStareLine || line == kBackTurnedLine;
     hideCue->object().parent()->setActive(isHideToldFor && !player->hideControl->object().isActive());
     danger->object().setActive(edge > 0);
     danger->alpha = edge * pulse;
@@ -187,7 +211,11 @@ std::pair<std::string_view, float> PlayScreen::threat() {
     const Stalker* stalker = Stalker::instance.get();
     const PlayerManager& player = *PlayerManager::instance;
     if (!game || !LevelLife::instance->isPlaying() || !stalker || !stalker->isActive) return {};
-    if (stalker->currentState == stalker->chaseState.get()) return {kStareLine, kChaseEdge};
+    if (stalker->currentState == stalker->chaseState.get()) {
+        // Its back turned on it, the player is safe, and turning round is what kills; facing it, turning away saves.
+        const bool isBackTurned = stalker->isFacedAway();
+        return {isBackTurned ? kBackTurnedLine : kStareLine, kChaseEdge};
+    }
     const bool isComing =
         stalker->currentState == stalker->idleState.get() && stalker->idleState->idleFor <= kWarnSeconds;
     // On its rounds and near enough to spot the player: seen or not, it is told, before it turns and sees them.
@@ -196,22 +224,35 @@ std::pair<std::string_view, float> PlayScreen::threat() {
     if (!player.isInvincible) {
         wasNearWhileHidden = false;
     } else {
-        // Hidden, the player is told while it is still about, and as soon as it is beyond spotting them, that it has
-        // gone and it is safe to come out.
+        // Hidden, the player is told while it is still about; once it walks on beyond spotting them, that it is
+        // further off; and only once it has vanished, that it has gone.
         if (isNear) {
             wasNearWhileHidden = true;
             return {kHiddenNearLine, kNearEdge};
         }
+        if (wasNearWhileHidden && stalker->currentState == stalker->patrolState.get()) return {kFartherLine, 0};
         if (wasNearWhileHidden && !isComing) return {kGoneLine, 0};
         return {kHiddenLine, isComing ? kComingEdge : 0};
     }
     if (isComing) return {kComingLine, kComingEdge};
     if (isNear) return {kNearLine, kNearEdge};
+    // On its rounds further off, yet in plain view: it is pointed out too, before it comes near.
+    const Ref<Camera> eye = Camera::main();
+    if (eye && stalker->currentState == stalker->patrolState.get() &&
+        isInSight(*stalker->stalkerModel->model, stalker->object().position() + Vec3(0, 1, 0), kStalkerSeenReach,
+                  player, *eye)) {
+        return {kNearLine, 0};
+    }
     const Item* key = game->houseScene->mainKey.get();
     const bool isKeyNear =
         !player.heldItem && flatDistance(key->object().position(), player.object().position()) < kKeyNear;
     if (!player.heldItem && player.seenAfar.get() == &key->object()) return {kKeyAfarLine, 0};
     if (isKeyNear && player.lookingAt.get() != &key->object()) return {kKeyLine, 0};
+    // The key comes first: with it in sight, a door under the dot is not what to walk up to.
+    if (eye && !player.heldItem && player.lookingAt.get() != &key->object() &&
+        isInSight(key->object(), key->object().position(), PlayerManager::kSightReach, player, *eye)) {
+        return {kKeyAfarLine, 0};
+    }
     if (player.seenAfar) {
         if (player.seenAfar->get<VictoryDoor>()) return {kExitAfarLine, 0};
         if (player.seenAfar->get<Door>()) return {kDoorAfarLine, 0};

@@ -80,12 +80,11 @@ void ChaseState::updateState() {
     agent.goTo(at, Stalker::kChaseSpeed);
     agent.lockOn(player.eyeCamera);
 
-    const float viewAngle = angleBetween(player.viewDirection(), at - agent.object().position());
     if (!agent.seesTarget(Stalker::kChaseReach, 179) || player.isInvincible) {
         agent.switchTo(*agent.patrolState);
         return;
     }
-    if (viewAngle < Stalker::kFacingAway) {
+    if (agent.isFacedAway()) {
         untilGone -= Time::delta();
         if (untilGone <= 0) agent.switchTo(*agent.idleState);
     } else if (agent.seesTarget(Stalker::kAttackReach, 179)) {
@@ -152,6 +151,10 @@ bool Stalker::seesTarget(float range, float halfAngle) const {
     const Vec3 to = player->object().position() - object().position();
     if (glm::length(to) > range) return false;
     return angleBetween(object().forward(), to) < halfAngle;
+}
+
+bool Stalker::isFacedAway() const {
+    return angleBetween(player->viewDirection(), player->object().position() - object().position()) < kFacingAway;
 }
 
 void Stalker::catchPlayer() {

@@ -114,6 +114,8 @@ public:
     void showUp(Vec3 position);
     void disappear();
     bool seesTarget(float range, float halfAngle) const;
+    /// Whether the player faces away from it, which is what saves them from a chase.
+    bool isFacedAway() const;
     void lockOn(const Ref<Object>& target) { stalkerModel->aimAt(target); }
     void catchPlayer();
     /// Hidden at set-up, so that it is not seen through the intro.

@@ -324,6 +324,20 @@ TEST_F(EscapeTest, RidingTheElevatorUpWinsAndStoresTheNextLevelUpToOneBeyondTheL
     }
 }
 
+// The lit EXIT sign read through the win panel's dimmed backdrop, between the panel and NEXT LEVEL.
+TEST_F(EscapeTest, TheExitSignGoesOutAsTheDoorsCloseBehindTheWinner) {
+    open();
+    start();
+    for (const Ref<Guard>& guard : game().guards) guard->die();
+    const Ref<Object> lift = game().currentMap->findBelow("Elevator");
+    EXPECT_THAT(texts(), Contains("EXIT")) << "lit while it is the goal";
+    player().object().setPosition(lift->find("Path0")->position());
+    play("until play_game_0_win 8");
+    EXPECT_THAT(texts(), Not(Contains("EXIT")));
+    play("wait 3");
+    EXPECT_THAT(texts(), AllOf(Contains("YOU WIN!"), Not(Contains("EXIT"))));
+}
+
 // The clock and the level text hid the exit's sign while a newcomer walked up to it.
 // A newcomer who came at the lift beside its door pushed against the corner of the shaft for over half a second.
 TEST_F(EscapeTest, WalkingAtTheLiftBesideItsDoorTakesThePlayerIn) {
@@ -373,6 +387,30 @@ TEST_F(EscapeTest, TheCameraEasesFromTheOverviewToThePlayView) {
     EXPECT_GT(glm::distance(player().camera->position(), player().cameraStart->position()), way / 2);
     play("wait 1");
     EXPECT_NEAR(glm::distance(player().camera->position(), player().cameraStart->position()), 0, 0.01f);
+}
+
+// A newcomer read the view as zooming in on the way to the lift, and the traps' reach as changing with it: once the
+// ease is done, the camera keeps its height and its distance behind the player the whole way up the map.
+TEST_F(EscapeTest, TheCameraKeepsItsHeightAndDistanceBehindThePlayerOnceTheEaseIsDone) {
+    open(3);
+    start();
+    for (const Ref<Guard>& guard : game().guards) guard->die();
+    play("wait 1");
+    const Vec3 start = player().object().position();
+    const Vec3 behind = player().camera->position() - start;
+    const Ref<Object> lift = game().currentMap->findBelow("Elevator");
+    const float way = lift->find("Path0")->position().z - start.z - 2 * kCell;
+    ASSERT_GT(way, 6 * kCell);
+    int steps = 0;
+    for (float ahead = kCell; ahead < way; ahead += kCell) {
+        player().object().setPosition(start + Vec3(0, 0, ahead));
+        play("wait 1");
+        const Vec3 now = player().camera->position() - player().object().position();
+        EXPECT_NEAR(now.y, behind.y, 0.01f) << ahead << " ahead";
+        EXPECT_NEAR(now.z, behind.z, 0.01f) << ahead << " ahead";
+        ++steps;
+    }
+    EXPECT_GE(steps, 6);
 }
 
 TEST_F(EscapeTest, TheExitSignShowsBelowTheClockFromSevenCellsAway) {
@@ -428,6 +466,22 @@ TEST_F(EscapeTest, TheCameraLeansTowardsTheMiddleOfTheMapWhenThePlayerHugsAWall)
         EXPECT_LT(across, 1) << "so does the floor just across the middle";
         EXPECT_LT(std::abs(middle - 0.5f), std::abs(own - 0.5f))
             << "the screen's middle is nearer to the map's middle than to the player";
+    }
+}
+
+// The first map with traps started with no word of them, and a newcomer met the first one by dying on it.
+TEST_F(EscapeTest, TheFirstMapWithTrapsSaysSoAsPlayStartsAndTheOthersDoNot) {
+    constexpr const char* kTraps = "WATCH THE TRAPS: TOUCH ONE AND YOU LOSE!";
+    for (const auto& [level, isSaid] : {std::pair{1, false}, {2, false}, {3, true}, {4, false}}) {
+        SCOPED_TRACE(level);
+        open(level);
+        EXPECT_THAT(texts(), Not(Contains(kTraps))) << "not before the start";
+        start();
+        EXPECT_EQ(testing::Value(texts(), Contains(kTraps)), isSaid);
+        if (!isSaid) continue;
+        EXPECT_GT(game().currentMap->findBelow("Traps")->childCount(), 0);
+        play("wait 4");
+        EXPECT_THAT(texts(), Not(Contains(kTraps))) << "it goes after a few seconds";
     }
 }
 

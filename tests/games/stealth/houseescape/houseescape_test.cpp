@@ -11,6 +11,7 @@
 #include "journey_support/journey.h"
 #include "kit/widgets/edge_markers.h"
 #include "shell/level/level_life.h"
+#include "shell/root/shell_ui.h"
 #include "shell/util/clear_sight.h"
 
 namespace funfair::houseescape {
@@ -159,6 +160,15 @@ TEST_F(HouseEscape, AWinRaisesTheRoundAndEachRoundIsRecordedOnce) {
     EXPECT_THAT(reports(kId), testing::ElementsAre("win", "lose"));
 }
 
+// Caught, the player is told why: it struck because they looked at it.
+TEST_F(HouseEscape, TheLossSaysWhyItCaughtThePlayer) {
+    open();
+    game().agent->catchPlayer();
+    play("wait 2");
+    EXPECT_THAT(texts(), testing::Contains("IT CAUGHT YOU!"));
+    EXPECT_THAT(texts(), testing::Contains("It saw you looking. Turn away, or hide in a wardrobe."));
+}
+
 // The way out seen from the garden, the round is over: no button to open a door or drop the key, and no line of one
 // still looking for the way out, stands over it.
 TEST_F(HouseEscape, NoButtonOrLineStandsOverTheEndingOnceTheRoundIsWon) {
@@ -270,6 +280,37 @@ TEST_F(HouseEscape, EachRoundBeginsWithItsNumberForAMoment) {
     EXPECT_FALSE(screen.roundTitle->object().isActiveInTree());
 }
 
+// The round after a win shows its number too, begun from the win screen's button as a player does.
+TEST_F(HouseEscape, TheRoundAfterAWinBeginsWithItsNumber) {
+    open();
+    const PlayScreen& screen = *UIManager::instance->findScreen<PlayScreen>(ScreenName::InGame);
+    ASSERT_EQ(play("pilot 120")["result"].asText(), "win");
+    play("wait 7; tap next; wait 0.3");
+    ASSERT_TRUE(LevelLife::instance->isPlaying());
+    EXPECT_TRUE(screen.roundTitle->object().isActiveInTree());
+    EXPECT_GT(screen.roundTitle->alpha, 0.5f);
+    EXPECT_EQ(screen.roundLine->text, "ROUND 2");
+}
+
+// NEXT asks for an advertisement: the round's number waits until it has closed, rather than come and go under it.
+TEST_F(HouseEscape, TheRoundsNumberShowsOnceTheAdvertisementAfterAWinHasClosed) {
+    play(R"(device {"ads": {"interstitial": "fill"}})");
+    play(R"(set cf_ads_placement text {"full_replay": {"flag": 1}})");
+    open();
+    const PlayScreen& screen = *UIManager::instance->findScreen<PlayScreen>(ScreenName::InGame);
+    ASSERT_EQ(play("pilot 120")["result"].asText(), "win");
+    play("wait 7; tap next; wait 0.5");
+    ASSERT_THAT(controls(), testing::Contains("ad_close"));
+    for (float waited = 0; waited < 30 && std::ranges::count(controls(), "ad_close") > 0; waited += 0.3f) {
+        EXPECT_FALSE(screen.roundTitle->object().isActiveInTree()) << "not under the advertisement, at " << waited;
+        play("wait 0.3");
+    }
+    ASSERT_THAT(controls(), testing::Not(testing::Contains("ad_close")));
+    play("wait 0.3");
+    EXPECT_TRUE(screen.roundTitle->object().isActiveInTree());
+    EXPECT_EQ(screen.roundLine->text, "ROUND 2");
+}
+
 TEST_F(HouseEscape, APlayerWhoHasTheKeyBeforeTheHintsTurnIsNotToldToFindIt) {
     open(1);
     player().equip(*house().mainKey);
@@ -347,8 +388,15 @@ TEST_F(HouseEscape, AHiddenPlayerIsToldWhileTheStalkerIsNearAndWhenItHasGone) {
     EXPECT_EQ(screen.warning->text, "IT'S NEAR! STAY HIDDEN");
     EXPECT_TRUE(player().isInvincible) << "it passes the wardrobe by";
 
+    // Walked on beyond spotting the player, it is still about: further off, not gone.
     stalker.pathAgent->setEnabled(false);
     stalker.object().setPosition(wardrobe.outsideSpot->position() + Vec3(30, 0, 0));
+    play("wait 0.2");
+    EXPECT_EQ(screen.warning->text, "IT'S FURTHER OFF. SNEAK OUT!");
+
+    // Vanished, it has gone.
+    stalker.switchTo(*stalker.idleState);
+    stalker.idleState->idleFor = PlayScreen::kWarnSeconds + 5;
     play("wait 0.2");
     EXPECT_EQ(screen.warning->text, "IT'S GONE. GET OUT!");
 
@@ -358,6 +406,30 @@ TEST_F(HouseEscape, AHiddenPlayerIsToldWhileTheStalkerIsNearAndWhenItHasGone) {
     play("wait 0.5; tap hide; wait 0.2");
     ASSERT_TRUE(player().isInvincible);
     EXPECT_EQ(screen.warning->text, "HIDDEN: IT CAN'T SEE YOU") << "hidden anew, it has not come near yet";
+}
+
+// On its rounds beyond spotting the player yet in plain view down the front room, it is pointed out; with the player's
+// back to it, not.
+TEST_F(HouseEscape, AStalkerOnItsRoundsInPlainViewIsPointedOut) {
+    open();
+    PlayScreen& screen = *UIManager::instance->findScreen<PlayScreen>(ScreenName::InGame);
+    const float floor = house().startSpot->position().y;
+    // The front room's far left, looking along it to the right, and the stalker in the middle of it, facing on.
+    player().object().setPosition({-11.25f, floor, -5});
+    face({10, floor + 1.2f, -5});
+    Stalker& stalker = *game().agent;
+    // Out of hiding first, which shows it up near the player, then where it is meant to stand.
+    stalker.switchTo(*stalker.patrolState);
+    stalker.showUp({0, floor, -5});
+    stalker.pathAgent->setEnabled(false);
+    stalker.object().setEuler({0, 90, 0});
+    play("wait 0.2");
+    ASSERT_GT(glm::distance(stalker.object().position(), player().object().position()), Stalker::kSpotReach);
+    EXPECT_EQ(screen.warning->text, "IT'S NEAR! KEEP OUT OF ITS SIGHT");
+
+    face({-20, floor + 1.2f, -5});
+    play("wait 0.2");
+    EXPECT_FALSE(screen.warningStrip->isActiveInTree() && screen.warning->text == "IT'S NEAR! KEEP OUT OF ITS SIGHT");
 }
 
 // While it is after the player, the line says what saves them, and an arrow at the edge shows where it is when it is
@@ -379,6 +451,8 @@ TEST_F(HouseEscape, AChasingStalkerOutOfViewIsPointedOutAndTheLineSaysWhatSaves)
         Stalker& stalker = *game().agent;
         stalker.showUp(player().object().position() + offset);
         stalker.pathAgent->setEnabled(false);
+        // Facing the player, as one that comes after them does.
+        stalker.object().setEuler({0, glm::degrees(std::atan2(-offset.x, -offset.z)), 0});
         stalker.switchTo(*stalker.chaseState);
         play("wait 0.1");
     };
@@ -387,14 +461,51 @@ TEST_F(HouseEscape, AChasingStalkerOutOfViewIsPointedOutAndTheLineSaysWhatSaves)
     const Vec3 ahead = maths::normalised(maths::flat(player().viewDirection()));
     EXPECT_TRUE(shownArrows().empty()) << "a quiet house points at nothing";
 
+    // Behind the back, turning round is what kills; in view, turning away is what saves.
     chaseFrom(-ahead * 4.0f);
-    EXPECT_EQ(screen.warning->text, "DON'T LOOK! TURN AWAY OR HIDE!");
+    EXPECT_EQ(screen.warning->text, "DON'T TURN ROUND! HIDE!");
     const std::vector<Rect> behind = shownArrows();
     ASSERT_EQ(behind.size(), 1u);
     EXPECT_LT(behind.front().centre().y, funfair::Screen::size().y / 4) << "behind the back, the arrow stands low";
 
     chaseFrom(ahead * 4.0f);
+    EXPECT_EQ(screen.warning->text, "DON'T LOOK! TURN AWAY OR HIDE!");
     EXPECT_TRUE(shownArrows().empty()) << "in view, it needs no arrow";
+}
+
+// Wherever the stalker comes from, its arrow covers none of what the player must see or press round the edge: the
+// home button, the key's place in the corner, and the button that drops the key in hand.
+TEST_F(HouseEscape, TheStalkersArrowCoversNoButtonAndNotTheKeysPlace) {
+    open();
+    PlayScreen& screen = *UIManager::instance->findScreen<PlayScreen>(ScreenName::InGame);
+    const auto& markers = *screen.object().getAllInChildren<kit::EdgeMarkers>().front();
+    player().object().setPosition(house().startSpot->position());
+    for (const bool isKeyHeld : {false, true}) {
+        if (isKeyHeld) player().equip(*house().mainKey);
+        play("wait 0.2");
+        std::vector<Rect> kept{ShellUi::instance->homeButton->box().screenRect(),
+                               (isKeyHeld ? screen.key->object() : *screen.keyWanted).get<ui::Box>()->screenRect()};
+        if (isKeyHeld) kept.push_back(player().pickUpControl->box().screenRect());
+        for (int bearing = 0; bearing < 360; bearing += 15) {
+            const float turn = glm::radians(static_cast<float>(bearing));
+            Stalker& stalker = *game().agent;
+            stalker.showUp(player().object().position() + Vec3(std::sin(turn), 0, std::cos(turn)) * 5.0f);
+            stalker.pathAgent->setEnabled(false);
+            stalker.object().setEuler({0, static_cast<float>(bearing) + 180, 0});
+            stalker.switchTo(*stalker.chaseState);
+            play("wait 0.1");
+            for (const Ref<ui::Box>& arrow : markers.arrows) {
+                if (!arrow->object().isActiveInTree()) continue;
+                // Its round ground, which the arrow turns within.
+                const Vec2 middle = arrow->screenRect().centre();
+                const Rect ground{middle - Vec2(markers.size / 2), middle + Vec2(markers.size / 2)};
+                for (const Rect& control : kept) {
+                    EXPECT_TRUE(ground.intersection(control).isEmpty())
+                        << "bearing " << bearing << (isKeyHeld ? ", key held" : "");
+                }
+            }
+        }
+    }
 }
 
 // A door swings away from the room that the player first comes to it from, so that its leaf does not sweep into the
@@ -516,6 +627,28 @@ TEST_F(HouseEscape, ADoorUnderTheDotBeyondReachIsToldToBeWalkedUpTo) {
             EXPECT_EQ(screen.warning->text, "A DOOR! WALK UP TO IT");
         }
     }
+}
+
+// The key comes first: with it in sight on the way to a door, the line points out the key, not the door.
+TEST_F(HouseEscape, AKeyInSightIsToldBeforeTheDoorUnderTheDot) {
+    open();
+    PlayScreen& screen = *UIManager::instance->findScreen<PlayScreen>(ScreenName::InGame);
+    const Vec3 start = house().startSpot->position();
+    const Vec3 at = doorNearestTheStart().object().position();
+    const Vec3 away = maths::normalised(maths::flat(start - at));
+    const Vec3 standAt = Vec3(at.x, start.y, at.z) + away * 4.5f;
+    player().object().setPosition(standAt);
+    face(at + Vec3(0, 1.2f, 0));
+    play("wait 0.3");
+    ASSERT_EQ(screen.warning->text, "A DOOR! WALK UP TO IT");
+
+    // On the floor between them, beside the dot's way.
+    const Vec3 side(-away.z, 0, away.x);
+    Object& key = house().mainKey->object();
+    key.setPosition(standAt - away * 2.5f + side * 0.6f + Vec3(0, 0.1f, 0));
+    if (house().mainKey->body) house().mainKey->body->setVelocity(Vec3(0));
+    play("wait 0.3");
+    EXPECT_EQ(screen.warning->text, "THE KEY! WALK UP TO IT");
 }
 
 // Up against a wall the eye draws back from the pivot; the key in the hand goes with it, and stays where it was in the

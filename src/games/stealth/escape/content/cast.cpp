@@ -229,8 +229,10 @@ Lift& addElevator(Object& parent, Vec3 at) {
     elevator.rightDoor = kit::place(lift, "RightDoor", door, {.at = {kWidth / 4, 0, doorZ}, .turn = {0, 180, 0}});
     elevator.route = {lift.addChild("Path0", {.at = {0, 0, -kDepth / 2 - 1.2f}}),
                       lift.addChild("Path1", {.at = {0, 0, 0.2f}})};
-    kit::worldText(lift, "EXIT",
-                   {.at = {0, kHeight + 1.1f, -kDepth / 2 - 0.3f}, .size = 0.8f, .colour = palette::leaf});
+    elevator.sign =
+        kit::worldText(lift, "EXIT",
+                       {.at = {0, kHeight + 1.1f, -kDepth / 2 - 0.3f}, .size = 0.8f, .colour = palette::leaf})
+            .object();
     return elevator;
 }
 

@@ -262,12 +262,22 @@ void buildMap(Object& root, int number) {
     addTraps(root.addChild("Traps"), grid, number);
 }
 
+/// Whether the layout holds any of the trap symbols of `addTraps`.
+bool hasTraps(const Layout& layout) {
+    return layout.map.find_first_of("mMrswxXjJSo") != std::string_view::npos;
+}
+
 }  // namespace
 
 std::vector<Map> maps() {
     std::vector<Map> all;
+    bool isTrapSeen = false;
     for (int number = 0; number < static_cast<int>(std::size(kLayouts)); ++number) {
-        all.push_back({[number](Object& root) { buildMap(root, number); }, kLayouts[number].seconds});
+        const bool isTrapped = hasTraps(kLayouts[number]);
+        all.push_back({.map = [number](Object& root) { buildMap(root, number); },
+                       .time = kLayouts[number].seconds,
+                       .introducesTraps = isTrapped && !isTrapSeen});
+        isTrapSeen = isTrapSeen || isTrapped;
     }
     return all;
 }

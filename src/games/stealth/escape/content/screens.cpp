@@ -37,7 +37,8 @@ void addScreens(MapController& game, UIController& screens) {
     // the one that started it included: it shares them, so that the game and the stick go on seeing that finger.
     auto& start = ui::box(hud, "start", ui::fill());
     screens.startArea = start.object().add<ui::TouchArea>();
-    Ref<Joystick> stick = shell::joystick<FloatingJoystick>(hud);
+    // See-through, so that the player shows through the ring where a drag begins on or near it.
+    Ref<Joystick> stick = shell::joystick<FloatingJoystick>(hud, {.opacity = 0.55f});
     screens.stick = stick->object();
     game.player->playerInput->joystick = stick;
     game.player->playerInput->startArea = screens.startArea;
@@ -58,6 +59,11 @@ void addScreens(MapController& game, UIController& screens) {
     screens.seenText = kit::text(hud, "SEEN! STEP OUT OF ITS CONE", ui::bottom({0, 470}, {1040, 100}), 64);
     screens.seenText->colour = palette::coral.lighter(0.3f);
     screens.seenText->object().setActive(false);
+    // Where the first drag's hint stood, in the same words' style.
+    screens.trapsText =
+        kit::text(hud, "WATCH THE TRAPS: TOUCH ONE AND YOU LOSE!", ui::bottom({0, 300}, {1000, 100}), 50);
+    screens.trapsText->colour = palette::sun.lighter(0.3f);
+    kit::popIn(*screens.trapsText);
     addDeathPanel(hud, *game.player);
 }
 

@@ -66,7 +66,7 @@ constexpr std::string_view kHouse = R"(
     ##D#######G#
     #...w.p#.o.#
     #K.....d.w.#
-    #h.t...#f.K#
+    #ht....#f.K#
     #####E######
          X      )";
 
@@ -167,6 +167,8 @@ Item& addKey(Object& parent) {
                               m.group([](kit::Model& g) { props::key.describe(g, palette::sun); }).glowing(kKeyGlow);
                           }),
                {.scale = Vec3(0.75f)});
+    // Lying so flat and so near the floor, its shadow broke into black steps under it; its halo grounds it instead.
+    for (const Ref<MeshRenderer>& part : key.shape->getAllInChildren<MeshRenderer>()) part->castsShadow = false;
     key.sparkle = kit::effect(object, kit::effects::twinkle, {.at = {0, 0.25f, 0}, .scale = 1.5f});
     const MeshPtr halo = kit::model("Key halo", [](kit::Model& m) {
         m.disc(Vec2(kKeyHaloRadius), palette::sun.withAlpha(kKeyHaloStrength), palette::sun.withAlpha(0))

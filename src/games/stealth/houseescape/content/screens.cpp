@@ -6,6 +6,7 @@
 #include "shell/content/audio_ad_place.h"
 #include "shell/content/controls.h"
 #include "shell/level/level_life.h"
+#include "shell/root/shell_ui.h"
 
 namespace funfair::houseescape {
 namespace {
@@ -86,7 +87,7 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player) {
               {.radius = ui::kRound, .outline = 5, .outlineColour = palette::white.withAlpha(0.5f)});
     auto& wanted = ui::box(controls, "KeyWanted", ui::topRight({-120, -230}, {170, 170}));
     kit::icon(wanted, "🔑", ui::centre({}, {130, 130})).colour = Colour(0.45f, 0.45f, 0.5f, 0.6f);
-    kit::text(wanted, "FIND IT", ui::bottom({0, -30}, {220, 50}), 36);
+    auto& findIt = kit::text(wanted, "FIND IT", ui::bottom({0, -30}, {220, 50}), 36);
     screen.keyWanted = wanted.object();
     screen.key = kit::icon(controls, "🔑", ui::topRight({-120, -230}, {130, 130}));
     screen.key->object().setActive(false);
@@ -106,25 +107,34 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player) {
     narrator.lineLabel = guide;
     screen.narrator = narrator;
 
+    // What the stalker's arrow never covers: every action's button and its caption, the key's place in the corner
+    // and the home button.
+    std::vector<Ref<ui::Box>> arrowKeepsClearOf{Ref<ui::Box>(wanted), findIt.object().get<ui::Box>(),
+                                                screen.key->object().get<ui::Box>()};
+    for (const Ref<CaptionedButton>& action : {screen.interactButton, screen.hideButton, screen.pickUpButton}) {
+        arrowKeepsClearOf.push_back(action->object().get<ui::Box>());
+        arrowKeepsClearOf.push_back(action->text->object().get<ui::Box>());
+    }
+    if (ShellUi* shell = ShellUi::instance.get(); shell && shell->homeButton)
+        arrowKeepsClearOf.push_back(shell->homeButton->box());
     // Where the stalker is, while it is after the player or near enough to spot them and out of view: the one who
     // has turned away from it, as they should, still knows where it is.
-    kit::warningMarkers(box, player.eyeCamera->get<Camera>(),
-                        [] {
-                            const Stalker* stalker = Stalker::instance.get();
-                            const PlayerManager* player = PlayerManager::instance.get();
-                            if (!stalker || !player || !stalker->isActive || !LevelLife::instance->isPlaying() ||
-                                stalker->currentState == stalker->idleState.get()) {
-                                return std::vector<Vec3>{};
-                            }
-                            const Vec3 at = stalker->object().position();
-                            const bool isAfter = stalker->currentState == stalker->chaseState.get();
-                            if (!isAfter && glm::distance(at, player->object().position()) >= Stalker::kSpotReach)
-                                return std::vector<Vec3>{};
-                            return std::vector<Vec3>{at + Vec3(0, 1, 0)};
-                        },
-                        player.yawPivot,
-                        {screen.interactButton->object().get<ui::Box>(), screen.hideButton->object().get<ui::Box>(),
-                         screen.pickUpButton->object().get<ui::Box>()});
+    kit::warningMarkers(
+        box, player.eyeCamera->get<Camera>(),
+        [] {
+            const Stalker* stalker = Stalker::instance.get();
+            const PlayerManager* player = PlayerManager::instance.get();
+            if (!stalker || !player || !stalker->isActive || !LevelLife::instance->isPlaying() ||
+                stalker->currentState == stalker->idleState.get()) {
+                return std::vector<Vec3>{};
+            }
+            const Vec3 at = stalker->object().position();
+            const bool isAfter = stalker->currentState == stalker->chaseState.get();
+            if (!isAfter && glm::distance(at, player->object().position()) >= Stalker::kSpotReach)
+                return std::vector<Vec3>{};
+            return std::vector<Vec3>{at + Vec3(0, 1, 0)};
+        },
+        player.yawPivot, arrowKeepsClearOf);
 
     // The round's number, for a moment as play begins, under the guide box and clear of the dot.
     auto& title = ui::box(box, "RoundTitle", ui::fill());
@@ -148,6 +158,8 @@ LoseScreen& addLose(ui::Parent hud) {
     auto& screen = box.object().add<LoseScreen>();
     screen.bloodOverlay = ui::panel(box, ui::fill(), palette::coral);
     kit::text(box, "IT CAUGHT YOU!", ui::centre({0, 160}, {1400, 180}), 120);
+    // Why: it strikes only one who looks at it from near.
+    kit::text(box, "It saw you looking. Turn away, or hide in a wardrobe.", ui::centre({0, 20}, {1500, 80}), 56);
     screen.retryButton = kit::button(box, "retry", "TRY AGAIN", ui::bottom({0, 220}, {560, 170}));
     return screen;
 }
