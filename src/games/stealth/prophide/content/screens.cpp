@@ -16,6 +16,8 @@ constexpr int kOffers = 3;
 // neighbour.
 constexpr float kReelWidth = 230, kReelWindow = 210;
 constexpr float kIconSize = 170;
+/// How high the middle of the player's toy stands on the screen while the menu's camera frames the start.
+constexpr float kPlayerInMenuHeight = 770;
 
 void buildReelIcon(Object& root) {
     ui::place(root, ui::centre({0, 0}, {kIconSize, kIconSize}));
@@ -85,7 +87,9 @@ void addMenu(UIController& screens, ui::Parent hud) {
 
     // Touched anywhere to start the hide, under the rest.
     menu.eventTrigger = kit::blankButton(menu, "start_hiding", ui::fill());
-    const kit::HintOptions tap{.place = ui::bottom({0, 860}), .hidesOnTouch = false};
+    // The hand taps the player's toy, which stands just under the line, rather than the floor among the others.
+    const kit::HintOptions tap{
+        .place = ui::bottom({0, 860}), .hidesOnTouch = false, .handPlace = ui::bottom({0, kPlayerInMenuHeight})};
     menu.lessonHand = kit::hint(menu.eventTrigger, "TAP TO START HIDING", tap).object().parent();
 
     menu.playOverOffers = {0, 390};
