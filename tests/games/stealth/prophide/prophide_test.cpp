@@ -22,6 +22,7 @@
 #include "games/stealth/prophide/tag_on_screen.h"
 #include "games/stealth/prophide/tutorial_line.h"
 #include "journey_support/journey.h"
+#include "kit/widgets/edge_markers.h"
 #include "kit/widgets/keep_clear.h"
 #include "shell/game_host.h"
 #include "shell/panels/game_lose.h"
@@ -87,6 +88,28 @@ TEST_F(PropHide, APlayerInNoZoneIsFoundWhereItStands) {
               fmt::format("WRONG PLACE!\nHIDE IN THE {}", inGame().zoneName(player().itemModel->zoneState)));
     play("wait 1");
     EXPECT_EQ(ShellUi::instance->gameLose->reasonText->text, inGame().lostText->text) << "the panel says it again";
+}
+
+// A newcomer saw YOU wait at the screen's edge, with nothing to point the way, while the camera watched the dino.
+TEST_F(PropHide, APlayerOutOfSightDuringTheSeekGetsAnArrowAtTheEdge) {
+    open(kNormal);
+    startHiding();
+    play("wait 35");
+    const Ref<kit::EdgeMarkers> markers = inGame().object().getInChildren<kit::EdgeMarkers>();
+    ASSERT_TRUE(markers);
+    int out = 0;
+    for (int step = 0; step < 900 && reports(25).empty(); ++step) {
+        play("wait 0.1");
+        const Vec3 at = player().object().position() + Vec3(0, 1, 0);
+        const bool isOut = markers->markFor(at).has_value();
+        int shown = 0;
+        for (const auto& arrow : markers->arrows) shown += arrow->object().isActiveInTree() ? 1 : 0;
+        if (isOut && player().lessonUi->isActiveInTree()) {
+            ++out;
+            EXPECT_EQ(shown, 1) << "at " << step;
+        }
+    }
+    EXPECT_GT(out, 0) << "the player went out of sight";
 }
 
 // A newcomer who won saw the dino walk off with nothing to say why.

@@ -4,6 +4,7 @@
 #include "games/stealth/prophide/item_reminder.h"
 #include "games/stealth/prophide/menu_screen.h"
 #include "games/stealth/prophide/spin_item.h"
+#include "kit/widgets/edge_markers.h"
 #include "kit/widgets/widgets.h"
 #include "shell/content/audio_ad_place.h"
 #include "shell/content/controls.h"
@@ -132,7 +133,7 @@ void addReminder(ui::Parent stick, PlayerController& player, DataManager& data) 
     reminder.zoneName = zoneName;
 }
 
-void addInGame(UIController& screens, ui::Parent hud, PlayerController& player, DataManager& data) {
+void addInGame(UIController& screens, ui::Parent hud, PlayerController& player, DataManager& data, Camera& camera) {
     auto& box = ui::box(hud, "InGameScreen");
     auto& screen = box.object().add<InGameScreen>();
     screens.screens.push_back(screen);
@@ -175,17 +176,27 @@ void addInGame(UIController& screens, ui::Parent hud, PlayerController& player, 
     // Where the other notices stand, high over the dino, for the rest of the scene once it has the player.
     screen.lostText = kit::notice(screen, "", ui::centre({0, 420}, {960, 130}));
     screen.zoneName = zoneName;
+    // While the camera watches the dino, a player out of its sight gets an arrow at the screen's edge, beside the YOU
+    // tag that waits there, pointing the way.
+    kit::edgeMarkers(screen, camera, [player = Ref<PlayerController>(player)] {
+        std::vector<Vec3> places;
+        const GameManager* game = GameManager::instance.get();
+        if (player && game && game->hasHideEnded() && player->lessonUi && player->lessonUi->isActiveInTree()) {
+            places.push_back(player->object().position() + Vec3(0, 1, 0));
+        }
+        return places;
+    });
     screen.recording = ui::box(screen, "Frame", ui::fill()).object();
 }
 
 }  // namespace
 
-UIController& addScreens(Object& root, PlayerController& player, DataManager& data) {
+UIController& addScreens(Object& root, PlayerController& player, DataManager& data, Camera& camera) {
     auto& hud = ui::canvas(root, "Screens");
     auto& screens = hud.object().add<UIController>();
     screens.canvas = hud;
     addMenu(screens, hud);
-    addInGame(screens, hud, player, data);
+    addInGame(screens, hud, player, data, camera);
     screens.adAudioPlace = shell::audioAdPlace(hud);
     return screens;
 }
