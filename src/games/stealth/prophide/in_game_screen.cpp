@@ -89,11 +89,17 @@ void InGameScreen::dragTowardsHidingPlace() {
     const Ref<Camera> camera = Camera::main();
     if (!camera) return;
     const Vec3 player = GameManager::instance->playerController->object().position();
-    const Vec2 from = Vec2(camera->worldToScreen(player + Vec3(0, 1, 0))) / Screen::size();
-    const Vec2 to = Vec2(camera->worldToScreen(*target)) / Screen::size();
+    const Vec2 way = Vec2(camera->worldToScreen(*target)) - Vec2(camera->worldToScreen(player));
+    if (glm::length(way) < 1) return;
+    // The thumb drags the stick, from the middle of its ring the way the path goes: over the player the hand would
+    // cover the YOU tag, and it would not show where a thumb goes.
+    const ui::Box& ring = joystick->restMark && joystick->restMark->object().isActiveInTree() ? *joystick->restMark
+                                                                                              : *joystick->background;
+    const Rect rest = ring.screenRect();
     // The hand's hold keeps the finger down for the first four fifths of each stroke, and lifts it to come back.
     const float phase = maths::repeat(dragSeconds_ / kDragSeconds, 1);
-    const Vec2 at = glm::mix(from, to, std::min(phase / 0.8f, 1.0f) * 0.85f);
+    const float stroke = std::min(phase / 0.8f, 1.0f) * rest.size().x * 0.5f;
+    const Vec2 at = (rest.centre() + glm::normalize(way) * stroke) / Screen::size();
     ui::Box& hand = *pathHand->get<ui::Box>();
     hand.setAnchors(at, at);
     hand.setAnchoredPosition({0, 0});

@@ -6,6 +6,7 @@
 #include "games/stealth/prophide/item_map.h"
 #include "games/stealth/prophide/level_controller.h"
 #include "games/stealth/prophide/menu_screen.h"
+#include "shell/game_host.h"
 #include "shell/shell.h"
 
 namespace funfair::prophide {
@@ -35,6 +36,7 @@ void SpinItem::show() {
     updateButtons();
     setButtonsActive(false);
     chosen->object().setActive(false);
+    for (const auto& veil : lessonVeils) veil->setActive(false);
 }
 
 void SpinItem::clearData() {
@@ -96,7 +98,16 @@ Routine SpinItem::spin() {
     if (GameManager::newGame.get() == 0) {
         coinButton->object().setActive(false);
         adsButton->object().setActive(false);
+        showLessonLocks();
     }
+}
+
+/// In the lesson only the free reel can be taken, so the locked reels are veiled and their offer, a pill that looks
+/// like a button, gives way to a plain line that says when they open.
+void SpinItem::showLessonLocks() {
+    coinGroup->setActive(false);
+    adsGroup->setActive(false);
+    for (const auto& veil : lessonVeils) veil->setActive(true);
 }
 
 void SpinItem::select(Reel reel) {
@@ -124,12 +135,14 @@ void SpinItem::chooseFree() {
 void SpinItem::unlockOrBuy(bool& locked, Reel reel) {
     AudioController::instance->playOneShot("button_click", 1);
     if (!locked) return select(reel);
-    AdsHelper::instance->showGift("changer_item", 99, {this, [this, &locked, reel](AdState state) {
-                                                           if (state != AdState::AdRewardOk) return;
-                                                           locked = false;
-                                                           updateButtons();
-                                                           select(reel);
-                                                       }});
+    const int started = AdsHelper::instance->showGift("changer_item", 99, {this, [this, &locked, reel](AdState state) {
+                                                                               if (state != AdState::AdRewardOk) return;
+                                                                               locked = false;
+                                                                               updateButtons();
+                                                                               select(reel);
+                                                                           }});
+    // A tap that no advertisement answers would otherwise seem not to have been felt.
+    if (started != AdsHelper::kGiftStarted) GameHost::instance->showNoAds();
 }
 
 void SpinItem::chooseCoin() {

@@ -38,6 +38,8 @@ public:
     Ref<ui::Button> freeButton, coinButton, adsButton, spinPlayButton;
     /// The frame round the reel whose item is taken, moved under each selection.
     Ref<ui::Box> chosen;
+    /// Over each locked reel in the lesson, where it cannot be taken: a veil and a line that says when it opens.
+    std::vector<Ref<Object>> lessonVeils;
     /// Locked.
     bool isCoinLocked = true, isAdsLocked = true;
     Ref<MenuScreen> menuScreen;
@@ -60,6 +62,7 @@ private:
     void fill(ui::Box& strip, std::vector<Ref<IconId>>& list, int first);
     Routine spin();
     Routine roll(Ref<ui::Box> strip, float target, float overshoot);
+    void showLessonLocks();
     void unlockOrBuy(bool& locked, Reel reel);
 };
 

@@ -22,6 +22,7 @@
 #include "games/stealth/prophide/tag_on_screen.h"
 #include "games/stealth/prophide/tutorial_line.h"
 #include "journey_support/journey.h"
+#include "kit/widgets/edge_markers.h"
 #include "kit/widgets/keep_clear.h"
 #include "shell/game_host.h"
 #include "shell/panels/game_lose.h"
@@ -87,6 +88,28 @@ TEST_F(PropHide, APlayerInNoZoneIsFoundWhereItStands) {
               fmt::format("WRONG PLACE!\nHIDE IN THE {}", inGame().zoneName(player().itemModel->zoneState)));
     play("wait 1");
     EXPECT_EQ(ShellUi::instance->gameLose->reasonText->text, inGame().lostText->text) << "the panel says it again";
+}
+
+// A newcomer saw YOU wait at the screen's edge, with nothing to point the way, while the camera watched the dino.
+TEST_F(PropHide, APlayerOutOfSightDuringTheSeekGetsAnArrowAtTheEdge) {
+    open(kNormal);
+    startHiding();
+    play("wait 35");
+    const Ref<kit::EdgeMarkers> markers = inGame().object().getInChildren<kit::EdgeMarkers>();
+    ASSERT_TRUE(markers);
+    int out = 0;
+    for (int step = 0; step < 900 && reports(25).empty(); ++step) {
+        play("wait 0.1");
+        const Vec3 at = player().object().position() + Vec3(0, 1, 0);
+        const bool isOut = markers->markFor(at).has_value();
+        int shown = 0;
+        for (const auto& arrow : markers->arrows) shown += arrow->object().isActiveInTree() ? 1 : 0;
+        if (isOut && player().lessonUi->isActiveInTree()) {
+            ++out;
+            EXPECT_EQ(shown, 1) << "at " << step;
+        }
+    }
+    EXPECT_GT(out, 0) << "the player went out of sight";
 }
 
 // A newcomer who won saw the dino walk off with nothing to say why.
@@ -183,8 +206,9 @@ TEST_F(PropHide, AGrabbedAllyLeavesTheCountAtOnce) {
     EXPECT_FALSE(game().levelController->bossController->isActive) << "before the dino sets off for the next body";
 }
 
-// A newcomer followed the hint's hand, which roamed about the bedroom, rather than the line to the pool.
-TEST_F(PropHide, TheFirstHandDragsFromThePlayerAlongTheLine) {
+// A newcomer followed the hint's hand, which roamed about the bedroom, rather than the line to the pool; a later one
+// saw it drag over the YOU tag, away from the stick that walks.
+TEST_F(PropHide, TheFirstHandDragsTheStickTheWayOfTheLine) {
     open(kFirstTutorial);
     startHiding();
     const TutorialLine& line = *game().levelController->itemMap->tutorialLine;
@@ -195,17 +219,36 @@ TEST_F(PropHide, TheFirstHandDragsFromThePlayerAlongTheLine) {
     // Within one stroke, as the camera rises from the toys' arrival to the hide's first view.
     for (int step = 0; step < 4; ++step) {
         play("wait 0.2");
-        const Vec2 from = screenPoint(player().object().position() + Vec3(0, 1, 0));
-        const Vec2 to = screenPoint(line.lineTarget->position());
+        const Joystick& stick = *inGame().joystick;
+        const Rect ring =
+            (stick.restMark && stick.restMark->object().isActiveInTree() ? *stick.restMark : *stick.background)
+                .screenRect();
+        const Vec2 from = ring.centre() / Screen::size();
+        const Vec2 way = screenPoint(line.lineTarget->position()) - screenPoint(player().object().position());
         const Vec2 at = inGame().pathHand->get<ui::Box>()->anchorMin();
-        const Vec2 way = to - from;
-        along.push_back(glm::dot(at - from, way) / glm::dot(way, way));
-        EXPECT_LT(glm::length(at - glm::mix(from, to, along.back())), 0.02f) << "on the line";
+        along.push_back(glm::dot(at - from, way) / glm::length(way));
+        EXPECT_LT(glm::length(at - from - glm::normalize(way) * along.back()), 0.01f) << "the way of the line";
+        EXPECT_LE(along.back() * Screen::size().y, ring.size().x) << "within reach of the ring";
     }
     EXPECT_TRUE(std::is_sorted(along.begin(), along.end()));
-    EXPECT_GT(along.back() - along.front(), 0.25f) << "towards the pool";
+    EXPECT_GT(along.back() - along.front(), 0.02f) << "towards the pool";
     play("press 0 540 500; wait 0.1; release 0; wait 0.1");
     EXPECT_FALSE(inGame().pathHand->isActiveInTree()) << "gone with the hint at the first touch";
+}
+
+// A newcomer saw the hand of TAP TO START HIDING tap a teddy rather than the player's toy.
+TEST_F(PropHide, TheStartHandTapsThePlayer) {
+    open(kSecondTutorial);
+    play("tap play; wait 14; tap confirm; wait 0.6");
+    const Ref<Object> tip = menu().lessonHand->find("Hand/Tip");
+    ASSERT_TRUE(tip && tip->isActiveInTree());
+    const Vec2 at = tip->get<ui::Box>()->screenRect().centre();
+    const auto away = [&](const Object& body) {
+        return glm::distance(Vec2(Camera::main()->worldToScreen(body.position() + Vec3(0, 0.5f, 0))), at);
+    };
+    const float fromPlayer = away(player().object());
+    for (const auto& ally : allies()) EXPECT_LT(fromPlayer, away(ally->object()));
+    EXPECT_LT(fromPlayer, 120);
 }
 
 // A newcomer who walked along the first lesson's dotted line got stuck on the toy box that it ran through.
@@ -506,6 +549,29 @@ TEST_F(PropHide, ASkinTapThatNoAdvertisementAnswersSaysSo) {
     play("tap skin_1; wait 0.2");
     EXPECT_TRUE(GameHost::instance->noAds->isPlaying()) << "the tap went unanswered";
     EXPECT_THAT(controls(), Contains("skin_1")) << "the offer stays, not bought";
+}
+
+// A newcomer tapped a locked reel and nothing happened: no advertisement was to be had.
+TEST_F(PropHide, ALockedReelTapThatNoAdvertisementAnswersSaysSo) {
+    play(R"(device {"ads": {"default": "no_fill"}})");
+    open(kNormal);
+    play("tap play; wait 14");
+    ASSERT_THAT(controls(), Contains("take_second"));
+    EXPECT_THAT(texts(), Contains("FREE WITH AD"));
+    EXPECT_THAT(spin().lessonVeils, Each(testing::Truly([](const Ref<Object>& veil) { return !veil->isActive(); })));
+    play("tap take_second; wait 0.2");
+    EXPECT_TRUE(GameHost::instance->noAds->isPlaying()) << "the tap went unanswered";
+    EXPECT_TRUE(spin().isCoinLocked);
+}
+
+// A newcomer tapped the lesson's locked reels, which only the free one may be taken from, as if they were buttons.
+TEST_F(PropHide, TheLessonsLockedReelsAreVeiledAndOfferNothing) {
+    open(kSecondTutorial);
+    play("tap play; wait 14");
+    EXPECT_THAT(texts(), testing::Not(Contains("FREE WITH AD")));
+    EXPECT_FALSE(spin().coinGroup->isActive()) << "its pill goes with its word";
+    EXPECT_THAT(texts(), Contains("AFTER THE\nLESSON"));
+    EXPECT_THAT(spin().lessonVeils, Each(testing::Truly([](const Ref<Object>& veil) { return veil->isActive(); })));
 }
 
 // A newcomer who took a new look saw the play button stay high over an empty band where the offers had been.

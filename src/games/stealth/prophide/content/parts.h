@@ -62,6 +62,6 @@ void addPool(ItemMap& map, Object& look, Object& walkable, ZoneCollider& zone, b
 void addSign(Object& look, Vec3 at, std::string title, Colour colour, const std::vector<Sprite>& icons);
 
 // screens.cpp
-UIController& addScreens(Object& root, PlayerController& player, DataManager& data);
+UIController& addScreens(Object& root, PlayerController& player, DataManager& data, Camera& camera);
 
 }  // namespace funfair::prophide

@@ -127,7 +127,7 @@ void build(Object& root) {
     auto& level = root.addChild("Level").add<LevelController>();
     for (const Vec3& at : kGathering) level.spawnPoints.push_back(level.object().addChild("Gathering", {.at = at}));
     PlayerController& player = addPlayer(root);
-    UIController& screens = addScreens(root, player, data);
+    UIController& screens = addScreens(root, player, data, *camera.mainCamera->get<Camera>());
     addCoinKit(root, screens);
 
     // Last, so that everything it sets up has been created.

@@ -4,6 +4,7 @@
 #include "games/stealth/prophide/item_reminder.h"
 #include "games/stealth/prophide/menu_screen.h"
 #include "games/stealth/prophide/spin_item.h"
+#include "kit/widgets/edge_markers.h"
 #include "kit/widgets/widgets.h"
 #include "shell/content/audio_ad_place.h"
 #include "shell/content/controls.h"
@@ -16,6 +17,8 @@ constexpr int kOffers = 3;
 // neighbour.
 constexpr float kReelWidth = 230, kReelWindow = 210;
 constexpr float kIconSize = 170;
+/// How high the middle of the player's toy stands on the screen while the menu's camera frames the start.
+constexpr float kPlayerInMenuHeight = 770;
 
 void buildReelIcon(Object& root) {
     ui::place(root, ui::centre({0, 0}, {kIconSize, kIconSize}));
@@ -52,8 +55,17 @@ void addSpin(MenuScreen& menu) {
         *lock = kit::icon(root, "🔒", ui::centre({x + 80, 200}, {80, 80})).object();
         *open = kit::icon(root, "✨", ui::centre({x + 80, 200}, {80, 80})).object();
     }
-    spin.coinGroup = kit::badge(root, "FREE WITH AD", ui::centre({0, -180}, {230, 56}), palette::sun).object();
-    spin.adsGroup = kit::badge(root, "FREE WITH AD", ui::centre({270, -180}, {230, 56}), palette::sun).object();
+    spin.coinGroup = kit::badge(root, "FREE WITH AD", ui::centre({0, -180}, {230, 56}), palette::sun).object().parent();
+    spin.adsGroup =
+        kit::badge(root, "FREE WITH AD", ui::centre({270, -180}, {230, 56}), palette::sun).object().parent();
+    for (const float x : {0.0f, 270.0f}) {
+        auto& veil = ui::box(root, "LessonLock", ui::centre({x, 40}, {kReelWidth, 360}));
+        ui::panel(veil, ui::centre({0, 60}, {kReelWidth, kReelWindow}), palette::violet.withAlpha(0.6f),
+                  {.radius = 40});
+        kit::text(veil, "AFTER THE\nLESSON", ui::centre({0, -130}, {kReelWidth, 100}), 38, palette::cream);
+        veil.object().setActive(false);
+        spin.lessonVeils.push_back(veil.object());
+    }
     spin.spinPlayButton = kit::button(root, "confirm", "HIDE AS THIS!", ui::bottom({0, 40}, {560, 140}), kit::Role::Go);
     kit::pulse(*spin.spinPlayButton);
     root.object().setActive(false);
@@ -76,7 +88,9 @@ void addMenu(UIController& screens, ui::Parent hud) {
 
     // Touched anywhere to start the hide, under the rest.
     menu.eventTrigger = kit::blankButton(menu, "start_hiding", ui::fill());
-    const kit::HintOptions tap{.place = ui::bottom({0, 860}), .hidesOnTouch = false};
+    // The hand taps the player's toy, which stands just under the line, rather than the floor among the others.
+    const kit::HintOptions tap{
+        .place = ui::bottom({0, 860}), .hidesOnTouch = false, .handPlace = ui::bottom({0, kPlayerInMenuHeight})};
     menu.lessonHand = kit::hint(menu.eventTrigger, "TAP TO START HIDING", tap).object().parent();
 
     menu.playOverOffers = {0, 390};
@@ -119,7 +133,7 @@ void addReminder(ui::Parent stick, PlayerController& player, DataManager& data) 
     reminder.zoneName = zoneName;
 }
 
-void addInGame(UIController& screens, ui::Parent hud, PlayerController& player, DataManager& data) {
+void addInGame(UIController& screens, ui::Parent hud, PlayerController& player, DataManager& data, Camera& camera) {
     auto& box = ui::box(hud, "InGameScreen");
     auto& screen = box.object().add<InGameScreen>();
     screens.screens.push_back(screen);
@@ -162,17 +176,27 @@ void addInGame(UIController& screens, ui::Parent hud, PlayerController& player, 
     // Where the other notices stand, high over the dino, for the rest of the scene once it has the player.
     screen.lostText = kit::notice(screen, "", ui::centre({0, 420}, {960, 130}));
     screen.zoneName = zoneName;
+    // While the camera watches the dino, a player out of its sight gets an arrow at the screen's edge, beside the YOU
+    // tag that waits there, pointing the way.
+    kit::edgeMarkers(screen, camera, [player = Ref<PlayerController>(player)] {
+        std::vector<Vec3> places;
+        const GameManager* game = GameManager::instance.get();
+        if (player && game && game->hasHideEnded() && player->lessonUi && player->lessonUi->isActiveInTree()) {
+            places.push_back(player->object().position() + Vec3(0, 1, 0));
+        }
+        return places;
+    });
     screen.recording = ui::box(screen, "Frame", ui::fill()).object();
 }
 
 }  // namespace
 
-UIController& addScreens(Object& root, PlayerController& player, DataManager& data) {
+UIController& addScreens(Object& root, PlayerController& player, DataManager& data, Camera& camera) {
     auto& hud = ui::canvas(root, "Screens");
     auto& screens = hud.object().add<UIController>();
     screens.canvas = hud;
     addMenu(screens, hud);
-    addInGame(screens, hud, player, data);
+    addInGame(screens, hud, player, data, camera);
     screens.adAudioPlace = shell::audioAdPlace(hud);
     return screens;
 }
