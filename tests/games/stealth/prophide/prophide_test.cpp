@@ -43,6 +43,12 @@ protected:
     void open(Level level) { play(fmt::format("level prophide {}; boot; open prophide", static_cast<int>(level))); }
     /// Through the menu and the spin to the hide's first frame.
     void startHiding() { play("start; wait 0.5"); }
+    /// Puts the player on the level's first water jump.
+    static void standOnTheWaterJump() {
+        const auto jumps = game().levelController->itemMap->object().getAllInChildren<JumpCollider>();
+        ASSERT_FALSE(jumps.empty());
+        player().object().setPosition(jumps.front()->object().position());
+    }
 
     static GameManager& game() { return *GameManager::instance; }
     static PlayerController& player() { return *game().playerController; }
@@ -128,9 +134,7 @@ TEST_P(LateWaterJump, LeavesTheSeekAlone) {
     open(GetParam());
     startHiding();
     play("wait 29");
-    const auto jumps = game().levelController->itemMap->object().getAllInChildren<JumpCollider>();
-    ASSERT_FALSE(jumps.empty());
-    player().object().setPosition(jumps.front()->object().position());
+    standOnTheWaterJump();
     play("wait 0.3");
     ASSERT_TRUE(player().isOnJump);
     play("wait 0.5");
@@ -334,9 +338,7 @@ INSTANTIATE_TEST_SUITE_P(SecondTutorialAndNormal, HandToHidingPlace, testing::Va
 TEST_F(PropHide, TheTutorialHandGoesOnceThePlayerIsHidden) {
     open(kFirstTutorial);
     startHiding();
-    const auto jumps = game().levelController->itemMap->object().getAllInChildren<JumpCollider>();
-    ASSERT_FALSE(jumps.empty());
-    player().object().setPosition(jumps.front()->object().position());
+    standOnTheWaterJump();
     for (int step = 0; step < 40 && !game().hasHideEnded(); ++step) play("wait 0.05");
     ASSERT_TRUE(game().hasHideEnded()) << "the water jump ends the first level's hide";
     play("wait 0.5");
@@ -347,9 +349,7 @@ TEST_F(PropHide, TheTutorialHandGoesOnceThePlayerIsHidden) {
 TEST_F(PropHide, TheLessonsDimmerLiftsWhenTheClockEndsTheHide) {
     open(kSecondTutorial);
     startHiding();
-    const auto jumps = game().levelController->itemMap->object().getAllInChildren<JumpCollider>();
-    ASSERT_FALSE(jumps.empty());
-    player().object().setPosition(jumps.front()->object().position());
+    standOnTheWaterJump();
     for (int step = 0; step < 40 && !inGame().lessonDimmer->isActive(); ++step) play("wait 0.05");
     ASSERT_TRUE(inGame().lessonDimmer->isActive()) << "the lesson dims the room once the player is in the water";
     for (int step = 0; step < 700 && !game().hasHideEnded(); ++step) play("wait 0.05");
@@ -613,9 +613,7 @@ TEST_F(PropHide, TheFirstWinShowsThePlayerCheeringWhereTheToyWas) {
 TEST_F(PropHide, APlayerInThePoolSeesThePoolsSignWhole) {
     open(kFirstTutorial);
     startHiding();
-    const auto jumps = game().levelController->itemMap->object().getAllInChildren<JumpCollider>();
-    ASSERT_FALSE(jumps.empty());
-    player().object().setPosition(jumps.front()->object().position());
+    standOnTheWaterJump();
     for (int step = 0; step < 40 && !game().hasHideEnded(); ++step) play("wait 0.05");
     ASSERT_TRUE(game().hasHideEnded());
     play("wait 1.5");
