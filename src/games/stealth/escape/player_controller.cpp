@@ -178,27 +178,18 @@ void PlayerAnimator::playSound() {
     AudioController::instance->playOneShot("Slash", 1);
 }
 
-const std::string& PlayerController::causeText(Loss cause) const {
+const LossWords& PlayerController::wordsOf(Loss cause) const {
     switch (cause) {
-        case Loss::Trapped: return trappedText;
-        case Loss::TimeUp: return timeUpText;
+        case Loss::Trapped: return trappedWords;
+        case Loss::TimeUp: return timeUpWords;
         case Loss::Caught: break;
     }
-    return caughtText;
-}
-
-const std::string& PlayerController::adviceText(Loss cause) const {
-    switch (cause) {
-        case Loss::Trapped: return trappedAdvice;
-        case Loss::TimeUp: return timeUpAdvice;
-        case Loss::Caught: break;
-    }
-    return caughtAdvice;
+    return caughtWords;
 }
 
 void PlayerController::die(Loss cause) {
     if (!LevelLife::instance->decide()) return;
-    if (deathCause) deathCause->text = causeText(cause);
+    if (deathCause) deathCause->text = wordsOf(cause).cause;
     deathPanel->setActive(true);
     isDead = true;
     hit->object().setActive(true);
@@ -214,7 +205,8 @@ Routine PlayerController::lose(Loss cause) {
     co_await seconds(1);
     // There is one revive a level, so a death under the shield offers none. The panel says again why.
     const bool isEndTime = cause == Loss::TimeUp;
-    const std::string reason = fmt::format("{}\n{}", causeText(cause), adviceText(cause));
+    const LossWords& words = wordsOf(cause);
+    const std::string reason = fmt::format("{}\n{}", words.cause, words.advice);
     GameHost::instance->onLoseGame(!LevelLife::instance->hadSecondChance() && !isEndTime, reason);
 }
 

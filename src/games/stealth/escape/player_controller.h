@@ -19,6 +19,12 @@ class Guard;
 /// What ended the player's run: each says so in its own words.
 enum class Loss { Caught, Trapped, TimeUp };
 
+/// What a loss says: its cause over the player, and under it on the lose panel what to do about it.
+struct LossWords {
+    std::string cause;
+    std::string advice;
+};
+
 /// The player: walks by the stick, bites the guards that come within reach, dies at a strike, a trap or the end of the
 /// clock, may be revived once, and wins by walking into the elevator.
 class PlayerController : public Component {
@@ -49,9 +55,7 @@ public:
     Ref<Object> deathPanel;
     /// On the death panel: says why the level is lost, a guard, a trap or the clock, before the shell's panel comes.
     Ref<ui::Label> deathCause;
-    std::string caughtText, trappedText, timeUpText;
-    /// Under the cause on the lose panel: what to do about it.
-    std::string caughtAdvice, trappedAdvice, timeUpAdvice;
+    LossWords caughtWords, trappedWords, timeUpWords;
     Ref<Object> shield;
     /// The poses of the camera's rig and of the camera in play.
     Ref<Object> cameraRigStart, cameraStart;
@@ -84,8 +88,7 @@ private:
     Routine lunge(Ref<Guard> guard);
     Routine revive();
     Routine lose(Loss cause);
-    const std::string& causeText(Loss cause) const;
-    const std::string& adviceText(Loss cause) const;
+    const LossWords& wordsOf(Loss cause) const;
     void walkedIn(Ref<Lift> lift);
 
     Task losing_, reviving_, lunging_;

@@ -10,15 +10,12 @@ void addDeathPanel(ui::Parent hud, PlayerController& player) {
     auto& root = ui::box(hud, "PanelDeath");
     auto& shade = kit::dimmer(root);
     shade.colour = palette::coral.darker(0.3f).withAlpha(0.35f);
-    player.caughtText = "CAUGHT!";
-    player.trappedText = "OUCH! A TRAP!";
-    player.timeUpText = "TIME'S UP!";
-    player.caughtAdvice = "Step out of a cone before it fills.";
-    player.trappedAdvice = "Watch the traps' timing.";
-    player.timeUpAdvice = "Make for the lift before the clock runs out.";
+    player.caughtWords = {"CAUGHT!", "Step out of a cone before it fills."};
+    player.trappedWords = {"OUCH! A TRAP!", "Watch the traps' timing."};
+    player.timeUpWords = {"TIME'S UP!", "Make for the lift before the clock runs out."};
     // Big, and over the player where the eye is, for the second before the lose panel comes, which says it again; the
     // longest cause, OUCH! A TRAP!, keeps clear of the screen's sides.
-    auto& cause = kit::text(root, player.caughtText, ui::centre({0, 120}, {1040, 220}), 136);
+    auto& cause = kit::text(root, player.caughtWords.cause, ui::centre({0, 120}, {1040, 220}), 136);
     kit::popIn(cause);
     root.object().add<DeathPanel>();
     root.object().setActive(false);
