@@ -20,10 +20,6 @@ constexpr float kFarHeight = 0.6f;
 constexpr float kFarJumpSeconds = 0.3f;
 constexpr float kRayLength = 10;
 
-Vec3 flat(Vec3 v) {
-    return {v.x, 0, v.z};
-}
-
 /// The ray of a throw at `aim` meets a paper.
 bool liesUnder(const Object& aim) {
     const auto hit = physics::raycast({aim.position(), aim.forward()}, kRayLength);
@@ -82,7 +78,7 @@ void Paper::bounceByPhysics(Vec3 from, bool onTarget) {
     // Armed here too, so that the test after a bounce by physics gives the next turn to someone.
     isFlipTestArmed = true;
     if (onTarget) {
-        const Vec3 away = maths::normalised(flat(object().position() - from));
+        const Vec3 away = maths::normalised(maths::flat(object().position() - from));
         push = {away.x, 1, away.z};
         paperBody->addForce({push.x * kHitForce, kHitForce, push.z * kHitForce});
         return checkFlip(kHitTestSeconds);

@@ -16,10 +16,6 @@ constexpr float kStill = 1e-5f;
 /// Pale and cool, unlike any toy's own colour.
 const Colour kCaughtGrey = Colour::hex(0xbcbcc4);
 
-Vec3 flat(Vec3 v) {
-    return {v.x, 0, v.z};
-}
-
 /// Unsigned, in degrees; 0 when either is zero.
 float angleBetween(Vec3 a, Vec3 b) {
     if (glm::length(a) <= kStill || glm::length(b) <= kStill) return 0;
@@ -64,7 +60,7 @@ void Runner::think() {
     }
     if (isScared) {
         agent->stop();
-    } else if (target && glm::length(flat(target->position() - object().position())) > kArrived) {
+    } else if (target && glm::length(maths::flat(target->position() - object().position())) > kArrived) {
         agent->speed = speed;
         agent->setDestination(target->position());
         watchBaby();
@@ -86,10 +82,10 @@ void Runner::showFright() {
 
 void Runner::watchBaby() {
     if (!player || !animator) return;
-    const Vec3 toBaby = flat(player->object().position() - object().position());
+    const Vec3 toBaby = maths::flat(player->object().position() - object().position());
     const float distance = glm::length(toBaby);
     if (distance < scareReach) {
-        if (angleBetween(flat(object().forward()), toBaby) < kFacingDegrees) {
+        if (angleBetween(maths::flat(object().forward()), toBaby) < kFacingDegrees) {
             isScared = true;
             animator->setFloat("distance", 0);
             return;
@@ -100,7 +96,7 @@ void Runner::watchBaby() {
         agent->resume();
     }
     if (distance < viewReach && target &&
-        angleBetween(toBaby, flat(target->position() - object().position())) < kFacingDegrees) {
+        angleBetween(toBaby, maths::flat(target->position() - object().position())) < kFacingDegrees) {
         pickTarget();
     }
 }
@@ -109,7 +105,7 @@ void Runner::knockBack() {
     // Caught at arm's length, a toy would fall across the whole view, its burst of stars in the eye: the swipe sends it
     // tumbling back a few steps, turned to the baby, so that the fall is seen whole.
     if (!player) return;
-    const Vec3 away = flat(object().position() - player->object().position());
+    const Vec3 away = maths::flat(object().position() - player->object().position());
     if (glm::length(away) <= kStill) return;
     const Vec3 way = glm::normalize(away);
     object().setEuler({0, glm::degrees(std::atan2(-way.x, -way.z)), 0});
@@ -136,7 +132,7 @@ float Runner::knockBackReach(Vec3 way) const {
 }
 
 bool Runner::isNearBaby() const {
-    return player && glm::length(flat(player->object().position() - object().position())) < kFallenClearance;
+    return player && glm::length(maths::flat(player->object().position() - object().position())) < kFallenClearance;
 }
 
 void Runner::shrinkAway(float seconds) {

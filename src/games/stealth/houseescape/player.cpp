@@ -14,10 +14,6 @@ constexpr float kStillLength = 1e-5f;
 constexpr float kWalking = 0.1f;
 constexpr float kDeathTurn = 0.3f;
 
-Vec3 flat(Vec3 v) {
-    return {v.x, 0, v.z};
-}
-
 }  // namespace
 
 void PlayerManager::initialize(GameManager& owner) {
@@ -64,7 +60,8 @@ void PlayerManager::move() {
         direction.y = kGravity;
         controller->move(direction * dt);
 
-        Vec3 way = flat(eyeCamera->forward()) * moveDirection.y + flat(eyeCamera->right()) * moveDirection.x;
+        Vec3 way =
+            maths::flat(eyeCamera->forward()) * moveDirection.y + maths::flat(eyeCamera->right()) * moveDirection.x;
         way.y = 0;
         way = glm::length(way) > kStillLength ? glm::normalize(way) : Vec3(0);
         direction = way;
@@ -210,7 +207,7 @@ void PlayerManager::getOut(Vec3 position) {
 }
 
 void PlayerManager::faceAlong(Vec3 direction) {
-    if (glm::length(flat(direction)) <= kStillLength) return;
+    if (glm::length(maths::flat(direction)) <= kStillLength) return;
     lookAngles.x = 0;
     lookAngles.y = glm::degrees(std::atan2(direction.x, direction.z));
     yawPivot->setEuler(lookAngles);

@@ -15,10 +15,6 @@ constexpr float kDisappearSeconds = 4;
 constexpr float kBehindPlayer = 2;
 constexpr float kReached = 1;
 
-Vec3 flat(Vec3 v) {
-    return {v.x, 0, v.z};
-}
-
 /// In degrees; 0 when either has no length.
 float angleBetween(Vec3 a, Vec3 b) {
     if (glm::length(a) <= 0 || glm::length(b) <= 0) return 0;
@@ -58,7 +54,7 @@ void PatrolState::updateState() {
         waypointIndex %= std::ssize(agent.patrolPoints);
         const Waypoint& point = *agent.patrolPoints[waypointIndex];
         agent.goTo(point.object().position(), Stalker::kPatrolSpeed);
-        if (glm::distance(flat(agent.object().position()), flat(point.object().position())) <= kReached) {
+        if (glm::distance(maths::flat(agent.object().position()), maths::flat(point.object().position())) <= kReached) {
             idleFor = point.idleSeconds;
             waypointIndex = (waypointIndex + 1) % std::ssize(agent.patrolPoints);
         }

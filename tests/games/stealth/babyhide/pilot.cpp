@@ -24,10 +24,6 @@ constexpr float kWalkCone = 40;
 /// Where a toy's middle is, for looking at it.
 constexpr float kBelly = 0.8f;
 
-Vec3 flat(Vec3 v) {
-    return {v.x, 0, v.z};
-}
-
 /// Taps to play and through the tutorial, then walks after the nearest toy that is still free, along the walking
 /// surface's path, looking where it goes.
 class BabyHidePilot : public playtest::Pilot {
@@ -60,10 +56,10 @@ public:
         if (!prey) return thumbs.letGo(hands);
         const Vec3 at = prey->object().position();
         const Vec3 next = nextCorner(feet, at);
-        const bool isInSight = glm::length(flat(next - at)) < kCornerReached;
+        const bool isInSight = glm::length(maths::flat(next - at)) < kCornerReached;
         const Vec3 ahead = isInSight ? at + Vec3(0, kBelly, 0) : Vec3(next.x, eye.y, next.z);
         const bool isFacingWay = FirstPerson::isFacing(eye, forward, ahead, kWalkCone);
-        thumbs.act(hands, eye, forward, ahead, isFacingWay ? flat(next - feet) : Vec3(0));
+        thumbs.act(hands, eye, forward, ahead, isFacingWay ? maths::flat(next - feet) : Vec3(0));
     }
 
 private:
@@ -85,7 +81,7 @@ private:
         float nearest = 0;
         for (const Ref<Runner>& runner : game.mapManager->currentMap->runners) {
             if (!runner || runner->isDead) continue;
-            const float distance = glm::length(flat(runner->object().position() - feet));
+            const float distance = glm::length(maths::flat(runner->object().position() - feet));
             if (!prey_ || distance < nearest) {
                 prey_ = runner;
                 nearest = distance;
@@ -97,7 +93,7 @@ private:
     static Vec3 nextCorner(Vec3 from, Vec3 goal) {
         const navigation::Path path = navigation::findPath(from, goal);
         for (const Vec3& corner : path.corners) {
-            if (glm::length(flat(corner - from)) > kCornerReached) return corner;
+            if (glm::length(maths::flat(corner - from)) > kCornerReached) return corner;
         }
         return goal;
     }

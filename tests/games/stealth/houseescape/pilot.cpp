@@ -24,10 +24,6 @@ constexpr float kCornerReached = 0.35f;
 /// Walks only once the view is this near its way, so as not to swing into walls.
 constexpr float kWalkCone = 50;
 
-Vec3 flat(Vec3 v) {
-    return {v.x, 0, v.z};
-}
-
 const VictoryDoor* exitOf(const House& level) {
     for (const Ref<Usable>& thing : level.usables) {
         if (const auto* exit = dynamic_cast<const VictoryDoor*>(thing.get())) return exit;
@@ -79,16 +75,16 @@ public:
             if (!holdsKey && seen.get() == &keyObject) hands.tap("pickup", kTapFinger);
         }
 
-        const float left = glm::length(flat(goal - feet));
+        const float left = glm::length(maths::flat(goal - feet));
         const float arrived = holdsKey ? 0.4f : kKeyReach;
         const Vec3 next = left <= arrived ? feet : nextCorner(feet, goal);
-        const Vec3 walk = flat(next - feet);
+        const Vec3 walk = maths::flat(next - feet);
 
         const Stalker* stalker = game->agent.get();
         const bool isChased = stalker && stalker->currentState == stalker->chaseState.get();
         if (isChased) {
             // Facing away: the view looks the way from the stalker to the player.
-            const Vec3 away = flat(feet - stalker->object().position());
+            const Vec3 away = maths::flat(feet - stalker->object().position());
             thumbs.act(hands, eye, forward, eye + away, walk);
             return;
         }
@@ -118,7 +114,7 @@ private:
     static Vec3 nextCorner(Vec3 from, Vec3 goal) {
         const navigation::Path path = navigation::findPath(from, goal);
         for (const Vec3& corner : path.corners) {
-            if (glm::length(flat(corner - from)) > kCornerReached) return corner;
+            if (glm::length(maths::flat(corner - from)) > kCornerReached) return corner;
         }
         return goal;
     }
