@@ -533,12 +533,6 @@ TEST_F(BabyHide, CoverAndHedgesStandBelowTheBabysEye) {
     }
 }
 
-}  // namespace
-}  // namespace funfair::babyhide
-
-namespace funfair::babyhide {
-namespace {
-
 // The stick pushed straight up walks the baby straight along its view, whichever way it looks, and fast enough to close
 // on the fastest toy from behind.
 TEST_F(BabyHide, TheStickPushedStraightUpWalksAlongTheViewFasterThanAnyToy) {
@@ -564,12 +558,6 @@ TEST_F(BabyHide, TheStickPushedStraightUpWalksAlongTheViewFasterThanAnyToy) {
         EXPECT_LT(std::abs(glm::dot(walked, Vec3(-ahead.z, 0, ahead.x))), 0.05f * glm::length(walked));
     }
 }
-
-}  // namespace
-}  // namespace funfair::babyhide
-
-namespace funfair::babyhide {
-namespace {
 
 // The last toys are the hardest to find: once two are left, an arrow at the edge of the view points to each that is out
 // of sight, and before then none does.
@@ -597,12 +585,6 @@ TEST_F(BabyHide, ArrowsPointToTheLastTwoToysOutOfSight) {
     play("wait 0.1");
     EXPECT_EQ(shown(), 2);
 }
-
-}  // namespace
-}  // namespace funfair::babyhide
-
-namespace funfair::babyhide {
-namespace {
 
 // A toy goes only where the baby can follow: on every map, the way from where each toy starts to every point that the
 // toys wander to, and between those points, keeps to the floor and never passes through a wall, a hedge or cover.
@@ -653,12 +635,6 @@ TEST_F(BabyHide, NoToysWayCrossesAWallAHedgeOrCover) {
     }
 }
 
-}  // namespace
-}  // namespace funfair::babyhide
-
-namespace funfair::babyhide {
-namespace {
-
 // One of the last toys that stands in the view but behind a wall gets neither an arrow nor nothing: a badge shows over
 // its place. One in plain sight gets none.
 TEST_F(BabyHide, ALastToyInViewBehindAWallIsMarkedOverItsPlace) {
@@ -697,12 +673,6 @@ TEST_F(BabyHide, ALastToyInViewBehindAWallIsMarkedOverItsPlace) {
     EXPECT_EQ(shownArrows(), 0);
 }
 
-}  // namespace
-}  // namespace funfair::babyhide
-
-namespace funfair::babyhide {
-namespace {
-
 // The last seconds blink, and the time run out stays shown as 00:00 until the loss is told, not a blank pill.
 TEST_F(BabyHide, TheLastSecondsBlinkAndTheTimeRunOutStaysShown) {
     open();
@@ -720,12 +690,6 @@ TEST_F(BabyHide, TheLastSecondsBlinkAndTheTimeRunOutStaysShown) {
     EXPECT_EQ(time.text, "00:00");
 }
 
-}  // namespace
-}  // namespace funfair::babyhide
-
-namespace funfair::babyhide {
-namespace {
-
 // The lose panel says why: the time ran out, and how many of the toys had been caught.
 TEST_F(BabyHide, TheLosePanelSaysTheTimeRanOutAndHowManyToysWereCaught) {
     open();
@@ -739,12 +703,6 @@ TEST_F(BabyHide, TheLosePanelSaysTheTimeRanOutAndHowManyToysWereCaught) {
     EXPECT_THAT(texts(), testing::Contains(testing::HasSubstr("TIME'S UP!")));
     EXPECT_THAT(texts(), testing::Contains(testing::HasSubstr("You caught 1 of the 3 toys.")));
 }
-
-}  // namespace
-}  // namespace funfair::babyhide
-
-namespace funfair::babyhide {
-namespace {
 
 // An arrow to one of the last toys keeps off the baby's hands, and one to a toy behind the baby stands low, pointing
 // down: behind.
