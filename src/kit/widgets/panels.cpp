@@ -19,8 +19,7 @@ Colour ribbonEndAt(Vec2 uv) {
     const float toNotch = (uv.x - 0.3f + fromMiddle * 0.6f) * 0.86f;
     const float inside = std::min({toNotch, 0.44f - fromMiddle, 1 - uv.x});
     const Colour cloth = palette::white.darker(0.16f + 0.3f * glm::smoothstep(0.45f, 0.9f, uv.x));
-    return palette::ink.mixed(cloth, maths::inverseLerp(kRim, kRim + kBlur, inside))
-        .withAlpha(maths::inverseLerp(0, kBlur, inside));
+    return style::rimmedShape(palette::ink, cloth, inside, kRim, kBlur);
 }
 
 Colour sunburstAt(Vec2 uv) {

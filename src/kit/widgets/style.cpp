@@ -78,6 +78,11 @@ Sprite sharedPicture(const std::string& name, int side, std::function<Colour(Vec
     return sprites::load(path);
 }
 
+Colour rimmedShape(Colour rimColour, Colour fill, float depth, float rim, float blur) {
+    return rimColour.mixed(fill, maths::inverseLerp(rim, rim + blur, depth))
+        .withAlpha(maths::inverseLerp(0, blur, depth));
+}
+
 void Motion::onEnable() {
     seconds_ = 0;
     resting_ = false;

@@ -25,6 +25,9 @@ ui::Label& strip(ui::Parent parent, std::string text, const ui::Place& place, fl
 
 /// A picture that is painted once, and only if it is drawn.
 Sprite sharedPicture(const std::string& name, int side, std::function<Colour(Vec2 uv)> colourAt);
+/// A painted shape's colour where the point lies `depth` inside its edge (less than 0 outside): `fill` within a rim
+/// `rim` deep of `rimColour`, the rim's inner edge and the shape's outer one each softened over `blur`.
+Colour rimmedShape(Colour rimColour, Colour fill, float depth, float rim, float blur);
 
 /// The nearest distance to `distance`, along its parent's axes, that moves `moved` by whole pixels of the screen as
 /// last drawn: a cosmetic motion of less shows next to nothing, yet costs drawing wherever it lies.

@@ -3,6 +3,7 @@
 #include "engine/render/texture.h"
 #include "kit/figures/figure.h"
 #include "kit/sound/sound.h"
+#include "kit/widgets/style.h"
 #include "shell/content/parts.h"
 
 namespace funfair::shell {
@@ -22,8 +23,7 @@ Colour awningAt(Vec2 uv) {
     const Colour stripe = static_cast<int>(across) % 2 == 0 ? palette::coral : palette::cream.lighter(0.5f);
     const Colour cloth = stripe.mixed(palette::ink, 0.3f * glm::smoothstep(0.55f, 1.0f, uv.y));
     const float rim = kRim * glm::smoothstep(0.0f, 0.5f, below);
-    return palette::ink.mixed(cloth, maths::inverseLerp(rim, rim + kBlur, inside))
-        .withAlpha(maths::inverseLerp(0, kBlur, inside));
+    return kit::style::rimmedShape(palette::ink, cloth, inside, rim, kBlur);
 }
 
 class ChasingLights : public Component {

@@ -50,8 +50,7 @@ Colour headingArrowAt(Vec2 uv) {
         return std::min({toEdge(a, b), toEdge(b, c), toEdge(c, a)});
     };
     const float depth = std::max(inside(tip, left, notch), inside(tip, notch, right));
-    return palette::white.mixed(palette::sky.mixed(palette::blue, 0.6f), maths::inverseLerp(kRim, kRim + kBlur, depth))
-        .withAlpha(maths::inverseLerp(0, kBlur, depth));
+    return kit::style::rimmedShape(palette::white, palette::sky.mixed(palette::blue, 0.6f), depth, kRim, kBlur);
 }
 
 Clip notificationClip() {
