@@ -320,7 +320,7 @@ constexpr float kShadowDistance = 14;
 /// Night in the house: the moon's light through the windows is faint and cool, the shade deep blue rather than black,
 /// and the far end of a room falls off into the dark, so that the lamps' warm pools, and what can be used, stand out.
 void darkenForNight(Environment& air) {
-    air.sun.light = {0.09f, 0.1f, 0.18f};
+    air.sun.light = {0.16f, 0.17f, 0.3f};
     air.sun.shadowStrength = 0.7f;
     // Seen from a first-person eye, shadows fall on walls and floors close by. Fitted over the whole house, as far as
     // an outdoor level's, the map's nearest texels were 2.5 cm across, several pixels of the floor at one's feet,
@@ -328,7 +328,7 @@ void darkenForNight(Environment& air) {
     air.sun.shadowDistance = kShadowDistance;
     // Bright enough that each room's paper and floor show their colours across it, and a door or a wardrobe its own
     // against them.
-    air.ambient = {{0.09f, 0.09f, 0.18f}, {0.12f, 0.1f, 0.18f}, {0.14f, 0.1f, 0.12f}};
+    air.ambient = {{0.17f, 0.17f, 0.3f}, {0.22f, 0.19f, 0.3f}, {0.25f, 0.18f, 0.2f}};
     air.fog = {.colour = Colour::hex(0x1c1738), .start = 7, .end = 34};
 }
 
@@ -340,7 +340,7 @@ const std::array<Vec2, 5> kLamps{{{2.5f, 1.7f}, {8, 2.5f}, {2, 7}, {5, 7}, {9, 7
 const Vec2 kStandingLamp{7, 1 - kInCorner / kCell};
 constexpr float kLampDrop = 0.55f;
 constexpr float kPoolRadius = 2.8f;
-constexpr float kPoolStrength = 0.62f;
+constexpr float kPoolStrength = 0.75f;
 /// Over the rugs.
 constexpr float kPoolHeight = 0.07f;
 

@@ -20,10 +20,10 @@ struct Room {
 };
 
 inline constexpr std::array kRooms{
-    Room{"bedroom", 1, 1, 4, 4, Colour::hex(0xd9b3f0), Colour::hex(0xff8fc0)},
-    Room{"living room", 6, 1, 10, 4, Colour::hex(0x9fd2f5), Colour::hex(0xffa24a)},
-    Room{"hall", 1, 6, 6, 8, Colour::hex(0xffc49e), Colour::hex(0xffd77a)},
-    Room{"kitchen", 8, 6, 10, 8, Colour::hex(0xb4ecaa), Colour::hex(0xa8e4ff)},
+    Room{"bedroom", 1, 1, 4, 4, Colour::hex(0xcda2f2), Colour::hex(0xff8fc0)},
+    Room{"living room", 6, 1, 10, 4, Colour::hex(0x96cdf5), Colour::hex(0xffa24a)},
+    Room{"hall", 1, 6, 6, 8, Colour::hex(0xffeaa0), Colour::hex(0xffd77a)},
+    Room{"kitchen", 8, 6, 10, 8, Colour::hex(0xa4e69a), Colour::hex(0xa8e4ff)},
 };
 
 /// What the player can use stands out from every room's paper: the doors warm and lit round their frames, the
