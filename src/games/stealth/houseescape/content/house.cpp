@@ -200,7 +200,9 @@ struct Rooms {
 };
 
 kit::TextMap layHouse(Object& house, Rooms& rooms, Build* rules) {
-    const Colour wall = Colour::hex(0xcfb8e8);
+    // Cream where no room's paper covers it: the depths of the doorways, round each door, and the house seen from
+    // outside. A doorway then reads as a light frame round its door, whichever room it is seen from.
+    const Colour wall = palette::cream;
     std::multimap<char, kit::MapSymbol> legend{
         {'#', symbols::wall({.size = {0, kWallHeight, 0}, .colour = wall})},
         {'b', symbols::prop(props::bed, {.yaw = 90, .scale = 1.2f, .solid = true})},
