@@ -392,6 +392,10 @@ std::vector<MaterialPtr> hangLamps(Object& house, const kit::TextMap& map) {
     return {light, glow};
 }
 
+/// Over the boards of the whole house, which are grooved, and under the rugs.
+constexpr float kRoomFloorHeight = 0.02f;
+constexpr float kRugHeight = 0.03f;
+
 /// The floor inside, a porch and a garden at night around.
 void surround(Object& house, const kit::TextMap& map) {
     // The rooms' papers, floors, rugs and ceiling stand still, and are drawn together.
@@ -402,16 +406,21 @@ void surround(Object& house, const kit::TextMap& map) {
                        .pattern = kit::Pattern::Planks,
                        .colour = Colour::hex(0xc99a6b),
                        .cell = 1.5f});
-    kit::rug(rooms, {-8.75f, 0.02f, 6.25f}, {6, 6}, palette::violet, false);
-    kit::rug(rooms, {6.25f, 0.02f, 6.25f}, {8, 6}, palette::sky, false);
-    kit::rug(rooms, {-7.5f, 0.02f, -6.25f}, {10, 5}, palette::coral, false);
-    // The kitchen's floor is tiled, where the other rooms have boards and a rug.
-    kit::floor(rooms, {.at = {8.75f, 0.02f, -5},
-                       .size = {7.5f, 7.5f},
-                       .pattern = kit::Pattern::Checks,
-                       .colour = palette::cream,
-                       .second = Colour::hex(0x8fdcc0),
-                       .cell = 1.25f});
+    kit::rug(rooms, {-8.75f, kRugHeight, 6.25f}, {6, 6}, palette::violet, false);
+    kit::rug(rooms, {6.25f, kRugHeight, 6.25f}, {8, 6}, palette::sky, false);
+    kit::rug(rooms, {-7.5f, kRugHeight, -6.25f}, {10, 5}, palette::coral, false);
+    // Each room's own floor, over the boards under the doorways and under its rug.
+    for (const Room& room : kRooms) {
+        const Vec2 size = Vec2(room.right - room.left + 1, room.bottom - room.top + 1) * kCell;
+        const Vec2 corner(static_cast<float>(room.left) * kCell - map.size.x / 2,
+                          map.size.y / 2 - static_cast<float>(room.top) * kCell);
+        kit::floor(rooms, {.at = {corner.x + size.x / 2, kRoomFloorHeight, corner.y - size.y / 2},
+                           .size = size,
+                           .pattern = room.floor.pattern,
+                           .colour = room.floor.colour,
+                           .second = room.floor.second,
+                           .cell = room.floor.cell});
+    }
     // A ceiling keeps the night sky out of the rooms. It casts no shadow, or the sun would leave them all in shade.
     const Vec2 size = map.size;
     Object& ceiling = kit::place(rooms, "Ceiling",
