@@ -346,9 +346,14 @@ constexpr float kPoolStrength = 0.75f;
 /// Over the rugs.
 constexpr float kPoolHeight = 0.07f;
 
+/// The names of the meshes of a lamp and of its pool, which each room has in its own tint.
+constexpr std::string_view kShadeName = "House ceiling lamp";
+constexpr std::string_view kPoolName = "Lamplight pool";
+
 /// A lamp's shade, in the tint of the light of its room.
-MeshPtr lampShade(Colour light) {
-    return kit::model(fmt::format("House ceiling lamp {} {} {}", light.r, light.g, light.b), [light](kit::Model& m) {
+MeshPtr lampShade(const Room& room) {
+    const Colour light = room.lamplight;
+    return kit::model(fmt::format("{}, {}", kShadeName, room.name), [light](kit::Model& m) {
         m.cylinder(0.02f, kLampDrop, Colour::hex(0x3b3355), 0).at(0, -kLampDrop, 0);
         m.cone(0.42f, 0.3f, light.lighter(0.35f), 0.12f).at(0, -kLampDrop - 0.3f, 0).glowing(0.8f);
         m.ball(0.14f, palette::cream).at(0, -kLampDrop - 0.28f, 0).glowing();
@@ -356,8 +361,9 @@ MeshPtr lampShade(Colour light) {
 }
 
 /// The light that a lamp throws on the floor below it, added to what is there, in the tint of its room.
-MeshPtr lampPool(Colour light) {
-    return kit::model(fmt::format("Lamplight pool {} {} {}", light.r, light.g, light.b), [light](kit::Model& m) {
+MeshPtr lampPool(const Room& room) {
+    const Colour light = room.lamplight;
+    return kit::model(fmt::format("{}, {}", kPoolName, room.name), [light](kit::Model& m) {
         // Brightest under the lamp and falling off towards its edge.
         m.disc(Vec2(kPoolRadius * 0.5f), light.withAlpha(kPoolStrength * 0.55f), light.withAlpha(0))
             .sides(32)
@@ -378,14 +384,14 @@ std::vector<MaterialPtr> hangLamps(Object& house, const kit::TextMap& map) {
     const auto floorUnder = [&](Vec2 cell) {
         return Vec3((cell.x + 0.5f) * kCell - map.size.x / 2, 0, map.size.y / 2 - (cell.y + 0.5f) * kCell);
     };
-    const auto tintOver = [](Vec2 cell) { return roomOfCell(cell).value_or(kRooms.front()).lamplight; };
+    const auto roomUnder = [](Vec2 cell) { return roomOfCell(cell).value_or(kRooms.front()); };
     const auto addPool = [&](Vec2 cell) {
         lamps.addChild("Pool", {.at = floorUnder(cell) + Vec3(0, kPoolHeight, 0)})
-            .add<MeshRenderer>({.mesh = lampPool(tintOver(cell)), .material = light, .castsShadow = false});
+            .add<MeshRenderer>({.mesh = lampPool(roomUnder(cell)), .material = light, .castsShadow = false});
     };
     for (const Vec2& cell : kLamps) {
         lamps.addChild("Lamp", {.at = floorUnder(cell) + Vec3(0, kWallHeight - 0.15f, 0)})
-            .add<MeshRenderer>({.mesh = lampShade(tintOver(cell)), .material = glow, .castsShadow = false});
+            .add<MeshRenderer>({.mesh = lampShade(roomUnder(cell)), .material = glow, .castsShadow = false});
         addPool(cell);
     }
     addPool(kStandingLamp);
