@@ -246,6 +246,10 @@ TEST_F(HouseEscape, TheLampsBurnLowerAsTheStalkersComingNearsAndComeUpAgainOnceI
     play("wait 2");
     const float low = lights.strength();
     EXPECT_LT(low, quiet * 0.6f);
+    // Their pools go down with them, and their shades less far, so that a dark lamp is still seen for one.
+    EXPECT_NEAR(lights.lamplight.front()->colour.r, low, 0.01f);
+    EXPECT_GT(lights.shades.front()->colour.r, 0.4f);
+    EXPECT_GT(lights.shades.front()->colour.r, low);
 
     // Sent off again with the whole of a new time, the lamps come up.
     stalker.switchTo(*stalker.idleState);

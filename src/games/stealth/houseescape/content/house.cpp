@@ -375,9 +375,9 @@ MeshPtr lampPool(const Room& room) {
     });
 }
 
-/// The lamps of the house and the pool of light that each throws on the floor, each in its room's tint; gives the
-/// materials of their light, to be dimmed together.
-std::vector<MaterialPtr> hangLamps(Object& house, const kit::TextMap& map) {
+/// The lamps of the house and the pool of light that each throws on the floor, each in its room's tint; gives their
+/// materials to the lights, to be dimmed together.
+void hangLamps(Object& house, const kit::TextMap& map, HouseLights& lights) {
     const MaterialPtr light = makeMaterial({.blend = Blend::Additive, .unlit = true, .doubleSided = true});
     const MaterialPtr glow = makeMaterial();
     Object& lamps = house.addChild("Lamps");
@@ -395,7 +395,8 @@ std::vector<MaterialPtr> hangLamps(Object& house, const kit::TextMap& map) {
         addPool(cell);
     }
     addPool(kStandingLamp);
-    return {light, glow};
+    lights.lamplight = {light};
+    lights.shades = {glow};
 }
 
 /// Over the boards of the whole house, which are grooved, and under the rugs.
@@ -440,7 +441,7 @@ void surround(Object& house, const kit::TextMap& map) {
     darkenForNight(night);
     auto& lights = house.add<HouseLights>();
     lights.night = night;
-    lights.lamplight = hangLamps(house, map);
+    hangLamps(house, map, lights);
     kit::countryside(house, kit::Land::Autumn, 30);
     Object& garden = kit::scenery(house);
     const Vec3 trees[] = {{-20, 0, -18}, {-9, 0, -19}, {14, 0, -17}, {21, 0, -6},
