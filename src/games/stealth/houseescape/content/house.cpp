@@ -53,6 +53,8 @@ constexpr float kKeyGlow = 0.9f;
 /// of gold in a dark room is the key's, and the house is not lit by it.
 constexpr float kKeyHaloRadius = 0.9f;
 constexpr float kKeyHaloStrength = 0.7f;
+/// Over the rooms' floors and rugs, which it flickered against where it lay level with them.
+constexpr float kKeyHaloHeight = 0.06f;
 constexpr float kLeafFaded = 0.15f;
 /// Of alpha a second: a door swings in half a second.
 constexpr float kLeafFadeRate = 8;
@@ -182,7 +184,7 @@ Item& addKey(Object& parent) {
             .sides(24)
             .turned(90, 0, 0);
     });
-    key.halo = object.addChild("Halo", {.at = {0, 0.02f, 0}});
+    key.halo = object.addChild("Halo", {.at = {0, kKeyHaloHeight, 0}});
     key.halo->add<MeshRenderer>(
         {.mesh = halo,
          .material = makeMaterial({.blend = Blend::Additive, .unlit = true, .doubleSided = true}),
