@@ -307,6 +307,7 @@ void MiniMapCamera::onLateFrame() {
         object().setPosition(glm::mix(object().position(), to, std::clamp(speed * Time::delta(), 0.0f, 1.0f)));
     }
     if (arrow && headingOf) arrow->setLocalEuler({0, 0, -maths::yawOf(headingOf->localRotation() * axis::forward)});
+    if (viewFan && viewOf) viewFan->setLocalEuler({0, 0, -maths::yawOf(viewOf->forward())});
     if (centreGuide && centre && arrowToCentre) guide(*centreGuide, *centre, *arrowToCentre, centreReach);
     if (!arrowToBox) return;
     if (!markedBox || !boxGuide) {

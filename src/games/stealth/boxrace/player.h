@@ -170,8 +170,9 @@ private:
     float clearBeyond_ = 0;
 };
 
-/// The minimap's camera, which follows the player from above, and its arrows: the player's heading, and the way to
-/// the green area and to a marked box when they are off the map.
+/// The minimap's camera, which follows the player from above, north up, and never turns, so that the rooms keep their
+/// places on it from one glance to the next; and its arrows: the player's heading, the way that the view looks, and
+/// the way to the green area and to a marked box when they are off the map.
 class MiniMapCamera : public Component {
 public:
     Ref<Object> target;
@@ -180,6 +181,9 @@ public:
     Ref<Object> arrow;
     /// Whose yaw the heading arrow shows.
     Ref<Object> headingOf;
+    /// A fan under the heading arrow, turned the way that the view looks: what is up on the screen.
+    Ref<Object> viewFan;
+    Ref<Object> viewOf;
     Ref<Object> arrowToCentre, centre, centreGuide;
     Ref<Object> arrowToBox, markedBox, boxGuide;
     /// The marked box's star on the map, where the box lies, while no arrow points to it from the rim.

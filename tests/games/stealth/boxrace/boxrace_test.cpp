@@ -599,6 +599,22 @@ TEST_F(BoxRace, TheMarkedBoxHasAStarOnTheMinimapWhereItLiesOrOnTheRimPointingToI
     EXPECT_GT(pointed, 5);
 }
 
+TEST_F(BoxRace, TheMinimapStaysNorthUpWhileItsFanTurnsWithTheViewAndThePlayerHeadsWhereItPointsOnTheStick) {
+    open(1);
+    leaveThePlayerAlone();
+    MiniMapCamera& map = *game().miniMapCamera;
+    CameraRig& view = *game().cameraHandle;
+    for (const float yaw : {0.0f, 90.0f, 200.0f}) {
+        view.lookAngle = yaw;
+        play("wait 0.3; press 0 330 340; move 0 330 420; move 0 330 480; wait 0.3; release 0; wait 0.1");
+        const Vec3 up = map.object().rotation() * Vec3(0, 1, 0);
+        EXPECT_GT(glm::dot(up, axis::forward), 0.999f) << "turned looking " << yaw;
+        const float fan = map.viewFan->localEuler().z;
+        EXPECT_LT(std::abs(std::remainder(fan + yaw, 360.0f)), 1.0f) << "looking " << yaw;
+        EXPECT_LT(std::abs(std::remainder(map.arrow->localEuler().z - fan, 360.0f)), 5.0f) << "looking " << yaw;
+    }
+}
+
 TEST_F(BoxRace, EachKindOfMarkOnTheMinimapHasAColourOfItsOwn) {
     open(2);
     // The mark of the first of each kind on the map: its own, not that of a box that it holds.
