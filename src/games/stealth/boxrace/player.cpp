@@ -261,14 +261,29 @@ void CameraRig::onLateFrame() {
     pivot->setLocalEuler({pivotAngle, 0, 0});
     if (target) object().setPosition(target->position());
 
-    // Out along the pivot's back, as far as the walls let it see the player.
+    // Out along the pivot's back, tipped down over a wall as far as it must, and as far as the walls let it see the
+    // player.
     const float side = offset.z < 0 ? -1.0f : 1.0f;
     const float length = std::abs(offset.z);
     const Vec3 from = pivot->position();
-    const Vec3 way = pivot->rotation() * Vec3(0, 0, side);
+    const auto boomAt = [&](float tip) { return pivot->rotation() * maths::euler({tip, 0, 0}) * Vec3(0, 0, side); };
+    float wantedTip = 0;
+    while (wantedTip < kMostTip &&
+           clearance.reach(from, boomAt(wantedTip), length, object().position()) < kOutShare * length) {
+        wantedTip = std::min(wantedTip + kTipStep, kMostTip);
+    }
+    clearAbove_ = wantedTip < tip_ ? clearAbove_ + Time::delta() : 0;
+    if (wantedTip > tip_) {
+        tip_ = std::min(wantedTip, tip_ + kTipSpeed * Time::delta());
+    } else if (clearAbove_ >= kHoldSeconds) {
+        tip_ = std::max(wantedTip, tip_ - kTipSpeed * Time::delta());
+    }
+    tip_ = std::min(tip_, std::max(0.0f, kSteepest - pivotAngle));
+
+    const Vec3 way = boomAt(tip_);
     const float reach = clearance.reach(from, way, length, object().position());
     wantedDistance = side * reach;
-    float distance = std::abs(mainCamera->localPosition().z);
+    float distance = glm::length(mainCamera->localPosition());
     clearBeyond_ = reach > distance ? clearBeyond_ + Time::delta() : 0;
     if (reach < distance) {
         distance = std::max(reach, distance - kComeInSpeed * Time::delta());
@@ -276,13 +291,14 @@ void CameraRig::onLateFrame() {
         distance = std::min(reach, distance + kGoOutSpeed * Time::delta());
     }
     distance = std::min(distance, clearance.boomReach(from, way, length));
-    mainCamera->setLocalPosition({0, 0, side * distance});
+    mainCamera->setLocalPosition(maths::euler({tip_, 0, 0}) * Vec3(0, 0, side * distance));
 
-    // Along the pivot, unless that would leave the player low in the view, or under it, close in.
+    // Along the boom, unless that would leave the player low in the view, or under it, close in.
     const Vec3 eye = mainCamera->position();
     const Vec3 toMiddle = object().position() + middle - eye;
     const float middleBelow = glm::degrees(std::atan2(-toMiddle.y, glm::length(maths::flat(toMiddle))));
-    const float pitch = std::clamp(middleBelow - kMostBelowCentre, pivotAngle, std::max(pivotAngle, kSteepest));
+    const float along = pivotAngle + tip_;
+    const float pitch = std::clamp(middleBelow - kMostBelowCentre, along, std::max(along, kSteepest));
     mainCamera->setLocalEuler({pitch - pivotAngle, 0, 0});
 }
 

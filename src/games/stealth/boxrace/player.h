@@ -116,16 +116,23 @@ private:
     Tween heightTween;
 };
 
-/// A camera above and behind the player that the drag turns, high enough to look over the low walls, and that comes
-/// in front of walls. It moves smoothly: it comes in and goes out at a bounded speed, waits before it goes out again,
-/// and tips down only as far as keeps the player in view when it has come in close.
+/// A camera above and behind the player that the drag turns, high enough to look over the low walls, and that keeps
+/// the player in sight of walls. It moves smoothly: where a wall close behind the player would hide it, the view tips
+/// further down over the wall and, only if that is not enough, comes in, each at a bounded speed, and waits before it
+/// tips back or goes out again; close in, it tips down only as far as keeps the player in view.
 class CameraRig : public Component {
 public:
     static constexpr float kPitchLimit = 40;
+    /// Over a wall that would hide the player, the view tips down by steps of this, up to this more than the pivot,
+    /// until the camera may stand out at this share of its boom; in degrees a second.
+    static constexpr float kTipStep = 5;
+    static constexpr float kMostTip = 25;
+    static constexpr float kOutShare = 0.8f;
+    static constexpr float kTipSpeed = 20;
     /// Along its boom, in units a second: in where a wall would hide the player, and out again once the view has been
     /// clear for a while. It never stands in or beyond a wall on its boom, which only a turn of the view, not a walk,
     /// brings in suddenly.
-    static constexpr float kComeInSpeed = 12;
+    static constexpr float kComeInSpeed = 9;
     static constexpr float kGoOutSpeed = 6;
     static constexpr float kHoldSeconds = 0.8f;
     /// The player's middle stands at most this far below the middle of the view: close in, the view tips down so far,
@@ -166,7 +173,10 @@ public:
 private:
     void onLateFrame() override;
 
-    /// How long a view further out than the camera stands has been clear.
+    /// How far the boom is tipped down below the pivot.
+    float tip_ = 0;
+    /// How long a view less tipped, or further out, than the camera's has been clear.
+    float clearAbove_ = 0;
     float clearBeyond_ = 0;
 };
 
