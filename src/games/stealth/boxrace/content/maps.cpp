@@ -189,14 +189,13 @@ MeshPtr doorLeaf(Colour colour) {
     });
 }
 
-/// A mat across a doorway, in the door's colour with a white rim, reaching out on both sides: from
-/// above, where a shut door is a panel in the wall, it says that the way goes through there.
-MeshPtr doorMat(Colour colour) {
+/// A mat across a doorway, sky blue with a white rim, reaching out on both sides: from above, where a shut door is a
+/// panel in the wall, it says that the way goes through there. Never the door's colour, which may be the green area's.
+MeshPtr doorMat() {
     constexpr float kRim = 0.25f;
-    return kit::model(kit::parts::key("boxrace door mat", colour), [colour](kit::Model& m) {
+    return kit::model("boxrace door mat", [](kit::Model& m) {
         m.block({kDoorWidth + 0.4f, 0.04f, kDoorMatDepth}, palette::white, 0.02f);
-        m.block({kDoorWidth + 0.4f - 2 * kRim, 0.06f, kDoorMatDepth - 2 * kRim}, colour.mixed(palette::cream, 0.1f),
-                0.02f);
+        m.block({kDoorWidth + 0.4f - 2 * kRim, 0.06f, kDoorMatDepth - 2 * kRim}, palette::sky, 0.02f);
     });
 }
 
@@ -204,7 +203,7 @@ MeshPtr doorMat(Colour colour) {
 /// the scenery.
 void addDoor(Object& parent, Object& scenery, Vec3 at, float yaw, Colour colour) {
     Object& frame = parent.addChild("Door", {.at = at, .turn = {0, yaw, 0}});
-    kit::place(scenery, "DoorMat", doorMat(colour), {.at = at, .turn = {0, yaw, 0}});
+    kit::place(scenery, "DoorMat", doorMat(), {.at = at, .turn = {0, yaw, 0}});
     Object& hinge = frame.addChild("Hinge", {.at = {-kDoorWidth / 2, 0, 0}});
     Object& leaf = kit::place(hinge, "Leaf", doorLeaf(colour));
     leaf.setLayer(Layer(kDoorLayer));
