@@ -307,6 +307,27 @@ TEST_F(BoxRace, NearAWallOrTheMapsEdgeThePlayerStaysInSightAndInTheView) {
     }
 }
 
+TEST_F(BoxRace, InAWardrobeAgainstAWallTheViewTipsOverTheWallRatherThanComeInClose) {
+    open(2);
+    leaveThePlayerAlone();
+    Player& player = *game().player;
+    CameraRig& view = *game().cameraHandle;
+    const std::vector<Ref<HidingPlace>> places = level().object().getAllInChildren<HidingPlace>();
+    ASSERT_FALSE(places.empty());
+    for (const Ref<HidingPlace>& place : places) {
+        const Vec3 at = place->hidingPoint->position();
+        for (const float yaw : {0.0f, 180.0f}) {
+            player.object().setPosition({at.x, player.walkHeight, at.z});
+            view.lookAngle = yaw;
+            play("wait 3");
+            const std::string where = fmt::format("at ({}, {}) looking {}", at.x, at.z, yaw);
+            // It came in to 4.3 when it could only come in.
+            EXPECT_GT(glm::distance(view.mainCamera->position(), view.pivot->position()), 6.0f) << where;
+            EXPECT_TRUE(showsThePlayer(view, 0.1f)) << where;
+        }
+    }
+}
+
 TEST_F(BoxRace, WalkingTowardsTheCameraToTheMapsEdgeNeitherTurnsNorRocksTheViewAndKeepsThePlayerInIt) {
     open(2);
     leaveThePlayerAlone();
