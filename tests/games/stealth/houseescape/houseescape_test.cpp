@@ -8,6 +8,7 @@
 #include "games/stealth/houseescape/player.h"
 #include "games/stealth/houseescape/screens.h"
 #include "games/stealth/houseescape/stalker.h"
+#include "games/stealth/houseescape/way.h"
 #include "journey_support/journey.h"
 #include "kit/widgets/edge_markers.h"
 #include "shell/level/level_life.h"
@@ -78,6 +79,30 @@ protected:
         player().lookAngles = {0, glm::degrees(std::atan2(to.x, to.z)), 0};
     }
 
+    /// The arrows at the edge that point to the stalker: loud, where those of the way on are quiet.
+    static kit::EdgeMarkers& stalkerArrows() {
+        const PlayScreen& screen = *UIManager::instance->findScreen<PlayScreen>(ScreenName::InGame);
+        std::vector<Ref<kit::EdgeMarkers>> markers = screen.object().getAllInChildren<kit::EdgeMarkers>();
+        std::erase_if(markers, [](const Ref<kit::EdgeMarkers>& one) { return !one->isLoud; });
+        EXPECT_EQ(markers.size(), 1U);
+        return *markers.front();
+    }
+
+    /// Whether the marks that show lead on towards `goal`, each nearer it along the walk than the one before, the
+    /// first nearer than the player; gives how many show.
+    static int marksLeadingTo(Vec3 goal) {
+        float before = navigation::findPath(player().object().position(), goal).length();
+        int shown = 0;
+        for (const Ref<Object>& mark : WayTrail::instance->marks) {
+            if (!mark->isActive()) continue;
+            const float left = navigation::findPath(mark->position(), goal).length();
+            EXPECT_LT(left, before) << "mark " << shown;
+            before = left;
+            ++shown;
+        }
+        return shown;
+    }
+
     /// The first round's hint to find the key is on screen, begun or whole.
     static bool isHintShown() {
         const ui::Label& line = *UIManager::instance->findScreen<PlayScreen>(ScreenName::InGame)->narrator->lineLabel;
@@ -113,6 +138,33 @@ TEST_F(HouseEscape, OnePressOfHideLetsThePlayerOutWithoutShuttingThemInAgain) {
     EXPECT_FALSE(player().isInvincible);
     EXPECT_FALSE(player().hidingIn);
     EXPECT_FALSE(wardrobe.used);
+}
+
+// A round whose key lies rooms away: the marks on the floor lead to it, and once it is held, to the way out.
+TEST_F(HouseEscape, TheWayOnLeadsToTheKeyAndOnceItIsHeldToTheWayOut) {
+    open(2);
+    const WayTrail& trail = *WayTrail::instance;
+    Object& key = house().mainKey->object();
+    EXPECT_EQ(trail.goal().get(), &key);
+    EXPECT_GE(marksLeadingTo(key.position()), 3);
+
+    player().equip(*house().mainKey);
+    play("wait 0.1");
+    const Ref<Object> exit = trail.goal();
+    ASSERT_TRUE(exit);
+    EXPECT_TRUE(exit->get<VictoryDoor>());
+    EXPECT_GE(marksLeadingTo(trail.goalPoint()), 3);
+
+    // Dropped, the key is what is to be found again.
+    player().dropItem();
+    play("wait 0.1");
+    EXPECT_EQ(trail.goal().get(), &key);
+
+    // Hidden in a wardrobe, the player is shown no way.
+    player().isInvincible = true;
+    play("wait 0.1");
+    EXPECT_FALSE(trail.goal());
+    EXPECT_EQ(marksLeadingTo(key.position()), 0);
 }
 
 TEST_F(HouseEscape, TheFirstRoundsKeyLiesAtTheFirstSpotAndLaterRoundsNeverThere) {
@@ -437,11 +489,10 @@ TEST_F(HouseEscape, AStalkerOnItsRoundsInPlainViewIsPointedOut) {
 TEST_F(HouseEscape, AChasingStalkerOutOfViewIsPointedOutAndTheLineSaysWhatSaves) {
     open();
     PlayScreen& screen = *UIManager::instance->findScreen<PlayScreen>(ScreenName::InGame);
-    const auto markers = screen.object().getAllInChildren<kit::EdgeMarkers>();
-    ASSERT_EQ(markers.size(), 1u);
+    const kit::EdgeMarkers& markers = stalkerArrows();
     const auto shownArrows = [&] {
         std::vector<Rect> shown;
-        for (const Ref<ui::Box>& arrow : markers.front()->arrows) {
+        for (const Ref<ui::Box>& arrow : markers.arrows) {
             if (arrow->object().isActiveInTree()) shown.push_back(arrow->screenRect());
         }
         return shown;
@@ -478,7 +529,7 @@ TEST_F(HouseEscape, AChasingStalkerOutOfViewIsPointedOutAndTheLineSaysWhatSaves)
 TEST_F(HouseEscape, TheStalkersArrowCoversNoButtonAndNotTheKeysPlace) {
     open();
     PlayScreen& screen = *UIManager::instance->findScreen<PlayScreen>(ScreenName::InGame);
-    const auto& markers = *screen.object().getAllInChildren<kit::EdgeMarkers>().front();
+    const kit::EdgeMarkers& markers = stalkerArrows();
     player().object().setPosition(house().startSpot->position());
     for (const bool isKeyHeld : {false, true}) {
         if (isKeyHeld) player().equip(*house().mainKey);
