@@ -828,5 +828,54 @@ TEST_F(HouseEscape, NoWallEndsShortOfADoorsFrame) {
     }
 }
 
+// Walked through a doorway, or turned in it, the eye that draws back from what it faces never goes into a leaf, open
+// or shut, nor into a post of the frame. An open leaf stops nobody, and only one whose body passes through it has the
+// eye in it for that moment.
+TEST_F(HouseEscape, TheEyeNeverStandsInADoorsLeafOrFrame) {
+    open();
+    // The frame's posts, from the middle of the doorway, and how thick they are.
+    constexpr float kPost = 1;
+    constexpr float kPostRadius = 0.14f;
+    constexpr float kPostHeight = 2;
+    constexpr float kNear = 0.05f;
+    const float floor = house().startSpot->position().y;
+    std::vector<Door*> doors = all<Door>();
+    std::erase_if(doors, [](Door* door) { return dynamic_cast<VictoryDoor*>(door) != nullptr; });
+    for (Door* door : doors) {
+        const Object& frame = door->object();
+        for (const bool isOpen : {false, true}) {
+            if (door->isOpen != isOpen) door->useBy(&player());
+            play("wait 0.7");
+            const Bounds leaf = door->door->get<SeeThrough>()->bounds();
+            for (const float across : {-1.5f, -0.9f, -0.5f, 0.5f, 0.9f, 1.5f}) {
+                for (const float side : {-0.5f, 0.0f, 0.5f}) {
+                    if (!isOpen && std::abs(across) < 0.6f) continue;
+                    const Vec3 stand = frame.toWorld({side, 0, across});
+                    const Vec3 body(player().controller->radius(), 0, player().controller->radius());
+                    const Vec3 feet(stand.x, leaf.min.y, stand.z);
+                    if (glm::all(glm::greaterThan(feet, leaf.min - body)) &&
+                        glm::all(glm::lessThan(feet, leaf.max + body)))
+                        continue;
+                    for (const float heading : {0.0f, 45.0f, 90.0f, 135.0f, 180.0f, 225.0f, 270.0f, 315.0f}) {
+                        player().object().setPosition({stand.x, floor, stand.z});
+                        player().lookAngles = {0, frame.euler().y + heading, 0};
+                        play("wait 0.4");
+                        const Vec3 eye = player().eyeCamera->position();
+                        const Vec3 local = frame.toLocal(eye);
+                        const bool inLeaf = glm::all(glm::greaterThan(eye, leaf.min - Vec3(kNear))) &&
+                                            glm::all(glm::lessThan(eye, leaf.max + Vec3(kNear)));
+                        const bool inPost = local.y < kPostHeight &&
+                                            glm::length(Vec2(std::abs(local.x) - kPost, local.z)) < kPostRadius + kNear;
+                        EXPECT_FALSE(inLeaf || inPost) << fmt::format(
+                            "the door at ({}, {}), {}: from ({}, {}) facing {}, the eye stands in its {}",
+                            frame.position().x, frame.position().z, isOpen ? "open" : "shut", side, across, heading,
+                            inLeaf ? "leaf" : "frame");
+                    }
+                }
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace funfair::houseescape

@@ -39,7 +39,8 @@ PlayerManager& addPlayer(Object& root) {
     standoff.keep = 2.2f;
     standoff.reach = 1.8f;
     standoff.sideKeep = 1.1f;
-    standoff.filter = QueryFilter(~LayerMask{Layer(kPlayerLayer), Layer(kItemLayer)}).solidOnly();
+    // An open door's leaf stops no walker, and so is a trigger; the eye keeps off it all the same, as off a shut one.
+    standoff.filter = QueryFilter(~LayerMask{Layer(kPlayerLayer), Layer(kItemLayer)});
     Object& eye = back.addChild("Camera");
     eye.tag = Camera::kMainTag;
     eye.add<Camera>({.fieldOfView = 62, .nearClip = 0.05f});
