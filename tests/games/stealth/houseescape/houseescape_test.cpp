@@ -167,6 +167,29 @@ TEST_F(HouseEscape, TheWayOnLeadsToTheKeyAndOnceItIsHeldToTheWayOut) {
     EXPECT_EQ(marksLeadingTo(key.position()), 0);
 }
 
+// The first round teaches the way: the door nearest the start, and the one nearest the key, is the one that the walk
+// from the key to the way out goes through.
+TEST_F(HouseEscape, TheFirstRoundsNearestDoorLeadsOnToTheWayOut) {
+    open(1);
+    std::vector<Door*> doors = all<Door>();
+    std::erase_if(doors, [](Door* door) { return dynamic_cast<VictoryDoor*>(door) != nullptr; });
+    const auto nearest = [&](Vec3 to) {
+        return std::ranges::min(doors, {}, [&](Door* one) {
+            return glm::distance(maths::flat(one->object().position()), maths::flat(to));
+        });
+    };
+    const Vec3 key = house().keySpots.front()->position();
+    const Object& exit = all<VictoryDoor>().front()->object();
+    const navigation::Path out = navigation::findPath(key, exit.position() - exit.forward() * 1.5f);
+    ASSERT_TRUE(out.complete);
+    for (const Vec3& from : {house().startSpot->position(), key}) {
+        Door& door = *nearest(from);
+        EXPECT_TRUE(passesThrough(out, door.door->get<SeeThrough>()->bounds()))
+            << fmt::format("the door at ({}, {}) nearest ({}, {}) leads elsewhere", door.object().position().x,
+                           door.object().position().z, from.x, from.z);
+    }
+}
+
 TEST_F(HouseEscape, TheFirstRoundsKeyLiesAtTheFirstSpotAndLaterRoundsNeverThere) {
     open(1);
     const Vec3 first = house().keySpots.front()->position();

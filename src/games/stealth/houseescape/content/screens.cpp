@@ -155,6 +155,9 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
     title.object().setActive(false);
 
     screen.tutorial = addTutorial(box);
+    // Nor does the way's arrow cover the first play's line on the thumbs, under which it points behind.
+    if (const Ref<ui::Label> lesson = screen.tutorial->getInChildren<ui::Label>())
+        way.keepClearOf.push_back(lesson->object().get<ui::Box>());
 
     player.joystick = screen.joystick;
     player.touchPad = screen.touchPad;
