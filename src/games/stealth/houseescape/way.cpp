@@ -42,6 +42,14 @@ Ref<Object> WayTrail::leadingMark() const {
     return {};
 }
 
+std::optional<Vec3> WayTrail::turnTowards(Vec3 eye, Vec3 heading) const {
+    const Ref<Object> mark = leadingMark();
+    if (!mark) return {};
+    const Vec3 to = maths::flat(mark->position() - eye);
+    if (maths::angleBetween(to, maths::flat(heading)) <= kAheadDegrees) return {};
+    return mark->position();
+}
+
 void WayTrail::hideMarks(size_t from) {
     for (size_t index = from; index < marks.size(); ++index) marks[index]->setActive(false);
 }

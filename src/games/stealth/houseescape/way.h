@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -32,6 +33,12 @@ public:
     Vec3 goalPoint() const;
     /// The mark furthest along that shows, for an arrow at the edge of the view to point at; none if none shows.
     Ref<Object> leadingMark() const;
+    /// Where an arrow at the edge should point, for a view from `eye` along `heading`: the leading mark, while the way
+    /// to it turns off more than `kAheadDegrees` from the heading; none while it lies ahead, where the marks on the
+    /// floor show it, or come into view as the eye looks down.
+    std::optional<Vec3> turnTowards(Vec3 eye, Vec3 heading) const;
+
+    static constexpr float kAheadDegrees = 30;
 
 private:
     void onCreate() override { instance.set(*this); }

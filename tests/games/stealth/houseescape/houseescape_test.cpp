@@ -147,6 +147,11 @@ TEST_F(HouseEscape, TheWayOnLeadsToTheKeyAndOnceItIsHeldToTheWayOut) {
     Object& key = house().mainKey->object();
     EXPECT_EQ(trail.goal().get(), &key);
     EXPECT_GE(marksLeadingTo(key.position()), 3);
+    // Turned from the way, an arrow at the edge points to it; facing it, the marks on the floor are enough.
+    const Vec3 eye = player().yawPivot->position();
+    const Vec3 alongTheWay = maths::flat(trail.leadingMark()->position() - eye);
+    EXPECT_TRUE(trail.turnTowards(eye, -alongTheWay));
+    EXPECT_FALSE(trail.turnTowards(eye, alongTheWay));
 
     player().equip(*house().mainKey);
     play("wait 0.1");

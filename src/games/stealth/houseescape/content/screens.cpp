@@ -137,15 +137,19 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
         player.yawPivot, arrowKeepsClearOf);
     // Where the way on goes, while its marks on the floor are out of view: turned from it, the player still knows
     // which way to turn. Quieter than the stalker's, and pointing the same way by the bearing from the player.
-    auto& way = kit::edgeMarkers(box, player.eyeCamera->get<Camera>(), [trail = Ref<WayTrail>(trail)] {
-        const Ref<Object> mark = trail ? trail->leadingMark() : Ref<Object>{};
-        return mark ? std::vector<Vec3>{mark->position()} : std::vector<Vec3>{};
-    });
+    auto& way =
+        kit::edgeMarkers(box, player.eyeCamera->get<Camera>(), [trail = Ref<WayTrail>(trail), pivot = player.yawPivot] {
+            const std::optional<Vec3> at =
+                trail && pivot ? trail->turnTowards(pivot->position(), pivot->forward()) : std::nullopt;
+            return at ? std::vector<Vec3>{*at} : std::vector<Vec3>{};
+        });
     way.isByBearing = true;
     way.bearingFrom = player.yawPivot;
     way.glyph = "⬆️";
     way.size = 110;
     way.keepClearOf = arrowKeepsClearOf;
+    // Nor the guide box's lines, at the top, where a way straight on points.
+    way.keepClearOf.push_back(screen.narrator->object().get<ui::Box>());
 
     // The round's number, for a moment as play begins, under the guide box and clear of the dot.
     auto& title = ui::box(box, "RoundTitle", ui::fill());
