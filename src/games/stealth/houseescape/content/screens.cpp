@@ -148,8 +148,9 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
     way.glyph = "⬆️";
     way.size = 110;
     way.keepClearOf = arrowKeepsClearOf;
-    // Nor the guide box's lines, at the top, where a way straight on points.
+    // Nor the guide box's lines, at the top, where a way straight on points, nor the stick's ring, under the thumb.
     way.keepClearOf.push_back(screen.narrator->object().get<ui::Box>());
+    way.keepClearOf.push_back(screen.joystick->background);
 
     // The round's number, for a moment as play begins, under the guide box and clear of the dot.
     auto& title = ui::box(box, "RoundTitle", ui::fill());
