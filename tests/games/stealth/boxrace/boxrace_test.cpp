@@ -591,6 +591,48 @@ TEST_F(BoxRace, TheMarkedBoxHasAStarOnTheMinimapWhereItLiesOrOnTheRimPointingToI
     EXPECT_GT(pointed, 5);
 }
 
+TEST_F(BoxRace, AMarkedBoxThatABotCarriesOffIsNoLongerMarkedUntilItLiesOnTheMapAgain) {
+    open(2);
+    leaveThePlayerAlone();
+    play("tap find_box; wait 4");
+    MiniMapCamera& map = *game().miniMapCamera;
+    const Ref<Object> marker = map.markedBox;
+    ASSERT_TRUE(marker);
+    const auto marked =
+        std::ranges::find_if(level().currentMap->boxes, [](const Ref<MysteryBox>& box) { return box->isMarked; });
+    ASSERT_NE(marked, level().currentMap->boxes.end());
+    const Ref<MysteryBox> box = *marked;
+    // Far from the player, where the star stands on the minimap's rim, a bot walks into the box.
+    Player& player = *game().player;
+    player.object().setPosition({-24, player.walkHeight, -24});
+    play("wait 0.5");
+    ASSERT_TRUE(map.arrowToBox->isActive() || map.boxStar->isActive());
+    const auto empty = std::ranges::find_if(level().livingBots, [](const Ref<Bot>& one) { return !one->isFull; });
+    ASSERT_NE(empty, level().livingBots.end());
+    const Ref<Bot> bot = *empty;
+    bot->object().setActive(true);
+    bot->onTriggerEnter(*box->collider);
+    play("wait 0.2");
+    ASSERT_TRUE(box->isTaken);
+    EXPECT_FALSE(marker->isActive()) << "the marker stands over a box in a bot's hands";
+    EXPECT_FALSE(map.arrowToBox->isActive() || map.boxStar->isActive()) << "the minimap stars a carried box";
+    // Another reward, while the bot stands still with the box, stars a box that lies free.
+    bot->object().setActive(false);
+    level().markNearestBox();
+    play("wait 0.2");
+    ASSERT_TRUE(map.markedBox);
+    EXPECT_NE(map.markedBox, marker);
+    const Ref<Object> second = map.markedBox;
+    // The bot dies, and the box that it dropped is marked again where it lies.
+    bot->object().setActive(true);
+    bot->die();
+    play("wait 1");
+    ASSERT_FALSE(box->isTaken);
+    EXPECT_TRUE(marker->isActive());
+    EXPECT_LT(maths::flatDistance(marker->position(), box->object().position()), 0.5f);
+    EXPECT_EQ(map.markedBox, second) << "the newer star stays on the minimap";
+}
+
 TEST_F(BoxRace, EachKindOfMarkOnTheMinimapHasAColourOfItsOwn) {
     open(2);
     // The mark of the first of each kind on the map: its own, not that of a box that it holds.
