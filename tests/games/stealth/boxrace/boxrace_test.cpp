@@ -1,5 +1,6 @@
 #include "engine/animation/clip_player.h"
 #include "engine/core/screen.h"
+#include "engine/physics/physics.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/renderer.h"
 #include "games/stealth/boxrace/boosters.h"
@@ -376,9 +377,10 @@ TEST_F(BoxRace, TheCameraStaysOverTheMapWhenThePlayerWalksAlongItsEdge) {
 }
 
 TEST_F(BoxRace, TheCameraKeepsThePlayerInSightAgainstWallsAndFurnitureWhereverTheViewIsTurned) {
-    // The bots go before they set off, so that no door or box is left where one of them took it.
+    // The bots go before they set off, so that no door or box is left where one of them took it; the boss goes too,
+    // which would end the level with a close-up.
     open(1, false);
-    sendBotsAway();
+    leaveThePlayerAlone();
     play("wait 10.5");
     Player& player = *game().player;
     CameraRig& view = *game().cameraHandle;
@@ -991,6 +993,71 @@ TEST_P(EveryMap, DrawsAtMostAHundredCallsFromEveryWaypointLookingEachWay) {
             EXPECT_LE(all - withoutWalls, kWallCalls) << where;
         }
     }
+}
+
+/// One who hides in a wardrobe comes out onto open floor, with a way ahead and one along the wall on either side: a
+/// wardrobe in a corner, or at the end of a passage, lets them out only the way they went in, where the boss may stand.
+TEST_P(EveryMap, EveryWardrobeOpensOntoFloorThatLeadsOnAheadAndToBothSides) {
+    constexpr float kWayOn = 4;
+    constexpr float kBeforeTheCurtains = 1.5f;
+    open(GetParam(), false);
+    sendBotsAway();
+    level().currentBoss->object().setActive(false);
+    for (const Ref<MysteryBox>& box : level().object().getAllInChildren<MysteryBox>()) box->object().setActive(false);
+    Player& player = *game().player;
+    player.object().setPosition({0, 60, 0});
+    play("wait 0.1");
+    const std::vector<Ref<HidingPlace>> wardrobes = level().currentMap->object().getAllInChildren<HidingPlace>();
+    ASSERT_GE(wardrobes.size(), 3u);
+    for (const Ref<HidingPlace>& wardrobe : wardrobes) {
+        const Object& place = wardrobe->object();
+        const Vec3 ahead = maths::normalised(maths::flat(place.forward()));
+        const Vec3 side(ahead.z, 0, -ahead.x);
+        const Vec3 front = wardrobe->leftDoor->position() * 0.5f + wardrobe->rightDoor->position() * 0.5f +
+                           ahead * kBeforeTheCurtains + Vec3(0, 1, 0);
+        for (const Vec3& way : {ahead, side, -side}) {
+            const auto hit = physics::raycast({front, way}, kWayOn, QueryFilter().solidOnly());
+            EXPECT_FALSE(hit) << "the wardrobe at " << place.position().x << ", " << place.position().z
+                              << " is closed in towards " << way.x << ", " << way.z << " by "
+                              << (hit ? hit->collider->object().name : "");
+        }
+    }
+}
+
+/// The boss idles and circles where the rules have it, at waypoints and where it starts: never over the green area, so
+/// that a delivery is not a matter of luck. The run is long enough for it to walk between most of the waypoints.
+TEST_P(EveryMap, TheBossPatrolsClearOfTheGreenArea) {
+    constexpr float kMargin = 2;
+    play(
+        fmt::format("set timeShowAds int 100000; set is_show_rate int 1; level boxrace {}; boot; open boxrace; "
+                    "wait 0.5; tap play",
+                    GetParam()));
+    sendBotsAway();
+    game().inputHandle->toggleDisguise();
+    const Object& boss = level().currentBoss->object();
+    const GreenArea& green = *level().currentMap->greenArea;
+    Bounds pad;
+    for (const Ref<MeshRenderer>& part : green.object().getAllInChildren<MeshRenderer>()) {
+        if (part->object().name == "Pad") pad = part->bounds();
+    }
+    ASSERT_GT(pad.size().x, 4);
+    const auto fromPad = [&] {
+        const Vec3 at = boss.position();
+        const Vec2 inside = glm::clamp(Vec2(at.x, at.z), Vec2(pad.min.x, pad.min.z), Vec2(pad.max.x, pad.max.z));
+        return glm::distance(inside, Vec2(at.x, at.z));
+    };
+    float nearest = 100, walked = 0;
+    Vec3 last = boss.position();
+    for (int step = 0; step < 1500; ++step) {
+        hud().secondsLeft = 100;
+        play("wait 0.1");
+        nearest = std::min(nearest, fromPad());
+        walked += maths::flatDistance(boss.position(), last);
+        last = boss.position();
+    }
+    EXPECT_FALSE(game().isOver());
+    EXPECT_GT(walked, 300) << "the boss hardly moved";
+    EXPECT_GE(nearest, kMargin);
 }
 
 INSTANTIATE_TEST_SUITE_P(BoxRace, EveryMap, testing::Values(1, 2, 3));
