@@ -278,6 +278,33 @@ TEST_F(BoxRace, TheNewsLetsTheBossShowThrough) {
     EXPECT_GT(news.group->alpha, 0.9f);
 }
 
+TEST_F(BoxRace, TheGreenAreasSignStandsBehindTheBossAndThePlayer) {
+    open(2);
+    sendBotsAway();
+    kit::ScreenTag& sign = *hud().object().getInChildren<kit::ScreenTag>();
+    const kit::GivesWay& fades = *sign.object().get<kit::GivesWay>();
+    Object& boss = level().currentBoss->object();
+    boss.setActive(false);
+    boss.setPosition(game().player->object().position() - Vec3(0, 0, 20));
+    play("wait 0.5");
+    ASSERT_TRUE(sign.tag->object().isActive());
+    EXPECT_GT(fades.group->alpha, 0.9f) << "faded with nobody under it";
+    // The boss stands where its middle shows under the sign.
+    const Vec2 middle = sign.tag->screenRect().centre();
+    boss.setPosition(sign.camera->screenToWorld({middle.x, middle.y, 14}) - Vec3(0, kBossMiddle, 0));
+    play("wait 0.5");
+    EXPECT_LT(fades.group->alpha, 0.5f) << "drawn over the boss";
+    boss.setPosition(game().player->object().position() - Vec3(0, 0, 20));
+    play("wait 0.5");
+    EXPECT_GT(fades.group->alpha, 0.9f);
+    // The sign where the player's middle shows.
+    const Vec3 player = game().player->object().position();
+    sign.where = [player] { return std::optional<Vec3>(Vec3(player.x, 1.3f, player.z)); };
+    play("wait 0.5");
+    ASSERT_TRUE(sign.tag->object().isActive());
+    EXPECT_LT(fades.group->alpha, 0.5f) << "drawn over the player";
+}
+
 TEST_F(BoxRace, NearAWallOrTheMapsEdgeTheViewTipsOverItRatherThanComeInClose) {
     open(2);
     leaveThePlayerAlone();
