@@ -1,5 +1,6 @@
 #include "engine/animation/clip_player.h"
 #include "engine/core/screen.h"
+#include "engine/navigation/navigation.h"
 #include "engine/physics/physics.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/renderer.h"
@@ -330,8 +331,8 @@ TEST_F(BoxRace, WalkingTowardsTheCameraToTheMapsEdgeNeitherTurnsNorRocksNorBring
     leaveThePlayerAlone();
     Player& player = *game().player;
     CameraRig& view = *game().cameraHandle;
-    // From the middle room through the door of its south wall, and on against the map's edge.
-    player.object().setPosition({0, player.walkHeight, -2});
+    // From the middle room through the door of its south wall, at its west end, and on against the map's edge.
+    player.object().setPosition({-9, player.walkHeight, -2});
     play("wait 2; press 0 330 340; move 0 330 300; move 0 330 200");
     const float heading = maths::yawOf(view.mainCamera->forward());
     float lastPitch = view.shownPitch(), lastChange = 0, nearest = 100;
@@ -1048,6 +1049,29 @@ TEST_P(EveryMap, EveryWardrobeOpensOntoFloorThatLeadsOnAheadAndToBothSides) {
                               << " is closed in towards " << way.x << ", " << way.z << " by "
                               << (hit ? hit->collider->object().name : "");
         }
+    }
+}
+
+/// Every waypoint can be reached from where the boss starts, and its first walk to any of them passes where the player
+/// starts beyond its reach: a newcomer who stands still to read the room is not run over.
+TEST_P(EveryMap, TheBossReachesEveryWaypointFromItsStartAndNoneOfItsWaysRunsOverThePlayersStart) {
+    open(GetParam(), false);
+    const Vec3 start = level().currentBoss->object().position();
+    const Vec3 player = maths::flat(Player::kStart);
+    for (const Ref<Object>& waypoint : level().currentMap->waypoints) {
+        const Vec3 to = waypoint->position();
+        const navigation::Path path = navigation::findPath(start, to);
+        const std::string where = fmt::format("the way to {}, {}", to.x, to.z);
+        ASSERT_FALSE(path.corners.empty()) << where;
+        EXPECT_TRUE(path.complete) << where;
+        float nearest = 100;
+        for (std::size_t i = 1; i < path.corners.size(); ++i) {
+            const Vec3 a = maths::flat(path.corners[i - 1]), b = maths::flat(path.corners[i]);
+            const float along =
+                std::clamp(glm::dot(player - a, b - a) / std::max(glm::dot(b - a, b - a), 1e-6f), 0.0f, 1.0f);
+            nearest = std::min(nearest, glm::distance(player, a + (b - a) * along));
+        }
+        EXPECT_GT(nearest, Boss::kPlayerReach) << where;
     }
 }
 

@@ -64,7 +64,9 @@ struct Layout {
     /// A wardrobe stands along a wall with open floor before it and on both sides, never in a corner, where one who
     /// hid could come out only the way they went in. The green area lies in the middle room's corner beyond the way
     /// between its doors, and no waypoint stands in that room: the boss, which idles and circles only at waypoints and
-    /// where it starts, passes the green area at a distance and never stands over it.
+    /// where it starts, passes the green area at a distance and never stands over it. The middle room's south door
+    /// stands at its west end, off the line from where the boss starts to where the player starts: its first walk south
+    /// passes the player at a distance, while the newcomer reads the room.
     std::string_view map;
 };
 
@@ -95,7 +97,7 @@ const Layout kLayouts[] = {
         #...b..#.............#..b...#
         #......#.............#......#
         #......#...h.....h...#......#
-        ###DD########DD#########DD###
+        ###DD####DD#############DD###
         #......#.............#......#
         #....b.#.............#..b...#
         #......d......b......d..w...#
@@ -128,7 +130,7 @@ const Layout kLayouts[] = {
         #...b..#.............#..b...#
         #......#.............#......#
         #......#...h.L...h...#......#
-        #############DD#########DD###
+        #########DD#############DD###
         #......#.............#..L...#
         #....b.#.............#..b...#
         #......dL.....b......#..w...#
