@@ -59,7 +59,8 @@ struct Layout {
     LevelInfo level;
     /// Seen from above, +z at the top, one cell being two units. # wall; D a door across two cells of a wall along x,
     /// d of one along z; w a waypoint; b a place for a box; H a wardrobe backing onto the wall above, h onto the one
-    /// below; L a lamp; g presents; t table, s sofa, k bookcase; c a crate.
+    /// below, W onto the one on the left and E onto the one on the right; L a lamp; g presents; t table, s sofa, k
+    /// bookcase; c a crate.
     ///
     /// A wardrobe stands along a wall with open floor before it and on both sides, never in a corner, where one who
     /// hid could come out only the way they went in. The green area lies in the middle room's corner beyond the way
@@ -92,11 +93,11 @@ const Layout kLayouts[] = {
         #......d.............#......#
         #..w...d.............#...w..#
         #......#......b......#......#
-        #......#.............#.....k#
+        #......#W...........E#.....k#
         #......#.............#......#
         #...b..#.............#..b...#
         #......#.............#......#
-        #......#...h.....h...#......#
+        #......#.............#......#
         ###DD####DD#############DD###
         #......#.............#......#
         #....b.#.............#..b...#
@@ -125,11 +126,11 @@ const Layout kLayouts[] = {
         #.....Ld.............#L.....#
         #..w...d.............#...w..#
         #......#......b......#......#
-        #......#....c........#.....k#
+        #......#W.......c...E#.....k#
         #......#.............#......#
         #...b..#.............#..b...#
         #......#.............#......#
-        #......#...h.L...h...#......#
+        #......#.....L.......#......#
         #########DD#############DD###
         #......#.............#..L...#
         #....b.#.............#..b...#
@@ -158,11 +159,11 @@ const Layout kLayouts[] = {
         #......d.............#......#
         #..w...d.............#...w..#
         #......#.c....b...c..#......#
-        #......#..cc.........#.....k#
+        #......#..cc........E#.....k#
         #......#.............#......#
-        #...b..#.............#..b...#
+        #...b..#W............#..b...#
         #......#.............#......#
-        #......#...h.....h...#......#
+        #......#.............#......#
         ###DD###################DD###
         #......#......#......#......#
         #....b.#......#......#..b...#
@@ -458,6 +459,12 @@ void buildMap(Object& root, int number, bool withRules) {
          })},
         {'h', custom([&](Vec3 at, Vec2) {
              if (map) addWardrobe(things, at, 0, palette::blue);
+         })},
+        {'W', custom([&](Vec3 at, Vec2) {
+             if (map) addWardrobe(things, at, 90, palette::blue);
+         })},
+        {'E', custom([&](Vec3 at, Vec2) {
+             if (map) addWardrobe(things, at, 270, palette::violet);
          })},
         {'L', custom([&](Vec3 at, Vec2) {
              if (map) lampCells.push_back(at);
