@@ -248,9 +248,12 @@ std::pair<std::string_view, float> PlayScreen::threat() {
         !player.heldItem && flatDistance(key->object().position(), player.object().position()) < kKeyNear;
     if (!player.heldItem && player.seenAfar.get() == &key->object()) return {kKeyAfarLine, 0};
     if (isKeyNear && player.lookingAt.get() != &key->object()) return {kKeyLine, 0};
-    // The key comes first: with it in sight, a door under the dot is not what to walk up to.
+    // The key comes first: with it in sight, a door under the dot is not what to walk up to. In sight is the key as
+    // drawn, not the glow about it on the floor that may reach into a corner of the view.
+    const auto* shaped = dynamic_cast<const Key*>(key);
+    Object& drawn = shaped && shaped->shape ? *shaped->shape : key->object();
     if (eye && !player.heldItem && player.lookingAt.get() != &key->object() &&
-        isInSight(key->object(), key->object().position(), PlayerManager::kSightReach, player, *eye)) {
+        isInSight(drawn, key->object().position(), PlayerManager::kSightReach, player, *eye)) {
         return {kKeyAfarLine, 0};
     }
     if (player.seenAfar) {

@@ -433,6 +433,52 @@ TEST_F(HouseEscape, TheKeyUnderTheDotBeyondReachIsToldToBeWalkedUpTo) {
     EXPECT_FALSE(screen.warningStrip->isActiveInTree());
 }
 
+// What the dot picks up is the key as drawn: its ring and its shaft's tip, from every side, and not the floor a
+// step beyond either end.
+TEST_F(HouseEscape, TheWholeDrawnKeyAndNoMoreAnswersTheDot) {
+    open();
+    Item& key = *house().mainKey;
+    auto* shaped = dynamic_cast<Key*>(&key);
+    ASSERT_TRUE(shaped && shaped->shape);
+    Bounds drawn;
+    for (const Ref<MeshRenderer>& part : shaped->shape->getAllInChildren<MeshRenderer>()) drawn.include(part->bounds());
+    ASSERT_FALSE(drawn.isEmpty());
+    const Vec3 size = drawn.size();
+    const Vec3 along = size.x > size.z ? Vec3(1, 0, 0) : Vec3(0, 0, 1);
+    const float half = glm::dot(size, along) / 2;
+    const Vec3 middle = drawn.centre();
+    const Vec3 start = house().startSpot->position();
+    const auto isPickedUpLookingAt = [&](Vec3 at, Vec3 from) {
+        player().object().setPosition(Vec3(from.x, start.y, from.z));
+        // The eye stands off what it faces, so the aim is taken again from where it then stands.
+        for (int aim = 0; aim < 3; ++aim) {
+            play("wait 0.2");
+            const Vec3 to = at - player().eyeCamera->position();
+            player().lookAngles = {glm::degrees(std::atan2(-to.y, glm::length(maths::flat(to)))),
+                                   glm::degrees(std::atan2(to.x, to.z)), 0};
+        }
+        play("wait 0.2");
+        return player().pickUpControl->object().isActive() && player().pickUpControl->text->text == "PICK UP";
+    };
+    // From a little over an arm's length off, where the body stands clear of the key and never nudges it.
+    const auto standingOff = [&](Vec3 at, float side) {
+        const Vec3 way = glm::angleAxis(glm::radians(side), Vec3(0, 1, 0)) * along;
+        const float clear = std::max(1.4f, 1.2f - glm::dot(at - middle, way));
+        return at + way * clear;
+    };
+    const Vec3 lying = key.object().position();
+    for (const float end : {-1.0f, 1.0f}) {
+        const Vec3 tip = middle + along * end * (half - 0.03f);
+        const Vec3 beyond = middle + along * end * (half + 0.5f) - Vec3(0, size.y / 2, 0);
+        for (const float side : {0.0f, 90.0f, 180.0f, 270.0f}) {
+            EXPECT_TRUE(isPickedUpLookingAt(tip, standingOff(tip, side))) << "end " << end << ", from " << side;
+            EXPECT_FALSE(isPickedUpLookingAt(beyond, standingOff(beyond, side)))
+                << "beyond end " << end << ", from " << side;
+        }
+    }
+    ASSERT_LT(glm::distance(key.object().position(), lying), 0.01f) << "the key lay still";
+}
+
 // Near the key, with the dot just above it, the line that says to put the dot on it stands clear of the key.
 TEST_F(HouseEscape, TheLineThatPointsOutTheKeyNearByLeavesTheKeyInSight) {
     open();

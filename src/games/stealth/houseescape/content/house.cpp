@@ -55,6 +55,11 @@ constexpr float kKeyHaloRadius = 0.9f;
 constexpr float kKeyHaloStrength = 0.7f;
 /// Over the rooms' floors and rugs, which it flickered against where it lay level with them.
 constexpr float kKeyHaloHeight = 0.06f;
+/// The key's size on the floor, the height its middle lies at, and how far round it the dot still finds it.
+constexpr float kKeyScale = 0.75f;
+constexpr float kKeyLyingHeight = 0.06f;
+constexpr float kKeyPickMargin = 0.15f;
+constexpr float kKeyPickHeight = 0.2f;
 constexpr float kLeafFaded = 0.15f;
 /// Of alpha a second: a door swings in half a second.
 constexpr float kLeafFadeRate = 8;
@@ -165,18 +170,23 @@ Item& addKey(Object& parent) {
     key.id = kKeyId;
     key.displayName = "KEY";
     key.body = object.add<Rigidbody>({.mass = 0.2f});
-    // Larger than the key, which lies low and small on the floor: the dot in the middle of the view finds it without
-    // being laid on it to the pixel.
-    object.add<BoxCollider>({.size = {0.9f, 0.6f, 0.9f}, .centre = {0, 0.3f, 0}});
+    // Lying flat, its length along the floor, the drawn key is centred on the object, under its halo and sparkle; what
+    // the dot finds is the key as drawn, ring and shaft, with a little room round it so that the dot need not be laid
+    // on it to the pixel, and low, so that the floor a step beyond it is not taken for it.
+    const Bounds standing = kit::propBounds(props::key);
+    const Vec3 drawn = standing.size() * kKeyScale;
+    key.lying = {.at = {-standing.centre().x * kKeyScale, kKeyLyingHeight, -standing.centre().y * kKeyScale},
+                 .turn = {90, 0, 0}};
+    object.add<BoxCollider>({.size = {drawn.x + 2 * kKeyPickMargin, kKeyPickHeight, drawn.y + 2 * kKeyPickMargin},
+                             .centre = {0, kKeyPickHeight / 2, 0}});
     key.shape = object.addChild("Shape");
-    key.lying = {.at = {0, 0.06f, -0.26f}, .turn = {90, 0, 0}};
     // It glows a little of its own, so that in the dark of the house it still catches the eye from across a room.
     kit::place(*key.shape, "Key",
                kit::model("Glowing key",
                           [](kit::Model& m) {
                               m.group([](kit::Model& g) { props::key.describe(g, palette::sun); }).glowing(kKeyGlow);
                           }),
-               {.scale = Vec3(0.75f)});
+               {.scale = Vec3(kKeyScale)});
     // Lying so flat and so near the floor, its shadow broke into black steps under it; its halo grounds it instead.
     for (const Ref<MeshRenderer>& part : key.shape->getAllInChildren<MeshRenderer>()) part->castsShadow = false;
     key.sparkle = kit::effect(object, kit::effects::twinkle, {.at = {0, 0.25f, 0}, .scale = 1.5f});
