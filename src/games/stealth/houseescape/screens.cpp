@@ -132,8 +132,8 @@ void PlayScreen::onLateFrame() {
 }
 
 void PlayScreen::placeButtons() {
-    const bool isOtherShown = interactButton->object().isActive() || hideButton->object().isActive();
-    pickUpButton->object().get<ui::Box>()->setAnchoredPosition(actionAt + Vec2(0, isOtherShown ? kDropRise : 0));
+    const bool isDropping = static_cast<bool>(PlayerManager::instance->heldItem);
+    pickUpButton->object().get<ui::Box>()->setAnchoredPosition(actionAt + Vec2(0, isDropping ? kDropRise : 0));
 }
 
 void PlayScreen::placeLine() {

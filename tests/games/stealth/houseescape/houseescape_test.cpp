@@ -745,6 +745,32 @@ TEST_F(HouseEscape, EveryActionComesUpInOnePlaceAndDroppingStandsClearOfIt) {
     EXPECT_TRUE(drop.intersection(open).isEmpty());
 }
 
+// At a door with the key in hand, the dot slips off the door as the thumb comes down on OPEN: the press opens the door
+// it showed for, and where OPEN stood no other button comes up, so that a press a moment late drops nothing.
+TEST_F(HouseEscape, APressDoesWhatItsButtonShowedAndNoOtherButtonComesUpUnderTheFinger) {
+    open();
+    player().equip(*house().mainKey);
+    const Vec3 start = house().startSpot->position();
+    Door& door = doorNearestTheStart();
+    const Vec3 at = door.object().position();
+    player().object().setPosition(at + maths::normalised(maths::flat(start - at)) * 1.3f);
+    face(at + Vec3(0, 1.2f, 0));
+    play("wait 0.3");
+    ASSERT_TRUE(player().useControl->object().isActive());
+    ASSERT_EQ(player().useControl->text->text, "OPEN");
+    const Rect openAt = player().useControl->object().get<ui::Box>()->screenRect();
+    const Rect dropAt = player().pickUpControl->object().get<ui::Box>()->screenRect();
+
+    // Away to the wall beside the door, in the frame of the press.
+    player().lookAngles.y += 70;
+    play("tap interact; wait 0.1");
+    EXPECT_TRUE(door.isOpen);
+    EXPECT_FALSE(player().useControl->object().isActive());
+    EXPECT_TRUE(player().heldItem);
+    EXPECT_EQ(player().pickUpControl->object().get<ui::Box>()->screenRect().min, dropAt.min);
+    EXPECT_TRUE(dropAt.intersection(openAt).isEmpty());
+}
+
 TEST_F(HouseEscape, ADoorUnderTheDotBeyondReachIsToldToBeWalkedUpTo) {
     open();
     PlayScreen& screen = *UIManager::instance->findScreen<PlayScreen>(ScreenName::InGame);
