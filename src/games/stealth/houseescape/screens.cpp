@@ -129,6 +129,9 @@ void PlayScreen::initialize(UIManager& /*manager*/) {
 void PlayScreen::onLateFrame() {
     // After the player's step has chosen the buttons of this frame, so that none shows a frame in another's place.
     placeButtons();
+    // Over the waking, the ending or the catch, the view is not the player's to aim.
+    const PlayerManager* player = PlayerManager::instance.get();
+    dot->object().setActive(LevelLife::instance->isPlaying() && player && !player->isTurningBlocked);
 }
 
 void PlayScreen::placeButtons() {

@@ -79,6 +79,8 @@ public:
     Ref<ui::Image> vignette;
     Ref<Narrator> narrator;
     Ref<Object> hud;
+    /// The dot in the middle, where the eye's ray goes; only while the player steers the view.
+    Ref<ui::Image> dot;
     Ref<Object> tutorial;
     /// A red edge round the view, strong while the stalker is near or about to come.
     Ref<ui::Group> danger;

@@ -262,8 +262,11 @@ TEST_F(HouseEscape, NoButtonOrLineStandsOverTheEndingOnceTheRoundIsWon) {
     // Lines enough to be still speaking at the end.
     UIManager::instance->findScreen<PlayScreen>(ScreenName::InGame)
         ->narrator->showLines(std::vector<std::string>(10, "I NEED TO GET OUT"));
+    const ui::Image& dot = *UIManager::instance->findScreen<PlayScreen>(ScreenName::InGame)->dot;
+    EXPECT_TRUE(dot.object().isActiveInTree()) << "the dot shows while the player aims";
     ASSERT_EQ(play("pilot 120")["result"].asText(), "win");
     play("wait 0.2");
+    EXPECT_FALSE(dot.object().isActiveInTree());
     EXPECT_FALSE(player().useControl->object().isActive());
     EXPECT_FALSE(player().pickUpControl->object().isActive());
     EXPECT_FALSE(player().hideControl->object().isActive());

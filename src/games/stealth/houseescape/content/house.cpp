@@ -415,9 +415,12 @@ void hangLamps(Object& house, const kit::TextMap& map, HouseLights& lights) {
 /// Over the boards of the whole house, which are grooved, and under the rugs.
 constexpr float kRoomFloorHeight = 0.02f;
 constexpr float kRugHeight = 0.03f;
+/// How far either side of the path out the garden's lamp posts stand, and how far down it.
+constexpr float kGardenLampAside = 2.5f;
+constexpr float kGardenLampOut = 7;
 
-/// The floor inside, a porch and a garden at night around.
-void surround(Object& house, const kit::TextMap& map) {
+/// The floor inside, a porch and a garden at night around, with a path lit from the way out at `wayOut`.
+void surround(Object& house, const kit::TextMap& map, Vec3 wayOut) {
     // The rooms' papers, floors, rugs and ceiling stand still, and are drawn together.
     Object& rooms = kit::scenery(house, "Rooms");
     paperRooms(rooms, map);
@@ -457,11 +460,17 @@ void surround(Object& house, const kit::TextMap& map) {
     hangLamps(house, map, lights);
     kit::countryside(house, kit::Land::Autumn, 30);
     Object& garden = kit::scenery(house);
-    const Vec3 trees[] = {{-20, 0, -18}, {-9, 0, -19}, {14, 0, -17}, {21, 0, -6},
-                          {-21, 0, 4},   {19, 0, 14},  {-15, 0, 18}};
+    const Vec3 trees[] = {{-20, 0, -18}, {-12, 0, -24}, {14, 0, -17}, {21, 0, -6},
+                          {-21, 0, 4},   {19, 0, 14},   {-15, 0, 18}};
     for (const Vec3& at : trees) kit::prop(garden, props::pine, {.at = at, .scale = 1.6f});
-    for (const float x : {-3.0f, 3.0f}) kit::prop(garden, props::lampPost, {.at = {x, 0, -15}});
-    kit::prop(garden, props::pumpkin, {.at = {2.5f, 0, -14}, .colour = palette::orange});
+    // The lamp posts stand either side of the path out, far enough down it and apart that the ending, which walks
+    // out along it, frames them in the view and never comes up against one.
+    for (const float x : {-kGardenLampAside, kGardenLampAside}) {
+        kit::prop(garden, props::lampPost, {.at = {wayOut.x + x, 0, wayOut.z - kGardenLampOut}});
+    }
+    kit::prop(
+        garden, props::pumpkin,
+        {.at = {wayOut.x + kGardenLampAside + 0.8f, 0, wayOut.z - kGardenLampOut + 0.6f}, .colour = palette::orange});
     for (const float x : {-7.5f, 7.5f}) {
         // Solid, so that nobody walks into their sills and frames.
         kit::prop(house, props::window, {.at = {x, 1.5f, 11.2f}, .yaw = 180, .colour = kNightGlass, .solid = true});
@@ -489,7 +498,7 @@ House& addHouse(Object& root, GameManager& game, std::vector<Ref<Waypoint>>& pat
     house.add<BoxCollider>({.size = {map.size.x + 20, 1, map.size.y + 20}, .centre = {0, -0.5f, 0}});
     house.add<NavSurface>(NavSurface::Options{
         .radius = 0.4f, .layers = ~LayerMask{Layer(kDoorLayer), Layer(kItemLayer), Layer(kPlayerLayer)}});
-    surround(house, map);
+    surround(house, map, rooms.ends.front()->localPosition());
 
     level.startSpot = rooms.starts.front();
     level.wakeSpot = rooms.wakes.front();
@@ -508,7 +517,8 @@ House& addHouse(Object& root, GameManager& game, std::vector<Ref<Waypoint>>& pat
 void buildHouseBackdrop(Object& root) {
     Object& house = root.addChild("House");
     Rooms rooms;
-    surround(house, layHouse(house, rooms, nullptr));
+    const kit::TextMap map = layHouse(house, rooms, nullptr);
+    surround(house, map, rooms.ends.front()->localPosition());
 }
 
 }  // namespace funfair::houseescape
