@@ -165,6 +165,39 @@ TEST_F(EscapeTest, AGuardThatSeesThePlayerFillsItsGaugeThenChasesAndCatchesIt) {
     EXPECT_THAT(journalNames("sound"), Contains(guard.isRanged ? "Shot" : "punch"));
 }
 
+// A patrol walked one way with its cone still pointing the way it had come.
+TEST_F(EscapeTest, APatrollingGuardAndItsConeFaceTheWayItWalks) {
+    open(2);
+    start();
+    putPlayerAside();
+    std::vector<Guard*> patrols;
+    for (const Ref<Guard>& guard : game().guards) {
+        if (guard->mode == GuardMode::Chase) patrols.push_back(&*guard);
+    }
+    ASSERT_FALSE(patrols.empty());
+    std::vector<Vec3> last, lastWay(patrols.size(), Vec3(0));
+    std::vector<int> steadySteps(patrols.size(), 0);
+    for (Guard* guard : patrols) last.push_back(guard->object().position());
+    int walked = 0;
+    // Long enough for each patrol to turn at both ends of its leg.
+    for (int step = 0; step < 160; ++step) {
+        play("wait 0.1");
+        for (std::size_t i = 0; i < patrols.size(); ++i) {
+            const Vec3 now = patrols[i]->object().position();
+            const Vec3 moved = maths::flat(now - last[i]);
+            last[i] = now;
+            const Vec3 way = glm::length(moved) > 0.05f ? glm::normalize(moved) : Vec3(0);
+            steadySteps[i] = glm::dot(way, lastWay[i]) > 0.99f ? steadySteps[i] + 1 : 0;
+            lastWay[i] = way;
+            // A few tenths into a straight leg, the turn of 0.2 s is done.
+            if (steadySteps[i] < 3) continue;
+            ++walked;
+            EXPECT_GT(glm::dot(way, maths::flat(patrols[i]->awareRegion->forward())), 0.98f) << "at " << step;
+        }
+    }
+    EXPECT_GT(walked, 200);
+}
+
 // Caught by a ranged guard several body lengths off and out of the frame, a newcomer saw no chase and no shot.
 TEST_F(EscapeTest, ARangedGuardsShotRunsBoldFromItToThePlayerWithBothInTheFrame) {
     int tried = 0;
