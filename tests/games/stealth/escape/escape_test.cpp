@@ -313,6 +313,27 @@ TEST_F(EscapeTest, TheBiteLeansAndReachesToTheGuardAndThrowsItBackTheWayTheBiteC
     EXPECT_NEAR(glm::distance(player().figure->position(), player().object().position()), 0, 0.01f) << "back home";
 }
 
+TEST_F(EscapeTest, DebugSnag) {
+    open();
+    start();
+    Guard& guard = *game().guards.front();
+    const float reach = player().attackRange - 0.05f;
+    const Vec3 back = guard.object().position() - guard.object().forward() * reach;
+    player().object().setPosition(back);
+    play("wait 1.0");
+    ASSERT_TRUE(guard.isDead);
+    const Vec3 body = guard.object().position();
+    const Vec3 way = glm::normalize(maths::flat(body - back));
+    player().object().setPosition(body - way * 2.0f);
+    for (int i = 0; i < 40; ++i) {
+        const Vec3 before = player().object().position();
+        player().walk(way.x, way.z);
+        const Vec3 after = player().object().position();
+        fmt::print("{} moved {:.3f} at {:.2f} from body {:.2f}\n", i, glm::length(maths::flat(after - before)), glm::dot(after - body, way), glm::length(maths::flat(after-body)));
+        play("wait 0");
+    }
+}
+
 // A guard bitten beside a hedge was thrown into it, only its feet showing.
 TEST_F(EscapeTest, ABittenGuardIsNotThrownIntoAWall) {
     open();
