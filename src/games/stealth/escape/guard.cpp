@@ -14,6 +14,10 @@ constexpr float kStrikeSeconds = 0.5f;
 constexpr float kTurnSeconds = 0.2f;
 /// Degrees within which a patrol keeps the turn it has begun.
 constexpr float kSameWay = 0.5f;
+/// A bitten guard's body lies this long, and sinks this deep into the floor over the last of it.
+constexpr float kBodySeconds = 2;
+constexpr float kSinkSeconds = 0.6f;
+constexpr float kSinkDepth = 0.9f;
 /// The shot leaves the blaster at this height and meets the player's chest; it is seen this long once fired.
 constexpr float kBlasterHeight = 1.5f;
 constexpr float kChestHeight = 1.1f;
@@ -187,7 +191,10 @@ void Guard::die() {
     if (awareRegion) awareRegion->setActive(false);
     AudioController::instance->playOneShot("Enemydeath", 1);
     target->shakeCamera();
-    after(2, [this] { hideModel(); });
+    // Once down, the body sinks into the floor before it is gone, so that it reads as out of the way.
+    if (model_)
+        tween::moveLocalY(*model_, -kSinkDepth, kSinkSeconds).delay(kBodySeconds - kSinkSeconds).ease(Ease::InQuad);
+    after(kBodySeconds, [this] { hideModel(); });
 }
 
 void Guard::hideModel() {

@@ -30,6 +30,8 @@ constexpr float kReachStandOff = 0.3f;
 constexpr float kKnockBack = 1.2f;
 constexpr float kKnockBackSeconds = 0.25f;
 constexpr float kGuardRadius = 0.5f;
+/// A guard that stood further than this off the player's way falls straight to that side.
+constexpr float kThrowAside = 0.05f;
 /// How quickly the camera's rig follows the middle of the map, per second.
 constexpr float kCameraFollowRate = 4;
 /// How quickly it turns to the guard that strikes: most of the way within the strike's half second.
@@ -158,11 +160,12 @@ void PlayerController::landBite() {
         // Thrown back the way the bite came from, with a snap of teeth where it was bitten.
         Object& bitten = enemy->object();
         const Vec3 way = maths::flat(bitten.position() - here);
-        const Vec3 away = glm::length(way) > 0.0001f ? glm::normalize(way) : bitten.forward() * -1.0f;
+        const Vec3 back = glm::length(way) > 0.0001f ? glm::normalize(way) : bitten.forward() * -1.0f;
         if (biteMark) {
-            biteMark->object().setPosition(bitten.position() - away * 0.5f + Vec3(0, 1.2f, 0));
+            biteMark->object().setPosition(bitten.position() - back * 0.5f + Vec3(0, 1.2f, 0));
             biteMark->play();
         }
+        const Vec3 away = throwWay(back);
         // Short of any wall or hedge behind it, so that it falls in the open rather than into the scenery.
         float throwLength = kKnockBack;
         if (const auto wall = physics::sphereCast({bitten.position() + axis::up, away}, kGuardRadius, kKnockBack,
@@ -172,6 +175,17 @@ void PlayerController::landBite() {
         tween::move(bitten, bitten.position() + away * throwLength, kKnockBackSeconds).ease(Ease::OutQuad);
         return;
     }
+}
+
+Vec3 PlayerController::throwWay(Vec3 back) const {
+    const Vec3 heading(playerInput ? playerInput->xDirection : 0, 0, playerInput ? playerInput->zDirection : 0);
+    if (glm::length(heading) < 0.1f) return back;
+    // A player who walks on at the guard would walk over its body: it falls to the side of the player's way, on the
+    // side where it stood, so that the way on is clear to see.
+    const Vec3 ahead = glm::normalize(heading);
+    const Vec3 aside = back - ahead * glm::dot(back, ahead);
+    if (glm::length(aside) > kThrowAside) return glm::normalize(aside);
+    return Vec3(ahead.z, 0, -ahead.x);
 }
 
 void PlayerAnimator::playSound() {

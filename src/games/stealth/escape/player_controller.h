@@ -86,6 +86,8 @@ private:
     void debugKeys();
     void frameView();
     Routine lunge(Ref<Guard> guard);
+    /// The way a bitten guard is thrown: back the way the bite came, or, while the player walks, off its way.
+    Vec3 throwWay(Vec3 back) const;
     Routine revive();
     Routine lose(Loss cause);
     const LossWords& wordsOf(Loss cause) const;

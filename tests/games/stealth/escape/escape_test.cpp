@@ -329,9 +329,31 @@ TEST_F(EscapeTest, DebugSnag) {
         const Vec3 before = player().object().position();
         player().walk(way.x, way.z);
         const Vec3 after = player().object().position();
-        fmt::print("{} moved {:.3f} at {:.2f} from body {:.2f}\n", i, glm::length(maths::flat(after - before)), glm::dot(after - body, way), glm::length(maths::flat(after-body)));
+        fmt::print("{} moved {:.3f} at {:.2f} from body {:.2f}\n", i, glm::length(maths::flat(after - before)),
+                   glm::dot(after - body, way), glm::length(maths::flat(after - body)));
         play("wait 0");
     }
+}
+
+// A guard bitten by a player walking at it fell in the player's way, and the player walked over it.
+TEST_F(EscapeTest, AGuardBittenByAWalkingPlayerFallsOffItsWay) {
+    open();
+    start();
+    Guard& guard = *game().guards.front();
+    const Vec3 at = guard.object().position();
+    // Behind the guard's side, walking up the screen straight at it.
+    player().object().setPosition(at - Vec3(0, 0, 4));
+    play("press 0 540 500; move 0 540 560; move 0 540 700");
+    float nearest = 1e9f;
+    for (int step = 0; step < 30; ++step) {
+        play("wait 0.05");
+        if (!guard.isDead || step < 12) continue;
+        nearest = std::min(nearest, maths::flatDistance(player().object().position(), guard.object().position()));
+    }
+    play("release 0");
+    ASSERT_TRUE(guard.isDead);
+    EXPECT_GT(player().object().position().z, at.z + 1) << "walked on past it";
+    EXPECT_GT(nearest, 1.1f) << "its body lies clear of the player's way";
 }
 
 // A guard bitten beside a hedge was thrown into it, only its feet showing.
