@@ -2,10 +2,12 @@
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/render/environment.h"
+#include "engine/render/mesh_renderer.h"
 #include "games/stealth/escape/content/parts.h"
 #include "games/stealth/escape/guard.h"
 #include "games/stealth/escape/map_controller.h"
 #include "games/stealth/escape/player_controller.h"
+#include "games/stealth/escape/traps.h"
 #include "games/stealth/escape/ui_controller.h"
 #include "games/stealth/escape/view_cone.h"
 #include "journey_support/journey.h"
@@ -619,6 +621,67 @@ TEST_F(EscapeTest, ATrapKillsWhereverItTouchesTheFigureAndNotAStepAway) {
         play("wait 0.02");
         EXPECT_EQ(player().isDead, kills);
     }
+}
+
+// A spinning bar that pointed at the camera looked half as long as it hurts, and the sliding block's thin rail hid
+// how wide a strip it sweeps: each marks on the floor all that its deadly part reaches, and no more.
+TEST_F(EscapeTest, TheFloorMarksOfTheBarAndTheBlockCoverAllThatTheyHurt) {
+    open(3);
+    start();
+    putPlayerAside();
+    struct Case {
+        const char* trap;
+        const char* mark;
+    };
+    for (const Case& each : {Case{"Spinner", "Sweep"}, Case{"SliderRail", "Lane"}}) {
+        SCOPED_TRACE(each.trap);
+        const Ref<Object> trap = game().currentMap->findBelow(each.trap);
+        ASSERT_TRUE(trap);
+        const Bounds mark = trap->findBelow(each.mark)->get<MeshRenderer>()->bounds();
+        const Ref<Collider> deadly = trap->getInChildren<Collider>();
+        ASSERT_TRUE(deadly && deadly->object().hasTag("trap"));
+        Bounds reached;
+        for (int step = 0; step < 160; ++step) {
+            play("wait 0.05");
+            reached.include(deadly->bounds());
+        }
+        for (const int axis : {0, 2}) {
+            EXPECT_NEAR(mark.min[axis], reached.min[axis], 0.15f) << axis;
+            EXPECT_NEAR(mark.max[axis], reached.max[axis], 0.15f) << axis;
+        }
+    }
+}
+
+// Spikes rose with no warning: their plate throbs from before their points show until they are up.
+TEST_F(EscapeTest, SpikesGiveWarningBeforeTheirPointsComeUp) {
+    open(3);
+    start();
+    putPlayerAside();
+    std::vector<Ref<SpikeStatic>> pads;
+    for (const Ref<SpikeStatic>& pad : game().currentMap->getAllInChildren<SpikeStatic>()) pads.push_back(pad);
+    ASSERT_FALSE(pads.empty());
+    constexpr float kPointHeight = 0.9f;
+    constexpr float kStep = 0.02f;
+    std::vector<float> warnedFor(pads.size(), 0);
+    std::vector<bool> wasUp(pads.size(), true);
+    int rises = 0;
+    for (int step = 0; step < 400; ++step) {
+        play(fmt::format("wait {}", kStep));
+        for (std::size_t i = 0; i < pads.size(); ++i) {
+            const float y = pads[i]->object().localPosition().y;
+            warnedFor[i] = pads[i]->warning->isActive() ? warnedFor[i] + kStep : 0;
+            const bool isUp = y + kPointHeight > 0;
+            if (isUp && !wasUp[i]) {
+                ++rises;
+                EXPECT_GT(warnedFor[i], 0.45f) << "pad " << i << " at " << step;
+            }
+            if (y == 0) {
+                EXPECT_FALSE(pads[i]->warning->isActive()) << "pad " << i << " at " << step;
+            }
+            wasUp[i] = isUp;
+        }
+    }
+    EXPECT_GE(rises, 2);
 }
 
 // A guard that could see the start caught a newcomer who was still reading the hint.
