@@ -90,9 +90,11 @@ void PlayerController::frameView() {
     Object& rig = *camera->parent();
     if (rig.parent() != object()) return;
     const Vec3 at = rig.localPosition();
-    if (striker_) {
-        // Half way to the guard that strikes, so that both stand in the frame.
-        const Vec3 wanted = maths::flat(striker_->position() - object().position()) * 0.5f;
+    // Half way to the guard that strikes, or else to the one whose cone fills on the player, so that the player sees
+    // who has seen them.
+    const Ref<Object> watcher = striker_ ? striker_ : nearestWatcher();
+    if (watcher) {
+        const Vec3 wanted = maths::flat(watcher->position() - object().position()) * 0.5f;
         const float follow = 1 - std::exp(-kStrikeFollowRate * Time::delta());
         rig.setLocalPosition({at.x + (wanted.x - at.x) * follow, at.y, at.z + (wanted.z - at.z) * follow});
         return;
@@ -101,6 +103,20 @@ void PlayerController::frameView() {
     const float wanted = (middle - object().position().x) * cameraPull;
     const float follow = 1 - std::exp(-kCameraFollowRate * Time::delta());
     rig.setLocalPosition({at.x + (wanted - at.x) * follow, at.y, at.z * (1 - follow)});
+}
+
+Ref<Object> PlayerController::nearestWatcher() const {
+    Ref<Object> nearest;
+    float best = std::numeric_limits<float>::max();
+    for (const Ref<Guard>& guard : manager->guards) {
+        if (!guard || guard->isDead || !guard->isDetected) continue;
+        const float apart = maths::flatDistance(guard->object().position(), object().position());
+        if (apart < best) {
+            best = apart;
+            nearest = guard->object();
+        }
+    }
+    return nearest;
 }
 
 void PlayerController::debugKeys() {

@@ -271,6 +271,33 @@ TEST_F(EscapeTest, WhileAGuardSeesThePlayerTheScreenSaysSoAndHowToGetAway) {
     EXPECT_THAT(texts(), Not(Contains(kSeen))) << "out of its cone";
 }
 
+// The camera cropped the guard whose cone held the player: while a gauge fills, the frame holds that guard too.
+TEST_F(EscapeTest, WhileAGuardsConeFillsOnThePlayerTheFrameHoldsThatGuard) {
+    struct Case {
+        int level, guard;
+        /// Out in front of the guard, beyond the bite's reach and within its sight.
+        float ahead;
+    };
+    for (const Case& each : {Case{1, 1, 7.5f}, Case{2, 0, 6.5f}}) {
+        SCOPED_TRACE(each.level);
+        open(each.level);
+        start();
+        Guard& guard = *game().guards[each.guard];
+        player().object().setPosition(guard.object().position() + guard.object().forward() * each.ahead);
+        play("wait 0.7");
+        ASSERT_TRUE(guard.isDetected);
+        ASSERT_FALSE(player().isDead);
+        const Camera& camera = *Camera::main();
+        for (const float height : {0.0f, 2.0f}) {
+            const Vec3 seen = camera.worldToViewport(guard.object().position() + Vec3(0, height, 0));
+            EXPECT_GT(seen.x, 0.05f) << height;
+            EXPECT_LT(seen.x, 0.95f) << height;
+            EXPECT_GT(seen.y, 0.1f) << height;
+            EXPECT_LT(seen.y, 0.85f) << height << ", below the clock";
+        }
+    }
+}
+
 TEST_F(EscapeTest, TheBiteTakesTheFirstGuardInReachThatHasNotSeenThePlayer) {
     open();
     start();
