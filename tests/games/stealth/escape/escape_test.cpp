@@ -711,6 +711,25 @@ TEST_F(EscapeTest, SpikesGiveWarningBeforeTheirPointsComeUp) {
     EXPECT_GE(rises, 2);
 }
 
+// The hint's hand roamed the hedge below the floor: its fingertip roams the floor, at the player's feet.
+TEST_F(EscapeTest, TheHintsHandPointsAtTheFloorByThePlayer) {
+    for (const int level : {1, 2, 3}) {
+        SCOPED_TRACE(level);
+        open(level);
+        play("wait 1.5");
+        const Ref<ui::Box> hand = game().ui->hint->findBelow("Hand")->get<ui::Box>();
+        ASSERT_TRUE(hand);
+        // Its middle and the top of its roam, in front of the player's feet, so that the glove below it leaves the
+        // player in sight; on the narrowest map its sideways reach crosses the walls of the player's corridor.
+        for (const Vec2& reach : {Vec2(0), Vec2(0, 60)}) {
+            const Ray ray = Camera::main()->screenPointToRay(hand->toScreen(reach));
+            const auto hit = physics::raycast(ray, 100, QueryFilter().solidOnly());
+            ASSERT_TRUE(hit) << reach.y;
+            EXPECT_THAT(hit->collider->object().name, testing::AnyOf("Floor", "Player")) << reach.y;
+        }
+    }
+}
+
 // A guard that could see the start caught a newcomer who was still reading the hint.
 TEST_F(EscapeTest, NoGuardCatchesThePlayerBeforeTheStart) {
     open();
