@@ -182,6 +182,8 @@ void PlayerController::landBite() {
             biteMark->play();
         }
         const Vec3 away = throwWay(back);
+        // It falls on its back, so it turns its back to the way it is thrown, and its body lies out that way too.
+        bitten.setRotation(maths::lookRotation(-away));
         // Short of any wall or hedge behind it, so that it falls in the open rather than into the scenery.
         float throwLength = kKnockBack;
         if (const auto wall = physics::sphereCast({bitten.position() + axis::up, away}, kGuardRadius, kKnockBack,

@@ -366,23 +366,34 @@ TEST_F(EscapeTest, DebugSnag) {
 
 // A guard bitten by a player walking at it fell in the player's way, and the player walked over it.
 TEST_F(EscapeTest, AGuardBittenByAWalkingPlayerFallsOffItsWay) {
-    open();
-    start();
-    Guard& guard = *game().guards.front();
-    const Vec3 at = guard.object().position();
-    // Behind the guard's side, walking up the screen straight at it.
-    player().object().setPosition(at - Vec3(0, 0, 4));
-    play("press 0 540 500; move 0 540 560; move 0 540 700");
-    float nearest = 1e9f;
-    for (int step = 0; step < 30; ++step) {
-        play("wait 0.05");
-        if (!guard.isDead || step < 12) continue;
-        nearest = std::min(nearest, maths::flatDistance(player().object().position(), guard.object().position()));
+    // One that faces the way the player comes, and one that faces across it, whose back was to the player's way.
+    for (const int index : {0, 1}) {
+        SCOPED_TRACE(index);
+        open();
+        start();
+        Guard& guard = *game().guards[index];
+        const Vec3 at = guard.object().position();
+        // Out of its sight below it, walking up the screen straight at it.
+        player().object().setPosition(at - Vec3(0, 0, 4));
+        play("press 0 540 500; move 0 540 560; move 0 540 700");
+        // It falls on its back: its body lies from where it stands to a figure's length behind it.
+        constexpr float kBodyLength = 2;
+        float nearest = 1e9f;
+        for (int step = 0; step < 30; ++step) {
+            play("wait 0.05");
+            if (!guard.isDead || step < 12) continue;
+            const Vec3 feet = maths::flat(guard.object().position());
+            const Vec3 head = feet - maths::flat(guard.object().forward()) * kBodyLength;
+            const Vec3 here = maths::flat(player().object().position());
+            const float along =
+                std::clamp(glm::dot(here - feet, head - feet) / (kBodyLength * kBodyLength), 0.0f, 1.0f);
+            nearest = std::min(nearest, glm::distance(here, feet + (head - feet) * along));
+        }
+        play("release 0");
+        ASSERT_TRUE(guard.isDead);
+        EXPECT_GT(player().object().position().z, at.z + 1) << "walked on past it";
+        EXPECT_GT(nearest, 1.1f) << "its body lies clear of the player's way";
     }
-    play("release 0");
-    ASSERT_TRUE(guard.isDead);
-    EXPECT_GT(player().object().position().z, at.z + 1) << "walked on past it";
-    EXPECT_GT(nearest, 1.1f) << "its body lies clear of the player's way";
 }
 
 // A guard bitten beside a hedge was thrown into it, only its feet showing.
