@@ -30,6 +30,8 @@ constexpr float kReachStandOff = 0.3f;
 constexpr float kKnockBack = 1.2f;
 constexpr float kKnockBackSeconds = 0.25f;
 constexpr float kGuardRadius = 0.5f;
+/// A fallen guard lies this far back from where it stood.
+constexpr float kBodyLength = 2;
 /// A guard that stood further than this off the player's way falls straight to that side.
 constexpr float kThrowAside = 0.05f;
 /// How quickly the camera's rig follows the middle of the map, per second.
@@ -181,15 +183,23 @@ void PlayerController::landBite() {
             biteMark->object().setPosition(bitten.position() - back * 0.5f + Vec3(0, 1.2f, 0));
             biteMark->play();
         }
-        const Vec3 away = throwWay(back);
+        // Short of any wall or hedge behind it, so that it falls in the open rather than into the scenery.
+        const auto roomTowards = [&](Vec3 direction) {
+            const float most = kKnockBack + kBodyLength;
+            const auto wall = physics::sphereCast({bitten.position() + axis::up, direction}, kGuardRadius, most,
+                                                  QueryFilter(enemy->wallLayer).solidOnly());
+            return wall ? wall->distance : most;
+        };
+        Vec3 away = throwWay(back);
+        float room = roomTowards(away);
+        // With no room for its body there, it falls the other way.
+        if (room < kKnockBack + kBodyLength && roomTowards(-away) > room) {
+            away = -away;
+            room = roomTowards(away);
+        }
         // It falls on its back, so it turns its back to the way it is thrown, and its body lies out that way too.
         bitten.setRotation(maths::lookRotation(-away));
-        // Short of any wall or hedge behind it, so that it falls in the open rather than into the scenery.
-        float throwLength = kKnockBack;
-        if (const auto wall = physics::sphereCast({bitten.position() + axis::up, away}, kGuardRadius, kKnockBack,
-                                                  QueryFilter(enemy->wallLayer).solidOnly())) {
-            throwLength = std::max(wall->distance - 0.1f, 0.0f);
-        }
+        const float throwLength = std::clamp(room - kBodyLength - 0.1f, 0.0f, kKnockBack);
         tween::move(bitten, bitten.position() + away * throwLength, kKnockBackSeconds).ease(Ease::OutQuad);
         return;
     }

@@ -411,6 +411,9 @@ TEST_F(EscapeTest, ABittenGuardIsNotThrownIntoAWall) {
     play("wait 1.5");
     ASSERT_TRUE(guard.isDead);
     EXPECT_LT(glm::dot(guard.object().position() - at, ahead), 0.5f) << "stops short of the wall";
+    // It falls on its back: its body lies out a figure's length behind where it stands.
+    const Vec3 head = guard.object().position() - maths::flat(guard.object().forward()) * 2.0f;
+    EXPECT_LT(glm::dot(head - at, ahead), 0.5f) << "its body lies clear of the wall";
 }
 
 TEST_F(EscapeTest, TheViewConeStopsAtWallsAndDrawsOneRimPointARayWhereItSeesNone) {
