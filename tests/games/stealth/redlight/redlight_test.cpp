@@ -87,6 +87,30 @@ TEST_F(RedLight, TheLightsWordStaysReadableWhileItsPlateFlips) {
     EXPECT_THAT(texts(), Contains("RED LIGHT"));
 }
 
+TEST_F(RedLight, TheLightsPlateIsLitOnlyInTheColourOfTheLightThatJudgesMovement) {
+    open();
+    play("start");
+    const Timer& timer = *Screens::instance->timer;
+    // Counted by the word shown: green, red.
+    std::array<int, 2> lit{}, unlit{};
+    // A whole cycle, green and red, and into the next green.
+    for (int i = 0; i < 300; ++i) {
+        play("wait 0.025");
+        const Colour plate = timer.lightSlab->get<ui::Image>()->colour;
+        const bool isRedWord = timer.lightLabel->text == "RED LIGHT";
+        if (plate == timer.greenPlate || plate == timer.redPlate) {
+            EXPECT_EQ(plate == timer.redPlate, level().isLooking) << "at step " << i;
+            EXPECT_EQ(plate == timer.redPlate, isRedWord) << "at step " << i;
+            ++lit[isRedWord];
+        } else {
+            EXPECT_NE(isRedWord, level().isLooking) << "unlit while the word agrees, at step " << i;
+            ++unlit[isRedWord];
+        }
+    }
+    EXPECT_THAT(lit, testing::Each(testing::Gt(20)));
+    EXPECT_THAT(unlit, testing::Each(testing::Gt(0))) << "a word that turns before the light waits unlit";
+}
+
 TEST_F(RedLight, APlayerHeldUpByACrateIsShownHowToSteerRoundIt) {
     constexpr const char* kSteer = "BLOCKED! DRAG SIDEWAYS TO GET ROUND";
     open(2);  // A crate stands straight ahead of the start.
@@ -182,6 +206,8 @@ TEST_F(RedLight, SaysFinishedTheMomentTheLineIsCrossedAndTheClockNoLongerHurries
     }
     ASSERT_TRUE(player().isComplete);
     EXPECT_THAT(texts(), Contains(kFinished)) << "at once, before the dance and the fireworks";
+    EXPECT_THAT(texts(), AllOf(Not(Contains("GREEN LIGHT")), Not(Contains("RED LIGHT"))))
+        << "the light, frozen at the finish, no longer concerns the runner";
 
     Screens::instance->timer->totalTime = 5;
     play("wait 0.1");
