@@ -123,6 +123,30 @@ TEST_F(RedLight, APlayerHeldUpByACrateIsShownHowToSteerRoundIt) {
     EXPECT_THAT(texts(), Not(Contains(kSteer)));
 }
 
+TEST_F(RedLight, ARunnerHeldUpByACrateBumpsIntoIt) {
+    open(2);  // A crate stands straight ahead of the start.
+    play("start; press 0 540 500");
+    const auto squashed = [] {
+        for (const auto& model : player().characters) {
+            if (model->isActive() && std::abs(model->localScale().y - 1) > 0.03f) return true;
+        }
+        return false;
+    };
+    const auto puffed = [] { return player().bumpFx->isPlaying(); };
+    for (int i = 0; i < 30; ++i) {
+        play("wait 0.05");
+        ASSERT_FALSE(squashed() || puffed()) << "running free, at step " << i;
+    }
+    int squashes = 0, puffs = 0;
+    for (int i = 0; i < 30; ++i) {
+        play("wait 0.05");
+        squashes += squashed();
+        puffs += puffed();
+    }
+    EXPECT_GT(squashes, 0);
+    EXPECT_GT(puffs, 0);
+}
+
 TEST_F(RedLight, ShootsExactlyTheDoomedRunners) {
     open();
     play("start");
