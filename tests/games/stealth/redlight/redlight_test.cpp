@@ -158,6 +158,27 @@ TEST_F(RedLight, ShootsExactlyTheDoomedRunners) {
         << "the count and its caption";
 }
 
+TEST_F(RedLight, CorksLobHighOverTheFieldOntoTheRunnersTheyAreFiredAt) {
+    open();
+    play("start; wait 3.4");
+    float highest = 0;
+    int seen = 0;
+    // Through the volley of the first red light.
+    for (int i = 0; i < 60; ++i) {
+        play("wait 0.02");
+        for (const auto& gun : level().gun) {
+            for (const auto& shot : gun->bullet) {
+                if (!shot->object().isActive()) continue;
+                ++seen;
+                highest = std::max(highest, shot->object().position().y);
+            }
+        }
+    }
+    ASSERT_GT(seen, 0);
+    // The guns stand on towers 4 high: a straight shot at a runner comes down from there.
+    EXPECT_GT(highest, 8) << "well over the heads of the runners in between";
+}
+
 TEST_F(RedLight, RevivesOnceWhereThePlayerFell) {
     open();
     play("start");
