@@ -289,6 +289,21 @@ TEST_F(RedLight, AHeldBoosterRestsLowOnTheRightClearOfTheLanesAhead) {
     EXPECT_LT((*skill)["y"].asFloat(), 600);
 }
 
+TEST_F(RedLight, AHeldBoosterAndItsWordsLeaveTheStartScreensLineClear) {
+    openHolding(BoosterId::Shield);
+    play("wait 1");
+    const auto boxOf = [](const Object& object) { return object.get<ui::Box>()->screenRect(); };
+    const auto labels = Screens::instance->startScreen->object().getAllInChildren<ui::Label>();
+    const auto line = std::ranges::find_if(labels, [](const auto& label) { return label->text.starts_with("RUN ON"); });
+    ASSERT_NE(line, labels.end());
+    const Rect lineBox = boxOf((*line)->object());
+    const Object& skill = GameManager::instance->booster->skillButton->object();
+    ASSERT_TRUE(skill.isActiveInTree());
+    std::vector<Rect> boxes{boxOf(skill)};
+    for (const auto& word : skill.getAllInChildren<ui::Label>()) boxes.push_back(boxOf(word->object()));
+    for (const Rect& box : boxes) EXPECT_TRUE(box.intersection(lineBox).isEmpty());
+}
+
 TEST_F(RedLight, SpeedDoublesThePace) {
     openHolding(BoosterId::Speed);
     play("start; tap skill; wait 0.1");
