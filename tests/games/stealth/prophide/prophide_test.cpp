@@ -635,6 +635,51 @@ TEST_F(PropHide, APlayerInThePoolSeesThePoolsSignWhole) {
     EXPECT_GT(nearest->fade->alpha, 0.9f) << "not faded as if the player walked under it";
 }
 
+class Rooms : public PropHide, public testing::WithParamInterface<Level> {};
+INSTANTIATE_TEST_SUITE_P(TutorialAndNormal, Rooms, testing::Values(kFirstTutorial, kNormal));
+
+class PoolSide : public PropHide, public testing::WithParamInterface<Vec2> {};
+
+// A newcomer thrown into the pool on the way to the garden pushed north against its rim for 15 s and never got out.
+TEST_P(PoolSide, APlayerInThePoolClimbsOutTheWayTheStickPoints) {
+    open(kNormal);
+    startHiding();
+    const auto& zones = game().levelController->itemMap->hidingZones;
+    const auto pool = std::ranges::find_if(zones, [](const auto& zone) { return zone->isOnJump; });
+    ASSERT_NE(pool, zones.end());
+    const Vec3 centre = (*pool)->object().position();
+    player().object().setPosition((*pool)->landingPoint->position());
+    play("wait 0.1");
+    const Vec2 way = GetParam();
+    play(fmt::format("press 0 540 700; move 0 {} {}", 540 + 120 * way.x, 700 + 120 * way.y));
+    for (int step = 0; step < 30; ++step) play("wait 0.1");
+    const Vec3 at = player().object().position();
+    EXPECT_GT(glm::dot(Vec2(at.x - centre.x, at.z - centre.z), way), kPoolHalf + 2) << "at " << at.x << " " << at.z;
+    EXPECT_LT(at.y, 0.2f) << "back on the floor";
+    play("release 0");
+}
+
+INSTANTIATE_TEST_SUITE_P(EachWay, PoolSide, testing::Values(Vec2(0, 1), Vec2(1, 0), Vec2(0, -1), Vec2(-1, 0)));
+
+// Every level's pool: a body that climbs out anywhere along a side lands on open floor, clear of the furniture.
+TEST_P(Rooms, LandEveryClimbOutOfThePoolOnOpenFloor) {
+    open(GetParam());
+    startHiding();
+    const auto exits = game().levelController->itemMap->object().getAllInChildren<JumpCollider>();
+    int climbs = 0;
+    for (const Ref<JumpCollider>& exit : exits) {
+        if (!exit->keepsAcross) continue;
+        ++climbs;
+        const Vec3 across = exit->object().rotation() * axis::right;
+        for (const float along : {-kPoolHalf + 0.4f, 0.0f, kPoolHalf - 0.4f}) {
+            const Vec3 landing = exit->landingPoint->position() + across * along + Vec3(0, 0.9f, 0);
+            const auto hits = physics::overlapSphere(landing, 0.45f, QueryFilter(LayerMask{kGroundLayer}).solidOnly());
+            EXPECT_TRUE(hits.empty()) << along << " meets " << hits.front()->object().name;
+        }
+    }
+    EXPECT_EQ(climbs, 4);
+}
+
 TEST_F(PropHide, TheFirstTwoWinsFinishTheTutorial) {
     open(kFirstTutorial);
     play("pilot 90");
