@@ -149,8 +149,8 @@ ui::Box& EdgeMarkers::arrow(std::size_t index) {
             pulse(made, kLoudSwell);
         }
         // The emoji points up; the box turns it. Loud, it is narrowed, so that its tip reads at a glance.
-        ui::Image& glyph = icon(made, "🔺", ui::fill(isLoud ? size * 0.2f : 0));
-        if (isLoud) glyph.object().setLocalScale(kLoudGlyph * headScale);
+        ui::Image& shown = icon(made, glyph, ui::fill(isLoud ? size * 0.2f : 0));
+        if (isLoud) shown.object().setLocalScale(kLoudGlyph * headScale);
         arrows.emplace_back(made);
     }
     return *arrows[index];

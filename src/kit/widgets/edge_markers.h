@@ -41,6 +41,8 @@ public:
     bool spreadsApart = false;
     /// The size of a loud arrow's head on its ground, as a share of the kit's own.
     float headScale = 1;
+    /// The emoji of the arrow, pointing up: red for a foe; another for what is not a threat, such as the way on.
+    std::string glyph = "🔺";
 
     /// How strong the glow of an arrow for a place at this distance is: 0 beyond `glowReach`, 1 when close.
     float glowFor(float distance) const;

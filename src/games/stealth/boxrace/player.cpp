@@ -258,46 +258,48 @@ void CameraRig::onLateFrame() {
     pivotAngle = std::clamp(pivotAngle - lookSpeed * input.y, -kPitchLimit, kPitchLimit);
     object().setEuler({0, lookAngle, 0});
     pivot->setLocalPosition({0, offset.y, 0});
+    pivot->setLocalEuler({pivotAngle, 0, 0});
     if (target) object().setPosition(target->position());
 
+    // Out along the pivot's back, tipped down over a wall as far as it must, and as far as the walls let it see the
+    // player.
     const float side = offset.z < 0 ? -1.0f : 1.0f;
     const float length = std::abs(offset.z);
     const Vec3 from = pivot->position();
-    // A wall as low as the player that would hide it: the view tips down over the wall, as far as it must, rather than
-    // come in close behind the player's head.
-    const auto boomAt = [&](float pitch) {
-        return object().rotation() * maths::euler({pitch, 0, 0}) * Vec3(0, 0, side);
-    };
-    float over = pivotAngle;
-    while (over < kHighestPitch) {
-        const Vec3 way = boomAt(over);
-        const float boom = clearance.boomReach(from, way, length);
-        if (boom >= kShortestShare * length && clearance.seesTarget(from + way * boom, object().position())) break;
-        over = std::min(over + kTipStep, kHighestPitch);
+    const auto boomAt = [&](float tip) { return pivot->rotation() * maths::euler({tip, 0, 0}) * Vec3(0, 0, side); };
+    float wantedTip = 0;
+    while (wantedTip < kMostTip &&
+           clearance.reach(from, boomAt(wantedTip), length, object().position()) < kOutShare * length) {
+        wantedTip = std::min(wantedTip + kTipStep, kMostTip);
     }
-    clearBelow_ = over < shownPitch_ - kTipStep / 2 ? clearBelow_ + Time::delta() : 0;
-    if (over > shownPitch_) {
-        shownPitch_ += (over - shownPitch_) * std::min(kTipRate * Time::delta(), 1.0f);
-    } else if (clearBelow_ >= kUntipDelay) {
-        shownPitch_ += (over - shownPitch_) * std::min(kUntipRate * Time::delta(), 1.0f);
+    clearAbove_ = wantedTip < tip_ ? clearAbove_ + Time::delta() : 0;
+    if (wantedTip > tip_) {
+        tip_ = std::min(wantedTip, tip_ + kTipSpeed * Time::delta());
+    } else if (clearAbove_ >= kHoldSeconds) {
+        tip_ = std::max(wantedTip, tip_ - kTipSpeed * Time::delta());
     }
-    shownPitch_ = std::max(shownPitch_, pivotAngle);
-    pivot->setLocalEuler({shownPitch_, 0, 0});
+    tip_ = std::min(tip_, std::max(0.0f, kSteepest - pivotAngle));
 
-    // Out along the pivot's back, as far as the walls let it see the player.
-    const Vec3 way = pivot->rotation() * Vec3(0, 0, side);
-    // While the view tips over a low wall it keeps out on its line: coming in as well would bring it close behind the
-    // player's head for a moment.
-    const bool isTipping = over > shownPitch_ + kTipStep / 2;
-    const float reach =
-        isTipping ? clearance.boomReach(from, way, length) : clearance.reach(from, way, length, object().position());
+    const Vec3 way = boomAt(tip_);
+    const float reach = clearance.reach(from, way, length, object().position());
     wantedDistance = side * reach;
-    // A camera that eased in front of a wall on its boom would be in the wall, or beyond it, for a few frames.
-    float distance = std::min(std::abs(mainCamera->localPosition().z), clearance.boomReach(from, way, length));
-    distance += (reach - distance) * (reach < distance ? kCloseIn : kCatchUp);
-    mainCamera->setLocalPosition({0, 0, side * distance});
-    const float pulledIn = length > 0 ? 1 - distance / length : 0;
-    mainCamera->lookAt(glm::mix(from, object().position() + pulledInAim, pulledIn));
+    float distance = glm::length(mainCamera->localPosition());
+    clearBeyond_ = reach > distance ? clearBeyond_ + Time::delta() : 0;
+    if (reach < distance) {
+        distance = std::max(reach, distance - kComeInSpeed * Time::delta());
+    } else if (clearBeyond_ >= kHoldSeconds) {
+        distance = std::min(reach, distance + kGoOutSpeed * Time::delta());
+    }
+    distance = std::min(distance, clearance.boomReach(from, way, length));
+    mainCamera->setLocalPosition(maths::euler({tip_, 0, 0}) * Vec3(0, 0, side * distance));
+
+    // Along the boom, unless that would leave the player low in the view, or under it, close in.
+    const Vec3 eye = mainCamera->position();
+    const Vec3 toMiddle = object().position() + middle - eye;
+    const float middleBelow = glm::degrees(std::atan2(-toMiddle.y, glm::length(maths::flat(toMiddle))));
+    const float along = pivotAngle + tip_;
+    const float pitch = std::clamp(middleBelow - kMostBelowCentre, along, std::max(along, kSteepest));
+    mainCamera->setLocalEuler({pitch - pivotAngle, 0, 0});
 }
 
 void CameraRig::lookTowards(Vec3 point, float seconds) {
@@ -321,6 +323,7 @@ void MiniMapCamera::onLateFrame() {
         object().setPosition(glm::mix(object().position(), to, std::clamp(speed * Time::delta(), 0.0f, 1.0f)));
     }
     if (arrow && headingOf) arrow->setLocalEuler({0, 0, -maths::yawOf(headingOf->localRotation() * axis::forward)});
+    if (viewFan && viewOf) viewFan->setLocalEuler({0, 0, -maths::yawOf(viewOf->forward())});
     if (centreGuide && centre && arrowToCentre) guide(*centreGuide, *centre, *arrowToCentre, centreReach);
     if (!arrowToBox) return;
     if (!markedBox || !boxGuide) {

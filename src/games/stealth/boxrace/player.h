@@ -116,26 +116,29 @@ private:
     Tween heightTween;
 };
 
-/// A camera behind the player that the drag turns, and that comes in front of walls.
+/// A camera above and behind the player that the drag turns, high enough to look over the low walls, and that keeps
+/// the player in sight of walls. It moves smoothly: where a wall close behind the player would hide it, the view tips
+/// further down over the wall and, only if that is not enough, comes in, each at a bounded speed, and waits before it
+/// tips back or goes out again; close in, it tips down only as far as keeps the player in view.
 class CameraRig : public Component {
 public:
     static constexpr float kPitchLimit = 40;
-    /// Of the way out to where it would stand, each frame.
-    static constexpr float kCatchUp = 0.1f;
-    /// Of the way in, each frame, where a wall would hide the player; in front of a wall on its boom it comes in at
-    /// once.
-    static constexpr float kCloseIn = 0.25f;
-    /// Over a low wall that would hide the player, the view tips down by steps of this, up to this, at this share of
-    /// the way a second, and back up at the other once past the wall.
+    /// Over a wall that would hide the player, the view tips down by steps of this, up to this more than the pivot,
+    /// until the camera may stand out at this share of its boom; in degrees a second.
     static constexpr float kTipStep = 5;
-    static constexpr float kHighestPitch = 70;
-    static constexpr float kTipRate = 12;
-    static constexpr float kUntipRate = 2;
-    /// It tips over a wall, too, rather than come in close on a boom that a wall or the map's edge cuts short of
-    /// this share of its length: near a wall, and at the green area, it keeps a view of the room round the player.
-    static constexpr float kShortestShare = 0.8f;
-    /// Tipped, it stays so until a lower view has been clear this long: walking along a wall does not rock it.
-    static constexpr float kUntipDelay = 0.8f;
+    static constexpr float kMostTip = 25;
+    static constexpr float kOutShare = 0.8f;
+    static constexpr float kTipSpeed = 20;
+    /// Along its boom, in units a second: in where a wall would hide the player, and out again once the view has been
+    /// clear for a while. It never stands in or beyond a wall on its boom, which only a turn of the view, not a walk,
+    /// brings in suddenly.
+    static constexpr float kComeInSpeed = 9;
+    static constexpr float kGoOutSpeed = 6;
+    static constexpr float kHoldSeconds = 0.8f;
+    /// The player's middle stands at most this far below the middle of the view: close in, the view tips down so far,
+    /// and never further than the steepest.
+    static constexpr float kMostBelowCentre = 15;
+    static constexpr float kSteepest = 70;
     /// Behind the pivot, once caught, and tipped down from the pivot's upward look, which alone would show the
     /// ceiling over the boss's head.
     static constexpr float kCaughtDistance = 1.2f;
@@ -151,9 +154,8 @@ public:
     /// What it keeps in front of, along the line from the pivot, and so that they hide no part of the player that
     /// must show: 0.3 from their faces, and never nearer the pivot than 0.3.
     WallClearance clearance{.radius = 0.3f, .shortest = 0.3f};
-    /// On the player, from its position: what the camera looks down at the more, the further a wall has pulled it in,
-    /// rather than past the player at the pivot over its head.
-    Vec3 pulledInAim{0};
+    /// On the player, from its position: the point kept in view when the camera has come in close.
+    Vec3 middle{0};
     Ref<Object> target;
     float lookAngle = 0;
     float pivotAngle = 0;
@@ -168,19 +170,19 @@ public:
     /// Turns the view to look at a point over this many seconds.
     void lookTowards(Vec3 point, float seconds);
 
-    /// The pitch that the view is shown at: the player's own, or more over a low wall.
-    float shownPitch() const { return shownPitch_; }
-
 private:
     void onLateFrame() override;
 
-    float shownPitch_ = 0;
-    /// How long a lower view than the one shown has been clear.
-    float clearBelow_ = 0;
+    /// How far the boom is tipped down below the pivot.
+    float tip_ = 0;
+    /// How long a view less tipped, or further out, than the camera's has been clear.
+    float clearAbove_ = 0;
+    float clearBeyond_ = 0;
 };
 
-/// The minimap's camera, which follows the player from above, and its arrows: the player's heading, and the way to
-/// the green area and to a marked box when they are off the map.
+/// The minimap's camera, which follows the player from above, north up, and never turns, so that the rooms keep their
+/// places on it from one glance to the next; and its arrows: the player's heading, the way that the view looks, and
+/// the way to the green area and to a marked box when they are off the map.
 class MiniMapCamera : public Component {
 public:
     Ref<Object> target;
@@ -189,6 +191,9 @@ public:
     Ref<Object> arrow;
     /// Whose yaw the heading arrow shows.
     Ref<Object> headingOf;
+    /// A fan under the heading arrow, turned the way that the view looks: what is up on the screen.
+    Ref<Object> viewFan;
+    Ref<Object> viewOf;
     Ref<Object> arrowToCentre, centre, centreGuide;
     Ref<Object> arrowToBox, markedBox, boxGuide;
     /// The marked box's star on the map, where the box lies, while no arrow points to it from the rim.

@@ -223,7 +223,7 @@ TEST_F(BoxRace, TheBossArrowIsDrawnWhereItStandsPointingItsWay) {
     const kit::EdgeMarkers& markers = *hud().object().getInChildren<kit::EdgeMarkers>();
     const Vec3 player = game().player->object().position();
     // Behind on the left, out to the right, straight behind.
-    for (const Vec3& off : {Vec3(-8, 0, -8), Vec3(10, 0, -3), Vec3(0, 0, -12)}) {
+    for (const Vec3& off : {Vec3(-12, 0, -12), Vec3(18, 0, -3), Vec3(0, 0, -16)}) {
         boss.setPosition({player.x + off.x, 0, player.z + off.z});
         play("wait 0.1");
         const auto mark = markers.clearMarkFor(boss.position() + Vec3(0, kBossMiddle, 0));
@@ -277,7 +277,16 @@ TEST_F(BoxRace, TheNewsLetsTheBossShowThrough) {
     EXPECT_GT(news.group->alpha, 0.9f);
 }
 
-TEST_F(BoxRace, NearAWallOrTheMapsEdgeTheViewTipsOverItRatherThanComeInClose) {
+/// Whether the player's middle shows on the screen, clear of its edges by this share of its height.
+bool showsThePlayer(const CameraRig& view, float margin) {
+    const Camera& camera = *view.mainCamera->get<Camera>();
+    const Vec3 at = camera.worldToScreen(view.target->position() + view.middle);
+    const Vec2 size(Screen::width(), Screen::height());
+    const float clear = margin * size.y;
+    return at.z > 0 && at.x > clear && at.x < size.x - clear && at.y > clear && at.y < size.y - clear;
+}
+
+TEST_F(BoxRace, NearAWallOrTheMapsEdgeThePlayerStaysInSightAndInTheView) {
     open(2);
     leaveThePlayerAlone();
     Player& player = *game().player;
@@ -291,13 +300,35 @@ TEST_F(BoxRace, NearAWallOrTheMapsEdgeTheViewTipsOverItRatherThanComeInClose) {
         play("wait 2");
         const Vec3 eye = view.mainCamera->position();
         const std::string where = fmt::format("at ({}, {}) looking {}", at.x, at.z, yaw);
-        // Out at the edge it came in to 4.4 before it tipped over.
-        EXPECT_GE(glm::distance(eye, view.pivot->position()), 7.0f) << where;
         EXPECT_TRUE(view.clearance.seesTarget(eye, player.object().position())) << where;
+        EXPECT_TRUE(showsThePlayer(view, 0.1f)) << where;
+        EXPECT_LT(std::abs(eye.z), 29.5f) << "beyond the edge " << where;
+        EXPECT_GT(eye.y, player.object().position().y) << "not over the player " << where;
     }
 }
 
-TEST_F(BoxRace, WalkingTowardsTheCameraToTheMapsEdgeNeitherTurnsNorRocksNorBringsInTheView) {
+TEST_F(BoxRace, InAWardrobeAgainstAWallTheViewTipsOverTheWallRatherThanComeInClose) {
+    open(2);
+    leaveThePlayerAlone();
+    Player& player = *game().player;
+    CameraRig& view = *game().cameraHandle;
+    const std::vector<Ref<HidingPlace>> places = level().object().getAllInChildren<HidingPlace>();
+    ASSERT_FALSE(places.empty());
+    for (const Ref<HidingPlace>& place : places) {
+        const Vec3 at = place->hidingPoint->position();
+        for (const float yaw : {0.0f, 180.0f}) {
+            player.object().setPosition({at.x, player.walkHeight, at.z});
+            view.lookAngle = yaw;
+            play("wait 3");
+            const std::string where = fmt::format("at ({}, {}) looking {}", at.x, at.z, yaw);
+            // It came in to 4.3 when it could only come in.
+            EXPECT_GT(glm::distance(view.mainCamera->position(), view.pivot->position()), 6.0f) << where;
+            EXPECT_TRUE(showsThePlayer(view, 0.1f)) << where;
+        }
+    }
+}
+
+TEST_F(BoxRace, WalkingTowardsTheCameraToTheMapsEdgeNeitherTurnsNorRocksTheViewAndKeepsThePlayerInIt) {
     open(2);
     leaveThePlayerAlone();
     Player& player = *game().player;
@@ -306,24 +337,22 @@ TEST_F(BoxRace, WalkingTowardsTheCameraToTheMapsEdgeNeitherTurnsNorRocksNorBring
     player.object().setPosition({0, player.walkHeight, -2});
     play("wait 2; press 0 330 340; move 0 330 300; move 0 330 200");
     const float heading = maths::yawOf(view.mainCamera->forward());
-    float lastPitch = view.shownPitch(), lastChange = 0, nearest = 100;
-    int turnsOfPitch = 0;
+    float lastDistance = glm::distance(view.mainCamera->position(), view.pivot->position()), lastChange = 0;
+    int turnsOfDistance = 0;
     for (int frame = 0; frame < 200; ++frame) {
         play("wait 0.016");
         EXPECT_NEAR(maths::yawOf(view.mainCamera->forward()), heading, 0.5f) << "frame " << frame;
-        nearest = std::min(nearest, glm::distance(view.mainCamera->position(), view.pivot->position()));
-        const float change = view.shownPitch() - lastPitch;
+        EXPECT_TRUE(showsThePlayer(view, 0.05f)) << "frame " << frame;
+        const float distance = glm::distance(view.mainCamera->position(), view.pivot->position());
+        const float change = distance - lastDistance;
         if (std::abs(change) > 0.01f) {
-            if (lastChange != 0 && (change > 0) != (lastChange > 0)) ++turnsOfPitch;
+            if (lastChange != 0 && (change > 0) != (lastChange > 0)) ++turnsOfDistance;
             lastChange = change;
         }
-        lastPitch = view.shownPitch();
+        lastDistance = distance;
     }
     EXPECT_LT(player.object().position().z, -25) << "walked to the edge";
-    EXPECT_GT(view.shownPitch(), 60) << "tipped over the edge";
-    EXPECT_EQ(turnsOfPitch, 0) << "tipped down and back";
-    // It came in to 3.2 when it tipped only where a wall hid the player.
-    EXPECT_GT(nearest, 6.0f) << "came in close";
+    EXPECT_EQ(turnsOfDistance, 0) << "came in and went out again";
 }
 
 TEST_F(BoxRace, TheFirstEndingCountsAndClosesThePanelsWhileLaterOnesDoNothing) {
@@ -469,7 +498,7 @@ TEST_F(BoxRace, NoLampStandsAcrossTheViewOfThePlayerWhereverThePlayerPassesIt) {
                 for (const Vec3& point : view.clearance.sightPoints) {
                     // A toadstool stands lower than a runner's middle: it may hide the knees of one just beyond it,
                     // never its body or its head.
-                    if (point.y < view.pulledInAim.y) continue;
+                    if (point.y < view.middle.y) continue;
                     const Vec3 seen = player.object().position() + point;
                     const bool isHidden = std::ranges::any_of(lamps, [&](const Bounds& lamp) {
                         for (float share = 0; share < 0.97f; share += 0.01f) {
@@ -589,6 +618,22 @@ TEST_F(BoxRace, TheMarkedBoxHasAStarOnTheMinimapWhereItLiesOrOnTheRimPointingToI
     }
     EXPECT_GT(starred, 5);
     EXPECT_GT(pointed, 5);
+}
+
+TEST_F(BoxRace, TheMinimapStaysNorthUpWhileItsFanTurnsWithTheViewAndThePlayerHeadsWhereItPointsOnTheStick) {
+    open(1);
+    leaveThePlayerAlone();
+    MiniMapCamera& map = *game().miniMapCamera;
+    CameraRig& view = *game().cameraHandle;
+    for (const float yaw : {0.0f, 90.0f, 200.0f}) {
+        view.lookAngle = yaw;
+        play("wait 0.3; press 0 330 340; move 0 330 420; move 0 330 480; wait 0.3; release 0; wait 0.1");
+        const Vec3 up = map.object().rotation() * Vec3(0, 1, 0);
+        EXPECT_GT(glm::dot(up, axis::forward), 0.999f) << "turned looking " << yaw;
+        const float fan = map.viewFan->localEuler().z;
+        EXPECT_LT(std::abs(std::remainder(fan + yaw, 360.0f)), 1.0f) << "looking " << yaw;
+        EXPECT_LT(std::abs(std::remainder(map.arrow->localEuler().z - fan, 360.0f)), 5.0f) << "looking " << yaw;
+    }
 }
 
 TEST_F(BoxRace, EachKindOfMarkOnTheMinimapHasAColourOfItsOwn) {
@@ -812,6 +857,43 @@ TEST_P(BoxRaceLevel, NoBoxCanLieUnderTheStickInTheOpeningView) {
         if (shown.z <= 0) continue;
         EXPECT_FALSE(ring.contains(Vec2(shown))) << "a box at " << at.x << ", " << at.z << " under the stick";
     }
+}
+
+/// Along the pilot's way through the rooms, by walls, doorways and corners, the view moves smoothly: from one frame to
+/// the next its pitch and its height over the player change by little, where a view that tipped down over a wall or
+/// came in at once in front of one jumped.
+TEST_P(BoxRaceLevel, TheViewNeverJumpsAlongTheWayThroughTheRooms) {
+    constexpr float kMostPitchStep = 1.0f;
+    constexpr float kMostHeightStep = 0.15f;
+    open(GetParam(), false);
+    struct Steps {
+        std::optional<float> pitch, height;
+        float mostPitch = 0, mostHeight = 0;
+        int frames = 0;
+    };
+    const auto steps = std::make_shared<Steps>();
+    simulation().onFrame.add(Callback<>::unowned([steps] {
+        const GameManager* game = GameManager::instance.get();
+        if (!game || game->isOver() || game->isPaused) {
+            steps->pitch = steps->height = std::nullopt;
+            return;
+        }
+        const Object& eye = *game->cameraHandle->mainCamera;
+        const float pitch = glm::degrees(std::asin(std::clamp(-eye.forward().y, -1.0f, 1.0f)));
+        const float height = eye.position().y - game->player->object().position().y;
+        if (steps->pitch) {
+            steps->mostPitch = std::max(steps->mostPitch, std::abs(pitch - *steps->pitch));
+            steps->mostHeight = std::max(steps->mostHeight, std::abs(height - *steps->height));
+            ++steps->frames;
+        }
+        steps->pitch = pitch;
+        steps->height = height;
+    }));
+    play("pilot 60");
+    simulation().onFrame.clear();
+    EXPECT_GT(steps->frames, 600);
+    EXPECT_LT(steps->mostPitch, kMostPitchStep);
+    EXPECT_LT(steps->mostHeight, kMostHeightStep);
 }
 
 TEST_F(BoxRace, ABoxIsDeliveredAsSoonAsTheRingAtThePlayersFeetStepsOntoTheDrawnGreenArea) {

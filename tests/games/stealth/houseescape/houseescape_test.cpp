@@ -8,6 +8,7 @@
 #include "games/stealth/houseescape/player.h"
 #include "games/stealth/houseescape/screens.h"
 #include "games/stealth/houseescape/stalker.h"
+#include "games/stealth/houseescape/way.h"
 #include "journey_support/journey.h"
 #include "kit/widgets/edge_markers.h"
 #include "shell/level/level_life.h"
@@ -78,6 +79,30 @@ protected:
         player().lookAngles = {0, glm::degrees(std::atan2(to.x, to.z)), 0};
     }
 
+    /// The arrows at the edge that point to the stalker: loud, where those of the way on are quiet.
+    static kit::EdgeMarkers& stalkerArrows() {
+        const PlayScreen& screen = *UIManager::instance->findScreen<PlayScreen>(ScreenName::InGame);
+        std::vector<Ref<kit::EdgeMarkers>> markers = screen.object().getAllInChildren<kit::EdgeMarkers>();
+        std::erase_if(markers, [](const Ref<kit::EdgeMarkers>& one) { return !one->isLoud; });
+        EXPECT_EQ(markers.size(), 1U);
+        return *markers.front();
+    }
+
+    /// Whether the marks that show lead on towards `goal`, each nearer it along the walk than the one before, the
+    /// first nearer than the player; gives how many show.
+    static int marksLeadingTo(Vec3 goal) {
+        float before = navigation::findPath(player().object().position(), goal).length();
+        int shown = 0;
+        for (const Ref<Object>& mark : WayTrail::instance->marks) {
+            if (!mark->isActive()) continue;
+            const float left = navigation::findPath(mark->position(), goal).length();
+            EXPECT_LT(left, before) << "mark " << shown;
+            before = left;
+            ++shown;
+        }
+        return shown;
+    }
+
     /// The first round's hint to find the key is on screen, begun or whole.
     static bool isHintShown() {
         const ui::Label& line = *UIManager::instance->findScreen<PlayScreen>(ScreenName::InGame)->narrator->lineLabel;
@@ -113,6 +138,61 @@ TEST_F(HouseEscape, OnePressOfHideLetsThePlayerOutWithoutShuttingThemInAgain) {
     EXPECT_FALSE(player().isInvincible);
     EXPECT_FALSE(player().hidingIn);
     EXPECT_FALSE(wardrobe.used);
+}
+
+// A round whose key lies rooms away: the marks on the floor lead to it, and once it is held, to the way out.
+TEST_F(HouseEscape, TheWayOnLeadsToTheKeyAndOnceItIsHeldToTheWayOut) {
+    open(2);
+    const WayTrail& trail = *WayTrail::instance;
+    Object& key = house().mainKey->object();
+    EXPECT_EQ(trail.goal().get(), &key);
+    EXPECT_GE(marksLeadingTo(key.position()), 3);
+    // Turned from the way, an arrow at the edge points to it; facing it, the marks on the floor are enough.
+    const Vec3 eye = player().yawPivot->position();
+    const Vec3 alongTheWay = maths::flat(trail.leadingMark()->position() - eye);
+    EXPECT_TRUE(trail.turnTowards(eye, -alongTheWay));
+    EXPECT_FALSE(trail.turnTowards(eye, alongTheWay));
+
+    player().equip(*house().mainKey);
+    play("wait 0.1");
+    const Ref<Object> exit = trail.goal();
+    ASSERT_TRUE(exit);
+    EXPECT_TRUE(exit->get<VictoryDoor>());
+    EXPECT_GE(marksLeadingTo(trail.goalPoint()), 3);
+
+    // Dropped, the key is what is to be found again.
+    player().dropItem();
+    play("wait 0.1");
+    EXPECT_EQ(trail.goal().get(), &key);
+
+    // Hidden in a wardrobe, the player is shown no way.
+    player().isInvincible = true;
+    play("wait 0.1");
+    EXPECT_FALSE(trail.goal());
+    EXPECT_EQ(marksLeadingTo(key.position()), 0);
+}
+
+// The first round teaches the way: the door nearest the start, and the one nearest the key, is the one that the walk
+// from the key to the way out goes through.
+TEST_F(HouseEscape, TheFirstRoundsNearestDoorLeadsOnToTheWayOut) {
+    open(1);
+    std::vector<Door*> doors = all<Door>();
+    std::erase_if(doors, [](Door* door) { return dynamic_cast<VictoryDoor*>(door) != nullptr; });
+    const auto nearest = [&](Vec3 to) {
+        return std::ranges::min(doors, {}, [&](Door* one) {
+            return glm::distance(maths::flat(one->object().position()), maths::flat(to));
+        });
+    };
+    const Vec3 key = house().keySpots.front()->position();
+    const Object& exit = all<VictoryDoor>().front()->object();
+    const navigation::Path out = navigation::findPath(key, exit.position() - exit.forward() * 1.5f);
+    ASSERT_TRUE(out.complete);
+    for (const Vec3& from : {house().startSpot->position(), key}) {
+        Door& door = *nearest(from);
+        EXPECT_TRUE(passesThrough(out, door.door->get<SeeThrough>()->bounds()))
+            << fmt::format("the door at ({}, {}) nearest ({}, {}) leads elsewhere", door.object().position().x,
+                           door.object().position().z, from.x, from.z);
+    }
 }
 
 TEST_F(HouseEscape, TheFirstRoundsKeyLiesAtTheFirstSpotAndLaterRoundsNeverThere) {
@@ -437,11 +517,10 @@ TEST_F(HouseEscape, AStalkerOnItsRoundsInPlainViewIsPointedOut) {
 TEST_F(HouseEscape, AChasingStalkerOutOfViewIsPointedOutAndTheLineSaysWhatSaves) {
     open();
     PlayScreen& screen = *UIManager::instance->findScreen<PlayScreen>(ScreenName::InGame);
-    const auto markers = screen.object().getAllInChildren<kit::EdgeMarkers>();
-    ASSERT_EQ(markers.size(), 1u);
+    const kit::EdgeMarkers& markers = stalkerArrows();
     const auto shownArrows = [&] {
         std::vector<Rect> shown;
-        for (const Ref<ui::Box>& arrow : markers.front()->arrows) {
+        for (const Ref<ui::Box>& arrow : markers.arrows) {
             if (arrow->object().isActiveInTree()) shown.push_back(arrow->screenRect());
         }
         return shown;
@@ -478,7 +557,7 @@ TEST_F(HouseEscape, AChasingStalkerOutOfViewIsPointedOutAndTheLineSaysWhatSaves)
 TEST_F(HouseEscape, TheStalkersArrowCoversNoButtonAndNotTheKeysPlace) {
     open();
     PlayScreen& screen = *UIManager::instance->findScreen<PlayScreen>(ScreenName::InGame);
-    const auto& markers = *screen.object().getAllInChildren<kit::EdgeMarkers>().front();
+    const kit::EdgeMarkers& markers = stalkerArrows();
     player().object().setPosition(house().startSpot->position());
     for (const bool isKeyHeld : {false, true}) {
         if (isKeyHeld) player().equip(*house().mainKey);
@@ -772,6 +851,55 @@ TEST_F(HouseEscape, NoWallEndsShortOfADoorsFrame) {
                 const auto hit = physics::raycast({from, frame.forward()}, 2 * kBack);
                 EXPECT_TRUE(hit && hit->distance < kThroughWall)
                     << fmt::format("a gap at ({:.2f}, {:.2f}, {:.2f})", from.x, from.y, from.z);
+            }
+        }
+    }
+}
+
+// Walked through a doorway, or turned in it, the eye that draws back from what it faces never goes into a leaf, open
+// or shut, nor into a post of the frame. An open leaf stops nobody, and only one whose body passes through it has the
+// eye in it for that moment.
+TEST_F(HouseEscape, TheEyeNeverStandsInADoorsLeafOrFrame) {
+    open();
+    // The frame's posts, from the middle of the doorway, and how thick they are.
+    constexpr float kPost = 1;
+    constexpr float kPostRadius = 0.14f;
+    constexpr float kPostHeight = 2;
+    constexpr float kNear = 0.05f;
+    const float floor = house().startSpot->position().y;
+    std::vector<Door*> doors = all<Door>();
+    std::erase_if(doors, [](Door* door) { return dynamic_cast<VictoryDoor*>(door) != nullptr; });
+    for (Door* door : doors) {
+        const Object& frame = door->object();
+        for (const bool isOpen : {false, true}) {
+            if (door->isOpen != isOpen) door->useBy(&player());
+            play("wait 0.7");
+            const Bounds leaf = door->door->get<SeeThrough>()->bounds();
+            for (const float across : {-1.5f, -0.9f, -0.5f, 0.5f, 0.9f, 1.5f}) {
+                for (const float side : {-0.5f, 0.0f, 0.5f}) {
+                    if (!isOpen && std::abs(across) < 0.6f) continue;
+                    const Vec3 stand = frame.toWorld({side, 0, across});
+                    const Vec3 body(player().controller->radius(), 0, player().controller->radius());
+                    const Vec3 feet(stand.x, leaf.min.y, stand.z);
+                    if (glm::all(glm::greaterThan(feet, leaf.min - body)) &&
+                        glm::all(glm::lessThan(feet, leaf.max + body)))
+                        continue;
+                    for (const float heading : {0.0f, 45.0f, 90.0f, 135.0f, 180.0f, 225.0f, 270.0f, 315.0f}) {
+                        player().object().setPosition({stand.x, floor, stand.z});
+                        player().lookAngles = {0, frame.euler().y + heading, 0};
+                        play("wait 0.4");
+                        const Vec3 eye = player().eyeCamera->position();
+                        const Vec3 local = frame.toLocal(eye);
+                        const bool inLeaf = glm::all(glm::greaterThan(eye, leaf.min - Vec3(kNear))) &&
+                                            glm::all(glm::lessThan(eye, leaf.max + Vec3(kNear)));
+                        const bool inPost = local.y < kPostHeight &&
+                                            glm::length(Vec2(std::abs(local.x) - kPost, local.z)) < kPostRadius + kNear;
+                        EXPECT_FALSE(inLeaf || inPost) << fmt::format(
+                            "the door at ({}, {}), {}: from ({}, {}) facing {}, the eye stands in its {}",
+                            frame.position().x, frame.position().z, isOpen ? "open" : "shut", side, across, heading,
+                            inLeaf ? "leaf" : "frame");
+                    }
+                }
             }
         }
     }

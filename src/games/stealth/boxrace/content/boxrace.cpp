@@ -11,14 +11,12 @@
 namespace funfair::boxrace {
 namespace {
 
-/// The pivot a little above the player's head and the camera behind it, tipped down by the pivot, which it looks at:
-/// the player stands below the middle of the view, with the way ahead above it.
-const Vec3 kCameraOffset(0, 1.5f, -10);
-constexpr float kCameraPitch = 30;
-/// On the player, from the middle of its walk: its knees, its body and its head, which the camera must see. The walls
-/// are nearly as tall as the player: a view that saw only the body and the head showed little more than ears over a
-/// wall close in front.
-const Vec3 kKnees(0, -2.0f, 0);
+/// The pivot above the player's head, the walls and the wardrobes, and the camera behind it and high, tipped down by
+/// the pivot as far as the drag lets it, which it looks at: a three-quarter view over the low walls, which seldom
+/// has to come in, with the player below the middle of the view and the way ahead above it.
+const Vec3 kCameraOffset(0, 1.5f, -12);
+constexpr float kCameraPitch = CameraRig::kPitchLimit;
+/// On the player, from the middle of its walk: its body and its head, which the camera must see.
 const Vec3 kBodyMiddle(0, -1.5f, 0);
 const Vec3 kHead(0, -0.6f, 0);
 /// Furniture that the camera comes this near fades, as it may stand in a sofa or a wardrobe that it sees past.
@@ -41,10 +39,10 @@ CameraRig& addCamera(Object& root, GameManager& game) {
     handle.mainCamera = eye;
     handle.lookSpeed = 0.2f;
     // The walls and the floor, which it keeps above when the view is tipped up, and so that none hides the player's
-    // middle or its head; pulled in, it looks down at the player.
+    // middle or its head; come in close, it keeps the player's middle in view.
     handle.clearance.walls = QueryFilter(LayerMask{Layer(kGroundLayer)}).solidOnly();
-    handle.clearance.sightPoints = {kKnees, kBodyMiddle, kHead};
-    handle.pulledInAim = kBodyMiddle;
+    handle.clearance.sightPoints = {kBodyMiddle, kHead};
+    handle.middle = kBodyMiddle;
     handle.target = game.player->object();
     handle.inputHandle = game.player->inputHandle;
     handle.gameManager = game;

@@ -36,6 +36,7 @@ constexpr float kDoorWidth = 2 * kCell;
 constexpr float kDoorHeight = 2.3f;
 const Vec3 kEntryVolume(kDoorWidth + 2, 3, 4);
 const Vec3 kExitVolume(kDoorWidth + 4, 3, 9);
+constexpr float kDoorMatDepth = 3.2f;
 /// A wardrobe to hide in, open at the front.
 const Vec3 kWardrobe(3.2f, 3.4f, 2.2f);
 constexpr float kLampReach = 15;
@@ -188,9 +189,21 @@ MeshPtr doorLeaf(Colour colour) {
     });
 }
 
-/// A leaf turning about its left end, with the volumes that open and close it.
-void addDoor(Object& parent, Vec3 at, float yaw, Colour colour) {
+/// A mat across a doorway, sky blue with a white rim, reaching out on both sides: from above, where a shut door is a
+/// panel in the wall, it says that the way goes through there. Never the door's colour, which may be the green area's.
+MeshPtr doorMat() {
+    constexpr float kRim = 0.25f;
+    return kit::model("boxrace door mat", [](kit::Model& m) {
+        m.block({kDoorWidth + 0.4f, 0.04f, kDoorMatDepth}, palette::white, 0.02f);
+        m.block({kDoorWidth + 0.4f - 2 * kRim, 0.06f, kDoorMatDepth - 2 * kRim}, palette::sky, 0.02f);
+    });
+}
+
+/// A leaf turning about its left end, with the volumes that open and close it, over its mat, which stands still with
+/// the scenery.
+void addDoor(Object& parent, Object& scenery, Vec3 at, float yaw, Colour colour) {
     Object& frame = parent.addChild("Door", {.at = at, .turn = {0, yaw, 0}});
+    kit::place(scenery, "DoorMat", doorMat(), {.at = at, .turn = {0, yaw, 0}});
     Object& hinge = frame.addChild("Hinge", {.at = {-kDoorWidth / 2, 0, 0}});
     Object& leaf = kit::place(hinge, "Leaf", doorLeaf(colour));
     leaf.setLayer(Layer(kDoorLayer));
@@ -462,12 +475,12 @@ void buildMap(Object& root, int number, bool withRules) {
         {'c', furniture(props::crate, {.scale = 1.6f, .solid = true, .layer = Layer(kGroundLayer)})},
         {'D', custom(
                   [&](Vec3 at, Vec2 size) {
-                      if (map) addDoor(things, at, size.x >= size.y ? 0.0f : 90.0f, look.doorColour);
+                      if (map) addDoor(things, still, at, size.x >= size.y ? 0.0f : 90.0f, look.doorColour);
                   },
                   true)},
         {'d', custom(
                   [&](Vec3 at, Vec2 size) {
-                      if (map) addDoor(things, at, size.x >= size.y ? 0.0f : 90.0f, look.doorColour);
+                      if (map) addDoor(things, still, at, size.x >= size.y ? 0.0f : 90.0f, look.doorColour);
                   },
                   true)},
     };

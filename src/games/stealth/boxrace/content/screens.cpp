@@ -53,6 +53,17 @@ Colour headingArrowAt(Vec2 uv) {
     return kit::style::rimmedShape(palette::white, palette::sky.mixed(palette::blue, 0.6f), depth, kRim, kBlur);
 }
 
+/// The view's fan on the minimap, from its middle up: as wide as the view, light, and fading out from the player.
+Colour viewFanAt(Vec2 uv) {
+    constexpr float kHalfWidth = 40;
+    constexpr float kMost = 0.6f;
+    const Vec2 from = uv * 2.0f - Vec2(1);
+    const float out = glm::length(from);
+    const float off = glm::degrees(std::atan2(std::abs(from.x), from.y));
+    const float edge = std::clamp((kHalfWidth - off) / 4, 0.0f, 1.0f);
+    return palette::white.withAlpha(kMost * edge * std::clamp(1 - out, 0.0f, 1.0f));
+}
+
 Clip notificationClip() {
     // Only a swell: the column places it.
     return Clip("Notification", 0.3f).scale("", {{0, Vec3(0.6f)}, {0.6f, Vec3(1.08f)}, {1, Vec3(1)}});
@@ -345,6 +356,11 @@ MiniMapCamera& addMiniMap(Object& root, ui::Parent hud, GameManager& game) {
         ui::panel(hud, ui::topRight({-30 - kMiniMapSize / 2, -24 - kMiniMapSize / 2}, Vec2(kMiniMapSize)),
                   palette::cream, {.radius = 36, .outline = 6, .outlineColour = palette::ink, .shadow = 8});
     ui::picture(frame, picture, ui::fill(kMiniMapInset));
+    // Under the heading arrow, the way that the view looks.
+    auto& fan = ui::box(frame, "View", ui::centre({}, {200, 200}));
+    ui::picture(fan, kit::style::sharedPicture("boxrace view", 96, viewFanAt), ui::fill());
+    minimap.viewFan = fan.object();
+    minimap.viewOf = game.cameraHandle->mainCamera;
     auto& you = ui::box(frame, "You", ui::centre({}, {70, 70}));
     ui::picture(you, kit::style::sharedPicture("boxrace heading", 96, headingArrowAt), ui::fill());
     minimap.arrow = you.object();

@@ -52,7 +52,8 @@ constexpr float kLeafFaded = 0.15f;
 /// Of alpha a second: a door swings in half a second.
 constexpr float kLeafFadeRate = 8;
 
-/// Seen from above, +z at the top. P wakes and starts, X is outside the exit E; k is the first round's key, K the
+/// Seen from above, +z at the top. P wakes and starts, X is outside the exit E; k is the first round's key, between the
+/// start and the door nearest both, which leads on to the way out, so that the first door tried is the right one; K the
 /// others', each in sight of a doorway that leads to it (the one below the bedroom ahead of its door, not beside it,
 /// where the eye passed over it); H and h wardrobes against a wall above or below; c the bookcase, f the fridge, o the
 /// cooker, l a lamp, p a plant; w the stalker's rounds; D doors across a passage along z, G one hung on its other post,
@@ -61,8 +62,8 @@ constexpr std::string_view kHouse = R"(
     ############
     #b..H#Hl.wp#
     #.I..#....K#
-    #.P.kJ..s.c#
-    #.w..#..w..#
+    #.P..J..s.c#
+    #.wk.#..w..#
     ##D#######G#
     #...w.p#.o.#
     #K.....d.w.#

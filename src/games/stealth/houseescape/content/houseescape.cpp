@@ -1,10 +1,12 @@
 #include "engine/navigation/nav_agent.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "games/stealth/houseescape/content/parts.h"
 #include "games/stealth/houseescape/keys.h"
 #include "kit/effects/effects.h"
 #include "kit/figures/clips.h"
 #include "kit/figures/figure.h"
+#include "kit/mesh/model.h"
 #include "kit/sound/sound.h"
 #include "shell/minigame.h"
 #include "shell/util/clear_sight.h"
@@ -37,7 +39,8 @@ PlayerManager& addPlayer(Object& root) {
     standoff.keep = 2.2f;
     standoff.reach = 1.8f;
     standoff.sideKeep = 1.1f;
-    standoff.filter = QueryFilter(~LayerMask{Layer(kPlayerLayer), Layer(kItemLayer)}).solidOnly();
+    // An open door's leaf stops no walker, and so is a trigger; the eye keeps off it all the same, as off a shut one.
+    standoff.filter = QueryFilter(~LayerMask{Layer(kPlayerLayer), Layer(kItemLayer)});
     Object& eye = back.addChild("Camera");
     eye.tag = Camera::kMainTag;
     eye.add<Camera>({.fieldOfView = 62, .nearClip = 0.05f});
@@ -81,6 +84,30 @@ Stalker& addStalker(Object& root) {
     return agent;
 }
 
+/// Marks of the way, chevrons of a faint moonlit blue on the floor: seen in the dark of the house, and of another hue
+/// than the key's gold and the lamps' warm pools.
+WayTrail& addWayTrail(Object& root) {
+    constexpr int kMarks = 7;
+    const Colour glow = palette::sky.withAlpha(0.45f);
+    const MeshPtr chevron = kit::model("Way mark", [&](kit::Model& m) {
+        for (const float side : {-1.0f, 1.0f}) {
+            m.block({0.07f, 0.01f, 0.34f}, glow, 0).turned(0, -side * 45, 0).at(side * 0.11f, 0, 0);
+        }
+    });
+    const MaterialPtr light = makeMaterial({.blend = Blend::Additive, .unlit = true, .doubleSided = true});
+    Object& holder = root.addChild("Way");
+    auto& trail = holder.add<WayTrail>();
+    for (int index = 0; index < kMarks; ++index) {
+        Object& mark = holder.addChild("Mark");
+        // Over the rugs and the lamps' pools.
+        mark.addChild("Shape", {.at = {0, 0.09f, 0}})
+            .add<MeshRenderer>({.mesh = chevron, .material = light, .castsShadow = false});
+        mark.setActive(false);
+        trail.marks.emplace_back(mark);
+    }
+    return trail;
+}
+
 AudioManager& addAudio(Object& root) {
     auto& audio = root.add<AudioManager>();
     audio.musicSource = root.addChild("Music").add<AudioSource>();
@@ -98,7 +125,8 @@ void build(Object& root) {
     Stalker& agent = addStalker(root);
     game.agent = agent;
     game.houseScene = addHouse(root, game, agent.patrolPoints);
-    game.uiManager = addScreens(game, player);
+    WayTrail& trail = addWayTrail(root);
+    game.uiManager = addScreens(game, player, trail);
 }
 
 /// The stalker at the locked door of the house, at night.

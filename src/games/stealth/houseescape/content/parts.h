@@ -4,6 +4,7 @@
 #include "games/stealth/houseescape/player.h"
 #include "games/stealth/houseescape/screens.h"
 #include "games/stealth/houseescape/stalker.h"
+#include "games/stealth/houseescape/way.h"
 
 namespace funfair::houseescape {
 
@@ -24,6 +25,6 @@ House& addHouse(Object& root, GameManager& game, std::vector<Ref<Waypoint>>& pat
 void buildHouseBackdrop(Object& root);
 
 // screens.cpp
-UIManager& addScreens(GameManager& game, PlayerManager& player);
+UIManager& addScreens(GameManager& game, PlayerManager& player, WayTrail& trail);
 
 }  // namespace funfair::houseescape

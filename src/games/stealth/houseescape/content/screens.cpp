@@ -57,7 +57,7 @@ Object& addTutorial(ui::Parent parent) {
     return whole.object();
 }
 
-PlayScreen& addIngame(ui::Parent hud, PlayerManager& player) {
+PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
     auto& box = ui::box(hud, "Ingame");
     auto& screen = box.object().add<PlayScreen>();
     screen.vignette = ui::panel(box, ui::fill(), colours::clear);
@@ -135,6 +135,22 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player) {
             return std::vector<Vec3>{at + Vec3(0, 1, 0)};
         },
         player.yawPivot, arrowKeepsClearOf);
+    // Where the way on goes, while its marks on the floor are out of view: turned from it, the player still knows
+    // which way to turn. Quieter than the stalker's, and pointing the same way by the bearing from the player.
+    auto& way =
+        kit::edgeMarkers(box, player.eyeCamera->get<Camera>(), [trail = Ref<WayTrail>(trail), pivot = player.yawPivot] {
+            const std::optional<Vec3> at =
+                trail && pivot ? trail->turnTowards(pivot->position(), pivot->forward()) : std::nullopt;
+            return at ? std::vector<Vec3>{*at} : std::vector<Vec3>{};
+        });
+    way.isByBearing = true;
+    way.bearingFrom = player.yawPivot;
+    way.glyph = "⬆️";
+    way.size = 110;
+    way.keepClearOf = arrowKeepsClearOf;
+    // Nor the guide box's lines, at the top, where a way straight on points, nor the stick's ring, under the thumb.
+    way.keepClearOf.push_back(screen.narrator->object().get<ui::Box>());
+    way.keepClearOf.push_back(screen.joystick->background);
 
     // The round's number, for a moment as play begins, under the guide box and clear of the dot.
     auto& title = ui::box(box, "RoundTitle", ui::fill());
@@ -144,6 +160,9 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player) {
     title.object().setActive(false);
 
     screen.tutorial = addTutorial(box);
+    // Nor does the way's arrow cover the first play's line on the thumbs, under which it points behind.
+    if (const Ref<ui::Label> lesson = screen.tutorial->getInChildren<ui::Label>())
+        way.keepClearOf.push_back(lesson->object().get<ui::Box>());
 
     player.joystick = screen.joystick;
     player.touchPad = screen.touchPad;
@@ -185,12 +204,12 @@ WinScreen& addWin(ui::Parent hud) {
 
 }  // namespace
 
-UIManager& addScreens(GameManager& game, PlayerManager& player) {
+UIManager& addScreens(GameManager& game, PlayerManager& player, WayTrail& trail) {
     auto& hud = ui::canvas(game, "Screens");
     auto& manager = hud.object().add<UIManager>();
     manager.canvas = hud;
     manager.adAudioPlace = shell::audioAdPlace(hud);
-    manager.screens = {addIngame(hud, player), addLose(hud), addWin(hud)};
+    manager.screens = {addIngame(hud, player, trail), addLose(hud), addWin(hud)};
     for (const Ref<Screen>& screen : manager.screens) screen->object().setActive(false);
     return manager;
 }
