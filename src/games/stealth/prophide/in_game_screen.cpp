@@ -153,8 +153,19 @@ void InGameScreen::showSeekProgress(int bodiesBeforePlayer) {
     }
 }
 
+void InGameScreen::endSeek(Ref<Object> next) {
+    isSeekEnding_ = true;
+    afterSeek_ = next;
+}
+
 void InGameScreen::stepSeekCount() {
     seekStepWait_ -= Time::delta();
+    if (isSeekEnding_ && shownBodiesLeft_ <= 0 && seekStepWait_ <= 0) {
+        isSeekEnding_ = false;
+        seekingNotice->setActive(false);
+        if (afterSeek_) afterSeek_->setActive(true);
+        return;
+    }
     if (shownBodiesLeft_ < 0 || shownBodiesLeft_ == bodiesLeft_ || seekStepWait_ > 0) return;
     showSeekCount(shownBodiesLeft_ > bodiesLeft_ ? shownBodiesLeft_ - 1 : bodiesLeft_);
     // Each body gone swells the strip, so that a catch is seen on it as well as in the room.

@@ -57,6 +57,10 @@ public:
     /// walks to among them, and again once it has let one pass or grabbed it. The strip counts down to it one step at
     /// a time.
     void showSeekProgress(int bodiesBeforePlayer);
+    /// The seek is over: once the strip has counted down to the player, the seeking notice gives way to `next`, if any.
+    /// Bodies checked in the moment before the player's turn are thus each seen to go, where the notice went with the
+    /// count still standing at them.
+    void endSeek(Ref<Object> next);
     void showWhyCaught(ZoneState belongsIn);
     /// Shows the hint to end the hide.
     void showEndHideLesson();
@@ -74,6 +78,8 @@ private:
     /// The count the strip shows, and the one it steps towards; none before the seek.
     int shownBodiesLeft_ = -1, bodiesLeft_ = -1;
     float seekStepWait_ = 0;
+    bool isSeekEnding_ = false;
+    Ref<Object> afterSeek_;
     float dragSeconds_ = 0;
 };
 

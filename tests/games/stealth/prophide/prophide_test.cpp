@@ -189,6 +189,28 @@ TEST_F(PropHide, BodiesCheckedAtOnceStillCountDownOneByOne) {
                                                "YOU'RE NEXT!"}));
 }
 
+// A newcomer saw 3 TO CHECK give way to PHEW... NOT FOUND! where the last bodies and the player stood together.
+TEST_F(PropHide, TheCountReachesThePlayerBeforeTheSeekSaysHowItEnded) {
+    open(kNormal);
+    startHiding();
+    play("tap end_hide");
+    // As if the dino checked three bodies and then passed the player, all in one frame.
+    inGame().showSeekProgress(3);
+    inGame().showSeekProgress(0);
+    inGame().endSeek(inGame().passedNotice);
+    std::vector<std::string> shown;
+    for (int step = 0; step < 40 && !inGame().passedNotice->isActive(); ++step) {
+        ASSERT_TRUE(inGame().seekingNotice->isActive());
+        const std::string text = inGame().seekingLeftText->text;
+        if (shown.empty() || shown.back() != text) shown.push_back(text);
+        play("wait 0.1");
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"3 TO CHECK, THEN YOU", "2 TO CHECK, THEN YOU", "1 TO CHECK, THEN YOU",
+                                               "YOU'RE NEXT!"}));
+    EXPECT_TRUE(inGame().passedNotice->isActive());
+    EXPECT_FALSE(inGame().seekingNotice->isActive()) << "the notices do not lie on each other";
+}
+
 // A newcomer saw the count stay as it was while the dino ate the ally it had counted.
 TEST_F(PropHide, AGrabbedAllyLeavesTheCountAtOnce) {
     open(kNormal);
