@@ -12,11 +12,20 @@ class DataManager;
 class PlayerController;
 
 /// Shows, each time it is shown, the picture of the player's item and the zone where that item belongs, so that a
-/// newcomer knows which sign to look for.
+/// newcomer knows which sign to look for; and turns green while the player stands there, so that a right place is
+/// seen before the seek and a wrong one by the plain reminder that stays.
 class ItemReminder : public Component {
 public:
     Ref<ui::Image> picture;
     Ref<ui::Label> line;
+    /// The pill behind the line.
+    Ref<ui::Image> backing;
+    struct Look {
+        Colour text, backing;
+    };
+    /// While the player stands where its item belongs, and anywhere else.
+    Look inPlace, elsewhere;
+    bool isInPlace = false;
     Ref<PlayerController> player;
     Ref<DataManager> data;
     /// The name on the signs of a kind of zone.
@@ -24,6 +33,9 @@ public:
 
 private:
     void onEnable() override;
+    void onFrame() override;
+    bool standsInPlace() const;
+    void showPlace();
 };
 
 }  // namespace funfair::prophide

@@ -702,6 +702,36 @@ TEST_P(Rooms, LandEveryClimbOutOfThePoolOnOpenFloor) {
     EXPECT_EQ(climbs, 4);
 }
 
+// A newcomer hid in the wrong place and in the right one alike with the same banner, and learnt which only at the end.
+TEST_F(PropHide, TheReminderTurnsGreenWhereTheToyBelongs) {
+    open(kNormal);
+    startHiding();
+    const Ref<ItemReminder> reminder = inGame().joystick->object().getInChildren<ItemReminder>();
+    ASSERT_TRUE(reminder && reminder->object().isActiveInTree());
+    const ZoneState kind = player().itemModel->zoneState;
+    const std::string name = inGame().zoneName(kind);
+    Ref<ZoneCollider> right, wrong;
+    for (const Ref<ZoneCollider>& zone : game().levelController->itemMap->hidingZones) {
+        (zone->zoneState == kind ? right : wrong) = zone;
+    }
+    ASSERT_TRUE(right && wrong);
+    const struct {
+        Ref<ZoneCollider> zone;
+        std::string says;
+        bool green;
+    } stops[] = {{right, fmt::format("GOOD SPOT: {}!", name), true},
+                 {wrong, fmt::format("HIDE IN THE {}", name), false},
+                 {right, fmt::format("GOOD SPOT: {}!", name), true}};
+    const Colour plain = reminder->backing->colour;
+    EXPECT_EQ(reminder->line->text, fmt::format("HIDE IN THE {}", name));
+    for (const auto& stop : stops) {
+        player().object().setPosition(stop.zone->landingPoint->position());
+        play("wait 0.2");
+        EXPECT_EQ(reminder->line->text, stop.says);
+        EXPECT_EQ(reminder->backing->colour != plain, stop.green) << stop.says;
+    }
+}
+
 TEST_F(PropHide, TheFirstTwoWinsFinishTheTutorial) {
     open(kFirstTutorial);
     play("pilot 90");

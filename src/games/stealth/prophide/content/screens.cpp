@@ -125,6 +125,9 @@ void addReminder(ui::Parent stick, PlayerController& player, DataManager& data) 
     auto& pill = ui::panel(stick, ui::bottom({0, 540}, {720, 110}), palette::ink.withAlpha(0.6f),
                            {.radius = ui::kRound, .outline = 3, .outlineColour = palette::white.withAlpha(0.45f)});
     auto& reminder = pill.object().add<ItemReminder>();
+    reminder.backing = pill;
+    reminder.elsewhere = {palette::sun, pill.colour};
+    reminder.inPlace = {palette::white, palette::leaf};
     ui::panel(pill, ui::left({55, 0}, {96, 96}), palette::white.withAlpha(0.9f), {.radius = ui::kRound});
     reminder.picture = ui::picture(pill, Sprite(), ui::left({55, 0}, {96, 96}));
     reminder.line = kit::text(pill, "", ui::inset(110, 10, 24, 10), 56, palette::sun);
