@@ -113,6 +113,22 @@ TEST_F(PropHide, APlayerOutOfSightDuringTheSeekGetsAnArrowAtTheEdge) {
         if (isOut && player().lessonUi->isActiveInTree()) {
             ++out;
             EXPECT_EQ(shown, 1) << "at " << step;
+            // A newcomer saw the arrow lie over YOU.
+            const TagOnScreen& tag = *player().lessonUi->getInChildren<TagOnScreen>();
+            const Camera& eye = *Camera::main();
+            const Vec3 across = eye.object().rotation() * axis::right * tag.halfWidth;
+            const Vec3 seen = eye.worldToViewport(tag.object().position());
+            const Vec2 word = Vec2(seen) * Screen::size();
+            const float half =
+                std::abs(eye.worldToViewport(tag.object().position() + across).x - seen.x) * Screen::size().x;
+            // The word is about half as high as it is wide.
+            const Rect wordRect{word - Vec2(half, half / 2), word + Vec2(half, half / 2)};
+            for (const auto& arrow : markers->arrows) {
+                if (!arrow->object().isActiveInTree()) continue;
+                EXPECT_FALSE(seen.z > 0 && kit::overlaps(wordRect, arrow->screenRect()))
+                    << "at " << step << ": YOU " << word.x << " " << word.y << ", arrow " << arrow->screenRect().min.x
+                    << " " << arrow->screenRect().min.y;
+            }
         }
     }
     EXPECT_GT(out, 0) << "the player went out of sight";
