@@ -49,7 +49,13 @@ void InGameScreen::onFrame() {
         stopTime();
     }
     fill->fillAmount = hideSecondsLeft / kHideSeconds;
-    timeText->text = fmt::format("{}S", static_cast<int>(hideSecondsLeft));
+    const std::string shown = fmt::format("{}S", static_cast<int>(hideSecondsLeft));
+    const bool isUrgent = hideSecondsLeft < kUrgentSeconds;
+    const ClockLook& look = isUrgent ? urgentClock : calmClock;
+    fill->colour = look.ring;
+    if (clockFace) clockFace->colour = look.face;
+    if (isUrgent && shown != timeText->text) tween::punchScale(*timeGroup, Vec3(0.18f), 0.35f);
+    timeText->text = shown;
 }
 
 std::optional<Vec3> InGameScreen::hidingPlace() const {

@@ -25,6 +25,15 @@ public:
     Ref<Object> timeGroup;
     Ref<ui::Image> fill;
     Ref<ui::Label> timeText;
+    /// The clock's face. In its last seconds the clock turns from calm to urgent and beats once a second, where the
+    /// emptying ring left only the dark face.
+    Ref<ui::Image> clockFace;
+    /// From 5S down.
+    static constexpr float kUrgentSeconds = 6;
+    struct ClockLook {
+        Colour ring, face;
+    };
+    ClockLook calmClock, urgentClock;
     float hideSecondsLeft = kHideSeconds;
     Ref<Object> recording;
     /// Hints: the boss's laugh, the tap to end the hide, and its backdrop.

@@ -748,6 +748,24 @@ TEST_F(PropHide, TheReminderTurnsGreenWhereTheToyBelongs) {
     }
 }
 
+// A newcomer saw the clock's last seconds only turn dark as its ring emptied.
+TEST_F(PropHide, TheClocksLastSecondsTurnRedAndBeat) {
+    open(kNormal);
+    startHiding();
+    play("wait 20");
+    EXPECT_EQ(inGame().fill->colour, inGame().calmClock.ring);
+    play(fmt::format("wait {}", InGameScreen::kHideSeconds - 20.5f - InGameScreen::kUrgentSeconds));
+    float largest = 0;
+    for (int step = 0; step < 20; ++step) {
+        play("wait 0.05");
+        largest = std::max(largest, inGame().timeGroup->localScale().x);
+    }
+    EXPECT_EQ(inGame().fill->colour, inGame().urgentClock.ring);
+    EXPECT_EQ(inGame().clockFace->colour, inGame().urgentClock.face);
+    EXPECT_NE(inGame().urgentClock.ring, inGame().calmClock.ring);
+    EXPECT_GT(largest, 1.05f) << "it beats as each second goes";
+}
+
 TEST_F(PropHide, TheFirstTwoWinsFinishTheTutorial) {
     open(kFirstTutorial);
     play("pilot 90");

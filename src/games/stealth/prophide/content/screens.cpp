@@ -147,6 +147,10 @@ void addInGame(UIController& screens, ui::Parent hud, PlayerController& player, 
     screen.timeGroup = clock.object();
     ui::panel(clock, ui::fill(), palette::ink.withAlpha(0.55f), {.radius = 110});
     screen.fill = kit::ringBar(clock, ui::fill(), palette::sun);
+    // The disc inside the ring, behind the seconds.
+    screen.clockFace = screen.fill->object().child(0).get<ui::Image>();
+    screen.calmClock = {palette::sun, screen.clockFace->colour};
+    screen.urgentClock = {palette::coral, Colour::hex(0xc0262d)};
     screen.timeText = kit::text(clock, "30", ui::fill(), 76);
     // On a strip of its own, since a zone's sign may stand behind it.
     kit::notice(clock, "HIDE!", ui::bottom({0, -50}, {200, 70}));
