@@ -26,6 +26,11 @@ public:
     /// While the player stands where its item belongs, and anywhere else.
     Look inPlace, elsewhere;
     bool isInPlace = false;
+    /// The lowest that its bottom edge comes on the screen, in virtual pixels, when it makes way for the player's toy:
+    /// above what stands below it.
+    float lowest = 0;
+    /// Above the toy, when it cannot go below: where the YOU tag stands over it.
+    Ref<Object> overToy;
     Ref<PlayerController> player;
     Ref<DataManager> data;
     /// The name on the signs of a kind of zone.
@@ -34,8 +39,12 @@ public:
 private:
     void onEnable() override;
     void onFrame() override;
+    /// It stands under the player, and moves down, or else up over YOU, to keep clear of the toy on the screen.
+    void onLateFrame() override;
     bool standsInPlace() const;
     void showPlace();
+
+    std::optional<Vec2> restAt_;
 };
 
 }  // namespace funfair::prophide

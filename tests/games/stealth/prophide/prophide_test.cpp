@@ -766,6 +766,35 @@ TEST_F(PropHide, TheClocksLastSecondsTurnRedAndBeat) {
     EXPECT_GT(largest, 1.05f) << "it beats as each second goes";
 }
 
+// A newcomer found HIDE IN THE ... lying over their own toy where the camera held it low on the screen.
+TEST_P(Rooms, TheReminderKeepsClearOfThePlayersToy) {
+    open(GetParam());
+    startHiding();
+    const Ref<ItemReminder> reminder = inGame().joystick->object().getInChildren<ItemReminder>();
+    ASSERT_TRUE(reminder);
+    const auto& zones = game().levelController->itemMap->hidingZones;
+    std::vector<Vec3> stands{Vec3(0, 0, -3.5f), Vec3(-20, 0, -3), Vec3(20, 0, 42)};
+    for (const Ref<ZoneCollider>& zone : zones) {
+        if (!zone->isOnJump) stands.push_back(zone->object().position());
+    }
+    int checked = 0;
+    for (const Vec3& at : stands) {
+        player().object().setPosition(at);
+        play("wait 1.5");
+        const Camera& eye = *Camera::main();
+        const Vec3 feet = eye.worldToViewport(at), head = eye.worldToViewport(at + Vec3(0, 1, 0));
+        if (feet.z <= 0 || feet.y < 0 || feet.y > 1) continue;
+        ++checked;
+        const Vec2 low = Vec2(feet) * Screen::size(), high = Vec2(head) * Screen::size();
+        const Rect toy{{low.x - 40, low.y}, {low.x + 40, high.y}};
+        const Rect pill = reminder->object().get<ui::Box>()->screenRect();
+        EXPECT_FALSE(kit::overlaps(pill, toy)) << "at " << at.x << " " << at.z << ": toy from " << low.y << " to "
+                                               << high.y << ", pill from " << pill.min.y << " to " << pill.max.y;
+        EXPECT_GE(pill.min.y, reminder->lowest - 1) << "over I'M HIDDEN!";
+    }
+    EXPECT_GT(checked, 3);
+}
+
 TEST_F(PropHide, TheFirstTwoWinsFinishTheTutorial) {
     open(kFirstTutorial);
     play("pilot 90");

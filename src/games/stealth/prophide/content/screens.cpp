@@ -4,6 +4,7 @@
 #include "games/stealth/prophide/item_reminder.h"
 #include "games/stealth/prophide/menu_screen.h"
 #include "games/stealth/prophide/spin_item.h"
+#include "games/stealth/prophide/tag_on_screen.h"
 #include "kit/widgets/edge_markers.h"
 #include "kit/widgets/widgets.h"
 #include "shell/content/audio_ad_place.h"
@@ -128,6 +129,9 @@ void addReminder(ui::Parent stick, PlayerController& player, DataManager& data) 
     reminder.backing = pill;
     reminder.elsewhere = {palette::sun, pill.colour};
     reminder.inPlace = {palette::white, palette::leaf};
+    // Above I'M HIDDEN! and its line.
+    reminder.lowest = 360;
+    if (const auto you = player.lessonUi->getInChildren<TagOnScreen>()) reminder.overToy = you->object();
     ui::panel(pill, ui::left({55, 0}, {96, 96}), palette::white.withAlpha(0.9f), {.radius = ui::kRound});
     reminder.picture = ui::picture(pill, Sprite(), ui::left({55, 0}, {96, 96}));
     reminder.line = kit::text(pill, "", ui::inset(110, 10, 24, 10), 56, palette::sun);
