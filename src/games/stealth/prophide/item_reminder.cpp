@@ -74,7 +74,7 @@ void ItemReminder::showPlace() {
     const std::string zone = zoneName(player->itemModel->zoneState);
     line->text = isInPlace ? fmt::format("GOOD SPOT: {}!", zone) : fmt::format("HIDE IN THE {}", zone);
     const Look& look = isInPlace ? inPlace : elsewhere;
-    line->style.colour = look.text;
+    line->colour = look.text;
     if (backing) backing->colour = look.backing;
 }
 

@@ -291,6 +291,8 @@ TEST_F(PropHide, TheStartHandTapsThePlayer) {
     const float fromPlayer = away(player().object());
     for (const auto& ally : allies()) EXPECT_LT(fromPlayer, away(ally->object()));
     EXPECT_LT(fromPlayer, 120);
+    // A later newcomer found the glove over the toy that it pointed at.
+    EXPECT_GT(fromPlayer, 60) << "at the toy's edge";
 }
 
 // A newcomer who walked along the first lesson's dotted line got stuck on the toy box that it ran through.
@@ -793,6 +795,32 @@ TEST_P(Rooms, TheReminderKeepsClearOfThePlayersToy) {
         EXPECT_GE(pill.min.y, reminder->lowest - 1) << "over I'M HIDDEN!";
     }
     EXPECT_GT(checked, 3);
+}
+
+// A newcomer found the hide's clock and its HIDE! over the room's signs.
+TEST_P(Rooms, TheClockKeepsClearOfTheSigns) {
+    open(GetParam());
+    startHiding();
+    const auto signs = game().levelController->itemMap->object().getAllInChildren<SignBoard>();
+    std::vector<Vec3> stands{Vec3(0), Vec3(-20, 0, -3), Vec3(20, 0, 42), Vec3(-15, 0, 30)};
+    for (const Ref<ZoneCollider>& zone : game().levelController->itemMap->hidingZones) {
+        if (!zone->isOnJump) stands.push_back(zone->object().position());
+    }
+    for (const Vec3& at : stands) {
+        player().object().setPosition(at);
+        play("wait 1.5");
+        std::vector<Rect> clock;
+        for (const Ref<ui::Box>& part : inGame().timeGroup->getAllInChildren<ui::Box>()) {
+            clock.push_back(part->screenRect());
+        }
+        for (const Ref<SignBoard>& sign : signs) {
+            if (!sign->board->isActiveInTree() || sign->fade->alpha < 0.5f) continue;
+            const Rect board = sign->board->get<ui::Box>()->screenRect();
+            for (const Rect& part : clock) {
+                EXPECT_FALSE(kit::overlaps(part, board)) << "at " << at.x << " " << at.z;
+            }
+        }
+    }
 }
 
 TEST_F(PropHide, TheFirstTwoWinsFinishTheTutorial) {

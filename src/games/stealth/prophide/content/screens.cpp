@@ -9,9 +9,16 @@
 #include "kit/widgets/widgets.h"
 #include "shell/content/audio_ad_place.h"
 #include "shell/content/controls.h"
+#include "shell/root/shell_ui.h"
 
 namespace funfair::prophide {
 namespace {
+
+/// The shell's home button, which the headings slide clear of as they do of the room's signs.
+std::vector<Ref<ui::Box>> homeButton() {
+    if (ShellUi* shell = ShellUi::instance.get(); shell && shell->homeButton) return {shell->homeButton->box()};
+    return {};
+}
 
 constexpr int kOffers = 3;
 // Icons are stripHeight / (kIcons - 2) = 193 apart, so a window under 2 * (193 - kIconSize / 2) = 216 shows no
@@ -89,9 +96,10 @@ void addMenu(UIController& screens, ui::Parent hud) {
 
     // Touched anywhere to start the hide, under the rest.
     menu.eventTrigger = kit::blankButton(menu, "start_hiding", ui::fill());
-    // The hand taps the player's toy, which stands just under the line, rather than the floor among the others.
+    // The hand taps the player's toy, which stands just under the line, rather than the floor among the others: at
+    // its lower right edge, so that the glove does not cover it.
     const kit::HintOptions tap{
-        .place = ui::bottom({0, 860}), .hidesOnTouch = false, .handPlace = ui::bottom({0, kPlayerInMenuHeight})};
+        .place = ui::bottom({0, 860}), .hidesOnTouch = false, .handPlace = ui::bottom({70, kPlayerInMenuHeight - 60})};
     menu.lessonHand = kit::hint(menu.eventTrigger, "TAP TO START HIDING", tap).object().parent();
 
     menu.playOverOffers = {0, 390};
@@ -114,7 +122,9 @@ void addMenu(UIController& screens, ui::Parent hud) {
     for (const Skin& skin : skins()) menu.skinSprites.push_back(text::emoji(skin.emoji));
 
     // In the top band, beside the home button: clear of the toys walking in, and above the zones' signs.
-    menu.finder = kit::notice(menu, "HERE COME THE TOYS...", ui::top({-30, -100}, {640, 100})).object().parent();
+    auto& heading = *kit::notice(menu, "HERE COME THE TOYS...", ui::top({-30, -100}, {640, 100})).object().parent();
+    menu.finder = heading;
+    keepClearOfSigns(*heading.get<ui::Box>(), homeButton());
     // Nothing answers a touch until the toys are in: this is a wait, and it says so.
     kit::pulse(kit::text(*menu.finder, "GET READY!", ui::bottom({30, -70}, {640, 80}), 64, palette::sun));
     addSpin(menu);
@@ -149,6 +159,7 @@ void addInGame(UIController& screens, ui::Parent hud, PlayerController& player, 
 
     auto& clock = ui::box(screen, "Time", ui::top({0, -260}, {220, 220}));
     screen.timeGroup = clock.object();
+    keepClearOfSigns(clock, homeButton());
     ui::panel(clock, ui::fill(), palette::ink.withAlpha(0.55f), {.radius = 110});
     screen.fill = kit::ringBar(clock, ui::fill(), palette::sun);
     // The disc inside the ring, behind the seconds.
