@@ -610,7 +610,7 @@ TEST_F(PropHide, TheLessonsLockedReelsAreVeiledAndOfferNothing) {
     play("tap play; wait 14");
     EXPECT_THAT(texts(), testing::Not(Contains("FREE WITH AD")));
     EXPECT_FALSE(spin().coinGroup->isActive()) << "its pill goes with its word";
-    EXPECT_THAT(texts(), Contains("AFTER THE\nLESSON"));
+    EXPECT_THAT(texts(), Contains("OPENS NEXT\nLEVEL"));
     EXPECT_THAT(spin().lessonVeils, Each(testing::Truly([](const Ref<Object>& veil) { return veil->isActive(); })));
 }
 

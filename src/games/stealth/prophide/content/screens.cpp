@@ -70,7 +70,7 @@ void addSpin(MenuScreen& menu) {
         auto& veil = ui::box(root, "LessonLock", ui::centre({x, 40}, {kReelWidth, 360}));
         ui::panel(veil, ui::centre({0, 60}, {kReelWidth, kReelWindow}), palette::violet.withAlpha(0.6f),
                   {.radius = 40});
-        kit::text(veil, "AFTER THE\nLESSON", ui::centre({0, -130}, {kReelWidth, 100}), 38, palette::cream);
+        kit::text(veil, "OPENS NEXT\nLEVEL", ui::centre({0, -130}, {kReelWidth, 100}), 38, palette::cream);
         veil.object().setActive(false);
         spin.lessonVeils.push_back(veil.object());
     }
