@@ -25,6 +25,7 @@ constexpr int kOffers = 3;
 // neighbour.
 constexpr float kReelWidth = 230, kReelWindow = 210;
 constexpr float kIconSize = 170;
+constexpr float kReelFade = 36;
 /// How high the middle of the player's toy stands on the screen while the menu's camera frames the start.
 constexpr float kPlayerInMenuHeight = 770;
 
@@ -40,6 +41,11 @@ ui::Box& addReel(ui::Parent parent, float x, std::string name, kit::Role role, s
     auto& window = kit::well(parent, ui::centre({x, 100}, {kReelWidth, kReelWindow}), palette::cream);
     window.object().get<ui::Box>()->clips = true;
     auto& strip = ui::box(window, "Strip", ui::centre({0, 0}, {kReelWidth, kIconSize}));
+    // The rolling icons fade into the card at its top and bottom, where they were cut off flat at its edges and
+    // seemed to stick out of it.
+    const Colour clear = palette::cream.withAlpha(0);
+    ui::panel(window, ui::topBand(kReelFade), palette::cream, {.bottomColour = clear});
+    ui::panel(window, ui::bottomBand(kReelFade), clear, {.bottomColour = palette::cream});
     button = kit::button(parent, std::move(name), std::move(caption), ui::centre({x, -100}, {kReelWidth, 120}), role);
     return strip;
 }
