@@ -12,6 +12,12 @@ constexpr float kFade = 0.1f;
 constexpr int kRangedModels = 5;
 constexpr float kStrikeSeconds = 0.5f;
 constexpr float kTurnSeconds = 0.2f;
+/// Degrees within which a patrol keeps the turn it has begun.
+constexpr float kSameWay = 0.5f;
+/// A bitten guard's body lies this long, and sinks this deep into the floor over the last of it.
+constexpr float kBodySeconds = 2;
+constexpr float kSinkSeconds = 0.6f;
+constexpr float kSinkDepth = 0.9f;
 /// The shot leaves the blaster at this height and meets the player's chest; it is seen this long once fired.
 constexpr float kBlasterHeight = 1.5f;
 constexpr float kChestHeight = 1.1f;
@@ -149,10 +155,15 @@ void Guard::patrolStep() {
     const Vec3 to = goal - here;
     const float step = speed * Time::delta();
     object().setPosition(glm::length(to) <= step ? goal : here + glm::normalize(to) * step);
-    if (maths::flatDistance(goal, here) > 0.0001f) {
-        turning_.kill();
-        turning_ = tween::rotate(object(), {0, glm::degrees(std::atan2(to.x, to.z)), 0}, kTurnSeconds);
-    }
+    if (maths::flatDistance(goal, here) <= 0.0001f) return;
+    // A tween made in this frame has not yet moved, so one started anew every frame would never turn the guard, and
+    // it would walk one way with its cone pointing another: the turn starts again only when the way changes.
+    const float yaw = glm::degrees(std::atan2(to.x, to.z));
+    const bool isTurningThatWay = turning_.isRunning() && std::abs(yaw - turningTo_) < kSameWay;
+    if (isTurningThatWay || std::abs(maths::deltaAngle(maths::yawOf(object().forward()), yaw)) < kSameWay) return;
+    turning_.kill();
+    turningTo_ = yaw;
+    turning_ = tween::rotate(object(), {0, yaw, 0}, kTurnSeconds);
 }
 
 void Guard::advancePoint() {
@@ -180,7 +191,10 @@ void Guard::die() {
     if (awareRegion) awareRegion->setActive(false);
     AudioController::instance->playOneShot("Enemydeath", 1);
     target->shakeCamera();
-    after(2, [this] { hideModel(); });
+    // Once down, the body sinks into the floor before it is gone, so that it reads as out of the way.
+    if (model_)
+        tween::moveLocalY(*model_, -kSinkDepth, kSinkSeconds).delay(kBodySeconds - kSinkSeconds).ease(Ease::InQuad);
+    after(kBodySeconds, [this] { hideModel(); });
 }
 
 void Guard::hideModel() {

@@ -84,6 +84,8 @@ private:
     Ref<Object> model_;
     Task running_, striking_;
     Tween turning_;
+    /// The yaw that `turning_` turns to.
+    float turningTo_ = 0;
 };
 
 }  // namespace funfair::escape

@@ -30,6 +30,10 @@ constexpr float kReachStandOff = 0.3f;
 constexpr float kKnockBack = 1.2f;
 constexpr float kKnockBackSeconds = 0.25f;
 constexpr float kGuardRadius = 0.5f;
+/// A fallen guard lies this far back from where it stood.
+constexpr float kBodyLength = 2;
+/// A guard that stood further than this off the player's way falls straight to that side.
+constexpr float kThrowAside = 0.05f;
 /// How quickly the camera's rig follows the middle of the map, per second.
 constexpr float kCameraFollowRate = 4;
 /// How quickly it turns to the guard that strikes: most of the way within the strike's half second.
@@ -88,9 +92,11 @@ void PlayerController::frameView() {
     Object& rig = *camera->parent();
     if (rig.parent() != object()) return;
     const Vec3 at = rig.localPosition();
-    if (striker_) {
-        // Half way to the guard that strikes, so that both stand in the frame.
-        const Vec3 wanted = maths::flat(striker_->position() - object().position()) * 0.5f;
+    // Half way to the guard that strikes, or else to the one whose cone fills on the player, so that the player sees
+    // who has seen them.
+    const Ref<Object> watcher = striker_ ? striker_ : nearestWatcher();
+    if (watcher) {
+        const Vec3 wanted = maths::flat(watcher->position() - object().position()) * 0.5f;
         const float follow = 1 - std::exp(-kStrikeFollowRate * Time::delta());
         rig.setLocalPosition({at.x + (wanted.x - at.x) * follow, at.y, at.z + (wanted.z - at.z) * follow});
         return;
@@ -99,6 +105,20 @@ void PlayerController::frameView() {
     const float wanted = (middle - object().position().x) * cameraPull;
     const float follow = 1 - std::exp(-kCameraFollowRate * Time::delta());
     rig.setLocalPosition({at.x + (wanted - at.x) * follow, at.y, at.z * (1 - follow)});
+}
+
+Ref<Object> PlayerController::nearestWatcher() const {
+    Ref<Object> nearest;
+    float best = std::numeric_limits<float>::max();
+    for (const Ref<Guard>& guard : manager->guards) {
+        if (!guard || guard->isDead || !guard->isDetected) continue;
+        const float apart = maths::flatDistance(guard->object().position(), object().position());
+        if (apart < best) {
+            best = apart;
+            nearest = guard->object();
+        }
+    }
+    return nearest;
 }
 
 void PlayerController::debugKeys() {
@@ -158,20 +178,42 @@ void PlayerController::landBite() {
         // Thrown back the way the bite came from, with a snap of teeth where it was bitten.
         Object& bitten = enemy->object();
         const Vec3 way = maths::flat(bitten.position() - here);
-        const Vec3 away = glm::length(way) > 0.0001f ? glm::normalize(way) : bitten.forward() * -1.0f;
+        const Vec3 back = glm::length(way) > 0.0001f ? glm::normalize(way) : bitten.forward() * -1.0f;
         if (biteMark) {
-            biteMark->object().setPosition(bitten.position() - away * 0.5f + Vec3(0, 1.2f, 0));
+            biteMark->object().setPosition(bitten.position() - back * 0.5f + Vec3(0, 1.2f, 0));
             biteMark->play();
         }
         // Short of any wall or hedge behind it, so that it falls in the open rather than into the scenery.
-        float throwLength = kKnockBack;
-        if (const auto wall = physics::sphereCast({bitten.position() + axis::up, away}, kGuardRadius, kKnockBack,
-                                                  QueryFilter(enemy->wallLayer).solidOnly())) {
-            throwLength = std::max(wall->distance - 0.1f, 0.0f);
+        const auto roomTowards = [&](Vec3 direction) {
+            const float most = kKnockBack + kBodyLength;
+            const auto wall = physics::sphereCast({bitten.position() + axis::up, direction}, kGuardRadius, most,
+                                                  QueryFilter(enemy->wallLayer).solidOnly());
+            return wall ? wall->distance : most;
+        };
+        Vec3 away = throwWay(back);
+        float room = roomTowards(away);
+        // With no room for its body there, it falls the other way.
+        if (room < kKnockBack + kBodyLength && roomTowards(-away) > room) {
+            away = -away;
+            room = roomTowards(away);
         }
+        // It falls on its back, so it turns its back to the way it is thrown, and its body lies out that way too.
+        bitten.setRotation(maths::lookRotation(-away));
+        const float throwLength = std::clamp(room - kBodyLength - 0.1f, 0.0f, kKnockBack);
         tween::move(bitten, bitten.position() + away * throwLength, kKnockBackSeconds).ease(Ease::OutQuad);
         return;
     }
+}
+
+Vec3 PlayerController::throwWay(Vec3 back) const {
+    const Vec3 heading(playerInput ? playerInput->xDirection : 0, 0, playerInput ? playerInput->zDirection : 0);
+    if (glm::length(heading) < 0.1f) return back;
+    // A player who walks on at the guard would walk over its body: it falls to the side of the player's way, on the
+    // side where it stood, so that the way on is clear to see.
+    const Vec3 ahead = glm::normalize(heading);
+    const Vec3 aside = back - ahead * glm::dot(back, ahead);
+    if (glm::length(aside) > kThrowAside) return glm::normalize(aside);
+    return Vec3(ahead.z, 0, -ahead.x);
 }
 
 void PlayerAnimator::playSound() {

@@ -85,7 +85,11 @@ private:
     void bite();
     void debugKeys();
     void frameView();
+    /// The nearest living guard whose gauge fills on the player, if any.
+    Ref<Object> nearestWatcher() const;
     Routine lunge(Ref<Guard> guard);
+    /// The way a bitten guard is thrown: back the way the bite came, or, while the player walks, off its way.
+    Vec3 throwWay(Vec3 back) const;
     Routine revive();
     Routine lose(Loss cause);
     const LossWords& wordsOf(Loss cause) const;

@@ -3,6 +3,15 @@
 #include "engine/physics/collider.h"
 
 namespace funfair::escape {
+namespace {
+
+/// The spikes' warning swells to this and back, this fast.
+constexpr float kThrob = 1.12f;
+constexpr float kThrobSeconds = 0.12f;
+/// How long before the spikes start up the warning comes on.
+constexpr float kWarningLead = 0.3f;
+
+}  // namespace
 
 void BearTrap::onTriggerEnter(Collider& /*other*/) {
     tween::rotateLocal(object(), {170, 0, 0}, 0.1f);
@@ -71,10 +80,25 @@ void SpikeBall::onFirstFrame() {
 
 void SpikeStatic::lower() {
     tween::moveLocalY(object(), -2, speed).delay(delay).onComplete({this, &SpikeStatic::raise});
+    // The points are under the floor by then, and the warning stays on until they are up again.
+    if (warning) after(std::max(delay + speed - kWarningLead, 0.0f), [this] { warn(); });
+}
+
+void SpikeStatic::warn() {
+    warning->setActive(true);
+    warning->setLocalScale(Vec3(1));
+    throbbing_.kill();
+    throbbing_ = tween::scale(*warning, kThrob, kThrobSeconds).loops(-1, Loop::BackAndForth);
 }
 
 void SpikeStatic::raise() {
-    tween::moveLocalY(object(), 0, speed).onComplete({this, &SpikeStatic::lower});
+    tween::moveLocalY(object(), 0, speed).onComplete({this, &SpikeStatic::risen});
+}
+
+void SpikeStatic::risen() {
+    throbbing_.kill();
+    if (warning) warning->setActive(false);
+    lower();
 }
 
 void RotateTrap::onFrame() {

@@ -83,13 +83,20 @@ public:
     float speed = 0.5f;
     float delay = 1;
     bool isStatic = false;
+    /// Shown, throbbing, from a moment before the spikes start up until they are up, so that their rise is seen
+    /// coming while their points are still under the floor.
+    Ref<Object> warning;
 
 private:
     void onFirstFrame() override {
+        if (warning) warning->setActive(false);
         if (!isStatic) lower();
     }
     void lower();
+    void warn();
     void raise();
+    void risen();
+    Tween throbbing_;
 };
 
 /// Turns about one of its own axes (1 x, 2 y, 3 z); with `isReversed`, it swings between about 2 and 180 degrees.

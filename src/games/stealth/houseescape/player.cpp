@@ -95,6 +95,12 @@ void PlayerManager::interact() {
     if (hidingIn) hideControl->setText("GET OUT");
     lookingAt = {};
 
+    // A press does what its button showed when it was pressed.
+    if (isUsePressed && useShownFor) {
+        useShownFor->useBy(this);
+        isUsePressed = false;
+    }
+    useShownFor = {};
     if (heldItem) {
         pickUpControl->setText("DROP");
         pickUpControl->setActive(true);
@@ -132,6 +138,7 @@ void PlayerManager::interact() {
         } else if (const Ref<Door> door = thing->object().get<Door>()) {
             useControl->setText(door->isOpen ? "SHUT" : "OPEN");
             useControl->setActive(true);
+            useShownFor = thing;
             if (isUsePressed) thing->useBy(this);
         }
     } else if (const Ref<Item> item = met.getInParents<Item>(); item && !item->isHeld()) {
@@ -175,6 +182,7 @@ void PlayerManager::resetPlayer(Vec3 position) {
     dropItem();
     heldItem = {};
     hidingIn = {};
+    useShownFor = {};
     joystick->reset();
     touchPad->resetTouchPad();
     yawPivot->setLocalEuler({0, 0, 0});

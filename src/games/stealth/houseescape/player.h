@@ -84,6 +84,9 @@ public:
     Vec3 viewDirection() const;
     /// What the ray met in the last frame, if anything that answers it.
     Ref<Object> lookingAt;
+    /// The door whose button showed in the last frame: a press of it opens or shuts that door, even when the dot has
+    /// slipped off it since.
+    Ref<Usable> useShownFor;
     /// A thing to pick up, or a door, that the dot was on in the last frame, beyond reach.
     Ref<Object> seenAfar;
     /// How far the eye tells what the dot is on.

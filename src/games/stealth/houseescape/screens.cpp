@@ -129,11 +129,14 @@ void PlayScreen::initialize(UIManager& /*manager*/) {
 void PlayScreen::onLateFrame() {
     // After the player's step has chosen the buttons of this frame, so that none shows a frame in another's place.
     placeButtons();
+    // Over the waking, the ending or the catch, the view is not the player's to aim.
+    const PlayerManager* player = PlayerManager::instance.get();
+    dot->object().setActive(LevelLife::instance->isPlaying() && player && !player->isTurningBlocked);
 }
 
 void PlayScreen::placeButtons() {
-    const bool isOtherShown = interactButton->object().isActive() || hideButton->object().isActive();
-    pickUpButton->object().get<ui::Box>()->setAnchoredPosition(actionAt + Vec2(0, isOtherShown ? kDropRise : 0));
+    const bool isDropping = static_cast<bool>(PlayerManager::instance->heldItem);
+    pickUpButton->object().get<ui::Box>()->setAnchoredPosition(actionAt + Vec2(0, isDropping ? kDropRise : 0));
 }
 
 void PlayScreen::placeLine() {
@@ -248,9 +251,12 @@ std::pair<std::string_view, float> PlayScreen::threat() {
         !player.heldItem && flatDistance(key->object().position(), player.object().position()) < kKeyNear;
     if (!player.heldItem && player.seenAfar.get() == &key->object()) return {kKeyAfarLine, 0};
     if (isKeyNear && player.lookingAt.get() != &key->object()) return {kKeyLine, 0};
-    // The key comes first: with it in sight, a door under the dot is not what to walk up to.
+    // The key comes first: with it in sight, a door under the dot is not what to walk up to. In sight is the key as
+    // drawn, not the glow about it on the floor that may reach into a corner of the view.
+    const auto* shaped = dynamic_cast<const Key*>(key);
+    Object& drawn = shaped && shaped->shape ? *shaped->shape : key->object();
     if (eye && !player.heldItem && player.lookingAt.get() != &key->object() &&
-        isInSight(key->object(), key->object().position(), PlayerManager::kSightReach, player, *eye)) {
+        isInSight(drawn, key->object().position(), PlayerManager::kSightReach, player, *eye)) {
         return {kKeyAfarLine, 0};
     }
     if (player.seenAfar) {

@@ -61,7 +61,8 @@ public:
     static constexpr float kBeatSeconds = 0.8f;
     /// Nearer than this, a key that the eye misses is pointed out.
     static constexpr float kKeyNear = 1.8f;
-    /// How far the drop button rises over the action's place while another action shows there.
+    /// How far the drop button stands over the action's place, wherever the dot is, so that an action's button that
+    /// goes as the dot leaves its door or wardrobe never leaves the drop button under the finger.
     static constexpr float kDropRise = 250;
     static constexpr float kRoundTitleSeconds = 1.6f;
     static constexpr float kRoundTitleFade = 0.5f;
@@ -78,6 +79,8 @@ public:
     Ref<ui::Image> vignette;
     Ref<Narrator> narrator;
     Ref<Object> hud;
+    /// The dot in the middle, where the eye's ray goes; only while the player steers the view.
+    Ref<ui::Image> dot;
     Ref<Object> tutorial;
     /// A red edge round the view, strong while the stalker is near or about to come.
     Ref<ui::Group> danger;

@@ -2,10 +2,12 @@
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/render/environment.h"
+#include "engine/render/mesh_renderer.h"
 #include "games/stealth/escape/content/parts.h"
 #include "games/stealth/escape/guard.h"
 #include "games/stealth/escape/map_controller.h"
 #include "games/stealth/escape/player_controller.h"
+#include "games/stealth/escape/traps.h"
 #include "games/stealth/escape/ui_controller.h"
 #include "games/stealth/escape/view_cone.h"
 #include "journey_support/journey.h"
@@ -165,6 +167,39 @@ TEST_F(EscapeTest, AGuardThatSeesThePlayerFillsItsGaugeThenChasesAndCatchesIt) {
     EXPECT_THAT(journalNames("sound"), Contains(guard.isRanged ? "Shot" : "punch"));
 }
 
+// A patrol walked one way with its cone still pointing the way it had come.
+TEST_F(EscapeTest, APatrollingGuardAndItsConeFaceTheWayItWalks) {
+    open(2);
+    start();
+    putPlayerAside();
+    std::vector<Guard*> patrols;
+    for (const Ref<Guard>& guard : game().guards) {
+        if (guard->mode == GuardMode::Chase) patrols.push_back(&*guard);
+    }
+    ASSERT_FALSE(patrols.empty());
+    std::vector<Vec3> last, lastWay(patrols.size(), Vec3(0));
+    std::vector<int> steadySteps(patrols.size(), 0);
+    for (Guard* guard : patrols) last.push_back(guard->object().position());
+    int walked = 0;
+    // Long enough for each patrol to turn at both ends of its leg.
+    for (int step = 0; step < 160; ++step) {
+        play("wait 0.1");
+        for (std::size_t i = 0; i < patrols.size(); ++i) {
+            const Vec3 now = patrols[i]->object().position();
+            const Vec3 moved = maths::flat(now - last[i]);
+            last[i] = now;
+            const Vec3 way = glm::length(moved) > 0.05f ? glm::normalize(moved) : Vec3(0);
+            steadySteps[i] = glm::dot(way, lastWay[i]) > 0.99f ? steadySteps[i] + 1 : 0;
+            lastWay[i] = way;
+            // A few tenths into a straight leg, the turn of 0.2 s is done.
+            if (steadySteps[i] < 3) continue;
+            ++walked;
+            EXPECT_GT(glm::dot(way, maths::flat(patrols[i]->awareRegion->forward())), 0.98f) << "at " << step;
+        }
+    }
+    EXPECT_GT(walked, 200);
+}
+
 // Caught by a ranged guard several body lengths off and out of the frame, a newcomer saw no chase and no shot.
 TEST_F(EscapeTest, ARangedGuardsShotRunsBoldFromItToThePlayerWithBothInTheFrame) {
     int tried = 0;
@@ -236,6 +271,33 @@ TEST_F(EscapeTest, WhileAGuardSeesThePlayerTheScreenSaysSoAndHowToGetAway) {
     EXPECT_THAT(texts(), Not(Contains(kSeen))) << "out of its cone";
 }
 
+// The camera cropped the guard whose cone held the player: while a gauge fills, the frame holds that guard too.
+TEST_F(EscapeTest, WhileAGuardsConeFillsOnThePlayerTheFrameHoldsThatGuard) {
+    struct Case {
+        int level, guard;
+        /// Out in front of the guard, beyond the bite's reach and within its sight.
+        float ahead;
+    };
+    for (const Case& each : {Case{1, 1, 7.5f}, Case{2, 0, 6.5f}}) {
+        SCOPED_TRACE(each.level);
+        open(each.level);
+        start();
+        Guard& guard = *game().guards[each.guard];
+        player().object().setPosition(guard.object().position() + guard.object().forward() * each.ahead);
+        play("wait 0.7");
+        ASSERT_TRUE(guard.isDetected);
+        ASSERT_FALSE(player().isDead);
+        const Camera& camera = *Camera::main();
+        for (const float height : {0.0f, 2.0f}) {
+            const Vec3 seen = camera.worldToViewport(guard.object().position() + Vec3(0, height, 0));
+            EXPECT_GT(seen.x, 0.05f) << height;
+            EXPECT_LT(seen.x, 0.95f) << height;
+            EXPECT_GT(seen.y, 0.1f) << height;
+            EXPECT_LT(seen.y, 0.85f) << height << ", below the clock";
+        }
+    }
+}
+
 TEST_F(EscapeTest, TheBiteTakesTheFirstGuardInReachThatHasNotSeenThePlayer) {
     open();
     start();
@@ -280,6 +342,60 @@ TEST_F(EscapeTest, TheBiteLeansAndReachesToTheGuardAndThrowsItBackTheWayTheBiteC
     EXPECT_NEAR(glm::distance(player().figure->position(), player().object().position()), 0, 0.01f) << "back home";
 }
 
+TEST_F(EscapeTest, DebugSnag) {
+    open();
+    start();
+    Guard& guard = *game().guards.front();
+    const float reach = player().attackRange - 0.05f;
+    const Vec3 back = guard.object().position() - guard.object().forward() * reach;
+    player().object().setPosition(back);
+    play("wait 1.0");
+    ASSERT_TRUE(guard.isDead);
+    const Vec3 body = guard.object().position();
+    const Vec3 way = glm::normalize(maths::flat(body - back));
+    player().object().setPosition(body - way * 2.0f);
+    for (int i = 0; i < 40; ++i) {
+        const Vec3 before = player().object().position();
+        player().walk(way.x, way.z);
+        const Vec3 after = player().object().position();
+        fmt::print("{} moved {:.3f} at {:.2f} from body {:.2f}\n", i, glm::length(maths::flat(after - before)),
+                   glm::dot(after - body, way), glm::length(maths::flat(after - body)));
+        play("wait 0");
+    }
+}
+
+// A guard bitten by a player walking at it fell in the player's way, and the player walked over it.
+TEST_F(EscapeTest, AGuardBittenByAWalkingPlayerFallsOffItsWay) {
+    // One that faces the way the player comes, and one that faces across it, whose back was to the player's way.
+    for (const int index : {0, 1}) {
+        SCOPED_TRACE(index);
+        open();
+        start();
+        Guard& guard = *game().guards[index];
+        const Vec3 at = guard.object().position();
+        // Out of its sight below it, walking up the screen straight at it.
+        player().object().setPosition(at - Vec3(0, 0, 4));
+        play("press 0 540 500; move 0 540 560; move 0 540 700");
+        // It falls on its back: its body lies from where it stands to a figure's length behind it.
+        constexpr float kBodyLength = 2;
+        float nearest = 1e9f;
+        for (int step = 0; step < 30; ++step) {
+            play("wait 0.05");
+            if (!guard.isDead || step < 12) continue;
+            const Vec3 feet = maths::flat(guard.object().position());
+            const Vec3 head = feet - maths::flat(guard.object().forward()) * kBodyLength;
+            const Vec3 here = maths::flat(player().object().position());
+            const float along =
+                std::clamp(glm::dot(here - feet, head - feet) / (kBodyLength * kBodyLength), 0.0f, 1.0f);
+            nearest = std::min(nearest, glm::distance(here, feet + (head - feet) * along));
+        }
+        play("release 0");
+        ASSERT_TRUE(guard.isDead);
+        EXPECT_GT(player().object().position().z, at.z + 1) << "walked on past it";
+        EXPECT_GT(nearest, 1.1f) << "its body lies clear of the player's way";
+    }
+}
+
 // A guard bitten beside a hedge was thrown into it, only its feet showing.
 TEST_F(EscapeTest, ABittenGuardIsNotThrownIntoAWall) {
     open();
@@ -295,6 +411,9 @@ TEST_F(EscapeTest, ABittenGuardIsNotThrownIntoAWall) {
     play("wait 1.5");
     ASSERT_TRUE(guard.isDead);
     EXPECT_LT(glm::dot(guard.object().position() - at, ahead), 0.5f) << "stops short of the wall";
+    // It falls on its back: its body lies out a figure's length behind where it stands.
+    const Vec3 head = guard.object().position() - maths::flat(guard.object().forward()) * 2.0f;
+    EXPECT_LT(glm::dot(head - at, ahead), 0.5f) << "its body lies clear of the wall";
 }
 
 TEST_F(EscapeTest, TheViewConeStopsAtWallsAndDrawsOneRimPointARayWhereItSeesNone) {
@@ -542,6 +661,86 @@ TEST_F(EscapeTest, ATrapKillsWhereverItTouchesTheFigureAndNotAStepAway) {
         crusher->setActive(true);
         play("wait 0.02");
         EXPECT_EQ(player().isDead, kills);
+    }
+}
+
+// A spinning bar that pointed at the camera looked half as long as it hurts, and the sliding block's thin rail hid
+// how wide a strip it sweeps: each marks on the floor all that its deadly part reaches, and no more.
+TEST_F(EscapeTest, TheFloorMarksOfTheBarAndTheBlockCoverAllThatTheyHurt) {
+    open(3);
+    start();
+    putPlayerAside();
+    struct Case {
+        const char* trap;
+        const char* mark;
+    };
+    for (const Case& each : {Case{"Spinner", "Sweep"}, Case{"SliderRail", "Lane"}}) {
+        SCOPED_TRACE(each.trap);
+        const Ref<Object> trap = game().currentMap->findBelow(each.trap);
+        ASSERT_TRUE(trap);
+        const Bounds mark = trap->findBelow(each.mark)->get<MeshRenderer>()->bounds();
+        const Ref<Collider> deadly = trap->getInChildren<Collider>();
+        ASSERT_TRUE(deadly && deadly->object().hasTag("trap"));
+        Bounds reached;
+        for (int step = 0; step < 160; ++step) {
+            play("wait 0.05");
+            reached.include(deadly->bounds());
+        }
+        for (const int axis : {0, 2}) {
+            EXPECT_NEAR(mark.min[axis], reached.min[axis], 0.15f) << axis;
+            EXPECT_NEAR(mark.max[axis], reached.max[axis], 0.15f) << axis;
+        }
+    }
+}
+
+// Spikes rose with no warning: their plate throbs from before their points show until they are up.
+TEST_F(EscapeTest, SpikesGiveWarningBeforeTheirPointsComeUp) {
+    open(3);
+    start();
+    putPlayerAside();
+    std::vector<Ref<SpikeStatic>> pads;
+    for (const Ref<SpikeStatic>& pad : game().currentMap->getAllInChildren<SpikeStatic>()) pads.push_back(pad);
+    ASSERT_FALSE(pads.empty());
+    constexpr float kPointHeight = 0.9f;
+    constexpr float kStep = 0.02f;
+    std::vector<float> warnedFor(pads.size(), 0);
+    std::vector<bool> wasUp(pads.size(), true);
+    int rises = 0;
+    for (int step = 0; step < 400; ++step) {
+        play(fmt::format("wait {}", kStep));
+        for (std::size_t i = 0; i < pads.size(); ++i) {
+            const float y = pads[i]->object().localPosition().y;
+            warnedFor[i] = pads[i]->warning->isActive() ? warnedFor[i] + kStep : 0;
+            const bool isUp = y + kPointHeight > 0;
+            if (isUp && !wasUp[i]) {
+                ++rises;
+                EXPECT_GT(warnedFor[i], 0.45f) << "pad " << i << " at " << step;
+            }
+            if (y == 0) {
+                EXPECT_FALSE(pads[i]->warning->isActive()) << "pad " << i << " at " << step;
+            }
+            wasUp[i] = isUp;
+        }
+    }
+    EXPECT_GE(rises, 2);
+}
+
+// The hint's hand roamed the hedge below the floor: its fingertip roams the floor, at the player's feet.
+TEST_F(EscapeTest, TheHintsHandPointsAtTheFloorByThePlayer) {
+    for (const int level : {1, 2, 3}) {
+        SCOPED_TRACE(level);
+        open(level);
+        play("wait 1.5");
+        const Ref<ui::Box> hand = game().ui->hint->findBelow("Hand")->get<ui::Box>();
+        ASSERT_TRUE(hand);
+        // Its middle and the top of its roam, in front of the player's feet, so that the glove below it leaves the
+        // player in sight; on the narrowest map its sideways reach crosses the walls of the player's corridor.
+        for (const Vec2& reach : {Vec2(0), Vec2(0, 60)}) {
+            const Ray ray = Camera::main()->screenPointToRay(hand->toScreen(reach));
+            const auto hit = physics::raycast(ray, 100, QueryFilter().solidOnly());
+            ASSERT_TRUE(hit) << reach.y;
+            EXPECT_THAT(hit->collider->object().name, testing::AnyOf("Floor", "Player")) << reach.y;
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
+#include "games/stealth/houseescape/content/rooms.h"
 #include "games/stealth/houseescape/game.h"
 #include "games/stealth/houseescape/lights.h"
 #include "games/stealth/houseescape/player.h"
@@ -44,6 +45,11 @@ bool passesThrough(const navigation::Path& path, const Bounds& leaf) {
         }
     }
     return false;
+}
+
+/// How far apart two colours stand, 0 for the same and about 1.7 for black and white.
+float difference(Colour a, Colour b) {
+    return glm::length(Vec3(a.r - b.r, a.g - b.g, a.b - b.b));
 }
 
 class HouseEscape : public Journey {
@@ -256,8 +262,11 @@ TEST_F(HouseEscape, NoButtonOrLineStandsOverTheEndingOnceTheRoundIsWon) {
     // Lines enough to be still speaking at the end.
     UIManager::instance->findScreen<PlayScreen>(ScreenName::InGame)
         ->narrator->showLines(std::vector<std::string>(10, "I NEED TO GET OUT"));
+    const ui::Image& dot = *UIManager::instance->findScreen<PlayScreen>(ScreenName::InGame)->dot;
+    EXPECT_TRUE(dot.object().isActiveInTree()) << "the dot shows while the player aims";
     ASSERT_EQ(play("pilot 120")["result"].asText(), "win");
     play("wait 0.2");
+    EXPECT_FALSE(dot.object().isActiveInTree());
     EXPECT_FALSE(player().useControl->object().isActive());
     EXPECT_FALSE(player().pickUpControl->object().isActive());
     EXPECT_FALSE(player().hideControl->object().isActive());
@@ -320,6 +329,10 @@ TEST_F(HouseEscape, TheLampsBurnLowerAsTheStalkersComingNearsAndComeUpAgainOnceI
     play("wait 2");
     const float low = lights.strength();
     EXPECT_LT(low, quiet * 0.6f);
+    // Their pools go down with them, and their shades less far, so that a dark lamp is still seen for one.
+    EXPECT_NEAR(lights.lamplight.front()->colour.r, low, 0.01f);
+    EXPECT_GT(lights.shades.front()->colour.r, 0.4f);
+    EXPECT_GT(lights.shades.front()->colour.r, low);
 
     // Sent off again with the whole of a new time, the lamps come up.
     stalker.switchTo(*stalker.idleState);
@@ -421,6 +434,52 @@ TEST_F(HouseEscape, TheKeyUnderTheDotBeyondReachIsToldToBeWalkedUpTo) {
     lookFrom(1.5f);
     ASSERT_TRUE(player().pickUpControl->object().isActive());
     EXPECT_FALSE(screen.warningStrip->isActiveInTree());
+}
+
+// What the dot picks up is the key as drawn: its ring and its shaft's tip, from every side, and not the floor a
+// step beyond either end.
+TEST_F(HouseEscape, TheWholeDrawnKeyAndNoMoreAnswersTheDot) {
+    open();
+    Item& key = *house().mainKey;
+    auto* shaped = dynamic_cast<Key*>(&key);
+    ASSERT_TRUE(shaped && shaped->shape);
+    Bounds drawn;
+    for (const Ref<MeshRenderer>& part : shaped->shape->getAllInChildren<MeshRenderer>()) drawn.include(part->bounds());
+    ASSERT_FALSE(drawn.isEmpty());
+    const Vec3 size = drawn.size();
+    const Vec3 along = size.x > size.z ? Vec3(1, 0, 0) : Vec3(0, 0, 1);
+    const float half = glm::dot(size, along) / 2;
+    const Vec3 middle = drawn.centre();
+    const Vec3 start = house().startSpot->position();
+    const auto isPickedUpLookingAt = [&](Vec3 at, Vec3 from) {
+        player().object().setPosition(Vec3(from.x, start.y, from.z));
+        // The eye stands off what it faces, so the aim is taken again from where it then stands.
+        for (int aim = 0; aim < 3; ++aim) {
+            play("wait 0.2");
+            const Vec3 to = at - player().eyeCamera->position();
+            player().lookAngles = {glm::degrees(std::atan2(-to.y, glm::length(maths::flat(to)))),
+                                   glm::degrees(std::atan2(to.x, to.z)), 0};
+        }
+        play("wait 0.2");
+        return player().pickUpControl->object().isActive() && player().pickUpControl->text->text == "PICK UP";
+    };
+    // From a little over an arm's length off, where the body stands clear of the key and never nudges it.
+    const auto standingOff = [&](Vec3 at, float side) {
+        const Vec3 way = glm::angleAxis(glm::radians(side), Vec3(0, 1, 0)) * along;
+        const float clear = std::max(1.4f, 1.2f - glm::dot(at - middle, way));
+        return at + way * clear;
+    };
+    const Vec3 lying = key.object().position();
+    for (const float end : {-1.0f, 1.0f}) {
+        const Vec3 tip = middle + along * end * (half - 0.03f);
+        const Vec3 beyond = middle + along * end * (half + 0.5f) - Vec3(0, size.y / 2, 0);
+        for (const float side : {0.0f, 90.0f, 180.0f, 270.0f}) {
+            EXPECT_TRUE(isPickedUpLookingAt(tip, standingOff(tip, side))) << "end " << end << ", from " << side;
+            EXPECT_FALSE(isPickedUpLookingAt(beyond, standingOff(beyond, side)))
+                << "beyond end " << end << ", from " << side;
+        }
+    }
+    ASSERT_LT(glm::distance(key.object().position(), lying), 0.01f) << "the key lay still";
 }
 
 // Near the key, with the dot just above it, the line that says to put the dot on it stands clear of the key.
@@ -689,6 +748,32 @@ TEST_F(HouseEscape, EveryActionComesUpInOnePlaceAndDroppingStandsClearOfIt) {
     EXPECT_TRUE(drop.intersection(open).isEmpty());
 }
 
+// At a door with the key in hand, the dot slips off the door as the thumb comes down on OPEN: the press opens the door
+// it showed for, and where OPEN stood no other button comes up, so that a press a moment late drops nothing.
+TEST_F(HouseEscape, APressDoesWhatItsButtonShowedAndNoOtherButtonComesUpUnderTheFinger) {
+    open();
+    player().equip(*house().mainKey);
+    const Vec3 start = house().startSpot->position();
+    Door& door = doorNearestTheStart();
+    const Vec3 at = door.object().position();
+    player().object().setPosition(at + maths::normalised(maths::flat(start - at)) * 1.3f);
+    face(at + Vec3(0, 1.2f, 0));
+    play("wait 0.3");
+    ASSERT_TRUE(player().useControl->object().isActive());
+    ASSERT_EQ(player().useControl->text->text, "OPEN");
+    const Rect openAt = player().useControl->object().get<ui::Box>()->screenRect();
+    const Rect dropAt = player().pickUpControl->object().get<ui::Box>()->screenRect();
+
+    // Away to the wall beside the door, in the frame of the press.
+    player().lookAngles.y += 70;
+    play("tap interact; wait 0.1");
+    EXPECT_TRUE(door.isOpen);
+    EXPECT_FALSE(player().useControl->object().isActive());
+    EXPECT_TRUE(player().heldItem);
+    EXPECT_EQ(player().pickUpControl->object().get<ui::Box>()->screenRect().min, dropAt.min);
+    EXPECT_TRUE(dropAt.intersection(openAt).isEmpty());
+}
+
 TEST_F(HouseEscape, ADoorUnderTheDotBeyondReachIsToldToBeWalkedUpTo) {
     open();
     PlayScreen& screen = *UIManager::instance->findScreen<PlayScreen>(ScreenName::InGame);
@@ -853,6 +938,41 @@ TEST_F(HouseEscape, NoWallEndsShortOfADoorsFrame) {
                     << fmt::format("a gap at ({:.2f}, {:.2f}, {:.2f})", from.x, from.y, from.z);
             }
         }
+    }
+}
+
+// Through every door the next room looks unlike the one left, by its paper and by its lamps' tint, and every door
+// and wardrobe stands out from the paper of the rooms round it.
+TEST_F(HouseEscape, EachRoomLooksUnlikeTheRoomsThroughItsDoorsAndWhatCanBeUsedStandsOutFromItsWalls) {
+    open();
+    constexpr float kBeyondFrame = 1.5f;
+    constexpr float kOtherRoom = 0.25f;
+    constexpr float kStandsOut = 0.4f;
+    for (const Door* door : all<Door>()) {
+        const Object& frame = door->object();
+        const bool isExit = dynamic_cast<const VictoryDoor*>(door) != nullptr;
+        const std::optional<Room> ahead = roomAt(frame.position() + frame.forward() * kBeyondFrame);
+        const std::optional<Room> behind = roomAt(frame.position() - frame.forward() * kBeyondFrame);
+        ASSERT_TRUE(ahead || behind) << fmt::format("no room by the door at ({}, {})", frame.position().x,
+                                                    frame.position().z);
+        for (const std::optional<Room>& side : {ahead, behind}) {
+            if (!side) continue;
+            EXPECT_GE(difference(isExit ? kExitColour : kDoorColour, side->paper), kStandsOut)
+                << "a door in the " << side->name;
+        }
+        if (isExit) continue;
+        ASSERT_TRUE(ahead && behind);
+        EXPECT_NE(ahead->name, behind->name);
+        EXPECT_GE(difference(ahead->paper, behind->paper), kOtherRoom) << ahead->name << " and " << behind->name;
+        EXPECT_GE(difference(ahead->lamplight, behind->lamplight), kOtherRoom)
+            << ahead->name << " and " << behind->name;
+    }
+    const std::vector<HidingPlace*> wardrobes = all<HidingPlace>();
+    ASSERT_FALSE(wardrobes.empty());
+    for (const HidingPlace* wardrobe : wardrobes) {
+        const std::optional<Room> room = roomAt(wardrobe->object().position());
+        ASSERT_TRUE(room);
+        EXPECT_GE(difference(kWardrobeColour, room->paper), kStandsOut) << "the wardrobe in the " << room->name;
     }
 }
 

@@ -48,8 +48,13 @@ void addScreens(MapController& game, UIController& screens) {
     // Beside the clock rather than under it, so that the two leave the exit's sign at the top of the map in sight.
     screens.levelText = kit::text(hud, "", ui::topRight({-175, -110}, {300, 80}), 54);
 
+    // The hand roams the floor beside the player as the overview shows it, clear of the figure, where over the line
+    // it stood on the hedge below the floor.
     screens.hint = kit::hint(hud, "DRAG TO SNEAK. GET CLOSE TO BITE GUARDS!",
-                             {.gesture = kit::Gesture::Roam, .place = ui::bottom({0, 300}), .hidesOnTouch = false})
+                             {.gesture = kit::Gesture::Roam,
+                              .place = ui::bottom({0, 300}),
+                              .hidesOnTouch = false,
+                              .handPlace = ui::bottom({0, 710})})
                        .object()
                        .parent();
     // Under the player, above where the stick rests, while the red fill in a cone grows.

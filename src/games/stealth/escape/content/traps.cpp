@@ -35,17 +35,25 @@ MeshPtr spikeRow(float width, float height) {
 }  // namespace
 
 void addSlider(Object& parent, Vec3 at, float range, float seconds, bool fromLeft) {
+    constexpr float kBlock = 1.6f;
     Object& rail = parent.addChild("SliderRail", {.at = at});
+    // The whole strip that the block sweeps is marked on the floor, as wide as the block, where a thin rail alone
+    // hid how wide a strip it hurts.
+    kit::place(rail, "Lane", kit::model(fmt::format("escape slider lane {}", range), [=](kit::Model& m) {
+                   m.block({range + kBlock, 0.02f, kBlock}, kDanger.mixed(palette::white, 0.35f), 0)
+                       .striped(palette::white, 2 * maths::truncate(range))
+                       .at(range / 2 * (fromLeft ? 1 : -1), 0, 0);
+               }));
     kit::place(rail, "Rail", kit::model(fmt::format("escape slider rail {}", range), [=](kit::Model& m) {
                    m.block({range + 1.8f, 0.05f, 0.5f}, palette::ink.lighter(0.4f), 0)
                        .at(range / 2 * (fromLeft ? 1 : -1), 0, 0);
                }));
     Object& block = rail.addChild("Slider");
     kit::place(block, "Block", kit::model("escape slider", [](kit::Model& m) {
-                   m.block({1.6f, 1.5f, 1.6f}, kDanger, 0.2f).striped(palette::white, 4);
+                   m.block({kBlock, 1.5f, kBlock}, kDanger, 0.2f).striped(palette::white, 4);
                    m.block({1.7f, 0.2f, 1.7f}, palette::sun, 0.1f).at(0, 1.5f, 0);
                }));
-    deadly(block, "Edge", {1.6f, 1.5f, 1.6f}, {0, 0.75f, 0});
+    deadly(block, "Edge", {kBlock, 1.5f, kBlock}, {0, 0.75f, 0});
     auto& mover = block.add<SlidingTrap>();
     mover.moveFromLeft = fromLeft;
     mover.movementRange = range;
@@ -58,6 +66,12 @@ void addSpinner(Object& parent, Vec3 at, float degreesPerSecond) {
     Object& post = parent.addChild("Spinner", {.at = at});
     kit::place(post, "Post", kit::model("escape spinner post", [](kit::Model& m) {
                    m.cylinder(0.4f, 1.1f, palette::ink.lighter(0.3f)).striped(palette::sun, 3);
+               }));
+    // The circle that the bar sweeps is marked on the floor, so that its reach reads from any side, where a bar that
+    // pointed at the camera looked half as long as it is.
+    kit::place(post, "Sweep", kit::model("escape spinner sweep", [](kit::Model& m) {
+                   m.cylinder(kArm / 2, 0.02f, kDanger.mixed(palette::white, 0.55f), 0).striped(palette::white, 12);
+                   m.torus(kArm / 2, 0.08f, kDanger).at(0, 0.02f, 0);
                }));
     Object& bar = post.addChild("Bar", {.at = {0, 0.8f, 0}});
     kit::place(bar, "Arm", kit::model("escape spinner arm", [](kit::Model& m) {
@@ -75,12 +89,21 @@ void addSpikes(Object& parent, Vec3 at, float delay) {
     kit::place(pit, "Plate", kit::model("escape spike plate", [](kit::Model& m) {
                    m.block({kCell - 0.1f, 0.04f, kCell - 0.1f}, palette::ink.lighter(0.25f), 0).striped(kDanger, 4);
                }));
+    // Glows on the plate while the spikes come up, before their points show.
+    Object& warning = kit::place(
+        pit, "Warning",
+        kit::model("escape spike warning",
+                   [](kit::Model& m) {
+                       m.block({kCell - 0.3f, 0.03f, kCell - 0.3f}, kDanger, 0).striped(palette::sun, 4).glowing(0.8f);
+                   }),
+        {.at = {0, 0.03f, 0}});
     Object& spikes = pit.addChild("Spikes");
     spikes.add<MeshRenderer>({.mesh = spikeRow(kCell - 0.2f, 0.9f)});
     deadly(spikes, "Points", {kCell - 0.3f, 0.9f, kCell - 0.3f}, {0, 0.45f, 0});
     auto& cycle = spikes.add<SpikeStatic>();
     cycle.speed = 1.1f;
     cycle.delay = delay;
+    cycle.warning = warning;
 }
 
 void addPendulum(Object& parent, Vec3 at, float seconds, float delay) {

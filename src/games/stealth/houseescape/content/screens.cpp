@@ -71,7 +71,7 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
     screen.joystick =
         shell::joystick<FloatingJoystick>(controls, {.area = ui::region({0, 0}, {0.42f, 0.8f}), .ringAt = kStickRest});
     // A dot in the middle, where the eye's ray goes.
-    ui::panel(controls, ui::centre({}, {16, 16}), palette::white.withAlpha(0.8f), {.radius = ui::kRound});
+    screen.dot = ui::panel(controls, ui::centre({}, {16, 16}), palette::white.withAlpha(0.8f), {.radius = ui::kRound});
     // Each says under it what a press does now, as what the dot is on changes.
     const auto button = [&](std::string name, std::string emoji, std::string caption) -> CaptionedButton& {
         auto& made = shell::touchButton<CaptionedButton>(controls, std::move(name), std::move(emoji),
