@@ -173,7 +173,7 @@ void Runner::die() {
         }
         if (deathEffect) deathEffect->play();
     });
-    game->uiManager->updateSkulls();
+    game->uiManager->updateSkulls(variant_);
     isDead = true;
     object().destroy(kRemoveSeconds);
     after(kGoneSeconds, [this] { shrinkAway(kShrinkSeconds); });

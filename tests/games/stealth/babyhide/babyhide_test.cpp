@@ -1,3 +1,5 @@
+#include <set>
+
 #include "engine/core/screen.h"
 #include "engine/navigation/navigation.h"
 #include "engine/physics/collider.h"
@@ -425,6 +427,43 @@ TEST_F(BabyHide, TwoToysCaughtTogetherAreToldAsTwo) {
     bringToBaby(*runners().front());
     play("wait 0.8");
     EXPECT_THAT(game().uiManager->catchLine->text, testing::StartsWith("GOT ONE!")) << "a later catch counts anew";
+}
+
+// The counter shows the faces of the toys to catch, not one picture for all: each is the face of a toy on the map, and
+// a catch turns the first free one red and ticks it with the face of the toy caught, while the rest still show theirs.
+TEST_F(BabyHide, TheCounterShowsTheToysOwnFacesAndTicksTheCaughtOnes) {
+    open(2);
+    playButton();
+    Screens& screens = *game().uiManager;
+    const auto faceAt = [&](std::size_t slot) {
+        return screens.skulls[slot]->object().parent()->find("Face")->get<ui::Image>()->sprite;
+    };
+    const auto isTicked = [&](std::size_t slot) {
+        return screens.skulls[slot]->object().parent()->find("Tick")->isActiveInTree();
+    };
+    const auto faceOf = [&](const Runner& runner) { return screens.faces[runner.variant()]; };
+    std::vector<Runner*> free = runners();
+    ASSERT_EQ(screens.skulls.size(), free.size());
+    std::multiset<Texture*> shown, onTheMap;
+    for (std::size_t slot = 0; slot < free.size(); ++slot) {
+        shown.insert(faceAt(slot).get());
+        onTheMap.insert(faceOf(*free[slot]).get());
+        EXPECT_FALSE(isTicked(slot));
+    }
+    EXPECT_EQ(shown, onTheMap);
+    Runner& caught = *free.back();
+    const Sprite caughtFace = faceOf(caught);
+    bringToBaby(caught);
+    for (int frame = 0; frame < 40 && !caught.isDead; ++frame) play("wait 0.02");
+    ASSERT_TRUE(caught.isDead);
+    play("wait 0.1");
+    EXPECT_EQ(faceAt(0), caughtFace);
+    EXPECT_TRUE(isTicked(0));
+    EXPECT_EQ(screens.skulls[0]->colour, Colour(1, 0, 0, 1));
+    for (std::size_t slot = 1; slot < free.size(); ++slot) {
+        EXPECT_FALSE(isTicked(slot)) << slot;
+        EXPECT_EQ(faceAt(slot), faceOf(*free[slot - 1])) << slot;
+    }
 }
 
 // A baby who walks on over a toy that it has just caught does not have the fallen toy across its view: it shrinks away

@@ -75,6 +75,11 @@ constexpr float kDazedStarsScale = 1.4f;
 /// come up close.
 constexpr float kFrightMarkHeight = 1.55f;
 
+/// A toy's face for the interface: its head, ears and hat, framed from the front.
+constexpr int kFacePixels = 192;
+constexpr float kFaceHeight = 1.42f;
+constexpr float kFaceFraming = 0.5f;
+
 /// A fright mark, "!", round about the vertical so that it reads the same from every side.
 MeshPtr frightMark() {
     return kit::model("FrightMark", [](kit::Model& m) {
@@ -182,6 +187,24 @@ Runner& addRunner(Object& parent, Vec3 at, float yaw, const Nerve& nerve) {
     runner.dazedStars =
         kit::effect(root, kit::effects::dizzy, {.at = {0, kDazedStarsHeight, 0}, .scale = kDazedStarsScale});
     return runner;
+}
+
+std::vector<Sprite> runnerFaces() {
+    static const std::vector<Sprite> faces = [] {
+        std::vector<Sprite> made;
+        for (const kit::Look& look : kRunnerLooks) {
+            made.push_back(Texture::portrait(kFacePixels, kFacePixels, [look](Object& root) {
+                kit::figure(root, look, {.turn = {0, 180, 0}}).blinks = false;
+                root.addChild("Camera", {.at = {0, kFaceHeight, -5}, .turn = {4, 0, 0}})
+                    .add<Camera>({.orthographic = true,
+                                  .orthographicSize = kFaceFraming,
+                                  .backdrop = Backdrop::Colour,
+                                  .background = colours::clear});
+            }));
+        }
+        return made;
+    }();
+    return faces;
 }
 
 void addRunnerFigures(Object& parent, Vec3 at, float yaw, int look) {

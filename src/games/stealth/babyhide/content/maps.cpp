@@ -48,8 +48,9 @@ void againstWall(Object& parent, const kit::Prop& kind, Vec3 face, Vec3 inward, 
     kit::prop(parent, kind, {.at = face + inward * (depth / 2), .yaw = yaw, .scale = scale});
 }
 
-/// The nursery's rugs, shelves, bed and toys on the floor, so that its rooms read as a child's rooms and not as bare
-/// boards. The walls' faces stand 11 across and 9 up and down from the middle; the inner wall runs along z = 0.
+/// The nursery's rugs, shelves, bed and toys on the floor, none of them a figure that could pass for one to catch, so
+/// that its rooms read as a child's rooms and not as bare boards. The walls' faces stand 11 across and 9 up and down
+/// from the middle; the inner wall runs along z = 0.
 void dressNursery(Object& root) {
     Object& dressing = root.addChild("Dressing");
     kit::rug(dressing, {-5, 0, 4.5f}, {7, 4.5f}, palette::sky, false);
@@ -61,7 +62,7 @@ void dressNursery(Object& root) {
     againstWall(dressing, kit::props::bed, {7.5f, 0, -9}, {0, 0, 1}, 0.8f);
     againstWall(dressing, kit::props::bookcase, {-7, 0, -9}, {0, 0, 1}, 0.9f);
     const std::pair<const kit::Prop*, Vec3> toys[] = {
-        {&kit::props::teddy, {-9.8f, 0, -7.6f}},     {&kit::props::ball, {-1.5f, 0, -3.6f}},
+        {&kit::props::ringStack, {-9.8f, 0, -7.6f}}, {&kit::props::ball, {-1.5f, 0, -3.6f}},
         {&kit::props::train, {2.5f, 0, -5.5f}},      {&kit::props::duck, {9.6f, 0, 0.2f}},
         {&kit::props::blockTower, {-6.5f, 0, 5.5f}}, {&kit::props::drum, {5.5f, 0, 3.5f}}};
     // Small, and lower than the cover, so that a toy that runs past one still shows whole.
