@@ -1,9 +1,12 @@
 #include "engine/audio/audio.h"
 #include "engine/core/screen.h"
 #include "engine/input/input.h"
+#include "engine/particles/particle_system.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/later.h"
 #include "engine/scene/scenes.h"
+#include "engine/scene/world.h"
+#include "engine/ui/canvas.h"
 #include "kit/figures/figure.h"
 #include "kit/widgets/buttons.h"
 #include "shell/data/data_manager.h"
@@ -74,6 +77,21 @@ TEST_F(Levels, TheWinShowsWhatTheLevelPaidOfItsOwnBesideTheCoinsThatTheCounterCo
     EXPECT_THAT(texts(), Contains("+100"));
     EXPECT_THAT(texts(), Not(Contains("+0"))) << "a level that pays nothing of its own shows no gems";
     EXPECT_THAT(texts(), Not(Contains("2M"))) << "nor their counter";
+}
+
+TEST_F(Levels, TheWinsConfettiFallsBehindThePanelAndItsButtons) {
+    reachMenu();
+    play("open toy_1; tap win; wait 1.2");
+    const Ref<ui::Canvas> panels = ShellUi::instance->gameComplete->getItButton->box().canvas();
+    ASSERT_TRUE(panels);
+    int falling = 0;
+    for (const Ref<ParticleSystem>& paper : World::current().root().getAllInChildren<ParticleSystem>()) {
+        const Ref<ui::Box> box = paper->object().get<ui::Box>();
+        if (paper->object().name != "Confetti" || !box || !paper->object().isActiveInTree()) continue;
+        ++falling;
+        EXPECT_LT(box->canvas()->order, panels->order) << "the paper falls over the buttons";
+    }
+    EXPECT_GT(falling, 0);
 }
 
 // A player tapping fast at the game lands a few more taps as the panel comes up: those must not press what came up

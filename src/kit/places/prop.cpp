@@ -1,5 +1,7 @@
 #include "kit/places/prop.h"
 
+#include <fmt/format.h>
+
 #include "engine/physics/collider.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/static_scenery.h"
@@ -51,16 +53,19 @@ Object& prop(Object& parent, const Prop& kind, const PropOptions& options) {
     Object& object = parent.addChild(std::string(kind.name),
                                      {.at = options.at, .turn = {0, options.yaw, 0}, .scale = Vec3(options.scale)});
     if (options.layer) object.setLayer(*options.layer);
-    const MeshPtr mesh = propMesh(kind, options.colour);
+    const MeshPtr mesh = propMesh(kind, options.colour, options.glow);
     object.add<MeshRenderer>({.mesh = mesh, .castsShadow = options.castsShadow});
     if (kind.enliven) kind.enliven(object, options.colour.value_or(kind.colour));
     if (options.solid) makeSolid(object, kind.body, mesh->bounds());
     return object;
 }
 
-MeshPtr propMesh(const Prop& kind, std::optional<Colour> colour) {
+MeshPtr propMesh(const Prop& kind, std::optional<Colour> colour, float glow) {
     const Colour main = colour.value_or(kind.colour);
-    return model(parts::key(kind.name, main), [&](Model& m) { kind.describe(m, main); });
+    if (glow <= 0) return model(parts::key(kind.name, main), [&](Model& m) { kind.describe(m, main); });
+    // Its own parts that glow more keep their glow.
+    return model(fmt::format("{} glowing {}", parts::key(kind.name, main), glow),
+                 [&](Model& m) { m.group([&](Model& g) { kind.describe(g, main); }).glowing(glow); });
 }
 
 Bounds propBounds(const Prop& kind) {

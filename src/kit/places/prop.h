@@ -38,13 +38,15 @@ struct PropOptions {
     /// Without one it takes its parent's.
     std::optional<Layer> layer;
     bool castsShadow = true;
+    /// How much of its colour it shows whatever the light, 0..1: what is to be found in the dark stands out by it.
+    float glow = 0;
 };
 
 /// A new child, named after its kind: `kit::prop(level, props::barrel, {.at = {3, 0, 5}, .solid = true})`.
 Object& prop(Object& parent, const Prop& kind, const PropOptions& options = {});
 
 /// Without its moving parts.
-MeshPtr propMesh(const Prop& kind, std::optional<Colour> colour = {});
+MeshPtr propMesh(const Prop& kind, std::optional<Colour> colour = {}, float glow = 0);
 /// The room that it takes at scale 1.
 Bounds propBounds(const Prop& kind);
 /// A picture of it on a transparent ground, which costs nothing until it is drawn.

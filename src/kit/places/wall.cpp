@@ -137,10 +137,12 @@ Object& wall(Object& parent, const WallOptions& options) {
 }
 
 Object& doorway(Object& parent, const PropOptions& options) {
-    Object& frame = prop(parent, props::doorFrame, {.at = options.at, .yaw = options.yaw, .scale = options.scale});
+    Object& frame = prop(parent, props::doorFrame,
+                         {.at = options.at, .yaw = options.yaw, .scale = options.scale, .glow = options.glow});
     const Vec3 edge(propBounds(props::door).min.x, 0, 0);
     Object& hinge = frame.addChild("Hinge", {.at = edge});
-    prop(hinge, props::door, {.at = -edge, .colour = options.colour, .solid = options.solid, .layer = options.layer});
+    prop(hinge, props::door,
+         {.at = -edge, .colour = options.colour, .solid = options.solid, .layer = options.layer, .glow = options.glow});
     return hinge;
 }
 

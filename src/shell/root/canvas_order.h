@@ -11,9 +11,10 @@ inline constexpr int kHud = 4;
 inline constexpr int kGamePopup = 6;
 inline constexpr int kEndDimmer = 7;
 inline constexpr int kFireworks = 8;
-inline constexpr int kEndPanels = 9;
-inline constexpr int kHudOverEndPanels = 10;
-inline constexpr int kConfetti = 15;
+/// Over the fireworks and behind the end panels: paper falling over a panel would hide its buttons.
+inline constexpr int kConfetti = 9;
+inline constexpr int kEndPanels = 10;
+inline constexpr int kHudOverEndPanels = 11;
 inline constexpr int kCounters = 20;
 /// The shop and the side games, which cover the menu and its counters.
 inline constexpr int kSideScreens = 22;

@@ -75,6 +75,22 @@ TEST_F(PlacesTest, AWindowsPaneLightensTowardsItsSillByDayAndStaysDarkAtNight) {
     EXPECT_LT(night, 0.3f) << "a dark pane shows night, not dusk";
 }
 
+// A glowing prop shows at least that much of its colour everywhere, and keeps its own brighter parts: the door's
+// lit window still shines more than its leaf.
+TEST_F(PlacesTest, AGlowingPropGlowsAllOverAndKeepsItsOwnBrighterParts) {
+    const auto glows = [](float glow) {
+        std::vector<float> each;
+        for (const Vertex& vertex : propMesh(props::door, {}, glow)->data().vertices) each.push_back(vertex.glow);
+        return each;
+    };
+    const std::vector<float> plain = glows(0);
+    const std::vector<float> glowing = glows(0.3f);
+    ASSERT_EQ(plain.size(), glowing.size());
+    EXPECT_EQ(std::ranges::min(plain), 0);
+    for (std::size_t i = 0; i < plain.size(); ++i) EXPECT_FLOAT_EQ(glowing[i], std::max(plain[i], 0.3f)) << i;
+    EXPECT_EQ(std::ranges::max(glowing), std::ranges::max(plain));
+}
+
 TEST_F(PlacesTest, EveryFloorFacesUpAndCoversItsArea) {
     for (int pattern = 0; pattern <= static_cast<int>(Pattern::Rays); ++pattern) {
         for (bool round : {false, true}) {

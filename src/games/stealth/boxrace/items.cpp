@@ -1,6 +1,7 @@
 #include "games/stealth/boxrace/items.h"
 
 #include "engine/tween/motion.h"
+#include "games/stealth/boxrace/boosters.h"
 #include "games/stealth/boxrace/game_manager.h"
 #include "games/stealth/boxrace/hud.h"
 #include "games/stealth/boxrace/player.h"
@@ -30,9 +31,17 @@ void MysteryBox::pickUp(bool endsMarker) {
     isTaken = true;
     if (collider) collider->setEnabled(false);
     if (meshCollider) meshCollider->setEnabled(false);
-    if (!endsMarker) return;
-    if (marker) marker->destroy();
-    marker = {};
+    if (!marker) return;
+    if (endsMarker) {
+        marker->destroy();
+        marker = {};
+        return;
+    }
+    // Carried off by a bot, the box is no longer there to be found: its marker, and its star on the minimap, wait
+    // until it lies on the map again, so that nobody runs after a box in a bot's hands.
+    marker->setActive(false);
+    MiniMapCamera& minimap = *GameManager::instance->miniMapCamera;
+    if (minimap.markedBox == marker) minimap.markedBox = {};
 }
 
 void MysteryBox::dropOnMap(Object& parent) {
@@ -45,6 +54,11 @@ void MysteryBox::dropOnMap(Object& parent) {
     if (collider) collider->setEnabled(true);
     if (meshCollider) meshCollider->setEnabled(true);
     isTaken = false;
+    if (!marker) return;
+    marker->setActive(true);
+    marker->setPosition(box.position() + marker->get<BoxMarker>()->offset);
+    MiniMapCamera& minimap = *GameManager::instance->miniMapCamera;
+    if (!minimap.markedBox) minimap.markedBox = marker;
 }
 
 void GreenArea::prepare(int boxes) {

@@ -52,6 +52,8 @@ void HouseLights::onFrame() {
     burning_ = maths::moveTowards(burning_, burning(), kChangeRate * Time::delta());
     strength_ = burning_ * (isFlickering() ? flicker(Time::sinceStart()) : 1.0f);
     for (const MaterialPtr& material : lamplight) material->colour = Colour(strength_, strength_, strength_, 1);
+    const float shade = glm::mix(kShadeLeast, 1.0f, strength_);
+    for (const MaterialPtr& material : shades) material->colour = Colour(shade, shade, shade, 1);
     if (!night) return;
     const float ambient = 1 - kAmbientShare * (1 - strength_);
     night->ambient = {brightest_.sky * ambient, brightest_.equator * ambient, brightest_.ground * ambient};

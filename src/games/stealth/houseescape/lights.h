@@ -11,8 +11,11 @@ namespace funfair::houseescape {
 /// about, and come up again once it has gone: a player who never meets it still sees the house grow darker.
 class HouseLights : public Component {
 public:
-    /// The lamps' own glow and the pools they throw: their colours are scaled by the lamps' strength.
+    /// The pools of light that the lamps throw: their colours are scaled by the lamps' strength.
     std::vector<MaterialPtr> lamplight;
+    /// The lamps' shades, which glow: scaled too, but never below a share that keeps a dark shade's shape and colour
+    /// in sight, rather than a black cut-out against the ceiling.
+    std::vector<MaterialPtr> shades;
     /// The night in the rooms, whose light from all round is scaled too, by less.
     Ref<Environment> night;
 
@@ -27,6 +30,7 @@ private:
     static constexpr float kChangeRate = 0.6f;
     static constexpr float kGutterEvery = 7;
     static constexpr float kGutterSeconds = 0.5f;
+    static constexpr float kShadeLeast = 0.4f;
     /// The share of the night's light from all round that goes with the lamps.
     static constexpr float kAmbientShare = 0.6f;
 

@@ -1,5 +1,7 @@
 #include "engine/animation/clip_player.h"
 #include "engine/core/screen.h"
+#include "engine/navigation/navigation.h"
+#include "engine/physics/physics.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/renderer.h"
 #include "games/stealth/boxrace/boosters.h"
@@ -277,6 +279,33 @@ TEST_F(BoxRace, TheNewsLetsTheBossShowThrough) {
     EXPECT_GT(news.group->alpha, 0.9f);
 }
 
+TEST_F(BoxRace, TheGreenAreasSignStandsBehindTheBossAndThePlayer) {
+    open(2);
+    sendBotsAway();
+    kit::ScreenTag& sign = *hud().object().getInChildren<kit::ScreenTag>();
+    const kit::GivesWay& fades = *sign.object().get<kit::GivesWay>();
+    Object& boss = level().currentBoss->object();
+    boss.setActive(false);
+    boss.setPosition(game().player->object().position() - Vec3(0, 0, 20));
+    play("wait 0.5");
+    ASSERT_TRUE(sign.tag->object().isActive());
+    EXPECT_GT(fades.group->alpha, 0.9f) << "faded with nobody under it";
+    // The boss stands where its middle shows under the sign.
+    const Vec2 middle = sign.tag->screenRect().centre();
+    boss.setPosition(sign.camera->screenToWorld({middle.x, middle.y, 14}) - Vec3(0, kBossMiddle, 0));
+    play("wait 0.5");
+    EXPECT_LT(fades.group->alpha, 0.5f) << "drawn over the boss";
+    boss.setPosition(game().player->object().position() - Vec3(0, 0, 20));
+    play("wait 0.5");
+    EXPECT_GT(fades.group->alpha, 0.9f);
+    // The sign where the player's middle shows.
+    const Vec3 player = game().player->object().position();
+    sign.where = [player] { return std::optional<Vec3>(Vec3(player.x, 1.3f, player.z)); };
+    play("wait 0.5");
+    ASSERT_TRUE(sign.tag->object().isActive());
+    EXPECT_LT(fades.group->alpha, 0.5f) << "drawn over the player";
+}
+
 /// Whether the player's middle shows on the screen, clear of its edges by this share of its height.
 bool showsThePlayer(const CameraRig& view, float margin) {
     const Camera& camera = *view.mainCamera->get<Camera>();
@@ -333,8 +362,8 @@ TEST_F(BoxRace, WalkingTowardsTheCameraToTheMapsEdgeNeitherTurnsNorRocksTheViewA
     leaveThePlayerAlone();
     Player& player = *game().player;
     CameraRig& view = *game().cameraHandle;
-    // From the middle room through the door of its south wall, and on against the map's edge.
-    player.object().setPosition({0, player.walkHeight, -2});
+    // From the middle room through the door of its south wall, at its west end, and on against the map's edge.
+    player.object().setPosition({-9, player.walkHeight, -2});
     play("wait 2; press 0 330 340; move 0 330 300; move 0 330 200");
     const float heading = maths::yawOf(view.mainCamera->forward());
     float lastDistance = glm::distance(view.mainCamera->position(), view.pivot->position()), lastChange = 0;
@@ -405,9 +434,10 @@ TEST_F(BoxRace, TheCameraStaysOverTheMapWhenThePlayerWalksAlongItsEdge) {
 }
 
 TEST_F(BoxRace, TheCameraKeepsThePlayerInSightAgainstWallsAndFurnitureWhereverTheViewIsTurned) {
-    // The bots go before they set off, so that no door or box is left where one of them took it.
+    // The bots go before they set off, so that no door or box is left where one of them took it; the boss goes too,
+    // which would end the level with a close-up.
     open(1, false);
-    sendBotsAway();
+    leaveThePlayerAlone();
     play("wait 10.5");
     Player& player = *game().player;
     CameraRig& view = *game().cameraHandle;
@@ -618,6 +648,48 @@ TEST_F(BoxRace, TheMarkedBoxHasAStarOnTheMinimapWhereItLiesOrOnTheRimPointingToI
     }
     EXPECT_GT(starred, 5);
     EXPECT_GT(pointed, 5);
+}
+
+TEST_F(BoxRace, AMarkedBoxThatABotCarriesOffIsNoLongerMarkedUntilItLiesOnTheMapAgain) {
+    open(2);
+    leaveThePlayerAlone();
+    play("tap find_box; wait 4");
+    MiniMapCamera& map = *game().miniMapCamera;
+    const Ref<Object> marker = map.markedBox;
+    ASSERT_TRUE(marker);
+    const auto marked =
+        std::ranges::find_if(level().currentMap->boxes, [](const Ref<MysteryBox>& box) { return box->isMarked; });
+    ASSERT_NE(marked, level().currentMap->boxes.end());
+    const Ref<MysteryBox> box = *marked;
+    // Far from the player, where the star stands on the minimap's rim, a bot walks into the box.
+    Player& player = *game().player;
+    player.object().setPosition({-24, player.walkHeight, -24});
+    play("wait 0.5");
+    ASSERT_TRUE(map.arrowToBox->isActive() || map.boxStar->isActive());
+    const auto empty = std::ranges::find_if(level().livingBots, [](const Ref<Bot>& one) { return !one->isFull; });
+    ASSERT_NE(empty, level().livingBots.end());
+    const Ref<Bot> bot = *empty;
+    bot->object().setActive(true);
+    bot->onTriggerEnter(*box->collider);
+    play("wait 0.2");
+    ASSERT_TRUE(box->isTaken);
+    EXPECT_FALSE(marker->isActive()) << "the marker stands over a box in a bot's hands";
+    EXPECT_FALSE(map.arrowToBox->isActive() || map.boxStar->isActive()) << "the minimap stars a carried box";
+    // Another reward, while the bot stands still with the box, stars a box that lies free.
+    bot->object().setActive(false);
+    level().markNearestBox();
+    play("wait 0.2");
+    ASSERT_TRUE(map.markedBox);
+    EXPECT_NE(map.markedBox, marker);
+    const Ref<Object> second = map.markedBox;
+    // The bot dies, and the box that it dropped is marked again where it lies.
+    bot->object().setActive(true);
+    bot->die();
+    play("wait 1");
+    ASSERT_FALSE(box->isTaken);
+    EXPECT_TRUE(marker->isActive());
+    EXPECT_LT(maths::flatDistance(marker->position(), box->object().position()), 0.5f);
+    EXPECT_EQ(map.markedBox, second) << "the newer star stays on the minimap";
 }
 
 TEST_F(BoxRace, TheMinimapStaysNorthUpWhileItsFanTurnsWithTheViewAndThePlayerHeadsWhereItPointsOnTheStick) {
@@ -1031,6 +1103,94 @@ TEST_P(EveryMap, DrawsAtMostAHundredCallsFromEveryWaypointLookingEachWay) {
             EXPECT_LE(all - withoutWalls, kWallCalls) << where;
         }
     }
+}
+
+/// One who hides in a wardrobe comes out onto open floor, with a way ahead and one along the wall on either side: a
+/// wardrobe in a corner, or at the end of a passage, lets them out only the way they went in, where the boss may stand.
+TEST_P(EveryMap, EveryWardrobeOpensOntoFloorThatLeadsOnAheadAndToBothSides) {
+    constexpr float kWayOn = 4;
+    constexpr float kBeforeTheCurtains = 1.5f;
+    open(GetParam(), false);
+    sendBotsAway();
+    level().currentBoss->object().setActive(false);
+    for (const Ref<MysteryBox>& box : level().object().getAllInChildren<MysteryBox>()) box->object().setActive(false);
+    Player& player = *game().player;
+    player.object().setPosition({0, 60, 0});
+    play("wait 0.1");
+    const std::vector<Ref<HidingPlace>> wardrobes = level().currentMap->object().getAllInChildren<HidingPlace>();
+    ASSERT_GE(wardrobes.size(), 3u);
+    for (const Ref<HidingPlace>& wardrobe : wardrobes) {
+        const Object& place = wardrobe->object();
+        const Vec3 ahead = maths::normalised(maths::flat(place.forward()));
+        const Vec3 side(ahead.z, 0, -ahead.x);
+        const Vec3 front = wardrobe->leftDoor->position() * 0.5f + wardrobe->rightDoor->position() * 0.5f +
+                           ahead * kBeforeTheCurtains + Vec3(0, 1, 0);
+        for (const Vec3& way : {ahead, side, -side}) {
+            const auto hit = physics::raycast({front, way}, kWayOn, QueryFilter().solidOnly());
+            EXPECT_FALSE(hit) << "the wardrobe at " << place.position().x << ", " << place.position().z
+                              << " is closed in towards " << way.x << ", " << way.z << " by "
+                              << (hit ? hit->collider->object().name : "");
+        }
+    }
+}
+
+/// Every waypoint can be reached from where the boss starts, and its first walk to any of them passes where the player
+/// starts beyond its reach: a newcomer who stands still to read the room is not run over.
+TEST_P(EveryMap, TheBossReachesEveryWaypointFromItsStartAndNoneOfItsWaysRunsOverThePlayersStart) {
+    open(GetParam(), false);
+    const Vec3 start = level().currentBoss->object().position();
+    const Vec3 player = maths::flat(Player::kStart);
+    for (const Ref<Object>& waypoint : level().currentMap->waypoints) {
+        const Vec3 to = waypoint->position();
+        const navigation::Path path = navigation::findPath(start, to);
+        const std::string where = fmt::format("the way to {}, {}", to.x, to.z);
+        ASSERT_FALSE(path.corners.empty()) << where;
+        EXPECT_TRUE(path.complete) << where;
+        float nearest = 100;
+        for (std::size_t i = 1; i < path.corners.size(); ++i) {
+            const Vec3 a = maths::flat(path.corners[i - 1]), b = maths::flat(path.corners[i]);
+            const float along =
+                std::clamp(glm::dot(player - a, b - a) / std::max(glm::dot(b - a, b - a), 1e-6f), 0.0f, 1.0f);
+            nearest = std::min(nearest, glm::distance(player, a + (b - a) * along));
+        }
+        EXPECT_GT(nearest, Boss::kPlayerReach) << where;
+    }
+}
+
+/// The boss idles and circles where the rules have it, at waypoints and where it starts: never over the green area, so
+/// that a delivery is not a matter of luck. The run is long enough for it to walk between most of the waypoints.
+TEST_P(EveryMap, TheBossPatrolsClearOfTheGreenArea) {
+    constexpr float kMargin = 2;
+    play(
+        fmt::format("set timeShowAds int 100000; set is_show_rate int 1; level boxrace {}; boot; open boxrace; "
+                    "wait 0.5; tap play",
+                    GetParam()));
+    sendBotsAway();
+    game().inputHandle->toggleDisguise();
+    const Object& boss = level().currentBoss->object();
+    const GreenArea& green = *level().currentMap->greenArea;
+    Bounds pad;
+    for (const Ref<MeshRenderer>& part : green.object().getAllInChildren<MeshRenderer>()) {
+        if (part->object().name == "Pad") pad = part->bounds();
+    }
+    ASSERT_GT(pad.size().x, 4);
+    const auto fromPad = [&] {
+        const Vec3 at = boss.position();
+        const Vec2 inside = glm::clamp(Vec2(at.x, at.z), Vec2(pad.min.x, pad.min.z), Vec2(pad.max.x, pad.max.z));
+        return glm::distance(inside, Vec2(at.x, at.z));
+    };
+    float nearest = 100, walked = 0;
+    Vec3 last = boss.position();
+    for (int step = 0; step < 1500; ++step) {
+        hud().secondsLeft = 100;
+        play("wait 0.1");
+        nearest = std::min(nearest, fromPad());
+        walked += maths::flatDistance(boss.position(), last);
+        last = boss.position();
+    }
+    EXPECT_FALSE(game().isOver());
+    EXPECT_GT(walked, 300) << "the boss hardly moved";
+    EXPECT_GE(nearest, kMargin);
 }
 
 INSTANTIATE_TEST_SUITE_P(BoxRace, EveryMap, testing::Values(1, 2, 3));

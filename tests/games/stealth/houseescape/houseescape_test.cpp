@@ -3,6 +3,7 @@
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
+#include "games/stealth/houseescape/content/rooms.h"
 #include "games/stealth/houseescape/game.h"
 #include "games/stealth/houseescape/lights.h"
 #include "games/stealth/houseescape/player.h"
@@ -44,6 +45,11 @@ bool passesThrough(const navigation::Path& path, const Bounds& leaf) {
         }
     }
     return false;
+}
+
+/// How far apart two colours stand, 0 for the same and about 1.7 for black and white.
+float difference(Colour a, Colour b) {
+    return glm::length(Vec3(a.r - b.r, a.g - b.g, a.b - b.b));
 }
 
 class HouseEscape : public Journey {
@@ -320,6 +326,10 @@ TEST_F(HouseEscape, TheLampsBurnLowerAsTheStalkersComingNearsAndComeUpAgainOnceI
     play("wait 2");
     const float low = lights.strength();
     EXPECT_LT(low, quiet * 0.6f);
+    // Their pools go down with them, and their shades less far, so that a dark lamp is still seen for one.
+    EXPECT_NEAR(lights.lamplight.front()->colour.r, low, 0.01f);
+    EXPECT_GT(lights.shades.front()->colour.r, 0.4f);
+    EXPECT_GT(lights.shades.front()->colour.r, low);
 
     // Sent off again with the whole of a new time, the lamps come up.
     stalker.switchTo(*stalker.idleState);
@@ -853,6 +863,41 @@ TEST_F(HouseEscape, NoWallEndsShortOfADoorsFrame) {
                     << fmt::format("a gap at ({:.2f}, {:.2f}, {:.2f})", from.x, from.y, from.z);
             }
         }
+    }
+}
+
+// Through every door the next room looks unlike the one left, by its paper and by its lamps' tint, and every door
+// and wardrobe stands out from the paper of the rooms round it.
+TEST_F(HouseEscape, EachRoomLooksUnlikeTheRoomsThroughItsDoorsAndWhatCanBeUsedStandsOutFromItsWalls) {
+    open();
+    constexpr float kBeyondFrame = 1.5f;
+    constexpr float kOtherRoom = 0.25f;
+    constexpr float kStandsOut = 0.4f;
+    for (const Door* door : all<Door>()) {
+        const Object& frame = door->object();
+        const bool isExit = dynamic_cast<const VictoryDoor*>(door) != nullptr;
+        const std::optional<Room> ahead = roomAt(frame.position() + frame.forward() * kBeyondFrame);
+        const std::optional<Room> behind = roomAt(frame.position() - frame.forward() * kBeyondFrame);
+        ASSERT_TRUE(ahead || behind) << fmt::format("no room by the door at ({}, {})", frame.position().x,
+                                                    frame.position().z);
+        for (const std::optional<Room>& side : {ahead, behind}) {
+            if (!side) continue;
+            EXPECT_GE(difference(isExit ? kExitColour : kDoorColour, side->paper), kStandsOut)
+                << "a door in the " << side->name;
+        }
+        if (isExit) continue;
+        ASSERT_TRUE(ahead && behind);
+        EXPECT_NE(ahead->name, behind->name);
+        EXPECT_GE(difference(ahead->paper, behind->paper), kOtherRoom) << ahead->name << " and " << behind->name;
+        EXPECT_GE(difference(ahead->lamplight, behind->lamplight), kOtherRoom)
+            << ahead->name << " and " << behind->name;
+    }
+    const std::vector<HidingPlace*> wardrobes = all<HidingPlace>();
+    ASSERT_FALSE(wardrobes.empty());
+    for (const HidingPlace* wardrobe : wardrobes) {
+        const std::optional<Room> room = roomAt(wardrobe->object().position());
+        ASSERT_TRUE(room);
+        EXPECT_GE(difference(kWardrobeColour, room->paper), kStandsOut) << "the wardrobe in the " << room->name;
     }
 }
 

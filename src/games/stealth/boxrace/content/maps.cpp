@@ -60,7 +60,15 @@ struct Layout {
     LevelInfo level;
     /// Seen from above, +z at the top, one cell being two units. # wall; D a door across two cells of a wall along x,
     /// d of one along z; w a waypoint; b a place for a box; H a wardrobe backing onto the wall above, h onto the one
-    /// below; L a lamp; g presents; t table, s sofa, k bookcase; c a crate.
+    /// below, W onto the one on the left and E onto the one on the right; L a lamp; g presents; t table, s sofa, k
+    /// bookcase; c a crate.
+    ///
+    /// A wardrobe stands along a wall with open floor before it and on both sides, never in a corner, where one who
+    /// hid could come out only the way they went in. The green area lies in the middle room's corner beyond the way
+    /// between its doors, and no waypoint stands in that room: the boss, which idles and circles only at waypoints and
+    /// where it starts, passes the green area at a distance and never stands over it. The middle room's south door
+    /// stands at its west end, off the line from where the boss starts to where the player starts: its first walk south
+    /// passes the player at a distance, while the newcomer reads the room.
     std::string_view map;
 };
 
@@ -71,27 +79,27 @@ const Layout kLayouts[] = {
       Colour::hex(0xf0c58e)},
      {.levelBoss = {0}, .botCount = 2, .boxCount = 6, .seconds = 120}, R"(
         #############################
-        #g.....#...........g.#....b.#
+        #g.....#...H.......g.#....b.#
         #.b....#....b..s.....#......#
         #......d..w..........d..w...#
         #..w...d..........b..d......#
         #....b.#.............#.b....#
         #......#.............#......#
         ###DD########DD#########DD###
-        #......#H...........H#......#
+        #......#...H.........#......#
         #......#.b...........#......#
         #.b....#.............#....b.#
-        #......#...w.........#......#
+        #......#.............#......#
         #g.....#.............#......#
-        #......d.............d......#
-        #..w...d.............d...w..#
+        #......d.............#......#
+        #..w...d.............#...w..#
         #......#......b......#......#
-        #......#.............#.....k#
-        #......#.........w...#......#
+        #......#W...........E#.....k#
+        #......#.............#......#
         #...b..#.............#..b...#
         #......#.............#......#
-        #......#h...........h#......#
-        ###DD########DD#########DD###
+        #......#.............#......#
+        ###DD####DD#############DD###
         #......#.............#......#
         #....b.#.............#..b...#
         #......d......b......d..w...#
@@ -104,27 +112,27 @@ const Layout kLayouts[] = {
       Colour::hex(0xc9b8f0)},
      {.levelBoss = {1}, .botCount = 3, .boxCount = 10, .seconds = 140}, R"(
         #############################
-        #g.....#...........g.#....b.#
+        #g.....#...H.......g.#....b.#
         #.b....#....b..s.....#......#
         #......#..w.........Ld..w...#
         #..w...#..........b..d......#
         #....b.#.............#.b....#
         #..L...#.....L.......#......#
-        ###DD########DD##############
-        #......#H....L......H#......#
+        ###DD########DD#########DD###
+        #......#...H.L.......#......#
         #......#.b...........#......#
         #.b....#.............#....b.#
-        #......#...w........w#......#
+        #......#.............#......#
         #g.....#....c........#......#
-        #.....Ld.............dL.....#
-        #..w...d.............d...w..#
+        #.....Ld.............#L.....#
+        #..w...d.............#...w..#
         #......#......b......#......#
-        #......#....c........#.....k#
-        #......#.........w...#......#
+        #......#W.......c...E#.....k#
+        #......#.............#......#
         #...b..#.............#..b...#
         #......#.............#......#
-        #......#h....L......h#......#
-        #############DD#########DD###
+        #......#.....L.......#......#
+        #########DD#############DD###
         #......#.............#..L...#
         #....b.#.............#..b...#
         #......dL.....b......#..w...#
@@ -137,26 +145,26 @@ const Layout kLayouts[] = {
       Colour::hex(0xf7d7e8)},
      {.levelBoss = {1}, .botCount = 4, .boxCount = 14, .seconds = 160}, R"(
         #############################
-        #g.....#......#....g.#....b.#
+        #g.....#..H...#....g.#....b.#
         #.b....#...b..#.s....#......#
-        #......d..w.......w..#......#
-        #..w...d..........b..#......#
+        #......d..w.......w..d......#
+        #..w...d..........b..d......#
         #....b.#......#......#.b....#
         #......#......#......#......#
         ###DD########DD#########DD###
-        #......#H...........H#......#
+        #......#...H.........#......#
         #......#.b...........#......#
         #.b....#.............#....b.#
-        #......#...w..c......#......#
+        #......#......c......#......#
         #g.....#......c......#......#
-        #......d.............d......#
-        #..w...d.............d...w..#
+        #......d.............#......#
+        #..w...d.............#...w..#
         #......#.c....b...c..#......#
-        #......#..cc.........#.....k#
-        #......#.........w...#......#
-        #...b..#.............#..b...#
+        #......#..cc........E#.....k#
         #......#.............#......#
-        #......#h...........h#......#
+        #...b..#W............#..b...#
+        #......#.............#......#
+        #......#.............#......#
         ###DD###################DD###
         #......#......#......#......#
         #....b.#......#......#..b...#
@@ -460,10 +468,16 @@ void buildMap(Object& root, int number, bool withRules) {
         {'w', kit::symbols::mark("WayPoint")},
         {'b', kit::symbols::mark("BoxSpot")},
         {'H', custom([&](Vec3 at, Vec2) {
-             if (map) addWardrobe(things, at + Vec3(at.x < 0 ? 0.6f : -0.6f, 0, 0), 180, palette::violet);
+             if (map) addWardrobe(things, at, 180, palette::violet);
          })},
         {'h', custom([&](Vec3 at, Vec2) {
-             if (map) addWardrobe(things, at + Vec3(at.x < 0 ? 0.6f : -0.6f, 0, 0), 0, palette::blue);
+             if (map) addWardrobe(things, at, 0, palette::blue);
+         })},
+        {'W', custom([&](Vec3 at, Vec2) {
+             if (map) addWardrobe(things, at, 90, palette::blue);
+         })},
+        {'E', custom([&](Vec3 at, Vec2) {
+             if (map) addWardrobe(things, at, 270, palette::violet);
          })},
         {'L', custom([&](Vec3 at, Vec2) {
              if (map) lampCells.push_back(at);

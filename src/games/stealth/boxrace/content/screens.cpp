@@ -26,6 +26,9 @@ const Vec2 kPill(230, 84);
 const Vec2 kStickRest(330, 340);
 /// Where the green area's sign stands, over its stack.
 const Vec3 kSignAbove(-1.2f, 3.6f, -1.2f);
+/// Heights above the floor at which the boss and the player show, from their knees to their heads.
+constexpr float kBossShows[] = {0.6f, 1.5f, 2.4f, 3.3f};
+constexpr float kPlayerShows[] = {0.5f, 1.3f, 2.1f};
 /// The news: lines as wide as their words, up to this, down the left under the countdown.
 constexpr float kNewsWidth = 900;
 constexpr float kNewsHeight = 64;
@@ -250,6 +253,20 @@ void addGuides(GameManager& game, ui::Parent hud, const Hud& screens, const Mini
     kit::givesWay(*screens.notificationColumn, camera, [boss] {
         const std::optional<Vec3> at = boss();
         return at ? std::vector<Vec3>{*at} : std::vector<Vec3>{};
+    });
+    // The green area's sign stands behind the live figures: where the boss or the player shows under it, it fades, so
+    // that neither is ever hidden by a word.
+    kit::givesWay(sign.object(), camera, [boss, game = Ref<GameManager>(game)] {
+        std::vector<Vec3> places;
+        if (const std::optional<Vec3> at = boss()) {
+            const Vec3 feet = *at - Vec3(0, kBossMiddle, 0);
+            for (const float height : kBossShows) places.push_back(feet + Vec3(0, height, 0));
+        }
+        if (game && !game->isOver()) {
+            const Vec3 at = game->player->object().position();
+            for (const float height : kPlayerShows) places.emplace_back(at.x, height, at.z);
+        }
+        return places;
     });
     // Under the panels, and their dimming, like the minimap.
     Object& frame = *minimap.arrow->parent();

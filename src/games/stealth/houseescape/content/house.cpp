@@ -4,6 +4,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
 #include "games/stealth/houseescape/content/parts.h"
+#include "games/stealth/houseescape/content/rooms.h"
 #include "games/stealth/houseescape/lights.h"
 #include "kit/effects/effects.h"
 #include "kit/mesh/model.h"
@@ -33,6 +34,10 @@ constexpr float kExitSignHeight = 2.88f;
 constexpr float kKeyHeight = 0.9f;
 constexpr int kKeyId = 1;
 constexpr float kWardrobeScale = 1.25f;
+/// How much of their colour the doors and the wardrobes show in the dark: enough to stand out from the walls round
+/// them across a room, not so much that they look lit from inside.
+constexpr float kDoorGlow = 0.3f;
+constexpr float kWardrobeGlow = 0.25f;
 /// The living room's bookcase stands back against the wall on its right, clear of the way past it to the door below.
 constexpr float kBookcaseOff = 0.8f;
 /// The hall's table stands back against the wall below it, leaving no gap too narrow to pass that draws one in.
@@ -48,6 +53,8 @@ constexpr float kKeyGlow = 0.9f;
 /// of gold in a dark room is the key's, and the house is not lit by it.
 constexpr float kKeyHaloRadius = 0.9f;
 constexpr float kKeyHaloStrength = 0.7f;
+/// Over the rooms' floors and rugs, which it flickered against where it lay level with them.
+constexpr float kKeyHaloHeight = 0.06f;
 constexpr float kLeafFaded = 0.15f;
 /// Of alpha a second: a door swings in half a second.
 constexpr float kLeafFadeRate = 8;
@@ -110,9 +117,10 @@ template <class T>
 T& addDoor(Object& parent, Vec3 at, float yaw, bool isExit, Swing swing = Swing::TowardsFront) {
     Object& frame = parent.addChild(isExit ? "Exit" : "Door", {.at = at, .turn = {0, yaw, 0}});
     Object& hinge = kit::doorway(frame, {.yaw = 0,
-                                         .colour = isExit ? palette::coral : palette::orange,
+                                         .colour = isExit ? kExitColour : kDoorColour,
                                          .solid = true,
-                                         .layer = Layer(isExit ? kExitLayer : kDoorLayer)});
+                                         .layer = Layer(isExit ? kExitLayer : kDoorLayer),
+                                         .glow = kDoorGlow});
     frame.setLayerOfTree(Layer(isExit ? kExitLayer : kDoorLayer));
     auto& door = frame.add<T>();
     door.door = hinge;
@@ -131,7 +139,8 @@ T& addDoor(Object& parent, Vec3 at, float yaw, bool isExit, Swing swing = Swing:
 
 void addWardrobe(Object& parent, Vec3 at, float yaw) {
     Object& place = parent.addChild("Wardrobe", {.at = at, .turn = {0, yaw, 0}});
-    kit::prop(place, props::wardrobe, {.scale = kWardrobeScale, .colour = Colour::hex(0x9b6b4a), .solid = true});
+    kit::prop(place, props::wardrobe,
+              {.scale = kWardrobeScale, .colour = kWardrobeColour, .solid = true, .glow = kWardrobeGlow});
     auto& hide = place.add<HidingPlace>();
     // Hidden, the eye is just behind the doors, so that it peeks out between their slats into the room.
     const float doors = kit::propBounds(props::wardrobe).max.z * kWardrobeScale;
@@ -176,7 +185,7 @@ Item& addKey(Object& parent) {
             .sides(24)
             .turned(90, 0, 0);
     });
-    key.halo = object.addChild("Halo", {.at = {0, 0.02f, 0}});
+    key.halo = object.addChild("Halo", {.at = {0, kKeyHaloHeight, 0}});
     key.halo->add<MeshRenderer>(
         {.mesh = halo,
          .material = makeMaterial({.blend = Blend::Additive, .unlit = true, .doubleSided = true}),
@@ -194,7 +203,9 @@ struct Rooms {
 };
 
 kit::TextMap layHouse(Object& house, Rooms& rooms, Build* rules) {
-    const Colour wall = Colour::hex(0xcfb8e8);
+    // Cream where no room's paper covers it: the depths of the doorways, round each door, and the house seen from
+    // outside. A doorway then reads as a light frame round its door, whichever room it is seen from.
+    const Colour wall = palette::cream;
     std::multimap<char, kit::MapSymbol> legend{
         {'#', symbols::wall({.size = {0, kWallHeight, 0}, .colour = wall})},
         {'b', symbols::prop(props::bed, {.yaw = 90, .scale = 1.2f, .solid = true})},
@@ -252,18 +263,6 @@ kit::TextMap layHouse(Object& house, Rooms& rooms, Build* rules) {
     return kit::layOut(house, kHouse, {.cell = kCell, .legend = legend});
 }
 
-/// A room of the house, in the map's columns and rows, and the paper on its walls: each room has its own, so that a
-/// player who comes through a door knows at a glance which room it is and where they have been.
-struct Room {
-    int left, top, right, bottom;
-    Colour paper;
-};
-/// The bedroom keeps the walls' own paper.
-const std::array kRooms{
-    Room{6, 1, 10, 4, Colour::hex(0xb3dbf2)},  // the living room
-    Room{1, 6, 6, 8, Colour::hex(0xf8c2a8)},   // the hall to the way out
-    Room{8, 6, 10, 8, Colour::hex(0xbfe8b8)},  // the kitchen
-};
 /// Laid on the face of a wall, as thin as will not flicker against it.
 constexpr float kPaperThickness = 0.04f;
 
@@ -280,8 +279,18 @@ std::vector<std::string_view> rowsOf(std::string_view text) {
     return rows;
 }
 
+/// The room that a point of the map lies in, in its columns and rows.
+std::optional<Room> roomOfCell(Vec2 cell) {
+    for (const Room& room : kRooms) {
+        if (cell.x >= static_cast<float>(room.left) - 0.5f && cell.x <= static_cast<float>(room.right) + 0.5f &&
+            cell.y >= static_cast<float>(room.top) - 0.5f && cell.y <= static_cast<float>(room.bottom) + 0.5f)
+            return room;
+    }
+    return std::nullopt;
+}
+
 /// Papers the faces of the walls round each room; a doorway is left as it is.
-void paperRooms(Object& house, const kit::TextMap& map) {
+void paperRooms(Object& rooms, const kit::TextMap& map) {
     const std::vector<std::string_view> rows = rowsOf(kHouse);
     const auto isWall = [&](int column, int row) {
         return row >= 0 && row < std::ssize(rows) && column >= 0 && column < std::ssize(rows[row]) &&
@@ -293,7 +302,7 @@ void paperRooms(Object& house, const kit::TextMap& map) {
     const float half = kCell / 2 - kPaperThickness / 2;
     for (const Room& room : kRooms) {
         const auto paper = [&](Vec3 at, Vec3 size) {
-            kit::wall(house, {.at = at, .size = size, .colour = room.paper, .solid = false});
+            kit::wall(rooms, {.at = at, .size = size, .colour = room.paper, .solid = false});
         };
         for (int column = room.left; column <= room.right; ++column) {
             if (isWall(column, room.top - 1))
@@ -316,13 +325,15 @@ constexpr float kShadowDistance = 14;
 /// Night in the house: the moon's light through the windows is faint and cool, the shade deep blue rather than black,
 /// and the far end of a room falls off into the dark, so that the lamps' warm pools, and what can be used, stand out.
 void darkenForNight(Environment& air) {
-    air.sun.light = {0.06f, 0.07f, 0.13f};
+    air.sun.light = {0.16f, 0.17f, 0.3f};
     air.sun.shadowStrength = 0.7f;
     // Seen from a first-person eye, shadows fall on walls and floors close by. Fitted over the whole house, as far as
     // an outdoor level's, the map's nearest texels were 2.5 cm across, several pixels of the floor at one's feet,
     // and their edges stair-stepped; over this distance they are 1.6 cm.
     air.sun.shadowDistance = kShadowDistance;
-    air.ambient = {{0.045f, 0.045f, 0.1f}, {0.06f, 0.05f, 0.1f}, {0.075f, 0.05f, 0.07f}};
+    // Bright enough that each room's paper and floor show their colours across it, and a door or a wardrobe its own
+    // against them.
+    air.ambient = {{0.17f, 0.17f, 0.3f}, {0.22f, 0.19f, 0.3f}, {0.25f, 0.18f, 0.2f}};
     air.fog = {.colour = Colour::hex(0x1c1738), .start = 7, .end = 34};
 }
 
@@ -334,70 +345,95 @@ const std::array<Vec2, 5> kLamps{{{2.5f, 1.7f}, {8, 2.5f}, {2, 7}, {5, 7}, {9, 7
 const Vec2 kStandingLamp{7, 1 - kInCorner / kCell};
 constexpr float kLampDrop = 0.55f;
 constexpr float kPoolRadius = 2.8f;
-/// The warm light that a lamp throws on the floor below it, added to what is there.
-const Colour kLamplight = Colour::hex(0xffa24a);
-constexpr float kPoolStrength = 0.62f;
+constexpr float kPoolStrength = 0.75f;
 /// Over the rugs.
 constexpr float kPoolHeight = 0.07f;
 
-/// The lamps of the house and the warm pool of light that each throws on the floor, drawn as two meshes in all; gives
-/// the materials of their light, to be dimmed together.
-std::vector<MaterialPtr> hangLamps(Object& house, const kit::TextMap& map) {
-    const MeshPtr shade = kit::model("House ceiling lamp", [](kit::Model& m) {
+/// The names of the meshes of a lamp and of its pool, which each room has in its own tint.
+constexpr std::string_view kShadeName = "House ceiling lamp";
+constexpr std::string_view kPoolName = "Lamplight pool";
+
+/// A lamp's shade, in the tint of the light of its room.
+MeshPtr lampShade(const Room& room) {
+    const Colour light = room.lamplight;
+    return kit::model(fmt::format("{}, {}", kShadeName, room.name), [light](kit::Model& m) {
         m.cylinder(0.02f, kLampDrop, Colour::hex(0x3b3355), 0).at(0, -kLampDrop, 0);
-        m.cone(0.42f, 0.3f, Colour::hex(0xffd27a), 0.12f).at(0, -kLampDrop - 0.3f, 0).glowing(0.8f);
+        m.cone(0.42f, 0.3f, light.lighter(0.35f), 0.12f).at(0, -kLampDrop - 0.3f, 0).glowing(0.8f);
         m.ball(0.14f, palette::cream).at(0, -kLampDrop - 0.28f, 0).glowing();
     });
-    const MeshPtr pool = kit::model("Lamplight pool", [](kit::Model& m) {
+}
+
+/// The light that a lamp throws on the floor below it, added to what is there, in the tint of its room.
+MeshPtr lampPool(const Room& room) {
+    const Colour light = room.lamplight;
+    return kit::model(fmt::format("{}, {}", kPoolName, room.name), [light](kit::Model& m) {
         // Brightest under the lamp and falling off towards its edge.
-        m.disc(Vec2(kPoolRadius * 0.5f), kLamplight.withAlpha(kPoolStrength * 0.55f), kLamplight.withAlpha(0))
+        m.disc(Vec2(kPoolRadius * 0.5f), light.withAlpha(kPoolStrength * 0.55f), light.withAlpha(0))
             .sides(32)
             .turned(90, 0, 0)
             .at(0, 0.002f, 0);
-        m.disc(Vec2(kPoolRadius), kLamplight.withAlpha(kPoolStrength * 0.45f), kLamplight.withAlpha(0))
+        m.disc(Vec2(kPoolRadius), light.withAlpha(kPoolStrength * 0.45f), light.withAlpha(0))
             .sides(32)
             .turned(90, 0, 0);
     });
+}
+
+/// The lamps of the house and the pool of light that each throws on the floor, each in its room's tint; gives their
+/// materials to the lights, to be dimmed together.
+void hangLamps(Object& house, const kit::TextMap& map, HouseLights& lights) {
     const MaterialPtr light = makeMaterial({.blend = Blend::Additive, .unlit = true, .doubleSided = true});
     const MaterialPtr glow = makeMaterial();
     Object& lamps = house.addChild("Lamps");
     const auto floorUnder = [&](Vec2 cell) {
         return Vec3((cell.x + 0.5f) * kCell - map.size.x / 2, 0, map.size.y / 2 - (cell.y + 0.5f) * kCell);
     };
-    const auto addPool = [&](Vec3 at) {
-        lamps.addChild("Pool", {.at = at + Vec3(0, kPoolHeight, 0)})
-            .add<MeshRenderer>({.mesh = pool, .material = light, .castsShadow = false});
+    const auto roomUnder = [](Vec2 cell) { return roomOfCell(cell).value_or(kRooms.front()); };
+    const auto addPool = [&](Vec2 cell) {
+        lamps.addChild("Pool", {.at = floorUnder(cell) + Vec3(0, kPoolHeight, 0)})
+            .add<MeshRenderer>({.mesh = lampPool(roomUnder(cell)), .material = light, .castsShadow = false});
     };
     for (const Vec2& cell : kLamps) {
         lamps.addChild("Lamp", {.at = floorUnder(cell) + Vec3(0, kWallHeight - 0.15f, 0)})
-            .add<MeshRenderer>({.mesh = shade, .material = glow, .castsShadow = false});
-        addPool(floorUnder(cell));
+            .add<MeshRenderer>({.mesh = lampShade(roomUnder(cell)), .material = glow, .castsShadow = false});
+        addPool(cell);
     }
-    addPool(floorUnder(kStandingLamp));
-    return {light, glow};
+    addPool(kStandingLamp);
+    lights.lamplight = {light};
+    lights.shades = {glow};
 }
+
+/// Over the boards of the whole house, which are grooved, and under the rugs.
+constexpr float kRoomFloorHeight = 0.02f;
+constexpr float kRugHeight = 0.03f;
 
 /// The floor inside, a porch and a garden at night around.
 void surround(Object& house, const kit::TextMap& map) {
-    paperRooms(house, map);
-    kit::floor(house, {.at = {0, 0.01f, 0},
+    // The rooms' papers, floors, rugs and ceiling stand still, and are drawn together.
+    Object& rooms = kit::scenery(house, "Rooms");
+    paperRooms(rooms, map);
+    kit::floor(rooms, {.at = {0, 0.01f, 0},
                        .size = map.size,
                        .pattern = kit::Pattern::Planks,
                        .colour = Colour::hex(0xc99a6b),
                        .cell = 1.5f});
-    kit::rug(house, {-8.75f, 0.02f, 6.25f}, {6, 6}, palette::violet, false);
-    kit::rug(house, {6.25f, 0.02f, 6.25f}, {8, 6}, palette::sky, false);
-    kit::rug(house, {-7.5f, 0.02f, -6.25f}, {10, 5}, palette::coral, false);
-    // The kitchen's floor is tiled, where the other rooms have boards and a rug.
-    kit::floor(house, {.at = {8.75f, 0.02f, -5},
-                       .size = {7.5f, 7.5f},
-                       .pattern = kit::Pattern::Checks,
-                       .colour = palette::cream,
-                       .second = Colour::hex(0x8fdcc0),
-                       .cell = 1.25f});
+    kit::rug(rooms, {-8.75f, kRugHeight, 6.25f}, {6, 6}, palette::violet, false);
+    kit::rug(rooms, {6.25f, kRugHeight, 6.25f}, {8, 6}, palette::sky, false);
+    kit::rug(rooms, {-7.5f, kRugHeight, -6.25f}, {10, 5}, palette::coral, false);
+    // Each room's own floor, over the boards under the doorways and under its rug.
+    for (const Room& room : kRooms) {
+        const Vec2 size = Vec2(room.right - room.left + 1, room.bottom - room.top + 1) * kCell;
+        const Vec2 corner(static_cast<float>(room.left) * kCell - map.size.x / 2,
+                          map.size.y / 2 - static_cast<float>(room.top) * kCell);
+        kit::floor(rooms, {.at = {corner.x + size.x / 2, kRoomFloorHeight, corner.y - size.y / 2},
+                           .size = size,
+                           .pattern = room.floor.pattern,
+                           .colour = room.floor.colour,
+                           .second = room.floor.second,
+                           .cell = room.floor.cell});
+    }
     // A ceiling keeps the night sky out of the rooms. It casts no shadow, or the sun would leave them all in shade.
     const Vec2 size = map.size;
-    Object& ceiling = kit::place(house, "Ceiling",
+    Object& ceiling = kit::place(rooms, "Ceiling",
                                  kit::model(fmt::format("House ceiling {} {}", size.x, size.y),
                                             [&](kit::Model& m) {
                                                 m.block({size.x, 0.2f, size.y}, Colour::hex(0xe6dcf2), 0);
@@ -408,7 +444,7 @@ void surround(Object& house, const kit::TextMap& map) {
     darkenForNight(night);
     auto& lights = house.add<HouseLights>();
     lights.night = night;
-    lights.lamplight = hangLamps(house, map);
+    hangLamps(house, map, lights);
     kit::countryside(house, kit::Land::Autumn, 30);
     Object& garden = kit::scenery(house);
     const Vec3 trees[] = {{-20, 0, -18}, {-9, 0, -19}, {14, 0, -17}, {21, 0, -6},
@@ -424,6 +460,13 @@ void surround(Object& house, const kit::TextMap& map) {
 }
 
 }  // namespace
+
+std::optional<Room> roomAt(Vec3 at) {
+    const std::vector<std::string_view> rows = rowsOf(kHouse);
+    const auto widest = std::ranges::max(rows, {}, &std::string_view::size).size();
+    const Vec2 half = Vec2(static_cast<float>(widest), static_cast<float>(rows.size())) * kCell / 2.0f;
+    return roomOfCell({(at.x + half.x) / kCell - 0.5f, (half.y - at.z) / kCell - 0.5f});
+}
 
 House& addHouse(Object& root, GameManager& game, std::vector<Ref<Waypoint>>& patrolPoints) {
     Object& house = root.addChild("House");
