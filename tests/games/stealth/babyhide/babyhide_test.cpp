@@ -772,7 +772,41 @@ TEST_F(BabyHide, AnArrowToALastToyKeepsOffTheBabysHands) {
         const Vec2 middle = (*shown)->screenRect().centre();
         const Rect place{middle - arrows->size / 2, middle + arrows->size / 2};
         for (const Rect& hand : hands) EXPECT_TRUE(place.intersection(hand).isEmpty());
-        EXPECT_LT(place.centre().y, Screen::size().y / 2);
+        // A plain sign to turn round, on the side that the toy is nearer, never one pointing down at the hands.
+        EXPECT_TRUE(place.min.x < Screen::size().x * 0.2f || place.max.x > Screen::size().x * 0.8f);
+        const Ref<Object> behind = (*shown)->object().find("Behind");
+        ASSERT_TRUE(behind);
+        EXPECT_TRUE(behind->isActiveInTree());
+    }
+}
+
+// Off to the side, a last toy's arrow points straight to that side and does not say that it is behind.
+TEST_F(BabyHide, AnArrowToALastToyPointsToTheSideItIsOn) {
+    open();
+    playButton();
+    const Ref<kit::EdgeMarkers> arrows = game().uiManager->object().getInChildren<kit::EdgeMarkers>();
+    ASSERT_TRUE(arrows);
+    bringToBaby(*runners().front());
+    play("wait 1");
+    ASSERT_EQ(runners().size(), 2u);
+    baby().setPosition(map().startPoint->position());
+    game().playerManager->playerMovement->lookAngles = {0, 0, 0};
+    game().playerManager->playerMovement->rotateView(Vec3(0));
+    const Vec3 at = baby().position();
+    for (const float side : {-1.0f, 1.0f}) {
+        SCOPED_TRACE(fmt::format("side {}", side));
+        for (Runner* runner : runners()) runner->object().setPosition(at + baby().right() * side * 6.0f);
+        play("wait 0.1");
+        std::vector<Ref<ui::Box>> shown;
+        for (const Ref<ui::Box>& arrow : arrows->arrows) {
+            if (arrow && arrow->object().isActiveInTree()) shown.push_back(arrow);
+        }
+        ASSERT_EQ(shown.size(), 2u);
+        for (const Ref<ui::Box>& arrow : shown) {
+            const float x = arrow->screenRect().centre().x;
+            EXPECT_TRUE(side < 0 ? x < Screen::size().x * 0.2f : x > Screen::size().x * 0.8f) << x;
+            EXPECT_FALSE(arrow->object().find("Behind")->isActiveInTree());
+        }
     }
 }
 

@@ -1,3 +1,4 @@
+#include "engine/core/screen.h"
 #include "engine/physics/physics.h"
 #include "games/stealth/babyhide/content/parts.h"
 #include "kit/widgets/edge_markers.h"
@@ -27,7 +28,7 @@ constexpr Vec2 kStickReach{0.36f, 0.6f};
 /// ones are the hardest to find, hidden in a corner of the map behind the baby.
 constexpr int kPointedOutWhenLeft = 2;
 /// Larger than the kit's, to be seen at a glance over a busy fair while the baby hunts.
-constexpr float kToyArrowSide = 170;
+constexpr float kToyArrowSide = 190;
 /// Its head, larger than the kit's on its ground, so that the way reads from the corner of the eye.
 constexpr float kToyArrowHead = 1.3f;
 /// How far from its middle a toy's head, feet and sides stand: while any of them shows, the toy is in view.
@@ -43,6 +44,10 @@ constexpr float kToyMiddle = 0.8f;
 constexpr float kHiddenMarkSide = 120;
 constexpr float kHiddenMarkAbove = 0.9f;
 constexpr float kHiddenMarkBeat = 0.1f;
+/// Above a toy's middle, its head: seen over a low hedge, the toy is seen.
+constexpr float kToyHead = 0.65f;
+/// A point this far inside the screen's edge is in the picture.
+constexpr float kPictureMargin = 40;
 
 /// The toys still free, when only a few are.
 std::vector<Ref<Runner>> lastRunners() {
@@ -71,17 +76,44 @@ bool isWithin(Object& object, const Object& holder) {
     return false;
 }
 
+/// Whether the map's walls, hedges or cover stand between the eye and both the middle and the head of a toy.
+bool isBehindWalls(const Camera& eye, Vec3 middle) {
+    const GameController& game = *GameController::instance;
+    const Ref<Object> walls = game.mapManager->currentMap->object().find("Walls");
+    if (!walls) return false;
+    for (const Vec3& point : {middle, middle + Vec3(0, kToyHead, 0)}) {
+        const std::optional<RayHit> hit = physics::linecast(eye.object().position(), point, QueryFilter().solidOnly());
+        if (!hit || !isWithin(hit->object(), *walls)) return false;
+    }
+    return true;
+}
+
+/// Whether a point is in the picture that the eye takes, in front of it and inside the screen's edge.
+bool isInPicture(const Camera& eye, Vec3 point) {
+    const Vec3 seen = eye.worldToScreen(point);
+    const Rect inside{Vec2(kPictureMargin), Screen::size() - kPictureMargin};
+    return seen.z > 0 && inside.contains(Vec2(seen));
+}
+
 /// The middle of the `index`th of the last toys, if the map's walls, hedges or cover stand between it and the eye.
 std::optional<Vec3> hiddenToy(const Camera& eye, std::size_t index) {
     const std::vector<Ref<Runner>> last = lastRunners();
     if (index >= last.size()) return {};
-    const GameController& game = *GameController::instance;
-    const Ref<Object> walls = game.mapManager->currentMap->object().find("Walls");
-    if (!walls) return {};
     const Vec3 middle = last[index]->object().position() + Vec3(0, kToyMiddle, 0);
-    const std::optional<RayHit> hit = physics::linecast(eye.object().position(), middle, QueryFilter().solidOnly());
-    if (!hit || !isWithin(hit->object(), *walls)) return {};
+    if (!isBehindWalls(eye, middle)) return {};
     return middle;
+}
+
+/// A last toy needs no arrow while some of it shows in the picture, or, behind a wall, while its mark over its place
+/// does. Behind a wall and off to the side, its arrow still shows the way round to it.
+bool isToySeen(const Camera& eye, Vec3 middle) {
+    const Object& view = eye.object();
+    bool isPictured = isInPicture(eye, middle);
+    for (const Vec3& side : {view.right(), -view.right(), view.up(), -view.up()}) {
+        isPictured = isPictured || isInPicture(eye, middle + side * kToyHalfExtent);
+    }
+    if (!isPictured) return false;
+    return !isBehindWalls(eye, middle) || isInPicture(eye, middle + Vec3(0, kHiddenMarkAbove, 0));
 }
 
 /// A toy's face cut round, inset in a round ground; its sprite is the look that it shows.
@@ -219,10 +251,13 @@ Screens& addScreens(Object& root, Ref<Camera> eye) {
     arrows.isByBearing = true;
     arrows.isLoud = true;
     arrows.size = kToyArrowSide;
-    // A toy any part of which shows needs no arrow, and the two last toys, the same way off, get two arrows side by
-    // side rather than one on the other.
-    arrows.placeExtent = kToyHalfExtent;
+    // A toy any part of which shows needs no arrow, nor one behind a wall that its mark shows; any other gets one, and
+    // the two last toys, the same way off, get two arrows side by side rather than one on the other.
+    arrows.isSeen = [eye](Vec3 place) { return eye && isToySeen(*eye, place); };
     arrows.spreadsApart = true;
+    // A plain sign to turn left or right, said to be behind when it is: "down and to the right" read as "below".
+    arrows.isTurnSign = true;
+    arrows.behindText = "BEHIND";
     arrows.headScale = kToyArrowHead;
     arrows.keepClearOf = {manager.joystick->background, manager.skullRow->get<ui::Box>(),
                           manager.timeText->object().parent()->get<ui::Box>(), leftHand, rightHand};
