@@ -2,6 +2,7 @@
 
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
+#include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "games/stealth/babyhide/baby.h"
 #include "games/stealth/babyhide/game.h"
@@ -135,6 +136,11 @@ bool Runner::isNearBaby() const {
     return player && glm::length(maths::flat(player->object().position() - object().position())) < kFallenClearance;
 }
 
+bool Runner::isAtTheEye() const {
+    const Ref<Camera> eye = Camera::main();
+    return eye && glm::length(maths::flat(eye->object().position() - object().position())) < kEyeClearance;
+}
+
 void Runner::shrinkAway(float seconds) {
     if (isShrinking_) return;
     isShrinking_ = true;
@@ -151,10 +157,17 @@ void Runner::die() {
     SoundManager& sound = *game->soundManager;
     const bool isGirl = variant_ == 0 || variant_ == std::ssize(animators) - 1;
     sound.playEffect(isGirl ? sound.girlCry : sound.boyCry);
+    // Struck right at the eye, where a baby who walks into it meets it, the toy would swell faint across the whole
+    // view: it is gone at once, its burst small, and the catch is told by the counter and the line.
+    const bool isAtEye = isAtTheEye();
     knockBack();
+    if (isAtEye) {
+        if (deathEffect) deathEffect->object().setLocalScale(deathEffect->object().localScale() * kNearBurstShare);
+        shrinkAway(kNearShrinkSeconds);
+    }
     if (animator) {
         animator->crossFade("SweepFall", kFallFade);
-        tween::punchScale(animator->object(), Vec3(kStruckSwell), kStruckSeconds);
+        if (!isAtEye) tween::punchScale(animator->object(), Vec3(kStruckSwell), kStruckSeconds);
         if (const Ref<MeshRenderer> fur = animator->object().get<MeshRenderer>()) {
             const float alpha = fur->tint.a;
             fur->tint = tween::blend(fur->tint, kCaughtGrey, kCaughtGreyShare);
@@ -163,11 +176,11 @@ void Runner::die() {
     }
     if (dazedStars) dazedStars->play();
     // The burst comes where the toy lands, a few steps off, not in the baby's eye where the swipe met it.
-    after(kKnockBackSeconds, [this] {
+    after(kKnockBackSeconds, [this, isAtEye] {
         hasLanded_ = true;
         // Landed short of a wall, or walked up to, it would burst in the baby's eye: the burst is smaller, and the toy
         // shrinks away at once.
-        if (isNearBaby()) {
+        if (isNearBaby() && !isAtEye) {
             if (deathEffect) deathEffect->object().setLocalScale(deathEffect->object().localScale() * kNearBurstShare);
             shrinkAway(kNearShrinkSeconds);
         }

@@ -30,6 +30,8 @@ public:
     static constexpr float kNearShrinkSeconds = 0.15f;
     /// The share of its size that the burst of stars keeps when it comes that near the baby's eye.
     static constexpr float kNearBurstShare = 0.4f;
+    /// Struck nearer the eye than this, the toy would cover the view: it neither swells nor falls there, but is gone.
+    static constexpr float kEyeClearance = 0.9f;
     /// At the catch the toy swells for a moment as it is struck, so that the catch shows at once, before its fall.
     static constexpr float kStruckSwell = 0.2f;
     static constexpr float kStruckSeconds = 0.25f;
@@ -92,6 +94,8 @@ private:
     void shrinkAway(float seconds);
     /// Within `kFallenClearance` of the baby, where a fallen toy would lie across its view.
     bool isNearBaby() const;
+    /// Within `kEyeClearance` of the baby's eye, as seen from above.
+    bool isAtTheEye() const;
 
     Ref<GameController> game;
     int variant_ = 0;

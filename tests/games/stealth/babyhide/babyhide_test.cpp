@@ -429,6 +429,26 @@ TEST_F(BabyHide, TwoToysCaughtTogetherAreToldAsTwo) {
     EXPECT_THAT(game().uiManager->catchLine->text, testing::StartsWith("GOT ONE!")) << "a later catch counts anew";
 }
 
+// A baby who walks into a toy catches it at its eye, where its swell and fall would cover the view: such a toy
+// neither swells nor stays, while one caught at arm's length does both.
+TEST_F(BabyHide, AToyCaughtAtTheEyeIsGoneAtOnceWithoutSwelling) {
+    open();
+    playButton();
+    Runner& runner = *runners().front();
+    const Object& eye = Camera::main()->object();
+    runner.object().setPosition(maths::flat(eye.position()) + maths::flat(eye.forward()) * 0.4f +
+                                Vec3(0, baby().position().y, 0));
+    float largest = 0;
+    for (int frame = 0; frame < 30 && !runner.isDead; ++frame) play("wait 0.02");
+    ASSERT_TRUE(runner.isDead);
+    for (int frame = 0; frame < 12; ++frame) {
+        play("wait 0.02");
+        largest = std::max(largest, runner.animator->object().localScale().y);
+    }
+    EXPECT_LT(largest, 1.02f);
+    EXPECT_LT(runner.object().localScale().x, 0.05f);
+}
+
 // The counter shows the faces of the toys to catch, not one picture for all: each is the face of a toy on the map, and
 // a catch turns the first free one red and ticks it with the face of the toy caught, while the rest still show theirs.
 TEST_F(BabyHide, TheCounterShowsTheToysOwnFacesAndTicksTheCaughtOnes) {
