@@ -78,7 +78,25 @@ void Runner::showFright() {
     if (!animator) return;
     const float now = static_cast<float>(Time::sinceStart());
     animator->object().setLocalPosition(isFrozen ? Vec3(kShiver * std::sin(now * kShiverRate), 0, 0) : Vec3(0));
-    if (isFrozen && frightMark) frightMark->setLocalScale(Vec3(1 + kMarkBeat * std::sin(now * kMarkBeatRate)));
+    if (isFrozen && frightMark) {
+        frightMark->setLocalScale(Vec3(1 + kMarkBeat * std::sin(now * kMarkBeatRate)));
+        placeFrightMark();
+    }
+}
+
+void Runner::placeFrightMark() {
+    if (markHeight_ <= 0) markHeight_ = frightMark->localPosition().y;
+    const Ref<Camera> eye = Camera::main();
+    if (!eye) return;
+    const Object& view = eye->object();
+    const float distance = glm::length(maths::flat(view.position() - object().position()));
+    // The top of the view, this far off, over the toy's feet.
+    const float topOfView = view.position().y - object().position().y +
+                            distance * std::tan(glm::radians(eye->fieldOfView / 2)) - kMarkHeadroom;
+    const float height = std::clamp(topOfView - kMarkTall, kMarkLowest, markHeight_);
+    const float aside = kMarkAside * (markHeight_ - height) / std::max(markHeight_ - kMarkLowest, kStill);
+    frightMark->setPosition(object().position() + Vec3(0, height, 0) +
+                            maths::normalised(maths::flat(view.right())) * aside);
 }
 
 void Runner::watchBaby() {

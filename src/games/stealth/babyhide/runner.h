@@ -52,6 +52,12 @@ public:
     static constexpr float kShiverRate = 55;
     static constexpr float kMarkBeat = 0.15f;
     static constexpr float kMarkBeatRate = 9;
+    /// Walked up to, the fright mark comes down from over the cap to beside the head, so that its top stays under the
+    /// top of the view rather than being cut off: its top stands this far over its foot, and this far under the top.
+    static constexpr float kMarkTall = 0.55f;
+    static constexpr float kMarkHeadroom = 0.12f;
+    static constexpr float kMarkLowest = 0.95f;
+    static constexpr float kMarkAside = 0.6f;
 
     std::vector<Ref<Object>> wanderPoints;
     /// Of the runner's looks; one is shown. The first and the last are girls.
@@ -86,6 +92,10 @@ private:
     void think();
     /// A frozen toy shivers under its fright mark; a free or a caught one stands still and shows none.
     void showFright();
+    /// Over the cap, or lower and beside the head for a baby up close.
+    void placeFrightMark();
+    /// Where the fright mark stands when the baby is far off, over its cap.
+    float markHeight_ = 0;
     void onTriggerEnter(Collider& other) override;
     void pickTarget();
     void knockBack();

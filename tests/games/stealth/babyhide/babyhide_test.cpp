@@ -218,6 +218,33 @@ TEST_F(BabyHide, AFrozenToyShowsItsFrightMarkAndAFreeOneNone) {
 
 // A newcomer with a mouse walks or looks, seldom both: on the first map a toy that sees the baby coming freezes from
 // further off than it would turn away, and the last map's toys keep their nerve.
+// Walked up to, a frozen toy's fright mark comes down beside its head, so that its top is never cut off by the top of
+// the view; from further off it stands over the cap.
+TEST_F(BabyHide, AFrightMarkStaysWithinTheViewAsTheBabyComesClose) {
+    open();
+    // One of the two that play beyond the wall ahead, with the baby between it and the wall.
+    Runner& runner = *runners().front();
+    runner.object().setEuler({0, 180, 0});
+    const Ref<Camera> eye = Camera::main();
+    ASSERT_TRUE(eye);
+    for (const float near : {1.2f, 1.8f, 3.0f, 4.5f}) {
+        SCOPED_TRACE(fmt::format("{} m off", near));
+        baby().setPosition(runner.object().position() - Vec3(0, 0, near));
+        game().playerManager->playerMovement->lookAngles = {0, 0, 0};
+        game().playerManager->playerMovement->rotateView(Vec3(0));
+        runner.watchBaby();
+        play("wait 0.1");
+        ASSERT_TRUE(runner.frightMark->isActiveInTree());
+        const Vec3 top = eye->worldToScreen(runner.frightMark->position() + Vec3(0, Runner::kMarkTall * 1.2f, 0));
+        EXPECT_GT(top.z, 0);
+        EXPECT_LT(top.y, Screen::size().y);
+        const Vec3 foot = eye->worldToScreen(runner.frightMark->position());
+        EXPECT_GT(foot.x, 0);
+        EXPECT_LT(foot.x, Screen::size().x);
+    }
+    EXPECT_NEAR(runner.frightMark->localPosition().y, 1.55f, 0.01f) << "from far off, over the cap";
+}
+
 TEST_F(BabyHide, TheFirstMapsToysFreezeWhenTheBabyComesAtThemAndTheLastMapsDoNot) {
     constexpr float kApproach = 4.5f;
     open(1);
