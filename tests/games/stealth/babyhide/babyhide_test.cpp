@@ -647,6 +647,36 @@ TEST_F(BabyHide, TheStickPushedStraightUpWalksAlongTheViewFasterThanAnyToy) {
 
 // The last toys are the hardest to find: once two are left, an arrow at the edge of the view points to each that is out
 // of sight, and before then none does.
+// Walked into a wall at a slant, the baby slides along it at nearly its full pace, rather than crawling along with the
+// share of its pace that lies along the wall; walked straight into, the wall still stops it.
+TEST_F(BabyHide, TheBabySlidesAlongAWallThatItWalksIntoAtASlant) {
+    constexpr float kSeconds = 0.6f;
+    open();
+    playButton();
+    const Joystick& stick = *game().uiManager->joystick;
+    const Vec2 rest = stick.restMark->screenRect().centre();
+    BabyMovement& movement = *game().playerManager->playerMovement;
+    // The back wall stands a step behind where the baby starts, facing +z; the row runs clear to the right.
+    const auto walk = [&](Vec2 push) {
+        baby().setPosition(map().startPoint->position());
+        movement.lookAngles = {0, 0, 0};
+        movement.rotateView(Vec3(0));
+        const Vec3 from = baby().position();
+        play(fmt::format("press 0 {} {}; move 0 {} {}; wait {}", rest.x, rest.y, rest.x + push.x, rest.y + push.y,
+                         kSeconds));
+        const Vec3 walked = baby().position() - from;
+        play("release 0; wait 0.1");
+        return walked;
+    };
+    // Sixty degrees into the wall, towards the right.
+    const Vec3 slid = walk(Vec2(0.5f, -0.866f) * 150.0f);
+    EXPECT_GT(slid.x, 0.8f * movement.walkSpeed * kSeconds);
+    EXPECT_GT(slid.z, -1.0f) << "it never passes the wall";
+    const Vec3 stopped = walk({0, -150});
+    EXPECT_LT(std::abs(stopped.x), 0.1f);
+    EXPECT_LT(glm::length(stopped), 1.0f);
+}
+
 TEST_F(BabyHide, ArrowsPointToTheLastTwoToysOutOfSight) {
     open();
     playButton();
