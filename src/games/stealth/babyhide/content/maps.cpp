@@ -72,6 +72,54 @@ void dressNursery(Object& root) {
     }
 }
 
+/// The middle of a cell of a map `columns` across and `rows` up and down, on its floor.
+Vec3 cellAt(int column, int row, int columns, int rows) {
+    return {(static_cast<float>(column) - static_cast<float>(columns - 1) / 2) * kCell, 0,
+            (static_cast<float>(rows - 1) / 2 - static_cast<float>(row)) * kCell};
+}
+
+struct Landmark {
+    const kit::Prop* kind;
+    int column, row;
+    Colour colour;
+    float scale = 1;
+};
+
+void placeLandmarks(Object& root, int columns, int rows, std::span<const Landmark> landmarks) {
+    Object& dressing = root.addChild("Landmarks");
+    for (const Landmark& mark : landmarks) {
+        kit::prop(dressing, *mark.kind,
+                  {.at = cellAt(mark.column, mark.row, columns, rows), .scale = mark.scale, .colour = mark.colour});
+    }
+}
+
+/// The hedges of the meadow all look alike from the baby's eye: a lamp of its own colour stands over each corner of
+/// the pen, balloons over its mouth, and beds of flowers of a colour for each side, so that a baby knows where it is
+/// and where it has been. None of it is solid, and the flowers stand lower than a toy's knees.
+void dressMeadow(Object& root) {
+    const Landmark landmarks[] = {
+        {&kit::props::lampPost, 3, 4, palette::coral}, {&kit::props::lampPost, 9, 4, palette::blue},
+        {&kit::props::lampPost, 3, 7, palette::sun},   {&kit::props::lampPost, 9, 7, palette::violet},
+        {&kit::props::balloons, 4, 4, palette::pink},  {&kit::props::balloons, 8, 4, palette::sky},
+        {&kit::props::flowers, 2, 5, palette::pink},   {&kit::props::flowers, 2, 6, palette::pink},
+        {&kit::props::flowers, 10, 5, palette::sun},   {&kit::props::flowers, 10, 6, palette::sun},
+        {&kit::props::flowers, 5, 8, palette::violet}, {&kit::props::flowers, 7, 8, palette::violet},
+        {&kit::props::flowers, 6, 1, palette::coral},  {&kit::props::flowers, 1, 8, palette::sky}};
+    placeLandmarks(root, 13, 12, landmarks);
+}
+
+/// The orchard's hedge across the middle has two gaps: each is flanked by lamps of its own colour, a flag stands
+/// between them, and the corners have flowers of their own colours.
+void dressOrchard(Object& root) {
+    const Landmark landmarks[] = {
+        {&kit::props::lampPost, 2, 5, palette::coral}, {&kit::props::lampPost, 4, 5, palette::coral},
+        {&kit::props::lampPost, 8, 5, palette::blue},  {&kit::props::lampPost, 10, 5, palette::blue},
+        {&kit::props::flagPole, 6, 5, palette::sun},   {&kit::props::flowers, 1, 2, palette::violet},
+        {&kit::props::flowers, 11, 2, palette::sky},   {&kit::props::flowers, 1, 9, palette::pink},
+        {&kit::props::flowers, 11, 9, palette::sun}};
+    placeLandmarks(root, 13, 12, landmarks);
+}
+
 // clang-format off
 const Layout kLayouts[] = {
     // The nursery: three timid runners in two rooms, and all the time in the world. They notice the baby late and
@@ -107,7 +155,7 @@ const Layout kLayouts[] = {
         #...........#
         #r..k.w.k...#
         #w....P....w#
-        #############)", kLowHedgeHeight},
+        #############)", kLowHedgeHeight, dressMeadow},
     // An orchard at sunset, split by a low hedge with gaps.
     {{Land::Autumn, Mood::Sunset, Pattern::Planks}, kit::WallStyle::Hedge, {props::pumpkin, palette::orange},
      {.scare = 3, .view = 8}, 80, R"(
@@ -122,7 +170,7 @@ const Layout kLayouts[] = {
         #..k..r..k..#
         #...........#
         #w....P....w#
-        #############)", kLowHedgeHeight},
+        #############)", kLowHedgeHeight, dressOrchard},
     // The playroom by night-light: rooms of building blocks, and toys that keep their nerve.
     {{{}, Mood::Night, Pattern::Checks}, kit::WallStyle::Bricks, {props::blockTower, palette::blue},
      {.scare = 2.6f, .view = 9}, 75, R"(
