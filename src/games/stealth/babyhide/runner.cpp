@@ -126,7 +126,12 @@ void Runner::knockBack() {
     if (!player) return;
     const Vec3 away = maths::flat(object().position() - player->object().position());
     if (glm::length(away) <= kStill) return;
-    const Vec3 way = glm::normalize(away);
+    // And off to its own side of the view, to the right if it stood about the middle, so that its swell, fall and burst
+    // are seen beside the middle of the view rather than over it.
+    const Ref<Camera> eye = Camera::main();
+    const Vec3 right = eye ? maths::normalised(maths::flat(eye->object().right())) : Vec3(0);
+    const float side = glm::dot(right, away) < -kMiddleBand ? -1.0f : 1.0f;
+    const Vec3 way = glm::normalize(glm::normalize(away) + right * side * kKnockAside);
     object().setEuler({0, glm::degrees(std::atan2(-way.x, -way.z)), 0});
     tween::jump(object(), object().position() + way * knockBackReach(way), kKnockBackSeconds,
                 {.height = kKnockBackHeight});

@@ -308,6 +308,25 @@ TEST_F(BabyHide, ACaughtToyIsKnockedBackAwayFromTheBaby) {
 
 // A caught toy falls where it is seen, then shrinks away well before it is removed, so that it does not lie across the
 // view of a baby who walks on.
+// Its fall is seen beside the middle of the view, not over it: knocked back and off to its own side, to the right if it
+// stood in the middle.
+TEST_F(BabyHide, ACaughtToyFallsOffToItsOwnSideOfTheView) {
+    open();
+    playButton();
+    for (const float across : {0.0f, -0.5f, 0.5f}) {
+        SCOPED_TRACE(fmt::format("across {}", across));
+        ASSERT_FALSE(runners().empty());
+        Runner& runner = *runners().front();
+        runner.object().setPosition(baby().position() + baby().forward() * 0.8f + baby().right() * across);
+        play("wait 1");
+        ASSERT_TRUE(runner.isDead);
+        const Vec3 apart = runner.object().position() - baby().position();
+        const float side = across < 0 ? -1.0f : 1.0f;
+        EXPECT_GT(glm::dot(apart, baby().right()) * side, 0.8f);
+        EXPECT_GT(glm::dot(apart, baby().forward()), 1.5f);
+    }
+}
+
 TEST_F(BabyHide, ACaughtToyShrinksAwayOnceItHasFallen) {
     open();
     playButton();
