@@ -550,6 +550,27 @@ TEST_F(BabyHide, AFallenToyThatTheBabyWalksUpToShrinksAwayAtOnce) {
 
 // Walked up to a wall, the baby's eye draws back and sees over it, so that the wall does not fill the screen with one
 // colour.
+// A hedge stands below the baby's eye, so that the view passes over it; walked up to, the eye still keeps off it,
+// rather than having its top fill the lower half of the view.
+TEST_F(BabyHide, TheEyeKeepsOffALowHedgeThatTheBabyWalksUpTo) {
+    open(2);
+    const Object& eye = baby().getInChildren<Camera>()->object();
+    const Vec3 ahead = baby().forward();
+    const QueryFilter pastTheBaby = QueryFilter(~LayerMask{baby().layer()}).solidOnly();
+    const Vec3 low(0, 0.4f, 0);
+    // The meadow's pen stands ahead of where the baby starts.
+    const auto hedge = physics::raycast({baby().position() + low, ahead}, 30, pastTheBaby);
+    ASSERT_TRUE(hedge.has_value());
+    ASSERT_FALSE(physics::raycast({eye.position(), ahead}, hedge->distance + 1, pastTheBaby).has_value())
+        << "the view passes over it";
+    baby().setPosition(baby().position() + ahead * (hedge->distance - 0.6f));
+    play("wait 0.6");
+    const Vec3 eyeLow(eye.position().x, baby().position().y + low.y, eye.position().z);
+    const auto near = physics::raycast({eyeLow, ahead}, 30, pastTheBaby);
+    ASSERT_TRUE(near.has_value());
+    EXPECT_GT(near->distance, 1.2f) << near->object().name;
+}
+
 TEST_F(BabyHide, TheEyeKeepsOffAWallThatTheBabyWalksUpTo) {
     open();
     const Object& eye = baby().getInChildren<Camera>()->object();

@@ -60,6 +60,8 @@ constexpr float kEyeBack = 0.25f;
 /// How far the eye would stay from a wall ahead of the baby's middle, and how far back it may go for it.
 constexpr float kEyeKeep = 2.0f;
 constexpr float kEyeReach = 1.3f;
+/// How far under the eye it also keeps off what is ahead: at the height of a low hedge's face.
+constexpr float kEyeLowBy = 0.45f;
 /// The baby's own, which its eye looks past.
 constexpr const char* kBabyLayer = "Player";
 /// Nearer the eye than this a toy fades. The baby's touch, which catches it, comes at about 0.85.
@@ -143,6 +145,8 @@ PlayerManager& addBaby(Object& root) {
     auto& standoff = back.add<EyeStandoff>();
     standoff.keep = kEyeKeep;
     standoff.reach = kEyeReach;
+    // The hedges and cover stand below the eye: walked up to, their tops would fill the lower half of the view.
+    standoff.lowBy = kEyeLowBy;
     standoff.filter = QueryFilter(~LayerMask{Layer(kBabyLayer)}).solidOnly();
     Object& eye = back.addChild("Camera", {.at = {0, 0, -kEyeBack}});
     eye.tag = Camera::kMainTag;
