@@ -744,16 +744,21 @@ TEST_F(EscapeTest, TheHintsHandPointsAtTheFloorByThePlayer) {
     }
 }
 
-// A guard that could see the start caught a newcomer who was still reading the hint.
-TEST_F(EscapeTest, NoGuardCatchesThePlayerBeforeTheStart) {
+// A guard that could see the start caught a newcomer who was still reading the hint, and one whose round came within
+// the bite's reach of the start lay bitten before the newcomer had touched anything.
+TEST_F(EscapeTest, NoGuardCatchesThePlayerOrIsBittenBeforeTheStart) {
     open();
     const int count = static_cast<int>(game().maps.size());
     for (int level = 1; level <= count; ++level) {
         SCOPED_TRACE(level);
         open(level);
-        play("wait 8");
+        // Long enough for every patrol to walk its whole round.
+        play("wait 16");
         EXPECT_FALSE(player().isDead);
-        for (const Ref<Guard>& guard : game().guards) EXPECT_FALSE(guard->isDetected);
+        for (const Ref<Guard>& guard : game().guards) {
+            EXPECT_FALSE(guard->isDetected);
+            EXPECT_FALSE(guard->isDead);
+        }
     }
 }
 

@@ -19,7 +19,8 @@ struct Layout {
     /// With +z at the top. # wall, = low wall (behind the start, so the camera sees over it), k cover, P the player, E
     /// the elevator; guards: v ^ < > stand facing that way, A to D patrol through the a to d in reading order; traps: m
     /// M slider (starting left or right), r spinner, s spikes, w pendulum, x X boxer (on the right or left wall), j J
-    /// bear traps, S saw going round the z, o ball rolling down towards the start.
+    /// bear traps, S saw going round the z, o ball rolling down towards the start. No guard stands or walks within the
+    /// bite's reach of P (three cells), or the player bites it before touching anything.
     std::string_view map;
 };
 
@@ -104,9 +105,9 @@ const Layout kLayouts[] = {
         #.......#
         #.z...z.#
         #.......#
-        #...A..x#
+        #a..A..x#
         #X......#
-        #.a.....#
+        #.......#
         #.......#
         #...P...#
         =========)"},
