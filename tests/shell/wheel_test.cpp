@@ -42,6 +42,10 @@ TEST_F(MenuWheel, EachTurnPaysThePieceUnderThePointer) {
         ASSERT_EQ(number("my_medal"), medals);
         ASSERT_EQ(number("my_money"), money);
         EXPECT_TRUE(shows(fmt::format("YOU RECEIVED {}{}", piece.amount, isMedals ? " MEDALS" : "$")));
+        for (const Object* view : wheel().pieceHolder->childView()) {
+            // Along the rim it may read from either side, but never upside down.
+            EXPECT_GT(view->getInChildren<ui::Label>()->object().up().y, -0.15f) << "after turn " << turn;
+        }
     }
     EXPECT_GE(won.size(), 6u);
 }
@@ -77,8 +81,18 @@ TEST_F(MenuWheel, ADamagedTimeLeavesTheTurnFree) {
 TEST_F(MenuWheel, AMedalTurnCostsFive) {
     play("set my_medal int 4");
     openWheel();
+    const Object& button = wheel().spinWithMedal->object();
+    const float restX = button.localPosition().x;
     play("tap spin_medal");
+    float farthest = 0;
+    for (int i = 0; i < 10; ++i) {
+        play("wait 0.03");
+        farthest = std::max(farthest, std::abs(button.localPosition().x - restX));
+    }
     EXPECT_FALSE(wheel().isSpinning);
+    EXPECT_GT(farthest, 4) << "it shakes, so that the tap reads as refused";
+    play("wait 0.3");
+    EXPECT_NEAR(button.localPosition().x, restX, 0.5f) << "and comes back to rest";
     play("set my_medal int 5; tap spin_medal");
     EXPECT_TRUE(wheel().isSpinning);
     EXPECT_EQ(number("my_medal"), 0);

@@ -33,6 +33,8 @@ constexpr float kGlowLeast = 0.25f;
 constexpr float kCaptionSize = 44;
 const Vec2 kCaptionBox(320, 60);
 constexpr float kCaptionGap = 4;
+/// The line under a turn sign for a place behind.
+constexpr float kBehindLineSize = 40;
 
 }  // namespace
 
@@ -42,8 +44,11 @@ std::optional<std::pair<Vec2, Vec2>> EdgeMarkers::markFor(Vec3 place) const {
     const Vec2 centre = size / 2.0f;
     const bool inFront = seen.z > 0;
     const Rect inView{Vec2(kInViewMargin), size - kInViewMargin};
-    if (inFront && inView.contains(Vec2(seen))) return {};
-    if (placeExtent > 0) {
+    if (isSeen) {
+        if (isSeen(place)) return {};
+    } else if (inFront && inView.contains(Vec2(seen))) {
+        return {};
+    } else if (placeExtent > 0) {
         const Object& eye = camera->object();
         for (const Vec3& side : {eye.right(), -eye.right(), eye.up(), -eye.up()}) {
             const Vec3 edge = camera->worldToScreen(place + side * placeExtent);
@@ -61,6 +66,11 @@ std::optional<std::pair<Vec2, Vec2>> EdgeMarkers::markFor(Vec3 place) const {
     }
     if (glm::length(way) < 1e-3f) way = {0, -1};
     const Vec2 reach = centre - std::max(kInset, this->size / 2 + kEdgeGap);
+    if (isByBearing && isTurnSign) {
+        // Straight to the side it is nearer, halfway up; whether it is behind is told by the line under the arrow.
+        const Vec2 side(way.x < 0 ? -1.0f : 1.0f, 0);
+        return std::pair{centre + side * reach.x, side};
+    }
     const float stretch =
         std::min(reach.x / std::max(std::abs(way.x), 1e-3f), reach.y / std::max(std::abs(way.y), 1e-3f));
     return std::pair{centre + way * stretch, glm::normalize(way)};
@@ -128,6 +138,14 @@ std::optional<std::pair<Vec2, Vec2>> EdgeMarkers::clearMarkFor(Vec3 place, const
     return std::pair{moved.centre(), glm::normalize(way)};
 }
 
+bool EdgeMarkers::isBehind(Vec3 place) const {
+    const Object& eye = camera->object();
+    const Vec3 towards = maths::flat(place - (bearingFrom ? bearingFrom->position() : eye.position()));
+    const Vec3 heading = maths::normalised(maths::flat(eye.forward()));
+    if (glm::length(towards) < 1e-3f) return false;
+    return glm::dot(glm::normalize(towards), heading) < std::cos(glm::radians(behindDegrees));
+}
+
 float EdgeMarkers::glowFor(float distance) const {
     if (glowReach <= 0 || distance >= glowReach) return 0;
     const float full = glowReach * kGlowFullShare;
@@ -163,6 +181,17 @@ ui::Box& EdgeMarkers::arrow(std::size_t index) {
         // The emoji points up; the box turns it. Loud, it is narrowed, so that its tip reads at a glance.
         ui::Image& shown = icon(made, glyph, ui::fill(isLoud ? size * 0.2f : 0));
         if (isLoud) shown.object().setLocalScale(kLoudGlyph * headScale);
+        glyphs_.emplace_back(shown);
+        if (isTurnSign && !behindText.empty()) {
+            // Under the round, upright, however the arrow points.
+            auto& line =
+                ui::box(made, "Behind", ui::bottom({0, -kBehindLineSize * 0.9f}, {size * 1.6f, kBehindLineSize}));
+            text(line, behindText, ui::fill(), kBehindLineSize);
+            line.object().setActive(false);
+            behindLines_.emplace_back(line.object());
+        } else {
+            behindLines_.emplace_back();
+        }
         arrows.emplace_back(made);
         captions_.emplace_back();
         if (captionFor) {
@@ -187,7 +216,15 @@ void EdgeMarkers::onLateFrame() {
             ui::Box& shape = arrow(shown++);
             const Vec2 anchor = mark->first / Screen::size();
             shape.setAnchors(anchor, anchor);
-            shape.object().setLocalEuler({0, 0, glm::degrees(std::atan2(-mark->second.x, mark->second.y))});
+            const float turn = glm::degrees(std::atan2(-mark->second.x, mark->second.y));
+            if (isTurnSign) {
+                // The sign stands upright, so that its line reads; only its arrow turns.
+                shape.object().setLocalEuler({0, 0, 0});
+                glyphs_[shown - 1]->object().setLocalEuler({0, 0, turn});
+                if (const Ref<Object>& line = behindLines_[shown - 1]) line->setActive(isBehind(place));
+            } else {
+                shape.object().setLocalEuler({0, 0, turn});
+            }
             shape.object().setActive(true);
             if (const Ref<ui::Group>& glow = glows_[shown - 1]; glow && bearingFrom) {
                 glow->alpha = glowFor(maths::flatDistance(place, bearingFrom->position()));

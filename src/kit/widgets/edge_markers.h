@@ -48,6 +48,18 @@ public:
     float headScale = 1;
     /// The emoji of the arrow, pointing up: red for a foe; another for what is not a threat, such as the way on.
     std::string glyph = "🔺";
+    /// With `isByBearing`, each arrow is a plain sign to turn: it stands on the left or the right edge, halfway up,
+    /// pointing straight that way, and for a place further round than `behindDegrees` from the view's heading it says
+    /// `behindText` under the arrow. An arrow that points down and to one side read as "below", not as "behind you".
+    bool isTurnSign = false;
+    float behindDegrees = 100;
+    std::string behindText;
+    /// When given, it alone says whether a place is seen and needs no arrow, rather than its being in the picture: a
+    /// place in the picture but behind a wall still gets one.
+    std::function<bool(Vec3)> isSeen;
+
+    /// Further round from the view's heading than `behindDegrees`, as seen from above.
+    bool isBehind(Vec3 place) const;
 
     /// How strong the glow of an arrow for a place at this distance is: 0 beyond `glowReach`, 1 when close.
     float glowFor(float distance) const;
@@ -69,6 +81,9 @@ private:
     /// Each arrow's glow, if it has one, and its words.
     std::vector<Ref<ui::Group>> glows_;
     std::vector<Ref<ui::Label>> captions_;
+    /// Each arrow's emoji, and its line for a place behind, if it has one.
+    std::vector<Ref<ui::Image>> glyphs_;
+    std::vector<Ref<Object>> behindLines_;
 };
 
 /// The arrows for the places that `places` gives, over the screen that `camera` draws.

@@ -40,8 +40,15 @@ void EyeStandoff::onLateFrame() {
     // Stood off what is beside, the eye looks ahead from there.
     const Vec3 aside = sideways(pivot->position(), ahead);
     const Vec3 from = pivot->position() + aside;
-    float wanted = 0;
-    if (const auto hit = physics::raycast({from, ahead}, keep, filter)) wanted = std::min(keep - hit->distance, reach);
+    float nearest = keep;
+    if (const auto hit = physics::raycast({from, ahead}, keep, filter)) nearest = hit->distance;
+    const Vec3 level = maths::normalised(maths::flat(ahead));
+    if (lowBy > 0 && glm::length(level) > 0) {
+        if (const auto hit = physics::raycast({from - Vec3(0, lowBy, 0), level}, keep, filter)) {
+            nearest = std::min(nearest, hit->distance);
+        }
+    }
+    float wanted = nearest < keep ? std::min(keep - nearest, reach) : 0;
     if (wanted > 0) {
         if (const auto behind = physics::raycast({from, -ahead}, wanted + kClearBehind, filter)) {
             wanted = std::max(behind->distance - kClearBehind, 0.0f);

@@ -15,6 +15,8 @@ constexpr float kWholeTurnsAngle = 1800;
 /// How far from a piece's middle the pointer may stop, as a share of the way to its edge.
 constexpr float kStopSpread = 0.75f;
 constexpr std::int64_t kFreeTurnGapMillis = 5 * 60 * 1000;
+constexpr float kRefuseSeconds = 0.4f;
+constexpr tween::Shake kRefuseShake{.strength = {16, 0, 0}, .perSecond = 25};
 
 }  // namespace
 
@@ -81,7 +83,12 @@ void LuckySpin::spin() {
 }
 
 void LuckySpin::onSpinWithMedal() {
-    if (isSpinning || ShellSettings::medal.get() < kMedalPrice) return;
+    if (isSpinning) return;
+    if (ShellSettings::medal.get() < kMedalPrice) {
+        // The price on it is more than the medals above: it shakes its head, so that the tap reads as refused.
+        tween::shakePosition(spinWithMedal->object(), kRefuseSeconds, kRefuseShake);
+        return;
+    }
     ShellUi::instance->addMedal(-kMedalPrice);
     spin();
 }

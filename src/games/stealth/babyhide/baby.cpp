@@ -2,6 +2,7 @@
 
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "games/stealth/babyhide/game.h"
 #include "games/stealth/babyhide/runner.h"
 #include "games/stealth/babyhide/screens.h"
@@ -53,7 +54,21 @@ void BabyMovement::rotateView(Vec3 direction) {
 }
 
 void BabyMovement::walk(Vec3 direction) {
-    body->setVelocity(glm::length(direction) > kStill ? glm::normalize(direction) * currentSpeed : Vec3(0));
+    body->setVelocity(glm::length(direction) > kStill ? alongWalls(glm::normalize(direction)) * currentSpeed : Vec3(0));
+}
+
+Vec3 BabyMovement::alongWalls(Vec3 way) const {
+    const Ray ray{object().position() + Vec3(0, kSlideHeight, 0), way};
+    const QueryFilter solid = QueryFilter(~LayerMask{object().layer()}).solidOnly();
+    const std::optional<RayHit> hit = physics::sphereCast(ray, kSlideRadius, kSlideReach, solid);
+    if (!hit) return way;
+    const Vec3 normal = maths::flat(hit->normal);
+    if (glm::length(normal) <= kStill) return way;
+    const Vec3 face = glm::normalize(normal);
+    const float into = glm::dot(way, face);
+    if (into >= 0) return way;
+    const Vec3 along = way - face * into;
+    return glm::length(along) < kLeastSlant ? way : glm::normalize(along);
 }
 
 void BabyMovement::onFrame() {

@@ -59,8 +59,19 @@ public:
 
     /// Turns the view by a drag: x turns it about the vertical, y tilts it, within kMaxPitch.
     void rotateView(Vec3 direction);
-    /// Sets the body's velocity: `direction` at full speed, or standing still.
+    /// Sets the body's velocity: `direction` at full speed, or standing still. Into a wall, a hedge or cover at a
+    /// slant, it slides along it at full speed, rather than crawling along with what is left of its pace.
     void walk(Vec3 direction);
+    /// The way along whatever solid stands just ahead on `way`, if the baby walks into it at a slant; else `way`.
+    Vec3 alongWalls(Vec3 way) const;
+
+    /// How near ahead of the body's edge a wall is slid along, and the least slant that slides: walked straight
+    /// into, a wall still stops the baby.
+    static constexpr float kSlideReach = 0.25f;
+    static constexpr float kLeastSlant = 0.2f;
+    /// The body, as the walls meet it: from its middle, a little less round than it.
+    static constexpr float kSlideHeight = 0.6f;
+    static constexpr float kSlideRadius = 0.5f;
 
 private:
     void onFirstFrame() override;

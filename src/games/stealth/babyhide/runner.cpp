@@ -2,6 +2,7 @@
 
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
+#include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "games/stealth/babyhide/baby.h"
 #include "games/stealth/babyhide/game.h"
@@ -77,7 +78,25 @@ void Runner::showFright() {
     if (!animator) return;
     const float now = static_cast<float>(Time::sinceStart());
     animator->object().setLocalPosition(isFrozen ? Vec3(kShiver * std::sin(now * kShiverRate), 0, 0) : Vec3(0));
-    if (isFrozen && frightMark) frightMark->setLocalScale(Vec3(1 + kMarkBeat * std::sin(now * kMarkBeatRate)));
+    if (isFrozen && frightMark) {
+        frightMark->setLocalScale(Vec3(1 + kMarkBeat * std::sin(now * kMarkBeatRate)));
+        placeFrightMark();
+    }
+}
+
+void Runner::placeFrightMark() {
+    if (markHeight_ <= 0) markHeight_ = frightMark->localPosition().y;
+    const Ref<Camera> eye = Camera::main();
+    if (!eye) return;
+    const Object& view = eye->object();
+    const float distance = glm::length(maths::flat(view.position() - object().position()));
+    // The top of the view, this far off, over the toy's feet.
+    const float topOfView = view.position().y - object().position().y +
+                            distance * std::tan(glm::radians(eye->fieldOfView / 2)) - kMarkHeadroom;
+    const float height = std::clamp(topOfView - kMarkTall, kMarkLowest, markHeight_);
+    const float aside = kMarkAside * (markHeight_ - height) / std::max(markHeight_ - kMarkLowest, kStill);
+    frightMark->setPosition(object().position() + Vec3(0, height, 0) +
+                            maths::normalised(maths::flat(view.right())) * aside);
 }
 
 void Runner::watchBaby() {
@@ -107,7 +126,12 @@ void Runner::knockBack() {
     if (!player) return;
     const Vec3 away = maths::flat(object().position() - player->object().position());
     if (glm::length(away) <= kStill) return;
-    const Vec3 way = glm::normalize(away);
+    // And off to its own side of the view, to the right if it stood about the middle, so that its swell, fall and burst
+    // are seen beside the middle of the view rather than over it.
+    const Ref<Camera> eye = Camera::main();
+    const Vec3 right = eye ? maths::normalised(maths::flat(eye->object().right())) : Vec3(0);
+    const float side = glm::dot(right, away) < -kMiddleBand ? -1.0f : 1.0f;
+    const Vec3 way = glm::normalize(glm::normalize(away) + right * side * kKnockAside);
     object().setEuler({0, glm::degrees(std::atan2(-way.x, -way.z)), 0});
     tween::jump(object(), object().position() + way * knockBackReach(way), kKnockBackSeconds,
                 {.height = kKnockBackHeight});
@@ -135,6 +159,11 @@ bool Runner::isNearBaby() const {
     return player && glm::length(maths::flat(player->object().position() - object().position())) < kFallenClearance;
 }
 
+bool Runner::isAtTheEye() const {
+    const Ref<Camera> eye = Camera::main();
+    return eye && glm::length(maths::flat(eye->object().position() - object().position())) < kEyeClearance;
+}
+
 void Runner::shrinkAway(float seconds) {
     if (isShrinking_) return;
     isShrinking_ = true;
@@ -151,10 +180,17 @@ void Runner::die() {
     SoundManager& sound = *game->soundManager;
     const bool isGirl = variant_ == 0 || variant_ == std::ssize(animators) - 1;
     sound.playEffect(isGirl ? sound.girlCry : sound.boyCry);
+    // Struck right at the eye, where a baby who walks into it meets it, the toy would swell faint across the whole
+    // view: it is gone at once, its burst small, and the catch is told by the counter and the line.
+    const bool isAtEye = isAtTheEye();
     knockBack();
+    if (isAtEye) {
+        if (deathEffect) deathEffect->object().setLocalScale(deathEffect->object().localScale() * kNearBurstShare);
+        shrinkAway(kNearShrinkSeconds);
+    }
     if (animator) {
         animator->crossFade("SweepFall", kFallFade);
-        tween::punchScale(animator->object(), Vec3(kStruckSwell), kStruckSeconds);
+        if (!isAtEye) tween::punchScale(animator->object(), Vec3(kStruckSwell), kStruckSeconds);
         if (const Ref<MeshRenderer> fur = animator->object().get<MeshRenderer>()) {
             const float alpha = fur->tint.a;
             fur->tint = tween::blend(fur->tint, kCaughtGrey, kCaughtGreyShare);
@@ -163,17 +199,17 @@ void Runner::die() {
     }
     if (dazedStars) dazedStars->play();
     // The burst comes where the toy lands, a few steps off, not in the baby's eye where the swipe met it.
-    after(kKnockBackSeconds, [this] {
+    after(kKnockBackSeconds, [this, isAtEye] {
         hasLanded_ = true;
         // Landed short of a wall, or walked up to, it would burst in the baby's eye: the burst is smaller, and the toy
         // shrinks away at once.
-        if (isNearBaby()) {
+        if (isNearBaby() && !isAtEye) {
             if (deathEffect) deathEffect->object().setLocalScale(deathEffect->object().localScale() * kNearBurstShare);
             shrinkAway(kNearShrinkSeconds);
         }
         if (deathEffect) deathEffect->play();
     });
-    game->uiManager->updateSkulls();
+    game->uiManager->updateSkulls(variant_);
     isDead = true;
     object().destroy(kRemoveSeconds);
     after(kGoneSeconds, [this] { shrinkAway(kShrinkSeconds); });

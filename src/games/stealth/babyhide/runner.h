@@ -30,6 +30,8 @@ public:
     static constexpr float kNearShrinkSeconds = 0.15f;
     /// The share of its size that the burst of stars keeps when it comes that near the baby's eye.
     static constexpr float kNearBurstShare = 0.4f;
+    /// Struck nearer the eye than this, the toy would cover the view: it neither swells nor falls there, but is gone.
+    static constexpr float kEyeClearance = 0.9f;
     /// At the catch the toy swells for a moment as it is struck, so that the catch shows at once, before its fall.
     static constexpr float kStruckSwell = 0.2f;
     static constexpr float kStruckSeconds = 0.25f;
@@ -42,6 +44,10 @@ public:
     static constexpr float kKnockBack = 2.6f;
     static constexpr float kKnockBackSeconds = 0.35f;
     static constexpr float kKnockBackHeight = 0.5f;
+    /// How far to the side the swipe sends it, for each unit that it sends it back.
+    static constexpr float kKnockAside = 0.6f;
+    /// Within this of the middle of the view, across it, a caught toy is sent to the right.
+    static constexpr float kMiddleBand = 0.2f;
     /// How far short of a wall on its way a knocked-back toy lands, and at what height the way is looked along.
     static constexpr float kLandingClearance = 0.5f;
     static constexpr float kKnockBackRayHeight = 0.4f;
@@ -50,6 +56,12 @@ public:
     static constexpr float kShiverRate = 55;
     static constexpr float kMarkBeat = 0.15f;
     static constexpr float kMarkBeatRate = 9;
+    /// Walked up to, the fright mark comes down from over the cap to beside the head, so that its top stays under the
+    /// top of the view rather than being cut off: its top stands this far over its foot, and this far under the top.
+    static constexpr float kMarkTall = 0.55f;
+    static constexpr float kMarkHeadroom = 0.12f;
+    static constexpr float kMarkLowest = 0.95f;
+    static constexpr float kMarkAside = 0.6f;
 
     std::vector<Ref<Object>> wanderPoints;
     /// Of the runner's looks; one is shown. The first and the last are girls.
@@ -84,6 +96,10 @@ private:
     void think();
     /// A frozen toy shivers under its fright mark; a free or a caught one stands still and shows none.
     void showFright();
+    /// Over the cap, or lower and beside the head for a baby up close.
+    void placeFrightMark();
+    /// Where the fright mark stands when the baby is far off, over its cap.
+    float markHeight_ = 0;
     void onTriggerEnter(Collider& other) override;
     void pickTarget();
     void knockBack();
@@ -92,6 +108,8 @@ private:
     void shrinkAway(float seconds);
     /// Within `kFallenClearance` of the baby, where a fallen toy would lie across its view.
     bool isNearBaby() const;
+    /// Within `kEyeClearance` of the baby's eye, as seen from above.
+    bool isAtTheEye() const;
 
     Ref<GameController> game;
     int variant_ = 0;

@@ -3,6 +3,7 @@
 #include "engine/input/input.h"
 #include "games/stealth/babyhide/game.h"
 #include "games/stealth/babyhide/keys.h"
+#include "games/stealth/babyhide/runner.h"
 #include "games/stealth/babyhide/sound.h"
 #include "shell/level/level_life.h"
 
@@ -45,16 +46,19 @@ void Screens::nextTutorialPage() {
 }
 
 void Screens::resetSkulls() {
+    caughtLooks_.clear();
     const GameController& game = *GameController::instance;
     const int count = game.mapManager->currentMap ? game.mapManager->currentMap->runnersLeft : 0;
     for (int i = 0; i < count; ++i) {
         Object& skull = instantiate(skullTemplate, skullRow);
-        skulls.emplace_back(skull.getInChildren<ui::Image>());
+        const Ref<Object> ground = skull.find("Ground");
+        skulls.emplace_back(ground ? ground->get<ui::Image>() : skull.getInChildren<ui::Image>());
     }
 }
 
-void Screens::updateSkulls() {
+void Screens::updateSkulls(int caughtLook) {
     const MapController& map = *GameController::instance->mapManager->currentMap;
+    if (caughtLook >= 0) caughtLooks_.push_back(caughtLook);
     const int last = std::min(static_cast<int>(skulls.size()) - map.runnersLeft, static_cast<int>(skulls.size()) - 1);
     for (int i = 0; i <= last; ++i) {
         if (skulls[i]) skulls[i]->colour = kCaught;
@@ -63,6 +67,28 @@ void Screens::updateSkulls() {
     if (!catchLine) return;
     caughtInARow_ = catchLine->object().parent()->isActive() ? caughtInARow_ + 1 : 1;
     sayingCaught = run(sayCaught(caughtInARow_, map.runnersLeft - 1));
+}
+
+void Screens::showFaces() {
+    const GameController* game = GameController::instance.get();
+    if (!game || !game->mapManager || !game->mapManager->currentMap || faces.empty()) return;
+    std::vector<int> looks = caughtLooks_;
+    for (const Ref<Runner>& runner : game->mapManager->currentMap->runners) {
+        if (runner && !runner->isDead) looks.push_back(runner->variant());
+    }
+    for (std::size_t i = 0; i < skulls.size(); ++i) {
+        if (!skulls[i]) continue;
+        Object& slot = *skulls[i]->object().parent();
+        const int look = i < looks.size() ? looks[i] : 0;
+        if (const Ref<Object> face = slot.find("Face")) {
+            face->get<ui::Image>()->sprite = faces[static_cast<std::size_t>(look) % faces.size()];
+        }
+        // A caught toy's is ticked as well as red: red alone may read as a warning, not as one done.
+        if (const Ref<Object> tick = slot.find("Tick")) {
+            const bool isCaught = skulls[i]->colour == kCaught;
+            if (tick->isActive() != isCaught) tick->setActive(isCaught);
+        }
+    }
 }
 
 Routine Screens::sayCaught(int caught, int left) {

@@ -21,8 +21,11 @@ public:
     Ref<Object> aimDot;
     Ref<Joystick> joystick;
     Ref<TouchPad> touchPad;
-    /// One a runner; a caught one's is red.
+    /// One a runner, showing its face: the caught ones first, red and ticked, in the order of their catch, then the
+    /// free ones.
     std::vector<Ref<ui::Image>> skulls;
+    /// Each look's face, by the runners' `variant`.
+    std::vector<Sprite> faces;
     Template skullTemplate;
     Ref<Object> skullRow;
     Ref<ui::Button> playButton;
@@ -41,8 +44,9 @@ public:
     void showTutorial();
     void nextTutorialPage();
     void resetSkulls();
-    /// Before a runner's catch is counted: the first skulls turn red, one more for each catch.
-    void updateSkulls();
+    /// Before a runner's catch is counted: the first skulls turn red, one more for each catch, and the one that turns
+    /// shows the face of the look caught.
+    void updateSkulls(int caughtLook = -1);
     void updateTime(int time);
     bool isTutorialOpen() const { return tutorialPanel && tutorialPanel->isActiveInTree(); }
 
@@ -52,6 +56,9 @@ public:
 private:
     void onCreate() override { skulls.clear(); }
     void onFirstFrame() override;
+    void onLateFrame() override { showFaces(); }
+    /// The counter's faces: the looks caught, in order, then those of the runners still free.
+    void showFaces();
     Routine blink();
     Routine sayCaught(int caught, int left);
 
@@ -59,6 +66,7 @@ private:
     RoutineSlot sayingCaught;
     /// The catches that the line now shows: one swipe can take two toys, and a catch while it shows adds to it.
     int caughtInARow_ = 0;
+    std::vector<int> caughtLooks_;
 };
 
 /// The tutorial's second page: any touch closes the tutorial.

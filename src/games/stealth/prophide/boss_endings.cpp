@@ -16,11 +16,11 @@ Routine BossController::leave() {
     tween::lookAtLevel(object(), back, seconds / 3).ease(Ease::Linear);
     animator->setFloat("speed", 1);
     auto& screen = inGameScreen();
-    for (Object* hidden : {&screen.showBossButton->object(), &screen.showPlayerButton->object(), screen.recording.get(),
-                           screen.seekingNotice.get()}) {
+    for (Object* hidden :
+         {&screen.showBossButton->object(), &screen.showPlayerButton->object(), screen.recording.get()}) {
         hidden->setActive(false);
     }
-    screen.passedNotice->setActive(true);
+    screen.endSeek(screen.passedNotice);
     camera().followBoss();
     co_await tween::move(object(), {back.x, object().position().y, back.z}, seconds).ease(Ease::Linear);
     camera().isEndView = true;
@@ -40,7 +40,7 @@ void BossController::walkToStage() {
     auto& screen = inGameScreen();
     screen.showBossButton->object().setActive(false);
     screen.showPlayerButton->object().setActive(false);
-    screen.seekingNotice->setActive(false);
+    screen.endSeek({});
     camera().followBoss();
 }
 

@@ -49,7 +49,13 @@ void InGameScreen::onFrame() {
         stopTime();
     }
     fill->fillAmount = hideSecondsLeft / kHideSeconds;
-    timeText->text = fmt::format("{}S", static_cast<int>(hideSecondsLeft));
+    const std::string shown = fmt::format("{}S", static_cast<int>(hideSecondsLeft));
+    const bool isUrgent = hideSecondsLeft < kUrgentSeconds;
+    const ClockLook& look = isUrgent ? urgentClock : calmClock;
+    fill->colour = look.ring;
+    if (clockFace) clockFace->colour = look.face;
+    if (isUrgent && shown != timeText->text) tween::punchScale(*timeGroup, Vec3(0.18f), 0.35f);
+    timeText->text = shown;
 }
 
 std::optional<Vec3> InGameScreen::hidingPlace() const {
@@ -153,8 +159,19 @@ void InGameScreen::showSeekProgress(int bodiesBeforePlayer) {
     }
 }
 
+void InGameScreen::endSeek(Ref<Object> next) {
+    isSeekEnding_ = true;
+    afterSeek_ = next;
+}
+
 void InGameScreen::stepSeekCount() {
     seekStepWait_ -= Time::delta();
+    if (isSeekEnding_ && shownBodiesLeft_ <= 0 && seekStepWait_ <= 0) {
+        isSeekEnding_ = false;
+        seekingNotice->setActive(false);
+        if (afterSeek_) afterSeek_->setActive(true);
+        return;
+    }
     if (shownBodiesLeft_ < 0 || shownBodiesLeft_ == bodiesLeft_ || seekStepWait_ > 0) return;
     showSeekCount(shownBodiesLeft_ > bodiesLeft_ ? shownBodiesLeft_ - 1 : bodiesLeft_);
     // Each body gone swells the strip, so that a catch is seen on it as well as in the room.

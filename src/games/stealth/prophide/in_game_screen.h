@@ -25,6 +25,15 @@ public:
     Ref<Object> timeGroup;
     Ref<ui::Image> fill;
     Ref<ui::Label> timeText;
+    /// The clock's face. In its last seconds the clock turns from calm to urgent and beats once a second, where the
+    /// emptying ring left only the dark face.
+    Ref<ui::Image> clockFace;
+    /// From 5S down.
+    static constexpr float kUrgentSeconds = 6;
+    struct ClockLook {
+        Colour ring, face;
+    };
+    ClockLook calmClock, urgentClock;
     float hideSecondsLeft = kHideSeconds;
     Ref<Object> recording;
     /// Hints: the boss's laugh, the tap to end the hide, and its backdrop.
@@ -57,6 +66,10 @@ public:
     /// walks to among them, and again once it has let one pass or grabbed it. The strip counts down to it one step at
     /// a time.
     void showSeekProgress(int bodiesBeforePlayer);
+    /// The seek is over: once the strip has counted down to the player, the seeking notice gives way to `next`, if any.
+    /// Bodies checked in the moment before the player's turn are thus each seen to go, where the notice went with the
+    /// count still standing at them.
+    void endSeek(Ref<Object> next);
     void showWhyCaught(ZoneState belongsIn);
     /// Shows the hint to end the hide.
     void showEndHideLesson();
@@ -74,6 +87,8 @@ private:
     /// The count the strip shows, and the one it steps towards; none before the seek.
     int shownBodiesLeft_ = -1, bodiesLeft_ = -1;
     float seekStepWait_ = 0;
+    bool isSeekEnding_ = false;
+    Ref<Object> afterSeek_;
     float dragSeconds_ = 0;
 };
 

@@ -1,17 +1,81 @@
 #include "games/stealth/prophide/item_reminder.h"
 
+#include "engine/core/screen.h"
+#include "engine/render/camera.h"
+#include "engine/tween/motion.h"
+#include "engine/ui/box.h"
 #include "games/stealth/prophide/data_manager.h"
+#include "games/stealth/prophide/game_manager.h"
 #include "games/stealth/prophide/item_controller.h"
+#include "games/stealth/prophide/level_controller.h"
 #include "games/stealth/prophide/player_controller.h"
 
 namespace funfair::prophide {
+namespace {
+
+/// In the world: about as tall as a walking character, whose toy is no taller.
+constexpr float kToyHeight = 1.8f;
+/// On the screen, in virtual pixels.
+constexpr float kGap = 16, kTagHalfHeight = 70;
+
+}  // namespace
 
 void ItemReminder::onEnable() {
     // Until the player has an item there is nothing to tell.
     if (!player || !player->itemModel || !data) return;
     const std::vector<Item>& items = data->levelItems();
     if (player->itemId >= 0 && player->itemId < std::ssize(items)) picture->sprite = items[player->itemId].icon;
-    line->text = fmt::format("HIDE IN THE {}", zoneName(player->itemModel->zoneState));
+    isInPlace = standsInPlace();
+    showPlace();
+}
+
+void ItemReminder::onFrame() {
+    if (!player || !player->itemModel || standsInPlace() == isInPlace) return;
+    isInPlace = !isInPlace;
+    showPlace();
+    tween::punchScale(object(), Vec3(0.12f), 0.3f);
+}
+
+void ItemReminder::onLateFrame() {
+    auto box = object().get<ui::Box>();
+    const Ref<Camera> camera = Camera::main();
+    if (!box || !camera || !player) return;
+    if (!restAt_) restAt_ = box->anchoredPosition();
+    box->setAnchoredPosition(*restAt_);
+    const Vec3 feet = camera->worldToViewport(player->object().position());
+    const Vec3 head = camera->worldToViewport(player->object().position() + axis::up * kToyHeight);
+    if (feet.z <= 0 || head.z <= 0) return;
+    const Vec2 low = Vec2(feet) * Screen::size(), high = Vec2(head) * Screen::size();
+    const float half = std::max(high.y - low.y, 1.0f) * 0.6f;
+    const Rect toy{{low.x - half, std::min(low.y, high.y) - kGap}, {low.x + half, std::max(low.y, high.y) + kGap}};
+    const Rect pill = box->screenRect();
+    if (pill.max.x < toy.min.x || pill.min.x > toy.max.x || pill.max.y < toy.min.y || pill.min.y > toy.max.y) return;
+    const float down = pill.max.y - toy.min.y;
+    if (pill.min.y - down >= lowest) return box->setAnchoredPosition(*restAt_ - Vec2(0, down));
+    float top = toy.max.y;
+    if (overToy) {
+        const Vec3 tag = camera->worldToViewport(overToy->position());
+        if (tag.z > 0) top = std::max(top, tag.y * Screen::size().y + kTagHalfHeight);
+    }
+    box->setAnchoredPosition(*restAt_ + Vec2(0, top - pill.min.y));
+}
+
+bool ItemReminder::standsInPlace() const {
+    const GameManager* game = GameManager::instance.get();
+    if (!game || !game->levelController || !game->levelController->itemMap) return false;
+    const Vec3 at = player->object().position();
+    for (const Ref<ZoneCollider>& zone : game->levelController->itemMap->hidingZones) {
+        if (zone->zoneState == player->itemModel->zoneState && zone->holds(at)) return true;
+    }
+    return false;
+}
+
+void ItemReminder::showPlace() {
+    const std::string zone = zoneName(player->itemModel->zoneState);
+    line->text = isInPlace ? fmt::format("GOOD SPOT: {}!", zone) : fmt::format("HIDE IN THE {}", zone);
+    const Look& look = isInPlace ? inPlace : elsewhere;
+    line->colour = look.text;
+    if (backing) backing->colour = look.backing;
 }
 
 }  // namespace funfair::prophide

@@ -12,11 +12,25 @@ class DataManager;
 class PlayerController;
 
 /// Shows, each time it is shown, the picture of the player's item and the zone where that item belongs, so that a
-/// newcomer knows which sign to look for.
+/// newcomer knows which sign to look for; and turns green while the player stands there, so that a right place is
+/// seen before the seek and a wrong one by the plain reminder that stays.
 class ItemReminder : public Component {
 public:
     Ref<ui::Image> picture;
     Ref<ui::Label> line;
+    /// The pill behind the line.
+    Ref<ui::Image> backing;
+    struct Look {
+        Colour text, backing;
+    };
+    /// While the player stands where its item belongs, and anywhere else.
+    Look inPlace, elsewhere;
+    bool isInPlace = false;
+    /// The lowest that its bottom edge comes on the screen, in virtual pixels, when it makes way for the player's toy:
+    /// above what stands below it.
+    float lowest = 0;
+    /// Above the toy, when it cannot go below: where the YOU tag stands over it.
+    Ref<Object> overToy;
     Ref<PlayerController> player;
     Ref<DataManager> data;
     /// The name on the signs of a kind of zone.
@@ -24,6 +38,13 @@ public:
 
 private:
     void onEnable() override;
+    void onFrame() override;
+    /// It stands under the player, and moves down, or else up over YOU, to keep clear of the toy on the screen.
+    void onLateFrame() override;
+    bool standsInPlace() const;
+    void showPlace();
+
+    std::optional<Vec2> restAt_;
 };
 
 }  // namespace funfair::prophide

@@ -13,6 +13,9 @@ public:
     /// A jump with `fxWater` is the tutorial's water jump. `dirtySplash` is its splash once the water is dirty.
     Ref<ParticleSystem> fxWater, dirtySplash;
     Ref<Object> landingPoint, takeOffPoint;
+    /// Takes off and lands straight across from where the body entered, along the volume's width, instead of at the
+    /// two points themselves: a way out of water over a long rim.
+    bool keepsAcross = false;
 
     void playJump() { animator->play("JumpAction"); }
     void playFall() { animator->play("JumpAction_2"); }

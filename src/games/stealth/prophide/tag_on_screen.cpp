@@ -11,17 +11,29 @@ void TagOnScreen::onLateFrame() {
     const Vec3 seen = camera->worldToViewport(at);
     // Behind the camera it would be drawn nowhere sensible; it is left where it stands.
     if (seen.z <= 0) return;
-    const Vec3 across = camera->object().rotation() * axis::right;
-    const float half = camera->worldToViewport(at + across * halfWidth).x - seen.x;
-    if (half <= 0) return;
+    Vec3 across = camera->object().rotation() * axis::right;
+    float half = camera->worldToViewport(at + across * halfWidth).x - seen.x;
+    // Towards the picture's right, whichever way the camera's own right lies in it.
+    if (half < 0) {
+        across = -across;
+        half = -half;
+    }
+    if (half == 0) return;
     const float lowest = half + margin;
     const float highest = 1 - half - margin;
     // Wider than the screen, as when a flying camera passes through it, it could only be seen cut: it is not drawn.
     if (lowest > highest) return object().setLocalScale(0);
-    const float wanted = std::clamp(seen.x, lowest, highest);
-    if (wanted == seen.x) return;
     // The world moves across the picture evenly at the tag's depth, so one step measures the whole slide.
-    object().setPosition(at + across * (halfWidth * (wanted - seen.x) / half));
+    Vec3 slide = across * (halfWidth * (std::clamp(seen.x, lowest, highest) - seen.x) / half);
+    // Up and down the same, by its height, as where the player is behind the camera and the way's arrow stands at
+    // the bottom.
+    const Vec3 up = camera->object().rotation() * axis::up;
+    const float halfHigh = camera->worldToViewport(at + up * (halfWidth / 2)).y - seen.y;
+    if (halfHigh > 0) {
+        const float low = halfHigh + upright, high = 1 - halfHigh - upright;
+        if (low < high) slide += up * (halfWidth / 2 * (std::clamp(seen.y, low, high) - seen.y) / halfHigh);
+    }
+    if (slide != Vec3(0)) object().setPosition(at + slide);
 }
 
 }  // namespace funfair::prophide

@@ -7,7 +7,8 @@ namespace funfair::prophide {
 
 /// Keeps a tag in the world, such as the player's YOU, whole on the screen: where its place nears a side of the
 /// picture, or leaves it, the tag slides across towards the middle until it is in from that side, so that it still
-/// tells on which side the player is. A tag too wide for the screen is not drawn.
+/// tells on which side the player is; and likewise from the top and the bottom. A tag too wide for the screen is not
+/// drawn.
 class TagOnScreen : public Component {
 public:
     /// The point, in the space of the tag's parent, that it stands over when it is well in view.
@@ -15,6 +16,8 @@ public:
     /// Half its width in the world, and how far it keeps from a side, as a share of the screen's width.
     float halfWidth = 0.8f;
     float margin = 0.02f;
+    /// How far it keeps from the top and the bottom, as a share of the screen's height.
+    float upright = 0.02f;
 
 private:
     void onLateFrame() override;

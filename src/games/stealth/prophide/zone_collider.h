@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/physics/collider.h"
 #include "prelude/prelude.h"
 
 namespace funfair::prophide {
@@ -17,6 +18,15 @@ public:
     Ref<Object> landingPoint;
     /// Opposite corners of where an ally settles.
     Ref<Object> minBound, maxBound;
+
+    /// Whether a point lies over the zone's floor, whether or not its trigger is on.
+    bool holds(Vec3 point) const {
+        const auto box = object().get<BoxCollider>();
+        if (!box) return false;
+        const Vec3 half = box->size() / 2.0f;
+        const Vec3 away = point - object().position();
+        return std::abs(away.x) <= half.x && std::abs(away.z) <= half.z;
+    }
 };
 
 }  // namespace funfair::prophide

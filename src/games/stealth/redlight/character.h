@@ -43,6 +43,8 @@ protected:
     void fallDead();
     bool feelsObstacle(Vec3 direction, Feelers feelers) const;
     bool isOverTheLine() const { return object().position().z > kFinishZ; }
+    /// The shown variant, which turns and squashes while the body beneath it keeps its pose.
+    Object& model() const { return animator_->object(); }
 
     /// The state to rest in next.
     virtual std::string nextIdleState() = 0;

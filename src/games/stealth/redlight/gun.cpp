@@ -5,6 +5,9 @@ namespace {
 
 constexpr float kFlightSeconds = 0.1f;
 constexpr float kBulletSeconds = 0.12f;
+/// How high over the straight line a cork's lob rises at its middle, as a share of the way it goes: enough to pass
+/// high over the runners between the gun and its target, rather than through them as if it missed.
+constexpr float kLobRise = 0.3f;
 
 }  // namespace
 
@@ -22,7 +25,10 @@ Routine Gun::fly(Ref<ParticleSystem> shot, Vec3 from, Vec3 to) {
     cork.lookAt(to);
     cork.setActive(true);
     shot->play();
-    tween::move(cork, to, kFlightSeconds);
+    const Vec3 rise = axis::up * (kLobRise * glm::distance(from, to));
+    const auto along = [&](float share) { return maths::lerp(from, to, share) + rise * (4 * share * (1 - share)); };
+    tween::follow(cork, {along(0.25f), along(0.5f), along(0.75f), to}, kFlightSeconds,
+                  {.curved = true, .faceAhead = true});
     co_await seconds(kBulletSeconds);
     // A reference is not kept across a wait: the handle says whether the cork is still there.
     shot->object().setActive(false);

@@ -18,6 +18,12 @@ constexpr float kBlockedHintSeconds = 0.3f;
 constexpr float kNoSteering = 0.1f;
 /// Held up: going forward at less than this share of its speed.
 constexpr float kHeldUp = 0.2f;
+/// Held up without steering for this long, it bumps into what is in the way, and again at each interval while it keeps
+/// pushing. A single step without headway is no bump: the first step of a run starts from standing.
+constexpr float kBumpAfter = 0.06f;
+constexpr float kBumpInterval = 0.7f;
+constexpr float kBumpSeconds = 0.3f;
+constexpr Vec3 kBumpSquash{0.16f, -0.14f, 0.16f};
 /// Where a roll that would leave the field is aimed instead.
 constexpr float kInsideEdge = 17;
 
@@ -79,7 +85,16 @@ void Player::noteBlocked(float steering) {
         return;
     }
     blockedFor_ += Time::physicsStep();
+    sinceBump_ += Time::physicsStep();
+    const bool isFirstBump = blockedFor_ >= kBumpAfter && blockedFor_ - Time::physicsStep() < kBumpAfter;
+    if (isFirstBump || sinceBump_ >= kBumpInterval) bump();
     if (blockedFor_ >= kBlockedHintSeconds) Screens::instance->showSteerHint(true);
+}
+
+void Player::bump() {
+    sinceBump_ = 0;
+    tween::punchScale(model(), kBumpSquash, kBumpSeconds);
+    bumpFx->play();
 }
 
 void Player::rest() {

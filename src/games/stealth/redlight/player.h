@@ -22,6 +22,8 @@ public:
     Material invisibleMaterial;
     Ref<Object> speedFx, shield;
     Ref<ParticleSystem> explosionShield;
+    /// A puff where the runner meets what blocks its way.
+    Ref<ParticleSystem> bumpFx;
 
     PlayerState playerState = PlayerState::None;
     /// What the doll sees: a finger is down, even if an obstacle is in the way.
@@ -45,6 +47,8 @@ private:
     void runOn();
     /// Shows how to steer round an obstacle once the player has run into it for a moment without steering.
     void noteBlocked(float steering);
+    /// Runs into what blocks it: a squash and a puff where it hits, so that a run that gets nowhere reads as held up.
+    void bump();
     void rest();
     void rollOut();
     Routine dropShield();
@@ -57,6 +61,8 @@ private:
     float rollEndZ_ = 0;
     int lastIdle_ = 0;
     float blockedFor_ = 0;
+    /// Since the last bump, while blocked.
+    float sinceBump_ = 0;
     /// Where it was at the last step, to tell whether it gets on.
     float lastZ_ = 0;
 };

@@ -49,8 +49,9 @@ void Screens::showMovedOnRed() {
 void Screens::showFinished() {
     showHint(false);
     showSteerHint(false);
-    // Nothing is steered any more.
+    // Nothing is steered any more, and the light no longer concerns the runner.
     stick->setActive(false);
+    timer->showLight(false);
     finishedNotice->setActive(true);
 }
 

@@ -16,12 +16,17 @@ constexpr float kTurnBackLead = 0.1f;
 constexpr float kRedDigitsBelow = 10;
 constexpr float kCountdownBelow = 3;
 
+/// How far an unlit plate is dimmed towards grey, and its word with it.
+constexpr float kUnlitGrey = 0.62f;
+constexpr Colour kGrey{0.42f, 0.44f, 0.48f, 1};
+
 }  // namespace
 
 void Timer::start() {
     totalTime = difficulty().timeLimit + (isStart_ ? 0 : totalTime);
     isStart_ = true;
     face->setActive(true);
+    showLight(true);
     source->stop();
     changeLight(false);
     resetPhase(0);
@@ -103,9 +108,32 @@ Routine Timer::flipLabel(bool isRed) {
     // Found again after the wait, as a reference is not kept across one.
     Object& slab = *lightSlab;
     lightLabel->text = isRed ? "RED LIGHT" : "GREEN LIGHT";
-    slab.get<ui::Image>()->colour = isRed ? redPlate : greenPlate;
+    isRedWorded_ = isRed;
+    lightPlate();
     for (const auto& decoration : lightLabel->object().children()) decoration->setActive(isRed);
     tween::scaleY(slab, 1, isRed ? 0.09f : 0.075f).ease(Ease::OutCirc).delay(0.03f);
+}
+
+void Timer::onLateFrame() {
+    // Late, since the light changes after a delay that runs once the frame's components have had their turn.
+    lightPlate();
+}
+
+bool Timer::isRedLight() {
+    return LevelManager::instance->isLooking;
+}
+
+void Timer::lightPlate() {
+    const Colour plate = isRedWorded_ ? redPlate : greenPlate;
+    const bool isLitNow = isLit();
+    lightSlab->get<ui::Image>()->colour = isLitNow ? plate : plate.mixed(kGrey, kUnlitGrey);
+    lightLabel->colour = isLitNow ? colours::white : colours::white.mixed(kGrey, kUnlitGrey / 2);
+}
+
+void Timer::showLight(bool shown) {
+    lightSlab->setActive(shown);
+    lightLabel->object().parent()->setActive(shown);
+    bar->object().parent()->setActive(shown);
 }
 
 }  // namespace funfair::redlight

@@ -21,7 +21,9 @@ public:
     Ref<ui::Label> wholeSeconds, colon, fraction;
     /// The light's label. Its children show only during red.
     Ref<ui::Label> lightLabel;
-    /// The plate under the label, in the light's colour, which flips at each change of light.
+    /// The plate under the label, which flips at each change of the label. It is lit in the light's colour only while
+    /// the label agrees with the light that judges movement, the one that the lamps and the doll show; a label that
+    /// has turned before the light stands unlit, as a "get ready".
     Ref<Object> lightSlab;
     Colour greenPlate, redPlate;
     /// What the bar passes through half way from green to red.
@@ -37,11 +39,17 @@ public:
     void start();
     /// Time that is added before the start comes on top of the limit.
     void addTime(float time) { totalTime += time; }
+    /// The light's label and its bar, which say nothing more to a runner across the line, where the light and its
+    /// label may stand frozen apart.
+    void showLight(bool shown);
+    /// Whether the label is lit, and so says what the light is.
+    bool isLit() const { return isRedWorded_ == isRedLight(); }
 
 private:
     enum class Gaze { Away, Looking, TurningBack };
 
     void onFrame() override;
+    void onLateFrame() override;
     void resetPhase(int variant);
     void countGreen();
     void countRed();
@@ -49,9 +57,13 @@ private:
     void showTime();
     void changeLight(bool isRed);
     Routine flipLabel(bool isRed);
+    static bool isRedLight();
+    void lightPlate();
 
     bool isStart_ = false;
     bool isRedShown_ = false;
+    /// What the label says, which changes half way through its flip.
+    bool isRedWorded_ = false;
     Gaze gaze_ = Gaze::Away;
     float moveTime_ = 0;
     float killTime_ = 0;

@@ -9,7 +9,7 @@ namespace {
 const Vec2 kRoundButton(180, 180);
 
 ui::Label& captionBelow(const ui::Button& button, std::string caption) {
-    return kit::text(kit::face(button), std::move(caption), ui::bottom({0, -4}, {250, 50}), 40);
+    return kit::text(kit::face(button), std::move(caption), ui::bottom({0, -22}, {250, 50}), 40);
 }
 
 SkillButton& addSkillButton(ui::Parent parent) {
@@ -22,7 +22,7 @@ SkillButton& addSkillButton(ui::Parent parent) {
     kit::pulse(skill.icon, 0.08f);
     skill.caption = captionBelow(button, "");
     // A won skill waits for a tap; without this the player takes it for a badge.
-    kit::pulse(kit::text(kit::face(button), "TAP!", ui::top({0, 6}, {200, 50}), 40, palette::sun), 0.12f);
+    kit::pulse(kit::text(kit::face(button), "TAP!", ui::top({0, 22}, {200, 50}), 40, palette::sun), 0.12f);
     return skill;
 }
 

@@ -1,6 +1,7 @@
 #include "shell/wheel/content/wheel_show.h"
 
 #include "engine/tween/motion.h"
+#include "engine/ui/label.h"
 #include "kit/palette.h"
 #include "kit/sound/sound.h"
 #include "shell/root/shell_ui.h"
@@ -46,6 +47,7 @@ void WheelShow::onFrame() {
     shade->setEnabled(shade->colour.a > 0);
     close->interactable = !spinning;
     lightBulbs();
+    keepWordsUpright();
     const bool isNoticeUp =
         ShellUi::instance && ShellUi::instance->textNotify && ShellUi::instance->textNotify->object().isActive();
     title->setActive(!isNoticeUp);
@@ -75,6 +77,16 @@ void WheelShow::lightBulbs() {
         bulbs[i]->colour = isLit ? palette::white : palette::sun.darker(0.12f);
         bulbs[i]->shape.outlineColour = palette::sun.lighter(0.4f).withAlpha(isLit ? 0.75f : 0);
         bulbs[i]->object().setLocalScale(isLit ? 1.25f : 0.7f);
+    }
+}
+
+/// A piece's word turns with the face, and would read upside down on its lower half: there it turns over where it
+/// stands.
+void WheelShow::keepWordsUpright() {
+    for (Object* piece : pieceHolder->childView()) {
+        const auto word = piece->getInChildren<ui::Label>();
+        if (!word) continue;
+        word->object().setLocalEuler({0, 0, piece->up().y < -0.1f ? 180.0f : 0.0f});
     }
 }
 

@@ -37,6 +37,7 @@ private:
 
     void swingFlapper(float angle);
     void lightBulbs();
+    void keepWordsUpright();
     void celebrate(float angle);
 
     bool wasSpinning_ = false;

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "engine/core/screen.h"
 #include "engine/navigation/navigation.h"
 #include "engine/physics/collider.h"
@@ -216,6 +218,33 @@ TEST_F(BabyHide, AFrozenToyShowsItsFrightMarkAndAFreeOneNone) {
 
 // A newcomer with a mouse walks or looks, seldom both: on the first map a toy that sees the baby coming freezes from
 // further off than it would turn away, and the last map's toys keep their nerve.
+// Walked up to, a frozen toy's fright mark comes down beside its head, so that its top is never cut off by the top of
+// the view; from further off it stands over the cap.
+TEST_F(BabyHide, AFrightMarkStaysWithinTheViewAsTheBabyComesClose) {
+    open();
+    // One of the two that play beyond the wall ahead, with the baby between it and the wall.
+    Runner& runner = *runners().front();
+    runner.object().setEuler({0, 180, 0});
+    const Ref<Camera> eye = Camera::main();
+    ASSERT_TRUE(eye);
+    for (const float near : {1.2f, 1.8f, 3.0f, 4.5f}) {
+        SCOPED_TRACE(fmt::format("{} m off", near));
+        baby().setPosition(runner.object().position() - Vec3(0, 0, near));
+        game().playerManager->playerMovement->lookAngles = {0, 0, 0};
+        game().playerManager->playerMovement->rotateView(Vec3(0));
+        runner.watchBaby();
+        play("wait 0.1");
+        ASSERT_TRUE(runner.frightMark->isActiveInTree());
+        const Vec3 top = eye->worldToScreen(runner.frightMark->position() + Vec3(0, Runner::kMarkTall * 1.2f, 0));
+        EXPECT_GT(top.z, 0);
+        EXPECT_LT(top.y, Screen::size().y);
+        const Vec3 foot = eye->worldToScreen(runner.frightMark->position());
+        EXPECT_GT(foot.x, 0);
+        EXPECT_LT(foot.x, Screen::size().x);
+    }
+    EXPECT_NEAR(runner.frightMark->localPosition().y, 1.55f, 0.01f) << "from far off, over the cap";
+}
+
 TEST_F(BabyHide, TheFirstMapsToysFreezeWhenTheBabyComesAtThemAndTheLastMapsDoNot) {
     constexpr float kApproach = 4.5f;
     open(1);
@@ -279,6 +308,25 @@ TEST_F(BabyHide, ACaughtToyIsKnockedBackAwayFromTheBaby) {
 
 // A caught toy falls where it is seen, then shrinks away well before it is removed, so that it does not lie across the
 // view of a baby who walks on.
+// Its fall is seen beside the middle of the view, not over it: knocked back and off to its own side, to the right if it
+// stood in the middle.
+TEST_F(BabyHide, ACaughtToyFallsOffToItsOwnSideOfTheView) {
+    open();
+    playButton();
+    for (const float across : {0.0f, -0.5f, 0.5f}) {
+        SCOPED_TRACE(fmt::format("across {}", across));
+        ASSERT_FALSE(runners().empty());
+        Runner& runner = *runners().front();
+        runner.object().setPosition(baby().position() + baby().forward() * 0.8f + baby().right() * across);
+        play("wait 1");
+        ASSERT_TRUE(runner.isDead);
+        const Vec3 apart = runner.object().position() - baby().position();
+        const float side = across < 0 ? -1.0f : 1.0f;
+        EXPECT_GT(glm::dot(apart, baby().right()) * side, 0.8f);
+        EXPECT_GT(glm::dot(apart, baby().forward()), 1.5f);
+    }
+}
+
 TEST_F(BabyHide, ACaughtToyShrinksAwayOnceItHasFallen) {
     open();
     playButton();
@@ -427,6 +475,63 @@ TEST_F(BabyHide, TwoToysCaughtTogetherAreToldAsTwo) {
     EXPECT_THAT(game().uiManager->catchLine->text, testing::StartsWith("GOT ONE!")) << "a later catch counts anew";
 }
 
+// A baby who walks into a toy catches it at its eye, where its swell and fall would cover the view: such a toy
+// neither swells nor stays, while one caught at arm's length does both.
+TEST_F(BabyHide, AToyCaughtAtTheEyeIsGoneAtOnceWithoutSwelling) {
+    open();
+    playButton();
+    Runner& runner = *runners().front();
+    const Object& eye = Camera::main()->object();
+    runner.object().setPosition(maths::flat(eye.position()) + maths::flat(eye.forward()) * 0.4f +
+                                Vec3(0, baby().position().y, 0));
+    float largest = 0;
+    for (int frame = 0; frame < 30 && !runner.isDead; ++frame) play("wait 0.02");
+    ASSERT_TRUE(runner.isDead);
+    for (int frame = 0; frame < 12; ++frame) {
+        play("wait 0.02");
+        largest = std::max(largest, runner.animator->object().localScale().y);
+    }
+    EXPECT_LT(largest, 1.02f);
+    EXPECT_LT(runner.object().localScale().x, 0.05f);
+}
+
+// The counter shows the faces of the toys to catch, not one picture for all: each is the face of a toy on the map, and
+// a catch turns the first free one red and ticks it with the face of the toy caught, while the rest still show theirs.
+TEST_F(BabyHide, TheCounterShowsTheToysOwnFacesAndTicksTheCaughtOnes) {
+    open(2);
+    playButton();
+    Screens& screens = *game().uiManager;
+    const auto faceAt = [&](std::size_t slot) {
+        return screens.skulls[slot]->object().parent()->find("Face")->get<ui::Image>()->sprite;
+    };
+    const auto isTicked = [&](std::size_t slot) {
+        return screens.skulls[slot]->object().parent()->find("Tick")->isActiveInTree();
+    };
+    const auto faceOf = [&](const Runner& runner) { return screens.faces[runner.variant()]; };
+    std::vector<Runner*> free = runners();
+    ASSERT_EQ(screens.skulls.size(), free.size());
+    std::multiset<Texture*> shown, onTheMap;
+    for (std::size_t slot = 0; slot < free.size(); ++slot) {
+        shown.insert(faceAt(slot).get());
+        onTheMap.insert(faceOf(*free[slot]).get());
+        EXPECT_FALSE(isTicked(slot));
+    }
+    EXPECT_EQ(shown, onTheMap);
+    Runner& caught = *free.back();
+    const Sprite caughtFace = faceOf(caught);
+    bringToBaby(caught);
+    for (int frame = 0; frame < 40 && !caught.isDead; ++frame) play("wait 0.02");
+    ASSERT_TRUE(caught.isDead);
+    play("wait 0.1");
+    EXPECT_EQ(faceAt(0), caughtFace);
+    EXPECT_TRUE(isTicked(0));
+    EXPECT_EQ(screens.skulls[0]->colour, Colour(1, 0, 0, 1));
+    for (std::size_t slot = 1; slot < free.size(); ++slot) {
+        EXPECT_FALSE(isTicked(slot)) << slot;
+        EXPECT_EQ(faceAt(slot), faceOf(*free[slot - 1])) << slot;
+    }
+}
+
 // A baby who walks on over a toy that it has just caught does not have the fallen toy across its view: it shrinks away
 // at once, well before those further off do.
 TEST_F(BabyHide, AFallenToyThatTheBabyWalksUpToShrinksAwayAtOnce) {
@@ -445,6 +550,27 @@ TEST_F(BabyHide, AFallenToyThatTheBabyWalksUpToShrinksAwayAtOnce) {
 
 // Walked up to a wall, the baby's eye draws back and sees over it, so that the wall does not fill the screen with one
 // colour.
+// A hedge stands below the baby's eye, so that the view passes over it; walked up to, the eye still keeps off it,
+// rather than having its top fill the lower half of the view.
+TEST_F(BabyHide, TheEyeKeepsOffALowHedgeThatTheBabyWalksUpTo) {
+    open(2);
+    const Object& eye = baby().getInChildren<Camera>()->object();
+    const Vec3 ahead = baby().forward();
+    const QueryFilter pastTheBaby = QueryFilter(~LayerMask{baby().layer()}).solidOnly();
+    const Vec3 low(0, 0.4f, 0);
+    // The meadow's pen stands ahead of where the baby starts.
+    const auto hedge = physics::raycast({baby().position() + low, ahead}, 30, pastTheBaby);
+    ASSERT_TRUE(hedge.has_value());
+    ASSERT_FALSE(physics::raycast({eye.position(), ahead}, hedge->distance + 1, pastTheBaby).has_value())
+        << "the view passes over it";
+    baby().setPosition(baby().position() + ahead * (hedge->distance - 0.6f));
+    play("wait 0.6");
+    const Vec3 eyeLow(eye.position().x, baby().position().y + low.y, eye.position().z);
+    const auto near = physics::raycast({eyeLow, ahead}, 30, pastTheBaby);
+    ASSERT_TRUE(near.has_value());
+    EXPECT_GT(near->distance, 1.2f) << near->object().name;
+}
+
 TEST_F(BabyHide, TheEyeKeepsOffAWallThatTheBabyWalksUpTo) {
     open();
     const Object& eye = baby().getInChildren<Camera>()->object();
@@ -561,6 +687,36 @@ TEST_F(BabyHide, TheStickPushedStraightUpWalksAlongTheViewFasterThanAnyToy) {
 
 // The last toys are the hardest to find: once two are left, an arrow at the edge of the view points to each that is out
 // of sight, and before then none does.
+// Walked into a wall at a slant, the baby slides along it at nearly its full pace, rather than crawling along with the
+// share of its pace that lies along the wall; walked straight into, the wall still stops it.
+TEST_F(BabyHide, TheBabySlidesAlongAWallThatItWalksIntoAtASlant) {
+    constexpr float kSeconds = 0.6f;
+    open();
+    playButton();
+    const Joystick& stick = *game().uiManager->joystick;
+    const Vec2 rest = stick.restMark->screenRect().centre();
+    BabyMovement& movement = *game().playerManager->playerMovement;
+    // The back wall stands a step behind where the baby starts, facing +z; the row runs clear to the right.
+    const auto walk = [&](Vec2 push) {
+        baby().setPosition(map().startPoint->position());
+        movement.lookAngles = {0, 0, 0};
+        movement.rotateView(Vec3(0));
+        const Vec3 from = baby().position();
+        play(fmt::format("press 0 {} {}; move 0 {} {}; wait {}", rest.x, rest.y, rest.x + push.x, rest.y + push.y,
+                         kSeconds));
+        const Vec3 walked = baby().position() - from;
+        play("release 0; wait 0.1");
+        return walked;
+    };
+    // Sixty degrees into the wall, towards the right.
+    const Vec3 slid = walk(Vec2(0.5f, -0.866f) * 150.0f);
+    EXPECT_GT(slid.x, 0.8f * movement.walkSpeed * kSeconds);
+    EXPECT_GT(slid.z, -1.0f) << "it never passes the wall";
+    const Vec3 stopped = walk({0, -150});
+    EXPECT_LT(std::abs(stopped.x), 0.1f);
+    EXPECT_LT(glm::length(stopped), 1.0f);
+}
+
 TEST_F(BabyHide, ArrowsPointToTheLastTwoToysOutOfSight) {
     open();
     playButton();
@@ -733,7 +889,41 @@ TEST_F(BabyHide, AnArrowToALastToyKeepsOffTheBabysHands) {
         const Vec2 middle = (*shown)->screenRect().centre();
         const Rect place{middle - arrows->size / 2, middle + arrows->size / 2};
         for (const Rect& hand : hands) EXPECT_TRUE(place.intersection(hand).isEmpty());
-        EXPECT_LT(place.centre().y, Screen::size().y / 2);
+        // A plain sign to turn round, on the side that the toy is nearer, never one pointing down at the hands.
+        EXPECT_TRUE(place.min.x < Screen::size().x * 0.2f || place.max.x > Screen::size().x * 0.8f);
+        const Ref<Object> behind = (*shown)->object().find("Behind");
+        ASSERT_TRUE(behind);
+        EXPECT_TRUE(behind->isActiveInTree());
+    }
+}
+
+// Off to the side, a last toy's arrow points straight to that side and does not say that it is behind.
+TEST_F(BabyHide, AnArrowToALastToyPointsToTheSideItIsOn) {
+    open();
+    playButton();
+    const Ref<kit::EdgeMarkers> arrows = game().uiManager->object().getInChildren<kit::EdgeMarkers>();
+    ASSERT_TRUE(arrows);
+    bringToBaby(*runners().front());
+    play("wait 1");
+    ASSERT_EQ(runners().size(), 2u);
+    baby().setPosition(map().startPoint->position());
+    game().playerManager->playerMovement->lookAngles = {0, 0, 0};
+    game().playerManager->playerMovement->rotateView(Vec3(0));
+    const Vec3 at = baby().position();
+    for (const float side : {-1.0f, 1.0f}) {
+        SCOPED_TRACE(fmt::format("side {}", side));
+        for (Runner* runner : runners()) runner->object().setPosition(at + baby().right() * side * 6.0f);
+        play("wait 0.1");
+        std::vector<Ref<ui::Box>> shown;
+        for (const Ref<ui::Box>& arrow : arrows->arrows) {
+            if (arrow && arrow->object().isActiveInTree()) shown.push_back(arrow);
+        }
+        ASSERT_EQ(shown.size(), 2u);
+        for (const Ref<ui::Box>& arrow : shown) {
+            const float x = arrow->screenRect().centre().x;
+            EXPECT_TRUE(side < 0 ? x < Screen::size().x * 0.2f : x > Screen::size().x * 0.8f) << x;
+            EXPECT_FALSE(arrow->object().find("Behind")->isActiveInTree());
+        }
     }
 }
 

@@ -113,6 +113,22 @@ TEST_F(PropHide, APlayerOutOfSightDuringTheSeekGetsAnArrowAtTheEdge) {
         if (isOut && player().lessonUi->isActiveInTree()) {
             ++out;
             EXPECT_EQ(shown, 1) << "at " << step;
+            // A newcomer saw the arrow lie over YOU.
+            const TagOnScreen& tag = *player().lessonUi->getInChildren<TagOnScreen>();
+            const Camera& eye = *Camera::main();
+            const Vec3 across = eye.object().rotation() * axis::right * tag.halfWidth;
+            const Vec3 seen = eye.worldToViewport(tag.object().position());
+            const Vec2 word = Vec2(seen) * Screen::size();
+            const float half =
+                std::abs(eye.worldToViewport(tag.object().position() + across).x - seen.x) * Screen::size().x;
+            // The word is about half as high as it is wide.
+            const Rect wordRect{word - Vec2(half, half / 2), word + Vec2(half, half / 2)};
+            for (const auto& arrow : markers->arrows) {
+                if (!arrow->object().isActiveInTree()) continue;
+                EXPECT_FALSE(seen.z > 0 && kit::overlaps(wordRect, arrow->screenRect()))
+                    << "at " << step << ": YOU " << word.x << " " << word.y << ", arrow " << arrow->screenRect().min.x
+                    << " " << arrow->screenRect().min.y;
+            }
         }
     }
     EXPECT_GT(out, 0) << "the player went out of sight";
@@ -189,6 +205,28 @@ TEST_F(PropHide, BodiesCheckedAtOnceStillCountDownOneByOne) {
                                                "YOU'RE NEXT!"}));
 }
 
+// A newcomer saw 3 TO CHECK give way to PHEW... NOT FOUND! where the last bodies and the player stood together.
+TEST_F(PropHide, TheCountReachesThePlayerBeforeTheSeekSaysHowItEnded) {
+    open(kNormal);
+    startHiding();
+    play("tap end_hide");
+    // As if the dino checked three bodies and then passed the player, all in one frame.
+    inGame().showSeekProgress(3);
+    inGame().showSeekProgress(0);
+    inGame().endSeek(inGame().passedNotice);
+    std::vector<std::string> shown;
+    for (int step = 0; step < 40 && !inGame().passedNotice->isActive(); ++step) {
+        ASSERT_TRUE(inGame().seekingNotice->isActive());
+        const std::string text = inGame().seekingLeftText->text;
+        if (shown.empty() || shown.back() != text) shown.push_back(text);
+        play("wait 0.1");
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"3 TO CHECK, THEN YOU", "2 TO CHECK, THEN YOU", "1 TO CHECK, THEN YOU",
+                                               "YOU'RE NEXT!"}));
+    EXPECT_TRUE(inGame().passedNotice->isActive());
+    EXPECT_FALSE(inGame().seekingNotice->isActive()) << "the notices do not lie on each other";
+}
+
 // A newcomer saw the count stay as it was while the dino ate the ally it had counted.
 TEST_F(PropHide, AGrabbedAllyLeavesTheCountAtOnce) {
     open(kNormal);
@@ -253,6 +291,8 @@ TEST_F(PropHide, TheStartHandTapsThePlayer) {
     const float fromPlayer = away(player().object());
     for (const auto& ally : allies()) EXPECT_LT(fromPlayer, away(ally->object()));
     EXPECT_LT(fromPlayer, 120);
+    // A later newcomer found the glove over the toy that it pointed at.
+    EXPECT_GT(fromPlayer, 60) << "at the toy's edge";
 }
 
 // A newcomer who walked along the first lesson's dotted line got stuck on the toy box that it ran through.
@@ -570,7 +610,7 @@ TEST_F(PropHide, TheLessonsLockedReelsAreVeiledAndOfferNothing) {
     play("tap play; wait 14");
     EXPECT_THAT(texts(), testing::Not(Contains("FREE WITH AD")));
     EXPECT_FALSE(spin().coinGroup->isActive()) << "its pill goes with its word";
-    EXPECT_THAT(texts(), Contains("AFTER THE\nLESSON"));
+    EXPECT_THAT(texts(), Contains("OPENS NEXT\nLEVEL"));
     EXPECT_THAT(spin().lessonVeils, Each(testing::Truly([](const Ref<Object>& veil) { return veil->isActive(); })));
 }
 
@@ -633,6 +673,154 @@ TEST_F(PropHide, APlayerInThePoolSeesThePoolsSignWhole) {
         EXPECT_TRUE(edge.z > 0 && edge.x > 0 && edge.x < 1 && edge.y > 0 && edge.y < 1) << side;
     }
     EXPECT_GT(nearest->fade->alpha, 0.9f) << "not faded as if the player walked under it";
+}
+
+class Rooms : public PropHide, public testing::WithParamInterface<Level> {};
+INSTANTIATE_TEST_SUITE_P(TutorialAndNormal, Rooms, testing::Values(kFirstTutorial, kNormal));
+
+class PoolSide : public PropHide, public testing::WithParamInterface<Vec2> {};
+
+// A newcomer thrown into the pool on the way to the garden pushed north against its rim for 15 s and never got out.
+TEST_P(PoolSide, APlayerInThePoolClimbsOutTheWayTheStickPoints) {
+    open(kNormal);
+    startHiding();
+    const auto& zones = game().levelController->itemMap->hidingZones;
+    const auto pool = std::ranges::find_if(zones, [](const auto& zone) { return zone->isOnJump; });
+    ASSERT_NE(pool, zones.end());
+    const Vec3 centre = (*pool)->object().position();
+    player().object().setPosition((*pool)->landingPoint->position());
+    play("wait 0.1");
+    const Vec2 way = GetParam();
+    play(fmt::format("press 0 540 700; move 0 {} {}", 540 + 120 * way.x, 700 + 120 * way.y));
+    for (int step = 0; step < 30; ++step) play("wait 0.1");
+    const Vec3 at = player().object().position();
+    EXPECT_GT(glm::dot(Vec2(at.x - centre.x, at.z - centre.z), way), kPoolHalf + 2) << "at " << at.x << " " << at.z;
+    EXPECT_LT(at.y, 0.2f) << "back on the floor";
+    play("release 0");
+}
+
+INSTANTIATE_TEST_SUITE_P(EachWay, PoolSide, testing::Values(Vec2(0, 1), Vec2(1, 0), Vec2(0, -1), Vec2(-1, 0)));
+
+// Every level's pool: a body that climbs out anywhere along a side lands on open floor, clear of the furniture.
+TEST_P(Rooms, LandEveryClimbOutOfThePoolOnOpenFloor) {
+    open(GetParam());
+    startHiding();
+    const auto exits = game().levelController->itemMap->object().getAllInChildren<JumpCollider>();
+    int climbs = 0;
+    for (const Ref<JumpCollider>& exit : exits) {
+        if (!exit->keepsAcross) continue;
+        ++climbs;
+        const Vec3 across = exit->object().rotation() * axis::right;
+        for (const float along : {-kPoolHalf + 0.4f, 0.0f, kPoolHalf - 0.4f}) {
+            const Vec3 landing = exit->landingPoint->position() + across * along + Vec3(0, 0.9f, 0);
+            const auto hits = physics::overlapSphere(landing, 0.45f, QueryFilter(LayerMask{kGroundLayer}).solidOnly());
+            EXPECT_TRUE(hits.empty()) << along << " meets " << hits.front()->object().name;
+        }
+    }
+    EXPECT_EQ(climbs, 4);
+}
+
+// A newcomer hid in the wrong place and in the right one alike with the same banner, and learnt which only at the end.
+TEST_F(PropHide, TheReminderTurnsGreenWhereTheToyBelongs) {
+    open(kNormal);
+    startHiding();
+    const Ref<ItemReminder> reminder = inGame().joystick->object().getInChildren<ItemReminder>();
+    ASSERT_TRUE(reminder && reminder->object().isActiveInTree());
+    const ZoneState kind = player().itemModel->zoneState;
+    const std::string name = inGame().zoneName(kind);
+    Ref<ZoneCollider> right, wrong;
+    for (const Ref<ZoneCollider>& zone : game().levelController->itemMap->hidingZones) {
+        (zone->zoneState == kind ? right : wrong) = zone;
+    }
+    ASSERT_TRUE(right && wrong);
+    const struct {
+        Ref<ZoneCollider> zone;
+        std::string says;
+        bool green;
+    } stops[] = {{right, fmt::format("GOOD SPOT: {}!", name), true},
+                 {wrong, fmt::format("HIDE IN THE {}", name), false},
+                 {right, fmt::format("GOOD SPOT: {}!", name), true}};
+    const Colour plain = reminder->backing->colour;
+    EXPECT_EQ(reminder->line->text, fmt::format("HIDE IN THE {}", name));
+    for (const auto& stop : stops) {
+        player().object().setPosition(stop.zone->landingPoint->position());
+        play("wait 0.2");
+        EXPECT_EQ(reminder->line->text, stop.says);
+        EXPECT_EQ(reminder->backing->colour != plain, stop.green) << stop.says;
+    }
+}
+
+// A newcomer saw the clock's last seconds only turn dark as its ring emptied.
+TEST_F(PropHide, TheClocksLastSecondsTurnRedAndBeat) {
+    open(kNormal);
+    startHiding();
+    play("wait 20");
+    EXPECT_EQ(inGame().fill->colour, inGame().calmClock.ring);
+    play(fmt::format("wait {}", InGameScreen::kHideSeconds - 20.5f - InGameScreen::kUrgentSeconds));
+    float largest = 0;
+    for (int step = 0; step < 20; ++step) {
+        play("wait 0.05");
+        largest = std::max(largest, inGame().timeGroup->localScale().x);
+    }
+    EXPECT_EQ(inGame().fill->colour, inGame().urgentClock.ring);
+    EXPECT_EQ(inGame().clockFace->colour, inGame().urgentClock.face);
+    EXPECT_NE(inGame().urgentClock.ring, inGame().calmClock.ring);
+    EXPECT_GT(largest, 1.05f) << "it beats as each second goes";
+}
+
+// A newcomer found HIDE IN THE ... lying over their own toy where the camera held it low on the screen.
+TEST_P(Rooms, TheReminderKeepsClearOfThePlayersToy) {
+    open(GetParam());
+    startHiding();
+    const Ref<ItemReminder> reminder = inGame().joystick->object().getInChildren<ItemReminder>();
+    ASSERT_TRUE(reminder);
+    const auto& zones = game().levelController->itemMap->hidingZones;
+    std::vector<Vec3> stands{Vec3(0, 0, -3.5f), Vec3(-20, 0, -3), Vec3(20, 0, 42)};
+    for (const Ref<ZoneCollider>& zone : zones) {
+        if (!zone->isOnJump) stands.push_back(zone->object().position());
+    }
+    int checked = 0;
+    for (const Vec3& at : stands) {
+        player().object().setPosition(at);
+        play("wait 1.5");
+        const Camera& eye = *Camera::main();
+        const Vec3 feet = eye.worldToViewport(at), head = eye.worldToViewport(at + Vec3(0, 1, 0));
+        if (feet.z <= 0 || feet.y < 0 || feet.y > 1) continue;
+        ++checked;
+        const Vec2 low = Vec2(feet) * Screen::size(), high = Vec2(head) * Screen::size();
+        const Rect toy{{low.x - 40, low.y}, {low.x + 40, high.y}};
+        const Rect pill = reminder->object().get<ui::Box>()->screenRect();
+        EXPECT_FALSE(kit::overlaps(pill, toy)) << "at " << at.x << " " << at.z << ": toy from " << low.y << " to "
+                                               << high.y << ", pill from " << pill.min.y << " to " << pill.max.y;
+        EXPECT_GE(pill.min.y, reminder->lowest - 1) << "over I'M HIDDEN!";
+    }
+    EXPECT_GT(checked, 3);
+}
+
+// A newcomer found the hide's clock and its HIDE! over the room's signs.
+TEST_P(Rooms, TheClockKeepsClearOfTheSigns) {
+    open(GetParam());
+    startHiding();
+    const auto signs = game().levelController->itemMap->object().getAllInChildren<SignBoard>();
+    std::vector<Vec3> stands{Vec3(0), Vec3(-20, 0, -3), Vec3(20, 0, 42), Vec3(-15, 0, 30)};
+    for (const Ref<ZoneCollider>& zone : game().levelController->itemMap->hidingZones) {
+        if (!zone->isOnJump) stands.push_back(zone->object().position());
+    }
+    for (const Vec3& at : stands) {
+        player().object().setPosition(at);
+        play("wait 1.5");
+        std::vector<Rect> clock;
+        for (const Ref<ui::Box>& part : inGame().timeGroup->getAllInChildren<ui::Box>()) {
+            clock.push_back(part->screenRect());
+        }
+        for (const Ref<SignBoard>& sign : signs) {
+            if (!sign->board->isActiveInTree() || sign->fade->alpha < 0.5f) continue;
+            const Rect board = sign->board->get<ui::Box>()->screenRect();
+            for (const Rect& part : clock) {
+                EXPECT_FALSE(kit::overlaps(part, board)) << "at " << at.x << " " << at.z;
+            }
+        }
+    }
 }
 
 TEST_F(PropHide, TheFirstTwoWinsFinishTheTutorial) {

@@ -87,6 +87,30 @@ TEST_F(RedLight, TheLightsWordStaysReadableWhileItsPlateFlips) {
     EXPECT_THAT(texts(), Contains("RED LIGHT"));
 }
 
+TEST_F(RedLight, TheLightsPlateIsLitOnlyInTheColourOfTheLightThatJudgesMovement) {
+    open();
+    play("start");
+    const Timer& timer = *Screens::instance->timer;
+    // Counted by the word shown: green, red.
+    std::array<int, 2> lit{}, unlit{};
+    // A whole cycle, green and red, and into the next green.
+    for (int i = 0; i < 300; ++i) {
+        play("wait 0.025");
+        const Colour plate = timer.lightSlab->get<ui::Image>()->colour;
+        const bool isRedWord = timer.lightLabel->text == "RED LIGHT";
+        if (plate == timer.greenPlate || plate == timer.redPlate) {
+            EXPECT_EQ(plate == timer.redPlate, level().isLooking) << "at step " << i;
+            EXPECT_EQ(plate == timer.redPlate, isRedWord) << "at step " << i;
+            ++lit[isRedWord];
+        } else {
+            EXPECT_NE(isRedWord, level().isLooking) << "unlit while the word agrees, at step " << i;
+            ++unlit[isRedWord];
+        }
+    }
+    EXPECT_THAT(lit, testing::Each(testing::Gt(20)));
+    EXPECT_THAT(unlit, testing::Each(testing::Gt(0))) << "a word that turns before the light waits unlit";
+}
+
 TEST_F(RedLight, APlayerHeldUpByACrateIsShownHowToSteerRoundIt) {
     constexpr const char* kSteer = "BLOCKED! DRAG SIDEWAYS TO GET ROUND";
     open(2);  // A crate stands straight ahead of the start.
@@ -99,6 +123,30 @@ TEST_F(RedLight, APlayerHeldUpByACrateIsShownHowToSteerRoundIt) {
     EXPECT_THAT(texts(), Not(Contains(kSteer)));
 }
 
+TEST_F(RedLight, ARunnerHeldUpByACrateBumpsIntoIt) {
+    open(2);  // A crate stands straight ahead of the start.
+    play("start; press 0 540 500");
+    const auto squashed = [] {
+        for (const auto& model : player().characters) {
+            if (model->isActive() && std::abs(model->localScale().y - 1) > 0.03f) return true;
+        }
+        return false;
+    };
+    const auto puffed = [] { return player().bumpFx->isPlaying(); };
+    for (int i = 0; i < 30; ++i) {
+        play("wait 0.05");
+        ASSERT_FALSE(squashed() || puffed()) << "running free, at step " << i;
+    }
+    int squashes = 0, puffs = 0;
+    for (int i = 0; i < 30; ++i) {
+        play("wait 0.05");
+        squashes += squashed();
+        puffs += puffed();
+    }
+    EXPECT_GT(squashes, 0);
+    EXPECT_GT(puffs, 0);
+}
+
 TEST_F(RedLight, ShootsExactlyTheDoomedRunners) {
     open();
     play("start");
@@ -108,6 +156,27 @@ TEST_F(RedLight, ShootsExactlyTheDoomedRunners) {
     EXPECT_EQ(runnersOnTheField(), 49 - doomed);
     EXPECT_THAT(texts(), AllOf(Contains(std::to_string(100 - 2 * doomed)), Contains("LEFT")))
         << "the count and its caption";
+}
+
+TEST_F(RedLight, CorksLobHighOverTheFieldOntoTheRunnersTheyAreFiredAt) {
+    open();
+    play("start; wait 3.4");
+    float highest = 0;
+    int seen = 0;
+    // Through the volley of the first red light.
+    for (int i = 0; i < 60; ++i) {
+        play("wait 0.02");
+        for (const auto& gun : level().gun) {
+            for (const auto& shot : gun->bullet) {
+                if (!shot->object().isActive()) continue;
+                ++seen;
+                highest = std::max(highest, shot->object().position().y);
+            }
+        }
+    }
+    ASSERT_GT(seen, 0);
+    // The guns stand on towers 4 high: a straight shot at a runner comes down from there.
+    EXPECT_GT(highest, 8) << "well over the heads of the runners in between";
 }
 
 TEST_F(RedLight, RevivesOnceWhereThePlayerFell) {
@@ -182,6 +251,8 @@ TEST_F(RedLight, SaysFinishedTheMomentTheLineIsCrossedAndTheClockNoLongerHurries
     }
     ASSERT_TRUE(player().isComplete);
     EXPECT_THAT(texts(), Contains(kFinished)) << "at once, before the dance and the fireworks";
+    EXPECT_THAT(texts(), AllOf(Not(Contains("GREEN LIGHT")), Not(Contains("RED LIGHT"))))
+        << "the light, frozen at the finish, no longer concerns the runner";
 
     Screens::instance->timer->totalTime = 5;
     play("wait 0.1");
@@ -216,6 +287,21 @@ TEST_F(RedLight, AHeldBoosterRestsLowOnTheRightClearOfTheLanesAhead) {
     // In virtual pixels, y up, on a screen 1080 by 1920: the lanes ahead fill its middle.
     EXPECT_GT((*skill)["x"].asFloat(), 800);
     EXPECT_LT((*skill)["y"].asFloat(), 600);
+}
+
+TEST_F(RedLight, AHeldBoosterAndItsWordsLeaveTheStartScreensLineClear) {
+    openHolding(BoosterId::Shield);
+    play("wait 1");
+    const auto boxOf = [](const Object& object) { return object.get<ui::Box>()->screenRect(); };
+    const auto labels = Screens::instance->startScreen->object().getAllInChildren<ui::Label>();
+    const auto line = std::ranges::find_if(labels, [](const auto& label) { return label->text.starts_with("RUN ON"); });
+    ASSERT_NE(line, labels.end());
+    const Rect lineBox = boxOf((*line)->object());
+    const Object& skill = GameManager::instance->booster->skillButton->object();
+    ASSERT_TRUE(skill.isActiveInTree());
+    std::vector<Rect> boxes{boxOf(skill)};
+    for (const auto& word : skill.getAllInChildren<ui::Label>()) boxes.push_back(boxOf(word->object()));
+    for (const Rect& box : boxes) EXPECT_TRUE(box.intersection(lineBox).isEmpty());
 }
 
 TEST_F(RedLight, SpeedDoublesThePace) {

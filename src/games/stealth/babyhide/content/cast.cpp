@@ -60,6 +60,8 @@ constexpr float kEyeBack = 0.25f;
 /// How far the eye would stay from a wall ahead of the baby's middle, and how far back it may go for it.
 constexpr float kEyeKeep = 2.0f;
 constexpr float kEyeReach = 1.3f;
+/// How far under the eye it also keeps off what is ahead: at the height of a low hedge's face.
+constexpr float kEyeLowBy = 0.45f;
 /// The baby's own, which its eye looks past.
 constexpr const char* kBabyLayer = "Player";
 /// Nearer the eye than this a toy fades. The baby's touch, which catches it, comes at about 0.85.
@@ -74,6 +76,11 @@ constexpr float kDazedStarsScale = 1.4f;
 /// Just over a toy's cap, where a frozen toy's fright mark stands: low enough to show in the view of a baby who has
 /// come up close.
 constexpr float kFrightMarkHeight = 1.55f;
+
+/// A toy's face for the interface: its head, ears and hat, framed from the front.
+constexpr int kFacePixels = 192;
+constexpr float kFaceHeight = 1.42f;
+constexpr float kFaceFraming = 0.5f;
 
 /// A fright mark, "!", round about the vertical so that it reads the same from every side.
 MeshPtr frightMark() {
@@ -138,6 +145,8 @@ PlayerManager& addBaby(Object& root) {
     auto& standoff = back.add<EyeStandoff>();
     standoff.keep = kEyeKeep;
     standoff.reach = kEyeReach;
+    // The hedges and cover stand below the eye: walked up to, their tops would fill the lower half of the view.
+    standoff.lowBy = kEyeLowBy;
     standoff.filter = QueryFilter(~LayerMask{Layer(kBabyLayer)}).solidOnly();
     Object& eye = back.addChild("Camera", {.at = {0, 0, -kEyeBack}});
     eye.tag = Camera::kMainTag;
@@ -182,6 +191,24 @@ Runner& addRunner(Object& parent, Vec3 at, float yaw, const Nerve& nerve) {
     runner.dazedStars =
         kit::effect(root, kit::effects::dizzy, {.at = {0, kDazedStarsHeight, 0}, .scale = kDazedStarsScale});
     return runner;
+}
+
+std::vector<Sprite> runnerFaces() {
+    static const std::vector<Sprite> faces = [] {
+        std::vector<Sprite> made;
+        for (const kit::Look& look : kRunnerLooks) {
+            made.push_back(Texture::portrait(kFacePixels, kFacePixels, [look](Object& root) {
+                kit::figure(root, look, {.turn = {0, 180, 0}}).blinks = false;
+                root.addChild("Camera", {.at = {0, kFaceHeight, -5}, .turn = {4, 0, 0}})
+                    .add<Camera>({.orthographic = true,
+                                  .orthographicSize = kFaceFraming,
+                                  .backdrop = Backdrop::Colour,
+                                  .background = colours::clear});
+            }));
+        }
+        return made;
+    }();
+    return faces;
 }
 
 void addRunnerFigures(Object& parent, Vec3 at, float yaw, int look) {

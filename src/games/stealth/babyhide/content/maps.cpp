@@ -48,8 +48,9 @@ void againstWall(Object& parent, const kit::Prop& kind, Vec3 face, Vec3 inward, 
     kit::prop(parent, kind, {.at = face + inward * (depth / 2), .yaw = yaw, .scale = scale});
 }
 
-/// The nursery's rugs, shelves, bed and toys on the floor, so that its rooms read as a child's rooms and not as bare
-/// boards. The walls' faces stand 11 across and 9 up and down from the middle; the inner wall runs along z = 0.
+/// The nursery's rugs, shelves, bed and toys on the floor, none of them a figure that could pass for one to catch, so
+/// that its rooms read as a child's rooms and not as bare boards. The walls' faces stand 11 across and 9 up and down
+/// from the middle; the inner wall runs along z = 0.
 void dressNursery(Object& root) {
     Object& dressing = root.addChild("Dressing");
     kit::rug(dressing, {-5, 0, 4.5f}, {7, 4.5f}, palette::sky, false);
@@ -61,7 +62,7 @@ void dressNursery(Object& root) {
     againstWall(dressing, kit::props::bed, {7.5f, 0, -9}, {0, 0, 1}, 0.8f);
     againstWall(dressing, kit::props::bookcase, {-7, 0, -9}, {0, 0, 1}, 0.9f);
     const std::pair<const kit::Prop*, Vec3> toys[] = {
-        {&kit::props::teddy, {-9.8f, 0, -7.6f}},     {&kit::props::ball, {-1.5f, 0, -3.6f}},
+        {&kit::props::ringStack, {-9.8f, 0, -7.6f}}, {&kit::props::ball, {-1.5f, 0, -3.6f}},
         {&kit::props::train, {2.5f, 0, -5.5f}},      {&kit::props::duck, {9.6f, 0, 0.2f}},
         {&kit::props::blockTower, {-6.5f, 0, 5.5f}}, {&kit::props::drum, {5.5f, 0, 3.5f}}};
     // Small, and lower than the cover, so that a toy that runs past one still shows whole.
@@ -69,6 +70,54 @@ void dressNursery(Object& root) {
         const float scale = std::min(kFloorToyScale, kFloorToyHeight / kit::propBounds(*kind).size().y);
         kit::prop(dressing, *kind, {.at = at, .yaw = at.x * 40, .scale = scale});
     }
+}
+
+/// The middle of a cell of a map `columns` across and `rows` up and down, on its floor.
+Vec3 cellAt(int column, int row, int columns, int rows) {
+    return {(static_cast<float>(column) - static_cast<float>(columns - 1) / 2) * kCell, 0,
+            (static_cast<float>(rows - 1) / 2 - static_cast<float>(row)) * kCell};
+}
+
+struct Landmark {
+    const kit::Prop* kind;
+    int column, row;
+    Colour colour;
+    float scale = 1;
+};
+
+void placeLandmarks(Object& root, int columns, int rows, std::span<const Landmark> landmarks) {
+    Object& dressing = root.addChild("Landmarks");
+    for (const Landmark& mark : landmarks) {
+        kit::prop(dressing, *mark.kind,
+                  {.at = cellAt(mark.column, mark.row, columns, rows), .scale = mark.scale, .colour = mark.colour});
+    }
+}
+
+/// The hedges of the meadow all look alike from the baby's eye: a lamp of its own colour stands over each corner of
+/// the pen, balloons over its mouth, and beds of flowers of a colour for each side, so that a baby knows where it is
+/// and where it has been. None of it is solid, and the flowers stand lower than a toy's knees.
+void dressMeadow(Object& root) {
+    const Landmark landmarks[] = {
+        {&kit::props::lampPost, 3, 4, palette::coral}, {&kit::props::lampPost, 9, 4, palette::blue},
+        {&kit::props::lampPost, 3, 7, palette::sun},   {&kit::props::lampPost, 9, 7, palette::violet},
+        {&kit::props::balloons, 4, 4, palette::pink},  {&kit::props::balloons, 8, 4, palette::sky},
+        {&kit::props::flowers, 2, 5, palette::pink},   {&kit::props::flowers, 2, 6, palette::pink},
+        {&kit::props::flowers, 10, 5, palette::sun},   {&kit::props::flowers, 10, 6, palette::sun},
+        {&kit::props::flowers, 5, 8, palette::violet}, {&kit::props::flowers, 7, 8, palette::violet},
+        {&kit::props::flowers, 6, 1, palette::coral},  {&kit::props::flowers, 1, 8, palette::sky}};
+    placeLandmarks(root, 13, 12, landmarks);
+}
+
+/// The orchard's hedge across the middle has two gaps: each is flanked by lamps of its own colour, a flag stands
+/// between them, and the corners have flowers of their own colours.
+void dressOrchard(Object& root) {
+    const Landmark landmarks[] = {
+        {&kit::props::lampPost, 2, 5, palette::coral}, {&kit::props::lampPost, 4, 5, palette::coral},
+        {&kit::props::lampPost, 8, 5, palette::blue},  {&kit::props::lampPost, 10, 5, palette::blue},
+        {&kit::props::flagPole, 6, 5, palette::sun},   {&kit::props::flowers, 1, 2, palette::violet},
+        {&kit::props::flowers, 11, 2, palette::sky},   {&kit::props::flowers, 1, 9, palette::pink},
+        {&kit::props::flowers, 11, 9, palette::sun}};
+    placeLandmarks(root, 13, 12, landmarks);
 }
 
 // clang-format off
@@ -106,7 +155,7 @@ const Layout kLayouts[] = {
         #...........#
         #r..k.w.k...#
         #w....P....w#
-        #############)", kLowHedgeHeight},
+        #############)", kLowHedgeHeight, dressMeadow},
     // An orchard at sunset, split by a low hedge with gaps.
     {{Land::Autumn, Mood::Sunset, Pattern::Planks}, kit::WallStyle::Hedge, {props::pumpkin, palette::orange},
      {.scare = 3, .view = 8}, 80, R"(
@@ -121,7 +170,7 @@ const Layout kLayouts[] = {
         #..k..r..k..#
         #...........#
         #w....P....w#
-        #############)", kLowHedgeHeight},
+        #############)", kLowHedgeHeight, dressOrchard},
     // The playroom by night-light: rooms of building blocks, and toys that keep their nerve.
     {{{}, Mood::Night, Pattern::Checks}, kit::WallStyle::Bricks, {props::blockTower, palette::blue},
      {.scare = 2.6f, .view = 9}, 75, R"(

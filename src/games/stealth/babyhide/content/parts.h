@@ -26,6 +26,8 @@ struct Nerve {
 PlayerManager& addBaby(Object& root);
 /// A runner in each of its looks, one of which it shows.
 Runner& addRunner(Object& parent, Vec3 at, float yaw, const Nerve& nerve);
+/// Each look's face, in the order of the runners' looks, for the counter, the tutorial and the marks.
+std::vector<Sprite> runnerFaces();
 /// The looks of the runners, for the menu card.
 void addRunnerFigures(Object& parent, Vec3 at, float yaw, int look);
 

@@ -1,3 +1,4 @@
+#include "engine/core/screen.h"
 #include "engine/physics/physics.h"
 #include "games/stealth/babyhide/content/parts.h"
 #include "kit/widgets/edge_markers.h"
@@ -13,6 +14,8 @@ namespace {
 
 constexpr float kSkullSide = 84;
 constexpr float kSkullGap = 10;
+constexpr float kTickSide = 44;
+constexpr float kTutorialFaceSide = 150;
 constexpr int kMostRunners = 8;
 /// The stick rests low in the corner and takes touches only in the lower left, so that its ring and knob keep off the
 /// floor just ahead, where a toy near the baby's left stands.
@@ -25,7 +28,7 @@ constexpr Vec2 kStickReach{0.36f, 0.6f};
 /// ones are the hardest to find, hidden in a corner of the map behind the baby.
 constexpr int kPointedOutWhenLeft = 2;
 /// Larger than the kit's, to be seen at a glance over a busy fair while the baby hunts.
-constexpr float kToyArrowSide = 170;
+constexpr float kToyArrowSide = 190;
 /// Its head, larger than the kit's on its ground, so that the way reads from the corner of the eye.
 constexpr float kToyArrowHead = 1.3f;
 /// How far from its middle a toy's head, feet and sides stand: while any of them shows, the toy is in view.
@@ -41,6 +44,10 @@ constexpr float kToyMiddle = 0.8f;
 constexpr float kHiddenMarkSide = 120;
 constexpr float kHiddenMarkAbove = 0.9f;
 constexpr float kHiddenMarkBeat = 0.1f;
+/// Above a toy's middle, its head: seen over a low hedge, the toy is seen.
+constexpr float kToyHead = 0.65f;
+/// A point this far inside the screen's edge is in the picture.
+constexpr float kPictureMargin = 40;
 
 /// The toys still free, when only a few are.
 std::vector<Ref<Runner>> lastRunners() {
@@ -69,17 +76,52 @@ bool isWithin(Object& object, const Object& holder) {
     return false;
 }
 
+/// Whether the map's walls, hedges or cover stand between the eye and both the middle and the head of a toy.
+bool isBehindWalls(const Camera& eye, Vec3 middle) {
+    const GameController& game = *GameController::instance;
+    const Ref<Object> walls = game.mapManager->currentMap->object().find("Walls");
+    if (!walls) return false;
+    for (const Vec3& point : {middle, middle + Vec3(0, kToyHead, 0)}) {
+        const std::optional<RayHit> hit = physics::linecast(eye.object().position(), point, QueryFilter().solidOnly());
+        if (!hit || !isWithin(hit->object(), *walls)) return false;
+    }
+    return true;
+}
+
+/// Whether a point is in the picture that the eye takes, in front of it and inside the screen's edge.
+bool isInPicture(const Camera& eye, Vec3 point) {
+    const Vec3 seen = eye.worldToScreen(point);
+    const Rect inside{Vec2(kPictureMargin), Screen::size() - kPictureMargin};
+    return seen.z > 0 && inside.contains(Vec2(seen));
+}
+
 /// The middle of the `index`th of the last toys, if the map's walls, hedges or cover stand between it and the eye.
 std::optional<Vec3> hiddenToy(const Camera& eye, std::size_t index) {
     const std::vector<Ref<Runner>> last = lastRunners();
     if (index >= last.size()) return {};
-    const GameController& game = *GameController::instance;
-    const Ref<Object> walls = game.mapManager->currentMap->object().find("Walls");
-    if (!walls) return {};
     const Vec3 middle = last[index]->object().position() + Vec3(0, kToyMiddle, 0);
-    const std::optional<RayHit> hit = physics::linecast(eye.object().position(), middle, QueryFilter().solidOnly());
-    if (!hit || !isWithin(hit->object(), *walls)) return {};
+    if (!isBehindWalls(eye, middle)) return {};
     return middle;
+}
+
+/// A last toy needs no arrow while some of it shows in the picture, or, behind a wall, while its mark over its place
+/// does. Behind a wall and off to the side, its arrow still shows the way round to it.
+bool isToySeen(const Camera& eye, Vec3 middle) {
+    const Object& view = eye.object();
+    bool isPictured = isInPicture(eye, middle);
+    for (const Vec3& side : {view.right(), -view.right(), view.up(), -view.up()}) {
+        isPictured = isPictured || isInPicture(eye, middle + side * kToyHalfExtent);
+    }
+    if (!isPictured) return false;
+    return !isBehindWalls(eye, middle) || isInPicture(eye, middle + Vec3(0, kHiddenMarkAbove, 0));
+}
+
+/// A toy's face cut round, inset in a round ground; its sprite is the look that it shows.
+ui::Image& roundFace(ui::Parent parent, float inset) {
+    ui::Image& face = ui::picture(parent, runnerFaces().front(), ui::fill(inset));
+    face.scaling = ui::Scaling::Cover;
+    face.shape.radius = ui::kRound;
+    return face;
 }
 
 void addHiddenToyMarks(ui::Parent hud, Ref<Camera> eye, std::vector<Ref<ui::Box>> keepClearOf) {
@@ -88,32 +130,46 @@ void addHiddenToyMarks(ui::Parent hud, Ref<Camera> eye, std::vector<Ref<ui::Box>
         auto& tag = holder.object().add<kit::ScreenTag>();
         tag.camera = eye;
         tag.keepClearOf = keepClearOf;
-        tag.where = [eye, index]() -> std::optional<Vec3> {
+        auto& mark = ui::box(holder, "Mark", ui::anchored({0, 0}, {}, {kHiddenMarkSide, kHiddenMarkSide}));
+        // A pin over the spot: a point below the round, so that it reads as "here", not as a picture on the wall.
+        kit::icon(mark, "🔻", ui::bottom({0, -kHiddenMarkSide * 0.32f}, Vec2(kHiddenMarkSide * 0.5f)));
+        ui::panel(mark, ui::fill(), palette::cream,
+                  {.radius = kHiddenMarkSide / 2, .outline = 8, .outlineColour = palette::coral});
+        // The face of the toy that hides there, the same as in the counter.
+        Ref<ui::Image> face = roundFace(mark, kHiddenMarkSide * 0.07f);
+        kit::pulse(mark, kHiddenMarkBeat);
+        tag.where = [eye, index, face]() -> std::optional<Vec3> {
             if (!eye) return {};
             const std::optional<Vec3> middle = hiddenToy(*eye, index);
             if (!middle) return {};
+            const std::vector<Ref<Runner>> last = lastRunners();
+            const std::vector<Sprite> faces = runnerFaces();
+            if (face && index < last.size()) face->sprite = faces[last[index]->variant() % faces.size()];
             return *middle + Vec3(0, kHiddenMarkAbove, 0);
         };
-        auto& mark = ui::box(holder, "Mark", ui::anchored({0, 0}, {}, {kHiddenMarkSide, kHiddenMarkSide}));
-        ui::panel(mark, ui::fill(), palette::cream,
-                  {.radius = kHiddenMarkSide / 2, .outline = 8, .outlineColour = palette::sun});
-        kit::icon(mark, "🧸", ui::fill(kHiddenMarkSide * 0.16f));
-        kit::pulse(mark, kHiddenMarkBeat);
         tag.tag = mark;
         mark.object().setActive(false);
     }
 }
 
+/// A toy's face on a round cream ground with a dark rim, so that it stands out from the bunting and the sky behind it.
+/// The ground is what turns red at the catch, and a green tick shows over it, while the face stays plain to see.
 void addSkull(Object& root) {
     ui::place(root, ui::sized({kSkullSide, kSkullSide}));
-    kit::icon(root, "🧸", ui::fill());
+    ui::panel(root, ui::fill(), palette::cream, {.radius = kSkullSide / 2, .outline = 5, .outlineColour = palette::ink})
+        .object()
+        .name = "Ground";
+    roundFace(root, kSkullSide * 0.14f).object().name = "Face";
+    auto& tick = ui::box(root, "Tick", ui::bottomRight({4, -4}, {kTickSide, kTickSide}).pivoted({1, 0}));
+    kit::icon(tick, "✅", ui::fill());
+    tick.object().setActive(false);
 }
 
 /// A dimmed screen with a board of instructions on it.
 Object& tutorialPage(ui::Parent parent, std::string name, std::string_view emoji, std::string text) {
     auto& page = ui::box(parent, std::move(name));
     kit::panel(page, ui::centre({0, 20}, {1120, 600}), palette::cream);
-    kit::icon(page, emoji, ui::centre({0, 220}, {160, 160}));
+    if (!emoji.empty()) kit::icon(page, emoji, ui::centre({0, 220}, {160, 160}));
     auto& words = kit::inkText(page, std::move(text), ui::centre({0, 40}, {980, 190}), 56);
     words.style.wraps = true;
     return page.object();
@@ -127,8 +183,18 @@ void addTutorial(Screens& manager, ui::Parent hud) {
         tutorialPage(panel, "Tutorial1", "👶", "YOU ARE THE BABY! THE LEFT THUMB WALKS, THE RIGHT ONE LOOKS ROUND");
     manager.tutorialNextButton = kit::button(first, "tutorial_next", "NEXT", ui::centre({0, -170}, {420, 140}));
     Object& second = tutorialPage(
-        panel, "Tutorial2", "🧸",
+        panel, "Tutorial2", "",
         "A TOY THAT SEES YOU UP CLOSE FREEZES (!): WALK INTO IT TO CATCH IT! CATCH THEM ALL BEFORE THE CLOCK RUNS OUT");
+    // The toys to catch, as the counter shows them.
+    const std::vector<Sprite> faces = runnerFaces();
+    auto& looks = ui::row(second, ui::centre({0, 220}, {faces.size() * (kTutorialFaceSide + 20), kTutorialFaceSide}),
+                          {.spacing = 20});
+    for (const Sprite& face : faces) {
+        auto& slot = ui::box(looks, "Look", ui::sized(Vec2(kTutorialFaceSide)));
+        ui::panel(slot, ui::fill(), palette::white,
+                  {.radius = kTutorialFaceSide / 2, .outline = 6, .outlineColour = palette::ink});
+        roundFace(slot, kTutorialFaceSide * 0.04f).sprite = face;
+    }
     kit::text(second, "👆 TAP TO START", ui::centre({0, -170}, {700, 90}), 60);
     second.add<TutorialSecondPage>().tutorialPanel = panel.object();
     manager.tutorialSecondPage = second;
@@ -173,6 +239,7 @@ Screens& addScreens(Object& root, Ref<Camera> eye) {
                 {.spacing = kSkullGap, .align = ui::Align::End})
             .object();
     manager.skullTemplate = addSkull;
+    manager.faces = runnerFaces();
 
     // Where the baby's hands stand at the bottom of the view: nothing shows, and the arrows keep off them.
     auto& leftHand = ui::box(hud, "LeftHand", ui::region(kLeftHandFrom, kLeftHandTo));
@@ -184,10 +251,13 @@ Screens& addScreens(Object& root, Ref<Camera> eye) {
     arrows.isByBearing = true;
     arrows.isLoud = true;
     arrows.size = kToyArrowSide;
-    // A toy any part of which shows needs no arrow, and the two last toys, the same way off, get two arrows side by
-    // side rather than one on the other.
-    arrows.placeExtent = kToyHalfExtent;
+    // A toy any part of which shows needs no arrow, nor one behind a wall that its mark shows; any other gets one, and
+    // the two last toys, the same way off, get two arrows side by side rather than one on the other.
+    arrows.isSeen = [eye](Vec3 place) { return eye && isToySeen(*eye, place); };
     arrows.spreadsApart = true;
+    // A plain sign to turn left or right, said to be behind when it is: "down and to the right" read as "below".
+    arrows.isTurnSign = true;
+    arrows.behindText = "BEHIND";
     arrows.headScale = kToyArrowHead;
     arrows.keepClearOf = {manager.joystick->background, manager.skullRow->get<ui::Box>(),
                           manager.timeText->object().parent()->get<ui::Box>(), leftHand, rightHand};

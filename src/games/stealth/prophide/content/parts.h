@@ -57,6 +57,11 @@ inline constexpr float kFloatLine = 0.42f;
 /// A round paddling pool inside a square rim that holds the player in, with a jump on each side, where `zone` stands.
 void addPool(ItemMap& map, Object& look, Object& walkable, ZoneCollider& zone, bool tutorial);
 
+// clear_of_signs.cpp
+/// Slides `box` and what it holds across the screen, off the zones' signs that it would lie over and off
+/// `alsoClearOf`, and back when they have moved on.
+void keepClearOfSigns(ui::Box& box, std::vector<Ref<ui::Box>> alsoClearOf = {});
+
 // sign.cpp
 /// A board over a zone that faces the camera: the zone's name, and the pictures of the items that belong there.
 void addSign(Object& look, Vec3 at, std::string title, Colour colour, const std::vector<Sprite>& icons);

@@ -15,6 +15,12 @@ constexpr float kRimHeight = 1;
 /// Shallow enough that an ally counts a visit from outside it, before it would be thrown in.
 constexpr float kJumpDepth = 0.8f;
 constexpr float kPoolScale = 1.45f;
+/// How near its rim a body in the water comes before it climbs out, and how far beyond the jump in it lands: a body
+/// that pushes against the rim from inside would otherwise stay in the water for good, since the rim is too high a
+/// step from it.
+constexpr float kExitDepth = 0.6f, kExitClearance = 0.6f;
+/// A body climbs out no nearer a corner than this, where the next side's rim stands.
+constexpr float kExitCorner = 0.5f;
 /// Still clear water, only bluer and brighter than the pool's own, so that the change shows and nobody takes it for
 /// mud.
 const Colour kTintedWater = Colour::hex(0x2fa8ff);
@@ -74,6 +80,16 @@ void addPool(ItemMap& map, Object& look, Object& walkable, ZoneCollider& zone, b
         bounce.addState("JumpAction_2",
                         Clip("JumpAction_2", 0.5f).scale("Ripple", {{0, Vec3(1)}, {0.4f, Vec3(0.7f)}, {1, Vec3(1)}}));
         volume.animator = bounce;
+
+        const float exitAt = kPoolHalf - kExitDepth / 2;
+        Object& exit = map.object().addChild("Exit", {.at = centre + out * exitAt, .turn = {0, yaw, 0}});
+        exit.add<BoxCollider>(
+            {.size = {2 * (kPoolHalf - kExitCorner), 2, kExitDepth}, .centre = {0, 1, 0}, .trigger = true});
+        auto& climb = exit.add<JumpCollider>();
+        climb.keepsAcross = true;
+        climb.animator = bounce;
+        climb.takeOffPoint = addSpot(exit, "TakeOff", {0, kRimHeight + 0.1f, rimAt - exitAt});
+        climb.landingPoint = addSpot(exit, "Landing", {0, 0, jumpAt + kJumpDepth / 2 + kExitClearance - exitAt});
         if (tutorial) {
             volume.fxWater = kit::effect(pool, effects::splash, {.at = {0, 0.6f, 0}, .scale = 1.6f});
             volume.dirtySplash =

@@ -82,8 +82,12 @@ PlayerController& addPlayer(Object& root) {
     auto& you =
         kit::worldText(marker, "YOU", {.at = {0, 3.4f, 0}, .size = 0.7f, .colour = palette::sun, .onTop = true});
     you.object().get<ui::Canvas>()->keepsSizeBeyond = 16;
-    // Whole on the screen when the camera watches the dino with the player near a side, as in the lose scene.
-    you.object().add<TagOnScreen>().localAt = you.object().localPosition();
+    // Whole on the screen when the camera watches the dino with the player near a side, as in the lose scene, and in
+    // from the sides, the top and the bottom by more than the size of the arrow that then points the way at the edge.
+    auto& onScreen = you.object().add<TagOnScreen>();
+    onScreen.localAt = you.object().localPosition();
+    onScreen.margin = 0.17f;
+    onScreen.upright = 0.1f;
     player.lessonUi = marker;
     player.groundLayer = Layer(kGroundLayer);
     player.hiddenLook = {.colour = Colour::hex(0xe8e2ff), .gloss = 0.55f};

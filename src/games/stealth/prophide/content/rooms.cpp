@@ -76,10 +76,10 @@ struct Room {
 };
 
 // Each corner's furniture stands along its far side and its outer side, outside the rug, where it hides little of the
-// rug from the camera.
-const std::vector<Furnishing> kPoolSide{{&props::parasol, {4.6f, 3.2f}, 180, 1},
+// rug from the camera. The pool's stands clear of where a body that climbs out of the water lands.
+const std::vector<Furnishing> kPoolSide{{&props::parasol, {5.2f, 4.6f}, 180, 1},
                                         {&props::bucket, {-3.6f, 4.2f}, 180, 1},
-                                        {&props::swimRing, {5, -2}, 200, 1}};
+                                        {&props::swimRing, {6.2f, -2.2f}, 200, 1}};
 const std::vector<Furnishing> kBookCorner{
     {&props::bookcase, {-2.2f, 5.2f}}, {&props::bookcase, {2.2f, 5.2f}}, {&props::armchair, {6.6f, 1.5f}, 240}};
 // Its inner far corner stays clear: in the tutorial's room the straight way from the player's start to the pool

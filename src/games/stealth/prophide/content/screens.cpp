@@ -4,19 +4,28 @@
 #include "games/stealth/prophide/item_reminder.h"
 #include "games/stealth/prophide/menu_screen.h"
 #include "games/stealth/prophide/spin_item.h"
+#include "games/stealth/prophide/tag_on_screen.h"
 #include "kit/widgets/edge_markers.h"
 #include "kit/widgets/widgets.h"
 #include "shell/content/audio_ad_place.h"
 #include "shell/content/controls.h"
+#include "shell/root/shell_ui.h"
 
 namespace funfair::prophide {
 namespace {
+
+/// The shell's home button, which the headings slide clear of as they do of the room's signs.
+std::vector<Ref<ui::Box>> homeButton() {
+    if (ShellUi* shell = ShellUi::instance.get(); shell && shell->homeButton) return {shell->homeButton->box()};
+    return {};
+}
 
 constexpr int kOffers = 3;
 // Icons are stripHeight / (kIcons - 2) = 193 apart, so a window under 2 * (193 - kIconSize / 2) = 216 shows no
 // neighbour.
 constexpr float kReelWidth = 230, kReelWindow = 210;
 constexpr float kIconSize = 170;
+constexpr float kReelFade = 36;
 /// How high the middle of the player's toy stands on the screen while the menu's camera frames the start.
 constexpr float kPlayerInMenuHeight = 770;
 
@@ -32,6 +41,11 @@ ui::Box& addReel(ui::Parent parent, float x, std::string name, kit::Role role, s
     auto& window = kit::well(parent, ui::centre({x, 100}, {kReelWidth, kReelWindow}), palette::cream);
     window.object().get<ui::Box>()->clips = true;
     auto& strip = ui::box(window, "Strip", ui::centre({0, 0}, {kReelWidth, kIconSize}));
+    // The rolling icons fade into the card at its top and bottom, where they were cut off flat at its edges and
+    // seemed to stick out of it.
+    const Colour clear = palette::cream.withAlpha(0);
+    ui::panel(window, ui::topBand(kReelFade), palette::cream, {.bottomColour = clear});
+    ui::panel(window, ui::bottomBand(kReelFade), clear, {.bottomColour = palette::cream});
     button = kit::button(parent, std::move(name), std::move(caption), ui::centre({x, -100}, {kReelWidth, 120}), role);
     return strip;
 }
@@ -62,7 +76,7 @@ void addSpin(MenuScreen& menu) {
         auto& veil = ui::box(root, "LessonLock", ui::centre({x, 40}, {kReelWidth, 360}));
         ui::panel(veil, ui::centre({0, 60}, {kReelWidth, kReelWindow}), palette::violet.withAlpha(0.6f),
                   {.radius = 40});
-        kit::text(veil, "AFTER THE\nLESSON", ui::centre({0, -130}, {kReelWidth, 100}), 38, palette::cream);
+        kit::text(veil, "OPENS NEXT\nLEVEL", ui::centre({0, -130}, {kReelWidth, 100}), 38, palette::cream);
         veil.object().setActive(false);
         spin.lessonVeils.push_back(veil.object());
     }
@@ -88,9 +102,10 @@ void addMenu(UIController& screens, ui::Parent hud) {
 
     // Touched anywhere to start the hide, under the rest.
     menu.eventTrigger = kit::blankButton(menu, "start_hiding", ui::fill());
-    // The hand taps the player's toy, which stands just under the line, rather than the floor among the others.
+    // The hand taps the player's toy, which stands just under the line, rather than the floor among the others: at
+    // its lower right edge, so that the glove does not cover it.
     const kit::HintOptions tap{
-        .place = ui::bottom({0, 860}), .hidesOnTouch = false, .handPlace = ui::bottom({0, kPlayerInMenuHeight})};
+        .place = ui::bottom({0, 860}), .hidesOnTouch = false, .handPlace = ui::bottom({70, kPlayerInMenuHeight - 60})};
     menu.lessonHand = kit::hint(menu.eventTrigger, "TAP TO START HIDING", tap).object().parent();
 
     menu.playOverOffers = {0, 390};
@@ -113,7 +128,9 @@ void addMenu(UIController& screens, ui::Parent hud) {
     for (const Skin& skin : skins()) menu.skinSprites.push_back(text::emoji(skin.emoji));
 
     // In the top band, beside the home button: clear of the toys walking in, and above the zones' signs.
-    menu.finder = kit::notice(menu, "HERE COME THE TOYS...", ui::top({-30, -100}, {640, 100})).object().parent();
+    auto& heading = *kit::notice(menu, "HERE COME THE TOYS...", ui::top({-30, -100}, {640, 100})).object().parent();
+    menu.finder = heading;
+    keepClearOfSigns(*heading.get<ui::Box>(), homeButton());
     // Nothing answers a touch until the toys are in: this is a wait, and it says so.
     kit::pulse(kit::text(*menu.finder, "GET READY!", ui::bottom({30, -70}, {640, 80}), 64, palette::sun));
     addSpin(menu);
@@ -125,6 +142,12 @@ void addReminder(ui::Parent stick, PlayerController& player, DataManager& data) 
     auto& pill = ui::panel(stick, ui::bottom({0, 540}, {720, 110}), palette::ink.withAlpha(0.6f),
                            {.radius = ui::kRound, .outline = 3, .outlineColour = palette::white.withAlpha(0.45f)});
     auto& reminder = pill.object().add<ItemReminder>();
+    reminder.backing = pill;
+    reminder.elsewhere = {palette::sun, pill.colour};
+    reminder.inPlace = {palette::white, palette::leaf};
+    // Above I'M HIDDEN! and its line.
+    reminder.lowest = 360;
+    if (const auto you = player.lessonUi->getInChildren<TagOnScreen>()) reminder.overToy = you->object();
     ui::panel(pill, ui::left({55, 0}, {96, 96}), palette::white.withAlpha(0.9f), {.radius = ui::kRound});
     reminder.picture = ui::picture(pill, Sprite(), ui::left({55, 0}, {96, 96}));
     reminder.line = kit::text(pill, "", ui::inset(110, 10, 24, 10), 56, palette::sun);
@@ -142,8 +165,13 @@ void addInGame(UIController& screens, ui::Parent hud, PlayerController& player, 
 
     auto& clock = ui::box(screen, "Time", ui::top({0, -260}, {220, 220}));
     screen.timeGroup = clock.object();
+    keepClearOfSigns(clock, homeButton());
     ui::panel(clock, ui::fill(), palette::ink.withAlpha(0.55f), {.radius = 110});
     screen.fill = kit::ringBar(clock, ui::fill(), palette::sun);
+    // The disc inside the ring, behind the seconds.
+    screen.clockFace = screen.fill->object().child(0).get<ui::Image>();
+    screen.calmClock = {palette::sun, screen.clockFace->colour};
+    screen.urgentClock = {palette::coral, Colour::hex(0xc0262d)};
     screen.timeText = kit::text(clock, "30", ui::fill(), 76);
     // On a strip of its own, since a zone's sign may stand behind it.
     kit::notice(clock, "HIDE!", ui::bottom({0, -50}, {200, 70}));

@@ -52,8 +52,9 @@ Timer& addTimer(ui::Parent hud) {
 
 StartScreen& addStartScreen(ui::Parent hud) {
     auto& menu = ui::box(hud, "StartScreen").object().add<StartScreen>();
+    // Under PLAY rather than over it, where a booster comes to rest on the right and would cover its end.
     kit::text(menu, "RUN ON <color=#7fd65a>GREEN</color>, FREEZE ON <color=#ff5d5d>RED</color>",
-              ui::bottom({0, 470}, {980, 90}), 62);
+              ui::bottom({0, 150}, {980, 90}), 62);
     menu.playButton = kit::button(menu, "play", "PLAY", ui::bottom({0, 310}, {520, 160}));
     kit::pulse(menu.playButton);
     kit::sound(menu.object(), "music_race",
@@ -78,17 +79,20 @@ void addScreens(GameManager& game) {
 
     // The ring rests below the runner rather than over it, and shows what passes under it, since a finger that comes
     // down on the runner brings the ring over it.
-    game.player->joystick = shell::joystick<DynamicJoystick>(hud, {.ringAt = {540, 250}, .opacity = 0.55f});
+    game.player->joystick = shell::joystick<DynamicJoystick>(hud, {.ringAt = {540, 285}, .opacity = 0.55f});
     game.player->joystick->axisOptions = AxisOptions::Horizontal;
     screens.stick = game.player->joystick->object();
 
     screens.timer = addTimer(hud);
     screens.playerCounter = kit::pill(hud, "🐻", "", ui::topRight({-140, -95}, {220, 84}));
-    // Under the count, what it counts: the runners still in the race.
-    kit::text(*screens.playerCounter->object().parent(), "LEFT", ui::bottom({0, -20}, {200, 40}), 30);
+    // Under the count, what it counts: the runners still in the race, on a tab of the count's own smoke, since the sky
+    // behind it may be a white cloud.
+    auto& tab = ui::panel(*screens.playerCounter->object().parent(), ui::bottom({0, -30}, {128, 50}),
+                          palette::ink.withAlpha(0.6f), {.radius = ui::kRound});
+    kit::text(tab, "LEFT", ui::fill(), 36);
     kit::popOnChange(*screens.playerCounter);
     screens.audioAdPlace = shell::audioAdPlace(hud);
-    const kit::HintOptions hold{.gesture = kit::Gesture::Hold, .place = ui::bottom({0, 70}), .hidesOnTouch = false};
+    const kit::HintOptions hold{.gesture = kit::Gesture::Hold, .place = ui::bottom({0, 52}), .hidesOnTouch = false};
     screens.hint = kit::hint(hud, "HOLD TO RUN, DRAG TO STEER", hold).object().parent();
     const kit::HintOptions steer{.gesture = kit::Gesture::Sideways, .place = hold.place, .hidesOnTouch = false};
     screens.steerHint = kit::hint(hud, "BLOCKED! DRAG SIDEWAYS TO GET ROUND", steer).object().parent();
