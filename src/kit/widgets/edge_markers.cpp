@@ -92,8 +92,10 @@ std::optional<std::pair<Vec2, Vec2>> EdgeMarkers::clearMarkFor(Vec3 place, const
     controls.insert(controls.end(), taken.begin(), taken.end());
     for (const Ref<EdgeMarkers>& others : keepClearOfArrows) {
         if (!others) continue;
-        const std::vector<Rect> shown = shownRects(others->arrows, kClearance);
-        controls.insert(controls.end(), shown.begin(), shown.end());
+        for (const auto& boxes : {others->arrows, others->captionBoxes()}) {
+            const std::vector<Rect> shown = shownRects(boxes, kClearance);
+            controls.insert(controls.end(), shown.begin(), shown.end());
+        }
     }
     const auto isClear = [&](Vec2 at) {
         const Rect rect{at - half, at + half};
@@ -144,6 +146,14 @@ bool EdgeMarkers::isBehind(Vec3 place) const {
     const Vec3 heading = maths::normalised(maths::flat(eye.forward()));
     if (glm::length(towards) < 1e-3f) return false;
     return glm::dot(glm::normalize(towards), heading) < std::cos(glm::radians(behindDegrees));
+}
+
+std::vector<Ref<ui::Box>> EdgeMarkers::captionBoxes() const {
+    std::vector<Ref<ui::Box>> boxes;
+    for (const Ref<ui::Label>& words : captions_) {
+        if (words) boxes.emplace_back(words->object().get<ui::Box>());
+    }
+    return boxes;
 }
 
 float EdgeMarkers::glowFor(float distance) const {
@@ -230,10 +240,13 @@ void EdgeMarkers::onLateFrame() {
                 glow->alpha = glowFor(maths::flatDistance(place, bearingFrom->position()));
             }
             if (const Ref<ui::Label>& words = captions_[shown - 1]) {
-                // Under the arrow, towards the middle of the screen: over it when it stands low.
+                // Under the arrow; at the bottom edge, where there is no room under it, beside it towards the
+                // middle, clear of what stands over the bottom edge.
                 const float below = size / 2 + kCaptionGap + kCaptionBox.y / 2;
-                const bool isLow = mark->first.y < Screen::size().y / 2;
-                const Vec2 at = mark->first + Vec2(0, isLow ? below : -below);
+                const float beside = size / 2 + kCaptionGap + kCaptionBox.x / 2;
+                const bool isLow = mark->first.y < size;
+                const bool isLeft = mark->first.x < Screen::size().x / 2;
+                const Vec2 at = mark->first + (isLow ? Vec2(isLeft ? beside : -beside, 0) : Vec2(0, -below));
                 words->object().get<ui::Box>()->setAnchors(at / Screen::size(), at / Screen::size());
                 words->text = captionFor(mark->second);
                 words->object().setActive(!words->text.empty());

@@ -32,8 +32,8 @@ public:
     std::vector<Ref<ui::Box>> keepClearOf;
     /// Other arrows that these never cover, as they stand when shown: two sets of arrows at one edge keep apart.
     std::vector<Ref<EdgeMarkers>> keepClearOfArrows;
-    /// Words under each arrow, or over it at the bottom of the screen, upright whichever way the arrow turns, from the
-    /// way that it points: what a turned arrow slid along the edge leaves unclear, such as whether a foe is behind.
+    /// Words under each arrow, or beside it at the bottom of the screen, upright whichever way the arrow turns, from
+    /// the way that it points: what a turned arrow slid along the edge leaves unclear, such as whether a foe is behind.
     std::function<std::string(Vec2 way)> captionFor;
     /// Above 0, a red glow spreads round each arrow, from the edge of the screen, the stronger the nearer its place
     /// comes to `bearingFrom` within this distance on the ground: a foe behind a player's back reddens the bottom of
@@ -77,6 +77,8 @@ public:
 private:
     void onLateFrame() override;
     ui::Box& arrow(std::size_t index);
+    /// The boxes of the arrows' words, shown or not.
+    std::vector<Ref<ui::Box>> captionBoxes() const;
 
     /// Each arrow's glow, if it has one, and its words.
     std::vector<Ref<ui::Group>> glows_;

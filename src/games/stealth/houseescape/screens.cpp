@@ -24,11 +24,11 @@ constexpr float kBloodOpacity = 0.5f;
 constexpr float kWhiteSeconds = 3;
 constexpr float kBlackSeconds = 2;
 
-constexpr std::string_view kStareLine = "IT SEES YOU LOOKING! TURN AWAY OR HIDE!";
+constexpr std::string_view kStareLine = "IT SEES YOU LOOKING! TURN AWAY!";
 constexpr std::string_view kBackTurnedLine = "DON'T TURN ROUND! HIDE!";
 constexpr std::string_view kFartherLine = "IT'S FURTHER OFF. SNEAK OUT!";
 constexpr std::string_view kComingLine = "IT'S COMING... HIDE! 🙈";
-constexpr std::string_view kDimmingLine = "THE LIGHTS ARE DIMMING... IT'S COMING";
+constexpr std::string_view kDimmingLine = "THE LIGHTS DIM... IT'S COMING";
 constexpr std::string_view kHiddenLine = "HIDDEN: IT CAN'T SEE YOU";
 constexpr std::string_view kHiddenNearLine = "IT'S NEAR! STAY HIDDEN";
 constexpr std::string_view kGoneLine = "IT'S GONE. GET OUT!";

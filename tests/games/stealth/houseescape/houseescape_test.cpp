@@ -383,7 +383,7 @@ TEST_F(HouseEscape, TheLampsDimmingIsToldOnScreenForAWhile) {
     const HouseLights& lights = *house().object().get<HouseLights>();
     Stalker& stalker = *game().agent;
     const auto isTold = [&] {
-        return screen.warningStrip->isActiveInTree() && screen.warning->text == "THE LIGHTS ARE DIMMING... IT'S COMING";
+        return screen.warningStrip->isActiveInTree() && screen.warning->text == "THE LIGHTS DIM... IT'S COMING";
     };
     EXPECT_FALSE(isTold()) << "told in a lit house";
     float toldFor = 0;
@@ -678,7 +678,7 @@ TEST_F(HouseEscape, AChasingStalkerOutOfViewIsPointedOutAndTheLineSaysWhatSaves)
         << side << " then " << caption();
 
     chaseFrom(ahead * 4.0f);
-    EXPECT_EQ(screen.warning->text, "IT SEES YOU LOOKING! TURN AWAY OR HIDE!");
+    EXPECT_EQ(screen.warning->text, "IT SEES YOU LOOKING! TURN AWAY!");
     EXPECT_TRUE(isClearOfTheStick(*screen.warningStrip)) << "the longest line reaches over the stick";
     // Looked at, the edge is redder than with the back turned, at the height of its pulse, which lasts 0.8 s.
     const auto reddest = [&] {
