@@ -189,7 +189,8 @@ Item& addKey(Object& parent) {
                {.scale = Vec3(kKeyScale)});
     // Lying so flat and so near the floor, its shadow broke into black steps under it; its halo grounds it instead.
     for (const Ref<MeshRenderer>& part : key.shape->getAllInChildren<MeshRenderer>()) part->castsShadow = false;
-    key.sparkle = kit::effect(object, kit::effects::twinkle, {.at = {0, 0.25f, 0}, .scale = 1.5f});
+    // Small glints, which catch the eye without standing over the key or the corner that says to find it.
+    key.sparkle = kit::effect(object, kit::effects::twinkle, {.at = {0, 0.3f, 0}, .scale = 0.6f});
     const MeshPtr halo = kit::model("Key halo", [](kit::Model& m) {
         m.disc(Vec2(kKeyHaloRadius), palette::sun.withAlpha(kKeyHaloStrength), palette::sun.withAlpha(0))
             .sides(24)
