@@ -156,10 +156,13 @@ void PlayScreen::placeLine() {
     if (key.isHeld() || !camera) return;
     // Low in the view, where a key on the floor near by so often lies, the line moves up over the dot rather than
     // cover the very thing that it points out.
-    const std::optional<Rect> seen = screenBoxOf(key.object(), *camera);
-    if (seen && !strip.screenRect().intersection(*seen).isEmpty()) {
-        strip.setAnchoredPosition(lineLow + Vec2(0, kLineRise));
-    }
+    // The key as drawn, not the glow about it on the floor, which reaches far round it.
+    const auto* shaped = dynamic_cast<const Key*>(&key);
+    const std::optional<Rect> seen = screenBoxOf(shaped && shaped->shape ? *shaped->shape : key.object(), *camera);
+    if (!seen || strip.screenRect().intersection(*seen).isEmpty()) return;
+    strip.setAnchoredPosition(lineLow + Vec2(0, kLineRise));
+    // Over both places, it stays low, where it is looked for.
+    if (!strip.screenRect().intersection(*seen).isEmpty()) strip.setAnchoredPosition(lineLow);
 }
 
 void PlayScreen::keepOffStick(ui::Box& strip) {
