@@ -742,6 +742,43 @@ TEST_F(HouseEscape, TheStalkersArrowCoversNoButtonAndNotTheKeysPlace) {
     }
 }
 
+// However the player turns, the way's arrow, turned on the slant, reaches with its corners over none of the corner's
+// key, its place, the home button or the drop button.
+TEST_F(HouseEscape, TheWaysArrowCoversNoButtonAndNotTheKeysPlaceAtAnyTurn) {
+    open(2);
+    PlayScreen& screen = *UIManager::instance->findScreen<PlayScreen>(ScreenName::InGame);
+    const kit::EdgeMarkers& markers = wayArrows();
+    int shown = 0;
+    for (const bool isKeyHeld : {false, true}) {
+        if (isKeyHeld) player().equip(*house().mainKey);
+        play("wait 0.2");
+        std::vector<Rect> kept{ShellUi::instance->homeButton->box().screenRect(),
+                               (isKeyHeld ? screen.key->object() : *screen.keyWanted).get<ui::Box>()->screenRect()};
+        if (isKeyHeld) kept.push_back(player().pickUpControl->box().screenRect());
+        std::vector<Vec3> spots{house().startSpot->position()};
+        for (const Ref<Object>& spot : house().keySpots) spots.push_back(spot->position());
+        for (int turn = 0; turn < 360 * std::ssize(spots); turn += 10) {
+            const int bearing = turn % 360;
+            player().object().setPosition(spots[static_cast<size_t>(turn / 360)]);
+            player().lookAngles = {0, static_cast<float>(bearing), 0};
+            play("wait 0.1");
+            for (const Ref<ui::Box>& arrow : markers.arrows) {
+                if (!arrow->object().isActiveInTree()) continue;
+                ++shown;
+                // The square as it stands turned, and the corners that it reaches out to.
+                const Vec2 middle = arrow->screenRect().centre();
+                const float reach = markers.size / 2 * std::numbers::sqrt2_v<float>;
+                const Rect turned{middle - Vec2(reach), middle + Vec2(reach)};
+                for (const Rect& control : kept) {
+                    EXPECT_TRUE(turned.intersection(control).isEmpty())
+                        << "bearing " << bearing << (isKeyHeld ? ", key held" : "");
+                }
+            }
+        }
+    }
+    EXPECT_GT(shown, 10) << "turned from the way, the arrow shows";
+}
+
 // A door swings away from the room that the player first comes to it from, so that its leaf does not sweep into the
 // eye of the one who opens it: the door nearest the start opens away from it.
 TEST_F(HouseEscape, TheDoorNearestTheStartSwingsAwayFromIt) {
