@@ -1,5 +1,6 @@
 #include "engine/physics/collider.h"
 #include "games/stealth/escape/content/parts.h"
+#include "kit/mesh/model.h"
 #include "kit/places/places.h"
 
 namespace funfair::escape {
@@ -251,6 +252,18 @@ void buildMap(Object& root, int number) {
              {'k', kit::symbols::prop(
                        layout.cover.kind,
                        {.scale = coverScale, .colour = layout.cover.colour, .solid = true, .layer = kWallLayer})}}});
+
+    // Each piece of cover stands on a dark plinth as wide as its cell, so that it reads as a block that stops the
+    // player, where a cake or a pumpkin on the bare floor looked like something to walk past or through.
+    const Colour plinth = layout.cover.colour.mixed(palette::ink, 0.55f);
+    for (const Vec3& at : grid.all('k')) {
+        kit::place(still, "Plinth",
+                   kit::model(fmt::format("escape cover plinth {}", number),
+                              [plinth](kit::Model& m) {
+                                  m.block({kCell - 0.1f, 0.16f, kCell - 0.1f}, plinth, 0.05f);
+                              }),
+                   {.at = at});
+    }
 
     root.addChild("PlayerPos", {.at = grid.all('P').front()});
     const Vec3 lift = grid.all('E').front();
