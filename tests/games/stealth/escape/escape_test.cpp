@@ -509,7 +509,7 @@ TEST_F(EscapeTest, TheCameraEasesFromTheOverviewToThePlayView) {
 }
 
 // A newcomer read the view as zooming in on the way to the lift, and the traps' reach as changing with it: once the
-// ease is done, the camera keeps its height and its distance behind the player the whole way up the map.
+// ease is done, the camera keeps its height and its distance behind the player up the map, as far as it follows.
 TEST_F(EscapeTest, TheCameraKeepsItsHeightAndDistanceBehindThePlayerOnceTheEaseIsDone) {
     open(3);
     start();
@@ -517,8 +517,7 @@ TEST_F(EscapeTest, TheCameraKeepsItsHeightAndDistanceBehindThePlayerOnceTheEaseI
     play("wait 1");
     const Vec3 start = player().object().position();
     const Vec3 behind = player().camera->position() - start;
-    const Ref<Object> lift = game().currentMap->findBelow("Elevator");
-    const float way = lift->find("Path0")->position().z - start.z - 2 * kCell;
+    const float way = game().cameraHoldZ - start.z;
     ASSERT_GT(way, 6 * kCell);
     int steps = 0;
     for (float ahead = kCell; ahead < way; ahead += kCell) {
@@ -530,6 +529,36 @@ TEST_F(EscapeTest, TheCameraKeepsItsHeightAndDistanceBehindThePlayerOnceTheEaseI
         ++steps;
     }
     EXPECT_GE(steps, 6);
+}
+
+// Near the lift a camera that followed on framed a strip of floor narrower than the map and the scenery beyond: from
+// where it stops following, the camera holds, and the floor's whole width stays in view at the player's row.
+TEST_F(EscapeTest, NearTheLiftTheCameraHoldsWithTheFloorsWholeWidthInView) {
+    for (const int level : {1, 3, 5}) {
+        SCOPED_TRACE(level);
+        open(level);
+        start();
+        for (const Ref<Guard>& guard : game().guards) guard->die();
+        const Vec3 start = game().currentMap->find("PlayerPos")->position();
+        const float liftZ = game().currentMap->findBelow("Elevator")->find("Path0")->position().z;
+        ASSERT_LT(game().cameraHoldZ, liftZ - 2 * kCell);
+        player().object().setPosition(Vec3(start.x, start.y, game().cameraHoldZ));
+        play("wait 1");
+        const Vec3 held = player().camera->position();
+        for (float z = game().cameraHoldZ + kCell; z < liftZ - kCell / 2; z += kCell) {
+            player().object().setPosition(Vec3(start.x, start.y, z));
+            play("wait 1");
+            EXPECT_NEAR(glm::distance(player().camera->position(), held), 0, 0.05f) << z;
+            const Vec3 here = player().object().position();
+            for (const float side : {-1.0f, 1.0f}) {
+                const auto wall = physics::raycast({here + axis::up, Vec3(side, 0, 0)}, 30, LayerMask{kWallLayer});
+                ASSERT_TRUE(wall) << z;
+                const float x = Camera::main()->worldToViewport(wall->point - Vec3(0, 1, 0)).x;
+                EXPECT_GT(x, 0) << z << " " << side;
+                EXPECT_LT(x, 1) << z << " " << side;
+            }
+        }
+    }
 }
 
 TEST_F(EscapeTest, TheExitSignShowsBelowTheClockFromSevenCellsAway) {

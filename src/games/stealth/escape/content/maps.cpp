@@ -267,7 +267,7 @@ void buildMap(Object& root, int number) {
 
     root.addChild("PlayerPos", {.at = grid.all('P').front()});
     const Vec3 lift = grid.all('E').front();
-    addElevator(root, lift + Vec3(0, 0, 0.4f));
+    map.lift = addElevator(root, lift + Vec3(0, 0, 0.4f)).object();
     for (const float side : {-1.0f, 1.0f}) {
         map.billboardSpots.emplace_back(root.addChild("Billboard", {.at = lift + Vec3(side * 5.5f, 0, 2.6f)}));
     }
