@@ -384,6 +384,30 @@ TEST_F(BoxRace, WalkingTowardsTheCameraToTheMapsEdgeNeitherTurnsNorRocksTheViewA
     EXPECT_EQ(turnsOfDistance, 0) << "came in and went out again";
 }
 
+TEST_F(BoxRace, WalkingEveryWayOnTheStickLeavesTheViewStillAndADragBesideItTurnsTheViewAlone) {
+    open(1);
+    leaveThePlayerAlone();
+    CameraRig& view = *game().cameraHandle;
+    const Joystick& stick = *game().player->inputHandle->joystick;
+    const float heading = view.lookAngle;
+    // Up and to the right, then down and to the left: the thumb wanders over the stick as it walks.
+    play("press 0 330 340; move 0 400 420; move 0 470 480");
+    for (int step = 0; step < 30; ++step) play("wait 0.03");
+    EXPECT_TRUE(game().player->isRunning);
+    play("move 0 260 260; move 0 200 200");
+    for (int step = 0; step < 30; ++step) play("wait 0.03");
+    EXPECT_TRUE(game().player->isRunning);
+    play("release 0; wait 0.1");
+    EXPECT_FLOAT_EQ(view.lookAngle, heading);
+
+    // A drag that starts beside the stick and strays over it turns the view, and the stick neither walks nor shows.
+    play("press 0 1500 400; move 0 1200 400; move 0 800 380; move 0 400 360; move 0 300 340; wait 0.1");
+    EXPECT_NE(view.lookAngle, heading);
+    EXPECT_EQ(stick.direction(), Vec2(0));
+    EXPECT_FALSE(stick.background->object().isActive());
+    play("release 0; wait 0.1");
+}
+
 TEST_F(BoxRace, TheFirstEndingCountsAndClosesThePanelsWhileLaterOnesDoNothing) {
     open();
     runOutOfTime();
