@@ -521,6 +521,30 @@ TEST_F(BoxRace, InAWardrobeTheHudSaysThatThePlayerIsHiddenAndTheHideButtonStillS
     EXPECT_FALSE(hud().hiddenMark->isActiveInTree());
 }
 
+TEST_F(BoxRace, PassingBeforeAWardrobeLeavesThePlayerInSightAndOneStepOutOfItEndsTheHiding) {
+    open(1);
+    sendBotsAway();
+    Player& player = *game().player;
+    const Ref<HidingPlace> wardrobe = level().currentMap->object().getInChildren<HidingPlace>();
+    ASSERT_TRUE(wardrobe);
+    const Object& place = wardrobe->object();
+    const Vec3 ahead = maths::normalised(maths::flat(place.forward()));
+    const Vec3 front = (wardrobe->leftDoor->position() + wardrobe->rightDoor->position()) * 0.5f;
+    // Just before its curtains, the player's body clear of it.
+    const Vec3 before = front + ahead * 0.8f;
+    player.object().setPosition({before.x, player.walkHeight, before.z});
+    play("wait 0.3");
+    EXPECT_FALSE(player.isHidden) << "passing before it";
+    const Vec3 inside = wardrobe->hidingPoint->position();
+    player.object().setPosition({inside.x, player.walkHeight, inside.z});
+    play("wait 0.3");
+    ASSERT_TRUE(player.isHidden);
+    player.object().setPosition({before.x, player.walkHeight, before.z});
+    play("wait 0.1");
+    EXPECT_FALSE(player.isHidden) << "stepped out";
+    EXPECT_FALSE(hud().hiddenMark->isActiveInTree());
+}
+
 TEST_F(BoxRace, NoLampStandsAcrossTheViewOfThePlayerWhereverThePlayerPassesIt) {
     open(2);
     sendBotsAway();
@@ -1033,6 +1057,27 @@ TEST_F(BoxRace, ABoxIsDeliveredAsSoonAsTheRingAtThePlayersFeetStepsOntoTheDrawnG
         stand(Player::kStart);
         if (game().carriedCount > 0) stand(middle);
     }
+}
+
+TEST_F(BoxRace, ThePlayerWalksThroughTheDeliveredStackWhichStaysSolidToOthers) {
+    open(1);
+    leaveThePlayerAlone();
+    GreenArea& green = *level().currentMap->greenArea;
+    const std::vector<Ref<MysteryBox>> boxes = level().object().getAllInChildren<MysteryBox>();
+    ASSERT_FALSE(boxes.empty());
+    const Ref<MysteryBox> box = boxes.front();
+    level().currentMap->remove(*box);
+    green.stackBox(box);
+    play("wait 0.1");
+    ASSERT_TRUE(box->meshCollider->isEnabled());
+    Player& player = *game().player;
+    const Vec3 at = box->object().position();
+    player.object().setPosition({at.x - 2, player.walkHeight, at.z});
+    play("wait 0.1");
+    for (int step = 0; step < 40; ++step) player.characterController->move(Vec3(0.1f, 0, 0));
+    EXPECT_GT(player.object().position().x, at.x + 1.5f);
+    // Its body is still there, and solid, for what walks on the boxes' layer's other side.
+    EXPECT_TRUE(physics::raycast(Ray{{at.x - 3, at.y, at.z}, {1, 0, 0}}, 3, QueryFilter(Layer(kBoxLayer)).solidOnly()));
 }
 
 TEST_F(BoxRace, WithTheDoubleCarryTheSecondBoxTakesTheSecondSlotAndOneTouchDeliversBoth) {

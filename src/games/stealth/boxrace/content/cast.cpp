@@ -239,6 +239,7 @@ MeshPtr mysteryBoxMesh() {
 Player& addPlayer(Object& root, GameManager& game) {
     Object& object = root.addChild("Player", {.at = Player::kStart});
     object.tag = "Player";
+    object.setLayer(Layer(kPlayerLayer));
     auto& player = object.add<Player>();
     player.gameManager = game;
     player.characterController =
@@ -285,6 +286,7 @@ Template boxTemplate() {
         Object& model = kit::place(root, "Model", mysteryBoxMesh(), {.at = {0, -kBoxSide / 2, 0}});
         box.meshRenderer = model.get<MeshRenderer>();
         box.meshCollider = model.add<BoxCollider>({.size = Vec3(kBoxSide), .centre = {0, kBoxSide / 2, 0}});
+        model.setLayer(Layer(kBoxLayer));
         box.looks = kBoxLooks;
         box.minX = root.addChild("MinX", {.at = {-kSettle, 0, 0}});
         box.maxX = root.addChild("MaxX", {.at = {kSettle, 0, 0}});

@@ -270,7 +270,8 @@ void addWardrobe(Object& parent, Vec3 at, float yaw, Colour colour) {
     for (const float side : {-1.0f, 1.0f}) {
         walls.add<BoxCollider>({.size = {0.2f, s.y, s.z}, .centre = {side * (s.x / 2 - 0.1f), s.y / 2, 0}});
     }
-    place.add<BoxCollider>({.size = {s.x - 0.4f, s.y, s.z + 1.4f}, .centre = {0, s.y / 2, 0.5f}, .trigger = true});
+    // Inside its body alone: one who passes before it, or steps out of it, is in sight of the boss at once.
+    place.add<BoxCollider>({.size = {s.x - 0.4f, s.y, s.z}, .centre = {0, s.y / 2, 0}, .trigger = true});
     hide.hidingPoint = place.addChild("Inside", {.at = {0, 2.5f, -0.2f}, .turn = {0, 180, 0}});
     hide.hasDoors = true;
     const MeshPtr folds = curtain(palette::coral);
