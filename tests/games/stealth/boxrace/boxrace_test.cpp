@@ -605,6 +605,23 @@ TEST_F(BoxRace, ANearBotsNameShowsWhileTheRaceIsOnButNotInTheCloseUpOfBeingCaugh
     EXPECT_FALSE(bot->nameTag->object().isActive());
 }
 
+TEST_F(BoxRace, TheBossSaysItIsTheBossOverItsHeadWhicheverItsLooks) {
+    open(1, false);
+    Player& player = *game().player;
+    const Ref<Boss> boss = level().currentBoss;
+    ASSERT_TRUE(boss);
+    player.object().setPosition(boss->object().position() + Vec3(4, 0, 0));
+    play("wait 0.2");
+    // On the boss itself, not on one of its looks, which change from run to run.
+    const std::vector<Ref<ui::Label>> labels = boss->object().getAllInChildren<ui::Label>();
+    const auto tag =
+        std::ranges::find(labels, std::string("👑 BOSS"), [](const Ref<ui::Label>& label) { return label->text; });
+    ASSERT_NE(tag, labels.end());
+    EXPECT_EQ((*tag)->object().parent(), &boss->object());
+    EXPECT_TRUE((*tag)->object().isActiveInTree());
+    EXPECT_GT((*tag)->object().position().y, boss->object().position().y + 4) << "over its head";
+}
+
 TEST_F(BoxRace, ANearBotsNameGoesWhenTheBotDiesOrWouldLieOverAButton) {
     open(1);
     Player& player = *game().player;
