@@ -384,6 +384,30 @@ TEST_F(BoxRace, WalkingTowardsTheCameraToTheMapsEdgeNeitherTurnsNorRocksTheViewA
     EXPECT_EQ(turnsOfDistance, 0) << "came in and went out again";
 }
 
+TEST_F(BoxRace, WalkingEveryWayOnTheStickLeavesTheViewStillAndADragBesideItTurnsTheViewAlone) {
+    open(1);
+    leaveThePlayerAlone();
+    CameraRig& view = *game().cameraHandle;
+    const Joystick& stick = *game().player->inputHandle->joystick;
+    const float heading = view.lookAngle;
+    // Up and to the right, then down and to the left: the thumb wanders over the stick as it walks.
+    play("press 0 330 340; move 0 400 420; move 0 470 480");
+    for (int step = 0; step < 30; ++step) play("wait 0.03");
+    EXPECT_TRUE(game().player->isRunning);
+    play("move 0 260 260; move 0 200 200");
+    for (int step = 0; step < 30; ++step) play("wait 0.03");
+    EXPECT_TRUE(game().player->isRunning);
+    play("release 0; wait 0.1");
+    EXPECT_FLOAT_EQ(view.lookAngle, heading);
+
+    // A drag that starts beside the stick and strays over it turns the view, and the stick neither walks nor shows.
+    play("press 0 1500 400; move 0 1200 400; move 0 800 380; move 0 400 360; move 0 300 340; wait 0.1");
+    EXPECT_NE(view.lookAngle, heading);
+    EXPECT_EQ(stick.direction(), Vec2(0));
+    EXPECT_FALSE(stick.background->object().isActive());
+    play("release 0; wait 0.1");
+}
+
 TEST_F(BoxRace, TheFirstEndingCountsAndClosesThePanelsWhileLaterOnesDoNothing) {
     open();
     runOutOfTime();
@@ -497,6 +521,30 @@ TEST_F(BoxRace, InAWardrobeTheHudSaysThatThePlayerIsHiddenAndTheHideButtonStillS
     EXPECT_FALSE(hud().hiddenMark->isActiveInTree());
 }
 
+TEST_F(BoxRace, PassingBeforeAWardrobeLeavesThePlayerInSightAndOneStepOutOfItEndsTheHiding) {
+    open(1);
+    sendBotsAway();
+    Player& player = *game().player;
+    const Ref<HidingPlace> wardrobe = level().currentMap->object().getInChildren<HidingPlace>();
+    ASSERT_TRUE(wardrobe);
+    const Object& place = wardrobe->object();
+    const Vec3 ahead = maths::normalised(maths::flat(place.forward()));
+    const Vec3 front = (wardrobe->leftDoor->position() + wardrobe->rightDoor->position()) * 0.5f;
+    // Just before its curtains, the player's body clear of it.
+    const Vec3 before = front + ahead * 0.8f;
+    player.object().setPosition({before.x, player.walkHeight, before.z});
+    play("wait 0.3");
+    EXPECT_FALSE(player.isHidden) << "passing before it";
+    const Vec3 inside = wardrobe->hidingPoint->position();
+    player.object().setPosition({inside.x, player.walkHeight, inside.z});
+    play("wait 0.3");
+    ASSERT_TRUE(player.isHidden);
+    player.object().setPosition({before.x, player.walkHeight, before.z});
+    play("wait 0.1");
+    EXPECT_FALSE(player.isHidden) << "stepped out";
+    EXPECT_FALSE(hud().hiddenMark->isActiveInTree());
+}
+
 TEST_F(BoxRace, NoLampStandsAcrossTheViewOfThePlayerWhereverThePlayerPassesIt) {
     open(2);
     sendBotsAway();
@@ -555,6 +603,23 @@ TEST_F(BoxRace, ANearBotsNameShowsWhileTheRaceIsOnButNotInTheCloseUpOfBeingCaugh
     player.caught();
     play("wait 0.2");
     EXPECT_FALSE(bot->nameTag->object().isActive());
+}
+
+TEST_F(BoxRace, TheBossSaysItIsTheBossOverItsHeadWhicheverItsLooks) {
+    open(1, false);
+    Player& player = *game().player;
+    const Ref<Boss> boss = level().currentBoss;
+    ASSERT_TRUE(boss);
+    player.object().setPosition(boss->object().position() + Vec3(4, 0, 0));
+    play("wait 0.2");
+    // On the boss itself, not on one of its looks, which change from run to run.
+    const std::vector<Ref<ui::Label>> labels = boss->object().getAllInChildren<ui::Label>();
+    const auto tag =
+        std::ranges::find(labels, std::string("👑 BOSS"), [](const Ref<ui::Label>& label) { return label->text; });
+    ASSERT_NE(tag, labels.end());
+    EXPECT_EQ((*tag)->object().parent(), &boss->object());
+    EXPECT_TRUE((*tag)->object().isActiveInTree());
+    EXPECT_GT((*tag)->object().position().y, boss->object().position().y + 4) << "over its head";
 }
 
 TEST_F(BoxRace, ANearBotsNameGoesWhenTheBotDiesOrWouldLieOverAButton) {
@@ -1009,6 +1074,27 @@ TEST_F(BoxRace, ABoxIsDeliveredAsSoonAsTheRingAtThePlayersFeetStepsOntoTheDrawnG
         stand(Player::kStart);
         if (game().carriedCount > 0) stand(middle);
     }
+}
+
+TEST_F(BoxRace, ThePlayerWalksThroughTheDeliveredStackWhichStaysSolidToOthers) {
+    open(1);
+    leaveThePlayerAlone();
+    GreenArea& green = *level().currentMap->greenArea;
+    const std::vector<Ref<MysteryBox>> boxes = level().object().getAllInChildren<MysteryBox>();
+    ASSERT_FALSE(boxes.empty());
+    const Ref<MysteryBox> box = boxes.front();
+    level().currentMap->remove(*box);
+    green.stackBox(box);
+    play("wait 0.1");
+    ASSERT_TRUE(box->meshCollider->isEnabled());
+    Player& player = *game().player;
+    const Vec3 at = box->object().position();
+    player.object().setPosition({at.x - 2, player.walkHeight, at.z});
+    play("wait 0.1");
+    for (int step = 0; step < 40; ++step) player.characterController->move(Vec3(0.1f, 0, 0));
+    EXPECT_GT(player.object().position().x, at.x + 1.5f);
+    // Its body is still there, and solid, for what walks on the boxes' layer's other side.
+    EXPECT_TRUE(physics::raycast(Ray{{at.x - 3, at.y, at.z}, {1, 0, 0}}, 3, QueryFilter(Layer(kBoxLayer)).solidOnly()));
 }
 
 TEST_F(BoxRace, WithTheDoubleCarryTheSecondBoxTakesTheSecondSlotAndOneTouchDeliversBoth) {

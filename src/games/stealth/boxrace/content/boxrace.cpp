@@ -1,3 +1,4 @@
+#include "engine/physics/physics_settings.h"
 #include "engine/render/camera.h"
 #include "games/stealth/boxrace/content/parts.h"
 #include "kit/figures/clips.h"
@@ -61,6 +62,7 @@ void build(Object& root) {
                       {"TimeUp", "alarm"},
                       {"Win", "cheer"}},
                      {{"Theme", "music_boxrace"}});
+    root.add<PhysicsSettings>({.apart = {{kPlayerLayer, {kBoxLayer}}}});
     auto& game = root.add<GameManager>();
     game.player = addPlayer(root, game);
     game.cameraHandle = addCamera(root, game);

@@ -24,6 +24,8 @@ constexpr float kMiniMapReach = 20;
 const Vec2 kPill(230, 84);
 /// Where the walking stick rests, under the left thumb of a phone held on its side.
 const Vec2 kStickRest(330, 340);
+/// The share of the screen's width, from its left, where the stick takes touches; the rest turns the view.
+constexpr float kStickAreaWidth = 0.45f;
 /// Where the green area's sign stands, over its stack.
 const Vec3 kSignAbove(-1.2f, 3.6f, -1.2f);
 /// Heights above the floor at which the boss and the player show, from their knees to their heads.
@@ -280,9 +282,12 @@ Hud& addScreens(GameManager& game) {
     auto& screens = hud.object().add<Hud>();
     game.hud = screens;
     Controls& input = *game.player->inputHandle;
-    input.touchPad = shell::touchPad(hud);
+    // The view turns by a drag beside the stick, never under it, so that walking leaves the view still and the stick's
+    // up stays the screen's up; and a drag that strays over the stick turns the view alone, the ring staying at rest.
+    input.touchPad = shell::touchPad(hud, ui::region({kStickAreaWidth, 0}, {1, 1}));
     input.joystick = shell::joystick<FloatingJoystick>(
-        hud, {.area = ui::region({0, 0}, {0.45f, 0.75f}), .ringAt = kStickRest, .diameter = 300});
+        hud, {.area = ui::region({0, 0}, {kStickAreaWidth, 0.75f}), .ringAt = kStickRest, .diameter = 300});
+    input.joystick->takesStrayFingers = false;
 
     screens.teamCounter = kit::pill(hud, "🧸", "", ui::topLeft({300, -70}, kPill));
     screens.boxCounter = kit::pill(hud, "📦", "", ui::topLeft({550, -70}, kPill));
