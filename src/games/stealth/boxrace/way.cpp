@@ -1,6 +1,7 @@
 #include "games/stealth/boxrace/way.h"
 
 #include "engine/navigation/navigation.h"
+#include "games/stealth/boxrace/boosters.h"
 #include "games/stealth/boxrace/characters.h"
 #include "games/stealth/boxrace/game_manager.h"
 #include "games/stealth/boxrace/player.h"
@@ -15,9 +16,11 @@ std::optional<Vec3> WayTrail::goal() const {
     if (game->carriedCount > 0) return kGreenAreaPoint;
     const MiniMapCamera* minimap = game->miniMapCamera.get();
     if (!minimap || !minimap->markedBox || !minimap->markedBox->isActiveInTree()) return {};
-    // The marker floats over the box.
-    const Vec3 marker = minimap->markedBox->position();
-    return Vec3(marker.x, 0, marker.z);
+    // The marker floats after the box, and may lag behind it.
+    const Ref<BoxMarker> marker = minimap->markedBox->get<BoxMarker>();
+    if (!marker || !marker->target) return {};
+    const Vec3 box = marker->target->position();
+    return Vec3(box.x, 0, box.z);
 }
 
 void WayTrail::onLateFrame() {

@@ -12,6 +12,7 @@
 #include "games/stealth/boxrace/items.h"
 #include "games/stealth/boxrace/level_manager.h"
 #include "games/stealth/boxrace/player.h"
+#include "games/stealth/boxrace/way.h"
 #include "journey_support/journey.h"
 #include "kit/widgets/buttons.h"
 #include "kit/widgets/edge_markers.h"
@@ -648,6 +649,81 @@ TEST_F(BoxRace, TheMarkedBoxHasAStarOnTheMinimapWhereItLiesOrOnTheRimPointingToI
     }
     EXPECT_GT(starred, 5);
     EXPECT_GT(pointed, 5);
+}
+
+/// The marks that show, nearest first, each on from the one before towards `goal` along the walk there; and the
+/// walk that goes by them in turn is no shorter than the way there, which goes door by door: marks that cut through a
+/// wall would save metres. Gives how many show.
+int marksLeadingTo(Vec3 from, Vec3 goal) {
+    const navigation::Path way = navigation::findPath(from, goal);
+    EXPECT_GE(way.corners.size(), 3u) << "a walk with no turn tells nothing";
+    float before = way.length();
+    Vec3 last(from.x, 0, from.z);
+    float byTheMarks = 0;
+    int shown = 0;
+    for (const Ref<Object>& mark : WayTrail::instance->marks) {
+        if (!mark->isActive()) continue;
+        const Vec3 at = mark->position();
+        const float left = navigation::findPath(at, goal).length();
+        EXPECT_LT(left, before) << "mark " << shown;
+        byTheMarks += glm::distance(last, at);
+        before = left;
+        last = at;
+        ++shown;
+    }
+    EXPECT_GT(byTheMarks + before, way.length() - 0.5f) << "the marks cut through a wall";
+    return shown;
+}
+
+// The newcomer's star lay beyond walls: the marks on the floor lead with a box in hand to the green area, and after
+// FIND A BOX to the marked box.
+TEST_F(BoxRace, TheWayOnLeadsWithABoxInHandToTheGreenAreaAndToTheMarkedBox) {
+    open(2);
+    leaveThePlayerAlone();
+    const WayTrail& trail = *WayTrail::instance;
+    Player& player = *game().player;
+    const auto standAt = [&](Vec3 at) {
+        player.object().setPosition({at.x, player.walkHeight, at.z});
+        play("wait 0.2");
+    };
+    if (game().carriedCount == 0) {
+        const Vec3 box = level().currentMap->boxes.front()->object().position();
+        standAt(box + Vec3(0.9f, 0, 0));
+    }
+    ASSERT_EQ(game().carriedCount, 1);
+    for (const Vec3& from : {Vec3(-24, 0, -24), Vec3(24, 0, -20)}) {
+        standAt(from);
+        ASSERT_EQ(trail.goal(), std::optional<Vec3>(kGreenAreaPoint));
+        EXPECT_GE(marksLeadingTo(player.object().position(), kGreenAreaPoint), 4) << from.x << ", " << from.z;
+    }
+    // Delivered, nothing is to be found, and no way shows.
+    standAt(kGreenAreaPoint);
+    ASSERT_EQ(game().carriedCount, 0);
+    EXPECT_FALSE(trail.goal());
+    EXPECT_FALSE(trail.leadingMark());
+
+    // In a far corner, FIND A BOX marks the box nearest; under the box, the player takes none meanwhile.
+    play("tap hide; wait 0.3");
+    standAt({-24, 0, -24});
+    play("tap find_box; wait 4");
+    ASSERT_TRUE(player.isDisguised());
+    ASSERT_TRUE(game().miniMapCamera->markedBox);
+    const auto marked =
+        std::ranges::find_if(level().currentMap->boxes, [](const Ref<MysteryBox>& box) { return box->isMarked; });
+    ASSERT_NE(marked, level().currentMap->boxes.end());
+    const Vec3 box = (*marked)->object().position();
+    // The other boxes go, so that none is picked up on the way.
+    for (const Ref<MysteryBox>& other : level().currentMap->boxes) {
+        if (!other->isMarked) other->object().setActive(false);
+    }
+    for (const Vec3& from : {Vec3(24, 0, 24), Vec3(-24, 0, 20), Vec3(20, 0, -24)}) {
+        standAt(from);
+        ASSERT_EQ(game().carriedCount, 0) << from.x << ", " << from.z;
+        const std::optional<Vec3> goal = trail.goal();
+        ASSERT_TRUE(goal);
+        EXPECT_LT(maths::flatDistance(*goal, box), 0.1f);
+        EXPECT_GE(marksLeadingTo(player.object().position(), *goal), 4) << from.x << ", " << from.z;
+    }
 }
 
 TEST_F(BoxRace, AMarkedBoxThatABotCarriesOffIsNoLongerMarkedUntilItLiesOnTheMapAgain) {

@@ -56,7 +56,7 @@ CameraRig& addCamera(Object& root, GameManager& game) {
 void addWay(Object& root) {
     auto& trail = root.addChild("Way").add<WayTrail>();
     trail.firstAt = 1.6f;
-    trail.spacing = 1.4f;
+    trail.spacing = 1.6f;
     trail.drift = 1;
     trail.shortOfGoal = 1;
     trail.marks = kit::wayMarks(trail.object(), {.name = "boxrace way mark",
@@ -64,7 +64,7 @@ void addWay(Object& root) {
                                                  .count = 9,
                                                  .lift = 0.1f,
                                                  .glows = false,
-                                                 .size = 1.6f});
+                                                 .size = 2.2f});
 }
 
 void build(Object& root) {
