@@ -139,7 +139,10 @@ TEST_P(BoxRaceOnScreen, TheBossArrowIsLargePointsFromThePlayerAndNeverCoversABut
                 const Vec2 bearing =
                     maths::normalised(Vec2(glm::dot(towards, maths::normalised(maths::flat(eye.right()))),
                                            glm::dot(towards, maths::normalised(maths::flat(eye.forward())))));
-                EXPECT_GT(glm::dot(mark->second, bearing), 0.99f)
+                // Slid along the edge round a control, it still points to the place's side, though out over the
+                // edge where it now stands.
+                const bool slid = glm::distance(mark->first, plain->first) > 1;
+                EXPECT_GT(glm::dot(mark->second, bearing), slid ? 0.0f : 0.99f)
                     << shape << " at " << step * 5 << " degrees, " << reach;
                 const Rect arrow{mark->first - half, mark->first + half};
                 EXPECT_FALSE(coversAny(arrow, clearOf)) << shape << " at " << step * 5 << " degrees, " << reach;
@@ -242,6 +245,55 @@ TEST_F(BoxRace, TheBossArrowIsDrawnWhereItStandsPointingItsWay) {
         ASSERT_TRUE(glow);
         EXPECT_GT(glow->alpha, 0.5f) << off.x << ", " << off.z;
     }
+}
+
+// All round the player, near and far: the arrow shows only while no part of the boss does, and then points out over
+// the edge that it stands on, to the boss's side.
+TEST_F(BoxRace, TheBossArrowShowsOnlyWhileTheBossIsOutOfViewAndPointsOutTowardsIt) {
+    open(2);
+    sendBotsAway();
+    Object& boss = level().currentBoss->object();
+    boss.setActive(false);
+    const kit::EdgeMarkers& markers = *hud().object().getInChildren<kit::EdgeMarkers>();
+    const Camera& camera = *game().cameraHandle->mainCamera->get<Camera>();
+    const Vec3 player = game().player->object().position();
+    const Vec2 screen = Screen::size();
+    int shown = 0, hidden = 0;
+    for (float degrees = 0; degrees < 360; degrees += 20) {
+        for (const float apart : {6.0f, 12.0f, 20.0f}) {
+            const Vec3 off(std::sin(glm::radians(degrees)) * apart, 0, std::cos(glm::radians(degrees)) * apart);
+            boss.setPosition({player.x + off.x, 0, player.z + off.z});
+            play("wait 0.1");
+            const std::string where = fmt::format("{} degrees, {} away", degrees, apart);
+            bool bossShows = false;
+            // From its knees to its head.
+            for (const float height : {0.6f, 1.5f, 2.4f, 3.3f}) {
+                const Vec3 seen = camera.worldToScreen(boss.position() + Vec3(0, height, 0));
+                bossShows |= seen.z > 0 && Rect{Vec2(0), screen}.contains(Vec2(seen));
+            }
+            // Made when first needed.
+            if (markers.arrows.empty() || !markers.arrows.front()->object().isActiveInTree()) {
+                ++hidden;
+                continue;
+            }
+            const Object& arrow = markers.arrows.front()->object();
+            ++shown;
+            EXPECT_FALSE(bossShows) << "an arrow while the boss shows, " << where;
+            // Out over the nearest edge, and not back towards the player's side.
+            const Vec2 at = arrow.get<ui::Box>()->screenRect().centre();
+            const float gaps[] = {at.x, screen.x - at.x, at.y, screen.y - at.y};
+            const Vec2 outs[] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
+            const Vec2 out = outs[std::ranges::min_element(gaps) - std::begin(gaps)];
+            const Vec2 tip = Vec2(arrow.rotation() * Vec3(0, 1, 0));
+            EXPECT_GT(glm::dot(tip, out), 0.4f) << where;
+            const Vec3 eye = markers.camera->object().right(), ahead = maths::flat(markers.camera->object().forward());
+            const Vec2 bearing(glm::dot(off, maths::normalised(maths::flat(eye))),
+                               glm::dot(off, maths::normalised(ahead)));
+            EXPECT_GT(glm::dot(tip, glm::normalize(bearing)), 0) << "pointing away from the boss, " << where;
+        }
+    }
+    EXPECT_GT(shown, 10);
+    EXPECT_GT(hidden, 3);
 }
 
 TEST_F(BoxRace, TheGreenAreasSignKeepsClearOfTheNews) {

@@ -16,6 +16,8 @@ namespace {
 constexpr float kMiniMapSize = 330;
 /// Nearer than this, a boss out of view is pointed at from the edge of the screen: far enough to turn, hide or run.
 constexpr float kBossWarningReach = 26;
+/// From the boss's middle to its head and to its knees, and to its sides.
+constexpr float kBossReach = 1.6f;
 constexpr int kMiniMapPixels = 160;
 /// Between the minimap's frame and its picture.
 constexpr float kMiniMapInset = 16;
@@ -249,6 +251,8 @@ void addGuides(GameManager& game, ui::Parent hud, const Hud& screens, const Mini
         game.player->object(), arrowKeepsClearOf);
     // The screen reddens on the boss's side as it comes: behind the player's back, its bottom.
     arrows.glowReach = kBossWarningReach;
+    // A boss whose head or knees show at the edge is in view, and no arrow stands over it.
+    arrows.placeExtent = kBossReach;
     // The news lets the boss show through.
     kit::givesWay(*screens.notificationColumn, camera, [boss] {
         const std::optional<Vec3> at = boss();
