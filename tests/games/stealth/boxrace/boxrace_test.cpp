@@ -203,6 +203,32 @@ TEST_P(BoxRaceOnScreen, TheGreenAreasSignNeverCoversAButtonOrTheHudWhereverThePl
     }
 }
 
+// The opening shows the green area and the boss ahead: the countdown stands low, clear of the stick, HIDE and the
+// hint; and the panel before it says how many boxes the team is to bring.
+TEST_P(BoxRaceOnScreen, TheOpeningSaysHowManyBoxesAndItsCountdownStandsLowClearOfTheControls) {
+    open(2, false, GetParam());
+    const int boxes = static_cast<int>(level().currentMap->boxes.size());
+    const std::string& goal = hud().goalText->text;
+    EXPECT_NE(goal.find(fmt::format(">{}<", boxes)), std::string::npos) << goal;
+    EXPECT_EQ(goal.find('?'), std::string::npos) << goal;
+    EXPECT_EQ(goal, goalLine(boxes));
+    play("wait 1");
+    const Rect countdown = hud().countdownGroup->get<ui::Box>()->screenRect();
+    ASSERT_FALSE(countdown.isEmpty());
+    EXPECT_LT(countdown.max.y, Screen::size().y * 0.25f) << "over the way ahead";
+    const Joystick& stick = *game().inputHandle->joystick;
+    // The stick's ring or its resting mark, whichever shows before a touch.
+    std::vector<Ref<ui::Box>> controls{stick.background, stick.restMark, game().inputHandle->hideButton->box()};
+    ASSERT_TRUE(game().startBoosters->hint->isActiveInTree());
+    for (const Ref<ui::Label>& line : game().startBoosters->hint->getAllInChildren<ui::Label>()) {
+        if (line->object().isActiveInTree() && !line->text.empty()) controls.push_back(line->box());
+    }
+    ASSERT_GE(controls.size(), 4u) << "the hint's words";
+    const std::vector<Rect> shown = kit::shownRects(controls);
+    ASSERT_EQ(shown.size(), controls.size() - 1);
+    EXPECT_FALSE(coversAny(countdown, shown));
+}
+
 TEST_F(BoxRace, TheNewsShowsThreeLinesAtMostClearOfTheStickAndTheCountdown) {
     open(2, false);
     for (int line = 0; line < 6; ++line)

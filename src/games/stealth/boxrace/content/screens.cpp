@@ -38,8 +38,11 @@ constexpr float kNewsTextSize = 36;
 constexpr float kNewsMargin = 16;
 constexpr float kNewsTop = 372;
 constexpr float kNewsSpacing = 8;
-constexpr float kCountdownTop = 294;
-constexpr float kCountdownHeight = 136;
+/// The countdown stands low, under the player and clear of the stick and the HIDE button, where before the start
+/// only the floor behind the player shows: the green area and the boss, ahead, stay in sight.
+constexpr float kCountdownBottom = 85;
+constexpr float kCountdownWidth = 860;
+constexpr float kCountdownHeight = 110;
 
 /// The player's heading on the minimap: a blue arrowhead with a white rim, pointing up, with a notch at its tail.
 Colour headingArrowAt(Vec2 uv) {
@@ -121,11 +124,8 @@ void addSupportItem(ui::Parent hud, Hud& screens, GameManager& game) {
     const kit::Popup popup =
         kit::popup(hud, "Boosters", {.title = "MYSTERY BOX RACE", .size = {1300, 620}, .at = {0, -140}});
     auto& panel = popup.root.add<StartBoosters>();
-    kit::paragraph(
-        popup.panel,
-        "YOUR TEAM: ALL <color=#ff9f3d>?</color> BOXES TO THE GREEN AREA in time. Friends' boxes count too.\n"
-        "Keep out of the boss's red patch: hide in a wardrobe, or under a box with HIDE.",
-        ui::top({0, -125}, {1180, 90}), 36);
+    // The level's count comes in as the panel opens.
+    screens.goalText = kit::paragraph(popup.panel, goalLine(0), ui::top({0, -125}, {1180, 90}), 36);
     // The groups that a level hides leave no gap.
     auto& row = ui::row(popup.panel, ui::centre({0, -20}, {1200, 300}), {.spacing = 40});
     Object& speed = boosterGroup(row, "⚡", "RUN FASTER");
@@ -308,13 +308,13 @@ Hud& addScreens(GameManager& game) {
     screens.colonText = time.clock.colon;
     screens.secondText = time.clock.fraction;
     screens.clockGroup = time.face;
-    // On a dark strip under the level's title and over the news, which comes in meanwhile: clear of the hint's hand
-    // round the player. Everyone walks and carries during it; what starts at its end is the boss's hunt, and the
+    // On a dark strip. Everyone walks and carries during it; what starts at its end is the boss's hunt, and the
     // second line says so, or the countdown would seem to count down to nothing.
-    auto& countdown = ui::panel(hud, ui::top({0, -kCountdownTop}, {1180, kCountdownHeight}),
+    auto& countdown = ui::panel(hud, ui::bottom({0, kCountdownBottom}, {kCountdownWidth, kCountdownHeight}),
                                 palette::ink.withAlpha(0.55f), {.radius = ui::kRound});
-    screens.countdownText = kit::text(countdown, "", ui::top({0, -44}, {1160, 72}), 54);
-    kit::text(countdown, "👀 AT 0 THE BOSS WAKES UP AND HUNTS", ui::bottom({0, 34}, {1160, 52}), 40, palette::sun);
+    screens.countdownText = kit::text(countdown, "", ui::top({0, -34}, {kCountdownWidth - 20, 56}), 44);
+    kit::text(countdown, "👀 AT 0 THE BOSS WAKES UP AND HUNTS", ui::bottom({0, 26}, {kCountdownWidth - 20, 40}), 32,
+              palette::sun);
     screens.countdownGroup = screens.countdownText->object().parent();
     screens.warning = addWarning(hud);
 
