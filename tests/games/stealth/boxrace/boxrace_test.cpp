@@ -229,6 +229,32 @@ TEST_P(BoxRaceOnScreen, TheOpeningSaysHowManyBoxesAndItsCountdownStandsLowClearO
     EXPECT_FALSE(coversAny(countdown, shown));
 }
 
+// FIND A BOX keeps to the bottom corner, off the floor ahead where boxes lie; RUN FASTER shows over the player.
+TEST_P(BoxRaceOnScreen, FindABoxKeepsOffTheMiddleOfTheViewAndTheSpeedBoosterShowsOverThePlayer) {
+    play(fmt::format("device {}", GetParam()));
+    // On the pre-start panel, where the first level gives the booster free.
+    play("set is_show_rate int 1; level boxrace 1; boot; open boxrace; wait 0.5");
+    const std::vector<Ref<kit::ScreenTag>> tags = hud().object().getAllInChildren<kit::ScreenTag>();
+    const auto fast = std::ranges::find_if(tags, [](const Ref<kit::ScreenTag>& tag) {
+        return tag->tag->object().getInChildren<ui::Label>()->text.find("FAST") != std::string::npos;
+    });
+    ASSERT_NE(fast, tags.end());
+    const auto isShown = [&] { return (*fast)->tag->object().isActiveInTree(); };
+    EXPECT_FALSE(isShown()) << "without the booster";
+    play("tap free_speed; wait 11");
+    ASSERT_TRUE(game().isSpeedBoosted);
+    EXPECT_TRUE(isShown());
+    const Vec3 over = game().player->object().position() + Vec3(0, 1, 0);
+    const Vec3 head = game().cameraHandle->mainCamera->get<Camera>()->worldToScreen(over);
+    const Rect sign = (*fast)->tag->screenRect();
+    EXPECT_LT(std::abs(sign.centre().x - head.x), 60.0f);
+    EXPECT_GT(sign.min.y, head.y) << "above the player";
+
+    const Rect button = hud().findBoxButton->box().screenRect();
+    EXPECT_LT(button.max.y, Screen::size().y * 0.13f);
+    EXPECT_GT(button.min.x, Screen::size().x * 0.5f);
+}
+
 TEST_F(BoxRace, TheNewsShowsThreeLinesAtMostClearOfTheStickAndTheCountdown) {
     open(2, false);
     for (int line = 0; line < 6; ++line)

@@ -28,6 +28,8 @@ const Vec2 kPill(230, 84);
 const Vec2 kStickRest(330, 340);
 /// Where the green area's sign stands, over its stack.
 const Vec3 kSignAbove(-1.2f, 3.6f, -1.2f);
+/// Where the sign of the speed booster stands, over the player's head.
+const Vec3 kFastAbove(0, 2.5f, 0);
 /// Heights above the floor at which the boss and the player show, from their knees to their heads.
 constexpr float kBossShows[] = {0.6f, 1.5f, 2.4f, 3.3f};
 constexpr float kPlayerShows[] = {0.5f, 1.3f, 2.1f};
@@ -272,9 +274,16 @@ void addGuides(GameManager& game, ui::Parent hud, const Hud& screens, const Mini
         }
         return places;
     });
+    // Over the player's head while RUN FASTER is on, which otherwise shows only in the pace: the booster is at work.
+    kit::ScreenTag& fast = kit::screenTag(hud, camera,
+                                          [game = Ref<GameManager>(game)]() -> std::optional<Vec3> {
+                                              if (!game || game->isOver() || !game->isSpeedBoosted) return {};
+                                              return game->player->object().position() + kFastAbove;
+                                          },
+                                          "⚡ FAST", {.size = 34, .colour = palette::sun, .keepClearOf = fixtures});
     // Under the panels, and their dimming, like the minimap.
     Object& frame = *minimap.arrow->parent();
-    for (Object* guide : {&sign.object(), &arrows.object(), &frame}) {
+    for (Object* guide : {&sign.object(), &arrows.object(), &fast.object(), &frame}) {
         guide->setSiblingIndex(screens.startBoosters->object().siblingIndex());
     }
 }
@@ -335,8 +344,9 @@ Hud& addScreens(GameManager& game) {
     screens.hiddenMark->setActive(false);
     // Held down and lit while the player is under the box, so that the button shows what a second tap will undo.
     kit::showsOn(*input.hideButton, [player = Ref<Player>(*game.player)] { return player && player->isDisguised(); });
+    // Low in the corner, under HIDE's caption, clear of the floor ahead where boxes lie.
     screens.findBoxButton =
-        kit::button(hud, "find_box", "FIND A BOX", ui::bottomRight({-470, 100}, {400, 130}), kit::Role::Ad);
+        kit::button(hud, "find_box", "FIND A BOX", ui::bottomRight({-250, 60}, {360, 104}), kit::Role::Ad);
 
     // The hand works the stick where it rests, so that a newcomer drags from there, not from the middle, where a drag
     // turns the view.
