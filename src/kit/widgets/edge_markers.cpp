@@ -186,8 +186,9 @@ ui::Box& EdgeMarkers::arrow(std::size_t index) {
             pulse(made, kLoudSwell);
         }
         // The emoji points up; the box turns it. Loud, it is narrowed, so that its tip reads at a glance.
-        ui::Image& shown = icon(made, glyph, ui::fill(isLoud ? size * 0.2f : 0));
-        if (isLoud) shown.object().setLocalScale(kLoudGlyph * headScale);
+        ui::Image& shown = picture ? ui::picture(made, *picture, ui::fill(isLoud ? size * 0.2f : 0))
+                                   : icon(made, glyph, ui::fill(isLoud ? size * 0.2f : 0));
+        if (isLoud) shown.object().setLocalScale((picture ? Vec3(1) : kLoudGlyph) * headScale);
         glyphs_.emplace_back(shown);
         if (isTurnSign && !behindText.empty()) {
             // Under the round, upright, however the arrow points.

@@ -46,8 +46,8 @@ constexpr float kCountdownBottom = 85;
 constexpr float kCountdownWidth = 860;
 constexpr float kCountdownHeight = 110;
 
-/// The player's heading on the minimap: a blue arrowhead with a white rim, pointing up, with a notch at its tail.
-Colour headingArrowAt(Vec2 uv) {
+/// An arrowhead with a rim, pointing up, with a notch at its tail, so that its head is plain at any turn.
+Colour arrowheadAt(Vec2 uv, Colour rim, Colour fill) {
     constexpr float kRim = 0.045f;
     constexpr float kBlur = 0.015f;
     const Vec2 tip(0.5f, 0.97f), notch(0.5f, 0.36f), left(0.06f, 0.04f), right(0.94f, 0.04f);
@@ -60,7 +60,17 @@ Colour headingArrowAt(Vec2 uv) {
         return std::min({toEdge(a, b), toEdge(b, c), toEdge(c, a)});
     };
     const float depth = std::max(inside(tip, left, notch), inside(tip, notch, right));
-    return kit::style::rimmedShape(palette::white, palette::sky.mixed(palette::blue, 0.6f), depth, kRim, kBlur);
+    return kit::style::rimmedShape(rim, fill, depth, kRim, kBlur);
+}
+
+/// The player's heading on the minimap, in blue.
+Colour headingArrowAt(Vec2 uv) {
+    return arrowheadAt(uv, palette::white, palette::sky.mixed(palette::blue, 0.6f));
+}
+
+/// The boss's arrow at the edge, in its red, rimmed dark on its light ground.
+Colour bossArrowAt(Vec2 uv) {
+    return arrowheadAt(uv, palette::ink, palette::coral);
 }
 
 /// The view's fan on the minimap, from its middle up: as wide as the view, light, and fading out from the player.
@@ -253,6 +263,8 @@ void addGuides(GameManager& game, ui::Parent hud, const Hud& screens, const Mini
         game.player->object(), arrowKeepsClearOf);
     // The screen reddens on the boss's side as it comes: behind the player's back, its bottom.
     arrows.glowReach = kBossWarningReach;
+    // A notched arrowhead rather than a triangle, whose narrow tip could be taken for its tail.
+    arrows.picture = kit::style::sharedPicture("boxrace boss arrow", 96, bossArrowAt);
     // A boss whose head or knees show at the edge is in view, and no arrow stands over it.
     arrows.placeExtent = kBossReach;
     // The news lets the boss show through.
