@@ -620,16 +620,24 @@ TEST_F(EscapeTest, TheCameraLeansTowardsTheMiddleOfTheMapWhenThePlayerHugsAWall)
 // The first map with traps started with no word of them, and a newcomer met the first one by dying on it.
 TEST_F(EscapeTest, TheFirstMapWithTrapsSaysSoAsPlayStartsAndTheOthersDoNot) {
     constexpr const char* kTraps = "WATCH THE TRAPS: TOUCH ONE AND YOU LOSE!";
+    constexpr const char* kSpikes = "SPIKES GLOW RED BEFORE THEY RISE!";
     for (const auto& [level, isSaid] : {std::pair{1, false}, {2, false}, {3, true}, {4, false}}) {
         SCOPED_TRACE(level);
         open(level);
         EXPECT_THAT(texts(), Not(Contains(kTraps))) << "not before the start";
         start();
         EXPECT_EQ(testing::Value(texts(), Contains(kTraps)), isSaid);
+        EXPECT_EQ(testing::Value(texts(), Contains(kSpikes)), isSaid);
         if (!isSaid) continue;
-        EXPECT_GT(game().currentMap->findBelow("Traps")->childCount(), 0);
+        EXPECT_GT(game().currentMap->findBelow("SpikePit")->childCount(), 0);
+        // Over the floor ahead of the player, clear of the stick that comes up under a finger below it.
+        const Vec3 head = Camera::main()->worldToScreen(player().object().position() + Vec3(0, 2, 0));
+        for (const Ref<ui::Label>& line : game().ui->trapsText->object().getAllInChildren<ui::Label>()) {
+            EXPECT_GT(line->box().screenRect().min.y, head.y) << line->text;
+        }
         play("wait 4");
         EXPECT_THAT(texts(), Not(Contains(kTraps))) << "it goes after a few seconds";
+        EXPECT_THAT(texts(), Not(Contains(kSpikes)));
     }
 }
 
