@@ -342,7 +342,8 @@ TEST_F(EscapeTest, TheBiteLeansAndReachesToTheGuardAndThrowsItBackTheWayTheBiteC
     EXPECT_NEAR(glm::distance(player().figure->position(), player().object().position()), 0, 0.01f) << "back home";
 }
 
-TEST_F(EscapeTest, DebugSnag) {
+// A bitten guard's body lies where the player walks on: it must stop no one, in the two seconds before it goes.
+TEST_F(EscapeTest, APlayerWalksOverABittenGuardsBodyAtFullStride) {
     open();
     start();
     Guard& guard = *game().guards.front();
@@ -354,14 +355,19 @@ TEST_F(EscapeTest, DebugSnag) {
     const Vec3 body = guard.object().position();
     const Vec3 way = glm::normalize(maths::flat(body - back));
     player().object().setPosition(body - way * 2.0f);
-    for (int i = 0; i < 40; ++i) {
+    // From two units before the body to two beyond it, a step at a time: each as long as one on open floor.
+    const Vec3 openStart = player().object().position();
+    player().walk(way.x, way.z);
+    const float stride = glm::length(maths::flat(player().object().position() - openStart));
+    ASSERT_GT(stride, 0.05f);
+    for (int i = 1; i < 40; ++i) {
+        SCOPED_TRACE(i);
         const Vec3 before = player().object().position();
         player().walk(way.x, way.z);
-        const Vec3 after = player().object().position();
-        fmt::print("{} moved {:.3f} at {:.2f} from body {:.2f}\n", i, glm::length(maths::flat(after - before)),
-                   glm::dot(after - body, way), glm::length(maths::flat(after - body)));
+        EXPECT_NEAR(glm::length(maths::flat(player().object().position() - before)), stride, 0.01f);
         play("wait 0");
     }
+    EXPECT_GT(glm::dot(player().object().position() - body, way), 1.5f) << "walked on past the body";
 }
 
 // A guard bitten by a player walking at it fell in the player's way, and the player walked over it.
