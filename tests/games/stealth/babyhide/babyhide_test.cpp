@@ -717,6 +717,21 @@ TEST_F(BabyHide, TheBabySlidesAlongAWallThatItWalksIntoAtASlant) {
     EXPECT_LT(glm::length(stopped), 1.0f);
 }
 
+// The tutorial's page of toys to catch shows the level's own, as many and the same as the counter, not every look.
+TEST_F(BabyHide, TheTutorialShowsTheLevelsOwnToys) {
+    open(1, false);
+    playButton();
+    play("tap tutorial_next; wait 0.2");
+    Screens& screens = *game().uiManager;
+    std::multiset<Texture*> shown, onTheMap;
+    for (const Ref<ui::Image>& face : screens.tutorialFaces) {
+        if (face && face->object().isActiveInTree()) shown.insert(face->sprite.get());
+    }
+    for (const Runner* runner : runners()) onTheMap.insert(screens.faces[runner->variant()].get());
+    ASSERT_EQ(onTheMap.size(), map().runners.size());
+    EXPECT_EQ(shown, onTheMap);
+}
+
 TEST_F(BabyHide, ArrowsPointToTheLastTwoToysOutOfSight) {
     open();
     playButton();

@@ -185,15 +185,14 @@ void addTutorial(Screens& manager, ui::Parent hud) {
     Object& second = tutorialPage(
         panel, "Tutorial2", "",
         "A TOY THAT SEES YOU UP CLOSE FREEZES (!): WALK INTO IT TO CATCH IT! CATCH THEM ALL BEFORE THE CLOCK RUNS OUT");
-    // The toys to catch, as the counter shows them.
-    const std::vector<Sprite> faces = runnerFaces();
-    auto& looks = ui::row(second, ui::centre({0, 220}, {faces.size() * (kTutorialFaceSide + 20), kTutorialFaceSide}),
+    // The level's toys to catch, as the counter shows them: a slot for as many as a map has, filled when it opens.
+    auto& looks = ui::row(second, ui::centre({0, 220}, {kMostRunners * (kTutorialFaceSide + 20), kTutorialFaceSide}),
                           {.spacing = 20});
-    for (const Sprite& face : faces) {
+    for (int i = 0; i < kMostRunners; ++i) {
         auto& slot = ui::box(looks, "Look", ui::sized(Vec2(kTutorialFaceSide)));
         ui::panel(slot, ui::fill(), palette::white,
                   {.radius = kTutorialFaceSide / 2, .outline = 6, .outlineColour = palette::ink});
-        roundFace(slot, kTutorialFaceSide * 0.04f).sprite = face;
+        manager.tutorialFaces.emplace_back(roundFace(slot, kTutorialFaceSide * 0.04f));
     }
     kit::text(second, "👆 TAP TO START", ui::centre({0, -170}, {700, 90}), 60);
     second.add<TutorialSecondPage>().tutorialPanel = panel.object();
