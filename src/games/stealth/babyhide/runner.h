@@ -58,8 +58,8 @@ public:
     static constexpr float kMarkBeatRate = 9;
     /// Walked up to, the fright mark comes down from over the cap to beside the head, so that its top stays under the
     /// top of the view rather than being cut off: its top stands this far over its foot, and this far under the top.
-    static constexpr float kMarkTall = 0.55f;
-    static constexpr float kMarkHeadroom = 0.12f;
+    static constexpr float kMarkTall = 0.7f;
+    static constexpr float kMarkHeadroom = 0.16f;
     static constexpr float kMarkLowest = 0.95f;
     static constexpr float kMarkAside = 0.6f;
 
