@@ -844,6 +844,47 @@ TEST_F(BabyHide, ALastToyInViewBehindAWallIsMarkedOverItsPlace) {
     EXPECT_EQ(shownArrows(), 0);
 }
 
+// A last toy just beyond the meadow's pen at the edge of the view, whose only part in the picture is behind the hedge
+// or a bale, is not seen: it gets an arrow.
+TEST_F(BabyHide, ALastToyHiddenBehindAHedgeAtTheEdgeOfTheViewGetsAnArrow) {
+    open(2);
+    playButton();
+    const Ref<kit::EdgeMarkers> arrows = game().uiManager->object().getInChildren<kit::EdgeMarkers>();
+    ASSERT_TRUE(arrows);
+    while (runners().size() > 2) {
+        bringToBaby(*runners().front());
+        play("wait 1");
+    }
+    ASSERT_EQ(runners().size(), 2u);
+    baby().setPosition(map().startPoint->position());
+    game().playerManager->playerMovement->lookAngles = {0, 0, 0};
+    game().playerManager->playerMovement->rotateView(Vec3(0));
+    play("wait 0.1");
+    const Ref<Camera> eye = Camera::main();
+    const Vec3 ahead = baby().forward(), right = baby().right();
+    const QueryFilter pastTheBaby = QueryFilter(~LayerMask{baby().layer()}).solidOnly();
+    // The meadow's pen stands ahead of where the baby starts; the toy stands just beyond it.
+    const auto hedge = physics::raycast({baby().position() + Vec3(0, 0.4f, 0), ahead}, 30, pastTheBaby);
+    ASSERT_TRUE(hedge.has_value());
+    const Vec3 beyond = baby().position() + ahead * (hedge->distance + 0.5f);
+    // Its middle just past the right edge of the picture, its left side within it.
+    float across = 0;
+    const auto middleAt = [&] { return beyond + right * across + Vec3(0, 0.8f, 0); };
+    while (eye->worldToScreen(middleAt()).x < Screen::size().x && across < 30) across += 0.05f;
+    across += 0.15f;
+    const Vec3 middle = middleAt();
+    const Vec3 side = middle - right * 0.5f;
+    ASSERT_LT(eye->worldToScreen(side).x, Screen::size().x - 40) << "a part of it is in the picture";
+    ASSERT_TRUE(physics::linecast(eye->object().position(), side, pastTheBaby).has_value()) << "behind the pen";
+    runners()[0]->object().setPosition(middle - Vec3(0, 0.8f, 0));
+    runners()[1]->object().setPosition(baby().position() - ahead * 6.0f);
+    // A frame, before the toy runs off.
+    play("wait 0.02");
+    EXPECT_EQ(std::ranges::count_if(
+                  arrows->arrows, [](const Ref<ui::Box>& arrow) { return arrow && arrow->object().isActiveInTree(); }),
+              2);
+}
+
 // The last seconds blink, and the time run out stays shown as 00:00 until the loss is told, not a blank pill.
 TEST_F(BabyHide, TheLastSecondsBlinkAndTheTimeRunOutStaysShown) {
     open();
