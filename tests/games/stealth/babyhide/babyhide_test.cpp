@@ -52,6 +52,14 @@ protected:
         }
         return free;
     }
+    /// At the nursery's start, facing its long wall, four cells ahead, rather than the room and the toy that it
+    /// starts facing.
+    static void faceTheLongWall() {
+        baby().setPosition(map().startPoint->position());
+        baby().setEuler(Vec3(0));
+        game().playerManager->playerMovement->lookAngles = {0, 0, 0};
+        game().playerManager->playerMovement->rotateView(Vec3(0));
+    }
     /// Puts a runner just in front of the baby, where the baby's reach takes it in a step.
     static void bringToBaby(Runner& runner) {
         runner.object().setPosition(baby().position() + baby().forward() * 0.8f);
@@ -264,11 +272,14 @@ TEST_F(BabyHide, TheFirstMapsToysFreezeWhenTheBabyComesAtThemAndTheLastMapsDoNot
 }
 
 // The first two levels are searched, not won by walking straight on: every toy starts a good way from the baby and from
-// the others, and none in sight ahead of the baby's eye.
-TEST_F(BabyHide, TheFirstLevelsToysStartSpreadOutAndNoneInSightAhead) {
+// the others. The nursery's baby starts facing the room and one toy far across it, so that the first look shows what
+// to catch; the others, and all of the meadow's, start out of sight ahead of the baby's eye.
+TEST_F(BabyHide, TheFirstLevelsToysStartSpreadOutWithOnlyTheNurserysFirstInSightAheadFarOff) {
     constexpr float kFarFromBaby = 6;
     constexpr float kApart = 5;
     constexpr float kAhead = 50;
+    /// The nursery's baby faces the room and one toy across it, too far off to be caught by walking straight on.
+    constexpr float kFirstInSight = 8;
     const auto flat = [](Vec3 v) { return Vec3(v.x, 0, v.z); };
     open(1);
     for (const int level : {1, 2}) {
@@ -281,6 +292,7 @@ TEST_F(BabyHide, TheFirstLevelsToysStartSpreadOutAndNoneInSightAhead) {
         const Vec3 eye = look.position();
         const std::vector<Ref<Runner>>& all = map().runners;
         ASSERT_GE(all.size(), 3u);
+        int inSight = 0;
         for (std::size_t i = 0; i < all.size(); ++i) {
             SCOPED_TRACE(fmt::format("level {} runner {}", level, i));
             const Vec3 at = all[i]->object().position();
@@ -289,9 +301,13 @@ TEST_F(BabyHide, TheFirstLevelsToysStartSpreadOutAndNoneInSightAhead) {
             const float angle =
                 glm::degrees(std::acos(glm::dot(glm::normalize(to), glm::normalize(flat(look.forward())))));
             const bool isBlocked = physics::linecast(eye, at + Vec3(0, 0.5f, 0), QueryFilter().solidOnly()).has_value();
-            EXPECT_TRUE(isBlocked || angle > kAhead) << angle;
+            if (!isBlocked && angle < kAhead) {
+                ++inSight;
+                EXPECT_GT(glm::length(to), kFirstInSight);
+            }
             for (std::size_t j = 0; j < i; ++j) EXPECT_GT(glm::length(flat(at - all[j]->object().position())), kApart);
         }
+        EXPECT_EQ(inSight, level == 1 ? 1 : 0);
     }
 }
 
@@ -347,7 +363,8 @@ TEST_F(BabyHide, ACaughtToyShrinksAwayOnceItHasFallen) {
 TEST_F(BabyHide, AToyCaughtWithAWallAtItsBackLandsShortOfItAndShrinksAway) {
     open();
     playButton();
-    // The nursery's long wall stands four cells ahead of where the baby starts: the toy is caught a stride short of it.
+    // The nursery's long wall stands four cells ahead: the toy is caught a stride short of it.
+    faceTheLongWall();
     baby().setPosition(map().startPoint->position() + baby().forward() * 3.0f * kCellSide);
     Runner& runner = *runners().front();
     bringToBaby(runner);
@@ -825,10 +842,8 @@ TEST_F(BabyHide, ALastToyInViewBehindAWallIsMarkedOverItsPlace) {
     bringToBaby(*runners().front());
     play("wait 1");
     ASSERT_EQ(runners().size(), 2u);
-    // The nursery's long wall stands four cells ahead of where the baby starts; beyond it, and square to its right.
-    baby().setPosition(map().startPoint->position());
-    game().playerManager->playerMovement->lookAngles = {0, 0, 0};
-    game().playerManager->playerMovement->rotateView(Vec3(0));
+    // Beyond the nursery's long wall, and square to the baby's right.
+    faceTheLongWall();
     const Vec3 ahead = baby().forward();
     const auto place = [&](Vec3 first, Vec3 second) {
         runners()[0]->object().setPosition(first);
@@ -962,9 +977,7 @@ TEST_F(BabyHide, AnArrowToALastToyPointsToTheSideItIsOn) {
     bringToBaby(*runners().front());
     play("wait 1");
     ASSERT_EQ(runners().size(), 2u);
-    baby().setPosition(map().startPoint->position());
-    game().playerManager->playerMovement->lookAngles = {0, 0, 0};
-    game().playerManager->playerMovement->rotateView(Vec3(0));
+    faceTheLongWall();
     const Vec3 at = baby().position();
     for (const float side : {-1.0f, 1.0f}) {
         SCOPED_TRACE(fmt::format("side {}", side));
