@@ -21,8 +21,12 @@ public:
     static constexpr float kRemoveSeconds = 5;
     /// By then a caught runner has tumbled, fallen and burst, and it shrinks away, so that it does not lie across the
     /// view of a baby who walks on for the rest of the time before it is removed.
-    static constexpr float kGoneSeconds = 1.2f;
+    static constexpr float kGoneSeconds = 0.9f;
     static constexpr float kShrinkSeconds = 0.4f;
+    /// Landed, it shrinks to this share of its size as it lies there, so that a grey toy at full size is not taken for
+    /// something in the way, nor for one still in play.
+    static constexpr float kFallenShare = 0.6f;
+    static constexpr float kFallenShrinkSeconds = 0.25f;
     /// A baby who walks on up to a fallen toy would have it across the whole view, under its eye: nearer than this it
     /// shrinks away at once.
     static constexpr float kFallenClearance = 2.2f;

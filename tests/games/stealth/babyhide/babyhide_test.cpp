@@ -348,10 +348,13 @@ TEST_F(BabyHide, ACaughtToyShrinksAwayOnceItHasFallen) {
     playButton();
     Runner& runner = *runners().front();
     bringToBaby(runner);
-    // Caught in the first step or two of the wait.
-    play("wait 0.9");
+    // Caught in the first step or two of the wait; at once it is as big as it was.
+    play("wait 0.1");
     ASSERT_TRUE(runner.isDead);
     EXPECT_GT(runner.object().localScale().x, 0.9f);
+    // Landed, it lies smaller, but still plain to see, until it shrinks away.
+    play(fmt::format("wait {}", Runner::kKnockBackSeconds + Runner::kFallenShrinkSeconds + 0.1f));
+    EXPECT_NEAR(runner.object().localScale().x, Runner::kFallenShare, 0.05f);
     play(fmt::format("wait {}", Runner::kGoneSeconds + Runner::kShrinkSeconds));
     ASSERT_TRUE(runner.object().isActiveInTree());
     EXPECT_LT(runner.object().localScale().x, 0.05f);
@@ -558,7 +561,7 @@ TEST_F(BabyHide, AFallenToyThatTheBabyWalksUpToShrinksAwayAtOnce) {
     bringToBaby(runner);
     play("wait 0.6");
     ASSERT_TRUE(runner.isDead);
-    EXPECT_GT(runner.object().localScale().x, 0.9f);
+    EXPECT_GT(runner.object().localScale().x, Runner::kFallenShare - 0.05f) << "lying fallen, not shrinking away";
     baby().setPosition(runner.object().position() - baby().forward() * 0.8f);
     play(fmt::format("wait {}", Runner::kShrinkSeconds + 0.1f));
     ASSERT_TRUE(runner.object().isActiveInTree());
