@@ -111,6 +111,8 @@ std::optional<std::pair<Vec2, Vec2>> EdgeMarkers::clearMarkFor(Vec3 place, const
                 if (at.y >= lowest && at.y <= highest && isClear(at)) return std::pair{at, mark->second};
             }
         }
+        // No room on its edge beside the signs already there, which point the same way: it needs none of its own.
+        if (!taken.empty()) return {};
         return mark;
     }
     // The edge as one line: along the bottom from the left, up the right, back along the top and down the left.

@@ -70,7 +70,8 @@ public:
     /// is in view.
     std::optional<std::pair<Vec2, Vec2>> clearMarkFor(Vec3 place) const;
     /// The same, kept clear also of these, in virtual pixels: the arrows already placed. A turn sign for a place
-    /// behind keeps to `heldSide`, -1 for the left and 1 for the right, within `sideHoldDegrees` of straight behind.
+    /// behind keeps to `heldSide`, -1 for the left and 1 for the right, within `sideHoldDegrees` of straight behind;
+    /// with no room on its edge beside those placed, it is not shown, as they already point that way.
     std::optional<std::pair<Vec2, Vec2>> clearMarkFor(Vec3 place, const std::vector<Rect>& taken,
                                                       float heldSide = 0) const;
 

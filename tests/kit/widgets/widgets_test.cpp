@@ -248,7 +248,8 @@ TEST_F(WidgetsTest, AnEdgeArrowKeepsOffAFigureHalfInViewAndArrowsThatWouldOverla
 }
 
 // A turn sign for a place nearly straight behind keeps to its side as the place crosses from one side to the other
-// behind, until it comes well round; of two places behind only the nearer gets a sign.
+// behind, until it comes well round; of two places behind only the nearer gets a sign; with no room on its edge for a
+// second sign, a place the same way gets none.
 TEST_F(WidgetsTest, ATurnSignBehindHoldsItsSideAndOnlyTheNearerPlaceBehindGetsOne) {
     // Looking along +z from the origin.
     Camera& camera = world.root().addChild("Eye").add<Camera>({.fieldOfView = 60});
@@ -292,6 +293,13 @@ TEST_F(WidgetsTest, ATurnSignBehindHoldsItsSideAndOnlyTheNearerPlaceBehindGetsOn
     EXPECT_EQ(shownSides(), std::vector{-1.0f});
     places = {Vec3(-3, 0, -6), Vec3(3, 0, -12), Vec3(30, 0, 2)};
     EXPECT_EQ(shownSides(), (std::vector{-1.0f, 1.0f}));
+    // Two off to the left, with room on the left edge for one sign only: one sign, not two one on the other.
+    places = {Vec3(-30, 0, 2), Vec3(-30, 0, 4)};
+    markers.spreadsApart = true;
+    EXPECT_EQ(shownSides(), (std::vector{-1.0f, -1.0f}));
+    markers.keepClearOf = {ui::box(screen, "Low", ui::region({0, 0}, {0.3f, 0.38f})),
+                           ui::box(screen, "High", ui::region({0, 0.62f}, {0.3f, 1}))};
+    EXPECT_EQ(shownSides(), std::vector{-1.0f});
 }
 
 TEST_F(WidgetsTest, ATrimmingThatLastsAWhileComesToRestWhereItStartedAndMovesAgainWhenShownAgain) {
