@@ -79,12 +79,12 @@ bool isWithin(Object& object, const Object& holder) {
     return false;
 }
 
-/// Whether no wall, hedge, bale or other cover of the map stands between the eye and a point: whatever of the map is
-/// solid. The toys are not.
+/// Whether none of the map's walls, hedges, bales or other cover stands between the eye and a point.
 bool isInSight(const Camera& eye, Vec3 point) {
-    const Object& map = GameController::instance->mapManager->currentMap->object();
+    const Ref<Object> walls = GameController::instance->mapManager->currentMap->object().find("Walls");
+    if (!walls) return true;
     const std::optional<RayHit> hit = physics::linecast(eye.object().position(), point, QueryFilter().solidOnly());
-    return !hit || !isWithin(hit->object(), map);
+    return !hit || !isWithin(hit->object(), *walls);
 }
 
 /// Whether the map's walls, hedges or cover stand between the eye and both the middle and the head of a toy.
