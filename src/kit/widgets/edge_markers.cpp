@@ -40,7 +40,7 @@ constexpr float kBehindLineSize = 40;
 
 }  // namespace
 
-std::optional<std::pair<Vec2, Vec2>> EdgeMarkers::markFor(Vec3 place) const {
+std::optional<std::pair<Vec2, Vec2>> EdgeMarkers::markFor(Vec3 place, float heldSide) const {
     const Vec3 seen = camera->worldToScreen(place);
     const Vec2 size = Screen::size();
     const Vec2 centre = size / 2.0f;
@@ -70,7 +70,10 @@ std::optional<std::pair<Vec2, Vec2>> EdgeMarkers::markFor(Vec3 place) const {
     const Vec2 reach = centre - std::max(kInset, this->size / 2 + kEdgeGap);
     if (isByBearing && isTurnSign) {
         // Straight to the side it is nearer, halfway up; whether it is behind is told by the line under the arrow.
-        const Vec2 side(way.x < 0 ? -1.0f : 1.0f, 0);
+        Vec2 side(way.x < 0 ? -1.0f : 1.0f, 0);
+        // Nearly straight behind, it keeps to the side that it stood on.
+        const float pastBehind = glm::degrees(std::atan2(std::abs(way.x), -way.y));
+        if (heldSide != 0 && side.x != heldSide && pastBehind < sideHoldDegrees) side.x = heldSide;
         return std::pair{centre + side * reach.x, side};
     }
     const float stretch =
@@ -82,14 +85,24 @@ std::optional<std::pair<Vec2, Vec2>> EdgeMarkers::clearMarkFor(Vec3 place) const
     return clearMarkFor(place, {});
 }
 
-std::optional<std::pair<Vec2, Vec2>> EdgeMarkers::clearMarkFor(Vec3 place, const std::vector<Rect>& taken) const {
-    auto mark = markFor(place);
+Rect EdgeMarkers::coverOf(Vec2 at, bool isBehindLine) const {
+    const Vec2 half(size / 2);
+    // The line hangs under the round, and is wider than it.
+    const Vec2 line = isBehindLine ? Vec2(std::max(0.0f, size * 0.8f - half.x), kBehindLineSize * 1.5f) : Vec2(0);
+    return {at - half - line, at + half + Vec2(line.x, 0)};
+}
+
+std::optional<std::pair<Vec2, Vec2>> EdgeMarkers::clearMarkFor(Vec3 place, const std::vector<Rect>& taken,
+                                                               float heldSide) const {
+    auto mark = markFor(place, heldSide);
     if (!mark || (keepClearOf.empty() && taken.empty())) return mark;
     const Vec2 centre = Screen::size() / 2.0f;
     const Vec2 reach = centre - std::max(kInset, this->size / 2 + kEdgeGap);
     // It slides along the edge, round the corners if it must, whichever way is clear the sooner.
     // A square arrow turned on the slant reaches out to its corners; a loud one turns within its round ground.
     const Vec2 half(size / 2 * (isLoud ? 1 : std::numbers::sqrt2_v<float>));
+    const bool isTurn = isByBearing && isTurnSign;
+    const bool hasLine = isTurn && !behindText.empty() && isBehind(place);
     std::vector<Rect> controls = shownRects(keepClearOf, kClearance);
     controls.insert(controls.end(), taken.begin(), taken.end());
     for (const Ref<EdgeMarkers>& others : keepClearOfArrows) {
@@ -100,9 +113,25 @@ std::optional<std::pair<Vec2, Vec2>> EdgeMarkers::clearMarkFor(Vec3 place, const
         }
     }
     const auto isClear = [&](Vec2 at) {
-        const Rect rect{at - half, at + half};
+        // A turn sign stands upright, with its line under it.
+        const Rect rect = isTurn ? coverOf(at, hasLine) : Rect{at - half, at + half};
         return std::ranges::none_of(controls, [&](const Rect& control) { return overlaps(rect, control); });
     };
+    if (isTurn) {
+        // A turn sign slides only up or down its own edge: round the corner, pointing to the side from the top edge,
+        // it would sit among the clock and the lines over the view.
+        if (isClear(mark->first)) return mark;
+        const float lowest = centre.y - reach.y, highest = centre.y + reach.y;
+        for (float slid = kSlideStep; slid <= reach.y * 2; slid += kSlideStep) {
+            for (const float way : {1.0f, -1.0f}) {
+                const Vec2 at = mark->first + Vec2(0, way * slid);
+                if (at.y >= lowest && at.y <= highest && isClear(at)) return std::pair{at, mark->second};
+            }
+        }
+        // No room on its edge beside the signs already there, which point the same way: it needs none of its own.
+        if (!taken.empty()) return {};
+        return mark;
+    }
     // The edge as one line: along the bottom from the left, up the right, back along the top and down the left.
     const Vec2 low = centre - reach, span = reach * 2.0f;
     const float around = 2 * (span.x + span.y);
@@ -238,11 +267,30 @@ void EdgeMarkers::onLateFrame() {
     std::size_t shown = 0;
     std::vector<Rect> taken;
     if (camera && places) {
-        for (const Vec3& place : places()) {
-            const auto mark = clearMarkFor(place, taken);
+        const std::vector<Vec3> all = places();
+        heldSides_.resize(all.size(), 0);
+        // The nearest of the places behind that get a sign, when only it is to have one.
+        std::optional<std::size_t> nearestBehind;
+        if (signsOnlyNearestBehind && isByBearing && isTurnSign) {
+            const Vec3 from = bearingFrom ? bearingFrom->position() : camera->object().position();
+            for (std::size_t i = 0; i < all.size(); ++i) {
+                if (!isBehind(all[i]) || !markFor(all[i])) continue;
+                if (!nearestBehind ||
+                    maths::flatDistance(all[i], from) < maths::flatDistance(all[*nearestBehind], from)) {
+                    nearestBehind = i;
+                }
+            }
+        }
+        for (std::size_t i = 0; i < all.size(); ++i) {
+            const Vec3& place = all[i];
+            const bool isPassedOver = nearestBehind && i != *nearestBehind && isBehind(place);
+            const auto mark = isPassedOver ? std::nullopt : clearMarkFor(place, taken, heldSides_[i]);
+            heldSides_[i] = mark && isTurnSign ? (mark->first.x < Screen::size().x / 2 ? -1.0f : 1.0f) : 0.0f;
             if (!mark) continue;
-            if (spreadsApart)
-                taken.push_back({mark->first - Vec2(size / 2 + kEdgeGap), mark->first + Vec2(size / 2 + kEdgeGap)});
+            if (spreadsApart) {
+                Rect cover = coverOf(mark->first, isTurnSign && !behindText.empty() && isBehind(place));
+                taken.push_back({cover.min - Vec2(kEdgeGap), cover.max + Vec2(kEdgeGap)});
+            }
             ui::Box& shape = arrow(shown++);
             const Vec2 anchor = mark->first / Screen::size();
             shape.setAnchors(anchor, anchor);

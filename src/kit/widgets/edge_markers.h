@@ -57,6 +57,13 @@ public:
     bool isTurnSign = false;
     float behindDegrees = 100;
     std::string behindText;
+    /// Above 0, a turn sign for a place nearly straight behind keeps to the side it stood on until the place comes
+    /// round more than this past straight behind, so that it does not jump from one edge to the other as the view
+    /// sways by a little.
+    float sideHoldDegrees = 0;
+    /// Of the places behind, only the nearest gets a turn sign: two saying "behind" at once, one on each side, say
+    /// nothing about which way to turn.
+    bool signsOnlyNearestBehind = false;
     /// When given, it alone says whether a place is seen and needs no arrow, rather than its being in the picture: a
     /// place in the picture but behind a wall still gets one.
     std::function<bool(Vec3)> isSeen;
@@ -70,12 +77,18 @@ public:
     /// Where the arrow for a place stands, kept clear of `keepClearOf`, and the way that it points; none if the place
     /// is in view.
     std::optional<std::pair<Vec2, Vec2>> clearMarkFor(Vec3 place) const;
-    /// The same, kept clear also of these, in virtual pixels: the arrows already placed.
-    std::optional<std::pair<Vec2, Vec2>> clearMarkFor(Vec3 place, const std::vector<Rect>& taken) const;
+    /// The same, kept clear also of these, in virtual pixels: the arrows already placed. A turn sign for a place
+    /// behind keeps to `heldSide`, -1 for the left and 1 for the right, within `sideHoldDegrees` of straight behind;
+    /// with no room on its edge beside those placed, it is not shown, as they already point that way.
+    std::optional<std::pair<Vec2, Vec2>> clearMarkFor(Vec3 place, const std::vector<Rect>& taken,
+                                                      float heldSide = 0) const;
 
     /// Where the arrow for a place stands on the screen, in virtual pixels, and the way that it points; none if the
     /// place is in view.
-    std::optional<std::pair<Vec2, Vec2>> markFor(Vec3 place) const;
+    std::optional<std::pair<Vec2, Vec2>> markFor(Vec3 place, float heldSide = 0) const;
+
+    /// What a shown arrow covers, its line for a place behind included.
+    Rect coverOf(Vec2 at, bool isBehindLine) const;
 
 private:
     void onLateFrame() override;
@@ -89,6 +102,8 @@ private:
     /// Each arrow's emoji, and its line for a place behind, if it has one.
     std::vector<Ref<ui::Image>> glyphs_;
     std::vector<Ref<Object>> behindLines_;
+    /// The side that each place's turn sign stood on at the last frame, 0 where it had none.
+    std::vector<float> heldSides_;
 };
 
 /// The arrows for the places that `places` gives, over the screen that `camera` draws.

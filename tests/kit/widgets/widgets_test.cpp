@@ -247,6 +247,61 @@ TEST_F(WidgetsTest, AnEdgeArrowKeepsOffAFigureHalfInViewAndArrowsThatWouldOverla
     EXPECT_GE(apart(), markers.size);
 }
 
+// A turn sign for a place nearly straight behind keeps to its side as the place crosses from one side to the other
+// behind, until it comes well round; of two places behind only the nearer gets a sign; with no room on its edge for a
+// second sign, a place the same way gets none.
+TEST_F(WidgetsTest, ATurnSignBehindHoldsItsSideAndOnlyTheNearerPlaceBehindGetsOne) {
+    // Looking along +z from the origin.
+    Camera& camera = world.root().addChild("Eye").add<Camera>({.fieldOfView = 60});
+    std::vector<Vec3> places;
+    EdgeMarkers& markers = edgeMarkers(screen, camera, [&] { return places; });
+    markers.isByBearing = true;
+    markers.isTurnSign = true;
+    markers.behindText = "BEHIND";
+    markers.sideHoldDegrees = 30;
+    markers.signsOnlyNearestBehind = true;
+    const float middle = Screen::size().x / 2;
+    const auto shownSides = [&] {
+        runFrames(1);
+        std::vector<float> sides;
+        for (const Ref<ui::Box>& arrow : markers.arrows) {
+            if (arrow->object().isActive()) sides.push_back(arrow->screenRect().centre().x < middle ? -1.0f : 1.0f);
+        }
+        return sides;
+    };
+    // 10 m off, the degrees round past straight behind, to the right for positive ones.
+    const auto behindAt = [](float degrees) {
+        const float turn = glm::radians(degrees);
+        return Vec3(10 * std::sin(turn), 0, -10 * std::cos(turn));
+    };
+    struct Step {
+        float degrees;
+        float side;
+    };
+    // From the right it crosses behind to the left and holds to the right, until it is 40 degrees round; then it holds
+    // to the left as it comes back.
+    for (const Step& step :
+         {Step{15, 1}, Step{-5, 1}, Step{-25, 1}, Step{-40, -1}, Step{-10, -1}, Step{10, -1}, Step{45, 1}}) {
+        SCOPED_TRACE(step.degrees);
+        places = {behindAt(step.degrees)};
+        EXPECT_EQ(shownSides(), std::vector{step.side});
+    }
+    // Two behind, one on each side: one sign, on the nearer's side; a place off to the side still gets its own.
+    places = {Vec3(-3, 0, -12), Vec3(3, 0, -6)};
+    EXPECT_EQ(shownSides(), std::vector{1.0f});
+    places = {Vec3(-3, 0, -6), Vec3(3, 0, -12)};
+    EXPECT_EQ(shownSides(), std::vector{-1.0f});
+    places = {Vec3(-3, 0, -6), Vec3(3, 0, -12), Vec3(30, 0, 2)};
+    EXPECT_EQ(shownSides(), (std::vector{-1.0f, 1.0f}));
+    // Two off to the left, with room on the left edge for one sign only: one sign, not two one on the other.
+    places = {Vec3(-30, 0, 2), Vec3(-30, 0, 4)};
+    markers.spreadsApart = true;
+    EXPECT_EQ(shownSides(), (std::vector{-1.0f, -1.0f}));
+    markers.keepClearOf = {ui::box(screen, "Low", ui::region({0, 0}, {0.3f, 0.38f})),
+                           ui::box(screen, "High", ui::region({0, 0.62f}, {0.3f, 1}))};
+    EXPECT_EQ(shownSides(), std::vector{-1.0f});
+}
+
 TEST_F(WidgetsTest, ATrimmingThatLastsAWhileComesToRestWhereItStartedAndMovesAgainWhenShownAgain) {
     ui::Box& bobbing = ui::box(screen, "Bobbing", ui::centre({0, 100}, {50, 50}));
     ui::Box& swelling = ui::box(screen, "Swelling", ui::centre({0, -100}, {50, 50}));

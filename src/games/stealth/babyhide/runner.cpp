@@ -208,6 +208,7 @@ void Runner::die() {
             shrinkAway(kNearShrinkSeconds);
         }
         if (deathEffect) deathEffect->play();
+        if (!isShrinking_) tween::scale(object(), kFallenShare, kFallenShrinkSeconds);
     });
     game->uiManager->updateSkulls(variant_);
     isDead = true;

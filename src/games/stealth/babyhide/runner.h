@@ -21,8 +21,12 @@ public:
     static constexpr float kRemoveSeconds = 5;
     /// By then a caught runner has tumbled, fallen and burst, and it shrinks away, so that it does not lie across the
     /// view of a baby who walks on for the rest of the time before it is removed.
-    static constexpr float kGoneSeconds = 1.2f;
+    static constexpr float kGoneSeconds = 0.9f;
     static constexpr float kShrinkSeconds = 0.4f;
+    /// Landed, it shrinks to this share of its size as it lies there, so that a grey toy at full size is not taken for
+    /// something in the way, nor for one still in play.
+    static constexpr float kFallenShare = 0.6f;
+    static constexpr float kFallenShrinkSeconds = 0.25f;
     /// A baby who walks on up to a fallen toy would have it across the whole view, under its eye: nearer than this it
     /// shrinks away at once.
     static constexpr float kFallenClearance = 2.2f;
@@ -58,8 +62,8 @@ public:
     static constexpr float kMarkBeatRate = 9;
     /// Walked up to, the fright mark comes down from over the cap to beside the head, so that its top stays under the
     /// top of the view rather than being cut off: its top stands this far over its foot, and this far under the top.
-    static constexpr float kMarkTall = 0.55f;
-    static constexpr float kMarkHeadroom = 0.12f;
+    static constexpr float kMarkTall = 0.7f;
+    static constexpr float kMarkHeadroom = 0.16f;
     static constexpr float kMarkLowest = 0.95f;
     static constexpr float kMarkAside = 0.6f;
 

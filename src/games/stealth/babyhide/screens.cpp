@@ -36,8 +36,27 @@ void Screens::showTutorial() {
         tutorialPanel->setActive(false);
         return;
     }
+    showTutorialFaces();
     tutorialPanel->setActive(true);
     Keys::ShowTutorial.set(1);
+}
+
+void Screens::showTutorialFaces() {
+    const GameController& game = *GameController::instance;
+    std::vector<int> looks;
+    if (game.mapManager->currentMap) {
+        for (const Ref<Runner>& runner : game.mapManager->currentMap->runners) {
+            if (runner) looks.push_back(runner->variant());
+        }
+    }
+    for (std::size_t i = 0; i < tutorialFaces.size(); ++i) {
+        if (!tutorialFaces[i]) continue;
+        Object& slot = *tutorialFaces[i]->object().parent();
+        slot.setActive(i < looks.size());
+        if (i < looks.size() && !faces.empty()) {
+            tutorialFaces[i]->sprite = faces[static_cast<std::size_t>(looks[i]) % faces.size()];
+        }
+    }
 }
 
 void Screens::nextTutorialPage() {

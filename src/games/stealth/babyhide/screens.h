@@ -32,6 +32,8 @@ public:
     Ref<ui::Button> tutorialNextButton;
     Ref<Object> tutorialPanel;
     Ref<Object> tutorialSecondPage;
+    /// The second page's faces of the toys to catch, one a slot; those past the level's toys are hidden.
+    std::vector<Ref<ui::Image>> tutorialFaces;
     Ref<ui::Label> timeText;
     /// A line of help for a player who has seen the tutorial before; it goes at their first touch.
     Ref<Object> hint;
@@ -55,6 +57,8 @@ public:
 
 private:
     void onCreate() override { skulls.clear(); }
+    /// The tutorial's faces: those of the level's toys, the same as the counter's.
+    void showTutorialFaces();
     void onFirstFrame() override;
     void onLateFrame() override { showFaces(); }
     /// The counter's faces: the looks caught, in order, then those of the runners still free.

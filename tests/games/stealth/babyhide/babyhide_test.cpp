@@ -52,6 +52,14 @@ protected:
         }
         return free;
     }
+    /// At the nursery's start, facing its long wall, four cells ahead, rather than the room and the toy that it
+    /// starts facing.
+    static void faceTheLongWall() {
+        baby().setPosition(map().startPoint->position());
+        baby().setEuler(Vec3(0));
+        game().playerManager->playerMovement->lookAngles = {0, 0, 0};
+        game().playerManager->playerMovement->rotateView(Vec3(0));
+    }
     /// Puts a runner just in front of the baby, where the baby's reach takes it in a step.
     static void bringToBaby(Runner& runner) {
         runner.object().setPosition(baby().position() + baby().forward() * 0.8f);
@@ -264,11 +272,14 @@ TEST_F(BabyHide, TheFirstMapsToysFreezeWhenTheBabyComesAtThemAndTheLastMapsDoNot
 }
 
 // The first two levels are searched, not won by walking straight on: every toy starts a good way from the baby and from
-// the others, and none in sight ahead of the baby's eye.
-TEST_F(BabyHide, TheFirstLevelsToysStartSpreadOutAndNoneInSightAhead) {
+// the others. The nursery's baby starts facing the room and one toy far across it, so that the first look shows what
+// to catch; the others, and all of the meadow's, start out of sight ahead of the baby's eye.
+TEST_F(BabyHide, TheFirstLevelsToysStartSpreadOutWithOnlyTheNurserysFirstInSightAheadFarOff) {
     constexpr float kFarFromBaby = 6;
     constexpr float kApart = 5;
     constexpr float kAhead = 50;
+    /// The nursery's baby faces the room and one toy across it, too far off to be caught by walking straight on.
+    constexpr float kFirstInSight = 8;
     const auto flat = [](Vec3 v) { return Vec3(v.x, 0, v.z); };
     open(1);
     for (const int level : {1, 2}) {
@@ -281,6 +292,7 @@ TEST_F(BabyHide, TheFirstLevelsToysStartSpreadOutAndNoneInSightAhead) {
         const Vec3 eye = look.position();
         const std::vector<Ref<Runner>>& all = map().runners;
         ASSERT_GE(all.size(), 3u);
+        int inSight = 0;
         for (std::size_t i = 0; i < all.size(); ++i) {
             SCOPED_TRACE(fmt::format("level {} runner {}", level, i));
             const Vec3 at = all[i]->object().position();
@@ -289,9 +301,13 @@ TEST_F(BabyHide, TheFirstLevelsToysStartSpreadOutAndNoneInSightAhead) {
             const float angle =
                 glm::degrees(std::acos(glm::dot(glm::normalize(to), glm::normalize(flat(look.forward())))));
             const bool isBlocked = physics::linecast(eye, at + Vec3(0, 0.5f, 0), QueryFilter().solidOnly()).has_value();
-            EXPECT_TRUE(isBlocked || angle > kAhead) << angle;
+            if (!isBlocked && angle < kAhead) {
+                ++inSight;
+                EXPECT_GT(glm::length(to), kFirstInSight);
+            }
             for (std::size_t j = 0; j < i; ++j) EXPECT_GT(glm::length(flat(at - all[j]->object().position())), kApart);
         }
+        EXPECT_EQ(inSight, level == 1 ? 1 : 0);
     }
 }
 
@@ -332,10 +348,13 @@ TEST_F(BabyHide, ACaughtToyShrinksAwayOnceItHasFallen) {
     playButton();
     Runner& runner = *runners().front();
     bringToBaby(runner);
-    // Caught in the first step or two of the wait.
-    play("wait 0.9");
+    // Caught in the first step or two of the wait; at once it is as big as it was.
+    play("wait 0.1");
     ASSERT_TRUE(runner.isDead);
     EXPECT_GT(runner.object().localScale().x, 0.9f);
+    // Landed, it lies smaller, but still plain to see, until it shrinks away.
+    play(fmt::format("wait {}", Runner::kKnockBackSeconds + Runner::kFallenShrinkSeconds + 0.1f));
+    EXPECT_NEAR(runner.object().localScale().x, Runner::kFallenShare, 0.05f);
     play(fmt::format("wait {}", Runner::kGoneSeconds + Runner::kShrinkSeconds));
     ASSERT_TRUE(runner.object().isActiveInTree());
     EXPECT_LT(runner.object().localScale().x, 0.05f);
@@ -347,7 +366,8 @@ TEST_F(BabyHide, ACaughtToyShrinksAwayOnceItHasFallen) {
 TEST_F(BabyHide, AToyCaughtWithAWallAtItsBackLandsShortOfItAndShrinksAway) {
     open();
     playButton();
-    // The nursery's long wall stands four cells ahead of where the baby starts: the toy is caught a stride short of it.
+    // The nursery's long wall stands four cells ahead: the toy is caught a stride short of it.
+    faceTheLongWall();
     baby().setPosition(map().startPoint->position() + baby().forward() * 3.0f * kCellSide);
     Runner& runner = *runners().front();
     bringToBaby(runner);
@@ -541,7 +561,7 @@ TEST_F(BabyHide, AFallenToyThatTheBabyWalksUpToShrinksAwayAtOnce) {
     bringToBaby(runner);
     play("wait 0.6");
     ASSERT_TRUE(runner.isDead);
-    EXPECT_GT(runner.object().localScale().x, 0.9f);
+    EXPECT_GT(runner.object().localScale().x, Runner::kFallenShare - 0.05f) << "lying fallen, not shrinking away";
     baby().setPosition(runner.object().position() - baby().forward() * 0.8f);
     play(fmt::format("wait {}", Runner::kShrinkSeconds + 0.1f));
     ASSERT_TRUE(runner.object().isActiveInTree());
@@ -717,6 +737,21 @@ TEST_F(BabyHide, TheBabySlidesAlongAWallThatItWalksIntoAtASlant) {
     EXPECT_LT(glm::length(stopped), 1.0f);
 }
 
+// The tutorial's page of toys to catch shows the level's own, as many and the same as the counter, not every look.
+TEST_F(BabyHide, TheTutorialShowsTheLevelsOwnToys) {
+    open(1, false);
+    playButton();
+    play("tap tutorial_next; wait 0.2");
+    Screens& screens = *game().uiManager;
+    std::multiset<Texture*> shown, onTheMap;
+    for (const Ref<ui::Image>& face : screens.tutorialFaces) {
+        if (face && face->object().isActiveInTree()) shown.insert(face->sprite.get());
+    }
+    for (const Runner* runner : runners()) onTheMap.insert(screens.faces[runner->variant()].get());
+    ASSERT_EQ(onTheMap.size(), map().runners.size());
+    EXPECT_EQ(shown, onTheMap);
+}
+
 TEST_F(BabyHide, ArrowsPointToTheLastTwoToysOutOfSight) {
     open();
     playButton();
@@ -810,10 +845,8 @@ TEST_F(BabyHide, ALastToyInViewBehindAWallIsMarkedOverItsPlace) {
     bringToBaby(*runners().front());
     play("wait 1");
     ASSERT_EQ(runners().size(), 2u);
-    // The nursery's long wall stands four cells ahead of where the baby starts; beyond it, and square to its right.
-    baby().setPosition(map().startPoint->position());
-    game().playerManager->playerMovement->lookAngles = {0, 0, 0};
-    game().playerManager->playerMovement->rotateView(Vec3(0));
+    // Beyond the nursery's long wall, and square to the baby's right.
+    faceTheLongWall();
     const Vec3 ahead = baby().forward();
     const auto place = [&](Vec3 first, Vec3 second) {
         runners()[0]->object().setPosition(first);
@@ -827,6 +860,47 @@ TEST_F(BabyHide, ALastToyInViewBehindAWallIsMarkedOverItsPlace) {
     place(baby().position() + ahead * 2.5f * kCellSide, baby().position() + ahead * 2.5f * kCellSide + baby().right());
     EXPECT_EQ(shownMarks(), 0);
     EXPECT_EQ(shownArrows(), 0);
+}
+
+// A last toy just beyond the meadow's pen at the edge of the view, whose only part in the picture is behind the hedge
+// or a bale, is not seen: it gets an arrow.
+TEST_F(BabyHide, ALastToyHiddenBehindAHedgeAtTheEdgeOfTheViewGetsAnArrow) {
+    open(2);
+    playButton();
+    const Ref<kit::EdgeMarkers> arrows = game().uiManager->object().getInChildren<kit::EdgeMarkers>();
+    ASSERT_TRUE(arrows);
+    while (runners().size() > 2) {
+        bringToBaby(*runners().front());
+        play("wait 1");
+    }
+    ASSERT_EQ(runners().size(), 2u);
+    baby().setPosition(map().startPoint->position());
+    game().playerManager->playerMovement->lookAngles = {0, 0, 0};
+    game().playerManager->playerMovement->rotateView(Vec3(0));
+    play("wait 0.1");
+    const Ref<Camera> eye = Camera::main();
+    const Vec3 ahead = baby().forward(), right = baby().right();
+    const QueryFilter pastTheBaby = QueryFilter(~LayerMask{baby().layer()}).solidOnly();
+    // The meadow's pen stands ahead of where the baby starts; the toy stands just beyond it.
+    const auto hedge = physics::raycast({baby().position() + Vec3(0, 0.4f, 0), ahead}, 30, pastTheBaby);
+    ASSERT_TRUE(hedge.has_value());
+    const Vec3 beyond = baby().position() + ahead * (hedge->distance + 0.5f);
+    // Its middle just past the right edge of the picture, its left side within it.
+    float across = 0;
+    const auto middleAt = [&] { return beyond + right * across + Vec3(0, 0.8f, 0); };
+    while (eye->worldToScreen(middleAt()).x < Screen::size().x && across < 30) across += 0.05f;
+    across += 0.15f;
+    const Vec3 middle = middleAt();
+    const Vec3 side = middle - right * 0.5f;
+    ASSERT_LT(eye->worldToScreen(side).x, Screen::size().x - 40) << "a part of it is in the picture";
+    ASSERT_TRUE(physics::linecast(eye->object().position(), side, pastTheBaby).has_value()) << "behind the pen";
+    runners()[0]->object().setPosition(middle - Vec3(0, 0.8f, 0));
+    runners()[1]->object().setPosition(baby().position() - ahead * 6.0f);
+    // A frame, before the toy runs off.
+    play("wait 0.02");
+    EXPECT_EQ(std::ranges::count_if(
+                  arrows->arrows, [](const Ref<ui::Box>& arrow) { return arrow && arrow->object().isActiveInTree(); }),
+              2);
 }
 
 // The last seconds blink, and the time run out stays shown as 00:00 until the loss is told, not a blank pill.
@@ -906,9 +980,7 @@ TEST_F(BabyHide, AnArrowToALastToyPointsToTheSideItIsOn) {
     bringToBaby(*runners().front());
     play("wait 1");
     ASSERT_EQ(runners().size(), 2u);
-    baby().setPosition(map().startPoint->position());
-    game().playerManager->playerMovement->lookAngles = {0, 0, 0};
-    game().playerManager->playerMovement->rotateView(Vec3(0));
+    faceTheLongWall();
     const Vec3 at = baby().position();
     for (const float side : {-1.0f, 1.0f}) {
         SCOPED_TRACE(fmt::format("side {}", side));

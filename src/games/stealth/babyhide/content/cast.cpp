@@ -1,5 +1,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/text/emoji.h"
 #include "games/stealth/babyhide/content/parts.h"
 #include "kit/effects/effects.h"
 #include "kit/figures/figure.h"
@@ -83,11 +85,24 @@ constexpr float kFaceHeight = 1.42f;
 constexpr float kFaceFraming = 0.5f;
 
 /// A fright mark, "!", round about the vertical so that it reads the same from every side.
+constexpr float kMarkSize = 1.3f;
 MeshPtr frightMark() {
     return kit::model("FrightMark", [](kit::Model& m) {
-        m.tube({{0, 0.17f, 0}, {0, 0.48f, 0}}, {0.045f, 0.085f}, palette::sun);
-        m.ball(0.065f, palette::sun).at(0, 0.05f, 0);
+        m.tube({{0, 0.17f * kMarkSize, 0}, {0, 0.48f * kMarkSize, 0}}, {0.045f * kMarkSize, 0.085f * kMarkSize},
+               palette::sun);
+        m.ball(0.065f * kMarkSize, palette::sun).at(0, 0.05f * kMarkSize, 0);
     });
+}
+
+/// Behind the mark, facing the eye, a dark "!" a little larger than the mark itself: a rim round it, so that its
+/// yellow stands out from pale walls and a pale sky.
+constexpr Vec3 kMarkRimAt{0, 0.3f * kMarkSize, 0};
+constexpr Vec2 kMarkRimSize{1.0f * kMarkSize, 0.74f * kMarkSize};
+
+void addFrightMarkRim(Object& mark) {
+    Object& rim = mark.addChild("Rim", {.at = kMarkRimAt});
+    rim.add<SpriteRenderer>(SpriteRenderer::Options{
+        .sprite = engine::text::emoji("❕"), .colour = palette::ink, .size = kMarkRimSize, .billboard = true});
 }
 
 void switchHand(Object& hand, float on) {
@@ -177,6 +192,7 @@ Runner& addRunner(Object& parent, Vec3 at, float yaw, const Nerve& nerve) {
     runner.scareReach = nerve.scare;
     runner.viewReach = nerve.view;
     runner.frightMark = kit::place(root, "FrightMark", frightMark(), {.at = {0, kFrightMarkHeight, 0}});
+    addFrightMarkRim(*runner.frightMark);
     runner.frightMark->setActive(false);
     for (const kit::Look& look : kRunnerLooks) {
         kit::Figure& figure = kit::figure(root, look);

@@ -35,6 +35,8 @@ struct Layout {
     /// What furnishes the map beyond its walls and cover: none of it solid, and none of it standing anywhere a toy
     /// could stop behind it.
     void (*dress)(Object& root) = nullptr;
+    /// Where the baby faces at the start, turned from +z.
+    float startYaw = 0;
 };
 
 constexpr float kFloorToyScale = 0.6f;
@@ -123,9 +125,10 @@ void dressOrchard(Object& root) {
 // clang-format off
 const Layout kLayouts[] = {
     // The nursery: three timid runners in two rooms, and all the time in the world. They notice the baby late and
-    // freeze from far off, so that one who walks at a toy catches it before it bolts. None starts in the baby's sight:
-    // one plays behind a toy box beside it, two behind the boxes beyond the wall ahead, so that the first hunt
-    // teaches looking round and going round a wall; their heads show over the boxes. They wander mostly beyond it.
+    // freeze from far off, so that one who walks at a toy catches it before it bolts. The baby starts facing the room
+    // and one of them, across it by a toy box, so that the first look shows what to catch; two play behind the boxes
+    // beyond the wall, so that the hunt for them teaches looking round and going round a wall; their heads show over
+    // the boxes. They wander mostly beyond it.
     {{{}, Mood::Indoors, Pattern::Planks}, kit::WallStyle::Papered, {props::toyBox, palette::coral},
      {.scare = 5, .view = 4}, 90, R"(
         #############
@@ -138,7 +141,7 @@ const Layout kLayouts[] = {
         #.k.......k.#
         #r.........w#
         #w....P.....#
-        #############)", kWallHeight, dressNursery},
+        #############)", kWallHeight, dressNursery, -65},
     // A meadow at the fair, with hay bales to run round and a hedged pen in the middle; the toys' heads show over the
     // hedges and the bales. The bales stand a cell clear of the hedges, leaving no nook to wedge into. Its toys are
     // halfway between the nursery's timid ones and the orchard's.
@@ -238,7 +241,7 @@ void buildMap(Object& root, int number) {
                                               .isCapped = layout.walls == kit::WallStyle::Hedge})},
                     {'k', kit::symbols::prop(layout.cover.kind,
                                              {.scale = coverScale, .colour = layout.cover.colour, .solid = true})},
-                    {'P', kit::symbols::mark("Start")},
+                    {'P', kit::symbols::mark("Start", layout.startYaw)},
                     {'w', kit::symbols::mark("Wander")},
                     {'r', kit::symbols::mark("Runner")}}});
     floor.add<BoxCollider>(

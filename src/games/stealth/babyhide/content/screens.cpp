@@ -36,6 +36,9 @@ constexpr float kToyHalfExtent = 0.7f;
 /// The baby's hands at the bottom of the view, as shares of the screen.
 constexpr Vec2 kLeftHandFrom{0.04f, 0}, kLeftHandTo{0.37f, 0.22f};
 constexpr Vec2 kRightHandFrom{0.6f, 0}, kRightHandTo{0.92f, 0.25f};
+/// A toy behind the baby keeps its turn sign on the side it stood on until it comes this far round past straight
+/// behind.
+constexpr float kBehindSideHold = 35;
 /// Where a toy's arrow points: at its middle.
 constexpr float kToyMiddle = 0.8f;
 
@@ -76,16 +79,17 @@ bool isWithin(Object& object, const Object& holder) {
     return false;
 }
 
+/// Whether none of the map's walls, hedges, bales or other cover stands between the eye and a point.
+bool isInSight(const Camera& eye, Vec3 point) {
+    const Ref<Object> walls = GameController::instance->mapManager->currentMap->object().find("Walls");
+    if (!walls) return true;
+    const std::optional<RayHit> hit = physics::linecast(eye.object().position(), point, QueryFilter().solidOnly());
+    return !hit || !isWithin(hit->object(), *walls);
+}
+
 /// Whether the map's walls, hedges or cover stand between the eye and both the middle and the head of a toy.
 bool isBehindWalls(const Camera& eye, Vec3 middle) {
-    const GameController& game = *GameController::instance;
-    const Ref<Object> walls = game.mapManager->currentMap->object().find("Walls");
-    if (!walls) return false;
-    for (const Vec3& point : {middle, middle + Vec3(0, kToyHead, 0)}) {
-        const std::optional<RayHit> hit = physics::linecast(eye.object().position(), point, QueryFilter().solidOnly());
-        if (!hit || !isWithin(hit->object(), *walls)) return false;
-    }
-    return true;
+    return !isInSight(eye, middle) && !isInSight(eye, middle + Vec3(0, kToyHead, 0));
 }
 
 /// Whether a point is in the picture that the eye takes, in front of it and inside the screen's edge.
@@ -107,13 +111,17 @@ std::optional<Vec3> hiddenToy(const Camera& eye, std::size_t index) {
 /// A last toy needs no arrow while some of it shows in the picture, or, behind a wall, while its mark over its place
 /// does. Behind a wall and off to the side, its arrow still shows the way round to it.
 bool isToySeen(const Camera& eye, Vec3 middle) {
+    if (isBehindWalls(eye, middle)) return isInPicture(eye, middle + Vec3(0, kHiddenMarkAbove, 0));
+    // Some of it shows that the walls, hedges and cover leave in sight: a toy in the picture whose only part clear of
+    // a hedge is off the edge of the screen is not seen.
     const Object& view = eye.object();
-    bool isPictured = isInPicture(eye, middle);
-    for (const Vec3& side : {view.right(), -view.right(), view.up(), -view.up()}) {
-        isPictured = isPictured || isInPicture(eye, middle + side * kToyHalfExtent);
+    for (const Vec3& offset :
+         {Vec3(0), Vec3(0, kToyHead, 0), view.right() * kToyHalfExtent, -view.right() * kToyHalfExtent,
+          view.up() * kToyHalfExtent, -view.up() * kToyHalfExtent}) {
+        const Vec3 point = middle + offset;
+        if (isInPicture(eye, point) && isInSight(eye, point)) return true;
     }
-    if (!isPictured) return false;
-    return !isBehindWalls(eye, middle) || isInPicture(eye, middle + Vec3(0, kHiddenMarkAbove, 0));
+    return false;
 }
 
 /// A toy's face cut round, inset in a round ground; its sprite is the look that it shows.
@@ -185,15 +193,14 @@ void addTutorial(Screens& manager, ui::Parent hud) {
     Object& second = tutorialPage(
         panel, "Tutorial2", "",
         "A TOY THAT SEES YOU UP CLOSE FREEZES (!): WALK INTO IT TO CATCH IT! CATCH THEM ALL BEFORE THE CLOCK RUNS OUT");
-    // The toys to catch, as the counter shows them.
-    const std::vector<Sprite> faces = runnerFaces();
-    auto& looks = ui::row(second, ui::centre({0, 220}, {faces.size() * (kTutorialFaceSide + 20), kTutorialFaceSide}),
+    // The level's toys to catch, as the counter shows them: a slot for as many as a map has, filled when it opens.
+    auto& looks = ui::row(second, ui::centre({0, 220}, {kMostRunners * (kTutorialFaceSide + 20), kTutorialFaceSide}),
                           {.spacing = 20});
-    for (const Sprite& face : faces) {
+    for (int i = 0; i < kMostRunners; ++i) {
         auto& slot = ui::box(looks, "Look", ui::sized(Vec2(kTutorialFaceSide)));
         ui::panel(slot, ui::fill(), palette::white,
                   {.radius = kTutorialFaceSide / 2, .outline = 6, .outlineColour = palette::ink});
-        roundFace(slot, kTutorialFaceSide * 0.04f).sprite = face;
+        manager.tutorialFaces.emplace_back(roundFace(slot, kTutorialFaceSide * 0.04f));
     }
     kit::text(second, "👆 TAP TO START", ui::centre({0, -170}, {700, 90}), 60);
     second.add<TutorialSecondPage>().tutorialPanel = panel.object();
@@ -259,8 +266,17 @@ Screens& addScreens(Object& root, Ref<Camera> eye) {
     arrows.isTurnSign = true;
     arrows.behindText = "BEHIND";
     arrows.headScale = kToyArrowHead;
-    arrows.keepClearOf = {manager.joystick->background, manager.skullRow->get<ui::Box>(),
-                          manager.timeText->object().parent()->get<ui::Box>(), leftHand, rightHand};
+    // A toy nearly straight behind keeps its sign on one side as the view sways; two toys behind get one sign, for the
+    // nearer, rather than a BEHIND on each side.
+    arrows.sideHoldDegrees = kBehindSideHold;
+    arrows.signsOnlyNearestBehind = true;
+    // Clear of the clock, the counter and the line that tells a catch, as well as the stick and the hands.
+    arrows.keepClearOf = {manager.joystick->background,
+                          manager.skullRow->get<ui::Box>(),
+                          manager.timeText->object().parent()->get<ui::Box>(),
+                          manager.catchLine->object().parent()->get<ui::Box>(),
+                          leftHand,
+                          rightHand};
     if (ShellUi* shell = ShellUi::instance.get(); shell && shell->homeButton) {
         arrows.keepClearOf.push_back(shell->homeButton->box());
     }
