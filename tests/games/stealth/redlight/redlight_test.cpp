@@ -98,13 +98,19 @@ TEST_F(RedLight, TheLightsPlateIsLitOnlyInTheColourOfTheLightThatJudgesMovement)
         play("wait 0.025");
         const Colour plate = timer.lightSlab->get<ui::Image>()->colour;
         const bool isRedWord = timer.lightLabel->text == "RED LIGHT";
+        const float wordAlpha = timer.lightLabel->colour.a;
         if (plate == timer.greenPlate || plate == timer.redPlate) {
             EXPECT_EQ(plate == timer.redPlate, level().isLooking) << "at step " << i;
             EXPECT_EQ(plate == timer.redPlate, isRedWord) << "at step " << i;
+            EXPECT_EQ(wordAlpha, 1) << "a true word reads plainly, at step " << i;
             ++lit[isRedWord];
         } else {
             EXPECT_NE(isRedWord, level().isLooking) << "unlit while the word agrees, at step " << i;
+            EXPECT_LT(wordAlpha, 0.3f) << "a word the light has not followed is too faint to obey, at step " << i;
             ++unlit[isRedWord];
+        }
+        for (const auto& hand : timer.lightLabel->object().children()) {
+            EXPECT_EQ(hand->isActive(), level().isLooking) << "the stop hands show the red light, at step " << i;
         }
     }
     EXPECT_THAT(lit, testing::Each(testing::Gt(20)));
