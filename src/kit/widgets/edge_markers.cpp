@@ -1,5 +1,7 @@
 #include "kit/widgets/edge_markers.h"
 
+#include <numbers>
+
 #include "engine/core/screen.h"
 #include "kit/widgets/keep_clear.h"
 #include "kit/widgets/motion.h"
@@ -17,6 +19,8 @@ constexpr float kInViewMargin = 40;
 /// How far a loud arrow keeps from the controls, and the step it slides by along the edge.
 constexpr float kClearance = 24;
 constexpr float kSlideStep = 12;
+/// A bearing arrow leans out over its edge at least this much (the cosine of its angle to the edge's outward way).
+constexpr float kLeastOutward = 0.5f;
 constexpr float kLoudSize = 200;
 constexpr float kLoudSwell = 0.12f;
 const Vec3 kLoudGlyph(0.7f, 1.2f, 1);
@@ -27,6 +31,10 @@ constexpr float kGlowRings[] = {4.5f, 3.2f, 2};
 constexpr float kGlowRingAlpha = 0.24f;
 constexpr float kGlowFullShare = 0.35f;
 constexpr float kGlowLeast = 0.25f;
+/// The words under an arrow: their height and width, and the gap between them and the arrow.
+constexpr float kCaptionSize = 44;
+const Vec2 kCaptionBox(320, 60);
+constexpr float kCaptionGap = 4;
 /// The line under a turn sign for a place behind.
 constexpr float kBehindLineSize = 40;
 
@@ -80,9 +88,17 @@ std::optional<std::pair<Vec2, Vec2>> EdgeMarkers::clearMarkFor(Vec3 place, const
     const Vec2 centre = Screen::size() / 2.0f;
     const Vec2 reach = centre - std::max(kInset, this->size / 2 + kEdgeGap);
     // It slides along the edge, round the corners if it must, whichever way is clear the sooner.
-    const Vec2 half(size / 2);
+    // A square arrow turned on the slant reaches out to its corners; a loud one turns within its round ground.
+    const Vec2 half(size / 2 * (isLoud ? 1 : std::numbers::sqrt2_v<float>));
     std::vector<Rect> controls = shownRects(keepClearOf, kClearance);
     controls.insert(controls.end(), taken.begin(), taken.end());
+    for (const Ref<EdgeMarkers>& others : keepClearOfArrows) {
+        if (!others) continue;
+        for (const auto& boxes : {others->arrows, others->captionBoxes()}) {
+            const std::vector<Rect> shown = shownRects(boxes, kClearance);
+            controls.insert(controls.end(), shown.begin(), shown.end());
+        }
+    }
     const auto isClear = [&](Vec2 at) {
         const Rect rect{at - half, at + half};
         return std::ranges::none_of(controls, [&](const Rect& control) { return overlaps(rect, control); });
@@ -123,7 +139,24 @@ std::optional<std::pair<Vec2, Vec2>> EdgeMarkers::clearMarkFor(Vec3 place, const
     const Vec3 seen = camera->worldToScreen(place);
     Vec2 way = seen.z > 0 && !isByBearing ? Vec2(seen) - moved.centre() : mark->second;
     if (glm::length(way) < 1e-3f) way = mark->second;
-    return std::pair{moved.centre(), glm::normalize(way)};
+    way = glm::normalize(way);
+    if (isByBearing && !isTurnSign) {
+        // Slid round a corner onto another edge, a bearing could point back into the screen, as if the foe were on
+        // the player's side of it: the arrow always points out over the edge it stands on, and along that edge
+        // towards the foe.
+        const Vec2 at = moved.centre() - low;
+        Vec2 out(0);
+        if (at.x <= 0.5f) out.x = -1;
+        if (at.x >= span.x - 0.5f) out.x = 1;
+        if (at.y <= 0.5f) out.y = -1;
+        if (at.y >= span.y - 0.5f) out.y = 1;
+        if (glm::length(out) > 0) {
+            out = glm::normalize(out);
+            const float outward = glm::dot(way, out);
+            if (outward < kLeastOutward) way = glm::normalize(way + out * (kLeastOutward - outward));
+        }
+    }
+    return std::pair{moved.centre(), way};
 }
 
 bool EdgeMarkers::isBehind(Vec3 place) const {
@@ -132,6 +165,14 @@ bool EdgeMarkers::isBehind(Vec3 place) const {
     const Vec3 heading = maths::normalised(maths::flat(eye.forward()));
     if (glm::length(towards) < 1e-3f) return false;
     return glm::dot(glm::normalize(towards), heading) < std::cos(glm::radians(behindDegrees));
+}
+
+std::vector<Ref<ui::Box>> EdgeMarkers::captionBoxes() const {
+    std::vector<Ref<ui::Box>> boxes;
+    for (const Ref<ui::Label>& words : captions_) {
+        if (words) boxes.emplace_back(words->object().get<ui::Box>());
+    }
+    return boxes;
 }
 
 float EdgeMarkers::glowFor(float distance) const {
@@ -167,8 +208,9 @@ ui::Box& EdgeMarkers::arrow(std::size_t index) {
             pulse(made, kLoudSwell);
         }
         // The emoji points up; the box turns it. Loud, it is narrowed, so that its tip reads at a glance.
-        ui::Image& shown = icon(made, glyph, ui::fill(isLoud ? size * 0.2f : 0));
-        if (isLoud) shown.object().setLocalScale(kLoudGlyph * headScale);
+        ui::Image& shown = picture ? ui::picture(made, *picture, ui::fill(isLoud ? size * 0.2f : 0))
+                                   : icon(made, glyph, ui::fill(isLoud ? size * 0.2f : 0));
+        if (isLoud) shown.object().setLocalScale((picture ? Vec3(1) : kLoudGlyph) * headScale);
         glyphs_.emplace_back(shown);
         if (isTurnSign && !behindText.empty()) {
             // Under the round, upright, however the arrow points.
@@ -181,6 +223,13 @@ ui::Box& EdgeMarkers::arrow(std::size_t index) {
             behindLines_.emplace_back();
         }
         arrows.emplace_back(made);
+        captions_.emplace_back();
+        if (captionFor) {
+            // Beside the arrow, not in it, so that it stays upright as the arrow turns.
+            ui::Label& words = text(object(), "", ui::anchored({0, 0}, {}, kCaptionBox), kCaptionSize);
+            words.object().setActive(false);
+            captions_.back() = words;
+        }
     }
     return *arrows[index];
 }
@@ -210,9 +259,24 @@ void EdgeMarkers::onLateFrame() {
             if (const Ref<ui::Group>& glow = glows_[shown - 1]; glow && bearingFrom) {
                 glow->alpha = glowFor(maths::flatDistance(place, bearingFrom->position()));
             }
+            if (const Ref<ui::Label>& words = captions_[shown - 1]) {
+                // Under the arrow; at the bottom edge, where there is no room under it, beside it towards the
+                // middle, clear of what stands over the bottom edge.
+                const float below = size / 2 + kCaptionGap + kCaptionBox.y / 2;
+                const float beside = size / 2 + kCaptionGap + kCaptionBox.x / 2;
+                const bool isLow = mark->first.y < size;
+                const bool isLeft = mark->first.x < Screen::size().x / 2;
+                const Vec2 at = mark->first + (isLow ? Vec2(isLeft ? beside : -beside, 0) : Vec2(0, -below));
+                words->object().get<ui::Box>()->setAnchors(at / Screen::size(), at / Screen::size());
+                words->text = captionFor(mark->second);
+                words->object().setActive(!words->text.empty());
+            }
         }
     }
-    for (std::size_t i = shown; i < arrows.size(); ++i) arrows[i]->object().setActive(false);
+    for (std::size_t i = shown; i < arrows.size(); ++i) {
+        arrows[i]->object().setActive(false);
+        if (captions_[i]) captions_[i]->object().setActive(false);
+    }
 }
 
 EdgeMarkers& edgeMarkers(ui::Parent parent, Ref<Camera> camera, std::function<std::vector<Vec3>()> places) {

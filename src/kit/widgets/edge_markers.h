@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "engine/render/camera.h"
@@ -30,6 +31,11 @@ public:
     Ref<Object> bearingFrom;
     /// Controls that an arrow never covers: it slides along the edge, towards the edge's middle, until clear of them.
     std::vector<Ref<ui::Box>> keepClearOf;
+    /// Other arrows that these never cover, as they stand when shown: two sets of arrows at one edge keep apart.
+    std::vector<Ref<EdgeMarkers>> keepClearOfArrows;
+    /// Words under each arrow, or beside it at the bottom of the screen, upright whichever way the arrow turns, from
+    /// the way that it points: what a turned arrow slid along the edge leaves unclear, such as whether a foe is behind.
+    std::function<std::string(Vec2 way)> captionFor;
     /// Above 0, a red glow spreads round each arrow, from the edge of the screen, the stronger the nearer its place
     /// comes to `bearingFrom` within this distance on the ground: a foe behind a player's back reddens the bottom of
     /// the screen. It takes no touches.
@@ -43,6 +49,8 @@ public:
     float headScale = 1;
     /// The emoji of the arrow, pointing up: red for a foe; another for what is not a threat, such as the way on.
     std::string glyph = "🔺";
+    /// When given, drawn instead of the glyph, pointing up: a shape whose head reads at a glance at any turn.
+    std::optional<Sprite> picture;
     /// With `isByBearing`, each arrow is a plain sign to turn: it stands on the left or the right edge, halfway up,
     /// pointing straight that way, and for a place further round than `behindDegrees` from the view's heading it says
     /// `behindText` under the arrow. An arrow that points down and to one side read as "below", not as "behind you".
@@ -72,9 +80,12 @@ public:
 private:
     void onLateFrame() override;
     ui::Box& arrow(std::size_t index);
+    /// The boxes of the arrows' words, shown or not.
+    std::vector<Ref<ui::Box>> captionBoxes() const;
 
-    /// Each arrow's glow, if it has one.
+    /// Each arrow's glow, if it has one, and its words.
     std::vector<Ref<ui::Group>> glows_;
+    std::vector<Ref<ui::Label>> captions_;
     /// Each arrow's emoji, and its line for a place behind, if it has one.
     std::vector<Ref<ui::Image>> glyphs_;
     std::vector<Ref<Object>> behindLines_;

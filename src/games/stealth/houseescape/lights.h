@@ -21,6 +21,8 @@ public:
 
     /// How strong the lamps burn at this moment, 1 in a quiet house.
     float strength() const { return strength_; }
+    /// The same, leaving out the flicker: how far they have burnt down.
+    float steadyStrength() const { return burning_; }
 
     /// What the lamps burn down to just before it shows, and while it walks the house.
     static constexpr float kLowest = 0.25f;

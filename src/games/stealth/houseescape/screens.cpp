@@ -11,6 +11,7 @@
 #include "foundation/settings/game_resources.h"
 #include "games/stealth/houseescape/game.h"
 #include "games/stealth/houseescape/keys.h"
+#include "games/stealth/houseescape/lights.h"
 #include "games/stealth/houseescape/stalker.h"
 #include "shell/level/level_life.h"
 #include "shell/shell.h"
@@ -23,10 +24,11 @@ constexpr float kBloodOpacity = 0.5f;
 constexpr float kWhiteSeconds = 3;
 constexpr float kBlackSeconds = 2;
 
-constexpr std::string_view kStareLine = "DON'T LOOK! TURN AWAY OR HIDE!";
+constexpr std::string_view kStareLine = "IT SEES YOU LOOKING! TURN AWAY!";
 constexpr std::string_view kBackTurnedLine = "DON'T TURN ROUND! HIDE!";
 constexpr std::string_view kFartherLine = "IT'S FURTHER OFF. SNEAK OUT!";
 constexpr std::string_view kComingLine = "IT'S COMING... HIDE! 🙈";
+constexpr std::string_view kDimmingLine = "THE LIGHTS DIM... IT'S COMING";
 constexpr std::string_view kHiddenLine = "HIDDEN: IT CAN'T SEE YOU";
 constexpr std::string_view kHiddenNearLine = "IT'S NEAR! STAY HIDDEN";
 constexpr std::string_view kGoneLine = "IT'S GONE. GET OUT!";
@@ -36,12 +38,18 @@ constexpr std::string_view kDoorAfarLine = "A DOOR! WALK UP TO IT";
 constexpr std::string_view kExitAfarLine = "THE EXIT! WALK UP TO IT";
 constexpr std::string_view kNearLine = "IT'S NEAR! KEEP OUT OF ITS SIGHT";
 /// Of the red edge, by what threatens.
-constexpr float kChaseEdge = 0.75f;
+constexpr float kChaseEdge = 0.45f;
+/// Looked at, it strikes: the edge is at its reddest, as the view faces it.
+constexpr float kStareEdge = 1;
 constexpr float kComingEdge = 0.55f;
 constexpr float kNearEdge = 0.3f;
 constexpr float kPulsesPerSecond = 1.25f;
 /// Within this, a stalker on its rounds in plain view is pointed out.
 constexpr float kStalkerSeenReach = 20;
+/// Burnt down this far, the lamps have dimmed for all to see, and why is told, for a while, once each time.
+constexpr float kDimmedStrength = 0.6f;
+constexpr float kLitAgainStrength = 0.9f;
+constexpr float kDimmingToldSeconds = 5;
 /// How far the line rises, from its place low in the view to one above the dot, when it would stand over the key.
 constexpr float kLineRise = 460;
 
@@ -124,6 +132,7 @@ void PlayScreen::initialize(UIManager& /*manager*/) {
     screenName = ScreenName::InGame;
     lineLow = warningStrip->get<ui::Box>()->anchoredPosition();
     actionAt = pickUpButton->object().get<ui::Box>()->anchoredPosition();
+    cueLow = hideCue->object().parent()->get<ui::Box>()->anchoredPosition();
 }
 
 void PlayScreen::onLateFrame() {
@@ -147,10 +156,31 @@ void PlayScreen::placeLine() {
     if (key.isHeld() || !camera) return;
     // Low in the view, where a key on the floor near by so often lies, the line moves up over the dot rather than
     // cover the very thing that it points out.
-    const std::optional<Rect> seen = screenBoxOf(key.object(), *camera);
-    if (seen && !strip.screenRect().intersection(*seen).isEmpty()) {
-        strip.setAnchoredPosition(lineLow + Vec2(0, kLineRise));
+    // The key as drawn, not the glow about it on the floor, which reaches far round it.
+    const auto* shaped = dynamic_cast<const Key*>(&key);
+    const std::optional<Rect> seen = screenBoxOf(shaped && shaped->shape ? *shaped->shape : key.object(), *camera);
+    if (!seen || strip.screenRect().intersection(*seen).isEmpty()) return;
+    strip.setAnchoredPosition(lineLow + Vec2(0, kLineRise));
+    // Over both places, it stays low, where it is looked for.
+    if (!strip.screenRect().intersection(*seen).isEmpty()) strip.setAnchoredPosition(lineLow);
+}
+
+void PlayScreen::keepOffStick(ui::Box& strip) {
+    // Centred low in the view, a long line reaches out over the stick at the left: it moves right, clear of it.
+    constexpr float kStickGap = 30;
+    const Rect seen = strip.screenRect();
+    if (seen.size().x <= 0) return;
+    float right = 0;
+    for (const Ref<ui::Box>& stick : {joystick->background, joystick->restMark}) {
+        if (!stick || !stick->object().isActiveInTree()) continue;
+        const Rect ring = stick->screenRect();
+        const Rect kept{ring.min - kStickGap, ring.max + kStickGap};
+        if (!Rect{seen.min + Vec2(right, 0), seen.max + Vec2(right, 0)}.intersection(kept).isEmpty())
+            right = std::max(right, kept.max.x - seen.min.x);
     }
+    if (right <= 0) return;
+    const float perPixel = strip.rect().size().x / seen.size().x;
+    strip.setAnchoredPosition(strip.anchoredPosition() + Vec2(right * perPixel, 0));
 }
 
 void PlayScreen::appear() {
@@ -199,11 +229,19 @@ void PlayScreen::onFrame() {
     const auto [line, edge] = threat();
     warningStrip->setActive(!line.empty());
     if (!line.empty() && warning->text != line) warning->text = std::string(line);
-    if (!line.empty()) placeLine();
+    if (!line.empty()) {
+        placeLine();
+        keepOffStick(*warningStrip->get<ui::Box>());
+    }
     const float pulse = 0.75f + 0.25f * std::sin(static_cast<float>(Time::sinceStart()) * kPulsesPerSecond * 2 *
                                                  std::numbers::pi_v<float>);
     const bool isHideToldFor = line == kComingLine || line == kStareLine || line == kBackTurnedLine;
-    hideCue->object().parent()->setActive(isHideToldFor && !player->hideControl->object().isActive());
+    Object& cue = *hideCue->object().parent();
+    cue.setActive(isHideToldFor && !player->hideControl->object().isActive());
+    if (cue.isActive()) {
+        cue.get<ui::Box>()->setAnchoredPosition(cueLow);
+        keepOffStick(*cue.get<ui::Box>());
+    }
     danger->object().setActive(edge > 0);
     danger->alpha = edge * pulse;
     beat(line == kComingLine || (line == kHiddenLine && edge > 0));
@@ -217,7 +255,7 @@ std::pair<std::string_view, float> PlayScreen::threat() {
     if (stalker->currentState == stalker->chaseState.get()) {
         // Its back turned on it, the player is safe, and turning round is what kills; facing it, turning away saves.
         const bool isBackTurned = stalker->isFacedAway();
-        return {isBackTurned ? kBackTurnedLine : kStareLine, kChaseEdge};
+        return {isBackTurned ? kBackTurnedLine : kStareLine, isBackTurned ? kChaseEdge : kStareEdge};
     }
     const bool isComing =
         stalker->currentState == stalker->idleState.get() && stalker->idleState->idleFor <= kWarnSeconds;
@@ -239,6 +277,15 @@ std::pair<std::string_view, float> PlayScreen::threat() {
     }
     if (isComing) return {kComingLine, kComingEdge};
     if (isNear) return {kNearLine, kNearEdge};
+    // The lamps going down are its coming: a player with no sound is told why, before it is near.
+    if (const auto* lights = game->houseScene->object().get<HouseLights>().get()) {
+        if (lights->steadyStrength() >= kLitAgainStrength) dimmingToldFor = 0;
+        if (stalker->currentState == stalker->idleState.get() && lights->steadyStrength() < kDimmedStrength &&
+            dimmingToldFor < kDimmingToldSeconds) {
+            dimmingToldFor += Time::delta();
+            return {kDimmingLine, 0};
+        }
+    }
     // On its rounds further off, yet in plain view: it is pointed out too, before it comes near.
     const Ref<Camera> eye = Camera::main();
     if (eye && stalker->currentState == stalker->patrolState.get() &&

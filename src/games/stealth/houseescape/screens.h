@@ -110,6 +110,8 @@ private:
     void beat(bool isComing);
     /// Low in the view, or above the dot while low it would stand over the key.
     void placeLine();
+    /// Moves a line low in the view off the stick, wherever it shows.
+    void keepOffStick(ui::Box& strip);
     /// One place for every action, under the thumb; dropping what is held moves up out of its way while another
     /// action shows there.
     void placeButtons();
@@ -119,9 +121,12 @@ private:
     RoutineSlot announcing;
     float sinceBeat = 0;
     Vec2 lineLow{0};
+    Vec2 cueLow{0};
     Vec2 actionAt{0};
     /// Whether the stalker has come near since the player hid, so that its going is told.
     bool wasNearWhileHidden = false;
+    /// How long the lamps' dimming has been told since they were last lit.
+    float dimmingToldFor = 0;
 };
 
 class LoseScreen : public Screen {

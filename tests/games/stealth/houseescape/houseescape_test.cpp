@@ -94,6 +94,24 @@ protected:
         return *markers.front();
     }
 
+    /// Whether a line low in the view stands clear of the stick, at rest or held.
+    static bool isClearOfTheStick(const Object& strip) {
+        const Rect line = strip.get<ui::Box>()->screenRect();
+        for (const Ref<ui::Box>& stick : {player().joystick->restMark, player().joystick->background}) {
+            if (stick->object().isActiveInTree() && !line.intersection(stick->screenRect()).isEmpty()) return false;
+        }
+        return true;
+    }
+
+    /// The quiet arrow at the edge that points the way on.
+    static kit::EdgeMarkers& wayArrows() {
+        const PlayScreen& screen = *UIManager::instance->findScreen<PlayScreen>(ScreenName::InGame);
+        std::vector<Ref<kit::EdgeMarkers>> markers = screen.object().getAllInChildren<kit::EdgeMarkers>();
+        std::erase_if(markers, [](const Ref<kit::EdgeMarkers>& one) { return one->isLoud; });
+        EXPECT_EQ(markers.size(), 1U);
+        return *markers.front();
+    }
+
     /// Whether the marks that show lead on towards `goal`, each nearer it along the walk than the one before, the
     /// first nearer than the player; gives how many show.
     static int marksLeadingTo(Vec3 goal) {
@@ -124,6 +142,21 @@ protected:
         return false;
     }
 };
+
+// The first play's hands show what the thumbs do only once a drag does it: not over the waking, while the view is
+// not the player's.
+TEST_F(HouseEscape, TheLessonsHandsShowOnlyOnceTheControlsAnswer) {
+    play("set is_show_rate int 1; level houseescape 1; boot; open houseescape; wait 2");
+    const PlayScreen& screen = *UIManager::instance->findScreen<PlayScreen>(ScreenName::InGame);
+    const Ref<ui::Label> lesson = screen.tutorial->getInChildren<ui::Label>();
+    ASSERT_TRUE(lesson);
+    ASSERT_FALSE(LevelLife::instance->isPlaying());
+    EXPECT_FALSE(lesson->object().isActiveInTree()) << "shown over the waking";
+    play("wait 5");
+    ASSERT_TRUE(LevelLife::instance->isPlaying());
+    EXPECT_TRUE(lesson->object().isActiveInTree());
+    EXPECT_FALSE(player().isMovementBlocked || player().isTurningBlocked);
+}
 
 TEST_F(HouseEscape, OnePressOfHideLetsThePlayerOutWithoutShuttingThemInAgain) {
     open();
@@ -299,6 +332,8 @@ TEST_F(HouseEscape, TheStalkerIsForetoldOnScreenAndByAHeartbeatAndTheWardrobePee
     ASSERT_FALSE(player().hideControl->object().isActive());
     EXPECT_TRUE(screen.hideCue->object().isActiveInTree());
     EXPECT_NE(screen.hideCue->text.find("WARDROBE"), std::string::npos);
+    EXPECT_TRUE(isClearOfTheStick(*screen.hideCue->object().parent()));
+    EXPECT_TRUE(isClearOfTheStick(*screen.warningStrip));
 
     // Within reach the button shows, and the cue goes.
     player().object().setPosition(outside);
@@ -338,6 +373,28 @@ TEST_F(HouseEscape, TheLampsBurnLowerAsTheStalkersComingNearsAndComeUpAgainOnceI
     stalker.switchTo(*stalker.idleState);
     play("wait 2");
     EXPECT_GT(lights.strength(), low + 0.4f);
+}
+
+// With no sound, the dimming lamps are all that tell of its coming: the line says why, once, for a while, as they go
+// down, before the warning of its last seconds.
+TEST_F(HouseEscape, TheLampsDimmingIsToldOnScreenForAWhile) {
+    open();
+    const PlayScreen& screen = *UIManager::instance->findScreen<PlayScreen>(ScreenName::InGame);
+    const HouseLights& lights = *house().object().get<HouseLights>();
+    Stalker& stalker = *game().agent;
+    const auto isTold = [&] {
+        return screen.warningStrip->isActiveInTree() && screen.warning->text == "THE LIGHTS DIM... IT'S COMING";
+    };
+    EXPECT_FALSE(isTold()) << "told in a lit house";
+    float toldFor = 0;
+    for (float waited = 0; waited < 20 && stalker.idleState->idleFor > PlayScreen::kWarnSeconds; waited += 0.3f) {
+        play("wait 0.3");
+        if (!isTold()) continue;
+        EXPECT_LT(lights.steadyStrength(), 0.7f) << "told before the lamps are seen to dim";
+        toldFor += 0.3f;
+    }
+    EXPECT_GE(toldFor, 3.0f);
+    EXPECT_LE(toldFor, 6.0f) << "it stays, and keeps the key's hints off the screen";
 }
 
 TEST_F(HouseEscape, TheHintToFindTheKeyIsSaidOnlyWhileTheKeyIsNotHeld) {
@@ -605,9 +662,37 @@ TEST_F(HouseEscape, AChasingStalkerOutOfViewIsPointedOutAndTheLineSaysWhatSaves)
     const std::vector<Rect> behind = shownArrows();
     ASSERT_EQ(behind.size(), 1u);
     EXPECT_LT(behind.front().centre().y, funfair::Screen::size().y / 4) << "behind the back, the arrow stands low";
+    // Slid along the edge clear of the buttons, it may stand off to one side: its words say where it is.
+    const auto caption = [&] {
+        for (const Ref<ui::Label>& words : markers.object().getAllInChildren<ui::Label>()) {
+            if (words->object().isActiveInTree()) return words->text;
+        }
+        return std::string();
+    };
+    EXPECT_EQ(caption(), "BEHIND");
+    chaseFrom(glm::cross(Vec3(0, 1, 0), ahead) * 4.0f);
+    const std::string side = caption();
+    chaseFrom(-glm::cross(Vec3(0, 1, 0), ahead) * 4.0f);
+    EXPECT_NE(caption(), side);
+    EXPECT_TRUE((side == "LEFT" && caption() == "RIGHT") || (side == "RIGHT" && caption() == "LEFT"))
+        << side << " then " << caption();
 
     chaseFrom(ahead * 4.0f);
-    EXPECT_EQ(screen.warning->text, "DON'T LOOK! TURN AWAY OR HIDE!");
+    EXPECT_EQ(screen.warning->text, "IT SEES YOU LOOKING! TURN AWAY!");
+    EXPECT_TRUE(isClearOfTheStick(*screen.warningStrip)) << "the longest line reaches over the stick";
+    // Looked at, the edge is redder than with the back turned, at the height of its pulse, which lasts 0.8 s.
+    const auto reddest = [&] {
+        float most = 0;
+        for (int step = 0; step < 8; ++step) {
+            play("wait 0.1");
+            most = std::max(most, screen.danger->alpha);
+        }
+        return most;
+    };
+    const float staredAt = reddest();
+    chaseFrom(-ahead * 4.0f);
+    EXPECT_LT(reddest() * 1.5f, staredAt);
+    chaseFrom(ahead * 4.0f);
     EXPECT_TRUE(shownArrows().empty()) << "in view, it needs no arrow";
 }
 
@@ -624,6 +709,11 @@ TEST_F(HouseEscape, TheStalkersArrowCoversNoButtonAndNotTheKeysPlace) {
         std::vector<Rect> kept{ShellUi::instance->homeButton->box().screenRect(),
                                (isKeyHeld ? screen.key->object() : *screen.keyWanted).get<ui::Box>()->screenRect()};
         if (isKeyHeld) kept.push_back(player().pickUpControl->box().screenRect());
+        // Nor the stick, at rest or held.
+        for (const Ref<ui::Box>& stick : {player().joystick->restMark, player().joystick->background}) {
+            if (stick->object().isActiveInTree()) kept.push_back(stick->screenRect());
+        }
+        EXPECT_GE(kept.size(), isKeyHeld ? 4U : 3U) << "the stick shows at rest";
         for (int bearing = 0; bearing < 360; bearing += 15) {
             const float turn = glm::radians(static_cast<float>(bearing));
             Stalker& stalker = *game().agent;
@@ -641,9 +731,52 @@ TEST_F(HouseEscape, TheStalkersArrowCoversNoButtonAndNotTheKeysPlace) {
                     EXPECT_TRUE(ground.intersection(control).isEmpty())
                         << "bearing " << bearing << (isKeyHeld ? ", key held" : "");
                 }
+                // Nor does the way's arrow stand on it.
+                for (const Ref<ui::Box>& way : wayArrows().arrows) {
+                    if (!way->object().isActiveInTree()) continue;
+                    EXPECT_TRUE(ground.intersection(way->screenRect()).isEmpty())
+                        << "bearing " << bearing << ": the way's arrow on the stalker's";
+                }
             }
         }
     }
+}
+
+// However the player turns, the way's arrow, turned on the slant, reaches with its corners over none of the corner's
+// key, its place, the home button or the drop button.
+TEST_F(HouseEscape, TheWaysArrowCoversNoButtonAndNotTheKeysPlaceAtAnyTurn) {
+    open(2);
+    PlayScreen& screen = *UIManager::instance->findScreen<PlayScreen>(ScreenName::InGame);
+    const kit::EdgeMarkers& markers = wayArrows();
+    int shown = 0;
+    for (const bool isKeyHeld : {false, true}) {
+        if (isKeyHeld) player().equip(*house().mainKey);
+        play("wait 0.2");
+        std::vector<Rect> kept{ShellUi::instance->homeButton->box().screenRect(),
+                               (isKeyHeld ? screen.key->object() : *screen.keyWanted).get<ui::Box>()->screenRect()};
+        if (isKeyHeld) kept.push_back(player().pickUpControl->box().screenRect());
+        std::vector<Vec3> spots{house().startSpot->position()};
+        for (const Ref<Object>& spot : house().keySpots) spots.push_back(spot->position());
+        for (int turn = 0; turn < 360 * std::ssize(spots); turn += 10) {
+            const int bearing = turn % 360;
+            player().object().setPosition(spots[static_cast<size_t>(turn / 360)]);
+            player().lookAngles = {0, static_cast<float>(bearing), 0};
+            play("wait 0.1");
+            for (const Ref<ui::Box>& arrow : markers.arrows) {
+                if (!arrow->object().isActiveInTree()) continue;
+                ++shown;
+                // The square as it stands turned, and the corners that it reaches out to.
+                const Vec2 middle = arrow->screenRect().centre();
+                const float reach = markers.size / 2 * std::numbers::sqrt2_v<float>;
+                const Rect turned{middle - Vec2(reach), middle + Vec2(reach)};
+                for (const Rect& control : kept) {
+                    EXPECT_TRUE(turned.intersection(control).isEmpty())
+                        << "bearing " << bearing << (isKeyHeld ? ", key held" : "");
+                }
+            }
+        }
+    }
+    EXPECT_GT(shown, 10) << "turned from the way, the arrow shows";
 }
 
 // A door swings away from the room that the player first comes to it from, so that its leaf does not sweep into the

@@ -53,8 +53,9 @@ constexpr float kKeyGlow = 0.9f;
 /// of gold in a dark room is the key's, and the house is not lit by it.
 constexpr float kKeyHaloRadius = 0.9f;
 constexpr float kKeyHaloStrength = 0.7f;
-/// Over the rooms' floors and rugs, which it flickered against where it lay level with them.
-constexpr float kKeyHaloHeight = 0.06f;
+/// Over the rooms' floors and rugs, which it flickered against where it lay level with them: a rug's face stands at
+/// 0.06, and the way's marks at 0.09.
+constexpr float kKeyHaloHeight = 0.1f;
 /// The key's size on the floor, the height its middle lies at, and how far round it the dot still finds it.
 constexpr float kKeyScale = 0.75f;
 constexpr float kKeyLyingHeight = 0.06f;
@@ -189,7 +190,8 @@ Item& addKey(Object& parent) {
                {.scale = Vec3(kKeyScale)});
     // Lying so flat and so near the floor, its shadow broke into black steps under it; its halo grounds it instead.
     for (const Ref<MeshRenderer>& part : key.shape->getAllInChildren<MeshRenderer>()) part->castsShadow = false;
-    key.sparkle = kit::effect(object, kit::effects::twinkle, {.at = {0, 0.25f, 0}, .scale = 1.5f});
+    // Small glints, which catch the eye without standing over the key or the corner that says to find it.
+    key.sparkle = kit::effect(object, kit::effects::twinkle, {.at = {0, 0.3f, 0}, .scale = 0.6f});
     const MeshPtr halo = kit::model("Key halo", [](kit::Model& m) {
         m.disc(Vec2(kKeyHaloRadius), palette::sun.withAlpha(kKeyHaloStrength), palette::sun.withAlpha(0))
             .sides(24)

@@ -21,6 +21,14 @@ const Vec2 kStickRest(320, 300);
 /// At the very edge of the danger's red.
 constexpr float kDangerEdge = 0.6f;
 
+/// Which side of the player a place lies, by its way as seen from above with the view's heading up.
+std::string_view sideOf(Vec2 way) {
+    const float bearing = glm::degrees(std::atan2(way.x, way.y));
+    if (std::abs(bearing) >= 120) return "BEHIND";
+    if (std::abs(bearing) <= 30) return "AHEAD";
+    return bearing < 0 ? "LEFT" : "RIGHT";
+}
+
 /// A red glow round the edge of the view, faded by its group.
 
 ui::Group& addDanger(ui::Parent parent) {
@@ -96,7 +104,7 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
     screen.warning = kit::notice(box, "", ui::bottom({0, 380}));
     screen.warningStrip = screen.warning->object().parent();
     screen.warningStrip->setActive(false);
-    screen.hideCue = kit::notice(box, "WALK RIGHT UP TO A WARDROBE", ui::bottom({0, 250}));
+    screen.hideCue = kit::notice(box, "WALK UP TO A WARDROBE", ui::bottom({0, 250}));
     screen.hideCue->object().parent()->setActive(false);
     screen.heartbeat = kit::audioClip("heartbeat");
 
@@ -118,8 +126,11 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
     if (ShellUi* shell = ShellUi::instance.get(); shell && shell->homeButton)
         arrowKeepsClearOf.push_back(shell->homeButton->box());
     // Where the stalker is, while it is after the player or near enough to spot them and out of view: the one who
-    // has turned away from it, as they should, still knows where it is.
-    kit::warningMarkers(
+    // has turned away from it, as they should, still knows where it is. Nor does it cover the stick's ring.
+    std::vector<Ref<ui::Box>> stalkerKeepsClearOf = arrowKeepsClearOf;
+    stalkerKeepsClearOf.push_back(screen.joystick->background);
+    stalkerKeepsClearOf.push_back(screen.joystick->restMark);
+    auto& stalkerArrow = kit::warningMarkers(
         box, player.eyeCamera->get<Camera>(),
         [] {
             const Stalker* stalker = Stalker::instance.get();
@@ -134,7 +145,9 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
                 return std::vector<Vec3>{};
             return std::vector<Vec3>{at + Vec3(0, 1, 0)};
         },
-        player.yawPivot, arrowKeepsClearOf);
+        player.yawPivot, stalkerKeepsClearOf);
+    // Slid along the edge clear of the controls, an arrow may stand far from where it points: the words say it.
+    stalkerArrow.captionFor = [](Vec2 way) { return std::string(sideOf(way)); };
     // Where the way on goes, while its marks on the floor are out of view: turned from it, the player still knows
     // which way to turn. Quieter than the stalker's, and pointing the same way by the bearing from the player.
     auto& way =
@@ -151,6 +164,9 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
     // Nor the guide box's lines, at the top, where a way straight on points, nor the stick's ring, under the thumb.
     way.keepClearOf.push_back(screen.narrator->object().get<ui::Box>());
     way.keepClearOf.push_back(screen.joystick->background);
+    way.keepClearOf.push_back(screen.joystick->restMark);
+    // The stalker's arrow goes first: the way's keeps off it.
+    way.keepClearOfArrows.push_back(stalkerArrow);
 
     // The round's number, for a moment as play begins, under the guide box and clear of the dot.
     auto& title = ui::box(box, "RoundTitle", ui::fill());
@@ -159,7 +175,9 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
     screen.roundTitle->takesTouches = false;
     title.object().setActive(false);
 
-    screen.tutorial = addTutorial(box);
+    // With the controls, which show once the waking is over: hands that move while a drag does nothing would teach
+    // that the stick is dead.
+    screen.tutorial = addTutorial(controls);
     // Nor does the way's arrow cover the first play's line on the thumbs, under which it points behind.
     if (const Ref<ui::Label> lesson = screen.tutorial->getInChildren<ui::Label>())
         way.keepClearOf.push_back(lesson->object().get<ui::Box>());
