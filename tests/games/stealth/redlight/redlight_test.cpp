@@ -70,6 +70,7 @@ TEST_F(RedLight, TheBarUnderTheLightFillsAndReddensUpToTheRedLight) {
     EXPECT_LT(earlyFill, 0.5f);
     EXPECT_GT(bar.fillAmount, 0.85f) << "just before the red light";
     EXPECT_GT(bar.colour.r - bar.colour.g, earlyRedness + 0.3f);
+    EXPECT_THAT(texts(), Contains("DOLL TURNS")) << "what the full bar stands for";
 }
 
 TEST_F(RedLight, TheLightsWordStaysReadableWhileItsPlateFlips) {
@@ -259,6 +260,7 @@ TEST_F(RedLight, SaysFinishedTheMomentTheLineIsCrossedAndTheClockNoLongerHurries
     EXPECT_THAT(texts(), Contains(kFinished)) << "at once, before the dance and the fireworks";
     EXPECT_THAT(texts(), AllOf(Not(Contains("GREEN LIGHT")), Not(Contains("RED LIGHT"))))
         << "the light, frozen at the finish, no longer concerns the runner";
+    EXPECT_THAT(texts(), Not(Contains("DOLL TURNS"))) << "nor does its bar";
 
     Screens::instance->timer->totalTime = 5;
     play("wait 0.1");
