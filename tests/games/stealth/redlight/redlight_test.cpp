@@ -1,3 +1,5 @@
+#include <set>
+
 #include "ads/ingame/billboards/base_ad_canvas_object.h"
 #include "engine/scene/scenes.h"
 #include "games/stealth/redlight/game_manager.h"
@@ -163,6 +165,34 @@ TEST_F(RedLight, ShootsExactlyTheDoomedRunners) {
     EXPECT_EQ(runnersOnTheField(), 49 - doomed);
     EXPECT_THAT(texts(), AllOf(Contains(std::to_string(100 - 2 * doomed)), Contains("LEFT")))
         << "the count and its caption";
+}
+
+TEST_F(RedLight, EachRunnerOnTheFieldHasANameOfItsOwnThatGoesDownWithIt) {
+    open();
+    play("start");
+    std::set<std::string> names;
+    for (const auto& runner : level().rivals) names.insert(runner->nameText->text);
+    EXPECT_EQ(std::ssize(names), std::ssize(level().rivals));
+
+    // Along with the crowd, whose names show a little ahead of the player, up to the first red light.
+    runFor(3.2f);
+    int tagsSeen = 0, fallenSeen = 0;
+    // Through its volley.
+    for (int i = 0; i < 50; ++i) {
+        play("wait 0.05");
+        for (const auto& runner : level().rivals) {
+            if (!runner->object().isActive()) continue;
+            const bool isTagged = runner->nameText->object().parent()->isActive();
+            tagsSeen += isTagged;
+            if (!runner->isDown) continue;
+            // Where its name would show if it stood.
+            const float lead = runner->object().position().z - player().object().position().z;
+            fallenSeen += lead > 0 && lead < 11;
+            EXPECT_FALSE(isTagged) << runner->nameText->text << " fell, at step " << i;
+        }
+    }
+    EXPECT_GT(tagsSeen, 0);
+    EXPECT_GT(fallenSeen, 0);
 }
 
 TEST_F(RedLight, CorksLobHighOverTheFieldOntoTheRunnersTheyAreFiredAt) {
