@@ -1,6 +1,7 @@
 #include <set>
 
 #include "ads/ingame/billboards/base_ad_canvas_object.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/scenes.h"
 #include "games/stealth/redlight/game_manager.h"
 #include "games/stealth/redlight/level_manager.h"
@@ -365,6 +366,12 @@ TEST_F(RedLight, AShieldLastsThroughOneRedLight) {
 TEST_F(RedLight, TheInvisibleAreNeverShot) {
     openHolding(BoosterId::Invisible);
     play("tap skill; start");
+    // A ghost, found in the crowd by its marker, which keeps its own look.
+    Object& marker = *player().object().findBelow("Marker");
+    for (const auto& renderer : player().object().getAllInChildren<MeshRenderer>()) {
+        const bool isMarker = renderer->object().isWithin(marker);
+        EXPECT_EQ(renderer->shownMaterial().colour.a < 1, !isMarker) << renderer->object().name;
+    }
     runFor(12);
     EXPECT_THAT(journalNames(), Contains("play_game_1_win"));
     EXPECT_EQ(setting("StartLevelHS"), 2);
