@@ -18,11 +18,12 @@ struct Map {
     bool introducesTraps = false;
 };
 
-/// On the root of every map: its guards and the spots of its billboards.
+/// On the root of every map: its guards, its lift and the spots of its billboards.
 class MapContents : public Component {
 public:
     std::vector<Ref<Object>> billboardSpots;
     std::vector<Ref<Guard>> guards;
+    Ref<Object> lift;
 };
 
 /// The course of a level: the stored level, the map it loads, the light, the music, the billboards and the clock.
@@ -43,6 +44,10 @@ public:
     bool introducesTraps = false;
     /// The guards of the current map, in the order the bite looks at them.
     std::vector<Ref<Guard>> guards;
+    /// The camera follows the player up the map as far as this world z and holds there, so that near the lift the
+    /// player walks up the screen with the floor's whole width in view, where a camera that followed on framed a strip
+    /// of floor and the scenery beyond the lift.
+    float cameraHoldZ = std::numeric_limits<float>::infinity();
     /// From the loading of a map until its start.
     bool isWaitingToStart = false;
     Ref<Camera> mainCamera;

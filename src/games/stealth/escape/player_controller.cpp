@@ -104,7 +104,8 @@ void PlayerController::frameView() {
     const float middle = manager->currentMap->position().x;
     const float wanted = (middle - object().position().x) * cameraPull;
     const float follow = 1 - std::exp(-kCameraFollowRate * Time::delta());
-    rig.setLocalPosition({at.x + (wanted - at.x) * follow, at.y, at.z * (1 - follow)});
+    const float held = std::min(0.0f, manager->cameraHoldZ - object().position().z);
+    rig.setLocalPosition({at.x + (wanted - at.x) * follow, at.y, at.z + (held - at.z) * follow});
 }
 
 Ref<Object> PlayerController::nearestWatcher() const {

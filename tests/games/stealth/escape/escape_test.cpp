@@ -342,7 +342,8 @@ TEST_F(EscapeTest, TheBiteLeansAndReachesToTheGuardAndThrowsItBackTheWayTheBiteC
     EXPECT_NEAR(glm::distance(player().figure->position(), player().object().position()), 0, 0.01f) << "back home";
 }
 
-TEST_F(EscapeTest, DebugSnag) {
+// A bitten guard's body lies where the player walks on: it must stop no one, in the two seconds before it goes.
+TEST_F(EscapeTest, APlayerWalksOverABittenGuardsBodyAtFullStride) {
     open();
     start();
     Guard& guard = *game().guards.front();
@@ -354,14 +355,19 @@ TEST_F(EscapeTest, DebugSnag) {
     const Vec3 body = guard.object().position();
     const Vec3 way = glm::normalize(maths::flat(body - back));
     player().object().setPosition(body - way * 2.0f);
-    for (int i = 0; i < 40; ++i) {
+    // From two units before the body to two beyond it, a step at a time: each as long as one on open floor.
+    const Vec3 openStart = player().object().position();
+    player().walk(way.x, way.z);
+    const float stride = glm::length(maths::flat(player().object().position() - openStart));
+    ASSERT_GT(stride, 0.05f);
+    for (int i = 1; i < 40; ++i) {
+        SCOPED_TRACE(i);
         const Vec3 before = player().object().position();
         player().walk(way.x, way.z);
-        const Vec3 after = player().object().position();
-        fmt::print("{} moved {:.3f} at {:.2f} from body {:.2f}\n", i, glm::length(maths::flat(after - before)),
-                   glm::dot(after - body, way), glm::length(maths::flat(after - body)));
+        EXPECT_NEAR(glm::length(maths::flat(player().object().position() - before)), stride, 0.01f);
         play("wait 0");
     }
+    EXPECT_GT(glm::dot(player().object().position() - body, way), 1.5f) << "walked on past the body";
 }
 
 // A guard bitten by a player walking at it fell in the player's way, and the player walked over it.
@@ -509,7 +515,7 @@ TEST_F(EscapeTest, TheCameraEasesFromTheOverviewToThePlayView) {
 }
 
 // A newcomer read the view as zooming in on the way to the lift, and the traps' reach as changing with it: once the
-// ease is done, the camera keeps its height and its distance behind the player the whole way up the map.
+// ease is done, the camera keeps its height and its distance behind the player up the map, as far as it follows.
 TEST_F(EscapeTest, TheCameraKeepsItsHeightAndDistanceBehindThePlayerOnceTheEaseIsDone) {
     open(3);
     start();
@@ -517,8 +523,7 @@ TEST_F(EscapeTest, TheCameraKeepsItsHeightAndDistanceBehindThePlayerOnceTheEaseI
     play("wait 1");
     const Vec3 start = player().object().position();
     const Vec3 behind = player().camera->position() - start;
-    const Ref<Object> lift = game().currentMap->findBelow("Elevator");
-    const float way = lift->find("Path0")->position().z - start.z - 2 * kCell;
+    const float way = game().cameraHoldZ - start.z;
     ASSERT_GT(way, 6 * kCell);
     int steps = 0;
     for (float ahead = kCell; ahead < way; ahead += kCell) {
@@ -530,6 +535,36 @@ TEST_F(EscapeTest, TheCameraKeepsItsHeightAndDistanceBehindThePlayerOnceTheEaseI
         ++steps;
     }
     EXPECT_GE(steps, 6);
+}
+
+// Near the lift a camera that followed on framed a strip of floor narrower than the map and the scenery beyond: from
+// where it stops following, the camera holds, and the floor's whole width stays in view at the player's row.
+TEST_F(EscapeTest, NearTheLiftTheCameraHoldsWithTheFloorsWholeWidthInView) {
+    for (const int level : {1, 3, 5}) {
+        SCOPED_TRACE(level);
+        open(level);
+        start();
+        for (const Ref<Guard>& guard : game().guards) guard->die();
+        const Vec3 start = game().currentMap->find("PlayerPos")->position();
+        const float liftZ = game().currentMap->findBelow("Elevator")->find("Path0")->position().z;
+        ASSERT_LT(game().cameraHoldZ, liftZ - 2 * kCell);
+        player().object().setPosition(Vec3(start.x, start.y, game().cameraHoldZ));
+        play("wait 1");
+        const Vec3 held = player().camera->position();
+        for (float z = game().cameraHoldZ + kCell; z < liftZ - kCell / 2; z += kCell) {
+            player().object().setPosition(Vec3(start.x, start.y, z));
+            play("wait 1");
+            EXPECT_NEAR(glm::distance(player().camera->position(), held), 0, 0.05f) << z;
+            const Vec3 here = player().object().position();
+            for (const float side : {-1.0f, 1.0f}) {
+                const auto wall = physics::raycast({here + axis::up, Vec3(side, 0, 0)}, 30, LayerMask{kWallLayer});
+                ASSERT_TRUE(wall) << z;
+                const float x = Camera::main()->worldToViewport(wall->point - Vec3(0, 1, 0)).x;
+                EXPECT_GT(x, 0) << z << " " << side;
+                EXPECT_LT(x, 1) << z << " " << side;
+            }
+        }
+    }
 }
 
 TEST_F(EscapeTest, TheExitSignShowsBelowTheClockFromSevenCellsAway) {
@@ -591,16 +626,24 @@ TEST_F(EscapeTest, TheCameraLeansTowardsTheMiddleOfTheMapWhenThePlayerHugsAWall)
 // The first map with traps started with no word of them, and a newcomer met the first one by dying on it.
 TEST_F(EscapeTest, TheFirstMapWithTrapsSaysSoAsPlayStartsAndTheOthersDoNot) {
     constexpr const char* kTraps = "WATCH THE TRAPS: TOUCH ONE AND YOU LOSE!";
+    constexpr const char* kSpikes = "SPIKES GLOW RED BEFORE THEY RISE!";
     for (const auto& [level, isSaid] : {std::pair{1, false}, {2, false}, {3, true}, {4, false}}) {
         SCOPED_TRACE(level);
         open(level);
         EXPECT_THAT(texts(), Not(Contains(kTraps))) << "not before the start";
         start();
         EXPECT_EQ(testing::Value(texts(), Contains(kTraps)), isSaid);
+        EXPECT_EQ(testing::Value(texts(), Contains(kSpikes)), isSaid);
         if (!isSaid) continue;
-        EXPECT_GT(game().currentMap->findBelow("Traps")->childCount(), 0);
+        EXPECT_GT(game().currentMap->findBelow("SpikePit")->childCount(), 0);
+        // Over the floor ahead of the player, clear of the stick that comes up under a finger below it.
+        const Vec3 head = Camera::main()->worldToScreen(player().object().position() + Vec3(0, 2, 0));
+        for (const Ref<ui::Label>& line : game().ui->trapsText->object().getAllInChildren<ui::Label>()) {
+            EXPECT_GT(line->box().screenRect().min.y, head.y) << line->text;
+        }
         play("wait 4");
         EXPECT_THAT(texts(), Not(Contains(kTraps))) << "it goes after a few seconds";
+        EXPECT_THAT(texts(), Not(Contains(kSpikes)));
     }
 }
 
@@ -744,16 +787,21 @@ TEST_F(EscapeTest, TheHintsHandPointsAtTheFloorByThePlayer) {
     }
 }
 
-// A guard that could see the start caught a newcomer who was still reading the hint.
-TEST_F(EscapeTest, NoGuardCatchesThePlayerBeforeTheStart) {
+// A guard that could see the start caught a newcomer who was still reading the hint, and one whose round came within
+// the bite's reach of the start lay bitten before the newcomer had touched anything.
+TEST_F(EscapeTest, NoGuardCatchesThePlayerOrIsBittenBeforeTheStart) {
     open();
     const int count = static_cast<int>(game().maps.size());
     for (int level = 1; level <= count; ++level) {
         SCOPED_TRACE(level);
         open(level);
-        play("wait 8");
+        // Long enough for every patrol to walk its whole round.
+        play("wait 16");
         EXPECT_FALSE(player().isDead);
-        for (const Ref<Guard>& guard : game().guards) EXPECT_FALSE(guard->isDetected);
+        for (const Ref<Guard>& guard : game().guards) {
+            EXPECT_FALSE(guard->isDetected);
+            EXPECT_FALSE(guard->isDead);
+        }
     }
 }
 

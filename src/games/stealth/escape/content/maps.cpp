@@ -1,5 +1,6 @@
 #include "engine/physics/collider.h"
 #include "games/stealth/escape/content/parts.h"
+#include "kit/mesh/model.h"
 #include "kit/places/places.h"
 
 namespace funfair::escape {
@@ -19,7 +20,8 @@ struct Layout {
     /// With +z at the top. # wall, = low wall (behind the start, so the camera sees over it), k cover, P the player, E
     /// the elevator; guards: v ^ < > stand facing that way, A to D patrol through the a to d in reading order; traps: m
     /// M slider (starting left or right), r spinner, s spikes, w pendulum, x X boxer (on the right or left wall), j J
-    /// bear traps, S saw going round the z, o ball rolling down towards the start.
+    /// bear traps, S saw going round the z, o ball rolling down towards the start. No guard stands or walks within the
+    /// bite's reach of P (three cells), or the player bites it before touching anything.
     std::string_view map;
 };
 
@@ -104,9 +106,9 @@ const Layout kLayouts[] = {
         #.......#
         #.z...z.#
         #.......#
-        #...A..x#
+        #a..A..x#
         #X......#
-        #.a.....#
+        #.......#
         #.......#
         #...P...#
         =========)"},
@@ -251,9 +253,21 @@ void buildMap(Object& root, int number) {
                        layout.cover.kind,
                        {.scale = coverScale, .colour = layout.cover.colour, .solid = true, .layer = kWallLayer})}}});
 
+    // Each piece of cover stands on a dark plinth as wide as its cell, so that it reads as a block that stops the
+    // player, where a cake or a pumpkin on the bare floor looked like something to walk past or through.
+    const Colour plinth = layout.cover.colour.mixed(palette::ink, 0.55f);
+    for (const Vec3& at : grid.all('k')) {
+        kit::place(still, "Plinth",
+                   kit::model(fmt::format("escape cover plinth {}", number),
+                              [plinth](kit::Model& m) {
+                                  m.block({kCell - 0.1f, 0.16f, kCell - 0.1f}, plinth, 0.05f);
+                              }),
+                   {.at = at});
+    }
+
     root.addChild("PlayerPos", {.at = grid.all('P').front()});
     const Vec3 lift = grid.all('E').front();
-    addElevator(root, lift + Vec3(0, 0, 0.4f));
+    map.lift = addElevator(root, lift + Vec3(0, 0, 0.4f)).object();
     for (const float side : {-1.0f, 1.0f}) {
         map.billboardSpots.emplace_back(root.addChild("Billboard", {.at = lift + Vec3(side * 5.5f, 0, 2.6f)}));
     }

@@ -61,10 +61,14 @@ void addScreens(MapController& game, UIController& screens) {
     screens.seenText = kit::text(hud, "SEEN! STEP OUT OF ITS CONE", ui::bottom({0, 470}, {1040, 100}), 64);
     screens.seenText->colour = palette::coral.lighter(0.3f);
     screens.seenText->object().setActive(false);
-    // Where the first drag's hint stood, in the same words' style.
+    // In the words' style of the first drag's hint, over the floor ahead of the player, clear of the stick that comes
+    // up under the finger, where on the hint's line it ran into the stick's ring; and under it, once, what a spike
+    // pad's red glow means.
     screens.trapsText =
-        kit::text(hud, "WATCH THE TRAPS: TOUCH ONE AND YOU LOSE!", ui::bottom({0, 300}, {1000, 100}), 50);
+        kit::text(hud, "WATCH THE TRAPS: TOUCH ONE AND YOU LOSE!", ui::bottom({0, 900}, {1000, 100}), 50);
     screens.trapsText->colour = palette::sun.lighter(0.3f);
+    kit::text(*screens.trapsText, "SPIKES GLOW RED BEFORE THEY RISE!", ui::centre({0, -70}, {1000, 100}), 50).colour =
+        palette::coral.lighter(0.45f);
     kit::popIn(*screens.trapsText);
     addDeathPanel(hud, *game.player);
 }

@@ -87,7 +87,10 @@ void addSpinner(Object& parent, Vec3 at, float degreesPerSecond) {
 void addSpikes(Object& parent, Vec3 at, float delay) {
     Object& pit = parent.addChild("SpikePit", {.at = at});
     kit::place(pit, "Plate", kit::model("escape spike plate", [](kit::Model& m) {
-                   m.block({kCell - 0.1f, 0.04f, kCell - 0.1f}, palette::ink.lighter(0.25f), 0).striped(kDanger, 4);
+                   // Pale red with white bands, as the floor marks of the other traps, so that it reads on a dark
+                   // floor too, and the saturated glow of the warning still stands out from it.
+                   m.block({kCell - 0.1f, 0.04f, kCell - 0.1f}, kDanger.mixed(palette::white, 0.45f), 0)
+                       .striped(palette::white, 4);
                }));
     // Glows on the plate while the spikes come up, before their points show.
     Object& warning = kit::place(
@@ -111,8 +114,14 @@ void addPendulum(Object& parent, Vec3 at, float seconds, float delay) {
     constexpr float kArm = 3.4f;
     Object& frame = parent.addChild("Pendulum", {.at = at});
     kit::place(frame, "Frame", kit::model("escape pendulum frame", [](kit::Model& m) {
-                   m.block({0.3f, kPivot + 0.2f, 0.3f}, palette::ink.lighter(0.3f)).at(-kCell * 1.5f, 0, 0).mirrored();
-                   m.block({kCell * 3 + 0.3f, 0.3f, 0.3f}, palette::ink.lighter(0.3f)).at(0, kPivot, 0);
+                   // Banded in the mounts' yellow, where plain grey sank into a dusky floor.
+                   m.block({0.3f, kPivot + 0.2f, 0.3f}, palette::ink.lighter(0.3f))
+                       .striped(palette::sun, 5)
+                       .at(-kCell * 1.5f, 0, 0)
+                       .mirrored();
+                   m.block({kCell * 3 + 0.3f, 0.3f, 0.3f}, palette::ink.lighter(0.3f))
+                       .striped(palette::sun, 6)
+                       .at(0, kPivot, 0);
                }));
     Object& pivot = frame.addChild("Pivot", {.at = {0, kPivot, 0}});
     kit::place(pivot, "Axe", kit::model("escape axe", [](kit::Model& m) {
