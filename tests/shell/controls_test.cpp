@@ -96,6 +96,19 @@ TEST_F(Controls, AStickThatFirstAppearsUnderAFingerAlreadyDownShowsItsRingThere)
     EXPECT_THAT(stick.knob->anchoredPosition(), IsAt(75, 0));
 }
 
+TEST_F(Controls, AStickThatAppearsUnderAFingerAlreadyDraggedStartsFromWhereItCameDown) {
+    auto& stick = shell::joystick<FloatingJoystick>(canvas);
+    stick.object().setActive(false);
+    runFrames();
+    press({300, 900});
+    move({300 + 0.5f * kRadius, 900});
+    stick.object().setActive(true);
+    runFrames();
+    move({300 + 0.6f * kRadius, 900});
+    EXPECT_THAT(stick.background->toScreen(), IsAt(300, 900));
+    EXPECT_THAT(stick.direction(), IsAt(0.6f, 0)) << "the drag made before it appeared steers";
+}
+
 TEST_F(Controls, AFingerThatSlidOntoAStickLetsGoWhenItLifts) {
     auto& stick = add<FixedJoystick>({.area = ui::region({0, 0}, {1, 0.3f})});
     press({540, 1200});

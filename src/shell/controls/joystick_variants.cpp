@@ -2,9 +2,9 @@
 
 namespace funfair {
 
-void MovableJoystick::showRingAt(const ui::Pointer& pointer) {
+void MovableJoystick::showRingAt(Vec2 screenPosition) {
     setUpOnce();
-    background->setAnchoredPosition(screenPointToAnchoredPosition(pointer.position));
+    background->setAnchoredPosition(screenPointToAnchoredPosition(screenPosition));
     showRing(true);
 }
 
@@ -21,12 +21,17 @@ void FloatingJoystick::setUp() {
 void FloatingJoystick::onPointerEnter(const ui::Pointer& pointer) {
     setUpOnce();
     if (!takesStrayFingers) return Joystick::onPointerEnter(pointer);
-    if (!isCheckUpdate && !background->object().isActive()) showRingAt(pointer);
+    if (!isCheckUpdate && !background->object().isActive()) {
+        // A finger that came down where the stick now stands, before it appeared, gets the ring where it came down, so
+        // that what it has dragged since steers at once, rather than the ring jumping under it.
+        const bool cameDownHere = box().screenRect().contains(pointer.origin);
+        showRingAt(cameDownHere ? pointer.origin : pointer.position);
+    }
     Joystick::onPointerEnter(pointer);
 }
 
 void FloatingJoystick::onPointerDown(const ui::Pointer& pointer) {
-    showRingAt(pointer);
+    showRingAt(pointer.position);
     Joystick::onPointerDown(pointer);
 }
 
@@ -53,7 +58,7 @@ void VariableJoystick::setMode(JoystickType type) {
 }
 
 void VariableJoystick::onPointerDown(const ui::Pointer& pointer) {
-    if (joystickType != JoystickType::Fixed) showRingAt(pointer);
+    if (joystickType != JoystickType::Fixed) showRingAt(pointer.position);
     Joystick::onPointerDown(pointer);
 }
 

@@ -15,7 +15,7 @@ public:
     float moveThreshold = 1;
 
 protected:
-    void showRingAt(const ui::Pointer& pointer);
+    void showRingAt(Vec2 screenPosition);
     void showRing(bool isShown) { background->object().setActive(isShown); }
     void dragRing(float magnitude, Vec2 normalised, Vec2 radius);
 };
@@ -24,7 +24,8 @@ protected:
 class FloatingJoystick : public MovableJoystick {
 protected:
     void setUp() override;
-    /// A finger that is already down when the stick appears under it, or that slides onto it, gets the ring under it.
+    /// A finger that slides onto it gets the ring under it; one that is already down when the stick appears under it
+    /// gets the ring where it came down.
     void onPointerEnter(const ui::Pointer& pointer) override;
     void onPointerDown(const ui::Pointer& pointer) override;
     void onPointerUp(const ui::Pointer& pointer) override;

@@ -48,12 +48,17 @@ const Template& LevelManager::chooseLayout() const {
 
 void LevelManager::spawnRivals() {
     rivals.clear();
+    // Dealt from a shuffled list, so that no two runners on the field share a name.
+    std::vector<std::string> names = GameManager::instance->names;
+    Random::shuffle(names);
     for (const Object* point : root->childView()) {
         const PoolTemplate& kind = ResourceData::instance->characterData.randomRunner();
         Object& runner = PoolManager::instance->take(kind).object();
         runner.setParent(object());
         runner.setPosition(point->position());
-        rivals.push_back(runner.get<Rival>());
+        Ref<Rival> rival = runner.get<Rival>();
+        rival->nameText->text = names[rivals.size() % names.size()];
+        rivals.push_back(rival);
     }
 }
 

@@ -152,7 +152,10 @@ void Player::takeBooster(PlayerState skill) {
     } else if (skill == PlayerState::Shield) {
         shield->setActive(true);
     } else if (skill == PlayerState::Invisible) {
+        // The marker at the feet stays as it is, bright over the ghost, which would otherwise be lost in the crowd.
+        const Object& marker = *object().findBelow("Marker");
         for (const auto& renderer : object().getAllInChildren<MeshRenderer>()) {
+            if (renderer->object().isWithin(marker)) continue;
             Material ghost = invisibleMaterial;
             ghost.texture = renderer->shownMaterial().texture;
             renderer->material = makeMaterial(ghost);

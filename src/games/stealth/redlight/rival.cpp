@@ -25,7 +25,6 @@ void Rival::onEnable() {
 void Rival::onFirstFrame() {
     // The pool makes runners in its own creation step, where the managers are there only by the order of the tree.
     flag->sprite = Random::pick(GameManager::instance->flags);
-    nameText->text = Random::pick(GameManager::instance->names);
     variant_ = LevelManager::instance->nextVariant(std::ssize(characters));
     showVariant(*variant_);
 }
@@ -91,6 +90,8 @@ std::string Rival::nextIdleState() {
 
 void Rival::die() {
     fallDead();
+    // Its name goes down with it, from this frame on.
+    nameText->object().parent()->setActive(false);
     run(leaveTheField());
 }
 

@@ -16,8 +16,10 @@ constexpr float kTurnBackLead = 0.1f;
 constexpr float kRedDigitsBelow = 10;
 constexpr float kCountdownBelow = 3;
 
-/// How far an unlit plate is dimmed towards grey, and its word with it.
+/// How far an unlit plate is dimmed towards grey.
 constexpr float kUnlitGrey = 0.62f;
+/// How faint an unlit plate's word is drawn: a trace of what is coming, too faint to be taken for an order.
+constexpr float kUnlitWordAlpha = 0.22f;
 constexpr Colour kGrey{0.42f, 0.44f, 0.48f, 1};
 
 }  // namespace
@@ -110,7 +112,6 @@ Routine Timer::flipLabel(bool isRed) {
     lightLabel->text = isRed ? "RED LIGHT" : "GREEN LIGHT";
     isRedWorded_ = isRed;
     lightPlate();
-    for (const auto& decoration : lightLabel->object().children()) decoration->setActive(isRed);
     tween::scaleY(slab, 1, isRed ? 0.09f : 0.075f).ease(Ease::OutCirc).delay(0.03f);
 }
 
@@ -127,7 +128,10 @@ void Timer::lightPlate() {
     const Colour plate = isRedWorded_ ? redPlate : greenPlate;
     const bool isLitNow = isLit();
     lightSlab->get<ui::Image>()->colour = isLitNow ? plate : plate.mixed(kGrey, kUnlitGrey);
-    lightLabel->colour = isLitNow ? colours::white : colours::white.mixed(kGrey, kUnlitGrey / 2);
+    lightLabel->colour = isLitNow ? colours::white : colours::white.withAlpha(kUnlitWordAlpha);
+    // The stop hands stand at the word's ends while the light is red, whatever the word says, so that a faint GREEN
+    // LIGHT that has come early stands between them.
+    for (const auto& decoration : lightLabel->object().children()) decoration->setActive(isRedLight());
 }
 
 void Timer::showLight(bool shown) {

@@ -19,11 +19,12 @@ public:
     /// All that it shows. It is hidden until timing starts.
     Ref<Object> face;
     Ref<ui::Label> wholeSeconds, colon, fraction;
-    /// The light's label. Its children show only during red.
+    /// The light's label. It is drawn faint while it disagrees with the light. Its children, the stop hands, show only
+    /// during red.
     Ref<ui::Label> lightLabel;
     /// The plate under the label, which flips at each change of the label. It is lit in the light's colour only while
     /// the label agrees with the light that judges movement, the one that the lamps and the doll show; a label that
-    /// has turned before the light stands unlit, as a "get ready".
+    /// has turned before the light stands unlit and faint, as a "get ready", so that the only readable word is true.
     Ref<Object> lightSlab;
     Colour greenPlate, redPlate;
     /// What the bar passes through half way from green to red.

@@ -1,4 +1,7 @@
+#include <set>
+
 #include "ads/ingame/billboards/base_ad_canvas_object.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/scenes.h"
 #include "games/stealth/redlight/game_manager.h"
 #include "games/stealth/redlight/level_manager.h"
@@ -70,6 +73,7 @@ TEST_F(RedLight, TheBarUnderTheLightFillsAndReddensUpToTheRedLight) {
     EXPECT_LT(earlyFill, 0.5f);
     EXPECT_GT(bar.fillAmount, 0.85f) << "just before the red light";
     EXPECT_GT(bar.colour.r - bar.colour.g, earlyRedness + 0.3f);
+    EXPECT_THAT(texts(), Contains("DOLL TURNS")) << "what the full bar stands for";
 }
 
 TEST_F(RedLight, TheLightsWordStaysReadableWhileItsPlateFlips) {
@@ -98,13 +102,19 @@ TEST_F(RedLight, TheLightsPlateIsLitOnlyInTheColourOfTheLightThatJudgesMovement)
         play("wait 0.025");
         const Colour plate = timer.lightSlab->get<ui::Image>()->colour;
         const bool isRedWord = timer.lightLabel->text == "RED LIGHT";
+        const float wordAlpha = timer.lightLabel->colour.a;
         if (plate == timer.greenPlate || plate == timer.redPlate) {
             EXPECT_EQ(plate == timer.redPlate, level().isLooking) << "at step " << i;
             EXPECT_EQ(plate == timer.redPlate, isRedWord) << "at step " << i;
+            EXPECT_EQ(wordAlpha, 1) << "a true word reads plainly, at step " << i;
             ++lit[isRedWord];
         } else {
             EXPECT_NE(isRedWord, level().isLooking) << "unlit while the word agrees, at step " << i;
+            EXPECT_LT(wordAlpha, 0.3f) << "a word the light has not followed is too faint to obey, at step " << i;
             ++unlit[isRedWord];
+        }
+        for (const auto& hand : timer.lightLabel->object().children()) {
+            EXPECT_EQ(hand->isActive(), level().isLooking) << "the stop hands show the red light, at step " << i;
         }
     }
     EXPECT_THAT(lit, testing::Each(testing::Gt(20)));
@@ -156,6 +166,34 @@ TEST_F(RedLight, ShootsExactlyTheDoomedRunners) {
     EXPECT_EQ(runnersOnTheField(), 49 - doomed);
     EXPECT_THAT(texts(), AllOf(Contains(std::to_string(100 - 2 * doomed)), Contains("LEFT")))
         << "the count and its caption";
+}
+
+TEST_F(RedLight, EachRunnerOnTheFieldHasANameOfItsOwnThatGoesDownWithIt) {
+    open();
+    play("start");
+    std::set<std::string> names;
+    for (const auto& runner : level().rivals) names.insert(runner->nameText->text);
+    EXPECT_EQ(std::ssize(names), std::ssize(level().rivals));
+
+    // Along with the crowd, whose names show a little ahead of the player, up to the first red light.
+    runFor(3.2f);
+    int tagsSeen = 0, fallenSeen = 0;
+    // Through its volley.
+    for (int i = 0; i < 50; ++i) {
+        play("wait 0.05");
+        for (const auto& runner : level().rivals) {
+            if (!runner->object().isActive()) continue;
+            const bool isTagged = runner->nameText->object().parent()->isActive();
+            tagsSeen += isTagged;
+            if (!runner->isDown) continue;
+            // Where its name would show if it stood.
+            const float lead = runner->object().position().z - player().object().position().z;
+            fallenSeen += lead > 0 && lead < 11;
+            EXPECT_FALSE(isTagged) << runner->nameText->text << " fell, at step " << i;
+        }
+    }
+    EXPECT_GT(tagsSeen, 0);
+    EXPECT_GT(fallenSeen, 0);
 }
 
 TEST_F(RedLight, CorksLobHighOverTheFieldOntoTheRunnersTheyAreFiredAt) {
@@ -253,6 +291,7 @@ TEST_F(RedLight, SaysFinishedTheMomentTheLineIsCrossedAndTheClockNoLongerHurries
     EXPECT_THAT(texts(), Contains(kFinished)) << "at once, before the dance and the fireworks";
     EXPECT_THAT(texts(), AllOf(Not(Contains("GREEN LIGHT")), Not(Contains("RED LIGHT"))))
         << "the light, frozen at the finish, no longer concerns the runner";
+    EXPECT_THAT(texts(), Not(Contains("DOLL TURNS"))) << "nor does its bar";
 
     Screens::instance->timer->totalTime = 5;
     play("wait 0.1");
@@ -327,6 +366,12 @@ TEST_F(RedLight, AShieldLastsThroughOneRedLight) {
 TEST_F(RedLight, TheInvisibleAreNeverShot) {
     openHolding(BoosterId::Invisible);
     play("tap skill; start");
+    // A ghost, found in the crowd by its marker, which keeps its own look.
+    Object& marker = *player().object().findBelow("Marker");
+    for (const auto& renderer : player().object().getAllInChildren<MeshRenderer>()) {
+        const bool isMarker = renderer->object().isWithin(marker);
+        EXPECT_EQ(renderer->shownMaterial().colour.a < 1, !isMarker) << renderer->object().name;
+    }
     runFor(12);
     EXPECT_THAT(journalNames(), Contains("play_game_1_win"));
     EXPECT_EQ(setting("StartLevelHS"), 2);

@@ -27,22 +27,28 @@ constexpr kit::Head kHeads[] = {kit::Head::Bear, kit::Head::Cat, kit::Head::Dog}
 
 constexpr const char* kNames[] = {"Pip",  "Momo", "Bix",  "Lulu",  "Taro", "Nell", "Ozzy", "Fig",  "Juno", "Kiki",
                                   "Remy", "Suki", "Bo",   "Ziggy", "Ada",  "Milo", "Coco", "Ravi", "Ines", "Odd",
-                                  "Yuna", "Teo",  "Wren", "Dot",   "Noor", "Gus",  "Mimi", "Ike",  "Lars", "Zola"};
+                                  "Yuna", "Teo",  "Wren", "Dot",   "Noor", "Gus",  "Mimi", "Ike",  "Lars", "Zola",
+                                  "Kai",  "Luz",  "Amir", "Bea",   "Cleo", "Dax",  "Elif", "Finn", "Gia",  "Hugo",
+                                  "Ivy",  "Jax",  "Kofi", "Lina",  "Mako", "Nico", "Oona", "Pia",  "Rafa", "Sol"};
+// Enough for each runner on the field to have a name of its own.
+static_assert(std::size(kNames) >= kCrowdSize);
 constexpr const char* kCountries[] = {"br", "ca", "de", "es", "fr", "gb", "in", "it", "jp", "ke",
                                       "kr", "mx", "ng", "no", "pl", "se", "tr", "ua", "us", "vn"};
 
 /// Shows a runner's name during the race, and only while it is a little ahead of the player, where it is legible and
-/// covers nobody. Before the race the start screen has the field to itself, and the flags are painted when the race
-/// begins rather than in the level's first picture.
+/// covers nobody, and on its feet: a fallen runner lies below where the name would float. Before the race the start
+/// screen has the field to itself, and the flags are painted when the race begins rather than in the level's first
+/// picture.
 class NameTag : public Component {
 public:
     Ref<Object> tag;
+    Ref<Rival> runner;
 
 private:
     void onFrame() override {
         const GameManager& game = *GameManager::instance;
         const float lead = object().position().z - game.player->object().position().z;
-        tag->setActive(LevelLife::instance->isPlaying() && lead > 0 && lead < 11);
+        tag->setActive(LevelLife::instance->isPlaying() && lead > 0 && lead < 11 && !runner->isDown);
     }
 };
 
@@ -80,7 +86,9 @@ void buildRunner(Object& object, Colour fur) {
 
     auto& tag = ui::worldCanvas(object, "Tag", {.at = {0, 2.1f, 0}}, {});
     tag.facesCamera = true;
-    object.add<NameTag>().tag = tag.object();
+    auto& nameTag = object.add<NameTag>();
+    nameTag.tag = tag.object();
+    nameTag.runner = runner;
     tag.object().setActive(false);
     runner.flag = ui::picture(tag, Sprite(), ui::centre({-28, 0}, {30, 30}));
     runner.nameText = kit::text(tag, "", ui::centre({-10, 0}, {90, 0}).pivoted({0, 0.5f}), 26);

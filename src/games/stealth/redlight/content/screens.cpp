@@ -42,8 +42,13 @@ Timer& addTimer(ui::Parent hud) {
     }
     timer.bar = kit::bar(face, ui::centre({0, -272}, {440, 36}), timer.redPlate);
     timer.bar->fillAmount = 0;
-    // What the bar fills up to: the hand of the red light, at its end.
+    // What the bar fills up to: the hand of the red light, at its end, and what it stands for, under it, so that the
+    // bar reads as the time until the doll looks round.
     kit::icon(timer.bar->object().parent(), "✋", ui::right({62, 0}, {60, 60}));
+    // On a dark tab, as LEFT is under the count, readable over a white cloud.
+    auto& caption = ui::panel(timer.bar->object().parent(), ui::right({96, -50}, {200, 44}),
+                              palette::ink.withAlpha(0.6f), {.radius = ui::kRound});
+    kit::text(caption, "DOLL TURNS", ui::fill(), 30);
 
     kit::popIn(face);
     timer.face->setActive(false);
