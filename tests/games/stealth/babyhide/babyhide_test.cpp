@@ -64,6 +64,17 @@ protected:
     static void bringToBaby(Runner& runner) {
         runner.object().setPosition(baby().position() + baby().forward() * 0.8f);
     }
+    /// Waits for the runner to be caught, then for `frames` frames more: the largest its figure swelled meanwhile.
+    float largestSwellOnceCaught(Runner& runner, int frames) {
+        for (int frame = 0; frame < 30 && !runner.isDead; ++frame) play("wait 0.02");
+        EXPECT_TRUE(runner.isDead);
+        float largest = 0;
+        for (int frame = 0; frame < frames; ++frame) {
+            play("wait 0.02");
+            largest = std::max(largest, runner.animator->object().localScale().y);
+        }
+        return largest;
+    }
 };
 
 // The game is played on its side, with too little height for the rating prompt to stand as high as it does over an
@@ -390,14 +401,7 @@ TEST_F(BabyHide, ACaughtToySwellsAtOnceAsItIsStruck) {
     playButton();
     Runner& runner = *runners().front();
     bringToBaby(runner);
-    float largest = 0;
-    for (int frame = 0; frame < 30 && !runner.isDead; ++frame) play("wait 0.02");
-    ASSERT_TRUE(runner.isDead);
-    for (int frame = 0; frame < 8; ++frame) {
-        play("wait 0.02");
-        largest = std::max(largest, runner.animator->object().localScale().y);
-    }
-    EXPECT_GT(largest, 1.1f);
+    EXPECT_GT(largestSwellOnceCaught(runner, 8), 1.1f);
 }
 
 // A caught toy that still stood beside the live ones passed for one of them: at the catch its fur turns grey and a ring
@@ -504,14 +508,7 @@ TEST_F(BabyHide, AToyCaughtAtTheEyeIsGoneAtOnceWithoutSwelling) {
     const Object& eye = Camera::main()->object();
     runner.object().setPosition(maths::flat(eye.position()) + maths::flat(eye.forward()) * 0.4f +
                                 Vec3(0, baby().position().y, 0));
-    float largest = 0;
-    for (int frame = 0; frame < 30 && !runner.isDead; ++frame) play("wait 0.02");
-    ASSERT_TRUE(runner.isDead);
-    for (int frame = 0; frame < 12; ++frame) {
-        play("wait 0.02");
-        largest = std::max(largest, runner.animator->object().localScale().y);
-    }
-    EXPECT_LT(largest, 1.02f);
+    EXPECT_LT(largestSwellOnceCaught(runner, 12), 1.02f);
     EXPECT_LT(runner.object().localScale().x, 0.05f);
 }
 

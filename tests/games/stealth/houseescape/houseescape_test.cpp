@@ -103,6 +103,15 @@ protected:
         return true;
     }
 
+    /// What an arrow at the edge must keep off: the home button, the key's place in the corner (or the key there
+    /// once it is held) and then the button that drops it.
+    static std::vector<Rect> keptControls(const PlayScreen& screen, bool isKeyHeld) {
+        std::vector<Rect> kept{ShellUi::instance->homeButton->box().screenRect(),
+                               (isKeyHeld ? screen.key->object() : *screen.keyWanted).get<ui::Box>()->screenRect()};
+        if (isKeyHeld) kept.push_back(player().pickUpControl->box().screenRect());
+        return kept;
+    }
+
     /// The quiet arrow at the edge that points the way on.
     static kit::EdgeMarkers& wayArrows() {
         const PlayScreen& screen = *UIManager::instance->findScreen<PlayScreen>(ScreenName::InGame);
@@ -706,9 +715,7 @@ TEST_F(HouseEscape, TheStalkersArrowCoversNoButtonAndNotTheKeysPlace) {
     for (const bool isKeyHeld : {false, true}) {
         if (isKeyHeld) player().equip(*house().mainKey);
         play("wait 0.2");
-        std::vector<Rect> kept{ShellUi::instance->homeButton->box().screenRect(),
-                               (isKeyHeld ? screen.key->object() : *screen.keyWanted).get<ui::Box>()->screenRect()};
-        if (isKeyHeld) kept.push_back(player().pickUpControl->box().screenRect());
+        std::vector<Rect> kept = keptControls(screen, isKeyHeld);
         // Nor the stick, at rest or held.
         for (const Ref<ui::Box>& stick : {player().joystick->restMark, player().joystick->background}) {
             if (stick->object().isActiveInTree()) kept.push_back(stick->screenRect());
@@ -752,9 +759,7 @@ TEST_F(HouseEscape, TheWaysArrowCoversNoButtonAndNotTheKeysPlaceAtAnyTurn) {
     for (const bool isKeyHeld : {false, true}) {
         if (isKeyHeld) player().equip(*house().mainKey);
         play("wait 0.2");
-        std::vector<Rect> kept{ShellUi::instance->homeButton->box().screenRect(),
-                               (isKeyHeld ? screen.key->object() : *screen.keyWanted).get<ui::Box>()->screenRect()};
-        if (isKeyHeld) kept.push_back(player().pickUpControl->box().screenRect());
+        std::vector<Rect> kept = keptControls(screen, isKeyHeld);
         std::vector<Vec3> spots{house().startSpot->position()};
         for (const Ref<Object>& spot : house().keySpots) spots.push_back(spot->position());
         for (int turn = 0; turn < 360 * std::ssize(spots); turn += 10) {
