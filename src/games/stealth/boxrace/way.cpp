@@ -23,13 +23,17 @@ std::optional<Vec3> WayTrail::goal() const {
     return Vec3(box.x, 0, box.z);
 }
 
+std::vector<Vec3> WayTrail::walk(Vec3 from, Vec3 to) {
+    return navigation::findPath(maths::flat(from), maths::flat(to)).corners;
+}
+
 void WayTrail::onLateFrame() {
     const std::optional<Vec3> to = goal();
     if (!to) {
         hide();
         return;
     }
-    lay(navigation::findPath(GameManager::instance->player->object().position(), *to).corners);
+    lay(walk(GameManager::instance->player->object().position(), *to));
 }
 
 }  // namespace funfair::boxrace
