@@ -905,6 +905,20 @@ TEST_P(BoxRaceOnEveryMap, ThePlayerSteeredAlongTheWayOnWalksItToTheGreenAreaWith
     const int number = GetParam();
     open(number);
     ASSERT_EQ(std::ssize(level().levelData.levelInfo), 3) << "a map that no test walks";
+    const WayTrail& trail = *WayTrail::instance;
+    // Two walkers' widths from the nearest wall or piece of furniture, where the walk's own clearance is half one.
+    constexpr float kRoomy = 1.2f;
+    const auto roomRound = [](Vec3 at) {
+        const QueryFilter walls = QueryFilter(LayerMask{Layer(kGroundLayer), Layer()}).solidOnly();
+        float nearest = physics::kUnlimited;
+        for (float yaw = 0; yaw < 360; yaw += 10) {
+            if (const auto hit = physics::raycast({Vec3(at.x, 1, at.z), maths::yawDirection(yaw)}, 10, walls))
+                nearest = std::min(nearest, hit->distance);
+        }
+        return nearest;
+    };
+    int turnCount = 0;
+    int roomyTurns = 0;
     {
         leaveThePlayerAlone();
         Player& player = *game().player;
@@ -915,12 +929,18 @@ TEST_P(BoxRaceOnEveryMap, ThePlayerSteeredAlongTheWayOnWalksItToTheGreenAreaWith
             player.object().setPosition({start.x, player.walkHeight, start.z});
             play("wait 0.1");
             const std::string from = fmt::format("level {} from {}, {}", number, start.x, start.z);
+            // Its turns keep off the walls' ends and the jambs: in the middle of the free floor, where there is room.
+            const std::vector<Vec3> turns = trail.walk(player.object().position(), kGreenAreaPoint);
+            for (size_t turn = 1; turn + 1 < turns.size(); ++turn) {
+                ++turnCount;
+                if (roomRound(turns[turn]) >= kRoomy) ++roomyTurns;
+            }
             Vec3 lastAt = player.object().position();
             int stillFor = 0;
             int steps = 0;
             for (; maths::flatDistance(player.object().position(), kGreenAreaPoint) > 1.5f && steps < 3000; ++steps) {
                 const Vec3 here = player.object().position();
-                const std::vector<Vec3> way = WayTrail::walk(here, kGreenAreaPoint);
+                const std::vector<Vec3> way = WayTrail::instance->walk(here, kGreenAreaPoint);
                 ASSERT_GE(way.size(), 2u) << from;
                 Vec3 next = way.back();
                 for (const Vec3& corner : way) {
@@ -943,6 +963,7 @@ TEST_P(BoxRaceOnEveryMap, ThePlayerSteeredAlongTheWayOnWalksItToTheGreenAreaWith
             EXPECT_LT(steps, 3000) << from;
         }
     }
+    EXPECT_GE(roomyTurns * 3, turnCount) << roomyTurns << " of " << turnCount << " turns have room round them";
 }
 INSTANTIATE_TEST_SUITE_P(Maps, BoxRaceOnEveryMap, testing::Values(1, 2, 3));
 
