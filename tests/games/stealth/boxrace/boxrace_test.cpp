@@ -710,6 +710,23 @@ TEST_F(BoxRace, ANearBotsNameShowsWhileTheRaceIsOnButNotInTheCloseUpOfBeingCaugh
     EXPECT_FALSE(bot->nameTag->object().isActive());
 }
 
+// Newcomers were caught within seconds of the boss waking a few steps ahead of them: its red patch shows during the
+// countdown, while what it sees is still asleep.
+TEST_F(BoxRace, TheBossesRedPatchShowsFromTheOpeningWhileItsSightWaitsForTheCountdown) {
+    open(1, false);
+    play("wait 1");
+    const Boss& boss = *level().currentBoss;
+    ASSERT_FALSE(boss.sight->object().isActiveInTree()) << "it sees nothing before the countdown ends";
+    const auto patchShows = [&] {
+        return std::ranges::any_of(boss.object().getAllInChildren<MeshRenderer>(),
+                                   [](const Ref<MeshRenderer>& shown) { return shown->object().name == "Patch"; });
+    };
+    EXPECT_TRUE(patchShows());
+    play("wait 10");
+    EXPECT_TRUE(boss.sight->object().isActiveInTree());
+    EXPECT_TRUE(patchShows());
+}
+
 TEST_F(BoxRace, TheBossSaysItIsTheBossOverItsHeadWhicheverItsLooks) {
     open(1, false);
     Player& player = *game().player;
