@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "prelude/prelude.h"
 #include "shell/util/sole_instance.h"
@@ -17,6 +18,13 @@ public:
 
     /// Where the walk ends, on the floor; none while no way is to be shown, or before the start and after the end.
     std::optional<Vec3> goal() const;
+    /// The walk that the marks follow from a walker's feet at `from` to `to`. From the height of a walker's middle,
+    /// the nearest walkable floor would be the top of a wall beside it, and the walk would run along the wall.
+    /// Its turns are pulled away from the walls' ends and the doorways' jambs, towards the middle of the free floor.
+    std::vector<Vec3> walk(Vec3 from, Vec3 to) const;
+
+    /// The layers of the walls and furniture that bound the free floor; not the doors, which swing open.
+    LayerMask standInTheWay = LayerMask::all();
 
 private:
     void onCreate() override { instance.set(*this); }

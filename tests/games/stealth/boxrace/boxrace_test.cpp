@@ -710,6 +710,23 @@ TEST_F(BoxRace, ANearBotsNameShowsWhileTheRaceIsOnButNotInTheCloseUpOfBeingCaugh
     EXPECT_FALSE(bot->nameTag->object().isActive());
 }
 
+// Newcomers were caught within seconds of the boss waking a few steps ahead of them: its red patch shows during the
+// countdown, while what it sees is still asleep.
+TEST_F(BoxRace, TheBossesRedPatchShowsFromTheOpeningWhileItsSightWaitsForTheCountdown) {
+    open(1, false);
+    play("wait 1");
+    const Boss& boss = *level().currentBoss;
+    ASSERT_FALSE(boss.sight->object().isActiveInTree()) << "it sees nothing before the countdown ends";
+    const auto patchShows = [&] {
+        return std::ranges::any_of(boss.object().getAllInChildren<MeshRenderer>(),
+                                   [](const Ref<MeshRenderer>& shown) { return shown->object().name == "Patch"; });
+    };
+    EXPECT_TRUE(patchShows());
+    play("wait 10");
+    EXPECT_TRUE(boss.sight->object().isActiveInTree());
+    EXPECT_TRUE(patchShows());
+}
+
 TEST_F(BoxRace, TheBossSaysItIsTheBossOverItsHeadWhicheverItsLooks) {
     open(1, false);
     Player& player = *game().player;
@@ -824,7 +841,7 @@ TEST_F(BoxRace, TheMarkedBoxHasAStarOnTheMinimapWhereItLiesOrOnTheRimPointingToI
 /// walk that goes by them in turn is no shorter than the way there, which goes door by door: marks that cut through a
 /// wall would save metres. Gives how many show.
 int marksLeadingTo(Vec3 from, Vec3 goal) {
-    const navigation::Path way = navigation::findPath(from, goal);
+    const navigation::Path way = navigation::findPath(maths::flat(from), goal);
     EXPECT_GE(way.corners.size(), 3u) << "a walk with no turn tells nothing";
     float before = way.length();
     Vec3 last(from.x, 0, from.z);
@@ -894,6 +911,78 @@ TEST_F(BoxRace, TheWayOnLeadsWithABoxInHandToTheGreenAreaAndToTheMarkedBox) {
         EXPECT_GE(marksLeadingTo(player.object().position(), *goal), 4) << from.x << ", " << from.z;
     }
 }
+
+// A newcomer who kept to the marks stood for seconds against a wall's end: the player's body, steered along the way
+// on from rooms all over every map, walks it to the green area and never stands still on it.
+class BoxRaceOnEveryMap : public BoxRace, public testing::WithParamInterface<int> {};
+
+TEST_P(BoxRaceOnEveryMap, ThePlayerSteeredAlongTheWayOnWalksItToTheGreenAreaWithoutStalling) {
+    constexpr float kStep = Player::kWalkSpeed / 50;
+    constexpr int kStepsPerFrame = 5;
+    const int number = GetParam();
+    open(number);
+    ASSERT_EQ(std::ssize(level().levelData.levelInfo), 3) << "a map that no test walks";
+    const WayTrail& trail = *WayTrail::instance;
+    // Two walkers' widths from the nearest wall or piece of furniture, where the walk's own clearance is half one.
+    constexpr float kRoomy = 1.2f;
+    const auto roomRound = [](Vec3 at) {
+        const QueryFilter walls = QueryFilter(LayerMask{Layer(kGroundLayer), Layer()}).solidOnly();
+        float nearest = physics::kUnlimited;
+        for (float yaw = 0; yaw < 360; yaw += 10) {
+            if (const auto hit = physics::raycast({Vec3(at.x, 1, at.z), maths::yawDirection(yaw)}, 10, walls))
+                nearest = std::min(nearest, hit->distance);
+        }
+        return nearest;
+    };
+    int turnCount = 0;
+    int roomyTurns = 0;
+    {
+        leaveThePlayerAlone();
+        Player& player = *game().player;
+        const std::vector<Ref<Object>> places = level().currentMap->waypoints;
+        ASSERT_GE(places.size(), 4u);
+        for (size_t place = 0; place < places.size(); place += places.size() / 4) {
+            const Vec3 start = places[place]->position();
+            player.object().setPosition({start.x, player.walkHeight, start.z});
+            play("wait 0.1");
+            const std::string from = fmt::format("level {} from {}, {}", number, start.x, start.z);
+            // Its turns keep off the walls' ends and the jambs: in the middle of the free floor, where there is room.
+            const std::vector<Vec3> turns = trail.walk(player.object().position(), kGreenAreaPoint);
+            for (size_t turn = 1; turn + 1 < turns.size(); ++turn) {
+                ++turnCount;
+                if (roomRound(turns[turn]) >= kRoomy) ++roomyTurns;
+            }
+            Vec3 lastAt = player.object().position();
+            int stillFor = 0;
+            int steps = 0;
+            for (; maths::flatDistance(player.object().position(), kGreenAreaPoint) > 1.5f && steps < 3000; ++steps) {
+                const Vec3 here = player.object().position();
+                const std::vector<Vec3> way = WayTrail::instance->walk(here, kGreenAreaPoint);
+                ASSERT_GE(way.size(), 2u) << from;
+                Vec3 next = way.back();
+                for (const Vec3& corner : way) {
+                    if (maths::flatDistance(corner, here) > kStep) {
+                        next = corner;
+                        break;
+                    }
+                }
+                player.characterController->move(glm::normalize(maths::flat(next - here)) * kStep);
+                // The doors open to who walks into their volumes, frame by frame.
+                if (steps % kStepsPerFrame == 0) play("wait 0.02");
+                // Half a second of walking, a metre at least.
+                if (maths::flatDistance(player.object().position(), lastAt) > 1) {
+                    lastAt = player.object().position();
+                    stillFor = 0;
+                } else {
+                    ASSERT_LT(++stillFor, 25) << "stalled at " << here.x << ", " << here.z << ", " << from;
+                }
+            }
+            EXPECT_LT(steps, 3000) << from;
+        }
+    }
+    EXPECT_GE(roomyTurns * 3, turnCount) << roomyTurns << " of " << turnCount << " turns have room round them";
+}
+INSTANTIATE_TEST_SUITE_P(Maps, BoxRaceOnEveryMap, testing::Values(1, 2, 3));
 
 TEST_F(BoxRace, AMarkedBoxThatABotCarriesOffIsNoLongerMarkedUntilItLiesOnTheMapAgain) {
     open(2);

@@ -56,6 +56,7 @@ CameraRig& addCamera(Object& root, GameManager& game) {
 /// from the camera's height. Green reads on the wooden floors and on the mats' blue alike.
 void addWay(Object& root) {
     auto& trail = root.addChild("Way").add<WayTrail>();
+    trail.standInTheWay = ~LayerMask{Layer(kDoorLayer), Layer(kMiniMapLayer)};
     trail.firstAt = 1.6f;
     trail.spacing = 1.6f;
     trail.drift = 1;

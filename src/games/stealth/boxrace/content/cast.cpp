@@ -201,8 +201,10 @@ void buildBoss(Object& root, float viewRadius) {
 
     // What it sees: a round patch ahead of it, red on the floor whatever the floor's colour, with a solid red edge so
     // that how near one may come is plain, and a white line inside the edge: red and white, as all that hurts is, and
-    // plain on a pink or red floor too.
-    Object& view = root.addChild("View", {.at = {0, 0, viewRadius * 0.6f}});
+    // plain on a pink or red floor too. The patch stands beside the volume, not in it: it shows from the opening,
+    // while the volume sleeps until the countdown ends, so that where the boss will see is plain before it wakes.
+    const Vec3 ahead(0, 0, viewRadius * 0.6f);
+    Object& view = root.addChild("View", {.at = ahead});
     boss.sight = view.add<SphereCollider>({.radius = viewRadius, .trigger = true});
     view.add<BossSight>().boss = boss;
     const MeshPtr patch = kit::model(fmt::format("boxrace boss view {}", viewRadius), [viewRadius](kit::Model& m) {
@@ -211,7 +213,7 @@ void buildBoss(Object& root, float viewRadius) {
         m.torus(viewRadius, 0.12f, palette::coral);
         m.torus(viewRadius - 0.35f, 0.07f, palette::white);
     });
-    kit::place(view, "Patch", patch, {.at = {0, 0.05f, 0}});
+    kit::place(root.addChild("Reach", {.at = ahead}), "Patch", patch, {.at = {0, 0.05f, 0}});
     // Over its head, whichever look it has on this run: near, a newcomer reads which of the figures is the boss.
     root.add<NameTag>().tag = kit::worldText(root, "👑 BOSS", {.at = {0, kBossTagHeight, 0}, .size = 0.9f}).object();
     addMapMark(root, palette::coral, 3.6f);
