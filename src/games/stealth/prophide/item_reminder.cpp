@@ -1,6 +1,7 @@
 #include "games/stealth/prophide/item_reminder.h"
 
 #include "engine/core/screen.h"
+#include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/tween/motion.h"
 #include "engine/ui/box.h"
@@ -25,13 +26,16 @@ void ItemReminder::onEnable() {
     if (!player || !player->itemModel || !data) return;
     const std::vector<Item>& items = data->levelItems();
     if (player->itemId >= 0 && player->itemId < std::ssize(items)) picture->sprite = items[player->itemId].icon;
-    isInPlace = standsInPlace();
+    hasWalked_ = false;
+    place = placeNow();
     showPlace();
 }
 
 void ItemReminder::onFrame() {
-    if (!player || !player->itemModel || standsInPlace() == isInPlace) return;
-    isInPlace = !isInPlace;
+    if (!player || !player->itemModel) return;
+    const Place now = placeNow();
+    if (now == place) return;
+    place = now;
     showPlace();
     tween::punchScale(object(), Vec3(0.12f), 0.3f);
 }
@@ -70,10 +74,20 @@ bool ItemReminder::standsInPlace() const {
     return false;
 }
 
+ItemReminder::Place ItemReminder::placeNow() {
+    if (standsInPlace()) return Place::InPlace;
+    if (Input::isHeld()) hasWalked_ = true;
+    return hasWalked_ && !Input::isHeld() ? Place::NotHere : Place::Elsewhere;
+}
+
 void ItemReminder::showPlace() {
     const std::string zone = zoneName(player->itemModel->zoneState);
-    line->text = isInPlace ? fmt::format("GOOD SPOT: {}!", zone) : fmt::format("HIDE IN THE {}", zone);
-    const Look& look = isInPlace ? inPlace : elsewhere;
+    switch (place) {
+        case Place::InPlace: line->text = fmt::format("GOOD SPOT: {}!", zone); break;
+        case Place::NotHere: line->text = fmt::format("NOT HERE! GO TO THE {}", zone); break;
+        case Place::Elsewhere: line->text = fmt::format("HIDE IN THE {}", zone); break;
+    }
+    const Look& look = place == Place::InPlace ? inPlace : place == Place::NotHere ? notHere : elsewhere;
     line->colour = look.text;
     if (backing) backing->colour = look.backing;
 }

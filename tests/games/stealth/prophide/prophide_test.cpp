@@ -720,8 +720,9 @@ TEST_P(Rooms, LandEveryClimbOutOfThePoolOnOpenFloor) {
     EXPECT_EQ(climbs, 4);
 }
 
-// A newcomer hid in the wrong place and in the right one alike with the same banner, and learnt which only at the end.
-TEST_F(PropHide, TheReminderTurnsGreenWhereTheToyBelongs) {
+// A newcomer hid in the wrong place and in the right one alike with the same banner, and learnt which only at the end;
+// and on open floor the banner only repeated where to go, so that I'M HIDDEN! seemed right anywhere.
+TEST_F(PropHide, TheReminderTellsARightPlaceFromAWrongOne) {
     open(kNormal);
     startHiding();
     const Ref<ItemReminder> reminder = inGame().joystick->object().getInChildren<ItemReminder>();
@@ -733,20 +734,31 @@ TEST_F(PropHide, TheReminderTurnsGreenWhereTheToyBelongs) {
         (zone->zoneState == kind ? right : wrong) = zone;
     }
     ASSERT_TRUE(right && wrong);
+    const std::string hide = fmt::format("HIDE IN THE {}", name), good = fmt::format("GOOD SPOT: {}!", name),
+                      notHere = fmt::format("NOT HERE! GO TO THE {}", name);
+    // Before the first walk it only says where to go.
+    EXPECT_EQ(reminder->line->text, hide);
+    play("press 0 540 500; wait 0.1");
     const struct {
         Ref<ZoneCollider> zone;
+        bool held;
         std::string says;
-        bool green;
-    } stops[] = {{right, fmt::format("GOOD SPOT: {}!", name), true},
-                 {wrong, fmt::format("HIDE IN THE {}", name), false},
-                 {right, fmt::format("GOOD SPOT: {}!", name), true}};
-    const Colour plain = reminder->backing->colour;
-    EXPECT_EQ(reminder->line->text, fmt::format("HIDE IN THE {}", name));
+        Colour backing;
+    } stops[] = {{wrong, true, hide, reminder->elsewhere.backing},
+                 {wrong, false, notHere, reminder->notHere.backing},
+                 {right, false, good, reminder->inPlace.backing},
+                 {wrong, false, notHere, reminder->notHere.backing},
+                 {right, true, good, reminder->inPlace.backing}};
+    EXPECT_NE(reminder->notHere.backing, reminder->elsewhere.backing);
+    EXPECT_NE(reminder->notHere.backing, reminder->inPlace.backing);
+    bool isHeld = true;
     for (const auto& stop : stops) {
+        if (stop.held != isHeld) play(stop.held ? "press 0 540 500" : "release 0");
+        isHeld = stop.held;
         player().object().setPosition(stop.zone->landingPoint->position());
         play("wait 0.2");
         EXPECT_EQ(reminder->line->text, stop.says);
-        EXPECT_EQ(reminder->backing->colour != plain, stop.green) << stop.says;
+        EXPECT_EQ(reminder->backing->colour, stop.backing) << stop.says;
     }
 }
 

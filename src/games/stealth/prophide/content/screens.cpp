@@ -145,6 +145,8 @@ void addReminder(ui::Parent stick, PlayerController& player, DataManager& data) 
     reminder.backing = pill;
     reminder.elsewhere = {palette::sun, pill.colour};
     reminder.inPlace = {palette::white, palette::leaf};
+    // Amber, apart from the plain ink and the green of a right place; deep enough for white to read on it.
+    reminder.notHere = {palette::white, Colour::hex(0xd9681c)};
     // Above I'M HIDDEN! and its line.
     reminder.lowest = 360;
     if (const auto you = player.lessonUi->getInChildren<TagOnScreen>()) reminder.overToy = you->object();
