@@ -19,6 +19,8 @@ constexpr float kInViewMargin = 40;
 /// How far a loud arrow keeps from the controls, and the step it slides by along the edge.
 constexpr float kClearance = 24;
 constexpr float kSlideStep = 12;
+/// A bearing arrow leans out over its edge at least this much (the cosine of its angle to the edge's outward way).
+constexpr float kLeastOutward = 0.5f;
 constexpr float kLoudSize = 200;
 constexpr float kLoudSwell = 0.12f;
 const Vec3 kLoudGlyph(0.7f, 1.2f, 1);
@@ -137,7 +139,24 @@ std::optional<std::pair<Vec2, Vec2>> EdgeMarkers::clearMarkFor(Vec3 place, const
     const Vec3 seen = camera->worldToScreen(place);
     Vec2 way = seen.z > 0 && !isByBearing ? Vec2(seen) - moved.centre() : mark->second;
     if (glm::length(way) < 1e-3f) way = mark->second;
-    return std::pair{moved.centre(), glm::normalize(way)};
+    way = glm::normalize(way);
+    if (isByBearing && !isTurnSign) {
+        // Slid round a corner onto another edge, a bearing could point back into the screen, as if the foe were on
+        // the player's side of it: the arrow always points out over the edge it stands on, and along that edge
+        // towards the foe.
+        const Vec2 at = moved.centre() - low;
+        Vec2 out(0);
+        if (at.x <= 0.5f) out.x = -1;
+        if (at.x >= span.x - 0.5f) out.x = 1;
+        if (at.y <= 0.5f) out.y = -1;
+        if (at.y >= span.y - 0.5f) out.y = 1;
+        if (glm::length(out) > 0) {
+            out = glm::normalize(out);
+            const float outward = glm::dot(way, out);
+            if (outward < kLeastOutward) way = glm::normalize(way + out * (kLeastOutward - outward));
+        }
+    }
+    return std::pair{moved.centre(), way};
 }
 
 bool EdgeMarkers::isBehind(Vec3 place) const {
@@ -189,8 +208,9 @@ ui::Box& EdgeMarkers::arrow(std::size_t index) {
             pulse(made, kLoudSwell);
         }
         // The emoji points up; the box turns it. Loud, it is narrowed, so that its tip reads at a glance.
-        ui::Image& shown = icon(made, glyph, ui::fill(isLoud ? size * 0.2f : 0));
-        if (isLoud) shown.object().setLocalScale(kLoudGlyph * headScale);
+        ui::Image& shown = picture ? ui::picture(made, *picture, ui::fill(isLoud ? size * 0.2f : 0))
+                                   : icon(made, glyph, ui::fill(isLoud ? size * 0.2f : 0));
+        if (isLoud) shown.object().setLocalScale((picture ? Vec3(1) : kLoudGlyph) * headScale);
         glyphs_.emplace_back(shown);
         if (isTurnSign && !behindText.empty()) {
             // Under the round, upright, however the arrow points.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "engine/render/camera.h"
@@ -48,6 +49,8 @@ public:
     float headScale = 1;
     /// The emoji of the arrow, pointing up: red for a foe; another for what is not a threat, such as the way on.
     std::string glyph = "🔺";
+    /// When given, drawn instead of the glyph, pointing up: a shape whose head reads at a glance at any turn.
+    std::optional<Sprite> picture;
     /// With `isByBearing`, each arrow is a plain sign to turn: it stands on the left or the right edge, halfway up,
     /// pointing straight that way, and for a place further round than `behindDegrees` from the view's heading it says
     /// `behindText` under the arrow. An arrow that points down and to one side read as "below", not as "behind you".

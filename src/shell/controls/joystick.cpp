@@ -47,6 +47,7 @@ void Joystick::onPointerDown(const ui::Pointer& pointer) {
 void Joystick::onPointerEnter(const ui::Pointer& pointer) {
     // A finger that strays over the stick must not take it from the one that is working it.
     if (isCheckUpdate || isStopped_ || (pressedBy_ && pressedBy_ != pointer.id)) return;
+    if (!takesStrayFingers && !pressedBy_) return;
     if (!pressedBy_) slidOn_ = pointer.id;
     deflectTowards(pointer.position);
 }

@@ -19,6 +19,9 @@ public:
     float handleRange = 1;
     float deadZone = 0;
     AxisOptions axisOptions = AxisOptions::Both;
+    /// Whether a finger that came down elsewhere works it once it slides onto it. Off where a drag pad beside the stick
+    /// turns the view: a drag that strays over the stick then turns the view alone, and the ring stays at rest.
+    bool takesStrayFingers = true;
     /// Whether an axis reports only -1, 0 or 1.
     bool snapX = false;
     bool snapY = false;

@@ -20,6 +20,7 @@ void FloatingJoystick::setUp() {
 
 void FloatingJoystick::onPointerEnter(const ui::Pointer& pointer) {
     setUpOnce();
+    if (!takesStrayFingers) return Joystick::onPointerEnter(pointer);
     if (!isCheckUpdate && !background->object().isActive()) showRingAt(pointer);
     Joystick::onPointerEnter(pointer);
 }

@@ -41,12 +41,20 @@ void Hud::initialize(GameManager& game, LevelManager& level) {
     findBoxButton->onClick.add(this, &Hud::findBox);
 }
 
+std::string goalLine(int boxes) {
+    return fmt::format(
+        "YOUR TEAM: ALL <color=#ff9f3d>{}</color> BOXES TO THE GREEN AREA IN TIME. FRIENDS' BOXES COUNT "
+        "TOO.\nKEEP OUT OF THE BOSS'S RED PATCH: HIDE IN A WARDROBE, OR UNDER A BOX WITH HIDE.",
+        boxes);
+}
+
 void Hud::startGame(int countAmong) {
     const int boxes = static_cast<int>(levelManager->currentMap->boxes.size());
     teamCounter->text = fmt::format("{}/{}", countAmong + 1, countAmong + 1);
     boxCounter->text = fmt::format("0/{}", boxes);
     botsAtStart = countAmong;
     boxesAtStart = boxes;
+    if (goalText) goalText->text = goalLine(boxes);
 
     countdownLeft = kCountdownSeconds;
     countdownColour = "yellow";

@@ -35,6 +35,9 @@ public:
     void initialize(std::string text, float r, float g, float b, float a);
 };
 
+/// What the team is to do, for the pre-start panel: bring this many boxes to the green area.
+std::string goalLine(int boxes);
+
 /// The HUD: the countdown and the clock, the counts of players and boxes, the boxes carried, the news, and the timers
 /// that open the in-play offer and the time-out panel.
 class Hud : public Component {
@@ -62,6 +65,8 @@ public:
     Ref<ui::Label> minuteText, secondText, colonText;
     Ref<Object> warning;
     Ref<ui::Label> countdownText;
+    /// The pre-start panel's first line, which says how many boxes the team is to bring.
+    Ref<ui::Label> goalText;
     /// The countdown's line and what lies behind it.
     Ref<Object> countdownGroup;
     /// Marks the nearest box, for an advertisement.

@@ -12,6 +12,7 @@
 #include "games/stealth/boxrace/items.h"
 #include "games/stealth/boxrace/level_manager.h"
 #include "games/stealth/boxrace/player.h"
+#include "games/stealth/boxrace/way.h"
 #include "journey_support/journey.h"
 #include "kit/widgets/buttons.h"
 #include "kit/widgets/edge_markers.h"
@@ -138,7 +139,10 @@ TEST_P(BoxRaceOnScreen, TheBossArrowIsLargePointsFromThePlayerAndNeverCoversABut
                 const Vec2 bearing =
                     maths::normalised(Vec2(glm::dot(towards, maths::normalised(maths::flat(eye.right()))),
                                            glm::dot(towards, maths::normalised(maths::flat(eye.forward())))));
-                EXPECT_GT(glm::dot(mark->second, bearing), 0.99f)
+                // Slid along the edge round a control, it still points to the place's side, though out over the
+                // edge where it now stands.
+                const bool slid = glm::distance(mark->first, plain->first) > 1;
+                EXPECT_GT(glm::dot(mark->second, bearing), slid ? 0.0f : 0.99f)
                     << shape << " at " << step * 5 << " degrees, " << reach;
                 const Rect arrow{mark->first - half, mark->first + half};
                 EXPECT_FALSE(coversAny(arrow, clearOf)) << shape << " at " << step * 5 << " degrees, " << reach;
@@ -199,6 +203,58 @@ TEST_P(BoxRaceOnScreen, TheGreenAreasSignNeverCoversAButtonOrTheHudWhereverThePl
     }
 }
 
+// The opening shows the green area and the boss ahead: the countdown stands low, clear of the stick, HIDE and the
+// hint; and the panel before it says how many boxes the team is to bring.
+TEST_P(BoxRaceOnScreen, TheOpeningSaysHowManyBoxesAndItsCountdownStandsLowClearOfTheControls) {
+    open(2, false, GetParam());
+    const int boxes = static_cast<int>(level().currentMap->boxes.size());
+    const std::string& goal = hud().goalText->text;
+    EXPECT_NE(goal.find(fmt::format(">{}<", boxes)), std::string::npos) << goal;
+    EXPECT_EQ(goal.find('?'), std::string::npos) << goal;
+    EXPECT_EQ(goal, goalLine(boxes));
+    play("wait 1");
+    const Rect countdown = hud().countdownGroup->get<ui::Box>()->screenRect();
+    ASSERT_FALSE(countdown.isEmpty());
+    EXPECT_LT(countdown.max.y, Screen::size().y * 0.25f) << "over the way ahead";
+    const Joystick& stick = *game().inputHandle->joystick;
+    // The stick's ring or its resting mark, whichever shows before a touch.
+    std::vector<Ref<ui::Box>> controls{stick.background, stick.restMark, game().inputHandle->hideButton->box()};
+    ASSERT_TRUE(game().startBoosters->hint->isActiveInTree());
+    for (const Ref<ui::Label>& line : game().startBoosters->hint->getAllInChildren<ui::Label>()) {
+        if (line->object().isActiveInTree() && !line->text.empty()) controls.push_back(line->box());
+    }
+    ASSERT_GE(controls.size(), 4u) << "the hint's words";
+    const std::vector<Rect> shown = kit::shownRects(controls);
+    ASSERT_EQ(shown.size(), controls.size() - 1);
+    EXPECT_FALSE(coversAny(countdown, shown));
+}
+
+// FIND A BOX keeps to the bottom corner, off the floor ahead where boxes lie; RUN FASTER shows over the player.
+TEST_P(BoxRaceOnScreen, FindABoxKeepsOffTheMiddleOfTheViewAndTheSpeedBoosterShowsOverThePlayer) {
+    play(fmt::format("device {}", GetParam()));
+    // On the pre-start panel, where the first level gives the booster free.
+    play("set is_show_rate int 1; level boxrace 1; boot; open boxrace; wait 0.5");
+    const std::vector<Ref<kit::ScreenTag>> tags = hud().object().getAllInChildren<kit::ScreenTag>();
+    const auto fast = std::ranges::find_if(tags, [](const Ref<kit::ScreenTag>& tag) {
+        return tag->tag->object().getInChildren<ui::Label>()->text.find("FAST") != std::string::npos;
+    });
+    ASSERT_NE(fast, tags.end());
+    const auto isShown = [&] { return (*fast)->tag->object().isActiveInTree(); };
+    EXPECT_FALSE(isShown()) << "without the booster";
+    play("tap free_speed; wait 11");
+    ASSERT_TRUE(game().isSpeedBoosted);
+    EXPECT_TRUE(isShown());
+    const Vec3 over = game().player->object().position() + Vec3(0, 1, 0);
+    const Vec3 head = game().cameraHandle->mainCamera->get<Camera>()->worldToScreen(over);
+    const Rect sign = (*fast)->tag->screenRect();
+    EXPECT_LT(std::abs(sign.centre().x - head.x), 60.0f);
+    EXPECT_GT(sign.min.y, head.y) << "above the player";
+
+    const Rect button = hud().findBoxButton->box().screenRect();
+    EXPECT_LT(button.max.y, Screen::size().y * 0.13f);
+    EXPECT_GT(button.min.x, Screen::size().x * 0.5f);
+}
+
 TEST_F(BoxRace, TheNewsShowsThreeLinesAtMostClearOfTheStickAndTheCountdown) {
     open(2, false);
     for (int line = 0; line < 6; ++line)
@@ -241,6 +297,55 @@ TEST_F(BoxRace, TheBossArrowIsDrawnWhereItStandsPointingItsWay) {
         ASSERT_TRUE(glow);
         EXPECT_GT(glow->alpha, 0.5f) << off.x << ", " << off.z;
     }
+}
+
+// All round the player, near and far: the arrow shows only while no part of the boss does, and then points out over
+// the edge that it stands on, to the boss's side.
+TEST_F(BoxRace, TheBossArrowShowsOnlyWhileTheBossIsOutOfViewAndPointsOutTowardsIt) {
+    open(2);
+    sendBotsAway();
+    Object& boss = level().currentBoss->object();
+    boss.setActive(false);
+    const kit::EdgeMarkers& markers = *hud().object().getInChildren<kit::EdgeMarkers>();
+    const Camera& camera = *game().cameraHandle->mainCamera->get<Camera>();
+    const Vec3 player = game().player->object().position();
+    const Vec2 screen = Screen::size();
+    int shown = 0, hidden = 0;
+    for (float degrees = 0; degrees < 360; degrees += 20) {
+        for (const float apart : {6.0f, 12.0f, 20.0f}) {
+            const Vec3 off(std::sin(glm::radians(degrees)) * apart, 0, std::cos(glm::radians(degrees)) * apart);
+            boss.setPosition({player.x + off.x, 0, player.z + off.z});
+            play("wait 0.1");
+            const std::string where = fmt::format("{} degrees, {} away", degrees, apart);
+            bool bossShows = false;
+            // From its knees to its head.
+            for (const float height : {0.6f, 1.5f, 2.4f, 3.3f}) {
+                const Vec3 seen = camera.worldToScreen(boss.position() + Vec3(0, height, 0));
+                bossShows |= seen.z > 0 && Rect{Vec2(0), screen}.contains(Vec2(seen));
+            }
+            // Made when first needed.
+            if (markers.arrows.empty() || !markers.arrows.front()->object().isActiveInTree()) {
+                ++hidden;
+                continue;
+            }
+            const Object& arrow = markers.arrows.front()->object();
+            ++shown;
+            EXPECT_FALSE(bossShows) << "an arrow while the boss shows, " << where;
+            // Out over the nearest edge, and not back towards the player's side.
+            const Vec2 at = arrow.get<ui::Box>()->screenRect().centre();
+            const float gaps[] = {at.x, screen.x - at.x, at.y, screen.y - at.y};
+            const Vec2 outs[] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
+            const Vec2 out = outs[std::ranges::min_element(gaps) - std::begin(gaps)];
+            const Vec2 tip = Vec2(arrow.rotation() * Vec3(0, 1, 0));
+            EXPECT_GT(glm::dot(tip, out), 0.4f) << where;
+            const Vec3 eye = markers.camera->object().right(), ahead = maths::flat(markers.camera->object().forward());
+            const Vec2 bearing(glm::dot(off, maths::normalised(maths::flat(eye))),
+                               glm::dot(off, maths::normalised(ahead)));
+            EXPECT_GT(glm::dot(tip, glm::normalize(bearing)), 0) << "pointing away from the boss, " << where;
+        }
+    }
+    EXPECT_GT(shown, 10);
+    EXPECT_GT(hidden, 3);
 }
 
 TEST_F(BoxRace, TheGreenAreasSignKeepsClearOfTheNews) {
@@ -384,6 +489,30 @@ TEST_F(BoxRace, WalkingTowardsTheCameraToTheMapsEdgeNeitherTurnsNorRocksTheViewA
     EXPECT_EQ(turnsOfDistance, 0) << "came in and went out again";
 }
 
+TEST_F(BoxRace, WalkingEveryWayOnTheStickLeavesTheViewStillAndADragBesideItTurnsTheViewAlone) {
+    open(1);
+    leaveThePlayerAlone();
+    CameraRig& view = *game().cameraHandle;
+    const Joystick& stick = *game().player->inputHandle->joystick;
+    const float heading = view.lookAngle;
+    // Up and to the right, then down and to the left: the thumb wanders over the stick as it walks.
+    play("press 0 330 340; move 0 400 420; move 0 470 480");
+    for (int step = 0; step < 30; ++step) play("wait 0.03");
+    EXPECT_TRUE(game().player->isRunning);
+    play("move 0 260 260; move 0 200 200");
+    for (int step = 0; step < 30; ++step) play("wait 0.03");
+    EXPECT_TRUE(game().player->isRunning);
+    play("release 0; wait 0.1");
+    EXPECT_FLOAT_EQ(view.lookAngle, heading);
+
+    // A drag that starts beside the stick and strays over it turns the view, and the stick neither walks nor shows.
+    play("press 0 1500 400; move 0 1200 400; move 0 800 380; move 0 400 360; move 0 300 340; wait 0.1");
+    EXPECT_NE(view.lookAngle, heading);
+    EXPECT_EQ(stick.direction(), Vec2(0));
+    EXPECT_FALSE(stick.background->object().isActive());
+    play("release 0; wait 0.1");
+}
+
 TEST_F(BoxRace, TheFirstEndingCountsAndClosesThePanelsWhileLaterOnesDoNothing) {
     open();
     runOutOfTime();
@@ -497,6 +626,30 @@ TEST_F(BoxRace, InAWardrobeTheHudSaysThatThePlayerIsHiddenAndTheHideButtonStillS
     EXPECT_FALSE(hud().hiddenMark->isActiveInTree());
 }
 
+TEST_F(BoxRace, PassingBeforeAWardrobeLeavesThePlayerInSightAndOneStepOutOfItEndsTheHiding) {
+    open(1);
+    sendBotsAway();
+    Player& player = *game().player;
+    const Ref<HidingPlace> wardrobe = level().currentMap->object().getInChildren<HidingPlace>();
+    ASSERT_TRUE(wardrobe);
+    const Object& place = wardrobe->object();
+    const Vec3 ahead = maths::normalised(maths::flat(place.forward()));
+    const Vec3 front = (wardrobe->leftDoor->position() + wardrobe->rightDoor->position()) * 0.5f;
+    // Just before its curtains, the player's body clear of it.
+    const Vec3 before = front + ahead * 0.8f;
+    player.object().setPosition({before.x, player.walkHeight, before.z});
+    play("wait 0.3");
+    EXPECT_FALSE(player.isHidden) << "passing before it";
+    const Vec3 inside = wardrobe->hidingPoint->position();
+    player.object().setPosition({inside.x, player.walkHeight, inside.z});
+    play("wait 0.3");
+    ASSERT_TRUE(player.isHidden);
+    player.object().setPosition({before.x, player.walkHeight, before.z});
+    play("wait 0.1");
+    EXPECT_FALSE(player.isHidden) << "stepped out";
+    EXPECT_FALSE(hud().hiddenMark->isActiveInTree());
+}
+
 TEST_F(BoxRace, NoLampStandsAcrossTheViewOfThePlayerWhereverThePlayerPassesIt) {
     open(2);
     sendBotsAway();
@@ -555,6 +708,23 @@ TEST_F(BoxRace, ANearBotsNameShowsWhileTheRaceIsOnButNotInTheCloseUpOfBeingCaugh
     player.caught();
     play("wait 0.2");
     EXPECT_FALSE(bot->nameTag->object().isActive());
+}
+
+TEST_F(BoxRace, TheBossSaysItIsTheBossOverItsHeadWhicheverItsLooks) {
+    open(1, false);
+    Player& player = *game().player;
+    const Ref<Boss> boss = level().currentBoss;
+    ASSERT_TRUE(boss);
+    player.object().setPosition(boss->object().position() + Vec3(4, 0, 0));
+    play("wait 0.2");
+    // On the boss itself, not on one of its looks, which change from run to run.
+    const std::vector<Ref<ui::Label>> labels = boss->object().getAllInChildren<ui::Label>();
+    const auto tag =
+        std::ranges::find(labels, std::string("👑 BOSS"), [](const Ref<ui::Label>& label) { return label->text; });
+    ASSERT_NE(tag, labels.end());
+    EXPECT_EQ((*tag)->object().parent(), &boss->object());
+    EXPECT_TRUE((*tag)->object().isActiveInTree());
+    EXPECT_GT((*tag)->object().position().y, boss->object().position().y + 4) << "over its head";
 }
 
 TEST_F(BoxRace, ANearBotsNameGoesWhenTheBotDiesOrWouldLieOverAButton) {
@@ -648,6 +818,81 @@ TEST_F(BoxRace, TheMarkedBoxHasAStarOnTheMinimapWhereItLiesOrOnTheRimPointingToI
     }
     EXPECT_GT(starred, 5);
     EXPECT_GT(pointed, 5);
+}
+
+/// The marks that show, nearest first, each on from the one before towards `goal` along the walk there; and the
+/// walk that goes by them in turn is no shorter than the way there, which goes door by door: marks that cut through a
+/// wall would save metres. Gives how many show.
+int marksLeadingTo(Vec3 from, Vec3 goal) {
+    const navigation::Path way = navigation::findPath(from, goal);
+    EXPECT_GE(way.corners.size(), 3u) << "a walk with no turn tells nothing";
+    float before = way.length();
+    Vec3 last(from.x, 0, from.z);
+    float byTheMarks = 0;
+    int shown = 0;
+    for (const Ref<Object>& mark : WayTrail::instance->marks) {
+        if (!mark->isActive()) continue;
+        const Vec3 at = mark->position();
+        const float left = navigation::findPath(at, goal).length();
+        EXPECT_LT(left, before) << "mark " << shown;
+        byTheMarks += glm::distance(last, at);
+        before = left;
+        last = at;
+        ++shown;
+    }
+    EXPECT_GT(byTheMarks + before, way.length() - 0.5f) << "the marks cut through a wall";
+    return shown;
+}
+
+// The newcomer's star lay beyond walls: the marks on the floor lead with a box in hand to the green area, and after
+// FIND A BOX to the marked box.
+TEST_F(BoxRace, TheWayOnLeadsWithABoxInHandToTheGreenAreaAndToTheMarkedBox) {
+    open(2);
+    leaveThePlayerAlone();
+    const WayTrail& trail = *WayTrail::instance;
+    Player& player = *game().player;
+    const auto standAt = [&](Vec3 at) {
+        player.object().setPosition({at.x, player.walkHeight, at.z});
+        play("wait 0.2");
+    };
+    if (game().carriedCount == 0) {
+        const Vec3 box = level().currentMap->boxes.front()->object().position();
+        standAt(box + Vec3(0.9f, 0, 0));
+    }
+    ASSERT_EQ(game().carriedCount, 1);
+    for (const Vec3& from : {Vec3(-24, 0, -24), Vec3(24, 0, -20)}) {
+        standAt(from);
+        ASSERT_EQ(trail.goal(), std::optional<Vec3>(kGreenAreaPoint));
+        EXPECT_GE(marksLeadingTo(player.object().position(), kGreenAreaPoint), 4) << from.x << ", " << from.z;
+    }
+    // Delivered, nothing is to be found, and no way shows.
+    standAt(kGreenAreaPoint);
+    ASSERT_EQ(game().carriedCount, 0);
+    EXPECT_FALSE(trail.goal());
+    EXPECT_FALSE(trail.leadingMark());
+
+    // In a far corner, FIND A BOX marks the box nearest; under the box, the player takes none meanwhile.
+    play("tap hide; wait 0.3");
+    standAt({-24, 0, -24});
+    play("tap find_box; wait 4");
+    ASSERT_TRUE(player.isDisguised());
+    ASSERT_TRUE(game().miniMapCamera->markedBox);
+    const auto marked =
+        std::ranges::find_if(level().currentMap->boxes, [](const Ref<MysteryBox>& box) { return box->isMarked; });
+    ASSERT_NE(marked, level().currentMap->boxes.end());
+    const Vec3 box = (*marked)->object().position();
+    // The other boxes go, so that none is picked up on the way.
+    for (const Ref<MysteryBox>& other : level().currentMap->boxes) {
+        if (!other->isMarked) other->object().setActive(false);
+    }
+    for (const Vec3& from : {Vec3(24, 0, 24), Vec3(-24, 0, 20), Vec3(20, 0, -24)}) {
+        standAt(from);
+        ASSERT_EQ(game().carriedCount, 0) << from.x << ", " << from.z;
+        const std::optional<Vec3> goal = trail.goal();
+        ASSERT_TRUE(goal);
+        EXPECT_LT(maths::flatDistance(*goal, box), 0.1f);
+        EXPECT_GE(marksLeadingTo(player.object().position(), *goal), 4) << from.x << ", " << from.z;
+    }
 }
 
 TEST_F(BoxRace, AMarkedBoxThatABotCarriesOffIsNoLongerMarkedUntilItLiesOnTheMapAgain) {
@@ -1009,6 +1254,27 @@ TEST_F(BoxRace, ABoxIsDeliveredAsSoonAsTheRingAtThePlayersFeetStepsOntoTheDrawnG
         stand(Player::kStart);
         if (game().carriedCount > 0) stand(middle);
     }
+}
+
+TEST_F(BoxRace, ThePlayerWalksThroughTheDeliveredStackWhichStaysSolidToOthers) {
+    open(1);
+    leaveThePlayerAlone();
+    GreenArea& green = *level().currentMap->greenArea;
+    const std::vector<Ref<MysteryBox>> boxes = level().object().getAllInChildren<MysteryBox>();
+    ASSERT_FALSE(boxes.empty());
+    const Ref<MysteryBox> box = boxes.front();
+    level().currentMap->remove(*box);
+    green.stackBox(box);
+    play("wait 0.1");
+    ASSERT_TRUE(box->meshCollider->isEnabled());
+    Player& player = *game().player;
+    const Vec3 at = box->object().position();
+    player.object().setPosition({at.x - 2, player.walkHeight, at.z});
+    play("wait 0.1");
+    for (int step = 0; step < 40; ++step) player.characterController->move(Vec3(0.1f, 0, 0));
+    EXPECT_GT(player.object().position().x, at.x + 1.5f);
+    // Its body is still there, and solid, for what walks on the boxes' layer's other side.
+    EXPECT_TRUE(physics::raycast(Ray{{at.x - 3, at.y, at.z}, {1, 0, 0}}, 3, QueryFilter(Layer(kBoxLayer)).solidOnly()));
 }
 
 TEST_F(BoxRace, WithTheDoubleCarryTheSecondBoxTakesTheSecondSlotAndOneTouchDeliversBoth) {

@@ -1,8 +1,11 @@
+#include "engine/physics/physics_settings.h"
 #include "engine/render/camera.h"
 #include "games/stealth/boxrace/content/parts.h"
+#include "games/stealth/boxrace/way.h"
 #include "kit/figures/clips.h"
 #include "kit/figures/figure.h"
 #include "kit/places/places.h"
+#include "kit/places/way_marks.h"
 #include "shell/content/sounds.h"
 #include "shell/game_table.h"
 #include "shell/minigame.h"
@@ -49,6 +52,22 @@ CameraRig& addCamera(Object& root, GameManager& game) {
     return handle;
 }
 
+/// The way on: chevrons in the green area's green, painted on the floor over the door mats, large enough to read
+/// from the camera's height. Green reads on the wooden floors and on the mats' blue alike.
+void addWay(Object& root) {
+    auto& trail = root.addChild("Way").add<WayTrail>();
+    trail.firstAt = 1.6f;
+    trail.spacing = 1.6f;
+    trail.drift = 1;
+    trail.shortOfGoal = 1;
+    trail.marks = kit::wayMarks(trail.object(), {.name = "boxrace way mark",
+                                                 .colour = palette::grass.withAlpha(0.85f),
+                                                 .count = 9,
+                                                 .lift = 0.1f,
+                                                 .glows = false,
+                                                 .size = 2.2f});
+}
+
 void build(Object& root) {
     shell::addSounds(root,
                      {{"Pick", "pickup"},
@@ -61,6 +80,7 @@ void build(Object& root) {
                       {"TimeUp", "alarm"},
                       {"Win", "cheer"}},
                      {{"Theme", "music_boxrace"}});
+    root.add<PhysicsSettings>({.apart = {{kPlayerLayer, {kBoxLayer}}}});
     auto& game = root.add<GameManager>();
     game.player = addPlayer(root, game);
     game.cameraHandle = addCamera(root, game);
@@ -80,6 +100,7 @@ void build(Object& root) {
     Hud& screens = addScreens(game);
     const MiniMapCamera& minimap = addMiniMap(root, screens, game);
     addGuides(game, screens, screens, minimap);
+    addWay(root);
     game.player->cameraHandle = game.cameraHandle;
 }
 

@@ -177,6 +177,9 @@ void buildBot(Object& root) {
     addMapMark(*bot.arrow, palette::white, 2);
 }
 
+/// Above the tallest of the boss's looks.
+constexpr float kBossTagHeight = 6.2f;
+
 void buildBoss(Object& root, float viewRadius) {
     root.name = "Boss";
     root.tag = "Enemy";
@@ -209,6 +212,8 @@ void buildBoss(Object& root, float viewRadius) {
         m.torus(viewRadius - 0.35f, 0.07f, palette::white);
     });
     kit::place(view, "Patch", patch, {.at = {0, 0.05f, 0}});
+    // Over its head, whichever look it has on this run: near, a newcomer reads which of the figures is the boss.
+    root.add<NameTag>().tag = kit::worldText(root, "👑 BOSS", {.at = {0, kBossTagHeight, 0}, .size = 0.9f}).object();
     addMapMark(root, palette::coral, 3.6f);
 }
 
@@ -239,6 +244,7 @@ MeshPtr mysteryBoxMesh() {
 Player& addPlayer(Object& root, GameManager& game) {
     Object& object = root.addChild("Player", {.at = Player::kStart});
     object.tag = "Player";
+    object.setLayer(Layer(kPlayerLayer));
     auto& player = object.add<Player>();
     player.gameManager = game;
     player.characterController =
@@ -285,6 +291,7 @@ Template boxTemplate() {
         Object& model = kit::place(root, "Model", mysteryBoxMesh(), {.at = {0, -kBoxSide / 2, 0}});
         box.meshRenderer = model.get<MeshRenderer>();
         box.meshCollider = model.add<BoxCollider>({.size = Vec3(kBoxSide), .centre = {0, kBoxSide / 2, 0}});
+        model.setLayer(Layer(kBoxLayer));
         box.looks = kBoxLooks;
         box.minX = root.addChild("MinX", {.at = {-kSettle, 0, 0}});
         box.maxX = root.addChild("MaxX", {.at = {kSettle, 0, 0}});

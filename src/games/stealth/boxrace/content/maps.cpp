@@ -270,7 +270,8 @@ void addWardrobe(Object& parent, Vec3 at, float yaw, Colour colour) {
     for (const float side : {-1.0f, 1.0f}) {
         walls.add<BoxCollider>({.size = {0.2f, s.y, s.z}, .centre = {side * (s.x / 2 - 0.1f), s.y / 2, 0}});
     }
-    place.add<BoxCollider>({.size = {s.x - 0.4f, s.y, s.z + 1.4f}, .centre = {0, s.y / 2, 0.5f}, .trigger = true});
+    // Inside its body alone: one who passes before it, or steps out of it, is in sight of the boss at once.
+    place.add<BoxCollider>({.size = {s.x - 0.4f, s.y, s.z}, .centre = {0, s.y / 2, 0}, .trigger = true});
     hide.hidingPoint = place.addChild("Inside", {.at = {0, 2.5f, -0.2f}, .turn = {0, 180, 0}});
     hide.hasDoors = true;
     const MeshPtr folds = curtain(palette::coral);
@@ -415,7 +416,13 @@ void addGreenArea(Object& root, Map& map) {
         m.block({0.3f, 0.1f, kGreenSize + 0.3f}, palette::white).at(kGreenSize / 2, 0, 0).mirrored();
     });
     kit::place(area, "Pad", pad, {.at = {0, 0.01f, 0}});
-    addMapMark(area, palette::grass, kGreenSize);
+    // On the minimap a square, as the pad is, and the same at every size that the map is drawn: a round mark of its
+    // size is drawn with fewer sides when small, and reads as a circle in one view and a diamond in another.
+    const MeshPtr square = kit::model("boxrace green area mark", [](kit::Model& m) {
+        m.block({1, 0.02f, 1}, palette::white).dyed();
+    });
+    kit::place(area, "MapMark", square, {.at = {0, 30, 0}, .scale = Vec3(kGreenSize)}, palette::grass)
+        .setLayer(Layer(kMiniMapLayer));
 }
 
 void buildMap(Object& root, int number, bool withRules) {

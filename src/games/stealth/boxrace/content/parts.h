@@ -17,6 +17,10 @@ namespace funfair::boxrace {
 inline constexpr const char* kGroundLayer = "Ground";
 /// Door leaves, which the walking surface leaves out so that agents pass closed doors.
 inline constexpr const char* kDoorLayer = "Door";
+/// The player's own, and the boxes' solid bodies: the player walks through boxes, the delivered stack in the green
+/// area among them, which stops the bots and the boss and would otherwise pen the player in behind it.
+inline constexpr const char* kPlayerLayer = "Player";
+inline constexpr const char* kBoxLayer = "Box";
 /// Only the minimap's camera sees it, and it sees nothing else.
 inline constexpr const char* kMiniMapLayer = "MiniMap";
 /// Figures stand this much larger than the kit's.

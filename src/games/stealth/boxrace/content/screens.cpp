@@ -16,6 +16,8 @@ namespace {
 constexpr float kMiniMapSize = 330;
 /// Nearer than this, a boss out of view is pointed at from the edge of the screen: far enough to turn, hide or run.
 constexpr float kBossWarningReach = 26;
+/// From the boss's middle to its head and to its knees, and to its sides.
+constexpr float kBossReach = 1.6f;
 constexpr int kMiniMapPixels = 160;
 /// Between the minimap's frame and its picture.
 constexpr float kMiniMapInset = 16;
@@ -24,8 +26,12 @@ constexpr float kMiniMapReach = 20;
 const Vec2 kPill(230, 84);
 /// Where the walking stick rests, under the left thumb of a phone held on its side.
 const Vec2 kStickRest(330, 340);
+/// The share of the screen's width, from its left, where the stick takes touches; the rest turns the view.
+constexpr float kStickAreaWidth = 0.45f;
 /// Where the green area's sign stands, over its stack.
 const Vec3 kSignAbove(-1.2f, 3.6f, -1.2f);
+/// Where the sign of the speed booster stands, over the player's head.
+const Vec3 kFastAbove(0, 2.5f, 0);
 /// Heights above the floor at which the boss and the player show, from their knees to their heads.
 constexpr float kBossShows[] = {0.6f, 1.5f, 2.4f, 3.3f};
 constexpr float kPlayerShows[] = {0.5f, 1.3f, 2.1f};
@@ -36,11 +42,14 @@ constexpr float kNewsTextSize = 36;
 constexpr float kNewsMargin = 16;
 constexpr float kNewsTop = 372;
 constexpr float kNewsSpacing = 8;
-constexpr float kCountdownTop = 294;
-constexpr float kCountdownHeight = 136;
+/// The countdown stands low, under the player and clear of the stick and the HIDE button, where before the start
+/// only the floor behind the player shows: the green area and the boss, ahead, stay in sight.
+constexpr float kCountdownBottom = 85;
+constexpr float kCountdownWidth = 860;
+constexpr float kCountdownHeight = 110;
 
-/// The player's heading on the minimap: a blue arrowhead with a white rim, pointing up, with a notch at its tail.
-Colour headingArrowAt(Vec2 uv) {
+/// An arrowhead with a rim, pointing up, with a notch at its tail, so that its head is plain at any turn.
+Colour arrowheadAt(Vec2 uv, Colour rim, Colour fill) {
     constexpr float kRim = 0.045f;
     constexpr float kBlur = 0.015f;
     const Vec2 tip(0.5f, 0.97f), notch(0.5f, 0.36f), left(0.06f, 0.04f), right(0.94f, 0.04f);
@@ -53,7 +62,17 @@ Colour headingArrowAt(Vec2 uv) {
         return std::min({toEdge(a, b), toEdge(b, c), toEdge(c, a)});
     };
     const float depth = std::max(inside(tip, left, notch), inside(tip, notch, right));
-    return kit::style::rimmedShape(palette::white, palette::sky.mixed(palette::blue, 0.6f), depth, kRim, kBlur);
+    return kit::style::rimmedShape(rim, fill, depth, kRim, kBlur);
+}
+
+/// The player's heading on the minimap, in blue.
+Colour headingArrowAt(Vec2 uv) {
+    return arrowheadAt(uv, palette::white, palette::sky.mixed(palette::blue, 0.6f));
+}
+
+/// The boss's arrow at the edge, in its red, rimmed dark on its light ground.
+Colour bossArrowAt(Vec2 uv) {
+    return arrowheadAt(uv, palette::ink, palette::coral);
 }
 
 /// The view's fan on the minimap, from its middle up: as wide as the view, light, and fading out from the player.
@@ -119,11 +138,8 @@ void addSupportItem(ui::Parent hud, Hud& screens, GameManager& game) {
     const kit::Popup popup =
         kit::popup(hud, "Boosters", {.title = "MYSTERY BOX RACE", .size = {1300, 620}, .at = {0, -140}});
     auto& panel = popup.root.add<StartBoosters>();
-    kit::paragraph(
-        popup.panel,
-        "YOUR TEAM: ALL <color=#ff9f3d>?</color> BOXES TO THE GREEN AREA in time. Friends' boxes count too.\n"
-        "Keep out of the boss's red patch: hide in a wardrobe, or under a box with HIDE.",
-        ui::top({0, -125}, {1180, 90}), 36);
+    // The level's count comes in as the panel opens.
+    screens.goalText = kit::paragraph(popup.panel, goalLine(0), ui::top({0, -125}, {1180, 90}), 36);
     // The groups that a level hides leave no gap.
     auto& row = ui::row(popup.panel, ui::centre({0, -20}, {1200, 300}), {.spacing = 40});
     Object& speed = boosterGroup(row, "⚡", "RUN FASTER");
@@ -249,6 +265,10 @@ void addGuides(GameManager& game, ui::Parent hud, const Hud& screens, const Mini
         game.player->object(), arrowKeepsClearOf);
     // The screen reddens on the boss's side as it comes: behind the player's back, its bottom.
     arrows.glowReach = kBossWarningReach;
+    // A notched arrowhead rather than a triangle, whose narrow tip could be taken for its tail.
+    arrows.picture = kit::style::sharedPicture("boxrace boss arrow", 96, bossArrowAt);
+    // A boss whose head or knees show at the edge is in view, and no arrow stands over it.
+    arrows.placeExtent = kBossReach;
     // The news lets the boss show through.
     kit::givesWay(*screens.notificationColumn, camera, [boss] {
         const std::optional<Vec3> at = boss();
@@ -268,9 +288,16 @@ void addGuides(GameManager& game, ui::Parent hud, const Hud& screens, const Mini
         }
         return places;
     });
+    // Over the player's head while RUN FASTER is on, which otherwise shows only in the pace: the booster is at work.
+    kit::ScreenTag& fast = kit::screenTag(hud, camera,
+                                          [game = Ref<GameManager>(game)]() -> std::optional<Vec3> {
+                                              if (!game || game->isOver() || !game->isSpeedBoosted) return {};
+                                              return game->player->object().position() + kFastAbove;
+                                          },
+                                          "⚡ FAST", {.size = 34, .colour = palette::sun, .keepClearOf = fixtures});
     // Under the panels, and their dimming, like the minimap.
     Object& frame = *minimap.arrow->parent();
-    for (Object* guide : {&sign.object(), &arrows.object(), &frame}) {
+    for (Object* guide : {&sign.object(), &arrows.object(), &fast.object(), &frame}) {
         guide->setSiblingIndex(screens.startBoosters->object().siblingIndex());
     }
 }
@@ -280,9 +307,12 @@ Hud& addScreens(GameManager& game) {
     auto& screens = hud.object().add<Hud>();
     game.hud = screens;
     Controls& input = *game.player->inputHandle;
-    input.touchPad = shell::touchPad(hud);
+    // The view turns by a drag beside the stick, never under it, so that walking leaves the view still and the stick's
+    // up stays the screen's up; and a drag that strays over the stick turns the view alone, the ring staying at rest.
+    input.touchPad = shell::touchPad(hud, ui::region({kStickAreaWidth, 0}, {1, 1}));
     input.joystick = shell::joystick<FloatingJoystick>(
-        hud, {.area = ui::region({0, 0}, {0.45f, 0.75f}), .ringAt = kStickRest, .diameter = 300});
+        hud, {.area = ui::region({0, 0}, {kStickAreaWidth, 0.75f}), .ringAt = kStickRest, .diameter = 300});
+    input.joystick->takesStrayFingers = false;
 
     screens.teamCounter = kit::pill(hud, "🧸", "", ui::topLeft({300, -70}, kPill));
     screens.boxCounter = kit::pill(hud, "📦", "", ui::topLeft({550, -70}, kPill));
@@ -304,13 +334,13 @@ Hud& addScreens(GameManager& game) {
     screens.colonText = time.clock.colon;
     screens.secondText = time.clock.fraction;
     screens.clockGroup = time.face;
-    // On a dark strip under the level's title and over the news, which comes in meanwhile: clear of the hint's hand
-    // round the player. Everyone walks and carries during it; what starts at its end is the boss's hunt, and the
+    // On a dark strip. Everyone walks and carries during it; what starts at its end is the boss's hunt, and the
     // second line says so, or the countdown would seem to count down to nothing.
-    auto& countdown = ui::panel(hud, ui::top({0, -kCountdownTop}, {1180, kCountdownHeight}),
+    auto& countdown = ui::panel(hud, ui::bottom({0, kCountdownBottom}, {kCountdownWidth, kCountdownHeight}),
                                 palette::ink.withAlpha(0.55f), {.radius = ui::kRound});
-    screens.countdownText = kit::text(countdown, "", ui::top({0, -44}, {1160, 72}), 54);
-    kit::text(countdown, "👀 AT 0 THE BOSS WAKES UP AND HUNTS", ui::bottom({0, 34}, {1160, 52}), 40, palette::sun);
+    screens.countdownText = kit::text(countdown, "", ui::top({0, -34}, {kCountdownWidth - 20, 56}), 44);
+    kit::text(countdown, "👀 AT 0 THE BOSS WAKES UP AND HUNTS", ui::bottom({0, 26}, {kCountdownWidth - 20, 40}), 32,
+              palette::sun);
     screens.countdownGroup = screens.countdownText->object().parent();
     screens.warning = addWarning(hud);
 
@@ -331,8 +361,9 @@ Hud& addScreens(GameManager& game) {
     screens.hiddenMark->setActive(false);
     // Held down and lit while the player is under the box, so that the button shows what a second tap will undo.
     kit::showsOn(*input.hideButton, [player = Ref<Player>(*game.player)] { return player && player->isDisguised(); });
+    // Low in the corner, under HIDE's caption, clear of the floor ahead where boxes lie.
     screens.findBoxButton =
-        kit::button(hud, "find_box", "FIND A BOX", ui::bottomRight({-470, 100}, {400, 130}), kit::Role::Ad);
+        kit::button(hud, "find_box", "FIND A BOX", ui::bottomRight({-250, 60}, {360, 104}), kit::Role::Ad);
 
     // The hand works the stick where it rests, so that a newcomer drags from there, not from the middle, where a drag
     // turns the view.

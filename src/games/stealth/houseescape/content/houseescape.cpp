@@ -7,6 +7,7 @@
 #include "kit/figures/clips.h"
 #include "kit/figures/figure.h"
 #include "kit/mesh/model.h"
+#include "kit/places/way_marks.h"
 #include "kit/sound/sound.h"
 #include "shell/minigame.h"
 #include "shell/util/clear_sight.h"
@@ -87,24 +88,8 @@ Stalker& addStalker(Object& root) {
 /// Marks of the way, chevrons of a faint moonlit blue on the floor: seen in the dark of the house, and of another hue
 /// than the key's gold and the lamps' warm pools.
 WayTrail& addWayTrail(Object& root) {
-    constexpr int kMarks = 7;
-    const Colour glow = palette::sky.withAlpha(0.45f);
-    const MeshPtr chevron = kit::model("Way mark", [&](kit::Model& m) {
-        for (const float side : {-1.0f, 1.0f}) {
-            m.block({0.07f, 0.01f, 0.34f}, glow, 0).turned(0, -side * 45, 0).at(side * 0.11f, 0, 0);
-        }
-    });
-    const MaterialPtr light = makeMaterial({.blend = Blend::Additive, .unlit = true, .doubleSided = true});
-    Object& holder = root.addChild("Way");
-    auto& trail = holder.add<WayTrail>();
-    for (int index = 0; index < kMarks; ++index) {
-        Object& mark = holder.addChild("Mark");
-        // Over the rugs and the lamps' pools.
-        mark.addChild("Shape", {.at = {0, 0.09f, 0}})
-            .add<MeshRenderer>({.mesh = chevron, .material = light, .castsShadow = false});
-        mark.setActive(false);
-        trail.marks.emplace_back(mark);
-    }
+    auto& trail = root.addChild("Way").add<WayTrail>();
+    trail.marks = kit::wayMarks(trail.object(), {.colour = palette::sky.withAlpha(0.45f)});
     return trail;
 }
 
