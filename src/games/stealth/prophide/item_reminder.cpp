@@ -18,6 +18,8 @@ namespace {
 constexpr float kToyHeight = 1.8f;
 /// On the screen, in virtual pixels.
 constexpr float kGap = 16, kTagHalfHeight = 70;
+/// In metres: the way from the start beyond which the player has chosen somewhere to go.
+constexpr float kWalked = 0.5f;
 
 }  // namespace
 
@@ -27,6 +29,7 @@ void ItemReminder::onEnable() {
     const std::vector<Item>& items = data->levelItems();
     if (player->itemId >= 0 && player->itemId < std::ssize(items)) picture->sprite = items[player->itemId].icon;
     hasWalked_ = false;
+    startedAt_ = player->object().position();
     place = placeNow();
     showPlace();
 }
@@ -76,7 +79,8 @@ bool ItemReminder::standsInPlace() const {
 
 ItemReminder::Place ItemReminder::placeNow() {
     if (standsInPlace()) return Place::InPlace;
-    if (Input::isHeld()) hasWalked_ = true;
+    // A tap that only starts the hide is no walk: the toy must have gone somewhere.
+    if (maths::flatDistance(player->object().position(), startedAt_) > kWalked) hasWalked_ = true;
     return hasWalked_ && !Input::isHeld() ? Place::NotHere : Place::Elsewhere;
 }
 

@@ -50,6 +50,7 @@ private:
     void showPlace();
 
     bool hasWalked_ = false;
+    Vec3 startedAt_{0};
 
     std::optional<Vec2> restAt_;
 };
