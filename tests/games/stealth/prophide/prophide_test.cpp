@@ -25,6 +25,7 @@
 #include "kit/widgets/edge_markers.h"
 #include "kit/widgets/keep_clear.h"
 #include "shell/game_host.h"
+#include "shell/level/level_life.h"
 #include "shell/panels/game_lose.h"
 #include "shell/root/shell_ui.h"
 
@@ -293,6 +294,19 @@ TEST_F(PropHide, TheStartHandTapsThePlayer) {
     EXPECT_LT(fromPlayer, 120);
     // A later newcomer found the glove over the toy that it pointed at.
     EXPECT_GT(fromPlayer, 60) << "at the toy's edge";
+}
+
+// A newcomer's first press only started the hide, and a drag from it did not walk: the toy stood until they pressed
+// again.
+TEST_F(PropHide, ThePressThatStartsTheHideWalks) {
+    open(kNormal);
+    play("tap play; wait 14; tap confirm; wait 0.6");
+    ASSERT_TRUE(menu().eventTrigger->object().isActiveInTree());
+    const Vec3 from = player().object().position();
+    play("press 0 540 700; wait 0.2; move 0 540 900; wait 0.6");
+    EXPECT_TRUE(LevelLife::instance->isPlaying());
+    EXPECT_GT(maths::flatDistance(player().object().position(), from), 1.5f);
+    play("release 0");
 }
 
 // A newcomer who walked along the first lesson's dotted line got stuck on the toy box that it ran through.

@@ -1,4 +1,5 @@
 #include "engine/text/emoji.h"
+#include "engine/ui/touch_area.h"
 #include "games/stealth/prophide/content/parts.h"
 #include "games/stealth/prophide/in_game_screen.h"
 #include "games/stealth/prophide/item_reminder.h"
@@ -102,6 +103,9 @@ void addMenu(UIController& screens, ui::Parent hud) {
 
     // Touched anywhere to start the hide, under the rest.
     menu.eventTrigger = kit::blankButton(menu, "start_hiding", ui::fill());
+    // It shares its touch, as the stick does, so that the press that starts the hide goes on as the first walk: the
+    // stick that comes up under the finger takes it, and the game sees it held.
+    menu.eventTrigger->object().add<ui::TouchArea>();
     // The hand taps the player's toy, which stands just under the line, rather than the floor among the others: at
     // its lower right edge, so that the glove does not cover it.
     const kit::HintOptions tap{
