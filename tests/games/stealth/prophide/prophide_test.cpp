@@ -1,3 +1,5 @@
+#include <set>
+
 #include "engine/animation/clip_player.h"
 #include "engine/core/screen.h"
 #include "engine/physics/physics.h"
@@ -294,6 +296,23 @@ TEST_F(PropHide, TheStartHandTapsThePlayer) {
     EXPECT_LT(fromPlayer, 120);
     // A later newcomer found the glove over the toy that it pointed at.
     EXPECT_GT(fromPlayer, 60) << "at the toy's edge";
+}
+
+// A newcomer took the three still-looking cards of the spin for a choice, and tapped one, which did nothing.
+TEST_F(PropHide, TheSpinReadsAsARoll) {
+    open(kNormal);
+    play("tap play");
+    std::set<float> lit;
+    for (int step = 0; step < 140 && !spin().spinPlayButton->object().isActiveInTree(); ++step) {
+        play("wait 0.1");
+        if (!spin().runner->isActiveInTree()) continue;
+        EXPECT_TRUE(spin().rollingText->isActiveInTree());
+        lit.insert(spin().runner->get<ui::Box>()->anchoredPosition().x);
+    }
+    ASSERT_TRUE(spin().spinPlayButton->object().isActiveInTree());
+    EXPECT_EQ(lit.size(), 3u) << "the light runs over every card";
+    EXPECT_FALSE(spin().runner->isActiveInTree());
+    EXPECT_FALSE(spin().rollingText->isActiveInTree());
 }
 
 // A newcomer's first press only started the hide, and a drag from it did not walk: the toy stood until they pressed

@@ -62,6 +62,10 @@ void addSpin(MenuScreen& menu) {
     spin.chosen = ui::box(root, "Chosen", ui::centre({-270, 100}, {kReelWidth + 28, kReelWindow + 28}));
     ui::panel(*spin.chosen, ui::fill(), palette::sun, {.radius = 40});
     kit::plate(*spin.chosen, "CHOSEN", ui::centre({0, -200}, {kReelWidth, 96}), palette::sun);
+    // While the reels roll: a light that runs from card to card and slows with them, so that the cards read as a
+    // roll that is under way rather than a choice that a tap would make.
+    spin.runner = ui::box(root, "Runner", ui::centre({-270, 100}, {kReelWidth + 36, kReelWindow + 36})).object();
+    ui::panel(*spin.runner, ui::fill(), palette::sun, {.radius = 40});
     spin.currentStrip = addReel(root, -270, "take_free", kit::Role::Go, "TAKE", spin.freeButton);
     spin.coinStrip = addReel(root, 0, "take_second", kit::Role::Ad, "TAKE", spin.coinButton);
     spin.adsStrip = addReel(root, 270, "take_third", kit::Role::Ad, "TAKE", spin.adsButton);
@@ -82,6 +86,11 @@ void addSpin(MenuScreen& menu) {
         spin.lessonVeils.push_back(veil.object());
     }
     spin.spinPlayButton = kit::button(root, "confirm", "HIDE AS THIS!", ui::bottom({0, 40}, {560, 140}), kit::Role::Go);
+    // Where HIDE AS THIS! comes once the reels stop.
+    auto& rolling = kit::text(root, "ROLLING...", ui::bottom({0, 60}, {700, 110}), 72, palette::sun);
+    kit::pulse(rolling);
+    spin.rollingText = rolling.object();
+    rolling.object().setActive(false);
     kit::pulse(*spin.spinPlayButton);
     root.object().setActive(false);
 }
