@@ -116,8 +116,10 @@ TEST_F(PropHide, APlayerOutOfSightDuringTheSeekGetsAnArrowAtTheEdge) {
         if (isOut && player().lessonUi->isActiveInTree()) {
             ++out;
             EXPECT_EQ(shown, 1) << "at " << step;
-            // A newcomer saw the arrow lie over YOU.
+            // A newcomer saw YOU float over empty floor at the edge beside the arrow; another, the arrow lie over it.
             const TagOnScreen& tag = *player().lessonUi->getInChildren<TagOnScreen>();
+            EXPECT_EQ(tag.object().localScale().x, 0) << "at " << step;
+            if (tag.object().localScale().x == 0) continue;
             const Camera& eye = *Camera::main();
             const Vec3 across = eye.object().rotation() * axis::right * tag.halfWidth;
             const Vec3 seen = eye.worldToViewport(tag.object().position());

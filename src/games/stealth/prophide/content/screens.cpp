@@ -219,16 +219,23 @@ void addInGame(UIController& screens, ui::Parent hud, PlayerController& player, 
     // Where the other notices stand, high over the dino, for the rest of the scene once it has the player.
     screen.lostText = kit::notice(screen, "", ui::centre({0, 420}, {960, 130}));
     screen.zoneName = zoneName;
-    // While the camera watches the dino, a player out of its sight gets an arrow at the screen's edge, beside the YOU
-    // tag that waits there, pointing the way.
-    kit::edgeMarkers(screen, camera, [player = Ref<PlayerController>(player)] {
+    // While the camera watches the dino, a player out of its sight gets an arrow at the screen's edge pointing the
+    // way, and its YOU tag goes until the player is back in sight.
+    const auto playerAway = [player = Ref<PlayerController>(player)] {
         std::vector<Vec3> places;
         const GameManager* game = GameManager::instance.get();
         if (player && game && game->hasHideEnded() && player->lessonUi && player->lessonUi->isActiveInTree()) {
             places.push_back(player->object().position() + Vec3(0, 1, 0));
         }
         return places;
-    });
+    };
+    const Ref<kit::EdgeMarkers> arrows = kit::edgeMarkers(screen, camera, playerAway);
+    if (const auto you = player.lessonUi->getInChildren<TagOnScreen>()) {
+        you->isPointedAt = [arrows, playerAway] {
+            return arrows &&
+                   std::ranges::any_of(playerAway(), [&](Vec3 at) { return arrows->markFor(at).has_value(); });
+        };
+    }
     screen.recording = ui::box(screen, "Frame", ui::fill()).object();
 }
 
