@@ -485,6 +485,20 @@ TEST_P(ToysComingIn, ShowEachSignWholeOrNotAtAll) {
     EXPECT_GT(whole, 0);
 }
 
+// A newcomer saw BEDROOM half behind TOY CORNER, its icon cut off, while the toys came in.
+TEST_P(ToysComingIn, ShowTheSignsApart) {
+    open(GetParam());
+    play("tap play; wait 2");
+    std::vector<Rect> shown;
+    for (const Ref<SignBoard>& sign : game().levelController->itemMap->object().getAllInChildren<SignBoard>()) {
+        if (sign->board->isActiveInTree()) shown.push_back(sign->board->get<ui::Box>()->screenRect());
+    }
+    EXPECT_GT(shown.size(), 3u);
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        for (std::size_t j = 0; j < i; ++j) EXPECT_FALSE(kit::overlaps(shown[i], shown[j])) << i << " and " << j;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(TutorialAndNormal, ToysComingIn, testing::Values(kFirstTutorial, kSecondTutorial, kNormal));
 
 TEST_F(PropHide, AFrozenAllyTakesTheZoneItStandsInWhenTheZonesSwitchOn) {
