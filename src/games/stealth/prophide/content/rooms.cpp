@@ -44,7 +44,7 @@ constexpr float kSignInwards = 5.2f, kSignBack = 1.5f, kSignHeight = 2.6f;
 constexpr float kPoolSignInwards = 3.5f, kPoolSignBack = 4.2f;
 /// A far row's sign stands at the back of its zone, higher and further in, clear on the screen over the middle row's
 /// sign in front of it, which from the start hid its lower half, and clear of the home button in the corner.
-constexpr float kFarSignInwards = 7, kFarSignBack = 3.5f, kFarSignHeight = 3.4f;
+constexpr float kFarSignInwards = 7, kFarSignBack = 3.5f, kFarSignHeight = 3;
 
 /// Of the tutorial's guide line.
 constexpr int kDashes = 24;
