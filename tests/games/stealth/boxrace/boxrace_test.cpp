@@ -513,6 +513,22 @@ TEST_F(BoxRace, WalkingEveryWayOnTheStickLeavesTheViewStillAndADragBesideItTurns
     play("release 0; wait 0.1");
 }
 
+// A thumb that walks right on the stick slides on past its area, over the pad beside it: it still walks, and the view
+// does not swing.
+TEST_F(BoxRace, AThumbThatSlidesOffTheStickOverThePadWalksOnAndLeavesTheViewStill) {
+    open(1);
+    leaveThePlayerAlone();
+    CameraRig& view = *game().cameraHandle;
+    const float heading = view.lookAngle;
+    play("press 0 330 340; move 0 450 340; move 0 700 345; move 0 1000 350; move 0 1400 360; move 0 1800 340");
+    for (int step = 0; step < 20; ++step) play("wait 0.03");
+    EXPECT_TRUE(game().player->isRunning);
+    play("move 0 1300 330; move 0 900 350");
+    for (int step = 0; step < 20; ++step) play("wait 0.03");
+    play("release 0; wait 0.1");
+    EXPECT_FLOAT_EQ(view.lookAngle, heading);
+}
+
 TEST_F(BoxRace, TheFirstEndingCountsAndClosesThePanelsWhileLaterOnesDoNothing) {
     open();
     runOutOfTime();
