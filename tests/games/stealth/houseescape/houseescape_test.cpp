@@ -705,6 +705,63 @@ TEST_F(HouseEscape, AChasingStalkerOutOfViewIsPointedOutAndTheLineSaysWhatSaves)
     EXPECT_TRUE(shownArrows().empty()) << "in view, it needs no arrow";
 }
 
+// The stalker's arrow points as its word says, from the edge that the word names, and the word stands by its round.
+TEST_F(HouseEscape, TheStalkersArrowPointsAsItsWordSaysFromTheEdgeItNames) {
+    open();
+    const kit::EdgeMarkers& markers = stalkerArrows();
+    player().object().setPosition(house().startSpot->position());
+    play("wait 0.1");
+    const Vec3 ahead = maths::normalised(maths::flat(player().viewDirection()));
+    const Vec3 right = glm::cross(Vec3(0, 1, 0), ahead);
+    const Vec2 screen = funfair::Screen::size();
+    struct Case {
+        Vec3 offset;
+        std::string word;
+        Vec2 points;
+    };
+    for (const Case& one : {Case{-ahead * 4.0f, "BEHIND", {0, -1}}, Case{-right * 4.0f, "LEFT", {-1, 0}},
+                            Case{right * 4.0f, "RIGHT", {1, 0}}, Case{(-ahead - right) * 3.0f, "BEHIND", {0, -1}},
+                            Case{(ahead * 0.3f - right) * 4.0f, "LEFT", {-1, 0}}}) {
+        Stalker& stalker = *game().agent;
+        stalker.showUp(player().object().position() + one.offset);
+        stalker.pathAgent->setEnabled(false);
+        stalker.switchTo(*stalker.chaseState);
+        play("wait 0.1");
+        Ref<ui::Box> shown;
+        for (const Ref<ui::Box>& arrow : markers.arrows) {
+            if (arrow->object().isActiveInTree()) shown = arrow;
+        }
+        ASSERT_TRUE(shown) << one.word;
+        Ref<ui::Label> words;
+        for (const Ref<ui::Label>& label : markers.object().getAllInChildren<ui::Label>()) {
+            if (label->object().isActiveInTree() && !label->text.empty()) words = label;
+        }
+        ASSERT_TRUE(words) << one.word;
+        EXPECT_EQ(words->text, one.word);
+        // The glyph is drawn pointing up and turned by the arrow's box.
+        const float turn = glm::radians(shown->object().localEuler().z);
+        const Vec2 points(-std::sin(turn), std::cos(turn));
+        EXPECT_GT(glm::dot(points, one.points), 0.99f) << one.word << " points " << points.x << ", " << points.y;
+        const Vec2 at = shown->screenRect().centre();
+        if (one.word == "LEFT") {
+            EXPECT_LT(at.x, screen.x / 4);
+        } else if (one.word == "RIGHT") {
+            EXPECT_GT(at.x, screen.x * 3 / 4);
+        } else {
+            EXPECT_LT(at.y, screen.y / 4);
+        }
+        // Its word's text, not only its box, stands within a short gap of the round.
+        const Rect box = words->object().get<ui::Box>()->screenRect();
+        const Vec2 needs = glm::min(words->preferredSize(), box.size());
+        const float start = box.min.x + (box.size().x - needs.x) * ui::fractionOf(words->style.align);
+        const Rect word{{start, box.centre().y - needs.y / 2}, {start + needs.x, box.centre().y + needs.y / 2}};
+        const Rect round = shown->screenRect();
+        const float gapX = std::max({0.0f, word.min.x - round.max.x, round.min.x - word.max.x});
+        const float gapY = std::max({0.0f, word.min.y - round.max.y, round.min.y - word.max.y});
+        EXPECT_LT(std::max(gapX, gapY), 40.0f) << one.word;
+    }
+}
+
 // Wherever the stalker comes from, its arrow covers none of what the player must see or press round the edge: the
 // home button, the key's place in the corner, and the button that drops the key in hand.
 TEST_F(HouseEscape, TheStalkersArrowCoversNoButtonAndNotTheKeysPlace) {
