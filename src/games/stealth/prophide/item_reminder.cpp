@@ -1,6 +1,7 @@
 #include "games/stealth/prophide/item_reminder.h"
 
 #include "engine/core/screen.h"
+#include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/tween/motion.h"
 #include "engine/ui/box.h"
@@ -17,6 +18,8 @@ namespace {
 constexpr float kToyHeight = 1.8f;
 /// On the screen, in virtual pixels.
 constexpr float kGap = 16, kTagHalfHeight = 70;
+/// In metres: the way from the start beyond which the player has chosen somewhere to go.
+constexpr float kWalked = 0.5f;
 
 }  // namespace
 
@@ -25,13 +28,17 @@ void ItemReminder::onEnable() {
     if (!player || !player->itemModel || !data) return;
     const std::vector<Item>& items = data->levelItems();
     if (player->itemId >= 0 && player->itemId < std::ssize(items)) picture->sprite = items[player->itemId].icon;
-    isInPlace = standsInPlace();
+    hasWalked_ = false;
+    startedAt_ = player->object().position();
+    place = placeNow();
     showPlace();
 }
 
 void ItemReminder::onFrame() {
-    if (!player || !player->itemModel || standsInPlace() == isInPlace) return;
-    isInPlace = !isInPlace;
+    if (!player || !player->itemModel) return;
+    const Place now = placeNow();
+    if (now == place) return;
+    place = now;
     showPlace();
     tween::punchScale(object(), Vec3(0.12f), 0.3f);
 }
@@ -70,10 +77,21 @@ bool ItemReminder::standsInPlace() const {
     return false;
 }
 
+ItemReminder::Place ItemReminder::placeNow() {
+    if (standsInPlace()) return Place::InPlace;
+    // A tap that only starts the hide is no walk: the toy must have gone somewhere.
+    if (maths::flatDistance(player->object().position(), startedAt_) > kWalked) hasWalked_ = true;
+    return hasWalked_ && !Input::isHeld() ? Place::NotHere : Place::Elsewhere;
+}
+
 void ItemReminder::showPlace() {
     const std::string zone = zoneName(player->itemModel->zoneState);
-    line->text = isInPlace ? fmt::format("GOOD SPOT: {}!", zone) : fmt::format("HIDE IN THE {}", zone);
-    const Look& look = isInPlace ? inPlace : elsewhere;
+    switch (place) {
+        case Place::InPlace: line->text = fmt::format("GOOD SPOT: {}!", zone); break;
+        case Place::NotHere: line->text = fmt::format("NOT HERE! GO TO THE {}", zone); break;
+        case Place::Elsewhere: line->text = fmt::format("HIDE IN THE {}", zone); break;
+    }
+    const Look& look = place == Place::InPlace ? inPlace : place == Place::NotHere ? notHere : elsewhere;
     line->colour = look.text;
     if (backing) backing->colour = look.backing;
 }

@@ -12,8 +12,8 @@ class DataManager;
 class PlayerController;
 
 /// Shows, each time it is shown, the picture of the player's item and the zone where that item belongs, so that a
-/// newcomer knows which sign to look for; and turns green while the player stands there, so that a right place is
-/// seen before the seek and a wrong one by the plain reminder that stays.
+/// newcomer knows which sign to look for; turns green while the player stands there, and amber with NOT HERE! while it
+/// stands still anywhere else, so that a right place and a wrong one are both seen before the seek.
 class ItemReminder : public Component {
 public:
     Ref<ui::Image> picture;
@@ -23,9 +23,11 @@ public:
     struct Look {
         Colour text, backing;
     };
-    /// While the player stands where its item belongs, and anywhere else.
-    Look inPlace, elsewhere;
-    bool isInPlace = false;
+    /// While the player stands where its item belongs, while it walks or has not yet walked, and while it stands
+    /// still anywhere else.
+    Look inPlace, elsewhere, notHere;
+    enum class Place { Elsewhere, InPlace, NotHere };
+    Place place = Place::Elsewhere;
     /// The lowest that its bottom edge comes on the screen, in virtual pixels, when it makes way for the player's toy:
     /// above what stands below it.
     float lowest = 0;
@@ -42,7 +44,13 @@ private:
     /// It stands under the player, and moves down, or else up over YOU, to keep clear of the toy on the screen.
     void onLateFrame() override;
     bool standsInPlace() const;
+    /// Where the player is, as the reminder tells it: a player who has walked and let go outside its zone is told
+    /// plainly that this is not the place.
+    Place placeNow();
     void showPlace();
+
+    bool hasWalked_ = false;
+    Vec3 startedAt_{0};
 
     std::optional<Vec2> restAt_;
 };

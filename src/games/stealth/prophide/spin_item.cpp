@@ -18,6 +18,9 @@ constexpr float kRollSeconds = 3, kSettleSeconds = 0.3f;
 constexpr float kOvershoot = 50;
 /// The icon that the window frames once a strip has travelled its full length.
 constexpr int kFramed = SpinItem::kIcons - 2;
+/// How long the runner first stays on a reel, in seconds, and how much longer at each next one: it slows from a blur
+/// to a few steps a second as the reels come to rest.
+constexpr float kFirstRunStep = 0.08f, kRunSlowing = 1.09f;
 
 }  // namespace
 
@@ -36,6 +39,8 @@ void SpinItem::show() {
     updateButtons();
     setButtonsActive(false);
     chosen->object().setActive(false);
+    runner->setActive(false);
+    rollingText->setActive(false);
     for (const auto& veil : lessonVeils) veil->setActive(false);
 }
 
@@ -90,9 +95,14 @@ Routine SpinItem::spin() {
     const float coin = coinStrip->anchoredPosition().y + stripHeight;
     const float ads = adsStrip->anchoredPosition().y + stripHeight;
     AudioController::instance->playOneShot("Spin", 0.5f);
+    runner->setActive(true);
+    rollingText->setActive(true);
+    run(runLight());
     run(roll(currentStrip, free, -kOvershoot));
     run(roll(coinStrip, coin, kOvershoot));
     co_await roll(adsStrip, ads, kOvershoot);
+    runner->setActive(false);
+    rollingText->setActive(false);
     setButtonsActive(true);
     select(Reel::Free);
     if (GameManager::newGame.get() == 0) {
@@ -104,6 +114,17 @@ Routine SpinItem::spin() {
 
 /// In the lesson only the free reel can be taken, so the locked reels are veiled and their offer, a pill that looks
 /// like a button, gives way to a plain line that says when they open.
+Routine SpinItem::runLight() {
+    const Ref<ui::Box> box = runner->get<ui::Box>();
+    const std::array<const ui::Button*, 3> reels{freeButton.get(), coinButton.get(), adsButton.get()};
+    float step = kFirstRunStep;
+    for (int at = 0; runner->isActive(); ++at) {
+        box->setAnchoredPosition({reels[at % reels.size()]->box().anchoredPosition().x, box->anchoredPosition().y});
+        co_await seconds(step);
+        step *= kRunSlowing;
+    }
+}
+
 void SpinItem::showLessonLocks() {
     coinGroup->setActive(false);
     adsGroup->setActive(false);

@@ -38,6 +38,8 @@ public:
     Ref<ui::Button> freeButton, coinButton, adsButton, spinPlayButton;
     /// The frame round the reel whose item is taken, moved under each selection.
     Ref<ui::Box> chosen;
+    /// While the reels roll: the light that runs across them, and the line that says so.
+    Ref<Object> runner, rollingText;
     /// Over each locked reel in the lesson, where it cannot be taken: a veil and a line that says when it opens.
     std::vector<Ref<Object>> lessonVeils;
     /// Locked.
@@ -62,6 +64,8 @@ private:
     void fill(ui::Box& strip, std::vector<Ref<IconId>>& list, int first);
     Routine spin();
     Routine roll(Ref<ui::Box> strip, float target, float overshoot);
+    /// Moves the runner from reel to reel, slowing down, for as long as the reels roll.
+    Routine runLight();
     void showLessonLocks();
     void unlockOrBuy(bool& locked, Reel reel);
 };

@@ -5,6 +5,7 @@ namespace funfair::prophide {
 void TagOnScreen::onLateFrame() {
     object().setLocalPosition(localAt);
     object().setLocalScale(1);
+    if (isPointedAt && isPointedAt()) return object().setLocalScale(0);
     const Ref<Camera> camera = Camera::main();
     if (!camera) return;
     const Vec3 at = object().position();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/render/camera.h"
 #include "prelude/prelude.h"
 
@@ -18,6 +20,9 @@ public:
     float margin = 0.02f;
     /// How far it keeps from the top and the bottom, as a share of the screen's height.
     float upright = 0.02f;
+    /// While this says so, the tag is not drawn: while an arrow at the screen's edge points the way to its player, a
+    /// tag left over empty floor at that edge would only float there.
+    std::function<bool()> isPointedAt;
 
 private:
     void onLateFrame() override;

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "engine/animation/clip_player.h"
 #include "engine/core/screen.h"
 #include "engine/physics/physics.h"
@@ -25,6 +27,7 @@
 #include "kit/widgets/edge_markers.h"
 #include "kit/widgets/keep_clear.h"
 #include "shell/game_host.h"
+#include "shell/level/level_life.h"
 #include "shell/panels/game_lose.h"
 #include "shell/root/shell_ui.h"
 
@@ -113,8 +116,10 @@ TEST_F(PropHide, APlayerOutOfSightDuringTheSeekGetsAnArrowAtTheEdge) {
         if (isOut && player().lessonUi->isActiveInTree()) {
             ++out;
             EXPECT_EQ(shown, 1) << "at " << step;
-            // A newcomer saw the arrow lie over YOU.
+            // A newcomer saw YOU float over empty floor at the edge beside the arrow; another, the arrow lie over it.
             const TagOnScreen& tag = *player().lessonUi->getInChildren<TagOnScreen>();
+            EXPECT_EQ(tag.object().localScale().x, 0) << "at " << step;
+            if (tag.object().localScale().x == 0) continue;
             const Camera& eye = *Camera::main();
             const Vec3 across = eye.object().rotation() * axis::right * tag.halfWidth;
             const Vec3 seen = eye.worldToViewport(tag.object().position());
@@ -295,6 +300,36 @@ TEST_F(PropHide, TheStartHandTapsThePlayer) {
     EXPECT_GT(fromPlayer, 60) << "at the toy's edge";
 }
 
+// A newcomer took the three still-looking cards of the spin for a choice, and tapped one, which did nothing.
+TEST_F(PropHide, TheSpinReadsAsARoll) {
+    open(kNormal);
+    play("tap play");
+    std::set<float> lit;
+    for (int step = 0; step < 140 && !spin().spinPlayButton->object().isActiveInTree(); ++step) {
+        play("wait 0.1");
+        if (!spin().runner->isActiveInTree()) continue;
+        EXPECT_TRUE(spin().rollingText->isActiveInTree());
+        lit.insert(spin().runner->get<ui::Box>()->anchoredPosition().x);
+    }
+    ASSERT_TRUE(spin().spinPlayButton->object().isActiveInTree());
+    EXPECT_EQ(lit.size(), 3u) << "the light runs over every card";
+    EXPECT_FALSE(spin().runner->isActiveInTree());
+    EXPECT_FALSE(spin().rollingText->isActiveInTree());
+}
+
+// A newcomer's first press only started the hide, and a drag from it did not walk: the toy stood until they pressed
+// again.
+TEST_F(PropHide, ThePressThatStartsTheHideWalks) {
+    open(kNormal);
+    play("tap play; wait 14; tap confirm; wait 0.6");
+    ASSERT_TRUE(menu().eventTrigger->object().isActiveInTree());
+    const Vec3 from = player().object().position();
+    play("press 0 540 700; wait 0.2; move 0 540 900; wait 0.6");
+    EXPECT_TRUE(LevelLife::instance->isPlaying());
+    EXPECT_GT(maths::flatDistance(player().object().position(), from), 1.5f);
+    play("release 0");
+}
+
 // A newcomer who walked along the first lesson's dotted line got stuck on the toy box that it ran through.
 TEST_F(PropHide, TheFirstLessonsLineCrossesNoSolidBody) {
     open(kFirstTutorial);
@@ -448,6 +483,20 @@ TEST_P(ToysComingIn, ShowEachSignWholeOrNotAtAll) {
         }
     }
     EXPECT_GT(whole, 0);
+}
+
+// A newcomer saw BEDROOM half behind TOY CORNER, its icon cut off, while the toys came in.
+TEST_P(ToysComingIn, ShowTheSignsApart) {
+    open(GetParam());
+    play("tap play; wait 2");
+    std::vector<Rect> shown;
+    for (const Ref<SignBoard>& sign : game().levelController->itemMap->object().getAllInChildren<SignBoard>()) {
+        if (sign->board->isActiveInTree()) shown.push_back(sign->board->get<ui::Box>()->screenRect());
+    }
+    EXPECT_GT(shown.size(), 3u);
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        for (std::size_t j = 0; j < i; ++j) EXPECT_FALSE(kit::overlaps(shown[i], shown[j])) << i << " and " << j;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(TutorialAndNormal, ToysComingIn, testing::Values(kFirstTutorial, kSecondTutorial, kNormal));
@@ -720,8 +769,9 @@ TEST_P(Rooms, LandEveryClimbOutOfThePoolOnOpenFloor) {
     EXPECT_EQ(climbs, 4);
 }
 
-// A newcomer hid in the wrong place and in the right one alike with the same banner, and learnt which only at the end.
-TEST_F(PropHide, TheReminderTurnsGreenWhereTheToyBelongs) {
+// A newcomer hid in the wrong place and in the right one alike with the same banner, and learnt which only at the end;
+// and on open floor the banner only repeated where to go, so that I'M HIDDEN! seemed right anywhere.
+TEST_F(PropHide, TheReminderTellsARightPlaceFromAWrongOne) {
     open(kNormal);
     startHiding();
     const Ref<ItemReminder> reminder = inGame().joystick->object().getInChildren<ItemReminder>();
@@ -733,20 +783,31 @@ TEST_F(PropHide, TheReminderTurnsGreenWhereTheToyBelongs) {
         (zone->zoneState == kind ? right : wrong) = zone;
     }
     ASSERT_TRUE(right && wrong);
+    const std::string hide = fmt::format("HIDE IN THE {}", name), good = fmt::format("GOOD SPOT: {}!", name),
+                      notHere = fmt::format("NOT HERE! GO TO THE {}", name);
+    // Before the first walk it only says where to go.
+    EXPECT_EQ(reminder->line->text, hide);
+    play("press 0 540 500; wait 0.1");
     const struct {
         Ref<ZoneCollider> zone;
+        bool held;
         std::string says;
-        bool green;
-    } stops[] = {{right, fmt::format("GOOD SPOT: {}!", name), true},
-                 {wrong, fmt::format("HIDE IN THE {}", name), false},
-                 {right, fmt::format("GOOD SPOT: {}!", name), true}};
-    const Colour plain = reminder->backing->colour;
-    EXPECT_EQ(reminder->line->text, fmt::format("HIDE IN THE {}", name));
+        Colour backing;
+    } stops[] = {{wrong, true, hide, reminder->elsewhere.backing},
+                 {wrong, false, notHere, reminder->notHere.backing},
+                 {right, false, good, reminder->inPlace.backing},
+                 {wrong, false, notHere, reminder->notHere.backing},
+                 {right, true, good, reminder->inPlace.backing}};
+    EXPECT_NE(reminder->notHere.backing, reminder->elsewhere.backing);
+    EXPECT_NE(reminder->notHere.backing, reminder->inPlace.backing);
+    bool isHeld = true;
     for (const auto& stop : stops) {
+        if (stop.held != isHeld) play(stop.held ? "press 0 540 500" : "release 0");
+        isHeld = stop.held;
         player().object().setPosition(stop.zone->landingPoint->position());
         play("wait 0.2");
         EXPECT_EQ(reminder->line->text, stop.says);
-        EXPECT_EQ(reminder->backing->colour != plain, stop.green) << stop.says;
+        EXPECT_EQ(reminder->backing->colour, stop.backing) << stop.says;
     }
 }
 

@@ -13,6 +13,7 @@
 #include "kit/figures/clips.h"
 #include "kit/figures/figure.h"
 #include "kit/figures/marker.h"
+#include "kit/mesh/model.h"
 #include "kit/places/places.h"
 #include "kit/places/props.h"
 #include "kit/widgets/widgets.h"
@@ -77,6 +78,12 @@ PlayerController& addPlayer(Object& root) {
     player.smokeEffect = kit::effect(object, kit::effects::smoke, {.at = {0, 0.8f, 0}, .scale = 1.3f});
     player.winEffect = kit::effect(object, kit::effects::confetti, {.at = {0, 1.6f, 0}, .scale = 1.4f});
     Object& marker = kit::addMarker(object, 2.6f);
+    // A dark rim round the marker's light ring, so that the ring, and the toy in it, stand out on any floor: on a rug
+    // of the toy's own colour, and in the pool's bright water seen from afar.
+    const MeshPtr rim = kit::model("player ring rim", [](kit::Model& m) {
+        m.lathe({{0.95f, 0.05f}, {0.63f, 0.05f}}, palette::ink).sides(32);
+    });
+    marker.find("Ring")->addChild("Rim").add<MeshRenderer>({.mesh = rim, .castsShadow = false});
     // Over the arrow, so that the player's toy is found from the far spot where the seek is watched, through the
     // furniture too.
     auto& you =

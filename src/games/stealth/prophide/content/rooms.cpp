@@ -42,6 +42,9 @@ constexpr Vec2 kNearLeft{-9, 6.5f}, kNearRight{9, 6.5f}, kMidLeft{-12.5f, 19.5f}
 /// looks, so that from the start the near and middle rows of signs stay inside the screen.
 constexpr float kSignInwards = 5.2f, kSignBack = 1.5f, kSignHeight = 2.6f;
 constexpr float kPoolSignInwards = 3.5f, kPoolSignBack = 4.2f;
+/// A far row's sign stands at the back of its zone, higher and further in, clear on the screen over the middle row's
+/// sign in front of it, which from the start hid its lower half, and clear of the home button in the corner.
+constexpr float kFarSignInwards = 7, kFarSignBack = 3.5f, kFarSignHeight = 3;
 
 /// Of the tutorial's guide line.
 constexpr int kDashes = 24;
@@ -159,9 +162,12 @@ void dress(Object& look, Object& walkable, const ZoneSpot& spot, const std::vect
     }
     // A pool's sign stands nearer, over its back rim: the close view on a player in the water, a room's side away
     // from the middle, shows no more than about five units to either side of the pool.
-    const Vec2 signAt =
-        spot.kind == Zone1 ? Vec2(-out * kPoolSignInwards, kPoolSignBack) : Vec2(-out * kSignInwards, kSignBack);
-    addSign(look, ground(spot.centre + signAt, kSignHeight), zoneName(spot.kind), spot.rug, icons);
+    const bool isFar = spot.centre.y == kFarLeft.y;
+    const Vec2 signAt = spot.kind == Zone1 ? Vec2(-out * kPoolSignInwards, kPoolSignBack)
+                        : isFar            ? Vec2(-out * kFarSignInwards, kFarSignBack)
+                                           : Vec2(-out * kSignInwards, kSignBack);
+    addSign(look, ground(spot.centre + signAt, isFar ? kFarSignHeight : kSignHeight), zoneName(spot.kind), spot.rug,
+            icons);
 }
 
 ZoneCollider& addZone(ItemMap& map, Object& look, Object& walkable, const ZoneSpot& spot, const Room& room) {

@@ -1,4 +1,5 @@
 #include "engine/text/emoji.h"
+#include "engine/ui/touch_area.h"
 #include "games/stealth/prophide/content/parts.h"
 #include "games/stealth/prophide/in_game_screen.h"
 #include "games/stealth/prophide/item_reminder.h"
@@ -61,6 +62,10 @@ void addSpin(MenuScreen& menu) {
     spin.chosen = ui::box(root, "Chosen", ui::centre({-270, 100}, {kReelWidth + 28, kReelWindow + 28}));
     ui::panel(*spin.chosen, ui::fill(), palette::sun, {.radius = 40});
     kit::plate(*spin.chosen, "CHOSEN", ui::centre({0, -200}, {kReelWidth, 96}), palette::sun);
+    // While the reels roll: a light that runs from card to card and slows with them, so that the cards read as a
+    // roll that is under way rather than a choice that a tap would make.
+    spin.runner = ui::box(root, "Runner", ui::centre({-270, 100}, {kReelWidth + 36, kReelWindow + 36})).object();
+    ui::panel(*spin.runner, ui::fill(), palette::sun, {.radius = 40});
     spin.currentStrip = addReel(root, -270, "take_free", kit::Role::Go, "TAKE", spin.freeButton);
     spin.coinStrip = addReel(root, 0, "take_second", kit::Role::Ad, "TAKE", spin.coinButton);
     spin.adsStrip = addReel(root, 270, "take_third", kit::Role::Ad, "TAKE", spin.adsButton);
@@ -81,6 +86,11 @@ void addSpin(MenuScreen& menu) {
         spin.lessonVeils.push_back(veil.object());
     }
     spin.spinPlayButton = kit::button(root, "confirm", "HIDE AS THIS!", ui::bottom({0, 40}, {560, 140}), kit::Role::Go);
+    // Where HIDE AS THIS! comes once the reels stop.
+    auto& rolling = kit::text(root, "ROLLING...", ui::bottom({0, 60}, {700, 110}), 72, palette::sun);
+    kit::pulse(rolling);
+    spin.rollingText = rolling.object();
+    rolling.object().setActive(false);
     kit::pulse(*spin.spinPlayButton);
     root.object().setActive(false);
 }
@@ -102,6 +112,9 @@ void addMenu(UIController& screens, ui::Parent hud) {
 
     // Touched anywhere to start the hide, under the rest.
     menu.eventTrigger = kit::blankButton(menu, "start_hiding", ui::fill());
+    // It shares its touch, as the stick does, so that the press that starts the hide goes on as the first walk: the
+    // stick that comes up under the finger takes it, and the game sees it held.
+    menu.eventTrigger->object().add<ui::TouchArea>();
     // The hand taps the player's toy, which stands just under the line, rather than the floor among the others: at
     // its lower right edge, so that the glove does not cover it.
     const kit::HintOptions tap{
@@ -145,6 +158,8 @@ void addReminder(ui::Parent stick, PlayerController& player, DataManager& data) 
     reminder.backing = pill;
     reminder.elsewhere = {palette::sun, pill.colour};
     reminder.inPlace = {palette::white, palette::leaf};
+    // Amber, apart from the plain ink and the green of a right place; deep enough for white to read on it.
+    reminder.notHere = {palette::white, Colour::hex(0xd9681c)};
     // Above I'M HIDDEN! and its line.
     reminder.lowest = 360;
     if (const auto you = player.lessonUi->getInChildren<TagOnScreen>()) reminder.overToy = you->object();
@@ -204,16 +219,23 @@ void addInGame(UIController& screens, ui::Parent hud, PlayerController& player, 
     // Where the other notices stand, high over the dino, for the rest of the scene once it has the player.
     screen.lostText = kit::notice(screen, "", ui::centre({0, 420}, {960, 130}));
     screen.zoneName = zoneName;
-    // While the camera watches the dino, a player out of its sight gets an arrow at the screen's edge, beside the YOU
-    // tag that waits there, pointing the way.
-    kit::edgeMarkers(screen, camera, [player = Ref<PlayerController>(player)] {
+    // While the camera watches the dino, a player out of its sight gets an arrow at the screen's edge pointing the
+    // way, and its YOU tag goes until the player is back in sight.
+    const auto playerAway = [player = Ref<PlayerController>(player)] {
         std::vector<Vec3> places;
         const GameManager* game = GameManager::instance.get();
         if (player && game && game->hasHideEnded() && player->lessonUi && player->lessonUi->isActiveInTree()) {
             places.push_back(player->object().position() + Vec3(0, 1, 0));
         }
         return places;
-    });
+    };
+    const Ref<kit::EdgeMarkers> arrows = kit::edgeMarkers(screen, camera, playerAway);
+    if (const auto you = player.lessonUi->getInChildren<TagOnScreen>()) {
+        you->isPointedAt = [arrows, playerAway] {
+            return arrows &&
+                   std::ranges::any_of(playerAway(), [&](Vec3 at) { return arrows->markFor(at).has_value(); });
+        };
+    }
     screen.recording = ui::box(screen, "Frame", ui::fill()).object();
 }
 
