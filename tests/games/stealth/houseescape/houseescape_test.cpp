@@ -435,6 +435,11 @@ TEST_F(HouseEscape, EachRoundBeginsWithItsNumberForAMoment) {
     play("wait 0.2");
     EXPECT_TRUE(screen.roundTitle->object().isActiveInTree());
     EXPECT_EQ(screen.roundLine->text, "ROUND 2");
+    // Well apart from the opening line over it, and clear of the dot in the middle.
+    const Rect ribbon = screen.roundLine->object().get<ui::Box>()->screenRect();
+    const Rect line = screen.narrator->lineLabel->object().parent()->get<ui::Box>()->screenRect();
+    EXPECT_GT(line.min.y - ribbon.max.y, 150.0f);
+    EXPECT_GT(ribbon.min.y, funfair::Screen::size().y / 2 + 20);
     play("wait 2.5");
     EXPECT_FALSE(screen.roundTitle->object().isActiveInTree());
 }

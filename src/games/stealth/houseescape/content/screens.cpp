@@ -176,9 +176,10 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
     // The stalker's arrow goes first: the way's keeps off it.
     way.keepClearOfArrows.push_back(stalkerArrow);
 
-    // The round's number, for a moment as play begins, under the guide box and clear of the dot.
+    // The round's number, for a moment as play begins, well under the guide box, so that it is not read as the
+    // opening line's own, and clear of the dot.
     auto& title = ui::box(box, "RoundTitle", ui::fill());
-    screen.roundLine = kit::ribbon(title, "", ui::centre({0, 200}, {540, 150}), palette::violet);
+    screen.roundLine = kit::ribbon(title, "", ui::centre({0, 105}, {540, 150}), palette::violet);
     screen.roundTitle = title.object().add<ui::Group>();
     screen.roundTitle->takesTouches = false;
     title.object().setActive(false);
