@@ -188,6 +188,56 @@ TEST_F(HouseEscape, OnePressOfHideLetsThePlayerOutWithoutShuttingThemInAgain) {
     EXPECT_FALSE(wardrobe.used);
 }
 
+// In every round, before the key is held, the way's arrow points where the walk to the key turns first from here,
+// not at the furthest mark, which may lie round a corner through a wall, and never to the way out; one arrow at most.
+class HouseEscapeWaysArrow : public HouseEscape {
+protected:
+    void pointsToTheWalksFirstTurn(int round) {
+        open(round);
+        const WayTrail& trail = *WayTrail::instance;
+        const Object& key = house().mainKey->object();
+        ASSERT_EQ(trail.goal().get(), &key) << "round " << round;
+        const Vec3 eye = player().yawPivot->position();
+        ASSERT_GE(trail.walk().size(), 2U);
+        EXPECT_LT(maths::flatDistance(trail.walk().back(), key.position()), 0.5f) << "the walk ends at the key";
+        Vec3 first = trail.walk().back();
+        for (std::size_t corner = 1; corner < trail.walk().size(); ++corner) {
+            if (maths::flatDistance(trail.walk()[corner], eye) > WayTrail::kPassedReach) {
+                first = trail.walk()[corner];
+                break;
+            }
+        }
+        for (int bearing = 0; bearing < 360; bearing += 45) {
+            const float turn = glm::radians(static_cast<float>(bearing));
+            const Vec3 heading(std::sin(turn), 0, std::cos(turn));
+            const std::optional<Vec3> points = trail.turnTowards(eye, heading);
+            const bool isAhead = maths::angleBetween(maths::flat(first - eye), heading) <= WayTrail::kAheadDegrees;
+            EXPECT_EQ(points.has_value(), !isAhead) << "round " << round << ", bearing " << bearing;
+            if (points) {
+                EXPECT_LT(glm::distance(*points, first), 1e-3f) << "round " << round;
+            }
+        }
+        // Turned about in the room, the way's arrows never show two at once.
+        for (int step = 0; step < 8; ++step) {
+            player().yawPivot->setEuler({0, step * 45.0f, 0});
+            play("wait 0.1");
+            int shown = 0;
+            for (const Ref<ui::Box>& arrow : wayArrows().arrows) shown += arrow->object().isActiveInTree() ? 1 : 0;
+            EXPECT_LE(shown, 1) << "round " << round;
+        }
+    }
+};
+
+TEST_F(HouseEscapeWaysArrow, PointsToTheWalksFirstTurnTowardsTheKeyInRound1) {
+    pointsToTheWalksFirstTurn(1);
+}
+TEST_F(HouseEscapeWaysArrow, PointsToTheWalksFirstTurnTowardsTheKeyInRound2) {
+    pointsToTheWalksFirstTurn(2);
+}
+TEST_F(HouseEscapeWaysArrow, PointsToTheWalksFirstTurnTowardsTheKeyInRound3) {
+    pointsToTheWalksFirstTurn(3);
+}
+
 // A round whose key lies rooms away: the marks on the floor lead to it, and once it is held, to the way out.
 TEST_F(HouseEscape, TheWayOnLeadsToTheKeyAndOnceItIsHeldToTheWayOut) {
     open(2);
@@ -197,7 +247,8 @@ TEST_F(HouseEscape, TheWayOnLeadsToTheKeyAndOnceItIsHeldToTheWayOut) {
     EXPECT_GE(marksLeadingTo(key.position()), 3);
     // Turned from the way, an arrow at the edge points to it; facing it, the marks on the floor are enough.
     const Vec3 eye = player().yawPivot->position();
-    const Vec3 alongTheWay = maths::flat(trail.leadingMark()->position() - eye);
+    ASSERT_GE(trail.walk().size(), 2U);
+    const Vec3 alongTheWay = maths::flat(trail.walk()[1] - eye);
     EXPECT_TRUE(trail.turnTowards(eye, -alongTheWay));
     EXPECT_FALSE(trail.turnTowards(eye, alongTheWay));
 
