@@ -67,6 +67,7 @@ std::optional<std::pair<Vec2, Vec2>> EdgeMarkers::markFor(Vec3 place, float held
                glm::dot(towards, maths::normalised(maths::flat(eye.forward())))};
     }
     if (glm::length(way) < 1e-3f) way = {0, -1};
+    if (isByBearing && squaredWay) way = squaredWay(way);
     const Vec2 reach = centre - std::max(kInset, this->size / 2 + kEdgeGap);
     if (isByBearing && isTurnSign) {
         // Straight to the side it is nearer, halfway up; whether it is behind is told by the line under the arrow.
@@ -130,6 +131,24 @@ std::optional<std::pair<Vec2, Vec2>> EdgeMarkers::clearMarkFor(Vec3 place, const
         }
         // No room on its edge beside the signs already there, which point the same way: it needs none of its own.
         if (!taken.empty()) return {};
+        return mark;
+    }
+    if (isByBearing && squaredWay) {
+        // Squared, it slides only along its own edge, pointing the same way: round a corner it would stand on the
+        // side that its way does not name.
+        if (isClear(mark->first)) return mark;
+        const Vec2 along = glm::abs(Vec2(-mark->second.y, mark->second.x));
+        const Vec2 least = centre - reach, most = centre + reach;
+        const float span = glm::dot(along, reach) * 2;
+        for (float slid = kSlideStep; slid <= span; slid += kSlideStep) {
+            for (const float way : {1.0f, -1.0f}) {
+                const Vec2 at = mark->first + along * (way * slid);
+                if (glm::all(glm::greaterThanEqual(at, least)) && glm::all(glm::lessThanEqual(at, most)) &&
+                    isClear(at)) {
+                    return std::pair{at, mark->second};
+                }
+            }
+        }
         return mark;
     }
     // The edge as one line: along the bottom from the left, up the right, back along the top and down the left.
@@ -310,11 +329,14 @@ void EdgeMarkers::onLateFrame() {
             if (const Ref<ui::Label>& words = captions_[shown - 1]) {
                 // Under the arrow; at the bottom edge, where there is no room under it, beside it towards the
                 // middle, clear of what stands over the bottom edge.
+                // Beside it, the words start at its round, on its right unless there is no room there, so that
+                // they neither stand off from it nor change sides as it moves by a little.
                 const float below = size / 2 + kCaptionGap + kCaptionBox.y / 2;
                 const float beside = size / 2 + kCaptionGap + kCaptionBox.x / 2;
                 const bool isLow = mark->first.y < size;
-                const bool isLeft = mark->first.x < Screen::size().x / 2;
-                const Vec2 at = mark->first + (isLow ? Vec2(isLeft ? beside : -beside, 0) : Vec2(0, -below));
+                const bool isRoomRight = mark->first.x + beside + kCaptionBox.x / 2 <= Screen::size().x;
+                const Vec2 at = mark->first + (isLow ? Vec2(isRoomRight ? beside : -beside, 0) : Vec2(0, -below));
+                words->style.align = !isLow ? ui::Align::Centre : isRoomRight ? ui::Align::Start : ui::Align::End;
                 words->object().get<ui::Box>()->setAnchors(at / Screen::size(), at / Screen::size());
                 words->text = captionFor(mark->second);
                 words->object().setActive(!words->text.empty());

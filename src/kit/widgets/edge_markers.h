@@ -36,6 +36,10 @@ public:
     /// Words under each arrow, or beside it at the bottom of the screen, upright whichever way the arrow turns, from
     /// the way that it points: what a turned arrow slid along the edge leaves unclear, such as whether a foe is behind.
     std::function<std::string(Vec2 way)> captionFor;
+    /// With `isByBearing`, when given, the way an arrow points, from the way to its place as seen from above: one
+    /// straight out over an edge, such as left, right or down for behind, stands on that edge and slides only along
+    /// it, so that the arrow points as its words say and stands on the side they name.
+    std::function<Vec2(Vec2 way)> squaredWay;
     /// Above 0, a red glow spreads round each arrow, from the edge of the screen, the stronger the nearer its place
     /// comes to `bearingFrom` within this distance on the ground: a foe behind a player's back reddens the bottom of
     /// the screen. It takes no touches.

@@ -35,20 +35,28 @@ Vec3 WayTrail::goalPoint() const {
 }
 
 std::optional<Vec3> WayTrail::turnTowards(Vec3 eye, Vec3 heading) const {
-    const Ref<Object> mark = leadingMark();
-    if (!mark) return {};
-    const Vec3 to = maths::flat(mark->position() - eye);
+    if (walk_.size() < 2 || !leadingMark()) return {};
+    Vec3 next = walk_.back();
+    for (std::size_t corner = 1; corner < walk_.size(); ++corner) {
+        if (maths::flatDistance(walk_[corner], eye) > kPassedReach) {
+            next = walk_[corner];
+            break;
+        }
+    }
+    const Vec3 to = maths::flat(next - eye);
     if (maths::angleBetween(to, maths::flat(heading)) <= kAheadDegrees) return {};
-    return mark->position();
+    return next;
 }
 
 void WayTrail::onLateFrame() {
     const PlayerManager* player = PlayerManager::instance.get();
     if (!goal() || !player) {
+        walk_.clear();
         hide();
         return;
     }
-    lay(navigation::findPath(player->object().position(), goalPoint()).corners);
+    walk_ = navigation::findPath(player->object().position(), goalPoint()).corners;
+    lay(walk_);
 }
 
 }  // namespace funfair::houseescape

@@ -21,16 +21,23 @@ public:
     Ref<Object> goal() const;
     /// Where the walk to the goal ends: for the way out, a step inside its door.
     Vec3 goalPoint() const;
-    /// Where an arrow at the edge should point, for a view from `eye` along `heading`: the leading mark, while the way
-    /// to it turns off more than `kAheadDegrees` from the heading; none while it lies ahead, where the marks on the
-    /// floor show it, or come into view as the eye looks down.
+    /// Where an arrow at the edge should point, for a view from `eye` along `heading`: where the walk turns first
+    /// from here, while the way to it turns off more than `kAheadDegrees` from the heading; none while it lies ahead,
+    /// where the marks on the floor show it, or come into view as the eye looks down. Not the leading mark, which
+    /// may lie round a corner, through a wall, where the door in view is the way.
     std::optional<Vec3> turnTowards(Vec3 eye, Vec3 heading) const;
+    /// The walk that the marks lie on now, from the player; empty while they are hidden.
+    const std::vector<Vec3>& walk() const { return walk_; }
 
     static constexpr float kAheadDegrees = 30;
+    /// A turn of the walk nearer the eye than this, on the ground, is where the player already stands.
+    static constexpr float kPassedReach = 0.6f;
 
 private:
     void onCreate() override { instance.set(*this); }
     void onLateFrame() override;
+
+    std::vector<Vec3> walk_;
 };
 
 }  // namespace funfair::houseescape

@@ -188,6 +188,56 @@ TEST_F(HouseEscape, OnePressOfHideLetsThePlayerOutWithoutShuttingThemInAgain) {
     EXPECT_FALSE(wardrobe.used);
 }
 
+// In every round, before the key is held, the way's arrow points where the walk to the key turns first from here,
+// not at the furthest mark, which may lie round a corner through a wall, and never to the way out; one arrow at most.
+class HouseEscapeWaysArrow : public HouseEscape {
+protected:
+    void pointsToTheWalksFirstTurn(int round) {
+        open(round);
+        const WayTrail& trail = *WayTrail::instance;
+        const Object& key = house().mainKey->object();
+        ASSERT_EQ(trail.goal().get(), &key) << "round " << round;
+        const Vec3 eye = player().yawPivot->position();
+        ASSERT_GE(trail.walk().size(), 2U);
+        EXPECT_LT(maths::flatDistance(trail.walk().back(), key.position()), 0.5f) << "the walk ends at the key";
+        Vec3 first = trail.walk().back();
+        for (std::size_t corner = 1; corner < trail.walk().size(); ++corner) {
+            if (maths::flatDistance(trail.walk()[corner], eye) > WayTrail::kPassedReach) {
+                first = trail.walk()[corner];
+                break;
+            }
+        }
+        for (int bearing = 0; bearing < 360; bearing += 45) {
+            const float turn = glm::radians(static_cast<float>(bearing));
+            const Vec3 heading(std::sin(turn), 0, std::cos(turn));
+            const std::optional<Vec3> points = trail.turnTowards(eye, heading);
+            const bool isAhead = maths::angleBetween(maths::flat(first - eye), heading) <= WayTrail::kAheadDegrees;
+            EXPECT_EQ(points.has_value(), !isAhead) << "round " << round << ", bearing " << bearing;
+            if (points) {
+                EXPECT_LT(glm::distance(*points, first), 1e-3f) << "round " << round;
+            }
+        }
+        // Turned about in the room, the way's arrows never show two at once.
+        for (int step = 0; step < 8; ++step) {
+            player().yawPivot->setEuler({0, step * 45.0f, 0});
+            play("wait 0.1");
+            int shown = 0;
+            for (const Ref<ui::Box>& arrow : wayArrows().arrows) shown += arrow->object().isActiveInTree() ? 1 : 0;
+            EXPECT_LE(shown, 1) << "round " << round;
+        }
+    }
+};
+
+TEST_F(HouseEscapeWaysArrow, PointsToTheWalksFirstTurnTowardsTheKeyInRound1) {
+    pointsToTheWalksFirstTurn(1);
+}
+TEST_F(HouseEscapeWaysArrow, PointsToTheWalksFirstTurnTowardsTheKeyInRound2) {
+    pointsToTheWalksFirstTurn(2);
+}
+TEST_F(HouseEscapeWaysArrow, PointsToTheWalksFirstTurnTowardsTheKeyInRound3) {
+    pointsToTheWalksFirstTurn(3);
+}
+
 // A round whose key lies rooms away: the marks on the floor lead to it, and once it is held, to the way out.
 TEST_F(HouseEscape, TheWayOnLeadsToTheKeyAndOnceItIsHeldToTheWayOut) {
     open(2);
@@ -197,7 +247,8 @@ TEST_F(HouseEscape, TheWayOnLeadsToTheKeyAndOnceItIsHeldToTheWayOut) {
     EXPECT_GE(marksLeadingTo(key.position()), 3);
     // Turned from the way, an arrow at the edge points to it; facing it, the marks on the floor are enough.
     const Vec3 eye = player().yawPivot->position();
-    const Vec3 alongTheWay = maths::flat(trail.leadingMark()->position() - eye);
+    ASSERT_GE(trail.walk().size(), 2U);
+    const Vec3 alongTheWay = maths::flat(trail.walk()[1] - eye);
     EXPECT_TRUE(trail.turnTowards(eye, -alongTheWay));
     EXPECT_FALSE(trail.turnTowards(eye, alongTheWay));
 
@@ -435,6 +486,11 @@ TEST_F(HouseEscape, EachRoundBeginsWithItsNumberForAMoment) {
     play("wait 0.2");
     EXPECT_TRUE(screen.roundTitle->object().isActiveInTree());
     EXPECT_EQ(screen.roundLine->text, "ROUND 2");
+    // Well apart from the opening line over it, and clear of the dot in the middle.
+    const Rect ribbon = screen.roundLine->object().get<ui::Box>()->screenRect();
+    const Rect line = screen.narrator->lineLabel->object().parent()->get<ui::Box>()->screenRect();
+    EXPECT_GT(line.min.y - ribbon.max.y, 150.0f);
+    EXPECT_GT(ribbon.min.y, funfair::Screen::size().y / 2 + 20);
     play("wait 2.5");
     EXPECT_FALSE(screen.roundTitle->object().isActiveInTree());
 }
@@ -703,6 +759,63 @@ TEST_F(HouseEscape, AChasingStalkerOutOfViewIsPointedOutAndTheLineSaysWhatSaves)
     EXPECT_LT(reddest() * 1.5f, staredAt);
     chaseFrom(ahead * 4.0f);
     EXPECT_TRUE(shownArrows().empty()) << "in view, it needs no arrow";
+}
+
+// The stalker's arrow points as its word says, from the edge that the word names, and the word stands by its round.
+TEST_F(HouseEscape, TheStalkersArrowPointsAsItsWordSaysFromTheEdgeItNames) {
+    open();
+    const kit::EdgeMarkers& markers = stalkerArrows();
+    player().object().setPosition(house().startSpot->position());
+    play("wait 0.1");
+    const Vec3 ahead = maths::normalised(maths::flat(player().viewDirection()));
+    const Vec3 right = glm::cross(Vec3(0, 1, 0), ahead);
+    const Vec2 screen = funfair::Screen::size();
+    struct Case {
+        Vec3 offset;
+        std::string word;
+        Vec2 points;
+    };
+    for (const Case& one : {Case{-ahead * 4.0f, "BEHIND", {0, -1}}, Case{-right * 4.0f, "LEFT", {-1, 0}},
+                            Case{right * 4.0f, "RIGHT", {1, 0}}, Case{(-ahead - right) * 3.0f, "BEHIND", {0, -1}},
+                            Case{(ahead * 0.3f - right) * 4.0f, "LEFT", {-1, 0}}}) {
+        Stalker& stalker = *game().agent;
+        stalker.showUp(player().object().position() + one.offset);
+        stalker.pathAgent->setEnabled(false);
+        stalker.switchTo(*stalker.chaseState);
+        play("wait 0.1");
+        Ref<ui::Box> shown;
+        for (const Ref<ui::Box>& arrow : markers.arrows) {
+            if (arrow->object().isActiveInTree()) shown = arrow;
+        }
+        ASSERT_TRUE(shown) << one.word;
+        Ref<ui::Label> words;
+        for (const Ref<ui::Label>& label : markers.object().getAllInChildren<ui::Label>()) {
+            if (label->object().isActiveInTree() && !label->text.empty()) words = label;
+        }
+        ASSERT_TRUE(words) << one.word;
+        EXPECT_EQ(words->text, one.word);
+        // The glyph is drawn pointing up and turned by the arrow's box.
+        const float turn = glm::radians(shown->object().localEuler().z);
+        const Vec2 points(-std::sin(turn), std::cos(turn));
+        EXPECT_GT(glm::dot(points, one.points), 0.99f) << one.word << " points " << points.x << ", " << points.y;
+        const Vec2 at = shown->screenRect().centre();
+        if (one.word == "LEFT") {
+            EXPECT_LT(at.x, screen.x / 4);
+        } else if (one.word == "RIGHT") {
+            EXPECT_GT(at.x, screen.x * 3 / 4);
+        } else {
+            EXPECT_LT(at.y, screen.y / 4);
+        }
+        // Its word's text, not only its box, stands within a short gap of the round.
+        const Rect box = words->object().get<ui::Box>()->screenRect();
+        const Vec2 needs = glm::min(words->preferredSize(), box.size());
+        const float start = box.min.x + (box.size().x - needs.x) * ui::fractionOf(words->style.align);
+        const Rect word{{start, box.centre().y - needs.y / 2}, {start + needs.x, box.centre().y + needs.y / 2}};
+        const Rect round = shown->screenRect();
+        const float gapX = std::max({0.0f, word.min.x - round.max.x, round.min.x - word.max.x});
+        const float gapY = std::max({0.0f, word.min.y - round.max.y, round.min.y - word.max.y});
+        EXPECT_LT(std::max(gapX, gapY), 40.0f) << one.word;
+    }
 }
 
 // Wherever the stalker comes from, its arrow covers none of what the player must see or press round the edge: the

@@ -148,6 +148,14 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
         player.yawPivot, stalkerKeepsClearOf);
     // Slid along the edge clear of the controls, an arrow may stand far from where it points: the words say it.
     stalkerArrow.captionFor = [](Vec2 way) { return std::string(sideOf(way)); };
+    // It points as its word says, from the edge that the word names: at the left edge pointing left for LEFT, at
+    // the bottom pointing down for BEHIND.
+    stalkerArrow.squaredWay = [](Vec2 way) {
+        const std::string_view side = sideOf(way);
+        if (side == "BEHIND") return Vec2(0, -1);
+        if (side == "AHEAD") return Vec2(0, 1);
+        return Vec2(side == "LEFT" ? -1 : 1, 0);
+    };
     // Where the way on goes, while its marks on the floor are out of view: turned from it, the player still knows
     // which way to turn. Quieter than the stalker's, and pointing the same way by the bearing from the player.
     auto& way =
@@ -168,9 +176,10 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
     // The stalker's arrow goes first: the way's keeps off it.
     way.keepClearOfArrows.push_back(stalkerArrow);
 
-    // The round's number, for a moment as play begins, under the guide box and clear of the dot.
+    // The round's number, for a moment as play begins, well under the guide box, so that it is not read as the
+    // opening line's own, and clear of the dot.
     auto& title = ui::box(box, "RoundTitle", ui::fill());
-    screen.roundLine = kit::ribbon(title, "", ui::centre({0, 200}, {540, 150}), palette::violet);
+    screen.roundLine = kit::ribbon(title, "", ui::centre({0, 105}, {540, 150}), palette::violet);
     screen.roundTitle = title.object().add<ui::Group>();
     screen.roundTitle->takesTouches = false;
     title.object().setActive(false);
