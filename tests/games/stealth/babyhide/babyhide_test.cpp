@@ -64,6 +64,14 @@ protected:
     static void bringToBaby(Runner& runner) {
         runner.object().setPosition(baby().position() + baby().forward() * 0.8f);
     }
+    /// Starts level 1 and catches one of its three toys, for the arrows to the last two: gives the arrows.
+    Ref<kit::EdgeMarkers> catchOneOfThree() {
+        open();
+        playButton();
+        bringToBaby(*runners().front());
+        play("wait 1");
+        return game().uiManager->object().getInChildren<kit::EdgeMarkers>();
+    }
     /// Waits for the runner to be caught, then for `frames` frames more: the largest its figure swelled meanwhile.
     float largestSwellOnceCaught(Runner& runner, int frames) {
         for (int frame = 0; frame < 30 && !runner.isDead; ++frame) play("wait 0.02");
@@ -934,12 +942,8 @@ TEST_F(BabyHide, TheLosePanelSaysTheTimeRanOutAndHowManyToysWereCaught) {
 // An arrow to one of the last toys keeps off the baby's hands, and one to a toy behind the baby stands low, pointing
 // down: behind.
 TEST_F(BabyHide, AnArrowToALastToyKeepsOffTheBabysHands) {
-    open();
-    playButton();
-    const Ref<kit::EdgeMarkers> arrows = game().uiManager->object().getInChildren<kit::EdgeMarkers>();
+    const Ref<kit::EdgeMarkers> arrows = catchOneOfThree();
     ASSERT_TRUE(arrows);
-    bringToBaby(*runners().front());
-    play("wait 1");
     ASSERT_EQ(runners().size(), 2u);
     std::vector<Rect> hands;
     for (const char* name : {"LeftHand", "RightHand"}) {
@@ -970,12 +974,8 @@ TEST_F(BabyHide, AnArrowToALastToyKeepsOffTheBabysHands) {
 
 // Off to the side, a last toy's arrow points straight to that side and does not say that it is behind.
 TEST_F(BabyHide, AnArrowToALastToyPointsToTheSideItIsOn) {
-    open();
-    playButton();
-    const Ref<kit::EdgeMarkers> arrows = game().uiManager->object().getInChildren<kit::EdgeMarkers>();
+    const Ref<kit::EdgeMarkers> arrows = catchOneOfThree();
     ASSERT_TRUE(arrows);
-    bringToBaby(*runners().front());
-    play("wait 1");
     ASSERT_EQ(runners().size(), 2u);
     faceTheLongWall();
     const Vec3 at = baby().position();
