@@ -66,6 +66,12 @@ protected:
         sendBotsAway();
         level().currentBoss->object().setActive(false);
     }
+    /// Plays a thumb's `moves` on the screen, then lets `frames` frames of 0.03 s go by: whether the player still runs.
+    bool runsAfter(const std::string& moves, int frames) {
+        play(moves);
+        for (int frame = 0; frame < frames; ++frame) play("wait 0.03");
+        return game().player->isRunning;
+    }
 };
 
 /// The HUD's buttons, where they stand on the screen.
@@ -496,12 +502,8 @@ TEST_F(BoxRace, WalkingEveryWayOnTheStickLeavesTheViewStillAndADragBesideItTurns
     const Joystick& stick = *game().player->inputHandle->joystick;
     const float heading = view.lookAngle;
     // Up and to the right, then down and to the left: the thumb wanders over the stick as it walks.
-    play("press 0 330 340; move 0 400 420; move 0 470 480");
-    for (int step = 0; step < 30; ++step) play("wait 0.03");
-    EXPECT_TRUE(game().player->isRunning);
-    play("move 0 260 260; move 0 200 200");
-    for (int step = 0; step < 30; ++step) play("wait 0.03");
-    EXPECT_TRUE(game().player->isRunning);
+    EXPECT_TRUE(runsAfter("press 0 330 340; move 0 400 420; move 0 470 480", 30));
+    EXPECT_TRUE(runsAfter("move 0 260 260; move 0 200 200", 30));
     play("release 0; wait 0.1");
     EXPECT_FLOAT_EQ(view.lookAngle, heading);
 
@@ -520,11 +522,11 @@ TEST_F(BoxRace, AThumbThatSlidesOffTheStickOverThePadWalksOnAndLeavesTheViewStil
     leaveThePlayerAlone();
     CameraRig& view = *game().cameraHandle;
     const float heading = view.lookAngle;
-    play("press 0 330 340; move 0 450 340; move 0 700 345; move 0 1000 350; move 0 1400 360; move 0 1800 340");
-    for (int step = 0; step < 20; ++step) play("wait 0.03");
-    EXPECT_TRUE(game().player->isRunning);
-    play("move 0 1300 330; move 0 900 350");
-    for (int step = 0; step < 20; ++step) play("wait 0.03");
+    EXPECT_TRUE(
+        runsAfter("press 0 330 340; move 0 450 340; move 0 700 345; move 0 1000 350; move 0 1400 360; "
+                  "move 0 1800 340",
+                  20));
+    runsAfter("move 0 1300 330; move 0 900 350", 20);
     play("release 0; wait 0.1");
     EXPECT_FLOAT_EQ(view.lookAngle, heading);
 }

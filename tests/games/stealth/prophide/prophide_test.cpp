@@ -46,6 +46,30 @@ protected:
     void open(Level level) { play(fmt::format("level prophide {}; boot; open prophide", static_cast<int>(level))); }
     /// Through the menu and the spin to the hide's first frame.
     void startHiding() { play("start; wait 0.5"); }
+    /// A normal level's hide ended, and the seek told at once of three bodies checked and none left before the
+    /// player, long before the dino sets off.
+    void checkThreeBodiesAtOnce() {
+        open(kNormal);
+        startHiding();
+        play("tap end_hide");
+        inGame().showSeekProgress(3);
+        inGame().showSeekProgress(0);
+    }
+    /// The seek's count from three bodies left down to the player.
+    inline static const std::vector<std::string> kThreeToYou{"3 TO CHECK, THEN YOU", "2 TO CHECK, THEN YOU",
+                                                             "1 TO CHECK, THEN YOU", "YOU'RE NEXT!"};
+    /// Each count the seeking notice shows in turn, over at most `steps` tenths of a second, until the notice that
+    /// the dino passed the player takes its place; the seeking notice stays up meanwhile.
+    std::vector<std::string> countsShown(int steps) {
+        std::vector<std::string> shown;
+        for (int step = 0; step < steps && !inGame().passedNotice->isActive(); ++step) {
+            EXPECT_TRUE(inGame().seekingNotice->isActive()) << "at step " << step;
+            const std::string text = inGame().seekingLeftText->text;
+            if (shown.empty() || shown.back() != text) shown.push_back(text);
+            play("wait 0.1");
+        }
+        return shown;
+    }
     /// Puts the player on the level's first water jump.
     static void standOnTheWaterJump() {
         const auto jumps = game().levelController->itemMap->object().getAllInChildren<JumpCollider>();
@@ -194,40 +218,17 @@ TEST_F(PropHide, TheSeekSaysHowManyTheDinoWillCheckBeforeThePlayer) {
 
 // A newcomer saw the count jump from 3 to YOU'RE NEXT! where allies stood close together and were checked at once.
 TEST_F(PropHide, BodiesCheckedAtOnceStillCountDownOneByOne) {
-    open(kNormal);
-    startHiding();
-    play("tap end_hide");
     // Long before the dino sets off, as if it checked three bodies in one frame.
-    inGame().showSeekProgress(3);
-    inGame().showSeekProgress(0);
-    std::vector<std::string> shown;
-    for (int step = 0; step < 30; ++step) {
-        const std::string text = inGame().seekingLeftText->text;
-        if (shown.empty() || shown.back() != text) shown.push_back(text);
-        play("wait 0.1");
-    }
-    EXPECT_EQ(shown, (std::vector<std::string>{"3 TO CHECK, THEN YOU", "2 TO CHECK, THEN YOU", "1 TO CHECK, THEN YOU",
-                                               "YOU'RE NEXT!"}));
+    checkThreeBodiesAtOnce();
+    EXPECT_EQ(countsShown(30), kThreeToYou);
 }
 
 // A newcomer saw 3 TO CHECK give way to PHEW... NOT FOUND! where the last bodies and the player stood together.
 TEST_F(PropHide, TheCountReachesThePlayerBeforeTheSeekSaysHowItEnded) {
-    open(kNormal);
-    startHiding();
-    play("tap end_hide");
     // As if the dino checked three bodies and then passed the player, all in one frame.
-    inGame().showSeekProgress(3);
-    inGame().showSeekProgress(0);
+    checkThreeBodiesAtOnce();
     inGame().endSeek(inGame().passedNotice);
-    std::vector<std::string> shown;
-    for (int step = 0; step < 40 && !inGame().passedNotice->isActive(); ++step) {
-        ASSERT_TRUE(inGame().seekingNotice->isActive());
-        const std::string text = inGame().seekingLeftText->text;
-        if (shown.empty() || shown.back() != text) shown.push_back(text);
-        play("wait 0.1");
-    }
-    EXPECT_EQ(shown, (std::vector<std::string>{"3 TO CHECK, THEN YOU", "2 TO CHECK, THEN YOU", "1 TO CHECK, THEN YOU",
-                                               "YOU'RE NEXT!"}));
+    EXPECT_EQ(countsShown(40), kThreeToYou);
     EXPECT_TRUE(inGame().passedNotice->isActive());
     EXPECT_FALSE(inGame().seekingNotice->isActive()) << "the notices do not lie on each other";
 }
