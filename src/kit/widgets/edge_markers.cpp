@@ -35,8 +35,6 @@ constexpr float kGlowLeast = 0.25f;
 constexpr float kCaptionSize = 44;
 const Vec2 kCaptionBox(320, 60);
 constexpr float kCaptionGap = 4;
-/// The line under a turn sign for a place behind.
-constexpr float kBehindLineSize = 40;
 
 }  // namespace
 
@@ -70,7 +68,7 @@ std::optional<std::pair<Vec2, Vec2>> EdgeMarkers::markFor(Vec3 place, float held
     if (isByBearing && squaredWay) way = squaredWay(way);
     const Vec2 reach = centre - std::max(kInset, this->size / 2 + kEdgeGap);
     if (isByBearing && isTurnSign) {
-        // Straight to the side it is nearer, halfway up; whether it is behind is told by the line under the arrow.
+        // Straight to the side it is nearer, halfway up; whether it is behind is told by its words under it.
         Vec2 side(way.x < 0 ? -1.0f : 1.0f, 0);
         // Nearly straight behind, it keeps to the side that it stood on.
         const float pastBehind = glm::degrees(std::atan2(std::abs(way.x), -way.y));
@@ -86,11 +84,15 @@ std::optional<std::pair<Vec2, Vec2>> EdgeMarkers::clearMarkFor(Vec3 place) const
     return clearMarkFor(place, {});
 }
 
-Rect EdgeMarkers::coverOf(Vec2 at, bool isBehindLine) const {
+Rect EdgeMarkers::coverOf(Vec2 at, bool hasWordsUnder) const {
     const Vec2 half(size / 2);
-    // The line hangs under the round, and is wider than it.
-    const Vec2 line = isBehindLine ? Vec2(std::max(0.0f, size * 0.8f - half.x), kBehindLineSize * 1.5f) : Vec2(0);
+    // The words hang under the round, and are wider than it.
+    const Vec2 line = hasWordsUnder ? Vec2(std::max(0.0f, size * 0.8f - half.x), kCaptionGap + kCaptionBox.y) : Vec2(0);
     return {at - half - line, at + half + Vec2(line.x, 0)};
+}
+
+bool EdgeMarkers::hasWordsUnder(Vec3 place, Vec2 way) const {
+    return isByBearing && isTurnSign && captionFor && !captionFor(way, isBehind(place)).empty();
 }
 
 std::optional<std::pair<Vec2, Vec2>> EdgeMarkers::clearMarkFor(Vec3 place, const std::vector<Rect>& taken,
@@ -103,7 +105,7 @@ std::optional<std::pair<Vec2, Vec2>> EdgeMarkers::clearMarkFor(Vec3 place, const
     // A square arrow turned on the slant reaches out to its corners; a loud one turns within its round ground.
     const Vec2 half(size / 2 * (isLoud ? 1 : std::numbers::sqrt2_v<float>));
     const bool isTurn = isByBearing && isTurnSign;
-    const bool hasLine = isTurn && !behindText.empty() && isBehind(place);
+    const bool hasLine = hasWordsUnder(place, mark->second);
     std::vector<Rect> controls = shownRects(keepClearOf, kClearance);
     controls.insert(controls.end(), taken.begin(), taken.end());
     for (const Ref<EdgeMarkers>& others : keepClearOfArrows) {
@@ -260,16 +262,6 @@ ui::Box& EdgeMarkers::arrow(std::size_t index) {
                                    : icon(made, glyph, ui::fill(isLoud ? size * 0.2f : 0));
         if (isLoud) shown.object().setLocalScale((picture ? Vec3(1) : kLoudGlyph) * headScale);
         glyphs_.emplace_back(shown);
-        if (isTurnSign && !behindText.empty()) {
-            // Under the round, upright, however the arrow points.
-            auto& line =
-                ui::box(made, "Behind", ui::bottom({0, -kBehindLineSize * 0.9f}, {size * 1.6f, kBehindLineSize}));
-            text(line, behindText, ui::fill(), kBehindLineSize);
-            line.object().setActive(false);
-            behindLines_.emplace_back(line.object());
-        } else {
-            behindLines_.emplace_back();
-        }
         arrows.emplace_back(made);
         captions_.emplace_back();
         if (captionFor) {
@@ -307,7 +299,7 @@ void EdgeMarkers::onLateFrame() {
             heldSides_[i] = mark && isTurnSign ? (mark->first.x < Screen::size().x / 2 ? -1.0f : 1.0f) : 0.0f;
             if (!mark) continue;
             if (spreadsApart) {
-                Rect cover = coverOf(mark->first, isTurnSign && !behindText.empty() && isBehind(place));
+                Rect cover = coverOf(mark->first, hasWordsUnder(place, mark->second));
                 taken.push_back({cover.min - Vec2(kEdgeGap), cover.max + Vec2(kEdgeGap)});
             }
             ui::Box& shape = arrow(shown++);
@@ -315,10 +307,9 @@ void EdgeMarkers::onLateFrame() {
             shape.setAnchors(anchor, anchor);
             const float turn = glm::degrees(std::atan2(-mark->second.x, mark->second.y));
             if (isTurnSign) {
-                // The sign stands upright, so that its line reads; only its arrow turns.
+                // The sign stands upright; only its arrow turns.
                 shape.object().setLocalEuler({0, 0, 0});
                 glyphs_[shown - 1]->object().setLocalEuler({0, 0, turn});
-                if (const Ref<Object>& line = behindLines_[shown - 1]) line->setActive(isBehind(place));
             } else {
                 shape.object().setLocalEuler({0, 0, turn});
             }
@@ -338,7 +329,7 @@ void EdgeMarkers::onLateFrame() {
                 const Vec2 at = mark->first + (isLow ? Vec2(isRoomRight ? beside : -beside, 0) : Vec2(0, -below));
                 words->style.align = !isLow ? ui::Align::Centre : isRoomRight ? ui::Align::Start : ui::Align::End;
                 words->object().get<ui::Box>()->setAnchors(at / Screen::size(), at / Screen::size());
-                words->text = captionFor(mark->second);
+                words->text = captionFor(mark->second, isBehind(place));
                 words->object().setActive(!words->text.empty());
             }
         }

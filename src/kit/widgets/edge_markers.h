@@ -34,8 +34,9 @@ public:
     /// Other arrows that these never cover, as they stand when shown: two sets of arrows at one edge keep apart.
     std::vector<Ref<EdgeMarkers>> keepClearOfArrows;
     /// Words under each arrow, or beside it at the bottom of the screen, upright whichever way the arrow turns, from
-    /// the way that it points: what a turned arrow slid along the edge leaves unclear, such as whether a foe is behind.
-    std::function<std::string(Vec2 way)> captionFor;
+    /// the way that it points and whether its place is behind (further round than `behindDegrees`): what a turned
+    /// arrow slid along the edge, or a sign to turn that points only left or right, leaves unclear. None where empty.
+    std::function<std::string(Vec2 way, bool isBehind)> captionFor;
     /// With `isByBearing`, when given, the way an arrow points, from the way to its place as seen from above: one
     /// straight out over an edge, such as left, right or down for behind, stands on that edge and slides only along
     /// it, so that the arrow points as its words say and stands on the side they name.
@@ -56,11 +57,10 @@ public:
     /// When given, drawn instead of the glyph, pointing up: a shape whose head reads at a glance at any turn.
     std::optional<Sprite> picture;
     /// With `isByBearing`, each arrow is a plain sign to turn: it stands on the left or the right edge, halfway up,
-    /// pointing straight that way, and for a place further round than `behindDegrees` from the view's heading it says
-    /// `behindText` under the arrow. An arrow that points down and to one side read as "below", not as "behind you".
+    /// pointing straight that way, and its words, if any, tell whether the place is behind. An arrow that points down
+    /// and to one side read as "below", not as "behind you".
     bool isTurnSign = false;
     float behindDegrees = 100;
-    std::string behindText;
     /// Above 0, a turn sign for a place nearly straight behind keeps to the side it stood on until the place comes
     /// round more than this past straight behind, so that it does not jump from one edge to the other as the view
     /// sways by a little.
@@ -91,21 +91,25 @@ public:
     /// place is in view.
     std::optional<std::pair<Vec2, Vec2>> markFor(Vec3 place, float heldSide = 0) const;
 
-    /// What a shown arrow covers, its line for a place behind included.
-    Rect coverOf(Vec2 at, bool isBehindLine) const;
+    /// What a shown arrow covers, with the words under it if it has any.
+    Rect coverOf(Vec2 at, bool hasWordsUnder) const;
+
+    /// Each arrow's words, in the order of `arrows`; none where there is no `captionFor`.
+    const std::vector<Ref<ui::Label>>& captions() const { return captions_; }
 
 private:
     void onLateFrame() override;
     ui::Box& arrow(std::size_t index);
     /// The boxes of the arrows' words, shown or not.
     std::vector<Ref<ui::Box>> captionBoxes() const;
+    /// Whether a turn sign for this place, pointing this way, has words under it.
+    bool hasWordsUnder(Vec3 place, Vec2 way) const;
 
     /// Each arrow's glow, if it has one, and its words.
     std::vector<Ref<ui::Group>> glows_;
     std::vector<Ref<ui::Label>> captions_;
-    /// Each arrow's emoji, and its line for a place behind, if it has one.
+    /// Each arrow's emoji.
     std::vector<Ref<ui::Image>> glyphs_;
-    std::vector<Ref<Object>> behindLines_;
     /// The side that each place's turn sign stood on at the last frame, 0 where it had none.
     std::vector<float> heldSides_;
 };

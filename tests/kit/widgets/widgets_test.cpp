@@ -257,7 +257,7 @@ TEST_F(WidgetsTest, ATurnSignBehindHoldsItsSideAndOnlyTheNearerPlaceBehindGetsOn
     EdgeMarkers& markers = edgeMarkers(screen, camera, [&] { return places; });
     markers.isByBearing = true;
     markers.isTurnSign = true;
-    markers.behindText = "BEHIND";
+    markers.captionFor = [](Vec2, bool isBehind) { return isBehind ? std::string("BEHIND") : std::string(); };
     markers.sideHoldDegrees = 30;
     markers.signsOnlyNearestBehind = true;
     const float middle = Screen::size().x / 2;

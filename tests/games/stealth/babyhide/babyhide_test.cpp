@@ -966,9 +966,10 @@ TEST_F(BabyHide, AnArrowToALastToyKeepsOffTheBabysHands) {
         for (const Rect& hand : hands) EXPECT_TRUE(place.intersection(hand).isEmpty());
         // A plain sign to turn round, on the side that the toy is nearer, never one pointing down at the hands.
         EXPECT_TRUE(place.min.x < Screen::size().x * 0.2f || place.max.x > Screen::size().x * 0.8f);
-        const Ref<Object> behind = (*shown)->object().find("Behind");
-        ASSERT_TRUE(behind);
-        EXPECT_TRUE(behind->isActiveInTree());
+        const Ref<ui::Label> words = arrows->captions()[shown - arrows->arrows.begin()];
+        ASSERT_TRUE(words);
+        EXPECT_TRUE(words->object().isActiveInTree());
+        EXPECT_EQ(words->text, "BEHIND");
     }
 }
 
@@ -983,16 +984,16 @@ TEST_F(BabyHide, AnArrowToALastToyPointsToTheSideItIsOn) {
         SCOPED_TRACE(fmt::format("side {}", side));
         for (Runner* runner : runners()) runner->object().setPosition(at + baby().right() * side * 6.0f);
         play("wait 0.1");
-        std::vector<Ref<ui::Box>> shown;
-        for (const Ref<ui::Box>& arrow : arrows->arrows) {
-            if (arrow && arrow->object().isActiveInTree()) shown.push_back(arrow);
-        }
-        ASSERT_EQ(shown.size(), 2u);
-        for (const Ref<ui::Box>& arrow : shown) {
+        std::size_t shown = 0;
+        for (std::size_t i = 0; i < arrows->arrows.size(); ++i) {
+            const Ref<ui::Box>& arrow = arrows->arrows[i];
+            if (!arrow || !arrow->object().isActiveInTree()) continue;
+            ++shown;
             const float x = arrow->screenRect().centre().x;
             EXPECT_TRUE(side < 0 ? x < Screen::size().x * 0.2f : x > Screen::size().x * 0.8f) << x;
-            EXPECT_FALSE(arrow->object().find("Behind")->isActiveInTree());
+            EXPECT_FALSE(arrows->captions()[i]->object().isActiveInTree());
         }
+        EXPECT_EQ(shown, 2u);
     }
 }
 

@@ -264,7 +264,7 @@ Screens& addScreens(Object& root, Ref<Camera> eye) {
     arrows.spreadsApart = true;
     // A plain sign to turn left or right, said to be behind when it is: "down and to the right" read as "below".
     arrows.isTurnSign = true;
-    arrows.behindText = "BEHIND";
+    arrows.captionFor = [](Vec2, bool isBehind) { return isBehind ? std::string("BEHIND") : std::string(); };
     arrows.headScale = kToyArrowHead;
     // A toy nearly straight behind keeps its sign on one side as the view sways; two toys behind get one sign, for the
     // nearer, rather than a BEHIND on each side.

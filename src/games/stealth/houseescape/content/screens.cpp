@@ -147,7 +147,7 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
         },
         player.yawPivot, stalkerKeepsClearOf);
     // Slid along the edge clear of the controls, an arrow may stand far from where it points: the words say it.
-    stalkerArrow.captionFor = [](Vec2 way) { return std::string(sideOf(way)); };
+    stalkerArrow.captionFor = [](Vec2 way, bool) { return std::string(sideOf(way)); };
     // It points as its word says, from the edge that the word names: at the left edge pointing left for LEFT, at
     // the bottom pointing down for BEHIND.
     stalkerArrow.squaredWay = [](Vec2 way) {
