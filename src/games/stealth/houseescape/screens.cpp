@@ -50,6 +50,8 @@ constexpr float kStalkerSeenReach = 20;
 constexpr float kDimmedStrength = 0.6f;
 constexpr float kLitAgainStrength = 0.9f;
 constexpr float kDimmingToldSeconds = 5;
+/// Of the look's ring, while no look counts.
+constexpr float kWaitingLook = 0.45f;
 /// How far the line rises, from its place low in the view to one above the dot, when it would stand over the key.
 constexpr float kLineRise = 460;
 
@@ -242,6 +244,7 @@ void PlayScreen::onFrame() {
         cue.get<ui::Box>()->setAnchoredPosition(cueLow);
         keepOffStick(*cue.get<ui::Box>());
     }
+    showLook();
     danger->object().setActive(edge > 0);
     danger->alpha = edge * pulse;
     beat(line == kComingLine || (line == kHiddenLine && edge > 0));
@@ -311,6 +314,20 @@ std::pair<std::string_view, float> PlayScreen::threat() {
         if (player.seenAfar->get<Door>()) return {kDoorAfarLine, 0};
     }
     return {};
+}
+
+void PlayScreen::showLook() {
+    // From the first moment a look counts, and while any of it is spent, since it adds up over the whole chase.
+    const Stalker* stalker = Stalker::instance.get();
+    const ChaseState* chase = stalker && stalker->isActive && LevelLife::instance->isPlaying() &&
+                                      stalker->currentState == stalker->chaseState.get()
+                                  ? stalker->chaseState.get()
+                                  : nullptr;
+    const bool isShown = chase && (chase->isLookCounting || chase->lookedShare() > 0);
+    lookMeter->object().setActive(isShown);
+    if (!isShown) return;
+    lookFill->fillAmount = chase->lookedShare();
+    lookMeter->alpha = chase->isLookCounting ? 1 : kWaitingLook;
 }
 
 void PlayScreen::beat(bool isComing) {

@@ -93,6 +93,10 @@ public:
     /// Which round it is, shown for a moment as each round's play begins.
     Ref<ui::Group> roundTitle;
     Ref<ui::Label> roundLine;
+    /// Over the dot, while the stalker is after the player: how much of the look that takes them is spent, as a red
+    /// ring that fills round an eye, bright while a look counts and dim while it waits.
+    Ref<ui::Group> lookMeter;
+    Ref<ui::Image> lookFill;
     /// The slats of the wardrobe's doors, over the view while hiding.
     Ref<Object> peek;
     AudioClipPtr heartbeat;
@@ -108,6 +112,7 @@ private:
     /// What the line should say now, if anything, and how strong the red edge is.
     std::pair<std::string_view, float> threat();
     void beat(bool isComing);
+    void showLook();
     /// Low in the view, or above the dot while low it would stand over the key.
     void placeLine();
     /// Moves a line low in the view off the stick, wherever it shows.

@@ -761,6 +761,53 @@ TEST_F(HouseEscape, AChasingStalkerOutOfViewIsPointedOutAndTheLineSaysWhatSaves)
     EXPECT_TRUE(shownArrows().empty()) << "in view, it needs no arrow";
 }
 
+// The look that takes the player shows from its first moment, over the dot: the eye's ring fills with the time spent
+// looking at the stalker from near, which adds up over the whole chase, stands still while they face away, and is
+// full as they are taken.
+TEST_F(HouseEscape, TheLookThatTakesThePlayerFillsAnEyeOverTheDotAsItMounts) {
+    open();
+    PlayScreen& screen = *UIManager::instance->findScreen<PlayScreen>(ScreenName::InGame);
+    player().object().setPosition(house().startSpot->position());
+    play("wait 0.1");
+    const Vec3 ahead = maths::normalised(maths::flat(player().viewDirection()));
+    Stalker& stalker = *game().agent;
+    EXPECT_FALSE(screen.lookMeter->object().isActiveInTree()) << "before the chase";
+    // Come out of hiding, it stands ahead of the player, facing them.
+    stalker.switchTo(*stalker.chaseState);
+    stalker.showUp(player().object().position() + ahead * 4.0f);
+    stalker.pathAgent->setEnabled(false);
+    stalker.object().setEuler({0, glm::degrees(std::atan2(-ahead.x, -ahead.z)), 0});
+    play("wait 0.05");
+    ASSERT_TRUE(screen.lookMeter->object().isActiveInTree()) << "from the first moment the look counts";
+    const Rect middle = screen.lookFill->object().get<ui::Box>()->screenRect();
+    const Vec2 size = funfair::Screen::size();
+    EXPECT_LT(std::abs(middle.centre().x - size.x / 2), size.x / 10) << "it stands over the middle";
+    EXPECT_LT(std::abs(middle.centre().y - size.y / 2), size.y / 3);
+
+    const auto fill = [&] { return screen.lookFill->fillAmount; };
+    float looked = 0.05f;
+    for (int step = 0; step < 3; ++step) {
+        play("wait 0.3");
+        looked += 0.3f;
+        EXPECT_NEAR(fill(), looked / ChaseState::kAttackSeconds, 0.03f) << "after " << looked << " s of looking";
+        EXPECT_FLOAT_EQ(screen.lookMeter->alpha, 1);
+    }
+    // Faced away, the look stops mounting, and what was spent stays in sight, dimmer.
+    face(player().eyeCamera->position() - ahead * 5.0f);
+    play("wait 0.05");
+    const float spent = fill();
+    play("wait 0.6");
+    EXPECT_TRUE(screen.lookMeter->object().isActiveInTree());
+    EXPECT_FLOAT_EQ(fill(), spent);
+    EXPECT_LT(screen.lookMeter->alpha, 0.6f);
+    // Facing it again, it goes on from there, full as the stalker strikes.
+    face(stalker.object().position() + Vec3(0, 1.5f, 0));
+    play("wait 0.3");
+    EXPECT_GT(fill(), spent + 0.1f);
+    for (int step = 0; step < 10 && LevelLife::instance->isPlaying(); ++step) play("wait 0.1");
+    EXPECT_FALSE(LevelLife::instance->isPlaying()) << "the look ran out";
+}
+
 // The stalker's arrow points as its word says, from the edge that the word names, and the word stands by its round.
 TEST_F(HouseEscape, TheStalkersArrowPointsAsItsWordSaysFromTheEdgeItNames) {
     open();
