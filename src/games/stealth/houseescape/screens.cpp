@@ -50,6 +50,10 @@ constexpr float kStalkerSeenReach = 20;
 constexpr float kDimmedStrength = 0.6f;
 constexpr float kLitAgainStrength = 0.9f;
 constexpr float kDimmingToldSeconds = 5;
+constexpr std::string_view kTurnLeftWord = "⬅️ LOOK AWAY";
+constexpr std::string_view kTurnRightWord = "LOOK AWAY ➡️";
+/// Of the way from the view to the stalker, across it, within which it stands near enough straight ahead.
+constexpr float kTurnEitherWay = 0.15f;
 /// Of the look's ring, while no look counts.
 constexpr float kWaitingLook = 0.45f;
 /// How far the line rises, from its place low in the view to one above the dot, when it would stand over the key.
@@ -328,6 +332,12 @@ void PlayScreen::showLook() {
     if (!isShown) return;
     lookFill->fillAmount = chase->lookedShare();
     lookMeter->alpha = chase->isLookCounting ? 1 : kWaitingLook;
+    // Nearly straight ahead, either way round is as short: the arrow keeps the way it said.
+    const PlayerManager& player = *PlayerManager::instance;
+    const Vec3 toStalker = maths::flat(stalker->object().position() - player.object().position());
+    const float side =
+        glm::dot(maths::normalised(toStalker), maths::normalised(maths::flat(player.eyeCamera->right())));
+    if (std::abs(side) > kTurnEitherWay) lookWord->text = std::string(side > 0 ? kTurnLeftWord : kTurnRightWord);
 }
 
 void PlayScreen::beat(bool isComing) {

@@ -97,6 +97,8 @@ public:
     /// ring that fills round an eye, bright while a look counts and dim while it waits.
     Ref<ui::Group> lookMeter;
     Ref<ui::Image> lookFill;
+    /// Its word, with an arrow the way to turn from the stalker: the shorter way round, away from its side.
+    Ref<ui::Label> lookWord;
     /// The slats of the wardrobe's doors, over the view while hiding.
     Ref<Object> peek;
     AudioClipPtr heartbeat;

@@ -808,6 +808,47 @@ TEST_F(HouseEscape, TheLookThatTakesThePlayerFillsAnEyeOverTheDotAsItMounts) {
     EXPECT_FALSE(LevelLife::instance->isPlaying()) << "the look ran out";
 }
 
+// The look's word points the shorter way round from the stalker, wherever it stands to one side of the view: turned
+// that way, the player faces away from it sooner than turned the other.
+TEST_F(HouseEscape, TheLooksWordPointsTheShorterWayToFaceAway) {
+    open();
+    PlayScreen& screen = *UIManager::instance->findScreen<PlayScreen>(ScreenName::InGame);
+    player().object().setPosition(house().startSpot->position());
+    play("wait 0.1");
+    Stalker& stalker = *game().agent;
+    const float yaw = player().lookAngles.y;
+    const auto stepsToFaceAway = [&](float turn) {
+        for (int step = 1; step <= 12; ++step) {
+            player().lookAngles.y = yaw + turn * static_cast<float>(step);
+            play("wait 0.02");
+            if (stalker.isFacedAway()) return step;
+        }
+        return 99;
+    };
+    for (const float across : {-2.0f, 2.0f}) {
+        player().lookAngles.y = yaw;
+        play("wait 0.02");
+        const Vec3 ahead = maths::normalised(maths::flat(player().viewDirection()));
+        const Vec3 right = maths::normalised(maths::flat(player().eyeCamera->right()));
+        stalker.switchTo(*stalker.chaseState);
+        stalker.showUp(player().object().position() + ahead * 5.0f + right * across);
+        stalker.pathAgent->setEnabled(false);
+        play("wait 0.05");
+        ASSERT_TRUE(screen.lookMeter->object().isActiveInTree());
+        const std::string word = screen.lookWord->text;
+        ASSERT_TRUE(word.starts_with("⬅️") || word.ends_with("➡️")) << word;
+        // Which way a growing heading turns the view.
+        player().lookAngles.y = yaw + 10;
+        play("wait 0.02");
+        const bool isGrowingRight = glm::dot(maths::flat(player().viewDirection()), right) > 0;
+        const float toldTurn = (word.ends_with("➡️") == isGrowingRight) ? 15.0f : -15.0f;
+        const int told = stepsToFaceAway(toldTurn);
+        const int other = stepsToFaceAway(-toldTurn);
+        EXPECT_LT(told, other) << word << " with the stalker " << across << " to the right";
+        stalker.switchTo(*stalker.patrolState);
+    }
+}
+
 // The stalker's arrow points as its word says, from the edge that the word names, and the word stands by its round.
 TEST_F(HouseEscape, TheStalkersArrowPointsAsItsWordSaysFromTheEdgeItNames) {
     open();

@@ -55,17 +55,22 @@ Object& addPeek(ui::Parent parent) {
     return doors.object();
 }
 /// Over the dot: an eye in a red ring that fills as the stalker's look mounts, and the word that stops it.
-std::pair<ui::Group&, ui::Image&> addLookMeter(ui::Parent parent) {
+struct LookMeter {
+    ui::Group& group;
+    ui::Image& fill;
+    ui::Label& word;
+};
+LookMeter addLookMeter(ui::Parent parent) {
     // Under the guide box's lines and just over the dot, where the eye already is.
     auto& meter = ui::box(parent, "LookMeter", ui::fill());
     auto& ring = kit::ringBar(meter, ui::centre({0, 240}, {190, 190}), palette::coral);
     ring.fillAmount = 0;
     kit::icon(ring, "👁️", ui::centre({}, {110, 110}));
-    kit::badge(meter, "LOOK AWAY", ui::centre({0, 95}, {330, 80}), palette::coral);
+    auto& word = kit::badge(meter, "LOOK AWAY", ui::centre({0, 95}, {400, 80}), palette::coral);
     auto& group = meter.object().add<ui::Group>();
     group.takesTouches = false;
     meter.object().setActive(false);
-    return {group, ring};
+    return {group, ring, word};
 }
 
 /// The first play's lesson: a hand at each thumb's place, one pushing the stick, one dragging about the right half,
@@ -87,9 +92,10 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
     screen.vignette->object().setActive(false);
     screen.peek = addPeek(box);
     screen.danger = addDanger(box);
-    const auto [lookMeter, lookFill] = addLookMeter(box);
-    screen.lookMeter = lookMeter;
-    screen.lookFill = lookFill;
+    const LookMeter look = addLookMeter(box);
+    screen.lookMeter = look.group;
+    screen.lookFill = look.fill;
+    screen.lookWord = look.word;
     Object& controls = ui::box(box, "Hud").object();
     screen.hud = controls;
     screen.touchPad = shell::touchPad(controls);
