@@ -206,6 +206,7 @@ void PlayScreen::setHudShown(bool status) {
 
 void PlayScreen::announceRound(int round) {
     roundLine->text = fmt::format("ROUND {}", round);
+    roundCorner->text = roundLine->text;
     announcing = run(showRoundTitle());
 }
 

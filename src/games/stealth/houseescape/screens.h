@@ -93,6 +93,8 @@ public:
     /// Which round it is, shown for a moment as each round's play begins.
     Ref<ui::Group> roundTitle;
     Ref<ui::Label> roundLine;
+    /// The round's number, small in a corner, for as long as the round is played.
+    Ref<ui::Label> roundCorner;
     /// Over the dot, while the stalker is after the player: how much of the look that takes them is spent, as a red
     /// ring that fills round an eye, bright while a look counts and dim while it waits.
     Ref<ui::Group> lookMeter;

@@ -493,6 +493,17 @@ TEST_F(HouseEscape, EachRoundBeginsWithItsNumberForAMoment) {
     EXPECT_GT(ribbon.min.y, funfair::Screen::size().y / 2 + 20);
     play("wait 2.5");
     EXPECT_FALSE(screen.roundTitle->object().isActiveInTree());
+    // Once the ribbon has gone, the number stays small in a corner, clear of the controls and the key's place.
+    const ui::Box& corner = *screen.roundCorner->object().parent()->get<ui::Box>();
+    EXPECT_TRUE(corner.object().isActiveInTree());
+    EXPECT_EQ(screen.roundCorner->text, "ROUND 2");
+    const Rect pill = corner.screenRect();
+    for (const bool isKeyHeld : {false, true}) {
+        for (const Rect& kept : keptControls(screen, isKeyHeld)) EXPECT_TRUE(pill.intersection(kept).isEmpty());
+    }
+    for (const Ref<CaptionedButton>& action : {player().useControl, player().hideControl, player().pickUpControl})
+        EXPECT_TRUE(pill.intersection(action->box().screenRect()).isEmpty());
+    EXPECT_TRUE(pill.intersection(line).isEmpty());
 }
 
 // The round after a win shows its number too, begun from the win screen's button as a player does.

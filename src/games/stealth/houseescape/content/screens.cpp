@@ -122,6 +122,8 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
     screen.keyWanted = wanted.object();
     screen.key = kit::icon(controls, "🔑", ui::topRight({-120, -230}, {130, 130}));
     screen.key->object().setActive(false);
+    // Over the key's place, under the top edge, clear of the home button at the other corner and of the guide box.
+    screen.roundCorner = kit::pill(controls, "🌙", "", ui::topRight({-170, -65}, {280, 76}));
 
     // Clear above the arrow that points to the stalker behind the player's back.
     screen.warning = kit::notice(box, "", ui::bottom({0, 380}));
@@ -141,7 +143,8 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
     // What the stalker's arrow never covers: every action's button and its caption, the key's place in the corner
     // and the home button.
     std::vector<Ref<ui::Box>> arrowKeepsClearOf{Ref<ui::Box>(wanted), findIt.object().get<ui::Box>(),
-                                                screen.key->object().get<ui::Box>()};
+                                                screen.key->object().get<ui::Box>(),
+                                                screen.roundCorner->object().parent()->get<ui::Box>()};
     for (const Ref<CaptionedButton>& action : {screen.interactButton, screen.hideButton, screen.pickUpButton}) {
         arrowKeepsClearOf.push_back(action->object().get<ui::Box>());
         arrowKeepsClearOf.push_back(action->text->object().get<ui::Box>());
