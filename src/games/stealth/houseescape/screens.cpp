@@ -381,6 +381,7 @@ void WinScreen::appear() {
     fadeOut->colour = colours::white.withAlpha(0);
     endTitle->colour = colours::white.withAlpha(0);
     reward->alpha = 0;
+    endRibbon->alpha = 0;
     // The round just won: the level has grown already.
     rewardLine->text = fmt::format("ROUND {} ESCAPED!", GameManager::currentLevel() - 1);
     nextRoundLine->text = fmt::format("NEXT: ROUND {}", GameManager::currentLevel());
@@ -391,7 +392,9 @@ Routine WinScreen::fade() {
     tween::colour(*fadeOut, colours::white, kWhiteSeconds);
     co_await seconds(kWhiteSeconds);
     tween::colour(*endTitle, colours::white, kBlackSeconds).delay(kBlackSeconds);
-    tween::alpha(*reward, 1, kBlackSeconds).delay(kBlackSeconds);
+    tween::alpha(*endRibbon, 1, kBlackSeconds).delay(kBlackSeconds);
+    // The card comes up as the white goes dark, whole by the time the next button shows; the words on it follow.
+    tween::alpha(*reward, 1, kBlackSeconds);
     tween::colour(*fadeOut, colours::black, kBlackSeconds);
     co_await seconds(kBlackSeconds);
     nextButton->object().setActive(true);

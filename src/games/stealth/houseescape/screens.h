@@ -153,6 +153,8 @@ public:
     Ref<ui::Image> fadeOut;
     Ref<ui::Button> nextButton;
     Ref<ui::Label> endTitle;
+    /// The ribbon that the words stand on, which comes up with them rather than stand empty before them.
+    Ref<ui::Group> endRibbon;
     /// What the escape earned, which comes up with the words: the round done and the one to come.
     Ref<ui::Group> reward;
     Ref<ui::Label> rewardLine;

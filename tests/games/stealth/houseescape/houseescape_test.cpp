@@ -339,6 +339,25 @@ TEST_F(HouseEscape, AWinRaisesTheRoundAndEachRoundIsRecordedOnce) {
     EXPECT_THAT(reports(kId), testing::ElementsAre("win", "lose"));
 }
 
+// Won, the player is told so by the time there is something to press: when the next button shows, the card that says
+// the round is escaped and why stands whole over the dark, clear of the button.
+TEST_F(HouseEscape, TheWinsCardIsWholeAndSaysWhyOnceTheNextButtonShows) {
+    open();
+    ASSERT_EQ(play("pilot 120")["result"].asText(), "win");
+    const WinScreen& screen = *UIManager::instance->findScreen<WinScreen>(ScreenName::Win);
+    float waited = 0;
+    for (; waited < 8 && !screen.nextButton->object().isActiveInTree(); waited += 0.1f) play("wait 0.1");
+    ASSERT_TRUE(screen.nextButton->object().isActiveInTree());
+    EXPECT_GT(waited, 4.5f) << "the next button waits for the fade";
+    EXPECT_GT(screen.reward->alpha, 0.95f);
+    EXPECT_THAT(texts(), testing::Contains("ROUND 1 ESCAPED!"));
+    EXPECT_THAT(texts(), testing::Contains("The key let you out!"));
+    EXPECT_THAT(texts(), testing::Contains("NEXT: ROUND 2"));
+    const Rect button = screen.nextButton->object().get<ui::Box>()->screenRect();
+    for (const Ref<ui::Label>& line : {screen.rewardLine, screen.nextRoundLine, screen.endTitle})
+        EXPECT_TRUE(line->object().get<ui::Box>()->screenRect().intersection(button).isEmpty()) << line->text;
+}
+
 // Caught, the player is told why: it struck because they looked at it.
 TEST_F(HouseEscape, TheLossSaysWhyItCaughtThePlayer) {
     open();

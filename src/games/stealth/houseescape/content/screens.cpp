@@ -247,11 +247,16 @@ WinScreen& addWin(ui::Parent hud) {
     kit::sunburst(reward, ui::centre({-250, 10}, {460, 460}));
     kit::pulse(kit::icon(reward, "🏆", ui::centre({-250, 20}, {250, 250})), 0.04f);
     kit::icon(reward, "🔑", ui::centre({-110, -100}, {120, 120}));
-    screen.rewardLine = kit::inkText(reward, "", ui::centre({200, 60}, {560, 100}), 64);
-    screen.nextRoundLine = kit::inkText(reward, "", ui::centre({200, -60}, {560, 80}), 52);
+    screen.rewardLine = kit::inkText(reward, "", ui::centre({200, 100}, {560, 100}), 64);
+    // Why it is won, in a word: the key that was found opened the way out.
+    kit::inkText(reward, "The key let you out!", ui::centre({200, 15}, {560, 70}), 46);
+    screen.nextRoundLine = kit::inkText(reward, "", ui::centre({200, -80}, {560, 80}), 52);
     screen.reward = reward.object().add<ui::Group>();
     screen.endTitle = kit::ribbon(reward, "YOU ESCAPED!", ui::centre({0, 330}, {900, 170}), palette::leaf);
-    screen.nextButton = kit::button(box, "next", "NEXT", ui::bottom({0, 110}, {560, 170}));
+    screen.endRibbon = screen.endTitle->object().parent()->add<ui::Group>();
+    // The one thing to do next, larger than a plain button and beating, alone on the dark.
+    screen.nextButton = kit::button(box, "next", "NEXT", ui::bottom({0, 115}, {640, 180}));
+    kit::pulse(*screen.nextButton, 0.05f);
     return screen;
 }
 
