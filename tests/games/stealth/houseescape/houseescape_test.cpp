@@ -1059,6 +1059,108 @@ TEST_F(HouseEscape, EveryDoorSwingsAwayFromTheSideItIsOpenedFrom) {
     }
 }
 
+// Opened by the stalker, each door on the way to the key swings its own way, away from the side that the walk from the
+// start first comes to it from, and so do those on the first round's way on to the exit, so that a leaf that the
+// stalker has opened does not stand across the way of one who follows it. (On the way out from a later round's key a
+// door may be come to from its other side: there the leaf passes them, as the next test holds.)
+TEST_F(HouseEscape, EachDoorOnTheWalkSwingsOpenAwayFromTheSideTheWalkComesFrom) {
+    open();
+    const Object& exit = all<VictoryDoor>().front()->object();
+    int met = 0;
+    for (const Ref<Object>& spot : house().keySpots) {
+        const bool isFirstRound = spot == house().keySpots.front();
+        std::vector<std::pair<Vec3, Vec3>> legs{{house().startSpot->position(), spot->position()}};
+        if (isFirstRound) legs.emplace_back(spot->position(), exit.position() - exit.forward() * 1.5f);
+        std::vector<Vec3> walk;
+        for (const auto& [from, to] : legs) {
+            const navigation::Path path = navigation::findPath(from, to);
+            ASSERT_TRUE(path.complete);
+            walk.insert(walk.end(), path.corners.begin(), path.corners.end());
+        }
+        for (Door* door : all<Door>()) {
+            if (dynamic_cast<VictoryDoor*>(door)) continue;
+            // The side of the doorway that the walk is on just before it first goes through.
+            std::optional<float> comesFrom;
+            for (size_t i = 1; i < walk.size() && !comesFrom; ++i) {
+                constexpr int kSteps = 200;
+                for (int step = 1; step <= kSteps && !comesFrom; ++step) {
+                    const auto at = [&](int k) {
+                        return door->object().toLocal(
+                            glm::mix(walk[i - 1], walk[i], static_cast<float>(k) / static_cast<float>(kSteps)));
+                    };
+                    const Vec3 a = at(step - 1);
+                    const Vec3 b = at(step);
+                    if (std::abs(b.x) < 0.8f && (a.z < 0) != (b.z < 0)) comesFrom = a.z < 0 ? -1.0f : 1.0f;
+                }
+            }
+            if (!comesFrom) continue;
+            ++met;
+            door->useBy(nullptr);
+            play("wait 0.7");
+            ASSERT_TRUE(door->isOpen);
+            const float leaf = door->object().toLocal(door->door->get<SeeThrough>()->bounds().centre()).z;
+            EXPECT_LT(leaf * *comesFrom, 0) << fmt::format(
+                "the door at ({}, {}) swings towards the walk to the key at ({}, {})", door->object().position().x,
+                door->object().position().z, spot->position().x, spot->position().z);
+            door->resetState();
+        }
+    }
+    EXPECT_GE(met, 4) << "the walks go through doors";
+}
+
+// A swing never stops on the one who stands in its sweep, nor shoves them: whoever opens the door, and whichever side
+// they stand on, the leaf turns its whole quarter and passes them, and swung shut round them in the doorway it leaves
+// them free to walk out either way.
+TEST_F(HouseEscape, ASwingPassesWhoeverStandsInItsSweepAndNeverHoldsThem) {
+    open();
+    const float floor = house().startSpot->position().y;
+    for (Door* door : all<Door>()) {
+        if (dynamic_cast<VictoryDoor*>(door)) continue;
+        const Object& frame = door->object();
+        const float hinge = frame.toLocal(door->door->position()).x;
+        const std::string where = fmt::format("the door at ({}, {})", frame.position().x, frame.position().z);
+        const auto turned = [&] { return std::abs(std::remainder(door->door->localEuler().y, 360.0f)); };
+        for (const bool isByStalker : {true, false}) {
+            for (const float side : {-1.0f, 1.0f}) {
+                door->resetState();
+                // In the sweep, near the hinge, where the leaf passes within reach whichever way it turns.
+                const Vec3 stand = frame.toWorld(Vec3(hinge + 0.55f, 0, side * 0.55f));
+                player().object().setPosition(Vec3(stand.x, floor, stand.z));
+                play("wait 0.1");
+                const Vec3 before = player().object().position();
+                door->useBy(isByStalker ? nullptr : &player());
+                play("wait 0.7");
+                EXPECT_NEAR(turned(), 90, 2) << where << (isByStalker ? " opened by the stalker" : " opened");
+                door->useBy(&player());
+                play("wait 0.7");
+                EXPECT_NEAR(turned(), 0, 2) << where << " shut";
+                EXPECT_LT(glm::distance(player().object().position(), before), 0.05f) << where << " shoved";
+            }
+        }
+        // Shut round one who stands in the doorway, a little to one side, it lets them out on that side.
+        {
+            constexpr float way = 1;
+            door->resetState();
+            const Vec3 inDoorway = frame.toWorld(Vec3(0, 0, 0.05f));
+            player().object().setPosition(Vec3(inDoorway.x, floor, inDoorway.z));
+            play("wait 0.1");
+            door->useBy(&player());
+            play("wait 0.7");
+            door->useBy(&player());
+            play("wait 0.7");
+            const Vec3 out = frame.forward() * way;
+            const Vec3 from = maths::flat(player().object().position());
+            for (int step = 0; step < 20; ++step) {
+                player().controller->move(out * 0.05f);
+                play("wait 0.02");
+            }
+            EXPECT_GT(glm::dot(maths::flat(player().object().position()) - from, out), 0.4f)
+                << where << ": shut round the player, it holds them";
+        }
+        door->resetState();
+    }
+}
+
 // The door's button says under it what a press will do: open the door that is shut, shut the one that is open.
 TEST_F(HouseEscape, TheDoorsButtonSaysWhetherAPressOpensOrShutsIt) {
     open();

@@ -79,7 +79,7 @@ constexpr std::string_view kHouse = R"(
     #.wk.#..w..#
     ##D#######G#
     #...w.p#.o.#
-    #K.....d.w.#
+    #K.....J.w.#
     #ht....#f.K#
     #####E######
          X      )";
@@ -247,8 +247,8 @@ kit::TextMap layHouse(Object& house, Rooms& rooms, Build* rules) {
         // the next room goes.
         legend.insert({'D', custom([](Object& parent, Vec3 at) { addDoor<Door>(parent, at, 0, false); })});
         legend.insert({'d', custom([](Object& parent, Vec3 at) { addDoor<Door>(parent, at, 90, false); })});
-        // The bedroom's side door swings away from the one who opens it from the bedroom, as a leaf swung into the
-        // room it is opened from sweeps into them.
+        // The bedroom's side door swings away from the one who opens it from the bedroom, and the kitchen's away from
+        // the one who comes to it along the hall, as a leaf swung into the room it is opened from sweeps into them.
         legend.insert({'J', custom([](Object& parent, Vec3 at) { addDoor<Door>(parent, at, 270, false); })});
         // Hung on the post by the wall, it swings back flat against that wall, out of the way on round the corner.
         legend.insert(
