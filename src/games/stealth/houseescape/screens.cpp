@@ -50,6 +50,12 @@ constexpr float kStalkerSeenReach = 20;
 constexpr float kDimmedStrength = 0.6f;
 constexpr float kLitAgainStrength = 0.9f;
 constexpr float kDimmingToldSeconds = 5;
+constexpr std::string_view kTurnLeftWord = "⬅️ LOOK AWAY";
+constexpr std::string_view kTurnRightWord = "LOOK AWAY ➡️";
+/// Of the way from the view to the stalker, across it, within which it stands near enough straight ahead.
+constexpr float kTurnEitherWay = 0.15f;
+/// Of the look's ring, while no look counts.
+constexpr float kWaitingLook = 0.45f;
 /// How far the line rises, from its place low in the view to one above the dot, when it would stand over the key.
 constexpr float kLineRise = 460;
 
@@ -200,6 +206,7 @@ void PlayScreen::setHudShown(bool status) {
 
 void PlayScreen::announceRound(int round) {
     roundLine->text = fmt::format("ROUND {}", round);
+    roundCorner->text = roundLine->text;
     announcing = run(showRoundTitle());
 }
 
@@ -242,6 +249,7 @@ void PlayScreen::onFrame() {
         cue.get<ui::Box>()->setAnchoredPosition(cueLow);
         keepOffStick(*cue.get<ui::Box>());
     }
+    showLook();
     danger->object().setActive(edge > 0);
     danger->alpha = edge * pulse;
     beat(line == kComingLine || (line == kHiddenLine && edge > 0));
@@ -313,6 +321,26 @@ std::pair<std::string_view, float> PlayScreen::threat() {
     return {};
 }
 
+void PlayScreen::showLook() {
+    // From the first moment a look counts, and while any of it is spent, since it adds up over the whole chase.
+    const Stalker* stalker = Stalker::instance.get();
+    const ChaseState* chase = stalker && stalker->isActive && LevelLife::instance->isPlaying() &&
+                                      stalker->currentState == stalker->chaseState.get()
+                                  ? stalker->chaseState.get()
+                                  : nullptr;
+    const bool isShown = chase && (chase->isLookCounting || chase->lookedShare() > 0);
+    lookMeter->object().setActive(isShown);
+    if (!isShown) return;
+    lookFill->fillAmount = chase->lookedShare();
+    lookMeter->alpha = chase->isLookCounting ? 1 : kWaitingLook;
+    // Nearly straight ahead, either way round is as short: the arrow keeps the way it said.
+    const PlayerManager& player = *PlayerManager::instance;
+    const Vec3 toStalker = maths::flat(stalker->object().position() - player.object().position());
+    const float side =
+        glm::dot(maths::normalised(toStalker), maths::normalised(maths::flat(player.eyeCamera->right())));
+    if (std::abs(side) > kTurnEitherWay) lookWord->text = std::string(side > 0 ? kTurnLeftWord : kTurnRightWord);
+}
+
 void PlayScreen::beat(bool isComing) {
     if (!isComing) {
         sinceBeat = 0;
@@ -353,6 +381,7 @@ void WinScreen::appear() {
     fadeOut->colour = colours::white.withAlpha(0);
     endTitle->colour = colours::white.withAlpha(0);
     reward->alpha = 0;
+    endRibbon->alpha = 0;
     // The round just won: the level has grown already.
     rewardLine->text = fmt::format("ROUND {} ESCAPED!", GameManager::currentLevel() - 1);
     nextRoundLine->text = fmt::format("NEXT: ROUND {}", GameManager::currentLevel());
@@ -363,7 +392,9 @@ Routine WinScreen::fade() {
     tween::colour(*fadeOut, colours::white, kWhiteSeconds);
     co_await seconds(kWhiteSeconds);
     tween::colour(*endTitle, colours::white, kBlackSeconds).delay(kBlackSeconds);
-    tween::alpha(*reward, 1, kBlackSeconds).delay(kBlackSeconds);
+    tween::alpha(*endRibbon, 1, kBlackSeconds).delay(kBlackSeconds);
+    // The card comes up as the white goes dark, whole by the time the next button shows; the words on it follow.
+    tween::alpha(*reward, 1, kBlackSeconds);
     tween::colour(*fadeOut, colours::black, kBlackSeconds);
     co_await seconds(kBlackSeconds);
     nextButton->object().setActive(true);

@@ -93,6 +93,14 @@ public:
     /// Which round it is, shown for a moment as each round's play begins.
     Ref<ui::Group> roundTitle;
     Ref<ui::Label> roundLine;
+    /// The round's number, small in a corner, for as long as the round is played.
+    Ref<ui::Label> roundCorner;
+    /// Over the dot, while the stalker is after the player: how much of the look that takes them is spent, as a red
+    /// ring that fills round an eye, bright while a look counts and dim while it waits.
+    Ref<ui::Group> lookMeter;
+    Ref<ui::Image> lookFill;
+    /// Its word, with an arrow the way to turn from the stalker: the shorter way round, away from its side.
+    Ref<ui::Label> lookWord;
     /// The slats of the wardrobe's doors, over the view while hiding.
     Ref<Object> peek;
     AudioClipPtr heartbeat;
@@ -108,6 +116,7 @@ private:
     /// What the line should say now, if anything, and how strong the red edge is.
     std::pair<std::string_view, float> threat();
     void beat(bool isComing);
+    void showLook();
     /// Low in the view, or above the dot while low it would stand over the key.
     void placeLine();
     /// Moves a line low in the view off the stick, wherever it shows.
@@ -144,6 +153,8 @@ public:
     Ref<ui::Image> fadeOut;
     Ref<ui::Button> nextButton;
     Ref<ui::Label> endTitle;
+    /// The ribbon that the words stand on, which comes up with them rather than stand empty before them.
+    Ref<ui::Group> endRibbon;
     /// What the escape earned, which comes up with the words: the round done and the one to come.
     Ref<ui::Group> reward;
     Ref<ui::Label> rewardLine;

@@ -10,7 +10,6 @@ namespace funfair::houseescape {
 namespace {
 
 constexpr float kNearestReach = 100;
-constexpr float kAttackSeconds = 2;
 constexpr float kDisappearSeconds = 4;
 constexpr float kBehindPlayer = 2;
 constexpr float kReached = 1;
@@ -66,6 +65,7 @@ void PatrolState::updateState() {
 
 void ChaseState::enterState() {
     untilStrike = kAttackSeconds;
+    isLookCounting = false;
     untilGone = kDisappearSeconds;
     agent.chaseAudio->play();
 }
@@ -75,6 +75,7 @@ void ChaseState::updateState() {
     const Vec3 at = player.object().position();
     agent.goTo(at, Stalker::kChaseSpeed);
     agent.lockOn(player.eyeCamera);
+    isLookCounting = false;
 
     if (!agent.seesTarget(Stalker::kChaseReach, 179) || player.isInvincible) {
         agent.switchTo(*agent.patrolState);
@@ -88,12 +89,14 @@ void ChaseState::updateState() {
             agent.catchPlayer();
             return;
         }
+        isLookCounting = true;
         untilStrike -= Time::delta();
         if (untilStrike <= 0) agent.catchPlayer();
     }
 }
 
 void ChaseState::leaveState() {
+    isLookCounting = false;
     agent.lockOn({});
     agent.chaseAudio->stop();
 }

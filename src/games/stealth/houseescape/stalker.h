@@ -64,12 +64,19 @@ public:
 /// After the player: it vanishes if they face away long enough, and kills if they stare at it from near.
 class ChaseState : public State {
 public:
+    /// Looked at from near this long in all, over the whole chase, the player is taken.
+    static constexpr float kAttackSeconds = 2;
+
     explicit ChaseState(Stalker& owner) : State("chase", owner) {}
     void enterState() override;
     void updateState() override;
     void leaveState() override;
+    /// How much of the look that takes the player has been spent this chase, from 0 to 1.
+    float lookedShare() const { return std::clamp(1 - untilStrike / kAttackSeconds, 0.0f, 1.0f); }
     float untilStrike = 0;
     float untilGone = 0;
+    /// Whether the look of this frame counted towards the strike.
+    bool isLookCounting = false;
 };
 
 class Stalker : public Component {

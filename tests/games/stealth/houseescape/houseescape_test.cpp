@@ -339,6 +339,25 @@ TEST_F(HouseEscape, AWinRaisesTheRoundAndEachRoundIsRecordedOnce) {
     EXPECT_THAT(reports(kId), testing::ElementsAre("win", "lose"));
 }
 
+// Won, the player is told so by the time there is something to press: when the next button shows, the card that says
+// the round is escaped and why stands whole over the dark, clear of the button.
+TEST_F(HouseEscape, TheWinsCardIsWholeAndSaysWhyOnceTheNextButtonShows) {
+    open();
+    ASSERT_EQ(play("pilot 120")["result"].asText(), "win");
+    const WinScreen& screen = *UIManager::instance->findScreen<WinScreen>(ScreenName::Win);
+    float waited = 0;
+    for (; waited < 8 && !screen.nextButton->object().isActiveInTree(); waited += 0.1f) play("wait 0.1");
+    ASSERT_TRUE(screen.nextButton->object().isActiveInTree());
+    EXPECT_GT(waited, 4.5f) << "the next button waits for the fade";
+    EXPECT_GT(screen.reward->alpha, 0.95f);
+    EXPECT_THAT(texts(), testing::Contains("ROUND 1 ESCAPED!"));
+    EXPECT_THAT(texts(), testing::Contains("The key let you out!"));
+    EXPECT_THAT(texts(), testing::Contains("NEXT: ROUND 2"));
+    const Rect button = screen.nextButton->object().get<ui::Box>()->screenRect();
+    for (const Ref<ui::Label>& line : {screen.rewardLine, screen.nextRoundLine, screen.endTitle})
+        EXPECT_TRUE(line->object().get<ui::Box>()->screenRect().intersection(button).isEmpty()) << line->text;
+}
+
 // Caught, the player is told why: it struck because they looked at it.
 TEST_F(HouseEscape, TheLossSaysWhyItCaughtThePlayer) {
     open();
@@ -493,6 +512,17 @@ TEST_F(HouseEscape, EachRoundBeginsWithItsNumberForAMoment) {
     EXPECT_GT(ribbon.min.y, funfair::Screen::size().y / 2 + 20);
     play("wait 2.5");
     EXPECT_FALSE(screen.roundTitle->object().isActiveInTree());
+    // Once the ribbon has gone, the number stays small in a corner, clear of the controls and the key's place.
+    const ui::Box& corner = *screen.roundCorner->object().parent()->get<ui::Box>();
+    EXPECT_TRUE(corner.object().isActiveInTree());
+    EXPECT_EQ(screen.roundCorner->text, "ROUND 2");
+    const Rect pill = corner.screenRect();
+    for (const bool isKeyHeld : {false, true}) {
+        for (const Rect& kept : keptControls(screen, isKeyHeld)) EXPECT_TRUE(pill.intersection(kept).isEmpty());
+    }
+    for (const Ref<CaptionedButton>& action : {player().useControl, player().hideControl, player().pickUpControl})
+        EXPECT_TRUE(pill.intersection(action->box().screenRect()).isEmpty());
+    EXPECT_TRUE(pill.intersection(line).isEmpty());
 }
 
 // The round after a win shows its number too, begun from the win screen's button as a player does.
@@ -761,6 +791,94 @@ TEST_F(HouseEscape, AChasingStalkerOutOfViewIsPointedOutAndTheLineSaysWhatSaves)
     EXPECT_TRUE(shownArrows().empty()) << "in view, it needs no arrow";
 }
 
+// The look that takes the player shows from its first moment, over the dot: the eye's ring fills with the time spent
+// looking at the stalker from near, which adds up over the whole chase, stands still while they face away, and is
+// full as they are taken.
+TEST_F(HouseEscape, TheLookThatTakesThePlayerFillsAnEyeOverTheDotAsItMounts) {
+    open();
+    PlayScreen& screen = *UIManager::instance->findScreen<PlayScreen>(ScreenName::InGame);
+    player().object().setPosition(house().startSpot->position());
+    play("wait 0.1");
+    const Vec3 ahead = maths::normalised(maths::flat(player().viewDirection()));
+    Stalker& stalker = *game().agent;
+    EXPECT_FALSE(screen.lookMeter->object().isActiveInTree()) << "before the chase";
+    // Come out of hiding, it stands ahead of the player, facing them.
+    stalker.switchTo(*stalker.chaseState);
+    stalker.showUp(player().object().position() + ahead * 4.0f);
+    stalker.pathAgent->setEnabled(false);
+    stalker.object().setEuler({0, glm::degrees(std::atan2(-ahead.x, -ahead.z)), 0});
+    play("wait 0.05");
+    ASSERT_TRUE(screen.lookMeter->object().isActiveInTree()) << "from the first moment the look counts";
+    const Rect middle = screen.lookFill->object().get<ui::Box>()->screenRect();
+    const Vec2 size = funfair::Screen::size();
+    EXPECT_LT(std::abs(middle.centre().x - size.x / 2), size.x / 10) << "it stands over the middle";
+    EXPECT_LT(std::abs(middle.centre().y - size.y / 2), size.y / 3);
+
+    const auto fill = [&] { return screen.lookFill->fillAmount; };
+    float looked = 0.05f;
+    for (int step = 0; step < 3; ++step) {
+        play("wait 0.3");
+        looked += 0.3f;
+        EXPECT_NEAR(fill(), looked / ChaseState::kAttackSeconds, 0.03f) << "after " << looked << " s of looking";
+        EXPECT_FLOAT_EQ(screen.lookMeter->alpha, 1);
+    }
+    // Faced away, the look stops mounting, and what was spent stays in sight, dimmer.
+    face(player().eyeCamera->position() - ahead * 5.0f);
+    play("wait 0.05");
+    const float spent = fill();
+    play("wait 0.6");
+    EXPECT_TRUE(screen.lookMeter->object().isActiveInTree());
+    EXPECT_FLOAT_EQ(fill(), spent);
+    EXPECT_LT(screen.lookMeter->alpha, 0.6f);
+    // Facing it again, it goes on from there, full as the stalker strikes.
+    face(stalker.object().position() + Vec3(0, 1.5f, 0));
+    play("wait 0.3");
+    EXPECT_GT(fill(), spent + 0.1f);
+    for (int step = 0; step < 10 && LevelLife::instance->isPlaying(); ++step) play("wait 0.1");
+    EXPECT_FALSE(LevelLife::instance->isPlaying()) << "the look ran out";
+}
+
+// The look's word points the shorter way round from the stalker, wherever it stands to one side of the view: turned
+// that way, the player faces away from it sooner than turned the other.
+TEST_F(HouseEscape, TheLooksWordPointsTheShorterWayToFaceAway) {
+    open();
+    PlayScreen& screen = *UIManager::instance->findScreen<PlayScreen>(ScreenName::InGame);
+    player().object().setPosition(house().startSpot->position());
+    play("wait 0.1");
+    Stalker& stalker = *game().agent;
+    const float yaw = player().lookAngles.y;
+    const auto stepsToFaceAway = [&](float turn) {
+        for (int step = 1; step <= 12; ++step) {
+            player().lookAngles.y = yaw + turn * static_cast<float>(step);
+            play("wait 0.02");
+            if (stalker.isFacedAway()) return step;
+        }
+        return 99;
+    };
+    for (const float across : {-2.0f, 2.0f}) {
+        player().lookAngles.y = yaw;
+        play("wait 0.02");
+        const Vec3 ahead = maths::normalised(maths::flat(player().viewDirection()));
+        const Vec3 right = maths::normalised(maths::flat(player().eyeCamera->right()));
+        stalker.switchTo(*stalker.chaseState);
+        stalker.showUp(player().object().position() + ahead * 5.0f + right * across);
+        stalker.pathAgent->setEnabled(false);
+        play("wait 0.05");
+        ASSERT_TRUE(screen.lookMeter->object().isActiveInTree());
+        const std::string word = screen.lookWord->text;
+        ASSERT_TRUE(word.starts_with("⬅️") || word.ends_with("➡️")) << word;
+        // Which way a growing heading turns the view.
+        player().lookAngles.y = yaw + 10;
+        play("wait 0.02");
+        const bool isGrowingRight = glm::dot(maths::flat(player().viewDirection()), right) > 0;
+        const float toldTurn = (word.ends_with("➡️") == isGrowingRight) ? 15.0f : -15.0f;
+        const int told = stepsToFaceAway(toldTurn);
+        const int other = stepsToFaceAway(-toldTurn);
+        EXPECT_LT(told, other) << word << " with the stalker " << across << " to the right";
+        stalker.switchTo(*stalker.patrolState);
+    }
+}
+
 // The stalker's arrow points as its word says, from the edge that the word names, and the word stands by its round.
 TEST_F(HouseEscape, TheStalkersArrowPointsAsItsWordSaysFromTheEdgeItNames) {
     open();
@@ -938,6 +1056,108 @@ TEST_F(HouseEscape, EveryDoorSwingsAwayFromTheSideItIsOpenedFrom) {
             play("wait 0.7");
             EXPECT_NEAR(glm::distance(maths::flat(leaf.bounds().centre()), maths::flat(at)), shut, 0.05f);
         }
+    }
+}
+
+// Opened by the stalker, each door on the way to the key swings its own way, away from the side that the walk from the
+// start first comes to it from, and so do those on the first round's way on to the exit, so that a leaf that the
+// stalker has opened does not stand across the way of one who follows it. (On the way out from a later round's key a
+// door may be come to from its other side: there the leaf passes them, as the next test holds.)
+TEST_F(HouseEscape, EachDoorOnTheWalkSwingsOpenAwayFromTheSideTheWalkComesFrom) {
+    open();
+    const Object& exit = all<VictoryDoor>().front()->object();
+    int met = 0;
+    for (const Ref<Object>& spot : house().keySpots) {
+        const bool isFirstRound = spot == house().keySpots.front();
+        std::vector<std::pair<Vec3, Vec3>> legs{{house().startSpot->position(), spot->position()}};
+        if (isFirstRound) legs.emplace_back(spot->position(), exit.position() - exit.forward() * 1.5f);
+        std::vector<Vec3> walk;
+        for (const auto& [from, to] : legs) {
+            const navigation::Path path = navigation::findPath(from, to);
+            ASSERT_TRUE(path.complete);
+            walk.insert(walk.end(), path.corners.begin(), path.corners.end());
+        }
+        for (Door* door : all<Door>()) {
+            if (dynamic_cast<VictoryDoor*>(door)) continue;
+            // The side of the doorway that the walk is on just before it first goes through.
+            std::optional<float> comesFrom;
+            for (size_t i = 1; i < walk.size() && !comesFrom; ++i) {
+                constexpr int kSteps = 200;
+                for (int step = 1; step <= kSteps && !comesFrom; ++step) {
+                    const auto at = [&](int k) {
+                        return door->object().toLocal(
+                            glm::mix(walk[i - 1], walk[i], static_cast<float>(k) / static_cast<float>(kSteps)));
+                    };
+                    const Vec3 a = at(step - 1);
+                    const Vec3 b = at(step);
+                    if (std::abs(b.x) < 0.8f && (a.z < 0) != (b.z < 0)) comesFrom = a.z < 0 ? -1.0f : 1.0f;
+                }
+            }
+            if (!comesFrom) continue;
+            ++met;
+            door->useBy(nullptr);
+            play("wait 0.7");
+            ASSERT_TRUE(door->isOpen);
+            const float leaf = door->object().toLocal(door->door->get<SeeThrough>()->bounds().centre()).z;
+            EXPECT_LT(leaf * *comesFrom, 0) << fmt::format(
+                "the door at ({}, {}) swings towards the walk to the key at ({}, {})", door->object().position().x,
+                door->object().position().z, spot->position().x, spot->position().z);
+            door->resetState();
+        }
+    }
+    EXPECT_GE(met, 4) << "the walks go through doors";
+}
+
+// A swing never stops on the one who stands in its sweep, nor shoves them: whoever opens the door, and whichever side
+// they stand on, the leaf turns its whole quarter and passes them, and swung shut round them in the doorway it leaves
+// them free to walk out either way.
+TEST_F(HouseEscape, ASwingPassesWhoeverStandsInItsSweepAndNeverHoldsThem) {
+    open();
+    const float floor = house().startSpot->position().y;
+    for (Door* door : all<Door>()) {
+        if (dynamic_cast<VictoryDoor*>(door)) continue;
+        const Object& frame = door->object();
+        const float hinge = frame.toLocal(door->door->position()).x;
+        const std::string where = fmt::format("the door at ({}, {})", frame.position().x, frame.position().z);
+        const auto turned = [&] { return std::abs(std::remainder(door->door->localEuler().y, 360.0f)); };
+        for (const bool isByStalker : {true, false}) {
+            for (const float side : {-1.0f, 1.0f}) {
+                door->resetState();
+                // In the sweep, near the hinge, where the leaf passes within reach whichever way it turns.
+                const Vec3 stand = frame.toWorld(Vec3(hinge + 0.55f, 0, side * 0.55f));
+                player().object().setPosition(Vec3(stand.x, floor, stand.z));
+                play("wait 0.1");
+                const Vec3 before = player().object().position();
+                door->useBy(isByStalker ? nullptr : &player());
+                play("wait 0.7");
+                EXPECT_NEAR(turned(), 90, 2) << where << (isByStalker ? " opened by the stalker" : " opened");
+                door->useBy(&player());
+                play("wait 0.7");
+                EXPECT_NEAR(turned(), 0, 2) << where << " shut";
+                EXPECT_LT(glm::distance(player().object().position(), before), 0.05f) << where << " shoved";
+            }
+        }
+        // Shut round one who stands in the doorway, a little to one side, it lets them out on that side.
+        {
+            constexpr float way = 1;
+            door->resetState();
+            const Vec3 inDoorway = frame.toWorld(Vec3(0, 0, 0.05f));
+            player().object().setPosition(Vec3(inDoorway.x, floor, inDoorway.z));
+            play("wait 0.1");
+            door->useBy(&player());
+            play("wait 0.7");
+            door->useBy(&player());
+            play("wait 0.7");
+            const Vec3 out = frame.forward() * way;
+            const Vec3 from = maths::flat(player().object().position());
+            for (int step = 0; step < 20; ++step) {
+                player().controller->move(out * 0.05f);
+                play("wait 0.02");
+            }
+            EXPECT_GT(glm::dot(maths::flat(player().object().position()) - from, out), 0.4f)
+                << where << ": shut round the player, it holds them";
+        }
+        door->resetState();
     }
 }
 

@@ -70,7 +70,7 @@ constexpr float kLeafFadeRate = 8;
 /// others', each in sight of a doorway that leads to it (the one below the bedroom ahead of its door, not beside it,
 /// where the eye passed over it); H and h wardrobes against a wall above or below; c the bookcase, f the fridge, o the
 /// cooker, l a lamp, p a plant; w the stalker's rounds; D doors across a passage along z, G one hung on its other post,
-/// beside a wall; d doors across a passage along x, J one that swings the other way.
+/// beside a wall; d and J doors across a passage along x, hung the one way round and the other.
 constexpr std::string_view kHouse = R"(
     ############
     #b..H#Hl.wp#
@@ -242,11 +242,11 @@ kit::TextMap layHouse(Object& house, Rooms& rooms, Build* rules) {
         {'h', custom([](Object& parent, Vec3 at) { addWardrobe(parent, at - Vec3(0, 0, 0.2f), 0); })},
     };
     if (rules) {
-        // The doors across a passage along z are first come to from the rooms above, and swing away from them. Those
-        // along x swing back into the room on their left: swung the other way, a leaf stands where the way on into
-        // the next room goes.
+        // The doors across a passage along z are first come to from the rooms above, and swing away from them. The
+        // kitchen's, across a passage along x, is first come to along the hall, and swings on into the kitchen.
         legend.insert({'D', custom([](Object& parent, Vec3 at) { addDoor<Door>(parent, at, 0, false); })});
-        legend.insert({'d', custom([](Object& parent, Vec3 at) { addDoor<Door>(parent, at, 90, false); })});
+        legend.insert(
+            {'d', custom([](Object& parent, Vec3 at) { addDoor<Door>(parent, at, 90, false, Swing::TowardsBack); })});
         // The bedroom's side door swings away from the one who opens it from the bedroom, as a leaf swung into the
         // room it is opened from sweeps into them.
         legend.insert({'J', custom([](Object& parent, Vec3 at) { addDoor<Door>(parent, at, 270, false); })});

@@ -54,6 +54,25 @@ Object& addPeek(ui::Parent parent) {
     doors.object().setActive(false);
     return doors.object();
 }
+/// Over the dot: an eye in a red ring that fills as the stalker's look mounts, and the word that stops it.
+struct LookMeter {
+    ui::Group& group;
+    ui::Image& fill;
+    ui::Label& word;
+};
+LookMeter addLookMeter(ui::Parent parent) {
+    // Under the guide box's lines and just over the dot, where the eye already is.
+    auto& meter = ui::box(parent, "LookMeter", ui::fill());
+    auto& ring = kit::ringBar(meter, ui::centre({0, 240}, {190, 190}), palette::coral);
+    ring.fillAmount = 0;
+    kit::icon(ring, "👁️", ui::centre({}, {110, 110}));
+    auto& word = kit::badge(meter, "LOOK AWAY", ui::centre({0, 95}, {400, 80}), palette::coral);
+    auto& group = meter.object().add<ui::Group>();
+    group.takesTouches = false;
+    meter.object().setActive(false);
+    return {group, ring, word};
+}
+
 /// The first play's lesson: a hand at each thumb's place, one pushing the stick, one dragging about the right half,
 /// clear of the middle, where the dot and what it finds are.
 Object& addTutorial(ui::Parent parent) {
@@ -73,6 +92,10 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
     screen.vignette->object().setActive(false);
     screen.peek = addPeek(box);
     screen.danger = addDanger(box);
+    const LookMeter look = addLookMeter(box);
+    screen.lookMeter = look.group;
+    screen.lookFill = look.fill;
+    screen.lookWord = look.word;
     Object& controls = ui::box(box, "Hud").object();
     screen.hud = controls;
     screen.touchPad = shell::touchPad(controls);
@@ -99,6 +122,8 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
     screen.keyWanted = wanted.object();
     screen.key = kit::icon(controls, "🔑", ui::topRight({-120, -230}, {130, 130}));
     screen.key->object().setActive(false);
+    // Over the key's place, under the top edge, clear of the home button at the other corner and of the guide box.
+    screen.roundCorner = kit::pill(controls, "🌙", "", ui::topRight({-170, -65}, {280, 76}));
 
     // Clear above the arrow that points to the stalker behind the player's back.
     screen.warning = kit::notice(box, "", ui::bottom({0, 380}));
@@ -118,7 +143,8 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
     // What the stalker's arrow never covers: every action's button and its caption, the key's place in the corner
     // and the home button.
     std::vector<Ref<ui::Box>> arrowKeepsClearOf{Ref<ui::Box>(wanted), findIt.object().get<ui::Box>(),
-                                                screen.key->object().get<ui::Box>()};
+                                                screen.key->object().get<ui::Box>(),
+                                                screen.roundCorner->object().parent()->get<ui::Box>()};
     for (const Ref<CaptionedButton>& action : {screen.interactButton, screen.hideButton, screen.pickUpButton}) {
         arrowKeepsClearOf.push_back(action->object().get<ui::Box>());
         arrowKeepsClearOf.push_back(action->text->object().get<ui::Box>());
@@ -221,11 +247,16 @@ WinScreen& addWin(ui::Parent hud) {
     kit::sunburst(reward, ui::centre({-250, 10}, {460, 460}));
     kit::pulse(kit::icon(reward, "🏆", ui::centre({-250, 20}, {250, 250})), 0.04f);
     kit::icon(reward, "🔑", ui::centre({-110, -100}, {120, 120}));
-    screen.rewardLine = kit::inkText(reward, "", ui::centre({200, 60}, {560, 100}), 64);
-    screen.nextRoundLine = kit::inkText(reward, "", ui::centre({200, -60}, {560, 80}), 52);
+    screen.rewardLine = kit::inkText(reward, "", ui::centre({200, 100}, {560, 100}), 64);
+    // Why it is won, in a word: the key that was found opened the way out.
+    kit::inkText(reward, "The key let you out!", ui::centre({200, 15}, {560, 70}), 46);
+    screen.nextRoundLine = kit::inkText(reward, "", ui::centre({200, -80}, {560, 80}), 52);
     screen.reward = reward.object().add<ui::Group>();
     screen.endTitle = kit::ribbon(reward, "YOU ESCAPED!", ui::centre({0, 330}, {900, 170}), palette::leaf);
-    screen.nextButton = kit::button(box, "next", "NEXT", ui::bottom({0, 110}, {560, 170}));
+    screen.endRibbon = screen.endTitle->object().parent()->add<ui::Group>();
+    // The one thing to do next, larger than a plain button and beating, alone on the dark.
+    screen.nextButton = kit::button(box, "next", "NEXT", ui::bottom({0, 115}, {640, 180}));
+    kit::pulse(*screen.nextButton, 0.05f);
     return screen;
 }
 
