@@ -228,7 +228,7 @@ void Player::deliver() {
 }
 
 void Player::caught() {
-    gameManager->finish(false);
+    gameManager->finish(false, GameManager::kCaughtReason);
     AudioController::instance->playOneShot("Caught");
     const Ref<Boss> boss = LevelManager::instance->currentBoss;
     if (boss) {

@@ -21,6 +21,7 @@
 #include "kit/widgets/screen_tag.h"
 #include "shell/game_host.h"
 #include "shell/game_table.h"
+#include "shell/panels/game_lose.h"
 #include "shell/root/shell_ui.h"
 #include "shell/util/clear_sight.h"
 
@@ -554,6 +555,29 @@ TEST_F(BoxRace, BeingCaughtUnderTheTimeOutPanelLosesOnce) {
     EXPECT_TRUE(game().isOver());
     EXPECT_FALSE(game().isWon);
     EXPECT_EQ(reports(), std::vector<std::string>{"lose"});
+}
+
+// A newcomer who lost did not know why: the lose panel says which ending it was, over its own words.
+class BoxRaceLost : public BoxRace, public testing::WithParamInterface<bool> {};
+INSTANTIATE_TEST_SUITE_P(ByTheBossOrTheClock, BoxRaceLost, testing::Bool());
+
+TEST_P(BoxRaceLost, TheLosePanelSaysWhetherTheBossCaughtThePlayerOrTheTimeRanOut) {
+    const bool isCaught = GetParam();
+    open();
+    if (isCaught) {
+        game().player->caught();
+    } else {
+        runOutOfTime();
+        hud().timeOutPanel->noThanks();
+    }
+    play("wait 3");
+    const ShellUi& shell = *ShellUi::instance;
+    const std::vector<Ref<GameLose>> panels{shell.gameLose, shell.gameLoseOld, shell.landscapeGameLose};
+    const auto shown = std::ranges::find_if(
+        panels, [](const Ref<GameLose>& panel) { return panel && panel->object().isActiveInTree(); });
+    ASSERT_NE(shown, panels.end());
+    const std::string_view reason = isCaught ? GameManager::kCaughtReason : GameManager::kTimeUpReason;
+    EXPECT_EQ((*shown)->reasonText->text, fmt::format("{}\n{}", reason, GameLose::kComfort));
 }
 
 TEST_F(BoxRace, TheViewOfBeingCaughtLooksUpAtTheBossFromAboveTheFloor) {
