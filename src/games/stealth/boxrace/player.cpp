@@ -322,7 +322,16 @@ void MiniMapCamera::onLateFrame() {
         const Vec3 to = target->position() + offset;
         object().setPosition(glm::mix(object().position(), to, std::clamp(speed * Time::delta(), 0.0f, 1.0f)));
     }
-    if (arrow && headingOf) arrow->setLocalEuler({0, 0, -maths::yawOf(headingOf->localRotation() * axis::forward)});
+    // Where the player is, against the map that the lagging camera shows: the dot and the rooms agree.
+    if (playerDot && walker) {
+        const Vec3 apart = walker->object().position() - object().position();
+        playerDot->setLocalPosition(Vec3(apart.x, apart.z, 0) * pixelsPerUnit);
+        if (viewFan) viewFan->setLocalPosition(playerDot->localPosition());
+    }
+    if (walkMark && walker) {
+        walkMark->setActive(walker->isRunning);
+        walkMark->setLocalEuler({0, 0, -maths::yawOf(walker->object().localRotation() * axis::forward)});
+    }
     if (viewFan && viewOf) viewFan->setLocalEuler({0, 0, -maths::yawOf(viewOf->forward())});
     if (centreGuide && centre && arrowToCentre) guide(*centreGuide, *centre, *arrowToCentre, centreReach);
     if (!arrowToBox) return;

@@ -181,17 +181,21 @@ private:
 };
 
 /// The minimap's camera, which follows the player from above, north up, and never turns, so that the rooms keep their
-/// places on it from one glance to the next; and its arrows: the player's heading, the way that the view looks, and
-/// the way to the green area and to a marked box when they are off the map.
+/// places on it from one glance to the next; and its marks: the player as a round dot that never turns either, the
+/// one wedge of the view, which turns with the camera, a pip on the dot's rim the way that the player walks, shown
+/// only while they walk, and the way to the green area and to a marked box when they are off the map.
 class MiniMapCamera : public Component {
 public:
     Ref<Object> target;
     Vec3 offset{0, 60, 0};
     float speed = 6;
-    Ref<Object> arrow;
-    /// Whose yaw the heading arrow shows.
-    Ref<Object> headingOf;
-    /// A fan under the heading arrow, turned the way that the view looks: what is up on the screen.
+    /// The player's round dot in the middle of the map.
+    Ref<Object> playerDot;
+    /// A pivot on the dot, turned the way that `walker` walks, and shown only while they walk: a heading shown at a
+    /// stand would turn as the view turns, and be taken for it.
+    Ref<Object> walkMark;
+    Ref<Player> walker;
+    /// The wedge under the dot, turned the way that the view looks: what is up on the screen.
     Ref<Object> viewFan;
     Ref<Object> viewOf;
     Ref<Object> arrowToCentre, centre, centreGuide;

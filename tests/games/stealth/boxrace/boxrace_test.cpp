@@ -90,7 +90,7 @@ std::vector<Rect> fixtures() {
                                     ui.teamCounter->object().parent()->get<ui::Box>(),
                                     ui.boxGroup->get<ui::Box>(),
                                     ui.clockGroup->get<ui::Box>(),
-                                    GameManager::instance->miniMapCamera->arrow->parent()->get<ui::Box>(),
+                                    GameManager::instance->miniMapCamera->playerDot->parent()->get<ui::Box>(),
                                     ui.icon->object().parent()->get<ui::Box>()};
     std::vector<Rect> rects = kit::shownRects(boxes);
     for (const Rect& button : buttons()) rects.push_back(button);
@@ -1068,19 +1068,29 @@ TEST_F(BoxRace, AMarkedBoxThatABotCarriesOffIsNoLongerMarkedUntilItLiesOnTheMapA
     EXPECT_EQ(map.markedBox, second) << "the newer star stays on the minimap";
 }
 
-TEST_F(BoxRace, TheMinimapStaysNorthUpWhileItsFanTurnsWithTheViewAndThePlayerHeadsWhereItPointsOnTheStick) {
+// Newcomers took a turning arrow for the view turning: the player is a dot that never turns, the view the one wedge,
+// and the way the toy walks a pip that shows only while it walks.
+TEST_F(BoxRace, TheMinimapStaysNorthUpWhileItsWedgeTurnsWithTheViewAndThePlayersDotShowsTheWalkOnlyWhileWalking) {
     open(1);
     leaveThePlayerAlone();
     MiniMapCamera& map = *game().miniMapCamera;
     CameraRig& view = *game().cameraHandle;
     for (const float yaw : {0.0f, 90.0f, 200.0f}) {
         view.lookAngle = yaw;
-        play("wait 0.3; press 0 330 340; move 0 330 420; move 0 330 480; wait 0.3; release 0; wait 0.1");
+        play("wait 0.3; press 0 330 340; move 0 330 420; move 0 330 480; wait 0.3");
         const Vec3 up = map.object().rotation() * Vec3(0, 1, 0);
         EXPECT_GT(glm::dot(up, axis::forward), 0.999f) << "turned looking " << yaw;
         const float fan = map.viewFan->localEuler().z;
         EXPECT_LT(std::abs(std::remainder(fan + yaw, 360.0f)), 1.0f) << "looking " << yaw;
-        EXPECT_LT(std::abs(std::remainder(map.arrow->localEuler().z - fan, 360.0f)), 5.0f) << "looking " << yaw;
+        EXPECT_LT(std::abs(std::remainder(map.playerDot->localEuler().z, 360.0f)), 0.01f) << "the dot turned";
+        ASSERT_TRUE(map.walkMark->isActiveInTree()) << "walking, looking " << yaw;
+        EXPECT_LT(std::abs(std::remainder(map.walkMark->localEuler().z - fan, 360.0f)), 5.0f) << "looking " << yaw;
+        // Where the player stands on the map: a unit apart in the rooms is pixelsPerUnit apart on it.
+        const Vec3 apart = game().player->object().position() - map.object().position();
+        EXPECT_LT(glm::distance(Vec2(map.playerDot->localPosition()), Vec2(apart.x, apart.z) * map.pixelsPerUnit),
+                  0.5f);
+        play("release 0; wait 0.2");
+        EXPECT_FALSE(map.walkMark->isActiveInTree()) << "standing, looking " << yaw;
     }
 }
 
@@ -1100,10 +1110,9 @@ TEST_F(BoxRace, EachKindOfMarkOnTheMinimapHasAColourOfItsOwn) {
         {"box", markOf(level().currentMap->boxes.front()->object())},
         {"hiding place", markOf(map.getInChildren<HidingPlace>()->object())},
         {"green area", markOf(level().currentMap->greenArea->object())}};
-    const Object& heading = *game().miniMapCamera->arrow;
-    const Ref<ui::Image> arrow = heading.getInChildren<ui::Image>();
-    ASSERT_TRUE(arrow) << "the player's heading is drawn";
-    ASSERT_TRUE(arrow->sprite) << "as a picture of its own";
+    const Ref<ui::Image> dot = game().miniMapCamera->playerDot->getInChildren<ui::Image>();
+    ASSERT_TRUE(dot) << "the player is drawn";
+    ASSERT_TRUE(dot->sprite) << "as a picture of its own";
     for (std::size_t i = 0; i < kinds.size(); ++i) {
         ASSERT_TRUE(kinds[i].second) << kinds[i].first << " has a mark";
         for (std::size_t j = i + 1; j < kinds.size(); ++j) {

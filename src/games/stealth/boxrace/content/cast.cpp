@@ -269,8 +269,6 @@ Player& addPlayer(Object& root, GameManager& game) {
     player.heldBox->setActive(false);
     player.disguise = kit::place(object, "Disguise", disguiseMesh(), {.at = {0, -1.2f, 0}, .scale = Vec3(3.6f)});
     player.disguise->setActive(false);
-    // Blue on the map, under the blue heading arrow, which the minimap's lagging camera may leave a little behind.
-    addMapMark(object, palette::sky, 1.6f);
     player.inputHandle = object.add<Controls>();
     return player;
 }

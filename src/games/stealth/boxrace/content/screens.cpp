@@ -23,6 +23,10 @@ constexpr int kMiniMapPixels = 160;
 constexpr float kMiniMapInset = 16;
 /// Half of what the minimap shows across, in units.
 constexpr float kMiniMapReach = 20;
+/// The minimap's marks of the player and its view.
+constexpr float kPlayerDotSize = 44;
+constexpr float kWalkPipSize = 40;
+constexpr float kViewFanSize = 230;
 const Vec2 kPill(230, 84);
 /// Where the walking stick rests, under the left thumb of a phone held on its side.
 const Vec2 kStickRest(330, 340);
@@ -65,8 +69,14 @@ Colour arrowheadAt(Vec2 uv, Colour rim, Colour fill) {
     return kit::style::rimmedShape(rim, fill, depth, kRim, kBlur);
 }
 
-/// The player's heading on the minimap, in blue.
-Colour headingArrowAt(Vec2 uv) {
+/// The player's dot on the minimap, blue in a white ring: round, so that it says where, never which way.
+Colour playerDotAt(Vec2 uv) {
+    return kit::style::rimmedShape(palette::white, palette::sky.mixed(palette::blue, 0.6f),
+                                   0.5f - glm::distance(uv, Vec2(0.5f)), 0.12f, 0.02f);
+}
+
+/// The pip on the dot's rim the way that the player walks, in the dot's blue.
+Colour walkPipAt(Vec2 uv) {
     return arrowheadAt(uv, palette::white, palette::sky.mixed(palette::blue, 0.6f));
 }
 
@@ -78,7 +88,7 @@ Colour bossArrowAt(Vec2 uv) {
 /// The view's fan on the minimap, from its middle up: as wide as the view, light, and fading out from the player.
 Colour viewFanAt(Vec2 uv) {
     constexpr float kHalfWidth = 40;
-    constexpr float kMost = 0.6f;
+    constexpr float kMost = 0.75f;
     const Vec2 from = uv * 2.0f - Vec2(1);
     const float out = glm::length(from);
     const float off = glm::degrees(std::atan2(std::abs(from.x), from.y));
@@ -210,7 +220,7 @@ void addGuides(GameManager& game, ui::Parent hud, const Hud& screens, const Mini
                                        screens.teamCounter->object().parent()->get<ui::Box>(),
                                        screens.boxGroup->get<ui::Box>(),
                                        screens.clockGroup->get<ui::Box>(),
-                                       minimap.arrow->parent()->get<ui::Box>(),
+                                       minimap.playerDot->parent()->get<ui::Box>(),
                                        screens.icon->object().parent()->get<ui::Box>(),
                                        screens.secondSlot->get<ui::Box>(),
                                        screens.hiddenMark->get<ui::Box>()};
@@ -296,7 +306,7 @@ void addGuides(GameManager& game, ui::Parent hud, const Hud& screens, const Mini
                                           },
                                           "⚡ FAST", {.size = 34, .colour = palette::sun, .keepClearOf = fixtures});
     // Under the panels, and their dimming, like the minimap.
-    Object& frame = *minimap.arrow->parent();
+    Object& frame = *minimap.playerDot->parent();
     for (Object* guide : {&sign.object(), &arrows.object(), &fast.object(), &frame}) {
         guide->setSiblingIndex(screens.startBoosters->object().siblingIndex());
     }
@@ -404,15 +414,21 @@ MiniMapCamera& addMiniMap(Object& root, ui::Parent hud, GameManager& game) {
         ui::panel(hud, ui::topRight({-30 - kMiniMapSize / 2, -24 - kMiniMapSize / 2}, Vec2(kMiniMapSize)),
                   palette::cream, {.radius = 36, .outline = 6, .outlineColour = palette::ink, .shadow = 8});
     ui::picture(frame, picture, ui::fill(kMiniMapInset));
-    // Under the heading arrow, the way that the view looks.
-    auto& fan = ui::box(frame, "View", ui::centre({}, {200, 200}));
+    // Under the dot, the one wedge: the way that the view looks.
+    auto& fan = ui::box(frame, "View", ui::centre({}, {kViewFanSize, kViewFanSize}));
     ui::picture(fan, kit::style::sharedPicture("boxrace view", 96, viewFanAt), ui::fill());
     minimap.viewFan = fan.object();
     minimap.viewOf = game.cameraHandle->mainCamera;
-    auto& you = ui::box(frame, "You", ui::centre({}, {70, 70}));
-    ui::picture(you, kit::style::sharedPicture("boxrace heading", 96, headingArrowAt), ui::fill());
-    minimap.arrow = you.object();
-    minimap.headingOf = game.player->object();
+    auto& you = ui::box(frame, "You", ui::centre({}, {kPlayerDotSize, kPlayerDotSize}));
+    ui::picture(you, kit::style::sharedPicture("boxrace you", 96, playerDotAt), ui::fill());
+    minimap.playerDot = you.object();
+    // Just off the dot's rim, small beside the wedge: which way the toy walks, while it walks.
+    auto& walk = ui::box(you, "Walk", ui::centre({}, {10, 10}));
+    auto& pip = ui::box(walk, "Pip", ui::centre({0, kPlayerDotSize / 2 + kWalkPipSize / 2 - 4}, Vec2(kWalkPipSize)));
+    ui::picture(pip, kit::style::sharedPicture("boxrace walk", 96, walkPipAt), ui::fill());
+    walk.object().setActive(false);
+    minimap.walkMark = walk.object();
+    minimap.walker = *game.player;
 
     const auto rimArrow = [&](std::string name, std::string_view emoji) -> Object& {
         auto& pivot = ui::box(frame, std::move(name), ui::centre({}, {10, 10}));
