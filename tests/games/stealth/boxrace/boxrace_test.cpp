@@ -769,21 +769,49 @@ TEST_F(BoxRace, TheBossesRedPatchShowsFromTheOpeningWhileItsSightWaitsForTheCoun
     EXPECT_TRUE(patchShows());
 }
 
-TEST_F(BoxRace, TheBossSaysItIsTheBossOverItsHeadWhicheverItsLooks) {
-    open(1, false);
+// Newcomers saw a large tag run into the HUD and out at the top: a line of the HUD's size, over the boss, kept on
+// the screen and clear of the HUD from wherever the player sees the boss.
+TEST_F(BoxRace, TheBossSaysItIsTheBossOverItsHeadOnTheScreenAndClearOfTheHud) {
+    open(1);
+    sendBotsAway();
     Player& player = *game().player;
-    const Ref<Boss> boss = level().currentBoss;
-    ASSERT_TRUE(boss);
-    player.object().setPosition(boss->object().position() + Vec3(4, 0, 0));
-    play("wait 0.2");
-    // On the boss itself, not on one of its looks, which change from run to run.
-    const std::vector<Ref<ui::Label>> labels = boss->object().getAllInChildren<ui::Label>();
-    const auto tag =
-        std::ranges::find(labels, std::string("👑 BOSS"), [](const Ref<ui::Label>& label) { return label->text; });
-    ASSERT_NE(tag, labels.end());
-    EXPECT_EQ((*tag)->object().parent(), &boss->object());
-    EXPECT_TRUE((*tag)->object().isActiveInTree());
-    EXPECT_GT((*tag)->object().position().y, boss->object().position().y + 4) << "over its head";
+    Boss& boss = *level().currentBoss;
+    // It walks its rounds, yet sees nobody.
+    boss.sight->object().setActive(false);
+    const std::vector<Ref<kit::ScreenTag>> tags = hud().object().getAllInChildren<kit::ScreenTag>();
+    const auto found = std::ranges::find_if(
+        tags, [](const Ref<kit::ScreenTag>& tag) { return tag->tag->object().get<ui::Label>()->text == "👑 BOSS"; });
+    ASSERT_NE(found, tags.end());
+    const kit::ScreenTag& tag = **found;
+    const Camera& camera = *tag.camera;
+    int shown = 0, nearTheTop = 0;
+    for (const float reach : {4.0f, 8.0f, 13.0f}) {
+        for (int step = 0; step < 8; ++step) {
+            const float yaw = step * 45.0f;
+            player.object().setPosition(boss.object().position() + maths::yawDirection(yaw) * reach);
+            game().cameraHandle->lookAngle = yaw + 180;
+            play("wait 0.4");
+            const std::optional<Rect> placed = tag.placed();
+            if (!placed) continue;
+            ++shown;
+            const Vec3 middle = camera.worldToScreen(boss.object().position() + Vec3(0, kBossMiddle, 0));
+            const Vec3 knees = camera.worldToScreen(boss.object().position() + Vec3(0, 0.6f, 0));
+            nearTheTop += middle.y > Screen::size().y * 0.7f;
+            // Over its head, or, where the HUD stands there, on the boss itself: never away from it.
+            EXPECT_GT(placed->centre().y, knees.y) << "by the boss, " << reach << " away at " << yaw;
+            EXPECT_LT(std::abs(placed->centre().x - middle.x), placed->size().x) << reach << " away at " << yaw;
+            EXPECT_LE(placed->size().y, 60.0f);
+            EXPECT_TRUE(placed->min.x >= 0 && placed->min.y >= 0 && placed->max.x <= Screen::size().x &&
+                        placed->max.y <= Screen::size().y)
+                << "cut by the edge, " << reach << " away at " << yaw;
+            EXPECT_FALSE(coversAny(*placed, fixtures())) << reach << " away at " << yaw;
+        }
+    }
+    EXPECT_GT(shown, 12);
+    EXPECT_GT(nearTheTop, 0) << "no view with the boss near the top";
+    player.caught();
+    play("wait 0.5");
+    EXPECT_FALSE(tag.placed()) << "in the close-up of being caught";
 }
 
 TEST_F(BoxRace, ANearBotsNameGoesWhenTheBotDiesOrWouldLieOverAButton) {

@@ -177,9 +177,6 @@ void buildBot(Object& root) {
     addMapMark(*bot.arrow, palette::white, 2);
 }
 
-/// Above the tallest of the boss's looks.
-constexpr float kBossTagHeight = 6.2f;
-
 void buildBoss(Object& root, float viewRadius) {
     root.name = "Boss";
     root.tag = "Enemy";
@@ -214,8 +211,6 @@ void buildBoss(Object& root, float viewRadius) {
         m.torus(viewRadius - 0.35f, 0.07f, palette::white);
     });
     kit::place(root.addChild("Reach", {.at = ahead}), "Patch", patch, {.at = {0, 0.05f, 0}});
-    // Over its head, whichever look it has on this run: near, a newcomer reads which of the figures is the boss.
-    root.add<NameTag>().tag = kit::worldText(root, "👑 BOSS", {.at = {0, kBossTagHeight, 0}, .size = 0.9f}).object();
     addMapMark(root, palette::coral, 3.6f);
 }
 

@@ -1,3 +1,4 @@
+#include "engine/core/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/texture.h"
 #include "games/stealth/boxrace/content/parts.h"
@@ -16,6 +17,11 @@ namespace {
 constexpr float kMiniMapSize = 330;
 /// Nearer than this, a boss out of view is pointed at from the edge of the screen: far enough to turn, hide or run.
 constexpr float kBossWarningReach = 26;
+/// The boss's tag shows this near the player, as the bots' names do; at this size, and this far under the top at
+/// most.
+constexpr float kBossTagReach = 16;
+constexpr float kBossTagSize = 38;
+constexpr float kBossTagMargin = 40;
 /// From the boss's middle to its head and to its knees, and to its sides.
 constexpr float kBossReach = 1.6f;
 constexpr int kMiniMapPixels = 160;
@@ -305,9 +311,28 @@ void addGuides(GameManager& game, ui::Parent hud, const Hud& screens, const Mini
                                               return game->player->object().position() + kFastAbove;
                                           },
                                           "⚡ FAST", {.size = 34, .colour = palette::sun, .keepClearOf = fixtures});
+    // Over the boss's head, whichever look it has on this run: near, a newcomer reads which of the figures is the
+    // boss. A line of the HUD's size, kept on the screen and clear of the HUD: with the boss's head above the top of
+    // the view it stands on the boss's upper body, and under the clock or the counts it moves off them.
+    kit::ScreenTag& bossTag =
+        kit::screenTag(hud, camera,
+                       [camera, game = Ref<GameManager>(game)]() -> std::optional<Vec3> {
+                           const LevelManager* level = LevelManager::instance.get();
+                           const Ref<Boss> hunter = level ? level->currentBoss : Ref<Boss>();
+                           if (!hunter || !camera || !game || game->isOver()) return {};
+                           const Vec3 feet = hunter->object().position();
+                           if (maths::flatDistance(feet, game->player->object().position()) > kBossTagReach) return {};
+                           for (const float height : {kBossTagHeight, kBossShows[3], kBossShows[2]}) {
+                               const Vec3 seen = camera->worldToScreen(feet + Vec3(0, height, 0));
+                               if (seen.z > 0 && seen.y < Screen::size().y - kBossTagMargin)
+                                   return feet + Vec3(0, height, 0);
+                           }
+                           return {};
+                       },
+                       "👑 BOSS", {.size = kBossTagSize, .colour = palette::white, .keepClearOf = fixtures});
     // Under the panels, and their dimming, like the minimap.
     Object& frame = *minimap.playerDot->parent();
-    for (Object* guide : {&sign.object(), &arrows.object(), &fast.object(), &frame}) {
+    for (Object* guide : {&sign.object(), &arrows.object(), &fast.object(), &bossTag.object(), &frame}) {
         guide->setSiblingIndex(screens.startBoosters->object().siblingIndex());
     }
 }
