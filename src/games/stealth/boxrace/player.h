@@ -191,6 +191,8 @@ public:
     float speed = 6;
     /// The player's round dot in the middle of the map.
     Ref<Object> playerDot;
+    /// What the marks are, under the map: the HUD's guides keep clear of it as of the map.
+    Ref<Object> key;
     /// A pivot on the dot, turned the way that `walker` walks, and shown only while they walk: a heading shown at a
     /// stand would turn as the view turns, and be taken for it.
     Ref<Object> walkMark;

@@ -91,6 +91,7 @@ std::vector<Rect> fixtures() {
                                     ui.boxGroup->get<ui::Box>(),
                                     ui.clockGroup->get<ui::Box>(),
                                     GameManager::instance->miniMapCamera->playerDot->parent()->get<ui::Box>(),
+                                    GameManager::instance->miniMapCamera->key->get<ui::Box>(),
                                     ui.icon->object().parent()->get<ui::Box>()};
     std::vector<Rect> rects = kit::shownRects(boxes);
     for (const Rect& button : buttons()) rects.push_back(button);
@@ -115,7 +116,7 @@ TEST_P(BoxRaceOnScreen, TheBossArrowIsLargePointsFromThePlayerAndNeverCoversABut
         const kit::EdgeMarkers& markers = *hud().object().getInChildren<kit::EdgeMarkers>();
         EXPECT_GE(markers.size, 180.0f);
         const std::vector<Rect> controls = fixtures();
-        ASSERT_EQ(controls.size(), 8u);
+        ASSERT_EQ(controls.size(), 9u);
         // Nor the stick, under the thumb, nor the green area's sign.
         const Joystick& stick = *game().inputHandle->joystick;
         const kit::ScreenTag& sign = *hud().object().getInChildren<kit::ScreenTag>();
@@ -234,6 +235,34 @@ TEST_P(BoxRaceOnScreen, TheOpeningSaysHowManyBoxesAndItsCountdownStandsLowClearO
     const std::vector<Rect> shown = kit::shownRects(controls);
     ASSERT_EQ(shown.size(), controls.size() - 1);
     EXPECT_FALSE(coversAny(countdown, shown));
+}
+
+// Newcomers could not tell the minimap's marks apart: a key under it names them, on the screen, clear of the rest
+// of the HUD and of the middle of the view.
+TEST_P(BoxRaceOnScreen, TheMinimapsKeyNamesItsMarksOnTheScreenClearOfTheHud) {
+    open(1, true, GetParam());
+    const Object& key = *game().miniMapCamera->key;
+    ASSERT_TRUE(key.isActiveInTree());
+    std::vector<std::string> words;
+    for (const Ref<ui::Label>& label : key.getAllInChildren<ui::Label>()) words.push_back(label->text);
+    EXPECT_EQ(words, (std::vector<std::string>{"YOU", "BOSS", "BOXES", "GREEN AREA"}));
+    const Rect shown = key.get<ui::Box>()->screenRect();
+    const Vec2 size = Screen::size();
+    EXPECT_TRUE(shown.min.x >= 0 && shown.min.y >= 0 && shown.max.x <= size.x && shown.max.y <= size.y) << GetParam();
+    EXPECT_LT(shown.size().x * shown.size().y, size.x * size.y * 0.03f) << "small";
+    EXPECT_GT(shown.min.x, size.x * 0.6f) << "beside the view's middle";
+    for (const Ref<ui::Label>& label : key.getAllInChildren<ui::Label>()) {
+        const Rect line = label->box().screenRect();
+        EXPECT_TRUE(line.min.x >= shown.min.x && line.max.x <= shown.max.x && line.min.y >= shown.min.y &&
+                    line.max.y <= shown.max.y)
+            << label->text << " cut";
+    }
+    std::vector<Rect> others = fixtures();
+    std::erase_if(others, [&](const Rect& rect) { return rect == shown; });
+    for (const Ref<ui::Box>& box : {hud().secondSlot->get<ui::Box>(), hud().hiddenMark->get<ui::Box>()}) {
+        others.push_back(box->screenRect());
+    }
+    EXPECT_FALSE(coversAny(shown, others)) << GetParam();
 }
 
 // FIND A BOX keeps to the bottom corner, off the floor ahead where boxes lie; RUN FASTER shows over the player.

@@ -33,6 +33,18 @@ constexpr float kMiniMapReach = 20;
 constexpr float kPlayerDotSize = 44;
 constexpr float kWalkPipSize = 40;
 constexpr float kViewFanSize = 230;
+/// The minimap's frame, from the screen's top right corner.
+constexpr float kMiniMapRight = 30;
+constexpr float kMiniMapTop = 24;
+/// The key under the minimap: two lines, as wide as their words, right under the frame.
+constexpr float kKeyGap = 8;
+constexpr float kKeyLineHeight = 42;
+constexpr float kKeyPadding = 10;
+constexpr float kKeySwatch = 30;
+constexpr float kKeySpacing = 22;
+constexpr float kKeyTextSize = 36;
+/// The middle of the wells of the boxes carried, under the key, from the top.
+constexpr float kCarriedTop = 540;
 const Vec2 kPill(230, 84);
 /// Where the walking stick rests, under the left thumb of a phone held on its side.
 const Vec2 kStickRest(330, 340);
@@ -84,6 +96,17 @@ Colour playerDotAt(Vec2 uv) {
 /// The pip on the dot's rim the way that the player walks, in the dot's blue.
 Colour walkPipAt(Vec2 uv) {
     return arrowheadAt(uv, palette::white, palette::sky.mixed(palette::blue, 0.6f));
+}
+
+/// A round mark of the minimap, for its key.
+Colour roundMarkAt(Vec2 uv, Colour colour) {
+    return kit::style::rimmedShape(colour, colour, 0.5f - glm::distance(uv, Vec2(0.5f)), 0, 0.03f);
+}
+
+/// The green area's square, for the key.
+Colour squareMarkAt(Vec2 uv) {
+    const Vec2 off = glm::abs(uv - Vec2(0.5f));
+    return kit::style::rimmedShape(palette::grass, palette::grass, 0.42f - std::max(off.x, off.y), 0, 0.03f);
 }
 
 /// The boss's arrow at the edge, in its red, rimmed dark on its light ground.
@@ -209,11 +232,52 @@ void addTimeOut(ui::Parent hud, Hud& screens) {
 void addCarried(ui::Parent hud, Hud& screens) {
     for (const Colour look : kBoxLooks) screens.boxIcons.push_back(kit::propIcon(kMysteryBox, look));
     const Colour glass = palette::ink.withAlpha(0.35f);
-    ui::Image& first = kit::well(hud, ui::topRight({-250, -440}, {130, 130}), glass);
+    // Under the minimap's key.
+    ui::Image& first = kit::well(hud, ui::topRight({-250, -kCarriedTop}, {130, 130}), glass);
     screens.icon = ui::picture(first, screens.boxIcons.front(), ui::fill(8));
-    ui::Image& second = kit::well(hud, ui::topRight({-100, -440}, {130, 130}), glass);
+    ui::Image& second = kit::well(hud, ui::topRight({-100, -kCarriedTop}, {130, 130}), glass);
     screens.secondIcon = ui::picture(second, screens.boxIcons.front(), ui::fill(8));
     screens.secondSlot = second.object();
+}
+
+/// Under the minimap, what its marks are: the player's dot, the boss, the boxes and the green area. Two short lines on
+/// a dark strip, as wide as their words, so that it covers little of the view.
+Object& addMiniMapKey(ui::Parent hud) {
+    const Sprite you = kit::style::sharedPicture("boxrace you", 96, playerDotAt);
+    const Sprite boss =
+        kit::style::sharedPicture("boxrace key boss", 48, [](Vec2 uv) { return roundMarkAt(uv, palette::coral); });
+    const Sprite box =
+        kit::style::sharedPicture("boxrace key box", 48, [](Vec2 uv) { return roundMarkAt(uv, palette::sun); });
+    const Sprite green = kit::style::sharedPicture("boxrace key green", 48, squareMarkAt);
+    const std::vector<std::vector<std::pair<std::string_view, Sprite>>> lines{{{"YOU", you}, {"BOSS", boss}},
+                                                                              {{"BOXES", box}, {"GREEN AREA", green}}};
+
+    const float height = 2 * kKeyPadding + std::ssize(lines) * kKeyLineHeight;
+    auto& key =
+        ui::box(hud, "MiniMapKey",
+                ui::topRight({-kMiniMapRight, -kMiniMapTop - kMiniMapSize - kKeyGap}, {0, height}).pivoted({1, 1}));
+    float widest = 0;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        auto& line = ui::row(
+            key, ui::topRight({-kKeyPadding, -kKeyPadding - i * kKeyLineHeight}, {0, kKeyLineHeight}).pivoted({1, 1}),
+            {.spacing = kKeySpacing, .align = ui::Align::End});
+        float width = -kKeySpacing;
+        for (const auto& [words, swatch] : lines[i]) {
+            auto& entry = ui::box(line, std::string(words), ui::sized({0, kKeyLineHeight}));
+            ui::picture(entry, swatch, ui::left({kKeySwatch / 2, 0}, Vec2(kKeySwatch)));
+            auto& text = kit::text(entry, std::string(words), ui::left({}, {0, kKeyLineHeight}), kKeyTextSize);
+            const float wide = text.preferredSize().x;
+            text.box().setSize({wide, kKeyLineHeight});
+            text.box().setAnchoredPosition({kKeySwatch + 8 + wide / 2, 0});
+            entry.setSize({kKeySwatch + 8 + wide, kKeyLineHeight});
+            width += entry.size().x + kKeySpacing;
+        }
+        line.box().setSize({width, kKeyLineHeight});
+        widest = std::max(widest, width);
+    }
+    key.setSize({widest + 2 * kKeyPadding, height});
+    ui::panel(key, ui::fill(), palette::ink.withAlpha(0.55f), {.radius = ui::kRound}).object().setSiblingIndex(0);
+    return key.object();
 }
 
 }  // namespace
@@ -227,6 +291,7 @@ void addGuides(GameManager& game, ui::Parent hud, const Hud& screens, const Mini
                                        screens.boxGroup->get<ui::Box>(),
                                        screens.clockGroup->get<ui::Box>(),
                                        minimap.playerDot->parent()->get<ui::Box>(),
+                                       minimap.key->get<ui::Box>(),
                                        screens.icon->object().parent()->get<ui::Box>(),
                                        screens.secondSlot->get<ui::Box>(),
                                        screens.hiddenMark->get<ui::Box>()};
@@ -332,7 +397,7 @@ void addGuides(GameManager& game, ui::Parent hud, const Hud& screens, const Mini
                        "👑 BOSS", {.size = kBossTagSize, .colour = palette::white, .keepClearOf = fixtures});
     // Under the panels, and their dimming, like the minimap.
     Object& frame = *minimap.playerDot->parent();
-    for (Object* guide : {&sign.object(), &arrows.object(), &fast.object(), &bossTag.object(), &frame}) {
+    for (Object* guide : {&sign.object(), &arrows.object(), &fast.object(), &bossTag.object(), &frame, &*minimap.key}) {
         guide->setSiblingIndex(screens.startBoosters->object().siblingIndex());
     }
 }
@@ -435,10 +500,11 @@ MiniMapCamera& addMiniMap(Object& root, ui::Parent hud, GameManager& game) {
     minimap.speed = 6;
     minimap.centreReach = minimap.itemReach = kMiniMapReach;
 
-    ui::Image& frame =
-        ui::panel(hud, ui::topRight({-30 - kMiniMapSize / 2, -24 - kMiniMapSize / 2}, Vec2(kMiniMapSize)),
-                  palette::cream, {.radius = 36, .outline = 6, .outlineColour = palette::ink, .shadow = 8});
+    ui::Image& frame = ui::panel(
+        hud, ui::topRight({-kMiniMapRight - kMiniMapSize / 2, -kMiniMapTop - kMiniMapSize / 2}, Vec2(kMiniMapSize)),
+        palette::cream, {.radius = 36, .outline = 6, .outlineColour = palette::ink, .shadow = 8});
     ui::picture(frame, picture, ui::fill(kMiniMapInset));
+    minimap.key = addMiniMapKey(hud);
     // Under the dot, the one wedge: the way that the view looks.
     auto& fan = ui::box(frame, "View", ui::centre({}, {kViewFanSize, kViewFanSize}));
     ui::picture(fan, kit::style::sharedPicture("boxrace view", 96, viewFanAt), ui::fill());
