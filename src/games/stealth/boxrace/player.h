@@ -93,6 +93,8 @@ public:
     /// itself is hidden while carried.
     Ref<Object> heldBox, secondHeldBox;
     bool isRunning = false;
+    /// How many doorways' opening volumes the player stands in.
+    int doorwaysIn = 0;
 
     void initialize(GameManager& manager);
     void startGame();
@@ -100,6 +102,7 @@ public:
     void caught();
     /// In the box disguise.
     bool isDisguised() const { return disguise->isActive(); }
+    bool isInDoorway() const { return doorwaysIn > 0; }
 
     void onTriggerEnter(Collider& other) override;
     void onTriggerExit(Collider& other) override;
@@ -154,6 +157,10 @@ public:
     /// What it keeps in front of, along the line from the pivot, and so that they hide no part of the player that
     /// must show: 0.3 from their faces, and never nearer the pivot than 0.3.
     WallClearance clearance{.radius = 0.3f, .shortest = 0.3f};
+    /// The same while the player walks through a doorway, where the wall beside the door passes close behind them and
+    /// would hide their middle for a moment: the camera keeps out as far as their head shows, rather than come in
+    /// close and go out again after it.
+    WallClearance doorwayClearance{.radius = 0.3f, .shortest = 0.3f};
     /// On the player, from its position: the point kept in view when the camera has come in close.
     Vec3 middle{0};
     Ref<Object> target;

@@ -1180,6 +1180,43 @@ TEST_F(BoxRace, EachKindOfMarkOnTheMinimapHasAColourOfItsOwn) {
     }
 }
 
+// Newcomers saw the camera come in close at doorways, where the wall beside the door passes close behind the
+// player: standing anywhere in a doorway, looking through it or askew, the camera keeps out as far as its boom is
+// clear, and the player's head stays in sight.
+TEST_F(BoxRace, InADoorwayTheCameraKeepsOutWhereItsBoomIsClearAndThePlayersHeadShows) {
+    open(3);
+    leaveThePlayerAlone();
+    Player& player = *game().player;
+    CameraRig& rig = *game().cameraHandle;
+    const float boom = std::abs(rig.offset.z);
+    int checked = 0;
+    for (const Ref<Door>& volume : level().currentMap->object().getAllInChildren<Door>()) {
+        if (volume->isExit) continue;
+        const Object& frame = *volume->object().parent();
+        const Vec3 through = maths::normalised(maths::flat(frame.rotation() * axis::forward));
+        for (const float way : {1.0f, -1.0f}) {
+            for (const float askew : {0.0f, 30.0f}) {
+                rig.lookAngle = maths::yawOf(through * way) + askew;
+                for (const float along : {-1.5f, -0.75f, 0.0f, 0.75f, 1.5f}) {
+                    const Vec3 at = maths::flat(frame.position()) + through * (way * along);
+                    player.object().setPosition({at.x, player.walkHeight, at.z});
+                    play("wait 1.2");
+                    ASSERT_TRUE(player.isInDoorway());
+                    const Vec3 from = rig.pivot->position(), eye = rig.mainCamera->position();
+                    const float out = glm::distance(from, eye);
+                    EXPECT_TRUE(rig.doorwayClearance.seesTarget(eye, player.object().position()))
+                        << "head hidden at " << at.x << ", " << at.z;
+                    if (rig.clearance.boomReach(from, (eye - from) / out, boom) < boom * 0.99f) continue;
+                    ++checked;
+                    EXPECT_GT(out, boom * 0.75f)
+                        << "come in at " << at.x << ", " << at.z << " looking " << rig.lookAngle;
+                }
+            }
+        }
+    }
+    EXPECT_GT(checked, 40);
+}
+
 TEST_F(BoxRace, ADoorThatShutsOnThePlayerInItsDoorwayOpensAgain) {
     open(1);
     sendBotsAway();
