@@ -377,8 +377,9 @@ void addGuides(GameManager& game, ui::Parent hud, const Hud& screens, const Mini
                                           },
                                           "⚡ FAST", {.size = 34, .colour = palette::sun, .keepClearOf = fixtures});
     // Over the boss's head, whichever look it has on this run: near, a newcomer reads which of the figures is the
-    // boss. A line of the HUD's size, kept on the screen and clear of the HUD: with the boss's head above the top of
-    // the view it stands on the boss's upper body, and under the clock or the counts it moves off them.
+    // boss. A line of the HUD's size, kept on the screen and clear of the HUD, the news, the level's title and the
+    // countdown: with the boss's head above the top of the view it stands on the boss's upper body, and under the
+    // clock or the counts it moves off them.
     kit::ScreenTag& bossTag =
         kit::screenTag(hud, camera,
                        [camera, game = Ref<GameManager>(game)]() -> std::optional<Vec3> {
@@ -394,7 +395,11 @@ void addGuides(GameManager& game, ui::Parent hud, const Hud& screens, const Mini
                            }
                            return {};
                        },
-                       "👑 BOSS", {.size = kBossTagSize, .colour = palette::white, .keepClearOf = fixtures});
+                       "👑 BOSS",
+                       {.size = kBossTagSize,
+                        .colour = palette::white,
+                        .keepClearOf = signKeepsClearOf,
+                        .keepClearOfWhatIsIn = {screens.notificationColumn}});
     // Under the panels, and their dimming, like the minimap.
     Object& frame = *minimap.playerDot->parent();
     for (Object* guide : {&sign.object(), &arrows.object(), &fast.object(), &bossTag.object(), &frame, &*minimap.key}) {
