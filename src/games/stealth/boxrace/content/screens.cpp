@@ -521,7 +521,7 @@ MiniMapCamera& addMiniMap(Object& root, ui::Parent hud, GameManager& game) {
     // Just off the dot's rim, small beside the wedge: which way the toy walks, while it walks.
     auto& walk = ui::box(you, "Walk", ui::centre({}, {10, 10}));
     auto& pip = ui::box(walk, "Pip", ui::centre({0, kPlayerDotSize / 2 + kWalkPipSize / 2 - 4}, Vec2(kWalkPipSize)));
-    ui::picture(pip, kit::style::sharedPicture("boxrace walk", 96, walkPipAt), ui::fill());
+    ui::picture(pip, kit::style::sharedPicture("boxrace heading", 96, walkPipAt), ui::fill());
     walk.object().setActive(false);
     minimap.walkMark = walk.object();
     minimap.walker = *game.player;
