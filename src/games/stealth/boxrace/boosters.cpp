@@ -123,7 +123,7 @@ void TimeOutPanel::onFrame() {
     fill->fillAmount = std::max(filled, 0.0f);
     if (filled > 0) return;
     isStopped = true;
-    gameManager->finish(false);
+    gameManager->finish(false, GameManager::kTimeUpReason);
     object().setActive(false);
 }
 
@@ -152,7 +152,7 @@ void TimeOutPanel::onAdvertisement(AdState state) {
 
 void TimeOutPanel::noThanks() {
     if (gameManager->isOver()) return;
-    gameManager->finish(false);
+    gameManager->finish(false, GameManager::kTimeUpReason);
     object().setActive(false);
 }
 

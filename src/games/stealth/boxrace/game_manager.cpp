@@ -5,6 +5,7 @@
 #include "games/stealth/boxrace/hud.h"
 #include "games/stealth/boxrace/level_manager.h"
 #include "games/stealth/boxrace/player.h"
+#include "shell/panels/game_lose.h"
 #include "shell/shell.h"
 
 namespace funfair::boxrace {
@@ -32,16 +33,18 @@ void GameManager::startGame() {
     AudioController::instance->playMusic("Theme", 1, true);
 }
 
-void GameManager::finish(bool isWin) {
+void GameManager::finish(bool isWin, std::string_view reason) {
     if (!LevelLife::instance->decide()) return;
     isWon = isWin;
     isPaused = true;
     hud->closePanels();
-    after(kReportDelay, [isWin] {
+    // The reason stands over the panel's own words, which stay as they are.
+    std::string told = reason.empty() ? std::string() : fmt::format("{}\n{}", reason, GameLose::kComfort);
+    after(kReportDelay, [isWin, told = std::move(told)] {
         if (isWin) {
             GameHost::instance->onCompleteGame();
         } else {
-            GameHost::instance->onLoseGame(false);
+            GameHost::instance->onLoseGame(false, told);
         }
     });
 }

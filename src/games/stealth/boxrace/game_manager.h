@@ -27,6 +27,9 @@ public:
     static constexpr float kBoostedSpeed = 15;
     static constexpr float kMoreSeconds = 30;
     static constexpr int kMoreBots = 2;
+    /// Why a level was lost, on the lose panel over its words of comfort.
+    static constexpr std::string_view kCaughtReason = "THE BOSS CAUGHT YOU";
+    static constexpr std::string_view kTimeUpReason = "THE TIME RAN OUT";
 
     /// How the level was decided, once it is.
     bool isWon = false;
@@ -52,8 +55,8 @@ public:
 
     void startGame();
     /// Ends the level. Only the first call of a level counts: it closes the game's panels, and the shell hears of it
-    /// once.
-    void finish(bool isWin);
+    /// once. A loss says why on the lose panel: `reason`, one of the reasons above.
+    void finish(bool isWin, std::string_view reason = {});
     bool isOver() const { return LevelLife::instance->isDecided(); }
 
     // The boosters.

@@ -122,7 +122,7 @@ void Hud::runClock() {
     if (secondsLeft <= 0) {
         gameManager->isPaused = true;
         AudioController::instance->playOneShot("TimeUp");
-        if (isTimeOutUsed) return gameManager->finish(false);
+        if (isTimeOutUsed) return gameManager->finish(false, GameManager::kTimeUpReason);
         isTimeOutUsed = true;
         timeOutPanel->open();
         return;

@@ -152,6 +152,7 @@ void Player::walk() {
 }
 
 void Player::onTriggerEnter(Collider& other) {
+    if (const Ref<Door> door = other.object().get<Door>(); door && !door->isExit) ++doorwaysIn;
     if (gameManager->isOver()) return;
     if (const Ref<HidingPlace> place = hidingPlaceOf(other)) {
         hidingPoint = place->hidingPoint;
@@ -167,6 +168,8 @@ void Player::onTriggerEnter(Collider& other) {
 }
 
 void Player::onTriggerExit(Collider& other) {
+    if (const Ref<Door> door = other.object().get<Door>(); door && !door->isExit)
+        doorwaysIn = std::max(0, doorwaysIn - 1);
     const Ref<HidingPlace> place = hidingPlaceOf(other);
     if (!place) return;
     // The disguise keeps the player hidden out of a hiding place too.
@@ -228,7 +231,7 @@ void Player::deliver() {
 }
 
 void Player::caught() {
-    gameManager->finish(false);
+    gameManager->finish(false, GameManager::kCaughtReason);
     AudioController::instance->playOneShot("Caught");
     const Ref<Boss> boss = LevelManager::instance->currentBoss;
     if (boss) {
@@ -263,13 +266,15 @@ void CameraRig::onLateFrame() {
 
     // Out along the pivot's back, tipped down over a wall as far as it must, and as far as the walls let it see the
     // player.
+    const Ref<Player> walker = target ? target->get<Player>() : Ref<Player>();
+    const WallClearance& sight = walker && walker->isInDoorway() ? doorwayClearance : clearance;
     const float side = offset.z < 0 ? -1.0f : 1.0f;
     const float length = std::abs(offset.z);
     const Vec3 from = pivot->position();
     const auto boomAt = [&](float tip) { return pivot->rotation() * maths::euler({tip, 0, 0}) * Vec3(0, 0, side); };
     float wantedTip = 0;
     while (wantedTip < kMostTip &&
-           clearance.reach(from, boomAt(wantedTip), length, object().position()) < kOutShare * length) {
+           sight.reach(from, boomAt(wantedTip), length, object().position()) < kOutShare * length) {
         wantedTip = std::min(wantedTip + kTipStep, kMostTip);
     }
     clearAbove_ = wantedTip < tip_ ? clearAbove_ + Time::delta() : 0;
@@ -281,7 +286,7 @@ void CameraRig::onLateFrame() {
     tip_ = std::min(tip_, std::max(0.0f, kSteepest - pivotAngle));
 
     const Vec3 way = boomAt(tip_);
-    const float reach = clearance.reach(from, way, length, object().position());
+    const float reach = sight.reach(from, way, length, object().position());
     wantedDistance = side * reach;
     float distance = glm::length(mainCamera->localPosition());
     clearBeyond_ = reach > distance ? clearBeyond_ + Time::delta() : 0;
@@ -322,7 +327,16 @@ void MiniMapCamera::onLateFrame() {
         const Vec3 to = target->position() + offset;
         object().setPosition(glm::mix(object().position(), to, std::clamp(speed * Time::delta(), 0.0f, 1.0f)));
     }
-    if (arrow && headingOf) arrow->setLocalEuler({0, 0, -maths::yawOf(headingOf->localRotation() * axis::forward)});
+    // Where the player is, against the map that the lagging camera shows: the dot and the rooms agree.
+    if (playerDot && walker) {
+        const Vec3 apart = walker->object().position() - object().position();
+        playerDot->setLocalPosition(Vec3(apart.x, apart.z, 0) * pixelsPerUnit);
+        if (viewFan) viewFan->setLocalPosition(playerDot->localPosition());
+    }
+    if (walkMark && walker) {
+        walkMark->setActive(walker->isRunning);
+        walkMark->setLocalEuler({0, 0, -maths::yawOf(walker->object().localRotation() * axis::forward)});
+    }
     if (viewFan && viewOf) viewFan->setLocalEuler({0, 0, -maths::yawOf(viewOf->forward())});
     if (centreGuide && centre && arrowToCentre) guide(*centreGuide, *centre, *arrowToCentre, centreReach);
     if (!arrowToBox) return;

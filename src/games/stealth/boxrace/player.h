@@ -93,6 +93,8 @@ public:
     /// itself is hidden while carried.
     Ref<Object> heldBox, secondHeldBox;
     bool isRunning = false;
+    /// How many doorways' opening volumes the player stands in.
+    int doorwaysIn = 0;
 
     void initialize(GameManager& manager);
     void startGame();
@@ -100,6 +102,7 @@ public:
     void caught();
     /// In the box disguise.
     bool isDisguised() const { return disguise->isActive(); }
+    bool isInDoorway() const { return doorwaysIn > 0; }
 
     void onTriggerEnter(Collider& other) override;
     void onTriggerExit(Collider& other) override;
@@ -154,6 +157,10 @@ public:
     /// What it keeps in front of, along the line from the pivot, and so that they hide no part of the player that
     /// must show: 0.3 from their faces, and never nearer the pivot than 0.3.
     WallClearance clearance{.radius = 0.3f, .shortest = 0.3f};
+    /// The same while the player walks through a doorway, where the wall beside the door passes close behind them and
+    /// would hide their middle for a moment: the camera keeps out as far as their head shows, rather than come in
+    /// close and go out again after it.
+    WallClearance doorwayClearance{.radius = 0.3f, .shortest = 0.3f};
     /// On the player, from its position: the point kept in view when the camera has come in close.
     Vec3 middle{0};
     Ref<Object> target;
@@ -181,17 +188,23 @@ private:
 };
 
 /// The minimap's camera, which follows the player from above, north up, and never turns, so that the rooms keep their
-/// places on it from one glance to the next; and its arrows: the player's heading, the way that the view looks, and
-/// the way to the green area and to a marked box when they are off the map.
+/// places on it from one glance to the next; and its marks: the player as a round dot that never turns either, the
+/// one wedge of the view, which turns with the camera, a pip on the dot's rim the way that the player walks, shown
+/// only while they walk, and the way to the green area and to a marked box when they are off the map.
 class MiniMapCamera : public Component {
 public:
     Ref<Object> target;
     Vec3 offset{0, 60, 0};
     float speed = 6;
-    Ref<Object> arrow;
-    /// Whose yaw the heading arrow shows.
-    Ref<Object> headingOf;
-    /// A fan under the heading arrow, turned the way that the view looks: what is up on the screen.
+    /// The player's round dot in the middle of the map.
+    Ref<Object> playerDot;
+    /// What the marks are, under the map: the HUD's guides keep clear of it as of the map.
+    Ref<Object> key;
+    /// A pivot on the dot, turned the way that `walker` walks, and shown only while they walk: a heading shown at a
+    /// stand would turn as the view turns, and be taken for it.
+    Ref<Object> walkMark;
+    Ref<Player> walker;
+    /// The wedge under the dot, turned the way that the view looks: what is up on the screen.
     Ref<Object> viewFan;
     Ref<Object> viewOf;
     Ref<Object> arrowToCentre, centre, centreGuide;

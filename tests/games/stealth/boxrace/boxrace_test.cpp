@@ -21,6 +21,7 @@
 #include "kit/widgets/screen_tag.h"
 #include "shell/game_host.h"
 #include "shell/game_table.h"
+#include "shell/panels/game_lose.h"
 #include "shell/root/shell_ui.h"
 #include "shell/util/clear_sight.h"
 
@@ -89,7 +90,8 @@ std::vector<Rect> fixtures() {
                                     ui.teamCounter->object().parent()->get<ui::Box>(),
                                     ui.boxGroup->get<ui::Box>(),
                                     ui.clockGroup->get<ui::Box>(),
-                                    GameManager::instance->miniMapCamera->arrow->parent()->get<ui::Box>(),
+                                    GameManager::instance->miniMapCamera->playerDot->parent()->get<ui::Box>(),
+                                    GameManager::instance->miniMapCamera->key->get<ui::Box>(),
                                     ui.icon->object().parent()->get<ui::Box>()};
     std::vector<Rect> rects = kit::shownRects(boxes);
     for (const Rect& button : buttons()) rects.push_back(button);
@@ -114,7 +116,7 @@ TEST_P(BoxRaceOnScreen, TheBossArrowIsLargePointsFromThePlayerAndNeverCoversABut
         const kit::EdgeMarkers& markers = *hud().object().getInChildren<kit::EdgeMarkers>();
         EXPECT_GE(markers.size, 180.0f);
         const std::vector<Rect> controls = fixtures();
-        ASSERT_EQ(controls.size(), 8u);
+        ASSERT_EQ(controls.size(), 9u);
         // Nor the stick, under the thumb, nor the green area's sign.
         const Joystick& stick = *game().inputHandle->joystick;
         const kit::ScreenTag& sign = *hud().object().getInChildren<kit::ScreenTag>();
@@ -233,6 +235,34 @@ TEST_P(BoxRaceOnScreen, TheOpeningSaysHowManyBoxesAndItsCountdownStandsLowClearO
     const std::vector<Rect> shown = kit::shownRects(controls);
     ASSERT_EQ(shown.size(), controls.size() - 1);
     EXPECT_FALSE(coversAny(countdown, shown));
+}
+
+// Newcomers could not tell the minimap's marks apart: a key under it names them, on the screen, clear of the rest
+// of the HUD and of the middle of the view.
+TEST_P(BoxRaceOnScreen, TheMinimapsKeyNamesItsMarksOnTheScreenClearOfTheHud) {
+    open(1, true, GetParam());
+    const Object& key = *game().miniMapCamera->key;
+    ASSERT_TRUE(key.isActiveInTree());
+    std::vector<std::string> words;
+    for (const Ref<ui::Label>& label : key.getAllInChildren<ui::Label>()) words.push_back(label->text);
+    EXPECT_EQ(words, (std::vector<std::string>{"YOU", "BOSS", "BOXES", "GREEN AREA"}));
+    const Rect shown = key.get<ui::Box>()->screenRect();
+    const Vec2 size = Screen::size();
+    EXPECT_TRUE(shown.min.x >= 0 && shown.min.y >= 0 && shown.max.x <= size.x && shown.max.y <= size.y) << GetParam();
+    EXPECT_LT(shown.size().x * shown.size().y, size.x * size.y * 0.03f) << "small";
+    EXPECT_GT(shown.min.x, size.x * 0.6f) << "beside the view's middle";
+    for (const Ref<ui::Label>& label : key.getAllInChildren<ui::Label>()) {
+        const Rect line = label->box().screenRect();
+        EXPECT_TRUE(line.min.x >= shown.min.x && line.max.x <= shown.max.x && line.min.y >= shown.min.y &&
+                    line.max.y <= shown.max.y)
+            << label->text << " cut";
+    }
+    std::vector<Rect> others = fixtures();
+    std::erase_if(others, [&](const Rect& rect) { return rect == shown; });
+    for (const Ref<ui::Box>& box : {hud().secondSlot->get<ui::Box>(), hud().hiddenMark->get<ui::Box>()}) {
+        others.push_back(box->screenRect());
+    }
+    EXPECT_FALSE(coversAny(shown, others)) << GetParam();
 }
 
 // FIND A BOX keeps to the bottom corner, off the floor ahead where boxes lie; RUN FASTER shows over the player.
@@ -556,6 +586,29 @@ TEST_F(BoxRace, BeingCaughtUnderTheTimeOutPanelLosesOnce) {
     EXPECT_EQ(reports(), std::vector<std::string>{"lose"});
 }
 
+// A newcomer who lost did not know why: the lose panel says which ending it was, over its own words.
+class BoxRaceLost : public BoxRace, public testing::WithParamInterface<bool> {};
+INSTANTIATE_TEST_SUITE_P(ByTheBossOrTheClock, BoxRaceLost, testing::Bool());
+
+TEST_P(BoxRaceLost, TheLosePanelSaysWhetherTheBossCaughtThePlayerOrTheTimeRanOut) {
+    const bool isCaught = GetParam();
+    open();
+    if (isCaught) {
+        game().player->caught();
+    } else {
+        runOutOfTime();
+        hud().timeOutPanel->noThanks();
+    }
+    play("wait 3");
+    const ShellUi& shell = *ShellUi::instance;
+    const std::vector<Ref<GameLose>> panels{shell.gameLose, shell.gameLoseOld, shell.landscapeGameLose};
+    const auto shown = std::ranges::find_if(
+        panels, [](const Ref<GameLose>& panel) { return panel && panel->object().isActiveInTree(); });
+    ASSERT_NE(shown, panels.end());
+    const std::string_view reason = isCaught ? GameManager::kCaughtReason : GameManager::kTimeUpReason;
+    EXPECT_EQ((*shown)->reasonText->text, fmt::format("{}\n{}", reason, GameLose::kComfort));
+}
+
 TEST_F(BoxRace, TheViewOfBeingCaughtLooksUpAtTheBossFromAboveTheFloor) {
     open(2);
     game().player->caught();
@@ -745,21 +798,49 @@ TEST_F(BoxRace, TheBossesRedPatchShowsFromTheOpeningWhileItsSightWaitsForTheCoun
     EXPECT_TRUE(patchShows());
 }
 
-TEST_F(BoxRace, TheBossSaysItIsTheBossOverItsHeadWhicheverItsLooks) {
-    open(1, false);
+// Newcomers saw a large tag run into the HUD and out at the top: a line of the HUD's size, over the boss, kept on
+// the screen and clear of the HUD from wherever the player sees the boss.
+TEST_F(BoxRace, TheBossSaysItIsTheBossOverItsHeadOnTheScreenAndClearOfTheHud) {
+    open(1);
+    sendBotsAway();
     Player& player = *game().player;
-    const Ref<Boss> boss = level().currentBoss;
-    ASSERT_TRUE(boss);
-    player.object().setPosition(boss->object().position() + Vec3(4, 0, 0));
-    play("wait 0.2");
-    // On the boss itself, not on one of its looks, which change from run to run.
-    const std::vector<Ref<ui::Label>> labels = boss->object().getAllInChildren<ui::Label>();
-    const auto tag =
-        std::ranges::find(labels, std::string("👑 BOSS"), [](const Ref<ui::Label>& label) { return label->text; });
-    ASSERT_NE(tag, labels.end());
-    EXPECT_EQ((*tag)->object().parent(), &boss->object());
-    EXPECT_TRUE((*tag)->object().isActiveInTree());
-    EXPECT_GT((*tag)->object().position().y, boss->object().position().y + 4) << "over its head";
+    Boss& boss = *level().currentBoss;
+    // It walks its rounds, yet sees nobody.
+    boss.sight->object().setActive(false);
+    const std::vector<Ref<kit::ScreenTag>> tags = hud().object().getAllInChildren<kit::ScreenTag>();
+    const auto found = std::ranges::find_if(
+        tags, [](const Ref<kit::ScreenTag>& tag) { return tag->tag->object().get<ui::Label>()->text == "👑 BOSS"; });
+    ASSERT_NE(found, tags.end());
+    const kit::ScreenTag& tag = **found;
+    const Camera& camera = *tag.camera;
+    int shown = 0, nearTheTop = 0;
+    for (const float reach : {4.0f, 8.0f, 13.0f}) {
+        for (int step = 0; step < 8; ++step) {
+            const float yaw = step * 45.0f;
+            player.object().setPosition(boss.object().position() + maths::yawDirection(yaw) * reach);
+            game().cameraHandle->lookAngle = yaw + 180;
+            play("wait 0.4");
+            const std::optional<Rect> placed = tag.placed();
+            if (!placed) continue;
+            ++shown;
+            const Vec3 middle = camera.worldToScreen(boss.object().position() + Vec3(0, kBossMiddle, 0));
+            const Vec3 knees = camera.worldToScreen(boss.object().position() + Vec3(0, 0.6f, 0));
+            nearTheTop += middle.y > Screen::size().y * 0.7f;
+            // Over its head, or, where the HUD stands there, on the boss itself: never away from it.
+            EXPECT_GT(placed->centre().y, knees.y) << "by the boss, " << reach << " away at " << yaw;
+            EXPECT_LT(std::abs(placed->centre().x - middle.x), placed->size().x) << reach << " away at " << yaw;
+            EXPECT_LE(placed->size().y, 60.0f);
+            EXPECT_TRUE(placed->min.x >= 0 && placed->min.y >= 0 && placed->max.x <= Screen::size().x &&
+                        placed->max.y <= Screen::size().y)
+                << "cut by the edge, " << reach << " away at " << yaw;
+            EXPECT_FALSE(coversAny(*placed, fixtures())) << reach << " away at " << yaw;
+        }
+    }
+    EXPECT_GT(shown, 12);
+    EXPECT_GT(nearTheTop, 0) << "no view with the boss near the top";
+    player.caught();
+    play("wait 0.5");
+    EXPECT_FALSE(tag.placed()) << "in the close-up of being caught";
 }
 
 TEST_F(BoxRace, ANearBotsNameGoesWhenTheBotDiesOrWouldLieOverAButton) {
@@ -1044,19 +1125,29 @@ TEST_F(BoxRace, AMarkedBoxThatABotCarriesOffIsNoLongerMarkedUntilItLiesOnTheMapA
     EXPECT_EQ(map.markedBox, second) << "the newer star stays on the minimap";
 }
 
-TEST_F(BoxRace, TheMinimapStaysNorthUpWhileItsFanTurnsWithTheViewAndThePlayerHeadsWhereItPointsOnTheStick) {
+// Newcomers took a turning arrow for the view turning: the player is a dot that never turns, the view the one wedge,
+// and the way the toy walks a pip that shows only while it walks.
+TEST_F(BoxRace, TheMinimapStaysNorthUpWhileItsWedgeTurnsWithTheViewAndThePlayersDotShowsTheWalkOnlyWhileWalking) {
     open(1);
     leaveThePlayerAlone();
     MiniMapCamera& map = *game().miniMapCamera;
     CameraRig& view = *game().cameraHandle;
     for (const float yaw : {0.0f, 90.0f, 200.0f}) {
         view.lookAngle = yaw;
-        play("wait 0.3; press 0 330 340; move 0 330 420; move 0 330 480; wait 0.3; release 0; wait 0.1");
+        play("wait 0.3; press 0 330 340; move 0 330 420; move 0 330 480; wait 0.3");
         const Vec3 up = map.object().rotation() * Vec3(0, 1, 0);
         EXPECT_GT(glm::dot(up, axis::forward), 0.999f) << "turned looking " << yaw;
         const float fan = map.viewFan->localEuler().z;
         EXPECT_LT(std::abs(std::remainder(fan + yaw, 360.0f)), 1.0f) << "looking " << yaw;
-        EXPECT_LT(std::abs(std::remainder(map.arrow->localEuler().z - fan, 360.0f)), 5.0f) << "looking " << yaw;
+        EXPECT_LT(std::abs(std::remainder(map.playerDot->localEuler().z, 360.0f)), 0.01f) << "the dot turned";
+        ASSERT_TRUE(map.walkMark->isActiveInTree()) << "walking, looking " << yaw;
+        EXPECT_LT(std::abs(std::remainder(map.walkMark->localEuler().z - fan, 360.0f)), 5.0f) << "looking " << yaw;
+        // Where the player stands on the map: a unit apart in the rooms is pixelsPerUnit apart on it.
+        const Vec3 apart = game().player->object().position() - map.object().position();
+        EXPECT_LT(glm::distance(Vec2(map.playerDot->localPosition()), Vec2(apart.x, apart.z) * map.pixelsPerUnit),
+                  0.5f);
+        play("release 0; wait 0.2");
+        EXPECT_FALSE(map.walkMark->isActiveInTree()) << "standing, looking " << yaw;
     }
 }
 
@@ -1076,10 +1167,9 @@ TEST_F(BoxRace, EachKindOfMarkOnTheMinimapHasAColourOfItsOwn) {
         {"box", markOf(level().currentMap->boxes.front()->object())},
         {"hiding place", markOf(map.getInChildren<HidingPlace>()->object())},
         {"green area", markOf(level().currentMap->greenArea->object())}};
-    const Object& heading = *game().miniMapCamera->arrow;
-    const Ref<ui::Image> arrow = heading.getInChildren<ui::Image>();
-    ASSERT_TRUE(arrow) << "the player's heading is drawn";
-    ASSERT_TRUE(arrow->sprite) << "as a picture of its own";
+    const Ref<ui::Image> dot = game().miniMapCamera->playerDot->getInChildren<ui::Image>();
+    ASSERT_TRUE(dot) << "the player is drawn";
+    ASSERT_TRUE(dot->sprite) << "as a picture of its own";
     for (std::size_t i = 0; i < kinds.size(); ++i) {
         ASSERT_TRUE(kinds[i].second) << kinds[i].first << " has a mark";
         for (std::size_t j = i + 1; j < kinds.size(); ++j) {
@@ -1088,6 +1178,43 @@ TEST_F(BoxRace, EachKindOfMarkOnTheMinimapHasAColourOfItsOwn) {
             EXPECT_GT(apart, 0.5f) << kinds[i].first << " and " << kinds[j].first;
         }
     }
+}
+
+// Newcomers saw the camera come in close at doorways, where the wall beside the door passes close behind the
+// player: standing anywhere in a doorway, looking through it or askew, the camera keeps out as far as its boom is
+// clear, and the player's head stays in sight.
+TEST_F(BoxRace, InADoorwayTheCameraKeepsOutWhereItsBoomIsClearAndThePlayersHeadShows) {
+    open(3);
+    leaveThePlayerAlone();
+    Player& player = *game().player;
+    CameraRig& rig = *game().cameraHandle;
+    const float boom = std::abs(rig.offset.z);
+    int checked = 0;
+    for (const Ref<Door>& volume : level().currentMap->object().getAllInChildren<Door>()) {
+        if (volume->isExit) continue;
+        const Object& frame = *volume->object().parent();
+        const Vec3 through = maths::normalised(maths::flat(frame.rotation() * axis::forward));
+        for (const float way : {1.0f, -1.0f}) {
+            for (const float askew : {0.0f, 30.0f}) {
+                rig.lookAngle = maths::yawOf(through * way) + askew;
+                for (const float along : {-1.5f, -0.75f, 0.0f, 0.75f, 1.5f}) {
+                    const Vec3 at = maths::flat(frame.position()) + through * (way * along);
+                    player.object().setPosition({at.x, player.walkHeight, at.z});
+                    play("wait 1.2");
+                    ASSERT_TRUE(player.isInDoorway());
+                    const Vec3 from = rig.pivot->position(), eye = rig.mainCamera->position();
+                    const float out = glm::distance(from, eye);
+                    EXPECT_TRUE(rig.doorwayClearance.seesTarget(eye, player.object().position()))
+                        << "head hidden at " << at.x << ", " << at.z;
+                    if (rig.clearance.boomReach(from, (eye - from) / out, boom) < boom * 0.99f) continue;
+                    ++checked;
+                    EXPECT_GT(out, boom * 0.75f)
+                        << "come in at " << at.x << ", " << at.z << " looking " << rig.lookAngle;
+                }
+            }
+        }
+    }
+    EXPECT_GT(checked, 40);
 }
 
 TEST_F(BoxRace, ADoorThatShutsOnThePlayerInItsDoorwayOpensAgain) {

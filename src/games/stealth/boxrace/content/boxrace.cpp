@@ -45,6 +45,8 @@ CameraRig& addCamera(Object& root, GameManager& game) {
     // middle or its head; come in close, it keeps the player's middle in view.
     handle.clearance.walls = QueryFilter(LayerMask{Layer(kGroundLayer)}).solidOnly();
     handle.clearance.sightPoints = {kBodyMiddle, kHead};
+    handle.doorwayClearance.walls = handle.clearance.walls;
+    handle.doorwayClearance.sightPoints = {kHead};
     handle.middle = kBodyMiddle;
     handle.target = game.player->object();
     handle.inputHandle = game.player->inputHandle;

@@ -57,16 +57,22 @@ void questionMark(kit::Model& m, Vec3 at, Vec3 turn, Colour colour, float thickn
 /// The marks face the camera: coarse tubes keep the boxes within the triangle budget.
 constexpr float kMarkFineness = 0.5f;
 
-/// A mystery box's mark, large on one face: white and lit whatever the light, outlined in ink so that it reads on any
-/// of the boxes' colours.
+/// A mystery box's mark on one face: an ink "?" on a cream label, lit whatever the light, with the box's colour round
+/// it. A plain label reads on any of the boxes' colours, and from the camera's height as one mark, not as stripes.
 void boxMark(kit::Model& m, Vec3 at, Vec3 turn) {
+    constexpr float kLabel = 0.74f;
+    constexpr float kLabelDepth = 0.04f;
+    // Bolder than the plain mark, to read from the camera's distance.
+    constexpr float kMarkStroke = 0.025f;
     m.group([](kit::Model& g) {
-         questionMark(g, Vec3(0, 0.03f, 0), Vec3(0), palette::ink, 0.045f, kMarkFineness);
-         g.group([](kit::Model& front) {
-              questionMark(front, Vec3(0, 0.03f, 0.08f), Vec3(0), palette::white, 0, kMarkFineness);
-          }).glowing();
+         g.box({kLabel, kLabel, kLabelDepth}, palette::cream, 0.08f).glowing(0.5f);
+         // The "?" is drawn a little above its middle.
+         g.group([](kit::Model& mark) {
+              questionMark(mark, Vec3(0, -0.035f, 0), Vec3(0), palette::ink, kMarkStroke, kMarkFineness);
+          })
+             .scaled(0.85f)
+             .at(0, 0, kLabelDepth / 2);
      })
-        .scaled(1.5f)
         .turned(turn)
         .at(at);
 }
@@ -177,9 +183,6 @@ void buildBot(Object& root) {
     addMapMark(*bot.arrow, palette::white, 2);
 }
 
-/// Above the tallest of the boss's looks.
-constexpr float kBossTagHeight = 6.2f;
-
 void buildBoss(Object& root, float viewRadius) {
     root.name = "Boss";
     root.tag = "Enemy";
@@ -214,8 +217,6 @@ void buildBoss(Object& root, float viewRadius) {
         m.torus(viewRadius - 0.35f, 0.07f, palette::white);
     });
     kit::place(root.addChild("Reach", {.at = ahead}), "Patch", patch, {.at = {0, 0.05f, 0}});
-    // Over its head, whichever look it has on this run: near, a newcomer reads which of the figures is the boss.
-    root.add<NameTag>().tag = kit::worldText(root, "👑 BOSS", {.at = {0, kBossTagHeight, 0}, .size = 0.9f}).object();
     addMapMark(root, palette::coral, 3.6f);
 }
 
@@ -236,7 +237,8 @@ const kit::Prop kMysteryBox{
             const float yaw = 90.0f * static_cast<float>(side);
             boxMark(m, maths::yawDirection(yaw) * (kBoxSide / 2) + Vec3(0, kBoxSide / 2, 0), {0, yaw, 0});
         }
-        boxMark(m, {0, kBoxSide, 0}, {-90, 0, 0});
+        // On the lid, read from the camera behind: its top away from the camera.
+        boxMark(m, {0, kBoxSide, 0}, {-90, 180, 0});
     }};
 
 MeshPtr mysteryBoxMesh() {
@@ -269,8 +271,6 @@ Player& addPlayer(Object& root, GameManager& game) {
     player.heldBox->setActive(false);
     player.disguise = kit::place(object, "Disguise", disguiseMesh(), {.at = {0, -1.2f, 0}, .scale = Vec3(3.6f)});
     player.disguise->setActive(false);
-    // Blue on the map, under the blue heading arrow, which the minimap's lagging camera may leave a little behind.
-    addMapMark(object, palette::sky, 1.6f);
     player.inputHandle = object.add<Controls>();
     return player;
 }

@@ -30,6 +30,8 @@ inline const std::vector<Colour> kBoxLooks{palette::coral, palette::sky, palette
 
 /// The boss's middle, above its feet: what the HUD's guides point at.
 inline constexpr float kBossMiddle = 1.5f;
+/// Above the tallest of the boss's looks, where its tag stands.
+inline constexpr float kBossTagHeight = 6.2f;
 /// The green area's middle.
 inline const Vec3 kGreenAt(7, 0, 7);
 /// Its body takes a renderer's tint.

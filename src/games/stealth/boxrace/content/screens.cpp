@@ -1,3 +1,4 @@
+#include "engine/core/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/texture.h"
 #include "games/stealth/boxrace/content/parts.h"
@@ -16,6 +17,11 @@ namespace {
 constexpr float kMiniMapSize = 330;
 /// Nearer than this, a boss out of view is pointed at from the edge of the screen: far enough to turn, hide or run.
 constexpr float kBossWarningReach = 26;
+/// The boss's tag shows this near the player, as the bots' names do; at this size, and this far under the top at
+/// most.
+constexpr float kBossTagReach = 16;
+constexpr float kBossTagSize = 38;
+constexpr float kBossTagMargin = 40;
 /// From the boss's middle to its head and to its knees, and to its sides.
 constexpr float kBossReach = 1.6f;
 constexpr int kMiniMapPixels = 160;
@@ -23,6 +29,22 @@ constexpr int kMiniMapPixels = 160;
 constexpr float kMiniMapInset = 16;
 /// Half of what the minimap shows across, in units.
 constexpr float kMiniMapReach = 20;
+/// The minimap's marks of the player and its view.
+constexpr float kPlayerDotSize = 44;
+constexpr float kWalkPipSize = 40;
+constexpr float kViewFanSize = 230;
+/// The minimap's frame, from the screen's top right corner.
+constexpr float kMiniMapRight = 30;
+constexpr float kMiniMapTop = 24;
+/// The key under the minimap: two lines, as wide as their words, right under the frame.
+constexpr float kKeyGap = 8;
+constexpr float kKeyLineHeight = 42;
+constexpr float kKeyPadding = 10;
+constexpr float kKeySwatch = 30;
+constexpr float kKeySpacing = 22;
+constexpr float kKeyTextSize = 36;
+/// The middle of the wells of the boxes carried, under the key, from the top.
+constexpr float kCarriedTop = 540;
 const Vec2 kPill(230, 84);
 /// Where the walking stick rests, under the left thumb of a phone held on its side.
 const Vec2 kStickRest(330, 340);
@@ -65,9 +87,26 @@ Colour arrowheadAt(Vec2 uv, Colour rim, Colour fill) {
     return kit::style::rimmedShape(rim, fill, depth, kRim, kBlur);
 }
 
-/// The player's heading on the minimap, in blue.
-Colour headingArrowAt(Vec2 uv) {
+/// The player's dot on the minimap, blue in a white ring: round, so that it says where, never which way.
+Colour playerDotAt(Vec2 uv) {
+    return kit::style::rimmedShape(palette::white, palette::sky.mixed(palette::blue, 0.6f),
+                                   0.5f - glm::distance(uv, Vec2(0.5f)), 0.12f, 0.02f);
+}
+
+/// The pip on the dot's rim the way that the player walks, in the dot's blue.
+Colour walkPipAt(Vec2 uv) {
     return arrowheadAt(uv, palette::white, palette::sky.mixed(palette::blue, 0.6f));
+}
+
+/// A round mark of the minimap, for its key.
+Colour roundMarkAt(Vec2 uv, Colour colour) {
+    return kit::style::rimmedShape(colour, colour, 0.5f - glm::distance(uv, Vec2(0.5f)), 0, 0.03f);
+}
+
+/// The green area's square, for the key.
+Colour squareMarkAt(Vec2 uv) {
+    const Vec2 off = glm::abs(uv - Vec2(0.5f));
+    return kit::style::rimmedShape(palette::grass, palette::grass, 0.42f - std::max(off.x, off.y), 0, 0.03f);
 }
 
 /// The boss's arrow at the edge, in its red, rimmed dark on its light ground.
@@ -78,7 +117,7 @@ Colour bossArrowAt(Vec2 uv) {
 /// The view's fan on the minimap, from its middle up: as wide as the view, light, and fading out from the player.
 Colour viewFanAt(Vec2 uv) {
     constexpr float kHalfWidth = 40;
-    constexpr float kMost = 0.6f;
+    constexpr float kMost = 0.75f;
     const Vec2 from = uv * 2.0f - Vec2(1);
     const float out = glm::length(from);
     const float off = glm::degrees(std::atan2(std::abs(from.x), from.y));
@@ -193,11 +232,52 @@ void addTimeOut(ui::Parent hud, Hud& screens) {
 void addCarried(ui::Parent hud, Hud& screens) {
     for (const Colour look : kBoxLooks) screens.boxIcons.push_back(kit::propIcon(kMysteryBox, look));
     const Colour glass = palette::ink.withAlpha(0.35f);
-    ui::Image& first = kit::well(hud, ui::topRight({-250, -440}, {130, 130}), glass);
+    // Under the minimap's key.
+    ui::Image& first = kit::well(hud, ui::topRight({-250, -kCarriedTop}, {130, 130}), glass);
     screens.icon = ui::picture(first, screens.boxIcons.front(), ui::fill(8));
-    ui::Image& second = kit::well(hud, ui::topRight({-100, -440}, {130, 130}), glass);
+    ui::Image& second = kit::well(hud, ui::topRight({-100, -kCarriedTop}, {130, 130}), glass);
     screens.secondIcon = ui::picture(second, screens.boxIcons.front(), ui::fill(8));
     screens.secondSlot = second.object();
+}
+
+/// Under the minimap, what its marks are: the player's dot, the boss, the boxes and the green area. Two short lines on
+/// a dark strip, as wide as their words, so that it covers little of the view.
+Object& addMiniMapKey(ui::Parent hud) {
+    const Sprite you = kit::style::sharedPicture("boxrace you", 96, playerDotAt);
+    const Sprite boss =
+        kit::style::sharedPicture("boxrace key boss", 48, [](Vec2 uv) { return roundMarkAt(uv, palette::coral); });
+    const Sprite box =
+        kit::style::sharedPicture("boxrace key box", 48, [](Vec2 uv) { return roundMarkAt(uv, palette::sun); });
+    const Sprite green = kit::style::sharedPicture("boxrace key green", 48, squareMarkAt);
+    const std::vector<std::vector<std::pair<std::string_view, Sprite>>> lines{{{"YOU", you}, {"BOSS", boss}},
+                                                                              {{"BOXES", box}, {"GREEN AREA", green}}};
+
+    const float height = 2 * kKeyPadding + std::ssize(lines) * kKeyLineHeight;
+    auto& key =
+        ui::box(hud, "MiniMapKey",
+                ui::topRight({-kMiniMapRight, -kMiniMapTop - kMiniMapSize - kKeyGap}, {0, height}).pivoted({1, 1}));
+    float widest = 0;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        auto& line = ui::row(
+            key, ui::topRight({-kKeyPadding, -kKeyPadding - i * kKeyLineHeight}, {0, kKeyLineHeight}).pivoted({1, 1}),
+            {.spacing = kKeySpacing, .align = ui::Align::End});
+        float width = -kKeySpacing;
+        for (const auto& [words, swatch] : lines[i]) {
+            auto& entry = ui::box(line, std::string(words), ui::sized({0, kKeyLineHeight}));
+            ui::picture(entry, swatch, ui::left({kKeySwatch / 2, 0}, Vec2(kKeySwatch)));
+            auto& text = kit::text(entry, std::string(words), ui::left({}, {0, kKeyLineHeight}), kKeyTextSize);
+            const float wide = text.preferredSize().x;
+            text.box().setSize({wide, kKeyLineHeight});
+            text.box().setAnchoredPosition({kKeySwatch + 8 + wide / 2, 0});
+            entry.setSize({kKeySwatch + 8 + wide, kKeyLineHeight});
+            width += entry.size().x + kKeySpacing;
+        }
+        line.box().setSize({width, kKeyLineHeight});
+        widest = std::max(widest, width);
+    }
+    key.setSize({widest + 2 * kKeyPadding, height});
+    ui::panel(key, ui::fill(), palette::ink.withAlpha(0.55f), {.radius = ui::kRound}).object().setSiblingIndex(0);
+    return key.object();
 }
 
 }  // namespace
@@ -210,7 +290,8 @@ void addGuides(GameManager& game, ui::Parent hud, const Hud& screens, const Mini
                                        screens.teamCounter->object().parent()->get<ui::Box>(),
                                        screens.boxGroup->get<ui::Box>(),
                                        screens.clockGroup->get<ui::Box>(),
-                                       minimap.arrow->parent()->get<ui::Box>(),
+                                       minimap.playerDot->parent()->get<ui::Box>(),
+                                       minimap.key->get<ui::Box>(),
                                        screens.icon->object().parent()->get<ui::Box>(),
                                        screens.secondSlot->get<ui::Box>(),
                                        screens.hiddenMark->get<ui::Box>()};
@@ -295,9 +376,33 @@ void addGuides(GameManager& game, ui::Parent hud, const Hud& screens, const Mini
                                               return game->player->object().position() + kFastAbove;
                                           },
                                           "⚡ FAST", {.size = 34, .colour = palette::sun, .keepClearOf = fixtures});
+    // Over the boss's head, whichever look it has on this run: near, a newcomer reads which of the figures is the
+    // boss. A line of the HUD's size, kept on the screen and clear of the HUD, the news, the level's title and the
+    // countdown: with the boss's head above the top of the view it stands on the boss's upper body, and under the
+    // clock or the counts it moves off them.
+    kit::ScreenTag& bossTag =
+        kit::screenTag(hud, camera,
+                       [camera, game = Ref<GameManager>(game)]() -> std::optional<Vec3> {
+                           const LevelManager* level = LevelManager::instance.get();
+                           const Ref<Boss> hunter = level ? level->currentBoss : Ref<Boss>();
+                           if (!hunter || !camera || !game || game->isOver()) return {};
+                           const Vec3 feet = hunter->object().position();
+                           if (maths::flatDistance(feet, game->player->object().position()) > kBossTagReach) return {};
+                           for (const float height : {kBossTagHeight, kBossShows[3], kBossShows[2]}) {
+                               const Vec3 seen = camera->worldToScreen(feet + Vec3(0, height, 0));
+                               if (seen.z > 0 && seen.y < Screen::size().y - kBossTagMargin)
+                                   return feet + Vec3(0, height, 0);
+                           }
+                           return {};
+                       },
+                       "👑 BOSS",
+                       {.size = kBossTagSize,
+                        .colour = palette::white,
+                        .keepClearOf = signKeepsClearOf,
+                        .keepClearOfWhatIsIn = {screens.notificationColumn}});
     // Under the panels, and their dimming, like the minimap.
-    Object& frame = *minimap.arrow->parent();
-    for (Object* guide : {&sign.object(), &arrows.object(), &fast.object(), &frame}) {
+    Object& frame = *minimap.playerDot->parent();
+    for (Object* guide : {&sign.object(), &arrows.object(), &fast.object(), &bossTag.object(), &frame, &*minimap.key}) {
         guide->setSiblingIndex(screens.startBoosters->object().siblingIndex());
     }
 }
@@ -400,19 +505,26 @@ MiniMapCamera& addMiniMap(Object& root, ui::Parent hud, GameManager& game) {
     minimap.speed = 6;
     minimap.centreReach = minimap.itemReach = kMiniMapReach;
 
-    ui::Image& frame =
-        ui::panel(hud, ui::topRight({-30 - kMiniMapSize / 2, -24 - kMiniMapSize / 2}, Vec2(kMiniMapSize)),
-                  palette::cream, {.radius = 36, .outline = 6, .outlineColour = palette::ink, .shadow = 8});
+    ui::Image& frame = ui::panel(
+        hud, ui::topRight({-kMiniMapRight - kMiniMapSize / 2, -kMiniMapTop - kMiniMapSize / 2}, Vec2(kMiniMapSize)),
+        palette::cream, {.radius = 36, .outline = 6, .outlineColour = palette::ink, .shadow = 8});
     ui::picture(frame, picture, ui::fill(kMiniMapInset));
-    // Under the heading arrow, the way that the view looks.
-    auto& fan = ui::box(frame, "View", ui::centre({}, {200, 200}));
+    minimap.key = addMiniMapKey(hud);
+    // Under the dot, the one wedge: the way that the view looks.
+    auto& fan = ui::box(frame, "View", ui::centre({}, {kViewFanSize, kViewFanSize}));
     ui::picture(fan, kit::style::sharedPicture("boxrace view", 96, viewFanAt), ui::fill());
     minimap.viewFan = fan.object();
     minimap.viewOf = game.cameraHandle->mainCamera;
-    auto& you = ui::box(frame, "You", ui::centre({}, {70, 70}));
-    ui::picture(you, kit::style::sharedPicture("boxrace heading", 96, headingArrowAt), ui::fill());
-    minimap.arrow = you.object();
-    minimap.headingOf = game.player->object();
+    auto& you = ui::box(frame, "You", ui::centre({}, {kPlayerDotSize, kPlayerDotSize}));
+    ui::picture(you, kit::style::sharedPicture("boxrace you", 96, playerDotAt), ui::fill());
+    minimap.playerDot = you.object();
+    // Just off the dot's rim, small beside the wedge: which way the toy walks, while it walks.
+    auto& walk = ui::box(you, "Walk", ui::centre({}, {10, 10}));
+    auto& pip = ui::box(walk, "Pip", ui::centre({0, kPlayerDotSize / 2 + kWalkPipSize / 2 - 4}, Vec2(kWalkPipSize)));
+    ui::picture(pip, kit::style::sharedPicture("boxrace heading", 96, walkPipAt), ui::fill());
+    walk.object().setActive(false);
+    minimap.walkMark = walk.object();
+    minimap.walker = *game.player;
 
     const auto rimArrow = [&](std::string name, std::string_view emoji) -> Object& {
         auto& pivot = ui::box(frame, std::move(name), ui::centre({}, {10, 10}));
