@@ -188,6 +188,41 @@ TEST_F(HouseEscape, OnePressOfHideLetsThePlayerOutWithoutShuttingThemInAgain) {
     EXPECT_FALSE(wardrobe.used);
 }
 
+// Every wardrobe in the house takes in one who stands before it looking at it, key in hand or not, wherever on its
+// doors the dot rests: low on them, the ray fell on the floor at its feet, and the warning had sent the player there.
+TEST_F(HouseEscape, EveryWardrobeOffersToHideOneWhoStandsBeforeItLookingAtIt) {
+    open(2);
+    ASSERT_EQ(all<HidingPlace>().size(), 3U);
+    for (const bool isKeyHeld : {false, true}) {
+        if (isKeyHeld) player().equip(*house().mainKey);
+        for (HidingPlace* wardrobe : all<HidingPlace>()) {
+            const Vec3 at = wardrobe->object().position();
+            const Vec3 front = wardrobe->object().forward();
+            // Where a walk up to it stops, a step further back, and a little to one side.
+            for (const Vec3& stand : {front * 1.2f, front * 2.0f, front * 1.4f + wardrobe->object().right() * 0.4f}) {
+                player().object().setPosition(at + stand + Vec3(0, 0.05f, 0));
+                for (const float height : {0.4f, 1.2f, 2.0f}) {
+                    const Vec3 to = at + front * 0.5f + Vec3(0, height, 0) - player().yawPivot->position();
+                    player().lookAngles = {glm::degrees(std::atan2(-to.y, glm::length(maths::flat(to)))),
+                                           glm::degrees(std::atan2(to.x, to.z)), 0};
+                    play("wait 0.3");
+                    ASSERT_TRUE(LevelLife::instance->isPlaying());
+                    EXPECT_TRUE(player().hideControl->object().isActive())
+                        << "wardrobe at " << at.x << ", " << at.z << ", " << glm::length(stand) << " off, dot "
+                        << height << " high, key " << isKeyHeld;
+                    EXPECT_EQ(player().hideControl->text->text, "HIDE");
+                }
+            }
+        }
+    }
+    // Turned away from it, no HIDE shows.
+    HidingPlace& wardrobe = *all<HidingPlace>().front();
+    player().object().setPosition(wardrobe.outsideSpot->position());
+    face(wardrobe.outsideSpot->position() * 2.0f - wardrobe.object().position());
+    play("wait 0.3");
+    EXPECT_FALSE(player().hideControl->object().isActive());
+}
+
 // In every round, before the key is held, the way's arrow points where the walk to the key turns first from here,
 // not at the furthest mark, which may lie round a corner through a wall, and never to the way out; one arrow at most.
 class HouseEscapeWaysArrow : public HouseEscape {
