@@ -127,7 +127,17 @@ void PlayerManager::interact() {
     };
     const Ref<Usable> metUsable = hit ? hit->object().getInParents<Usable>() : Ref<Usable>{};
     const Ref<Item> metItem = hit ? hit->object().getInParents<Item>() : Ref<Item>{};
-    if (faced && !metUsable && !(metItem && !metItem->isHeld())) {
+    const bool isDotOnSomething = metUsable || (metItem && !metItem->isHeld());
+    // A thing lying before the feet is picked up as it is walked up to, without the view pressed down on it, where it
+    // sinks out of sight under the view at arm's length.
+    if (const Ref<Item> underfoot = itemBefore(); underfoot && !isDotOnSomething) {
+        lookingAt = underfoot->object();
+        pickUpControl->setText("PICK UP");
+        pickUpControl->setActive(true);
+        if (isPickUpPressed) equip(*underfoot);
+        return;
+    }
+    if (faced && !isDotOnSomething) {
         offerHide(*faced);
         return;
     }
@@ -173,6 +183,18 @@ Ref<HidingPlace> PlayerManager::wardrobeFaced() const {
         const bool isBefore = glm::dot(-toIt, maths::flat(wardrobe->object().forward())) > 0;
         if (isBefore && glm::length(toIt) <= kWardrobeReach && maths::angleBetween(view, toIt) <= kWardrobeFacing)
             return wardrobe;
+    }
+    return {};
+}
+
+Ref<Item> PlayerManager::itemBefore() const {
+    if (hidingIn || !manager || !manager->houseScene) return {};
+    const Vec3 feet = object().position();
+    const Vec3 view = maths::flat(viewDirection());
+    for (const Ref<Item>& item : manager->houseScene->pickables) {
+        if (item->isHeld() || !item->interactable) continue;
+        const Vec3 toIt = maths::flat(item->object().position() - feet);
+        if (glm::length(toIt) <= kItemReach && maths::angleBetween(view, toIt) <= kItemFacing) return item;
     }
     return {};
 }

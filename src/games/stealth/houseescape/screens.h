@@ -60,7 +60,7 @@ public:
     static constexpr float kWarnSeconds = 6;
     static constexpr float kBeatSeconds = 0.8f;
     /// Nearer than this, a key that the eye misses is pointed out.
-    static constexpr float kKeyNear = 1.8f;
+    static constexpr float kKeyNear = PlayerManager::kItemReach;
     /// How far the drop button stands over the action's place, wherever the dot is, so that an action's button that
     /// goes as the dot leaves its door or wardrobe never leaves the drop button under the finger.
     static constexpr float kDropRise = 250;
@@ -117,7 +117,7 @@ private:
     std::pair<std::string_view, float> threat();
     void beat(bool isComing);
     void showLook();
-    /// Low in the view, or above the dot while low it would stand over the key.
+    /// Low in the view, in the one place where every line is looked for.
     void placeLine();
     /// Moves a line low in the view off the stick, wherever it shows.
     void keepOffStick(ui::Box& strip);

@@ -624,7 +624,8 @@ TEST_F(HouseEscape, TheKeyUnderTheDotBeyondReachIsToldToBeWalkedUpTo) {
 }
 
 // What the dot picks up is the key as drawn: its ring and its shaft's tip, from every side, and not the floor a
-// step beyond either end.
+// step beyond either end, unless the view passes over the key lying before the feet, where it is picked up as it is
+// walked up to.
 TEST_F(HouseEscape, TheWholeDrawnKeyAndNoMoreAnswersTheDot) {
     open();
     Item& key = *house().mainKey;
@@ -662,29 +663,58 @@ TEST_F(HouseEscape, TheWholeDrawnKeyAndNoMoreAnswersTheDot) {
         const Vec3 beyond = middle + along * end * (half + 0.5f) - Vec3(0, size.y / 2, 0);
         for (const float side : {0.0f, 90.0f, 180.0f, 270.0f}) {
             EXPECT_TRUE(isPickedUpLookingAt(tip, standingOff(tip, side))) << "end " << end << ", from " << side;
-            EXPECT_FALSE(isPickedUpLookingAt(beyond, standingOff(beyond, side)))
-                << "beyond end " << end << ", from " << side;
+            // Looked over, it lies before the feet, within reach.
+            const Vec3 from = standingOff(beyond, side);
+            const bool isBeforeFeet = glm::dot(maths::normalised(maths::flat(beyond - from)),
+                                               maths::normalised(maths::flat(lying - beyond))) < -0.5f;
+            EXPECT_EQ(isPickedUpLookingAt(beyond, from), isBeforeFeet) << "beyond end " << end << ", from " << side;
         }
     }
     ASSERT_LT(glm::distance(key.object().position(), lying), 0.01f) << "the key lay still";
 }
 
-// Near the key, with the dot just above it, the line that says to put the dot on it stands clear of the key.
+// Walked up to with the view level, as one walks, the key is offered from arm's length, where it has sunk below the
+// view; turned away from it, it is not.
+TEST_F(HouseEscape, TheKeyWalkedUpToIsOfferedWithTheViewLevel) {
+    open();
+    const Vec3 key = house().mainKey->object().position();
+    const Vec3 start = house().startSpot->position();
+    const Vec3 away = maths::normalised(maths::flat(start - key));
+    for (const auto& [distance, turn, isOffered] :
+         {std::tuple{1.2f, 0.0f, true}, {1.7f, 0.0f, true}, {1.2f, 90.0f, false}, {2.6f, 0.0f, false}}) {
+        player().object().setPosition(Vec3(key.x, start.y, key.z) + away * distance);
+        play("wait 0.1");
+        face(key);
+        player().lookAngles.y += turn;
+        play("wait 0.3");
+        EXPECT_EQ(player().pickUpControl->object().isActive(), isOffered) << distance << " m off, turned " << turn;
+        if (isOffered) {
+            EXPECT_EQ(player().pickUpControl->text->text, "PICK UP");
+        }
+    }
+    player().object().setPosition(Vec3(key.x, start.y, key.z) + away * 1.4f);
+    face(key);
+    play("wait 0.3; tap pickup; wait 0.2");
+    EXPECT_TRUE(player().heldItem);
+}
+
+// Near the key, with the dot anywhere above it, the key is picked up, and no line stands over it or moves about.
 TEST_F(HouseEscape, TheLineThatPointsOutTheKeyNearByLeavesTheKeyInSight) {
     open();
     PlayScreen& screen = *UIManager::instance->findScreen<PlayScreen>(ScreenName::InGame);
     const Vec3 key = house().mainKey->object().position();
     const Vec3 start = house().startSpot->position();
     player().object().setPosition(Vec3(key.x, start.y, key.z) + maths::normalised(maths::flat(start - key)) * 1.75f);
-    int told = 0;
+    const Vec2 lineAt = screen.warningStrip->get<ui::Box>()->anchoredPosition();
     for (float above = 0.5f; above < 1.45f; above += 0.1f) {
         play("wait 0.3");
         const Vec3 to = key + Vec3(0, above, 0) - player().eyeCamera->position();
         player().lookAngles = {glm::degrees(std::atan2(-to.y, glm::length(maths::flat(to)))),
                                glm::degrees(std::atan2(to.x, to.z)), 0};
         play("wait 0.3");
-        if (!screen.warningStrip->isActiveInTree() || screen.warning->text != "THE KEY! PUT THE DOT ON IT") continue;
-        ++told;
+        EXPECT_TRUE(player().pickUpControl->object().isActive()) << above << " m above it";
+        EXPECT_EQ(screen.warningStrip->get<ui::Box>()->anchoredPosition(), lineAt);
+        if (!screen.warningStrip->isActiveInTree()) continue;
         Bounds shape;
         for (const Ref<MeshRenderer>& part : house().mainKey->object().getAllInChildren<MeshRenderer>()) {
             shape.include(part->bounds());
@@ -693,7 +723,6 @@ TEST_F(HouseEscape, TheLineThatPointsOutTheKeyNearByLeavesTheKeyInSight) {
         EXPECT_FALSE(screen.warningStrip->get<ui::Box>()->screenRect().contains(seen))
             << fmt::format("the line covers the key with the dot {} m above it", above);
     }
-    EXPECT_GT(told, 0);
 }
 
 // Hidden, the player is told while the stalker walks its rounds near, and so when it has gone and it is safe to come
