@@ -1002,6 +1002,40 @@ TEST_F(HouseEscape, TheStalkersArrowPointsAsItsWordSaysFromTheEdgeItNames) {
 
 // Wherever the stalker comes from, its arrow covers none of what the player must see or press round the edge: the
 // home button, the key's place in the corner, and the button that drops the key in hand.
+// Turned from the way on, its sign is a plain one to turn: on the left edge for a way to the left, the right for one
+// to the right, pointing straight out over that edge, with words that say so, whichever way the player faces.
+TEST_F(HouseEscape, TheWaysSignStandsOnTheSideToTurnToAndSaysSo) {
+    open();
+    player().object().setPosition(house().startSpot->position());
+    const kit::EdgeMarkers& markers = wayArrows();
+    const Vec2 screen = funfair::Screen::size();
+    int signs = 0;
+    for (int bearing = 0; bearing < 360; bearing += 30) {
+        player().lookAngles = {0, static_cast<float>(bearing), 0};
+        play("wait 0.2");
+        for (const Ref<ui::Box>& arrow : markers.arrows) {
+            if (!arrow->object().isActiveInTree()) continue;
+            ++signs;
+            const float x = arrow->screenRect().centre().x;
+            const bool isLeft = x < screen.x / 2;
+            EXPECT_TRUE(x < screen.x / 4 || x > screen.x * 3 / 4) << "bearing " << bearing << ": off the edges";
+            // The sign stands upright, and its picture, drawn pointing up, turns within it.
+            const Ref<ui::Image> head = arrow->object().getInChildren<ui::Image>();
+            ASSERT_TRUE(head);
+            const float turn = glm::radians(head->object().localEuler().z + arrow->object().localEuler().z);
+            const Vec2 points(-std::sin(turn), std::cos(turn));
+            EXPECT_GT(glm::dot(points, Vec2(isLeft ? -1 : 1, 0)), 0.99f) << "bearing " << bearing;
+            std::string words;
+            for (const Ref<ui::Label>& label : markers.object().getAllInChildren<ui::Label>()) {
+                if (label->object().isActiveInTree() && !label->text.empty()) words = label->text;
+            }
+            EXPECT_TRUE(words == "TURN BACK" || words == (isLeft ? "TURN LEFT" : "TURN RIGHT"))
+                << "bearing " << bearing << ": " << words;
+        }
+    }
+    EXPECT_GT(signs, 3);
+}
+
 TEST_F(HouseEscape, TheStalkersArrowCoversNoButtonAndNotTheKeysPlace) {
     open();
     PlayScreen& screen = *UIManager::instance->findScreen<PlayScreen>(ScreenName::InGame);
