@@ -63,7 +63,7 @@ public:
     static constexpr float kKeyNear = PlayerManager::kItemReach;
     /// How far the drop button stands over the action's place, wherever the dot is, so that an action's button that
     /// goes as the dot leaves its door or wardrobe never leaves the drop button under the finger.
-    static constexpr float kDropRise = 250;
+    static constexpr float kDropRise = 420;
     static constexpr float kRoundTitleSeconds = 1.6f;
     static constexpr float kRoundTitleFade = 0.5f;
 

@@ -204,7 +204,7 @@ Item& addKey(Object& parent) {
          .castsShadow = false});
     // Low at the right of the view, small enough that a door or a sign straight ahead shows past it: the shape is
     // made large to be seen on the floor, and the hand holds it smaller.
-    key.heldAt = {0.3f, -0.34f, 0.6f};
+    key.heldAt = {0.4f, -0.37f, 0.6f};
     key.heldTurn = {0, -30, 0};
     key.heldScale = Vec3(0.31f);
     return key;
