@@ -1315,6 +1315,9 @@ TEST_F(HouseEscape, EveryActionComesUpInOnePlaceAndDroppingStandsClearOfIt) {
     EXPECT_EQ(hide.min, open.min);
     EXPECT_EQ(pickUp.min, open.min);
     EXPECT_TRUE(drop.intersection(open).isEmpty());
+    // More than a thumb's width apart, with OPEN's caption between, so that a press meant for OPEN never drops the key.
+    constexpr float kThumb = 160;
+    EXPECT_GT(drop.min.y - open.max.y, kThumb);
 }
 
 // At a door with the key in hand, the dot slips off the door as the thumb comes down on OPEN: the press opens the door
