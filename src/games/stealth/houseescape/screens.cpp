@@ -36,6 +36,8 @@ constexpr std::string_view kKeyLine = "THE KEY! PUT THE DOT ON IT";
 constexpr std::string_view kKeyAfarLine = "THE KEY! WALK UP TO IT";
 constexpr std::string_view kDoorAfarLine = "A DOOR! WALK UP TO IT";
 constexpr std::string_view kExitAfarLine = "THE EXIT! WALK UP TO IT";
+constexpr std::string_view kCaughtByLookLine = "It saw you looking. Turn away, or hide in a wardrobe.";
+constexpr std::string_view kCaughtByReachLine = "It came within reach. Keep your distance, or hide in a wardrobe.";
 constexpr std::string_view kNearLine = "IT'S NEAR! KEEP OUT OF ITS SIGHT";
 /// Of the red edge, by what threatens.
 constexpr float kChaseEdge = 0.45f;
@@ -347,6 +349,9 @@ void LoseScreen::initialize(UIManager& /*manager*/) {
 
 void LoseScreen::appear() {
     Screen::appear();
+    const Stalker* stalker = Stalker::instance.get();
+    reasonLine->text =
+        std::string(stalker && stalker->caughtBy == Catch::ByReach ? kCaughtByReachLine : kCaughtByLookLine);
     // The screen keeps the hue that it was given, and only its opacity rises.
     const Colour blood = bloodOverlay->colour;
     bloodOverlay->colour = blood.withAlpha(0);

@@ -142,6 +142,8 @@ class LoseScreen : public Screen {
 public:
     Ref<ui::Image> bloodOverlay;
     Ref<ui::Button> retryButton;
+    /// Why it caught the player, as it did: for the look, or for coming within its reach.
+    Ref<ui::Label> reasonLine;
 
     void initialize(UIManager& manager) override;
     void appear() override;

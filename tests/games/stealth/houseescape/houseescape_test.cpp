@@ -402,6 +402,31 @@ TEST_F(HouseEscape, TheLossSaysWhyItCaughtThePlayer) {
     EXPECT_THAT(texts(), testing::Contains("It saw you looking. Turn away, or hide in a wardrobe."));
 }
 
+// Walked into by a chasing stalker that was faced, the loss says it came within reach, not that the player looked;
+// and the words stand on a card, as the win's do.
+TEST_F(HouseEscape, ALossByReachSaysSoOnACard) {
+    open();
+    Stalker& stalker = *game().agent;
+    const Vec3 at = player().object().position();
+    stalker.showUp(at + maths::normalised(maths::flat(player().viewDirection())) * 1.0f);
+    stalker.switchTo(*stalker.chaseState);
+    face(stalker.object().position() + Vec3(0, 1, 0));
+    play("wait 1");
+    ASSERT_TRUE(LevelLife::instance->isDecided());
+    EXPECT_EQ(stalker.caughtBy, Catch::ByReach);
+    EXPECT_THAT(texts(), testing::Contains("It came within reach. Keep your distance, or hide in a wardrobe."));
+    EXPECT_THAT(texts(), testing::Not(testing::Contains("It saw you looking. Turn away, or hide in a wardrobe.")));
+    const LoseScreen& lose = *UIManager::instance->findScreen<LoseScreen>(ScreenName::Lose);
+    const Rect words = lose.reasonLine->object().get<ui::Box>()->screenRect();
+    bool isOnCard = false;
+    for (const Ref<ui::Image>& image : lose.object().getAllInChildren<ui::Image>()) {
+        const Rect card = image->object().get<ui::Box>()->screenRect();
+        if (image.get() != lose.bloodOverlay.get() && card.contains(words.min) && card.contains(words.max))
+            isOnCard = true;
+    }
+    EXPECT_TRUE(isOnCard);
+}
+
 // The way out seen from the garden, the round is over: no button to open a door or drop the key, and no line of one
 // still looking for the way out, stands over it.
 TEST_F(HouseEscape, NoButtonOrLineStandsOverTheEndingOnceTheRoundIsWon) {

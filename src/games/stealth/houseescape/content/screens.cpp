@@ -243,10 +243,14 @@ LoseScreen& addLose(ui::Parent hud) {
     auto& box = ui::box(hud, "Lose");
     auto& screen = box.object().add<LoseScreen>();
     screen.bloodOverlay = ui::panel(box, ui::fill(), palette::coral);
-    kit::text(box, "IT CAUGHT YOU!", ui::centre({0, 160}, {1400, 180}), 120);
-    // Why: it strikes only one who looks at it from near.
-    kit::text(box, "It saw you looking. Turn away, or hide in a wardrobe.", ui::centre({0, 20}, {1500, 80}), 56);
-    screen.retryButton = kit::button(box, "retry", "TRY AGAIN", ui::bottom({0, 220}, {560, 170}));
+    // On a card, as the win's words are, with its title on a ribbon over it and why it caught the player under it.
+    kit::panel(box, ui::centre({0, 30}, {1160, 520}), palette::cream);
+    kit::icon(box, "😱", ui::centre({0, 90}, {200, 200}));
+    kit::ribbon(box, "IT CAUGHT YOU!", ui::centre({0, 300}, {900, 170}), palette::coral);
+    // Why, as it was: a look held on it from near, or coming within its grab.
+    screen.reasonLine = kit::inkText(box, "", ui::centre({0, -110}, {1000, 140}), 50);
+    screen.reasonLine->style.wraps = true;
+    screen.retryButton = kit::button(box, "retry", "TRY AGAIN", ui::bottom({0, 180}, {560, 170}));
     return screen;
 }
 
