@@ -194,7 +194,12 @@ Ref<Item> PlayerManager::itemBefore() const {
     for (const Ref<Item>& item : manager->houseScene->pickables) {
         if (item->isHeld() || !item->interactable) continue;
         const Vec3 toIt = maths::flat(item->object().position() - feet);
-        if (glm::length(toIt) <= kItemReach && maths::angleBetween(view, toIt) <= kItemFacing) return item;
+        if (glm::length(toIt) > kItemReach || maths::angleBetween(view, toIt) > kItemFacing) continue;
+        // Nothing stands between the eye and it: a shut door, or the wall of another room.
+        const Vec3 eye = yawPivot->position();
+        const Vec3 line = item->object().position() - eye;
+        const auto met = physics::raycast({eye, maths::normalised(line)}, glm::length(line), reachLayers);
+        if (!met || met->object().getInParents<Item>().get() == item.get()) return item;
     }
     return {};
 }

@@ -721,6 +721,23 @@ TEST_F(HouseEscape, TheKeyWalkedUpToIsOfferedWithTheViewLevel) {
     face(key);
     play("wait 0.3; tap pickup; wait 0.2");
     EXPECT_TRUE(player().heldItem);
+
+    // Behind a shut door, within reach all the same, it is not.
+    player().dropItem();
+    const Door& door = doorNearestTheStart();
+    const Vec3 through = door.object().forward();
+    house().mainKey->object().setPosition(door.object().position() + through * 0.7f + Vec3(0, 0.1f, 0));
+    player().object().setPosition(door.object().position() - through * 0.9f + Vec3(0, start.y, 0));
+    play("wait 0.3");
+    // The dot on the floor before the door, the key straight on beyond it.
+    const Vec3 floor = door.object().position() - through * 0.65f;
+    const Vec3 to = floor - player().eyeCamera->position();
+    player().lookAngles = {glm::degrees(std::atan2(-to.y, glm::length(maths::flat(to)))),
+                           glm::degrees(std::atan2(to.x, to.z)), 0};
+    play("wait 0.3");
+    ASSERT_FALSE(door.isOpen);
+    ASSERT_FALSE(player().useControl->object().isActive()) << "the dot is on the floor, not the door";
+    EXPECT_FALSE(player().pickUpControl->object().isActive() && player().pickUpControl->text->text == "PICK UP");
 }
 
 // Near the key, with the dot anywhere above it, the key is picked up, and no line stands over it or moves about.
