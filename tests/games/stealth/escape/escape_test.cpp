@@ -707,6 +707,54 @@ TEST_F(EscapeTest, ATrapKillsWhereverItTouchesTheFigureAndNotAStepAway) {
     }
 }
 
+// The block hit a player whose feet stood clear of its lane, and the spikes one whose feet ring only grazed the pad's
+// corner: a trap hurts a figure whose body meets what is drawn of it, and one a step beside it not at all.
+TEST_F(EscapeTest, ATrapHurtsAFigureInsideItsDrawnShapeAndNotOneJustBeside) {
+    constexpr float kBody = 0.45f;
+    struct Case {
+        const char* trap;
+        const char* drawn;
+        /// From the trap's middle to the player's feet, as a share of the drawn half size along the diagonal or the
+        /// side, plus a distance beyond the edge.
+        Vec3 way;
+        float beyondEdge;
+        bool hurts;
+    };
+    const Case cases[] = {
+        // The feet ring laps over the points' corner, the body stands just off it.
+        {"SpikePit", "Spikes", glm::normalize(Vec3(1, 0, 1)), kBody + 0.05f, false},
+        {"SpikePit", "Spikes", Vec3(1, 0, 0), kBody + 0.1f, false},
+        {"SpikePit", "Spikes", Vec3(1, 0, 0), kBody - 0.25f, true},
+        // The block stops a lane's width across: beside it in front, its lane clear of the feet.
+        {"Slider", "Block", Vec3(0, 0, -1), kBody + 0.1f, false},
+        {"Slider", "Block", Vec3(0, 0, -1), kBody - 0.2f, true},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(fmt::format("{} {} {}", each.trap, each.way.x, each.beyondEdge));
+        open(3);
+        start();
+        const Ref<Object> trap = game().currentMap->findBelow(each.trap);
+        ASSERT_TRUE(trap);
+        // The spikes are up, and the block holds still where it stands.
+        const Ref<Object> mover = trap->name == "Slider" ? trap : trap->findBelow("Spikes");
+        mover->setActive(false);
+        tween::kill(*mover);
+        if (mover != trap) mover->setLocalPosition(Vec3(0));
+        const Bounds drawn = trap->findBelow(each.drawn)->get<MeshRenderer>()->bounds();
+        const Vec3 middle = maths::flat(drawn.centre()) + Vec3(0, player().object().position().y, 0);
+        const Vec3 half = drawn.size() / 2.0f;
+        // Along a side the edge is the half size away; along the diagonal, the corner.
+        const Vec3 edge(each.way.x != 0 ? half.x : 0, 0, each.way.z != 0 ? half.z : 0);
+        const Vec3 feet = middle + Vec3(std::copysign(edge.x, each.way.x), 0, std::copysign(edge.z, each.way.z)) +
+                          glm::normalize(each.way) * each.beyondEdge;
+        player().object().setPosition(feet);
+        play("wait 0.02");
+        mover->setActive(true);
+        play("wait 0.1");
+        EXPECT_EQ(player().isDead, each.hurts);
+    }
+}
+
 // A spinning bar that pointed at the camera looked half as long as it hurts, and the sliding block's thin rail hid
 // how wide a strip it sweeps: each marks on the floor all that its deadly part reaches, and no more.
 TEST_F(EscapeTest, TheFloorMarksOfTheBarAndTheBlockCoverAllThatTheyHurt) {

@@ -20,7 +20,14 @@ namespace props = kit::props;
 constexpr float kFigureScale = 1.25f;
 constexpr float kFade = 0.1f;
 constexpr float kBodyRadius = 0.45f;
-constexpr float kTrapSensorRadius = 0.62f;
+/// What a trap may touch is the figure as it is drawn: its egg body and legs, no wider than the body, up to the
+/// shoulders, and above them its big head, from ear to ear as wide as its arms and from front to back as deep as the
+/// head. The ring at its feet is wider than either, so a ring that only grazes a trap's mark leaves the player
+/// standing.
+constexpr float kLegsTop = 1.2f;
+constexpr float kHeadDepth = 0.5f;
+constexpr float kHeadWidth = 1.24f;
+constexpr float kHeadHeight = 1.45f;
 /// The cone's rays drop this much a unit, so it hangs this high over the floor for its rim to touch it.
 constexpr float kRayDrop = 0.2f;
 constexpr float kConeFloorGap = 0.06f;
@@ -141,10 +148,18 @@ PlayerController& addPlayer(Object& root) {
     player.shield = kit::shield(object, {.at = {0, 1.1f, 0}, .radius = 1.4f});
     player.shield->setActive(false);
 
-    // As wide as the figure's head and arms: a bar that was seen to sweep through its arms did not touch a smaller one.
-    Object& sensor = object.addChild("TrapSensor");
-    sensor.add<SphereCollider>({.radius = kTrapSensorRadius, .centre = {0, 0.9f, 0}, .trigger = true});
-    sensor.add<CheckTrap>().player = player;
+    // Above as wide as the figure's head and arms, where a bar was seen to sweep through its arms and not touch a
+    // smaller sphere; below as slim as its body, where a sphere that wide at the knees caught a player whose feet
+    // stood beside the spikes, and one whose feet were clear of the block's lane.
+    Object& legs = object.addChild("TrapSensor");
+    legs.add<CapsuleCollider>(
+        {.radius = kBodyRadius, .height = kLegsTop, .centre = {0, kLegsTop / 2, 0}, .trigger = true});
+    legs.add<CheckTrap>().player = player;
+    // The head turns with the model, which faces the way the player walks.
+    Object& head = model.addChild("TrapSensor");
+    head.add<CapsuleCollider>(
+        {.radius = kHeadDepth, .height = kHeadWidth, .centre = {0, kHeadHeight, 0}, .along = Axis::X, .trigger = true});
+    head.add<CheckTrap>().player = player;
     return player;
 }
 
