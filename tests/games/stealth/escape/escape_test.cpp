@@ -623,25 +623,43 @@ TEST_F(EscapeTest, TheCameraLeansTowardsTheMiddleOfTheMapWhenThePlayerHugsAWall)
     }
 }
 
-// The first map with traps started with no word of them, and a newcomer met the first one by dying on it.
-TEST_F(EscapeTest, TheFirstMapWithTrapsSaysSoAsPlayStartsAndTheOthersDoNot) {
+// The first map with traps started with no word of them, and a newcomer met the first one by dying on it; then the
+// words came only at the first touch, over the guard, the rail and the block's way, while the player had to move.
+TEST_F(EscapeTest, TheFirstMapWithTrapsSaysSoBeforePlayStartsClearOfEveryHazard) {
     constexpr const char* kTraps = "WATCH THE TRAPS: TOUCH ONE AND YOU LOSE!";
     constexpr const char* kSpikes = "SPIKES GLOW RED BEFORE THEY RISE!";
     for (const auto& [level, isSaid] : {std::pair{1, false}, {2, false}, {3, true}, {4, false}}) {
         SCOPED_TRACE(level);
         open(level);
-        EXPECT_THAT(texts(), Not(Contains(kTraps))) << "not before the start";
-        start();
-        EXPECT_EQ(testing::Value(texts(), Contains(kTraps)), isSaid);
+        play("wait 0.5");
+        EXPECT_EQ(testing::Value(texts(), Contains(kTraps)), isSaid) << "before the start";
         EXPECT_EQ(testing::Value(texts(), Contains(kSpikes)), isSaid);
         if (!isSaid) continue;
         EXPECT_GT(game().currentMap->findBelow("SpikePit")->childCount(), 0);
-        // Over the floor ahead of the player, clear of the stick that comes up under a finger below it.
-        const Vec3 head = Camera::main()->worldToScreen(player().object().position() + Vec3(0, 2, 0));
-        for (const Ref<ui::Label>& line : game().ui->trapsText->object().getAllInChildren<ui::Label>()) {
-            EXPECT_GT(line->box().screenRect().min.y, head.y) << line->text;
-        }
-        play("wait 4");
+        // Neither over the overview nor over the play view does a line cover a trap, a guard or the player.
+        constexpr float kRoom = 60;
+        const auto expectClear = [&](const char* view) {
+            std::vector<Vec3> hazards{player().object().position() + Vec3(0, 1, 0)};
+            for (const Ref<Guard>& guard : game().guards) hazards.push_back(guard->object().position() + Vec3(0, 1, 0));
+            for (const Ref<Collider>& deadly : game().currentMap->getAllInChildren<Collider>()) {
+                if (deadly->object().hasTag("trap")) hazards.push_back(deadly->bounds().centre());
+            }
+            for (const Ref<ui::Label>& line : game().ui->trapsText->object().getAllInChildren<ui::Label>()) {
+                // With room above and below for the figure or the trap round the point.
+                const Rect box = line->box().screenRect();
+                const Rect near{box.min - Vec2(0, kRoom), box.max + Vec2(0, kRoom)};
+                for (const Vec3& hazard : hazards) {
+                    EXPECT_FALSE(near.contains(Vec2(Camera::main()->worldToScreen(hazard))))
+                        << view << " " << line->text << " over " << hazard.x << " " << hazard.z;
+                }
+            }
+        };
+        expectClear("overview");
+        start();
+        EXPECT_THAT(texts(), Contains(kTraps)) << "it stays a moment after the first touch";
+        play("wait 1.5");
+        expectClear("play");
+        play("wait 2.5");
         EXPECT_THAT(texts(), Not(Contains(kTraps))) << "it goes after a few seconds";
         EXPECT_THAT(texts(), Not(Contains(kSpikes)));
     }
