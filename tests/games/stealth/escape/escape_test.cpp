@@ -11,6 +11,7 @@
 #include "games/stealth/escape/ui_controller.h"
 #include "games/stealth/escape/view_cone.h"
 #include "journey_support/journey.h"
+#include "kit/figures/figure.h"
 #include "shell/level/level_life.h"
 #include "shell/shell.h"
 
@@ -168,6 +169,20 @@ TEST_F(EscapeTest, AGuardThatSeesThePlayerFillsItsGaugeThenChasesAndCatchesIt) {
 }
 
 // A patrol walked one way with its cone still pointing the way it had come.
+// A coral guard stood beside the coral player, and a newcomer could not tell which was theirs.
+TEST_F(EscapeTest, NoGuardWearsAColourNearThePlayers) {
+    open();
+    const Colour own = player().model->getInChildren<kit::Figure>()->renderer().tint;
+    const std::vector<Template> models = guardModels(2);
+    for (std::size_t i = 0; i < models.size(); ++i) {
+        Object& model = instantiate(models[i], *game().currentMap);
+        const Colour fur = model.getInChildren<kit::Figure>()->renderer().tint;
+        const float apart = glm::length(Vec3(fur.r - own.r, fur.g - own.g, fur.b - own.b));
+        EXPECT_GT(apart, 0.5f) << "model " << i;
+        model.destroy();
+    }
+}
+
 TEST_F(EscapeTest, APatrollingGuardAndItsConeFaceTheWayItWalks) {
     open(2);
     start();

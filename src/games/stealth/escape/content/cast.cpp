@@ -31,8 +31,8 @@ constexpr float kHeadHeight = 1.45f;
 /// The cone's rays drop this much a unit, so it hangs this high over the floor for its rim to touch it.
 constexpr float kRayDrop = 0.2f;
 constexpr float kConeFloorGap = 0.06f;
-constexpr Colour kGuardColours[] = {palette::sky,    palette::violet, palette::blue, palette::leaf,
-                                    palette::orange, palette::coral,  palette::pink};
+/// Cool colours only, far from the player's coral: a coral, an orange or a pink guard was taken for the player.
+constexpr Colour kGuardColours[] = {palette::sky, palette::violet, palette::blue, palette::leaf};
 
 /// The camera looks down along +z from behind the player at forty degrees, so that the far end of a map, the exit's
 /// sign with it, stands below the clock from the player's start, and a drag that starts low on the screen leaves the
