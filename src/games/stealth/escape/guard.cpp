@@ -1,6 +1,7 @@
 #include "games/stealth/escape/guard.h"
 
 #include "engine/physics/physics.h"
+#include "engine/render/mesh_renderer.h"
 #include "games/stealth/escape/map_controller.h"
 #include "games/stealth/escape/player_controller.h"
 #include "shell/shell.h"
@@ -42,6 +43,11 @@ void Guard::onFirstFrame() {
     target = MapController::instance->player;
     setDrawLimit(0);
     if (deathMark) deathMark->setActive(false);
+    // The shot takes the colour of the guard's fur, so that a catch reads as this guard's, where a white line looked
+    // like the player's own cream bite.
+    const Ref<MeshRenderer> fur = animator->object().get<MeshRenderer>();
+    const Ref<MeshRenderer> beam = shot ? shot->get<MeshRenderer>() : Ref<MeshRenderer>();
+    if (fur && beam) beam->tint = fur->tint;
 }
 
 void Guard::onFrame() {

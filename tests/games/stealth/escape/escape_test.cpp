@@ -215,6 +215,21 @@ TEST_F(EscapeTest, APatrollingGuardAndItsConeFaceTheWayItWalks) {
     EXPECT_GT(walked, 200);
 }
 
+// The guard's shot was a white line like the player's cream bite, and a newcomer who was caught took it for their own.
+TEST_F(EscapeTest, AGuardsShotWearsThatGuardsColourAndNotTheBites) {
+    for (const int level : {1, 2, 3}) {
+        SCOPED_TRACE(level);
+        open(level);
+        play("wait 0.1");
+        for (const Ref<Guard>& guard : game().guards) {
+            const Colour shot = guard->shot->get<MeshRenderer>()->tint;
+            EXPECT_EQ(shot, guard->animator->object().get<MeshRenderer>()->tint);
+            // The streak's white tint leaves its cream; the shot's white is tinted.
+            EXPECT_GT(glm::length(Vec3(shot.r, shot.g, shot.b) - Vec3(1, 0.95f, 0.86f)), 0.4f);
+        }
+    }
+}
+
 // Caught by a ranged guard several body lengths off and out of the frame, a newcomer saw no chase and no shot.
 TEST_F(EscapeTest, ARangedGuardsShotRunsBoldFromItToThePlayerWithBothInTheFrame) {
     int tried = 0;

@@ -176,8 +176,8 @@ Guard& addGuard(Object& parent, Vec3 at, float yaw, const Watch& watch, std::vec
     guard.wallLayer = LayerMask{kWallLayer};
     guard.hit = kit::effect(object, effects::hit, {.at = {0, 1.2f, 0}, .scale = 1.6f});
     guard.deathMark = kit::effect(object, effects::stars, {.at = {0, 1.2f, 0}}).object();
-    // Bold and glowing white hot, so that it stands out over the red of the full cone that the player stands in, and
-    // reads as what hit the player.
+    // Bold and glowing, in the guard's own colour (the guard tints it), so that it stands out over the red of the full
+    // cone that the player stands in and reads as what hit the player, and as the guard's rather than a bite.
     const MeshPtr beam = kit::model("escape guard shot", [](kit::Model& m) {
         m.tube({{0, 0, 0}, {0, 0, 1}}, {0.2f, 0.2f}, palette::white).glowing(1);
     });
