@@ -15,9 +15,9 @@ constexpr float kStrikeSeconds = 0.5f;
 constexpr float kTurnSeconds = 0.2f;
 /// Degrees within which a patrol keeps the turn it has begun.
 constexpr float kSameWay = 0.5f;
-/// A bitten guard's body lies this long, and sinks this deep into the floor over the last of it.
+/// A bitten guard's body lies this long; once it is down, which its fall takes, it sinks this deep into the floor.
 constexpr float kBodySeconds = 2;
-constexpr float kSinkSeconds = 0.6f;
+constexpr float kFallSeconds = 0.7f;
 constexpr float kSinkDepth = 0.9f;
 /// The shot leaves the blaster at this height and meets the player's chest; it is seen this long once fired.
 constexpr float kBlasterHeight = 1.5f;
@@ -197,9 +197,11 @@ void Guard::die() {
     if (awareRegion) awareRegion->setActive(false);
     AudioController::instance->playOneShot("Enemydeath", 1);
     target->shakeCamera();
-    // Once down, the body sinks into the floor before it is gone, so that it reads as out of the way.
-    if (model_)
-        tween::moveLocalY(*model_, -kSinkDepth, kSinkSeconds).delay(kBodySeconds - kSinkSeconds).ease(Ease::InQuad);
+    // As soon as it is down, the body sinks into the floor, fast at first, so that it reads as out of the way: lying
+    // whole under the feet of a player who walked on, it looked like something the player was stuck on.
+    if (model_) {
+        tween::moveLocalY(*model_, -kSinkDepth, kBodySeconds - kFallSeconds).delay(kFallSeconds).ease(Ease::OutQuad);
+    }
     after(kBodySeconds, [this] { hideModel(); });
 }
 

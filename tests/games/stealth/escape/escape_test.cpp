@@ -398,6 +398,10 @@ TEST_F(EscapeTest, APlayerWalksOverABittenGuardsBodyAtFullStride) {
         play("wait 0");
     }
     EXPECT_GT(glm::dot(player().object().position() - body, way), 1.5f) << "walked on past the body";
+    // Down for a little over a second, it has already sunk most of the way into the floor, out of the feet's way.
+    play("wait 0.7");
+    const float sunk = guard.object().position().y - guard.animator->object().position().y;
+    EXPECT_GT(sunk, 0.5f);
 }
 
 // A guard bitten by a player walking at it fell in the player's way, and the player walked over it.
