@@ -630,6 +630,37 @@ TEST_F(EscapeTest, TheExitSignShowsBelowTheClockFromSevenCellsAway) {
 }
 
 // Hugging a wall, the camera framed the hedge and the scenery beyond it, and the guard watching from across the
+// The stick came up under the thumb at the player's feet and hid the traps beside them: while a thumb rests there,
+// the camera stands back until the figure stands above the stick's ring, with the exit still below the clock, and
+// keeps that place once the finger lifts.
+TEST_F(EscapeTest, WhileAThumbRestsOnTheStickThePlayerStandsAboveIt) {
+    for (const int level : {1, 3}) {
+        SCOPED_TRACE(level);
+        open(level);
+        play("wait 1.5");
+        // Where the hint's hand shows; held still, the player stands where it is.
+        const Vec2 hand = game().ui->hint->findBelow("Hand")->get<ui::Box>()->toScreen(Vec2(0));
+        play(fmt::format("tap {} {}; wait 1.5", hand.x, hand.y));
+        const Camera& camera = *Camera::main();
+        const float before = camera.worldToScreen(player().object().position()).y;
+        play(fmt::format("press 0 {} {}; wait 2.5", hand.x, hand.y));
+        const Rect ring = game().ui->stick->get<Joystick>()->background->screenRect();
+        const float feet = camera.worldToScreen(player().object().position()).y;
+        EXPECT_GT(feet - before, 100) << "it rose up the screen";
+        EXPECT_GT(camera.worldToScreen(player().object().position() + Vec3(0, 1, 0)).y, ring.max.y)
+            << "the figure's middle is above the ring";
+        const UIController& ui = *game().ui;
+        const float hudBottom =
+            std::min(ui.secondsText->box().screenRect().min.y, ui.levelText->box().screenRect().min.y);
+        for (const Ref<ui::Label>& label : game().currentMap->findBelow("Elevator")->getAllInChildren<ui::Label>()) {
+            EXPECT_LT(camera.worldToScreen(label->object().position()).y, hudBottom) << "the exit's sign";
+        }
+        const Vec3 eye = camera.object().position();
+        play("release 0; wait 1");
+        EXPECT_LT(glm::distance(Camera::main()->object().position(), eye), 0.05f) << "it stays once the finger lifts";
+    }
+}
+
 // floor was off screen.
 TEST_F(EscapeTest, TheCameraLeansTowardsTheMiddleOfTheMapWhenThePlayerHugsAWall) {
     open(2);
