@@ -537,6 +537,27 @@ TEST_F(EscapeTest, TheOpenDoorsSlideIntoTheFrameAndTheHedgesOutOfSight) {
     }
 }
 
+// The overview before the first touch stood so far off that the figures were tiny: it comes in as close as keeps the
+// whole floor and the exit's sign, below the clock, in sight.
+TEST_F(EscapeTest, TheOverviewShowsTheWholeMapWithFiguresLargeEnoughToRead) {
+    for (const int level : {1, 2, 3, 4, 5}) {
+        SCOPED_TRACE(level);
+        open(level);
+        play("wait 1.5");
+        const Camera& camera = *Camera::main();
+        const UIController& ui = *game().ui;
+        const float hudBottom =
+            std::min(ui.secondsText->box().screenRect().min.y, ui.levelText->box().screenRect().min.y);
+        for (const Ref<ui::Label>& label : game().currentMap->findBelow("Elevator")->getAllInChildren<ui::Label>()) {
+            EXPECT_LT(camera.worldToScreen(label->object().position()).y, hudBottom) << "the exit's sign";
+        }
+        const Vec3 feet = player().object().position();
+        const float tall = camera.worldToScreen(feet + Vec3(0, 2, 0)).y - camera.worldToScreen(feet).y;
+        EXPECT_GT(tall, 68) << "the player's figure, in virtual pixels";
+        EXPECT_GT(camera.worldToViewport(feet).y, 0.1f) << "the player above the hint";
+    }
+}
+
 // The camera jumped from the overview to the play view at the first touch.
 TEST_F(EscapeTest, TheCameraEasesFromTheOverviewToThePlayView) {
     open();

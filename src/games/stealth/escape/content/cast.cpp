@@ -39,8 +39,8 @@ constexpr Colour kGuardColours[] = {palette::sky, palette::violet, palette::blue
 /// stick's knob under the player, who stands a third of the way up.
 const Vec3 kPlayCamera(0, 18.4f, -14.4f);
 constexpr float kPlayPitch = 40;
-const Vec3 kWaitingCamera(0, 31, -21);
-constexpr float kWaitingPitch = 48;
+const Vec3 kWaitingCamera(0, 26, -19);
+constexpr float kWaitingPitch = 45;
 
 /// A sun yellow leaning to orange, at three quarters: a plain one at a third faded into the sand, and at three fifths
 /// it was still faint on the pink wood of the sunset map. It stays yellow, apart from the coral of the gauge.
