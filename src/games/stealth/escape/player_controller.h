@@ -61,7 +61,7 @@ public:
     Ref<Object> cameraRigStart, cameraStart;
     /// How much of the way from the player to the middle line of the map the camera's rig stands, so that a player who
     /// hugs a wall sees the guards across the floor rather than the scenery beyond the wall.
-    float cameraPull = 0.75f;
+    float cameraPull = 0.9f;
     int level = 1, lastLevel = 1;
     float attackRange = 6;
     bool isRevive = false;

@@ -558,6 +558,28 @@ TEST_F(EscapeTest, TheOverviewShowsTheWholeMapWithFiguresLargeEnoughToRead) {
     }
 }
 
+// By the right hedge of the first map, a newcomer saw the guard by the left one cut off at the screen's side.
+TEST_F(EscapeTest, ByOneHedgeThePlayerSeesTheGuardByTheOther) {
+    open(1);
+    start();
+    Ref<Guard> left;
+    for (const Ref<Guard>& guard : game().guards) {
+        if (!left || guard->object().position().x < left->object().position().x) left = guard;
+    }
+    const Vec3 guard = left->object().position();
+    player().object().setPosition(Vec3(game().currentMap->position().x + 3 * kCell, 0, guard.z - 2 * kCell));
+    play("wait 2");
+    ASSERT_FALSE(player().isDead);
+    // Its whole figure, a body's width either side of its middle, and the player's own.
+    for (const Vec3& figure : {guard, player().object().position()}) {
+        for (const float side : {-0.6f, 0.6f}) {
+            const Vec3 seen = Camera::main()->worldToViewport(figure + Vec3(side, 1, 0));
+            EXPECT_GT(seen.x, 0.02f) << figure.x << " " << side;
+            EXPECT_LT(seen.x, 0.98f) << figure.x << " " << side;
+        }
+    }
+}
+
 // The camera jumped from the overview to the play view at the first touch.
 TEST_F(EscapeTest, TheCameraEasesFromTheOverviewToThePlayView) {
     open();
