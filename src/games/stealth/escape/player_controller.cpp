@@ -105,21 +105,23 @@ void PlayerController::frameView() {
     // Half way to the guard that strikes, or else to the one whose cone fills on the player, so that the player sees
     // who has seen them.
     const Ref<Object> watcher = striker_ ? striker_ : nearestWatcher();
+    // Standing back raises the whole view up the screen, and drawing back along the camera's own line of sight
+    // shrinks it towards its middle: together the player, below the middle, rises clear of the stick while the far
+    // end and the exit, at the top, stay below the clock. It holds while a guard is framed, so that the player does
+    // not drop back onto the stick.
+    const Vec3 sight = cameraStart ? cameraStart->forward() : axis::forward;
+    const auto standingBack = [&] { return (axis::back - sight * kDrawBackPerStep) * standBack_; };
     if (watcher) {
-        const Vec3 wanted = maths::flat(watcher->position() - object().position()) * 0.5f;
+        const Vec3 wanted = maths::flat(watcher->position() - object().position()) * 0.5f + standingBack();
         const float follow = 1 - std::exp(-kStrikeFollowRate * Time::delta());
-        rig.setLocalPosition({at.x + (wanted.x - at.x) * follow, at.y, at.z + (wanted.z - at.z) * follow});
+        rig.setLocalPosition(at + (wanted - at) * follow);
         return;
     }
     const float middle = manager->currentMap->position().x;
     const float wanted = (middle - object().position().x) * cameraPull;
     const float follow = 1 - std::exp(-kCameraFollowRate * Time::delta());
     standBackFromStick(follow);
-    // Standing back raises the whole view up the screen, and drawing back along the camera's own line of sight
-    // shrinks it towards its middle: together the player, below the middle, rises clear of the stick while the far
-    // end and the exit, at the top, stay below the clock.
-    const Vec3 sight = cameraStart ? cameraStart->forward() : axis::forward;
-    const Vec3 back = (axis::back - sight * kDrawBackPerStep) * standBack_;
+    const Vec3 back = standingBack();
     const float held = std::min(0.0f, manager->cameraHoldZ - object().position().z) + back.z;
     rig.setLocalPosition(
         {at.x + (wanted - at.x) * follow, at.y + (back.y - at.y) * follow, at.z + (held - at.z) * follow});

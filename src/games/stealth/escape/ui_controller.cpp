@@ -41,6 +41,8 @@ void UIController::onFrame() {
         }
     }
     seenText->object().setActive(isSeen);
+    // The warning of a guard's sight is the more urgent, and stands where the words on the traps do.
+    if (isSeen && trapsText) trapsText->object().setActive(false);
 }
 
 void UIController::warnOfTime(float secondsLeft) {

@@ -301,6 +301,18 @@ TEST_F(EscapeTest, WhileAGuardSeesThePlayerTheScreenSaysSoAndHowToGetAway) {
     EXPECT_THAT(texts(), Not(Contains(kSeen))) << "out of its cone";
 }
 
+// Seen in the first seconds of the map with traps, the sight's warning was written over the words on the traps.
+TEST_F(EscapeTest, TheSightsWarningTakesThePlaceOfTheWordsOnTraps) {
+    open(3);
+    start();
+    ASSERT_THAT(texts(), Contains("WATCH THE TRAPS: TOUCH ONE AND YOU LOSE!"));
+    Guard& guard = *game().guards.back();
+    player().object().setPosition(guard.object().position() + guard.object().forward() * 7.0f);
+    play("wait 0.3");
+    EXPECT_THAT(texts(), Contains("SEEN! STEP OUT OF ITS CONE"));
+    EXPECT_THAT(texts(), Not(Contains("WATCH THE TRAPS: TOUCH ONE AND YOU LOSE!")));
+}
+
 // The camera cropped the guard whose cone held the player: while a gauge fills, the frame holds that guard too.
 TEST_F(EscapeTest, WhileAGuardsConeFillsOnThePlayerTheFrameHoldsThatGuard) {
     struct Case {
