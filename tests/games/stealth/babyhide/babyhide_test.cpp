@@ -742,6 +742,39 @@ TEST_F(BabyHide, TheBabySlidesAlongAWallThatItWalksIntoAtASlant) {
     EXPECT_LT(glm::length(stopped), 1.0f);
 }
 
+// Only a drag turns the view: walked into a hedge at a slant with the stick pushed straight up, the baby slides along
+// it and still looks the way it did.
+TEST_F(BabyHide, WalkingIntoAHedgeAtASlantLeavesTheViewsHeading) {
+    open(2);
+    playButton();
+    const Joystick& stick = *game().uiManager->joystick;
+    const Vec2 rest = stick.restMark->screenRect().centre();
+    BabyMovement& movement = *game().playerManager->playerMovement;
+    const Object& eye = Camera::main()->object();
+    const auto heading = [&] { return glm::degrees(std::atan2(eye.forward().x, eye.forward().z)); };
+    const Vec3 start = map().startPoint->position(), ahead = map().startPoint->forward();
+    const QueryFilter pastTheBaby = QueryFilter(~LayerMask{baby().layer()}).solidOnly();
+    // The meadow's pen stands ahead of where the baby starts: a stride short of it.
+    const auto hedge = physics::raycast({start + Vec3(0, 0.4f, 0), ahead}, 30, pastTheBaby);
+    ASSERT_TRUE(hedge.has_value());
+    for (const float yaw : {40.0f, -40.0f}) {
+        SCOPED_TRACE(fmt::format("yaw {}", yaw));
+        baby().setPosition(start + ahead * (hedge->distance - 1.5f));
+        movement.lookAngles = {0, glm::degrees(std::atan2(ahead.x, ahead.z)) + yaw, 0};
+        movement.rotateView(Vec3(0));
+        play("wait 0.1");
+        const float before = heading();
+        const Vec3 from = baby().position();
+        play(fmt::format("press 0 {} {}; move 0 {} {}; wait 1", rest.x, rest.y, rest.x, rest.y + 150));
+        const Vec3 walked = baby().position() - from;
+        play("release 0; wait 0.1");
+        const Vec3 looked = glm::normalize(Vec3(eye.forward().x, 0, eye.forward().z));
+        ASSERT_GT(glm::length(walked), 3.0f);
+        ASSERT_LT(glm::dot(glm::normalize(walked), looked), std::cos(glm::radians(20.0f))) << "it slid along the hedge";
+        EXPECT_NEAR(std::remainder(heading() - before, 360.0f), 0, 1.0f);
+    }
+}
+
 // The tutorial's page of toys to catch shows the level's own, as many and the same as the counter, not every look.
 TEST_F(BabyHide, TheTutorialShowsTheLevelsOwnToys) {
     open(1, false);
