@@ -463,15 +463,15 @@ TEST_F(BabyHide, TheSwipingArmStaysLowOnItsOwnSideOfTheView) {
     EXPECT_GT(leftmostFist, 0.5f);
 }
 
-// The nursery is furnished, yet nothing new is cover: nothing of it is solid, and whatever stands taller than the
-// cover stands with its back to a wall, where no toy can stop behind it.
+// The nursery is furnished, yet nothing new is cover: whatever stands taller than the cover stands with its back to a
+// wall, where no toy can stop behind it, and is solid, so that neither the baby nor a toy walks into it; the toys on
+// the floor and the rugs are not.
 TEST_F(BabyHide, TheNurserysFurnitureHidesNoToy) {
     constexpr float kCoverHeight = 0.9f;
     constexpr float kToWall = 0.2f;
     open(1);
     const Ref<Object> dressing = map().object().find("Dressing");
     ASSERT_TRUE(dressing);
-    EXPECT_TRUE(dressing->getAllInChildren<Collider>(Search::IncludeInactive).empty());
     std::vector<Bounds> walls;
     for (const Ref<Collider>& collider : map().object().find("Walls")->getAllInChildren<Collider>()) {
         if (collider->bounds().size().y > 1.5f) walls.push_back(collider->bounds());
@@ -486,8 +486,13 @@ TEST_F(BabyHide, TheNurserysFurnitureHidesNoToy) {
                    glm::all(glm::greaterThanEqual(box.max + kToWall, wall.min));
         });
         EXPECT_TRUE(isAgainstWall) << piece->object().name << " at " << box.centre().x << "," << box.centre().z;
+        const Ref<Collider> body = piece->object().getInParents<Collider>();
+        EXPECT_TRUE(body && !body->isTrigger()) << piece->object().name;
     }
     EXPECT_GT(tall, 0);
+    for (const Ref<Collider>& body : dressing->getAllInChildren<Collider>(Search::IncludeInactive)) {
+        EXPECT_GT(body->bounds().size().y, kCoverHeight) << body->object().name << " is low, and stops nobody";
+    }
 }
 
 // One swipe took two toys and the line said GOT ONE! while the count dropped by two.
@@ -772,6 +777,89 @@ TEST_F(BabyHide, WalkingIntoAHedgeAtASlantLeavesTheViewsHeading) {
         ASSERT_GT(glm::length(walked), 3.0f);
         ASSERT_LT(glm::dot(glm::normalize(walked), looked), std::cos(glm::radians(20.0f))) << "it slid along the hedge";
         EXPECT_NEAR(std::remainder(heading() - before, 360.0f), 0, 1.0f);
+    }
+}
+
+// Slid along a shelf, a hedge or a wall, the eye stays out of it: nothing solid comes nearer than a step to the view's
+// middle and its edges, and the hands in the view are in the open.
+TEST_F(BabyHide, TheEyeAndTheHandsStayOutOfShelvesAndHedgesThatTheBabySlidesAlong) {
+    struct Stand {
+        int level;
+        Vec3 at;
+        float yaw;
+    };
+    // Along the nursery's left wall into its bookcase, and along its right wall into the other; into the hedge ahead of
+    // where the baby starts on the meadow, the orchard and the sweet shop's garden, at a slant and nearly along it.
+    const Stand kStands[] = {{1, {-10.3f, 0, 5.5f}, 180}, {1, {10.3f, 0, 5.5f}, 180}, {2, {0, 0, 0}, 40},
+                             {2, {0, 0, 0}, -40},         {3, {0, 0, 0}, 40},         {2, {0, 0, 0}, 75},
+                             {2, {0, 0, 0}, -75},         {3, {0, 0, 0}, 75},         {3, {0, 0, 0}, -75},
+                             {6, {0, 0, 0}, 75},          {6, {0, 0, 0}, -75}};
+    open();
+    playButton();
+    const QueryFilter pastTheBaby = QueryFilter(~LayerMask{baby().layer()}).solidOnly();
+    // Nothing solid comes near the view's middle and edges, and the eye and the hands are outside every piece of the
+    // walls and the dressing as drawn.
+    const auto lookOver = [&] {
+        const Camera& eye = *Camera::main();
+        float nearest = 30;
+        for (const float x : {0.02f, 0.25f, 0.5f, 0.75f, 0.98f}) {
+            for (const float y : {0.02f, 0.25f, 0.5f}) {
+                if (const auto hit = physics::raycast(eye.viewportPointToRay({x, y}), 30, pastTheBaby)) {
+                    nearest = std::min(nearest, hit->distance);
+                }
+            }
+        }
+        EXPECT_GT(nearest, 0.5f);
+        // Drawn, not only solid: the eye and the hands are outside every piece of the walls and the dressing.
+        std::vector<std::pair<std::string, Vec3>> points{{"eye", eye.object().position()}};
+        for (const char* name : {"RightArm", "LeftArm"}) {
+            const Ref<Object> arm = baby().findBelow(name);
+            ASSERT_TRUE(arm) << name;
+            points.emplace_back(name, arm->position());
+        }
+        for (const char* part : {"Walls", "Dressing"}) {
+            const Ref<Object> pieces = map().object().find(part);
+            if (!pieces) continue;
+            for (const Ref<MeshRenderer>& piece : pieces->getAllInChildren<MeshRenderer>()) {
+                const Bounds box = piece->bounds();
+                for (const auto& [name, point] : points) {
+                    const bool isInside =
+                        glm::all(glm::greaterThan(point, box.min)) && glm::all(glm::lessThan(point, box.max));
+                    EXPECT_FALSE(isInside) << name << " in " << piece->object().name;
+                }
+            }
+        }
+    };
+    for (const Stand& stand : kStands) {
+        SCOPED_TRACE(fmt::format("level {} at {},{} yaw {}", stand.level, stand.at.x, stand.at.z, stand.yaw));
+        GameHost::instance->curGameLevel = stand.level;
+        game().mapManager->loadMap();
+        play("wait 0.1");
+        const Joystick& stick = *game().uiManager->joystick;
+        const Vec2 rest = stick.restMark->screenRect().centre();
+        BabyMovement& movement = *game().playerManager->playerMovement;
+        Vec3 from = stand.at;
+        float yaw = stand.yaw;
+        if (stand.level > 1) {
+            // A stride short of what stands ahead of the start.
+            const Vec3 start = map().startPoint->position(), ahead = map().startPoint->forward();
+            const auto hedge = physics::raycast({start + Vec3(0, 0.4f, 0), ahead}, 30, pastTheBaby);
+            ASSERT_TRUE(hedge.has_value());
+            from = start + ahead * (hedge->distance - 1.5f);
+            yaw += glm::degrees(std::atan2(ahead.x, ahead.z));
+        } else {
+            from.y = baby().position().y;
+        }
+        baby().setPosition(from);
+        movement.lookAngles = {0, yaw, 0};
+        movement.rotateView(Vec3(0));
+        play(fmt::format("press 0 {} {}; move 0 {} {}", rest.x, rest.y, rest.x, rest.y + 150));
+        for (int step = 0; step < 12; ++step) {
+            SCOPED_TRACE(fmt::format("step {}", step));
+            play("wait 0.1");
+            lookOver();
+        }
+        play("release 0; wait 0.1");
     }
 }
 

@@ -62,6 +62,8 @@ constexpr float kEyeBack = 0.25f;
 /// How far the eye would stay from a wall ahead of the baby's middle, and how far back it may go for it.
 constexpr float kEyeKeep = 2.0f;
 constexpr float kEyeReach = 1.3f;
+/// How far the eye keeps from what stands beside the baby: somewhat more than the body lets it come.
+constexpr float kEyeSideKeep = 0.9f;
 /// How far under the eye it also keeps off what is ahead: at the height of a low hedge's face.
 constexpr float kEyeLowBy = 0.45f;
 /// The baby's own, which its eye looks past.
@@ -162,6 +164,9 @@ PlayerManager& addBaby(Object& root) {
     standoff.reach = kEyeReach;
     // The hedges and cover stand below the eye: walked up to, their tops would fill the lower half of the view.
     standoff.lowBy = kEyeLowBy;
+    // Slid along a wall, a hedge or a shelf, the eye stands off it a little, so that it neither fills the edge of the
+    // view nor takes the hands into it.
+    standoff.sideKeep = kEyeSideKeep;
     standoff.filter = QueryFilter(~LayerMask{Layer(kBabyLayer)}).solidOnly();
     Object& eye = back.addChild("Camera", {.at = {0, 0, -kEyeBack}});
     eye.tag = Camera::kMainTag;

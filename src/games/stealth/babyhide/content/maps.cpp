@@ -43,11 +43,12 @@ constexpr float kFloorToyScale = 0.6f;
 constexpr float kFloorToyHeight = 0.6f;
 
 /// Stands a piece of furniture with its back to a wall: `face` is where the wall's face is, `inward` the way into the
-/// room, along x or z. Flush with the wall, nothing can stop behind it.
+/// room, along x or z. Flush with the wall, nothing can stop behind it. It is solid, so that a baby sliding along the
+/// wall stops at it rather than walking into a shelf with the view inside it, and the toys' ways go round it.
 void againstWall(Object& parent, const kit::Prop& kind, Vec3 face, Vec3 inward, float scale) {
     const float depth = kit::propBounds(kind).size().z * scale;
     const float yaw = glm::degrees(std::atan2(inward.x, inward.z));
-    kit::prop(parent, kind, {.at = face + inward * (depth / 2), .yaw = yaw, .scale = scale});
+    kit::prop(parent, kind, {.at = face + inward * (depth / 2), .yaw = yaw, .scale = scale, .solid = true});
 }
 
 /// The nursery's rugs, shelves, bed and toys on the floor, none of them a figure that could pass for one to catch, so
