@@ -1118,5 +1118,49 @@ TEST_F(BabyHide, AnArrowToALastToyPointsToTheSideItIsOn) {
     }
 }
 
+// A turn sign stands at the edge halfway up, just where a toy beside the baby shows: it never covers a toy in view, and
+// it carries the face of the toy that it points to, which is not the one in view.
+TEST_F(BabyHide, ATurnSignKeepsOffAToyInViewAndShowsTheFaceOfTheOneItPointsTo) {
+    const Ref<kit::EdgeMarkers> arrows = catchOneOfThree();
+    ASSERT_TRUE(arrows);
+    ASSERT_EQ(runners().size(), 2u);
+    faceTheLongWall();
+    Runner& inView = *runners()[0];
+    Runner& behind = *runners()[1];
+    const Camera& eye = *Camera::main();
+    const Vec3 ahead = baby().forward(), right = baby().right();
+    // The one in view at the left edge halfway up, the other behind the baby on the left.
+    const Vec3 front = baby().position() + ahead * 3.5f;
+    float across = 0;
+    while (eye.worldToScreen(front - right * across + Vec3(0, 0.8f, 0)).x > 110 && across < 10) across += 0.05f;
+    inView.object().setPosition(front - right * across);
+    behind.object().setPosition(baby().position() - ahead * 6.0f - right * 1.5f);
+    play("wait 0.05");
+    // The toy as drawn: its feet, its head and its sides.
+    const Vec3 middle = inView.object().position() + Vec3(0, 0.8f, 0);
+    Rect drawn{Vec2(eye.worldToScreen(middle)), Vec2(eye.worldToScreen(middle))};
+    for (const Vec3& side : {right * 0.5f, -right * 0.5f, Vec3(0, 0.75f, 0), Vec3(0, -0.75f, 0)}) {
+        const Vec2 at(eye.worldToScreen(middle + side));
+        drawn = {glm::min(drawn.min, at), glm::max(drawn.max, at)};
+    }
+    ASSERT_LT(drawn.min.x, 200) << "it stands at the left edge";
+    std::size_t shown = 0;
+    for (std::size_t i = 0; i < arrows->arrows.size(); ++i) {
+        const Ref<ui::Box>& arrow = arrows->arrows[i];
+        if (!arrow || !arrow->object().isActiveInTree()) continue;
+        ++shown;
+        EXPECT_TRUE(arrow->screenRect().intersection(drawn).isEmpty());
+        const Ref<ui::Label> words = arrows->captions()[i];
+        if (words && words->object().isActiveInTree()) {
+            EXPECT_TRUE(words->object().get<ui::Box>()->screenRect().intersection(drawn).isEmpty());
+        }
+        const Ref<ui::Image> face = arrows->pictures()[i];
+        ASSERT_TRUE(face && face->object().isActiveInTree());
+        EXPECT_TRUE(face->object().parent()->get<ui::Box>()->screenRect().intersection(drawn).isEmpty());
+        EXPECT_EQ(face->sprite, game().uiManager->faces[behind.variant()]);
+    }
+    EXPECT_EQ(shown, 1u);
+}
+
 }  // namespace
 }  // namespace funfair::babyhide

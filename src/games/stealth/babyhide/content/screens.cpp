@@ -33,6 +33,8 @@ constexpr float kToyArrowSide = 190;
 constexpr float kToyArrowHead = 1.3f;
 /// How far from its middle a toy's head, feet and sides stand: while any of them shows, the toy is in view.
 constexpr float kToyHalfExtent = 0.7f;
+/// A toy as drawn, across and tall, about its middle: no turn sign covers it.
+constexpr Vec2 kToyFigure{1.3f, 1.8f};
 /// The baby's hands at the bottom of the view, as shares of the screen.
 constexpr Vec2 kLeftHandFrom{0.04f, 0}, kLeftHandTo{0.37f, 0.22f};
 constexpr Vec2 kRightHandFrom{0.6f, 0}, kRightHandTo{0.92f, 0.25f};
@@ -270,6 +272,15 @@ Screens& addScreens(Object& root, Ref<Camera> eye) {
     // nearer, rather than a BEHIND on each side.
     arrows.sideHoldDegrees = kBehindSideHold;
     arrows.signsOnlyNearestBehind = true;
+    // A sign stands at the edge halfway up, just where a toy beside the baby shows: it keeps off every toy that shows,
+    // and carries the face of the toy that it points to, so that it is never taken for one that is in view.
+    arrows.figureSize = kToyFigure;
+    arrows.pictureFor = [](std::size_t index) -> std::optional<Sprite> {
+        const std::vector<Ref<Runner>> last = lastRunners();
+        const std::vector<Sprite> faces = runnerFaces();
+        if (index >= last.size() || faces.empty()) return {};
+        return faces[static_cast<std::size_t>(last[index]->variant()) % faces.size()];
+    };
     // Clear of the clock, the counter and the line that tells a catch, as well as the stick and the hands.
     arrows.keepClearOf = {manager.joystick->background,
                           manager.skullRow->get<ui::Box>(),
