@@ -863,6 +863,24 @@ TEST_F(BabyHide, TheEyeAndTheHandsStayOutOfShelvesAndHedgesThatTheBabySlidesAlon
     }
 }
 
+// Let go, the stick leaves a faint ring where it rests, every time and not only before it is first worked, so that the
+// thumb finds it again.
+TEST_F(BabyHide, TheSticksRestMarkShowsWheneverItIsLetGo) {
+    open();
+    playButton();
+    const Joystick& stick = *game().uiManager->joystick;
+    const Vec2 rest = stick.restMark->screenRect().centre();
+    EXPECT_TRUE(stick.restMark->object().isActiveInTree());
+    for (int time = 0; time < 2; ++time) {
+        SCOPED_TRACE(fmt::format("time {}", time));
+        play(fmt::format("press 0 {} {}; move 0 {} {}; wait 0.3", rest.x, rest.y, rest.x + 40, rest.y + 150));
+        EXPECT_FALSE(stick.restMark->object().isActiveInTree());
+        play("release 0; wait 0.2");
+        EXPECT_FALSE(stick.background->object().isActiveInTree());
+        EXPECT_TRUE(stick.restMark->object().isActiveInTree());
+    }
+}
+
 // The tutorial's page of toys to catch shows the level's own, as many and the same as the counter, not every look.
 TEST_F(BabyHide, TheTutorialShowsTheLevelsOwnToys) {
     open(1, false);

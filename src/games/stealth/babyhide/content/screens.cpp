@@ -223,7 +223,8 @@ Screens& addScreens(Object& root, Ref<Camera> eye) {
     manager.joystick = shell::joystick<FloatingJoystick>(controls, {.area = ui::region({0, 0}, kStickReach),
                                                                     .ringAt = kStickRest,
                                                                     .diameter = kStickDiameter,
-                                                                    .opacity = kStickOpacity});
+                                                                    .opacity = kStickOpacity,
+                                                                    .keepsRestMark = true});
     // Over the sky and the far side of the map, clear of the baby's hands and of the stick, where the hand shows how
     // to walk.
     manager.hint = kit::hint(controls, "A TOY THAT SEES YOU UP CLOSE FREEZES (!): WALK INTO IT!",
