@@ -881,6 +881,23 @@ TEST_F(BabyHide, TheSticksRestMarkShowsWheneverItIsLetGo) {
     }
 }
 
+// The toys of a map look different from one another while there are looks enough, so that each face in the counter
+// is one toy's: on every map, and again each time it is played.
+TEST_F(BabyHide, TheToysOfAMapLookDifferentWhileThereAreLooksEnough) {
+    open(1);
+    for (const int level : {1, 1, 1, 2, 3, 4, 5, 6}) {
+        SCOPED_TRACE(fmt::format("level {}", level));
+        GameHost::instance->curGameLevel = level;
+        game().mapManager->loadMap();
+        play("wait 0.05");
+        std::set<int> looks;
+        for (const Ref<Runner>& runner : map().runners) looks.insert(runner->variant());
+        ASSERT_FALSE(map().runners.empty());
+        const std::size_t kinds = map().runners.front()->animators.size();
+        EXPECT_EQ(looks.size(), std::min(map().runners.size(), kinds));
+    }
+}
+
 // The tutorial's page of toys to catch shows the level's own, as many and the same as the counter, not every look.
 TEST_F(BabyHide, TheTutorialShowsTheLevelsOwnToys) {
     open(1, false);

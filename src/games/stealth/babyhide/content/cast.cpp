@@ -26,6 +26,7 @@ const kit::Look kRunnerLooks[] = {
     {.head = Head::Fox, .colour = palette::orange, .outfit = Outfit::Sport, .hair = Hair::Quiff},
     {.head = Head::Cat, .colour = palette::violet, .outfit = Outfit::Sailor, .hair = Hair::Bun},
 };
+static_assert(std::size(kRunnerLooks) == kRunnerLookCount);
 
 const Colour kSkin = Colour::hex(0xffd7bf);
 const Colour kSleeve = palette::coral;

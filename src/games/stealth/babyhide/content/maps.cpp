@@ -257,6 +257,17 @@ void buildMap(Object& root, int number) {
     for (const Ref<Object>& spot : text.marks("Runner")) {
         map.runners.emplace_back(addRunner(runners, spot->position(), Random::range(0.0f, 360.0f), layout.nerve));
     }
+    // Each toy's look is still any of them, as likely as another, but dealt from a shuffled deck, so that no two toys
+    // of a map, nor their faces in the counter, are alike while there are looks enough.
+    std::vector<int> deck;
+    for (std::size_t dealt = 0; dealt < map.runners.size(); ++dealt) {
+        if (deck.empty()) {
+            for (int look = 0; look < kRunnerLookCount; ++look) deck.push_back(look);
+            Random::shuffle(deck);
+        }
+        map.runners[dealt]->dealtLook = deck.back();
+        deck.pop_back();
+    }
 }
 
 }  // namespace
