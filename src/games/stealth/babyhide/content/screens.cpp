@@ -204,6 +204,8 @@ void addTutorial(Screens& manager, ui::Parent hud) {
                   {.radius = kTutorialFaceSide / 2, .outline = 6, .outlineColour = palette::ink});
         manager.tutorialFaces.emplace_back(roundFace(slot, kTutorialFaceSide * 0.04f));
     }
+    // The freeze is one way to catch a toy; the other, which most catches are, is to run one down from behind.
+    kit::inkText(second, "ONE RUNNING AWAY? CHASE IT: YOU ARE FASTER!", ui::centre({0, -100}, {1000, 56}), 42);
     kit::text(second, "👆 TAP TO START", ui::centre({0, -170}, {700, 90}), 60);
     second.add<TutorialSecondPage>().tutorialPanel = panel.object();
     manager.tutorialSecondPage = second;
