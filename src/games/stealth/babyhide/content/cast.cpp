@@ -97,16 +97,16 @@ MeshPtr frightMark() {
     });
 }
 
-/// Behind the mark, facing the eye, a dark round a little taller than the mark and about its middle: a badge that it
-/// stands on, so that its yellow stands out from pale walls and a pale sky and it reads as a sign, where a dark "!"
-/// behind it stood over its top as a dark blob.
-constexpr Vec3 kMarkRimAt{0, 0.31f * kMarkSize, 0};
-constexpr Vec2 kMarkRimSize{0.78f * kMarkSize, 0.78f * kMarkSize};
+/// Behind the mark, facing the eye, a red "!" a little larger than the mark itself: a rim round it, so that its yellow
+/// stands out from pale walls and a pale sky and the two read as a warning sign, where a dark one stood over its top
+/// as a dark blob.
+constexpr Vec3 kMarkRimAt{0, 0.3f * kMarkSize, 0};
+constexpr Vec2 kMarkRimSize{1.0f * kMarkSize, 0.74f * kMarkSize};
 
 void addFrightMarkRim(Object& mark) {
     Object& rim = mark.addChild("Rim", {.at = kMarkRimAt});
     rim.add<SpriteRenderer>(SpriteRenderer::Options{
-        .sprite = engine::text::emoji("⚪"), .colour = palette::coral, .size = kMarkRimSize, .billboard = true});
+        .sprite = engine::text::emoji("❕"), .colour = palette::coral, .size = kMarkRimSize, .billboard = true});
 }
 
 void switchHand(Object& hand, float on) {
