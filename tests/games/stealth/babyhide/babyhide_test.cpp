@@ -1017,6 +1017,16 @@ TEST_F(BabyHide, ALastToyInViewBehindAWallIsMarkedOverItsPlace) {
     place(baby().position() + ahead * 5.5f * kCellSide, baby().position() + baby().right() * 6.0f);
     EXPECT_EQ(shownMarks(), 1);
     EXPECT_EQ(shownArrows(), 1);
+    // Both beyond it, side by side: two marks, neither over the other.
+    place(baby().position() + ahead * 5.5f * kCellSide,
+          baby().position() + ahead * 5.5f * kCellSide + baby().right() * 0.6f);
+    EXPECT_EQ(shownMarks(), 2);
+    std::vector<Rect> marks;
+    for (const Ref<kit::ScreenTag>& tag : game().uiManager->object().getAllInChildren<kit::ScreenTag>()) {
+        if (tag->tag->object().isActiveInTree()) marks.push_back(tag->tag->screenRect());
+    }
+    ASSERT_EQ(marks.size(), 2u);
+    EXPECT_TRUE(marks[0].intersection(marks[1]).isEmpty());
     // Both in the open ahead, short of the wall.
     place(baby().position() + ahead * 2.5f * kCellSide, baby().position() + ahead * 2.5f * kCellSide + baby().right());
     EXPECT_EQ(shownMarks(), 0);

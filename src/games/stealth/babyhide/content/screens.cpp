@@ -141,6 +141,9 @@ void addHiddenToyMarks(ui::Parent hud, Ref<Camera> eye, std::vector<Ref<ui::Box>
         tag.camera = eye;
         tag.keepClearOf = keepClearOf;
         auto& mark = ui::box(holder, "Mark", ui::anchored({0, 0}, {}, {kHiddenMarkSide, kHiddenMarkSide}));
+        // Two toys hiding side by side behind one wall get two marks side by side, not one face over the other: each
+        // keeps clear of those placed before it.
+        keepClearOf.push_back(mark);
         // A pin over the spot: a point below the round, so that it reads as "here", not as a picture on the wall.
         kit::icon(mark, "🔻", ui::bottom({0, -kHiddenMarkSide * 0.32f}, Vec2(kHiddenMarkSide * 0.5f)));
         ui::panel(mark, ui::fill(), palette::cream,
