@@ -19,6 +19,8 @@ constexpr float kInViewMargin = 40;
 /// How far a loud arrow keeps from the controls, and the step it slides by along the edge.
 constexpr float kClearance = 24;
 constexpr float kSlideStep = 12;
+/// How far in from its edge a turn sign may come past a figure, as a share of the way to the middle.
+constexpr float kMostInward = 0.7f;
 /// A bearing arrow leans out over its edge at least this much (the cosine of its angle to the edge's outward way).
 constexpr float kLeastOutward = 0.5f;
 constexpr float kLoudSize = 200;
@@ -88,7 +90,33 @@ Rect EdgeMarkers::coverOf(Vec2 at, bool hasWordsUnder) const {
     const Vec2 half(size / 2);
     // The words hang under the round, and are wider than it.
     const Vec2 line = hasWordsUnder ? Vec2(std::max(0.0f, size * 0.8f - half.x), kCaptionGap + kCaptionBox.y) : Vec2(0);
-    return {at - half - line, at + half + Vec2(line.x, 0)};
+    Rect cover{at - half - line, at + half + Vec2(line.x, 0)};
+    if (pictureFor && isTurnSign) {
+        // The picture stands beside the round, towards the middle.
+        const float reach = half.x + kCaptionGap + pictureSide;
+        if (at.x < Screen::size().x / 2) {
+            cover.max.x = std::max(cover.max.x, at.x + reach);
+        } else {
+            cover.min.x = std::min(cover.min.x, at.x - reach);
+        }
+    }
+    return cover;
+}
+
+std::optional<Rect> EdgeMarkers::figureOnScreen(Vec3 place) const {
+    if (figureSize.x <= 0 || figureSize.y <= 0) return {};
+    const Object& eye = camera->object();
+    const Vec3 across = maths::normalised(maths::flat(eye.right())) * (figureSize.x / 2);
+    const Vec3 up(0, figureSize.y / 2, 0);
+    std::optional<Rect> drawn;
+    for (const Vec3& corner : {place - across - up, place - across + up, place + across - up, place + across + up}) {
+        const Vec3 seen = camera->worldToScreen(corner);
+        if (seen.z <= 0) return {};
+        const Vec2 at(seen);
+        drawn = drawn ? Rect{glm::min(drawn->min, at), glm::max(drawn->max, at)} : Rect{at, at};
+    }
+    if (!drawn || !overlaps(*drawn, Rect{Vec2(0), Screen::size()})) return {};
+    return drawn;
 }
 
 bool EdgeMarkers::hasWordsUnder(Vec3 place, Vec2 way) const {
@@ -98,7 +126,7 @@ bool EdgeMarkers::hasWordsUnder(Vec3 place, Vec2 way) const {
 std::optional<std::pair<Vec2, Vec2>> EdgeMarkers::clearMarkFor(Vec3 place, const std::vector<Rect>& taken,
                                                                float heldSide) const {
     auto mark = markFor(place, heldSide);
-    if (!mark || (keepClearOf.empty() && taken.empty())) return mark;
+    if (!mark || (keepClearOf.empty() && taken.empty() && figures_.empty())) return mark;
     const Vec2 centre = Screen::size() / 2.0f;
     const Vec2 reach = centre - std::max(kInset, this->size / 2 + kEdgeGap);
     // It slides along the edge, round the corners if it must, whichever way is clear the sooner.
@@ -108,6 +136,7 @@ std::optional<std::pair<Vec2, Vec2>> EdgeMarkers::clearMarkFor(Vec3 place, const
     const bool hasLine = hasWordsUnder(place, mark->second);
     std::vector<Rect> controls = shownRects(keepClearOf, kClearance);
     controls.insert(controls.end(), taken.begin(), taken.end());
+    controls.insert(controls.end(), figures_.begin(), figures_.end());
     for (const Ref<EdgeMarkers>& others : keepClearOfArrows) {
         if (!others) continue;
         for (const auto& boxes : {others->arrows, others->captionBoxes()}) {
@@ -133,6 +162,15 @@ std::optional<std::pair<Vec2, Vec2>> EdgeMarkers::clearMarkFor(Vec3 place, const
         }
         // No room on its edge beside the signs already there, which point the same way: it needs none of its own.
         if (!taken.empty()) return {};
+        // No room on its edge beside a figure that shows there: it comes in from the edge, past the figure, rather
+        // than cover it.
+        if (!figures_.empty()) {
+            const float inward = mark->first.x < centre.x ? 1.0f : -1.0f;
+            for (float slid = kSlideStep; slid <= reach.x * kMostInward; slid += kSlideStep) {
+                const Vec2 at = mark->first + Vec2(inward * slid, 0);
+                if (isClear(at)) return std::pair{at, mark->second};
+            }
+        }
         return mark;
     }
     if (isByBearing && squaredWay) {
@@ -264,6 +302,17 @@ ui::Box& EdgeMarkers::arrow(std::size_t index) {
         glyphs_.emplace_back(shown);
         arrows.emplace_back(made);
         captions_.emplace_back();
+        pictures_.emplace_back();
+        if (pictureFor && isTurnSign) {
+            auto& frame = ui::box(object(), "Picture", ui::anchored({0, 0}, {}, Vec2(pictureSide)));
+            ui::panel(frame, ui::fill(), palette::cream,
+                      {.radius = pictureSide / 2, .outline = 6, .outlineColour = palette::coral});
+            ui::Image& shown = ui::picture(frame, Sprite{}, ui::fill(pictureSide * 0.08f));
+            shown.scaling = ui::Scaling::Cover;
+            shown.shape.radius = ui::kRound;
+            frame.object().setActive(false);
+            pictures_.back() = shown;
+        }
         if (captionFor) {
             // Beside the arrow, not in it, so that it stays upright as the arrow turns.
             ui::Label& words = text(object(), "", ui::anchored({0, 0}, {}, kCaptionBox), kCaptionSize);
@@ -277,9 +326,13 @@ ui::Box& EdgeMarkers::arrow(std::size_t index) {
 void EdgeMarkers::onLateFrame() {
     std::size_t shown = 0;
     std::vector<Rect> taken;
+    figures_.clear();
     if (camera && places) {
         const std::vector<Vec3> all = places();
         heldSides_.resize(all.size(), 0);
+        for (const Vec3& place : all) {
+            if (const std::optional<Rect> drawn = figureOnScreen(place)) figures_.push_back(*drawn);
+        }
         // The nearest of the places behind that get a sign, when only it is to have one.
         std::optional<std::size_t> nearestBehind;
         if (signsOnlyNearestBehind && isByBearing && isTurnSign) {
@@ -317,6 +370,17 @@ void EdgeMarkers::onLateFrame() {
             if (const Ref<ui::Group>& glow = glows_[shown - 1]; glow && bearingFrom) {
                 glow->alpha = glowFor(maths::flatDistance(place, bearingFrom->position()));
             }
+            if (const Ref<ui::Image>& picture = pictures_[shown - 1]) {
+                const std::optional<Sprite> sprite = pictureFor(i);
+                Object& frame = *picture->object().parent();
+                frame.setActive(sprite.has_value());
+                if (sprite) {
+                    picture->sprite = *sprite;
+                    const float inward = mark->first.x < Screen::size().x / 2 ? 1.0f : -1.0f;
+                    const Vec2 at = mark->first + Vec2(inward * (size / 2 + kCaptionGap + pictureSide / 2), 0);
+                    frame.get<ui::Box>()->setAnchors(at / Screen::size(), at / Screen::size());
+                }
+            }
             if (const Ref<ui::Label>& words = captions_[shown - 1]) {
                 // Under the arrow; at the bottom edge, where there is no room under it, beside it towards the
                 // middle, clear of what stands over the bottom edge.
@@ -346,6 +410,7 @@ void EdgeMarkers::onLateFrame() {
     for (std::size_t i = shown; i < arrows.size(); ++i) {
         arrows[i]->object().setActive(false);
         if (captions_[i]) captions_[i]->object().setActive(false);
+        if (pictures_[i]) pictures_[i]->object().parent()->setActive(false);
     }
 }
 

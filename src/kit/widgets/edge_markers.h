@@ -71,6 +71,13 @@ public:
     /// When given, it alone says whether a place is seen and needs no arrow, rather than its being in the picture: a
     /// place in the picture but behind a wall still gets one.
     std::function<bool(Vec3)> isSeen;
+    /// Above 0, across and tall, in the world: a figure of this size stands at each place, and no arrow covers where
+    /// one is drawn on the screen, so that an arrow to one place never hides another that shows.
+    Vec2 figureSize{0};
+    /// When given, a turn sign shows the picture of its place (by its index in `places`) beside its arrow, towards the
+    /// middle of the screen, so that it plainly points to that one and not to another that shows.
+    std::function<std::optional<Sprite>(std::size_t place)> pictureFor;
+    float pictureSide = 110;
 
     /// Further round from the view's heading than `behindDegrees`, as seen from above.
     bool isBehind(Vec3 place) const;
@@ -96,6 +103,10 @@ public:
 
     /// Each arrow's words, in the order of `arrows`; none where there is no `captionFor`.
     const std::vector<Ref<ui::Label>>& captions() const { return captions_; }
+    /// Each arrow's picture of its place, in the order of `arrows`; none where there is no `pictureFor`.
+    const std::vector<Ref<ui::Image>>& pictures() const { return pictures_; }
+    /// Where the figures at the places are drawn on the screen, as the arrows were last placed.
+    const std::vector<Rect>& figures() const { return figures_; }
 
 private:
     void onLateFrame() override;
@@ -108,6 +119,10 @@ private:
     /// Each arrow's glow, if it has one, and its words.
     std::vector<Ref<ui::Group>> glows_;
     std::vector<Ref<ui::Label>> captions_;
+    std::vector<Ref<ui::Image>> pictures_;
+    std::vector<Rect> figures_;
+    /// Where the figure at a place is drawn, if any of it is on the screen.
+    std::optional<Rect> figureOnScreen(Vec3 place) const;
     /// Each arrow's emoji.
     std::vector<Ref<ui::Image>> glyphs_;
     /// The side that each place's turn sign stood on at the last frame, 0 where it had none.

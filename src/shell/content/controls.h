@@ -19,6 +19,8 @@ struct StickOptions {
     /// Of the ring and its knob. Below 1 for a first-person view, where what stands close at the side passes under
     /// the stick and should show through it.
     float opacity = 1;
+    /// A faint ring where the stick rests shows whenever it is let go, not only until it is first worked.
+    bool keepsRestMark = false;
 };
 
 /// A stick that the arrow keys work too: `player.joystick = shell::joystick<FloatingJoystick>(hud)`.
@@ -29,6 +31,7 @@ Stick& joystick(ui::Parent parent, const StickOptions& options = {}) {
     stick.background = art.ring;
     stick.knob = art.knob;
     stick.restMark = art.restMark;
+    stick.keepsRestMark = options.keepsRestMark;
     if (options.opacity < 1) art.ring.object().add<ui::Group>().alpha = options.opacity;
     ui::offerStickToKeys(art.area, art.ring);
     return stick;

@@ -88,7 +88,7 @@ void Joystick::onLateFrame() {
     if (!restMark) return;
     // Once the player has worked it they know where it is, and the mark would only stand over the game.
     if (input_ != Vec2(0)) wasWorked_ = true;
-    const bool isShown = !isStopped_ && !wasWorked_ && !background->object().isActive();
+    const bool isShown = !isStopped_ && (keepsRestMark || !wasWorked_) && !background->object().isActive();
     if (restMark->object().isActive() != isShown) restMark->object().setActive(isShown);
 }
 

@@ -30,6 +30,9 @@ public:
     /// Optional: a faint ring where the stick rests, shown while the ring itself is hidden, so that a player sees that
     /// there is a stick, and where, until they first work it.
     Ref<ui::Box> restMark;
+    /// Whether the rest mark shows whenever the ring is hidden, not only until the stick is first worked: in a view
+    /// that moves under it, the thumb looks for where the stick is each time it comes back.
+    bool keepsRestMark = false;
 
     /// From -1 to 1, and 0 while it is let go.
     float horizontal() const { return snapX ? snapFloat(input_.x, AxisOptions::Horizontal) : input_.x; }

@@ -13,12 +13,21 @@ Vec3 EyeStandoff::sideways(Vec3 from, Vec3 ahead) const {
     const float heading = std::atan2(ahead.x, ahead.z);
     Vec3 away(0);
     float shortest = 0;
+    // Round the pivot, and, given a `lowBy`, round the point that far below it too: a low hedge's face, which the view
+    // passes over, fills the edge of the view once stood beside.
     for (int ray = 0; ray < kSideRays; ++ray) {
         const float angle = heading + glm::two_pi<float>() * static_cast<float>(ray) / kSideRays;
         const Vec3 way(std::sin(angle), 0, std::cos(angle));
-        if (const auto hit = physics::raycast({from, way}, sideKeep, filter)) {
-            away -= way * (sideKeep - hit->distance);
-            shortest = std::max(shortest, sideKeep - hit->distance);
+        float nearest = sideKeep;
+        for (const float below : {0.0f, lowBy}) {
+            if (const auto hit = physics::raycast({from - Vec3(0, below, 0), way}, sideKeep, filter)) {
+                nearest = std::min(nearest, hit->distance);
+            }
+            if (lowBy <= 0) break;
+        }
+        if (nearest < sideKeep) {
+            away -= way * (sideKeep - nearest);
+            shortest = std::max(shortest, sideKeep - nearest);
         }
     }
     const float length = glm::length(away);

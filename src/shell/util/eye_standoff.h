@@ -22,8 +22,9 @@ public:
     QueryFilter filter = QueryFilter().solidOnly();
     /// How far the eye would stay from what stands round the pivot on the level, on every side; 0 for only ahead.
     float sideKeep = 0;
-    /// Above 0, it also keeps off what stands ahead on the level this far below the pivot: a low wall or a hedge that
-    /// the view passes over, yet that fills the lower half of the view once walked up to.
+    /// Above 0, it also keeps off what stands ahead on the level this far below the pivot (and beside it, given a
+    /// `sideKeep`): a low wall or a hedge that the view passes over, yet that fills the lower half of the view once
+    /// walked up to.
     float lowBy = 0;
     /// The share of the way to its place that it moves in a second.
     float rate = 12;

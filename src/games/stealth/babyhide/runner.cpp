@@ -41,7 +41,8 @@ void Runner::pickTarget() {
 void Runner::pickLook() {
     for (const Ref<Animator>& look : animators) look->object().setActive(false);
     if (animators.empty()) return;
-    variant_ = Random::below(0, static_cast<int>(animators.size()));
+    const int looks = static_cast<int>(animators.size());
+    variant_ = dealtLook >= 0 ? dealtLook % looks : Random::below(0, looks);
     animator = animators[variant_];
     animator->object().setActive(true);
     deathEffect = variant_ < std::ssize(deathEffects) ? deathEffects[variant_] : Ref<ParticleSystem>{};

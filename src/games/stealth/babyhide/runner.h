@@ -83,6 +83,9 @@ public:
     Ref<PlayerManager> player;
     /// Shown over its head while it is frozen in fright.
     Ref<Object> frightMark;
+    /// The look that the map dealt it from a shuffled deck, so that the toys of a map, and their faces in the counter,
+    /// differ while there are looks enough; below 0, one drawn at random.
+    int dealtLook = -1;
     /// Frozen in fright.
     bool isScared = false;
     bool isDead = false;

@@ -463,15 +463,15 @@ TEST_F(BabyHide, TheSwipingArmStaysLowOnItsOwnSideOfTheView) {
     EXPECT_GT(leftmostFist, 0.5f);
 }
 
-// The nursery is furnished, yet nothing new is cover: nothing of it is solid, and whatever stands taller than the
-// cover stands with its back to a wall, where no toy can stop behind it.
+// The nursery is furnished, yet nothing new is cover: whatever stands taller than the cover stands with its back to a
+// wall, where no toy can stop behind it, and is solid, so that neither the baby nor a toy walks into it; the toys on
+// the floor and the rugs are not.
 TEST_F(BabyHide, TheNurserysFurnitureHidesNoToy) {
     constexpr float kCoverHeight = 0.9f;
     constexpr float kToWall = 0.2f;
     open(1);
     const Ref<Object> dressing = map().object().find("Dressing");
     ASSERT_TRUE(dressing);
-    EXPECT_TRUE(dressing->getAllInChildren<Collider>(Search::IncludeInactive).empty());
     std::vector<Bounds> walls;
     for (const Ref<Collider>& collider : map().object().find("Walls")->getAllInChildren<Collider>()) {
         if (collider->bounds().size().y > 1.5f) walls.push_back(collider->bounds());
@@ -486,8 +486,13 @@ TEST_F(BabyHide, TheNurserysFurnitureHidesNoToy) {
                    glm::all(glm::greaterThanEqual(box.max + kToWall, wall.min));
         });
         EXPECT_TRUE(isAgainstWall) << piece->object().name << " at " << box.centre().x << "," << box.centre().z;
+        const Ref<Collider> body = piece->object().getInParents<Collider>();
+        EXPECT_TRUE(body && !body->isTrigger()) << piece->object().name;
     }
     EXPECT_GT(tall, 0);
+    for (const Ref<Collider>& body : dressing->getAllInChildren<Collider>(Search::IncludeInactive)) {
+        EXPECT_GT(body->bounds().size().y, kCoverHeight) << body->object().name << " is low, and stops nobody";
+    }
 }
 
 // One swipe took two toys and the line said GOT ONE! while the count dropped by two.
@@ -742,6 +747,157 @@ TEST_F(BabyHide, TheBabySlidesAlongAWallThatItWalksIntoAtASlant) {
     EXPECT_LT(glm::length(stopped), 1.0f);
 }
 
+// Only a drag turns the view: walked into a hedge at a slant with the stick pushed straight up, the baby slides along
+// it and still looks the way it did.
+TEST_F(BabyHide, WalkingIntoAHedgeAtASlantLeavesTheViewsHeading) {
+    open(2);
+    playButton();
+    const Joystick& stick = *game().uiManager->joystick;
+    const Vec2 rest = stick.restMark->screenRect().centre();
+    BabyMovement& movement = *game().playerManager->playerMovement;
+    const Object& eye = Camera::main()->object();
+    const auto heading = [&] { return glm::degrees(std::atan2(eye.forward().x, eye.forward().z)); };
+    const Vec3 start = map().startPoint->position(), ahead = map().startPoint->forward();
+    const QueryFilter pastTheBaby = QueryFilter(~LayerMask{baby().layer()}).solidOnly();
+    // The meadow's pen stands ahead of where the baby starts: a stride short of it.
+    const auto hedge = physics::raycast({start + Vec3(0, 0.4f, 0), ahead}, 30, pastTheBaby);
+    ASSERT_TRUE(hedge.has_value());
+    for (const float yaw : {40.0f, -40.0f}) {
+        SCOPED_TRACE(fmt::format("yaw {}", yaw));
+        baby().setPosition(start + ahead * (hedge->distance - 1.5f));
+        movement.lookAngles = {0, glm::degrees(std::atan2(ahead.x, ahead.z)) + yaw, 0};
+        movement.rotateView(Vec3(0));
+        play("wait 0.1");
+        const float before = heading();
+        const Vec3 from = baby().position();
+        play(fmt::format("press 0 {} {}; move 0 {} {}; wait 1", rest.x, rest.y, rest.x, rest.y + 150));
+        const Vec3 walked = baby().position() - from;
+        play("release 0; wait 0.1");
+        const Vec3 looked = glm::normalize(Vec3(eye.forward().x, 0, eye.forward().z));
+        ASSERT_GT(glm::length(walked), 3.0f);
+        ASSERT_LT(glm::dot(glm::normalize(walked), looked), std::cos(glm::radians(20.0f))) << "it slid along the hedge";
+        EXPECT_NEAR(std::remainder(heading() - before, 360.0f), 0, 1.0f);
+    }
+}
+
+// Slid along a shelf, a hedge or a wall, the eye stays out of it: nothing solid comes nearer than a step to the view's
+// middle and its edges, and the hands in the view are in the open.
+TEST_F(BabyHide, TheEyeAndTheHandsStayOutOfShelvesAndHedgesThatTheBabySlidesAlong) {
+    struct Stand {
+        int level;
+        Vec3 at;
+        float yaw;
+    };
+    // Along the nursery's left wall into its bookcase, and along its right wall into the other; into the hedge ahead of
+    // where the baby starts on the meadow, the orchard and the sweet shop's garden, at a slant and nearly along it.
+    const Stand kStands[] = {{1, {-10.3f, 0, 5.5f}, 180}, {1, {10.3f, 0, 5.5f}, 180}, {2, {0, 0, 0}, 40},
+                             {2, {0, 0, 0}, -40},         {3, {0, 0, 0}, 40},         {2, {0, 0, 0}, 75},
+                             {2, {0, 0, 0}, -75},         {3, {0, 0, 0}, 75},         {3, {0, 0, 0}, -75},
+                             {6, {0, 0, 0}, 75},          {6, {0, 0, 0}, -75}};
+    open();
+    playButton();
+    const QueryFilter pastTheBaby = QueryFilter(~LayerMask{baby().layer()}).solidOnly();
+    // Nothing solid comes near the view's middle and edges, and the eye and the hands are outside every piece of the
+    // walls and the dressing as drawn.
+    const auto lookOver = [&] {
+        const Camera& eye = *Camera::main();
+        float nearest = 30;
+        for (const float x : {0.02f, 0.25f, 0.5f, 0.75f, 0.98f}) {
+            for (const float y : {0.02f, 0.25f, 0.5f}) {
+                if (const auto hit = physics::raycast(eye.viewportPointToRay({x, y}), 30, pastTheBaby)) {
+                    nearest = std::min(nearest, hit->distance);
+                }
+            }
+        }
+        EXPECT_GT(nearest, 0.5f);
+        // Drawn, not only solid: the eye and the hands are outside every piece of the walls and the dressing.
+        std::vector<std::pair<std::string, Vec3>> points{{"eye", eye.object().position()}};
+        for (const char* name : {"RightArm", "LeftArm"}) {
+            const Ref<Object> arm = baby().findBelow(name);
+            ASSERT_TRUE(arm) << name;
+            points.emplace_back(name, arm->position());
+        }
+        for (const char* part : {"Walls", "Dressing"}) {
+            const Ref<Object> pieces = map().object().find(part);
+            if (!pieces) continue;
+            for (const Ref<MeshRenderer>& piece : pieces->getAllInChildren<MeshRenderer>()) {
+                const Bounds box = piece->bounds();
+                for (const auto& [name, point] : points) {
+                    const bool isInside =
+                        glm::all(glm::greaterThan(point, box.min)) && glm::all(glm::lessThan(point, box.max));
+                    EXPECT_FALSE(isInside) << name << " in " << piece->object().name;
+                }
+            }
+        }
+    };
+    for (const Stand& stand : kStands) {
+        SCOPED_TRACE(fmt::format("level {} at {},{} yaw {}", stand.level, stand.at.x, stand.at.z, stand.yaw));
+        GameHost::instance->curGameLevel = stand.level;
+        game().mapManager->loadMap();
+        play("wait 0.1");
+        const Joystick& stick = *game().uiManager->joystick;
+        const Vec2 rest = stick.restMark->screenRect().centre();
+        BabyMovement& movement = *game().playerManager->playerMovement;
+        Vec3 from = stand.at;
+        float yaw = stand.yaw;
+        if (stand.level > 1) {
+            // A stride short of what stands ahead of the start.
+            const Vec3 start = map().startPoint->position(), ahead = map().startPoint->forward();
+            const auto hedge = physics::raycast({start + Vec3(0, 0.4f, 0), ahead}, 30, pastTheBaby);
+            ASSERT_TRUE(hedge.has_value());
+            from = start + ahead * (hedge->distance - 1.5f);
+            yaw += glm::degrees(std::atan2(ahead.x, ahead.z));
+        } else {
+            from.y = baby().position().y;
+        }
+        baby().setPosition(from);
+        movement.lookAngles = {0, yaw, 0};
+        movement.rotateView(Vec3(0));
+        play(fmt::format("press 0 {} {}; move 0 {} {}", rest.x, rest.y, rest.x, rest.y + 150));
+        for (int step = 0; step < 12; ++step) {
+            SCOPED_TRACE(fmt::format("step {}", step));
+            play("wait 0.1");
+            lookOver();
+        }
+        play("release 0; wait 0.1");
+    }
+}
+
+// Let go, the stick leaves a faint ring where it rests, every time and not only before it is first worked, so that the
+// thumb finds it again.
+TEST_F(BabyHide, TheSticksRestMarkShowsWheneverItIsLetGo) {
+    open();
+    playButton();
+    const Joystick& stick = *game().uiManager->joystick;
+    const Vec2 rest = stick.restMark->screenRect().centre();
+    EXPECT_TRUE(stick.restMark->object().isActiveInTree());
+    for (int time = 0; time < 2; ++time) {
+        SCOPED_TRACE(fmt::format("time {}", time));
+        play(fmt::format("press 0 {} {}; move 0 {} {}; wait 0.3", rest.x, rest.y, rest.x + 40, rest.y + 150));
+        EXPECT_FALSE(stick.restMark->object().isActiveInTree());
+        play("release 0; wait 0.2");
+        EXPECT_FALSE(stick.background->object().isActiveInTree());
+        EXPECT_TRUE(stick.restMark->object().isActiveInTree());
+    }
+}
+
+// The toys of a map look different from one another while there are looks enough, so that each face in the counter
+// is one toy's: on every map, and again each time it is played.
+TEST_F(BabyHide, TheToysOfAMapLookDifferentWhileThereAreLooksEnough) {
+    open(1);
+    for (const int level : {1, 1, 1, 2, 3, 4, 5, 6}) {
+        SCOPED_TRACE(fmt::format("level {}", level));
+        GameHost::instance->curGameLevel = level;
+        game().mapManager->loadMap();
+        play("wait 0.05");
+        std::set<int> looks;
+        for (const Ref<Runner>& runner : map().runners) looks.insert(runner->variant());
+        ASSERT_FALSE(map().runners.empty());
+        const std::size_t kinds = map().runners.front()->animators.size();
+        EXPECT_EQ(looks.size(), std::min(map().runners.size(), kinds));
+    }
+}
+
 // The tutorial's page of toys to catch shows the level's own, as many and the same as the counter, not every look.
 TEST_F(BabyHide, TheTutorialShowsTheLevelsOwnToys) {
     open(1, false);
@@ -861,6 +1017,16 @@ TEST_F(BabyHide, ALastToyInViewBehindAWallIsMarkedOverItsPlace) {
     place(baby().position() + ahead * 5.5f * kCellSide, baby().position() + baby().right() * 6.0f);
     EXPECT_EQ(shownMarks(), 1);
     EXPECT_EQ(shownArrows(), 1);
+    // Both beyond it, side by side: two marks, neither over the other.
+    place(baby().position() + ahead * 5.5f * kCellSide,
+          baby().position() + ahead * 5.5f * kCellSide + baby().right() * 0.6f);
+    EXPECT_EQ(shownMarks(), 2);
+    std::vector<Rect> marks;
+    for (const Ref<kit::ScreenTag>& tag : game().uiManager->object().getAllInChildren<kit::ScreenTag>()) {
+        if (tag->tag->object().isActiveInTree()) marks.push_back(tag->tag->screenRect());
+    }
+    ASSERT_EQ(marks.size(), 2u);
+    EXPECT_TRUE(marks[0].intersection(marks[1]).isEmpty());
     // Both in the open ahead, short of the wall.
     place(baby().position() + ahead * 2.5f * kCellSide, baby().position() + ahead * 2.5f * kCellSide + baby().right());
     EXPECT_EQ(shownMarks(), 0);
@@ -995,6 +1161,50 @@ TEST_F(BabyHide, AnArrowToALastToyPointsToTheSideItIsOn) {
         }
         EXPECT_EQ(shown, 2u);
     }
+}
+
+// A turn sign stands at the edge halfway up, just where a toy beside the baby shows: it never covers a toy in view, and
+// it carries the face of the toy that it points to, which is not the one in view.
+TEST_F(BabyHide, ATurnSignKeepsOffAToyInViewAndShowsTheFaceOfTheOneItPointsTo) {
+    const Ref<kit::EdgeMarkers> arrows = catchOneOfThree();
+    ASSERT_TRUE(arrows);
+    ASSERT_EQ(runners().size(), 2u);
+    faceTheLongWall();
+    Runner& inView = *runners()[0];
+    Runner& behind = *runners()[1];
+    const Camera& eye = *Camera::main();
+    const Vec3 ahead = baby().forward(), right = baby().right();
+    // The one in view at the left edge halfway up, the other behind the baby on the left.
+    const Vec3 front = baby().position() + ahead * 3.5f;
+    float across = 0;
+    while (eye.worldToScreen(front - right * across + Vec3(0, 0.8f, 0)).x > 110 && across < 10) across += 0.05f;
+    inView.object().setPosition(front - right * across);
+    behind.object().setPosition(baby().position() - ahead * 6.0f - right * 1.5f);
+    play("wait 0.05");
+    // The toy as drawn: its feet, its head and its sides.
+    const Vec3 middle = inView.object().position() + Vec3(0, 0.8f, 0);
+    Rect drawn{Vec2(eye.worldToScreen(middle)), Vec2(eye.worldToScreen(middle))};
+    for (const Vec3& side : {right * 0.5f, -right * 0.5f, Vec3(0, 0.75f, 0), Vec3(0, -0.75f, 0)}) {
+        const Vec2 at(eye.worldToScreen(middle + side));
+        drawn = {glm::min(drawn.min, at), glm::max(drawn.max, at)};
+    }
+    ASSERT_LT(drawn.min.x, 200) << "it stands at the left edge";
+    std::size_t shown = 0;
+    for (std::size_t i = 0; i < arrows->arrows.size(); ++i) {
+        const Ref<ui::Box>& arrow = arrows->arrows[i];
+        if (!arrow || !arrow->object().isActiveInTree()) continue;
+        ++shown;
+        EXPECT_TRUE(arrow->screenRect().intersection(drawn).isEmpty());
+        const Ref<ui::Label> words = arrows->captions()[i];
+        if (words && words->object().isActiveInTree()) {
+            EXPECT_TRUE(words->object().get<ui::Box>()->screenRect().intersection(drawn).isEmpty());
+        }
+        const Ref<ui::Image> face = arrows->pictures()[i];
+        ASSERT_TRUE(face && face->object().isActiveInTree());
+        EXPECT_TRUE(face->object().parent()->get<ui::Box>()->screenRect().intersection(drawn).isEmpty());
+        EXPECT_EQ(face->sprite, game().uiManager->faces[behind.variant()]);
+    }
+    EXPECT_EQ(shown, 1u);
 }
 
 }  // namespace

@@ -26,6 +26,7 @@ const kit::Look kRunnerLooks[] = {
     {.head = Head::Fox, .colour = palette::orange, .outfit = Outfit::Sport, .hair = Hair::Quiff},
     {.head = Head::Cat, .colour = palette::violet, .outfit = Outfit::Sailor, .hair = Hair::Bun},
 };
+static_assert(std::size(kRunnerLooks) == kRunnerLookCount);
 
 const Colour kSkin = Colour::hex(0xffd7bf);
 const Colour kSleeve = palette::coral;
@@ -62,6 +63,8 @@ constexpr float kEyeBack = 0.25f;
 /// How far the eye would stay from a wall ahead of the baby's middle, and how far back it may go for it.
 constexpr float kEyeKeep = 2.0f;
 constexpr float kEyeReach = 1.3f;
+/// How far the eye keeps from what stands beside the baby: somewhat more than the body lets it come.
+constexpr float kEyeSideKeep = 0.9f;
 /// How far under the eye it also keeps off what is ahead: at the height of a low hedge's face.
 constexpr float kEyeLowBy = 0.45f;
 /// The baby's own, which its eye looks past.
@@ -94,15 +97,16 @@ MeshPtr frightMark() {
     });
 }
 
-/// Behind the mark, facing the eye, a dark "!" a little larger than the mark itself: a rim round it, so that its
-/// yellow stands out from pale walls and a pale sky.
+/// Behind the mark, facing the eye, a red "!" a little larger than the mark itself: a rim round it, so that its yellow
+/// stands out from pale walls and a pale sky and the two read as a warning sign, where a dark one stood over its top
+/// as a dark blob.
 constexpr Vec3 kMarkRimAt{0, 0.3f * kMarkSize, 0};
 constexpr Vec2 kMarkRimSize{1.0f * kMarkSize, 0.74f * kMarkSize};
 
 void addFrightMarkRim(Object& mark) {
     Object& rim = mark.addChild("Rim", {.at = kMarkRimAt});
     rim.add<SpriteRenderer>(SpriteRenderer::Options{
-        .sprite = engine::text::emoji("❕"), .colour = palette::ink, .size = kMarkRimSize, .billboard = true});
+        .sprite = engine::text::emoji("❕"), .colour = palette::coral, .size = kMarkRimSize, .billboard = true});
 }
 
 void switchHand(Object& hand, float on) {
@@ -162,6 +166,9 @@ PlayerManager& addBaby(Object& root) {
     standoff.reach = kEyeReach;
     // The hedges and cover stand below the eye: walked up to, their tops would fill the lower half of the view.
     standoff.lowBy = kEyeLowBy;
+    // Slid along a wall, a hedge or a shelf, the eye stands off it a little, so that it neither fills the edge of the
+    // view nor takes the hands into it.
+    standoff.sideKeep = kEyeSideKeep;
     standoff.filter = QueryFilter(~LayerMask{Layer(kBabyLayer)}).solidOnly();
     Object& eye = back.addChild("Camera", {.at = {0, 0, -kEyeBack}});
     eye.tag = Camera::kMainTag;

@@ -43,11 +43,12 @@ constexpr float kFloorToyScale = 0.6f;
 constexpr float kFloorToyHeight = 0.6f;
 
 /// Stands a piece of furniture with its back to a wall: `face` is where the wall's face is, `inward` the way into the
-/// room, along x or z. Flush with the wall, nothing can stop behind it.
+/// room, along x or z. Flush with the wall, nothing can stop behind it. It is solid, so that a baby sliding along the
+/// wall stops at it rather than walking into a shelf with the view inside it, and the toys' ways go round it.
 void againstWall(Object& parent, const kit::Prop& kind, Vec3 face, Vec3 inward, float scale) {
     const float depth = kit::propBounds(kind).size().z * scale;
     const float yaw = glm::degrees(std::atan2(inward.x, inward.z));
-    kit::prop(parent, kind, {.at = face + inward * (depth / 2), .yaw = yaw, .scale = scale});
+    kit::prop(parent, kind, {.at = face + inward * (depth / 2), .yaw = yaw, .scale = scale, .solid = true});
 }
 
 /// The nursery's rugs, shelves, bed and toys on the floor, none of them a figure that could pass for one to catch, so
@@ -255,6 +256,17 @@ void buildMap(Object& root, int number) {
     Object& runners = root.addChild("Runners");
     for (const Ref<Object>& spot : text.marks("Runner")) {
         map.runners.emplace_back(addRunner(runners, spot->position(), Random::range(0.0f, 360.0f), layout.nerve));
+    }
+    // Each toy's look is still any of them, as likely as another, but dealt from a shuffled deck, so that no two toys
+    // of a map, nor their faces in the counter, are alike while there are looks enough.
+    std::vector<int> deck;
+    for (std::size_t dealt = 0; dealt < map.runners.size(); ++dealt) {
+        if (deck.empty()) {
+            for (int look = 0; look < kRunnerLookCount; ++look) deck.push_back(look);
+            Random::shuffle(deck);
+        }
+        map.runners[dealt]->dealtLook = deck.back();
+        deck.pop_back();
     }
 }
 

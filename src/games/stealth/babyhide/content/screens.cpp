@@ -33,6 +33,8 @@ constexpr float kToyArrowSide = 190;
 constexpr float kToyArrowHead = 1.3f;
 /// How far from its middle a toy's head, feet and sides stand: while any of them shows, the toy is in view.
 constexpr float kToyHalfExtent = 0.7f;
+/// A toy as drawn, across and tall, about its middle: no turn sign covers it.
+constexpr Vec2 kToyFigure{1.3f, 1.8f};
 /// The baby's hands at the bottom of the view, as shares of the screen.
 constexpr Vec2 kLeftHandFrom{0.04f, 0}, kLeftHandTo{0.37f, 0.22f};
 constexpr Vec2 kRightHandFrom{0.6f, 0}, kRightHandTo{0.92f, 0.25f};
@@ -139,6 +141,9 @@ void addHiddenToyMarks(ui::Parent hud, Ref<Camera> eye, std::vector<Ref<ui::Box>
         tag.camera = eye;
         tag.keepClearOf = keepClearOf;
         auto& mark = ui::box(holder, "Mark", ui::anchored({0, 0}, {}, {kHiddenMarkSide, kHiddenMarkSide}));
+        // Two toys hiding side by side behind one wall get two marks side by side, not one face over the other: each
+        // keeps clear of those placed before it.
+        keepClearOf.push_back(mark);
         // A pin over the spot: a point below the round, so that it reads as "here", not as a picture on the wall.
         kit::icon(mark, "🔻", ui::bottom({0, -kHiddenMarkSide * 0.32f}, Vec2(kHiddenMarkSide * 0.5f)));
         ui::panel(mark, ui::fill(), palette::cream,
@@ -202,6 +207,8 @@ void addTutorial(Screens& manager, ui::Parent hud) {
                   {.radius = kTutorialFaceSide / 2, .outline = 6, .outlineColour = palette::ink});
         manager.tutorialFaces.emplace_back(roundFace(slot, kTutorialFaceSide * 0.04f));
     }
+    // The freeze is one way to catch a toy; the other, which most catches are, is to run one down from behind.
+    kit::inkText(second, "ONE RUNNING AWAY? CHASE IT: YOU ARE FASTER!", ui::centre({0, -100}, {1000, 56}), 42);
     kit::text(second, "👆 TAP TO START", ui::centre({0, -170}, {700, 90}), 60);
     second.add<TutorialSecondPage>().tutorialPanel = panel.object();
     manager.tutorialSecondPage = second;
@@ -221,7 +228,8 @@ Screens& addScreens(Object& root, Ref<Camera> eye) {
     manager.joystick = shell::joystick<FloatingJoystick>(controls, {.area = ui::region({0, 0}, kStickReach),
                                                                     .ringAt = kStickRest,
                                                                     .diameter = kStickDiameter,
-                                                                    .opacity = kStickOpacity});
+                                                                    .opacity = kStickOpacity,
+                                                                    .keepsRestMark = true});
     // Over the sky and the far side of the map, clear of the baby's hands and of the stick, where the hand shows how
     // to walk.
     manager.hint = kit::hint(controls, "A TOY THAT SEES YOU UP CLOSE FREEZES (!): WALK INTO IT!",
@@ -270,6 +278,15 @@ Screens& addScreens(Object& root, Ref<Camera> eye) {
     // nearer, rather than a BEHIND on each side.
     arrows.sideHoldDegrees = kBehindSideHold;
     arrows.signsOnlyNearestBehind = true;
+    // A sign stands at the edge halfway up, just where a toy beside the baby shows: it keeps off every toy that shows,
+    // and carries the face of the toy that it points to, so that it is never taken for one that is in view.
+    arrows.figureSize = kToyFigure;
+    arrows.pictureFor = [](std::size_t index) -> std::optional<Sprite> {
+        const std::vector<Ref<Runner>> last = lastRunners();
+        const std::vector<Sprite> faces = runnerFaces();
+        if (index >= last.size() || faces.empty()) return {};
+        return faces[static_cast<std::size_t>(last[index]->variant()) % faces.size()];
+    };
     // Clear of the clock, the counter and the line that tells a catch, as well as the stick and the hands.
     arrows.keepClearOf = {manager.joystick->background,
                           manager.skullRow->get<ui::Box>(),
