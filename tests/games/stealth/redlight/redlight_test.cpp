@@ -91,34 +91,49 @@ TEST_F(RedLight, TheLightsWordStaysReadableWhileItsPlateFlips) {
     EXPECT_THAT(texts(), Contains("RED LIGHT"));
 }
 
-TEST_F(RedLight, TheLightsPlateIsLitOnlyInTheColourOfTheLightThatJudgesMovement) {
+TEST_F(RedLight, NothingSaysGoUntilTheLightThatJudgesMovementIsGreen) {
     open();
     play("start");
     const Timer& timer = *Screens::instance->timer;
-    // Counted by the word shown: green, red.
-    std::array<int, 2> lit{}, unlit{};
+    // Counted by what the plate shows: go, warning, stop; and the steps where the word says go under a red light.
+    std::array<int, 3> seen{};
+    int falseGoes = 0;
+    float lastRedFill = 2;
     // A whole cycle, green and red, and into the next green.
     for (int i = 0; i < 300; ++i) {
         play("wait 0.025");
         const Colour plate = timer.lightSlab->get<ui::Image>()->colour;
-        const bool isRedWord = timer.lightLabel->text == "RED LIGHT";
-        const float wordAlpha = timer.lightLabel->colour.a;
-        if (plate == timer.greenPlate || plate == timer.redPlate) {
-            EXPECT_EQ(plate == timer.redPlate, level().isLooking) << "at step " << i;
-            EXPECT_EQ(plate == timer.redPlate, isRedWord) << "at step " << i;
-            EXPECT_EQ(wordAlpha, 1) << "a true word reads plainly, at step " << i;
-            ++lit[isRedWord];
+        const bool isRed = level().isLooking;
+        const bool isGoWord = timer.lightLabel->text == "GREEN LIGHT";
+        if (isRed) {
+            EXPECT_EQ(plate, timer.redPlate) << "at step " << i;
         } else {
-            EXPECT_NE(isRedWord, level().isLooking) << "unlit while the word agrees, at step " << i;
-            EXPECT_LT(wordAlpha, 0.3f) << "a word the light has not followed is too faint to obey, at step " << i;
-            ++unlit[isRedWord];
+            EXPECT_NE(plate, timer.redPlate) << "at step " << i;
         }
+        if (plate == timer.greenPlate) {
+            EXPECT_TRUE(isGoWord) << "a green plate says go, at step " << i;
+        }
+        const bool isFalseGo = isRed && isGoWord;
+        falseGoes += isFalseGo;
+        EXPECT_EQ(timer.stopSign->isActive(), isFalseGo) << "at step " << i;
+        EXPECT_LT(timer.lightLabel->colour.a, isFalseGo ? 0.3f : 1.01f) << "at step " << i;
+        EXPECT_GT(timer.lightLabel->colour.a, isFalseGo ? 0 : 0.99f) << "at step " << i;
         for (const auto& hand : timer.lightLabel->object().children()) {
-            EXPECT_EQ(hand->isActive(), level().isLooking) << "the stop hands show the red light, at step " << i;
+            EXPECT_EQ(hand->isActive(), isRed) << "the stop hands, at step " << i;
         }
+        EXPECT_EQ(timer.bar->object().isActiveInTree(), !isRed) << "at step " << i;
+        EXPECT_EQ(timer.redBar->object().isActiveInTree(), isRed) << "at step " << i;
+        if (isRed) {
+            EXPECT_LE(timer.redBar->fillAmount, lastRedFill) << "red's own time runs out, at step " << i;
+            lastRedFill = timer.redBar->fillAmount;
+        } else if (lastRedFill < 2) {
+            EXPECT_LT(lastRedFill, 0.1f) << "red's bar is empty as the light turns green";
+            lastRedFill = 2;
+        }
+        ++seen[plate == timer.greenPlate ? 0 : plate == timer.amber ? 1 : 2];
     }
-    EXPECT_THAT(lit, testing::Each(testing::Gt(20)));
-    EXPECT_THAT(unlit, testing::Each(testing::Gt(0))) << "a word that turns before the light waits unlit";
+    EXPECT_THAT(seen, testing::Each(testing::Gt(8)));
+    EXPECT_GT(falseGoes, 2) << "the word turns before the light, and a stop sign stands over it";
 }
 
 TEST_F(RedLight, APlayerHeldUpByACrateIsShownHowToSteerRoundIt) {
