@@ -41,6 +41,17 @@ protected:
         });
         return seen;
     }
+    /// How far the marker's arrow stands over the top of the player's head.
+    static float arrowOverHead() { return player().marker->find("Arrow")->position().y - player().crown->position().y; }
+    /// For a second and a half, the arrow stays as far over the head as it stood at the start, and the ring on the
+    /// ground.
+    void expectTheMarkerOnTheRunner(float standing, std::string_view when) {
+        for (int i = 0; i < 30; ++i) {
+            play("wait 0.05");
+            ASSERT_NEAR(arrowOverHead(), standing, 0.25f) << when << ", at step " << i;
+            ASSERT_NEAR(player().markerRing->position().y, 0, 0.05f) << "the ring, " << when;
+        }
+    }
     static int runnersOnTheField() {
         return std::ranges::count_if(level().rivals, [](auto& r) { return r->isOnTheField(); });
     }
@@ -313,6 +324,26 @@ TEST_F(RedLight, SaysFinishedTheMomentTheLineIsCrossedAndTheClockNoLongerHurries
     EXPECT_EQ(Screens::instance->timer->wholeSeconds->colour, colours::white) << "no red digits once across";
     play("wait 3");
     EXPECT_THAT(texts(), Not(Contains(kFinished))) << "gone for the end panel";
+}
+
+TEST_F(RedLight, TheMarkerStaysOnThePlayersRunnerAsItHopsAndDancesAcrossTheLine) {
+    open();
+    play("start");
+    const float standing = arrowOverHead();
+    for (int i = 0; i < 300 && !player().isComplete; ++i) play("pilot 0.1");
+    ASSERT_TRUE(player().isComplete);
+    expectTheMarkerOnTheRunner(standing, "hopping across the line");
+    play("wait 0.5");
+    expectTheMarkerOnTheRunner(standing, "dancing");
+}
+
+TEST_F(RedLight, TheMarkerStaysOnThePlayersRunnerWhenItFalls) {
+    open();
+    play("start");
+    const float standing = arrowOverHead();
+    runFor(5.8f);
+    ASSERT_TRUE(player().isDown);
+    expectTheMarkerOnTheRunner(standing, "fallen");
 }
 
 TEST_F(RedLight, RunningOutOfTimeEndsEveryoneWithNoSecondChance) {

@@ -64,12 +64,13 @@ void addVariant(Character& runner, kit::Figure& figure, int death = 0) {
                       {"Idle_1", clips::pose(0)},
                       {"Idle_2", clips::pose(2)},
                       {"Idle_3", clips::idle(1)},
-                      {"Idle_4", clips::cower()},
+                      {"Idle_4", clips::pose(3)},
                       {"Dance1", clips::dance(0)},
                       {"Dance2", clips::dance(1)},
                       {"Dance3", clips::cheer()},
                       {"Dead", clips::death(death)}});
-    figure.animator().addState("Rolling", clips::roll()).then("Rolling");
+    // Across the line a runner hops for joy, arms up, on its way to its dance: a roll there read as a fall.
+    figure.addStates({{"Rolling", clips::cheer()}});
     runner.characters.emplace_back(figure.object());
 }
 
@@ -142,6 +143,15 @@ Player& addPlayer(Object& root) {
     Object& marker = *object.findBelow("Marker");
     marker.setLocalPosition({0, -kArrowDrop, 0});
     marker.find("Ring")->setLocalPosition({0, kArrowDrop, 0});
+    player.marker = marker;
+    player.markerRing = marker.find("Ring");
+    player.crown = figure.crown();
+    player.crownHeight = figure.anatomy().crown().y;
+    // The ring, in the arrow's colour, shows through the crowd too, so that the player's own runner is found at a
+    // glance among forty of the same size.
+    auto& ring = *player.markerRing->get<MeshRenderer>();
+    ring.tint = palette::sun;
+    ring.ownMaterial().onTop = true;
     player.nameTag = kit::worldText(object, "YOU",
                                     {.at = {0, kit::markerHeight(figure) - kArrowDrop + kTagOverArrow, 0},
                                      .size = 0.36f,
