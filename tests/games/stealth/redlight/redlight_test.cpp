@@ -5,6 +5,7 @@
 #include "engine/scene/scenes.h"
 #include "games/stealth/redlight/game_manager.h"
 #include "games/stealth/redlight/level_manager.h"
+#include "games/stealth/redlight/race_camera.h"
 #include "games/stealth/redlight/screens.h"
 #include "journey_support/journey.h"
 
@@ -344,6 +345,27 @@ TEST_F(RedLight, TheMarkerStaysOnThePlayersRunnerWhenItFalls) {
     runFor(5.8f);
     ASSERT_TRUE(player().isDown);
     expectTheMarkerOnTheRunner(standing, "fallen");
+}
+
+TEST_F(RedLight, TheCameraHoldsStillShortOfTheLineAndTheDoll) {
+    open();
+    play("start");
+    const Object& camera = RaceCamera::instance->object();
+    const float nearest = kFinishZ - RaceCamera::kHoldShortOfLine + RaceCamera::instance->offset.z;
+    float farthest = camera.position().z;
+    for (int i = 0; i < 300 && !player().isComplete; ++i) {
+        play("pilot 0.1");
+        farthest = std::max(farthest, camera.position().z);
+    }
+    ASSERT_TRUE(player().isComplete);
+    const Vec3 atTheLine = camera.position();
+    for (int i = 0; i < 20 && LevelLife::instance->isPlaying(); ++i) {
+        play("wait 0.05");
+        EXPECT_NEAR(camera.position().x, atTheLine.x, 0.3f) << "no drift aside after the line, at step " << i;
+        farthest = std::max(farthest, camera.position().z);
+    }
+    EXPECT_LT(farthest, nearest + 0.05f) << "no nearer to the doll";
+    EXPECT_GT(farthest, nearest - 1) << "it followed the runner up to where it holds";
 }
 
 TEST_F(RedLight, RunningOutOfTimeEndsEveryoneWithNoSecondChance) {
