@@ -368,6 +368,23 @@ TEST_F(RedLight, TheCameraHoldsStillShortOfTheLineAndTheDoll) {
     EXPECT_GT(farthest, nearest - 1) << "it followed the runner up to where it holds";
 }
 
+TEST_F(RedLight, OnlyTheFewNearestRunnersAheadShowTheirNames) {
+    open();
+    play("start; press 0 540 500");
+    const std::vector<std::string>& names = GameManager::instance->names;
+    int most = 0, steps = 0;
+    for (int i = 0; i < 12; ++i) {
+        play("wait 0.1");
+        const int shown = std::ranges::count_if(
+            texts(), [&](const std::string& text) { return std::ranges::find(names, text) != names.end(); });
+        most = std::max(most, shown);
+        steps += shown > 0;
+    }
+    play("release 0");
+    EXPECT_LE(most, 8) << "a crowd of names is unreadable";
+    EXPECT_GT(steps, 6) << "in the crowd, the nearest ahead are named";
+}
+
 TEST_F(RedLight, RunningOutOfTimeEndsEveryoneWithNoSecondChance) {
     openHolding(BoosterId::Invisible);
     play("tap skill; start; wait 44.5");

@@ -35,6 +35,11 @@ static_assert(std::size(kNames) >= kCrowdSize);
 constexpr const char* kCountries[] = {"br", "ca", "de", "es", "fr", "gb", "in", "it", "jp", "ke",
                                       "kr", "mx", "ng", "no", "pl", "se", "tr", "ua", "us", "vn"};
 
+/// How far ahead of the player, and to either side, a runner's name shows: the few nearest runners ahead, where the
+/// names are large enough to read and do not crowd each other.
+constexpr float kTagLead = 6;
+constexpr float kTagAside = 5;
+
 /// Shows a runner's name during the race, and only while it is a little ahead of the player, where it is legible and
 /// covers nobody, and on its feet: a fallen runner lies below where the name would float. Before the race the start
 /// screen has the field to itself, and the flags are painted when the race begins rather than in the level's first
@@ -48,7 +53,9 @@ private:
     void onFrame() override {
         const GameManager& game = *GameManager::instance;
         const float lead = object().position().z - game.player->object().position().z;
-        tag->setActive(LevelLife::instance->isPlaying() && lead > 0 && lead < 11 && !runner->isDown);
+        const float aside = std::abs(object().position().x - game.player->object().position().x);
+        tag->setActive(LevelLife::instance->isPlaying() && lead > 0 && lead < kTagLead && aside < kTagAside &&
+                       !runner->isDown);
     }
 };
 
@@ -91,8 +98,8 @@ void buildRunner(Object& object, Colour fur) {
     nameTag.tag = tag.object();
     nameTag.runner = runner;
     tag.object().setActive(false);
-    runner.flag = ui::picture(tag, Sprite(), ui::centre({-28, 0}, {30, 30}));
-    runner.nameText = kit::text(tag, "", ui::centre({-10, 0}, {90, 0}).pivoted({0, 0.5f}), 26);
+    runner.flag = ui::picture(tag, Sprite(), ui::centre({-40, 0}, {40, 40}));
+    runner.nameText = kit::text(tag, "", ui::centre({-14, 0}, {120, 0}).pivoted({0, 0.5f}), 36);
     runner.nameText->style.align = ui::Align::Start;
 }
 
