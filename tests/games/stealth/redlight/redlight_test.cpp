@@ -202,23 +202,34 @@ TEST_F(RedLight, EachRunnerOnTheFieldHasANameOfItsOwnThatGoesDownWithIt) {
     for (const auto& runner : level().rivals) names.insert(runner->nameText->text);
     EXPECT_EQ(std::ssize(names), std::ssize(level().rivals));
 
-    // Along with the crowd, whose names show a little ahead of the player, up to the first red light.
-    runFor(3.2f);
     int tagsSeen = 0, fallenSeen = 0;
-    // Through its volley.
-    for (int i = 0; i < 50; ++i) {
-        play("wait 0.05");
+    const auto look = [&](int step) {
         for (const auto& runner : level().rivals) {
             if (!runner->object().isActive()) continue;
             const bool isTagged = runner->nameText->object().parent()->isActive();
             tagsSeen += isTagged;
             if (!runner->isDown) continue;
             // Where its name would show if it stood.
-            const float lead = runner->object().position().z - player().object().position().z;
-            fallenSeen += lead > 0 && lead < 11;
-            EXPECT_FALSE(isTagged) << runner->nameText->text << " fell, at step " << i;
+            const Vec3 from = runner->object().position() - player().object().position();
+            fallenSeen += from.z > 0 && from.z < 6 && std::abs(from.x) < 5;
+            EXPECT_FALSE(isTagged) << runner->nameText->text << " fell, at step " << step;
         }
+    };
+    // Along with the crowd, whose names show a little ahead of the player, stopping for two red lights and watching
+    // their volleys: the first red light comes at 3 s, and the next no sooner than 2 s after the light turns green.
+    const auto watch = [&](float seconds) {
+        for (int i = 0; i < seconds * 20; ++i) {
+            play("wait 0.05");
+            look(i);
+        }
+    };
+    for (const auto& [run, stand] : {std::pair(2.6f, 3.3f), std::pair(1.4f, 3.5f)}) {
+        play("press 0 540 500");
+        watch(run);
+        play("release 0");
+        watch(stand);
     }
+    ASSERT_FALSE(player().isDown);
     EXPECT_GT(tagsSeen, 0);
     EXPECT_GT(fallenSeen, 0);
 }
