@@ -7,6 +7,7 @@
 #include "kit/figures/clips.h"
 #include "kit/figures/figure.h"
 #include "kit/figures/marker.h"
+#include "kit/mesh/model.h"
 #include "kit/sound/sound.h"
 #include "kit/widgets/text.h"
 #include "shell/util/clear_sight.h"
@@ -145,6 +146,14 @@ Player& addPlayer(Object& root) {
     Object& arrow = *object.findBelow("Marker")->find("Arrow");
     arrow.get<MeshRenderer>()->ownMaterial().onTop = true;
     arrow.setLocalScale(Vec3(kArrowScale));
+    // An ink rim round the arrow, drawn under it, so that the sun-yellow arrow still stands out over the stage's
+    // yellow or a pumpkin's orange behind it.
+    const MeshPtr rim = kit::model("marker arrow rim", [](kit::Model& m) {
+        m.cone(0.06f, 0.39f, palette::ink, 0.3f, 0.05f).at(0, -0.05f, 0).fineness(1.6f).glowing();
+    });
+    auto& rimRenderer = arrow.addChild("Rim").add<MeshRenderer>({.mesh = rim, .castsShadow = false});
+    rimRenderer.ownMaterial().onTop = true;
+    rimRenderer.ownMaterial().order = -1;
     // The arrow comes down onto the ears, so that it points at this runner and not at the one beyond; the ring stays on
     // the ground.
     Object& marker = *object.findBelow("Marker");
