@@ -78,7 +78,7 @@ void addVariant(Character& runner, kit::Figure& figure, int death = 0) {
                       {"Dance3", clips::cheer()},
                       {"Dead", clips::death(death)}});
     // Across the line a runner hops for joy, arms up, on its way to its dance: a roll there read as a fall.
-    figure.addStates({{"Rolling", clips::cheer()}});
+    figure.animator().addState("Rolling", clips::cheer()).then("Rolling");
     runner.characters.emplace_back(figure.object());
 }
 
