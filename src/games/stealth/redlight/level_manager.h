@@ -13,6 +13,8 @@ class LevelManager : public Component {
 public:
     /// From the doll's first move to the red light.
     static constexpr float kWarningSeconds = 0.6f;
+    /// From the doll's being asked to turn back to the green light.
+    static constexpr float kTurnBackSeconds = 0.4f;
 
     static inline SoleInstance<LevelManager> instance;
 

@@ -6,7 +6,6 @@ namespace {
 
 /// How long after the red light a runner may still stop.
 constexpr float kGraceSeconds = 0.5f;
-constexpr float kTurnBackSeconds = 0.4f;
 constexpr float kLastVolleySeconds = 3;
 constexpr int kShotsAtATime = 4;
 constexpr int kCountPerRunner = 2;

@@ -29,6 +29,18 @@ constexpr float kInsideEdge = 17;
 
 }  // namespace
 
+void Player::onCreate() {
+    startPoint_ = object().position();
+    markerY_ = marker->localPosition().y;
+}
+
+void Player::onLateFrame() {
+    // Late, once the clips have posed the head for this frame.
+    const float lift = model().toLocal(crown->position()).y - crownHeight;
+    marker->setLocalPosition({0, markerY_ + lift, 0});
+    markerRing->setLocalPosition({0, -markerY_ - lift, 0});
+}
+
 void Player::reset() {
     object().setPosition(startPoint_);
     showVariant(Random::below(0, std::ssize(characters)));

@@ -24,6 +24,12 @@ public:
     Ref<ParticleSystem> explosionShield;
     /// A puff where the runner meets what blocks its way.
     Ref<ParticleSystem> bumpFx;
+    /// The marker over the runner, and its ring, which stays on the ground under it.
+    Ref<Object> marker, markerRing;
+    /// The top of the runner's head, and its height over the feet while standing: the marker rides up and down with
+    /// it, so that it stays on the runner through a hop, a dance or a fall.
+    Ref<Object> crown;
+    float crownHeight = 0;
 
     PlayerState playerState = PlayerState::None;
     /// What the doll sees: a finger is down, even if an obstacle is in the way.
@@ -40,8 +46,9 @@ public:
     void takeBooster(PlayerState skill);
 
 private:
-    void onCreate() override { startPoint_ = object().position(); }
+    void onCreate() override;
     void onPhysicsStep() override;
+    void onLateFrame() override;
     std::string nextIdleState() override;
 
     void runOn();
@@ -54,6 +61,8 @@ private:
     Routine dropShield();
 
     Vec3 startPoint_{0};
+    /// Where the marker stands while the runner stands.
+    float markerY_ = 0;
     /// Catches up with `runSpeed` whenever the finger lifts.
     float currentSpeed_ = 0;
     /// The way it crossed the line, and the z at which it stops rolling.

@@ -1,11 +1,37 @@
 #include "games/stealth/redlight/race_camera.h"
 
+#include "games/stealth/redlight/character.h"
+
 namespace funfair::redlight {
+namespace {
+
+/// How far it tilts up once it holds, by the time the runner reaches the line, which keeps the doll's crown clear of
+/// the light's bar over it.
+constexpr float kHeldTilt = 5;
+
+}  // namespace
 
 void RaceCamera::onCreate() {
     instance.set(*this);
     startPoint_ = object().position();
     startAngles_ = object().euler();
+}
+
+Vec3 RaceCamera::goal() const {
+    Vec3 goal = FollowCamera::goal();
+    goal.z = std::min(goal.z, kFinishZ - kHoldShortOfLine + offset.z);
+    // A runner across the line rolls on aslant, and the picture stays put.
+    if (target->position().z > kFinishZ) goal.x = lineX_ + offset.x;
+    return goal;
+}
+
+void RaceCamera::onLateFrame() {
+    if (!target) return;
+    const Vec3 at = target->position();
+    if (at.z <= kFinishZ) lineX_ = at.x;
+    FollowCamera::onLateFrame();
+    const float held = maths::clamp01((at.z - kFinishZ + kHoldShortOfLine) / kHoldShortOfLine);
+    if (isFollowing() && held > 0) object().setEuler(playAngles - Vec3(kHeldTilt * held, 0, 0));
 }
 
 void RaceCamera::reset() {

@@ -6,7 +6,8 @@
 
 namespace funfair::redlight {
 
-/// Waits where it was built, swoops to the player when the race starts, and then trails them while play is on.
+/// Waits where it was built, swoops to the player when the race starts, and then trails them while play is on, up to
+/// a little short of the finish line, where it holds still.
 class RaceCamera : public FollowCamera {
 public:
     static inline SoleInstance<RaceCamera> instance;
@@ -18,11 +19,20 @@ public:
     void reset();
     void swoopToPlayer(Callback<> complete);
 
+    /// No nearer to the doll than it stands when the runner is this far short of the line: closer, her face would
+    /// fill the top of the screen and the signs beside her would be cut.
+    static constexpr float kHoldShortOfLine = 10;
+
+    Vec3 goal() const override;
+
 private:
     void onCreate() override;
+    void onLateFrame() override;
 
     Vec3 startPoint_{0};
     Vec3 startAngles_{0};
+    /// Where the runner crossed the line, across the field: beyond it the camera no longer follows it sideways.
+    float lineX_ = 0;
 };
 
 }  // namespace funfair::redlight

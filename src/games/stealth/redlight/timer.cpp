@@ -16,11 +16,12 @@ constexpr float kTurnBackLead = 0.1f;
 constexpr float kRedDigitsBelow = 10;
 constexpr float kCountdownBelow = 3;
 
-/// How far an unlit plate is dimmed towards grey.
-constexpr float kUnlitGrey = 0.62f;
-/// How faint an unlit plate's word is drawn: a trace of what is coming, too faint to be taken for an order.
+/// How faint a GREEN LIGHT is drawn while the light is still red: a trace of what is coming, too faint to be taken
+/// for an order.
 constexpr float kUnlitWordAlpha = 0.22f;
-constexpr Colour kGrey{0.42f, 0.44f, 0.48f, 1};
+/// How much the word swells, and for how long, the moment the light turns green: the one clear go.
+constexpr Vec3 kGoPunch{0.22f, 0.22f, 0};
+constexpr float kGoPunchSeconds = 0.35f;
 
 }  // namespace
 
@@ -49,6 +50,14 @@ void Timer::onFrame() {
     moveTime_ > 0 ? countGreen() : countRed();
     countLimit();
     showTime();
+    drainRed();
+}
+
+void Timer::drainRed() {
+    redFor_ = isRedLight() ? redFor_ + Time::delta() : 0;
+    // The light turns green a moment after the doll is asked to turn back, which is a moment before the red phase ends.
+    const float redLength = redTime - kTurnBackLead + LevelManager::kTurnBackSeconds;
+    redBar->fillAmount = maths::clamp01(1 - redFor_ / redLength);
 }
 
 void Timer::countGreen() {
@@ -124,20 +133,35 @@ bool Timer::isRedLight() {
     return LevelManager::instance->isLooking;
 }
 
+Timer::Signal Timer::signal() const {
+    if (isRedLight()) return Signal::Stop;
+    return gaze_ == Gaze::Looking ? Signal::Warning : Signal::Go;
+}
+
 void Timer::lightPlate() {
-    const Colour plate = isRedWorded_ ? redPlate : greenPlate;
-    const bool isLitNow = isLit();
-    lightSlab->get<ui::Image>()->colour = isLitNow ? plate : plate.mixed(kGrey, kUnlitGrey);
-    lightLabel->colour = isLitNow ? colours::white : colours::white.withAlpha(kUnlitWordAlpha);
+    const Signal now = signal();
+    lightSlab->get<ui::Image>()->colour = now == Signal::Go ? greenPlate : now == Signal::Warning ? amber : redPlate;
+    // Only a go that the light has not yet followed is faint: a RED LIGHT that comes early is safe to obey.
+    const bool isFalseGo = !isRedWorded_ && isRedLight();
+    lightLabel->colour = isFalseGo ? colours::white.withAlpha(kUnlitWordAlpha) : colours::white;
+    stopSign->setActive(isFalseGo);
     // The stop hands stand at the word's ends while the light is red, whatever the word says, so that a faint GREEN
     // LIGHT that has come early stands between them.
     for (const auto& decoration : lightLabel->object().children()) decoration->setActive(isRedLight());
+    // While the light is red its own bar stands in place of the one that fills up to it.
+    bar->object().parent()->setActive(isLightShown_ && !isRedLight());
+    redBar->object().parent()->setActive(isLightShown_ && isRedLight());
+    if (now == Signal::Go && shown_ == Signal::Stop && isLightShown_) {
+        tween::punchScale(*lightLabel->object().parent(), kGoPunch, kGoPunchSeconds);
+    }
+    shown_ = now;
 }
 
 void Timer::showLight(bool shown) {
+    isLightShown_ = shown;
     lightSlab->setActive(shown);
     lightLabel->object().parent()->setActive(shown);
-    bar->object().parent()->setActive(shown);
+    lightPlate();
 }
 
 }  // namespace funfair::redlight

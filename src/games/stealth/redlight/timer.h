@@ -22,15 +22,21 @@ public:
     /// The light's label. It is drawn faint while it disagrees with the light. Its children, the stop hands, show only
     /// during red.
     Ref<ui::Label> lightLabel;
-    /// The plate under the label, which flips at each change of the label. It is lit in the light's colour only while
-    /// the label agrees with the light that judges movement, the one that the lamps and the doll show; a label that
-    /// has turned before the light stands unlit and faint, as a "get ready", so that the only readable word is true.
+    /// The plate under the label, which flips at each change of the label. Its colour is the signal's, which follows
+    /// the light that judges movement, the one that the lamps and the doll show, and not the label: a GREEN LIGHT
+    /// that has come before the light stands faint on a red plate between the stop hands, so that nothing says go
+    /// until it is safe to go.
     Ref<Object> lightSlab;
+    /// Stands over the word while it says go and the light is still red.
+    Ref<Object> stopSign;
     Colour greenPlate, redPlate;
-    /// What the bar passes through half way from green to red.
+    /// What the bar passes through half way from green to red, and the plate's colour while the doll turns round.
     Colour amber;
-    /// Fills through each green phase, from green to red, up to the red light.
+    /// Fills through each green phase, from green to red, up to the red light. It is hidden while the light is red.
     Ref<ui::Image> bar;
+    /// Drains through each red light, down to the green light, in the bar's place while the light is red, so that a
+    /// runner who waits can see when to get ready.
+    Ref<ui::Image> redBar;
     /// Sounds through the last seconds.
     Ref<AudioSource> source;
 
@@ -43,7 +49,11 @@ public:
     /// The light's label and its bar, which say nothing more to a runner across the line, where the light and its
     /// label may stand frozen apart.
     void showLight(bool shown);
-    /// Whether the label is lit, and so says what the light is.
+    /// What the plate shows: go while the light is green and the doll looks away, a warning from the doll's first
+    /// move round, and stop while the light is red.
+    enum class Signal { Go, Warning, Stop };
+    Signal signal() const;
+    /// Whether the label's word says what the light is, and so is drawn plainly.
     bool isLit() const { return isRedWorded_ == isRedLight(); }
 
 private:
@@ -60,6 +70,7 @@ private:
     Routine flipLabel(bool isRed);
     static bool isRedLight();
     void lightPlate();
+    void drainRed();
 
     bool isStart_ = false;
     bool isRedShown_ = false;
@@ -68,6 +79,10 @@ private:
     Gaze gaze_ = Gaze::Away;
     float moveTime_ = 0;
     float killTime_ = 0;
+    /// How long the light has been red, counted while the game is playing.
+    float redFor_ = 0;
+    Signal shown_ = Signal::Go;
+    bool isLightShown_ = true;
 };
 
 }  // namespace funfair::redlight

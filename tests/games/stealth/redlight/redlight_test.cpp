@@ -5,6 +5,7 @@
 #include "engine/scene/scenes.h"
 #include "games/stealth/redlight/game_manager.h"
 #include "games/stealth/redlight/level_manager.h"
+#include "games/stealth/redlight/race_camera.h"
 #include "games/stealth/redlight/screens.h"
 #include "journey_support/journey.h"
 
@@ -40,6 +41,17 @@ protected:
             seen += fmt::format("{:.1f} {:.1f}; ", thing.position().x, thing.position().z);
         });
         return seen;
+    }
+    /// How far the marker's arrow stands over the top of the player's head.
+    static float arrowOverHead() { return player().marker->find("Arrow")->position().y - player().crown->position().y; }
+    /// For a second and a half, the arrow stays as far over the head as it stood at the start, and the ring on the
+    /// ground.
+    void expectTheMarkerOnTheRunner(float standing, std::string_view when) {
+        for (int i = 0; i < 30; ++i) {
+            play("wait 0.05");
+            ASSERT_NEAR(arrowOverHead(), standing, 0.25f) << when << ", at step " << i;
+            ASSERT_NEAR(player().markerRing->position().y, 0, 0.05f) << "the ring, " << when;
+        }
     }
     static int runnersOnTheField() {
         return std::ranges::count_if(level().rivals, [](auto& r) { return r->isOnTheField(); });
@@ -91,34 +103,49 @@ TEST_F(RedLight, TheLightsWordStaysReadableWhileItsPlateFlips) {
     EXPECT_THAT(texts(), Contains("RED LIGHT"));
 }
 
-TEST_F(RedLight, TheLightsPlateIsLitOnlyInTheColourOfTheLightThatJudgesMovement) {
+TEST_F(RedLight, NothingSaysGoUntilTheLightThatJudgesMovementIsGreen) {
     open();
     play("start");
     const Timer& timer = *Screens::instance->timer;
-    // Counted by the word shown: green, red.
-    std::array<int, 2> lit{}, unlit{};
+    // Counted by what the plate shows: go, warning, stop; and the steps where the word says go under a red light.
+    std::array<int, 3> seen{};
+    int falseGoes = 0;
+    float lastRedFill = 2;
     // A whole cycle, green and red, and into the next green.
     for (int i = 0; i < 300; ++i) {
         play("wait 0.025");
         const Colour plate = timer.lightSlab->get<ui::Image>()->colour;
-        const bool isRedWord = timer.lightLabel->text == "RED LIGHT";
-        const float wordAlpha = timer.lightLabel->colour.a;
-        if (plate == timer.greenPlate || plate == timer.redPlate) {
-            EXPECT_EQ(plate == timer.redPlate, level().isLooking) << "at step " << i;
-            EXPECT_EQ(plate == timer.redPlate, isRedWord) << "at step " << i;
-            EXPECT_EQ(wordAlpha, 1) << "a true word reads plainly, at step " << i;
-            ++lit[isRedWord];
+        const bool isRed = level().isLooking;
+        const bool isGoWord = timer.lightLabel->text == "GREEN LIGHT";
+        if (isRed) {
+            EXPECT_EQ(plate, timer.redPlate) << "at step " << i;
         } else {
-            EXPECT_NE(isRedWord, level().isLooking) << "unlit while the word agrees, at step " << i;
-            EXPECT_LT(wordAlpha, 0.3f) << "a word the light has not followed is too faint to obey, at step " << i;
-            ++unlit[isRedWord];
+            EXPECT_NE(plate, timer.redPlate) << "at step " << i;
         }
+        if (plate == timer.greenPlate) {
+            EXPECT_TRUE(isGoWord) << "a green plate says go, at step " << i;
+        }
+        const bool isFalseGo = isRed && isGoWord;
+        falseGoes += isFalseGo;
+        EXPECT_EQ(timer.stopSign->isActive(), isFalseGo) << "at step " << i;
+        EXPECT_LT(timer.lightLabel->colour.a, isFalseGo ? 0.3f : 1.01f) << "at step " << i;
+        EXPECT_GT(timer.lightLabel->colour.a, isFalseGo ? 0 : 0.99f) << "at step " << i;
         for (const auto& hand : timer.lightLabel->object().children()) {
-            EXPECT_EQ(hand->isActive(), level().isLooking) << "the stop hands show the red light, at step " << i;
+            EXPECT_EQ(hand->isActive(), isRed) << "the stop hands, at step " << i;
         }
+        EXPECT_EQ(timer.bar->object().isActiveInTree(), !isRed) << "at step " << i;
+        EXPECT_EQ(timer.redBar->object().isActiveInTree(), isRed) << "at step " << i;
+        if (isRed) {
+            EXPECT_LE(timer.redBar->fillAmount, lastRedFill) << "red's own time runs out, at step " << i;
+            lastRedFill = timer.redBar->fillAmount;
+        } else if (lastRedFill < 2) {
+            EXPECT_LT(lastRedFill, 0.1f) << "red's bar is empty as the light turns green";
+            lastRedFill = 2;
+        }
+        ++seen[plate == timer.greenPlate ? 0 : plate == timer.amber ? 1 : 2];
     }
-    EXPECT_THAT(lit, testing::Each(testing::Gt(20)));
-    EXPECT_THAT(unlit, testing::Each(testing::Gt(0))) << "a word that turns before the light waits unlit";
+    EXPECT_THAT(seen, testing::Each(testing::Gt(8)));
+    EXPECT_GT(falseGoes, 2) << "the word turns before the light, and a stop sign stands over it";
 }
 
 TEST_F(RedLight, APlayerHeldUpByACrateIsShownHowToSteerRoundIt) {
@@ -175,23 +202,34 @@ TEST_F(RedLight, EachRunnerOnTheFieldHasANameOfItsOwnThatGoesDownWithIt) {
     for (const auto& runner : level().rivals) names.insert(runner->nameText->text);
     EXPECT_EQ(std::ssize(names), std::ssize(level().rivals));
 
-    // Along with the crowd, whose names show a little ahead of the player, up to the first red light.
-    runFor(3.2f);
     int tagsSeen = 0, fallenSeen = 0;
-    // Through its volley.
-    for (int i = 0; i < 50; ++i) {
-        play("wait 0.05");
+    const auto look = [&](int step) {
         for (const auto& runner : level().rivals) {
             if (!runner->object().isActive()) continue;
             const bool isTagged = runner->nameText->object().parent()->isActive();
             tagsSeen += isTagged;
             if (!runner->isDown) continue;
             // Where its name would show if it stood.
-            const float lead = runner->object().position().z - player().object().position().z;
-            fallenSeen += lead > 0 && lead < 11;
-            EXPECT_FALSE(isTagged) << runner->nameText->text << " fell, at step " << i;
+            const Vec3 from = runner->object().position() - player().object().position();
+            fallenSeen += from.z > 0 && from.z < 6 && std::abs(from.x) < 5;
+            EXPECT_FALSE(isTagged) << runner->nameText->text << " fell, at step " << step;
         }
+    };
+    // Along with the crowd, whose names show a little ahead of the player, stopping for two red lights and watching
+    // their volleys: the first red light comes at 3 s, and the next no sooner than 2 s after the light turns green.
+    const auto watch = [&](float seconds) {
+        for (int i = 0; i < seconds * 20; ++i) {
+            play("wait 0.05");
+            look(i);
+        }
+    };
+    for (const auto& [run, stand] : {std::pair(2.6f, 3.3f), std::pair(1.4f, 3.5f)}) {
+        play("press 0 540 500");
+        watch(run);
+        play("release 0");
+        watch(stand);
     }
+    ASSERT_FALSE(player().isDown);
     EXPECT_GT(tagsSeen, 0);
     EXPECT_GT(fallenSeen, 0);
 }
@@ -298,6 +336,64 @@ TEST_F(RedLight, SaysFinishedTheMomentTheLineIsCrossedAndTheClockNoLongerHurries
     EXPECT_EQ(Screens::instance->timer->wholeSeconds->colour, colours::white) << "no red digits once across";
     play("wait 3");
     EXPECT_THAT(texts(), Not(Contains(kFinished))) << "gone for the end panel";
+}
+
+TEST_F(RedLight, TheMarkerStaysOnThePlayersRunnerAsItHopsAndDancesAcrossTheLine) {
+    open();
+    play("start");
+    const float standing = arrowOverHead();
+    for (int i = 0; i < 300 && !player().isComplete; ++i) play("pilot 0.1");
+    ASSERT_TRUE(player().isComplete);
+    expectTheMarkerOnTheRunner(standing, "hopping across the line");
+    play("wait 0.5");
+    expectTheMarkerOnTheRunner(standing, "dancing");
+}
+
+TEST_F(RedLight, TheMarkerStaysOnThePlayersRunnerWhenItFalls) {
+    open();
+    play("start");
+    const float standing = arrowOverHead();
+    runFor(5.8f);
+    ASSERT_TRUE(player().isDown);
+    expectTheMarkerOnTheRunner(standing, "fallen");
+}
+
+TEST_F(RedLight, TheCameraHoldsStillShortOfTheLineAndTheDoll) {
+    open();
+    play("start");
+    const Object& camera = RaceCamera::instance->object();
+    const float nearest = kFinishZ - RaceCamera::kHoldShortOfLine + RaceCamera::instance->offset.z;
+    float farthest = camera.position().z;
+    for (int i = 0; i < 300 && !player().isComplete; ++i) {
+        play("pilot 0.1");
+        farthest = std::max(farthest, camera.position().z);
+    }
+    ASSERT_TRUE(player().isComplete);
+    const Vec3 atTheLine = camera.position();
+    for (int i = 0; i < 20 && LevelLife::instance->isPlaying(); ++i) {
+        play("wait 0.05");
+        EXPECT_NEAR(camera.position().x, atTheLine.x, 0.3f) << "no drift aside after the line, at step " << i;
+        farthest = std::max(farthest, camera.position().z);
+    }
+    EXPECT_LT(farthest, nearest + 0.05f) << "no nearer to the doll";
+    EXPECT_GT(farthest, nearest - 1) << "it followed the runner up to where it holds";
+}
+
+TEST_F(RedLight, OnlyTheFewNearestRunnersAheadShowTheirNames) {
+    open();
+    play("start; press 0 540 500");
+    const std::vector<std::string>& names = GameManager::instance->names;
+    int most = 0, steps = 0;
+    for (int i = 0; i < 12; ++i) {
+        play("wait 0.1");
+        const int shown = std::ranges::count_if(
+            texts(), [&](const std::string& text) { return std::ranges::find(names, text) != names.end(); });
+        most = std::max(most, shown);
+        steps += shown > 0;
+    }
+    play("release 0");
+    EXPECT_LE(most, 8) << "a crowd of names is unreadable";
+    EXPECT_GT(steps, 6) << "in the crowd, the nearest ahead are named";
 }
 
 TEST_F(RedLight, RunningOutOfTimeEndsEveryoneWithNoSecondChance) {

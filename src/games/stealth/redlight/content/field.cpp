@@ -106,7 +106,8 @@ MaterialPtr addLights(Object& parent) {
              kit::parts::candyPole(post, 0.25f, lantern.y, palette::violet).at(0, -lantern.y, 0.3f);
              post.cylinder(1.9f, 0.7f, palette::ink, 0.2f).turned(90, 0, 0);
              post.torus(1.85f, 0.25f, palette::sun).turned(90, 0, 0);
-             post.ball({0.45f, 0.28f, 0.1f}, palette::white).turned(0, 0, -35).at(0.55f, 0.7f, -0.6f);
+             // The glint glows, so that it reads as a glint, white, under any sky rather than as a shaded blob.
+             post.ball({0.45f, 0.28f, 0.1f}, palette::white).turned(0, 0, -35).at(0.55f, 0.7f, -0.6f).glowing();
          })
             .at(lantern)
             .mirrored();

@@ -7,6 +7,7 @@
 #include "kit/figures/clips.h"
 #include "kit/figures/figure.h"
 #include "kit/figures/marker.h"
+#include "kit/mesh/model.h"
 #include "kit/sound/sound.h"
 #include "kit/widgets/text.h"
 #include "shell/util/clear_sight.h"
@@ -35,6 +36,11 @@ static_assert(std::size(kNames) >= kCrowdSize);
 constexpr const char* kCountries[] = {"br", "ca", "de", "es", "fr", "gb", "in", "it", "jp", "ke",
                                       "kr", "mx", "ng", "no", "pl", "se", "tr", "ua", "us", "vn"};
 
+/// How far ahead of the player, and to either side, a runner's name shows: the few nearest runners ahead, where the
+/// names are large enough to read and do not crowd each other.
+constexpr float kTagLead = 6;
+constexpr float kTagAside = 5;
+
 /// Shows a runner's name during the race, and only while it is a little ahead of the player, where it is legible and
 /// covers nobody, and on its feet: a fallen runner lies below where the name would float. Before the race the start
 /// screen has the field to itself, and the flags are painted when the race begins rather than in the level's first
@@ -48,7 +54,9 @@ private:
     void onFrame() override {
         const GameManager& game = *GameManager::instance;
         const float lead = object().position().z - game.player->object().position().z;
-        tag->setActive(LevelLife::instance->isPlaying() && lead > 0 && lead < 11 && !runner->isDown);
+        const float aside = std::abs(object().position().x - game.player->object().position().x);
+        tag->setActive(LevelLife::instance->isPlaying() && lead > 0 && lead < kTagLead && aside < kTagAside &&
+                       !runner->isDown);
     }
 };
 
@@ -64,12 +72,13 @@ void addVariant(Character& runner, kit::Figure& figure, int death = 0) {
                       {"Idle_1", clips::pose(0)},
                       {"Idle_2", clips::pose(2)},
                       {"Idle_3", clips::idle(1)},
-                      {"Idle_4", clips::cower()},
+                      {"Idle_4", clips::pose(3)},
                       {"Dance1", clips::dance(0)},
                       {"Dance2", clips::dance(1)},
                       {"Dance3", clips::cheer()},
                       {"Dead", clips::death(death)}});
-    figure.animator().addState("Rolling", clips::roll()).then("Rolling");
+    // Across the line a runner hops for joy, arms up, on its way to its dance: a roll there read as a fall.
+    figure.animator().addState("Rolling", clips::cheer()).then("Rolling");
     runner.characters.emplace_back(figure.object());
 }
 
@@ -90,8 +99,8 @@ void buildRunner(Object& object, Colour fur) {
     nameTag.tag = tag.object();
     nameTag.runner = runner;
     tag.object().setActive(false);
-    runner.flag = ui::picture(tag, Sprite(), ui::centre({-28, 0}, {30, 30}));
-    runner.nameText = kit::text(tag, "", ui::centre({-10, 0}, {90, 0}).pivoted({0, 0.5f}), 26);
+    runner.flag = ui::picture(tag, Sprite(), ui::centre({-40, 0}, {40, 40}));
+    runner.nameText = kit::text(tag, "", ui::centre({-14, 0}, {120, 0}).pivoted({0, 0.5f}), 36);
     runner.nameText->style.align = ui::Align::Start;
 }
 
@@ -137,11 +146,28 @@ Player& addPlayer(Object& root) {
     Object& arrow = *object.findBelow("Marker")->find("Arrow");
     arrow.get<MeshRenderer>()->ownMaterial().onTop = true;
     arrow.setLocalScale(Vec3(kArrowScale));
+    // An ink rim round the arrow, drawn under it, so that the sun-yellow arrow still stands out over the stage's
+    // yellow or a pumpkin's orange behind it.
+    const MeshPtr rim = kit::model("marker arrow rim", [](kit::Model& m) {
+        m.cone(0.06f, 0.39f, palette::ink, 0.3f, 0.05f).at(0, -0.05f, 0).fineness(1.6f).glowing();
+    });
+    auto& rimRenderer = arrow.addChild("Rim").add<MeshRenderer>({.mesh = rim, .castsShadow = false});
+    rimRenderer.ownMaterial().onTop = true;
+    rimRenderer.ownMaterial().order = -1;
     // The arrow comes down onto the ears, so that it points at this runner and not at the one beyond; the ring stays on
     // the ground.
     Object& marker = *object.findBelow("Marker");
     marker.setLocalPosition({0, -kArrowDrop, 0});
     marker.find("Ring")->setLocalPosition({0, kArrowDrop, 0});
+    player.marker = marker;
+    player.markerRing = marker.find("Ring");
+    player.crown = figure.crown();
+    player.crownHeight = figure.anatomy().crown().y;
+    // The ring, in the arrow's colour, shows through the crowd too, so that the player's own runner is found at a
+    // glance among forty of the same size.
+    auto& ring = *player.markerRing->get<MeshRenderer>();
+    ring.tint = palette::sun;
+    ring.ownMaterial().onTop = true;
     player.nameTag = kit::worldText(object, "YOU",
                                     {.at = {0, kit::markerHeight(figure) - kArrowDrop + kTagOverArrow, 0},
                                      .size = 0.36f,

@@ -40,6 +40,12 @@ Timer& addTimer(ui::Parent hud) {
     for (const ui::Place& end : {ui::left({22, 0}, {66, 66}), ui::right({-22, 0}, {66, 66})}) {
         kit::icon(timer.lightLabel, "✋", end).object().setActive(false);
     }
+    // Over the faint word while a GREEN LIGHT has come before the light: a stop sign in the red light's colours.
+    auto& stop = ui::panel(word, ui::centre({0, 0}, {132, 132}), palette::coral,
+                           {.radius = ui::kRound, .outline = 8, .outlineColour = palette::cream});
+    kit::icon(stop, "✋", ui::centre({0, 0}, {92, 92}));
+    timer.stopSign = stop.object();
+    timer.stopSign->setActive(false);
     timer.bar = kit::bar(face, ui::centre({0, -272}, {440, 36}), timer.redPlate);
     timer.bar->fillAmount = 0;
     // What the bar fills up to: the hand of the red light, at its end, and what it stands for, under it, so that the
@@ -49,6 +55,15 @@ Timer& addTimer(ui::Parent hud) {
     auto& caption = ui::panel(timer.bar->object().parent(), ui::right({96, -50}, {200, 44}),
                               palette::ink.withAlpha(0.6f), {.radius = ui::kRound});
     kit::text(caption, "DOLL TURNS", ui::fill(), 30);
+    // In its place while the light is red: red's own time, draining towards the green light at its left end, where
+    // it empties, so that a runner who waits sees when to get ready.
+    timer.redBar = kit::bar(face, ui::centre({0, -272}, {440, 36}), timer.redPlate);
+    Object& redTrack = *timer.redBar->object().parent();
+    kit::icon(redTrack, "🟢", ui::left({-62, 0}, {60, 60}));
+    auto& wait =
+        ui::panel(redTrack, ui::left({-96, -50}, {200, 44}), palette::ink.withAlpha(0.6f), {.radius = ui::kRound});
+    kit::text(wait, "WAIT", ui::fill(), 30);
+    redTrack.setActive(false);
 
     kit::popIn(face);
     timer.face->setActive(false);
