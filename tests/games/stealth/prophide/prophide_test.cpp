@@ -26,6 +26,7 @@
 #include "journey_support/journey.h"
 #include "kit/widgets/edge_markers.h"
 #include "kit/widgets/keep_clear.h"
+#include "kit/widgets/text.h"
 #include "shell/game_host.h"
 #include "shell/level/level_life.h"
 #include "shell/panels/game_lose.h"
@@ -446,6 +447,19 @@ TEST_F(PropHide, TheEndHideButtonAndItsLineStayClearOfTheStick) {
         if (const auto box = part->get<ui::Box>()) {
             EXPECT_FALSE(kit::overlaps(box->screenRect(), ring)) << part->name;
         }
+    }
+}
+
+// A newcomer found I'M HIDDEN! and its line on the strip at the bottom that the banner takes.
+TEST_F(PropHide, TheHidesControlsStayAboveTheBannersStrip) {
+    open(kSecondTutorial);
+    startHiding();
+    ASSERT_TRUE(inGame().endHideButton->object().isActiveInTree());
+    std::vector<Ref<ui::Box>> parts = inGame().endHideButton->object().getAllInChildren<ui::Box>();
+    parts.push_back(inGame().joystick->background);
+    for (const Ref<ui::Box>& part : parts) {
+        if (!part->object().isActiveInTree()) continue;
+        EXPECT_GE(part->screenRect().min.y, kit::kBannerHeight) << part->object().name;
     }
 }
 

@@ -29,6 +29,10 @@ constexpr float kIconSize = 170;
 constexpr float kReelFade = 36;
 /// How high the middle of the player's toy stands on the screen while the menu's camera frames the start.
 constexpr float kPlayerInMenuHeight = 770;
+/// I'M HIDDEN! stands on the banner's strip, its line above it, and the stick's ring rests above them both.
+constexpr float kEndHideHeight = 120;
+constexpr float kEndHideLineTop = kit::kBannerHeight + 10 + kEndHideHeight + 42;
+constexpr float kStickRingAt = kEndHideLineTop + 8 + 130;
 
 void buildReelIcon(Object& root) {
     ui::place(root, ui::centre({0, 0}, {kIconSize, kIconSize}));
@@ -161,7 +165,7 @@ void addReminder(ui::Parent stick, PlayerController& player, DataManager& data) 
     // Amber, apart from the plain ink and the green of a right place; deep enough for white to read on it.
     reminder.notHere = {palette::white, Colour::hex(0xd9681c)};
     // Above I'M HIDDEN! and its line.
-    reminder.lowest = 360;
+    reminder.lowest = kEndHideLineTop + 10;
     if (const auto you = player.lessonUi->getInChildren<TagOnScreen>()) reminder.overToy = you->object();
     ui::panel(pill, ui::left({55, 0}, {96, 96}), palette::white.withAlpha(0.9f), {.radius = ui::kRound});
     reminder.picture = ui::picture(pill, Sprite(), ui::left({55, 0}, {96, 96}));
@@ -176,7 +180,8 @@ void addInGame(UIController& screens, ui::Parent hud, PlayerController& player, 
     auto& screen = box.object().add<InGameScreen>();
     screens.screens.push_back(screen);
     screen.lessonDimmer = kit::dimmer(screen).object();
-    screen.joystick = shell::joystick<FloatingJoystick>(screen);
+    // The ring rests above I'M HIDDEN! and its line, which stand above the banner's strip at the bottom.
+    screen.joystick = shell::joystick<FloatingJoystick>(screen, {.ringAt = {540, kStickRingAt}, .diameter = 260});
 
     auto& clock = ui::box(screen, "Time", ui::top({0, -260}, {220, 220}));
     screen.timeGroup = clock.object();
@@ -198,13 +203,14 @@ void addInGame(UIController& screens, ui::Parent hud, PlayerController& player, 
                           .parent();
     screen.pathHand = kit::hand(screen, ui::centre({0, 0}), kit::Gesture::Hold).object();
     addReminder(screen.joystick, player, data);
-    // Below the stick's ring, which rests from 270 to 570 up: a thumb that comes to walk does not land on it.
-    screen.endHideButton =
-        kit::button(screen, "end_hide", "I'M HIDDEN!", ui::bottom({0, 100}, {520, 150}), kit::Role::Go);
-    // It says what the tap does, and goes with the button.
-    kit::text(screen.endHideButton, "ENDS THE HIDE: THE DINO COMES NOW", ui::top({0, 60}, {1000, 60}), 40);
+    // Below the stick's ring, so that a thumb that comes to walk does not land on it, and above the banner's strip.
+    screen.endHideButton = kit::button(
+        screen, "end_hide", "I'M HIDDEN!",
+        ui::bottom({0, kit::kBannerHeight + 10 + kEndHideHeight / 2}, {520, kEndHideHeight}), kit::Role::Go);
+    // It says what the tap does, and goes with the button: between it and the ring.
+    kit::text(screen.endHideButton, "ENDS THE HIDE: THE DINO COMES NOW", ui::top({0, 22}, {1000, 40}), 36);
     // On the right of I'M HIDDEN!, its fingertip on the button and high enough on it that the glove stays on screen.
-    screen.tapHand = kit::hand(screen, ui::bottom({170, 150}, {160, 160})).object();
+    screen.tapHand = kit::hand(screen, ui::bottom({170, kit::kBannerHeight + 60}, {160, 160})).object();
     // High on the right, over the back wall of the seek's wide view, where the player's toy hardly ever is.
     screen.showBossButton = kit::roundButton(screen, "view_boss", "👀", ui::topRight({-110, -210}, {150, 150}));
     kit::text(screen.showBossButton, "SEE DINO", ui::bottom({0, -40}, {250, 50}), 40);
