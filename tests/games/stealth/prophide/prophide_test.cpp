@@ -923,6 +923,21 @@ TEST_F(PropHide, APlayerIsACharacterOnlyWhileTheStickIsHeld) {
     EXPECT_FALSE(player().isRunningSound);
 }
 
+// A newcomer told "You are a rubber duck now!" saw a bunny walk, and took the disguise for gone.
+TEST_F(PropHide, AWalkingPlayerWearsABadgeOfItsDisguise) {
+    open(kNormal);
+    startHiding();
+    const Object& badge = *player().disguiseBadge;
+    EXPECT_FALSE(badge.isActiveInTree());
+    play("press 0 540 700; move 0 540 760; move 0 540 860; wait 0.5");
+    EXPECT_TRUE(badge.isActiveInTree());
+    const std::vector<Item>& items = game().dataManager->levelItems();
+    ASSERT_LT(player().itemId, std::ssize(items));
+    EXPECT_EQ(player().disguisePicture->sprite, items[player().itemId].icon);
+    play("release 0; wait 0.1");
+    EXPECT_FALSE(badge.isActiveInTree());
+}
+
 TEST_F(PropHide, TheGoldCounterFinishesOneCountBeforeTheNext) {
     open(kNormal);
     DataManager::addCoin(50, 0, "test");
