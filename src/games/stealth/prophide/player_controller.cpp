@@ -78,7 +78,7 @@ void PlayerController::setSkin(int skinId) {
 
 void PlayerController::showItem(bool item) {
     character_->setActive(!item);
-    if (disguiseBadge) disguiseBadge->setActive(!item && itemModel);
+    if (disguiseBadge) disguiseBadge->setActive(!item && itemModel && isActive);
     if (itemModel) itemModel->object().setActive(item);
 }
 

@@ -78,6 +78,43 @@ protected:
         player().object().setPosition(jumps.front()->object().position());
     }
 
+    /// What of `object` is shown on the screen, with all it holds.
+    static std::optional<Rect> shownRect(const Object& object) {
+        if (!object.isActiveInTree()) return std::nullopt;
+        std::optional<Rect> whole;
+        for (const Ref<ui::Box>& part : object.getAllInChildren<ui::Box>()) {
+            const Rect on = part->screenRect();
+            whole = whole ? Rect{glm::min(whole->min, on.min), glm::max(whole->max, on.max)} : on;
+        }
+        return whole;
+    }
+    /// Each of the screen's headings, pills and bubbles that is shown that lies over a readable sign of the room or
+    /// over the player's YOU, named.
+    static std::vector<std::string> wordsOverWords() {
+        std::vector<std::pair<std::string, Rect>> under;
+        for (const Ref<SignBoard>& sign : game().levelController->itemMap->object().getAllInChildren<SignBoard>()) {
+            if (sign->fade->alpha < 0.5f) continue;
+            if (const auto on = shownRect(*sign->board))
+                under.emplace_back(sign->board->getInChildren<ui::Label>()->text, *on);
+        }
+        const Ref<TagOnScreen> you = player().lessonUi->getInChildren<TagOnScreen>();
+        if (const auto on = you ? you->screenRect() : std::nullopt) under.emplace_back("YOU", *on);
+        if (const auto on = shownRect(*player().disguiseBadge)) under.emplace_back("the disguise", *on);
+        std::vector<std::string> found;
+        const std::pair<const char*, Ref<Object>> shown[] = {
+            {"heading", menu().finder},           {"clock", inGame().timeGroup},
+            {"seeking", inGame().seekingNotice},  {"found", inGame().caughtNotice},
+            {"not found", inGame().passedNotice}, {"why lost", inGame().lostText->object().parent()}};
+        for (const auto& [what, words] : shown) {
+            const auto over = shownRect(*words);
+            if (!over) continue;
+            for (const auto& [name, on] : under) {
+                if (kit::overlaps(*over, on)) found.push_back(fmt::format("{} over {}", what, name));
+            }
+        }
+        return found;
+    }
+
     static GameManager& game() { return *GameManager::instance; }
     static PlayerController& player() { return *game().playerController; }
     static InGameScreen& inGame() { return *game().uiController->findScreen<InGameScreen>(ScreenName::InGameScreen); }
@@ -514,6 +551,17 @@ TEST_P(ToysComingIn, ShowTheSignsApart) {
     }
 }
 
+// A newcomer saw KITCHEN cut by HERE COME THE TOYS while the toys came in.
+TEST_P(ToysComingIn, ShowTheHeadingOverNoSign) {
+    open(GetParam());
+    play("tap play");
+    for (int step = 0; step < 8; ++step) {
+        // It glides clear of a sign that the turning camera brings under it.
+        play("wait 0.4");
+        EXPECT_THAT(wordsOverWords(), testing::IsEmpty()) << "at " << step;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(TutorialAndNormal, ToysComingIn, testing::Values(kFirstTutorial, kSecondTutorial, kNormal));
 
 TEST_F(PropHide, AFrozenAllyTakesTheZoneItStandsInWhenTheZonesSwitchOn) {
@@ -741,6 +789,34 @@ TEST_F(PropHide, APlayerInThePoolSeesThePoolsSignWhole) {
 
 class Rooms : public PropHide, public testing::WithParamInterface<Level> {};
 INSTANTIATE_TEST_SUITE_P(TutorialAndNormal, Rooms, testing::Values(kFirstTutorial, kNormal));
+
+class Seek : public PropHide, public testing::WithParamInterface<std::tuple<Level, bool>> {};
+
+// A newcomer read PHEW... NOT FOUND! over SPLASH POOL and over YOU.
+TEST_P(Seek, SaysItsWordsOverNoSignNorOverYou) {
+    const auto [level, isRight] = GetParam();
+    open(level);
+    startHiding();
+    const ZoneState kind = player().itemModel->zoneState;
+    Ref<ZoneCollider> spot;
+    for (const Ref<ZoneCollider>& zone : game().levelController->itemMap->hidingZones) {
+        if ((zone->zoneState == kind) == isRight && !zone->isOnJump) spot = zone;
+        if ((zone->zoneState == kind) == isRight && !spot) spot = zone;
+    }
+    ASSERT_TRUE(spot);
+    player().object().setPosition(spot->landingPoint->position());
+    play("wait 0.2; tap end_hide");
+    int seen = 0;
+    for (int step = 0; step < 200 && LevelLife::instance->isPlaying(); ++step) {
+        play("wait 0.25");
+        EXPECT_THAT(wordsOverWords(), testing::IsEmpty()) << "at " << step;
+        seen += inGame().passedNotice->isActiveInTree() || inGame().caughtNotice->isActiveInTree();
+    }
+    EXPECT_GT(seen, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(RightAndWrong, Seek,
+                         testing::Combine(testing::Values(kSecondTutorial, kNormal), testing::Bool()));
 
 class PoolSide : public PropHide, public testing::WithParamInterface<Vec2> {};
 

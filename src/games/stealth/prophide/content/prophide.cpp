@@ -95,6 +95,8 @@ PlayerController& addPlayer(Object& root) {
     onScreen.localAt = you.object().localPosition();
     onScreen.margin = 0.17f;
     onScreen.upright = 0.1f;
+    // Under the seek's heading, with its count, at the top.
+    onScreen.belowTop = 0.19f;
     player.lessonUi = marker;
     // Beside YOU, and sliding and hiding with it, so that the two read together: you, as this.
     auto& badge = ui::worldCanvas(you.object(), "Disguise", {.at = {-1.5f, 0, 0}}, {100, 100}, 0.012f);

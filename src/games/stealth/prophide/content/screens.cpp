@@ -147,7 +147,8 @@ void addMenu(UIController& screens, ui::Parent hud) {
     // In the top band, beside the home button: clear of the toys walking in, and above the zones' signs.
     auto& heading = *kit::notice(menu, "HERE COME THE TOYS...", ui::top({-30, -100}, {640, 100})).object().parent();
     menu.finder = heading;
-    keepClearOfSigns(*heading.get<ui::Box>(), homeButton());
+    // Down from the top band when no place along it is clear, as over the far signs of a wide room.
+    keepClearOfSigns(*heading.get<ui::Box>(), homeButton(), Slide::AcrossOrDown);
     // Nothing answers a touch until the toys are in: this is a wait, and it says so.
     kit::pulse(kit::text(*menu.finder, "GET READY!", ui::bottom({30, -70}, {640, 80}), 64, palette::sun));
     addSpin(menu);
@@ -225,6 +226,19 @@ void addInGame(UIController& screens, ui::Parent hud, PlayerController& player, 
     // Where the other notices stand, high over the dino, for the rest of the scene once it has the player.
     screen.lostText = kit::notice(screen, "", ui::centre({0, 420}, {960, 130}));
     screen.zoneName = zoneName;
+    // The scene's words slide up or down off the room's signs and the player's YOU (with the badge beside it), which
+    // they lay over. The seek's heading stays in the top band: the signs fade under it, and YOU keeps below it.
+    const Ref<TagOnScreen> you = player.lessonUi->getInChildren<TagOnScreen>();
+    const auto youShown = [you, badge = player.disguiseBadge] {
+        std::vector<Rect> shown;
+        if (const auto on = you ? you->screenRect() : std::nullopt) shown.push_back(*on);
+        if (badge && badge->isActiveInTree()) shown.push_back(badge->get<ui::Box>()->screenRect());
+        return shown;
+    };
+    for (Object* notice :
+         {screen.caughtNotice.get(), screen.passedNotice.get(), screen.lostText->object().parent().get()}) {
+        keepClearOfSigns(*notice->get<ui::Box>(), homeButton(), Slide::UpOrDown, youShown);
+    }
     // While the camera watches the dino, a player out of its sight gets an arrow at the screen's edge pointing the
     // way, and its YOU tag goes until the player is back in sight.
     const auto playerAway = [player = Ref<PlayerController>(player)] {
