@@ -42,6 +42,8 @@ public:
     /// where the hint's own hand would roam about the room.
     Ref<Object> walkHint, pathHand;
     static constexpr float kDragSeconds = 1.8f;
+    /// Where the player's toy belongs, and whether it stands there: through the whole hide.
+    Ref<Object> reminder;
     /// Says that the boss is looking, from the end of the hide until it leaves or comes for the player.
     Ref<Object> seekingNotice;
     /// Says why the level is lost, from when the boss grabs the player to the lose panel: the place the toy

@@ -865,7 +865,7 @@ TEST_P(Rooms, LandEveryClimbOutOfThePoolOnOpenFloor) {
 TEST_F(PropHide, TheReminderTellsARightPlaceFromAWrongOne) {
     open(kNormal);
     startHiding();
-    const Ref<ItemReminder> reminder = inGame().joystick->object().getInChildren<ItemReminder>();
+    const Ref<ItemReminder> reminder = inGame().reminder->get<ItemReminder>();
     ASSERT_TRUE(reminder && reminder->object().isActiveInTree());
     const ZoneState kind = player().itemModel->zoneState;
     const std::string name = inGame().zoneName(kind);
@@ -902,6 +902,24 @@ TEST_F(PropHide, TheReminderTellsARightPlaceFromAWrongOne) {
     }
 }
 
+// A newcomer in the pool of the second lesson level, where the stick goes, was told nothing of being in the right
+// place.
+TEST_F(PropHide, APlayerInTheLessonsPoolIsToldItIsTheRightPlace) {
+    open(kSecondTutorial);
+    startHiding();
+    const auto& zones = game().levelController->itemMap->hidingZones;
+    const auto pool = std::ranges::find_if(zones, [](const auto& zone) { return zone->isOnJump; });
+    ASSERT_NE(pool, zones.end());
+    ASSERT_EQ(player().itemModel->zoneState, (*pool)->zoneState) << "the lesson's toy belongs in the water";
+    standOnTheWaterJump();
+    play("wait 2.5");
+    ASSERT_FALSE(game().hasHideEnded());
+    EXPECT_FALSE(inGame().joystick->object().isActiveInTree());
+    const auto reminder = inGame().reminder->get<ItemReminder>();
+    EXPECT_TRUE(reminder->object().isActiveInTree());
+    EXPECT_EQ(reminder->line->text, fmt::format("GOOD SPOT: {}!", inGame().zoneName((*pool)->zoneState)));
+}
+
 // A newcomer saw the clock's last seconds only turn dark as its ring emptied.
 TEST_F(PropHide, TheClocksLastSecondsTurnRedAndBeat) {
     open(kNormal);
@@ -924,7 +942,7 @@ TEST_F(PropHide, TheClocksLastSecondsTurnRedAndBeat) {
 TEST_P(Rooms, TheReminderKeepsClearOfThePlayersToy) {
     open(GetParam());
     startHiding();
-    const Ref<ItemReminder> reminder = inGame().joystick->object().getInChildren<ItemReminder>();
+    const Ref<ItemReminder> reminder = inGame().reminder->get<ItemReminder>();
     ASSERT_TRUE(reminder);
     const auto& zones = game().levelController->itemMap->hidingZones;
     std::vector<Vec3> stands{Vec3(0, 0, -3.5f), Vec3(-20, 0, -3), Vec3(20, 0, 42)};

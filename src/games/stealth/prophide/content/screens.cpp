@@ -155,9 +155,10 @@ void addMenu(UIController& screens, ui::Parent hud) {
     addTutorialPanel(menu);
 }
 
-/// Just under the player, on the stick, which goes when the hide ends.
-void addReminder(ui::Parent stick, PlayerController& player, DataManager& data) {
-    auto& pill = ui::panel(stick, ui::bottom({0, 540}, {720, 110}), palette::ink.withAlpha(0.6f),
+/// Just under the player, from the hide's start to its end: over the lesson's dimmer too, so that a player who has
+/// jumped into the pool, where the stick goes, is still told that it is the right place.
+ItemReminder& addReminder(ui::Parent screen, PlayerController& player, DataManager& data) {
+    auto& pill = ui::panel(screen, ui::bottom({0, 540}, {720, 110}), palette::ink.withAlpha(0.6f),
                            {.radius = ui::kRound, .outline = 3, .outlineColour = palette::white.withAlpha(0.45f)});
     auto& reminder = pill.object().add<ItemReminder>();
     reminder.backing = pill;
@@ -174,6 +175,7 @@ void addReminder(ui::Parent stick, PlayerController& player, DataManager& data) 
     reminder.player = player;
     reminder.data = data;
     reminder.zoneName = zoneName;
+    return reminder;
 }
 
 void addInGame(UIController& screens, ui::Parent hud, PlayerController& player, DataManager& data, Camera& camera) {
@@ -203,7 +205,7 @@ void addInGame(UIController& screens, ui::Parent hud, PlayerController& player, 
                           .object()
                           .parent();
     screen.pathHand = kit::hand(screen, ui::centre({0, 0}), kit::Gesture::Hold).object();
-    addReminder(screen.joystick, player, data);
+    screen.reminder = addReminder(screen, player, data).object();
     // Below the stick's ring, so that a thumb that comes to walk does not land on it, and above the banner's strip.
     screen.endHideButton = kit::button(
         screen, "end_hide", "I'M HIDDEN!",
