@@ -7,6 +7,7 @@
 #include "engine/ui/box.h"
 #include "games/stealth/prophide/ally_controller.h"
 #include "games/stealth/prophide/boss_controller.h"
+#include "games/stealth/prophide/camera_controller.h"
 #include "games/stealth/prophide/coin_display.h"
 #include "games/stealth/prophide/content/parts.h"
 #include "games/stealth/prophide/data_manager.h"
@@ -813,6 +814,32 @@ TEST_P(Seek, SaysItsWordsOverNoSignNorOverYou) {
         seen += inGame().passedNotice->isActiveInTree() || inGame().caughtNotice->isActiveInTree();
     }
     EXPECT_GT(seen, 0);
+}
+
+// A newcomer watched the dino's search with their own hiding place cut off at the edge, or only a red arrow.
+TEST_P(Seek, KeepsThePlayersHidingPlaceInTheWideView) {
+    const auto [level, isRight] = GetParam();
+    open(level);
+    startHiding();
+    const ZoneState kind = player().itemModel->zoneState;
+    Ref<ZoneCollider> spot;
+    for (const Ref<ZoneCollider>& zone : game().levelController->itemMap->hidingZones) {
+        if ((zone->zoneState == kind) == isRight && (!spot || !zone->isOnJump)) spot = zone;
+    }
+    ASSERT_TRUE(spot);
+    player().object().setPosition(spot->landingPoint->position());
+    play("wait 0.2; tap end_hide");
+    int watched = 0, framed = 0;
+    for (int step = 0; step < 200 && LevelLife::instance->isPlaying(); ++step) {
+        play("wait 0.25");
+        if (!game().cameraController->isSeeking || !inGame().seekingNotice->isActive()) continue;
+        ++watched;
+        const Vec3 at = Camera::main()->worldToViewport(player().object().position());
+        framed += at.z > 0 && at.x > 0.05f && at.x < 0.95f && at.y > 0.05f && at.y < 0.85f;
+    }
+    ASSERT_GT(watched, 8);
+    // The rest are the moments when no turn nor lens frames both, as while the dino walks under the camera.
+    EXPECT_GE(framed, watched * 3 / 4) << framed << " of " << watched;
 }
 
 INSTANTIATE_TEST_SUITE_P(RightAndWrong, Seek,

@@ -33,6 +33,9 @@ constexpr float kPlayerInMenuHeight = 770;
 constexpr float kEndHideHeight = 120;
 constexpr float kEndHideLineTop = kit::kBannerHeight + 10 + kEndHideHeight + 42;
 constexpr float kStickRingAt = kEndHideLineTop + 8 + 130;
+/// The scene's notices stand high, in the band where the seek's heading stood, over the YOU tag, which keeps below
+/// it, and over the player's toy that the camera looks down on.
+constexpr float kNoticeAt = 680;
 
 void buildReelIcon(Object& root) {
     ui::place(root, ui::centre({0, 0}, {kIconSize, kIconSize}));
@@ -223,10 +226,11 @@ void addInGame(UIController& screens, ui::Parent hud, PlayerController& player, 
         kit::notice(screen, "THE DINO IS SEEKING!", ui::top({0, -210}, {620, 110})).object().parent();
     screen.seekingLeftText = kit::notice(*screen.seekingNotice, "", ui::bottom({0, -55}, {560, 80}));
     screen.caughtNotice =
-        kit::notice(screen, "UH OH... FOUND YOU!", ui::centre({0, 420}, {860, 130})).object().parent();
-    screen.passedNotice = kit::notice(screen, "PHEW... NOT FOUND!", ui::centre({0, 420}, {860, 130})).object().parent();
+        kit::notice(screen, "UH OH... FOUND YOU!", ui::centre({0, kNoticeAt}, {860, 130})).object().parent();
+    screen.passedNotice =
+        kit::notice(screen, "PHEW... NOT FOUND!", ui::centre({0, kNoticeAt}, {860, 130})).object().parent();
     // Where the other notices stand, high over the dino, for the rest of the scene once it has the player.
-    screen.lostText = kit::notice(screen, "", ui::centre({0, 420}, {960, 130}));
+    screen.lostText = kit::notice(screen, "", ui::centre({0, kNoticeAt}, {960, 130}));
     screen.zoneName = zoneName;
     // The scene's words slide up or down off the room's signs and the player's YOU (with the badge beside it), which
     // they lay over. The seek's heading stays in the top band: the signs fade under it, and YOU keeps below it.
