@@ -563,6 +563,25 @@ TEST_P(ToysComingIn, ShowTheHeadingOverNoSign) {
     }
 }
 
+// A newcomer found nothing to do in the wait while the toys came in.
+TEST_P(ToysComingIn, SwellTheSignsOneByOneWhileTheScreenSaysWhatTheyShow) {
+    open(GetParam());
+    play("tap play");
+    EXPECT_THAT(texts(), Contains("EACH SIGN SHOWS THE TOYS THAT HIDE THERE"));
+    std::set<const SignBoard*> swelled;
+    for (int step = 0; step < 80; ++step) {
+        play("wait 0.1");
+        int swelling = 0;
+        for (const Ref<SignBoard>& sign : game().levelController->itemMap->object().getAllInChildren<SignBoard>()) {
+            if (sign->object().localScale().x <= 1.05f) continue;
+            swelled.insert(sign.get());
+            ++swelling;
+        }
+        EXPECT_LE(swelling, 1) << "one at a time, at " << step;
+    }
+    EXPECT_GE(swelled.size(), 5u);
+}
+
 INSTANTIATE_TEST_SUITE_P(TutorialAndNormal, ToysComingIn, testing::Values(kFirstTutorial, kSecondTutorial, kNormal));
 
 TEST_F(PropHide, AFrozenAllyTakesTheZoneItStandsInWhenTheZonesSwitchOn) {

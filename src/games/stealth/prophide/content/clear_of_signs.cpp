@@ -1,4 +1,5 @@
 #include "engine/core/screen.h"
+#include "engine/tween/motion.h"
 #include "engine/ui/box.h"
 #include "games/stealth/prophide/content/parts.h"
 #include "games/stealth/prophide/level_controller.h"
@@ -95,7 +96,40 @@ private:
     std::vector<Ref<SignBoard>> signs_;
 };
 
+/// While it is shown, swells the room's signs one after another, so that the wait while the toys come in is spent
+/// reading where each kind of toy hides.
+class SignsInTurn : public Component {
+private:
+    void onEnable() override {
+        wait_ = kFirstSeconds;
+        next_ = 0;
+    }
+    void onFrame() override {
+        wait_ -= Time::delta();
+        if (wait_ > 0) return;
+        wait_ = kEverySeconds;
+        const GameManager* game = GameManager::instance.get();
+        const ItemMap* map = game && game->levelController ? game->levelController->itemMap.get() : nullptr;
+        if (!map) return;
+        const auto signs = map->object().getAllInChildren<SignBoard>();
+        std::vector<Ref<SignBoard>> shown;
+        for (const Ref<SignBoard>& sign : signs) {
+            if (sign->board->isActiveInTree()) shown.push_back(sign);
+        }
+        if (shown.empty()) return;
+        tween::punchScale(shown[next_++ % shown.size()]->object(), Vec3(0.15f), 0.6f);
+    }
+
+    static constexpr float kFirstSeconds = 1.5f, kEverySeconds = 1;
+    float wait_ = 0;
+    std::size_t next_ = 0;
+};
+
 }  // namespace
+
+void swellSignsInTurn(Object& whileShown) {
+    whileShown.add<SignsInTurn>();
+}
 
 void keepClearOfSigns(ui::Box& box, std::vector<Ref<ui::Box>> alsoClearOf, Slide slide,
                       std::function<std::vector<Rect>()> alsoClearOfShown) {

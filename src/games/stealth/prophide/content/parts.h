@@ -66,6 +66,9 @@ enum class Slide { Across, AcrossOrDown, UpOrDown };
 void keepClearOfSigns(ui::Box& box, std::vector<Ref<ui::Box>> alsoClearOf = {}, Slide slide = Slide::Across,
                       std::function<std::vector<Rect>()> alsoClearOfShown = {});
 
+/// While `whileShown` is shown, the room's signs swell one after another.
+void swellSignsInTurn(Object& whileShown);
+
 // sign.cpp
 /// A board over a zone that faces the camera: the zone's name, and the pictures of the items that belong there.
 void addSign(Object& look, Vec3 at, std::string title, Colour colour, const std::vector<Sprite>& icons);

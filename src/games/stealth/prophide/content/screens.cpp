@@ -154,6 +154,11 @@ void addMenu(UIController& screens, ui::Parent hud) {
     keepClearOfSigns(*heading.get<ui::Box>(), homeButton(), Slide::AcrossOrDown);
     // Nothing answers a touch until the toys are in: this is a wait, and it says so.
     kit::pulse(kit::text(*menu.finder, "GET READY!", ui::bottom({30, -70}, {640, 80}), 64, palette::sun));
+    // Something to read in the wait: which toys each sign takes, the signs swelling one by one as it is read. Under
+    // the player's toy, over the offers.
+    menu.waitTip =
+        kit::text(menu, "EACH SIGN SHOWS THE TOYS THAT HIDE THERE", ui::bottom({0, 560}, {1000, 56}), 40).object();
+    swellSignsInTurn(heading);
     addSpin(menu);
     addTutorialPanel(menu);
 }
