@@ -966,6 +966,34 @@ TEST_F(PropHide, APlayerInTheLessonsPoolIsToldItIsTheRightPlace) {
     EXPECT_EQ(reminder->line->text, fmt::format("GOOD SPOT: {}!", inGame().zoneName((*pool)->zoneState)));
 }
 
+// A newcomer lost in the close view of the hide saw nothing of where the pool was.
+TEST_P(Rooms, PointTheWayToTheHidingPlaceWhileTheViewDoesNotShowIt) {
+    open(GetParam());
+    startHiding();
+    const auto& arrows = *inGame().wayToHidingPlace->get<kit::EdgeMarkers>();
+    int pointed = 0;
+    for (const Ref<ZoneCollider>& zone : game().levelController->itemMap->hidingZones) {
+        if (zone->isOnJump) continue;
+        player().object().setPosition(zone->object().position());
+        play("wait 0.6");
+        const std::optional<Vec3> place = inGame().hidingPlace();
+        ASSERT_TRUE(place);
+        const Vec3 seen = Camera::main()->worldToViewport(*place);
+        const bool isShown = seen.z > 0 && seen.x > 0 && seen.x < 1 && seen.y > 0 && seen.y < 1;
+        if (!isShown) {
+            EXPECT_TRUE(arrows.markFor(*place).has_value());
+            EXPECT_TRUE(
+                std::ranges::any_of(arrows.arrows, [](const auto& arrow) { return arrow->object().isActiveInTree(); }));
+            ++pointed;
+        }
+    }
+    EXPECT_GT(pointed, 0);
+    play(fmt::format("wait {}", InGameScreen::kHideSeconds));
+    ASSERT_TRUE(game().hasHideEnded());
+    EXPECT_TRUE(std::ranges::none_of(arrows.arrows, [](const auto& arrow) { return arrow->object().isActiveInTree(); }))
+        << "not through the seek";
+}
+
 // A newcomer saw the clock's last seconds only turn dark as its ring emptied.
 TEST_F(PropHide, TheClocksLastSecondsTurnRedAndBeat) {
     open(kNormal);

@@ -267,6 +267,20 @@ void addInGame(UIController& screens, ui::Parent hud, PlayerController& player, 
                    std::ranges::any_of(playerAway(), [&](Vec3 at) { return arrows->markFor(at).has_value(); });
         };
     }
+    // Through the hide, an arrow at the screen's edge points the way to the nearest place where the player's toy
+    // belongs while the close view does not show it; the reminder names the place.
+    const auto hidingPlace = [screen = Ref<InGameScreen>(screen)] {
+        std::vector<Vec3> places;
+        const GameManager* game = GameManager::instance.get();
+        if (!screen || !screen->isActive || !game || game->hasHideEnded()) return places;
+        if (const auto at = screen->hidingPlace()) places.push_back(*at);
+        return places;
+    };
+    kit::EdgeMarkers& way = kit::edgeMarkers(screen, camera, hidingPlace);
+    way.glyph = "⬆️";
+    way.placeExtent = 2;
+    way.keepClearOf = {screen.endHideButton->object().get<ui::Box>(), screen.timeGroup->get<ui::Box>()};
+    screen.wayToHidingPlace = way.object();
     screen.recording = ui::box(screen, "Frame", ui::fill()).object();
 }
 
