@@ -21,7 +21,8 @@ Routine BossController::leave() {
         hidden->setActive(false);
     }
     screen.endSeek(screen.passedNotice);
-    camera().followBoss();
+    // PHEW... NOT FOUND! is said over the player's toy, which the camera comes down to while the dino walks off.
+    camera().followPlayer();
     co_await tween::move(object(), {back.x, object().position().y, back.z}, seconds).ease(Ease::Linear);
     camera().isEndView = true;
     const Vec3 out = itemMap().bossSpawn->position();

@@ -16,6 +16,16 @@ namespace funfair::prophide {
 namespace {
 
 constexpr float kShakeSeconds = 1;
+/// Over the player's feet: the top of the YOU tag over it.
+constexpr float kMarkerHeight = 3.8f;
+/// As shares of the picture's height: above the banner's strip, and under the seek's heading with its count.
+constexpr float kLowestInFrame = 0.1f, kHighestInFrame = 0.8f;
+/// The furthest the camera turns from the dino towards the player, as a share of the way between them.
+constexpr float kMostTowardsPlayer = 0.8f;
+/// The widest the lens opens to frame them both, as a share of the seek's own field of view.
+constexpr float kMostWidening = 1.45f;
+/// How quickly the framing eases to a new one, as a share of the way each second.
+constexpr float kFramingPerSecond = 4;
 const tween::Shake kShake{.strength = Vec3(0.8f), .perSecond = 10};
 
 ItemMap& itemMap() {
@@ -45,6 +55,7 @@ void CameraController::reset() {
     followOffset = {0, 14, -11};
     isSeeking = isFollowingDone = isLookingAtPlayer = isEndView = false;
     bossViewAt = Vec3(0);
+    towardsPlayer_ = 0;
 }
 
 void CameraController::startPlay() {
@@ -106,6 +117,8 @@ void CameraController::followBoss() {
 }
 
 void CameraController::followPlayer() {
+    // The lens that opened to frame the dino and the player closes again.
+    zoom(seekFieldOfView, 0.5f);
     isEndView = false;
     followOffset = {0, 8, -11};
     isSeeking = false;
@@ -120,11 +133,48 @@ void CameraController::rotateCamera(Vec3 angles) {
     tween::rotate(object(), angles, 1).ease(Ease::Linear);
 }
 
+void CameraController::lookAtBossAndPlayer() {
+    const Vec3 boss = bossTarget->position() + bossViewAt;
+    const Ref<Camera> lens = mainCamera ? mainCamera->get<Camera>() : nullptr;
+    const PlayerController* player = gameManager ? gameManager->playerController.get() : nullptr;
+    if (!lens || !player || !gameManager->hasHideEnded() || seekFieldOfView <= 0) return object().lookAt(boss);
+    // The player's toy and the marker over it, and the dino, each within the picture and clear of its top band and
+    // the banner's strip.
+    const Vec3 feet = player->object().position(), marker = feet + Vec3(0, kMarkerHeight, 0);
+    const auto inFrame = [&](Vec3 at, float margin) {
+        const Vec3 seen = lens->worldToViewport(at);
+        return seen.z > 0 && seen.x > margin && seen.x < 1 - margin && seen.y > kLowestInFrame &&
+               seen.y < kHighestInFrame;
+    };
+    // Turned from the dino towards the player, and wider, by as little as frames them both; where nothing does, on
+    // the dino, and the arrow at the screen's edge points the way.
+    const float shownFieldOfView = lens->fieldOfView;
+    float wantedTowards = 0, wantedWidth = 1;
+    [&] {
+        for (float width = 1; width <= kMostWidening; width += 0.1f) {
+            lens->fieldOfView = seekFieldOfView * width;
+            for (float towards = 0; towards <= kMostTowardsPlayer; towards += 0.05f) {
+                object().lookAt(glm::mix(boss, feet, towards));
+                if (inFrame(feet, 0.08f) && inFrame(marker, 0.08f) && inFrame(bossTarget->position(), 0.05f)) {
+                    wantedTowards = towards;
+                    wantedWidth = width;
+                    return;
+                }
+            }
+        }
+    }();
+    // It eases there, rather than jump as the dino walks.
+    const float rate = std::min(1.0f, kFramingPerSecond * Time::delta());
+    towardsPlayer_ += (wantedTowards - towardsPlayer_) * rate;
+    lens->fieldOfView = shownFieldOfView + (seekFieldOfView * wantedWidth - shownFieldOfView) * rate;
+    object().lookAt(glm::mix(boss, feet, towardsPlayer_));
+}
+
 void CameraController::onLateFrame() {
     if (!LevelLife::instance->isPlaying() || isEndView) return;
     const float dt = Time::delta();
     if (isSeeking) {
-        if (bossTarget) object().lookAt(bossTarget->position() + bossViewAt);
+        if (bossTarget) lookAtBossAndPlayer();
     } else if (!isFollowingDone) {
         const Vec3 p = physics::shownPosition(*target);
         const float d = maths::flatDistance(p, object().position());

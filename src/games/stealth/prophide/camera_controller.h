@@ -49,10 +49,15 @@ private:
     void zoom(float fieldOfView, float seconds, float delay = 0);
 
     void onLateFrame() override;
+    /// At the dino, turned towards the player by as little as keeps the player's toy in the picture too.
+    void lookAtBossAndPlayer();
     Routine flyTo(Vec3 point);
     Routine openDoor();
     Routine closeDoor();
     Routine shake();
+
+    /// How far the camera turns from the dino towards the player, as a share of the way between them.
+    float towardsPlayer_ = 0;
 };
 
 }  // namespace funfair::prophide

@@ -19,11 +19,13 @@ void InGameScreen::initialize(UIController& owner) {
     showPlayerButton->onClick.add(this, &InGameScreen::viewPlayer);
     showBossButton->onClick.add(this, &InGameScreen::viewBoss);
     joystick->object().setActive(false);
+    reminder->setActive(false);
 }
 
 void InGameScreen::activate() {
     ScreenPanel::activate();
     joystick->object().setActive(true);
+    reminder->setActive(true);
     timeGroup->setActive(true);
     fill->fillAmount = 1;
     hideSecondsLeft = kHideSeconds;
@@ -116,6 +118,7 @@ void InGameScreen::stopCountdown() {
     // The lesson's dimmer lifts however the hide ends, by the button or by the clock.
     lessonDimmer->setActive(false);
     joystick->object().setActive(false);
+    reminder->setActive(false);
     endHideButton->object().setActive(false);
     timeGroup->setActive(false);
     tapHand->setActive(false);

@@ -42,6 +42,10 @@ public:
     /// where the hint's own hand would roam about the room.
     Ref<Object> walkHint, pathHand;
     static constexpr float kDragSeconds = 1.8f;
+    /// Where the player's toy belongs, and whether it stands there: through the whole hide.
+    Ref<Object> reminder;
+    /// Holds the arrows at the screen's edge that point the way to the hiding place while the view does not show it.
+    Ref<Object> wayToHidingPlace;
     /// Says that the boss is looking, from the end of the hide until it leaves or comes for the player.
     Ref<Object> seekingNotice;
     /// Says why the level is lost, from when the boss grabs the player to the lose panel: the place the toy
@@ -73,13 +77,13 @@ public:
     void showWhyCaught(ZoneState belongsIn);
     /// Shows the hint to end the hide.
     void showEndHideLesson();
+    /// The nearest place where the player's item belongs, or the end of the first lesson's line while it shows.
+    std::optional<Vec3> hidingPlace() const;
 
 private:
     void onFrame() override;
     void stopCountdown();
     void stepSeekCount();
-    /// The nearest place where the player's item belongs, or the end of the first lesson's line while it shows.
-    std::optional<Vec3> hidingPlace() const;
     /// On the screen, from the player towards the hiding place, the finger down for most of each stroke.
     void dragTowardsHidingPlace();
     void showSeekCount(int bodiesBeforePlayer);

@@ -81,6 +81,7 @@ Routine LevelController::spawnAllies() {
     MenuScreen& menu = *gameManager->uiController->findScreen<MenuScreen>(ScreenName::MenuScreen);
     if (GameManager::newGame.get() == 0 && GameManager::decoysVisited.get() == 0) {
         menu.finder->setActive(false);
+        menu.waitTip->setActive(false);
         menu.newGameLesson->setActive(true);
         if (itemMap->tutorialLine) itemMap->tutorialLine->object().setActive(true);
         gameManager->assignForTutorial(0);

@@ -24,6 +24,7 @@ void MenuScreen::activate() {
     menuPlayButton->object().setActive(true);
     menuPlayButton->box().setAnchoredPosition(playOverOffers);
     finder->setActive(false);
+    waitTip->setActive(false);
     eventTrigger->object().setActive(false);
     skinId.clear();
     for (int skin = 2; skin <= kSkins; ++skin) skinId.push_back(skin);
@@ -43,6 +44,7 @@ void MenuScreen::startGame() {
     menuPlayButton->object().setActive(false);
     GameManager::instance->beginHide();
     finder->setActive(true);
+    waitTip->setActive(true);
     introText->setActive(false);
     ShellUi::instance->inGameUi->levelText->setActive(false);
     ShellUi::instance->showCollabBanner("menuscreen", "menuscreen", 2);
@@ -52,6 +54,7 @@ void MenuScreen::startGame() {
 
 void MenuScreen::startSpin() {
     finder->setActive(false);
+    waitTip->setActive(false);
     spinItem->object().setActive(true);
     spinItem->startSpin();
 }

@@ -18,6 +18,8 @@ public:
     Ref<SpinItem> spinItem;
     /// Shown while the allies come in.
     Ref<Object> finder;
+    /// With it, lower down: what to read in the wait.
+    Ref<Object> waitTip;
     /// The first tutorial level's panel.
     Ref<Object> newGameLesson;
     std::vector<Ref<SkinChoice>> skinChoices;

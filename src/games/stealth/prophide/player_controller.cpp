@@ -4,6 +4,7 @@
 #include "engine/physics/physics.h"
 #include "engine/tween/motion.h"
 #include "games/stealth/prophide/camera_controller.h"
+#include "games/stealth/prophide/data_manager.h"
 #include "games/stealth/prophide/game_manager.h"
 #include "games/stealth/prophide/hidden_look.h"
 #include "games/stealth/prophide/in_game_screen.h"
@@ -54,6 +55,7 @@ void PlayerController::reset() {
     isInZone = false;
     isRunningSound = false;
     lessonUi->setActive(false);
+    if (disguiseBadge) disguiseBadge->setActive(false);
     if (itemModel) itemModel->object().destroy();
     itemModel = {};
     isLesson = false;
@@ -76,6 +78,7 @@ void PlayerController::setSkin(int skinId) {
 
 void PlayerController::showItem(bool item) {
     character_->setActive(!item);
+    if (disguiseBadge) disguiseBadge->setActive(!item && itemModel && isActive);
     if (itemModel) itemModel->object().setActive(item);
 }
 
@@ -83,6 +86,10 @@ void PlayerController::becomeItem(int chosenItem) {
     itemId = chosenItem;
     if (itemModel) itemModel->object().destroy();
     itemModel = instantiate(paths::item(chosenItem), object()).get<ItemController>();
+    if (disguisePicture && gameManager && gameManager->dataManager) {
+        const std::vector<Item>& items = gameManager->dataManager->levelItems();
+        if (chosenItem >= 0 && chosenItem < std::ssize(items)) disguisePicture->sprite = items[chosenItem].icon;
+    }
     showItem(true);
     smokeEffect->play();
 }

@@ -5,6 +5,7 @@
 #include "engine/physics/character_controller.h"
 #include "engine/render/material.h"
 #include "engine/scene/layer.h"
+#include "engine/ui/image.h"
 #include "prelude/prelude.h"
 #include "shell/controls/joystick.h"
 
@@ -46,6 +47,10 @@ public:
     int jumpCount = 0;
     /// The marker over the player.
     Ref<Object> lessonUi;
+    /// Beside the marker's arrow, the picture of the player's item, shown while the player walks as a character: the
+    /// character is still in disguise, and the badge says as what.
+    Ref<Object> disguiseBadge;
+    Ref<ui::Image> disguisePicture;
     float jumpForce = 6;
     Vec3 velocity{0};
     bool isOnJump = false;

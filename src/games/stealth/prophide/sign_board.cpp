@@ -31,6 +31,25 @@ bool SignBoard::isUnderViewButton(const GameManager& game) const {
     return false;
 }
 
+bool SignBoard::isUnderNotice(const GameManager& game) const {
+    if (!board->isActive() || !game.uiController) return false;
+    const InGameScreen* screen = game.uiController->findScreen<InGameScreen>(ScreenName::InGameScreen);
+    if (!screen || !screen->seekingNotice) return false;
+    const Rect sign = board->get<ui::Box>()->screenRect();
+    for (const Ref<Object>& words :
+         {screen->seekingNotice, screen->caughtNotice, screen->passedNotice, screen->lostText->object().parent()}) {
+        if (!words->isActiveInTree()) continue;
+        for (const Ref<ui::Box>& part : words->getAllInChildren<ui::Box>()) {
+            const Rect on = part->screenRect();
+            if (sign.max.x > on.min.x - kWordsMargin && sign.min.x < on.max.x + kWordsMargin &&
+                sign.max.y > on.min.y - kWordsMargin && sign.min.y < on.max.y + kWordsMargin) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 void SignBoard::onLateFrame() {
     const Ref<Camera> camera = Camera::main();
     const bool above = camera && camera->object().position().y >= object().position().y + cameraHeight;
@@ -39,8 +58,11 @@ void SignBoard::onLateFrame() {
     if (!fade || !game) return;
     const bool isPassed = game->playerController && maths::flatDistance(game->playerController->object().position(),
                                                                         object().position()) < kPlayerClearance;
-    const float wanted = isPassed || isUnderViewButton(*game) ? kFadedAlpha : 1.0f;
+    isUnderWords_ = isUnderNotice(*game);
+    const float wanted = isPassed || isUnderWords_ || isUnderViewButton(*game) ? kFadedAlpha : 1.0f;
     fade->alpha += (wanted - fade->alpha) * std::min(1.0f, kFadePerSecond * Time::delta());
+    // Under words it goes at once: for a moment words would stand over words.
+    if (isUnderWords_) fade->alpha = std::min(fade->alpha, kFadedAlpha);
 }
 
 }  // namespace funfair::prophide

@@ -10,7 +10,7 @@ class GameManager;
 /// Shows its board only while the main camera looks down from at least `cameraHeight` above it, so that a sign over
 /// a zone labels the room seen from above without crowding the low view of the player in the start menu. It fades
 /// while the player walks by, so that the board never hides the player under it, and while it lies under the buttons
-/// that switch the seek's view, so that they read over the room.
+/// that switch the seek's view, so that they read over the room, and under the seek's words.
 class SignBoard : public Component {
 public:
     static constexpr float kPlayerClearance = 4.5f;
@@ -21,9 +21,17 @@ public:
     Ref<ui::Group> fade;
     float cameraHeight = 4;
 
+    /// Whether one of the seek's headings or notices lies over the board where it could not slide clear: the board
+    /// fades under it rather than read as words under words.
+    bool isUnderWords() const { return isUnderWords_; }
+
 private:
+    bool isUnderWords_ = false;
+    bool isUnderNotice(const GameManager& game) const;
     /// Around the buttons, in virtual pixels, so that a board fades before it reaches them.
     static constexpr float kButtonMargin = 30;
+    /// Around the seek's words: the camera may carry the board a little further under them in the frame.
+    static constexpr float kWordsMargin = 24;
 
     bool isUnderViewButton(const GameManager& game) const;
     void onLateFrame() override;

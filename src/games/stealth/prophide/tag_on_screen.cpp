@@ -1,5 +1,7 @@
 #include "games/stealth/prophide/tag_on_screen.h"
 
+#include "engine/core/screen.h"
+
 namespace funfair::prophide {
 
 void TagOnScreen::onLateFrame() {
@@ -31,10 +33,23 @@ void TagOnScreen::onLateFrame() {
     const Vec3 up = camera->object().rotation() * axis::up;
     const float halfHigh = camera->worldToViewport(at + up * (halfWidth / 2)).y - seen.y;
     if (halfHigh > 0) {
-        const float low = halfHigh + upright, high = 1 - halfHigh - upright;
+        const float low = halfHigh + upright, high = 1 - halfHigh - belowTop;
         if (low < high) slide += up * (halfWidth / 2 * (std::clamp(seen.y, low, high) - seen.y) / halfHigh);
     }
     if (slide != Vec3(0)) object().setPosition(at + slide);
+}
+
+std::optional<Rect> TagOnScreen::screenRect() const {
+    const Ref<Camera> camera = Camera::main();
+    if (!camera || !object().isActiveInTree() || object().localScale().x == 0) return std::nullopt;
+    const Vec3 at = object().position();
+    const Vec3 seen = camera->worldToViewport(at);
+    if (seen.z <= 0) return std::nullopt;
+    const Vec3 across = camera->object().rotation() * axis::right, up = camera->object().rotation() * axis::up;
+    const Vec2 side = Vec2(camera->worldToViewport(at + across * halfWidth)) - Vec2(seen);
+    const Vec2 top = Vec2(camera->worldToViewport(at + up * (halfWidth / 2))) - Vec2(seen);
+    const Vec2 half = glm::abs(side) + glm::abs(top);
+    return Rect{(Vec2(seen) - half) * Screen::size(), (Vec2(seen) + half) * Screen::size()};
 }
 
 }  // namespace funfair::prophide

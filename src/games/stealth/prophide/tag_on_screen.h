@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "engine/render/camera.h"
 #include "prelude/prelude.h"
@@ -18,11 +19,16 @@ public:
     /// Half its width in the world, and how far it keeps from a side, as a share of the screen's width.
     float halfWidth = 0.8f;
     float margin = 0.02f;
-    /// How far it keeps from the top and the bottom, as a share of the screen's height.
+    /// How far it keeps from the bottom, and from the top, as a share of the screen's height.
     float upright = 0.02f;
+    float belowTop = 0.02f;
     /// While this says so, the tag is not drawn: while an arrow at the screen's edge points the way to its player, a
     /// tag left over empty floor at that edge would only float there.
     std::function<bool()> isPointedAt;
+
+    /// Where it stands on the screen, in virtual pixels, as wide as `halfWidth` says and half as high; none while it
+    /// is not drawn.
+    std::optional<Rect> screenRect() const;
 
 private:
     void onLateFrame() override;

@@ -7,6 +7,7 @@
 #include "engine/ui/box.h"
 #include "games/stealth/prophide/ally_controller.h"
 #include "games/stealth/prophide/boss_controller.h"
+#include "games/stealth/prophide/camera_controller.h"
 #include "games/stealth/prophide/coin_display.h"
 #include "games/stealth/prophide/content/parts.h"
 #include "games/stealth/prophide/data_manager.h"
@@ -26,6 +27,7 @@
 #include "journey_support/journey.h"
 #include "kit/widgets/edge_markers.h"
 #include "kit/widgets/keep_clear.h"
+#include "kit/widgets/text.h"
 #include "shell/game_host.h"
 #include "shell/level/level_life.h"
 #include "shell/panels/game_lose.h"
@@ -75,6 +77,43 @@ protected:
         const auto jumps = game().levelController->itemMap->object().getAllInChildren<JumpCollider>();
         ASSERT_FALSE(jumps.empty());
         player().object().setPosition(jumps.front()->object().position());
+    }
+
+    /// What of `object` is shown on the screen, with all it holds.
+    static std::optional<Rect> shownRect(const Object& object) {
+        if (!object.isActiveInTree()) return std::nullopt;
+        std::optional<Rect> whole;
+        for (const Ref<ui::Box>& part : object.getAllInChildren<ui::Box>()) {
+            const Rect on = part->screenRect();
+            whole = whole ? Rect{glm::min(whole->min, on.min), glm::max(whole->max, on.max)} : on;
+        }
+        return whole;
+    }
+    /// Each of the screen's headings, pills and bubbles that is shown that lies over a readable sign of the room or
+    /// over the player's YOU, named.
+    static std::vector<std::string> wordsOverWords() {
+        std::vector<std::pair<std::string, Rect>> under;
+        for (const Ref<SignBoard>& sign : game().levelController->itemMap->object().getAllInChildren<SignBoard>()) {
+            if (sign->fade->alpha < 0.5f) continue;
+            if (const auto on = shownRect(*sign->board))
+                under.emplace_back(sign->board->getInChildren<ui::Label>()->text, *on);
+        }
+        const Ref<TagOnScreen> you = player().lessonUi->getInChildren<TagOnScreen>();
+        if (const auto on = you ? you->screenRect() : std::nullopt) under.emplace_back("YOU", *on);
+        if (const auto on = shownRect(*player().disguiseBadge)) under.emplace_back("the disguise", *on);
+        std::vector<std::string> found;
+        const std::pair<const char*, Ref<Object>> shown[] = {
+            {"heading", menu().finder},           {"clock", inGame().timeGroup},
+            {"seeking", inGame().seekingNotice},  {"found", inGame().caughtNotice},
+            {"not found", inGame().passedNotice}, {"why lost", inGame().lostText->object().parent()}};
+        for (const auto& [what, words] : shown) {
+            const auto over = shownRect(*words);
+            if (!over) continue;
+            for (const auto& [name, on] : under) {
+                if (kit::overlaps(*over, on)) found.push_back(fmt::format("{} over {}", what, name));
+            }
+        }
+        return found;
     }
 
     static GameManager& game() { return *GameManager::instance; }
@@ -449,6 +488,19 @@ TEST_F(PropHide, TheEndHideButtonAndItsLineStayClearOfTheStick) {
     }
 }
 
+// A newcomer found I'M HIDDEN! and its line on the strip at the bottom that the banner takes.
+TEST_F(PropHide, TheHidesControlsStayAboveTheBannersStrip) {
+    open(kSecondTutorial);
+    startHiding();
+    ASSERT_TRUE(inGame().endHideButton->object().isActiveInTree());
+    std::vector<Ref<ui::Box>> parts = inGame().endHideButton->object().getAllInChildren<ui::Box>();
+    parts.push_back(inGame().joystick->background);
+    for (const Ref<ui::Box>& part : parts) {
+        if (!part->object().isActiveInTree()) continue;
+        EXPECT_GE(part->screenRect().min.y, kit::kBannerHeight) << part->object().name;
+    }
+}
+
 // A newcomer saw the player as a small blob far below while the toys came in, and did not know whether to act.
 TEST_F(PropHide, WhileTheToysComeInThePlayerStandsLargeAndTheScreenSaysToWait) {
     open(kFirstTutorial);
@@ -498,6 +550,36 @@ TEST_P(ToysComingIn, ShowTheSignsApart) {
     for (std::size_t i = 0; i < shown.size(); ++i) {
         for (std::size_t j = 0; j < i; ++j) EXPECT_FALSE(kit::overlaps(shown[i], shown[j])) << i << " and " << j;
     }
+}
+
+// A newcomer saw KITCHEN cut by HERE COME THE TOYS while the toys came in.
+TEST_P(ToysComingIn, ShowTheHeadingOverNoSign) {
+    open(GetParam());
+    play("tap play");
+    for (int step = 0; step < 8; ++step) {
+        // It glides clear of a sign that the turning camera brings under it.
+        play("wait 0.4");
+        EXPECT_THAT(wordsOverWords(), testing::IsEmpty()) << "at " << step;
+    }
+}
+
+// A newcomer found nothing to do in the wait while the toys came in.
+TEST_P(ToysComingIn, SwellTheSignsOneByOneWhileTheScreenSaysWhatTheyShow) {
+    open(GetParam());
+    play("tap play");
+    EXPECT_THAT(texts(), Contains("EACH SIGN SHOWS THE TOYS THAT HIDE THERE"));
+    std::set<const SignBoard*> swelled;
+    for (int step = 0; step < 80; ++step) {
+        play("wait 0.1");
+        int swelling = 0;
+        for (const Ref<SignBoard>& sign : game().levelController->itemMap->object().getAllInChildren<SignBoard>()) {
+            if (sign->object().localScale().x <= 1.05f) continue;
+            swelled.insert(sign.get());
+            ++swelling;
+        }
+        EXPECT_LE(swelling, 1) << "one at a time, at " << step;
+    }
+    EXPECT_GE(swelled.size(), 5u);
 }
 
 INSTANTIATE_TEST_SUITE_P(TutorialAndNormal, ToysComingIn, testing::Values(kFirstTutorial, kSecondTutorial, kNormal));
@@ -728,6 +810,60 @@ TEST_F(PropHide, APlayerInThePoolSeesThePoolsSignWhole) {
 class Rooms : public PropHide, public testing::WithParamInterface<Level> {};
 INSTANTIATE_TEST_SUITE_P(TutorialAndNormal, Rooms, testing::Values(kFirstTutorial, kNormal));
 
+class Seek : public PropHide, public testing::WithParamInterface<std::tuple<Level, bool>> {};
+
+// A newcomer read PHEW... NOT FOUND! over SPLASH POOL and over YOU.
+TEST_P(Seek, SaysItsWordsOverNoSignNorOverYou) {
+    const auto [level, isRight] = GetParam();
+    open(level);
+    startHiding();
+    const ZoneState kind = player().itemModel->zoneState;
+    Ref<ZoneCollider> spot;
+    for (const Ref<ZoneCollider>& zone : game().levelController->itemMap->hidingZones) {
+        if ((zone->zoneState == kind) == isRight && !zone->isOnJump) spot = zone;
+        if ((zone->zoneState == kind) == isRight && !spot) spot = zone;
+    }
+    ASSERT_TRUE(spot);
+    player().object().setPosition(spot->landingPoint->position());
+    play("wait 0.2; tap end_hide");
+    int seen = 0;
+    for (int step = 0; step < 200 && LevelLife::instance->isPlaying(); ++step) {
+        play("wait 0.25");
+        EXPECT_THAT(wordsOverWords(), testing::IsEmpty()) << "at " << step;
+        seen += inGame().passedNotice->isActiveInTree() || inGame().caughtNotice->isActiveInTree();
+    }
+    EXPECT_GT(seen, 0);
+}
+
+// A newcomer watched the dino's search with their own hiding place cut off at the edge, or only a red arrow.
+TEST_P(Seek, KeepsThePlayersHidingPlaceInTheWideView) {
+    const auto [level, isRight] = GetParam();
+    open(level);
+    startHiding();
+    const ZoneState kind = player().itemModel->zoneState;
+    Ref<ZoneCollider> spot;
+    for (const Ref<ZoneCollider>& zone : game().levelController->itemMap->hidingZones) {
+        if ((zone->zoneState == kind) == isRight && (!spot || !zone->isOnJump)) spot = zone;
+    }
+    ASSERT_TRUE(spot);
+    player().object().setPosition(spot->landingPoint->position());
+    play("wait 0.2; tap end_hide");
+    int watched = 0, framed = 0;
+    for (int step = 0; step < 200 && LevelLife::instance->isPlaying(); ++step) {
+        play("wait 0.25");
+        if (!game().cameraController->isSeeking || !inGame().seekingNotice->isActive()) continue;
+        ++watched;
+        const Vec3 at = Camera::main()->worldToViewport(player().object().position());
+        framed += at.z > 0 && at.x > 0.05f && at.x < 0.95f && at.y > 0.05f && at.y < 0.85f;
+    }
+    ASSERT_GT(watched, 8);
+    // The rest are the moments when no turn nor lens frames both, as while the dino walks under the camera.
+    EXPECT_GE(framed, watched * 3 / 4) << framed << " of " << watched;
+}
+
+INSTANTIATE_TEST_SUITE_P(RightAndWrong, Seek,
+                         testing::Combine(testing::Values(kSecondTutorial, kNormal), testing::Bool()));
+
 class PoolSide : public PropHide, public testing::WithParamInterface<Vec2> {};
 
 // A newcomer thrown into the pool on the way to the garden pushed north against its rim for 15 s and never got out.
@@ -775,7 +911,7 @@ TEST_P(Rooms, LandEveryClimbOutOfThePoolOnOpenFloor) {
 TEST_F(PropHide, TheReminderTellsARightPlaceFromAWrongOne) {
     open(kNormal);
     startHiding();
-    const Ref<ItemReminder> reminder = inGame().joystick->object().getInChildren<ItemReminder>();
+    const Ref<ItemReminder> reminder = inGame().reminder->get<ItemReminder>();
     ASSERT_TRUE(reminder && reminder->object().isActiveInTree());
     const ZoneState kind = player().itemModel->zoneState;
     const std::string name = inGame().zoneName(kind);
@@ -812,6 +948,52 @@ TEST_F(PropHide, TheReminderTellsARightPlaceFromAWrongOne) {
     }
 }
 
+// A newcomer in the pool of the second lesson level, where the stick goes, was told nothing of being in the right
+// place.
+TEST_F(PropHide, APlayerInTheLessonsPoolIsToldItIsTheRightPlace) {
+    open(kSecondTutorial);
+    startHiding();
+    const auto& zones = game().levelController->itemMap->hidingZones;
+    const auto pool = std::ranges::find_if(zones, [](const auto& zone) { return zone->isOnJump; });
+    ASSERT_NE(pool, zones.end());
+    ASSERT_EQ(player().itemModel->zoneState, (*pool)->zoneState) << "the lesson's toy belongs in the water";
+    standOnTheWaterJump();
+    play("wait 2.5");
+    ASSERT_FALSE(game().hasHideEnded());
+    EXPECT_FALSE(inGame().joystick->object().isActiveInTree());
+    const auto reminder = inGame().reminder->get<ItemReminder>();
+    EXPECT_TRUE(reminder->object().isActiveInTree());
+    EXPECT_EQ(reminder->line->text, fmt::format("GOOD SPOT: {}!", inGame().zoneName((*pool)->zoneState)));
+}
+
+// A newcomer lost in the close view of the hide saw nothing of where the pool was.
+TEST_P(Rooms, PointTheWayToTheHidingPlaceWhileTheViewDoesNotShowIt) {
+    open(GetParam());
+    startHiding();
+    const auto& arrows = *inGame().wayToHidingPlace->get<kit::EdgeMarkers>();
+    int pointed = 0;
+    for (const Ref<ZoneCollider>& zone : game().levelController->itemMap->hidingZones) {
+        if (zone->isOnJump) continue;
+        player().object().setPosition(zone->object().position());
+        play("wait 0.6");
+        const std::optional<Vec3> place = inGame().hidingPlace();
+        ASSERT_TRUE(place);
+        const Vec3 seen = Camera::main()->worldToViewport(*place);
+        const bool isShown = seen.z > 0 && seen.x > 0 && seen.x < 1 && seen.y > 0 && seen.y < 1;
+        if (!isShown) {
+            EXPECT_TRUE(arrows.markFor(*place).has_value());
+            EXPECT_TRUE(
+                std::ranges::any_of(arrows.arrows, [](const auto& arrow) { return arrow->object().isActiveInTree(); }));
+            ++pointed;
+        }
+    }
+    EXPECT_GT(pointed, 0);
+    play(fmt::format("wait {}", InGameScreen::kHideSeconds));
+    ASSERT_TRUE(game().hasHideEnded());
+    EXPECT_TRUE(std::ranges::none_of(arrows.arrows, [](const auto& arrow) { return arrow->object().isActiveInTree(); }))
+        << "not through the seek";
+}
+
 // A newcomer saw the clock's last seconds only turn dark as its ring emptied.
 TEST_F(PropHide, TheClocksLastSecondsTurnRedAndBeat) {
     open(kNormal);
@@ -834,7 +1016,7 @@ TEST_F(PropHide, TheClocksLastSecondsTurnRedAndBeat) {
 TEST_P(Rooms, TheReminderKeepsClearOfThePlayersToy) {
     open(GetParam());
     startHiding();
-    const Ref<ItemReminder> reminder = inGame().joystick->object().getInChildren<ItemReminder>();
+    const Ref<ItemReminder> reminder = inGame().reminder->get<ItemReminder>();
     ASSERT_TRUE(reminder);
     const auto& zones = game().levelController->itemMap->hidingZones;
     std::vector<Vec3> stands{Vec3(0, 0, -3.5f), Vec3(-20, 0, -3), Vec3(20, 0, 42)};
@@ -907,6 +1089,21 @@ TEST_F(PropHide, APlayerIsACharacterOnlyWhileTheStickIsHeld) {
     play("release 0; wait 0.1");
     EXPECT_TRUE(item.isActive());
     EXPECT_FALSE(player().isRunningSound);
+}
+
+// A newcomer told "You are a rubber duck now!" saw a bunny walk, and took the disguise for gone.
+TEST_F(PropHide, AWalkingPlayerWearsABadgeOfItsDisguise) {
+    open(kNormal);
+    startHiding();
+    const Object& badge = *player().disguiseBadge;
+    EXPECT_FALSE(badge.isActiveInTree());
+    play("press 0 540 700; move 0 540 760; move 0 540 860; wait 0.5");
+    EXPECT_TRUE(badge.isActiveInTree());
+    const std::vector<Item>& items = game().dataManager->levelItems();
+    ASSERT_LT(player().itemId, std::ssize(items));
+    EXPECT_EQ(player().disguisePicture->sprite, items[player().itemId].icon);
+    play("release 0; wait 0.1");
+    EXPECT_FALSE(badge.isActiveInTree());
 }
 
 TEST_F(PropHide, TheGoldCounterFinishesOneCountBeforeTheNext) {

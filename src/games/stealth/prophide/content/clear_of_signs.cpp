@@ -1,4 +1,5 @@
 #include "engine/core/screen.h"
+#include "engine/tween/motion.h"
 #include "engine/ui/box.h"
 #include "games/stealth/prophide/content/parts.h"
 #include "games/stealth/prophide/level_controller.h"
@@ -14,25 +15,39 @@ constexpr float kStep = 20, kMargin = 12;
 /// How quickly it glides to where it is clear, as a share of the way each second.
 constexpr float kGlidePerSecond = 10;
 
-/// Slides a part of the screen along its band, off the zones' signs that it would lie over and off `alsoClearOf`, and
-/// back when they have moved on: the room's signs stay readable under the screen's headings.
+/// Slides a part of the screen, along its band or up and down, off the zones' signs that it would lie over and off
+/// `alsoClearOf`, and back when they have moved on: the room's signs stay readable under the screen's headings.
 class ClearOfSigns : public Component {
 public:
     std::vector<Ref<ui::Box>> alsoClearOf;
+    std::function<std::vector<Rect>()> alsoClearOfShown;
+    Slide slide = Slide::Across;
 
 private:
+    void onEnable() override { isFresh_ = true; }
     void onLateFrame() override {
         auto box = object().get<ui::Box>();
         if (!box) return;
         if (!rest_) rest_ = box->anchoredPosition();
         box->setAnchoredPosition(*rest_);
-        const float wanted = clearShift(*box);
-        shift_ += (wanted - shift_) * std::min(1.0f, kGlidePerSecond * Time::delta());
-        box->setAnchoredPosition(*rest_ + Vec2(shift_, 0));
+        const Vec2 wanted = clearShift(*box);
+        // Where it comes up it stands clear at once; once up, it glides.
+        shift_ = isFresh_ ? wanted : shift_ + (wanted - shift_) * std::min(1.0f, kGlidePerSecond * Time::delta());
+        isFresh_ = false;
+        box->setAnchoredPosition(*rest_ + shift_);
     }
 
-    /// Across, from where it rests, to the nearest place where it lies over none of them and stays on the screen.
-    float clearShift(const ui::Box& box) {
+    std::vector<Vec2> ways() const {
+        switch (slide) {
+            case Slide::Across: return {{-kStep, 0}, {kStep, 0}};
+            case Slide::AcrossOrDown: return {{-kStep, 0}, {kStep, 0}, {0, -kStep}};
+            case Slide::UpOrDown: return {{0, kStep}, {0, -kStep}};
+        }
+        return {};
+    }
+
+    /// From where it rests, to the nearest place where it lies over none of them and stays on the screen.
+    Vec2 clearShift(const ui::Box& box) {
         Rect whole = box.screenRect();
         for (const Ref<ui::Box>& part : object().getAllInChildren<ui::Box>()) {
             if (!part->object().isActiveInTree()) continue;
@@ -40,22 +55,27 @@ private:
             whole = {glm::min(whole.min, on.min), glm::max(whole.max, on.max)};
         }
         std::vector<Rect> others = kit::shownRects(alsoClearOf, kMargin);
+        if (alsoClearOfShown) {
+            for (const Rect& on : alsoClearOfShown()) others.push_back({on.min - kMargin, on.max + kMargin});
+        }
         for (const Ref<SignBoard>& sign : signs()) {
-            if (!sign->board->isActiveInTree() || (sign->fade && sign->fade->alpha < kReadAlpha)) continue;
+            // One faded only under the seek's words is still kept clear of where it can be, to show it again.
+            const bool isFaded = sign->fade && sign->fade->alpha < kReadAlpha && !sign->isUnderWords();
+            if (!sign->board->isActiveInTree() || isFaded) continue;
             const Rect on = sign->board->get<ui::Box>()->screenRect();
             others.push_back({on.min - kMargin, on.max + kMargin});
         }
-        const float width = Screen::size().x;
-        std::optional<float> best;
-        for (const float way : {-kStep, kStep}) {
-            const Rect moved = kit::clearOf(whole, others, {way, 0}, static_cast<int>(width / kStep));
-            const float by = moved.min.x - whole.min.x;
-            const bool isClear =
-                by != 0 || std::ranges::none_of(others, [&](const Rect& other) { return kit::overlaps(whole, other); });
-            if (!isClear || moved.min.x < 0 || moved.max.x > width) continue;
-            if (!best || std::abs(by) < std::abs(*best)) best = by;
+        if (std::ranges::none_of(others, [&](const Rect& other) { return kit::overlaps(whole, other); })) return {};
+        const Vec2 size = Screen::size();
+        std::optional<Vec2> best;
+        for (const Vec2& way : ways()) {
+            const Rect moved = kit::clearOf(whole, others, way, static_cast<int>(std::max(size.x, size.y) / kStep));
+            const Vec2 by = moved.min - whole.min;
+            if (by == Vec2(0) || moved.min.x < 0 || moved.max.x > size.x || moved.min.y < 0 || moved.max.y > size.y)
+                continue;
+            if (!best || glm::length(by) < glm::length(*best)) best = by;
         }
-        return best.value_or(0);
+        return best.value_or(Vec2(0));
     }
 
     const std::vector<Ref<SignBoard>>& signs() {
@@ -70,15 +90,53 @@ private:
     }
 
     std::optional<Vec2> rest_;
-    float shift_ = 0;
+    Vec2 shift_{0};
+    bool isFresh_ = true;
     const ItemMap* map_ = nullptr;
     std::vector<Ref<SignBoard>> signs_;
 };
 
+/// While it is shown, swells the room's signs one after another, so that the wait while the toys come in is spent
+/// reading where each kind of toy hides.
+class SignsInTurn : public Component {
+private:
+    void onEnable() override {
+        wait_ = kFirstSeconds;
+        next_ = 0;
+    }
+    void onFrame() override {
+        wait_ -= Time::delta();
+        if (wait_ > 0) return;
+        wait_ = kEverySeconds;
+        const GameManager* game = GameManager::instance.get();
+        const ItemMap* map = game && game->levelController ? game->levelController->itemMap.get() : nullptr;
+        if (!map) return;
+        const auto signs = map->object().getAllInChildren<SignBoard>();
+        std::vector<Ref<SignBoard>> shown;
+        for (const Ref<SignBoard>& sign : signs) {
+            if (sign->board->isActiveInTree()) shown.push_back(sign);
+        }
+        if (shown.empty()) return;
+        tween::punchScale(shown[next_++ % shown.size()]->object(), Vec3(0.15f), 0.6f);
+    }
+
+    static constexpr float kFirstSeconds = 1.5f, kEverySeconds = 1;
+    float wait_ = 0;
+    std::size_t next_ = 0;
+};
+
 }  // namespace
 
-void keepClearOfSigns(ui::Box& box, std::vector<Ref<ui::Box>> alsoClearOf) {
-    box.object().add<ClearOfSigns>().alsoClearOf = std::move(alsoClearOf);
+void swellSignsInTurn(Object& whileShown) {
+    whileShown.add<SignsInTurn>();
+}
+
+void keepClearOfSigns(ui::Box& box, std::vector<Ref<ui::Box>> alsoClearOf, Slide slide,
+                      std::function<std::vector<Rect>()> alsoClearOfShown) {
+    auto& clear = box.object().add<ClearOfSigns>();
+    clear.alsoClearOf = std::move(alsoClearOf);
+    clear.alsoClearOfShown = std::move(alsoClearOfShown);
+    clear.slide = slide;
 }
 
 }  // namespace funfair::prophide

@@ -58,9 +58,16 @@ inline constexpr float kFloatLine = 0.42f;
 void addPool(ItemMap& map, Object& look, Object& walkable, ZoneCollider& zone, bool tutorial);
 
 // clear_of_signs.cpp
-/// Slides `box` and what it holds across the screen, off the zones' signs that it would lie over and off
+/// Which ways a part of the screen may slide to keep clear.
+enum class Slide { Across, AcrossOrDown, UpOrDown };
+/// Slides `box` and what it holds along the screen, off the zones' signs that it would lie over and off
 /// `alsoClearOf`, and back when they have moved on.
-void keepClearOfSigns(ui::Box& box, std::vector<Ref<ui::Box>> alsoClearOf = {});
+/// `alsoClearOfShown` adds what has no box of its own, such as a tag in the world.
+void keepClearOfSigns(ui::Box& box, std::vector<Ref<ui::Box>> alsoClearOf = {}, Slide slide = Slide::Across,
+                      std::function<std::vector<Rect>()> alsoClearOfShown = {});
+
+/// While `whileShown` is shown, the room's signs swell one after another.
+void swellSignsInTurn(Object& whileShown);
 
 // sign.cpp
 /// A board over a zone that faces the camera: the zone's name, and the pictures of the items that belong there.

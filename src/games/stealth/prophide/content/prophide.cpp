@@ -95,7 +95,17 @@ PlayerController& addPlayer(Object& root) {
     onScreen.localAt = you.object().localPosition();
     onScreen.margin = 0.17f;
     onScreen.upright = 0.1f;
+    // Under the seek's heading, with its count, at the top.
+    onScreen.belowTop = 0.19f;
     player.lessonUi = marker;
+    // Beside YOU, and sliding and hiding with it, so that the two read together: you, as this.
+    auto& badge = ui::worldCanvas(you.object(), "Disguise", {.at = {-1.5f, 0, 0}}, {100, 100}, 0.012f);
+    badge.facesCamera = true;
+    badge.onTop = true;
+    ui::panel(badge, ui::fill(), palette::cream, {.radius = ui::kRound, .outline = 5, .outlineColour = palette::ink});
+    player.disguisePicture = ui::picture(badge, Sprite(), ui::fill(12));
+    player.disguiseBadge = badge.object();
+    badge.object().setActive(false);
     player.groundLayer = Layer(kGroundLayer);
     player.hiddenLook = {.colour = Colour::hex(0xe8e2ff), .gloss = 0.55f};
     player.speed = 9;

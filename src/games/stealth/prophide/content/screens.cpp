@@ -29,6 +29,13 @@ constexpr float kIconSize = 170;
 constexpr float kReelFade = 36;
 /// How high the middle of the player's toy stands on the screen while the menu's camera frames the start.
 constexpr float kPlayerInMenuHeight = 770;
+/// I'M HIDDEN! stands on the banner's strip, its line above it, and the stick's ring rests above them both.
+constexpr float kEndHideHeight = 120;
+constexpr float kEndHideLineTop = kit::kBannerHeight + 10 + kEndHideHeight + 42;
+constexpr float kStickRingAt = kEndHideLineTop + 8 + 130;
+/// The scene's notices stand high, in the band where the seek's heading stood, over the YOU tag, which keeps below
+/// it, and over the player's toy that the camera looks down on.
+constexpr float kNoticeAt = 680;
 
 void buildReelIcon(Object& root) {
     ui::place(root, ui::centre({0, 0}, {kIconSize, kIconSize}));
@@ -143,16 +150,23 @@ void addMenu(UIController& screens, ui::Parent hud) {
     // In the top band, beside the home button: clear of the toys walking in, and above the zones' signs.
     auto& heading = *kit::notice(menu, "HERE COME THE TOYS...", ui::top({-30, -100}, {640, 100})).object().parent();
     menu.finder = heading;
-    keepClearOfSigns(*heading.get<ui::Box>(), homeButton());
+    // Down from the top band when no place along it is clear, as over the far signs of a wide room.
+    keepClearOfSigns(*heading.get<ui::Box>(), homeButton(), Slide::AcrossOrDown);
     // Nothing answers a touch until the toys are in: this is a wait, and it says so.
     kit::pulse(kit::text(*menu.finder, "GET READY!", ui::bottom({30, -70}, {640, 80}), 64, palette::sun));
+    // Something to read in the wait: which toys each sign takes, the signs swelling one by one as it is read. Under
+    // the player's toy, over the offers.
+    menu.waitTip =
+        kit::text(menu, "EACH SIGN SHOWS THE TOYS THAT HIDE THERE", ui::bottom({0, 560}, {1000, 56}), 40).object();
+    swellSignsInTurn(heading);
     addSpin(menu);
     addTutorialPanel(menu);
 }
 
-/// Just under the player, on the stick, which goes when the hide ends.
-void addReminder(ui::Parent stick, PlayerController& player, DataManager& data) {
-    auto& pill = ui::panel(stick, ui::bottom({0, 540}, {720, 110}), palette::ink.withAlpha(0.6f),
+/// Just under the player, from the hide's start to its end: over the lesson's dimmer too, so that a player who has
+/// jumped into the pool, where the stick goes, is still told that it is the right place.
+ItemReminder& addReminder(ui::Parent screen, PlayerController& player, DataManager& data) {
+    auto& pill = ui::panel(screen, ui::bottom({0, 540}, {720, 110}), palette::ink.withAlpha(0.6f),
                            {.radius = ui::kRound, .outline = 3, .outlineColour = palette::white.withAlpha(0.45f)});
     auto& reminder = pill.object().add<ItemReminder>();
     reminder.backing = pill;
@@ -161,7 +175,7 @@ void addReminder(ui::Parent stick, PlayerController& player, DataManager& data) 
     // Amber, apart from the plain ink and the green of a right place; deep enough for white to read on it.
     reminder.notHere = {palette::white, Colour::hex(0xd9681c)};
     // Above I'M HIDDEN! and its line.
-    reminder.lowest = 360;
+    reminder.lowest = kEndHideLineTop + 10;
     if (const auto you = player.lessonUi->getInChildren<TagOnScreen>()) reminder.overToy = you->object();
     ui::panel(pill, ui::left({55, 0}, {96, 96}), palette::white.withAlpha(0.9f), {.radius = ui::kRound});
     reminder.picture = ui::picture(pill, Sprite(), ui::left({55, 0}, {96, 96}));
@@ -169,6 +183,7 @@ void addReminder(ui::Parent stick, PlayerController& player, DataManager& data) 
     reminder.player = player;
     reminder.data = data;
     reminder.zoneName = zoneName;
+    return reminder;
 }
 
 void addInGame(UIController& screens, ui::Parent hud, PlayerController& player, DataManager& data, Camera& camera) {
@@ -176,7 +191,8 @@ void addInGame(UIController& screens, ui::Parent hud, PlayerController& player, 
     auto& screen = box.object().add<InGameScreen>();
     screens.screens.push_back(screen);
     screen.lessonDimmer = kit::dimmer(screen).object();
-    screen.joystick = shell::joystick<FloatingJoystick>(screen);
+    // The ring rests above I'M HIDDEN! and its line, which stand above the banner's strip at the bottom.
+    screen.joystick = shell::joystick<FloatingJoystick>(screen, {.ringAt = {540, kStickRingAt}, .diameter = 260});
 
     auto& clock = ui::box(screen, "Time", ui::top({0, -260}, {220, 220}));
     screen.timeGroup = clock.object();
@@ -197,14 +213,15 @@ void addInGame(UIController& screens, ui::Parent hud, PlayerController& player, 
                           .object()
                           .parent();
     screen.pathHand = kit::hand(screen, ui::centre({0, 0}), kit::Gesture::Hold).object();
-    addReminder(screen.joystick, player, data);
-    // Below the stick's ring, which rests from 270 to 570 up: a thumb that comes to walk does not land on it.
-    screen.endHideButton =
-        kit::button(screen, "end_hide", "I'M HIDDEN!", ui::bottom({0, 100}, {520, 150}), kit::Role::Go);
-    // It says what the tap does, and goes with the button.
-    kit::text(screen.endHideButton, "ENDS THE HIDE: THE DINO COMES NOW", ui::top({0, 60}, {1000, 60}), 40);
+    screen.reminder = addReminder(screen, player, data).object();
+    // Below the stick's ring, so that a thumb that comes to walk does not land on it, and above the banner's strip.
+    screen.endHideButton = kit::button(
+        screen, "end_hide", "I'M HIDDEN!",
+        ui::bottom({0, kit::kBannerHeight + 10 + kEndHideHeight / 2}, {520, kEndHideHeight}), kit::Role::Go);
+    // It says what the tap does, and goes with the button: between it and the ring.
+    kit::text(screen.endHideButton, "ENDS THE HIDE: THE DINO COMES NOW", ui::top({0, 22}, {1000, 40}), 36);
     // On the right of I'M HIDDEN!, its fingertip on the button and high enough on it that the glove stays on screen.
-    screen.tapHand = kit::hand(screen, ui::bottom({170, 150}, {160, 160})).object();
+    screen.tapHand = kit::hand(screen, ui::bottom({170, kit::kBannerHeight + 60}, {160, 160})).object();
     // High on the right, over the back wall of the seek's wide view, where the player's toy hardly ever is.
     screen.showBossButton = kit::roundButton(screen, "view_boss", "👀", ui::topRight({-110, -210}, {150, 150}));
     kit::text(screen.showBossButton, "SEE DINO", ui::bottom({0, -40}, {250, 50}), 40);
@@ -214,11 +231,25 @@ void addInGame(UIController& screens, ui::Parent hud, PlayerController& player, 
         kit::notice(screen, "THE DINO IS SEEKING!", ui::top({0, -210}, {620, 110})).object().parent();
     screen.seekingLeftText = kit::notice(*screen.seekingNotice, "", ui::bottom({0, -55}, {560, 80}));
     screen.caughtNotice =
-        kit::notice(screen, "UH OH... FOUND YOU!", ui::centre({0, 420}, {860, 130})).object().parent();
-    screen.passedNotice = kit::notice(screen, "PHEW... NOT FOUND!", ui::centre({0, 420}, {860, 130})).object().parent();
+        kit::notice(screen, "UH OH... FOUND YOU!", ui::centre({0, kNoticeAt}, {860, 130})).object().parent();
+    screen.passedNotice =
+        kit::notice(screen, "PHEW... NOT FOUND!", ui::centre({0, kNoticeAt}, {860, 130})).object().parent();
     // Where the other notices stand, high over the dino, for the rest of the scene once it has the player.
-    screen.lostText = kit::notice(screen, "", ui::centre({0, 420}, {960, 130}));
+    screen.lostText = kit::notice(screen, "", ui::centre({0, kNoticeAt}, {960, 130}));
     screen.zoneName = zoneName;
+    // The scene's words slide up or down off the room's signs and the player's YOU (with the badge beside it), which
+    // they lay over. The seek's heading stays in the top band: the signs fade under it, and YOU keeps below it.
+    const Ref<TagOnScreen> you = player.lessonUi->getInChildren<TagOnScreen>();
+    const auto youShown = [you, badge = player.disguiseBadge] {
+        std::vector<Rect> shown;
+        if (const auto on = you ? you->screenRect() : std::nullopt) shown.push_back(*on);
+        if (badge && badge->isActiveInTree()) shown.push_back(badge->get<ui::Box>()->screenRect());
+        return shown;
+    };
+    for (Object* notice :
+         {screen.caughtNotice.get(), screen.passedNotice.get(), screen.lostText->object().parent().get()}) {
+        keepClearOfSigns(*notice->get<ui::Box>(), homeButton(), Slide::UpOrDown, youShown);
+    }
     // While the camera watches the dino, a player out of its sight gets an arrow at the screen's edge pointing the
     // way, and its YOU tag goes until the player is back in sight.
     const auto playerAway = [player = Ref<PlayerController>(player)] {
@@ -236,6 +267,20 @@ void addInGame(UIController& screens, ui::Parent hud, PlayerController& player, 
                    std::ranges::any_of(playerAway(), [&](Vec3 at) { return arrows->markFor(at).has_value(); });
         };
     }
+    // Through the hide, an arrow at the screen's edge points the way to the nearest place where the player's toy
+    // belongs while the close view does not show it; the reminder names the place.
+    const auto hidingPlace = [screen = Ref<InGameScreen>(screen)] {
+        std::vector<Vec3> places;
+        const GameManager* game = GameManager::instance.get();
+        if (!screen || !screen->isActive || !game || game->hasHideEnded()) return places;
+        if (const auto at = screen->hidingPlace()) places.push_back(*at);
+        return places;
+    };
+    kit::EdgeMarkers& way = kit::edgeMarkers(screen, camera, hidingPlace);
+    way.glyph = "⬆️";
+    way.placeExtent = 2;
+    way.keepClearOf = {screen.endHideButton->object().get<ui::Box>(), screen.timeGroup->get<ui::Box>()};
+    screen.wayToHidingPlace = way.object();
     screen.recording = ui::box(screen, "Frame", ui::fill()).object();
 }
 

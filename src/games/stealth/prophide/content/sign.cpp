@@ -10,8 +10,10 @@ namespace {
 constexpr float kUnit = 0.01f;
 const Vec2 kBoard(420, 210);
 constexpr float kTitleSize = 78;
-constexpr float kIconSize = 98;
+constexpr float kIconSize = 86;
 constexpr float kIconGap = 14;
+/// The icons' row stands inside the board's bottom edge, under the title.
+constexpr float kIconsUp = 12 + kIconSize / 2;
 
 }  // namespace
 
@@ -29,8 +31,9 @@ void addSign(Object& look, Vec3 at, std::string title, Colour colour, const std:
     const float width = icons.size() * kIconSize + (icons.size() - 1.0f) * kIconGap;
     for (int i = 0; i < std::ssize(icons); ++i) {
         const float x = -width / 2 + kIconSize / 2 + i * (kIconSize + kIconGap);
-        ui::panel(board, ui::bottom({x, 14}, Vec2(kIconSize)), palette::white.withAlpha(0.85f), {.radius = ui::kRound});
-        ui::picture(board, icons[i], ui::bottom({x, 14}, Vec2(kIconSize)));
+        ui::panel(board, ui::bottom({x, kIconsUp}, Vec2(kIconSize)), palette::white.withAlpha(0.85f),
+                  {.radius = ui::kRound});
+        ui::picture(board, icons[i], ui::bottom({x, kIconsUp}, Vec2(kIconSize)));
     }
 }
 
