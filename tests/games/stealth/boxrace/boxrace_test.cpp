@@ -545,6 +545,22 @@ TEST_F(BoxRace, WalkingEveryWayOnTheStickLeavesTheViewStillAndADragBesideItTurns
     play("release 0; wait 0.1");
 }
 
+// A drag over the rooms, well right of the middle, walks and leaves the view still; the view turns by a drag in the
+// column that says LOOK, and by its sign too.
+TEST_F(BoxRace, ADragOverTheRoomsWalksAndTheViewTurnsOnlyInTheColumnThatSaysLook) {
+    open(1);
+    leaveThePlayerAlone();
+    CameraRig& view = *game().cameraHandle;
+    const float heading = view.lookAngle;
+    EXPECT_TRUE(runsAfter("press 0 1250 500; move 0 1250 600; move 0 1300 700", 20));
+    play("release 0; wait 0.1");
+    EXPECT_FLOAT_EQ(view.lookAngle, heading);
+    const std::vector<std::string> texts = Journey::texts();
+    EXPECT_NE(std::ranges::find(texts, "LOOK"), texts.end());
+    play("press 0 1500 400; move 0 1450 400; move 0 1400 400; wait 0.1; release 0; wait 0.1");
+    EXPECT_NE(view.lookAngle, heading);
+}
+
 // A thumb that walks right on the stick slides on past its area, over the pad beside it: it still walks, and the view
 // does not swing.
 TEST_F(BoxRace, AThumbThatSlidesOffTheStickOverThePadWalksOnAndLeavesTheViewStill) {
@@ -1445,6 +1461,32 @@ TEST_P(BoxRaceLevel, TheViewNeverJumpsAlongTheWayThroughTheRooms) {
     EXPECT_GT(steps->frames, 600);
     EXPECT_LT(steps->mostPitch, kMostPitchStep);
     EXPECT_LT(steps->mostHeight, kMostHeightStep);
+}
+
+/// The view turns only when the player drags it: along the pilot's way, which never drags the view, past walls,
+/// doorways, corners and the boss, its heading stays where it began, so that the same drag keeps walking the same way.
+TEST_P(BoxRaceLevel, TheViewKeepsItsHeadingUnlessThePlayerTurnsIt) {
+    constexpr float kMostTurn = 3.0f;
+    open(GetParam(), false);
+    struct Headings {
+        std::optional<float> first;
+        float most = 0;
+        int frames = 0;
+    };
+    const auto headings = std::make_shared<Headings>();
+    simulation().onFrame.add(Callback<>::unowned([headings] {
+        const GameManager* game = GameManager::instance.get();
+        if (!game || game->isOver() || game->isPaused || !game->isStartGame) return;
+        const float yaw = maths::yawOf(game->cameraHandle->mainCamera->forward());
+        if (!headings->first) headings->first = yaw;
+        const float turn = std::abs(std::remainder(yaw - *headings->first, 360.0f));
+        headings->most = std::max(headings->most, turn);
+        ++headings->frames;
+    }));
+    play("pilot 60");
+    simulation().onFrame.clear();
+    EXPECT_GT(headings->frames, 600);
+    EXPECT_LT(headings->most, kMostTurn);
 }
 
 TEST_F(BoxRace, ABoxIsDeliveredAsSoonAsTheRingAtThePlayersFeetStepsOntoTheDrawnGreenArea) {

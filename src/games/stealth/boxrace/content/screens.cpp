@@ -48,8 +48,13 @@ constexpr float kCarriedTop = 540;
 const Vec2 kPill(230, 84);
 /// Where the walking stick rests, under the left thumb of a phone held on its side.
 const Vec2 kStickRest(330, 340);
-/// The share of the screen's width, from its left, where the stick takes touches; the rest turns the view.
-constexpr float kStickAreaWidth = 0.45f;
+/// The share of the screen's width, from its left, where the stick takes touches: a drag anywhere over the rooms walks.
+/// The column to the right, under the minimap and beside HIDE, turns the view, and says so: the view turns only when
+/// the player means it to, and the same drag keeps walking the same way.
+constexpr float kStickAreaWidth = 0.7f;
+/// The sign of the view's column, in the middle of its free floor, from the screen's bottom right.
+const Vec2 kLookSignAt(-420, 400);
+const Vec2 kLookSign(300, 84);
 /// Where the green area's sign stands, over its stack.
 const Vec3 kSignAbove(-1.2f, 3.6f, -1.2f);
 /// Where the sign of the speed booster stands, over the player's head.
@@ -415,6 +420,7 @@ Hud& addScreens(GameManager& game) {
     // The view turns by a drag beside the stick, never under it, so that walking leaves the view still and the stick's
     // up stays the screen's up; and a drag that strays over the stick turns the view alone, the ring staying at rest.
     input.touchPad = shell::touchPad(hud, ui::region({kStickAreaWidth, 0}, {1, 1}));
+    kit::pill(hud, "🔄", "LOOK", ui::bottomRight(kLookSignAt, kLookSign));
     input.joystick = shell::joystick<FloatingJoystick>(
         hud, {.area = ui::region({0, 0}, {kStickAreaWidth, 0.75f}), .ringAt = kStickRest, .diameter = 300});
     input.joystick->takesStrayFingers = false;
