@@ -36,15 +36,16 @@ const std::vector<Colour> kFurs{palette::sky,  palette::violet, palette::sun,  p
 constexpr const char* kNames[] = {"Pip", "Momo", "Bix",  "Lulu", "Taro", "Nell", "Ozzy",
                                   "Fig", "Juno", "Kiki", "Remy", "Suki", "Bo",   "Ziggy"};
 
-/// A "?" in the xy plane, facing +z; `thickness` is added to its stroke, as for an outline drawn behind another.
+/// A "?" in the xy plane, facing +z; `thickness` is added to its stroke, as for an outline drawn behind another. It
+/// reads as seen from in front, from +z looking back, where -x is on the right: its hook bends that way.
 void questionMark(kit::Model& m, Vec3 at, Vec3 turn, Colour colour, float thickness = 0, float fineness = 1) {
     m.group([colour, thickness, fineness](kit::Model& g) {
-         g.tube({{-0.17f, 0.16f, 0},
-                 {-0.12f, 0.3f, 0},
-                 {0.05f, 0.34f, 0},
-                 {0.18f, 0.24f, 0},
-                 {0.14f, 0.1f, 0},
-                 {0.02f, 0.02f, 0},
+         g.tube({{0.17f, 0.16f, 0},
+                 {0.12f, 0.3f, 0},
+                 {-0.05f, 0.34f, 0},
+                 {-0.18f, 0.24f, 0},
+                 {-0.14f, 0.1f, 0},
+                 {-0.02f, 0.02f, 0},
                  {0, -0.1f, 0}},
                 {0.055f + thickness}, colour)
              .fineness(fineness);
