@@ -561,6 +561,30 @@ TEST_F(BoxRace, ADragOverTheRoomsWalksAndTheViewTurnsOnlyInTheColumnThatSaysLook
     EXPECT_NE(view.lookAngle, heading);
 }
 
+// The boss near, walls or none, warns the player in the open, with time to hide: from as far off as it covers in more
+// than a second at its attack speed before it comes within reach. Hidden, or with the boss far, the warning is gone.
+TEST_F(BoxRace, TheBossNearWarnsThePlayerInTheOpenInTimeToHide) {
+    static_assert((Hud::kDangerReach - Boss::kPlayerReach) / Boss::kAttackSpeed > 0.8f);
+    open(2);
+    sendBotsAway();
+    Player& player = *game().player;
+    Boss& boss = *level().currentBoss;
+    const Vec3 at = player.object().position();
+    const auto isWarned = [&](float apart) {
+        boss.object().setPosition({at.x + apart, boss.object().position().y, at.z});
+        boss.agent->object().setPosition(boss.object().position());
+        play("wait 0.05");
+        return hud().dangerMark->isActive();
+    };
+    EXPECT_FALSE(isWarned(Hud::kDangerReach + 6));
+    EXPECT_TRUE(isWarned(Hud::kDangerReach - 2));
+    const std::vector<std::string> texts = Journey::texts();
+    EXPECT_TRUE(
+        std::ranges::any_of(texts, [](const std::string& text) { return text.find("HIDE!") != std::string::npos; }));
+    play("tap hide");
+    EXPECT_FALSE(isWarned(Hud::kDangerReach - 2));
+}
+
 // A thumb that walks right on the stick slides on past its area, over the pad beside it: it still walks, and the view
 // does not swing.
 TEST_F(BoxRace, AThumbThatSlidesOffTheStickOverThePadWalksOnAndLeavesTheViewStill) {

@@ -313,6 +313,8 @@ void addGuides(GameManager& game, ui::Parent hud, const Hud& screens, const Mini
     if (ShellUi* shell = ShellUi::instance.get(); shell && shell->levelText)
         signKeepsClearOf.push_back(shell->levelText->box());
     signKeepsClearOf.push_back(screens.countdownGroup->get<ui::Box>());
+    // And of the warning that the boss is near.
+    signKeepsClearOf.push_back(screens.dangerMark->get<ui::Box>());
     // Over the green area, as a sign there would stand, yet never over a button: it rises above one it would cover.
     kit::ScreenTag& sign = kit::screenTag(hud, camera,
                                           [game = Ref<GameManager>(game)]() -> std::optional<Vec3> {
@@ -470,6 +472,12 @@ Hud& addScreens(GameManager& game) {
     screens.hiddenMark =
         kit::plate(hud, "🙈 HIDDEN", ui::bottomRight({-140, 430}, {250, 76}), palette::violet).object().parent();
     screens.hiddenMark->setActive(false);
+    // Under the clock, where the eyes go between the player and the boss, in the colour of what hurts, while the boss
+    // is near or after the player.
+    screens.dangerText = kit::plate(hud, "⚠ BOSS NEAR: HIDE!", ui::top({0, -180}, {480, 84}), palette::coral);
+    screens.dangerMark = screens.dangerText->object().parent();
+    screens.dangerMark->setActive(false);
+    screens.hideButton = input.hideButton->object();
     // Held down and lit while the player is under the box, so that the button shows what a second tap will undo.
     kit::showsOn(*input.hideButton, [player = Ref<Player>(*game.player)] { return player && player->isDisguised(); });
     // Low in the corner, under HIDE's caption, clear of the floor ahead where boxes lie.
