@@ -313,8 +313,10 @@ void addGuides(GameManager& game, ui::Parent hud, const Hud& screens, const Mini
     if (ShellUi* shell = ShellUi::instance.get(); shell && shell->levelText)
         signKeepsClearOf.push_back(shell->levelText->box());
     signKeepsClearOf.push_back(screens.countdownGroup->get<ui::Box>());
-    // And of the warning that the boss is near.
-    signKeepsClearOf.push_back(screens.dangerMark->get<ui::Box>());
+    // The green area's sign keeps clear of the warning that the boss is near, too; the boss's own tag stands on the
+    // boss.
+    std::vector<Ref<ui::Box>> greenSignKeepsClearOf = signKeepsClearOf;
+    greenSignKeepsClearOf.push_back(screens.dangerMark->get<ui::Box>());
     // Over the green area, as a sign there would stand, yet never over a button: it rises above one it would cover.
     kit::ScreenTag& sign = kit::screenTag(hud, camera,
                                           [game = Ref<GameManager>(game)]() -> std::optional<Vec3> {
@@ -324,7 +326,7 @@ void addGuides(GameManager& game, ui::Parent hud, const Hud& screens, const Mini
                                           "BOXES HERE",
                                           {.size = 44,
                                            .colour = palette::grass,
-                                           .keepClearOf = signKeepsClearOf,
+                                           .keepClearOf = greenSignKeepsClearOf,
                                            .keepClearOfWhatIsIn = {screens.notificationColumn}});
 
     // Where the boss comes from, before it shows: a newcomer looking the other way still sees it coming. Large,
