@@ -431,10 +431,13 @@ TEST_F(BoxRace, TheGreenAreasSignStandsBehindTheBossAndThePlayer) {
     play("wait 0.5");
     ASSERT_TRUE(sign.tag->object().isActive());
     EXPECT_GT(fades.group->alpha, 0.9f) << "faded with nobody under it";
-    // The boss stands where its middle shows under the sign.
-    const Vec2 middle = sign.tag->screenRect().centre();
-    boss.setPosition(sign.camera->screenToWorld({middle.x, middle.y, 14}) - Vec3(0, kBossMiddle, 0));
-    play("wait 0.5");
+    // The boss stands where its middle shows under the sign; and again, as the sign steps aside from the warning that
+    // the boss is near.
+    for (int step = 0; step < 2; ++step) {
+        const Vec2 middle = sign.tag->screenRect().centre();
+        boss.setPosition(sign.camera->screenToWorld({middle.x, middle.y, 14}) - Vec3(0, kBossMiddle, 0));
+        play("wait 0.5");
+    }
     EXPECT_LT(fades.group->alpha, 0.5f) << "drawn over the boss";
     boss.setPosition(game().player->object().position() - Vec3(0, 0, 20));
     play("wait 0.5");
@@ -656,6 +659,29 @@ TEST_F(BoxRace, TheViewOfBeingCaughtLooksUpAtTheBossFromAboveTheFloor) {
     const Object& camera = *game().cameraHandle->mainCamera;
     EXPECT_GT(camera.position().y, 0.2f);
     EXPECT_GT(camera.forward().y, 0) << "the view should tip up at the boss";
+}
+
+// The catch is framed on the boss: through the close-up, the shake and the drop, its middle stays in the view, not
+// behind the fallen body or off the screen.
+TEST_F(BoxRace, TheViewOfBeingCaughtShowsTheBoss) {
+    open(2);
+    sendBotsAway();
+    Player& player = *game().player;
+    Boss& boss = *level().currentBoss;
+    const Vec3 at = player.object().position();
+    boss.object().setPosition({at.x + 4, boss.object().position().y, at.z + 3});
+    play("wait 0.05");
+    player.caught();
+    const double caughtAt = Time::sinceSceneLoad();
+    const Camera& camera = *game().cameraHandle->mainCamera->get<Camera>();
+    // Through the turn, the shake, the drop and after.
+    for (const float seconds : {0.3f, 0.65f, 1.0f, 1.4f, 2.0f}) {
+        while (Time::sinceSceneLoad() - caughtAt < seconds) play("wait 0.05");
+        const Vec3 middle = camera.worldToScreen(boss.object().position() + Vec3(0, 2, 0));
+        EXPECT_GT(middle.z, 0) << seconds;
+        EXPECT_TRUE(middle.x > 0 && middle.x < Screen::size().x && middle.y > 0 && middle.y < Screen::size().y)
+            << seconds << " s after: " << middle.x << ", " << middle.y;
+    }
 }
 
 TEST_F(BoxRace, TheCameraStaysOverTheMapWhenThePlayerWalksAlongItsEdge) {
