@@ -31,8 +31,9 @@ constexpr kit::Head kHeads[] = {kit::Head::Bear, kit::Head::Cat};
 constexpr float kNameReach = 16;
 /// Round the point that a name tag stands at, in virtual pixels: about what a name takes on the screen.
 const Vec2 kNameHalf(110, 36);
-const std::vector<Colour> kFurs{palette::sky,  palette::violet, palette::sun,  palette::leaf,
-                                palette::pink, palette::orange, palette::blue, Colour::hex(0x3fd8c0)};
+/// The team's colours: none green or blue, which are the bosses' (a green dinosaur and a sky-blue robot), so that the
+/// boss is told from the team at a glance on every level.
+const std::vector<Colour> kFurs{palette::violet, palette::sun, palette::pink, palette::orange, palette::wood};
 constexpr const char* kNames[] = {"Pip", "Momo", "Bix",  "Lulu", "Taro", "Nell", "Ozzy",
                                   "Fig", "Juno", "Kiki", "Remy", "Suki", "Bo",   "Ziggy"};
 
