@@ -126,6 +126,8 @@ void Hud::countDown() {
     countdownText->text = fmt::format("Game will start in<color={}> 00:0{} </color>seconds", countdownColour,
                                       std::max(0, static_cast<int>(countdownLeft)));
     if (countdownLeft <= kCountdownRed) countdownColour = "red";
+    // The level's title is read in a moment, and then leaves the rooms to be read before the boss wakes.
+    if (countdownLeft <= kCountdownSeconds - kTitleSeconds) ShellUi::instance->inGameUi->closeText();
     if (countdownLeft > 0) return;
     clockGroup->setActive(true);
     countdownGroup->setActive(false);

@@ -588,6 +588,18 @@ TEST_F(BoxRace, TheBossNearWarnsThePlayerInTheOpenInTimeToHide) {
     EXPECT_FALSE(isWarned(Hud::kDangerReach - 2));
 }
 
+// The level's title is read at the start of the countdown, then leaves the rooms clear while the countdown runs on.
+TEST_F(BoxRace, TheLevelsTitleLeavesTheRoomsClearEarlyInTheCountdown) {
+    open(2, false);
+    const Object& title = ShellUi::instance->levelText->object();
+    play("wait 1");
+    EXPECT_TRUE(title.isActiveInTree());
+    play(fmt::format("wait {}", Hud::kTitleSeconds));
+    EXPECT_FALSE(title.isActiveInTree());
+    EXPECT_TRUE(hud().countdownGroup->isActive());
+    EXPECT_FALSE(game().isStartGame);
+}
+
 // A thumb that walks right on the stick slides on past its area, over the pad beside it: it still walks, and the view
 // does not swing.
 TEST_F(BoxRace, AThumbThatSlidesOffTheStickOverThePadWalksOnAndLeavesTheViewStill) {
