@@ -88,12 +88,19 @@ void Player::startGame() {
     object().setRotation(Quat());
     isHidden = isInHidingPoint = isRunning = false;
     disguise->setActive(false);
+    showBody(true);
     speed = kWalkSpeed;
+}
+
+void Player::showBody(bool isShown) {
+    for (const Ref<MeshRenderer>& part : animator->object().getAllInChildren<MeshRenderer>()) part->setEnabled(isShown);
 }
 
 void Player::setDisguise(bool on) {
     isHidden = on;
     disguise->setActive(on);
+    // Under the box nothing of the player shows, not even the tips of its ears through the lid.
+    showBody(!on);
     AudioController::instance->playOneShot("Hide");
     if (on) {
         speed = kHiddenSpeed;

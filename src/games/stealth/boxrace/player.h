@@ -102,6 +102,8 @@ public:
     void caught();
     /// In the box disguise.
     bool isDisguised() const { return disguise->isActive(); }
+    /// Shows or hides the player's figure, and what it wears.
+    void showBody(bool isShown);
     bool isInDoorway() const { return doorwaysIn > 0; }
 
     void onTriggerEnter(Collider& other) override;

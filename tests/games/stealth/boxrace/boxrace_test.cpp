@@ -588,6 +588,24 @@ TEST_F(BoxRace, TheBossNearWarnsThePlayerInTheOpenInTimeToHide) {
     EXPECT_FALSE(isWarned(Hud::kDangerReach - 2));
 }
 
+// Under the box nothing of the player pokes through; out of it, the whole figure shows again.
+TEST_F(BoxRace, UnderTheBoxThePlayersFigureIsHiddenWholeAndShowsAgainOutOfIt) {
+    open(1);
+    leaveThePlayerAlone();
+    const Player& player = *game().player;
+    const auto shownParts = [&] {
+        const auto parts = player.animator->object().getAllInChildren<MeshRenderer>();
+        return std::ranges::count_if(parts, [](const Ref<MeshRenderer>& part) { return part->isEnabled(); });
+    };
+    ASSERT_GT(shownParts(), 0);
+    play("tap hide; wait 0.1");
+    ASSERT_TRUE(player.isDisguised());
+    EXPECT_EQ(shownParts(), 0);
+    play("tap hide; wait 0.1");
+    EXPECT_FALSE(player.isDisguised());
+    EXPECT_GT(shownParts(), 0);
+}
+
 // The level's title is read at the start of the countdown, then leaves the rooms clear while the countdown runs on.
 TEST_F(BoxRace, TheLevelsTitleLeavesTheRoomsClearEarlyInTheCountdown) {
     open(2, false);
