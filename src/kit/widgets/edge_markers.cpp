@@ -326,8 +326,17 @@ void EdgeMarkers::onLateFrame() {
                 const float beside = size / 2 + kCaptionGap + kCaptionBox.x / 2;
                 const bool isLow = mark->first.y < size;
                 const bool isRoomRight = mark->first.x + beside + kCaptionBox.x / 2 <= Screen::size().x;
-                const Vec2 at = mark->first + (isLow ? Vec2(isRoomRight ? beside : -beside, 0) : Vec2(0, -below));
+                Vec2 at = mark->first + (isLow ? Vec2(isRoomRight ? beside : -beside, 0) : Vec2(0, -below));
                 words->style.align = !isLow ? ui::Align::Centre : isRoomRight ? ui::Align::Start : ui::Align::End;
+                // Under an arrow at a side edge, longer words keep on the screen, flush with that edge.
+                const float inside = kCaptionBox.x / 2 + kCaptionGap;
+                if (!isLow && at.x < inside) {
+                    at.x = inside;
+                    words->style.align = ui::Align::Start;
+                } else if (!isLow && at.x > Screen::size().x - inside) {
+                    at.x = Screen::size().x - inside;
+                    words->style.align = ui::Align::End;
+                }
                 words->object().get<ui::Box>()->setAnchors(at / Screen::size(), at / Screen::size());
                 words->text = captionFor(mark->second, isBehind(place));
                 words->object().setActive(!words->text.empty());

@@ -83,6 +83,22 @@ Colour rimmedShape(Colour rimColour, Colour fill, float depth, float rim, float 
         .withAlpha(maths::inverseLerp(0, blur, depth));
 }
 
+Colour arrowheadAt(Vec2 uv, Colour rim, Colour fill) {
+    constexpr float kRim = 0.045f;
+    constexpr float kBlur = 0.015f;
+    const Vec2 tip(0.5f, 0.97f), notch(0.5f, 0.36f), left(0.06f, 0.04f), right(0.94f, 0.04f);
+    // How far inside a triangle listed anticlockwise the point lies, by its nearest edge.
+    const auto inside = [uv](Vec2 a, Vec2 b, Vec2 c) {
+        const auto toEdge = [uv](Vec2 from, Vec2 to) {
+            const Vec2 along = to - from;
+            return (along.x * (uv.y - from.y) - along.y * (uv.x - from.x)) / glm::length(along);
+        };
+        return std::min({toEdge(a, b), toEdge(b, c), toEdge(c, a)});
+    };
+    const float depth = std::max(inside(tip, left, notch), inside(tip, notch, right));
+    return rimmedShape(rim, fill, depth, kRim, kBlur);
+}
+
 void Motion::onEnable() {
     seconds_ = 0;
     resting_ = false;

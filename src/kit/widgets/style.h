@@ -28,6 +28,9 @@ Sprite sharedPicture(const std::string& name, int side, std::function<Colour(Vec
 /// A painted shape's colour where the point lies `depth` inside its edge (less than 0 outside): `fill` within a rim
 /// `rim` deep of `rimColour`, the rim's inner edge and the shape's outer one each softened over `blur`.
 Colour rimmedShape(Colour rimColour, Colour fill, float depth, float rim, float blur);
+/// An arrowhead with a rim, pointing up, with a notch at its tail, so that its head is plain at any turn: the colour
+/// of a picture of it at `uv`.
+Colour arrowheadAt(Vec2 uv, Colour rim, Colour fill);
 
 /// The nearest distance to `distance`, along its parent's axes, that moves `moved` by whole pixels of the screen as
 /// last drawn: a cosmetic motion of less shows next to nothing, yet costs drawing wherever it lies.

@@ -1,6 +1,7 @@
 #include "games/stealth/escape/guard.h"
 
 #include "engine/physics/physics.h"
+#include "engine/render/mesh_renderer.h"
 #include "games/stealth/escape/map_controller.h"
 #include "games/stealth/escape/player_controller.h"
 #include "shell/shell.h"
@@ -14,9 +15,9 @@ constexpr float kStrikeSeconds = 0.5f;
 constexpr float kTurnSeconds = 0.2f;
 /// Degrees within which a patrol keeps the turn it has begun.
 constexpr float kSameWay = 0.5f;
-/// A bitten guard's body lies this long, and sinks this deep into the floor over the last of it.
+/// A bitten guard's body lies this long; once it is down, which its fall takes, it sinks this deep into the floor.
 constexpr float kBodySeconds = 2;
-constexpr float kSinkSeconds = 0.6f;
+constexpr float kFallSeconds = 0.7f;
 constexpr float kSinkDepth = 0.9f;
 /// The shot leaves the blaster at this height and meets the player's chest; it is seen this long once fired.
 constexpr float kBlasterHeight = 1.5f;
@@ -42,6 +43,11 @@ void Guard::onFirstFrame() {
     target = MapController::instance->player;
     setDrawLimit(0);
     if (deathMark) deathMark->setActive(false);
+    // The shot takes the colour of the guard's fur, so that a catch reads as this guard's, where a white line looked
+    // like the player's own cream bite.
+    const Ref<MeshRenderer> fur = animator->object().get<MeshRenderer>();
+    const Ref<MeshRenderer> beam = shot ? shot->get<MeshRenderer>() : Ref<MeshRenderer>();
+    if (fur && beam) beam->tint = fur->tint;
 }
 
 void Guard::onFrame() {
@@ -191,9 +197,11 @@ void Guard::die() {
     if (awareRegion) awareRegion->setActive(false);
     AudioController::instance->playOneShot("Enemydeath", 1);
     target->shakeCamera();
-    // Once down, the body sinks into the floor before it is gone, so that it reads as out of the way.
-    if (model_)
-        tween::moveLocalY(*model_, -kSinkDepth, kSinkSeconds).delay(kBodySeconds - kSinkSeconds).ease(Ease::InQuad);
+    // As soon as it is down, the body sinks into the floor, fast at first, so that it reads as out of the way: lying
+    // whole under the feet of a player who walked on, it looked like something the player was stuck on.
+    if (model_) {
+        tween::moveLocalY(*model_, -kSinkDepth, kBodySeconds - kFallSeconds).delay(kFallSeconds).ease(Ease::OutQuad);
+    }
     after(kBodySeconds, [this] { hideModel(); });
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/input/input.h"
 #include "engine/physics/physics.h"
+#include "engine/render/camera.h"
 #include "foundation/device/game_helper.h"
 #include "games/stealth/escape/guard.h"
 #include "games/stealth/escape/keys.h"
@@ -36,6 +37,15 @@ constexpr float kBodyLength = 2;
 constexpr float kThrowAside = 0.05f;
 /// How quickly the camera's rig follows the middle of the map, per second.
 constexpr float kCameraFollowRate = 4;
+/// While the stick shows, the player's feet stand at least this share of the screen's height above the top of its
+/// ring, so that what lies round the player is clear of the stick and the thumb on it.
+constexpr float kClearOfStick = 0.1f;
+/// The camera stands back at most this far for it, and only for a finger held longer than a tap.
+constexpr float kTapSeconds = 0.25f;
+constexpr float kMostStandBack = 4.5f;
+/// How far the camera draws back along its line of sight for each unit it stands back, so that the far end of the
+/// map stays where it was on the screen.
+constexpr float kDrawBackPerStep = 1.44f;
 /// How quickly it turns to the guard that strikes: most of the way within the strike's half second.
 constexpr float kStrikeFollowRate = 7;
 
@@ -95,17 +105,44 @@ void PlayerController::frameView() {
     // Half way to the guard that strikes, or else to the one whose cone fills on the player, so that the player sees
     // who has seen them.
     const Ref<Object> watcher = striker_ ? striker_ : nearestWatcher();
+    // Standing back raises the whole view up the screen, and drawing back along the camera's own line of sight
+    // shrinks it towards its middle: together the player, below the middle, rises clear of the stick while the far
+    // end and the exit, at the top, stay below the clock. It holds while a guard is framed, so that the player does
+    // not drop back onto the stick.
+    const Vec3 sight = cameraStart ? cameraStart->forward() : axis::forward;
+    const auto standingBack = [&] { return (axis::back - sight * kDrawBackPerStep) * standBack_; };
     if (watcher) {
-        const Vec3 wanted = maths::flat(watcher->position() - object().position()) * 0.5f;
+        const Vec3 wanted = maths::flat(watcher->position() - object().position()) * 0.5f + standingBack();
         const float follow = 1 - std::exp(-kStrikeFollowRate * Time::delta());
-        rig.setLocalPosition({at.x + (wanted.x - at.x) * follow, at.y, at.z + (wanted.z - at.z) * follow});
+        rig.setLocalPosition(at + (wanted - at) * follow);
         return;
     }
     const float middle = manager->currentMap->position().x;
     const float wanted = (middle - object().position().x) * cameraPull;
     const float follow = 1 - std::exp(-kCameraFollowRate * Time::delta());
-    const float held = std::min(0.0f, manager->cameraHoldZ - object().position().z);
-    rig.setLocalPosition({at.x + (wanted - at.x) * follow, at.y, at.z + (held - at.z) * follow});
+    standBackFromStick(follow);
+    const Vec3 back = standingBack();
+    const float held = std::min(0.0f, manager->cameraHoldZ - object().position().z) + back.z;
+    rig.setLocalPosition(
+        {at.x + (wanted - at.x) * follow, at.y + (back.y - at.y) * follow, at.z + (held - at.z) * follow});
+}
+
+void PlayerController::standBackFromStick(float follow) {
+    const Ref<Joystick> stick = playerInput ? playerInput->joystick : Ref<Joystick>();
+    const Ref<Camera> eye = camera->get<Camera>();
+    // A thumb that rests on the stick, not the tap that starts play; once the finger lifts the camera stays where it
+    // stood, so that it does not bob at each new touch.
+    const bool isWorked = Input::isHeld() && stick && stick->background && stick->background->object().isActiveInTree();
+    thumbSeconds_ = isWorked ? thumbSeconds_ + Time::delta() : 0;
+    if (thumbSeconds_ < kTapSeconds || !eye) return;
+    const Vec3 feet = object().position();
+    const float shown = eye->worldToScreen(feet).y;
+    const float perUnit = eye->worldToScreen(feet + axis::forward).y - shown;
+    if (perUnit <= 0) return;
+    const float lowest = stick->background->screenRect().max.y + kClearOfStick * eye->pixelRect().size().y;
+    // Eased by how far short the player stands, as if a unit back raised them a unit's worth up the screen, which
+    // is what it does at most.
+    standBack_ = std::clamp(standBack_ + (lowest - shown) / perUnit * follow, 0.0f, kMostStandBack);
 }
 
 Ref<Object> PlayerController::nearestWatcher() const {

@@ -61,7 +61,7 @@ public:
     Ref<Object> cameraRigStart, cameraStart;
     /// How much of the way from the player to the middle line of the map the camera's rig stands, so that a player who
     /// hugs a wall sees the guards across the floor rather than the scenery beyond the wall.
-    float cameraPull = 0.5f;
+    float cameraPull = 0.9f;
     int level = 1, lastLevel = 1;
     float attackRange = 6;
     bool isRevive = false;
@@ -85,6 +85,8 @@ private:
     void bite();
     void debugKeys();
     void frameView();
+    /// Eases `standBack_` towards what keeps the player clear above the stick while it shows.
+    void standBackFromStick(float follow);
     /// The nearest living guard whose gauge fills on the player, if any.
     Ref<Object> nearestWatcher() const;
     Routine lunge(Ref<Guard> guard);
@@ -97,6 +99,10 @@ private:
 
     Task losing_, reviving_, lunging_;
     Ref<Object> striker_;
+    /// How far behind its usual place the camera's rig stands, so that the player stands clear above the stick.
+    float standBack_ = 0;
+    /// How long the finger has rested on the stick.
+    float thumbSeconds_ = 0;
 };
 
 /// Reads the stick while a finger is down, once the start button has been pressed.

@@ -10,7 +10,7 @@ namespace funfair::escape {
 namespace {
 
 constexpr float kWarningSeconds = 10;
-/// Long enough to read while the camera eases down and the first steps are taken.
+/// Long enough to finish reading while the camera eases down and the first steps are taken.
 constexpr float kTrapsWarningSeconds = 3.5f;
 /// How much bigger the clock grows at each second that it beats.
 constexpr float kBeat = 0.22f;
@@ -29,6 +29,10 @@ void UIController::onFirstFrame() {
 }
 
 void UIController::onFrame() {
+    // The first map with traps says so while its overview waits for the first touch, and a moment after it.
+    if (trapsText && mapController && mapController->isWaitingToStart) {
+        trapsText->object().setActive(mapController->introducesTraps);
+    }
     if (!seenText) return;
     bool isSeen = false;
     if (mapController && !mapController->isWaitingToStart && player && !player->isDead && !player->isWin) {
@@ -37,6 +41,8 @@ void UIController::onFrame() {
         }
     }
     seenText->object().setActive(isSeen);
+    // The warning of a guard's sight is the more urgent, and stands where the words on the traps do.
+    if (isSeen && trapsText) trapsText->object().setActive(false);
 }
 
 void UIController::warnOfTime(float secondsLeft) {
@@ -58,7 +64,6 @@ void UIController::onStart() {
     hint->setActive(false);
     mapController->onStart();
     if (trapsText && mapController->introducesTraps) {
-        trapsText->object().setActive(true);
         after(kTrapsWarningSeconds, [this] { trapsText->object().setActive(false); });
     }
 }

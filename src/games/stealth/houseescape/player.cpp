@@ -113,6 +113,34 @@ void PlayerManager::interact() {
         isHidePressed = false;
     }
     seenAfar = {};
+    // Stood before a wardrobe and facing it, the player may hide, wherever on it the dot rests: the ray alone missed it
+    // when it fell on the floor at its feet or on the key lying before it, and the warning had sent them there.
+    const Ref<HidingPlace> faced = wardrobeFaced();
+    const auto offerHide = [&](HidingPlace& wardrobe) {
+        lookingAt = wardrobe.object();
+        hideControl->setText(hidingIn ? "GET OUT" : "HIDE");
+        hideControl->setActive(true);
+        if (isHidePressed && !hidingIn) {
+            wardrobe.useBy(this);
+            hidingIn = wardrobe;
+        }
+    };
+    const Ref<Usable> metUsable = hit ? hit->object().getInParents<Usable>() : Ref<Usable>{};
+    const Ref<Item> metItem = hit ? hit->object().getInParents<Item>() : Ref<Item>{};
+    const bool isDotOnSomething = metUsable || (metItem && !metItem->isHeld());
+    // A thing lying before the feet is picked up as it is walked up to, without the view pressed down on it, where it
+    // sinks out of sight under the view at arm's length.
+    if (const Ref<Item> underfoot = itemBefore(); underfoot && !isDotOnSomething) {
+        lookingAt = underfoot->object();
+        pickUpControl->setText("PICK UP");
+        pickUpControl->setActive(true);
+        if (isPickUpPressed) equip(*underfoot);
+        return;
+    }
+    if (faced && !isDotOnSomething) {
+        offerHide(*faced);
+        return;
+    }
     if (!hit) {
         // Beyond reach, what the dot is on is still known, so that the player can be told to walk up to it.
         if (const auto far = physics::raycast({from, eyeCamera->forward()}, kSightReach, reachLayers)) {
@@ -129,12 +157,7 @@ void PlayerManager::interact() {
     if (const Ref<Usable> thing = met.getInParents<Usable>()) {
         lookingAt = thing->object();
         if (const Ref<HidingPlace> wardrobe = thing->object().get<HidingPlace>()) {
-            hideControl->setText(hidingIn ? "GET OUT" : "HIDE");
-            hideControl->setActive(true);
-            if (isHidePressed && !hidingIn) {
-                wardrobe->useBy(this);
-                hidingIn = thing;
-            }
+            offerHide(*wardrobe);
         } else if (const Ref<Door> door = thing->object().get<Door>()) {
             useControl->setText(door->isOpen ? "SHUT" : "OPEN");
             useControl->setActive(true);
@@ -147,6 +170,38 @@ void PlayerManager::interact() {
         pickUpControl->setActive(true);
         if (isPickUpPressed) equip(*item);
     }
+}
+
+Ref<HidingPlace> PlayerManager::wardrobeFaced() const {
+    if (hidingIn || !manager || !manager->houseScene) return {};
+    const Vec3 feet = object().position();
+    const Vec3 view = maths::flat(viewDirection());
+    for (const Ref<Usable>& thing : manager->houseScene->usables) {
+        const Ref<HidingPlace> wardrobe = thing->object().get<HidingPlace>();
+        if (!wardrobe) continue;
+        const Vec3 toIt = maths::flat(wardrobe->object().position() - feet);
+        const bool isBefore = glm::dot(-toIt, maths::flat(wardrobe->object().forward())) > 0;
+        if (isBefore && glm::length(toIt) <= kWardrobeReach && maths::angleBetween(view, toIt) <= kWardrobeFacing)
+            return wardrobe;
+    }
+    return {};
+}
+
+Ref<Item> PlayerManager::itemBefore() const {
+    if (hidingIn || !manager || !manager->houseScene) return {};
+    const Vec3 feet = object().position();
+    const Vec3 view = maths::flat(viewDirection());
+    for (const Ref<Item>& item : manager->houseScene->pickables) {
+        if (item->isHeld() || !item->interactable) continue;
+        const Vec3 toIt = maths::flat(item->object().position() - feet);
+        if (glm::length(toIt) > kItemReach || maths::angleBetween(view, toIt) > kItemFacing) continue;
+        // Nothing stands between the eye and it: a shut door, or the wall of another room.
+        const Vec3 eye = yawPivot->position();
+        const Vec3 line = item->object().position() - eye;
+        const auto met = physics::raycast({eye, maths::normalised(line)}, glm::length(line), reachLayers);
+        if (!met || met->object().getInParents<Item>().get() == item.get()) return item;
+    }
+    return {};
 }
 
 Vec3 PlayerManager::viewDirection() const {

@@ -13,6 +13,7 @@
 namespace funfair::houseescape {
 
 class GameManager;
+class HidingPlace;
 class Item;
 class Usable;
 
@@ -82,6 +83,16 @@ public:
     void onCaught(Vec3 target);
 
     Vec3 viewDirection() const;
+    /// The wardrobe that the player stands before, near enough to step into and facing it, if any.
+    Ref<HidingPlace> wardrobeFaced() const;
+    /// From the middle of a wardrobe to the feet of one who may step into it, and how far off it they may look.
+    static constexpr float kWardrobeReach = 2.4f;
+    static constexpr float kWardrobeFacing = 35;
+    /// The thing lying before the player, near enough to pick up and ahead of them, if any, whether the view is on it
+    /// or above it; and how near and how far off the view it may lie.
+    Ref<Item> itemBefore() const;
+    static constexpr float kItemReach = 1.8f;
+    static constexpr float kItemFacing = 30;
     /// What the ray met in the last frame, if anything that answers it.
     Ref<Object> lookingAt;
     /// The door whose button showed in the last frame: a press of it opens or shuts that door, even when the dot has

@@ -36,6 +36,8 @@ constexpr std::string_view kKeyLine = "THE KEY! PUT THE DOT ON IT";
 constexpr std::string_view kKeyAfarLine = "THE KEY! WALK UP TO IT";
 constexpr std::string_view kDoorAfarLine = "A DOOR! WALK UP TO IT";
 constexpr std::string_view kExitAfarLine = "THE EXIT! WALK UP TO IT";
+constexpr std::string_view kCaughtByLookLine = "It saw you looking. Turn away, or hide in a wardrobe.";
+constexpr std::string_view kCaughtByReachLine = "It came within reach. Keep your distance, or hide in a wardrobe.";
 constexpr std::string_view kNearLine = "IT'S NEAR! KEEP OUT OF ITS SIGHT";
 /// Of the red edge, by what threatens.
 constexpr float kChaseEdge = 0.45f;
@@ -57,7 +59,6 @@ constexpr float kTurnEitherWay = 0.15f;
 /// Of the look's ring, while no look counts.
 constexpr float kWaitingLook = 0.45f;
 /// How far the line rises, from its place low in the view to one above the dot, when it would stand over the key.
-constexpr float kLineRise = 460;
 
 /// Where a thing shows on the screen, if it is wholly in front of the camera.
 std::optional<Rect> screenBoxOf(Object& thing, const Camera& camera) {
@@ -155,20 +156,9 @@ void PlayScreen::placeButtons() {
 }
 
 void PlayScreen::placeLine() {
-    ui::Box& strip = *warningStrip->get<ui::Box>();
-    strip.setAnchoredPosition(lineLow);
-    const Item& key = *GameManager::instance->houseScene->mainKey;
-    const Ref<Camera> camera = Camera::main();
-    if (key.isHeld() || !camera) return;
-    // Low in the view, where a key on the floor near by so often lies, the line moves up over the dot rather than
-    // cover the very thing that it points out.
-    // The key as drawn, not the glow about it on the floor, which reaches far round it.
-    const auto* shaped = dynamic_cast<const Key*>(&key);
-    const std::optional<Rect> seen = screenBoxOf(shaped && shaped->shape ? *shaped->shape : key.object(), *camera);
-    if (!seen || strip.screenRect().intersection(*seen).isEmpty()) return;
-    strip.setAnchoredPosition(lineLow + Vec2(0, kLineRise));
-    // Over both places, it stays low, where it is looked for.
-    if (!strip.screenRect().intersection(*seen).isEmpty()) strip.setAnchoredPosition(lineLow);
+    // One place, low in the view, whatever the line says: a key near by is picked up as it is walked up to, so the
+    // line that points it out never has to move off it.
+    warningStrip->get<ui::Box>()->setAnchoredPosition(lineLow);
 }
 
 void PlayScreen::keepOffStick(ui::Box& strip) {
@@ -359,6 +349,9 @@ void LoseScreen::initialize(UIManager& /*manager*/) {
 
 void LoseScreen::appear() {
     Screen::appear();
+    const Stalker* stalker = Stalker::instance.get();
+    reasonLine->text =
+        std::string(stalker && stalker->caughtBy == Catch::ByReach ? kCaughtByReachLine : kCaughtByLookLine);
     // The screen keeps the hue that it was given, and only its opacity rises.
     const Colour blood = bloodOverlay->colour;
     bloodOverlay->colour = blood.withAlpha(0);

@@ -60,10 +60,10 @@ public:
     static constexpr float kWarnSeconds = 6;
     static constexpr float kBeatSeconds = 0.8f;
     /// Nearer than this, a key that the eye misses is pointed out.
-    static constexpr float kKeyNear = 1.8f;
+    static constexpr float kKeyNear = PlayerManager::kItemReach;
     /// How far the drop button stands over the action's place, wherever the dot is, so that an action's button that
     /// goes as the dot leaves its door or wardrobe never leaves the drop button under the finger.
-    static constexpr float kDropRise = 250;
+    static constexpr float kDropRise = 420;
     static constexpr float kRoundTitleSeconds = 1.6f;
     static constexpr float kRoundTitleFade = 0.5f;
 
@@ -117,7 +117,7 @@ private:
     std::pair<std::string_view, float> threat();
     void beat(bool isComing);
     void showLook();
-    /// Low in the view, or above the dot while low it would stand over the key.
+    /// Low in the view, in the one place where every line is looked for.
     void placeLine();
     /// Moves a line low in the view off the stick, wherever it shows.
     void keepOffStick(ui::Box& strip);
@@ -142,6 +142,8 @@ class LoseScreen : public Screen {
 public:
     Ref<ui::Image> bloodOverlay;
     Ref<ui::Button> retryButton;
+    /// Why it caught the player, as it did: for the look, or for coming within its reach.
+    Ref<ui::Label> reasonLine;
 
     void initialize(UIManager& manager) override;
     void appear() override;

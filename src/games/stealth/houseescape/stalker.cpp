@@ -86,12 +86,12 @@ void ChaseState::updateState() {
         if (untilGone <= 0) agent.switchTo(*agent.idleState);
     } else if (agent.seesTarget(Stalker::kAttackReach, 179)) {
         if (agent.seesTarget(Stalker::kGrabReach, 179)) {
-            agent.catchPlayer();
+            agent.catchPlayer(Catch::ByReach);
             return;
         }
         isLookCounting = true;
         untilStrike -= Time::delta();
-        if (untilStrike <= 0) agent.catchPlayer();
+        if (untilStrike <= 0) agent.catchPlayer(Catch::ByLook);
     }
 }
 
@@ -156,7 +156,8 @@ bool Stalker::isFacedAway() const {
     return angleBetween(player->viewDirection(), player->object().position() - object().position()) < kFacingAway;
 }
 
-void Stalker::catchPlayer() {
+void Stalker::catchPlayer(Catch how) {
+    caughtBy = how;
     pathAgent->setEnabled(false);
     object().setPosition(player->object().position() - kBehindPlayer * object().forward());
     player->onCaught(stalkerModel->head->position());

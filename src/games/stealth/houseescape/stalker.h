@@ -61,6 +61,9 @@ public:
     float idleFor = 0;
 };
 
+/// How the stalker takes the player: by a look held on it too long, or by coming within its grab.
+enum class Catch { ByLook, ByReach };
+
 /// After the player: it vanishes if they face away long enough, and kills if they stare at it from near.
 class ChaseState : public State {
 public:
@@ -124,7 +127,10 @@ public:
     /// Whether the player faces away from it, which is what saves them from a chase.
     bool isFacedAway() const;
     void lockOn(const Ref<Object>& target) { stalkerModel->aimAt(target); }
-    void catchPlayer();
+    /// Takes the player, for looking at it too long or for being within its grab.
+    void catchPlayer(Catch how = Catch::ByLook);
+    /// How it last took the player, which the loss says.
+    Catch caughtBy = Catch::ByLook;
     /// Hidden at set-up, so that it is not seen through the intro.
     void conceal();
 

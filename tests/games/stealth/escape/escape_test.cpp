@@ -11,6 +11,7 @@
 #include "games/stealth/escape/ui_controller.h"
 #include "games/stealth/escape/view_cone.h"
 #include "journey_support/journey.h"
+#include "kit/figures/figure.h"
 #include "shell/level/level_life.h"
 #include "shell/shell.h"
 
@@ -168,6 +169,20 @@ TEST_F(EscapeTest, AGuardThatSeesThePlayerFillsItsGaugeThenChasesAndCatchesIt) {
 }
 
 // A patrol walked one way with its cone still pointing the way it had come.
+// A coral guard stood beside the coral player, and a newcomer could not tell which was theirs.
+TEST_F(EscapeTest, NoGuardWearsAColourNearThePlayers) {
+    open();
+    const Colour own = player().model->getInChildren<kit::Figure>()->renderer().tint;
+    const std::vector<Template> models = guardModels(2);
+    for (std::size_t i = 0; i < models.size(); ++i) {
+        Object& model = instantiate(models[i], *game().currentMap);
+        const Colour fur = model.getInChildren<kit::Figure>()->renderer().tint;
+        const float apart = glm::length(Vec3(fur.r - own.r, fur.g - own.g, fur.b - own.b));
+        EXPECT_GT(apart, 0.5f) << "model " << i;
+        model.destroy();
+    }
+}
+
 TEST_F(EscapeTest, APatrollingGuardAndItsConeFaceTheWayItWalks) {
     open(2);
     start();
@@ -198,6 +213,21 @@ TEST_F(EscapeTest, APatrollingGuardAndItsConeFaceTheWayItWalks) {
         }
     }
     EXPECT_GT(walked, 200);
+}
+
+// The guard's shot was a white line like the player's cream bite, and a newcomer who was caught took it for their own.
+TEST_F(EscapeTest, AGuardsShotWearsThatGuardsColourAndNotTheBites) {
+    for (const int level : {1, 2, 3}) {
+        SCOPED_TRACE(level);
+        open(level);
+        play("wait 0.1");
+        for (const Ref<Guard>& guard : game().guards) {
+            const Colour shot = guard->shot->get<MeshRenderer>()->tint;
+            EXPECT_EQ(shot, guard->animator->object().get<MeshRenderer>()->tint);
+            // The streak's white tint leaves its cream; the shot's white is tinted.
+            EXPECT_GT(glm::length(Vec3(shot.r, shot.g, shot.b) - Vec3(1, 0.95f, 0.86f)), 0.4f);
+        }
+    }
 }
 
 // Caught by a ranged guard several body lengths off and out of the frame, a newcomer saw no chase and no shot.
@@ -269,6 +299,18 @@ TEST_F(EscapeTest, WhileAGuardSeesThePlayerTheScreenSaysSoAndHowToGetAway) {
     player().object().setPosition(guard.object().position() + guard.object().right() * 6.5f);
     play("wait 0.3");
     EXPECT_THAT(texts(), Not(Contains(kSeen))) << "out of its cone";
+}
+
+// Seen in the first seconds of the map with traps, the sight's warning was written over the words on the traps.
+TEST_F(EscapeTest, TheSightsWarningTakesThePlaceOfTheWordsOnTraps) {
+    open(3);
+    start();
+    ASSERT_THAT(texts(), Contains("WATCH THE TRAPS: TOUCH ONE AND YOU LOSE!"));
+    Guard& guard = *game().guards.back();
+    player().object().setPosition(guard.object().position() + guard.object().forward() * 7.0f);
+    play("wait 0.3");
+    EXPECT_THAT(texts(), Contains("SEEN! STEP OUT OF ITS CONE"));
+    EXPECT_THAT(texts(), Not(Contains("WATCH THE TRAPS: TOUCH ONE AND YOU LOSE!")));
 }
 
 // The camera cropped the guard whose cone held the player: while a gauge fills, the frame holds that guard too.
@@ -368,6 +410,10 @@ TEST_F(EscapeTest, APlayerWalksOverABittenGuardsBodyAtFullStride) {
         play("wait 0");
     }
     EXPECT_GT(glm::dot(player().object().position() - body, way), 1.5f) << "walked on past the body";
+    // Down for a little over a second, it has already sunk most of the way into the floor, out of the feet's way.
+    play("wait 0.7");
+    const float sunk = guard.object().position().y - guard.animator->object().position().y;
+    EXPECT_GT(sunk, 0.5f);
 }
 
 // A guard bitten by a player walking at it fell in the player's way, and the player walked over it.
@@ -503,6 +549,49 @@ TEST_F(EscapeTest, TheOpenDoorsSlideIntoTheFrameAndTheHedgesOutOfSight) {
     }
 }
 
+// The overview before the first touch stood so far off that the figures were tiny: it comes in as close as keeps the
+// whole floor and the exit's sign, below the clock, in sight.
+TEST_F(EscapeTest, TheOverviewShowsTheWholeMapWithFiguresLargeEnoughToRead) {
+    for (const int level : {1, 2, 3, 4, 5}) {
+        SCOPED_TRACE(level);
+        open(level);
+        play("wait 1.5");
+        const Camera& camera = *Camera::main();
+        const UIController& ui = *game().ui;
+        const float hudBottom =
+            std::min(ui.secondsText->box().screenRect().min.y, ui.levelText->box().screenRect().min.y);
+        for (const Ref<ui::Label>& label : game().currentMap->findBelow("Elevator")->getAllInChildren<ui::Label>()) {
+            EXPECT_LT(camera.worldToScreen(label->object().position()).y, hudBottom) << "the exit's sign";
+        }
+        const Vec3 feet = player().object().position();
+        const float tall = camera.worldToScreen(feet + Vec3(0, 2, 0)).y - camera.worldToScreen(feet).y;
+        EXPECT_GT(tall, 68) << "the player's figure, in virtual pixels";
+        EXPECT_GT(camera.worldToViewport(feet).y, 0.1f) << "the player above the hint";
+    }
+}
+
+// By the right hedge of the first map, a newcomer saw the guard by the left one cut off at the screen's side.
+TEST_F(EscapeTest, ByOneHedgeThePlayerSeesTheGuardByTheOther) {
+    open(1);
+    start();
+    Ref<Guard> left;
+    for (const Ref<Guard>& guard : game().guards) {
+        if (!left || guard->object().position().x < left->object().position().x) left = guard;
+    }
+    const Vec3 guard = left->object().position();
+    player().object().setPosition(Vec3(game().currentMap->position().x + 3 * kCell, 0, guard.z - 2 * kCell));
+    play("wait 2");
+    ASSERT_FALSE(player().isDead);
+    // Its whole figure, a body's width either side of its middle, and the player's own.
+    for (const Vec3& figure : {guard, player().object().position()}) {
+        for (const float side : {-0.6f, 0.6f}) {
+            const Vec3 seen = Camera::main()->worldToViewport(figure + Vec3(side, 1, 0));
+            EXPECT_GT(seen.x, 0.02f) << figure.x << " " << side;
+            EXPECT_LT(seen.x, 0.98f) << figure.x << " " << side;
+        }
+    }
+}
+
 // The camera jumped from the overview to the play view at the first touch.
 TEST_F(EscapeTest, TheCameraEasesFromTheOverviewToThePlayView) {
     open();
@@ -596,6 +685,37 @@ TEST_F(EscapeTest, TheExitSignShowsBelowTheClockFromSevenCellsAway) {
 }
 
 // Hugging a wall, the camera framed the hedge and the scenery beyond it, and the guard watching from across the
+// The stick came up under the thumb at the player's feet and hid the traps beside them: while a thumb rests there,
+// the camera stands back until the figure stands above the stick's ring, with the exit still below the clock, and
+// keeps that place once the finger lifts.
+TEST_F(EscapeTest, WhileAThumbRestsOnTheStickThePlayerStandsAboveIt) {
+    for (const int level : {1, 3}) {
+        SCOPED_TRACE(level);
+        open(level);
+        play("wait 1.5");
+        // Where the hint's hand shows; held still, the player stands where it is.
+        const Vec2 hand = game().ui->hint->findBelow("Hand")->get<ui::Box>()->toScreen(Vec2(0));
+        play(fmt::format("tap {} {}; wait 1.5", hand.x, hand.y));
+        const Camera& camera = *Camera::main();
+        const float before = camera.worldToScreen(player().object().position()).y;
+        play(fmt::format("press 0 {} {}; wait 2.5", hand.x, hand.y));
+        const Rect ring = game().ui->stick->get<Joystick>()->background->screenRect();
+        const float feet = camera.worldToScreen(player().object().position()).y;
+        EXPECT_GT(feet - before, 100) << "it rose up the screen";
+        EXPECT_GT(camera.worldToScreen(player().object().position() + Vec3(0, 1, 0)).y, ring.max.y)
+            << "the figure's middle is above the ring";
+        const UIController& ui = *game().ui;
+        const float hudBottom =
+            std::min(ui.secondsText->box().screenRect().min.y, ui.levelText->box().screenRect().min.y);
+        for (const Ref<ui::Label>& label : game().currentMap->findBelow("Elevator")->getAllInChildren<ui::Label>()) {
+            EXPECT_LT(camera.worldToScreen(label->object().position()).y, hudBottom) << "the exit's sign";
+        }
+        const Vec3 eye = camera.object().position();
+        play("release 0; wait 1");
+        EXPECT_LT(glm::distance(Camera::main()->object().position(), eye), 0.05f) << "it stays once the finger lifts";
+    }
+}
+
 // floor was off screen.
 TEST_F(EscapeTest, TheCameraLeansTowardsTheMiddleOfTheMapWhenThePlayerHugsAWall) {
     open(2);
@@ -623,25 +743,43 @@ TEST_F(EscapeTest, TheCameraLeansTowardsTheMiddleOfTheMapWhenThePlayerHugsAWall)
     }
 }
 
-// The first map with traps started with no word of them, and a newcomer met the first one by dying on it.
-TEST_F(EscapeTest, TheFirstMapWithTrapsSaysSoAsPlayStartsAndTheOthersDoNot) {
+// The first map with traps started with no word of them, and a newcomer met the first one by dying on it; then the
+// words came only at the first touch, over the guard, the rail and the block's way, while the player had to move.
+TEST_F(EscapeTest, TheFirstMapWithTrapsSaysSoBeforePlayStartsClearOfEveryHazard) {
     constexpr const char* kTraps = "WATCH THE TRAPS: TOUCH ONE AND YOU LOSE!";
     constexpr const char* kSpikes = "SPIKES GLOW RED BEFORE THEY RISE!";
     for (const auto& [level, isSaid] : {std::pair{1, false}, {2, false}, {3, true}, {4, false}}) {
         SCOPED_TRACE(level);
         open(level);
-        EXPECT_THAT(texts(), Not(Contains(kTraps))) << "not before the start";
-        start();
-        EXPECT_EQ(testing::Value(texts(), Contains(kTraps)), isSaid);
+        play("wait 0.5");
+        EXPECT_EQ(testing::Value(texts(), Contains(kTraps)), isSaid) << "before the start";
         EXPECT_EQ(testing::Value(texts(), Contains(kSpikes)), isSaid);
         if (!isSaid) continue;
         EXPECT_GT(game().currentMap->findBelow("SpikePit")->childCount(), 0);
-        // Over the floor ahead of the player, clear of the stick that comes up under a finger below it.
-        const Vec3 head = Camera::main()->worldToScreen(player().object().position() + Vec3(0, 2, 0));
-        for (const Ref<ui::Label>& line : game().ui->trapsText->object().getAllInChildren<ui::Label>()) {
-            EXPECT_GT(line->box().screenRect().min.y, head.y) << line->text;
-        }
-        play("wait 4");
+        // Neither over the overview nor over the play view does a line cover a trap, a guard or the player.
+        constexpr float kRoom = 60;
+        const auto expectClear = [&](const char* view) {
+            std::vector<Vec3> hazards{player().object().position() + Vec3(0, 1, 0)};
+            for (const Ref<Guard>& guard : game().guards) hazards.push_back(guard->object().position() + Vec3(0, 1, 0));
+            for (const Ref<Collider>& deadly : game().currentMap->getAllInChildren<Collider>()) {
+                if (deadly->object().hasTag("trap")) hazards.push_back(deadly->bounds().centre());
+            }
+            for (const Ref<ui::Label>& line : game().ui->trapsText->object().getAllInChildren<ui::Label>()) {
+                // With room above and below for the figure or the trap round the point.
+                const Rect box = line->box().screenRect();
+                const Rect near{box.min - Vec2(0, kRoom), box.max + Vec2(0, kRoom)};
+                for (const Vec3& hazard : hazards) {
+                    EXPECT_FALSE(near.contains(Vec2(Camera::main()->worldToScreen(hazard))))
+                        << view << " " << line->text << " over " << hazard.x << " " << hazard.z;
+                }
+            }
+        };
+        expectClear("overview");
+        start();
+        EXPECT_THAT(texts(), Contains(kTraps)) << "it stays a moment after the first touch";
+        play("wait 1.5");
+        expectClear("play");
+        play("wait 2.5");
         EXPECT_THAT(texts(), Not(Contains(kTraps))) << "it goes after a few seconds";
         EXPECT_THAT(texts(), Not(Contains(kSpikes)));
     }
@@ -704,6 +842,54 @@ TEST_F(EscapeTest, ATrapKillsWhereverItTouchesTheFigureAndNotAStepAway) {
         crusher->setActive(true);
         play("wait 0.02");
         EXPECT_EQ(player().isDead, kills);
+    }
+}
+
+// The block hit a player whose feet stood clear of its lane, and the spikes one whose feet ring only grazed the pad's
+// corner: a trap hurts a figure whose body meets what is drawn of it, and one a step beside it not at all.
+TEST_F(EscapeTest, ATrapHurtsAFigureInsideItsDrawnShapeAndNotOneJustBeside) {
+    constexpr float kBody = 0.45f;
+    struct Case {
+        const char* trap;
+        const char* drawn;
+        /// From the trap's middle to the player's feet, as a share of the drawn half size along the diagonal or the
+        /// side, plus a distance beyond the edge.
+        Vec3 way;
+        float beyondEdge;
+        bool hurts;
+    };
+    const Case cases[] = {
+        // The feet ring laps over the points' corner, the body stands just off it.
+        {"SpikePit", "Spikes", glm::normalize(Vec3(1, 0, 1)), kBody + 0.05f, false},
+        {"SpikePit", "Spikes", Vec3(1, 0, 0), kBody + 0.1f, false},
+        {"SpikePit", "Spikes", Vec3(1, 0, 0), kBody - 0.25f, true},
+        // The block stops a lane's width across: beside it in front, its lane clear of the feet.
+        {"Slider", "Block", Vec3(0, 0, -1), kBody + 0.1f, false},
+        {"Slider", "Block", Vec3(0, 0, -1), kBody - 0.2f, true},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(fmt::format("{} {} {}", each.trap, each.way.x, each.beyondEdge));
+        open(3);
+        start();
+        const Ref<Object> trap = game().currentMap->findBelow(each.trap);
+        ASSERT_TRUE(trap);
+        // The spikes are up, and the block holds still where it stands.
+        const Ref<Object> mover = trap->name == "Slider" ? trap : trap->findBelow("Spikes");
+        mover->setActive(false);
+        tween::kill(*mover);
+        if (mover != trap) mover->setLocalPosition(Vec3(0));
+        const Bounds drawn = trap->findBelow(each.drawn)->get<MeshRenderer>()->bounds();
+        const Vec3 middle = maths::flat(drawn.centre()) + Vec3(0, player().object().position().y, 0);
+        const Vec3 half = drawn.size() / 2.0f;
+        // Along a side the edge is the half size away; along the diagonal, the corner.
+        const Vec3 edge(each.way.x != 0 ? half.x : 0, 0, each.way.z != 0 ? half.z : 0);
+        const Vec3 feet = middle + Vec3(std::copysign(edge.x, each.way.x), 0, std::copysign(edge.z, each.way.z)) +
+                          glm::normalize(each.way) * each.beyondEdge;
+        player().object().setPosition(feet);
+        play("wait 0.02");
+        mover->setActive(true);
+        play("wait 0.1");
+        EXPECT_EQ(player().isDead, each.hurts);
     }
 }
 

@@ -24,6 +24,8 @@ constexpr float kStep = 1;
 /// How far the player's body reaches; its trap sensor, as wide as the head, reaches a little further, which the
 /// margins round each trap cover.
 constexpr float kBodyRadius = 0.6f;
+/// Spare room round a jaw on the floor.
+constexpr float kJawMargin = 0.4f;
 /// How far ahead a moving trap is looked for.
 constexpr float kForesight = 0.7f;
 /// Spare room round a guard's cone.
@@ -204,7 +206,8 @@ private:
                 there.min += trap.velocity * ahead;
                 there.max += trap.velocity * ahead;
                 if (!isJaw && (there.max.y < 0.2f || there.min.y > 1.5f)) continue;
-                markAround(danger, there, isSweeping ? 1.2f : kBodyRadius);
+                // A jaw springs at the feet that step on its edge, and snaps over onto the side they came from.
+                markAround(danger, there, isSweeping ? 1.2f : isJaw ? kBodyRadius + kJawMargin : kBodyRadius);
             }
         }
         return danger;

@@ -188,6 +188,41 @@ TEST_F(HouseEscape, OnePressOfHideLetsThePlayerOutWithoutShuttingThemInAgain) {
     EXPECT_FALSE(wardrobe.used);
 }
 
+// Every wardrobe in the house takes in one who stands before it looking at it, key in hand or not, wherever on its
+// doors the dot rests: low on them, the ray fell on the floor at its feet, and the warning had sent the player there.
+TEST_F(HouseEscape, EveryWardrobeOffersToHideOneWhoStandsBeforeItLookingAtIt) {
+    open(2);
+    ASSERT_EQ(all<HidingPlace>().size(), 3U);
+    for (const bool isKeyHeld : {false, true}) {
+        if (isKeyHeld) player().equip(*house().mainKey);
+        for (HidingPlace* wardrobe : all<HidingPlace>()) {
+            const Vec3 at = wardrobe->object().position();
+            const Vec3 front = wardrobe->object().forward();
+            // Where a walk up to it stops, a step further back, and a little to one side.
+            for (const Vec3& stand : {front * 1.2f, front * 2.0f, front * 1.4f + wardrobe->object().right() * 0.4f}) {
+                player().object().setPosition(at + stand + Vec3(0, 0.05f, 0));
+                for (const float height : {0.4f, 1.2f, 2.0f}) {
+                    const Vec3 to = at + front * 0.5f + Vec3(0, height, 0) - player().yawPivot->position();
+                    player().lookAngles = {glm::degrees(std::atan2(-to.y, glm::length(maths::flat(to)))),
+                                           glm::degrees(std::atan2(to.x, to.z)), 0};
+                    play("wait 0.3");
+                    ASSERT_TRUE(LevelLife::instance->isPlaying());
+                    EXPECT_TRUE(player().hideControl->object().isActive())
+                        << "wardrobe at " << at.x << ", " << at.z << ", " << glm::length(stand) << " off, dot "
+                        << height << " high, key " << isKeyHeld;
+                    EXPECT_EQ(player().hideControl->text->text, "HIDE");
+                }
+            }
+        }
+    }
+    // Turned away from it, no HIDE shows.
+    HidingPlace& wardrobe = *all<HidingPlace>().front();
+    player().object().setPosition(wardrobe.outsideSpot->position());
+    face(wardrobe.outsideSpot->position() * 2.0f - wardrobe.object().position());
+    play("wait 0.3");
+    EXPECT_FALSE(player().hideControl->object().isActive());
+}
+
 // In every round, before the key is held, the way's arrow points where the walk to the key turns first from here,
 // not at the furthest mark, which may lie round a corner through a wall, and never to the way out; one arrow at most.
 class HouseEscapeWaysArrow : public HouseEscape {
@@ -365,6 +400,31 @@ TEST_F(HouseEscape, TheLossSaysWhyItCaughtThePlayer) {
     play("wait 2");
     EXPECT_THAT(texts(), testing::Contains("IT CAUGHT YOU!"));
     EXPECT_THAT(texts(), testing::Contains("It saw you looking. Turn away, or hide in a wardrobe."));
+}
+
+// Walked into by a chasing stalker that was faced, the loss says it came within reach, not that the player looked;
+// and the words stand on a card, as the win's do.
+TEST_F(HouseEscape, ALossByReachSaysSoOnACard) {
+    open();
+    Stalker& stalker = *game().agent;
+    const Vec3 at = player().object().position();
+    stalker.showUp(at + maths::normalised(maths::flat(player().viewDirection())) * 1.0f);
+    stalker.switchTo(*stalker.chaseState);
+    face(stalker.object().position() + Vec3(0, 1, 0));
+    play("wait 1");
+    ASSERT_TRUE(LevelLife::instance->isDecided());
+    EXPECT_EQ(stalker.caughtBy, Catch::ByReach);
+    EXPECT_THAT(texts(), testing::Contains("It came within reach. Keep your distance, or hide in a wardrobe."));
+    EXPECT_THAT(texts(), testing::Not(testing::Contains("It saw you looking. Turn away, or hide in a wardrobe.")));
+    const LoseScreen& lose = *UIManager::instance->findScreen<LoseScreen>(ScreenName::Lose);
+    const Rect words = lose.reasonLine->object().get<ui::Box>()->screenRect();
+    bool isOnCard = false;
+    for (const Ref<ui::Image>& image : lose.object().getAllInChildren<ui::Image>()) {
+        const Rect card = image->object().get<ui::Box>()->screenRect();
+        if (image.get() != lose.bloodOverlay.get() && card.contains(words.min) && card.contains(words.max))
+            isOnCard = true;
+    }
+    EXPECT_TRUE(isOnCard);
 }
 
 // The way out seen from the garden, the round is over: no button to open a door or drop the key, and no line of one
@@ -589,7 +649,8 @@ TEST_F(HouseEscape, TheKeyUnderTheDotBeyondReachIsToldToBeWalkedUpTo) {
 }
 
 // What the dot picks up is the key as drawn: its ring and its shaft's tip, from every side, and not the floor a
-// step beyond either end.
+// step beyond either end, unless the view passes over the key lying before the feet, where it is picked up as it is
+// walked up to.
 TEST_F(HouseEscape, TheWholeDrawnKeyAndNoMoreAnswersTheDot) {
     open();
     Item& key = *house().mainKey;
@@ -627,29 +688,75 @@ TEST_F(HouseEscape, TheWholeDrawnKeyAndNoMoreAnswersTheDot) {
         const Vec3 beyond = middle + along * end * (half + 0.5f) - Vec3(0, size.y / 2, 0);
         for (const float side : {0.0f, 90.0f, 180.0f, 270.0f}) {
             EXPECT_TRUE(isPickedUpLookingAt(tip, standingOff(tip, side))) << "end " << end << ", from " << side;
-            EXPECT_FALSE(isPickedUpLookingAt(beyond, standingOff(beyond, side)))
-                << "beyond end " << end << ", from " << side;
+            // Looked over, it lies before the feet, within reach.
+            const Vec3 from = standingOff(beyond, side);
+            const bool isBeforeFeet = glm::dot(maths::normalised(maths::flat(beyond - from)),
+                                               maths::normalised(maths::flat(lying - beyond))) < -0.5f;
+            EXPECT_EQ(isPickedUpLookingAt(beyond, from), isBeforeFeet) << "beyond end " << end << ", from " << side;
         }
     }
     ASSERT_LT(glm::distance(key.object().position(), lying), 0.01f) << "the key lay still";
 }
 
-// Near the key, with the dot just above it, the line that says to put the dot on it stands clear of the key.
+// Walked up to with the view level, as one walks, the key is offered from arm's length, where it has sunk below the
+// view; turned away from it, it is not.
+TEST_F(HouseEscape, TheKeyWalkedUpToIsOfferedWithTheViewLevel) {
+    open();
+    const Vec3 key = house().mainKey->object().position();
+    const Vec3 start = house().startSpot->position();
+    const Vec3 away = maths::normalised(maths::flat(start - key));
+    for (const auto& [distance, turn, isOffered] :
+         {std::tuple{1.2f, 0.0f, true}, {1.7f, 0.0f, true}, {1.2f, 90.0f, false}, {2.6f, 0.0f, false}}) {
+        player().object().setPosition(Vec3(key.x, start.y, key.z) + away * distance);
+        play("wait 0.1");
+        face(key);
+        player().lookAngles.y += turn;
+        play("wait 0.3");
+        EXPECT_EQ(player().pickUpControl->object().isActive(), isOffered) << distance << " m off, turned " << turn;
+        if (isOffered) {
+            EXPECT_EQ(player().pickUpControl->text->text, "PICK UP");
+        }
+    }
+    player().object().setPosition(Vec3(key.x, start.y, key.z) + away * 1.4f);
+    face(key);
+    play("wait 0.3; tap pickup; wait 0.2");
+    EXPECT_TRUE(player().heldItem);
+
+    // Behind a shut door, within reach all the same, it is not.
+    player().dropItem();
+    const Door& door = doorNearestTheStart();
+    const Vec3 through = door.object().forward();
+    house().mainKey->object().setPosition(door.object().position() + through * 0.7f + Vec3(0, 0.1f, 0));
+    player().object().setPosition(door.object().position() - through * 0.9f + Vec3(0, start.y, 0));
+    play("wait 0.3");
+    // The dot on the floor before the door, the key straight on beyond it.
+    const Vec3 floor = door.object().position() - through * 0.65f;
+    const Vec3 to = floor - player().eyeCamera->position();
+    player().lookAngles = {glm::degrees(std::atan2(-to.y, glm::length(maths::flat(to)))),
+                           glm::degrees(std::atan2(to.x, to.z)), 0};
+    play("wait 0.3");
+    ASSERT_FALSE(door.isOpen);
+    ASSERT_FALSE(player().useControl->object().isActive()) << "the dot is on the floor, not the door";
+    EXPECT_FALSE(player().pickUpControl->object().isActive() && player().pickUpControl->text->text == "PICK UP");
+}
+
+// Near the key, with the dot anywhere above it, the key is picked up, and no line stands over it or moves about.
 TEST_F(HouseEscape, TheLineThatPointsOutTheKeyNearByLeavesTheKeyInSight) {
     open();
     PlayScreen& screen = *UIManager::instance->findScreen<PlayScreen>(ScreenName::InGame);
     const Vec3 key = house().mainKey->object().position();
     const Vec3 start = house().startSpot->position();
     player().object().setPosition(Vec3(key.x, start.y, key.z) + maths::normalised(maths::flat(start - key)) * 1.75f);
-    int told = 0;
+    const Vec2 lineAt = screen.warningStrip->get<ui::Box>()->anchoredPosition();
     for (float above = 0.5f; above < 1.45f; above += 0.1f) {
         play("wait 0.3");
         const Vec3 to = key + Vec3(0, above, 0) - player().eyeCamera->position();
         player().lookAngles = {glm::degrees(std::atan2(-to.y, glm::length(maths::flat(to)))),
                                glm::degrees(std::atan2(to.x, to.z)), 0};
         play("wait 0.3");
-        if (!screen.warningStrip->isActiveInTree() || screen.warning->text != "THE KEY! PUT THE DOT ON IT") continue;
-        ++told;
+        EXPECT_TRUE(player().pickUpControl->object().isActive()) << above << " m above it";
+        EXPECT_EQ(screen.warningStrip->get<ui::Box>()->anchoredPosition(), lineAt);
+        if (!screen.warningStrip->isActiveInTree()) continue;
         Bounds shape;
         for (const Ref<MeshRenderer>& part : house().mainKey->object().getAllInChildren<MeshRenderer>()) {
             shape.include(part->bounds());
@@ -658,7 +765,6 @@ TEST_F(HouseEscape, TheLineThatPointsOutTheKeyNearByLeavesTheKeyInSight) {
         EXPECT_FALSE(screen.warningStrip->get<ui::Box>()->screenRect().contains(seen))
             << fmt::format("the line covers the key with the dot {} m above it", above);
     }
-    EXPECT_GT(told, 0);
 }
 
 // Hidden, the player is told while the stalker walks its rounds near, and so when it has gone and it is safe to come
@@ -934,6 +1040,40 @@ TEST_F(HouseEscape, TheStalkersArrowPointsAsItsWordSaysFromTheEdgeItNames) {
         const float gapY = std::max({0.0f, word.min.y - round.max.y, round.min.y - word.max.y});
         EXPECT_LT(std::max(gapX, gapY), 40.0f) << one.word;
     }
+}
+
+// Turned from the way on, its sign is a plain one to turn: on the left edge for a way to the left, the right for one
+// to the right, pointing straight out over that edge, with words that say so, whichever way the player faces.
+TEST_F(HouseEscape, TheWaysSignStandsOnTheSideToTurnToAndSaysSo) {
+    open();
+    player().object().setPosition(house().startSpot->position());
+    const kit::EdgeMarkers& markers = wayArrows();
+    const Vec2 screen = funfair::Screen::size();
+    int signs = 0;
+    for (int bearing = 0; bearing < 360; bearing += 30) {
+        player().lookAngles = {0, static_cast<float>(bearing), 0};
+        play("wait 0.2");
+        for (const Ref<ui::Box>& arrow : markers.arrows) {
+            if (!arrow->object().isActiveInTree()) continue;
+            ++signs;
+            const float x = arrow->screenRect().centre().x;
+            const bool isLeft = x < screen.x / 2;
+            EXPECT_TRUE(x < screen.x / 4 || x > screen.x * 3 / 4) << "bearing " << bearing << ": off the edges";
+            // The sign stands upright, and its picture, drawn pointing up, turns within it.
+            const Ref<ui::Image> head = arrow->object().getInChildren<ui::Image>();
+            ASSERT_TRUE(head);
+            const float turn = glm::radians(head->object().localEuler().z + arrow->object().localEuler().z);
+            const Vec2 points(-std::sin(turn), std::cos(turn));
+            EXPECT_GT(glm::dot(points, Vec2(isLeft ? -1 : 1, 0)), 0.99f) << "bearing " << bearing;
+            std::string words;
+            for (const Ref<ui::Label>& label : markers.object().getAllInChildren<ui::Label>()) {
+                if (label->object().isActiveInTree() && !label->text.empty()) words = label->text;
+            }
+            EXPECT_TRUE(words == "TURN BACK" || words == (isLeft ? "TURN LEFT" : "TURN RIGHT"))
+                << "bearing " << bearing << ": " << words;
+        }
+    }
+    EXPECT_GT(signs, 3);
 }
 
 // Wherever the stalker comes from, its arrow covers none of what the player must see or press round the edge: the
@@ -1217,6 +1357,9 @@ TEST_F(HouseEscape, EveryActionComesUpInOnePlaceAndDroppingStandsClearOfIt) {
     EXPECT_EQ(hide.min, open.min);
     EXPECT_EQ(pickUp.min, open.min);
     EXPECT_TRUE(drop.intersection(open).isEmpty());
+    // More than a thumb's width apart, with OPEN's caption between, so that a press meant for OPEN never drops the key.
+    constexpr float kThumb = 160;
+    EXPECT_GT(drop.min.y - open.max.y, kThumb);
 }
 
 // At a door with the key in hand, the dot slips off the door as the thumb comes down on OPEN: the press opens the door

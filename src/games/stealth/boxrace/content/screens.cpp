@@ -75,23 +75,6 @@ constexpr float kCountdownBottom = 85;
 constexpr float kCountdownWidth = 860;
 constexpr float kCountdownHeight = 110;
 
-/// An arrowhead with a rim, pointing up, with a notch at its tail, so that its head is plain at any turn.
-Colour arrowheadAt(Vec2 uv, Colour rim, Colour fill) {
-    constexpr float kRim = 0.045f;
-    constexpr float kBlur = 0.015f;
-    const Vec2 tip(0.5f, 0.97f), notch(0.5f, 0.36f), left(0.06f, 0.04f), right(0.94f, 0.04f);
-    // How far inside a triangle listed anticlockwise the point lies, by its nearest edge.
-    const auto inside = [uv](Vec2 a, Vec2 b, Vec2 c) {
-        const auto toEdge = [uv](Vec2 from, Vec2 to) {
-            const Vec2 along = to - from;
-            return (along.x * (uv.y - from.y) - along.y * (uv.x - from.x)) / glm::length(along);
-        };
-        return std::min({toEdge(a, b), toEdge(b, c), toEdge(c, a)});
-    };
-    const float depth = std::max(inside(tip, left, notch), inside(tip, notch, right));
-    return kit::style::rimmedShape(rim, fill, depth, kRim, kBlur);
-}
-
 /// The player's dot on the minimap, blue in a white ring: round, so that it says where, never which way.
 Colour playerDotAt(Vec2 uv) {
     return kit::style::rimmedShape(palette::white, palette::sky.mixed(palette::blue, 0.6f),
@@ -100,7 +83,7 @@ Colour playerDotAt(Vec2 uv) {
 
 /// The pip on the dot's rim the way that the player walks, in the dot's blue.
 Colour walkPipAt(Vec2 uv) {
-    return arrowheadAt(uv, palette::white, palette::sky.mixed(palette::blue, 0.6f));
+    return kit::style::arrowheadAt(uv, palette::white, palette::sky.mixed(palette::blue, 0.6f));
 }
 
 /// A round mark of the minimap, for its key.
@@ -116,7 +99,7 @@ Colour squareMarkAt(Vec2 uv) {
 
 /// The boss's arrow at the edge, in its red, rimmed dark on its light ground.
 Colour bossArrowAt(Vec2 uv) {
-    return arrowheadAt(uv, palette::ink, palette::coral);
+    return kit::style::arrowheadAt(uv, palette::ink, palette::coral);
 }
 
 /// The view's fan on the minimap, from its middle up: as wide as the view, light, and fading out from the player.

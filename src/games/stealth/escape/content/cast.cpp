@@ -20,20 +20,27 @@ namespace props = kit::props;
 constexpr float kFigureScale = 1.25f;
 constexpr float kFade = 0.1f;
 constexpr float kBodyRadius = 0.45f;
-constexpr float kTrapSensorRadius = 0.62f;
+/// What a trap may touch is the figure as it is drawn: its egg body and legs, no wider than the body, up to the
+/// shoulders, and above them its big head, from ear to ear as wide as its arms and from front to back as deep as the
+/// head. The ring at its feet is wider than either, so a ring that only grazes a trap's mark leaves the player
+/// standing.
+constexpr float kLegsTop = 1.2f;
+constexpr float kHeadDepth = 0.5f;
+constexpr float kHeadWidth = 1.24f;
+constexpr float kHeadHeight = 1.45f;
 /// The cone's rays drop this much a unit, so it hangs this high over the floor for its rim to touch it.
 constexpr float kRayDrop = 0.2f;
 constexpr float kConeFloorGap = 0.06f;
-constexpr Colour kGuardColours[] = {palette::sky,    palette::violet, palette::blue, palette::leaf,
-                                    palette::orange, palette::coral,  palette::pink};
+/// Cool colours only, far from the player's coral: a coral, an orange or a pink guard was taken for the player.
+constexpr Colour kGuardColours[] = {palette::sky, palette::violet, palette::blue, palette::leaf};
 
 /// The camera looks down along +z from behind the player at forty degrees, so that the far end of a map, the exit's
 /// sign with it, stands below the clock from the player's start, and a drag that starts low on the screen leaves the
 /// stick's knob under the player, who stands a third of the way up.
 const Vec3 kPlayCamera(0, 18.4f, -14.4f);
 constexpr float kPlayPitch = 40;
-const Vec3 kWaitingCamera(0, 31, -21);
-constexpr float kWaitingPitch = 48;
+const Vec3 kWaitingCamera(0, 26, -19);
+constexpr float kWaitingPitch = 45;
 
 /// A sun yellow leaning to orange, at three quarters: a plain one at a third faded into the sand, and at three fifths
 /// it was still faint on the pink wood of the sunset map. It stays yellow, apart from the coral of the gauge.
@@ -141,10 +148,18 @@ PlayerController& addPlayer(Object& root) {
     player.shield = kit::shield(object, {.at = {0, 1.1f, 0}, .radius = 1.4f});
     player.shield->setActive(false);
 
-    // As wide as the figure's head and arms: a bar that was seen to sweep through its arms did not touch a smaller one.
-    Object& sensor = object.addChild("TrapSensor");
-    sensor.add<SphereCollider>({.radius = kTrapSensorRadius, .centre = {0, 0.9f, 0}, .trigger = true});
-    sensor.add<CheckTrap>().player = player;
+    // Above as wide as the figure's head and arms, where a bar was seen to sweep through its arms and not touch a
+    // smaller sphere; below as slim as its body, where a sphere that wide at the knees caught a player whose feet
+    // stood beside the spikes, and one whose feet were clear of the block's lane.
+    Object& legs = object.addChild("TrapSensor");
+    legs.add<CapsuleCollider>(
+        {.radius = kBodyRadius, .height = kLegsTop, .centre = {0, kLegsTop / 2, 0}, .trigger = true});
+    legs.add<CheckTrap>().player = player;
+    // The head turns with the model, which faces the way the player walks.
+    Object& head = model.addChild("TrapSensor");
+    head.add<CapsuleCollider>(
+        {.radius = kHeadDepth, .height = kHeadWidth, .centre = {0, kHeadHeight, 0}, .along = Axis::X, .trigger = true});
+    head.add<CheckTrap>().player = player;
     return player;
 }
 
@@ -161,8 +176,8 @@ Guard& addGuard(Object& parent, Vec3 at, float yaw, const Watch& watch, std::vec
     guard.wallLayer = LayerMask{kWallLayer};
     guard.hit = kit::effect(object, effects::hit, {.at = {0, 1.2f, 0}, .scale = 1.6f});
     guard.deathMark = kit::effect(object, effects::stars, {.at = {0, 1.2f, 0}}).object();
-    // Bold and glowing white hot, so that it stands out over the red of the full cone that the player stands in, and
-    // reads as what hit the player.
+    // Bold and glowing, in the guard's own colour (the guard tints it), so that it stands out over the red of the full
+    // cone that the player stands in and reads as what hit the player, and as the guard's rather than a bite.
     const MeshPtr beam = kit::model("escape guard shot", [](kit::Model& m) {
         m.tube({{0, 0, 0}, {0, 0, 1}}, {0.2f, 0.2f}, palette::white).glowing(1);
     });

@@ -23,6 +23,8 @@ struct Layout {
     /// bear traps, S saw going round the z, o ball rolling down towards the start. No guard stands or walks within the
     /// bite's reach of P (three cells), or the player bites it before touching anything.
     std::string_view map;
+    /// Without one, the style's own.
+    std::optional<Colour> wallColour = std::nullopt;
 };
 
 // clang-format off
@@ -70,7 +72,7 @@ const Layout kLayouts[] = {
         =========)"},
     // Traps between the rooms: a crusher across the way, a spinning bar, spikes and a rolling ball, with guards on
     // patrol.
-    {{Land::Snow, Mood::Day, Pattern::Tiles}, kit::WallStyle::Bricks, {props::present, palette::leaf},
+    {{Land::Snow, Mood::Day, Pattern::Tiles}, kit::WallStyle::Hedge, {props::present, palette::violet},
      {.viewAngle = 34, .maxDistance = 9.5f, .aimSeconds = 1.2f, .speed = 1.7f}, 50, R"(
         #########
         ###.E.###
@@ -89,7 +91,10 @@ const Layout kLayouts[] = {
         ####.####
         #.......#
         #...P...#
-        =========)"},
+        =========)",
+     // Frosted evergreen hedges, dressed as the hedges of the first two maps, where plain lavender blocks of brick
+     // read as bare boxes.
+     palette::leaf.mixed(palette::sky, 0.35f)},
     // Indoors: swinging axes, gloves from the walls, bear traps and a saw doing its rounds.
     {{{}, Mood::Indoors, Pattern::Planks}, kit::WallStyle::Papered, {props::toyBox, palette::coral},
      {.viewAngle = 36, .maxDistance = 10, .aimSeconds = 1.0f, .speed = 1.8f}, 45, R"(
@@ -245,10 +250,14 @@ void buildMap(Object& root, int number) {
         {.at = grid.middle,
          .cell = kCell,
          .legend = {
-             {'#',
-              kit::symbols::wall({.size = {kCell, kWallHeight, kCell}, .style = layout.walls, .layer = kWallLayer})},
-             {'=',
-              kit::symbols::wall({.size = {kCell, kLowWallHeight, kCell}, .style = layout.walls, .layer = kWallLayer})},
+             {'#', kit::symbols::wall({.size = {kCell, kWallHeight, kCell},
+                                       .style = layout.walls,
+                                       .colour = layout.wallColour,
+                                       .layer = kWallLayer})},
+             {'=', kit::symbols::wall({.size = {kCell, kLowWallHeight, kCell},
+                                       .style = layout.walls,
+                                       .colour = layout.wallColour,
+                                       .layer = kWallLayer})},
              {'k', kit::symbols::prop(
                        layout.cover.kind,
                        {.scale = coverScale, .colour = layout.cover.colour, .solid = true, .layer = kWallLayer})}}});

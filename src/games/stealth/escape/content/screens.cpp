@@ -61,14 +61,19 @@ void addScreens(MapController& game, UIController& screens) {
     screens.seenText = kit::text(hud, "SEEN! STEP OUT OF ITS CONE", ui::bottom({0, 470}, {1040, 100}), 64);
     screens.seenText->colour = palette::coral.lighter(0.3f);
     screens.seenText->object().setActive(false);
-    // In the words' style of the first drag's hint, over the floor ahead of the player, clear of the stick that comes
-    // up under the finger, where on the hint's line it ran into the stick's ring; and under it, once, what a spike
-    // pad's red glow means.
+    // In the words' style of the first drag's hint, from the overview on, before the first touch, above the hint's
+    // line and below the floor; once play starts, that band lies under the player's corridor, clear of every trap
+    // and guard ahead. Under it, once, what each look of a spike pad means.
+    constexpr float kTrapsSize = 46;
+    constexpr float kTrapsLine = 60;
     screens.trapsText =
-        kit::text(hud, "WATCH THE TRAPS: TOUCH ONE AND YOU LOSE!", ui::bottom({0, 900}, {1000, 100}), 50);
+        kit::text(hud, "WATCH THE TRAPS: TOUCH ONE AND YOU LOSE!", ui::bottom({0, 520}, {1000, 80}), kTrapsSize);
     screens.trapsText->colour = palette::sun.lighter(0.3f);
-    kit::text(*screens.trapsText, "SPIKES GLOW RED BEFORE THEY RISE!", ui::centre({0, -70}, {1000, 100}), 50).colour =
-        palette::coral.lighter(0.45f);
+    for (const auto& [line, words] :
+         {std::pair{1, "SPIKES GLOW RED BEFORE THEY RISE!"}, std::pair{2, "FLAT IS SAFE, RED MEANS STEP OFF!"}}) {
+        kit::text(*screens.trapsText, words, ui::centre({0, -kTrapsLine * line}, {1000, 80}), kTrapsSize).colour =
+            palette::coral.lighter(0.45f);
+    }
     kit::popIn(*screens.trapsText);
     addDeathPanel(hud, *game.player);
 }

@@ -204,7 +204,7 @@ Item& addKey(Object& parent) {
          .castsShadow = false});
     // Low at the right of the view, small enough that a door or a sign straight ahead shows past it: the shape is
     // made large to be seen on the floor, and the hand holds it smaller.
-    key.heldAt = {0.3f, -0.34f, 0.6f};
+    key.heldAt = {0.4f, -0.37f, 0.6f};
     key.heldTurn = {0, -30, 0};
     key.heldScale = Vec3(0.31f);
     return key;
@@ -345,7 +345,7 @@ void darkenForNight(Environment& air) {
     air.sun.shadowDistance = kShadowDistance;
     // Bright enough that each room's paper and floor show their colours across it, and a door or a wardrobe its own
     // against them.
-    air.ambient = {{0.17f, 0.17f, 0.3f}, {0.22f, 0.19f, 0.3f}, {0.25f, 0.18f, 0.2f}};
+    air.ambient = {{0.14f, 0.14f, 0.27f}, {0.19f, 0.16f, 0.27f}, {0.22f, 0.15f, 0.17f}};
     air.fog = {.colour = Colour::hex(0x1c1738), .start = 7, .end = 34};
 }
 
@@ -356,8 +356,11 @@ const std::array<Vec2, 5> kLamps{{{2.5f, 1.7f}, {8, 2.5f}, {2, 7}, {5, 7}, {9, 7
 /// The living room's standing lamp, in the corner of its cell (`l` on the map).
 const Vec2 kStandingLamp{7, 1 - kInCorner / kCell};
 constexpr float kLampDrop = 0.55f;
-constexpr float kPoolRadius = 2.8f;
-constexpr float kPoolStrength = 0.75f;
+constexpr float kPoolRadius = 3.1f;
+constexpr float kPoolStrength = 0.95f;
+/// The glow that a lamp throws on the ceiling round it, smaller than its pool on the floor.
+constexpr float kCeilingGlowScale = 0.55f;
+constexpr float kCeilingGlowBelow = 0.17f;
 /// Over the rugs.
 constexpr float kPoolHeight = 0.07f;
 
@@ -408,6 +411,11 @@ void hangLamps(Object& house, const kit::TextMap& map, HouseLights& lights) {
         lamps.addChild("Lamp", {.at = floorUnder(cell) + Vec3(0, kWallHeight - 0.15f, 0)})
             .add<MeshRenderer>({.mesh = lampShade(roomUnder(cell)), .material = glow, .castsShadow = false});
         addPool(cell);
+        // The ceiling is lit round the lamp and falls off into the dark towards the walls, as a night-light's does.
+        lamps
+            .addChild("CeilingGlow", {.at = floorUnder(cell) + Vec3(0, kWallHeight - kCeilingGlowBelow, 0),
+                                      .scale = Vec3(kCeilingGlowScale)})
+            .add<MeshRenderer>({.mesh = lampPool(roomUnder(cell)), .material = light, .castsShadow = false});
     }
     addPool(kStandingLamp);
     lights.lamplight = {light};
@@ -451,7 +459,7 @@ void surround(Object& house, const kit::TextMap& map, Vec3 wayOut) {
     Object& ceiling = kit::place(rooms, "Ceiling",
                                  kit::model(fmt::format("House ceiling {} {}", size.x, size.y),
                                             [&](kit::Model& m) {
-                                                m.block({size.x, 0.2f, size.y}, Colour::hex(0xe6dcf2), 0);
+                                                m.block({size.x, 0.2f, size.y}, Colour::hex(0xa89cc8), 0);
                                             }),
                                  {.at = {0, kWallHeight - 0.15f, 0}});
     ceiling.get<MeshRenderer>()->castsShadow = false;

@@ -2,6 +2,7 @@
 #include "games/stealth/houseescape/stalker.h"
 #include "kit/sound/sound.h"
 #include "kit/widgets/edge_markers.h"
+#include "kit/widgets/style.h"
 #include "kit/widgets/widgets.h"
 #include "shell/content/audio_ad_place.h"
 #include "shell/content/controls.h"
@@ -18,6 +19,8 @@ const Colour kSlat = Colour::hex(0x4a2f22);
 /// Where the stick's ring rests, from the lower left corner, and the first play's lesson shows it pushed.
 const Vec2 kStickRest(320, 300);
 
+/// A way on nearly straight behind keeps its sign on one side until it comes round this far past.
+constexpr float kWaySideHold = 20;
 /// At the very edge of the danger's red.
 constexpr float kDangerEdge = 0.6f;
 
@@ -192,8 +195,19 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
         });
     way.isByBearing = true;
     way.bearingFrom = player.yawPivot;
-    way.glyph = "⬆️";
-    way.size = 110;
+    // A plain sign to turn, as the stalker's side arrow is: on the left or the right edge, pointing straight that way,
+    // with its word, where a tilted tile pointing down and to one side read as "turn back" or "below". A calm moonlit
+    // blue, as the marks on the floor are, never the stalker's red.
+    way.isTurnSign = true;
+    way.captionFor = [](Vec2 turn, bool isBehind) {
+        if (isBehind) return std::string("TURN BACK");
+        return std::string(turn.x < 0 ? "TURN LEFT" : "TURN RIGHT");
+    };
+    way.sideHoldDegrees = kWaySideHold;
+    way.picture = kit::style::sharedPicture("houseescape way arrow", 96, [](Vec2 uv) {
+        return kit::style::arrowheadAt(uv, palette::white, palette::sky.mixed(palette::blue, 0.35f));
+    });
+    way.size = 140;
     way.keepClearOf = arrowKeepsClearOf;
     // Nor the guide box's lines, at the top, where a way straight on points, nor the stick's ring, under the thumb.
     way.keepClearOf.push_back(screen.narrator->object().get<ui::Box>());
@@ -229,10 +243,14 @@ LoseScreen& addLose(ui::Parent hud) {
     auto& box = ui::box(hud, "Lose");
     auto& screen = box.object().add<LoseScreen>();
     screen.bloodOverlay = ui::panel(box, ui::fill(), palette::coral);
-    kit::text(box, "IT CAUGHT YOU!", ui::centre({0, 160}, {1400, 180}), 120);
-    // Why: it strikes only one who looks at it from near.
-    kit::text(box, "It saw you looking. Turn away, or hide in a wardrobe.", ui::centre({0, 20}, {1500, 80}), 56);
-    screen.retryButton = kit::button(box, "retry", "TRY AGAIN", ui::bottom({0, 220}, {560, 170}));
+    // On a card, as the win's words are, with its title on a ribbon over it and why it caught the player under it.
+    kit::panel(box, ui::centre({0, 30}, {1160, 520}), palette::cream);
+    kit::icon(box, "😱", ui::centre({0, 90}, {200, 200}));
+    kit::ribbon(box, "IT CAUGHT YOU!", ui::centre({0, 300}, {900, 170}), palette::coral);
+    // Why, as it was: a look held on it from near, or coming within its grab.
+    screen.reasonLine = kit::inkText(box, "", ui::centre({0, -110}, {1000, 140}), 50);
+    screen.reasonLine->style.wraps = true;
+    screen.retryButton = kit::button(box, "retry", "TRY AGAIN", ui::bottom({0, 180}, {560, 170}));
     return screen;
 }
 
