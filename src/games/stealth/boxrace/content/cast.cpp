@@ -247,6 +247,12 @@ MeshPtr mysteryBoxMesh() {
     return kit::propMesh(kMysteryBox);
 }
 
+MeshPtr emptySlotMesh() {
+    return kit::model("boxrace empty slot", [](kit::Model& m) {
+        m.box(Vec3(kBoxSide), palette::white.withAlpha(0.3f), 0.06f).at(0, kBoxSide / 2, 0);
+    });
+}
+
 Player& addPlayer(Object& root, GameManager& game) {
     Object& object = root.addChild("Player", {.at = Player::kStart});
     object.tag = "Player";
