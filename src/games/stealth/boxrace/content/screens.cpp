@@ -53,7 +53,7 @@ const Vec2 kStickRest(330, 340);
 /// the player means it to, and the same drag keeps walking the same way.
 constexpr float kStickAreaWidth = 0.7f;
 /// The sign of the view's column, in the middle of its free floor, from the screen's bottom right.
-const Vec2 kLookSignAt(-420, 400);
+const Vec2 kLookSignAt(-420, 370);
 const Vec2 kLookSign(300, 84);
 /// Where the green area's sign stands, over its stack.
 const Vec3 kSignAbove(-1.2f, 3.6f, -1.2f);
@@ -226,6 +226,8 @@ void addCarried(ui::Parent hud, Hud& screens) {
     ui::Image& second = kit::well(hud, ui::topRight({-100, -kCarriedTop}, {130, 130}), glass);
     screens.secondIcon = ui::picture(second, screens.boxIcons.front(), ui::fill(8));
     screens.secondSlot = second.object();
+    // Under the wells, what they hold: they are not buttons.
+    kit::text(hud, "CARRYING", ui::topRight({-175, -kCarriedTop - 88}, {300, 40}), kit::kSmallText);
 }
 
 /// Under the minimap, what its marks are: the player's dot, the boss, the boxes and the green area. Two short lines on
