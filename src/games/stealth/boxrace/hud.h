@@ -84,7 +84,7 @@ public:
     /// The HIDE button, which swells with the warning.
     Ref<Object> hideButton;
     /// Within this of the boss, walls or none, the player in the open is warned.
-    static constexpr float kDangerReach = 18;
+    static constexpr float kDangerReach = 16;
     /// The booster groups of the pre-start panel.
     Ref<Object> speedGroup, doubleCarryGroup, moreTimeGroup;
     Ref<BoosterOffer> boosterOffer;

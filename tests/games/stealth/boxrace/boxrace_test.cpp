@@ -564,10 +564,11 @@ TEST_F(BoxRace, ADragOverTheRoomsWalksAndTheViewTurnsOnlyInTheColumnThatSaysLook
     EXPECT_NE(view.lookAngle, heading);
 }
 
-// The boss near, walls or none, warns the player in the open, with time to hide: from as far off as it covers in more
-// than a second at its attack speed before it comes within reach. Hidden, or with the boss far, the warning is gone.
+// The boss near, walls or none, warns the player in the open, with time to hide: from as far off as it takes 0.7 s to
+// cover at its attack speed before it comes within reach, while one tap hides. Hidden, or with the boss far, the
+// warning is gone.
 TEST_F(BoxRace, TheBossNearWarnsThePlayerInTheOpenInTimeToHide) {
-    static_assert((Hud::kDangerReach - Boss::kPlayerReach) / Boss::kAttackSpeed > 0.8f);
+    static_assert((Hud::kDangerReach - Boss::kPlayerReach) / Boss::kAttackSpeed > 0.7f);
     open(2);
     sendBotsAway();
     Player& player = *game().player;
@@ -604,6 +605,29 @@ TEST_F(BoxRace, UnderTheBoxThePlayersFigureIsHiddenWholeAndShowsAgainOutOfIt) {
     play("tap hide; wait 0.1");
     EXPECT_FALSE(player.isDisguised());
     EXPECT_GT(shownParts(), 0);
+}
+
+// Near a wardrobe, in the open, the player is told that walking in hides; inside it, the sign is gone.
+TEST_F(BoxRace, NearAWardrobeASignSaysThatWalkingInHides) {
+    open(1);
+    leaveThePlayerAlone();
+    Player& player = *game().player;
+    const auto says = [&] {
+        const std::vector<std::string> texts = Journey::texts();
+        return std::ranges::any_of(texts,
+                                   [](const std::string& text) { return text.find("WALK IN TO HIDE") != text.npos; });
+    };
+    const Ref<HidingPlace> wardrobe = level().currentMap->object().getInChildren<HidingPlace>();
+    ASSERT_TRUE(wardrobe);
+    const Vec3 at = wardrobe->object().position();
+    const Vec3 before = at - wardrobe->object().forward() * 6.0f;
+    player.object().setPosition({before.x, player.walkHeight, before.z});
+    play("wait 0.3");
+    EXPECT_TRUE(says());
+    player.object().setPosition({at.x, player.walkHeight, at.z});
+    play("wait 0.3");
+    ASSERT_TRUE(player.isHidden);
+    EXPECT_FALSE(says());
 }
 
 // The level's title is read at the start of the countdown, then leaves the rooms clear while the countdown runs on.

@@ -57,6 +57,10 @@ const Vec2 kLookSignAt(-420, 370);
 const Vec2 kLookSign(300, 84);
 /// Where the green area's sign stands, over its stack.
 const Vec3 kSignAbove(-1.2f, 3.6f, -1.2f);
+/// Within this of a wardrobe, the player in the open is told that it hides whoever walks in; the sign stands this far
+/// over the wardrobe's foot.
+constexpr float kWardrobeHintReach = 9;
+const Vec3 kWardrobeHintAbove(0, 4.6f, 0);
 /// Where the sign of the speed booster stands, over the player's head.
 const Vec3 kFastAbove(0, 2.5f, 0);
 /// Heights above the floor at which the boss and the player show, from their knees to their heads.
@@ -370,6 +374,28 @@ void addGuides(GameManager& game, ui::Parent hud, const Hud& screens, const Mini
                                               return game->player->object().position() + kFastAbove;
                                           },
                                           "⚡ FAST", {.size = 34, .colour = palette::sun, .keepClearOf = fixtures});
+    // Over the nearest wardrobe while the player is in the open near it: a wardrobe hides whoever walks into it, as
+    // the box does, and nothing else would say so.
+    kit::screenTag(
+        hud, camera,
+        [game = Ref<GameManager>(game)]() -> std::optional<Vec3> {
+            const LevelManager* level = LevelManager::instance.get();
+            if (!game || game->isOver() || !game->isStartGame || !level || !level->currentMap) return {};
+            const Player& player = *game->player;
+            if (player.isHidden) return {};
+            std::optional<Vec3> nearest;
+            float best = kWardrobeHintReach;
+            for (const Ref<HidingPlace>& place : level->currentMap->object().getAllInChildren<HidingPlace>()) {
+                const Vec3 at = place->object().position();
+                const float apart = maths::flatDistance(at, player.object().position());
+                if (apart < best) {
+                    best = apart;
+                    nearest = at + kWardrobeHintAbove;
+                }
+            }
+            return nearest;
+        },
+        "🚪 WALK IN TO HIDE", {.size = 36, .colour = palette::white, .keepClearOf = signKeepsClearOf});
     // Over the boss's head, whichever look it has on this run: near, a newcomer reads which of the figures is the
     // boss. A line of the HUD's size, kept on the screen and clear of the HUD, the news, the level's title and the
     // countdown: with the boss's head above the top of the view it stands on the boss's upper body, and under the
