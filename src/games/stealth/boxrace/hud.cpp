@@ -92,6 +92,29 @@ void Hud::showHiding() {
     const bool isPlaying = gameManager && !gameManager->isOver() && player;
     if (hiddenMark) hiddenMark->setActive(isPlaying && player->isHidden);
     if (hideCaption) hideCaption->text = isPlaying && player->isDisguised() ? "COME OUT" : "HIDE";
+    showDanger(isPlaying && gameManager->isStartGame && !player->isHidden);
+}
+
+void Hud::showDanger(bool isPlaying) {
+    constexpr float kPulsesPerSecond = 2.5f;
+    constexpr float kSwell = 0.12f;
+    const Player* player = Player::instance.get();
+    const Boss* boss = levelManager ? levelManager->currentBoss.get() : nullptr;
+    const bool isHunted = isPlaying && boss && boss->target().get() == &player->object();
+    const bool isNear =
+        isPlaying && boss && maths::flatDistance(boss->object().position(), player->object().position()) < kDangerReach;
+    const bool isInDanger = isHunted || isNear;
+    if (!dangerMark || !hideButton) return;
+    // The button's own squash is left alone while there is no danger.
+    const bool wasInDanger = dangerMark->isActive();
+    dangerMark->setActive(isInDanger);
+    if (dangerText) dangerText->text = isHunted ? "⚠ IT SEES YOU! HIDE!" : "⚠ BOSS NEAR: HIDE!";
+    if (!isInDanger && !wasInDanger) return;
+    const float pulse = isInDanger ? 1 + kSwell * std::abs(std::sin(static_cast<float>(Time::sinceSceneLoad()) *
+                                                                    glm::pi<float>() * kPulsesPerSecond))
+                                   : 1;
+    hideButton->setLocalScale(Vec3(pulse));
+    dangerMark->setLocalScale(Vec3(pulse));
 }
 
 void Hud::countDown() {
@@ -103,6 +126,8 @@ void Hud::countDown() {
     countdownText->text = fmt::format("Game will start in<color={}> 00:0{} </color>seconds", countdownColour,
                                       std::max(0, static_cast<int>(countdownLeft)));
     if (countdownLeft <= kCountdownRed) countdownColour = "red";
+    // The level's title is read in a moment, and then leaves the rooms to be read before the boss wakes.
+    if (countdownLeft <= kCountdownSeconds - kTitleSeconds) ShellUi::instance->inGameUi->closeText();
     if (countdownLeft > 0) return;
     clockGroup->setActive(true);
     countdownGroup->setActive(false);

@@ -45,6 +45,8 @@ public:
     static inline SoleInstance<Hud> instance;
 
     static constexpr float kCountdownSeconds = 10;
+    /// How long the level's title stands over the rooms at the start of the countdown.
+    static constexpr float kTitleSeconds = 2.5f;
     /// The countdown's figures turn red from here on.
     static constexpr float kCountdownRed = 4;
     /// The last seconds of the countdown tick.
@@ -75,6 +77,14 @@ public:
     Ref<Object> hiddenMark;
     /// The HIDE button's caption, which says how to come out while the player is under the box.
     Ref<ui::Label> hideCaption;
+    /// Over the HIDE button while the boss is near or after the player in the open, with the button swelling: there is
+    /// time to hide before the boss comes within reach.
+    Ref<Object> dangerMark;
+    Ref<ui::Label> dangerText;
+    /// The HIDE button, which swells with the warning.
+    Ref<Object> hideButton;
+    /// Within this of the boss, walls or none, the player in the open is warned.
+    static constexpr float kDangerReach = 16;
     /// The booster groups of the pre-start panel.
     Ref<Object> speedGroup, doubleCarryGroup, moreTimeGroup;
     Ref<BoosterOffer> boosterOffer;
@@ -117,6 +127,7 @@ private:
     void onFrame() override;
     /// Whether the player is hidden, and how to come out from under the box.
     void showHiding();
+    void showDanger(bool isPlaying);
     void countDown();
     void runClock();
     void setClock();

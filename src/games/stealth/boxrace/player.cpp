@@ -19,8 +19,7 @@ constexpr float kStill = 1e-4f;
 constexpr float kLeaveHeightSeconds = 0.25f;
 constexpr float kDeathTurnSeconds = 0.2f;
 constexpr float kShakeDelay = 0.3f;
-/// After the shake begins, as the view drops.
-constexpr float kBodyFadeDelay = 0.3f;
+/// As the view turns to the boss.
 constexpr float kBodyFadeSeconds = 0.4f;
 constexpr float kCaughtBodyAlpha = 0.25f;
 const Colour kNews(1, 1, 1, 1);
@@ -89,12 +88,19 @@ void Player::startGame() {
     object().setRotation(Quat());
     isHidden = isInHidingPoint = isRunning = false;
     disguise->setActive(false);
+    showBody(true);
     speed = kWalkSpeed;
+}
+
+void Player::showBody(bool isShown) {
+    for (const Ref<MeshRenderer>& part : animator->object().getAllInChildren<MeshRenderer>()) part->setEnabled(isShown);
 }
 
 void Player::setDisguise(bool on) {
     isHidden = on;
     disguise->setActive(on);
+    // Under the box nothing of the player shows, not even the tips of its ears through the lid.
+    showBody(!on);
     AudioController::instance->playOneShot("Hide");
     if (on) {
         speed = kHiddenSpeed;
@@ -241,8 +247,9 @@ void Player::caught() {
     cameraHandle->closeIn(kDeathTurnSeconds);
     // The shake is asked for once the turn is over.
     cameraHandle->shake(kDeathTurnSeconds + kShakeDelay);
-    // Then the view drops behind the fallen body, which fades, so that the boss that caught it shows past its ears.
-    after(kDeathTurnSeconds + kShakeDelay + kBodyFadeDelay, [this] {
+    // The fallen body fades as the view turns, and the view drops behind it, so that the boss that caught it shows
+    // past its ears.
+    after(kDeathTurnSeconds, [this] {
         for (const Ref<MeshRenderer>& part : animator->object().getAllInChildren<MeshRenderer>()) {
             tween::alpha(*part, kCaughtBodyAlpha, kBodyFadeSeconds);
         }
@@ -313,13 +320,20 @@ void CameraRig::lookTowards(Vec3 point, float seconds) {
 
 void CameraRig::closeIn(float seconds) {
     tween::moveLocal(*mainCamera, {0, 0, -kCaughtDistance}, seconds).ease(Ease::Linear);
-    tween::rotateLocal(*mainCamera, {kCaughtTilt, 0, 0}, seconds).ease(Ease::Linear);
+    tween::rotateLocal(*mainCamera, {kCaughtFirstPitch - pivotAngle, 0, 0}, seconds).ease(Ease::Linear);
 }
 
 void CameraRig::shake(float timeDelay) {
+    constexpr float kDropSeconds = 0.5f;
+    constexpr float kTurnDelay = 0.4f;
     tween::shakePosition(*mainCamera, 2, {.strength = Vec3(1), .perSecond = 5}).delay(timeDelay);
-    tween::moveLocal(*pivot, {0, -1, -3}, 0.5f).delay(timeDelay + 0.3f).ease(Ease::Linear);
-    tween::rotateLocal(*pivot, {-50, 0, 0}, 0.5f).delay(timeDelay + 0.4f).ease(Ease::Linear);
+    tween::moveLocal(*pivot, {0, -1, -3}, kDropSeconds).delay(timeDelay + 0.3f).ease(Ease::Linear);
+    tween::rotateLocal(*pivot, {-50, 0, 0}, kDropSeconds).delay(timeDelay + kTurnDelay).ease(Ease::Linear);
+    // As the pivot turns up at the boss, the camera tips down from it, so that the boss fills the view and not the
+    // ceiling.
+    after(timeDelay + kTurnDelay, [this] {
+        tween::rotateLocal(*mainCamera, {kCaughtTilt, 0, 0}, kDropSeconds).ease(Ease::Linear);
+    });
 }
 
 void MiniMapCamera::onLateFrame() {

@@ -102,6 +102,8 @@ public:
     void caught();
     /// In the box disguise.
     bool isDisguised() const { return disguise->isActive(); }
+    /// Shows or hides the player's figure, and what it wears.
+    void showBody(bool isShown);
     bool isInDoorway() const { return doorwaysIn > 0; }
 
     void onTriggerEnter(Collider& other) override;
@@ -146,6 +148,9 @@ public:
     /// ceiling over the boss's head.
     static constexpr float kCaughtDistance = 1.2f;
     static constexpr float kCaughtTilt = 30;
+    /// Until the pivot drops, the caught view looks this far down, over the fallen body at the boss, rather than down
+    /// the pivot's tilt onto the body.
+    static constexpr float kCaughtFirstPitch = 18;
 
     Ref<Object> mainCamera;
     /// The camera's parent, tilted.

@@ -431,10 +431,13 @@ TEST_F(BoxRace, TheGreenAreasSignStandsBehindTheBossAndThePlayer) {
     play("wait 0.5");
     ASSERT_TRUE(sign.tag->object().isActive());
     EXPECT_GT(fades.group->alpha, 0.9f) << "faded with nobody under it";
-    // The boss stands where its middle shows under the sign.
-    const Vec2 middle = sign.tag->screenRect().centre();
-    boss.setPosition(sign.camera->screenToWorld({middle.x, middle.y, 14}) - Vec3(0, kBossMiddle, 0));
-    play("wait 0.5");
+    // The boss stands where its middle shows under the sign; and again, as the sign steps aside from the warning that
+    // the boss is near.
+    for (int step = 0; step < 2; ++step) {
+        const Vec2 middle = sign.tag->screenRect().centre();
+        boss.setPosition(sign.camera->screenToWorld({middle.x, middle.y, 14}) - Vec3(0, kBossMiddle, 0));
+        play("wait 0.5");
+    }
     EXPECT_LT(fades.group->alpha, 0.5f) << "drawn over the boss";
     boss.setPosition(game().player->object().position() - Vec3(0, 0, 20));
     play("wait 0.5");
@@ -545,6 +548,100 @@ TEST_F(BoxRace, WalkingEveryWayOnTheStickLeavesTheViewStillAndADragBesideItTurns
     play("release 0; wait 0.1");
 }
 
+// A drag over the rooms, well right of the middle, walks and leaves the view still; the view turns by a drag in the
+// column that says LOOK, and by its sign too.
+TEST_F(BoxRace, ADragOverTheRoomsWalksAndTheViewTurnsOnlyInTheColumnThatSaysLook) {
+    open(1);
+    leaveThePlayerAlone();
+    CameraRig& view = *game().cameraHandle;
+    const float heading = view.lookAngle;
+    EXPECT_TRUE(runsAfter("press 0 1250 500; move 0 1250 600; move 0 1300 700", 20));
+    play("release 0; wait 0.1");
+    EXPECT_FLOAT_EQ(view.lookAngle, heading);
+    const std::vector<std::string> texts = Journey::texts();
+    EXPECT_NE(std::ranges::find(texts, "LOOK"), texts.end());
+    play("press 0 1500 400; move 0 1450 400; move 0 1400 400; wait 0.1; release 0; wait 0.1");
+    EXPECT_NE(view.lookAngle, heading);
+}
+
+// The boss near, walls or none, warns the player in the open, with time to hide: from as far off as it takes 0.7 s to
+// cover at its attack speed before it comes within reach, while one tap hides. Hidden, or with the boss far, the
+// warning is gone.
+TEST_F(BoxRace, TheBossNearWarnsThePlayerInTheOpenInTimeToHide) {
+    static_assert((Hud::kDangerReach - Boss::kPlayerReach) / Boss::kAttackSpeed > 0.7f);
+    open(2);
+    sendBotsAway();
+    Player& player = *game().player;
+    Boss& boss = *level().currentBoss;
+    const Vec3 at = player.object().position();
+    const auto isWarned = [&](float apart) {
+        boss.object().setPosition({at.x + apart, boss.object().position().y, at.z});
+        boss.agent->object().setPosition(boss.object().position());
+        play("wait 0.05");
+        return hud().dangerMark->isActive();
+    };
+    EXPECT_FALSE(isWarned(Hud::kDangerReach + 6));
+    EXPECT_TRUE(isWarned(Hud::kDangerReach - 2));
+    const std::vector<std::string> texts = Journey::texts();
+    EXPECT_TRUE(
+        std::ranges::any_of(texts, [](const std::string& text) { return text.find("HIDE!") != std::string::npos; }));
+    play("tap hide");
+    EXPECT_FALSE(isWarned(Hud::kDangerReach - 2));
+}
+
+// Under the box nothing of the player pokes through; out of it, the whole figure shows again.
+TEST_F(BoxRace, UnderTheBoxThePlayersFigureIsHiddenWholeAndShowsAgainOutOfIt) {
+    open(1);
+    leaveThePlayerAlone();
+    const Player& player = *game().player;
+    const auto shownParts = [&] {
+        const auto parts = player.animator->object().getAllInChildren<MeshRenderer>();
+        return std::ranges::count_if(parts, [](const Ref<MeshRenderer>& part) { return part->isEnabled(); });
+    };
+    ASSERT_GT(shownParts(), 0);
+    play("tap hide; wait 0.1");
+    ASSERT_TRUE(player.isDisguised());
+    EXPECT_EQ(shownParts(), 0);
+    play("tap hide; wait 0.1");
+    EXPECT_FALSE(player.isDisguised());
+    EXPECT_GT(shownParts(), 0);
+}
+
+// Near a wardrobe, in the open, the player is told that walking in hides; inside it, the sign is gone.
+TEST_F(BoxRace, NearAWardrobeASignSaysThatWalkingInHides) {
+    open(1);
+    leaveThePlayerAlone();
+    Player& player = *game().player;
+    const auto says = [&] {
+        const std::vector<std::string> texts = Journey::texts();
+        return std::ranges::any_of(texts,
+                                   [](const std::string& text) { return text.find("WALK IN TO HIDE") != text.npos; });
+    };
+    const Ref<HidingPlace> wardrobe = level().currentMap->object().getInChildren<HidingPlace>();
+    ASSERT_TRUE(wardrobe);
+    const Vec3 at = wardrobe->object().position();
+    const Vec3 before = at - wardrobe->object().forward() * 6.0f;
+    player.object().setPosition({before.x, player.walkHeight, before.z});
+    play("wait 0.3");
+    EXPECT_TRUE(says());
+    player.object().setPosition({at.x, player.walkHeight, at.z});
+    play("wait 0.3");
+    ASSERT_TRUE(player.isHidden);
+    EXPECT_FALSE(says());
+}
+
+// The level's title is read at the start of the countdown, then leaves the rooms clear while the countdown runs on.
+TEST_F(BoxRace, TheLevelsTitleLeavesTheRoomsClearEarlyInTheCountdown) {
+    open(2, false);
+    const Object& title = ShellUi::instance->levelText->object();
+    play("wait 1");
+    EXPECT_TRUE(title.isActiveInTree());
+    play(fmt::format("wait {}", Hud::kTitleSeconds));
+    EXPECT_FALSE(title.isActiveInTree());
+    EXPECT_TRUE(hud().countdownGroup->isActive());
+    EXPECT_FALSE(game().isStartGame);
+}
+
 // A thumb that walks right on the stick slides on past its area, over the pad beside it: it still walks, and the view
 // does not swing.
 TEST_F(BoxRace, AThumbThatSlidesOffTheStickOverThePadWalksOnAndLeavesTheViewStill) {
@@ -616,6 +713,29 @@ TEST_F(BoxRace, TheViewOfBeingCaughtLooksUpAtTheBossFromAboveTheFloor) {
     const Object& camera = *game().cameraHandle->mainCamera;
     EXPECT_GT(camera.position().y, 0.2f);
     EXPECT_GT(camera.forward().y, 0) << "the view should tip up at the boss";
+}
+
+// The catch is framed on the boss: through the close-up, the shake and the drop, its middle stays in the view, not
+// behind the fallen body or off the screen.
+TEST_F(BoxRace, TheViewOfBeingCaughtShowsTheBoss) {
+    open(2);
+    sendBotsAway();
+    Player& player = *game().player;
+    Boss& boss = *level().currentBoss;
+    const Vec3 at = player.object().position();
+    boss.object().setPosition({at.x + 4, boss.object().position().y, at.z + 3});
+    play("wait 0.05");
+    player.caught();
+    const double caughtAt = Time::sinceSceneLoad();
+    const Camera& camera = *game().cameraHandle->mainCamera->get<Camera>();
+    // Through the turn, the shake, the drop and after.
+    for (const float seconds : {0.3f, 0.65f, 1.0f, 1.4f, 2.0f}) {
+        while (Time::sinceSceneLoad() - caughtAt < seconds) play("wait 0.05");
+        const Vec3 middle = camera.worldToScreen(boss.object().position() + Vec3(0, 2, 0));
+        EXPECT_GT(middle.z, 0) << seconds;
+        EXPECT_TRUE(middle.x > 0 && middle.x < Screen::size().x && middle.y > 0 && middle.y < Screen::size().y)
+            << seconds << " s after: " << middle.x << ", " << middle.y;
+    }
 }
 
 TEST_F(BoxRace, TheCameraStaysOverTheMapWhenThePlayerWalksAlongItsEdge) {
@@ -1445,6 +1565,32 @@ TEST_P(BoxRaceLevel, TheViewNeverJumpsAlongTheWayThroughTheRooms) {
     EXPECT_GT(steps->frames, 600);
     EXPECT_LT(steps->mostPitch, kMostPitchStep);
     EXPECT_LT(steps->mostHeight, kMostHeightStep);
+}
+
+/// The view turns only when the player drags it: along the pilot's way, which never drags the view, past walls,
+/// doorways, corners and the boss, its heading stays where it began, so that the same drag keeps walking the same way.
+TEST_P(BoxRaceLevel, TheViewKeepsItsHeadingUnlessThePlayerTurnsIt) {
+    constexpr float kMostTurn = 3.0f;
+    open(GetParam(), false);
+    struct Headings {
+        std::optional<float> first;
+        float most = 0;
+        int frames = 0;
+    };
+    const auto headings = std::make_shared<Headings>();
+    simulation().onFrame.add(Callback<>::unowned([headings] {
+        const GameManager* game = GameManager::instance.get();
+        if (!game || game->isOver() || game->isPaused || !game->isStartGame) return;
+        const float yaw = maths::yawOf(game->cameraHandle->mainCamera->forward());
+        if (!headings->first) headings->first = yaw;
+        const float turn = std::abs(std::remainder(yaw - *headings->first, 360.0f));
+        headings->most = std::max(headings->most, turn);
+        ++headings->frames;
+    }));
+    play("pilot 60");
+    simulation().onFrame.clear();
+    EXPECT_GT(headings->frames, 600);
+    EXPECT_LT(headings->most, kMostTurn);
 }
 
 TEST_F(BoxRace, ABoxIsDeliveredAsSoonAsTheRingAtThePlayersFeetStepsOntoTheDrawnGreenArea) {

@@ -31,20 +31,22 @@ constexpr kit::Head kHeads[] = {kit::Head::Bear, kit::Head::Cat};
 constexpr float kNameReach = 16;
 /// Round the point that a name tag stands at, in virtual pixels: about what a name takes on the screen.
 const Vec2 kNameHalf(110, 36);
-const std::vector<Colour> kFurs{palette::sky,  palette::violet, palette::sun,  palette::leaf,
-                                palette::pink, palette::orange, palette::blue, Colour::hex(0x3fd8c0)};
+/// The team's colours: none green or blue, which are the bosses' (a green dinosaur and a sky-blue robot), so that the
+/// boss is told from the team at a glance on every level.
+const std::vector<Colour> kFurs{palette::violet, palette::sun, palette::pink, palette::orange, palette::wood};
 constexpr const char* kNames[] = {"Pip", "Momo", "Bix",  "Lulu", "Taro", "Nell", "Ozzy",
                                   "Fig", "Juno", "Kiki", "Remy", "Suki", "Bo",   "Ziggy"};
 
-/// A "?" in the xy plane, facing +z; `thickness` is added to its stroke, as for an outline drawn behind another.
+/// A "?" in the xy plane, facing +z; `thickness` is added to its stroke, as for an outline drawn behind another. It
+/// reads as seen from in front, from +z looking back, where -x is on the right: its hook bends that way.
 void questionMark(kit::Model& m, Vec3 at, Vec3 turn, Colour colour, float thickness = 0, float fineness = 1) {
     m.group([colour, thickness, fineness](kit::Model& g) {
-         g.tube({{-0.17f, 0.16f, 0},
-                 {-0.12f, 0.3f, 0},
-                 {0.05f, 0.34f, 0},
-                 {0.18f, 0.24f, 0},
-                 {0.14f, 0.1f, 0},
-                 {0.02f, 0.02f, 0},
+         g.tube({{0.17f, 0.16f, 0},
+                 {0.12f, 0.3f, 0},
+                 {-0.05f, 0.34f, 0},
+                 {-0.18f, 0.24f, 0},
+                 {-0.14f, 0.1f, 0},
+                 {-0.02f, 0.02f, 0},
                  {0, -0.1f, 0}},
                 {0.055f + thickness}, colour)
              .fineness(fineness);
@@ -243,6 +245,12 @@ const kit::Prop kMysteryBox{
 
 MeshPtr mysteryBoxMesh() {
     return kit::propMesh(kMysteryBox);
+}
+
+MeshPtr emptySlotMesh() {
+    return kit::model("boxrace empty slot", [](kit::Model& m) {
+        m.box(Vec3(kBoxSide), palette::white.withAlpha(0.3f), 0.06f).at(0, kBoxSide / 2, 0);
+    });
 }
 
 Player& addPlayer(Object& root, GameManager& game) {

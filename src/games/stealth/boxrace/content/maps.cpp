@@ -405,9 +405,7 @@ void addGreenArea(Object& root, Map& map) {
     auto& green = area.add<GreenArea>();
     const float reach = kGreenSize + 2 * kDeliveryBeyondPad;
     area.add<BoxCollider>({.size = {reach, 3, reach}, .centre = {0, 1.5f, 0}, .trigger = true});
-    green.ghostTemplate = [](Object& ghost) {
-        kit::place(ghost, "Ghost", mysteryBoxMesh(), {.at = {0, 0.1f, 0}}, palette::white);
-    };
+    green.ghostTemplate = [](Object& ghost) { kit::place(ghost, "Ghost", emptySlotMesh(), {.at = {0, 0.1f, 0}}); };
     map.greenArea = green;
 
     const MeshPtr pad = kit::model("boxrace green area", [](kit::Model& m) {

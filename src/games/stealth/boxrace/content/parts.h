@@ -40,6 +40,8 @@ extern const kit::Prop kMysteryBox;
 /// A flat mark for the minimap, in the layer only its camera sees.
 Object& addMapMark(Object& parent, Colour colour, float size);
 MeshPtr mysteryBoxMesh();
+/// Where a delivered box will stand: a pale see-through box with no mark, which cannot be taken for a box to fetch.
+MeshPtr emptySlotMesh();
 
 // maps.cpp
 /// The maps, one for each authored level.

@@ -48,10 +48,19 @@ constexpr float kCarriedTop = 540;
 const Vec2 kPill(230, 84);
 /// Where the walking stick rests, under the left thumb of a phone held on its side.
 const Vec2 kStickRest(330, 340);
-/// The share of the screen's width, from its left, where the stick takes touches; the rest turns the view.
-constexpr float kStickAreaWidth = 0.45f;
+/// The share of the screen's width, from its left, where the stick takes touches: a drag anywhere over the rooms walks.
+/// The column to the right, under the minimap and beside HIDE, turns the view, and says so: the view turns only when
+/// the player means it to, and the same drag keeps walking the same way.
+constexpr float kStickAreaWidth = 0.7f;
+/// The sign of the view's column, in the middle of its free floor, from the screen's bottom right.
+const Vec2 kLookSignAt(-420, 370);
+const Vec2 kLookSign(300, 84);
 /// Where the green area's sign stands, over its stack.
 const Vec3 kSignAbove(-1.2f, 3.6f, -1.2f);
+/// Within this of a wardrobe, the player in the open is told that it hides whoever walks in; the sign stands this far
+/// over the wardrobe's foot.
+constexpr float kWardrobeHintReach = 9;
+const Vec3 kWardrobeHintAbove(0, 4.6f, 0);
 /// Where the sign of the speed booster stands, over the player's head.
 const Vec3 kFastAbove(0, 2.5f, 0);
 /// Heights above the floor at which the boss and the player show, from their knees to their heads.
@@ -221,6 +230,8 @@ void addCarried(ui::Parent hud, Hud& screens) {
     ui::Image& second = kit::well(hud, ui::topRight({-100, -kCarriedTop}, {130, 130}), glass);
     screens.secondIcon = ui::picture(second, screens.boxIcons.front(), ui::fill(8));
     screens.secondSlot = second.object();
+    // Under the wells, what they hold: they are not buttons.
+    kit::text(hud, "CARRYING", ui::topRight({-175, -kCarriedTop - 88}, {300, 40}), kit::kSmallText);
 }
 
 /// Under the minimap, what its marks are: the player's dot, the boss, the boxes and the green area. Two short lines on
@@ -291,6 +302,10 @@ void addGuides(GameManager& game, ui::Parent hud, const Hud& screens, const Mini
     if (ShellUi* shell = ShellUi::instance.get(); shell && shell->levelText)
         signKeepsClearOf.push_back(shell->levelText->box());
     signKeepsClearOf.push_back(screens.countdownGroup->get<ui::Box>());
+    // The green area's sign keeps clear of the warning that the boss is near, too; the boss's own tag stands on the
+    // boss.
+    std::vector<Ref<ui::Box>> greenSignKeepsClearOf = signKeepsClearOf;
+    greenSignKeepsClearOf.push_back(screens.dangerMark->get<ui::Box>());
     // Over the green area, as a sign there would stand, yet never over a button: it rises above one it would cover.
     kit::ScreenTag& sign = kit::screenTag(hud, camera,
                                           [game = Ref<GameManager>(game)]() -> std::optional<Vec3> {
@@ -300,7 +315,7 @@ void addGuides(GameManager& game, ui::Parent hud, const Hud& screens, const Mini
                                           "BOXES HERE",
                                           {.size = 44,
                                            .colour = palette::grass,
-                                           .keepClearOf = signKeepsClearOf,
+                                           .keepClearOf = greenSignKeepsClearOf,
                                            .keepClearOfWhatIsIn = {screens.notificationColumn}});
 
     // Where the boss comes from, before it shows: a newcomer looking the other way still sees it coming. Large,
@@ -359,6 +374,28 @@ void addGuides(GameManager& game, ui::Parent hud, const Hud& screens, const Mini
                                               return game->player->object().position() + kFastAbove;
                                           },
                                           "⚡ FAST", {.size = 34, .colour = palette::sun, .keepClearOf = fixtures});
+    // Over the nearest wardrobe while the player is in the open near it: a wardrobe hides whoever walks into it, as
+    // the box does, and nothing else would say so.
+    kit::screenTag(
+        hud, camera,
+        [game = Ref<GameManager>(game)]() -> std::optional<Vec3> {
+            const LevelManager* level = LevelManager::instance.get();
+            if (!game || game->isOver() || !game->isStartGame || !level || !level->currentMap) return {};
+            const Player& player = *game->player;
+            if (player.isHidden) return {};
+            std::optional<Vec3> nearest;
+            float best = kWardrobeHintReach;
+            for (const Ref<HidingPlace>& place : level->currentMap->object().getAllInChildren<HidingPlace>()) {
+                const Vec3 at = place->object().position();
+                const float apart = maths::flatDistance(at, player.object().position());
+                if (apart < best) {
+                    best = apart;
+                    nearest = at + kWardrobeHintAbove;
+                }
+            }
+            return nearest;
+        },
+        "🚪 WALK IN TO HIDE", {.size = 36, .colour = palette::white, .keepClearOf = signKeepsClearOf});
     // Over the boss's head, whichever look it has on this run: near, a newcomer reads which of the figures is the
     // boss. A line of the HUD's size, kept on the screen and clear of the HUD, the news, the level's title and the
     // countdown: with the boss's head above the top of the view it stands on the boss's upper body, and under the
@@ -398,6 +435,7 @@ Hud& addScreens(GameManager& game) {
     // The view turns by a drag beside the stick, never under it, so that walking leaves the view still and the stick's
     // up stays the screen's up; and a drag that strays over the stick turns the view alone, the ring staying at rest.
     input.touchPad = shell::touchPad(hud, ui::region({kStickAreaWidth, 0}, {1, 1}));
+    kit::pill(hud, "🔄", "LOOK", ui::bottomRight(kLookSignAt, kLookSign));
     input.joystick = shell::joystick<FloatingJoystick>(
         hud, {.area = ui::region({0, 0}, {kStickAreaWidth, 0.75f}), .ringAt = kStickRest, .diameter = 300});
     input.joystick->takesStrayFingers = false;
@@ -447,6 +485,12 @@ Hud& addScreens(GameManager& game) {
     screens.hiddenMark =
         kit::plate(hud, "🙈 HIDDEN", ui::bottomRight({-140, 430}, {250, 76}), palette::violet).object().parent();
     screens.hiddenMark->setActive(false);
+    // Under the clock, where the eyes go between the player and the boss, in the colour of what hurts, while the boss
+    // is near or after the player.
+    screens.dangerText = kit::plate(hud, "⚠ BOSS NEAR: HIDE!", ui::top({0, -180}, {480, 84}), palette::coral);
+    screens.dangerMark = screens.dangerText->object().parent();
+    screens.dangerMark->setActive(false);
+    screens.hideButton = input.hideButton->object();
     // Held down and lit while the player is under the box, so that the button shows what a second tap will undo.
     kit::showsOn(*input.hideButton, [player = Ref<Player>(*game.player)] { return player && player->isDisguised(); });
     // Low in the corner, under HIDE's caption, clear of the floor ahead where boxes lie.
