@@ -44,7 +44,9 @@ TEST_F(Levels, AFirstLaunchLeadsToAGameAndHomeAgain) {
 TEST_F(Levels, AWinPaysAndTheGaugeMultipliesItForAnAdvertisement) {
     reachMenu();
     play("open toy_1; tap win; wait 1.2");
-    EXPECT_THAT(texts(), IsSupersetOf({"+100", "+1", "100", "1"}));
+    EXPECT_THAT(texts(), IsSupersetOf({"+100", "+1"}));
+    EXPECT_EQ(number("my_money"), 100);
+    EXPECT_EQ(number("my_medal"), 1);
     EXPECT_THAT(controls(), UnorderedElementsAre("double_prize", "collect", "home"));
     EXPECT_THAT(journalNames(), IsSupersetOf({"play_game_1_win", "HideNSeek_level001_win",
                                               "mod_HideNSeek_day1_session_1_level_1_win"}));
@@ -55,6 +57,9 @@ TEST_F(Levels, AWinPaysAndTheGaugeMultipliesItForAnAdvertisement) {
     EXPECT_EQ(number("my_money"), 400);
     EXPECT_EQ(number("my_medal"), 4);
     EXPECT_THAT(controls(), UnorderedElementsAre("next", "home"));
+    play("wait 1");
+    EXPECT_EQ(ShellUi::instance->moneyText->text, "400") << "the counter rose by the claimed prize, as the panel says";
+    EXPECT_EQ(ShellUi::instance->medalText->text, "4");
 
     travel("next");
     EXPECT_TRUE(shows("game 1 level 2"));
@@ -68,7 +73,8 @@ TEST_F(Levels, TheWinShowsWhatTheLevelPaidOfItsOwnBesideTheCoinsThatTheCounterCo
     play("set game_res_gold int 700");
     reachMenu();
     play("open toy_1; tap pay; wait 1.2");
-    EXPECT_THAT(texts(), IsSupersetOf({"+100", "+1", "+2M", "100", "1", "2M"}));
+    // The coins' and medals' counters wait for the collect; the gems' counter rises with the panel.
+    EXPECT_THAT(texts(), IsSupersetOf({"+100", "+1", "+2M", "2M"}));
     EXPECT_EQ(number("game_res_gold"), 2'500'700);
 
     play("tap collect; wait 1");
@@ -151,6 +157,20 @@ TEST_F(Levels, TheClaimPaysWhatItSaidWhenTheFingerCameDown) {
     play("release 0; wait 3.6");
     EXPECT_THAT(texts(), IsSupersetOf({"+400", "+4"}));
     EXPECT_EQ(number("my_money"), 400);
+}
+
+// A newcomer claimed, read +400 on the panel and saw the counter rise by 300: the base prize had reached it as the
+// panel came up. The counters wait for the prize to be collected or claimed and then rise by what the panel shows.
+TEST_F(Levels, TheCountersRiseByThePrizeThatThePanelShows) {
+    reachMenu();
+    play("open toy_1; tap win; wait 1.2");
+    const ShellUi& root = *ShellUi::instance;
+    EXPECT_EQ(root.moneyText->text, "0");
+    EXPECT_EQ(root.medalText->text, "0");
+    play("tap collect; wait 1.2");
+    EXPECT_EQ(root.moneyText->text, "100");
+    EXPECT_EQ(root.medalText->text, "1");
+    EXPECT_EQ(number("my_money"), 100);
 }
 
 TEST(Gauge, PaysMostInTheMiddle) {
