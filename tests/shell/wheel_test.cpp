@@ -98,6 +98,14 @@ TEST_F(MenuWheel, AMedalTurnCostsFive) {
     EXPECT_EQ(number("my_medal"), 0);
 }
 
+TEST_F(MenuWheel, TheMedalTurnLooksIdleWhileTheMedalsCannotPayForIt) {
+    play("set my_medal int 4");
+    openWheel();
+    EXPECT_TRUE(wheel().medalLook->greyed);
+    play("set my_medal int 5; wait 0.1");
+    EXPECT_FALSE(wheel().medalLook->greyed);
+}
+
 TEST_F(MenuWheel, AnAdvertisementTurnsItOnlyIfItIsWatchedToTheEnd) {
     openWheel();
     play("wait 5; tap spin_ad; wait 1; tap ad_close; wait 1");
