@@ -7,6 +7,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
+#include "foundation/startup/prompts.h"
 #include "kit/figures/figure.h"
 #include "kit/widgets/buttons.h"
 #include "shell/data/data_manager.h"
@@ -245,6 +246,39 @@ TEST_P(TapOnceThePromptIsIn, LeavesThePromptToBeAnswered) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, TapOnceThePromptIsIn, testing::Values(0.85, 1.0, 1.5));
+
+// A newcomer tapped the rating prompt's cross as the prompt came in; the tap went through it, and nothing showed that
+// it had. It still goes through, but the prompt shakes at it, as at a tap on its dimmer later; the next tap closes it.
+TEST_F(Levels, ATapThatTheRatingPromptIgnoresShakesIt) {
+    play("boot; open toy_1; tap win; wait 0.6");
+    const Ref<PopupRateController> prompt = scenes::find<PopupRateController>();
+    ASSERT_TRUE(prompt);
+    const Object& panel = *prompt->rate->object().parent();
+    const float restX = panel.localPosition().x;
+    const auto farthestSwing = [&] {
+        float farthest = 0;
+        for (int i = 0; i < 15; ++i) {
+            play("wait 0.02");
+            farthest = std::max(farthest, std::abs(panel.localPosition().x - restX));
+        }
+        play("wait 0.4");
+        return farthest;
+    };
+    const Vec2 cross = prompt->close->box().screenRect().centre();
+    play(fmt::format("tap {} {}", cross.x, cross.y));
+    EXPECT_GT(farthestSwing(), 4) << "the tap as it comes in shows as refused";
+    EXPECT_TRUE(offers("close"));
+
+    play("tap 60 60");
+    EXPECT_GT(farthestSwing(), 4) << "and so does one on its dimmer";
+    EXPECT_TRUE(offers("close"));
+    play("tap 300 1090");
+    EXPECT_NEAR(farthestSwing(), 0, 0.5f) << "but not one on a star";
+
+    play("tap close; wait 0.3");
+    EXPECT_FALSE(offers("close")) << "the first tap once it is in closes it";
+    EXPECT_TRUE(offers("collect"));
+}
 
 TEST_F(Levels, ASecondChanceTakesTheLossBackAndRetryReplaysTheLevel) {
     reachMenu();
