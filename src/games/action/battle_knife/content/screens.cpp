@@ -64,7 +64,7 @@ void addScreens(BattleKnife& game) {
                     emojiPiece(kGunPiece, "🔫", "CORK GUN")},
          .uses = {{kSpeedPiece, "Tap it to move twice as fast"},
                   {kShieldPiece, "Tap it: a shield takes one hit"},
-                  {kGunPiece, "Tap it to fire corks in place of knives"}},
+                  {kGunPiece, "Tap it to shoot corks"}},
          .startsOpen = false});
 }
 
