@@ -7,6 +7,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
+#include "foundation/startup/prompts.h"
 #include "kit/figures/figure.h"
 #include "kit/widgets/buttons.h"
 #include "shell/data/data_manager.h"
@@ -44,7 +45,9 @@ TEST_F(Levels, AFirstLaunchLeadsToAGameAndHomeAgain) {
 TEST_F(Levels, AWinPaysAndTheGaugeMultipliesItForAnAdvertisement) {
     reachMenu();
     play("open toy_1; tap win; wait 1.2");
-    EXPECT_THAT(texts(), IsSupersetOf({"+100", "+1", "100", "1"}));
+    EXPECT_THAT(texts(), IsSupersetOf({"+100", "+1"}));
+    EXPECT_EQ(number("my_money"), 100);
+    EXPECT_EQ(number("my_medal"), 1);
     EXPECT_THAT(controls(), UnorderedElementsAre("double_prize", "collect", "home"));
     EXPECT_THAT(journalNames(), IsSupersetOf({"play_game_1_win", "HideNSeek_level001_win",
                                               "mod_HideNSeek_day1_session_1_level_1_win"}));
@@ -55,6 +58,9 @@ TEST_F(Levels, AWinPaysAndTheGaugeMultipliesItForAnAdvertisement) {
     EXPECT_EQ(number("my_money"), 400);
     EXPECT_EQ(number("my_medal"), 4);
     EXPECT_THAT(controls(), UnorderedElementsAre("next", "home"));
+    play("wait 1");
+    EXPECT_EQ(ShellUi::instance->moneyText->text, "400") << "the counter rose by the claimed prize, as the panel says";
+    EXPECT_EQ(ShellUi::instance->medalText->text, "4");
 
     travel("next");
     EXPECT_TRUE(shows("game 1 level 2"));
@@ -68,7 +74,8 @@ TEST_F(Levels, TheWinShowsWhatTheLevelPaidOfItsOwnBesideTheCoinsThatTheCounterCo
     play("set game_res_gold int 700");
     reachMenu();
     play("open toy_1; tap pay; wait 1.2");
-    EXPECT_THAT(texts(), IsSupersetOf({"+100", "+1", "+2M", "100", "1", "2M"}));
+    // The coins' and medals' counters wait for the collect; the gems' counter rises with the panel.
+    EXPECT_THAT(texts(), IsSupersetOf({"+100", "+1", "+2M", "2M"}));
     EXPECT_EQ(number("game_res_gold"), 2'500'700);
 
     play("tap collect; wait 1");
@@ -153,6 +160,20 @@ TEST_F(Levels, TheClaimPaysWhatItSaidWhenTheFingerCameDown) {
     EXPECT_EQ(number("my_money"), 400);
 }
 
+// A newcomer claimed, read +400 on the panel and saw the counter rise by 300: the base prize had reached it as the
+// panel came up. The counters wait for the prize to be collected or claimed and then rise by what the panel shows.
+TEST_F(Levels, TheCountersRiseByThePrizeThatThePanelShows) {
+    reachMenu();
+    play("open toy_1; tap win; wait 1.2");
+    const ShellUi& root = *ShellUi::instance;
+    EXPECT_EQ(root.moneyText->text, "0");
+    EXPECT_EQ(root.medalText->text, "0");
+    play("tap collect; wait 1.2");
+    EXPECT_EQ(root.moneyText->text, "100");
+    EXPECT_EQ(root.medalText->text, "1");
+    EXPECT_EQ(number("my_money"), 100);
+}
+
 TEST(Gauge, PaysMostInTheMiddle) {
     const std::pair<float, int> cases[] = {{0, 5},   {37.9f, 5}, {38, 4},  {-119.9f, 4},
                                            {120, 3}, {-200, 2},  {199, 3}, {260, 2}};
@@ -225,6 +246,39 @@ TEST_P(TapOnceThePromptIsIn, LeavesThePromptToBeAnswered) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, TapOnceThePromptIsIn, testing::Values(0.85, 1.0, 1.5));
+
+// A newcomer tapped the rating prompt's cross as the prompt came in; the tap went through it, and nothing showed that
+// it had. It still goes through, but the prompt shakes at it, as at a tap on its dimmer later; the next tap closes it.
+TEST_F(Levels, ATapThatTheRatingPromptIgnoresShakesIt) {
+    play("boot; open toy_1; tap win; wait 0.6");
+    const Ref<PopupRateController> prompt = scenes::find<PopupRateController>();
+    ASSERT_TRUE(prompt);
+    const Object& panel = *prompt->rate->object().parent();
+    const float restX = panel.localPosition().x;
+    const auto farthestSwing = [&] {
+        float farthest = 0;
+        for (int i = 0; i < 15; ++i) {
+            play("wait 0.02");
+            farthest = std::max(farthest, std::abs(panel.localPosition().x - restX));
+        }
+        play("wait 0.4");
+        return farthest;
+    };
+    const Vec2 cross = prompt->close->box().screenRect().centre();
+    play(fmt::format("tap {} {}", cross.x, cross.y));
+    EXPECT_GT(farthestSwing(), 4) << "the tap as it comes in shows as refused";
+    EXPECT_TRUE(offers("close"));
+
+    play("tap 60 60");
+    EXPECT_GT(farthestSwing(), 4) << "and so does one on its dimmer";
+    EXPECT_TRUE(offers("close"));
+    play("tap 300 1090");
+    EXPECT_NEAR(farthestSwing(), 0, 0.5f) << "but not one on a star";
+
+    play("tap close; wait 0.3");
+    EXPECT_FALSE(offers("close")) << "the first tap once it is in closes it";
+    EXPECT_TRUE(offers("collect"));
+}
 
 TEST_F(Levels, ASecondChanceTakesTheLossBackAndRetryReplaysTheLevel) {
     reachMenu();

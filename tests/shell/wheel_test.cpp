@@ -1,3 +1,4 @@
+#include <map>
 #include <set>
 
 #include "shell/fixture/shell_journey.h"
@@ -98,6 +99,14 @@ TEST_F(MenuWheel, AMedalTurnCostsFive) {
     EXPECT_EQ(number("my_medal"), 0);
 }
 
+TEST_F(MenuWheel, TheMedalTurnLooksIdleWhileTheMedalsCannotPayForIt) {
+    play("set my_medal int 4");
+    openWheel();
+    EXPECT_TRUE(wheel().medalLook->greyed);
+    play("set my_medal int 5; wait 0.1");
+    EXPECT_FALSE(wheel().medalLook->greyed);
+}
+
 TEST_F(MenuWheel, AnAdvertisementTurnsItOnlyIfItIsWatchedToTheEnd) {
     openWheel();
     play("wait 5; tap spin_ad; wait 1; tap ad_close; wait 1");
@@ -118,7 +127,8 @@ protected:
                                  {.id = "toy",
                                   .key = "my_skill_toy",
                                   .pieces = {emojiPiece(1, "⏱️", "TIME"), emojiPiece(2, "⚡", "SPEED"),
-                                             emojiPiece(4, "🛡️", "SHIELD")}});
+                                             emojiPiece(4, "🛡️", "SHIELD")},
+                                  .uses = {{2, "Run twice as fast"}, {4, "One hit is forgiven"}}});
             booster->onTap().add(&root, [this] { used.push_back(booster->spend().id); });
         };
         instantiate(build, GameHost::instance->gameHolder);
@@ -149,7 +159,7 @@ TEST_F(Boosters, AWonSkillWaitsOverARestartUntilItIsUsed) {
         startLevel();
         play("tap spin_medal; wait 1");
         EXPECT_FALSE(offers("spin_medal") || offers("spin_ad") || offers("skill"));
-        play("wait 5.2");
+        play("wait 6.9");
         EXPECT_EQ(booster->skill.id, underPointer(*booster->luckySpin).id);
         EXPECT_TRUE(offers("skill") && !offers("booster") && !booster->isWheelOpen());
         EXPECT_NEAR(booster->skillButton->button->box().screenRect().max.x, 1030, 1);
@@ -165,6 +175,25 @@ TEST_F(Boosters, AWonSkillWaitsOverARestartUntilItIsUsed) {
 
     startLevel();
     EXPECT_TRUE(booster->isWheelOpen() && !offers("skill"));
+}
+
+// A newcomer saw the wheel stop and go at once, and learnt what it gave only from the button on the next screen. The
+// wheel now stays with the won piece named under it, and what it does, before the piece goes to its button.
+TEST_F(Boosters, TheWheelNamesTheWonPieceAndWhatItDoesBeforeItGoes) {
+    play("set my_medal int 10");
+    reachMenu();
+    startLevel();
+    play("tap spin_medal; wait 5.1");
+    ASSERT_FALSE(booster->luckySpin->isSpinning);
+    const WheelPiece& won = underPointer(*booster->luckySpin);
+    EXPECT_TRUE(booster->isWheelOpen());
+    EXPECT_TRUE(shows(won.label + "!"));
+    const std::map<int, std::string> uses{{1, ""}, {2, "Run twice as fast"}, {4, "One hit is forgiven"}};
+    EXPECT_EQ(booster->wonUse->text, uses.at(won.id)) << "a piece that the game says nothing of has no line";
+    EXPECT_FALSE(offers("skill")) << "its button does not cover the lit piece";
+    play("wait 1.5");
+    EXPECT_FALSE(booster->isWheelOpen());
+    EXPECT_TRUE(offers("skill"));
 }
 
 TEST_F(Boosters, AStoredSkillWithoutItsIconIsFoundByItsId) {

@@ -28,6 +28,7 @@ Prompt buildPrompt(Object& root, std::string title, Colour ribbon, std::string_v
     kit::fadeIn(popup.panel);
     // Nor may it take a tap meant for that popup's buttons, which it may come over: its own may lie where those were.
     kit::passesTouchesAtFirst(popup.root);
+    kit::shakesAtIgnoredTaps(popup, kit::kNoticeSeconds);
     kit::bob(kit::icon(popup.panel, emoji, ui::top({0, -240}, {230, 230})));
     return {popup, kit::paragraph(popup.panel, std::move(message), ui::bottom({0, 235}, {740, 260}), 48)};
 }

@@ -1,5 +1,8 @@
 #include "kit/widgets/panels.h"
 
+#include "engine/input/input.h"
+#include "engine/tween/motion.h"
+#include "engine/ui/pointer.h"
 #include "kit/widgets/motion.h"
 #include "kit/widgets/style.h"
 
@@ -110,6 +113,44 @@ ui::Image& edgeGlow(ui::Parent parent, Colour colour, float reach) {
 
 void foldWith(ui::Box& box, Object& view) {
     box.object().add<Folding>(view, box.size().y);
+}
+
+namespace {
+
+constexpr float kRefuseSeconds = 0.35f;
+constexpr tween::Shake kRefuseShake{.strength = {20, 0, 0}, .perSecond = 25};
+
+class ShakesAtIgnoredTaps : public Component, public ui::PointerHandler {
+public:
+    ShakesAtIgnoredTaps(ui::Box& panel, float entrance) : panel_(panel), entrance_(entrance) {}
+
+private:
+    void onEnable() override { shown_ = 0; }
+
+    void onFrame() override {
+        const bool isEntering = shown_ < entrance_;
+        shown_ += Time::unscaledDelta();
+        if (!isEntering || !panel_) return;
+        for (const Touch& touch : Input::touches()) {
+            if (touch.phase == TouchPhase::Began && panel_->screenRect().contains(touch.position)) shake();
+        }
+    }
+
+    void onPointerDown(const ui::Pointer&) override { shake(); }
+
+    void shake() {
+        if (panel_) tween::shakePosition(panel_->object(), kRefuseSeconds, kRefuseShake).unscaled();
+    }
+
+    Ref<ui::Box> panel_;
+    float entrance_;
+    float shown_ = 0;
+};
+
+}  // namespace
+
+void shakesAtIgnoredTaps(const Popup& popup, float entrance) {
+    popup.root.add<ShakesAtIgnoredTaps>(popup.panel.box(), entrance);
 }
 
 Popup popup(ui::Parent parent, std::string name, const PopupOptions& options) {

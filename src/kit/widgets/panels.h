@@ -47,6 +47,10 @@ struct Popup {
 
 /// A titled panel over a dimmed screen. It starts active.
 Popup popup(ui::Parent parent, std::string name, const PopupOptions& options);
+/// Shakes the popup's panel at a tap that it ignores, so that the tap reads as refused rather than lost: one on the
+/// dimmer or on the panel between its buttons, and, for the first `entrance` seconds that it is shown (while it lets
+/// touches through to the screen below, kit::passesTouchesAtFirst), any tap on the panel.
+void shakesAtIgnoredTaps(const Popup& popup, float entrance = 0);
 
 struct Card {
     ui::Button& button;

@@ -15,15 +15,21 @@
 namespace funfair::shell {
 namespace {
 
+constexpr float kRowPitch = 185;
+
 struct PanelLayout {
     /// From the middle of the screen: the board, and the first of the column of buttons.
     Vec2 board;
     Vec2 buttons;
+    /// How far the board comes down while the first row of buttons is empty, so that no gap opens between them.
+    float closeUp = 0;
 
-    ui::Place button(int row, Vec2 size = {560, 150}) const { return ui::centre(buttons - Vec2(0, 185 * row), size); }
+    ui::Place button(int row, Vec2 size = {560, 150}) const {
+        return ui::centre(buttons - Vec2(0, kRowPitch * row), size);
+    }
 };
 
-const PanelLayout kUpright{{0, 300}, {0, -230}};
+const PanelLayout kUpright{{0, 300}, {0, -230}, kRowPitch};
 const PanelLayout kOnItsSide{{420, -30}, {-470, 170}};
 const Vec2 kAdButtonSize(760, 160);
 
@@ -170,6 +176,38 @@ void addGauge(GameComplete& panel, ui::Parent board) {
     panel.countBonusText = ui::label(arrow, "", ui::centre({0, -10}), {.size = kGaugeTextSize});
 }
 
+/// Brings the win board down onto the buttons while the first row, the claim's, is empty: after a collect, and in a
+/// layout that never offers the claim.
+class ClosesUpOnTheButtons : public Component {
+public:
+    ClosesUpOnTheButtons(ui::Box& board, Object& firstRow, float drop)
+        : board_(board), firstRow_(firstRow), rest_(board.anchoredPosition()), drop_(drop) {}
+
+private:
+    static constexpr float kSeconds = 0.25f;
+
+    float target() const { return firstRow_->isActive() ? 0 : drop_; }
+
+    // The panel sets its buttons after it is switched on: it comes up where it belongs, and moves only as they change.
+    void onEnable() override { isArriving_ = true; }
+
+    void onLateFrame() override {
+        if (std::exchange(isArriving_, false)) dropped_ = target();
+        const float step = drop_ * Time::unscaledDelta() / kSeconds;
+        dropped_ = dropped_ < target() ? std::min(dropped_ + step, target()) : std::max(dropped_ - step, target());
+        place();
+    }
+
+    void place() { board_->setAnchoredPosition(rest_ - Vec2(0, dropped_)); }
+
+    Ref<ui::Box> board_;
+    Ref<Object> firstRow_;
+    Vec2 rest_;
+    float drop_;
+    float dropped_ = 0;
+    bool isArriving_ = true;
+};
+
 /// Keeps the advertisement's button saying what it would pay now.
 class ClaimCaption : public Component {
     void onLateFrame() override {
@@ -203,6 +241,9 @@ GameComplete& addWinPanel(ShellUi& root, std::string name, const PanelLayout& la
     panel.nextButton = kit::button(panel, "next", "NEXT LEVEL", layout.button(1));
     panel.nextGame = kit::button(panel, "next", "NEXT GAME", layout.button(1));
     panel.backHomeButton = kit::iconButton(panel, "home", "🏠", layout.button(2, {130, 130}));
+    if (layout.closeUp > 0) {
+        panel.object().add<ClosesUpOnTheButtons>(popup.panel.box(), panel.doublePrize->object(), layout.closeUp);
+    }
     panel.getItButton->onClick.add(&panel, [] { kit::playSound("coins"); });
     // Next comes up where collect was, under a finger that may tap again.
     for (const auto& button :

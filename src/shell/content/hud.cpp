@@ -91,7 +91,10 @@ ClipPlayer& addNotices(ShellUi& root) {
 void addFireworks(ShellUi& root) {
     auto& canvas = ui::canvas(root, "Fireworks", {.order = canvas_order::kFireworks});
     root.fxFireWork = canvas.object();
-    kit::screenFireworks(canvas);
+    // The shells burst below the counters, by about the reach of a burst, so that none covers them.
+    constexpr float kBelowCounters = 140;
+    constexpr float kBurstReach = 300;
+    kit::screenFireworks(ui::box(canvas, "BelowCounters", ui::inset(0, kBelowCounters + kBurstReach, 0, 0)));
     kit::screenConfetti(ui::canvas(canvas, "Confetti", {.order = canvas_order::kConfetti}));
     for (const float delay : {0.0f, 0.7f, 1.5f}) soundOnShow(canvas, "firework", delay);
     canvas.object().setActive(false);

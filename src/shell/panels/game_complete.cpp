@@ -45,7 +45,9 @@ void GameComplete::onEnable() {
 }
 
 void GameComplete::onDisable() {
-    if (ShellUi::instance) ShellUi::instance->matchHeightOnTablet(false);
+    if (!ShellUi::instance) return;
+    ShellUi::instance->matchHeightOnTablet(false);
+    ShellUi::instance->releaseCounters();
 }
 
 void GameComplete::show(bool isLandscape) {
@@ -60,6 +62,8 @@ void GameComplete::show(bool isLandscape) {
     isClaimHeld = false;
     levelGold_ = master.levelGold();
     showPrize(1);
+    // The prize reaches the counters when it is collected or claimed, as one rise of what the panel then shows.
+    root.holdCounters();
     root.addMedal(1);
     root.addMoney(kPrizeMoney);
     showButtons();
@@ -151,6 +155,7 @@ void GameComplete::getIt() {
     if (gauge) gauge->setActive(false);
     nextGame->object().setActive(isSequence);
     nextButton->object().setActive(!isSequence);
+    ShellUi::instance->releaseCounters();
 }
 
 void GameComplete::onClickDoubleCoin() {
@@ -167,6 +172,7 @@ void GameComplete::payMultipliedPrize() {
     root.addMedal(countBonus - 1);
     root.addMoney((countBonus - 1) * kPrizeMoney);
     showPrize(countBonus);
+    root.releaseCounters();
     if (layoutFlag() > 0) {
         getIt();
     } else {

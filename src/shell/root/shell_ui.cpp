@@ -67,7 +67,27 @@ void ShellUi::addMedal(int amount) {
     addAndCount(ShellSettings::medal, amount, medalText, countingMedals_);
 }
 
+void ShellUi::holdCounters() {
+    if (std::exchange(isHoldingCounters_, true)) return;
+    heldMoney_ = ShellSettings::money.get();
+    heldMedals_ = ShellSettings::medal.get();
+}
+
+void ShellUi::releaseCounters() {
+    if (!std::exchange(isHoldingCounters_, false)) return;
+    const auto shown = [](std::int64_t n) { return std::to_string(n); };
+    countingMoney_.stop();
+    countingMoney_ = run(count(moneyText, heldMoney_, ShellSettings::money.get(), shown));
+    countingMedals_.stop();
+    countingMedals_ = run(count(medalText, heldMedals_, ShellSettings::medal.get(), shown));
+}
+
 void ShellUi::addAndCount(const StoredInt& setting, int amount, Ref<ui::Label> counter, Task& counting) {
+    if (isHoldingCounters_) {
+        addTo(setting, amount);
+        mainMenu->refreshMenu();
+        return;
+    }
     const int before = setting.get();
     counting.stop();
     counting = run(count(counter, before, addTo(setting, amount), [](std::int64_t n) { return std::to_string(n); }));

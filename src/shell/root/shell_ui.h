@@ -58,6 +58,11 @@ public:
 
     /// Stores the new amount at once and lets the counter run up to it. A negative amount spends, and is not checked.
     void addMoney(int amount);
+    /// From now on the money's and the medals' counters keep what they show while the amounts are stored, until
+    /// `releaseCounters` runs them up to the stored amounts in one rise: a win panel's prize reaches them as one rise
+    /// of the size that the panel shows, however it was paid.
+    void holdCounters();
+    void releaseCounters();
     void addMedal(int amount);
     /// Lets the gems' counter run up by `amount` to the balance, which the game has stored already.
     void countGemsPaid(int amount);
@@ -115,6 +120,9 @@ private:
     Task countingMedals_;
     Task countingGems_;
     float endPanelHold_ = 0;
+    bool isHoldingCounters_ = false;
+    int heldMoney_ = 0;
+    int heldMedals_ = 0;
 };
 
 }  // namespace funfair

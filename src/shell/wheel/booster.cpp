@@ -3,8 +3,9 @@
 namespace funfair {
 namespace {
 
-/// How long the wheel stays up after it has stopped.
-constexpr float kLingerSeconds = 0.5f;
+/// How long the wheel stays up after it has stopped, with the won piece lit and named under it, before the piece
+/// goes to its button.
+constexpr float kLingerSeconds = 1.8f;
 
 }  // namespace
 
@@ -24,11 +25,22 @@ WheelPiece Booster::storedPiece() const {
 }
 
 void Booster::onSpinComplete(const WheelPiece& piece) {
-    hold(piece);
-    if (!piece.icon) return;
+    if (!piece.icon) return hold(piece);
+    // Held from now on; its button comes up as the wheel goes, so as not to cover the piece that the pointer lit.
+    skill = piece;
     saveRecord(key, piece);
     boosterButton->setActive(false);
-    after(kLingerSeconds, [this] { withdrawWheel(); });
+    if (wonCaption) {
+        wonName->text = piece.label + "!";
+        const auto use = uses.find(piece.id);
+        wonUse->text = use == uses.end() ? "" : use->second;
+        wonCaption->setActive(true);
+    }
+    after(kLingerSeconds, [this] {
+        withdrawWheel();
+        if (!skill.icon) return;
+        hold(skill);
+    });
 }
 
 void Booster::hold(const WheelPiece& piece) {

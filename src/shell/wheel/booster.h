@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "shell/wheel/lucky_spin.h"
 #include "shell/wheel/skill_button.h"
 
@@ -20,6 +22,10 @@ public:
     Ref<SkillButton> skillButton;
     /// What is held, or the empty piece.
     WheelPiece skill;
+    /// Under the wheel once it has stopped: the won piece's name and, from `uses` by its id, what it does.
+    Ref<Object> wonCaption;
+    Ref<ui::Label> wonName, wonUse;
+    std::map<int, std::string> uses;
 
     /// A tap on the skill button. The piece stays held unless a listener spends it.
     Event<>& onTap() const { return skillButton->button->onClick; }

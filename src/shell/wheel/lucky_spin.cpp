@@ -104,6 +104,7 @@ void LuckySpin::onSpinWithAd() {
 }
 
 void LuckySpin::onFrame() {
+    if (medalLook) medalLook->greyed = ShellSettings::medal.get() < kMedalPrice;
     if (!mainSpin) return;
     const int left = secondsUntilFree();
     spinFree->object().setActive(true);

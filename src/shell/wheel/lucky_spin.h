@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/audio/audio_source.h"
+#include "engine/ui/box.h"
 #include "engine/ui/button.h"
 #include "shell/wheel/wheel_piece.h"
 
@@ -23,6 +24,8 @@ public:
     Template pieceTemplate, lineTemplate;
     Ref<Object> wheelCircle, pieceHolder, lineHolder;
     Ref<ui::Button> spinWithMedal, spinWithAd, spinFree;
+    /// Greys the medal button while the medals cannot pay for a turn: a tap on it then only shakes it.
+    Ref<ui::Group> medalLook;
     Ref<ui::Label> timeText;
     Ref<AudioSource> spinSound;
     /// Hears the winner, once a turn.

@@ -26,6 +26,19 @@ SkillButton& addSkillButton(ui::Parent parent) {
     return skill;
 }
 
+/// Where the ways to pay stood before the turn: the won piece's name and what it does.
+void addWonCaption(Booster& booster, ui::Parent screen, std::map<int, std::string> uses) {
+    auto& caption = ui::box(screen, "Won", ui::centre({0, -625}, {900, 250}));
+    kit::popIn(caption);
+    auto& plate = ui::panel(caption, ui::fill(), palette::cream,
+                            {.radius = 48, .shading = 0.2f, .outline = 6, .outlineColour = palette::ink});
+    booster.wonName = kit::inkText(plate, "", ui::centre({0, 48}, {840, 100}), 84);
+    booster.wonUse = kit::inkText(plate, "", ui::centre({0, -56}, {840, 80}), 56);
+    booster.uses = std::move(uses);
+    booster.wonCaption = caption.object();
+    caption.object().setActive(false);
+}
+
 }  // namespace
 
 Booster& detail::addBooster(Object& root, ui::Parent startScreen, BoosterOptions options,
@@ -44,6 +57,7 @@ Booster& detail::addBooster(Object& root, ui::Parent startScreen, BoosterOptions
     wheel.id = std::move(options.id);
     wheel.wheelPieces = std::move(options.pieces);
     buildWheelScreen(wheel, open, "WIN A BOOSTER!");
+    addWonCaption(booster, wheel.object(), std::move(options.uses));
     wheel.object().setActive(options.startsOpen);
     booster.luckySpin = wheel;
     booster.skillButton = addSkillButton(canvas);

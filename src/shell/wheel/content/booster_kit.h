@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "engine/ui/build.h"
 #include "shell/wheel/booster.h"
 #include "shell/wheel/content/wheel_screen.h"
@@ -12,6 +14,8 @@ struct BoosterOptions {
     std::string key;
     /// Their number must divide 360. Their icons come from the resource store.
     std::vector<WheelPiece> pieces;
+    /// What each piece does, by its id, in a few words: said under the wheel with the piece's name when it is won.
+    std::map<int, std::string> uses;
     /// Whether the level opens on the wheel, unless a piece is held.
     bool startsOpen = true;
     ui::Place buttonAt = ui::right({-130, 0});

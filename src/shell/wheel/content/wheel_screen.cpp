@@ -131,8 +131,10 @@ Object& addFlapper(ui::Parent parent) {
 }
 
 void addButtons(ui::Parent screen, LuckySpin& wheel) {
-    // The menu's wheel offers all three at once.
-    auto& rows = ui::column(screen, ui::centre({0, -625}, {1000, 320}), {.spacing = 24});
+    // The menu's wheel offers all three at once. They stand on a tray as big as those shown, so that nothing of the
+    // screen below shows between them through the dimmer: it stretches, so the column leaves it out of the rows.
+    auto& rows = ui::column(screen, ui::centre({0, -625}), {.spacing = 24, .padding = {28, 24}, .fits = true});
+    ui::panel(rows, ui::fill(), palette::ink.withAlpha(0.92f), {.radius = 60, .shading = 0.15f});
     const auto addRow = [&]() -> ui::Layout& { return ui::row(rows, {}, {.spacing = 30, .fits = true}); };
     wheel.spinFree = kit::button(addRow(), "spin_free", "SPIN", ui::sized({560, 150}));
     wheel.timeText = wheel.spinFree->label;
@@ -141,6 +143,7 @@ void addButtons(ui::Parent screen, LuckySpin& wheel) {
     const ui::Place half = ui::sized({440, 136});
     const std::string price = fmt::format("SPIN  🏅{}", LuckySpin::kMedalPrice);
     wheel.spinWithMedal = kit::button(paid, "spin_medal", price, half, kit::Role::Neutral);
+    wheel.medalLook = wheel.spinWithMedal->object().add<ui::Group>();
     wheel.spinWithAd = kit::button(paid, "spin_ad", "SPIN +🏅", half, kit::Role::Ad);
 }
 

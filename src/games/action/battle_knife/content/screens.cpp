@@ -62,6 +62,9 @@ void addScreens(BattleKnife& game) {
          .key = std::string(kBoosterKey),
          .pieces = {emojiPiece(kSpeedPiece, "⚡", "SPEED"), emojiPiece(kShieldPiece, "🛡️", "SHIELD"),
                     emojiPiece(kGunPiece, "🔫", "CORK GUN")},
+         .uses = {{kSpeedPiece, "Tap it to move twice as fast"},
+                  {kShieldPiece, "Tap it: a shield takes one hit"},
+                  {kGunPiece, "Tap it to shoot corks"}},
          .startsOpen = false});
 }
 

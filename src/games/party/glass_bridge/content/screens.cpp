@@ -48,6 +48,10 @@ void addScreens(GameManager& game, Object& root) {
                     .key = std::string(kSkillKey),
                     .pieces = {emojiPiece(kReveal, "👀", "SEE PATH"), emojiPiece(kDrone, "🚁", "DRONE"),
                                emojiPiece(kPortal, "🌀", "PORTAL"), emojiPiece(kMoreTime, "⏱️", "+30 SEC")},
+                    .uses = {{kReveal, "Tap it: the safe panels flash"},
+                             {kDrone, "Tap it: a drone tests a side"},
+                             {kPortal, "Tap it between jumps to warp"},
+                             {kMoreTime, "Tap it for 30 more seconds"}},
                     .startsOpen = false});
 }
 

@@ -140,6 +140,10 @@ void addScreens(GameManager& game) {
                                             emojiPiece(static_cast<int>(BoosterId::Speed), "⚡", "SPEED"),
                                             emojiPiece(static_cast<int>(BoosterId::Shield), "🛡️", "SHIELD"),
                                             emojiPiece(static_cast<int>(BoosterId::Invisible), "👻", "INVISIBLE")},
+                                 .uses = {{static_cast<int>(BoosterId::MoreTime), "Tap it for 15 more seconds"},
+                                          {static_cast<int>(BoosterId::Speed), "Tap it to run twice as fast"},
+                                          {static_cast<int>(BoosterId::Shield), "Tap it: one red move forgiven"},
+                                          {static_cast<int>(BoosterId::Invisible), "Tap it: the doll can't see you"}},
                                  // Low on the right, over the ground already run, rather than over the lanes ahead.
                                  .skillHeight = 0.22f});
 }
