@@ -35,7 +35,11 @@ const Label* visibleLabel(const Box& box, const Inherited& state) {
 
 bool isControl(const Object& object) {
     if (const Button* button = componentOf<Button>(object); button && !button->interactable) return false;
-    return handles<PointerHandler>(object) || handles<DragHandler>(object);
+    const bool isPressed = std::ranges::any_of(object.components(), [](const auto& component) {
+        const auto* handler = dynamic_cast<const PointerHandler*>(component.get());
+        return component->isEnabled() && handler && handler->isControl();
+    });
+    return isPressed || handles<DragHandler>(object);
 }
 
 std::optional<Vec2> probe(const Box& control, const Inherited& state) {

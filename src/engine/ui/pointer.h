@@ -34,6 +34,9 @@ public:
     /// Whether the game goes on seeing a finger that came down here, as a stick or pad that steers it must. Otherwise
     /// the finger is the interface's alone, and neither polled input nor a collider behind the control sees it.
     virtual bool sharesTouches() const { return false; }
+    /// Whether it is a control that a person means to press, as the inspection lists them: not a handler that only
+    /// answers stray touches, such as a prompt that shakes at a tap that it ignores.
+    virtual bool isControl() const { return true; }
 
 protected:
     ~PointerHandler() = default;

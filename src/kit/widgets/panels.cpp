@@ -137,6 +137,7 @@ private:
     }
 
     void onPointerDown(const ui::Pointer&) override { shake(); }
+    bool isControl() const override { return false; }
 
     void shake() {
         if (panel_) tween::shakePosition(panel_->object(), kRefuseSeconds, kRefuseShake).unscaled();
