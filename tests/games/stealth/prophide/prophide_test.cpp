@@ -861,6 +861,67 @@ TEST_P(Seek, KeepsThePlayersHidingPlaceInTheWideView) {
     EXPECT_GE(framed, watched * 3 / 4) << framed << " of " << watched;
 }
 
+class Loss : public PropHide, public testing::WithParamInterface<Level> {};
+
+// A newcomer lost with FOUND YOU! said over the dino and their toy tiny behind a shelf, then watched the dino carry
+// them off behind a sign, and stand alone.
+TEST_P(Loss, ShowsTheFoundPlayerWithTheDinoAndNoSignOverThem) {
+    open(GetParam());
+    startHiding();
+    const ZoneState kind = player().itemModel->zoneState;
+    Ref<ZoneCollider> spot;
+    for (const Ref<ZoneCollider>& zone : game().levelController->itemMap->hidingZones) {
+        if (zone->zoneState != kind && (!spot || !zone->isOnJump)) spot = zone;
+    }
+    ASSERT_TRUE(spot);
+    player().object().setPosition(spot->landingPoint->position());
+    play("wait 0.2; tap end_hide");
+    const Object& dino = game().levelController->bossController->object();
+    const auto framed = [](Vec3 at) {
+        const Vec3 seen = Camera::main()->worldToViewport(at);
+        return seen.z > 0 && seen.x > 0.05f && seen.x < 0.95f && seen.y > 0.05f && seen.y < 0.9f;
+    };
+    // Each readable sign that stands over the point, named.
+    const auto signsOver = [](Vec3 at) {
+        std::vector<std::string> over;
+        const Vec3 seen = Camera::main()->worldToViewport(at);
+        const Vec2 point = Vec2(seen) * Screen::size();
+        for (const Ref<SignBoard>& sign : game().levelController->itemMap->object().getAllInChildren<SignBoard>()) {
+            const auto on = shownRect(*sign->board);
+            if (seen.z > 0 && sign->fade->alpha >= 0.5f && on && glm::all(glm::greaterThan(point, on->min)) &&
+                glm::all(glm::lessThan(point, on->max))) {
+                over.push_back(sign->board->getInChildren<ui::Label>()->text);
+            }
+        }
+        return over;
+    };
+    int steps = 0, held = 0, dinoFramed = 0, bothFramed = 0;
+    bool isFound = false;
+    for (int step = 0; step < 1200 && LevelLife::instance->isPlaying(); ++step) {
+        play("wait 0.1");
+        isFound = isFound || inGame().caughtNotice->isActiveInTree();
+        if (!isFound) continue;
+        ++steps;
+        const Ref<Object>& found = game().cameraController->found();
+        ASSERT_TRUE(found) << "at " << step;
+        const Vec3 body = found->position() + Vec3(0, 0.5f, 0), head = dino.position() + Vec3(0, 1.5f, 0);
+        dinoFramed += framed(head);
+        EXPECT_THAT(signsOver(head), testing::IsEmpty()) << "over the dino at " << step;
+        if (!found->isActiveInTree()) continue;
+        ++held;
+        bothFramed += framed(head) && framed(body);
+        EXPECT_THAT(signsOver(body), testing::IsEmpty()) << "over the player at " << step;
+    }
+    EXPECT_TRUE(isFound);
+    // From FOUND YOU! through the walk there and back to the bite that throws the copy off.
+    EXPECT_GT(held, 50) << held << " of " << steps;
+    // The rest are the moments when the camera flies from one view to the next.
+    EXPECT_GE(bothFramed, held * 5 / 6) << bothFramed << " of " << held;
+    EXPECT_GE(dinoFramed, steps * 9 / 10) << dinoFramed << " of " << steps;
+}
+
+INSTANTIATE_TEST_SUITE_P(TutorialAndNormal, Loss, testing::Values(kSecondTutorial, kNormal));
+
 INSTANTIATE_TEST_SUITE_P(RightAndWrong, Seek,
                          testing::Combine(testing::Values(kSecondTutorial, kNormal), testing::Bool()));
 
