@@ -556,6 +556,11 @@ TEST_P(ToysComingIn, ShowTheSignsApart) {
 TEST_P(ToysComingIn, ShowTheHeadingOverNoSign) {
     open(GetParam());
     play("tap play");
+    // The first half second, while the camera turns fastest and the heading still glides to where it rests.
+    for (int step = 0; step < 6; ++step) {
+        play("wait 0.1");
+        EXPECT_THAT(wordsOverWords(), testing::IsEmpty()) << "at " << step << " tenths";
+    }
     for (int step = 0; step < 8; ++step) {
         // It glides clear of a sign that the turning camera brings under it.
         play("wait 0.4");
