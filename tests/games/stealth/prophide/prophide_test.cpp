@@ -103,9 +103,13 @@ protected:
         if (const auto on = shownRect(*player().disguiseBadge)) under.emplace_back("the disguise", *on);
         std::vector<std::string> found;
         const std::pair<const char*, Ref<Object>> shown[] = {
-            {"heading", menu().finder},           {"clock", inGame().timeGroup},
-            {"seeking", inGame().seekingNotice},  {"found", inGame().caughtNotice},
-            {"not found", inGame().passedNotice}, {"why lost", inGame().lostText->object().parent()}};
+            {"heading", menu().finder},
+            {"clock", inGame().timeGroup},
+            {"seeking", inGame().seekingNotice},
+            {"found", inGame().caughtNotice},
+            {"not found", inGame().passedNotice},
+            {"why lost", inGame().lostText->object().parent()},
+            {"walk hint", inGame().walkHint->getInChildren<ui::Label>()->object()}};
         for (const auto& [what, words] : shown) {
             const auto over = shownRect(*words);
             if (!over) continue;
@@ -665,6 +669,19 @@ TEST_P(FirstView, ShowsEveryZoneAndTellsWhereTheItemBelongsUntilTheHideEnds) {
     EXPECT_EQ(reminder.picture->sprite, game().dataManager->levelItems()[player().itemId].icon);
     play("wait 30");
     EXPECT_FALSE(reminder.object().isActiveInTree());
+}
+
+// A newcomer read DRAG TO WALK, LET GO TO HIDE over YOU as the first view closed in on the player's toy.
+TEST_P(FirstView, KeepsTheWalkHintOffYouAndTheSigns) {
+    open(GetParam());
+    startHiding();
+    int shown = 0;
+    for (int step = 0; step < 24; ++step) {
+        play("wait 0.25");
+        shown += inGame().walkHint->isActiveInTree();
+        EXPECT_THAT(wordsOverWords(), testing::IsEmpty()) << "at " << step;
+    }
+    EXPECT_GT(shown, 12);
 }
 
 INSTANTIATE_TEST_SUITE_P(TutorialAndNormal, FirstView, testing::Values(kFirstTutorial, kNormal));
