@@ -803,6 +803,34 @@ TEST_F(PropHide, TheFirstWinShowsThePlayerCheeringWhereTheToyWas) {
     EXPECT_TRUE(inView(player().object()));
 }
 
+// A newcomer in the pool read GOOD SPOT over the front of their toy.
+TEST_F(PropHide, TheReminderInThePoolLeavesTheToyWhole) {
+    open(kFirstTutorial);
+    startHiding();
+    standOnTheWaterJump();
+    int seen = 0;
+    for (int step = 0; step < 40 && !game().hasHideEnded(); ++step) {
+        play("wait 0.1");
+        const ItemReminder& reminder = *inGame().reminder->get<ItemReminder>();
+        if (reminder.place != ItemReminder::Place::InPlace || !player().itemModel->object().isActiveInTree()) continue;
+        ++seen;
+        // The toy's box as the screen shows it.
+        std::optional<Rect> toy;
+        for (const Ref<MeshRenderer>& mesh : player().itemModel->object().getAllInChildren<MeshRenderer>()) {
+            const Bounds bounds = mesh->bounds();
+            for (int corner = 0; corner < 8; ++corner) {
+                const Vec3 at(corner & 1 ? bounds.max.x : bounds.min.x, corner & 2 ? bounds.max.y : bounds.min.y,
+                              corner & 4 ? bounds.max.z : bounds.min.z);
+                const Vec2 on = Vec2(Camera::main()->worldToViewport(at)) * Screen::size();
+                toy = toy ? Rect{glm::min(toy->min, on), glm::max(toy->max, on)} : Rect{on, on};
+            }
+        }
+        ASSERT_TRUE(toy);
+        EXPECT_FALSE(kit::overlaps(*toy, reminder.object().get<ui::Box>()->screenRect())) << "at " << step;
+    }
+    EXPECT_GT(seen, 2);
+}
+
 // A newcomer in the pool saw its sign cut off at the side of the close view.
 TEST_F(PropHide, APlayerInThePoolSeesThePoolsSignWhole) {
     open(kFirstTutorial);
