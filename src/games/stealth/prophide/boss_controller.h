@@ -37,8 +37,8 @@ public:
     Ref<LevelController> levelController;
     /// Where a thrown body lands, it bursts into stars and stuffing.
     Ref<ParticleSystem> throwEffect;
-    /// The camera's angles and offsets in the lose scene and in the eating.
-    Vec3 stageCameraTurn{0}, stageCameraAt{0}, stageCameraEnd{0};
+    /// Where the camera stands in the lose scene and in the eating, from the stage spot.
+    Vec3 stageCameraAt{0}, stageCameraEnd{0};
 
     void initialize(LevelController& level);
     void beginEntry() { run(enter()); }

@@ -48,8 +48,13 @@ void BossController::walkToStage() {
 Routine BossController::stageLoss() {
     tween::rotate(object(), Vec3(0), 1).ease(Ease::Linear);
     camera().isEndView = true;
-    camera().flyAround(object().position() + kStageCamera + stageCameraAt);
-    camera().rotateCamera(stageCameraTurn);
+    // From the stage spot's side of the middle of the dino and the found player, and higher by as far as they stand
+    // apart, so that the picture can hold them both.
+    const Vec3 found = playerController->object().position();
+    const Vec3 middle = (object().position() + Vec3(found.x, object().position().y, found.z)) / 2.0f;
+    camera().flyAround(middle + kStageCamera + stageCameraAt + Vec3(0, kFoundViewRise * across(found), 0));
+    // FOUND YOU! is said over the dino and the found player's toy together, where the view looked only at the dino.
+    camera().frameFound(playerController->object());
     co_await seconds(1.5f);
     animator->crossFade("ActionSmile", kFade, Animator::kUpperLayer);
     AudioController::instance->playOneShot("Laugh 2", 0.7f);
@@ -73,6 +78,8 @@ void BossController::playerCaught() {
     copy.setLocalPosition(kHeldPlayerAt);
     copy.setLocalEuler(kHeldTurn);
     playerController->playerCaught();
+    // The copy in the dino's hand stays in the picture as it is carried off, where the view stayed on the empty spot.
+    camera().frameFound(copy);
     if (playerController->itemModel) inGameScreen().showWhyCaught(playerController->itemModel->zoneState);
     run(carryOff());
 }
@@ -85,7 +92,6 @@ Routine BossController::carryOff() {
     animator->setFloat("speed", 0);
     camera().isEndView = true;
     camera().flyAround(object().position() + kStageCamera + stageCameraEnd);
-    camera().rotateCamera({15, -180, 0});
     co_await tween::rotate(object(), Vec3(0), 1).ease(Ease::Linear);
     co_await seconds(1);
     animator->crossFade("NuotPlayer", kFade);

@@ -20,6 +20,8 @@ inline const Vec3 kHeldAllyAt(0.01228445f, -0.2027102f, -0.07308207f);
 inline const Vec3 kHeldPlayerAt(0.0364f, -0.2186f, -0.0685f);
 inline const Vec3 kHeldTurn(6.984f, 15.592f, 9.029f);
 inline const Vec3 kStageCamera(0, 7, 13);
+/// How much higher the view of FOUND YOU! stands for each unit between the dino and the found player.
+inline constexpr float kFoundViewRise = 0.6f;
 
 inline GameManager& game() {
     return *GameManager::instance;

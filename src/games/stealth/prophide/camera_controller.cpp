@@ -18,12 +18,15 @@ namespace {
 constexpr float kShakeSeconds = 1;
 /// Over the player's feet: the top of the YOU tag over it.
 constexpr float kMarkerHeight = 3.8f;
+/// Over the found player's toy or its copy: the top of a standing figure.
+constexpr float kFoundHeight = 1.7f;
 /// As shares of the picture's height: above the banner's strip, and under the seek's heading with its count.
 constexpr float kLowestInFrame = 0.1f, kHighestInFrame = 0.8f;
 /// The furthest the camera turns from the dino towards the player, as a share of the way between them.
 constexpr float kMostTowardsPlayer = 0.8f;
-/// The widest the lens opens to frame them both, as a share of the seek's own field of view.
-constexpr float kMostWidening = 1.45f;
+/// The widest the lens opens to frame them both, as a share of the seek's own field of view; through the loss, where
+/// the found player may stand far to the side of the dino, wider.
+constexpr float kMostWidening = 1.45f, kMostLossWidening = 1.9f;
 /// How quickly the framing eases to a new one, as a share of the way each second.
 constexpr float kFramingPerSecond = 4;
 const tween::Shake kShake{.strength = Vec3(0.8f), .perSecond = 10};
@@ -129,18 +132,17 @@ void CameraController::flyAround(Vec3 point) {
     tween::move(object(), point, 1).ease(Ease::Linear);
 }
 
-void CameraController::rotateCamera(Vec3 angles) {
-    tween::rotate(object(), angles, 1).ease(Ease::Linear);
+void CameraController::frameFound(Object& found) {
+    found_ = &found;
+    target = &found;
 }
 
-void CameraController::lookAtBossAndPlayer() {
+void CameraController::lookAtBossAnd(Vec3 feet, Vec3 marker) {
     const Vec3 boss = bossTarget->position() + bossViewAt;
     const Ref<Camera> lens = mainCamera ? mainCamera->get<Camera>() : nullptr;
-    const PlayerController* player = gameManager ? gameManager->playerController.get() : nullptr;
-    if (!lens || !player || !gameManager->hasHideEnded() || seekFieldOfView <= 0) return object().lookAt(boss);
-    // The player's toy and the marker over it, and the dino, each within the picture and clear of its top band and
-    // the banner's strip.
-    const Vec3 feet = player->object().position(), marker = feet + Vec3(0, kMarkerHeight, 0);
+    if (!lens || !gameManager || !gameManager->hasHideEnded() || seekFieldOfView <= 0) return object().lookAt(boss);
+    // The framed point and the one over it, and the dino, each within the picture and clear of its top band and the
+    // banner's strip.
     const auto inFrame = [&](Vec3 at, float margin) {
         const Vec3 seen = lens->worldToViewport(at);
         return seen.z > 0 && seen.x > margin && seen.x < 1 - margin && seen.y > kLowestInFrame &&
@@ -150,10 +152,11 @@ void CameraController::lookAtBossAndPlayer() {
     // the dino, and the arrow at the screen's edge points the way.
     const float shownFieldOfView = lens->fieldOfView;
     float wantedTowards = 0, wantedWidth = 1;
+    const float widest = found_ ? kMostLossWidening : kMostWidening, furthest = found_ ? 1 : kMostTowardsPlayer;
     [&] {
-        for (float width = 1; width <= kMostWidening; width += 0.1f) {
+        for (float width = 1; width <= widest; width += 0.1f) {
             lens->fieldOfView = seekFieldOfView * width;
-            for (float towards = 0; towards <= kMostTowardsPlayer; towards += 0.05f) {
+            for (float towards = 0; towards <= furthest; towards += 0.05f) {
                 object().lookAt(glm::mix(boss, feet, towards));
                 if (inFrame(feet, 0.08f) && inFrame(marker, 0.08f) && inFrame(bossTarget->position(), 0.05f)) {
                     wantedTowards = towards;
@@ -171,10 +174,19 @@ void CameraController::lookAtBossAndPlayer() {
 }
 
 void CameraController::onLateFrame() {
-    if (!LevelLife::instance->isPlaying() || isEndView) return;
+    if (!LevelLife::instance->isPlaying()) return;
+    if (isEndView) {
+        if (!found_ || !bossTarget) return;
+        // Once the copy is thrown and gone, the dino alone.
+        const Vec3 at = found_->isActiveInTree() ? found_->position() : bossTarget->position();
+        return lookAtBossAnd(at, at + Vec3(0, kFoundHeight, 0));
+    }
     const float dt = Time::delta();
     if (isSeeking) {
-        if (bossTarget) lookAtBossAndPlayer();
+        if (bossTarget) {
+            const Vec3 feet = gameManager->playerController->object().position();
+            lookAtBossAnd(feet, feet + Vec3(0, kMarkerHeight, 0));
+        }
     } else if (!isFollowingDone) {
         const Vec3 p = physics::shownPosition(*target);
         const float d = maths::flatDistance(p, object().position());
@@ -191,6 +203,11 @@ void CameraController::onLateFrame() {
         object().setEuler({glm::mix(currentPitch, pitch, rate), 0, 0});
         const Vec3 wanted(p.x + followOffset.x, height, wantedZ);
         object().setPosition(glm::mix(object().position(), wanted, std::clamp(speed * dt, 0.0f, 1.0f)));
+        // Through the loss, turned from the found player towards the dino that comes for them and carries them off.
+        if (found_ && bossTarget) {
+            const Vec3 at = found_->position();
+            lookAtBossAnd(at, at + Vec3(0, kFoundHeight, 0));
+        }
     }
     if (isLookingAtPlayer) object().lookAt(target->position());
 }

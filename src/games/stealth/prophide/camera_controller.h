@@ -42,15 +42,20 @@ public:
     void followBoss();
     void followPlayer();
     void flyAround(Vec3 point);
-    void rotateCamera(Vec3 angles);
+    /// From the loss's FOUND YOU! to its panel, the found player's toy and then its copy in the dino's hand: the
+    /// loss's views turn and open their lens to frame it with the dino, and the follow view follows it while the dino
+    /// carries it off. Once the copy is gone, the dino alone.
+    void frameFound(Object& found);
+    /// The found player's toy, or its copy, that the loss's views frame; none outside the loss.
+    const Ref<Object>& found() const { return found_; }
 
 private:
     /// Eases the lens to this field of view; none given, none changed.
     void zoom(float fieldOfView, float seconds, float delay = 0);
 
     void onLateFrame() override;
-    /// At the dino, turned towards the player by as little as keeps the player's toy in the picture too.
-    void lookAtBossAndPlayer();
+    /// At the dino, turned towards `low` by as little as keeps it and `high` over it in the picture too.
+    void lookAtBossAnd(Vec3 low, Vec3 high);
     Routine flyTo(Vec3 point);
     Routine openDoor();
     Routine closeDoor();
@@ -58,6 +63,7 @@ private:
 
     /// How far the camera turns from the dino towards the player, as a share of the way between them.
     float towardsPlayer_ = 0;
+    Ref<Object> found_;
 };
 
 }  // namespace funfair::prophide

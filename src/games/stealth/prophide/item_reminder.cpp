@@ -3,6 +3,7 @@
 #include "engine/core/screen.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/tween/motion.h"
 #include "engine/ui/box.h"
 #include "games/stealth/prophide/data_manager.h"
@@ -54,7 +55,22 @@ void ItemReminder::onLateFrame() {
     if (feet.z <= 0 || head.z <= 0) return;
     const Vec2 low = Vec2(feet) * Screen::size(), high = Vec2(head) * Screen::size();
     const float half = std::max(high.y - low.y, 1.0f) * 0.6f;
-    const Rect toy{{low.x - half, std::min(low.y, high.y) - kGap}, {low.x + half, std::max(low.y, high.y) + kGap}};
+    Rect toy{{low.x - half, std::min(low.y, high.y) - kGap}, {low.x + half, std::max(low.y, high.y) + kGap}};
+    // The toy itself where it is shown, as a ring afloat in the pool reaches further towards the camera than its feet.
+    if (player->itemModel && player->itemModel->object().isActiveInTree()) {
+        for (const Ref<MeshRenderer>& mesh : player->itemModel->object().getAllInChildren<MeshRenderer>()) {
+            const Bounds bounds = mesh->bounds();
+            if (bounds.isEmpty()) continue;
+            for (int corner = 0; corner < 8; ++corner) {
+                const Vec3 at(corner & 1 ? bounds.max.x : bounds.min.x, corner & 2 ? bounds.max.y : bounds.min.y,
+                              corner & 4 ? bounds.max.z : bounds.min.z);
+                const Vec3 seen = camera->worldToViewport(at);
+                if (seen.z <= 0) continue;
+                const Vec2 on = Vec2(seen) * Screen::size();
+                toy = {glm::min(toy.min, on - kGap), glm::max(toy.max, on + kGap)};
+            }
+        }
+    }
     const Rect pill = box->screenRect();
     if (pill.max.x < toy.min.x || pill.min.x > toy.max.x || pill.max.y < toy.min.y || pill.min.y > toy.max.y) return;
     const float down = pill.max.y - toy.min.y;

@@ -1,8 +1,12 @@
 #include "games/stealth/prophide/sign_board.h"
 
+#include "engine/core/screen.h"
 #include "engine/render/camera.h"
+#include "games/stealth/prophide/boss_controller.h"
+#include "games/stealth/prophide/camera_controller.h"
 #include "games/stealth/prophide/game_manager.h"
 #include "games/stealth/prophide/in_game_screen.h"
+#include "games/stealth/prophide/level_controller.h"
 #include "games/stealth/prophide/player_controller.h"
 
 namespace funfair::prophide {
@@ -50,6 +54,33 @@ bool SignBoard::isUnderNotice(const GameManager& game) const {
     return false;
 }
 
+bool SignBoard::isOverTheFound(const GameManager& game) const {
+    const Ref<Camera> camera = Camera::main();
+    if (!board->isActive() || !camera || !game.cameraController || !game.cameraController->found() ||
+        !game.levelController || !game.levelController->bossController) {
+        return false;
+    }
+    const Rect sign = board->get<ui::Box>()->screenRect();
+    const Vec3 across = camera->object().rotation() * axis::right;
+    // Each body as a few points up its middle and across its sides: its feet, its middle and its head.
+    const auto isCovered = [&](Vec3 feet, float height, float halfWidth) {
+        for (float up = 0; up <= height; up += height / 2) {
+            for (float side = -halfWidth; side <= halfWidth; side += halfWidth) {
+                const Vec3 seen = camera->worldToViewport(feet + Vec3(0, up, 0) + across * side);
+                const Vec2 at = Vec2(seen) * Screen::size();
+                if (seen.z > 0 && at.x > sign.min.x - kWordsMargin && at.x < sign.max.x + kWordsMargin &&
+                    at.y > sign.min.y - kWordsMargin && at.y < sign.max.y + kWordsMargin) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    };
+    const Object& found = *game.cameraController->found();
+    return (found.isActiveInTree() && isCovered(found.position(), kFoundHeight, kFoundHalfWidth)) ||
+           isCovered(game.levelController->bossController->object().position(), kDinoHeight, kDinoHalfWidth);
+}
+
 void SignBoard::onLateFrame() {
     const Ref<Camera> camera = Camera::main();
     const bool above = camera && camera->object().position().y >= object().position().y + cameraHeight;
@@ -59,10 +90,11 @@ void SignBoard::onLateFrame() {
     const bool isPassed = game->playerController && maths::flatDistance(game->playerController->object().position(),
                                                                         object().position()) < kPlayerClearance;
     isUnderWords_ = isUnderNotice(*game);
-    const float wanted = isPassed || isUnderWords_ || isUnderViewButton(*game) ? kFadedAlpha : 1.0f;
+    const bool isOverTheLoss = isOverTheFound(*game);
+    const float wanted = isPassed || isUnderWords_ || isOverTheLoss || isUnderViewButton(*game) ? kFadedAlpha : 1.0f;
     fade->alpha += (wanted - fade->alpha) * std::min(1.0f, kFadePerSecond * Time::delta());
-    // Under words it goes at once: for a moment words would stand over words.
-    if (isUnderWords_) fade->alpha = std::min(fade->alpha, kFadedAlpha);
+    // Under words it goes at once: for a moment words would stand over words, or a sign over the loss.
+    if (isUnderWords_ || isOverTheLoss) fade->alpha = std::min(fade->alpha, kFadedAlpha);
 }
 
 }  // namespace funfair::prophide

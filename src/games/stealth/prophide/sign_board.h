@@ -10,7 +10,8 @@ class GameManager;
 /// Shows its board only while the main camera looks down from at least `cameraHeight` above it, so that a sign over
 /// a zone labels the room seen from above without crowding the low view of the player in the start menu. It fades
 /// while the player walks by, so that the board never hides the player under it, and while it lies under the buttons
-/// that switch the seek's view, so that they read over the room, and under the seek's words.
+/// that switch the seek's view, so that they read over the room, under the seek's words, and while it stands in front
+/// of the dino and the found player through the loss.
 class SignBoard : public Component {
 public:
     static constexpr float kPlayerClearance = 4.5f;
@@ -32,8 +33,12 @@ private:
     static constexpr float kButtonMargin = 30;
     /// Around the seek's words: the camera may carry the board a little further under them in the frame.
     static constexpr float kWordsMargin = 24;
+    /// The size of the found player's toy or its copy, and of the dino, in world units.
+    static constexpr float kFoundHeight = 1.6f, kFoundHalfWidth = 0.4f, kDinoHeight = 3, kDinoHalfWidth = 0.8f;
 
     bool isUnderViewButton(const GameManager& game) const;
+    /// Whether the board stands in front of the dino or of the found player's toy through the loss's views.
+    bool isOverTheFound(const GameManager& game) const;
     void onLateFrame() override;
 };
 

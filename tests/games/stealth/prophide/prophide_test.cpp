@@ -103,9 +103,13 @@ protected:
         if (const auto on = shownRect(*player().disguiseBadge)) under.emplace_back("the disguise", *on);
         std::vector<std::string> found;
         const std::pair<const char*, Ref<Object>> shown[] = {
-            {"heading", menu().finder},           {"clock", inGame().timeGroup},
-            {"seeking", inGame().seekingNotice},  {"found", inGame().caughtNotice},
-            {"not found", inGame().passedNotice}, {"why lost", inGame().lostText->object().parent()}};
+            {"heading", menu().finder},
+            {"clock", inGame().timeGroup},
+            {"seeking", inGame().seekingNotice},
+            {"found", inGame().caughtNotice},
+            {"not found", inGame().passedNotice},
+            {"why lost", inGame().lostText->object().parent()},
+            {"walk hint", inGame().walkHint->getInChildren<ui::Label>()->object()}};
         for (const auto& [what, words] : shown) {
             const auto over = shownRect(*words);
             if (!over) continue;
@@ -556,6 +560,11 @@ TEST_P(ToysComingIn, ShowTheSignsApart) {
 TEST_P(ToysComingIn, ShowTheHeadingOverNoSign) {
     open(GetParam());
     play("tap play");
+    // The first half second, while the camera turns fastest and the heading still glides to where it rests.
+    for (int step = 0; step < 6; ++step) {
+        play("wait 0.1");
+        EXPECT_THAT(wordsOverWords(), testing::IsEmpty()) << "at " << step << " tenths";
+    }
     for (int step = 0; step < 8; ++step) {
         // It glides clear of a sign that the turning camera brings under it.
         play("wait 0.4");
@@ -660,6 +669,19 @@ TEST_P(FirstView, ShowsEveryZoneAndTellsWhereTheItemBelongsUntilTheHideEnds) {
     EXPECT_EQ(reminder.picture->sprite, game().dataManager->levelItems()[player().itemId].icon);
     play("wait 30");
     EXPECT_FALSE(reminder.object().isActiveInTree());
+}
+
+// A newcomer read DRAG TO WALK, LET GO TO HIDE over YOU as the first view closed in on the player's toy.
+TEST_P(FirstView, KeepsTheWalkHintOffYouAndTheSigns) {
+    open(GetParam());
+    startHiding();
+    int shown = 0;
+    for (int step = 0; step < 24; ++step) {
+        play("wait 0.25");
+        shown += inGame().walkHint->isActiveInTree();
+        EXPECT_THAT(wordsOverWords(), testing::IsEmpty()) << "at " << step;
+    }
+    EXPECT_GT(shown, 12);
 }
 
 INSTANTIATE_TEST_SUITE_P(TutorialAndNormal, FirstView, testing::Values(kFirstTutorial, kNormal));
@@ -781,6 +803,34 @@ TEST_F(PropHide, TheFirstWinShowsThePlayerCheeringWhereTheToyWas) {
     EXPECT_TRUE(inView(player().object()));
 }
 
+// A newcomer in the pool read GOOD SPOT over the front of their toy.
+TEST_F(PropHide, TheReminderInThePoolLeavesTheToyWhole) {
+    open(kFirstTutorial);
+    startHiding();
+    standOnTheWaterJump();
+    int seen = 0;
+    for (int step = 0; step < 40 && !game().hasHideEnded(); ++step) {
+        play("wait 0.1");
+        const ItemReminder& reminder = *inGame().reminder->get<ItemReminder>();
+        if (reminder.place != ItemReminder::Place::InPlace || !player().itemModel->object().isActiveInTree()) continue;
+        ++seen;
+        // The toy's box as the screen shows it.
+        std::optional<Rect> toy;
+        for (const Ref<MeshRenderer>& mesh : player().itemModel->object().getAllInChildren<MeshRenderer>()) {
+            const Bounds bounds = mesh->bounds();
+            for (int corner = 0; corner < 8; ++corner) {
+                const Vec3 at(corner & 1 ? bounds.max.x : bounds.min.x, corner & 2 ? bounds.max.y : bounds.min.y,
+                              corner & 4 ? bounds.max.z : bounds.min.z);
+                const Vec2 on = Vec2(Camera::main()->worldToViewport(at)) * Screen::size();
+                toy = toy ? Rect{glm::min(toy->min, on), glm::max(toy->max, on)} : Rect{on, on};
+            }
+        }
+        ASSERT_TRUE(toy);
+        EXPECT_FALSE(kit::overlaps(*toy, reminder.object().get<ui::Box>()->screenRect())) << "at " << step;
+    }
+    EXPECT_GT(seen, 2);
+}
+
 // A newcomer in the pool saw its sign cut off at the side of the close view.
 TEST_F(PropHide, APlayerInThePoolSeesThePoolsSignWhole) {
     open(kFirstTutorial);
@@ -860,6 +910,67 @@ TEST_P(Seek, KeepsThePlayersHidingPlaceInTheWideView) {
     // The rest are the moments when no turn nor lens frames both, as while the dino walks under the camera.
     EXPECT_GE(framed, watched * 3 / 4) << framed << " of " << watched;
 }
+
+class Loss : public PropHide, public testing::WithParamInterface<Level> {};
+
+// A newcomer lost with FOUND YOU! said over the dino and their toy tiny behind a shelf, then watched the dino carry
+// them off behind a sign, and stand alone.
+TEST_P(Loss, ShowsTheFoundPlayerWithTheDinoAndNoSignOverThem) {
+    open(GetParam());
+    startHiding();
+    const ZoneState kind = player().itemModel->zoneState;
+    Ref<ZoneCollider> spot;
+    for (const Ref<ZoneCollider>& zone : game().levelController->itemMap->hidingZones) {
+        if (zone->zoneState != kind && (!spot || !zone->isOnJump)) spot = zone;
+    }
+    ASSERT_TRUE(spot);
+    player().object().setPosition(spot->landingPoint->position());
+    play("wait 0.2; tap end_hide");
+    const Object& dino = game().levelController->bossController->object();
+    const auto framed = [](Vec3 at) {
+        const Vec3 seen = Camera::main()->worldToViewport(at);
+        return seen.z > 0 && seen.x > 0.05f && seen.x < 0.95f && seen.y > 0.05f && seen.y < 0.9f;
+    };
+    // Each readable sign that stands over the point, named.
+    const auto signsOver = [](Vec3 at) {
+        std::vector<std::string> over;
+        const Vec3 seen = Camera::main()->worldToViewport(at);
+        const Vec2 point = Vec2(seen) * Screen::size();
+        for (const Ref<SignBoard>& sign : game().levelController->itemMap->object().getAllInChildren<SignBoard>()) {
+            const auto on = shownRect(*sign->board);
+            if (seen.z > 0 && sign->fade->alpha >= 0.5f && on && glm::all(glm::greaterThan(point, on->min)) &&
+                glm::all(glm::lessThan(point, on->max))) {
+                over.push_back(sign->board->getInChildren<ui::Label>()->text);
+            }
+        }
+        return over;
+    };
+    int steps = 0, held = 0, dinoFramed = 0, bothFramed = 0;
+    bool isFound = false;
+    for (int step = 0; step < 1200 && LevelLife::instance->isPlaying(); ++step) {
+        play("wait 0.1");
+        isFound = isFound || inGame().caughtNotice->isActiveInTree();
+        if (!isFound) continue;
+        ++steps;
+        const Ref<Object>& found = game().cameraController->found();
+        ASSERT_TRUE(found) << "at " << step;
+        const Vec3 body = found->position() + Vec3(0, 0.5f, 0), head = dino.position() + Vec3(0, 1.5f, 0);
+        dinoFramed += framed(head);
+        EXPECT_THAT(signsOver(head), testing::IsEmpty()) << "over the dino at " << step;
+        if (!found->isActiveInTree()) continue;
+        ++held;
+        bothFramed += framed(head) && framed(body);
+        EXPECT_THAT(signsOver(body), testing::IsEmpty()) << "over the player at " << step;
+    }
+    EXPECT_TRUE(isFound);
+    // From FOUND YOU! through the walk there and back to the bite that throws the copy off.
+    EXPECT_GT(held, 50) << held << " of " << steps;
+    // The rest are the moments when the camera flies from one view to the next.
+    EXPECT_GE(bothFramed, held * 5 / 6) << bothFramed << " of " << held;
+    EXPECT_GE(dinoFramed, steps * 9 / 10) << dinoFramed << " of " << steps;
+}
+
+INSTANTIATE_TEST_SUITE_P(TutorialAndNormal, Loss, testing::Values(kSecondTutorial, kNormal));
 
 INSTANTIATE_TEST_SUITE_P(RightAndWrong, Seek,
                          testing::Combine(testing::Values(kSecondTutorial, kNormal), testing::Bool()));

@@ -139,7 +139,6 @@ void buildBoss(Object& root) {
     boss.holdPoint = figure.hand().addChild("Held");
     boss.dropPoint = root.addChild("Throw", {.at = {-9, 0, 5}});
     boss.throwEffect = kit::effect(root, effects::hit, {.scale = 2});
-    boss.stageCameraTurn = {20, 180, 0};
     boss.stageCameraAt = {0, 0, 0};
     boss.stageCameraEnd = {0, -1, -3};
 }

@@ -32,8 +32,14 @@ private:
         box->setAnchoredPosition(*rest_);
         const Vec2 wanted = clearShift(*box);
         // Where it comes up it stands clear at once; once up, it glides.
-        shift_ = isFresh_ ? wanted : shift_ + (wanted - shift_) * std::min(1.0f, kGlidePerSecond * Time::delta());
+        Vec2 next = isFresh_ ? wanted : shift_ + (wanted - shift_) * std::min(1.0f, kGlidePerSecond * Time::delta());
         isFresh_ = false;
+        if (next != wanted) {
+            // A glide that the turning camera would carry over a sign jumps clear instead.
+            box->setAnchoredPosition(*rest_ + next);
+            if (clearShift(*box) != Vec2(0)) next = wanted;
+        }
+        shift_ = next;
         box->setAnchoredPosition(*rest_ + shift_);
     }
 

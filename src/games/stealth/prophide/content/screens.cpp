@@ -208,10 +208,9 @@ void addInGame(UIController& screens, ui::Parent hud, PlayerController& player, 
     kit::notice(clock, "HIDE!", ui::bottom({0, -50}, {200, 70}));
 
     // With the stick, so that it goes when the hide ends even if the player never moved.
-    screen.walkHint = kit::hint(screen.joystick, "DRAG TO WALK, LET GO TO HIDE",
-                                {.gesture = kit::Gesture::Roam, .place = ui::bottom({0, 1000})})
-                          .object()
-                          .parent();
+    ui::Label& walkLine = kit::hint(screen.joystick, "DRAG TO WALK, LET GO TO HIDE",
+                                    {.gesture = kit::Gesture::Roam, .place = ui::bottom({0, 1000})});
+    screen.walkHint = walkLine.object().parent();
     screen.pathHand = kit::hand(screen, ui::centre({0, 0}), kit::Gesture::Hold).object();
     screen.reminder = addReminder(screen, player, data).object();
     // Below the stick's ring, so that a thumb that comes to walk does not land on it, and above the banner's strip.
@@ -250,6 +249,8 @@ void addInGame(UIController& screens, ui::Parent hud, PlayerController& player, 
          {screen.caughtNotice.get(), screen.passedNotice.get(), screen.lostText->object().parent().get()}) {
         keepClearOfSigns(*notice->get<ui::Box>(), homeButton(), Slide::UpOrDown, youShown);
     }
+    // The stick's line too, where the close view brings the player's toy up to it.
+    keepClearOfSigns(*walkLine.object().get<ui::Box>(), {}, Slide::UpOrDown, youShown);
     // While the camera watches the dino, a player out of its sight gets an arrow at the screen's edge pointing the
     // way, and its YOU tag goes until the player is back in sight.
     const auto playerAway = [player = Ref<PlayerController>(player)] {
