@@ -1362,6 +1362,31 @@ TEST_F(HouseEscape, EveryActionComesUpInOnePlaceAndDroppingStandsClearOfIt) {
     EXPECT_GT(drop.min.y - open.max.y, kThumb);
 }
 
+// DROP stands where the right thumb turns the view: a drag that starts on it turns the view and keeps the key, and
+// only a press that lifts where it came down drops it.
+TEST_F(HouseEscape, ADragThatStartsOnDropTurnsTheViewAndKeepsTheKey) {
+    open();
+    player().equip(*house().mainKey);
+    play("wait 0.3");
+    const CaptionedButton& drop = *player().pickUpControl;
+    ASSERT_TRUE(drop.object().isActive());
+    ASSERT_EQ(drop.text->text, "DROP");
+    const Rect place = drop.object().get<ui::Box>()->screenRect();
+    const Vec2 at = (place.min + place.max) * 0.5f;
+    const float yaw = player().lookAngles.y;
+    play(fmt::format("press 1 {} {}; wait 0.1", at.x, at.y));
+    for (int step = 1; step <= 6; ++step) play(fmt::format("move 1 {} {}", at.x - 50.0f * step, at.y));
+    play("wait 0.1; release 1; wait 0.2");
+    EXPECT_TRUE(player().heldItem) << "the drag dropped the key";
+    EXPECT_LT(player().lookAngles.y, yaw - 20) << "the view did not turn";
+    // A drag that slides off and comes back onto it is a look all the same.
+    play(fmt::format("press 1 {} {}; wait 0.1; move 1 {} {}; wait 0.1; move 1 {} {}; wait 0.1; release 1; wait 0.2",
+                     at.x, at.y, at.x - 200, at.y, at.x, at.y));
+    EXPECT_TRUE(player().heldItem) << "a drag back onto DROP dropped the key";
+    play("tap pickup; wait 0.2");
+    EXPECT_FALSE(player().heldItem) << "a press of DROP kept the key";
+}
+
 // At a door with the key in hand, the dot slips off the door as the thumb comes down on OPEN: the press opens the door
 // it showed for, and where OPEN stood no other button comes up, so that a press a moment late drops nothing.
 TEST_F(HouseEscape, APressDoesWhatItsButtonShowedAndNoOtherButtonComesUpUnderTheFinger) {

@@ -111,6 +111,7 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
         auto& made = shell::touchButton<CaptionedButton>(controls, std::move(name), std::move(emoji),
                                                          ui::bottomRight(kActionAt, kButton));
         made.text = kit::text(made, std::move(caption), ui::bottom({0, -40}, {300, 60}), 40);
+        made.lookPad = screen.touchPad;
         return made;
     };
     screen.interactButton = button("interact", "🚪", "OPEN");
