@@ -25,6 +25,9 @@ constexpr float kWhiteSeconds = 3;
 constexpr float kBlackSeconds = 2;
 
 constexpr std::string_view kStareLine = "IT SEES YOU LOOKING! TURN AWAY!";
+/// Off the view to one side, the line names the side, as the arrow there does, and the way to turn from it.
+constexpr std::string_view kOnLeftLine = "IT'S ON YOUR LEFT! TURN RIGHT!";
+constexpr std::string_view kOnRightLine = "IT'S ON YOUR RIGHT! TURN LEFT!";
 constexpr std::string_view kBackTurnedLine = "DON'T TURN ROUND! HIDE!";
 constexpr std::string_view kFartherLine = "IT'S FURTHER OFF. SNEAK OUT!";
 constexpr std::string_view kComingLine = "IT'S COMING... HIDE! 🙈";
@@ -99,6 +102,25 @@ void askForInterstitial() {
 }
 
 }  // namespace
+
+Side sideOf(Vec2 way) {
+    constexpr float kBehind = 120;
+    constexpr float kAhead = 30;
+    const float bearing = glm::degrees(std::atan2(way.x, way.y));
+    if (std::abs(bearing) >= kBehind) return Side::Behind;
+    if (std::abs(bearing) <= kAhead) return Side::Ahead;
+    return bearing < 0 ? Side::Left : Side::Right;
+}
+
+std::string_view sideWord(Side side) {
+    switch (side) {
+        case Side::Ahead: return "AHEAD";
+        case Side::Left: return "LEFT";
+        case Side::Right: return "RIGHT";
+        case Side::Behind: return "BEHIND";
+    }
+    return "";
+}
 
 void Narrator::showLines(std::vector<Line> lines) {
     object().setActive(true);
@@ -232,7 +254,8 @@ void PlayScreen::onFrame() {
     }
     const float pulse = 0.75f + 0.25f * std::sin(static_cast<float>(Time::sinceStart()) * kPulsesPerSecond * 2 *
                                                  std::numbers::pi_v<float>);
-    const bool isHideToldFor = line == kComingLine || line == kStareLine || line == kBackTurnedLine;
+    const bool isHideToldFor = line == kComingLine || line == kStareLine || line == kOnLeftLine ||
+                               line == kOnRightLine || line == kBackTurnedLine;
     Object& cue = *hideCue->object().parent();
     cue.setActive(isHideToldFor && !player->hideControl->object().isActive());
     if (cue.isActive()) {
@@ -252,8 +275,16 @@ std::pair<std::string_view, float> PlayScreen::threat() {
     if (!game || !LevelLife::instance->isPlaying() || !stalker || !stalker->isActive) return {};
     if (stalker->currentState == stalker->chaseState.get()) {
         // Its back turned on it, the player is safe, and turning round is what kills; facing it, turning away saves.
-        const bool isBackTurned = stalker->isFacedAway();
-        return {isBackTurned ? kBackTurnedLine : kStareLine, isBackTurned ? kChaseEdge : kStareEdge};
+        // Off the view to one side, the line says which, as its arrow does, rather than that it sees them from
+        // nowhere to be seen.
+        if (stalker->isFacedAway()) return {kBackTurnedLine, kChaseEdge};
+        switch (stalkerSide()) {
+            case Side::Left: return {kOnLeftLine, kStareEdge};
+            case Side::Right: return {kOnRightLine, kStareEdge};
+            case Side::Behind: return {kBackTurnedLine, kChaseEdge};
+            case Side::Ahead: break;
+        }
+        return {kStareLine, kStareEdge};
     }
     const bool isComing =
         stalker->currentState == stalker->idleState.get() && stalker->idleState->idleFor <= kWarnSeconds;
@@ -323,12 +354,27 @@ void PlayScreen::showLook() {
     if (!isShown) return;
     lookFill->fillAmount = chase->lookedShare();
     lookMeter->alpha = chase->isLookCounting ? 1 : kWaitingLook;
-    // Nearly straight ahead, either way round is as short: the arrow keeps the way it said.
+    // Its word and the way to turn only while the look counts: with the back turned, a way to turn would ask for the
+    // very turn that the line forbids.
+    lookWord->object().setActive(chase->isLookCounting);
+    if (!chase->isLookCounting) return;
+    // To one side, away from it, as the line says; nearly straight ahead, either way round is as short, and the
+    // arrow keeps the way it said.
     const PlayerManager& player = *PlayerManager::instance;
     const Vec3 toStalker = maths::flat(stalker->object().position() - player.object().position());
-    const float side =
+    const float across =
         glm::dot(maths::normalised(toStalker), maths::normalised(maths::flat(player.eyeCamera->right())));
-    if (std::abs(side) > kTurnEitherWay) lookWord->text = std::string(side > 0 ? kTurnLeftWord : kTurnRightWord);
+    const Side side = stalkerSide();
+    if (side == Side::Left || side == Side::Right || std::abs(across) > kTurnEitherWay)
+        lookWord->text = std::string(across > 0 ? kTurnLeftWord : kTurnRightWord);
+}
+
+Side PlayScreen::stalkerSide() const {
+    const PlayerManager& player = *PlayerManager::instance;
+    const Vec3 to = maths::flat(Stalker::instance->object().position() - player.yawPivot->position());
+    const Vec3 ahead = maths::normalised(maths::flat(player.eyeCamera->forward()));
+    const Vec3 right = maths::normalised(maths::flat(player.eyeCamera->right()));
+    return sideOf(Vec2(glm::dot(to, right), glm::dot(to, ahead)));
 }
 
 void PlayScreen::beat(bool isComing) {

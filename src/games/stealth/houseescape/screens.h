@@ -15,6 +15,13 @@ class UIManager;
 
 enum class ScreenName { InGame = 0, Lose = 1, Win = 2 };
 
+/// Where a place stands about the player, seen from above with the view's heading up. The stalker's arrow, its line
+/// and the look's badge all name its side by this, so that no two of them ask for different things.
+enum class Side { Ahead, Left, Right, Behind };
+/// From the way to the place across the view (x) and along it (y).
+Side sideOf(Vec2 way);
+std::string_view sideWord(Side side);
+
 /// The box that types hint lines, letter by letter.
 class Narrator : public Component {
 public:
@@ -117,6 +124,8 @@ private:
     std::pair<std::string_view, float> threat();
     void beat(bool isComing);
     void showLook();
+    /// Which side of the player the stalker stands.
+    Side stalkerSide() const;
     /// Low in the view, in the one place where every line is looked for.
     void placeLine();
     /// Moves a line low in the view off the stick, wherever it shows.

@@ -831,6 +831,55 @@ TEST_F(HouseEscape, AStalkerOnItsRoundsInPlainViewIsPointedOut) {
 
 // While it is after the player, the line says what saves them, and an arrow at the edge shows where it is when it is
 // out of view: behind their back, at the bottom; in view, none.
+// Every warning on the screen asks for the same thing: the stalker's arrow names its side, the line names the same
+// side and the way to turn from it, and the look's badge points that way, only while the look counts.
+TEST_F(HouseEscape, TheStalkersArrowItsLineAndTheLooksBadgeAgreeOnEverySide) {
+    open();
+    PlayScreen& screen = *UIManager::instance->findScreen<PlayScreen>(ScreenName::InGame);
+    const kit::EdgeMarkers& markers = stalkerArrows();
+    const auto caption = [&] {
+        for (const Ref<ui::Label>& words : markers.object().getAllInChildren<ui::Label>()) {
+            if (words->object().isActiveInTree()) return words->text;
+        }
+        return std::string();
+    };
+    player().object().setPosition(house().startSpot->position());
+    play("wait 0.1");
+    const Vec3 ahead = maths::normalised(maths::flat(player().viewDirection()));
+    const Vec3 right = maths::normalised(maths::flat(player().eyeCamera->right()));
+    struct Case {
+        Vec3 offset;
+        std::string_view arrow, line, badge;
+    };
+    for (const auto& [offset, arrow, line, badge] :
+         {Case{-ahead, "BEHIND", "DON'T TURN ROUND! HIDE!", ""},
+          Case{-right, "LEFT", "IT'S ON YOUR LEFT! TURN RIGHT!", "LOOK AWAY ➡️"},
+          Case{right, "RIGHT", "IT'S ON YOUR RIGHT! TURN LEFT!", "⬅️ LOOK AWAY"},
+          Case{ahead, "", "IT SEES YOU LOOKING! TURN AWAY!", ""}}) {
+        Stalker& stalker = *game().agent;
+        const Vec3 at = player().object().position() + offset * 4.0f;
+        stalker.showUp(at);
+        stalker.pathAgent->setEnabled(false);
+        stalker.object().setEuler({0, glm::degrees(std::atan2(-offset.x, -offset.z)), 0});
+        stalker.switchTo(*stalker.chaseState);
+        play("wait 0.3");
+        stalker.object().setPosition(at);
+        play("wait 0.05");
+        EXPECT_EQ(caption(), arrow) << line;
+        EXPECT_EQ(screen.warning->text, line);
+        const bool isBadgeWorded = screen.lookWord->object().isActiveInTree();
+        EXPECT_EQ(isBadgeWorded, stalker.chaseState->isLookCounting) << line;
+        if (!badge.empty()) {
+            EXPECT_TRUE(isBadgeWorded) << line;
+            EXPECT_EQ(screen.lookWord->text, badge);
+        } else if (arrow == "BEHIND") {
+            EXPECT_FALSE(isBadgeWorded) << "with its back turned, the badge asks for a turn";
+        }
+        stalker.switchTo(*stalker.idleState);
+        play("wait 0.1");
+    }
+}
+
 TEST_F(HouseEscape, AChasingStalkerOutOfViewIsPointedOutAndTheLineSaysWhatSaves) {
     open();
     PlayScreen& screen = *UIManager::instance->findScreen<PlayScreen>(ScreenName::InGame);

@@ -24,14 +24,6 @@ constexpr float kWaySideHold = 20;
 /// At the very edge of the danger's red.
 constexpr float kDangerEdge = 0.6f;
 
-/// Which side of the player a place lies, by its way as seen from above with the view's heading up.
-std::string_view sideOf(Vec2 way) {
-    const float bearing = glm::degrees(std::atan2(way.x, way.y));
-    if (std::abs(bearing) >= 120) return "BEHIND";
-    if (std::abs(bearing) <= 30) return "AHEAD";
-    return bearing < 0 ? "LEFT" : "RIGHT";
-}
-
 /// A red glow round the edge of the view, faded by its group.
 
 ui::Group& addDanger(ui::Parent parent) {
@@ -177,14 +169,17 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
         },
         player.yawPivot, stalkerKeepsClearOf);
     // Slid along the edge clear of the controls, an arrow may stand far from where it points: the words say it.
-    stalkerArrow.captionFor = [](Vec2 way, bool) { return std::string(sideOf(way)); };
+    stalkerArrow.captionFor = [](Vec2 way, bool) { return std::string(sideWord(sideOf(way))); };
     // It points as its word says, from the edge that the word names: at the left edge pointing left for LEFT, at
     // the bottom pointing down for BEHIND.
     stalkerArrow.squaredWay = [](Vec2 way) {
-        const std::string_view side = sideOf(way);
-        if (side == "BEHIND") return Vec2(0, -1);
-        if (side == "AHEAD") return Vec2(0, 1);
-        return Vec2(side == "LEFT" ? -1 : 1, 0);
+        switch (sideOf(way)) {
+            case Side::Behind: return Vec2(0, -1);
+            case Side::Ahead: return Vec2(0, 1);
+            case Side::Left: return Vec2(-1, 0);
+            case Side::Right: return Vec2(1, 0);
+        }
+        return Vec2(0, 1);
     };
     // Where the way on goes, while its marks on the floor are out of view: turned from it, the player still knows
     // which way to turn. Quieter than the stalker's, and pointing the same way by the bearing from the player.
