@@ -306,6 +306,54 @@ TEST_F(HouseEscape, TheWayOnLeadsToTheKeyAndOnceItIsHeldToTheWayOut) {
     EXPECT_EQ(marksLeadingTo(key.position()), 0);
 }
 
+// No sign to turn shows while the way on is in the view, a mark of it on the floor or the goal itself, where TURN BACK
+// stood beside the door that was the way; turned from it, the sign shows.
+TEST_F(HouseEscape, NoTurnSignShowsWhileTheWayOnIsInView) {
+    open(2);
+    const Camera& eye = *player().eyeCamera->get<Camera>();
+    const auto isOnScreen = [&](Vec3 point) {
+        const Vec3 seen = eye.worldToScreen(point);
+        const Vec2 size = funfair::Screen::size();
+        if (seen.z <= 0 || seen.x < 0 || seen.y < 0 || seen.x > size.x || seen.y > size.y) return false;
+        const Vec3 line = point - eye.object().position();
+        const auto hit =
+            physics::raycast({eye.object().position(), glm::normalize(line)}, glm::length(line), player().reachLayers);
+        return !hit || hit->distance > glm::length(line) - 0.3f;
+    };
+    int signs = 0;
+    int views = 0;
+    for (const bool isKeyHeld : {false, true}) {
+        if (isKeyHeld) player().equip(*house().mainKey);
+        play("wait 0.1");
+        // Along the walk, at each of its turns and halfway between, turned every way round.
+        const std::vector<Vec3> walk = WayTrail::instance->walk();
+        std::vector<Vec3> stands;
+        for (std::size_t corner = 0; corner + 1 < walk.size(); ++corner) {
+            stands.push_back(walk[corner]);
+            stands.push_back(glm::mix(walk[corner], walk[corner + 1], 0.5f));
+        }
+        const float height = player().object().position().y;
+        for (int at = 0; at < std::ssize(stands) * 12; ++at) {
+            const int bearing = (at % 12) * 30;
+            if (at % 12 == 0) player().object().setPosition({stands[at / 12].x, height, stands[at / 12].z});
+            player().lookAngles = {0, static_cast<float>(bearing), 0};
+            play("wait 0.2");
+            bool isWayInView = false;
+            for (const Ref<Object>& mark : WayTrail::instance->marks) {
+                if (mark->isActiveInTree() && isOnScreen(mark->position())) isWayInView = true;
+            }
+            bool isSignShown = false;
+            for (const Ref<ui::Box>& arrow : wayArrows().arrows) isSignShown |= arrow->object().isActiveInTree();
+            EXPECT_FALSE(isSignShown && isWayInView)
+                << "stand " << at / 12 << ", bearing " << bearing << (isKeyHeld ? ", key in hand" : "");
+            signs += isSignShown ? 1 : 0;
+            views += isWayInView ? 1 : 0;
+        }
+    }
+    EXPECT_GT(signs, 0) << "turned from the way, no sign showed";
+    EXPECT_GT(views, 0) << "the marks never showed";
+}
+
 // The first round teaches the way: the door nearest the start, and the one nearest the key, is the one that the walk
 // from the key to the way out goes through.
 TEST_F(HouseEscape, TheFirstRoundsNearestDoorLeadsOnToTheWayOut) {

@@ -183,10 +183,15 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
     };
     // Where the way on goes, while its marks on the floor are out of view: turned from it, the player still knows
     // which way to turn. Quieter than the stalker's, and pointing the same way by the bearing from the player.
-    auto& way =
-        kit::edgeMarkers(box, player.eyeCamera->get<Camera>(), [trail = Ref<WayTrail>(trail), pivot = player.yawPivot] {
-            const std::optional<Vec3> at =
-                trail && pivot ? trail->turnTowards(pivot->position(), pivot->forward()) : std::nullopt;
+    auto& way = kit::edgeMarkers(
+        box, player.eyeCamera->get<Camera>(),
+        [trail = Ref<WayTrail>(trail), pivot = player.yawPivot, eye = player.eyeCamera->get<Camera>()] {
+            // While a mark of the way on or its goal shows in the view, the view says the way: a sign to turn
+            // elsewhere would fight it.
+            const PlayerManager* player = PlayerManager::instance.get();
+            if (!trail || !pivot || !eye || !player || trail->isInView(*eye, player->reachLayers))
+                return std::vector<Vec3>{};
+            const std::optional<Vec3> at = trail->turnTowards(pivot->position(), pivot->forward());
             return at ? std::vector<Vec3>{*at} : std::vector<Vec3>{};
         });
     way.isByBearing = true;
