@@ -3,6 +3,7 @@
 #include "ads/ads_helper.h"
 #include "ads/ingame/audio/ad_audio_helper.h"
 #include "engine/core/screen.h"
+#include "engine/navigation/navigation.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
@@ -298,9 +299,17 @@ std::pair<std::string_view, float> PlayScreen::threat() {
         // further off; and only once it has vanished, that it has gone.
         if (isNear) {
             wasNearWhileHidden = true;
+            fartherFor = 0;
             return {kHiddenNearLine, kNearEdge};
         }
-        if (wasNearWhileHidden && stalker->currentState == stalker->patrolState.get()) return {kFartherLine, 0};
+        if (wasNearWhileHidden && stalker->currentState == stalker->patrolState.get()) {
+            // Only once it is truly further off, and has kept so for a while: the word is not taken back by its
+            // coming near again as it turns on its round.
+            const float distance = glm::distance(stalker->object().position(), player.object().position());
+            fartherFor = distance >= Stalker::kSpotReach * kFartherShare ? fartherFor + Time::delta() : 0;
+            if (fartherFor < kFartherSeconds) return {kHiddenNearLine, 0};
+            return {kFartherLine, 0};
+        }
         if (wasNearWhileHidden && !isComing) return {kGoneLine, 0};
         return {kHiddenLine, isComing ? kComingEdge : 0};
     }
@@ -340,6 +349,24 @@ std::pair<std::string_view, float> PlayScreen::threat() {
         if (player.seenAfar->get<Door>()) return {kDoorAfarLine, 0};
     }
     return {};
+}
+
+Ref<Object> PlayScreen::wardrobeToWalkTo() const {
+    const GameManager* game = GameManager::instance.get();
+    const PlayerManager* player = PlayerManager::instance.get();
+    if (!isSendingToWardrobe() || !game || !game->houseScene || !player) return {};
+    Ref<Object> nearest;
+    float shortest = std::numeric_limits<float>::max();
+    for (const Ref<Usable>& thing : game->houseScene->usables) {
+        const Ref<HidingPlace> wardrobe = thing->object().get<HidingPlace>();
+        if (!wardrobe || !wardrobe->outsideSpot) continue;
+        const navigation::Path walk =
+            navigation::findPath(player->object().position(), wardrobe->outsideSpot->position());
+        if (walk.corners.empty() || walk.length() >= shortest) continue;
+        shortest = walk.length();
+        nearest = wardrobe->object();
+    }
+    return nearest;
 }
 
 void PlayScreen::showLook() {

@@ -115,6 +115,15 @@ public:
     void initialize(UIManager& manager) override;
     void appear() override;
     void setHudShown(bool status);
+    /// Whether the player is told to walk up to a wardrobe now, while none is within reach.
+    bool isSendingToWardrobe() const { return hideCue && hideCue->object().parent()->isActive(); }
+    /// The wardrobe nearest the player along the walk, while they are told to walk up to one; its sign at the edge
+    /// points there, and the way on gives way to it.
+    Ref<Object> wardrobeToWalkTo() const;
+    /// Hidden, the stalker counts as gone further off only once it has stood this much beyond spotting them for
+    /// this long, so that the word is not taken back as it turns.
+    static constexpr float kFartherShare = 1.3f;
+    static constexpr float kFartherSeconds = 3;
     void announceRound(int round);
 
 private:
@@ -143,6 +152,8 @@ private:
     Vec2 actionAt{0};
     /// Whether the stalker has come near since the player hid, so that its going is told.
     bool wasNearWhileHidden = false;
+    /// How long, hidden, the stalker has stood further off than it spots from.
+    float fartherFor = 0;
     /// How long the lamps' dimming has been told since they were last lit.
     float dimmingToldFor = 0;
 };

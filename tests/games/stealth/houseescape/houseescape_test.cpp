@@ -112,11 +112,13 @@ protected:
         return kept;
     }
 
-    /// The quiet arrow at the edge that points the way on.
+    /// The quiet arrow at the edge that points the way on, not the one to a wardrobe.
     static kit::EdgeMarkers& wayArrows() {
         const PlayScreen& screen = *UIManager::instance->findScreen<PlayScreen>(ScreenName::InGame);
         std::vector<Ref<kit::EdgeMarkers>> markers = screen.object().getAllInChildren<kit::EdgeMarkers>();
-        std::erase_if(markers, [](const Ref<kit::EdgeMarkers>& one) { return one->isLoud; });
+        std::erase_if(markers, [](const Ref<kit::EdgeMarkers>& one) {
+            return one->isLoud || one->object().name == "WardrobeSign";
+        });
         EXPECT_EQ(markers.size(), 1U);
         return *markers.front();
     }
@@ -815,6 +817,37 @@ TEST_F(HouseEscape, TheLineThatPointsOutTheKeyNearByLeavesTheKeyInSight) {
     }
 }
 
+// Told to walk up to a wardrobe with none in view, a calm sign at the edge points to the nearest, and the way on
+// gives way to it.
+TEST_F(HouseEscape, WhileTheStalkerIsComingASignPointsToTheNearestWardrobe) {
+    open();
+    PlayScreen& screen = *UIManager::instance->findScreen<PlayScreen>(ScreenName::InGame);
+    HidingPlace& wardrobe = *all<HidingPlace>().front();
+    // Three steps out from it, with the back to it.
+    const Vec3 out = maths::normalised(maths::flat(wardrobe.outsideSpot->position() - wardrobe.object().position()));
+    player().object().setPosition(wardrobe.outsideSpot->position() + out * 2.5f);
+    face(player().eyeCamera->position() + out);
+    Stalker& stalker = *game().agent;
+    stalker.idleState->idleFor = PlayScreen::kWarnSeconds - 1;
+    play("wait 0.3");
+    ASSERT_EQ(screen.warning->text, "IT'S COMING... HIDE! 🙈");
+    ASSERT_TRUE(screen.isSendingToWardrobe());
+    EXPECT_EQ(screen.wardrobeToWalkTo().get(), &wardrobe.object());
+    std::vector<std::string> signs;
+    for (const Ref<kit::EdgeMarkers>& markers : screen.object().getAllInChildren<kit::EdgeMarkers>()) {
+        for (const Ref<ui::Label>& words : markers->object().getAllInChildren<ui::Label>()) {
+            if (words->object().isActiveInTree()) signs.push_back(words->text);
+        }
+    }
+    EXPECT_EQ(signs, std::vector<std::string>{"WARDROBE BEHIND"});
+    // Before it, facing it, HIDE shows, and nothing more is pointed to.
+    player().object().setPosition(wardrobe.outsideSpot->position());
+    face(wardrobe.object().position() + Vec3(0, 1, 0));
+    play("wait 0.3");
+    EXPECT_TRUE(player().hideControl->object().isActive());
+    EXPECT_FALSE(screen.wardrobeToWalkTo());
+}
+
 // Hidden, the player is told while the stalker walks its rounds near, and so when it has gone and it is safe to come
 // out.
 TEST_F(HouseEscape, AHiddenPlayerIsToldWhileTheStalkerIsNearAndWhenItHasGone) {
@@ -833,10 +866,25 @@ TEST_F(HouseEscape, AHiddenPlayerIsToldWhileTheStalkerIsNearAndWhenItHasGone) {
     EXPECT_EQ(screen.warning->text, "IT'S NEAR! STAY HIDDEN");
     EXPECT_TRUE(player().isInvincible) << "it passes the wardrobe by";
 
-    // Walked on beyond spotting the player, it is still about: further off, not gone.
+    // Just beyond spotting the player and back, as it turns on its round, it is near all along: further off is not
+    // said and then taken back.
     stalker.pathAgent->setEnabled(false);
+    const Vec3 across = maths::normalised(maths::flat(stalker.object().position() - wardrobe.outsideSpot->position()));
+    stalker.object().setPosition(player().object().position() + across * (Stalker::kSpotReach + 1));
+    for (int step = 0; step < 8; ++step) {
+        play("wait 0.3");
+        EXPECT_EQ(screen.warning->text, "IT'S NEAR! STAY HIDDEN") << "just beyond spotting, " << step * 0.3f << " s";
+    }
+    stalker.object().setPosition(wardrobe.outsideSpot->position() + Vec3(0, 0, -3));
+    play("wait 0.2");
+    EXPECT_EQ(screen.warning->text, "IT'S NEAR! STAY HIDDEN");
+
+    // Walked on well beyond spotting the player, it is still about: once it has kept so for a while, further off, not
+    // gone.
     stalker.object().setPosition(wardrobe.outsideSpot->position() + Vec3(30, 0, 0));
     play("wait 0.2");
+    EXPECT_EQ(screen.warning->text, "IT'S NEAR! STAY HIDDEN") << "further off said at once";
+    play(fmt::format("wait {}", PlayScreen::kFartherSeconds));
     EXPECT_EQ(screen.warning->text, "IT'S FURTHER OFF. SNEAK OUT!");
 
     // Vanished, it has gone.

@@ -173,27 +173,27 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
     // It points as its word says, from the edge that the word names: at the left edge pointing left for LEFT, at
     // the bottom pointing down for BEHIND.
     stalkerArrow.squaredWay = [](Vec2 way) {
-        switch (sideOf(way)) {
-            case Side::Behind: return Vec2(0, -1);
-            case Side::Ahead: return Vec2(0, 1);
-            case Side::Left: return Vec2(-1, 0);
-            case Side::Right: return Vec2(1, 0);
-        }
-        return Vec2(0, 1);
+        const std::string_view side = sideWord(sideOf(way));
+        if (side == "BEHIND") return Vec2(0, -1);
+        if (side == "AHEAD") return Vec2(0, 1);
+        return Vec2(side == "LEFT" ? -1 : 1, 0);
     };
     // Where the way on goes, while its marks on the floor are out of view: turned from it, the player still knows
     // which way to turn. Quieter than the stalker's, and pointing the same way by the bearing from the player.
-    auto& way = kit::edgeMarkers(
-        box, player.eyeCamera->get<Camera>(),
-        [trail = Ref<WayTrail>(trail), pivot = player.yawPivot, eye = player.eyeCamera->get<Camera>()] {
-            // While a mark of the way on or its goal shows in the view, the view says the way: a sign to turn
-            // elsewhere would fight it.
-            const PlayerManager* player = PlayerManager::instance.get();
-            if (!trail || !pivot || !eye || !player || trail->isInView(*eye, player->reachLayers))
-                return std::vector<Vec3>{};
-            const std::optional<Vec3> at = trail->turnTowards(pivot->position(), pivot->forward());
-            return at ? std::vector<Vec3>{*at} : std::vector<Vec3>{};
-        });
+    auto& way = kit::edgeMarkers(box, player.eyeCamera->get<Camera>(),
+                                 [trail = Ref<WayTrail>(trail), pivot = player.yawPivot,
+                                  eye = player.eyeCamera->get<Camera>(), shown = Ref<PlayScreen>(screen)] {
+                                     // While a mark of the way on or its goal shows in the view, the view says the way:
+                                     // a sign to turn elsewhere would fight it. Sent to a wardrobe, the player follows
+                                     // its sign alone.
+                                     const PlayerManager* player = PlayerManager::instance.get();
+                                     if (!trail || !pivot || !eye || !player || !shown ||
+                                         shown->isSendingToWardrobe() || trail->isInView(*eye, player->reachLayers))
+                                         return std::vector<Vec3>{};
+                                     const std::optional<Vec3> at =
+                                         trail->turnTowards(pivot->position(), pivot->forward());
+                                     return at ? std::vector<Vec3>{*at} : std::vector<Vec3>{};
+                                 });
     way.isByBearing = true;
     way.bearingFrom = player.yawPivot;
     // A plain sign to turn, as the stalker's side arrow is: on the left or the right edge, pointing straight that way,
@@ -216,6 +216,24 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
     way.keepClearOf.push_back(screen.joystick->restMark);
     // The stalker's arrow goes first: the way's keeps off it.
     way.keepClearOfArrows.push_back(stalkerArrow);
+
+    // While the player is told to walk up to a wardrobe and none shows, a calm sign of the same kind points to the
+    // nearest, where the line alone left them to search.
+    auto& toWardrobe = kit::edgeMarkers(box, player.eyeCamera->get<Camera>(), [shown = Ref<PlayScreen>(screen)] {
+        const Ref<Object> wardrobe = shown ? shown->wardrobeToWalkTo() : Ref<Object>{};
+        constexpr float kWardrobeMiddle = 1;
+        return wardrobe ? std::vector<Vec3>{wardrobe->position() + Vec3(0, kWardrobeMiddle, 0)} : std::vector<Vec3>{};
+    });
+    toWardrobe.object().name = "WardrobeSign";
+    toWardrobe.isByBearing = true;
+    toWardrobe.bearingFrom = player.yawPivot;
+    toWardrobe.isTurnSign = true;
+    toWardrobe.captionFor = [](Vec2, bool isBehind) { return std::string(isBehind ? "WARDROBE BEHIND" : "WARDROBE"); };
+    toWardrobe.sideHoldDegrees = kWaySideHold;
+    toWardrobe.picture = way.picture;
+    toWardrobe.size = way.size;
+    toWardrobe.keepClearOf = way.keepClearOf;
+    toWardrobe.keepClearOfArrows.push_back(stalkerArrow);
 
     // The round's number, for a moment as play begins, well under the guide box, so that it is not read as the
     // opening line's own, and clear of the dot.
