@@ -230,6 +230,9 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
     toWardrobe.isTurnSign = true;
     toWardrobe.captionFor = [](Vec2, bool isBehind) { return std::string(isBehind ? "WARDROBE BEHIND" : "WARDROBE"); };
     toWardrobe.sideHoldDegrees = kWaySideHold;
+    // Half in the view at its edge, a wardrobe is seen, and needs no sign.
+    constexpr float kWardrobeHalfWidth = 0.5f;
+    toWardrobe.placeExtent = kWardrobeHalfWidth;
     toWardrobe.picture = way.picture;
     toWardrobe.size = way.size;
     toWardrobe.keepClearOf = way.keepClearOf;
