@@ -62,7 +62,6 @@ constexpr std::string_view kTurnRightWord = "LOOK AWAY ➡️";
 constexpr float kTurnEitherWay = 0.15f;
 /// Of the look's ring, while no look counts.
 constexpr float kWaitingLook = 0.45f;
-/// How far the line rises, from its place low in the view to one above the dot, when it would stand over the key.
 
 /// Where a thing shows on the screen, if it is wholly in front of the camera.
 std::optional<Rect> screenBoxOf(Object& thing, const Camera& camera) {
@@ -179,9 +178,23 @@ void PlayScreen::placeButtons() {
 }
 
 void PlayScreen::placeLine() {
-    // One place, low in the view, whatever the line says: a key near by is picked up as it is walked up to, so the
-    // line that points it out never has to move off it.
-    warningStrip->get<ui::Box>()->setAnchoredPosition(lineLow);
+    // One place, low in the view, whatever the line says: a key near by is picked up as it is walked up to. Only a
+    // key further off that shows just there, as across a room, has the line rise clear over it, rather than hide what
+    // it points out.
+    ui::Box& strip = *warningStrip->get<ui::Box>();
+    strip.setAnchoredPosition(lineLow);
+    const GameManager* game = GameManager::instance.get();
+    const Ref<Camera> eye = Camera::main();
+    if (!game || !game->houseScene || !eye || PlayerManager::instance->heldItem) return;
+    const Item* key = game->houseScene->mainKey.get();
+    if (!key) return;
+    const auto* shaped = dynamic_cast<const Key*>(key);
+    const std::optional<Rect> seen = screenBoxOf(shaped && shaped->shape ? *shaped->shape : key->object(), *eye);
+    const Rect line = strip.screenRect();
+    if (!seen || seen->intersection(line).isEmpty() || line.size().y <= 0) return;
+    constexpr float kOverKey = 24;
+    const float perPixel = strip.rect().size().y / line.size().y;
+    strip.setAnchoredPosition(lineLow + Vec2(0, (seen->max.y - line.min.y + kOverKey) * perPixel));
 }
 
 void PlayScreen::keepOffStick(ui::Box& strip) {

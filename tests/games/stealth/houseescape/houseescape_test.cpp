@@ -848,6 +848,37 @@ TEST_F(HouseEscape, WhileTheStalkerIsComingASignPointsToTheNearestWardrobe) {
     EXPECT_FALSE(screen.wardrobeToWalkTo());
 }
 
+// Across the room, a line low in the view that would stand over the key rises clear over it, rather than hide what it
+// points out; where the key is not under it, it keeps its one place.
+TEST_F(HouseEscape, ALineLowInTheViewNeverCoversTheKeyAcrossTheRoom) {
+    open();
+    PlayScreen& screen = *UIManager::instance->findScreen<PlayScreen>(ScreenName::InGame);
+    const Vec3 key = house().mainKey->object().position();
+    const Vec3 start = house().startSpot->position();
+    const Vec3 away = maths::normalised(maths::flat(start - key));
+    const Vec2 lineAt = screen.warningStrip->get<ui::Box>()->anchoredPosition();
+    int covered = 0;
+    for (const float distance : {3.0f, 4.0f, 5.0f}) {
+        for (const float pitch : {-20.0f, -12.0f, -6.0f, 0.0f}) {
+            player().object().setPosition(Vec3(key.x, start.y, key.z) + away * distance);
+            play("wait 0.1");
+            face(key);
+            player().lookAngles.x = -pitch;
+            play("wait 0.2");
+            if (!screen.warningStrip->isActiveInTree()) continue;
+            Bounds shape;
+            for (const Ref<MeshRenderer>& part : house().mainKey->object().getAllInChildren<MeshRenderer>()) {
+                shape.include(part->bounds());
+            }
+            const Vec2 seen(Camera::main()->worldToScreen(shape.centre()));
+            const Rect line = screen.warningStrip->get<ui::Box>()->screenRect();
+            EXPECT_FALSE(line.contains(seen)) << distance << " m off, pitch " << pitch << ": " << screen.warning->text;
+            covered += screen.warningStrip->get<ui::Box>()->anchoredPosition() != lineAt ? 1 : 0;
+        }
+    }
+    EXPECT_GT(covered, 0) << "the key never stood where the line does";
+}
+
 // Hidden, the player is told while the stalker walks its rounds near, and so when it has gone and it is safe to come
 // out.
 TEST_F(HouseEscape, AHiddenPlayerIsToldWhileTheStalkerIsNearAndWhenItHasGone) {
