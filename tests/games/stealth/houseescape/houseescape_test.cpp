@@ -1352,6 +1352,42 @@ TEST_F(HouseEscape, TheDoorNearestTheStartSwingsAwayFromIt) {
     EXPECT_GT(glm::distance(maths::flat(leaf.bounds().centre()), start), shut + 0.3f);
 }
 
+// Walked through, an open leaf beside the eye fades rather than fill a third of the view.
+TEST_F(HouseEscape, AnOpenLeafBesideTheEyeInTheDoorwayLeavesTheViewClear) {
+    open();
+    const Camera& eye = *player().eyeCamera->get<Camera>();
+    const Vec2 screen = funfair::Screen::size();
+    for (Door* door : all<Door>()) {
+        if (dynamic_cast<VictoryDoor*>(door)) continue;
+        door->useBy(&player());
+        play("wait 0.7");
+        ASSERT_TRUE(door->isOpen);
+        const SeeThrough& leaf = *door->door->get<SeeThrough>();
+        for (const float side : {-1.0f, 1.0f}) {
+            for (const float turn : {-40.0f, 0.0f, 40.0f}) {
+                const Vec3 through = door->object().forward() * side;
+                player().object().setPosition(door->object().position() - through * 0.3f +
+                                              Vec3(0, house().startSpot->position().y, 0));
+                player().lookAngles = {0, glm::degrees(std::atan2(through.x, through.z)) + turn, 0};
+                play("wait 0.5");
+                if (leaf.isFaded()) continue;
+                // Across the middle of the view, how much of it the leaf is the first thing met.
+                constexpr int kRays = 24;
+                int onLeaf = 0;
+                for (int ray = 0; ray < kRays; ++ray) {
+                    const Vec2 at((ray + 0.5f) / kRays * screen.x, screen.y / 2);
+                    const auto hit = physics::raycast(eye.screenPointToRay(at), 20);
+                    if (hit && hit->object().isWithin(*door->door)) ++onLeaf;
+                }
+                const float share = static_cast<float>(onLeaf) / kRays;
+                EXPECT_LT(share, 0.3f) << door->object().name << ", side " << side << ", turned " << turn;
+            }
+        }
+        door->useBy(&player());
+        play("wait 0.7");
+    }
+}
+
 // Whichever side the player opens a door from, its leaf swings away from them, not into their face; and it swings
 // back the way it came.
 TEST_F(HouseEscape, EveryDoorSwingsAwayFromTheSideItIsOpenedFrom) {
