@@ -1388,6 +1388,21 @@ TEST_F(HouseEscape, AnOpenLeafBesideTheEyeInTheDoorwayLeavesTheViewClear) {
     }
 }
 
+// Walked right up against a shut door, its leaf stays solid: only an open one beside the eye fades.
+TEST_F(HouseEscape, AShutDoorWalkedUpAgainstStaysSolid) {
+    open();
+    Door& door = doorNearestTheStart();
+    ASSERT_FALSE(door.isOpen);
+    const SeeThrough& leaf = *door.door->get<SeeThrough>();
+    const Vec3 start = house().startSpot->position();
+    const Vec3 at = door.object().position();
+    player().object().setPosition(at + maths::normalised(maths::flat(start - at)) * 1.6f + Vec3(0, start.y - at.y, 0));
+    face(at + Vec3(0, 1.2f, 0));
+    play("wait 0.2; press 2 320 300; move 2 320 420; move 2 320 520; wait 2; release 2; wait 0.3");
+    EXPECT_LT(maths::flatDistance(player().object().position(), at), 1.2f) << "the walk stopped short of the door";
+    EXPECT_FALSE(leaf.isFaded());
+}
+
 // Whichever side the player opens a door from, its leaf swings away from them, not into their face; and it swings
 // back the way it came.
 TEST_F(HouseEscape, EveryDoorSwingsAwayFromTheSideItIsOpenedFrom) {
