@@ -37,6 +37,8 @@ constexpr float kGlowLeast = 0.25f;
 constexpr float kCaptionSize = 44;
 const Vec2 kCaptionBox(320, 60);
 constexpr float kCaptionGap = 4;
+/// Words at a side edge keep this far in from it, so that their outline stands clear of the screen's edge.
+constexpr float kCaptionMargin = 28;
 
 }  // namespace
 
@@ -393,7 +395,7 @@ void EdgeMarkers::onLateFrame() {
                 Vec2 at = mark->first + (isLow ? Vec2(isRoomRight ? beside : -beside, 0) : Vec2(0, -below));
                 words->style.align = !isLow ? ui::Align::Centre : isRoomRight ? ui::Align::Start : ui::Align::End;
                 // Under an arrow at a side edge, longer words keep on the screen, flush with that edge.
-                const float inside = kCaptionBox.x / 2 + kCaptionGap;
+                const float inside = kCaptionBox.x / 2 + kCaptionMargin;
                 if (!isLow && at.x < inside) {
                     at.x = inside;
                     words->style.align = ui::Align::Start;

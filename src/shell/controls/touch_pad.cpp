@@ -10,6 +10,12 @@ void TouchPad::onPointerDown(const ui::Pointer& pointer) {
     pointerId_ = pointer.id;
 }
 
+void TouchPad::takeOver(int finger, Vec2 from) {
+    isDragging = true;
+    center_ = from;
+    pointerId_ = finger;
+}
+
 void TouchPad::letGo() {
     isDragging = false;
     resetTouchPad();

@@ -14,6 +14,9 @@ public:
     bool isDragging = false;
 
     void resetTouchPad() { delta = direction = {0, 0}; }
+    /// Follows a finger that came down on a control over the pad, from `from` on, as though it had come down here:
+    /// a drag that starts on a button and slides off it still turns what the pad turns.
+    void takeOver(int finger, Vec2 from);
 
 private:
     void onPointerDown(const ui::Pointer& pointer) override;

@@ -1,5 +1,6 @@
 #include "games/stealth/houseescape/player.h"
 
+#include "engine/input/input.h"
 #include "engine/physics/physics.h"
 #include "engine/tween/motion.h"
 #include "games/stealth/houseescape/audio.h"
@@ -15,6 +16,29 @@ constexpr float kWalking = 0.1f;
 constexpr float kDeathTurn = 0.3f;
 
 }  // namespace
+
+void CaptionedButton::onPointerDown(const ui::Pointer& pointer) {
+    isHeld_ = wasTouched_ = true;
+    isTurning_ = false;
+    finger_ = pointer.id;
+    origin_ = pointer.position;
+}
+
+void CaptionedButton::onPointerUp(const ui::Pointer& /*pointer*/) {
+    // Hidden under the finger before it lifted, as OPEN goes when the dot slips off its door, it was pressed all the
+    // same: what it showed for is done.
+    if (isHeld_ && !isTurning_ && !object().isActiveInTree()) wasPressed_ = true;
+    isHeld_ = false;
+}
+
+void CaptionedButton::onFrame() {
+    if (!isHeld_ || isTurning_ || !lookPad) return;
+    const auto touches = Input::touches();
+    const auto touch = std::ranges::find(touches, finger_, &Touch::finger);
+    if (touch == touches.end() || glm::distance(touch->position, origin_) < kPressSlide) return;
+    isTurning_ = true;
+    lookPad->takeOver(finger_, origin_);
+}
 
 void PlayerManager::initialize(GameManager& owner) {
     manager = &owner;
@@ -49,6 +73,7 @@ void PlayerManager::onLateFrame() {
 void PlayerManager::readInput() {
     moveDirection = joystick->direction();
     cameraDirection = touchPad->delta;
+    if (useControl->getTouchDown()) useTouchedFor = useShownFor;
     isUsePressed = useControl->getButtonDown();
     isHidePressed = hideControl->getButtonDown();
     isPickUpPressed = pickUpControl->getButtonDown();
@@ -96,10 +121,11 @@ void PlayerManager::interact() {
     lookingAt = {};
 
     // A press does what its button showed when it was pressed.
-    if (isUsePressed && useShownFor) {
-        useShownFor->useBy(this);
+    if (isUsePressed && useTouchedFor) {
+        useTouchedFor->useBy(this);
         isUsePressed = false;
     }
+    if (isUsePressed || !useControl->getButton()) useTouchedFor = {};
     useShownFor = {};
     if (heldItem) {
         pickUpControl->setText("DROP");
@@ -237,7 +263,7 @@ void PlayerManager::resetPlayer(Vec3 position) {
     dropItem();
     heldItem = {};
     hidingIn = {};
-    useShownFor = {};
+    useShownFor = useTouchedFor = {};
     joystick->reset();
     touchPad->resetTouchPad();
     yawPivot->setLocalEuler({0, 0, 0});

@@ -17,14 +17,35 @@ class HidingPlace;
 class Item;
 class Usable;
 
-/// A touch button whose caption under it says what it will do.
+/// A touch button whose caption under it says what it will do. It stands where the right thumb turns the view, so a
+/// press counts as the finger lifts over it, and a finger that slides off it first was turning the view: the pad
+/// follows it from where it came down, and no press is counted.
 class CaptionedButton : public TouchButton {
 public:
     Ref<ui::Label> text;
+    /// The pad that turns the view.
+    Ref<TouchPad> lookPad;
+    /// How far a finger may slide on the button, in virtual pixels, and still press it.
+    static constexpr float kPressSlide = 30;
 
     void setText(std::string content) {
         if (text) text->text = std::move(content);
     }
+    /// True once as a finger comes down on it, before it is known whether that is a press or a turn of the view.
+    bool getTouchDown() { return std::exchange(wasTouched_, false); }
+
+private:
+    void onPointerDown(const ui::Pointer& pointer) override;
+    void onPointerUp(const ui::Pointer&) override;
+    void onPointerClick(const ui::Pointer&) override { wasPressed_ = !isTurning_; }
+    /// The pad goes on seeing the finger, so that it can follow it once it slides off.
+    bool sharesTouches() const override { return true; }
+    void onFrame() override;
+
+    int finger_ = 0;
+    Vec2 origin_{0};
+    bool isTurning_ = false;
+    bool wasTouched_ = false;
 };
 
 /// The player's body in first person: a stick walks along the view, a drag turns it, and one ray from the eye finds
@@ -95,9 +116,10 @@ public:
     static constexpr float kItemFacing = 30;
     /// What the ray met in the last frame, if anything that answers it.
     Ref<Object> lookingAt;
-    /// The door whose button showed in the last frame: a press of it opens or shuts that door, even when the dot has
-    /// slipped off it since.
+    /// The door whose button showed in the last frame, and the one it showed for as the finger came down on it: a
+    /// press of it opens or shuts that door, even when the dot has slipped off it since.
     Ref<Usable> useShownFor;
+    Ref<Usable> useTouchedFor;
     /// A thing to pick up, or a door, that the dot was on in the last frame, beyond reach.
     Ref<Object> seenAfar;
     /// How far the eye tells what the dot is on.

@@ -3,6 +3,7 @@
 #include "ads/ads_helper.h"
 #include "ads/ingame/audio/ad_audio_helper.h"
 #include "engine/core/screen.h"
+#include "engine/navigation/navigation.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
@@ -25,6 +26,9 @@ constexpr float kWhiteSeconds = 3;
 constexpr float kBlackSeconds = 2;
 
 constexpr std::string_view kStareLine = "IT SEES YOU LOOKING! TURN AWAY!";
+/// Off the view to one side, the line names the side, as the arrow there does, and the way to turn from it.
+constexpr std::string_view kOnLeftLine = "IT'S ON YOUR LEFT! TURN RIGHT!";
+constexpr std::string_view kOnRightLine = "IT'S ON YOUR RIGHT! TURN LEFT!";
 constexpr std::string_view kBackTurnedLine = "DON'T TURN ROUND! HIDE!";
 constexpr std::string_view kFartherLine = "IT'S FURTHER OFF. SNEAK OUT!";
 constexpr std::string_view kComingLine = "IT'S COMING... HIDE! 🙈";
@@ -58,7 +62,6 @@ constexpr std::string_view kTurnRightWord = "LOOK AWAY ➡️";
 constexpr float kTurnEitherWay = 0.15f;
 /// Of the look's ring, while no look counts.
 constexpr float kWaitingLook = 0.45f;
-/// How far the line rises, from its place low in the view to one above the dot, when it would stand over the key.
 
 /// Where a thing shows on the screen, if it is wholly in front of the camera.
 std::optional<Rect> screenBoxOf(Object& thing, const Camera& camera) {
@@ -99,6 +102,25 @@ void askForInterstitial() {
 }
 
 }  // namespace
+
+Side sideOf(Vec2 way) {
+    constexpr float kBehind = 120;
+    constexpr float kAhead = 30;
+    const float bearing = glm::degrees(std::atan2(way.x, way.y));
+    if (std::abs(bearing) >= kBehind) return Side::Behind;
+    if (std::abs(bearing) <= kAhead) return Side::Ahead;
+    return bearing < 0 ? Side::Left : Side::Right;
+}
+
+std::string_view sideWord(Side side) {
+    switch (side) {
+        case Side::Ahead: return "AHEAD";
+        case Side::Left: return "LEFT";
+        case Side::Right: return "RIGHT";
+        case Side::Behind: return "BEHIND";
+    }
+    return "";
+}
 
 void Narrator::showLines(std::vector<Line> lines) {
     object().setActive(true);
@@ -156,9 +178,23 @@ void PlayScreen::placeButtons() {
 }
 
 void PlayScreen::placeLine() {
-    // One place, low in the view, whatever the line says: a key near by is picked up as it is walked up to, so the
-    // line that points it out never has to move off it.
-    warningStrip->get<ui::Box>()->setAnchoredPosition(lineLow);
+    // One place, low in the view, whatever the line says: a key near by is picked up as it is walked up to. Only a
+    // key further off that shows just there, as across a room, has the line rise clear over it, rather than hide what
+    // it points out.
+    ui::Box& strip = *warningStrip->get<ui::Box>();
+    strip.setAnchoredPosition(lineLow);
+    const GameManager* game = GameManager::instance.get();
+    const Ref<Camera> eye = Camera::main();
+    if (!game || !game->houseScene || !eye || PlayerManager::instance->heldItem) return;
+    const Item* key = game->houseScene->mainKey.get();
+    if (!key) return;
+    const auto* shaped = dynamic_cast<const Key*>(key);
+    const std::optional<Rect> seen = screenBoxOf(shaped && shaped->shape ? *shaped->shape : key->object(), *eye);
+    const Rect line = strip.screenRect();
+    if (!seen || seen->intersection(line).isEmpty() || line.size().y <= 0) return;
+    constexpr float kOverKey = 24;
+    const float perPixel = strip.rect().size().y / line.size().y;
+    strip.setAnchoredPosition(lineLow + Vec2(0, (seen->max.y - line.min.y + kOverKey) * perPixel));
 }
 
 void PlayScreen::keepOffStick(ui::Box& strip) {
@@ -232,7 +268,8 @@ void PlayScreen::onFrame() {
     }
     const float pulse = 0.75f + 0.25f * std::sin(static_cast<float>(Time::sinceStart()) * kPulsesPerSecond * 2 *
                                                  std::numbers::pi_v<float>);
-    const bool isHideToldFor = line == kComingLine || line == kStareLine || line == kBackTurnedLine;
+    const bool isHideToldFor = line == kComingLine || line == kStareLine || line == kOnLeftLine ||
+                               line == kOnRightLine || line == kBackTurnedLine;
     Object& cue = *hideCue->object().parent();
     cue.setActive(isHideToldFor && !player->hideControl->object().isActive());
     if (cue.isActive()) {
@@ -252,8 +289,16 @@ std::pair<std::string_view, float> PlayScreen::threat() {
     if (!game || !LevelLife::instance->isPlaying() || !stalker || !stalker->isActive) return {};
     if (stalker->currentState == stalker->chaseState.get()) {
         // Its back turned on it, the player is safe, and turning round is what kills; facing it, turning away saves.
-        const bool isBackTurned = stalker->isFacedAway();
-        return {isBackTurned ? kBackTurnedLine : kStareLine, isBackTurned ? kChaseEdge : kStareEdge};
+        // Off the view to one side, the line says which, as its arrow does, rather than that it sees them from
+        // nowhere to be seen.
+        if (stalker->isFacedAway()) return {kBackTurnedLine, kChaseEdge};
+        switch (stalkerSide()) {
+            case Side::Left: return {kOnLeftLine, kStareEdge};
+            case Side::Right: return {kOnRightLine, kStareEdge};
+            case Side::Behind: return {kBackTurnedLine, kChaseEdge};
+            case Side::Ahead: break;
+        }
+        return {kStareLine, kStareEdge};
     }
     const bool isComing =
         stalker->currentState == stalker->idleState.get() && stalker->idleState->idleFor <= kWarnSeconds;
@@ -267,9 +312,17 @@ std::pair<std::string_view, float> PlayScreen::threat() {
         // further off; and only once it has vanished, that it has gone.
         if (isNear) {
             wasNearWhileHidden = true;
+            fartherFor = 0;
             return {kHiddenNearLine, kNearEdge};
         }
-        if (wasNearWhileHidden && stalker->currentState == stalker->patrolState.get()) return {kFartherLine, 0};
+        if (wasNearWhileHidden && stalker->currentState == stalker->patrolState.get()) {
+            // Only once it is truly further off, and has kept so for a while: the word is not taken back by its
+            // coming near again as it turns on its round.
+            const float distance = glm::distance(stalker->object().position(), player.object().position());
+            fartherFor = distance >= Stalker::kSpotReach * kFartherShare ? fartherFor + Time::delta() : 0;
+            if (fartherFor < kFartherSeconds) return {kHiddenNearLine, 0};
+            return {kFartherLine, 0};
+        }
         if (wasNearWhileHidden && !isComing) return {kGoneLine, 0};
         return {kHiddenLine, isComing ? kComingEdge : 0};
     }
@@ -311,6 +364,24 @@ std::pair<std::string_view, float> PlayScreen::threat() {
     return {};
 }
 
+Ref<Object> PlayScreen::wardrobeToWalkTo() const {
+    const GameManager* game = GameManager::instance.get();
+    const PlayerManager* player = PlayerManager::instance.get();
+    if (!isSendingToWardrobe() || !game || !game->houseScene || !player) return {};
+    Ref<Object> nearest;
+    float shortest = std::numeric_limits<float>::max();
+    for (const Ref<Usable>& thing : game->houseScene->usables) {
+        const Ref<HidingPlace> wardrobe = thing->object().get<HidingPlace>();
+        if (!wardrobe || !wardrobe->outsideSpot) continue;
+        const navigation::Path walk =
+            navigation::findPath(player->object().position(), wardrobe->outsideSpot->position());
+        if (walk.corners.empty() || walk.length() >= shortest) continue;
+        shortest = walk.length();
+        nearest = wardrobe->object();
+    }
+    return nearest;
+}
+
 void PlayScreen::showLook() {
     // From the first moment a look counts, and while any of it is spent, since it adds up over the whole chase.
     const Stalker* stalker = Stalker::instance.get();
@@ -323,12 +394,27 @@ void PlayScreen::showLook() {
     if (!isShown) return;
     lookFill->fillAmount = chase->lookedShare();
     lookMeter->alpha = chase->isLookCounting ? 1 : kWaitingLook;
-    // Nearly straight ahead, either way round is as short: the arrow keeps the way it said.
+    // Its word and the way to turn only while the look counts: with the back turned, a way to turn would ask for the
+    // very turn that the line forbids.
+    lookWord->object().setActive(chase->isLookCounting);
+    if (!chase->isLookCounting) return;
+    // To one side, away from it, as the line says; nearly straight ahead, either way round is as short, and the
+    // arrow keeps the way it said.
     const PlayerManager& player = *PlayerManager::instance;
     const Vec3 toStalker = maths::flat(stalker->object().position() - player.object().position());
-    const float side =
+    const float across =
         glm::dot(maths::normalised(toStalker), maths::normalised(maths::flat(player.eyeCamera->right())));
-    if (std::abs(side) > kTurnEitherWay) lookWord->text = std::string(side > 0 ? kTurnLeftWord : kTurnRightWord);
+    const Side side = stalkerSide();
+    if (side == Side::Left || side == Side::Right || std::abs(across) > kTurnEitherWay)
+        lookWord->text = std::string(across > 0 ? kTurnLeftWord : kTurnRightWord);
+}
+
+Side PlayScreen::stalkerSide() const {
+    const PlayerManager& player = *PlayerManager::instance;
+    const Vec3 to = maths::flat(Stalker::instance->object().position() - player.yawPivot->position());
+    const Vec3 ahead = maths::normalised(maths::flat(player.eyeCamera->forward()));
+    const Vec3 right = maths::normalised(maths::flat(player.eyeCamera->right()));
+    return sideOf(Vec2(glm::dot(to, right), glm::dot(to, ahead)));
 }
 
 void PlayScreen::beat(bool isComing) {

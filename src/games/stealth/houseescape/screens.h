@@ -15,6 +15,13 @@ class UIManager;
 
 enum class ScreenName { InGame = 0, Lose = 1, Win = 2 };
 
+/// Where a place stands about the player, seen from above with the view's heading up. The stalker's arrow, its line
+/// and the look's badge all name its side by this, so that no two of them ask for different things.
+enum class Side { Ahead, Left, Right, Behind };
+/// From the way to the place across the view (x) and along it (y).
+Side sideOf(Vec2 way);
+std::string_view sideWord(Side side);
+
 /// The box that types hint lines, letter by letter.
 class Narrator : public Component {
 public:
@@ -108,6 +115,15 @@ public:
     void initialize(UIManager& manager) override;
     void appear() override;
     void setHudShown(bool status);
+    /// Whether the player is told to walk up to a wardrobe now, while none is within reach.
+    bool isSendingToWardrobe() const { return hideCue && hideCue->object().parent()->isActive(); }
+    /// The wardrobe nearest the player along the walk, while they are told to walk up to one; its sign at the edge
+    /// points there, and the way on gives way to it.
+    Ref<Object> wardrobeToWalkTo() const;
+    /// Hidden, the stalker counts as gone further off only once it has stood this much beyond spotting them for
+    /// this long, so that the word is not taken back as it turns.
+    static constexpr float kFartherShare = 1.3f;
+    static constexpr float kFartherSeconds = 3;
     void announceRound(int round);
 
 private:
@@ -117,6 +133,8 @@ private:
     std::pair<std::string_view, float> threat();
     void beat(bool isComing);
     void showLook();
+    /// Which side of the player the stalker stands.
+    Side stalkerSide() const;
     /// Low in the view, in the one place where every line is looked for.
     void placeLine();
     /// Moves a line low in the view off the stick, wherever it shows.
@@ -134,6 +152,8 @@ private:
     Vec2 actionAt{0};
     /// Whether the stalker has come near since the player hid, so that its going is told.
     bool wasNearWhileHidden = false;
+    /// How long, hidden, the stalker has stood further off than it spots from.
+    float fartherFor = 0;
     /// How long the lamps' dimming has been told since they were last lit.
     float dimmingToldFor = 0;
 };

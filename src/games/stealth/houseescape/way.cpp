@@ -1,6 +1,8 @@
 #include "games/stealth/houseescape/way.h"
 
+#include "engine/core/screen.h"
 #include "engine/navigation/navigation.h"
+#include "engine/physics/physics.h"
 #include "games/stealth/houseescape/game.h"
 #include "games/stealth/houseescape/player.h"
 #include "shell/level/level_life.h"
@@ -46,6 +48,32 @@ std::optional<Vec3> WayTrail::turnTowards(Vec3 eye, Vec3 heading) const {
     const Vec3 to = maths::flat(next - eye);
     if (maths::angleBetween(to, maths::flat(heading)) <= kAheadDegrees) return {};
     return next;
+}
+
+bool WayTrail::isInView(const Camera& camera, LayerMask walls) const {
+    const Ref<Object> to = goal();
+    if (!to) return false;
+    const Vec3 eye = camera.object().position();
+    // Well inside the edges, where a sign at the edge would stand over it.
+    constexpr float kEdge = 60;
+    const Rect inside{Vec2(kEdge), engine::Screen::size() - kEdge};
+    const auto isSeen = [&](Vec3 point, const Object* own) {
+        const Vec3 seen = camera.worldToScreen(point);
+        if (seen.z <= 0 || !inside.contains(Vec2(seen))) return false;
+        const Vec3 line = point - eye;
+        const float length = glm::length(line);
+        if (length <= 0) return true;
+        const auto hit = physics::raycast({eye, line / length}, length, walls);
+        constexpr float kOwnDepth = 0.3f;
+        return !hit || hit->distance > length - kOwnDepth || (own && hit->object().isWithin(*own));
+    };
+    // A door is seen by its middle, above the floor that a wall's foot may hide.
+    constexpr float kDoorMiddle = 1.1f;
+    if (isSeen(to->get<VictoryDoor>() ? to->position() + Vec3(0, kDoorMiddle, 0) : to->position(), to.get()))
+        return true;
+    return std::ranges::any_of(marks, [&](const Ref<Object>& mark) {
+        return mark && mark->isActiveInTree() && isSeen(mark->position(), nullptr);
+    });
 }
 
 void WayTrail::onLateFrame() {

@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/render/camera.h"
 #include "prelude/prelude.h"
 #include "shell/util/sole_instance.h"
 #include "shell/util/way_marks.h"
@@ -26,6 +27,9 @@ public:
     /// where the marks on the floor show it, or come into view as the eye looks down. Not the leading mark, which
     /// may lie round a corner, through a wall, where the door in view is the way.
     std::optional<Vec3> turnTowards(Vec3 eye, Vec3 heading) const;
+    /// Whether the way on shows in `camera`'s view: one of the marks or the goal itself on the screen, with no wall of
+    /// `walls` before it. While it does, no sign at the edge says to turn elsewhere.
+    bool isInView(const Camera& camera, LayerMask walls) const;
     /// The walk that the marks lie on now, from the player; empty while they are hidden.
     const std::vector<Vec3>& walk() const { return walk_; }
 

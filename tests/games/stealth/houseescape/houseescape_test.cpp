@@ -112,11 +112,13 @@ protected:
         return kept;
     }
 
-    /// The quiet arrow at the edge that points the way on.
+    /// The quiet arrow at the edge that points the way on, not the one to a wardrobe.
     static kit::EdgeMarkers& wayArrows() {
         const PlayScreen& screen = *UIManager::instance->findScreen<PlayScreen>(ScreenName::InGame);
         std::vector<Ref<kit::EdgeMarkers>> markers = screen.object().getAllInChildren<kit::EdgeMarkers>();
-        std::erase_if(markers, [](const Ref<kit::EdgeMarkers>& one) { return one->isLoud; });
+        std::erase_if(markers, [](const Ref<kit::EdgeMarkers>& one) {
+            return one->isLoud || one->object().name == "WardrobeSign";
+        });
         EXPECT_EQ(markers.size(), 1U);
         return *markers.front();
     }
@@ -304,6 +306,54 @@ TEST_F(HouseEscape, TheWayOnLeadsToTheKeyAndOnceItIsHeldToTheWayOut) {
     play("wait 0.1");
     EXPECT_FALSE(trail.goal());
     EXPECT_EQ(marksLeadingTo(key.position()), 0);
+}
+
+// No sign to turn shows while the way on is in the view, a mark of it on the floor or the goal itself, where TURN BACK
+// stood beside the door that was the way; turned from it, the sign shows.
+TEST_F(HouseEscape, NoTurnSignShowsWhileTheWayOnIsInView) {
+    open(2);
+    const Camera& eye = *player().eyeCamera->get<Camera>();
+    const auto isOnScreen = [&](Vec3 point) {
+        const Vec3 seen = eye.worldToScreen(point);
+        const Vec2 size = funfair::Screen::size();
+        if (seen.z <= 0 || seen.x < 0 || seen.y < 0 || seen.x > size.x || seen.y > size.y) return false;
+        const Vec3 line = point - eye.object().position();
+        const auto hit =
+            physics::raycast({eye.object().position(), glm::normalize(line)}, glm::length(line), player().reachLayers);
+        return !hit || hit->distance > glm::length(line) - 0.3f;
+    };
+    int signs = 0;
+    int views = 0;
+    for (const bool isKeyHeld : {false, true}) {
+        if (isKeyHeld) player().equip(*house().mainKey);
+        play("wait 0.1");
+        // Along the walk, at each of its turns and halfway between, turned every way round.
+        const std::vector<Vec3> walk = WayTrail::instance->walk();
+        std::vector<Vec3> stands;
+        for (std::size_t corner = 0; corner + 1 < walk.size(); ++corner) {
+            stands.push_back(walk[corner]);
+            stands.push_back(glm::mix(walk[corner], walk[corner + 1], 0.5f));
+        }
+        const float height = player().object().position().y;
+        for (int at = 0; at < std::ssize(stands) * 12; ++at) {
+            const int bearing = (at % 12) * 30;
+            if (at % 12 == 0) player().object().setPosition({stands[at / 12].x, height, stands[at / 12].z});
+            player().lookAngles = {0, static_cast<float>(bearing), 0};
+            play("wait 0.2");
+            bool isWayInView = false;
+            for (const Ref<Object>& mark : WayTrail::instance->marks) {
+                if (mark->isActiveInTree() && isOnScreen(mark->position())) isWayInView = true;
+            }
+            bool isSignShown = false;
+            for (const Ref<ui::Box>& arrow : wayArrows().arrows) isSignShown |= arrow->object().isActiveInTree();
+            EXPECT_FALSE(isSignShown && isWayInView)
+                << "stand " << at / 12 << ", bearing " << bearing << (isKeyHeld ? ", key in hand" : "");
+            signs += isSignShown ? 1 : 0;
+            views += isWayInView ? 1 : 0;
+        }
+    }
+    EXPECT_GT(signs, 0) << "turned from the way, no sign showed";
+    EXPECT_GT(views, 0) << "the marks never showed";
 }
 
 // The first round teaches the way: the door nearest the start, and the one nearest the key, is the one that the walk
@@ -767,6 +817,68 @@ TEST_F(HouseEscape, TheLineThatPointsOutTheKeyNearByLeavesTheKeyInSight) {
     }
 }
 
+// Told to walk up to a wardrobe with none in view, a calm sign at the edge points to the nearest, and the way on
+// gives way to it.
+TEST_F(HouseEscape, WhileTheStalkerIsComingASignPointsToTheNearestWardrobe) {
+    open();
+    PlayScreen& screen = *UIManager::instance->findScreen<PlayScreen>(ScreenName::InGame);
+    HidingPlace& wardrobe = *all<HidingPlace>().front();
+    // Three steps out from it, with the back to it.
+    const Vec3 out = maths::normalised(maths::flat(wardrobe.outsideSpot->position() - wardrobe.object().position()));
+    player().object().setPosition(wardrobe.outsideSpot->position() + out * 2.5f);
+    face(player().eyeCamera->position() + out);
+    Stalker& stalker = *game().agent;
+    stalker.idleState->idleFor = PlayScreen::kWarnSeconds - 1;
+    play("wait 0.3");
+    ASSERT_EQ(screen.warning->text, "IT'S COMING... HIDE! 🙈");
+    ASSERT_TRUE(screen.isSendingToWardrobe());
+    EXPECT_EQ(screen.wardrobeToWalkTo().get(), &wardrobe.object());
+    std::vector<std::string> signs;
+    for (const Ref<kit::EdgeMarkers>& markers : screen.object().getAllInChildren<kit::EdgeMarkers>()) {
+        for (const Ref<ui::Label>& words : markers->object().getAllInChildren<ui::Label>()) {
+            if (words->object().isActiveInTree()) signs.push_back(words->text);
+        }
+    }
+    EXPECT_EQ(signs, std::vector<std::string>{"WARDROBE BEHIND"});
+    // Before it, facing it, HIDE shows, and nothing more is pointed to.
+    player().object().setPosition(wardrobe.outsideSpot->position());
+    face(wardrobe.object().position() + Vec3(0, 1, 0));
+    play("wait 0.3");
+    EXPECT_TRUE(player().hideControl->object().isActive());
+    EXPECT_FALSE(screen.wardrobeToWalkTo());
+}
+
+// Across the room, a line low in the view that would stand over the key rises clear over it, rather than hide what it
+// points out; where the key is not under it, it keeps its one place.
+TEST_F(HouseEscape, ALineLowInTheViewNeverCoversTheKeyAcrossTheRoom) {
+    open();
+    PlayScreen& screen = *UIManager::instance->findScreen<PlayScreen>(ScreenName::InGame);
+    const Vec3 key = house().mainKey->object().position();
+    const Vec3 start = house().startSpot->position();
+    const Vec3 away = maths::normalised(maths::flat(start - key));
+    const Vec2 lineAt = screen.warningStrip->get<ui::Box>()->anchoredPosition();
+    int covered = 0;
+    for (const float distance : {3.0f, 4.0f, 5.0f}) {
+        for (const float pitch : {-20.0f, -12.0f, -6.0f, 0.0f}) {
+            player().object().setPosition(Vec3(key.x, start.y, key.z) + away * distance);
+            play("wait 0.1");
+            face(key);
+            player().lookAngles.x = -pitch;
+            play("wait 0.2");
+            if (!screen.warningStrip->isActiveInTree()) continue;
+            Bounds shape;
+            for (const Ref<MeshRenderer>& part : house().mainKey->object().getAllInChildren<MeshRenderer>()) {
+                shape.include(part->bounds());
+            }
+            const Vec2 seen(Camera::main()->worldToScreen(shape.centre()));
+            const Rect line = screen.warningStrip->get<ui::Box>()->screenRect();
+            EXPECT_FALSE(line.contains(seen)) << distance << " m off, pitch " << pitch << ": " << screen.warning->text;
+            covered += screen.warningStrip->get<ui::Box>()->anchoredPosition() != lineAt ? 1 : 0;
+        }
+    }
+    EXPECT_GT(covered, 0) << "the key never stood where the line does";
+}
+
 // Hidden, the player is told while the stalker walks its rounds near, and so when it has gone and it is safe to come
 // out.
 TEST_F(HouseEscape, AHiddenPlayerIsToldWhileTheStalkerIsNearAndWhenItHasGone) {
@@ -785,10 +897,25 @@ TEST_F(HouseEscape, AHiddenPlayerIsToldWhileTheStalkerIsNearAndWhenItHasGone) {
     EXPECT_EQ(screen.warning->text, "IT'S NEAR! STAY HIDDEN");
     EXPECT_TRUE(player().isInvincible) << "it passes the wardrobe by";
 
-    // Walked on beyond spotting the player, it is still about: further off, not gone.
+    // Just beyond spotting the player and back, as it turns on its round, it is near all along: further off is not
+    // said and then taken back.
     stalker.pathAgent->setEnabled(false);
+    const Vec3 across = maths::normalised(maths::flat(stalker.object().position() - wardrobe.outsideSpot->position()));
+    stalker.object().setPosition(player().object().position() + across * (Stalker::kSpotReach + 1));
+    for (int step = 0; step < 8; ++step) {
+        play("wait 0.3");
+        EXPECT_EQ(screen.warning->text, "IT'S NEAR! STAY HIDDEN") << "just beyond spotting, " << step * 0.3f << " s";
+    }
+    stalker.object().setPosition(wardrobe.outsideSpot->position() + Vec3(0, 0, -3));
+    play("wait 0.2");
+    EXPECT_EQ(screen.warning->text, "IT'S NEAR! STAY HIDDEN");
+
+    // Walked on well beyond spotting the player, it is still about: once it has kept so for a while, further off, not
+    // gone.
     stalker.object().setPosition(wardrobe.outsideSpot->position() + Vec3(30, 0, 0));
     play("wait 0.2");
+    EXPECT_EQ(screen.warning->text, "IT'S NEAR! STAY HIDDEN") << "further off said at once";
+    play(fmt::format("wait {}", PlayScreen::kFartherSeconds));
     EXPECT_EQ(screen.warning->text, "IT'S FURTHER OFF. SNEAK OUT!");
 
     // Vanished, it has gone.
@@ -831,6 +958,55 @@ TEST_F(HouseEscape, AStalkerOnItsRoundsInPlainViewIsPointedOut) {
 
 // While it is after the player, the line says what saves them, and an arrow at the edge shows where it is when it is
 // out of view: behind their back, at the bottom; in view, none.
+// Every warning on the screen asks for the same thing: the stalker's arrow names its side, the line names the same
+// side and the way to turn from it, and the look's badge points that way, only while the look counts.
+TEST_F(HouseEscape, TheStalkersArrowItsLineAndTheLooksBadgeAgreeOnEverySide) {
+    open();
+    PlayScreen& screen = *UIManager::instance->findScreen<PlayScreen>(ScreenName::InGame);
+    const kit::EdgeMarkers& markers = stalkerArrows();
+    const auto caption = [&] {
+        for (const Ref<ui::Label>& words : markers.object().getAllInChildren<ui::Label>()) {
+            if (words->object().isActiveInTree()) return words->text;
+        }
+        return std::string();
+    };
+    player().object().setPosition(house().startSpot->position());
+    play("wait 0.1");
+    const Vec3 ahead = maths::normalised(maths::flat(player().viewDirection()));
+    const Vec3 right = maths::normalised(maths::flat(player().eyeCamera->right()));
+    struct Case {
+        Vec3 offset;
+        std::string_view arrow, line, badge;
+    };
+    for (const auto& [offset, arrow, line, badge] :
+         {Case{-ahead, "BEHIND", "DON'T TURN ROUND! HIDE!", ""},
+          Case{-right, "LEFT", "IT'S ON YOUR LEFT! TURN RIGHT!", "LOOK AWAY ➡️"},
+          Case{right, "RIGHT", "IT'S ON YOUR RIGHT! TURN LEFT!", "⬅️ LOOK AWAY"},
+          Case{ahead, "", "IT SEES YOU LOOKING! TURN AWAY!", ""}}) {
+        Stalker& stalker = *game().agent;
+        const Vec3 at = player().object().position() + offset * 4.0f;
+        stalker.showUp(at);
+        stalker.pathAgent->setEnabled(false);
+        stalker.object().setEuler({0, glm::degrees(std::atan2(-offset.x, -offset.z)), 0});
+        stalker.switchTo(*stalker.chaseState);
+        play("wait 0.3");
+        stalker.object().setPosition(at);
+        play("wait 0.05");
+        EXPECT_EQ(caption(), arrow) << line;
+        EXPECT_EQ(screen.warning->text, line);
+        const bool isBadgeWorded = screen.lookWord->object().isActiveInTree();
+        EXPECT_EQ(isBadgeWorded, stalker.chaseState->isLookCounting) << line;
+        if (!badge.empty()) {
+            EXPECT_TRUE(isBadgeWorded) << line;
+            EXPECT_EQ(screen.lookWord->text, badge);
+        } else if (arrow == "BEHIND") {
+            EXPECT_FALSE(isBadgeWorded) << "with its back turned, the badge asks for a turn";
+        }
+        stalker.switchTo(*stalker.idleState);
+        play("wait 0.1");
+    }
+}
+
 TEST_F(HouseEscape, AChasingStalkerOutOfViewIsPointedOutAndTheLineSaysWhatSaves) {
     open();
     PlayScreen& screen = *UIManager::instance->findScreen<PlayScreen>(ScreenName::InGame);
@@ -1176,6 +1352,57 @@ TEST_F(HouseEscape, TheDoorNearestTheStartSwingsAwayFromIt) {
     EXPECT_GT(glm::distance(maths::flat(leaf.bounds().centre()), start), shut + 0.3f);
 }
 
+// Walked through, an open leaf beside the eye fades rather than fill a third of the view.
+TEST_F(HouseEscape, AnOpenLeafBesideTheEyeInTheDoorwayLeavesTheViewClear) {
+    open();
+    const Camera& eye = *player().eyeCamera->get<Camera>();
+    const Vec2 screen = funfair::Screen::size();
+    for (Door* door : all<Door>()) {
+        if (dynamic_cast<VictoryDoor*>(door)) continue;
+        door->useBy(&player());
+        play("wait 0.7");
+        ASSERT_TRUE(door->isOpen);
+        const SeeThrough& leaf = *door->door->get<SeeThrough>();
+        for (const float side : {-1.0f, 1.0f}) {
+            for (const float turn : {-40.0f, 0.0f, 40.0f}) {
+                const Vec3 through = door->object().forward() * side;
+                player().object().setPosition(door->object().position() - through * 0.3f +
+                                              Vec3(0, house().startSpot->position().y, 0));
+                player().lookAngles = {0, glm::degrees(std::atan2(through.x, through.z)) + turn, 0};
+                play("wait 0.5");
+                if (leaf.isFaded()) continue;
+                // Across the middle of the view, how much of it the leaf is the first thing met.
+                constexpr int kRays = 24;
+                int onLeaf = 0;
+                for (int ray = 0; ray < kRays; ++ray) {
+                    const Vec2 at((ray + 0.5f) / kRays * screen.x, screen.y / 2);
+                    const auto hit = physics::raycast(eye.screenPointToRay(at), 20);
+                    if (hit && hit->object().isWithin(*door->door)) ++onLeaf;
+                }
+                const float share = static_cast<float>(onLeaf) / kRays;
+                EXPECT_LT(share, 0.3f) << door->object().name << ", side " << side << ", turned " << turn;
+            }
+        }
+        door->useBy(&player());
+        play("wait 0.7");
+    }
+}
+
+// Walked right up against a shut door, its leaf stays solid: only an open one beside the eye fades.
+TEST_F(HouseEscape, AShutDoorWalkedUpAgainstStaysSolid) {
+    open();
+    Door& door = doorNearestTheStart();
+    ASSERT_FALSE(door.isOpen);
+    const SeeThrough& leaf = *door.door->get<SeeThrough>();
+    const Vec3 start = house().startSpot->position();
+    const Vec3 at = door.object().position();
+    player().object().setPosition(at + maths::normalised(maths::flat(start - at)) * 1.6f + Vec3(0, start.y - at.y, 0));
+    face(at + Vec3(0, 1.2f, 0));
+    play("wait 0.2; press 2 320 300; move 2 320 420; move 2 320 520; wait 2; release 2; wait 0.3");
+    EXPECT_LT(maths::flatDistance(player().object().position(), at), 1.2f) << "the walk stopped short of the door";
+    EXPECT_FALSE(leaf.isFaded());
+}
+
 // Whichever side the player opens a door from, its leaf swings away from them, not into their face; and it swings
 // back the way it came.
 TEST_F(HouseEscape, EveryDoorSwingsAwayFromTheSideItIsOpenedFrom) {
@@ -1360,6 +1587,31 @@ TEST_F(HouseEscape, EveryActionComesUpInOnePlaceAndDroppingStandsClearOfIt) {
     // More than a thumb's width apart, with OPEN's caption between, so that a press meant for OPEN never drops the key.
     constexpr float kThumb = 160;
     EXPECT_GT(drop.min.y - open.max.y, kThumb);
+}
+
+// DROP stands where the right thumb turns the view: a drag that starts on it turns the view and keeps the key, and
+// only a press that lifts where it came down drops it.
+TEST_F(HouseEscape, ADragThatStartsOnDropTurnsTheViewAndKeepsTheKey) {
+    open();
+    player().equip(*house().mainKey);
+    play("wait 0.3");
+    const CaptionedButton& drop = *player().pickUpControl;
+    ASSERT_TRUE(drop.object().isActive());
+    ASSERT_EQ(drop.text->text, "DROP");
+    const Rect place = drop.object().get<ui::Box>()->screenRect();
+    const Vec2 at = (place.min + place.max) * 0.5f;
+    const float yaw = player().lookAngles.y;
+    play(fmt::format("press 1 {} {}; wait 0.1", at.x, at.y));
+    for (int step = 1; step <= 6; ++step) play(fmt::format("move 1 {} {}", at.x - 50.0f * step, at.y));
+    play("wait 0.1; release 1; wait 0.2");
+    EXPECT_TRUE(player().heldItem) << "the drag dropped the key";
+    EXPECT_LT(player().lookAngles.y, yaw - 20) << "the view did not turn";
+    // A drag that slides off and comes back onto it is a look all the same.
+    play(fmt::format("press 1 {} {}; wait 0.1; move 1 {} {}; wait 0.1; move 1 {} {}; wait 0.1; release 1; wait 0.2",
+                     at.x, at.y, at.x - 200, at.y, at.x, at.y));
+    EXPECT_TRUE(player().heldItem) << "a drag back onto DROP dropped the key";
+    play("tap pickup; wait 0.2");
+    EXPECT_FALSE(player().heldItem) << "a press of DROP kept the key";
 }
 
 // At a door with the key in hand, the dot slips off the door as the thumb comes down on OPEN: the press opens the door

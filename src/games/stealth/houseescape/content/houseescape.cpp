@@ -23,8 +23,9 @@ constexpr float kStalkerScale = 0.5f;
 constexpr Colour kPuff = Colour::hex(0xb8aed2);
 /// Short of the grab's reach.
 constexpr float kStalkerStandOff = 0.8f;
-/// Nearer the eye than this a door's leaf fades. Before a shut door the eye stays more than a unit off.
-constexpr float kLeafClearance = 0.5f;
+/// Nearer the eye than this a door's leaf fades: an open one beside the eye in its doorway, which filled a third of
+/// the view. Before a shut door the eye stays more than a unit off.
+constexpr float kLeafClearance = 1.0f;
 
 PlayerManager& addPlayer(Object& root) {
     Object& body = root.addChild("Player");

@@ -24,14 +24,6 @@ constexpr float kWaySideHold = 20;
 /// At the very edge of the danger's red.
 constexpr float kDangerEdge = 0.6f;
 
-/// Which side of the player a place lies, by its way as seen from above with the view's heading up.
-std::string_view sideOf(Vec2 way) {
-    const float bearing = glm::degrees(std::atan2(way.x, way.y));
-    if (std::abs(bearing) >= 120) return "BEHIND";
-    if (std::abs(bearing) <= 30) return "AHEAD";
-    return bearing < 0 ? "LEFT" : "RIGHT";
-}
-
 /// A red glow round the edge of the view, faded by its group.
 
 ui::Group& addDanger(ui::Parent parent) {
@@ -111,6 +103,7 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
         auto& made = shell::touchButton<CaptionedButton>(controls, std::move(name), std::move(emoji),
                                                          ui::bottomRight(kActionAt, kButton));
         made.text = kit::text(made, std::move(caption), ui::bottom({0, -40}, {300, 60}), 40);
+        made.lookPad = screen.touchPad;
         return made;
     };
     screen.interactButton = button("interact", "🚪", "OPEN");
@@ -176,23 +169,31 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
         },
         player.yawPivot, stalkerKeepsClearOf);
     // Slid along the edge clear of the controls, an arrow may stand far from where it points: the words say it.
-    stalkerArrow.captionFor = [](Vec2 way, bool) { return std::string(sideOf(way)); };
+    stalkerArrow.captionFor = [](Vec2 way, bool) { return std::string(sideWord(sideOf(way))); };
     // It points as its word says, from the edge that the word names: at the left edge pointing left for LEFT, at
     // the bottom pointing down for BEHIND.
     stalkerArrow.squaredWay = [](Vec2 way) {
-        const std::string_view side = sideOf(way);
+        const std::string_view side = sideWord(sideOf(way));
         if (side == "BEHIND") return Vec2(0, -1);
         if (side == "AHEAD") return Vec2(0, 1);
         return Vec2(side == "LEFT" ? -1 : 1, 0);
     };
     // Where the way on goes, while its marks on the floor are out of view: turned from it, the player still knows
     // which way to turn. Quieter than the stalker's, and pointing the same way by the bearing from the player.
-    auto& way =
-        kit::edgeMarkers(box, player.eyeCamera->get<Camera>(), [trail = Ref<WayTrail>(trail), pivot = player.yawPivot] {
-            const std::optional<Vec3> at =
-                trail && pivot ? trail->turnTowards(pivot->position(), pivot->forward()) : std::nullopt;
-            return at ? std::vector<Vec3>{*at} : std::vector<Vec3>{};
-        });
+    auto& way = kit::edgeMarkers(box, player.eyeCamera->get<Camera>(),
+                                 [trail = Ref<WayTrail>(trail), pivot = player.yawPivot,
+                                  eye = player.eyeCamera->get<Camera>(), shown = Ref<PlayScreen>(screen)] {
+                                     // While a mark of the way on or its goal shows in the view, the view says the way:
+                                     // a sign to turn elsewhere would fight it. Sent to a wardrobe, the player follows
+                                     // its sign alone.
+                                     const PlayerManager* player = PlayerManager::instance.get();
+                                     if (!trail || !pivot || !eye || !player || !shown ||
+                                         shown->isSendingToWardrobe() || trail->isInView(*eye, player->reachLayers))
+                                         return std::vector<Vec3>{};
+                                     const std::optional<Vec3> at =
+                                         trail->turnTowards(pivot->position(), pivot->forward());
+                                     return at ? std::vector<Vec3>{*at} : std::vector<Vec3>{};
+                                 });
     way.isByBearing = true;
     way.bearingFrom = player.yawPivot;
     // A plain sign to turn, as the stalker's side arrow is: on the left or the right edge, pointing straight that way,
@@ -215,6 +216,27 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
     way.keepClearOf.push_back(screen.joystick->restMark);
     // The stalker's arrow goes first: the way's keeps off it.
     way.keepClearOfArrows.push_back(stalkerArrow);
+
+    // While the player is told to walk up to a wardrobe and none shows, a calm sign of the same kind points to the
+    // nearest, where the line alone left them to search.
+    auto& toWardrobe = kit::edgeMarkers(box, player.eyeCamera->get<Camera>(), [shown = Ref<PlayScreen>(screen)] {
+        const Ref<Object> wardrobe = shown ? shown->wardrobeToWalkTo() : Ref<Object>{};
+        constexpr float kWardrobeMiddle = 1;
+        return wardrobe ? std::vector<Vec3>{wardrobe->position() + Vec3(0, kWardrobeMiddle, 0)} : std::vector<Vec3>{};
+    });
+    toWardrobe.object().name = "WardrobeSign";
+    toWardrobe.isByBearing = true;
+    toWardrobe.bearingFrom = player.yawPivot;
+    toWardrobe.isTurnSign = true;
+    toWardrobe.captionFor = [](Vec2, bool isBehind) { return std::string(isBehind ? "WARDROBE BEHIND" : "WARDROBE"); };
+    toWardrobe.sideHoldDegrees = kWaySideHold;
+    // Half in the view at its edge, a wardrobe is seen, and needs no sign.
+    constexpr float kWardrobeHalfWidth = 0.5f;
+    toWardrobe.placeExtent = kWardrobeHalfWidth;
+    toWardrobe.picture = way.picture;
+    toWardrobe.size = way.size;
+    toWardrobe.keepClearOf = way.keepClearOf;
+    toWardrobe.keepClearOfArrows.push_back(stalkerArrow);
 
     // The round's number, for a moment as play begins, well under the guide box, so that it is not read as the
     // opening line's own, and clear of the dot.
