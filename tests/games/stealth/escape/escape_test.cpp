@@ -922,6 +922,42 @@ TEST_F(EscapeTest, TheFloorMarksOfTheBarAndTheBlockCoverAllThatTheyHurt) {
     }
 }
 
+// A block whose run went the wrong way slid through the hedge onto the grass outside, and came out of the hedge with no
+// warning: every block keeps to the floor, clear of the hedges, the cover and the other traps' reach.
+TEST_F(EscapeTest, EverySlidingBlockKeepsToTheFloorClearOfHedgesAndOtherTraps) {
+    open();
+    const int count = static_cast<int>(game().maps.size());
+    int blocks = 0;
+    for (int level = 1; level <= count; ++level) {
+        SCOPED_TRACE(level);
+        open(level);
+        start();
+        putPlayerAside();
+        for (const Ref<SlidingTrap>& slider : game().currentMap->getAllInChildren<SlidingTrap>()) {
+            ++blocks;
+            const Ref<Collider> edge = slider->object().getInChildren<Collider>();
+            ASSERT_TRUE(edge);
+            EXPECT_GE(slider->movementRange, 2 * kCell);
+            float travelled = 0;
+            const float startX = slider->object().position().x;
+            for (int step = 0; step < 80; ++step) {
+                play("wait 0.05");
+                const Bounds box = edge->bounds();
+                travelled = std::max(travelled, std::abs(slider->object().position().x - startX));
+                EXPECT_THAT(physics::overlapBox(box.centre(), box.size(), {}, QueryFilter(LayerMask{kWallLayer})),
+                            testing::IsEmpty())
+                    << step;
+                for (const Ref<Collider>& other : physics::overlapBox(box.centre(), box.size())) {
+                    if (other == edge) continue;
+                    EXPECT_FALSE(other->object().hasTag("trap")) << other->object().name;
+                }
+            }
+            EXPECT_GT(travelled, slider->movementRange - 0.1f);
+        }
+    }
+    EXPECT_GE(blocks, 2);
+}
+
 // Spikes rose with no warning: their plate throbs from before their points show until they are up.
 TEST_F(EscapeTest, SpikesGiveWarningBeforeTheirPointsComeUp) {
     open(3);
