@@ -14,6 +14,7 @@
 #include "kit/figures/figure.h"
 #include "shell/level/level_life.h"
 #include "shell/shell.h"
+#include "shell/util/clear_sight.h"
 
 namespace funfair::escape {
 namespace {
@@ -956,6 +957,28 @@ TEST_F(EscapeTest, EverySlidingBlockKeepsToTheFloorClearOfHedgesAndOtherTraps) {
         }
     }
     EXPECT_GE(blocks, 2);
+}
+
+// The axes' crossbar hid the head of a player who walked under it: the frame fades while it stands in the camera's
+// way to the player, and comes back once the player is past it; the axe, which hurts, stays solid.
+TEST_F(EscapeTest, TheAxesFrameFadesWhileThePlayerWalksUnderItAndTheAxeStaysSolid) {
+    open(4);
+    start();
+    const Ref<Object> frame = game().currentMap->findBelow("Pendulum");
+    ASSERT_TRUE(frame);
+    const Ref<SeeThrough> posts = frame->getInChildren<SeeThrough>();
+    ASSERT_TRUE(posts);
+    EXPECT_FALSE(frame->findBelow("Axe")->getInParents<SeeThrough>()) << "the axe must be seen coming";
+    play("wait 1");
+    EXPECT_FALSE(posts->isFaded()) << "far ahead of the player";
+    player().isRevive = true;
+    // Beyond the frame as the camera looks, where the crossbar stands over the head on the screen.
+    player().object().setPosition(frame->position() + Vec3(-1, 0, 2.3f));
+    play("wait 0.5");
+    EXPECT_TRUE(posts->isFaded()) << "over the player's head";
+    player().object().setPosition(game().currentMap->find("PlayerPos")->position());
+    play("wait 1");
+    EXPECT_FALSE(posts->isFaded()) << "back at the start";
 }
 
 // Spikes rose with no warning: their plate throbs from before their points show until they are up.

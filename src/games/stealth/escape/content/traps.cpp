@@ -3,6 +3,7 @@
 #include "games/stealth/escape/content/parts.h"
 #include "kit/mesh/model.h"
 #include "kit/places/places.h"
+#include "shell/util/clear_sight.h"
 
 namespace funfair::escape {
 namespace {
@@ -124,16 +125,19 @@ void addPendulum(Object& parent, Vec3 at, float seconds, float delay) {
     constexpr float kPivot = 4.2f;
     constexpr float kArm = 3.4f;
     Object& frame = parent.addChild("Pendulum", {.at = at});
-    kit::place(frame, "Frame", kit::model("escape pendulum frame", [](kit::Model& m) {
-                   // Banded in the mounts' yellow, where plain grey sank into a dusky floor.
-                   m.block({0.3f, kPivot + 0.2f, 0.3f}, palette::ink.lighter(0.3f))
-                       .striped(palette::sun, 5)
-                       .at(-kCell * 1.5f, 0, 0)
-                       .mirrored();
-                   m.block({kCell * 3 + 0.3f, 0.3f, 0.3f}, palette::ink.lighter(0.3f))
-                       .striped(palette::sun, 6)
-                       .at(0, kPivot, 0);
-               }));
+    Object& posts = kit::place(frame, "Frame", kit::model("escape pendulum frame", [](kit::Model& m) {
+                                   // Banded in the mounts' yellow, where plain grey sank into a dusky floor.
+                                   m.block({0.3f, kPivot + 0.2f, 0.3f}, palette::ink.lighter(0.3f))
+                                       .striped(palette::sun, 5)
+                                       .at(-kCell * 1.5f, 0, 0)
+                                       .mirrored();
+                                   m.block({kCell * 3 + 0.3f, 0.3f, 0.3f}, palette::ink.lighter(0.3f))
+                                       .striped(palette::sun, 6)
+                                       .at(0, kPivot, 0);
+                               }));
+    // The frame fades while it stands between the camera and the player, or the player walks under it, where its
+    // crossbar hid the player's head; the axe, which hurts, stays solid.
+    posts.add<SeeThrough>().hiding = SeeThrough::Hiding::WhenBetweenOrWithin;
     Object& pivot = frame.addChild("Pivot", {.at = {0, kPivot, 0}});
     kit::place(pivot, "Axe", kit::model("escape axe", [](kit::Model& m) {
                    m.block({0.12f, kArm, 0.12f}, palette::ink.lighter(0.4f)).at(0, -kArm, 0);
