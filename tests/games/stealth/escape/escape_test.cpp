@@ -305,8 +305,9 @@ TEST_F(EscapeTest, WhileAGuardSeesThePlayerTheScreenSaysSoAndHowToGetAway) {
 // Seen in the first seconds of the map with traps, the sight's warning was written over the words on the traps.
 TEST_F(EscapeTest, TheSightsWarningTakesThePlaceOfTheWordsOnTraps) {
     open(3);
-    start();
+    play("wait 0.5");
     ASSERT_THAT(texts(), Contains("WATCH THE TRAPS: TOUCH ONE AND YOU LOSE!"));
+    start();
     Guard& guard = *game().guards.back();
     player().object().setPosition(guard.object().position() + guard.object().forward() * 7.0f);
     play("wait 0.3");
@@ -757,7 +758,7 @@ TEST_F(EscapeTest, TheFirstMapWithTrapsSaysSoBeforePlayStartsClearOfEveryHazard)
         EXPECT_EQ(testing::Value(texts(), Contains(kSpikes)), isSaid);
         if (!isSaid) continue;
         EXPECT_GT(game().currentMap->findBelow("SpikePit")->childCount(), 0);
-        // Neither over the overview nor over the play view does a line cover a trap, a guard or the player.
+        // Over the overview no line covers a trap, a guard or the player.
         constexpr float kRoom = 60;
         const auto expectClear = [&](const char* view) {
             std::vector<Vec3> hazards{player().object().position() + Vec3(0, 1, 0)};
@@ -776,12 +777,11 @@ TEST_F(EscapeTest, TheFirstMapWithTrapsSaysSoBeforePlayStartsClearOfEveryHazard)
             }
         };
         expectClear("overview");
+        play("wait 5");
+        EXPECT_THAT(texts(), Contains(kTraps)) << "it stays for as long as the overview waits";
+        // It went a few seconds after the first touch, and meanwhile lay over the stick that came up under it.
         start();
-        EXPECT_THAT(texts(), Contains(kTraps)) << "it stays a moment after the first touch";
-        play("wait 1.5");
-        expectClear("play");
-        play("wait 2.5");
-        EXPECT_THAT(texts(), Not(Contains(kTraps))) << "it goes after a few seconds";
+        EXPECT_THAT(texts(), Not(Contains(kTraps))) << "it goes with the first touch";
         EXPECT_THAT(texts(), Not(Contains(kSpikes)));
     }
 }
