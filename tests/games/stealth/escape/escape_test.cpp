@@ -526,6 +526,27 @@ TEST_F(EscapeTest, WalkingAtTheLiftBesideItsDoorTakesThePlayerIn) {
     }
 }
 
+// The camera swung aside with a player who came in beside the lift's door and walked to its middle: it holds still
+// from the moment the lift is reached.
+TEST_F(EscapeTest, TheCameraHoldsStillWhileTheWinnerWalksIntoTheLift) {
+    open();
+    start();
+    for (const Ref<Guard>& guard : game().guards) guard->die();
+    const Ref<Object> lift = game().currentMap->findBelow("Elevator");
+    // Once the camera has eased down from the overview.
+    play("wait 2");
+    player().object().setPosition(lift->find("Path0")->position() + Vec3(2.4f, 0, -2));
+    play("press 0 540 500; move 0 540 700");
+    for (int step = 0; step < 40 && !player().isWin; ++step) play("wait 0.02");
+    play("release 0");
+    ASSERT_TRUE(player().isWin);
+    const Vec3 held = player().camera->position();
+    const float from = player().object().position().x;
+    play("wait 2.5");
+    EXPECT_GT(std::abs(player().object().position().x - from), 1) << "the player walked across to the middle";
+    EXPECT_LT(glm::distance(player().camera->position(), held), 0.05f);
+}
+
 // The open doors slid out over the hedges on both sides of the lift.
 TEST_F(EscapeTest, TheOpenDoorsSlideIntoTheFrameAndTheHedgesOutOfSight) {
     for (const int level : {1, 2}) {
