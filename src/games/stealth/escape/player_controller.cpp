@@ -330,6 +330,9 @@ void PlayerController::onTriggerEnter(Collider& other) {
 void PlayerController::rideLift(Lift& reached) {
     if (!LevelLife::instance->decide()) return;
     isWin = true;
+    // The camera holds where it stands, on the exit, and watches the player walk in and the car rise, where carried
+    // along by a player who came in beside the door it swung aside.
+    camera->parent()->setParent(manager->object());
     std::vector<Vec3> path;
     for (const Ref<Object>& point : reached.route) path.push_back(point->position());
     after(kFireworksDelay, [] { ShellUi::instance->fxFireWork->setActive(true); });
@@ -352,8 +355,6 @@ void PlayerController::walkedIn(Ref<Lift> lift) {
     animator->setFloat("speed", 0);
     if (!lift) return onCompleteGame();
     lift->closeDoors();
-    // The camera stays behind to watch the car rise.
-    camera->parent()->setParent(manager->object());
     object().setParent(lift->car);
     onCompleteGame();
 }

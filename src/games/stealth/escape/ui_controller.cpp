@@ -10,8 +10,6 @@ namespace funfair::escape {
 namespace {
 
 constexpr float kWarningSeconds = 10;
-/// Long enough to finish reading while the camera eases down and the first steps are taken.
-constexpr float kTrapsWarningSeconds = 3.5f;
 /// How much bigger the clock grows at each second that it beats.
 constexpr float kBeat = 0.22f;
 constexpr Colour kCalm = Colour::hex(0xffffff);
@@ -29,7 +27,7 @@ void UIController::onFirstFrame() {
 }
 
 void UIController::onFrame() {
-    // The first map with traps says so while its overview waits for the first touch, and a moment after it.
+    // The first map with traps says so while its overview waits for the first touch, for as long as the player reads.
     if (trapsText && mapController && mapController->isWaitingToStart) {
         trapsText->object().setActive(mapController->introducesTraps);
     }
@@ -63,9 +61,8 @@ void UIController::onStart() {
     ShellUi::instance->inGameUi->close();
     hint->setActive(false);
     mapController->onStart();
-    if (trapsText && mapController->introducesTraps) {
-        after(kTrapsWarningSeconds, [this] { trapsText->object().setActive(false); });
-    }
+    // The words go with the first touch, where they stayed a few seconds over the stick that came up under them.
+    if (trapsText) trapsText->object().setActive(false);
 }
 
 }  // namespace funfair::escape

@@ -30,7 +30,7 @@ public:
     Ref<Object> stick;
     /// Says what the red fill in a cone means while a guard that has not yet given chase sees the player.
     Ref<ui::Label> seenText;
-    /// Said for a few seconds as play starts on the first map with traps, with a line on the spikes under it.
+    /// Said over the overview of the first map with traps until the first touch, with lines on the spikes under it.
     Ref<ui::Label> trapsText;
 
     void onStart();

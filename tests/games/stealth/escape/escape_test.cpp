@@ -14,6 +14,7 @@
 #include "kit/figures/figure.h"
 #include "shell/level/level_life.h"
 #include "shell/shell.h"
+#include "shell/util/clear_sight.h"
 
 namespace funfair::escape {
 namespace {
@@ -304,8 +305,9 @@ TEST_F(EscapeTest, WhileAGuardSeesThePlayerTheScreenSaysSoAndHowToGetAway) {
 // Seen in the first seconds of the map with traps, the sight's warning was written over the words on the traps.
 TEST_F(EscapeTest, TheSightsWarningTakesThePlaceOfTheWordsOnTraps) {
     open(3);
-    start();
+    play("wait 0.5");
     ASSERT_THAT(texts(), Contains("WATCH THE TRAPS: TOUCH ONE AND YOU LOSE!"));
+    start();
     Guard& guard = *game().guards.back();
     player().object().setPosition(guard.object().position() + guard.object().forward() * 7.0f);
     play("wait 0.3");
@@ -522,6 +524,27 @@ TEST_F(EscapeTest, WalkingAtTheLiftBesideItsDoorTakesThePlayerIn) {
         play("press 0 540 500; move 0 540 700; wait 0.5; release 0");
         EXPECT_TRUE(player().isWin);
     }
+}
+
+// The camera swung aside with a player who came in beside the lift's door and walked to its middle: it holds still
+// from the moment the lift is reached.
+TEST_F(EscapeTest, TheCameraHoldsStillWhileTheWinnerWalksIntoTheLift) {
+    open();
+    start();
+    for (const Ref<Guard>& guard : game().guards) guard->die();
+    const Ref<Object> lift = game().currentMap->findBelow("Elevator");
+    // Once the camera has eased down from the overview.
+    play("wait 2");
+    player().object().setPosition(lift->find("Path0")->position() + Vec3(2.4f, 0, -2));
+    play("press 0 540 500; move 0 540 700");
+    for (int step = 0; step < 40 && !player().isWin; ++step) play("wait 0.02");
+    play("release 0");
+    ASSERT_TRUE(player().isWin);
+    const Vec3 held = player().camera->position();
+    const float from = player().object().position().x;
+    play("wait 2.5");
+    EXPECT_GT(std::abs(player().object().position().x - from), 1) << "the player walked across to the middle";
+    EXPECT_LT(glm::distance(player().camera->position(), held), 0.05f);
 }
 
 // The open doors slid out over the hedges on both sides of the lift.
@@ -756,7 +779,7 @@ TEST_F(EscapeTest, TheFirstMapWithTrapsSaysSoBeforePlayStartsClearOfEveryHazard)
         EXPECT_EQ(testing::Value(texts(), Contains(kSpikes)), isSaid);
         if (!isSaid) continue;
         EXPECT_GT(game().currentMap->findBelow("SpikePit")->childCount(), 0);
-        // Neither over the overview nor over the play view does a line cover a trap, a guard or the player.
+        // Over the overview no line covers a trap, a guard or the player.
         constexpr float kRoom = 60;
         const auto expectClear = [&](const char* view) {
             std::vector<Vec3> hazards{player().object().position() + Vec3(0, 1, 0)};
@@ -775,12 +798,11 @@ TEST_F(EscapeTest, TheFirstMapWithTrapsSaysSoBeforePlayStartsClearOfEveryHazard)
             }
         };
         expectClear("overview");
+        play("wait 5");
+        EXPECT_THAT(texts(), Contains(kTraps)) << "it stays for as long as the overview waits";
+        // It went a few seconds after the first touch, and meanwhile lay over the stick that came up under it.
         start();
-        EXPECT_THAT(texts(), Contains(kTraps)) << "it stays a moment after the first touch";
-        play("wait 1.5");
-        expectClear("play");
-        play("wait 2.5");
-        EXPECT_THAT(texts(), Not(Contains(kTraps))) << "it goes after a few seconds";
+        EXPECT_THAT(texts(), Not(Contains(kTraps))) << "it goes with the first touch";
         EXPECT_THAT(texts(), Not(Contains(kSpikes)));
     }
 }
@@ -920,6 +942,64 @@ TEST_F(EscapeTest, TheFloorMarksOfTheBarAndTheBlockCoverAllThatTheyHurt) {
             EXPECT_NEAR(mark.max[axis], reached.max[axis], 0.15f) << axis;
         }
     }
+}
+
+// A block whose run went the wrong way slid through the hedge onto the grass outside, and came out of the hedge with no
+// warning: every block keeps to the floor, clear of the hedges, the cover and the other traps' reach.
+TEST_F(EscapeTest, EverySlidingBlockKeepsToTheFloorClearOfHedgesAndOtherTraps) {
+    open();
+    const int count = static_cast<int>(game().maps.size());
+    int blocks = 0;
+    for (int level = 1; level <= count; ++level) {
+        SCOPED_TRACE(level);
+        open(level);
+        start();
+        putPlayerAside();
+        for (const Ref<SlidingTrap>& slider : game().currentMap->getAllInChildren<SlidingTrap>()) {
+            ++blocks;
+            const Ref<Collider> edge = slider->object().getInChildren<Collider>();
+            ASSERT_TRUE(edge);
+            EXPECT_GE(slider->movementRange, 2 * kCell);
+            float travelled = 0;
+            const float startX = slider->object().position().x;
+            for (int step = 0; step < 80; ++step) {
+                play("wait 0.05");
+                const Bounds box = edge->bounds();
+                travelled = std::max(travelled, std::abs(slider->object().position().x - startX));
+                EXPECT_THAT(physics::overlapBox(box.centre(), box.size(), {}, QueryFilter(LayerMask{kWallLayer})),
+                            testing::IsEmpty())
+                    << step;
+                for (const Ref<Collider>& other : physics::overlapBox(box.centre(), box.size())) {
+                    if (other == edge) continue;
+                    EXPECT_FALSE(other->object().hasTag("trap")) << other->object().name;
+                }
+            }
+            EXPECT_GT(travelled, slider->movementRange - 0.1f);
+        }
+    }
+    EXPECT_GE(blocks, 2);
+}
+
+// The axes' crossbar hid the head of a player who walked under it: the frame fades while it stands in the camera's
+// way to the player, and comes back once the player is past it; the axe, which hurts, stays solid.
+TEST_F(EscapeTest, TheAxesFrameFadesWhileThePlayerWalksUnderItAndTheAxeStaysSolid) {
+    open(4);
+    start();
+    const Ref<Object> frame = game().currentMap->findBelow("Pendulum");
+    ASSERT_TRUE(frame);
+    const Ref<SeeThrough> posts = frame->getInChildren<SeeThrough>();
+    ASSERT_TRUE(posts);
+    EXPECT_FALSE(frame->findBelow("Axe")->getInParents<SeeThrough>()) << "the axe must be seen coming";
+    play("wait 1");
+    EXPECT_FALSE(posts->isFaded()) << "far ahead of the player";
+    player().isRevive = true;
+    // Beyond the frame as the camera looks, where the crossbar stands over the head on the screen.
+    player().object().setPosition(frame->position() + Vec3(-1, 0, 2.3f));
+    play("wait 0.5");
+    EXPECT_TRUE(posts->isFaded()) << "over the player's head";
+    player().object().setPosition(game().currentMap->find("PlayerPos")->position());
+    play("wait 1");
+    EXPECT_FALSE(posts->isFaded()) << "back at the start";
 }
 
 // Spikes rose with no warning: their plate throbs from before their points show until they are up.

@@ -9,6 +9,7 @@
 #include "kit/places/places.h"
 #include "kit/widgets/text.h"
 #include "shell/sound/audio_controller.h"
+#include "shell/util/clear_sight.h"
 
 namespace funfair::escape {
 namespace {
@@ -133,6 +134,10 @@ PlayerController& addPlayer(Object& root) {
     Object& eye = rig.addChild("Camera", {.at = kWaitingCamera, .turn = {kWaitingPitch, 0, 0}});
     eye.tag = Camera::kMainTag;
     eye.add<Camera>({.fieldOfView = 55});
+    // A tall frame between the camera and the player fades, so that the player's head and feet stay in sight.
+    auto& sight = eye.add<ClearSight>();
+    sight.target = object;
+    sight.sightPoints = {{0, 0.3f, 0}, {0, 1.5f, 0}};
     player.camera = eye;
     player.cameraRigStart = object.addChild("CamParentStart");
     player.cameraStart = object.addChild("CamStart", {.at = kPlayCamera, .turn = {kPlayPitch, 0, 0}});

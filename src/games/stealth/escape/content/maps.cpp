@@ -19,9 +19,9 @@ struct Layout {
     float seconds;
     /// With +z at the top. # wall, = low wall (behind the start, so the camera sees over it), k cover, P the player, E
     /// the elevator; guards: v ^ < > stand facing that way, A to D patrol through the a to d in reading order; traps: m
-    /// M slider (starting left or right), r spinner, s spikes, w pendulum, x X boxer (on the right or left wall), j J
-    /// bear traps, S saw going round the z, o ball rolling down towards the start. No guard stands or walks within the
-    /// bite's reach of P (three cells), or the player bites it before touching anything.
+    /// M slider (running right from there or left, see `sliderRun`), r spinner, s spikes, w pendulum, x X boxer (on the
+    /// right or left wall), j J bear traps, S saw going round the z, o ball rolling down towards the start. No guard
+    /// stands or walks within the bite's reach of P (three cells), or the player bites it before touching anything.
     std::string_view map;
     /// Without one, the style's own.
     std::optional<Colour> wallColour = std::nullopt;
@@ -130,7 +130,7 @@ const Layout kLayouts[] = {
         #.s.w.s.#
         #.......#
         #.......#
-        #M....r.#
+        #m...r..#
         #.......#
         #B.....b#
         #.......#
@@ -142,6 +142,8 @@ const Layout kLayouts[] = {
 // clang-format on
 
 constexpr float kFloorThickness = 1;
+/// The cover stands on it, above the player's knees.
+constexpr float kPlinthHeight = 0.55f;
 /// Still more than the player steps up.
 constexpr float kLowWallHeight = 1;
 /// Slow enough to be walked round, so it is still rolling when play starts.
@@ -209,9 +211,34 @@ void addGuards(Object& parent, MapContents& map, const Grid& grid, const Watch& 
     }
 }
 
+/// How many cells a slider at this cell runs across, towards +x or -x: over the free floor of its row, at most five,
+/// and a cell short of another trap, so that its block never goes into a hedge or into another trap's reach.
+int sliderRun(const Grid& grid, int column, int row, int way) {
+    constexpr int kLongest = 5;
+    int run = 0;
+    for (int next = column + way; run < kLongest && next >= 0 && next < grid.width(); next += way, ++run) {
+        const char symbol = grid.rows[row][next];
+        if (symbol == '.') continue;
+        if (symbol != '#' && symbol != '=' && symbol != 'k') run = std::max(run - 1, 0);
+        break;
+    }
+    return run;
+}
+
+void addSliders(Object& parent, const Grid& grid, int number) {
+    for (int row = 0; row < grid.height(); ++row) {
+        for (int column = 0; column < grid.width(); ++column) {
+            const char symbol = grid.rows[row][column];
+            if (symbol != 'm' && symbol != 'M') continue;
+            const bool fromLeft = symbol == 'm';
+            const int run = sliderRun(grid, column, row, fromLeft ? 1 : -1);
+            addSlider(parent, grid.at(column, row), run * kCell, 1.6f - 0.1f * number, fromLeft);
+        }
+    }
+}
+
 void addTraps(Object& parent, const Grid& grid, int number) {
-    for (const Vec3& at : grid.all('m')) addSlider(parent, at, 5 * kCell, 1.6f - 0.1f * number, true);
-    for (const Vec3& at : grid.all('M')) addSlider(parent, at, 5 * kCell, 1.6f - 0.1f * number, false);
+    addSliders(parent, grid, number);
     for (const Vec3& at : grid.all('r')) addSpinner(parent, at, 70 + 10.0f * number);
     int spikes = 0;
     for (const Vec3& at : grid.all('s')) addSpikes(parent, at, 1.4f + 0.5f * spikes++);
@@ -245,33 +272,37 @@ void buildMap(Object& root, int number) {
     still.setLayer(kWallLayer);
     const Vec3 coverSize = kit::propBounds(layout.cover.kind).size();
     const float coverScale = std::min(0.95f * kCell / coverSize.x, 1.8f / coverSize.y);
-    kit::layOut(
-        still, stillPart(grid),
-        {.at = grid.middle,
-         .cell = kCell,
-         .legend = {
-             {'#', kit::symbols::wall({.size = {kCell, kWallHeight, kCell},
-                                       .style = layout.walls,
-                                       .colour = layout.wallColour,
-                                       .layer = kWallLayer})},
-             {'=', kit::symbols::wall({.size = {kCell, kLowWallHeight, kCell},
-                                       .style = layout.walls,
-                                       .colour = layout.wallColour,
-                                       .layer = kWallLayer})},
-             {'k', kit::symbols::prop(
-                       layout.cover.kind,
-                       {.scale = coverScale, .colour = layout.cover.colour, .solid = true, .layer = kWallLayer})}}});
+    kit::layOut(still, stillPart(grid),
+                {.at = grid.middle,
+                 .cell = kCell,
+                 .legend = {{'#', kit::symbols::wall({.size = {kCell, kWallHeight, kCell},
+                                                      .style = layout.walls,
+                                                      .colour = layout.wallColour,
+                                                      .layer = kWallLayer})},
+                            {'=', kit::symbols::wall({.size = {kCell, kLowWallHeight, kCell},
+                                                      .style = layout.walls,
+                                                      .colour = layout.wallColour,
+                                                      .layer = kWallLayer})},
+                            {'k', kit::symbols::prop(layout.cover.kind, {.at = {0, kPlinthHeight, 0},
+                                                                         .scale = coverScale,
+                                                                         .colour = layout.cover.colour,
+                                                                         .solid = true,
+                                                                         .layer = kWallLayer})}}});
 
-    // Each piece of cover stands on a dark plinth as wide as its cell, so that it reads as a block that stops the
-    // player, where a cake or a pumpkin on the bare floor looked like something to walk past or through.
+    // Each piece of cover stands on a raised dark plinth as wide as its cell, rimmed in its own colour, so that it
+    // reads as a block that stops the player, where a cake or a pumpkin on the bare floor, or on a flat mat, looked
+    // like something to walk past or through.
     const Colour plinth = layout.cover.colour.mixed(palette::ink, 0.55f);
+    const Colour rim = layout.cover.colour.mixed(palette::white, 0.2f);
     for (const Vec3& at : grid.all('k')) {
-        kit::place(still, "Plinth",
-                   kit::model(fmt::format("escape cover plinth {}", number),
-                              [plinth](kit::Model& m) {
-                                  m.block({kCell - 0.1f, 0.16f, kCell - 0.1f}, plinth, 0.05f);
-                              }),
-                   {.at = at});
+        kit::place(
+            still, "Plinth",
+            kit::model(fmt::format("escape cover plinth {}", number),
+                       [plinth, rim](kit::Model& m) {
+                           m.block({kCell - 0.1f, kPlinthHeight, kCell - 0.1f}, plinth, 0.06f);
+                           m.block({kCell - 0.04f, 0.1f, kCell - 0.04f}, rim, 0.04f).at(0, kPlinthHeight - 0.1f, 0);
+                       }),
+            {.at = at});
     }
 
     root.addChild("PlayerPos", {.at = grid.all('P').front()});

@@ -61,9 +61,8 @@ void addScreens(MapController& game, UIController& screens) {
     screens.seenText = kit::text(hud, "SEEN! STEP OUT OF ITS CONE", ui::bottom({0, 470}, {1040, 100}), 64);
     screens.seenText->colour = palette::coral.lighter(0.3f);
     screens.seenText->object().setActive(false);
-    // In the words' style of the first drag's hint, from the overview on, before the first touch, above the hint's
-    // line and below the floor; once play starts, that band lies under the player's corridor, clear of every trap
-    // and guard ahead. Under it, once, what each look of a spike pad means.
+    // In the words' style of the first drag's hint, over the overview before the first touch, above the hint's line
+    // and below the floor, clear of every trap and guard. Under it, once, what each look of a spike pad means.
     constexpr float kTrapsSize = 46;
     constexpr float kTrapsLine = 60;
     screens.trapsText =

@@ -3,6 +3,7 @@
 #include "games/stealth/escape/content/parts.h"
 #include "kit/mesh/model.h"
 #include "kit/places/places.h"
+#include "shell/util/clear_sight.h"
 
 namespace funfair::escape {
 namespace {
@@ -25,7 +26,8 @@ MeshPtr spikeRow(float width, float height) {
         const float step = width / kPerSide;
         for (int i = 0; i < kPerSide; ++i) {
             for (int j = 0; j < kPerSide; ++j) {
-                m.cone(step * 0.38f, height, kSteel)
+                // Red and white, as everything that hurts, so that points that are up read apart from the grey plate.
+                m.cone(step * 0.38f, height, (i + j) % 2 == 0 ? kDanger : palette::white)
                     .at(-width / 2 + step * (i + 0.5f), 0, -width / 2 + step * (j + 0.5f));
             }
         }
@@ -80,10 +82,13 @@ void addSpinner(Object& parent, Vec3 at, float degreesPerSecond) {
                }));
     // The circle that the bar sweeps is marked on the floor, so that its reach reads from any side, where a bar that
     // pointed at the camera looked half as long as it is.
-    kit::place(post, "Sweep", kit::model("escape spinner sweep", [](kit::Model& m) {
-                   m.cylinder(kArm / 2, 0.02f, kDanger.mixed(palette::white, 0.55f), 0).striped(palette::white, 12);
-                   m.torus(kArm / 2, 0.08f, kDanger).at(0, 0.02f, 0);
-               }));
+    kit::place(
+        post, "Sweep", kit::model("escape spinner sweep", [](kit::Model& m) {
+            // In the yellow of a warning line, not the red and white of what hurts: the mark is safe to stand
+            // on while the bar is away, and only the bar kills.
+            m.cylinder(kArm / 2, 0.02f, palette::sun.mixed(palette::white, 0.45f), 0).striped(palette::white, 12);
+            m.torus(kArm / 2, 0.08f, palette::sun.darker(0.15f)).at(0, 0.02f, 0);
+        }));
     Object& bar = post.addChild("Bar", {.at = {0, 0.8f, 0}});
     kit::place(bar, "Arm", kit::model("escape spinner arm", [](kit::Model& m) {
                    // Red with white bands, like every other thing that hurts, where a white bar read as a rail.
@@ -98,10 +103,12 @@ void addSpinner(Object& parent, Vec3 at, float degreesPerSecond) {
 void addSpikes(Object& parent, Vec3 at, float delay) {
     Object& pit = parent.addChild("SpikePit", {.at = at});
     kit::place(pit, "Plate", kit::model("escape spike plate", [](kit::Model& m) {
-                   // Pale red with white bands, as the floor marks of the other traps, so that it reads on a dark
-                   // floor too, and the saturated glow of the warning still stands out from it.
-                   m.block({kCell - 0.1f, 0.04f, kCell - 0.1f}, kDanger.mixed(palette::white, 0.45f), 0)
-                       .striped(palette::white, 4);
+                   // A grey steel grate with a yellow rim while it is flat and safe, so that it reads apart at a
+                   // glance from the glowing red of the warning and the red and white points, where a pale red plate
+                   // looked like either.
+                   m.block({kCell - 0.1f, 0.04f, kCell - 0.1f}, palette::sun.darker(0.1f), 0);
+                   m.block({kCell - 0.4f, 0.05f, kCell - 0.4f}, kSteel.darker(0.35f), 0)
+                       .striped(palette::ink.lighter(0.45f), 5);
                }));
     // Glows on the plate while the spikes come up, before their points show.
     Object& warning = kit::place(
@@ -124,16 +131,19 @@ void addPendulum(Object& parent, Vec3 at, float seconds, float delay) {
     constexpr float kPivot = 4.2f;
     constexpr float kArm = 3.4f;
     Object& frame = parent.addChild("Pendulum", {.at = at});
-    kit::place(frame, "Frame", kit::model("escape pendulum frame", [](kit::Model& m) {
-                   // Banded in the mounts' yellow, where plain grey sank into a dusky floor.
-                   m.block({0.3f, kPivot + 0.2f, 0.3f}, palette::ink.lighter(0.3f))
-                       .striped(palette::sun, 5)
-                       .at(-kCell * 1.5f, 0, 0)
-                       .mirrored();
-                   m.block({kCell * 3 + 0.3f, 0.3f, 0.3f}, palette::ink.lighter(0.3f))
-                       .striped(palette::sun, 6)
-                       .at(0, kPivot, 0);
-               }));
+    Object& posts = kit::place(frame, "Frame", kit::model("escape pendulum frame", [](kit::Model& m) {
+                                   // Banded in the mounts' yellow, where plain grey sank into a dusky floor.
+                                   m.block({0.3f, kPivot + 0.2f, 0.3f}, palette::ink.lighter(0.3f))
+                                       .striped(palette::sun, 5)
+                                       .at(-kCell * 1.5f, 0, 0)
+                                       .mirrored();
+                                   m.block({kCell * 3 + 0.3f, 0.3f, 0.3f}, palette::ink.lighter(0.3f))
+                                       .striped(palette::sun, 6)
+                                       .at(0, kPivot, 0);
+                               }));
+    // The frame fades while it stands between the camera and the player, or the player walks under it, where its
+    // crossbar hid the player's head; the axe, which hurts, stays solid.
+    posts.add<SeeThrough>().hiding = SeeThrough::Hiding::WhenBetweenOrWithin;
     Object& pivot = frame.addChild("Pivot", {.at = {0, kPivot, 0}});
     kit::place(pivot, "Axe", kit::model("escape axe", [](kit::Model& m) {
                    m.block({0.12f, kArm, 0.12f}, palette::ink.lighter(0.4f)).at(0, -kArm, 0);
