@@ -1074,6 +1074,126 @@ TEST_F(BabyHide, ALastToyHiddenBehindAHedgeAtTheEdgeOfTheViewGetsAnArrow) {
               2);
 }
 
+/// Whether the segment between two points passes through a box.
+bool crosses(Vec3 from, Vec3 to, const Bounds& box) {
+    float enter = 0, leave = 1;
+    for (int axis = 0; axis < 3; ++axis) {
+        const float way = to[axis] - from[axis];
+        if (std::abs(way) < 1e-6f) {
+            if (from[axis] < box.min[axis] || from[axis] > box.max[axis]) return false;
+            continue;
+        }
+        float near = (box.min[axis] - from[axis]) / way, far = (box.max[axis] - from[axis]) / way;
+        if (near > far) std::swap(near, far);
+        enter = std::max(enter, near);
+        leave = std::min(leave, far);
+        if (enter > leave) return false;
+    }
+    return true;
+}
+
+struct HidingPlace {
+    int level;
+    /// The cells of the wall or hedge round which the baby stands and the toy hides, and the map's size.
+    int fromColumn, toColumn, fromRow, toRow, columns, rows;
+};
+
+class BabyHideLastToy : public BabyHide, public testing::WithParamInterface<HidingPlace> {};
+
+// The last toy, just beyond the nursery's inner wall or the meadow's pen, seen from all round it and every way: while
+// none of it shows on the screen, as the walls and hedges are drawn, a turn sign or a mark over its place shows.
+TEST_P(BabyHideLastToy, ThatDoesNotShowAlwaysGetsASignOrAMark) {
+    {
+        const HidingPlace& at = GetParam();
+        open(at.level);
+        playButton();
+        while (runners().size() > 1) {
+            bringToBaby(*runners().front());
+            play("wait 1");
+        }
+        ASSERT_EQ(runners().size(), 1u);
+        Runner& toy = *runners().front();
+        toy.speed = 0;
+        const Ref<kit::EdgeMarkers> arrows = game().uiManager->object().getInChildren<kit::EdgeMarkers>();
+        ASSERT_TRUE(arrows);
+        const auto isSignedOrMarked = [&] {
+            const auto shows = [](const Ref<ui::Box>& box) { return box && box->object().isActiveInTree(); };
+            if (std::ranges::any_of(arrows->arrows, shows)) return true;
+            return std::ranges::any_of(game().uiManager->object().getAllInChildren<kit::ScreenTag>(),
+                                       [&](const Ref<kit::ScreenTag>& tag) { return shows(tag->tag); });
+        };
+        std::vector<Bounds> drawnWalls;
+        for (const Ref<MeshRenderer>& drawn : map().object().find("Walls")->getAllInChildren<MeshRenderer>())
+            drawnWalls.push_back(drawn->bounds());
+        // Whether some of the toy's figure, a little inside what is drawn of it, is on the screen with no wall as drawn
+        // before it.
+        const auto doesToyShow = [&](const Camera& eye) {
+            Bounds figure;
+            for (const Ref<MeshRenderer>& part : toy.animator->object().getAllInChildren<MeshRenderer>())
+                figure.include(part->bounds());
+            const Vec3 from = eye.object().position();
+            constexpr int kSteps = 6;
+            for (int i = 0; i <= kSteps; ++i) {
+                for (int j = 0; j <= kSteps; ++j) {
+                    for (int k = 0; k <= kSteps; ++k) {
+                        const Vec3 share = Vec3(i, j, k) / static_cast<float>(kSteps) * 0.7f + 0.15f;
+                        const Vec3 point = glm::mix(figure.min, figure.max, share);
+                        const Vec3 seen = eye.worldToScreen(point);
+                        if (seen.z <= 0 || !Rect{Vec2(0), Screen::size()}.contains(Vec2(seen))) continue;
+                        if (std::ranges::none_of(drawnWalls,
+                                                 [&](const Bounds& wall) { return crosses(from, point, wall); }))
+                            return true;
+                    }
+                }
+            }
+            return false;
+        };
+        const auto cell = [&](int column, int row) {
+            return Vec3((column - (at.columns - 1) / 2.0f) * kCellSide, 0, ((at.rows - 1) / 2.0f - row) * kCellSide);
+        };
+        const auto isFloor = [&](int column, int row) {
+            const Vec3 middle = cell(column, row) + Vec3(0, 0.5f, 0);
+            return column > 0 && row > 0 && column < at.columns - 1 && row < at.rows - 1 &&
+                   physics::overlapSphere(middle, 0.3f, QueryFilter().solidOnly()).empty();
+        };
+        int hidden = 0, missed = 0;
+        for (int toyColumn = at.fromColumn - 1; toyColumn <= at.toColumn + 1; ++toyColumn) {
+            for (int toyRow = at.fromRow - 1; toyRow <= at.toRow + 1; ++toyRow) {
+                if (!isFloor(toyColumn, toyRow)) continue;
+                for (int column = at.fromColumn - 2; column <= at.toColumn + 2; column += 2) {
+                    for (int row = at.fromRow - 2; row <= at.toRow + 2; ++row) {
+                        // Not so near that the baby walks into it and catches it.
+                        if (!isFloor(column, row) || glm::distance(cell(column, row), cell(toyColumn, toyRow)) < 3)
+                            continue;
+                        for (float yaw = 0; yaw < 360; yaw += 45) {
+                            baby().setPosition(cell(column, row));
+                            toy.object().setPosition(cell(toyColumn, toyRow));
+                            game().playerManager->playerMovement->lookAngles = {0, yaw, 0};
+                            game().playerManager->playerMovement->rotateView(Vec3(0));
+                            // The look round takes longer than the clock gives.
+                            map().secondsLeft = 60;
+                            play("wait 0.02");
+                            ASSERT_TRUE(LevelLife::instance->isPlaying());
+                            if (doesToyShow(*Camera::main())) continue;
+                            ++hidden;
+                            if (isSignedOrMarked()) continue;
+                            if (++missed <= 5)
+                                ADD_FAILURE()
+                                    << "no sign nor mark, the baby at cell " << column << "," << row << " facing "
+                                    << yaw << ", the toy at cell " << toyColumn << "," << toyRow;
+                        }
+                    }
+                }
+            }
+        }
+        EXPECT_GT(hidden, 0);
+        EXPECT_EQ(missed, 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(InnerWallAndPen, BabyHideLastToy,
+                         testing::Values(HidingPlace{1, 3, 9, 5, 5, 13, 11}, HidingPlace{2, 3, 9, 4, 7, 13, 12}));
+
 // The last seconds blink, and the time run out stays shown as 00:00 until the loss is told, not a blank pill.
 TEST_F(BabyHide, TheLastSecondsBlinkAndTheTimeRunOutStaysShown) {
     open();
