@@ -152,12 +152,23 @@ std::optional<std::pair<Vec2, Vec2>> EdgeMarkers::clearMarkFor(Vec3 place, const
     if (isTurn) {
         // A turn sign slides only up or down its own edge: round the corner, pointing to the side from the top edge,
         // it would sit among the clock and the lines over the view.
-        if (isClear(mark->first)) return mark;
         const float lowest = centre.y - reach.y, highest = centre.y + reach.y;
-        for (float slid = kSlideStep; slid <= reach.y * 2; slid += kSlideStep) {
-            for (const float way : {1.0f, -1.0f}) {
-                const Vec2 at = mark->first + Vec2(0, way * slid);
-                if (at.y >= lowest && at.y <= highest && isClear(at)) return std::pair{at, mark->second};
+        const auto clearAlong = [&](Vec2 start) -> std::optional<Vec2> {
+            if (isClear(start)) return start;
+            for (float slid = kSlideStep; slid <= reach.y * 2; slid += kSlideStep) {
+                for (const float way : {1.0f, -1.0f}) {
+                    const Vec2 at = start + Vec2(0, way * slid);
+                    if (at.y >= lowest && at.y <= highest && isClear(at)) return at;
+                }
+            }
+            return {};
+        };
+        if (const std::optional<Vec2> at = clearAlong(mark->first)) return std::pair{*at, mark->second};
+        // Behind, a turn either way leads to it: with no room on its own edge it takes the other, rather than go
+        // without a sign.
+        if (isBehind(place)) {
+            if (const std::optional<Vec2> at = clearAlong({2 * centre.x - mark->first.x, mark->first.y})) {
+                return std::pair{*at, -mark->second};
             }
         }
         // No room on its edge beside the signs already there, which point the same way: it needs none of its own.

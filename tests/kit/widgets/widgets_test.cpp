@@ -300,6 +300,10 @@ TEST_F(WidgetsTest, ATurnSignBehindHoldsItsSideAndOnlyTheNearerPlaceBehindGetsOn
     markers.keepClearOf = {ui::box(screen, "Low", ui::region({0, 0}, {0.3f, 0.38f})),
                            ui::box(screen, "High", ui::region({0, 0.62f}, {0.3f, 1}))};
     EXPECT_EQ(shownSides(), std::vector{-1.0f});
+    // One behind, a little to the left, where that edge has room for one sign only and a place off to the left has
+    // it: a turn either way leads behind, so it takes the right edge rather than go without.
+    places = {Vec3(-30, 0, 2), Vec3(-1, 0, -10)};
+    EXPECT_EQ(shownSides(), (std::vector{-1.0f, 1.0f}));
 }
 
 TEST_F(WidgetsTest, ATrimmingThatLastsAWhileComesToRestWhereItStartedAndMovesAgainWhenShownAgain) {
