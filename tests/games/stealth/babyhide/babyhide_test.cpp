@@ -13,6 +13,7 @@
 #include "games/stealth/babyhide/runner.h"
 #include "games/stealth/babyhide/screens.h"
 #include "journey_support/journey.h"
+#include "kit/figures/figure.h"
 #include "kit/widgets/edge_markers.h"
 #include "kit/widgets/screen_tag.h"
 #include "shell/level/level_life.h"
@@ -27,10 +28,10 @@ constexpr float kCellSide = 2;
 
 class BabyHide : public Journey {
 protected:
-    /// The level loaded, its runners wandering, before the play button.
-    void open(int level = 1, bool tutorialSeen = true) {
-        play(fmt::format("set is_show_rate int 1; set {} int {}; level babyhide {}; boot; open babyhide; wait 0.5",
-                         Keys::ShowTutorial.key, tutorialSeen ? 1 : 0, level));
+    /// The level loaded, its runners wandering for `seconds`, before the play button.
+    void open(int level = 1, bool tutorialSeen = true, float seconds = 0.5f) {
+        play(fmt::format("set is_show_rate int 1; set {} int {}; level babyhide {}; boot; open babyhide; wait {}",
+                         Keys::ShowTutorial.key, tutorialSeen ? 1 : 0, level, seconds));
     }
     void playButton() { play("tap play; wait 0.2"); }
 
@@ -300,7 +301,8 @@ TEST_F(BabyHide, TheFirstLevelsToysStartSpreadOutWithOnlyTheNurserysFirstInSight
     /// The nursery's baby faces the room and one toy across it, too far off to be caught by walking straight on.
     constexpr float kFirstInSight = 8;
     const auto flat = [](Vec3 v) { return Vec3(v.x, 0, v.z); };
-    open(1);
+    // Where they start, before they have wandered towards one another.
+    open(1, true, 0);
     for (const int level : {1, 2}) {
         if (level != 1) {
             GameHost::instance->curGameLevel = level;
@@ -881,9 +883,9 @@ TEST_F(BabyHide, TheSticksRestMarkShowsWheneverItIsLetGo) {
     }
 }
 
-// The toys of a map look different from one another while there are looks enough, so that each face in the counter
-// is one toy's: on every map, and again each time it is played.
-TEST_F(BabyHide, TheToysOfAMapLookDifferentWhileThereAreLooksEnough) {
+// No two toys of a map look alike, so that each face in the counter is one toy's: on every map, and again each time it
+// is played.
+TEST_F(BabyHide, NoTwoToysOfAMapLookAlike) {
     open(1);
     for (const int level : {1, 1, 1, 2, 3, 4, 5, 6}) {
         SCOPED_TRACE(fmt::format("level {}", level));
@@ -893,8 +895,14 @@ TEST_F(BabyHide, TheToysOfAMapLookDifferentWhileThereAreLooksEnough) {
         std::set<int> looks;
         for (const Ref<Runner>& runner : map().runners) looks.insert(runner->variant());
         ASSERT_FALSE(map().runners.empty());
-        const std::size_t kinds = map().runners.front()->animators.size();
-        EXPECT_EQ(looks.size(), std::min(map().runners.size(), kinds));
+        EXPECT_EQ(looks.size(), map().runners.size());
+        // Nor of one fur: their colours tell them apart at a glance, as their faces do.
+        std::set<std::tuple<float, float, float>> furs;
+        for (const Ref<Runner>& runner : map().runners) {
+            const Colour fur = runner->animator->object().get<kit::Figure>()->renderer().tint;
+            furs.insert({fur.r, fur.g, fur.b});
+        }
+        EXPECT_EQ(furs.size(), map().runners.size());
     }
 }
 
