@@ -558,9 +558,16 @@ TEST_F(BabyHide, TheCounterShowsTheToysOwnFacesAndTicksTheCaughtOnes) {
     EXPECT_EQ(faceAt(0), caughtFace);
     EXPECT_TRUE(isTicked(0));
     EXPECT_EQ(screens.skulls[0]->colour, Colour(1, 0, 0, 1));
+    // The caught one's face is greyed, dimmer than the bright faces of those left.
+    const auto faceColourAt = [&](std::size_t slot) {
+        return screens.skulls[slot]->object().parent()->find("Face")->get<ui::Image>()->colour;
+    };
+    const auto brightness = [](Colour c) { return (c.r + c.g + c.b) / 3 * c.a; };
     for (std::size_t slot = 1; slot < free.size(); ++slot) {
         EXPECT_FALSE(isTicked(slot)) << slot;
         EXPECT_EQ(faceAt(slot), faceOf(*free[slot - 1])) << slot;
+        EXPECT_EQ(faceColourAt(slot), colours::white) << slot;
+        EXPECT_LT(brightness(faceColourAt(0)), 0.5f * brightness(faceColourAt(slot))) << slot;
     }
 }
 
