@@ -37,6 +37,10 @@ constexpr float kGlowLeast = 0.25f;
 constexpr float kCaptionSize = 44;
 const Vec2 kCaptionBox(320, 60);
 constexpr float kCaptionGap = 4;
+/// How far words under an arrow at a side edge keep from that edge.
+constexpr float kCaptionMargin = 24;
+/// Half the gap between a turn sign's words and another sign on its edge.
+constexpr float kStackGap = 50;
 
 }  // namespace
 
@@ -363,8 +367,12 @@ void EdgeMarkers::onLateFrame() {
             heldSides_[i] = mark && isTurnSign ? (mark->first.x < Screen::size().x / 2 ? -1.0f : 1.0f) : 0.0f;
             if (!mark) continue;
             if (spreadsApart) {
-                Rect cover = coverOf(mark->first, hasWordsUnder(place, mark->second));
-                taken.push_back({cover.min - Vec2(kEdgeGap), cover.max + Vec2(kEdgeGap)});
+                // A turn sign with words under it keeps another on its edge further off than its words stand
+                // from it, so that the words are never taken for the other's.
+                const bool hasLine = hasWordsUnder(place, mark->second);
+                const Rect cover = coverOf(mark->first, hasLine);
+                const float gap = hasLine ? kStackGap : kEdgeGap;
+                taken.push_back({cover.min - Vec2(gap), cover.max + Vec2(gap)});
             }
             ui::Box& shape = arrow(shown++);
             const Vec2 anchor = mark->first / Screen::size();
@@ -403,17 +411,14 @@ void EdgeMarkers::onLateFrame() {
                 const bool isRoomRight = mark->first.x + beside + kCaptionBox.x / 2 <= Screen::size().x;
                 Vec2 at = mark->first + (isLow ? Vec2(isRoomRight ? beside : -beside, 0) : Vec2(0, -below));
                 words->style.align = !isLow ? ui::Align::Centre : isRoomRight ? ui::Align::Start : ui::Align::End;
-                // Under an arrow at a side edge, longer words keep on the screen, flush with that edge.
-                const float inside = kCaptionBox.x / 2 + kCaptionGap;
-                if (!isLow && at.x < inside) {
-                    at.x = inside;
-                    words->style.align = ui::Align::Start;
-                } else if (!isLow && at.x > Screen::size().x - inside) {
-                    at.x = Screen::size().x - inside;
-                    words->style.align = ui::Align::End;
+                words->text = captionFor(mark->second, isBehind(place));
+                // Under an arrow at a side edge, the words stand as near under its middle as they can while keeping
+                // a margin from that edge, rather than flush with it.
+                if (!isLow) {
+                    const float half = std::min(words->preferredSize().x, kCaptionBox.x) / 2 + kCaptionMargin;
+                    at.x = std::clamp(at.x, half, std::max(half, Screen::size().x - half));
                 }
                 words->object().get<ui::Box>()->setAnchors(at / Screen::size(), at / Screen::size());
-                words->text = captionFor(mark->second, isBehind(place));
                 words->object().setActive(!words->text.empty());
             }
         }
