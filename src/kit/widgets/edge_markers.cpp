@@ -40,7 +40,7 @@ constexpr float kCaptionGap = 4;
 /// How far words under an arrow at a side edge keep from that edge.
 constexpr float kCaptionMargin = 24;
 /// Half the gap between a turn sign's words and another sign on its edge.
-constexpr float kStackGap = 50;
+constexpr float kStackGap = 90;
 
 }  // namespace
 
@@ -151,7 +151,12 @@ std::optional<std::pair<Vec2, Vec2>> EdgeMarkers::clearMarkFor(Vec3 place, const
     const auto isClear = [&](Vec2 at) {
         // A turn sign stands upright, with its line under it.
         const Rect rect = isTurn ? coverOf(at, hasLine) : Rect{at - half, at + half};
-        return std::ranges::none_of(controls, [&](const Rect& control) { return overlaps(rect, control); });
+        if (std::ranges::any_of(controls, [&](const Rect& control) { return overlaps(rect, control); })) return false;
+        // Its words keep the other signs further off than they stand from it, so that they are never taken for
+        // another's.
+        if (!isTurn || !hasLine) return true;
+        const Rect wider{rect.min - Vec2(kStackGap - kEdgeGap), rect.max + Vec2(kStackGap - kEdgeGap)};
+        return std::ranges::none_of(taken, [&](const Rect& other) { return overlaps(wider, other); });
     };
     if (isTurn) {
         // A turn sign slides only up or down its own edge: round the corner, pointing to the side from the top edge,
