@@ -19,8 +19,6 @@ constexpr float kInViewMargin = 40;
 /// How far a loud arrow keeps from the controls, and the step it slides by along the edge.
 constexpr float kClearance = 24;
 constexpr float kSlideStep = 12;
-/// How far in from its edge a turn sign may come past a figure, as a share of the way to the middle.
-constexpr float kMostInward = 0.7f;
 /// A bearing arrow leans out over its edge at least this much (the cosine of its angle to the edge's outward way).
 constexpr float kLeastOutward = 0.5f;
 constexpr float kLoudSize = 200;
@@ -140,7 +138,6 @@ std::optional<std::pair<Vec2, Vec2>> EdgeMarkers::clearMarkFor(Vec3 place, const
     const bool hasLine = hasWordsUnder(place, mark->second);
     std::vector<Rect> controls = shownRects(keepClearOf, kClearance);
     controls.insert(controls.end(), taken.begin(), taken.end());
-    controls.insert(controls.end(), figures_.begin(), figures_.end());
     for (const Ref<EdgeMarkers>& others : keepClearOfArrows) {
         if (!others) continue;
         for (const auto& boxes : {others->arrows, others->captionBoxes()}) {
@@ -148,15 +145,21 @@ std::optional<std::pair<Vec2, Vec2>> EdgeMarkers::clearMarkFor(Vec3 place, const
             controls.insert(controls.end(), shown.begin(), shown.end());
         }
     }
-    const auto isClear = [&](Vec2 at) {
-        // A turn sign stands upright, with its line under it.
-        const Rect rect = isTurn ? coverOf(at, hasLine) : Rect{at - half, at + half};
+    // A turn sign stands upright, with its line under it.
+    const auto coverAt = [&](Vec2 at) { return isTurn ? coverOf(at, hasLine) : Rect{at - half, at + half}; };
+    const auto isClearOfControls = [&](Vec2 at) {
+        const Rect rect = coverAt(at);
         if (std::ranges::any_of(controls, [&](const Rect& control) { return overlaps(rect, control); })) return false;
         // Its words keep the other signs further off than they stand from it, so that they are never taken for
         // another's.
         if (!isTurn || !hasLine) return true;
         const Rect wider{rect.min - Vec2(kStackGap - kEdgeGap), rect.max + Vec2(kStackGap - kEdgeGap)};
         return std::ranges::none_of(taken, [&](const Rect& other) { return overlaps(wider, other); });
+    };
+    const auto isClear = [&](Vec2 at) {
+        const Rect rect = coverAt(at);
+        return isClearOfControls(at) &&
+               std::ranges::none_of(figures_, [&](const Rect& figure) { return overlaps(rect, figure); });
     };
     if (isTurn) {
         // A turn sign slides only up or down its own edge: round the corner, pointing to the side from the top edge,
@@ -182,14 +185,27 @@ std::optional<std::pair<Vec2, Vec2>> EdgeMarkers::clearMarkFor(Vec3 place, const
         }
         // No room on its edge beside the signs already there, which point the same way: it needs none of its own.
         if (!taken.empty()) return {};
-        // No room on its edge beside a figure that shows there: it comes in from the edge, past the figure, rather
-        // than cover it.
+        // No room on its edge beside a figure that shows there: it keeps to its edge, where it covers the least of
+        // the figures, rather than come in over the view.
         if (!figures_.empty()) {
-            const float inward = mark->first.x < centre.x ? 1.0f : -1.0f;
-            for (float slid = kSlideStep; slid <= reach.x * kMostInward; slid += kSlideStep) {
-                const Vec2 at = mark->first + Vec2(inward * slid, 0);
-                if (isClear(at)) return std::pair{at, mark->second};
+            std::optional<Vec2> best;
+            float leastCovered = std::numeric_limits<float>::max();
+            for (float slid = 0; slid <= reach.y * 2; slid += kSlideStep) {
+                for (const float way : {1.0f, -1.0f}) {
+                    const Vec2 at = mark->first + Vec2(0, way * slid);
+                    if (at.y < lowest || at.y > highest || !isClearOfControls(at)) continue;
+                    float covered = 0;
+                    for (const Rect& figure : figures_) {
+                        const Rect both = coverAt(at).intersection(figure);
+                        if (!both.isEmpty()) covered += both.size().x * both.size().y;
+                    }
+                    if (covered < leastCovered) {
+                        leastCovered = covered;
+                        best = at;
+                    }
+                }
             }
+            if (best) return std::pair{*best, mark->second};
         }
         return mark;
     }

@@ -1342,5 +1342,29 @@ TEST_F(BabyHide, ATurnSignKeepsOffAToyInViewAndShowsTheFaceOfTheOneItPointsTo) {
     EXPECT_EQ(shown, 1u);
 }
 
+// A toy in view so close at the left edge that it stands the whole height of it: the turn sign to the other, off to the
+// left, keeps to that edge, rather than come in over the middle of the view.
+TEST_F(BabyHide, ATurnSignKeepsToItsEdgeBesideAToyThatFillsIt) {
+    const Ref<kit::EdgeMarkers> arrows = catchOneOfThree();
+    ASSERT_TRUE(arrows);
+    ASSERT_EQ(runners().size(), 2u);
+    faceTheLongWall();
+    const Camera& eye = *Camera::main();
+    const Vec3 ahead = baby().forward(), right = baby().right();
+    const Vec3 front = baby().position() + ahead * 1.6f;
+    float across = 0;
+    while (eye.worldToScreen(front - right * across + Vec3(0, 0.8f, 0)).x > 150 && across < 10) across += 0.05f;
+    runners()[0]->object().setPosition(front - right * across);
+    runners()[1]->object().setPosition(baby().position() + ahead * 0.5f - right * 6.0f);
+    play("wait 0.05");
+    std::size_t shown = 0;
+    for (const Ref<ui::Box>& arrow : arrows->arrows) {
+        if (!arrow || !arrow->object().isActiveInTree()) continue;
+        ++shown;
+        EXPECT_LT(arrow->screenRect().centre().x, Screen::size().x * 0.15f);
+    }
+    EXPECT_EQ(shown, 1u);
+}
+
 }  // namespace
 }  // namespace funfair::babyhide
