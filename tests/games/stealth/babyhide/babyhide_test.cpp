@@ -571,6 +571,21 @@ TEST_F(BabyHide, TheCounterShowsTheToysOwnFacesAndTicksTheCaughtOnes) {
     }
 }
 
+// A baby who walks on into a toy still tumbling back from the catch does not have it across the whole view: it is gone
+// at once, before it has landed.
+TEST_F(BabyHide, AToyThatTheBabyWalksIntoAsItTumblesBackIsGoneAtOnce) {
+    open();
+    playButton();
+    Runner& runner = *runners().front();
+    bringToBaby(runner);
+    for (int frame = 0; frame < 30 && !runner.isDead; ++frame) play("wait 0.02");
+    ASSERT_TRUE(runner.isDead);
+    baby().setPosition(runner.object().position() - baby().forward() * 0.5f);
+    play("wait 0.2");
+    EXPECT_LT(runner.object().localScale().x, 0.1f);
+    static_assert(0.2f < Runner::kKnockBackSeconds);
+}
+
 // A baby who walks on over a toy that it has just caught does not have the fallen toy across its view: it shrinks away
 // at once, well before those further off do.
 TEST_F(BabyHide, AFallenToyThatTheBabyWalksUpToShrinksAwayAtOnce) {
