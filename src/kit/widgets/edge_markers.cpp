@@ -19,8 +19,6 @@ constexpr float kInViewMargin = 40;
 /// How far a loud arrow keeps from the controls, and the step it slides by along the edge.
 constexpr float kClearance = 24;
 constexpr float kSlideStep = 12;
-/// How far in from its edge a turn sign may come past a figure, as a share of the way to the middle.
-constexpr float kMostInward = 0.7f;
 /// A bearing arrow leans out over its edge at least this much (the cosine of its angle to the edge's outward way).
 constexpr float kLeastOutward = 0.5f;
 constexpr float kLoudSize = 200;
@@ -37,8 +35,11 @@ constexpr float kGlowLeast = 0.25f;
 constexpr float kCaptionSize = 44;
 const Vec2 kCaptionBox(320, 60);
 constexpr float kCaptionGap = 4;
-/// Words at a side edge keep this far in from it, so that their outline stands clear of the screen's edge.
+/// Words under an arrow at a side edge keep this far in from it, so that their outline stands clear of the
+/// screen's edge.
 constexpr float kCaptionMargin = 28;
+/// Half the gap between a turn sign's words and another sign on its edge.
+constexpr float kStackGap = 90;
 
 }  // namespace
 
@@ -138,7 +139,6 @@ std::optional<std::pair<Vec2, Vec2>> EdgeMarkers::clearMarkFor(Vec3 place, const
     const bool hasLine = hasWordsUnder(place, mark->second);
     std::vector<Rect> controls = shownRects(keepClearOf, kClearance);
     controls.insert(controls.end(), taken.begin(), taken.end());
-    controls.insert(controls.end(), figures_.begin(), figures_.end());
     for (const Ref<EdgeMarkers>& others : keepClearOfArrows) {
         if (!others) continue;
         for (const auto& boxes : {others->arrows, others->captionBoxes()}) {
@@ -146,32 +146,67 @@ std::optional<std::pair<Vec2, Vec2>> EdgeMarkers::clearMarkFor(Vec3 place, const
             controls.insert(controls.end(), shown.begin(), shown.end());
         }
     }
+    // A turn sign stands upright, with its line under it.
+    const auto coverAt = [&](Vec2 at) { return isTurn ? coverOf(at, hasLine) : Rect{at - half, at + half}; };
+    const auto isClearOfControls = [&](Vec2 at) {
+        const Rect rect = coverAt(at);
+        if (std::ranges::any_of(controls, [&](const Rect& control) { return overlaps(rect, control); })) return false;
+        // Its words keep the other signs further off than they stand from it, so that they are never taken for
+        // another's.
+        if (!isTurn || !hasLine) return true;
+        const Rect wider{rect.min - Vec2(kStackGap - kEdgeGap), rect.max + Vec2(kStackGap - kEdgeGap)};
+        return std::ranges::none_of(taken, [&](const Rect& other) { return overlaps(wider, other); });
+    };
     const auto isClear = [&](Vec2 at) {
-        // A turn sign stands upright, with its line under it.
-        const Rect rect = isTurn ? coverOf(at, hasLine) : Rect{at - half, at + half};
-        return std::ranges::none_of(controls, [&](const Rect& control) { return overlaps(rect, control); });
+        const Rect rect = coverAt(at);
+        return isClearOfControls(at) &&
+               std::ranges::none_of(figures_, [&](const Rect& figure) { return overlaps(rect, figure); });
     };
     if (isTurn) {
         // A turn sign slides only up or down its own edge: round the corner, pointing to the side from the top edge,
         // it would sit among the clock and the lines over the view.
-        if (isClear(mark->first)) return mark;
         const float lowest = centre.y - reach.y, highest = centre.y + reach.y;
-        for (float slid = kSlideStep; slid <= reach.y * 2; slid += kSlideStep) {
-            for (const float way : {1.0f, -1.0f}) {
-                const Vec2 at = mark->first + Vec2(0, way * slid);
-                if (at.y >= lowest && at.y <= highest && isClear(at)) return std::pair{at, mark->second};
+        const auto clearAlong = [&](Vec2 start) -> std::optional<Vec2> {
+            if (isClear(start)) return start;
+            for (float slid = kSlideStep; slid <= reach.y * 2; slid += kSlideStep) {
+                for (const float way : {1.0f, -1.0f}) {
+                    const Vec2 at = start + Vec2(0, way * slid);
+                    if (at.y >= lowest && at.y <= highest && isClear(at)) return at;
+                }
+            }
+            return {};
+        };
+        if (const std::optional<Vec2> at = clearAlong(mark->first)) return std::pair{*at, mark->second};
+        // Behind, a turn either way leads to it: with no room on its own edge it takes the other, rather than go
+        // without a sign.
+        if (isBehind(place)) {
+            if (const std::optional<Vec2> at = clearAlong({2 * centre.x - mark->first.x, mark->first.y})) {
+                return std::pair{*at, -mark->second};
             }
         }
         // No room on its edge beside the signs already there, which point the same way: it needs none of its own.
         if (!taken.empty()) return {};
-        // No room on its edge beside a figure that shows there: it comes in from the edge, past the figure, rather
-        // than cover it.
+        // No room on its edge beside a figure that shows there: it keeps to its edge, where it covers the least of
+        // the figures, rather than come in over the view.
         if (!figures_.empty()) {
-            const float inward = mark->first.x < centre.x ? 1.0f : -1.0f;
-            for (float slid = kSlideStep; slid <= reach.x * kMostInward; slid += kSlideStep) {
-                const Vec2 at = mark->first + Vec2(inward * slid, 0);
-                if (isClear(at)) return std::pair{at, mark->second};
+            std::optional<Vec2> best;
+            float leastCovered = std::numeric_limits<float>::max();
+            for (float slid = 0; slid <= reach.y * 2; slid += kSlideStep) {
+                for (const float way : {1.0f, -1.0f}) {
+                    const Vec2 at = mark->first + Vec2(0, way * slid);
+                    if (at.y < lowest || at.y > highest || !isClearOfControls(at)) continue;
+                    float covered = 0;
+                    for (const Rect& figure : figures_) {
+                        const Rect both = coverAt(at).intersection(figure);
+                        if (!both.isEmpty()) covered += both.size().x * both.size().y;
+                    }
+                    if (covered < leastCovered) {
+                        leastCovered = covered;
+                        best = at;
+                    }
+                }
             }
+            if (best) return std::pair{*best, mark->second};
         }
         return mark;
     }
@@ -354,8 +389,12 @@ void EdgeMarkers::onLateFrame() {
             heldSides_[i] = mark && isTurnSign ? (mark->first.x < Screen::size().x / 2 ? -1.0f : 1.0f) : 0.0f;
             if (!mark) continue;
             if (spreadsApart) {
-                Rect cover = coverOf(mark->first, hasWordsUnder(place, mark->second));
-                taken.push_back({cover.min - Vec2(kEdgeGap), cover.max + Vec2(kEdgeGap)});
+                // A turn sign with words under it keeps another on its edge further off than its words stand
+                // from it, so that the words are never taken for the other's.
+                const bool hasLine = hasWordsUnder(place, mark->second);
+                const Rect cover = coverOf(mark->first, hasLine);
+                const float gap = hasLine ? kStackGap : kEdgeGap;
+                taken.push_back({cover.min - Vec2(gap), cover.max + Vec2(gap)});
             }
             ui::Box& shape = arrow(shown++);
             const Vec2 anchor = mark->first / Screen::size();
@@ -394,17 +433,14 @@ void EdgeMarkers::onLateFrame() {
                 const bool isRoomRight = mark->first.x + beside + kCaptionBox.x / 2 <= Screen::size().x;
                 Vec2 at = mark->first + (isLow ? Vec2(isRoomRight ? beside : -beside, 0) : Vec2(0, -below));
                 words->style.align = !isLow ? ui::Align::Centre : isRoomRight ? ui::Align::Start : ui::Align::End;
-                // Under an arrow at a side edge, longer words keep on the screen, flush with that edge.
-                const float inside = kCaptionBox.x / 2 + kCaptionMargin;
-                if (!isLow && at.x < inside) {
-                    at.x = inside;
-                    words->style.align = ui::Align::Start;
-                } else if (!isLow && at.x > Screen::size().x - inside) {
-                    at.x = Screen::size().x - inside;
-                    words->style.align = ui::Align::End;
+                words->text = captionFor(mark->second, isBehind(place));
+                // Under an arrow at a side edge, the words stand as near under its middle as they can while keeping
+                // a margin from that edge, rather than flush with it.
+                if (!isLow) {
+                    const float half = std::min(words->preferredSize().x, kCaptionBox.x) / 2 + kCaptionMargin;
+                    at.x = std::clamp(at.x, half, std::max(half, Screen::size().x - half));
                 }
                 words->object().get<ui::Box>()->setAnchors(at / Screen::size(), at / Screen::size());
-                words->text = captionFor(mark->second, isBehind(place));
                 words->object().setActive(!words->text.empty());
             }
         }

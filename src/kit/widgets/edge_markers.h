@@ -72,7 +72,8 @@ public:
     /// place in the picture but behind a wall still gets one.
     std::function<bool(Vec3)> isSeen;
     /// Above 0, across and tall, in the world: a figure of this size stands at each place, and no arrow covers where
-    /// one is drawn on the screen, so that an arrow to one place never hides another that shows.
+    /// one is drawn on the screen, so that an arrow to one place never hides another that shows. A turn sign with no
+    /// room beside one on its edge stays on that edge, where it covers the least of it, rather than come in.
     Vec2 figureSize{0};
     /// When given, a turn sign shows the picture of its place (by its index in `places`) beside its arrow, towards the
     /// middle of the screen, so that it plainly points to that one and not to another that shows.

@@ -300,6 +300,53 @@ TEST_F(WidgetsTest, ATurnSignBehindHoldsItsSideAndOnlyTheNearerPlaceBehindGetsOn
     markers.keepClearOf = {ui::box(screen, "Low", ui::region({0, 0}, {0.3f, 0.38f})),
                            ui::box(screen, "High", ui::region({0, 0.62f}, {0.3f, 1}))};
     EXPECT_EQ(shownSides(), std::vector{-1.0f});
+    // One behind, a little to the left, where that edge has room for one sign only and a place off to the left has
+    // it: a turn either way leads behind, so it takes the right edge rather than go without.
+    places = {Vec3(-30, 0, 2), Vec3(-1, 0, -10)};
+    EXPECT_EQ(shownSides(), (std::vector{-1.0f, 1.0f}));
+}
+
+// Two turn signs on the right edge, with room there between what keeps them off its top and bottom, the one to a place
+// behind with its word under it: the word stands inside the screen, off its edge, and plainly nearer its own sign than
+// the other.
+TEST_F(WidgetsTest, AWordUnderAStackedTurnSignStandsByItsOwnSignAndOffTheEdge) {
+    Camera& camera = world.root().addChild("Eye").add<Camera>({.fieldOfView = 60});
+    std::vector<Vec3> places{Vec3(30, 0, 2), Vec3(2, 0, -10)};
+    EdgeMarkers& markers = edgeMarkers(screen, camera, [&] { return places; });
+    markers.isByBearing = true;
+    markers.isTurnSign = true;
+    markers.spreadsApart = true;
+    markers.size = 190;
+    markers.captionFor = [](Vec2, bool isBehind) { return isBehind ? std::string("BEHIND") : std::string(); };
+    markers.keepClearOf = {ui::box(screen, "Low", ui::region({0.7f, 0}, {1, 0.15f})),
+                           ui::box(screen, "High", ui::region({0.7f, 0.85f}, {1, 1}))};
+    runFrames(1);
+    std::vector<Rect> signs;
+    for (const Ref<ui::Box>& arrow : markers.arrows) {
+        if (arrow->object().isActive()) signs.push_back(arrow->screenRect());
+    }
+    ASSERT_EQ(signs.size(), 2u);
+    std::optional<Rect> word;
+    for (const Ref<ui::Label>& caption : markers.captions()) {
+        if (!caption || !caption->object().isActive()) continue;
+        const Rect box = caption->box().screenRect();
+        const float wide = caption->preferredSize().x;
+        const float from = caption->style.align == ui::Align::Start ? box.min.x
+                           : caption->style.align == ui::Align::End ? box.max.x - wide
+                                                                    : box.centre().x - wide / 2;
+        word = Rect{{from, box.min.y}, {from + wide, box.max.y}};
+    }
+    ASSERT_TRUE(word.has_value());
+    EXPECT_GE(word->min.x, 16);
+    EXPECT_LE(word->max.x, Screen::size().x - 16);
+    const auto gapTo = [&](const Rect& sign) {
+        const Vec2 apart(std::max({sign.min.x - word->max.x, word->min.x - sign.max.x, 0.0f}),
+                         std::max({sign.min.y - word->max.y, word->min.y - sign.max.y, 0.0f}));
+        return glm::length(apart);
+    };
+    const float own = std::min(gapTo(signs[0]), gapTo(signs[1]));
+    const float other = std::max(gapTo(signs[0]), gapTo(signs[1]));
+    EXPECT_LT(own * 6, other) << own << " " << other;
 }
 
 TEST_F(WidgetsTest, ATrimmingThatLastsAWhileComesToRestWhereItStartedAndMovesAgainWhenShownAgain) {

@@ -58,6 +58,9 @@ void Runner::think() {
     if (isDead || !game || LevelLife::instance->isDecided()) {
         agent->stop();
         if (isDead && hasLanded_ && isNearBaby()) shrinkAway(kNearShrinkSeconds);
+        // A baby who walks on into a toy that is still tumbling back from the catch would have it swell see-through
+        // across the whole view, over the next toy and the signs: it is gone at once.
+        if (isDead && isAtTheEye()) shrinkAway(kNearShrinkSeconds);
         return;
     }
     if (isScared) {

@@ -11,6 +11,8 @@ namespace funfair::babyhide {
 namespace {
 
 const Colour kCaught{1, 0, 0, 1};
+/// Over a caught toy's face: greyed and a little see-through, dim beside the bright faces of the toys left.
+const Colour kCaughtFace{0.55f, 0.55f, 0.6f, 0.7f};
 
 }  // namespace
 
@@ -99,12 +101,15 @@ void Screens::showFaces() {
         if (!skulls[i]) continue;
         Object& slot = *skulls[i]->object().parent();
         const int look = i < looks.size() ? looks[i] : 0;
+        const bool isCaught = skulls[i]->colour == kCaught;
+        // A caught toy's face is greyed, so that the ones left stand out bright in the row at a glance.
         if (const Ref<Object> face = slot.find("Face")) {
-            face->get<ui::Image>()->sprite = faces[static_cast<std::size_t>(look) % faces.size()];
+            ui::Image& picture = *face->get<ui::Image>();
+            picture.sprite = faces[static_cast<std::size_t>(look) % faces.size()];
+            picture.colour = isCaught ? kCaughtFace : colours::white;
         }
-        // A caught toy's is ticked as well as red: red alone may read as a warning, not as one done.
+        // And ticked as well as red: red alone may read as a warning, not as one done.
         if (const Ref<Object> tick = slot.find("Tick")) {
-            const bool isCaught = skulls[i]->colour == kCaught;
             if (tick->isActive() != isCaught) tick->setActive(isCaught);
         }
     }

@@ -13,6 +13,7 @@
 #include "games/stealth/babyhide/runner.h"
 #include "games/stealth/babyhide/screens.h"
 #include "journey_support/journey.h"
+#include "kit/figures/figure.h"
 #include "kit/widgets/edge_markers.h"
 #include "kit/widgets/screen_tag.h"
 #include "shell/level/level_life.h"
@@ -27,10 +28,10 @@ constexpr float kCellSide = 2;
 
 class BabyHide : public Journey {
 protected:
-    /// The level loaded, its runners wandering, before the play button.
-    void open(int level = 1, bool tutorialSeen = true) {
-        play(fmt::format("set is_show_rate int 1; set {} int {}; level babyhide {}; boot; open babyhide; wait 0.5",
-                         Keys::ShowTutorial.key, tutorialSeen ? 1 : 0, level));
+    /// The level loaded, its runners wandering for `seconds`, before the play button.
+    void open(int level = 1, bool tutorialSeen = true, float seconds = 0.5f) {
+        play(fmt::format("set is_show_rate int 1; set {} int {}; level babyhide {}; boot; open babyhide; wait {}",
+                         Keys::ShowTutorial.key, tutorialSeen ? 1 : 0, level, seconds));
     }
     void playButton() { play("tap play; wait 0.2"); }
 
@@ -300,7 +301,8 @@ TEST_F(BabyHide, TheFirstLevelsToysStartSpreadOutWithOnlyTheNurserysFirstInSight
     /// The nursery's baby faces the room and one toy across it, too far off to be caught by walking straight on.
     constexpr float kFirstInSight = 8;
     const auto flat = [](Vec3 v) { return Vec3(v.x, 0, v.z); };
-    open(1);
+    // Where they start, before they have wandered towards one another.
+    open(1, true, 0);
     for (const int level : {1, 2}) {
         if (level != 1) {
             GameHost::instance->curGameLevel = level;
@@ -556,10 +558,32 @@ TEST_F(BabyHide, TheCounterShowsTheToysOwnFacesAndTicksTheCaughtOnes) {
     EXPECT_EQ(faceAt(0), caughtFace);
     EXPECT_TRUE(isTicked(0));
     EXPECT_EQ(screens.skulls[0]->colour, Colour(1, 0, 0, 1));
+    // The caught one's face is greyed, dimmer than the bright faces of those left.
+    const auto faceColourAt = [&](std::size_t slot) {
+        return screens.skulls[slot]->object().parent()->find("Face")->get<ui::Image>()->colour;
+    };
+    const auto brightness = [](Colour c) { return (c.r + c.g + c.b) / 3 * c.a; };
     for (std::size_t slot = 1; slot < free.size(); ++slot) {
         EXPECT_FALSE(isTicked(slot)) << slot;
         EXPECT_EQ(faceAt(slot), faceOf(*free[slot - 1])) << slot;
+        EXPECT_EQ(faceColourAt(slot), colours::white) << slot;
+        EXPECT_LT(brightness(faceColourAt(0)), 0.5f * brightness(faceColourAt(slot))) << slot;
     }
+}
+
+// A baby who walks on into a toy still tumbling back from the catch does not have it across the whole view: it is gone
+// at once, before it has landed.
+TEST_F(BabyHide, AToyThatTheBabyWalksIntoAsItTumblesBackIsGoneAtOnce) {
+    open();
+    playButton();
+    Runner& runner = *runners().front();
+    bringToBaby(runner);
+    for (int frame = 0; frame < 30 && !runner.isDead; ++frame) play("wait 0.02");
+    ASSERT_TRUE(runner.isDead);
+    baby().setPosition(runner.object().position() - baby().forward() * 0.5f);
+    play("wait 0.2");
+    EXPECT_LT(runner.object().localScale().x, 0.1f);
+    static_assert(0.2f < Runner::kKnockBackSeconds);
 }
 
 // A baby who walks on over a toy that it has just caught does not have the fallen toy across its view: it shrinks away
@@ -881,9 +905,9 @@ TEST_F(BabyHide, TheSticksRestMarkShowsWheneverItIsLetGo) {
     }
 }
 
-// The toys of a map look different from one another while there are looks enough, so that each face in the counter
-// is one toy's: on every map, and again each time it is played.
-TEST_F(BabyHide, TheToysOfAMapLookDifferentWhileThereAreLooksEnough) {
+// No two toys of a map look alike, so that each face in the counter is one toy's: on every map, and again each time it
+// is played.
+TEST_F(BabyHide, NoTwoToysOfAMapLookAlike) {
     open(1);
     for (const int level : {1, 1, 1, 2, 3, 4, 5, 6}) {
         SCOPED_TRACE(fmt::format("level {}", level));
@@ -893,8 +917,14 @@ TEST_F(BabyHide, TheToysOfAMapLookDifferentWhileThereAreLooksEnough) {
         std::set<int> looks;
         for (const Ref<Runner>& runner : map().runners) looks.insert(runner->variant());
         ASSERT_FALSE(map().runners.empty());
-        const std::size_t kinds = map().runners.front()->animators.size();
-        EXPECT_EQ(looks.size(), std::min(map().runners.size(), kinds));
+        EXPECT_EQ(looks.size(), map().runners.size());
+        // Nor of one fur: their colours tell them apart at a glance, as their faces do.
+        std::set<std::tuple<float, float, float>> furs;
+        for (const Ref<Runner>& runner : map().runners) {
+            const Colour fur = runner->animator->object().get<kit::Figure>()->renderer().tint;
+            furs.insert({fur.r, fur.g, fur.b});
+        }
+        EXPECT_EQ(furs.size(), map().runners.size());
     }
 }
 
@@ -1074,6 +1104,126 @@ TEST_F(BabyHide, ALastToyHiddenBehindAHedgeAtTheEdgeOfTheViewGetsAnArrow) {
               2);
 }
 
+/// Whether the segment between two points passes through a box.
+bool crosses(Vec3 from, Vec3 to, const Bounds& box) {
+    float enter = 0, leave = 1;
+    for (int axis = 0; axis < 3; ++axis) {
+        const float way = to[axis] - from[axis];
+        if (std::abs(way) < 1e-6f) {
+            if (from[axis] < box.min[axis] || from[axis] > box.max[axis]) return false;
+            continue;
+        }
+        float near = (box.min[axis] - from[axis]) / way, far = (box.max[axis] - from[axis]) / way;
+        if (near > far) std::swap(near, far);
+        enter = std::max(enter, near);
+        leave = std::min(leave, far);
+        if (enter > leave) return false;
+    }
+    return true;
+}
+
+struct HidingPlace {
+    int level;
+    /// The cells of the wall or hedge round which the baby stands and the toy hides, and the map's size.
+    int fromColumn, toColumn, fromRow, toRow, columns, rows;
+};
+
+class BabyHideLastToy : public BabyHide, public testing::WithParamInterface<HidingPlace> {};
+
+// The last toy, just beyond the nursery's inner wall or the meadow's pen, seen from all round it and every way: while
+// none of it shows on the screen, as the walls and hedges are drawn, a turn sign or a mark over its place shows.
+TEST_P(BabyHideLastToy, ThatDoesNotShowAlwaysGetsASignOrAMark) {
+    {
+        const HidingPlace& at = GetParam();
+        open(at.level);
+        playButton();
+        while (runners().size() > 1) {
+            bringToBaby(*runners().front());
+            play("wait 1");
+        }
+        ASSERT_EQ(runners().size(), 1u);
+        Runner& toy = *runners().front();
+        toy.speed = 0;
+        const Ref<kit::EdgeMarkers> arrows = game().uiManager->object().getInChildren<kit::EdgeMarkers>();
+        ASSERT_TRUE(arrows);
+        const auto isSignedOrMarked = [&] {
+            const auto shows = [](const Ref<ui::Box>& box) { return box && box->object().isActiveInTree(); };
+            if (std::ranges::any_of(arrows->arrows, shows)) return true;
+            return std::ranges::any_of(game().uiManager->object().getAllInChildren<kit::ScreenTag>(),
+                                       [&](const Ref<kit::ScreenTag>& tag) { return shows(tag->tag); });
+        };
+        std::vector<Bounds> drawnWalls;
+        for (const Ref<MeshRenderer>& drawn : map().object().find("Walls")->getAllInChildren<MeshRenderer>())
+            drawnWalls.push_back(drawn->bounds());
+        // Whether some of the toy's figure, a little inside what is drawn of it, is on the screen with no wall as drawn
+        // before it.
+        const auto doesToyShow = [&](const Camera& eye) {
+            Bounds figure;
+            for (const Ref<MeshRenderer>& part : toy.animator->object().getAllInChildren<MeshRenderer>())
+                figure.include(part->bounds());
+            const Vec3 from = eye.object().position();
+            constexpr int kSteps = 6;
+            for (int i = 0; i <= kSteps; ++i) {
+                for (int j = 0; j <= kSteps; ++j) {
+                    for (int k = 0; k <= kSteps; ++k) {
+                        const Vec3 share = Vec3(i, j, k) / static_cast<float>(kSteps) * 0.7f + 0.15f;
+                        const Vec3 point = glm::mix(figure.min, figure.max, share);
+                        const Vec3 seen = eye.worldToScreen(point);
+                        if (seen.z <= 0 || !Rect{Vec2(0), Screen::size()}.contains(Vec2(seen))) continue;
+                        if (std::ranges::none_of(drawnWalls,
+                                                 [&](const Bounds& wall) { return crosses(from, point, wall); }))
+                            return true;
+                    }
+                }
+            }
+            return false;
+        };
+        const auto cell = [&](int column, int row) {
+            return Vec3((column - (at.columns - 1) / 2.0f) * kCellSide, 0, ((at.rows - 1) / 2.0f - row) * kCellSide);
+        };
+        const auto isFloor = [&](int column, int row) {
+            const Vec3 middle = cell(column, row) + Vec3(0, 0.5f, 0);
+            return column > 0 && row > 0 && column < at.columns - 1 && row < at.rows - 1 &&
+                   physics::overlapSphere(middle, 0.3f, QueryFilter().solidOnly()).empty();
+        };
+        int hidden = 0, missed = 0;
+        for (int toyColumn = at.fromColumn - 1; toyColumn <= at.toColumn + 1; ++toyColumn) {
+            for (int toyRow = at.fromRow - 1; toyRow <= at.toRow + 1; ++toyRow) {
+                if (!isFloor(toyColumn, toyRow)) continue;
+                for (int column = at.fromColumn - 2; column <= at.toColumn + 2; column += 2) {
+                    for (int row = at.fromRow - 2; row <= at.toRow + 2; ++row) {
+                        // Not so near that the baby walks into it and catches it.
+                        if (!isFloor(column, row) || glm::distance(cell(column, row), cell(toyColumn, toyRow)) < 3)
+                            continue;
+                        for (float yaw = 0; yaw < 360; yaw += 45) {
+                            baby().setPosition(cell(column, row));
+                            toy.object().setPosition(cell(toyColumn, toyRow));
+                            game().playerManager->playerMovement->lookAngles = {0, yaw, 0};
+                            game().playerManager->playerMovement->rotateView(Vec3(0));
+                            // The look round takes longer than the clock gives.
+                            map().secondsLeft = 60;
+                            play("wait 0.02");
+                            ASSERT_TRUE(LevelLife::instance->isPlaying());
+                            if (doesToyShow(*Camera::main())) continue;
+                            ++hidden;
+                            if (isSignedOrMarked()) continue;
+                            if (++missed <= 5)
+                                ADD_FAILURE()
+                                    << "no sign nor mark, the baby at cell " << column << "," << row << " facing "
+                                    << yaw << ", the toy at cell " << toyColumn << "," << toyRow;
+                        }
+                    }
+                }
+            }
+        }
+        EXPECT_GT(hidden, 0);
+        EXPECT_EQ(missed, 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(InnerWallAndPen, BabyHideLastToy,
+                         testing::Values(HidingPlace{1, 3, 9, 5, 5, 13, 11}, HidingPlace{2, 3, 9, 4, 7, 13, 12}));
+
 // The last seconds blink, and the time run out stays shown as 00:00 until the loss is told, not a blank pill.
 TEST_F(BabyHide, TheLastSecondsBlinkAndTheTimeRunOutStaysShown) {
     open();
@@ -1203,6 +1353,30 @@ TEST_F(BabyHide, ATurnSignKeepsOffAToyInViewAndShowsTheFaceOfTheOneItPointsTo) {
         ASSERT_TRUE(face && face->object().isActiveInTree());
         EXPECT_TRUE(face->object().parent()->get<ui::Box>()->screenRect().intersection(drawn).isEmpty());
         EXPECT_EQ(face->sprite, game().uiManager->faces[behind.variant()]);
+    }
+    EXPECT_EQ(shown, 1u);
+}
+
+// A toy in view so close at the left edge that it stands the whole height of it: the turn sign to the other, off to the
+// left, keeps to that edge, rather than come in over the middle of the view.
+TEST_F(BabyHide, ATurnSignKeepsToItsEdgeBesideAToyThatFillsIt) {
+    const Ref<kit::EdgeMarkers> arrows = catchOneOfThree();
+    ASSERT_TRUE(arrows);
+    ASSERT_EQ(runners().size(), 2u);
+    faceTheLongWall();
+    const Camera& eye = *Camera::main();
+    const Vec3 ahead = baby().forward(), right = baby().right();
+    const Vec3 front = baby().position() + ahead * 1.6f;
+    float across = 0;
+    while (eye.worldToScreen(front - right * across + Vec3(0, 0.8f, 0)).x > 150 && across < 10) across += 0.05f;
+    runners()[0]->object().setPosition(front - right * across);
+    runners()[1]->object().setPosition(baby().position() + ahead * 0.5f - right * 6.0f);
+    play("wait 0.05");
+    std::size_t shown = 0;
+    for (const Ref<ui::Box>& arrow : arrows->arrows) {
+        if (!arrow || !arrow->object().isActiveInTree()) continue;
+        ++shown;
+        EXPECT_LT(arrow->screenRect().centre().x, Screen::size().x * 0.15f);
     }
     EXPECT_EQ(shown, 1u);
 }

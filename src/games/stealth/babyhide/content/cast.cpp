@@ -19,11 +19,17 @@ using kit::Hat;
 using kit::Head;
 using kit::Outfit;
 
-/// The first and the last are girls, whose fall has its own cry.
+/// The first and the last are girls, whose fall has its own cry. Each has a head, a colour and a hat or hair of its
+/// own, so that no two toys of a map, nor their faces in the counter and on the signs, are alike: as many as the
+/// largest map has toys, and one over.
 const kit::Look kRunnerLooks[] = {
     {.head = Head::Rabbit, .colour = palette::pink, .outfit = Outfit::Tutu, .hair = Hair::Pigtails},
     {.head = Head::Bear, .colour = palette::sky, .outfit = Outfit::Dungarees, .hat = Hat::Cap},
     {.head = Head::Fox, .colour = palette::orange, .outfit = Outfit::Sport, .hair = Hair::Quiff},
+    {.head = Head::Frog, .colour = palette::grass, .outfit = Outfit::Jumper, .hat = Hat::Crown},
+    {.head = Head::Chick, .colour = palette::sun, .outfit = Outfit::Clown, .hat = Hat::Party},
+    {.head = Head::Dog, .colour = Colour::hex(0xc48a5a), .outfit = Outfit::Tuxedo, .hat = Hat::Cowboy},
+    {.head = Head::Elephant, .colour = Colour::hex(0x2fd6b8), .outfit = Outfit::Hero, .hat = Hat::Propeller},
     {.head = Head::Cat, .colour = palette::violet, .outfit = Outfit::Sailor, .hair = Hair::Bun},
 };
 static_assert(std::size(kRunnerLooks) == kRunnerLookCount);

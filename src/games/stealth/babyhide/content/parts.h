@@ -12,7 +12,7 @@ namespace funfair::babyhide {
 /// The side of a cell of the maps.
 inline constexpr float kCell = 2;
 /// How many looks a runner has.
-inline constexpr int kRunnerLookCount = 4;
+inline constexpr int kRunnerLookCount = 8;
 /// The baby's eye, above its feet.
 inline constexpr float kEyeHeight = 0.95f;
 

@@ -53,6 +53,9 @@ constexpr float kHiddenMarkBeat = 0.1f;
 constexpr float kToyHead = 0.65f;
 /// A point this far inside the screen's edge is in the picture.
 constexpr float kPictureMargin = 40;
+/// How far a hedge's leafy crown, as drawn, stands over the top of what stops the baby, at most.
+constexpr float kCrownRise = 0.3f;
+constexpr float kSightStill = 1e-4f;
 
 /// The toys still free, when only a few are.
 std::vector<Ref<Runner>> lastRunners() {
@@ -81,12 +84,25 @@ bool isWithin(Object& object, const Object& holder) {
     return false;
 }
 
-/// Whether none of the map's walls, hedges, bales or other cover stands between the eye and a point.
+/// Whether any of `walls` stands on the line between two points: anything met along it, not only the first, since a
+/// shelf that stands against a wall is met before the wall behind it.
+bool meetsWalls(Vec3 from, Vec3 to, const Object& walls) {
+    const float length = glm::distance(from, to);
+    if (length <= kSightStill) return false;
+    const Ray line{from, (to - from) / length};
+    return std::ranges::any_of(physics::raycastAll(line, length, QueryFilter().solidOnly()),
+                               [&](const RayHit& hit) { return isWithin(hit.object(), walls); });
+}
+
+/// Whether none of the map's walls, hedges, bales or other cover stands between the eye and a point. A line that
+/// grazes the top of a hedge passes through its leafy crown, which stands over what stops the baby: the line a crown
+/// lower has to pass clear too.
 bool isInSight(const Camera& eye, Vec3 point) {
     const Ref<Object> walls = GameController::instance->mapManager->currentMap->object().find("Walls");
     if (!walls) return true;
-    const std::optional<RayHit> hit = physics::linecast(eye.object().position(), point, QueryFilter().solidOnly());
-    return !hit || !isWithin(hit->object(), *walls);
+    const Vec3 from = eye.object().position();
+    const Vec3 lower(0, kCrownRise, 0);
+    return !meetsWalls(from, point, *walls) && !meetsWalls(from - lower, point - lower, *walls);
 }
 
 /// Whether the map's walls, hedges or cover stand between the eye and both the middle and the head of a toy.
