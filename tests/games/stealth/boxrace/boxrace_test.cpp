@@ -198,15 +198,19 @@ TEST_P(BoxRaceOnScreen, TheGreenAreasSignNeverCoversAButtonOrTheHudWhereverThePl
             }
         }
         EXPECT_GT(shown, 20) << shape;
-        // Seen over each button, as a view tipped further or a larger screen could show it, it rises above it.
+        // Seen over each button, as a view tipped further or a larger screen could show it, it steps off it, up or
+        // down, straight and near; where nothing near is clear, as in the crowded corner of the buttons, it hides
+        // rather than wander from the green area.
         kit::ScreenTag& moved = *hud().object().getInChildren<kit::ScreenTag>();
         for (const Rect& button : buttons()) {
             const Vec3 behind = moved.camera->screenToWorld({button.centre().x, button.centre().y, 12});
             moved.where = [behind] { return std::optional<Vec3>(behind); };
             play("wait 0.1");
-            ASSERT_TRUE(moved.tag->object().isActive()) << shape;
+            if (!moved.tag->object().isActive()) continue;
             EXPECT_FALSE(coversAny(moved.tag->screenRect(), fixtures())) << shape;
-            EXPECT_LT(std::abs(moved.tag->screenRect().centre().x - button.centre().x), 1.0f) << "straight above it";
+            EXPECT_LT(std::abs(moved.tag->screenRect().centre().x - button.centre().x), 1.0f) << "straight off it";
+            EXPECT_LT(std::abs(moved.tag->screenRect().centre().y - button.centre().y), button.size().y / 2 + 200)
+                << "near";
         }
     }
 }
@@ -933,6 +937,8 @@ TEST_F(BoxRace, TheBossSaysItIsTheBossOverItsHeadOnTheScreenAndClearOfTheHud) {
     ASSERT_NE(found, tags.end());
     const kit::ScreenTag& tag = **found;
     const Camera& camera = *tag.camera;
+    // What the clock and the warning under it take of the top of the screen.
+    constexpr float kTopBand = 300;
     int shown = 0, nearTheTop = 0;
     for (const float reach : {4.0f, 8.0f, 13.0f}) {
         for (int step = 0; step < 8; ++step) {
@@ -941,11 +947,17 @@ TEST_F(BoxRace, TheBossSaysItIsTheBossOverItsHeadOnTheScreenAndClearOfTheHud) {
             game().cameraHandle->lookAngle = yaw + 180;
             play("wait 0.4");
             const std::optional<Rect> placed = tag.placed();
-            if (!placed) continue;
+            if (!placed) {
+                // Hidden only where its place lies under the clock and the warning that the boss is near, at the top.
+                if (const std::optional<Vec3> at = tag.where()) {
+                    EXPECT_GT(camera.worldToScreen(*at).y, Screen::size().y - kTopBand) << reach << " away at " << yaw;
+                }
+                continue;
+            }
             ++shown;
             const Vec3 middle = camera.worldToScreen(boss.object().position() + Vec3(0, kBossMiddle, 0));
             const Vec3 knees = camera.worldToScreen(boss.object().position() + Vec3(0, 0.6f, 0));
-            nearTheTop += middle.y > Screen::size().y * 0.7f;
+            nearTheTop += middle.y > Screen::size().y * 0.5f;
             // Over its head, or, where the HUD stands there, on the boss itself: never away from it.
             EXPECT_GT(placed->centre().y, knees.y) << "by the boss, " << reach << " away at " << yaw;
             EXPECT_LT(std::abs(placed->centre().x - middle.x), placed->size().x) << reach << " away at " << yaw;
@@ -956,7 +968,7 @@ TEST_F(BoxRace, TheBossSaysItIsTheBossOverItsHeadOnTheScreenAndClearOfTheHud) {
             EXPECT_FALSE(coversAny(*placed, fixtures())) << reach << " away at " << yaw;
         }
     }
-    EXPECT_GT(shown, 12);
+    EXPECT_GT(shown, 8);
     EXPECT_GT(nearTheTop, 0) << "no view with the boss near the top";
     player.caught();
     play("wait 0.5");
@@ -1591,6 +1603,60 @@ TEST_P(BoxRaceLevel, TheViewKeepsItsHeadingUnlessThePlayerTurnsIt) {
     simulation().onFrame.clear();
     EXPECT_GT(headings->frames, 600);
     EXPECT_LT(headings->most, kMostTurn);
+}
+
+/// Along the pilot's way, from the opening to the end, no tag of the world (the boss's, the green area's, the
+/// wardrobe's, the booster's) lies over a piece of the HUD, a warning or another tag, and each stands by what it names:
+/// over its place on the screen, or a few lines above or below it, where names drawn over each other read as one
+/// garbled word.
+TEST_P(BoxRaceLevel, NoTagOfTheWorldLiesOverTheHudOrAnotherTagAndEachStandsByWhatItNames) {
+    // Its nearest edge off its place by a few lines at most: less than a tenth of the screen's height.
+    constexpr float kMostAway = 170;
+    open(GetParam(), false);
+    struct Seen {
+        int tagsShown = 0, overHud = 0, overTag = 0, away = 0;
+        std::string first;
+    };
+    const auto seen = std::make_shared<Seen>();
+    simulation().onFrame.add(Callback<>::unowned([seen] {
+        const GameManager* game = GameManager::instance.get();
+        if (!game || !game->hud || game->isPaused) return;
+        const Hud& ui = *game->hud;
+        std::vector<Rect> hud = fixtures();
+        const std::vector<Ref<ui::Box>> more{ui.hideCaption->box(),         ui.carryingCaption->get<ui::Box>(),
+                                             ui.lookSign->get<ui::Box>(),   ui.dangerMark->get<ui::Box>(),
+                                             ui.hiddenMark->get<ui::Box>(), ui.secondSlot->get<ui::Box>()};
+        for (const Rect& rect : kit::shownRects(more)) hud.push_back(rect);
+        for (const Ref<Object>& line : ui.notificationColumn->children()) {
+            if (const Ref<ui::Box> box = line->get<ui::Box>(); box && line->isActiveInTree())
+                hud.push_back(box->screenRect());
+        }
+        std::vector<std::pair<Rect, std::string>> placed;
+        for (const Ref<kit::ScreenTag>& tag : ui.object().getAllInChildren<kit::ScreenTag>()) {
+            const std::optional<Rect> at = tag->placed();
+            if (!at) continue;
+            const std::string text = tag->tag->object().get<ui::Label>()->text;
+            ++seen->tagsShown;
+            const auto note = [&](int& count, std::string_view what) {
+                if (count++ == 0 && seen->first.empty())
+                    seen->first = fmt::format("{} {} at {}, {}", text, what, at->centre().x, at->centre().y);
+            };
+            if (coversAny(*at, hud)) note(seen->overHud, "over the HUD");
+            for (const auto& [other, name] : placed) {
+                if (kit::overlaps(*at, other)) note(seen->overTag, "over " + name);
+            }
+            const Vec3 point = tag->camera->worldToScreen(*tag->where());
+            const Vec2 nearest = glm::clamp(Vec2(point), at->min, at->max);
+            if (glm::distance(nearest, Vec2(point)) > kMostAway) note(seen->away, "away from what it names");
+            placed.emplace_back(*at, text);
+        }
+    }));
+    play("pilot 90");
+    simulation().onFrame.clear();
+    EXPECT_GT(seen->tagsShown, 300);
+    EXPECT_EQ(seen->overHud, 0) << seen->first;
+    EXPECT_EQ(seen->overTag, 0) << seen->first;
+    EXPECT_EQ(seen->away, 0) << seen->first;
 }
 
 TEST_F(BoxRace, ABoxIsDeliveredAsSoonAsTheRingAtThePlayersFeetStepsOntoTheDrawnGreenArea) {

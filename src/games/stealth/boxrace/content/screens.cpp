@@ -22,6 +22,8 @@ constexpr float kBossWarningReach = 26;
 constexpr float kBossTagReach = 16;
 constexpr float kBossTagSize = 38;
 constexpr float kBossTagMargin = 40;
+/// Off a piece of the HUD, the boss's tag steps down only this far, onto the boss's head, never below its body.
+constexpr float kBossTagReachBelow = 100;
 /// From the boss's middle to its head and to its knees, and to its sides.
 constexpr float kBossReach = 1.6f;
 constexpr int kMiniMapPixels = 160;
@@ -231,7 +233,8 @@ void addCarried(ui::Parent hud, Hud& screens) {
     screens.secondIcon = ui::picture(second, screens.boxIcons.front(), ui::fill(8));
     screens.secondSlot = second.object();
     // Under the wells, what they hold: they are not buttons.
-    kit::text(hud, "CARRYING", ui::topRight({-175, -kCarriedTop - 88}, {300, 40}), kit::kSmallText);
+    screens.carryingCaption =
+        kit::text(hud, "CARRYING", ui::topRight({-175, -kCarriedTop - 88}, {300, 40}), kit::kSmallText).object();
 }
 
 /// Under the minimap, what its marks are: the player's dot, the boss, the boxes and the green area. Two short lines on
@@ -288,7 +291,11 @@ void addGuides(GameManager& game, ui::Parent hud, const Hud& screens, const Mini
                                        minimap.key->get<ui::Box>(),
                                        screens.icon->object().parent()->get<ui::Box>(),
                                        screens.secondSlot->get<ui::Box>(),
-                                       screens.hiddenMark->get<ui::Box>()};
+                                       screens.hiddenMark->get<ui::Box>(),
+                                       screens.hideCaption->box(),
+                                       screens.carryingCaption->get<ui::Box>(),
+                                       screens.lookSign->get<ui::Box>(),
+                                       screens.dangerMark->get<ui::Box>()};
     if (ShellUi* shell = ShellUi::instance.get(); shell && shell->homeButton)
         fixtures.push_back(shell->homeButton->box());
     // The counts' captions, which hang under their pills.
@@ -302,10 +309,6 @@ void addGuides(GameManager& game, ui::Parent hud, const Hud& screens, const Mini
     if (ShellUi* shell = ShellUi::instance.get(); shell && shell->levelText)
         signKeepsClearOf.push_back(shell->levelText->box());
     signKeepsClearOf.push_back(screens.countdownGroup->get<ui::Box>());
-    // The green area's sign keeps clear of the warning that the boss is near, too; the boss's own tag stands on the
-    // boss.
-    std::vector<Ref<ui::Box>> greenSignKeepsClearOf = signKeepsClearOf;
-    greenSignKeepsClearOf.push_back(screens.dangerMark->get<ui::Box>());
     // Over the green area, as a sign there would stand, yet never over a button: it rises above one it would cover.
     kit::ScreenTag& sign = kit::screenTag(hud, camera,
                                           [game = Ref<GameManager>(game)]() -> std::optional<Vec3> {
@@ -315,7 +318,7 @@ void addGuides(GameManager& game, ui::Parent hud, const Hud& screens, const Mini
                                           "BOXES HERE",
                                           {.size = 44,
                                            .colour = palette::grass,
-                                           .keepClearOf = greenSignKeepsClearOf,
+                                           .keepClearOf = signKeepsClearOf,
                                            .keepClearOfWhatIsIn = {screens.notificationColumn}});
 
     // Where the boss comes from, before it shows: a newcomer looking the other way still sees it coming. Large,
@@ -376,7 +379,7 @@ void addGuides(GameManager& game, ui::Parent hud, const Hud& screens, const Mini
                                           "⚡ FAST", {.size = 34, .colour = palette::sun, .keepClearOf = fixtures});
     // Over the nearest wardrobe while the player is in the open near it: a wardrobe hides whoever walks into it, as
     // the box does, and nothing else would say so.
-    kit::screenTag(
+    kit::ScreenTag& wardrobeHint = kit::screenTag(
         hud, camera,
         [game = Ref<GameManager>(game)]() -> std::optional<Vec3> {
             const LevelManager* level = LevelManager::instance.get();
@@ -395,7 +398,11 @@ void addGuides(GameManager& game, ui::Parent hud, const Hud& screens, const Mini
             }
             return nearest;
         },
-        "🚪 WALK IN TO HIDE", {.size = 36, .colour = palette::white, .keepClearOf = signKeepsClearOf});
+        "🚪 WALK IN TO HIDE",
+        {.size = 36,
+         .colour = palette::white,
+         .keepClearOf = signKeepsClearOf,
+         .keepClearOfWhatIsIn = {screens.notificationColumn}});
     // Over the boss's head, whichever look it has on this run: near, a newcomer reads which of the figures is the
     // boss. A line of the HUD's size, kept on the screen and clear of the HUD, the news, the level's title and the
     // countdown: with the boss's head above the top of the view it stands on the boss's upper body, and under the
@@ -405,7 +412,8 @@ void addGuides(GameManager& game, ui::Parent hud, const Hud& screens, const Mini
                        [camera, game = Ref<GameManager>(game)]() -> std::optional<Vec3> {
                            const LevelManager* level = LevelManager::instance.get();
                            const Ref<Boss> hunter = level ? level->currentBoss : Ref<Boss>();
-                           if (!hunter || !camera || !game || game->isOver()) return {};
+                           if (!hunter || !hunter->object().isActiveInTree() || !camera || !game || game->isOver())
+                               return {};
                            const Vec3 feet = hunter->object().position();
                            if (maths::flatDistance(feet, game->player->object().position()) > kBossTagReach) return {};
                            for (const float height : {kBossTagHeight, kBossShows[3], kBossShows[2]}) {
@@ -419,7 +427,13 @@ void addGuides(GameManager& game, ui::Parent hud, const Hud& screens, const Mini
                        {.size = kBossTagSize,
                         .colour = palette::white,
                         .keepClearOf = signKeepsClearOf,
-                        .keepClearOfWhatIsIn = {screens.notificationColumn}});
+                        .keepClearOfWhatIsIn = {screens.notificationColumn},
+                        .reachBelow = kBossTagReachBelow});
+    // No tag stands over another: the boss's comes first, as what hurts, then the player's own, the green area's and
+    // the wardrobe's, each stepping off those before it or hiding.
+    fast.keepClearOfTags = {bossTag};
+    sign.keepClearOfTags = {bossTag, fast};
+    wardrobeHint.keepClearOfTags = {bossTag, fast, sign};
     // Under the panels, and their dimming, like the minimap.
     Object& frame = *minimap.playerDot->parent();
     for (Object* guide : {&sign.object(), &arrows.object(), &fast.object(), &bossTag.object(), &frame, &*minimap.key}) {
@@ -435,7 +449,7 @@ Hud& addScreens(GameManager& game) {
     // The view turns by a drag beside the stick, never under it, so that walking leaves the view still and the stick's
     // up stays the screen's up; and a drag that strays over the stick turns the view alone, the ring staying at rest.
     input.touchPad = shell::touchPad(hud, ui::region({kStickAreaWidth, 0}, {1, 1}));
-    kit::pill(hud, "🔄", "LOOK", ui::bottomRight(kLookSignAt, kLookSign));
+    screens.lookSign = kit::pill(hud, "🔄", "LOOK", ui::bottomRight(kLookSignAt, kLookSign)).object().parent();
     input.joystick = shell::joystick<FloatingJoystick>(
         hud, {.area = ui::region({0, 0}, {kStickAreaWidth, 0.75f}), .ringAt = kStickRest, .diameter = 300});
     input.joystick->takesStrayFingers = false;
