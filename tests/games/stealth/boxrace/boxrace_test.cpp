@@ -1283,6 +1283,8 @@ TEST_F(BoxRace, TheMinimapStaysNorthUpWhileItsWedgeTurnsWithTheViewAndThePlayers
     }
 }
 
+/// Each kind of mark has a colour of its own, and the kinds that the key does not name (the friends and the wardrobes)
+/// have none, where white and violet dots stood that a newcomer could not read.
 TEST_F(BoxRace, EachKindOfMarkOnTheMinimapHasAColourOfItsOwn) {
     open(2);
     // The mark of the first of each kind on the map: its own, not that of a box that it holds.
@@ -1295,10 +1297,10 @@ TEST_F(BoxRace, EachKindOfMarkOnTheMinimapHasAColourOfItsOwn) {
     const Object& map = level().object();
     const std::vector<std::pair<std::string_view, std::optional<Colour>>> kinds{
         {"boss", markOf(level().currentBoss->object())},
-        {"bot", markOf(*level().livingBots.front()->arrow)},
         {"box", markOf(level().currentMap->boxes.front()->object())},
-        {"hiding place", markOf(map.getInChildren<HidingPlace>()->object())},
         {"green area", markOf(level().currentMap->greenArea->object())}};
+    EXPECT_FALSE(markOf(*level().livingBots.front()->arrow)) << "a friend";
+    EXPECT_FALSE(markOf(map.getInChildren<HidingPlace>()->object())) << "a wardrobe";
     const Ref<ui::Image> dot = game().miniMapCamera->playerDot->getInChildren<ui::Image>();
     ASSERT_TRUE(dot) << "the player is drawn";
     ASSERT_TRUE(dot->sprite) << "as a picture of its own";

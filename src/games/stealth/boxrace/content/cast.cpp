@@ -181,8 +181,8 @@ void buildBot(Object& root) {
     bot.nameTag = kit::worldText(root, "", {.at = {0, 3.35f, 0}, .size = 0.5f});
     root.add<NameTag>().tag = bot.nameTag->object();
     bot.arrow = kit::place(root, "Arrow", botArrow(), {.at = {0, 3.9f, 0}});
-    // Friends are white dots, the boss a large red one.
-    addMapMark(*bot.arrow, palette::white, 2);
+    // No mark on the minimap: it shows only what its key names, the player, the boss, the boxes and the green area,
+    // and the friends are seen in the rooms.
 }
 
 void buildBoss(Object& root, float viewRadius) {
