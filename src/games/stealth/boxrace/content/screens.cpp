@@ -46,7 +46,7 @@ constexpr float kKeySwatch = 30;
 constexpr float kKeySpacing = 22;
 constexpr float kKeyTextSize = 36;
 /// The middle of the wells of the boxes carried, under the key, from the top.
-constexpr float kCarriedTop = 540;
+constexpr float kCarriedTop = 440;
 const Vec2 kPill(230, 84);
 /// Where the walking stick rests, under the left thumb of a phone held on its side.
 const Vec2 kStickRest(330, 340);
@@ -56,7 +56,10 @@ const Vec2 kStickRest(330, 340);
 constexpr float kStickAreaWidth = 0.7f;
 /// The sign of the view's column, in the middle of its free floor, from the screen's bottom right.
 const Vec2 kLookSignAt(-420, 370);
-const Vec2 kLookSign(300, 84);
+const Vec2 kLookSign(220, 60);
+constexpr float kLookIcon = 44;
+constexpr float kLookTextSize = 36;
+constexpr float kLookAlpha = 0.7f;
 /// Where the green area's sign stands, over its stack.
 const Vec3 kSignAbove(-1.2f, 3.6f, -1.2f);
 /// Within this of a wardrobe, the player in the open is told that it hides whoever walks in; the sign stands this far
@@ -237,8 +240,9 @@ void addCarried(ui::Parent hud, Hud& screens) {
         kit::text(hud, "CARRYING", ui::topRight({-175, -kCarriedTop - 88}, {300, 40}), kit::kSmallText).object();
 }
 
-/// Under the minimap, what its marks are: the player's dot, the boss, the boxes and the green area. Two short lines on
-/// a dark strip, as wide as their words, so that it covers little of the view.
+/// Beside the minimap, over the far wall, what its marks are: the player's dot, the boss, the boxes and the green area.
+/// A short column on a dark strip, as wide as its words, so that it covers little of the view and leaves the column
+/// under the map to what the player carries and the buttons.
 Object& addMiniMapKey(ui::Parent hud) {
     const Sprite you = kit::style::sharedPicture("boxrace you", 96, playerDotAt);
     const Sprite boss =
@@ -246,13 +250,13 @@ Object& addMiniMapKey(ui::Parent hud) {
     const Sprite box =
         kit::style::sharedPicture("boxrace key box", 48, [](Vec2 uv) { return roundMarkAt(uv, palette::sun); });
     const Sprite green = kit::style::sharedPicture("boxrace key green", 48, squareMarkAt);
-    const std::vector<std::vector<std::pair<std::string_view, Sprite>>> lines{{{"YOU", you}, {"BOSS", boss}},
-                                                                              {{"BOXES", box}, {"GREEN AREA", green}}};
+    const std::vector<std::vector<std::pair<std::string_view, Sprite>>> lines{
+        {{"YOU", you}}, {{"BOSS", boss}}, {{"BOXES", box}}, {{"GREEN AREA", green}}};
 
     const float height = 2 * kKeyPadding + std::ssize(lines) * kKeyLineHeight;
     auto& key =
         ui::box(hud, "MiniMapKey",
-                ui::topRight({-kMiniMapRight, -kMiniMapTop - kMiniMapSize - kKeyGap}, {0, height}).pivoted({1, 1}));
+                ui::topRight({-kMiniMapRight - kMiniMapSize - kKeyGap, -kMiniMapTop}, {0, height}).pivoted({1, 1}));
     float widest = 0;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         auto& line = ui::row(
@@ -449,7 +453,12 @@ Hud& addScreens(GameManager& game) {
     // The view turns by a drag beside the stick, never under it, so that walking leaves the view still and the stick's
     // up stays the screen's up; and a drag that strays over the stick turns the view alone, the ring staying at rest.
     input.touchPad = shell::touchPad(hud, ui::region({kStickAreaWidth, 0}, {1, 1}));
-    screens.lookSign = kit::pill(hud, "🔄", "LOOK", ui::bottomRight(kLookSignAt, kLookSign)).object().parent();
+    // A quiet hint, not a button: faint words with no plate, over the column where a drag turns the view.
+    auto& look = ui::box(hud, "Look", ui::bottomRight(kLookSignAt, kLookSign));
+    kit::icon(look, "🔄", ui::left({kLookIcon / 2, 0}, Vec2(kLookIcon))).colour = colours::white.withAlpha(kLookAlpha);
+    kit::text(look, "LOOK", ui::left({kLookIcon + 8, 0}, {kLookSign.x - kLookIcon - 8, kLookSign.y}).pivoted({0, 0.5f}),
+              kLookTextSize, colours::white.withAlpha(kLookAlpha));
+    screens.lookSign = look.object();
     input.joystick = shell::joystick<FloatingJoystick>(
         hud, {.area = ui::region({0, 0}, {kStickAreaWidth, 0.75f}), .ringAt = kStickRest, .diameter = 300});
     input.joystick->takesStrayFingers = false;
@@ -559,9 +568,11 @@ MiniMapCamera& addMiniMap(Object& root, ui::Parent hud, GameManager& game) {
     auto& you = ui::box(frame, "You", ui::centre({}, {kPlayerDotSize, kPlayerDotSize}));
     ui::picture(you, kit::style::sharedPicture("boxrace you", 96, playerDotAt), ui::fill());
     minimap.playerDot = you.object();
-    // Just off the dot's rim, small beside the wedge: which way the toy walks, while it walks.
+    // At the dot's rim, small beside the wedge and drawn behind the dot: which way the toy walks, while it walks.
     auto& walk = ui::box(you, "Walk", ui::centre({}, {10, 10}));
-    auto& pip = ui::box(walk, "Pip", ui::centre({0, kPlayerDotSize / 2 + kWalkPipSize / 2 - 4}, Vec2(kWalkPipSize)));
+    walk.object().setSiblingIndex(0);
+    // Its base under the dot's rim, so that dot and pip read as one mark, a dot that points.
+    auto& pip = ui::box(walk, "Pip", ui::centre({0, kPlayerDotSize / 2 + kWalkPipSize / 2 - 14}, Vec2(kWalkPipSize)));
     ui::picture(pip, kit::style::sharedPicture("boxrace heading", 96, walkPipAt), ui::fill());
     walk.object().setActive(false);
     minimap.walkMark = walk.object();
