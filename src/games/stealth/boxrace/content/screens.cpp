@@ -172,10 +172,11 @@ Object& boosterGroup(ui::Parent row, std::string_view emoji, std::string title) 
 
 void addSupportItem(ui::Parent hud, Hud& screens, GameManager& game) {
     const kit::Popup popup =
-        kit::popup(hud, "Boosters", {.title = "MYSTERY BOX RACE", .size = {1300, 620}, .at = {0, -140}});
+        kit::popup(hud, "Boosters", {.title = "MYSTERY BOX RACE", .size = {1500, 620}, .at = {0, -140}});
     auto& panel = popup.root.add<StartBoosters>();
     // The level's count comes in as the panel opens.
-    screens.goalText = kit::paragraph(popup.panel, goalLine(0), ui::top({0, -125}, {1180, 90}), 36);
+    // Each of its two lines whole at the least size that reads, where a narrower place squeezed them to a third of it.
+    screens.goalText = kit::paragraph(popup.panel, goalLine(0), ui::top({0, -125}, {1400, 100}), 36);
     // The groups that a level hides leave no gap.
     auto& row = ui::row(popup.panel, ui::centre({0, -20}, {1200, 300}), {.spacing = 40});
     Object& speed = boosterGroup(row, "⚡", "RUN FASTER");
