@@ -14,6 +14,7 @@
 #include "games/stealth/boxrace/player.h"
 #include "games/stealth/boxrace/way.h"
 #include "journey_support/journey.h"
+#include "kit/figures/figure.h"
 #include "kit/widgets/buttons.h"
 #include "kit/widgets/edge_markers.h"
 #include "kit/widgets/gives_way.h"
@@ -1659,6 +1660,38 @@ TEST_P(BoxRaceLevel, NoTagOfTheWorldLiesOverTheHudOrAnotherTagAndEachStandsByWha
     EXPECT_EQ(seen->overHud, 0) << seen->first;
     EXPECT_EQ(seen->overTag, 0) << seen->first;
     EXPECT_EQ(seen->away, 0) << seen->first;
+}
+
+/// On the hunt the boss comes upright, whichever look it has: its head leans out over its feet by a few degrees at
+/// most, where a run's forward lean on its large head, seen from above, read as lying on the floor.
+TEST_F(BoxRace, TheBossHuntsUprightWhicheverLookItHas) {
+    constexpr float kMostLeanDegrees = 8;
+    open(1);
+    sendBotsAway();
+    Boss& boss = *level().currentBoss;
+    boss.sight->object().setActive(false);
+    int looks = 0;
+    for (const Ref<Animator>& look : boss.boss) {
+        if (!look->object().isActiveInTree()) continue;
+        ++looks;
+        const Object& head = look->object().get<kit::Figure>()->crown();
+        const Object& body = boss.object();
+        // How far the head stands ahead of the feet, and how high over them.
+        const auto ahead = [&] { return glm::dot(maths::flat(head.position() - body.position()), body.forward()); };
+        const auto height = [&] { return head.position().y - body.position().y; };
+        play("wait 0.5");
+        const float standingAhead = ahead();
+        boss.object().setPosition(game().player->object().position() + Vec3(0, 0, 12));
+        boss.prey = game().player->object();
+        boss.state = BossState::StartAttack;
+        float mostLean = 0;
+        for (int frame = 0; frame < 20; ++frame) {
+            play("wait 0.02");
+            mostLean = std::max(mostLean, glm::degrees(std::atan2(ahead() - standingAhead, height())));
+        }
+        EXPECT_LT(mostLean, kMostLeanDegrees) << look->object().name;
+    }
+    EXPECT_EQ(looks, 1);
 }
 
 TEST_F(BoxRace, ABoxIsDeliveredAsSoonAsTheRingAtThePlayersFeetStepsOntoTheDrawnGreenArea) {

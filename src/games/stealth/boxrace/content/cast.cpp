@@ -195,7 +195,8 @@ void buildBoss(Object& root, float viewRadius) {
     for (const kit::Boss kind : {kit::Boss::Chomper, kit::Boss::Clank}) {
         kit::Figure& figure = kit::boss(root, kind);
         figure.renderer().finest = Detail::Medium;
-        figure.movesBy("speed");
+        // Upright as it comes, so that its hunt reads as a charge, never as a fall.
+        figure.movesBy("speed", "Idle", clips::charge());
         figure.animator().addState("Attack", clips::slam()).thenReturn();
         figure.animator().addState("ComboAttack", clips::punch(1)).looping();
         boss.boss.emplace_back(figure.animator());
