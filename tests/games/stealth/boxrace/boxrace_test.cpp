@@ -425,6 +425,35 @@ TEST_F(BoxRace, TheNewsLetsTheBossShowThrough) {
     EXPECT_GT(news.group->alpha, 0.9f);
 }
 
+/// The warning that the boss is near, under the clock, lets the boss show through where it stands under it, and is
+/// whole again once the boss is elsewhere.
+TEST_F(BoxRace, TheWarningThatTheBossIsNearLetsTheBossShowThrough) {
+    open(2);
+    sendBotsAway();
+    Object& boss = level().currentBoss->object();
+    level().currentBoss->sight->object().setActive(false);
+    const kit::GivesWay& warning = *hud().dangerMark->get<kit::GivesWay>();
+    // Near the player, off to the side and then under the warning, a few steps short of the player.
+    boss.setPosition(game().player->object().position() + Vec3(8, 0, 0));
+    play("wait 0.3");
+    ASSERT_TRUE(hud().dangerMark->isActiveInTree());
+    EXPECT_GT(warning.group->alpha, 0.9f);
+    const Vec2 middle = hud().dangerText->box().screenRect().centre();
+    const float floor = game().player->object().position().y;
+    for (int step = 0; step < 10; ++step) {
+        // Along the line of sight under the warning, where the boss's middle stands at its height over the floor.
+        float depth = 5;
+        while (depth < 60 && warning.camera->screenToWorld({middle.x, middle.y, depth}).y > floor + kBossMiddle)
+            depth += 0.25f;
+        const Vec3 under = warning.camera->screenToWorld({middle.x, middle.y, depth});
+        boss.setPosition({under.x, floor, under.z});
+        play("wait 0.05");
+    }
+    ASSERT_TRUE(hud().dangerMark->isActiveInTree());
+    EXPECT_TRUE(warning.isOverAPlace());
+    EXPECT_LT(warning.group->alpha, 0.5f);
+}
+
 TEST_F(BoxRace, TheGreenAreasSignStandsBehindTheBossAndThePlayer) {
     open(2);
     sendBotsAway();

@@ -24,6 +24,8 @@ constexpr float kBossTagSize = 38;
 constexpr float kBossTagMargin = 40;
 /// Off a piece of the HUD, the boss's tag steps down only this far, onto the boss's head, never below its body.
 constexpr float kBossTagReachBelow = 100;
+/// How faint the warning that the boss is near grows while the boss shows under it.
+constexpr float kWarningGivesWayAlpha = 0.35f;
 /// From the boss's middle to its head and to its knees, and to its sides.
 constexpr float kBossReach = 1.6f;
 constexpr int kMiniMapPixels = 160;
@@ -375,6 +377,16 @@ void addGuides(GameManager& game, ui::Parent hud, const Hud& screens, const Mini
         }
         return places;
     });
+    // The warning that the boss is near lets the boss show through it: under the clock, it stood over the boss coming
+    // from the far side of the room, the one thing that it warned of. Faint, it still reads, and HIDE swells with it.
+    kit::givesWay(*screens.dangerMark, camera, [boss] {
+        std::vector<Vec3> places;
+        if (const std::optional<Vec3> at = boss()) {
+            const Vec3 feet = *at - Vec3(0, kBossMiddle, 0);
+            for (const float height : kBossShows) places.push_back(feet + Vec3(0, height, 0));
+        }
+        return places;
+    }).fadedAlpha = kWarningGivesWayAlpha;
     // Over the player's head while RUN FASTER is on, which otherwise shows only in the pace: the booster is at work.
     kit::ScreenTag& fast = kit::screenTag(hud, camera,
                                           [game = Ref<GameManager>(game)]() -> std::optional<Vec3> {
