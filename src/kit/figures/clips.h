@@ -18,6 +18,9 @@ SharedClip run();
 SharedClip sneak();
 /// A run with something held up in front.
 SharedClip carry();
+/// A run that stands tall, leaning in a little with the head up: a big figure coming for someone, where the run's
+/// forward lean on a boss's large head, seen from above, read as crawling or lying on the floor.
+SharedClip charge();
 /// Flailing in the air.
 SharedClip fall();
 /// Holding the right hand out level, ready for `shoot`.

@@ -8,6 +8,10 @@ Clip stride(std::string name, float seconds, std::vector<Beat> beats) {
     return performBothSides(std::move(name), seconds, std::move(beats)).mark("step", 0.05f).mark("step", 0.55f);
 }
 
+/// How far the charge leans in, in degrees, and the head's tilt back that keeps the face to the front.
+constexpr float kChargeLean = 5;
+constexpr float kChargeHead = -4;
+
 /// Touching down on the right foot, sinking onto it, springing off it, and in the air.
 std::vector<Beat> runningBeats() {
     return {
@@ -182,6 +186,18 @@ SharedClip carry() {
             beat.stance.right = beat.stance.left = {78, 8, 1.25f};
         }
         return stride("carry", 0.54f, beats);
+    }();
+    return clip;
+}
+
+SharedClip charge() {
+    static const SharedClip clip = [] {
+        std::vector<Beat> beats = runningBeats();
+        for (Beat& beat : beats) {
+            beat.stance.turn.x = std::min(beat.stance.turn.x, kChargeLean);
+            beat.stance.head.x = kChargeHead;
+        }
+        return stride("charge", 0.5f, beats);
     }();
     return clip;
 }

@@ -7,10 +7,11 @@
 namespace funfair::kit {
 namespace {
 
-/// How far a tag keeps from a control, and the step that it rises or falls by.
+/// How far a tag keeps from a control or another tag, and the step that it moves up or down by.
 constexpr float kClearance = 16;
 constexpr float kStep = 8;
-constexpr int kMostSteps = 250;
+/// Aside, it moves less than this share of its width.
+constexpr float kMostAside = 0.75f;
 
 }  // namespace
 
@@ -32,11 +33,35 @@ std::optional<Rect> ScreenTag::placed() const {
             if (const Ref<ui::Box> box = child->get<ui::Box>()) clearOfBoxes.push_back(box);
         }
     }
-    const std::vector<Rect> controls = shownRects(clearOfBoxes, kClearance);
-    const Rect risen = clearOf(over, controls, {0, kStep}, kMostSteps);
-    if (risen.max.y <= size.y) return risen;
-    // No room above: below the control instead.
-    return clearOf(over, controls, {0, -kStep}, kMostSteps);
+    std::vector<Rect> others = shownRects(clearOfBoxes, kClearance);
+    for (const Ref<ScreenTag>& first : keepClearOfTags) {
+        if (!first || first.get() == this || !first->object().isActiveInTree()) continue;
+        if (const std::optional<Rect> at = first->placed())
+            others.push_back({at->min - kClearance, at->max + kClearance});
+    }
+    const auto fits = [&](const Rect& at) {
+        return at.min.x >= 0 && at.min.y >= 0 && at.max.x <= size.x && at.max.y <= size.y &&
+               std::ranges::none_of(others, [&](const Rect& other) { return overlaps(at, other); });
+    };
+    // The nearest clear place within reach, above before below at the same distance.
+    const float most = std::max(reach, reachBelow);
+    for (float by = 0; by <= most; by += kStep) {
+        for (const float way : {1.0f, -1.0f}) {
+            if (by > (way > 0 ? reach : reachBelow)) continue;
+            const Vec2 offset(0, way * by);
+            const Rect moved{over.min + offset, over.max + offset};
+            if (fits(moved)) return moved;
+        }
+    }
+    // Or beside its place, by less than its own width, as a sign pushed aside still reads as the figure's.
+    for (float by = kStep; by < over.size().x * kMostAside; by += kStep) {
+        for (const float way : {1.0f, -1.0f}) {
+            const Vec2 offset(way * by, 0);
+            const Rect moved{over.min + offset, over.max + offset};
+            if (fits(moved)) return moved;
+        }
+    }
+    return {};
 }
 
 void ScreenTag::onLateFrame() {
@@ -57,6 +82,9 @@ ScreenTag& screenTag(ui::Parent parent, Ref<Camera> camera, std::function<std::o
     screenTag.where = std::move(where);
     screenTag.keepClearOf = options.keepClearOf;
     screenTag.keepClearOfWhatIsIn = options.keepClearOfWhatIsIn;
+    screenTag.keepClearOfTags = options.keepClearOfTags;
+    screenTag.reach = options.reach;
+    screenTag.reachBelow = options.reachBelow;
     ui::Label& line = kit::text(holder, std::move(text), ui::anchored({0, 0}), options.size, options.colour);
     line.box().setSize(line.preferredSize());
     screenTag.tag = line.box();

@@ -9,8 +9,10 @@
 
 namespace funfair::kit {
 
-/// A line on the screen over a place in the world, as a sign over it would show, that never covers a control: over
-/// one, it rises above it. Hidden while the place is behind the camera or off the screen.
+/// A line on the screen over a place in the world, as a sign over it would show, that never covers a control or
+/// another tag: over one, it steps up or down, as little as it takes and never further than its reach from its place,
+/// or else a little aside, so that it still stands by what it names; where no such step clears, it hides. Hidden too
+/// while the place is behind the camera or off the screen, and wherever it would be cut by the screen's edge.
 class ScreenTag : public Component {
 public:
     Ref<Camera> camera;
@@ -21,6 +23,11 @@ public:
     std::vector<Ref<ui::Box>> keepClearOf;
     /// And of whatever is shown below these, such as lines of news that come and go.
     std::vector<Ref<Object>> keepClearOfWhatIsIn;
+    /// Tags that stand first: this one steps off them, and they never move for it.
+    std::vector<Ref<ScreenTag>> keepClearOfTags;
+    /// How far, in virtual pixels, it may step up off its place, and down.
+    float reach = 160;
+    float reachBelow = 160;
 
     /// Where the tag stands for the camera as it is, in virtual pixels; none if it is hidden.
     std::optional<Rect> placed() const;
@@ -34,6 +41,9 @@ struct ScreenTagOptions {
     Colour colour = colours::white;
     std::vector<Ref<ui::Box>> keepClearOf;
     std::vector<Ref<Object>> keepClearOfWhatIsIn;
+    std::vector<Ref<ScreenTag>> keepClearOfTags;
+    float reach = 160;
+    float reachBelow = 160;
 };
 
 ScreenTag& screenTag(ui::Parent parent, Ref<Camera> camera, std::function<std::optional<Vec3>()> where,

@@ -14,6 +14,7 @@
 #include "games/stealth/boxrace/player.h"
 #include "games/stealth/boxrace/way.h"
 #include "journey_support/journey.h"
+#include "kit/figures/figure.h"
 #include "kit/widgets/buttons.h"
 #include "kit/widgets/edge_markers.h"
 #include "kit/widgets/gives_way.h"
@@ -198,15 +199,19 @@ TEST_P(BoxRaceOnScreen, TheGreenAreasSignNeverCoversAButtonOrTheHudWhereverThePl
             }
         }
         EXPECT_GT(shown, 20) << shape;
-        // Seen over each button, as a view tipped further or a larger screen could show it, it rises above it.
+        // Seen over each button, as a view tipped further or a larger screen could show it, it steps off it, up or
+        // down, straight and near; where nothing near is clear, as in the crowded corner of the buttons, it hides
+        // rather than wander from the green area.
         kit::ScreenTag& moved = *hud().object().getInChildren<kit::ScreenTag>();
         for (const Rect& button : buttons()) {
             const Vec3 behind = moved.camera->screenToWorld({button.centre().x, button.centre().y, 12});
             moved.where = [behind] { return std::optional<Vec3>(behind); };
             play("wait 0.1");
-            ASSERT_TRUE(moved.tag->object().isActive()) << shape;
+            if (!moved.tag->object().isActive()) continue;
             EXPECT_FALSE(coversAny(moved.tag->screenRect(), fixtures())) << shape;
-            EXPECT_LT(std::abs(moved.tag->screenRect().centre().x - button.centre().x), 1.0f) << "straight above it";
+            EXPECT_LT(std::abs(moved.tag->screenRect().centre().x - button.centre().x), 1.0f) << "straight off it";
+            EXPECT_LT(std::abs(moved.tag->screenRect().centre().y - button.centre().y), button.size().y / 2 + 200)
+                << "near";
         }
     }
 }
@@ -418,6 +423,35 @@ TEST_F(BoxRace, TheNewsLetsTheBossShowThrough) {
     play("wait 0.5");
     EXPECT_FALSE(news.isOverAPlace());
     EXPECT_GT(news.group->alpha, 0.9f);
+}
+
+/// The warning that the boss is near, under the clock, lets the boss show through where it stands under it, and is
+/// whole again once the boss is elsewhere.
+TEST_F(BoxRace, TheWarningThatTheBossIsNearLetsTheBossShowThrough) {
+    open(2);
+    sendBotsAway();
+    Object& boss = level().currentBoss->object();
+    level().currentBoss->sight->object().setActive(false);
+    const kit::GivesWay& warning = *hud().dangerMark->get<kit::GivesWay>();
+    // Near the player, off to the side and then under the warning, a few steps short of the player.
+    boss.setPosition(game().player->object().position() + Vec3(8, 0, 0));
+    play("wait 0.3");
+    ASSERT_TRUE(hud().dangerMark->isActiveInTree());
+    EXPECT_GT(warning.group->alpha, 0.9f);
+    const Vec2 middle = hud().dangerText->box().screenRect().centre();
+    const float floor = game().player->object().position().y;
+    for (int step = 0; step < 10; ++step) {
+        // Along the line of sight under the warning, where the boss's middle stands at its height over the floor.
+        float depth = 5;
+        while (depth < 60 && warning.camera->screenToWorld({middle.x, middle.y, depth}).y > floor + kBossMiddle)
+            depth += 0.25f;
+        const Vec3 under = warning.camera->screenToWorld({middle.x, middle.y, depth});
+        boss.setPosition({under.x, floor, under.z});
+        play("wait 0.05");
+    }
+    ASSERT_TRUE(hud().dangerMark->isActiveInTree());
+    EXPECT_TRUE(warning.isOverAPlace());
+    EXPECT_LT(warning.group->alpha, 0.5f);
 }
 
 TEST_F(BoxRace, TheGreenAreasSignStandsBehindTheBossAndThePlayer) {
@@ -933,6 +967,8 @@ TEST_F(BoxRace, TheBossSaysItIsTheBossOverItsHeadOnTheScreenAndClearOfTheHud) {
     ASSERT_NE(found, tags.end());
     const kit::ScreenTag& tag = **found;
     const Camera& camera = *tag.camera;
+    // What the clock and the warning under it take of the top of the screen.
+    constexpr float kTopBand = 300;
     int shown = 0, nearTheTop = 0;
     for (const float reach : {4.0f, 8.0f, 13.0f}) {
         for (int step = 0; step < 8; ++step) {
@@ -941,11 +977,17 @@ TEST_F(BoxRace, TheBossSaysItIsTheBossOverItsHeadOnTheScreenAndClearOfTheHud) {
             game().cameraHandle->lookAngle = yaw + 180;
             play("wait 0.4");
             const std::optional<Rect> placed = tag.placed();
-            if (!placed) continue;
+            if (!placed) {
+                // Hidden only where its place lies under the clock and the warning that the boss is near, at the top.
+                if (const std::optional<Vec3> at = tag.where()) {
+                    EXPECT_GT(camera.worldToScreen(*at).y, Screen::size().y - kTopBand) << reach << " away at " << yaw;
+                }
+                continue;
+            }
             ++shown;
             const Vec3 middle = camera.worldToScreen(boss.object().position() + Vec3(0, kBossMiddle, 0));
             const Vec3 knees = camera.worldToScreen(boss.object().position() + Vec3(0, 0.6f, 0));
-            nearTheTop += middle.y > Screen::size().y * 0.7f;
+            nearTheTop += middle.y > Screen::size().y * 0.5f;
             // Over its head, or, where the HUD stands there, on the boss itself: never away from it.
             EXPECT_GT(placed->centre().y, knees.y) << "by the boss, " << reach << " away at " << yaw;
             EXPECT_LT(std::abs(placed->centre().x - middle.x), placed->size().x) << reach << " away at " << yaw;
@@ -956,7 +998,7 @@ TEST_F(BoxRace, TheBossSaysItIsTheBossOverItsHeadOnTheScreenAndClearOfTheHud) {
             EXPECT_FALSE(coversAny(*placed, fixtures())) << reach << " away at " << yaw;
         }
     }
-    EXPECT_GT(shown, 12);
+    EXPECT_GT(shown, 8);
     EXPECT_GT(nearTheTop, 0) << "no view with the boss near the top";
     player.caught();
     play("wait 0.5");
@@ -1271,6 +1313,8 @@ TEST_F(BoxRace, TheMinimapStaysNorthUpWhileItsWedgeTurnsWithTheViewAndThePlayers
     }
 }
 
+/// Each kind of mark has a colour of its own, and the kinds that the key does not name (the friends and the wardrobes)
+/// have none, where white and violet dots stood that a newcomer could not read.
 TEST_F(BoxRace, EachKindOfMarkOnTheMinimapHasAColourOfItsOwn) {
     open(2);
     // The mark of the first of each kind on the map: its own, not that of a box that it holds.
@@ -1283,10 +1327,10 @@ TEST_F(BoxRace, EachKindOfMarkOnTheMinimapHasAColourOfItsOwn) {
     const Object& map = level().object();
     const std::vector<std::pair<std::string_view, std::optional<Colour>>> kinds{
         {"boss", markOf(level().currentBoss->object())},
-        {"bot", markOf(*level().livingBots.front()->arrow)},
         {"box", markOf(level().currentMap->boxes.front()->object())},
-        {"hiding place", markOf(map.getInChildren<HidingPlace>()->object())},
         {"green area", markOf(level().currentMap->greenArea->object())}};
+    EXPECT_FALSE(markOf(*level().livingBots.front()->arrow)) << "a friend";
+    EXPECT_FALSE(markOf(map.getInChildren<HidingPlace>()->object())) << "a wardrobe";
     const Ref<ui::Image> dot = game().miniMapCamera->playerDot->getInChildren<ui::Image>();
     ASSERT_TRUE(dot) << "the player is drawn";
     ASSERT_TRUE(dot->sprite) << "as a picture of its own";
@@ -1591,6 +1635,92 @@ TEST_P(BoxRaceLevel, TheViewKeepsItsHeadingUnlessThePlayerTurnsIt) {
     simulation().onFrame.clear();
     EXPECT_GT(headings->frames, 600);
     EXPECT_LT(headings->most, kMostTurn);
+}
+
+/// Along the pilot's way, from the opening to the end, no tag of the world (the boss's, the green area's, the
+/// wardrobe's, the booster's) lies over a piece of the HUD, a warning or another tag, and each stands by what it names:
+/// over its place on the screen, or a few lines above or below it, where names drawn over each other read as one
+/// garbled word.
+TEST_P(BoxRaceLevel, NoTagOfTheWorldLiesOverTheHudOrAnotherTagAndEachStandsByWhatItNames) {
+    // Its nearest edge off its place by a few lines at most: less than a tenth of the screen's height.
+    constexpr float kMostAway = 170;
+    open(GetParam(), false);
+    struct Seen {
+        int tagsShown = 0, overHud = 0, overTag = 0, away = 0;
+        std::string first;
+    };
+    const auto seen = std::make_shared<Seen>();
+    simulation().onFrame.add(Callback<>::unowned([seen] {
+        const GameManager* game = GameManager::instance.get();
+        if (!game || !game->hud || game->isPaused) return;
+        const Hud& ui = *game->hud;
+        std::vector<Rect> hud = fixtures();
+        const std::vector<Ref<ui::Box>> more{ui.hideCaption->box(),         ui.carryingCaption->get<ui::Box>(),
+                                             ui.lookSign->get<ui::Box>(),   ui.dangerMark->get<ui::Box>(),
+                                             ui.hiddenMark->get<ui::Box>(), ui.secondSlot->get<ui::Box>()};
+        for (const Rect& rect : kit::shownRects(more)) hud.push_back(rect);
+        for (const Ref<Object>& line : ui.notificationColumn->children()) {
+            if (const Ref<ui::Box> box = line->get<ui::Box>(); box && line->isActiveInTree())
+                hud.push_back(box->screenRect());
+        }
+        std::vector<std::pair<Rect, std::string>> placed;
+        for (const Ref<kit::ScreenTag>& tag : ui.object().getAllInChildren<kit::ScreenTag>()) {
+            const std::optional<Rect> at = tag->placed();
+            if (!at) continue;
+            const std::string text = tag->tag->object().get<ui::Label>()->text;
+            ++seen->tagsShown;
+            const auto note = [&](int& count, std::string_view what) {
+                if (count++ == 0 && seen->first.empty())
+                    seen->first = fmt::format("{} {} at {}, {}", text, what, at->centre().x, at->centre().y);
+            };
+            if (coversAny(*at, hud)) note(seen->overHud, "over the HUD");
+            for (const auto& [other, name] : placed) {
+                if (kit::overlaps(*at, other)) note(seen->overTag, "over " + name);
+            }
+            const Vec3 point = tag->camera->worldToScreen(*tag->where());
+            const Vec2 nearest = glm::clamp(Vec2(point), at->min, at->max);
+            if (glm::distance(nearest, Vec2(point)) > kMostAway) note(seen->away, "away from what it names");
+            placed.emplace_back(*at, text);
+        }
+    }));
+    play("pilot 90");
+    simulation().onFrame.clear();
+    EXPECT_GT(seen->tagsShown, 300);
+    EXPECT_EQ(seen->overHud, 0) << seen->first;
+    EXPECT_EQ(seen->overTag, 0) << seen->first;
+    EXPECT_EQ(seen->away, 0) << seen->first;
+}
+
+/// On the hunt the boss comes upright, whichever look it has: its head leans out over its feet by a few degrees at
+/// most, where a run's forward lean on its large head, seen from above, read as lying on the floor.
+TEST_F(BoxRace, TheBossHuntsUprightWhicheverLookItHas) {
+    constexpr float kMostLeanDegrees = 8;
+    open(1);
+    sendBotsAway();
+    Boss& boss = *level().currentBoss;
+    boss.sight->object().setActive(false);
+    int looks = 0;
+    for (const Ref<Animator>& look : boss.boss) {
+        if (!look->object().isActiveInTree()) continue;
+        ++looks;
+        const Object& head = look->object().get<kit::Figure>()->crown();
+        const Object& body = boss.object();
+        // How far the head stands ahead of the feet, and how high over them.
+        const auto ahead = [&] { return glm::dot(maths::flat(head.position() - body.position()), body.forward()); };
+        const auto height = [&] { return head.position().y - body.position().y; };
+        play("wait 0.5");
+        const float standingAhead = ahead();
+        boss.object().setPosition(game().player->object().position() + Vec3(0, 0, 12));
+        boss.prey = game().player->object();
+        boss.state = BossState::StartAttack;
+        float mostLean = 0;
+        for (int frame = 0; frame < 20; ++frame) {
+            play("wait 0.02");
+            mostLean = std::max(mostLean, glm::degrees(std::atan2(ahead() - standingAhead, height())));
+        }
+        EXPECT_LT(mostLean, kMostLeanDegrees) << look->object().name;
+    }
+    EXPECT_EQ(looks, 1);
 }
 
 TEST_F(BoxRace, ABoxIsDeliveredAsSoonAsTheRingAtThePlayersFeetStepsOntoTheDrawnGreenArea) {

@@ -181,8 +181,8 @@ void buildBot(Object& root) {
     bot.nameTag = kit::worldText(root, "", {.at = {0, 3.35f, 0}, .size = 0.5f});
     root.add<NameTag>().tag = bot.nameTag->object();
     bot.arrow = kit::place(root, "Arrow", botArrow(), {.at = {0, 3.9f, 0}});
-    // Friends are white dots, the boss a large red one.
-    addMapMark(*bot.arrow, palette::white, 2);
+    // No mark on the minimap: it shows only what its key names, the player, the boss, the boxes and the green area,
+    // and the friends are seen in the rooms.
 }
 
 void buildBoss(Object& root, float viewRadius) {
@@ -195,7 +195,8 @@ void buildBoss(Object& root, float viewRadius) {
     for (const kit::Boss kind : {kit::Boss::Chomper, kit::Boss::Clank}) {
         kit::Figure& figure = kit::boss(root, kind);
         figure.renderer().finest = Detail::Medium;
-        figure.movesBy("speed");
+        // Upright as it comes, so that its hunt reads as a charge, never as a fall.
+        figure.movesBy("speed", "Idle", clips::charge());
         figure.animator().addState("Attack", clips::slam()).thenReturn();
         figure.animator().addState("ComboAttack", clips::punch(1)).looping();
         boss.boss.emplace_back(figure.animator());

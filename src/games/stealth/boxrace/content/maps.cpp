@@ -280,8 +280,8 @@ void addWardrobe(Object& parent, Vec3 at, float yaw, Colour colour) {
     hide.rightDoor = place.addChild("Right", {.at = {s.x / 2 - 0.15f, 0, s.z / 2}, .turn = {0, 180, 0}});
     // Turned with its hinge, the folds reach in from the right: no mirror, which would be drawn apart.
     kit::place(*hide.rightDoor, "Curtain", folds);
-    // Violet as their curtains, apart from the green of the green area.
-    addMapMark(place, palette::violet.lighter(0.3f), 2.4f);
+    // No mark on the minimap, whose key names only the player, the boss, the boxes and the green area: the wardrobes
+    // are seen in the rooms, with the sign that says to walk in.
 }
 
 /// A night-light: a toadstool below a runner's middle, whose cap glows while the player is near. Lower than every line

@@ -22,6 +22,10 @@ constexpr float kBossWarningReach = 26;
 constexpr float kBossTagReach = 16;
 constexpr float kBossTagSize = 38;
 constexpr float kBossTagMargin = 40;
+/// Off a piece of the HUD, the boss's tag steps down only this far, onto the boss's head, never below its body.
+constexpr float kBossTagReachBelow = 100;
+/// How faint the warning that the boss is near grows while the boss shows under it.
+constexpr float kWarningGivesWayAlpha = 0.35f;
 /// From the boss's middle to its head and to its knees, and to its sides.
 constexpr float kBossReach = 1.6f;
 constexpr int kMiniMapPixels = 160;
@@ -44,7 +48,7 @@ constexpr float kKeySwatch = 30;
 constexpr float kKeySpacing = 22;
 constexpr float kKeyTextSize = 36;
 /// The middle of the wells of the boxes carried, under the key, from the top.
-constexpr float kCarriedTop = 540;
+constexpr float kCarriedTop = 440;
 const Vec2 kPill(230, 84);
 /// Where the walking stick rests, under the left thumb of a phone held on its side.
 const Vec2 kStickRest(330, 340);
@@ -54,7 +58,10 @@ const Vec2 kStickRest(330, 340);
 constexpr float kStickAreaWidth = 0.7f;
 /// The sign of the view's column, in the middle of its free floor, from the screen's bottom right.
 const Vec2 kLookSignAt(-420, 370);
-const Vec2 kLookSign(300, 84);
+const Vec2 kLookSign(220, 60);
+constexpr float kLookIcon = 44;
+constexpr float kLookTextSize = 36;
+constexpr float kLookAlpha = 0.7f;
 /// Where the green area's sign stands, over its stack.
 const Vec3 kSignAbove(-1.2f, 3.6f, -1.2f);
 /// Within this of a wardrobe, the player in the open is told that it hides whoever walks in; the sign stands this far
@@ -167,10 +174,11 @@ Object& boosterGroup(ui::Parent row, std::string_view emoji, std::string title) 
 
 void addSupportItem(ui::Parent hud, Hud& screens, GameManager& game) {
     const kit::Popup popup =
-        kit::popup(hud, "Boosters", {.title = "MYSTERY BOX RACE", .size = {1300, 620}, .at = {0, -140}});
+        kit::popup(hud, "Boosters", {.title = "MYSTERY BOX RACE", .size = {1500, 620}, .at = {0, -140}});
     auto& panel = popup.root.add<StartBoosters>();
     // The level's count comes in as the panel opens.
-    screens.goalText = kit::paragraph(popup.panel, goalLine(0), ui::top({0, -125}, {1180, 90}), 36);
+    // Each of its two lines whole at the least size that reads, where a narrower place squeezed them to a third of it.
+    screens.goalText = kit::paragraph(popup.panel, goalLine(0), ui::top({0, -125}, {1400, 100}), 36);
     // The groups that a level hides leave no gap.
     auto& row = ui::row(popup.panel, ui::centre({0, -20}, {1200, 300}), {.spacing = 40});
     Object& speed = boosterGroup(row, "⚡", "RUN FASTER");
@@ -231,11 +239,13 @@ void addCarried(ui::Parent hud, Hud& screens) {
     screens.secondIcon = ui::picture(second, screens.boxIcons.front(), ui::fill(8));
     screens.secondSlot = second.object();
     // Under the wells, what they hold: they are not buttons.
-    kit::text(hud, "CARRYING", ui::topRight({-175, -kCarriedTop - 88}, {300, 40}), kit::kSmallText);
+    screens.carryingCaption =
+        kit::text(hud, "CARRYING", ui::topRight({-175, -kCarriedTop - 88}, {300, 40}), kit::kSmallText).object();
 }
 
-/// Under the minimap, what its marks are: the player's dot, the boss, the boxes and the green area. Two short lines on
-/// a dark strip, as wide as their words, so that it covers little of the view.
+/// Beside the minimap, over the far wall, what its marks are: the player's dot, the boss, the boxes and the green area.
+/// A short column on a dark strip, as wide as its words, so that it covers little of the view and leaves the column
+/// under the map to what the player carries and the buttons.
 Object& addMiniMapKey(ui::Parent hud) {
     const Sprite you = kit::style::sharedPicture("boxrace you", 96, playerDotAt);
     const Sprite boss =
@@ -243,13 +253,13 @@ Object& addMiniMapKey(ui::Parent hud) {
     const Sprite box =
         kit::style::sharedPicture("boxrace key box", 48, [](Vec2 uv) { return roundMarkAt(uv, palette::sun); });
     const Sprite green = kit::style::sharedPicture("boxrace key green", 48, squareMarkAt);
-    const std::vector<std::vector<std::pair<std::string_view, Sprite>>> lines{{{"YOU", you}, {"BOSS", boss}},
-                                                                              {{"BOXES", box}, {"GREEN AREA", green}}};
+    const std::vector<std::vector<std::pair<std::string_view, Sprite>>> lines{
+        {{"YOU", you}}, {{"BOSS", boss}}, {{"BOXES", box}}, {{"GREEN AREA", green}}};
 
     const float height = 2 * kKeyPadding + std::ssize(lines) * kKeyLineHeight;
     auto& key =
         ui::box(hud, "MiniMapKey",
-                ui::topRight({-kMiniMapRight, -kMiniMapTop - kMiniMapSize - kKeyGap}, {0, height}).pivoted({1, 1}));
+                ui::topRight({-kMiniMapRight - kMiniMapSize - kKeyGap, -kMiniMapTop}, {0, height}).pivoted({1, 1}));
     float widest = 0;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         auto& line = ui::row(
@@ -288,7 +298,11 @@ void addGuides(GameManager& game, ui::Parent hud, const Hud& screens, const Mini
                                        minimap.key->get<ui::Box>(),
                                        screens.icon->object().parent()->get<ui::Box>(),
                                        screens.secondSlot->get<ui::Box>(),
-                                       screens.hiddenMark->get<ui::Box>()};
+                                       screens.hiddenMark->get<ui::Box>(),
+                                       screens.hideCaption->box(),
+                                       screens.carryingCaption->get<ui::Box>(),
+                                       screens.lookSign->get<ui::Box>(),
+                                       screens.dangerMark->get<ui::Box>()};
     if (ShellUi* shell = ShellUi::instance.get(); shell && shell->homeButton)
         fixtures.push_back(shell->homeButton->box());
     // The counts' captions, which hang under their pills.
@@ -302,10 +316,6 @@ void addGuides(GameManager& game, ui::Parent hud, const Hud& screens, const Mini
     if (ShellUi* shell = ShellUi::instance.get(); shell && shell->levelText)
         signKeepsClearOf.push_back(shell->levelText->box());
     signKeepsClearOf.push_back(screens.countdownGroup->get<ui::Box>());
-    // The green area's sign keeps clear of the warning that the boss is near, too; the boss's own tag stands on the
-    // boss.
-    std::vector<Ref<ui::Box>> greenSignKeepsClearOf = signKeepsClearOf;
-    greenSignKeepsClearOf.push_back(screens.dangerMark->get<ui::Box>());
     // Over the green area, as a sign there would stand, yet never over a button: it rises above one it would cover.
     kit::ScreenTag& sign = kit::screenTag(hud, camera,
                                           [game = Ref<GameManager>(game)]() -> std::optional<Vec3> {
@@ -315,7 +325,7 @@ void addGuides(GameManager& game, ui::Parent hud, const Hud& screens, const Mini
                                           "BOXES HERE",
                                           {.size = 44,
                                            .colour = palette::grass,
-                                           .keepClearOf = greenSignKeepsClearOf,
+                                           .keepClearOf = signKeepsClearOf,
                                            .keepClearOfWhatIsIn = {screens.notificationColumn}});
 
     // Where the boss comes from, before it shows: a newcomer looking the other way still sees it coming. Large,
@@ -367,6 +377,16 @@ void addGuides(GameManager& game, ui::Parent hud, const Hud& screens, const Mini
         }
         return places;
     });
+    // The warning that the boss is near lets the boss show through it: under the clock, it stood over the boss coming
+    // from the far side of the room, the one thing that it warned of. Faint, it still reads, and HIDE swells with it.
+    kit::givesWay(*screens.dangerMark, camera, [boss] {
+        std::vector<Vec3> places;
+        if (const std::optional<Vec3> at = boss()) {
+            const Vec3 feet = *at - Vec3(0, kBossMiddle, 0);
+            for (const float height : kBossShows) places.push_back(feet + Vec3(0, height, 0));
+        }
+        return places;
+    }).fadedAlpha = kWarningGivesWayAlpha;
     // Over the player's head while RUN FASTER is on, which otherwise shows only in the pace: the booster is at work.
     kit::ScreenTag& fast = kit::screenTag(hud, camera,
                                           [game = Ref<GameManager>(game)]() -> std::optional<Vec3> {
@@ -376,7 +396,7 @@ void addGuides(GameManager& game, ui::Parent hud, const Hud& screens, const Mini
                                           "⚡ FAST", {.size = 34, .colour = palette::sun, .keepClearOf = fixtures});
     // Over the nearest wardrobe while the player is in the open near it: a wardrobe hides whoever walks into it, as
     // the box does, and nothing else would say so.
-    kit::screenTag(
+    kit::ScreenTag& wardrobeHint = kit::screenTag(
         hud, camera,
         [game = Ref<GameManager>(game)]() -> std::optional<Vec3> {
             const LevelManager* level = LevelManager::instance.get();
@@ -395,7 +415,11 @@ void addGuides(GameManager& game, ui::Parent hud, const Hud& screens, const Mini
             }
             return nearest;
         },
-        "🚪 WALK IN TO HIDE", {.size = 36, .colour = palette::white, .keepClearOf = signKeepsClearOf});
+        "🚪 WALK IN TO HIDE",
+        {.size = 36,
+         .colour = palette::white,
+         .keepClearOf = signKeepsClearOf,
+         .keepClearOfWhatIsIn = {screens.notificationColumn}});
     // Over the boss's head, whichever look it has on this run: near, a newcomer reads which of the figures is the
     // boss. A line of the HUD's size, kept on the screen and clear of the HUD, the news, the level's title and the
     // countdown: with the boss's head above the top of the view it stands on the boss's upper body, and under the
@@ -405,7 +429,8 @@ void addGuides(GameManager& game, ui::Parent hud, const Hud& screens, const Mini
                        [camera, game = Ref<GameManager>(game)]() -> std::optional<Vec3> {
                            const LevelManager* level = LevelManager::instance.get();
                            const Ref<Boss> hunter = level ? level->currentBoss : Ref<Boss>();
-                           if (!hunter || !camera || !game || game->isOver()) return {};
+                           if (!hunter || !hunter->object().isActiveInTree() || !camera || !game || game->isOver())
+                               return {};
                            const Vec3 feet = hunter->object().position();
                            if (maths::flatDistance(feet, game->player->object().position()) > kBossTagReach) return {};
                            for (const float height : {kBossTagHeight, kBossShows[3], kBossShows[2]}) {
@@ -419,7 +444,13 @@ void addGuides(GameManager& game, ui::Parent hud, const Hud& screens, const Mini
                        {.size = kBossTagSize,
                         .colour = palette::white,
                         .keepClearOf = signKeepsClearOf,
-                        .keepClearOfWhatIsIn = {screens.notificationColumn}});
+                        .keepClearOfWhatIsIn = {screens.notificationColumn},
+                        .reachBelow = kBossTagReachBelow});
+    // No tag stands over another: the boss's comes first, as what hurts, then the player's own, the green area's and
+    // the wardrobe's, each stepping off those before it or hiding.
+    fast.keepClearOfTags = {bossTag};
+    sign.keepClearOfTags = {bossTag, fast};
+    wardrobeHint.keepClearOfTags = {bossTag, fast, sign};
     // Under the panels, and their dimming, like the minimap.
     Object& frame = *minimap.playerDot->parent();
     for (Object* guide : {&sign.object(), &arrows.object(), &fast.object(), &bossTag.object(), &frame, &*minimap.key}) {
@@ -435,7 +466,12 @@ Hud& addScreens(GameManager& game) {
     // The view turns by a drag beside the stick, never under it, so that walking leaves the view still and the stick's
     // up stays the screen's up; and a drag that strays over the stick turns the view alone, the ring staying at rest.
     input.touchPad = shell::touchPad(hud, ui::region({kStickAreaWidth, 0}, {1, 1}));
-    kit::pill(hud, "🔄", "LOOK", ui::bottomRight(kLookSignAt, kLookSign));
+    // A quiet hint, not a button: faint words with no plate, over the column where a drag turns the view.
+    auto& look = ui::box(hud, "Look", ui::bottomRight(kLookSignAt, kLookSign));
+    kit::icon(look, "🔄", ui::left({kLookIcon / 2, 0}, Vec2(kLookIcon))).colour = colours::white.withAlpha(kLookAlpha);
+    kit::text(look, "LOOK", ui::left({kLookIcon + 8, 0}, {kLookSign.x - kLookIcon - 8, kLookSign.y}).pivoted({0, 0.5f}),
+              kLookTextSize, colours::white.withAlpha(kLookAlpha));
+    screens.lookSign = look.object();
     input.joystick = shell::joystick<FloatingJoystick>(
         hud, {.area = ui::region({0, 0}, {kStickAreaWidth, 0.75f}), .ringAt = kStickRest, .diameter = 300});
     input.joystick->takesStrayFingers = false;
@@ -545,9 +581,11 @@ MiniMapCamera& addMiniMap(Object& root, ui::Parent hud, GameManager& game) {
     auto& you = ui::box(frame, "You", ui::centre({}, {kPlayerDotSize, kPlayerDotSize}));
     ui::picture(you, kit::style::sharedPicture("boxrace you", 96, playerDotAt), ui::fill());
     minimap.playerDot = you.object();
-    // Just off the dot's rim, small beside the wedge: which way the toy walks, while it walks.
+    // At the dot's rim, small beside the wedge and drawn behind the dot: which way the toy walks, while it walks.
     auto& walk = ui::box(you, "Walk", ui::centre({}, {10, 10}));
-    auto& pip = ui::box(walk, "Pip", ui::centre({0, kPlayerDotSize / 2 + kWalkPipSize / 2 - 4}, Vec2(kWalkPipSize)));
+    walk.object().setSiblingIndex(0);
+    // Its base under the dot's rim, so that dot and pip read as one mark, a dot that points.
+    auto& pip = ui::box(walk, "Pip", ui::centre({0, kPlayerDotSize / 2 + kWalkPipSize / 2 - 14}, Vec2(kWalkPipSize)));
     ui::picture(pip, kit::style::sharedPicture("boxrace heading", 96, walkPipAt), ui::fill());
     walk.object().setActive(false);
     minimap.walkMark = walk.object();
