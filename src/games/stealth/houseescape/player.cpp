@@ -44,6 +44,7 @@ void PlayerManager::initialize(GameManager& owner) {
     manager = &owner;
     lookAngles = yawPivot->euler();
     lookAngles.z = 0;
+    eyeTip = 0;
     moveDirection = cameraDirection = Vec2(0);
     isMovementBlocked = isTurningBlocked = isInvincible = false;
 }
@@ -104,8 +105,20 @@ void PlayerManager::move() {
     if (!isTurningBlocked) {
         lookAngles.x = std::clamp(lookAngles.x - cameraDirection.y * lookSpeed, -kMaxPitch, kMaxPitch);
         lookAngles.y += cameraDirection.x * lookSpeed;
-        yawPivot->setEuler(lookAngles);
+        eyeTip = maths::moveTowards(eyeTip, wantedTip(), kTipSpeed * dt);
+        yawPivot->setEuler(lookAngles + Vec3(eyeTip, 0, 0));
     }
+}
+
+float PlayerManager::wantedTip() const {
+    // Led only while the view is about level, as one walks; a player who looks down themselves is led as much less,
+    // and one who looks up is not held down.
+    if (std::abs(lookAngles.x) > kTipLevelPitch) return 0;
+    const Ref<Item> ahead = itemBefore(kTipReach);
+    if (!ahead) return 0;
+    const Vec3 to = ahead->object().position() - yawPivot->position();
+    const float below = glm::degrees(std::atan2(-to.y, glm::length(maths::flat(to))));
+    return std::clamp(below - kTipKeepsBelow - std::max(lookAngles.x, 0.0f), 0.0f, kMaxTip);
 }
 
 void PlayerManager::interact() {
@@ -213,14 +226,14 @@ Ref<HidingPlace> PlayerManager::wardrobeFaced() const {
     return {};
 }
 
-Ref<Item> PlayerManager::itemBefore() const {
+Ref<Item> PlayerManager::itemBefore(float reach) const {
     if (hidingIn || !manager || !manager->houseScene) return {};
     const Vec3 feet = object().position();
     const Vec3 view = maths::flat(viewDirection());
     for (const Ref<Item>& item : manager->houseScene->pickables) {
         if (item->isHeld() || !item->interactable) continue;
         const Vec3 toIt = maths::flat(item->object().position() - feet);
-        if (glm::length(toIt) > kItemReach || maths::angleBetween(view, toIt) > kItemFacing) continue;
+        if (glm::length(toIt) > reach || maths::angleBetween(view, toIt) > kItemFacing) continue;
         // Nothing stands between the eye and it: a shut door, or the wall of another room.
         const Vec3 eye = yawPivot->position();
         const Vec3 line = item->object().position() - eye;
@@ -299,6 +312,7 @@ void PlayerManager::faceAlong(Vec3 direction) {
     if (glm::length(maths::flat(direction)) <= kStillLength) return;
     lookAngles.x = 0;
     lookAngles.y = glm::degrees(std::atan2(direction.x, direction.z));
+    eyeTip = 0;
     yawPivot->setEuler(lookAngles);
 }
 

@@ -111,9 +111,22 @@ public:
     static constexpr float kWardrobeFacing = 35;
     /// The thing lying before the player, near enough to pick up and ahead of them, if any, whether the view is on it
     /// or above it; and how near and how far off the view it may lie.
-    Ref<Item> itemBefore() const;
+    Ref<Item> itemBefore(float reach = kItemReach) const;
     static constexpr float kItemReach = 1.8f;
     static constexpr float kItemFacing = 30;
+    /// How far the eye has tipped down, in degrees, over the pitch the player set: walked up to with the view level,
+    /// a thing lying ahead would sink below the view's bottom edge before it is within reach, so the eye eases down
+    /// towards it as it nears, enough to keep it in sight, and rises again once it is not ahead or the player looks
+    /// down at it themselves.
+    float eyeTip = 0;
+    /// From how far the eye begins to tip towards a thing ahead, how far under the middle of the view it keeps it,
+    /// how far at most it tips, how fast, and how far the player may have looked up or down and still be led.
+    static constexpr float kTipReach = 4;
+    static constexpr float kTipKeepsBelow = 20;
+    static constexpr float kMaxTip = 22;
+    static constexpr float kTipSpeed = 45;
+    static constexpr float kTipLevelPitch = 12;
+    float wantedTip() const;
     /// What the ray met in the last frame, if anything that answers it.
     Ref<Object> lookingAt;
     /// The door whose button showed in the last frame, and the one it showed for as the finger came down on it: a

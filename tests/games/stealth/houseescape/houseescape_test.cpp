@@ -790,6 +790,54 @@ TEST_F(HouseEscape, TheKeyWalkedUpToIsOfferedWithTheViewLevel) {
     EXPECT_FALSE(player().pickUpControl->object().isActive() && player().pickUpControl->text->text == "PICK UP");
 }
 
+// Walked up to along the walk from the start with the view level, at a walk's pace, the key at each of its places is
+// offered while its middle is still on screen, where it had slid below the view's bottom edge before it was.
+TEST_F(HouseEscape, TheKeyWalkedUpToIsOfferedWhileItIsStillInSight) {
+    open();
+    const Camera& eye = *player().eyeCamera->get<Camera>();
+    const Vec3 start = house().startSpot->position();
+    for (std::size_t spot = 0; spot < house().keySpots.size(); ++spot) {
+        Object& key = house().mainKey->object();
+        key.setPosition(house().keySpots[spot]->position());
+        player().object().setPosition(start);
+        player().lookAngles = {0, 0, 0};
+        play("wait 1");
+        const Vec3 lying = key.position();
+        const navigation::Path walk = navigation::findPath(start, lying);
+        ASSERT_GE(walk.corners.size(), 2U) << "spot " << spot;
+        // The points a walk passes every 0.1 s, from the start to a step short of the key.
+        std::vector<Vec3> steps;
+        for (std::size_t corner = 1; corner < walk.corners.size(); ++corner) {
+            const Vec3 from = walk.corners[corner - 1];
+            const Vec3 leg = walk.corners[corner] - from;
+            for (float along = 0; along < glm::length(leg); along += player().walkSpeed * 0.1f) {
+                steps.push_back(from + maths::normalised(leg) * along);
+            }
+        }
+        bool isOffered = false;
+        for (std::size_t step = 0; step + 1 < steps.size() && !isOffered; ++step) {
+            if (maths::flatDistance(steps[step], lying) < 0.7f) break;
+            player().object().setPosition(Vec3(steps[step].x, start.y, steps[step].z));
+            // Level, along the walk; within the last few steps, straight at the key, as one heads for it.
+            const Vec3 ahead = maths::flatDistance(steps[step], lying) < PlayerManager::kTipReach
+                                   ? lying - steps[step]
+                                   : steps[step + 1] - steps[step];
+            player().lookAngles = {0, glm::degrees(std::atan2(ahead.x, ahead.z)), 0};
+            play("wait 0.1");
+            isOffered = player().pickUpControl->object().isActive() && player().pickUpControl->text->text == "PICK UP";
+            if (!isOffered) continue;
+            Bounds shape;
+            for (const Ref<MeshRenderer>& part : key.getAllInChildren<MeshRenderer>()) shape.include(part->bounds());
+            const Vec3 seen = eye.worldToScreen(shape.centre());
+            const Vec2 size = funfair::Screen::size();
+            EXPECT_TRUE(seen.z > 0 && seen.x > 0 && seen.x < size.x && seen.y > 0 && seen.y < size.y)
+                << fmt::format("spot {}: offered {:.2f} m off with the key's middle at {}, {} on a {} by {} screen",
+                               spot, maths::flatDistance(steps[step], lying), seen.x, seen.y, size.x, size.y);
+        }
+        EXPECT_TRUE(isOffered) << "spot " << spot;
+    }
+}
+
 // Near the key, with the dot anywhere above it, the key is picked up, and no line stands over it or moves about.
 TEST_F(HouseEscape, TheLineThatPointsOutTheKeyNearByLeavesTheKeyInSight) {
     open();
