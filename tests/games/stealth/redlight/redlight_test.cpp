@@ -8,6 +8,7 @@
 #include "games/stealth/redlight/race_camera.h"
 #include "games/stealth/redlight/screens.h"
 #include "journey_support/journey.h"
+#include "kit/places/spans.h"
 
 namespace funfair::redlight {
 namespace {
@@ -315,6 +316,19 @@ TEST_F(RedLight, SaysYouOnlyUntilTheFirstRunAndTakesTheStickAwayForTheEndPanel) 
     EXPECT_FALSE(stick.isActiveInTree());
     play("tap second_chance; wait 4");
     EXPECT_TRUE(stick.isActiveInTree());
+}
+
+TEST_F(RedLight, TheChequeredBandIsWhereTheRunnerHasFinished) {
+    open();
+    const Object& band = *level().object().findBelow("Finish line");
+    const float nearEdge = band.position().z - kit::kFinishLineWidth / 2;
+    // Anywhere on the band, its far half included, the runner is across.
+    EXPECT_GT(nearEdge, kFinishZ) << "the whole band lies beyond the line";
+    EXPECT_GT(band.position().z, kFinishZ);
+    // A runner a step short of the line keeps its ring off the band; one just across has it there.
+    const float ringReach = player().markerRing->get<MeshRenderer>()->mesh->bounds().max.x * 1.1f;
+    EXPECT_GE(nearEdge, kFinishZ + ringReach - 0.05f) << "a runner short of the line has its ring on the band";
+    EXPECT_LE(nearEdge, kFinishZ + ringReach + 0.05f) << "a runner across has its ring short of the band";
 }
 
 TEST_F(RedLight, SaysFinishedTheMomentTheLineIsCrossedAndTheClockNoLongerHurries) {
