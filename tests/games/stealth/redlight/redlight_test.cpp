@@ -286,6 +286,29 @@ TEST_F(RedLight, TheStickShowsOnlyOnceItSteersEvenUnderAFingerAlreadyDown) {
     EXPECT_GT(player().joystick->knob->anchoredPosition().x, 0) << "the knob follows the finger";
 }
 
+TEST_F(RedLight, TheStickGoesTheMomentItIsLetGo) {
+    open();
+    const Object& ring = player().joystick->background->object();
+    const auto isAnyOfTheStickShown = [&] {
+        bool isShown = false;
+        Screens::instance->stick->walk(Search::ActiveOnly,
+                                       [&](Object& part) { isShown |= static_cast<bool>(part.get<ui::Image>()); });
+        return isShown;
+    };
+    // A finger already down as the stick appears, then one that comes down on it.
+    for (const char* press : {"tap play; press 0 540 500; wait 1.5", "wait 0.5; press 0 540 500; wait 0.3"}) {
+        SCOPED_TRACE(press);
+        play(press);
+        // Held straight, as a first run is.
+        play("wait 0.3");
+        ASSERT_TRUE(ring.isActiveInTree()) << "under the finger";
+        play("release 0");
+        EXPECT_FALSE(isAnyOfTheStickShown()) << "in the frame the finger lifts";
+        play("wait 0.3");
+        EXPECT_FALSE(isAnyOfTheStickShown()) << "nor does a mark of it come back";
+    }
+}
+
 TEST_F(RedLight, SaysHowToRunFromThePlayTapAndTakesAnEarlyPressUntilTheFirstRun) {
     constexpr const char* kHold = "HOLD TO RUN, DRAG TO STEER";
     open();

@@ -101,6 +101,9 @@ void addScreens(GameManager& game) {
     // down on the runner brings the ring over it.
     game.player->joystick = shell::joystick<DynamicJoystick>(hud, {.ringAt = {540, 285}, .opacity = 0.55f});
     game.player->joystick->axisOptions = AxisOptions::Horizontal;
+    // The ring comes wherever a finger comes down, so a mark where it rests would tell nothing, and after a run held
+    // straight it came back under the runner at each release as a faint stick that looked still held.
+    game.player->joystick->restMark = {};
     screens.stick = game.player->joystick->object();
 
     screens.timer = addTimer(hud);
