@@ -87,8 +87,10 @@ void buildRunner(Object& object, Colour fur) {
     auto& runner = object.add<Rival>();
     addBody(runner);
     runner.deathFx = kit::effect(object, effects::hit, {.at = {0, 1, 0}, .scale = 1.6f});
-    // A runner that comes between the camera and the player's runner fades, rather than hide it.
-    object.add<SeeThrough>().fadedAlpha = 0.35f;
+    // A runner that comes between the camera and the player's runner fades, rather than hide it, to a trace: runners
+    // pass through each other, so one in the way is nothing to watch, and a third of one still blurred the player's
+    // runner as the crowd bunched at the line.
+    object.add<SeeThrough>().fadedAlpha = 0.15f;
     for (const kit::Head head : kHeads) {
         addVariant(runner, kit::figure(object, {.head = head, .colour = fur}), static_cast<int>(head));
     }
