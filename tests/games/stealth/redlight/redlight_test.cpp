@@ -309,6 +309,28 @@ TEST_F(RedLight, TheStickGoesTheMomentItIsLetGo) {
     }
 }
 
+TEST_F(RedLight, NoTwoNamesAreDrawnInOnePlace) {
+    open();
+    play("start");
+    int namesSeen = 0;
+    for (int step = 0; step < 40; ++step) {
+        play("pilot 0.3");
+        std::vector<Vec3> shown;
+        for (const Ref<Rival>& rival : level().rivals) {
+            const Object& tag = *rival->nameText->object().parent();
+            if (tag.isActiveInTree()) shown.push_back(tag.position());
+        }
+        namesSeen += std::ssize(shown);
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            for (std::size_t j = i + 1; j < shown.size(); ++j) {
+                const Vec3 apart = glm::abs(shown[i] - shown[j]);
+                ASSERT_TRUE(apart.x > 1.2f || apart.z > 0.8f) << "two names over each other, at step " << step;
+            }
+        }
+    }
+    EXPECT_GT(namesSeen, 40) << "names still show";
+}
+
 TEST_F(RedLight, SaysHowToRunFromThePlayTapAndTakesAnEarlyPressUntilTheFirstRun) {
     constexpr const char* kHold = "HOLD TO RUN, DRAG TO STEER";
     open();
