@@ -3,6 +3,7 @@
 #include "ads/ingame/billboards/base_ad_canvas_object.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scenes.h"
+#include "games/stealth/redlight/content/parts.h"
 #include "games/stealth/redlight/game_manager.h"
 #include "games/stealth/redlight/level_manager.h"
 #include "games/stealth/redlight/race_camera.h"
@@ -415,6 +416,19 @@ TEST_F(RedLight, TheMarkerStaysOnThePlayersRunnerWhenItFalls) {
     runFor(5.8f);
     ASSERT_TRUE(player().isDown);
     expectTheMarkerOnTheRunner(standing, "fallen");
+}
+
+TEST_F(RedLight, SteeredToTheSideTheDollAndTheRunnerStayInView) {
+    open(2);
+    play("start; press 0 540 500; move 0 1040 500; wait 2.6; release 0; wait 0.4");
+    ASSERT_FALSE(player().isDown);
+    const Vec3 at = player().object().position();
+    ASSERT_GT(at.x, 6) << "steered well aside";
+    const Camera& camera = *RaceCamera::instance->object().get<Camera>();
+    const float doll = camera.worldToViewport({0, 6, kDollZ}).x;
+    const float runner = camera.worldToViewport(at).x;
+    EXPECT_GT(doll, 0.15f) << "the doll drifted to the edge";
+    EXPECT_LT(runner, 0.85f) << "the runner left the view, at " << at.x << ", the doll at " << doll;
 }
 
 TEST_F(RedLight, TheCameraHoldsStillShortOfTheLineAndTheDoll) {
