@@ -8,6 +8,9 @@ namespace {
 /// How far it tilts up once it holds, by the time the runner reaches the line, which keeps the doll's crown clear of
 /// the light's bar over it.
 constexpr float kHeldTilt = 5;
+/// How much of the runner's way aside the camera follows: all of it took the doll and the finish to the edge of the
+/// screen when the runner kept to a side lane, and the view swung after each steer; this keeps the runner well inside.
+constexpr float kFollowAside = 0.85f;
 
 }  // namespace
 
@@ -21,7 +24,8 @@ Vec3 RaceCamera::goal() const {
     Vec3 goal = FollowCamera::goal();
     goal.z = std::min(goal.z, kFinishZ - kHoldShortOfLine + offset.z);
     // A runner across the line rolls on aslant, and the picture stays put.
-    if (target->position().z > kFinishZ) goal.x = lineX_ + offset.x;
+    const float aside = target->position().z > kFinishZ ? lineX_ : target->position().x;
+    goal.x = aside * kFollowAside + offset.x;
     return goal;
 }
 

@@ -3,11 +3,13 @@
 #include "ads/ingame/billboards/base_ad_canvas_object.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scenes.h"
+#include "games/stealth/redlight/content/parts.h"
 #include "games/stealth/redlight/game_manager.h"
 #include "games/stealth/redlight/level_manager.h"
 #include "games/stealth/redlight/race_camera.h"
 #include "games/stealth/redlight/screens.h"
 #include "journey_support/journey.h"
+#include "kit/places/spans.h"
 
 namespace funfair::redlight {
 namespace {
@@ -285,6 +287,51 @@ TEST_F(RedLight, TheStickShowsOnlyOnceItSteersEvenUnderAFingerAlreadyDown) {
     EXPECT_GT(player().joystick->knob->anchoredPosition().x, 0) << "the knob follows the finger";
 }
 
+TEST_F(RedLight, TheStickGoesTheMomentItIsLetGo) {
+    open();
+    const Object& ring = player().joystick->background->object();
+    const auto isAnyOfTheStickShown = [&] {
+        bool isShown = false;
+        Screens::instance->stick->walk(Search::ActiveOnly,
+                                       [&](Object& part) { isShown |= static_cast<bool>(part.get<ui::Image>()); });
+        return isShown;
+    };
+    // A finger already down as the stick appears, then one that comes down on it.
+    for (const char* press : {"tap play; press 0 540 500; wait 1.5", "wait 0.5; press 0 540 500; wait 0.3"}) {
+        SCOPED_TRACE(press);
+        play(press);
+        // Held straight, as a first run is.
+        play("wait 0.3");
+        ASSERT_TRUE(ring.isActiveInTree()) << "under the finger";
+        play("release 0");
+        EXPECT_FALSE(isAnyOfTheStickShown()) << "in the frame the finger lifts";
+        play("wait 0.3");
+        EXPECT_FALSE(isAnyOfTheStickShown()) << "nor does a mark of it come back";
+    }
+}
+
+TEST_F(RedLight, NoTwoNamesAreDrawnInOnePlace) {
+    open();
+    play("start");
+    int namesSeen = 0;
+    for (int step = 0; step < 40; ++step) {
+        play("pilot 0.3");
+        std::vector<Vec3> shown;
+        for (const Ref<Rival>& rival : level().rivals) {
+            const Object& tag = *rival->nameText->object().parent();
+            if (tag.isActiveInTree()) shown.push_back(tag.position());
+        }
+        namesSeen += std::ssize(shown);
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            for (std::size_t j = i + 1; j < shown.size(); ++j) {
+                const Vec3 apart = glm::abs(shown[i] - shown[j]);
+                ASSERT_TRUE(apart.x > 1.2f || apart.z > 0.8f) << "two names over each other, at step " << step;
+            }
+        }
+    }
+    EXPECT_GT(namesSeen, 40) << "names still show";
+}
+
 TEST_F(RedLight, SaysHowToRunFromThePlayTapAndTakesAnEarlyPressUntilTheFirstRun) {
     constexpr const char* kHold = "HOLD TO RUN, DRAG TO STEER";
     open();
@@ -315,6 +362,19 @@ TEST_F(RedLight, SaysYouOnlyUntilTheFirstRunAndTakesTheStickAwayForTheEndPanel) 
     EXPECT_FALSE(stick.isActiveInTree());
     play("tap second_chance; wait 4");
     EXPECT_TRUE(stick.isActiveInTree());
+}
+
+TEST_F(RedLight, TheChequeredBandIsWhereTheRunnerHasFinished) {
+    open();
+    const Object& band = *level().object().findBelow("Finish line");
+    const float nearEdge = band.position().z - kit::kFinishLineWidth / 2;
+    // Anywhere on the band, its far half included, the runner is across.
+    EXPECT_GT(nearEdge, kFinishZ) << "the whole band lies beyond the line";
+    EXPECT_GT(band.position().z, kFinishZ);
+    // A runner a step short of the line keeps its ring off the band; one just across has it there.
+    const float ringReach = player().markerRing->get<MeshRenderer>()->mesh->bounds().max.x * 1.1f;
+    EXPECT_GE(nearEdge, kFinishZ + ringReach - 0.05f) << "a runner short of the line has its ring on the band";
+    EXPECT_LE(nearEdge, kFinishZ + ringReach + 0.05f) << "a runner across has its ring short of the band";
 }
 
 TEST_F(RedLight, SaysFinishedTheMomentTheLineIsCrossedAndTheClockNoLongerHurries) {
@@ -356,6 +416,19 @@ TEST_F(RedLight, TheMarkerStaysOnThePlayersRunnerWhenItFalls) {
     runFor(5.8f);
     ASSERT_TRUE(player().isDown);
     expectTheMarkerOnTheRunner(standing, "fallen");
+}
+
+TEST_F(RedLight, SteeredToTheSideTheDollAndTheRunnerStayInView) {
+    open(2);
+    play("start; press 0 540 500; move 0 1040 500; wait 2.6; release 0; wait 0.4");
+    ASSERT_FALSE(player().isDown);
+    const Vec3 at = player().object().position();
+    ASSERT_GT(at.x, 6) << "steered well aside";
+    const Camera& camera = *RaceCamera::instance->object().get<Camera>();
+    const float doll = camera.worldToViewport({0, 6, kDollZ}).x;
+    const float runner = camera.worldToViewport(at).x;
+    EXPECT_GT(doll, 0.15f) << "the doll drifted to the edge";
+    EXPECT_LT(runner, 0.85f) << "the runner left the view, at " << at.x << ", the doll at " << doll;
 }
 
 TEST_F(RedLight, TheCameraHoldsStillShortOfTheLineAndTheDoll) {

@@ -8,6 +8,9 @@ namespace funfair::redlight {
 /// Where the crowd lines up behind, and where the doll stands.
 inline constexpr float kStartZ = -47;
 inline constexpr float kDollZ = 13;
+/// How far past the finish line the chequered band begins: as far as the player's ring reaches ahead of its feet, at
+/// the widest of its bob.
+inline constexpr float kBandBeyondLine = 0.7f;
 
 /// Runners pass through each other.
 inline constexpr const char* kRunnerLayer = "Runner";

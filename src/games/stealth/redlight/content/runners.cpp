@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <optional>
+
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/text/emoji.h"
@@ -40,6 +43,8 @@ constexpr const char* kCountries[] = {"br", "ca", "de", "es", "fr", "gb", "in", 
 /// names are large enough to read and do not crowd each other.
 constexpr float kTagLead = 6;
 constexpr float kTagAside = 5;
+/// How far apart two runners must stand, across the course and along it, for both their names to show side by side.
+constexpr Vec2 kTagSpan{1.7f, 1.1f};
 
 /// Shows a runner's name during the race, and only while it is a little ahead of the player, where it is legible and
 /// covers nobody, and on its feet: a fallen runner lies below where the name would float. Before the race the start
@@ -51,12 +56,33 @@ public:
     Ref<Rival> runner;
 
 private:
-    void onFrame() override {
+    /// How near to the player along the course a runner stands, while its name may show; none when it may not.
+    static std::optional<float> leadOf(const Rival& rival) {
         const GameManager& game = *GameManager::instance;
-        const float lead = object().position().z - game.player->object().position().z;
-        const float aside = std::abs(object().position().x - game.player->object().position().x);
-        tag->setActive(LevelLife::instance->isPlaying() && lead > 0 && lead < kTagLead && aside < kTagAside &&
-                       !runner->isDown);
+        const Vec3 at = rival.object().position();
+        const Vec3 player = game.player->object().position();
+        const float lead = at.z - player.z;
+        const bool isShown = rival.object().isActive() && !rival.isDown && lead > 0 && lead < kTagLead &&
+                             std::abs(at.x - player.x) < kTagAside;
+        return isShown ? std::optional(lead) : std::nullopt;
+    }
+
+    void onFrame() override {
+        const std::optional<float> lead = LevelLife::instance->isPlaying() ? leadOf(*runner) : std::nullopt;
+        tag->setActive(lead && !isCoveredByANearerName(*lead));
+    }
+
+    /// Whether a runner nearer the player stands so close beside this one that their names would be drawn over each
+    /// other, where two names in one place read as one garbled, back-to-front word.
+    bool isCoveredByANearerName(float lead) const {
+        const Vec3 at = runner->object().position();
+        return std::ranges::any_of(LevelManager::instance->rivals, [&](const Ref<Rival>& other) {
+            if (other == runner) return false;
+            const std::optional<float> otherLead = leadOf(*other);
+            const Vec3 there = other->object().position();
+            return otherLead && *otherLead < lead && std::abs(there.x - at.x) < kTagSpan.x &&
+                   std::abs(there.z - at.z) < kTagSpan.y;
+        });
     }
 };
 
@@ -87,8 +113,10 @@ void buildRunner(Object& object, Colour fur) {
     auto& runner = object.add<Rival>();
     addBody(runner);
     runner.deathFx = kit::effect(object, effects::hit, {.at = {0, 1, 0}, .scale = 1.6f});
-    // A runner that comes between the camera and the player's runner fades, rather than hide it.
-    object.add<SeeThrough>().fadedAlpha = 0.35f;
+    // A runner that comes between the camera and the player's runner fades, rather than hide it, to a trace: runners
+    // pass through each other, so one in the way is nothing to watch, and a third of one still blurred the player's
+    // runner as the crowd bunched at the line.
+    object.add<SeeThrough>().fadedAlpha = 0.15f;
     for (const kit::Head head : kHeads) {
         addVariant(runner, kit::figure(object, {.head = head, .colour = fur}), static_cast<int>(head));
     }

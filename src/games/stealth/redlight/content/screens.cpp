@@ -51,8 +51,9 @@ Timer& addTimer(ui::Parent hud) {
     // What the bar fills up to: the hand of the red light, at its end, and what it stands for, under it, so that the
     // bar reads as the time until the doll looks round.
     kit::icon(timer.bar->object().parent(), "✋", ui::right({62, 0}, {60, 60}));
-    // On a dark tab, as LEFT is under the count, readable over a white cloud.
-    auto& caption = ui::panel(timer.bar->object().parent(), ui::right({96, -50}, {200, 44}),
+    // On a dark tab, as LEFT is under the count, readable over a white cloud; in the bar's row beyond the hand, up in
+    // the sky, where under the bar it stood over a lamp or the doll's face once the camera followed the runner aside.
+    auto& caption = ui::panel(timer.bar->object().parent(), ui::right({196, 0}, {200, 44}),
                               palette::ink.withAlpha(0.6f), {.radius = ui::kRound});
     kit::text(caption, "DOLL TURNS", ui::fill(), 30);
     // In its place while the light is red: red's own time, draining towards the green light at its left end, where
@@ -61,7 +62,7 @@ Timer& addTimer(ui::Parent hud) {
     Object& redTrack = *timer.redBar->object().parent();
     kit::icon(redTrack, "🟢", ui::left({-62, 0}, {60, 60}));
     auto& wait =
-        ui::panel(redTrack, ui::left({-96, -50}, {200, 44}), palette::ink.withAlpha(0.6f), {.radius = ui::kRound});
+        ui::panel(redTrack, ui::left({-170, 0}, {150, 44}), palette::ink.withAlpha(0.6f), {.radius = ui::kRound});
     kit::text(wait, "WAIT", ui::fill(), 30);
     redTrack.setActive(false);
 
@@ -101,6 +102,9 @@ void addScreens(GameManager& game) {
     // down on the runner brings the ring over it.
     game.player->joystick = shell::joystick<DynamicJoystick>(hud, {.ringAt = {540, 285}, .opacity = 0.55f});
     game.player->joystick->axisOptions = AxisOptions::Horizontal;
+    // The ring comes wherever a finger comes down, so a mark where it rests would tell nothing, and after a run held
+    // straight it came back under the runner at each release as a faint stick that looked still held.
+    game.player->joystick->restMark = {};
     screens.stick = game.player->joystick->object();
 
     screens.timer = addTimer(hud);
