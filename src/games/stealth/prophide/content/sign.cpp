@@ -6,15 +6,15 @@
 namespace funfair::prophide {
 namespace {
 
-/// In centimetres: the board is 4 by 2.4 in the world. The icons take most of it, so that the toys a sign names
+/// In centimetres: the board is 4 by 2.1 in the world. The icons take most of it, so that the toys a sign names
 /// read from the overview's far side of the room; the title is a band over them.
 constexpr float kUnit = 0.01f;
-const Vec2 kBoard(400, 240);
-constexpr float kTitleSize = 62;
-constexpr float kIconSize = 150;
+const Vec2 kBoard(400, 210);
+constexpr float kTitleSize = 56;
+constexpr float kIconSize = 134;
 constexpr float kIconGap = 12;
 /// The icons' row stands inside the board's bottom edge, under the title.
-constexpr float kIconsUp = 10 + kIconSize / 2;
+constexpr float kIconsUp = 8 + kIconSize / 2;
 
 }  // namespace
 
