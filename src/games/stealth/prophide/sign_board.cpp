@@ -56,10 +56,16 @@ bool SignBoard::isUnderNotice(const GameManager& game) const {
 
 bool SignBoard::isOverTheFound(const GameManager& game) const {
     const Ref<Camera> camera = Camera::main();
-    if (!board->isActive() || !camera || !game.cameraController || !game.cameraController->found() ||
-        !game.levelController || !game.levelController->bossController) {
+    if (!board->isActive() || !camera || !game.cameraController || !game.levelController ||
+        !game.levelController->bossController) {
         return false;
     }
+    // Through the seek, the dino and the player's hiding place; through the loss, the found player's toy or its copy.
+    const bool isSeekShown = game.cameraController->isSeeking && game.hasHideEnded() && game.playerController;
+    const Ref<Object> found = game.cameraController->found() ? game.cameraController->found()
+                              : isSeekShown                  ? Ref<Object>(game.playerController->object())
+                                                             : nullptr;
+    if (!found) return false;
     const Rect sign = board->get<ui::Box>()->screenRect();
     const Vec3 across = camera->object().rotation() * axis::right;
     // Each body as a few points up its middle and across its sides: its feet, its middle and its head.
@@ -76,8 +82,7 @@ bool SignBoard::isOverTheFound(const GameManager& game) const {
         }
         return false;
     };
-    const Object& found = *game.cameraController->found();
-    return (found.isActiveInTree() && isCovered(found.position(), kFoundHeight, kFoundHalfWidth)) ||
+    return (found->isActiveInTree() && isCovered(found->position(), kFoundHeight, kFoundHalfWidth)) ||
            isCovered(game.levelController->bossController->object().position(), kDinoHeight, kDinoHalfWidth);
 }
 

@@ -11,7 +11,7 @@ class GameManager;
 /// a zone labels the room seen from above without crowding the low view of the player in the start menu. It fades
 /// while the player walks by, so that the board never hides the player under it, and while it lies under the buttons
 /// that switch the seek's view, so that they read over the room, under the seek's words, and while it stands in front
-/// of the dino and the found player through the loss.
+/// of the dino and the player's hiding place through the seek, or of the dino and the found player through the loss.
 class SignBoard : public Component {
 public:
     static constexpr float kPlayerClearance = 4.5f;
@@ -37,7 +37,7 @@ private:
     static constexpr float kFoundHeight = 1.6f, kFoundHalfWidth = 0.4f, kDinoHeight = 3, kDinoHalfWidth = 0.8f;
 
     bool isUnderViewButton(const GameManager& game) const;
-    /// Whether the board stands in front of the dino or of the found player's toy through the loss's views.
+    /// Whether the board stands in front of the dino or of the player's toy through the seek's and the loss's views.
     bool isOverTheFound(const GameManager& game) const;
     void onLateFrame() override;
 };
