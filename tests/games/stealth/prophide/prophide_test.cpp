@@ -964,6 +964,24 @@ TEST_P(Seek, FramesTheDinoWholeWithNoSignOverIt) {
     EXPECT_GE(whole, watched * 9 / 10) << whole << " of " << watched;
 }
 
+// A newcomer saw the dino walk through the door as it came in: the door swung back through where it waited.
+TEST_F(PropHide, TheDoorOpensClearOfTheDinoComingIn) {
+    open(kNormal);
+    startHiding();
+    play("tap end_hide");
+    const Object& dino = game().levelController->bossController->object();
+    const Ref<MeshRenderer> door = game().levelController->itemMap->gateDoor->getInChildren<MeshRenderer>();
+    ASSERT_TRUE(door);
+    const float doorZ = door->bounds().centre().z;
+    int moved = 0;
+    for (int step = 0; step < 160 && dino.position().z > doorZ - 3; ++step) {
+        play("wait 0.05");
+        moved += dino.position().z < doorZ;
+        EXPECT_FALSE(door->bounds().contains(dino.position() + Vec3(0, 1, 0))) << "at " << step;
+    }
+    EXPECT_GT(moved, 0) << "the dino never came in";
+}
+
 class Loss : public SeekViews, public testing::WithParamInterface<Level> {};
 
 // A newcomer lost with FOUND YOU! said over the dino and their toy tiny behind a shelf, then watched the dino carry
