@@ -86,6 +86,13 @@ bool SignBoard::isOverTheFound(const GameManager& game) const {
            isCovered(game.levelController->bossController->object().position(), kDinoHeight, kDinoHalfWidth);
 }
 
+bool SignBoard::isCut() const {
+    if (!board->isActive()) return false;
+    const Rect sign = board->get<ui::Box>()->screenRect();
+    const Vec2 size = Screen::size();
+    return sign.min.x < 0 || sign.max.x > size.x || sign.min.y < lowestOnScreen || sign.max.y > size.y;
+}
+
 void SignBoard::onLateFrame() {
     const Ref<Camera> camera = Camera::main();
     const bool above = camera && camera->object().position().y >= object().position().y + cameraHeight;
@@ -95,7 +102,7 @@ void SignBoard::onLateFrame() {
     const bool isPassed = game->playerController && maths::flatDistance(game->playerController->object().position(),
                                                                         object().position()) < kPlayerClearance;
     isUnderWords_ = isUnderNotice(*game);
-    const bool isOverTheLoss = isOverTheFound(*game);
+    const bool isOverTheLoss = isOverTheFound(*game) || isCut();
     const float wanted = isPassed || isUnderWords_ || isOverTheLoss || isUnderViewButton(*game) ? kFadedAlpha : 1.0f;
     fade->alpha += (wanted - fade->alpha) * std::min(1.0f, kFadePerSecond * Time::delta());
     // Under words it goes at once: for a moment words would stand over words, or a sign over the loss.

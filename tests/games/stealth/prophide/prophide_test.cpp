@@ -964,6 +964,35 @@ TEST_P(Seek, FramesTheDinoWholeWithNoSignOverIt) {
     EXPECT_GE(whole, watched * 9 / 10) << whole << " of " << watched;
 }
 
+// A newcomer saw TOY CORNER cut at the screen's left edge through the seek, and KITCHEN under the banner.
+TEST_P(Seek, ShowsEveryReadableSignWholeAboveTheBanner) {
+    const auto [level, isRight] = GetParam();
+    open(level);
+    startHiding();
+    const ZoneState kind = player().itemModel->zoneState;
+    Ref<ZoneCollider> spot;
+    for (const Ref<ZoneCollider>& zone : game().levelController->itemMap->hidingZones) {
+        if ((zone->zoneState == kind) == isRight && (!spot || !zone->isOnJump)) spot = zone;
+    }
+    ASSERT_TRUE(spot);
+    player().object().setPosition(spot->landingPoint->position());
+    play("wait 0.2; tap end_hide");
+    const Vec2 size = Screen::size();
+    int read = 0;
+    for (int step = 0; step < 200 && LevelLife::instance->isPlaying(); ++step) {
+        play("wait 0.25");
+        for (const Ref<SignBoard>& sign : game().levelController->itemMap->object().getAllInChildren<SignBoard>()) {
+            if (!sign->board->isActiveInTree() || sign->fade->alpha < 0.5f) continue;
+            ++read;
+            const Rect on = sign->board->get<ui::Box>()->screenRect();
+            const std::string name = sign->board->getInChildren<ui::Label>()->text;
+            EXPECT_TRUE(on.min.x >= 0 && on.max.x <= size.x && on.max.y <= size.y) << name << " cut at " << step;
+            EXPECT_GE(on.min.y, kit::kBannerHeight) << name << " under the banner at " << step;
+        }
+    }
+    EXPECT_GT(read, 0);
+}
+
 // A newcomer saw the dino walk through the door as it came in: the door swung back through where it waited.
 TEST_F(PropHide, TheDoorOpensClearOfTheDinoComingIn) {
     open(kNormal);

@@ -24,6 +24,7 @@ void addSign(Object& look, Vec3 at, std::string title, Colour colour, const std:
     auto& signBoard = sign.add<SignBoard>();
     signBoard.board = canvas.object();
     signBoard.fade = sign.add<ui::Group>();
+    signBoard.lowestOnScreen = kit::kBannerHeight;
     canvas.facesCamera = true;
     auto& board =
         ui::panel(canvas, ui::fill(), colour,
