@@ -8,6 +8,7 @@
 #include "games/stealth/prophide/in_game_screen.h"
 #include "games/stealth/prophide/level_controller.h"
 #include "games/stealth/prophide/player_controller.h"
+#include "games/stealth/prophide/tag_on_screen.h"
 
 namespace funfair::prophide {
 
@@ -86,6 +87,24 @@ bool SignBoard::isOverTheFound(const GameManager& game) const {
            isCovered(game.levelController->bossController->object().position(), kDinoHeight, kDinoHalfWidth);
 }
 
+bool SignBoard::isUnderYou(const GameManager& game) const {
+    if (!board->isActive() || !game.playerController) return false;
+    const PlayerController& player = *game.playerController;
+    std::vector<Rect> marks;
+    if (player.lessonUi) {
+        if (const Ref<TagOnScreen> you = player.lessonUi->getInChildren<TagOnScreen>()) {
+            if (const auto on = you->screenRect()) marks.push_back(*on);
+        }
+    }
+    if (player.disguiseBadge && player.disguiseBadge->isActiveInTree()) {
+        marks.push_back(player.disguiseBadge->get<ui::Box>()->screenRect());
+    }
+    const Rect sign = board->get<ui::Box>()->screenRect();
+    return std::ranges::any_of(marks, [&](const Rect& on) {
+        return sign.max.x > on.min.x && sign.min.x < on.max.x && sign.max.y > on.min.y && sign.min.y < on.max.y;
+    });
+}
+
 bool SignBoard::isCut() const {
     if (!board->isActive()) return false;
     const Rect sign = board->get<ui::Box>()->screenRect();
@@ -103,7 +122,9 @@ void SignBoard::onLateFrame() {
                                                                         object().position()) < kPlayerClearance;
     isUnderWords_ = isUnderNotice(*game);
     const bool isOverTheLoss = isOverTheFound(*game) || isCut();
-    const float wanted = isPassed || isUnderWords_ || isOverTheLoss || isUnderViewButton(*game) ? kFadedAlpha : 1.0f;
+    const float wanted = isPassed || isUnderWords_ || isOverTheLoss || isUnderViewButton(*game) || isUnderYou(*game)
+                             ? kFadedAlpha
+                             : 1.0f;
     fade->alpha += (wanted - fade->alpha) * std::min(1.0f, kFadePerSecond * Time::delta());
     // Under words it goes at once: for a moment words would stand over words, or a sign over the loss.
     if (isUnderWords_ || isOverTheLoss) fade->alpha = std::min(fade->alpha, kFadedAlpha);

@@ -43,6 +43,9 @@ private:
     /// Whether the board runs off the screen's side or top, or down into the banner's strip: cut, it would read as
     /// broken, so it fades at once.
     bool isCut() const;
+    /// Whether the player's YOU tag or the badge of its disguise lies over the board: the tag reads over a faded sign
+    /// rather than over its icons.
+    bool isUnderYou(const GameManager& game) const;
     /// Whether the board stands in front of the dino or of the player's toy through the seek's and the loss's views.
     bool isOverTheFound(const GameManager& game) const;
     void onLateFrame() override;
