@@ -73,8 +73,12 @@ Bounds propBounds(const Prop& kind) {
 }
 
 Sprite propIcon(const Prop& kind, std::optional<Colour> colour) {
-    return Texture::portrait(kIconPixels, kIconPixels, [kind, colour](Object& root) {
-        prop(root.addChild("Tilt", {.turn = {15, 0, 0}}), kind, {.yaw = 30, .colour = colour});
+    // The picture shows the thing's broad side: one longer from front to back than across, such as a boat, is turned
+    // a quarter, or the front view would draw it edge-on as a stick.
+    const Vec3 size = propBounds(kind).size();
+    const float yaw = size.z > size.x ? 120 : 30;
+    return Texture::portrait(kIconPixels, kIconPixels, [kind, colour, yaw](Object& root) {
+        prop(root.addChild("Tilt", {.turn = {15, 0, 0}}), kind, {.yaw = yaw, .colour = colour});
     });
 }
 

@@ -27,6 +27,10 @@ constexpr float kMostTowardsPlayer = 0.8f;
 /// The widest the lens opens to frame them both, as a share of the seek's own field of view; through the loss, where
 /// the found player may stand far to the side of the dino, wider.
 constexpr float kMostWidening = 1.45f, kMostLossWidening = 1.9f;
+/// The tightest the lens closes on the dino and the player, as a share of the seek's own field of view, so that
+/// the two fill the picture rather than bare floor; the dino's height and half its width, and the room it keeps
+/// from the picture's sides.
+constexpr float kNarrowest = 0.7f, kBossHeight = 2.6f, kBossHalfWidth = 1.3f, kBossMargin = 0.1f;
 /// How quickly the framing eases to a new one, as a share of the way each second.
 constexpr float kFramingPerSecond = 4;
 const tween::Shake kShake{.strength = Vec3(0.8f), .perSecond = 10};
@@ -141,31 +145,38 @@ void CameraController::lookAtBossAnd(Vec3 feet, Vec3 marker) {
     const Vec3 boss = bossTarget->position() + bossViewAt;
     const Ref<Camera> lens = mainCamera ? mainCamera->get<Camera>() : nullptr;
     if (!lens || !gameManager || !gameManager->hasHideEnded() || seekFieldOfView <= 0) return object().lookAt(boss);
-    // The framed point and the one over it, and the dino, each within the picture and clear of its top band and the
-    // banner's strip.
-    const auto inFrame = [&](Vec3 at, float margin) {
-        const Vec3 seen = lens->worldToViewport(at);
-        return seen.z > 0 && seen.x > margin && seen.x < 1 - margin && seen.y > kLowestInFrame &&
-               seen.y < kHighestInFrame;
-    };
-    // Turned from the dino towards the player, and wider, by as little as frames them both; where nothing does, on
-    // the dino, and the arrow at the screen's edge points the way.
+    // Turned from the dino towards the player, with the lens as tight as frames them both, and of the turns that
+    // do, the one that leaves the most room around them, so that neither stands cut at an edge nor bare floor fills
+    // the picture; where nothing does, on the dino, and the arrow at the screen's edge points the way.
     const float shownFieldOfView = lens->fieldOfView;
     float wantedTowards = 0, wantedWidth = 1;
     const float widest = found_ ? kMostLossWidening : kMostWidening, furthest = found_ ? 1 : kMostTowardsPlayer;
-    [&] {
-        for (float width = 1; width <= widest; width += 0.1f) {
-            lens->fieldOfView = seekFieldOfView * width;
-            for (float towards = 0; towards <= furthest; towards += 0.05f) {
-                object().lookAt(glm::mix(boss, feet, towards));
-                if (inFrame(feet, 0.08f) && inFrame(marker, 0.08f) && inFrame(bossTarget->position(), 0.05f)) {
-                    wantedTowards = towards;
-                    wantedWidth = width;
-                    return;
-                }
+    const Vec3 bossFeet = bossTarget->position();
+    const Vec3 across = object().rotation() * axis::right * kBossHalfWidth;
+    const Vec3 bossPoints[] = {bossFeet, bossFeet + Vec3(0, kBossHeight, 0), bossFeet + across, bossFeet - across};
+    // The least room, as a share of the picture, between a point and the edge of where it may stand: within the
+    // picture and clear of its top band and the banner's strip.
+    const auto room = [&](Vec3 at, float margin) {
+        const Vec3 seen = lens->worldToViewport(at);
+        if (seen.z <= 0) return -1.0f;
+        return std::min({seen.x - margin, 1 - margin - seen.x, seen.y - kLowestInFrame, kHighestInFrame - seen.y});
+    };
+    bool isFramed = false;
+    for (float width = kNarrowest; width <= widest + 0.01f && !isFramed; width += 0.05f) {
+        lens->fieldOfView = seekFieldOfView * width;
+        float most = 0;
+        for (float towards = 0; towards <= furthest; towards += 0.05f) {
+            object().lookAt(glm::mix(boss, feet, towards));
+            float least = std::min(room(feet, 0.08f), room(marker, 0.08f));
+            for (const Vec3& point : bossPoints) least = std::min(least, room(point, kBossMargin));
+            if (least >= 0 && (!isFramed || least > most)) {
+                isFramed = true;
+                most = least;
+                wantedTowards = towards;
+                wantedWidth = width;
             }
         }
-    }();
+    }
     // It eases there, rather than jump as the dino walks.
     const float rate = std::min(1.0f, kFramingPerSecond * Time::delta());
     towardsPlayer_ += (wantedTowards - towardsPlayer_) * rate;

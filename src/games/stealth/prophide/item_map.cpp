@@ -7,7 +7,9 @@ namespace funfair::prophide {
 namespace {
 
 constexpr float kGateSeconds = 0.3f;
-constexpr float kGateOpen = 140;
+/// The door swings into the room: behind it there is too little room for its sweep, which would pass through the
+/// dino waiting there.
+constexpr float kGateOpen = -140;
 constexpr float kWaterFade = 0.1f;
 
 }  // namespace

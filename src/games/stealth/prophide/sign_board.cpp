@@ -8,6 +8,7 @@
 #include "games/stealth/prophide/in_game_screen.h"
 #include "games/stealth/prophide/level_controller.h"
 #include "games/stealth/prophide/player_controller.h"
+#include "games/stealth/prophide/tag_on_screen.h"
 
 namespace funfair::prophide {
 
@@ -56,10 +57,16 @@ bool SignBoard::isUnderNotice(const GameManager& game) const {
 
 bool SignBoard::isOverTheFound(const GameManager& game) const {
     const Ref<Camera> camera = Camera::main();
-    if (!board->isActive() || !camera || !game.cameraController || !game.cameraController->found() ||
-        !game.levelController || !game.levelController->bossController) {
+    if (!board->isActive() || !camera || !game.cameraController || !game.levelController ||
+        !game.levelController->bossController) {
         return false;
     }
+    // Through the seek, the dino and the player's hiding place; through the loss, the found player's toy or its copy.
+    const bool isSeekShown = game.cameraController->isSeeking && game.hasHideEnded() && game.playerController;
+    const Ref<Object> found = game.cameraController->found() ? game.cameraController->found()
+                              : isSeekShown                  ? Ref<Object>(game.playerController->object())
+                                                             : nullptr;
+    if (!found) return false;
     const Rect sign = board->get<ui::Box>()->screenRect();
     const Vec3 across = camera->object().rotation() * axis::right;
     // Each body as a few points up its middle and across its sides: its feet, its middle and its head.
@@ -76,9 +83,33 @@ bool SignBoard::isOverTheFound(const GameManager& game) const {
         }
         return false;
     };
-    const Object& found = *game.cameraController->found();
-    return (found.isActiveInTree() && isCovered(found.position(), kFoundHeight, kFoundHalfWidth)) ||
+    return (found->isActiveInTree() && isCovered(found->position(), kFoundHeight, kFoundHalfWidth)) ||
            isCovered(game.levelController->bossController->object().position(), kDinoHeight, kDinoHalfWidth);
+}
+
+bool SignBoard::isUnderYou(const GameManager& game) const {
+    if (!board->isActive() || !game.playerController) return false;
+    const PlayerController& player = *game.playerController;
+    std::vector<Rect> marks;
+    if (player.lessonUi) {
+        if (const Ref<TagOnScreen> you = player.lessonUi->getInChildren<TagOnScreen>()) {
+            if (const auto on = you->screenRect()) marks.push_back(*on);
+        }
+    }
+    if (player.disguiseBadge && player.disguiseBadge->isActiveInTree()) {
+        marks.push_back(player.disguiseBadge->get<ui::Box>()->screenRect());
+    }
+    const Rect sign = board->get<ui::Box>()->screenRect();
+    return std::ranges::any_of(marks, [&](const Rect& on) {
+        return sign.max.x > on.min.x && sign.min.x < on.max.x && sign.max.y > on.min.y && sign.min.y < on.max.y;
+    });
+}
+
+bool SignBoard::isCut() const {
+    if (!board->isActive()) return false;
+    const Rect sign = board->get<ui::Box>()->screenRect();
+    const Vec2 size = Screen::size();
+    return sign.min.x < 0 || sign.max.x > size.x || sign.min.y < lowestOnScreen || sign.max.y > size.y;
 }
 
 void SignBoard::onLateFrame() {
@@ -90,8 +121,10 @@ void SignBoard::onLateFrame() {
     const bool isPassed = game->playerController && maths::flatDistance(game->playerController->object().position(),
                                                                         object().position()) < kPlayerClearance;
     isUnderWords_ = isUnderNotice(*game);
-    const bool isOverTheLoss = isOverTheFound(*game);
-    const float wanted = isPassed || isUnderWords_ || isOverTheLoss || isUnderViewButton(*game) ? kFadedAlpha : 1.0f;
+    const bool isOverTheLoss = isOverTheFound(*game) || isCut();
+    const float wanted = isPassed || isUnderWords_ || isOverTheLoss || isUnderViewButton(*game) || isUnderYou(*game)
+                             ? kFadedAlpha
+                             : 1.0f;
     fade->alpha += (wanted - fade->alpha) * std::min(1.0f, kFadePerSecond * Time::delta());
     // Under words it goes at once: for a moment words would stand over words, or a sign over the loss.
     if (isUnderWords_ || isOverTheLoss) fade->alpha = std::min(fade->alpha, kFadedAlpha);

@@ -11,7 +11,8 @@ class GameManager;
 /// a zone labels the room seen from above without crowding the low view of the player in the start menu. It fades
 /// while the player walks by, so that the board never hides the player under it, and while it lies under the buttons
 /// that switch the seek's view, so that they read over the room, under the seek's words, and while it stands in front
-/// of the dino and the found player through the loss.
+/// of the dino and the player's hiding place through the seek, or of the dino and the found player through the loss,
+/// and while it is cut by the screen's edge or the banner's strip.
 class SignBoard : public Component {
 public:
     static constexpr float kPlayerClearance = 4.5f;
@@ -21,6 +22,8 @@ public:
     Ref<Object> board;
     Ref<ui::Group> fade;
     float cameraHeight = 4;
+    /// In virtual pixels: the top of the banner's strip, which the board must not dip into.
+    float lowestOnScreen = 0;
 
     /// Whether one of the seek's headings or notices lies over the board where it could not slide clear: the board
     /// fades under it rather than read as words under words.
@@ -37,7 +40,13 @@ private:
     static constexpr float kFoundHeight = 1.6f, kFoundHalfWidth = 0.4f, kDinoHeight = 3, kDinoHalfWidth = 0.8f;
 
     bool isUnderViewButton(const GameManager& game) const;
-    /// Whether the board stands in front of the dino or of the found player's toy through the loss's views.
+    /// Whether the board runs off the screen's side or top, or down into the banner's strip: cut, it would read as
+    /// broken, so it fades at once.
+    bool isCut() const;
+    /// Whether the player's YOU tag or the badge of its disguise lies over the board: the tag reads over a faded sign
+    /// rather than over its icons.
+    bool isUnderYou(const GameManager& game) const;
+    /// Whether the board stands in front of the dino or of the player's toy through the seek's and the loss's views.
     bool isOverTheFound(const GameManager& game) const;
     void onLateFrame() override;
 };

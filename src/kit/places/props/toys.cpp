@@ -106,7 +106,7 @@ void describeCar(Model& m, Colour colour) {
 
 void describeBoat(Model& m, Colour colour) {
     m.ovoid({.radii = {0.42f, 0.35f, 0.85f}}, colour, -1, 0).at(0, 0.35f, 0);
-    m.cylinder(0.43f, 0.06f, cream, 0.02f).scaled(1, 1, 2).at(0, 0.33f, 0);
+    m.cylinder(0.43f, 0.06f, colour.lighter(0.25f), 0.02f).scaled(1, 1, 2).at(0, 0.33f, 0);
     m.cylinder(0.035f, 1.25f, kTimber, 0).at(0, 0.35f, 0);
     m.extrusion({{0.06f, 0}, {0.72f, 0}, {0.06f, 1.05f}}, 0.03f, white).turned(0, 75, 0).at(0, 0.5f, 0);
     m.extrusion({{0.06f, 0}, {0.55f, 0}, {0.06f, 0.85f}}, 0.03f, sun).turned(0, -75, 0).at(0, 0.5f, 0);

@@ -860,7 +860,32 @@ TEST_F(PropHide, APlayerInThePoolSeesThePoolsSignWhole) {
 class Rooms : public PropHide, public testing::WithParamInterface<Level> {};
 INSTANTIATE_TEST_SUITE_P(TutorialAndNormal, Rooms, testing::Values(kFirstTutorial, kNormal));
 
-class Seek : public PropHide, public testing::WithParamInterface<std::tuple<Level, bool>> {};
+/// What the seek's and the loss's views show.
+class SeekViews : public PropHide {
+protected:
+    /// Whether the point stands in the picture, clear of its edges.
+    static bool framed(Vec3 at) {
+        const Vec3 seen = Camera::main()->worldToViewport(at);
+        return seen.z > 0 && seen.x > 0.05f && seen.x < 0.95f && seen.y > 0.05f && seen.y < 0.9f;
+    }
+
+    /// Each readable sign that stands over the point, named.
+    static std::vector<std::string> signsOver(Vec3 at) {
+        std::vector<std::string> over;
+        const Vec3 seen = Camera::main()->worldToViewport(at);
+        const Vec2 point = Vec2(seen) * Screen::size();
+        for (const Ref<SignBoard>& sign : game().levelController->itemMap->object().getAllInChildren<SignBoard>()) {
+            const auto on = shownRect(*sign->board);
+            if (seen.z > 0 && sign->fade->alpha >= 0.5f && on && glm::all(glm::greaterThan(point, on->min)) &&
+                glm::all(glm::lessThan(point, on->max))) {
+                over.push_back(sign->board->getInChildren<ui::Label>()->text);
+            }
+        }
+        return over;
+    }
+};
+
+class Seek : public SeekViews, public testing::WithParamInterface<std::tuple<Level, bool>> {};
 
 // A newcomer read PHEW... NOT FOUND! over SPLASH POOL and over YOU.
 TEST_P(Seek, SaysItsWordsOverNoSignNorOverYou) {
@@ -911,7 +936,82 @@ TEST_P(Seek, KeepsThePlayersHidingPlaceInTheWideView) {
     EXPECT_GE(framed, watched * 3 / 4) << framed << " of " << watched;
 }
 
-class Loss : public PropHide, public testing::WithParamInterface<Level> {};
+// A newcomer watched the search with the dino cut off at the screen's edge or lost behind BOOK CORNER.
+TEST_P(Seek, FramesTheDinoWholeWithNoSignOverIt) {
+    const auto [level, isRight] = GetParam();
+    open(level);
+    startHiding();
+    const ZoneState kind = player().itemModel->zoneState;
+    Ref<ZoneCollider> spot;
+    for (const Ref<ZoneCollider>& zone : game().levelController->itemMap->hidingZones) {
+        if ((zone->zoneState == kind) == isRight && (!spot || !zone->isOnJump)) spot = zone;
+    }
+    ASSERT_TRUE(spot);
+    player().object().setPosition(spot->landingPoint->position());
+    play("wait 0.2; tap end_hide");
+    const Object& dino = game().levelController->bossController->object();
+    int watched = 0, whole = 0;
+    for (int step = 0; step < 200 && LevelLife::instance->isPlaying(); ++step) {
+        play("wait 0.25");
+        if (!game().cameraController->isSeeking || !inGame().seekingNotice->isActive()) continue;
+        ++watched;
+        const Vec3 feet = dino.position(), head = feet + Vec3(0, 2.4f, 0), middle = feet + Vec3(0, 1.2f, 0);
+        whole += framed(feet) && framed(head);
+        EXPECT_THAT(signsOver(middle), testing::IsEmpty()) << "over the dino at " << step;
+        EXPECT_THAT(signsOver(head), testing::IsEmpty()) << "over the dino at " << step;
+    }
+    ASSERT_GT(watched, 8);
+    EXPECT_GE(whole, watched * 9 / 10) << whole << " of " << watched;
+}
+
+// A newcomer saw TOY CORNER cut at the screen's left edge through the seek, and KITCHEN under the banner.
+TEST_P(Seek, ShowsEveryReadableSignWholeAboveTheBanner) {
+    const auto [level, isRight] = GetParam();
+    open(level);
+    startHiding();
+    const ZoneState kind = player().itemModel->zoneState;
+    Ref<ZoneCollider> spot;
+    for (const Ref<ZoneCollider>& zone : game().levelController->itemMap->hidingZones) {
+        if ((zone->zoneState == kind) == isRight && (!spot || !zone->isOnJump)) spot = zone;
+    }
+    ASSERT_TRUE(spot);
+    player().object().setPosition(spot->landingPoint->position());
+    play("wait 0.2; tap end_hide");
+    const Vec2 size = Screen::size();
+    int read = 0;
+    for (int step = 0; step < 200 && LevelLife::instance->isPlaying(); ++step) {
+        play("wait 0.25");
+        for (const Ref<SignBoard>& sign : game().levelController->itemMap->object().getAllInChildren<SignBoard>()) {
+            if (!sign->board->isActiveInTree() || sign->fade->alpha < 0.5f) continue;
+            ++read;
+            const Rect on = sign->board->get<ui::Box>()->screenRect();
+            const std::string name = sign->board->getInChildren<ui::Label>()->text;
+            EXPECT_TRUE(on.min.x >= 0 && on.max.x <= size.x && on.max.y <= size.y) << name << " cut at " << step;
+            EXPECT_GE(on.min.y, kit::kBannerHeight) << name << " under the banner at " << step;
+        }
+    }
+    EXPECT_GT(read, 0);
+}
+
+// A newcomer saw the dino walk through the door as it came in: the door swung back through where it waited.
+TEST_F(PropHide, TheDoorOpensClearOfTheDinoComingIn) {
+    open(kNormal);
+    startHiding();
+    play("tap end_hide");
+    const Object& dino = game().levelController->bossController->object();
+    const Ref<MeshRenderer> door = game().levelController->itemMap->gateDoor->getInChildren<MeshRenderer>();
+    ASSERT_TRUE(door);
+    const float doorZ = door->bounds().centre().z;
+    int moved = 0;
+    for (int step = 0; step < 160 && dino.position().z > doorZ - 3; ++step) {
+        play("wait 0.05");
+        moved += dino.position().z < doorZ;
+        EXPECT_FALSE(door->bounds().contains(dino.position() + Vec3(0, 1, 0))) << "at " << step;
+    }
+    EXPECT_GT(moved, 0) << "the dino never came in";
+}
+
+class Loss : public SeekViews, public testing::WithParamInterface<Level> {};
 
 // A newcomer lost with FOUND YOU! said over the dino and their toy tiny behind a shelf, then watched the dino carry
 // them off behind a sign, and stand alone.
@@ -927,24 +1027,6 @@ TEST_P(Loss, ShowsTheFoundPlayerWithTheDinoAndNoSignOverThem) {
     player().object().setPosition(spot->landingPoint->position());
     play("wait 0.2; tap end_hide");
     const Object& dino = game().levelController->bossController->object();
-    const auto framed = [](Vec3 at) {
-        const Vec3 seen = Camera::main()->worldToViewport(at);
-        return seen.z > 0 && seen.x > 0.05f && seen.x < 0.95f && seen.y > 0.05f && seen.y < 0.9f;
-    };
-    // Each readable sign that stands over the point, named.
-    const auto signsOver = [](Vec3 at) {
-        std::vector<std::string> over;
-        const Vec3 seen = Camera::main()->worldToViewport(at);
-        const Vec2 point = Vec2(seen) * Screen::size();
-        for (const Ref<SignBoard>& sign : game().levelController->itemMap->object().getAllInChildren<SignBoard>()) {
-            const auto on = shownRect(*sign->board);
-            if (seen.z > 0 && sign->fade->alpha >= 0.5f && on && glm::all(glm::greaterThan(point, on->min)) &&
-                glm::all(glm::lessThan(point, on->max))) {
-                over.push_back(sign->board->getInChildren<ui::Label>()->text);
-            }
-        }
-        return over;
-    };
     int steps = 0, held = 0, dinoFramed = 0, bothFramed = 0;
     bool isFound = false;
     for (int step = 0; step < 1200 && LevelLife::instance->isPlaying(); ++step) {

@@ -44,7 +44,7 @@ const std::vector<ItemKind> kTutorialItems{
 };
 
 const std::vector<ItemKind> kMap1Items{
-    {&props::boat, kWater, palette::blue},        {&props::duck, kWater, palette::sun},
+    {&props::boat, kWater, palette::coral},       {&props::duck, kWater, palette::sun},
     {&props::books, kBooks, palette::leaf},       {&props::drum, kToys, palette::coral},
     {&props::train, kToys, palette::violet},      {&props::teddy, kBed, palette::sky},
     {&props::cupcake, kKitchen, palette::pink},   {&props::flowers, kGarden, palette::pink},

@@ -6,14 +6,15 @@
 namespace funfair::prophide {
 namespace {
 
-/// In centimetres: the board is 4.2 by 2.1 in the world.
+/// In centimetres: the board is 4 by 2.1 in the world. The icons take most of it, so that the toys a sign names
+/// read from the overview's far side of the room; the title is a band over them.
 constexpr float kUnit = 0.01f;
-const Vec2 kBoard(420, 210);
-constexpr float kTitleSize = 78;
-constexpr float kIconSize = 86;
-constexpr float kIconGap = 14;
+const Vec2 kBoard(400, 210);
+constexpr float kTitleSize = 56;
+constexpr float kIconSize = 134;
+constexpr float kIconGap = 12;
 /// The icons' row stands inside the board's bottom edge, under the title.
-constexpr float kIconsUp = 12 + kIconSize / 2;
+constexpr float kIconsUp = 8 + kIconSize / 2;
 
 }  // namespace
 
@@ -23,11 +24,12 @@ void addSign(Object& look, Vec3 at, std::string title, Colour colour, const std:
     auto& signBoard = sign.add<SignBoard>();
     signBoard.board = canvas.object();
     signBoard.fade = sign.add<ui::Group>();
+    signBoard.lowestOnScreen = kit::kBannerHeight;
     canvas.facesCamera = true;
     auto& board =
         ui::panel(canvas, ui::fill(), colour,
-                  {.radius = 48, .shading = 0.2f, .outline = 10, .outlineColour = palette::white, .shadow = 8});
-    kit::text(board, std::move(title), ui::top({0, -14}, {kBoard.x - 40, kTitleSize + 10}), kTitleSize);
+                  {.radius = 40, .shading = 0.2f, .outline = 10, .outlineColour = palette::white, .shadow = 8});
+    kit::text(board, std::move(title), ui::top({0, -8}, {kBoard.x - 32, kTitleSize + 8}), kTitleSize);
     const float width = icons.size() * kIconSize + (icons.size() - 1.0f) * kIconGap;
     for (int i = 0; i < std::ssize(icons); ++i) {
         const float x = -width / 2 + kIconSize / 2 + i * (kIconSize + kIconGap);
