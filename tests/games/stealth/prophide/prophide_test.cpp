@@ -885,22 +885,29 @@ protected:
     }
 };
 
-class Seek : public SeekViews, public testing::WithParamInterface<std::tuple<Level, bool>> {};
+/// A level, and whether the player hides where its toy belongs.
+class Seek : public SeekViews, public testing::WithParamInterface<std::tuple<Level, bool>> {
+protected:
+    /// Opens the level and ends the hide at a place right for the player's toy or not, as the parameter says, one on
+    /// the floor where there is one: the seek comes next.
+    void hideAndAwaitTheSeek() {
+        const auto [level, isRight] = GetParam();
+        open(level);
+        startHiding();
+        const ZoneState kind = player().itemModel->zoneState;
+        Ref<ZoneCollider> spot;
+        for (const Ref<ZoneCollider>& zone : game().levelController->itemMap->hidingZones) {
+            if ((zone->zoneState == kind) == isRight && (!spot || !zone->isOnJump)) spot = zone;
+        }
+        ASSERT_TRUE(spot);
+        player().object().setPosition(spot->landingPoint->position());
+        play("wait 0.2; tap end_hide");
+    }
+};
 
 // A newcomer read PHEW... NOT FOUND! over SPLASH POOL and over YOU.
 TEST_P(Seek, SaysItsWordsOverNoSignNorOverYou) {
-    const auto [level, isRight] = GetParam();
-    open(level);
-    startHiding();
-    const ZoneState kind = player().itemModel->zoneState;
-    Ref<ZoneCollider> spot;
-    for (const Ref<ZoneCollider>& zone : game().levelController->itemMap->hidingZones) {
-        if ((zone->zoneState == kind) == isRight && !zone->isOnJump) spot = zone;
-        if ((zone->zoneState == kind) == isRight && !spot) spot = zone;
-    }
-    ASSERT_TRUE(spot);
-    player().object().setPosition(spot->landingPoint->position());
-    play("wait 0.2; tap end_hide");
+    ASSERT_NO_FATAL_FAILURE(hideAndAwaitTheSeek());
     int seen = 0;
     for (int step = 0; step < 200 && LevelLife::instance->isPlaying(); ++step) {
         play("wait 0.25");
@@ -912,17 +919,7 @@ TEST_P(Seek, SaysItsWordsOverNoSignNorOverYou) {
 
 // A newcomer watched the dino's search with their own hiding place cut off at the edge, or only a red arrow.
 TEST_P(Seek, KeepsThePlayersHidingPlaceInTheWideView) {
-    const auto [level, isRight] = GetParam();
-    open(level);
-    startHiding();
-    const ZoneState kind = player().itemModel->zoneState;
-    Ref<ZoneCollider> spot;
-    for (const Ref<ZoneCollider>& zone : game().levelController->itemMap->hidingZones) {
-        if ((zone->zoneState == kind) == isRight && (!spot || !zone->isOnJump)) spot = zone;
-    }
-    ASSERT_TRUE(spot);
-    player().object().setPosition(spot->landingPoint->position());
-    play("wait 0.2; tap end_hide");
+    ASSERT_NO_FATAL_FAILURE(hideAndAwaitTheSeek());
     int watched = 0, framed = 0;
     for (int step = 0; step < 200 && LevelLife::instance->isPlaying(); ++step) {
         play("wait 0.25");
@@ -938,17 +935,7 @@ TEST_P(Seek, KeepsThePlayersHidingPlaceInTheWideView) {
 
 // A newcomer watched the search with the dino cut off at the screen's edge or lost behind BOOK CORNER.
 TEST_P(Seek, FramesTheDinoWholeWithNoSignOverIt) {
-    const auto [level, isRight] = GetParam();
-    open(level);
-    startHiding();
-    const ZoneState kind = player().itemModel->zoneState;
-    Ref<ZoneCollider> spot;
-    for (const Ref<ZoneCollider>& zone : game().levelController->itemMap->hidingZones) {
-        if ((zone->zoneState == kind) == isRight && (!spot || !zone->isOnJump)) spot = zone;
-    }
-    ASSERT_TRUE(spot);
-    player().object().setPosition(spot->landingPoint->position());
-    play("wait 0.2; tap end_hide");
+    ASSERT_NO_FATAL_FAILURE(hideAndAwaitTheSeek());
     const Object& dino = game().levelController->bossController->object();
     int watched = 0, whole = 0;
     for (int step = 0; step < 200 && LevelLife::instance->isPlaying(); ++step) {
@@ -966,17 +953,7 @@ TEST_P(Seek, FramesTheDinoWholeWithNoSignOverIt) {
 
 // A newcomer saw TOY CORNER cut at the screen's left edge through the seek, and KITCHEN under the banner.
 TEST_P(Seek, ShowsEveryReadableSignWholeAboveTheBanner) {
-    const auto [level, isRight] = GetParam();
-    open(level);
-    startHiding();
-    const ZoneState kind = player().itemModel->zoneState;
-    Ref<ZoneCollider> spot;
-    for (const Ref<ZoneCollider>& zone : game().levelController->itemMap->hidingZones) {
-        if ((zone->zoneState == kind) == isRight && (!spot || !zone->isOnJump)) spot = zone;
-    }
-    ASSERT_TRUE(spot);
-    player().object().setPosition(spot->landingPoint->position());
-    play("wait 0.2; tap end_hide");
+    ASSERT_NO_FATAL_FAILURE(hideAndAwaitTheSeek());
     const Vec2 size = Screen::size();
     int read = 0;
     for (int step = 0; step < 200 && LevelLife::instance->isPlaying(); ++step) {
