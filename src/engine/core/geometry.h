@@ -16,6 +16,10 @@ struct Rect {
     bool isEmpty() const { return max.x <= min.x || max.y <= min.y; }
     bool contains(Vec2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
     Rect intersection(const Rect& other) const { return {glm::max(min, other.min), glm::min(max, other.max)}; }
+    /// Whether the two share more than an edge.
+    bool overlaps(const Rect& other) const { return !intersection(other).isEmpty(); }
+    /// Larger by `margin` on every side.
+    Rect grown(float margin) const { return {min - Vec2(margin), max + Vec2(margin)}; }
     bool operator==(const Rect&) const = default;
 };
 

@@ -3,7 +3,7 @@
 namespace funfair::kit {
 
 bool overlaps(const Rect& a, const Rect& b) {
-    return !a.intersection(b).isEmpty();
+    return a.overlaps(b);
 }
 
 Rect clearOf(Rect rect, std::span<const Rect> others, Vec2 step, int most) {

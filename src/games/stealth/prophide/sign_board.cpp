@@ -27,11 +27,7 @@ bool SignBoard::isUnderViewButton(const GameManager& game) const {
     const Rect sign = board->get<ui::Box>()->screenRect();
     for (const Ref<ui::Box>& button : buttons) {
         if (!button->object().isActiveInTree()) continue;
-        const Rect near = button->screenRect();
-        if (sign.max.x > near.min.x - kButtonMargin && sign.min.x < near.max.x + kButtonMargin &&
-            sign.max.y > near.min.y - kButtonMargin && sign.min.y < near.max.y + kButtonMargin) {
-            return true;
-        }
+        if (sign.overlaps(button->screenRect().grown(kButtonMargin))) return true;
     }
     return false;
 }
@@ -45,11 +41,7 @@ bool SignBoard::isUnderNotice(const GameManager& game) const {
          {screen->seekingNotice, screen->caughtNotice, screen->passedNotice, screen->lostText->object().parent()}) {
         if (!words->isActiveInTree()) continue;
         for (const Ref<ui::Box>& part : words->getAllInChildren<ui::Box>()) {
-            const Rect on = part->screenRect();
-            if (sign.max.x > on.min.x - kWordsMargin && sign.min.x < on.max.x + kWordsMargin &&
-                sign.max.y > on.min.y - kWordsMargin && sign.min.y < on.max.y + kWordsMargin) {
-                return true;
-            }
+            if (sign.overlaps(part->screenRect().grown(kWordsMargin))) return true;
         }
     }
     return false;
@@ -67,18 +59,14 @@ bool SignBoard::isOverTheFound(const GameManager& game) const {
                               : isSeekShown                  ? Ref<Object>(game.playerController->object())
                                                              : nullptr;
     if (!found) return false;
-    const Rect sign = board->get<ui::Box>()->screenRect();
+    const Rect near = board->get<ui::Box>()->screenRect().grown(kWordsMargin);
     const Vec3 across = camera->object().rotation() * axis::right;
     // Each body as a few points up its middle and across its sides: its feet, its middle and its head.
     const auto isCovered = [&](Vec3 feet, float height, float halfWidth) {
         for (float up = 0; up <= height; up += height / 2) {
             for (float side = -halfWidth; side <= halfWidth; side += halfWidth) {
                 const Vec3 seen = camera->worldToViewport(feet + Vec3(0, up, 0) + across * side);
-                const Vec2 at = Vec2(seen) * Screen::size();
-                if (seen.z > 0 && at.x > sign.min.x - kWordsMargin && at.x < sign.max.x + kWordsMargin &&
-                    at.y > sign.min.y - kWordsMargin && at.y < sign.max.y + kWordsMargin) {
-                    return true;
-                }
+                if (seen.z > 0 && near.contains(Vec2(seen) * Screen::size())) return true;
             }
         }
         return false;
@@ -100,9 +88,7 @@ bool SignBoard::isUnderYou(const GameManager& game) const {
         marks.push_back(player.disguiseBadge->get<ui::Box>()->screenRect());
     }
     const Rect sign = board->get<ui::Box>()->screenRect();
-    return std::ranges::any_of(marks, [&](const Rect& on) {
-        return sign.max.x > on.min.x && sign.min.x < on.max.x && sign.max.y > on.min.y && sign.min.y < on.max.y;
-    });
+    return std::ranges::any_of(marks, [&](const Rect& on) { return sign.overlaps(on); });
 }
 
 bool SignBoard::isCut() const {
