@@ -73,6 +73,25 @@ protected:
         play("wait 1");
         return game().uiManager->object().getInChildren<kit::EdgeMarkers>();
     }
+    /// Stands the toy this far before the baby, slid to the left until its middle shows this far from the screen's
+    /// left edge, in virtual pixels.
+    static void standAtTheLeftEdge(Runner& runner, float ahead, float fromTheEdge) {
+        const Camera& eye = *Camera::main();
+        const Vec3 front = baby().position() + baby().forward() * ahead, right = baby().right();
+        float across = 0;
+        while (eye.worldToScreen(front - right * across + Vec3(0, 0.8f, 0)).x > fromTheEdge && across < 10) {
+            across += 0.05f;
+        }
+        runner.object().setPosition(front - right * across);
+    }
+    /// Where in `arrows` the signs stand that show.
+    static std::vector<std::size_t> shownSigns(const kit::EdgeMarkers& arrows) {
+        std::vector<std::size_t> shown;
+        for (std::size_t i = 0; i < arrows.arrows.size(); ++i) {
+            if (arrows.arrows[i] && arrows.arrows[i]->object().isActiveInTree()) shown.push_back(i);
+        }
+        return shown;
+    }
     /// Waits for the runner to be caught, then for `frames` frames more: the largest its figure swelled meanwhile.
     float largestSwellOnceCaught(Runner& runner, int frames) {
         for (int frame = 0; frame < 30 && !runner.isDead; ++frame) play("wait 0.02");
@@ -1300,16 +1319,13 @@ TEST_F(BabyHide, AnArrowToALastToyPointsToTheSideItIsOn) {
         SCOPED_TRACE(fmt::format("side {}", side));
         for (Runner* runner : runners()) runner->object().setPosition(at + baby().right() * side * 6.0f);
         play("wait 0.1");
-        std::size_t shown = 0;
-        for (std::size_t i = 0; i < arrows->arrows.size(); ++i) {
-            const Ref<ui::Box>& arrow = arrows->arrows[i];
-            if (!arrow || !arrow->object().isActiveInTree()) continue;
-            ++shown;
-            const float x = arrow->screenRect().centre().x;
+        const std::vector<std::size_t> shown = shownSigns(*arrows);
+        for (const std::size_t i : shown) {
+            const float x = arrows->arrows[i]->screenRect().centre().x;
             EXPECT_TRUE(side < 0 ? x < Screen::size().x * 0.2f : x > Screen::size().x * 0.8f) << x;
             EXPECT_FALSE(arrows->captions()[i]->object().isActiveInTree());
         }
-        EXPECT_EQ(shown, 2u);
+        EXPECT_EQ(shown.size(), 2u);
     }
 }
 
@@ -1325,10 +1341,7 @@ TEST_F(BabyHide, ATurnSignKeepsOffAToyInViewAndShowsTheFaceOfTheOneItPointsTo) {
     const Camera& eye = *Camera::main();
     const Vec3 ahead = baby().forward(), right = baby().right();
     // The one in view at the left edge halfway up, the other behind the baby on the left.
-    const Vec3 front = baby().position() + ahead * 3.5f;
-    float across = 0;
-    while (eye.worldToScreen(front - right * across + Vec3(0, 0.8f, 0)).x > 110 && across < 10) across += 0.05f;
-    inView.object().setPosition(front - right * across);
+    standAtTheLeftEdge(inView, 3.5f, 110);
     behind.object().setPosition(baby().position() - ahead * 6.0f - right * 1.5f);
     play("wait 0.05");
     // The toy as drawn: its feet, its head and its sides.
@@ -1339,12 +1352,9 @@ TEST_F(BabyHide, ATurnSignKeepsOffAToyInViewAndShowsTheFaceOfTheOneItPointsTo) {
         drawn = {glm::min(drawn.min, at), glm::max(drawn.max, at)};
     }
     ASSERT_LT(drawn.min.x, 200) << "it stands at the left edge";
-    std::size_t shown = 0;
-    for (std::size_t i = 0; i < arrows->arrows.size(); ++i) {
-        const Ref<ui::Box>& arrow = arrows->arrows[i];
-        if (!arrow || !arrow->object().isActiveInTree()) continue;
-        ++shown;
-        EXPECT_TRUE(arrow->screenRect().intersection(drawn).isEmpty());
+    const std::vector<std::size_t> shown = shownSigns(*arrows);
+    for (const std::size_t i : shown) {
+        EXPECT_TRUE(arrows->arrows[i]->screenRect().intersection(drawn).isEmpty());
         const Ref<ui::Label> words = arrows->captions()[i];
         if (words && words->object().isActiveInTree()) {
             EXPECT_TRUE(words->object().get<ui::Box>()->screenRect().intersection(drawn).isEmpty());
@@ -1354,7 +1364,7 @@ TEST_F(BabyHide, ATurnSignKeepsOffAToyInViewAndShowsTheFaceOfTheOneItPointsTo) {
         EXPECT_TRUE(face->object().parent()->get<ui::Box>()->screenRect().intersection(drawn).isEmpty());
         EXPECT_EQ(face->sprite, game().uiManager->faces[behind.variant()]);
     }
-    EXPECT_EQ(shown, 1u);
+    EXPECT_EQ(shown.size(), 1u);
 }
 
 // A toy in view so close at the left edge that it stands the whole height of it: the turn sign to the other, off to the
@@ -1364,21 +1374,13 @@ TEST_F(BabyHide, ATurnSignKeepsToItsEdgeBesideAToyThatFillsIt) {
     ASSERT_TRUE(arrows);
     ASSERT_EQ(runners().size(), 2u);
     faceTheLongWall();
-    const Camera& eye = *Camera::main();
     const Vec3 ahead = baby().forward(), right = baby().right();
-    const Vec3 front = baby().position() + ahead * 1.6f;
-    float across = 0;
-    while (eye.worldToScreen(front - right * across + Vec3(0, 0.8f, 0)).x > 150 && across < 10) across += 0.05f;
-    runners()[0]->object().setPosition(front - right * across);
+    standAtTheLeftEdge(*runners()[0], 1.6f, 150);
     runners()[1]->object().setPosition(baby().position() + ahead * 0.5f - right * 6.0f);
     play("wait 0.05");
-    std::size_t shown = 0;
-    for (const Ref<ui::Box>& arrow : arrows->arrows) {
-        if (!arrow || !arrow->object().isActiveInTree()) continue;
-        ++shown;
-        EXPECT_LT(arrow->screenRect().centre().x, Screen::size().x * 0.15f);
-    }
-    EXPECT_EQ(shown, 1u);
+    const std::vector<std::size_t> shown = shownSigns(*arrows);
+    for (const std::size_t i : shown) EXPECT_LT(arrows->arrows[i]->screenRect().centre().x, Screen::size().x * 0.15f);
+    EXPECT_EQ(shown.size(), 1u);
 }
 
 }  // namespace

@@ -63,6 +63,16 @@ protected:
         for (const Ref<Bot>& bot : level().livingBots) bot->object().setActive(false);
     }
 
+    /// The boss out of play, standing where a test puts it: it neither hunts nor ends the level.
+    static Object& stillBoss() {
+        Object& boss = level().currentBoss->object();
+        boss.setActive(false);
+        return boss;
+    }
+
+    /// The arrows at the screen's edge that point to the boss.
+    static const kit::EdgeMarkers& bossArrows() { return *hud().object().getInChildren<kit::EdgeMarkers>(); }
+
     /// The player alone in the rooms: no bot to carry a box off, and no boss to end the level meanwhile.
     static void leaveThePlayerAlone() {
         sendBotsAway();
@@ -317,9 +327,8 @@ TEST_F(BoxRace, TheNewsShowsThreeLinesAtMostClearOfTheStickAndTheCountdown) {
 TEST_F(BoxRace, TheBossArrowIsDrawnWhereItStandsPointingItsWay) {
     open(2);
     sendBotsAway();
-    Object& boss = level().currentBoss->object();
-    boss.setActive(false);
-    const kit::EdgeMarkers& markers = *hud().object().getInChildren<kit::EdgeMarkers>();
+    Object& boss = stillBoss();
+    const kit::EdgeMarkers& markers = bossArrows();
     const Vec3 player = game().player->object().position();
     // Behind on the left, out to the right, straight behind.
     for (const Vec3& off : {Vec3(-12, 0, -12), Vec3(18, 0, -3), Vec3(0, 0, -16)}) {
@@ -345,9 +354,8 @@ TEST_F(BoxRace, TheBossArrowIsDrawnWhereItStandsPointingItsWay) {
 TEST_F(BoxRace, TheBossArrowShowsOnlyWhileTheBossIsOutOfViewAndPointsOutTowardsIt) {
     open(2);
     sendBotsAway();
-    Object& boss = level().currentBoss->object();
-    boss.setActive(false);
-    const kit::EdgeMarkers& markers = *hud().object().getInChildren<kit::EdgeMarkers>();
+    Object& boss = stillBoss();
+    const kit::EdgeMarkers& markers = bossArrows();
     const Camera& camera = *game().cameraHandle->mainCamera->get<Camera>();
     const Vec3 player = game().player->object().position();
     const Vec2 screen = Screen::size();
@@ -412,8 +420,7 @@ TEST_F(BoxRace, TheNewsLetsTheBossShowThrough) {
     const Ref<Object> first = hud().notificationColumn->child(0);
     const Vec2 middle = first->get<ui::Box>()->screenRect().centre();
     // The boss stands still where its middle shows under the first line, and then far behind the player.
-    Object& boss = level().currentBoss->object();
-    boss.setActive(false);
+    Object& boss = stillBoss();
     const Vec3 under = news.camera->screenToWorld({middle.x, middle.y, 15});
     boss.setPosition(under - Vec3(0, kBossMiddle, 0));
     play("wait 0.5");
@@ -459,8 +466,7 @@ TEST_F(BoxRace, TheGreenAreasSignStandsBehindTheBossAndThePlayer) {
     sendBotsAway();
     kit::ScreenTag& sign = *hud().object().getInChildren<kit::ScreenTag>();
     const kit::GivesWay& fades = *sign.object().get<kit::GivesWay>();
-    Object& boss = level().currentBoss->object();
-    boss.setActive(false);
+    Object& boss = stillBoss();
     boss.setPosition(game().player->object().position() - Vec3(0, 0, 20));
     play("wait 0.5");
     ASSERT_TRUE(sign.tag->object().isActive());

@@ -62,6 +62,13 @@ protected:
     static GameManager& game() { return *GameManager::instance; }
     static PlayerManager& player() { return *game().playerManager; }
     static House& house() { return *game().houseScene; }
+    /// Stands the player this far from where the key lies, on its side towards the start.
+    static void standOffTheKey(float distance) {
+        const Vec3 key = house().mainKey->object().position();
+        const Vec3 start = house().startSpot->position();
+        player().object().setPosition(Vec3(key.x, start.y, key.z) +
+                                      maths::normalised(maths::flat(start - key)) * distance);
+    }
 
     template <class T>
     static std::vector<T*> all() {
@@ -678,10 +685,8 @@ TEST_F(HouseEscape, TheKeyUnderTheDotBeyondReachIsToldToBeWalkedUpTo) {
     open();
     PlayScreen& screen = *UIManager::instance->findScreen<PlayScreen>(ScreenName::InGame);
     const Vec3 key = house().mainKey->object().position();
-    const Vec3 start = house().startSpot->position();
-    const Vec3 away = maths::normalised(maths::flat(start - key));
     const auto lookFrom = [&](float distance) {
-        player().object().setPosition(Vec3(key.x, start.y, key.z) + away * distance);
+        standOffTheKey(distance);
         play("wait 0.3");
         const Vec3 to = key - player().eyeCamera->position();
         player().lookAngles = {glm::degrees(std::atan2(-to.y, glm::length(maths::flat(to)))),
@@ -754,10 +759,9 @@ TEST_F(HouseEscape, TheKeyWalkedUpToIsOfferedWithTheViewLevel) {
     open();
     const Vec3 key = house().mainKey->object().position();
     const Vec3 start = house().startSpot->position();
-    const Vec3 away = maths::normalised(maths::flat(start - key));
     for (const auto& [distance, turn, isOffered] :
          {std::tuple{1.2f, 0.0f, true}, {1.7f, 0.0f, true}, {1.2f, 90.0f, false}, {2.6f, 0.0f, false}}) {
-        player().object().setPosition(Vec3(key.x, start.y, key.z) + away * distance);
+        standOffTheKey(distance);
         play("wait 0.1");
         face(key);
         player().lookAngles.y += turn;
@@ -767,7 +771,7 @@ TEST_F(HouseEscape, TheKeyWalkedUpToIsOfferedWithTheViewLevel) {
             EXPECT_EQ(player().pickUpControl->text->text, "PICK UP");
         }
     }
-    player().object().setPosition(Vec3(key.x, start.y, key.z) + away * 1.4f);
+    standOffTheKey(1.4f);
     face(key);
     play("wait 0.3; tap pickup; wait 0.2");
     EXPECT_TRUE(player().heldItem);
@@ -843,8 +847,7 @@ TEST_F(HouseEscape, TheLineThatPointsOutTheKeyNearByLeavesTheKeyInSight) {
     open();
     PlayScreen& screen = *UIManager::instance->findScreen<PlayScreen>(ScreenName::InGame);
     const Vec3 key = house().mainKey->object().position();
-    const Vec3 start = house().startSpot->position();
-    player().object().setPosition(Vec3(key.x, start.y, key.z) + maths::normalised(maths::flat(start - key)) * 1.75f);
+    standOffTheKey(1.75f);
     const Vec2 lineAt = screen.warningStrip->get<ui::Box>()->anchoredPosition();
     for (float above = 0.5f; above < 1.45f; above += 0.1f) {
         play("wait 0.3");
@@ -902,13 +905,11 @@ TEST_F(HouseEscape, ALineLowInTheViewNeverCoversTheKeyAcrossTheRoom) {
     open();
     PlayScreen& screen = *UIManager::instance->findScreen<PlayScreen>(ScreenName::InGame);
     const Vec3 key = house().mainKey->object().position();
-    const Vec3 start = house().startSpot->position();
-    const Vec3 away = maths::normalised(maths::flat(start - key));
     const Vec2 lineAt = screen.warningStrip->get<ui::Box>()->anchoredPosition();
     int covered = 0;
     for (const float distance : {3.0f, 4.0f, 5.0f}) {
         for (const float pitch : {-20.0f, -12.0f, -6.0f, 0.0f}) {
-            player().object().setPosition(Vec3(key.x, start.y, key.z) + away * distance);
+            standOffTheKey(distance);
             play("wait 0.1");
             face(key);
             player().lookAngles.x = -pitch;
@@ -1611,7 +1612,7 @@ TEST_F(HouseEscape, EveryActionComesUpInOnePlaceAndDroppingStandsClearOfIt) {
 
     const Vec3 key = house().mainKey->object().position();
     const Vec3 start = house().startSpot->position();
-    player().object().setPosition(Vec3(key.x, start.y, key.z) + maths::normalised(maths::flat(start - key)) * 1.3f);
+    standOffTheKey(1.3f);
     play("wait 0.3");
     const Vec3 to = key - player().eyeCamera->position();
     player().lookAngles = {glm::degrees(std::atan2(-to.y, glm::length(maths::flat(to)))),

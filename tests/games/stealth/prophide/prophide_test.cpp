@@ -72,6 +72,13 @@ protected:
         }
         return shown;
     }
+    /// The level's hiding place in the water, whose floor the player jumps onto; none if it has no pool.
+    static Ref<ZoneCollider> pool() {
+        for (const Ref<ZoneCollider>& zone : game().levelController->itemMap->hidingZones) {
+            if (zone->isOnJump) return zone;
+        }
+        return nullptr;
+    }
     /// Puts the player on the level's first water jump.
     static void standOnTheWaterJump() {
         const auto jumps = game().levelController->itemMap->object().getAllInChildren<JumpCollider>();
@@ -1040,11 +1047,10 @@ class PoolSide : public PropHide, public testing::WithParamInterface<Vec2> {};
 TEST_P(PoolSide, APlayerInThePoolClimbsOutTheWayTheStickPoints) {
     open(kNormal);
     startHiding();
-    const auto& zones = game().levelController->itemMap->hidingZones;
-    const auto pool = std::ranges::find_if(zones, [](const auto& zone) { return zone->isOnJump; });
-    ASSERT_NE(pool, zones.end());
-    const Vec3 centre = (*pool)->object().position();
-    player().object().setPosition((*pool)->landingPoint->position());
+    const Ref<ZoneCollider> water = pool();
+    ASSERT_TRUE(water);
+    const Vec3 centre = water->object().position();
+    player().object().setPosition(water->landingPoint->position());
     play("wait 0.1");
     const Vec2 way = GetParam();
     play(fmt::format("press 0 540 700; move 0 {} {}", 540 + 120 * way.x, 700 + 120 * way.y));
@@ -1123,17 +1129,16 @@ TEST_F(PropHide, TheReminderTellsARightPlaceFromAWrongOne) {
 TEST_F(PropHide, APlayerInTheLessonsPoolIsToldItIsTheRightPlace) {
     open(kSecondTutorial);
     startHiding();
-    const auto& zones = game().levelController->itemMap->hidingZones;
-    const auto pool = std::ranges::find_if(zones, [](const auto& zone) { return zone->isOnJump; });
-    ASSERT_NE(pool, zones.end());
-    ASSERT_EQ(player().itemModel->zoneState, (*pool)->zoneState) << "the lesson's toy belongs in the water";
+    const Ref<ZoneCollider> water = pool();
+    ASSERT_TRUE(water);
+    ASSERT_EQ(player().itemModel->zoneState, water->zoneState) << "the lesson's toy belongs in the water";
     standOnTheWaterJump();
     play("wait 2.5");
     ASSERT_FALSE(game().hasHideEnded());
     EXPECT_FALSE(inGame().joystick->object().isActiveInTree());
     const auto reminder = inGame().reminder->get<ItemReminder>();
     EXPECT_TRUE(reminder->object().isActiveInTree());
-    EXPECT_EQ(reminder->line->text, fmt::format("GOOD SPOT: {}!", inGame().zoneName((*pool)->zoneState)));
+    EXPECT_EQ(reminder->line->text, fmt::format("GOOD SPOT: {}!", inGame().zoneName(water->zoneState)));
 }
 
 // A newcomer lost in the close view of the hide saw nothing of where the pool was.
