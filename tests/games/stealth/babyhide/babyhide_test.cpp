@@ -987,6 +987,45 @@ TEST_F(BabyHide, ArrowsPointToTheLastTwoToysOutOfSight) {
     EXPECT_EQ(shown(), 2);
 }
 
+// With three toys left, a baby that has had none in plain sight for a few seconds gets one sign, to the nearest, with
+// its face; one toy come into sight takes it away, and the wait starts again.
+TEST_F(BabyHide, WithManyToysLeftTheNearestGetsASignOnceNoneHasShownForAWhile) {
+    open();
+    playButton();
+    const Ref<kit::EdgeMarkers> arrows = game().uiManager->object().getInChildren<kit::EdgeMarkers>();
+    ASSERT_TRUE(arrows);
+    ASSERT_EQ(runners().size(), 3u);
+    faceTheLongWall();
+    // Square to the baby's right, the nearest, and further off behind and to its left.
+    const auto putOutOfSight = [] {
+        const std::vector<Runner*> free = runners();
+        free[0]->object().setPosition(baby().position() - baby().forward() * 7.0f);
+        free[1]->object().setPosition(baby().position() + baby().right() * 5.0f);
+        free[2]->object().setPosition(baby().position() - baby().right() * 8.0f);
+    };
+    const auto waitOutOfSight = [&](float seconds) {
+        for (float waited = 0; waited < seconds; waited += 0.1f) {
+            putOutOfSight();
+            play("wait 0.1");
+        }
+    };
+    waitOutOfSight(2.0f);
+    EXPECT_TRUE(shownSigns(*arrows).empty()) << "too soon";
+    waitOutOfSight(1.5f);
+    const std::vector<std::size_t> shown = shownSigns(*arrows);
+    ASSERT_EQ(shown.size(), 1u);
+    const Sprite nearest = game().uiManager->faces[runners()[1]->variant()];
+    ASSERT_TRUE(arrows->pictures()[shown.front()]);
+    EXPECT_EQ(arrows->pictures()[shown.front()]->sprite.get(), nearest.get());
+    EXPECT_GT(arrows->arrows[shown.front()]->screenRect().centre().x, Screen::size().x / 2) << "on the right";
+    // One ahead in the open, short of the wall.
+    runners()[2]->object().setPosition(baby().position() + baby().forward() * 2.5f * kCellSide);
+    play("wait 0.1");
+    EXPECT_TRUE(shownSigns(*arrows).empty());
+    waitOutOfSight(1.0f);
+    EXPECT_TRUE(shownSigns(*arrows).empty()) << "the wait starts again";
+}
+
 // A toy goes only where the baby can follow: on every map, the way from where each toy starts to every point that the
 // toys wander to, and between those points, keeps to the floor and never passes through a wall, a hedge or cover.
 TEST_F(BabyHide, NoToysWayCrossesAWallAHedgeOrCover) {

@@ -25,7 +25,8 @@ constexpr float kStickDiameter = 260;
 constexpr float kStickOpacity = 0.6f;
 constexpr Vec2 kStickReach{0.36f, 0.6f};
 /// Once this few toys are left, an arrow at the edge of the view points the way to each that is out of sight: the last
-/// ones are the hardest to find, hidden in a corner of the map behind the baby.
+/// ones are the hardest to find, hidden in a corner of the map behind the baby. With more left, only a baby that has
+/// seen none for a while gets one, to the nearest.
 constexpr int kPointedOutWhenLeft = 2;
 /// Larger than the kit's, to be seen at a glance over a busy fair while the baby hunts.
 constexpr float kToyArrowSide = 190;
@@ -56,14 +57,64 @@ constexpr float kPictureMargin = 40;
 /// How far a hedge's leafy crown, as drawn, stands over the top of what stops the baby, at most.
 constexpr float kCrownRise = 0.3f;
 constexpr float kSightStill = 1e-4f;
+/// With more toys left than get signs, a baby that has had none in plain sight for this long, lost among hedges or
+/// walls, gets the sign to the nearest one.
+constexpr float kGuideAfterSeconds = 3;
 
-/// The toys still free, when only a few are.
+bool isInPlainSight(const Camera& eye, Vec3 middle);
+
+/// While more toys are free than get signs of their own: the nearest, once no toy has been in plain sight for
+/// `kGuideAfterSeconds`, until one is again. It keeps to the one it chose, so that its sign does not jump between two
+/// toys about as far off.
+class ToyGuide : public Component {
+public:
+    Ref<Camera> eye;
+    Ref<Runner> guided() const { return guided_; }
+
+private:
+    void onFrame() override {
+        const GameController* game = GameController::instance.get();
+        if (!eye || !game || !LevelLife::instance->isPlaying() || !game->mapManager->currentMap) {
+            unseenSeconds_ = 0;
+            guided_ = {};
+            return;
+        }
+        std::vector<Ref<Runner>> free;
+        for (const Ref<Runner>& runner : game->mapManager->currentMap->runners) {
+            if (runner && !runner->isDead) free.push_back(runner);
+        }
+        const bool isAnySeen = std::ranges::any_of(free, [&](const Ref<Runner>& runner) {
+            return isInPlainSight(*eye, runner->object().position() + Vec3(0, kToyMiddle, 0));
+        });
+        if (isAnySeen) {
+            unseenSeconds_ = 0;
+            guided_ = {};
+            return;
+        }
+        unseenSeconds_ += Time::delta();
+        if (guided_ && guided_->isDead) guided_ = {};
+        if (unseenSeconds_ < kGuideAfterSeconds || guided_ || free.empty()) return;
+        const Vec3 baby = game->playerManager->object().position();
+        guided_ = *std::ranges::min_element(free, {}, [&](const Ref<Runner>& runner) {
+            return glm::distance(maths::flat(runner->object().position()), maths::flat(baby));
+        });
+    }
+
+    float unseenSeconds_ = 0;
+    Ref<Runner> guided_;
+};
+
+/// The toys that get signs: all that are still free, when only a few are, or else the one that the guide points to.
 std::vector<Ref<Runner>> lastRunners() {
     std::vector<Ref<Runner>> last;
     const GameController* game = GameController::instance.get();
     if (!game || !LevelLife::instance->isPlaying() || !game->mapManager->currentMap) return last;
     const MapController& map = *game->mapManager->currentMap;
-    if (map.runnersLeft > kPointedOutWhenLeft) return last;
+    if (map.runnersLeft > kPointedOutWhenLeft) {
+        const Ref<ToyGuide> guide = game->uiManager ? game->uiManager->object().get<ToyGuide>() : Ref<ToyGuide>();
+        if (guide && guide->guided()) last.push_back(guide->guided());
+        return last;
+    }
     for (const Ref<Runner>& runner : map.runners) {
         if (runner && !runner->isDead) last.push_back(runner);
     }
@@ -130,8 +181,12 @@ std::optional<Vec3> hiddenToy(const Camera& eye, std::size_t index) {
 /// does. Behind a wall and off to the side, its arrow still shows the way round to it.
 bool isToySeen(const Camera& eye, Vec3 middle) {
     if (isBehindWalls(eye, middle)) return isInPicture(eye, middle + Vec3(0, kHiddenMarkAbove, 0));
-    // Some of it shows that the walls, hedges and cover leave in sight: a toy in the picture whose only part clear of
-    // a hedge is off the edge of the screen is not seen.
+    return isInPlainSight(eye, middle);
+}
+
+/// Whether some of a toy shows that the walls, hedges and cover leave in sight: a toy in the picture whose only part
+/// clear of a hedge is off the edge of the screen is not seen.
+bool isInPlainSight(const Camera& eye, Vec3 middle) {
     const Object& view = eye.object();
     for (const Vec3& offset :
          {Vec3(0), Vec3(0, kToyHead, 0), view.right() * kToyHalfExtent, -view.right() * kToyHalfExtent,
@@ -237,6 +292,7 @@ void addTutorial(Screens& manager, ui::Parent hud) {
 Screens& addScreens(Object& root, Ref<Camera> eye) {
     auto& hud = ui::canvas(root, "Screens");
     auto& manager = hud.object().add<Screens>();
+    hud.object().add<ToyGuide>().eye = eye;
 
     auto& controls = ui::box(hud, "Controls");
     manager.stickHolder = controls.object();
