@@ -54,6 +54,20 @@ void Runner::onFrame() {
     showFright();
 }
 
+void Runner::onLateFrame() {
+    const Ref<Camera> eye = Camera::main();
+    if (!body || !eye) return;
+    float share = 1;
+    if (isDead && animator) {
+        const Object& view = eye->object();
+        const float depth = glm::dot(object().position() + Vec3(0, kFigureMiddle, 0) - view.position(), view.forward());
+        const float tall = kFigureTall * object().localScale().y * animator->object().localScale().y;
+        const float drawn = tall / (2 * std::max(depth, kStill) * std::tan(glm::radians(eye->fieldOfView / 2)));
+        share = std::min(1.0f, kCaughtMostOfView / std::max(drawn, kStill));
+    }
+    body->setLocalScale(Vec3(share));
+}
+
 void Runner::think() {
     if (isDead || !game || LevelLife::instance->isDecided()) {
         agent->stop();

@@ -66,6 +66,12 @@ public:
     static constexpr float kMarkHeadroom = 0.16f;
     static constexpr float kMarkLowest = 0.95f;
     static constexpr float kMarkAside = 0.6f;
+    /// A caught toy, swelling and tumbling back from the baby's arm's length, stands no taller in the view than this
+    /// share of its height, so that it never hides the toys and the signs beyond it. How tall a toy stands, its ears or
+    /// hat included, at its own size, and where its middle is.
+    static constexpr float kCaughtMostOfView = 0.24f;
+    static constexpr float kFigureTall = 2.2f;
+    static constexpr float kFigureMiddle = 0.8f;
 
     std::vector<Ref<Object>> wanderPoints;
     /// Of the runner's looks; one is shown. The first and the last are girls.
@@ -83,6 +89,8 @@ public:
     Ref<PlayerManager> player;
     /// Shown over its head while it is frozen in fright.
     Ref<Object> frightMark;
+    /// Holds the looks: what keeps a caught toy small enough in the view, apart from its swell and its shrinking.
+    Ref<Object> body;
     /// The look that the map dealt it from a shuffled deck, so that the toys of a map, and their faces in the counter,
     /// differ while there are looks enough; below 0, one drawn at random.
     int dealtLook = -1;
@@ -100,6 +108,8 @@ public:
 private:
     void onFirstFrame() override;
     void onFrame() override;
+    /// After the swell and the shrinking of the frame: a caught toy is held to `kCaughtMostOfView`.
+    void onLateFrame() override;
     void think();
     /// A frozen toy shivers under its fright mark; a free or a caught one stands still and shows none.
     void showFright();

@@ -433,6 +433,45 @@ TEST_F(BabyHide, ACaughtToySwellsAtOnceAsItIsStruck) {
     EXPECT_GT(largestSwellOnceCaught(runner, 8), 1.1f);
 }
 
+/// The share of the screen's height that a toy's drawn figure takes, clipped to the screen: none behind the eye.
+float drawnShare(Runner& runner) {
+    const Camera& eye = *Camera::main();
+    Rect drawn{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    for (const Ref<MeshRenderer>& part : runner.object().getAllInChildren<MeshRenderer>()) {
+        const Bounds box = part->bounds();
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vec3 at((corner & 1) ? box.max.x : box.min.x, (corner & 2) ? box.max.y : box.min.y,
+                          (corner & 4) ? box.max.z : box.min.z);
+            const Vec3 seen = eye.worldToScreen(at);
+            if (seen.z <= 0) continue;
+            drawn.min = glm::min(drawn.min, Vec2(seen));
+            drawn.max = glm::max(drawn.max, Vec2(seen));
+        }
+    }
+    const Rect clipped = drawn.intersection(Rect{Vec2(0), Screen::size()});
+    return clipped.isEmpty() ? 0 : clipped.size().y / Screen::size().y;
+}
+
+// Caught at arm's length, straight ahead or to one side, a toy swells and tumbles back, yet never stands over a third
+// of the height of the view, where it would hide the toys and the signs beyond it.
+TEST_F(BabyHide, ACaughtToyNeverTakesOverAThirdOfTheView) {
+    open();
+    playButton();
+    for (const float across : {0.0f, -0.4f, 0.4f}) {
+        SCOPED_TRACE(fmt::format("across {}", across));
+        ASSERT_FALSE(runners().empty());
+        Runner& runner = *runners().front();
+        runner.object().setPosition(baby().position() + baby().forward() * 1.0f + baby().right() * across);
+        float largest = 0;
+        for (int frame = 0; frame < 60; ++frame) {
+            play("wait 0.02");
+            if (runner.isDead) largest = std::max(largest, drawnShare(runner));
+        }
+        ASSERT_TRUE(runner.isDead);
+        EXPECT_LE(largest, 1.0f / 3);
+    }
+}
+
 // A caught toy that still stood beside the live ones passed for one of them: at the catch its fur turns grey and a ring
 // of stars circles over it, while a toy still in play keeps its colour and shows none.
 TEST_F(BabyHide, ACaughtToyTurnsGreyAtOnceUnderARingOfStars) {

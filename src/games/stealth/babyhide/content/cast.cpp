@@ -207,8 +207,9 @@ Runner& addRunner(Object& parent, Vec3 at, float yaw, const Nerve& nerve) {
     runner.frightMark = kit::place(root, "FrightMark", frightMark(), {.at = {0, kFrightMarkHeight, 0}});
     addFrightMarkRim(*runner.frightMark);
     runner.frightMark->setActive(false);
+    runner.body = root.addChild("Body");
     for (const kit::Look& look : kRunnerLooks) {
-        kit::Figure& figure = kit::figure(root, look);
+        kit::Figure& figure = kit::figure(*runner.body, look);
         figure.animator().addBlend("Idle", "distance", {{0, clips::cower()}, {2, clips::run()}});
         // Flat on its back, plainly down, rather than a dizzy spin that reads as a toy still on its feet.
         figure.addStates({{"SweepFall", clips::death(0)}});
