@@ -111,10 +111,44 @@ void Runner::placeFrightMark() {
     // The top of the view, this far off, over the toy's feet.
     const float topOfView = view.position().y - object().position().y +
                             distance * std::tan(glm::radians(eye->fieldOfView / 2)) - kMarkHeadroom;
-    const float height = std::clamp(topOfView - kMarkTall, kMarkLowest, markHeight_);
-    const float aside = kMarkAside * (markHeight_ - height) / std::max(markHeight_ - kMarkLowest, kStill);
-    frightMark->setPosition(object().position() + Vec3(0, height, 0) +
-                            maths::normalised(maths::flat(view.right())) * aside);
+    const Vec3 right = maths::normalised(maths::flat(view.right()));
+    const float height = clearOfHud(*eye, std::clamp(topOfView - kMarkTall, kMarkLowest, markHeight_), right);
+    frightMark->setPosition(frightMarkAt(height, right));
+}
+
+Vec3 Runner::frightMarkAt(float height, Vec3 right) const {
+    const float aside =
+        kMarkAside * std::min(1.0f, (markHeight_ - height) / std::max(markHeight_ - kMarkLowest, kStill));
+    return object().position() + Vec3(0, height, 0) + right * aside;
+}
+
+float Runner::clearOfHud(const Camera& eye, float height, Vec3 right) const {
+    if (!game || !game->uiManager) return height;
+    std::vector<Rect> hud;
+    for (const Ref<ui::Box>& box : game->uiManager->keptClearOfMarks) {
+        if (box && box->object().isActiveInTree()) hud.push_back(box->screenRect().grown(kMarkHudMargin));
+    }
+    // Its mesh's box where it stands now, moved to where it would stand, on the screen; grown by what its beat may
+    // still add.
+    const Ref<MeshRenderer> mesh = frightMark->get<MeshRenderer>();
+    if (!mesh) return height;
+    const Bounds box = mesh->bounds();
+    const auto isOverHud = [&](float at) {
+        const Vec3 shift = frightMarkAt(at, right) - frightMark->position();
+        Rect drawn{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vec3 seen = eye.worldToScreen(shift + Vec3((corner & 1) ? box.max.x : box.min.x,
+                                                             (corner & 2) ? box.max.y : box.min.y,
+                                                             (corner & 4) ? box.max.z : box.min.z));
+            if (seen.z <= 0) return false;
+            drawn.min = glm::min(drawn.min, Vec2(seen));
+            drawn.max = glm::max(drawn.max, Vec2(seen));
+        }
+        drawn = drawn.grown(kMarkBeat * drawn.size().y);
+        return std::ranges::any_of(hud, [&](const Rect& part) { return part.overlaps(drawn); });
+    };
+    while (height > kMarkFloor && isOverHud(height)) height = std::max(kMarkFloor, height - kMarkDropStep);
+    return height;
 }
 
 void Runner::watchBaby() {

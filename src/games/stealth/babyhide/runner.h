@@ -4,6 +4,7 @@
 #include "engine/navigation/nav_agent.h"
 #include "engine/particles/particle_system.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/render/camera.h"
 #include "prelude/prelude.h"
 
 namespace funfair::babyhide {
@@ -66,6 +67,11 @@ public:
     static constexpr float kMarkHeadroom = 0.16f;
     static constexpr float kMarkLowest = 0.95f;
     static constexpr float kMarkAside = 0.6f;
+    /// Beneath the clock or the counter, it comes down by steps as far as beside the toy's middle, and keeps this far
+    /// clear of them, in virtual pixels.
+    static constexpr float kMarkDropStep = 0.05f;
+    static constexpr float kMarkFloor = 0.5f;
+    static constexpr float kMarkHudMargin = 12;
     /// A caught toy, swelling and tumbling back from the baby's arm's length, stands no taller in the view than this
     /// share of its height, so that it never hides the toys and the signs beyond it. How tall a toy stands, its ears or
     /// hat included, at its own size, and where its middle is.
@@ -115,6 +121,11 @@ private:
     void showFright();
     /// Over the cap, or lower and beside the head for a baby up close.
     void placeFrightMark();
+    /// Where the fright mark stands at `height` over the toy's feet: the lower, the further aside, towards the view's
+    /// right.
+    Vec3 frightMarkAt(float height, Vec3 right) const;
+    /// The highest that the fright mark can stand, up to `height`, without lying over the clock or the counter.
+    float clearOfHud(const Camera& eye, float height, Vec3 right) const;
     /// Where the fright mark stands when the baby is far off, over its cap.
     float markHeight_ = 0;
     void onTriggerEnter(Collider& other) override;

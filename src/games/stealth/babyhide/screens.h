@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/box.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -37,6 +38,9 @@ public:
     Ref<ui::Label> timeText;
     /// A line of help for a player who has seen the tutorial before; it goes at their first touch.
     Ref<Object> hint;
+    /// What a frozen toy's fright mark comes down beneath rather than stand under: the clock, the counter and the way
+    /// home at the top of the screen.
+    std::vector<Ref<ui::Box>> keptClearOfMarks;
     /// Says, for a moment after each catch, how many toys are still to find.
     Ref<ui::Label> catchLine;
     static constexpr float kCatchLineSeconds = 1.4f;

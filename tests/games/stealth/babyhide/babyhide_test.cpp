@@ -26,6 +26,31 @@ constexpr int kId = 19;
 /// The side of a cell of the maps.
 constexpr float kCellSide = 2;
 
+/// What the meshes of an object and its children take of the screen, as boxes at rest, clipped to the screen: none
+/// behind the eye.
+Rect drawnRect(const Object& object) {
+    const Camera& eye = *Camera::main();
+    Rect drawn{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    for (const Ref<MeshRenderer>& part : object.getAllInChildren<MeshRenderer>()) {
+        const Bounds box = part->bounds();
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vec3 at((corner & 1) ? box.max.x : box.min.x, (corner & 2) ? box.max.y : box.min.y,
+                          (corner & 4) ? box.max.z : box.min.z);
+            const Vec3 seen = eye.worldToScreen(at);
+            if (seen.z <= 0) continue;
+            drawn.min = glm::min(drawn.min, Vec2(seen));
+            drawn.max = glm::max(drawn.max, Vec2(seen));
+        }
+    }
+    return drawn.intersection(Rect{Vec2(0), Screen::size()});
+}
+
+/// The share of the screen's height that a toy's drawn figure takes.
+float drawnShare(const Runner& runner) {
+    const Rect drawn = drawnRect(runner.object());
+    return drawn.isEmpty() ? 0 : drawn.size().y / Screen::size().y;
+}
+
 class BabyHide : public Journey {
 protected:
     /// The level loaded, its runners wandering for `seconds`, before the play button.
@@ -292,6 +317,39 @@ TEST_F(BabyHide, AFrightMarkStaysWithinTheViewAsTheBabyComesClose) {
     EXPECT_NEAR(runner.frightMark->localPosition().y, 1.55f, 0.01f) << "from far off, over the cap";
 }
 
+// Walked up to, a frozen toy's fright mark comes down beside its head, near the top of the view: on the left or the
+// right it stays clear of the clock, the counter and the way home.
+TEST_F(BabyHide, AFrightMarkNeverStandsUnderTheClockOrTheCounter) {
+    open();
+    playButton();
+    Runner& runner = *runners().front();
+    const Screens& screens = *game().uiManager;
+    ASSERT_GE(screens.keptClearOfMarks.size(), 2u);
+    int shown = 0;
+    for (const float near : {1.4f, 2.0f, 2.8f}) {
+        for (const float across : {-1.2f, -0.9f, -0.6f, 0.6f, 0.9f, 1.2f}) {
+            SCOPED_TRACE(fmt::format("{} m off, {} m across", near, across));
+            baby().setPosition(map().startPoint->position());
+            game().playerManager->playerMovement->lookAngles = {0, 0, 0};
+            game().playerManager->playerMovement->rotateView(Vec3(0));
+            const Vec3 at = baby().position() + baby().forward() * near + baby().right() * across;
+            runner.object().setPosition(at);
+            const Vec3 toBaby = baby().position() - at;
+            runner.object().setEuler({0, glm::degrees(std::atan2(toBaby.x, toBaby.z)), 0});
+            runner.watchBaby();
+            play("wait 0.05");
+            if (!runner.isScared || !runner.frightMark->isActiveInTree()) continue;
+            ++shown;
+            const Rect mark = drawnRect(*runner.frightMark);
+            if (mark.isEmpty()) continue;
+            for (const Ref<ui::Box>& part : screens.keptClearOfMarks) {
+                EXPECT_FALSE(mark.overlaps(part->screenRect())) << part->object().name;
+            }
+        }
+    }
+    EXPECT_GE(shown, 12);
+}
+
 TEST_F(BabyHide, TheFirstMapsToysFreezeWhenTheBabyComesAtThemAndTheLastMapsDoNot) {
     constexpr float kApproach = 4.5f;
     open(1);
@@ -431,25 +489,6 @@ TEST_F(BabyHide, ACaughtToySwellsAtOnceAsItIsStruck) {
     Runner& runner = *runners().front();
     bringToBaby(runner);
     EXPECT_GT(largestSwellOnceCaught(runner, 8), 1.1f);
-}
-
-/// The share of the screen's height that a toy's drawn figure takes, clipped to the screen: none behind the eye.
-float drawnShare(Runner& runner) {
-    const Camera& eye = *Camera::main();
-    Rect drawn{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
-    for (const Ref<MeshRenderer>& part : runner.object().getAllInChildren<MeshRenderer>()) {
-        const Bounds box = part->bounds();
-        for (int corner = 0; corner < 8; ++corner) {
-            const Vec3 at((corner & 1) ? box.max.x : box.min.x, (corner & 2) ? box.max.y : box.min.y,
-                          (corner & 4) ? box.max.z : box.min.z);
-            const Vec3 seen = eye.worldToScreen(at);
-            if (seen.z <= 0) continue;
-            drawn.min = glm::min(drawn.min, Vec2(seen));
-            drawn.max = glm::max(drawn.max, Vec2(seen));
-        }
-    }
-    const Rect clipped = drawn.intersection(Rect{Vec2(0), Screen::size()});
-    return clipped.isEmpty() ? 0 : clipped.size().y / Screen::size().y;
 }
 
 // Caught at arm's length, straight ahead or to one side, a toy swells and tumbles back, yet never stands over a third

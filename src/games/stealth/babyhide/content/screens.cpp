@@ -366,8 +366,10 @@ Screens& addScreens(Object& root, Ref<Camera> eye) {
                           manager.catchLine->object().parent()->get<ui::Box>(),
                           leftHand,
                           rightHand};
+    manager.keptClearOfMarks = {manager.skullRow->get<ui::Box>(), manager.timeText->object().parent()->get<ui::Box>()};
     if (ShellUi* shell = ShellUi::instance.get(); shell && shell->homeButton) {
         arrows.keepClearOf.push_back(shell->homeButton->box());
+        manager.keptClearOfMarks.push_back(shell->homeButton->box());
     }
     addHiddenToyMarks(hud, eye, arrows.keepClearOf);
 
