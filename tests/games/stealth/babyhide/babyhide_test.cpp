@@ -1425,6 +1425,53 @@ TEST_F(BabyHide, AnArrowToALastToyKeepsOffTheBabysHands) {
     }
 }
 
+// A BEHIND sign on the left edge, over the stick's corner, stands with its words clear of the stick's ring, whether the
+// stick is let go, its faint rest ring showing, or held.
+TEST_F(BabyHide, ABehindSignsWordsKeepOffTheStick) {
+    const Ref<kit::EdgeMarkers> arrows = catchOneOfThree();
+    ASSERT_TRUE(arrows);
+    ASSERT_EQ(runners().size(), 2u);
+    const Joystick& stick = *game().uiManager->joystick;
+    ASSERT_TRUE(stick.restMark);
+    faceTheLongWall();
+    // One toy behind and to the left; the other nowhere in sight, or standing at the left edge of the view, which
+    // the sign slides along its edge to keep off, down towards the stick.
+    const auto check = [&] {
+        int seen = 0;
+        for (const float ahead : {0.0f, 1.6f, 2.4f, 3.2f}) {
+            SCOPED_TRACE(fmt::format("the other {} m ahead", ahead));
+            for (Runner* runner : runners()) runner->speed = 0;
+            runners()[0]->object().setPosition(baby().position() - baby().forward() * 6.0f - baby().right() * 1.5f);
+            if (ahead > 0) {
+                standAtTheLeftEdge(*runners()[1], ahead, 150);
+            } else {
+                runners()[1]->object().setPosition(baby().position() - baby().forward() * 7.0f);
+            }
+            play("wait 0.05");
+            for (const std::size_t shown : shownSigns(*arrows)) {
+                const Ref<ui::Label> words = arrows->captions()[shown];
+                if (!words || !words->object().isActiveInTree()) continue;
+                ++seen;
+                const Rect line = words->object().get<ui::Box>()->screenRect();
+                const Rect drawn{line.centre() - words->preferredSize() / 2.0f,
+                                 line.centre() + words->preferredSize() / 2.0f};
+                for (const Ref<ui::Box>& ring : {stick.restMark, stick.background}) {
+                    if (ring->object().isActiveInTree()) {
+                        EXPECT_FALSE(drawn.overlaps(ring->screenRect())) << ring->object().name;
+                    }
+                }
+            }
+        }
+        EXPECT_GT(seen, 0);
+    };
+    check();
+    // Held where it rests.
+    const Vec2 rest = stick.restMark->screenRect().centre();
+    play(fmt::format("press 0 {} {}", rest.x, rest.y));
+    check();
+    play("release 0");
+}
+
 // Off to the side, a last toy's arrow points straight to that side and does not say that it is behind.
 TEST_F(BabyHide, AnArrowToALastToyPointsToTheSideItIsOn) {
     const Ref<kit::EdgeMarkers> arrows = catchOneOfThree();

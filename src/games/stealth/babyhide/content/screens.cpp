@@ -18,8 +18,9 @@ constexpr float kTickSide = 44;
 constexpr float kTutorialFaceSide = 150;
 constexpr int kMostRunners = 8;
 /// The stick rests low in the corner and takes touches only in the lower left, so that its ring and knob keep off the
-/// floor just ahead, where a toy near the baby's left stands.
-constexpr Vec2 kStickRest{250, 320};
+/// floor just ahead, where a toy near the baby's left stands; its ring's foot is just clear of the banner's strip, and
+/// its top low enough that two turn signs stand on the left edge between it and the way home.
+constexpr Vec2 kStickRest{250, 300};
 constexpr float kStickDiameter = 260;
 /// A toy that runs close by on the left, as the baby chases it, still passes under the stick: it shows through.
 constexpr float kStickOpacity = 0.6f;
@@ -359,8 +360,10 @@ Screens& addScreens(Object& root, Ref<Camera> eye) {
         if (index >= last.size() || faces.empty()) return {};
         return faces[static_cast<std::size_t>(last[index]->variant()) % faces.size()];
     };
-    // Clear of the clock, the counter and the line that tells a catch, as well as the stick and the hands.
+    // Clear of the clock, the counter and the line that tells a catch, as well as the stick, held or resting under its
+    // faint ring, and the hands.
     arrows.keepClearOf = {manager.joystick->background,
+                          manager.joystick->restMark,
                           manager.skullRow->get<ui::Box>(),
                           manager.timeText->object().parent()->get<ui::Box>(),
                           manager.catchLine->object().parent()->get<ui::Box>(),
