@@ -355,6 +355,41 @@ TEST_F(EscapeTest, TheBiteTakesTheFirstGuardInReachThatHasNotSeenThePlayer) {
     EXPECT_FALSE(player().isDead);
 }
 
+// The bite took guards from six units off, outside the cone a newcomer watched, so that the cones seemed to matter
+// little: a ring round each guard shows the bite's reach, every place it comes from inside it and none a step beyond.
+TEST_F(EscapeTest, TheRingRoundAGuardShowsAllThatTheBiteReachesAndNoMore) {
+    for (const int level : {1, 2}) {
+        SCOPED_TRACE(level);
+        open(level);
+        start();
+        for (const Ref<Guard>& guard : game().guards) {
+            ASSERT_TRUE(guard->biteRing && guard->biteRing->isActive());
+            const Bounds drawn = guard->biteRing->getInChildren<MeshRenderer>()->bounds();
+            const Vec3 middle = guard->object().position();
+            EXPECT_NEAR(maths::flatDistance(drawn.centre(), middle), 0, 0.05f);
+            // Whatever way from the guard, the whole of the reach lies within the ring's outer edge, and its inner
+            // edge stands within the reach.
+            for (const int axis : {0, 2}) {
+                EXPECT_GE(drawn.max[axis] - middle[axis], player().attackRange) << axis;
+                EXPECT_LE(drawn.max[axis] - middle[axis], player().attackRange + 0.3f) << axis;
+                EXPECT_GE(middle[axis] - drawn.min[axis], player().attackRange) << axis;
+            }
+        }
+    }
+    // Just beyond the ring, below a guard that looks across the floor, it stands; just inside, it is bitten.
+    open(1);
+    start();
+    Guard& guard = *game().guards.front();
+    const float outer = guard.biteRing->getInChildren<MeshRenderer>()->bounds().max.x - guard.object().position().x;
+    for (const auto& [apart, isBitten] : {std::pair{outer + 0.1f, false}, std::pair{outer - 0.3f, true}}) {
+        SCOPED_TRACE(apart);
+        player().object().setPosition(guard.object().position() - Vec3(0, 0, apart));
+        play("wait 1.2");
+        EXPECT_EQ(guard.isDead, isBitten);
+        EXPECT_EQ(guard.biteRing->isActive(), !isBitten) << "it goes with the guard";
+    }
+}
+
 // A guard bitten from five units away seemed to faint on its own; a dash all the way to it then snapped back and took
 // the figure from the player's hand. The figure leans a little, a streak reaches the guard, and the way back is eased.
 TEST_F(EscapeTest, TheBiteLeansAndReachesToTheGuardAndThrowsItBackTheWayTheBiteCame) {

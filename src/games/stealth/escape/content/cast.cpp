@@ -190,6 +190,19 @@ Guard& addGuard(Object& parent, Vec3 at, float yaw, const Watch& watch, std::vec
     guard.shot->setActive(false);
     guard.shotFlash = kit::effect(object, effects::explosion, {.at = {0, 1.5f, 0}, .scale = 0.8f});
     addCone(guard, watch);
+    // Dark dashes, which read on every floor, round a circle of unit radius that the guard sizes to the bite's reach.
+    const MeshPtr ring = kit::model("escape bite ring", [](kit::Model& m) {
+        constexpr int kDashes = 28;
+        for (int i = 0; i < kDashes; ++i) {
+            const float angle = 360.0f * static_cast<float>(i) / kDashes;
+            const float a = glm::radians(angle);
+            m.block({0.13f, 0.02f, 0.05f}, palette::ink.lighter(0.25f), 0)
+                .turned(0, angle, 0)
+                .at(std::sin(a), 0, std::cos(a))
+                .glowing(0.5f);
+        }
+    });
+    guard.biteRing = kit::place(object, "BiteRing", ring, {.at = {0, 0.03f, 0}});
     return guard;
 }
 
