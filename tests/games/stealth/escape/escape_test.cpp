@@ -1069,6 +1069,46 @@ TEST_F(EscapeTest, SpikesGiveWarningBeforeTheirPointsComeUp) {
     EXPECT_GE(rises, 2);
 }
 
+// A newcomer could not time a pad's short flat time: a rim round it shows from as the points start down, shrinks all
+// the while that the pad lies flat, and is gone once they start up, the red warning taking over.
+TEST_F(EscapeTest, ASpikePadsFlatTimeIsCountedDownByAShrinkingRim) {
+    open(3);
+    start();
+    putPlayerAside();
+    std::vector<Ref<SpikeStatic>> pads;
+    for (const Ref<SpikeStatic>& pad : game().currentMap->getAllInChildren<SpikeStatic>()) pads.push_back(pad);
+    ASSERT_FALSE(pads.empty());
+    constexpr float kPointHeight = 0.9f;
+    std::vector<float> lastSize(pads.size(), 2);
+    int flatFrames = 0, shrinks = 0;
+    for (int step = 0; step < 400; ++step) {
+        play("wait 0.02");
+        for (std::size_t i = 0; i < pads.size(); ++i) {
+            SCOPED_TRACE(fmt::format("pad {} at {}", i, step));
+            const SpikeStatic& pad = *pads[i];
+            const float y = pad.object().localPosition().y;
+            const bool isFlat = y + kPointHeight < 0;
+            const bool isBurning = pad.fuse->isActive();
+            // While the points are under the floor, the rim or the red warning always says how long is left.
+            if (isFlat) {
+                ++flatFrames;
+                EXPECT_TRUE(isBurning || pad.warning->isActive());
+            }
+            if (y == 0) {
+                EXPECT_FALSE(isBurning) << "the points are up";
+            }
+            const float size = pad.fuse->localScale().x;
+            if (isBurning && size < lastSize[i]) ++shrinks;
+            if (isBurning) {
+                EXPECT_LE(size, lastSize[i]) << "it only shrinks";
+            }
+            lastSize[i] = isBurning ? size : 2;
+        }
+    }
+    EXPECT_GT(flatFrames, 50);
+    EXPECT_GT(shrinks, 50);
+}
+
 // The hint's hand roamed the hedge below the floor: its fingertip roams the floor, at the player's feet.
 TEST_F(EscapeTest, TheHintsHandPointsAtTheFloorByThePlayer) {
     for (const int level : {1, 2, 3}) {
