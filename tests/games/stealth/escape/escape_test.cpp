@@ -607,6 +607,16 @@ TEST_F(EscapeTest, TheOpenDoorsSlideIntoTheFrameAndTheHedgesOutOfSight) {
     }
 }
 
+// The car's floor and pillars stood in front of its doors, so that the lift seemed to open a step inside its doorway.
+TEST_F(EscapeTest, TheLiftsCarStandsBehindItsDoors) {
+    open();
+    const Lift& lift = *game().currentMap->findBelow("Elevator")->get<Lift>();
+    const Bounds car = lift.car->getInChildren<MeshRenderer>()->bounds();
+    for (const Ref<Object>& door : {lift.leftDoor, lift.rightDoor}) {
+        EXPECT_GE(car.min.z, door->get<MeshRenderer>()->bounds().min.z) << door->name;
+    }
+}
+
 // The overview before the first touch stood so far off that the figures were tiny: it comes in as close as keeps the
 // whole floor and the exit's sign, below the clock, in sight.
 TEST_F(EscapeTest, TheOverviewShowsTheWholeMapWithFiguresLargeEnoughToRead) {
