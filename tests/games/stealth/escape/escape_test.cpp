@@ -784,6 +784,33 @@ TEST_F(EscapeTest, WhileAThumbRestsOnTheStickThePlayerStandsAboveIt) {
     }
 }
 
+// A guard just passed, watching from below the player, stood under the stick's ring and the thumb on it: while a thumb
+// rests there, a guard near the player stands above the ring as well as the player does.
+TEST_F(EscapeTest, WhileAThumbRestsOnTheStickAGuardJustPassedStandsAboveIt) {
+    open(1);
+    play("wait 1.5");
+    const Vec2 hand = game().ui->hint->findBelow("Hand")->get<ui::Box>()->toScreen(Vec2(0));
+    play(fmt::format("tap {} {}; wait 1.5", hand.x, hand.y));
+    Ref<Guard> watching;
+    for (const Ref<Guard>& guard : game().guards) {
+        if (guard->object().forward().z > 0.9f) watching = guard;
+    }
+    ASSERT_TRUE(watching);
+    // Beyond the bite's reach above it and out of its cone, with the thumb straight below the guard.
+    const Vec3 guard = watching->object().position();
+    player().object().setPosition(guard + Vec3(4.5f, 0, 7));
+    const Camera& camera = *Camera::main();
+    play("wait 1");
+    const Vec2 below = Vec2(camera.worldToScreen(guard)) - Vec2(0, 120);
+    play(fmt::format("press 0 {} {}; wait 2.5", below.x, below.y));
+    ASSERT_FALSE(watching->isDead);
+    ASSERT_FALSE(player().isDead);
+    const Rect ring = game().ui->stick->get<Joystick>()->background->screenRect();
+    EXPECT_GT(camera.worldToScreen(guard).y, ring.max.y) << "the guard's feet stand above the ring";
+    EXPECT_GT(camera.worldToScreen(player().object().position()).y, ring.max.y);
+    play("release 0");
+}
+
 // floor was off screen.
 TEST_F(EscapeTest, TheCameraLeansTowardsTheMiddleOfTheMapWhenThePlayerHugsAWall) {
     open(2);
