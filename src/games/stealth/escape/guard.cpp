@@ -41,6 +41,9 @@ void Guard::onFirstFrame() {
     isRanged = index < kRangedModels;
     pace = 1;
     target = MapController::instance->player;
+    // As far as the bite reaches, so that the ring and not only the cone shows how near the guard the player may come
+    // before it is bitten, whichever way it looks.
+    if (biteRing) biteRing->setLocalScale({target->attackRange, 1, target->attackRange});
     setDrawLimit(0);
     if (deathMark) deathMark->setActive(false);
     // The shot takes the colour of the guard's fur, so that a catch reads as this guard's, where a white line looked
@@ -59,6 +62,8 @@ void Guard::onFrame() {
         advancePoint();
         if (target->isDead && !running_.isRunning()) running_ = run(keepRunning());
     }
+    // A chasing guard is not bitten.
+    if (biteRing) biteRing->setActive(!isChasing);
     animator->setFloat("Speed", pace);
 }
 
@@ -195,6 +200,7 @@ void Guard::die() {
     if (hit) hit->play();
     animator->crossFade("Death Backward", kFade);
     if (awareRegion) awareRegion->setActive(false);
+    if (biteRing) biteRing->setActive(false);
     AudioController::instance->playOneShot("Enemydeath", 1);
     target->shakeCamera();
     // As soon as it is down, the body sinks into the floor, fast at first, so that it reads as out of the way: lying

@@ -25,6 +25,9 @@ public:
     std::vector<Template> looks;
     /// Shows the view cone; hidden at the death.
     Ref<Object> awareRegion;
+    /// A ring on the floor round the guard, of unit radius until its first frame sizes it to the player's bite: a
+    /// player whose feet come inside it bites the guard, from any side. Shown while the guard can be bitten.
+    Ref<Object> biteRing;
     Ref<Object> deathMark;
     Ref<PlayerController> target;
     Ref<Animator> animator;

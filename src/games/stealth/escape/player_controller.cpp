@@ -43,6 +43,9 @@ constexpr float kClearOfStick = 0.1f;
 /// The camera stands back at most this far for it, and only for a finger held longer than a tap.
 constexpr float kTapSeconds = 0.25f;
 constexpr float kMostStandBack = 4.5f;
+/// Guards this near the player are kept clear of the stick's ring, with this many pixels to spare beside it.
+constexpr float kGuardsKeptClear = 10;
+constexpr float kRingMargin = 80;
 /// How far the camera draws back along its line of sight for each unit it stands back, so that the far end of the
 /// map stays where it was on the screen.
 constexpr float kDrawBackPerStep = 1.44f;
@@ -135,14 +138,30 @@ void PlayerController::standBackFromStick(float follow) {
     const bool isWorked = Input::isHeld() && stick && stick->background && stick->background->object().isActiveInTree();
     thumbSeconds_ = isWorked ? thumbSeconds_ + Time::delta() : 0;
     if (thumbSeconds_ < kTapSeconds || !eye) return;
-    const Vec3 feet = object().position();
-    const float shown = eye->worldToScreen(feet).y;
-    const float perUnit = eye->worldToScreen(feet + axis::forward).y - shown;
-    if (perUnit <= 0) return;
-    const float lowest = stick->background->screenRect().max.y + kClearOfStick * eye->pixelRect().size().y;
-    // Eased by how far short the player stands, as if a unit back raised them a unit's worth up the screen, which
-    // is what it does at most.
-    standBack_ = std::clamp(standBack_ + (lowest - shown) / perUnit * follow, 0.0f, kMostStandBack);
+    const Rect ring = stick->background->screenRect();
+    const float lowest = ring.max.y + kClearOfStick * eye->pixelRect().size().y;
+    // How far short of clear above the stick a place on the floor stands, in units of the floor there: as if a unit
+    // back raised it a unit's worth up the screen, which is what it does at most.
+    const auto shortOf = [&](Vec3 feet) -> std::optional<float> {
+        const float shown = eye->worldToScreen(feet).y;
+        const float perUnit = eye->worldToScreen(feet + axis::forward).y - shown;
+        if (perUnit <= 0) return std::nullopt;
+        return (lowest - shown) / perUnit;
+    };
+    const std::optional<float> own = shortOf(object().position());
+    if (!own) return;
+    float need = *own;
+    // A living guard near the player that the ring would cover is kept clear of it too, so that a guard just passed,
+    // watching the player's back from below, is not hidden under the thumb.
+    for (const Ref<Guard>& guard : manager->guards) {
+        if (!guard || guard->isDead) continue;
+        const Vec3 feet = guard->object().position();
+        if (maths::flatDistance(feet, object().position()) > kGuardsKeptClear) continue;
+        const Vec3 shown = eye->worldToScreen(feet);
+        if (shown.z <= 0 || shown.x < ring.min.x - kRingMargin || shown.x > ring.max.x + kRingMargin) continue;
+        if (const std::optional<float> gap = shortOf(feet)) need = std::max(need, *gap);
+    }
+    standBack_ = std::clamp(standBack_ + need * follow, 0.0f, kMostStandBack);
 }
 
 Ref<Object> PlayerController::nearestWatcher() const {

@@ -10,6 +10,8 @@ constexpr float kThrob = 1.12f;
 constexpr float kThrobSeconds = 0.12f;
 /// How long before the spikes start up the warning comes on.
 constexpr float kWarningLead = 0.3f;
+/// The fuse's rim shrinks to this share of its size by the time the spikes start up.
+constexpr float kBurntFuse = 0.2f;
 
 }  // namespace
 
@@ -82,6 +84,14 @@ void SpikeStatic::lower() {
     tween::moveLocalY(object(), -2, speed).delay(delay).onComplete({this, &SpikeStatic::raise});
     // The points are under the floor by then, and the warning stays on until they are up again.
     if (warning) after(std::max(delay + speed - kWarningLead, 0.0f), [this] { warn(); });
+    if (fuse) after(delay, [this] { burnFuse(); });
+}
+
+void SpikeStatic::burnFuse() {
+    fuse->setActive(true);
+    fuse->setLocalScale(Vec3(1));
+    burning_.kill();
+    burning_ = tween::scale(*fuse, {kBurntFuse, 1, kBurntFuse}, speed).ease(Ease::Linear);
 }
 
 void SpikeStatic::warn() {
@@ -92,6 +102,8 @@ void SpikeStatic::warn() {
 }
 
 void SpikeStatic::raise() {
+    burning_.kill();
+    if (fuse) fuse->setActive(false);
     tween::moveLocalY(object(), 0, speed).onComplete({this, &SpikeStatic::risen});
 }
 

@@ -86,17 +86,22 @@ public:
     /// Shown, throbbing, from a moment before the spikes start up until they are up, so that their rise is seen
     /// coming while their points are still under the floor.
     Ref<Object> warning;
+    /// A rim round the pad, shown from the moment the spikes start down and shrinking to its middle until they start
+    /// up again, so that the short time that the pad lies flat reads as running out and the player can time it.
+    Ref<Object> fuse;
 
 private:
     void onFirstFrame() override {
         if (warning) warning->setActive(false);
+        if (fuse) fuse->setActive(false);
         if (!isStatic) lower();
     }
     void lower();
+    void burnFuse();
     void warn();
     void raise();
     void risen();
-    Tween throbbing_;
+    Tween throbbing_, burning_;
 };
 
 /// Turns about one of its own axes (1 x, 2 y, 3 z); with `isReversed`, it swings between about 2 and 180 degrees.

@@ -355,6 +355,41 @@ TEST_F(EscapeTest, TheBiteTakesTheFirstGuardInReachThatHasNotSeenThePlayer) {
     EXPECT_FALSE(player().isDead);
 }
 
+// The bite took guards from six units off, outside the cone a newcomer watched, so that the cones seemed to matter
+// little: a ring round each guard shows the bite's reach, every place it comes from inside it and none a step beyond.
+TEST_F(EscapeTest, TheRingRoundAGuardShowsAllThatTheBiteReachesAndNoMore) {
+    for (const int level : {1, 2}) {
+        SCOPED_TRACE(level);
+        open(level);
+        start();
+        for (const Ref<Guard>& guard : game().guards) {
+            ASSERT_TRUE(guard->biteRing && guard->biteRing->isActive());
+            const Bounds drawn = guard->biteRing->getInChildren<MeshRenderer>()->bounds();
+            const Vec3 middle = guard->object().position();
+            EXPECT_NEAR(maths::flatDistance(drawn.centre(), middle), 0, 0.05f);
+            // Whatever way from the guard, the whole of the reach lies within the ring's outer edge, and its inner
+            // edge stands within the reach.
+            for (const int axis : {0, 2}) {
+                EXPECT_GE(drawn.max[axis] - middle[axis], player().attackRange) << axis;
+                EXPECT_LE(drawn.max[axis] - middle[axis], player().attackRange + 0.3f) << axis;
+                EXPECT_GE(middle[axis] - drawn.min[axis], player().attackRange) << axis;
+            }
+        }
+    }
+    // Just beyond the ring, below a guard that looks across the floor, it stands; just inside, it is bitten.
+    open(1);
+    start();
+    Guard& guard = *game().guards.front();
+    const float outer = guard.biteRing->getInChildren<MeshRenderer>()->bounds().max.x - guard.object().position().x;
+    for (const auto& [apart, isBitten] : {std::pair{outer + 0.1f, false}, std::pair{outer - 0.3f, true}}) {
+        SCOPED_TRACE(apart);
+        player().object().setPosition(guard.object().position() - Vec3(0, 0, apart));
+        play("wait 1.2");
+        EXPECT_EQ(guard.isDead, isBitten);
+        EXPECT_EQ(guard.biteRing->isActive(), !isBitten) << "it goes with the guard";
+    }
+}
+
 // A guard bitten from five units away seemed to faint on its own; a dash all the way to it then snapped back and took
 // the figure from the player's hand. The figure leans a little, a streak reaches the guard, and the way back is eased.
 TEST_F(EscapeTest, TheBiteLeansAndReachesToTheGuardAndThrowsItBackTheWayTheBiteCame) {
@@ -572,6 +607,16 @@ TEST_F(EscapeTest, TheOpenDoorsSlideIntoTheFrameAndTheHedgesOutOfSight) {
     }
 }
 
+// The car's floor and pillars stood in front of its doors, so that the lift seemed to open a step inside its doorway.
+TEST_F(EscapeTest, TheLiftsCarStandsBehindItsDoors) {
+    open();
+    const Lift& lift = *game().currentMap->findBelow("Elevator")->get<Lift>();
+    const Bounds car = lift.car->getInChildren<MeshRenderer>()->bounds();
+    for (const Ref<Object>& door : {lift.leftDoor, lift.rightDoor}) {
+        EXPECT_GE(car.min.z, door->get<MeshRenderer>()->bounds().min.z) << door->name;
+    }
+}
+
 // The overview before the first touch stood so far off that the figures were tiny: it comes in as close as keeps the
 // whole floor and the exit's sign, below the clock, in sight.
 TEST_F(EscapeTest, TheOverviewShowsTheWholeMapWithFiguresLargeEnoughToRead) {
@@ -737,6 +782,33 @@ TEST_F(EscapeTest, WhileAThumbRestsOnTheStickThePlayerStandsAboveIt) {
         play("release 0; wait 1");
         EXPECT_LT(glm::distance(Camera::main()->object().position(), eye), 0.05f) << "it stays once the finger lifts";
     }
+}
+
+// A guard just passed, watching from below the player, stood under the stick's ring and the thumb on it: while a thumb
+// rests there, a guard near the player stands above the ring as well as the player does.
+TEST_F(EscapeTest, WhileAThumbRestsOnTheStickAGuardJustPassedStandsAboveIt) {
+    open(1);
+    play("wait 1.5");
+    const Vec2 hand = game().ui->hint->findBelow("Hand")->get<ui::Box>()->toScreen(Vec2(0));
+    play(fmt::format("tap {} {}; wait 1.5", hand.x, hand.y));
+    Ref<Guard> watching;
+    for (const Ref<Guard>& guard : game().guards) {
+        if (guard->object().forward().z > 0.9f) watching = guard;
+    }
+    ASSERT_TRUE(watching);
+    // Beyond the bite's reach above it and out of its cone, with the thumb straight below the guard.
+    const Vec3 guard = watching->object().position();
+    player().object().setPosition(guard + Vec3(4.5f, 0, 7));
+    const Camera& camera = *Camera::main();
+    play("wait 1");
+    const Vec2 below = Vec2(camera.worldToScreen(guard)) - Vec2(0, 120);
+    play(fmt::format("press 0 {} {}; wait 2.5", below.x, below.y));
+    ASSERT_FALSE(watching->isDead);
+    ASSERT_FALSE(player().isDead);
+    const Rect ring = game().ui->stick->get<Joystick>()->background->screenRect();
+    EXPECT_GT(camera.worldToScreen(guard).y, ring.max.y) << "the guard's feet stand above the ring";
+    EXPECT_GT(camera.worldToScreen(player().object().position()).y, ring.max.y);
+    play("release 0");
 }
 
 // floor was off screen.
@@ -1032,6 +1104,46 @@ TEST_F(EscapeTest, SpikesGiveWarningBeforeTheirPointsComeUp) {
         }
     }
     EXPECT_GE(rises, 2);
+}
+
+// A newcomer could not time a pad's short flat time: a rim round it shows from as the points start down, shrinks all
+// the while that the pad lies flat, and is gone once they start up, the red warning taking over.
+TEST_F(EscapeTest, ASpikePadsFlatTimeIsCountedDownByAShrinkingRim) {
+    open(3);
+    start();
+    putPlayerAside();
+    std::vector<Ref<SpikeStatic>> pads;
+    for (const Ref<SpikeStatic>& pad : game().currentMap->getAllInChildren<SpikeStatic>()) pads.push_back(pad);
+    ASSERT_FALSE(pads.empty());
+    constexpr float kPointHeight = 0.9f;
+    std::vector<float> lastSize(pads.size(), 2);
+    int flatFrames = 0, shrinks = 0;
+    for (int step = 0; step < 400; ++step) {
+        play("wait 0.02");
+        for (std::size_t i = 0; i < pads.size(); ++i) {
+            SCOPED_TRACE(fmt::format("pad {} at {}", i, step));
+            const SpikeStatic& pad = *pads[i];
+            const float y = pad.object().localPosition().y;
+            const bool isFlat = y + kPointHeight < 0;
+            const bool isBurning = pad.fuse->isActive();
+            // While the points are under the floor, the rim or the red warning always says how long is left.
+            if (isFlat) {
+                ++flatFrames;
+                EXPECT_TRUE(isBurning || pad.warning->isActive());
+            }
+            if (y == 0) {
+                EXPECT_FALSE(isBurning) << "the points are up";
+            }
+            const float size = pad.fuse->localScale().x;
+            if (isBurning && size < lastSize[i]) ++shrinks;
+            if (isBurning) {
+                EXPECT_LE(size, lastSize[i]) << "it only shrinks";
+            }
+            lastSize[i] = isBurning ? size : 2;
+        }
+    }
+    EXPECT_GT(flatFrames, 50);
+    EXPECT_GT(shrinks, 50);
 }
 
 // The hint's hand roamed the hedge below the floor: its fingertip roams the floor, at the player's feet.

@@ -200,17 +200,40 @@ private:
                 }
                 continue;
             }
+            // A saw turns at the corners of its round, which its speed of the moment does not foretell: it is
+            // foreseen along its round.
+            const Ref<TrapMovement> round = trap.collider->object().getInParents<TrapMovement>();
             for (int step = 0; step <= 7; ++step) {
                 const float ahead = kForesight * static_cast<float>(step) / 7;
+                const Vec3 shift =
+                    round ? aheadOnRound(*round, ahead) - round->object().position() : trap.velocity * ahead;
                 Bounds there = trap.bounds;
-                there.min += trap.velocity * ahead;
-                there.max += trap.velocity * ahead;
+                there.min += shift;
+                there.max += shift;
                 if (!isJaw && (there.max.y < 0.2f || there.min.y > 1.5f)) continue;
                 // A jaw springs at the feet that step on its edge, and snaps over onto the side they came from.
                 markAround(danger, there, isSweeping ? 1.2f : isJaw ? kBodyRadius + kJawMargin : kBodyRadius);
             }
         }
         return danger;
+    }
+
+    /// Where a mover that goes round its points will stand this many seconds from now.
+    static Vec3 aheadOnRound(const TrapMovement& mover, float seconds) {
+        Vec3 at = mover.object().position();
+        if (mover.points.empty()) return at;
+        const int count = static_cast<int>(mover.points.size());
+        int next = mover.nextPoint % count;
+        float left = mover.speed * seconds;
+        for (int leg = 0; leg <= count && left > 0; ++leg) {
+            const Vec3 goal(mover.points[next].x, at.y, mover.points[next].z);
+            const float apart = glm::distance(at, goal);
+            if (apart >= left) return at + (goal - at) * (left / apart);
+            at = goal;
+            left -= apart;
+            next = (next + 1) % count;
+        }
+        return at;
     }
 
     /// How long until the points of spikes stand high enough to hurt: none when they do now. They wait up, go down

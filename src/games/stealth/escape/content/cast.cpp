@@ -190,6 +190,19 @@ Guard& addGuard(Object& parent, Vec3 at, float yaw, const Watch& watch, std::vec
     guard.shot->setActive(false);
     guard.shotFlash = kit::effect(object, effects::explosion, {.at = {0, 1.5f, 0}, .scale = 0.8f});
     addCone(guard, watch);
+    // Dark dashes, which read on every floor, round a circle of unit radius that the guard sizes to the bite's reach.
+    const MeshPtr ring = kit::model("escape bite ring", [](kit::Model& m) {
+        constexpr int kDashes = 28;
+        for (int i = 0; i < kDashes; ++i) {
+            const float angle = 360.0f * static_cast<float>(i) / kDashes;
+            const float a = glm::radians(angle);
+            m.block({0.13f, 0.02f, 0.05f}, palette::ink.lighter(0.25f), 0)
+                .turned(0, angle, 0)
+                .at(std::sin(a), 0, std::cos(a))
+                .glowing(0.5f);
+        }
+    });
+    guard.biteRing = kit::place(object, "BiteRing", ring, {.at = {0, 0.03f, 0}});
     return guard;
 }
 
@@ -221,6 +234,8 @@ Lift& addElevator(Object& parent, Vec3 at) {
         m.block({kWidth, kHeight - kDoorHeight, kDoorSetBack}, palette::ink.lighter(0.3f))
             .at(0, kDoorHeight, -kDepth / 2 + kDoorSetBack / 2);
         m.block({kWidth, kHeight, 0.3f}, palette::ink.lighter(0.2f)).at(0, 0, kDepth / 2 + 0.15f);
+        constexpr float kSillDepth = kDoorSetBack + 0.12f;
+        m.block({kWidth, 0.06f, kSillDepth}, palette::ink.lighter(0.35f)).at(0, 0, -kDepth / 2 - 0.2f + kSillDepth / 2);
         m.ball(0.22f, palette::leaf).at(0, kHeight + 0.25f, -kDepth / 2 - 0.25f).glowing();
         m.block({1.8f, 0.5f, 0.1f}, palette::sun).at(0, kHeight + 0.05f, -kDepth / 2 - 0.26f).glowing(0.3f);
     });
@@ -231,11 +246,15 @@ Lift& addElevator(Object& parent, Vec3 at) {
     }
     lift.add<BoxCollider>({.size = {kWidth, kHeight, 0.3f}, .centre = {0, kHeight / 2, kDepth / 2 + 0.15f}});
 
+    const float doorZ = -kDepth / 2 + kDoorSetBack;
+    // The car starts behind its doors, where a floor and pillars that stood in front of them made the lift seem to
+    // open a step inside its doorway; a low sill in the frame's colour fills the step from the frame's front to them.
+    constexpr float kCarDepth = kDepth - kDoorSetBack;
     Object& car = lift.addChild("Car");
     const MeshPtr cabin = kit::model("escape lift car", [&](kit::Model& m) {
-        m.block({kWidth - 0.1f, 0.15f, kDepth}, palette::sun).striped(palette::orange, 4);
-        m.block({kWidth - 0.1f, 0.15f, kDepth}, palette::sun.darker(0.1f)).at(0, kHeight - 0.2f, 0);
-        m.block({0.12f, kHeight - 0.2f, 0.12f}, palette::sun).at(-kWidth / 2 + 0.1f, 0, -kDepth / 2 + 0.1f).mirrored();
+        m.block({kWidth - 0.1f, 0.15f, kCarDepth}, palette::sun).striped(palette::orange, 4).at(0, 0, kDoorSetBack / 2);
+        m.block({kWidth - 0.1f, 0.15f, kCarDepth}, palette::sun.darker(0.1f)).at(0, kHeight - 0.2f, kDoorSetBack / 2);
+        m.block({0.12f, kHeight - 0.2f, 0.12f}, palette::sun).at(-kWidth / 2 + 0.1f, 0, doorZ + 0.2f).mirrored();
     });
     kit::place(car, "Cabin", cabin);
     elevator.car = car;
@@ -244,7 +263,6 @@ Lift& addElevator(Object& parent, Vec3 at) {
         m.block({kWidth / 2, kDoorHeight, 0.16f}, palette::white.darker(0.1f)).striped(palette::sky, 3);
         m.block({0.08f, kDoorHeight - 0.3f, 0.18f}, palette::ink.lighter(0.3f)).at(kWidth / 4 - 0.06f, 0.15f, 0);
     });
-    const float doorZ = -kDepth / 2 + kDoorSetBack;
     elevator.leftDoor = kit::place(lift, "LeftDoor", door, {.at = {-kWidth / 4, 0, doorZ}});
     elevator.rightDoor = kit::place(lift, "RightDoor", door, {.at = {kWidth / 4, 0, doorZ}, .turn = {0, 180, 0}});
     elevator.route = {lift.addChild("Path0", {.at = {0, 0, -kDepth / 2 - 1.2f}}),

@@ -118,6 +118,21 @@ void addSpikes(Object& parent, Vec3 at, float delay) {
                        m.block({kCell - 0.3f, 0.03f, kCell - 0.3f}, kDanger, 0).striped(palette::sun, 4).glowing(0.8f);
                    }),
         {.at = {0, 0.03f, 0}});
+    // The fuse: a glowing yellow rim round the plate, shown as the points start down, which closes in on the middle
+    // until they start up again.
+    Object& fuse = kit::place(
+        pit, "Fuse",
+        kit::model(
+            "escape spike fuse",
+            [](kit::Model& m) {
+                constexpr float kSide = kCell - 0.1f;
+                constexpr float kBar = 0.16f;
+                for (const float sign : {-1.0f, 1.0f}) {
+                    m.block({kSide, 0.06f, kBar}, palette::sun, 0).at(0, 0, sign * (kSide - kBar) / 2).glowing(0.7f);
+                    m.block({kBar, 0.06f, kSide}, palette::sun, 0).at(sign * (kSide - kBar) / 2, 0, 0).glowing(0.7f);
+                }
+            }),
+        {.at = {0, 0.06f, 0}});
     Object& spikes = pit.addChild("Spikes");
     spikes.add<MeshRenderer>({.mesh = spikeRow(kCell - 0.2f, 0.9f)});
     deadly(spikes, "Points", {kCell - 0.3f, 0.9f, kCell - 0.3f}, {0, 0.45f, 0});
@@ -125,6 +140,7 @@ void addSpikes(Object& parent, Vec3 at, float delay) {
     cycle.speed = 1.1f;
     cycle.delay = delay;
     cycle.warning = warning;
+    cycle.fuse = fuse;
 }
 
 void addPendulum(Object& parent, Vec3 at, float seconds, float delay) {
