@@ -98,37 +98,46 @@ TEST_F(RedLight, TheLightsWordStaysReadableWhileItsPlateFlips) {
     for (int i = 0; i < 12; ++i) {
         play("wait 0.025");
         flattest = std::min(flattest, timer.lightSlab->localScale().y);
-        EXPECT_NEAR(timer.lightLabel->object().worldScale().y, 1, 0.01f) << "at step " << i;
+        // Never flattened: it only wobbles, as it jumps the moment it turns red.
+        EXPECT_GT(timer.lightLabel->object().worldScale().y, 0.9f) << "at step " << i;
         EXPECT_THAT(texts(), testing::AnyOf(Contains("GREEN LIGHT"), Contains("RED LIGHT")));
     }
     EXPECT_LT(flattest, 0.3f) << "the plate flips";
     EXPECT_THAT(texts(), Contains("RED LIGHT"));
 }
 
-TEST_F(RedLight, NothingSaysGoUntilTheLightThatJudgesMovementIsGreen) {
+TEST_F(RedLight, ThePlatesColourIsItsWordsAndNothingSaysGoUntilTheLightThatJudgesMovementIsGreen) {
     open();
     play("start");
     const Timer& timer = *Screens::instance->timer;
-    // Counted by what the plate shows: go, warning, stop; and the steps where the word says go under a red light.
+    // Counted by what the plate shows: go, stop, unlit; and the steps of the warning ring and of a RED LIGHT that
+    // comes before the lamps.
     std::array<int, 3> seen{};
-    int falseGoes = 0;
+    int warnings = 0;
+    int earlyReds = 0;
     float lastRedFill = 2;
+    bool wasRed = false;
     // A whole cycle, green and red, and into the next green.
     for (int i = 0; i < 300; ++i) {
         play("wait 0.025");
         const Colour plate = timer.lightSlab->get<ui::Image>()->colour;
         const bool isRed = level().isLooking;
         const bool isGoWord = timer.lightLabel->text == "GREEN LIGHT";
-        if (isRed) {
-            EXPECT_EQ(plate, timer.redPlate) << "at step " << i;
-        } else {
-            EXPECT_NE(plate, timer.redPlate) << "at step " << i;
-        }
-        if (plate == timer.greenPlate) {
-            EXPECT_TRUE(isGoWord) << "a green plate says go, at step " << i;
-        }
         const bool isFalseGo = isRed && isGoWord;
-        falseGoes += isFalseGo;
+        const Colour drawn = isFalseGo ? timer.unlitPlate : isGoWord ? timer.greenPlate : timer.redPlate;
+        ASSERT_EQ(plate, drawn) << "at step " << i << ", the word " << timer.lightLabel->text;
+        // The lamps go red with the light, and turn only after the doll has begun to look round.
+        EXPECT_EQ(level().line->colour, isRed ? colours::red : colours::green) << "at step " << i;
+        const bool isWarning = timer.warningRing->isActiveInTree();
+        if (isWarning) {
+            EXPECT_FALSE(isRed) << "the ring warns of a red light still to come, at step " << i;
+        }
+        warnings += isWarning;
+        earlyReds += !isGoWord && !isRed;
+        if (isRed && !wasRed) {
+            EXPECT_FALSE(isGoWord) << "the word is red before the lamps, at step " << i;
+        }
+        wasRed = isRed;
         EXPECT_EQ(timer.stopSign->isActive(), isFalseGo) << "at step " << i;
         EXPECT_LT(timer.lightLabel->colour.a, isFalseGo ? 0.3f : 1.01f) << "at step " << i;
         EXPECT_GT(timer.lightLabel->colour.a, isFalseGo ? 0 : 0.99f) << "at step " << i;
@@ -144,10 +153,12 @@ TEST_F(RedLight, NothingSaysGoUntilTheLightThatJudgesMovementIsGreen) {
             EXPECT_LT(lastRedFill, 0.1f) << "red's bar is empty as the light turns green";
             lastRedFill = 2;
         }
-        ++seen[plate == timer.greenPlate ? 0 : plate == timer.amber ? 1 : 2];
+        ++seen[plate == timer.greenPlate ? 0 : plate == timer.redPlate ? 1 : 2];
     }
-    EXPECT_THAT(seen, testing::Each(testing::Gt(8)));
-    EXPECT_GT(falseGoes, 2) << "the word turns before the light, and a stop sign stands over it";
+    EXPECT_THAT(seen, testing::Each(testing::Gt(2)));
+    // The doll turns 0.6 s before the light, and the word 0.25 s before it, half way through its flip.
+    EXPECT_GT(warnings, 12);
+    EXPECT_GT(earlyReds, 2);
 }
 
 TEST_F(RedLight, APlayerHeldUpByACrateIsShownHowToSteerRoundIt) {

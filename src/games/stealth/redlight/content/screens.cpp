@@ -29,8 +29,16 @@ Timer& addTimer(ui::Parent hud) {
 
     timer.greenPlate = palette::leaf;
     timer.redPlate = palette::coral;
+    timer.unlitPlate = palette::ink.mixed(palette::white, 0.35f);
     timer.amber = palette::sun;
     const ui::Place lightPlace = ui::centre({0, -195}, {540, 106});
+    // Round the plate while the doll turns to look: the warning, in the sun's colour, beating, with the plate still
+    // in its word's green.
+    auto& ring = ui::panel(face, ui::centre({0, -195}, {624, 128}), colours::clear,
+                           {.radius = ui::kRound, .outline = 12, .outlineColour = palette::sun});
+    kit::pulse(ring, 0.08f);
+    timer.warningRing = ring.object();
+    timer.warningRing->setActive(false);
     timer.lightLabel = kit::plate(face, "GREEN LIGHT", lightPlace, timer.greenPlate);
     timer.lightSlab = timer.lightLabel->object().parent();
     // The word stands over the slab rather than on it, in the same place: the slab flips edge on between the lights,
