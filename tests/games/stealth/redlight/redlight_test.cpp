@@ -76,6 +76,28 @@ TEST_F(RedLight, ForgivesALateStopButNotAnEarlyStart) {
     EXPECT_THAT(texts(), Contains(testing::StartsWith(std::string(kMovedOnRed) + "\n"))) << "and on it";
 }
 
+TEST_F(RedLight, APlayerCaughtOnRedIsSeenHitBeforeTheLosePanel) {
+    open();
+    play("start");
+    runFor(3.35f);
+    play("wait 2.2");
+    EXPECT_FALSE(player().hitFx->isPlaying()) << "stopping in time is no hit";
+    play("press 0 540 500");
+    for (int i = 0; i < 10 && !player().isDown; ++i) play("wait 0.025");
+    ASSERT_TRUE(player().isDown);
+    EXPECT_TRUE(player().hitFx->isPlaying());
+    const auto shown = std::ranges::find_if(player().characters, [](auto& model) { return model->isActive(); });
+    float jolt = 0;
+    for (int i = 0; i < 8; ++i) {
+        play("wait 0.025");
+        jolt = std::max(jolt, std::abs((*shown)->localScale().x - 1));
+    }
+    EXPECT_GT(jolt, 0.2f) << "the runner jolts";
+    EXPECT_THAT(texts(), Not(Contains("RETRY"))) << "the panel is still to come";
+    play("wait 0.5");
+    EXPECT_THAT(texts(), Contains("RETRY"));
+}
+
 TEST_F(RedLight, TheBarUnderTheLightFillsAndReddensUpToTheRedLight) {
     open();
     play("start; wait 0.6");

@@ -163,7 +163,8 @@ Player& addPlayer(Object& root) {
     Object& object = root.addChild("Player", {.at = {0, 0, kStartZ - 13}});
     auto& player = object.add<Player>();
     addBody(player);
-    player.deathFx = kit::effect(object, effects::stars, {.at = {0, 1, 0}});
+    player.deathFx = kit::effect(object, effects::stars, {.at = {0, 1, 0}, .scale = 1.4f});
+    player.hitFx = kit::effect(object, effects::hit, {.at = {0, 1, 0}, .scale = 2.2f});
     // At the runner's brow, short of the crate or the runner in front that it meets, which would hide it, and high
     // enough for the camera behind to see it over the runner.
     player.bumpFx = kit::effect(object, effects::hit, {.at = {0, 1.3f, 0.1f}, .scale = 1.3f, .colour = palette::white});
