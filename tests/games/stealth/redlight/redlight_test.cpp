@@ -519,6 +519,19 @@ TEST_F(RedLight, MoreTimeCountsEvenBeforeTheStart) {
     EXPECT_EQ(setting("my_skill_hideseek"), "");
 }
 
+TEST_F(RedLight, TheBoostersButtonSaysWhatItIsForUntilABoosterIsHeld) {
+    open();
+    play("wait 1.5");
+    EXPECT_THAT(texts(), AllOf(Contains("SPIN TO WIN"), Contains("⏱️⚡🛡️👻")));
+    play("start");
+    EXPECT_THAT(texts(), Not(Contains("SPIN TO WIN"))) << "once the race is on";
+}
+
+TEST_F(RedLight, TheBoostersButtonSaysNothingOfAWheelWhileABoosterIsHeld) {
+    openHolding(BoosterId::Shield);
+    EXPECT_THAT(texts(), Not(Contains("SPIN TO WIN")));
+}
+
 TEST_F(RedLight, AHeldBoosterRestsLowOnTheRightClearOfTheLanesAhead) {
     openHolding(BoosterId::Shield);
     const Json screen = play("start; wait 1; ui");

@@ -158,6 +158,12 @@ void addScreens(GameManager& game) {
                                           {static_cast<int>(BoosterId::Invisible), "Tap it: the doll can't see you"}},
                                  // Low on the right, over the ground already run, rather than over the lanes ahead.
                                  .skillHeight = 0.22f});
+    // Beside the wheel's button, what it is for: the boosters it may win, and a turn of the wheel to win one, on a
+    // dark tab as LEFT is, clear of the runner in the middle.
+    auto& offer = ui::panel(*game.booster->boosterButton, ui::left({-150, 0}, {270, 120}), palette::ink.withAlpha(0.6f),
+                            {.radius = 36});
+    kit::text(offer, "⏱️⚡🛡️👻", ui::top({0, -30}, {250, 56}), 44);
+    kit::text(offer, "SPIN TO WIN", ui::bottom({0, 30}, {250, 50}), 36);
 }
 
 }  // namespace funfair::redlight
