@@ -343,22 +343,25 @@ TEST_F(RedLight, TheStickGoesTheMomentItIsLetGo) {
     }
 }
 
-TEST_F(RedLight, NoTwoNamesAreDrawnInOnePlace) {
+TEST_F(RedLight, NoTwoNamesTouchOnTheScreen) {
     open();
     play("start");
     int namesSeen = 0;
     for (int step = 0; step < 40; ++step) {
         play("pilot 0.3");
-        std::vector<Vec3> shown;
+        // Where each shown tag stands on the screen, from its flag to the end of its name.
+        std::vector<Rect> shown;
         for (const Ref<Rival>& rival : level().rivals) {
-            const Object& tag = *rival->nameText->object().parent();
-            if (tag.isActiveInTree()) shown.push_back(tag.position());
+            if (!rival->nameText->object().isActiveInTree()) continue;
+            const Rect flag = rival->flag->box().screenRect();
+            const Rect name = rival->nameText->box().screenRect();
+            shown.push_back({glm::min(flag.min, name.min), glm::max(flag.max, name.max)});
         }
         namesSeen += std::ssize(shown);
         for (std::size_t i = 0; i < shown.size(); ++i) {
             for (std::size_t j = i + 1; j < shown.size(); ++j) {
-                const Vec3 apart = glm::abs(shown[i] - shown[j]);
-                ASSERT_TRUE(apart.x > 1.2f || apart.z > 0.8f) << "two names over each other, at step " << step;
+                // With a gap between them, as two signs side by side would keep.
+                ASSERT_FALSE(shown[i].grown(8).overlaps(shown[j].grown(8))) << "two names touch, at step " << step;
             }
         }
     }
