@@ -320,6 +320,21 @@ TEST_F(RedLight, TheStickShowsOnlyOnceItSteersEvenUnderAFingerAlreadyDown) {
     EXPECT_GT(player().joystick->knob->anchoredPosition().x, 0) << "the knob follows the finger";
 }
 
+TEST_F(RedLight, AFingerOnTheRunnerGetsTheStickBelowItsFeet) {
+    open();
+    play("start; wait 2.5");
+    // On the runner standing still, as it stands when a finger comes down.
+    const Vec3 feet = Camera::main()->worldToScreen(player().object().position());
+    play(fmt::format("press 0 {} {}; wait 0.1", feet.x, feet.y + 60));
+    const ui::Box& ring = *player().joystick->background;
+    ASSERT_TRUE(ring.object().isActiveInTree());
+    EXPECT_LT(ring.screenRect().max.y, feet.y - 10) << "clear of the runner";
+    EXPECT_NEAR(ring.screenRect().centre().x, feet.x, 5) << "straight below the finger";
+    play("move 0 300 900; wait 0.1");
+    EXPECT_LT(player().joystick->horizontal(), -0.5f) << "and steers as before";
+    play("release 0");
+}
+
 TEST_F(RedLight, TheStickGoesTheMomentItIsLetGo) {
     open();
     const Object& ring = player().joystick->background->object();

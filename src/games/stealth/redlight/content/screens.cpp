@@ -108,8 +108,16 @@ void addScreens(GameManager& game) {
 
     // The ring rests below the runner rather than over it, and shows what passes under it, since a finger that comes
     // down on the runner brings the ring over it.
-    game.player->joystick = shell::joystick<DynamicJoystick>(hud, {.ringAt = {540, 285}, .opacity = 0.55f});
-    game.player->joystick->axisOptions = AxisOptions::Horizontal;
+    constexpr Vec2 kStickRest{540, 285};
+    /// The highest the ring's middle comes, under its rest, where its top clears the ring at the feet of a runner
+    /// standing still, as it stands when a finger comes down: running, it stands higher on the screen.
+    constexpr float kHighestRing = 170;
+    auto& stick = shell::joystick<DynamicJoystick>(hud, {.ringAt = kStickRest, .opacity = 0.55f});
+    stick.axisOptions = AxisOptions::Horizontal;
+    // It steers only sideways, so a finger that comes down on the runner, or anywhere above it, gets the ring below
+    // it, where it rests, rather than over the runner's feet.
+    stick.highestRing = kHighestRing;
+    game.player->joystick = stick;
     // The ring comes wherever a finger comes down, so a mark where it rests would tell nothing, and after a run held
     // straight it came back under the runner at each release as a faint stick that looked still held.
     game.player->joystick->restMark = {};
