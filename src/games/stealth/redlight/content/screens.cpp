@@ -34,7 +34,7 @@ Timer& addTimer(ui::Parent hud) {
     const ui::Place lightPlace = ui::centre({0, -195}, {540, 106});
     // Round the plate while the doll turns to look: the warning, in the sun's colour, beating, with the plate still
     // in its word's green.
-    auto& ring = ui::panel(face, ui::centre({0, -195}, {624, 128}), colours::clear,
+    auto& ring = ui::panel(face, ui::centre({0, -195}, {632, 122}), colours::clear,
                            {.radius = ui::kRound, .outline = 12, .outlineColour = palette::sun});
     kit::pulse(ring, 0.08f);
     timer.warningRing = ring.object();
