@@ -102,9 +102,10 @@ TEST_F(MenuWheel, AMedalTurnCostsFive) {
 TEST_F(MenuWheel, TheMedalTurnLooksIdleWhileTheMedalsCannotPayForIt) {
     play("set my_medal int 4");
     openWheel();
-    EXPECT_TRUE(wheel().medalLook->greyed);
+    EXPECT_LT(wheel().medalLook->alpha, 0.6f);
+    EXPECT_FALSE(wheel().medalLook->greyed) << "its medal stays gold";
     play("set my_medal int 5; wait 0.1");
-    EXPECT_FALSE(wheel().medalLook->greyed);
+    EXPECT_EQ(wheel().medalLook->alpha, 1);
 }
 
 TEST_F(MenuWheel, AnAdvertisementTurnsItOnlyIfItIsWatchedToTheEnd) {

@@ -4,7 +4,9 @@ namespace funfair {
 
 void MovableJoystick::showRingAt(Vec2 screenPosition) {
     setUpOnce();
-    background->setAnchoredPosition(screenPointToAnchoredPosition(screenPosition));
+    Vec2 at = screenPointToAnchoredPosition(screenPosition);
+    if (highestRing) at.y = std::min(at.y, *highestRing);
+    background->setAnchoredPosition(at);
     showRing(true);
 }
 

@@ -13,6 +13,10 @@ class MovableJoystick : public Joystick {
 public:
     /// For those that follow the finger: how far it gets, in radii, before it drags the ring along.
     float moveThreshold = 1;
+    /// For a stick that steers only sideways, where the ring's height does not count: the highest it comes up under a
+    /// finger, in the units of its anchored position. A finger above that gets the ring straight below it, so that the
+    /// ring never covers what stands over that line.
+    std::optional<float> highestRing;
 
 protected:
     void showRingAt(Vec2 screenPosition);

@@ -104,7 +104,7 @@ void LuckySpin::onSpinWithAd() {
 }
 
 void LuckySpin::onFrame() {
-    if (medalLook) medalLook->greyed = ShellSettings::medal.get() < kMedalPrice;
+    if (medalLook) medalLook->alpha = ShellSettings::medal.get() < kMedalPrice ? kUnaffordableAlpha : 1;
     if (!mainSpin) return;
     const int left = secondsUntilFree();
     spinFree->object().setActive(true);

@@ -24,8 +24,10 @@ public:
     Template pieceTemplate, lineTemplate;
     Ref<Object> wheelCircle, pieceHolder, lineHolder;
     Ref<ui::Button> spinWithMedal, spinWithAd, spinFree;
-    /// Greys the medal button while the medals cannot pay for a turn: a tap on it then only shakes it.
+    /// Dims the medal button while the medals cannot pay for a turn: a tap on it then only shakes it. It is faded
+    /// rather than greyed, so that its medal stays the gold one of the count it is paid from.
     Ref<ui::Group> medalLook;
+    static constexpr float kUnaffordableAlpha = 0.5f;
     Ref<ui::Label> timeText;
     Ref<AudioSource> spinSound;
     /// Hears the winner, once a turn.

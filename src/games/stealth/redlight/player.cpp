@@ -24,6 +24,9 @@ constexpr float kBumpAfter = 0.06f;
 constexpr float kBumpInterval = 0.7f;
 constexpr float kBumpSeconds = 0.3f;
 constexpr Vec3 kBumpSquash{0.16f, -0.14f, 0.16f};
+/// The jolt of a hit, harder than a bump's, and over by the time the lose panel comes.
+constexpr Vec3 kHitSquash{0.4f, -0.35f, 0.4f};
+constexpr float kHitSeconds = 0.28f;
 /// Where a roll that would leave the field is aimed instead.
 constexpr float kInsideEdge = 17;
 
@@ -145,6 +148,8 @@ void Player::die(bool isEndTime) {
     if (!isEndTime) Screens::instance->showMovedOnRed();
     isMoving = false;
     fallDead();
+    hitFx->play();
+    tween::punchScale(model(), kHitSquash, kHitSeconds);
     GameManager::instance->lose();
 }
 

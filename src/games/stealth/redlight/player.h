@@ -24,6 +24,9 @@ public:
     Ref<ParticleSystem> explosionShield;
     /// A puff where the runner meets what blocks its way.
     Ref<ParticleSystem> bumpFx;
+    /// The burst of a cork's hit on the runner, as large as a computer runner's, over its stars: the lose panel comes
+    /// soon after, and the hit must read before it.
+    Ref<ParticleSystem> hitFx;
     /// The marker over the runner, and its ring, which stays on the ground under it.
     Ref<Object> marker, markerRing;
     /// The top of the runner's head, and its height over the feet while standing: the marker rides up and down with

@@ -19,9 +19,10 @@ constexpr float kCountdownBelow = 3;
 /// How faint a GREEN LIGHT is drawn while the light is still red: a trace of what is coming, too faint to be taken
 /// for an order.
 constexpr float kUnlitWordAlpha = 0.22f;
-/// How much the word swells, and for how long, the moment the light turns green: the one clear go.
-constexpr Vec3 kGoPunch{0.22f, 0.22f, 0};
-constexpr float kGoPunchSeconds = 0.35f;
+/// How much the word swells, and for how long, the moment the light turns green, the one clear go, and the moment the
+/// word turns red, a moment before the lamps, so that the plate's change is as loud as theirs.
+constexpr Vec3 kChangePunch{0.22f, 0.22f, 0};
+constexpr float kChangePunchSeconds = 0.35f;
 
 }  // namespace
 
@@ -134,15 +135,20 @@ bool Timer::isRedLight() {
 }
 
 Timer::Signal Timer::signal() const {
-    if (isRedLight()) return Signal::Stop;
-    return gaze_ == Gaze::Looking ? Signal::Warning : Signal::Go;
+    if (isRedWorded_) return Signal::Stop;
+    return isRedLight() ? Signal::Unlit : Signal::Go;
+}
+
+bool Timer::isWarning() const {
+    return gaze_ == Gaze::Looking && !isRedLight();
 }
 
 void Timer::lightPlate() {
     const Signal now = signal();
-    lightSlab->get<ui::Image>()->colour = now == Signal::Go ? greenPlate : now == Signal::Warning ? amber : redPlate;
+    lightSlab->get<ui::Image>()->colour = now == Signal::Go ? greenPlate : now == Signal::Stop ? redPlate : unlitPlate;
+    warningRing->setActive(isLightShown_ && isWarning());
     // Only a go that the light has not yet followed is faint: a RED LIGHT that comes early is safe to obey.
-    const bool isFalseGo = !isRedWorded_ && isRedLight();
+    const bool isFalseGo = now == Signal::Unlit;
     lightLabel->colour = isFalseGo ? colours::white.withAlpha(kUnlitWordAlpha) : colours::white;
     stopSign->setActive(isFalseGo);
     // The stop hands stand at the word's ends while the light is red, whatever the word says, so that a faint GREEN
@@ -151,8 +157,10 @@ void Timer::lightPlate() {
     // While the light is red its own bar stands in place of the one that fills up to it.
     bar->object().parent()->setActive(isLightShown_ && !isRedLight());
     redBar->object().parent()->setActive(isLightShown_ && isRedLight());
-    if (now == Signal::Go && shown_ == Signal::Stop && isLightShown_) {
-        tween::punchScale(*lightLabel->object().parent(), kGoPunch, kGoPunchSeconds);
+    const bool isChange =
+        (now == Signal::Go && shown_ != Signal::Go) || (now == Signal::Stop && shown_ != Signal::Stop);
+    if (isChange && isLightShown_) {
+        tween::punchScale(*lightLabel->object().parent(), kChangePunch, kChangePunchSeconds);
     }
     shown_ = now;
 }

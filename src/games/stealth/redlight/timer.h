@@ -19,18 +19,20 @@ public:
     /// All that it shows. It is hidden until timing starts.
     Ref<Object> face;
     Ref<ui::Label> wholeSeconds, colon, fraction;
-    /// The light's label. It is drawn faint while it disagrees with the light. Its children, the stop hands, show only
-    /// during red.
+    /// The light's label. It is drawn faint while it says go and the light is still red. Its children, the stop hands,
+    /// show only during red.
     Ref<ui::Label> lightLabel;
-    /// The plate under the label, which flips at each change of the label. Its colour is the signal's, which follows
-    /// the light that judges movement, the one that the lamps and the doll show, and not the label: a GREEN LIGHT
-    /// that has come before the light stands faint on a red plate between the stop hands, so that nothing says go
-    /// until it is safe to go.
+    /// The plate under the label, which flips at each change of the label. Its colour is the word's: green under GREEN
+    /// LIGHT, red under RED LIGHT, which comes a moment before the lamps and is safe to obey at once, and unlit under a
+    /// GREEN LIGHT that has come before the light, so that no colour says go until it is safe to go.
     Ref<Object> lightSlab;
     /// Stands over the word while it says go and the light is still red.
     Ref<Object> stopSign;
-    Colour greenPlate, redPlate;
-    /// What the bar passes through half way from green to red, and the plate's colour while the doll turns round.
+    /// A ring round the plate from the doll's first move round until the light is red: the warning, in a mark of its
+    /// own, so that the plate keeps its word's colour.
+    Ref<Object> warningRing;
+    Colour greenPlate, redPlate, unlitPlate;
+    /// What the bar passes through half way from green to red.
     Colour amber;
     /// Fills through each green phase, from green to red, up to the red light. It is hidden while the light is red.
     Ref<ui::Image> bar;
@@ -49,12 +51,12 @@ public:
     /// The light's label and its bar, which say nothing more to a runner across the line, where the light and its
     /// label may stand frozen apart.
     void showLight(bool shown);
-    /// What the plate shows: go while the light is green and the doll looks away, a warning from the doll's first
-    /// move round, and stop while the light is red.
-    enum class Signal { Go, Warning, Stop };
+    /// What the plate shows: go while its word and the light are green, stop while its word is red, and unlit while
+    /// its word says go and the light is still red.
+    enum class Signal { Go, Stop, Unlit };
     Signal signal() const;
-    /// Whether the label's word says what the light is, and so is drawn plainly.
-    bool isLit() const { return isRedWorded_ == isRedLight(); }
+    /// Whether the doll has begun to look round and the light is not yet red, the time of the warning ring.
+    bool isWarning() const;
 
 private:
     enum class Gaze { Away, Looking, TurningBack };

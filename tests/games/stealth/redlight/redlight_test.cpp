@@ -76,6 +76,28 @@ TEST_F(RedLight, ForgivesALateStopButNotAnEarlyStart) {
     EXPECT_THAT(texts(), Contains(testing::StartsWith(std::string(kMovedOnRed) + "\n"))) << "and on it";
 }
 
+TEST_F(RedLight, APlayerCaughtOnRedIsSeenHitBeforeTheLosePanel) {
+    open();
+    play("start");
+    runFor(3.35f);
+    play("wait 2.2");
+    EXPECT_FALSE(player().hitFx->isPlaying()) << "stopping in time is no hit";
+    play("press 0 540 500");
+    for (int i = 0; i < 10 && !player().isDown; ++i) play("wait 0.025");
+    ASSERT_TRUE(player().isDown);
+    EXPECT_TRUE(player().hitFx->isPlaying());
+    const auto shown = std::ranges::find_if(player().characters, [](auto& model) { return model->isActive(); });
+    float jolt = 0;
+    for (int i = 0; i < 8; ++i) {
+        play("wait 0.025");
+        jolt = std::max(jolt, std::abs((*shown)->localScale().x - 1));
+    }
+    EXPECT_GT(jolt, 0.2f) << "the runner jolts";
+    EXPECT_THAT(texts(), Not(Contains("RETRY"))) << "the panel is still to come";
+    play("wait 0.5");
+    EXPECT_THAT(texts(), Contains("RETRY"));
+}
+
 TEST_F(RedLight, TheBarUnderTheLightFillsAndReddensUpToTheRedLight) {
     open();
     play("start; wait 0.6");
@@ -98,37 +120,46 @@ TEST_F(RedLight, TheLightsWordStaysReadableWhileItsPlateFlips) {
     for (int i = 0; i < 12; ++i) {
         play("wait 0.025");
         flattest = std::min(flattest, timer.lightSlab->localScale().y);
-        EXPECT_NEAR(timer.lightLabel->object().worldScale().y, 1, 0.01f) << "at step " << i;
+        // Never flattened: it only wobbles, as it jumps the moment it turns red.
+        EXPECT_GT(timer.lightLabel->object().worldScale().y, 0.9f) << "at step " << i;
         EXPECT_THAT(texts(), testing::AnyOf(Contains("GREEN LIGHT"), Contains("RED LIGHT")));
     }
     EXPECT_LT(flattest, 0.3f) << "the plate flips";
     EXPECT_THAT(texts(), Contains("RED LIGHT"));
 }
 
-TEST_F(RedLight, NothingSaysGoUntilTheLightThatJudgesMovementIsGreen) {
+TEST_F(RedLight, ThePlatesColourIsItsWordsAndNothingSaysGoUntilTheLightThatJudgesMovementIsGreen) {
     open();
     play("start");
     const Timer& timer = *Screens::instance->timer;
-    // Counted by what the plate shows: go, warning, stop; and the steps where the word says go under a red light.
+    // Counted by what the plate shows: go, stop, unlit; and the steps of the warning ring and of a RED LIGHT that
+    // comes before the lamps.
     std::array<int, 3> seen{};
-    int falseGoes = 0;
+    int warnings = 0;
+    int earlyReds = 0;
     float lastRedFill = 2;
+    bool wasRed = false;
     // A whole cycle, green and red, and into the next green.
     for (int i = 0; i < 300; ++i) {
         play("wait 0.025");
         const Colour plate = timer.lightSlab->get<ui::Image>()->colour;
         const bool isRed = level().isLooking;
         const bool isGoWord = timer.lightLabel->text == "GREEN LIGHT";
-        if (isRed) {
-            EXPECT_EQ(plate, timer.redPlate) << "at step " << i;
-        } else {
-            EXPECT_NE(plate, timer.redPlate) << "at step " << i;
-        }
-        if (plate == timer.greenPlate) {
-            EXPECT_TRUE(isGoWord) << "a green plate says go, at step " << i;
-        }
         const bool isFalseGo = isRed && isGoWord;
-        falseGoes += isFalseGo;
+        const Colour drawn = isFalseGo ? timer.unlitPlate : isGoWord ? timer.greenPlate : timer.redPlate;
+        ASSERT_EQ(plate, drawn) << "at step " << i << ", the word " << timer.lightLabel->text;
+        // The lamps go red with the light, and turn only after the doll has begun to look round.
+        EXPECT_EQ(level().line->colour, isRed ? colours::red : colours::green) << "at step " << i;
+        const bool isWarning = timer.warningRing->isActiveInTree();
+        if (isWarning) {
+            EXPECT_FALSE(isRed) << "the ring warns of a red light still to come, at step " << i;
+        }
+        warnings += isWarning;
+        earlyReds += !isGoWord && !isRed;
+        if (isRed && !wasRed) {
+            EXPECT_FALSE(isGoWord) << "the word is red before the lamps, at step " << i;
+        }
+        wasRed = isRed;
         EXPECT_EQ(timer.stopSign->isActive(), isFalseGo) << "at step " << i;
         EXPECT_LT(timer.lightLabel->colour.a, isFalseGo ? 0.3f : 1.01f) << "at step " << i;
         EXPECT_GT(timer.lightLabel->colour.a, isFalseGo ? 0 : 0.99f) << "at step " << i;
@@ -144,10 +175,12 @@ TEST_F(RedLight, NothingSaysGoUntilTheLightThatJudgesMovementIsGreen) {
             EXPECT_LT(lastRedFill, 0.1f) << "red's bar is empty as the light turns green";
             lastRedFill = 2;
         }
-        ++seen[plate == timer.greenPlate ? 0 : plate == timer.amber ? 1 : 2];
+        ++seen[plate == timer.greenPlate ? 0 : plate == timer.redPlate ? 1 : 2];
     }
-    EXPECT_THAT(seen, testing::Each(testing::Gt(8)));
-    EXPECT_GT(falseGoes, 2) << "the word turns before the light, and a stop sign stands over it";
+    EXPECT_THAT(seen, testing::Each(testing::Gt(2)));
+    // The doll turns 0.6 s before the light, and the word 0.25 s before it, half way through its flip.
+    EXPECT_GT(warnings, 12);
+    EXPECT_GT(earlyReds, 2);
 }
 
 TEST_F(RedLight, APlayerHeldUpByACrateIsShownHowToSteerRoundIt) {
@@ -287,6 +320,21 @@ TEST_F(RedLight, TheStickShowsOnlyOnceItSteersEvenUnderAFingerAlreadyDown) {
     EXPECT_GT(player().joystick->knob->anchoredPosition().x, 0) << "the knob follows the finger";
 }
 
+TEST_F(RedLight, AFingerOnTheRunnerGetsTheStickBelowItsFeet) {
+    open();
+    play("start; wait 2.5");
+    // On the runner standing still, as it stands when a finger comes down.
+    const Vec3 feet = Camera::main()->worldToScreen(player().object().position());
+    play(fmt::format("press 0 {} {}; wait 0.1", feet.x, feet.y + 60));
+    const ui::Box& ring = *player().joystick->background;
+    ASSERT_TRUE(ring.object().isActiveInTree());
+    EXPECT_LT(ring.screenRect().max.y, feet.y - 10) << "clear of the runner";
+    EXPECT_NEAR(ring.screenRect().centre().x, feet.x, 5) << "straight below the finger";
+    play("move 0 300 900; wait 0.1");
+    EXPECT_LT(player().joystick->horizontal(), -0.5f) << "and steers as before";
+    play("release 0");
+}
+
 TEST_F(RedLight, TheStickGoesTheMomentItIsLetGo) {
     open();
     const Object& ring = player().joystick->background->object();
@@ -310,22 +358,25 @@ TEST_F(RedLight, TheStickGoesTheMomentItIsLetGo) {
     }
 }
 
-TEST_F(RedLight, NoTwoNamesAreDrawnInOnePlace) {
+TEST_F(RedLight, NoTwoNamesTouchOnTheScreen) {
     open();
     play("start");
     int namesSeen = 0;
     for (int step = 0; step < 40; ++step) {
         play("pilot 0.3");
-        std::vector<Vec3> shown;
+        // Where each shown tag stands on the screen, from its flag to the end of its name.
+        std::vector<Rect> shown;
         for (const Ref<Rival>& rival : level().rivals) {
-            const Object& tag = *rival->nameText->object().parent();
-            if (tag.isActiveInTree()) shown.push_back(tag.position());
+            if (!rival->nameText->object().isActiveInTree()) continue;
+            const Rect flag = rival->flag->box().screenRect();
+            const Rect name = rival->nameText->box().screenRect();
+            shown.push_back({glm::min(flag.min, name.min), glm::max(flag.max, name.max)});
         }
         namesSeen += std::ssize(shown);
         for (std::size_t i = 0; i < shown.size(); ++i) {
             for (std::size_t j = i + 1; j < shown.size(); ++j) {
-                const Vec3 apart = glm::abs(shown[i] - shown[j]);
-                ASSERT_TRUE(apart.x > 1.2f || apart.z > 0.8f) << "two names over each other, at step " << step;
+                // With a gap between them, as two signs side by side would keep.
+                ASSERT_FALSE(shown[i].grown(8).overlaps(shown[j].grown(8))) << "two names touch, at step " << step;
             }
         }
     }
@@ -484,6 +535,19 @@ TEST_F(RedLight, MoreTimeCountsEvenBeforeTheStart) {
     play("tap skill; start");
     EXPECT_NEAR(timeLeft(), 60, 0.1f);
     EXPECT_EQ(setting("my_skill_hideseek"), "");
+}
+
+TEST_F(RedLight, TheBoostersButtonSaysWhatItIsForUntilABoosterIsHeld) {
+    open();
+    play("wait 1.5");
+    EXPECT_THAT(texts(), AllOf(Contains("SPIN TO WIN"), Contains("⏱️⚡🛡️👻")));
+    play("start");
+    EXPECT_THAT(texts(), Not(Contains("SPIN TO WIN"))) << "once the race is on";
+}
+
+TEST_F(RedLight, TheBoostersButtonSaysNothingOfAWheelWhileABoosterIsHeld) {
+    openHolding(BoosterId::Shield);
+    EXPECT_THAT(texts(), Not(Contains("SPIN TO WIN")));
 }
 
 TEST_F(RedLight, AHeldBoosterRestsLowOnTheRightClearOfTheLanesAhead) {

@@ -43,8 +43,14 @@ constexpr const char* kCountries[] = {"br", "ca", "de", "es", "fr", "gb", "in", 
 /// names are large enough to read and do not crowd each other.
 constexpr float kTagLead = 6;
 constexpr float kTagAside = 5;
-/// How far apart two runners must stand, across the course and along it, for both their names to show side by side.
-constexpr Vec2 kTagSpan{1.7f, 1.1f};
+/// The tag over a runner's head, in metres of its canvas, from its middle: the flag's left edge, where the name
+/// starts, and half its height; and the screen's pixels that two tags keep between them.
+constexpr float kTagHeight = 2.1f;
+constexpr float kTagUnit = 0.01f;
+constexpr float kFlagStart = -0.6f;
+constexpr float kNameStart = -0.14f;
+constexpr float kTagHalfHeight = 0.22f;
+constexpr float kTagClearance = 20;
 
 /// Shows a runner's name during the race, and only while it is a little ahead of the player, where it is legible and
 /// covers nobody, and on its feet: a fallen runner lies below where the name would float. Before the race the start
@@ -72,16 +78,33 @@ private:
         tag->setActive(lead && !isCoveredByANearerName(*lead));
     }
 
-    /// Whether a runner nearer the player stands so close beside this one that their names would be drawn over each
-    /// other, where two names in one place read as one garbled, back-to-front word.
+    /// Where the tag over this runner shows on the screen, from its flag to the end of its name's room; none behind the
+    /// camera.
+    static std::optional<Rect> shownAt(const Rival& rival) {
+        const Ref<Camera> camera = Camera::main();
+        if (!camera) return {};
+        const Vec3 over = rival.object().position() + axis::up * kTagHeight;
+        const Vec3 across = camera->object().right();
+        const Vec3 upward = camera->object().up() * kTagHalfHeight;
+        const float nameEnd = kNameStart + rival.nameText->box().size().x * kTagUnit;
+        const Vec3 start = camera->worldToScreen(over + across * kFlagStart - upward);
+        const Vec3 end = camera->worldToScreen(over + across * nameEnd + upward);
+        if (start.z <= 0 || end.z <= 0) return {};
+        return Rect{glm::min(Vec2(start), Vec2(end)), glm::max(Vec2(start), Vec2(end))};
+    }
+
+    /// Whether the name of a runner nearer the player stands where this one's would show, on the screen, where two
+    /// names over each other read as one garbled word: the nearer one, larger and first read, keeps its place.
     bool isCoveredByANearerName(float lead) const {
-        const Vec3 at = runner->object().position();
+        const std::optional<Rect> mine = shownAt(*runner);
+        if (!mine) return true;
+        const Rect clear = mine->grown(kTagClearance);
         return std::ranges::any_of(LevelManager::instance->rivals, [&](const Ref<Rival>& other) {
             if (other == runner) return false;
             const std::optional<float> otherLead = leadOf(*other);
-            const Vec3 there = other->object().position();
-            return otherLead && *otherLead < lead && std::abs(there.x - at.x) < kTagSpan.x &&
-                   std::abs(there.z - at.z) < kTagSpan.y;
+            if (!otherLead || *otherLead >= lead) return false;
+            const std::optional<Rect> theirs = shownAt(*other);
+            return theirs && theirs->overlaps(clear);
         });
     }
 };
@@ -121,7 +144,7 @@ void buildRunner(Object& object, Colour fur) {
         addVariant(runner, kit::figure(object, {.head = head, .colour = fur}), static_cast<int>(head));
     }
 
-    auto& tag = ui::worldCanvas(object, "Tag", {.at = {0, 2.1f, 0}}, {});
+    auto& tag = ui::worldCanvas(object, "Tag", {.at = {0, kTagHeight, 0}}, {}, kTagUnit);
     tag.facesCamera = true;
     auto& nameTag = object.add<NameTag>();
     nameTag.tag = tag.object();
@@ -163,7 +186,8 @@ Player& addPlayer(Object& root) {
     Object& object = root.addChild("Player", {.at = {0, 0, kStartZ - 13}});
     auto& player = object.add<Player>();
     addBody(player);
-    player.deathFx = kit::effect(object, effects::stars, {.at = {0, 1, 0}});
+    player.deathFx = kit::effect(object, effects::stars, {.at = {0, 1, 0}, .scale = 1.4f});
+    player.hitFx = kit::effect(object, effects::hit, {.at = {0, 1, 0}, .scale = 2.2f});
     // At the runner's brow, short of the crate or the runner in front that it meets, which would hide it, and high
     // enough for the camera behind to see it over the runner.
     player.bumpFx = kit::effect(object, effects::hit, {.at = {0, 1.3f, 0.1f}, .scale = 1.3f, .colour = palette::white});

@@ -29,8 +29,16 @@ Timer& addTimer(ui::Parent hud) {
 
     timer.greenPlate = palette::leaf;
     timer.redPlate = palette::coral;
+    timer.unlitPlate = palette::ink.mixed(palette::white, 0.35f);
     timer.amber = palette::sun;
     const ui::Place lightPlace = ui::centre({0, -195}, {540, 106});
+    // Round the plate while the doll turns to look: the warning, in the sun's colour, beating, with the plate still
+    // in its word's green.
+    auto& ring = ui::panel(face, ui::centre({0, -195}, {632, 122}), colours::clear,
+                           {.radius = ui::kRound, .outline = 12, .outlineColour = palette::sun});
+    kit::pulse(ring, 0.08f);
+    timer.warningRing = ring.object();
+    timer.warningRing->setActive(false);
     timer.lightLabel = kit::plate(face, "GREEN LIGHT", lightPlace, timer.greenPlate);
     timer.lightSlab = timer.lightLabel->object().parent();
     // The word stands over the slab rather than on it, in the same place: the slab flips edge on between the lights,
@@ -100,8 +108,16 @@ void addScreens(GameManager& game) {
 
     // The ring rests below the runner rather than over it, and shows what passes under it, since a finger that comes
     // down on the runner brings the ring over it.
-    game.player->joystick = shell::joystick<DynamicJoystick>(hud, {.ringAt = {540, 285}, .opacity = 0.55f});
-    game.player->joystick->axisOptions = AxisOptions::Horizontal;
+    constexpr Vec2 kStickRest{540, 285};
+    /// The highest the ring's middle comes, under its rest, where its top clears the ring at the feet of a runner
+    /// standing still, as it stands when a finger comes down: running, it stands higher on the screen.
+    constexpr float kHighestRing = 170;
+    auto& stick = shell::joystick<DynamicJoystick>(hud, {.ringAt = kStickRest, .opacity = 0.55f});
+    stick.axisOptions = AxisOptions::Horizontal;
+    // It steers only sideways, so a finger that comes down on the runner, or anywhere above it, gets the ring below
+    // it, where it rests, rather than over the runner's feet.
+    stick.highestRing = kHighestRing;
+    game.player->joystick = stick;
     // The ring comes wherever a finger comes down, so a mark where it rests would tell nothing, and after a run held
     // straight it came back under the runner at each release as a faint stick that looked still held.
     game.player->joystick->restMark = {};
@@ -150,6 +166,12 @@ void addScreens(GameManager& game) {
                                           {static_cast<int>(BoosterId::Invisible), "Tap it: the doll can't see you"}},
                                  // Low on the right, over the ground already run, rather than over the lanes ahead.
                                  .skillHeight = 0.22f});
+    // Beside the wheel's button, what it is for: the boosters it may win, and a turn of the wheel to win one, on a
+    // dark tab as LEFT is, clear of the runner in the middle.
+    auto& offer = ui::panel(*game.booster->boosterButton, ui::left({-150, 0}, {270, 120}), palette::ink.withAlpha(0.6f),
+                            {.radius = 36});
+    kit::text(offer, "⏱️⚡🛡️👻", ui::top({0, -30}, {250, 56}), 44);
+    kit::text(offer, "SPIN TO WIN", ui::bottom({0, 30}, {250, 50}), 36);
 }
 
 }  // namespace funfair::redlight
