@@ -61,8 +61,8 @@ public:
     Ref<ui::Image> icon, secondIcon;
     /// The second slot, shown with the double-carry booster.
     Ref<Object> secondSlot;
-    /// The word under the slots, and the LOOK sign over the column where a drag turns the view: what the tags of the
-    /// world keep clear of, with the rest of the HUD.
+    /// The word under the slots, and the view's pad with its LOOK caption, where a drag turns the view: what the tags
+    /// of the world keep clear of, with the rest of the HUD.
     Ref<Object> carryingCaption, lookSign;
     /// Players alive, over those at the start; boxes delivered, over all.
     Ref<ui::Label> teamCounter, boxCounter;

@@ -280,6 +280,56 @@ TEST_P(BoxRaceOnScreen, TheMinimapsKeyNamesItsMarksOnTheScreenClearOfTheHud) {
     EXPECT_FALSE(coversAny(shown, others)) << GetParam();
 }
 
+// The view has a control of its own: a pad, drawn, clear of the rest of the HUD and on top where it stands. A drag that
+// starts anywhere else over the rooms walks and never turns the view, however far it goes; one on the pad turns it.
+TEST_P(BoxRaceOnScreen, OnlyADragThatStartsOnTheViewsPadTurnsTheViewAndThePadStandsClearOfTheHud) {
+    open(1, true, GetParam());
+    leaveThePlayerAlone();
+    const TouchPad& pad = *game().player->inputHandle->touchPad;
+    ASSERT_TRUE(pad.object().isActiveInTree());
+    const Rect padAt = pad.box().screenRect();
+    const Vec2 size = Screen::size();
+    EXPECT_TRUE(padAt.min.x >= 0 && padAt.min.y >= 0 && padAt.max.x <= size.x && padAt.max.y <= size.y);
+    EXPECT_GT(padAt.min.x, size.x * 0.6f) << "on the right";
+    EXPECT_LT(padAt.max.y, size.y * 0.5f) << "low";
+    EXPECT_GE(padAt.size().x, 200) << "a thumb's size";
+    EXPECT_FALSE(pad.object().getAllInChildren<ui::Image>().empty()) << "drawn";
+    const std::vector<std::string> names = ui::namesAt(padAt.centre());
+    ASSERT_FALSE(names.empty());
+    EXPECT_EQ(names.front(), "pad") << "under another piece";
+    std::vector<Rect> others = fixtures();
+    for (const Ref<ui::Box>& box : {Ref<ui::Box>(hud().hideCaption->box()), hud().hiddenMark->get<ui::Box>(),
+                                    hud().dangerMark->get<ui::Box>(), hud().secondSlot->get<ui::Box>(),
+                                    hud().carryingCaption->get<ui::Box>(), hud().notificationColumn->get<ui::Box>()}) {
+        others.push_back(box->screenRect());
+    }
+    EXPECT_FALSE(coversAny(hud().lookSign->get<ui::Box>()->screenRect(), others)) << "the pad and its caption";
+
+    CameraRig& view = *game().cameraHandle;
+    const float heading = view.lookAngle;
+    int drags = 0;
+    for (float across = 0.04f; across < 1; across += 0.12f) {
+        for (float up = 0.04f; up < 0.75f; up += 0.1f) {
+            const Vec2 from = Vec2(across, up) * size;
+            const Rect touch{from - Vec2(1), from + Vec2(1)};
+            if (kit::overlaps(touch, padAt) || coversAny(touch, buttons())) continue;
+            // Towards the middle, and over the pad where the drag passes it.
+            const Vec2 way = glm::normalize(size * 0.5f - from) * 120.0f;
+            play(fmt::format("press 0 {} {}; move 0 {} {}; move 0 {} {}; move 0 {} {}; wait 0.05; release 0; wait 0.05",
+                             from.x, from.y, from.x + way.x, from.y + way.y, from.x + 2 * way.x, from.y + 2 * way.y,
+                             from.x + 3 * way.x, from.y + 3 * way.y));
+            EXPECT_FLOAT_EQ(view.lookAngle, heading) << "a drag from " << from.x << ", " << from.y;
+            ++drags;
+        }
+    }
+    EXPECT_GT(drags, 40);
+    const Vec2 on = padAt.centre();
+    play(fmt::format("press 0 {} {}; move 0 {} {}; move 0 {} {}; wait 0.05", on.x, on.y, on.x - 60, on.y, on.x - 120,
+                     on.y));
+    EXPECT_NE(view.lookAngle, heading);
+    play("release 0; wait 0.05");
+}
+
 // FIND A BOX keeps to the bottom corner, off the floor ahead where boxes lie; RUN FASTER shows over the player.
 TEST_P(BoxRaceOnScreen, FindABoxKeepsOffTheMiddleOfTheViewAndTheSpeedBoosterShowsOverThePlayer) {
     play(fmt::format("device {}", GetParam()));
@@ -588,9 +638,9 @@ TEST_F(BoxRace, WalkingEveryWayOnTheStickLeavesTheViewStillAndADragBesideItTurns
     play("release 0; wait 0.1");
 }
 
-// A drag over the rooms, well right of the middle, walks and leaves the view still; the view turns by a drag in the
-// column that says LOOK, and by its sign too.
-TEST_F(BoxRace, ADragOverTheRoomsWalksAndTheViewTurnsOnlyInTheColumnThatSaysLook) {
+// A drag over the rooms, well right of the middle, walks and leaves the view still; the view turns by a drag on the
+// pad that says LOOK.
+TEST_F(BoxRace, ADragOverTheRoomsWalksAndTheViewTurnsOnlyOnThePadThatSaysLook) {
     open(1);
     leaveThePlayerAlone();
     CameraRig& view = *game().cameraHandle;
