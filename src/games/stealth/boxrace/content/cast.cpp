@@ -220,7 +220,7 @@ void buildBoss(Object& root, float viewRadius) {
         m.torus(viewRadius - 0.35f, 0.07f, palette::white);
     });
     kit::place(root.addChild("Reach", {.at = ahead}), "Patch", patch, {.at = {0, 0.05f, 0}});
-    addMapMark(root, palette::coral, 3.6f);
+    addMapMark(root, palette::coral, 5.4f);
 }
 
 }  // namespace
@@ -309,7 +309,7 @@ Template boxTemplate() {
         box.minZ = root.addChild("MinZ", {.at = {0, 0, -kSettle}});
         box.maxZ = root.addChild("MaxZ", {.at = {0, 0, kSettle}});
         // Yellow, and large enough to be seen at a glance as something to fetch.
-        addMapMark(root, palette::sun, 2.2f);
+        addMapMark(root, palette::sun, 3.3f);
     };
 }
 

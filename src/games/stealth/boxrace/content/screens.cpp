@@ -31,8 +31,8 @@ constexpr float kBossReach = 1.6f;
 constexpr int kMiniMapPixels = 160;
 /// Between the minimap's frame and its picture.
 constexpr float kMiniMapInset = 16;
-/// Half of what the minimap shows across, in units.
-constexpr float kMiniMapReach = 20;
+/// Half of what the minimap shows across, in units: most of a level, so that the boxes far off are on it too.
+constexpr float kMiniMapReach = 30;
 /// The minimap's marks of the player and its view.
 constexpr float kPlayerDotSize = 44;
 constexpr float kWalkPipSize = 40;
