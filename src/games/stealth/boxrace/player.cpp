@@ -97,7 +97,8 @@ void Player::showBody(bool isShown) {
 }
 
 void Player::setDisguise(bool on) {
-    isHidden = on;
+    // Out of the box in a wardrobe, the wardrobe still hides the player.
+    isHidden = on || static_cast<bool>(hidingPlace);
     disguise->setActive(on);
     // Under the box nothing of the player shows, not even the tips of its ears through the lid.
     showBody(!on);

@@ -890,7 +890,9 @@ TEST_F(BoxRace, AWardrobeFadesWhileThePlayerHidesInItSoThatThePlayerStillShows) 
     }
 }
 
-TEST_F(BoxRace, InAWardrobeTheHudSaysThatThePlayerIsHiddenAndTheHideButtonStillSaysHide) {
+// In a wardrobe the player is hidden, and the button says plainly that it would put the box on too; walking out, not
+// the button, is the way out of a wardrobe.
+TEST_F(BoxRace, InAWardrobeTheHudSaysThatThePlayerIsHiddenAndTheHideButtonSaysThatItPutsTheBoxOn) {
     open(1);
     sendBotsAway();
     Player& player = *game().player;
@@ -901,10 +903,18 @@ TEST_F(BoxRace, InAWardrobeTheHudSaysThatThePlayerIsHiddenAndTheHideButtonStillS
     play("wait 1");
     ASSERT_TRUE(player.isHidden);
     EXPECT_TRUE(hud().hiddenMark->isActiveInTree());
-    EXPECT_EQ(hud().hideCaption->text, "HIDE") << "walking out is the way out of a wardrobe";
+    EXPECT_EQ(hud().hideCaption->text, "BOX ON");
+    EXPECT_FALSE(player.isDisguised()) << "walking in hides without the box";
+    play("tap hide; wait 0.2");
+    EXPECT_TRUE(player.isDisguised());
+    EXPECT_EQ(hud().hideCaption->text, "COME OUT");
+    play("tap hide; wait 0.2");
+    EXPECT_TRUE(player.isHidden) << "out of the box, still in the wardrobe";
+    EXPECT_EQ(hud().hideCaption->text, "BOX ON");
     player.object().setPosition(Player::kStart);
     play("wait 1");
     EXPECT_FALSE(hud().hiddenMark->isActiveInTree());
+    EXPECT_EQ(hud().hideCaption->text, "HIDE");
 }
 
 TEST_F(BoxRace, PassingBeforeAWardrobeLeavesThePlayerInSightAndOneStepOutOfItEndsTheHiding) {
