@@ -27,6 +27,8 @@ constexpr float kHeldScale = 0.6f;
 constexpr float kSettle = 1.5f;
 /// Few kinds, so that the team is drawn cheaply.
 constexpr kit::Head kHeads[] = {kit::Head::Bear, kit::Head::Cat};
+/// How much brighter than the kit's coral the player's suit is drawn, above what the room's light makes of it.
+constexpr float kPlayerLift = 1.45f;
 /// Names are shown this near the player, where they are legible and few.
 constexpr float kNameReach = 16;
 /// Round the point that a name tag stands at, in virtual pixels: about what a name takes on the screen.
@@ -271,6 +273,10 @@ Player& addPlayer(Object& root, GameManager& game) {
     player.animator = figure.animator();
     // Small on the screen, behind it.
     figure.renderer().finest = Detail::Medium;
+    // Lifted a little above the light of the room, so that its coral stands out on every floor: under the night-light's
+    // violet, and on the boss's red patch, it darkened into them.
+    MeshRenderer& body = figure.renderer();
+    body.tint = body.tint * Colour(kPlayerLift, 1.1f, 1.1f, 1);
     kit::effect(model, effects::dustTrail, {.playOnEnable = true});
     player.carryPoint = object.addChild("Carried", {.at = {0, -0.8f, 0.9f}});
     // Over the ears, where the camera behind sees it, as the bots' boxes are seen in their arms.
