@@ -1707,6 +1707,43 @@ TEST_P(BoxRaceLevel, TheViewKeepsItsHeadingUnlessThePlayerTurnsIt) {
 /// wardrobe's, the booster's) lies over a piece of the HUD, a warning or another tag, and each stands by what it names:
 /// over its place on the screen, or a few lines above or below it, where names drawn over each other read as one
 /// garbled word.
+// Along the pilot's way, with the view dragged up as far as it goes, where the camera hangs lowest among the walls, the
+// camera keeps off every wall round it, in the corners as along the walls, where a wall beside it would fill the view;
+// and the player stays in the view.
+TEST_P(BoxRaceLevel, AlongTheWayTheCameraKeepsOffEveryWallAndThePlayerStaysInView) {
+    constexpr float kLeastGap = 0.7f;
+    open(GetParam(), false);
+    game().cameraHandle->pivotAngle = -CameraRig::kPitchLimit;
+    struct Seen {
+        int frames = 0, nearAWall = 0, outOfView = 0;
+        std::string first;
+    };
+    const auto seen = std::make_shared<Seen>();
+    simulation().onFrame.add(Callback<>::unowned([seen] {
+        const GameManager* game = GameManager::instance.get();
+        if (!game || !game->isStartGame || game->isOver() || game->isPaused) return;
+        const CameraRig& view = *game->cameraHandle;
+        const Vec3 eye = view.mainCamera->position();
+        ++seen->frames;
+        const auto note = [&](int& count, std::string_view what) {
+            if (count++ == 0 && seen->first.empty())
+                seen->first = fmt::format("{} at {}, {}, {}", what, eye.x, eye.y, eye.z);
+        };
+        for (const Ref<Collider>& wall : physics::overlapSphere(eye, kLeastGap, view.clearance.gapWalls)) {
+            if (!wall->object().getInParents<SeeThrough>()) {
+                note(seen->nearAWall, "near a wall");
+                break;
+            }
+        }
+        if (!showsThePlayer(view, 0.05f)) note(seen->outOfView, "the player out of view");
+    }));
+    play("pilot 90");
+    simulation().onFrame.clear();
+    EXPECT_GT(seen->frames, 300);
+    EXPECT_EQ(seen->nearAWall, 0) << seen->first << " of " << seen->frames;
+    EXPECT_EQ(seen->outOfView, 0) << seen->first;
+}
+
 TEST_P(BoxRaceLevel, NoTagOfTheWorldLiesOverTheHudOrAnotherTagAndEachStandsByWhatItNames) {
     // Its nearest edge off its place by a few lines at most: less than a tenth of the screen's height.
     constexpr float kMostAway = 170;
