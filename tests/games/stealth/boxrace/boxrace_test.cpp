@@ -1071,6 +1071,20 @@ TEST_F(BoxRace, TheBossSaysItIsTheBossOverItsHeadOnTheScreenAndClearOfTheHud) {
     EXPECT_FALSE(tag.placed()) << "in the close-up of being caught";
 }
 
+// Two more bots bought twice: every bot in the race wears a name of its own, so that no name is shown twice.
+TEST_F(BoxRace, BotsBroughtInTwiceEachWearANameOfTheirOwn) {
+    open(2);
+    game().addBots();
+    game().addBots();
+    std::vector<std::string> names;
+    for (const Ref<Bot>& bot : level().livingBots) {
+        if (bot) names.push_back(bot->botName);
+    }
+    ASSERT_EQ(names.size(), 3u + 2 * GameManager::kMoreBots);
+    std::ranges::sort(names);
+    EXPECT_EQ(std::ranges::adjacent_find(names), names.end()) << fmt::format("{}", fmt::join(names, ", "));
+}
+
 TEST_F(BoxRace, ANearBotsNameGoesWhenTheBotDiesOrWouldLieOverAButton) {
     open(1);
     Player& player = *game().player;
