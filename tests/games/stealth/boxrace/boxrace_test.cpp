@@ -1085,7 +1085,7 @@ TEST_F(BoxRace, BotsBroughtInTwiceEachWearANameOfTheirOwn) {
     EXPECT_EQ(std::ranges::adjacent_find(names), names.end()) << fmt::format("{}", fmt::join(names, ", "));
 }
 
-TEST_F(BoxRace, ANearBotsNameGoesWhenTheBotDiesOrWouldLieOverAButton) {
+TEST_F(BoxRace, ANearBotsNameGoesWhenTheBotDiesOrWouldLieOverAButtonOrAcrossTheEdge) {
     open(1);
     Player& player = *game().player;
     const Ref<Bot> bot = level().livingBots.front();
@@ -1103,6 +1103,13 @@ TEST_F(BoxRace, ANearBotsNameGoesWhenTheBotDiesOrWouldLieOverAButton) {
     ASSERT_LT(maths::flatDistance(bot->object().position(), player.object().position()), 16.0f);
     play("wait 0.05");
     EXPECT_FALSE(bot->nameTag->object().isActive()) << "over the HIDE button";
+    // Near, but where the tag would cross the screen's left edge.
+    const Ray edge = camera.screenPointToRay({20, Screen::size().y * 0.5f});
+    const Vec3 edgeAt = edge.origin + edge.direction * 9.0f;
+    bot->object().setPosition(edgeAt - bot->nameTag->object().position() + bot->object().position());
+    ASSERT_LT(maths::flatDistance(bot->object().position(), player.object().position()), 16.0f);
+    play("wait 0");
+    EXPECT_FALSE(bot->nameTag->object().isActive()) << "cut by the edge";
     ASSERT_TRUE(besidePlayer());
     bot->die();
     play("wait 0.05");

@@ -1,3 +1,4 @@
+#include "engine/core/screen.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
@@ -123,7 +124,8 @@ MeshPtr mapMark() {
 
 /// Shows a bot's name only near the player, and only while the race is on: the close-up of the player being caught
 /// would blow a near name up across the screen. A dead bot's name goes with it, and so does a hiding one's, which
-/// would stand out of its box; nor does a name lie over a button, where it would cross the button's word.
+/// would stand out of its box; nor does a name lie over a button, where it would cross the button's word, nor across
+/// the screen's edge, which would cut it.
 class NameTag : public Component {
 public:
     Ref<Object> tag;
@@ -136,7 +138,18 @@ private:
         const Bot* bot = object().get<Bot>().get();
         tag->setActive((!game || !game->isOver()) && (!bot || (!bot->isDead && !bot->isHidden)) &&
                        maths::flatDistance(object().position(), player->object().position()) < kNameReach &&
-                       !isOverAButton(game));
+                       !isOverAButton(game) && !isCutByTheEdge(game));
+    }
+
+    /// A name that would cross the screen's edge shows cut, and is not shown.
+    bool isCutByTheEdge(const GameManager* game) const {
+        if (!game || !game->cameraHandle) return false;
+        const Ref<Camera> camera = game->cameraHandle->mainCamera->get<Camera>();
+        if (!camera) return false;
+        const Vec3 seen = camera->worldToScreen(tag->position());
+        const Vec2 size = Screen::size();
+        return seen.z <= 0 || seen.x < kNameHalf.x || seen.x > size.x - kNameHalf.x || seen.y < kNameHalf.y ||
+               seen.y > size.y - kNameHalf.y;
     }
 
     bool isOverAButton(const GameManager* game) const {
