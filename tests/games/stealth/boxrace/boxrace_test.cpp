@@ -328,6 +328,10 @@ TEST_P(BoxRaceOnScreen, OnlyADragThatStartsOnTheViewsPadTurnsTheViewAndThePadSta
                      on.y));
     EXPECT_NE(view.lookAngle, heading);
     play("release 0; wait 0.05");
+    // Once the pad is let go, the next drag over the rooms walks and leaves the view where the pad left it.
+    const float turned = view.lookAngle;
+    play("press 0 330 340; move 0 400 420; move 0 470 480; wait 0.3; release 0; wait 0.05");
+    EXPECT_FLOAT_EQ(view.lookAngle, turned);
 }
 
 // FIND A BOX keeps to the bottom corner, off the floor ahead where boxes lie; RUN FASTER shows over the player.
