@@ -1769,6 +1769,24 @@ TEST_P(BoxRaceLevel, AlongTheWayTheCameraKeepsOffEveryWallAndThePlayerStaysInVie
     EXPECT_EQ(seen->outOfView, 0) << seen->first;
 }
 
+// From the start the minimap shows most of the level: at least two boxes of three to be found lie on it.
+TEST_P(BoxRaceLevel, FromTheStartMostOfTheBoxesToFindAreOnTheMinimap) {
+    open(GetParam());
+    leaveThePlayerAlone();
+    play("wait 1");
+    const Object& eye = game().miniMapCamera->object();
+    const float reach = eye.get<Camera>()->orthographicSize;
+    int boxes = 0, shown = 0;
+    for (const Ref<MysteryBox>& box : level().currentMap->boxes) {
+        if (!box) continue;
+        ++boxes;
+        const Vec3 off = box->object().position() - eye.position();
+        if (std::abs(off.x) < reach && std::abs(off.z) < reach) ++shown;
+    }
+    ASSERT_GT(boxes, 0);
+    EXPECT_GE(3 * shown, 2 * boxes) << shown << " of " << boxes;
+}
+
 TEST_P(BoxRaceLevel, NoTagOfTheWorldLiesOverTheHudOrAnotherTagAndEachStandsByWhatItNames) {
     // Its nearest edge off its place by a few lines at most: less than a tenth of the screen's height.
     constexpr float kMostAway = 170;
