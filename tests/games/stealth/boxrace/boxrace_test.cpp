@@ -1790,6 +1790,7 @@ TEST_P(BoxRaceLevel, FromTheStartMostOfTheBoxesToFindAreOnTheMinimap) {
 TEST_P(BoxRaceLevel, NoTagOfTheWorldLiesOverTheHudOrAnotherTagAndEachStandsByWhatItNames) {
     // Its nearest edge off its place by a few lines at most: less than a tenth of the screen's height.
     constexpr float kMostAway = 170;
+    constexpr float kBossMostAway = 90;
     open(GetParam(), false);
     struct Seen {
         int tagsShown = 0, overHud = 0, overTag = 0, away = 0;
@@ -1825,7 +1826,9 @@ TEST_P(BoxRaceLevel, NoTagOfTheWorldLiesOverTheHudOrAnotherTagAndEachStandsByWha
             }
             const Vec3 point = tag->camera->worldToScreen(*tag->where());
             const Vec2 nearest = glm::clamp(Vec2(point), at->min, at->max);
-            if (glm::distance(nearest, Vec2(point)) > kMostAway) note(seen->away, "away from what it names");
+            // The boss's tag stands on the boss, nearer still.
+            const float most = text.find("BOSS") != std::string::npos ? kBossMostAway : kMostAway;
+            if (glm::distance(nearest, Vec2(point)) > most) note(seen->away, "away from what it names");
             placed.emplace_back(*at, text);
         }
     }));

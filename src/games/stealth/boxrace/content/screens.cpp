@@ -22,8 +22,10 @@ constexpr float kBossWarningReach = 26;
 constexpr float kBossTagReach = 16;
 constexpr float kBossTagSize = 38;
 constexpr float kBossTagMargin = 40;
-/// Off a piece of the HUD, the boss's tag steps down only this far, onto the boss's head, never below its body.
+/// Off a piece of the HUD, the boss's tag steps down only this far, onto the boss's head, never below its body; and up
+/// only this far, so that it never stands off the boss, over the floor beyond it: further, it hides.
 constexpr float kBossTagReachBelow = 100;
+constexpr float kBossTagReachAbove = 80;
 /// How faint the warning that the boss is near grows while the boss shows under it.
 constexpr float kWarningGivesWayAlpha = 0.35f;
 /// From the boss's middle to its head and to its knees, and to its sides.
@@ -443,6 +445,7 @@ void addGuides(GameManager& game, ui::Parent hud, const Hud& screens, const Mini
                         .colour = palette::white,
                         .keepClearOf = signKeepsClearOf,
                         .keepClearOfWhatIsIn = {screens.notificationColumn},
+                        .reach = kBossTagReachAbove,
                         .reachBelow = kBossTagReachBelow});
     // No tag stands over another: the boss's comes first, as what hurts, then the player's own, the green area's and
     // the wardrobe's, each stepping off those before it or hiding.
