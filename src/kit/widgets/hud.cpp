@@ -157,4 +157,14 @@ StickArt stick(ui::Parent parent, std::string name, const ui::Place& area, Vec2 
     return {whole, ring.ring, ring.knob, restMark};
 }
 
+ui::Box& lookPad(ui::Parent parent, std::string name, const ui::Place& place, std::string caption) {
+    auto& pad = ui::box(parent, std::move(name), place);
+    const float diameter = pad.size().x;
+    // The turn icon on the knob's cream, so that pad and stick read as one family.
+    const RingArt ring = drawRing(pad, ui::fill(), diameter);
+    icon(ring.knob, "🔄", ui::fill(diameter * 0.05f));
+    text(pad, std::move(caption), ui::bottom({0, -28}, {diameter + 40, 44}), 36);
+    return pad;
+}
+
 }  // namespace funfair::kit

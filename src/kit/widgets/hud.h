@@ -82,4 +82,9 @@ struct StickArt {
 StickArt stick(ui::Parent parent, std::string name, const ui::Place& area = ui::fill(), Vec2 ringAt = {540, 420},
                float diameter = 300);
 
+/// The look of a pad that turns the view, drawn as a stick's ring is, with a turn icon where a stick has its knob and
+/// `caption` under it: a control of its own that a thumb finds, apart from the stick. Add the component that handles
+/// the pointers to the box returned, which the ring fills.
+ui::Box& lookPad(ui::Parent parent, std::string name, const ui::Place& place, std::string caption);
+
 }  // namespace funfair::kit

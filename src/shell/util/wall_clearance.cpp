@@ -21,6 +21,11 @@ std::optional<RayHit> WallClearance::firstWall(const Ray& ray, float length) con
     return std::nullopt;
 }
 
+bool WallClearance::isNearAWall(Vec3 point) const {
+    return std::ranges::any_of(physics::overlapSphere(point, wallGap, gapWalls),
+                               [](const Ref<Collider>& wall) { return !wall->object().getInParents<SeeThrough>(); });
+}
+
 bool WallClearance::seesTarget(Vec3 eye, Vec3 targetAt) const {
     for (const Vec3& offset : sightPoints) {
         const Vec3 end = targetAt + offset;
@@ -47,6 +52,18 @@ float WallClearance::boomReach(Vec3 pivot, Vec3 way, float length) const {
         from += hit->distance + kPastProp;
     }
     return std::max(far, shortest);
+}
+
+float WallClearance::gapReach(Vec3 pivot, Vec3 way, float length) const {
+    float far = std::max(length, shortest);
+    if (wallGap <= radius || !isNearAWall(pivot + way * far)) return far;
+    // Nearer, the furthest place that keeps the gap round it, as the walls beside the boom close in only further out.
+    float near = shortest;
+    for (int step = 0; step < kSearchSteps; ++step) {
+        const float middle = (near + far) / 2;
+        (isNearAWall(pivot + way * middle) ? far : near) = middle;
+    }
+    return near;
 }
 
 float WallClearance::reach(Vec3 pivot, Vec3 way, float length, Vec3 targetAt) const {

@@ -18,6 +18,11 @@ struct WallClearance {
     float radius = 0.3f;
     /// The boom is never shorter.
     float shortest = 0.3f;
+    /// When above `radius`, the camera also keeps this far from every wall round it that `gapWalls` takes, not only
+    /// from those on its boom: in a corner, or beside a wall that the boom runs along, the wall would otherwise fill
+    /// the view. Leave out of `gapWalls` what keeps the camera in but is never seen.
+    float wallGap = 0;
+    QueryFilter gapWalls = QueryFilter().solidOnly();
     /// Where on the target the lines of sight end, from its position.
     std::vector<Vec3> sightPoints{Vec3(0)};
 
@@ -27,10 +32,15 @@ struct WallClearance {
     /// The same for the boom alone: how far out the camera may stand without being in or beyond a wall. A camera that
     /// eases in front of a wall that would only hide its target goes at once to this.
     float boomReach(Vec3 pivot, Vec3 way, float length) const;
+    /// How far from `pivot`, along `way`, for at most `length`, the camera may stand and keep `wallGap` from every
+    /// wall round it: `length` itself where that is clear, or where there is no gap to keep.
+    float gapReach(Vec3 pivot, Vec3 way, float length) const;
     /// Whether no wall stands between `eye` and the sight points of a target at `targetAt`.
     bool seesTarget(Vec3 eye, Vec3 targetAt) const;
 
 private:
+    /// Whether a wall of `gapWalls` that does not fade lies within `wallGap` of this point.
+    bool isNearAWall(Vec3 point) const;
     /// The first wall along a ray, passing what fades.
     std::optional<RayHit> firstWall(const Ray& ray, float length) const;
 };

@@ -18,7 +18,9 @@ constexpr float kDeathDelay = 0.4f;
 constexpr float kBlowSeconds = 1;
 constexpr float kFootstepLoudest = 0.8f;
 const Colour kGreen(0, 1, 0, 1);
-const Colour kRed(1, 0, 0, 1);
+/// A friend out of the race is sad news, not an alarm, in a race for children: a soft lilac on the news's dark strip,
+/// where red read as danger to the player.
+const Colour kOutOfTheRace(0.86f, 0.8f, 1, 1);
 
 /// -20 to 19.9, pushed out of the middle band.
 float clearOfMiddle() {
@@ -238,7 +240,7 @@ Routine Bot::dying() {
     audioSource->stop();
     deathEffect->play();
     AudioController::instance->playOneShot("Killed");
-    notify(botName + " was killed", kRed);
+    notify(botName + " was killed", kOutOfTheRace);
 }
 
 float Boss::idleSeconds() {

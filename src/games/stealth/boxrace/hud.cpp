@@ -91,7 +91,13 @@ void Hud::showHiding() {
     const Player* player = Player::instance.get();
     const bool isPlaying = gameManager && !gameManager->isOver() && player;
     if (hiddenMark) hiddenMark->setActive(isPlaying && player->isHidden);
-    if (hideCaption) hideCaption->text = isPlaying && player->isDisguised() ? "COME OUT" : "HIDE";
+    // In a wardrobe the player is hidden already, and the button would put the box on as well: it says so, rather
+    // than offer to hide one who is hidden.
+    if (hideCaption) {
+        const bool isDisguised = isPlaying && player->isDisguised();
+        const bool isInWardrobe = isPlaying && player->isHidden && !isDisguised;
+        hideCaption->text = isDisguised ? "COME OUT" : isInWardrobe ? "BOX ON" : "HIDE";
+    }
     showDanger(isPlaying && gameManager->isStartGame && !player->isHidden);
 }
 

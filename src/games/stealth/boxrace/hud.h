@@ -61,8 +61,8 @@ public:
     Ref<ui::Image> icon, secondIcon;
     /// The second slot, shown with the double-carry booster.
     Ref<Object> secondSlot;
-    /// The word under the slots, and the LOOK sign over the column where a drag turns the view: what the tags of the
-    /// world keep clear of, with the rest of the HUD.
+    /// The word under the slots, and the view's pad with its LOOK caption, where a drag turns the view: what the tags
+    /// of the world keep clear of, with the rest of the HUD.
     Ref<Object> carryingCaption, lookSign;
     /// Players alive, over those at the start; boxes delivered, over all.
     Ref<ui::Label> teamCounter, boxCounter;
@@ -78,7 +78,8 @@ public:
     Ref<ui::Button> findBoxButton;
     /// Shown while the player is hidden, in a hiding place or under the box.
     Ref<Object> hiddenMark;
-    /// The HIDE button's caption, which says how to come out while the player is under the box.
+    /// The HIDE button's caption, which says how to come out while the player is under the box, and that it puts the
+    /// box on as well while the player hides in a wardrobe.
     Ref<ui::Label> hideCaption;
     /// Over the HIDE button while the boss is near or after the player in the open, with the button swelling: there is
     /// time to hide before the boss comes within reach.

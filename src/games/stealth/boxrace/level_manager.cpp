@@ -67,10 +67,16 @@ Bot& LevelManager::addBots() {
 }
 
 void LevelManager::addBots(int countBot) {
-    const int count = static_cast<int>(botName.size());
     for (int j = 0; j < countBot; ++j) {
         Bot& bot = addBots();
-        bot.setName(botName.at(count - 1 - j));
+        // From the end of the list, the first name that no bot in the race wears: a second revival would otherwise
+        // bring in a second bot of a name already shown.
+        const auto isWorn = [this](const std::string& name) {
+            return std::ranges::any_of(livingBots,
+                                       [&](const Ref<Bot>& other) { return other && other->botName == name; });
+        };
+        const auto free = std::find_if_not(botName.rbegin(), botName.rend(), isWorn);
+        bot.setName(free != botName.rend() ? *free : botName.back());
         Hud::instance->showNotification(bot.botName + " was revived", kRevived.r, kRevived.g, kRevived.b, kRevived.a);
     }
 }

@@ -97,7 +97,8 @@ void Player::showBody(bool isShown) {
 }
 
 void Player::setDisguise(bool on) {
-    isHidden = on;
+    // Out of the box in a wardrobe, the wardrobe still hides the player.
+    isHidden = on || static_cast<bool>(hidingPlace);
     disguise->setActive(on);
     // Under the box nothing of the player shows, not even the tips of its ears through the lid.
     showBody(!on);
@@ -303,6 +304,9 @@ void CameraRig::onLateFrame() {
         distance = std::min(reach, distance + kGoOutSpeed * Time::delta());
     }
     distance = std::min(distance, clearance.boomReach(from, way, length));
+    // Off the walls round it too, in a corner as along a wall, at once, as a wall on its boom: nearer, one fills the
+    // view.
+    distance = sight.gapReach(from, way, distance);
     mainCamera->setLocalPosition(maths::euler({tip_, 0, 0}) * Vec3(0, 0, side * distance));
 
     // Along the boom, unless that would leave the player low in the view, or under it, close in.

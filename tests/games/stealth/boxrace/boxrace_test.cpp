@@ -280,6 +280,60 @@ TEST_P(BoxRaceOnScreen, TheMinimapsKeyNamesItsMarksOnTheScreenClearOfTheHud) {
     EXPECT_FALSE(coversAny(shown, others)) << GetParam();
 }
 
+// The view has a control of its own: a pad, drawn, clear of the rest of the HUD and on top where it stands. A drag that
+// starts anywhere else over the rooms walks and never turns the view, however far it goes; one on the pad turns it.
+TEST_P(BoxRaceOnScreen, OnlyADragThatStartsOnTheViewsPadTurnsTheViewAndThePadStandsClearOfTheHud) {
+    open(1, true, GetParam());
+    leaveThePlayerAlone();
+    const TouchPad& pad = *game().player->inputHandle->touchPad;
+    ASSERT_TRUE(pad.object().isActiveInTree());
+    const Rect padAt = pad.box().screenRect();
+    const Vec2 size = Screen::size();
+    EXPECT_TRUE(padAt.min.x >= 0 && padAt.min.y >= 0 && padAt.max.x <= size.x && padAt.max.y <= size.y);
+    EXPECT_GT(padAt.min.x, size.x * 0.6f) << "on the right";
+    EXPECT_LT(padAt.max.y, size.y * 0.5f) << "low";
+    EXPECT_GE(padAt.size().x, 200) << "a thumb's size";
+    EXPECT_FALSE(pad.object().getAllInChildren<ui::Image>().empty()) << "drawn";
+    const std::vector<std::string> names = ui::namesAt(padAt.centre());
+    ASSERT_FALSE(names.empty());
+    EXPECT_EQ(names.front(), "pad") << "under another piece";
+    std::vector<Rect> others = fixtures();
+    for (const Ref<ui::Box>& box : {Ref<ui::Box>(hud().hideCaption->box()), hud().hiddenMark->get<ui::Box>(),
+                                    hud().dangerMark->get<ui::Box>(), hud().secondSlot->get<ui::Box>(),
+                                    hud().carryingCaption->get<ui::Box>(), hud().notificationColumn->get<ui::Box>()}) {
+        others.push_back(box->screenRect());
+    }
+    EXPECT_FALSE(coversAny(hud().lookSign->get<ui::Box>()->screenRect(), others)) << "the pad and its caption";
+
+    CameraRig& view = *game().cameraHandle;
+    const float heading = view.lookAngle;
+    int drags = 0;
+    for (float across = 0.04f; across < 1; across += 0.12f) {
+        for (float up = 0.04f; up < 0.75f; up += 0.1f) {
+            const Vec2 from = Vec2(across, up) * size;
+            const Rect touch{from - Vec2(1), from + Vec2(1)};
+            if (kit::overlaps(touch, padAt) || coversAny(touch, buttons())) continue;
+            // Towards the middle, and over the pad where the drag passes it.
+            const Vec2 way = glm::normalize(size * 0.5f - from) * 120.0f;
+            play(fmt::format("press 0 {} {}; move 0 {} {}; move 0 {} {}; move 0 {} {}; wait 0.05; release 0; wait 0.05",
+                             from.x, from.y, from.x + way.x, from.y + way.y, from.x + 2 * way.x, from.y + 2 * way.y,
+                             from.x + 3 * way.x, from.y + 3 * way.y));
+            EXPECT_FLOAT_EQ(view.lookAngle, heading) << "a drag from " << from.x << ", " << from.y;
+            ++drags;
+        }
+    }
+    EXPECT_GT(drags, 40);
+    const Vec2 on = padAt.centre();
+    play(fmt::format("press 0 {} {}; move 0 {} {}; move 0 {} {}; wait 0.05", on.x, on.y, on.x - 60, on.y, on.x - 120,
+                     on.y));
+    EXPECT_NE(view.lookAngle, heading);
+    play("release 0; wait 0.05");
+    // Once the pad is let go, the next drag over the rooms walks and leaves the view where the pad left it.
+    const float turned = view.lookAngle;
+    play("press 0 330 340; move 0 400 420; move 0 470 480; wait 0.3; release 0; wait 0.05");
+    EXPECT_FLOAT_EQ(view.lookAngle, turned);
+}
+
 // FIND A BOX keeps to the bottom corner, off the floor ahead where boxes lie; RUN FASTER shows over the player.
 TEST_P(BoxRaceOnScreen, FindABoxKeepsOffTheMiddleOfTheViewAndTheSpeedBoosterShowsOverThePlayer) {
     play(fmt::format("device {}", GetParam()));
@@ -588,9 +642,9 @@ TEST_F(BoxRace, WalkingEveryWayOnTheStickLeavesTheViewStillAndADragBesideItTurns
     play("release 0; wait 0.1");
 }
 
-// A drag over the rooms, well right of the middle, walks and leaves the view still; the view turns by a drag in the
-// column that says LOOK, and by its sign too.
-TEST_F(BoxRace, ADragOverTheRoomsWalksAndTheViewTurnsOnlyInTheColumnThatSaysLook) {
+// A drag over the rooms, well right of the middle, walks and leaves the view still; the view turns by a drag on the
+// pad that says LOOK.
+TEST_F(BoxRace, ADragOverTheRoomsWalksAndTheViewTurnsOnlyOnThePadThatSaysLook) {
     open(1);
     leaveThePlayerAlone();
     CameraRig& view = *game().cameraHandle;
@@ -840,7 +894,9 @@ TEST_F(BoxRace, AWardrobeFadesWhileThePlayerHidesInItSoThatThePlayerStillShows) 
     }
 }
 
-TEST_F(BoxRace, InAWardrobeTheHudSaysThatThePlayerIsHiddenAndTheHideButtonStillSaysHide) {
+// In a wardrobe the player is hidden, and the button says plainly that it would put the box on too; walking out, not
+// the button, is the way out of a wardrobe.
+TEST_F(BoxRace, InAWardrobeTheHudSaysThatThePlayerIsHiddenAndTheHideButtonSaysThatItPutsTheBoxOn) {
     open(1);
     sendBotsAway();
     Player& player = *game().player;
@@ -851,10 +907,18 @@ TEST_F(BoxRace, InAWardrobeTheHudSaysThatThePlayerIsHiddenAndTheHideButtonStillS
     play("wait 1");
     ASSERT_TRUE(player.isHidden);
     EXPECT_TRUE(hud().hiddenMark->isActiveInTree());
-    EXPECT_EQ(hud().hideCaption->text, "HIDE") << "walking out is the way out of a wardrobe";
+    EXPECT_EQ(hud().hideCaption->text, "BOX ON");
+    EXPECT_FALSE(player.isDisguised()) << "walking in hides without the box";
+    play("tap hide; wait 0.2");
+    EXPECT_TRUE(player.isDisguised());
+    EXPECT_EQ(hud().hideCaption->text, "COME OUT");
+    play("tap hide; wait 0.2");
+    EXPECT_TRUE(player.isHidden) << "out of the box, still in the wardrobe";
+    EXPECT_EQ(hud().hideCaption->text, "BOX ON");
     player.object().setPosition(Player::kStart);
     play("wait 1");
     EXPECT_FALSE(hud().hiddenMark->isActiveInTree());
+    EXPECT_EQ(hud().hideCaption->text, "HIDE");
 }
 
 TEST_F(BoxRace, PassingBeforeAWardrobeLeavesThePlayerInSightAndOneStepOutOfItEndsTheHiding) {
@@ -1011,7 +1075,21 @@ TEST_F(BoxRace, TheBossSaysItIsTheBossOverItsHeadOnTheScreenAndClearOfTheHud) {
     EXPECT_FALSE(tag.placed()) << "in the close-up of being caught";
 }
 
-TEST_F(BoxRace, ANearBotsNameGoesWhenTheBotDiesOrWouldLieOverAButton) {
+// Two more bots bought twice: every bot in the race wears a name of its own, so that no name is shown twice.
+TEST_F(BoxRace, BotsBroughtInTwiceEachWearANameOfTheirOwn) {
+    open(2);
+    game().addBots();
+    game().addBots();
+    std::vector<std::string> names;
+    for (const Ref<Bot>& bot : level().livingBots) {
+        if (bot) names.push_back(bot->botName);
+    }
+    ASSERT_EQ(names.size(), 3u + 2 * GameManager::kMoreBots);
+    std::ranges::sort(names);
+    EXPECT_EQ(std::ranges::adjacent_find(names), names.end()) << fmt::format("{}", fmt::join(names, ", "));
+}
+
+TEST_F(BoxRace, ANearBotsNameGoesWhenTheBotDiesOrWouldLieOverAButtonOrAcrossTheEdge) {
     open(1);
     Player& player = *game().player;
     const Ref<Bot> bot = level().livingBots.front();
@@ -1029,6 +1107,13 @@ TEST_F(BoxRace, ANearBotsNameGoesWhenTheBotDiesOrWouldLieOverAButton) {
     ASSERT_LT(maths::flatDistance(bot->object().position(), player.object().position()), 16.0f);
     play("wait 0.05");
     EXPECT_FALSE(bot->nameTag->object().isActive()) << "over the HIDE button";
+    // Near, but where the tag would cross the screen's left edge.
+    const Ray edge = camera.screenPointToRay({20, Screen::size().y * 0.5f});
+    const Vec3 edgeAt = edge.origin + edge.direction * 9.0f;
+    bot->object().setPosition(edgeAt - bot->nameTag->object().position() + bot->object().position());
+    ASSERT_LT(maths::flatDistance(bot->object().position(), player.object().position()), 16.0f);
+    play("wait 0");
+    EXPECT_FALSE(bot->nameTag->object().isActive()) << "cut by the edge";
     ASSERT_TRUE(besidePlayer());
     bot->die();
     play("wait 0.05");
@@ -1647,9 +1732,65 @@ TEST_P(BoxRaceLevel, TheViewKeepsItsHeadingUnlessThePlayerTurnsIt) {
 /// wardrobe's, the booster's) lies over a piece of the HUD, a warning or another tag, and each stands by what it names:
 /// over its place on the screen, or a few lines above or below it, where names drawn over each other read as one
 /// garbled word.
+// Along the pilot's way, with the view dragged up as far as it goes, where the camera hangs lowest among the walls, the
+// camera keeps off every wall round it, in the corners as along the walls, where a wall beside it would fill the view;
+// and the player stays in the view.
+TEST_P(BoxRaceLevel, AlongTheWayTheCameraKeepsOffEveryWallAndThePlayerStaysInView) {
+    constexpr float kLeastGap = 0.7f;
+    open(GetParam(), false);
+    game().cameraHandle->pivotAngle = -CameraRig::kPitchLimit;
+    struct Seen {
+        int frames = 0, nearAWall = 0, outOfView = 0;
+        std::string first;
+    };
+    const auto seen = std::make_shared<Seen>();
+    simulation().onFrame.add(Callback<>::unowned([seen] {
+        const GameManager* game = GameManager::instance.get();
+        if (!game || !game->isStartGame || game->isOver() || game->isPaused) return;
+        const CameraRig& view = *game->cameraHandle;
+        const Vec3 eye = view.mainCamera->position();
+        ++seen->frames;
+        const auto note = [&](int& count, std::string_view what) {
+            if (count++ == 0 && seen->first.empty())
+                seen->first = fmt::format("{} at {}, {}, {}", what, eye.x, eye.y, eye.z);
+        };
+        for (const Ref<Collider>& wall : physics::overlapSphere(eye, kLeastGap, view.clearance.gapWalls)) {
+            if (!wall->object().getInParents<SeeThrough>()) {
+                note(seen->nearAWall, "near a wall");
+                break;
+            }
+        }
+        if (!showsThePlayer(view, 0.05f)) note(seen->outOfView, "the player out of view");
+    }));
+    play("pilot 90");
+    simulation().onFrame.clear();
+    EXPECT_GT(seen->frames, 300);
+    EXPECT_EQ(seen->nearAWall, 0) << seen->first << " of " << seen->frames;
+    EXPECT_EQ(seen->outOfView, 0) << seen->first;
+}
+
+// From the start the minimap shows most of the level: at least two boxes of three to be found lie on it.
+TEST_P(BoxRaceLevel, FromTheStartMostOfTheBoxesToFindAreOnTheMinimap) {
+    open(GetParam());
+    leaveThePlayerAlone();
+    play("wait 1");
+    const Object& eye = game().miniMapCamera->object();
+    const float reach = eye.get<Camera>()->orthographicSize;
+    int boxes = 0, shown = 0;
+    for (const Ref<MysteryBox>& box : level().currentMap->boxes) {
+        if (!box) continue;
+        ++boxes;
+        const Vec3 off = box->object().position() - eye.position();
+        if (std::abs(off.x) < reach && std::abs(off.z) < reach) ++shown;
+    }
+    ASSERT_GT(boxes, 0);
+    EXPECT_GE(3 * shown, 2 * boxes) << shown << " of " << boxes;
+}
+
 TEST_P(BoxRaceLevel, NoTagOfTheWorldLiesOverTheHudOrAnotherTagAndEachStandsByWhatItNames) {
     // Its nearest edge off its place by a few lines at most: less than a tenth of the screen's height.
     constexpr float kMostAway = 170;
+    constexpr float kBossMostAway = 90;
     open(GetParam(), false);
     struct Seen {
         int tagsShown = 0, overHud = 0, overTag = 0, away = 0;
@@ -1685,7 +1826,9 @@ TEST_P(BoxRaceLevel, NoTagOfTheWorldLiesOverTheHudOrAnotherTagAndEachStandsByWha
             }
             const Vec3 point = tag->camera->worldToScreen(*tag->where());
             const Vec2 nearest = glm::clamp(Vec2(point), at->min, at->max);
-            if (glm::distance(nearest, Vec2(point)) > kMostAway) note(seen->away, "away from what it names");
+            // The boss's tag stands on the boss, nearer still.
+            const float most = text.find("BOSS") != std::string::npos ? kBossMostAway : kMostAway;
+            if (glm::distance(nearest, Vec2(point)) > most) note(seen->away, "away from what it names");
             placed.emplace_back(*at, text);
         }
     }));

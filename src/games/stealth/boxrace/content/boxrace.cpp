@@ -22,6 +22,8 @@ constexpr float kCameraPitch = CameraRig::kPitchLimit;
 /// On the player, from the middle of its walk: its body and its head, which the camera must see.
 const Vec3 kBodyMiddle(0, -1.5f, 0);
 const Vec3 kHead(0, -0.6f, 0);
+/// The camera keeps this far from every wall round it, in a corner as along a wall, where nearer one fills the view.
+constexpr float kWallGap = 0.8f;
 /// Furniture that the camera comes this near fades, as it may stand in a sofa or a wardrobe that it sees past.
 constexpr float kFurnitureReach = 1.2f;
 
@@ -43,9 +45,13 @@ CameraRig& addCamera(Object& root, GameManager& game) {
     handle.lookSpeed = 0.2f;
     // The walls and the floor, which it keeps above when the view is tipped up, and so that none hides the player's
     // middle or its head; come in close, it keeps the player's middle in view.
-    handle.clearance.walls = QueryFilter(LayerMask{Layer(kGroundLayer)}).solidOnly();
+    handle.clearance.walls = QueryFilter(LayerMask{Layer(kGroundLayer), Layer(kFenceLayer)}).solidOnly();
+    handle.clearance.gapWalls = QueryFilter(LayerMask{Layer(kGroundLayer)}).solidOnly();
     handle.clearance.sightPoints = {kBodyMiddle, kHead};
+    handle.clearance.wallGap = kWallGap;
     handle.doorwayClearance.walls = handle.clearance.walls;
+    handle.doorwayClearance.wallGap = kWallGap;
+    handle.doorwayClearance.gapWalls = handle.clearance.gapWalls;
     handle.doorwayClearance.sightPoints = {kHead};
     handle.middle = kBodyMiddle;
     handle.target = game.player->object();

@@ -1,3 +1,4 @@
+#include "engine/core/screen.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
@@ -27,6 +28,8 @@ constexpr float kHeldScale = 0.6f;
 constexpr float kSettle = 1.5f;
 /// Few kinds, so that the team is drawn cheaply.
 constexpr kit::Head kHeads[] = {kit::Head::Bear, kit::Head::Cat};
+/// How much brighter than the kit's coral the player's suit is drawn, above what the room's light makes of it.
+constexpr float kPlayerLift = 1.45f;
 /// Names are shown this near the player, where they are legible and few.
 constexpr float kNameReach = 16;
 /// Round the point that a name tag stands at, in virtual pixels: about what a name takes on the screen.
@@ -121,7 +124,8 @@ MeshPtr mapMark() {
 
 /// Shows a bot's name only near the player, and only while the race is on: the close-up of the player being caught
 /// would blow a near name up across the screen. A dead bot's name goes with it, and so does a hiding one's, which
-/// would stand out of its box; nor does a name lie over a button, where it would cross the button's word.
+/// would stand out of its box; nor does a name lie over a button, where it would cross the button's word, nor across
+/// the screen's edge, which would cut it.
 class NameTag : public Component {
 public:
     Ref<Object> tag;
@@ -134,7 +138,18 @@ private:
         const Bot* bot = object().get<Bot>().get();
         tag->setActive((!game || !game->isOver()) && (!bot || (!bot->isDead && !bot->isHidden)) &&
                        maths::flatDistance(object().position(), player->object().position()) < kNameReach &&
-                       !isOverAButton(game));
+                       !isOverAButton(game) && !isCutByTheEdge(game));
+    }
+
+    /// A name that would cross the screen's edge shows cut, and is not shown.
+    bool isCutByTheEdge(const GameManager* game) const {
+        if (!game || !game->cameraHandle) return false;
+        const Ref<Camera> camera = game->cameraHandle->mainCamera->get<Camera>();
+        if (!camera) return false;
+        const Vec3 seen = camera->worldToScreen(tag->position());
+        const Vec2 size = Screen::size();
+        return seen.z <= 0 || seen.x < kNameHalf.x || seen.x > size.x - kNameHalf.x || seen.y < kNameHalf.y ||
+               seen.y > size.y - kNameHalf.y;
     }
 
     bool isOverAButton(const GameManager* game) const {
@@ -220,7 +235,7 @@ void buildBoss(Object& root, float viewRadius) {
         m.torus(viewRadius - 0.35f, 0.07f, palette::white);
     });
     kit::place(root.addChild("Reach", {.at = ahead}), "Patch", patch, {.at = {0, 0.05f, 0}});
-    addMapMark(root, palette::coral, 3.6f);
+    addMapMark(root, palette::coral, 5.4f);
 }
 
 }  // namespace
@@ -271,6 +286,10 @@ Player& addPlayer(Object& root, GameManager& game) {
     player.animator = figure.animator();
     // Small on the screen, behind it.
     figure.renderer().finest = Detail::Medium;
+    // Lifted a little above the light of the room, so that its coral stands out on every floor: under the night-light's
+    // violet, and on the boss's red patch, it darkened into them.
+    MeshRenderer& body = figure.renderer();
+    body.tint = body.tint * Colour(kPlayerLift, 1.1f, 1.1f, 1);
     kit::effect(model, effects::dustTrail, {.playOnEnable = true});
     player.carryPoint = object.addChild("Carried", {.at = {0, -0.8f, 0.9f}});
     // Over the ears, where the camera behind sees it, as the bots' boxes are seen in their arms.
@@ -309,7 +328,7 @@ Template boxTemplate() {
         box.minZ = root.addChild("MinZ", {.at = {0, 0, -kSettle}});
         box.maxZ = root.addChild("MaxZ", {.at = {0, 0, kSettle}});
         // Yellow, and large enough to be seen at a glance as something to fetch.
-        addMapMark(root, palette::sun, 2.2f);
+        addMapMark(root, palette::sun, 3.3f);
     };
 }
 

@@ -514,7 +514,7 @@ void buildMap(Object& root, int number, bool withRules) {
     // The place round the map, its walls or its stalls, would come between the camera and a player by the map's edge:
     // the camera keeps in front of this fence, as it does of the map's own walls.
     Object& fence = root.addChild("CameraFence");
-    fence.setLayer(Layer(kGroundLayer));
+    fence.setLayer(Layer(kFenceLayer));
     const float edge = kFloorSize / 2 + kFenceThickness;
     for (const float side : {-1.0f, 1.0f}) {
         fence.add<BoxCollider>(

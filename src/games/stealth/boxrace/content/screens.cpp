@@ -22,8 +22,10 @@ constexpr float kBossWarningReach = 26;
 constexpr float kBossTagReach = 16;
 constexpr float kBossTagSize = 38;
 constexpr float kBossTagMargin = 40;
-/// Off a piece of the HUD, the boss's tag steps down only this far, onto the boss's head, never below its body.
+/// Off a piece of the HUD, the boss's tag steps down only this far, onto the boss's head, never below its body; and up
+/// only this far, so that it never stands off the boss, over the floor beyond it: further, it hides.
 constexpr float kBossTagReachBelow = 100;
+constexpr float kBossTagReachAbove = 80;
 /// How faint the warning that the boss is near grows while the boss shows under it.
 constexpr float kWarningGivesWayAlpha = 0.35f;
 /// From the boss's middle to its head and to its knees, and to its sides.
@@ -31,8 +33,8 @@ constexpr float kBossReach = 1.6f;
 constexpr int kMiniMapPixels = 160;
 /// Between the minimap's frame and its picture.
 constexpr float kMiniMapInset = 16;
-/// Half of what the minimap shows across, in units.
-constexpr float kMiniMapReach = 20;
+/// Half of what the minimap shows across, in units: most of a level, so that the boxes far off are on it too.
+constexpr float kMiniMapReach = 30;
 /// The minimap's marks of the player and its view.
 constexpr float kPlayerDotSize = 44;
 constexpr float kWalkPipSize = 40;
@@ -52,16 +54,14 @@ constexpr float kCarriedTop = 440;
 const Vec2 kPill(230, 84);
 /// Where the walking stick rests, under the left thumb of a phone held on its side.
 const Vec2 kStickRest(330, 340);
-/// The share of the screen's width, from its left, where the stick takes touches: a drag anywhere over the rooms walks.
-/// The column to the right, under the minimap and beside HIDE, turns the view, and says so: the view turns only when
-/// the player means it to, and the same drag keeps walking the same way.
-constexpr float kStickAreaWidth = 0.7f;
-/// The sign of the view's column, in the middle of its free floor, from the screen's bottom right.
-const Vec2 kLookSignAt(-420, 370);
-const Vec2 kLookSign(220, 60);
-constexpr float kLookIcon = 44;
-constexpr float kLookTextSize = 36;
-constexpr float kLookAlpha = 0.7f;
+/// Where the stick takes touches: a drag anywhere over the rooms walks, but for the view's pad and the buttons.
+const Vec2 kStickAreaTop(1, 0.75f);
+/// The view's pad, low on the right beside HIDE, and its caption under it, from the screen's bottom right: only a drag
+/// that starts on it turns the view, so that the view turns only when the player means it to, and the same drag keeps
+/// walking the same way.
+const Vec2 kLookPadAt(-420, 300);
+constexpr float kLookPadDiameter = 240;
+constexpr float kLookCaption = 50;
 /// Where the green area's sign stands, over its stack.
 const Vec3 kSignAbove(-1.2f, 3.6f, -1.2f);
 /// Within this of a wardrobe, the player in the open is told that it hides whoever walks in; the sign stands this far
@@ -445,6 +445,7 @@ void addGuides(GameManager& game, ui::Parent hud, const Hud& screens, const Mini
                         .colour = palette::white,
                         .keepClearOf = signKeepsClearOf,
                         .keepClearOfWhatIsIn = {screens.notificationColumn},
+                        .reach = kBossTagReachAbove,
                         .reachBelow = kBossTagReachBelow});
     // No tag stands over another: the boss's comes first, as what hurts, then the player's own, the green area's and
     // the wardrobe's, each stepping off those before it or hiding.
@@ -463,18 +464,17 @@ Hud& addScreens(GameManager& game) {
     auto& screens = hud.object().add<Hud>();
     game.hud = screens;
     Controls& input = *game.player->inputHandle;
-    // The view turns by a drag beside the stick, never under it, so that walking leaves the view still and the stick's
-    // up stays the screen's up; and a drag that strays over the stick turns the view alone, the ring staying at rest.
-    input.touchPad = shell::touchPad(hud, ui::region({kStickAreaWidth, 0}, {1, 1}));
-    // A quiet hint, not a button: faint words with no plate, over the column where a drag turns the view.
-    auto& look = ui::box(hud, "Look", ui::bottomRight(kLookSignAt, kLookSign));
-    kit::icon(look, "🔄", ui::left({kLookIcon / 2, 0}, Vec2(kLookIcon))).colour = colours::white.withAlpha(kLookAlpha);
-    kit::text(look, "LOOK", ui::left({kLookIcon + 8, 0}, {kLookSign.x - kLookIcon - 8, kLookSign.y}).pivoted({0, 0.5f}),
-              kLookTextSize, colours::white.withAlpha(kLookAlpha));
-    screens.lookSign = look.object();
+    // Any drag walks, on the floating stick, but one that starts on the view's pad: the view stays still while the
+    // player walks, and the stick's up stays the screen's up. A drag that starts on the pad and strays over the rooms
+    // turns the view alone, the ring staying at rest.
     input.joystick = shell::joystick<FloatingJoystick>(
-        hud, {.area = ui::region({0, 0}, {kStickAreaWidth, 0.75f}), .ringAt = kStickRest, .diameter = 300});
+        hud, {.area = ui::region({0, 0}, kStickAreaTop), .ringAt = kStickRest, .diameter = 300});
     input.joystick->takesStrayFingers = false;
+    auto& look = ui::box(hud, "Look", ui::bottomRight(kLookPadAt, Vec2(kLookPadDiameter) + Vec2(40, kLookCaption)));
+    input.touchPad = kit::lookPad(look, "pad", ui::top({}, Vec2(kLookPadDiameter)).pivoted({0.5f, 1}), "LOOK")
+                         .object()
+                         .add<TouchPad>();
+    screens.lookSign = look.object();
 
     screens.teamCounter = kit::pill(hud, "🧸", "", ui::topLeft({300, -70}, kPill));
     screens.boxCounter = kit::pill(hud, "📦", "", ui::topLeft({550, -70}, kPill));
