@@ -364,6 +364,27 @@ std::pair<std::string_view, float> PlayScreen::threat() {
     return {};
 }
 
+std::optional<Vec3> PlayScreen::stalkerToPointOut() const {
+    const Stalker* stalker = Stalker::instance.get();
+    const PlayerManager* player = PlayerManager::instance.get();
+    if (!stalker || !player || !stalker->isActive || !LevelLife::instance->isPlaying() ||
+        stalker->currentState == stalker->idleState.get()) {
+        return {};
+    }
+    const Vec3 at = stalker->object().position();
+    const bool isAfter = stalker->currentState == stalker->chaseState.get();
+    if (!isAfter && glm::distance(at, player->object().position()) >= Stalker::kSpotReach) return {};
+    return at + Vec3(0, 1, 0);
+}
+
+bool PlayScreen::isWarning() const {
+    if (stalkerToPointOut()) return true;
+    if (!warningStrip || !warningStrip->isActive()) return false;
+    // Every line but those that point out the key, a door or the way out speaks of the stalker.
+    const std::string_view line = warning->text;
+    return line != kKeyLine && line != kKeyAfarLine && line != kDoorAfarLine && line != kExitAfarLine;
+}
+
 Ref<Object> PlayScreen::wardrobeToWalkTo() const {
     const GameManager* game = GameManager::instance.get();
     const PlayerManager* player = PlayerManager::instance.get();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/component.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -120,6 +122,12 @@ public:
     /// The wardrobe nearest the player along the walk, while they are told to walk up to one; its sign at the edge
     /// points there, and the way on gives way to it.
     Ref<Object> wardrobeToWalkTo() const;
+    /// Where the stalker's arrow at the edge points, while it has one: while it is after the player, or on its rounds
+    /// near enough to spot them.
+    std::optional<Vec3> stalkerToPointOut() const;
+    /// Whether the stalker's warning shows now, by its arrow or by a line on it. While it does, no sign of the way on
+    /// shows: one voice at a time, and it is danger's.
+    bool isWarning() const;
     /// Hidden, the stalker counts as gone further off only once it has stood this much beyond spotting them for
     /// this long, so that the word is not taken back as it turns.
     static constexpr float kFartherShare = 1.3f;

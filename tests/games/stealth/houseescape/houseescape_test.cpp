@@ -891,12 +891,87 @@ TEST_F(HouseEscape, WhileTheStalkerIsComingASignPointsToTheNearestWardrobe) {
         }
     }
     EXPECT_EQ(signs, std::vector<std::string>{"WARDROBE BEHIND"});
+    // Behind, its arrow points down, as the stalker's for BEHIND does, and its words keep their full size.
+    for (const Ref<kit::EdgeMarkers>& markers : screen.object().getAllInChildren<kit::EdgeMarkers>()) {
+        if (markers->object().name != "WardrobeSign") continue;
+        for (const Ref<ui::Box>& arrow : markers->arrows) {
+            if (!arrow->object().isActiveInTree()) continue;
+            const Ref<ui::Image> head = arrow->object().getInChildren<ui::Image>();
+            const float turn = glm::radians(head->object().localEuler().z + arrow->object().localEuler().z);
+            EXPECT_GT(glm::dot(Vec2(-std::sin(turn), std::cos(turn)), Vec2(0, -1)), 0.99f);
+        }
+        for (const Ref<ui::Label>& words : markers->captions()) {
+            if (!words || !words->object().isActiveInTree()) continue;
+            EXPECT_LE(words->preferredSize().x, words->object().get<ui::Box>()->rect().size().x) << "shrunk to fit";
+        }
+    }
     // Before it, facing it, HIDE shows, and nothing more is pointed to.
     player().object().setPosition(wardrobe.outsideSpot->position());
     face(wardrobe.object().position() + Vec3(0, 1, 0));
     play("wait 0.3");
     EXPECT_TRUE(player().hideControl->object().isActive());
     EXPECT_FALSE(screen.wardrobeToWalkTo());
+}
+
+// One voice at a time: while the stalker is warned of, by its arrow or a line, no sign of the way on shows beside it,
+// and the way's sign comes back once the house is quiet again.
+TEST_F(HouseEscape, NoSignOfTheWayOnShowsWhileTheStalkerIsWarnedOf) {
+    open();
+    PlayScreen& screen = *UIManager::instance->findScreen<PlayScreen>(ScreenName::InGame);
+    Stalker& stalker = *game().agent;
+    const kit::EdgeMarkers& way = wayArrows();
+    const auto isWaySignShown = [&] {
+        return std::ranges::any_of(way.arrows,
+                                   [](const Ref<ui::Box>& arrow) { return arrow->object().isActiveInTree(); });
+    };
+    // Turned from the way on, where its sign shows.
+    player().object().setPosition(house().startSpot->position());
+    int bearing = 0;
+    for (; bearing < 360; bearing += 30) {
+        player().lookAngles = {0, static_cast<float>(bearing), 0};
+        play("wait 0.2");
+        if (isWaySignShown()) break;
+    }
+    ASSERT_LT(bearing, 360) << "no bearing shows the way's sign";
+    const Vec3 ahead = maths::normalised(maths::flat(player().viewDirection()));
+    const Vec3 across(ahead.z, 0, -ahead.x);
+    const auto quiet = [&] {
+        stalker.switchTo(*stalker.idleState);
+        stalker.idleState->idleFor = 100;
+    };
+    struct Row {
+        const char* what;
+        std::function<void()> setUp;
+    };
+    const auto chaseFrom = [&](Vec3 offset) {
+        stalker.showUp(player().object().position() + offset);
+        stalker.pathAgent->setEnabled(false);
+        stalker.object().setEuler({0, glm::degrees(std::atan2(-offset.x, -offset.z)), 0});
+        stalker.switchTo(*stalker.chaseState);
+    };
+    const std::vector<Row> rows{
+        {"chased from behind", [&] { chaseFrom(-ahead * 4.0f); }},
+        {"chased from the side", [&] { chaseFrom(across * 4.0f); }},
+        {"foretold", [&] { stalker.idleState->idleFor = PlayScreen::kWarnSeconds - 1; }},
+        {"on its rounds near by, turned away",
+         [&] {
+             const Vec3 at = player().object().position() - ahead * 5.0f;
+             stalker.switchTo(*stalker.patrolState);
+             stalker.showUp(at);
+             stalker.pathAgent->setEnabled(false);
+             stalker.object().setEuler({0, glm::degrees(std::atan2(-ahead.x, -ahead.z)), 0});
+         }},
+    };
+    for (const Row& row : rows) {
+        quiet();
+        play("wait 0.2");
+        ASSERT_TRUE(isWaySignShown()) << row.what << ": the quiet house shows the way";
+        row.setUp();
+        play("wait 0.1");
+        EXPECT_TRUE(screen.isWarning()) << row.what;
+        EXPECT_TRUE(screen.warningStrip->isActiveInTree()) << row.what;
+        EXPECT_FALSE(isWaySignShown()) << row.what << ": " << screen.warning->text;
+    }
 }
 
 // Across the room, a line low in the view that would stand over the key rises clear over it, rather than hide what it

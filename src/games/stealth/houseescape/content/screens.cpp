@@ -154,18 +154,9 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
     stalkerKeepsClearOf.push_back(screen.joystick->restMark);
     auto& stalkerArrow = kit::warningMarkers(
         box, player.eyeCamera->get<Camera>(),
-        [] {
-            const Stalker* stalker = Stalker::instance.get();
-            const PlayerManager* player = PlayerManager::instance.get();
-            if (!stalker || !player || !stalker->isActive || !LevelLife::instance->isPlaying() ||
-                stalker->currentState == stalker->idleState.get()) {
-                return std::vector<Vec3>{};
-            }
-            const Vec3 at = stalker->object().position();
-            const bool isAfter = stalker->currentState == stalker->chaseState.get();
-            if (!isAfter && glm::distance(at, player->object().position()) >= Stalker::kSpotReach)
-                return std::vector<Vec3>{};
-            return std::vector<Vec3>{at + Vec3(0, 1, 0)};
+        [shown = Ref<PlayScreen>(screen)] {
+            const std::optional<Vec3> at = shown ? shown->stalkerToPointOut() : std::nullopt;
+            return at ? std::vector<Vec3>{*at} : std::vector<Vec3>{};
         },
         player.yawPivot, stalkerKeepsClearOf);
     // Slid along the edge clear of the controls, an arrow may stand far from where it points: the words say it.
@@ -184,10 +175,10 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
                                  [trail = Ref<WayTrail>(trail), pivot = player.yawPivot,
                                   eye = player.eyeCamera->get<Camera>(), shown = Ref<PlayScreen>(screen)] {
                                      // While a mark of the way on or its goal shows in the view, the view says the way:
-                                     // a sign to turn elsewhere would fight it. Sent to a wardrobe, the player follows
-                                     // its sign alone.
+                                     // a sign to turn elsewhere would fight it. While the stalker is warned of, or the
+                                     // player is sent to a wardrobe, that alone is said.
                                      const PlayerManager* player = PlayerManager::instance.get();
-                                     if (!trail || !pivot || !eye || !player || !shown ||
+                                     if (!trail || !pivot || !eye || !player || !shown || shown->isWarning() ||
                                          shown->isSendingToWardrobe() || trail->isInView(*eye, player->reachLayers))
                                          return std::vector<Vec3>{};
                                      const std::optional<Vec3> at =
@@ -230,6 +221,9 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
     toWardrobe.isTurnSign = true;
     toWardrobe.captionFor = [](Vec2, bool isBehind) { return std::string(isBehind ? "WARDROBE BEHIND" : "WARDROBE"); };
     toWardrobe.sideHoldDegrees = kWaySideHold;
+    // Behind, it points down, as the stalker's arrow for BEHIND does, and its longer words keep every sign's size.
+    toWardrobe.pointsDownBehind = true;
+    toWardrobe.captionBox = {460, 60};
     // Half in the view at its edge, a wardrobe is seen, and needs no sign.
     constexpr float kWardrobeHalfWidth = 0.5f;
     toWardrobe.placeExtent = kWardrobeHalfWidth;
