@@ -43,6 +43,8 @@ constexpr std::string_view kExitAfarLine = "THE EXIT! WALK UP TO IT";
 constexpr std::string_view kCaughtByLookLine = "It saw you looking. Turn away, or hide in a wardrobe.";
 constexpr std::string_view kCaughtByReachLine = "It came within reach. Keep your distance, or hide in a wardrobe.";
 constexpr std::string_view kNearLine = "IT'S NEAR! KEEP OUT OF ITS SIGHT";
+/// On its rounds further off, while its arrow shows where.
+constexpr std::string_view kAboutLine = "IT'S HERE! KEEP OUT OF ITS SIGHT";
 /// Of the red edge, by what threatens.
 constexpr float kChaseEdge = 0.45f;
 /// Looked at, it strikes: the edge is at its reddest, as the view faces it.
@@ -51,7 +53,7 @@ constexpr float kComingEdge = 0.55f;
 constexpr float kNearEdge = 0.3f;
 constexpr float kPulsesPerSecond = 1.25f;
 /// Within this, a stalker on its rounds in plain view is pointed out.
-constexpr float kStalkerSeenReach = 20;
+constexpr float kStalkerSeenReach = PlayScreen::kStalkerNear;
 /// Burnt down this far, the lamps have dimmed for all to see, and why is told, for a while, once each time.
 constexpr float kDimmedStrength = 0.6f;
 constexpr float kLitAgainStrength = 0.9f;
@@ -344,6 +346,7 @@ std::pair<std::string_view, float> PlayScreen::threat() {
                   player, *eye)) {
         return {kNearLine, 0};
     }
+    if (stalkerToPointOut()) return {kAboutLine, 0};
     const Item* key = game->houseScene->mainKey.get();
     const bool isKeyNear =
         !player.heldItem && flatDistance(key->object().position(), player.object().position()) < kKeyNear;
@@ -373,7 +376,8 @@ std::optional<Vec3> PlayScreen::stalkerToPointOut() const {
     }
     const Vec3 at = stalker->object().position();
     const bool isAfter = stalker->currentState == stalker->chaseState.get();
-    if (!isAfter && glm::distance(at, player->object().position()) >= Stalker::kSpotReach) return {};
+    const bool isJustShown = stalker->shownFor < kShownUpSeconds;
+    if (!isAfter && !isJustShown && glm::distance(at, player->object().position()) >= kStalkerNear) return {};
     return at + Vec3(0, 1, 0);
 }
 

@@ -913,6 +913,43 @@ TEST_F(HouseEscape, WhileTheStalkerIsComingASignPointsToTheNearestWardrobe) {
     EXPECT_FALSE(screen.wardrobeToWalkTo());
 }
 
+// A player who waits still sees where the stalker is from the moment it comes: its arrow and a line on it show
+// within a frame of its chase's start, and stay while it stands near enough to reach them soon.
+TEST_F(HouseEscape, TheStalkersWarningShowsWithinAFrameOfItsComing) {
+    open();
+    PlayScreen& screen = *UIManager::instance->findScreen<PlayScreen>(ScreenName::InGame);
+    Stalker& stalker = *game().agent;
+    const kit::EdgeMarkers& markers = stalkerArrows();
+    const auto isArrowShown = [&] {
+        return std::ranges::any_of(markers.arrows,
+                                   [](const Ref<ui::Box>& arrow) { return arrow->object().isActiveInTree(); });
+    };
+    player().object().setPosition(house().startSpot->position());
+    const char* const kFrame = "wait 0.017";
+    stalker.idleState->idleFor = 0.05f;
+    for (int frame = 0; frame < 10 && stalker.currentState == stalker.idleState.get(); ++frame) play(kFrame);
+    ASSERT_NE(stalker.currentState, stalker.idleState.get());
+    play(kFrame);
+    EXPECT_TRUE(isArrowShown() || markers.markFor(stalker.object().position() + Vec3(0, 1, 0)) == std::nullopt)
+        << "out of view, it is pointed out";
+    EXPECT_TRUE(screen.stalkerToPointOut());
+    EXPECT_TRUE(screen.warningStrip->isActiveInTree());
+    EXPECT_TRUE(screen.isWarning());
+
+    // Shown up far off and on its rounds, as when it loses the player at once: pointed out for a while, then, still
+    // far off, no longer.
+    const Vec3 ahead = maths::normalised(maths::flat(player().viewDirection()));
+    stalker.switchTo(*stalker.patrolState);
+    stalker.showUp(player().object().position() - ahead * (PlayScreen::kStalkerNear + 5));
+    stalker.pathAgent->setEnabled(false);
+    play(kFrame);
+    EXPECT_TRUE(isArrowShown());
+    EXPECT_EQ(screen.warning->text, "IT'S HERE! KEEP OUT OF ITS SIGHT");
+    play(fmt::format("wait {}", PlayScreen::kShownUpSeconds + 0.5f));
+    EXPECT_FALSE(isArrowShown());
+    EXPECT_FALSE(screen.isWarning());
+}
+
 // One voice at a time: while the stalker is warned of, by its arrow or a line, no sign of the way on shows beside it,
 // and the way's sign comes back once the house is quiet again.
 TEST_F(HouseEscape, NoSignOfTheWayOnShowsWhileTheStalkerIsWarnedOf) {
