@@ -180,23 +180,47 @@ void PlayScreen::placeButtons() {
 }
 
 void PlayScreen::placeLine() {
-    // One place, low in the view, whatever the line says: a key near by is picked up as it is walked up to. Only a
-    // key further off that shows just there, as across a room, has the line rise clear over it, rather than hide what
-    // it points out.
+    // One place, low in the view, whatever the line says: a key near by is picked up as it is walked up to. Only
+    // where the key or the dot shows just there, as across a room or looking down at the key, the line moves clear of
+    // both, rather than hide what it points out or what aims: over the key, else under it, else over the dot too.
     ui::Box& strip = *warningStrip->get<ui::Box>();
     strip.setAnchoredPosition(lineLow);
+    const Rect line = strip.screenRect();
+    if (line.size().y <= 0) return;
+    constexpr float kClear = 24;
+    std::vector<Rect> kept;
+    if (dot->object().isActiveInTree()) kept.push_back(dot->object().get<ui::Box>()->screenRect().grown(kClear));
     const GameManager* game = GameManager::instance.get();
     const Ref<Camera> eye = Camera::main();
-    if (!game || !game->houseScene || !eye || PlayerManager::instance->heldItem) return;
-    const Item* key = game->houseScene->mainKey.get();
-    if (!key) return;
-    const auto* shaped = dynamic_cast<const Key*>(key);
-    const std::optional<Rect> seen = screenBoxOf(shaped && shaped->shape ? *shaped->shape : key->object(), *eye);
-    const Rect line = strip.screenRect();
-    if (!seen || seen->intersection(line).isEmpty() || line.size().y <= 0) return;
-    constexpr float kOverKey = 24;
+    const Item* key =
+        game && game->houseScene && !PlayerManager::instance->heldItem ? game->houseScene->mainKey.get() : nullptr;
+    if (key && eye) {
+        const auto* shaped = dynamic_cast<const Key*>(key);
+        if (const std::optional<Rect> seen =
+                screenBoxOf(shaped && shaped->shape ? *shaped->shape : key->object(), *eye)) {
+            kept.push_back(seen->grown(kClear));
+        }
+    }
+    const auto isClear = [&](float rise) {
+        const Rect moved{line.min + Vec2(0, rise), line.max + Vec2(0, rise)};
+        return moved.min.y >= 0 && moved.max.y <= engine::Screen::size().y &&
+               std::ranges::none_of(kept, [&](const Rect& other) { return moved.overlaps(other); });
+    };
+    std::vector<float> rises{0};
+    for (const Rect& other : kept) {
+        rises.push_back(other.max.y - line.min.y);
+        rises.push_back(other.min.y - line.max.y);
+    }
+    if (!kept.empty()) {
+        const float top = std::ranges::max(kept, {}, [](const Rect& other) { return other.max.y; }).max.y;
+        rises.push_back(top - line.min.y);
+    }
+    // The nearest clear place to its own, low in the view.
+    std::ranges::sort(rises, {}, [](float rise) { return std::abs(rise); });
+    const auto clear = std::ranges::find_if(rises, isClear);
+    if (clear == rises.end() || *clear == 0) return;
     const float perPixel = strip.rect().size().y / line.size().y;
-    strip.setAnchoredPosition(lineLow + Vec2(0, (seen->max.y - line.min.y + kOverKey) * perPixel));
+    strip.setAnchoredPosition(lineLow + Vec2(0, *clear * perPixel));
 }
 
 void PlayScreen::keepOffStick(ui::Box& strip) {

@@ -1040,6 +1040,52 @@ TEST_F(HouseEscape, ALineLowInTheViewNeverCoversTheKeyAcrossTheRoom) {
     EXPECT_GT(covered, 0) << "the key never stood where the line does";
 }
 
+// Looking down for the key, from near by or across the room, the line low in the view keeps clear of the dot and of
+// the key at every pitch.
+TEST_F(HouseEscape, ALineLowInTheViewKeepsClearOfTheDotAndTheKeyAtEveryPitch) {
+    open();
+    PlayScreen& screen = *UIManager::instance->findScreen<PlayScreen>(ScreenName::InGame);
+    const Vec3 key = house().mainKey->object().position();
+    const auto keyOnScreen = [&]() -> std::optional<Rect> {
+        // The key as drawn, not the glow about it on the floor.
+        const Object& shape = *dynamic_cast<Key&>(*house().mainKey).shape;
+        std::optional<Rect> drawn;
+        for (const Ref<MeshRenderer>& part : shape.getAllInChildren<MeshRenderer>()) {
+            const Bounds bounds = part->bounds();
+            for (int corner = 0; corner < 8; ++corner) {
+                const Vec3 at((corner & 1) ? bounds.max.x : bounds.min.x, (corner & 2) ? bounds.max.y : bounds.min.y,
+                              (corner & 4) ? bounds.max.z : bounds.min.z);
+                const Vec3 seen = Camera::main()->worldToScreen(at);
+                if (seen.z <= 0) return {};
+                drawn = drawn ? Rect{glm::min(drawn->min, Vec2(seen)), glm::max(drawn->max, Vec2(seen))}
+                              : Rect{Vec2(seen), Vec2(seen)};
+            }
+        }
+        return drawn;
+    };
+    int shown = 0;
+    for (const float distance : {1.2f, 2.0f, 3.5f}) {
+        for (float pitch = 0; pitch <= 70; pitch += 5) {
+            standOffTheKey(distance);
+            play("wait 0.1");
+            face(key);
+            player().lookAngles.x = pitch;
+            play("wait 0.2");
+            if (!screen.warningStrip->isActiveInTree()) continue;
+            ++shown;
+            const Rect line = screen.warningStrip->get<ui::Box>()->screenRect();
+            const std::string where = fmt::format("{} m off, pitch {}: {}", distance, pitch, screen.warning->text);
+            if (screen.dot->object().isActiveInTree()) {
+                EXPECT_FALSE(line.overlaps(screen.dot->object().get<ui::Box>()->screenRect())) << where;
+            }
+            if (const std::optional<Rect> drawn = keyOnScreen()) {
+                EXPECT_FALSE(line.overlaps(*drawn)) << where;
+            }
+        }
+    }
+    EXPECT_GT(shown, 5) << "the line hardly showed";
+}
+
 // Hidden, the player is told while the stalker walks its rounds near, and so when it has gone and it is safe to come
 // out.
 TEST_F(HouseEscape, AHiddenPlayerIsToldWhileTheStalkerIsNearAndWhenItHasGone) {
