@@ -149,8 +149,18 @@ std::optional<std::pair<Vec2, Vec2>> EdgeMarkers::clearMarkFor(Vec3 place, const
             controls.insert(controls.end(), shown.begin(), shown.end());
         }
     }
+    // A squared arrow's words stand where it does, under it or beside it: they keep clear too.
+    const bool hasSquaredWords =
+        isByBearing && squaredWay && captionFor && !captionFor(mark->second, isBehind(place)).empty();
     // A turn sign stands upright, with its line under it.
-    const auto coverAt = [&](Vec2 at) { return isTurn ? coverOf(at, hasLine) : Rect{at - half, at + half}; };
+    const auto coverAt = [&](Vec2 at) {
+        if (isTurn) return coverOf(at, hasLine);
+        const Rect arrowCover{at - half, at + half};
+        if (!hasSquaredWords) return arrowCover;
+        const Vec2 words = captionCentre(at);
+        return Rect{glm::min(arrowCover.min, words - captionBox / 2.0f),
+                    glm::max(arrowCover.max, words + captionBox / 2.0f)};
+    };
     const auto isClearOfControls = [&](Vec2 at) {
         const Rect rect = coverAt(at);
         if (std::ranges::any_of(controls, [&](const Rect& control) { return overlaps(rect, control); })) return false;
@@ -285,6 +295,19 @@ std::optional<std::pair<Vec2, Vec2>> EdgeMarkers::clearMarkFor(Vec3 place, const
         }
     }
     return std::pair{moved.centre(), way};
+}
+
+float EdgeMarkers::captionBesideReach() const {
+    return size / 2 + kCaptionGap + captionBox.x / 2;
+}
+
+Vec2 EdgeMarkers::captionCentre(Vec2 at) const {
+    // Under the arrow; at the bottom edge, where there is no room under it, beside it, on its right unless there is
+    // no room there.
+    const float beside = captionBesideReach();
+    if (at.y >= size) return at - Vec2(0, size / 2 + kCaptionGap + captionBox.y / 2);
+    const bool isRoomRight = at.x + beside + captionBox.x / 2 <= Screen::size().x;
+    return at + Vec2(isRoomRight ? beside : -beside, 0);
 }
 
 bool EdgeMarkers::isBehind(Vec3 place) const {
@@ -431,11 +454,9 @@ void EdgeMarkers::onLateFrame() {
                 // middle, clear of what stands over the bottom edge.
                 // Beside it, the words start at its round, on its right unless there is no room there, so that
                 // they neither stand off from it nor change sides as it moves by a little.
-                const float below = size / 2 + kCaptionGap + captionBox.y / 2;
-                const float beside = size / 2 + kCaptionGap + captionBox.x / 2;
                 const bool isLow = mark->first.y < size;
-                const bool isRoomRight = mark->first.x + beside + captionBox.x / 2 <= Screen::size().x;
-                Vec2 at = mark->first + (isLow ? Vec2(isRoomRight ? beside : -beside, 0) : Vec2(0, -below));
+                const bool isRoomRight = mark->first.x + captionBesideReach() + captionBox.x / 2 <= Screen::size().x;
+                Vec2 at = captionCentre(mark->first);
                 words->style.align = !isLow ? ui::Align::Centre : isRoomRight ? ui::Align::Start : ui::Align::End;
                 words->text = captionFor(mark->second, isBehind(place));
                 // Under an arrow at a side edge, the words stand as near under its middle as they can while keeping

@@ -119,6 +119,9 @@ private:
     ui::Box& arrow(std::size_t index);
     /// The boxes of the arrows' words, shown or not.
     std::vector<Ref<ui::Box>> captionBoxes() const;
+    /// Where the middle of an arrow's words stands, for an arrow at `at`, and how far beside it they reach.
+    Vec2 captionCentre(Vec2 at) const;
+    float captionBesideReach() const;
     /// Whether a turn sign for this place, pointing this way, has words under it.
     bool hasWordsUnder(Vec3 place, Vec2 way) const;
 
