@@ -145,6 +145,60 @@ protected:
         return shown;
     }
 
+    /// Wherever the stalker stands round the player, with the key in hand or not, its arrow and its words cover none
+    /// of the controls at the edge.
+    void expectTheStalkersArrowClearOfTheControls() {
+        PlayScreen& screen = *UIManager::instance->findScreen<PlayScreen>(ScreenName::InGame);
+        const kit::EdgeMarkers& markers = stalkerArrows();
+        player().object().setPosition(house().startSpot->position());
+        for (const bool isKeyHeld : {false, true}) {
+            if (isKeyHeld) player().equip(*house().mainKey);
+            play("wait 0.2");
+            std::vector<Rect> kept = keptControls(screen, isKeyHeld);
+            // Nor the stick, at rest or held.
+            for (const Ref<ui::Box>& stick : {player().joystick->restMark, player().joystick->background}) {
+                if (stick->object().isActiveInTree()) kept.push_back(stick->screenRect());
+            }
+            EXPECT_GE(kept.size(), isKeyHeld ? 4U : 3U) << "the stick shows at rest";
+            // And the word under the button that drops the key.
+            if (isKeyHeld) kept.push_back(player().pickUpControl->text->object().get<ui::Box>()->screenRect());
+            for (int bearing = 0; bearing < 360; bearing += 15) {
+                const float turn = glm::radians(static_cast<float>(bearing));
+                Stalker& stalker = *game().agent;
+                stalker.showUp(player().object().position() + Vec3(std::sin(turn), 0, std::cos(turn)) * 5.0f);
+                stalker.pathAgent->setEnabled(false);
+                stalker.object().setEuler({0, static_cast<float>(bearing) + 180, 0});
+                stalker.switchTo(*stalker.chaseState);
+                play("wait 0.1");
+                for (const Ref<ui::Box>& arrow : markers.arrows) {
+                    if (!arrow->object().isActiveInTree()) continue;
+                    // Its round ground, which the arrow turns within.
+                    const Vec2 middle = arrow->screenRect().centre();
+                    const Rect ground{middle - Vec2(markers.size / 2), middle + Vec2(markers.size / 2)};
+                    for (const Rect& control : kept) {
+                        EXPECT_TRUE(ground.intersection(control).isEmpty())
+                            << "bearing " << bearing << (isKeyHeld ? ", key held" : "");
+                    }
+                    // Nor do its words, under it or beside it.
+                    for (const Ref<ui::Label>& words : markers.captions()) {
+                        if (!words || !words->object().isActiveInTree()) continue;
+                        const Rect box = words->object().get<ui::Box>()->screenRect();
+                        for (const Rect& control : kept) {
+                            EXPECT_FALSE(box.overlaps(control))
+                                << "bearing " << bearing << (isKeyHeld ? ", key held" : "") << ": " << words->text;
+                        }
+                    }
+                    // Nor does the way's arrow stand on it.
+                    for (const Ref<ui::Box>& way : wayArrows().arrows) {
+                        if (!way->object().isActiveInTree()) continue;
+                        EXPECT_TRUE(ground.intersection(way->screenRect()).isEmpty())
+                            << "bearing " << bearing << ": the way's arrow on the stalker's";
+                    }
+                }
+            }
+        }
+    }
+
     /// The first round's hint to find the key is on screen, begun or whole.
     static bool isHintShown() {
         const ui::Label& line = *UIManager::instance->findScreen<PlayScreen>(ScreenName::InGame)->narrator->lineLabel;
@@ -1463,44 +1517,13 @@ TEST_F(HouseEscape, TheWaysSignStandsOnTheSideToTurnToAndSaysSo) {
 // home button, the key's place in the corner, and the button that drops the key in hand.
 TEST_F(HouseEscape, TheStalkersArrowCoversNoButtonAndNotTheKeysPlace) {
     open();
-    PlayScreen& screen = *UIManager::instance->findScreen<PlayScreen>(ScreenName::InGame);
-    const kit::EdgeMarkers& markers = stalkerArrows();
-    player().object().setPosition(house().startSpot->position());
-    for (const bool isKeyHeld : {false, true}) {
-        if (isKeyHeld) player().equip(*house().mainKey);
-        play("wait 0.2");
-        std::vector<Rect> kept = keptControls(screen, isKeyHeld);
-        // Nor the stick, at rest or held.
-        for (const Ref<ui::Box>& stick : {player().joystick->restMark, player().joystick->background}) {
-            if (stick->object().isActiveInTree()) kept.push_back(stick->screenRect());
-        }
-        EXPECT_GE(kept.size(), isKeyHeld ? 4U : 3U) << "the stick shows at rest";
-        for (int bearing = 0; bearing < 360; bearing += 15) {
-            const float turn = glm::radians(static_cast<float>(bearing));
-            Stalker& stalker = *game().agent;
-            stalker.showUp(player().object().position() + Vec3(std::sin(turn), 0, std::cos(turn)) * 5.0f);
-            stalker.pathAgent->setEnabled(false);
-            stalker.object().setEuler({0, static_cast<float>(bearing) + 180, 0});
-            stalker.switchTo(*stalker.chaseState);
-            play("wait 0.1");
-            for (const Ref<ui::Box>& arrow : markers.arrows) {
-                if (!arrow->object().isActiveInTree()) continue;
-                // Its round ground, which the arrow turns within.
-                const Vec2 middle = arrow->screenRect().centre();
-                const Rect ground{middle - Vec2(markers.size / 2), middle + Vec2(markers.size / 2)};
-                for (const Rect& control : kept) {
-                    EXPECT_TRUE(ground.intersection(control).isEmpty())
-                        << "bearing " << bearing << (isKeyHeld ? ", key held" : "");
-                }
-                // Nor does the way's arrow stand on it.
-                for (const Ref<ui::Box>& way : wayArrows().arrows) {
-                    if (!way->object().isActiveInTree()) continue;
-                    EXPECT_TRUE(ground.intersection(way->screenRect()).isEmpty())
-                        << "bearing " << bearing << ": the way's arrow on the stalker's";
-                }
-            }
-        }
-    }
+    expectTheStalkersArrowClearOfTheControls();
+}
+
+TEST_F(HouseEscape, TheStalkersArrowCoversNoButtonOnATallScreen) {
+    play(R"(device {"screen":[1080,1920]})");
+    open();
+    expectTheStalkersArrowClearOfTheControls();
 }
 
 // However the player turns, the way's arrow, turned on the slant, reaches with its corners over none of the corner's
