@@ -258,6 +258,8 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
 LoseScreen& addLose(ui::Parent hud) {
     auto& box = ui::box(hud, "Lose");
     auto& screen = box.object().add<LoseScreen>();
+    // The house dims under the red, as under every popup, so that the card reads on it.
+    kit::dimmer(box);
     screen.bloodOverlay = ui::panel(box, ui::fill(), palette::coral);
     // On a card, as the win's words are, with its title on a ribbon over it and why it caught the player under it.
     kit::panel(box, ui::centre({0, 30}, {1160, 520}), palette::cream);
@@ -277,6 +279,10 @@ WinScreen& addWin(ui::Parent hud) {
     // The words come up on a card as every game's win panel shows them, with the trophy, the key that did it, and
     // the round won and the one to come.
     auto& reward = ui::box(box, "Reward", ui::fill());
+    // On the dark, a stage of its own: a warm light turning behind a violet backdrop, as a prize is shown.
+    kit::sunburst(reward, ui::centre({0, 30}, {1500, 1500}), palette::sun.withAlpha(0.55f));
+    ui::panel(reward, ui::centre({0, 40}, {1220, 740}), palette::violet.withAlpha(0.92f),
+              {.radius = 96, .shading = 0.25f, .outline = 8, .outlineColour = palette::sun});
     kit::panel(reward, ui::centre({0, 30}, {1060, 600}), palette::cream);
     kit::sunburst(reward, ui::centre({-250, 10}, {460, 460}));
     kit::pulse(kit::icon(reward, "🏆", ui::centre({-250, 20}, {250, 250})), 0.04f);
