@@ -12,6 +12,7 @@
 #include "games/stealth/houseescape/way.h"
 #include "journey_support/journey.h"
 #include "kit/widgets/edge_markers.h"
+#include "kit/widgets/gives_way.h"
 #include "shell/level/level_life.h"
 #include "shell/root/shell_ui.h"
 #include "shell/util/clear_sight.h"
@@ -1138,6 +1139,40 @@ TEST_F(HouseEscape, ALineLowInTheViewKeepsClearOfTheDotAndTheKeyAtEveryPitch) {
         }
     }
     EXPECT_GT(shown, 5) << "the line hardly showed";
+}
+
+// The key's place in the corner lets the sign over the way out show through it, wherever the eye stands before it,
+// and stands solid elsewhere.
+TEST_F(HouseEscape, TheKeysPlaceGivesWayToTheSignOverTheWayOut) {
+    open();
+    PlayScreen& screen = *UIManager::instance->findScreen<PlayScreen>(ScreenName::InGame);
+    const kit::GivesWay& slot = *screen.keyWanted->parent()->get<kit::GivesWay>();
+    const Object& exit = all<VictoryDoor>().front()->object();
+    player().equip(*house().mainKey);
+    int under = 0;
+    int clear = 0;
+    for (const float distance : {3.0f, 4.5f, 6.0f}) {
+        for (float turn = -50; turn <= 0; turn += 10) {
+            for (const float pitch : {0.0f, 15.0f, 30.0f}) {
+                const Vec3 inside = exit.position() - exit.forward() * distance;
+                player().object().setPosition(Vec3(inside.x, house().startSpot->position().y, inside.z));
+                face(exit.position() + Vec3(0, 2, 0));
+                player().lookAngles.y += turn;
+                player().lookAngles.x = pitch;
+                play("wait 0.5");
+                const float alpha = slot.group->alpha;
+                if (slot.isOverAPlace()) {
+                    ++under;
+                    EXPECT_LT(alpha, 0.5f) << distance << " m, turned " << turn << ", pitch " << pitch;
+                } else {
+                    ++clear;
+                    EXPECT_GT(alpha, 0.9f) << distance << " m, turned " << turn << ", pitch " << pitch;
+                }
+            }
+        }
+    }
+    EXPECT_GT(under, 0) << "the sign never stood under the key's place";
+    EXPECT_GT(clear, 0);
 }
 
 // Hidden, the player is told while the stalker walks its rounds near, and so when it has gone and it is safe to come

@@ -2,6 +2,7 @@
 #include "games/stealth/houseescape/stalker.h"
 #include "kit/sound/sound.h"
 #include "kit/widgets/edge_markers.h"
+#include "kit/widgets/gives_way.h"
 #include "kit/widgets/style.h"
 #include "kit/widgets/widgets.h"
 #include "shell/content/audio_ad_place.h"
@@ -109,15 +110,31 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
     screen.interactButton = button("interact", "🚪", "OPEN");
     screen.hideButton = button("hide", "🙈", "HIDE");
     screen.pickUpButton = button("pickup", "✋", "PICK UP");
-    // The goal from the first moment of play: the key's place in the corner shows empty until it is found.
-    ui::panel(controls, ui::topRight({-120, -230}, {170, 170}), palette::ink.withAlpha(0.6f),
+    // The goal from the first moment of play: the key's place in the corner shows empty until it is found. It lets the
+    // sign over the way out show through it, so that the way is never hidden by the key that opens it.
+    auto& slot = ui::box(controls, "KeySlot", ui::fill());
+    ui::panel(slot, ui::topRight({-120, -230}, {170, 170}), palette::ink.withAlpha(0.6f),
               {.radius = ui::kRound, .outline = 5, .outlineColour = palette::white.withAlpha(0.5f)});
-    auto& wanted = ui::box(controls, "KeyWanted", ui::topRight({-120, -230}, {170, 170}));
+    auto& wanted = ui::box(slot, "KeyWanted", ui::topRight({-120, -230}, {170, 170}));
     kit::icon(wanted, "🔑", ui::centre({}, {130, 130})).colour = Colour(0.45f, 0.45f, 0.5f, 0.6f);
     auto& findIt = kit::text(wanted, "FIND IT", ui::bottom({0, -30}, {220, 50}), 36);
     screen.keyWanted = wanted.object();
-    screen.key = kit::icon(controls, "🔑", ui::topRight({-120, -230}, {130, 130}));
+    screen.key = kit::icon(slot, "🔑", ui::topRight({-120, -230}, {130, 130}));
     screen.key->object().setActive(false);
+    kit::givesWay(slot.object(), player.eyeCamera->get<Camera>(), [] {
+        std::vector<Vec3> places;
+        const GameManager* game = GameManager::instance.get();
+        if (!game || !game->houseScene) return places;
+        for (const Ref<Usable>& thing : game->houseScene->usables) {
+            if (!thing->object().get<VictoryDoor>()) continue;
+            // The sign's middle and the ends of its word.
+            const Object& door = thing->object();
+            const Vec3 sign = door.position() + Vec3(0, kExitSignHeight, 0) + door.forward() * kExitSignOut;
+            for (const float along : {-1.0f, 0.0f, 1.0f})
+                places.push_back(sign + door.right() * (along * kExitSignSize));
+        }
+        return places;
+    });
     // Over the key's place, under the top edge, clear of the home button at the other corner and of the guide box.
     screen.roundCorner = kit::pill(controls, "🌙", "", ui::topRight({-170, -65}, {280, 76}));
 
