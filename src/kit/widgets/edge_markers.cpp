@@ -197,6 +197,16 @@ std::optional<std::pair<Vec2, Vec2>> EdgeMarkers::clearMarkFor(Vec3 place, const
                 return std::pair{*at, -mark->second};
             }
         }
+        // No room on its edge for the controls that stand along it, such as a column of buttons: it steps in from
+        // the edge, on its own side, until it stands clear, rather than sit on one.
+        if (taken.empty() && figures_.empty()) {
+            const float inward = mark->first.x < centre.x ? 1.0f : -1.0f;
+            for (float stepped = kSlideStep; stepped <= reach.x / 2; stepped += kSlideStep) {
+                if (const std::optional<Vec2> at = clearAlong(mark->first + Vec2(inward * stepped, 0))) {
+                    return std::pair{*at, mark->second};
+                }
+            }
+        }
         // No room on its edge beside the signs already there, which point the same way: it needs none of its own.
         if (!taken.empty()) return {};
         // No room on its edge beside a figure that shows there: it keeps to its edge, where it covers the least of
