@@ -200,6 +200,42 @@ protected:
         }
     }
 
+    /// Before each door, from either side, with the key in hand while the stalker is foretold: DROP stands over OPEN at
+    /// the right edge, and no blue sign there (to the way on or to a wardrobe) stands on either or on their words.
+    void expectNoSignOnAButtonBeforeEachDoor() {
+        const PlayScreen& screen = *UIManager::instance->findScreen<PlayScreen>(ScreenName::InGame);
+        player().equip(*house().mainKey);
+        int signs = 0;
+        for (Door* door : all<Door>()) {
+            for (const float side : {-1.0f, 1.0f}) {
+                game().agent->idleState->idleFor = PlayScreen::kWarnSeconds - 1;
+                const Vec3 at = door->object().position();
+                player().object().setPosition(Vec3(at.x, house().startSpot->position().y, at.z) +
+                                              door->object().forward() * (side * 1.3f));
+                face(at + Vec3(0, 1.2f, 0));
+                play("wait 0.2");
+                if (!player().useControl->object().isActive()) continue;
+                std::vector<Rect> buttons;
+                for (const Ref<CaptionedButton>& button : {player().useControl, player().pickUpControl}) {
+                    buttons.push_back(button->box().screenRect());
+                    buttons.push_back(button->text->object().get<ui::Box>()->screenRect());
+                }
+                for (const Ref<kit::EdgeMarkers>& markers : screen.object().getAllInChildren<kit::EdgeMarkers>()) {
+                    if (markers->isLoud) continue;
+                    for (const Ref<ui::Box>& arrow : markers->arrows) {
+                        if (!arrow->object().isActiveInTree()) continue;
+                        ++signs;
+                        for (const Rect& button : buttons) {
+                            EXPECT_FALSE(arrow->screenRect().overlaps(button))
+                                << markers->object().name << " before a door, side " << side;
+                        }
+                    }
+                }
+            }
+        }
+        EXPECT_GT(signs, 0) << "no sign showed before any door";
+    }
+
     /// The first round's hint to find the key is on screen, begun or whole.
     static bool isHintShown() {
         const ui::Label& line = *UIManager::instance->findScreen<PlayScreen>(ScreenName::InGame)->narrator->lineLabel;
@@ -1553,6 +1589,17 @@ TEST_F(HouseEscape, TheWaysSignStandsOnTheSideToTurnToAndSaysSo) {
 TEST_F(HouseEscape, TheStalkersArrowCoversNoButtonAndNotTheKeysPlace) {
     open();
     expectTheStalkersArrowClearOfTheControls();
+}
+
+TEST_F(HouseEscape, NoSignStandsOnAButtonBeforeADoor) {
+    open();
+    expectNoSignOnAButtonBeforeEachDoor();
+}
+
+TEST_F(HouseEscape, NoSignStandsOnAButtonBeforeADoorOnATallScreen) {
+    play(R"(device {"screen":[1080,1920]})");
+    open();
+    expectNoSignOnAButtonBeforeEachDoor();
 }
 
 TEST_F(HouseEscape, TheStalkersArrowCoversNoButtonOnATallScreen) {
