@@ -33,7 +33,8 @@ constexpr float kGlowFullShare = 0.35f;
 constexpr float kGlowLeast = 0.25f;
 /// The words under an arrow: their height and width, and the gap between them and the arrow.
 constexpr float kCaptionSize = 44;
-const Vec2 kCaptionBox(320, 60);
+/// The kit's own box of those words, which a turn sign's cover allows for.
+constexpr float kCaptionWidth = 320;
 constexpr float kCaptionGap = 4;
 /// Words under an arrow at a side edge keep this far in from it, so that their outline stands clear of the
 /// screen's edge.
@@ -92,7 +93,9 @@ std::optional<std::pair<Vec2, Vec2>> EdgeMarkers::clearMarkFor(Vec3 place) const
 Rect EdgeMarkers::coverOf(Vec2 at, bool hasWordsUnder) const {
     const Vec2 half(size / 2);
     // The words hang under the round, and are wider than it.
-    const Vec2 line = hasWordsUnder ? Vec2(std::max(0.0f, size * 0.8f - half.x), kCaptionGap + kCaptionBox.y) : Vec2(0);
+    const float wider = std::max(0.0f, captionBox.x - kCaptionWidth) / 2;
+    const Vec2 line =
+        hasWordsUnder ? Vec2(std::max(0.0f, size * 0.8f + wider - half.x), kCaptionGap + captionBox.y) : Vec2(0);
     Rect cover{at - half - line, at + half + Vec2(line.x, 0)};
     if (pictureFor && isTurnSign) {
         // The picture stands beside the round, towards the middle.
@@ -146,8 +149,18 @@ std::optional<std::pair<Vec2, Vec2>> EdgeMarkers::clearMarkFor(Vec3 place, const
             controls.insert(controls.end(), shown.begin(), shown.end());
         }
     }
+    // A squared arrow's words stand where it does, under it or beside it: they keep clear too.
+    const bool hasSquaredWords =
+        isByBearing && squaredWay && captionFor && !captionFor(mark->second, isBehind(place)).empty();
     // A turn sign stands upright, with its line under it.
-    const auto coverAt = [&](Vec2 at) { return isTurn ? coverOf(at, hasLine) : Rect{at - half, at + half}; };
+    const auto coverAt = [&](Vec2 at) {
+        if (isTurn) return coverOf(at, hasLine);
+        const Rect arrowCover{at - half, at + half};
+        if (!hasSquaredWords) return arrowCover;
+        const Vec2 words = captionCentre(at);
+        return Rect{glm::min(arrowCover.min, words - captionBox / 2.0f),
+                    glm::max(arrowCover.max, words + captionBox / 2.0f)};
+    };
     const auto isClearOfControls = [&](Vec2 at) {
         const Rect rect = coverAt(at);
         if (std::ranges::any_of(controls, [&](const Rect& control) { return overlaps(rect, control); })) return false;
@@ -182,6 +195,16 @@ std::optional<std::pair<Vec2, Vec2>> EdgeMarkers::clearMarkFor(Vec3 place, const
         if (isBehind(place)) {
             if (const std::optional<Vec2> at = clearAlong({2 * centre.x - mark->first.x, mark->first.y})) {
                 return std::pair{*at, -mark->second};
+            }
+        }
+        // No room on its edge for the controls that stand along it, such as a column of buttons: it steps in from
+        // the edge, on its own side, until it stands clear, rather than sit on one.
+        if (taken.empty() && figures_.empty()) {
+            const float inward = mark->first.x < centre.x ? 1.0f : -1.0f;
+            for (float stepped = kSlideStep; stepped <= reach.x / 2; stepped += kSlideStep) {
+                if (const std::optional<Vec2> at = clearAlong(mark->first + Vec2(inward * stepped, 0))) {
+                    return std::pair{*at, mark->second};
+                }
             }
         }
         // No room on its edge beside the signs already there, which point the same way: it needs none of its own.
@@ -284,6 +307,19 @@ std::optional<std::pair<Vec2, Vec2>> EdgeMarkers::clearMarkFor(Vec3 place, const
     return std::pair{moved.centre(), way};
 }
 
+float EdgeMarkers::captionBesideReach() const {
+    return size / 2 + kCaptionGap + captionBox.x / 2;
+}
+
+Vec2 EdgeMarkers::captionCentre(Vec2 at) const {
+    // Under the arrow; at the bottom edge, where there is no room under it, beside it, on its right unless there is
+    // no room there.
+    const float beside = captionBesideReach();
+    if (at.y >= size) return at - Vec2(0, size / 2 + kCaptionGap + captionBox.y / 2);
+    const bool isRoomRight = at.x + beside + captionBox.x / 2 <= Screen::size().x;
+    return at + Vec2(isRoomRight ? beside : -beside, 0);
+}
+
 bool EdgeMarkers::isBehind(Vec3 place) const {
     const Object& eye = camera->object();
     const Vec3 towards = maths::flat(place - (bearingFrom ? bearingFrom->position() : eye.position()));
@@ -352,7 +388,7 @@ ui::Box& EdgeMarkers::arrow(std::size_t index) {
         }
         if (captionFor) {
             // Beside the arrow, not in it, so that it stays upright as the arrow turns.
-            ui::Label& words = text(object(), "", ui::anchored({0, 0}, {}, kCaptionBox), kCaptionSize);
+            ui::Label& words = text(object(), "", ui::anchored({0, 0}, {}, captionBox), kCaptionSize);
             words.object().setActive(false);
             captions_.back() = words;
         }
@@ -403,7 +439,8 @@ void EdgeMarkers::onLateFrame() {
             if (isTurnSign) {
                 // The sign stands upright; only its arrow turns.
                 shape.object().setLocalEuler({0, 0, 0});
-                glyphs_[shown - 1]->object().setLocalEuler({0, 0, turn});
+                const bool isDown = pointsDownBehind && isBehind(place);
+                glyphs_[shown - 1]->object().setLocalEuler({0, 0, isDown ? 180.0f : turn});
             } else {
                 shape.object().setLocalEuler({0, 0, turn});
             }
@@ -427,17 +464,15 @@ void EdgeMarkers::onLateFrame() {
                 // middle, clear of what stands over the bottom edge.
                 // Beside it, the words start at its round, on its right unless there is no room there, so that
                 // they neither stand off from it nor change sides as it moves by a little.
-                const float below = size / 2 + kCaptionGap + kCaptionBox.y / 2;
-                const float beside = size / 2 + kCaptionGap + kCaptionBox.x / 2;
                 const bool isLow = mark->first.y < size;
-                const bool isRoomRight = mark->first.x + beside + kCaptionBox.x / 2 <= Screen::size().x;
-                Vec2 at = mark->first + (isLow ? Vec2(isRoomRight ? beside : -beside, 0) : Vec2(0, -below));
+                const bool isRoomRight = mark->first.x + captionBesideReach() + captionBox.x / 2 <= Screen::size().x;
+                Vec2 at = captionCentre(mark->first);
                 words->style.align = !isLow ? ui::Align::Centre : isRoomRight ? ui::Align::Start : ui::Align::End;
                 words->text = captionFor(mark->second, isBehind(place));
                 // Under an arrow at a side edge, the words stand as near under its middle as they can while keeping
                 // a margin from that edge, rather than flush with it.
                 if (!isLow) {
-                    const float half = std::min(words->preferredSize().x, kCaptionBox.x) / 2 + kCaptionMargin;
+                    const float half = std::min(words->preferredSize().x, captionBox.x) / 2 + kCaptionMargin;
                     at.x = std::clamp(at.x, half, std::max(half, Screen::size().x - half));
                 }
                 words->object().get<ui::Box>()->setAnchors(at / Screen::size(), at / Screen::size());

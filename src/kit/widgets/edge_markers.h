@@ -37,6 +37,9 @@ public:
     /// the way that it points and whether its place is behind (further round than `behindDegrees`): what a turned
     /// arrow slid along the edge, or a sign to turn that points only left or right, leaves unclear. None where empty.
     std::function<std::string(Vec2 way, bool isBehind)> captionFor;
+    /// The box of those words, in virtual pixels, within which they shrink to fit: longer words want a wider one, so
+    /// that they keep the size of every other sign's. A turn sign with a wider box covers that much more.
+    Vec2 captionBox{320, 60};
     /// With `isByBearing`, when given, the way an arrow points, from the way to its place as seen from above: one
     /// straight out over an edge, such as left, right or down for behind, stands on that edge and slides only along
     /// it, so that the arrow points as its words say and stands on the side they name.
@@ -60,6 +63,8 @@ public:
     /// pointing straight that way, and its words, if any, tell whether the place is behind. An arrow that points down
     /// and to one side read as "below", not as "behind you".
     bool isTurnSign = false;
+    /// A turn sign for a place behind points down, as the loud arrows for a foe behind do, rather than to its side.
+    bool pointsDownBehind = false;
     float behindDegrees = 100;
     /// Above 0, a turn sign for a place nearly straight behind keeps to the side it stood on until the place comes
     /// round more than this past straight behind, so that it does not jump from one edge to the other as the view
@@ -114,6 +119,9 @@ private:
     ui::Box& arrow(std::size_t index);
     /// The boxes of the arrows' words, shown or not.
     std::vector<Ref<ui::Box>> captionBoxes() const;
+    /// Where the middle of an arrow's words stands, for an arrow at `at`, and how far beside it they reach.
+    Vec2 captionCentre(Vec2 at) const;
+    float captionBesideReach() const;
     /// Whether a turn sign for this place, pointing this way, has words under it.
     bool hasWordsUnder(Vec3 place, Vec2 way) const;
 

@@ -306,6 +306,38 @@ TEST_F(WidgetsTest, ATurnSignBehindHoldsItsSideAndOnlyTheNearerPlaceBehindGetsOn
     EXPECT_EQ(shownSides(), (std::vector{-1.0f, 1.0f}));
 }
 
+// A column of buttons down the right edge, with no room between them for a turn sign to a place on the right: it
+// steps in from the edge, clear of them and its word too, still on the right and pointing right.
+TEST_F(WidgetsTest, ATurnSignWithNoRoomOnItsEdgeStepsInClearOfTheButtonsThere) {
+    Camera& camera = world.root().addChild("Eye").add<Camera>({.fieldOfView = 60});
+    EdgeMarkers& markers = edgeMarkers(screen, camera, [] { return std::vector<Vec3>{Vec3(30, 0, 2)}; });
+    markers.isByBearing = true;
+    markers.isTurnSign = true;
+    markers.captionFor = [](Vec2, bool) { return std::string("WARDROBE"); };
+    const std::vector<Ref<ui::Box>> column{ui::box(screen, "Low", ui::region({0.9f, 0}, {1, 0.5f})),
+                                           ui::box(screen, "High", ui::region({0.9f, 0.52f}, {1, 1}))};
+    markers.keepClearOf = column;
+    runFrames(1);
+    int shown = 0;
+    for (std::size_t i = 0; i < markers.arrows.size(); ++i) {
+        const Ref<ui::Box>& arrow = markers.arrows[i];
+        if (!arrow->object().isActive()) continue;
+        ++shown;
+        const Rect sign = arrow->screenRect();
+        EXPECT_GT(sign.centre().x, Screen::size().x / 2);
+        // The word as set, which its box centres under the sign.
+        const ui::Label& caption = *markers.captions()[i];
+        const Rect box = caption.box().screenRect();
+        const Vec2 half(caption.preferredSize().x / 2, box.size().y / 2);
+        const Rect word{box.centre() - half, box.centre() + half};
+        for (const Ref<ui::Box>& button : column) {
+            EXPECT_FALSE(sign.overlaps(button->screenRect())) << button->object().name;
+            EXPECT_FALSE(word.overlaps(button->screenRect())) << button->object().name;
+        }
+    }
+    EXPECT_EQ(shown, 1);
+}
+
 // Two turn signs on the right edge, with room there between what keeps them off its top and bottom, the one to a place
 // behind with its word under it: the word stands inside the screen, off its edge, and plainly nearer its own sign than
 // the other.

@@ -43,6 +43,8 @@ constexpr std::string_view kExitAfarLine = "THE EXIT! WALK UP TO IT";
 constexpr std::string_view kCaughtByLookLine = "It saw you looking. Turn away, or hide in a wardrobe.";
 constexpr std::string_view kCaughtByReachLine = "It came within reach. Keep your distance, or hide in a wardrobe.";
 constexpr std::string_view kNearLine = "IT'S NEAR! KEEP OUT OF ITS SIGHT";
+/// On its rounds further off, while its arrow shows where.
+constexpr std::string_view kAboutLine = "IT'S HERE! KEEP OUT OF ITS SIGHT";
 /// Of the red edge, by what threatens.
 constexpr float kChaseEdge = 0.45f;
 /// Looked at, it strikes: the edge is at its reddest, as the view faces it.
@@ -51,7 +53,7 @@ constexpr float kComingEdge = 0.55f;
 constexpr float kNearEdge = 0.3f;
 constexpr float kPulsesPerSecond = 1.25f;
 /// Within this, a stalker on its rounds in plain view is pointed out.
-constexpr float kStalkerSeenReach = 20;
+constexpr float kStalkerSeenReach = PlayScreen::kStalkerNear;
 /// Burnt down this far, the lamps have dimmed for all to see, and why is told, for a while, once each time.
 constexpr float kDimmedStrength = 0.6f;
 constexpr float kLitAgainStrength = 0.9f;
@@ -178,23 +180,47 @@ void PlayScreen::placeButtons() {
 }
 
 void PlayScreen::placeLine() {
-    // One place, low in the view, whatever the line says: a key near by is picked up as it is walked up to. Only a
-    // key further off that shows just there, as across a room, has the line rise clear over it, rather than hide what
-    // it points out.
+    // One place, low in the view, whatever the line says: a key near by is picked up as it is walked up to. Only
+    // where the key or the dot shows just there, as across a room or looking down at the key, the line moves clear of
+    // both, rather than hide what it points out or what aims: over the key, else under it, else over the dot too.
     ui::Box& strip = *warningStrip->get<ui::Box>();
     strip.setAnchoredPosition(lineLow);
+    const Rect line = strip.screenRect();
+    if (line.size().y <= 0) return;
+    constexpr float kClear = 24;
+    std::vector<Rect> kept;
+    if (dot->object().isActiveInTree()) kept.push_back(dot->object().get<ui::Box>()->screenRect().grown(kClear));
     const GameManager* game = GameManager::instance.get();
     const Ref<Camera> eye = Camera::main();
-    if (!game || !game->houseScene || !eye || PlayerManager::instance->heldItem) return;
-    const Item* key = game->houseScene->mainKey.get();
-    if (!key) return;
-    const auto* shaped = dynamic_cast<const Key*>(key);
-    const std::optional<Rect> seen = screenBoxOf(shaped && shaped->shape ? *shaped->shape : key->object(), *eye);
-    const Rect line = strip.screenRect();
-    if (!seen || seen->intersection(line).isEmpty() || line.size().y <= 0) return;
-    constexpr float kOverKey = 24;
+    const Item* key =
+        game && game->houseScene && !PlayerManager::instance->heldItem ? game->houseScene->mainKey.get() : nullptr;
+    if (key && eye) {
+        const auto* shaped = dynamic_cast<const Key*>(key);
+        if (const std::optional<Rect> seen =
+                screenBoxOf(shaped && shaped->shape ? *shaped->shape : key->object(), *eye)) {
+            kept.push_back(seen->grown(kClear));
+        }
+    }
+    const auto isClear = [&](float rise) {
+        const Rect moved{line.min + Vec2(0, rise), line.max + Vec2(0, rise)};
+        return moved.min.y >= 0 && moved.max.y <= engine::Screen::size().y &&
+               std::ranges::none_of(kept, [&](const Rect& other) { return moved.overlaps(other); });
+    };
+    std::vector<float> rises{0};
+    for (const Rect& other : kept) {
+        rises.push_back(other.max.y - line.min.y);
+        rises.push_back(other.min.y - line.max.y);
+    }
+    if (!kept.empty()) {
+        const float top = std::ranges::max(kept, {}, [](const Rect& other) { return other.max.y; }).max.y;
+        rises.push_back(top - line.min.y);
+    }
+    // The nearest clear place to its own, low in the view.
+    std::ranges::sort(rises, {}, [](float rise) { return std::abs(rise); });
+    const auto clear = std::ranges::find_if(rises, isClear);
+    if (clear == rises.end() || *clear == 0) return;
     const float perPixel = strip.rect().size().y / line.size().y;
-    strip.setAnchoredPosition(lineLow + Vec2(0, (seen->max.y - line.min.y + kOverKey) * perPixel));
+    strip.setAnchoredPosition(lineLow + Vec2(0, *clear * perPixel));
 }
 
 void PlayScreen::keepOffStick(ui::Box& strip) {
@@ -344,6 +370,7 @@ std::pair<std::string_view, float> PlayScreen::threat() {
                   player, *eye)) {
         return {kNearLine, 0};
     }
+    if (stalkerToPointOut()) return {kAboutLine, 0};
     const Item* key = game->houseScene->mainKey.get();
     const bool isKeyNear =
         !player.heldItem && flatDistance(key->object().position(), player.object().position()) < kKeyNear;
@@ -362,6 +389,28 @@ std::pair<std::string_view, float> PlayScreen::threat() {
         if (player.seenAfar->get<Door>()) return {kDoorAfarLine, 0};
     }
     return {};
+}
+
+std::optional<Vec3> PlayScreen::stalkerToPointOut() const {
+    const Stalker* stalker = Stalker::instance.get();
+    const PlayerManager* player = PlayerManager::instance.get();
+    if (!stalker || !player || !stalker->isActive || !LevelLife::instance->isPlaying() ||
+        stalker->currentState == stalker->idleState.get()) {
+        return {};
+    }
+    const Vec3 at = stalker->object().position();
+    const bool isAfter = stalker->currentState == stalker->chaseState.get();
+    const bool isJustShown = stalker->shownFor < kShownUpSeconds;
+    if (!isAfter && !isJustShown && glm::distance(at, player->object().position()) >= kStalkerNear) return {};
+    return at + Vec3(0, 1, 0);
+}
+
+bool PlayScreen::isWarning() const {
+    if (stalkerToPointOut()) return true;
+    if (!warningStrip || !warningStrip->isActive()) return false;
+    // Every line but those that point out the key, a door or the way out speaks of the stalker.
+    const std::string_view line = warning->text;
+    return line != kKeyLine && line != kKeyAfarLine && line != kDoorAfarLine && line != kExitAfarLine;
 }
 
 Ref<Object> PlayScreen::wardrobeToWalkTo() const {

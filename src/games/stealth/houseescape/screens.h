@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/component.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -71,6 +73,8 @@ public:
     /// How far the drop button stands over the action's place, wherever the dot is, so that an action's button that
     /// goes as the dot leaves its door or wardrobe never leaves the drop button under the finger.
     static constexpr float kDropRise = 420;
+    static constexpr float kShownUpSeconds = 4;
+    static constexpr float kStalkerNear = 20;
     static constexpr float kRoundTitleSeconds = 1.6f;
     static constexpr float kRoundTitleFade = 0.5f;
 
@@ -120,6 +124,13 @@ public:
     /// The wardrobe nearest the player along the walk, while they are told to walk up to one; its sign at the edge
     /// points there, and the way on gives way to it.
     Ref<Object> wardrobeToWalkTo() const;
+    /// Where the stalker's arrow at the edge points, while it has one: from the moment it shows up, wherever it
+    /// stands, for `kShownUpSeconds`; then while it is after the player, or on its rounds within `kStalkerNear`. A
+    /// player who waits still sees where it is before it is at them.
+    std::optional<Vec3> stalkerToPointOut() const;
+    /// Whether the stalker's warning shows now, by its arrow or by a line on it. While it does, no sign of the way on
+    /// shows: one voice at a time, and it is danger's.
+    bool isWarning() const;
     /// Hidden, the stalker counts as gone further off only once it has stood this much beyond spotting them for
     /// this long, so that the word is not taken back as it turns.
     static constexpr float kFartherShare = 1.3f;

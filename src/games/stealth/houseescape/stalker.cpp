@@ -133,6 +133,7 @@ void Stalker::goTo(Vec3 target, float speed) {
 }
 
 void Stalker::showUp(Vec3 position) {
+    shownFor = 0;
     object().setPosition(position);
     stalkerModel->setActive(true);
     pathAgent->setEnabled(true);
@@ -165,6 +166,7 @@ void Stalker::catchPlayer(Catch how) {
 
 void Stalker::onFrame() {
     if (!isActive || !manager || !LevelLife::instance->isPlaying() || !currentState) return;
+    shownFor += Time::delta();
     currentState->updateState();
     if (LevelLife::instance->isPlaying()) senseDoors();
 }

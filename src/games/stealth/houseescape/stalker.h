@@ -129,6 +129,8 @@ public:
     void lockOn(const Ref<Object>& target) { stalkerModel->aimAt(target); }
     /// Takes the player, for looking at it too long or for being within its grab.
     void catchPlayer(Catch how = Catch::ByLook);
+    /// How long since it last showed up: its warning stands from then, wherever it stands.
+    float shownFor = 0;
     /// How it last took the player, which the loss says.
     Catch caughtBy = Catch::ByLook;
     /// Hidden at set-up, so that it is not seen through the intro.

@@ -12,6 +12,7 @@
 #include "games/stealth/houseescape/way.h"
 #include "journey_support/journey.h"
 #include "kit/widgets/edge_markers.h"
+#include "kit/widgets/gives_way.h"
 #include "shell/level/level_life.h"
 #include "shell/root/shell_ui.h"
 #include "shell/util/clear_sight.h"
@@ -143,6 +144,96 @@ protected:
             ++shown;
         }
         return shown;
+    }
+
+    /// Wherever the stalker stands round the player, with the key in hand or not, its arrow and its words cover none
+    /// of the controls at the edge.
+    void expectTheStalkersArrowClearOfTheControls() {
+        PlayScreen& screen = *UIManager::instance->findScreen<PlayScreen>(ScreenName::InGame);
+        const kit::EdgeMarkers& markers = stalkerArrows();
+        player().object().setPosition(house().startSpot->position());
+        for (const bool isKeyHeld : {false, true}) {
+            if (isKeyHeld) player().equip(*house().mainKey);
+            play("wait 0.2");
+            std::vector<Rect> kept = keptControls(screen, isKeyHeld);
+            // Nor the stick, at rest or held.
+            for (const Ref<ui::Box>& stick : {player().joystick->restMark, player().joystick->background}) {
+                if (stick->object().isActiveInTree()) kept.push_back(stick->screenRect());
+            }
+            EXPECT_GE(kept.size(), isKeyHeld ? 4U : 3U) << "the stick shows at rest";
+            // And the word under the button that drops the key.
+            if (isKeyHeld) kept.push_back(player().pickUpControl->text->object().get<ui::Box>()->screenRect());
+            for (int bearing = 0; bearing < 360; bearing += 15) {
+                const float turn = glm::radians(static_cast<float>(bearing));
+                Stalker& stalker = *game().agent;
+                stalker.showUp(player().object().position() + Vec3(std::sin(turn), 0, std::cos(turn)) * 5.0f);
+                stalker.pathAgent->setEnabled(false);
+                stalker.object().setEuler({0, static_cast<float>(bearing) + 180, 0});
+                stalker.switchTo(*stalker.chaseState);
+                play("wait 0.1");
+                for (const Ref<ui::Box>& arrow : markers.arrows) {
+                    if (!arrow->object().isActiveInTree()) continue;
+                    // Its round ground, which the arrow turns within.
+                    const Vec2 middle = arrow->screenRect().centre();
+                    const Rect ground{middle - Vec2(markers.size / 2), middle + Vec2(markers.size / 2)};
+                    for (const Rect& control : kept) {
+                        EXPECT_TRUE(ground.intersection(control).isEmpty())
+                            << "bearing " << bearing << (isKeyHeld ? ", key held" : "");
+                    }
+                    // Nor do its words, under it or beside it.
+                    for (const Ref<ui::Label>& words : markers.captions()) {
+                        if (!words || !words->object().isActiveInTree()) continue;
+                        const Rect box = words->object().get<ui::Box>()->screenRect();
+                        for (const Rect& control : kept) {
+                            EXPECT_FALSE(box.overlaps(control))
+                                << "bearing " << bearing << (isKeyHeld ? ", key held" : "") << ": " << words->text;
+                        }
+                    }
+                    // Nor does the way's arrow stand on it.
+                    for (const Ref<ui::Box>& way : wayArrows().arrows) {
+                        if (!way->object().isActiveInTree()) continue;
+                        EXPECT_TRUE(ground.intersection(way->screenRect()).isEmpty())
+                            << "bearing " << bearing << ": the way's arrow on the stalker's";
+                    }
+                }
+            }
+        }
+    }
+
+    /// Before each door, from either side, with the key in hand while the stalker is foretold: DROP stands over OPEN at
+    /// the right edge, and no blue sign there (to the way on or to a wardrobe) stands on either or on their words.
+    void expectNoSignOnAButtonBeforeEachDoor() {
+        const PlayScreen& screen = *UIManager::instance->findScreen<PlayScreen>(ScreenName::InGame);
+        player().equip(*house().mainKey);
+        int signs = 0;
+        for (Door* door : all<Door>()) {
+            for (const float side : {-1.0f, 1.0f}) {
+                game().agent->idleState->idleFor = PlayScreen::kWarnSeconds - 1;
+                const Vec3 at = door->object().position();
+                player().object().setPosition(Vec3(at.x, house().startSpot->position().y, at.z) +
+                                              door->object().forward() * (side * 1.3f));
+                face(at + Vec3(0, 1.2f, 0));
+                play("wait 0.2");
+                if (!player().useControl->object().isActive()) continue;
+                std::vector<Rect> buttons;
+                for (const Ref<CaptionedButton>& button : {player().useControl, player().pickUpControl}) {
+                    buttons.push_back(button->box().screenRect());
+                    buttons.push_back(button->text->object().get<ui::Box>()->screenRect());
+                }
+                for (const Ref<kit::EdgeMarkers>& markers : screen.object().getAllInChildren<kit::EdgeMarkers>()) {
+                    if (markers->isLoud) continue;
+                    for (const Ref<ui::Box>& arrow : markers->arrows) {
+                        if (!arrow->object().isActiveInTree()) continue;
+                        ++signs;
+                        for (const Rect& button : buttons) {
+                            EXPECT_FALSE(arrow->screenRect().overlaps(button))
+                                << markers->object().name << " before a door, side " << side;
+                        }
+                    }
+                }
+            }
+        }
+        EXPECT_GT(signs, 0) << "no sign showed before any door";
     }
 
     /// The first round's hint to find the key is on screen, begun or whole.
@@ -891,12 +982,124 @@ TEST_F(HouseEscape, WhileTheStalkerIsComingASignPointsToTheNearestWardrobe) {
         }
     }
     EXPECT_EQ(signs, std::vector<std::string>{"WARDROBE BEHIND"});
+    // Behind, its arrow points down, as the stalker's for BEHIND does, and its words keep their full size.
+    for (const Ref<kit::EdgeMarkers>& markers : screen.object().getAllInChildren<kit::EdgeMarkers>()) {
+        if (markers->object().name != "WardrobeSign") continue;
+        for (const Ref<ui::Box>& arrow : markers->arrows) {
+            if (!arrow->object().isActiveInTree()) continue;
+            const Ref<ui::Image> head = arrow->object().getInChildren<ui::Image>();
+            const float turn = glm::radians(head->object().localEuler().z + arrow->object().localEuler().z);
+            EXPECT_GT(glm::dot(Vec2(-std::sin(turn), std::cos(turn)), Vec2(0, -1)), 0.99f);
+        }
+        for (const Ref<ui::Label>& words : markers->captions()) {
+            if (!words || !words->object().isActiveInTree()) continue;
+            EXPECT_LE(words->preferredSize().x, words->object().get<ui::Box>()->rect().size().x) << "shrunk to fit";
+        }
+    }
     // Before it, facing it, HIDE shows, and nothing more is pointed to.
     player().object().setPosition(wardrobe.outsideSpot->position());
     face(wardrobe.object().position() + Vec3(0, 1, 0));
     play("wait 0.3");
     EXPECT_TRUE(player().hideControl->object().isActive());
     EXPECT_FALSE(screen.wardrobeToWalkTo());
+}
+
+// A player who waits still sees where the stalker is from the moment it comes: its arrow and a line on it show
+// within a frame of its chase's start, and stay while it stands near enough to reach them soon.
+TEST_F(HouseEscape, TheStalkersWarningShowsWithinAFrameOfItsComing) {
+    open();
+    PlayScreen& screen = *UIManager::instance->findScreen<PlayScreen>(ScreenName::InGame);
+    Stalker& stalker = *game().agent;
+    const kit::EdgeMarkers& markers = stalkerArrows();
+    const auto isArrowShown = [&] {
+        return std::ranges::any_of(markers.arrows,
+                                   [](const Ref<ui::Box>& arrow) { return arrow->object().isActiveInTree(); });
+    };
+    player().object().setPosition(house().startSpot->position());
+    const char* const kFrame = "wait 0.017";
+    stalker.idleState->idleFor = 0.05f;
+    for (int frame = 0; frame < 10 && stalker.currentState == stalker.idleState.get(); ++frame) play(kFrame);
+    ASSERT_NE(stalker.currentState, stalker.idleState.get());
+    play(kFrame);
+    EXPECT_TRUE(isArrowShown() || markers.markFor(stalker.object().position() + Vec3(0, 1, 0)) == std::nullopt)
+        << "out of view, it is pointed out";
+    EXPECT_TRUE(screen.stalkerToPointOut());
+    EXPECT_TRUE(screen.warningStrip->isActiveInTree());
+    EXPECT_TRUE(screen.isWarning());
+
+    // Shown up far off and on its rounds, as when it loses the player at once: pointed out for a while, then, still
+    // far off, no longer.
+    const Vec3 ahead = maths::normalised(maths::flat(player().viewDirection()));
+    stalker.switchTo(*stalker.patrolState);
+    stalker.showUp(player().object().position() - ahead * (PlayScreen::kStalkerNear + 5));
+    stalker.pathAgent->setEnabled(false);
+    play(kFrame);
+    EXPECT_TRUE(isArrowShown());
+    EXPECT_EQ(screen.warning->text, "IT'S HERE! KEEP OUT OF ITS SIGHT");
+    play(fmt::format("wait {}", PlayScreen::kShownUpSeconds + 0.5f));
+    EXPECT_FALSE(isArrowShown());
+    EXPECT_FALSE(screen.isWarning());
+}
+
+// One voice at a time: while the stalker is warned of, by its arrow or a line, no sign of the way on shows beside it,
+// and the way's sign comes back once the house is quiet again.
+TEST_F(HouseEscape, NoSignOfTheWayOnShowsWhileTheStalkerIsWarnedOf) {
+    open();
+    PlayScreen& screen = *UIManager::instance->findScreen<PlayScreen>(ScreenName::InGame);
+    Stalker& stalker = *game().agent;
+    const kit::EdgeMarkers& way = wayArrows();
+    const auto isWaySignShown = [&] {
+        return std::ranges::any_of(way.arrows,
+                                   [](const Ref<ui::Box>& arrow) { return arrow->object().isActiveInTree(); });
+    };
+    // Turned from the way on, where its sign shows.
+    player().object().setPosition(house().startSpot->position());
+    int bearing = 0;
+    for (; bearing < 360; bearing += 30) {
+        player().lookAngles = {0, static_cast<float>(bearing), 0};
+        play("wait 0.2");
+        if (isWaySignShown()) break;
+    }
+    ASSERT_LT(bearing, 360) << "no bearing shows the way's sign";
+    const Vec3 ahead = maths::normalised(maths::flat(player().viewDirection()));
+    const Vec3 across(ahead.z, 0, -ahead.x);
+    const auto quiet = [&] {
+        stalker.switchTo(*stalker.idleState);
+        stalker.idleState->idleFor = 100;
+    };
+    struct Row {
+        const char* what;
+        std::function<void()> setUp;
+    };
+    const auto chaseFrom = [&](Vec3 offset) {
+        stalker.showUp(player().object().position() + offset);
+        stalker.pathAgent->setEnabled(false);
+        stalker.object().setEuler({0, glm::degrees(std::atan2(-offset.x, -offset.z)), 0});
+        stalker.switchTo(*stalker.chaseState);
+    };
+    const std::vector<Row> rows{
+        {"chased from behind", [&] { chaseFrom(-ahead * 4.0f); }},
+        {"chased from the side", [&] { chaseFrom(across * 4.0f); }},
+        {"foretold", [&] { stalker.idleState->idleFor = PlayScreen::kWarnSeconds - 1; }},
+        {"on its rounds near by, turned away",
+         [&] {
+             const Vec3 at = player().object().position() - ahead * 5.0f;
+             stalker.switchTo(*stalker.patrolState);
+             stalker.showUp(at);
+             stalker.pathAgent->setEnabled(false);
+             stalker.object().setEuler({0, glm::degrees(std::atan2(-ahead.x, -ahead.z)), 0});
+         }},
+    };
+    for (const Row& row : rows) {
+        quiet();
+        play("wait 0.2");
+        ASSERT_TRUE(isWaySignShown()) << row.what << ": the quiet house shows the way";
+        row.setUp();
+        play("wait 0.1");
+        EXPECT_TRUE(screen.isWarning()) << row.what;
+        EXPECT_TRUE(screen.warningStrip->isActiveInTree()) << row.what;
+        EXPECT_FALSE(isWaySignShown()) << row.what << ": " << screen.warning->text;
+    }
 }
 
 // Across the room, a line low in the view that would stand over the key rises clear over it, rather than hide what it
@@ -926,6 +1129,86 @@ TEST_F(HouseEscape, ALineLowInTheViewNeverCoversTheKeyAcrossTheRoom) {
         }
     }
     EXPECT_GT(covered, 0) << "the key never stood where the line does";
+}
+
+// Looking down for the key, from near by or across the room, the line low in the view keeps clear of the dot and of
+// the key at every pitch.
+TEST_F(HouseEscape, ALineLowInTheViewKeepsClearOfTheDotAndTheKeyAtEveryPitch) {
+    open();
+    PlayScreen& screen = *UIManager::instance->findScreen<PlayScreen>(ScreenName::InGame);
+    const Vec3 key = house().mainKey->object().position();
+    const auto keyOnScreen = [&]() -> std::optional<Rect> {
+        // The key as drawn, not the glow about it on the floor.
+        const Object& shape = *dynamic_cast<Key&>(*house().mainKey).shape;
+        std::optional<Rect> drawn;
+        for (const Ref<MeshRenderer>& part : shape.getAllInChildren<MeshRenderer>()) {
+            const Bounds bounds = part->bounds();
+            for (int corner = 0; corner < 8; ++corner) {
+                const Vec3 at((corner & 1) ? bounds.max.x : bounds.min.x, (corner & 2) ? bounds.max.y : bounds.min.y,
+                              (corner & 4) ? bounds.max.z : bounds.min.z);
+                const Vec3 seen = Camera::main()->worldToScreen(at);
+                if (seen.z <= 0) return {};
+                drawn = drawn ? Rect{glm::min(drawn->min, Vec2(seen)), glm::max(drawn->max, Vec2(seen))}
+                              : Rect{Vec2(seen), Vec2(seen)};
+            }
+        }
+        return drawn;
+    };
+    int shown = 0;
+    for (const float distance : {1.2f, 2.0f, 3.5f}) {
+        for (float pitch = 0; pitch <= 70; pitch += 5) {
+            standOffTheKey(distance);
+            play("wait 0.1");
+            face(key);
+            player().lookAngles.x = pitch;
+            play("wait 0.2");
+            if (!screen.warningStrip->isActiveInTree()) continue;
+            ++shown;
+            const Rect line = screen.warningStrip->get<ui::Box>()->screenRect();
+            const std::string where = fmt::format("{} m off, pitch {}: {}", distance, pitch, screen.warning->text);
+            if (screen.dot->object().isActiveInTree()) {
+                EXPECT_FALSE(line.overlaps(screen.dot->object().get<ui::Box>()->screenRect())) << where;
+            }
+            if (const std::optional<Rect> drawn = keyOnScreen()) {
+                EXPECT_FALSE(line.overlaps(*drawn)) << where;
+            }
+        }
+    }
+    EXPECT_GT(shown, 5) << "the line hardly showed";
+}
+
+// The key's place in the corner lets the sign over the way out show through it, wherever the eye stands before it,
+// and stands solid elsewhere.
+TEST_F(HouseEscape, TheKeysPlaceGivesWayToTheSignOverTheWayOut) {
+    open();
+    PlayScreen& screen = *UIManager::instance->findScreen<PlayScreen>(ScreenName::InGame);
+    const kit::GivesWay& slot = *screen.keyWanted->parent()->get<kit::GivesWay>();
+    const Object& exit = all<VictoryDoor>().front()->object();
+    player().equip(*house().mainKey);
+    int under = 0;
+    int clear = 0;
+    for (const float distance : {3.0f, 4.5f, 6.0f}) {
+        for (float turn = -50; turn <= 0; turn += 10) {
+            for (const float pitch : {0.0f, 15.0f, 30.0f}) {
+                const Vec3 inside = exit.position() - exit.forward() * distance;
+                player().object().setPosition(Vec3(inside.x, house().startSpot->position().y, inside.z));
+                face(exit.position() + Vec3(0, 2, 0));
+                player().lookAngles.y += turn;
+                player().lookAngles.x = pitch;
+                play("wait 0.5");
+                const float alpha = slot.group->alpha;
+                if (slot.isOverAPlace()) {
+                    ++under;
+                    EXPECT_LT(alpha, 0.5f) << distance << " m, turned " << turn << ", pitch " << pitch;
+                } else {
+                    ++clear;
+                    EXPECT_GT(alpha, 0.9f) << distance << " m, turned " << turn << ", pitch " << pitch;
+                }
+            }
+        }
+    }
+    EXPECT_GT(under, 0) << "the sign never stood under the key's place";
+    EXPECT_GT(clear, 0);
 }
 
 // Hidden, the player is told while the stalker walks its rounds near, and so when it has gone and it is safe to come
@@ -1305,44 +1588,24 @@ TEST_F(HouseEscape, TheWaysSignStandsOnTheSideToTurnToAndSaysSo) {
 // home button, the key's place in the corner, and the button that drops the key in hand.
 TEST_F(HouseEscape, TheStalkersArrowCoversNoButtonAndNotTheKeysPlace) {
     open();
-    PlayScreen& screen = *UIManager::instance->findScreen<PlayScreen>(ScreenName::InGame);
-    const kit::EdgeMarkers& markers = stalkerArrows();
-    player().object().setPosition(house().startSpot->position());
-    for (const bool isKeyHeld : {false, true}) {
-        if (isKeyHeld) player().equip(*house().mainKey);
-        play("wait 0.2");
-        std::vector<Rect> kept = keptControls(screen, isKeyHeld);
-        // Nor the stick, at rest or held.
-        for (const Ref<ui::Box>& stick : {player().joystick->restMark, player().joystick->background}) {
-            if (stick->object().isActiveInTree()) kept.push_back(stick->screenRect());
-        }
-        EXPECT_GE(kept.size(), isKeyHeld ? 4U : 3U) << "the stick shows at rest";
-        for (int bearing = 0; bearing < 360; bearing += 15) {
-            const float turn = glm::radians(static_cast<float>(bearing));
-            Stalker& stalker = *game().agent;
-            stalker.showUp(player().object().position() + Vec3(std::sin(turn), 0, std::cos(turn)) * 5.0f);
-            stalker.pathAgent->setEnabled(false);
-            stalker.object().setEuler({0, static_cast<float>(bearing) + 180, 0});
-            stalker.switchTo(*stalker.chaseState);
-            play("wait 0.1");
-            for (const Ref<ui::Box>& arrow : markers.arrows) {
-                if (!arrow->object().isActiveInTree()) continue;
-                // Its round ground, which the arrow turns within.
-                const Vec2 middle = arrow->screenRect().centre();
-                const Rect ground{middle - Vec2(markers.size / 2), middle + Vec2(markers.size / 2)};
-                for (const Rect& control : kept) {
-                    EXPECT_TRUE(ground.intersection(control).isEmpty())
-                        << "bearing " << bearing << (isKeyHeld ? ", key held" : "");
-                }
-                // Nor does the way's arrow stand on it.
-                for (const Ref<ui::Box>& way : wayArrows().arrows) {
-                    if (!way->object().isActiveInTree()) continue;
-                    EXPECT_TRUE(ground.intersection(way->screenRect()).isEmpty())
-                        << "bearing " << bearing << ": the way's arrow on the stalker's";
-                }
-            }
-        }
-    }
+    expectTheStalkersArrowClearOfTheControls();
+}
+
+TEST_F(HouseEscape, NoSignStandsOnAButtonBeforeADoor) {
+    open();
+    expectNoSignOnAButtonBeforeEachDoor();
+}
+
+TEST_F(HouseEscape, NoSignStandsOnAButtonBeforeADoorOnATallScreen) {
+    play(R"(device {"screen":[1080,1920]})");
+    open();
+    expectNoSignOnAButtonBeforeEachDoor();
+}
+
+TEST_F(HouseEscape, TheStalkersArrowCoversNoButtonOnATallScreen) {
+    play(R"(device {"screen":[1080,1920]})");
+    open();
+    expectTheStalkersArrowClearOfTheControls();
 }
 
 // However the player turns, the way's arrow, turned on the slant, reaches with its corners over none of the corner's

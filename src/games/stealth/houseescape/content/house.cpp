@@ -29,8 +29,6 @@ constexpr float kDoorwayDepth = 0.6f;
 /// From the middle of a doorway to the middle of its frame's posts.
 constexpr float kFramePost = 1;
 constexpr float kJambOverlap = 0.02f;
-/// On the lintel of the way out.
-constexpr float kExitSignHeight = 2.88f;
 constexpr float kKeyHeight = 0.9f;
 constexpr int kKeyId = 1;
 constexpr float kWardrobeScale = 1.25f;
@@ -253,16 +251,17 @@ kit::TextMap layHouse(Object& house, Rooms& rooms, Build* rules) {
         // Hung on the post by the wall, it swings back flat against that wall, out of the way on round the corner.
         legend.insert(
             {'G', custom([](Object& parent, Vec3 at) { addDoor<Door>(parent, at, 180, false, Swing::TowardsBack); })});
-        legend.insert(
-            {'E', custom([rules](Object& parent, Vec3 at) {
-                 auto& exit = addDoor<VictoryDoor>(parent, at, 180, true);
-                 exit.neededItem = rules->level.mainKey;
-                 exit.hints = {"IT'S LOCKED!", "I NEED TO FIND THE KEY!"};
-                 // A sign over it, read from across the room, so that the way out is known once it is seen.
-                 kit::worldText(
-                     exit.object(), "EXIT",
-                     {.at = {0, kExitSignHeight, -0.4f}, .size = 0.42f, .colour = palette::leaf, .facesCamera = false});
-             })});
+        legend.insert({'E', custom([rules](Object& parent, Vec3 at) {
+                           auto& exit = addDoor<VictoryDoor>(parent, at, 180, true);
+                           exit.neededItem = rules->level.mainKey;
+                           exit.hints = {"IT'S LOCKED!", "I NEED TO FIND THE KEY!"};
+                           // A sign over it, read from across the room, so that the way out is known once it is seen.
+                           kit::worldText(exit.object(), "EXIT",
+                                          {.at = {0, kExitSignHeight, kExitSignOut},
+                                           .size = kExitSignSize,
+                                           .colour = palette::leaf,
+                                           .facesCamera = false});
+                       })});
     } else {
         for (const char door : {'D', 'G', 'd', 'J', 'E'}) {
             const bool isPassageAlongX = door == 'd' || door == 'J';

@@ -15,6 +15,10 @@ inline constexpr const char* kItemLayer = "Item";
 inline constexpr const char* kPlayerLayer = "Player";
 /// The eye, above the feet.
 inline constexpr float kEyeHeight = 1.55f;
+/// The sign on the lintel of the way out: how high, how far out from the door, and how tall its letters are.
+inline constexpr float kExitSignHeight = 2.88f;
+inline constexpr float kExitSignOut = -0.4f;
+inline constexpr float kExitSignSize = 0.42f;
 /// Between a wardrobe's doors and the eye of the one hidden behind them.
 inline constexpr float kPeekGap = 0.25f;
 

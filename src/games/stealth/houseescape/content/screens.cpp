@@ -2,6 +2,7 @@
 #include "games/stealth/houseescape/stalker.h"
 #include "kit/sound/sound.h"
 #include "kit/widgets/edge_markers.h"
+#include "kit/widgets/gives_way.h"
 #include "kit/widgets/style.h"
 #include "kit/widgets/widgets.h"
 #include "shell/content/audio_ad_place.h"
@@ -109,15 +110,31 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
     screen.interactButton = button("interact", "🚪", "OPEN");
     screen.hideButton = button("hide", "🙈", "HIDE");
     screen.pickUpButton = button("pickup", "✋", "PICK UP");
-    // The goal from the first moment of play: the key's place in the corner shows empty until it is found.
-    ui::panel(controls, ui::topRight({-120, -230}, {170, 170}), palette::ink.withAlpha(0.6f),
+    // The goal from the first moment of play: the key's place in the corner shows empty until it is found. It lets the
+    // sign over the way out show through it, so that the way is never hidden by the key that opens it.
+    auto& slot = ui::box(controls, "KeySlot", ui::fill());
+    ui::panel(slot, ui::topRight({-120, -230}, {170, 170}), palette::ink.withAlpha(0.6f),
               {.radius = ui::kRound, .outline = 5, .outlineColour = palette::white.withAlpha(0.5f)});
-    auto& wanted = ui::box(controls, "KeyWanted", ui::topRight({-120, -230}, {170, 170}));
+    auto& wanted = ui::box(slot, "KeyWanted", ui::topRight({-120, -230}, {170, 170}));
     kit::icon(wanted, "🔑", ui::centre({}, {130, 130})).colour = Colour(0.45f, 0.45f, 0.5f, 0.6f);
     auto& findIt = kit::text(wanted, "FIND IT", ui::bottom({0, -30}, {220, 50}), 36);
     screen.keyWanted = wanted.object();
-    screen.key = kit::icon(controls, "🔑", ui::topRight({-120, -230}, {130, 130}));
+    screen.key = kit::icon(slot, "🔑", ui::topRight({-120, -230}, {130, 130}));
     screen.key->object().setActive(false);
+    kit::givesWay(slot.object(), player.eyeCamera->get<Camera>(), [] {
+        std::vector<Vec3> places;
+        const GameManager* game = GameManager::instance.get();
+        if (!game || !game->houseScene) return places;
+        for (const Ref<Usable>& thing : game->houseScene->usables) {
+            if (!thing->object().get<VictoryDoor>()) continue;
+            // The sign's middle and the ends of its word.
+            const Object& door = thing->object();
+            const Vec3 sign = door.position() + Vec3(0, kExitSignHeight, 0) + door.forward() * kExitSignOut;
+            for (const float along : {-1.0f, 0.0f, 1.0f})
+                places.push_back(sign + door.right() * (along * kExitSignSize));
+        }
+        return places;
+    });
     // Over the key's place, under the top edge, clear of the home button at the other corner and of the guide box.
     screen.roundCorner = kit::pill(controls, "🌙", "", ui::topRight({-170, -65}, {280, 76}));
 
@@ -154,18 +171,9 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
     stalkerKeepsClearOf.push_back(screen.joystick->restMark);
     auto& stalkerArrow = kit::warningMarkers(
         box, player.eyeCamera->get<Camera>(),
-        [] {
-            const Stalker* stalker = Stalker::instance.get();
-            const PlayerManager* player = PlayerManager::instance.get();
-            if (!stalker || !player || !stalker->isActive || !LevelLife::instance->isPlaying() ||
-                stalker->currentState == stalker->idleState.get()) {
-                return std::vector<Vec3>{};
-            }
-            const Vec3 at = stalker->object().position();
-            const bool isAfter = stalker->currentState == stalker->chaseState.get();
-            if (!isAfter && glm::distance(at, player->object().position()) >= Stalker::kSpotReach)
-                return std::vector<Vec3>{};
-            return std::vector<Vec3>{at + Vec3(0, 1, 0)};
+        [shown = Ref<PlayScreen>(screen)] {
+            const std::optional<Vec3> at = shown ? shown->stalkerToPointOut() : std::nullopt;
+            return at ? std::vector<Vec3>{*at} : std::vector<Vec3>{};
         },
         player.yawPivot, stalkerKeepsClearOf);
     // Slid along the edge clear of the controls, an arrow may stand far from where it points: the words say it.
@@ -184,10 +192,10 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
                                  [trail = Ref<WayTrail>(trail), pivot = player.yawPivot,
                                   eye = player.eyeCamera->get<Camera>(), shown = Ref<PlayScreen>(screen)] {
                                      // While a mark of the way on or its goal shows in the view, the view says the way:
-                                     // a sign to turn elsewhere would fight it. Sent to a wardrobe, the player follows
-                                     // its sign alone.
+                                     // a sign to turn elsewhere would fight it. While the stalker is warned of, or the
+                                     // player is sent to a wardrobe, that alone is said.
                                      const PlayerManager* player = PlayerManager::instance.get();
-                                     if (!trail || !pivot || !eye || !player || !shown ||
+                                     if (!trail || !pivot || !eye || !player || !shown || shown->isWarning() ||
                                          shown->isSendingToWardrobe() || trail->isInView(*eye, player->reachLayers))
                                          return std::vector<Vec3>{};
                                      const std::optional<Vec3> at =
@@ -230,6 +238,9 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
     toWardrobe.isTurnSign = true;
     toWardrobe.captionFor = [](Vec2, bool isBehind) { return std::string(isBehind ? "WARDROBE BEHIND" : "WARDROBE"); };
     toWardrobe.sideHoldDegrees = kWaySideHold;
+    // Behind, it points down, as the stalker's arrow for BEHIND does, and its longer words keep every sign's size.
+    toWardrobe.pointsDownBehind = true;
+    toWardrobe.captionBox = {460, 60};
     // Half in the view at its edge, a wardrobe is seen, and needs no sign.
     constexpr float kWardrobeHalfWidth = 0.5f;
     toWardrobe.placeExtent = kWardrobeHalfWidth;
@@ -264,6 +275,8 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
 LoseScreen& addLose(ui::Parent hud) {
     auto& box = ui::box(hud, "Lose");
     auto& screen = box.object().add<LoseScreen>();
+    // The house dims under the red, as under every popup, so that the card reads on it.
+    kit::dimmer(box);
     screen.bloodOverlay = ui::panel(box, ui::fill(), palette::coral);
     // On a card, as the win's words are, with its title on a ribbon over it and why it caught the player under it.
     kit::panel(box, ui::centre({0, 30}, {1160, 520}), palette::cream);
@@ -283,6 +296,10 @@ WinScreen& addWin(ui::Parent hud) {
     // The words come up on a card as every game's win panel shows them, with the trophy, the key that did it, and
     // the round won and the one to come.
     auto& reward = ui::box(box, "Reward", ui::fill());
+    // On the dark, a stage of its own: a warm light turning behind a violet backdrop, as a prize is shown.
+    kit::sunburst(reward, ui::centre({0, 30}, {1500, 1500}), palette::sun.withAlpha(0.55f));
+    ui::panel(reward, ui::centre({0, 40}, {1220, 740}), palette::violet.withAlpha(0.92f),
+              {.radius = 96, .shading = 0.25f, .outline = 8, .outlineColour = palette::sun});
     kit::panel(reward, ui::centre({0, 30}, {1060, 600}), palette::cream);
     kit::sunburst(reward, ui::centre({-250, 10}, {460, 460}));
     kit::pulse(kit::icon(reward, "🏆", ui::centre({-250, 20}, {250, 250})), 0.04f);
