@@ -184,8 +184,11 @@ void InGameScreen::stepSeekCount() {
 void InGameScreen::showSeekCount(int bodiesBeforePlayer) {
     shownBodiesLeft_ = bodiesBeforePlayer;
     seekStepWait_ = kSeekStepSeconds;
-    seekingLeftText->text =
-        bodiesBeforePlayer > 0 ? fmt::format("{} TO CHECK, THEN YOU", bodiesBeforePlayer) : "YOU'RE NEXT!";
+    // What the dino does, plainly: a count of "checks" and "then you" read to a newcomer as a threat, though a toy
+    // hidden where it belongs is passed by.
+    seekingLeftText->text = bodiesBeforePlayer > 1    ? fmt::format("IT LOOKS AT {} TOYS FIRST", bodiesBeforePlayer)
+                            : bodiesBeforePlayer == 1 ? "IT LOOKS AT 1 TOY FIRST"
+                                                      : "NOW IT LOOKS AT YOU...";
 }
 
 void InGameScreen::showWhyCaught(ZoneState belongsIn) {

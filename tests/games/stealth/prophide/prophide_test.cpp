@@ -58,8 +58,13 @@ protected:
         inGame().showSeekProgress(0);
     }
     /// The seek's count from three bodies left down to the player.
-    inline static const std::vector<std::string> kThreeToYou{"3 TO CHECK, THEN YOU", "2 TO CHECK, THEN YOU",
-                                                             "1 TO CHECK, THEN YOU", "YOU'RE NEXT!"};
+    inline static const std::vector<std::string> kThreeToYou{"IT LOOKS AT 3 TOYS FIRST", "IT LOOKS AT 2 TOYS FIRST",
+                                                             "IT LOOKS AT 1 TOY FIRST", "NOW IT LOOKS AT YOU..."};
+    /// What the seek's strip says with `left` bodies still to check before the player.
+    static std::string countFor(int left) {
+        if (left == 0) return "NOW IT LOOKS AT YOU...";
+        return left == 1 ? "IT LOOKS AT 1 TOY FIRST" : fmt::format("IT LOOKS AT {} TOYS FIRST", left);
+    }
     /// Each count the seeking notice shows in turn, over at most `steps` tenths of a second, until the notice that
     /// the dino passed the player takes its place; the seeking notice stays up meanwhile.
     std::vector<std::string> countsShown(int steps) {
@@ -254,15 +259,14 @@ TEST_F(PropHide, TheSeekSaysHowManyTheDinoWillCheckBeforeThePlayer) {
     for (int step = 0; step < 200 && reports(25).empty(); ++step) {
         play("wait 0.3");
         for (const std::string& text : texts()) {
-            if ((text.find("THEN YOU") != std::string::npos || text == "YOU'RE NEXT!") &&
+            if ((text.find("FIRST") != std::string::npos || text == countFor(0)) &&
                 (shown.empty() || shown.back() != text)) {
                 shown.push_back(text);
             }
         }
     }
     std::vector<std::string> expected;
-    for (int left = count; left > 0; --left) expected.push_back(fmt::format("{} TO CHECK, THEN YOU", left));
-    expected.emplace_back("YOU'RE NEXT!");
+    for (int left = count; left >= 0; --left) expected.push_back(countFor(left));
     EXPECT_EQ(shown, expected) << "one fewer at each body the dino has checked, down to the player";
 }
 
@@ -300,7 +304,7 @@ TEST_F(PropHide, AGrabbedAllyLeavesTheCountAtOnce) {
     ASSERT_GE(grabbed, 0) << "the first allies are sent to a wrong zone, so one is grabbed";
     play(fmt::format("wait {}", InGameScreen::kSeekStepSeconds));
     const int left = count - grabbed - 1;
-    EXPECT_EQ(inGame().seekingLeftText->text, left > 0 ? fmt::format("{} TO CHECK, THEN YOU", left) : "YOU'RE NEXT!");
+    EXPECT_EQ(inGame().seekingLeftText->text, countFor(left));
     EXPECT_FALSE(game().levelController->bossController->isActive) << "before the dino sets off for the next body";
 }
 

@@ -229,6 +229,9 @@ void addInGame(UIController& screens, ui::Parent hud, PlayerController& player, 
     screen.seekingNotice =
         kit::notice(screen, "THE DINO IS SEEKING!", ui::top({0, -210}, {620, 110})).object().parent();
     screen.seekingLeftText = kit::notice(*screen.seekingNotice, "", ui::bottom({0, -55}, {560, 80}));
+    // With the count, what it means for the player: the dino looks at every toy, and passes the ones hidden right.
+    kit::text(*screen.seekingLeftText->object().parent(), "HIDDEN RIGHT? THEN IT WON'T SEE YOU!",
+              ui::bottom({0, -50}, {1000, 50}), 38, palette::sun);
     screen.caughtNotice =
         kit::notice(screen, "UH OH... FOUND YOU!", ui::centre({0, kNoticeAt}, {860, 130})).object().parent();
     screen.passedNotice =
