@@ -432,6 +432,34 @@ TEST_P(SeekView, LeavesTheSignsClearOfTheViewButtons) {
     EXPECT_GT(seen, 0);
 }
 
+// A newcomer pressed SEE ME in a small window and saw nothing answer: the camera's glide back to a far toy was missed.
+TEST_P(SeekView, AnswersSeeMeWithARingRoundThePlayersToy) {
+    open(GetParam());
+    startHiding();
+    if (GetParam() == kNormal) play("tap end_hide");
+    for (int step = 0; step < 400 && !inGame().showPlayerButton->object().isActiveInTree(); ++step) play("wait 0.1");
+    ASSERT_TRUE(inGame().showPlayerButton->object().isActiveInTree());
+    Object& ring = inGame().playerPing->object();
+    EXPECT_FALSE(ring.isActiveInTree()) << "before the press";
+    play("tap view_player");
+    const auto toyOnScreen = [] {
+        return Vec2(Camera::main()->worldToScreen(player().object().position() + Vec3(0, 0.5f, 0)));
+    };
+    // It swells out from the toy and follows it as the camera glides there, twice.
+    std::vector<float> widths;
+    for (float shown = 0; shown < InGameScreen::kPingSeconds * InGameScreen::kPings - 0.1f; shown += 0.1f) {
+        ASSERT_TRUE(ring.isActiveInTree()) << "at " << shown << " s";
+        EXPECT_GT(inGame().playerPing->alpha, 0.05f) << "at " << shown << " s";
+        const Rect on = ring.get<ui::Box>()->screenRect();
+        EXPECT_LT(glm::distance(on.centre(), toyOnScreen()), 40) << "at " << shown << " s";
+        widths.push_back(on.size().x * ring.localScale().x);
+        play("wait 0.1");
+    }
+    EXPECT_LT(widths.front(), widths[2]) << "it grows";
+    play(fmt::format("wait {}", InGameScreen::kPingSeconds));
+    EXPECT_FALSE(ring.isActiveInTree()) << "and goes";
+}
+
 INSTANTIATE_TEST_SUITE_P(TutorialAndNormal, SeekView, testing::Values(kFirstTutorial, kNormal));
 
 class HandToHidingPlace : public PropHide, public testing::WithParamInterface<Level> {};

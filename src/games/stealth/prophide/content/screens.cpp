@@ -226,8 +226,15 @@ void addInGame(UIController& screens, ui::Parent hud, PlayerController& player, 
     kit::text(screen.showBossButton, "SEE DINO", ui::bottom({0, -40}, {250, 50}), 40);
     screen.showPlayerButton = kit::roundButton(screen, "view_player", "📍", ui::topRight({-110, -210}, {150, 150}));
     kit::text(screen.showPlayerButton, "SEE ME", ui::bottom({0, -40}, {250, 50}), 40);
+    // Only its rim, sun inside ink, so that it reads on the pale floor and on the pool's water alike.
+    auto& ping = ui::panel(screen, ui::centre({0, 0}, {280, 280}), colours::clear,
+                           {.radius = ui::kRound, .outline = 28, .outlineColour = palette::ink});
+    ui::panel(ping, ui::fill(6), colours::clear, {.radius = ui::kRound, .outline = 16, .outlineColour = palette::sun});
+    screen.playerPing = ping.object().add<ui::Group>();
+    screen.playerPing->takesTouches = false;
+    // A little left of the middle, so that its count stays clear of the view buttons' words on the right.
     screen.seekingNotice =
-        kit::notice(screen, "THE DINO IS SEEKING!", ui::top({0, -210}, {620, 110})).object().parent();
+        kit::notice(screen, "THE DINO IS SEEKING!", ui::top({-70, -210}, {620, 110})).object().parent();
     screen.seekingLeftText = kit::notice(*screen.seekingNotice, "", ui::bottom({0, -55}, {560, 80}));
     // With the count, what it means for the player: the dino looks at every toy, and passes the ones hidden right.
     kit::text(*screen.seekingLeftText->object().parent(), "HIDDEN RIGHT? THEN IT WON'T SEE YOU!",
