@@ -800,7 +800,18 @@ TEST_F(PropHide, ALockedReelTapThatNoAdvertisementAnswersSaysSo) {
 // A newcomer tapped the lesson's locked reels, which only the free one may be taken from, as if they were buttons.
 TEST_F(PropHide, TheLessonsLockedReelsAreVeiledAndOfferNothing) {
     open(kSecondTutorial);
-    play("tap play; wait 14");
+    play("tap play");
+    // While the reels roll too: a card that offered itself for an advertisement as it rolled and then said it opens
+    // next level read two ways.
+    int rolling = 0;
+    for (int step = 0; step < 28; ++step) {
+        play("wait 0.5");
+        if (!spin().rollingText->isActiveInTree()) continue;
+        ++rolling;
+        EXPECT_THAT(texts(), testing::Not(Contains("FREE WITH AD"))) << "at " << step;
+        EXPECT_THAT(texts(), Contains("OPENS NEXT\nLEVEL")) << "at " << step;
+    }
+    EXPECT_GT(rolling, 0);
     EXPECT_THAT(texts(), testing::Not(Contains("FREE WITH AD")));
     EXPECT_FALSE(spin().coinGroup->isActive()) << "its pill goes with its word";
     EXPECT_THAT(texts(), Contains("OPENS NEXT\nLEVEL"));
