@@ -611,10 +611,36 @@ TEST_P(ToysComingIn, ShowTheHeadingOverNoSign) {
     }
 }
 
+// A newcomer saw HERE COME THE TOYS and GET READY! stand mid-screen over the toys that they announced.
+TEST_P(ToysComingIn, ShowTheHeadingOverNoToy) {
+    open(GetParam());
+    play("tap play");
+    int seen = 0;
+    for (int step = 0; step < 24 && menu().finder->isActiveInTree(); ++step) {
+        play("wait 0.25");
+        const auto heading = shownRect(*menu().finder);
+        if (!heading || menu().finder->get<ui::Group>()->alpha < 0.1f) continue;
+        std::vector<Ref<Object>> toys{player().object()};
+        for (const auto& ally : allies()) toys.push_back(ally->object());
+        for (const Ref<Object>& toy : toys) {
+            // Its feet, middle and head.
+            for (const float up : {0.0f, 0.8f, 1.6f}) {
+                const Vec3 seen3 = Camera::main()->worldToViewport(toy->position() + Vec3(0, up, 0));
+                if (seen3.z <= 0) continue;
+                ++seen;
+                EXPECT_FALSE(heading->contains(Vec2(seen3) * Screen::size())) << toy->name << " at " << step;
+            }
+        }
+    }
+    EXPECT_GT(seen, 12);
+}
+
 // A newcomer found nothing to do in the wait while the toys came in.
 TEST_P(ToysComingIn, SwellTheSignsOneByOneWhileTheScreenSaysWhatTheyShow) {
     open(GetParam());
     play("tap play");
+    // Once the camera has risen from the player's toy.
+    play(fmt::format("wait {}", MenuScreen::kWordsInAfter + MenuScreen::kWordsInSeconds));
     EXPECT_THAT(texts(), Contains("EACH SIGN SHOWS THE TOYS THAT HIDE THERE"));
     std::set<const SignBoard*> swelled;
     for (int step = 0; step < 80; ++step) {

@@ -147,17 +147,20 @@ void addMenu(UIController& screens, ui::Parent hud) {
     }
     for (const Skin& skin : skins()) menu.skinSprites.push_back(text::emoji(skin.emoji));
 
-    // In the top band, beside the home button: clear of the toys walking in, and above the zones' signs.
-    auto& heading = *kit::notice(menu, "HERE COME THE TOYS...", ui::top({-30, -100}, {640, 100})).object().parent();
+    // In the bottom band, over the floor before the player's toy and above the offers: the toys walk in at the back
+    // of the room and stand about the middle of the screen, where the heading, pushed down off the far signs, lay
+    // over them.
+    auto& heading = *kit::notice(menu, "HERE COME THE TOYS...", ui::bottom({0, 390}, {640, 100})).object().parent();
     menu.finder = heading;
-    // Down from the top band when no place along it is clear, as over the far signs of a wide room.
-    keepClearOfSigns(*heading.get<ui::Box>(), homeButton(), Slide::AcrossOrDown);
-    // Nothing answers a touch until the toys are in: this is a wait, and it says so.
-    kit::pulse(kit::text(*menu.finder, "GET READY!", ui::bottom({30, -70}, {640, 80}), 64, palette::sun));
+    keepClearOfSigns(*heading.get<ui::Box>());
+    // Nothing answers a touch until the toys are in: this is a wait, and it says so, over the heading and under the
+    // line on the signs.
+    kit::pulse(kit::text(*menu.finder, "GET READY!", ui::top({0, 78}, {640, 80}), 64, palette::sun));
     // Something to read in the wait: which toys each sign takes, the signs swelling one by one as it is read. Under
     // the player's toy, over the offers.
     menu.waitTip =
-        kit::text(menu, "EACH SIGN SHOWS THE TOYS THAT HIDE THERE", ui::bottom({0, 560}, {1000, 56}), 40).object();
+        kit::text(menu, "EACH SIGN SHOWS THE TOYS THAT HIDE THERE", ui::bottom({0, 590}, {1000, 56}), 40).object();
+    menu.waitTip->add<ui::Group>();
     swellSignsInTurn(heading);
     addSpin(menu);
     addTutorialPanel(menu);
