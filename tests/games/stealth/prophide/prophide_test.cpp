@@ -32,6 +32,7 @@
 #include "shell/level/level_life.h"
 #include "shell/panels/game_lose.h"
 #include "shell/root/shell_ui.h"
+#include "shell/sound/audio_controller.h"
 
 namespace funfair::prophide {
 namespace {
@@ -224,6 +225,23 @@ TEST_F(PropHide, ADinoThatPassesAWellHiddenPlayerSaysItFoundNothing) {
     EXPECT_EQ(play("pilot 90")["result"].asText(), "win");
     EXPECT_TRUE(inGame().passedNotice->isActive());
     EXPECT_FALSE(inGame().caughtNotice->isActive());
+}
+
+// A newcomer held the stick as the clock ran out, and the running steps went on through the seek over a toy frozen
+// as its item.
+TEST_F(PropHide, TheRunningSoundsStopWhenTheClockEndsTheHideUnderAHeldStick) {
+    open(kNormal);
+    startHiding();
+    // Held, and barely pushed, so that the toy walks slowly and stays in the room.
+    play("press 0 540 480; move 0 545 482; move 0 550 484; wait 1");
+    ASSERT_TRUE(player().isRunningSound);
+    ASSERT_TRUE(AudioController::instance->ambiencePlayer->isPlaying()) << "the steps run while it walks";
+    for (int step = 0; step < 400 && !game().hasHideEnded(); ++step) play("wait 0.1");
+    ASSERT_TRUE(game().hasHideEnded());
+    play("wait 0.5");
+    EXPECT_FALSE(player().isRunningSound);
+    EXPECT_FALSE(AudioController::instance->ambiencePlayer->isPlaying());
+    play("release 0");
 }
 
 class LateWaterJump : public PropHide, public testing::WithParamInterface<Level> {};
