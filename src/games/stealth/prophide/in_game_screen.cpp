@@ -33,8 +33,8 @@ void InGameScreen::activate() {
     isActive = true;
     shownBodiesLeft_ = bodiesLeft_ = -1;
     for (Object* hidden : {&showBossButton->object(), &showPlayerButton->object(), caughtNotice.get(), recording.get(),
-                           tapHand.get(), pathHand.get(), lessonDimmer.get(), seekingNotice.get(), passedNotice.get(),
-                           lostText->object().parent().get()}) {
+                           tapHand.get(), pathHand.get(), &playerPing->object(), lessonDimmer.get(),
+                           seekingNotice.get(), passedNotice.get(), lostText->object().parent().get()}) {
         hidden->setActive(false);
     }
     endHideButton->object().setActive(GameManager::decoysVisited.get() != 0);
@@ -150,7 +150,34 @@ void InGameScreen::viewPlayer() {
     showPlayerButton->object().setActive(false);
     GameManager::instance->cameraController->followPlayer();
     recording->setActive(false);
+    pingSeconds_ = 0;
+    playerPing->object().setActive(true);
+    stepPlayerPing();
     AudioController::instance->playOneShot("button_click", 1);
+}
+
+void InGameScreen::onLateFrame() {
+    // After the camera has moved, so that the ring stands where the toy is drawn.
+    stepPlayerPing();
+}
+
+void InGameScreen::stepPlayerPing() {
+    if (!playerPing->object().isActive()) return;
+    const Ref<Camera> camera = Camera::main();
+    pingSeconds_ += Time::delta();
+    if (!camera || pingSeconds_ >= kPingSeconds * kPings) {
+        playerPing->object().setActive(false);
+        return;
+    }
+    // Round the toy's middle, following it on the screen as the camera glides back.
+    const Vec3 toy = GameManager::instance->playerController->object().position() + Vec3(0, 0.5f, 0);
+    const Vec2 at = Vec2(camera->worldToScreen(toy)) / Screen::size();
+    ui::Box& ring = *playerPing->object().get<ui::Box>();
+    ring.setAnchors(at, at);
+    ring.setAnchoredPosition({0, 0});
+    const float phase = maths::repeat(pingSeconds_ / kPingSeconds, 1);
+    playerPing->object().setLocalScale(Vec3(0.4f + 1.2f * phase));
+    playerPing->alpha = 1 - phase;
 }
 
 void InGameScreen::showSeekProgress(int bodiesBeforePlayer) {
@@ -184,8 +211,11 @@ void InGameScreen::stepSeekCount() {
 void InGameScreen::showSeekCount(int bodiesBeforePlayer) {
     shownBodiesLeft_ = bodiesBeforePlayer;
     seekStepWait_ = kSeekStepSeconds;
-    seekingLeftText->text =
-        bodiesBeforePlayer > 0 ? fmt::format("{} TO CHECK, THEN YOU", bodiesBeforePlayer) : "YOU'RE NEXT!";
+    // What the dino does, plainly: a count of "checks" and "then you" read to a newcomer as a threat, though a toy
+    // hidden where it belongs is passed by.
+    seekingLeftText->text = bodiesBeforePlayer > 1    ? fmt::format("IT LOOKS AT {} TOYS FIRST", bodiesBeforePlayer)
+                            : bodiesBeforePlayer == 1 ? "IT LOOKS AT 1 TOY FIRST"
+                                                      : "NOW IT LOOKS AT YOU...";
 }
 
 void InGameScreen::showWhyCaught(ZoneState belongsIn) {

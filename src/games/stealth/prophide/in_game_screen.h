@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 
+#include "engine/ui/box.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "games/stealth/prophide/item_map.h"
@@ -36,6 +37,11 @@ public:
     ClockLook calmClock, urgentClock;
     float hideSecondsLeft = kHideSeconds;
     Ref<Object> recording;
+    /// A ring that swells out from the player's toy when the view comes back to it, twice, so that the press is
+    /// answered where the player is, however small the picture: the camera's glide alone was missed.
+    Ref<ui::Group> playerPing;
+    static constexpr float kPingSeconds = 0.7f;
+    static constexpr int kPings = 2;
     /// Hints: the boss's laugh, the tap to end the hide, and its backdrop.
     Ref<Object> caughtNotice, tapHand, lessonDimmer;
     /// The first hint to walk, and a hand that drags from the player towards the place to hide while it shows,
@@ -82,11 +88,14 @@ public:
 
 private:
     void onFrame() override;
+    void onLateFrame() override;
     void stopCountdown();
     void stepSeekCount();
     /// On the screen, from the player towards the hiding place, the finger down for most of each stroke.
     void dragTowardsHidingPlace();
     void showSeekCount(int bodiesBeforePlayer);
+    /// Grows and fades the ring at the player's toy while it runs.
+    void stepPlayerPing();
 
     /// The count the strip shows, and the one it steps towards; none before the seek.
     int shownBodiesLeft_ = -1, bodiesLeft_ = -1;
@@ -94,6 +103,7 @@ private:
     bool isSeekEnding_ = false;
     Ref<Object> afterSeek_;
     float dragSeconds_ = 0;
+    float pingSeconds_ = 0;
 };
 
 }  // namespace funfair::prophide

@@ -1,5 +1,6 @@
 #include "games/stealth/prophide/menu_screen.h"
 
+#include "engine/ui/tweens.h"
 #include "games/stealth/prophide/player_controller.h"
 #include "games/stealth/prophide/spin_item.h"
 #include "shell/shell.h"
@@ -43,8 +44,12 @@ void MenuScreen::activate() {
 void MenuScreen::startGame() {
     menuPlayButton->object().setActive(false);
     GameManager::instance->beginHide();
-    finder->setActive(true);
-    waitTip->setActive(true);
+    for (const Ref<Object>& words : {finder, waitTip}) {
+        words->setActive(true);
+        ui::Group& fade = *words->get<ui::Group>();
+        fade.alpha = 0;
+        tween::alpha(fade, 1, kWordsInSeconds).delay(kWordsInAfter);
+    }
     introText->setActive(false);
     ShellUi::instance->inGameUi->levelText->setActive(false);
     ShellUi::instance->showCollabBanner("menuscreen", "menuscreen", 2);

@@ -18,8 +18,11 @@ public:
     Ref<SpinItem> spinItem;
     /// Shown while the allies come in.
     Ref<Object> finder;
-    /// With it, lower down: what to read in the wait.
+    /// With it, higher up: what to read in the wait.
     Ref<Object> waitTip;
+    /// Both stand in the bottom band over the floor before the player's toy, and come in once the camera has risen
+    /// from the menu's low view, where that toy fills the bottom of the screen.
+    static constexpr float kWordsInAfter = 1, kWordsInSeconds = 0.3f;
     /// The first tutorial level's panel.
     Ref<Object> newGameLesson;
     std::vector<Ref<SkinChoice>> skinChoices;

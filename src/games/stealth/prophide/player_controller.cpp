@@ -103,6 +103,8 @@ void PlayerController::jumpUp() {
 
 void PlayerController::endHide() {
     isActive = false;
+    // A stick still held as the hide ends no longer walks, and its steps would run on over the frozen toy.
+    stopRunningSounds();
     showItem(true);
     if (GameManager::newGame.get() == 1 && itemModel) giveHiddenLook(*itemModel, hiddenLook);
     lessonUi->setActive(true);
@@ -155,11 +157,16 @@ void PlayerController::move(float x, float z) {
     animator->setFloat("speed", 0);
     if (GameManager::decoysVisited.get() != 0) screen.endHideButton->object().setActive(true);
     if (isRunningSound) {
-        isRunningSound = false;
-        AudioController::instance->stopSound();
-        AudioController::instance->stopAmbience();
+        stopRunningSounds();
         AudioController::instance->playOneShot("Transform", 0.5f);
     }
+}
+
+void PlayerController::stopRunningSounds() {
+    if (!isRunningSound) return;
+    isRunningSound = false;
+    AudioController::instance->stopSound();
+    AudioController::instance->stopAmbience();
 }
 
 void PlayerController::applyGravity(float dt) {

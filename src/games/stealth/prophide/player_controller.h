@@ -76,6 +76,8 @@ public:
     void delayWin();
 
 private:
+    /// Stops the steps and breath of running, if they are on.
+    void stopRunningSounds();
     void onPhysicsStep() override;
     void onTriggerEnter(Collider& other) override;
     void move(float x, float z);

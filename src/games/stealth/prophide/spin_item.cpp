@@ -95,6 +95,9 @@ Routine SpinItem::spin() {
     const float coin = coinStrip->anchoredPosition().y + stripHeight;
     const float ads = adsStrip->anchoredPosition().y + stripHeight;
     AudioController::instance->playOneShot("Spin", 0.5f);
+    // The lesson's locked reels are veiled from the first turn: their offer, shown while they rolled, gave way to
+    // other words as they stopped, and the same card read two ways.
+    if (GameManager::newGame.get() == 0) showLessonLocks();
     runner->setActive(true);
     rollingText->setActive(true);
     run(runLight());

@@ -33,13 +33,15 @@ void describeBall(Model& m, Colour colour) {
      }).at(0, 0.5f, 0);
 }
 
+/// It reads as a duck from every side, from behind too: its bill is wider than its neck, its eyes stand out at the
+/// sides of its head, its wings are pale against its body and its tail, a shade deeper, turns up from its back.
 void describeDuck(Model& m, Colour colour) {
     m.ball({0.45f, 0.36f, 0.55f}, colour).at(0, 0.35f, -0.05f).shadedTo(colour.mixed(orange, 0.35f));
     m.ball(0.32f, colour).at(0, 0.86f, 0.2f);
-    m.tube({{0, 0.42f, -0.35f}, {0, 0.72f, -0.62f}}, {0.2f, 0.05f}, colour);
-    m.ball({0.1f, 0.18f, 0.3f}, colour.lighter(0.25f)).turned(15, 0, 0).at(0.41f, 0.42f, -0.08f).mirrored();
-    m.ball({0.17f, 0.07f, 0.16f}, coral.mixed(orange, 0.6f)).at(0, 0.8f, 0.52f);
-    eyes(m, 0.3f, 0.06f).at(0, 0.95f, 0.46f);
+    m.tube({{0, 0.45f, -0.4f}, {0, 0.82f, -0.66f}}, {0.17f, 0.04f}, colour.mixed(orange, 0.3f));
+    m.ball({0.12f, 0.2f, 0.3f}, colour.mixed(white, 0.5f)).turned(15, 0, 0).at(0.43f, 0.44f, -0.08f).mirrored();
+    m.ball({0.25f, 0.08f, 0.2f}, coral.mixed(orange, 0.6f)).at(0, 0.78f, 0.5f);
+    eyes(m, 0.6f, 0.09f).at(0, 0.96f, 0.34f);
 }
 
 void describeDrum(Model& m, Colour colour) {

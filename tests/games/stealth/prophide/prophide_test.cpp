@@ -32,6 +32,7 @@
 #include "shell/level/level_life.h"
 #include "shell/panels/game_lose.h"
 #include "shell/root/shell_ui.h"
+#include "shell/sound/audio_controller.h"
 
 namespace funfair::prophide {
 namespace {
@@ -58,8 +59,13 @@ protected:
         inGame().showSeekProgress(0);
     }
     /// The seek's count from three bodies left down to the player.
-    inline static const std::vector<std::string> kThreeToYou{"3 TO CHECK, THEN YOU", "2 TO CHECK, THEN YOU",
-                                                             "1 TO CHECK, THEN YOU", "YOU'RE NEXT!"};
+    inline static const std::vector<std::string> kThreeToYou{"IT LOOKS AT 3 TOYS FIRST", "IT LOOKS AT 2 TOYS FIRST",
+                                                             "IT LOOKS AT 1 TOY FIRST", "NOW IT LOOKS AT YOU..."};
+    /// What the seek's strip says with `left` bodies still to check before the player.
+    static std::string countFor(int left) {
+        if (left == 0) return "NOW IT LOOKS AT YOU...";
+        return left == 1 ? "IT LOOKS AT 1 TOY FIRST" : fmt::format("IT LOOKS AT {} TOYS FIRST", left);
+    }
     /// Each count the seeking notice shows in turn, over at most `steps` tenths of a second, until the notice that
     /// the dino passed the player takes its place; the seeking notice stays up meanwhile.
     std::vector<std::string> countsShown(int steps) {
@@ -221,6 +227,23 @@ TEST_F(PropHide, ADinoThatPassesAWellHiddenPlayerSaysItFoundNothing) {
     EXPECT_FALSE(inGame().caughtNotice->isActive());
 }
 
+// A newcomer held the stick as the clock ran out, and the running steps went on through the seek over a toy frozen
+// as its item.
+TEST_F(PropHide, TheRunningSoundsStopWhenTheClockEndsTheHideUnderAHeldStick) {
+    open(kNormal);
+    startHiding();
+    // Held, and barely pushed, so that the toy walks slowly and stays in the room.
+    play("press 0 540 480; move 0 545 482; move 0 550 484; wait 1");
+    ASSERT_TRUE(player().isRunningSound);
+    ASSERT_TRUE(AudioController::instance->ambiencePlayer->isPlaying()) << "the steps run while it walks";
+    for (int step = 0; step < 400 && !game().hasHideEnded(); ++step) play("wait 0.1");
+    ASSERT_TRUE(game().hasHideEnded());
+    play("wait 0.5");
+    EXPECT_FALSE(player().isRunningSound);
+    EXPECT_FALSE(AudioController::instance->ambiencePlayer->isPlaying());
+    play("release 0");
+}
+
 class LateWaterJump : public PropHide, public testing::WithParamInterface<Level> {};
 
 /// The jump begins half a second before the clock runs out, and lands after it: in the first level the landing would
@@ -254,15 +277,14 @@ TEST_F(PropHide, TheSeekSaysHowManyTheDinoWillCheckBeforeThePlayer) {
     for (int step = 0; step < 200 && reports(25).empty(); ++step) {
         play("wait 0.3");
         for (const std::string& text : texts()) {
-            if ((text.find("THEN YOU") != std::string::npos || text == "YOU'RE NEXT!") &&
+            if ((text.find("FIRST") != std::string::npos || text == countFor(0)) &&
                 (shown.empty() || shown.back() != text)) {
                 shown.push_back(text);
             }
         }
     }
     std::vector<std::string> expected;
-    for (int left = count; left > 0; --left) expected.push_back(fmt::format("{} TO CHECK, THEN YOU", left));
-    expected.emplace_back("YOU'RE NEXT!");
+    for (int left = count; left >= 0; --left) expected.push_back(countFor(left));
     EXPECT_EQ(shown, expected) << "one fewer at each body the dino has checked, down to the player";
 }
 
@@ -300,7 +322,7 @@ TEST_F(PropHide, AGrabbedAllyLeavesTheCountAtOnce) {
     ASSERT_GE(grabbed, 0) << "the first allies are sent to a wrong zone, so one is grabbed";
     play(fmt::format("wait {}", InGameScreen::kSeekStepSeconds));
     const int left = count - grabbed - 1;
-    EXPECT_EQ(inGame().seekingLeftText->text, left > 0 ? fmt::format("{} TO CHECK, THEN YOU", left) : "YOU'RE NEXT!");
+    EXPECT_EQ(inGame().seekingLeftText->text, countFor(left));
     EXPECT_FALSE(game().levelController->bossController->isActive) << "before the dino sets off for the next body";
 }
 
@@ -426,6 +448,34 @@ TEST_P(SeekView, LeavesTheSignsClearOfTheViewButtons) {
         play("wait 0.5");
     }
     EXPECT_GT(seen, 0);
+}
+
+// A newcomer pressed SEE ME in a small window and saw nothing answer: the camera's glide back to a far toy was missed.
+TEST_P(SeekView, AnswersSeeMeWithARingRoundThePlayersToy) {
+    open(GetParam());
+    startHiding();
+    if (GetParam() == kNormal) play("tap end_hide");
+    for (int step = 0; step < 400 && !inGame().showPlayerButton->object().isActiveInTree(); ++step) play("wait 0.1");
+    ASSERT_TRUE(inGame().showPlayerButton->object().isActiveInTree());
+    Object& ring = inGame().playerPing->object();
+    EXPECT_FALSE(ring.isActiveInTree()) << "before the press";
+    play("tap view_player");
+    const auto toyOnScreen = [] {
+        return Vec2(Camera::main()->worldToScreen(player().object().position() + Vec3(0, 0.5f, 0)));
+    };
+    // It swells out from the toy and follows it as the camera glides there, twice.
+    std::vector<float> widths;
+    for (float shown = 0; shown < InGameScreen::kPingSeconds * InGameScreen::kPings - 0.1f; shown += 0.1f) {
+        ASSERT_TRUE(ring.isActiveInTree()) << "at " << shown << " s";
+        EXPECT_GT(inGame().playerPing->alpha, 0.05f) << "at " << shown << " s";
+        const Rect on = ring.get<ui::Box>()->screenRect();
+        EXPECT_LT(glm::distance(on.centre(), toyOnScreen()), 40) << "at " << shown << " s";
+        widths.push_back(on.size().x * ring.localScale().x);
+        play("wait 0.1");
+    }
+    EXPECT_LT(widths.front(), widths[2]) << "it grows";
+    play(fmt::format("wait {}", InGameScreen::kPingSeconds));
+    EXPECT_FALSE(ring.isActiveInTree()) << "and goes";
 }
 
 INSTANTIATE_TEST_SUITE_P(TutorialAndNormal, SeekView, testing::Values(kFirstTutorial, kNormal));
@@ -579,10 +629,36 @@ TEST_P(ToysComingIn, ShowTheHeadingOverNoSign) {
     }
 }
 
+// A newcomer saw HERE COME THE TOYS and GET READY! stand mid-screen over the toys that they announced.
+TEST_P(ToysComingIn, ShowTheHeadingOverNoToy) {
+    open(GetParam());
+    play("tap play");
+    int seen = 0;
+    for (int step = 0; step < 24 && menu().finder->isActiveInTree(); ++step) {
+        play("wait 0.25");
+        const auto heading = shownRect(*menu().finder);
+        if (!heading || menu().finder->get<ui::Group>()->alpha < 0.1f) continue;
+        std::vector<Ref<Object>> toys{player().object()};
+        for (const auto& ally : allies()) toys.push_back(ally->object());
+        for (const Ref<Object>& toy : toys) {
+            // Its feet, middle and head.
+            for (const float up : {0.0f, 0.8f, 1.6f}) {
+                const Vec3 seen3 = Camera::main()->worldToViewport(toy->position() + Vec3(0, up, 0));
+                if (seen3.z <= 0) continue;
+                ++seen;
+                EXPECT_FALSE(heading->contains(Vec2(seen3) * Screen::size())) << toy->name << " at " << step;
+            }
+        }
+    }
+    EXPECT_GT(seen, 12);
+}
+
 // A newcomer found nothing to do in the wait while the toys came in.
 TEST_P(ToysComingIn, SwellTheSignsOneByOneWhileTheScreenSaysWhatTheyShow) {
     open(GetParam());
     play("tap play");
+    // Once the camera has risen from the player's toy.
+    play(fmt::format("wait {}", MenuScreen::kWordsInAfter + MenuScreen::kWordsInSeconds));
     EXPECT_THAT(texts(), Contains("EACH SIGN SHOWS THE TOYS THAT HIDE THERE"));
     std::set<const SignBoard*> swelled;
     for (int step = 0; step < 80; ++step) {
@@ -768,7 +844,18 @@ TEST_F(PropHide, ALockedReelTapThatNoAdvertisementAnswersSaysSo) {
 // A newcomer tapped the lesson's locked reels, which only the free one may be taken from, as if they were buttons.
 TEST_F(PropHide, TheLessonsLockedReelsAreVeiledAndOfferNothing) {
     open(kSecondTutorial);
-    play("tap play; wait 14");
+    play("tap play");
+    // While the reels roll too: a card that offered itself for an advertisement as it rolled and then said it opens
+    // next level read two ways.
+    int rolling = 0;
+    for (int step = 0; step < 28; ++step) {
+        play("wait 0.5");
+        if (!spin().rollingText->isActiveInTree()) continue;
+        ++rolling;
+        EXPECT_THAT(texts(), testing::Not(Contains("FREE WITH AD"))) << "at " << step;
+        EXPECT_THAT(texts(), Contains("OPENS NEXT\nLEVEL")) << "at " << step;
+    }
+    EXPECT_GT(rolling, 0);
     EXPECT_THAT(texts(), testing::Not(Contains("FREE WITH AD")));
     EXPECT_FALSE(spin().coinGroup->isActive()) << "its pill goes with its word";
     EXPECT_THAT(texts(), Contains("OPENS NEXT\nLEVEL"));

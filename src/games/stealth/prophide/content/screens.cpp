@@ -147,17 +147,20 @@ void addMenu(UIController& screens, ui::Parent hud) {
     }
     for (const Skin& skin : skins()) menu.skinSprites.push_back(text::emoji(skin.emoji));
 
-    // In the top band, beside the home button: clear of the toys walking in, and above the zones' signs.
-    auto& heading = *kit::notice(menu, "HERE COME THE TOYS...", ui::top({-30, -100}, {640, 100})).object().parent();
+    // In the bottom band, over the floor before the player's toy and above the offers: the toys walk in at the back
+    // of the room and stand about the middle of the screen, where the heading, pushed down off the far signs, lay
+    // over them.
+    auto& heading = *kit::notice(menu, "HERE COME THE TOYS...", ui::bottom({0, 390}, {640, 100})).object().parent();
     menu.finder = heading;
-    // Down from the top band when no place along it is clear, as over the far signs of a wide room.
-    keepClearOfSigns(*heading.get<ui::Box>(), homeButton(), Slide::AcrossOrDown);
-    // Nothing answers a touch until the toys are in: this is a wait, and it says so.
-    kit::pulse(kit::text(*menu.finder, "GET READY!", ui::bottom({30, -70}, {640, 80}), 64, palette::sun));
+    keepClearOfSigns(*heading.get<ui::Box>());
+    // Nothing answers a touch until the toys are in: this is a wait, and it says so, over the heading and under the
+    // line on the signs.
+    kit::pulse(kit::text(*menu.finder, "GET READY!", ui::top({0, 78}, {640, 80}), 64, palette::sun));
     // Something to read in the wait: which toys each sign takes, the signs swelling one by one as it is read. Under
     // the player's toy, over the offers.
     menu.waitTip =
-        kit::text(menu, "EACH SIGN SHOWS THE TOYS THAT HIDE THERE", ui::bottom({0, 560}, {1000, 56}), 40).object();
+        kit::text(menu, "EACH SIGN SHOWS THE TOYS THAT HIDE THERE", ui::bottom({0, 590}, {1000, 56}), 40).object();
+    menu.waitTip->add<ui::Group>();
     swellSignsInTurn(heading);
     addSpin(menu);
     addTutorialPanel(menu);
@@ -226,9 +229,19 @@ void addInGame(UIController& screens, ui::Parent hud, PlayerController& player, 
     kit::text(screen.showBossButton, "SEE DINO", ui::bottom({0, -40}, {250, 50}), 40);
     screen.showPlayerButton = kit::roundButton(screen, "view_player", "📍", ui::topRight({-110, -210}, {150, 150}));
     kit::text(screen.showPlayerButton, "SEE ME", ui::bottom({0, -40}, {250, 50}), 40);
+    // Only its rim, sun inside ink, so that it reads on the pale floor and on the pool's water alike.
+    auto& ping = ui::panel(screen, ui::centre({0, 0}, {280, 280}), colours::clear,
+                           {.radius = ui::kRound, .outline = 28, .outlineColour = palette::ink});
+    ui::panel(ping, ui::fill(6), colours::clear, {.radius = ui::kRound, .outline = 16, .outlineColour = palette::sun});
+    screen.playerPing = ping.object().add<ui::Group>();
+    screen.playerPing->takesTouches = false;
+    // A little left of the middle, so that its count stays clear of the view buttons' words on the right.
     screen.seekingNotice =
-        kit::notice(screen, "THE DINO IS SEEKING!", ui::top({0, -210}, {620, 110})).object().parent();
+        kit::notice(screen, "THE DINO IS SEEKING!", ui::top({-70, -210}, {620, 110})).object().parent();
     screen.seekingLeftText = kit::notice(*screen.seekingNotice, "", ui::bottom({0, -55}, {560, 80}));
+    // With the count, what it means for the player: the dino looks at every toy, and passes the ones hidden right.
+    kit::text(*screen.seekingLeftText->object().parent(), "HIDDEN RIGHT? THEN IT WON'T SEE YOU!",
+              ui::bottom({0, -50}, {1000, 50}), 38, palette::sun);
     screen.caughtNotice =
         kit::notice(screen, "UH OH... FOUND YOU!", ui::centre({0, kNoticeAt}, {860, 130})).object().parent();
     screen.passedNotice =
