@@ -64,6 +64,7 @@ void MapController::loadLevel(int level) {
     currentMap = instantiate(map.map, object());
     const Ref<MapContents> objectMap = currentMap->get<MapContents>();
     if (objectMap) guards = objectMap->guards;
+    trapTags = objectMap ? objectMap->trapTags : std::vector<Ref<Object>>{};
     time = map.time;
     introducesTraps = map.introducesTraps;
     showTime(time);

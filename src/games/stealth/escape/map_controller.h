@@ -24,6 +24,8 @@ public:
     std::vector<Ref<Object>> billboardSpots;
     std::vector<Ref<Guard>> guards;
     Ref<Object> lift;
+    /// Over the first trap of each kind that no earlier map has: its name and what it does.
+    std::vector<Ref<Object>> trapTags;
 };
 
 /// The course of a level: the stored level, the map it loads, the light, the music, the billboards and the clock.
@@ -44,6 +46,8 @@ public:
     bool introducesTraps = false;
     /// The guards of the current map, in the order the bite looks at them.
     std::vector<Ref<Guard>> guards;
+    /// The current map's tags on traps, shown over its overview until the first touch.
+    std::vector<Ref<Object>> trapTags;
     /// The camera follows the player up the map as far as this world z and holds there, so that near the lift the
     /// player walks up the screen with the floor's whole width in view, where a camera that followed on framed a strip
     /// of floor and the scenery beyond the lift.

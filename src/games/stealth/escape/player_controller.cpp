@@ -8,6 +8,7 @@
 #include "games/stealth/escape/keys.h"
 #include "games/stealth/escape/lift.h"
 #include "games/stealth/escape/map_controller.h"
+#include "games/stealth/escape/traps.h"
 #include "shell/level/level_life.h"
 #include "shell/shell.h"
 
@@ -286,9 +287,10 @@ const LossWords& PlayerController::wordsOf(Loss cause) const {
     return caughtWords;
 }
 
-void PlayerController::die(Loss cause) {
+void PlayerController::die(Loss cause, std::string trap) {
     if (!LevelLife::instance->decide()) return;
     if (deathCause) deathCause->text = wordsOf(cause).cause;
+    if (deathTrap) deathTrap->text = trap;
     deathPanel->setActive(true);
     isDead = true;
     hit->object().setActive(true);
@@ -296,16 +298,18 @@ void PlayerController::die(Loss cause) {
     animator->crossFade("Die", kFade);
     AudioController::instance->playOneShot("die", 1);
     losing_.stop();
-    losing_ = run(lose(cause));
+    losing_ = run(lose(cause, std::move(trap)));
 }
 
-Routine PlayerController::lose(Loss cause) {
+Routine PlayerController::lose(Loss cause, std::string trap) {
     ShellUi::instance->hideHome();
     co_await seconds(1);
     // There is one revive a level, so a death under the shield offers none. The panel says again why.
     const bool isEndTime = cause == Loss::TimeUp;
     const LossWords& words = wordsOf(cause);
-    const std::string reason = fmt::format("{}\n{}", words.cause, words.advice);
+    // The trap that killed is named between the cause and the advice.
+    const std::string reason = trap.empty() ? fmt::format("{}\n{}", words.cause, words.advice)
+                                            : fmt::format("{}\n{}\n{}", words.cause, trap, words.advice);
     GameHost::instance->onLoseGame(!LevelLife::instance->hadSecondChance() && !isEndTime, reason);
 }
 
@@ -401,7 +405,8 @@ void PlayerInput::onFrame() {
 
 void CheckTrap::onTriggerEnter(Collider& other) {
     if (!other.object().hasTag("trap") || player->isDead || player->isRevive) return;
-    player->die(Loss::Trapped);
+    const Ref<TrapName> trap = other.object().getInParents<TrapName>();
+    player->die(Loss::Trapped, trap ? trap->name : std::string());
 }
 
 }  // namespace funfair::escape

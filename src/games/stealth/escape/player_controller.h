@@ -55,6 +55,8 @@ public:
     Ref<Object> deathPanel;
     /// On the death panel: says why the level is lost, a guard, a trap or the clock, before the shell's panel comes.
     Ref<ui::Label> deathCause;
+    /// Under the cause, after a trap's kill: which trap it was.
+    Ref<ui::Label> deathTrap;
     LossWords caughtWords, trappedWords, timeUpWords;
     Ref<Object> shield;
     /// The poses of the camera's rig and of the camera in play.
@@ -70,7 +72,8 @@ public:
 
     void initialize(MapController& mapController);
     void walk(float xDirection, float zDirection);
-    void die(Loss cause);
+    /// `trap` names the trap that killed, if one did.
+    void die(Loss cause, std::string trap = {});
     /// The bite lands: the first living guard in reach dies.
     void landBite();
     void onCompleteGame();
@@ -93,7 +96,7 @@ private:
     /// The way a bitten guard is thrown: back the way the bite came, or, while the player walks, off its way.
     Vec3 throwWay(Vec3 back) const;
     Routine revive();
-    Routine lose(Loss cause);
+    Routine lose(Loss cause, std::string trap);
     const LossWords& wordsOf(Loss cause) const;
     void walkedIn(Ref<Lift> lift);
 

@@ -7,6 +7,13 @@
 // The movers of the traps. They only move things: a trap kills because its deadly part is tagged "trap".
 namespace funfair::escape {
 
+/// On the root of each trap: what it is called, so that a loss to it says which it was.
+class TrapName : public Component {
+public:
+    /// As a loss names it: "THE SLIDING BOX".
+    std::string name;
+};
+
 /// Snaps shut at whatever comes into its trigger.
 class BearTrap : public Component {
 private:

@@ -31,6 +31,11 @@ void UIController::onFrame() {
     if (trapsText && mapController && mapController->isWaitingToStart) {
         trapsText->object().setActive(mapController->introducesTraps);
     }
+    if (mapController) {
+        for (const Ref<Object>& tag : mapController->trapTags) {
+            if (tag) tag->setActive(mapController->isWaitingToStart);
+        }
+    }
     if (!seenText) return;
     bool isSeen = false;
     if (mapController && !mapController->isWaitingToStart && player && !player->isDead && !player->isWin) {

@@ -1,3 +1,6 @@
+#include <set>
+
+#include "engine/core/screen.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
@@ -909,7 +912,7 @@ TEST_F(EscapeTest, ATrapsKillAndAGuardsCatchEachSayWhatHitThePlayerAndWhatToDo) 
     play("wait 0.3");
     EXPECT_THAT(texts(), AllOf(Contains("OUCH! A TRAP!"), Not(Contains("CAUGHT!"))));
     play("until play_game_0_lose 3; wait 1.5");
-    EXPECT_THAT(texts(), Contains("OUCH! A TRAP!\nWatch the traps' timing."));
+    EXPECT_THAT(texts(), Contains("OUCH! A TRAP!\nTHE SLIDING BOX\nWatch the traps' timing."));
 
     open(1);
     start();
@@ -920,6 +923,101 @@ TEST_F(EscapeTest, ATrapsKillAndAGuardsCatchEachSayWhatHitThePlayerAndWhatToDo) 
     EXPECT_THAT(texts(), AllOf(Contains("CAUGHT!"), Not(Contains("OUCH! A TRAP!"))));
     play("until play_game_0_lose 3; wait 1.5");
     EXPECT_THAT(texts(), Contains("CAUGHT!\nStep out of a cone before it fills."));
+}
+
+// A newcomer lost to a trap and was told only that it was a trap: the death panel and the lose panel name the one that
+// hit, each kind by its own name.
+TEST_F(EscapeTest, ALossToATrapNamesTheTrapThatHit) {
+    struct Case {
+        int level;
+        const char* trap;
+        const char* name;
+    };
+    const Case cases[] = {
+        {3, "SliderRail", "THE SLIDING BOX"}, {3, "Spinner", "THE SPINNING BAR"},
+        {3, "SpikePit", "THE SPIKES"},        {3, "SpikeBall", "THE SPIKED BALL"},
+        {4, "Pendulum", "THE SWINGING AXE"},  {4, "Boxer", "THE BOXING GLOVE"},
+        {4, "BearTrap", "THE BEAR TRAP"},     {4, "Saw", "THE SAW"},
+        {5, "SpringTrap", "THE SPRING TRAP"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.trap);
+        open(each.level);
+        start();
+        const Ref<Object> trap = game().currentMap->findBelow(each.trap);
+        ASSERT_TRUE(trap);
+        // Spikes up and an axe hanging low, so that the player meets them where it stands.
+        if (const Ref<Object> spikes = trap->findBelow("Spikes")) {
+            tween::kill(*spikes);
+            spikes->setLocalPosition(Vec3(0));
+        }
+        if (const Ref<Object> pivot = trap->findBelow("Pivot")) {
+            tween::kill(*pivot);
+            pivot->setLocalRotation(maths::euler(0, 0, 0));
+        }
+        play("wait 0.02");
+        Ref<Collider> deadly;
+        for (const Ref<Collider>& part : trap->getAllInChildren<Collider>()) {
+            if (part->object().hasTag("trap") && !deadly) deadly = part;
+        }
+        ASSERT_TRUE(deadly);
+        player().object().setPosition(maths::flat(deadly->bounds().centre()) +
+                                      Vec3(0, player().object().position().y, 0));
+        play("wait 0.1");
+        ASSERT_TRUE(player().isDead);
+        EXPECT_THAT(texts(), AllOf(Contains("OUCH! A TRAP!"), Contains(each.name)));
+        play("until play_game_0_lose 3; wait 1.5");
+        EXPECT_THAT(texts(), Contains(fmt::format("OUCH! A TRAP!\n{}\nWatch the traps' timing.", each.name)));
+    }
+}
+
+// The sliding box and the spinning bar were never explained, and the gloves, the saw and the axe got no word at all:
+// the first map that has a kind of trap tags one of them with its name and what it does, over the overview, on the
+// screen and clear of the other tags; no later map tags that kind again.
+TEST_F(EscapeTest, EveryKindOfTrapIsToldOnTheFirstMapItIsIn) {
+    open();
+    const int count = static_cast<int>(game().maps.size());
+    std::set<std::string> told;
+    int kinds = 0;
+    for (int level = 1; level <= count; ++level) {
+        SCOPED_TRACE(level);
+        open(level);
+        play("wait 0.5");
+        std::set<std::string> here;
+        for (const Ref<TrapName>& trap : game().currentMap->getAllInChildren<TrapName>()) here.insert(trap->name);
+        const std::vector<std::string> shown = texts();
+        std::vector<Rect> tags;
+        for (const std::string& name : here) {
+            // The tag begins with the name, less its article.
+            const std::string word = name.substr(std::string_view("THE ").size());
+            const bool isTold =
+                std::ranges::any_of(shown, [&](const std::string& text) { return text.starts_with(word); });
+            EXPECT_EQ(isTold, !told.contains(name)) << name;
+        }
+        for (const Ref<Object>& tag : game().trapTags) {
+            const Ref<ui::Label> label = tag->getInChildren<ui::Label>();
+            ASSERT_TRUE(label && label->object().isActiveInTree());
+            const Vec3 middle = Camera::main()->worldToScreen(tag->position());
+            EXPECT_GT(middle.z, 0);
+            // About as wide as its words at the smallest size we show, round its middle.
+            const float half = label->text.size() * 36 * 0.55f / 2;
+            const Rect box{Vec2(middle) - Vec2(half, 18), Vec2(middle) + Vec2(half, 18)};
+            EXPECT_GE(box.min.x, 0) << label->text;
+            EXPECT_LE(box.max.x, Screen::size().x) << label->text;
+            for (const Rect& other : tags) {
+                EXPECT_FALSE(box.max.y > other.min.y && box.min.y < other.max.y && box.max.x > other.min.x &&
+                             box.min.x < other.max.x)
+                    << label->text;
+            }
+            tags.push_back(box);
+        }
+        kinds += static_cast<int>(game().trapTags.size());
+        told.insert(here.begin(), here.end());
+        start();
+        for (const Ref<Object>& tag : game().trapTags) EXPECT_FALSE(tag->isActive()) << "they go with the first touch";
+    }
+    EXPECT_EQ(kinds, static_cast<int>(told.size())) << "one tag a kind";
+    EXPECT_GE(kinds, 9);
 }
 
 // A bar was seen to sweep through the figure's arms and head and leave it standing.

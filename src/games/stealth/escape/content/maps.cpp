@@ -1,7 +1,11 @@
+#include <set>
+
 #include "engine/physics/collider.h"
+#include "engine/render/mesh_renderer.h"
 #include "games/stealth/escape/content/parts.h"
 #include "kit/mesh/model.h"
 #include "kit/places/places.h"
+#include "kit/widgets/text.h"
 
 namespace funfair::escape {
 namespace {
@@ -225,35 +229,96 @@ int sliderRun(const Grid& grid, int column, int row, int way) {
     return run;
 }
 
-void addSliders(Object& parent, const Grid& grid, int number) {
+/// A kind of trap: its symbols in the maps, its name when it kills, and its tag on the first map that has one.
+struct TrapKind {
+    std::string_view symbols;
+    const char* name;
+    const char* tag;
+};
+
+const TrapKind kSlidingBox{"mM", "THE SLIDING BOX", "SLIDING BOX: SHAKES, THEN SLIDES"};
+const TrapKind kSpinningBar{"r", "THE SPINNING BAR", "SPINNING BAR: SWEEPS THE CIRCLE"};
+const TrapKind kSpikes{"s", "THE SPIKES", "SPIKES: RISE FROM THE PAD"};
+const TrapKind kSwingingAxe{"w", "THE SWINGING AXE", "SWINGING AXE: SWINGS ACROSS"};
+const TrapKind kBoxingGlove{"xX", "THE BOXING GLOVE", "BOXING GLOVE: PUNCHES ALONG ITS LANE"};
+const TrapKind kBearTrap{"j", "THE BEAR TRAP", "BEAR TRAP: SNAPS IF STEPPED ON"};
+const TrapKind kSpringTrap{"J", "THE SPRING TRAP", "SPRING TRAP: SNAPS IF STEPPED IN"};
+const TrapKind kSaw{"S", "THE SAW", "SAW: GOES ROUND ITS PATH"};
+const TrapKind kSpikedBall{"o", "THE SPIKED BALL", "SPIKED BALL: ROLLS AT YOU"};
+
+/// The font's height of a trap's tag, in the world: on the overview at least as tall as the smallest words we show.
+constexpr float kTagSize = 0.95f;
+/// The widest a tag grows, in the world, before it shrinks: within the floor of a map.
+constexpr float kTagWidth = 13;
+/// How high over the middle of a trap its tag stands.
+constexpr float kTagHeight = 1.2f;
+/// The farthest from the middle line that a tag's middle stands, so that its ends stay over the floor.
+constexpr float kTagFarthestSide = 1.5f;
+
+/// Names the traps that `addTraps` makes, and tags the first of each kind that no earlier map has.
+class TrapNamer {
+public:
+    TrapNamer(Object& traps, int number) : traps_(traps), number_(number) {}
+
+    void operator()(Object& trap, const TrapKind& kind) {
+        trap.add<TrapName>().name = kind.name;
+        if (!isNew(kind) || !told_.insert(kind.name).second) return;
+        // Over the middle of what is drawn of it, as it stands at the start, and no nearer a side than keeps the
+        // whole tag over the floor.
+        Bounds drawn;
+        for (const Ref<MeshRenderer>& part : trap.getAllInChildren<MeshRenderer>()) drawn.include(part->bounds());
+        Vec3 over = maths::flat(drawn.centre()) + Vec3(0, kTagHeight, 0);
+        over.x = std::clamp(over.x, -kTagFarthestSide, kTagFarthestSide);
+        Object& tag = traps_.addChild("TrapTag");
+        tag.setPosition(over);
+        kit::worldText(tag, kind.tag,
+                       {.size = kTagSize, .colour = palette::sun.lighter(0.3f), .onTop = true, .width = kTagWidth});
+        tags.emplace_back(tag);
+    }
+
+    std::vector<Ref<Object>> tags;
+
+private:
+    /// Whether no map before this one has a trap of this kind.
+    bool isNew(const TrapKind& kind) const {
+        for (int earlier = 0; earlier < number_; ++earlier) {
+            if (kLayouts[earlier].map.find_first_of(kind.symbols) != std::string_view::npos) return false;
+        }
+        return true;
+    }
+
+    Object& traps_;
+    int number_;
+    std::set<std::string_view> told_;
+};
+
+std::vector<Ref<Object>> addTraps(Object& parent, const Grid& grid, int number) {
+    TrapNamer name(parent, number);
     for (int row = 0; row < grid.height(); ++row) {
         for (int column = 0; column < grid.width(); ++column) {
             const char symbol = grid.rows[row][column];
             if (symbol != 'm' && symbol != 'M') continue;
             const bool fromLeft = symbol == 'm';
             const int run = sliderRun(grid, column, row, fromLeft ? 1 : -1);
-            addSlider(parent, grid.at(column, row), run * kCell, 1.6f - 0.1f * number, fromLeft);
+            name(addSlider(parent, grid.at(column, row), run * kCell, 1.6f - 0.1f * number, fromLeft), kSlidingBox);
         }
     }
-}
-
-void addTraps(Object& parent, const Grid& grid, int number) {
-    addSliders(parent, grid, number);
-    for (const Vec3& at : grid.all('r')) addSpinner(parent, at, 70 + 10.0f * number);
+    for (const Vec3& at : grid.all('r')) name(addSpinner(parent, at, 70 + 10.0f * number), kSpinningBar);
     int spikes = 0;
-    for (const Vec3& at : grid.all('s')) addSpikes(parent, at, 1.4f + 0.5f * spikes++);
+    for (const Vec3& at : grid.all('s')) name(addSpikes(parent, at, 1.4f + 0.5f * spikes++), kSpikes);
     int pendulums = 0;
-    for (const Vec3& at : grid.all('w')) addPendulum(parent, at, 1.8f, 0.3f * pendulums++);
-    for (const Vec3& at : grid.all('x')) addBoxer(parent, at, true, 1.4f);
-    for (const Vec3& at : grid.all('X')) addBoxer(parent, at, false, 1.7f);
-    for (const Vec3& at : grid.all('j')) addBearTrap(parent, at);
-    for (const Vec3& at : grid.all('J')) addSpringTrap(parent, at);
-    for (const Vec3& at : grid.all('o')) addSpikeBall(parent, at, -kBallSpeed);
+    for (const Vec3& at : grid.all('w')) name(addPendulum(parent, at, 1.8f, 0.3f * pendulums++), kSwingingAxe);
+    for (const Vec3& at : grid.all('x')) name(addBoxer(parent, at, true, 1.4f), kBoxingGlove);
+    for (const Vec3& at : grid.all('X')) name(addBoxer(parent, at, false, 1.7f), kBoxingGlove);
+    for (const Vec3& at : grid.all('j')) name(addBearTrap(parent, at), kBearTrap);
+    for (const Vec3& at : grid.all('J')) name(addSpringTrap(parent, at), kSpringTrap);
+    for (const Vec3& at : grid.all('o')) name(addSpikeBall(parent, at, -kBallSpeed), kSpikedBall);
     for (const Vec3& at : grid.all('S')) {
         std::vector<Vec3> round = grid.all('z');
         round.push_back(at);
-        addSaw(parent, at, std::move(round), 3.2f);
+        name(addSaw(parent, at, std::move(round), 3.2f), kSaw);
     }
+    return name.tags;
 }
 
 void buildMap(Object& root, int number) {
@@ -313,7 +378,7 @@ void buildMap(Object& root, int number) {
     }
 
     addGuards(root.addChild("Guards"), map, grid, layout.watch);
-    addTraps(root.addChild("Traps"), grid, number);
+    map.trapTags = addTraps(root.addChild("Traps"), grid, number);
 }
 
 /// Whether the layout holds any of the trap symbols of `addTraps`.

@@ -32,19 +32,19 @@ std::vector<Template> guardModels(int melee);
 /// Opens towards -z.
 Lift& addElevator(Object& parent, Vec3 at);
 
-// traps.cpp
-void addSlider(Object& parent, Vec3 at, float range, float seconds, bool fromLeft);
-void addSpinner(Object& parent, Vec3 at, float degreesPerSecond);
-void addSpikes(Object& parent, Vec3 at, float delay);
-void addPendulum(Object& parent, Vec3 at, float seconds, float delay);
+// traps.cpp: each makes a trap and gives back its root
+Object& addSlider(Object& parent, Vec3 at, float range, float seconds, bool fromLeft);
+Object& addSpinner(Object& parent, Vec3 at, float degreesPerSecond);
+Object& addSpikes(Object& parent, Vec3 at, float delay);
+Object& addPendulum(Object& parent, Vec3 at, float seconds, float delay);
 /// Punches along -x from a wall on its right, or +x from one on its left.
-void addBoxer(Object& parent, Vec3 at, bool fromRight, float delay);
-void addBearTrap(Object& parent, Vec3 at);
+Object& addBoxer(Object& parent, Vec3 at, bool fromRight, float delay);
+Object& addBearTrap(Object& parent, Vec3 at);
 /// Two jaws, sprung by an animator, that clap shut on the player.
-void addSpringTrap(Object& parent, Vec3 at);
-void addSaw(Object& parent, Vec3 at, std::vector<Vec3> points, float speed);
+Object& addSpringTrap(Object& parent, Vec3 at);
+Object& addSaw(Object& parent, Vec3 at, std::vector<Vec3> points, float speed);
 /// A spiked ball that rolls along z at `speed` from the start, until a wall stops it.
-void addSpikeBall(Object& parent, Vec3 at, float speed);
+Object& addSpikeBall(Object& parent, Vec3 at, float speed);
 
 // maps.cpp
 std::vector<Map> maps();

@@ -17,10 +17,14 @@ void addDeathPanel(ui::Parent hud, PlayerController& player) {
     // longest cause, OUCH! A TRAP!, keeps clear of the screen's sides.
     auto& cause = kit::text(root, player.caughtWords.cause, ui::centre({0, 120}, {1040, 220}), 136);
     kit::popIn(cause);
+    // Under it, after a trap's kill, which trap it was, in the sun's colour of the traps' tags.
+    auto& trap = kit::text(root, "", ui::centre({0, -40}, {1040, 110}), 80, palette::sun.lighter(0.3f));
+    kit::popIn(trap);
     root.object().add<DeathPanel>();
     root.object().setActive(false);
     player.deathPanel = root.object();
     player.deathCause = cause;
+    player.deathTrap = trap;
 }
 
 }  // namespace

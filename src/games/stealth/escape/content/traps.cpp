@@ -36,7 +36,7 @@ MeshPtr spikeRow(float width, float height) {
 
 }  // namespace
 
-void addSlider(Object& parent, Vec3 at, float range, float seconds, bool fromLeft) {
+Object& addSlider(Object& parent, Vec3 at, float range, float seconds, bool fromLeft) {
     constexpr float kBlock = 1.6f;
     Object& rail = parent.addChild("SliderRail", {.at = at});
     // The whole strip that the block sweeps is marked on the floor, as wide as the block, where a thin rail alone
@@ -54,8 +54,8 @@ void addSlider(Object& parent, Vec3 at, float range, float seconds, bool fromLef
     kit::place(block, "Block", kit::model("escape slider", [](kit::Model& m) {
                    m.block({kBlock, 1.5f, kBlock}, kDanger, 0.2f).striped(palette::white, 4);
                    m.block({1.7f, 0.2f, 1.7f}, palette::sun, 0.1f).at(0, 1.5f, 0);
-                   // A dark bumper round its foot and a white warning mark on the faces across its lane, within
-                   // its outline, so that it reads as a crusher rather than a bare red box.
+                   // A dark bumper round its foot and a white warning mark on the faces across its lane,
+                   // within its outline, so that it reads as a crusher rather than a bare red box.
                    m.block({kBlock + 0.04f, 0.22f, kBlock + 0.04f}, kDanger.darker(0.35f), 0.08f);
                    for (const float side : {-1.0f, 1.0f}) {
                        const float face = side * (kBlock / 2 + 0.01f);
@@ -72,9 +72,10 @@ void addSlider(Object& parent, Vec3 at, float range, float seconds, bool fromLef
     mover.movementRange = range;
     mover.speed = seconds;
     mover.delay = 0.4f;
+    return rail;
 }
 
-void addSpinner(Object& parent, Vec3 at, float degreesPerSecond) {
+Object& addSpinner(Object& parent, Vec3 at, float degreesPerSecond) {
     constexpr float kArm = 6;
     Object& post = parent.addChild("Spinner", {.at = at});
     kit::place(post, "Post", kit::model("escape spinner post", [](kit::Model& m) {
@@ -98,9 +99,10 @@ void addSpinner(Object& parent, Vec3 at, float degreesPerSecond) {
     auto& turn = bar.add<RotateTrap>();
     turn.spinAxis = 2;
     turn.speed = degreesPerSecond;
+    return post;
 }
 
-void addSpikes(Object& parent, Vec3 at, float delay) {
+Object& addSpikes(Object& parent, Vec3 at, float delay) {
     Object& pit = parent.addChild("SpikePit", {.at = at});
     kit::place(pit, "Plate", kit::model("escape spike plate", [](kit::Model& m) {
                    // A grey steel grate with a yellow rim while it is flat and safe, so that it reads apart at a
@@ -141,9 +143,10 @@ void addSpikes(Object& parent, Vec3 at, float delay) {
     cycle.delay = delay;
     cycle.warning = warning;
     cycle.fuse = fuse;
+    return pit;
 }
 
-void addPendulum(Object& parent, Vec3 at, float seconds, float delay) {
+Object& addPendulum(Object& parent, Vec3 at, float seconds, float delay) {
     constexpr float kPivot = 4.2f;
     constexpr float kArm = 3.4f;
     Object& frame = parent.addChild("Pendulum", {.at = at});
@@ -171,9 +174,10 @@ void addPendulum(Object& parent, Vec3 at, float seconds, float delay) {
     swing.swingSeconds = seconds;
     swing.delaySeconds = delay;
     swing.endAngle = 70;
+    return frame;
 }
 
-void addBoxer(Object& parent, Vec3 at, bool fromRight, float delay) {
+Object& addBoxer(Object& parent, Vec3 at, bool fromRight, float delay) {
     // The glove's travel is set in the units of a small model, so the whole of it is scaled up.
     constexpr float kScale = 30;
     Object& boxer = parent.addChild(
@@ -210,9 +214,10 @@ void addBoxer(Object& parent, Vec3 at, bool fromRight, float delay) {
                               m.block({4.2f, 0.03f, 1.3f}, kDanger, 0).striped(palette::white, 7);
                           }),
                {.at = at + Vec3(fromRight ? -0.2f : 0.2f, 0.01f, 0)});
+    return boxer;
 }
 
-void addBearTrap(Object& parent, Vec3 at) {
+Object& addBearTrap(Object& parent, Vec3 at) {
     Object& trap = parent.addChild("BearTrap", {.at = at});
     kit::place(trap, "Base", kit::model("escape bear trap base", [](kit::Model& m) {
                    m.cylinder(0.95f, 0.05f, palette::ink.lighter(0.35f));
@@ -228,9 +233,10 @@ void addBearTrap(Object& parent, Vec3 at) {
                    for (int i = 0; i < 6; ++i) m.cone(0.1f, 0.28f, kDanger).at(-0.62f + i * 0.25f, 0.04f, 1.5f);
                }));
     deadly(hinge, "Teeth", {1.5f, 0.15f, 1.6f}, {0, 0.05f, 0.8f});
+    return trap;
 }
 
-void addSpringTrap(Object& parent, Vec3 at) {
+Object& addSpringTrap(Object& parent, Vec3 at) {
     Object& trap = parent.addChild("SpringTrap", {.at = at});
     trap.setLayer(Layer::ignoreRays());
     trap.add<BoxCollider>({.size = {1.4f, 0.3f, 1.4f}, .centre = {0, 0.15f, 0}, .trigger = true});
@@ -258,9 +264,10 @@ void addSpringTrap(Object& parent, Vec3 at) {
                               .turn("RightJaw", {{0, {0, 0, 0}}, {1, {0, 0, -85}}}))
         .onTrigger("On");
     trap.add<BearTrapEscape>().animator = animator;
+    return trap;
 }
 
-void addSaw(Object& parent, Vec3 at, std::vector<Vec3> points, float speed) {
+Object& addSaw(Object& parent, Vec3 at, std::vector<Vec3> points, float speed) {
     constexpr float kHeight = 0.7f;
     Object& saw = parent.addChild("Saw", {.at = at + Vec3(0, kHeight, 0)});
     for (Vec3& point : points) point.y = at.y + kHeight;
@@ -280,9 +287,10 @@ void addSaw(Object& parent, Vec3 at, std::vector<Vec3> points, float speed) {
     auto& mover = saw.add<TrapMovement>();
     mover.speed = speed;
     mover.points = std::move(points);
+    return saw;
 }
 
-void addSpikeBall(Object& parent, Vec3 at, float speed) {
+Object& addSpikeBall(Object& parent, Vec3 at, float speed) {
     constexpr float kRadius = 0.75f;
     Object& ball = parent.addChild("SpikeBall", {.at = at + Vec3(0, kRadius, 0)});
     // It slides without friction and without turning, so it keeps its speed and its lane; its look rolls instead.
@@ -310,6 +318,7 @@ void addSpikeBall(Object& parent, Vec3 at, float speed) {
     auto& roll = ball.add<SpikeBall>();
     roll.body = body;
     roll.speed = speed;
+    return ball;
 }
 
 }  // namespace funfair::escape
