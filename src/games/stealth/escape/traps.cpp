@@ -10,6 +10,9 @@ constexpr float kThrob = 1.12f;
 constexpr float kThrobSeconds = 0.12f;
 /// How long before the spikes start up the warning comes on.
 constexpr float kWarningLead = 0.3f;
+/// The sliding block's shake over its rest, in units and shakes a second.
+constexpr float kRestShake = 0.07f;
+constexpr float kRestShakesPerSecond = 24;
 /// The fuse's rim shrinks to this share of its size by the time the spikes start up.
 constexpr float kBurntFuse = 0.2f;
 
@@ -45,17 +48,42 @@ void SlidingTrap::onFirstFrame() {
     }
 }
 
+void SlidingTrap::warn() {
+    if (tell) {
+        tell->setActive(true);
+        tell->setLocalScale({1, 0, 1});
+        filling_.kill();
+        filling_ = tween::scaleY(*tell, 1, delay).ease(Ease::Linear);
+    }
+    if (look) {
+        shaking_.kill();
+        look->setLocalPosition(Vec3(0));
+        shaking_ = tween::shakePosition(
+            *look, delay,
+            {.strength = Vec3(kRestShake, 0, kRestShake), .perSecond = kRestShakesPerSecond, .fadeOut = false});
+    }
+}
+
+void SlidingTrap::setOff() {
+    filling_.kill();
+    if (tell) tell->setActive(false);
+}
+
 void SlidingTrap::moveRight() {
+    warn();
     tween::moveLocalX(object(), object().localPosition().x + movementRange, speed)
         .ease(Ease::InOutQuad)
         .delay(delay)
+        .onStart({this, &SlidingTrap::setOff})
         .onComplete({this, &SlidingTrap::moveLeft});
 }
 
 void SlidingTrap::moveLeft() {
+    warn();
     tween::moveLocalX(object(), object().localPosition().x - movementRange, speed)
         .ease(Ease::InOutQuad)
         .delay(delay)
+        .onStart({this, &SlidingTrap::setOff})
         .onComplete({this, &SlidingTrap::moveRight});
 }
 

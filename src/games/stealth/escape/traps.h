@@ -50,11 +50,20 @@ public:
     float movementRange = 4;
     float speed = 1;
     float delay = 0.5f;
+    /// Shown over each rest at the ends, filling from its foot to its top, and gone as the block sets off, so that
+    /// every setting off is seen coming and each rest reads as the same short while.
+    Ref<Object> tell;
+    /// What is drawn of the block: it shakes over each rest, where the block itself, and what kills, holds still.
+    Ref<Object> look;
 
 private:
     void onFirstFrame() override;
     void moveRight();
     void moveLeft();
+    /// Starts the tell of a rest of `delay` seconds.
+    void warn();
+    void setOff();
+    Tween filling_, shaking_;
 };
 
 /// Swings like a pendulum, about z, or about x for a stamp.

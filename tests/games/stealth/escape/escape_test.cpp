@@ -1172,6 +1172,52 @@ TEST_F(EscapeTest, TheAxesFrameFadesWhileThePlayerWalksUnderItAndTheAxeStaysSoli
     EXPECT_FALSE(posts->isFaded()) << "back at the start";
 }
 
+// The sliding box set off with no warning, and its rests at the ends seemed to vary: over each rest its tell shows and
+// fills, and its look shakes, and every rest lasts the same; while it slides the tell is gone.
+TEST_F(EscapeTest, TheSlidingBoxGivesTheSameTellOverEveryRestBeforeItSetsOff) {
+    open(3);
+    start();
+    putPlayerAside();
+    const Ref<SlidingTrap> box = game().currentMap->getInChildren<SlidingTrap>();
+    ASSERT_TRUE(box && box->tell && box->look);
+    constexpr float kStep = 1.0f / 60;
+    float lastX = box->object().localPosition().x;
+    float lastFill = 0;
+    float restFor = 0;
+    std::vector<float> rests;
+    int shaken = 0;
+    bool wasMoving = false, wasTelling = false;
+    for (int step = 0; step < 600; ++step) {
+        play("wait 0.0166");
+        const float x = box->object().localPosition().x;
+        const bool isMoving = x != lastX;
+        lastX = x;
+        const bool isTelling = box->tell->isActive();
+        // The frame in which a slide ends is the first of the next rest: a frame is midway when the next moves too.
+        if (isMoving && wasMoving) {
+            EXPECT_FALSE(wasTelling) << step;
+        }
+        wasMoving = isMoving;
+        wasTelling = isTelling;
+        if (isMoving) {
+            if (restFor > 0) rests.push_back(restFor);
+            restFor = 0;
+            lastFill = 0;
+            continue;
+        }
+        restFor += kStep;
+        if (!isTelling) continue;
+        const float fill = box->tell->localScale().y;
+        EXPECT_GE(fill, lastFill) << "it only fills, " << step;
+        lastFill = fill;
+        if (glm::length(box->look->localPosition()) > 0.01f) ++shaken;
+    }
+    ASSERT_GE(rests.size(), 4u);
+    // The first rest began before the watch did.
+    for (std::size_t i = 1; i < rests.size(); ++i) EXPECT_NEAR(rests[i], box->delay, 3 * kStep) << i;
+    EXPECT_GT(shaken, 20);
+}
+
 // Spikes rose with no warning: their plate throbs from before their points show until they are up.
 TEST_F(EscapeTest, SpikesGiveWarningBeforeTheirPointsComeUp) {
     open(3);

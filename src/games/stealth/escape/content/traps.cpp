@@ -51,23 +51,39 @@ Object& addSlider(Object& parent, Vec3 at, float range, float seconds, bool from
                        .at(range / 2 * (fromLeft ? 1 : -1), 0, 0);
                }));
     Object& block = rail.addChild("Slider");
-    kit::place(block, "Block", kit::model("escape slider", [](kit::Model& m) {
-                   m.block({kBlock, 1.5f, kBlock}, kDanger, 0.2f).striped(palette::white, 4);
-                   m.block({1.7f, 0.2f, 1.7f}, palette::sun, 0.1f).at(0, 1.5f, 0);
-                   // A dark bumper round its foot and a white warning mark on the faces across its lane,
-                   // within its outline, so that it reads as a crusher rather than a bare red box.
-                   m.block({kBlock + 0.04f, 0.22f, kBlock + 0.04f}, kDanger.darker(0.35f), 0.08f);
-                   for (const float side : {-1.0f, 1.0f}) {
-                       const float face = side * (kBlock / 2 + 0.01f);
-                       m.block({0.16f, 0.5f, 0.04f}, palette::white, 0.06f).at(0, 0.72f, face);
-                       m.ball(0.1f, palette::white).at(0, 0.45f, face);
-                   }
-                   for (const float x : {-0.6f, 0.6f}) {
-                       for (const float z : {-0.6f, 0.6f}) m.ball(0.09f, kSteel).at(x, 1.7f, z);
-                   }
-               }));
+    Object& look = kit::place(block, "Block", kit::model("escape slider", [](kit::Model& m) {
+                                  m.block({kBlock, 1.5f, kBlock}, kDanger, 0.2f).striped(palette::white, 4);
+                                  m.block({1.7f, 0.2f, 1.7f}, palette::sun, 0.1f).at(0, 1.5f, 0);
+                                  // A dark bumper round its foot and a white warning mark on the faces across its lane,
+                                  // within its outline, so that it reads as a crusher rather than a bare red box.
+                                  m.block({kBlock + 0.04f, 0.22f, kBlock + 0.04f}, kDanger.darker(0.35f), 0.08f);
+                                  for (const float side : {-1.0f, 1.0f}) {
+                                      const float face = side * (kBlock / 2 + 0.01f);
+                                      m.block({0.16f, 0.5f, 0.04f}, palette::white, 0.06f).at(0, 0.72f, face);
+                                      m.ball(0.1f, palette::white).at(0, 0.45f, face);
+                                  }
+                                  for (const float x : {-0.6f, 0.6f}) {
+                                      for (const float z : {-0.6f, 0.6f}) m.ball(0.09f, kSteel).at(x, 1.7f, z);
+                                  }
+                              }));
+    // The tell: glowing yellow bands up the block's four edges and round its foot, which fill from the foot to the top
+    // over each rest, so that a newcomer sees it about to set off.
+    Object& tell =
+        kit::place(look, "Tell", kit::model("escape slider tell", [](kit::Model& m) {
+                       constexpr float kBand = 0.2f;
+                       constexpr float kHeight = 1.5f;
+                       for (const float x : {-1.0f, 1.0f}) {
+                           for (const float z : {-1.0f, 1.0f}) {
+                               m.block({kBand, kHeight, kBand}, palette::sun, 0.04f)
+                                   .at(x * (kBlock / 2 - kBand / 2 + 0.03f), 0, z * (kBlock / 2 - kBand / 2 + 0.03f))
+                                   .glowing(0.8f);
+                           }
+                       }
+                   }));
     deadly(block, "Edge", {kBlock, 1.5f, kBlock}, {0, 0.75f, 0});
     auto& mover = block.add<SlidingTrap>();
+    mover.tell = tell;
+    mover.look = look;
     mover.moveFromLeft = fromLeft;
     mover.movementRange = range;
     mover.speed = seconds;
