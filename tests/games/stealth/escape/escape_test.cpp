@@ -187,6 +187,37 @@ TEST_F(EscapeTest, NoGuardWearsAColourNearThePlayers) {
     }
 }
 
+// The player is coral, and so were the box, the bar, the glowing spikes and the gloves: no trap wears a colour near
+// the player's, and the player's marker, in a colour of its own, shows through whatever stands before it.
+TEST_F(EscapeTest, NoTrapWearsAColourNearThePlayersAndThePlayersMarkerShowsThrough) {
+    open();
+    const Colour own = player().model->getInChildren<kit::Figure>()->renderer().tint;
+    const auto apart = [](Colour a, Colour b) { return glm::length(Vec3(a.r - b.r, a.g - b.g, a.b - b.b)); };
+    constexpr float kApart = 0.3f;
+    const int count = static_cast<int>(game().maps.size());
+    int looked = 0;
+    for (int level = 1; level <= count; ++level) {
+        SCOPED_TRACE(level);
+        open(level);
+        for (const Ref<MeshRenderer>& part : game().currentMap->find("Traps")->getAllInChildren<MeshRenderer>()) {
+            for (const Vertex& vertex : part->mesh->data().vertices) {
+                const Colour worn = vertex.colour.mixed(vertex.colour * part->tint, vertex.tint);
+                ++looked;
+                if (apart(worn, own) < kApart) {
+                    ADD_FAILURE() << part->object().name << " " << worn.r << " " << worn.g << " " << worn.b;
+                    break;
+                }
+            }
+        }
+    }
+    EXPECT_GT(looked, 1000);
+    for (const char* part : {"Ring", "Arrow"}) {
+        const MeshRenderer& drawn = *player().model->findBelow("Marker")->find(part)->get<MeshRenderer>();
+        EXPECT_TRUE(drawn.shownMaterial().onTop) << part;
+        EXPECT_GT(apart(drawn.tint, own), kApart) << part;
+    }
+}
+
 TEST_F(EscapeTest, APatrollingGuardAndItsConeFaceTheWayItWalks) {
     open(2);
     start();

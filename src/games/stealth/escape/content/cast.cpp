@@ -1,5 +1,6 @@
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "games/stealth/escape/content/parts.h"
 #include "kit/effects/effects.h"
 #include "kit/effects/shield.h"
@@ -119,6 +120,14 @@ PlayerController& addPlayer(Object& root) {
     player.model = model;
     kit::Figure& figure = kit::playerFigure(model, {.scale = Vec3(kFigureScale)});
     player.figure = figure.object();
+    // The marker's ring and arrow glow in the sun's yellow, which no trap wears, and show through whatever stands
+    // before them, so that a player below a hedge, or beside a red trap, is still found at a glance.
+    Object& marker = *model.findBelow("Marker");
+    for (const char* part : {"Ring", "Arrow"}) {
+        auto& drawn = *marker.find(part)->get<MeshRenderer>();
+        drawn.tint = palette::sun;
+        drawn.ownMaterial().onTop = true;
+    }
     auto& events = model.add<PlayerAnimator>();
     events.playerController = player;
     figure.movesBy("speed").onTrigger("Replay");

@@ -8,7 +8,9 @@
 namespace funfair::escape {
 namespace {
 
-constexpr Colour kDanger = palette::coral;
+/// What hurts is red and white: a deeper, cooler red than the player's coral, so that the player, who wears coral, is
+/// never taken for a trap beside one.
+constexpr Colour kDanger = Colour::hex(0xd41e3c);
 constexpr Colour kSteel = Colour::hex(0xdfe6f0);
 
 /// The part that kills: a trigger tagged "trap", which neither blocks sight nor the walk.
@@ -42,7 +44,7 @@ Object& addSlider(Object& parent, Vec3 at, float range, float seconds, bool from
     // The whole strip that the block sweeps is marked on the floor, as wide as the block, where a thin rail alone
     // hid how wide a strip it hurts.
     kit::place(rail, "Lane", kit::model(fmt::format("escape slider lane {}", range), [=](kit::Model& m) {
-                   m.block({range + kBlock, 0.02f, kBlock}, kDanger.mixed(palette::white, 0.35f), 0)
+                   m.block({range + kBlock, 0.02f, kBlock}, kDanger, 0)
                        .striped(palette::white, 2 * maths::truncate(range))
                        .at(range / 2 * (fromLeft ? 1 : -1), 0, 0);
                }));
