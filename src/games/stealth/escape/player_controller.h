@@ -133,6 +133,23 @@ public:
     void playSound();
 };
 
+/// The player's figure drawn again over everything, shown only while a wall or cover stands between the camera and the
+/// player, so that a player below a hedge is still seen and one in the open looks as it is.
+class CoveredSilhouette : public Component {
+public:
+    Ref<Object> silhouette;
+    Ref<Object> player;
+    LayerMask walls;
+    /// Above the player's feet: hidden when the camera's sight of any of them is blocked.
+    std::vector<Vec3> sightPoints{{0, 0.4f, 0}, {0, 1.3f, 0}};
+
+    /// Whether a wall or cover hides some of the player from the camera.
+    bool isCovered() const;
+
+private:
+    void onLateFrame() override { silhouette->setActive(isCovered()); }
+};
+
 /// A trigger on the player: whatever tagged "trap" comes into it kills, unless the shield is up.
 class CheckTrap : public Component {
 public:

@@ -218,6 +218,27 @@ TEST_F(EscapeTest, NoTrapWearsAColourNearThePlayersAndThePlayersMarkerShowsThrou
     }
 }
 
+// A player who stood beyond a hedge was hidden by it: its figure is drawn again over the hedge while the hedge hides
+// it, and not while it stands in the open.
+TEST_F(EscapeTest, APlayerBeyondAHedgeIsDrawnOverIt) {
+    open(1);
+    start();
+    player().isRevive = true;
+    const Ref<CoveredSilhouette> covered = player().object().get<CoveredSilhouette>();
+    ASSERT_TRUE(covered && covered->silhouette);
+    const Vec3 start = game().currentMap->find("PlayerPos")->position();
+    // In the open at the start, then a cell beyond the hedge in front of the start's left, then back.
+    for (const auto& [at, isHidden] :
+         {std::pair{start, false}, {start + Vec3(-2 * kCell, 0, 4 * kCell), true}, {start, false}}) {
+        SCOPED_TRACE(isHidden);
+        player().object().setPosition(at);
+        play("wait 1");
+        EXPECT_EQ(covered->isCovered(), isHidden);
+        EXPECT_EQ(covered->silhouette->isActive(), isHidden);
+        EXPECT_TRUE(covered->silhouette->get<MeshRenderer>()->shownMaterial().onTop);
+    }
+}
+
 TEST_F(EscapeTest, APatrollingGuardAndItsConeFaceTheWayItWalks) {
     open(2);
     start();
