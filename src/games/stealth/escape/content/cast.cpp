@@ -128,12 +128,12 @@ PlayerController& addPlayer(Object& root) {
         drawn.tint = palette::sun;
         drawn.ownMaterial().onTop = true;
     }
-    // Drawn over the hedge or the cover that hides the player, in the marker's yellow and see-through, with the same
-    // pose, and only while they hide it.
+    // Drawn over the hedge or the cover that hides the player, see-through and in the same pose, and only while they
+    // hide it.
     const MeshRenderer& body = figure.renderer();
     Object& ghost = body.object().addChild("Silhouette");
     auto& drawn = ghost.add<MeshRenderer>(
-        {.mesh = body.mesh, .tint = palette::sun.withAlpha(0.6f), .castsShadow = false, .bones = body.bones});
+        {.mesh = body.mesh, .tint = palette::white.withAlpha(0.6f), .castsShadow = false, .bones = body.bones});
     Material& glaze = drawn.ownMaterial();
     glaze.onTop = true;
     glaze.unlit = true;
