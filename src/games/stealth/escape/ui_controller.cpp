@@ -1,6 +1,7 @@
 #include "games/stealth/escape/ui_controller.h"
 
 #include "ads/ingame/audio/ad_audio_helper.h"
+#include "engine/render/camera.h"
 #include "games/stealth/escape/guard.h"
 #include "games/stealth/escape/map_controller.h"
 #include "games/stealth/escape/player_controller.h"
@@ -27,6 +28,7 @@ void UIController::onFirstFrame() {
 }
 
 void UIController::onFrame() {
+    placeHand();
     // The first map with traps says so while its overview waits for the first touch, for as long as the player reads.
     if (trapsText && mapController && mapController->isWaitingToStart) {
         trapsText->object().setActive(mapController->introducesTraps);
@@ -46,6 +48,15 @@ void UIController::onFrame() {
     seenText->object().setActive(isSeen);
     // The warning of a guard's sight is the more urgent, and stands where the words on the traps do.
     if (isSeen && trapsText) trapsText->object().setActive(false);
+}
+
+void UIController::placeHand() {
+    const Ref<Camera> eye = Camera::main();
+    if (!hand || !hint->isActive() || !player || !eye) return;
+    const Vec3 beside = eye->worldToScreen(player->object().position() + handFromPlayer);
+    if (beside.z <= 0) return;
+    if (const auto offset = hand->fromScreen(Vec2(beside)))
+        hand->setAnchoredPosition(hand->anchoredPosition() + *offset);
 }
 
 void UIController::warnOfTime(float secondsLeft) {

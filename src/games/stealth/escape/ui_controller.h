@@ -32,6 +32,12 @@ public:
     Ref<ui::Label> seenText;
     /// Said over the overview of the first map with traps until the first touch, with lines on the spikes under it.
     Ref<ui::Label> trapsText;
+    /// The hint's hand, whose fingertip strokes up and down about its middle with the glove hanging below it.
+    Ref<ui::Box> hand;
+    /// Where on the floor, from the player's feet, the hand's stroke is centred: beside the player, far enough that the
+    /// glove keeps off the figure, where over its feet it hid it, and low enough that a thumb put there leaves the
+    /// player above the stick.
+    Vec3 handFromPlayer{2.6f, 0, 0.4f};
 
     void onStart();
     /// In its last seconds the clock turns red and beats once a second; before that it stands still and white.
@@ -40,6 +46,8 @@ public:
 private:
     void onFirstFrame() override;
     void onFrame() override;
+    /// Keeps the hand's stroke beside the player as the overview shows it, in either shape of screen.
+    void placeHand();
 };
 
 }  // namespace funfair::escape

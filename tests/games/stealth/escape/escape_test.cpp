@@ -1361,6 +1361,32 @@ TEST_F(EscapeTest, TheHintsHandPointsAtTheFloorByThePlayer) {
     }
 }
 
+// The hand stood over the player at each level's start: as its fingertip strokes, its glove stays off the player.
+TEST_F(EscapeTest, TheHintsHandNeverCoversThePlayer) {
+    for (const int level : {1, 2, 3, 4, 5}) {
+        SCOPED_TRACE(level);
+        open(level);
+        play("wait 0.5");
+        const Ref<Object> hand = game().ui->hint->findBelow("Hand");
+        const Vec3 feet = player().object().position();
+        const Camera& eye = *Camera::main();
+        const Vec2 low(eye.worldToScreen(feet)), high(eye.worldToScreen(feet + Vec3(0, 1.9f, 0)));
+        constexpr float kHalfWidth = 60;
+        const Rect figure{Vec2(low.x - kHalfWidth, low.y), Vec2(high.x + kHalfWidth, high.y)};
+        // Two whole strokes of the fingertip.
+        for (int step = 0; step < 36; ++step) {
+            play("wait 0.1");
+            for (const Ref<ui::Image>& glove : hand->getAllInChildren<ui::Image>()) {
+                if (!glove->object().isActiveInTree()) continue;
+                const Rect shown = glove->box().screenRect();
+                EXPECT_FALSE(shown.max.x > figure.min.x && shown.min.x < figure.max.x && shown.max.y > figure.min.y &&
+                             shown.min.y < figure.max.y)
+                    << step << " " << glove->object().name;
+            }
+        }
+    }
+}
+
 // A guard that could see the start caught a newcomer who was still reading the hint, and one whose round came within
 // the bite's reach of the start lay bitten before the newcomer had touched anything.
 TEST_F(EscapeTest, NoGuardCatchesThePlayerOrIsBittenBeforeTheStart) {

@@ -52,15 +52,16 @@ void addScreens(MapController& game, UIController& screens) {
     // Beside the clock rather than under it, so that the two leave the exit's sign at the top of the map in sight.
     screens.levelText = kit::text(hud, "", ui::topRight({-175, -110}, {300, 80}), 54);
 
-    // The hand roams the floor beside the player as the overview shows it, clear of the figure, where over the line
-    // it stood on the hedge below the floor.
+    // The hand strokes up the floor beside the player as the overview shows it (the screens keep it there), clear of
+    // the figure, where roaming over the player's feet it hid the player.
     screens.hint = kit::hint(hud, "DRAG TO SNEAK. GET CLOSE TO BITE GUARDS!",
-                             {.gesture = kit::Gesture::Roam,
+                             {.gesture = kit::Gesture::UpAndDown,
                               .place = ui::bottom({0, 300}),
                               .hidesOnTouch = false,
                               .handPlace = ui::bottom({0, 710})})
                        .object()
                        .parent();
+    screens.hand = screens.hint->findBelow("Hand")->get<ui::Box>();
     // Under the player, above where the stick rests, while the red fill in a cone grows.
     screens.seenText = kit::text(hud, "SEEN! STEP OUT OF ITS CONE", ui::bottom({0, 470}, {1040, 100}), 64);
     screens.seenText->colour = palette::coral.lighter(0.3f);
