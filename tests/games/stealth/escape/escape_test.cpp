@@ -47,6 +47,17 @@ protected:
     static PlayerController& player() { return *game().player; }
     /// Out of every guard's reach and sight, in the first map's start corridor.
     static void putPlayerAside() { player().object().setPosition(game().currentMap->find("PlayerPos")->position()); }
+    /// Starts the third map, the first with spike pads, with the player out of their way, and gives its pads.
+    std::vector<Ref<SpikeStatic>> startAmongSpikePads() {
+        open(3);
+        start();
+        putPlayerAside();
+        std::vector<Ref<SpikeStatic>> pads;
+        for (const Ref<SpikeStatic>& pad : game().currentMap->getAllInChildren<SpikeStatic>()) pads.push_back(pad);
+        return pads;
+    }
+    /// The height of a pad's points: sunk further than this below its place, they are out of sight.
+    static constexpr float kPointHeight = 0.9f;
     bool isBooted_ = false;
 
     std::string clock() {
@@ -1272,13 +1283,8 @@ TEST_F(EscapeTest, TheSlidingBoxGivesTheSameTellOverEveryRestBeforeItSetsOff) {
 
 // Spikes rose with no warning: their plate throbs from before their points show until they are up.
 TEST_F(EscapeTest, SpikesGiveWarningBeforeTheirPointsComeUp) {
-    open(3);
-    start();
-    putPlayerAside();
-    std::vector<Ref<SpikeStatic>> pads;
-    for (const Ref<SpikeStatic>& pad : game().currentMap->getAllInChildren<SpikeStatic>()) pads.push_back(pad);
+    const std::vector<Ref<SpikeStatic>> pads = startAmongSpikePads();
     ASSERT_FALSE(pads.empty());
-    constexpr float kPointHeight = 0.9f;
     constexpr float kStep = 0.02f;
     std::vector<float> warnedFor(pads.size(), 0);
     std::vector<bool> wasUp(pads.size(), true);
@@ -1305,13 +1311,8 @@ TEST_F(EscapeTest, SpikesGiveWarningBeforeTheirPointsComeUp) {
 // A newcomer could not time a pad's short flat time: a rim round it shows from as the points start down, shrinks all
 // the while that the pad lies flat, and is gone once they start up, the red warning taking over.
 TEST_F(EscapeTest, ASpikePadsFlatTimeIsCountedDownByAShrinkingRim) {
-    open(3);
-    start();
-    putPlayerAside();
-    std::vector<Ref<SpikeStatic>> pads;
-    for (const Ref<SpikeStatic>& pad : game().currentMap->getAllInChildren<SpikeStatic>()) pads.push_back(pad);
+    const std::vector<Ref<SpikeStatic>> pads = startAmongSpikePads();
     ASSERT_FALSE(pads.empty());
-    constexpr float kPointHeight = 0.9f;
     std::vector<float> lastSize(pads.size(), 2);
     int flatFrames = 0, shrinks = 0;
     for (int step = 0; step < 400; ++step) {
