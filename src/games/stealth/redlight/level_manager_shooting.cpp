@@ -10,12 +10,26 @@ constexpr float kLastVolleySeconds = 3;
 constexpr int kShotsAtATime = 4;
 constexpr int kCountPerRunner = 2;
 constexpr float kChestHeight = 0.5f;
+/// How long the lamps stay lit, and stay green between, as they blink their warning: three blinks before the red.
+constexpr float kBlinkSeconds = 0.1f;
 
 }  // namespace
 
 void LevelManager::turnToLook() {
     doll->openEyes();
+    run(blinkWarning());
     after(kWarningSeconds, [this] { setRed(); });
+}
+
+Routine LevelManager::blinkWarning() {
+    // The lamps blink as the doll turns, so that the warning shows on the field too, where the plate's ring was missed
+    // by a runner watching the doll and the track; the red itself comes on time.
+    // Counted, so that a level started again in the middle of it is left green.
+    const int steps = static_cast<int>(std::lround(kWarningSeconds / kBlinkSeconds));
+    for (int step = 0; step < steps && !isLooking; ++step) {
+        line->colour = step % 2 == 0 ? warningLamp : colours::green;
+        co_await seconds(kBlinkSeconds);
+    }
 }
 
 void LevelManager::setRed() {

@@ -132,10 +132,11 @@ TEST_F(RedLight, ThePlatesColourIsItsWordsAndNothingSaysGoUntilTheLightThatJudge
     open();
     play("start");
     const Timer& timer = *Screens::instance->timer;
-    // Counted by what the plate shows: go, stop, unlit; and the steps of the warning ring and of a RED LIGHT that
-    // comes before the lamps.
+    // Counted by what the plate shows: go, stop, and held under the stop sign; and the steps of the warning ring and
+    // of a RED LIGHT that comes before the lamps.
     std::array<int, 3> seen{};
     int warnings = 0;
+    int amberLamps = 0;
     int earlyReds = 0;
     float lastRedFill = 2;
     bool wasRed = false;
@@ -146,11 +147,15 @@ TEST_F(RedLight, ThePlatesColourIsItsWordsAndNothingSaysGoUntilTheLightThatJudge
         const bool isRed = level().isLooking;
         const bool isGoWord = timer.lightLabel->text == "GREEN LIGHT";
         const bool isFalseGo = isRed && isGoWord;
-        const Colour drawn = isFalseGo ? timer.unlitPlate : isGoWord ? timer.greenPlate : timer.redPlate;
+        // While moving loses, the plate is red and a GREEN LIGHT that has come early is not drawn at all.
+        const Colour drawn = isGoWord && !isRed ? timer.greenPlate : timer.redPlate;
         ASSERT_EQ(plate, drawn) << "at step " << i << ", the word " << timer.lightLabel->text;
-        // The lamps go red with the light, and turn only after the doll has begun to look round.
-        EXPECT_EQ(level().line->colour, isRed ? colours::red : colours::green) << "at step " << i;
+        // The lamps go red with the light, and blink amber before it only while the doll turns to look round.
         const bool isWarning = timer.warningRing->isActiveInTree();
+        const Colour lamps = level().line->colour;
+        const bool isAmber = lamps == level().warningLamp;
+        EXPECT_TRUE(lamps == (isRed ? colours::red : colours::green) || (isAmber && isWarning)) << "at step " << i;
+        amberLamps += isAmber;
         if (isWarning) {
             EXPECT_FALSE(isRed) << "the ring warns of a red light still to come, at step " << i;
         }
@@ -161,8 +166,7 @@ TEST_F(RedLight, ThePlatesColourIsItsWordsAndNothingSaysGoUntilTheLightThatJudge
         }
         wasRed = isRed;
         EXPECT_EQ(timer.stopSign->isActive(), isFalseGo) << "at step " << i;
-        EXPECT_LT(timer.lightLabel->colour.a, isFalseGo ? 0.3f : 1.01f) << "at step " << i;
-        EXPECT_GT(timer.lightLabel->colour.a, isFalseGo ? 0 : 0.99f) << "at step " << i;
+        EXPECT_EQ(timer.lightLabel->colour.a, isFalseGo ? 0 : 1) << "at step " << i;
         for (const auto& hand : timer.lightLabel->object().children()) {
             EXPECT_EQ(hand->isActive(), isRed) << "the stop hands, at step " << i;
         }
@@ -175,11 +179,13 @@ TEST_F(RedLight, ThePlatesColourIsItsWordsAndNothingSaysGoUntilTheLightThatJudge
             EXPECT_LT(lastRedFill, 0.1f) << "red's bar is empty as the light turns green";
             lastRedFill = 2;
         }
-        ++seen[plate == timer.greenPlate ? 0 : plate == timer.redPlate ? 1 : 2];
+        ++seen[isFalseGo ? 2 : plate == timer.greenPlate ? 0 : 1];
     }
     EXPECT_THAT(seen, testing::Each(testing::Gt(2)));
     // The doll turns 0.6 s before the light, and the word 0.25 s before it, half way through its flip.
     EXPECT_GT(warnings, 12);
+    EXPECT_GT(amberLamps, 4) << "the lamps blink";
+    EXPECT_LT(amberLamps, warnings - 4) << "and are green between blinks";
     EXPECT_GT(earlyReds, 2);
 }
 

@@ -29,13 +29,12 @@ Timer& addTimer(ui::Parent hud) {
 
     timer.greenPlate = palette::leaf;
     timer.redPlate = palette::coral;
-    timer.unlitPlate = palette::ink.mixed(palette::white, 0.35f);
     timer.amber = palette::sun;
     const ui::Place lightPlace = ui::centre({0, -195}, {540, 106});
     // Round the plate while the doll turns to look: the warning, in the sun's colour, beating, with the plate still
     // in its word's green.
     auto& ring = ui::panel(face, ui::centre({0, -195}, {632, 122}), colours::clear,
-                           {.radius = ui::kRound, .outline = 12, .outlineColour = palette::sun});
+                           {.radius = ui::kRound, .outline = 26, .outlineColour = palette::sun});
     kit::pulse(ring, 0.08f);
     timer.warningRing = ring.object();
     timer.warningRing->setActive(false);
@@ -48,7 +47,7 @@ Timer& addTimer(ui::Parent hud) {
     for (const ui::Place& end : {ui::left({22, 0}, {66, 66}), ui::right({-22, 0}, {66, 66})}) {
         kit::icon(timer.lightLabel, "✋", end).object().setActive(false);
     }
-    // Over the faint word while a GREEN LIGHT has come before the light: a stop sign in the red light's colours.
+    // In the word's place while a GREEN LIGHT has come before the light: a stop sign in the red light's colours.
     auto& stop = ui::panel(word, ui::centre({0, 0}, {132, 132}), palette::coral,
                            {.radius = ui::kRound, .outline = 8, .outlineColour = palette::cream});
     kit::icon(stop, "✋", ui::centre({0, 0}, {92, 92}));
