@@ -1,6 +1,7 @@
 #include <set>
 
 #include "ads/ingame/billboards/base_ad_canvas_object.h"
+#include "engine/core/screen.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scenes.h"
 #include "games/stealth/redlight/content/parts.h"
@@ -110,6 +111,25 @@ TEST_F(RedLight, TheBarUnderTheLightFillsAndReddensUpToTheRedLight) {
     EXPECT_GT(bar.fillAmount, 0.85f) << "just before the red light";
     EXPECT_GT(bar.colour.r - bar.colour.g, earlyRedness + 0.3f);
     EXPECT_THAT(texts(), Contains("DOLL TURNS")) << "what the full bar stands for";
+}
+
+TEST_F(RedLight, TheWordsAtTheBarsEndsStandWellInsideTheScreen) {
+    open();
+    // Green, where DOLL TURNS stands at the right end of the bar, and red, where WAIT stands at the left.
+    for (const char* when : {"start; wait 1", "wait 2.5"}) {
+        play(when);
+        int seen = 0;
+        for (const auto& label : Screens::instance->timer->face->getAllInChildren<ui::Label>()) {
+            if (label->text != "DOLL TURNS" && label->text != "WAIT") continue;
+            ++seen;
+            // Its tab, which holds the word.
+            const Rect tab = label->object().parent()->get<ui::Box>()->screenRect();
+            const float margin = 0.03f * Screen::size().x;
+            EXPECT_GT(tab.min.x, margin) << label->text;
+            EXPECT_LT(tab.max.x, Screen::size().x - margin) << label->text;
+        }
+        EXPECT_EQ(seen, 1) << when;
+    }
 }
 
 TEST_F(RedLight, TheLightsWordStaysReadableWhileItsPlateFlips) {

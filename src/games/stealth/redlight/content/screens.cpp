@@ -53,7 +53,10 @@ Timer& addTimer(ui::Parent hud) {
     kit::icon(stop, "✋", ui::centre({0, 0}, {92, 92}));
     timer.stopSign = stop.object();
     timer.stopSign->setActive(false);
-    timer.bar = kit::bar(face, ui::centre({0, -272}, {440, 36}), timer.redPlate);
+    // The bars stand a little left of the middle, and a little shorter than the plate, so that the words at their
+    // ends keep clear of the screen's edges, where DOLL TURNS was cut at the right one.
+    const ui::Place barPlace = ui::centre({-24, -272}, {420, 36});
+    timer.bar = kit::bar(face, barPlace, timer.redPlate);
     timer.bar->fillAmount = 0;
     // What the bar fills up to: the hand of the red light, at its end, and what it stands for, under it, so that the
     // bar reads as the time until the doll looks round.
@@ -65,7 +68,7 @@ Timer& addTimer(ui::Parent hud) {
     kit::text(caption, "DOLL TURNS", ui::fill(), 30);
     // In its place while the light is red: red's own time, draining towards the green light at its left end, where
     // it empties, so that a runner who waits sees when to get ready.
-    timer.redBar = kit::bar(face, ui::centre({0, -272}, {440, 36}), timer.redPlate);
+    timer.redBar = kit::bar(face, barPlace, timer.redPlate);
     Object& redTrack = *timer.redBar->object().parent();
     kit::icon(redTrack, "🟢", ui::left({-62, 0}, {60, 60}));
     auto& wait =
