@@ -464,6 +464,7 @@ TEST_F(RedLight, SaysFinishedTheMomentTheLineIsCrossedAndTheClockNoLongerHurries
     }
     ASSERT_TRUE(player().isComplete);
     EXPECT_THAT(texts(), Contains(kFinished)) << "at once, before the dance and the fireworks";
+    EXPECT_GT(Screens::instance->finishedNotice->worldScale().x, 0.85f) << "at its full size from the first";
     EXPECT_THAT(texts(), AllOf(Not(Contains("GREEN LIGHT")), Not(Contains("RED LIGHT"))))
         << "the light, frozen at the finish, no longer concerns the runner";
     EXPECT_THAT(texts(), Not(Contains("DOLL TURNS"))) << "nor does its bar";

@@ -147,9 +147,12 @@ void addScreens(GameManager& game) {
     screens.movedNotice->setActive(false);
     // In the green light's colours where the shot's notice stands, since the doll may still turn and glare at a
     // runner that is already safe.
-    auto& finished = kit::plate(hud, "FINISHED!", ui::centre({0, 120}, {620, 130}), palette::leaf);
+    // It stands on the empty track below the runner, where over the crowd it lay on the doll's belly once the runner
+    // reached the line; and it comes at its full size with a jump, where springing up from nothing it read at first as
+    // a small pill.
+    auto& finished = kit::plate(hud, "FINISHED!", ui::centre({0, -420}, {620, 130}), palette::leaf);
     screens.finishedNotice = finished.object().parent();
-    kit::popIn(*screens.finishedNotice);
+    kit::pulse(*screens.finishedNotice, 0.1f, {.seconds = 0.8f});
     screens.finishedNotice->setActive(false);
     screens.startScreen = addStartScreen(hud);
     addSecondChance(hud);
