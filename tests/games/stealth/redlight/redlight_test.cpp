@@ -384,7 +384,7 @@ TEST_F(RedLight, TheStickGoesTheMomentItIsLetGo) {
     }
 }
 
-TEST_F(RedLight, NoTwoNamesTouchOnTheScreen) {
+TEST_F(RedLight, NoTwoNamesTouchOnTheScreenNorStandUnderThePlayersArrow) {
     open();
     play("start");
     int namesSeen = 0;
@@ -399,6 +399,15 @@ TEST_F(RedLight, NoTwoNamesTouchOnTheScreen) {
             shown.push_back({glm::min(flag.min, name.min), glm::max(flag.max, name.max)});
         }
         namesSeen += std::ssize(shown);
+        // Nor under the player's arrow, which is drawn over them.
+        const Bounds arrow = player().marker->find("Arrow")->get<MeshRenderer>()->bounds();
+        const Vec3 point = Camera::main()->worldToScreen({arrow.centre().x, arrow.min.y, arrow.centre().z});
+        const Vec3 top = Camera::main()->worldToScreen({arrow.centre().x, arrow.max.y, arrow.centre().z});
+        for (const Rect& name : shown) {
+            ASSERT_FALSE(name.contains(Vec2(point)) || name.contains(Vec2(top)) ||
+                         name.contains((Vec2(point) + Vec2(top)) / 2.0f))
+                << "a name under the player's arrow, at step " << step;
+        }
         for (std::size_t i = 0; i < shown.size(); ++i) {
             for (std::size_t j = i + 1; j < shown.size(); ++j) {
                 // With a gap between them, as two signs side by side would keep.
