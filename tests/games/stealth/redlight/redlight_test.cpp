@@ -2,6 +2,7 @@
 
 #include "ads/ingame/billboards/base_ad_canvas_object.h"
 #include "engine/core/screen.h"
+#include "engine/physics/physics.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scenes.h"
 #include "games/stealth/redlight/content/parts.h"
@@ -215,8 +216,14 @@ TEST_F(RedLight, APlayerHeldUpByACrateIsShownHowToSteerRoundIt) {
     play("start");
     play("press 0 540 500; wait 1.5");
     EXPECT_THAT(texts(), Not(Contains(kSteer))) << "still on its way to the crate";
-    play("wait 1.4; release 0");
+    play("wait 1.4");
     EXPECT_THAT(texts(), Contains(kSteer));
+    // The bump's burst stands on what blocks, at the height of the runner's brow, rather than in the air before it.
+    const Vec3 burst = player().bumpFx->object().position();
+    EXPECT_GT(burst.z, player().object().position().z + 0.3f) << "out at the crate";
+    EXPECT_FALSE(physics::overlapSphere({burst.x, 0.5f, burst.z}, 0.1f, Layer(kObstacleLayer)).empty())
+        << "on the crate";
+    play("release 0");
     play("press 0 540 500; move 0 840 500; wait 0.2; release 0");
     EXPECT_THAT(texts(), Not(Contains(kSteer)));
 }
