@@ -206,7 +206,8 @@ TEST_F(RedLight, ThePlatesColourIsItsWordsAndNothingSaysGoUntilTheLightThatJudge
     // The doll turns 0.6 s before the light, and the word 0.25 s before it, half way through its flip.
     EXPECT_GT(warnings, 12);
     EXPECT_GT(amberLamps, 4) << "the lamps blink";
-    EXPECT_LT(amberLamps, warnings - 4) << "and are green between blinks";
+    EXPECT_GT(amberLamps, warnings / 2) << "amber for most of the warning";
+    EXPECT_LT(amberLamps, warnings - 2) << "and green between blinks";
     EXPECT_GT(earlyReds, 2);
 }
 
