@@ -56,13 +56,16 @@ void Character::fallDead() {
     animator_->crossFade("Dead", kQuickFade);
 }
 
-bool Character::feelsObstacle(Vec3 direction, Feelers feelers) const {
+std::optional<Vec3> Character::obstacleFelt(Vec3 direction, Feelers feelers) const {
     static const Layer obstacles(kObstacleLayer);
     const Vec3 knee = object().position() + axis::up * kKneeHeight;
-    return std::ranges::any_of(std::array{0.0f, -feelers.spread, feelers.spread}, [&](float side) {
+    std::optional<RayHit> nearest;
+    for (const float side : {0.0f, -feelers.spread, feelers.spread}) {
         const Vec3 aside = axis::right * side;
-        return physics::raycast({knee + aside, direction + aside}, feelers.length, obstacles).has_value();
-    });
+        const auto hit = physics::raycast({knee + aside, direction + aside}, feelers.length, obstacles);
+        if (hit && (!nearest || hit->distance < nearest->distance)) nearest = hit;
+    }
+    return nearest ? std::optional(nearest->point) : std::nullopt;
 }
 
 }  // namespace funfair::redlight

@@ -41,7 +41,9 @@ protected:
     /// Turns back to the field and dances. Only the first call counts.
     void dance();
     void fallDead();
-    bool feelsObstacle(Vec3 direction, Feelers feelers) const;
+    bool feelsObstacle(Vec3 direction, Feelers feelers) const { return obstacleFelt(direction, feelers).has_value(); }
+    /// Where the feelers meet an obstacle, the nearest point of all three; none where they meet nothing.
+    std::optional<Vec3> obstacleFelt(Vec3 direction, Feelers feelers) const;
     bool isOverTheLine() const { return object().position().z > kFinishZ; }
     /// The shown variant, which turns and squashes while the body beneath it keeps its pose.
     Object& model() const { return animator_->object(); }

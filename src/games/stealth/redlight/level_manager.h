@@ -21,8 +21,9 @@ public:
     std::vector<Template> levels;
     Ref<Player> player;
     Ref<Doll> doll;
-    /// Its colour shows the light.
+    /// Its colour shows the light; while the doll turns to look, before the red, it blinks in the warning's colour.
     MaterialPtr line;
+    Colour warningLamp;
     /// A computer runner starts at each of its children.
     Ref<Object> root;
     std::vector<Ref<Gun>> gun;
@@ -63,6 +64,7 @@ private:
 
     void setRed();
     void setGreen();
+    Routine blinkWarning();
     Routine shootMovers();
     Routine shootAll();
     void fireAt(const Character& target);

@@ -10,12 +10,31 @@ constexpr float kLastVolleySeconds = 3;
 constexpr int kShotsAtATime = 4;
 constexpr int kCountPerRunner = 2;
 constexpr float kChestHeight = 0.5f;
+/// How long the lamps stay amber, and green between, as they blink their warning: three blinks before the red, amber
+/// for most of the time, so that a glance at any moment of it sees the warning.
+constexpr float kBlinkLitSeconds = 0.15f;
+constexpr float kBlinkDarkSeconds = 0.05f;
 
 }  // namespace
 
 void LevelManager::turnToLook() {
     doll->openEyes();
+    run(blinkWarning());
     after(kWarningSeconds, [this] { setRed(); });
+}
+
+Routine LevelManager::blinkWarning() {
+    // The lamps blink as the doll turns, so that the warning shows on the field too, where the plate's ring was missed
+    // by a runner watching the doll and the track; the red itself comes on time.
+    // Counted, so that a level started again in the middle of it is left green.
+    const int blinks = static_cast<int>(std::lround(kWarningSeconds / (kBlinkLitSeconds + kBlinkDarkSeconds)));
+    for (int blink = 0; blink < blinks && !isLooking; ++blink) {
+        line->colour = warningLamp;
+        co_await seconds(kBlinkLitSeconds);
+        if (isLooking) co_return;
+        line->colour = colours::green;
+        co_await seconds(kBlinkDarkSeconds);
+    }
 }
 
 void LevelManager::setRed() {

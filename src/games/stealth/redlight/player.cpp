@@ -24,6 +24,8 @@ constexpr float kBumpAfter = 0.06f;
 constexpr float kBumpInterval = 0.7f;
 constexpr float kBumpSeconds = 0.3f;
 constexpr Vec3 kBumpSquash{0.16f, -0.14f, 0.16f};
+/// Where a bump's burst comes when nothing that the runner's feelers find holds it up: at its brow, a little ahead.
+constexpr Vec3 kBumpAt{0, 1.3f, 0.1f};
 /// The jolt of a hit, harder than a bump's, and over by the time the lose panel comes.
 constexpr Vec3 kHitSquash{0.4f, -0.35f, 0.4f};
 constexpr float kHitSeconds = 0.28f;
@@ -76,7 +78,8 @@ void Player::runOn() {
     const float x = object().position().x;
     if (std::abs(x) > kFieldHalfWidth && targetDirection.x * x > 0) targetDirection.x = 0;
     runAlong(targetDirection, currentSpeed_);
-    if (feelsObstacle(targetDirection * Vec3(1, 1, kReach), {.length = kReach, .spread = kFeelerSpread})) {
+    blockerAt_ = obstacleFelt(targetDirection * Vec3(1, 1, kReach), {.length = kReach, .spread = kFeelerSpread});
+    if (blockerAt_) {
         targetDirection.z = 0;
         body->setVelocity(targetDirection * currentSpeed_);
     }
@@ -109,6 +112,10 @@ void Player::noteBlocked(float steering) {
 void Player::bump() {
     sinceBump_ = 0;
     tween::punchScale(model(), kBumpSquash, kBumpSeconds);
+    // On what holds the runner up, at the height of its brow, so that a barrel met by the runner's side is seen to be
+    // what blocks; short of the runner's face when it meets nothing that its feelers find.
+    const Vec3 brow = object().position() + kBumpAt;
+    bumpFx->object().setPosition(blockerAt_ ? Vec3(blockerAt_->x, brow.y, blockerAt_->z) : brow);
     bumpFx->play();
 }
 

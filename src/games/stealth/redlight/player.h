@@ -77,6 +77,8 @@ private:
     float sinceBump_ = 0;
     /// Where it was at the last step, to tell whether it gets on.
     float lastZ_ = 0;
+    /// Where the runner's feelers last met an obstacle ahead; none while they met nothing.
+    std::optional<Vec3> blockerAt_;
 };
 
 }  // namespace funfair::redlight

@@ -16,9 +16,6 @@ constexpr float kTurnBackLead = 0.1f;
 constexpr float kRedDigitsBelow = 10;
 constexpr float kCountdownBelow = 3;
 
-/// How faint a GREEN LIGHT is drawn while the light is still red: a trace of what is coming, too faint to be taken
-/// for an order.
-constexpr float kUnlitWordAlpha = 0.22f;
 /// How much the word swells, and for how long, the moment the light turns green, the one clear go, and the moment the
 /// word turns red, a moment before the lamps, so that the plate's change is as loud as theirs.
 constexpr Vec3 kChangePunch{0.22f, 0.22f, 0};
@@ -136,7 +133,7 @@ bool Timer::isRedLight() {
 
 Timer::Signal Timer::signal() const {
     if (isRedWorded_) return Signal::Stop;
-    return isRedLight() ? Signal::Unlit : Signal::Go;
+    return isRedLight() ? Signal::Held : Signal::Go;
 }
 
 bool Timer::isWarning() const {
@@ -145,14 +142,16 @@ bool Timer::isWarning() const {
 
 void Timer::lightPlate() {
     const Signal now = signal();
-    lightSlab->get<ui::Image>()->colour = now == Signal::Go ? greenPlate : now == Signal::Stop ? redPlate : unlitPlate;
+    // A GREEN LIGHT that the light has not yet followed is not drawn at all: the plate stays red under its stop sign
+    // until moving is safe, where even a faint word, half hidden by the sign, read as go. A RED LIGHT that comes
+    // early is safe to obey, and shows at once.
+    const bool isFalseGo = now == Signal::Held;
+    lightSlab->get<ui::Image>()->colour = now == Signal::Go ? greenPlate : redPlate;
     warningRing->setActive(isLightShown_ && isWarning());
-    // Only a go that the light has not yet followed is faint: a RED LIGHT that comes early is safe to obey.
-    const bool isFalseGo = now == Signal::Unlit;
-    lightLabel->colour = isFalseGo ? colours::white.withAlpha(kUnlitWordAlpha) : colours::white;
+    lightLabel->colour = isFalseGo ? colours::clear : colours::white;
     stopSign->setActive(isFalseGo);
-    // The stop hands stand at the word's ends while the light is red, whatever the word says, so that a faint GREEN
-    // LIGHT that has come early stands between them.
+    // The stop hands stand at the word's ends while the light is red, whatever the word says, round the stop sign
+    // while a GREEN LIGHT that has come early is not drawn.
     for (const auto& decoration : lightLabel->object().children()) decoration->setActive(isRedLight());
     // While the light is red its own bar stands in place of the one that fills up to it.
     bar->object().parent()->setActive(isLightShown_ && !isRedLight());

@@ -19,19 +19,19 @@ public:
     /// All that it shows. It is hidden until timing starts.
     Ref<Object> face;
     Ref<ui::Label> wholeSeconds, colon, fraction;
-    /// The light's label. It is drawn faint while it says go and the light is still red. Its children, the stop hands,
+    /// The light's label. It is not drawn while it says go and the light is still red. Its children, the stop hands,
     /// show only during red.
     Ref<ui::Label> lightLabel;
     /// The plate under the label, which flips at each change of the label. Its colour is the word's: green under GREEN
-    /// LIGHT, red under RED LIGHT, which comes a moment before the lamps and is safe to obey at once, and unlit under a
-    /// GREEN LIGHT that has come before the light, so that no colour says go until it is safe to go.
+    /// LIGHT, red under RED LIGHT, which comes a moment before the lamps and is safe to obey at once, and still red
+    /// while a GREEN LIGHT has come before the light, so that nothing says go until it is safe to go.
     Ref<Object> lightSlab;
-    /// Stands over the word while it says go and the light is still red.
+    /// Stands on the plate, in the word's place, while the word says go and the light is still red.
     Ref<Object> stopSign;
     /// A ring round the plate from the doll's first move round until the light is red: the warning, in a mark of its
     /// own, so that the plate keeps its word's colour.
     Ref<Object> warningRing;
-    Colour greenPlate, redPlate, unlitPlate;
+    Colour greenPlate, redPlate;
     /// What the bar passes through half way from green to red.
     Colour amber;
     /// Fills through each green phase, from green to red, up to the red light. It is hidden while the light is red.
@@ -51,9 +51,9 @@ public:
     /// The light's label and its bar, which say nothing more to a runner across the line, where the light and its
     /// label may stand frozen apart.
     void showLight(bool shown);
-    /// What the plate shows: go while its word and the light are green, stop while its word is red, and unlit while
-    /// its word says go and the light is still red.
-    enum class Signal { Go, Stop, Unlit };
+    /// What the plate shows: go while its word and the light are green, stop while its word is red, and held, red
+    /// under the stop sign with no word, while its word says go and the light is still red.
+    enum class Signal { Go, Stop, Held };
     Signal signal() const;
     /// Whether the doll has begun to look round and the light is not yet red, the time of the warning ring.
     bool isWarning() const;

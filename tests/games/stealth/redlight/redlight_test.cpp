@@ -1,6 +1,8 @@
 #include <set>
 
 #include "ads/ingame/billboards/base_ad_canvas_object.h"
+#include "engine/core/screen.h"
+#include "engine/physics/physics.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scenes.h"
 #include "games/stealth/redlight/content/parts.h"
@@ -112,6 +114,25 @@ TEST_F(RedLight, TheBarUnderTheLightFillsAndReddensUpToTheRedLight) {
     EXPECT_THAT(texts(), Contains("DOLL TURNS")) << "what the full bar stands for";
 }
 
+TEST_F(RedLight, TheWordsAtTheBarsEndsStandWellInsideTheScreen) {
+    open();
+    // Green, where DOLL TURNS stands at the right end of the bar, and red, where WAIT stands at the left.
+    for (const char* when : {"start; wait 1", "wait 2.5"}) {
+        play(when);
+        int seen = 0;
+        for (const auto& label : Screens::instance->timer->face->getAllInChildren<ui::Label>()) {
+            if (label->text != "DOLL TURNS" && label->text != "WAIT") continue;
+            ++seen;
+            // Its tab, which holds the word.
+            const Rect tab = label->object().parent()->get<ui::Box>()->screenRect();
+            const float margin = 0.03f * Screen::size().x;
+            EXPECT_GT(tab.min.x, margin) << label->text;
+            EXPECT_LT(tab.max.x, Screen::size().x - margin) << label->text;
+        }
+        EXPECT_EQ(seen, 1) << when;
+    }
+}
+
 TEST_F(RedLight, TheLightsWordStaysReadableWhileItsPlateFlips) {
     open();
     play("start; wait 2.7");
@@ -132,10 +153,11 @@ TEST_F(RedLight, ThePlatesColourIsItsWordsAndNothingSaysGoUntilTheLightThatJudge
     open();
     play("start");
     const Timer& timer = *Screens::instance->timer;
-    // Counted by what the plate shows: go, stop, unlit; and the steps of the warning ring and of a RED LIGHT that
-    // comes before the lamps.
+    // Counted by what the plate shows: go, stop, and held under the stop sign; and the steps of the warning ring and
+    // of a RED LIGHT that comes before the lamps.
     std::array<int, 3> seen{};
     int warnings = 0;
+    int amberLamps = 0;
     int earlyReds = 0;
     float lastRedFill = 2;
     bool wasRed = false;
@@ -146,11 +168,15 @@ TEST_F(RedLight, ThePlatesColourIsItsWordsAndNothingSaysGoUntilTheLightThatJudge
         const bool isRed = level().isLooking;
         const bool isGoWord = timer.lightLabel->text == "GREEN LIGHT";
         const bool isFalseGo = isRed && isGoWord;
-        const Colour drawn = isFalseGo ? timer.unlitPlate : isGoWord ? timer.greenPlate : timer.redPlate;
+        // While moving loses, the plate is red and a GREEN LIGHT that has come early is not drawn at all.
+        const Colour drawn = isGoWord && !isRed ? timer.greenPlate : timer.redPlate;
         ASSERT_EQ(plate, drawn) << "at step " << i << ", the word " << timer.lightLabel->text;
-        // The lamps go red with the light, and turn only after the doll has begun to look round.
-        EXPECT_EQ(level().line->colour, isRed ? colours::red : colours::green) << "at step " << i;
+        // The lamps go red with the light, and blink amber before it only while the doll turns to look round.
         const bool isWarning = timer.warningRing->isActiveInTree();
+        const Colour lamps = level().line->colour;
+        const bool isAmber = lamps == level().warningLamp;
+        EXPECT_TRUE(lamps == (isRed ? colours::red : colours::green) || (isAmber && isWarning)) << "at step " << i;
+        amberLamps += isAmber;
         if (isWarning) {
             EXPECT_FALSE(isRed) << "the ring warns of a red light still to come, at step " << i;
         }
@@ -161,8 +187,7 @@ TEST_F(RedLight, ThePlatesColourIsItsWordsAndNothingSaysGoUntilTheLightThatJudge
         }
         wasRed = isRed;
         EXPECT_EQ(timer.stopSign->isActive(), isFalseGo) << "at step " << i;
-        EXPECT_LT(timer.lightLabel->colour.a, isFalseGo ? 0.3f : 1.01f) << "at step " << i;
-        EXPECT_GT(timer.lightLabel->colour.a, isFalseGo ? 0 : 0.99f) << "at step " << i;
+        EXPECT_EQ(timer.lightLabel->colour.a, isFalseGo ? 0 : 1) << "at step " << i;
         for (const auto& hand : timer.lightLabel->object().children()) {
             EXPECT_EQ(hand->isActive(), isRed) << "the stop hands, at step " << i;
         }
@@ -175,11 +200,14 @@ TEST_F(RedLight, ThePlatesColourIsItsWordsAndNothingSaysGoUntilTheLightThatJudge
             EXPECT_LT(lastRedFill, 0.1f) << "red's bar is empty as the light turns green";
             lastRedFill = 2;
         }
-        ++seen[plate == timer.greenPlate ? 0 : plate == timer.redPlate ? 1 : 2];
+        ++seen[isFalseGo ? 2 : plate == timer.greenPlate ? 0 : 1];
     }
     EXPECT_THAT(seen, testing::Each(testing::Gt(2)));
     // The doll turns 0.6 s before the light, and the word 0.25 s before it, half way through its flip.
     EXPECT_GT(warnings, 12);
+    EXPECT_GT(amberLamps, 4) << "the lamps blink";
+    EXPECT_GT(amberLamps, warnings / 2) << "amber for most of the warning";
+    EXPECT_LT(amberLamps, warnings - 2) << "and green between blinks";
     EXPECT_GT(earlyReds, 2);
 }
 
@@ -189,8 +217,14 @@ TEST_F(RedLight, APlayerHeldUpByACrateIsShownHowToSteerRoundIt) {
     play("start");
     play("press 0 540 500; wait 1.5");
     EXPECT_THAT(texts(), Not(Contains(kSteer))) << "still on its way to the crate";
-    play("wait 1.4; release 0");
+    play("wait 1.4");
     EXPECT_THAT(texts(), Contains(kSteer));
+    // The bump's burst stands on what blocks, at the height of the runner's brow, rather than in the air before it.
+    const Vec3 burst = player().bumpFx->object().position();
+    EXPECT_GT(burst.z, player().object().position().z + 0.3f) << "out at the crate";
+    EXPECT_FALSE(physics::overlapSphere({burst.x, 0.5f, burst.z}, 0.1f, Layer(kObstacleLayer)).empty())
+        << "on the crate";
+    play("release 0");
     play("press 0 540 500; move 0 840 500; wait 0.2; release 0");
     EXPECT_THAT(texts(), Not(Contains(kSteer)));
 }
@@ -358,7 +392,7 @@ TEST_F(RedLight, TheStickGoesTheMomentItIsLetGo) {
     }
 }
 
-TEST_F(RedLight, NoTwoNamesTouchOnTheScreen) {
+TEST_F(RedLight, NoTwoNamesTouchOnTheScreenNorStandUnderThePlayersArrow) {
     open();
     play("start");
     int namesSeen = 0;
@@ -373,6 +407,15 @@ TEST_F(RedLight, NoTwoNamesTouchOnTheScreen) {
             shown.push_back({glm::min(flag.min, name.min), glm::max(flag.max, name.max)});
         }
         namesSeen += std::ssize(shown);
+        // Nor under the player's arrow, which is drawn over them.
+        const Bounds arrow = player().marker->find("Arrow")->get<MeshRenderer>()->bounds();
+        const Vec3 point = Camera::main()->worldToScreen({arrow.centre().x, arrow.min.y, arrow.centre().z});
+        const Vec3 top = Camera::main()->worldToScreen({arrow.centre().x, arrow.max.y, arrow.centre().z});
+        for (const Rect& name : shown) {
+            ASSERT_FALSE(name.contains(Vec2(point)) || name.contains(Vec2(top)) ||
+                         name.contains((Vec2(point) + Vec2(top)) / 2.0f))
+                << "a name under the player's arrow, at step " << step;
+        }
         for (std::size_t i = 0; i < shown.size(); ++i) {
             for (std::size_t j = i + 1; j < shown.size(); ++j) {
                 // With a gap between them, as two signs side by side would keep.
@@ -438,6 +481,7 @@ TEST_F(RedLight, SaysFinishedTheMomentTheLineIsCrossedAndTheClockNoLongerHurries
     }
     ASSERT_TRUE(player().isComplete);
     EXPECT_THAT(texts(), Contains(kFinished)) << "at once, before the dance and the fireworks";
+    EXPECT_GT(Screens::instance->finishedNotice->worldScale().x, 0.85f) << "at its full size from the first";
     EXPECT_THAT(texts(), AllOf(Not(Contains("GREEN LIGHT")), Not(Contains("RED LIGHT"))))
         << "the light, frozen at the finish, no longer concerns the runner";
     EXPECT_THAT(texts(), Not(Contains("DOLL TURNS"))) << "nor does its bar";

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <limits>
 #include <optional>
 
 #include "engine/physics/collider.h"
@@ -75,7 +76,32 @@ private:
 
     void onFrame() override {
         const std::optional<float> lead = LevelLife::instance->isPlaying() ? leadOf(*runner) : std::nullopt;
-        tag->setActive(lead && !isCoveredByANearerName(*lead));
+        tag->setActive(lead && !isCoveredByANearerName(*lead) && !isUnderThePlayersArrow());
+    }
+
+    /// Where a box of the world shows on the screen; none when any of it is behind the camera.
+    static std::optional<Rect> shownAt(const Camera& camera, const Bounds& box) {
+        Rect shown{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vec3 at(corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
+                          corner & 4 ? box.max.z : box.min.z);
+            const Vec3 onScreen = camera.worldToScreen(at);
+            if (onScreen.z <= 0) return {};
+            shown.min = glm::min(shown.min, Vec2(onScreen));
+            shown.max = glm::max(shown.max, Vec2(onScreen));
+        }
+        return shown;
+    }
+
+    /// Whether this runner's name would stand under the player's arrow, which is drawn over the crowd and its names,
+    /// and would cut the name in two: the arrow keeps its place over the player's own runner.
+    bool isUnderThePlayersArrow() const {
+        const Ref<Camera> camera = Camera::main();
+        const std::optional<Rect> mine = shownAt(*runner);
+        if (!camera || !mine) return false;
+        const Object& arrow = *GameManager::instance->player->marker->find("Arrow");
+        const std::optional<Rect> arrowAt = shownAt(*camera, arrow.get<MeshRenderer>()->bounds());
+        return arrowAt && arrowAt->overlaps(mine->grown(kTagClearance));
     }
 
     /// Where the tag over this runner shows on the screen, from its flag to the end of its name's room; none behind the
@@ -217,9 +243,21 @@ Player& addPlayer(Object& root) {
     player.crownHeight = figure.anatomy().crown().y;
     // The ring, in the arrow's colour, shows through the crowd too, so that the player's own runner is found at a
     // glance among forty of the same size.
+    // A broad band rather than the kit's thin line, on an ink rim, as wide as the kit's ring reaches, since the crowd
+    // around the player's runner stands as tall as it and the thin ring was lost between their feet.
     auto& ring = *player.markerRing->get<MeshRenderer>();
+    ring.mesh = kit::model("player's ring", [](kit::Model& m) {
+        m.lathe({{0.6f, 0.03f}, {0.4f, 0.03f}}, palette::white).sides(32).glowing();
+    });
     ring.tint = palette::sun;
     ring.ownMaterial().onTop = true;
+    const MeshPtr ringRim = kit::model("player's ring rim", [](kit::Model& m) {
+        m.lathe({{0.64f, 0.02f}, {0.35f, 0.02f}}, palette::ink).sides(32).glowing();
+    });
+    auto& ringRimRenderer =
+        player.markerRing->addChild("Rim").add<MeshRenderer>({.mesh = ringRim, .castsShadow = false});
+    ringRimRenderer.ownMaterial().onTop = true;
+    ringRimRenderer.ownMaterial().order = -1;
     player.nameTag = kit::worldText(object, "YOU",
                                     {.at = {0, kit::markerHeight(figure) - kArrowDrop + kTagOverArrow, 0},
                                      .size = 0.36f,

@@ -29,13 +29,12 @@ Timer& addTimer(ui::Parent hud) {
 
     timer.greenPlate = palette::leaf;
     timer.redPlate = palette::coral;
-    timer.unlitPlate = palette::ink.mixed(palette::white, 0.35f);
     timer.amber = palette::sun;
     const ui::Place lightPlace = ui::centre({0, -195}, {540, 106});
     // Round the plate while the doll turns to look: the warning, in the sun's colour, beating, with the plate still
     // in its word's green.
     auto& ring = ui::panel(face, ui::centre({0, -195}, {632, 122}), colours::clear,
-                           {.radius = ui::kRound, .outline = 12, .outlineColour = palette::sun});
+                           {.radius = ui::kRound, .outline = 26, .outlineColour = palette::sun});
     kit::pulse(ring, 0.08f);
     timer.warningRing = ring.object();
     timer.warningRing->setActive(false);
@@ -48,13 +47,16 @@ Timer& addTimer(ui::Parent hud) {
     for (const ui::Place& end : {ui::left({22, 0}, {66, 66}), ui::right({-22, 0}, {66, 66})}) {
         kit::icon(timer.lightLabel, "✋", end).object().setActive(false);
     }
-    // Over the faint word while a GREEN LIGHT has come before the light: a stop sign in the red light's colours.
+    // In the word's place while a GREEN LIGHT has come before the light: a stop sign in the red light's colours.
     auto& stop = ui::panel(word, ui::centre({0, 0}, {132, 132}), palette::coral,
                            {.radius = ui::kRound, .outline = 8, .outlineColour = palette::cream});
     kit::icon(stop, "✋", ui::centre({0, 0}, {92, 92}));
     timer.stopSign = stop.object();
     timer.stopSign->setActive(false);
-    timer.bar = kit::bar(face, ui::centre({0, -272}, {440, 36}), timer.redPlate);
+    // The bars stand a little left of the middle, and a little shorter than the plate, so that the words at their
+    // ends keep clear of the screen's edges, where DOLL TURNS was cut at the right one.
+    const ui::Place barPlace = ui::centre({-24, -272}, {420, 36});
+    timer.bar = kit::bar(face, barPlace, timer.redPlate);
     timer.bar->fillAmount = 0;
     // What the bar fills up to: the hand of the red light, at its end, and what it stands for, under it, so that the
     // bar reads as the time until the doll looks round.
@@ -66,7 +68,7 @@ Timer& addTimer(ui::Parent hud) {
     kit::text(caption, "DOLL TURNS", ui::fill(), 30);
     // In its place while the light is red: red's own time, draining towards the green light at its left end, where
     // it empties, so that a runner who waits sees when to get ready.
-    timer.redBar = kit::bar(face, ui::centre({0, -272}, {440, 36}), timer.redPlate);
+    timer.redBar = kit::bar(face, barPlace, timer.redPlate);
     Object& redTrack = *timer.redBar->object().parent();
     kit::icon(redTrack, "🟢", ui::left({-62, 0}, {60, 60}));
     auto& wait =
@@ -145,9 +147,12 @@ void addScreens(GameManager& game) {
     screens.movedNotice->setActive(false);
     // In the green light's colours where the shot's notice stands, since the doll may still turn and glare at a
     // runner that is already safe.
-    auto& finished = kit::plate(hud, "FINISHED!", ui::centre({0, 120}, {620, 130}), palette::leaf);
+    // It stands on the empty track below the runner, where over the crowd it lay on the doll's belly once the runner
+    // reached the line; and it comes at its full size with a jump, where springing up from nothing it read at first as
+    // a small pill.
+    auto& finished = kit::plate(hud, "FINISHED!", ui::centre({0, -420}, {620, 130}), palette::leaf);
     screens.finishedNotice = finished.object().parent();
-    kit::popIn(*screens.finishedNotice);
+    kit::pulse(*screens.finishedNotice, 0.1f, {.seconds = 0.8f});
     screens.finishedNotice->setActive(false);
     screens.startScreen = addStartScreen(hud);
     addSecondChance(hud);
