@@ -2203,5 +2203,47 @@ TEST_F(HouseEscape, TheEyeNeverStandsInADoorsLeafOrFrame) {
     }
 }
 
+// A first-person view never rolls: after a long run of diagonal drags, up and down, round and back, and after a round
+// is lost and begun again, the horizon stays level.
+TEST_F(HouseEscape, TheViewStaysLevelAfterALongRunOfDiagonalDrags) {
+    open();
+    const auto roll = [] { return glm::degrees(std::asin(std::clamp(player().eyeCamera->right().y, -1.0f, 1.0f))); };
+    const auto dragAbout = [&] {
+        float turned = 0, tipped = 0;
+        for (int drag = 0; drag < 24; ++drag) {
+            const Vec3 before = player().lookAngles;
+            const Vec2 from(1300 + 20 * (drag % 5), 420 + 15 * (drag % 7));
+            const Vec2 way((drag % 2 ? 1.0f : -1.0f) * 55, (drag % 3 ? 1.0f : -1.0f) * 35);
+            play(fmt::format("press 1 {} {}", from.x, from.y));
+            for (int step = 1; step <= 6; ++step) {
+                play(fmt::format("move 1 {} {}", from.x + way.x * step, from.y + way.y * step));
+                EXPECT_NEAR(roll(), 0, 0.01f) << "drag " << drag << ", step " << step;
+            }
+            play("release 1; wait 0.05");
+            turned += std::abs(player().lookAngles.y - before.y);
+            tipped += std::abs(player().lookAngles.x - before.x);
+        }
+        EXPECT_GT(turned, 100) << "the drags did not turn the view";
+        EXPECT_GT(tipped, 30) << "the drags did not tip the view";
+    };
+    dragAbout();
+    // Taken, the view turns to the stalker and tips as it falls; the next round's view is level again.
+    Stalker& stalker = *game().agent;
+    stalker.showUp(player().object().position() + maths::normalised(maths::flat(player().viewDirection())) * 3.0f);
+    stalker.catchPlayer(Catch::ByReach);
+    play("wait 1.5");
+    UIManager::instance->findScreen<LoseScreen>(ScreenName::Lose)->retry();
+    play("wait 0.5");
+    EXPECT_NEAR(roll(), 0, 0.01f) << "after a loss";
+    dragAbout();
+    // Won, the ending walks out of the house; the next round's view is level again.
+    game().onWin();
+    play("wait 6");
+    UIManager::instance->findScreen<WinScreen>(ScreenName::Win)->goNext();
+    play("wait 0.5");
+    EXPECT_NEAR(roll(), 0, 0.01f) << "after a win";
+    dragAbout();
+}
+
 }  // namespace
 }  // namespace funfair::houseescape
