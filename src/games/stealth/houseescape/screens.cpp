@@ -405,6 +405,22 @@ std::optional<Vec3> PlayScreen::stalkerToPointOut() const {
     return at + Vec3(0, 1, 0);
 }
 
+bool PlayScreen::isStalkerInSight() const {
+    const Stalker* stalker = Stalker::instance.get();
+    const Ref<Camera> eye = Camera::main();
+    if (!stalker || !eye || !stalker->stalkerModel->model->isActiveInTree()) return false;
+    // Its middle, well within the picture: at its very edge a figure is easily missed.
+    constexpr float kMiddleHeight = 0.8f;
+    constexpr float kInsideEdge = 60;
+    const Vec3 middle = stalker->object().position() + Vec3(0, kMiddleHeight, 0);
+    const Vec3 seen = eye->worldToScreen(middle);
+    const Rect picture{Vec2(kInsideEdge), engine::Screen::size() - kInsideEdge};
+    if (seen.z <= 0 || !picture.contains(Vec2(seen))) return false;
+    const Vec3 from = eye->object().position();
+    const auto hit = physics::linecast(from, middle, QueryFilter(sightLayers).solidOnly());
+    return !hit || hit->object().getInParents<Stalker>();
+}
+
 bool PlayScreen::isWarning() const {
     if (stalkerToPointOut()) return true;
     if (!warningStrip || !warningStrip->isActive()) return false;

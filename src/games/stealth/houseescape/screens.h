@@ -128,6 +128,11 @@ public:
     /// stands, for `kShownUpSeconds`; then while it is after the player, or on its rounds within `kStalkerNear`. A
     /// player who waits still sees where it is before it is at them.
     std::optional<Vec3> stalkerToPointOut() const;
+    /// Whether the player sees the stalker now: its middle in the picture, with no wall or door between it and the
+    /// eye. Only then may its arrow stand down; in the picture behind a wall it is pointed out all the same.
+    bool isStalkerInSight() const;
+    /// What stops the eye's sight of the stalker: walls and doors, not the key in the hand.
+    LayerMask sightLayers;
     /// Whether the stalker's warning shows now, by its arrow or by a line on it. While it does, no sign of the way on
     /// shows: one voice at a time, and it is danger's.
     bool isWarning() const;

@@ -2245,5 +2245,59 @@ TEST_F(HouseEscape, TheViewStaysLevelAfterALongRunOfDiagonalDrags) {
     dragAbout();
 }
 
+// From the moment the stalker is in the house until it goes, it is in plain view or its arrow shows where it is: over
+// many of its comings, at every waypoint it comes to (also at the player's side) and about the places the key lies,
+// facing every way. In the picture behind a wall is not in view.
+TEST_F(HouseEscape, TheStalkerIsInViewOrPointedOutFromItsComingOn) {
+    open(2);
+    Stalker& stalker = *game().agent;
+    const kit::EdgeMarkers& markers = stalkerArrows();
+    const auto isArrowShown = [&] {
+        return std::ranges::any_of(markers.arrows,
+                                   [](const Ref<ui::Box>& arrow) { return arrow->object().isActiveInTree(); });
+    };
+    const auto isPlainlyInView = [&] {
+        const Camera& eye = *player().eyeCamera->get<Camera>();
+        const Vec3 middle = stalker.object().position() + Vec3(0, 0.8f, 0);
+        const Vec3 seen = eye.worldToScreen(middle);
+        if (seen.z <= 0 || !Rect{Vec2(0), funfair::Screen::size()}.contains(Vec2(seen))) return false;
+        const auto hit = physics::linecast(eye.object().position(), middle,
+                                           QueryFilter(LayerMask{Layer(), Layer("Door"), Layer("Exit")}).solidOnly());
+        return !hit || hit->object().getInParents<Stalker>();
+    };
+    std::vector<Vec3> spots;
+    for (const Ref<Waypoint>& point : stalker.patrolPoints) spots.push_back(point->object().position());
+    for (const Ref<Object>& spot : house().keySpots) spots.push_back(spot->position());
+    const float floor = house().startSpot->position().y;
+    int comings = 0, pointedOut = 0, inView = 0;
+    for (const Vec3& spot : spots) {
+        for (int yaw = 0; yaw < 360; yaw += 60) {
+            if (!LevelLife::instance->isPlaying()) {
+                game().replay();
+                play("wait 0.1");
+            }
+            stalker.switchTo(*stalker.idleState);
+            player().object().setPosition({spot.x, floor, spot.z});
+            player().lookAngles = {0, static_cast<float>(yaw), 0};
+            stalker.idleState->idleFor = 0.05f;
+            play("wait 0.1");
+            ASSERT_NE(stalker.currentState, stalker.idleState.get());
+            ++comings;
+            for (float waited = 0; waited < 2 && LevelLife::instance->isPlaying(); waited += 0.1f) {
+                if (stalker.currentState == stalker.idleState.get()) break;
+                const bool isShown = isArrowShown(), isSeen = isPlainlyInView();
+                pointedOut += isShown;
+                inView += isSeen;
+                EXPECT_TRUE(isShown || isSeen) << "coming " << comings << " at " << spot.x << ", " << spot.z
+                                               << " facing " << yaw << ", " << waited << " s on";
+                play("wait 0.1");
+            }
+        }
+    }
+    EXPECT_GT(comings, 20);
+    EXPECT_GT(pointedOut, 0);
+    EXPECT_GT(inView, 0);
+}
+
 }  // namespace
 }  // namespace funfair::houseescape

@@ -61,9 +61,8 @@ Stalker& addStalker(Object& root) {
     // through the eye of one who faces away.
     agent.pathAgent =
         body.add<NavAgent>({.speed = Stalker::kChaseSpeed, .stoppingDistance = kStalkerStandOff, .radius = 0.4f});
+    // Solid however near it comes: it is what the player must see, never a ghost at arm's reach.
     Object& model = body.addChild("Model");
-    // Passed close by, it fades rather than fill the view with one colour.
-    body.add<SeeThrough>().fadedAlpha = 0.2f;
     kit::Figure& figure = kit::boss(model, kit::Boss::Patches, {.scale = Vec3(kStalkerScale)});
     figure.movesBy("speed", "Idle", kit::clips::run());
     figure.animator().setFloat("speed", 1);

@@ -176,6 +176,9 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
             return at ? std::vector<Vec3>{*at} : std::vector<Vec3>{};
         },
         player.yawPivot, stalkerKeepsClearOf);
+    // In the picture behind a wall, or beyond the doorway's side, it is not seen: its arrow stays until it is.
+    screen.sightLayers = LayerMask{Layer(), Layer(kDoorLayer), Layer(kExitLayer)};
+    stalkerArrow.isSeen = [shown = Ref<PlayScreen>(screen)](Vec3) { return shown && shown->isStalkerInSight(); };
     // Slid along the edge clear of the controls, an arrow may stand far from where it points: the words say it.
     stalkerArrow.captionFor = [](Vec2 way, bool) { return std::string(sideWord(sideOf(way))); };
     // It points as its word says, from the edge that the word names: at the left edge pointing left for LEFT, at
