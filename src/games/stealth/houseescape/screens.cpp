@@ -223,6 +223,22 @@ void PlayScreen::placeLine() {
     strip.setAnchoredPosition(lineLow + Vec2(0, *clear * perPixel));
 }
 
+void PlayScreen::placeCue(ui::Box& strip) {
+    strip.setAnchoredPosition(cueLow);
+    keepOffStick(strip);
+    // The danger's line comes first: the cue to walk to a wardrobe stands under it, clear, wherever the line has
+    // moved to keep off the key or the dot; with no room under it, over it.
+    if (!warningStrip->isActive()) return;
+    constexpr float kGap = 12;
+    const Rect line = warningStrip->get<ui::Box>()->screenRect();
+    const Rect cue = strip.screenRect();
+    if (cue.size().y <= 0 || !cue.overlaps(line.grown(kGap))) return;
+    float rise = line.min.y - kGap - cue.max.y;
+    if (cue.min.y + rise < 0) rise = line.max.y + kGap - cue.min.y;
+    const float perPixel = strip.rect().size().y / cue.size().y;
+    strip.setAnchoredPosition(strip.anchoredPosition() + Vec2(0, rise * perPixel));
+}
+
 void PlayScreen::keepOffStick(ui::Box& strip) {
     // Centred low in the view, a long line reaches out over the stick at the left: it moves right, clear of it.
     constexpr float kStickGap = 30;
@@ -298,10 +314,7 @@ void PlayScreen::onFrame() {
                                line == kOnRightLine || line == kBackTurnedLine;
     Object& cue = *hideCue->object().parent();
     cue.setActive(isHideToldFor && !player->hideControl->object().isActive());
-    if (cue.isActive()) {
-        cue.get<ui::Box>()->setAnchoredPosition(cueLow);
-        keepOffStick(*cue.get<ui::Box>());
-    }
+    if (cue.isActive()) placeCue(*cue.get<ui::Box>());
     showLook();
     danger->object().setActive(edge > 0);
     danger->alpha = edge * pulse;

@@ -153,6 +153,8 @@ private:
     Side stalkerSide() const;
     /// Low in the view, in the one place where every line is looked for.
     void placeLine();
+    /// The cue to walk up to a wardrobe, under the danger's line and never over it.
+    void placeCue(ui::Box& strip);
     /// Moves a line low in the view off the stick, wherever it shows.
     void keepOffStick(ui::Box& strip);
     /// One place for every action, under the thumb; dropping what is held moves up out of its way while another

@@ -2299,5 +2299,46 @@ TEST_F(HouseEscape, TheStalkerIsInViewOrPointedOutFromItsComingOn) {
     EXPECT_GT(inView, 0);
 }
 
+// The lines low in the view never stand over each other: the danger's line first, and the cue to walk up to a wardrobe
+// clear of it, wherever the line has moved to keep off the key and the dot, while the stalker is coming and while it
+// looks at the player.
+TEST_F(HouseEscape, TheDangersLineAndTheCueToAWardrobeNeverOverlap) {
+    open();
+    PlayScreen& screen = *UIManager::instance->findScreen<PlayScreen>(ScreenName::InGame);
+    Stalker& stalker = *game().agent;
+    const Vec3 key = house().mainKey->object().position();
+    const Object& cue = *screen.hideCue->object().parent();
+    int both = 0;
+    for (const bool isStaredAt : {false, true}) {
+        for (const float distance : {1.2f, 2.0f, 3.5f}) {
+            for (float pitch = -20; pitch <= 70; pitch += 5) {
+                standOffTheKey(distance);
+                face(key);
+                player().lookAngles.x = pitch;
+                if (isStaredAt) {
+                    const Vec3 ahead = maths::normalised(maths::flat(player().viewDirection()));
+                    stalker.showUp(player().object().position() + ahead * 5.0f);
+                    stalker.pathAgent->setEnabled(false);
+                    stalker.object().setEuler({0, player().lookAngles.y + 180, 0});
+                    stalker.switchTo(*stalker.chaseState);
+                    stalker.chaseState->untilStrike = 100;
+                } else {
+                    stalker.switchTo(*stalker.idleState);
+                    stalker.idleState->idleFor = PlayScreen::kWarnSeconds - 1;
+                }
+                play("wait 0.1");
+                if (!screen.warningStrip->isActiveInTree() || !cue.isActiveInTree()) continue;
+                ++both;
+                const Rect line = screen.warningStrip->get<ui::Box>()->screenRect();
+                const Rect told = cue.get<ui::Box>()->screenRect();
+                EXPECT_FALSE(line.overlaps(told))
+                    << distance << " m off, pitch " << pitch << ": " << screen.warning->text;
+                EXPECT_GE(told.min.y, 0) << "the cue went off the screen";
+            }
+        }
+    }
+    EXPECT_GT(both, 10) << "the line and the cue hardly showed together";
+}
+
 }  // namespace
 }  // namespace funfair::houseescape
