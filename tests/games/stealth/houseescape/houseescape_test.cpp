@@ -152,8 +152,16 @@ protected:
         PlayScreen& screen = *UIManager::instance->findScreen<PlayScreen>(ScreenName::InGame);
         const kit::EdgeMarkers& markers = stalkerArrows();
         player().object().setPosition(house().startSpot->position());
-        for (const bool isKeyHeld : {false, true}) {
+        // The key in hand or not, and hidden with it, when the button to get out stands under the one to drop it.
+        for (const int held : {0, 1, 2}) {
+            const bool isKeyHeld = held > 0, isHidden = held > 1;
             if (isKeyHeld) player().equip(*house().mainKey);
+            if (isHidden) {
+                HidingPlace& wardrobe = *all<HidingPlace>().front();
+                player().object().setPosition(wardrobe.outsideSpot->position());
+                face(wardrobe.object().position() + Vec3(0, 1, 0));
+                play("wait 0.1; tap hide");
+            }
             play("wait 0.2");
             std::vector<Rect> kept = keptControls(screen, isKeyHeld);
             // Nor the stick, at rest or held.
@@ -163,6 +171,11 @@ protected:
             EXPECT_GE(kept.size(), isKeyHeld ? 4U : 3U) << "the stick shows at rest";
             // And the word under the button that drops the key.
             if (isKeyHeld) kept.push_back(player().pickUpControl->text->object().get<ui::Box>()->screenRect());
+            if (isHidden) {
+                EXPECT_TRUE(player().hideControl->object().isActive());
+                kept.push_back(player().hideControl->box().screenRect());
+                kept.push_back(player().hideControl->text->object().get<ui::Box>()->screenRect());
+            }
             for (int bearing = 0; bearing < 360; bearing += 15) {
                 const float turn = glm::radians(static_cast<float>(bearing));
                 Stalker& stalker = *game().agent;
@@ -178,7 +191,7 @@ protected:
                     const Rect ground{middle - Vec2(markers.size / 2), middle + Vec2(markers.size / 2)};
                     for (const Rect& control : kept) {
                         EXPECT_TRUE(ground.intersection(control).isEmpty())
-                            << "bearing " << bearing << (isKeyHeld ? ", key held" : "");
+                            << "bearing " << bearing << (isKeyHeld ? ", key held" : "") << (isHidden ? ", hidden" : "");
                     }
                     // Nor do its words, under it or beside it.
                     for (const Ref<ui::Label>& words : markers.captions()) {
@@ -186,7 +199,8 @@ protected:
                         const Rect box = words->object().get<ui::Box>()->screenRect();
                         for (const Rect& control : kept) {
                             EXPECT_FALSE(box.overlaps(control))
-                                << "bearing " << bearing << (isKeyHeld ? ", key held" : "") << ": " << words->text;
+                                << "bearing " << bearing << (isKeyHeld ? ", key held" : "")
+                                << (isHidden ? ", hidden" : "") << ": " << words->text;
                         }
                     }
                     // Nor does the way's arrow stand on it.
