@@ -2290,11 +2290,14 @@ TEST_F(HouseEscape, TheStalkerIsInViewOrPointedOutFromItsComingOn) {
                 game().replay();
                 play("wait 0.1");
             }
+            // With the key in hand, as one on the way out is.
+            if (!player().heldItem) player().equip(*house().mainKey);
             stalker.switchTo(*stalker.idleState);
             player().object().setPosition({spot.x, floor, spot.z});
             player().lookAngles = {0, static_cast<float>(yaw), 0};
-            stalker.idleState->idleFor = 0.05f;
-            play("wait 0.1");
+            // Foretold for a moment first, as it always is.
+            stalker.idleState->idleFor = 0.5f;
+            play("wait 0.55");
             ASSERT_NE(stalker.currentState, stalker.idleState.get());
             ++comings;
             for (float waited = 0; waited < 2 && LevelLife::instance->isPlaying(); waited += 0.1f) {

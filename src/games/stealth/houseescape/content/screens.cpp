@@ -230,8 +230,9 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
 
     // While the player is told to walk up to a wardrobe and none shows, a calm sign of the same kind points to the
     // nearest, where the line alone left them to search.
+    // While the stalker is in sight it stands down, so that it never stands over the stalker at the view's edge.
     auto& toWardrobe = kit::edgeMarkers(box, player.eyeCamera->get<Camera>(), [shown = Ref<PlayScreen>(screen)] {
-        const Ref<Object> wardrobe = shown ? shown->wardrobeToWalkTo() : Ref<Object>{};
+        const Ref<Object> wardrobe = shown && !shown->isStalkerInSight() ? shown->wardrobeToWalkTo() : Ref<Object>{};
         constexpr float kWardrobeMiddle = 1;
         return wardrobe ? std::vector<Vec3>{wardrobe->position() + Vec3(0, kWardrobeMiddle, 0)} : std::vector<Vec3>{};
     });
