@@ -358,7 +358,7 @@ std::pair<std::string_view, float> PlayScreen::threat() {
             // Only once it is truly further off, and has kept so for a while: the word is not taken back by its
             // coming near again as it turns on its round.
             const float distance = glm::distance(stalker->object().position(), player.object().position());
-            fartherFor = distance >= Stalker::kSpotReach * kFartherShare ? fartherFor + Time::delta() : 0;
+            fartherFor = distance >= kStalkerNear ? fartherFor + Time::delta() : 0;
             if (fartherFor < kFartherSeconds) return {kHiddenNearLine, 0};
             return {kFartherLine, 0};
         }

@@ -136,9 +136,9 @@ public:
     /// Whether the stalker's warning shows now, by its arrow or by a line on it. While it does, no sign of the way on
     /// shows: one voice at a time, and it is danger's.
     bool isWarning() const;
-    /// Hidden, the stalker counts as gone further off only once it has stood this much beyond spotting them for
-    /// this long, so that the word is not taken back as it turns.
-    static constexpr float kFartherShare = 1.3f;
+    /// Hidden, the stalker counts as gone further off only once it has stood beyond `kStalkerNear`, where it is no
+    /// longer pointed out, for this long: the word is not taken back as it turns, nor followed by IT'S HERE as the
+    /// player steps out.
     static constexpr float kFartherSeconds = 3;
     void announceRound(int round);
 

@@ -1255,6 +1255,13 @@ TEST_F(HouseEscape, AHiddenPlayerIsToldWhileTheStalkerIsNearAndWhenItHasGone) {
     stalker.object().setPosition(wardrobe.outsideSpot->position() + Vec3(0, 0, -3));
     play("wait 0.2");
     EXPECT_EQ(screen.warning->text, "IT'S NEAR! STAY HIDDEN");
+    // Beyond spotting yet still near enough to be pointed out, it is not further off: told to sneak out then, the
+    // player would be told that it is here as they stepped out.
+    stalker.object().setPosition(player().object().position() + across * (PlayScreen::kStalkerNear - 2));
+    play(fmt::format("wait {}", PlayScreen::kFartherSeconds + 0.5f));
+    EXPECT_EQ(screen.warning->text, "IT'S NEAR! STAY HIDDEN");
+    stalker.object().setPosition(wardrobe.outsideSpot->position() + Vec3(0, 0, -3));
+    play("wait 0.2");
 
     // Walked on well beyond spotting the player, it is still about: once it has kept so for a while, further off, not
     // gone.
