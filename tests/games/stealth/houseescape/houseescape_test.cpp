@@ -573,7 +573,7 @@ TEST_F(HouseEscape, ALossByReachSaysSoOnACard) {
     stalker.showUp(at + maths::normalised(maths::flat(player().viewDirection())) * 1.0f);
     stalker.switchTo(*stalker.chaseState);
     face(stalker.object().position() + Vec3(0, 1, 0));
-    play("wait 1");
+    play("wait 2");
     ASSERT_TRUE(LevelLife::instance->isDecided());
     EXPECT_EQ(stalker.caughtBy, Catch::ByReach);
     EXPECT_THAT(texts(), testing::Contains("It came within reach. Keep your distance, or hide in a wardrobe."));
@@ -1338,10 +1338,11 @@ TEST_F(HouseEscape, TheStalkersArrowItsLineAndTheLooksBadgeAgreeOnEverySide) {
           Case{ahead, "", "IT SEES YOU LOOKING! TURN AWAY!", ""}}) {
         Stalker& stalker = *game().agent;
         const Vec3 at = player().object().position() + offset * 4.0f;
+        // Out of hiding first, which shows it up at a waypoint; then where the case puts it, held there.
+        stalker.switchTo(*stalker.chaseState);
         stalker.showUp(at);
         stalker.pathAgent->setEnabled(false);
         stalker.object().setEuler({0, glm::degrees(std::atan2(-offset.x, -offset.z)), 0});
-        stalker.switchTo(*stalker.chaseState);
         play("wait 0.3");
         stalker.object().setPosition(at);
         play("wait 0.05");
@@ -2362,6 +2363,24 @@ TEST_F(HouseEscape, TheDangersLineAndTheCueToAWardrobeNeverOverlap) {
         }
     }
     EXPECT_GT(both, 10) << "the line and the cue hardly showed together";
+}
+
+// Come up a few steps off the player who stands still, the stalker gathers speed out of its cloud: it is seen coming
+// for more than a second before it is at them.
+TEST_F(HouseEscape, TheStalkerComesUpAFewStepsOffAndIsSeenComingBeforeItIsThere) {
+    open(2);
+    Stalker& stalker = *game().agent;
+    const Vec3 point = stalker.patrolPoints.front()->object().position();
+    const Vec3 start = house().startSpot->position();
+    // Three steps from the waypoint, on the way to the start, so that it is the nearest.
+    player().object().setPosition(Vec3(point.x, start.y, point.z) +
+                                  maths::normalised(maths::flat(start - point)) * 3.0f);
+    play("wait 0.1");
+    stalker.idleState->idleFor = 0.02f;
+    float comingFor = 0;
+    for (; comingFor < 5 && LevelLife::instance->isPlaying(); comingFor += 0.05f) play("wait 0.05");
+    EXPECT_FALSE(LevelLife::instance->isPlaying()) << "it never reached the player";
+    EXPECT_GT(comingFor, 1.0f) << "at the player as soon as it came";
 }
 
 }  // namespace
