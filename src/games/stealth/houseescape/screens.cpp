@@ -223,6 +223,21 @@ void PlayScreen::placeLine() {
     strip.setAnchoredPosition(lineLow + Vec2(0, *clear * perPixel));
 }
 
+void PlayScreen::placeHeldKey() {
+    const PlayerManager& player = *PlayerManager::instance;
+    const Ref<Camera> eye = Camera::main();
+    std::optional<Rect> drawn;
+    if (player.heldItem && eye) drawn = screenBoxOf(player.heldItem->object(), *eye);
+    heldKeyPlace->object().setActive(drawn.has_value());
+    if (!drawn) return;
+    // With room about it: a sign's words at the edge of the screen reach further in than its arrow does.
+    constexpr float kRoomAbout = 60;
+    drawn = drawn->grown(kRoomAbout);
+    const Vec2 size = engine::Screen::size();
+    heldKeyPlace->setAnchors(glm::clamp(drawn->min / size, Vec2(0), Vec2(1)),
+                             glm::clamp(drawn->max / size, Vec2(0), Vec2(1)));
+}
+
 void PlayScreen::placeCue(ui::Box& strip) {
     strip.setAnchoredPosition(cueLow);
     keepOffStick(strip);
@@ -300,6 +315,7 @@ void PlayScreen::onFrame() {
     if (LevelLife::instance->isDecided() && narrator->object().isActive()) narrator->deactivate();
     key->object().setActive(static_cast<bool>(player->heldItem));
     keyWanted->setActive(!player->heldItem);
+    placeHeldKey();
     peek->setActive(player->isInvincible);
     const auto [line, edge] = threat();
     warningStrip->setActive(!line.empty());

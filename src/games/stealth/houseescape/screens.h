@@ -85,6 +85,8 @@ public:
     Ref<CaptionedButton> pickUpButton;
     /// Shows while the key is in hand.
     Ref<ui::Image> key;
+    /// Where the key in the hand is drawn on the screen, while it is held: no sign at the edge stands over it.
+    Ref<ui::Box> heldKeyPlace;
     /// The key's place, empty, while it is still to be found.
     Ref<Object> keyWanted;
     Ref<ui::Image> vignette;
@@ -153,6 +155,7 @@ private:
     Side stalkerSide() const;
     /// Low in the view, in the one place where every line is looked for.
     void placeLine();
+    void placeHeldKey();
     /// The cue to walk up to a wardrobe, under the danger's line and never over it.
     void placeCue(ui::Box& strip);
     /// Moves a line low in the view off the stick, wherever it shows.

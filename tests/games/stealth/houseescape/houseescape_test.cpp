@@ -2383,5 +2383,57 @@ TEST_F(HouseEscape, TheStalkerComesUpAFewStepsOffAndIsSeenComingBeforeItIsThere)
     EXPECT_GT(comingFor, 1.0f) << "at the player as soon as it came";
 }
 
+// With the key in hand, no sign at the edge (the stalker's, the way on's or a wardrobe's) nor its words stands over
+// the key as it is drawn, whichever way the player turns, while the house is quiet and while the stalker is coming.
+TEST_F(HouseEscape, NoSignStandsOverTheKeyInTheHand) {
+    open();
+    const PlayScreen& screen = *UIManager::instance->findScreen<PlayScreen>(ScreenName::InGame);
+    Stalker& stalker = *game().agent;
+    player().equip(*house().mainKey);
+    const auto keyDrawn = [&] {
+        std::optional<Rect> drawn;
+        for (const Ref<MeshRenderer>& part : house().mainKey->object().getAllInChildren<MeshRenderer>()) {
+            const Bounds bounds = part->bounds();
+            for (int corner = 0; corner < 8; ++corner) {
+                const Vec3 at((corner & 1) ? bounds.max.x : bounds.min.x, (corner & 2) ? bounds.max.y : bounds.min.y,
+                              (corner & 4) ? bounds.max.z : bounds.min.z);
+                const Vec2 seen(Camera::main()->worldToScreen(at));
+                drawn = drawn ? Rect{glm::min(drawn->min, seen), glm::max(drawn->max, seen)} : Rect{seen, seen};
+            }
+        }
+        return *drawn;
+    };
+    int signs = 0;
+    for (const bool isComing : {false, true}) {
+        for (const Vec3& spot : {house().startSpot->position(), house().mainKey->object().position()}) {
+            for (int yaw = 0; yaw < 360; yaw += 20) {
+                stalker.idleState->idleFor = isComing ? PlayScreen::kWarnSeconds - 1 : 100;
+                player().object().setPosition({spot.x, house().startSpot->position().y, spot.z});
+                player().lookAngles = {0, static_cast<float>(yaw), 0};
+                play("wait 0.15");
+                const Rect key = keyDrawn();
+                for (const Ref<kit::EdgeMarkers>& markers : screen.object().getAllInChildren<kit::EdgeMarkers>()) {
+                    for (std::size_t i = 0; i < markers->arrows.size(); ++i) {
+                        if (!markers->arrows[i]->object().isActiveInTree()) continue;
+                        ++signs;
+                        const std::string where =
+                            fmt::format("{} at {}{}", markers->object().name, yaw, isComing ? ", coming" : "");
+                        EXPECT_FALSE(markers->arrows[i]->screenRect().overlaps(key)) << where;
+                        const Ref<ui::Label>& words = markers->captions()[i];
+                        if (words && words->object().isActiveInTree()) {
+                            // The words as drawn, within their box.
+                            const Rect box = words->object().get<ui::Box>()->screenRect();
+                            const float half = std::min(words->preferredSize().x, box.size().x) / 2;
+                            const Rect drawn{{box.centre().x - half, box.min.y}, {box.centre().x + half, box.max.y}};
+                            EXPECT_FALSE(drawn.overlaps(key)) << where << ": " << words->text;
+                        }
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(signs, 10);
+}
+
 }  // namespace
 }  // namespace funfair::houseescape

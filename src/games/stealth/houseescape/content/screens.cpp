@@ -121,6 +121,9 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
     screen.keyWanted = wanted.object();
     screen.key = kit::icon(slot, "🔑", ui::topRight({-120, -230}, {130, 130}));
     screen.key->object().setActive(false);
+    auto& heldKey = ui::box(controls, "HeldKeyPlace", ui::fill());
+    heldKey.object().setActive(false);
+    screen.heldKeyPlace = heldKey;
     kit::givesWay(slot.object(), player.eyeCamera->get<Camera>(), [] {
         std::vector<Vec3> places;
         const GameManager* game = GameManager::instance.get();
@@ -153,11 +156,11 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
     narrator.lineLabel = guide;
     screen.narrator = narrator;
 
-    // What the stalker's arrow never covers: every action's button and its caption, the key's place in the corner
-    // and the home button.
-    std::vector<Ref<ui::Box>> arrowKeepsClearOf{Ref<ui::Box>(wanted), findIt.object().get<ui::Box>(),
-                                                screen.key->object().get<ui::Box>(),
-                                                screen.roundCorner->object().parent()->get<ui::Box>()};
+    // What the stalker's arrow never covers: every action's button and its caption, the key's place in the corner,
+    // the key in the hand and the home button.
+    std::vector<Ref<ui::Box>> arrowKeepsClearOf{
+        Ref<ui::Box>(wanted), findIt.object().get<ui::Box>(), screen.key->object().get<ui::Box>(),
+        screen.roundCorner->object().parent()->get<ui::Box>(), screen.heldKeyPlace};
     for (const Ref<CaptionedButton>& action : {screen.interactButton, screen.hideButton, screen.pickUpButton}) {
         arrowKeepsClearOf.push_back(action->object().get<ui::Box>());
         arrowKeepsClearOf.push_back(action->text->object().get<ui::Box>());
@@ -216,6 +219,8 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
         return std::string(turn.x < 0 ? "TURN LEFT" : "TURN RIGHT");
     };
     way.sideHoldDegrees = kWaySideHold;
+    // As wide as its longest words, TURN RIGHT, so that what the sign keeps clear of allows for all of them.
+    way.captionBox = {400, 60};
     way.picture = kit::style::sharedPicture("houseescape way arrow", 96, [](Vec2 uv) {
         return kit::style::arrowheadAt(uv, palette::white, palette::sky.mixed(palette::blue, 0.35f));
     });
