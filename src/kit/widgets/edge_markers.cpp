@@ -236,17 +236,28 @@ std::optional<std::pair<Vec2, Vec2>> EdgeMarkers::clearMarkFor(Vec3 place, const
     if (isByBearing && squaredWay) {
         // Squared, it slides only along its own edge, pointing the same way: round a corner it would stand on the
         // side that its way does not name.
-        if (isClear(mark->first)) return mark;
         const Vec2 along = glm::abs(Vec2(-mark->second.y, mark->second.x));
         const Vec2 least = centre - reach, most = centre + reach;
         const float span = glm::dot(along, reach) * 2;
-        for (float slid = kSlideStep; slid <= span; slid += kSlideStep) {
-            for (const float way : {1.0f, -1.0f}) {
-                const Vec2 at = mark->first + along * (way * slid);
-                if (glm::all(glm::greaterThanEqual(at, least)) && glm::all(glm::lessThanEqual(at, most)) &&
-                    isClear(at)) {
-                    return std::pair{at, mark->second};
+        const auto clearAlong = [&](Vec2 start) -> std::optional<Vec2> {
+            if (isClear(start)) return start;
+            for (float slid = kSlideStep; slid <= span; slid += kSlideStep) {
+                for (const float way : {1.0f, -1.0f}) {
+                    const Vec2 at = start + along * (way * slid);
+                    if (glm::all(glm::greaterThanEqual(at, least)) && glm::all(glm::lessThanEqual(at, most)) &&
+                        isClear(at)) {
+                        return at;
+                    }
                 }
+            }
+            return {};
+        };
+        // No room on its edge among the controls that stand along it, such as a column of buttons: it steps in from
+        // the edge, pointing the same way, until it stands clear, rather than sit on one.
+        const float inwardMost = glm::dot(glm::abs(mark->second), reach) / 2;
+        for (float stepped = 0; stepped <= inwardMost; stepped += kSlideStep) {
+            if (const std::optional<Vec2> at = clearAlong(mark->first - mark->second * stepped)) {
+                return std::pair{*at, mark->second};
             }
         }
         return mark;

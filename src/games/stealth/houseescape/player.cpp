@@ -107,6 +107,8 @@ void PlayerManager::move() {
         lookAngles.y += cameraDirection.x * lookSpeed;
         eyeTip = maths::moveTowards(eyeTip, wantedTip(), kTipSpeed * dt);
         yawPivot->setEuler(lookAngles + Vec3(eyeTip, 0, 0));
+        // The view is yaw and pitch alone: no turn of the eye's own, such as the tilt of a fall, is left over in it.
+        if (!cameraTurn.isRunning()) eyeCamera->setLocalRotation(Quat());
     }
 }
 

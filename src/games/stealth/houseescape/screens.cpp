@@ -223,6 +223,37 @@ void PlayScreen::placeLine() {
     strip.setAnchoredPosition(lineLow + Vec2(0, *clear * perPixel));
 }
 
+void PlayScreen::placeHeldKey() {
+    const PlayerManager& player = *PlayerManager::instance;
+    const Ref<Camera> eye = Camera::main();
+    std::optional<Rect> drawn;
+    if (player.heldItem && eye) drawn = screenBoxOf(player.heldItem->object(), *eye);
+    heldKeyPlace->object().setActive(drawn.has_value());
+    if (!drawn) return;
+    // With room about it: a sign's words at the edge of the screen reach further in than its arrow does.
+    constexpr float kRoomAbout = 60;
+    drawn = drawn->grown(kRoomAbout);
+    const Vec2 size = engine::Screen::size();
+    heldKeyPlace->setAnchors(glm::clamp(drawn->min / size, Vec2(0), Vec2(1)),
+                             glm::clamp(drawn->max / size, Vec2(0), Vec2(1)));
+}
+
+void PlayScreen::placeCue(ui::Box& strip) {
+    strip.setAnchoredPosition(cueLow);
+    keepOffStick(strip);
+    // The danger's line comes first: the cue to walk to a wardrobe stands under it, clear, wherever the line has
+    // moved to keep off the key or the dot; with no room under it, over it.
+    if (!warningStrip->isActive()) return;
+    constexpr float kGap = 12;
+    const Rect line = warningStrip->get<ui::Box>()->screenRect();
+    const Rect cue = strip.screenRect();
+    if (cue.size().y <= 0 || !cue.overlaps(line.grown(kGap))) return;
+    float rise = line.min.y - kGap - cue.max.y;
+    if (cue.min.y + rise < 0) rise = line.max.y + kGap - cue.min.y;
+    const float perPixel = strip.rect().size().y / cue.size().y;
+    strip.setAnchoredPosition(strip.anchoredPosition() + Vec2(0, rise * perPixel));
+}
+
 void PlayScreen::keepOffStick(ui::Box& strip) {
     // Centred low in the view, a long line reaches out over the stick at the left: it moves right, clear of it.
     constexpr float kStickGap = 30;
@@ -284,6 +315,7 @@ void PlayScreen::onFrame() {
     if (LevelLife::instance->isDecided() && narrator->object().isActive()) narrator->deactivate();
     key->object().setActive(static_cast<bool>(player->heldItem));
     keyWanted->setActive(!player->heldItem);
+    placeHeldKey();
     peek->setActive(player->isInvincible);
     const auto [line, edge] = threat();
     warningStrip->setActive(!line.empty());
@@ -298,10 +330,7 @@ void PlayScreen::onFrame() {
                                line == kOnRightLine || line == kBackTurnedLine;
     Object& cue = *hideCue->object().parent();
     cue.setActive(isHideToldFor && !player->hideControl->object().isActive());
-    if (cue.isActive()) {
-        cue.get<ui::Box>()->setAnchoredPosition(cueLow);
-        keepOffStick(*cue.get<ui::Box>());
-    }
+    if (cue.isActive()) placeCue(*cue.get<ui::Box>());
     showLook();
     danger->object().setActive(edge > 0);
     danger->alpha = edge * pulse;
@@ -345,7 +374,7 @@ std::pair<std::string_view, float> PlayScreen::threat() {
             // Only once it is truly further off, and has kept so for a while: the word is not taken back by its
             // coming near again as it turns on its round.
             const float distance = glm::distance(stalker->object().position(), player.object().position());
-            fartherFor = distance >= Stalker::kSpotReach * kFartherShare ? fartherFor + Time::delta() : 0;
+            fartherFor = distance >= kStalkerNear ? fartherFor + Time::delta() : 0;
             if (fartherFor < kFartherSeconds) return {kHiddenNearLine, 0};
             return {kFartherLine, 0};
         }
@@ -403,6 +432,22 @@ std::optional<Vec3> PlayScreen::stalkerToPointOut() const {
     const bool isJustShown = stalker->shownFor < kShownUpSeconds;
     if (!isAfter && !isJustShown && glm::distance(at, player->object().position()) >= kStalkerNear) return {};
     return at + Vec3(0, 1, 0);
+}
+
+bool PlayScreen::isStalkerInSight() const {
+    const Stalker* stalker = Stalker::instance.get();
+    const Ref<Camera> eye = Camera::main();
+    if (!stalker || !eye || !stalker->stalkerModel->model->isActiveInTree()) return false;
+    // Its middle, well within the picture: at its very edge a figure is easily missed.
+    constexpr float kMiddleHeight = 0.8f;
+    constexpr float kInsideEdge = 60;
+    const Vec3 middle = stalker->object().position() + Vec3(0, kMiddleHeight, 0);
+    const Vec3 seen = eye->worldToScreen(middle);
+    const Rect picture{Vec2(kInsideEdge), engine::Screen::size() - kInsideEdge};
+    if (seen.z <= 0 || !picture.contains(Vec2(seen))) return false;
+    const Vec3 from = eye->object().position();
+    const auto hit = physics::linecast(from, middle, QueryFilter(sightLayers).solidOnly());
+    return !hit || hit->object().getInParents<Stalker>();
 }
 
 bool PlayScreen::isWarning() const {

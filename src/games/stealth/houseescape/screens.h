@@ -85,6 +85,8 @@ public:
     Ref<CaptionedButton> pickUpButton;
     /// Shows while the key is in hand.
     Ref<ui::Image> key;
+    /// Where the key in the hand is drawn on the screen, while it is held: no sign at the edge stands over it.
+    Ref<ui::Box> heldKeyPlace;
     /// The key's place, empty, while it is still to be found.
     Ref<Object> keyWanted;
     Ref<ui::Image> vignette;
@@ -128,12 +130,17 @@ public:
     /// stands, for `kShownUpSeconds`; then while it is after the player, or on its rounds within `kStalkerNear`. A
     /// player who waits still sees where it is before it is at them.
     std::optional<Vec3> stalkerToPointOut() const;
+    /// Whether the player sees the stalker now: its middle in the picture, with no wall or door between it and the
+    /// eye. Only then may its arrow stand down; in the picture behind a wall it is pointed out all the same.
+    bool isStalkerInSight() const;
+    /// What stops the eye's sight of the stalker: walls and doors, not the key in the hand.
+    LayerMask sightLayers;
     /// Whether the stalker's warning shows now, by its arrow or by a line on it. While it does, no sign of the way on
     /// shows: one voice at a time, and it is danger's.
     bool isWarning() const;
-    /// Hidden, the stalker counts as gone further off only once it has stood this much beyond spotting them for
-    /// this long, so that the word is not taken back as it turns.
-    static constexpr float kFartherShare = 1.3f;
+    /// Hidden, the stalker counts as gone further off only once it has stood beyond `kStalkerNear`, where it is no
+    /// longer pointed out, for this long: the word is not taken back as it turns, nor followed by IT'S HERE as the
+    /// player steps out.
     static constexpr float kFartherSeconds = 3;
     void announceRound(int round);
 
@@ -148,6 +155,9 @@ private:
     Side stalkerSide() const;
     /// Low in the view, in the one place where every line is looked for.
     void placeLine();
+    void placeHeldKey();
+    /// The cue to walk up to a wardrobe, under the danger's line and never over it.
+    void placeCue(ui::Box& strip);
     /// Moves a line low in the view off the stick, wherever it shows.
     void keepOffStick(ui::Box& strip);
     /// One place for every action, under the thumb; dropping what is held moves up out of its way while another

@@ -135,6 +135,8 @@ void Stalker::goTo(Vec3 target, float speed) {
 void Stalker::showUp(Vec3 position) {
     shownFor = 0;
     object().setPosition(position);
+    // It comes in the cloud that it goes in, so that its coming is seen where it stands.
+    appearEffect->play();
     stalkerModel->setActive(true);
     pathAgent->setEnabled(true);
     pathAgent->warp(position);

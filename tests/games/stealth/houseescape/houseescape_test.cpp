@@ -152,8 +152,16 @@ protected:
         PlayScreen& screen = *UIManager::instance->findScreen<PlayScreen>(ScreenName::InGame);
         const kit::EdgeMarkers& markers = stalkerArrows();
         player().object().setPosition(house().startSpot->position());
-        for (const bool isKeyHeld : {false, true}) {
+        // The key in hand or not, and hidden with it, when the button to get out stands under the one to drop it.
+        for (const int held : {0, 1, 2}) {
+            const bool isKeyHeld = held > 0, isHidden = held > 1;
             if (isKeyHeld) player().equip(*house().mainKey);
+            if (isHidden) {
+                HidingPlace& wardrobe = *all<HidingPlace>().front();
+                player().object().setPosition(wardrobe.outsideSpot->position());
+                face(wardrobe.object().position() + Vec3(0, 1, 0));
+                play("wait 0.1; tap hide");
+            }
             play("wait 0.2");
             std::vector<Rect> kept = keptControls(screen, isKeyHeld);
             // Nor the stick, at rest or held.
@@ -163,6 +171,11 @@ protected:
             EXPECT_GE(kept.size(), isKeyHeld ? 4U : 3U) << "the stick shows at rest";
             // And the word under the button that drops the key.
             if (isKeyHeld) kept.push_back(player().pickUpControl->text->object().get<ui::Box>()->screenRect());
+            if (isHidden) {
+                EXPECT_TRUE(player().hideControl->object().isActive());
+                kept.push_back(player().hideControl->box().screenRect());
+                kept.push_back(player().hideControl->text->object().get<ui::Box>()->screenRect());
+            }
             for (int bearing = 0; bearing < 360; bearing += 15) {
                 const float turn = glm::radians(static_cast<float>(bearing));
                 Stalker& stalker = *game().agent;
@@ -178,7 +191,7 @@ protected:
                     const Rect ground{middle - Vec2(markers.size / 2), middle + Vec2(markers.size / 2)};
                     for (const Rect& control : kept) {
                         EXPECT_TRUE(ground.intersection(control).isEmpty())
-                            << "bearing " << bearing << (isKeyHeld ? ", key held" : "");
+                            << "bearing " << bearing << (isKeyHeld ? ", key held" : "") << (isHidden ? ", hidden" : "");
                     }
                     // Nor do its words, under it or beside it.
                     for (const Ref<ui::Label>& words : markers.captions()) {
@@ -186,7 +199,8 @@ protected:
                         const Rect box = words->object().get<ui::Box>()->screenRect();
                         for (const Rect& control : kept) {
                             EXPECT_FALSE(box.overlaps(control))
-                                << "bearing " << bearing << (isKeyHeld ? ", key held" : "") << ": " << words->text;
+                                << "bearing " << bearing << (isKeyHeld ? ", key held" : "")
+                                << (isHidden ? ", hidden" : "") << ": " << words->text;
                         }
                     }
                     // Nor does the way's arrow stand on it.
@@ -559,7 +573,7 @@ TEST_F(HouseEscape, ALossByReachSaysSoOnACard) {
     stalker.showUp(at + maths::normalised(maths::flat(player().viewDirection())) * 1.0f);
     stalker.switchTo(*stalker.chaseState);
     face(stalker.object().position() + Vec3(0, 1, 0));
-    play("wait 1");
+    play("wait 2");
     ASSERT_TRUE(LevelLife::instance->isDecided());
     EXPECT_EQ(stalker.caughtBy, Catch::ByReach);
     EXPECT_THAT(texts(), testing::Contains("It came within reach. Keep your distance, or hide in a wardrobe."));
@@ -1241,6 +1255,13 @@ TEST_F(HouseEscape, AHiddenPlayerIsToldWhileTheStalkerIsNearAndWhenItHasGone) {
     stalker.object().setPosition(wardrobe.outsideSpot->position() + Vec3(0, 0, -3));
     play("wait 0.2");
     EXPECT_EQ(screen.warning->text, "IT'S NEAR! STAY HIDDEN");
+    // Beyond spotting yet still near enough to be pointed out, it is not further off: told to sneak out then, the
+    // player would be told that it is here as they stepped out.
+    stalker.object().setPosition(player().object().position() + across * (PlayScreen::kStalkerNear - 2));
+    play(fmt::format("wait {}", PlayScreen::kFartherSeconds + 0.5f));
+    EXPECT_EQ(screen.warning->text, "IT'S NEAR! STAY HIDDEN");
+    stalker.object().setPosition(wardrobe.outsideSpot->position() + Vec3(0, 0, -3));
+    play("wait 0.2");
 
     // Walked on well beyond spotting the player, it is still about: once it has kept so for a while, further off, not
     // gone.
@@ -1317,10 +1338,11 @@ TEST_F(HouseEscape, TheStalkersArrowItsLineAndTheLooksBadgeAgreeOnEverySide) {
           Case{ahead, "", "IT SEES YOU LOOKING! TURN AWAY!", ""}}) {
         Stalker& stalker = *game().agent;
         const Vec3 at = player().object().position() + offset * 4.0f;
+        // Out of hiding first, which shows it up at a waypoint; then where the case puts it, held there.
+        stalker.switchTo(*stalker.chaseState);
         stalker.showUp(at);
         stalker.pathAgent->setEnabled(false);
         stalker.object().setEuler({0, glm::degrees(std::atan2(-offset.x, -offset.z)), 0});
-        stalker.switchTo(*stalker.chaseState);
         play("wait 0.3");
         stalker.object().setPosition(at);
         play("wait 0.05");
@@ -2201,6 +2223,216 @@ TEST_F(HouseEscape, TheEyeNeverStandsInADoorsLeafOrFrame) {
             }
         }
     }
+}
+
+// A first-person view never rolls: after a long run of diagonal drags, up and down, round and back, and after a round
+// is lost and begun again, the horizon stays level.
+TEST_F(HouseEscape, TheViewStaysLevelAfterALongRunOfDiagonalDrags) {
+    open();
+    const auto roll = [] { return glm::degrees(std::asin(std::clamp(player().eyeCamera->right().y, -1.0f, 1.0f))); };
+    const auto dragAbout = [&] {
+        float turned = 0, tipped = 0;
+        for (int drag = 0; drag < 24; ++drag) {
+            const Vec3 before = player().lookAngles;
+            const Vec2 from(1300 + 20 * (drag % 5), 420 + 15 * (drag % 7));
+            const Vec2 way((drag % 2 ? 1.0f : -1.0f) * 55, (drag % 3 ? 1.0f : -1.0f) * 35);
+            play(fmt::format("press 1 {} {}", from.x, from.y));
+            for (int step = 1; step <= 6; ++step) {
+                play(fmt::format("move 1 {} {}", from.x + way.x * step, from.y + way.y * step));
+                EXPECT_NEAR(roll(), 0, 0.01f) << "drag " << drag << ", step " << step;
+            }
+            play("release 1; wait 0.05");
+            turned += std::abs(player().lookAngles.y - before.y);
+            tipped += std::abs(player().lookAngles.x - before.x);
+        }
+        EXPECT_GT(turned, 100) << "the drags did not turn the view";
+        EXPECT_GT(tipped, 30) << "the drags did not tip the view";
+    };
+    dragAbout();
+    // Taken, the view turns to the stalker and tips as it falls; the next round's view is level again.
+    Stalker& stalker = *game().agent;
+    stalker.showUp(player().object().position() + maths::normalised(maths::flat(player().viewDirection())) * 3.0f);
+    stalker.catchPlayer(Catch::ByReach);
+    play("wait 1.5");
+    UIManager::instance->findScreen<LoseScreen>(ScreenName::Lose)->retry();
+    play("wait 0.5");
+    EXPECT_NEAR(roll(), 0, 0.01f) << "after a loss";
+    dragAbout();
+    // Won, the ending walks out of the house; the next round's view is level again.
+    game().onWin();
+    play("wait 6");
+    UIManager::instance->findScreen<WinScreen>(ScreenName::Win)->goNext();
+    play("wait 0.5");
+    EXPECT_NEAR(roll(), 0, 0.01f) << "after a win";
+    dragAbout();
+}
+
+// From the moment the stalker is in the house until it goes, it is in plain view or its arrow shows where it is: over
+// many of its comings, at every waypoint it comes to (also at the player's side) and about the places the key lies,
+// facing every way. In the picture behind a wall is not in view.
+TEST_F(HouseEscape, TheStalkerIsInViewOrPointedOutFromItsComingOn) {
+    open(2);
+    Stalker& stalker = *game().agent;
+    const kit::EdgeMarkers& markers = stalkerArrows();
+    const auto isArrowShown = [&] {
+        return std::ranges::any_of(markers.arrows,
+                                   [](const Ref<ui::Box>& arrow) { return arrow->object().isActiveInTree(); });
+    };
+    const auto isPlainlyInView = [&] {
+        const Camera& eye = *player().eyeCamera->get<Camera>();
+        const Vec3 middle = stalker.object().position() + Vec3(0, 0.8f, 0);
+        const Vec3 seen = eye.worldToScreen(middle);
+        if (seen.z <= 0 || !Rect{Vec2(0), funfair::Screen::size()}.contains(Vec2(seen))) return false;
+        const auto hit = physics::linecast(eye.object().position(), middle,
+                                           QueryFilter(LayerMask{Layer(), Layer("Door"), Layer("Exit")}).solidOnly());
+        return !hit || hit->object().getInParents<Stalker>();
+    };
+    std::vector<Vec3> spots;
+    for (const Ref<Waypoint>& point : stalker.patrolPoints) spots.push_back(point->object().position());
+    for (const Ref<Object>& spot : house().keySpots) spots.push_back(spot->position());
+    const float floor = house().startSpot->position().y;
+    int comings = 0, pointedOut = 0, inView = 0;
+    for (const Vec3& spot : spots) {
+        for (int yaw = 0; yaw < 360; yaw += 60) {
+            if (!LevelLife::instance->isPlaying()) {
+                game().replay();
+                play("wait 0.1");
+            }
+            // With the key in hand, as one on the way out is.
+            if (!player().heldItem) player().equip(*house().mainKey);
+            stalker.switchTo(*stalker.idleState);
+            player().object().setPosition({spot.x, floor, spot.z});
+            player().lookAngles = {0, static_cast<float>(yaw), 0};
+            // Foretold for a moment first, as it always is.
+            stalker.idleState->idleFor = 0.5f;
+            play("wait 0.55");
+            ASSERT_NE(stalker.currentState, stalker.idleState.get());
+            ++comings;
+            for (float waited = 0; waited < 2 && LevelLife::instance->isPlaying(); waited += 0.1f) {
+                if (stalker.currentState == stalker.idleState.get()) break;
+                const bool isShown = isArrowShown(), isSeen = isPlainlyInView();
+                pointedOut += isShown;
+                inView += isSeen;
+                EXPECT_TRUE(isShown || isSeen) << "coming " << comings << " at " << spot.x << ", " << spot.z
+                                               << " facing " << yaw << ", " << waited << " s on";
+                play("wait 0.1");
+            }
+        }
+    }
+    EXPECT_GT(comings, 20);
+    EXPECT_GT(pointedOut, 0);
+    EXPECT_GT(inView, 0);
+}
+
+// The lines low in the view never stand over each other: the danger's line first, and the cue to walk up to a wardrobe
+// clear of it, wherever the line has moved to keep off the key and the dot, while the stalker is coming and while it
+// looks at the player.
+TEST_F(HouseEscape, TheDangersLineAndTheCueToAWardrobeNeverOverlap) {
+    open();
+    PlayScreen& screen = *UIManager::instance->findScreen<PlayScreen>(ScreenName::InGame);
+    Stalker& stalker = *game().agent;
+    const Vec3 key = house().mainKey->object().position();
+    const Object& cue = *screen.hideCue->object().parent();
+    int both = 0;
+    for (const bool isStaredAt : {false, true}) {
+        for (const float distance : {1.2f, 2.0f, 3.5f}) {
+            for (float pitch = -20; pitch <= 70; pitch += 5) {
+                standOffTheKey(distance);
+                face(key);
+                player().lookAngles.x = pitch;
+                if (isStaredAt) {
+                    const Vec3 ahead = maths::normalised(maths::flat(player().viewDirection()));
+                    stalker.showUp(player().object().position() + ahead * 5.0f);
+                    stalker.pathAgent->setEnabled(false);
+                    stalker.object().setEuler({0, player().lookAngles.y + 180, 0});
+                    stalker.switchTo(*stalker.chaseState);
+                    stalker.chaseState->untilStrike = 100;
+                } else {
+                    stalker.switchTo(*stalker.idleState);
+                    stalker.idleState->idleFor = PlayScreen::kWarnSeconds - 1;
+                }
+                play("wait 0.1");
+                if (!screen.warningStrip->isActiveInTree() || !cue.isActiveInTree()) continue;
+                ++both;
+                const Rect line = screen.warningStrip->get<ui::Box>()->screenRect();
+                const Rect told = cue.get<ui::Box>()->screenRect();
+                EXPECT_FALSE(line.overlaps(told))
+                    << distance << " m off, pitch " << pitch << ": " << screen.warning->text;
+                EXPECT_GE(told.min.y, 0) << "the cue went off the screen";
+            }
+        }
+    }
+    EXPECT_GT(both, 10) << "the line and the cue hardly showed together";
+}
+
+// Come up a few steps off the player who stands still, the stalker gathers speed out of its cloud: it is seen coming
+// for more than a second before it is at them.
+TEST_F(HouseEscape, TheStalkerComesUpAFewStepsOffAndIsSeenComingBeforeItIsThere) {
+    open(2);
+    Stalker& stalker = *game().agent;
+    const Vec3 point = stalker.patrolPoints.front()->object().position();
+    const Vec3 start = house().startSpot->position();
+    // Three steps from the waypoint, on the way to the start, so that it is the nearest.
+    player().object().setPosition(Vec3(point.x, start.y, point.z) +
+                                  maths::normalised(maths::flat(start - point)) * 3.0f);
+    play("wait 0.1");
+    stalker.idleState->idleFor = 0.02f;
+    float comingFor = 0;
+    for (; comingFor < 5 && LevelLife::instance->isPlaying(); comingFor += 0.05f) play("wait 0.05");
+    EXPECT_FALSE(LevelLife::instance->isPlaying()) << "it never reached the player";
+    EXPECT_GT(comingFor, 1.0f) << "at the player as soon as it came";
+}
+
+// With the key in hand, no sign at the edge (the stalker's, the way on's or a wardrobe's) nor its words stands over
+// the key as it is drawn, whichever way the player turns, while the house is quiet and while the stalker is coming.
+TEST_F(HouseEscape, NoSignStandsOverTheKeyInTheHand) {
+    open();
+    const PlayScreen& screen = *UIManager::instance->findScreen<PlayScreen>(ScreenName::InGame);
+    Stalker& stalker = *game().agent;
+    player().equip(*house().mainKey);
+    const auto keyDrawn = [&] {
+        std::optional<Rect> drawn;
+        for (const Ref<MeshRenderer>& part : house().mainKey->object().getAllInChildren<MeshRenderer>()) {
+            const Bounds bounds = part->bounds();
+            for (int corner = 0; corner < 8; ++corner) {
+                const Vec3 at((corner & 1) ? bounds.max.x : bounds.min.x, (corner & 2) ? bounds.max.y : bounds.min.y,
+                              (corner & 4) ? bounds.max.z : bounds.min.z);
+                const Vec2 seen(Camera::main()->worldToScreen(at));
+                drawn = drawn ? Rect{glm::min(drawn->min, seen), glm::max(drawn->max, seen)} : Rect{seen, seen};
+            }
+        }
+        return *drawn;
+    };
+    int signs = 0;
+    for (const bool isComing : {false, true}) {
+        for (const Vec3& spot : {house().startSpot->position(), house().mainKey->object().position()}) {
+            for (int yaw = 0; yaw < 360; yaw += 20) {
+                stalker.idleState->idleFor = isComing ? PlayScreen::kWarnSeconds - 1 : 100;
+                player().object().setPosition({spot.x, house().startSpot->position().y, spot.z});
+                player().lookAngles = {0, static_cast<float>(yaw), 0};
+                play("wait 0.15");
+                const Rect key = keyDrawn();
+                for (const Ref<kit::EdgeMarkers>& markers : screen.object().getAllInChildren<kit::EdgeMarkers>()) {
+                    for (std::size_t i = 0; i < markers->arrows.size(); ++i) {
+                        if (!markers->arrows[i]->object().isActiveInTree()) continue;
+                        ++signs;
+                        const std::string where =
+                            fmt::format("{} at {}{}", markers->object().name, yaw, isComing ? ", coming" : "");
+                        EXPECT_FALSE(markers->arrows[i]->screenRect().overlaps(key)) << where;
+                        const Ref<ui::Label>& words = markers->captions()[i];
+                        if (words && words->object().isActiveInTree()) {
+                            // The words as drawn, within their box.
+                            const Rect box = words->object().get<ui::Box>()->screenRect();
+                            const float half = std::min(words->preferredSize().x, box.size().x) / 2;
+                            const Rect drawn{{box.centre().x - half, box.min.y}, {box.centre().x + half, box.max.y}};
+                            EXPECT_FALSE(drawn.overlaps(key)) << where << ": " << words->text;
+                        }
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(signs, 10);
 }
 
 }  // namespace

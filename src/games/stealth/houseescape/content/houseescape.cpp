@@ -23,6 +23,8 @@ constexpr float kStalkerScale = 0.5f;
 constexpr Colour kPuff = Colour::hex(0xb8aed2);
 /// Short of the grab's reach.
 constexpr float kStalkerStandOff = 0.8f;
+/// Of speed a second: the chase's full speed within a second.
+constexpr float kStalkerAcceleration = 3;
 /// Nearer the eye than this a door's leaf fades: an open one beside the eye in its doorway, which filled a third of
 /// the view. Before a shut door the eye stays more than a unit off.
 constexpr float kLeafClearance = 1.0f;
@@ -59,11 +61,14 @@ Stalker& addStalker(Object& root) {
     auto& agent = body.add<Stalker>();
     // It comes up to the player, not into them: within its reach of a grab it stands, rather than put its head
     // through the eye of one who faces away.
-    agent.pathAgent =
-        body.add<NavAgent>({.speed = Stalker::kChaseSpeed, .stoppingDistance = kStalkerStandOff, .radius = 0.4f});
+    // It gathers speed over a second from where it comes, rather than spring at full speed out of its cloud: come
+    // up a few steps off, it is seen coming before it is at the player.
+    agent.pathAgent = body.add<NavAgent>({.speed = Stalker::kChaseSpeed,
+                                          .acceleration = kStalkerAcceleration,
+                                          .stoppingDistance = kStalkerStandOff,
+                                          .radius = 0.4f});
+    // Solid however near it comes: it is what the player must see, never a ghost at arm's reach.
     Object& model = body.addChild("Model");
-    // Passed close by, it fades rather than fill the view with one colour.
-    body.add<SeeThrough>().fadedAlpha = 0.2f;
     kit::Figure& figure = kit::boss(model, kit::Boss::Patches, {.scale = Vec3(kStalkerScale)});
     figure.movesBy("speed", "Idle", kit::clips::run());
     figure.animator().setFloat("speed", 1);

@@ -121,6 +121,9 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
     screen.keyWanted = wanted.object();
     screen.key = kit::icon(slot, "🔑", ui::topRight({-120, -230}, {130, 130}));
     screen.key->object().setActive(false);
+    auto& heldKey = ui::box(controls, "HeldKeyPlace", ui::fill());
+    heldKey.object().setActive(false);
+    screen.heldKeyPlace = heldKey;
     kit::givesWay(slot.object(), player.eyeCamera->get<Camera>(), [] {
         std::vector<Vec3> places;
         const GameManager* game = GameManager::instance.get();
@@ -153,11 +156,11 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
     narrator.lineLabel = guide;
     screen.narrator = narrator;
 
-    // What the stalker's arrow never covers: every action's button and its caption, the key's place in the corner
-    // and the home button.
-    std::vector<Ref<ui::Box>> arrowKeepsClearOf{Ref<ui::Box>(wanted), findIt.object().get<ui::Box>(),
-                                                screen.key->object().get<ui::Box>(),
-                                                screen.roundCorner->object().parent()->get<ui::Box>()};
+    // What the stalker's arrow never covers: every action's button and its caption, the key's place in the corner,
+    // the key in the hand and the home button.
+    std::vector<Ref<ui::Box>> arrowKeepsClearOf{
+        Ref<ui::Box>(wanted), findIt.object().get<ui::Box>(), screen.key->object().get<ui::Box>(),
+        screen.roundCorner->object().parent()->get<ui::Box>(), screen.heldKeyPlace};
     for (const Ref<CaptionedButton>& action : {screen.interactButton, screen.hideButton, screen.pickUpButton}) {
         arrowKeepsClearOf.push_back(action->object().get<ui::Box>());
         arrowKeepsClearOf.push_back(action->text->object().get<ui::Box>());
@@ -176,6 +179,9 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
             return at ? std::vector<Vec3>{*at} : std::vector<Vec3>{};
         },
         player.yawPivot, stalkerKeepsClearOf);
+    // In the picture behind a wall, or beyond the doorway's side, it is not seen: its arrow stays until it is.
+    screen.sightLayers = LayerMask{Layer(), Layer(kDoorLayer), Layer(kExitLayer)};
+    stalkerArrow.isSeen = [shown = Ref<PlayScreen>(screen)](Vec3) { return shown && shown->isStalkerInSight(); };
     // Slid along the edge clear of the controls, an arrow may stand far from where it points: the words say it.
     stalkerArrow.captionFor = [](Vec2 way, bool) { return std::string(sideWord(sideOf(way))); };
     // It points as its word says, from the edge that the word names: at the left edge pointing left for LEFT, at
@@ -213,6 +219,8 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
         return std::string(turn.x < 0 ? "TURN LEFT" : "TURN RIGHT");
     };
     way.sideHoldDegrees = kWaySideHold;
+    // As wide as its longest words, TURN RIGHT, so that what the sign keeps clear of allows for all of them.
+    way.captionBox = {400, 60};
     way.picture = kit::style::sharedPicture("houseescape way arrow", 96, [](Vec2 uv) {
         return kit::style::arrowheadAt(uv, palette::white, palette::sky.mixed(palette::blue, 0.35f));
     });
@@ -227,8 +235,9 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
 
     // While the player is told to walk up to a wardrobe and none shows, a calm sign of the same kind points to the
     // nearest, where the line alone left them to search.
+    // While the stalker is in sight it stands down, so that it never stands over the stalker at the view's edge.
     auto& toWardrobe = kit::edgeMarkers(box, player.eyeCamera->get<Camera>(), [shown = Ref<PlayScreen>(screen)] {
-        const Ref<Object> wardrobe = shown ? shown->wardrobeToWalkTo() : Ref<Object>{};
+        const Ref<Object> wardrobe = shown && !shown->isStalkerInSight() ? shown->wardrobeToWalkTo() : Ref<Object>{};
         constexpr float kWardrobeMiddle = 1;
         return wardrobe ? std::vector<Vec3>{wardrobe->position() + Vec3(0, kWardrobeMiddle, 0)} : std::vector<Vec3>{};
     });
