@@ -1383,5 +1383,52 @@ TEST_F(PropHide, TheGoldCounterFinishesOneCountBeforeTheNext) {
     EXPECT_EQ(display.coinText->text, "600");
 }
 
+/// In a tall window and in a wide one.
+class PropHideOnScreen : public PropHide, public testing::WithParamInterface<std::string_view> {};
+
+INSTANTIATE_TEST_SUITE_P(Shapes, PropHideOnScreen,
+                         testing::Values(R"({"screen": [1080, 1920]})", R"({"screen": [1920, 1080]})"));
+
+// A newcomer who put the thumb on the toy to walk, as one does, saw the stick's knob, the hand that drags it and the
+// walk line all lying on it.
+TEST_P(PropHideOnScreen, AWalkingToyStandsClearOfTheStickTheHandAndTheLine) {
+    play(fmt::format("device {}", GetParam()));
+    open(kFirstTutorial);
+    // Up to the touch that starts the hide, which the thumb on the toy makes and holds on as the first walk.
+    for (int step = 0; step < 60 && !menu().eventTrigger->object().isActiveInTree(); ++step) {
+        for (const auto& [button, name] : {std::pair{menu().menuPlayButton, "play"},
+                                           {menu().closeTutorialButton, "got_it"},
+                                           {spin().spinPlayButton, "confirm"}}) {
+            if (button->object().isActiveInTree() && button->interactable) play(fmt::format("tap {}", name));
+        }
+        play("wait 0.5");
+    }
+    ASSERT_TRUE(menu().eventTrigger->object().isActiveInTree());
+    const Camera& lens = *Camera::main();
+    const Vec3 toy = lens.worldToScreen(player().object().position() + Vec3(0, 0.8f, 0));
+    play(fmt::format("press 0 {} {}", toy.x, toy.y));
+    int withHand = 0;
+    for (int step = 0; step < 30; ++step) {
+        // Up, towards the toy: the knob and the hand with it.
+        play(fmt::format("move 0 {} {}; wait 0.1", toy.x + 10 * (step % 2), toy.y + 90));
+        if (step < 8) continue;  // the camera tips over a moment
+        ASSERT_FALSE(player().itemModel->object().isActive()) << "walking";
+        const auto shown = shownOnScreen(player().object(), lens);
+        ASSERT_TRUE(shown);
+        std::vector<std::pair<const char*, std::optional<Rect>>> others{
+            {"ring", inGame().joystick->background->screenRect()},
+            {"knob", inGame().joystick->knob->screenRect()},
+            {"hand", shownRect(*inGame().pathHand)},
+            {"line", shownRect(inGame().walkHint->getInChildren<ui::Label>()->object())}};
+        for (const auto& [what, on] : others) {
+            if (on) {
+                EXPECT_FALSE(kit::overlaps(*shown, *on)) << what << " at step " << step;
+            }
+        }
+        withHand += inGame().pathHand->isActiveInTree() ? 1 : 0;
+    }
+    EXPECT_GT(withHand, 5) << "the lesson's hand shows while the toy walks";
+}
+
 }  // namespace
 }  // namespace funfair::prophide

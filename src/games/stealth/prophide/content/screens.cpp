@@ -1,3 +1,4 @@
+#include "engine/render/mesh_renderer.h"
 #include "engine/text/emoji.h"
 #include "engine/ui/touch_area.h"
 #include "games/stealth/prophide/content/parts.h"
@@ -262,8 +263,15 @@ void addInGame(UIController& screens, ui::Parent hud, PlayerController& player, 
          {screen.caughtNotice.get(), screen.passedNotice.get(), screen.lostText->object().parent().get()}) {
         keepClearOfSigns(*notice->get<ui::Box>(), homeButton(), Slide::UpOrDown, youShown);
     }
-    // The stick's line too, where the close view brings the player's toy up to it.
-    keepClearOfSigns(*walkLine.object().get<ui::Box>(), {}, Slide::UpOrDown, youShown);
+    // The stick's line too, where the close view brings the player's toy up to it, and off the walking toy itself.
+    const auto youAndToyShown = [youShown, player = Ref<PlayerController>(player), lens = Ref<Camera>(camera)] {
+        std::vector<Rect> shown = youShown();
+        if (player && lens) {
+            if (const auto toy = shownOnScreen(player->object(), *lens)) shown.push_back(*toy);
+        }
+        return shown;
+    };
+    keepClearOfSigns(*walkLine.object().get<ui::Box>(), {}, Slide::UpOrDown, youAndToyShown);
     // While the camera watches the dino, a player out of its sight gets an arrow at the screen's edge pointing the
     // way, and its YOU tag goes until the player is back in sight.
     const auto playerAway = [player = Ref<PlayerController>(player)] {
@@ -299,6 +307,23 @@ void addInGame(UIController& screens, ui::Parent hud, PlayerController& player, 
 }
 
 }  // namespace
+
+std::optional<Rect> shownOnScreen(const Object& object, const Camera& lens) {
+    std::optional<Rect> whole;
+    for (const Ref<MeshRenderer>& mesh : object.getAllInChildren<MeshRenderer>()) {
+        if (!mesh->object().isActiveInTree()) continue;
+        const Bounds box = mesh->bounds();
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vec3 at((corner & 1) ? box.max.x : box.min.x, (corner & 2) ? box.max.y : box.min.y,
+                          (corner & 4) ? box.max.z : box.min.z);
+            const Vec3 seen = lens.worldToScreen(at);
+            if (seen.z <= 0) continue;
+            const Vec2 point(seen);
+            whole = whole ? Rect{glm::min(whole->min, point), glm::max(whole->max, point)} : Rect{point, point};
+        }
+    }
+    return whole;
+}
 
 UIController& addScreens(Object& root, PlayerController& player, DataManager& data, Camera& camera) {
     auto& hud = ui::canvas(root, "Screens");
