@@ -1383,6 +1383,31 @@ TEST_F(PropHide, TheGoldCounterFinishesOneCountBeforeTheNext) {
     EXPECT_EQ(display.coinText->text, "600");
 }
 
+// A newcomer saw the hide's clock jump sideways, off the room's signs, as the toy walked past them.
+TEST_F(PropHide, TheHidesClockKeepsOnePlaceWhileThePlayerWalks) {
+    open(kNormal);
+    startHiding();
+    const Rect rest = inGame().timeGroup->get<ui::Box>()->screenRect();
+    std::set<std::string> signsUnder;
+    // About the room, each way in turn, past the signs at its back and sides.
+    for (const auto& [x, y] : {std::pair{540, 900}, {300, 760}, {780, 760}, {540, 900}, {300, 760}}) {
+        play(fmt::format("press 0 540 700; move 0 {} {}", x, y));
+        for (int step = 0; step < 20; ++step) {
+            play("wait 0.1");
+            const Rect clock = inGame().timeGroup->get<ui::Box>()->screenRect();
+            ASSERT_EQ(clock.min, rest.min) << "at step " << step << " towards " << x << ", " << y;
+            for (const Ref<SignBoard>& sign : game().levelController->itemMap->object().getAllInChildren<SignBoard>()) {
+                if (sign->board->isActiveInTree() && kit::overlaps(sign->board->get<ui::Box>()->screenRect(), clock))
+                    signsUnder.insert(sign->board->getInChildren<ui::Label>()->text);
+            }
+            // They fade under it.
+            EXPECT_THAT(wordsOverWords(), Each(testing::Not(testing::StartsWith("clock")))) << "at step " << step;
+        }
+        play("release 0; wait 0.2");
+    }
+    EXPECT_FALSE(signsUnder.empty()) << "the walk takes signs under the clock";
+}
+
 /// In a tall window and in a wide one.
 class PropHideOnScreen : public PropHide, public testing::WithParamInterface<std::string_view> {};
 

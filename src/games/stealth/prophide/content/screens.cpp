@@ -199,8 +199,8 @@ void addInGame(UIController& screens, ui::Parent hud, PlayerController& player, 
     screen.joystick = shell::joystick<FloatingJoystick>(screen, {.ringAt = {540, kStickRingAt}, .diameter = 260});
 
     auto& clock = ui::box(screen, "Time", ui::top({0, -260}, {220, 220}));
+    // It keeps its place, where it slid off the room's signs and jumped about as the toy walked: they fade under it.
     screen.timeGroup = clock.object();
-    keepClearOfSigns(clock, homeButton());
     ui::panel(clock, ui::fill(), palette::ink.withAlpha(0.55f), {.radius = 110});
     screen.fill = kit::ringBar(clock, ui::fill(), palette::sun);
     // The disc inside the ring, behind the seconds.
