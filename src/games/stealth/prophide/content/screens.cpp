@@ -28,6 +28,8 @@ constexpr int kOffers = 3;
 constexpr float kReelWidth = 230, kReelWindow = 210;
 constexpr float kIconSize = 170;
 constexpr float kReelFade = 36;
+/// How far the reel's frame stands out of its window, and how wide it is: enough to cover the window's corners.
+constexpr float kFrameOut = 6, kFrameWidth = 16;
 /// How high the middle of the player's toy stands on the screen while the menu's camera frames the start.
 constexpr float kPlayerInMenuHeight = 770;
 /// I'M HIDDEN! stands on the banner's strip, its line above it, and the stick's ring rests above them both.
@@ -55,6 +57,13 @@ ui::Box& addReel(ui::Parent parent, float x, std::string name, kit::Role role, s
     const Colour clear = palette::cream.withAlpha(0);
     ui::panel(window, ui::topBand(kReelFade), palette::cream, {.bottomColour = clear});
     ui::panel(window, ui::bottomBand(kReelFade), clear, {.bottomColour = palette::cream});
+    // A frame over the window's edges, so that the rolling pictures pass behind it as behind a reel's glass, where
+    // they stopped flat at a bare tile's square corners. It covers those corners, and leaves the chosen reel's border
+    // and the running light showing around it.
+    auto& frame = ui::panel(parent, ui::centre({x, 100}, {kReelWidth + 2 * kFrameOut, kReelWindow + 2 * kFrameOut}),
+                            colours::clear, {.radius = 20, .outline = kFrameWidth, .outlineColour = palette::ink});
+    ui::panel(frame, ui::fill(kFrameWidth - 4), colours::clear,
+              {.radius = 8, .outline = 4, .outlineColour = palette::white.withAlpha(0.7f)});
     button = kit::button(parent, std::move(name), std::move(caption), ui::centre({x, -100}, {kReelWidth, 120}), role);
     return strip;
 }
