@@ -4,6 +4,7 @@
 #include "engine/core/screen.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/ui/box.h"
 #include "games/stealth/prophide/ally_controller.h"
 #include "games/stealth/prophide/boss_controller.h"
@@ -1406,6 +1407,41 @@ TEST_F(PropHide, TheHidesClockKeepsOnePlaceWhileThePlayerWalks) {
         play("release 0; wait 0.2");
     }
     EXPECT_FALSE(signsUnder.empty()) << "the walk takes signs under the clock";
+}
+
+/// The box around all that is shown of `object`, in the world.
+std::optional<Bounds> worldBounds(const Object& object) {
+    std::optional<Bounds> whole;
+    for (const Ref<MeshRenderer>& mesh : object.getAllInChildren<MeshRenderer>()) {
+        if (!mesh->object().isActiveInTree()) continue;
+        const Bounds on = mesh->bounds();
+        whole = whole ? Bounds{glm::min(whole->min, on.min), glm::max(whole->max, on.max)} : on;
+    }
+    return whole;
+}
+
+// A newcomer saw the caught bunny's head run through the dino's, and its shadow lie apart from the dino's.
+TEST_F(PropHide, TheCaughtToyHangsFromTheDinosHandBelowItsHeadAndNearTheFloor) {
+    open(kNormal);
+    startHiding();
+    play("tap end_hide");
+    const BossController& boss = *game().levelController->bossController;
+    const Object& dino = boss.object();
+    int held = 0;
+    for (int step = 0; step < 1200 && LevelLife::instance->isPlaying(); ++step) {
+        play("wait 0.1");
+        const Ref<Object> found = game().cameraController->found();
+        if (!found || !found->isActiveInTree() || found->parent() != boss.holdPoint) continue;
+        ++held;
+        const auto toy = worldBounds(*found);
+        ASSERT_TRUE(toy);
+        const auto whole = worldBounds(dino);
+        ASSERT_TRUE(whole);
+        const float floor = dino.position().y, height = whole->max.y - floor;
+        EXPECT_LT(toy->max.y, floor + 0.6f * height) << "under the dino's head at step " << step;
+        EXPECT_LT(toy->min.y, floor + 0.5f) << "near the floor, its shadow by the dino's, at step " << step;
+    }
+    EXPECT_GT(held, 20);
 }
 
 /// In a tall window and in a wide one.
