@@ -113,9 +113,10 @@ void addSpin(MenuScreen& menu) {
 }
 
 void addTutorialPanel(MenuScreen& menu) {
-    const kit::Popup popup = kit::popup(menu, "Tutorial", {.title = "HIDE AND SEEK!"});
+    // Sized to its two lines, in large words: a tall panel left them small in the middle of bare cream.
+    const kit::Popup popup = kit::popup(menu, "Tutorial", {.title = "HIDE AND SEEK!", .size = {860, 640}});
     kit::paragraph(popup.panel, "You are a rubber duck now!\nFollow the dots and jump into the splash pool.",
-                   ui::centre({0, 60}, {760, 300}));
+                   ui::centre({0, 50}, {780, 300}), 56);
     menu.closeTutorialButton = kit::button(popup.panel, "got_it", "GOT IT", ui::bottom({0, 130}), kit::Role::Go);
     menu.newGameLesson = popup.root;
 }
