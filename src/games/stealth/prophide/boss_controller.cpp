@@ -144,9 +144,7 @@ void BossController::pickAttack(Vec3 position) {
 
 void BossController::die() {
     Object& ally = allyController->object();
-    ally.setParent(holdPoint, Keep::LocalPose);
-    ally.setLocalPosition(kHeldAllyAt);
-    ally.setLocalEuler(kHeldTurn);
+    hangFromHand(ally, *holdPoint, object());
     allyController->die();
 }
 

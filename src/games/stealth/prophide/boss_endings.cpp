@@ -74,9 +74,7 @@ void BossController::attackPlayer() {
 
 void BossController::playerCaught() {
     Object& copy = *playerController->cloneAnimator->object().parent();
-    copy.setParent(holdPoint, Keep::LocalPose);
-    copy.setLocalPosition(kHeldPlayerAt);
-    copy.setLocalEuler(kHeldTurn);
+    hangFromHand(copy, *holdPoint, object());
     playerController->playerCaught();
     // The copy in the dino's hand stays in the picture as it is carried off, where the view stayed on the empty spot.
     camera().frameFound(copy);

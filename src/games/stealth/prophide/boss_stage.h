@@ -16,9 +16,9 @@ inline constexpr float kTurnSeconds = 0.3f;
 inline constexpr float kFade = 0.1f;
 inline constexpr tween::Jump kThrow{.height = 5, .count = 1};
 inline constexpr float kThrowSeconds = 0.7f;
-inline const Vec3 kHeldAllyAt(0.01228445f, -0.2027102f, -0.07308207f);
-inline const Vec3 kHeldPlayerAt(0.0364f, -0.2186f, -0.0685f);
-inline const Vec3 kHeldTurn(6.984f, 15.592f, 9.029f);
+/// A grabbed toy hangs from the dino's hand by its top, shrunk to this share of its size and as far out of the dino's
+/// side as half its width, so that it stays clear of the dino's head and body and its shadow falls with the dino's.
+inline constexpr float kHeldScale = 0.7f, kHeldHeight = 1.7f, kHeldHalfWidth = 0.5f;
 inline const Vec3 kStageCamera(0, 7, 13);
 /// How much higher the view of FOUND YOU! stands for each unit between the dino and the found player.
 inline constexpr float kFoundViewRise = 0.6f;
@@ -37,6 +37,18 @@ inline InGameScreen& inGameScreen() {
 
 inline CameraController& camera() {
     return *game().cameraController;
+}
+
+/// Hangs `toy` from `hand`, out of the side of `boss` that the hand is on, upright and facing the way the boss faces;
+/// from then on it swings with the hand.
+inline void hangFromHand(Object& toy, Object& hand, const Object& boss) {
+    const Vec3 grip = hand.position();
+    const Vec3 right = boss.rotation() * axis::right;
+    const float side = glm::dot(grip - boss.position(), right) < 0 ? -1.0f : 1.0f;
+    toy.setParent(&hand);
+    toy.setRotation(boss.rotation());
+    toy.setLocalScale(toy.localScale() * kHeldScale);
+    toy.setPosition(grip + right * (side * kHeldHalfWidth * kHeldScale) - Vec3(0, kHeldHeight * kHeldScale, 0));
 }
 
 /// A jump zone is headed for at its landing point. A body in no zone is not in a jump zone.

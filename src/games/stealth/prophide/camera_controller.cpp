@@ -1,9 +1,12 @@
 #include "games/stealth/prophide/camera_controller.h"
 
+#include "engine/core/screen.h"
+#include "engine/input/input.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/render/tweens.h"
 #include "engine/tween/motion.h"
+#include "engine/ui/box.h"
 #include "games/stealth/prophide/boss_controller.h"
 #include "games/stealth/prophide/in_game_screen.h"
 #include "games/stealth/prophide/item_map.h"
@@ -33,6 +36,12 @@ constexpr float kMostWidening = 1.45f, kMostLossWidening = 1.9f;
 constexpr float kNarrowest = 0.7f, kBossHeight = 2.6f, kBossHalfWidth = 1.3f, kBossMargin = 0.1f;
 /// How quickly the framing eases to a new one, as a share of the way each second.
 constexpr float kFramingPerSecond = 4;
+/// While the player walks, the lowest its feet stand in the picture: above the stick's ring by as much as the hand
+/// that drags the stick reaches over it, in virtual pixels, and no higher than a share of the picture that keeps its
+/// YOU under the clock.
+constexpr float kClearOverStick = 190, kHighestWalking = 0.68f;
+/// How quickly the camera tips to that framing and back, as a share of the way each second.
+constexpr float kLiftPerSecond = 6;
 const tween::Shake kShake{.strength = Vec3(0.8f), .perSecond = 10};
 
 ItemMap& itemMap() {
@@ -184,6 +193,21 @@ void CameraController::lookAtBossAnd(Vec3 feet, Vec3 marker) {
     object().lookAt(glm::mix(boss, feet, towardsPlayer_));
 }
 
+std::optional<float> CameraController::pitchClearOfStick(Vec3 feet) const {
+    const PlayerController* player = gameManager ? gameManager->playerController.get() : nullptr;
+    const Ref<Camera> lens = mainCamera ? mainCamera->get<Camera>() : nullptr;
+    if (!player || !lens || !player->isActive || !Input::isHeld() || !player->joystick) return std::nullopt;
+    const Ref<ui::Box>& ring = player->joystick->background;
+    if (!ring || !ring->object().isActiveInTree()) return std::nullopt;
+    // The stick comes up under the thumb, and a thumb goes to the toy: the camera tips down until the toy stands over
+    // the ring and the hand, rather than under them.
+    const float lowest = std::min((ring->screenRect().max.y + kClearOverStick) / Screen::height(), kHighestWalking);
+    const Vec3 eye = object().position();
+    const float below = glm::degrees(std::atan2(eye.y - feet.y, std::max(0.1f, maths::flatDistance(feet, eye))));
+    const float halfLens = std::tan(glm::radians(lens->fieldOfView / 2));
+    return below + glm::degrees(std::atan((2 * lowest - 1) * halfLens));
+}
+
 void CameraController::onLateFrame() {
     if (!LevelLife::instance->isPlaying()) return;
     if (isEndView) {
@@ -209,6 +233,10 @@ void CameraController::onLateFrame() {
             wantedZ = maxBound.z;
             pitch = (7 - d) * rotateSpeed + 50;
             rate = std::clamp(rotateSpeed * dt, 0.0f, 1.0f);
+        }
+        if (const auto clear = pitchClearOfStick(p); clear && *clear > pitch) {
+            pitch = *clear;
+            rate = std::clamp(kLiftPerSecond * dt, 0.0f, 1.0f);
         }
         const float currentPitch = object().euler().x;
         object().setEuler({glm::mix(currentPitch, pitch, rate), 0, 0});

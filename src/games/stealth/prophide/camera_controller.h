@@ -54,6 +54,9 @@ private:
     void zoom(float fieldOfView, float seconds, float delay = 0);
 
     void onLateFrame() override;
+    /// While the player walks, the pitch that puts its feet above the stick's ring and the hand over it; none while
+    /// it does not.
+    std::optional<float> pitchClearOfStick(Vec3 feet) const;
     /// At the dino, turned towards `low` by as little as keeps it and `high` over it in the picture too.
     void lookAtBossAnd(Vec3 low, Vec3 high);
     Routine flyTo(Vec3 point);

@@ -37,8 +37,8 @@ bool SignBoard::isUnderNotice(const GameManager& game) const {
     const InGameScreen* screen = game.uiController->findScreen<InGameScreen>(ScreenName::InGameScreen);
     if (!screen || !screen->seekingNotice) return false;
     const Rect sign = board->get<ui::Box>()->screenRect();
-    for (const Ref<Object>& words :
-         {screen->seekingNotice, screen->caughtNotice, screen->passedNotice, screen->lostText->object().parent()}) {
+    for (const Ref<Object>& words : {screen->seekingNotice, screen->caughtNotice, screen->passedNotice,
+                                     screen->lostText->object().parent(), screen->timeGroup}) {
         if (!words->isActiveInTree()) continue;
         for (const Ref<ui::Box>& part : words->getAllInChildren<ui::Box>()) {
             if (sign.overlaps(part->screenRect().grown(kWordsMargin))) return true;

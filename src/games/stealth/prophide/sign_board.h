@@ -25,8 +25,8 @@ public:
     /// In virtual pixels: the top of the banner's strip, which the board must not dip into.
     float lowestOnScreen = 0;
 
-    /// Whether one of the seek's headings or notices lies over the board where it could not slide clear: the board
-    /// fades under it rather than read as words under words.
+    /// Whether the hide's clock, or one of the seek's headings or notices, lies over the board where it could not slide
+    /// clear: the board fades under it rather than read as words under words.
     bool isUnderWords() const { return isUnderWords_; }
 
 private:

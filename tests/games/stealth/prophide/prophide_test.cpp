@@ -4,6 +4,7 @@
 #include "engine/core/screen.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/ui/box.h"
 #include "games/stealth/prophide/ally_controller.h"
 #include "games/stealth/prophide/boss_controller.h"
@@ -1381,6 +1382,113 @@ TEST_F(PropHide, TheGoldCounterFinishesOneCountBeforeTheNext) {
     EXPECT_EQ(display.coinText->text, "100");
     play("wait 0.6");
     EXPECT_EQ(display.coinText->text, "600");
+}
+
+// A newcomer saw the hide's clock jump sideways, off the room's signs, as the toy walked past them.
+TEST_F(PropHide, TheHidesClockKeepsOnePlaceWhileThePlayerWalks) {
+    open(kNormal);
+    startHiding();
+    const Rect rest = inGame().timeGroup->get<ui::Box>()->screenRect();
+    std::set<std::string> signsUnder;
+    // About the room, each way in turn, past the signs at its back and sides.
+    for (const auto& [x, y] : {std::pair{540, 900}, {300, 760}, {780, 760}, {540, 900}, {300, 760}}) {
+        play(fmt::format("press 0 540 700; move 0 {} {}", x, y));
+        for (int step = 0; step < 20; ++step) {
+            play("wait 0.1");
+            const Rect clock = inGame().timeGroup->get<ui::Box>()->screenRect();
+            ASSERT_EQ(clock.min, rest.min) << "at step " << step << " towards " << x << ", " << y;
+            for (const Ref<SignBoard>& sign : game().levelController->itemMap->object().getAllInChildren<SignBoard>()) {
+                if (sign->board->isActiveInTree() && kit::overlaps(sign->board->get<ui::Box>()->screenRect(), clock))
+                    signsUnder.insert(sign->board->getInChildren<ui::Label>()->text);
+            }
+            // They fade under it.
+            EXPECT_THAT(wordsOverWords(), Each(testing::Not(testing::StartsWith("clock")))) << "at step " << step;
+        }
+        play("release 0; wait 0.2");
+    }
+    EXPECT_FALSE(signsUnder.empty()) << "the walk takes signs under the clock";
+}
+
+/// The box around all that is shown of `object`, in the world.
+std::optional<Bounds> worldBounds(const Object& object) {
+    std::optional<Bounds> whole;
+    for (const Ref<MeshRenderer>& mesh : object.getAllInChildren<MeshRenderer>()) {
+        if (!mesh->object().isActiveInTree()) continue;
+        const Bounds on = mesh->bounds();
+        whole = whole ? Bounds{glm::min(whole->min, on.min), glm::max(whole->max, on.max)} : on;
+    }
+    return whole;
+}
+
+// A newcomer saw the caught bunny's head run through the dino's, and its shadow lie apart from the dino's.
+TEST_F(PropHide, TheCaughtToyHangsFromTheDinosHandBelowItsHeadAndNearTheFloor) {
+    open(kNormal);
+    startHiding();
+    play("tap end_hide");
+    const BossController& boss = *game().levelController->bossController;
+    const Object& dino = boss.object();
+    int held = 0;
+    for (int step = 0; step < 1200 && LevelLife::instance->isPlaying(); ++step) {
+        play("wait 0.1");
+        const Ref<Object> found = game().cameraController->found();
+        if (!found || !found->isActiveInTree() || found->parent() != boss.holdPoint) continue;
+        ++held;
+        const auto toy = worldBounds(*found);
+        ASSERT_TRUE(toy);
+        const auto whole = worldBounds(dino);
+        ASSERT_TRUE(whole);
+        const float floor = dino.position().y, height = whole->max.y - floor;
+        EXPECT_LT(toy->max.y, floor + 0.6f * height) << "under the dino's head at step " << step;
+        EXPECT_LT(toy->min.y, floor + 0.5f) << "near the floor, its shadow by the dino's, at step " << step;
+    }
+    EXPECT_GT(held, 20);
+}
+
+/// In a tall window and in a wide one.
+class PropHideOnScreen : public PropHide, public testing::WithParamInterface<std::string_view> {};
+
+INSTANTIATE_TEST_SUITE_P(Shapes, PropHideOnScreen,
+                         testing::Values(R"({"screen": [1080, 1920]})", R"({"screen": [1920, 1080]})"));
+
+// A newcomer who put the thumb on the toy to walk, as one does, saw the stick's knob, the hand that drags it and the
+// walk line all lying on it.
+TEST_P(PropHideOnScreen, AWalkingToyStandsClearOfTheStickTheHandAndTheLine) {
+    play(fmt::format("device {}", GetParam()));
+    open(kFirstTutorial);
+    // Up to the touch that starts the hide, which the thumb on the toy makes and holds on as the first walk.
+    for (int step = 0; step < 60 && !menu().eventTrigger->object().isActiveInTree(); ++step) {
+        for (const auto& [button, name] : {std::pair{menu().menuPlayButton, "play"},
+                                           {menu().closeTutorialButton, "got_it"},
+                                           {spin().spinPlayButton, "confirm"}}) {
+            if (button->object().isActiveInTree() && button->interactable) play(fmt::format("tap {}", name));
+        }
+        play("wait 0.5");
+    }
+    ASSERT_TRUE(menu().eventTrigger->object().isActiveInTree());
+    const Camera& lens = *Camera::main();
+    const Vec3 toy = lens.worldToScreen(player().object().position() + Vec3(0, 0.8f, 0));
+    play(fmt::format("press 0 {} {}", toy.x, toy.y));
+    int withHand = 0;
+    for (int step = 0; step < 30; ++step) {
+        // Up, towards the toy: the knob and the hand with it.
+        play(fmt::format("move 0 {} {}; wait 0.1", toy.x + 10 * (step % 2), toy.y + 90));
+        if (step < 8) continue;  // the camera tips over a moment
+        ASSERT_FALSE(player().itemModel->object().isActive()) << "walking";
+        const auto shown = shownOnScreen(player().object(), lens);
+        ASSERT_TRUE(shown);
+        std::vector<std::pair<const char*, std::optional<Rect>>> others{
+            {"ring", inGame().joystick->background->screenRect()},
+            {"knob", inGame().joystick->knob->screenRect()},
+            {"hand", shownRect(*inGame().pathHand)},
+            {"line", shownRect(inGame().walkHint->getInChildren<ui::Label>()->object())}};
+        for (const auto& [what, on] : others) {
+            if (on) {
+                EXPECT_FALSE(kit::overlaps(*shown, *on)) << what << " at step " << step;
+            }
+        }
+        withHand += inGame().pathHand->isActiveInTree() ? 1 : 0;
+    }
+    EXPECT_GT(withHand, 5) << "the lesson's hand shows while the toy walks";
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "engine/render/mesh_renderer.h"
 #include "engine/text/emoji.h"
 #include "engine/ui/touch_area.h"
 #include "games/stealth/prophide/content/parts.h"
@@ -27,6 +28,8 @@ constexpr int kOffers = 3;
 constexpr float kReelWidth = 230, kReelWindow = 210;
 constexpr float kIconSize = 170;
 constexpr float kReelFade = 36;
+/// How far the reel's frame stands out of its window, and how wide it is: enough to cover the window's corners.
+constexpr float kFrameOut = 6, kFrameWidth = 16;
 /// How high the middle of the player's toy stands on the screen while the menu's camera frames the start.
 constexpr float kPlayerInMenuHeight = 770;
 /// I'M HIDDEN! stands on the banner's strip, its line above it, and the stick's ring rests above them both.
@@ -54,6 +57,13 @@ ui::Box& addReel(ui::Parent parent, float x, std::string name, kit::Role role, s
     const Colour clear = palette::cream.withAlpha(0);
     ui::panel(window, ui::topBand(kReelFade), palette::cream, {.bottomColour = clear});
     ui::panel(window, ui::bottomBand(kReelFade), clear, {.bottomColour = palette::cream});
+    // A frame over the window's edges, so that the rolling pictures pass behind it as behind a reel's glass, where
+    // they stopped flat at a bare tile's square corners. It covers those corners, and leaves the chosen reel's border
+    // and the running light showing around it.
+    auto& frame = ui::panel(parent, ui::centre({x, 100}, {kReelWidth + 2 * kFrameOut, kReelWindow + 2 * kFrameOut}),
+                            colours::clear, {.radius = 20, .outline = kFrameWidth, .outlineColour = palette::ink});
+    ui::panel(frame, ui::fill(kFrameWidth - 4), colours::clear,
+              {.radius = 8, .outline = 4, .outlineColour = palette::white.withAlpha(0.7f)});
     button = kit::button(parent, std::move(name), std::move(caption), ui::centre({x, -100}, {kReelWidth, 120}), role);
     return strip;
 }
@@ -103,9 +113,10 @@ void addSpin(MenuScreen& menu) {
 }
 
 void addTutorialPanel(MenuScreen& menu) {
-    const kit::Popup popup = kit::popup(menu, "Tutorial", {.title = "HIDE AND SEEK!"});
+    // Sized to its two lines, in large words: a tall panel left them small in the middle of bare cream.
+    const kit::Popup popup = kit::popup(menu, "Tutorial", {.title = "HIDE AND SEEK!", .size = {860, 640}});
     kit::paragraph(popup.panel, "You are a rubber duck now!\nFollow the dots and jump into the splash pool.",
-                   ui::centre({0, 60}, {760, 300}));
+                   ui::centre({0, 50}, {780, 300}), 56);
     menu.closeTutorialButton = kit::button(popup.panel, "got_it", "GOT IT", ui::bottom({0, 130}), kit::Role::Go);
     menu.newGameLesson = popup.root;
 }
@@ -198,8 +209,8 @@ void addInGame(UIController& screens, ui::Parent hud, PlayerController& player, 
     screen.joystick = shell::joystick<FloatingJoystick>(screen, {.ringAt = {540, kStickRingAt}, .diameter = 260});
 
     auto& clock = ui::box(screen, "Time", ui::top({0, -260}, {220, 220}));
+    // It keeps its place, where it slid off the room's signs and jumped about as the toy walked: they fade under it.
     screen.timeGroup = clock.object();
-    keepClearOfSigns(clock, homeButton());
     ui::panel(clock, ui::fill(), palette::ink.withAlpha(0.55f), {.radius = 110});
     screen.fill = kit::ringBar(clock, ui::fill(), palette::sun);
     // The disc inside the ring, behind the seconds.
@@ -262,8 +273,15 @@ void addInGame(UIController& screens, ui::Parent hud, PlayerController& player, 
          {screen.caughtNotice.get(), screen.passedNotice.get(), screen.lostText->object().parent().get()}) {
         keepClearOfSigns(*notice->get<ui::Box>(), homeButton(), Slide::UpOrDown, youShown);
     }
-    // The stick's line too, where the close view brings the player's toy up to it.
-    keepClearOfSigns(*walkLine.object().get<ui::Box>(), {}, Slide::UpOrDown, youShown);
+    // The stick's line too, where the close view brings the player's toy up to it, and off the walking toy itself.
+    const auto youAndToyShown = [youShown, player = Ref<PlayerController>(player), lens = Ref<Camera>(camera)] {
+        std::vector<Rect> shown = youShown();
+        if (player && lens) {
+            if (const auto toy = shownOnScreen(player->object(), *lens)) shown.push_back(*toy);
+        }
+        return shown;
+    };
+    keepClearOfSigns(*walkLine.object().get<ui::Box>(), {}, Slide::UpOrDown, youAndToyShown);
     // While the camera watches the dino, a player out of its sight gets an arrow at the screen's edge pointing the
     // way, and its YOU tag goes until the player is back in sight.
     const auto playerAway = [player = Ref<PlayerController>(player)] {
@@ -299,6 +317,23 @@ void addInGame(UIController& screens, ui::Parent hud, PlayerController& player, 
 }
 
 }  // namespace
+
+std::optional<Rect> shownOnScreen(const Object& object, const Camera& lens) {
+    std::optional<Rect> whole;
+    for (const Ref<MeshRenderer>& mesh : object.getAllInChildren<MeshRenderer>()) {
+        if (!mesh->object().isActiveInTree()) continue;
+        const Bounds box = mesh->bounds();
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vec3 at((corner & 1) ? box.max.x : box.min.x, (corner & 2) ? box.max.y : box.min.y,
+                          (corner & 4) ? box.max.z : box.min.z);
+            const Vec3 seen = lens.worldToScreen(at);
+            if (seen.z <= 0) continue;
+            const Vec2 point(seen);
+            whole = whole ? Rect{glm::min(whole->min, point), glm::max(whole->max, point)} : Rect{point, point};
+        }
+    }
+    return whole;
+}
 
 UIController& addScreens(Object& root, PlayerController& player, DataManager& data, Camera& camera) {
     auto& hud = ui::canvas(root, "Screens");
