@@ -1769,6 +1769,67 @@ TEST_P(BoxRaceLevel, AlongTheWayTheCameraKeepsOffEveryWallAndThePlayerStaysInVie
     EXPECT_EQ(seen->outOfView, 0) << seen->first;
 }
 
+/// Along the pilot's way, which never drags the view, the camera keeps its heading, its height over the player and its
+/// distance, coming in only where the room round the map stands on its boom, and a wall that stands between it and the
+/// player fades, where the view dived down in front of a wall close behind the player, the wall filling half the
+/// screen.
+TEST_P(BoxRaceLevel, AlongTheWayTheCameraKeepsItsDistanceAndAWallBetweenItAndThePlayerFades) {
+    constexpr float kLeastShare = 0.9f;
+    constexpr float kGoingOut = 2;
+    open(GetParam(), false);
+    // Dragged to look level, where more walls come between the camera and the player.
+    game().cameraHandle->pivotAngle = 0;
+    struct Seen {
+        int frames = 0, turned = 0, nearer = 0, hidden = 0, wallsBetween = 0, atTheEdge = 0;
+        float sinceTheEdge = 10;
+        std::string first;
+    };
+    const auto seen = std::make_shared<Seen>();
+    const float heading = game().cameraHandle->lookAngle;
+    simulation().onFrame.add(Callback<>::unowned([seen, heading] {
+        const GameManager* game = GameManager::instance.get();
+        if (!game || !game->isStartGame || game->isOver() || game->isPaused) return;
+        const CameraRig& view = *game->cameraHandle;
+        const Vec3 eye = view.mainCamera->position();
+        ++seen->frames;
+        const auto note = [&](int& count, std::string_view what) {
+            if (count++ == 0 && seen->first.empty())
+                seen->first = fmt::format("{} at {}, {}, {}", what, eye.x, eye.y, eye.z);
+        };
+        if (view.lookAngle != heading ||
+            std::abs(std::remainder(maths::yawOf(view.object().forward()) - heading, 360.0f)) > 0.01f) {
+            note(seen->turned, "turned");
+        }
+        // Only the room's own walls round the map, beyond its edge, keep the camera in.
+        const Vec3 pivot = view.pivot->position();
+        const float length = std::abs(view.offset.z);
+        const Vec3 boom = glm::normalize(eye - pivot);
+        const bool isAtTheEdge = static_cast<bool>(physics::sphereCast({pivot, boom}, view.clearance.radius, length,
+                                                                       QueryFilter(LayerMask{Layer(kFenceLayer)})));
+        // And for the moments that it takes to go out again, at its own pace, after it.
+        seen->sinceTheEdge = isAtTheEdge ? 0 : seen->sinceTheEdge + Time::delta();
+        if (isAtTheEdge) ++seen->atTheEdge;
+        if (seen->sinceTheEdge > kGoingOut && glm::distance(eye, pivot) < kLeastShare * length)
+            note(seen->nearer, "nearer");
+        const Vec3 middle = view.target->position() + view.middle;
+        const Ray sight{eye, glm::normalize(middle - eye)};
+        const QueryFilter walls = QueryFilter(LayerMask{Layer(kGroundLayer)}).solidOnly();
+        for (const RayHit& hit : physics::raycastAll(sight, glm::distance(eye, middle), walls)) {
+            const Ref<SeeThrough> fades = hit.collider->object().getInParents<SeeThrough>();
+            if (!fades) continue;
+            ++seen->wallsBetween;
+            if (!fades->isFaded()) note(seen->hidden, "a wall hides the player");
+        }
+    }));
+    play("pilot 60");
+    simulation().onFrame.clear();
+    EXPECT_GT(seen->frames, 600);
+    EXPECT_EQ(seen->turned, 0) << seen->first;
+    EXPECT_EQ(seen->nearer, 0) << seen->first << " of " << seen->frames;
+    EXPECT_LT(seen->atTheEdge * 2, seen->frames) << "kept in by the map's edge";
+    EXPECT_EQ(seen->hidden, 0) << seen->first << " with " << seen->wallsBetween << " walls between";
+}
+
 // From the start the minimap shows most of the level: at least two boxes of three to be found lie on it.
 TEST_P(BoxRaceLevel, FromTheStartMostOfTheBoxesToFindAreOnTheMinimap) {
     open(GetParam());
@@ -1994,7 +2055,8 @@ class EveryMap : public BoxRace, public testing::WithParamInterface<int> {};
 
 /// A frame may take a hundred draw calls, the interface's included. The pilot's run passes few of a map's views, and
 /// a view across a room that it never turned to took more than that: from every waypoint, looking each way. The walls
-/// are most of what is in sight, and take a call or two for each of their looks in each pass, however many are seen.
+/// are most of what is in sight; each is drawn on its own, so that it can fade when it stands between the camera and
+/// the player, and those in sight take a quarter of the budget at most.
 TEST_P(EveryMap, DrawsAtMostAHundredCallsFromEveryWaypointLookingEachWay) {
 #ifdef FUNFAIR_UNDER_ADDRESS_SANITIZER
     // A budget is the plain build's to hold. Here the leak check's stop-the-world pass now and then faults at the exit
@@ -2002,7 +2064,7 @@ TEST_P(EveryMap, DrawsAtMostAHundredCallsFromEveryWaypointLookingEachWay) {
     GTEST_SKIP() << "a draw-call budget, held in the plain build";
 #endif
     constexpr int kBudget = 100;
-    constexpr int kWallCalls = 4;
+    constexpr int kWallCalls = 25;
     open(GetParam());
     // The boss would end the level on its way; the bots go on about the map, their names and boxes drawn.
     level().currentBoss->object().setActive(false);

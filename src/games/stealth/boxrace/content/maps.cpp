@@ -448,9 +448,9 @@ void buildMap(Object& root, int number, bool withRules) {
     // Shadows reach as far as the camera shows the play, and no further.
     if (const Ref<Environment> light = root.getInChildren<Environment>()) light->sun.shadowDistance = kShadowReach;
 
-    // Still scenery merges only the renderers on its own layer: the walls stand on the ground layer, for the camera
-    // to keep in front of them, and the lamps' toadstools on the default one, so each kind has a scenery of its own.
-    Object& walls = kit::scenery(root, "Walls");
+    // The walls are not merged into still scenery: each one fades while it stands between the camera and the player,
+    // so that the camera keeps its height and distance rather than dive in front of it.
+    Object& walls = root.addChild("Walls");
     walls.setLayer(Layer(kGroundLayer));
     Object& still = kit::scenery(root, "Still");
     Object& things = root.addChild("Things");
@@ -466,7 +466,8 @@ void buildMap(Object& root, int number, bool withRules) {
                                         .style = look.walls,
                                         .colour = look.wallColour,
                                         .layer = Layer(kGroundLayer),
-                                        .isCapped = look.walls == kit::WallStyle::Bricks});
+                                        .isCapped = look.walls == kit::WallStyle::Bricks})
+                          .add<SeeThrough>();
                       plan.walls.emplace_back(at, size);
                   },
                   true)},
