@@ -894,6 +894,34 @@ TEST_F(BoxRace, AWardrobeFadesWhileThePlayerHidesInItSoThatThePlayerStillShows) 
     }
 }
 
+// A newcomer who stood beyond the boxes stacked on the green area vanished behind them: a stack between the camera and
+// the player fades, and comes back once the player walks on.
+TEST_F(BoxRace, TheBoxesStackedOnTheGreenAreaFadeWhileTheyStandBetweenTheCameraAndThePlayer) {
+    open(1);
+    leaveThePlayerAlone();
+    stackAll();
+    Player& player = *game().player;
+    const CameraRig& view = *game().cameraHandle;
+    const Object& green = level().currentMap->greenArea->object();
+    const Vec3 beyond = green.position() + maths::flat(view.object().forward()) * 4.0f;
+    player.object().setPosition({beyond.x, player.walkHeight, beyond.z});
+    play("wait 1");
+    const Vec3 eye = view.mainCamera->position();
+    const Vec3 middle = player.object().position() + view.middle;
+    int between = 0;
+    for (const RayHit& hit : physics::raycastAll({eye, glm::normalize(middle - eye)}, glm::distance(eye, middle))) {
+        if (!hit.object().getInParents<MysteryBox>()) continue;
+        ++between;
+        const Ref<SeeThrough> fades = hit.object().getInParents<SeeThrough>();
+        ASSERT_TRUE(fades) << "a box that cannot fade";
+        EXPECT_TRUE(fades->isFaded()) << "a box hides the player";
+    }
+    ASSERT_GT(between, 0) << "no box between";
+    player.object().setPosition({beyond.x + 12, player.walkHeight, beyond.z});
+    play("wait 1");
+    for (const Ref<SeeThrough>& slot : green.getAllInChildren<SeeThrough>()) EXPECT_FALSE(slot->isFaded());
+}
+
 // In a wardrobe the player is hidden, and the button says plainly that it would put the box on too; walking out, not
 // the button, is the way out of a wardrobe.
 TEST_F(BoxRace, InAWardrobeTheHudSaysThatThePlayerIsHiddenAndTheHideButtonSaysThatItPutsTheBoxOn) {

@@ -398,7 +398,8 @@ void addGreenArea(Object& root, Map& map) {
             for (int column = 0; column < kStackSide; ++column) {
                 const Vec3 at = kStackCorner +
                                 Vec3((column - 1) * kSlotSpacing, kBoxRest + layer * 1.25f, (row - 1) * kSlotSpacing);
-                area.addChild("Slot", {.at = at});
+                // A stack of delivered boxes between the camera and the player fades, as the walls do.
+                area.addChild("Slot", {.at = at}).add<SeeThrough>();
             }
         }
     }
