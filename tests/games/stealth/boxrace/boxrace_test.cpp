@@ -128,12 +128,12 @@ TEST_P(BoxRaceOnScreen, TheBossArrowIsLargePointsFromThePlayerAndNeverCoversABut
         EXPECT_GE(markers.size, 180.0f);
         const std::vector<Rect> controls = fixtures();
         ASSERT_EQ(controls.size(), 9u);
-        // Nor the stick, under the thumb, nor the green area's sign.
+        // Nor the stick, under the thumb, nor the green area's sign, nor the news.
         const Joystick& stick = *game().inputHandle->joystick;
         const kit::ScreenTag& sign = *hud().object().getInChildren<kit::ScreenTag>();
         std::vector<Rect> clearOf = controls;
-        for (const Rect& rect :
-             kit::shownRects(std::vector<Ref<ui::Box>>{stick.background, stick.restMark, sign.tag})) {
+        for (const Rect& rect : kit::shownRects(std::vector<Ref<ui::Box>>{stick.background, stick.restMark, sign.tag,
+                                                                          hud().notificationColumn->get<ui::Box>()})) {
             clearOf.push_back(rect);
         }
         ASSERT_GT(clearOf.size(), controls.size());

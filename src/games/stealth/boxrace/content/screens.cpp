@@ -108,9 +108,19 @@ Colour squareMarkAt(Vec2 uv) {
     return kit::style::rimmedShape(palette::grass, palette::grass, 0.42f - std::max(off.x, off.y), 0, 0.03f);
 }
 
-/// The boss's arrow at the edge, in its red, rimmed dark on its light ground.
+/// The boss's arrow at the edge, in its red, rimmed dark on its light ground: a plain head on a short shaft, pointing
+/// up, whose way reads at any turn, where a notched head alone read as a three-pronged star.
 Colour bossArrowAt(Vec2 uv) {
-    return kit::style::arrowheadAt(uv, palette::ink, palette::coral);
+    constexpr float kRim = 0.045f;
+    constexpr float kBlur = 0.015f;
+    const Vec2 tip(0.5f, 0.96f), left(0.1f, 0.5f), right(0.9f, 0.5f);
+    const auto toEdge = [uv](Vec2 from, Vec2 to) {
+        const Vec2 along = to - from;
+        return (along.x * (uv.y - from.y) - along.y * (uv.x - from.x)) / glm::length(along);
+    };
+    const float head = std::min({toEdge(tip, left), toEdge(left, right), toEdge(right, tip)});
+    const float shaft = std::min({uv.x - 0.35f, 0.65f - uv.x, uv.y - 0.06f, 0.52f - uv.y});
+    return kit::style::rimmedShape(palette::ink, palette::coral, std::max(head, shaft), kRim, kBlur);
 }
 
 /// The view's fan on the minimap, from its middle up: as wide as the view, light, and fading out from the player.
@@ -341,6 +351,8 @@ void addGuides(GameManager& game, ui::Parent hud, const Hud& screens, const Mini
     std::vector<Ref<ui::Box>> arrowKeepsClearOf = fixtures;
     const Joystick& stick = *game.inputHandle->joystick;
     arrowKeepsClearOf.insert(arrowKeepsClearOf.end(), {stick.background, stick.restMark, sign.tag});
+    // And of the news down the left, which it sat on.
+    arrowKeepsClearOf.push_back(screens.notificationColumn->get<ui::Box>());
     kit::EdgeMarkers& arrows = kit::warningMarkers(
         hud, camera,
         [boss, game = Ref<GameManager>(game)] {
@@ -354,7 +366,7 @@ void addGuides(GameManager& game, ui::Parent hud, const Hud& screens, const Mini
         game.player->object(), arrowKeepsClearOf);
     // The screen reddens on the boss's side as it comes: behind the player's back, its bottom.
     arrows.glowReach = kBossWarningReach;
-    // A notched arrowhead rather than a triangle, whose narrow tip could be taken for its tail.
+    // An arrow with a shaft rather than a triangle, whose narrow tip could be taken for its tail.
     arrows.picture = kit::style::sharedPicture("boxrace boss arrow", 96, bossArrowAt);
     // A boss whose head or knees show at the edge is in view, and no arrow stands over it.
     arrows.placeExtent = kBossReach;
