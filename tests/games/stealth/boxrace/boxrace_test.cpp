@@ -922,6 +922,42 @@ TEST_F(BoxRace, TheBoxesStackedOnTheGreenAreaFadeWhileTheyStandBetweenTheCameraA
     for (const Ref<SeeThrough>& slot : green.getAllInChildren<SeeThrough>()) EXPECT_FALSE(slot->isFaded());
 }
 
+// A newcomer walked at a wardrobe's back and could not get in: a mat marks its open side, and one who walks in from the
+// mat is hidden, and told so.
+TEST_F(BoxRace, AMatMarksEachWardrobesOpenSideAndWalkingInFromItHides) {
+    open(2);
+    leaveThePlayerAlone();
+    Player& player = *game().player;
+    const Object& map = level().currentMap->object();
+    const std::vector<Ref<HidingPlace>> places = map.getAllInChildren<HidingPlace>();
+    std::vector<Vec3> mats;
+    for (const Ref<Object>& thing : map.findBelow("Things")->children()) {
+        if (thing->name == "WardrobeEntrance") mats.push_back(thing->findBelow("Mat")->position());
+    }
+    ASSERT_FALSE(places.empty());
+    ASSERT_EQ(mats.size(), places.size());
+    for (const Ref<HidingPlace>& place : places) {
+        const Vec3 inside = place->hidingPoint->position();
+        const auto mat = std::ranges::min_element(
+            mats, [&](Vec3 a, Vec3 b) { return maths::flatDistance(a, inside) < maths::flatDistance(b, inside); });
+        const std::string where = fmt::format("a wardrobe at {}, {}", inside.x, inside.z);
+        // On the side that it opens to, out of it.
+        EXPECT_GT(glm::dot(maths::flat(*mat - place->object().position()), place->object().forward()), 1.0f) << where;
+        player.object().setPosition({mat->x, player.walkHeight, mat->z});
+        play("wait 0.2");
+        ASSERT_FALSE(player.isHidden) << "hidden on the mat of " << where;
+        for (int frame = 0; frame < 60 && !player.isHidden; ++frame) {
+            player.characterController->move(maths::normalised(maths::flat(inside - player.object().position())) *
+                                             0.1f);
+            play("wait 0.02");
+        }
+        EXPECT_TRUE(player.isHidden) << where;
+        EXPECT_TRUE(hud().hiddenMark->isActive()) << where;
+        player.object().setPosition(Player::kStart);
+        play("wait 0.3");
+    }
+}
+
 // In a wardrobe the player is hidden, and the button says plainly that it would put the box on too; walking out, not
 // the button, is the way out of a wardrobe.
 TEST_F(BoxRace, InAWardrobeTheHudSaysThatThePlayerIsHiddenAndTheHideButtonSaysThatItPutsTheBoxOn) {

@@ -39,6 +39,8 @@ const Vec3 kExitVolume(kDoorWidth + 4, 3, 9);
 constexpr float kDoorMatDepth = 3.2f;
 /// A wardrobe to hide in, open at the front.
 const Vec3 kWardrobe(3.2f, 3.4f, 2.2f);
+/// Out from its open side.
+constexpr float kWardrobeMatDepth = 1.6f;
 constexpr float kLampReach = 15;
 constexpr float kShadowReach = 30;
 /// Round the map, above anything that a camera could look over.
@@ -254,7 +256,25 @@ MeshPtr curtain(Colour colour) {
 }
 
 /// A wardrobe open at the front behind two curtains, which part for whoever steps in.
+/// A mat before a wardrobe's open side, in the wardrobe's colour with a white rim, and two cream chevrons on it that
+/// point in: from above, the side to walk in by, where the back and the sides are walled.
+MeshPtr wardrobeMat(Colour colour) {
+    constexpr float kRim = 0.2f;
+    constexpr float kBar = 0.9f;
+    return kit::model(kit::parts::key("boxrace wardrobe mat", colour), [colour](kit::Model& m) {
+        m.block({kWardrobe.x, 0.04f, kWardrobeMatDepth}, palette::white, 0.02f);
+        m.block({kWardrobe.x - 2 * kRim, 0.06f, kWardrobeMatDepth - 2 * kRim}, colour, 0.02f);
+        for (const float z : {0.25f, -0.25f}) {
+            m.block({kBar, 0.08f, 0.18f}, palette::cream, 0.04f).turned(0, 35, 0).at(-0.35f, 0, z);
+            m.block({kBar, 0.08f, 0.18f}, palette::cream, 0.04f).turned(0, -35, 0).at(0.35f, 0, z);
+        }
+    });
+}
+
 void addWardrobe(Object& parent, Vec3 at, float yaw, Colour colour) {
+    // Beside the wardrobe rather than in it, so that standing on it is not taken for being inside.
+    Object& entrance = parent.addChild("WardrobeEntrance", {.at = at, .turn = {0, yaw, 0}});
+    kit::place(entrance, "Mat", wardrobeMat(colour), {.at = {0, 0.02f, kWardrobe.z / 2 + kWardrobeMatDepth / 2}});
     Object& place = parent.addChild("Wardrobe", {.at = at, .turn = {0, yaw, 0}});
     auto& hide = place.add<HidingPlace>();
     // Taller than a runner: one behind it, or hidden in it from a camera that looks on from behind and above, shows
