@@ -515,6 +515,40 @@ TEST_F(BoxRace, TheWarningThatTheBossIsNearLetsTheBossShowThrough) {
     EXPECT_LT(warning.group->alpha, 0.5f);
 }
 
+// Close by, the boss stood under the right-hand column, HIDE, LOOK and FIND A BOX: within the warning's reach,
+// wherever it stands under a piece of that column, the piece fades, so that the boss shows through it.
+TEST_P(BoxRaceOnScreen, TheRightHandColumnLetsTheBossNearShowThrough) {
+    open(2, true, GetParam());
+    sendBotsAway();
+    Object& boss = level().currentBoss->object();
+    level().currentBoss->sight->object().setActive(false);
+    const Hud& ui = hud();
+    const std::vector<Ref<Object>> column{ui.hideButton, ui.findBoxButton->object(), ui.lookSign};
+    const float floor = game().player->object().position().y;
+    int tried = 0;
+    for (const Ref<Object>& piece : column) {
+        const Ref<kit::GivesWay> fades = piece->get<kit::GivesWay>();
+        ASSERT_TRUE(fades) << piece->name;
+        boss.setPosition(game().player->object().position() + Vec3(0, 0, 40));
+        play("wait 0.5");
+        EXPECT_GT(fades->group->alpha, 0.9f) << piece->name << " faded with the boss far off";
+        const Vec2 middle = piece->get<ui::Box>()->screenRect().centre();
+        for (int step = 0; step < 10; ++step) {
+            float depth = 5;
+            while (depth < 60 && fades->camera->screenToWorld({middle.x, middle.y, depth}).y > floor + kBossMiddle)
+                depth += 0.25f;
+            const Vec3 under = fades->camera->screenToWorld({middle.x, middle.y, depth});
+            boss.setPosition({under.x, floor, under.z});
+            play("wait 0.05");
+        }
+        if (maths::flatDistance(boss.position(), game().player->object().position()) >= Hud::kDangerReach) continue;
+        ++tried;
+        EXPECT_TRUE(fades->isOverAPlace()) << piece->name;
+        EXPECT_LT(fades->group->alpha, 0.5f) << piece->name << " hides the boss";
+    }
+    EXPECT_GE(tried, 3) << GetParam();
+}
+
 TEST_F(BoxRace, TheGreenAreasSignStandsBehindTheBossAndThePlayer) {
     open(2);
     sendBotsAway();

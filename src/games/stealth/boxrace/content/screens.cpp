@@ -28,6 +28,11 @@ constexpr float kBossTagReachBelow = 100;
 constexpr float kBossTagReachAbove = 80;
 /// How faint the warning that the boss is near grows while the boss shows under it.
 constexpr float kWarningGivesWayAlpha = 0.35f;
+constexpr float kColumnGivesWayAlpha = 0.4f;
+/// The boss's figure, for what gives way to it: its height, half its width, and the step between the points taken.
+constexpr float kBossHeight = 3.6f;
+constexpr float kBossHalfWidth = 0.7f;
+constexpr float kFigureStep = 0.3f;
 /// From the boss's middle to its head and to its knees, and to its sides.
 constexpr float kBossReach = 1.6f;
 constexpr int kMiniMapPixels = 160;
@@ -399,6 +404,23 @@ void addGuides(GameManager& game, ui::Parent hud, const Hud& screens, const Mini
         }
         return places;
     }).fadedAlpha = kWarningGivesWayAlpha;
+    // The right-hand column lets the boss show through it as well: close by, the boss stood under HIDE, LOOK and
+    // FIND A BOX, the one thing that the player had to see. Half faded, each still reads and takes its taps. Its
+    // pieces are small beside the boss: the boss's whole figure counts, from its feet to its head and side to side.
+    const std::vector<Ref<Object>> column{screens.hideButton, screens.findBoxButton->object(), screens.lookSign,
+                                          screens.hiddenMark};
+    const auto bossFigure = [boss, camera] {
+        std::vector<Vec3> places;
+        const std::optional<Vec3> at = boss();
+        if (!at || !camera) return places;
+        const Vec3 feet = *at - Vec3(0, kBossMiddle, 0);
+        const Vec3 across = maths::normalised(maths::flat(camera->object().right())) * kBossHalfWidth;
+        for (float height = kFigureStep; height < kBossHeight; height += kFigureStep) {
+            for (const float side : {-1.0f, 0.0f, 1.0f}) places.push_back(feet + Vec3(0, height, 0) + across * side);
+        }
+        return places;
+    };
+    for (const Ref<Object>& piece : column) kit::givesWay(*piece, camera, bossFigure).fadedAlpha = kColumnGivesWayAlpha;
     // Over the player's head while RUN FASTER is on, which otherwise shows only in the pace: the booster is at work.
     kit::ScreenTag& fast = kit::screenTag(hud, camera,
                                           [game = Ref<GameManager>(game)]() -> std::optional<Vec3> {
