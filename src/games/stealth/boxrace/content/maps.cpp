@@ -201,19 +201,24 @@ MeshPtr doorLeaf(Colour colour) {
 
 /// A mat across a doorway, sky blue with a white rim, reaching out on both sides: from above, where a shut door is a
 /// panel in the wall, it says that the way goes through there. Never the door's colour, which may be the green area's.
-MeshPtr doorMat() {
+/// Across its middle a threshold in the wall's colour, rimmed dark: the wall's line runs on through the doorway, so
+/// that a way through a wall is not taken for the end of a wall at a junction.
+MeshPtr doorMat(Colour wall) {
     constexpr float kRim = 0.25f;
-    return kit::model("boxrace door mat", [](kit::Model& m) {
+    constexpr float kThreshold = 0.6f;
+    return kit::model(kit::parts::key("boxrace door mat", wall), [wall](kit::Model& m) {
         m.block({kDoorWidth + 0.4f, 0.04f, kDoorMatDepth}, palette::white, 0.02f);
         m.block({kDoorWidth + 0.4f - 2 * kRim, 0.06f, kDoorMatDepth - 2 * kRim}, palette::sky, 0.02f);
+        m.block({kDoorWidth + 0.4f, 0.08f, kThreshold}, palette::ink.lighter(0.2f), 0.02f);
+        m.block({kDoorWidth + 0.2f, 0.1f, kThreshold - 0.2f}, wall, 0.02f);
     });
 }
 
 /// A leaf turning about its left end, with the volumes that open and close it, over its mat, which stands still with
 /// the scenery.
-void addDoor(Object& parent, Object& scenery, Vec3 at, float yaw, Colour colour) {
+void addDoor(Object& parent, Object& scenery, Vec3 at, float yaw, Colour colour, Colour wall) {
     Object& frame = parent.addChild("Door", {.at = at, .turn = {0, yaw, 0}});
-    kit::place(scenery, "DoorMat", doorMat(), {.at = at, .turn = {0, yaw, 0}});
+    kit::place(scenery, "DoorMat", doorMat(wall), {.at = at, .turn = {0, yaw, 0}});
     Object& hinge = frame.addChild("Hinge", {.at = {-kDoorWidth / 2, 0, 0}});
     Object& leaf = kit::place(hinge, "Leaf", doorLeaf(colour));
     leaf.setLayer(Layer(kDoorLayer));
@@ -516,12 +521,14 @@ void buildMap(Object& root, int number, bool withRules) {
         {'c', furniture(props::crate, {.scale = 1.6f, .solid = true, .layer = Layer(kGroundLayer)})},
         {'D', custom(
                   [&](Vec3 at, Vec2 size) {
-                      if (map) addDoor(things, still, at, size.x >= size.y ? 0.0f : 90.0f, look.doorColour);
+                      if (map)
+                          addDoor(things, still, at, size.x >= size.y ? 0.0f : 90.0f, look.doorColour, look.wallColour);
                   },
                   true)},
         {'d', custom(
                   [&](Vec3 at, Vec2 size) {
-                      if (map) addDoor(things, still, at, size.x >= size.y ? 0.0f : 90.0f, look.doorColour);
+                      if (map)
+                          addDoor(things, still, at, size.x >= size.y ? 0.0f : 90.0f, look.doorColour, look.wallColour);
                   },
                   true)},
     };
