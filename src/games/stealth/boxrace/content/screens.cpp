@@ -29,6 +29,8 @@ constexpr float kBossTagReachAbove = 80;
 /// How faint the warning that the boss is near grows while the boss shows under it.
 constexpr float kWarningGivesWayAlpha = 0.35f;
 constexpr float kColumnGivesWayAlpha = 0.4f;
+/// The first hint's strip, on two lines between the stick and the LOOK pad, where one line ran into LOOK.
+const Vec2 kHintStrip(760, 120);
 /// The boss's figure, for what gives way to it: its height, half its width, and the step between the points taken.
 constexpr float kBossHeight = 3.6f;
 constexpr float kBossHalfWidth = 0.7f;
@@ -569,8 +571,10 @@ Hud& addScreens(GameManager& game) {
 
     // The hand works the stick where it rests, so that a newcomer drags from there, not from the middle, where a drag
     // turns the view.
-    const kit::HintOptions roam{
-        .gesture = kit::Gesture::Roam, .place = ui::bottom({0, 200}), .handPlace = ui::bottomLeft(kStickRest)};
+    const kit::HintOptions roam{.gesture = kit::Gesture::Roam,
+                                .place = ui::bottom({0, 200}, kHintStrip),
+                                .handPlace = ui::bottomLeft(kStickRest),
+                                .stripTextSize = kit::kSmallText};
     const Ref<Object> hint =
         kit::hint(hud, "DRAG TO WALK, TOUCH A ? BOX, CARRY IT TO THE GREEN AREA", roam).object().parent();
     hint->setActive(false);
