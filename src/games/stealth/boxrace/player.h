@@ -121,10 +121,11 @@ private:
     Tween heightTween;
 };
 
-/// A camera above and behind the player that the drag turns, high enough to look over the low walls, and that keeps
-/// the player in sight of walls. It moves smoothly: where a wall close behind the player would hide it, the view tips
-/// further down over the wall and, only if that is not enough, comes in, each at a bounded speed, and waits before it
-/// tips back or goes out again; close in, it tips down only as far as keeps the player in view.
+/// A camera above and behind the player that the drag turns, high enough to look over the low walls. The map's walls
+/// fade while they stand between it and the player, so that it keeps its height and distance among them; only at the
+/// map's edge, where the room round the map stands on its boom, and over the floor, does it move: the view tips
+/// further down and, only if that is not enough, comes in, each at a bounded speed, and waits before it tips back or
+/// goes out again; close in, it tips down only as far as keeps the player in view.
 class CameraRig : public Component {
 public:
     static constexpr float kPitchLimit = 40;

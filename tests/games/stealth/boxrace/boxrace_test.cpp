@@ -128,12 +128,12 @@ TEST_P(BoxRaceOnScreen, TheBossArrowIsLargePointsFromThePlayerAndNeverCoversABut
         EXPECT_GE(markers.size, 180.0f);
         const std::vector<Rect> controls = fixtures();
         ASSERT_EQ(controls.size(), 9u);
-        // Nor the stick, under the thumb, nor the green area's sign.
+        // Nor the stick, under the thumb, nor the green area's sign, nor the news.
         const Joystick& stick = *game().inputHandle->joystick;
         const kit::ScreenTag& sign = *hud().object().getInChildren<kit::ScreenTag>();
         std::vector<Rect> clearOf = controls;
-        for (const Rect& rect :
-             kit::shownRects(std::vector<Ref<ui::Box>>{stick.background, stick.restMark, sign.tag})) {
+        for (const Rect& rect : kit::shownRects(std::vector<Ref<ui::Box>>{stick.background, stick.restMark, sign.tag,
+                                                                          hud().notificationColumn->get<ui::Box>()})) {
             clearOf.push_back(rect);
         }
         ASSERT_GT(clearOf.size(), controls.size());
@@ -515,6 +515,40 @@ TEST_F(BoxRace, TheWarningThatTheBossIsNearLetsTheBossShowThrough) {
     EXPECT_LT(warning.group->alpha, 0.5f);
 }
 
+// Close by, the boss stood under the right-hand column, HIDE, LOOK and FIND A BOX: within the warning's reach,
+// wherever it stands under a piece of that column, the piece fades, so that the boss shows through it.
+TEST_P(BoxRaceOnScreen, TheRightHandColumnLetsTheBossNearShowThrough) {
+    open(2, true, GetParam());
+    sendBotsAway();
+    Object& boss = level().currentBoss->object();
+    level().currentBoss->sight->object().setActive(false);
+    const Hud& ui = hud();
+    const std::vector<Ref<Object>> column{ui.hideButton, ui.findBoxButton->object(), ui.lookSign};
+    const float floor = game().player->object().position().y;
+    int tried = 0;
+    for (const Ref<Object>& piece : column) {
+        const Ref<kit::GivesWay> fades = piece->get<kit::GivesWay>();
+        ASSERT_TRUE(fades) << piece->name;
+        boss.setPosition(game().player->object().position() + Vec3(0, 0, 40));
+        play("wait 0.5");
+        EXPECT_GT(fades->group->alpha, 0.9f) << piece->name << " faded with the boss far off";
+        const Vec2 middle = piece->get<ui::Box>()->screenRect().centre();
+        for (int step = 0; step < 10; ++step) {
+            float depth = 5;
+            while (depth < 60 && fades->camera->screenToWorld({middle.x, middle.y, depth}).y > floor + kBossMiddle)
+                depth += 0.25f;
+            const Vec3 under = fades->camera->screenToWorld({middle.x, middle.y, depth});
+            boss.setPosition({under.x, floor, under.z});
+            play("wait 0.05");
+        }
+        if (maths::flatDistance(boss.position(), game().player->object().position()) >= Hud::kDangerReach) continue;
+        ++tried;
+        EXPECT_TRUE(fades->isOverAPlace()) << piece->name;
+        EXPECT_LT(fades->group->alpha, 0.5f) << piece->name << " hides the boss";
+    }
+    EXPECT_GE(tried, 3) << GetParam();
+}
+
 TEST_F(BoxRace, TheGreenAreasSignStandsBehindTheBossAndThePlayer) {
     open(2);
     sendBotsAway();
@@ -891,6 +925,70 @@ TEST_F(BoxRace, AWardrobeFadesWhileThePlayerHidesInItSoThatThePlayerStillShows) 
         player.object().setPosition(Player::kStart);
         play("wait 1");
         EXPECT_FALSE(wardrobe->object().get<SeeThrough>()->isFaded());
+    }
+}
+
+// A newcomer who stood beyond the boxes stacked on the green area vanished behind them: a stack between the camera and
+// the player fades, and comes back once the player walks on.
+TEST_F(BoxRace, TheBoxesStackedOnTheGreenAreaFadeWhileTheyStandBetweenTheCameraAndThePlayer) {
+    open(1);
+    leaveThePlayerAlone();
+    stackAll();
+    Player& player = *game().player;
+    const CameraRig& view = *game().cameraHandle;
+    const Object& green = level().currentMap->greenArea->object();
+    const Vec3 beyond = green.position() + maths::flat(view.object().forward()) * 4.0f;
+    player.object().setPosition({beyond.x, player.walkHeight, beyond.z});
+    play("wait 1");
+    const Vec3 eye = view.mainCamera->position();
+    const Vec3 middle = player.object().position() + view.middle;
+    int between = 0;
+    for (const RayHit& hit : physics::raycastAll({eye, glm::normalize(middle - eye)}, glm::distance(eye, middle))) {
+        if (!hit.object().getInParents<MysteryBox>()) continue;
+        ++between;
+        const Ref<SeeThrough> fades = hit.object().getInParents<SeeThrough>();
+        ASSERT_TRUE(fades) << "a box that cannot fade";
+        EXPECT_TRUE(fades->isFaded()) << "a box hides the player";
+    }
+    ASSERT_GT(between, 0) << "no box between";
+    player.object().setPosition({beyond.x + 12, player.walkHeight, beyond.z});
+    play("wait 1");
+    for (const Ref<SeeThrough>& slot : green.getAllInChildren<SeeThrough>()) EXPECT_FALSE(slot->isFaded());
+}
+
+// A newcomer walked at a wardrobe's back and could not get in: a mat marks its open side, and one who walks in from the
+// mat is hidden, and told so.
+TEST_F(BoxRace, AMatMarksEachWardrobesOpenSideAndWalkingInFromItHides) {
+    open(2);
+    leaveThePlayerAlone();
+    Player& player = *game().player;
+    const Object& map = level().currentMap->object();
+    const std::vector<Ref<HidingPlace>> places = map.getAllInChildren<HidingPlace>();
+    std::vector<Vec3> mats;
+    for (const Ref<Object>& thing : map.findBelow("Things")->children()) {
+        if (thing->name == "WardrobeEntrance") mats.push_back(thing->findBelow("Mat")->position());
+    }
+    ASSERT_FALSE(places.empty());
+    ASSERT_EQ(mats.size(), places.size());
+    for (const Ref<HidingPlace>& place : places) {
+        const Vec3 inside = place->hidingPoint->position();
+        const auto mat = std::ranges::min_element(
+            mats, [&](Vec3 a, Vec3 b) { return maths::flatDistance(a, inside) < maths::flatDistance(b, inside); });
+        const std::string where = fmt::format("a wardrobe at {}, {}", inside.x, inside.z);
+        // On the side that it opens to, out of it.
+        EXPECT_GT(glm::dot(maths::flat(*mat - place->object().position()), place->object().forward()), 1.0f) << where;
+        player.object().setPosition({mat->x, player.walkHeight, mat->z});
+        play("wait 0.2");
+        ASSERT_FALSE(player.isHidden) << "hidden on the mat of " << where;
+        for (int frame = 0; frame < 60 && !player.isHidden; ++frame) {
+            player.characterController->move(maths::normalised(maths::flat(inside - player.object().position())) *
+                                             0.1f);
+            play("wait 0.02");
+        }
+        EXPECT_TRUE(player.isHidden) << where;
+        EXPECT_TRUE(hud().hiddenMark->isActive()) << where;
+        player.object().setPosition(Player::kStart);
+        play("wait 0.3");
     }
 }
 
@@ -1769,6 +1867,67 @@ TEST_P(BoxRaceLevel, AlongTheWayTheCameraKeepsOffEveryWallAndThePlayerStaysInVie
     EXPECT_EQ(seen->outOfView, 0) << seen->first;
 }
 
+/// Along the pilot's way, which never drags the view, the camera keeps its heading, its height over the player and its
+/// distance, coming in only where the room round the map stands on its boom, and a wall that stands between it and the
+/// player fades, where the view dived down in front of a wall close behind the player, the wall filling half the
+/// screen.
+TEST_P(BoxRaceLevel, AlongTheWayTheCameraKeepsItsDistanceAndAWallBetweenItAndThePlayerFades) {
+    constexpr float kLeastShare = 0.9f;
+    constexpr float kGoingOut = 2;
+    open(GetParam(), false);
+    // Dragged to look level, where more walls come between the camera and the player.
+    game().cameraHandle->pivotAngle = 0;
+    struct Seen {
+        int frames = 0, turned = 0, nearer = 0, hidden = 0, wallsBetween = 0, atTheEdge = 0;
+        float sinceTheEdge = 10;
+        std::string first;
+    };
+    const auto seen = std::make_shared<Seen>();
+    const float heading = game().cameraHandle->lookAngle;
+    simulation().onFrame.add(Callback<>::unowned([seen, heading] {
+        const GameManager* game = GameManager::instance.get();
+        if (!game || !game->isStartGame || game->isOver() || game->isPaused) return;
+        const CameraRig& view = *game->cameraHandle;
+        const Vec3 eye = view.mainCamera->position();
+        ++seen->frames;
+        const auto note = [&](int& count, std::string_view what) {
+            if (count++ == 0 && seen->first.empty())
+                seen->first = fmt::format("{} at {}, {}, {}", what, eye.x, eye.y, eye.z);
+        };
+        if (view.lookAngle != heading ||
+            std::abs(std::remainder(maths::yawOf(view.object().forward()) - heading, 360.0f)) > 0.01f) {
+            note(seen->turned, "turned");
+        }
+        // Only the room's own walls round the map, beyond its edge, keep the camera in.
+        const Vec3 pivot = view.pivot->position();
+        const float length = std::abs(view.offset.z);
+        const Vec3 boom = glm::normalize(eye - pivot);
+        const bool isAtTheEdge = static_cast<bool>(physics::sphereCast({pivot, boom}, view.clearance.radius, length,
+                                                                       QueryFilter(LayerMask{Layer(kFenceLayer)})));
+        // And for the moments that it takes to go out again, at its own pace, after it.
+        seen->sinceTheEdge = isAtTheEdge ? 0 : seen->sinceTheEdge + Time::delta();
+        if (isAtTheEdge) ++seen->atTheEdge;
+        if (seen->sinceTheEdge > kGoingOut && glm::distance(eye, pivot) < kLeastShare * length)
+            note(seen->nearer, "nearer");
+        const Vec3 middle = view.target->position() + view.middle;
+        const Ray sight{eye, glm::normalize(middle - eye)};
+        const QueryFilter walls = QueryFilter(LayerMask{Layer(kGroundLayer)}).solidOnly();
+        for (const RayHit& hit : physics::raycastAll(sight, glm::distance(eye, middle), walls)) {
+            const Ref<SeeThrough> fades = hit.collider->object().getInParents<SeeThrough>();
+            if (!fades) continue;
+            ++seen->wallsBetween;
+            if (!fades->isFaded()) note(seen->hidden, "a wall hides the player");
+        }
+    }));
+    play("pilot 60");
+    simulation().onFrame.clear();
+    EXPECT_GT(seen->frames, 600);
+    EXPECT_EQ(seen->turned, 0) << seen->first;
+    EXPECT_EQ(seen->nearer, 0) << seen->first << " of " << seen->frames;
+    EXPECT_LT(seen->atTheEdge * 2, seen->frames) << "kept in by the map's edge";
+    EXPECT_EQ(seen->hidden, 0) << seen->first << " with " << seen->wallsBetween << " walls between";
+}
+
 // From the start the minimap shows most of the level: at least two boxes of three to be found lie on it.
 TEST_P(BoxRaceLevel, FromTheStartMostOfTheBoxesToFindAreOnTheMinimap) {
     open(GetParam());
@@ -1994,7 +2153,8 @@ class EveryMap : public BoxRace, public testing::WithParamInterface<int> {};
 
 /// A frame may take a hundred draw calls, the interface's included. The pilot's run passes few of a map's views, and
 /// a view across a room that it never turned to took more than that: from every waypoint, looking each way. The walls
-/// are most of what is in sight, and take a call or two for each of their looks in each pass, however many are seen.
+/// are most of what is in sight; each is drawn on its own, so that it can fade when it stands between the camera and
+/// the player, and those in sight take a quarter of the budget at most.
 TEST_P(EveryMap, DrawsAtMostAHundredCallsFromEveryWaypointLookingEachWay) {
 #ifdef FUNFAIR_UNDER_ADDRESS_SANITIZER
     // A budget is the plain build's to hold. Here the leak check's stop-the-world pass now and then faults at the exit
@@ -2002,7 +2162,7 @@ TEST_P(EveryMap, DrawsAtMostAHundredCallsFromEveryWaypointLookingEachWay) {
     GTEST_SKIP() << "a draw-call budget, held in the plain build";
 #endif
     constexpr int kBudget = 100;
-    constexpr int kWallCalls = 4;
+    constexpr int kWallCalls = 25;
     open(GetParam());
     // The boss would end the level on its way; the bots go on about the map, their names and boxes drawn.
     level().currentBoss->object().setActive(false);

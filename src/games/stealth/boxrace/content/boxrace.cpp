@@ -43,8 +43,9 @@ CameraRig& addCamera(Object& root, GameManager& game) {
     sight.nearReach = kFurnitureReach;
     handle.mainCamera = eye;
     handle.lookSpeed = 0.2f;
-    // The walls and the floor, which it keeps above when the view is tipped up, and so that none hides the player's
-    // middle or its head; come in close, it keeps the player's middle in view.
+    // The floor, which it keeps above when the view is tipped up, and the fence round the map, so that neither hides
+    // the player's middle or its head; the map's walls fade out of its way and are no walls for it. Come in close, it
+    // keeps the player's middle in view.
     handle.clearance.walls = QueryFilter(LayerMask{Layer(kGroundLayer), Layer(kFenceLayer)}).solidOnly();
     handle.clearance.gapWalls = QueryFilter(LayerMask{Layer(kGroundLayer)}).solidOnly();
     handle.clearance.sightPoints = {kBodyMiddle, kHead};

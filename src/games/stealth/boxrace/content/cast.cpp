@@ -263,9 +263,18 @@ MeshPtr mysteryBoxMesh() {
     return kit::propMesh(kMysteryBox);
 }
 
+/// The edges of a box alone, in white: a place for a box, where a pale solid cube read as a white box standing there.
 MeshPtr emptySlotMesh() {
+    constexpr float kEdge = 0.08f;
     return kit::model("boxrace empty slot", [](kit::Model& m) {
-        m.box(Vec3(kBoxSide), palette::white.withAlpha(0.3f), 0.06f).at(0, kBoxSide / 2, 0);
+        const float half = kBoxSide / 2;
+        for (const float a : {-half, half}) {
+            for (const float b : {-half, half}) {
+                m.block({kBoxSide + kEdge, kEdge, kEdge}, palette::white).at(0, half + a, b);
+                m.block({kEdge, kBoxSide + kEdge, kEdge}, palette::white).at(a, 0, b);
+                m.block({kEdge, kEdge, kBoxSide + kEdge}, palette::white).at(a, half + b, 0);
+            }
+        }
     });
 }
 

@@ -39,6 +39,8 @@ const Vec3 kExitVolume(kDoorWidth + 4, 3, 9);
 constexpr float kDoorMatDepth = 3.2f;
 /// A wardrobe to hide in, open at the front.
 const Vec3 kWardrobe(3.2f, 3.4f, 2.2f);
+/// Out from its open side.
+constexpr float kWardrobeMatDepth = 1.6f;
 constexpr float kLampReach = 15;
 constexpr float kShadowReach = 30;
 /// Round the map, above anything that a camera could look over.
@@ -199,19 +201,24 @@ MeshPtr doorLeaf(Colour colour) {
 
 /// A mat across a doorway, sky blue with a white rim, reaching out on both sides: from above, where a shut door is a
 /// panel in the wall, it says that the way goes through there. Never the door's colour, which may be the green area's.
-MeshPtr doorMat() {
+/// Across its middle a threshold in the wall's colour, rimmed dark: the wall's line runs on through the doorway, so
+/// that a way through a wall is not taken for the end of a wall at a junction.
+MeshPtr doorMat(Colour wall) {
     constexpr float kRim = 0.25f;
-    return kit::model("boxrace door mat", [](kit::Model& m) {
+    constexpr float kThreshold = 0.6f;
+    return kit::model(kit::parts::key("boxrace door mat", wall), [wall](kit::Model& m) {
         m.block({kDoorWidth + 0.4f, 0.04f, kDoorMatDepth}, palette::white, 0.02f);
         m.block({kDoorWidth + 0.4f - 2 * kRim, 0.06f, kDoorMatDepth - 2 * kRim}, palette::sky, 0.02f);
+        m.block({kDoorWidth + 0.4f, 0.08f, kThreshold}, palette::ink.lighter(0.2f), 0.02f);
+        m.block({kDoorWidth + 0.2f, 0.1f, kThreshold - 0.2f}, wall, 0.02f);
     });
 }
 
 /// A leaf turning about its left end, with the volumes that open and close it, over its mat, which stands still with
 /// the scenery.
-void addDoor(Object& parent, Object& scenery, Vec3 at, float yaw, Colour colour) {
+void addDoor(Object& parent, Object& scenery, Vec3 at, float yaw, Colour colour, Colour wall) {
     Object& frame = parent.addChild("Door", {.at = at, .turn = {0, yaw, 0}});
-    kit::place(scenery, "DoorMat", doorMat(), {.at = at, .turn = {0, yaw, 0}});
+    kit::place(scenery, "DoorMat", doorMat(wall), {.at = at, .turn = {0, yaw, 0}});
     Object& hinge = frame.addChild("Hinge", {.at = {-kDoorWidth / 2, 0, 0}});
     Object& leaf = kit::place(hinge, "Leaf", doorLeaf(colour));
     leaf.setLayer(Layer(kDoorLayer));
@@ -254,7 +261,25 @@ MeshPtr curtain(Colour colour) {
 }
 
 /// A wardrobe open at the front behind two curtains, which part for whoever steps in.
+/// A mat before a wardrobe's open side, in the wardrobe's colour with a white rim, and two cream chevrons on it that
+/// point in: from above, the side to walk in by, where the back and the sides are walled.
+MeshPtr wardrobeMat(Colour colour) {
+    constexpr float kRim = 0.2f;
+    constexpr float kBar = 0.9f;
+    return kit::model(kit::parts::key("boxrace wardrobe mat", colour), [colour](kit::Model& m) {
+        m.block({kWardrobe.x, 0.04f, kWardrobeMatDepth}, palette::white, 0.02f);
+        m.block({kWardrobe.x - 2 * kRim, 0.06f, kWardrobeMatDepth - 2 * kRim}, colour, 0.02f);
+        for (const float z : {0.25f, -0.25f}) {
+            m.block({kBar, 0.08f, 0.18f}, palette::cream, 0.04f).turned(0, 35, 0).at(-0.35f, 0, z);
+            m.block({kBar, 0.08f, 0.18f}, palette::cream, 0.04f).turned(0, -35, 0).at(0.35f, 0, z);
+        }
+    });
+}
+
 void addWardrobe(Object& parent, Vec3 at, float yaw, Colour colour) {
+    // Beside the wardrobe rather than in it, so that standing on it is not taken for being inside.
+    Object& entrance = parent.addChild("WardrobeEntrance", {.at = at, .turn = {0, yaw, 0}});
+    kit::place(entrance, "Mat", wardrobeMat(colour), {.at = {0, 0.02f, kWardrobe.z / 2 + kWardrobeMatDepth / 2}});
     Object& place = parent.addChild("Wardrobe", {.at = at, .turn = {0, yaw, 0}});
     auto& hide = place.add<HidingPlace>();
     // Taller than a runner: one behind it, or hidden in it from a camera that looks on from behind and above, shows
@@ -398,7 +423,8 @@ void addGreenArea(Object& root, Map& map) {
             for (int column = 0; column < kStackSide; ++column) {
                 const Vec3 at = kStackCorner +
                                 Vec3((column - 1) * kSlotSpacing, kBoxRest + layer * 1.25f, (row - 1) * kSlotSpacing);
-                area.addChild("Slot", {.at = at});
+                // A stack of delivered boxes between the camera and the player fades, as the walls do.
+                area.addChild("Slot", {.at = at}).add<SeeThrough>();
             }
         }
     }
@@ -448,9 +474,9 @@ void buildMap(Object& root, int number, bool withRules) {
     // Shadows reach as far as the camera shows the play, and no further.
     if (const Ref<Environment> light = root.getInChildren<Environment>()) light->sun.shadowDistance = kShadowReach;
 
-    // Still scenery merges only the renderers on its own layer: the walls stand on the ground layer, for the camera
-    // to keep in front of them, and the lamps' toadstools on the default one, so each kind has a scenery of its own.
-    Object& walls = kit::scenery(root, "Walls");
+    // The walls are not merged into still scenery: each one fades while it stands between the camera and the player,
+    // so that the camera keeps its height and distance rather than dive in front of it.
+    Object& walls = root.addChild("Walls");
     walls.setLayer(Layer(kGroundLayer));
     Object& still = kit::scenery(root, "Still");
     Object& things = root.addChild("Things");
@@ -466,7 +492,8 @@ void buildMap(Object& root, int number, bool withRules) {
                                         .style = look.walls,
                                         .colour = look.wallColour,
                                         .layer = Layer(kGroundLayer),
-                                        .isCapped = look.walls == kit::WallStyle::Bricks});
+                                        .isCapped = look.walls == kit::WallStyle::Bricks})
+                          .add<SeeThrough>();
                       plan.walls.emplace_back(at, size);
                   },
                   true)},
@@ -494,12 +521,14 @@ void buildMap(Object& root, int number, bool withRules) {
         {'c', furniture(props::crate, {.scale = 1.6f, .solid = true, .layer = Layer(kGroundLayer)})},
         {'D', custom(
                   [&](Vec3 at, Vec2 size) {
-                      if (map) addDoor(things, still, at, size.x >= size.y ? 0.0f : 90.0f, look.doorColour);
+                      if (map)
+                          addDoor(things, still, at, size.x >= size.y ? 0.0f : 90.0f, look.doorColour, look.wallColour);
                   },
                   true)},
         {'d', custom(
                   [&](Vec3 at, Vec2 size) {
-                      if (map) addDoor(things, still, at, size.x >= size.y ? 0.0f : 90.0f, look.doorColour);
+                      if (map)
+                          addDoor(things, still, at, size.x >= size.y ? 0.0f : 90.0f, look.doorColour, look.wallColour);
                   },
                   true)},
     };

@@ -28,6 +28,13 @@ constexpr float kBossTagReachBelow = 100;
 constexpr float kBossTagReachAbove = 80;
 /// How faint the warning that the boss is near grows while the boss shows under it.
 constexpr float kWarningGivesWayAlpha = 0.35f;
+constexpr float kColumnGivesWayAlpha = 0.4f;
+/// The first hint's strip, on two lines between the stick and the LOOK pad, where one line ran into LOOK.
+const Vec2 kHintStrip(760, 120);
+/// The boss's figure, for what gives way to it: its height, half its width, and the step between the points taken.
+constexpr float kBossHeight = 3.6f;
+constexpr float kBossHalfWidth = 0.7f;
+constexpr float kFigureStep = 0.3f;
 /// From the boss's middle to its head and to its knees, and to its sides.
 constexpr float kBossReach = 1.6f;
 constexpr int kMiniMapPixels = 160;
@@ -108,9 +115,19 @@ Colour squareMarkAt(Vec2 uv) {
     return kit::style::rimmedShape(palette::grass, palette::grass, 0.42f - std::max(off.x, off.y), 0, 0.03f);
 }
 
-/// The boss's arrow at the edge, in its red, rimmed dark on its light ground.
+/// The boss's arrow at the edge, in its red, rimmed dark on its light ground: a plain head on a short shaft, pointing
+/// up, whose way reads at any turn, where a notched head alone read as a three-pronged star.
 Colour bossArrowAt(Vec2 uv) {
-    return kit::style::arrowheadAt(uv, palette::ink, palette::coral);
+    constexpr float kRim = 0.045f;
+    constexpr float kBlur = 0.015f;
+    const Vec2 tip(0.5f, 0.96f), left(0.1f, 0.5f), right(0.9f, 0.5f);
+    const auto toEdge = [uv](Vec2 from, Vec2 to) {
+        const Vec2 along = to - from;
+        return (along.x * (uv.y - from.y) - along.y * (uv.x - from.x)) / glm::length(along);
+    };
+    const float head = std::min({toEdge(tip, left), toEdge(left, right), toEdge(right, tip)});
+    const float shaft = std::min({uv.x - 0.35f, 0.65f - uv.x, uv.y - 0.06f, 0.52f - uv.y});
+    return kit::style::rimmedShape(palette::ink, palette::coral, std::max(head, shaft), kRim, kBlur);
 }
 
 /// The view's fan on the minimap, from its middle up: as wide as the view, light, and fading out from the player.
@@ -341,6 +358,8 @@ void addGuides(GameManager& game, ui::Parent hud, const Hud& screens, const Mini
     std::vector<Ref<ui::Box>> arrowKeepsClearOf = fixtures;
     const Joystick& stick = *game.inputHandle->joystick;
     arrowKeepsClearOf.insert(arrowKeepsClearOf.end(), {stick.background, stick.restMark, sign.tag});
+    // And of the news down the left, which it sat on.
+    arrowKeepsClearOf.push_back(screens.notificationColumn->get<ui::Box>());
     kit::EdgeMarkers& arrows = kit::warningMarkers(
         hud, camera,
         [boss, game = Ref<GameManager>(game)] {
@@ -354,7 +373,7 @@ void addGuides(GameManager& game, ui::Parent hud, const Hud& screens, const Mini
         game.player->object(), arrowKeepsClearOf);
     // The screen reddens on the boss's side as it comes: behind the player's back, its bottom.
     arrows.glowReach = kBossWarningReach;
-    // A notched arrowhead rather than a triangle, whose narrow tip could be taken for its tail.
+    // An arrow with a shaft rather than a triangle, whose narrow tip could be taken for its tail.
     arrows.picture = kit::style::sharedPicture("boxrace boss arrow", 96, bossArrowAt);
     // A boss whose head or knees show at the edge is in view, and no arrow stands over it.
     arrows.placeExtent = kBossReach;
@@ -387,6 +406,23 @@ void addGuides(GameManager& game, ui::Parent hud, const Hud& screens, const Mini
         }
         return places;
     }).fadedAlpha = kWarningGivesWayAlpha;
+    // The right-hand column lets the boss show through it as well: close by, the boss stood under HIDE, LOOK and
+    // FIND A BOX, the one thing that the player had to see. Half faded, each still reads and takes its taps. Its
+    // pieces are small beside the boss: the boss's whole figure counts, from its feet to its head and side to side.
+    const std::vector<Ref<Object>> column{screens.hideButton, screens.findBoxButton->object(), screens.lookSign,
+                                          screens.hiddenMark};
+    const auto bossFigure = [boss, camera] {
+        std::vector<Vec3> places;
+        const std::optional<Vec3> at = boss();
+        if (!at || !camera) return places;
+        const Vec3 feet = *at - Vec3(0, kBossMiddle, 0);
+        const Vec3 across = maths::normalised(maths::flat(camera->object().right())) * kBossHalfWidth;
+        for (float height = kFigureStep; height < kBossHeight; height += kFigureStep) {
+            for (const float side : {-1.0f, 0.0f, 1.0f}) places.push_back(feet + Vec3(0, height, 0) + across * side);
+        }
+        return places;
+    };
+    for (const Ref<Object>& piece : column) kit::givesWay(*piece, camera, bossFigure).fadedAlpha = kColumnGivesWayAlpha;
     // Over the player's head while RUN FASTER is on, which otherwise shows only in the pace: the booster is at work.
     kit::ScreenTag& fast = kit::screenTag(hud, camera,
                                           [game = Ref<GameManager>(game)]() -> std::optional<Vec3> {
@@ -535,8 +571,10 @@ Hud& addScreens(GameManager& game) {
 
     // The hand works the stick where it rests, so that a newcomer drags from there, not from the middle, where a drag
     // turns the view.
-    const kit::HintOptions roam{
-        .gesture = kit::Gesture::Roam, .place = ui::bottom({0, 200}), .handPlace = ui::bottomLeft(kStickRest)};
+    const kit::HintOptions roam{.gesture = kit::Gesture::Roam,
+                                .place = ui::bottom({0, 200}, kHintStrip),
+                                .handPlace = ui::bottomLeft(kStickRest),
+                                .stripTextSize = kit::kSmallText};
     const Ref<Object> hint =
         kit::hint(hud, "DRAG TO WALK, TOUCH A ? BOX, CARRY IT TO THE GREEN AREA", roam).object().parent();
     hint->setActive(false);
