@@ -66,6 +66,9 @@ public:
     /// A turn sign for a place behind points down, as the loud arrows for a foe behind do, rather than to its side.
     bool pointsDownBehind = false;
     float behindDegrees = 100;
+    /// Above 0, a place once behind is still said to be behind, in a turn sign's words, until it comes more than this
+    /// inside `behindDegrees`, so that the words do not come and go as the view sways about that line.
+    float behindHoldDegrees = 0;
     /// Above 0, a turn sign for a place nearly straight behind keeps to the side it stood on until the place comes
     /// round more than this past straight behind, so that it does not jump from one edge to the other as the view
     /// sways by a little.
@@ -134,8 +137,13 @@ private:
     std::optional<Rect> figureOnScreen(Vec3 place) const;
     /// Each arrow's emoji.
     std::vector<Ref<ui::Image>> glyphs_;
-    /// The side that each place's turn sign stood on at the last frame, 0 where it had none.
+    /// The side that each place's turn sign last stood on, 0 where it has had none; kept while the place goes without
+    /// a sign for a moment, as when it shows for a frame, so that it comes back on the same side.
     std::vector<float> heldSides_;
+    /// Whether each place was last said to be behind, in its sign's words.
+    std::vector<bool> heldBehind_;
+    /// Whether a place is said to be behind in its sign's words, held about the line by `behindHoldDegrees`.
+    bool isSaidBehind(Vec3 place, bool wasBehind) const;
 };
 
 /// The arrows for the places that `places` gives, over the screen that `camera` draws.
