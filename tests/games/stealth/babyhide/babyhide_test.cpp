@@ -655,7 +655,8 @@ TEST_F(BabyHide, TheCounterShowsTheToysOwnFacesAndTicksTheCaughtOnes) {
     EXPECT_EQ(faceAt(0), caughtFace);
     EXPECT_TRUE(isTicked(0));
     EXPECT_EQ(screens.skulls[0]->colour, Colour(1, 0, 0, 1));
-    // The caught one's face is greyed, dimmer than the bright faces of those left.
+    // The caught one's face is dimmer than the bright faces of those left, yet solid and untinted, so that its own
+    // colours still tell which toy it was rather than sink into the red ground.
     const auto faceColourAt = [&](std::size_t slot) {
         return screens.skulls[slot]->object().parent()->find("Face")->get<ui::Image>()->colour;
     };
@@ -664,8 +665,13 @@ TEST_F(BabyHide, TheCounterShowsTheToysOwnFacesAndTicksTheCaughtOnes) {
         EXPECT_FALSE(isTicked(slot)) << slot;
         EXPECT_EQ(faceAt(slot), faceOf(*free[slot - 1])) << slot;
         EXPECT_EQ(faceColourAt(slot), colours::white) << slot;
-        EXPECT_LT(brightness(faceColourAt(0)), 0.5f * brightness(faceColourAt(slot))) << slot;
+        EXPECT_LT(brightness(faceColourAt(0)), 0.9f * brightness(faceColourAt(slot))) << slot;
+        EXPECT_GT(brightness(faceColourAt(0)), 0.7f * brightness(faceColourAt(slot))) << slot;
     }
+    const Colour caughtTint = faceColourAt(0);
+    EXPECT_EQ(caughtTint.a, 1.0f);
+    EXPECT_EQ(caughtTint.r, caughtTint.g);
+    EXPECT_EQ(caughtTint.g, caughtTint.b);
 }
 
 // A baby who walks on into a toy still tumbling back from the catch does not have it across the whole view: it is gone
