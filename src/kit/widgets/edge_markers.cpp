@@ -125,12 +125,12 @@ std::optional<Rect> EdgeMarkers::figureOnScreen(Vec3 place) const {
     return drawn;
 }
 
-bool EdgeMarkers::hasWordsUnder(Vec3 place, Vec2 way) const {
-    return isByBearing && isTurnSign && captionFor && !captionFor(way, isBehind(place)).empty();
+bool EdgeMarkers::hasWordsUnder(Vec3 place, Vec2 way, bool wasBehind) const {
+    return isByBearing && isTurnSign && captionFor && !captionFor(way, isSaidBehind(place, wasBehind)).empty();
 }
 
 std::optional<std::pair<Vec2, Vec2>> EdgeMarkers::clearMarkFor(Vec3 place, const std::vector<Rect>& taken,
-                                                               float heldSide) const {
+                                                               float heldSide, bool wasBehind) const {
     auto mark = markFor(place, heldSide);
     if (!mark || (keepClearOf.empty() && taken.empty() && figures_.empty())) return mark;
     const Vec2 centre = Screen::size() / 2.0f;
@@ -139,7 +139,7 @@ std::optional<std::pair<Vec2, Vec2>> EdgeMarkers::clearMarkFor(Vec3 place, const
     // A square arrow turned on the slant reaches out to its corners; a loud one turns within its round ground.
     const Vec2 half(size / 2 * (isLoud ? 1 : std::numbers::sqrt2_v<float>));
     const bool isTurn = isByBearing && isTurnSign;
-    const bool hasLine = hasWordsUnder(place, mark->second);
+    const bool hasLine = hasWordsUnder(place, mark->second, wasBehind);
     std::vector<Rect> controls = shownRects(keepClearOf, kClearance);
     controls.insert(controls.end(), taken.begin(), taken.end());
     for (const Ref<EdgeMarkers>& others : keepClearOfArrows) {
@@ -430,20 +430,19 @@ void EdgeMarkers::onLateFrame() {
         for (std::size_t i = 0; i < all.size(); ++i) {
             const Vec3& place = all[i];
             const bool isPassedOver = nearestBehind && i != *nearestBehind && isBehind(place);
-            const auto mark = isPassedOver ? std::nullopt : clearMarkFor(place, taken, heldSides_[i]);
+            const auto mark = isPassedOver ? std::nullopt : clearMarkFor(place, taken, heldSides_[i], heldBehind_[i]);
             if (!isBehind(place) && !mark) {
                 heldSides_[i] = 0;
                 heldBehind_[i] = false;
             }
             if (!mark) continue;
             if (isTurnSign) heldSides_[i] = mark->first.x < Screen::size().x / 2 ? -1.0f : 1.0f;
+            const bool hasLine = hasWordsUnder(place, mark->second, heldBehind_[i]);
             const bool isBehindNow = isSaidBehind(place, heldBehind_[i]);
             heldBehind_[i] = isBehindNow;
             if (spreadsApart) {
                 // A turn sign with words under it keeps another on its edge further off than its words stand
                 // from it, so that the words are never taken for the other's.
-                const bool hasLine =
-                    isByBearing && isTurnSign && captionFor && !captionFor(mark->second, isBehindNow).empty();
                 const Rect cover = coverOf(mark->first, hasLine);
                 const float gap = hasLine ? kStackGap : kEdgeGap;
                 taken.push_back({cover.min - Vec2(gap), cover.max + Vec2(gap)});

@@ -99,9 +99,10 @@ public:
     std::optional<std::pair<Vec2, Vec2>> clearMarkFor(Vec3 place) const;
     /// The same, kept clear also of these, in virtual pixels: the arrows already placed. A turn sign for a place
     /// behind keeps to `heldSide`, -1 for the left and 1 for the right, within `sideHoldDegrees` of straight behind;
-    /// with no room on its edge beside those placed, it is not shown, as they already point that way.
-    std::optional<std::pair<Vec2, Vec2>> clearMarkFor(Vec3 place, const std::vector<Rect>& taken,
-                                                      float heldSide = 0) const;
+    /// with no room on its edge beside those placed, it is not shown, as they already point that way. `wasBehind`
+    /// says whether its words last said it was behind, as they are held about that line.
+    std::optional<std::pair<Vec2, Vec2>> clearMarkFor(Vec3 place, const std::vector<Rect>& taken, float heldSide = 0,
+                                                      bool wasBehind = false) const;
 
     /// Where the arrow for a place stands on the screen, in virtual pixels, and the way that it points; none if the
     /// place is in view.
@@ -126,7 +127,7 @@ private:
     Vec2 captionCentre(Vec2 at) const;
     float captionBesideReach() const;
     /// Whether a turn sign for this place, pointing this way, has words under it.
-    bool hasWordsUnder(Vec3 place, Vec2 way) const;
+    bool hasWordsUnder(Vec3 place, Vec2 way, bool wasBehind) const;
 
     /// Each arrow's glow, if it has one, and its words.
     std::vector<Ref<ui::Group>> glows_;
