@@ -125,12 +125,12 @@ std::optional<Rect> EdgeMarkers::figureOnScreen(Vec3 place) const {
     return drawn;
 }
 
-bool EdgeMarkers::hasWordsUnder(Vec3 place, Vec2 way) const {
-    return isByBearing && isTurnSign && captionFor && !captionFor(way, isBehind(place)).empty();
+bool EdgeMarkers::hasWordsUnder(Vec3 place, Vec2 way, bool wasBehind) const {
+    return isByBearing && isTurnSign && captionFor && !captionFor(way, isSaidBehind(place, wasBehind)).empty();
 }
 
 std::optional<std::pair<Vec2, Vec2>> EdgeMarkers::clearMarkFor(Vec3 place, const std::vector<Rect>& taken,
-                                                               float heldSide) const {
+                                                               float heldSide, bool wasBehind) const {
     auto mark = markFor(place, heldSide);
     if (!mark || (keepClearOf.empty() && taken.empty() && figures_.empty())) return mark;
     const Vec2 centre = Screen::size() / 2.0f;
@@ -139,7 +139,7 @@ std::optional<std::pair<Vec2, Vec2>> EdgeMarkers::clearMarkFor(Vec3 place, const
     // A square arrow turned on the slant reaches out to its corners; a loud one turns within its round ground.
     const Vec2 half(size / 2 * (isLoud ? 1 : std::numbers::sqrt2_v<float>));
     const bool isTurn = isByBearing && isTurnSign;
-    const bool hasLine = hasWordsUnder(place, mark->second);
+    const bool hasLine = hasWordsUnder(place, mark->second, wasBehind);
     std::vector<Rect> controls = shownRects(keepClearOf, kClearance);
     controls.insert(controls.end(), taken.begin(), taken.end());
     for (const Ref<EdgeMarkers>& others : keepClearOfArrows) {
@@ -332,11 +332,16 @@ Vec2 EdgeMarkers::captionCentre(Vec2 at) const {
 }
 
 bool EdgeMarkers::isBehind(Vec3 place) const {
+    return isSaidBehind(place, false);
+}
+
+bool EdgeMarkers::isSaidBehind(Vec3 place, bool wasBehind) const {
     const Object& eye = camera->object();
     const Vec3 towards = maths::flat(place - (bearingFrom ? bearingFrom->position() : eye.position()));
     const Vec3 heading = maths::normalised(maths::flat(eye.forward()));
     if (glm::length(towards) < 1e-3f) return false;
-    return glm::dot(glm::normalize(towards), heading) < std::cos(glm::radians(behindDegrees));
+    const float line = wasBehind ? behindDegrees - behindHoldDegrees : behindDegrees;
+    return glm::dot(glm::normalize(towards), heading) < std::cos(glm::radians(line));
 }
 
 std::vector<Ref<ui::Box>> EdgeMarkers::captionBoxes() const {
@@ -413,7 +418,11 @@ void EdgeMarkers::onLateFrame() {
     figures_.clear();
     if (camera && places) {
         const std::vector<Vec3> all = places();
-        heldSides_.resize(all.size(), 0);
+        // A place gone (a toy caught) shifts those after it: what was held for one would go to another.
+        if (heldSides_.size() != all.size()) {
+            heldSides_.assign(all.size(), 0);
+            heldBehind_.assign(all.size(), false);
+        }
         for (const Vec3& place : all) {
             if (const std::optional<Rect> drawn = figureOnScreen(place)) figures_.push_back(*drawn);
         }
@@ -432,13 +441,19 @@ void EdgeMarkers::onLateFrame() {
         for (std::size_t i = 0; i < all.size(); ++i) {
             const Vec3& place = all[i];
             const bool isPassedOver = nearestBehind && i != *nearestBehind && isBehind(place);
-            const auto mark = isPassedOver ? std::nullopt : clearMarkFor(place, taken, heldSides_[i]);
-            heldSides_[i] = mark && isTurnSign ? (mark->first.x < Screen::size().x / 2 ? -1.0f : 1.0f) : 0.0f;
+            const auto mark = isPassedOver ? std::nullopt : clearMarkFor(place, taken, heldSides_[i], heldBehind_[i]);
+            if (!isBehind(place) && !mark) {
+                heldSides_[i] = 0;
+                heldBehind_[i] = false;
+            }
             if (!mark) continue;
+            if (isTurnSign) heldSides_[i] = mark->first.x < Screen::size().x / 2 ? -1.0f : 1.0f;
+            const bool hasLine = hasWordsUnder(place, mark->second, heldBehind_[i]);
+            const bool isBehindNow = isSaidBehind(place, heldBehind_[i]);
+            heldBehind_[i] = isBehindNow;
             if (spreadsApart) {
                 // A turn sign with words under it keeps another on its edge further off than its words stand
                 // from it, so that the words are never taken for the other's.
-                const bool hasLine = hasWordsUnder(place, mark->second);
                 const Rect cover = coverOf(mark->first, hasLine);
                 const float gap = hasLine ? kStackGap : kEdgeGap;
                 taken.push_back({cover.min - Vec2(gap), cover.max + Vec2(gap)});
@@ -450,7 +465,7 @@ void EdgeMarkers::onLateFrame() {
             if (isTurnSign) {
                 // The sign stands upright; only its arrow turns.
                 shape.object().setLocalEuler({0, 0, 0});
-                const bool isDown = pointsDownBehind && isBehind(place);
+                const bool isDown = pointsDownBehind && isBehindNow;
                 glyphs_[shown - 1]->object().setLocalEuler({0, 0, isDown ? 180.0f : turn});
             } else {
                 shape.object().setLocalEuler({0, 0, turn});
@@ -479,7 +494,7 @@ void EdgeMarkers::onLateFrame() {
                 const bool isRoomRight = mark->first.x + captionBesideReach() + captionBox.x / 2 <= Screen::size().x;
                 Vec2 at = captionCentre(mark->first);
                 words->style.align = !isLow ? ui::Align::Centre : isRoomRight ? ui::Align::Start : ui::Align::End;
-                words->text = captionFor(mark->second, isBehind(place));
+                words->text = captionFor(mark->second, isBehindNow);
                 // Under an arrow at a side edge, the words stand as near under its middle as they can while keeping
                 // a margin from that edge, rather than flush with it.
                 if (!isLow) {

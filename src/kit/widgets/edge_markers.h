@@ -66,6 +66,9 @@ public:
     /// A turn sign for a place behind points down, as the loud arrows for a foe behind do, rather than to its side.
     bool pointsDownBehind = false;
     float behindDegrees = 100;
+    /// Above 0, a place once behind is still said to be behind, in a turn sign's words, until it comes more than this
+    /// inside `behindDegrees`, so that the words do not come and go as the view sways about that line.
+    float behindHoldDegrees = 0;
     /// Above 0, a turn sign for a place nearly straight behind keeps to the side it stood on until the place comes
     /// round more than this past straight behind, so that it does not jump from one edge to the other as the view
     /// sways by a little.
@@ -96,9 +99,10 @@ public:
     std::optional<std::pair<Vec2, Vec2>> clearMarkFor(Vec3 place) const;
     /// The same, kept clear also of these, in virtual pixels: the arrows already placed. A turn sign for a place
     /// behind keeps to `heldSide`, -1 for the left and 1 for the right, within `sideHoldDegrees` of straight behind;
-    /// with no room on its edge beside those placed, it is not shown, as they already point that way.
-    std::optional<std::pair<Vec2, Vec2>> clearMarkFor(Vec3 place, const std::vector<Rect>& taken,
-                                                      float heldSide = 0) const;
+    /// with no room on its edge beside those placed, it is not shown, as they already point that way. `wasBehind`
+    /// says whether its words last said it was behind, as they are held about that line.
+    std::optional<std::pair<Vec2, Vec2>> clearMarkFor(Vec3 place, const std::vector<Rect>& taken, float heldSide = 0,
+                                                      bool wasBehind = false) const;
 
     /// Where the arrow for a place stands on the screen, in virtual pixels, and the way that it points; none if the
     /// place is in view.
@@ -123,7 +127,7 @@ private:
     Vec2 captionCentre(Vec2 at) const;
     float captionBesideReach() const;
     /// Whether a turn sign for this place, pointing this way, has words under it.
-    bool hasWordsUnder(Vec3 place, Vec2 way) const;
+    bool hasWordsUnder(Vec3 place, Vec2 way, bool wasBehind) const;
 
     /// Each arrow's glow, if it has one, and its words.
     std::vector<Ref<ui::Group>> glows_;
@@ -134,8 +138,13 @@ private:
     std::optional<Rect> figureOnScreen(Vec3 place) const;
     /// Each arrow's emoji.
     std::vector<Ref<ui::Image>> glyphs_;
-    /// The side that each place's turn sign stood on at the last frame, 0 where it had none.
+    /// The side that each place's turn sign last stood on, 0 where it has had none; kept while the place goes without
+    /// a sign for a moment, as when it shows for a frame, so that it comes back on the same side.
     std::vector<float> heldSides_;
+    /// Whether each place was last said to be behind, in its sign's words.
+    std::vector<bool> heldBehind_;
+    /// Whether a place is said to be behind in its sign's words, held about the line by `behindHoldDegrees`.
+    bool isSaidBehind(Vec3 place, bool wasBehind) const;
 };
 
 /// The arrows for the places that `places` gives, over the screen that `camera` draws.

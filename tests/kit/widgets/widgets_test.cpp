@@ -306,6 +306,53 @@ TEST_F(WidgetsTest, ATurnSignBehindHoldsItsSideAndOnlyTheNearerPlaceBehindGetsOn
     EXPECT_EQ(shownSides(), (std::vector{-1.0f, 1.0f}));
 }
 
+// A place swept slowly across straight behind, shown for a frame on the way, keeps its sign on the side it first took
+// and its BEHIND, the words held about their line as well, until it is well round.
+TEST_F(WidgetsTest, ATurnSignSweptAcrossBehindKeepsItsSideAndItsWords) {
+    Camera& camera = world.root().addChild("Eye").add<Camera>({.fieldOfView = 60});
+    Vec3 place;
+    bool isShown = false;
+    EdgeMarkers& markers = edgeMarkers(screen, camera, [&] { return std::vector{place}; });
+    markers.isByBearing = true;
+    markers.isTurnSign = true;
+    markers.captionFor = [](Vec2, bool isBehind) { return isBehind ? std::string("BEHIND") : std::string(); };
+    markers.isSeen = [&](Vec3) { return isShown; };
+    markers.sideHoldDegrees = 35;
+    markers.behindHoldDegrees = 15;
+    const float middle = Screen::size().x / 2;
+    // 10 m off, the degrees round past straight behind, to the right for positive ones: the side and the words shown.
+    const auto signAt = [&](float degrees) -> std::pair<float, std::string> {
+        const float turn = glm::radians(degrees);
+        place = Vec3(10 * std::sin(turn), 0, -10 * std::cos(turn));
+        runFrames(1);
+        for (std::size_t i = 0; i < markers.arrows.size(); ++i) {
+            if (!markers.arrows[i]->object().isActive()) continue;
+            const Ref<ui::Label>& words = markers.captions()[i];
+            return {markers.arrows[i]->screenRect().centre().x < middle ? -1.0f : 1.0f,
+                    words->object().isActive() ? words->text : std::string()};
+        }
+        return {0.0f, "none"};
+    };
+    for (float degrees = 20; degrees >= -30; degrees -= 1) {
+        SCOPED_TRACE(degrees);
+        isShown = degrees == 0;
+        if (isShown) {
+            EXPECT_EQ(signAt(degrees).first, 0.0f);
+            continue;
+        }
+        EXPECT_EQ(signAt(degrees), std::pair(1.0f, std::string("BEHIND")));
+    }
+    // Well past, on the left; then, coming round towards the front, it is still behind until 15 degrees in.
+    EXPECT_EQ(signAt(-40), std::pair(-1.0f, std::string("BEHIND")));
+    EXPECT_EQ(signAt(-90), std::pair(-1.0f, std::string("BEHIND")));
+    EXPECT_EQ(signAt(-85), std::pair(-1.0f, std::string("BEHIND")));
+    EXPECT_EQ(signAt(-94), std::pair(-1.0f, std::string("BEHIND")));
+    EXPECT_EQ(signAt(-97), std::pair(-1.0f, std::string()));
+    // Back out of the hold, it is behind again only past the line itself.
+    EXPECT_EQ(signAt(-82), std::pair(-1.0f, std::string()));
+    EXPECT_EQ(signAt(-78), std::pair(-1.0f, std::string("BEHIND")));
+}
+
 // A column of buttons down the right edge, with no room between them for a turn sign to a place on the right: it
 // steps in from the edge, clear of them and its word too, still on the right and pointing right.
 TEST_F(WidgetsTest, ATurnSignWithNoRoomOnItsEdgeStepsInClearOfTheButtonsThere) {

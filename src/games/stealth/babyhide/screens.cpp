@@ -11,8 +11,9 @@ namespace funfair::babyhide {
 namespace {
 
 const Colour kCaught{1, 0, 0, 1};
-/// Over a caught toy's face: greyed and a little see-through, dim beside the bright faces of the toys left.
-const Colour kCaughtFace{0.55f, 0.55f, 0.6f, 0.7f};
+/// Over a caught toy's face: a little dimmed, and solid, so that its own colours still say which toy it was, rather
+/// than sink into one dark red with the ground that shows through.
+const Colour kCaughtFace{0.8f, 0.8f, 0.8f, 1};
 
 }  // namespace
 
@@ -102,7 +103,8 @@ void Screens::showFaces() {
         Object& slot = *skulls[i]->object().parent();
         const int look = i < looks.size() ? looks[i] : 0;
         const bool isCaught = skulls[i]->colour == kCaught;
-        // A caught toy's face is greyed, so that the ones left stand out bright in the row at a glance.
+        // A caught toy's face is a little dimmed on its red ground, under its tick, so that the ones left stand out
+        // in the row at a glance while each one caught is still plainly its own.
         if (const Ref<Object> face = slot.find("Face")) {
             ui::Image& picture = *face->get<ui::Image>();
             picture.sprite = faces[static_cast<std::size_t>(look) % faces.size()];

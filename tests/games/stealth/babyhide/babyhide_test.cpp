@@ -655,7 +655,8 @@ TEST_F(BabyHide, TheCounterShowsTheToysOwnFacesAndTicksTheCaughtOnes) {
     EXPECT_EQ(faceAt(0), caughtFace);
     EXPECT_TRUE(isTicked(0));
     EXPECT_EQ(screens.skulls[0]->colour, Colour(1, 0, 0, 1));
-    // The caught one's face is greyed, dimmer than the bright faces of those left.
+    // The caught one's face is dimmer than the bright faces of those left, yet solid and untinted, so that its own
+    // colours still tell which toy it was rather than sink into the red ground.
     const auto faceColourAt = [&](std::size_t slot) {
         return screens.skulls[slot]->object().parent()->find("Face")->get<ui::Image>()->colour;
     };
@@ -664,8 +665,13 @@ TEST_F(BabyHide, TheCounterShowsTheToysOwnFacesAndTicksTheCaughtOnes) {
         EXPECT_FALSE(isTicked(slot)) << slot;
         EXPECT_EQ(faceAt(slot), faceOf(*free[slot - 1])) << slot;
         EXPECT_EQ(faceColourAt(slot), colours::white) << slot;
-        EXPECT_LT(brightness(faceColourAt(0)), 0.5f * brightness(faceColourAt(slot))) << slot;
+        EXPECT_LT(brightness(faceColourAt(0)), 0.9f * brightness(faceColourAt(slot))) << slot;
+        EXPECT_GT(brightness(faceColourAt(0)), 0.7f * brightness(faceColourAt(slot))) << slot;
     }
+    const Colour caughtTint = faceColourAt(0);
+    EXPECT_EQ(caughtTint.a, 1.0f);
+    EXPECT_EQ(caughtTint.r, caughtTint.g);
+    EXPECT_EQ(caughtTint.g, caughtTint.b);
 }
 
 // A baby who walks on into a toy still tumbling back from the catch does not have it across the whole view: it is gone
@@ -878,9 +884,10 @@ TEST_F(BabyHide, WalkingIntoAHedgeAtASlantLeavesTheViewsHeading) {
     BabyMovement& movement = *game().playerManager->playerMovement;
     const Object& eye = Camera::main()->object();
     const auto heading = [&] { return glm::degrees(std::atan2(eye.forward().x, eye.forward().z)); };
-    const Vec3 start = map().startPoint->position(), ahead = map().startPoint->forward();
+    // Up the map: the meadow's pen stands that way from where the baby starts, and the baby walks at it from a stride
+    // short of it.
+    const Vec3 start = map().startPoint->position(), ahead(0, 0, 1);
     const QueryFilter pastTheBaby = QueryFilter(~LayerMask{baby().layer()}).solidOnly();
-    // The meadow's pen stands ahead of where the baby starts: a stride short of it.
     const auto hedge = physics::raycast({start + Vec3(0, 0.4f, 0), ahead}, 30, pastTheBaby);
     ASSERT_TRUE(hedge.has_value());
     for (const float yaw : {40.0f, -40.0f}) {
@@ -1211,14 +1218,14 @@ TEST_F(BabyHide, ALastToyHiddenBehindAHedgeAtTheEdgeOfTheViewGetsAnArrow) {
         play("wait 1");
     }
     ASSERT_EQ(runners().size(), 2u);
-    baby().setPosition(map().startPoint->position());
+    // Where the baby starts, facing up the map, where the meadow's pen stands; the toy stands just beyond it.
+    faceTheLongWall();
     game().playerManager->playerMovement->lookAngles = {0, 0, 0};
     game().playerManager->playerMovement->rotateView(Vec3(0));
     play("wait 0.1");
     const Ref<Camera> eye = Camera::main();
     const Vec3 ahead = baby().forward(), right = baby().right();
     const QueryFilter pastTheBaby = QueryFilter(~LayerMask{baby().layer()}).solidOnly();
-    // The meadow's pen stands ahead of where the baby starts; the toy stands just beyond it.
     const auto hedge = physics::raycast({baby().position() + Vec3(0, 0.4f, 0), ahead}, 30, pastTheBaby);
     ASSERT_TRUE(hedge.has_value());
     const Vec3 beyond = baby().position() + ahead * (hedge->distance + 0.5f);

@@ -145,7 +145,8 @@ const Layout kLayouts[] = {
         #############)", kWallHeight, dressNursery, -65},
     // A meadow at the fair, with hay bales to run round and a hedged pen in the middle; the toys' heads show over the
     // hedges and the bales. The bales stand a cell clear of the hedges, leaving no nook to wedge into. Its toys are
-    // halfway between the nursery's timid ones and the orchard's.
+    // halfway between the nursery's timid ones and the orchard's. The baby starts facing up the open lane on the left
+    // of the pen, past the bales, rather than into the pen's hedge.
     {{Land::Meadow, Mood::Day, Pattern::Stripes}, kit::WallStyle::Hedge, {props::hayBale, palette::sun},
      {.scare = 4, .view = 5.5f}, 85, R"(
         #############
@@ -159,7 +160,7 @@ const Layout kLayouts[] = {
         #...........#
         #r..k.w.k...#
         #w....P....w#
-        #############)", kLowHedgeHeight, dressMeadow},
+        #############)", kLowHedgeHeight, dressMeadow, -35},
     // An orchard at sunset, split by a low hedge with gaps.
     {{Land::Autumn, Mood::Sunset, Pattern::Planks}, kit::WallStyle::Hedge, {props::pumpkin, palette::orange},
      {.scare = 3, .view = 8}, 80, R"(

@@ -43,6 +43,8 @@ constexpr Vec2 kRightHandFrom{0.6f, 0}, kRightHandTo{0.92f, 0.25f};
 /// A toy behind the baby keeps its turn sign on the side it stood on until it comes this far round past straight
 /// behind.
 constexpr float kBehindSideHold = 35;
+/// A toy once said to be behind stays so in its sign's words until it comes this far inside the line of behind.
+constexpr float kBehindWordsHold = 15;
 /// Where a toy's arrow points: at its middle.
 constexpr float kToyMiddle = 0.8f;
 
@@ -350,6 +352,7 @@ Screens& addScreens(Object& root, Ref<Camera> eye) {
     // A toy nearly straight behind keeps its sign on one side as the view sways; two toys behind get one sign, for the
     // nearer, rather than a BEHIND on each side.
     arrows.sideHoldDegrees = kBehindSideHold;
+    arrows.behindHoldDegrees = kBehindWordsHold;
     arrows.signsOnlyNearestBehind = true;
     // A sign stands at the edge halfway up, just where a toy beside the baby shows: it keeps off every toy that shows,
     // and carries the face of the toy that it points to, so that it is never taken for one that is in view.
