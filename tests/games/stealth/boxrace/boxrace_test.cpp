@@ -587,6 +587,27 @@ bool showsThePlayer(const CameraRig& view, float margin) {
     return at.z > 0 && at.x > clear && at.x < size.x - clear && at.y > clear && at.y < size.y - clear;
 }
 
+/// What a watch of the camera found along a pilot's way: the frames of play seen, and where the first fault was met.
+struct CameraFaults {
+    int frames = 0;
+    std::string first;
+    /// Counts one more of `count`, and keeps where the first fault of all stood.
+    void note(int& count, std::string_view what, Vec3 eye) {
+        if (count++ == 0 && first.empty()) first = fmt::format("{} at {}, {}, {}", what, eye.x, eye.y, eye.z);
+    }
+};
+
+/// Calls `check` with the camera and where its eye stands on every frame of play, until the frames' calls are
+/// cleared: not before the start, at the end or while paused.
+void watchTheCamera(playtest::Simulation& simulation, std::function<void(const CameraRig& view, Vec3 eye)> check) {
+    simulation.onFrame.add(Callback<>::unowned([check = std::move(check)] {
+        const GameManager* game = GameManager::instance.get();
+        if (!game || !game->isStartGame || game->isOver() || game->isPaused) return;
+        const CameraRig& view = *game->cameraHandle;
+        check(view, view.mainCamera->position());
+    }));
+}
+
 TEST_F(BoxRace, NearAWallOrTheMapsEdgeThePlayerStaysInSightAndInTheView) {
     open(2);
     leaveThePlayerAlone();
@@ -1837,29 +1858,20 @@ TEST_P(BoxRaceLevel, AlongTheWayTheCameraKeepsOffEveryWallAndThePlayerStaysInVie
     constexpr float kLeastGap = 0.7f;
     open(GetParam(), false);
     game().cameraHandle->pivotAngle = -CameraRig::kPitchLimit;
-    struct Seen {
-        int frames = 0, nearAWall = 0, outOfView = 0;
-        std::string first;
+    struct Seen : CameraFaults {
+        int nearAWall = 0, outOfView = 0;
     };
     const auto seen = std::make_shared<Seen>();
-    simulation().onFrame.add(Callback<>::unowned([seen] {
-        const GameManager* game = GameManager::instance.get();
-        if (!game || !game->isStartGame || game->isOver() || game->isPaused) return;
-        const CameraRig& view = *game->cameraHandle;
-        const Vec3 eye = view.mainCamera->position();
+    watchTheCamera(simulation(), [seen](const CameraRig& view, Vec3 eye) {
         ++seen->frames;
-        const auto note = [&](int& count, std::string_view what) {
-            if (count++ == 0 && seen->first.empty())
-                seen->first = fmt::format("{} at {}, {}, {}", what, eye.x, eye.y, eye.z);
-        };
         for (const Ref<Collider>& wall : physics::overlapSphere(eye, kLeastGap, view.clearance.gapWalls)) {
             if (!wall->object().getInParents<SeeThrough>()) {
-                note(seen->nearAWall, "near a wall");
+                seen->note(seen->nearAWall, "near a wall", eye);
                 break;
             }
         }
-        if (!showsThePlayer(view, 0.05f)) note(seen->outOfView, "the player out of view");
-    }));
+        if (!showsThePlayer(view, 0.05f)) seen->note(seen->outOfView, "the player out of view", eye);
+    });
     play("pilot 90");
     simulation().onFrame.clear();
     EXPECT_GT(seen->frames, 300);
@@ -1877,23 +1889,15 @@ TEST_P(BoxRaceLevel, AlongTheWayTheCameraKeepsItsDistanceAndAWallBetweenItAndThe
     open(GetParam(), false);
     // Dragged to look level, where more walls come between the camera and the player.
     game().cameraHandle->pivotAngle = 0;
-    struct Seen {
-        int frames = 0, turned = 0, nearer = 0, hidden = 0, wallsBetween = 0, atTheEdge = 0;
+    struct Seen : CameraFaults {
+        int turned = 0, nearer = 0, hidden = 0, wallsBetween = 0, atTheEdge = 0;
         float sinceTheEdge = 10;
-        std::string first;
     };
     const auto seen = std::make_shared<Seen>();
     const float heading = game().cameraHandle->lookAngle;
-    simulation().onFrame.add(Callback<>::unowned([seen, heading] {
-        const GameManager* game = GameManager::instance.get();
-        if (!game || !game->isStartGame || game->isOver() || game->isPaused) return;
-        const CameraRig& view = *game->cameraHandle;
-        const Vec3 eye = view.mainCamera->position();
+    watchTheCamera(simulation(), [seen, heading](const CameraRig& view, Vec3 eye) {
         ++seen->frames;
-        const auto note = [&](int& count, std::string_view what) {
-            if (count++ == 0 && seen->first.empty())
-                seen->first = fmt::format("{} at {}, {}, {}", what, eye.x, eye.y, eye.z);
-        };
+        const auto note = [&](int& count, std::string_view what) { seen->note(count, what, eye); };
         if (view.lookAngle != heading ||
             std::abs(std::remainder(maths::yawOf(view.object().forward()) - heading, 360.0f)) > 0.01f) {
             note(seen->turned, "turned");
@@ -1918,7 +1922,7 @@ TEST_P(BoxRaceLevel, AlongTheWayTheCameraKeepsItsDistanceAndAWallBetweenItAndThe
             ++seen->wallsBetween;
             if (!fades->isFaded()) note(seen->hidden, "a wall hides the player");
         }
-    }));
+    });
     play("pilot 60");
     simulation().onFrame.clear();
     EXPECT_GT(seen->frames, 600);
