@@ -4,6 +4,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "games/stealth/redlight/difficulty.h"
 #include "games/stealth/redlight/game_manager.h"
+#include "games/stealth/redlight/level_manager.h"
 #include "games/stealth/redlight/screens.h"
 
 namespace funfair::redlight {
@@ -106,7 +107,8 @@ void Player::noteBlocked(float steering) {
     sinceBump_ += Time::physicsStep();
     const bool isFirstBump = blockedFor_ >= kBumpAfter && blockedFor_ - Time::physicsStep() < kBumpAfter;
     if (isFirstBump || sinceBump_ >= kBumpInterval) bump();
-    if (blockedFor_ >= kBlockedHintSeconds) Screens::instance->showSteerHint(true);
+    // Told to drag while the doll looks, a player would move on red: the hint waits for green.
+    if (blockedFor_ >= kBlockedHintSeconds) Screens::instance->showSteerHint(!LevelManager::instance->isLooking);
 }
 
 void Player::bump() {

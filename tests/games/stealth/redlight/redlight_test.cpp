@@ -229,6 +229,22 @@ TEST_F(RedLight, APlayerHeldUpByACrateIsShownHowToSteerRoundIt) {
     EXPECT_THAT(texts(), Not(Contains(kSteer)));
 }
 
+// Held up by a crate as the light went red, the runner was told to drag sideways: to move on red.
+TEST_F(RedLight, TheSteeringHintNeverAsksToMoveOnRed) {
+    constexpr const char* kSteer = "BLOCKED! DRAG SIDEWAYS TO GET ROUND";
+    open(2);  // A crate stands straight ahead of the start, met before the first red.
+    play("start; press 0 540 500; wait 2.9");
+    ASSERT_THAT(texts(), Contains(kSteer)) << "held up on green";
+    int redSteps = 0;
+    for (int step = 0; step < 40 && !player().isDown; ++step) {
+        play("wait 0.05");
+        if (!level().isLooking) continue;
+        ++redSteps;
+        EXPECT_THAT(texts(), Not(Contains(kSteer))) << "at step " << step;
+    }
+    EXPECT_GT(redSteps, 2);
+}
+
 TEST_F(RedLight, ARunnerHeldUpByACrateBumpsIntoIt) {
     open(2);  // A crate stands straight ahead of the start.
     play("start; press 0 540 500");
