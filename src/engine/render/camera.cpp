@@ -58,6 +58,22 @@ Vec3 Camera::worldToScreen(Vec3 point) const {
     return {rect.min + Vec2(inViewport) * rect.size(), inViewport.z};
 }
 
+std::optional<Rect> Camera::screenRectOf(const Bounds& box, bool wholly, Vec3 shift) const {
+    std::optional<Rect> drawn;
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 at((corner & 1) ? box.max.x : box.min.x, (corner & 2) ? box.max.y : box.min.y,
+                      (corner & 4) ? box.max.z : box.min.z);
+        const Vec3 seen = worldToScreen(at + shift);
+        if (seen.z <= 0) {
+            if (wholly) return std::nullopt;
+            continue;
+        }
+        const Vec2 point(seen);
+        drawn = drawn ? Rect{glm::min(drawn->min, point), glm::max(drawn->max, point)} : Rect{point, point};
+    }
+    return drawn;
+}
+
 Vec3 Camera::screenToWorld(Vec3 point) const {
     return viewportToWorld({screenToViewport(Vec2(point)), point.z});
 }

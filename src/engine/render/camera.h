@@ -77,6 +77,9 @@ public:
     Vec3 viewportToWorld(Vec3 point) const;
     Vec3 worldToScreen(Vec3 point) const;
     Vec3 screenToWorld(Vec3 point) const;
+    /// Where a box of the world, moved by `shift`, shows on the screen, from its eight corners: those behind the eye
+    /// are left out, and none is given where all are, or, `wholly`, where any is.
+    std::optional<Rect> screenRectOf(const Bounds& box, bool wholly = false, Vec3 shift = Vec3(0)) const;
     /// Starts on the near plane; its direction has unit length.
     Ray screenPointToRay(Vec2 point) const;
     Ray viewportPointToRay(Vec2 point) const;

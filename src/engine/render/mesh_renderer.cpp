@@ -1,5 +1,6 @@
 #include "engine/render/mesh_renderer.h"
 
+#include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
 #include "engine/scene/object.h"
 
@@ -27,6 +28,19 @@ void MeshRenderer::draw(DrawList& list) {
     } else if (list.wants(DrawList::reach(*mesh, instance.matrix, true), castsShadow)) {
         list.add(*mesh, shownMaterial(), instance, bones->boneMatrices());
     }
+}
+
+std::optional<Rect> screenRectOf(const Object& thing, const Camera& camera, bool wholly) {
+    std::optional<Rect> drawn;
+    for (const Ref<MeshRenderer>& mesh : thing.getAllInChildren<MeshRenderer>()) {
+        const std::optional<Rect> part = camera.screenRectOf(mesh->bounds(), wholly);
+        if (!part) {
+            if (wholly) return std::nullopt;
+            continue;
+        }
+        drawn = drawn ? Rect{glm::min(drawn->min, part->min), glm::max(drawn->max, part->max)} : part;
+    }
+    return drawn;
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 
 #include "engine/render/drawable.h"
@@ -7,6 +8,8 @@
 #include "engine/render/mesh.h"
 
 namespace engine {
+
+class Camera;
 
 /// Gives a figure's pose to the renderers that show it.
 class BonePalette : public Component {
@@ -49,5 +52,9 @@ private:
     /// The scenery that draws this as part of a larger mesh.
     Ref<Drawable> mergedInto_;
 };
+
+/// Where the meshes of a thing and its children show on the screen, as their boxes do: those behind the eye are left
+/// out, and none is given where all are, or, `wholly`, where any corner of one is.
+std::optional<Rect> screenRectOf(const Object& thing, const Camera& camera, bool wholly = false);
 
 }  // namespace engine

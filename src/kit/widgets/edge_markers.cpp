@@ -1,5 +1,6 @@
 #include "kit/widgets/edge_markers.h"
 
+#include <algorithm>
 #include <numbers>
 
 #include "engine/core/screen.h"
@@ -88,6 +89,11 @@ std::optional<std::pair<Vec2, Vec2>> EdgeMarkers::markFor(Vec3 place, float held
 
 std::optional<std::pair<Vec2, Vec2>> EdgeMarkers::clearMarkFor(Vec3 place) const {
     return clearMarkFor(place, {});
+}
+
+bool EdgeMarkers::isPointing() const {
+    return std::ranges::any_of(arrows,
+                               [](const Ref<ui::Box>& arrow) { return arrow && arrow->object().isActiveInTree(); });
 }
 
 Rect EdgeMarkers::coverOf(Vec2 at, bool hasWordsUnder) const {

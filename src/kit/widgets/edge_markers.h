@@ -108,6 +108,9 @@ public:
     /// place is in view.
     std::optional<std::pair<Vec2, Vec2>> markFor(Vec3 place, float heldSide = 0) const;
 
+    /// Whether any arrow shows: some place is out of view and pointed to.
+    bool isPointing() const;
+
     /// What a shown arrow covers, with the words under it if it has any.
     Rect coverOf(Vec2 at, bool hasWordsUnder) const;
 

@@ -22,6 +22,22 @@ TEST_F(CameraTest, MeasuresInVirtualPixelsWithYUp) {
     EXPECT_THAT(camera.worldToScreen({10, 6, -5}), IsAt(Vec3(1500, 1080, 10)));
 }
 
+// A box's place on the screen comes from the corners in front of the eye; one partly behind it has none when it must
+// show whole.
+TEST_F(CameraTest, ABoxShowsWhereItsCornersInFrontOfTheEyeDo) {
+    auto& camera = Object::create("Eye", {.at = {0, 1, 0}, .turn = {0, 90, 0}}).add<Camera>({.fieldOfView = 90});
+    const Rect whole{{540, 960}, {1020, 1440}};
+    const auto isWhole = [&](const std::optional<Rect>& rect) {
+        return rect && glm::distance(rect->min, whole.min) < 0.01f && glm::distance(rect->max, whole.max) < 0.01f;
+    };
+    EXPECT_TRUE(isWhole(camera.screenRectOf({{10, 1, -5}, {10, 6, 0}})));
+    EXPECT_TRUE(isWhole(camera.screenRectOf({{0, 1, -5}, {0, 6, 0}}, false, {10, 0, 0}))) << "moved by the shift";
+    const Bounds partlyBehind{{-5, 1, -5}, {10, 6, 0}};
+    EXPECT_TRUE(isWhole(camera.screenRectOf(partlyBehind))) << "the corners behind are left out";
+    EXPECT_FALSE(camera.screenRectOf(partlyBehind, true)) << "not wholly in front";
+    EXPECT_FALSE(camera.screenRectOf({{-9, 1, -5}, {-2, 6, 0}})) << "all behind";
+}
+
 TEST_F(CameraTest, RaysAndPointsComeBackToWhereTheyWere) {
     auto& camera = Object::create("Eye", {.at = {3, 9, -7}, .turn = {40, 20, 5}, .scale = Vec3(3)}).add<Camera>();
     camera.viewport = {{0.2f, 0.1f}, {0.9f, 0.6f}};

@@ -135,16 +135,9 @@ float Runner::clearOfHud(const Camera& eye, float height, Vec3 right) const {
     const Bounds box = mesh->bounds();
     const auto isOverHud = [&](float at) {
         const Vec3 shift = frightMarkAt(at, right) - frightMark->position();
-        Rect drawn{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
-        for (int corner = 0; corner < 8; ++corner) {
-            const Vec3 seen = eye.worldToScreen(shift + Vec3((corner & 1) ? box.max.x : box.min.x,
-                                                             (corner & 2) ? box.max.y : box.min.y,
-                                                             (corner & 4) ? box.max.z : box.min.z));
-            if (seen.z <= 0) return false;
-            drawn.min = glm::min(drawn.min, Vec2(seen));
-            drawn.max = glm::max(drawn.max, Vec2(seen));
-        }
-        drawn = drawn.grown(kMarkBeat * drawn.size().y);
+        const std::optional<Rect> seen = eye.screenRectOf(box, true, shift);
+        if (!seen) return false;
+        const Rect drawn = seen->grown(kMarkBeat * seen->size().y);
         return std::ranges::any_of(hud, [&](const Rect& part) { return part.overlaps(drawn); });
     };
     while (height > kMarkFloor && isOverHud(height)) height = std::max(kMarkFloor, height - kMarkDropStep);

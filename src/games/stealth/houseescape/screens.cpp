@@ -65,23 +65,6 @@ constexpr float kTurnEitherWay = 0.15f;
 /// Of the look's ring, while no look counts.
 constexpr float kWaitingLook = 0.45f;
 
-/// Where a thing shows on the screen, if it is wholly in front of the camera.
-std::optional<Rect> screenBoxOf(Object& thing, const Camera& camera) {
-    std::optional<Rect> box;
-    for (const Ref<MeshRenderer>& renderer : thing.getAllInChildren<MeshRenderer>()) {
-        const Bounds bounds = renderer->bounds();
-        for (int corner = 0; corner < 8; ++corner) {
-            const Vec3 at((corner & 1) ? bounds.max.x : bounds.min.x, (corner & 2) ? bounds.max.y : bounds.min.y,
-                          (corner & 4) ? bounds.max.z : bounds.min.z);
-            const Vec3 seen = camera.worldToScreen(at);
-            if (seen.z <= 0) return {};
-            const Vec2 point(seen);
-            box = box ? Rect{glm::min(box->min, point), glm::max(box->max, point)} : Rect{point, point};
-        }
-    }
-    return box;
-}
-
 float flatDistance(Vec3 a, Vec3 b) {
     return glm::length(Vec2(a.x - b.x, a.z - b.z));
 }
@@ -91,7 +74,7 @@ bool isInSight(Object& thing, Vec3 middle, float reach, const PlayerManager& pla
     const Vec3 from = camera.object().position();
     const Vec3 to = middle - from;
     if (glm::length(to) > reach || glm::length(to) <= 0) return false;
-    const std::optional<Rect> seen = screenBoxOf(thing, camera);
+    const std::optional<Rect> seen = screenRectOf(thing, camera, true);
     if (!seen || seen->intersection(Rect{Vec2(0), engine::Screen::size()}).isEmpty()) return false;
     // Its own body may stop the ray: only what stands well short of its middle is in the way.
     constexpr float kOwnDepth = 0.6f;
@@ -197,7 +180,7 @@ void PlayScreen::placeLine() {
     if (key && eye) {
         const auto* shaped = dynamic_cast<const Key*>(key);
         if (const std::optional<Rect> seen =
-                screenBoxOf(shaped && shaped->shape ? *shaped->shape : key->object(), *eye)) {
+                screenRectOf(shaped && shaped->shape ? *shaped->shape : key->object(), *eye, true)) {
             kept.push_back(seen->grown(kClear));
         }
     }
@@ -227,7 +210,7 @@ void PlayScreen::placeHeldKey() {
     const PlayerManager& player = *PlayerManager::instance;
     const Ref<Camera> eye = Camera::main();
     std::optional<Rect> drawn;
-    if (player.heldItem && eye) drawn = screenBoxOf(player.heldItem->object(), *eye);
+    if (player.heldItem && eye) drawn = screenRectOf(player.heldItem->object(), *eye, true);
     heldKeyPlace->object().setActive(drawn.has_value());
     if (!drawn) return;
     // With room about it: a sign's words at the edge of the screen reach further in than its arrow does.

@@ -29,20 +29,7 @@ constexpr float kCellSide = 2;
 /// What the meshes of an object and its children take of the screen, as boxes at rest, clipped to the screen: none
 /// behind the eye.
 Rect drawnRect(const Object& object) {
-    const Camera& eye = *Camera::main();
-    Rect drawn{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
-    for (const Ref<MeshRenderer>& part : object.getAllInChildren<MeshRenderer>()) {
-        const Bounds box = part->bounds();
-        for (int corner = 0; corner < 8; ++corner) {
-            const Vec3 at((corner & 1) ? box.max.x : box.min.x, (corner & 2) ? box.max.y : box.min.y,
-                          (corner & 4) ? box.max.z : box.min.z);
-            const Vec3 seen = eye.worldToScreen(at);
-            if (seen.z <= 0) continue;
-            drawn.min = glm::min(drawn.min, Vec2(seen));
-            drawn.max = glm::max(drawn.max, Vec2(seen));
-        }
-    }
-    return drawn.intersection(Rect{Vec2(0), Screen::size()});
+    return screenRectOf(object, *Camera::main()).value_or(Rect{}).intersection(Rect{Vec2(0), Screen::size()});
 }
 
 /// The share of the screen's height that a toy's drawn figure takes.
@@ -90,13 +77,19 @@ protected:
     static void bringToBaby(Runner& runner) {
         runner.object().setPosition(baby().position() + baby().forward() * 0.8f);
     }
-    /// Starts level 1 and catches one of its three toys, for the arrows to the last two: gives the arrows.
+    /// Starts level 1 and catches one of its three toys, for the arrows to the last two: gives the arrows, or none
+    /// (a failure) if the arrows or the two toys left are not there.
     Ref<kit::EdgeMarkers> catchOneOfThree() {
         open();
         playButton();
         bringToBaby(*runners().front());
         play("wait 1");
-        return game().uiManager->object().getInChildren<kit::EdgeMarkers>();
+        Ref<kit::EdgeMarkers> arrows = game().uiManager->object().getInChildren<kit::EdgeMarkers>();
+        if (!arrows || runners().size() != 2) {
+            ADD_FAILURE() << "no arrows, or " << runners().size() << " toys left rather than two";
+            return {};
+        }
+        return arrows;
     }
     /// Stands the toy this far before the baby, slid to the left until its middle shows this far from the screen's
     /// left edge, in virtual pixels.
@@ -1291,7 +1284,7 @@ TEST_P(BabyHideLastToy, ThatDoesNotShowAlwaysGetsASignOrAMark) {
         ASSERT_TRUE(arrows);
         const auto isSignedOrMarked = [&] {
             const auto shows = [](const Ref<ui::Box>& box) { return box && box->object().isActiveInTree(); };
-            if (std::ranges::any_of(arrows->arrows, shows)) return true;
+            if (arrows->isPointing()) return true;
             return std::ranges::any_of(game().uiManager->object().getAllInChildren<kit::ScreenTag>(),
                                        [&](const Ref<kit::ScreenTag>& tag) { return shows(tag->tag); });
         };
@@ -1403,7 +1396,6 @@ TEST_F(BabyHide, TheLosePanelSaysTheTimeRanOutAndHowManyToysWereCaught) {
 TEST_F(BabyHide, AnArrowToALastToyKeepsOffTheBabysHands) {
     const Ref<kit::EdgeMarkers> arrows = catchOneOfThree();
     ASSERT_TRUE(arrows);
-    ASSERT_EQ(runners().size(), 2u);
     std::vector<Rect> hands;
     for (const char* name : {"LeftHand", "RightHand"}) {
         const Ref<Object> hand = game().uiManager->object().find(name);
@@ -1437,7 +1429,6 @@ TEST_F(BabyHide, AnArrowToALastToyKeepsOffTheBabysHands) {
 TEST_F(BabyHide, ABehindSignsWordsKeepOffTheStick) {
     const Ref<kit::EdgeMarkers> arrows = catchOneOfThree();
     ASSERT_TRUE(arrows);
-    ASSERT_EQ(runners().size(), 2u);
     const Joystick& stick = *game().uiManager->joystick;
     ASSERT_TRUE(stick.restMark);
     faceTheLongWall();
@@ -1483,7 +1474,6 @@ TEST_F(BabyHide, ABehindSignsWordsKeepOffTheStick) {
 TEST_F(BabyHide, AnArrowToALastToyPointsToTheSideItIsOn) {
     const Ref<kit::EdgeMarkers> arrows = catchOneOfThree();
     ASSERT_TRUE(arrows);
-    ASSERT_EQ(runners().size(), 2u);
     faceTheLongWall();
     const Vec3 at = baby().position();
     for (const float side : {-1.0f, 1.0f}) {
@@ -1505,7 +1495,6 @@ TEST_F(BabyHide, AnArrowToALastToyPointsToTheSideItIsOn) {
 TEST_F(BabyHide, ATurnSignKeepsOffAToyInViewAndShowsTheFaceOfTheOneItPointsTo) {
     const Ref<kit::EdgeMarkers> arrows = catchOneOfThree();
     ASSERT_TRUE(arrows);
-    ASSERT_EQ(runners().size(), 2u);
     faceTheLongWall();
     Runner& inView = *runners()[0];
     Runner& behind = *runners()[1];
@@ -1543,7 +1532,6 @@ TEST_F(BabyHide, ATurnSignKeepsOffAToyInViewAndShowsTheFaceOfTheOneItPointsTo) {
 TEST_F(BabyHide, ATurnSignKeepsToItsEdgeBesideAToyThatFillsIt) {
     const Ref<kit::EdgeMarkers> arrows = catchOneOfThree();
     ASSERT_TRUE(arrows);
-    ASSERT_EQ(runners().size(), 2u);
     faceTheLongWall();
     const Vec3 ahead = baby().forward(), right = baby().right();
     standAtTheLeftEdge(*runners()[0], 1.6f, 150);

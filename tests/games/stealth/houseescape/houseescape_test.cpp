@@ -1025,17 +1025,13 @@ TEST_F(HouseEscape, TheStalkersWarningShowsWithinAFrameOfItsComing) {
     PlayScreen& screen = *UIManager::instance->findScreen<PlayScreen>(ScreenName::InGame);
     Stalker& stalker = *game().agent;
     const kit::EdgeMarkers& markers = stalkerArrows();
-    const auto isArrowShown = [&] {
-        return std::ranges::any_of(markers.arrows,
-                                   [](const Ref<ui::Box>& arrow) { return arrow->object().isActiveInTree(); });
-    };
     player().object().setPosition(house().startSpot->position());
     const char* const kFrame = "wait 0.017";
     stalker.idleState->idleFor = 0.05f;
     for (int frame = 0; frame < 10 && stalker.currentState == stalker.idleState.get(); ++frame) play(kFrame);
     ASSERT_NE(stalker.currentState, stalker.idleState.get());
     play(kFrame);
-    EXPECT_TRUE(isArrowShown() || markers.markFor(stalker.object().position() + Vec3(0, 1, 0)) == std::nullopt)
+    EXPECT_TRUE(markers.isPointing() || markers.markFor(stalker.object().position() + Vec3(0, 1, 0)) == std::nullopt)
         << "out of view, it is pointed out";
     EXPECT_TRUE(screen.stalkerToPointOut());
     EXPECT_TRUE(screen.warningStrip->isActiveInTree());
@@ -1048,10 +1044,10 @@ TEST_F(HouseEscape, TheStalkersWarningShowsWithinAFrameOfItsComing) {
     stalker.showUp(player().object().position() - ahead * (PlayScreen::kStalkerNear + 5));
     stalker.pathAgent->setEnabled(false);
     play(kFrame);
-    EXPECT_TRUE(isArrowShown());
+    EXPECT_TRUE(markers.isPointing());
     EXPECT_EQ(screen.warning->text, "IT'S HERE! KEEP OUT OF ITS SIGHT");
     play(fmt::format("wait {}", PlayScreen::kShownUpSeconds + 0.5f));
-    EXPECT_FALSE(isArrowShown());
+    EXPECT_FALSE(markers.isPointing());
     EXPECT_FALSE(screen.isWarning());
 }
 
@@ -1062,17 +1058,13 @@ TEST_F(HouseEscape, NoSignOfTheWayOnShowsWhileTheStalkerIsWarnedOf) {
     PlayScreen& screen = *UIManager::instance->findScreen<PlayScreen>(ScreenName::InGame);
     Stalker& stalker = *game().agent;
     const kit::EdgeMarkers& way = wayArrows();
-    const auto isWaySignShown = [&] {
-        return std::ranges::any_of(way.arrows,
-                                   [](const Ref<ui::Box>& arrow) { return arrow->object().isActiveInTree(); });
-    };
     // Turned from the way on, where its sign shows.
     player().object().setPosition(house().startSpot->position());
     int bearing = 0;
     for (; bearing < 360; bearing += 30) {
         player().lookAngles = {0, static_cast<float>(bearing), 0};
         play("wait 0.2");
-        if (isWaySignShown()) break;
+        if (way.isPointing()) break;
     }
     ASSERT_LT(bearing, 360) << "no bearing shows the way's sign";
     const Vec3 ahead = maths::normalised(maths::flat(player().viewDirection()));
@@ -1107,12 +1099,12 @@ TEST_F(HouseEscape, NoSignOfTheWayOnShowsWhileTheStalkerIsWarnedOf) {
     for (const Row& row : rows) {
         quiet();
         play("wait 0.2");
-        ASSERT_TRUE(isWaySignShown()) << row.what << ": the quiet house shows the way";
+        ASSERT_TRUE(way.isPointing()) << row.what << ": the quiet house shows the way";
         row.setUp();
         play("wait 0.1");
         EXPECT_TRUE(screen.isWarning()) << row.what;
         EXPECT_TRUE(screen.warningStrip->isActiveInTree()) << row.what;
-        EXPECT_FALSE(isWaySignShown()) << row.what << ": " << screen.warning->text;
+        EXPECT_FALSE(way.isPointing()) << row.what << ": " << screen.warning->text;
     }
 }
 
@@ -1153,20 +1145,7 @@ TEST_F(HouseEscape, ALineLowInTheViewKeepsClearOfTheDotAndTheKeyAtEveryPitch) {
     const Vec3 key = house().mainKey->object().position();
     const auto keyOnScreen = [&]() -> std::optional<Rect> {
         // The key as drawn, not the glow about it on the floor.
-        const Object& shape = *dynamic_cast<Key&>(*house().mainKey).shape;
-        std::optional<Rect> drawn;
-        for (const Ref<MeshRenderer>& part : shape.getAllInChildren<MeshRenderer>()) {
-            const Bounds bounds = part->bounds();
-            for (int corner = 0; corner < 8; ++corner) {
-                const Vec3 at((corner & 1) ? bounds.max.x : bounds.min.x, (corner & 2) ? bounds.max.y : bounds.min.y,
-                              (corner & 4) ? bounds.max.z : bounds.min.z);
-                const Vec3 seen = Camera::main()->worldToScreen(at);
-                if (seen.z <= 0) return {};
-                drawn = drawn ? Rect{glm::min(drawn->min, Vec2(seen)), glm::max(drawn->max, Vec2(seen))}
-                              : Rect{Vec2(seen), Vec2(seen)};
-            }
-        }
-        return drawn;
+        return screenRectOf(*dynamic_cast<Key&>(*house().mainKey).shape, *Camera::main(), true);
     };
     int shown = 0;
     for (const float distance : {1.2f, 2.0f, 3.5f}) {
@@ -2274,10 +2253,6 @@ TEST_F(HouseEscape, TheStalkerIsInViewOrPointedOutFromItsComingOn) {
     open(2);
     Stalker& stalker = *game().agent;
     const kit::EdgeMarkers& markers = stalkerArrows();
-    const auto isArrowShown = [&] {
-        return std::ranges::any_of(markers.arrows,
-                                   [](const Ref<ui::Box>& arrow) { return arrow->object().isActiveInTree(); });
-    };
     const auto isPlainlyInView = [&] {
         const Camera& eye = *player().eyeCamera->get<Camera>();
         const Vec3 middle = stalker.object().position() + Vec3(0, 0.8f, 0);
@@ -2310,7 +2285,7 @@ TEST_F(HouseEscape, TheStalkerIsInViewOrPointedOutFromItsComingOn) {
             ++comings;
             for (float waited = 0; waited < 2 && LevelLife::instance->isPlaying(); waited += 0.1f) {
                 if (stalker.currentState == stalker.idleState.get()) break;
-                const bool isShown = isArrowShown(), isSeen = isPlainlyInView();
+                const bool isShown = markers.isPointing(), isSeen = isPlainlyInView();
                 pointedOut += isShown;
                 inView += isSeen;
                 EXPECT_TRUE(isShown || isSeen) << "coming " << comings << " at " << spot.x << ", " << spot.z

@@ -1245,8 +1245,7 @@ TEST_P(Rooms, PointTheWayToTheHidingPlaceWhileTheViewDoesNotShowIt) {
         const bool isShown = seen.z > 0 && seen.x > 0 && seen.x < 1 && seen.y > 0 && seen.y < 1;
         if (!isShown) {
             EXPECT_TRUE(arrows.markFor(*place).has_value());
-            EXPECT_TRUE(
-                std::ranges::any_of(arrows.arrows, [](const auto& arrow) { return arrow->object().isActiveInTree(); }));
+            EXPECT_TRUE(arrows.isPointing());
             ++pointed;
         }
     }
@@ -1474,7 +1473,7 @@ TEST_P(PropHideOnScreen, AWalkingToyStandsClearOfTheStickTheHandAndTheLine) {
         play(fmt::format("move 0 {} {}; wait 0.1", toy.x + 10 * (step % 2), toy.y + 90));
         if (step < 8) continue;  // the camera tips over a moment
         ASSERT_FALSE(player().itemModel->object().isActive()) << "walking";
-        const auto shown = shownOnScreen(player().object(), lens);
+        const auto shown = screenRectOf(player().object(), lens);
         ASSERT_TRUE(shown);
         std::vector<std::pair<const char*, std::optional<Rect>>> others{
             {"ring", inGame().joystick->background->screenRect()},

@@ -74,9 +74,6 @@ void swellSignsInTurn(Object& whileShown);
 void addSign(Object& look, Vec3 at, std::string title, Colour colour, const std::vector<Sprite>& icons);
 
 // screens.cpp
-/// Where the shown meshes of `object` stand on the screen, in virtual pixels; none if nothing of it is in front of
-/// the camera.
-std::optional<Rect> shownOnScreen(const Object& object, const Camera& lens);
 UIController& addScreens(Object& root, PlayerController& player, DataManager& data, Camera& camera);
 
 }  // namespace funfair::prophide

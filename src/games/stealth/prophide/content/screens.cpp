@@ -277,7 +277,7 @@ void addInGame(UIController& screens, ui::Parent hud, PlayerController& player, 
     const auto youAndToyShown = [youShown, player = Ref<PlayerController>(player), lens = Ref<Camera>(camera)] {
         std::vector<Rect> shown = youShown();
         if (player && lens) {
-            if (const auto toy = shownOnScreen(player->object(), *lens)) shown.push_back(*toy);
+            if (const auto toy = screenRectOf(player->object(), *lens)) shown.push_back(*toy);
         }
         return shown;
     };
@@ -317,23 +317,6 @@ void addInGame(UIController& screens, ui::Parent hud, PlayerController& player, 
 }
 
 }  // namespace
-
-std::optional<Rect> shownOnScreen(const Object& object, const Camera& lens) {
-    std::optional<Rect> whole;
-    for (const Ref<MeshRenderer>& mesh : object.getAllInChildren<MeshRenderer>()) {
-        if (!mesh->object().isActiveInTree()) continue;
-        const Bounds box = mesh->bounds();
-        for (int corner = 0; corner < 8; ++corner) {
-            const Vec3 at((corner & 1) ? box.max.x : box.min.x, (corner & 2) ? box.max.y : box.min.y,
-                          (corner & 4) ? box.max.z : box.min.z);
-            const Vec3 seen = lens.worldToScreen(at);
-            if (seen.z <= 0) continue;
-            const Vec2 point(seen);
-            whole = whole ? Rect{glm::min(whole->min, point), glm::max(whole->max, point)} : Rect{point, point};
-        }
-    }
-    return whole;
-}
 
 UIController& addScreens(Object& root, PlayerController& player, DataManager& data, Camera& camera) {
     auto& hud = ui::canvas(root, "Screens");
