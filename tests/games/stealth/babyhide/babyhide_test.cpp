@@ -73,10 +73,12 @@ protected:
         game().playerManager->playerMovement->lookAngles = {0, 0, 0};
         game().playerManager->playerMovement->rotateView(Vec3(0));
     }
-    /// Puts a runner just in front of the baby, where the baby's reach takes it in a step.
-    static void bringToBaby(Runner& runner) {
-        runner.object().setPosition(baby().position() + baby().forward() * 0.8f);
+    /// A place this far ahead of the baby and this far to its right.
+    static Vec3 beforeTheBaby(float ahead, float across = 0) {
+        return baby().position() + baby().forward() * ahead + baby().right() * across;
     }
+    /// Puts a runner just in front of the baby, where the baby's reach takes it in a step.
+    static void bringToBaby(Runner& runner) { runner.object().setPosition(beforeTheBaby(0.8f)); }
     /// Starts level 1 and catches one of its three toys, for the arrows to the last two: gives the arrows, or none
     /// (a failure) if the arrows or the two toys left are not there.
     Ref<kit::EdgeMarkers> catchOneOfThree() {
@@ -325,7 +327,7 @@ TEST_F(BabyHide, AFrightMarkNeverStandsUnderTheClockOrTheCounter) {
             baby().setPosition(map().startPoint->position());
             game().playerManager->playerMovement->lookAngles = {0, 0, 0};
             game().playerManager->playerMovement->rotateView(Vec3(0));
-            const Vec3 at = baby().position() + baby().forward() * near + baby().right() * across;
+            const Vec3 at = beforeTheBaby(near, across);
             runner.object().setPosition(at);
             const Vec3 toBaby = baby().position() - at;
             runner.object().setEuler({0, glm::degrees(std::atan2(toBaby.x, toBaby.z)), 0});
@@ -424,7 +426,7 @@ TEST_F(BabyHide, ACaughtToyFallsOffToItsOwnSideOfTheView) {
         SCOPED_TRACE(fmt::format("across {}", across));
         ASSERT_FALSE(runners().empty());
         Runner& runner = *runners().front();
-        runner.object().setPosition(baby().position() + baby().forward() * 0.8f + baby().right() * across);
+        runner.object().setPosition(beforeTheBaby(0.8f, across));
         play("wait 1");
         ASSERT_TRUE(runner.isDead);
         const Vec3 apart = runner.object().position() - baby().position();
@@ -493,7 +495,7 @@ TEST_F(BabyHide, ACaughtToyNeverTakesOverAThirdOfTheView) {
         SCOPED_TRACE(fmt::format("across {}", across));
         ASSERT_FALSE(runners().empty());
         Runner& runner = *runners().front();
-        runner.object().setPosition(baby().position() + baby().forward() * 1.0f + baby().right() * across);
+        runner.object().setPosition(beforeTheBaby(1.0f, across));
         float largest = 0;
         for (int frame = 0; frame < 60; ++frame) {
             play("wait 0.02");

@@ -63,6 +63,8 @@ protected:
     static GameManager& game() { return *GameManager::instance; }
     static PlayerManager& player() { return *game().playerManager; }
     static House& house() { return *game().houseScene; }
+    /// The screen of the game in play, with its signs, lines and buttons.
+    static PlayScreen& playScreen() { return *UIManager::instance->findScreen<PlayScreen>(ScreenName::InGame); }
     /// Stands the player this far from where the key lies, on its side towards the start.
     static void standOffTheKey(float distance) {
         const Vec3 key = house().mainKey->object().position();
@@ -95,7 +97,7 @@ protected:
 
     /// The arrows at the edge that point to the stalker: loud, where those of the way on are quiet.
     static kit::EdgeMarkers& stalkerArrows() {
-        const PlayScreen& screen = *UIManager::instance->findScreen<PlayScreen>(ScreenName::InGame);
+        const PlayScreen& screen = playScreen();
         std::vector<Ref<kit::EdgeMarkers>> markers = screen.object().getAllInChildren<kit::EdgeMarkers>();
         std::erase_if(markers, [](const Ref<kit::EdgeMarkers>& one) { return !one->isLoud; });
         EXPECT_EQ(markers.size(), 1U);
@@ -122,7 +124,7 @@ protected:
 
     /// The quiet arrow at the edge that points the way on, not the one to a wardrobe.
     static kit::EdgeMarkers& wayArrows() {
-        const PlayScreen& screen = *UIManager::instance->findScreen<PlayScreen>(ScreenName::InGame);
+        const PlayScreen& screen = playScreen();
         std::vector<Ref<kit::EdgeMarkers>> markers = screen.object().getAllInChildren<kit::EdgeMarkers>();
         std::erase_if(markers, [](const Ref<kit::EdgeMarkers>& one) {
             return one->isLoud || one->object().name == "WardrobeSign";
@@ -149,7 +151,7 @@ protected:
     /// Wherever the stalker stands round the player, with the key in hand or not, its arrow and its words cover none
     /// of the controls at the edge.
     void expectTheStalkersArrowClearOfTheControls() {
-        PlayScreen& screen = *UIManager::instance->findScreen<PlayScreen>(ScreenName::InGame);
+        PlayScreen& screen = playScreen();
         const kit::EdgeMarkers& markers = stalkerArrows();
         player().object().setPosition(house().startSpot->position());
         // The key in hand or not, and hidden with it, when the button to get out stands under the one to drop it.
@@ -217,7 +219,7 @@ protected:
     /// Before each door, from either side, with the key in hand while the stalker is foretold: DROP stands over OPEN at
     /// the right edge, and no blue sign there (to the way on or to a wardrobe) stands on either or on their words.
     void expectNoSignOnAButtonBeforeEachDoor() {
-        const PlayScreen& screen = *UIManager::instance->findScreen<PlayScreen>(ScreenName::InGame);
+        const PlayScreen& screen = playScreen();
         player().equip(*house().mainKey);
         int signs = 0;
         for (Door* door : all<Door>()) {
@@ -252,7 +254,7 @@ protected:
 
     /// The first round's hint to find the key is on screen, begun or whole.
     static bool isHintShown() {
-        const ui::Label& line = *UIManager::instance->findScreen<PlayScreen>(ScreenName::InGame)->narrator->lineLabel;
+        const ui::Label& line = *playScreen().narrator->lineLabel;
         return line.object().isActiveInTree() && line.text.starts_with("HINT:");
     }
 
@@ -270,7 +272,7 @@ protected:
 // not the player's.
 TEST_F(HouseEscape, TheLessonsHandsShowOnlyOnceTheControlsAnswer) {
     play("set is_show_rate int 1; level houseescape 1; boot; open houseescape; wait 2");
-    const PlayScreen& screen = *UIManager::instance->findScreen<PlayScreen>(ScreenName::InGame);
+    const PlayScreen& screen = playScreen();
     const Ref<ui::Label> lesson = screen.tutorial->getInChildren<ui::Label>();
     ASSERT_TRUE(lesson);
     ASSERT_FALSE(LevelLife::instance->isPlaying());
@@ -594,9 +596,8 @@ TEST_F(HouseEscape, ALossByReachSaysSoOnACard) {
 TEST_F(HouseEscape, NoButtonOrLineStandsOverTheEndingOnceTheRoundIsWon) {
     open();
     // Lines enough to be still speaking at the end.
-    UIManager::instance->findScreen<PlayScreen>(ScreenName::InGame)
-        ->narrator->showLines(std::vector<std::string>(10, "I NEED TO GET OUT"));
-    const ui::Image& dot = *UIManager::instance->findScreen<PlayScreen>(ScreenName::InGame)->dot;
+    playScreen().narrator->showLines(std::vector<std::string>(10, "I NEED TO GET OUT"));
+    const ui::Image& dot = *playScreen().dot;
     EXPECT_TRUE(dot.object().isActiveInTree()) << "the dot shows while the player aims";
     ASSERT_EQ(play("pilot 120")["result"].asText(), "win");
     play("wait 0.2");
@@ -604,12 +605,12 @@ TEST_F(HouseEscape, NoButtonOrLineStandsOverTheEndingOnceTheRoundIsWon) {
     EXPECT_FALSE(player().useControl->object().isActive());
     EXPECT_FALSE(player().pickUpControl->object().isActive());
     EXPECT_FALSE(player().hideControl->object().isActive());
-    EXPECT_FALSE(UIManager::instance->findScreen<PlayScreen>(ScreenName::InGame)->narrator->object().isActive());
+    EXPECT_FALSE(playScreen().narrator->object().isActive());
 }
 
 TEST_F(HouseEscape, TheStalkerIsForetoldOnScreenAndByAHeartbeatAndTheWardrobePeeksOut) {
     open();
-    PlayScreen& screen = *UIManager::instance->findScreen<PlayScreen>(ScreenName::InGame);
+    PlayScreen& screen = playScreen();
     Stalker& stalker = *game().agent;
     ASSERT_EQ(stalker.currentState, stalker.idleState.get());
     stalker.idleState->idleFor = PlayScreen::kWarnSeconds + 1;
@@ -680,7 +681,7 @@ TEST_F(HouseEscape, TheLampsBurnLowerAsTheStalkersComingNearsAndComeUpAgainOnceI
 // down, before the warning of its last seconds.
 TEST_F(HouseEscape, TheLampsDimmingIsToldOnScreenForAWhile) {
     open();
-    const PlayScreen& screen = *UIManager::instance->findScreen<PlayScreen>(ScreenName::InGame);
+    const PlayScreen& screen = playScreen();
     const HouseLights& lights = *house().object().get<HouseLights>();
     Stalker& stalker = *game().agent;
     const auto isTold = [&] {
@@ -709,7 +710,7 @@ TEST_F(HouseEscape, TheHintToFindTheKeyIsSaidOnlyWhileTheKeyIsNotHeld) {
 // The goal shows from the start of play: the key's place in the corner stands empty until the key is in hand.
 TEST_F(HouseEscape, TheKeysPlaceShowsEmptyFromTheStartUntilTheKeyIsHeld) {
     open(1);
-    const PlayScreen& screen = *UIManager::instance->findScreen<PlayScreen>(ScreenName::InGame);
+    const PlayScreen& screen = playScreen();
     ASSERT_TRUE(LevelLife::instance->isPlaying());
     EXPECT_TRUE(screen.keyWanted->isActiveInTree());
     EXPECT_FALSE(screen.key->object().isActiveInTree());
@@ -722,7 +723,7 @@ TEST_F(HouseEscape, TheKeysPlaceShowsEmptyFromTheStartUntilTheKeyIsHeld) {
 // Each round's play begins with its number, for a moment.
 TEST_F(HouseEscape, EachRoundBeginsWithItsNumberForAMoment) {
     open(2);
-    const PlayScreen& screen = *UIManager::instance->findScreen<PlayScreen>(ScreenName::InGame);
+    const PlayScreen& screen = playScreen();
     game().goNext();
     play("wait 0.2");
     EXPECT_TRUE(screen.roundTitle->object().isActiveInTree());
@@ -750,7 +751,7 @@ TEST_F(HouseEscape, EachRoundBeginsWithItsNumberForAMoment) {
 // The round after a win shows its number too, begun from the win screen's button as a player does.
 TEST_F(HouseEscape, TheRoundAfterAWinBeginsWithItsNumber) {
     open();
-    const PlayScreen& screen = *UIManager::instance->findScreen<PlayScreen>(ScreenName::InGame);
+    const PlayScreen& screen = playScreen();
     ASSERT_EQ(play("pilot 120")["result"].asText(), "win");
     play("wait 7; tap next; wait 0.3");
     ASSERT_TRUE(LevelLife::instance->isPlaying());
@@ -764,7 +765,7 @@ TEST_F(HouseEscape, TheRoundsNumberShowsOnceTheAdvertisementAfterAWinHasClosed) 
     play(R"(device {"ads": {"interstitial": "fill"}})");
     play(R"(set cf_ads_placement text {"full_replay": {"flag": 1}})");
     open();
-    const PlayScreen& screen = *UIManager::instance->findScreen<PlayScreen>(ScreenName::InGame);
+    const PlayScreen& screen = playScreen();
     ASSERT_EQ(play("pilot 120")["result"].asText(), "win");
     play("wait 7; tap next; wait 0.5");
     ASSERT_THAT(controls(), testing::Contains("ad_close"));
@@ -788,7 +789,7 @@ TEST_F(HouseEscape, APlayerWhoHasTheKeyBeforeTheHintsTurnIsNotToldToFindIt) {
 // button shows and the line goes.
 TEST_F(HouseEscape, TheKeyUnderTheDotBeyondReachIsToldToBeWalkedUpTo) {
     open();
-    PlayScreen& screen = *UIManager::instance->findScreen<PlayScreen>(ScreenName::InGame);
+    PlayScreen& screen = playScreen();
     const Vec3 key = house().mainKey->object().position();
     const auto lookFrom = [&](float distance) {
         standOffTheKey(distance);
@@ -950,7 +951,7 @@ TEST_F(HouseEscape, TheKeyWalkedUpToIsOfferedWhileItIsStillInSight) {
 // Near the key, with the dot anywhere above it, the key is picked up, and no line stands over it or moves about.
 TEST_F(HouseEscape, TheLineThatPointsOutTheKeyNearByLeavesTheKeyInSight) {
     open();
-    PlayScreen& screen = *UIManager::instance->findScreen<PlayScreen>(ScreenName::InGame);
+    PlayScreen& screen = playScreen();
     const Vec3 key = house().mainKey->object().position();
     standOffTheKey(1.75f);
     const Vec2 lineAt = screen.warningStrip->get<ui::Box>()->anchoredPosition();
@@ -977,7 +978,7 @@ TEST_F(HouseEscape, TheLineThatPointsOutTheKeyNearByLeavesTheKeyInSight) {
 // gives way to it.
 TEST_F(HouseEscape, WhileTheStalkerIsComingASignPointsToTheNearestWardrobe) {
     open();
-    PlayScreen& screen = *UIManager::instance->findScreen<PlayScreen>(ScreenName::InGame);
+    PlayScreen& screen = playScreen();
     HidingPlace& wardrobe = *all<HidingPlace>().front();
     // Three steps out from it, with the back to it.
     const Vec3 out = maths::normalised(maths::flat(wardrobe.outsideSpot->position() - wardrobe.object().position()));
@@ -1022,7 +1023,7 @@ TEST_F(HouseEscape, WhileTheStalkerIsComingASignPointsToTheNearestWardrobe) {
 // within a frame of its chase's start, and stay while it stands near enough to reach them soon.
 TEST_F(HouseEscape, TheStalkersWarningShowsWithinAFrameOfItsComing) {
     open();
-    PlayScreen& screen = *UIManager::instance->findScreen<PlayScreen>(ScreenName::InGame);
+    PlayScreen& screen = playScreen();
     Stalker& stalker = *game().agent;
     const kit::EdgeMarkers& markers = stalkerArrows();
     player().object().setPosition(house().startSpot->position());
@@ -1055,7 +1056,7 @@ TEST_F(HouseEscape, TheStalkersWarningShowsWithinAFrameOfItsComing) {
 // and the way's sign comes back once the house is quiet again.
 TEST_F(HouseEscape, NoSignOfTheWayOnShowsWhileTheStalkerIsWarnedOf) {
     open();
-    PlayScreen& screen = *UIManager::instance->findScreen<PlayScreen>(ScreenName::InGame);
+    PlayScreen& screen = playScreen();
     Stalker& stalker = *game().agent;
     const kit::EdgeMarkers& way = wayArrows();
     // Turned from the way on, where its sign shows.
@@ -1112,7 +1113,7 @@ TEST_F(HouseEscape, NoSignOfTheWayOnShowsWhileTheStalkerIsWarnedOf) {
 // points out; where the key is not under it, it keeps its one place.
 TEST_F(HouseEscape, ALineLowInTheViewNeverCoversTheKeyAcrossTheRoom) {
     open();
-    PlayScreen& screen = *UIManager::instance->findScreen<PlayScreen>(ScreenName::InGame);
+    PlayScreen& screen = playScreen();
     const Vec3 key = house().mainKey->object().position();
     const Vec2 lineAt = screen.warningStrip->get<ui::Box>()->anchoredPosition();
     int covered = 0;
@@ -1141,7 +1142,7 @@ TEST_F(HouseEscape, ALineLowInTheViewNeverCoversTheKeyAcrossTheRoom) {
 // the key at every pitch.
 TEST_F(HouseEscape, ALineLowInTheViewKeepsClearOfTheDotAndTheKeyAtEveryPitch) {
     open();
-    PlayScreen& screen = *UIManager::instance->findScreen<PlayScreen>(ScreenName::InGame);
+    PlayScreen& screen = playScreen();
     const Vec3 key = house().mainKey->object().position();
     const auto keyOnScreen = [&]() -> std::optional<Rect> {
         // The key as drawn, not the glow about it on the floor.
@@ -1174,7 +1175,7 @@ TEST_F(HouseEscape, ALineLowInTheViewKeepsClearOfTheDotAndTheKeyAtEveryPitch) {
 // and stands solid elsewhere.
 TEST_F(HouseEscape, TheKeysPlaceGivesWayToTheSignOverTheWayOut) {
     open();
-    PlayScreen& screen = *UIManager::instance->findScreen<PlayScreen>(ScreenName::InGame);
+    PlayScreen& screen = playScreen();
     const kit::GivesWay& slot = *screen.keyWanted->parent()->get<kit::GivesWay>();
     const Object& exit = all<VictoryDoor>().front()->object();
     player().equip(*house().mainKey);
@@ -1208,7 +1209,7 @@ TEST_F(HouseEscape, TheKeysPlaceGivesWayToTheSignOverTheWayOut) {
 // out.
 TEST_F(HouseEscape, AHiddenPlayerIsToldWhileTheStalkerIsNearAndWhenItHasGone) {
     open();
-    PlayScreen& screen = *UIManager::instance->findScreen<PlayScreen>(ScreenName::InGame);
+    PlayScreen& screen = playScreen();
     HidingPlace& wardrobe = *all<HidingPlace>().front();
     player().object().setPosition(wardrobe.outsideSpot->position());
     face(wardrobe.object().position() + Vec3(0, 1, 0));
@@ -1268,7 +1269,7 @@ TEST_F(HouseEscape, AHiddenPlayerIsToldWhileTheStalkerIsNearAndWhenItHasGone) {
 // back to it, not.
 TEST_F(HouseEscape, AStalkerOnItsRoundsInPlainViewIsPointedOut) {
     open();
-    PlayScreen& screen = *UIManager::instance->findScreen<PlayScreen>(ScreenName::InGame);
+    PlayScreen& screen = playScreen();
     const float floor = house().startSpot->position().y;
     // The front room's far left, looking along it to the right, and the stalker in the middle of it, facing on.
     player().object().setPosition({-11.25f, floor, -5});
@@ -1294,7 +1295,7 @@ TEST_F(HouseEscape, AStalkerOnItsRoundsInPlainViewIsPointedOut) {
 // side and the way to turn from it, and the look's badge points that way, only while the look counts.
 TEST_F(HouseEscape, TheStalkersArrowItsLineAndTheLooksBadgeAgreeOnEverySide) {
     open();
-    PlayScreen& screen = *UIManager::instance->findScreen<PlayScreen>(ScreenName::InGame);
+    PlayScreen& screen = playScreen();
     const kit::EdgeMarkers& markers = stalkerArrows();
     const auto caption = [&] {
         for (const Ref<ui::Label>& words : markers.object().getAllInChildren<ui::Label>()) {
@@ -1342,7 +1343,7 @@ TEST_F(HouseEscape, TheStalkersArrowItsLineAndTheLooksBadgeAgreeOnEverySide) {
 
 TEST_F(HouseEscape, AChasingStalkerOutOfViewIsPointedOutAndTheLineSaysWhatSaves) {
     open();
-    PlayScreen& screen = *UIManager::instance->findScreen<PlayScreen>(ScreenName::InGame);
+    PlayScreen& screen = playScreen();
     const kit::EdgeMarkers& markers = stalkerArrows();
     const auto shownArrows = [&] {
         std::vector<Rect> shown;
@@ -1411,7 +1412,7 @@ TEST_F(HouseEscape, AChasingStalkerOutOfViewIsPointedOutAndTheLineSaysWhatSaves)
 // full as they are taken.
 TEST_F(HouseEscape, TheLookThatTakesThePlayerFillsAnEyeOverTheDotAsItMounts) {
     open();
-    PlayScreen& screen = *UIManager::instance->findScreen<PlayScreen>(ScreenName::InGame);
+    PlayScreen& screen = playScreen();
     player().object().setPosition(house().startSpot->position());
     play("wait 0.1");
     const Vec3 ahead = maths::normalised(maths::flat(player().viewDirection()));
@@ -1457,7 +1458,7 @@ TEST_F(HouseEscape, TheLookThatTakesThePlayerFillsAnEyeOverTheDotAsItMounts) {
 // that way, the player faces away from it sooner than turned the other.
 TEST_F(HouseEscape, TheLooksWordPointsTheShorterWayToFaceAway) {
     open();
-    PlayScreen& screen = *UIManager::instance->findScreen<PlayScreen>(ScreenName::InGame);
+    PlayScreen& screen = playScreen();
     player().object().setPosition(house().startSpot->position());
     play("wait 0.1");
     Stalker& stalker = *game().agent;
@@ -1613,7 +1614,7 @@ TEST_F(HouseEscape, TheStalkersArrowCoversNoButtonOnATallScreen) {
 // key, its place, the home button or the drop button.
 TEST_F(HouseEscape, TheWaysArrowCoversNoButtonAndNotTheKeysPlaceAtAnyTurn) {
     open(2);
-    PlayScreen& screen = *UIManager::instance->findScreen<PlayScreen>(ScreenName::InGame);
+    PlayScreen& screen = playScreen();
     const kit::EdgeMarkers& markers = wayArrows();
     int shown = 0;
     for (const bool isKeyHeld : {false, true}) {
@@ -1955,7 +1956,7 @@ TEST_F(HouseEscape, APressDoesWhatItsButtonShowedAndNoOtherButtonComesUpUnderThe
 
 TEST_F(HouseEscape, ADoorUnderTheDotBeyondReachIsToldToBeWalkedUpTo) {
     open();
-    PlayScreen& screen = *UIManager::instance->findScreen<PlayScreen>(ScreenName::InGame);
+    PlayScreen& screen = playScreen();
     const Vec3 start = house().startSpot->position();
     Door* door = &doorNearestTheStart();
     const Vec3 at = door->object().position();
@@ -1975,7 +1976,7 @@ TEST_F(HouseEscape, ADoorUnderTheDotBeyondReachIsToldToBeWalkedUpTo) {
 // The key comes first: with it in sight on the way to a door, the line points out the key, not the door.
 TEST_F(HouseEscape, AKeyInSightIsToldBeforeTheDoorUnderTheDot) {
     open();
-    PlayScreen& screen = *UIManager::instance->findScreen<PlayScreen>(ScreenName::InGame);
+    PlayScreen& screen = playScreen();
     const Vec3 start = house().startSpot->position();
     const Vec3 at = doorNearestTheStart().object().position();
     const Vec3 away = maths::normalised(maths::flat(start - at));
@@ -2304,7 +2305,7 @@ TEST_F(HouseEscape, TheStalkerIsInViewOrPointedOutFromItsComingOn) {
 // looks at the player.
 TEST_F(HouseEscape, TheDangersLineAndTheCueToAWardrobeNeverOverlap) {
     open();
-    PlayScreen& screen = *UIManager::instance->findScreen<PlayScreen>(ScreenName::InGame);
+    PlayScreen& screen = playScreen();
     Stalker& stalker = *game().agent;
     const Vec3 key = house().mainKey->object().position();
     const Object& cue = *screen.hideCue->object().parent();
@@ -2362,7 +2363,7 @@ TEST_F(HouseEscape, TheStalkerComesUpAFewStepsOffAndIsSeenComingBeforeItIsThere)
 // the key as it is drawn, whichever way the player turns, while the house is quiet and while the stalker is coming.
 TEST_F(HouseEscape, NoSignStandsOverTheKeyInTheHand) {
     open();
-    const PlayScreen& screen = *UIManager::instance->findScreen<PlayScreen>(ScreenName::InGame);
+    const PlayScreen& screen = playScreen();
     Stalker& stalker = *game().agent;
     player().equip(*house().mainKey);
     const auto keyDrawn = [&] {

@@ -419,15 +419,23 @@ TEST_F(PropHide, TheFirstLessonsLineCrossesNoSolidBody) {
     EXPECT_EQ(hit->object().name, "Rim") << "at " << hit->distance << " of " << glm::distance(from, to);
 }
 
-class SeekView : public PropHide, public testing::WithParamInterface<Level> {};
+class SeekView : public PropHide, public testing::WithParamInterface<Level> {
+protected:
+    /// Opens the level, hides, and waits for the seek's view, where SEE ME shows.
+    void hideAndWaitForTheSeek() {
+        open(GetParam());
+        startHiding();
+        if (GetParam() == kNormal) play("tap end_hide");
+        for (int step = 0; step < 400 && !inGame().showPlayerButton->object().isActiveInTree(); ++step) {
+            play("wait 0.1");
+        }
+        ASSERT_TRUE(inGame().showPlayerButton->object().isActiveInTree());
+    }
+};
 
 // A newcomer saw SEE ME lying on the KITCHEN sign at the back of the seek's wide view.
 TEST_P(SeekView, LeavesTheSignsClearOfTheViewButtons) {
-    open(GetParam());
-    startHiding();
-    if (GetParam() == kNormal) play("tap end_hide");
-    for (int step = 0; step < 400 && !inGame().showPlayerButton->object().isActiveInTree(); ++step) play("wait 0.1");
-    ASSERT_TRUE(inGame().showPlayerButton->object().isActiveInTree());
+    ASSERT_NO_FATAL_FAILURE(hideAndWaitForTheSeek());
     const auto signs = game().levelController->itemMap->object().getAllInChildren<SignBoard>();
     int seen = 0;
     for (int step = 0; step < 120 && inGame().showPlayerButton->object().isActiveInTree(); ++step) {
@@ -453,11 +461,7 @@ TEST_P(SeekView, LeavesTheSignsClearOfTheViewButtons) {
 
 // A newcomer pressed SEE ME in a small window and saw nothing answer: the camera's glide back to a far toy was missed.
 TEST_P(SeekView, AnswersSeeMeWithARingRoundThePlayersToy) {
-    open(GetParam());
-    startHiding();
-    if (GetParam() == kNormal) play("tap end_hide");
-    for (int step = 0; step < 400 && !inGame().showPlayerButton->object().isActiveInTree(); ++step) play("wait 0.1");
-    ASSERT_TRUE(inGame().showPlayerButton->object().isActiveInTree());
+    ASSERT_NO_FATAL_FAILURE(hideAndWaitForTheSeek());
     Object& ring = inGame().playerPing->object();
     EXPECT_FALSE(ring.isActiveInTree()) << "before the press";
     play("tap view_player");
