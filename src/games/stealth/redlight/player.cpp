@@ -13,6 +13,8 @@ namespace {
 constexpr float kReach = 0.55f;
 constexpr float kFeelerSpread = 0.25f;
 constexpr float kShieldBreakSeconds = 3;
+/// While a used shield breaks, its bubble blinks, so that the runner is seen to have lost it before it bursts.
+constexpr float kShieldBlinkSeconds = 0.15f;
 /// How long the player runs into an obstacle without steering before the hint shows how to get round it.
 constexpr float kBlockedHintSeconds = 0.3f;
 /// Less than this much of the stick is no steering.
@@ -164,10 +166,16 @@ void Player::die(bool isEndTime) {
 
 Routine Player::dropShield() {
     playerState = PlayerState::ShieldBreaking;
-    co_await seconds(kShieldBreakSeconds);
+    Screens::instance->showShield(true, true);
+    const int blinks = static_cast<int>(kShieldBreakSeconds / kShieldBlinkSeconds);
+    for (int blink = 0; blink < blinks; ++blink) {
+        co_await seconds(kShieldBlinkSeconds);
+        shield->setActive(blink % 2 == 1);
+    }
     playerState = PlayerState::None;
     shield->setActive(false);
     explosionShield->play();
+    Screens::instance->showShield(false, false);
 }
 
 void Player::takeBooster(PlayerState skill) {
@@ -177,6 +185,7 @@ void Player::takeBooster(PlayerState skill) {
         speedFx->setActive(true);
     } else if (skill == PlayerState::Shield) {
         shield->setActive(true);
+        Screens::instance->showShield(true, false);
     } else if (skill == PlayerState::Invisible) {
         // The marker at the feet stays as it is, bright over the ghost, which would otherwise be lost in the crowd.
         const Object& marker = *object().findBelow("Marker");

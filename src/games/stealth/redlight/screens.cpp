@@ -55,6 +55,11 @@ void Screens::showFinished() {
     finishedNotice->setActive(true);
 }
 
+void Screens::showShield(bool isOn, bool isUsed) {
+    shieldOnNotice->setActive(isOn && !isUsed);
+    shieldUsedNotice->setActive(isUsed);
+}
+
 void Screens::updateCount() {
     playerCounter->text = std::to_string(LevelManager::instance->runnerCount);
 }
@@ -65,6 +70,7 @@ void Screens::showPlayHud(bool shown) {
     stick->setActive(shown);
     movedNotice->setActive(false);
     finishedNotice->setActive(false);
+    if (!shown) showShield(false, false);
     // A level that ends before the first run would leave the hint over the panel.
     if (!shown) {
         showHint(false);

@@ -24,6 +24,8 @@ public:
     Ref<Object> movedNotice;
     /// That the player's runner is across the line and safe, from that moment until the end panel.
     Ref<Object> finishedNotice;
+    /// Where the held booster rested, once a shield is taken: that it is on, then that it was used up on red.
+    Ref<Object> shieldOnNotice, shieldUsedNotice;
     /// The steering stick, which has no business under an end panel.
     Ref<Object> stick;
     Ref<ui::Label> playerCounter;
@@ -41,6 +43,8 @@ public:
     void showMovedOnRed();
     /// The player's runner is across the line: says so at once, while it rolls on to its dance, hints and stick gone.
     void showFinished();
+    /// Whether the player's shield is on, used up by a move on red, or neither.
+    void showShield(bool isOn, bool isUsed);
     void updateCount();
     /// Shows or hides the timer, the light, the runner count and the stick, which an end panel must not have above it.
     void showPlayHud(bool shown);

@@ -656,6 +656,19 @@ TEST_F(RedLight, AShieldLastsThroughOneRedLight) {
     EXPECT_TRUE(player().isDown);
 }
 
+TEST_F(RedLight, SaysWhileTheShieldIsOnAndOnceARedMoveUsesItUp) {
+    openHolding(BoosterId::Shield);
+    play("tap skill; start");
+    EXPECT_THAT(texts(), AllOf(Contains("🛡️ SHIELD ON"), Not(Contains("SHIELD USED!"))));
+    runFor(3.9f);
+    EXPECT_THAT(texts(), AllOf(Contains("SHIELD USED!"), Not(Contains("🛡️ SHIELD ON"))));
+    const bool wasShown = player().shield->isActive();
+    play("wait 0.15");
+    EXPECT_NE(player().shield->isActive(), wasShown) << "the used bubble blinks";
+    play("wait 3.5");
+    EXPECT_THAT(texts(), AllOf(Not(Contains("SHIELD USED!")), Not(Contains("🛡️ SHIELD ON"))));
+}
+
 TEST_F(RedLight, TheInvisibleAreNeverShot) {
     openHolding(BoosterId::Invisible);
     play("tap skill; start");

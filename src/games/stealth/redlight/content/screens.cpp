@@ -154,6 +154,13 @@ void addScreens(GameManager& game) {
     screens.finishedNotice = finished.object().parent();
     kit::pulse(*screens.finishedNotice, 0.1f, {.seconds = 0.8f});
     screens.finishedNotice->setActive(false);
+    // Where the held booster rested, low on the right, clear of the lanes ahead and of the stick: the shield's state,
+    // since the bubble round the runner is faint and does not say when it has been used up.
+    const ui::Place shieldPlace = ui::bottomRight({-195, 420}, {370, 112});
+    screens.shieldOnNotice = kit::plate(hud, "🛡️ SHIELD ON", shieldPlace, palette::blue).object().parent();
+    screens.shieldUsedNotice = kit::plate(hud, "SHIELD USED!", shieldPlace, palette::coral).object().parent();
+    kit::pulse(*screens.shieldUsedNotice, 0.12f);
+    screens.showShield(false, false);
     screens.startScreen = addStartScreen(hud);
     addSecondChance(hud);
 
