@@ -12,6 +12,8 @@
 #include "games/stealth/redlight/screens.h"
 #include "journey_support/journey.h"
 #include "kit/places/spans.h"
+#include "kit/widgets/keep_clear.h"
+#include "shell/root/shell_ui.h"
 
 namespace funfair::redlight {
 namespace {
@@ -507,6 +509,42 @@ TEST_F(RedLight, SaysFinishedTheMomentTheLineIsCrossedAndTheClockNoLongerHurries
     EXPECT_EQ(Screens::instance->timer->wholeSeconds->colour, colours::white) << "no red digits once across";
     play("wait 3");
     EXPECT_THAT(texts(), Not(Contains(kFinished))) << "gone for the end panel";
+}
+
+/// On a phone held upright, and on its side, where the game stands letterboxed.
+class RedLightOnScreen : public RedLight, public testing::WithParamInterface<std::string_view> {
+protected:
+    /// Runs to the line holding a booster, or with a shield taken, and checks FINISHED! against every control and the
+    /// shield's words.
+    void expectFinishedClear(BoosterId held, bool isTaken) {
+        play(fmt::format("device {}", GetParam()));
+        openHolding(held);
+        if (isTaken) play("tap skill");
+        play("start");
+        for (int i = 0; i < 300 && !player().isComplete; ++i) play("pilot 0.1");
+        ASSERT_TRUE(player().isComplete);
+        const Rect finished = Screens::instance->finishedNotice->get<ui::Box>()->screenRect();
+        const Object& skill = GameManager::instance->booster->skillButton->object();
+        std::vector<Ref<ui::Box>> others{ShellUi::instance->homeButton->box(), skill.get<ui::Box>(),
+                                         Screens::instance->shieldOnNotice->get<ui::Box>(),
+                                         Screens::instance->shieldUsedNotice->get<ui::Box>(),
+                                         Screens::instance->playerCounter->object().parent()->get<ui::Box>()};
+        for (const auto& label : skill.getAllInChildren<ui::Label>()) others.push_back(label->object().get<ui::Box>());
+        const std::vector<Rect> shown = kit::shownRects(others);
+        EXPECT_GE(shown.size(), 3u) << "the home button, the count and the held booster or the shield's words";
+        for (const Rect& other : shown) EXPECT_FALSE(kit::overlaps(finished, other));
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Shapes, RedLightOnScreen,
+                         testing::Values(R"({"screen": [1080, 1920]})", R"({"screen": [1920, 1080]})"));
+
+TEST_P(RedLightOnScreen, FinishedKeepsClearOfAHeldBooster) {
+    expectFinishedClear(BoosterId::Speed, false);
+}
+
+TEST_P(RedLightOnScreen, FinishedKeepsClearOfTheShieldsWords) {
+    expectFinishedClear(BoosterId::Shield, true);
 }
 
 TEST_F(RedLight, TheMarkerStaysOnThePlayersRunnerAsItHopsAndDancesAcrossTheLine) {

@@ -149,8 +149,9 @@ void addScreens(GameManager& game) {
     // runner that is already safe.
     // It stands on the empty track below the runner, where over the crowd it lay on the doll's belly once the runner
     // reached the line; and it comes at its full size with a jump, where springing up from nothing it read at first as
-    // a small pill.
-    auto& finished = kit::plate(hud, "FINISHED!", ui::centre({0, -420}, {620, 130}), palette::leaf);
+    // a small pill. It is narrow enough, and high enough, to keep clear of a booster held low on the right and of the
+    // shield's words over it, which it ran into.
+    auto& finished = kit::plate(hud, "FINISHED!", ui::centre({0, -400}, {520, 124}), palette::leaf);
     screens.finishedNotice = finished.object().parent();
     kit::pulse(*screens.finishedNotice, 0.1f, {.seconds = 0.8f});
     screens.finishedNotice->setActive(false);
