@@ -92,14 +92,15 @@ Gun& addGun(Object& parent, Vec3 at) {
     return gun;
 }
 
-/// Two lanterns beside the doll and rows of lamps let into the field, all in the colour of the light.
+/// Two lanterns beside the doll and rows of lamps let into the field, all in the colour of the light. The lanterns
+/// stand close to the doll, so that their posts keep off the billboards beyond as the camera comes near.
 MaterialPtr addLights(Object& parent) {
     constexpr int kRows = 5;
     constexpr int kLampsInRow = 13;
     constexpr float kRowLength = 2 * kFieldHalfWidth + 1.4f;
     constexpr float kLampSpacing = kRowLength / kLampsInRow;
     const Pose nextRow{.at = {0, 0, (kFinishZ - 1.6f - kStartZ) / (kRows - 1)}};
-    const Vec3 lantern(7.2f, 10.4f, kDollZ + 1);
+    const Vec3 lantern(6, 10.4f, kDollZ + 1);
 
     const MeshPtr fittings = kit::model("race lamp fittings", [&](Model& m) {
         m.group([&](Model& post) {
@@ -171,7 +172,7 @@ void addField(GameManager& game, LevelManager& level) {
             level.gunSources.emplace_back(kit::sound(field, "squeak", {.volume = 0.6f, .pitch = 1 + at.x / 80}));
         }
         game.billboardPlaces.emplace_back(
-            field.addChild("Billboard", {.at = {side * 13.5f, 0, kDollZ + 4}, .scale = Vec3(2.6f)}));
+            field.addChild("Billboard", {.at = {side * 14.8f, 0, kDollZ + 4}, .scale = Vec3(2.6f)}));
 
         Object& balloons = kit::prop(field, kit::props::balloons,
                                      {.at = {side * 5, 3, kDollZ + 5}, .scale = 2.2f, .castsShadow = false});
