@@ -12,6 +12,10 @@ inline constexpr float kDollZ = 13;
 /// the widest of its bob.
 inline constexpr float kBandBeyondLine = 0.7f;
 
+/// The warning while the doll turns, on the field's lamps and round the light's plate: as pure and full as the rules'
+/// red and green, where the sun's yellow read as a dull gold on the shaded lanterns.
+inline constexpr Colour kWarningAmber = Colour::hex(0xffc400);
+
 /// Runners pass through each other.
 inline constexpr const char* kRunnerLayer = "Runner";
 
