@@ -21,8 +21,9 @@ SkillButton& addSkillButton(ui::Parent parent) {
     skill.icon->shape = {.outlineColour = palette::ink, .contour = 4};
     kit::pulse(skill.icon, 0.08f);
     skill.caption = captionBelow(button, "");
-    // A won skill waits for a tap; without this the player takes it for a badge.
-    kit::pulse(kit::text(kit::face(button), "TAP!", ui::top({0, 22}, {200, 50}), 40, palette::sun), 0.12f);
+    // A won skill waits for a tap; without this the player takes it for a badge. It says what the tap does, where a
+    // bare TAP! over the button read as odd.
+    kit::pulse(kit::text(kit::face(button), "TAP TO USE", ui::top({0, 22}, {260, 50}), 40, palette::sun), 0.12f);
     return skill;
 }
 
