@@ -32,13 +32,13 @@ Timer& addTimer(ui::Parent hud) {
     timer.amber = palette::sun;
     const ui::Place lightPlace = ui::centre({0, -195}, {540, 106});
     // Round the plate while the doll turns to look: the warning, in the lamps' amber on an ink rim, which reads over
-    // the pale sky and a white cloud as a yellow band alone did not, beating hard, with the plate still in its word's
-    // green.
-    auto& ring = ui::box(face, "Warning", ui::centre({0, -195}, {652, 142}));
+    // the pale sky and a white cloud as a yellow band alone did not, beating, with the plate still in its word's green.
+    // It hugs the plate, so that it keeps clear of the count of runners at the right.
+    auto& ring = ui::box(face, "Warning", ui::centre({0, -195}, {596, 142}));
     ui::panel(ring, ui::fill(), colours::clear, {.radius = ui::kRound, .outline = 38, .outlineColour = palette::ink});
-    ui::panel(ring, ui::centre({0, 0}, {632, 122}), colours::clear,
+    ui::panel(ring, ui::centre({0, 0}, {576, 122}), colours::clear,
               {.radius = ui::kRound, .outline = 26, .outlineColour = kWarningAmber});
-    kit::pulse(ring, 0.12f);
+    kit::pulse(ring, 0.08f);
     timer.warningRing = ring.object();
     timer.warningRing->setActive(false);
     timer.lightLabel = kit::plate(face, "GREEN LIGHT", lightPlace, timer.greenPlate);
