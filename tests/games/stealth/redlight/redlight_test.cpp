@@ -151,6 +151,24 @@ TEST_F(RedLight, TheLightsWordStaysReadableWhileItsPlateFlips) {
     EXPECT_THAT(texts(), Contains("RED LIGHT"));
 }
 
+TEST_F(RedLight, TheWarningRingKeepsClearOfTheCountOfRunners) {
+    open();
+    play("start");
+    const Object& ring = *Screens::instance->timer->warningRing;
+    const Object& count = *Screens::instance->playerCounter->object().parent();
+    std::vector<Ref<ui::Box>> boxes{count.get<ui::Box>()};
+    for (const auto& part : count.children()) boxes.push_back(part->get<ui::Box>());
+    int seen = 0;
+    for (int i = 0; i < 400; ++i) {
+        play("wait 0.025");
+        if (!ring.isActiveInTree()) continue;
+        ++seen;
+        const Rect warning = ring.get<ui::Box>()->screenRect();
+        for (const Rect& other : kit::shownRects(boxes)) ASSERT_FALSE(kit::overlaps(warning, other)) << "at step " << i;
+    }
+    EXPECT_GT(seen, 10) << "the ring beats through the doll's turn";
+}
+
 TEST_F(RedLight, ThePlatesColourIsItsWordsAndNothingSaysGoUntilTheLightThatJudgesMovementIsGreen) {
     open();
     play("start");

@@ -33,12 +33,13 @@ Timer& addTimer(ui::Parent hud) {
     const ui::Place lightPlace = ui::centre({0, -195}, {540, 106});
     // Round the plate while the doll turns to look: the warning, in the lamps' amber on an ink rim, which reads over
     // the pale sky and a white cloud as a yellow band alone did not, beating, with the plate still in its word's green.
-    // It hugs the plate, so that it keeps clear of the count of runners at the right.
-    auto& ring = ui::box(face, "Warning", ui::centre({0, -195}, {596, 142}));
+    // It hugs the plate and beats gently, so that even at the top of its beat it keeps clear of the count of runners
+    // at the right, which its ends ran under.
+    auto& ring = ui::box(face, "Warning", ui::centre({0, -195}, {590, 142}));
     ui::panel(ring, ui::fill(), colours::clear, {.radius = ui::kRound, .outline = 38, .outlineColour = palette::ink});
-    ui::panel(ring, ui::centre({0, 0}, {576, 122}), colours::clear,
+    ui::panel(ring, ui::centre({0, 0}, {570, 122}), colours::clear,
               {.radius = ui::kRound, .outline = 26, .outlineColour = kWarningAmber});
-    kit::pulse(ring, 0.08f);
+    kit::pulse(ring, 0.04f);
     timer.warningRing = ring.object();
     timer.warningRing->setActive(false);
     timer.lightLabel = kit::plate(face, "GREEN LIGHT", lightPlace, timer.greenPlate);
@@ -129,7 +130,7 @@ void addScreens(GameManager& game) {
     screens.stick = game.player->joystick->object();
 
     screens.timer = addTimer(hud);
-    screens.playerCounter = kit::pill(hud, "🐻", "", ui::topRight({-140, -95}, {220, 84}));
+    screens.playerCounter = kit::pill(hud, "🐻", "", ui::topRight({-122, -95}, {220, 84}));
     // Under the count, what it counts: the runners still in the race, on a tab of the count's own smoke, since the sky
     // behind it may be a white cloud.
     auto& tab = ui::panel(*screens.playerCounter->object().parent(), ui::bottom({0, -30}, {128, 50}),
