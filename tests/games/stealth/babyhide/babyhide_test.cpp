@@ -650,23 +650,20 @@ TEST_F(BabyHide, TheCounterShowsTheToysOwnFacesAndTicksTheCaughtOnes) {
     EXPECT_EQ(faceAt(0), caughtFace);
     EXPECT_TRUE(isTicked(0));
     EXPECT_EQ(screens.skulls[0]->colour, Colour(1, 0, 0, 1));
-    // The caught one's face is dimmer than the bright faces of those left, yet solid and untinted, so that its own
-    // colours still tell which toy it was rather than sink into the red ground.
-    const auto faceColourAt = [&](std::size_t slot) {
-        return screens.skulls[slot]->object().parent()->find("Face")->get<ui::Image>()->colour;
+    // The caught one's face keeps its own colours, untinted, on a cream backing that stays cream inside the red ring,
+    // so that it still plainly tells which toy it was rather than sink into the red ground.
+    const auto inSlot = [&](std::size_t slot, std::string_view name) {
+        return screens.skulls[slot]->object().parent()->find(name)->get<ui::Image>();
     };
-    const auto brightness = [](Colour c) { return (c.r + c.g + c.b) / 3 * c.a; };
+    for (std::size_t slot = 0; slot < free.size(); ++slot) {
+        EXPECT_EQ(inSlot(slot, "Face")->colour, colours::white) << slot;
+        EXPECT_EQ(inSlot(slot, "Backing")->colour, inSlot(free.size() - 1, "Ground")->colour) << slot;
+    }
     for (std::size_t slot = 1; slot < free.size(); ++slot) {
         EXPECT_FALSE(isTicked(slot)) << slot;
         EXPECT_EQ(faceAt(slot), faceOf(*free[slot - 1])) << slot;
-        EXPECT_EQ(faceColourAt(slot), colours::white) << slot;
-        EXPECT_LT(brightness(faceColourAt(0)), 0.9f * brightness(faceColourAt(slot))) << slot;
-        EXPECT_GT(brightness(faceColourAt(0)), 0.7f * brightness(faceColourAt(slot))) << slot;
+        EXPECT_NE(screens.skulls[slot]->colour, Colour(1, 0, 0, 1)) << slot;
     }
-    const Colour caughtTint = faceColourAt(0);
-    EXPECT_EQ(caughtTint.a, 1.0f);
-    EXPECT_EQ(caughtTint.r, caughtTint.g);
-    EXPECT_EQ(caughtTint.g, caughtTint.b);
 }
 
 // A baby who walks on into a toy still tumbling back from the catch does not have it across the whole view: it is gone

@@ -12,9 +12,9 @@
 namespace funfair::babyhide {
 namespace {
 
-constexpr float kSkullSide = 84;
+constexpr float kSkullSide = 100;
 constexpr float kSkullGap = 10;
-constexpr float kTickSide = 44;
+constexpr float kTickSide = 48;
 constexpr float kTutorialFaceSide = 150;
 constexpr int kMostRunners = 8;
 /// The stick rests low in the corner and takes touches only in the lower left, so that its ring and knob keep off the
@@ -240,14 +240,19 @@ void addHiddenToyMarks(ui::Parent hud, Ref<Camera> eye, std::vector<Ref<ui::Box>
 }
 
 /// A toy's face on a round cream ground with a dark rim, so that it stands out from the bunting and the sky behind it.
-/// The ground is what turns red at the catch, and a green tick shows over it, while the face stays plain to see.
+/// The ground is what turns red at the catch, showing as a thick red ring round a cream backing disc that stays, with a
+/// green tick over it: the face keeps its own colours on cream, crisp at this size, rather than sink into the red.
 void addSkull(Object& root) {
     ui::place(root, ui::sized({kSkullSide, kSkullSide}));
     ui::panel(root, ui::fill(), palette::cream, {.radius = kSkullSide / 2, .outline = 5, .outlineColour = palette::ink})
         .object()
         .name = "Ground";
-    roundFace(root, kSkullSide * 0.14f).object().name = "Face";
-    auto& tick = ui::box(root, "Tick", ui::bottomRight({4, -4}, {kTickSide, kTickSide}).pivoted({1, 0}));
+    ui::panel(root, ui::fill(kSkullSide * 0.12f), palette::cream,
+              {.radius = ui::kRound, .outline = 3, .outlineColour = palette::ink})
+        .object()
+        .name = "Backing";
+    roundFace(root, kSkullSide * 0.15f).object().name = "Face";
+    auto& tick = ui::box(root, "Tick", ui::bottomRight({6, -6}, {kTickSide, kTickSide}).pivoted({1, 0}));
     kit::icon(tick, "✅", ui::fill());
     tick.object().setActive(false);
 }
