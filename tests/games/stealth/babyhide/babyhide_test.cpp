@@ -1198,6 +1198,62 @@ TEST_F(BabyHide, ALastToyInViewBehindAWallIsMarkedOverItsPlace) {
     EXPECT_EQ(shownArrows(), 0);
 }
 
+// A last toy beyond the nursery's long wall whose middle and head are behind it, but whose side shows past the wall's
+// end, is in sight: it gets neither a mark over it, which would sit on a toy already seen, nor a sign.
+TEST_F(BabyHide, ALastToyWhoseSideShowsPastAWallsEndGetsNoMarkNorSign) {
+    open();
+    playButton();
+    const Ref<kit::EdgeMarkers> arrows = game().uiManager->object().getInChildren<kit::EdgeMarkers>();
+    ASSERT_TRUE(arrows);
+    bringToBaby(*runners().front());
+    play("wait 1");
+    ASSERT_EQ(runners().size(), 2u);
+    faceTheLongWall();
+    play("wait 0.1");
+    const Ref<Camera> eye = Camera::main();
+    const Vec3 from = eye->object().position();
+    const Vec3 ahead = baby().forward(), right = baby().right();
+    const QueryFilter pastTheBaby = QueryFilter(~LayerMask{baby().layer()}).solidOnly();
+    // By the map's walls: what stands against them, a shelf or a lamp, hides no toy.
+    const Object& walls = *map().object().find("Walls");
+    const auto isBlocked = [&](Vec3 point) {
+        const float length = glm::distance(from, point);
+        return std::ranges::any_of(physics::raycastAll({from, (point - from) / length}, length, pastTheBaby),
+                                   [&](const RayHit& hit) {
+                                       for (Ref<Object> at(hit.object()); at; at = at->parent()) {
+                                           if (at.get() == &walls) return true;
+                                       }
+                                       return false;
+                                   });
+    };
+    const auto isInPicture = [&](Vec3 point) {
+        const Vec3 seen = eye->worldToScreen(point);
+        return seen.z > 0 && Rect{Vec2(60), Screen::size() - 60.0f}.contains(Vec2(seen));
+    };
+    const auto hit = physics::raycast({from, ahead}, 30, pastTheBaby);
+    ASSERT_TRUE(hit.has_value());
+    // Along the far side of the wall, on the floor, the first spot where the toy's middle and head are hidden and a
+    // side is not.
+    std::optional<Vec3> spot;
+    for (float across = -10; across <= 10 && !spot; across += 0.05f) {
+        const Vec3 middle = from + ahead * (hit->distance + 2.6f) + right * across - Vec3(0, 0.15f, 0);
+        const bool isSideShown = std::ranges::any_of(std::array{middle + right * 0.3f, middle - right * 0.3f},
+                                                     [&](Vec3 side) { return !isBlocked(side) && isInPicture(side); });
+        if (isBlocked(middle) && isBlocked(middle + Vec3(0, 0.65f, 0)) && isSideShown && isInPicture(middle))
+            spot = middle;
+    }
+    ASSERT_TRUE(spot.has_value()) << "a spot past the end of the wall";
+    runners()[0]->object().setPosition(*spot - Vec3(0, 0.8f, 0));
+    runners()[1]->object().setPosition(baby().position() + ahead * 2.0f * kCellSide);
+    play("wait 0.02");
+    EXPECT_EQ(std::ranges::count_if(game().uiManager->object().getAllInChildren<kit::ScreenTag>(),
+                                    [](const Ref<kit::ScreenTag>& tag) { return tag->tag->object().isActiveInTree(); }),
+              0);
+    EXPECT_EQ(std::ranges::count_if(
+                  arrows->arrows, [](const Ref<ui::Box>& arrow) { return arrow && arrow->object().isActiveInTree(); }),
+              0);
+}
+
 // A last toy just beyond the meadow's pen at the edge of the view, whose only part in the picture is behind the hedge
 // or a bale, is not seen: it gets an arrow.
 TEST_F(BabyHide, ALastToyHiddenBehindAHedgeAtTheEdgeOfTheViewGetsAnArrow) {

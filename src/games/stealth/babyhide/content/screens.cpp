@@ -35,6 +35,8 @@ constexpr float kToyArrowSide = 190;
 constexpr float kToyArrowHead = 1.3f;
 /// How far from its middle a toy's head, feet and sides stand: while any of them shows, the toy is in view.
 constexpr float kToyHalfExtent = 0.7f;
+/// How far from its middle a toy's sides surely stand as drawn, at the height of its middle and of its head.
+constexpr float kToyDrawnSide = 0.2f;
 /// A toy as drawn, across and tall, about its middle: no turn sign covers it.
 constexpr Vec2 kToyFigure{1.3f, 1.8f};
 /// The baby's hands at the bottom of the view, as shares of the screen.
@@ -171,20 +173,34 @@ bool isInPicture(const Camera& eye, Vec3 point) {
     return seen.z > 0 && inside.contains(Vec2(seen));
 }
 
-/// The middle of the `index`th of the last toys, if the map's walls, hedges or cover stand between it and the eye.
+/// Whether, its middle and head behind a wall, a toy's side shows past the wall's end, as surely drawn: well inside its
+/// figure, at the height of its middle or of its head.
+bool showsPastWalls(const Camera& eye, Vec3 middle) {
+    const Vec3 side = eye.object().right() * kToyDrawnSide;
+    for (const Vec3& at : {middle, middle + Vec3(0, kToyHead, 0)}) {
+        for (const Vec3& point : {at + side, at - side}) {
+            if (isInPicture(eye, point) && isInSight(eye, point)) return true;
+        }
+    }
+    return false;
+}
+
+/// The middle of the `index`th of the last toys, if the map's walls, hedges or cover stand between it and the eye and
+/// no part of it shows past them: a toy whose side shows past the end of a wall is in sight, and a mark over it would
+/// sit on a toy already seen.
 std::optional<Vec3> hiddenToy(const Camera& eye, std::size_t index) {
     const std::vector<Ref<Runner>> last = lastRunners();
     if (index >= last.size()) return {};
     const Vec3 middle = last[index]->object().position() + Vec3(0, kToyMiddle, 0);
-    if (!isBehindWalls(eye, middle)) return {};
+    if (!isBehindWalls(eye, middle) || showsPastWalls(eye, middle)) return {};
     return middle;
 }
 
 /// A last toy needs no arrow while some of it shows in the picture, or, behind a wall, while its mark over its place
 /// does. Behind a wall and off to the side, its arrow still shows the way round to it.
 bool isToySeen(const Camera& eye, Vec3 middle) {
-    if (isBehindWalls(eye, middle)) return isInPicture(eye, middle + Vec3(0, kHiddenMarkAbove, 0));
-    return isInPlainSight(eye, middle);
+    if (!isBehindWalls(eye, middle)) return isInPlainSight(eye, middle);
+    return showsPastWalls(eye, middle) || isInPicture(eye, middle + Vec3(0, kHiddenMarkAbove, 0));
 }
 
 /// Whether some of a toy shows that the walls, hedges and cover leave in sight: a toy in the picture whose only part
