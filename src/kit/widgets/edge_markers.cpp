@@ -42,6 +42,8 @@ constexpr float kCaptionGap = 4;
 constexpr float kCaptionMargin = 28;
 /// Half the gap between a turn sign's words and another sign on its edge.
 constexpr float kStackGap = 90;
+/// Of two places behind, the one whose sign shows keeps it until the other is this much nearer.
+constexpr float kPlainlyNearer = 3;
 
 }  // namespace
 
@@ -428,21 +430,29 @@ void EdgeMarkers::onLateFrame() {
         if (heldSides_.size() != all.size()) {
             heldSides_.assign(all.size(), 0);
             heldBehind_.assign(all.size(), false);
+            chosenBehind_.reset();
         }
         for (const Vec3& place : all) {
             if (const std::optional<Rect> drawn = figureOnScreen(place)) figures_.push_back(*drawn);
         }
-        // The nearest of the places behind that get a sign, when only it is to have one.
+        // The nearest of the places behind that get a sign, when only it is to have one. The one chosen keeps the
+        // sign until another is plainly nearer, so that two about as far off behind, one on each side, do not pass
+        // it from side to side.
         std::optional<std::size_t> nearestBehind;
         if (signsOnlyNearestBehind && isByBearing && isTurnSign) {
             const Vec3 from = bearingFrom ? bearingFrom->position() : camera->object().position();
+            const auto isCandidate = [&](std::size_t i) {
+                return i < all.size() && isBehind(all[i]) && markFor(all[i]);
+            };
+            const auto distance = [&](std::size_t i) { return maths::flatDistance(all[i], from); };
             for (std::size_t i = 0; i < all.size(); ++i) {
-                if (!isBehind(all[i]) || !markFor(all[i])) continue;
-                if (!nearestBehind ||
-                    maths::flatDistance(all[i], from) < maths::flatDistance(all[*nearestBehind], from)) {
-                    nearestBehind = i;
-                }
+                if (isCandidate(i) && (!nearestBehind || distance(i) < distance(*nearestBehind))) nearestBehind = i;
             }
+            if (nearestBehind && chosenBehind_ && isCandidate(*chosenBehind_) &&
+                distance(*nearestBehind) > distance(*chosenBehind_) - kPlainlyNearer) {
+                nearestBehind = chosenBehind_;
+            }
+            chosenBehind_ = nearestBehind;
         }
         for (std::size_t i = 0; i < all.size(); ++i) {
             const Vec3& place = all[i];

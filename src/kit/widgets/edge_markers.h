@@ -146,6 +146,8 @@ private:
     std::vector<float> heldSides_;
     /// Whether each place was last said to be behind, in its sign's words.
     std::vector<bool> heldBehind_;
+    /// The place behind whose sign showed last, when only the nearest behind gets one.
+    std::optional<std::size_t> chosenBehind_;
     /// Whether a place is said to be behind in its sign's words, held about the line by `behindHoldDegrees`.
     bool isSaidBehind(Vec3 place, bool wasBehind) const;
 };
