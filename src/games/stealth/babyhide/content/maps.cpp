@@ -43,8 +43,8 @@ struct Layout {
     std::optional<Colour> ceiling;
 };
 
-/// The room round an indoor map is as tall as this, so that its windows, pictures and lights stand well above the
-/// baby and its ceiling over them.
+/// A room round an indoor map that has a ceiling is as tall as this, so that its windows, pictures and lights stand
+/// well above the baby and its ceiling over them.
 constexpr float kRoomHeight = 10;
 
 constexpr float kFloorToyScale = 0.6f;
@@ -309,7 +309,7 @@ void buildMap(Object& root, int number) {
         {.size = {text.size.x, kFloorThickness, text.size.y}, .centre = {0, -kFloorThickness / 2, 0}});
     kit::surround(root, layout.place,
                   {.size = text.size + Vec2(2),
-                   .wallHeight = kRoomHeight,
+                   .wallHeight = layout.ceiling ? kRoomHeight : kit::SurroundingsOptions{}.wallHeight,
                    .allRound = true,
                    .seed = number,
                    .ceiling = layout.ceiling});
