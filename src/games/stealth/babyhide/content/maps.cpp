@@ -1,6 +1,8 @@
 #include "engine/navigation/nav_surface.h"
 #include "engine/physics/collider.h"
 #include "games/stealth/babyhide/content/parts.h"
+#include "kit/mesh/model.h"
+#include "kit/mesh/outlines.h"
 #include "kit/places/places.h"
 
 namespace funfair::babyhide {
@@ -146,6 +148,24 @@ void lightWalls(Object& dressing, Vec2 half, float height) {
     }
 }
 
+/// Stars that glow in the dark over a room by night-light, `half` across and up and down from its middle, and a round
+/// light in the middle, so that a baby looking up sees a child's ceiling rather than a bare one.
+void addCeilingStars(Object& dressing, Vec2 half) {
+    const MeshPtr stars = kit::model("babyhide/ceiling stars", [half](kit::Model& m) {
+        constexpr int kStars = 36;
+        RandomStream random(7);
+        for (int i = 0; i < kStars; ++i) {
+            const Colour colour = i % 3 == 0 ? palette::sun : i % 3 == 1 ? palette::cream : palette::pink;
+            m.extrusion(kit::outlines::star(random.range(0.25f, 0.45f)), 0.04f, colour)
+                .turned(-90, random.range(0.0f, 72.0f), 0)
+                .at(random.range(-half.x, half.x), -0.05f, random.range(-half.y, half.y))
+                .glowing(0.8f);
+        }
+        m.dome({1.6f, 0.6f, 1.6f}, palette::cream).turned(180, 0, 0).glowing(0.9f);
+    });
+    kit::place(dressing, "Ceiling stars", stars, {.at = {0, kRoomHeight, 0}}).get<MeshRenderer>()->castsShadow = false;
+}
+
 /// The playroom by night-light has rugs, lit lamps and toys on its floor and lights along its walls, as the nursery is
 /// furnished. The walls' faces stand 12 across and 10 up and down from the middle; the room's wall runs along z = 1.
 void dressPlayroom(Object& root) {
@@ -158,6 +178,7 @@ void dressPlayroom(Object& root) {
     againstWall(dressing, kit::props::bookcase, {4, 0, 10}, {0, 0, -1}, 0.9f);
     againstWall(dressing, kit::props::drawers, {-9, 0, -10}, {0, 0, 1}, 0.8f);
     lightWalls(dressing, {12, 10}, kWallHeight);
+    addCeilingStars(dressing, {15, 13});
     const std::pair<const kit::Prop*, Vec3> toys[] = {{&kit::props::ball, {-9, 0, 7.5f}},
                                                       {&kit::props::duck, {5.5f, 0, -8.5f}},
                                                       {&kit::props::drum, {10, 0, -3}},
