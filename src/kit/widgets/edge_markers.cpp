@@ -69,7 +69,7 @@ std::optional<std::pair<Vec2, Vec2>> EdgeMarkers::markFor(Vec3 place, float held
     if (isByBearing) {
         // As seen from above with the view's heading up: what is behind is down, whatever the view's tilt.
         const Object& eye = camera->object();
-        const Vec3 towards = place - (bearingFrom ? bearingFrom->position() : eye.position());
+        const Vec3 towards = aimFor(place) - (bearingFrom ? bearingFrom->position() : eye.position());
         way = {glm::dot(towards, maths::normalised(maths::flat(eye.right()))),
                glm::dot(towards, maths::normalised(maths::flat(eye.forward())))};
     }
@@ -339,13 +339,17 @@ Vec2 EdgeMarkers::captionCentre(Vec2 at) const {
     return at + Vec2(isRoomRight ? beside : -beside, 0);
 }
 
+Vec3 EdgeMarkers::aimFor(Vec3 place) const {
+    return isByBearing && wayTowards ? wayTowards(place) : place;
+}
+
 bool EdgeMarkers::isBehind(Vec3 place) const {
     return isSaidBehind(place, false);
 }
 
 bool EdgeMarkers::isSaidBehind(Vec3 place, bool wasBehind) const {
     const Object& eye = camera->object();
-    const Vec3 towards = maths::flat(place - (bearingFrom ? bearingFrom->position() : eye.position()));
+    const Vec3 towards = maths::flat(aimFor(place) - (bearingFrom ? bearingFrom->position() : eye.position()));
     const Vec3 heading = maths::normalised(maths::flat(eye.forward()));
     if (glm::length(towards) < 1e-3f) return false;
     const float line = wasBehind ? behindDegrees - behindHoldDegrees : behindDegrees;
