@@ -1254,6 +1254,43 @@ TEST_F(BabyHide, ALastToyWhoseSideShowsPastAWallsEndGetsNoMarkNorSign) {
               0);
 }
 
+// A last toy in the meadow's pen, behind the baby where it starts with the pen's hedge between: its sign points the
+// way round the hedge that the baby can walk, to the side where that way first turns, not straight through the hedge.
+TEST_F(BabyHide, ATurnSignToAToyBeyondAHedgePointsTheWayRoundIt) {
+    open(2);
+    playButton();
+    const Ref<kit::EdgeMarkers> arrows = game().uiManager->object().getInChildren<kit::EdgeMarkers>();
+    ASSERT_TRUE(arrows && arrows->wayTowards);
+    while (runners().size() > 2) {
+        bringToBaby(*runners().front());
+        play("wait 1");
+    }
+    ASSERT_EQ(runners().size(), 2u);
+    // At the start, facing down the map, away from the pen; one toy in the pen's middle, the other in view ahead.
+    baby().setPosition(map().startPoint->position());
+    game().playerManager->playerMovement->lookAngles = {0, 180, 0};
+    game().playerManager->playerMovement->rotateView(Vec3(0));
+    play("wait 0.05");
+    const Vec3 pen(0, 0, -kCellSide / 2);
+    runners()[0]->object().setPosition(pen);
+    runners()[0]->speed = 0;
+    runners()[1]->object().setPosition(baby().position() + Vec3(0, 0, -2.5f) + Vec3(kCellSide, 0, 0));
+    play("wait 0.05");
+    const Vec3 place = runners()[0]->object().position() + Vec3(0, 0.8f, 0);
+    const Vec3 from = baby().position() + Vec3(0, 0.3f, 0);
+    const QueryFilter pastTheBaby = QueryFilter(~LayerMask{baby().layer()}).solidOnly();
+    ASSERT_TRUE(physics::linecast(from, Vec3(place.x, 0.3f, place.z), pastTheBaby).has_value()) << "the hedge between";
+    const Vec3 aim = arrows->wayTowards(place);
+    EXPECT_GT(maths::flatDistance(aim, place), 1.0f) << "a turn of the way, not the toy";
+    EXPECT_FALSE(physics::linecast(from, Vec3(aim.x, 0.3f, aim.z), pastTheBaby).has_value()) << "walkable straight";
+    const std::vector<std::size_t> shown = shownSigns(*arrows);
+    ASSERT_EQ(shown.size(), 1u);
+    const Object& eye = Camera::main()->object();
+    const float aimSide = glm::dot(maths::flat(aim - baby().position()), maths::flat(eye.right()));
+    const float signSide = arrows->arrows[shown[0]]->screenRect().centre().x - Screen::size().x / 2;
+    EXPECT_GT(aimSide * signSide, 0) << "the sign stands on the side where the way turns";
+}
+
 // A last toy just beyond the meadow's pen at the edge of the view, whose only part in the picture is behind the hedge
 // or a bale, is not seen: it gets an arrow.
 TEST_F(BabyHide, ALastToyHiddenBehindAHedgeAtTheEdgeOfTheViewGetsAnArrow) {

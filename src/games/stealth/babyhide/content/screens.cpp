@@ -1,4 +1,5 @@
 #include "engine/core/screen.h"
+#include "engine/navigation/navigation.h"
 #include "engine/physics/physics.h"
 #include "games/stealth/babyhide/content/parts.h"
 #include "kit/widgets/edge_markers.h"
@@ -131,6 +132,38 @@ std::vector<Vec3> lastToys() {
     for (const Ref<Runner>& runner : lastRunners())
         places.push_back(runner->object().position() + Vec3(0, kToyMiddle, 0));
     return places;
+}
+
+/// Where the walk to a last toy first turns, round the hedges and walls between, so that its sign points the way a baby
+/// can walk rather than straight through a hedge: the first turn of the way that stands off the baby, or the toy
+/// itself where the way runs straight or leads only part of the way there. Asked for each toy several times a frame,
+/// it finds each way once a frame.
+Vec3 wayTowards(Vec3 place) {
+    constexpr float kCornerOff = 0.6f;
+    static std::int64_t frame = -1;
+    static std::vector<std::pair<Vec3, Vec3>> found;
+    if (frame != Time::frameCount()) {
+        frame = Time::frameCount();
+        found.clear();
+    }
+    for (const auto& [asked, aim] : found) {
+        if (asked == place) return aim;
+    }
+    Vec3 aim = place;
+    const GameController* game = GameController::instance.get();
+    if (game && game->playerManager) {
+        const Vec3 baby = maths::flat(game->playerManager->object().position());
+        const navigation::Path way = navigation::findPath(baby, maths::flat(place));
+        // Only a turn between counts: the way's last corner is the toy, or the nearest that the way comes to it.
+        if (way.complete && way.corners.size() > 2) {
+            const auto turns = std::span(way.corners).subspan(1, way.corners.size() - 2);
+            const auto corner =
+                std::ranges::find_if(turns, [&](Vec3 at) { return glm::distance(maths::flat(at), baby) > kCornerOff; });
+            if (corner != turns.end()) aim = Vec3(corner->x, place.y, corner->z);
+        }
+    }
+    found.emplace_back(place, aim);
+    return aim;
 }
 
 bool isWithin(Object& object, const Object& holder) {
@@ -368,6 +401,8 @@ Screens& addScreens(Object& root, Ref<Camera> eye) {
     arrows.spreadsApart = true;
     // A plain sign to turn left or right, said to be behind when it is: "down and to the right" read as "below".
     arrows.isTurnSign = true;
+    // Round the hedges and walls, the way a baby can walk, rather than straight through them.
+    arrows.wayTowards = wayTowards;
     arrows.captionFor = [](Vec2, bool isBehind) { return isBehind ? std::string("BEHIND") : std::string(); };
     arrows.headScale = kToyArrowHead;
     // A toy nearly straight behind keeps its sign on one side as the view sways; two toys behind get one sign, for the
