@@ -1289,6 +1289,17 @@ TEST_F(BabyHide, ATurnSignToAToyBeyondAHedgePointsTheWayRoundIt) {
     const float aimSide = glm::dot(maths::flat(aim - baby().position()), maths::flat(eye.right()));
     const float signSide = arrows->arrows[shown[0]]->screenRect().centre().x - Screen::size().x / 2;
     EXPECT_GT(aimSide * signSide, 0) << "the sign stands on the side where the way turns";
+    // Stepping from side to side straight below the pen, where either way round is about as long, the sign keeps to
+    // the side that it stood on.
+    const Vec3 start = map().startPoint->position();
+    for (const float step : {-0.4f, 0.4f, -0.4f, 0.4f}) {
+        SCOPED_TRACE(step);
+        baby().setPosition(start + Vec3(step, 0, 0));
+        play("wait 0.05");
+        const std::vector<std::size_t> now = shownSigns(*arrows);
+        ASSERT_EQ(now.size(), 1u);
+        EXPECT_GT((arrows->arrows[now[0]]->screenRect().centre().x - Screen::size().x / 2) * signSide, 0);
+    }
 }
 
 // A last toy just beyond the meadow's pen at the edge of the view, whose only part in the picture is behind the hedge

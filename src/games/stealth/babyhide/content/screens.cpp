@@ -136,24 +136,33 @@ std::vector<Vec3> lastToys() {
 
 /// Where the walk to a last toy first turns, round the hedges and walls between, so that its sign points the way a baby
 /// can walk rather than straight through a hedge: the first turn of the way that stands off the baby, or the toy
-/// itself where the way runs straight or leads only part of the way there. Asked for each toy several times a frame,
-/// it finds each way once a frame.
+/// itself where the way runs straight or leads only part of the way there. A baby about as far from the toy by either
+/// way round keeps the turn that it was shown, rather than have the sign swap sides as it steps. Asked for each toy
+/// several times a frame, it finds each way once a frame.
 Vec3 wayTowards(Vec3 place) {
     constexpr float kCornerOff = 0.6f;
+    /// The way shown is kept until another is this much shorter.
+    constexpr float kWayHold = 2;
+    /// A toy this near where one stood the frame before is taken for that one.
+    constexpr float kSameToy = 1;
+    struct Turn {
+        Vec3 place, aim;
+    };
     static std::int64_t frame = -1;
-    static std::vector<std::pair<Vec3, Vec3>> found;
+    static std::vector<Turn> found, before;
     if (frame != Time::frameCount()) {
         frame = Time::frameCount();
-        found.clear();
+        before = std::exchange(found, {});
     }
-    for (const auto& [asked, aim] : found) {
-        if (asked == place) return aim;
+    for (const Turn& turn : found) {
+        if (turn.place == place) return turn.aim;
     }
     Vec3 aim = place;
     const GameController* game = GameController::instance.get();
     if (game && game->playerManager) {
         const Vec3 baby = maths::flat(game->playerManager->object().position());
-        const navigation::Path way = navigation::findPath(baby, maths::flat(place));
+        const Vec3 toy = maths::flat(place);
+        const navigation::Path way = navigation::findPath(baby, toy);
         // Only a turn between counts: the way's last corner is the toy, or the nearest that the way comes to it.
         if (way.complete && way.corners.size() > 2) {
             const auto turns = std::span(way.corners).subspan(1, way.corners.size() - 2);
@@ -161,8 +170,18 @@ Vec3 wayTowards(Vec3 place) {
                 std::ranges::find_if(turns, [&](Vec3 at) { return glm::distance(maths::flat(at), baby) > kCornerOff; });
             if (corner != turns.end()) aim = Vec3(corner->x, place.y, corner->z);
         }
+        const auto shown = std::ranges::find_if(
+            before, [&](const Turn& turn) { return maths::flatDistance(turn.place, place) < kSameToy; });
+        if (shown != before.end() && shown->aim != shown->place && maths::flatDistance(shown->aim, aim) > kCornerOff &&
+            maths::flatDistance(shown->aim, baby) > kCornerOff && way.complete) {
+            const navigation::Path rest = navigation::findPath(maths::flat(shown->aim), toy);
+            const navigation::Path there = navigation::findPath(baby, maths::flat(shown->aim));
+            const float roundThere = there.length() + rest.length();
+            if (there.complete && rest.complete && roundThere < way.length() + kWayHold)
+                aim = Vec3(shown->aim.x, place.y, shown->aim.z);
+        }
     }
-    found.emplace_back(place, aim);
+    found.push_back({place, aim});
     return aim;
 }
 
