@@ -93,6 +93,26 @@ void addToys(Object& room, const Side& side, std::size_t& next, RandomStream& ra
     }
 }
 
+/// Over the walls and the margin, seen from below; a cornice runs round where it meets the walls.
+void addCeiling(Object& room, const PlayroomOptions& options, float apron) {
+    const Vec2 span = options.size + 2 * kMargin + Vec2(0, apron);
+    const float height = options.wallHeight;
+    const MeshPtr mesh =
+        model(parts::key(fmt::format("Ceiling {:.2f} {:.2f} {:.2f}", span.x, span.y, height), *options.ceiling),
+              [&](Model& m) {
+                  // Lit from below by no sun, it glows a little so that it reads as a pale ceiling, not a shadow.
+                  m.block({span.x + 1, 0.2f, span.y + 1}, *options.ceiling, 0).at(0, height, 0).glowing(0.3f);
+                  constexpr float kCornice = 0.35f;
+                  for (const float side : {-1.0f, 1.0f}) {
+                      m.block({span.x, kCornice, kCornice}, palette::white, 0.05f)
+                          .at(0, height - kCornice, side * (span.y / 2 - kCornice / 2));
+                      m.block({kCornice, kCornice, span.y}, palette::white, 0.05f)
+                          .at(side * (span.x / 2 - kCornice / 2), height - kCornice, 0);
+                  }
+              });
+    place(room, "Ceiling", mesh, {.at = {0, 0, -apron / 2}}).get<MeshRenderer>()->castsShadow = false;
+}
+
 }  // namespace
 
 Object& playroom(Object& parent, const PlayroomOptions& options) {
@@ -124,6 +144,7 @@ Object& playroom(Object& parent, const PlayroomOptions& options) {
         addHangings(room, side, options.mood == Mood::Night);
         addFurniture(room, side, furniture);
     }
+    if (options.ceiling) addCeiling(room, options, apron);
     return root;
 }
 

@@ -25,6 +25,9 @@ struct PlayroomOptions {
     bool allRound = false;
     /// Another number arranges the furniture differently.
     int seed = 0;
+    /// A ceiling of this colour over the walls, under a white cornice, for a camera that looks up from inside or a
+    /// sky that should not show over the walls, as a night sky shows as a dark band.
+    std::optional<Colour> ceiling;
 };
 
 /// A whole indoor place around a play area: floor, papered walls, windows, bunting, furniture, toys and light.

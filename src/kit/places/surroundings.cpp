@@ -19,7 +19,8 @@ Object& surround(Object& parent, const Surroundings& look, const SurroundingsOpt
                                                   .pattern = look.pattern,
                                                   .wallHeight = options.wallHeight,
                                                   .allRound = options.allRound,
-                                                  .seed = options.seed});
+                                                  .seed = options.seed,
+                                                  .ceiling = options.ceiling});
     if (const Ref<Environment> light = place.getInChildren<Environment>())
         light->sun.shadowDistance = options.shadowDistance;
     return place;

@@ -31,6 +31,8 @@ struct SurroundingsOptions {
     /// For a camera that stands inside and turns: the side towards -z is built up like the others.
     bool allRound = false;
     int seed = 0;
+    /// Of a playroom: a ceiling of this colour over its walls, at their height.
+    std::optional<Colour> ceiling;
 };
 
 /// Builds the fair, without a fence since the map brings its own walls, or the playroom around a map.

@@ -42,6 +42,8 @@ constexpr float kCaptionGap = 4;
 constexpr float kCaptionMargin = 28;
 /// Half the gap between a turn sign's words and another sign on its edge.
 constexpr float kStackGap = 90;
+/// Of two places behind, the one whose sign shows keeps it until the other is this much nearer.
+constexpr float kPlainlyNearer = 3;
 
 }  // namespace
 
@@ -67,7 +69,7 @@ std::optional<std::pair<Vec2, Vec2>> EdgeMarkers::markFor(Vec3 place, float held
     if (isByBearing) {
         // As seen from above with the view's heading up: what is behind is down, whatever the view's tilt.
         const Object& eye = camera->object();
-        const Vec3 towards = place - (bearingFrom ? bearingFrom->position() : eye.position());
+        const Vec3 towards = aimFor(place) - (bearingFrom ? bearingFrom->position() : eye.position());
         way = {glm::dot(towards, maths::normalised(maths::flat(eye.right()))),
                glm::dot(towards, maths::normalised(maths::flat(eye.forward())))};
     }
@@ -337,13 +339,17 @@ Vec2 EdgeMarkers::captionCentre(Vec2 at) const {
     return at + Vec2(isRoomRight ? beside : -beside, 0);
 }
 
+Vec3 EdgeMarkers::aimFor(Vec3 place) const {
+    return isByBearing && wayTowards ? wayTowards(place) : place;
+}
+
 bool EdgeMarkers::isBehind(Vec3 place) const {
     return isSaidBehind(place, false);
 }
 
 bool EdgeMarkers::isSaidBehind(Vec3 place, bool wasBehind) const {
     const Object& eye = camera->object();
-    const Vec3 towards = maths::flat(place - (bearingFrom ? bearingFrom->position() : eye.position()));
+    const Vec3 towards = maths::flat(aimFor(place) - (bearingFrom ? bearingFrom->position() : eye.position()));
     const Vec3 heading = maths::normalised(maths::flat(eye.forward()));
     if (glm::length(towards) < 1e-3f) return false;
     const float line = wasBehind ? behindDegrees - behindHoldDegrees : behindDegrees;
@@ -428,21 +434,29 @@ void EdgeMarkers::onLateFrame() {
         if (heldSides_.size() != all.size()) {
             heldSides_.assign(all.size(), 0);
             heldBehind_.assign(all.size(), false);
+            chosenBehind_.reset();
         }
         for (const Vec3& place : all) {
             if (const std::optional<Rect> drawn = figureOnScreen(place)) figures_.push_back(*drawn);
         }
-        // The nearest of the places behind that get a sign, when only it is to have one.
+        // The nearest of the places behind that get a sign, when only it is to have one. The one chosen keeps the
+        // sign until another is plainly nearer, so that two about as far off behind, one on each side, do not pass
+        // it from side to side.
         std::optional<std::size_t> nearestBehind;
         if (signsOnlyNearestBehind && isByBearing && isTurnSign) {
             const Vec3 from = bearingFrom ? bearingFrom->position() : camera->object().position();
+            const auto isCandidate = [&](std::size_t i) {
+                return i < all.size() && isBehind(all[i]) && markFor(all[i]);
+            };
+            const auto distance = [&](std::size_t i) { return maths::flatDistance(all[i], from); };
             for (std::size_t i = 0; i < all.size(); ++i) {
-                if (!isBehind(all[i]) || !markFor(all[i])) continue;
-                if (!nearestBehind ||
-                    maths::flatDistance(all[i], from) < maths::flatDistance(all[*nearestBehind], from)) {
-                    nearestBehind = i;
-                }
+                if (isCandidate(i) && (!nearestBehind || distance(i) < distance(*nearestBehind))) nearestBehind = i;
             }
+            if (nearestBehind && chosenBehind_ && isCandidate(*chosenBehind_) &&
+                distance(*nearestBehind) > distance(*chosenBehind_) - kPlainlyNearer) {
+                nearestBehind = chosenBehind_;
+            }
+            chosenBehind_ = nearestBehind;
         }
         for (std::size_t i = 0; i < all.size(); ++i) {
             const Vec3& place = all[i];

@@ -29,6 +29,10 @@ public:
     /// Whose bearing, if not the camera's own: in a view from behind a player, the player's, so that a foe between
     /// the camera and the player points back, not ahead.
     Ref<Object> bearingFrom;
+    /// With `isByBearing`, when given, where the way to a place first turns, such as the gap in a hedge between: the
+    /// bearing, and whether the place is behind, are taken to that point rather than straight through what stands
+    /// between. Without one, or where it gives the place itself, they are taken straight to the place.
+    std::function<Vec3(Vec3 place)> wayTowards;
     /// Controls that an arrow never covers: it slides along the edge, towards the edge's middle, until clear of them.
     std::vector<Ref<ui::Box>> keepClearOf;
     /// Other arrows that these never cover, as they stand when shown: two sets of arrows at one edge keep apart.
@@ -146,8 +150,12 @@ private:
     std::vector<float> heldSides_;
     /// Whether each place was last said to be behind, in its sign's words.
     std::vector<bool> heldBehind_;
+    /// The place behind whose sign showed last, when only the nearest behind gets one.
+    std::optional<std::size_t> chosenBehind_;
     /// Whether a place is said to be behind in its sign's words, held about the line by `behindHoldDegrees`.
     bool isSaidBehind(Vec3 place, bool wasBehind) const;
+    /// Where the bearing to a place is taken to: where its way first turns, or the place itself.
+    Vec3 aimFor(Vec3 place) const;
 };
 
 /// The arrows for the places that `places` gives, over the screen that `camera` draws.

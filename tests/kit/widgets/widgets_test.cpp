@@ -247,9 +247,32 @@ TEST_F(WidgetsTest, AnEdgeArrowKeepsOffAFigureHalfInViewAndArrowsThatWouldOverla
     EXPECT_GE(apart(), markers.size);
 }
 
+// A turn sign points where the way to its place first turns, when told: a place straight behind, whose way starts off
+// to the left, gets a sign on the left, not said to be behind.
+TEST_F(WidgetsTest, ATurnSignPointsWhereTheWayToItsPlaceTurns) {
+    // Looking along +z from the origin.
+    Camera& camera = world.root().addChild("Eye").add<Camera>({.fieldOfView = 60});
+    std::vector<Vec3> places{{0, 0, -10}};
+    EdgeMarkers& markers = edgeMarkers(screen, camera, [&] { return places; });
+    markers.isByBearing = true;
+    markers.isTurnSign = true;
+    markers.captionFor = [](Vec2, bool isBehind) { return isBehind ? std::string("BEHIND") : std::string(); };
+    const auto shown = [&] {
+        runFrames(1);
+        const Ref<ui::Label> words = markers.captions()[0];
+        const bool isSaidBehind = words && words->object().isActiveInTree() && words->text == "BEHIND";
+        return std::pair{markers.arrows[0]->screenRect().centre().x < Screen::size().x / 2, isSaidBehind};
+    };
+    EXPECT_TRUE(shown().second);
+    markers.wayTowards = [](Vec3) { return Vec3(-10, 0, 0); };
+    EXPECT_EQ(shown(), std::pair(true, false));
+    markers.wayTowards = [](Vec3) { return Vec3(10, 0, 0); };
+    EXPECT_EQ(shown(), std::pair(false, false));
+}
+
 // A turn sign for a place nearly straight behind keeps to its side as the place crosses from one side to the other
-// behind, until it comes well round; of two places behind only the nearer gets a sign; with no room on its edge for a
-// second sign, a place the same way gets none.
+// behind, until it comes well round; of two places behind only the nearer gets a sign, kept until the other is plainly
+// nearer; with no room on its edge for a second sign, a place the same way gets none.
 TEST_F(WidgetsTest, ATurnSignBehindHoldsItsSideAndOnlyTheNearerPlaceBehindGetsOne) {
     // Looking along +z from the origin.
     Camera& camera = world.root().addChild("Eye").add<Camera>({.fieldOfView = 60});
@@ -288,6 +311,13 @@ TEST_F(WidgetsTest, ATurnSignBehindHoldsItsSideAndOnlyTheNearerPlaceBehindGetsOn
     }
     // Two behind, one on each side: one sign, on the nearer's side; a place off to the side still gets its own.
     places = {Vec3(-3, 0, -12), Vec3(3, 0, -6)};
+    EXPECT_EQ(shownSides(), std::vector{1.0f});
+    places = {Vec3(-3, 0, -6), Vec3(3, 0, -12)};
+    EXPECT_EQ(shownSides(), std::vector{-1.0f});
+    // The other coming a little nearer than the one signed, the sign stays on its side until it is plainly nearer.
+    places = {Vec3(-3, 0, -8), Vec3(3, 0, -7)};
+    EXPECT_EQ(shownSides(), std::vector{-1.0f});
+    places = {Vec3(-3, 0, -9), Vec3(3, 0, -5)};
     EXPECT_EQ(shownSides(), std::vector{1.0f});
     places = {Vec3(-3, 0, -6), Vec3(3, 0, -12)};
     EXPECT_EQ(shownSides(), std::vector{-1.0f});

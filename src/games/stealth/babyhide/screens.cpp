@@ -11,9 +11,6 @@ namespace funfair::babyhide {
 namespace {
 
 const Colour kCaught{1, 0, 0, 1};
-/// Over a caught toy's face: a little dimmed, and solid, so that its own colours still say which toy it was, rather
-/// than sink into one dark red with the ground that shows through.
-const Colour kCaughtFace{0.8f, 0.8f, 0.8f, 1};
 
 }  // namespace
 
@@ -103,13 +100,10 @@ void Screens::showFaces() {
         Object& slot = *skulls[i]->object().parent();
         const int look = i < looks.size() ? looks[i] : 0;
         const bool isCaught = skulls[i]->colour == kCaught;
-        // A caught toy's face is a little dimmed on its red ground, under its tick, so that the ones left stand out
-        // in the row at a glance while each one caught is still plainly its own.
-        if (const Ref<Object> face = slot.find("Face")) {
-            ui::Image& picture = *face->get<ui::Image>();
-            picture.sprite = faces[static_cast<std::size_t>(look) % faces.size()];
-            picture.colour = isCaught ? kCaughtFace : colours::white;
-        }
+        // A caught toy's face keeps its own colours on its cream backing, inside the red ring and under its tick, so
+        // that each one caught is plainly its own and the ones left stand out by their plain rims.
+        if (const Ref<Object> face = slot.find("Face"))
+            face->get<ui::Image>()->sprite = faces[static_cast<std::size_t>(look) % faces.size()];
         // And ticked as well as red: red alone may read as a warning, not as one done.
         if (const Ref<Object> tick = slot.find("Tick")) {
             if (tick->isActive() != isCaught) tick->setActive(isCaught);

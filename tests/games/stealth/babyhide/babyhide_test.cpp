@@ -650,23 +650,20 @@ TEST_F(BabyHide, TheCounterShowsTheToysOwnFacesAndTicksTheCaughtOnes) {
     EXPECT_EQ(faceAt(0), caughtFace);
     EXPECT_TRUE(isTicked(0));
     EXPECT_EQ(screens.skulls[0]->colour, Colour(1, 0, 0, 1));
-    // The caught one's face is dimmer than the bright faces of those left, yet solid and untinted, so that its own
-    // colours still tell which toy it was rather than sink into the red ground.
-    const auto faceColourAt = [&](std::size_t slot) {
-        return screens.skulls[slot]->object().parent()->find("Face")->get<ui::Image>()->colour;
+    // The caught one's face keeps its own colours, untinted, on a cream backing that stays cream inside the red ring,
+    // so that it still plainly tells which toy it was rather than sink into the red ground.
+    const auto inSlot = [&](std::size_t slot, std::string_view name) {
+        return screens.skulls[slot]->object().parent()->find(name)->get<ui::Image>();
     };
-    const auto brightness = [](Colour c) { return (c.r + c.g + c.b) / 3 * c.a; };
+    for (std::size_t slot = 0; slot < free.size(); ++slot) {
+        EXPECT_EQ(inSlot(slot, "Face")->colour, colours::white) << slot;
+        EXPECT_EQ(inSlot(slot, "Backing")->colour, inSlot(free.size() - 1, "Ground")->colour) << slot;
+    }
     for (std::size_t slot = 1; slot < free.size(); ++slot) {
         EXPECT_FALSE(isTicked(slot)) << slot;
         EXPECT_EQ(faceAt(slot), faceOf(*free[slot - 1])) << slot;
-        EXPECT_EQ(faceColourAt(slot), colours::white) << slot;
-        EXPECT_LT(brightness(faceColourAt(0)), 0.9f * brightness(faceColourAt(slot))) << slot;
-        EXPECT_GT(brightness(faceColourAt(0)), 0.7f * brightness(faceColourAt(slot))) << slot;
+        EXPECT_NE(screens.skulls[slot]->colour, Colour(1, 0, 0, 1)) << slot;
     }
-    const Colour caughtTint = faceColourAt(0);
-    EXPECT_EQ(caughtTint.a, 1.0f);
-    EXPECT_EQ(caughtTint.r, caughtTint.g);
-    EXPECT_EQ(caughtTint.g, caughtTint.b);
 }
 
 // A baby who walks on into a toy still tumbling back from the catch does not have it across the whole view: it is gone
@@ -1199,6 +1196,110 @@ TEST_F(BabyHide, ALastToyInViewBehindAWallIsMarkedOverItsPlace) {
     place(baby().position() + ahead * 2.5f * kCellSide, baby().position() + ahead * 2.5f * kCellSide + baby().right());
     EXPECT_EQ(shownMarks(), 0);
     EXPECT_EQ(shownArrows(), 0);
+}
+
+// A last toy beyond the nursery's long wall whose middle and head are behind it, but whose side shows past the wall's
+// end, is in sight: it gets neither a mark over it, which would sit on a toy already seen, nor a sign.
+TEST_F(BabyHide, ALastToyWhoseSideShowsPastAWallsEndGetsNoMarkNorSign) {
+    open();
+    playButton();
+    const Ref<kit::EdgeMarkers> arrows = game().uiManager->object().getInChildren<kit::EdgeMarkers>();
+    ASSERT_TRUE(arrows);
+    bringToBaby(*runners().front());
+    play("wait 1");
+    ASSERT_EQ(runners().size(), 2u);
+    faceTheLongWall();
+    play("wait 0.1");
+    const Ref<Camera> eye = Camera::main();
+    const Vec3 from = eye->object().position();
+    const Vec3 ahead = baby().forward(), right = baby().right();
+    const QueryFilter pastTheBaby = QueryFilter(~LayerMask{baby().layer()}).solidOnly();
+    // By the map's walls: what stands against them, a shelf or a lamp, hides no toy.
+    const Object& walls = *map().object().find("Walls");
+    const auto isBlocked = [&](Vec3 point) {
+        const float length = glm::distance(from, point);
+        return std::ranges::any_of(physics::raycastAll({from, (point - from) / length}, length, pastTheBaby),
+                                   [&](const RayHit& hit) {
+                                       for (Ref<Object> at(hit.object()); at; at = at->parent()) {
+                                           if (at.get() == &walls) return true;
+                                       }
+                                       return false;
+                                   });
+    };
+    const auto isInPicture = [&](Vec3 point) {
+        const Vec3 seen = eye->worldToScreen(point);
+        return seen.z > 0 && Rect{Vec2(60), Screen::size() - 60.0f}.contains(Vec2(seen));
+    };
+    const auto hit = physics::raycast({from, ahead}, 30, pastTheBaby);
+    ASSERT_TRUE(hit.has_value());
+    // Along the far side of the wall, on the floor, the first spot where the toy's middle and head are hidden and a
+    // side is not.
+    std::optional<Vec3> spot;
+    for (float across = -10; across <= 10 && !spot; across += 0.05f) {
+        const Vec3 middle = from + ahead * (hit->distance + 2.6f) + right * across - Vec3(0, 0.15f, 0);
+        const bool isSideShown = std::ranges::any_of(std::array{middle + right * 0.3f, middle - right * 0.3f},
+                                                     [&](Vec3 side) { return !isBlocked(side) && isInPicture(side); });
+        if (isBlocked(middle) && isBlocked(middle + Vec3(0, 0.65f, 0)) && isSideShown && isInPicture(middle))
+            spot = middle;
+    }
+    ASSERT_TRUE(spot.has_value()) << "a spot past the end of the wall";
+    runners()[0]->object().setPosition(*spot - Vec3(0, 0.8f, 0));
+    runners()[1]->object().setPosition(baby().position() + ahead * 2.0f * kCellSide);
+    play("wait 0.02");
+    EXPECT_EQ(std::ranges::count_if(game().uiManager->object().getAllInChildren<kit::ScreenTag>(),
+                                    [](const Ref<kit::ScreenTag>& tag) { return tag->tag->object().isActiveInTree(); }),
+              0);
+    EXPECT_EQ(std::ranges::count_if(
+                  arrows->arrows, [](const Ref<ui::Box>& arrow) { return arrow && arrow->object().isActiveInTree(); }),
+              0);
+}
+
+// A last toy in the meadow's pen, behind the baby where it starts with the pen's hedge between: its sign points the
+// way round the hedge that the baby can walk, to the side where that way first turns, not straight through the hedge.
+TEST_F(BabyHide, ATurnSignToAToyBeyondAHedgePointsTheWayRoundIt) {
+    open(2);
+    playButton();
+    const Ref<kit::EdgeMarkers> arrows = game().uiManager->object().getInChildren<kit::EdgeMarkers>();
+    ASSERT_TRUE(arrows && arrows->wayTowards);
+    while (runners().size() > 2) {
+        bringToBaby(*runners().front());
+        play("wait 1");
+    }
+    ASSERT_EQ(runners().size(), 2u);
+    // At the start, facing down the map, away from the pen; one toy in the pen's middle, the other in view ahead.
+    baby().setPosition(map().startPoint->position());
+    game().playerManager->playerMovement->lookAngles = {0, 180, 0};
+    game().playerManager->playerMovement->rotateView(Vec3(0));
+    play("wait 0.05");
+    const Vec3 pen(0, 0, -kCellSide / 2);
+    runners()[0]->object().setPosition(pen);
+    runners()[0]->speed = 0;
+    runners()[1]->object().setPosition(baby().position() + Vec3(0, 0, -2.5f) + Vec3(kCellSide, 0, 0));
+    play("wait 0.05");
+    const Vec3 place = runners()[0]->object().position() + Vec3(0, 0.8f, 0);
+    const Vec3 from = baby().position() + Vec3(0, 0.3f, 0);
+    const QueryFilter pastTheBaby = QueryFilter(~LayerMask{baby().layer()}).solidOnly();
+    ASSERT_TRUE(physics::linecast(from, Vec3(place.x, 0.3f, place.z), pastTheBaby).has_value()) << "the hedge between";
+    const Vec3 aim = arrows->wayTowards(place);
+    EXPECT_GT(maths::flatDistance(aim, place), 1.0f) << "a turn of the way, not the toy";
+    EXPECT_FALSE(physics::linecast(from, Vec3(aim.x, 0.3f, aim.z), pastTheBaby).has_value()) << "walkable straight";
+    const std::vector<std::size_t> shown = shownSigns(*arrows);
+    ASSERT_EQ(shown.size(), 1u);
+    const Object& eye = Camera::main()->object();
+    const float aimSide = glm::dot(maths::flat(aim - baby().position()), maths::flat(eye.right()));
+    const float signSide = arrows->arrows[shown[0]]->screenRect().centre().x - Screen::size().x / 2;
+    EXPECT_GT(aimSide * signSide, 0) << "the sign stands on the side where the way turns";
+    // Stepping from side to side straight below the pen, where either way round is about as long, the sign keeps to
+    // the side that it stood on.
+    const Vec3 start = map().startPoint->position();
+    for (const float step : {-0.4f, 0.4f, -0.4f, 0.4f}) {
+        SCOPED_TRACE(step);
+        baby().setPosition(start + Vec3(step, 0, 0));
+        play("wait 0.05");
+        const std::vector<std::size_t> now = shownSigns(*arrows);
+        ASSERT_EQ(now.size(), 1u);
+        EXPECT_GT((arrows->arrows[now[0]]->screenRect().centre().x - Screen::size().x / 2) * signSide, 0);
+    }
 }
 
 // A last toy just beyond the meadow's pen at the edge of the view, whose only part in the picture is behind the hedge

@@ -1,6 +1,8 @@
 #include "engine/navigation/nav_surface.h"
 #include "engine/physics/collider.h"
 #include "games/stealth/babyhide/content/parts.h"
+#include "kit/mesh/model.h"
+#include "kit/mesh/outlines.h"
 #include "kit/places/places.h"
 
 namespace funfair::babyhide {
@@ -37,7 +39,15 @@ struct Layout {
     void (*dress)(Object& root) = nullptr;
     /// Where the baby faces at the start, turned from +z.
     float startYaw = 0;
+    /// Without one, the walls' style has its own.
+    std::optional<Colour> wallColour;
+    /// Indoors, the colour of the room's ceiling, so that no sky shows over its walls.
+    std::optional<Colour> ceiling;
 };
+
+/// A room round an indoor map that has a ceiling is as tall as this, so that its windows, pictures and lights stand
+/// well above the baby and its ceiling over them.
+constexpr float kRoomHeight = 10;
 
 constexpr float kFloorToyScale = 0.6f;
 constexpr float kFloorToyHeight = 0.6f;
@@ -123,6 +133,75 @@ void dressOrchard(Object& root) {
     placeLandmarks(root, 13, 12, landmarks);
 }
 
+/// Strings of lights along the tops of a map's outer walls, whose faces stand `half` from the middle, so that the walls
+/// read as the sides of a lit place rather than plain blocks.
+void lightWalls(Object& dressing, Vec2 half, float height) {
+    const Vec3 corners[] = {
+        {-half.x, height, -half.y}, {half.x, height, -half.y}, {half.x, height, half.y}, {-half.x, height, half.y}};
+    for (int i = 0; i < 4; ++i) {
+        const Vec3 from = corners[i], to = corners[(i + 1) % 4];
+        const int spans = std::max(1, static_cast<int>(glm::length(to - from) / 6));
+        for (int span = 0; span < spans; ++span) {
+            kit::fairyLights(dressing, glm::mix(from, to, static_cast<float>(span) / spans),
+                             glm::mix(from, to, static_cast<float>(span + 1) / spans));
+        }
+    }
+}
+
+/// Stars that glow in the dark over a room by night-light, `half` across and up and down from its middle, and a round
+/// light in the middle, so that a baby looking up sees a child's ceiling rather than a bare one.
+void addCeilingStars(Object& dressing, Vec2 half) {
+    const MeshPtr stars = kit::model("babyhide/ceiling stars", [half](kit::Model& m) {
+        constexpr int kStars = 36;
+        RandomStream random(7);
+        for (int i = 0; i < kStars; ++i) {
+            const Colour colour = i % 3 == 0 ? palette::sun : i % 3 == 1 ? palette::cream : palette::pink;
+            m.extrusion(kit::outlines::star(random.range(0.25f, 0.45f)), 0.04f, colour)
+                .turned(-90, random.range(0.0f, 72.0f), 0)
+                .at(random.range(-half.x, half.x), -0.05f, random.range(-half.y, half.y))
+                .glowing(0.8f);
+        }
+        m.dome({1.6f, 0.6f, 1.6f}, palette::cream).turned(180, 0, 0).glowing(0.9f);
+    });
+    kit::place(dressing, "Ceiling stars", stars, {.at = {0, kRoomHeight, 0}}).get<MeshRenderer>()->castsShadow = false;
+}
+
+/// The playroom by night-light has rugs, lit lamps and toys on its floor and lights along its walls, as the nursery is
+/// furnished. The walls' faces stand 12 across and 10 up and down from the middle; the room's wall runs along z = 1.
+void dressPlayroom(Object& root) {
+    Object& dressing = root.addChild("Dressing");
+    kit::rug(dressing, {-5, 0, 6}, {6, 4}, palette::violet);
+    kit::rug(dressing, {2, 0, -6}, {8, 4}, palette::sky.mixed(palette::cream, 0.4f), false);
+    kit::rug(dressing, {8, 0, 5.5f}, {4, 3}, palette::pink);
+    againstWall(dressing, kit::props::lamp, {-12, 0, -1}, {1, 0, 0}, 0.9f);
+    againstWall(dressing, kit::props::lamp, {12, 0, 8}, {-1, 0, 0}, 0.9f);
+    againstWall(dressing, kit::props::bookcase, {4, 0, 10}, {0, 0, -1}, 0.9f);
+    againstWall(dressing, kit::props::drawers, {-9, 0, -10}, {0, 0, 1}, 0.8f);
+    lightWalls(dressing, {12, 10}, kWallHeight);
+    addCeilingStars(dressing, {15, 13});
+    const std::pair<const kit::Prop*, Vec3> toys[] = {{&kit::props::ball, {-9, 0, 7.5f}},
+                                                      {&kit::props::duck, {5.5f, 0, -8.5f}},
+                                                      {&kit::props::drum, {10, 0, -3}},
+                                                      {&kit::props::train, {-6, 0, -3.5f}}};
+    for (const auto& [kind, at] : toys) {
+        const float scale = std::min(kFloorToyScale, kFloorToyHeight / kit::propBounds(*kind).size().y);
+        kit::prop(dressing, *kind, {.at = at, .yaw = at.x * 40, .scale = scale});
+    }
+}
+
+/// The snowy yard's walls carry lights along their tops and lamps stand against them, so that it reads as a yard
+/// dressed for the season. The walls' faces stand 13 across and 10 up and down from the middle.
+void dressYard(Object& root) {
+    Object& dressing = root.addChild("Dressing");
+    lightWalls(dressing, {13, 10}, kWallHeight);
+    for (const float x : {-6.0f, 6.0f}) {
+        againstWall(dressing, kit::props::lampPost, {x, 0, 10}, {0, 0, -1}, 1);
+        againstWall(dressing, kit::props::lampPost, {x, 0, -10}, {0, 0, 1}, 1);
+    }
+    againstWall(dressing, kit::props::lampPost, {-13, 0, -1}, {1, 0, 0}, 1);
+    againstWall(dressing, kit::props::lampPost, {13, 0, -1}, {-1, 0, 0}, 1);
+}
+
 // clang-format off
 const Layout kLayouts[] = {
     // The nursery: three timid runners in two rooms, and all the time in the world. They notice the baby late and
@@ -176,8 +255,8 @@ const Layout kLayouts[] = {
         #...........#
         #w....P....w#
         #############)", kLowHedgeHeight, dressOrchard},
-    // The playroom by night-light: rooms of building blocks, and toys that keep their nerve.
-    {{{}, Mood::Night, Pattern::Checks}, kit::WallStyle::Bricks, {props::blockTower, palette::blue},
+    // The playroom by night-light: papered rooms, and toys that keep their nerve.
+    {{{}, Mood::Night, Pattern::Checks}, kit::WallStyle::Papered, {props::blockTower, palette::blue},
      {.scare = 2.6f, .view = 9}, 75, R"(
         ##############
         #w.....#....w#
@@ -190,9 +269,9 @@ const Layout kLayouts[] = {
         #..##......k.#
         #.k##r.......#
         #w.....P....w#
-        ##############)"},
-    // A snowy yard of presents: seven runners, the boldest yet.
-    {{Land::Snow, Mood::Day, Pattern::Tiles}, kit::WallStyle::Bricks, {props::present, palette::leaf},
+        ##############)", kWallHeight, dressPlayroom, 0, Colour::hex(0x8f86e8), palette::cream.mixed(palette::violet, 0.25f)},
+    // A snowy yard of presents, its walls striped like their paper: seven runners, the boldest yet.
+    {{Land::Snow, Mood::Day, Pattern::Tiles}, kit::WallStyle::Papered, {props::present, palette::leaf},
      {.scare = 2.3f, .view = 10}, 70, R"(
         ###############
         #w.....w.....w#
@@ -205,7 +284,7 @@ const Layout kLayouts[] = {
         #.....#.#.....#
         #.k....r....k.#
         #w.....P.....w#
-        ###############)"},
+        ###############)", kWallHeight, dressYard, 0, palette::coral},
     // The sweet shop's garden at dusk: a maze of low hedges and a tight clock.
     {{Land::Sweets, Mood::Sunset, Pattern::Dots}, kit::WallStyle::Hedge, {props::cupcake, palette::pink},
      {.scare = 2, .view = 11}, 60, R"(
@@ -240,7 +319,8 @@ void buildMap(Object& root, int number) {
         {.cell = kCell,
          .legend = {{'#', kit::symbols::wall({.size = {kCell, layout.wallHeight, kCell},
                                               .style = layout.walls,
-                                              .isCapped = layout.walls == kit::WallStyle::Hedge})},
+                                              .colour = layout.wallColour,
+                                              .isCapped = layout.walls != kit::WallStyle::Papered})},
                     {'k', kit::symbols::prop(layout.cover.kind,
                                              {.scale = coverScale, .colour = layout.cover.colour, .solid = true})},
                     {'P', kit::symbols::mark("Start", layout.startYaw)},
@@ -248,7 +328,12 @@ void buildMap(Object& root, int number) {
                     {'r', kit::symbols::mark("Runner")}}});
     floor.add<BoxCollider>(
         {.size = {text.size.x, kFloorThickness, text.size.y}, .centre = {0, -kFloorThickness / 2, 0}});
-    kit::surround(root, layout.place, {.size = text.size + Vec2(2), .allRound = true, .seed = number});
+    kit::surround(root, layout.place,
+                  {.size = text.size + Vec2(2),
+                   .wallHeight = layout.ceiling ? kRoomHeight : kit::SurroundingsOptions{}.wallHeight,
+                   .allRound = true,
+                   .seed = number,
+                   .ceiling = layout.ceiling});
 
     if (layout.dress) layout.dress(root);
 

@@ -1,4 +1,5 @@
 #include "engine/core/screen.h"
+#include "engine/navigation/navigation.h"
 #include "engine/physics/physics.h"
 #include "games/stealth/babyhide/content/parts.h"
 #include "kit/widgets/edge_markers.h"
@@ -12,9 +13,9 @@
 namespace funfair::babyhide {
 namespace {
 
-constexpr float kSkullSide = 84;
+constexpr float kSkullSide = 100;
 constexpr float kSkullGap = 10;
-constexpr float kTickSide = 44;
+constexpr float kTickSide = 48;
 constexpr float kTutorialFaceSide = 150;
 constexpr int kMostRunners = 8;
 /// The stick rests low in the corner and takes touches only in the lower left, so that its ring and knob keep off the
@@ -35,6 +36,8 @@ constexpr float kToyArrowSide = 190;
 constexpr float kToyArrowHead = 1.3f;
 /// How far from its middle a toy's head, feet and sides stand: while any of them shows, the toy is in view.
 constexpr float kToyHalfExtent = 0.7f;
+/// How far from its middle a toy's sides surely stand as drawn, at the height of its middle and of its head.
+constexpr float kToyDrawnSide = 0.2f;
 /// A toy as drawn, across and tall, about its middle: no turn sign covers it.
 constexpr Vec2 kToyFigure{1.3f, 1.8f};
 /// The baby's hands at the bottom of the view, as shares of the screen.
@@ -131,6 +134,57 @@ std::vector<Vec3> lastToys() {
     return places;
 }
 
+/// Where the walk to a last toy first turns, round the hedges and walls between, so that its sign points the way a baby
+/// can walk rather than straight through a hedge: the first turn of the way that stands off the baby, or the toy
+/// itself where the way runs straight or leads only part of the way there. A baby about as far from the toy by either
+/// way round keeps the turn that it was shown, rather than have the sign swap sides as it steps. Asked for each toy
+/// several times a frame, it finds each way once a frame.
+Vec3 wayTowards(Vec3 place) {
+    constexpr float kCornerOff = 0.6f;
+    /// The way shown is kept until another is this much shorter.
+    constexpr float kWayHold = 2;
+    /// A toy this near where one stood the frame before is taken for that one.
+    constexpr float kSameToy = 1;
+    struct Turn {
+        Vec3 place, aim;
+    };
+    static std::int64_t frame = -1;
+    static std::vector<Turn> found, before;
+    if (frame != Time::frameCount()) {
+        frame = Time::frameCount();
+        before = std::exchange(found, {});
+    }
+    for (const Turn& turn : found) {
+        if (turn.place == place) return turn.aim;
+    }
+    Vec3 aim = place;
+    const GameController* game = GameController::instance.get();
+    if (game && game->playerManager) {
+        const Vec3 baby = maths::flat(game->playerManager->object().position());
+        const Vec3 toy = maths::flat(place);
+        const navigation::Path way = navigation::findPath(baby, toy);
+        // Only a turn between counts: the way's last corner is the toy, or the nearest that the way comes to it.
+        if (way.complete && way.corners.size() > 2) {
+            const auto turns = std::span(way.corners).subspan(1, way.corners.size() - 2);
+            const auto corner =
+                std::ranges::find_if(turns, [&](Vec3 at) { return glm::distance(maths::flat(at), baby) > kCornerOff; });
+            if (corner != turns.end()) aim = Vec3(corner->x, place.y, corner->z);
+        }
+        const auto shown = std::ranges::find_if(
+            before, [&](const Turn& turn) { return maths::flatDistance(turn.place, place) < kSameToy; });
+        if (shown != before.end() && shown->aim != shown->place && maths::flatDistance(shown->aim, aim) > kCornerOff &&
+            maths::flatDistance(shown->aim, baby) > kCornerOff && way.complete) {
+            const navigation::Path rest = navigation::findPath(maths::flat(shown->aim), toy);
+            const navigation::Path there = navigation::findPath(baby, maths::flat(shown->aim));
+            const float roundThere = there.length() + rest.length();
+            if (there.complete && rest.complete && roundThere < way.length() + kWayHold)
+                aim = Vec3(shown->aim.x, place.y, shown->aim.z);
+        }
+    }
+    found.push_back({place, aim});
+    return aim;
+}
+
 bool isWithin(Object& object, const Object& holder) {
     for (Ref<Object> at(object); at; at = at->parent()) {
         if (at.get() == &holder) return true;
@@ -171,20 +225,34 @@ bool isInPicture(const Camera& eye, Vec3 point) {
     return seen.z > 0 && inside.contains(Vec2(seen));
 }
 
-/// The middle of the `index`th of the last toys, if the map's walls, hedges or cover stand between it and the eye.
+/// Whether, its middle and head behind a wall, a toy's side shows past the wall's end, as surely drawn: well inside its
+/// figure, at the height of its middle or of its head.
+bool showsPastWalls(const Camera& eye, Vec3 middle) {
+    const Vec3 side = eye.object().right() * kToyDrawnSide;
+    for (const Vec3& at : {middle, middle + Vec3(0, kToyHead, 0)}) {
+        for (const Vec3& point : {at + side, at - side}) {
+            if (isInPicture(eye, point) && isInSight(eye, point)) return true;
+        }
+    }
+    return false;
+}
+
+/// The middle of the `index`th of the last toys, if the map's walls, hedges or cover stand between it and the eye and
+/// no part of it shows past them: a toy whose side shows past the end of a wall is in sight, and a mark over it would
+/// sit on a toy already seen.
 std::optional<Vec3> hiddenToy(const Camera& eye, std::size_t index) {
     const std::vector<Ref<Runner>> last = lastRunners();
     if (index >= last.size()) return {};
     const Vec3 middle = last[index]->object().position() + Vec3(0, kToyMiddle, 0);
-    if (!isBehindWalls(eye, middle)) return {};
+    if (!isBehindWalls(eye, middle) || showsPastWalls(eye, middle)) return {};
     return middle;
 }
 
 /// A last toy needs no arrow while some of it shows in the picture, or, behind a wall, while its mark over its place
 /// does. Behind a wall and off to the side, its arrow still shows the way round to it.
 bool isToySeen(const Camera& eye, Vec3 middle) {
-    if (isBehindWalls(eye, middle)) return isInPicture(eye, middle + Vec3(0, kHiddenMarkAbove, 0));
-    return isInPlainSight(eye, middle);
+    if (!isBehindWalls(eye, middle)) return isInPlainSight(eye, middle);
+    return showsPastWalls(eye, middle) || isInPicture(eye, middle + Vec3(0, kHiddenMarkAbove, 0));
 }
 
 /// Whether some of a toy shows that the walls, hedges and cover leave in sight: a toy in the picture whose only part
@@ -240,14 +308,19 @@ void addHiddenToyMarks(ui::Parent hud, Ref<Camera> eye, std::vector<Ref<ui::Box>
 }
 
 /// A toy's face on a round cream ground with a dark rim, so that it stands out from the bunting and the sky behind it.
-/// The ground is what turns red at the catch, and a green tick shows over it, while the face stays plain to see.
+/// The ground is what turns red at the catch, showing as a thick red ring round a cream backing disc that stays, with a
+/// green tick over it: the face keeps its own colours on cream, crisp at this size, rather than sink into the red.
 void addSkull(Object& root) {
     ui::place(root, ui::sized({kSkullSide, kSkullSide}));
     ui::panel(root, ui::fill(), palette::cream, {.radius = kSkullSide / 2, .outline = 5, .outlineColour = palette::ink})
         .object()
         .name = "Ground";
-    roundFace(root, kSkullSide * 0.14f).object().name = "Face";
-    auto& tick = ui::box(root, "Tick", ui::bottomRight({4, -4}, {kTickSide, kTickSide}).pivoted({1, 0}));
+    ui::panel(root, ui::fill(kSkullSide * 0.12f), palette::cream,
+              {.radius = ui::kRound, .outline = 3, .outlineColour = palette::ink})
+        .object()
+        .name = "Backing";
+    roundFace(root, kSkullSide * 0.15f).object().name = "Face";
+    auto& tick = ui::box(root, "Tick", ui::bottomRight({6, -6}, {kTickSide, kTickSide}).pivoted({1, 0}));
     kit::icon(tick, "✅", ui::fill());
     tick.object().setActive(false);
 }
@@ -347,6 +420,8 @@ Screens& addScreens(Object& root, Ref<Camera> eye) {
     arrows.spreadsApart = true;
     // A plain sign to turn left or right, said to be behind when it is: "down and to the right" read as "below".
     arrows.isTurnSign = true;
+    // Round the hedges and walls, the way a baby can walk, rather than straight through them.
+    arrows.wayTowards = wayTowards;
     arrows.captionFor = [](Vec2, bool isBehind) { return isBehind ? std::string("BEHIND") : std::string(); };
     arrows.headScale = kToyArrowHead;
     // A toy nearly straight behind keeps its sign on one side as the view sways; two toys behind get one sign, for the
