@@ -72,6 +72,7 @@ void CameraController::reset() {
     isSeeking = isFollowingDone = isLookingAtPlayer = isEndView = false;
     bossViewAt = Vec3(0);
     towardsPlayer_ = 0;
+    ++swings_;
 }
 
 void CameraController::startPlay() {
@@ -141,8 +142,23 @@ void CameraController::followPlayer() {
     isFollowingDone = false;
 }
 
-void CameraController::flyAround(Vec3 point) {
-    tween::move(object(), point, 1).ease(Ease::Linear);
+Routine CameraController::swingRound(Vec3 point, Vec3 centre) {
+    constexpr float kSeconds = 1;
+    const Vec3 from = object().position() - centre, to = point - centre;
+    const float fromAngle = std::atan2(from.x, from.z), fromRadius = glm::length(Vec2(from.x, from.z));
+    const float toRadius = glm::length(Vec2(to.x, to.z));
+    // The shorter way round.
+    const float turn = std::remainder(std::atan2(to.x, to.z) - fromAngle, 2 * glm::pi<float>());
+    const int swing = ++swings_;
+    for (float elapsed = 0; swing == swings_;) {
+        elapsed += Time::delta();
+        const float share = std::min(1.0f, elapsed / kSeconds);
+        const float angle = fromAngle + turn * share, radius = glm::mix(fromRadius, toRadius, share);
+        object().setPosition(centre +
+                             Vec3(std::sin(angle) * radius, glm::mix(from.y, to.y, share), std::cos(angle) * radius));
+        if (share >= 1) break;
+        co_await nextFrame();
+    }
 }
 
 void CameraController::frameFound(Object& found) {

@@ -1105,6 +1105,8 @@ TEST_P(Loss, ShowsTheFoundPlayerWithTheDinoAndNoSignOverThem) {
     const Object& dino = game().levelController->bossController->object();
     int steps = 0, held = 0, dinoFramed = 0, bothFramed = 0;
     bool isFound = false;
+    // The nearest the camera comes to the dino's middle: a camera flying through it cuts it on the near plane.
+    float nearest = std::numeric_limits<float>::max();
     for (int step = 0; step < 1200 && LevelLife::instance->isPlaying(); ++step) {
         play("wait 0.1");
         isFound = isFound || inGame().caughtNotice->isActiveInTree();
@@ -1114,6 +1116,7 @@ TEST_P(Loss, ShowsTheFoundPlayerWithTheDinoAndNoSignOverThem) {
         ASSERT_TRUE(found) << "at " << step;
         const Vec3 body = found->position() + Vec3(0, 0.5f, 0), head = dino.position() + Vec3(0, 1.5f, 0);
         dinoFramed += framed(head);
+        nearest = std::min(nearest, glm::distance(Camera::main()->object().position(), head));
         EXPECT_THAT(signsOver(head), testing::IsEmpty()) << "over the dino at " << step;
         if (!found->isActiveInTree()) continue;
         ++held;
@@ -1126,6 +1129,7 @@ TEST_P(Loss, ShowsTheFoundPlayerWithTheDinoAndNoSignOverThem) {
     // The rest are the moments when the camera flies from one view to the next.
     EXPECT_GE(bothFramed, held * 5 / 6) << bothFramed << " of " << held;
     EXPECT_GE(dinoFramed, steps * 9 / 10) << dinoFramed << " of " << steps;
+    EXPECT_GT(nearest, 8) << "the camera comes that close to the dino";
 }
 
 INSTANTIATE_TEST_SUITE_P(TutorialAndNormal, Loss, testing::Values(kSecondTutorial, kNormal));
