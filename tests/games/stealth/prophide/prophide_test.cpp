@@ -554,6 +554,29 @@ TEST_F(PropHide, TheEndHideButtonAndItsLineStayClearOfTheStick) {
     }
 }
 
+class StickAndReminder : public PropHide, public testing::WithParamInterface<Level> {};
+
+// A newcomer found the stick's ring lying on HIDE IN THE ..., and the ring at rest stood on the toy's feet.
+TEST_P(StickAndReminder, LieApartAtRestAndUnderTheThumb) {
+    open(GetParam());
+    startHiding();
+    ASSERT_TRUE(inGame().reminder->isActiveInTree());
+    const auto pill = [] { return inGame().reminder->get<ui::Box>()->screenRect(); };
+    const auto ring = [] { return inGame().joystick->background->screenRect(); };
+    EXPECT_FALSE(kit::overlaps(pill(), ring())) << "at rest";
+    const Vec3 feet = Camera::main()->worldToViewport(player().object().position());
+    EXPECT_FALSE(ring().contains(Vec2(feet) * Screen::size())) << "the ring at rest stands on the toy";
+    play("press 0 540 600");
+    for (int step = 1; step <= 12; ++step) {
+        play(fmt::format("move 0 {} {}; wait 0.2", 540 + step * 10, 600 + step * 40));
+        EXPECT_TRUE(inGame().joystick->background->object().isActiveInTree());
+        EXPECT_FALSE(kit::overlaps(pill(), ring())) << "at step " << step;
+    }
+    play("release 0");
+}
+
+INSTANTIATE_TEST_SUITE_P(BothTutorialLevels, StickAndReminder, testing::Values(kFirstTutorial, kSecondTutorial));
+
 // A newcomer found I'M HIDDEN! and its line on the strip at the bottom that the banner takes.
 TEST_F(PropHide, TheHidesControlsStayAboveTheBannersStrip) {
     open(kSecondTutorial);
