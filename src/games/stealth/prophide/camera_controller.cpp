@@ -24,7 +24,7 @@ constexpr float kMarkerHeight = 3.8f;
 /// Over the found player's toy or its copy: the top of a standing figure.
 constexpr float kFoundHeight = 1.7f;
 /// As shares of the picture's height: above the banner's strip, and under the seek's heading with its count.
-constexpr float kLowestInFrame = 0.1f, kHighestInFrame = 0.8f;
+constexpr float kLowestInFrame = 0.1f, kHighestInFrame = 0.74f;
 /// The furthest the camera turns from the dino towards the player, as a share of the way between them.
 constexpr float kMostTowardsPlayer = 0.8f;
 /// The widest the lens opens to frame them both, as a share of the seek's own field of view; through the loss, where

@@ -1039,6 +1039,27 @@ TEST_P(Seek, SaysItsWordsOverNoSignNorOverYou) {
     EXPECT_GT(seen, 0);
 }
 
+// A newcomer hidden by the back wall saw YOU slide up under the seek's heading as the view turned to frame them.
+TEST_F(SeekViews, KeepsYouBelowTheHeadingForAPlayerByTheBackWall) {
+    open(kSecondTutorial);
+    startHiding();
+    play("press 0 800 592");
+    for (int step = 0; step < 25; ++step) play("move 0 800 892; wait 0.3");
+    play("release 0; wait 0.6; tap end_hide");
+    const Ref<TagOnScreen> you = player().lessonUi->getInChildren<TagOnScreen>();
+    ASSERT_TRUE(you);
+    int watched = 0;
+    for (int step = 0; step < 200 && !inGame().passedNotice->isActive() && !inGame().caughtNotice->isActive(); ++step) {
+        play("wait 0.25");
+        const auto heading = shownRect(*inGame().seekingNotice);
+        const auto tag = you->screenRect();
+        if (!heading || !tag || !game().cameraController->isSeeking) continue;
+        ++watched;
+        EXPECT_LT(tag->max.y + 20, heading->min.y) << "at " << step;
+    }
+    EXPECT_GT(watched, 40);
+}
+
 // A newcomer watched the dino's search with their own hiding place cut off at the edge, or only a red arrow.
 TEST_P(Seek, KeepsThePlayersHidingPlaceInTheWideView) {
     ASSERT_NO_FATAL_FAILURE(hideAndAwaitTheSeek());
