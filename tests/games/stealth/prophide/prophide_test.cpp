@@ -1039,6 +1039,29 @@ TEST_P(Seek, SaysItsWordsOverNoSignNorOverYou) {
     EXPECT_GT(seen, 0);
 }
 
+// A newcomer saw a faded sign lie over their toy where it stood under the sign.
+TEST_F(SeekViews, NoSignVeilsThePlayer) {
+    open(kSecondTutorial);
+    startHiding();
+    play("wait 4");
+    const float floor = player().object().position().y;
+    int covered = 0;
+    for (const Ref<SignBoard>& sign : game().levelController->itemMap->object().getAllInChildren<SignBoard>()) {
+        // The player stands at the sign and further from the camera by steps, where the board stands over its toy.
+        for (const float behind : {0.0f, 1.5f, 3.0f, 4.5f}) {
+            const Vec3 at = sign->object().position();
+            player().object().setPosition({at.x, floor, at.z + behind});
+            play("wait 0.6");
+            const Vec3 seen = Camera::main()->worldToViewport(player().object().position() + Vec3(0, 0.8f, 0));
+            const auto now = shownRect(*sign->board);
+            if (seen.z <= 0 || !now || !now->contains(Vec2(seen) * Screen::size())) continue;
+            ++covered;
+            EXPECT_LT(sign->fade->alpha, 0.1f) << sign->board->getInChildren<ui::Label>()->text;
+        }
+    }
+    EXPECT_GT(covered, 0) << "no sign stood over the player";
+}
+
 // A newcomer hidden by the back wall saw YOU slide up under the seek's heading as the view turned to frame them.
 TEST_F(SeekViews, KeepsYouBelowTheHeadingForAPlayerByTheBackWall) {
     open(kSecondTutorial);
