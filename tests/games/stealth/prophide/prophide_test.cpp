@@ -577,6 +577,18 @@ TEST_P(StickAndReminder, LieApartAtRestAndUnderTheThumb) {
 
 INSTANTIATE_TEST_SUITE_P(BothTutorialLevels, StickAndReminder, testing::Values(kFirstTutorial, kSecondTutorial));
 
+// A newcomer who had ended the first lesson's hide by letting go in the pool did not see that the second asks for
+// I'M HIDDEN!: the button says it is new there, and only there.
+class EndHideNews : public PropHide, public testing::WithParamInterface<Level> {};
+
+TEST_P(EndHideNews, SaysItIsNewOnlyOnTheLevelThatBringsIt) {
+    open(GetParam());
+    startHiding();
+    EXPECT_EQ(inGame().newMark->isActiveInTree(), GetParam() == kSecondTutorial);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachKind, EndHideNews, testing::Values(kFirstTutorial, kSecondTutorial, kNormal));
+
 // A newcomer found I'M HIDDEN! and its line on the strip at the bottom that the banner takes.
 TEST_F(PropHide, TheHidesControlsStayAboveTheBannersStrip) {
     open(kSecondTutorial);

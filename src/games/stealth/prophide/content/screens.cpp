@@ -240,6 +240,11 @@ void addInGame(UIController& screens, ui::Parent hud, PlayerController& player, 
         ui::bottom({0, kit::kBannerHeight + 10 + kEndHideHeight / 2}, {520, kEndHideHeight}), kit::Role::Go);
     // It says what the tap does, and goes with the button: between it and the ring.
     kit::text(screen.endHideButton, "ENDS THE HIDE: THE DINO COMES NOW", ui::top({0, 22}, {1000, 40}), 36);
+    // Out of its right side, clear of the line above it and of the hand on it.
+    auto& newPlate =
+        *kit::plate(screen.endHideButton, "NEW!", ui::right({176, 0}, {160, 76}), palette::coral).object().parent();
+    kit::pulse(newPlate, 0.08f);
+    screen.newMark = newPlate;
     // On the right of I'M HIDDEN!, its fingertip on the button and high enough on it that the glove stays on screen.
     screen.tapHand = kit::hand(screen, ui::bottom({170, kit::kBannerHeight + 60}, {160, 160})).object();
     // High on the right, over the back wall of the seek's wide view, where the player's toy hardly ever is.
