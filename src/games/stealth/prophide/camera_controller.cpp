@@ -209,6 +209,25 @@ void CameraController::lookAtBossAnd(Vec3 feet, Vec3 marker) {
     object().lookAt(glm::mix(boss, feet, towardsPlayer_));
 }
 
+void CameraController::sway(float dt) {
+    const auto* screen = gameManager->uiController->findScreen<InGameScreen>(ScreenName::InGameScreen);
+    // From when the camera has come to the seek's spot, the view button showing, until the seek ends.
+    if (!screen || !screen->showPlayerButton->object().isActive() || !itemMap().seekCameraSpot) {
+        swaySeconds_ = 0;
+        return;
+    }
+    swaySeconds_ += dt;
+    // It drifts slowly from side to side and up and down, as a hand-held camera would, so that the long walk from toy
+    // to toy reads as a scene being watched rather than a still picture; it comes in over its first seconds.
+    constexpr float kSideways = 0.7f, kUpwards = 0.3f, kSideSeconds = 9, kUpSeconds = 6, kEaseIn = 2;
+    const float amount = std::min(1.0f, swaySeconds_ / kEaseIn);
+    const float turn = 2 * glm::pi<float>() * swaySeconds_;
+    const Vec3 across = object().rotation() * axis::right;
+    object().setPosition(itemMap().seekCameraSpot->position() +
+                         amount * (across * (kSideways * std::sin(turn / kSideSeconds)) +
+                                   Vec3(0, kUpwards * std::sin(turn / kUpSeconds), 0)));
+}
+
 std::optional<float> CameraController::pitchClearOfStick(Vec3 feet) const {
     const PlayerController* player = gameManager ? gameManager->playerController.get() : nullptr;
     const Ref<Camera> lens = mainCamera ? mainCamera->get<Camera>() : nullptr;
@@ -234,6 +253,7 @@ void CameraController::onLateFrame() {
     }
     const float dt = Time::delta();
     if (isSeeking) {
+        sway(dt);
         if (bossTarget) {
             const Vec3 feet = gameManager->playerController->object().position();
             lookAtBossAnd(feet, feet + Vec3(0, kMarkerHeight, 0));

@@ -56,6 +56,8 @@ private:
     void zoom(float fieldOfView, float seconds, float delay = 0);
 
     void onLateFrame() override;
+    /// Through the seek, once at the seek's spot, a slow drift about it.
+    void sway(float dt);
     /// While the player walks, the pitch that puts its feet above the stick's ring and the hand over it; none while
     /// it does not.
     std::optional<float> pitchClearOfStick(Vec3 feet) const;
@@ -72,6 +74,8 @@ private:
     Ref<Object> found_;
     /// Counts the swings begun, so that a swing gives way to the next.
     int swings_ = 0;
+    /// How long the seek's drift has run.
+    float swaySeconds_ = 0;
 };
 
 }  // namespace funfair::prophide

@@ -1111,6 +1111,31 @@ TEST_P(Seek, KeepsThePlayersHidingPlaceInTheWideView) {
     EXPECT_GE(framed, watched * 3 / 4) << framed << " of " << watched;
 }
 
+// A newcomer watched the long walk from toy to toy as a still picture.
+TEST_P(Seek, DriftsSlowlyAboutTheSeeksSpot) {
+    ASSERT_NO_FATAL_FAILURE(hideAndAwaitTheSeek());
+    const Vec3 spot = game().levelController->itemMap->seekCameraSpot->position();
+    int watched = 0;
+    float furthest = 0, fastest = 0;
+    std::optional<Vec3> before;
+    for (int step = 0; step < 200 && LevelLife::instance->isPlaying(); ++step) {
+        play("wait 0.25");
+        const Vec3 at = Camera::main()->object().position();
+        if (!game().cameraController->isSeeking || !inGame().showPlayerButton->object().isActive()) {
+            before.reset();
+            continue;
+        }
+        ++watched;
+        furthest = std::max(furthest, glm::distance(at, spot));
+        if (before) fastest = std::max(fastest, glm::distance(at, *before) / 0.25f);
+        before = at;
+    }
+    ASSERT_GT(watched, 8);
+    EXPECT_GT(furthest, 0.3f) << "it stands still";
+    EXPECT_LT(furthest, 1) << "it wanders off the spot";
+    EXPECT_LT(fastest, 1) << "it jerks, in units a second";
+}
+
 // A newcomer watched the search with the dino cut off at the screen's edge or lost behind BOOK CORNER.
 TEST_P(Seek, FramesTheDinoWholeWithNoSignOverIt) {
     ASSERT_NO_FATAL_FAILURE(hideAndAwaitTheSeek());
