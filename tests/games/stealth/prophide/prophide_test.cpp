@@ -589,6 +589,26 @@ TEST_P(EndHideNews, SaysItIsNewOnlyOnTheLevelThatBringsIt) {
 
 INSTANTIATE_TEST_SUITE_P(EachKind, EndHideNews, testing::Values(kFirstTutorial, kSecondTutorial, kNormal));
 
+// A newcomer read DRAG TO WALK, LET GO TO HI under the arrow that points the way to the hiding place.
+TEST_F(PropHide, TheWayToTheHidingPlaceStaysOffTheHidesWords) {
+    open(kNormal);
+    startHiding();
+    play("wait 4");
+    const Ref<ui::Box> words[] = {inGame().walkHint->getInChildren<ui::Label>()->object().get<ui::Box>(),
+                                  inGame().reminder->get<ui::Box>()};
+    int shown = 0;
+    for (const Ref<Object>& arrow : inGame().wayToHidingPlace->children()) {
+        const Ref<ui::Box> box = arrow->get<ui::Box>();
+        if (!box || !arrow->isActiveInTree()) continue;
+        ++shown;
+        for (const Ref<ui::Box>& word : words) {
+            if (!word->object().isActiveInTree()) continue;
+            EXPECT_FALSE(kit::overlaps(box->screenRect(), word->screenRect())) << word->object().name;
+        }
+    }
+    EXPECT_GT(shown, 0) << "the close view shows the hiding place: nothing to point";
+}
+
 // A newcomer found I'M HIDDEN! and its line on the strip at the bottom that the banner takes.
 TEST_F(PropHide, TheHidesControlsStayAboveTheBannersStrip) {
     open(kSecondTutorial);

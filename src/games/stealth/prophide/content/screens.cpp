@@ -323,7 +323,10 @@ void addInGame(UIController& screens, ui::Parent hud, PlayerController& player, 
     kit::EdgeMarkers& way = kit::edgeMarkers(screen, camera, hidingPlace);
     way.glyph = "⬆️";
     way.placeExtent = 2;
-    way.keepClearOf = {screen.endHideButton->object().get<ui::Box>(), screen.timeGroup->get<ui::Box>()};
+    // And off the words the player reads as the hide begins, where it stood over the walk hint's last letters.
+    way.keepClearOf = {screen.endHideButton->object().get<ui::Box>(), screen.timeGroup->get<ui::Box>(),
+                       screen.walkHint->getInChildren<ui::Label>()->object().get<ui::Box>(),
+                       screen.reminder->get<ui::Box>()};
     screen.wayToHidingPlace = way.object();
     screen.recording = ui::box(screen, "Frame", ui::fill()).object();
 }
