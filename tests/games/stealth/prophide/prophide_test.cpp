@@ -34,6 +34,7 @@
 #include "shell/panels/game_lose.h"
 #include "shell/root/shell_ui.h"
 #include "shell/sound/audio_controller.h"
+#include "shell/util/clear_sight.h"
 
 namespace funfair::prophide {
 namespace {
@@ -1092,6 +1093,29 @@ TEST_F(SeekViews, NoSignVeilsThePlayer) {
         }
     }
     EXPECT_GT(covered, 0) << "no sign stood over the player";
+}
+
+// A newcomer walked behind the pool's parasol and lost sight of their toy under it.
+TEST_F(SeekViews, FurnitureBetweenTheCameraAndThePlayerFades) {
+    open(kFirstTutorial);
+    play("tap play; wait 9; start; wait 0.5");
+    const float floor = player().object().position().y;
+    int covering = 0;
+    for (const Ref<SeeThrough>& piece : game().levelController->itemMap->object().getAllInChildren<SeeThrough>()) {
+        const Vec3 at = piece->object().position();
+        player().object().setPosition({at.x, floor, at.z + 1.5f});
+        play("wait 0.8");
+        const Ref<Camera> camera = Camera::main();
+        const Vec3 middle = player().object().position() + Vec3(0, 0.6f, 0);
+        const auto on = camera->screenRectOf(piece->bounds());
+        const Vec3 seen = camera->worldToScreen(middle);
+        const Vec3 eye = camera->object().position();
+        if (!on || seen.z <= 0 || !on->contains(Vec2(seen)) || glm::distance(eye, at) > glm::distance(eye, middle))
+            continue;
+        ++covering;
+        EXPECT_TRUE(piece->isFaded()) << piece->object().name;
+    }
+    EXPECT_GT(covering, 0) << "no piece stood before the player";
 }
 
 // A newcomer hidden by the back wall saw YOU slide up under the seek's heading as the view turned to frame them.
