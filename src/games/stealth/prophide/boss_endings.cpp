@@ -52,7 +52,7 @@ Routine BossController::stageLoss() {
     // apart, so that the picture can hold them both.
     const Vec3 found = playerController->object().position();
     const Vec3 middle = (object().position() + Vec3(found.x, object().position().y, found.z)) / 2.0f;
-    camera().flyAround(middle + kStageCamera + stageCameraAt + Vec3(0, kFoundViewRise * across(found), 0));
+    camera().flyAround(middle + kStageCamera + stageCameraAt + Vec3(0, kFoundViewRise * across(found), 0), middle);
     // FOUND YOU! is said over the dino and the found player's toy together, where the view looked only at the dino.
     camera().frameFound(playerController->object());
     co_await seconds(1.5f);
@@ -89,7 +89,8 @@ Routine BossController::carryOff() {
     co_await tween::move(object(), to, across(to) / std::max(agent->speed, 0.1f)).ease(Ease::Linear);
     animator->setFloat("speed", 0);
     camera().isEndView = true;
-    camera().flyAround(object().position() + kStageCamera + stageCameraEnd);
+    // Round the dino from the follow view behind it to the view of its face, where the straight way went through it.
+    camera().flyAround(object().position() + kStageCamera + stageCameraEnd, object().position());
     co_await tween::rotate(object(), Vec3(0), 1).ease(Ease::Linear);
     co_await seconds(1);
     animator->crossFade("NuotPlayer", kFade);

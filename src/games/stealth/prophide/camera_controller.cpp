@@ -24,7 +24,7 @@ constexpr float kMarkerHeight = 3.8f;
 /// Over the found player's toy or its copy: the top of a standing figure.
 constexpr float kFoundHeight = 1.7f;
 /// As shares of the picture's height: above the banner's strip, and under the seek's heading with its count.
-constexpr float kLowestInFrame = 0.1f, kHighestInFrame = 0.8f;
+constexpr float kLowestInFrame = 0.1f, kHighestInFrame = 0.74f;
 /// The furthest the camera turns from the dino towards the player, as a share of the way between them.
 constexpr float kMostTowardsPlayer = 0.8f;
 /// The widest the lens opens to frame them both, as a share of the seek's own field of view; through the loss, where
@@ -72,6 +72,7 @@ void CameraController::reset() {
     isSeeking = isFollowingDone = isLookingAtPlayer = isEndView = false;
     bossViewAt = Vec3(0);
     towardsPlayer_ = 0;
+    ++swings_;
 }
 
 void CameraController::startPlay() {
@@ -141,8 +142,23 @@ void CameraController::followPlayer() {
     isFollowingDone = false;
 }
 
-void CameraController::flyAround(Vec3 point) {
-    tween::move(object(), point, 1).ease(Ease::Linear);
+Routine CameraController::swingRound(Vec3 point, Vec3 centre) {
+    constexpr float kSeconds = 1;
+    const Vec3 from = object().position() - centre, to = point - centre;
+    const float fromAngle = std::atan2(from.x, from.z), fromRadius = glm::length(Vec2(from.x, from.z));
+    const float toRadius = glm::length(Vec2(to.x, to.z));
+    // The shorter way round.
+    const float turn = std::remainder(std::atan2(to.x, to.z) - fromAngle, 2 * glm::pi<float>());
+    const int swing = ++swings_;
+    for (float elapsed = 0; swing == swings_;) {
+        elapsed += Time::delta();
+        const float share = std::min(1.0f, elapsed / kSeconds);
+        const float angle = fromAngle + turn * share, radius = glm::mix(fromRadius, toRadius, share);
+        object().setPosition(centre +
+                             Vec3(std::sin(angle) * radius, glm::mix(from.y, to.y, share), std::cos(angle) * radius));
+        if (share >= 1) break;
+        co_await nextFrame();
+    }
 }
 
 void CameraController::frameFound(Object& found) {
@@ -193,6 +209,25 @@ void CameraController::lookAtBossAnd(Vec3 feet, Vec3 marker) {
     object().lookAt(glm::mix(boss, feet, towardsPlayer_));
 }
 
+void CameraController::sway(float dt) {
+    const auto* screen = gameManager->uiController->findScreen<InGameScreen>(ScreenName::InGameScreen);
+    // From when the camera has come to the seek's spot, the view button showing, until the seek ends.
+    if (!screen || !screen->showPlayerButton->object().isActive() || !itemMap().seekCameraSpot) {
+        swaySeconds_ = 0;
+        return;
+    }
+    swaySeconds_ += dt;
+    // It drifts slowly from side to side and up and down, as a hand-held camera would, so that the long walk from toy
+    // to toy reads as a scene being watched rather than a still picture; it comes in over its first seconds.
+    constexpr float kSideways = 0.7f, kUpwards = 0.3f, kSideSeconds = 9, kUpSeconds = 6, kEaseIn = 2;
+    const float amount = std::min(1.0f, swaySeconds_ / kEaseIn);
+    const float turn = 2 * glm::pi<float>() * swaySeconds_;
+    const Vec3 across = object().rotation() * axis::right;
+    object().setPosition(itemMap().seekCameraSpot->position() +
+                         amount * (across * (kSideways * std::sin(turn / kSideSeconds)) +
+                                   Vec3(0, kUpwards * std::sin(turn / kUpSeconds), 0)));
+}
+
 std::optional<float> CameraController::pitchClearOfStick(Vec3 feet) const {
     const PlayerController* player = gameManager ? gameManager->playerController.get() : nullptr;
     const Ref<Camera> lens = mainCamera ? mainCamera->get<Camera>() : nullptr;
@@ -218,6 +253,7 @@ void CameraController::onLateFrame() {
     }
     const float dt = Time::delta();
     if (isSeeking) {
+        sway(dt);
         if (bossTarget) {
             const Vec3 feet = gameManager->playerController->object().position();
             lookAtBossAnd(feet, feet + Vec3(0, kMarkerHeight, 0));

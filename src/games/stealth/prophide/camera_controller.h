@@ -41,7 +41,9 @@ public:
     void closeTheDoor() { run(closeDoor()); }
     void followBoss();
     void followPlayer();
-    void flyAround(Vec3 point);
+    /// Flies to `point` in a second, swinging round `centre` at no less than the nearer end's distance from it, so
+    /// that a flight from one side of the dino to the other never passes through or close by it.
+    void flyAround(Vec3 point, Vec3 centre) { run(swingRound(point, centre)); }
     /// From the loss's FOUND YOU! to its panel, the found player's toy and then its copy in the dino's hand: the
     /// loss's views turn and open their lens to frame it with the dino, and the follow view follows it while the dino
     /// carries it off. Once the copy is gone, the dino alone.
@@ -54,6 +56,8 @@ private:
     void zoom(float fieldOfView, float seconds, float delay = 0);
 
     void onLateFrame() override;
+    /// Through the seek, once at the seek's spot, a slow drift about it.
+    void sway(float dt);
     /// While the player walks, the pitch that puts its feet above the stick's ring and the hand over it; none while
     /// it does not.
     std::optional<float> pitchClearOfStick(Vec3 feet) const;
@@ -63,10 +67,15 @@ private:
     Routine openDoor();
     Routine closeDoor();
     Routine shake();
+    Routine swingRound(Vec3 point, Vec3 centre);
 
     /// How far the camera turns from the dino towards the player, as a share of the way between them.
     float towardsPlayer_ = 0;
     Ref<Object> found_;
+    /// Counts the swings begun, so that a swing gives way to the next.
+    int swings_ = 0;
+    /// How long the seek's drift has run.
+    float swaySeconds_ = 0;
 };
 
 }  // namespace funfair::prophide

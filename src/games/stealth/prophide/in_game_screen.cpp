@@ -38,6 +38,7 @@ void InGameScreen::activate() {
         hidden->setActive(false);
     }
     endHideButton->object().setActive(GameManager::decoysVisited.get() != 0);
+    if (newMark) newMark->setActive(GameManager::isTutorial() && GameManager::decoysVisited.get() == 1);
 }
 
 void InGameScreen::onFrame() {

@@ -22,6 +22,9 @@ public:
 
     Ref<Joystick> joystick;
     Ref<ui::Button> endHideButton;
+    /// Beside the end-hide button on the one level that brings it, the second lesson's, since the first ended the hide
+    /// where the player let go in the pool: here a player who lets go is still hiding until the tap.
+    Ref<Object> newMark;
     Ref<ui::Button> showPlayerButton, showBossButton;
     Ref<Object> timeGroup;
     Ref<ui::Image> fill;

@@ -71,6 +71,11 @@ void ItemReminder::onLateFrame() {
             }
         }
     }
+    // The ring too, which the thumb brings up under the toy, so that the line is never read through it.
+    if (stickRing && stickRing->object().isActiveInTree()) {
+        const Rect ring = stickRing->screenRect();
+        toy = {glm::min(toy.min, ring.min - kGap), glm::max(toy.max, ring.max + kGap)};
+    }
     const Rect pill = box->screenRect();
     if (pill.max.x < toy.min.x || pill.min.x > toy.max.x || pill.max.y < toy.min.y || pill.min.y > toy.max.y) return;
     const float down = pill.max.y - toy.min.y;

@@ -33,6 +33,8 @@ public:
     float lowest = 0;
     /// Above the toy, when it cannot go below: where the YOU tag stands over it.
     Ref<Object> overToy;
+    /// The stick's ring, which it keeps clear of as of the toy while the ring is shown.
+    Ref<ui::Box> stickRing;
     Ref<PlayerController> player;
     Ref<DataManager> data;
     /// The name on the signs of a kind of zone.
@@ -41,7 +43,8 @@ public:
 private:
     void onEnable() override;
     void onFrame() override;
-    /// It stands under the player, and moves down, or else up over YOU, to keep clear of the toy on the screen.
+    /// It stands under the player, and moves down, or else up over YOU, to keep clear of the toy and the stick's ring
+    /// on the screen.
     void onLateFrame() override;
     bool standsInPlace() const;
     /// Where the player is, as the reminder tells it: a player who has walked and let go outside its zone is told

@@ -53,10 +53,13 @@ bool SignBoard::isOverTheFound(const GameManager& game) const {
         !game.levelController->bossController) {
         return false;
     }
-    // Through the seek, the dino and the player's hiding place; through the loss, the found player's toy or its copy.
-    const bool isSeekShown = game.cameraController->isSeeking && game.hasHideEnded() && game.playerController;
+    // Through the hide and the seek, the dino and the player's toy; through the loss, the found player's toy or its
+    // copy.
+    const InGameScreen* screen =
+        game.uiController ? game.uiController->findScreen<InGameScreen>(ScreenName::InGameScreen) : nullptr;
+    const bool isPlayerShown = game.playerController && screen && screen->object().isActiveInTree();
     const Ref<Object> found = game.cameraController->found() ? game.cameraController->found()
-                              : isSeekShown                  ? Ref<Object>(game.playerController->object())
+                              : isPlayerShown                ? Ref<Object>(game.playerController->object())
                                                              : nullptr;
     if (!found) return false;
     const Rect near = board->get<ui::Box>()->screenRect().grown(kWordsMargin);
@@ -107,8 +110,11 @@ void SignBoard::onLateFrame() {
     const bool isPassed = game->playerController && maths::flatDistance(game->playerController->object().position(),
                                                                         object().position()) < kPlayerClearance;
     isUnderWords_ = isUnderNotice(*game);
-    const bool isOverTheLoss = isOverTheFound(*game) || isCut();
-    const float wanted = isPassed || isUnderWords_ || isOverTheLoss || isUnderViewButton(*game) || isUnderYou(*game)
+    const bool isOverBody = isOverTheFound(*game);
+    const bool isOverTheLoss = isOverBody || isCut();
+    // Over the player or the dino it goes whole, since even a faded board veils what it stands over.
+    const float wanted = isOverBody ? 0.0f
+                         : isPassed || isUnderWords_ || isOverTheLoss || isUnderViewButton(*game) || isUnderYou(*game)
                              ? kFadedAlpha
                              : 1.0f;
     fade->alpha += (wanted - fade->alpha) * std::min(1.0f, kFadePerSecond * Time::delta());

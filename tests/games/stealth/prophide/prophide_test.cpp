@@ -34,6 +34,7 @@
 #include "shell/panels/game_lose.h"
 #include "shell/root/shell_ui.h"
 #include "shell/sound/audio_controller.h"
+#include "shell/util/clear_sight.h"
 
 namespace funfair::prophide {
 namespace {
@@ -554,6 +555,61 @@ TEST_F(PropHide, TheEndHideButtonAndItsLineStayClearOfTheStick) {
     }
 }
 
+class StickAndReminder : public PropHide, public testing::WithParamInterface<Level> {};
+
+// A newcomer found the stick's ring lying on HIDE IN THE ..., and the ring at rest stood on the toy's feet.
+TEST_P(StickAndReminder, LieApartAtRestAndUnderTheThumb) {
+    open(GetParam());
+    startHiding();
+    ASSERT_TRUE(inGame().reminder->isActiveInTree());
+    const auto pill = [] { return inGame().reminder->get<ui::Box>()->screenRect(); };
+    const auto ring = [] { return inGame().joystick->background->screenRect(); };
+    EXPECT_FALSE(kit::overlaps(pill(), ring())) << "at rest";
+    const Vec3 feet = Camera::main()->worldToViewport(player().object().position());
+    EXPECT_FALSE(ring().contains(Vec2(feet) * Screen::size())) << "the ring at rest stands on the toy";
+    play("press 0 540 600");
+    for (int step = 1; step <= 12; ++step) {
+        play(fmt::format("move 0 {} {}; wait 0.2", 540 + step * 10, 600 + step * 40));
+        EXPECT_TRUE(inGame().joystick->background->object().isActiveInTree());
+        EXPECT_FALSE(kit::overlaps(pill(), ring())) << "at step " << step;
+    }
+    play("release 0");
+}
+
+INSTANTIATE_TEST_SUITE_P(BothTutorialLevels, StickAndReminder, testing::Values(kFirstTutorial, kSecondTutorial));
+
+// A newcomer who had ended the first lesson's hide by letting go in the pool did not see that the second asks for
+// I'M HIDDEN!: the button says it is new there, and only there.
+class EndHideNews : public PropHide, public testing::WithParamInterface<Level> {};
+
+TEST_P(EndHideNews, SaysItIsNewOnlyOnTheLevelThatBringsIt) {
+    open(GetParam());
+    startHiding();
+    EXPECT_EQ(inGame().newMark->isActiveInTree(), GetParam() == kSecondTutorial);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachKind, EndHideNews, testing::Values(kFirstTutorial, kSecondTutorial, kNormal));
+
+// A newcomer read DRAG TO WALK, LET GO TO HI under the arrow that points the way to the hiding place.
+TEST_F(PropHide, TheWayToTheHidingPlaceStaysOffTheHidesWords) {
+    open(kNormal);
+    startHiding();
+    play("wait 4");
+    const Ref<ui::Box> words[] = {inGame().walkHint->getInChildren<ui::Label>()->object().get<ui::Box>(),
+                                  inGame().reminder->get<ui::Box>()};
+    int shown = 0;
+    for (const Ref<Object>& arrow : inGame().wayToHidingPlace->children()) {
+        const Ref<ui::Box> box = arrow->get<ui::Box>();
+        if (!box || !arrow->isActiveInTree()) continue;
+        ++shown;
+        for (const Ref<ui::Box>& word : words) {
+            if (!word->object().isActiveInTree()) continue;
+            EXPECT_FALSE(kit::overlaps(box->screenRect(), word->screenRect())) << word->object().name;
+        }
+    }
+    EXPECT_GT(shown, 0) << "the close view shows the hiding place: nothing to point";
+}
+
 // A newcomer found I'M HIDDEN! and its line on the strip at the bottom that the banner takes.
 TEST_F(PropHide, TheHidesControlsStayAboveTheBannersStrip) {
     open(kSecondTutorial);
@@ -1016,6 +1072,73 @@ TEST_P(Seek, SaysItsWordsOverNoSignNorOverYou) {
     EXPECT_GT(seen, 0);
 }
 
+// A newcomer saw a faded sign lie over their toy where it stood under the sign.
+TEST_F(SeekViews, NoSignVeilsThePlayer) {
+    open(kSecondTutorial);
+    startHiding();
+    play("wait 4");
+    const float floor = player().object().position().y;
+    int covered = 0;
+    for (const Ref<SignBoard>& sign : game().levelController->itemMap->object().getAllInChildren<SignBoard>()) {
+        // The player stands at the sign and further from the camera by steps, where the board stands over its toy.
+        for (const float behind : {0.0f, 1.5f, 3.0f, 4.5f}) {
+            const Vec3 at = sign->object().position();
+            player().object().setPosition({at.x, floor, at.z + behind});
+            play("wait 0.6");
+            const Vec3 seen = Camera::main()->worldToViewport(player().object().position() + Vec3(0, 0.8f, 0));
+            const auto now = shownRect(*sign->board);
+            if (seen.z <= 0 || !now || !now->contains(Vec2(seen) * Screen::size())) continue;
+            ++covered;
+            EXPECT_LT(sign->fade->alpha, 0.1f) << sign->board->getInChildren<ui::Label>()->text;
+        }
+    }
+    EXPECT_GT(covered, 0) << "no sign stood over the player";
+}
+
+// A newcomer walked behind the pool's parasol and lost sight of their toy under it.
+TEST_F(SeekViews, FurnitureBetweenTheCameraAndThePlayerFades) {
+    open(kFirstTutorial);
+    play("tap play; wait 9; start; wait 0.5");
+    const float floor = player().object().position().y;
+    int covering = 0;
+    for (const Ref<SeeThrough>& piece : game().levelController->itemMap->object().getAllInChildren<SeeThrough>()) {
+        const Vec3 at = piece->object().position();
+        player().object().setPosition({at.x, floor, at.z + 1.5f});
+        play("wait 0.8");
+        const Ref<Camera> camera = Camera::main();
+        const Vec3 middle = player().object().position() + Vec3(0, 0.6f, 0);
+        const auto on = camera->screenRectOf(piece->bounds());
+        const Vec3 seen = camera->worldToScreen(middle);
+        const Vec3 eye = camera->object().position();
+        if (!on || seen.z <= 0 || !on->contains(Vec2(seen)) || glm::distance(eye, at) > glm::distance(eye, middle))
+            continue;
+        ++covering;
+        EXPECT_TRUE(piece->isFaded()) << piece->object().name;
+    }
+    EXPECT_GT(covering, 0) << "no piece stood before the player";
+}
+
+// A newcomer hidden by the back wall saw YOU slide up under the seek's heading as the view turned to frame them.
+TEST_F(SeekViews, KeepsYouBelowTheHeadingForAPlayerByTheBackWall) {
+    open(kSecondTutorial);
+    startHiding();
+    play("press 0 800 592");
+    for (int step = 0; step < 25; ++step) play("move 0 800 892; wait 0.3");
+    play("release 0; wait 0.6; tap end_hide");
+    const Ref<TagOnScreen> you = player().lessonUi->getInChildren<TagOnScreen>();
+    ASSERT_TRUE(you);
+    int watched = 0;
+    for (int step = 0; step < 200 && !inGame().passedNotice->isActive() && !inGame().caughtNotice->isActive(); ++step) {
+        play("wait 0.25");
+        const auto heading = shownRect(*inGame().seekingNotice);
+        const auto tag = you->screenRect();
+        if (!heading || !tag || !game().cameraController->isSeeking) continue;
+        ++watched;
+        EXPECT_LT(tag->max.y + 20, heading->min.y) << "at " << step;
+    }
+    EXPECT_GT(watched, 40);
+}
+
 // A newcomer watched the dino's search with their own hiding place cut off at the edge, or only a red arrow.
 TEST_P(Seek, KeepsThePlayersHidingPlaceInTheWideView) {
     ASSERT_NO_FATAL_FAILURE(hideAndAwaitTheSeek());
@@ -1030,6 +1153,31 @@ TEST_P(Seek, KeepsThePlayersHidingPlaceInTheWideView) {
     ASSERT_GT(watched, 8);
     // The rest are the moments when no turn nor lens frames both, as while the dino walks under the camera.
     EXPECT_GE(framed, watched * 3 / 4) << framed << " of " << watched;
+}
+
+// A newcomer watched the long walk from toy to toy as a still picture.
+TEST_P(Seek, DriftsSlowlyAboutTheSeeksSpot) {
+    ASSERT_NO_FATAL_FAILURE(hideAndAwaitTheSeek());
+    const Vec3 spot = game().levelController->itemMap->seekCameraSpot->position();
+    int watched = 0;
+    float furthest = 0, fastest = 0;
+    std::optional<Vec3> before;
+    for (int step = 0; step < 200 && LevelLife::instance->isPlaying(); ++step) {
+        play("wait 0.25");
+        const Vec3 at = Camera::main()->object().position();
+        if (!game().cameraController->isSeeking || !inGame().showPlayerButton->object().isActive()) {
+            before.reset();
+            continue;
+        }
+        ++watched;
+        furthest = std::max(furthest, glm::distance(at, spot));
+        if (before) fastest = std::max(fastest, glm::distance(at, *before) / 0.25f);
+        before = at;
+    }
+    ASSERT_GT(watched, 8);
+    EXPECT_GT(furthest, 0.3f) << "it stands still";
+    EXPECT_LT(furthest, 1) << "it wanders off the spot";
+    EXPECT_LT(fastest, 1) << "it jerks, in units a second";
 }
 
 // A newcomer watched the search with the dino cut off at the screen's edge or lost behind BOOK CORNER.
@@ -1105,6 +1253,8 @@ TEST_P(Loss, ShowsTheFoundPlayerWithTheDinoAndNoSignOverThem) {
     const Object& dino = game().levelController->bossController->object();
     int steps = 0, held = 0, dinoFramed = 0, bothFramed = 0;
     bool isFound = false;
+    // The nearest the camera comes to the dino's middle: a camera flying through it cuts it on the near plane.
+    float nearest = std::numeric_limits<float>::max();
     for (int step = 0; step < 1200 && LevelLife::instance->isPlaying(); ++step) {
         play("wait 0.1");
         isFound = isFound || inGame().caughtNotice->isActiveInTree();
@@ -1114,6 +1264,7 @@ TEST_P(Loss, ShowsTheFoundPlayerWithTheDinoAndNoSignOverThem) {
         ASSERT_TRUE(found) << "at " << step;
         const Vec3 body = found->position() + Vec3(0, 0.5f, 0), head = dino.position() + Vec3(0, 1.5f, 0);
         dinoFramed += framed(head);
+        nearest = std::min(nearest, glm::distance(Camera::main()->object().position(), head));
         EXPECT_THAT(signsOver(head), testing::IsEmpty()) << "over the dino at " << step;
         if (!found->isActiveInTree()) continue;
         ++held;
@@ -1126,6 +1277,7 @@ TEST_P(Loss, ShowsTheFoundPlayerWithTheDinoAndNoSignOverThem) {
     // The rest are the moments when the camera flies from one view to the next.
     EXPECT_GE(bothFramed, held * 5 / 6) << bothFramed << " of " << held;
     EXPECT_GE(dinoFramed, steps * 9 / 10) << dinoFramed << " of " << steps;
+    EXPECT_GT(nearest, 8) << "the camera comes that close to the dino";
 }
 
 INSTANTIATE_TEST_SUITE_P(TutorialAndNormal, Loss, testing::Values(kSecondTutorial, kNormal));

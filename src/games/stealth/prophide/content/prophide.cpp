@@ -19,6 +19,7 @@
 #include "kit/widgets/widgets.h"
 #include "shell/content/sounds.h"
 #include "shell/minigame.h"
+#include "shell/util/clear_sight.h"
 #include "shell/widgets/fx_connection.h"
 
 namespace funfair::prophide {
@@ -148,6 +149,11 @@ void build(Object& root) {
     auto& level = root.addChild("Level").add<LevelController>();
     for (const Vec3& at : kGathering) level.spawnPoints.push_back(level.object().addChild("Gathering", {.at = at}));
     PlayerController& player = addPlayer(root);
+    // The room's furniture that comes between the camera and the player's toy fades, where a parasol or a shelf hid
+    // the toy walking behind it.
+    auto& sight = camera.mainCamera->add<ClearSight>();
+    sight.target = player.object();
+    sight.sightPoints = {{0, 0.4f, 0}, {0, 1.2f, 0}};
     UIController& screens = addScreens(root, player, data, *camera.mainCamera->get<Camera>());
     addCoinKit(root, screens);
 

@@ -9,6 +9,7 @@
 #include "kit/places/places.h"
 #include "kit/places/props.h"
 #include "kit/widgets/text.h"
+#include "shell/util/clear_sight.h"
 
 namespace funfair::prophide {
 namespace {
@@ -153,7 +154,10 @@ void dress(Object& look, Object& walkable, const ZoneSpot& spot, const std::vect
                    .yaw = 180 + out * (piece.yaw - 180),
                    .scale = piece.scale,
                    .solid = true,
-                   .layer = Layer(kGroundLayer)});
+                   .layer = Layer(kGroundLayer)})
+            .add<SeeThrough>()
+            // Nothing hides in the furniture: a toy under a parasol's canopy or against a shelf is hidden by it.
+            .hiding = SeeThrough::Hiding::WhenBetweenOrWithin;
     }
     if (spot.kind != Zone1) kit::rug(look, ground(spot.centre), kZoneSize, spot.rug, false);
     std::vector<Sprite> icons;

@@ -32,10 +32,13 @@ constexpr float kReelFade = 36;
 constexpr float kFrameOut = 6, kFrameWidth = 16;
 /// How high the middle of the player's toy stands on the screen while the menu's camera frames the start.
 constexpr float kPlayerInMenuHeight = 770;
-/// I'M HIDDEN! stands on the banner's strip, its line above it, and the stick's ring rests above them both.
+/// I'M HIDDEN! stands on the banner's strip, its line above it, the reminder of where to hide above them, and the
+/// stick's ring rests above them all.
 constexpr float kEndHideHeight = 120;
 constexpr float kEndHideLineTop = kit::kBannerHeight + 10 + kEndHideHeight + 42;
-constexpr float kStickRingAt = kEndHideLineTop + 8 + 130;
+constexpr float kReminderHeight = 100;
+constexpr float kReminderAt = kEndHideLineTop + 10 + kReminderHeight / 2;
+constexpr float kStickRingAt = kReminderAt + kReminderHeight / 2 + 10 + 130, kStickRingX = 800;
 /// The scene's notices stand high, in the band where the seek's heading stood, over the YOU tag, which keeps below
 /// it, and over the player's toy that the camera looks down on.
 constexpr float kNoticeAt = 680;
@@ -180,7 +183,7 @@ void addMenu(UIController& screens, ui::Parent hud) {
 /// Just under the player, from the hide's start to its end: over the lesson's dimmer too, so that a player who has
 /// jumped into the pool, where the stick goes, is still told that it is the right place.
 ItemReminder& addReminder(ui::Parent screen, PlayerController& player, DataManager& data) {
-    auto& pill = ui::panel(screen, ui::bottom({0, 540}, {720, 110}), palette::ink.withAlpha(0.6f),
+    auto& pill = ui::panel(screen, ui::bottom({0, kReminderAt}, {720, kReminderHeight}), palette::ink.withAlpha(0.6f),
                            {.radius = ui::kRound, .outline = 3, .outlineColour = palette::white.withAlpha(0.45f)});
     auto& reminder = pill.object().add<ItemReminder>();
     reminder.backing = pill;
@@ -205,8 +208,10 @@ void addInGame(UIController& screens, ui::Parent hud, PlayerController& player, 
     auto& screen = box.object().add<InGameScreen>();
     screens.screens.push_back(screen);
     screen.lessonDimmer = kit::dimmer(screen).object();
-    // The ring rests above I'M HIDDEN! and its line, which stand above the banner's strip at the bottom.
-    screen.joystick = shell::joystick<FloatingJoystick>(screen, {.ringAt = {540, kStickRingAt}, .diameter = 260});
+    // The ring rests above I'M HIDDEN!, its line and the reminder, which stand above the banner's strip at the bottom,
+    // and on the right, where a right thumb rests, beside the player's toy rather than over its feet.
+    screen.joystick =
+        shell::joystick<FloatingJoystick>(screen, {.ringAt = {kStickRingX, kStickRingAt}, .diameter = 260});
 
     auto& clock = ui::box(screen, "Time", ui::top({0, -260}, {220, 220}));
     // It keeps its place, where it slid off the room's signs and jumped about as the toy walked: they fade under it.
@@ -226,13 +231,20 @@ void addInGame(UIController& screens, ui::Parent hud, PlayerController& player, 
                                     {.gesture = kit::Gesture::Roam, .place = ui::bottom({0, 1000})});
     screen.walkHint = walkLine.object().parent();
     screen.pathHand = kit::hand(screen, ui::centre({0, 0}), kit::Gesture::Hold).object();
-    screen.reminder = addReminder(screen, player, data).object();
+    ItemReminder& reminder = addReminder(screen, player, data);
+    reminder.stickRing = screen.joystick->background;
+    screen.reminder = reminder.object();
     // Below the stick's ring, so that a thumb that comes to walk does not land on it, and above the banner's strip.
     screen.endHideButton = kit::button(
         screen, "end_hide", "I'M HIDDEN!",
         ui::bottom({0, kit::kBannerHeight + 10 + kEndHideHeight / 2}, {520, kEndHideHeight}), kit::Role::Go);
     // It says what the tap does, and goes with the button: between it and the ring.
     kit::text(screen.endHideButton, "ENDS THE HIDE: THE DINO COMES NOW", ui::top({0, 22}, {1000, 40}), 36);
+    // Out of its right side, clear of the line above it and of the hand on it.
+    auto& newPlate =
+        *kit::plate(screen.endHideButton, "NEW!", ui::right({176, 0}, {160, 76}), palette::coral).object().parent();
+    kit::pulse(newPlate, 0.08f);
+    screen.newMark = newPlate;
     // On the right of I'M HIDDEN!, its fingertip on the button and high enough on it that the glove stays on screen.
     screen.tapHand = kit::hand(screen, ui::bottom({170, kit::kBannerHeight + 60}, {160, 160})).object();
     // High on the right, over the back wall of the seek's wide view, where the player's toy hardly ever is.
@@ -311,7 +323,10 @@ void addInGame(UIController& screens, ui::Parent hud, PlayerController& player, 
     kit::EdgeMarkers& way = kit::edgeMarkers(screen, camera, hidingPlace);
     way.glyph = "⬆️";
     way.placeExtent = 2;
-    way.keepClearOf = {screen.endHideButton->object().get<ui::Box>(), screen.timeGroup->get<ui::Box>()};
+    // And off the words the player reads as the hide begins, where it stood over the walk hint's last letters.
+    way.keepClearOf = {screen.endHideButton->object().get<ui::Box>(), screen.timeGroup->get<ui::Box>(),
+                       screen.walkHint->getInChildren<ui::Label>()->object().get<ui::Box>(),
+                       screen.reminder->get<ui::Box>()};
     screen.wayToHidingPlace = way.object();
     screen.recording = ui::box(screen, "Frame", ui::fill()).object();
 }
