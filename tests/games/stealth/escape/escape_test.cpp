@@ -1406,6 +1406,28 @@ TEST_F(EscapeTest, NoGuardCatchesThePlayerOrIsBittenBeforeTheStart) {
     }
 }
 
+// The bear trap and the spring trap looked alike from above: the bear trap is round and the spring trap square, so
+// that the one drawn out to its corners is the spring trap.
+TEST_F(EscapeTest, TheBearTrapIsRoundAndTheSpringTrapSquare) {
+    open(5);
+    // How far from its middle, across the floor, a trap's drawing reaches at its farthest.
+    const auto reach = [](const Object& trap) {
+        float farthest = 0;
+        for (const Ref<MeshRenderer>& part : trap.getAllInChildren<MeshRenderer>()) {
+            for (const Vertex& vertex : part->mesh->data().vertices) {
+                const Vec3 at = part->object().toWorld(vertex.position) - trap.position();
+                farthest = std::max(farthest, glm::length(Vec2(at.x, at.z)));
+            }
+        }
+        return farthest;
+    };
+    const Ref<Object> bear = game().currentMap->findBelow("BearTrap");
+    const Ref<Object> spring = game().currentMap->findBelow("SpringTrap");
+    ASSERT_TRUE(bear && spring);
+    EXPECT_LT(reach(*bear), 1.05f) << "within its ring";
+    EXPECT_GT(reach(*spring), 1.15f) << "out to its corners";
+}
+
 TEST_F(EscapeTest, TheNightMapKeepsItsNightLight) {
     open(5);
     const Ambient& light = Environment::current().ambient;
