@@ -1428,6 +1428,33 @@ TEST_F(EscapeTest, TheBearTrapIsRoundAndTheSpringTrapSquare) {
     EXPECT_GT(reach(*spring), 1.15f) << "out to its corners";
 }
 
+// The saw's round was not drawn: wherever it goes, a mark of its track lies on the floor under it.
+TEST_F(EscapeTest, TheSawRunsOverItsDrawnTrack) {
+    open(4);
+    const Ref<Object> saw = game().currentMap->findBelow("Saw");
+    const Ref<Object> track = game().currentMap->findBelow("SawTrack");
+    ASSERT_TRUE(saw && track);
+    std::vector<Vec2> marks;
+    const MeshRenderer& drawn = *track->get<MeshRenderer>();
+    for (const Vertex& vertex : drawn.mesh->data().vertices) {
+        const Vec3 at = track->toWorld(vertex.position);
+        marks.emplace_back(at.x, at.z);
+    }
+    start();
+    putPlayerAside();
+    float travelled = 0;
+    Vec2 last(saw->position().x, saw->position().z);
+    for (int step = 0; step < 30; ++step) {
+        play("wait 0.25");
+        const Vec2 under(saw->position().x, saw->position().z);
+        travelled += glm::length(under - std::exchange(last, under));
+        float nearest = 1e9f;
+        for (const Vec2& mark : marks) nearest = std::min(nearest, glm::length(mark - under));
+        EXPECT_LT(nearest, 0.6f) << step;
+    }
+    EXPECT_GT(travelled, 10) << "round more than one side";
+}
+
 TEST_F(EscapeTest, TheNightMapKeepsItsNightLight) {
     open(5);
     const Ambient& light = Environment::current().ambient;
