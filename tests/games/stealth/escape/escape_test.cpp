@@ -1455,6 +1455,38 @@ TEST_F(EscapeTest, TheSawRunsOverItsDrawnTrack) {
     EXPECT_GT(travelled, 10) << "round more than one side";
 }
 
+// Under the dusk and night light the coral player sank into a dark red beside the red traps: in every map's light the
+// light that falls on it, with what it takes of its own colour, is about as bright as a sunny day's and near white.
+TEST_F(EscapeTest, ThePlayerKeepsItsBrightnessAndCoralInEveryMapsLight) {
+    // What falls on the top and on the camera's side of the figure, with `glow` of its own colour.
+    const auto light = [](const Atmosphere& air, float glow) {
+        const Vec3 toSun = -glm::normalize(air.sun.direction);
+        const auto sunOn = [&](Vec3 normal) {
+            return air.sun.light * glm::smoothstep(-0.15f, 0.7f, glm::dot(normal, toSun));
+        };
+        const Vec3 falls = (air.ambient.sky + sunOn(axis::up) + air.ambient.equator + sunOn(-axis::forward)) / 2.0f;
+        return glm::mix(falls, Vec3(1), glow);
+    };
+    const auto luminance = [](Vec3 rgb) { return glm::dot(rgb, Vec3(0.2126f, 0.7152f, 0.0722f)); };
+    const float day = luminance(light(Atmosphere{}, 0));
+    open();
+    const int count = static_cast<int>(game().maps.size());
+    for (int level = 1; level <= count; ++level) {
+        SCOPED_TRACE(level);
+        open(level);
+        play("wait 0.2");
+        const MeshRenderer& body = player().model->getInChildren<kit::Figure>()->renderer();
+        float glow = 1;
+        for (const Vertex& vertex : body.mesh->data().vertices) {
+            if (vertex.tint > 0.5f) glow = std::min(glow, vertex.glow);
+        }
+        const Vec3 falls = light(Environment::current(), glow);
+        EXPECT_GT(luminance(falls), 0.9f * day);
+        EXPECT_GT(std::min({falls.r, falls.g, falls.b}), 0.7f * std::max({falls.r, falls.g, falls.b}))
+            << "a tinted light turns the coral";
+    }
+}
+
 TEST_F(EscapeTest, TheNightMapKeepsItsNightLight) {
     open(5);
     const Ambient& light = Environment::current().ambient;
