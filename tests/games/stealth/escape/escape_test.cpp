@@ -1067,9 +1067,11 @@ TEST_F(EscapeTest, EveryKindOfTrapIsToldOnTheFirstMapItIsIn) {
             const Rect box{Vec2(middle) - Vec2(half, 18), Vec2(middle) + Vec2(half, 18)};
             EXPECT_GE(box.min.x, 0) << label->text;
             EXPECT_LE(box.max.x, Screen::size().x) << label->text;
+            // With a clear line between two tags over one another, where three over a row of traps touched.
+            constexpr float kGap = 12;
             for (const Rect& other : tags) {
-                EXPECT_FALSE(box.max.y > other.min.y && box.min.y < other.max.y && box.max.x > other.min.x &&
-                             box.min.x < other.max.x)
+                EXPECT_FALSE(box.max.y + kGap > other.min.y && box.min.y < other.max.y + kGap &&
+                             box.max.x > other.min.x && box.min.x < other.max.x)
                     << label->text;
             }
             tags.push_back(box);

@@ -254,6 +254,8 @@ constexpr float kTagWidth = 13;
 constexpr float kTagHeight = 1.2f;
 /// The farthest from the middle line that a tag's middle stands, so that its ends stay over the floor.
 constexpr float kTagFarthestSide = 1.5f;
+/// The least distance along the map between two tags that stand over one another, for a clear line between them.
+constexpr float kTagRowGap = 2.8f;
 
 /// Names the traps that `addTraps` makes, and tags the first of each kind that no earlier map has.
 class TrapNamer {
@@ -274,6 +276,27 @@ public:
         kit::worldText(tag, kind.tag,
                        {.size = kTagSize, .colour = palette::sun.lighter(0.3f), .onTop = true, .width = kTagWidth});
         tags.emplace_back(tag);
+    }
+
+    /// Moves tags that would stand close over one another nearer the camera, the nearer of each pair, from the far
+    /// end of the map down, so that a row of tags over traps a cell apart reads as separate lines, where they touched.
+    void spreadTags() {
+        std::vector<Ref<Object>> byDistance = tags;
+        std::ranges::sort(byDistance,
+                          [](const Ref<Object>& a, const Ref<Object>& b) { return a->position().z > b->position().z; });
+        const auto halfWidth = [](const Object& tag) {
+            return static_cast<float>(tag.getInChildren<ui::Label>()->text.size()) * kTagSize * 0.55f / 2;
+        };
+        for (std::size_t i = 1; i < byDistance.size(); ++i) {
+            Object& tag = *byDistance[i];
+            Vec3 at = tag.position();
+            for (std::size_t j = 0; j < i; ++j) {
+                const Object& farther = *byDistance[j];
+                const bool isAbove = std::abs(farther.position().x - at.x) < halfWidth(farther) + halfWidth(tag);
+                if (isAbove) at.z = std::min(at.z, farther.position().z - kTagRowGap);
+            }
+            tag.setPosition(at);
+        }
     }
 
     std::vector<Ref<Object>> tags;
@@ -318,6 +341,7 @@ std::vector<Ref<Object>> addTraps(Object& parent, const Grid& grid, int number) 
         round.push_back(at);
         name(addSaw(parent, at, std::move(round), 3.2f), kSaw);
     }
+    name.spreadTags();
     return name.tags;
 }
 
