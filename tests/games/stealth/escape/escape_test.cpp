@@ -1513,5 +1513,24 @@ TEST_F(EscapeTest, TheSpikeBallRollsDownItsLaneAndKillsWhomItMeets) {
     EXPECT_TRUE(player().isDead);
 }
 
+// Stepped every 0.7 s, as a person plays at their reaction time, and so standing still a frame at each step, the pilot
+// lost the fifth map to spikes it walked beside: its way flipped, and the body, off its point, cut the corner of a pad
+// that was up. Both shapes of the screen, on a few seeds.
+class SteppedPilot : public EscapeTest, public testing::WithParamInterface<std::pair<int, const char*>> {};
+
+TEST_P(SteppedPilot, WinsTheFifthMap) {
+    seed = GetParam().first;
+    play(fmt::format("device {{\"screen\":{}}}", GetParam().second));
+    open(5);
+    std::string result = "timeout";
+    for (int step = 0; step < 80 && result == "timeout"; ++step) result = play("pilot 0.7")["result"].asText();
+    EXPECT_EQ(result, "win");
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, SteppedPilot,
+                         testing::Values(std::pair(1, "[1920,1080]"), std::pair(2, "[1920,1080]"),
+                                         std::pair(3, "[1920,1080]"), std::pair(1, "[1080,1920]"),
+                                         std::pair(2, "[1080,1920]")));
+
 }  // namespace
 }  // namespace funfair::escape
