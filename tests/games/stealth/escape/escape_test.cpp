@@ -1065,6 +1065,12 @@ TEST_F(EscapeTest, EveryKindOfTrapIsToldOnTheFirstMapItIsIn) {
             // About as wide as its words at the smallest size we show, round its middle.
             const float half = label->text.size() * 36 * 0.55f / 2;
             const Rect box{Vec2(middle) - Vec2(half, 18), Vec2(middle) + Vec2(half, 18)};
+            // Off the middle of the traps it names, where over it a tag hid what it named.
+            for (const Ref<TrapName>& trap : game().currentMap->getAllInChildren<TrapName>()) {
+                if (!label->text.starts_with(trap->name.substr(std::string_view("THE ").size()))) continue;
+                const Vec2 at(Camera::main()->worldToScreen(trap->object().position()));
+                EXPECT_FALSE(box.contains(at)) << label->text;
+            }
             EXPECT_GE(box.min.x, 0) << label->text;
             EXPECT_LE(box.max.x, Screen::size().x) << label->text;
             // With a clear line between two tags over one another, where three over a row of traps touched.

@@ -250,8 +250,10 @@ const TrapKind kSpikedBall{"o", "THE SPIKED BALL", "SPIKED BALL: ROLLS AT YOU"};
 constexpr float kTagSize = 0.95f;
 /// The widest a tag grows, in the world, before it shrinks: within the floor of a map.
 constexpr float kTagWidth = 13;
-/// How high over the middle of a trap its tag stands.
+/// How high over the middle of a trap its tag stands, and how far beyond it, so that on the overview it stands just
+/// above a trap of one cell, where over its middle it hid the trap it names.
 constexpr float kTagHeight = 1.2f;
+constexpr float kTagBeyond = 1.3f;
 /// The farthest from the middle line that a tag's middle stands, so that its ends stay over the floor.
 constexpr float kTagFarthestSide = 1.5f;
 /// The least distance along the map between two tags that stand over one another, for a clear line between them.
@@ -269,7 +271,7 @@ public:
         // whole tag over the floor.
         Bounds drawn;
         for (const Ref<MeshRenderer>& part : trap.getAllInChildren<MeshRenderer>()) drawn.include(part->bounds());
-        Vec3 over = maths::flat(drawn.centre()) + Vec3(0, kTagHeight, 0);
+        Vec3 over = maths::flat(drawn.centre()) + Vec3(0, kTagHeight, kTagBeyond);
         over.x = std::clamp(over.x, -kTagFarthestSide, kTagFarthestSide);
         Object& tag = traps_.addChild("TrapTag");
         tag.setPosition(over);
@@ -312,6 +314,7 @@ private:
 
     Object& traps_;
     int number_;
+
     std::set<std::string_view> told_;
 };
 
