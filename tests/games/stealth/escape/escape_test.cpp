@@ -1065,11 +1065,19 @@ TEST_F(EscapeTest, EveryKindOfTrapIsToldOnTheFirstMapItIsIn) {
             // About as wide as its words at the smallest size we show, round its middle.
             const float half = label->text.size() * 36 * 0.55f / 2;
             const Rect box{Vec2(middle) - Vec2(half, 18), Vec2(middle) + Vec2(half, 18)};
+            // Off the middle of the traps it names, where over it a tag hid what it named.
+            for (const Ref<TrapName>& trap : game().currentMap->getAllInChildren<TrapName>()) {
+                if (!label->text.starts_with(trap->name.substr(std::string_view("THE ").size()))) continue;
+                const Vec2 at(Camera::main()->worldToScreen(trap->object().position()));
+                EXPECT_FALSE(box.contains(at)) << label->text;
+            }
             EXPECT_GE(box.min.x, 0) << label->text;
             EXPECT_LE(box.max.x, Screen::size().x) << label->text;
+            // With a clear line between two tags over one another, where three over a row of traps touched.
+            constexpr float kGap = 12;
             for (const Rect& other : tags) {
-                EXPECT_FALSE(box.max.y > other.min.y && box.min.y < other.max.y && box.max.x > other.min.x &&
-                             box.min.x < other.max.x)
+                EXPECT_FALSE(box.max.y + kGap > other.min.y && box.min.y < other.max.y + kGap &&
+                             box.max.x > other.min.x && box.min.x < other.max.x)
                     << label->text;
             }
             tags.push_back(box);
@@ -1406,6 +1414,87 @@ TEST_F(EscapeTest, NoGuardCatchesThePlayerOrIsBittenBeforeTheStart) {
     }
 }
 
+// The bear trap and the spring trap looked alike from above: the bear trap is round and the spring trap square, so
+// that the one drawn out to its corners is the spring trap.
+TEST_F(EscapeTest, TheBearTrapIsRoundAndTheSpringTrapSquare) {
+    open(5);
+    // How far from its middle, across the floor, a trap's drawing reaches at its farthest.
+    const auto reach = [](const Object& trap) {
+        float farthest = 0;
+        for (const Ref<MeshRenderer>& part : trap.getAllInChildren<MeshRenderer>()) {
+            for (const Vertex& vertex : part->mesh->data().vertices) {
+                const Vec3 at = part->object().toWorld(vertex.position) - trap.position();
+                farthest = std::max(farthest, glm::length(Vec2(at.x, at.z)));
+            }
+        }
+        return farthest;
+    };
+    const Ref<Object> bear = game().currentMap->findBelow("BearTrap");
+    const Ref<Object> spring = game().currentMap->findBelow("SpringTrap");
+    ASSERT_TRUE(bear && spring);
+    EXPECT_LT(reach(*bear), 1.05f) << "within its ring";
+    EXPECT_GT(reach(*spring), 1.15f) << "out to its corners";
+}
+
+// The saw's round was not drawn: wherever it goes, a mark of its track lies on the floor under it.
+TEST_F(EscapeTest, TheSawRunsOverItsDrawnTrack) {
+    open(4);
+    const Ref<Object> saw = game().currentMap->findBelow("Saw");
+    const Ref<Object> track = game().currentMap->findBelow("SawTrack");
+    ASSERT_TRUE(saw && track);
+    std::vector<Vec2> marks;
+    const MeshRenderer& drawn = *track->get<MeshRenderer>();
+    for (const Vertex& vertex : drawn.mesh->data().vertices) {
+        const Vec3 at = track->toWorld(vertex.position);
+        marks.emplace_back(at.x, at.z);
+    }
+    start();
+    putPlayerAside();
+    float travelled = 0;
+    Vec2 last(saw->position().x, saw->position().z);
+    for (int step = 0; step < 30; ++step) {
+        play("wait 0.25");
+        const Vec2 under(saw->position().x, saw->position().z);
+        travelled += glm::length(under - std::exchange(last, under));
+        float nearest = 1e9f;
+        for (const Vec2& mark : marks) nearest = std::min(nearest, glm::length(mark - under));
+        EXPECT_LT(nearest, 0.6f) << step;
+    }
+    EXPECT_GT(travelled, 10) << "round more than one side";
+}
+
+// Under the dusk and night light the coral player sank into a dark red beside the red traps: in every map's light the
+// light that falls on it, with what it takes of its own colour, is about as bright as a sunny day's and near white.
+TEST_F(EscapeTest, ThePlayerKeepsItsBrightnessAndCoralInEveryMapsLight) {
+    // What falls on the top and on the camera's side of the figure, with `glow` of its own colour.
+    const auto light = [](const Atmosphere& air, float glow) {
+        const Vec3 toSun = -glm::normalize(air.sun.direction);
+        const auto sunOn = [&](Vec3 normal) {
+            return air.sun.light * glm::smoothstep(-0.15f, 0.7f, glm::dot(normal, toSun));
+        };
+        const Vec3 falls = (air.ambient.sky + sunOn(axis::up) + air.ambient.equator + sunOn(-axis::forward)) / 2.0f;
+        return glm::mix(falls, Vec3(1), glow);
+    };
+    const auto luminance = [](Vec3 rgb) { return glm::dot(rgb, Vec3(0.2126f, 0.7152f, 0.0722f)); };
+    const float day = luminance(light(Atmosphere{}, 0));
+    open();
+    const int count = static_cast<int>(game().maps.size());
+    for (int level = 1; level <= count; ++level) {
+        SCOPED_TRACE(level);
+        open(level);
+        play("wait 0.2");
+        const MeshRenderer& body = player().model->getInChildren<kit::Figure>()->renderer();
+        float glow = 1;
+        for (const Vertex& vertex : body.mesh->data().vertices) {
+            if (vertex.tint > 0.5f) glow = std::min(glow, vertex.glow);
+        }
+        const Vec3 falls = light(Environment::current(), glow);
+        EXPECT_GT(luminance(falls), 0.9f * day);
+        EXPECT_GT(std::min({falls.r, falls.g, falls.b}), 0.7f * std::max({falls.r, falls.g, falls.b}))
+            << "a tinted light turns the coral";
+    }
+}
+
 TEST_F(EscapeTest, TheNightMapKeepsItsNightLight) {
     open(5);
     const Ambient& light = Environment::current().ambient;
@@ -1429,6 +1518,25 @@ TEST_F(EscapeTest, TheSpikeBallRollsDownItsLaneAndKillsWhomItMeets) {
     play("wait 3");
     EXPECT_TRUE(player().isDead);
 }
+
+// Stepped every 0.7 s, as a person plays at their reaction time, and so standing still a frame at each step, the pilot
+// lost the fifth map to spikes it walked beside: its way flipped, and the body, off its point, cut the corner of a pad
+// that was up. Both shapes of the screen, on a few seeds.
+class SteppedPilot : public EscapeTest, public testing::WithParamInterface<std::pair<int, const char*>> {};
+
+TEST_P(SteppedPilot, WinsTheFifthMap) {
+    seed = GetParam().first;
+    play(fmt::format("device {{\"screen\":{}}}", GetParam().second));
+    open(5);
+    std::string result = "timeout";
+    for (int step = 0; step < 80 && result == "timeout"; ++step) result = play("pilot 0.7")["result"].asText();
+    EXPECT_EQ(result, "win");
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, SteppedPilot,
+                         testing::Values(std::pair(1, "[1920,1080]"), std::pair(2, "[1920,1080]"),
+                                         std::pair(3, "[1920,1080]"), std::pair(1, "[1080,1920]"),
+                                         std::pair(2, "[1080,1920]")));
 
 }  // namespace
 }  // namespace funfair::escape

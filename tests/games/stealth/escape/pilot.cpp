@@ -80,7 +80,18 @@ public:
         // points keep clear of a pit with little to spare, and a pause by the pit must not find the body over it.
         const bool isByPit =
             std::ranges::any_of(way | std::views::take(3), [&](Node node) { return besidePit_[index(node)]; });
-        const Vec3 next = positionOf(way[std::min<std::size_t>(isByPit ? 1 : 2, way.size() - 1)]);
+        // The way's points, not the body, keep clear of the pits: a body that stands off its point, as one does
+        // that was turned back by a way that changed, heads for the first point it reaches in a straight line that
+        // keeps clear, or back to the point it stands on, where a straight line to the next point went over the
+        // corner of a pit that was up.
+        Vec3 next = positionOf(way.front());
+        for (std::size_t ahead = std::min<std::size_t>(isByPit ? 1 : 2, way.size() - 1); ahead > 0; --ahead) {
+            if (!crossesSpikes(here, positionOf(way[ahead]))) {
+                next = positionOf(way[ahead]);
+                break;
+            }
+        }
+        if (crossesSpikes(here, next)) return escape(hands, here, danger);
         const Vec3 towards = maths::flat(next - here);
         if (glm::length(towards) < 0.05f) return hands.letGo();
         const Vec3 unit = glm::normalize(towards);

@@ -98,6 +98,53 @@ void buildGuardModel(Object& root, int number) {
                          }});
 }
 
+/// Keeps the player as bright as in a sunny day's light, and its coral, under a map's dimmer or tinted light: its
+/// body takes just enough of its own colour, whatever the light, to make up the difference. Under dusk or night
+/// light the coral player sank into a dark red, beside red traps.
+class KeptBright : public Component {
+public:
+    Ref<MeshRenderer> body;
+
+    /// How bright a surface of the figure stands in this light, on its top and on the side that faces the camera.
+    static float brightness(const Atmosphere& air) {
+        const auto luminance = [](Vec3 light) { return glm::dot(light, Vec3(0.2126f, 0.7152f, 0.0722f)); };
+        const auto sunOn = [&](Vec3 normal) {
+            return air.sun.light * glm::smoothstep(-0.15f, 0.7f, glm::dot(normal, -glm::normalize(air.sun.direction)));
+        };
+        const Vec3 top = air.ambient.sky + sunOn(axis::up);
+        const Vec3 front = air.ambient.equator + sunOn(-axis::forward);
+        return (luminance(top) + luminance(front)) / 2;
+    }
+
+    /// How much of its own colour, whatever the light, the body takes in this light.
+    static float glowIn(const Atmosphere& air) {
+        const float day = brightness(Atmosphere{});
+        const float here = brightness(air);
+        if (here >= day || here >= 1) return 0;
+        return std::clamp((day - here) / (1 - here), 0.0f, 0.85f);
+    }
+
+private:
+    void onFrame() override {
+        const float glow = glowIn(Environment::current());
+        if (glow == glow_ || !body) return;
+        glow_ = glow;
+        if (!plain_) plain_ = body->mesh;
+        if (glow == 0) {
+            body->mesh = plain_;
+            return;
+        }
+        body->mesh = Mesh::lazy(plain_->bounds(), [plain = plain_, glow](Detail detail) {
+            MeshData data = plain->data(detail);
+            for (Vertex& vertex : data.vertices) vertex.glow = std::max(vertex.glow, glow);
+            return data;
+        });
+    }
+
+    MeshPtr plain_;
+    float glow_ = 0;
+};
+
 }  // namespace
 
 std::vector<Template> guardModels(int melee) {
@@ -120,6 +167,7 @@ PlayerController& addPlayer(Object& root) {
     player.model = model;
     kit::Figure& figure = kit::playerFigure(model, {.scale = Vec3(kFigureScale)});
     player.figure = figure.object();
+    object.add<KeptBright>().body = figure.renderer();
     // The marker's ring and arrow glow in the sun's yellow, which no trap wears, and show through whatever stands
     // before them, so that a player below a hedge, or beside a red trap, is still found at a glance.
     Object& marker = *model.findBelow("Marker");

@@ -250,10 +250,14 @@ const TrapKind kSpikedBall{"o", "THE SPIKED BALL", "SPIKED BALL: ROLLS AT YOU"};
 constexpr float kTagSize = 0.95f;
 /// The widest a tag grows, in the world, before it shrinks: within the floor of a map.
 constexpr float kTagWidth = 13;
-/// How high over the middle of a trap its tag stands.
+/// How high over the middle of a trap its tag stands, and how far beyond it, so that on the overview it stands just
+/// above a trap of one cell, where over its middle it hid the trap it names.
 constexpr float kTagHeight = 1.2f;
+constexpr float kTagBeyond = 1.3f;
 /// The farthest from the middle line that a tag's middle stands, so that its ends stay over the floor.
 constexpr float kTagFarthestSide = 1.5f;
+/// The least distance along the map between two tags that stand over one another, for a clear line between them.
+constexpr float kTagRowGap = 2.8f;
 
 /// Names the traps that `addTraps` makes, and tags the first of each kind that no earlier map has.
 class TrapNamer {
@@ -267,13 +271,34 @@ public:
         // whole tag over the floor.
         Bounds drawn;
         for (const Ref<MeshRenderer>& part : trap.getAllInChildren<MeshRenderer>()) drawn.include(part->bounds());
-        Vec3 over = maths::flat(drawn.centre()) + Vec3(0, kTagHeight, 0);
+        Vec3 over = maths::flat(drawn.centre()) + Vec3(0, kTagHeight, kTagBeyond);
         over.x = std::clamp(over.x, -kTagFarthestSide, kTagFarthestSide);
         Object& tag = traps_.addChild("TrapTag");
         tag.setPosition(over);
         kit::worldText(tag, kind.tag,
                        {.size = kTagSize, .colour = palette::sun.lighter(0.3f), .onTop = true, .width = kTagWidth});
         tags.emplace_back(tag);
+    }
+
+    /// Moves tags that would stand close over one another nearer the camera, the nearer of each pair, from the far
+    /// end of the map down, so that a row of tags over traps a cell apart reads as separate lines, where they touched.
+    void spreadTags() {
+        std::vector<Ref<Object>> byDistance = tags;
+        std::ranges::sort(byDistance,
+                          [](const Ref<Object>& a, const Ref<Object>& b) { return a->position().z > b->position().z; });
+        const auto halfWidth = [](const Object& tag) {
+            return static_cast<float>(tag.getInChildren<ui::Label>()->text.size()) * kTagSize * 0.55f / 2;
+        };
+        for (std::size_t i = 1; i < byDistance.size(); ++i) {
+            Object& tag = *byDistance[i];
+            Vec3 at = tag.position();
+            for (std::size_t j = 0; j < i; ++j) {
+                const Object& farther = *byDistance[j];
+                const bool isAbove = std::abs(farther.position().x - at.x) < halfWidth(farther) + halfWidth(tag);
+                if (isAbove) at.z = std::min(at.z, farther.position().z - kTagRowGap);
+            }
+            tag.setPosition(at);
+        }
     }
 
     std::vector<Ref<Object>> tags;
@@ -289,6 +314,7 @@ private:
 
     Object& traps_;
     int number_;
+
     std::set<std::string_view> told_;
 };
 
@@ -318,6 +344,7 @@ std::vector<Ref<Object>> addTraps(Object& parent, const Grid& grid, int number) 
         round.push_back(at);
         name(addSaw(parent, at, std::move(round), 3.2f), kSaw);
     }
+    name.spreadTags();
     return name.tags;
 }
 

@@ -237,9 +237,17 @@ Object& addBoxer(Object& parent, Vec3 at, bool fromRight, float delay) {
 
 Object& addBearTrap(Object& parent, Vec3 at) {
     Object& trap = parent.addChild("BearTrap", {.at = at});
+    // Round, where the spring trap is square: a dark ring with a crown of teeth round its rim, so that from above it
+    // reads as an open mouth, and the spring trap's two long jaws read as something else.
     kit::place(trap, "Base", kit::model("escape bear trap base", [](kit::Model& m) {
                    m.cylinder(0.95f, 0.05f, palette::ink.lighter(0.35f));
-                   m.torus(0.9f, 0.06f, kSteel);
+                   m.torus(0.9f, 0.07f, kSteel);
+                   constexpr int kTeeth = 14;
+                   for (int i = 0; i < kTeeth; ++i) {
+                       const float angle = glm::radians(360.0f * i / kTeeth);
+                       m.cone(0.09f, 0.3f, i % 2 == 0 ? kDanger : palette::white)
+                           .at(std::sin(angle) * 0.9f, 0.05f, std::cos(angle) * 0.9f);
+                   }
                }));
     // The jaw lies open on the floor, hinged at its near edge, and snaps over when something steps on it.
     Object& hinge = trap.addChild("Hinge", {.at = {0, 0.05f, -0.8f}});
@@ -247,8 +255,10 @@ Object& addBearTrap(Object& parent, Vec3 at) {
     hinge.add<BoxCollider>({.size = {1.4f, 0.3f, 1.4f}, .centre = {0, 0.15f, 0.8f}, .trigger = true});
     hinge.add<BearTrap>();
     kit::place(hinge, "Jaw", kit::model("escape bear trap jaw", [](kit::Model& m) {
-                   m.block({1.5f, 0.06f, 1.6f}, kSteel, 0).at(0, 0, 0.8f);
-                   for (int i = 0; i < 6; ++i) m.cone(0.1f, 0.28f, kDanger).at(-0.62f + i * 0.25f, 0.04f, 1.5f);
+                   // A round steel plate with the red pad that sets it off in its middle.
+                   m.cylinder(0.72f, 0.06f, kSteel, 0.02f).at(0, 0, 0.8f);
+                   m.cylinder(0.32f, 0.08f, kDanger, 0.02f).at(0, 0, 0.8f);
+                   m.torus(0.32f, 0.04f, palette::white).at(0, 0.08f, 0.8f);
                }));
     deadly(hinge, "Teeth", {1.5f, 0.15f, 1.6f}, {0, 0.05f, 0.8f});
     return trap;
@@ -260,6 +270,16 @@ Object& addSpringTrap(Object& parent, Vec3 at) {
     trap.add<BoxCollider>({.size = {1.4f, 0.3f, 1.4f}, .centre = {0, 0.15f, 0}, .trigger = true});
     kit::place(trap, "Base", kit::model("escape spring trap base", [](kit::Model& m) {
                    m.block({1.7f, 0.05f, 1.7f}, palette::ink.lighter(0.35f), 0).striped(palette::sun, 4);
+                   // The springs that throw the jaws up: steel coils along both outer edges.
+                   for (const float side : {-1.0f, 1.0f}) {
+                       for (int i = 0; i < 3; ++i) {
+                           for (int turn = 0; turn < 3; ++turn) {
+                               m.torus(0.1f, 0.025f, kSteel)
+                                   .turned(0, 0, 90)
+                                   .at(side * (0.84f - turn * 0.05f), 0.12f, -0.5f + i * 0.5f);
+                           }
+                       }
+                   }
                }));
     // Two jaws lie open on either side, and clap shut over the middle.
     for (const float side : {-1.0f, 1.0f}) {
@@ -267,9 +287,16 @@ Object& addSpringTrap(Object& parent, Vec3 at) {
         kit::place(hinge, "Jaw",
                    kit::model("escape spring trap jaw",
                               [](kit::Model& m) {
-                                  m.block({0.8f, 0.06f, 1.5f}, kSteel, 0).at(0.4f, 0, 0);
+                                  // A long red jaw with a white arrow that points to the middle, where the
+                                  // two clap together, and its teeth along the edge that meets the other's.
+                                  m.block({0.8f, 0.06f, 1.5f}, kDanger, 0).at(0.4f, 0, 0);
+                                  for (const float z : {-0.22f, 0.22f}) {
+                                      m.block({0.42f, 0.03f, 0.1f}, palette::white, 0)
+                                          .turned(0, z < 0 ? -40.0f : 40.0f, 0)
+                                          .at(0.36f, 0.06f, z * 0.72f);
+                                  }
                                   for (int i = 0; i < 5; ++i)
-                                      m.cone(0.09f, 0.25f, kDanger).at(0.75f, 0.04f, -0.6f + i * 0.3f);
+                                      m.cone(0.09f, 0.25f, palette::white).at(0.75f, 0.04f, -0.6f + i * 0.3f);
                               }),
                    {.turn = {0, side < 0 ? 0.0f : 180.0f, 0}});
         deadly(hinge, "Teeth", {0.8f, 0.15f, 1.5f}, {-side * 0.4f, 0.05f, 0});
@@ -287,6 +314,31 @@ Object& addSpringTrap(Object& parent, Vec3 at) {
 
 Object& addSaw(Object& parent, Vec3 at, std::vector<Vec3> points, float speed) {
     constexpr float kHeight = 0.7f;
+    // Its round is cut into the floor as a dark groove with red and white dashes, closed from the last point back to
+    // the first, so that where it will go reads before it gets there, and apart from the guards' dark walks.
+    std::string track = "escape saw track";
+    for (const Vec3& point : points) track += fmt::format(" {} {}", point.x, point.z);
+    kit::place(parent, "SawTrack", kit::model(track, [&points](kit::Model& m) {
+                   constexpr float kDash = 0.45f;
+                   for (std::size_t i = 0; i < points.size(); ++i) {
+                       const Vec3 from = maths::flat(points[i]);
+                       const Vec3 to = maths::flat(points[(i + 1) % points.size()]);
+                       const float length = glm::length(to - from);
+                       if (length < 0.01f) continue;
+                       const float yaw = maths::yawOf(to - from);
+                       const Vec3 middle = (from + to) / 2.0f;
+                       m.block({0.5f, 0.02f, length + 0.5f}, palette::ink.lighter(0.3f), 0)
+                           .turned(0, yaw, 0)
+                           .at(middle.x, 0.01f, middle.z);
+                       const int dashes = std::max(1, static_cast<int>(length / (2 * kDash)));
+                       for (int dash = 0; dash < dashes; ++dash) {
+                           const Vec3 along = from + (to - from) * ((dash + 0.5f) / dashes);
+                           m.block({0.22f, 0.02f, kDash}, dash % 2 == 0 ? kDanger : palette::white, 0)
+                               .turned(0, yaw, 0)
+                               .at(along.x, 0.02f, along.z);
+                       }
+                   }
+               }));
     Object& saw = parent.addChild("Saw", {.at = at + Vec3(0, kHeight, 0)});
     for (Vec3& point : points) point.y = at.y + kHeight;
     Object& disc = saw.addChild("Disc");
