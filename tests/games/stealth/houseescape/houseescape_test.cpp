@@ -678,8 +678,8 @@ TEST_F(HouseEscape, TheLampsBurnLowerAsTheStalkersComingNearsAndComeUpAgainOnceI
 }
 
 // With no sound, the dimming lamps are all that tell of its coming: the line says why, once, for a while, as they go
-// down, before the warning of its last seconds.
-TEST_F(HouseEscape, TheLampsDimmingIsToldOnScreenForAWhile) {
+// down, before the warning of its last seconds. Long before it comes they stay up, so that the word is always kept.
+TEST_F(HouseEscape, TheLampsDimmingIsToldOnScreenForAWhileOnlyAsItComes) {
     open();
     const PlayScreen& screen = playScreen();
     const HouseLights& lights = *house().object().get<HouseLights>();
@@ -687,7 +687,14 @@ TEST_F(HouseEscape, TheLampsDimmingIsToldOnScreenForAWhile) {
     const auto isTold = [&] {
         return screen.warningStrip->isActiveInTree() && screen.warning->text == "THE LIGHTS DIM... IT'S COMING";
     };
-    EXPECT_FALSE(isTold()) << "told in a lit house";
+    const float onItsWay = PlayScreen::kWarnSeconds + HouseLights::kDimmingSeconds;
+    for (float waited = 0; stalker.idleState->idleFor > onItsWay + 1; waited += 0.3f) {
+        ASSERT_LT(waited, 60.0f);
+        play("wait 0.3");
+        EXPECT_FALSE(isTold()) << "told with " << stalker.idleState->idleFor << " s to go";
+        EXPECT_GT(lights.steadyStrength(), 0.9f)
+            << "the lamps went down with " << stalker.idleState->idleFor << " s to go";
+    }
     float toldFor = 0;
     for (float waited = 0; waited < 20 && stalker.idleState->idleFor > PlayScreen::kWarnSeconds; waited += 0.3f) {
         play("wait 0.3");
@@ -697,6 +704,32 @@ TEST_F(HouseEscape, TheLampsDimmingIsToldOnScreenForAWhile) {
     }
     EXPECT_GE(toldFor, 3.0f);
     EXPECT_LE(toldFor, 6.0f) << "it stays, and keeps the key's hints off the screen";
+}
+
+// Vanished from one in the open, its going is told as the lamps come up, for a while; a new round does not tell it.
+TEST_F(HouseEscape, TheStalkersGoingIsToldToOneInTheOpen) {
+    open();
+    const PlayScreen& screen = playScreen();
+    Stalker& stalker = *game().agent;
+    const auto isTold = [&] {
+        return screen.warningStrip->isActiveInTree() && screen.warning->text == "IT'S GONE... FOR NOW";
+    };
+    play("wait 1");
+    EXPECT_FALSE(isTold()) << "told before it ever came";
+    stalker.switchTo(*stalker.patrolState);
+    play("wait 0.5");
+    EXPECT_FALSE(isTold()) << "told while it is about";
+    stalker.switchTo(*stalker.idleState);
+    play("wait 0.5");
+    EXPECT_TRUE(isTold());
+    play("wait 4");
+    EXPECT_FALSE(isTold()) << "it stays, and keeps the key's hints off the screen";
+
+    stalker.switchTo(*stalker.patrolState);
+    play("wait 0.5");
+    game().replay();
+    play("wait 0.5");
+    EXPECT_FALSE(isTold()) << "told as a new round begins";
 }
 
 TEST_F(HouseEscape, TheHintToFindTheKeyIsSaidOnlyWhileTheKeyIsNotHeld) {
@@ -1099,7 +1132,8 @@ TEST_F(HouseEscape, NoSignOfTheWayOnShowsWhileTheStalkerIsWarnedOf) {
     };
     for (const Row& row : rows) {
         quiet();
-        play("wait 0.2");
+        // Once the word of its going has been told.
+        play(fmt::format("wait {}", PlayScreen::kGoneToldSeconds + 0.2f));
         ASSERT_TRUE(way.isPointing()) << row.what << ": the quiet house shows the way";
         row.setUp();
         play("wait 0.1");
