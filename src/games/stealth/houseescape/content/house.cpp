@@ -330,6 +330,61 @@ void paperRooms(Object& rooms, const kit::TextMap& map) {
     }
 }
 
+/// A piece of furniture or a picture that gives a room its own look, in the map's columns and rows: `shift` moves it
+/// from the middle of its cell, in units of half a cell, towards the wall or the corner it stands against.
+struct Piece {
+    const kit::Prop* kind;
+    int column, row;
+    Vec2 shift;
+    float height;
+    float yaw;
+    float scale;
+    Colour colour;
+    bool isSolid;
+};
+
+/// What hangs on a wall stands this far off its paper, and how far a piece on the floor stands short of it.
+constexpr float kOffPaper = 0.06f;
+constexpr float kPictureHeight = 1.7f;
+
+/// Each room has pieces of its own, out of the ways walked and clear of the doors: a bedroom of toys and a pink
+/// picture, a living room with its television and an armchair, a hall of pictures, a kitchen's counter.
+/// A picture's back, or a piece's back, is against the wall that `shift` points to.
+const std::array kPieces{
+    // The bedroom: a picture over the head of the waking place, drawers by the door, a teddy in the corner.
+    Piece{&props::picture, 1, 3, {-1, 0}, kPictureHeight, 90, 1, palette::pink, false},
+    Piece{&props::drawers, 4, 4, {0.3f, -0.64f}, 0, 0, 0.8f, Colour::hex(0xb48ae0), true},
+    Piece{&props::teddy, 1, 4, {-0.55f, -0.55f}, 0, 45, 1.1f, Colour::hex(0xd9a066), false},
+    Piece{&props::toyBox, 4, 2, {0.6f, 0}, 0, 270, 0.8f, palette::sky, true},
+    // The living room: the television against the wall over the sofa, an armchair in the corner, a picture.
+    Piece{&props::television, 8, 1, {0, 0.64f}, 0, 180, 0.9f, palette::orange, true},
+    Piece{&props::armchair, 6, 4, {-0.45f, -0.45f}, 0, 45, 1.1f, palette::pink, true},
+    Piece{&props::picture, 6, 2, {-1, 0}, kPictureHeight, 90, 1, palette::leaf, false},
+    // The hall: a row of pictures along its long wall.
+    Piece{&props::picture, 3, 6, {0, 1}, kPictureHeight, 180, 0.9f, palette::violet, false},
+    Piece{&props::picture, 5, 6, {0, 1}, kPictureHeight, 180, 0.9f, palette::sun, false},
+    // The kitchen: a counter beside the cooker, a picture on its far wall.
+    Piece{&props::drawers, 8, 6, {-0.2f, 0.64f}, 0, 180, 0.8f, palette::cream, true},
+    Piece{&props::picture, 10, 7, {1, 0}, kPictureHeight, 270, 0.9f, palette::coral, false},
+};
+
+/// Lays out the pieces that give each room its own look.
+void furnish(Object& house, const kit::TextMap& map) {
+    Object& scenery = kit::scenery(house, "Furnishings");
+    for (const Piece& piece : kPieces) {
+        const Vec3 middle((static_cast<float>(piece.column) + 0.5f) * kCell - map.size.x / 2, piece.height,
+                          map.size.y / 2 - (static_cast<float>(piece.row) + 0.5f) * kCell);
+        // A whole shift of one lays a picture on the paper of the wall it points to.
+        const auto along = [](float shift) {
+            return std::abs(shift) >= 1 ? shift * (kCell / 2 - kPaperThickness - kOffPaper) : shift * kCell / 2;
+        };
+        const Vec3 at = middle + Vec3(along(piece.shift.x), 0, along(piece.shift.y));
+        Object& parent = piece.isSolid ? house : scenery;
+        kit::prop(parent, *piece.kind,
+                  {.at = at, .yaw = piece.yaw, .scale = piece.scale, .colour = piece.colour, .solid = piece.isSolid});
+    }
+}
+
 /// How far from the eye shadows are drawn: the length of a room or two, beyond which the dark hides them anyway.
 constexpr float kShadowDistance = 14;
 
@@ -433,6 +488,7 @@ void surround(Object& house, const kit::TextMap& map, Vec3 wayOut) {
     // The rooms' papers, floors, rugs and ceiling stand still, and are drawn together.
     Object& rooms = kit::scenery(house, "Rooms");
     paperRooms(rooms, map);
+    furnish(house, map);
     kit::floor(rooms, {.at = {0, 0.01f, 0},
                        .size = map.size,
                        .pattern = kit::Pattern::Planks,
