@@ -1700,7 +1700,7 @@ TEST_F(HouseEscape, TheDoorNearestTheStartSwingsAwayFromIt) {
     EXPECT_GT(glm::distance(maths::flat(leaf.bounds().centre()), start), shut + 0.3f);
 }
 
-// Walked through, an open leaf beside the eye fades rather than fill a third of the view.
+// Walked through, an open leaf beside the eye goes, whole, rather than fill a third of the view.
 TEST_F(HouseEscape, AnOpenLeafBesideTheEyeInTheDoorwayLeavesTheViewClear) {
     open();
     const Camera& eye = *player().eyeCamera->get<Camera>();
@@ -1718,7 +1718,13 @@ TEST_F(HouseEscape, AnOpenLeafBesideTheEyeInTheDoorwayLeavesTheViewClear) {
                                               Vec3(0, house().startSpot->position().y, 0));
                 player().lookAngles = {0, glm::degrees(std::atan2(through.x, through.z)) + turn, 0};
                 play("wait 0.5");
-                if (leaf.isFaded()) continue;
+                if (leaf.isFaded()) {
+                    // Gone whole, knob and all, not a ghost of a leaf with its knob standing out of it.
+                    for (const Ref<MeshRenderer>& part : door->door->getAllInChildren<MeshRenderer>()) {
+                        EXPECT_EQ(part->tint.a, 0) << door->object().name << ": " << part->object().name << " shows";
+                    }
+                    continue;
+                }
                 // Across the middle of the view, how much of it the leaf is the first thing met.
                 constexpr int kRays = 24;
                 int onLeaf = 0;

@@ -59,9 +59,11 @@ constexpr float kKeyScale = 0.75f;
 constexpr float kKeyLyingHeight = 0.06f;
 constexpr float kKeyPickMargin = 0.15f;
 constexpr float kKeyPickHeight = 0.2f;
-constexpr float kLeafFaded = 0.15f;
-/// Of alpha a second: a door swings in half a second.
-constexpr float kLeafFadeRate = 8;
+/// Beside the eye, an open leaf goes altogether, knob and all, rather than stand as a ghost with its knob floating
+/// in it: one step aside, it is whole again.
+constexpr float kLeafFaded = 0;
+/// Of alpha a second: a door swings in half a second, and the leaf goes in less.
+constexpr float kLeafFadeRate = 10;
 
 /// Seen from above, +z at the top. P wakes and starts, X is outside the exit E; k is the first round's key, between the
 /// start and the door nearest both, which leads on to the way out, so that the first door tried is the right one; K the
@@ -129,7 +131,7 @@ T& addDoor(Object& parent, Vec3 at, float yaw, bool isExit, Swing swing = Swing:
     auto& door = frame.add<T>();
     door.door = hinge;
     door.isClockwise = swing == Swing::TowardsBack;
-    // Passed close by, or swung near the eye all the same, the leaf fades rather than fill the view.
+    // Passed close by, or swung near the eye all the same, the leaf goes rather than fill the view.
     auto& seeThrough = hinge.add<SeeThrough>();
     seeThrough.fadedAlpha = kLeafFaded;
     seeThrough.fadeRate = kLeafFadeRate;
