@@ -1943,6 +1943,26 @@ TEST_F(HouseEscape, EveryActionComesUpInOnePlaceAndDroppingStandsClearOfIt) {
     EXPECT_GT(drop.min.y - open.max.y, kThumb);
 }
 
+// A drag keeps the role that it began with: one that turns the view and wanders over into the stick's half turns the
+// view alone, and never walks the player.
+TEST_F(HouseEscape, ALookDragThatWandersOverTheStickStillOnlyLooks) {
+    open();
+    play("wait 0.3");
+    const Vec3 before = player().object().position();
+    const float yaw = player().lookAngles.y;
+    const Vec2 screen = funfair::Screen::size();
+    const Vec2 from(screen.x * 0.75f, screen.y * 0.45f);
+    play(fmt::format("press 1 {} {}; wait 0.1", from.x, from.y));
+    for (int step = 1; step <= 10; ++step) {
+        play(fmt::format("move 1 {} {}; wait 0.05", from.x - screen.x * 0.06f * step, from.y - 12.0f * step));
+    }
+    // Held there, well inside the stick's half, as a thumb that has slid over rests.
+    play("wait 1");
+    EXPECT_LT(maths::flatDistance(player().object().position(), before), 0.05f) << "the look drag walked the player";
+    play("release 1; wait 0.2");
+    EXPECT_LT(player().lookAngles.y, yaw - 20) << "the view did not turn";
+}
+
 // DROP stands where the right thumb turns the view: a drag that starts on it turns the view and keeps the key, and
 // only a press that lifts where it came down drops it.
 TEST_F(HouseEscape, ADragThatStartsOnDropTurnsTheViewAndKeepsTheKey) {

@@ -103,6 +103,9 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
     screen.touchPad = shell::touchPad(controls);
     screen.joystick =
         shell::joystick<FloatingJoystick>(controls, {.area = ui::region({0, 0}, {0.42f, 0.8f}), .ringAt = kStickRest});
+    // A drag keeps the role it began with: one that turns the view and strays over the stick's half turns it still,
+    // rather than walk the player off on its own.
+    screen.joystick->takesStrayFingers = false;
     // A dot in the middle, where the eye's ray goes.
     screen.dot = ui::panel(controls, ui::centre({}, {16, 16}), palette::white.withAlpha(0.8f), {.radius = ui::kRound});
     // Each says under it what a press does now, as what the dot is on changes.
