@@ -1613,7 +1613,9 @@ TEST_F(HouseEscape, TheWaysSignStandsOnTheSideToTurnToAndSaysSo) {
             for (const Ref<ui::Label>& label : markers.object().getAllInChildren<ui::Label>()) {
                 if (label->object().isActiveInTree() && !label->text.empty()) words = label->text;
             }
-            EXPECT_TRUE(words == "TURN BACK" || words == (isLeft ? "TURN LEFT" : "TURN RIGHT"))
+            // Named for what lies that way: the key, until it is held.
+            const std::string goal = player().heldItem ? "EXIT: " : "KEY: ";
+            EXPECT_TRUE(words == goal + "TURN BACK" || words == goal + (isLeft ? "TURN LEFT" : "TURN RIGHT"))
                 << "bearing " << bearing << ": " << words;
         }
     }

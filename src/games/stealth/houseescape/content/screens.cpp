@@ -223,13 +223,16 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
     // with its word, where a tilted tile pointing down and to one side read as "turn back" or "below". A calm moonlit
     // blue, as the marks on the floor are, never the stalker's red.
     way.isTurnSign = true;
-    way.captionFor = [](Vec2 turn, bool isBehind) {
-        if (isBehind) return std::string("TURN BACK");
-        return std::string(turn.x < 0 ? "TURN LEFT" : "TURN RIGHT");
+    // It names what lies that way, the key or the way out, so that with another door in the view the sign reads as
+    // the way on rather than a turn away from what is seen.
+    way.captionFor = [player = Ref<PlayerManager>(player)](Vec2 turn, bool isBehind) {
+        const std::string_view goal = player && player->heldItem ? "EXIT: " : "KEY: ";
+        if (isBehind) return std::string(goal) + "TURN BACK";
+        return std::string(goal) + (turn.x < 0 ? "TURN LEFT" : "TURN RIGHT");
     };
     way.sideHoldDegrees = kWaySideHold;
-    // As wide as its longest words, TURN RIGHT, so that what the sign keeps clear of allows for all of them.
-    way.captionBox = {400, 60};
+    // As wide as its longest words, EXIT: TURN RIGHT, so that what the sign keeps clear of allows for all of them.
+    way.captionBox = {560, 60};
     way.picture = kit::style::sharedPicture("houseescape way arrow", 96, [](Vec2 uv) {
         return kit::style::arrowheadAt(uv, palette::white, palette::sky.mixed(palette::blue, 0.35f));
     });
