@@ -2035,6 +2035,67 @@ TEST_F(HouseEscape, ADoorUnderTheDotBeyondReachIsToldToBeWalkedUpTo) {
     }
 }
 
+// A player aims at a door's frame as often as at its leaf: shut or open, the dot on either post offers the door, and a
+// press opens or shuts it.
+TEST_F(HouseEscape, TheDotOnADoorsPostOffersTheDoorShutOrOpen) {
+    open();
+    const float eye = house().startSpot->position().y;
+    // The dot laid on a point, up or down as well as round: the eye stands back from where the player does, by as
+    // much as the walls round let it, so that it is aimed again from where it then stands.
+    const auto aimAt = [this](Vec3 at) {
+        for (int again = 0; again < 3; ++again) {
+            play("wait 0.1");
+            const Vec3 to = at - player().eyeCamera->position();
+            player().lookAngles = {glm::degrees(std::atan2(to.y, glm::length(maths::flat(to)))),
+                                   glm::degrees(std::atan2(to.x, to.z)), 0};
+        }
+    };
+    for (Door* door : all<Door>()) {
+        if (dynamic_cast<VictoryDoor*>(door)) continue;
+        const Object& frame = door->object();
+        for (const bool isOpen : {false, true}) {
+            for (const float front : {-1.0f, 1.0f}) {
+                // On the face of each post that stands clear of the wall beside it.
+                for (const float post : {-0.93f, 0.93f}) {
+                    // The walk round every door outlasts the stalker's hiding: it is kept away.
+                    game().agent->idleState->idleFor = 100;
+                    door->resetState();
+                    if (isOpen) {
+                        door->useBy(&player());
+                        play("wait 0.7");
+                    }
+                    const Vec3 stand = frame.toWorld(Vec3(0, 0, front * 1.4f));
+                    player().object().setPosition(Vec3(stand.x, eye, stand.z));
+                    aimAt(frame.toWorld(Vec3(post, 1.3f, 0)));
+                    play("wait 0.2");
+                    const std::string where =
+                        fmt::format("{} at ({}, {}) {} from side {}, post {}", frame.name, frame.position().x,
+                                    frame.position().z, isOpen ? "open" : "shut", front, post);
+                    EXPECT_EQ(player().lookingAt.get(), &frame) << where;
+                    ASSERT_TRUE(player().useControl->object().isActive()) << where;
+                    door->useBy(&player());
+                    play("wait 0.7");
+                    EXPECT_NE(door->isOpen, isOpen) << where;
+                }
+            }
+        }
+        // Open, the doorway between its posts is no part of it: the dot passes through to what lies beyond.
+        door->resetState();
+        door->useBy(&player());
+        play("wait 0.7");
+        for (const float front : {-1.0f, 1.0f}) {
+            const Vec3 stand = frame.toWorld(Vec3(0, 0, front * 1.4f));
+            player().object().setPosition(Vec3(stand.x, eye, stand.z));
+            aimAt(frame.toWorld(Vec3(0, 1.3f, 0)));
+            play("wait 0.2");
+            EXPECT_NE(player().lookingAt.get(), &frame)
+                << frame.name << " at (" << frame.position().x << ", " << frame.position().z << ") from side " << front
+                << ": its open doorway is taken for it";
+        }
+        door->resetState();
+    }
+}
+
 // The key comes first: with it in sight on the way to a door, the line points out the key, not the door.
 TEST_F(HouseEscape, AKeyInSightIsToldBeforeTheDoorUnderTheDot) {
     open();

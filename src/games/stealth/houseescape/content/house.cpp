@@ -29,6 +29,8 @@ constexpr float kDoorwayDepth = 0.6f;
 /// From the middle of a doorway to the middle of its frame's posts.
 constexpr float kFramePost = 1;
 constexpr float kJambOverlap = 0.02f;
+/// Round each of a frame's posts, what the dot takes for the door: a little wider than it is drawn.
+constexpr Vec3 kFramePostReach{0.5f, 2.9f, 0.5f};
 constexpr float kKeyHeight = 0.9f;
 constexpr int kKeyId = 1;
 constexpr float kWardrobeScale = 1.25f;
@@ -128,6 +130,15 @@ T& addDoor(Object& parent, Vec3 at, float yaw, bool isExit, Swing swing = Swing:
                                          .layer = Layer(isExit ? kExitLayer : kDoorLayer),
                                          .glow = kDoorGlow});
     frame.setLayerOfTree(Layer(isExit ? kExitLayer : kDoorLayer));
+    // What a player aims at to open or shut a door is often its frame: its posts count as the door for the dot, open
+    // as well as shut, where an open door's frame offered nothing once its leaf had swung away. They are triggers, so
+    // that nothing walks into them, and they leave the doorway between them clear, so that the dot finds what lies
+    // beyond an open door.
+    for (const float side : {-1.0f, 1.0f}) {
+        Object& post = frame.addChild("Post reach", {.at = {side * kFramePost, kFramePostReach.y / 2, 0}});
+        post.setLayer(Layer(isExit ? kExitLayer : kDoorLayer));
+        post.add<BoxCollider>({.size = kFramePostReach, .trigger = true});
+    }
     auto& door = frame.add<T>();
     door.door = hinge;
     door.isClockwise = swing == Swing::TowardsBack;
