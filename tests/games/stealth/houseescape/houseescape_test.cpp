@@ -1207,36 +1207,45 @@ TEST_F(HouseEscape, ALineLowInTheViewKeepsClearOfTheDotAndTheKeyAtEveryPitch) {
 
 // The key's place in the corner lets the sign over the way out show through it, wherever the eye stands before it,
 // and stands solid elsewhere.
-TEST_F(HouseEscape, TheKeysPlaceGivesWayToTheSignOverTheWayOut) {
+TEST_F(HouseEscape, TheKeysPlaceAndTheRoundsNumberGiveWayToTheSignOverTheWayOut) {
     open();
     PlayScreen& screen = playScreen();
-    const kit::GivesWay& slot = *screen.keyWanted->parent()->get<kit::GivesWay>();
+    const std::vector<std::pair<const char*, const kit::GivesWay*>> corners{
+        {"the key's place", screen.keyWanted->parent()->get<kit::GivesWay>().get()},
+        {"the round's number", screen.roundCorner->object().parent()->get<kit::GivesWay>().get()},
+    };
     const Object& exit = all<VictoryDoor>().front()->object();
     player().equip(*house().mainKey);
-    int under = 0;
-    int clear = 0;
-    for (const float distance : {3.0f, 4.5f, 6.0f}) {
-        for (float turn = -50; turn <= 0; turn += 10) {
-            for (const float pitch : {0.0f, 15.0f, 30.0f}) {
-                const Vec3 inside = exit.position() - exit.forward() * distance;
-                player().object().setPosition(Vec3(inside.x, house().startSpot->position().y, inside.z));
-                face(exit.position() + Vec3(0, 2, 0));
-                player().lookAngles.y += turn;
-                player().lookAngles.x = pitch;
-                play("wait 0.5");
-                const float alpha = slot.group->alpha;
-                if (slot.isOverAPlace()) {
-                    ++under;
-                    EXPECT_LT(alpha, 0.5f) << distance << " m, turned " << turn << ", pitch " << pitch;
-                } else {
-                    ++clear;
-                    EXPECT_GT(alpha, 0.9f) << distance << " m, turned " << turn << ", pitch " << pitch;
+    for (const auto& [what, corner] : corners) {
+        ASSERT_TRUE(corner) << what;
+        int under = 0;
+        int clear = 0;
+        for (const float distance : {2.0f, 2.5f, 3.0f, 3.5f, 4.5f, 6.0f}) {
+            for (float turn = -60; turn <= 10; turn += 10) {
+                for (const float pitch : {-10.0f, -5.0f, 0.0f, 15.0f, 30.0f}) {
+                    // Kept away for the whole of the walk round, which outlasts its hiding.
+                    game().agent->idleState->idleFor = 100;
+                    const Vec3 inside = exit.position() - exit.forward() * distance;
+                    player().object().setPosition(Vec3(inside.x, house().startSpot->position().y, inside.z));
+                    face(exit.position() + Vec3(0, 2, 0));
+                    player().lookAngles.y += turn;
+                    player().lookAngles.x = pitch;
+                    play("wait 0.5");
+                    const float alpha = corner->group->alpha;
+                    const std::string where = fmt::format("{}: {} m, turned {}, pitch {}", what, distance, turn, pitch);
+                    if (corner->isOverAPlace()) {
+                        ++under;
+                        EXPECT_LT(alpha, 0.5f) << where;
+                    } else {
+                        ++clear;
+                        EXPECT_GT(alpha, 0.9f) << where;
+                    }
                 }
             }
         }
+        EXPECT_GT(under, 0) << "the sign never stood under " << what;
+        EXPECT_GT(clear, 0) << what;
     }
-    EXPECT_GT(under, 0) << "the sign never stood under the key's place";
-    EXPECT_GT(clear, 0);
 }
 
 // Hidden, the player is told while the stalker walks its rounds near, and so when it has gone and it is safe to come

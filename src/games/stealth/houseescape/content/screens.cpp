@@ -31,6 +31,20 @@ constexpr float kWaySideHold = 20;
 /// At the very edge of the danger's red.
 constexpr float kDangerEdge = 0.6f;
 
+/// The middle of the sign over the way out, and the ends of its word.
+std::vector<Vec3> exitSignPlaces() {
+    std::vector<Vec3> places;
+    const GameManager* game = GameManager::instance.get();
+    if (!game || !game->houseScene) return places;
+    for (const Ref<Usable>& thing : game->houseScene->usables) {
+        if (!thing->object().get<VictoryDoor>()) continue;
+        const Object& door = thing->object();
+        const Vec3 sign = door.position() + Vec3(0, kExitSignHeight, 0) + door.forward() * kExitSignOut;
+        for (const float along : {-1.0f, 0.0f, 1.0f}) places.push_back(sign + door.right() * (along * kExitSignSize));
+    }
+    return places;
+}
+
 /// A red glow round the edge of the view, faded by its group.
 
 ui::Group& addDanger(ui::Parent parent) {
@@ -133,22 +147,12 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
     auto& heldKey = ui::box(controls, "HeldKeyPlace", ui::fill());
     heldKey.object().setActive(false);
     screen.heldKeyPlace = heldKey;
-    kit::givesWay(slot.object(), player.eyeCamera->get<Camera>(), [] {
-        std::vector<Vec3> places;
-        const GameManager* game = GameManager::instance.get();
-        if (!game || !game->houseScene) return places;
-        for (const Ref<Usable>& thing : game->houseScene->usables) {
-            if (!thing->object().get<VictoryDoor>()) continue;
-            // The sign's middle and the ends of its word.
-            const Object& door = thing->object();
-            const Vec3 sign = door.position() + Vec3(0, kExitSignHeight, 0) + door.forward() * kExitSignOut;
-            for (const float along : {-1.0f, 0.0f, 1.0f})
-                places.push_back(sign + door.right() * (along * kExitSignSize));
-        }
-        return places;
-    });
+    kit::givesWay(slot.object(), player.eyeCamera->get<Camera>(), exitSignPlaces);
     // Over the key's place, under the top edge, clear of the home button at the other corner and of the guide box.
+    // Near the way out, the sign over it rises into that corner: the round's number gives way to it, as the key's
+    // place does.
     screen.roundCorner = kit::pill(controls, "🌙", "", ui::topRight({-170, -65}, {280, 76}));
+    kit::givesWay(*screen.roundCorner->object().parent(), player.eyeCamera->get<Camera>(), exitSignPlaces);
 
     // Clear above the arrow that points to the stalker behind the player's back.
     screen.warning = kit::notice(box, "", ui::bottom({0, 380}));
