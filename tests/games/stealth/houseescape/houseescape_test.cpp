@@ -470,6 +470,39 @@ TEST_F(HouseEscape, NoTurnSignShowsWhileTheWayOnIsInView) {
     EXPECT_GT(views, 0) << "the marks never showed";
 }
 
+// The way out half in the view at its edge is seen: no sign to turn stands over the EXIT door's post.
+TEST_F(HouseEscape, NoTurnSignStandsOverTheWayOutHalfInTheView) {
+    open();
+    const Camera& eye = *player().eyeCamera->get<Camera>();
+    const Vec2 size = funfair::Screen::size();
+    const auto isOnScreen = [&](Vec3 point) {
+        const Vec3 seen = eye.worldToScreen(point);
+        return seen.z > 0 && seen.x > 0 && seen.y > 0 && seen.x < size.x && seen.y < size.y;
+    };
+    player().equip(*house().mainKey);
+    const Object& exit = all<VictoryDoor>().front()->object();
+    int halfSeen = 0;
+    for (const float distance : {3.0f, 4.5f}) {
+        for (float turn = -80; turn <= 80; turn += 5) {
+            game().agent->idleState->idleFor = 100;
+            const Vec3 inside = exit.position() - exit.forward() * distance;
+            player().object().setPosition(Vec3(inside.x, house().startSpot->position().y, inside.z));
+            face(exit.position() + Vec3(0, 1.1f, 0));
+            player().lookAngles.y += turn;
+            play("wait 0.3");
+            const Vec3 middle = exit.position() + Vec3(0, 1.1f, 0);
+            const bool isPostSeen =
+                isOnScreen(middle + exit.right() * 0.7f) || isOnScreen(middle - exit.right() * 0.7f);
+            if (isOnScreen(middle) || !isPostSeen) continue;
+            ++halfSeen;
+            bool isSignShown = false;
+            for (const Ref<ui::Box>& arrow : wayArrows().arrows) isSignShown |= arrow->object().isActiveInTree();
+            EXPECT_FALSE(isSignShown) << distance << " m, turned " << turn;
+        }
+    }
+    EXPECT_GT(halfSeen, 0) << "the way out was never half in the view";
+}
+
 // The first round teaches the way: the door nearest the start, and the one nearest the key, is the one that the walk
 // from the key to the way out goes through.
 TEST_F(HouseEscape, TheFirstRoundsNearestDoorLeadsOnToTheWayOut) {
