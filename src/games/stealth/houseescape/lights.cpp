@@ -26,17 +26,10 @@ void HouseLights::onFirstFrame() {
 float HouseLights::burning() {
     const Stalker* stalker = Stalker::instance.get();
     if (!stalker || !stalker->isActive || !LevelLife::instance->isPlaying()) return 1;
-    if (stalker->currentState != stalker->idleState.get()) {
-        lastLeft_ = 0;
-        return kLowest;
-    }
-    // Hidden again, or a new round begun, it is given a new time, which is read as the whole of it.
-    const float left = stalker->idleState->idleFor;
-    if (left > lastLeft_) hiddenFor_ = left;
-    lastLeft_ = left;
-    const float share = hiddenFor_ > 0 ? std::clamp(left / hiddenFor_, 0.0f, 1.0f) : 1.0f;
-    // Fastest at first, so that even a short round sees the house grow darker.
-    return glm::mix(kLowest, 1.0f, share * share * share);
+    if (stalker->currentState != stalker->idleState.get()) return kLowest;
+    // Down from full to their lowest over the stretch before its warning, and at their lowest through it.
+    const float left = stalker->idleState->idleFor - PlayScreen::kWarnSeconds;
+    return glm::mix(kLowest, 1.0f, std::clamp(left / kDimmingSeconds, 0.0f, 1.0f));
 }
 
 bool HouseLights::isFlickering() const {

@@ -26,6 +26,10 @@ public:
 
     /// What the lamps burn down to just before it shows, and while it walks the house.
     static constexpr float kLowest = 0.25f;
+    /// How long before its warning the lamps begin to burn down: until then they stay up, but for a gutter now and
+    /// then, so that dimming lamps always mean that it is on its way, and a round won before it comes never sees them
+    /// go down for nothing.
+    static constexpr float kDimmingSeconds = 10;
 
 private:
     /// Of strength a second: the lamps go down and come back as a flame does, not at a switch.
@@ -46,9 +50,6 @@ private:
     Ambient brightest_;
     float burning_ = 1;
     float strength_ = 1;
-    /// How long the stalker was to stay hidden when it last went, so that its time left reads as a share.
-    float hiddenFor_ = 0;
-    float lastLeft_ = 0;
 };
 
 }  // namespace funfair::houseescape

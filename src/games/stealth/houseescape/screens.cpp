@@ -36,6 +36,8 @@ constexpr std::string_view kDimmingLine = "THE LIGHTS DIM... IT'S COMING";
 constexpr std::string_view kHiddenLine = "HIDDEN: IT CAN'T SEE YOU";
 constexpr std::string_view kHiddenNearLine = "IT'S NEAR! STAY HIDDEN";
 constexpr std::string_view kGoneLine = "IT'S GONE. GET OUT!";
+/// Gone from one in the open, as the lamps come up again: the danger that the dimming foretold has passed, for now.
+constexpr std::string_view kPassedLine = "IT'S GONE... FOR NOW";
 constexpr std::string_view kKeyLine = "THE KEY! PUT THE DOT ON IT";
 constexpr std::string_view kKeyAfarLine = "THE KEY! WALK UP TO IT";
 constexpr std::string_view kDoorAfarLine = "A DOOR! WALK UP TO IT";
@@ -257,6 +259,8 @@ void PlayScreen::keepOffStick(ui::Box& strip) {
 
 void PlayScreen::appear() {
     Screen::appear();
+    // A round begins with it hidden, which is no going of it to tell.
+    sinceGone = kGoneToldSeconds;
     tutorial->setActive(false);
     if (Keys::Tutorial.get() == 0) {
         tutorial->setActive(true);
@@ -325,6 +329,9 @@ std::pair<std::string_view, float> PlayScreen::threat() {
     const Stalker* stalker = Stalker::instance.get();
     const PlayerManager& player = *PlayerManager::instance;
     if (!game || !LevelLife::instance->isPlaying() || !stalker || !stalker->isActive) return {};
+    // Out of hiding, it is about.
+    const bool isAway = stalker->currentState == stalker->idleState.get();
+    if (!isAway) sinceGone = -1;
     if (stalker->currentState == stalker->chaseState.get()) {
         // Its back turned on it, the player is safe, and turning round is what kills; facing it, turning away saves.
         // Off the view to one side, the line says which, as its arrow does, rather than that it sees them from
@@ -346,6 +353,8 @@ std::pair<std::string_view, float> PlayScreen::threat() {
     if (!player.isInvincible) {
         wasNearWhileHidden = false;
     } else {
+        // Its going is told to the hidden as they are.
+        sinceGone = kGoneToldSeconds;
         // Hidden, the player is told while it is still about; once it walks on beyond spotting them, that it is
         // further off; and only once it has vanished, that it has gone.
         if (isNear) {
@@ -366,10 +375,17 @@ std::pair<std::string_view, float> PlayScreen::threat() {
     }
     if (isComing) return {kComingLine, kComingEdge};
     if (isNear) return {kNearLine, kNearEdge};
-    // The lamps going down are its coming: a player with no sound is told why, before it is near.
+    // Once it has vanished again, its going is told for a while.
+    if (isAway && sinceGone < kGoneToldSeconds) {
+        sinceGone = std::max(sinceGone, 0.0f) + Time::delta();
+        return {kPassedLine, 0};
+    }
+    // The lamps going down are its coming: a player with no sound is told why, before it is near. They go down only
+    // over the stretch before its coming, so that what is told is always kept.
     if (const auto* lights = game->houseScene->object().get<HouseLights>().get()) {
         if (lights->steadyStrength() >= kLitAgainStrength) dimmingToldFor = 0;
-        if (stalker->currentState == stalker->idleState.get() && lights->steadyStrength() < kDimmedStrength &&
+        const bool isOnItsWay = stalker->idleState->idleFor <= kWarnSeconds + HouseLights::kDimmingSeconds;
+        if (isAway && isOnItsWay && lights->steadyStrength() < kDimmedStrength &&
             dimmingToldFor < kDimmingToldSeconds) {
             dimmingToldFor += Time::delta();
             return {kDimmingLine, 0};

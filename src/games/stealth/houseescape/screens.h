@@ -74,6 +74,8 @@ public:
     /// goes as the dot leaves its door or wardrobe never leaves the drop button under the finger.
     static constexpr float kDropRise = 420;
     static constexpr float kShownUpSeconds = 4;
+    /// How long the stalker's going is told to one who was not hidden from it.
+    static constexpr float kGoneToldSeconds = 4;
     static constexpr float kStalkerNear = 20;
     static constexpr float kRoundTitleSeconds = 1.6f;
     static constexpr float kRoundTitleFade = 0.5f;
@@ -177,6 +179,9 @@ private:
     float fartherFor = 0;
     /// How long the lamps' dimming has been told since they were last lit.
     float dimmingToldFor = 0;
+    /// How long since the stalker last vanished from a player in the open, while its going is told: below 0 while
+    /// it is about, and kGoneToldSeconds once told, or with nothing to tell.
+    float sinceGone = kGoneToldSeconds;
 };
 
 class LoseScreen : public Screen {

@@ -67,10 +67,18 @@ bool WayTrail::isInView(const Camera& camera, LayerMask walls) const {
         constexpr float kOwnDepth = 0.3f;
         return !hit || hit->distance > length - kOwnDepth || (own && hit->object().isWithin(*own));
     };
-    // A door is seen by its middle, above the floor that a wall's foot may hide.
+    // A door is seen by its middle, above the floor that a wall's foot may hide, or by either of its posts: a sign to
+    // turn would stand over a door half in the view at its edge.
     constexpr float kDoorMiddle = 1.1f;
-    if (isSeen(to->get<VictoryDoor>() ? to->position() + Vec3(0, kDoorMiddle, 0) : to->position(), to.get()))
+    constexpr float kDoorPost = 0.9f;
+    if (to->get<VictoryDoor>()) {
+        const Vec3 middle = to->position() + Vec3(0, kDoorMiddle, 0);
+        for (const float side : {0.0f, -1.0f, 1.0f}) {
+            if (isSeen(middle + to->right() * (side * kDoorPost), to.get())) return true;
+        }
+    } else if (isSeen(to->position(), to.get())) {
         return true;
+    }
     return std::ranges::any_of(marks, [&](const Ref<Object>& mark) {
         return mark && mark->isActiveInTree() && isSeen(mark->position(), nullptr);
     });

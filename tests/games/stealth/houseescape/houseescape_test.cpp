@@ -470,6 +470,39 @@ TEST_F(HouseEscape, NoTurnSignShowsWhileTheWayOnIsInView) {
     EXPECT_GT(views, 0) << "the marks never showed";
 }
 
+// The way out half in the view at its edge is seen: no sign to turn stands over the EXIT door's post.
+TEST_F(HouseEscape, NoTurnSignStandsOverTheWayOutHalfInTheView) {
+    open();
+    const Camera& eye = *player().eyeCamera->get<Camera>();
+    const Vec2 size = funfair::Screen::size();
+    const auto isOnScreen = [&](Vec3 point) {
+        const Vec3 seen = eye.worldToScreen(point);
+        return seen.z > 0 && seen.x > 0 && seen.y > 0 && seen.x < size.x && seen.y < size.y;
+    };
+    player().equip(*house().mainKey);
+    const Object& exit = all<VictoryDoor>().front()->object();
+    int halfSeen = 0;
+    for (const float distance : {3.0f, 4.5f}) {
+        for (float turn = -80; turn <= 80; turn += 5) {
+            game().agent->idleState->idleFor = 100;
+            const Vec3 inside = exit.position() - exit.forward() * distance;
+            player().object().setPosition(Vec3(inside.x, house().startSpot->position().y, inside.z));
+            face(exit.position() + Vec3(0, 1.1f, 0));
+            player().lookAngles.y += turn;
+            play("wait 0.3");
+            const Vec3 middle = exit.position() + Vec3(0, 1.1f, 0);
+            const bool isPostSeen =
+                isOnScreen(middle + exit.right() * 0.7f) || isOnScreen(middle - exit.right() * 0.7f);
+            if (isOnScreen(middle) || !isPostSeen) continue;
+            ++halfSeen;
+            bool isSignShown = false;
+            for (const Ref<ui::Box>& arrow : wayArrows().arrows) isSignShown |= arrow->object().isActiveInTree();
+            EXPECT_FALSE(isSignShown) << distance << " m, turned " << turn;
+        }
+    }
+    EXPECT_GT(halfSeen, 0) << "the way out was never half in the view";
+}
+
 // The first round teaches the way: the door nearest the start, and the one nearest the key, is the one that the walk
 // from the key to the way out goes through.
 TEST_F(HouseEscape, TheFirstRoundsNearestDoorLeadsOnToTheWayOut) {
@@ -678,8 +711,8 @@ TEST_F(HouseEscape, TheLampsBurnLowerAsTheStalkersComingNearsAndComeUpAgainOnceI
 }
 
 // With no sound, the dimming lamps are all that tell of its coming: the line says why, once, for a while, as they go
-// down, before the warning of its last seconds.
-TEST_F(HouseEscape, TheLampsDimmingIsToldOnScreenForAWhile) {
+// down, before the warning of its last seconds. Long before it comes they stay up, so that the word is always kept.
+TEST_F(HouseEscape, TheLampsDimmingIsToldOnScreenForAWhileOnlyAsItComes) {
     open();
     const PlayScreen& screen = playScreen();
     const HouseLights& lights = *house().object().get<HouseLights>();
@@ -687,7 +720,14 @@ TEST_F(HouseEscape, TheLampsDimmingIsToldOnScreenForAWhile) {
     const auto isTold = [&] {
         return screen.warningStrip->isActiveInTree() && screen.warning->text == "THE LIGHTS DIM... IT'S COMING";
     };
-    EXPECT_FALSE(isTold()) << "told in a lit house";
+    const float onItsWay = PlayScreen::kWarnSeconds + HouseLights::kDimmingSeconds;
+    for (float waited = 0; stalker.idleState->idleFor > onItsWay + 1; waited += 0.3f) {
+        ASSERT_LT(waited, 60.0f);
+        play("wait 0.3");
+        EXPECT_FALSE(isTold()) << "told with " << stalker.idleState->idleFor << " s to go";
+        EXPECT_GT(lights.steadyStrength(), 0.9f)
+            << "the lamps went down with " << stalker.idleState->idleFor << " s to go";
+    }
     float toldFor = 0;
     for (float waited = 0; waited < 20 && stalker.idleState->idleFor > PlayScreen::kWarnSeconds; waited += 0.3f) {
         play("wait 0.3");
@@ -697,6 +737,32 @@ TEST_F(HouseEscape, TheLampsDimmingIsToldOnScreenForAWhile) {
     }
     EXPECT_GE(toldFor, 3.0f);
     EXPECT_LE(toldFor, 6.0f) << "it stays, and keeps the key's hints off the screen";
+}
+
+// Vanished from one in the open, its going is told as the lamps come up, for a while; a new round does not tell it.
+TEST_F(HouseEscape, TheStalkersGoingIsToldToOneInTheOpen) {
+    open();
+    const PlayScreen& screen = playScreen();
+    Stalker& stalker = *game().agent;
+    const auto isTold = [&] {
+        return screen.warningStrip->isActiveInTree() && screen.warning->text == "IT'S GONE... FOR NOW";
+    };
+    play("wait 1");
+    EXPECT_FALSE(isTold()) << "told before it ever came";
+    stalker.switchTo(*stalker.patrolState);
+    play("wait 0.5");
+    EXPECT_FALSE(isTold()) << "told while it is about";
+    stalker.switchTo(*stalker.idleState);
+    play("wait 0.5");
+    EXPECT_TRUE(isTold());
+    play("wait 4");
+    EXPECT_FALSE(isTold()) << "it stays, and keeps the key's hints off the screen";
+
+    stalker.switchTo(*stalker.patrolState);
+    play("wait 0.5");
+    game().replay();
+    play("wait 0.5");
+    EXPECT_FALSE(isTold()) << "told as a new round begins";
 }
 
 TEST_F(HouseEscape, TheHintToFindTheKeyIsSaidOnlyWhileTheKeyIsNotHeld) {
@@ -1099,7 +1165,8 @@ TEST_F(HouseEscape, NoSignOfTheWayOnShowsWhileTheStalkerIsWarnedOf) {
     };
     for (const Row& row : rows) {
         quiet();
-        play("wait 0.2");
+        // Once the word of its going has been told.
+        play(fmt::format("wait {}", PlayScreen::kGoneToldSeconds + 0.2f));
         ASSERT_TRUE(way.isPointing()) << row.what << ": the quiet house shows the way";
         row.setUp();
         play("wait 0.1");
@@ -1173,36 +1240,45 @@ TEST_F(HouseEscape, ALineLowInTheViewKeepsClearOfTheDotAndTheKeyAtEveryPitch) {
 
 // The key's place in the corner lets the sign over the way out show through it, wherever the eye stands before it,
 // and stands solid elsewhere.
-TEST_F(HouseEscape, TheKeysPlaceGivesWayToTheSignOverTheWayOut) {
+TEST_F(HouseEscape, TheKeysPlaceAndTheRoundsNumberGiveWayToTheSignOverTheWayOut) {
     open();
     PlayScreen& screen = playScreen();
-    const kit::GivesWay& slot = *screen.keyWanted->parent()->get<kit::GivesWay>();
+    const std::vector<std::pair<const char*, const kit::GivesWay*>> corners{
+        {"the key's place", screen.keyWanted->parent()->get<kit::GivesWay>().get()},
+        {"the round's number", screen.roundCorner->object().parent()->get<kit::GivesWay>().get()},
+    };
     const Object& exit = all<VictoryDoor>().front()->object();
     player().equip(*house().mainKey);
-    int under = 0;
-    int clear = 0;
-    for (const float distance : {3.0f, 4.5f, 6.0f}) {
-        for (float turn = -50; turn <= 0; turn += 10) {
-            for (const float pitch : {0.0f, 15.0f, 30.0f}) {
-                const Vec3 inside = exit.position() - exit.forward() * distance;
-                player().object().setPosition(Vec3(inside.x, house().startSpot->position().y, inside.z));
-                face(exit.position() + Vec3(0, 2, 0));
-                player().lookAngles.y += turn;
-                player().lookAngles.x = pitch;
-                play("wait 0.5");
-                const float alpha = slot.group->alpha;
-                if (slot.isOverAPlace()) {
-                    ++under;
-                    EXPECT_LT(alpha, 0.5f) << distance << " m, turned " << turn << ", pitch " << pitch;
-                } else {
-                    ++clear;
-                    EXPECT_GT(alpha, 0.9f) << distance << " m, turned " << turn << ", pitch " << pitch;
+    for (const auto& [what, corner] : corners) {
+        ASSERT_TRUE(corner) << what;
+        int under = 0;
+        int clear = 0;
+        for (const float distance : {2.0f, 2.5f, 3.0f, 3.5f, 4.5f, 6.0f}) {
+            for (float turn = -60; turn <= 10; turn += 10) {
+                for (const float pitch : {-10.0f, -5.0f, 0.0f, 15.0f, 30.0f}) {
+                    // Kept away for the whole of the walk round, which outlasts its hiding.
+                    game().agent->idleState->idleFor = 100;
+                    const Vec3 inside = exit.position() - exit.forward() * distance;
+                    player().object().setPosition(Vec3(inside.x, house().startSpot->position().y, inside.z));
+                    face(exit.position() + Vec3(0, 2, 0));
+                    player().lookAngles.y += turn;
+                    player().lookAngles.x = pitch;
+                    play("wait 0.5");
+                    const float alpha = corner->group->alpha;
+                    const std::string where = fmt::format("{}: {} m, turned {}, pitch {}", what, distance, turn, pitch);
+                    if (corner->isOverAPlace()) {
+                        ++under;
+                        EXPECT_LT(alpha, 0.5f) << where;
+                    } else {
+                        ++clear;
+                        EXPECT_GT(alpha, 0.9f) << where;
+                    }
                 }
             }
         }
+        EXPECT_GT(under, 0) << "the sign never stood under " << what;
+        EXPECT_GT(clear, 0) << what;
     }
-    EXPECT_GT(under, 0) << "the sign never stood under the key's place";
-    EXPECT_GT(clear, 0);
 }
 
 // Hidden, the player is told while the stalker walks its rounds near, and so when it has gone and it is safe to come
@@ -1579,7 +1655,9 @@ TEST_F(HouseEscape, TheWaysSignStandsOnTheSideToTurnToAndSaysSo) {
             for (const Ref<ui::Label>& label : markers.object().getAllInChildren<ui::Label>()) {
                 if (label->object().isActiveInTree() && !label->text.empty()) words = label->text;
             }
-            EXPECT_TRUE(words == "TURN BACK" || words == (isLeft ? "TURN LEFT" : "TURN RIGHT"))
+            // Named for what lies that way: the key, until it is held.
+            const std::string goal = player().heldItem ? "EXIT: " : "KEY: ";
+            EXPECT_TRUE(words == goal + "TURN BACK" || words == goal + (isLeft ? "TURN LEFT" : "TURN RIGHT"))
                 << "bearing " << bearing << ": " << words;
         }
     }
@@ -1666,7 +1744,7 @@ TEST_F(HouseEscape, TheDoorNearestTheStartSwingsAwayFromIt) {
     EXPECT_GT(glm::distance(maths::flat(leaf.bounds().centre()), start), shut + 0.3f);
 }
 
-// Walked through, an open leaf beside the eye fades rather than fill a third of the view.
+// Walked through, an open leaf beside the eye goes, whole, rather than fill a third of the view.
 TEST_F(HouseEscape, AnOpenLeafBesideTheEyeInTheDoorwayLeavesTheViewClear) {
     open();
     const Camera& eye = *player().eyeCamera->get<Camera>();
@@ -1684,7 +1762,13 @@ TEST_F(HouseEscape, AnOpenLeafBesideTheEyeInTheDoorwayLeavesTheViewClear) {
                                               Vec3(0, house().startSpot->position().y, 0));
                 player().lookAngles = {0, glm::degrees(std::atan2(through.x, through.z)) + turn, 0};
                 play("wait 0.5");
-                if (leaf.isFaded()) continue;
+                if (leaf.isFaded()) {
+                    // Gone whole, knob and all, not a ghost of a leaf with its knob standing out of it.
+                    for (const Ref<MeshRenderer>& part : door->door->getAllInChildren<MeshRenderer>()) {
+                        EXPECT_EQ(part->tint.a, 0) << door->object().name << ": " << part->object().name << " shows";
+                    }
+                    continue;
+                }
                 // Across the middle of the view, how much of it the leaf is the first thing met.
                 constexpr int kRays = 24;
                 int onLeaf = 0;
@@ -1903,6 +1987,26 @@ TEST_F(HouseEscape, EveryActionComesUpInOnePlaceAndDroppingStandsClearOfIt) {
     EXPECT_GT(drop.min.y - open.max.y, kThumb);
 }
 
+// A drag keeps the role that it began with: one that turns the view and wanders over into the stick's half turns the
+// view alone, and never walks the player.
+TEST_F(HouseEscape, ALookDragThatWandersOverTheStickStillOnlyLooks) {
+    open();
+    play("wait 0.3");
+    const Vec3 before = player().object().position();
+    const float yaw = player().lookAngles.y;
+    const Vec2 screen = funfair::Screen::size();
+    const Vec2 from(screen.x * 0.75f, screen.y * 0.45f);
+    play(fmt::format("press 1 {} {}; wait 0.1", from.x, from.y));
+    for (int step = 1; step <= 10; ++step) {
+        play(fmt::format("move 1 {} {}; wait 0.05", from.x - screen.x * 0.06f * step, from.y - 12.0f * step));
+    }
+    // Held there, well inside the stick's half, as a thumb that has slid over rests.
+    play("wait 1");
+    EXPECT_LT(maths::flatDistance(player().object().position(), before), 0.05f) << "the look drag walked the player";
+    play("release 1; wait 0.2");
+    EXPECT_LT(player().lookAngles.y, yaw - 20) << "the view did not turn";
+}
+
 // DROP stands where the right thumb turns the view: a drag that starts on it turns the view and keeps the key, and
 // only a press that lifts where it came down drops it.
 TEST_F(HouseEscape, ADragThatStartsOnDropTurnsTheViewAndKeepsTheKey) {
@@ -1970,6 +2074,67 @@ TEST_F(HouseEscape, ADoorUnderTheDotBeyondReachIsToldToBeWalkedUpTo) {
         if (!isWithinReach) {
             EXPECT_EQ(screen.warning->text, "A DOOR! WALK UP TO IT");
         }
+    }
+}
+
+// A player aims at a door's frame as often as at its leaf: shut or open, the dot on either post offers the door, and a
+// press opens or shuts it.
+TEST_F(HouseEscape, TheDotOnADoorsPostOffersTheDoorShutOrOpen) {
+    open();
+    const float eye = house().startSpot->position().y;
+    // The dot laid on a point, up or down as well as round: the eye stands back from where the player does, by as
+    // much as the walls round let it, so that it is aimed again from where it then stands.
+    const auto aimAt = [this](Vec3 at) {
+        for (int again = 0; again < 3; ++again) {
+            play("wait 0.1");
+            const Vec3 to = at - player().eyeCamera->position();
+            player().lookAngles = {glm::degrees(std::atan2(to.y, glm::length(maths::flat(to)))),
+                                   glm::degrees(std::atan2(to.x, to.z)), 0};
+        }
+    };
+    for (Door* door : all<Door>()) {
+        if (dynamic_cast<VictoryDoor*>(door)) continue;
+        const Object& frame = door->object();
+        for (const bool isOpen : {false, true}) {
+            for (const float front : {-1.0f, 1.0f}) {
+                // On the face of each post that stands clear of the wall beside it.
+                for (const float post : {-0.93f, 0.93f}) {
+                    // The walk round every door outlasts the stalker's hiding: it is kept away.
+                    game().agent->idleState->idleFor = 100;
+                    door->resetState();
+                    if (isOpen) {
+                        door->useBy(&player());
+                        play("wait 0.7");
+                    }
+                    const Vec3 stand = frame.toWorld(Vec3(0, 0, front * 1.4f));
+                    player().object().setPosition(Vec3(stand.x, eye, stand.z));
+                    aimAt(frame.toWorld(Vec3(post, 1.3f, 0)));
+                    play("wait 0.2");
+                    const std::string where =
+                        fmt::format("{} at ({}, {}) {} from side {}, post {}", frame.name, frame.position().x,
+                                    frame.position().z, isOpen ? "open" : "shut", front, post);
+                    EXPECT_EQ(player().lookingAt.get(), &frame) << where;
+                    ASSERT_TRUE(player().useControl->object().isActive()) << where;
+                    door->useBy(&player());
+                    play("wait 0.7");
+                    EXPECT_NE(door->isOpen, isOpen) << where;
+                }
+            }
+        }
+        // Open, the doorway between its posts is no part of it: the dot passes through to what lies beyond.
+        door->resetState();
+        door->useBy(&player());
+        play("wait 0.7");
+        for (const float front : {-1.0f, 1.0f}) {
+            const Vec3 stand = frame.toWorld(Vec3(0, 0, front * 1.4f));
+            player().object().setPosition(Vec3(stand.x, eye, stand.z));
+            aimAt(frame.toWorld(Vec3(0, 1.3f, 0)));
+            play("wait 0.2");
+            EXPECT_NE(player().lookingAt.get(), &frame)
+                << frame.name << " at (" << frame.position().x << ", " << frame.position().z << ") from side " << front
+                << ": its open doorway is taken for it";
+        }
+        door->resetState();
     }
 }
 

@@ -29,6 +29,8 @@ constexpr float kDoorwayDepth = 0.6f;
 /// From the middle of a doorway to the middle of its frame's posts.
 constexpr float kFramePost = 1;
 constexpr float kJambOverlap = 0.02f;
+/// Round each of a frame's posts, what the dot takes for the door: a little wider than it is drawn.
+constexpr Vec3 kFramePostReach{0.5f, 2.9f, 0.5f};
 constexpr float kKeyHeight = 0.9f;
 constexpr int kKeyId = 1;
 constexpr float kWardrobeScale = 1.25f;
@@ -59,9 +61,11 @@ constexpr float kKeyScale = 0.75f;
 constexpr float kKeyLyingHeight = 0.06f;
 constexpr float kKeyPickMargin = 0.15f;
 constexpr float kKeyPickHeight = 0.2f;
-constexpr float kLeafFaded = 0.15f;
-/// Of alpha a second: a door swings in half a second.
-constexpr float kLeafFadeRate = 8;
+/// Beside the eye, an open leaf goes altogether, knob and all, rather than stand as a ghost with its knob floating
+/// in it: one step aside, it is whole again.
+constexpr float kLeafFaded = 0;
+/// Of alpha a second: a door swings in half a second, and the leaf goes in less.
+constexpr float kLeafFadeRate = 10;
 
 /// Seen from above, +z at the top. P wakes and starts, X is outside the exit E; k is the first round's key, between the
 /// start and the door nearest both, which leads on to the way out, so that the first door tried is the right one; K the
@@ -126,10 +130,19 @@ T& addDoor(Object& parent, Vec3 at, float yaw, bool isExit, Swing swing = Swing:
                                          .layer = Layer(isExit ? kExitLayer : kDoorLayer),
                                          .glow = kDoorGlow});
     frame.setLayerOfTree(Layer(isExit ? kExitLayer : kDoorLayer));
+    // What a player aims at to open or shut a door is often its frame: its posts count as the door for the dot, open
+    // as well as shut, where an open door's frame offered nothing once its leaf had swung away. They are triggers, so
+    // that nothing walks into them, and they leave the doorway between them clear, so that the dot finds what lies
+    // beyond an open door.
+    for (const float side : {-1.0f, 1.0f}) {
+        Object& post = frame.addChild("Post reach", {.at = {side * kFramePost, kFramePostReach.y / 2, 0}});
+        post.setLayer(Layer(isExit ? kExitLayer : kDoorLayer));
+        post.add<BoxCollider>({.size = kFramePostReach, .trigger = true});
+    }
     auto& door = frame.add<T>();
     door.door = hinge;
     door.isClockwise = swing == Swing::TowardsBack;
-    // Passed close by, or swung near the eye all the same, the leaf fades rather than fill the view.
+    // Passed close by, or swung near the eye all the same, the leaf goes rather than fill the view.
     auto& seeThrough = hinge.add<SeeThrough>();
     seeThrough.fadedAlpha = kLeafFaded;
     seeThrough.fadeRate = kLeafFadeRate;
@@ -330,6 +343,61 @@ void paperRooms(Object& rooms, const kit::TextMap& map) {
     }
 }
 
+/// A piece of furniture or a picture that gives a room its own look, in the map's columns and rows: `shift` moves it
+/// from the middle of its cell, in units of half a cell, towards the wall or the corner it stands against.
+struct Piece {
+    const kit::Prop* kind;
+    int column, row;
+    Vec2 shift;
+    float height;
+    float yaw;
+    float scale;
+    Colour colour;
+    bool isSolid;
+};
+
+/// What hangs on a wall stands this far off its paper, and how far a piece on the floor stands short of it.
+constexpr float kOffPaper = 0.06f;
+constexpr float kPictureHeight = 1.7f;
+
+/// Each room has pieces of its own, out of the ways walked and clear of the doors: a bedroom of toys and a pink
+/// picture, a living room with its television and an armchair, a hall of pictures, a kitchen's counter.
+/// A picture's back, or a piece's back, is against the wall that `shift` points to.
+const std::array kPieces{
+    // The bedroom: a picture over the head of the waking place, drawers by the door, a teddy in the corner.
+    Piece{&props::picture, 1, 3, {-1, 0}, kPictureHeight, 90, 1, palette::pink, false},
+    Piece{&props::drawers, 4, 4, {0.3f, -0.64f}, 0, 0, 0.8f, Colour::hex(0xb48ae0), true},
+    Piece{&props::teddy, 1, 4, {-0.55f, -0.55f}, 0, 45, 1.1f, Colour::hex(0xd9a066), false},
+    Piece{&props::toyBox, 4, 2, {0.6f, 0}, 0, 270, 0.8f, palette::sky, true},
+    // The living room: the television against the wall over the sofa, an armchair in the corner, a picture.
+    Piece{&props::television, 8, 1, {0, 0.64f}, 0, 180, 0.9f, palette::orange, true},
+    Piece{&props::armchair, 6, 4, {-0.45f, -0.45f}, 0, 45, 1.1f, palette::pink, true},
+    Piece{&props::picture, 6, 2, {-1, 0}, kPictureHeight, 90, 1, palette::leaf, false},
+    // The hall: a row of pictures along its long wall.
+    Piece{&props::picture, 3, 6, {0, 1}, kPictureHeight, 180, 0.9f, palette::violet, false},
+    Piece{&props::picture, 5, 6, {0, 1}, kPictureHeight, 180, 0.9f, palette::sun, false},
+    // The kitchen: a counter beside the cooker, a picture on its far wall.
+    Piece{&props::drawers, 8, 6, {-0.2f, 0.64f}, 0, 180, 0.8f, palette::cream, true},
+    Piece{&props::picture, 10, 7, {1, 0}, kPictureHeight, 270, 0.9f, palette::coral, false},
+};
+
+/// Lays out the pieces that give each room its own look.
+void furnish(Object& house, const kit::TextMap& map) {
+    Object& scenery = kit::scenery(house, "Furnishings");
+    for (const Piece& piece : kPieces) {
+        const Vec3 middle((static_cast<float>(piece.column) + 0.5f) * kCell - map.size.x / 2, piece.height,
+                          map.size.y / 2 - (static_cast<float>(piece.row) + 0.5f) * kCell);
+        // A whole shift of one lays a picture on the paper of the wall it points to.
+        const auto along = [](float shift) {
+            return std::abs(shift) >= 1 ? shift * (kCell / 2 - kPaperThickness - kOffPaper) : shift * kCell / 2;
+        };
+        const Vec3 at = middle + Vec3(along(piece.shift.x), 0, along(piece.shift.y));
+        Object& parent = piece.isSolid ? house : scenery;
+        kit::prop(parent, *piece.kind,
+                  {.at = at, .yaw = piece.yaw, .scale = piece.scale, .colour = piece.colour, .solid = piece.isSolid});
+    }
+}
+
 /// How far from the eye shadows are drawn: the length of a room or two, beyond which the dark hides them anyway.
 constexpr float kShadowDistance = 14;
 
@@ -433,6 +501,7 @@ void surround(Object& house, const kit::TextMap& map, Vec3 wayOut) {
     // The rooms' papers, floors, rugs and ceiling stand still, and are drawn together.
     Object& rooms = kit::scenery(house, "Rooms");
     paperRooms(rooms, map);
+    furnish(house, map);
     kit::floor(rooms, {.at = {0, 0.01f, 0},
                        .size = map.size,
                        .pattern = kit::Pattern::Planks,

@@ -1,8 +1,11 @@
 #include "games/stealth/houseescape/content/parts.h"
 #include "games/stealth/houseescape/stalker.h"
+#include "kit/mesh/model.h"
+#include "kit/places/props.h"
 #include "kit/sound/sound.h"
 #include "kit/widgets/edge_markers.h"
 #include "kit/widgets/gives_way.h"
+#include "kit/widgets/live_view.h"
 #include "kit/widgets/style.h"
 #include "kit/widgets/widgets.h"
 #include "shell/content/audio_ad_place.h"
@@ -20,10 +23,27 @@ const Colour kSlat = Colour::hex(0x4a2f22);
 /// Where the stick's ring rests, from the lower left corner, and the first play's lesson shows it pushed.
 const Vec2 kStickRest(320, 300);
 
+/// The win's card stands right of the middle, beside the house it was won from.
+constexpr float kWinCardAt = 330;
+
 /// A way on nearly straight behind keeps its sign on one side until it comes round this far past.
 constexpr float kWaySideHold = 20;
 /// At the very edge of the danger's red.
 constexpr float kDangerEdge = 0.6f;
+
+/// The middle of the sign over the way out, and the ends of its word.
+std::vector<Vec3> exitSignPlaces() {
+    std::vector<Vec3> places;
+    const GameManager* game = GameManager::instance.get();
+    if (!game || !game->houseScene) return places;
+    for (const Ref<Usable>& thing : game->houseScene->usables) {
+        if (!thing->object().get<VictoryDoor>()) continue;
+        const Object& door = thing->object();
+        const Vec3 sign = door.position() + Vec3(0, kExitSignHeight, 0) + door.forward() * kExitSignOut;
+        for (const float along : {-1.0f, 0.0f, 1.0f}) places.push_back(sign + door.right() * (along * kExitSignSize));
+    }
+    return places;
+}
 
 /// A red glow round the edge of the view, faded by its group.
 
@@ -97,6 +117,9 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
     screen.touchPad = shell::touchPad(controls);
     screen.joystick =
         shell::joystick<FloatingJoystick>(controls, {.area = ui::region({0, 0}, {0.42f, 0.8f}), .ringAt = kStickRest});
+    // A drag keeps the role it began with: one that turns the view and strays over the stick's half turns it still,
+    // rather than walk the player off on its own.
+    screen.joystick->takesStrayFingers = false;
     // A dot in the middle, where the eye's ray goes.
     screen.dot = ui::panel(controls, ui::centre({}, {16, 16}), palette::white.withAlpha(0.8f), {.radius = ui::kRound});
     // Each says under it what a press does now, as what the dot is on changes.
@@ -124,22 +147,12 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
     auto& heldKey = ui::box(controls, "HeldKeyPlace", ui::fill());
     heldKey.object().setActive(false);
     screen.heldKeyPlace = heldKey;
-    kit::givesWay(slot.object(), player.eyeCamera->get<Camera>(), [] {
-        std::vector<Vec3> places;
-        const GameManager* game = GameManager::instance.get();
-        if (!game || !game->houseScene) return places;
-        for (const Ref<Usable>& thing : game->houseScene->usables) {
-            if (!thing->object().get<VictoryDoor>()) continue;
-            // The sign's middle and the ends of its word.
-            const Object& door = thing->object();
-            const Vec3 sign = door.position() + Vec3(0, kExitSignHeight, 0) + door.forward() * kExitSignOut;
-            for (const float along : {-1.0f, 0.0f, 1.0f})
-                places.push_back(sign + door.right() * (along * kExitSignSize));
-        }
-        return places;
-    });
+    kit::givesWay(slot.object(), player.eyeCamera->get<Camera>(), exitSignPlaces);
     // Over the key's place, under the top edge, clear of the home button at the other corner and of the guide box.
+    // Near the way out, the sign over it rises into that corner: the round's number gives way to it, as the key's
+    // place does.
     screen.roundCorner = kit::pill(controls, "🌙", "", ui::topRight({-170, -65}, {280, 76}));
+    kit::givesWay(*screen.roundCorner->object().parent(), player.eyeCamera->get<Camera>(), exitSignPlaces);
 
     // Clear above the arrow that points to the stalker behind the player's back.
     screen.warning = kit::notice(box, "", ui::bottom({0, 380}));
@@ -214,13 +227,16 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
     // with its word, where a tilted tile pointing down and to one side read as "turn back" or "below". A calm moonlit
     // blue, as the marks on the floor are, never the stalker's red.
     way.isTurnSign = true;
-    way.captionFor = [](Vec2 turn, bool isBehind) {
-        if (isBehind) return std::string("TURN BACK");
-        return std::string(turn.x < 0 ? "TURN LEFT" : "TURN RIGHT");
+    // It names what lies that way, the key or the way out, so that with another door in the view the sign reads as
+    // the way on rather than a turn away from what is seen.
+    way.captionFor = [player = Ref<PlayerManager>(player)](Vec2 turn, bool isBehind) {
+        const std::string_view goal = player && player->heldItem ? "EXIT: " : "KEY: ";
+        if (isBehind) return std::string(goal) + "TURN BACK";
+        return std::string(goal) + (turn.x < 0 ? "TURN LEFT" : "TURN RIGHT");
     };
     way.sideHoldDegrees = kWaySideHold;
-    // As wide as its longest words, TURN RIGHT, so that what the sign keeps clear of allows for all of them.
-    way.captionBox = {400, 60};
+    // As wide as its longest words, EXIT: TURN RIGHT, so that what the sign keeps clear of allows for all of them.
+    way.captionBox = {560, 60};
     way.picture = kit::style::sharedPicture("houseescape way arrow", 96, [](Vec2 uv) {
         return kit::style::arrowheadAt(uv, palette::white, palette::sky.mixed(palette::blue, 0.35f));
     });
@@ -298,6 +314,45 @@ LoseScreen& addLose(ui::Parent hud) {
     return screen;
 }
 
+/// The front of the house seen from the garden, at night: its way out stands open, warm light pours from the
+/// doorway down the path, and its windows are lit, so that the win shows where the player got out of.
+void describeHouseFront(kit::Model& m) {
+    const Colour warm = palette::sun.lighter(0.45f);
+    // The garden by night and the path out, lit from the doorway.
+    m.disc(Vec2(4.3f, 2.8f), Colour::hex(0x34466e), Colour::hex(0x232c50)).turned(-90, 0, 0).at(0, 0.01f, 0.9f);
+    m.block({0.95f, 0.03f, 3.4f}, palette::sand, 0).at(0, 0.01f, 1.75f).glowing(0.55f);
+    m.disc(Vec2(0.9f, 1.4f), warm, palette::sand).turned(-90, 0, 0).at(0, 0.05f, 1.1f).glowing(0.7f);
+    // The walls and the roof over them.
+    m.block({5.2f, 3, 0.5f}, Colour::hex(0x6a5aa8), 0.04f).at(0, 0, -0.25f);
+    const Colour roof = Colour::hex(0x44305e);
+    m.extrusion({{-3, 0}, {3, 0}, {0, 1.7f}}, 0.9f, roof, 0.06f).at(0, 3, -0.25f);
+    m.block({0.45f, 0.9f, 0.45f}, roof).at(1.6f, 3.6f, -0.3f);
+    // The doorway, bright with the lamps inside, its leaf swung out, and the EXIT's green over it.
+    m.block({1.15f, 1.95f, 0.08f}, palette::cream, 0.02f).at(0, 0, 0.02f);
+    m.block({0.9f, 1.8f, 0.1f}, warm, 0).at(0, 0, 0.04f).glowing();
+    m.block({0.08f, 1.8f, 0.88f}, palette::coral, 0.02f).at(0.5f, 0, 0.5f);
+    m.ball(0.05f, palette::sun).at(0.57f, 0.9f, 0.85f);
+    m.block({0.7f, 0.22f, 0.06f}, palette::leaf, 0.03f).at(0, 2.1f, 0.05f).glowing(0.6f);
+    // Two lit windows, and one under the roof.
+    for (const Vec3& window : {Vec3(-1.55f, 1.3f, 0), Vec3(1.55f, 1.3f, 0), Vec3(0, 3.45f, 0.2f)}) {
+        m.block({0.95f, 0.85f, 0.06f}, palette::cream, 0.02f).at(window + Vec3(0, -0.05f, 0.01f));
+        m.block({0.78f, 0.68f, 0.08f}, palette::orange.lighter(0.4f), 0)
+            .at(window + Vec3(0, 0.03f, 0.02f))
+            .glowing(0.85f);
+    }
+}
+
+/// The house behind the win's card, out in the garden at night.
+void buildEscapeStage(Object& stage) {
+    Object& house = kit::place(stage, "House front", kit::model("House escape front", describeHouseFront));
+    house.get<MeshRenderer>()->castsShadow = false;
+    for (const float side : {-1.0f, 1.0f}) {
+        kit::prop(stage, kit::props::pine, {.at = {side * 3, 0, -0.9f}, .scale = 0.75f});
+        kit::prop(stage, kit::props::lampPost, {.at = {side * 2.3f, 0, 2.6f}, .scale = 0.5f});
+    }
+    kit::prop(stage, kit::props::pumpkin, {.at = {1.3f, 0, 1.9f}, .scale = 0.6f, .colour = palette::orange});
+}
+
 WinScreen& addWin(ui::Parent hud) {
     auto& box = ui::box(hud, "Win");
     auto& screen = box.object().add<WinScreen>();
@@ -305,23 +360,33 @@ WinScreen& addWin(ui::Parent hud) {
     // The words come up on a card as every game's win panel shows them, with the trophy, the key that did it, and
     // the round won and the one to come.
     auto& reward = ui::box(box, "Reward", ui::fill());
-    // On the dark, a stage of its own: a warm light turning behind a violet backdrop, as a prize is shown.
-    kit::sunburst(reward, ui::centre({0, 30}, {1500, 1500}), palette::sun.withAlpha(0.55f));
-    ui::panel(reward, ui::centre({0, 40}, {1220, 740}), palette::violet.withAlpha(0.92f),
+    // On the dark, the night outside: the house behind, its way out open and lit, under the moon and the stars.
+    kit::wallpaper(reward, Colour::hex(0x151437), Colour::hex(0x3a2c6a));
+    kit::icon(reward, "🌙", ui::centre({-300, 400}, {150, 150}));
+    for (const Vec2& star : {Vec2(-640, 450), Vec2(-470, 330), Vec2(-860, 300), Vec2(-150, 470), Vec2(830, 450)}) {
+        kit::pulse(kit::icon(reward, "✨", ui::centre(star, {70, 70})), 0.12f);
+    }
+    kit::liveView(reward, ui::centre({-560, -60}, {760, 860}), buildEscapeStage,
+                  {.from = {0, 2.5f, 13.5f}, .at = {0, 1.8f, 0}, .fieldOfView = 34, .resolution = 0.6f});
+    // Beside it, the words on a card as every game's win panel shows them, with the trophy, the key that did it, and
+    // the round won and the one to come.
+    const float card = kWinCardAt;
+    kit::sunburst(reward, ui::centre({card, 30}, {1300, 1300}), palette::sun.withAlpha(0.45f));
+    ui::panel(reward, ui::centre({card, 40}, {1060, 740}), palette::violet.withAlpha(0.92f),
               {.radius = 96, .shading = 0.25f, .outline = 8, .outlineColour = palette::sun});
-    kit::panel(reward, ui::centre({0, 30}, {1060, 600}), palette::cream);
-    kit::sunburst(reward, ui::centre({-250, 10}, {460, 460}));
-    kit::pulse(kit::icon(reward, "🏆", ui::centre({-250, 20}, {250, 250})), 0.04f);
-    kit::icon(reward, "🔑", ui::centre({-110, -100}, {120, 120}));
-    screen.rewardLine = kit::inkText(reward, "", ui::centre({200, 100}, {560, 100}), 64);
+    kit::panel(reward, ui::centre({card, 30}, {920, 600}), palette::cream);
+    kit::sunburst(reward, ui::centre({card - 220, 10}, {420, 420}));
+    kit::pulse(kit::icon(reward, "🏆", ui::centre({card - 220, 20}, {230, 230})), 0.04f);
+    kit::icon(reward, "🔑", ui::centre({card - 95, -100}, {110, 110}));
+    screen.rewardLine = kit::inkText(reward, "", ui::centre({card + 170, 100}, {540, 100}), 60);
     // Why it is won, in a word: the key that was found opened the way out.
-    kit::inkText(reward, "The key let you out!", ui::centre({200, 15}, {560, 70}), 46);
-    screen.nextRoundLine = kit::inkText(reward, "", ui::centre({200, -80}, {560, 80}), 52);
+    kit::inkText(reward, "The key let you out!", ui::centre({card + 170, 15}, {540, 70}), 46);
+    screen.nextRoundLine = kit::inkText(reward, "", ui::centre({card + 170, -80}, {540, 80}), 52);
     screen.reward = reward.object().add<ui::Group>();
-    screen.endTitle = kit::ribbon(reward, "YOU ESCAPED!", ui::centre({0, 330}, {900, 170}), palette::leaf);
+    screen.endTitle = kit::ribbon(reward, "YOU ESCAPED!", ui::centre({kWinCardAt, 330}, {860, 170}), palette::leaf);
     screen.endRibbon = screen.endTitle->object().parent()->add<ui::Group>();
     // The one thing to do next, larger than a plain button and beating, alone on the dark.
-    screen.nextButton = kit::button(box, "next", "NEXT", ui::bottom({0, 115}, {640, 180}));
+    screen.nextButton = kit::button(box, "next", "NEXT", ui::bottom({kWinCardAt, 115}, {600, 180}));
     kit::pulse(*screen.nextButton, 0.05f);
     return screen;
 }
