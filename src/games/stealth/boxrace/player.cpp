@@ -73,7 +73,15 @@ void Controls::onFrame() {
 
 void Controls::toggleDisguise() {
     Player* player = Player::instance.get();
-    if (!player || player->gameManager->isOver()) return;
+    if (!player) return;
+    // Once the boss has the player a HIDE changes nothing, and says why, once: it came within reach first.
+    if (player->gameManager->isOver()) {
+        if (player->isCaught && !player->isTooLateSaid) {
+            player->isTooLateSaid = true;
+            notify("TOO LATE: IT HAD YOU. HIDE AS SOON AS IT SAYS BOSS NEAR");
+        }
+        return;
+    }
     isHidden = !isHidden;
     player->setDisguise(isHidden);
 }
@@ -86,7 +94,7 @@ void Player::initialize(GameManager& manager) {
 void Player::startGame() {
     object().setPosition(kStart);
     object().setRotation(Quat());
-    isHidden = isInHidingPoint = isRunning = false;
+    isHidden = isInHidingPoint = isRunning = isCaught = isTooLateSaid = false;
     disguise->setActive(false);
     showBody(true);
     speed = kWalkSpeed;
@@ -238,6 +246,7 @@ void Player::deliver() {
 }
 
 void Player::caught() {
+    isCaught = true;
     gameManager->finish(false, GameManager::kCaughtReason);
     AudioController::instance->playOneShot("Caught");
     const Ref<Boss> boss = LevelManager::instance->currentBoss;

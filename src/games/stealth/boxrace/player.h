@@ -95,6 +95,10 @@ public:
     bool isRunning = false;
     /// How many doorways' opening volumes the player stands in.
     int doorwaysIn = 0;
+    /// The boss has caught the player in this level.
+    bool isCaught = false;
+    /// A HIDE pressed once the boss has the player has been answered.
+    bool isTooLateSaid = false;
 
     void initialize(GameManager& manager);
     void startGame();

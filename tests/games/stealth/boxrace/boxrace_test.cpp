@@ -738,6 +738,45 @@ TEST_F(BoxRace, TheBossNearWarnsThePlayerInTheOpenInTimeToHide) {
     EXPECT_FALSE(isWarned(Hud::kDangerReach - 2));
 }
 
+// Newcomers were never told what the red patch was, nor when it was safe again, nor why a HIDE after the boss had
+// them did nothing: the news says what the patch is the first time the boss comes near, and only then; that it is
+// safe once the boss has gone, and not while it lingers at the edge; and that a HIDE once caught came too late.
+TEST_F(BoxRace, TheNewsSaysWhatTheRedPatchIsWhenItIsSafeAgainAndWhyAHideOnceCaughtIsTooLate) {
+    open(2);
+    sendBotsAway();
+    Player& player = *game().player;
+    Boss& boss = *level().currentBoss;
+    const Vec3 at = player.object().position();
+    const auto newsSaying = [&](std::string_view words) {
+        int lines = 0;
+        for (const Ref<Object>& line : hud().notificationColumn->children()) {
+            const Ref<ui::Label> label = line->getInChildren<ui::Label>();
+            if (line->isActive() && label && label->text.find(words) != std::string::npos) ++lines;
+        }
+        return lines;
+    };
+    const auto bossAt = [&](float apart) {
+        boss.object().setPosition({at.x + apart, boss.object().position().y, at.z});
+        boss.agent->object().setPosition(boss.object().position());
+        play("wait 0.05");
+    };
+    play("tap hide");
+    bossAt(Hud::kDangerReach - 2);
+    EXPECT_EQ(newsSaying("RED PATCH"), 1) << "the boss near";
+    bossAt(Hud::kDangerReach + Hud::kGoneMargin - 1);
+    EXPECT_EQ(newsSaying("SAFE"), 0) << "the boss lingering at the edge";
+    bossAt(Hud::kDangerReach + Hud::kGoneMargin + 6);
+    EXPECT_EQ(newsSaying("SAFE TO COME OUT"), 1) << "the boss gone";
+    bossAt(Hud::kDangerReach - 2);
+    EXPECT_EQ(newsSaying("RED PATCH"), 1) << "said once a level";
+    play("tap hide");
+    player.caught();
+    play("wait 0.1");
+    EXPECT_EQ(newsSaying("TOO LATE"), 0);
+    play("tap hide; wait 0.1; tap hide; wait 0.1");
+    EXPECT_EQ(newsSaying("TOO LATE"), 1);
+}
+
 // Under the box nothing of the player pokes through; out of it, the whole figure shows again.
 TEST_F(BoxRace, UnderTheBoxThePlayersFigureIsHiddenWholeAndShowsAgainOutOfIt) {
     open(1);
