@@ -351,7 +351,16 @@ void CameraRig::shake(float timeDelay) {
 
 void MiniMapCamera::onLateFrame() {
     if (target) {
-        const Vec3 to = target->position() + offset;
+        Vec3 to = target->position() + offset;
+        if (const Ref<Map> map = LevelManager::instance ? LevelManager::instance->currentMap : Ref<Map>()) {
+            const Vec3 middle = map->object().position();
+            const auto within = [&](float at, float lowest, float highest) {
+                return lowest + reach <= highest - reach ? std::clamp(at, lowest + reach, highest - reach)
+                                                         : (lowest + highest) / 2;
+            };
+            to.x = within(to.x, middle.x + map->lowest.x, middle.x + map->highest.x);
+            to.z = within(to.z, middle.z + map->lowest.y, middle.z + map->highest.y);
+        }
         object().setPosition(glm::mix(object().position(), to, std::clamp(speed * Time::delta(), 0.0f, 1.0f)));
     }
     // Where the player is, against the map that the lagging camera shows: the dot and the rooms agree.
@@ -381,7 +390,9 @@ void MiniMapCamera::onLateFrame() {
 }
 
 void MiniMapCamera::guide(Object& fake, Object& to, Object& arrowShown, float reach) const {
-    const Vec3 at = fake.position();
+    // From the middle of what the map shows, where the arrows turn on its rim: by the map's edge the player's dot
+    // stands off it.
+    const Vec3 at = object().position();
     fake.setPosition({at.x, to.localPosition().y, at.z});
     fake.lookAt(to.position());
     arrowShown.setActive(glm::distance(fake.position(), to.position()) >= reach);

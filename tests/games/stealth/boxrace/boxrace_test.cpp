@@ -1343,6 +1343,25 @@ TEST_F(BoxRace, TheMarkedBoxHasAStarOnTheMinimapWhereItLiesOrOnTheRimPointingToI
             }
         }
     }
+    // The map shows all of these rooms; a box beyond what it shows, as on a map wider than it, has the arrow.
+    const std::vector<Ref<MysteryBox>>& lying = level().currentMap->boxes;
+    const auto marked =
+        std::ranges::find_if(lying, [&](const Ref<MysteryBox>& box) { return box->marker == map.markedBox; });
+    ASSERT_NE(marked, lying.end());
+    const Vec3 lies = (*marked)->object().position();
+    (*marked)->object().setPosition({lies.x + 3 * reach, lies.y, lies.z});
+    for (float x = -20; x <= 20; x += 20) {
+        for (float z = -20; z <= 20; z += 20) {
+            player.object().setPosition({x, player.walkHeight, z});
+            play("wait 1");
+            const Vec3 apart = map.markedBox->position() - map.object().position();
+            ASSERT_TRUE(map.arrowToBox->isActive()) << "off the map, at " << x << ", " << z;
+            EXPECT_FALSE(map.boxStar->isActive()) << "one star, at " << x << ", " << z;
+            ++pointed;
+            const float way = -maths::yawOf(Vec3(apart.x, 0, apart.z));
+            EXPECT_LT(std::abs(std::remainder(map.arrowToBox->localEuler().z - way, 360.0f)), 3.0f);
+        }
+    }
     EXPECT_GT(starred, 5);
     EXPECT_GT(pointed, 5);
 }
@@ -1493,6 +1512,36 @@ TEST_P(BoxRaceOnEveryMap, ThePlayerSteeredAlongTheWayOnWalksItToTheGreenAreaWith
     EXPECT_GE(roomyTurns * 3, turnCount) << roomyTurns << " of " << turnCount << " turns have room round them";
 }
 INSTANTIATE_TEST_SUITE_P(Maps, BoxRaceOnEveryMap, testing::Values(1, 2, 3));
+
+// Newcomers saw an empty band inside the minimap's frame by the map's edge: wherever the player stands, the minimap
+// shows the rooms' walls and nothing beyond them that it could leave out, and the player's dot stays inside it.
+TEST_P(BoxRaceOnEveryMap, TheMinimapShowsNoEmptyBandBeyondTheWallsWhereverThePlayerStands) {
+    open(GetParam());
+    leaveThePlayerAlone();
+    const MiniMapCamera& minimap = *game().miniMapCamera;
+    const Map& map = *level().currentMap;
+    const Vec2 middle(map.object().position().x, map.object().position().z);
+    const Vec2 lowest = middle + map.lowest, highest = middle + map.highest;
+    ASSERT_GT(highest.x - lowest.x, 20.0f) << "the walls' reach was never taken";
+    Player& player = *game().player;
+    for (const Vec2& corner : {lowest, highest, Vec2(lowest.x, highest.y), Vec2(highest.x, lowest.y)}) {
+        const Vec2 near = glm::mix(corner, (lowest + highest) / 2.0f, 0.08f);
+        player.object().setPosition({near.x, player.walkHeight, near.y});
+        play("wait 2");
+        const Vec3 eye = minimap.object().position();
+        const std::string where = fmt::format("standing at {}, {}", near.x, near.y);
+        for (int axis = 0; axis < 2; ++axis) {
+            const float at = axis == 0 ? eye.x : eye.z;
+            const float shownLow = at - minimap.reach, shownHigh = at + minimap.reach;
+            // Beyond the walls on one side only as much as the map is narrower than the minimap on both.
+            const float spare = std::max(0.0f, 2 * minimap.reach - (highest[axis] - lowest[axis]));
+            EXPECT_LE(lowest[axis] - shownLow, spare / 2 + 0.5f) << where << ", axis " << axis;
+            EXPECT_LE(shownHigh - highest[axis], spare / 2 + 0.5f) << where << ", axis " << axis;
+        }
+        const Vec2 dot(minimap.playerDot->localPosition());
+        EXPECT_LE(std::max(std::abs(dot.x), std::abs(dot.y)), minimap.reach * minimap.pixelsPerUnit) << where;
+    }
+}
 
 TEST_F(BoxRace, AMarkedBoxThatABotCarriesOffIsNoLongerMarkedUntilItLiesOnTheMapAgain) {
     open(2);

@@ -548,6 +548,11 @@ void buildMap(Object& root, int number, bool withRules) {
     };
     const kit::TextMap laid = kit::layOut(root, layout.map, {.cell = kCell, .legend = legend});
     if (!map) return;
+    if (!plan.walls.empty()) map->lowest = map->highest = Vec2(plan.walls[0].first.x, plan.walls[0].first.z);
+    for (const auto& [centre, size] : plan.walls) {
+        map->lowest = glm::min(map->lowest, Vec2(centre.x, centre.z) - size / 2.0f);
+        map->highest = glm::max(map->highest, Vec2(centre.x, centre.z) + size / 2.0f);
+    }
     for (const Vec3& at : lampCells) addLamp(still, things, *map, againstWall(at, plan), look.floorColour);
 
     // With the walls, for the camera to keep above.

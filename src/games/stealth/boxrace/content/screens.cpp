@@ -604,7 +604,7 @@ MiniMapCamera& addMiniMap(Object& root, ui::Parent hud, GameManager& game) {
     minimap.target = game.player->object();
     minimap.offset = {0, 60, 0};
     minimap.speed = 6;
-    minimap.centreReach = minimap.itemReach = kMiniMapReach;
+    minimap.centreReach = minimap.itemReach = minimap.reach = kMiniMapReach;
 
     ui::Image& frame = ui::panel(
         hud, ui::topRight({-kMiniMapRight - kMiniMapSize / 2, -kMiniMapTop - kMiniMapSize / 2}, Vec2(kMiniMapSize)),
