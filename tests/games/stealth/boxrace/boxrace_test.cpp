@@ -523,10 +523,17 @@ TEST_P(BoxRaceOnScreen, TheRightHandColumnLetsTheBossNearShowThrough) {
     Object& boss = level().currentBoss->object();
     level().currentBoss->sight->object().setActive(false);
     const Hud& ui = hud();
-    const std::vector<Ref<Object>> column{ui.hideButton, ui.findBoxButton->object(), ui.lookSign};
+    // The lower three over a boss near; the minimap's key, high up, over one far off too.
+    const std::vector<Ref<Object>> column{ui.hideButton, ui.findBoxButton->object(), ui.lookSign,
+                                          game().miniMapCamera->key};
+    const std::size_t near = 3;
     const float floor = game().player->object().position().y;
     int tried = 0;
-    for (const Ref<Object>& piece : column) {
+    for (std::size_t i = 0; i < column.size(); ++i) {
+        const Ref<Object>& piece = column[i];
+        piece->setActive(true);
+        // High on the right the view looks out over the map's edge from the start: turned left, over the rooms.
+        game().cameraHandle->lookAngle = i < near ? 0.0f : -35.0f;
         const Ref<kit::GivesWay> fades = piece->get<kit::GivesWay>();
         ASSERT_TRUE(fades) << piece->name;
         boss.setPosition(game().player->object().position() + Vec3(0, 0, 40));
@@ -541,12 +548,14 @@ TEST_P(BoxRaceOnScreen, TheRightHandColumnLetsTheBossNearShowThrough) {
             boss.setPosition({under.x, floor, under.z});
             play("wait 0.05");
         }
-        if (maths::flatDistance(boss.position(), game().player->object().position()) >= Hud::kDangerReach) continue;
+        if (i < near && maths::flatDistance(boss.position(), game().player->object().position()) >= Hud::kDangerReach) {
+            continue;
+        }
         ++tried;
         EXPECT_TRUE(fades->isOverAPlace()) << piece->name;
         EXPECT_LT(fades->group->alpha, 0.5f) << piece->name << " hides the boss";
     }
-    EXPECT_GE(tried, 3) << GetParam();
+    EXPECT_GE(tried, 3 + static_cast<int>(column.size() - near)) << GetParam();
 }
 
 TEST_F(BoxRace, TheGreenAreasSignStandsBehindTheBossAndThePlayer) {

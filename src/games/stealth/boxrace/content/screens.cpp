@@ -407,10 +407,11 @@ void addGuides(GameManager& game, ui::Parent hud, const Hud& screens, const Mini
         return places;
     }).fadedAlpha = kWarningGivesWayAlpha;
     // The right-hand column lets the boss show through it as well: close by, the boss stood under HIDE, LOOK and
-    // FIND A BOX, the one thing that the player had to see. Half faded, each still reads and takes its taps. Its
-    // pieces are small beside the boss: the boss's whole figure counts, from its feet to its head and side to side.
+    // FIND A BOX, the one thing that the player had to see, and far off under the minimap's key. Half faded, each still
+    // reads and takes its taps. Its pieces are small beside the boss: the boss's whole figure counts, from its feet to
+    // its head and side to side.
     const std::vector<Ref<Object>> column{screens.hideButton, screens.findBoxButton->object(), screens.lookSign,
-                                          screens.hiddenMark};
+                                          screens.hiddenMark, minimap.key};
     const auto bossFigure = [boss, camera] {
         std::vector<Vec3> places;
         const std::optional<Vec3> at = boss();
