@@ -120,7 +120,7 @@ void Hud::tellOfTheBoss() {
             showNotification("THE RED PATCH IS WHERE THE BOSS SEES YOU, THROUGH WALLS TOO", kPatchNews.r, kPatchNews.g,
                              kPatchNews.b, kPatchNews.a);
         }
-    } else if (isBossNear && apart > kDangerReach + kGoneMargin && isGoingOff &&
+    } else if (isBossNear && apart > kPointedReach + kGoneMargin && isGoingOff &&
                boss->target().get() != &player.object()) {
         isBossNear = false;
         showNotification(player.isHidden ? "THE BOSS HAS GONE: SAFE TO COME OUT" : "THE BOSS HAS GONE: SAFE", kSafe.r,

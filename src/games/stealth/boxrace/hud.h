@@ -89,9 +89,11 @@ public:
     Ref<Object> hideButton;
     /// Within this of the boss, walls or none, the player in the open is warned.
     static constexpr float kDangerReach = 16;
+    /// Within this a boss out of view is pointed at from the screen's edge.
+    static constexpr float kPointedReach = 26;
     /// The boss has gone once it is this much further off than that: its red patch, which reaches some way ahead of
-    /// it, is then well clear of the player too, and a boss at the edge does not come and go.
-    static constexpr float kGoneMargin = 8;
+    /// it, is then well clear of the player too, no arrow points to it, and a boss at the edge does not come and go.
+    static constexpr float kGoneMargin = 2;
     /// The boss came near in this level, and the red patch has been explained; the boss is near now, or has not yet
     /// gone off.
     bool isPatchExplained = false;

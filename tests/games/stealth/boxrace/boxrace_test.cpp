@@ -772,9 +772,9 @@ TEST_F(BoxRace, TheNewsSaysWhatTheRedPatchIsWhenItIsSafeAgainAndWhyAHideOnceCaug
     play("tap hide");
     bossAt(Hud::kDangerReach - 2);
     EXPECT_EQ(newsSaying("RED PATCH"), 1) << "the boss near";
-    bossAt(Hud::kDangerReach + Hud::kGoneMargin - 1);
+    bossAt(Hud::kPointedReach + Hud::kGoneMargin - 1);
     EXPECT_EQ(newsSaying("SAFE"), 0) << "the boss lingering at the edge";
-    bossAt(Hud::kDangerReach + Hud::kGoneMargin + 6);
+    bossAt(Hud::kPointedReach + Hud::kGoneMargin + 6);
     EXPECT_EQ(newsSaying("SAFE TO COME OUT"), 1) << "the boss gone";
     bossAt(Hud::kDangerReach - 2);
     EXPECT_EQ(newsSaying("RED PATCH"), 1) << "said once a level";

@@ -16,7 +16,7 @@ namespace {
 
 constexpr float kMiniMapSize = 330;
 /// Nearer than this, a boss out of view is pointed at from the edge of the screen: far enough to turn, hide or run.
-constexpr float kBossWarningReach = 26;
+constexpr float kBossWarningReach = Hud::kPointedReach;
 /// The boss's tag shows this near the player, as the bots' names do; at this size, and this far under the top at
 /// most.
 constexpr float kBossTagReach = 16;
