@@ -16,6 +16,9 @@ namespace {
 
 constexpr float kFade = 0.1f;
 const Colour kWarning(1, 0, 0, 1);
+/// Light, to read on the news's dark strip, as the full red of the warning would not.
+const Colour kPatchNews(1, 0.55f, 0.5f, 1);
+const Colour kSafe(0.35f, 1, 0.45f, 1);
 
 std::string twoFigures(int value) {
     return value < 10 ? fmt::format("0{}", value) : fmt::format("{}", value);
@@ -66,6 +69,7 @@ void Hud::startGame(int countAmong) {
     countdownGroup->setActive(false);
     secondsSinceOffer = 0;
     isTimeOutUsed = false;
+    isPatchExplained = isBossNear = false;
     boostersOffered = {kSpeed, kDoubleCarry, kMoreTime, kMoreBots};
 
     const int level = GameHost::instance->curGameLevel;
@@ -99,6 +103,29 @@ void Hud::showHiding() {
         hideCaption->text = isDisguised ? "COME OUT" : isInWardrobe ? "BOX ON" : "HIDE";
     }
     showDanger(isPlaying && gameManager->isStartGame && !player->isHidden);
+    if (isPlaying && gameManager->isStartGame) tellOfTheBoss();
+}
+
+void Hud::tellOfTheBoss() {
+    const Player& player = *Player::instance;
+    const Boss* boss = levelManager ? levelManager->currentBoss.get() : nullptr;
+    if (!boss) return;
+    const float apart = maths::flatDistance(boss->object().position(), player.object().position());
+    const bool isGoingOff = apart >= bossApart;
+    bossApart = apart;
+    if (!isBossNear && apart < kDangerReach) {
+        isBossNear = true;
+        if (!isPatchExplained) {
+            isPatchExplained = true;
+            showNotification("THE RED PATCH IS WHERE THE BOSS SEES YOU, THROUGH WALLS TOO", kPatchNews.r, kPatchNews.g,
+                             kPatchNews.b, kPatchNews.a);
+        }
+    } else if (isBossNear && apart > kPointedReach + kGoneMargin && isGoingOff &&
+               boss->target().get() != &player.object()) {
+        isBossNear = false;
+        showNotification(player.isHidden ? "THE BOSS HAS GONE: SAFE TO COME OUT" : "THE BOSS HAS GONE: SAFE", kSafe.r,
+                         kSafe.g, kSafe.b, kSafe.a);
+    }
 }
 
 void Hud::showDanger(bool isPlaying) {

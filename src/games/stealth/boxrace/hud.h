@@ -89,6 +89,17 @@ public:
     Ref<Object> hideButton;
     /// Within this of the boss, walls or none, the player in the open is warned.
     static constexpr float kDangerReach = 16;
+    /// Within this a boss out of view is pointed at from the screen's edge.
+    static constexpr float kPointedReach = 26;
+    /// The boss has gone once it is this much further off than that: its red patch, which reaches some way ahead of
+    /// it, is then well clear of the player too, no arrow points to it, and a boss at the edge does not come and go.
+    static constexpr float kGoneMargin = 2;
+    /// The boss came near in this level, and the red patch has been explained; the boss is near now, or has not yet
+    /// gone off.
+    bool isPatchExplained = false;
+    bool isBossNear = false;
+    /// How far the boss was from the player on the frame before: a boss that comes back has not gone.
+    float bossApart = 0;
     /// The booster groups of the pre-start panel.
     Ref<Object> speedGroup, doubleCarryGroup, moreTimeGroup;
     Ref<BoosterOffer> boosterOffer;
@@ -132,6 +143,9 @@ private:
     /// Whether the player is hidden, and how to come out from under the box.
     void showHiding();
     void showDanger(bool isPlaying);
+    /// The news says what the red patch is the first time the boss comes near, and that it is safe again once it
+    /// has gone.
+    void tellOfTheBoss();
     void countDown();
     void runClock();
     void setClock();

@@ -76,6 +76,8 @@ public:
     /// The lamps within this of the player are lit.
     float lightDistance = 14;
     Ref<Player> player;
+    /// Where its walls reach on the ground, from the map's own middle, x and z: the minimap shows no more than that.
+    Vec2 lowest{0}, highest{0};
 
     void initialize(Player& player);
     void switchLights();

@@ -73,7 +73,15 @@ void Controls::onFrame() {
 
 void Controls::toggleDisguise() {
     Player* player = Player::instance.get();
-    if (!player || player->gameManager->isOver()) return;
+    if (!player) return;
+    // Once the boss has the player a HIDE changes nothing, and says why, once: it came within reach first.
+    if (player->gameManager->isOver()) {
+        if (player->isCaught && !player->isTooLateSaid) {
+            player->isTooLateSaid = true;
+            notify("TOO LATE: IT HAD YOU. HIDE AS SOON AS IT SAYS BOSS NEAR");
+        }
+        return;
+    }
     isHidden = !isHidden;
     player->setDisguise(isHidden);
 }
@@ -86,7 +94,7 @@ void Player::initialize(GameManager& manager) {
 void Player::startGame() {
     object().setPosition(kStart);
     object().setRotation(Quat());
-    isHidden = isInHidingPoint = isRunning = false;
+    isHidden = isInHidingPoint = isRunning = isCaught = isTooLateSaid = false;
     disguise->setActive(false);
     showBody(true);
     speed = kWalkSpeed;
@@ -238,6 +246,7 @@ void Player::deliver() {
 }
 
 void Player::caught() {
+    isCaught = true;
     gameManager->finish(false, GameManager::kCaughtReason);
     AudioController::instance->playOneShot("Caught");
     const Ref<Boss> boss = LevelManager::instance->currentBoss;
@@ -342,7 +351,16 @@ void CameraRig::shake(float timeDelay) {
 
 void MiniMapCamera::onLateFrame() {
     if (target) {
-        const Vec3 to = target->position() + offset;
+        Vec3 to = target->position() + offset;
+        if (const Ref<Map> map = LevelManager::instance ? LevelManager::instance->currentMap : Ref<Map>()) {
+            const Vec3 middle = map->object().position();
+            const auto within = [&](float at, float lowest, float highest) {
+                return lowest + reach <= highest - reach ? std::clamp(at, lowest + reach, highest - reach)
+                                                         : (lowest + highest) / 2;
+            };
+            to.x = within(to.x, middle.x + map->lowest.x, middle.x + map->highest.x);
+            to.z = within(to.z, middle.z + map->lowest.y, middle.z + map->highest.y);
+        }
         object().setPosition(glm::mix(object().position(), to, std::clamp(speed * Time::delta(), 0.0f, 1.0f)));
     }
     // Where the player is, against the map that the lagging camera shows: the dot and the rooms agree.
@@ -372,7 +390,9 @@ void MiniMapCamera::onLateFrame() {
 }
 
 void MiniMapCamera::guide(Object& fake, Object& to, Object& arrowShown, float reach) const {
-    const Vec3 at = fake.position();
+    // From the middle of what the map shows, where the arrows turn on its rim: by the map's edge the player's dot
+    // stands off it.
+    const Vec3 at = object().position();
     fake.setPosition({at.x, to.localPosition().y, at.z});
     fake.lookAt(to.position());
     arrowShown.setActive(glm::distance(fake.position(), to.position()) >= reach);

@@ -95,6 +95,10 @@ public:
     bool isRunning = false;
     /// How many doorways' opening volumes the player stands in.
     int doorwaysIn = 0;
+    /// The boss has caught the player in this level.
+    bool isCaught = false;
+    /// A HIDE pressed once the boss has the player has been answered.
+    bool isTooLateSaid = false;
 
     void initialize(GameManager& manager);
     void startGame();
@@ -219,6 +223,10 @@ public:
     Ref<Object> boxStar;
     /// How far apart on the map two places a unit apart stand.
     float pixelsPerUnit = 1;
+    /// How far the map shows from its middle, each way. Near the edge of the level's map it stops short of showing
+    /// what lies beyond the walls, an empty band, and the dot leaves the middle; where the level's map is narrower
+    /// than the minimap it stands over the map's middle.
+    float reach = 30;
     /// Beyond these the arrows show.
     float centreReach = 80;
     float itemReach = 70;

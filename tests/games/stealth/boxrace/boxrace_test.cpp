@@ -523,10 +523,17 @@ TEST_P(BoxRaceOnScreen, TheRightHandColumnLetsTheBossNearShowThrough) {
     Object& boss = level().currentBoss->object();
     level().currentBoss->sight->object().setActive(false);
     const Hud& ui = hud();
-    const std::vector<Ref<Object>> column{ui.hideButton, ui.findBoxButton->object(), ui.lookSign};
+    // The lower three over a boss near; the minimap's key, high up, over one far off too.
+    const std::vector<Ref<Object>> column{ui.hideButton, ui.findBoxButton->object(), ui.lookSign,
+                                          game().miniMapCamera->key};
+    const std::size_t near = 3;
     const float floor = game().player->object().position().y;
     int tried = 0;
-    for (const Ref<Object>& piece : column) {
+    for (std::size_t i = 0; i < column.size(); ++i) {
+        const Ref<Object>& piece = column[i];
+        piece->setActive(true);
+        // High on the right the view looks out over the map's edge from the start: turned left, over the rooms.
+        game().cameraHandle->lookAngle = i < near ? 0.0f : -35.0f;
         const Ref<kit::GivesWay> fades = piece->get<kit::GivesWay>();
         ASSERT_TRUE(fades) << piece->name;
         boss.setPosition(game().player->object().position() + Vec3(0, 0, 40));
@@ -541,12 +548,14 @@ TEST_P(BoxRaceOnScreen, TheRightHandColumnLetsTheBossNearShowThrough) {
             boss.setPosition({under.x, floor, under.z});
             play("wait 0.05");
         }
-        if (maths::flatDistance(boss.position(), game().player->object().position()) >= Hud::kDangerReach) continue;
+        if (i < near && maths::flatDistance(boss.position(), game().player->object().position()) >= Hud::kDangerReach) {
+            continue;
+        }
         ++tried;
         EXPECT_TRUE(fades->isOverAPlace()) << piece->name;
         EXPECT_LT(fades->group->alpha, 0.5f) << piece->name << " hides the boss";
     }
-    EXPECT_GE(tried, 3) << GetParam();
+    EXPECT_GE(tried, 3 + static_cast<int>(column.size() - near)) << GetParam();
 }
 
 TEST_F(BoxRace, TheGreenAreasSignStandsBehindTheBossAndThePlayer) {
@@ -736,6 +745,45 @@ TEST_F(BoxRace, TheBossNearWarnsThePlayerInTheOpenInTimeToHide) {
         std::ranges::any_of(texts, [](const std::string& text) { return text.find("HIDE!") != std::string::npos; }));
     play("tap hide");
     EXPECT_FALSE(isWarned(Hud::kDangerReach - 2));
+}
+
+// Newcomers were never told what the red patch was, nor when it was safe again, nor why a HIDE after the boss had
+// them did nothing: the news says what the patch is the first time the boss comes near, and only then; that it is
+// safe once the boss has gone, and not while it lingers at the edge; and that a HIDE once caught came too late.
+TEST_F(BoxRace, TheNewsSaysWhatTheRedPatchIsWhenItIsSafeAgainAndWhyAHideOnceCaughtIsTooLate) {
+    open(2);
+    sendBotsAway();
+    Player& player = *game().player;
+    Boss& boss = *level().currentBoss;
+    const Vec3 at = player.object().position();
+    const auto newsSaying = [&](std::string_view words) {
+        int lines = 0;
+        for (const Ref<Object>& line : hud().notificationColumn->children()) {
+            const Ref<ui::Label> label = line->getInChildren<ui::Label>();
+            if (line->isActive() && label && label->text.find(words) != std::string::npos) ++lines;
+        }
+        return lines;
+    };
+    const auto bossAt = [&](float apart) {
+        boss.object().setPosition({at.x + apart, boss.object().position().y, at.z});
+        boss.agent->object().setPosition(boss.object().position());
+        play("wait 0.05");
+    };
+    play("tap hide");
+    bossAt(Hud::kDangerReach - 2);
+    EXPECT_EQ(newsSaying("RED PATCH"), 1) << "the boss near";
+    bossAt(Hud::kPointedReach + Hud::kGoneMargin - 1);
+    EXPECT_EQ(newsSaying("SAFE"), 0) << "the boss lingering at the edge";
+    bossAt(Hud::kPointedReach + Hud::kGoneMargin + 6);
+    EXPECT_EQ(newsSaying("SAFE TO COME OUT"), 1) << "the boss gone";
+    bossAt(Hud::kDangerReach - 2);
+    EXPECT_EQ(newsSaying("RED PATCH"), 1) << "said once a level";
+    play("tap hide");
+    player.caught();
+    play("wait 0.1");
+    EXPECT_EQ(newsSaying("TOO LATE"), 0);
+    play("tap hide; wait 0.1; tap hide; wait 0.1");
+    EXPECT_EQ(newsSaying("TOO LATE"), 1);
 }
 
 // Under the box nothing of the player pokes through; out of it, the whole figure shows again.
@@ -1304,6 +1352,25 @@ TEST_F(BoxRace, TheMarkedBoxHasAStarOnTheMinimapWhereItLiesOrOnTheRimPointingToI
             }
         }
     }
+    // The map shows all of these rooms; a box beyond what it shows, as on a map wider than it, has the arrow.
+    const std::vector<Ref<MysteryBox>>& lying = level().currentMap->boxes;
+    const auto marked =
+        std::ranges::find_if(lying, [&](const Ref<MysteryBox>& box) { return box->marker == map.markedBox; });
+    ASSERT_NE(marked, lying.end());
+    const Vec3 lies = (*marked)->object().position();
+    (*marked)->object().setPosition({lies.x + 3 * reach, lies.y, lies.z});
+    for (float x = -20; x <= 20; x += 20) {
+        for (float z = -20; z <= 20; z += 20) {
+            player.object().setPosition({x, player.walkHeight, z});
+            play("wait 1");
+            const Vec3 apart = map.markedBox->position() - map.object().position();
+            ASSERT_TRUE(map.arrowToBox->isActive()) << "off the map, at " << x << ", " << z;
+            EXPECT_FALSE(map.boxStar->isActive()) << "one star, at " << x << ", " << z;
+            ++pointed;
+            const float way = -maths::yawOf(Vec3(apart.x, 0, apart.z));
+            EXPECT_LT(std::abs(std::remainder(map.arrowToBox->localEuler().z - way, 360.0f)), 3.0f);
+        }
+    }
     EXPECT_GT(starred, 5);
     EXPECT_GT(pointed, 5);
 }
@@ -1454,6 +1521,36 @@ TEST_P(BoxRaceOnEveryMap, ThePlayerSteeredAlongTheWayOnWalksItToTheGreenAreaWith
     EXPECT_GE(roomyTurns * 3, turnCount) << roomyTurns << " of " << turnCount << " turns have room round them";
 }
 INSTANTIATE_TEST_SUITE_P(Maps, BoxRaceOnEveryMap, testing::Values(1, 2, 3));
+
+// Newcomers saw an empty band inside the minimap's frame by the map's edge: wherever the player stands, the minimap
+// shows the rooms' walls and nothing beyond them that it could leave out, and the player's dot stays inside it.
+TEST_P(BoxRaceOnEveryMap, TheMinimapShowsNoEmptyBandBeyondTheWallsWhereverThePlayerStands) {
+    open(GetParam());
+    leaveThePlayerAlone();
+    const MiniMapCamera& minimap = *game().miniMapCamera;
+    const Map& map = *level().currentMap;
+    const Vec2 middle(map.object().position().x, map.object().position().z);
+    const Vec2 lowest = middle + map.lowest, highest = middle + map.highest;
+    ASSERT_GT(highest.x - lowest.x, 20.0f) << "the walls' reach was never taken";
+    Player& player = *game().player;
+    for (const Vec2& corner : {lowest, highest, Vec2(lowest.x, highest.y), Vec2(highest.x, lowest.y)}) {
+        const Vec2 near = glm::mix(corner, (lowest + highest) / 2.0f, 0.08f);
+        player.object().setPosition({near.x, player.walkHeight, near.y});
+        play("wait 2");
+        const Vec3 eye = minimap.object().position();
+        const std::string where = fmt::format("standing at {}, {}", near.x, near.y);
+        for (int axis = 0; axis < 2; ++axis) {
+            const float at = axis == 0 ? eye.x : eye.z;
+            const float shownLow = at - minimap.reach, shownHigh = at + minimap.reach;
+            // Beyond the walls on one side only as much as the map is narrower than the minimap on both.
+            const float spare = std::max(0.0f, 2 * minimap.reach - (highest[axis] - lowest[axis]));
+            EXPECT_LE(lowest[axis] - shownLow, spare / 2 + 0.5f) << where << ", axis " << axis;
+            EXPECT_LE(shownHigh - highest[axis], spare / 2 + 0.5f) << where << ", axis " << axis;
+        }
+        const Vec2 dot(minimap.playerDot->localPosition());
+        EXPECT_LE(std::max(std::abs(dot.x), std::abs(dot.y)), minimap.reach * minimap.pixelsPerUnit) << where;
+    }
+}
 
 TEST_F(BoxRace, AMarkedBoxThatABotCarriesOffIsNoLongerMarkedUntilItLiesOnTheMapAgain) {
     open(2);

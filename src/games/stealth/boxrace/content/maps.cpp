@@ -214,11 +214,25 @@ MeshPtr doorMat(Colour wall) {
     });
 }
 
+/// Two posts at a doorway's sides, yellow and capped white, plain against any wall, standing over the wall's top:
+/// the walls fade while they stand between the camera and the player, and the posts do not, so that from above a way
+/// through reads as a gate even where the wall round it is faded, and a wall with no way through has none. Thin, and
+/// without a lintel, they hide nothing of a player who walks through.
+MeshPtr doorPosts() {
+    constexpr float kPost = 0.42f;
+    constexpr float kHeight = kWallHeight + 0.45f;
+    return kit::model("boxrace door posts", [](kit::Model& m) {
+        m.block({kPost, kHeight, kPost}, palette::sun).at(kDoorWidth / 2 + 0.05f, 0, 0).mirrored();
+        m.ball(0.3f, palette::white).at(kDoorWidth / 2 + 0.05f, kHeight + 0.12f, 0).mirrored();
+    });
+}
+
 /// A leaf turning about its left end, with the volumes that open and close it, over its mat, which stands still with
 /// the scenery.
 void addDoor(Object& parent, Object& scenery, Vec3 at, float yaw, Colour colour, Colour wall) {
     Object& frame = parent.addChild("Door", {.at = at, .turn = {0, yaw, 0}});
     kit::place(scenery, "DoorMat", doorMat(wall), {.at = at, .turn = {0, yaw, 0}});
+    kit::place(scenery, "DoorPosts", doorPosts(), {.at = at, .turn = {0, yaw, 0}});
     Object& hinge = frame.addChild("Hinge", {.at = {-kDoorWidth / 2, 0, 0}});
     Object& leaf = kit::place(hinge, "Leaf", doorLeaf(colour));
     leaf.setLayer(Layer(kDoorLayer));
@@ -534,6 +548,11 @@ void buildMap(Object& root, int number, bool withRules) {
     };
     const kit::TextMap laid = kit::layOut(root, layout.map, {.cell = kCell, .legend = legend});
     if (!map) return;
+    if (!plan.walls.empty()) map->lowest = map->highest = Vec2(plan.walls[0].first.x, plan.walls[0].first.z);
+    for (const auto& [centre, size] : plan.walls) {
+        map->lowest = glm::min(map->lowest, Vec2(centre.x, centre.z) - size / 2.0f);
+        map->highest = glm::max(map->highest, Vec2(centre.x, centre.z) + size / 2.0f);
+    }
     for (const Vec3& at : lampCells) addLamp(still, things, *map, againstWall(at, plan), look.floorColour);
 
     // With the walls, for the camera to keep above.

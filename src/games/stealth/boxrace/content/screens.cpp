@@ -16,7 +16,7 @@ namespace {
 
 constexpr float kMiniMapSize = 330;
 /// Nearer than this, a boss out of view is pointed at from the edge of the screen: far enough to turn, hide or run.
-constexpr float kBossWarningReach = 26;
+constexpr float kBossWarningReach = Hud::kPointedReach;
 /// The boss's tag shows this near the player, as the bots' names do; at this size, and this far under the top at
 /// most.
 constexpr float kBossTagReach = 16;
@@ -407,10 +407,11 @@ void addGuides(GameManager& game, ui::Parent hud, const Hud& screens, const Mini
         return places;
     }).fadedAlpha = kWarningGivesWayAlpha;
     // The right-hand column lets the boss show through it as well: close by, the boss stood under HIDE, LOOK and
-    // FIND A BOX, the one thing that the player had to see. Half faded, each still reads and takes its taps. Its
-    // pieces are small beside the boss: the boss's whole figure counts, from its feet to its head and side to side.
+    // FIND A BOX, the one thing that the player had to see, and far off under the minimap's key. Half faded, each still
+    // reads and takes its taps. Its pieces are small beside the boss: the boss's whole figure counts, from its feet to
+    // its head and side to side.
     const std::vector<Ref<Object>> column{screens.hideButton, screens.findBoxButton->object(), screens.lookSign,
-                                          screens.hiddenMark};
+                                          screens.hiddenMark, minimap.key};
     const auto bossFigure = [boss, camera] {
         std::vector<Vec3> places;
         const std::optional<Vec3> at = boss();
@@ -604,7 +605,7 @@ MiniMapCamera& addMiniMap(Object& root, ui::Parent hud, GameManager& game) {
     minimap.target = game.player->object();
     minimap.offset = {0, 60, 0};
     minimap.speed = 6;
-    minimap.centreReach = minimap.itemReach = kMiniMapReach;
+    minimap.centreReach = minimap.itemReach = minimap.reach = kMiniMapReach;
 
     ui::Image& frame = ui::panel(
         hud, ui::topRight({-kMiniMapRight - kMiniMapSize / 2, -kMiniMapTop - kMiniMapSize / 2}, Vec2(kMiniMapSize)),
