@@ -74,7 +74,6 @@ Object& addPeek(ui::Parent parent) {
 struct LookMeter {
     ui::Group& group;
     ui::Image& fill;
-    ui::Label& word;
 };
 LookMeter addLookMeter(ui::Parent parent) {
     // Under the guide box's lines and just over the dot, where the eye already is.
@@ -82,11 +81,10 @@ LookMeter addLookMeter(ui::Parent parent) {
     auto& ring = kit::ringBar(meter, ui::centre({0, 240}, {190, 190}), palette::coral);
     ring.fillAmount = 0;
     kit::icon(ring, "👁️", ui::centre({}, {110, 110}));
-    auto& word = kit::badge(meter, "LOOK AWAY", ui::centre({0, 95}, {400, 80}), palette::coral);
     auto& group = meter.object().add<ui::Group>();
     group.takesTouches = false;
     meter.object().setActive(false);
-    return {group, ring, word};
+    return {group, ring};
 }
 
 /// The first play's lesson: a hand at each thumb's place, one pushing the stick, one dragging about the right half,
@@ -111,7 +109,6 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
     const LookMeter look = addLookMeter(box);
     screen.lookMeter = look.group;
     screen.lookFill = look.fill;
-    screen.lookWord = look.word;
     Object& controls = ui::box(box, "Hud").object();
     screen.hud = controls;
     screen.touchPad = shell::touchPad(controls);
@@ -155,11 +152,13 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
     kit::givesWay(*screen.roundCorner->object().parent(), player.eyeCamera->get<Camera>(), exitSignPlaces);
 
     // Clear above the arrow that points to the stalker behind the player's back.
-    screen.warning = kit::notice(box, "", ui::bottom({0, 380}));
+    // Wide enough that the longest line, which says where it is and what to do, stands on one row.
+    constexpr float kLineWidth = 1400;
+    screen.warning = kit::style::strip(box, "", ui::bottom({0, 380}), 52, kLineWidth);
     screen.warningStrip = screen.warning->object().parent();
+    screen.warningStrip->get<ui::Image>()->colour.a = 0.88f;
+    screen.warningStrip->add<ui::Group>();
     screen.warningStrip->setActive(false);
-    screen.hideCue = kit::notice(box, "WALK UP TO A WARDROBE", ui::bottom({0, 250}));
-    screen.hideCue->object().parent()->setActive(false);
     screen.heartbeat = kit::audioClip("heartbeat");
 
     // High at the top edge, clear of the middle of the view, where an EXIT sign over a door is seen when near.
