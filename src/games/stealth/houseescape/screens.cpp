@@ -24,6 +24,10 @@ constexpr float kBloodSeconds = 1;
 constexpr float kBloodOpacity = 0.5f;
 constexpr float kWhiteSeconds = 3;
 constexpr float kBlackSeconds = 2;
+/// Of the white's time, how soon its light is whole; and how the glow grows over it.
+constexpr float kLightLead = 0.6f;
+constexpr float kGlowFirstScale = 0.3f;
+constexpr float kGlowLastScale = 3;
 
 /// Facing it from near, its look on the player's face is what takes them, and the eye over the dot fills: the line
 /// says so, and which way to turn. Off the view to one side it sees their face all the same, and the line names the
@@ -575,7 +579,8 @@ void WinScreen::appear() {
     fadeOut->colour = colours::white.withAlpha(0);
     endTitle->colour = colours::white.withAlpha(0);
     reward->alpha = 0;
-    endRibbon->alpha = 0;
+    doorLight->alpha = 0;
+    doorGlow->setLocalScale(Vec3(kGlowFirstScale));
     // The round just won: the level has grown already.
     rewardLine->text = fmt::format("ROUND {} ESCAPED!", GameManager::currentLevel() - 1);
     nextRoundLine->text = fmt::format("NEXT: ROUND {}", GameManager::currentLevel());
@@ -584,10 +589,14 @@ void WinScreen::appear() {
 
 Routine WinScreen::fade() {
     tween::colour(*fadeOut, colours::white, kWhiteSeconds);
+    // The light comes ahead of the white, and its glow grows to fill the view as the white does.
+    tween::alpha(*doorLight, 1, kWhiteSeconds * kLightLead);
+    tween::scale(*doorGlow, kGlowLastScale, kWhiteSeconds);
     co_await seconds(kWhiteSeconds);
     tween::colour(*endTitle, colours::white, kBlackSeconds).delay(kBlackSeconds);
-    tween::alpha(*endRibbon, 1, kBlackSeconds).delay(kBlackSeconds);
-    // The card comes up as the white goes dark, whole by the time the next button shows; the words on it follow.
+    // The card comes up, ribbon and all, as the white goes dark, whole by the time the next button shows; the title
+    // over it follows.
+    tween::alpha(*doorLight, 0, kBlackSeconds);
     tween::alpha(*reward, 1, kBlackSeconds);
     tween::colour(*fadeOut, colours::black, kBlackSeconds);
     co_await seconds(kBlackSeconds);

@@ -207,10 +207,12 @@ class WinScreen : public Screen {
 public:
     Ref<ui::Image> fadeOut;
     Ref<ui::Button> nextButton;
+    /// The title, on the night over the card, which follows the card.
     Ref<ui::Label> endTitle;
-    /// The ribbon that the words stand on, which comes up with them rather than stand empty before them.
-    Ref<ui::Group> endRibbon;
-    /// What the escape earned, which comes up with the words: the round done and the one to come.
+    /// The light of the way out over the white as it comes up, and its glow, which blooms from the middle.
+    Ref<ui::Group> doorLight;
+    Ref<Object> doorGlow;
+    /// What the escape earned, on a card whose ribbon comes up with it: the round done and the one to come.
     Ref<ui::Group> reward;
     Ref<ui::Label> rewardLine;
     Ref<ui::Label> nextRoundLine;

@@ -578,7 +578,18 @@ TEST_F(HouseEscape, TheWinsCardIsWholeAndSaysWhyOnceTheNextButtonShows) {
     ASSERT_EQ(play("pilot 120")["result"].asText(), "win");
     const WinScreen& screen = *UIManager::instance->findScreen<WinScreen>(ScreenName::Win);
     float waited = 0;
-    for (; waited < 8 && !screen.nextButton->object().isActiveInTree(); waited += 0.1f) play("wait 0.1");
+    int whiteSteps = 0;
+    for (; waited < 8 && !screen.nextButton->object().isActiveInTree(); waited += 0.1f) {
+        play("wait 0.1");
+        // The white never stands blank: while it covers the view and the card is not up, the light's rays are.
+        if (!screen.object().isActiveInTree() || screen.fadeOut->colour.a < 0.5f || screen.reward->alpha > 0.5f)
+            continue;
+        ++whiteSteps;
+        EXPECT_GT(screen.doorLight->alpha, 0.5f) << waited << " s into the win";
+        // The card's ribbon, and its words, come up with the card.
+        EXPECT_EQ(screen.rewardLine->text, "ROUND 1 ESCAPED!");
+    }
+    EXPECT_GT(whiteSteps, 5);
     ASSERT_TRUE(screen.nextButton->object().isActiveInTree());
     EXPECT_GT(waited, 4.5f) << "the next button waits for the fade";
     EXPECT_GT(screen.reward->alpha, 0.95f);

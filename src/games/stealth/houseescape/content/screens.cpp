@@ -356,6 +356,21 @@ WinScreen& addWin(ui::Parent hud) {
     auto& box = ui::box(hud, "Win");
     auto& screen = box.object().add<WinScreen>();
     screen.fadeOut = ui::panel(box, ui::fill(), palette::white.withAlpha(0));
+    // Over the white as it comes up, the light of the way out: a glow that blooms from the middle of the view, and
+    // its rays, so that the white reads as the night lit up rather than as a blank screen.
+    auto& light = ui::box(box, "DoorLight", ui::fill());
+    auto& glow = ui::picture(
+        light,
+        kit::style::sharedPicture("houseescape door light", 128,
+                                  [](Vec2 uv) {
+                                      const float edge = std::clamp(1 - glm::length(uv - Vec2(0.5f)) * 2, 0.0f, 1.0f);
+                                      return palette::cream.mixed(palette::sun, 0.25f).withAlpha(edge * edge);
+                                  }),
+        ui::centre({}, {1500, 1500}));
+    screen.doorGlow = glow.object();
+    kit::sunburst(light, ui::centre({}, {2600, 2600}), palette::sun.withAlpha(0.55f));
+    screen.doorLight = light.object().add<ui::Group>();
+    screen.doorLight->takesTouches = false;
     // The words come up on a card as every game's win panel shows them, with the trophy, the key that did it, and
     // the round won and the one to come.
     auto& reward = ui::box(box, "Reward", ui::fill());
@@ -377,13 +392,13 @@ WinScreen& addWin(ui::Parent hud) {
     kit::sunburst(reward, ui::centre({card - 220, 10}, {420, 420}));
     kit::pulse(kit::icon(reward, "🏆", ui::centre({card - 220, 20}, {230, 230})), 0.04f);
     kit::icon(reward, "🔑", ui::centre({card - 95, -100}, {110, 110}));
-    screen.rewardLine = kit::inkText(reward, "", ui::centre({card + 170, 100}, {540, 100}), 60);
     // Why it is won, in a word: the key that was found opened the way out.
-    kit::inkText(reward, "The key let you out!", ui::centre({card + 170, 15}, {540, 70}), 46);
-    screen.nextRoundLine = kit::inkText(reward, "", ui::centre({card + 170, -80}, {540, 80}), 52);
+    kit::inkText(reward, "The key let you out!", ui::centre({card + 170, 60}, {540, 70}), 50);
+    screen.nextRoundLine = kit::inkText(reward, "", ui::centre({card + 170, -50}, {540, 80}), 56);
+    // The card's ribbon comes up with it, whole, and says the round won; the title follows on the night over it.
+    screen.rewardLine = kit::ribbon(reward, "", ui::centre({card, 300}, {860, 160}), palette::leaf);
     screen.reward = reward.object().add<ui::Group>();
-    screen.endTitle = kit::ribbon(reward, "YOU ESCAPED!", ui::centre({kWinCardAt, 330}, {860, 170}), palette::leaf);
-    screen.endRibbon = screen.endTitle->object().parent()->add<ui::Group>();
+    screen.endTitle = kit::text(reward, "YOU ESCAPED!", ui::centre({card, 455}, {1000, 110}), 84);
     // The one thing to do next, larger than a plain button and beating, alone on the dark.
     screen.nextButton = kit::button(box, "next", "NEXT", ui::bottom({kWinCardAt, 115}, {600, 180}));
     kit::pulse(*screen.nextButton, 0.05f);
