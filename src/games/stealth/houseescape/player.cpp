@@ -188,7 +188,8 @@ void PlayerManager::interact() {
             if (const Ref<Item> item = far->object().getInParents<Item>(); item && !item->isHeld()) {
                 seenAfar = item->object();
             } else if (const Ref<Door> door = far->object().getInParents<Door>();
-                       door && far->distance < kDoorSightReach) {
+                       door && !door->isOpen && far->distance < kDoorSightReach) {
+                // Only a shut one: an open leaf passed on the way through is nothing to walk up to.
                 seenAfar = door->object();
             }
         }

@@ -1659,14 +1659,17 @@ TEST_F(HouseEscape, TheWaysSignStandsOnTheSideToTurnToAndSaysSo) {
             ASSERT_TRUE(head);
             const float turn = glm::radians(head->object().localEuler().z + arrow->object().localEuler().z);
             const Vec2 points(-std::sin(turn), std::cos(turn));
-            EXPECT_GT(glm::dot(points, Vec2(isLeft ? -1 : 1, 0)), 0.99f) << "bearing " << bearing;
             std::string words;
             for (const Ref<ui::Label>& label : markers.object().getAllInChildren<ui::Label>()) {
                 if (label->object().isActiveInTree() && !label->text.empty()) words = label->text;
             }
-            // Named for what lies that way: the key, until it is held.
+            // Named for what lies that way: the key, until it is held. Behind, it points down, never to one side
+            // under words that say to turn back.
             const std::string goal = player().heldItem ? "EXIT: " : "KEY: ";
-            EXPECT_TRUE(words == goal + "TURN BACK" || words == goal + (isLeft ? "TURN LEFT" : "TURN RIGHT"))
+            const bool isBack = words == goal + "TURN BACK";
+            EXPECT_GT(glm::dot(points, isBack ? Vec2(0, -1) : Vec2(isLeft ? -1 : 1, 0)), 0.99f)
+                << "bearing " << bearing << ": " << words;
+            EXPECT_TRUE(isBack || words == goal + (isLeft ? "TURN LEFT" : "TURN RIGHT"))
                 << "bearing " << bearing << ": " << words;
         }
     }
@@ -2084,6 +2087,16 @@ TEST_F(HouseEscape, ADoorUnderTheDotBeyondReachIsToldToBeWalkedUpTo) {
             EXPECT_EQ(screen.warning->text, "A DOOR! WALK UP TO IT");
         }
     }
+    // Open, it is passed through, and nothing sends the player to it from across the room.
+    door->useBy(&player());
+    play("wait 1");
+    ASSERT_TRUE(door->isOpen);
+    // The dot on the open leaf itself, from across the room.
+    const Vec3 leaf = door->door->getInChildren<MeshRenderer>()->bounds().centre();
+    player().object().setPosition(Vec3(leaf.x, start.y, leaf.z) + away * 4.5f);
+    face(leaf);
+    play("wait 0.3");
+    EXPECT_FALSE(screen.warningStrip->isActiveInTree() && screen.warning->text == "A DOOR! WALK UP TO IT");
 }
 
 // A player aims at a door's frame as often as at its leaf: shut or open, the dot on either post offers the door, and a

@@ -234,6 +234,9 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
         return std::string(goal) + (turn.x < 0 ? "TURN LEFT" : "TURN RIGHT");
     };
     way.sideHoldDegrees = kWaySideHold;
+    // Behind, it points down, as the wardrobe's sign and the stalker's arrow for BEHIND do, where an arrow to one side
+    // under TURN BACK read as a turn to that side.
+    way.pointsDownBehind = true;
     // As wide as its longest words, EXIT: TURN RIGHT, so that what the sign keeps clear of allows for all of them.
     way.captionBox = {560, 60};
     way.picture = kit::style::sharedPicture("houseescape way arrow", 96, [](Vec2 uv) {
