@@ -23,6 +23,8 @@ const Colour kSlat = Colour::hex(0x4a2f22);
 /// Where the stick's ring rests, from the lower left corner, and the first play's lesson shows it pushed.
 const Vec2 kStickRest(320, 300);
 
+/// How far the key's place fades while the sign over the way out shows under it.
+constexpr float kSlotGivenWay = 0.4f;
 /// The win's card stands right of the middle, beside the house it was won from.
 constexpr float kWinCardAt = 330;
 
@@ -133,10 +135,11 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
     // The goal from the first moment of play: the key's place in the corner shows empty until it is found. It lets the
     // sign over the way out show through it, so that the way is never hidden by the key that opens it.
     auto& slot = ui::box(controls, "KeySlot", ui::fill());
-    ui::panel(slot, ui::topRight({-120, -230}, {170, 170}), palette::ink.withAlpha(0.6f),
-              {.radius = ui::kRound, .outline = 5, .outlineColour = palette::white.withAlpha(0.5f)});
+    // Dark enough to read over a lit wall or the sign over the way out.
+    ui::panel(slot, ui::topRight({-120, -230}, {170, 170}), palette::ink.withAlpha(0.8f),
+              {.radius = ui::kRound, .outline = 5, .outlineColour = palette::white.withAlpha(0.7f)});
     auto& wanted = ui::box(slot, "KeyWanted", ui::topRight({-120, -230}, {170, 170}));
-    kit::icon(wanted, "🔑", ui::centre({}, {130, 130})).colour = Colour(0.45f, 0.45f, 0.5f, 0.6f);
+    kit::icon(wanted, "🔑", ui::centre({}, {130, 130})).colour = Colour(0.6f, 0.6f, 0.66f, 0.8f);
     auto& findIt = kit::text(wanted, "FIND IT", ui::bottom({0, -30}, {220, 50}), 36);
     screen.keyWanted = wanted.object();
     screen.key = kit::icon(slot, "🔑", ui::topRight({-120, -230}, {130, 130}));
@@ -144,7 +147,8 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
     auto& heldKey = ui::box(controls, "HeldKeyPlace", ui::fill());
     heldKey.object().setActive(false);
     screen.heldKeyPlace = heldKey;
-    kit::givesWay(slot.object(), player.eyeCamera->get<Camera>(), exitSignPlaces);
+    // Under the sign over the way out it lets the sign show through, and is still seen: the goal is never lost.
+    kit::givesWay(slot.object(), player.eyeCamera->get<Camera>(), exitSignPlaces).fadedAlpha = kSlotGivenWay;
     // Over the key's place, under the top edge, clear of the home button at the other corner and of the guide box.
     // Near the way out, the sign over it rises into that corner: the round's number gives way to it, as the key's
     // place does.
