@@ -312,6 +312,7 @@ void PlayScreen::onFrame() {
     const float pulse = 0.75f + 0.25f * std::sin(static_cast<float>(Time::sinceStart()) * kPulsesPerSecond * 2 *
                                                  std::numbers::pi_v<float>);
     showLook();
+    markWardrobe();
     danger->object().setActive(edge > 0);
     danger->alpha = edge * pulse;
     beat(line == kComingLine || line == kComingToWardrobeLine || (line == kHiddenLine && edge > 0));
@@ -512,6 +513,16 @@ Ref<Object> PlayScreen::nearestWardrobe() const {
         nearest = wardrobe->object();
     }
     return nearest;
+}
+
+void PlayScreen::markWardrobe() {
+    const GameManager* game = GameManager::instance.get();
+    if (!game || !game->houseScene) return;
+    const Ref<Object> target = wardrobeToWalkTo();
+    for (const Ref<Usable>& thing : game->houseScene->usables) {
+        const Ref<HidingPlace> wardrobe = thing->object().get<HidingPlace>();
+        if (wardrobe && wardrobe->targetMark) wardrobe->targetMark->setActive(target.get() == &wardrobe->object());
+    }
 }
 
 void PlayScreen::showLook() {

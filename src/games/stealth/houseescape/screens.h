@@ -160,6 +160,8 @@ private:
     bool isWardrobeBeforePlayer() const;
     void beat(bool isComing);
     void showLook();
+    /// Marks the wardrobe that the player is sent to, over it, and no other.
+    void markWardrobe();
     /// Which side of the player the stalker stands.
     Side stalkerSide() const;
     /// Low in the view, in the one place where every line is looked for.

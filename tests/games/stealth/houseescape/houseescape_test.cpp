@@ -678,6 +678,9 @@ TEST_F(HouseEscape, TheStalkerIsForetoldOnScreenAndByAHeartbeatAndTheWardrobePee
     ASSERT_FALSE(player().hideControl->object().isActive());
     EXPECT_EQ(screen.warning->text, "IT'S COMING... HIDE IN A WARDROBE! 🙈");
     EXPECT_TRUE(screen.isSendingToWardrobe());
+    // The wardrobe it is sent to is marked on its doors, from across the room, and no other is.
+    for (const HidingPlace* other : all<HidingPlace>())
+        EXPECT_EQ(other->targetMark->isActiveInTree(), other == &wardrobe) << other->object().name;
     EXPECT_TRUE(isClearOfTheStick(*screen.warningStrip));
 
     // Within reach the button shows, and the line says only to hide.
@@ -687,6 +690,7 @@ TEST_F(HouseEscape, TheStalkerIsForetoldOnScreenAndByAHeartbeatAndTheWardrobePee
     ASSERT_TRUE(player().hideControl->object().isActive());
     EXPECT_EQ(screen.warning->text, "IT'S COMING... HIDE! 🙈");
     EXPECT_FALSE(screen.isSendingToWardrobe());
+    EXPECT_FALSE(wardrobe.targetMark->isActiveInTree()) << "before it, the hide button says it";
 
     // Hidden, the view turns to the room and looks out between the doors' slats.
     play("tap hide; wait 0.2");

@@ -11,6 +11,8 @@
 #include "kit/places/places.h"
 #include "kit/places/props.h"
 #include "kit/sound/sound.h"
+#include "kit/widgets/hud.h"
+#include "kit/widgets/motion.h"
 #include "kit/widgets/text.h"
 #include "shell/util/clear_sight.h"
 
@@ -154,6 +156,12 @@ T& addDoor(Object& parent, Vec3 at, float yaw, bool isExit, Swing swing = Swing:
     return door;
 }
 
+/// Where on a wardrobe's doors its mark stands, as a share of its height and off them, and its size in the world for
+/// a unit of its own.
+constexpr float kMarkHeight = 0.62f;
+constexpr float kMarkGap = 0.08f;
+constexpr float kMarkUnit = 0.0045f;
+
 void addWardrobe(Object& parent, Vec3 at, float yaw) {
     Object& place = parent.addChild("Wardrobe", {.at = at, .turn = {0, yaw, 0}});
     kit::prop(place, props::wardrobe,
@@ -163,6 +171,13 @@ void addWardrobe(Object& parent, Vec3 at, float yaw) {
     const float doors = kit::propBounds(props::wardrobe).max.z * kWardrobeScale;
     hide.insideSpot = place.addChild("Inside", {.at = {0, 0.05f, doors + kPeekGap}});
     hide.outsideSpot = place.addChild("Out", {.at = {0, 0.05f, 1.5f}});
+    // On its doors, at the height of the eye, where it is in view from across the room and from near by.
+    const float top = kit::propBounds(props::wardrobe).max.y * kWardrobeScale;
+    auto& mark = ui::worldCanvas(place, "HideHere", {{0, top * kMarkHeight, doors + kMarkGap}}, {360, 110}, kMarkUnit);
+    mark.facesCamera = true;
+    kit::pulse(kit::badge(mark.box(), "🙈 HIDE HERE", ui::fill(), palette::sky), 0.08f);
+    mark.object().setActive(false);
+    hide.targetMark = mark.object();
 }
 
 kit::MapSymbol custom(std::function<void(Object&, Vec3)> build) {
