@@ -981,6 +981,33 @@ TEST_F(HouseEscape, TheKeyWalkedUpToIsOfferedWithTheViewLevel) {
     EXPECT_FALSE(player().pickUpControl->object().isActive() && player().pickUpControl->text->text == "PICK UP");
 }
 
+// Wherever the key lies, walked up to from any side with the view level, no wardrobe beside it offers to hide
+// instead of the key being picked up, with its button where the key's would be.
+TEST_F(HouseEscape, NoWardrobeOffersToHideOverTheKeyAtAnyOfItsPlaces) {
+    open();
+    const float floor = house().startSpot->position().y;
+    int offered = 0;
+    for (const Ref<Object>& spot : house().keySpots) {
+        house().mainKey->object().setPosition(spot->position());
+        for (int bearing = 0; bearing < 360; bearing += 45) {
+            const float turn = glm::radians(static_cast<float>(bearing));
+            const Vec3 at = spot->position() + Vec3(std::sin(turn), 0, std::cos(turn)) * 1.2f;
+            player().object().setPosition({at.x, floor, at.z});
+            play("wait 0.05");
+            face(spot->position());
+            player().lookAngles.x = 0;
+            play("wait 0.3");
+            // Only where the player can stand there, clear of walls and furniture.
+            if (glm::distance(maths::flat(player().object().position()), maths::flat(at)) > 0.2f) continue;
+            const std::string where =
+                fmt::format("key at {}, {} from {}", spot->position().x, spot->position().z, bearing);
+            offered += player().pickUpControl->object().isActive();
+            EXPECT_FALSE(player().hideControl->object().isActive()) << where;
+        }
+    }
+    EXPECT_GT(offered, 10);
+}
+
 // Walked up to along the walk from the start with the view level, at a walk's pace, the key at each of its places is
 // offered while its middle is still on screen, where it had slid below the view's bottom edge before it was.
 TEST_F(HouseEscape, TheKeyWalkedUpToIsOfferedWhileItIsStillInSight) {

@@ -71,10 +71,11 @@ constexpr float kLeafFadeRate = 10;
 
 /// Seen from above, +z at the top. P wakes and starts, X is outside the exit E; k is the first round's key, between the
 /// start and the door nearest both, which leads on to the way out, so that the first door tried is the right one; K the
-/// others', each in sight of a doorway that leads to it (the one below the bedroom ahead of its door, not beside it,
-/// where the eye passed over it); H and h wardrobes against a wall above or below; c the bookcase, f the fridge, o the
-/// cooker, l a lamp, p a plant; w the stalker's rounds; D doors across a passage along z, G one hung on its other post,
-/// beside a wall; d and J doors across a passage along x, hung the one way round and the other.
+/// others', each in sight of a doorway that leads to it (the one below the bedroom just inside its door, not beside
+/// it, where the eye passed over it, nor before the wardrobe there, whose hide button stood over it); H and h wardrobes
+/// against a wall above or below; c the bookcase, f the fridge, o the cooker, l a lamp, p a plant; w the stalker's
+/// rounds; D doors across a passage along z, G one hung on its other post, beside a wall; d and J doors across a
+/// passage along x, hung the one way round and the other.
 constexpr std::string_view kHouse = R"(
     ############
     #b..H#Hl.wp#
@@ -83,7 +84,7 @@ constexpr std::string_view kHouse = R"(
     #.wk.#..w..#
     ##D#######G#
     #...w.p#.o.#
-    #K.....d.w.#
+    #..K...d.w.#
     #ht....#f.K#
     #####E######
          X      )";
