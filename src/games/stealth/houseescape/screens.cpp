@@ -71,6 +71,8 @@ constexpr float kStareEdge = 1;
 constexpr float kComingEdge = 0.55f;
 constexpr float kNearEdge = 0.3f;
 constexpr float kPulsesPerSecond = 1.25f;
+/// Of the way to its place, each second, that a line moved clear of the key or the dot goes.
+constexpr float kLineSlide = 30;
 /// Within this, a stalker on its rounds in plain view is pointed out.
 constexpr float kStalkerSeenReach = PlayScreen::kStalkerNear;
 /// Burnt down this far, the lamps have dimmed for all to see, and why is told, for a while, once each time.
@@ -307,8 +309,15 @@ void PlayScreen::onFrame() {
     if (!line.empty() && warning->text != line) warning->text = std::string(line);
     if (!line.empty()) {
         placeLine();
-        keepOffStick(*warningStrip->get<ui::Box>());
+        ui::Box& strip = *warningStrip->get<ui::Box>();
+        keepOffStick(strip);
+        // Moved clear of the key or the dot, it slides there rather than jump; a line that comes shows at once where
+        // it belongs.
+        const Vec2 wanted = strip.anchoredPosition();
+        lineAt_ = isLineShown_ ? lineAt_ + (wanted - lineAt_) * std::min(1.0f, Time::delta() * kLineSlide) : wanted;
+        strip.setAnchoredPosition(lineAt_);
     }
+    isLineShown_ = !line.empty();
     const float pulse = 0.75f + 0.25f * std::sin(static_cast<float>(Time::sinceStart()) * kPulsesPerSecond * 2 *
                                                  std::numbers::pi_v<float>);
     showLook();

@@ -178,6 +178,9 @@ private:
     RoutineSlot announcing;
     float sinceBeat = 0;
     Vec2 lineLow{0};
+    /// Where the line stands now, on its way to its place, and whether it showed in the last frame.
+    Vec2 lineAt_{0};
+    bool isLineShown_ = false;
     bool isSendingToWardrobe_ = false;
     /// Which way the line tells one who faces the stalker to turn, kept while it stands near straight ahead.
     bool isTurnRightTold_ = true;
