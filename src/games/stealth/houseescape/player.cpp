@@ -285,6 +285,9 @@ void PlayerManager::resetPlayer(Vec3 position) {
     yawPivot->setLocalEuler({0, 0, 0});
     playCamera({0, 0, 0}, {0, 0, 0}, 0);
     isMovementBlocked = isTurningBlocked = isInvincible = false;
+    // The view's own angles carry over, but not the tip towards a thing that lay ahead in the last round: a round
+    // begun looking at the floor reads as a fault.
+    eyeTip = 0;
     direction = Vec3(0);
     controller->setEnabled(true);
 }

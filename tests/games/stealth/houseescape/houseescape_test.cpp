@@ -601,6 +601,22 @@ TEST_F(HouseEscape, TheWinsCardIsWholeAndSaysWhyOnceTheNextButtonShows) {
         EXPECT_TRUE(line->object().get<ui::Box>()->screenRect().intersection(button).isEmpty()) << line->text;
 }
 
+// Caught while the eye had tipped down towards the key ahead, the player begins the next round looking where they
+// themselves looked, not at the floor.
+TEST_F(HouseEscape, TheRoundAfterACatchBeginsWithTheViewWhereThePlayerLeftIt) {
+    open();
+    standOffTheKey(2.5f);
+    face(house().mainKey->object().position());
+    player().lookAngles.x = 0;
+    play("wait 0.6");
+    ASSERT_GT(player().eyeTip, 5) << "the eye tips towards the key ahead";
+    game().agent->catchPlayer();
+    play("wait 1.5; tap retry; wait 0.05");
+    ASSERT_TRUE(LevelLife::instance->isPlaying());
+    const float pitch = -glm::degrees(std::asin(std::clamp(player().viewDirection().y, -1.0f, 1.0f)));
+    EXPECT_NEAR(pitch, player().lookAngles.x, 2) << "the round begins looking down";
+}
+
 // Caught, the player is told why: it struck because they looked at it.
 TEST_F(HouseEscape, TheLossSaysWhyItCaughtThePlayer) {
     open();
