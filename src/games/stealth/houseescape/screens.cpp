@@ -55,6 +55,11 @@ constexpr std::string_view kGoneLine = "IT'S GONE. GET OUT!";
 /// Gone from one in the open, as the lamps come up again: the danger that the dimming foretold has passed, for now.
 constexpr std::string_view kPassedLine = "IT'S GONE... FOR NOW";
 constexpr std::string_view kKeyLine = "THE KEY! PUT THE DOT ON IT";
+/// Near by and out of the picture: at the feet, under the view, or to one side or behind, where the way's sign
+/// points.
+constexpr std::string_view kKeyBelowLine = "THE KEY IS AT YOUR FEET! LOOK DOWN";
+constexpr std::string_view kKeyAboutLine = "THE KEY IS RIGHT BY YOU! LOOK ROUND";
+constexpr float kKeyUnderfoot = 0.6f;
 constexpr std::string_view kKeyAfarLine = "THE KEY! WALK UP TO IT";
 constexpr std::string_view kDoorAfarLine = "A DOOR! WALK UP TO IT";
 constexpr std::string_view kExitAfarLine = "THE EXIT! WALK UP TO IT";
@@ -399,11 +404,17 @@ std::pair<std::string_view, float> PlayScreen::threat() {
     const bool isKeyNear =
         !player.heldItem && flatDistance(key->object().position(), player.object().position()) < kKeyNear;
     if (!player.heldItem && player.seenAfar.get() == &key->object()) return {kKeyAfarLine, 0};
-    if (isKeyNear && player.lookingAt.get() != &key->object()) return {kKeyLine, 0};
-    // The key comes first: with it in sight, a door under the dot is not what to walk up to. In sight is the key as
-    // drawn, not the glow about it on the floor that may reach into a corner of the view.
+    // In sight is the key as drawn, not the glow about it on the floor that may reach into a corner of the view.
     const auto* shaped = dynamic_cast<const Key*>(key);
     Object& drawn = shaped && shaped->shape ? *shaped->shape : key->object();
+    if (isKeyNear && player.lookingAt.get() != &key->object()) {
+        // Near by and out of the picture, it is said where to look for it: under the view, or round about.
+        const std::optional<Rect> seen = eye ? screenRectOf(drawn, *eye, true) : std::nullopt;
+        if (seen && !seen->intersection(Rect{Vec2(0), engine::Screen::size()}).isEmpty()) return {kKeyLine, 0};
+        const bool isUnderfoot = flatDistance(key->object().position(), player.object().position()) < kKeyUnderfoot;
+        return {isUnderfoot ? kKeyBelowLine : kKeyAboutLine, 0};
+    }
+    // The key comes first: with it in sight, a door under the dot is not what to walk up to.
     if (eye && !player.heldItem && player.lookingAt.get() != &key->object() &&
         isInSight(drawn, key->object().position(), PlayerManager::kSightReach, player, *eye)) {
         return {kKeyAfarLine, 0};
@@ -499,7 +510,8 @@ bool PlayScreen::isWarning() const {
     if (!warningStrip || !warningStrip->isActive()) return false;
     // Every line but those that point out the key, a door or the way out speaks of the stalker.
     const std::string_view line = warning->text;
-    return line != kKeyLine && line != kKeyAfarLine && line != kDoorAfarLine && line != kExitAfarLine;
+    return line != kKeyLine && line != kKeyBelowLine && line != kKeyAboutLine && line != kKeyAfarLine &&
+           line != kDoorAfarLine && line != kExitAfarLine;
 }
 
 Ref<Object> PlayScreen::wardrobeToWalkTo() const {

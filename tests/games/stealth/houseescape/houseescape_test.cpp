@@ -1086,8 +1086,8 @@ TEST_F(HouseEscape, TheLineThatPointsOutTheKeyNearByLeavesTheKeyInSight) {
                                glm::degrees(std::atan2(to.x, to.z)), 0};
         play("wait 0.3");
         EXPECT_TRUE(player().pickUpControl->object().isActive()) << above << " m above it";
-        EXPECT_EQ(screen.warningStrip->get<ui::Box>()->anchoredPosition(), lineAt);
         if (!screen.warningStrip->isActiveInTree()) continue;
+        EXPECT_EQ(screen.warningStrip->get<ui::Box>()->anchoredPosition(), lineAt) << screen.warning->text;
         Bounds shape;
         for (const Ref<MeshRenderer>& part : house().mainKey->object().getAllInChildren<MeshRenderer>()) {
             shape.include(part->bounds());
@@ -1096,6 +1096,31 @@ TEST_F(HouseEscape, TheLineThatPointsOutTheKeyNearByLeavesTheKeyInSight) {
         EXPECT_FALSE(screen.warningStrip->get<ui::Box>()->screenRect().contains(seen))
             << fmt::format("the line covers the key with the dot {} m above it", above);
     }
+}
+
+// Near the key with it out of the picture, the line never asks to put the dot on what cannot be seen: it says to look
+// down while the key is at the feet, and round while it lies behind.
+TEST_F(HouseEscape, TheKeyNearByAndOutOfThePictureIsToldWhereToLook) {
+    open();
+    PlayScreen& screen = playScreen();
+    const Vec3 key = house().mainKey->object().position();
+    for (const auto& [distance, turn, line] : {std::tuple{1.2f, 180.0f, "THE KEY IS RIGHT BY YOU! LOOK ROUND"},
+                                               std::tuple{0.3f, 180.0f, "THE KEY IS AT YOUR FEET! LOOK DOWN"}}) {
+        standOffTheKey(distance);
+        face(key);
+        player().lookAngles.y += turn;
+        player().lookAngles.x = -10;
+        play("wait 0.4");
+        ASSERT_FALSE(player().pickUpControl->object().isActive()) << line;
+        EXPECT_TRUE(screen.warningStrip->isActiveInTree()) << line;
+        EXPECT_EQ(screen.warning->text, line);
+    }
+    // Looked at, it is offered, and no line stands over it.
+    standOffTheKey(1.2f);
+    face(key);
+    play("wait 0.4");
+    EXPECT_TRUE(player().pickUpControl->object().isActive());
+    EXPECT_FALSE(screen.warningStrip->isActiveInTree() && screen.warning->text.starts_with("THE KEY IS"));
 }
 
 // Told to walk up to a wardrobe with none in view, a calm sign at the edge points to the nearest, and the way on
