@@ -1369,6 +1369,33 @@ TEST_F(HouseEscape, TheKeysPlaceAndTheRoundsNumberGiveWayToTheSignOverTheWayOut)
 
 // Hidden, the player is told while the stalker walks its rounds near, and so when it has gone and it is safe to come
 // out.
+// Hidden, the player looks out between the wardrobe's slats: a stalker in the room in front is seen through them, and
+// has no arrow beside it, and one out of view is pointed out for as long as it is about.
+TEST_F(HouseEscape, AHiddenPlayerSeesTheStalkerInTheRoomAndIsShownWhereItIsOutOfView) {
+    open();
+    PlayScreen& screen = playScreen();
+    const kit::EdgeMarkers& markers = stalkerArrows();
+    HidingPlace& wardrobe = *all<HidingPlace>().front();
+    player().object().setPosition(wardrobe.outsideSpot->position());
+    face(wardrobe.object().position() + Vec3(0, 1, 0));
+    play("wait 0.1; tap hide; wait 0.3");
+    ASSERT_TRUE(player().isInvincible);
+    Stalker& stalker = *game().agent;
+    const Vec3 out = maths::normalised(maths::flat(wardrobe.object().forward()));
+    stalker.switchTo(*stalker.patrolState);
+    stalker.showUp(wardrobe.outsideSpot->position() + out * 2.0f);
+    stalker.pathAgent->setEnabled(false);
+    stalker.shownFor = PlayScreen::kShownUpSeconds + 1;
+    play("wait 0.1");
+    EXPECT_TRUE(screen.isStalkerInSight()) << "the wardrobe's own doors hide it";
+    EXPECT_FALSE(markers.isPointing());
+    // Off to one side, far off, it is pointed out still.
+    const Vec3 side = glm::cross(Vec3(0, 1, 0), out);
+    stalker.object().setPosition(wardrobe.outsideSpot->position() + side * (PlayScreen::kStalkerNear + 2));
+    play("wait 0.1");
+    EXPECT_TRUE(screen.stalkerToPointOut());
+}
+
 TEST_F(HouseEscape, AHiddenPlayerIsToldWhileTheStalkerIsNearAndWhenItHasGone) {
     open();
     PlayScreen& screen = playScreen();
