@@ -30,12 +30,10 @@ constexpr float kGlowFirstScale = 0.3f;
 constexpr float kGlowLastScale = 3;
 
 /// Facing it from near, its look on the player's face is what takes them, and the eye over the dot fills: the line
-/// says so, and which way to turn. Off the view to one side it sees their face all the same, and the line names the
-/// side, as the arrow there does.
+/// says so, and which way to turn, away from it. Off the view to one side it sees their face all the same, and the
+/// arrow at that edge names the side.
 constexpr std::string_view kStareTurnLeftLine = "IT SEES YOUR FACE! TURN LEFT!";
 constexpr std::string_view kStareTurnRightLine = "IT SEES YOUR FACE! TURN RIGHT!";
-constexpr std::string_view kFacedFromLeftLine = "IT SEES YOUR FACE FROM THE LEFT! TURN RIGHT!";
-constexpr std::string_view kFacedFromRightLine = "IT SEES YOUR FACE FROM THE RIGHT! TURN LEFT!";
 /// After the player and still too far off for its look to count.
 constexpr std::string_view kAfterLine = "IT'S AFTER YOU! TURN AWAY!";
 constexpr std::string_view kOnLeftLine = "IT'S ON YOUR LEFT! TURN RIGHT!";
@@ -452,8 +450,6 @@ std::pair<std::string_view, float> PlayScreen::chaseLine(const Stalker& stalker)
         if (side == Side::Right) return {kOnRightLine, kChaseEdge};
         return {kAfterLine, kChaseEdge};
     }
-    if (side == Side::Left) return {kFacedFromLeftLine, kStareEdge};
-    if (side == Side::Right) return {kFacedFromRightLine, kStareEdge};
     return {isTurnRightTold_ ? kStareTurnRightLine : kStareTurnLeftLine, kStareEdge};
 }
 

@@ -1501,11 +1501,11 @@ TEST_F(HouseEscape, TheStalkersArrowItsLineAndTheLooksBadgeAgreeOnEverySide) {
         std::string_view arrow, line;
     };
     // Behind the back the line alone says so: an arrow there would ask for the turn that kills. Within its look's
-    // reach on either side, the line says that it sees the player's face from that side, as the eye fills.
+    // reach on either side, the line says that it sees the player's face and to turn away from the arrow's side, as
+    // the eye fills.
     for (const auto& [offset, arrow, line] :
-         {Case{-ahead, "", "DON'T TURN ROUND!"}, Case{-right, "LEFT", "IT SEES YOUR FACE FROM THE LEFT! TURN RIGHT!"},
-          Case{right, "RIGHT", "IT SEES YOUR FACE FROM THE RIGHT! TURN LEFT!"},
-          Case{ahead, "", "IT SEES YOUR FACE! TURN "}}) {
+         {Case{-ahead, "", "DON'T TURN ROUND!"}, Case{-right, "LEFT", "IT SEES YOUR FACE! TURN RIGHT!"},
+          Case{right, "RIGHT", "IT SEES YOUR FACE! TURN LEFT!"}, Case{ahead, "", "IT SEES YOUR FACE! TURN "}}) {
         Stalker& stalker = *game().agent;
         const Vec3 at = player().object().position() + offset * 4.0f;
         // Out of hiding first, which shows it up at a waypoint; then where the case puts it, held there.

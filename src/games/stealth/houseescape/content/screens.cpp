@@ -185,6 +185,8 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
         arrowKeepsClearOf.push_back(shell->homeButton->box());
     // Where the stalker is, while it is after the player or near enough to spot them and out of view: the one who
     // has turned away from it, as they should, still knows where it is. Nor does it cover the stick's ring.
+    // Nor the one line low in the view, which a long line, moved right off the stick, reaches out under.
+    arrowKeepsClearOf.push_back(screen.warningStrip->get<ui::Box>());
     std::vector<Ref<ui::Box>> stalkerKeepsClearOf = arrowKeepsClearOf;
     stalkerKeepsClearOf.push_back(screen.joystick->background);
     stalkerKeepsClearOf.push_back(screen.joystick->restMark);
