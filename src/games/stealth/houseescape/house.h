@@ -116,6 +116,9 @@ public:
     bool used = false;
     Ref<Object> insideSpot;
     Ref<Object> outsideSpot;
+    /// Over it, shown while the player is sent to this one: seen from across the room, it says which is meant, where
+    /// the hide button shows only once they stand before it.
+    Ref<Object> targetMark;
 
     void useBy(PlayerManager* player) override;
     void resetState() override {}

@@ -188,7 +188,8 @@ void PlayerManager::interact() {
             if (const Ref<Item> item = far->object().getInParents<Item>(); item && !item->isHeld()) {
                 seenAfar = item->object();
             } else if (const Ref<Door> door = far->object().getInParents<Door>();
-                       door && far->distance < kDoorSightReach) {
+                       door && !door->isOpen && far->distance < kDoorSightReach) {
+                // Only a shut one: an open leaf passed on the way through is nothing to walk up to.
                 seenAfar = door->object();
             }
         }
@@ -284,6 +285,9 @@ void PlayerManager::resetPlayer(Vec3 position) {
     yawPivot->setLocalEuler({0, 0, 0});
     playCamera({0, 0, 0}, {0, 0, 0}, 0);
     isMovementBlocked = isTurningBlocked = isInvincible = false;
+    // The view's own angles carry over, but not the tip towards a thing that lay ahead in the last round: a round
+    // begun looking at the floor reads as a fault.
+    eyeTip = 0;
     direction = Vec3(0);
     controller->setEnabled(true);
 }

@@ -24,14 +24,28 @@ constexpr float kBloodSeconds = 1;
 constexpr float kBloodOpacity = 0.5f;
 constexpr float kWhiteSeconds = 3;
 constexpr float kBlackSeconds = 2;
+/// Of the white's time, how soon its light is whole; and how the glow grows over it.
+constexpr float kLightLead = 0.6f;
+constexpr float kGlowFirstScale = 0.3f;
+constexpr float kGlowLastScale = 3;
 
-constexpr std::string_view kStareLine = "IT SEES YOU LOOKING! TURN AWAY!";
-/// Off the view to one side, the line names the side, as the arrow there does, and the way to turn from it.
+/// Facing it from near, its look on the player's face is what takes them, and the eye over the dot fills: the line
+/// says so, and which way to turn, away from it. Off the view to one side it sees their face all the same, and the
+/// arrow at that edge names the side.
+constexpr std::string_view kStareTurnLeftLine = "IT SEES YOUR FACE! TURN LEFT!";
+constexpr std::string_view kStareTurnRightLine = "IT SEES YOUR FACE! TURN RIGHT!";
+/// After the player and still too far off for its look to count.
+constexpr std::string_view kAfterLine = "IT'S AFTER YOU! TURN AWAY!";
 constexpr std::string_view kOnLeftLine = "IT'S ON YOUR LEFT! TURN RIGHT!";
 constexpr std::string_view kOnRightLine = "IT'S ON YOUR RIGHT! TURN LEFT!";
+/// Its back turned on it, the player is safe while they keep it so: with a wardrobe before them, they are sent there.
 constexpr std::string_view kBackTurnedLine = "DON'T TURN ROUND! HIDE!";
+constexpr std::string_view kBackTurnedToWardrobeLine = "DON'T TURN ROUND! HIDE IN A WARDROBE!";
+constexpr std::string_view kKeepBackLine = "DON'T TURN ROUND! KEEP YOUR BACK TO IT!";
 constexpr std::string_view kFartherLine = "IT'S FURTHER OFF. SNEAK OUT!";
 constexpr std::string_view kComingLine = "IT'S COMING... HIDE! 🙈";
+/// While no wardrobe is within reach, where the hide button would show.
+constexpr std::string_view kComingToWardrobeLine = "IT'S COMING... HIDE IN A WARDROBE! 🙈";
 constexpr std::string_view kDimmingLine = "THE LIGHTS DIM... IT'S COMING";
 constexpr std::string_view kHiddenLine = "HIDDEN: IT CAN'T SEE YOU";
 constexpr std::string_view kHiddenNearLine = "IT'S NEAR! STAY HIDDEN";
@@ -39,14 +53,20 @@ constexpr std::string_view kGoneLine = "IT'S GONE. GET OUT!";
 /// Gone from one in the open, as the lamps come up again: the danger that the dimming foretold has passed, for now.
 constexpr std::string_view kPassedLine = "IT'S GONE... FOR NOW";
 constexpr std::string_view kKeyLine = "THE KEY! PUT THE DOT ON IT";
+/// Near by and out of the picture: at the feet, under the view, or to one side or behind, where the way's sign
+/// points.
+constexpr std::string_view kKeyBelowLine = "THE KEY IS AT YOUR FEET! LOOK DOWN";
+constexpr std::string_view kKeyAboutLine = "THE KEY IS RIGHT BY YOU! LOOK ROUND";
+constexpr float kKeyUnderfoot = 0.6f;
 constexpr std::string_view kKeyAfarLine = "THE KEY! WALK UP TO IT";
 constexpr std::string_view kDoorAfarLine = "A DOOR! WALK UP TO IT";
 constexpr std::string_view kExitAfarLine = "THE EXIT! WALK UP TO IT";
 constexpr std::string_view kCaughtByLookLine = "It saw you looking. Turn away, or hide in a wardrobe.";
 constexpr std::string_view kCaughtByReachLine = "It came within reach. Keep your distance, or hide in a wardrobe.";
-constexpr std::string_view kNearLine = "IT'S NEAR! KEEP OUT OF ITS SIGHT";
+/// On its rounds, what hurts is its seeing the player, which starts the chase.
+constexpr std::string_view kNearLine = "IT'S NEAR! HIDE BEFORE IT SEES YOU";
 /// On its rounds further off, while its arrow shows where.
-constexpr std::string_view kAboutLine = "IT'S HERE! KEEP OUT OF ITS SIGHT";
+constexpr std::string_view kAboutLine = "IT'S HERE! HIDE BEFORE IT SEES YOU";
 /// Of the red edge, by what threatens.
 constexpr float kChaseEdge = 0.45f;
 /// Looked at, it strikes: the edge is at its reddest, as the view faces it.
@@ -54,14 +74,14 @@ constexpr float kStareEdge = 1;
 constexpr float kComingEdge = 0.55f;
 constexpr float kNearEdge = 0.3f;
 constexpr float kPulsesPerSecond = 1.25f;
+/// Of the way to its place, each second, that a line moved clear of the key or the dot goes.
+constexpr float kLineSlide = 30;
 /// Within this, a stalker on its rounds in plain view is pointed out.
 constexpr float kStalkerSeenReach = PlayScreen::kStalkerNear;
 /// Burnt down this far, the lamps have dimmed for all to see, and why is told, for a while, once each time.
 constexpr float kDimmedStrength = 0.6f;
 constexpr float kLitAgainStrength = 0.9f;
 constexpr float kDimmingToldSeconds = 5;
-constexpr std::string_view kTurnLeftWord = "⬅️ LOOK AWAY";
-constexpr std::string_view kTurnRightWord = "LOOK AWAY ➡️";
 /// Of the way from the view to the stalker, across it, within which it stands near enough straight ahead.
 constexpr float kTurnEitherWay = 0.15f;
 /// Of the look's ring, while no look counts.
@@ -148,7 +168,6 @@ void PlayScreen::initialize(UIManager& /*manager*/) {
     screenName = ScreenName::InGame;
     lineLow = warningStrip->get<ui::Box>()->anchoredPosition();
     actionAt = pickUpButton->object().get<ui::Box>()->anchoredPosition();
-    cueLow = hideCue->object().parent()->get<ui::Box>()->anchoredPosition();
 }
 
 void PlayScreen::onLateFrame() {
@@ -223,22 +242,6 @@ void PlayScreen::placeHeldKey() {
                              glm::clamp(drawn->max / size, Vec2(0), Vec2(1)));
 }
 
-void PlayScreen::placeCue(ui::Box& strip) {
-    strip.setAnchoredPosition(cueLow);
-    keepOffStick(strip);
-    // The danger's line comes first: the cue to walk to a wardrobe stands under it, clear, wherever the line has
-    // moved to keep off the key or the dot; with no room under it, over it.
-    if (!warningStrip->isActive()) return;
-    constexpr float kGap = 12;
-    const Rect line = warningStrip->get<ui::Box>()->screenRect();
-    const Rect cue = strip.screenRect();
-    if (cue.size().y <= 0 || !cue.overlaps(line.grown(kGap))) return;
-    float rise = line.min.y - kGap - cue.max.y;
-    if (cue.min.y + rise < 0) rise = line.max.y + kGap - cue.min.y;
-    const float perPixel = strip.rect().size().y / cue.size().y;
-    strip.setAnchoredPosition(strip.anchoredPosition() + Vec2(0, rise * perPixel));
-}
-
 void PlayScreen::keepOffStick(ui::Box& strip) {
     // Centred low in the view, a long line reaches out over the stick at the left: it moves right, clear of it.
     constexpr float kStickGap = 30;
@@ -309,42 +312,34 @@ void PlayScreen::onFrame() {
     if (!line.empty() && warning->text != line) warning->text = std::string(line);
     if (!line.empty()) {
         placeLine();
-        keepOffStick(*warningStrip->get<ui::Box>());
+        ui::Box& strip = *warningStrip->get<ui::Box>();
+        keepOffStick(strip);
+        // Moved clear of the key or the dot, it slides there rather than jump; a line that comes shows at once where
+        // it belongs.
+        const Vec2 wanted = strip.anchoredPosition();
+        lineAt_ = isLineShown_ ? lineAt_ + (wanted - lineAt_) * std::min(1.0f, Time::delta() * kLineSlide) : wanted;
+        strip.setAnchoredPosition(lineAt_);
     }
+    isLineShown_ = !line.empty();
     const float pulse = 0.75f + 0.25f * std::sin(static_cast<float>(Time::sinceStart()) * kPulsesPerSecond * 2 *
                                                  std::numbers::pi_v<float>);
-    const bool isHideToldFor = line == kComingLine || line == kStareLine || line == kOnLeftLine ||
-                               line == kOnRightLine || line == kBackTurnedLine;
-    Object& cue = *hideCue->object().parent();
-    cue.setActive(isHideToldFor && !player->hideControl->object().isActive());
-    if (cue.isActive()) placeCue(*cue.get<ui::Box>());
     showLook();
+    markWardrobe();
     danger->object().setActive(edge > 0);
     danger->alpha = edge * pulse;
-    beat(line == kComingLine || (line == kHiddenLine && edge > 0));
+    beat(line == kComingLine || line == kComingToWardrobeLine || (line == kHiddenLine && edge > 0));
 }
 
 std::pair<std::string_view, float> PlayScreen::threat() {
     const GameManager* game = GameManager::instance.get();
     const Stalker* stalker = Stalker::instance.get();
     const PlayerManager& player = *PlayerManager::instance;
+    isSendingToWardrobe_ = false;
     if (!game || !LevelLife::instance->isPlaying() || !stalker || !stalker->isActive) return {};
     // Out of hiding, it is about.
     const bool isAway = stalker->currentState == stalker->idleState.get();
     if (!isAway) sinceGone = -1;
-    if (stalker->currentState == stalker->chaseState.get()) {
-        // Its back turned on it, the player is safe, and turning round is what kills; facing it, turning away saves.
-        // Off the view to one side, the line says which, as its arrow does, rather than that it sees them from
-        // nowhere to be seen.
-        if (stalker->isFacedAway()) return {kBackTurnedLine, kChaseEdge};
-        switch (stalkerSide()) {
-            case Side::Left: return {kOnLeftLine, kStareEdge};
-            case Side::Right: return {kOnRightLine, kStareEdge};
-            case Side::Behind: return {kBackTurnedLine, kChaseEdge};
-            case Side::Ahead: break;
-        }
-        return {kStareLine, kStareEdge};
-    }
+    if (stalker->currentState == stalker->chaseState.get()) return chaseLine(*stalker);
     const bool isComing =
         stalker->currentState == stalker->idleState.get() && stalker->idleState->idleFor <= kWarnSeconds;
     // On its rounds and near enough to spot the player: seen or not, it is told, before it turns and sees them.
@@ -373,7 +368,11 @@ std::pair<std::string_view, float> PlayScreen::threat() {
         if (wasNearWhileHidden && !isComing) return {kGoneLine, 0};
         return {kHiddenLine, isComing ? kComingEdge : 0};
     }
-    if (isComing) return {kComingLine, kComingEdge};
+    if (isComing) {
+        // Sent to a wardrobe while none is within reach, the hide button showing only there.
+        isSendingToWardrobe_ = !player.hideControl->object().isActive();
+        return {isSendingToWardrobe_ ? kComingToWardrobeLine : kComingLine, kComingEdge};
+    }
     if (isNear) return {kNearLine, kNearEdge};
     // Once it has vanished again, its going is told for a while.
     if (isAway && sinceGone < kGoneToldSeconds) {
@@ -403,11 +402,17 @@ std::pair<std::string_view, float> PlayScreen::threat() {
     const bool isKeyNear =
         !player.heldItem && flatDistance(key->object().position(), player.object().position()) < kKeyNear;
     if (!player.heldItem && player.seenAfar.get() == &key->object()) return {kKeyAfarLine, 0};
-    if (isKeyNear && player.lookingAt.get() != &key->object()) return {kKeyLine, 0};
-    // The key comes first: with it in sight, a door under the dot is not what to walk up to. In sight is the key as
-    // drawn, not the glow about it on the floor that may reach into a corner of the view.
+    // In sight is the key as drawn, not the glow about it on the floor that may reach into a corner of the view.
     const auto* shaped = dynamic_cast<const Key*>(key);
     Object& drawn = shaped && shaped->shape ? *shaped->shape : key->object();
+    if (isKeyNear && player.lookingAt.get() != &key->object()) {
+        // Near by and out of the picture, it is said where to look for it: under the view, or round about.
+        const std::optional<Rect> seen = eye ? screenRectOf(drawn, *eye, true) : std::nullopt;
+        if (seen && !seen->intersection(Rect{Vec2(0), engine::Screen::size()}).isEmpty()) return {kKeyLine, 0};
+        const bool isUnderfoot = flatDistance(key->object().position(), player.object().position()) < kKeyUnderfoot;
+        return {isUnderfoot ? kKeyBelowLine : kKeyAboutLine, 0};
+    }
+    // The key comes first: with it in sight, a door under the dot is not what to walk up to.
     if (eye && !player.heldItem && player.lookingAt.get() != &key->object() &&
         isInSight(drawn, key->object().position(), PlayerManager::kSightReach, player, *eye)) {
         return {kKeyAfarLine, 0};
@@ -419,6 +424,45 @@ std::pair<std::string_view, float> PlayScreen::threat() {
     return {};
 }
 
+std::pair<std::string_view, float> PlayScreen::chaseLine(const Stalker& stalker) {
+    // Its back turned on it, the player is safe, and turning round is what kills: they are sent on to a wardrobe
+    // only where one stands before them.
+    if (stalker.isFacedAway()) {
+        if (PlayerManager::instance->hideControl->object().isActive()) return {kBackTurnedLine, kChaseEdge};
+        isSendingToWardrobe_ = isWardrobeBeforePlayer();
+        return {isSendingToWardrobe_ ? kBackTurnedToWardrobeLine : kKeepBackLine, kChaseEdge};
+    }
+    // Facing its way: the way to turn is away from its side; near straight ahead, the shorter way round, kept as
+    // told while it stays about the middle.
+    const PlayerManager& player = *PlayerManager::instance;
+    const Vec3 toStalker = maths::flat(stalker.object().position() - player.object().position());
+    const float across =
+        glm::dot(maths::normalised(toStalker), maths::normalised(maths::flat(player.eyeCamera->right())));
+    if (std::abs(across) > kTurnEitherWay) isTurnRightTold_ = across < 0;
+    // Not faced away from, it is never behind: well to one side, it is named by the side it stands on.
+    Side side = stalkerSide();
+    if (side == Side::Behind) side = across < 0 ? Side::Left : Side::Right;
+    if (side == Side::Left) isTurnRightTold_ = true;
+    if (side == Side::Right) isTurnRightTold_ = false;
+    // The eye fills only while its look counts, and only then does the line speak of its look.
+    if (!stalker.isFacedFromNear()) {
+        if (side == Side::Left) return {kOnLeftLine, kChaseEdge};
+        if (side == Side::Right) return {kOnRightLine, kChaseEdge};
+        return {kAfterLine, kChaseEdge};
+    }
+    return {isTurnRightTold_ ? kStareTurnRightLine : kStareTurnLeftLine, kStareEdge};
+}
+
+bool PlayScreen::isWardrobeBeforePlayer() const {
+    const Ref<Object> wardrobe = nearestWardrobe();
+    const PlayerManager& player = *PlayerManager::instance;
+    if (!wardrobe) return false;
+    const Vec3 to = maths::flat(wardrobe->position() - player.yawPivot->position());
+    const Vec3 ahead = maths::normalised(maths::flat(player.eyeCamera->forward()));
+    const Vec3 right = maths::normalised(maths::flat(player.eyeCamera->right()));
+    return sideOf(Vec2(glm::dot(to, right), glm::dot(to, ahead))) != Side::Behind;
+}
+
 std::optional<Vec3> PlayScreen::stalkerToPointOut() const {
     const Stalker* stalker = Stalker::instance.get();
     const PlayerManager* player = PlayerManager::instance.get();
@@ -428,8 +472,13 @@ std::optional<Vec3> PlayScreen::stalkerToPointOut() const {
     }
     const Vec3 at = stalker->object().position();
     const bool isAfter = stalker->currentState == stalker->chaseState.get();
+    // Behind the back of one it chases, the line alone tells it: an arrow there would ask them to look.
+    if (isAfter && stalker->isFacedAway()) return {};
     const bool isJustShown = stalker->shownFor < kShownUpSeconds;
-    if (!isAfter && !isJustShown && glm::distance(at, player->object().position()) >= kStalkerNear) return {};
+    // Hidden, the player is shown where it is for as long as it is about, as the line speaks of it.
+    if (!isAfter && !isJustShown && !player->isInvincible &&
+        glm::distance(at, player->object().position()) >= kStalkerNear)
+        return {};
     return at + Vec3(0, 1, 0);
 }
 
@@ -437,13 +486,16 @@ bool PlayScreen::isStalkerInSight() const {
     const Stalker* stalker = Stalker::instance.get();
     const Ref<Camera> eye = Camera::main();
     if (!stalker || !eye || !stalker->stalkerModel->model->isActiveInTree()) return false;
-    // Its middle, well within the picture: at its very edge a figure is easily missed.
+    // A good part of it in the picture: half in at the edge, a figure is seen, and an arrow beside it would only
+    // stand over it.
     constexpr float kMiddleHeight = 0.8f;
-    constexpr float kInsideEdge = 60;
+    constexpr float kSeenShare = 0.35f;
+    const std::optional<Rect> drawn = screenRectOf(*stalker->stalkerModel->model, *eye);
+    if (!drawn || drawn->size().x <= 0 || drawn->size().y <= 0) return false;
+    const Rect inPicture = drawn->intersection(Rect{Vec2(0), engine::Screen::size()});
+    if (inPicture.isEmpty() || inPicture.size().x * inPicture.size().y < kSeenShare * drawn->size().x * drawn->size().y)
+        return false;
     const Vec3 middle = stalker->object().position() + Vec3(0, kMiddleHeight, 0);
-    const Vec3 seen = eye->worldToScreen(middle);
-    const Rect picture{Vec2(kInsideEdge), engine::Screen::size() - kInsideEdge};
-    if (seen.z <= 0 || !picture.contains(Vec2(seen))) return false;
     const Vec3 from = eye->object().position();
     const auto hit = physics::linecast(from, middle, QueryFilter(sightLayers).solidOnly());
     return !hit || hit->object().getInParents<Stalker>();
@@ -454,13 +506,18 @@ bool PlayScreen::isWarning() const {
     if (!warningStrip || !warningStrip->isActive()) return false;
     // Every line but those that point out the key, a door or the way out speaks of the stalker.
     const std::string_view line = warning->text;
-    return line != kKeyLine && line != kKeyAfarLine && line != kDoorAfarLine && line != kExitAfarLine;
+    return line != kKeyLine && line != kKeyBelowLine && line != kKeyAboutLine && line != kKeyAfarLine &&
+           line != kDoorAfarLine && line != kExitAfarLine;
 }
 
 Ref<Object> PlayScreen::wardrobeToWalkTo() const {
+    return isSendingToWardrobe() ? nearestWardrobe() : Ref<Object>{};
+}
+
+Ref<Object> PlayScreen::nearestWardrobe() const {
     const GameManager* game = GameManager::instance.get();
     const PlayerManager* player = PlayerManager::instance.get();
-    if (!isSendingToWardrobe() || !game || !game->houseScene || !player) return {};
+    if (!game || !game->houseScene || !player) return {};
     Ref<Object> nearest;
     float shortest = std::numeric_limits<float>::max();
     for (const Ref<Usable>& thing : game->houseScene->usables) {
@@ -475,6 +532,16 @@ Ref<Object> PlayScreen::wardrobeToWalkTo() const {
     return nearest;
 }
 
+void PlayScreen::markWardrobe() {
+    const GameManager* game = GameManager::instance.get();
+    if (!game || !game->houseScene) return;
+    const Ref<Object> target = wardrobeToWalkTo();
+    for (const Ref<Usable>& thing : game->houseScene->usables) {
+        const Ref<HidingPlace> wardrobe = thing->object().get<HidingPlace>();
+        if (wardrobe && wardrobe->targetMark) wardrobe->targetMark->setActive(target.get() == &wardrobe->object());
+    }
+}
+
 void PlayScreen::showLook() {
     // From the first moment a look counts, and while any of it is spent, since it adds up over the whole chase.
     const Stalker* stalker = Stalker::instance.get();
@@ -487,19 +554,6 @@ void PlayScreen::showLook() {
     if (!isShown) return;
     lookFill->fillAmount = chase->lookedShare();
     lookMeter->alpha = chase->isLookCounting ? 1 : kWaitingLook;
-    // Its word and the way to turn only while the look counts: with the back turned, a way to turn would ask for the
-    // very turn that the line forbids.
-    lookWord->object().setActive(chase->isLookCounting);
-    if (!chase->isLookCounting) return;
-    // To one side, away from it, as the line says; nearly straight ahead, either way round is as short, and the
-    // arrow keeps the way it said.
-    const PlayerManager& player = *PlayerManager::instance;
-    const Vec3 toStalker = maths::flat(stalker->object().position() - player.object().position());
-    const float across =
-        glm::dot(maths::normalised(toStalker), maths::normalised(maths::flat(player.eyeCamera->right())));
-    const Side side = stalkerSide();
-    if (side == Side::Left || side == Side::Right || std::abs(across) > kTurnEitherWay)
-        lookWord->text = std::string(across > 0 ? kTurnLeftWord : kTurnRightWord);
 }
 
 Side PlayScreen::stalkerSide() const {
@@ -553,7 +607,8 @@ void WinScreen::appear() {
     fadeOut->colour = colours::white.withAlpha(0);
     endTitle->colour = colours::white.withAlpha(0);
     reward->alpha = 0;
-    endRibbon->alpha = 0;
+    doorLight->alpha = 0;
+    doorGlow->setLocalScale(Vec3(kGlowFirstScale));
     // The round just won: the level has grown already.
     rewardLine->text = fmt::format("ROUND {} ESCAPED!", GameManager::currentLevel() - 1);
     nextRoundLine->text = fmt::format("NEXT: ROUND {}", GameManager::currentLevel());
@@ -562,10 +617,14 @@ void WinScreen::appear() {
 
 Routine WinScreen::fade() {
     tween::colour(*fadeOut, colours::white, kWhiteSeconds);
+    // The light comes ahead of the white, and its glow grows to fill the view as the white does.
+    tween::alpha(*doorLight, 1, kWhiteSeconds * kLightLead);
+    tween::scale(*doorGlow, kGlowLastScale, kWhiteSeconds);
     co_await seconds(kWhiteSeconds);
     tween::colour(*endTitle, colours::white, kBlackSeconds).delay(kBlackSeconds);
-    tween::alpha(*endRibbon, 1, kBlackSeconds).delay(kBlackSeconds);
-    // The card comes up as the white goes dark, whole by the time the next button shows; the words on it follow.
+    // The card comes up, ribbon and all, as the white goes dark, whole by the time the next button shows; the title
+    // over it follows.
+    tween::alpha(*doorLight, 0, kBlackSeconds);
     tween::alpha(*reward, 1, kBlackSeconds);
     tween::colour(*fadeOut, colours::black, kBlackSeconds);
     co_await seconds(kBlackSeconds);

@@ -13,6 +13,7 @@
 namespace funfair::houseescape {
 
 class GameManager;
+class Stalker;
 class UIManager;
 
 enum class ScreenName { InGame = 0, Lose = 1, Win = 2 };
@@ -102,20 +103,16 @@ public:
     /// One line on what threatens, or what is within reach, and its strip.
     Ref<ui::Label> warning;
     Ref<Object> warningStrip;
-    /// Under the line that says to hide, while no wardrobe is within reach: the hide button shows only there, so a
-    /// newcomer who looks at one from across the room must be told to walk up to it.
-    Ref<ui::Label> hideCue;
     /// Which round it is, shown for a moment as each round's play begins.
     Ref<ui::Group> roundTitle;
     Ref<ui::Label> roundLine;
     /// The round's number, small in a corner, for as long as the round is played.
     Ref<ui::Label> roundCorner;
     /// Over the dot, while the stalker is after the player: how much of the look that takes them is spent, as a red
-    /// ring that fills round an eye, bright while a look counts and dim while it waits.
+    /// ring that fills round an eye, bright while a look counts and dim while it waits. It has no words of its own:
+    /// the one line says why it fills and which way to turn.
     Ref<ui::Group> lookMeter;
     Ref<ui::Image> lookFill;
-    /// Its word, with an arrow the way to turn from the stalker: the shorter way round, away from its side.
-    Ref<ui::Label> lookWord;
     /// The slats of the wardrobe's doors, over the view while hiding.
     Ref<Object> peek;
     AudioClipPtr heartbeat;
@@ -123,17 +120,22 @@ public:
     void initialize(UIManager& manager) override;
     void appear() override;
     void setHudShown(bool status);
-    /// Whether the player is told to walk up to a wardrobe now, while none is within reach.
-    bool isSendingToWardrobe() const { return hideCue && hideCue->object().parent()->isActive(); }
+    /// Whether the player is told to walk up to a wardrobe now, while none is within reach: the line says so, and the
+    /// wardrobe's sign at the edge is then the one arrow.
+    bool isSendingToWardrobe() const { return isSendingToWardrobe_; }
     /// The wardrobe nearest the player along the walk, while they are told to walk up to one; its sign at the edge
     /// points there, and the way on gives way to it.
     Ref<Object> wardrobeToWalkTo() const;
+    /// The wardrobe nearest the player along the walk, if any.
+    Ref<Object> nearestWardrobe() const;
     /// Where the stalker's arrow at the edge points, while it has one: from the moment it shows up, wherever it
-    /// stands, for `kShownUpSeconds`; then while it is after the player, or on its rounds within `kStalkerNear`. A
-    /// player who waits still sees where it is before it is at them.
+    /// stands, for `kShownUpSeconds`; then while it is after the player, or on its rounds within `kStalkerNear`, or
+    /// while the player hides from it. A player who waits still sees where it is before it is at them. With their
+    /// back turned on it in a chase it has none: the line says it is behind, and a turn to look is what kills.
     std::optional<Vec3> stalkerToPointOut() const;
-    /// Whether the player sees the stalker now: its middle in the picture, with no wall or door between it and the
-    /// eye. Only then may its arrow stand down; in the picture behind a wall it is pointed out all the same.
+    /// Whether the player sees the stalker now: a good part of it in the picture, with no wall or door between its
+    /// middle and the eye. Only then may its arrow stand down; in the picture behind a wall it is pointed out all the
+    /// same.
     bool isStalkerInSight() const;
     /// What stops the eye's sight of the stalker: walls and doors, not the key in the hand.
     LayerMask sightLayers;
@@ -149,17 +151,22 @@ public:
 private:
     void onFrame() override;
     void onLateFrame() override;
-    /// What the line should say now, if anything, and how strong the red edge is.
+    /// What the line should say now, if anything, and how strong the red edge is; and whether it sends the player
+    /// to a wardrobe.
     std::pair<std::string_view, float> threat();
+    /// The line in a chase, by where the stalker stands and whether its look counts.
+    std::pair<std::string_view, float> chaseLine(const Stalker& stalker);
+    /// Whether the nearest wardrobe stands anywhere but behind the player, where walking to it would turn them round.
+    bool isWardrobeBeforePlayer() const;
     void beat(bool isComing);
     void showLook();
+    /// Marks the wardrobe that the player is sent to, over it, and no other.
+    void markWardrobe();
     /// Which side of the player the stalker stands.
     Side stalkerSide() const;
     /// Low in the view, in the one place where every line is looked for.
     void placeLine();
     void placeHeldKey();
-    /// The cue to walk up to a wardrobe, under the danger's line and never over it.
-    void placeCue(ui::Box& strip);
     /// Moves a line low in the view off the stick, wherever it shows.
     void keepOffStick(ui::Box& strip);
     /// One place for every action, under the thumb; dropping what is held moves up out of its way while another
@@ -171,7 +178,12 @@ private:
     RoutineSlot announcing;
     float sinceBeat = 0;
     Vec2 lineLow{0};
-    Vec2 cueLow{0};
+    /// Where the line stands now, on its way to its place, and whether it showed in the last frame.
+    Vec2 lineAt_{0};
+    bool isLineShown_ = false;
+    bool isSendingToWardrobe_ = false;
+    /// Which way the line tells one who faces the stalker to turn, kept while it stands near straight ahead.
+    bool isTurnRightTold_ = true;
     Vec2 actionAt{0};
     /// Whether the stalker has come near since the player hid, so that its going is told.
     bool wasNearWhileHidden = false;
@@ -200,10 +212,12 @@ class WinScreen : public Screen {
 public:
     Ref<ui::Image> fadeOut;
     Ref<ui::Button> nextButton;
+    /// The title, on the night over the card, which follows the card.
     Ref<ui::Label> endTitle;
-    /// The ribbon that the words stand on, which comes up with them rather than stand empty before them.
-    Ref<ui::Group> endRibbon;
-    /// What the escape earned, which comes up with the words: the round done and the one to come.
+    /// The light of the way out over the white as it comes up, and its glow, which blooms from the middle.
+    Ref<ui::Group> doorLight;
+    Ref<Object> doorGlow;
+    /// What the escape earned, on a card whose ribbon comes up with it: the round done and the one to come.
     Ref<ui::Group> reward;
     Ref<ui::Label> rewardLine;
     Ref<ui::Label> nextRoundLine;

@@ -126,6 +126,9 @@ public:
     bool seesTarget(float range, float halfAngle) const;
     /// Whether the player faces away from it, which is what saves them from a chase.
     bool isFacedAway() const;
+    /// Whether the player faces it from within its attack's reach, which is what spends the look that takes them in
+    /// a chase: the screen says so by this, at the moment the look counts.
+    bool isFacedFromNear() const { return !isFacedAway() && seesTarget(kAttackReach, 179); }
     void lockOn(const Ref<Object>& target) { stalkerModel->aimAt(target); }
     /// Takes the player, for looking at it too long or for being within its grab.
     void catchPlayer(Catch how = Catch::ByLook);

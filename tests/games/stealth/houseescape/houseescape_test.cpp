@@ -578,7 +578,18 @@ TEST_F(HouseEscape, TheWinsCardIsWholeAndSaysWhyOnceTheNextButtonShows) {
     ASSERT_EQ(play("pilot 120")["result"].asText(), "win");
     const WinScreen& screen = *UIManager::instance->findScreen<WinScreen>(ScreenName::Win);
     float waited = 0;
-    for (; waited < 8 && !screen.nextButton->object().isActiveInTree(); waited += 0.1f) play("wait 0.1");
+    int whiteSteps = 0;
+    for (; waited < 8 && !screen.nextButton->object().isActiveInTree(); waited += 0.1f) {
+        play("wait 0.1");
+        // The white never stands blank: while it covers the view and the card is not up, the light's rays are.
+        if (!screen.object().isActiveInTree() || screen.fadeOut->colour.a < 0.5f || screen.reward->alpha > 0.5f)
+            continue;
+        ++whiteSteps;
+        EXPECT_GT(screen.doorLight->alpha, 0.5f) << waited << " s into the win";
+        // The card's ribbon, and its words, come up with the card.
+        EXPECT_EQ(screen.rewardLine->text, "ROUND 1 ESCAPED!");
+    }
+    EXPECT_GT(whiteSteps, 5);
     ASSERT_TRUE(screen.nextButton->object().isActiveInTree());
     EXPECT_GT(waited, 4.5f) << "the next button waits for the fade";
     EXPECT_GT(screen.reward->alpha, 0.95f);
@@ -588,6 +599,22 @@ TEST_F(HouseEscape, TheWinsCardIsWholeAndSaysWhyOnceTheNextButtonShows) {
     const Rect button = screen.nextButton->object().get<ui::Box>()->screenRect();
     for (const Ref<ui::Label>& line : {screen.rewardLine, screen.nextRoundLine, screen.endTitle})
         EXPECT_TRUE(line->object().get<ui::Box>()->screenRect().intersection(button).isEmpty()) << line->text;
+}
+
+// Caught while the eye had tipped down towards the key ahead, the player begins the next round looking where they
+// themselves looked, not at the floor.
+TEST_F(HouseEscape, TheRoundAfterACatchBeginsWithTheViewWhereThePlayerLeftIt) {
+    open();
+    standOffTheKey(2.5f);
+    face(house().mainKey->object().position());
+    player().lookAngles.x = 0;
+    play("wait 0.6");
+    ASSERT_GT(player().eyeTip, 5) << "the eye tips towards the key ahead";
+    game().agent->catchPlayer();
+    play("wait 1.5; tap retry; wait 0.05");
+    ASSERT_TRUE(LevelLife::instance->isPlaying());
+    const float pitch = -glm::degrees(std::asin(std::clamp(player().viewDirection().y, -1.0f, 1.0f)));
+    EXPECT_NEAR(pitch, player().lookAngles.x, 2) << "the round begins looking down";
 }
 
 // Caught, the player is told why: it struck because they looked at it.
@@ -653,11 +680,11 @@ TEST_F(HouseEscape, TheStalkerIsForetoldOnScreenAndByAHeartbeatAndTheWardrobePee
 
     play("wait 1");
     EXPECT_TRUE(screen.warningStrip->isActiveInTree());
-    EXPECT_EQ(screen.warning->text, "IT'S COMING... HIDE! 🙈");
+    EXPECT_EQ(screen.warning->text, "IT'S COMING... HIDE IN A WARDROBE! 🙈");
     EXPECT_TRUE(screen.danger->object().isActiveInTree());
     EXPECT_THAT(journalNames("sound"), testing::Contains("heartbeat"));
 
-    // Looking at a wardrobe from across the room shows no hide button, so the screen says to walk up to one.
+    // Looking at a wardrobe from across the room shows no hide button, so the one line says to walk up to one.
     HidingPlace& wardrobe = *all<HidingPlace>().front();
     const Vec3 outside = wardrobe.outsideSpot->position();
     const Vec3 away = maths::flat(outside - wardrobe.object().position());
@@ -665,17 +692,21 @@ TEST_F(HouseEscape, TheStalkerIsForetoldOnScreenAndByAHeartbeatAndTheWardrobePee
     face(wardrobe.object().position() + Vec3(0, 1, 0));
     play("wait 0.2");
     ASSERT_FALSE(player().hideControl->object().isActive());
-    EXPECT_TRUE(screen.hideCue->object().isActiveInTree());
-    EXPECT_NE(screen.hideCue->text.find("WARDROBE"), std::string::npos);
-    EXPECT_TRUE(isClearOfTheStick(*screen.hideCue->object().parent()));
+    EXPECT_EQ(screen.warning->text, "IT'S COMING... HIDE IN A WARDROBE! 🙈");
+    EXPECT_TRUE(screen.isSendingToWardrobe());
+    // The wardrobe it is sent to is marked on its doors, from across the room, and no other is.
+    for (const HidingPlace* other : all<HidingPlace>())
+        EXPECT_EQ(other->targetMark->isActiveInTree(), other == &wardrobe) << other->object().name;
     EXPECT_TRUE(isClearOfTheStick(*screen.warningStrip));
 
-    // Within reach the button shows, and the cue goes.
+    // Within reach the button shows, and the line says only to hide.
     player().object().setPosition(outside);
     face(wardrobe.object().position() + Vec3(0, 1, 0));
     play("wait 0.2");
     ASSERT_TRUE(player().hideControl->object().isActive());
-    EXPECT_FALSE(screen.hideCue->object().isActiveInTree());
+    EXPECT_EQ(screen.warning->text, "IT'S COMING... HIDE! 🙈");
+    EXPECT_FALSE(screen.isSendingToWardrobe());
+    EXPECT_FALSE(wardrobe.targetMark->isActiveInTree()) << "before it, the hide button says it";
 
     // Hidden, the view turns to the room and looks out between the doors' slats.
     play("tap hide; wait 0.2");
@@ -966,6 +997,33 @@ TEST_F(HouseEscape, TheKeyWalkedUpToIsOfferedWithTheViewLevel) {
     EXPECT_FALSE(player().pickUpControl->object().isActive() && player().pickUpControl->text->text == "PICK UP");
 }
 
+// Wherever the key lies, walked up to from any side with the view level, no wardrobe beside it offers to hide
+// instead of the key being picked up, with its button where the key's would be.
+TEST_F(HouseEscape, NoWardrobeOffersToHideOverTheKeyAtAnyOfItsPlaces) {
+    open();
+    const float floor = house().startSpot->position().y;
+    int offered = 0;
+    for (const Ref<Object>& spot : house().keySpots) {
+        house().mainKey->object().setPosition(spot->position());
+        for (int bearing = 0; bearing < 360; bearing += 45) {
+            const float turn = glm::radians(static_cast<float>(bearing));
+            const Vec3 at = spot->position() + Vec3(std::sin(turn), 0, std::cos(turn)) * 1.2f;
+            player().object().setPosition({at.x, floor, at.z});
+            play("wait 0.05");
+            face(spot->position());
+            player().lookAngles.x = 0;
+            play("wait 0.3");
+            // Only where the player can stand there, clear of walls and furniture.
+            if (glm::distance(maths::flat(player().object().position()), maths::flat(at)) > 0.2f) continue;
+            const std::string where =
+                fmt::format("key at {}, {} from {}", spot->position().x, spot->position().z, bearing);
+            offered += player().pickUpControl->object().isActive();
+            EXPECT_FALSE(player().hideControl->object().isActive()) << where;
+        }
+    }
+    EXPECT_GT(offered, 10);
+}
+
 // Walked up to along the walk from the start with the view level, at a walk's pace, the key at each of its places is
 // offered while its middle is still on screen, where it had slid below the view's bottom edge before it was.
 TEST_F(HouseEscape, TheKeyWalkedUpToIsOfferedWhileItIsStillInSight) {
@@ -1028,8 +1086,8 @@ TEST_F(HouseEscape, TheLineThatPointsOutTheKeyNearByLeavesTheKeyInSight) {
                                glm::degrees(std::atan2(to.x, to.z)), 0};
         play("wait 0.3");
         EXPECT_TRUE(player().pickUpControl->object().isActive()) << above << " m above it";
-        EXPECT_EQ(screen.warningStrip->get<ui::Box>()->anchoredPosition(), lineAt);
         if (!screen.warningStrip->isActiveInTree()) continue;
+        EXPECT_EQ(screen.warningStrip->get<ui::Box>()->anchoredPosition(), lineAt) << screen.warning->text;
         Bounds shape;
         for (const Ref<MeshRenderer>& part : house().mainKey->object().getAllInChildren<MeshRenderer>()) {
             shape.include(part->bounds());
@@ -1038,6 +1096,31 @@ TEST_F(HouseEscape, TheLineThatPointsOutTheKeyNearByLeavesTheKeyInSight) {
         EXPECT_FALSE(screen.warningStrip->get<ui::Box>()->screenRect().contains(seen))
             << fmt::format("the line covers the key with the dot {} m above it", above);
     }
+}
+
+// Near the key with it out of the picture, the line never asks to put the dot on what cannot be seen: it says to look
+// down while the key is at the feet, and round while it lies behind.
+TEST_F(HouseEscape, TheKeyNearByAndOutOfThePictureIsToldWhereToLook) {
+    open();
+    PlayScreen& screen = playScreen();
+    const Vec3 key = house().mainKey->object().position();
+    for (const auto& [distance, turn, line] : {std::tuple{1.2f, 180.0f, "THE KEY IS RIGHT BY YOU! LOOK ROUND"},
+                                               std::tuple{0.3f, 180.0f, "THE KEY IS AT YOUR FEET! LOOK DOWN"}}) {
+        standOffTheKey(distance);
+        face(key);
+        player().lookAngles.y += turn;
+        player().lookAngles.x = -10;
+        play("wait 0.4");
+        ASSERT_FALSE(player().pickUpControl->object().isActive()) << line;
+        EXPECT_TRUE(screen.warningStrip->isActiveInTree()) << line;
+        EXPECT_EQ(screen.warning->text, line);
+    }
+    // Looked at, it is offered, and no line stands over it.
+    standOffTheKey(1.2f);
+    face(key);
+    play("wait 0.4");
+    EXPECT_TRUE(player().pickUpControl->object().isActive());
+    EXPECT_FALSE(screen.warningStrip->isActiveInTree() && screen.warning->text.starts_with("THE KEY IS"));
 }
 
 // Told to walk up to a wardrobe with none in view, a calm sign at the edge points to the nearest, and the way on
@@ -1053,7 +1136,7 @@ TEST_F(HouseEscape, WhileTheStalkerIsComingASignPointsToTheNearestWardrobe) {
     Stalker& stalker = *game().agent;
     stalker.idleState->idleFor = PlayScreen::kWarnSeconds - 1;
     play("wait 0.3");
-    ASSERT_EQ(screen.warning->text, "IT'S COMING... HIDE! 🙈");
+    ASSERT_EQ(screen.warning->text, "IT'S COMING... HIDE IN A WARDROBE! 🙈");
     ASSERT_TRUE(screen.isSendingToWardrobe());
     EXPECT_EQ(screen.wardrobeToWalkTo().get(), &wardrobe.object());
     std::vector<std::string> signs;
@@ -1098,9 +1181,12 @@ TEST_F(HouseEscape, TheStalkersWarningShowsWithinAFrameOfItsComing) {
     for (int frame = 0; frame < 10 && stalker.currentState == stalker.idleState.get(); ++frame) play(kFrame);
     ASSERT_NE(stalker.currentState, stalker.idleState.get());
     play(kFrame);
-    EXPECT_TRUE(markers.isPointing() || markers.markFor(stalker.object().position() + Vec3(0, 1, 0)) == std::nullopt)
+    // Behind the back of one it chases, the line alone says where it is.
+    const bool isToldBehind = stalker.isFacedAway() && screen.warning->text.starts_with("DON'T TURN ROUND!");
+    EXPECT_TRUE(isToldBehind || markers.isPointing() ||
+                markers.markFor(stalker.object().position() + Vec3(0, 1, 0)) == std::nullopt)
         << "out of view, it is pointed out";
-    EXPECT_TRUE(screen.stalkerToPointOut());
+    EXPECT_TRUE(isToldBehind || screen.stalkerToPointOut());
     EXPECT_TRUE(screen.warningStrip->isActiveInTree());
     EXPECT_TRUE(screen.isWarning());
 
@@ -1112,7 +1198,7 @@ TEST_F(HouseEscape, TheStalkersWarningShowsWithinAFrameOfItsComing) {
     stalker.pathAgent->setEnabled(false);
     play(kFrame);
     EXPECT_TRUE(markers.isPointing());
-    EXPECT_EQ(screen.warning->text, "IT'S HERE! KEEP OUT OF ITS SIGHT");
+    EXPECT_EQ(screen.warning->text, "IT'S HERE! HIDE BEFORE IT SEES YOU");
     play(fmt::format("wait {}", PlayScreen::kShownUpSeconds + 0.5f));
     EXPECT_FALSE(markers.isPointing());
     EXPECT_FALSE(screen.isWarning());
@@ -1283,6 +1369,33 @@ TEST_F(HouseEscape, TheKeysPlaceAndTheRoundsNumberGiveWayToTheSignOverTheWayOut)
 
 // Hidden, the player is told while the stalker walks its rounds near, and so when it has gone and it is safe to come
 // out.
+// Hidden, the player looks out between the wardrobe's slats: a stalker in the room in front is seen through them, and
+// has no arrow beside it, and one out of view is pointed out for as long as it is about.
+TEST_F(HouseEscape, AHiddenPlayerSeesTheStalkerInTheRoomAndIsShownWhereItIsOutOfView) {
+    open();
+    PlayScreen& screen = playScreen();
+    const kit::EdgeMarkers& markers = stalkerArrows();
+    HidingPlace& wardrobe = *all<HidingPlace>().front();
+    player().object().setPosition(wardrobe.outsideSpot->position());
+    face(wardrobe.object().position() + Vec3(0, 1, 0));
+    play("wait 0.1; tap hide; wait 0.3");
+    ASSERT_TRUE(player().isInvincible);
+    Stalker& stalker = *game().agent;
+    const Vec3 out = maths::normalised(maths::flat(wardrobe.object().forward()));
+    stalker.switchTo(*stalker.patrolState);
+    stalker.showUp(wardrobe.outsideSpot->position() + out * 2.0f);
+    stalker.pathAgent->setEnabled(false);
+    stalker.shownFor = PlayScreen::kShownUpSeconds + 1;
+    play("wait 0.1");
+    EXPECT_TRUE(screen.isStalkerInSight()) << "the wardrobe's own doors hide it";
+    EXPECT_FALSE(markers.isPointing());
+    // Off to one side, far off, it is pointed out still.
+    const Vec3 side = glm::cross(Vec3(0, 1, 0), out);
+    stalker.object().setPosition(wardrobe.outsideSpot->position() + side * (PlayScreen::kStalkerNear + 2));
+    play("wait 0.1");
+    EXPECT_TRUE(screen.stalkerToPointOut());
+}
+
 TEST_F(HouseEscape, AHiddenPlayerIsToldWhileTheStalkerIsNearAndWhenItHasGone) {
     open();
     PlayScreen& screen = playScreen();
@@ -1358,11 +1471,11 @@ TEST_F(HouseEscape, AStalkerOnItsRoundsInPlainViewIsPointedOut) {
     stalker.object().setEuler({0, 90, 0});
     play("wait 0.2");
     ASSERT_GT(glm::distance(stalker.object().position(), player().object().position()), Stalker::kSpotReach);
-    EXPECT_EQ(screen.warning->text, "IT'S NEAR! KEEP OUT OF ITS SIGHT");
+    EXPECT_EQ(screen.warning->text, "IT'S NEAR! HIDE BEFORE IT SEES YOU");
 
     face({-20, floor + 1.2f, -5});
     play("wait 0.2");
-    EXPECT_FALSE(screen.warningStrip->isActiveInTree() && screen.warning->text == "IT'S NEAR! KEEP OUT OF ITS SIGHT");
+    EXPECT_FALSE(screen.warningStrip->isActiveInTree() && screen.warning->text == "IT'S NEAR! HIDE BEFORE IT SEES YOU");
 }
 
 // While it is after the player, the line says what saves them, and an arrow at the edge shows where it is when it is
@@ -1385,13 +1498,14 @@ TEST_F(HouseEscape, TheStalkersArrowItsLineAndTheLooksBadgeAgreeOnEverySide) {
     const Vec3 right = maths::normalised(maths::flat(player().eyeCamera->right()));
     struct Case {
         Vec3 offset;
-        std::string_view arrow, line, badge;
+        std::string_view arrow, line;
     };
-    for (const auto& [offset, arrow, line, badge] :
-         {Case{-ahead, "BEHIND", "DON'T TURN ROUND! HIDE!", ""},
-          Case{-right, "LEFT", "IT'S ON YOUR LEFT! TURN RIGHT!", "LOOK AWAY ➡️"},
-          Case{right, "RIGHT", "IT'S ON YOUR RIGHT! TURN LEFT!", "⬅️ LOOK AWAY"},
-          Case{ahead, "", "IT SEES YOU LOOKING! TURN AWAY!", ""}}) {
+    // Behind the back the line alone says so: an arrow there would ask for the turn that kills. Within its look's
+    // reach on either side, the line says that it sees the player's face and to turn away from the arrow's side, as
+    // the eye fills.
+    for (const auto& [offset, arrow, line] :
+         {Case{-ahead, "", "DON'T TURN ROUND!"}, Case{-right, "LEFT", "IT SEES YOUR FACE! TURN RIGHT!"},
+          Case{right, "RIGHT", "IT SEES YOUR FACE! TURN LEFT!"}, Case{ahead, "", "IT SEES YOUR FACE! TURN "}}) {
         Stalker& stalker = *game().agent;
         const Vec3 at = player().object().position() + offset * 4.0f;
         // Out of hiding first, which shows it up at a waypoint; then where the case puts it, held there.
@@ -1403,15 +1517,9 @@ TEST_F(HouseEscape, TheStalkersArrowItsLineAndTheLooksBadgeAgreeOnEverySide) {
         stalker.object().setPosition(at);
         play("wait 0.05");
         EXPECT_EQ(caption(), arrow) << line;
-        EXPECT_EQ(screen.warning->text, line);
-        const bool isBadgeWorded = screen.lookWord->object().isActiveInTree();
-        EXPECT_EQ(isBadgeWorded, stalker.chaseState->isLookCounting) << line;
-        if (!badge.empty()) {
-            EXPECT_TRUE(isBadgeWorded) << line;
-            EXPECT_EQ(screen.lookWord->text, badge);
-        } else if (arrow == "BEHIND") {
-            EXPECT_FALSE(isBadgeWorded) << "with its back turned, the badge asks for a turn";
-        }
+        EXPECT_TRUE(screen.warning->text.starts_with(line)) << screen.warning->text;
+        // The eye fills just while the line speaks of its look on the player's face.
+        EXPECT_EQ(stalker.chaseState->isLookCounting, screen.warning->text.starts_with("IT SEES YOUR FACE")) << line;
         stalker.switchTo(*stalker.idleState);
         play("wait 0.1");
     }
@@ -1445,10 +1553,8 @@ TEST_F(HouseEscape, AChasingStalkerOutOfViewIsPointedOutAndTheLineSaysWhatSaves)
 
     // Behind the back, turning round is what kills; in view, turning away is what saves.
     chaseFrom(-ahead * 4.0f);
-    EXPECT_EQ(screen.warning->text, "DON'T TURN ROUND! HIDE!");
-    const std::vector<Rect> behind = shownArrows();
-    ASSERT_EQ(behind.size(), 1u);
-    EXPECT_LT(behind.front().centre().y, funfair::Screen::size().y / 4) << "behind the back, the arrow stands low";
+    EXPECT_TRUE(screen.warning->text.starts_with("DON'T TURN ROUND!")) << screen.warning->text;
+    EXPECT_TRUE(shownArrows().empty()) << "behind the back, an arrow would ask for the turn that kills";
     // Slid along the edge clear of the buttons, it may stand off to one side: its words say where it is.
     const auto caption = [&] {
         for (const Ref<ui::Label>& words : markers.object().getAllInChildren<ui::Label>()) {
@@ -1456,7 +1562,6 @@ TEST_F(HouseEscape, AChasingStalkerOutOfViewIsPointedOutAndTheLineSaysWhatSaves)
         }
         return std::string();
     };
-    EXPECT_EQ(caption(), "BEHIND");
     chaseFrom(glm::cross(Vec3(0, 1, 0), ahead) * 4.0f);
     const std::string side = caption();
     chaseFrom(-glm::cross(Vec3(0, 1, 0), ahead) * 4.0f);
@@ -1465,7 +1570,7 @@ TEST_F(HouseEscape, AChasingStalkerOutOfViewIsPointedOutAndTheLineSaysWhatSaves)
         << side << " then " << caption();
 
     chaseFrom(ahead * 4.0f);
-    EXPECT_EQ(screen.warning->text, "IT SEES YOU LOOKING! TURN AWAY!");
+    EXPECT_TRUE(screen.warning->text.starts_with("IT SEES YOUR FACE! TURN ")) << screen.warning->text;
     EXPECT_TRUE(isClearOfTheStick(*screen.warningStrip)) << "the longest line reaches over the stick";
     // Looked at, the edge is redder than with the back turned, at the height of its pulse, which lasts 0.8 s.
     const auto reddest = [&] {
@@ -1530,9 +1635,9 @@ TEST_F(HouseEscape, TheLookThatTakesThePlayerFillsAnEyeOverTheDotAsItMounts) {
     EXPECT_FALSE(LevelLife::instance->isPlaying()) << "the look ran out";
 }
 
-// The look's word points the shorter way round from the stalker, wherever it stands to one side of the view: turned
+// The line points the shorter way round from the stalker, wherever it stands to one side of the view: turned
 // that way, the player faces away from it sooner than turned the other.
-TEST_F(HouseEscape, TheLooksWordPointsTheShorterWayToFaceAway) {
+TEST_F(HouseEscape, TheLineTellsTheShorterWayToFaceAway) {
     open();
     PlayScreen& screen = playScreen();
     player().object().setPosition(house().startSpot->position());
@@ -1557,13 +1662,13 @@ TEST_F(HouseEscape, TheLooksWordPointsTheShorterWayToFaceAway) {
         stalker.pathAgent->setEnabled(false);
         play("wait 0.05");
         ASSERT_TRUE(screen.lookMeter->object().isActiveInTree());
-        const std::string word = screen.lookWord->text;
-        ASSERT_TRUE(word.starts_with("⬅️") || word.ends_with("➡️")) << word;
+        const std::string word = screen.warning->text;
+        ASSERT_TRUE(word.ends_with("TURN LEFT!") || word.ends_with("TURN RIGHT!")) << word;
         // Which way a growing heading turns the view.
         player().lookAngles.y = yaw + 10;
         play("wait 0.02");
         const bool isGrowingRight = glm::dot(maths::flat(player().viewDirection()), right) > 0;
-        const float toldTurn = (word.ends_with("➡️") == isGrowingRight) ? 15.0f : -15.0f;
+        const float toldTurn = (word.ends_with("TURN RIGHT!") == isGrowingRight) ? 15.0f : -15.0f;
         const int told = stepsToFaceAway(toldTurn);
         const int other = stepsToFaceAway(-toldTurn);
         EXPECT_LT(told, other) << word << " with the stalker " << across << " to the right";
@@ -1588,11 +1693,14 @@ TEST_F(HouseEscape, TheStalkersArrowPointsAsItsWordSaysFromTheEdgeItNames) {
     for (const Case& one : {Case{-ahead * 4.0f, "BEHIND", {0, -1}}, Case{-right * 4.0f, "LEFT", {-1, 0}},
                             Case{right * 4.0f, "RIGHT", {1, 0}}, Case{(-ahead - right) * 3.0f, "BEHIND", {0, -1}},
                             Case{(ahead * 0.3f - right) * 4.0f, "LEFT", {-1, 0}}}) {
+        // On its rounds near by, walking on away from the player: after them, behind their back, it has no arrow.
         Stalker& stalker = *game().agent;
+        stalker.switchTo(*stalker.patrolState);
         stalker.showUp(player().object().position() + one.offset);
         stalker.pathAgent->setEnabled(false);
-        stalker.switchTo(*stalker.chaseState);
+        stalker.object().setEuler({0, glm::degrees(std::atan2(one.offset.x, one.offset.z)), 0});
         play("wait 0.1");
+        ASSERT_EQ(stalker.currentState, stalker.patrolState.get()) << one.word;
         Ref<ui::Box> shown;
         for (const Ref<ui::Box>& arrow : markers.arrows) {
             if (arrow->object().isActiveInTree()) shown = arrow;
@@ -1650,14 +1758,17 @@ TEST_F(HouseEscape, TheWaysSignStandsOnTheSideToTurnToAndSaysSo) {
             ASSERT_TRUE(head);
             const float turn = glm::radians(head->object().localEuler().z + arrow->object().localEuler().z);
             const Vec2 points(-std::sin(turn), std::cos(turn));
-            EXPECT_GT(glm::dot(points, Vec2(isLeft ? -1 : 1, 0)), 0.99f) << "bearing " << bearing;
             std::string words;
             for (const Ref<ui::Label>& label : markers.object().getAllInChildren<ui::Label>()) {
                 if (label->object().isActiveInTree() && !label->text.empty()) words = label->text;
             }
-            // Named for what lies that way: the key, until it is held.
+            // Named for what lies that way: the key, until it is held. Behind, it points down, never to one side
+            // under words that say to turn back.
             const std::string goal = player().heldItem ? "EXIT: " : "KEY: ";
-            EXPECT_TRUE(words == goal + "TURN BACK" || words == goal + (isLeft ? "TURN LEFT" : "TURN RIGHT"))
+            const bool isBack = words == goal + "TURN BACK";
+            EXPECT_GT(glm::dot(points, isBack ? Vec2(0, -1) : Vec2(isLeft ? -1 : 1, 0)), 0.99f)
+                << "bearing " << bearing << ": " << words;
+            EXPECT_TRUE(isBack || words == goal + (isLeft ? "TURN LEFT" : "TURN RIGHT"))
                 << "bearing " << bearing << ": " << words;
         }
     }
@@ -2075,6 +2186,16 @@ TEST_F(HouseEscape, ADoorUnderTheDotBeyondReachIsToldToBeWalkedUpTo) {
             EXPECT_EQ(screen.warning->text, "A DOOR! WALK UP TO IT");
         }
     }
+    // Open, it is passed through, and nothing sends the player to it from across the room.
+    door->useBy(&player());
+    play("wait 1");
+    ASSERT_TRUE(door->isOpen);
+    // The dot on the open leaf itself, from across the room.
+    const Vec3 leaf = door->door->getInChildren<MeshRenderer>()->bounds().centre();
+    player().object().setPosition(Vec3(leaf.x, start.y, leaf.z) + away * 4.5f);
+    face(leaf);
+    play("wait 0.3");
+    EXPECT_FALSE(screen.warningStrip->isActiveInTree() && screen.warning->text == "A DOOR! WALK UP TO IT");
 }
 
 // A player aims at a door's frame as often as at its leaf: shut or open, the dot on either post offers the door, and a
@@ -2415,24 +2536,44 @@ TEST_F(HouseEscape, TheViewStaysLevelAfterALongRunOfDiagonalDrags) {
 // From the moment the stalker is in the house until it goes, it is in plain view or its arrow shows where it is: over
 // many of its comings, at every waypoint it comes to (also at the player's side) and about the places the key lies,
 // facing every way. In the picture behind a wall is not in view.
-TEST_F(HouseEscape, TheStalkerIsInViewOrPointedOutFromItsComingOn) {
+// Over many comings, at every moment the cues agree on where the stalker is and what to do: it is in view, pointed
+// out by its one arrow, or told behind the back by the line; at most one arrow shows; an arrow names the side that
+// the line names and never stands over it in view; and the eye over the dot fills only while the line speaks of its
+// look on the player's face.
+TEST_F(HouseEscape, TheStalkersCuesAgreeAtEveryMomentOfManyComings) {
     open(2);
     Stalker& stalker = *game().agent;
     const kit::EdgeMarkers& markers = stalkerArrows();
     const auto isPlainlyInView = [&] {
         const Camera& eye = *player().eyeCamera->get<Camera>();
         const Vec3 middle = stalker.object().position() + Vec3(0, 0.8f, 0);
-        const Vec3 seen = eye.worldToScreen(middle);
-        if (seen.z <= 0 || !Rect{Vec2(0), funfair::Screen::size()}.contains(Vec2(seen))) return false;
+        // A third of it or more in the picture, as a figure half in at the edge is.
+        const std::optional<Rect> drawn = screenRectOf(*stalker.stalkerModel->model, eye);
+        if (!drawn || drawn->size().x <= 0 || drawn->size().y <= 0) return false;
+        const Rect in = drawn->intersection(Rect{Vec2(0), funfair::Screen::size()});
+        if (in.isEmpty() || in.size().x * in.size().y < drawn->size().x * drawn->size().y / 3) return false;
         const auto hit = physics::linecast(eye.object().position(), middle,
                                            QueryFilter(LayerMask{Layer(), Layer("Door"), Layer("Exit")}).solidOnly());
         return !hit || hit->object().getInParents<Stalker>();
+    };
+    PlayScreen& screen = playScreen();
+    const auto caption = [&] {
+        for (const Ref<ui::Label>& words : markers.object().getAllInChildren<ui::Label>()) {
+            if (words->object().isActiveInTree()) return words->text;
+        }
+        return std::string();
+    };
+    const auto arrowsShown = [&] {
+        int shown = 0;
+        for (const Ref<kit::EdgeMarkers>& one : screen.object().getAllInChildren<kit::EdgeMarkers>())
+            shown += one->isPointing();
+        return shown;
     };
     std::vector<Vec3> spots;
     for (const Ref<Waypoint>& point : stalker.patrolPoints) spots.push_back(point->object().position());
     for (const Ref<Object>& spot : house().keySpots) spots.push_back(spot->position());
     const float floor = house().startSpot->position().y;
-    int comings = 0, pointedOut = 0, inView = 0;
+    int comings = 0, pointedOut = 0, inView = 0, toldBehind = 0, looked = 0;
     for (const Vec3& spot : spots) {
         for (int yaw = 0; yaw < 360; yaw += 60) {
             if (!LevelLife::instance->isPlaying()) {
@@ -2449,61 +2590,88 @@ TEST_F(HouseEscape, TheStalkerIsInViewOrPointedOutFromItsComingOn) {
             play("wait 0.55");
             ASSERT_NE(stalker.currentState, stalker.idleState.get());
             ++comings;
-            for (float waited = 0; waited < 2 && LevelLife::instance->isPlaying(); waited += 0.1f) {
+            float filled = 0;
+            for (float waited = 0; waited < 2.5f && LevelLife::instance->isPlaying(); waited += 0.1f) {
                 if (stalker.currentState == stalker.idleState.get()) break;
+                const std::string where = fmt::format("coming {} at {}, {} facing {}, {} s on", comings, spot.x, spot.z,
+                                                      player().lookAngles.y, waited);
                 const bool isShown = markers.isPointing(), isSeen = isPlainlyInView();
+                const std::string line = screen.warningStrip->isActiveInTree() ? screen.warning->text : "";
+                const bool isBehind = line.starts_with("DON'T TURN ROUND!");
                 pointedOut += isShown;
                 inView += isSeen;
-                EXPECT_TRUE(isShown || isSeen) << "coming " << comings << " at " << spot.x << ", " << spot.z
-                                               << " facing " << yaw << ", " << waited << " s on";
+                toldBehind += isBehind;
+                EXPECT_TRUE(isShown || isSeen || isBehind) << where << ": " << line;
+                EXPECT_LE(arrowsShown(), 1) << where;
+                EXPECT_FALSE(isShown && screen.isStalkerInSight()) << where << ": an arrow beside it in view";
+                if (isBehind) {
+                    EXPECT_FALSE(isShown) << where << ": the line says behind, and an arrow points elsewhere";
+                }
+                // The side the arrow names is the side the line names, and the line never asks to turn to it.
+                if (const std::string side = caption(); isShown && (side == "LEFT" || side == "RIGHT")) {
+                    const std::string other = side == "LEFT" ? "RIGHT" : "LEFT";
+                    EXPECT_EQ(line.find("TURN " + side), std::string::npos) << where << ": " << line;
+                    EXPECT_EQ(line.find("THE " + other), std::string::npos) << where << ": " << line;
+                    EXPECT_EQ(line.find("YOUR " + other), std::string::npos) << where << ": " << line;
+                }
+                const bool isFilling =
+                    screen.lookMeter->object().isActiveInTree() && screen.lookFill->fillAmount > filled;
+                if (isFilling) {
+                    ++looked;
+                    EXPECT_TRUE(line.starts_with("IT SEES YOUR FACE")) << where << ": the eye fills under " << line;
+                }
+                filled = screen.lookMeter->object().isActiveInTree() ? screen.lookFill->fillAmount : 0;
                 play("wait 0.1");
+                // The player turns about as a newcomer does, looking for it.
+                if (player().isTurningBlocked) continue;
+                player().lookAngles.y += 35;
             }
         }
     }
     EXPECT_GT(comings, 20);
     EXPECT_GT(pointedOut, 0);
     EXPECT_GT(inView, 0);
+    EXPECT_GT(toldBehind, 0);
+    EXPECT_GT(looked, 0);
 }
 
-// The lines low in the view never stand over each other: the danger's line first, and the cue to walk up to a wardrobe
-// clear of it, wherever the line has moved to keep off the key and the dot, while the stalker is coming and while it
-// looks at the player.
-TEST_F(HouseEscape, TheDangersLineAndTheCueToAWardrobeNeverOverlap) {
+// While the stalker is coming and while it looks at the player, one line says what to do, and where no wardrobe is
+// within reach it sends the player to one, clear of the stick, wherever it has moved to keep off the key and the dot.
+TEST_F(HouseEscape, TheDangersOneLineSendsThePlayerToAWardrobe) {
     open();
     PlayScreen& screen = playScreen();
     Stalker& stalker = *game().agent;
     const Vec3 key = house().mainKey->object().position();
-    const Object& cue = *screen.hideCue->object().parent();
-    int both = 0;
-    for (const bool isStaredAt : {false, true}) {
+    int sent = 0;
+    for (const bool isBackTurned : {false, true}) {
         for (const float distance : {1.2f, 2.0f, 3.5f}) {
             for (float pitch = -20; pitch <= 70; pitch += 5) {
                 standOffTheKey(distance);
                 face(key);
                 player().lookAngles.x = pitch;
-                if (isStaredAt) {
+                if (isBackTurned) {
                     const Vec3 ahead = maths::normalised(maths::flat(player().viewDirection()));
-                    stalker.showUp(player().object().position() + ahead * 5.0f);
+                    stalker.showUp(player().object().position() - ahead * 5.0f);
                     stalker.pathAgent->setEnabled(false);
-                    stalker.object().setEuler({0, player().lookAngles.y + 180, 0});
+                    stalker.object().setEuler({0, player().lookAngles.y, 0});
                     stalker.switchTo(*stalker.chaseState);
-                    stalker.chaseState->untilStrike = 100;
+                    stalker.chaseState->untilGone = 100;
                 } else {
                     stalker.switchTo(*stalker.idleState);
                     stalker.idleState->idleFor = PlayScreen::kWarnSeconds - 1;
                 }
                 play("wait 0.1");
-                if (!screen.warningStrip->isActiveInTree() || !cue.isActiveInTree()) continue;
-                ++both;
-                const Rect line = screen.warningStrip->get<ui::Box>()->screenRect();
-                const Rect told = cue.get<ui::Box>()->screenRect();
-                EXPECT_FALSE(line.overlaps(told))
+                ASSERT_TRUE(screen.warningStrip->isActiveInTree()) << distance << " m off, pitch " << pitch;
+                EXPECT_TRUE(isClearOfTheStick(*screen.warningStrip)) << screen.warning->text;
+                EXPECT_GE(screen.warningStrip->get<ui::Box>()->screenRect().min.y, 0) << "the line went off the screen";
+                if (!screen.isSendingToWardrobe()) continue;
+                ++sent;
+                EXPECT_NE(screen.warning->text.find("WARDROBE"), std::string::npos)
                     << distance << " m off, pitch " << pitch << ": " << screen.warning->text;
-                EXPECT_GE(told.min.y, 0) << "the cue went off the screen";
             }
         }
     }
-    EXPECT_GT(both, 10) << "the line and the cue hardly showed together";
+    EXPECT_GT(sent, 10) << "the line hardly sent the player to a wardrobe";
 }
 
 // Come up a few steps off the player who stands still, the stalker gathers speed out of its cloud: it is seen coming

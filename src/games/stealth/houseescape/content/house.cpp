@@ -11,6 +11,8 @@
 #include "kit/places/places.h"
 #include "kit/places/props.h"
 #include "kit/sound/sound.h"
+#include "kit/widgets/hud.h"
+#include "kit/widgets/motion.h"
 #include "kit/widgets/text.h"
 #include "shell/util/clear_sight.h"
 
@@ -69,10 +71,11 @@ constexpr float kLeafFadeRate = 10;
 
 /// Seen from above, +z at the top. P wakes and starts, X is outside the exit E; k is the first round's key, between the
 /// start and the door nearest both, which leads on to the way out, so that the first door tried is the right one; K the
-/// others', each in sight of a doorway that leads to it (the one below the bedroom ahead of its door, not beside it,
-/// where the eye passed over it); H and h wardrobes against a wall above or below; c the bookcase, f the fridge, o the
-/// cooker, l a lamp, p a plant; w the stalker's rounds; D doors across a passage along z, G one hung on its other post,
-/// beside a wall; d and J doors across a passage along x, hung the one way round and the other.
+/// others', each in sight of a doorway that leads to it (the one below the bedroom just inside its door, not beside
+/// it, where the eye passed over it, nor before the wardrobe there, whose hide button stood over it); H and h wardrobes
+/// against a wall above or below; c the bookcase, f the fridge, o the cooker, l a lamp, p a plant; w the stalker's
+/// rounds; D doors across a passage along z, G one hung on its other post, beside a wall; d and J doors across a
+/// passage along x, hung the one way round and the other.
 constexpr std::string_view kHouse = R"(
     ############
     #b..H#Hl.wp#
@@ -81,7 +84,7 @@ constexpr std::string_view kHouse = R"(
     #.wk.#..w..#
     ##D#######G#
     #...w.p#.o.#
-    #K.....d.w.#
+    #..K...d.w.#
     #ht....#f.K#
     #####E######
          X      )";
@@ -154,6 +157,12 @@ T& addDoor(Object& parent, Vec3 at, float yaw, bool isExit, Swing swing = Swing:
     return door;
 }
 
+/// Where on a wardrobe's doors its mark stands, as a share of its height and off them, and its size in the world for
+/// a unit of its own.
+constexpr float kMarkHeight = 0.62f;
+constexpr float kMarkGap = 0.35f;
+constexpr float kMarkUnit = 0.0032f;
+
 void addWardrobe(Object& parent, Vec3 at, float yaw) {
     Object& place = parent.addChild("Wardrobe", {.at = at, .turn = {0, yaw, 0}});
     kit::prop(place, props::wardrobe,
@@ -163,6 +172,13 @@ void addWardrobe(Object& parent, Vec3 at, float yaw) {
     const float doors = kit::propBounds(props::wardrobe).max.z * kWardrobeScale;
     hide.insideSpot = place.addChild("Inside", {.at = {0, 0.05f, doors + kPeekGap}});
     hide.outsideSpot = place.addChild("Out", {.at = {0, 0.05f, 1.5f}});
+    // On its doors, at the height of the eye, where it is in view from across the room and from near by.
+    const float top = kit::propBounds(props::wardrobe).max.y * kWardrobeScale;
+    auto& mark = ui::worldCanvas(place, "HideHere", {{0, top * kMarkHeight, doors + kMarkGap}}, {420, 110}, kMarkUnit);
+    mark.facesCamera = true;
+    kit::pulse(kit::badge(mark.box(), "🙈 HIDE HERE", ui::fill(), palette::sky), 0.08f);
+    mark.object().setActive(false);
+    hide.targetMark = mark.object();
 }
 
 kit::MapSymbol custom(std::function<void(Object&, Vec3)> build) {

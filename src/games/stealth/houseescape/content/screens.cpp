@@ -23,6 +23,8 @@ const Colour kSlat = Colour::hex(0x4a2f22);
 /// Where the stick's ring rests, from the lower left corner, and the first play's lesson shows it pushed.
 const Vec2 kStickRest(320, 300);
 
+/// How far the key's place fades while the sign over the way out shows under it.
+constexpr float kSlotGivenWay = 0.4f;
 /// The win's card stands right of the middle, beside the house it was won from.
 constexpr float kWinCardAt = 330;
 
@@ -74,7 +76,6 @@ Object& addPeek(ui::Parent parent) {
 struct LookMeter {
     ui::Group& group;
     ui::Image& fill;
-    ui::Label& word;
 };
 LookMeter addLookMeter(ui::Parent parent) {
     // Under the guide box's lines and just over the dot, where the eye already is.
@@ -82,11 +83,10 @@ LookMeter addLookMeter(ui::Parent parent) {
     auto& ring = kit::ringBar(meter, ui::centre({0, 240}, {190, 190}), palette::coral);
     ring.fillAmount = 0;
     kit::icon(ring, "👁️", ui::centre({}, {110, 110}));
-    auto& word = kit::badge(meter, "LOOK AWAY", ui::centre({0, 95}, {400, 80}), palette::coral);
     auto& group = meter.object().add<ui::Group>();
     group.takesTouches = false;
     meter.object().setActive(false);
-    return {group, ring, word};
+    return {group, ring};
 }
 
 /// The first play's lesson: a hand at each thumb's place, one pushing the stick, one dragging about the right half,
@@ -111,7 +111,6 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
     const LookMeter look = addLookMeter(box);
     screen.lookMeter = look.group;
     screen.lookFill = look.fill;
-    screen.lookWord = look.word;
     Object& controls = ui::box(box, "Hud").object();
     screen.hud = controls;
     screen.touchPad = shell::touchPad(controls);
@@ -136,10 +135,11 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
     // The goal from the first moment of play: the key's place in the corner shows empty until it is found. It lets the
     // sign over the way out show through it, so that the way is never hidden by the key that opens it.
     auto& slot = ui::box(controls, "KeySlot", ui::fill());
-    ui::panel(slot, ui::topRight({-120, -230}, {170, 170}), palette::ink.withAlpha(0.6f),
-              {.radius = ui::kRound, .outline = 5, .outlineColour = palette::white.withAlpha(0.5f)});
+    // Dark enough to read over a lit wall or the sign over the way out.
+    ui::panel(slot, ui::topRight({-120, -230}, {170, 170}), palette::ink.withAlpha(0.8f),
+              {.radius = ui::kRound, .outline = 5, .outlineColour = palette::white.withAlpha(0.7f)});
     auto& wanted = ui::box(slot, "KeyWanted", ui::topRight({-120, -230}, {170, 170}));
-    kit::icon(wanted, "🔑", ui::centre({}, {130, 130})).colour = Colour(0.45f, 0.45f, 0.5f, 0.6f);
+    kit::icon(wanted, "🔑", ui::centre({}, {130, 130})).colour = Colour(0.6f, 0.6f, 0.66f, 0.8f);
     auto& findIt = kit::text(wanted, "FIND IT", ui::bottom({0, -30}, {220, 50}), 36);
     screen.keyWanted = wanted.object();
     screen.key = kit::icon(slot, "🔑", ui::topRight({-120, -230}, {130, 130}));
@@ -147,7 +147,8 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
     auto& heldKey = ui::box(controls, "HeldKeyPlace", ui::fill());
     heldKey.object().setActive(false);
     screen.heldKeyPlace = heldKey;
-    kit::givesWay(slot.object(), player.eyeCamera->get<Camera>(), exitSignPlaces);
+    // Under the sign over the way out it lets the sign show through, and is still seen: the goal is never lost.
+    kit::givesWay(slot.object(), player.eyeCamera->get<Camera>(), exitSignPlaces).fadedAlpha = kSlotGivenWay;
     // Over the key's place, under the top edge, clear of the home button at the other corner and of the guide box.
     // Near the way out, the sign over it rises into that corner: the round's number gives way to it, as the key's
     // place does.
@@ -155,11 +156,13 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
     kit::givesWay(*screen.roundCorner->object().parent(), player.eyeCamera->get<Camera>(), exitSignPlaces);
 
     // Clear above the arrow that points to the stalker behind the player's back.
-    screen.warning = kit::notice(box, "", ui::bottom({0, 380}));
+    // Wide enough that the longest line, which says where it is and what to do, stands on one row.
+    constexpr float kLineWidth = 1400;
+    screen.warning = kit::style::strip(box, "", ui::bottom({0, 380}), 52, kLineWidth);
     screen.warningStrip = screen.warning->object().parent();
+    screen.warningStrip->get<ui::Image>()->colour.a = 0.88f;
+    screen.warningStrip->add<ui::Group>();
     screen.warningStrip->setActive(false);
-    screen.hideCue = kit::notice(box, "WALK UP TO A WARDROBE", ui::bottom({0, 250}));
-    screen.hideCue->object().parent()->setActive(false);
     screen.heartbeat = kit::audioClip("heartbeat");
 
     // High at the top edge, clear of the middle of the view, where an EXIT sign over a door is seen when near.
@@ -182,6 +185,8 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
         arrowKeepsClearOf.push_back(shell->homeButton->box());
     // Where the stalker is, while it is after the player or near enough to spot them and out of view: the one who
     // has turned away from it, as they should, still knows where it is. Nor does it cover the stick's ring.
+    // Nor the one line low in the view, which a long line, moved right off the stick, reaches out under.
+    arrowKeepsClearOf.push_back(screen.warningStrip->get<ui::Box>());
     std::vector<Ref<ui::Box>> stalkerKeepsClearOf = arrowKeepsClearOf;
     stalkerKeepsClearOf.push_back(screen.joystick->background);
     stalkerKeepsClearOf.push_back(screen.joystick->restMark);
@@ -235,6 +240,9 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
         return std::string(goal) + (turn.x < 0 ? "TURN LEFT" : "TURN RIGHT");
     };
     way.sideHoldDegrees = kWaySideHold;
+    // Behind, it points down, as the wardrobe's sign and the stalker's arrow for BEHIND do, where an arrow to one side
+    // under TURN BACK read as a turn to that side.
+    way.pointsDownBehind = true;
     // As wide as its longest words, EXIT: TURN RIGHT, so that what the sign keeps clear of allows for all of them.
     way.captionBox = {560, 60};
     way.picture = kit::style::sharedPicture("houseescape way arrow", 96, [](Vec2 uv) {
@@ -357,6 +365,21 @@ WinScreen& addWin(ui::Parent hud) {
     auto& box = ui::box(hud, "Win");
     auto& screen = box.object().add<WinScreen>();
     screen.fadeOut = ui::panel(box, ui::fill(), palette::white.withAlpha(0));
+    // Over the white as it comes up, the light of the way out: a glow that blooms from the middle of the view, and
+    // its rays, so that the white reads as the night lit up rather than as a blank screen.
+    auto& light = ui::box(box, "DoorLight", ui::fill());
+    auto& glow = ui::picture(
+        light,
+        kit::style::sharedPicture("houseescape door light", 128,
+                                  [](Vec2 uv) {
+                                      const float edge = std::clamp(1 - glm::length(uv - Vec2(0.5f)) * 2, 0.0f, 1.0f);
+                                      return palette::cream.mixed(palette::sun, 0.25f).withAlpha(edge * edge);
+                                  }),
+        ui::centre({}, {1500, 1500}));
+    screen.doorGlow = glow.object();
+    kit::sunburst(light, ui::centre({}, {2600, 2600}), palette::sun.withAlpha(0.55f));
+    screen.doorLight = light.object().add<ui::Group>();
+    screen.doorLight->takesTouches = false;
     // The words come up on a card as every game's win panel shows them, with the trophy, the key that did it, and
     // the round won and the one to come.
     auto& reward = ui::box(box, "Reward", ui::fill());
@@ -378,13 +401,13 @@ WinScreen& addWin(ui::Parent hud) {
     kit::sunburst(reward, ui::centre({card - 220, 10}, {420, 420}));
     kit::pulse(kit::icon(reward, "🏆", ui::centre({card - 220, 20}, {230, 230})), 0.04f);
     kit::icon(reward, "🔑", ui::centre({card - 95, -100}, {110, 110}));
-    screen.rewardLine = kit::inkText(reward, "", ui::centre({card + 170, 100}, {540, 100}), 60);
     // Why it is won, in a word: the key that was found opened the way out.
-    kit::inkText(reward, "The key let you out!", ui::centre({card + 170, 15}, {540, 70}), 46);
-    screen.nextRoundLine = kit::inkText(reward, "", ui::centre({card + 170, -80}, {540, 80}), 52);
+    kit::inkText(reward, "The key let you out!", ui::centre({card + 170, 60}, {540, 70}), 50);
+    screen.nextRoundLine = kit::inkText(reward, "", ui::centre({card + 170, -50}, {540, 80}), 56);
+    // The card's ribbon comes up with it, whole, and says the round won; the title follows on the night over it.
+    screen.rewardLine = kit::ribbon(reward, "", ui::centre({card, 300}, {860, 160}), palette::leaf);
     screen.reward = reward.object().add<ui::Group>();
-    screen.endTitle = kit::ribbon(reward, "YOU ESCAPED!", ui::centre({kWinCardAt, 330}, {860, 170}), palette::leaf);
-    screen.endRibbon = screen.endTitle->object().parent()->add<ui::Group>();
+    screen.endTitle = kit::text(reward, "YOU ESCAPED!", ui::centre({card, 455}, {1000, 110}), 84);
     // The one thing to do next, larger than a plain button and beating, alone on the dark.
     screen.nextButton = kit::button(box, "next", "NEXT", ui::bottom({kWinCardAt, 115}, {600, 180}));
     kit::pulse(*screen.nextButton, 0.05f);
