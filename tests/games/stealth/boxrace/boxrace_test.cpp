@@ -747,6 +747,98 @@ TEST_F(BoxRace, TheBossNearWarnsThePlayerInTheOpenInTimeToHide) {
     EXPECT_FALSE(isWarned(Hud::kDangerReach - 2));
 }
 
+/// A way for the boss to come to see the player, who stands `apart` ahead of it, face to face along the view, or
+/// beside its way where the boss looks aside.
+struct Sighting {
+    std::string_view name;
+    float apart;
+    /// The boss comes at the player, or stands; it looks aside, or at the player.
+    bool comes;
+    bool looksAside;
+    /// The stick: 1 at the boss, -1 away, 0 still.
+    float walk;
+    bool boosted;
+    /// The boss has the player from the first frame.
+    bool seenAtOnce;
+    /// The warning that the player answers, ignoring any other.
+    std::string_view answered;
+    /// It says HIDE before the boss is upon the player.
+    bool saysHide;
+};
+
+class BoxRaceSighting : public BoxRace, public testing::WithParamInterface<Sighting> {};
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, BoxRaceSighting,
+    testing::Values(
+        Sighting{"TheBossComesAtAPlayerWhoStands", 18, true, false, 0, false, false, "BOSS NEAR", true},
+        Sighting{"ThePlayerWalksAtABossThatStands", 18, false, false, 1, false, false, "BOSS NEAR", true},
+        Sighting{"BothComeOnAtTheBoostedPace", 18, true, false, 1, true, false, "BOSS NEAR", true},
+        Sighting{"ThePlayerWalksIntoThePatchFromTheSide", 18, false, true, 1, false, false, "BOSS NEAR", true},
+        Sighting{"ThePlayerWalksOnIntoThePatch", 18, false, false, 1, false, false, "IT SEES YOU", false},
+        Sighting{"ThePlayerWalksOnAtABossThatComes", 18, true, false, 1, false, false, "IT SEES YOU", false},
+        Sighting{"ThePlayerWalksOnIntoThePatchFromTheSide", 18, false, true, 1, false, false, "IT SEES YOU", false},
+        Sighting{"SeenFromAfarThePlayerRunsOff", 9.5f, false, false, -1, false, true, "IT SEES YOU", true},
+        Sighting{"SeenCloseThePlayerStands", 7, false, false, 0, false, true, "IT SEES YOU", false}),
+    [](const testing::TestParamInfo<Sighting>& info) { return std::string(info.param.name); });
+
+// Newcomers pressed HIDE at once on IT SEES YOU! HIDE! and were caught all the same: the boss, at its attack speed,
+// was upon them before a person could act. From each way the boss comes to see the player, a HIDE pressed 0.4 s after
+// a warning that says HIDE shows saves them, whether it is the first warning or the player walked on past it; where
+// even that would come too late, the warning says RUN instead.
+TEST_P(BoxRaceSighting, AHidePressedAReactionAfterAWarningThatSaysHideSavesThePlayer) {
+    constexpr float kReaction = 0.4f;
+    constexpr float kFrame = 1.0f / 60;
+    const Sighting& way = GetParam();
+    open(2);
+    sendBotsAway();
+    Player& player = *game().player;
+    Boss& boss = *level().currentBoss;
+    const Vec3 bossAt = boss.object().position();
+    player.object().setPosition({bossAt.x, player.walkHeight, bossAt.z - way.apart});
+    boss.object().setEuler({0, way.looksAside ? 90.0f : 180.0f, 0});
+    boss.state = way.comes ? BossState::AutoMove : BossState::Idle;
+    boss.destination = player.object().position();
+    boss.waited = 0;
+    boss.idleFor = 100;
+    if (way.boosted) {
+        game().isSpeedBoosted = true;
+        player.speed = GameManager::kBoostedSpeed;
+    }
+    if (way.seenAtOnce) boss.detect(*player.characterController);
+    // The stick under a thumb of its own, while the other taps HIDE.
+    if (way.walk != 0) play(fmt::format("press 1 400 300; move 1 400 {}", 300 + way.walk * 120));
+
+    const auto saysHide = [&] {
+        const std::string& text = hud().dangerText->text;
+        return hud().dangerMark->isActive() && text.find(way.answered) != std::string::npos &&
+               text.find("HIDE") != std::string::npos;
+    };
+    std::optional<float> warned;
+    std::string said;
+    bool isPressed = false;
+    for (float t = 0; t < 4 && !game().isOver(); t += kFrame) {
+        if (!warned && saysHide()) {
+            warned = t;
+            said = hud().dangerText->text;
+        }
+        if (warned && !isPressed && t >= *warned + kReaction) {
+            isPressed = true;
+            play("tap hide");
+        }
+        play(fmt::format("wait {}", kFrame));
+    }
+    if (!way.saysHide) {
+        EXPECT_FALSE(warned) << said;
+        EXPECT_TRUE(player.isCaught) << "a HIDE would have come in time";
+        return;
+    }
+    ASSERT_TRUE(warned);
+    EXPECT_TRUE(player.isHidden) << said;
+    EXPECT_FALSE(player.isCaught) << said << " at " << *warned << " s";
+    EXPECT_NE(boss.target().get(), &player.object());
+}
+
 // Newcomers were never told what the red patch was, nor when it was safe again, nor why a HIDE after the boss had
 // them did nothing: the news says what the patch is the first time the boss comes near, and only then; that it is
 // safe once the boss has gone, and not while it lingers at the edge; and that a HIDE once caught came too late.
