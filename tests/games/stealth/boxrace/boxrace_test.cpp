@@ -839,6 +839,82 @@ TEST_P(BoxRaceSighting, AHidePressedAReactionAfterAWarningThatSaysHideSavesThePl
     EXPECT_NE(boss.target().get(), &player.object());
 }
 
+/// Where a newcomer's view seemed to turn by itself: through a doorway, out of a wardrobe, onto a box.
+enum class Route { Doorway, OutOfAWardrobe, OntoABox };
+
+std::string routeName(Route route) {
+    constexpr std::array<std::string_view, 3> kNames{"Doorway", "OutOfAWardrobe", "OntoABox"};
+    return std::string(kNames[static_cast<int>(route)]);
+}
+
+class BoxRaceRoute : public BoxRace, public testing::WithParamInterface<Route> {};
+
+INSTANTIATE_TEST_SUITE_P(Routes, BoxRaceRoute, testing::Values(Route::Doorway, Route::OutOfAWardrobe, Route::OntoABox),
+                         [](const testing::TestParamInfo<Route>& info) { return routeName(info.param); });
+
+// Along each route, with the stick held one way, the view keeps its heading, since only the LOOK pad turns it, and the
+// player keeps walking the same way on the screen: up it, as the stick is held.
+TEST_P(BoxRaceRoute, AHeldStickWalksOnTheSameWayAndTheViewKeepsItsHeading) {
+    constexpr float kMostTurn = 0.5f;
+    constexpr float kMostWalkTurn = 2.0f;
+    open(3);
+    leaveThePlayerAlone();
+    Player& player = *game().player;
+    CameraRig& rig = *game().cameraHandle;
+    const Map& map = *level().currentMap;
+    // Where the walk starts, and the way that it goes.
+    Vec3 from{0}, way{0, 0, 1};
+    switch (GetParam()) {
+        case Route::Doorway: {
+            const std::vector<Ref<Door>> doors = map.object().getAllInChildren<Door>();
+            const auto door = std::ranges::find_if(doors, [](const Ref<Door>& volume) { return !volume->isExit; });
+            ASSERT_NE(door, doors.end());
+            const Object& frame = *(*door)->object().parent();
+            way = maths::normalised(maths::flat(frame.rotation() * axis::forward));
+            from = maths::flat(frame.position()) - way * 4.0f;
+            break;
+        }
+        case Route::OutOfAWardrobe: {
+            const std::vector<Ref<HidingPlace>> places = map.object().getAllInChildren<HidingPlace>();
+            ASSERT_FALSE(places.empty());
+            way = maths::normalised(maths::flat(places.front()->object().forward()));
+            from = maths::flat(places.front()->hidingPoint->position());
+            break;
+        }
+        case Route::OntoABox: {
+            ASSERT_FALSE(map.boxes.empty());
+            const Vec3 box = maths::flat(map.boxes.front()->object().position());
+            way = maths::normalised(maths::flat(box - Vec3(Player::kStart)));
+            from = box - way * 8.0f;
+            break;
+        }
+    }
+    rig.lookAngle = maths::yawOf(way);
+    player.object().setPosition({from.x, player.walkHeight, from.z});
+    play("wait 0.5");
+    const bool wasHidden = player.isHidden;
+    play("press 1 400 300; move 1 400 420; wait 0.3");
+    const float heading = maths::yawOf(rig.mainCamera->forward());
+    float most = 0, mostWalk = 0;
+    const bool hadBox = static_cast<bool>(player.firstBox);
+    bool wasInDoorway = false;
+    for (int frame = 0; frame < 60; ++frame) {
+        play("wait 0.0167");
+        wasInDoorway = wasInDoorway || player.isInDoorway();
+        most = std::max(most, std::abs(std::remainder(maths::yawOf(rig.mainCamera->forward()) - heading, 360.0f)));
+        if (player.isRunning) {
+            mostWalk =
+                std::max(mostWalk, std::abs(std::remainder(maths::yawOf(player.moveDirection) - heading, 360.0f)));
+        }
+    }
+    play("release 1");
+    EXPECT_LT(most, kMostTurn);
+    EXPECT_LT(mostWalk, kMostWalkTurn);
+    // The route was walked.
+    const std::array<bool, 3> walked{wasInDoorway, wasHidden && !player.isHidden, player.firstBox && !hadBox};
+    EXPECT_TRUE(walked[static_cast<int>(GetParam())]);
+}
+
 // Newcomers were never told what the red patch was, nor when it was safe again, nor why a HIDE after the boss had
 // them did nothing: the news says what the patch is the first time the boss comes near, and only then; that it is
 // safe once the boss has gone, and not while it lingers at the edge; and that a HIDE once caught came too late.
