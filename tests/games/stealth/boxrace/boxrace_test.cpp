@@ -558,6 +558,44 @@ TEST_P(BoxRaceOnScreen, TheRightHandColumnLetsTheBossNearShowThrough) {
     EXPECT_GE(tried, 3 + static_cast<int>(column.size() - near)) << GetParam();
 }
 
+// Faded, the HUD still hid the boss close by under HIDE, LOOK and the stick: while the boss near stands under one of
+// them, a ring round its figure stands over them all; in the open, or far off, there is none.
+TEST_P(BoxRaceOnScreen, ARingRoundTheBossNearStandsOverTheHudAndTheStickThatCoverIt) {
+    open(2, true, GetParam());
+    sendBotsAway();
+    Object& boss = level().currentBoss->object();
+    level().currentBoss->sight->object().setActive(false);
+    const Camera& camera = *game().cameraHandle->mainCamera->get<Camera>();
+    const Object& ring = *hud().object().findBelow("BossOutline")->children().front();
+    const Joystick& stick = *game().inputHandle->joystick;
+    const Ref<ui::Box> stickShown = stick.background->object().isActiveInTree() ? stick.background : stick.restMark;
+    const float floor = game().player->object().position().y;
+    const auto bossUnder = [&](Vec2 point) {
+        float depth = 5;
+        while (depth < 60 && camera.screenToWorld({point.x, point.y, depth}).y > floor + kBossMiddle) depth += 0.25f;
+        const Vec3 under = camera.screenToWorld({point.x, point.y, depth});
+        boss.setPosition({under.x, floor, under.z});
+        play("wait 0.05");
+    };
+    bossUnder(Screen::size() / 2.0f + Vec2(0, 60));
+    EXPECT_FALSE(ring.isActiveInTree()) << "a ring round the boss in the open";
+    int tried = 0;
+    const std::vector<Ref<ui::Box>> pieces{game().inputHandle->hideButton->box(), hud().lookSign->get<ui::Box>(),
+                                           stickShown};
+    for (const Ref<ui::Box>& piece : pieces) {
+        const Vec2 middle = piece->screenRect().centre();
+        bossUnder(middle);
+        if (maths::flatDistance(boss.position(), game().player->object().position()) >= Hud::kDangerReach) continue;
+        ++tried;
+        ASSERT_TRUE(ring.isActiveInTree()) << piece->object().name;
+        EXPECT_TRUE(ring.get<ui::Box>()->screenRect().contains(middle)) << piece->object().name;
+    }
+    EXPECT_GE(tried, 2);
+    boss.setPosition(game().player->object().position() + Vec3(0, 0, 40));
+    play("wait 0.05");
+    EXPECT_FALSE(ring.isActiveInTree()) << "a ring round the boss far off";
+}
+
 TEST_F(BoxRace, TheGreenAreasSignStandsBehindTheBossAndThePlayer) {
     open(2);
     sendBotsAway();

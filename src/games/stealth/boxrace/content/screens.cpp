@@ -5,6 +5,7 @@
 #include "kit/places/prop.h"
 #include "kit/widgets/edge_markers.h"
 #include "kit/widgets/gives_way.h"
+#include "kit/widgets/keep_clear.h"
 #include "kit/widgets/screen_tag.h"
 #include "kit/widgets/style.h"
 #include "kit/widgets/widgets.h"
@@ -140,6 +141,56 @@ Colour viewFanAt(Vec2 uv) {
     const float edge = std::clamp((kHalfWidth - off) / 4, 0.0f, 1.0f);
     return palette::white.withAlpha(kMost * edge * std::clamp(1 - out, 0.0f, 1.0f));
 }
+
+/// A red ring, white within, round the boss's figure over the HUD, while the boss is near and a piece of the HUD or
+/// the stick stands over it: faded, those pieces still hid the boss close by, the one thing that the player must see.
+class BossOutline : public Component {
+public:
+    Ref<Camera> camera;
+    /// The ring, whose box is set round the figure.
+    Ref<ui::Box> ring;
+    /// What it shows over.
+    std::vector<Ref<ui::Box>> pieces;
+
+private:
+    static constexpr float kMargin = 14;
+    /// Half the boss's breadth, arms and all, which is more than its body's.
+    static constexpr float kHalfBreadth = 1.3f;
+
+    void onLateFrame() override {
+        const std::optional<Rect> drawn = figure();
+        const std::vector<Rect> shown = kit::shownRects(pieces);
+        const bool isCovered =
+            drawn && std::ranges::any_of(shown, [&](const Rect& piece) { return piece.overlaps(*drawn); });
+        ring->object().setActive(isCovered);
+        if (!isCovered) return;
+        const Vec2 anchor = drawn->centre() / Screen::size();
+        ring->setAnchors(anchor, anchor);
+        ring->setSize(drawn->size());
+        ring->setAnchoredPosition({});
+    }
+
+    /// Where the boss's figure stands on the screen, while it is near and the race is on.
+    std::optional<Rect> figure() const {
+        const GameManager* game = GameManager::instance.get();
+        const LevelManager* level = LevelManager::instance.get();
+        const Boss* boss = level ? level->currentBoss.get() : nullptr;
+        if (!game || !boss || !camera || !game->isStartGame || game->isOver() || game->isPaused) return {};
+        const Vec3 feet = boss->object().position();
+        if (maths::flatDistance(feet, game->player->object().position()) >= Hud::kDangerReach) return {};
+        const Vec3 across = maths::normalised(maths::flat(camera->object().right())) * kHalfBreadth;
+        std::optional<Rect> drawn;
+        for (const Vec3& corner : {feet - across, feet + across, feet - across + Vec3(0, kBossHeight, 0),
+                                   feet + across + Vec3(0, kBossHeight, 0)}) {
+            const Vec3 seen = camera->worldToScreen(corner);
+            if (seen.z <= 0) return {};
+            const Vec2 at(seen);
+            drawn = drawn ? Rect{glm::min(drawn->min, at), glm::max(drawn->max, at)} : Rect{at, at};
+        }
+        if (!drawn->overlaps(Rect{Vec2(0), Screen::size()})) return {};
+        return Rect{drawn->min - Vec2(kMargin), drawn->max + Vec2(kMargin)};
+    }
+};
 
 Clip notificationClip() {
     // Only a swell: the column places it.
@@ -424,6 +475,20 @@ void addGuides(GameManager& game, ui::Parent hud, const Hud& screens, const Mini
         return places;
     };
     for (const Ref<Object>& piece : column) kit::givesWay(*piece, camera, bossFigure).fadedAlpha = kColumnGivesWayAlpha;
+    // And over all of them, and the stick, a ring round the boss near by: made after them, it is drawn on top.
+    auto& outline = ui::box(hud, "BossOutline", ui::fill()).object().add<BossOutline>();
+    outline.camera = camera;
+    // Red and white, as all that hurts is, rimmed in ink so that it reads over the light buttons and the floor alike.
+    outline.ring = ui::panel(*outline.object().get<ui::Box>(), ui::anchored({0, 0}), colours::clear,
+                             {.radius = 40, .outline = 16, .outlineColour = palette::ink})
+                       .box();
+    ui::panel(*outline.ring, ui::fill(3), colours::clear,
+              {.radius = 37, .outline = 10, .outlineColour = palette::coral});
+    ui::panel(*outline.ring, ui::fill(13), colours::clear,
+              {.radius = 27, .outline = 3, .outlineColour = palette::white});
+    outline.pieces = fixtures;
+    outline.pieces.insert(outline.pieces.end(), {stick.background, stick.restMark});
+    outline.ring->object().setActive(false);
     // Over the player's head while RUN FASTER is on, which otherwise shows only in the pace: the booster is at work.
     kit::ScreenTag& fast = kit::screenTag(hud, camera,
                                           [game = Ref<GameManager>(game)]() -> std::optional<Vec3> {
