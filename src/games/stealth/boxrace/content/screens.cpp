@@ -154,8 +154,9 @@ public:
 
 private:
     static constexpr float kMargin = 14;
-    /// Half the boss's breadth, arms and all, which is more than its body's.
-    static constexpr float kHalfBreadth = 1.3f;
+    /// Half the boss's breadth, arms and all, which is more than its body's, and its height, ears or aerial and all.
+    static constexpr float kHalfBreadth = 1.8f;
+    static constexpr float kHeight = 4.4f;
 
     void onLateFrame() override {
         const std::optional<Rect> drawn = figure();
@@ -180,8 +181,8 @@ private:
         if (maths::flatDistance(feet, game->player->object().position()) >= Hud::kDangerReach) return {};
         const Vec3 across = maths::normalised(maths::flat(camera->object().right())) * kHalfBreadth;
         std::optional<Rect> drawn;
-        for (const Vec3& corner : {feet - across, feet + across, feet - across + Vec3(0, kBossHeight, 0),
-                                   feet + across + Vec3(0, kBossHeight, 0)}) {
+        for (const Vec3& corner :
+             {feet - across, feet + across, feet - across + Vec3(0, kHeight, 0), feet + across + Vec3(0, kHeight, 0)}) {
             const Vec3 seen = camera->worldToScreen(corner);
             if (seen.z <= 0) return {};
             const Vec2 at(seen);
