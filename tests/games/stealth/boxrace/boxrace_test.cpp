@@ -596,6 +596,44 @@ TEST_P(BoxRaceOnScreen, ARingRoundTheBossNearStandsOverTheHudAndTheStickThatCove
     EXPECT_FALSE(ring.isActiveInTree()) << "a ring round the boss far off";
 }
 
+// Boxes hid under the stick, HIDE and LOOK: a box near the player that one of them covers has a ring round it over
+// them; one in the open has none.
+TEST_P(BoxRaceOnScreen, ARingRoundABoxNearStandsOverTheHudAndTheStickThatCoverIt) {
+    open(2, true, GetParam());
+    leaveThePlayerAlone();
+    const Camera& camera = *game().cameraHandle->mainCamera->get<Camera>();
+    const Object& rings = *hud().object().findBelow("BoxOutlines");
+    const auto ringsShown = [&] {
+        return std::ranges::count_if(rings.children(), [](const Ref<Object>& ring) { return ring->isActive(); });
+    };
+    std::vector<Ref<MysteryBox>>& boxes = level().currentMap->boxes;
+    ASSERT_FALSE(boxes.empty());
+    // One box alone near the player, the others far off.
+    const Vec3 far = game().player->object().position() + Vec3(0, 0, 60);
+    for (const Ref<MysteryBox>& box : boxes) box->object().setPosition(far);
+    Object& box = boxes.front()->object();
+    const float floor = box.position().y;
+    const auto boxUnder = [&](Vec2 point) {
+        float depth = 3;
+        while (depth < 40 && camera.screenToWorld({point.x, point.y, depth}).y > floor + kBoxSide / 2) depth += 0.1f;
+        const Vec3 under = camera.screenToWorld({point.x, point.y, depth});
+        box.setPosition({under.x, floor, under.z});
+        play("wait 0.05");
+    };
+    boxUnder(Screen::size() / 2.0f + Vec2(0, 120));
+    EXPECT_EQ(ringsShown(), 0) << "a ring round a box in the open";
+    const Joystick& stick = *game().inputHandle->joystick;
+    const std::vector<Ref<ui::Box>> pieces{
+        game().inputHandle->hideButton->box(), hud().lookSign->get<ui::Box>(),
+        stick.background->object().isActiveInTree() ? stick.background : stick.restMark};
+    for (const Ref<ui::Box>& piece : pieces) {
+        const Vec2 middle = piece->screenRect().centre();
+        boxUnder(middle);
+        ASSERT_EQ(ringsShown(), 1) << piece->object().name;
+        EXPECT_TRUE(rings.children().front()->get<ui::Box>()->screenRect().contains(middle)) << piece->object().name;
+    }
+}
+
 TEST_F(BoxRace, TheGreenAreasSignStandsBehindTheBossAndThePlayer) {
     open(2);
     sendBotsAway();

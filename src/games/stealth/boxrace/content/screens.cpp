@@ -75,6 +75,8 @@ const Vec3 kSignAbove(-1.2f, 3.6f, -1.2f);
 /// Within this of a wardrobe, the player in the open is told that it hides whoever walks in; the sign stands this far
 /// over the wardrobe's foot.
 constexpr float kWardrobeHintReach = 9;
+/// Boxes within this of the player that a piece of the HUD covers are ringed.
+constexpr float kBoxRingReach = 16;
 const Vec3 kWardrobeHintAbove(0, 4.6f, 0);
 /// Where the sign of the speed booster stands, over the player's head.
 const Vec3 kFastAbove(0, 2.5f, 0);
@@ -142,47 +144,59 @@ Colour viewFanAt(Vec2 uv) {
     return palette::white.withAlpha(kMost * edge * std::clamp(1 - out, 0.0f, 1.0f));
 }
 
-/// A red ring, white within, round the boss's figure over the HUD, while the boss is near and a piece of the HUD or
-/// the stick stands over it: faded, those pieces still hid the boss close by, the one thing that the player must see.
-class BossOutline : public Component {
+/// A figure of the world as it stands: its feet, and half its breadth and its height.
+struct Standing {
+    Vec3 feet;
+    float halfBreadth, height;
+};
+
+/// A ring round each figure of the world that a piece of the HUD or the stick stands over: faded, those pieces still
+/// hid what the player had to see. The rings are made as they are needed, and hidden while not.
+class CoveredRings : public Component {
 public:
     Ref<Camera> camera;
-    /// The ring, whose box is set round the figure.
-    Ref<ui::Box> ring;
-    /// What it shows over.
+    /// The figures to be seen, while they are.
+    std::function<std::vector<Standing>()> figures;
+    /// Makes one more ring in the box given.
+    std::function<ui::Box&(ui::Parent)> makeRing;
+    /// What they show over.
     std::vector<Ref<ui::Box>> pieces;
 
 private:
     static constexpr float kMargin = 14;
-    /// Half the boss's breadth, arms and all, which is more than its body's, and its height, ears or aerial and all.
-    static constexpr float kHalfBreadth = 1.8f;
-    static constexpr float kHeight = 4.4f;
 
     void onLateFrame() override {
-        const std::optional<Rect> drawn = figure();
         const std::vector<Rect> shown = kit::shownRects(pieces);
-        const bool isCovered =
-            drawn && std::ranges::any_of(shown, [&](const Rect& piece) { return piece.overlaps(*drawn); });
-        ring->object().setActive(isCovered);
-        if (!isCovered) return;
-        const Vec2 anchor = drawn->centre() / Screen::size();
-        ring->setAnchors(anchor, anchor);
-        ring->setSize(drawn->size());
-        ring->setAnchoredPosition({});
+        std::size_t used = 0;
+        const GameManager* game = GameManager::instance.get();
+        const bool isOn = game && camera && game->isStartGame && !game->isOver() && !game->isPaused;
+        for (const Standing& figure : isOn ? figures() : std::vector<Standing>{}) {
+            const std::optional<Rect> drawn = onScreen(figure);
+            if (!drawn || std::ranges::none_of(shown, [&](const Rect& piece) { return piece.overlaps(*drawn); })) {
+                continue;
+            }
+            ui::Box& ring = ringAt(used++);
+            ring.object().setActive(true);
+            const Vec2 anchor = drawn->centre() / Screen::size();
+            ring.setAnchors(anchor, anchor);
+            ring.setSize(drawn->size());
+            ring.setAnchoredPosition({});
+        }
+        for (std::size_t i = used; i < object().children().size(); ++i) object().children()[i]->setActive(false);
     }
 
-    /// Where the boss's figure stands on the screen, while it is near and the race is on.
-    std::optional<Rect> figure() const {
-        const GameManager* game = GameManager::instance.get();
-        const LevelManager* level = LevelManager::instance.get();
-        const Boss* boss = level ? level->currentBoss.get() : nullptr;
-        if (!game || !boss || !camera || !game->isStartGame || game->isOver() || game->isPaused) return {};
-        const Vec3 feet = boss->object().position();
-        if (maths::flatDistance(feet, game->player->object().position()) >= Hud::kDangerReach) return {};
-        const Vec3 across = maths::normalised(maths::flat(camera->object().right())) * kHalfBreadth;
+    ui::Box& ringAt(std::size_t index) {
+        while (object().children().size() <= index) makeRing(*object().get<ui::Box>()).object().setActive(false);
+        return *object().children()[index]->get<ui::Box>();
+    }
+
+    /// Where the figure stands on the screen, from its feet to its head and side to side, if all of it is ahead.
+    std::optional<Rect> onScreen(const Standing& figure) const {
+        const Vec3 across = maths::normalised(maths::flat(camera->object().right())) * figure.halfBreadth;
+        const Vec3 up(0, figure.height, 0);
         std::optional<Rect> drawn;
         for (const Vec3& corner :
-             {feet - across, feet + across, feet - across + Vec3(0, kHeight, 0), feet + across + Vec3(0, kHeight, 0)}) {
+             {figure.feet - across, figure.feet + across, figure.feet - across + up, figure.feet + across + up}) {
             const Vec3 seen = camera->worldToScreen(corner);
             if (seen.z <= 0) return {};
             const Vec2 at(seen);
@@ -192,6 +206,17 @@ private:
         return Rect{drawn->min - Vec2(kMargin), drawn->max + Vec2(kMargin)};
     }
 };
+
+/// A ring of three lines, rimmed in ink so that it reads over the light buttons and the floor alike.
+ui::Box& rimmedRing(ui::Parent parent, Colour colour, float radius) {
+    ui::Box& ring = ui::panel(parent, ui::anchored({0, 0}), colours::clear,
+                              {.radius = radius, .outline = 16, .outlineColour = palette::ink})
+                        .box();
+    ui::panel(ring, ui::fill(3), colours::clear, {.radius = radius - 3, .outline = 10, .outlineColour = colour});
+    ui::panel(ring, ui::fill(13), colours::clear,
+              {.radius = radius - 13, .outline = 3, .outlineColour = palette::white});
+    return ring;
+}
 
 Clip notificationClip() {
     // Only a swell: the column places it.
@@ -476,20 +501,42 @@ void addGuides(GameManager& game, ui::Parent hud, const Hud& screens, const Mini
         return places;
     };
     for (const Ref<Object>& piece : column) kit::givesWay(*piece, camera, bossFigure).fadedAlpha = kColumnGivesWayAlpha;
-    // And over all of them, and the stick, a ring round the boss near by: made after them, it is drawn on top.
-    auto& outline = ui::box(hud, "BossOutline", ui::fill()).object().add<BossOutline>();
-    outline.camera = camera;
-    // Red and white, as all that hurts is, rimmed in ink so that it reads over the light buttons and the floor alike.
-    outline.ring = ui::panel(*outline.object().get<ui::Box>(), ui::anchored({0, 0}), colours::clear,
-                             {.radius = 40, .outline = 16, .outlineColour = palette::ink})
-                       .box();
-    ui::panel(*outline.ring, ui::fill(3), colours::clear,
-              {.radius = 37, .outline = 10, .outlineColour = palette::coral});
-    ui::panel(*outline.ring, ui::fill(13), colours::clear,
-              {.radius = 27, .outline = 3, .outlineColour = palette::white});
-    outline.pieces = fixtures;
-    outline.pieces.insert(outline.pieces.end(), {stick.background, stick.restMark});
-    outline.ring->object().setActive(false);
+    // And over all of them, and the stick, a ring round the boss near by, red and white as all that hurts is; and a
+    // sunny one round each box near the player that one of them covers, as the boxes under the stick, HIDE and LOOK
+    // were. Made after them, the rings are drawn on top.
+    std::vector<Ref<ui::Box>> covering = fixtures;
+    covering.insert(covering.end(), {stick.background, stick.restMark});
+    auto& bossRing = ui::box(hud, "BossOutline", ui::fill()).object().add<CoveredRings>();
+    bossRing.camera = camera;
+    bossRing.pieces = covering;
+    bossRing.makeRing = [](ui::Parent parent) -> ui::Box& { return rimmedRing(parent, palette::coral, 40); };
+    bossRing.figures = [game = Ref<GameManager>(game)] {
+        const LevelManager* level = LevelManager::instance.get();
+        const Boss* boss = level ? level->currentBoss.get() : nullptr;
+        if (!boss || !game) return std::vector<Standing>{};
+        const Vec3 feet = boss->object().position();
+        if (maths::flatDistance(feet, game->player->object().position()) >= Hud::kDangerReach)
+            return std::vector<Standing>{};
+        // Arms, ears and aerial and all.
+        return std::vector<Standing>{{feet, 1.8f, 4.4f}};
+    };
+    bossRing.makeRing(*bossRing.object().get<ui::Box>()).object().setActive(false);
+    auto& boxRings = ui::box(hud, "BoxOutlines", ui::fill()).object().add<CoveredRings>();
+    boxRings.camera = camera;
+    boxRings.pieces = covering;
+    boxRings.makeRing = [](ui::Parent parent) -> ui::Box& { return rimmedRing(parent, palette::sun, 28); };
+    boxRings.figures = [game = Ref<GameManager>(game)] {
+        std::vector<Standing> boxes;
+        const LevelManager* level = LevelManager::instance.get();
+        if (!game || !level || !level->currentMap) return boxes;
+        const Vec3 player = game->player->object().position();
+        for (const Ref<MysteryBox>& box : level->currentMap->boxes) {
+            // Its object stands at its middle.
+            const Vec3 feet = box->object().position() - Vec3(0, kBoxSide / 2, 0);
+            if (maths::flatDistance(feet, player) < kBoxRingReach) boxes.push_back({feet, kBoxSide * 0.6f, kBoxSide});
+        }
+        return boxes;
+    };
     // Over the player's head while RUN FASTER is on, which otherwise shows only in the pace: the booster is at work.
     kit::ScreenTag& fast = kit::screenTag(hud, camera,
                                           [game = Ref<GameManager>(game)]() -> std::optional<Vec3> {
