@@ -1,5 +1,7 @@
 #include "games/stealth/boxrace/characters.h"
 
+#include <limits>
+
 #include "engine/physics/physics.h"
 #include "engine/scene/later.h"
 #include "engine/tween/motion.h"
@@ -421,6 +423,32 @@ void Boss::backToPatrol() {
     toAutoMove();
     isStriking = false;
     prey = {};
+}
+
+float Boss::sightReach(float breadth) const {
+    const Ref<SphereCollider> view = sight ? sight->object().get<SphereCollider>() : Ref<SphereCollider>();
+    if (!view) return 0;
+    return glm::length(maths::flat(view->object().localPosition())) + view->radius() + breadth;
+}
+
+float Boss::secondsToCatch(const Object& figure, Vec3 velocity, float breadth) const {
+    constexpr float kNever = std::numeric_limits<float>::infinity();
+    const Vec3 apart = maths::flat(figure.position() - object().position());
+    const float distance = glm::length(apart);
+    if (distance <= kPlayerReach) return 0;
+    // How fast the figure walks towards the boss.
+    const float towards = distance > 0 ? -glm::dot(maths::flat(velocity), apart / distance) : 0;
+    const float charge = kAttackSpeed + towards;
+    if (target().get() == &figure) return charge > 0 ? (distance - kPlayerReach) / charge : kNever;
+    const float seen = std::max(sightReach(breadth), kPlayerReach);
+    const float walk = kPatrolSpeed + towards;
+    float seconds = 0;
+    if (distance > seen) {
+        if (walk <= 0) return kNever;
+        seconds = (distance - seen) / walk;
+    }
+    if (charge <= 0) return kNever;
+    return seconds + (std::min(distance, seen) - kPlayerReach) / charge;
 }
 
 void BossSight::onTriggerEnter(Collider& other) {

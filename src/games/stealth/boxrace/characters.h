@@ -152,6 +152,12 @@ public:
     Vec3 heading() const;
     /// Whom it goes for, if anyone.
     Ref<Object> target() const { return state == BossState::StartAttack ? prey : Ref<Object>(); }
+    /// How far from it, along the floor, its view reaches to take in a figure of this breadth.
+    float sightReach(float breadth) const;
+    /// The least time in which it could come within reach of a figure of this breadth, standing at `at` and walking
+    /// with `velocity`, if the figure stays in the open: at its attack speed if it already goes for them, else first
+    /// at its patrol speed until its view takes them in, then at its attack speed. Infinite if it never closes in.
+    float secondsToCatch(const Object& figure, Vec3 velocity, float breadth) const;
 
 private:
     void onFrame() override;

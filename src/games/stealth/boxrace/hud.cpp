@@ -141,13 +141,26 @@ void Hud::showDanger(bool isPlaying) {
     // The button's own squash is left alone while there is no danger.
     const bool wasInDanger = dangerMark->isActive();
     dangerMark->setActive(isInDanger);
-    if (dangerText) dangerText->text = isHunted ? "⚠ IT SEES YOU! HIDE!" : "⚠ BOSS NEAR: HIDE!";
+    // HIDE only while a HIDE pressed a person's reaction later still comes before the boss could be upon the player;
+    // closer, only a run away buys that time, and the warning says so.
+    const bool isInTime = isInDanger && isHideInTime();
+    if (dangerText) {
+        dangerText->text = isHunted ? (isInTime ? "⚠ IT SEES YOU! HIDE!" : "⚠ IT SEES YOU! RUN!")
+                                    : (isInTime ? "⚠ BOSS NEAR: HIDE!" : "⚠ BOSS NEAR: RUN!");
+    }
     if (!isInDanger && !wasInDanger) return;
-    const float pulse = isInDanger ? 1 + kSwell * std::abs(std::sin(static_cast<float>(Time::sinceSceneLoad()) *
-                                                                    glm::pi<float>() * kPulsesPerSecond))
-                                   : 1;
+    const float pulse = isInTime ? 1 + kSwell * std::abs(std::sin(static_cast<float>(Time::sinceSceneLoad()) *
+                                                                  glm::pi<float>() * kPulsesPerSecond))
+                                 : 1;
     hideButton->setLocalScale(Vec3(pulse));
     dangerMark->setLocalScale(Vec3(pulse));
+}
+
+bool Hud::isHideInTime() const {
+    const Player& player = *Player::instance;
+    const Boss& boss = *levelManager->currentBoss;
+    const float breadth = player.characterController ? player.characterController->radius() : 0;
+    return boss.secondsToCatch(player.object(), player.moveDirection * player.speed, breadth) >= kReactionSeconds;
 }
 
 void Hud::countDown() {

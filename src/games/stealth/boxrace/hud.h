@@ -87,8 +87,12 @@ public:
     Ref<ui::Label> dangerText;
     /// The HIDE button, which swells with the warning.
     Ref<Object> hideButton;
-    /// Within this of the boss, walls or none, the player in the open is warned.
-    static constexpr float kDangerReach = 16;
+    /// Within this of the boss, walls or none, the player in the open is warned: far enough that a player walking
+    /// straight at a boss that comes at them, even at the boosted pace, is told to hide with a reaction's time to
+    /// spare.
+    static constexpr float kDangerReach = 18;
+    /// How long a person takes to act on a warning.
+    static constexpr float kReactionSeconds = 0.5f;
     /// Within this a boss out of view is pointed at from the screen's edge.
     static constexpr float kPointedReach = 26;
     /// The boss has gone once it is this much further off than that: its red patch, which reaches some way ahead of
@@ -143,6 +147,8 @@ private:
     /// Whether the player is hidden, and how to come out from under the box.
     void showHiding();
     void showDanger(bool isPlaying);
+    /// A HIDE pressed a reaction's time from now would come before the boss could be upon the player.
+    bool isHideInTime() const;
     /// The news says what the red patch is the first time the boss comes near, and that it is safe again once it
     /// has gone.
     void tellOfTheBoss();

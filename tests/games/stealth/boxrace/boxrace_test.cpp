@@ -558,6 +558,82 @@ TEST_P(BoxRaceOnScreen, TheRightHandColumnLetsTheBossNearShowThrough) {
     EXPECT_GE(tried, 3 + static_cast<int>(column.size() - near)) << GetParam();
 }
 
+// Faded, the HUD still hid the boss close by under HIDE, LOOK and the stick: while the boss near stands under one of
+// them, a ring round its figure stands over them all; in the open, or far off, there is none.
+TEST_P(BoxRaceOnScreen, ARingRoundTheBossNearStandsOverTheHudAndTheStickThatCoverIt) {
+    open(2, true, GetParam());
+    sendBotsAway();
+    Object& boss = level().currentBoss->object();
+    level().currentBoss->sight->object().setActive(false);
+    const Camera& camera = *game().cameraHandle->mainCamera->get<Camera>();
+    const Object& ring = *hud().object().findBelow("BossOutline")->children().front();
+    const Joystick& stick = *game().inputHandle->joystick;
+    const Ref<ui::Box> stickShown = stick.background->object().isActiveInTree() ? stick.background : stick.restMark;
+    const float floor = game().player->object().position().y;
+    const auto bossUnder = [&](Vec2 point) {
+        float depth = 5;
+        while (depth < 60 && camera.screenToWorld({point.x, point.y, depth}).y > floor + kBossMiddle) depth += 0.25f;
+        const Vec3 under = camera.screenToWorld({point.x, point.y, depth});
+        boss.setPosition({under.x, floor, under.z});
+        play("wait 0.05");
+    };
+    bossUnder(Screen::size() / 2.0f + Vec2(0, 60));
+    EXPECT_FALSE(ring.isActiveInTree()) << "a ring round the boss in the open";
+    int tried = 0;
+    const std::vector<Ref<ui::Box>> pieces{game().inputHandle->hideButton->box(), hud().lookSign->get<ui::Box>(),
+                                           stickShown};
+    for (const Ref<ui::Box>& piece : pieces) {
+        const Vec2 middle = piece->screenRect().centre();
+        bossUnder(middle);
+        if (maths::flatDistance(boss.position(), game().player->object().position()) >= Hud::kDangerReach) continue;
+        ++tried;
+        ASSERT_TRUE(ring.isActiveInTree()) << piece->object().name;
+        EXPECT_TRUE(ring.get<ui::Box>()->screenRect().contains(middle)) << piece->object().name;
+    }
+    EXPECT_GE(tried, 2);
+    boss.setPosition(game().player->object().position() + Vec3(0, 0, 40));
+    play("wait 0.05");
+    EXPECT_FALSE(ring.isActiveInTree()) << "a ring round the boss far off";
+}
+
+// Boxes hid under the stick, HIDE and LOOK: a box near the player that one of them covers has a ring round it over
+// them; one in the open has none.
+TEST_P(BoxRaceOnScreen, ARingRoundABoxNearStandsOverTheHudAndTheStickThatCoverIt) {
+    open(2, true, GetParam());
+    leaveThePlayerAlone();
+    const Camera& camera = *game().cameraHandle->mainCamera->get<Camera>();
+    const Object& rings = *hud().object().findBelow("BoxOutlines");
+    const auto ringsShown = [&] {
+        return std::ranges::count_if(rings.children(), [](const Ref<Object>& ring) { return ring->isActive(); });
+    };
+    std::vector<Ref<MysteryBox>>& boxes = level().currentMap->boxes;
+    ASSERT_FALSE(boxes.empty());
+    // One box alone near the player, the others far off.
+    const Vec3 far = game().player->object().position() + Vec3(0, 0, 60);
+    for (const Ref<MysteryBox>& box : boxes) box->object().setPosition(far);
+    Object& box = boxes.front()->object();
+    const float floor = box.position().y;
+    const auto boxUnder = [&](Vec2 point) {
+        float depth = 3;
+        while (depth < 40 && camera.screenToWorld({point.x, point.y, depth}).y > floor + kBoxSide / 2) depth += 0.1f;
+        const Vec3 under = camera.screenToWorld({point.x, point.y, depth});
+        box.setPosition({under.x, floor, under.z});
+        play("wait 0.05");
+    };
+    boxUnder(Screen::size() / 2.0f + Vec2(0, 120));
+    EXPECT_EQ(ringsShown(), 0) << "a ring round a box in the open";
+    const Joystick& stick = *game().inputHandle->joystick;
+    const std::vector<Ref<ui::Box>> pieces{
+        game().inputHandle->hideButton->box(), hud().lookSign->get<ui::Box>(),
+        stick.background->object().isActiveInTree() ? stick.background : stick.restMark};
+    for (const Ref<ui::Box>& piece : pieces) {
+        const Vec2 middle = piece->screenRect().centre();
+        boxUnder(middle);
+        ASSERT_EQ(ringsShown(), 1) << piece->object().name;
+        EXPECT_TRUE(rings.children().front()->get<ui::Box>()->screenRect().contains(middle)) << piece->object().name;
+    }
+}
+
 TEST_F(BoxRace, TheGreenAreasSignStandsBehindTheBossAndThePlayer) {
     open(2);
     sendBotsAway();
@@ -745,6 +821,174 @@ TEST_F(BoxRace, TheBossNearWarnsThePlayerInTheOpenInTimeToHide) {
         std::ranges::any_of(texts, [](const std::string& text) { return text.find("HIDE!") != std::string::npos; }));
     play("tap hide");
     EXPECT_FALSE(isWarned(Hud::kDangerReach - 2));
+}
+
+/// A way for the boss to come to see the player, who stands `apart` ahead of it, face to face along the view, or
+/// beside its way where the boss looks aside.
+struct Sighting {
+    std::string_view name;
+    float apart;
+    /// The boss comes at the player, or stands; it looks aside, or at the player.
+    bool comes;
+    bool looksAside;
+    /// The stick: 1 at the boss, -1 away, 0 still.
+    float walk;
+    bool boosted;
+    /// The boss has the player from the first frame.
+    bool seenAtOnce;
+    /// The warning that the player answers, ignoring any other.
+    std::string_view answered;
+    /// It says HIDE before the boss is upon the player.
+    bool saysHide;
+};
+
+class BoxRaceSighting : public BoxRace, public testing::WithParamInterface<Sighting> {};
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, BoxRaceSighting,
+    testing::Values(
+        Sighting{"TheBossComesAtAPlayerWhoStands", 18, true, false, 0, false, false, "BOSS NEAR", true},
+        Sighting{"ThePlayerWalksAtABossThatStands", 18, false, false, 1, false, false, "BOSS NEAR", true},
+        Sighting{"BothComeOnAtTheBoostedPace", 18, true, false, 1, true, false, "BOSS NEAR", true},
+        Sighting{"ThePlayerWalksIntoThePatchFromTheSide", 18, false, true, 1, false, false, "BOSS NEAR", true},
+        Sighting{"ThePlayerWalksOnIntoThePatch", 18, false, false, 1, false, false, "IT SEES YOU", false},
+        Sighting{"ThePlayerWalksOnAtABossThatComes", 18, true, false, 1, false, false, "IT SEES YOU", false},
+        Sighting{"ThePlayerWalksOnIntoThePatchFromTheSide", 18, false, true, 1, false, false, "IT SEES YOU", false},
+        Sighting{"SeenFromAfarThePlayerRunsOff", 9.5f, false, false, -1, false, true, "IT SEES YOU", true},
+        Sighting{"SeenCloseThePlayerStands", 7, false, false, 0, false, true, "IT SEES YOU", false}),
+    [](const testing::TestParamInfo<Sighting>& info) { return std::string(info.param.name); });
+
+// Newcomers pressed HIDE at once on IT SEES YOU! HIDE! and were caught all the same: the boss, at its attack speed,
+// was upon them before a person could act. From each way the boss comes to see the player, a HIDE pressed 0.4 s after
+// a warning that says HIDE shows saves them, whether it is the first warning or the player walked on past it; where
+// even that would come too late, the warning says RUN instead.
+TEST_P(BoxRaceSighting, AHidePressedAReactionAfterAWarningThatSaysHideSavesThePlayer) {
+    constexpr float kReaction = 0.4f;
+    constexpr float kFrame = 1.0f / 60;
+    const Sighting& way = GetParam();
+    open(2);
+    sendBotsAway();
+    Player& player = *game().player;
+    Boss& boss = *level().currentBoss;
+    const Vec3 bossAt = boss.object().position();
+    player.object().setPosition({bossAt.x, player.walkHeight, bossAt.z - way.apart});
+    boss.object().setEuler({0, way.looksAside ? 90.0f : 180.0f, 0});
+    boss.state = way.comes ? BossState::AutoMove : BossState::Idle;
+    boss.destination = player.object().position();
+    boss.waited = 0;
+    boss.idleFor = 100;
+    if (way.boosted) {
+        game().isSpeedBoosted = true;
+        player.speed = GameManager::kBoostedSpeed;
+    }
+    if (way.seenAtOnce) boss.detect(*player.characterController);
+    // The stick under a thumb of its own, while the other taps HIDE.
+    if (way.walk != 0) play(fmt::format("press 1 400 300; move 1 400 {}", 300 + way.walk * 120));
+
+    const auto saysHide = [&] {
+        const std::string& text = hud().dangerText->text;
+        return hud().dangerMark->isActive() && text.find(way.answered) != std::string::npos &&
+               text.find("HIDE") != std::string::npos;
+    };
+    std::optional<float> warned;
+    std::string said;
+    bool isPressed = false;
+    for (float t = 0; t < 4 && !game().isOver(); t += kFrame) {
+        if (!warned && saysHide()) {
+            warned = t;
+            said = hud().dangerText->text;
+        }
+        if (warned && !isPressed && t >= *warned + kReaction) {
+            isPressed = true;
+            play("tap hide");
+        }
+        play(fmt::format("wait {}", kFrame));
+    }
+    if (!way.saysHide) {
+        EXPECT_FALSE(warned) << said;
+        EXPECT_TRUE(player.isCaught) << "a HIDE would have come in time";
+        return;
+    }
+    ASSERT_TRUE(warned);
+    EXPECT_TRUE(player.isHidden) << said;
+    EXPECT_FALSE(player.isCaught) << said << " at " << *warned << " s";
+    EXPECT_NE(boss.target().get(), &player.object());
+}
+
+/// Where a newcomer's view seemed to turn by itself: through a doorway, out of a wardrobe, onto a box.
+enum class Route { Doorway, OutOfAWardrobe, OntoABox };
+
+std::string routeName(Route route) {
+    constexpr std::array<std::string_view, 3> kNames{"Doorway", "OutOfAWardrobe", "OntoABox"};
+    return std::string(kNames[static_cast<int>(route)]);
+}
+
+class BoxRaceRoute : public BoxRace, public testing::WithParamInterface<Route> {};
+
+INSTANTIATE_TEST_SUITE_P(Routes, BoxRaceRoute, testing::Values(Route::Doorway, Route::OutOfAWardrobe, Route::OntoABox),
+                         [](const testing::TestParamInfo<Route>& info) { return routeName(info.param); });
+
+// Along each route, with the stick held one way, the view keeps its heading, since only the LOOK pad turns it, and the
+// player keeps walking the same way on the screen: up it, as the stick is held.
+TEST_P(BoxRaceRoute, AHeldStickWalksOnTheSameWayAndTheViewKeepsItsHeading) {
+    constexpr float kMostTurn = 0.5f;
+    constexpr float kMostWalkTurn = 2.0f;
+    open(3);
+    leaveThePlayerAlone();
+    Player& player = *game().player;
+    CameraRig& rig = *game().cameraHandle;
+    const Map& map = *level().currentMap;
+    // Where the walk starts, and the way that it goes.
+    Vec3 from{0}, way{0, 0, 1};
+    switch (GetParam()) {
+        case Route::Doorway: {
+            const std::vector<Ref<Door>> doors = map.object().getAllInChildren<Door>();
+            const auto door = std::ranges::find_if(doors, [](const Ref<Door>& volume) { return !volume->isExit; });
+            ASSERT_NE(door, doors.end());
+            const Object& frame = *(*door)->object().parent();
+            way = maths::normalised(maths::flat(frame.rotation() * axis::forward));
+            from = maths::flat(frame.position()) - way * 4.0f;
+            break;
+        }
+        case Route::OutOfAWardrobe: {
+            const std::vector<Ref<HidingPlace>> places = map.object().getAllInChildren<HidingPlace>();
+            ASSERT_FALSE(places.empty());
+            way = maths::normalised(maths::flat(places.front()->object().forward()));
+            from = maths::flat(places.front()->hidingPoint->position());
+            break;
+        }
+        case Route::OntoABox: {
+            ASSERT_FALSE(map.boxes.empty());
+            const Vec3 box = maths::flat(map.boxes.front()->object().position());
+            way = maths::normalised(maths::flat(box - Vec3(Player::kStart)));
+            from = box - way * 8.0f;
+            break;
+        }
+    }
+    rig.lookAngle = maths::yawOf(way);
+    player.object().setPosition({from.x, player.walkHeight, from.z});
+    play("wait 0.5");
+    const bool wasHidden = player.isHidden;
+    play("press 1 400 300; move 1 400 420; wait 0.3");
+    const float heading = maths::yawOf(rig.mainCamera->forward());
+    float most = 0, mostWalk = 0;
+    const bool hadBox = static_cast<bool>(player.firstBox);
+    bool wasInDoorway = false;
+    for (int frame = 0; frame < 60; ++frame) {
+        play("wait 0.0167");
+        wasInDoorway = wasInDoorway || player.isInDoorway();
+        most = std::max(most, std::abs(std::remainder(maths::yawOf(rig.mainCamera->forward()) - heading, 360.0f)));
+        if (player.isRunning) {
+            mostWalk =
+                std::max(mostWalk, std::abs(std::remainder(maths::yawOf(player.moveDirection) - heading, 360.0f)));
+        }
+    }
+    play("release 1");
+    EXPECT_LT(most, kMostTurn);
+    EXPECT_LT(mostWalk, kMostWalkTurn);
+    // The route was walked.
+    const std::array<bool, 3> walked{wasInDoorway, wasHidden && !player.isHidden, player.firstBox && !hadBox};
+    EXPECT_TRUE(walked[static_cast<int>(GetParam())]);
 }
 
 // Newcomers were never told what the red patch was, nor when it was safe again, nor why a HIDE after the boss had

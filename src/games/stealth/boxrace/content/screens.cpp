@@ -5,6 +5,7 @@
 #include "kit/places/prop.h"
 #include "kit/widgets/edge_markers.h"
 #include "kit/widgets/gives_way.h"
+#include "kit/widgets/keep_clear.h"
 #include "kit/widgets/screen_tag.h"
 #include "kit/widgets/style.h"
 #include "kit/widgets/widgets.h"
@@ -74,6 +75,8 @@ const Vec3 kSignAbove(-1.2f, 3.6f, -1.2f);
 /// Within this of a wardrobe, the player in the open is told that it hides whoever walks in; the sign stands this far
 /// over the wardrobe's foot.
 constexpr float kWardrobeHintReach = 9;
+/// Boxes within this of the player that a piece of the HUD covers are ringed.
+constexpr float kBoxRingReach = 16;
 const Vec3 kWardrobeHintAbove(0, 4.6f, 0);
 /// Where the sign of the speed booster stands, over the player's head.
 const Vec3 kFastAbove(0, 2.5f, 0);
@@ -139,6 +142,80 @@ Colour viewFanAt(Vec2 uv) {
     const float off = glm::degrees(std::atan2(std::abs(from.x), from.y));
     const float edge = std::clamp((kHalfWidth - off) / 4, 0.0f, 1.0f);
     return palette::white.withAlpha(kMost * edge * std::clamp(1 - out, 0.0f, 1.0f));
+}
+
+/// A figure of the world as it stands: its feet, and half its breadth and its height.
+struct Standing {
+    Vec3 feet;
+    float halfBreadth, height;
+};
+
+/// A ring round each figure of the world that a piece of the HUD or the stick stands over: faded, those pieces still
+/// hid what the player had to see. The rings are made as they are needed, and hidden while not.
+class CoveredRings : public Component {
+public:
+    Ref<Camera> camera;
+    /// The figures to be seen, while they are.
+    std::function<std::vector<Standing>()> figures;
+    /// Makes one more ring in the box given.
+    std::function<ui::Box&(ui::Parent)> makeRing;
+    /// What they show over.
+    std::vector<Ref<ui::Box>> pieces;
+
+private:
+    static constexpr float kMargin = 14;
+
+    void onLateFrame() override {
+        const std::vector<Rect> shown = kit::shownRects(pieces);
+        std::size_t used = 0;
+        const GameManager* game = GameManager::instance.get();
+        const bool isOn = game && camera && game->isStartGame && !game->isOver() && !game->isPaused;
+        for (const Standing& figure : isOn ? figures() : std::vector<Standing>{}) {
+            const std::optional<Rect> drawn = onScreen(figure);
+            if (!drawn || std::ranges::none_of(shown, [&](const Rect& piece) { return piece.overlaps(*drawn); })) {
+                continue;
+            }
+            ui::Box& ring = ringAt(used++);
+            ring.object().setActive(true);
+            const Vec2 anchor = drawn->centre() / Screen::size();
+            ring.setAnchors(anchor, anchor);
+            ring.setSize(drawn->size());
+            ring.setAnchoredPosition({});
+        }
+        for (std::size_t i = used; i < object().children().size(); ++i) object().children()[i]->setActive(false);
+    }
+
+    ui::Box& ringAt(std::size_t index) {
+        while (object().children().size() <= index) makeRing(*object().get<ui::Box>()).object().setActive(false);
+        return *object().children()[index]->get<ui::Box>();
+    }
+
+    /// Where the figure stands on the screen, from its feet to its head and side to side, if all of it is ahead.
+    std::optional<Rect> onScreen(const Standing& figure) const {
+        const Vec3 across = maths::normalised(maths::flat(camera->object().right())) * figure.halfBreadth;
+        const Vec3 up(0, figure.height, 0);
+        std::optional<Rect> drawn;
+        for (const Vec3& corner :
+             {figure.feet - across, figure.feet + across, figure.feet - across + up, figure.feet + across + up}) {
+            const Vec3 seen = camera->worldToScreen(corner);
+            if (seen.z <= 0) return {};
+            const Vec2 at(seen);
+            drawn = drawn ? Rect{glm::min(drawn->min, at), glm::max(drawn->max, at)} : Rect{at, at};
+        }
+        if (!drawn->overlaps(Rect{Vec2(0), Screen::size()})) return {};
+        return Rect{drawn->min - Vec2(kMargin), drawn->max + Vec2(kMargin)};
+    }
+};
+
+/// A ring of three lines, rimmed in ink so that it reads over the light buttons and the floor alike.
+ui::Box& rimmedRing(ui::Parent parent, Colour colour, float radius) {
+    ui::Box& ring = ui::panel(parent, ui::anchored({0, 0}), colours::clear,
+                              {.radius = radius, .outline = 16, .outlineColour = palette::ink})
+                        .box();
+    ui::panel(ring, ui::fill(3), colours::clear, {.radius = radius - 3, .outline = 10, .outlineColour = colour});
+    ui::panel(ring, ui::fill(13), colours::clear,
+              {.radius = radius - 13, .outline = 3, .outlineColour = palette::white});
+    return ring;
 }
 
 Clip notificationClip() {
@@ -424,6 +501,42 @@ void addGuides(GameManager& game, ui::Parent hud, const Hud& screens, const Mini
         return places;
     };
     for (const Ref<Object>& piece : column) kit::givesWay(*piece, camera, bossFigure).fadedAlpha = kColumnGivesWayAlpha;
+    // And over all of them, and the stick, a ring round the boss near by, red and white as all that hurts is; and a
+    // sunny one round each box near the player that one of them covers, as the boxes under the stick, HIDE and LOOK
+    // were. Made after them, the rings are drawn on top.
+    std::vector<Ref<ui::Box>> covering = fixtures;
+    covering.insert(covering.end(), {stick.background, stick.restMark});
+    auto& bossRing = ui::box(hud, "BossOutline", ui::fill()).object().add<CoveredRings>();
+    bossRing.camera = camera;
+    bossRing.pieces = covering;
+    bossRing.makeRing = [](ui::Parent parent) -> ui::Box& { return rimmedRing(parent, palette::coral, 40); };
+    bossRing.figures = [game = Ref<GameManager>(game)] {
+        const LevelManager* level = LevelManager::instance.get();
+        const Boss* boss = level ? level->currentBoss.get() : nullptr;
+        if (!boss || !game) return std::vector<Standing>{};
+        const Vec3 feet = boss->object().position();
+        if (maths::flatDistance(feet, game->player->object().position()) >= Hud::kDangerReach)
+            return std::vector<Standing>{};
+        // Arms, ears and aerial and all.
+        return std::vector<Standing>{{feet, 1.8f, 4.4f}};
+    };
+    bossRing.makeRing(*bossRing.object().get<ui::Box>()).object().setActive(false);
+    auto& boxRings = ui::box(hud, "BoxOutlines", ui::fill()).object().add<CoveredRings>();
+    boxRings.camera = camera;
+    boxRings.pieces = covering;
+    boxRings.makeRing = [](ui::Parent parent) -> ui::Box& { return rimmedRing(parent, palette::sun, 28); };
+    boxRings.figures = [game = Ref<GameManager>(game)] {
+        std::vector<Standing> boxes;
+        const LevelManager* level = LevelManager::instance.get();
+        if (!game || !level || !level->currentMap) return boxes;
+        const Vec3 player = game->player->object().position();
+        for (const Ref<MysteryBox>& box : level->currentMap->boxes) {
+            // Its object stands at its middle.
+            const Vec3 feet = box->object().position() - Vec3(0, kBoxSide / 2, 0);
+            if (maths::flatDistance(feet, player) < kBoxRingReach) boxes.push_back({feet, kBoxSide * 0.6f, kBoxSide});
+        }
+        return boxes;
+    };
     // Over the player's head while RUN FASTER is on, which otherwise shows only in the pace: the booster is at work.
     kit::ScreenTag& fast = kit::screenTag(hud, camera,
                                           [game = Ref<GameManager>(game)]() -> std::optional<Vec3> {
