@@ -1165,8 +1165,10 @@ TEST_F(EscapeTest, TheFloorMarksOfTheBarAndTheBlockCoverAllThatTheyHurt) {
     struct Case {
         const char* trap;
         const char* mark;
+        /// How far the mark reaches beyond what the deadly part sweeps: the block's lane takes in the figure's head.
+        float beyond;
     };
-    for (const Case& each : {Case{"Spinner", "Sweep"}, Case{"SliderRail", "Lane"}}) {
+    for (const Case& each : {Case{"Spinner", "Sweep", 0}, Case{"SliderRail", "Lane", kFigureReach}}) {
         SCOPED_TRACE(each.trap);
         const Ref<Object> trap = game().currentMap->findBelow(each.trap);
         ASSERT_TRUE(trap);
@@ -1178,6 +1180,8 @@ TEST_F(EscapeTest, TheFloorMarksOfTheBarAndTheBlockCoverAllThatTheyHurt) {
             play("wait 0.05");
             reached.include(deadly->bounds());
         }
+        reached.min -= Vec3(each.beyond);
+        reached.max += Vec3(each.beyond);
         for (const int axis : {0, 2}) {
             EXPECT_NEAR(mark.min[axis], reached.min[axis], 0.15f) << axis;
             EXPECT_NEAR(mark.max[axis], reached.max[axis], 0.15f) << axis;
@@ -1250,7 +1254,7 @@ TEST_F(EscapeTest, TheSlidingBoxGivesTheSameTellOverEveryRestBeforeItSetsOff) {
     start();
     putPlayerAside();
     const Ref<SlidingTrap> box = game().currentMap->getInChildren<SlidingTrap>();
-    ASSERT_TRUE(box && box->tell && box->look);
+    ASSERT_TRUE(box && box->tell && box->look && box->calm && box->arrow);
     constexpr float kStep = 1.0f / 60;
     float lastX = box->object().localPosition().x;
     float lastFill = 0;
@@ -1264,6 +1268,8 @@ TEST_F(EscapeTest, TheSlidingBoxGivesTheSameTellOverEveryRestBeforeItSetsOff) {
         const bool isMoving = x != lastX;
         lastX = x;
         const bool isTelling = box->tell->isActive();
+        EXPECT_EQ(box->calm->isActive(), !isTelling) << step;
+        EXPECT_EQ(box->arrow->isActive(), isTelling) << step;
         // The frame in which a slide ends is the first of the next rest: a frame is midway when the next moves too.
         if (isMoving && wasMoving) {
             EXPECT_FALSE(wasTelling) << step;
@@ -1278,8 +1284,8 @@ TEST_F(EscapeTest, TheSlidingBoxGivesTheSameTellOverEveryRestBeforeItSetsOff) {
         }
         restFor += kStep;
         if (!isTelling) continue;
-        const float fill = box->tell->localScale().y;
-        EXPECT_GE(fill, lastFill) << "it only fills, " << step;
+        const float fill = box->arrow->localScale().x;
+        EXPECT_GE(fill, lastFill) << "the arrow only grows, " << step;
         lastFill = fill;
         if (glm::length(box->look->localPosition()) > 0.01f) ++shaken;
     }
@@ -1287,6 +1293,101 @@ TEST_F(EscapeTest, TheSlidingBoxGivesTheSameTellOverEveryRestBeforeItSetsOff) {
     // The first rest began before the watch did.
     for (std::size_t i = 1; i < rests.size(); ++i) EXPECT_NEAR(rests[i], box->delay, 3 * kStep) << i;
     EXPECT_GT(shaken, 20);
+}
+
+// The sliding box wore the same yellow lid at rest and while sliding, and its warning was a few ticks at its corners:
+// over a rest the whole box wears the tell, which covers it and differs from its look while sliding by a clear
+// margin, and its arrow points the way that it then goes.
+TEST_F(EscapeTest, TheSlidingBoxsWarningCoversItWholeInColoursApartFromItsCalmLookAndPointsItsWay) {
+    open(3);
+    start();
+    putPlayerAside();
+    const Ref<SlidingTrap> box = game().currentMap->getInChildren<SlidingTrap>();
+    ASSERT_TRUE(box && box->tell && box->look && box->calm && box->arrow);
+    // The mean colour of what is drawn of the box, as each vertex wears it.
+    const auto shown = [&box] {
+        Vec3 sum(0);
+        int count = 0;
+        for (const Ref<MeshRenderer>& part : box->look->getAllInChildren<MeshRenderer>()) {
+            if (!part->object().isActiveInTree()) continue;
+            for (const Vertex& vertex : part->mesh->data().vertices) {
+                const Colour worn = vertex.colour.mixed(vertex.colour * part->tint, vertex.tint);
+                sum += Vec3(worn.r, worn.g, worn.b);
+                ++count;
+            }
+        }
+        return count > 0 ? sum / static_cast<float>(count) : Vec3(0);
+    };
+    std::vector<Vec3> calm, warning;
+    int pointed = 0;
+    float lastX = box->object().localPosition().x;
+    float arrowWay = 0;
+    for (int step = 0; step < 300; ++step) {
+        play("wait 0.0166");
+        const float x = box->object().localPosition().x;
+        if (box->tell->isActive()) {
+            warning.push_back(shown());
+            arrowWay = (box->arrow->rotation() * Vec3(1, 0, 0)).x;
+        } else if (x != lastX) {
+            calm.push_back(shown());
+            // The first frame of a slide goes the way the arrow pointed.
+            if (arrowWay != 0) {
+                EXPECT_GT((x - lastX) * arrowWay, 0) << step;
+                ++pointed;
+                arrowWay = 0;
+            }
+        }
+        lastX = x;
+    }
+    ASSERT_FALSE(calm.empty());
+    ASSERT_FALSE(warning.empty());
+    EXPECT_GE(pointed, 3);
+    for (const Vec3& each : calm) EXPECT_NEAR(glm::length(each - calm.front()), 0, 0.01f);
+    for (const Vec3& each : warning) EXPECT_GT(glm::length(each - calm.front()), 0.35f);
+    // The tell stands round the whole of the block, not at its corners.
+    const Bounds body = box->calm->get<MeshRenderer>()->bounds();
+    const Bounds tell = box->tell->get<MeshRenderer>()->bounds();
+    for (const int axis : {0, 1, 2}) {
+        EXPECT_LE(tell.min[axis], body.min[axis] + 0.05f) << axis;
+        EXPECT_GE(tell.max[axis], body.max[axis] - 0.05f) << axis;
+    }
+}
+
+// The sliding box caught a player whose feet stood just outside its lane's red, by the head: feet just outside the
+// lane are safe however the figure faces, and feet a little inside it are caught, from either side.
+TEST_F(EscapeTest, TheSlidingBoxsLaneIsAsWideAsWhatItHits) {
+    struct Case {
+        float side;
+        float facing;
+        /// From the lane's drawn edge to the feet, outwards.
+        float beyondEdge;
+        bool hurts;
+    };
+    const Case cases[] = {
+        {-1, 90, 0.05f, false}, {1, 90, 0.05f, false}, {-1, 0, 0.05f, false},
+        {-1, 90, -0.3f, true},  {1, 90, -0.3f, true},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(fmt::format("{} {} {}", each.side, each.facing, each.beyondEdge));
+        open(3);
+        start();
+        const Ref<Object> rail = game().currentMap->findBelow("SliderRail");
+        ASSERT_TRUE(rail);
+        const Ref<Object> block = rail->findBelow("Slider");
+        block->setActive(false);
+        tween::kill(*block);
+        const Bounds lane = rail->findBelow("Lane")->get<MeshRenderer>()->bounds();
+        const float edge = each.side > 0 ? lane.max.z : lane.min.z;
+        const Vec3 feet(lane.centre().x, player().object().position().y, edge + each.side * each.beyondEdge);
+        player().object().setPosition(feet);
+        player().model->setLocalEuler({0, each.facing, 0});
+        play("wait 0.02");
+        // The block where it sweeps past the feet.
+        block->setPosition({feet.x, block->position().y, block->position().z});
+        block->setActive(true);
+        play("wait 0.1");
+        EXPECT_EQ(player().isDead, each.hurts);
+    }
 }
 
 // Spikes rose with no warning: their plate throbs from before their points show until they are up.

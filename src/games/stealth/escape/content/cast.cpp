@@ -28,7 +28,7 @@ constexpr float kBodyRadius = 0.45f;
 /// standing.
 constexpr float kLegsTop = 1.2f;
 constexpr float kHeadDepth = 0.5f;
-constexpr float kHeadWidth = 1.24f;
+constexpr float kHeadWidth = 2 * kFigureReach;
 constexpr float kHeadHeight = 1.45f;
 /// The cone's rays drop this much a unit, so it hangs this high over the floor for its rim to touch it.
 constexpr float kRayDrop = 0.2f;

@@ -14,6 +14,9 @@ inline constexpr const char* kWallLayer = "EscapeWall";
 /// The side of a cell of the maps.
 inline constexpr float kCell = 2;
 inline constexpr float kWallHeight = 3;
+/// How far from the player's feet a trap can touch the figure: half its head's width, from ear to ear. A trap's floor
+/// mark reaches this far beyond what the trap's deadly part sweeps, so that feet outside the mark are safe.
+inline constexpr float kFigureReach = 0.62f;
 
 /// How a guard watches.
 struct Watch {
