@@ -37,7 +37,7 @@ public:
     /// Where on the floor, from the player's feet, the hand's stroke is centred: beside the player, far enough that the
     /// glove keeps off the figure, where over its feet it hid it, and low enough that a thumb put there leaves the
     /// player above the stick.
-    Vec3 handFromPlayer{2.6f, 0, 0.4f};
+    Vec3 handFromPlayer{2.6f, 0, -0.1f};
 
     void onStart();
     /// In its last seconds the clock turns red and beats once a second; before that it stands still and white.

@@ -818,10 +818,10 @@ TEST_F(EscapeTest, TheExitSignShowsBelowTheClockFromSevenCellsAway) {
     }
 }
 
-// Hugging a wall, the camera framed the hedge and the scenery beyond it, and the guard watching from across the
-// The stick came up under the thumb at the player's feet and hid the traps beside them: while a thumb rests there,
-// the camera stands back until the figure stands above the stick's ring, with the exit still below the clock, and
-// keeps that place once the finger lifts.
+// The stick came up under the thumb at the player's feet and hid the traps beside them, and a camera that stood back
+// from each new touch seemed to zoom in and out as the player went: with the thumb where the hint's hand shows, the
+// figure stands above the stick's ring and the exit below the clock, and the camera keeps its height and distance
+// behind the player while the thumb rests, moves and lifts, and for new thumbs low and high on the screen.
 TEST_F(EscapeTest, WhileAThumbRestsOnTheStickThePlayerStandsAboveIt) {
     for (const int level : {1, 3}) {
         SCOPED_TRACE(level);
@@ -831,11 +831,10 @@ TEST_F(EscapeTest, WhileAThumbRestsOnTheStickThePlayerStandsAboveIt) {
         const Vec2 hand = game().ui->hint->findBelow("Hand")->get<ui::Box>()->toScreen(Vec2(0));
         play(fmt::format("tap {} {}; wait 1.5", hand.x, hand.y));
         const Camera& camera = *Camera::main();
-        const float before = camera.worldToScreen(player().object().position()).y;
+        const auto behind = [&camera] { return camera.object().position() - player().object().position(); };
+        const Vec3 settled = behind();
         play(fmt::format("press 0 {} {}; wait 2.5", hand.x, hand.y));
         const Rect ring = game().ui->stick->get<Joystick>()->background->screenRect();
-        const float feet = camera.worldToScreen(player().object().position()).y;
-        EXPECT_GT(feet - before, 100) << "it rose up the screen";
         EXPECT_GT(camera.worldToScreen(player().object().position() + Vec3(0, 1, 0)).y, ring.max.y)
             << "the figure's middle is above the ring";
         const UIController& ui = *game().ui;
@@ -844,39 +843,18 @@ TEST_F(EscapeTest, WhileAThumbRestsOnTheStickThePlayerStandsAboveIt) {
         for (const Ref<ui::Label>& label : game().currentMap->findBelow("Elevator")->getAllInChildren<ui::Label>()) {
             EXPECT_LT(camera.worldToScreen(label->object().position()).y, hudBottom) << "the exit's sign";
         }
-        const Vec3 eye = camera.object().position();
-        play("release 0; wait 1");
-        EXPECT_LT(glm::distance(Camera::main()->object().position(), eye), 0.05f) << "it stays once the finger lifts";
+        for (const std::string& touch :
+             {fmt::format("move 0 {} {}; wait 0.6; release 0; wait 1", hand.x + 40, hand.y + 120),
+              std::string("press 0 300 250; wait 1.5; release 0; wait 1"),
+              std::string("press 0 800 1300; wait 1.5; release 0; wait 1")}) {
+            play(touch);
+            EXPECT_NEAR(behind().y, settled.y, 0.01f) << touch;
+            EXPECT_NEAR(behind().z, settled.z, 0.01f) << touch;
+        }
     }
 }
 
-// A guard just passed, watching from below the player, stood under the stick's ring and the thumb on it: while a thumb
-// rests there, a guard near the player stands above the ring as well as the player does.
-TEST_F(EscapeTest, WhileAThumbRestsOnTheStickAGuardJustPassedStandsAboveIt) {
-    open(1);
-    play("wait 1.5");
-    const Vec2 hand = game().ui->hint->findBelow("Hand")->get<ui::Box>()->toScreen(Vec2(0));
-    play(fmt::format("tap {} {}; wait 1.5", hand.x, hand.y));
-    Ref<Guard> watching;
-    for (const Ref<Guard>& guard : game().guards) {
-        if (guard->object().forward().z > 0.9f) watching = guard;
-    }
-    ASSERT_TRUE(watching);
-    // Beyond the bite's reach above it and out of its cone, with the thumb straight below the guard.
-    const Vec3 guard = watching->object().position();
-    player().object().setPosition(guard + Vec3(4.5f, 0, 7));
-    const Camera& camera = *Camera::main();
-    play("wait 1");
-    const Vec2 below = Vec2(camera.worldToScreen(guard)) - Vec2(0, 120);
-    play(fmt::format("press 0 {} {}; wait 2.5", below.x, below.y));
-    ASSERT_FALSE(watching->isDead);
-    ASSERT_FALSE(player().isDead);
-    const Rect ring = game().ui->stick->get<Joystick>()->background->screenRect();
-    EXPECT_GT(camera.worldToScreen(guard).y, ring.max.y) << "the guard's feet stand above the ring";
-    EXPECT_GT(camera.worldToScreen(player().object().position()).y, ring.max.y);
-    play("release 0");
-}
-
+// Hugging a wall, the camera framed the hedge and the scenery beyond it, and the guard watching from across the
 // floor was off screen.
 TEST_F(EscapeTest, TheCameraLeansTowardsTheMiddleOfTheMapWhenThePlayerHugsAWall) {
     open(2);

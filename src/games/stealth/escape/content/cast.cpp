@@ -37,9 +37,10 @@ constexpr float kConeFloorGap = 0.06f;
 constexpr Colour kGuardColours[] = {palette::sky, palette::violet, palette::blue, palette::leaf};
 
 /// The camera looks down along +z from behind the player at forty degrees, so that the far end of a map, the exit's
-/// sign with it, stands below the clock from the player's start, and a drag that starts low on the screen leaves the
-/// stick's knob under the player, who stands a third of the way up.
-const Vec3 kPlayCamera(0, 18.4f, -14.4f);
+/// sign with it, stands below the clock from the player's start, and stands far enough back that the player stands
+/// near the middle of the screen's height, with the floor ahead clear above a stick that comes up beside or below
+/// the player. It keeps this height and distance all through play.
+const Vec3 kPlayCamera(0, 21.6f, -21.7f);
 constexpr float kPlayPitch = 40;
 const Vec3 kWaitingCamera(0, 26, -19);
 constexpr float kWaitingPitch = 45;
