@@ -5,6 +5,7 @@
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/render/environment.h"
+#include "engine/render/line_renderer.h"
 #include "engine/render/mesh_renderer.h"
 #include "games/stealth/escape/content/parts.h"
 #include "games/stealth/escape/guard.h"
@@ -914,7 +915,12 @@ TEST_F(EscapeTest, TheFirstMapWithTrapsSaysSoBeforePlayStartsClearOfEveryHazard)
             }
         };
         expectClear("overview");
-        play("wait 5");
+        // Under it one line on the spikes at a time, each in turn.
+        constexpr const char* kFlat = "FLAT IS SAFE, RED MEANS STEP OFF!";
+        EXPECT_THAT(texts(), Not(Contains(kFlat)));
+        play("wait 2.5");
+        EXPECT_THAT(texts(), AllOf(Contains(kFlat), Not(Contains(kSpikes))));
+        play("wait 2.5");
         EXPECT_THAT(texts(), Contains(kTraps)) << "it stays for as long as the overview waits";
         // It went a few seconds after the first touch, and meanwhile lay over the stick that came up under it.
         start();
@@ -1062,8 +1068,52 @@ TEST_F(EscapeTest, EveryKindOfTrapIsToldOnTheFirstMapItIsIn) {
         }
         kinds += static_cast<int>(game().trapTags.size());
         told.insert(here.begin(), here.end());
+        // Each tag's leader runs from under its words down to the trap that it names.
+        for (const Ref<Object>& tag : game().trapTags) {
+            const Ref<LineRenderer> leader = tag->getInChildren<LineRenderer>();
+            ASSERT_TRUE(leader && leader->points.size() >= 2);
+            const std::string words = tag->getInChildren<ui::Label>()->text;
+            EXPECT_LT(leader->points.front().y, tag->position().y) << words;
+            EXPECT_LT(glm::distance(leader->points.front(), tag->position()), 8) << words;
+            bool reaches = false;
+            for (const Ref<TrapName>& trap : game().currentMap->getAllInChildren<TrapName>()) {
+                if (!words.starts_with(trap->name.substr(std::string_view("THE ").size()))) continue;
+                Bounds drawn;
+                for (const Ref<MeshRenderer>& part : trap->object().getAllInChildren<MeshRenderer>()) {
+                    drawn.include(part->bounds());
+                }
+                const Vec3 end = leader->points.back();
+                reaches = reaches || (end.x >= drawn.min.x && end.x <= drawn.max.x && end.z >= drawn.min.z &&
+                                      end.z <= drawn.max.z);
+                // One that goes round ends on its round, where it stood at the start.
+                if (const Ref<TrapMovement> round = trap->object().getInChildren<TrapMovement>()) {
+                    for (std::size_t i = 0; i < round->points.size(); ++i) {
+                        const Vec3 a = maths::flat(round->points[i]);
+                        const Vec3 b = maths::flat(round->points[(i + 1) % round->points.size()]);
+                        const float along = glm::clamp(
+                            glm::dot(maths::flat(end) - a, b - a) / std::max(glm::dot(b - a, b - a), 0.0001f), 0.0f,
+                            1.0f);
+                        reaches = reaches || glm::distance(maths::flat(end), a + (b - a) * along) < 1;
+                    }
+                }
+            }
+            EXPECT_TRUE(reaches) << words;
+        }
+        // They stay a few seconds into play, fading at the last, and then go.
         start();
-        for (const Ref<Object>& tag : game().trapTags) EXPECT_FALSE(tag->isActive()) << "they go with the first touch";
+        play("wait 2");
+        for (const Ref<Object>& tag : game().trapTags) {
+            EXPECT_TRUE(tag->isActiveInTree()) << "a newcomer who starts at once still reads them";
+        }
+        play("wait 1.5");
+        for (const Ref<Object>& tag : game().trapTags) {
+            ASSERT_TRUE(tag->isActiveInTree());
+            const float alpha = tag->getInChildren<ui::Group>()->alpha;
+            EXPECT_GT(alpha, 0.05f);
+            EXPECT_LT(alpha, 0.95f) << "fading";
+        }
+        play("wait 1");
+        for (const Ref<Object>& tag : game().trapTags) EXPECT_FALSE(tag->isActive()) << "then they go";
     }
     EXPECT_EQ(kinds, static_cast<int>(told.size())) << "one tag a kind";
     EXPECT_GE(kinds, 9);
