@@ -249,6 +249,21 @@ TEST_F(EscapeTest, APlayerBeyondAHedgeIsDrawnOverIt) {
         EXPECT_EQ(covered->silhouette->isActive(), isHidden);
         EXPECT_TRUE(covered->silhouette->get<MeshRenderer>()->shownMaterial().onTop);
     }
+    // A pale copy of the figure read as a flash of damage: it is a dark shadow of the figure, far from the player's
+    // own colours and from white, in a rim of the marker's yellow that stands out round it.
+    const auto apart = [](Colour a, Colour b) { return glm::length(Vec3(a.r - b.r, a.g - b.g, a.b - b.b)); };
+    const Colour marker = player().model->findBelow("Marker")->find("Ring")->get<MeshRenderer>()->tint;
+    const Colour own = player().model->getInChildren<kit::Figure>()->renderer().tint;
+    const MeshRenderer& rim = *covered->silhouette->get<MeshRenderer>();
+    const MeshRenderer& shadow = *covered->silhouette->find("Shadow")->get<MeshRenderer>();
+    EXPECT_LT(rim.shownMaterial().order, shadow.shownMaterial().order) << "the shadow is drawn over the rim";
+    EXPECT_TRUE(shadow.shownMaterial().onTop);
+    for (const Vertex& vertex : rim.mesh->data().vertices) ASSERT_LT(apart(vertex.colour, marker), 0.05f);
+    for (const Vertex& vertex : shadow.mesh->data().vertices) {
+        ASSERT_GT(apart(vertex.colour, palette::white), 0.8f);
+        ASSERT_GT(apart(vertex.colour, own), 0.5f);
+    }
+    EXPECT_GT(rim.mesh->bounds().size().y, shadow.mesh->bounds().size().y) << "the rim stands out round the shadow";
 }
 
 TEST_F(EscapeTest, APatrollingGuardAndItsConeFaceTheWayItWalks) {
