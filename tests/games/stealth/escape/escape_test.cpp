@@ -1663,6 +1663,30 @@ TEST_F(EscapeTest, TheSpikeBallRollsDownItsLaneAndKillsWhomItMeets) {
     EXPECT_TRUE(player().isDead);
 }
 
+// A ball that crept down beside a wall was never seen to roll at anyone: its way is marked on the floor from where it
+// starts to where it stops, and it keeps within the mark all the way.
+TEST_F(EscapeTest, TheSpikeBallRollsOverItsMarkedLaneToItsEnd) {
+    open(3);
+    const Ref<Object> ball = game().currentMap->findBelow("SpikeBall");
+    const Ref<Object> lane = game().currentMap->findBelow("SpikeBallLane");
+    ASSERT_TRUE(ball && lane);
+    const Bounds mark = lane->findBelow("Lane")->get<MeshRenderer>()->bounds();
+    constexpr float kRadius = 0.75f;
+    Vec3 last = ball->position();
+    for (int step = 0; step < 120; ++step) {
+        play("wait 0.25");
+        last = ball->position();
+        for (const int axis : {0, 2}) {
+            EXPECT_GE(last[axis] - kRadius, mark.min[axis] - 0.15f) << step;
+            EXPECT_LE(last[axis] + kRadius, mark.max[axis] + 0.15f) << step;
+        }
+    }
+    // It has stopped at the near end of the mark, against the wall.
+    play("wait 1");
+    EXPECT_NEAR(ball->position().z, last.z, 0.01f) << "it has come to rest";
+    EXPECT_NEAR(last.z - kRadius, mark.min.z, 0.3f) << "where the mark ends";
+}
+
 // Stepped every 0.7 s, as a person plays at their reaction time, and so standing still a frame at each step, the pilot
 // lost the fifth map to spikes it walked beside: its way flipped, and the body, off its point, cut the corner of a pad
 // that was up. Both shapes of the screen, on a few seeds.

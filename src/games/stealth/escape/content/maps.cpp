@@ -230,6 +230,17 @@ int sliderRun(const Grid& grid, int column, int row, int way) {
     return run;
 }
 
+/// How far a ball at this cell rolls towards the start before a wall or cover stops it: to the near edge of the last
+/// free cell, traps and guards being no stop.
+float ballRun(const Grid& grid, int column, int row) {
+    int free = 0;
+    for (int next = row + 1; next < grid.height(); ++next, ++free) {
+        const char symbol = grid.rows[next][column];
+        if (symbol == '#' || symbol == '=' || symbol == 'k') break;
+    }
+    return (static_cast<float>(free) + 0.5f) * kCell;
+}
+
 /// A kind of trap: its symbols in the maps, its name when it kills, and its tag on the first map that has one.
 struct TrapKind {
     std::string_view symbols;
@@ -384,7 +395,12 @@ std::vector<Ref<Object>> addTraps(Object& parent, const Grid& grid, int number) 
     for (const Vec3& at : grid.all('X')) name(addBoxer(parent, at, false, 1.7f), kBoxingGlove);
     for (const Vec3& at : grid.all('j')) name(addBearTrap(parent, at), kBearTrap);
     for (const Vec3& at : grid.all('J')) name(addSpringTrap(parent, at), kSpringTrap);
-    for (const Vec3& at : grid.all('o')) name(addSpikeBall(parent, at, -kBallSpeed), kSpikedBall);
+    for (int row = 0; row < grid.height(); ++row) {
+        for (int column = 0; column < grid.width(); ++column) {
+            if (grid.rows[row][column] != 'o') continue;
+            name(addSpikeBall(parent, grid.at(column, row), -kBallSpeed, ballRun(grid, column, row)), kSpikedBall);
+        }
+    }
     for (const Vec3& at : grid.all('S')) {
         std::vector<Vec3> round = grid.all('z');
         round.push_back(at);

@@ -46,8 +46,8 @@ Object& addBearTrap(Object& parent, Vec3 at);
 /// Two jaws, sprung by an animator, that clap shut on the player.
 Object& addSpringTrap(Object& parent, Vec3 at);
 Object& addSaw(Object& parent, Vec3 at, std::vector<Vec3> points, float speed);
-/// A spiked ball that rolls along z at `speed` from the start, until a wall stops it.
-Object& addSpikeBall(Object& parent, Vec3 at, float speed);
+/// A spiked ball that rolls along z at `speed` from the start, until a wall stops it `run` units on.
+Object& addSpikeBall(Object& parent, Vec3 at, float speed, float run);
 
 // maps.cpp
 std::vector<Map> maps();

@@ -382,8 +382,24 @@ Object& addSaw(Object& parent, Vec3 at, std::vector<Vec3> points, float speed) {
     return saw;
 }
 
-Object& addSpikeBall(Object& parent, Vec3 at, float speed) {
+Object& addSpikeBall(Object& parent, Vec3 at, float speed, float run) {
     constexpr float kRadius = 0.75f;
+    // Its way is marked on the floor, from where it starts to where it stops, with chevrons the way it rolls, where a
+    // ball that crept down beside the wall was never seen to roll at anyone.
+    const float length = run + kRadius;
+    const float way = speed < 0 ? -1.0f : 1.0f;
+    Object& lane = parent.addChild("SpikeBallLane", {.at = at, .turn = {0, way < 0 ? 180.0f : 0.0f, 0}});
+    kit::place(lane, "Lane", kit::model(fmt::format("escape spike ball lane {}", length), [=](kit::Model& m) {
+                   const float middle = length / 2 - kRadius;
+                   m.block({2 * kRadius, 0.02f, length}, palette::ink.lighter(0.35f), 0).at(0, 0, middle);
+                   m.block({2 * kRadius + 0.2f, 0.015f, length + 0.2f}, kDanger, 0).at(0, 0, middle);
+                   constexpr float kArm = 0.5f;
+                   const kit::Outline chevron{{-kArm, 0},     {0, kArm},         {kArm, 0},
+                                              {kArm, -0.28f}, {0, kArm - 0.28f}, {-kArm, -0.28f}};
+                   for (float along = kCell / 2; along < run - 0.3f; along += kCell / 2) {
+                       m.extrusion(chevron, 0.03f, palette::white, 0.01f).turned(90, 0, 0).at(0, 0.03f, along);
+                   }
+               }));
     Object& ball = parent.addChild("SpikeBall", {.at = at + Vec3(0, kRadius, 0)});
     // It slides without friction and without turning, so it keeps its speed and its lane; its look rolls instead.
     ball.add<SphereCollider>({.radius = kRadius, .material = {.friction = 0}});
