@@ -419,7 +419,11 @@ void buildMap(Object& root, int number) {
     grid.middle = Vec3(0, 0, (grid.height() - 1) * kCell / 2);
     const Vec2 size(grid.width() * kCell, grid.height() * kCell);
 
-    kit::surround(root, layout.place, {.at = grid.middle, .size = size + Vec2(2), .seed = number});
+    // Outdoors the fair goes on along the near side too, below the floor, where the lower part of the overview was
+    // bare grass; a playroom's near wall would stand over the floor.
+    kit::surround(
+        root, layout.place,
+        {.at = grid.middle, .size = size + Vec2(2), .allRound = layout.place.land.has_value(), .seed = number});
     Object& floor = root.addChild("Floor", {.at = grid.middle});
     floor.add<BoxCollider>({.size = {size.x, kFloorThickness, size.y}, .centre = {0, -kFloorThickness / 2, 0}});
 
