@@ -1208,10 +1208,10 @@ TEST_F(EscapeTest, TheFloorMarksOfTheBarAndTheBlockCoverAllThatTheyHurt) {
     struct Case {
         const char* trap;
         const char* mark;
-        /// How far the mark reaches beyond what the deadly part sweeps: the block's lane takes in the figure's head.
+        /// How far the mark reaches beyond what the deadly part sweeps: the figure's head, which it also catches.
         float beyond;
     };
-    for (const Case& each : {Case{"Spinner", "Sweep", 0}, Case{"SliderRail", "Lane", kFigureReach}}) {
+    for (const Case& each : {Case{"Spinner", "Sweep", kFigureReach}, Case{"SliderRail", "Lane", kFigureReach}}) {
         SCOPED_TRACE(each.trap);
         const Ref<Object> trap = game().currentMap->findBelow(each.trap);
         ASSERT_TRUE(trap);

@@ -121,15 +121,16 @@ Object& addSpinner(Object& parent, Vec3 at, float degreesPerSecond) {
     kit::place(post, "Post", kit::model("escape spinner post", [](kit::Model& m) {
                    m.cylinder(0.4f, 1.1f, palette::ink.lighter(0.3f)).striped(palette::sun, 3);
                }));
-    // The circle that the bar sweeps is marked on the floor, so that its reach reads from any side, where a bar that
-    // pointed at the camera looked half as long as it is.
-    kit::place(
-        post, "Sweep", kit::model("escape spinner sweep", [](kit::Model& m) {
-            // In the yellow of a warning line, not the red and white of what hurts: the mark is safe to stand
-            // on while the bar is away, and only the bar kills.
-            m.cylinder(kArm / 2, 0.02f, palette::sun.mixed(palette::white, 0.45f), 0).striped(palette::white, 12);
-            m.torus(kArm / 2, 0.08f, palette::sun.darker(0.15f)).at(0, 0.02f, 0);
-        }));
+    // The circle in which the bar hurts is marked on the floor, so that its reach reads from any side, where a bar that
+    // pointed at the camera looked half as long as it is: as far as the bar's end and the figure's head beyond it,
+    // where feet just outside a circle only as wide as the bar were caught by the head.
+    kit::place(post, "Sweep", kit::model("escape spinner sweep", [](kit::Model& m) {
+                   constexpr float kReach = kArm / 2 + kFigureReach;
+                   // In the yellow of a warning line, not the red and white of what hurts: the mark is safe to stand
+                   // on while the bar is away, and only the bar kills.
+                   m.cylinder(kReach, 0.02f, palette::sun.mixed(palette::white, 0.45f), 0).striped(palette::white, 12);
+                   m.torus(kReach, 0.08f, palette::sun.darker(0.15f)).at(0, 0.02f, 0);
+               }));
     Object& bar = post.addChild("Bar", {.at = {0, 0.8f, 0}});
     kit::place(bar, "Arm", kit::model("escape spinner arm", [](kit::Model& m) {
                    // Red with white bands, like every other thing that hurts, where a white bar read as a rail.
