@@ -38,18 +38,6 @@ constexpr float kBodyLength = 2;
 constexpr float kThrowAside = 0.05f;
 /// How quickly the camera's rig follows the middle of the map, per second.
 constexpr float kCameraFollowRate = 4;
-/// While the stick shows, the player's feet stand at least this share of the screen's height above the top of its
-/// ring, so that what lies round the player is clear of the stick and the thumb on it.
-constexpr float kClearOfStick = 0.1f;
-/// The camera stands back at most this far for it, and only for a finger held longer than a tap.
-constexpr float kTapSeconds = 0.25f;
-constexpr float kMostStandBack = 4.5f;
-/// Guards this near the player are kept clear of the stick's ring, with this many pixels to spare beside it.
-constexpr float kGuardsKeptClear = 10;
-constexpr float kRingMargin = 80;
-/// How far the camera draws back along its line of sight for each unit it stands back, so that the far end of the
-/// map stays where it was on the screen.
-constexpr float kDrawBackPerStep = 1.44f;
 /// How quickly it turns to the guard that strikes: most of the way within the strike's half second.
 constexpr float kStrikeFollowRate = 7;
 
@@ -106,17 +94,13 @@ void PlayerController::frameView() {
     Object& rig = *camera->parent();
     if (rig.parent() != object()) return;
     const Vec3 at = rig.localPosition();
+    // The rig only ever slides over the floor, at the height and the distance behind the player that the play view
+    // settled at, so that fixed things keep their size on the screen and distances read the same all the way up the
+    // map, where a camera that stood back and came in again with each touch seemed to zoom as the player went.
     // Half way to the guard that strikes, or else to the one whose cone fills on the player, so that the player sees
     // who has seen them.
-    const Ref<Object> watcher = striker_ ? striker_ : nearestWatcher();
-    // Standing back raises the whole view up the screen, and drawing back along the camera's own line of sight
-    // shrinks it towards its middle: together the player, below the middle, rises clear of the stick while the far
-    // end and the exit, at the top, stay below the clock. It holds while a guard is framed, so that the player does
-    // not drop back onto the stick.
-    const Vec3 sight = cameraStart ? cameraStart->forward() : axis::forward;
-    const auto standingBack = [&] { return (axis::back - sight * kDrawBackPerStep) * standBack_; };
-    if (watcher) {
-        const Vec3 wanted = maths::flat(watcher->position() - object().position()) * 0.5f + standingBack();
+    if (const Ref<Object> watcher = striker_ ? striker_ : nearestWatcher()) {
+        const Vec3 wanted = maths::flat(watcher->position() - object().position()) * 0.5f;
         const float follow = 1 - std::exp(-kStrikeFollowRate * Time::delta());
         rig.setLocalPosition(at + (wanted - at) * follow);
         return;
@@ -124,45 +108,8 @@ void PlayerController::frameView() {
     const float middle = manager->currentMap->position().x;
     const float wanted = (middle - object().position().x) * cameraPull;
     const float follow = 1 - std::exp(-kCameraFollowRate * Time::delta());
-    standBackFromStick(follow);
-    const Vec3 back = standingBack();
-    const float held = std::min(0.0f, manager->cameraHoldZ - object().position().z) + back.z;
-    rig.setLocalPosition(
-        {at.x + (wanted - at.x) * follow, at.y + (back.y - at.y) * follow, at.z + (held - at.z) * follow});
-}
-
-void PlayerController::standBackFromStick(float follow) {
-    const Ref<Joystick> stick = playerInput ? playerInput->joystick : Ref<Joystick>();
-    const Ref<Camera> eye = camera->get<Camera>();
-    // A thumb that rests on the stick, not the tap that starts play; once the finger lifts the camera stays where it
-    // stood, so that it does not bob at each new touch.
-    const bool isWorked = Input::isHeld() && stick && stick->background && stick->background->object().isActiveInTree();
-    thumbSeconds_ = isWorked ? thumbSeconds_ + Time::delta() : 0;
-    if (thumbSeconds_ < kTapSeconds || !eye) return;
-    const Rect ring = stick->background->screenRect();
-    const float lowest = ring.max.y + kClearOfStick * eye->pixelRect().size().y;
-    // How far short of clear above the stick a place on the floor stands, in units of the floor there: as if a unit
-    // back raised it a unit's worth up the screen, which is what it does at most.
-    const auto shortOf = [&](Vec3 feet) -> std::optional<float> {
-        const float shown = eye->worldToScreen(feet).y;
-        const float perUnit = eye->worldToScreen(feet + axis::forward).y - shown;
-        if (perUnit <= 0) return std::nullopt;
-        return (lowest - shown) / perUnit;
-    };
-    const std::optional<float> own = shortOf(object().position());
-    if (!own) return;
-    float need = *own;
-    // A living guard near the player that the ring would cover is kept clear of it too, so that a guard just passed,
-    // watching the player's back from below, is not hidden under the thumb.
-    for (const Ref<Guard>& guard : manager->guards) {
-        if (!guard || guard->isDead) continue;
-        const Vec3 feet = guard->object().position();
-        if (maths::flatDistance(feet, object().position()) > kGuardsKeptClear) continue;
-        const Vec3 shown = eye->worldToScreen(feet);
-        if (shown.z <= 0 || shown.x < ring.min.x - kRingMargin || shown.x > ring.max.x + kRingMargin) continue;
-        if (const std::optional<float> gap = shortOf(feet)) need = std::max(need, *gap);
-    }
-    standBack_ = std::clamp(standBack_ + need * follow, 0.0f, kMostStandBack);
+    const float held = std::min(0.0f, manager->cameraHoldZ - object().position().z);
+    rig.setLocalPosition({at.x + (wanted - at.x) * follow, 0, at.z + (held - at.z) * follow});
 }
 
 Ref<Object> PlayerController::nearestWatcher() const {

@@ -88,8 +88,6 @@ private:
     void bite();
     void debugKeys();
     void frameView();
-    /// Eases `standBack_` towards what keeps the player clear above the stick while it shows.
-    void standBackFromStick(float follow);
     /// The nearest living guard whose gauge fills on the player, if any.
     Ref<Object> nearestWatcher() const;
     Routine lunge(Ref<Guard> guard);
@@ -102,10 +100,6 @@ private:
 
     Task losing_, reviving_, lunging_;
     Ref<Object> striker_;
-    /// How far behind its usual place the camera's rig stands, so that the player stands clear above the stick.
-    float standBack_ = 0;
-    /// How long the finger has rested on the stick.
-    float thumbSeconds_ = 0;
 };
 
 /// Reads the stick while a finger is down, once the start button has been pressed.

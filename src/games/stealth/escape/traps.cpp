@@ -13,6 +13,8 @@ constexpr float kWarningLead = 0.3f;
 /// The sliding block's shake over its rest, in units and shakes a second.
 constexpr float kRestShake = 0.07f;
 constexpr float kRestShakesPerSecond = 24;
+/// The sliding block's arrow starts at this share of its length and grows to the whole over the rest.
+constexpr float kArrowAtFirst = 0.2f;
 /// The fuse's rim shrinks to this share of its size by the time the spikes start up.
 constexpr float kBurntFuse = 0.2f;
 
@@ -48,12 +50,16 @@ void SlidingTrap::onFirstFrame() {
     }
 }
 
-void SlidingTrap::warn() {
-    if (tell) {
-        tell->setActive(true);
-        tell->setLocalScale({1, 0, 1});
-        filling_.kill();
-        filling_ = tween::scaleY(*tell, 1, delay).ease(Ease::Linear);
+void SlidingTrap::warn(float way) {
+    if (tell) tell->setActive(true);
+    if (calm) calm->setActive(false);
+    if (arrow) {
+        arrow->setActive(true);
+        arrow->setLocalPosition({way * std::abs(arrow->localPosition().x), arrow->localPosition().y, 0});
+        arrow->setLocalEuler({0, way > 0 ? 0.0f : 180.0f, 0});
+        arrow->setLocalScale({kArrowAtFirst, 1, 1});
+        growing_.kill();
+        growing_ = tween::scaleX(*arrow, 1, delay).ease(Ease::Linear);
     }
     if (look) {
         shaking_.kill();
@@ -65,12 +71,14 @@ void SlidingTrap::warn() {
 }
 
 void SlidingTrap::setOff() {
-    filling_.kill();
+    growing_.kill();
     if (tell) tell->setActive(false);
+    if (calm) calm->setActive(true);
+    if (arrow) arrow->setActive(false);
 }
 
 void SlidingTrap::moveRight() {
-    warn();
+    warn(1);
     tween::moveLocalX(object(), object().localPosition().x + movementRange, speed)
         .ease(Ease::InOutQuad)
         .delay(delay)
@@ -79,7 +87,7 @@ void SlidingTrap::moveRight() {
 }
 
 void SlidingTrap::moveLeft() {
-    warn();
+    warn(-1);
     tween::moveLocalX(object(), object().localPosition().x - movementRange, speed)
         .ease(Ease::InOutQuad)
         .delay(delay)

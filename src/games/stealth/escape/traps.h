@@ -50,20 +50,25 @@ public:
     float movementRange = 4;
     float speed = 1;
     float delay = 0.5f;
-    /// Shown over each rest at the ends, filling from its foot to its top, and gone as the block sets off, so that
-    /// every setting off is seen coming and each rest reads as the same short while.
-    Ref<Object> tell;
     /// What is drawn of the block: it shakes over each rest, where the block itself, and what kills, holds still.
     Ref<Object> look;
+    /// The block's own look while it slides, hidden over each rest, when the tell shows instead.
+    Ref<Object> calm;
+    /// The whole block in glowing warning colours, shown over each rest at the ends and gone as it sets off, so that
+    /// every setting off is seen coming.
+    Ref<Object> tell;
+    /// On the floor from the block's side along the way it will go, growing over each rest, so that the rest reads
+    /// as running out and the way as plain.
+    Ref<Object> arrow;
 
 private:
     void onFirstFrame() override;
     void moveRight();
     void moveLeft();
-    /// Starts the tell of a rest of `delay` seconds.
-    void warn();
+    /// Starts the tell of a rest of `delay` seconds before a slide along `way`, +1 or -1 along x.
+    void warn(float way);
     void setOff();
-    Tween filling_, shaking_;
+    Tween growing_, shaking_;
 };
 
 /// Swings like a pendulum, about z, or about x for a stamp.

@@ -2,6 +2,7 @@
 
 #include "ads/ingame/audio/ad_audio_helper.h"
 #include "engine/render/camera.h"
+#include "engine/render/line_renderer.h"
 #include "games/stealth/escape/guard.h"
 #include "games/stealth/escape/map_controller.h"
 #include "games/stealth/escape/player_controller.h"
@@ -11,6 +12,11 @@ namespace funfair::escape {
 namespace {
 
 constexpr float kWarningSeconds = 10;
+/// How long the tags on traps stay once play starts, the last of it fading.
+constexpr float kTagsLingerSeconds = 4;
+constexpr float kTagsFadeSeconds = 1;
+/// How long each line on the spikes shows before the next.
+constexpr float kTrapsLineSeconds = 2.5f;
 /// How much bigger the clock grows at each second that it beats.
 constexpr float kBeat = 0.22f;
 constexpr Colour kCalm = Colour::hex(0xffffff);
@@ -33,11 +39,8 @@ void UIController::onFrame() {
     if (trapsText && mapController && mapController->isWaitingToStart) {
         trapsText->object().setActive(mapController->introducesTraps);
     }
-    if (mapController) {
-        for (const Ref<Object>& tag : mapController->trapTags) {
-            if (tag) tag->setActive(mapController->isWaitingToStart);
-        }
-    }
+    turnTrapsLines();
+    showTrapTags();
     if (!seenText) return;
     bool isSeen = false;
     if (mapController && !mapController->isWaitingToStart && player && !player->isDead && !player->isWin) {
@@ -48,6 +51,37 @@ void UIController::onFrame() {
     seenText->object().setActive(isSeen);
     // The warning of a guard's sight is the more urgent, and stands where the words on the traps do.
     if (isSeen && trapsText) trapsText->object().setActive(false);
+}
+
+void UIController::showTrapTags() {
+    if (!mapController) return;
+    if (mapController->isWaitingToStart) {
+        tagsShownFor_ = 0;
+    } else {
+        tagsShownFor_ += Time::delta();
+    }
+    // Whole over the overview, then on into play for a while, fading over its last second, so that a newcomer who
+    // starts at once still matches each tag with its trap.
+    const float shown = std::clamp((kTagsLingerSeconds - tagsShownFor_) / kTagsFadeSeconds, 0.0f, 1.0f);
+    for (const Ref<Object>& tag : mapController->trapTags) {
+        if (!tag) continue;
+        tag->setActive(shown > 0);
+        if (shown <= 0) continue;
+        for (const Ref<ui::Group>& words : tag->getAllInChildren<ui::Group>()) words->alpha = shown;
+        for (const Ref<LineRenderer>& leader : tag->getAllInChildren<LineRenderer>()) {
+            leader->colour = leader->colour.withAlpha(shown);
+        }
+    }
+}
+
+void UIController::turnTrapsLines() {
+    if (trapsLines.empty() || !trapsText || !trapsText->object().isActiveInTree()) {
+        trapsShownFor_ = 0;
+        return;
+    }
+    const auto turn = static_cast<std::size_t>(trapsShownFor_ / kTrapsLineSeconds) % trapsLines.size();
+    for (std::size_t i = 0; i < trapsLines.size(); ++i) trapsLines[i]->setActive(i == turn);
+    trapsShownFor_ += Time::delta();
 }
 
 void UIController::placeHand() {

@@ -32,12 +32,14 @@ public:
     Ref<ui::Label> seenText;
     /// Said over the overview of the first map with traps until the first touch, with lines on the spikes under it.
     Ref<ui::Label> trapsText;
+    /// The lines on the spikes, under `trapsText` in one place, shown by turns.
+    std::vector<Ref<Object>> trapsLines;
     /// The hint's hand, whose fingertip strokes up and down about its middle with the glove hanging below it.
     Ref<ui::Box> hand;
     /// Where on the floor, from the player's feet, the hand's stroke is centred: beside the player, far enough that the
     /// glove keeps off the figure, where over its feet it hid it, and low enough that a thumb put there leaves the
     /// player above the stick.
-    Vec3 handFromPlayer{2.6f, 0, 0.4f};
+    Vec3 handFromPlayer{2.6f, 0, -0.1f};
 
     void onStart();
     /// In its last seconds the clock turns red and beats once a second; before that it stands still and white.
@@ -48,6 +50,16 @@ private:
     void onFrame() override;
     /// Keeps the hand's stroke beside the player as the overview shows it, in either shape of screen.
     void placeHand();
+    /// Shows the tags on traps over the overview and a few seconds into play, fading.
+    void showTrapTags();
+
+    /// Shows one of the lines on the spikes at a time, each for a while.
+    void turnTrapsLines();
+
+    /// How long play has gone on, for the tags on traps.
+    float tagsShownFor_ = 0;
+    /// How long the words on traps have shown, for their lines' turns.
+    float trapsShownFor_ = 0;
 };
 
 }  // namespace funfair::escape

@@ -5,6 +5,7 @@
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/render/environment.h"
+#include "engine/render/line_renderer.h"
 #include "engine/render/mesh_renderer.h"
 #include "games/stealth/escape/content/parts.h"
 #include "games/stealth/escape/guard.h"
@@ -248,6 +249,21 @@ TEST_F(EscapeTest, APlayerBeyondAHedgeIsDrawnOverIt) {
         EXPECT_EQ(covered->silhouette->isActive(), isHidden);
         EXPECT_TRUE(covered->silhouette->get<MeshRenderer>()->shownMaterial().onTop);
     }
+    // A pale copy of the figure read as a flash of damage: it is a dark shadow of the figure, far from the player's
+    // own colours and from white, in a rim of the marker's yellow that stands out round it.
+    const auto apart = [](Colour a, Colour b) { return glm::length(Vec3(a.r - b.r, a.g - b.g, a.b - b.b)); };
+    const Colour marker = player().model->findBelow("Marker")->find("Ring")->get<MeshRenderer>()->tint;
+    const Colour own = player().model->getInChildren<kit::Figure>()->renderer().tint;
+    const MeshRenderer& rim = *covered->silhouette->get<MeshRenderer>();
+    const MeshRenderer& shadow = *covered->silhouette->find("Shadow")->get<MeshRenderer>();
+    EXPECT_LT(rim.shownMaterial().order, shadow.shownMaterial().order) << "the shadow is drawn over the rim";
+    EXPECT_TRUE(shadow.shownMaterial().onTop);
+    for (const Vertex& vertex : rim.mesh->data().vertices) ASSERT_LT(apart(vertex.colour, marker), 0.05f);
+    for (const Vertex& vertex : shadow.mesh->data().vertices) {
+        ASSERT_GT(apart(vertex.colour, palette::white), 0.8f);
+        ASSERT_GT(apart(vertex.colour, own), 0.5f);
+    }
+    EXPECT_GT(rim.mesh->bounds().size().y, shadow.mesh->bounds().size().y) << "the rim stands out round the shadow";
 }
 
 TEST_F(EscapeTest, APatrollingGuardAndItsConeFaceTheWayItWalks) {
@@ -818,10 +834,10 @@ TEST_F(EscapeTest, TheExitSignShowsBelowTheClockFromSevenCellsAway) {
     }
 }
 
-// Hugging a wall, the camera framed the hedge and the scenery beyond it, and the guard watching from across the
-// The stick came up under the thumb at the player's feet and hid the traps beside them: while a thumb rests there,
-// the camera stands back until the figure stands above the stick's ring, with the exit still below the clock, and
-// keeps that place once the finger lifts.
+// The stick came up under the thumb at the player's feet and hid the traps beside them, and a camera that stood back
+// from each new touch seemed to zoom in and out as the player went: with the thumb where the hint's hand shows, the
+// figure stands above the stick's ring and the exit below the clock, and the camera keeps its height and distance
+// behind the player while the thumb rests, moves and lifts, and for new thumbs low and high on the screen.
 TEST_F(EscapeTest, WhileAThumbRestsOnTheStickThePlayerStandsAboveIt) {
     for (const int level : {1, 3}) {
         SCOPED_TRACE(level);
@@ -831,11 +847,10 @@ TEST_F(EscapeTest, WhileAThumbRestsOnTheStickThePlayerStandsAboveIt) {
         const Vec2 hand = game().ui->hint->findBelow("Hand")->get<ui::Box>()->toScreen(Vec2(0));
         play(fmt::format("tap {} {}; wait 1.5", hand.x, hand.y));
         const Camera& camera = *Camera::main();
-        const float before = camera.worldToScreen(player().object().position()).y;
+        const auto behind = [&camera] { return camera.object().position() - player().object().position(); };
+        const Vec3 settled = behind();
         play(fmt::format("press 0 {} {}; wait 2.5", hand.x, hand.y));
         const Rect ring = game().ui->stick->get<Joystick>()->background->screenRect();
-        const float feet = camera.worldToScreen(player().object().position()).y;
-        EXPECT_GT(feet - before, 100) << "it rose up the screen";
         EXPECT_GT(camera.worldToScreen(player().object().position() + Vec3(0, 1, 0)).y, ring.max.y)
             << "the figure's middle is above the ring";
         const UIController& ui = *game().ui;
@@ -844,39 +859,18 @@ TEST_F(EscapeTest, WhileAThumbRestsOnTheStickThePlayerStandsAboveIt) {
         for (const Ref<ui::Label>& label : game().currentMap->findBelow("Elevator")->getAllInChildren<ui::Label>()) {
             EXPECT_LT(camera.worldToScreen(label->object().position()).y, hudBottom) << "the exit's sign";
         }
-        const Vec3 eye = camera.object().position();
-        play("release 0; wait 1");
-        EXPECT_LT(glm::distance(Camera::main()->object().position(), eye), 0.05f) << "it stays once the finger lifts";
+        for (const std::string& touch :
+             {fmt::format("move 0 {} {}; wait 0.6; release 0; wait 1", hand.x + 40, hand.y + 120),
+              std::string("press 0 300 250; wait 1.5; release 0; wait 1"),
+              std::string("press 0 800 1300; wait 1.5; release 0; wait 1")}) {
+            play(touch);
+            EXPECT_NEAR(behind().y, settled.y, 0.01f) << touch;
+            EXPECT_NEAR(behind().z, settled.z, 0.01f) << touch;
+        }
     }
 }
 
-// A guard just passed, watching from below the player, stood under the stick's ring and the thumb on it: while a thumb
-// rests there, a guard near the player stands above the ring as well as the player does.
-TEST_F(EscapeTest, WhileAThumbRestsOnTheStickAGuardJustPassedStandsAboveIt) {
-    open(1);
-    play("wait 1.5");
-    const Vec2 hand = game().ui->hint->findBelow("Hand")->get<ui::Box>()->toScreen(Vec2(0));
-    play(fmt::format("tap {} {}; wait 1.5", hand.x, hand.y));
-    Ref<Guard> watching;
-    for (const Ref<Guard>& guard : game().guards) {
-        if (guard->object().forward().z > 0.9f) watching = guard;
-    }
-    ASSERT_TRUE(watching);
-    // Beyond the bite's reach above it and out of its cone, with the thumb straight below the guard.
-    const Vec3 guard = watching->object().position();
-    player().object().setPosition(guard + Vec3(4.5f, 0, 7));
-    const Camera& camera = *Camera::main();
-    play("wait 1");
-    const Vec2 below = Vec2(camera.worldToScreen(guard)) - Vec2(0, 120);
-    play(fmt::format("press 0 {} {}; wait 2.5", below.x, below.y));
-    ASSERT_FALSE(watching->isDead);
-    ASSERT_FALSE(player().isDead);
-    const Rect ring = game().ui->stick->get<Joystick>()->background->screenRect();
-    EXPECT_GT(camera.worldToScreen(guard).y, ring.max.y) << "the guard's feet stand above the ring";
-    EXPECT_GT(camera.worldToScreen(player().object().position()).y, ring.max.y);
-    play("release 0");
-}
-
+// Hugging a wall, the camera framed the hedge and the scenery beyond it, and the guard watching from across the
 // floor was off screen.
 TEST_F(EscapeTest, TheCameraLeansTowardsTheMiddleOfTheMapWhenThePlayerHugsAWall) {
     open(2);
@@ -936,7 +930,12 @@ TEST_F(EscapeTest, TheFirstMapWithTrapsSaysSoBeforePlayStartsClearOfEveryHazard)
             }
         };
         expectClear("overview");
-        play("wait 5");
+        // Under it one line on the spikes at a time, each in turn.
+        constexpr const char* kFlat = "FLAT IS SAFE, RED MEANS STEP OFF!";
+        EXPECT_THAT(texts(), Not(Contains(kFlat)));
+        play("wait 2.5");
+        EXPECT_THAT(texts(), AllOf(Contains(kFlat), Not(Contains(kSpikes))));
+        play("wait 2.5");
         EXPECT_THAT(texts(), Contains(kTraps)) << "it stays for as long as the overview waits";
         // It went a few seconds after the first touch, and meanwhile lay over the stick that came up under it.
         start();
@@ -1084,8 +1083,52 @@ TEST_F(EscapeTest, EveryKindOfTrapIsToldOnTheFirstMapItIsIn) {
         }
         kinds += static_cast<int>(game().trapTags.size());
         told.insert(here.begin(), here.end());
+        // Each tag's leader runs from under its words down to the trap that it names.
+        for (const Ref<Object>& tag : game().trapTags) {
+            const Ref<LineRenderer> leader = tag->getInChildren<LineRenderer>();
+            ASSERT_TRUE(leader && leader->points.size() >= 2);
+            const std::string words = tag->getInChildren<ui::Label>()->text;
+            EXPECT_LT(leader->points.front().y, tag->position().y) << words;
+            EXPECT_LT(glm::distance(leader->points.front(), tag->position()), 8) << words;
+            bool reaches = false;
+            for (const Ref<TrapName>& trap : game().currentMap->getAllInChildren<TrapName>()) {
+                if (!words.starts_with(trap->name.substr(std::string_view("THE ").size()))) continue;
+                Bounds drawn;
+                for (const Ref<MeshRenderer>& part : trap->object().getAllInChildren<MeshRenderer>()) {
+                    drawn.include(part->bounds());
+                }
+                const Vec3 end = leader->points.back();
+                reaches = reaches || (end.x >= drawn.min.x && end.x <= drawn.max.x && end.z >= drawn.min.z &&
+                                      end.z <= drawn.max.z);
+                // One that goes round ends on its round, where it stood at the start.
+                if (const Ref<TrapMovement> round = trap->object().getInChildren<TrapMovement>()) {
+                    for (std::size_t i = 0; i < round->points.size(); ++i) {
+                        const Vec3 a = maths::flat(round->points[i]);
+                        const Vec3 b = maths::flat(round->points[(i + 1) % round->points.size()]);
+                        const float along = glm::clamp(
+                            glm::dot(maths::flat(end) - a, b - a) / std::max(glm::dot(b - a, b - a), 0.0001f), 0.0f,
+                            1.0f);
+                        reaches = reaches || glm::distance(maths::flat(end), a + (b - a) * along) < 1;
+                    }
+                }
+            }
+            EXPECT_TRUE(reaches) << words;
+        }
+        // They stay a few seconds into play, fading at the last, and then go.
         start();
-        for (const Ref<Object>& tag : game().trapTags) EXPECT_FALSE(tag->isActive()) << "they go with the first touch";
+        play("wait 2");
+        for (const Ref<Object>& tag : game().trapTags) {
+            EXPECT_TRUE(tag->isActiveInTree()) << "a newcomer who starts at once still reads them";
+        }
+        play("wait 1.5");
+        for (const Ref<Object>& tag : game().trapTags) {
+            ASSERT_TRUE(tag->isActiveInTree());
+            const float alpha = tag->getInChildren<ui::Group>()->alpha;
+            EXPECT_GT(alpha, 0.05f);
+            EXPECT_LT(alpha, 0.95f) << "fading";
+        }
+        play("wait 1");
+        for (const Ref<Object>& tag : game().trapTags) EXPECT_FALSE(tag->isActive()) << "then they go";
     }
     EXPECT_EQ(kinds, static_cast<int>(told.size())) << "one tag a kind";
     EXPECT_GE(kinds, 9);
@@ -1165,8 +1208,10 @@ TEST_F(EscapeTest, TheFloorMarksOfTheBarAndTheBlockCoverAllThatTheyHurt) {
     struct Case {
         const char* trap;
         const char* mark;
+        /// How far the mark reaches beyond what the deadly part sweeps: the figure's head, which it also catches.
+        float beyond;
     };
-    for (const Case& each : {Case{"Spinner", "Sweep"}, Case{"SliderRail", "Lane"}}) {
+    for (const Case& each : {Case{"Spinner", "Sweep", kFigureReach}, Case{"SliderRail", "Lane", kFigureReach}}) {
         SCOPED_TRACE(each.trap);
         const Ref<Object> trap = game().currentMap->findBelow(each.trap);
         ASSERT_TRUE(trap);
@@ -1178,6 +1223,8 @@ TEST_F(EscapeTest, TheFloorMarksOfTheBarAndTheBlockCoverAllThatTheyHurt) {
             play("wait 0.05");
             reached.include(deadly->bounds());
         }
+        reached.min -= Vec3(each.beyond);
+        reached.max += Vec3(each.beyond);
         for (const int axis : {0, 2}) {
             EXPECT_NEAR(mark.min[axis], reached.min[axis], 0.15f) << axis;
             EXPECT_NEAR(mark.max[axis], reached.max[axis], 0.15f) << axis;
@@ -1250,7 +1297,7 @@ TEST_F(EscapeTest, TheSlidingBoxGivesTheSameTellOverEveryRestBeforeItSetsOff) {
     start();
     putPlayerAside();
     const Ref<SlidingTrap> box = game().currentMap->getInChildren<SlidingTrap>();
-    ASSERT_TRUE(box && box->tell && box->look);
+    ASSERT_TRUE(box && box->tell && box->look && box->calm && box->arrow);
     constexpr float kStep = 1.0f / 60;
     float lastX = box->object().localPosition().x;
     float lastFill = 0;
@@ -1264,6 +1311,8 @@ TEST_F(EscapeTest, TheSlidingBoxGivesTheSameTellOverEveryRestBeforeItSetsOff) {
         const bool isMoving = x != lastX;
         lastX = x;
         const bool isTelling = box->tell->isActive();
+        EXPECT_EQ(box->calm->isActive(), !isTelling) << step;
+        EXPECT_EQ(box->arrow->isActive(), isTelling) << step;
         // The frame in which a slide ends is the first of the next rest: a frame is midway when the next moves too.
         if (isMoving && wasMoving) {
             EXPECT_FALSE(wasTelling) << step;
@@ -1278,8 +1327,8 @@ TEST_F(EscapeTest, TheSlidingBoxGivesTheSameTellOverEveryRestBeforeItSetsOff) {
         }
         restFor += kStep;
         if (!isTelling) continue;
-        const float fill = box->tell->localScale().y;
-        EXPECT_GE(fill, lastFill) << "it only fills, " << step;
+        const float fill = box->arrow->localScale().x;
+        EXPECT_GE(fill, lastFill) << "the arrow only grows, " << step;
         lastFill = fill;
         if (glm::length(box->look->localPosition()) > 0.01f) ++shaken;
     }
@@ -1287,6 +1336,101 @@ TEST_F(EscapeTest, TheSlidingBoxGivesTheSameTellOverEveryRestBeforeItSetsOff) {
     // The first rest began before the watch did.
     for (std::size_t i = 1; i < rests.size(); ++i) EXPECT_NEAR(rests[i], box->delay, 3 * kStep) << i;
     EXPECT_GT(shaken, 20);
+}
+
+// The sliding box wore the same yellow lid at rest and while sliding, and its warning was a few ticks at its corners:
+// over a rest the whole box wears the tell, which covers it and differs from its look while sliding by a clear
+// margin, and its arrow points the way that it then goes.
+TEST_F(EscapeTest, TheSlidingBoxsWarningCoversItWholeInColoursApartFromItsCalmLookAndPointsItsWay) {
+    open(3);
+    start();
+    putPlayerAside();
+    const Ref<SlidingTrap> box = game().currentMap->getInChildren<SlidingTrap>();
+    ASSERT_TRUE(box && box->tell && box->look && box->calm && box->arrow);
+    // The mean colour of what is drawn of the box, as each vertex wears it.
+    const auto shown = [&box] {
+        Vec3 sum(0);
+        int count = 0;
+        for (const Ref<MeshRenderer>& part : box->look->getAllInChildren<MeshRenderer>()) {
+            if (!part->object().isActiveInTree()) continue;
+            for (const Vertex& vertex : part->mesh->data().vertices) {
+                const Colour worn = vertex.colour.mixed(vertex.colour * part->tint, vertex.tint);
+                sum += Vec3(worn.r, worn.g, worn.b);
+                ++count;
+            }
+        }
+        return count > 0 ? sum / static_cast<float>(count) : Vec3(0);
+    };
+    std::vector<Vec3> calm, warning;
+    int pointed = 0;
+    float lastX = box->object().localPosition().x;
+    float arrowWay = 0;
+    for (int step = 0; step < 300; ++step) {
+        play("wait 0.0166");
+        const float x = box->object().localPosition().x;
+        if (box->tell->isActive()) {
+            warning.push_back(shown());
+            arrowWay = (box->arrow->rotation() * Vec3(1, 0, 0)).x;
+        } else if (x != lastX) {
+            calm.push_back(shown());
+            // The first frame of a slide goes the way the arrow pointed.
+            if (arrowWay != 0) {
+                EXPECT_GT((x - lastX) * arrowWay, 0) << step;
+                ++pointed;
+                arrowWay = 0;
+            }
+        }
+        lastX = x;
+    }
+    ASSERT_FALSE(calm.empty());
+    ASSERT_FALSE(warning.empty());
+    EXPECT_GE(pointed, 3);
+    for (const Vec3& each : calm) EXPECT_NEAR(glm::length(each - calm.front()), 0, 0.01f);
+    for (const Vec3& each : warning) EXPECT_GT(glm::length(each - calm.front()), 0.35f);
+    // The tell stands round the whole of the block, not at its corners.
+    const Bounds body = box->calm->get<MeshRenderer>()->bounds();
+    const Bounds tell = box->tell->get<MeshRenderer>()->bounds();
+    for (const int axis : {0, 1, 2}) {
+        EXPECT_LE(tell.min[axis], body.min[axis] + 0.05f) << axis;
+        EXPECT_GE(tell.max[axis], body.max[axis] - 0.05f) << axis;
+    }
+}
+
+// The sliding box caught a player whose feet stood just outside its lane's red, by the head: feet just outside the
+// lane are safe however the figure faces, and feet a little inside it are caught, from either side.
+TEST_F(EscapeTest, TheSlidingBoxsLaneIsAsWideAsWhatItHits) {
+    struct Case {
+        float side;
+        float facing;
+        /// From the lane's drawn edge to the feet, outwards.
+        float beyondEdge;
+        bool hurts;
+    };
+    const Case cases[] = {
+        {-1, 90, 0.05f, false}, {1, 90, 0.05f, false}, {-1, 0, 0.05f, false},
+        {-1, 90, -0.3f, true},  {1, 90, -0.3f, true},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(fmt::format("{} {} {}", each.side, each.facing, each.beyondEdge));
+        open(3);
+        start();
+        const Ref<Object> rail = game().currentMap->findBelow("SliderRail");
+        ASSERT_TRUE(rail);
+        const Ref<Object> block = rail->findBelow("Slider");
+        block->setActive(false);
+        tween::kill(*block);
+        const Bounds lane = rail->findBelow("Lane")->get<MeshRenderer>()->bounds();
+        const float edge = each.side > 0 ? lane.max.z : lane.min.z;
+        const Vec3 feet(lane.centre().x, player().object().position().y, edge + each.side * each.beyondEdge);
+        player().object().setPosition(feet);
+        player().model->setLocalEuler({0, each.facing, 0});
+        play("wait 0.02");
+        // The block where it sweeps past the feet.
+        block->setPosition({feet.x, block->position().y, block->position().z});
+        block->setActive(true);
+        play("wait 0.1");
+        EXPECT_EQ(player().isDead, each.hurts);
+    }
 }
 
 // Spikes rose with no warning: their plate throbs from before their points show until they are up.
@@ -1517,6 +1661,30 @@ TEST_F(EscapeTest, TheSpikeBallRollsDownItsLaneAndKillsWhomItMeets) {
     player().object().setPosition(ball->position() + Vec3(0, 0, -2));
     play("wait 3");
     EXPECT_TRUE(player().isDead);
+}
+
+// A ball that crept down beside a wall was never seen to roll at anyone: its way is marked on the floor from where it
+// starts to where it stops, and it keeps within the mark all the way.
+TEST_F(EscapeTest, TheSpikeBallRollsOverItsMarkedLaneToItsEnd) {
+    open(3);
+    const Ref<Object> ball = game().currentMap->findBelow("SpikeBall");
+    const Ref<Object> lane = game().currentMap->findBelow("SpikeBallLane");
+    ASSERT_TRUE(ball && lane);
+    const Bounds mark = lane->findBelow("Lane")->get<MeshRenderer>()->bounds();
+    constexpr float kRadius = 0.75f;
+    Vec3 last = ball->position();
+    for (int step = 0; step < 120; ++step) {
+        play("wait 0.25");
+        last = ball->position();
+        for (const int axis : {0, 2}) {
+            EXPECT_GE(last[axis] - kRadius, mark.min[axis] - 0.15f) << step;
+            EXPECT_LE(last[axis] + kRadius, mark.max[axis] + 0.15f) << step;
+        }
+    }
+    // It has stopped at the near end of the mark, against the wall.
+    play("wait 1");
+    EXPECT_NEAR(ball->position().z, last.z, 0.01f) << "it has come to rest";
+    EXPECT_NEAR(last.z - kRadius, mark.min.z, 0.3f) << "where the mark ends";
 }
 
 // Stepped every 0.7 s, as a person plays at their reaction time, and so standing still a frame at each step, the pilot

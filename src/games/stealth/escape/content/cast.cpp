@@ -28,7 +28,7 @@ constexpr float kBodyRadius = 0.45f;
 /// standing.
 constexpr float kLegsTop = 1.2f;
 constexpr float kHeadDepth = 0.5f;
-constexpr float kHeadWidth = 1.24f;
+constexpr float kHeadWidth = 2 * kFigureReach;
 constexpr float kHeadHeight = 1.45f;
 /// The cone's rays drop this much a unit, so it hangs this high over the floor for its rim to touch it.
 constexpr float kRayDrop = 0.2f;
@@ -36,10 +36,28 @@ constexpr float kConeFloorGap = 0.06f;
 /// Cool colours only, far from the player's coral: a coral, an orange or a pink guard was taken for the player.
 constexpr Colour kGuardColours[] = {palette::sky, palette::violet, palette::blue, palette::leaf};
 
+/// The see-through figure behind a hedge: how far its yellow rim stands out from the figure, in the figure's own
+/// units, and the colour of the shadow within it.
+constexpr float kSilhouetteRim = 0.09f;
+constexpr Colour kSilhouetteShadow = Colour::hex(0x4a3f7a);
+
+/// The figure's mesh all in one colour, whatever the light, its surface pushed out along its normals by `swell`.
+MeshPtr flatFigure(const Mesh& mesh, Colour colour, float swell) {
+    MeshData data = mesh.data();
+    for (Vertex& vertex : data.vertices) {
+        vertex.position += vertex.normal * swell;
+        vertex.colour = colour;
+        vertex.tint = 0;
+        vertex.glow = 1;
+    }
+    return Mesh::from(std::move(data));
+}
+
 /// The camera looks down along +z from behind the player at forty degrees, so that the far end of a map, the exit's
-/// sign with it, stands below the clock from the player's start, and a drag that starts low on the screen leaves the
-/// stick's knob under the player, who stands a third of the way up.
-const Vec3 kPlayCamera(0, 18.4f, -14.4f);
+/// sign with it, stands below the clock from the player's start, and stands far enough back that the player stands
+/// near the middle of the screen's height, with the floor ahead clear above a stick that comes up beside or below
+/// the player. It keeps this height and distance all through play.
+const Vec3 kPlayCamera(0, 21.6f, -21.7f);
 constexpr float kPlayPitch = 40;
 const Vec3 kWaitingCamera(0, 26, -19);
 constexpr float kWaitingPitch = 45;
@@ -176,16 +194,19 @@ PlayerController& addPlayer(Object& root) {
         drawn.tint = palette::sun;
         drawn.ownMaterial().onTop = true;
     }
-    // Drawn over the hedge or the cover that hides the player, see-through and in the same pose, and only while they
-    // hide it.
+    // Drawn over the hedge or the cover that hides the player, in the same pose, and only while they hide it: a
+    // shadow of the figure rimmed in the marker's yellow, which reads as a player behind it, where a pale copy of the
+    // figure read as a flash of damage.
     const MeshRenderer& body = figure.renderer();
     Object& ghost = body.object().addChild("Silhouette");
-    auto& drawn = ghost.add<MeshRenderer>(
-        {.mesh = body.mesh, .tint = palette::white.withAlpha(0.6f), .castsShadow = false, .bones = body.bones});
-    Material& glaze = drawn.ownMaterial();
-    glaze.onTop = true;
-    glaze.unlit = true;
-    glaze.blend = Blend::Alpha;
+    ghost.add<MeshRenderer>({.mesh = flatFigure(*body.mesh, palette::sun, kSilhouetteRim),
+                             .material = makeMaterial({.unlit = true, .onTop = true, .order = -2}),
+                             .castsShadow = false,
+                             .bones = body.bones});
+    ghost.addChild("Shadow").add<MeshRenderer>({.mesh = flatFigure(*body.mesh, kSilhouetteShadow, 0),
+                                                .material = makeMaterial({.unlit = true, .onTop = true, .order = -1}),
+                                                .castsShadow = false,
+                                                .bones = body.bones});
     ghost.setActive(false);
     auto& covered = object.add<CoveredSilhouette>();
     covered.silhouette = ghost;

@@ -1,6 +1,7 @@
 #include <set>
 
 #include "engine/physics/collider.h"
+#include "engine/render/line_renderer.h"
 #include "engine/render/mesh_renderer.h"
 #include "games/stealth/escape/content/parts.h"
 #include "kit/mesh/model.h"
@@ -229,6 +230,17 @@ int sliderRun(const Grid& grid, int column, int row, int way) {
     return run;
 }
 
+/// How far a ball at this cell rolls towards the start before a wall or cover stops it: to the near edge of the last
+/// free cell, traps and guards being no stop.
+float ballRun(const Grid& grid, int column, int row) {
+    int free = 0;
+    for (int next = row + 1; next < grid.height(); ++next, ++free) {
+        const char symbol = grid.rows[next][column];
+        if (symbol == '#' || symbol == '=' || symbol == 'k') break;
+    }
+    return (static_cast<float>(free) + 0.5f) * kCell;
+}
+
 /// A kind of trap: its symbols in the maps, its name when it kills, and its tag on the first map that has one.
 struct TrapKind {
     std::string_view symbols;
@@ -258,6 +270,10 @@ constexpr float kTagBeyond = 1.3f;
 constexpr float kTagFarthestSide = 1.5f;
 /// The least distance along the map between two tags that stand over one another, for a clear line between them.
 constexpr float kTagRowGap = 2.8f;
+/// A tag's leader line: how wide, how high over the floor its foot stands, and the half size of the dot there.
+constexpr float kLeaderWidth = 0.12f;
+constexpr float kLeaderFoot = 0.3f;
+constexpr float kLeaderDot = 0.18f;
 
 /// Names the traps that `addTraps` makes, and tags the first of each kind that no earlier map has.
 class TrapNamer {
@@ -275,9 +291,46 @@ public:
         over.x = std::clamp(over.x, -kTagFarthestSide, kTagFarthestSide);
         Object& tag = traps_.addChild("TrapTag");
         tag.setPosition(over);
-        kit::worldText(tag, kind.tag,
-                       {.size = kTagSize, .colour = palette::sun.lighter(0.3f), .onTop = true, .width = kTagWidth});
+        ui::Label& words = kit::worldText(
+            tag, kind.tag, {.size = kTagSize, .colour = palette::sun.lighter(0.3f), .onTop = true, .width = kTagWidth});
+        // For the words to fade out as play starts.
+        words.object().add<ui::Group>();
         tags.emplace_back(tag);
+        // The leader ends over what hurts, as it stands at the start: the block, not the middle of its lane.
+        Bounds deadly = drawn;
+        for (const Ref<Collider>& part : trap.getAllInChildren<Collider>()) {
+            if (part->object().hasTag("trap")) {
+                deadly = part->bounds();
+                break;
+            }
+        }
+        named_.push_back(maths::flat(deadly.centre()) + Vec3(0, kLeaderFoot, 0));
+    }
+
+    /// Draws a line from under each tag down to the middle of the trap that it names, ending in a dot there, so that
+    /// a tag moved aside or apart from its trap still says which it is, where four tags stood in the middle of a map
+    /// with nothing to say which trap each named.
+    void addLeaders() {
+        const MaterialPtr over = makeMaterial({.blend = Blend::Alpha, .unlit = true, .onTop = true, .order = -1});
+        for (std::size_t i = 0; i < tags.size(); ++i) {
+            Object& tag = *tags[i];
+            const Vec3 to = named_[i];
+            // From the point under the words nearest above the trap, so that the line runs short and clear of the
+            // other tags.
+            const float half = halfWidth(tag) * 0.8f;
+            const Vec3 from(std::clamp(to.x, tag.position().x - half, tag.position().x + half),
+                            tag.position().y - kTagSize * 0.7f, tag.position().z);
+            // In the words' yellow over an ink edge, as the words are drawn, so that it reads on any floor.
+            for (const auto& [colour, widening] : {std::pair{palette::ink, 1.8f}, {palette::sun.lighter(0.3f), 1.0f}}) {
+                tag.addChild("Leader").add<LineRenderer>(
+                    {.points = {from, to}, .width = kLeaderWidth * widening, .colour = colour, .material = over});
+                tag.addChild("Leader").add<LineRenderer>(
+                    {.points = {to - Vec3(0, kLeaderDot, 0), to + Vec3(0, kLeaderDot, 0)},
+                     .width = 2 * kLeaderDot * widening,
+                     .colour = colour,
+                     .material = over});
+            }
+        }
     }
 
     /// Moves tags that would stand close over one another nearer the camera, the nearer of each pair, from the far
@@ -286,9 +339,6 @@ public:
         std::vector<Ref<Object>> byDistance = tags;
         std::ranges::sort(byDistance,
                           [](const Ref<Object>& a, const Ref<Object>& b) { return a->position().z > b->position().z; });
-        const auto halfWidth = [](const Object& tag) {
-            return static_cast<float>(tag.getInChildren<ui::Label>()->text.size()) * kTagSize * 0.55f / 2;
-        };
         for (std::size_t i = 1; i < byDistance.size(); ++i) {
             Object& tag = *byDistance[i];
             Vec3 at = tag.position();
@@ -304,6 +354,11 @@ public:
     std::vector<Ref<Object>> tags;
 
 private:
+    /// About half the width of a tag's words, in the world.
+    static float halfWidth(const Object& tag) {
+        return static_cast<float>(tag.getInChildren<ui::Label>()->text.size()) * kTagSize * 0.55f / 2;
+    }
+
     /// Whether no map before this one has a trap of this kind.
     bool isNew(const TrapKind& kind) const {
         for (int earlier = 0; earlier < number_; ++earlier) {
@@ -314,6 +369,8 @@ private:
 
     Object& traps_;
     int number_;
+    /// For each tag, where its leader ends: over the middle of the trap it names.
+    std::vector<Vec3> named_;
 
     std::set<std::string_view> told_;
 };
@@ -338,13 +395,19 @@ std::vector<Ref<Object>> addTraps(Object& parent, const Grid& grid, int number) 
     for (const Vec3& at : grid.all('X')) name(addBoxer(parent, at, false, 1.7f), kBoxingGlove);
     for (const Vec3& at : grid.all('j')) name(addBearTrap(parent, at), kBearTrap);
     for (const Vec3& at : grid.all('J')) name(addSpringTrap(parent, at), kSpringTrap);
-    for (const Vec3& at : grid.all('o')) name(addSpikeBall(parent, at, -kBallSpeed), kSpikedBall);
+    for (int row = 0; row < grid.height(); ++row) {
+        for (int column = 0; column < grid.width(); ++column) {
+            if (grid.rows[row][column] != 'o') continue;
+            name(addSpikeBall(parent, grid.at(column, row), -kBallSpeed, ballRun(grid, column, row)), kSpikedBall);
+        }
+    }
     for (const Vec3& at : grid.all('S')) {
         std::vector<Vec3> round = grid.all('z');
         round.push_back(at);
         name(addSaw(parent, at, std::move(round), 3.2f), kSaw);
     }
     name.spreadTags();
+    name.addLeaders();
     return name.tags;
 }
 
@@ -356,7 +419,11 @@ void buildMap(Object& root, int number) {
     grid.middle = Vec3(0, 0, (grid.height() - 1) * kCell / 2);
     const Vec2 size(grid.width() * kCell, grid.height() * kCell);
 
-    kit::surround(root, layout.place, {.at = grid.middle, .size = size + Vec2(2), .seed = number});
+    // Outdoors the fair goes on along the near side too, below the floor, where the lower part of the overview was
+    // bare grass; a playroom's near wall would stand over the floor.
+    kit::surround(
+        root, layout.place,
+        {.at = grid.middle, .size = size + Vec2(2), .allRound = layout.place.land.has_value(), .seed = number});
     Object& floor = root.addChild("Floor", {.at = grid.middle});
     floor.add<BoxCollider>({.size = {size.x, kFloorThickness, size.y}, .centre = {0, -kFloorThickness / 2, 0}});
 

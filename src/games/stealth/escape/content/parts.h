@@ -14,6 +14,9 @@ inline constexpr const char* kWallLayer = "EscapeWall";
 /// The side of a cell of the maps.
 inline constexpr float kCell = 2;
 inline constexpr float kWallHeight = 3;
+/// How far from the player's feet a trap can touch the figure: half its head's width, from ear to ear. A trap's floor
+/// mark reaches this far beyond what the trap's deadly part sweeps, so that feet outside the mark are safe.
+inline constexpr float kFigureReach = 0.62f;
 
 /// How a guard watches.
 struct Watch {
@@ -43,8 +46,8 @@ Object& addBearTrap(Object& parent, Vec3 at);
 /// Two jaws, sprung by an animator, that clap shut on the player.
 Object& addSpringTrap(Object& parent, Vec3 at);
 Object& addSaw(Object& parent, Vec3 at, std::vector<Vec3> points, float speed);
-/// A spiked ball that rolls along z at `speed` from the start, until a wall stops it.
-Object& addSpikeBall(Object& parent, Vec3 at, float speed);
+/// A spiked ball that rolls along z at `speed` from the start, until a wall stops it `run` units on.
+Object& addSpikeBall(Object& parent, Vec3 at, float speed, float run);
 
 // maps.cpp
 std::vector<Map> maps();

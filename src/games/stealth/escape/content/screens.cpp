@@ -67,16 +67,17 @@ void addScreens(MapController& game, UIController& screens) {
     screens.seenText->colour = palette::coral.lighter(0.3f);
     screens.seenText->object().setActive(false);
     // In the words' style of the first drag's hint, over the overview before the first touch, above the hint's line
-    // and below the floor, clear of every trap and guard. Under it, once, what each look of a spike pad means.
+    // and below the floor, clear of every trap and guard. Under it, by turns on one line, what each look of a spike
+    // pad means, where three lines at once over the hint's were more than a newcomer read.
     constexpr float kTrapsSize = 46;
     constexpr float kTrapsLine = 60;
     screens.trapsText =
         kit::text(hud, "WATCH THE TRAPS: TOUCH ONE AND YOU LOSE!", ui::bottom({0, 520}, {1000, 80}), kTrapsSize);
     screens.trapsText->colour = palette::sun.lighter(0.3f);
-    for (const auto& [line, words] :
-         {std::pair{1, "SPIKES GLOW RED BEFORE THEY RISE!"}, std::pair{2, "FLAT IS SAFE, RED MEANS STEP OFF!"}}) {
-        kit::text(*screens.trapsText, words, ui::centre({0, -kTrapsLine * line}, {1000, 80}), kTrapsSize).colour =
-            palette::coral.lighter(0.45f);
+    for (const char* words : {"SPIKES GLOW RED BEFORE THEY RISE!", "FLAT IS SAFE, RED MEANS STEP OFF!"}) {
+        ui::Label& line = kit::text(*screens.trapsText, words, ui::centre({0, -kTrapsLine}, {1000, 80}), kTrapsSize);
+        line.colour = palette::coral.lighter(0.45f);
+        screens.trapsLines.emplace_back(line.object());
     }
     kit::popIn(*screens.trapsText);
     addDeathPanel(hud, *game.player);

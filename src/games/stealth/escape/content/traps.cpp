@@ -40,11 +40,14 @@ MeshPtr spikeRow(float width, float height) {
 
 Object& addSlider(Object& parent, Vec3 at, float range, float seconds, bool fromLeft) {
     constexpr float kBlock = 1.6f;
+    constexpr float kHeight = 1.5f;
     Object& rail = parent.addChild("SliderRail", {.at = at});
-    // The whole strip that the block sweeps is marked on the floor, as wide as the block, where a thin rail alone
-    // hid how wide a strip it hurts.
+    // The whole strip in which the block hurts is marked on the floor: as wide as the block and, on each side, as far
+    // as the figure's head reaches out from its feet, so that feet outside the red are safe, where a mark only as
+    // wide as the block let the block catch the head of a player who stood just beside it.
+    const float lane = kBlock + 2 * kFigureReach;
     kit::place(rail, "Lane", kit::model(fmt::format("escape slider lane {}", range), [=](kit::Model& m) {
-                   m.block({range + kBlock, 0.02f, kBlock}, kDanger, 0)
+                   m.block({range + lane, 0.02f, lane}, kDanger, 0)
                        .striped(palette::white, 2 * maths::truncate(range))
                        .at(range / 2 * (fromLeft ? 1 : -1), 0, 0);
                }));
@@ -53,9 +56,12 @@ Object& addSlider(Object& parent, Vec3 at, float range, float seconds, bool from
                        .at(range / 2 * (fromLeft ? 1 : -1), 0, 0);
                }));
     Object& block = rail.addChild("Slider");
-    Object& look = kit::place(block, "Block", kit::model("escape slider", [](kit::Model& m) {
-                                  m.block({kBlock, 1.5f, kBlock}, kDanger, 0.2f).striped(palette::white, 4);
-                                  m.block({1.7f, 0.2f, 1.7f}, palette::sun, 0.1f).at(0, 1.5f, 0);
+    Object& look = block.addChild("Look");
+    // While it slides: red and white, as everything that hurts, with a steel lid and no yellow, so that it reads as
+    // at ease and the warning's yellow, when it comes, stands out.
+    Object& calm = kit::place(look, "Block", kit::model("escape slider", [](kit::Model& m) {
+                                  m.block({kBlock, kHeight, kBlock}, kDanger, 0.2f).striped(palette::white, 4);
+                                  m.block({1.7f, 0.2f, 1.7f}, kSteel.darker(0.25f), 0.1f).at(0, kHeight, 0);
                                   // A dark bumper round its foot and a white warning mark on the faces across its lane,
                                   // within its outline, so that it reads as a crusher rather than a bare red box.
                                   m.block({kBlock + 0.04f, 0.22f, kBlock + 0.04f}, kDanger.darker(0.35f), 0.08f);
@@ -68,24 +74,40 @@ Object& addSlider(Object& parent, Vec3 at, float range, float seconds, bool from
                                       for (const float z : {-0.6f, 0.6f}) m.ball(0.09f, kSteel).at(x, 1.7f, z);
                                   }
                               }));
-    // The tell: glowing yellow bands up the block's four edges and round its foot, which fill from the foot to the top
-    // over each rest, so that a newcomer sees it about to set off.
-    Object& tell =
-        kit::place(look, "Tell", kit::model("escape slider tell", [](kit::Model& m) {
-                       constexpr float kBand = 0.2f;
-                       constexpr float kHeight = 1.5f;
-                       for (const float x : {-1.0f, 1.0f}) {
-                           for (const float z : {-1.0f, 1.0f}) {
-                               m.block({kBand, kHeight, kBand}, palette::sun, 0.04f)
-                                   .at(x * (kBlock / 2 - kBand / 2 + 0.03f), 0, z * (kBlock / 2 - kBand / 2 + 0.03f))
-                                   .glowing(0.8f);
-                           }
-                       }
-                   }));
-    deadly(block, "Edge", {kBlock, 1.5f, kBlock}, {0, 0.75f, 0});
+    // The tell, over each rest: the whole block, lid and all, turns a glowing warning yellow with dark marks on every
+    // side, where yellow bands at its corners went unseen beside a lid that was yellow all the time.
+    Object& tell = kit::place(
+        look, "Tell", kit::model("escape slider tell", [](kit::Model& m) {
+            m.block({kBlock + 0.04f, kHeight, kBlock + 0.04f}, palette::sun, 0.2f).glowing(0.75f);
+            m.block({1.74f, 0.3f, 1.74f}, palette::white, 0.1f).at(0, kHeight, 0).glowing(0.8f);
+            for (const float turn : {0.0f, 90.0f, 180.0f, 270.0f}) {
+                const Quat facing = maths::euler({0, turn, 0});
+                const Vec3 face = facing * Vec3(0, 0, kBlock / 2 + 0.04f);
+                m.block({0.2f, 0.55f, 0.05f}, palette::ink, 0.06f).turned(0, turn, 0).at(face + Vec3(0, 0.7f, 0));
+                m.ball(0.12f, palette::ink).at(face + Vec3(0, 0.42f, 0));
+            }
+        }));
+    tell.setActive(false);
+    // The way it will go, on the floor from its side: a glowing arrow that grows over the rest.
+    Object& arrow = kit::place(
+        block, "Arrow",
+        kit::model("escape slider arrow",
+                   [](kit::Model& m) {
+                       constexpr float kLength = 2.6f;
+                       constexpr float kHead = 0.9f;
+                       const kit::Outline outline{{0, -0.22f},  {kLength - kHead, -0.22f}, {kLength - kHead, -0.55f},
+                                                  {kLength, 0}, {kLength - kHead, 0.55f},  {kLength - kHead, 0.22f},
+                                                  {0, 0.22f}};
+                       m.extrusion(outline, 0.04f, palette::sun, 0.01f).turned(90, 0, 0).glowing(0.9f);
+                   }),
+        {.at = {kBlock / 2 + 0.15f, 0.06f, 0}});
+    arrow.setActive(false);
+    deadly(block, "Edge", {kBlock, kHeight, kBlock}, {0, kHeight / 2, 0});
     auto& mover = block.add<SlidingTrap>();
-    mover.tell = tell;
     mover.look = look;
+    mover.calm = calm;
+    mover.tell = tell;
+    mover.arrow = arrow;
     mover.moveFromLeft = fromLeft;
     mover.movementRange = range;
     mover.speed = seconds;
@@ -99,15 +121,16 @@ Object& addSpinner(Object& parent, Vec3 at, float degreesPerSecond) {
     kit::place(post, "Post", kit::model("escape spinner post", [](kit::Model& m) {
                    m.cylinder(0.4f, 1.1f, palette::ink.lighter(0.3f)).striped(palette::sun, 3);
                }));
-    // The circle that the bar sweeps is marked on the floor, so that its reach reads from any side, where a bar that
-    // pointed at the camera looked half as long as it is.
-    kit::place(
-        post, "Sweep", kit::model("escape spinner sweep", [](kit::Model& m) {
-            // In the yellow of a warning line, not the red and white of what hurts: the mark is safe to stand
-            // on while the bar is away, and only the bar kills.
-            m.cylinder(kArm / 2, 0.02f, palette::sun.mixed(palette::white, 0.45f), 0).striped(palette::white, 12);
-            m.torus(kArm / 2, 0.08f, palette::sun.darker(0.15f)).at(0, 0.02f, 0);
-        }));
+    // The circle in which the bar hurts is marked on the floor, so that its reach reads from any side, where a bar that
+    // pointed at the camera looked half as long as it is: as far as the bar's end and the figure's head beyond it,
+    // where feet just outside a circle only as wide as the bar were caught by the head.
+    kit::place(post, "Sweep", kit::model("escape spinner sweep", [](kit::Model& m) {
+                   constexpr float kReach = kArm / 2 + kFigureReach;
+                   // In the yellow of a warning line, not the red and white of what hurts: the mark is safe to stand
+                   // on while the bar is away, and only the bar kills.
+                   m.cylinder(kReach, 0.02f, palette::sun.mixed(palette::white, 0.45f), 0).striped(palette::white, 12);
+                   m.torus(kReach, 0.08f, palette::sun.darker(0.15f)).at(0, 0.02f, 0);
+               }));
     Object& bar = post.addChild("Bar", {.at = {0, 0.8f, 0}});
     kit::place(bar, "Arm", kit::model("escape spinner arm", [](kit::Model& m) {
                    // Red with white bands, like every other thing that hurts, where a white bar read as a rail.
@@ -360,8 +383,24 @@ Object& addSaw(Object& parent, Vec3 at, std::vector<Vec3> points, float speed) {
     return saw;
 }
 
-Object& addSpikeBall(Object& parent, Vec3 at, float speed) {
+Object& addSpikeBall(Object& parent, Vec3 at, float speed, float run) {
     constexpr float kRadius = 0.75f;
+    // Its way is marked on the floor, from where it starts to where it stops, with chevrons the way it rolls, where a
+    // ball that crept down beside the wall was never seen to roll at anyone.
+    const float length = run + kRadius;
+    const float way = speed < 0 ? -1.0f : 1.0f;
+    Object& lane = parent.addChild("SpikeBallLane", {.at = at, .turn = {0, way < 0 ? 180.0f : 0.0f, 0}});
+    kit::place(lane, "Lane", kit::model(fmt::format("escape spike ball lane {}", length), [=](kit::Model& m) {
+                   const float middle = length / 2 - kRadius;
+                   m.block({2 * kRadius, 0.02f, length}, palette::ink.lighter(0.35f), 0).at(0, 0, middle);
+                   m.block({2 * kRadius + 0.2f, 0.015f, length + 0.2f}, kDanger, 0).at(0, 0, middle);
+                   constexpr float kArm = 0.5f;
+                   const kit::Outline chevron{{-kArm, 0},     {0, kArm},         {kArm, 0},
+                                              {kArm, -0.28f}, {0, kArm - 0.28f}, {-kArm, -0.28f}};
+                   for (float along = kCell / 2; along < run - 0.3f; along += kCell / 2) {
+                       m.extrusion(chevron, 0.03f, palette::white, 0.01f).turned(90, 0, 0).at(0, 0.03f, along);
+                   }
+               }));
     Object& ball = parent.addChild("SpikeBall", {.at = at + Vec3(0, kRadius, 0)});
     // It slides without friction and without turning, so it keeps its speed and its lane; its look rolls instead.
     ball.add<SphereCollider>({.radius = kRadius, .material = {.friction = 0}});
