@@ -8,6 +8,8 @@
 #include "games/stealth/prophide/item_controller.h"
 #include "games/stealth/prophide/level_controller.h"
 #include "games/stealth/prophide/player_controller.h"
+#include "games/stealth/prophide/sign_board.h"
+#include "shell/root/shell_ui.h"
 #include "shell/shell.h"
 
 namespace funfair::prophide {
@@ -160,6 +162,27 @@ void InGameScreen::viewPlayer() {
 void InGameScreen::onLateFrame() {
     // After the camera has moved, so that the ring stands where the toy is drawn.
     stepPlayerPing();
+    clearTheTargetsSigns();
+}
+
+void InGameScreen::clearTheTargetsSigns() {
+    const auto fade = timeGroup->get<ui::Group>();
+    const GameManager& game = *GameManager::instance;
+    const PlayerController* player = game.playerController.get();
+    if (!fade || !timeGroup->isActiveInTree() || !player || !player->itemModel || !game.levelController ||
+        !game.levelController->itemMap) {
+        return;
+    }
+    // The clock with HIDE! under it.
+    const std::vector<Rect> signs =
+        shownBoardsOf(game.levelController->itemMap->object(), player->itemModel->zoneState);
+    const bool isOverTarget =
+        std::ranges::any_of(timeGroup->getAllInChildren<ui::Box>(), [&](const Ref<ui::Box>& part) {
+            const Rect on = part->screenRect().grown(kClockMargin);
+            return std::ranges::any_of(signs, [&](const Rect& sign) { return on.overlaps(sign); });
+        });
+    const float wanted = isOverTarget ? kClockFadedAlpha : 1.0f;
+    fade->alpha += (wanted - fade->alpha) * std::min(1.0f, kClockFadePerSecond * Time::delta());
 }
 
 void InGameScreen::stepPlayerPing() {

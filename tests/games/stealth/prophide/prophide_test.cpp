@@ -128,6 +128,8 @@ protected:
         for (const auto& [what, words] : shown) {
             const auto over = shownRect(*words);
             if (!over) continue;
+            // Faded, it gives way to what is under it.
+            if (const auto fade = words->get<ui::Group>(); fade && fade->alpha < 0.5f) continue;
             for (const auto& [name, on] : under) {
                 if (kit::overlaps(*over, on)) found.push_back(fmt::format("{} over {}", what, name));
             }
@@ -577,6 +579,66 @@ TEST_P(StickAndReminder, LieApartAtRestAndUnderTheThumb) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothTutorialLevels, StickAndReminder, testing::Values(kFirstTutorial, kSecondTutorial));
+
+// A newcomer walking to the pool found HIDE IN THE SPLASH POOL lying on the pool, and the clock over the GARDEN sign.
+class WayToTheTarget : public PropHide, public testing::WithParamInterface<Level> {
+protected:
+    /// In metres: the walk stops this far short of the place, before the toy stands in it.
+    static constexpr float kNearlyThere = 1.5f;
+};
+
+TEST_P(WayToTheTarget, StaysClearOfTheBannerAndTheClock) {
+    open(GetParam());
+    startHiding();
+    const ZoneState kind = player().itemModel->zoneState;
+    const Vec3 start = player().object().position();
+    Ref<ZoneCollider> target;
+    for (const Ref<ZoneCollider>& zone : game().levelController->itemMap->hidingZones) {
+        if (zone->zoneState != kind) continue;
+        if (!target || maths::flatDistance(zone->object().position(), start) <
+                           maths::flatDistance(target->object().position(), start)) {
+            target = zone;
+        }
+    }
+    ASSERT_TRUE(target);
+    const Vec3 half = target->object().get<BoxCollider>()->size() / 2.0f;
+    const Vec3 middle = target->object().position();
+    const Bounds floor{{middle.x - half.x, middle.y, middle.z - half.z},
+                       {middle.x + half.x, middle.y, middle.z + half.z}};
+    int signsSeen = 0, steps = 0;
+    // Walked there by the stick, as a player goes, until the toy is nearly in the place.
+    play("press 0 540 600");
+    for (; steps < 60 &&
+           !target->holds(player().object().position() +
+                          glm::normalize(target->object().position() - player().object().position()) * kNearlyThere);
+         ++steps) {
+        const Vec2 way = Vec2(Camera::main()->worldToScreen(target->object().position())) -
+                         Vec2(Camera::main()->worldToScreen(player().object().position()));
+        const Vec2 thumb = Vec2(540, 600) + glm::normalize(way) * 120.0f;
+        play(fmt::format("move 0 {} {}; wait 0.3", thumb.x, thumb.y));
+        if (inGame().reminder->get<ItemReminder>()->place == ItemReminder::Place::InPlace) break;
+        const Rect pill = inGame().reminder->get<ui::Box>()->screenRect();
+        const Rect clock = *shownRect(*inGame().timeGroup);
+        if (const auto place = Camera::main()->screenRectOf(floor)) {
+            EXPECT_FALSE(kit::overlaps(pill, *place)) << "the banner over the place at step " << steps;
+        }
+        for (const Ref<SignBoard>& sign : game().levelController->itemMap->object().getAllInChildren<SignBoard>()) {
+            if (sign->zone != kind || !sign->board->isActiveInTree() || sign->isCut()) continue;
+            const Rect board = sign->board->get<ui::Box>()->screenRect();
+            ++signsSeen;
+            EXPECT_FALSE(kit::overlaps(pill, board)) << "the banner over the sign at step " << steps;
+            if (kit::overlaps(clock, board)) {
+                EXPECT_LT(inGame().timeGroup->get<ui::Group>()->alpha, 0.5f) << "the clock over the sign at " << steps;
+                EXPECT_GT(sign->fade->alpha, 0.5f) << "the sign faded under the clock at step " << steps;
+            }
+        }
+    }
+    play("release 0");
+    EXPECT_LT(steps, 60) << "never came near the place";
+    EXPECT_GT(signsSeen, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachLevel, WayToTheTarget, testing::Values(kFirstTutorial, kSecondTutorial, kNormal));
 
 // A newcomer who had ended the first lesson's hide by letting go in the pool did not see that the second asks for
 // I'M HIDDEN!: the button says it is new there, and only there.
@@ -1478,6 +1540,9 @@ TEST_P(Rooms, TheClockKeepsClearOfTheSigns) {
         for (const Ref<SignBoard>& sign : signs) {
             if (!sign->board->isActiveInTree() || sign->fade->alpha < 0.5f) continue;
             const Rect board = sign->board->get<ui::Box>()->screenRect();
+            // Over the sign of the place the player's toy belongs in, the clock gives way, faded, and that sign reads.
+            if (sign->zone == player().itemModel->zoneState && inGame().timeGroup->get<ui::Group>()->alpha < 0.5f)
+                continue;
             for (const Rect& part : clock) {
                 EXPECT_FALSE(kit::overlaps(part, board)) << "at " << at.x << " " << at.z;
             }

@@ -42,6 +42,8 @@ constexpr float kStickRingAt = kReminderAt + kReminderHeight / 2 + 10 + 130, kSt
 /// The scene's notices stand high, in the band where the seek's heading stood, over the YOU tag, which keeps below
 /// it, and over the player's toy that the camera looks down on.
 constexpr float kNoticeAt = 680;
+/// The hide's clock, from the screen's top, with HIDE! under it.
+constexpr float kClockAt = 260, kClockSize = 220, kUnderClock = kClockAt + kClockSize / 2 + 85 + 10;
 
 void buildReelIcon(Object& root) {
     ui::place(root, ui::centre({0, 0}, {kIconSize, kIconSize}));
@@ -193,6 +195,7 @@ ItemReminder& addReminder(ui::Parent screen, PlayerController& player, DataManag
     reminder.notHere = {palette::white, Colour::hex(0xd9681c)};
     // Above I'M HIDDEN! and its line.
     reminder.lowest = kEndHideLineTop + 10;
+    reminder.belowTop = kUnderClock;
     if (const auto you = player.lessonUi->getInChildren<TagOnScreen>()) reminder.overToy = you->object();
     ui::panel(pill, ui::left({55, 0}, {96, 96}), palette::white.withAlpha(0.9f), {.radius = ui::kRound});
     reminder.picture = ui::picture(pill, Sprite(), ui::left({55, 0}, {96, 96}));
@@ -213,9 +216,10 @@ void addInGame(UIController& screens, ui::Parent hud, PlayerController& player, 
     screen.joystick =
         shell::joystick<FloatingJoystick>(screen, {.ringAt = {kStickRingX, kStickRingAt}, .diameter = 260});
 
-    auto& clock = ui::box(screen, "Time", ui::top({0, -260}, {220, 220}));
+    auto& clock = ui::box(screen, "Time", ui::top({0, -kClockAt}, Vec2(kClockSize)));
     // It keeps its place, where it slid off the room's signs and jumped about as the toy walked: they fade under it.
     screen.timeGroup = clock.object();
+    clock.object().add<ui::Group>();
     ui::panel(clock, ui::fill(), palette::ink.withAlpha(0.55f), {.radius = 110});
     screen.fill = kit::ringBar(clock, ui::fill(), palette::sun);
     // The disc inside the ring, behind the seconds.
