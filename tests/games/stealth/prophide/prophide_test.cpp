@@ -650,6 +650,26 @@ TEST_P(EndHideNews, SaysItIsNewOnlyOnTheLevelThatBringsIt) {
     EXPECT_EQ(inGame().newMark->isActiveInTree(), GetParam() == kSecondTutorial);
 }
 
+// A newcomer read the red NEW! out at the button's side as a button of its own, cut by the screen's edge.
+TEST_F(PropHide, TheNewMarkIsABadgeOnTheEndHideButtonsCorner) {
+    open(kSecondTutorial);
+    startHiding();
+    const Rect badge = inGame().newMark->get<ui::Box>()->screenRect();
+    const Rect button = inGame().endHideButton->object().get<ui::Box>()->screenRect();
+    const Vec2 corners[] = {button.min, button.max, {button.min.x, button.max.y}, {button.max.x, button.min.y}};
+    EXPECT_TRUE(std::ranges::any_of(corners, [&](Vec2 corner) { return badge.contains(corner); }));
+    EXPECT_GE(badge.min.y, kit::kBannerHeight) << "on the banner's strip";
+    const Rect screen{{0, 0}, Screen::size()};
+    EXPECT_TRUE(screen.contains(badge.min) && screen.contains(badge.max));
+    int lines = 0;
+    for (const Ref<ui::Label>& line : inGame().endHideButton->object().getAllInChildren<ui::Label>()) {
+        if (!line->text.starts_with("ENDS THE HIDE")) continue;
+        ++lines;
+        EXPECT_FALSE(kit::overlaps(badge, line->object().get<ui::Box>()->screenRect())) << "on the line over it";
+    }
+    EXPECT_EQ(lines, 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(EachKind, EndHideNews, testing::Values(kFirstTutorial, kSecondTutorial, kNormal));
 
 // A newcomer read DRAG TO WALK, LET GO TO HI under the arrow that points the way to the hiding place.

@@ -244,9 +244,11 @@ void addInGame(UIController& screens, ui::Parent hud, PlayerController& player, 
         ui::bottom({0, kit::kBannerHeight + 10 + kEndHideHeight / 2}, {520, kEndHideHeight}), kit::Role::Go);
     // It says what the tap does, and goes with the button: between it and the ring.
     kit::text(screen.endHideButton, "ENDS THE HIDE: THE DINO COMES NOW", ui::top({0, 22}, {1000, 40}), 36);
-    // Out of its right side, clear of the line above it and of the hand on it.
-    auto& newPlate =
-        *kit::plate(screen.endHideButton, "NEW!", ui::right({176, 0}, {160, 76}), palette::coral).object().parent();
+    // A badge on its bottom left corner, of the button and inside the screen: the line above it runs wider than the
+    // button, and the lesson's hand comes to its right.
+    auto& newPlate = *kit::plate(screen.endHideButton, "NEW!", ui::bottomLeft({16, 20}, {140, 60}), palette::coral)
+                          .object()
+                          .parent();
     kit::pulse(newPlate, 0.08f);
     screen.newMark = newPlate;
     // On the right of I'M HIDDEN!, its fingertip on the button and high enough on it that the glove stays on screen.
