@@ -10,6 +10,7 @@
 #include "games/stealth/prophide/level_controller.h"
 #include "games/stealth/prophide/player_controller.h"
 #include "games/stealth/prophide/tag_on_screen.h"
+#include "shell/root/shell_ui.h"
 
 namespace funfair::prophide {
 
@@ -111,7 +112,11 @@ bool SignBoard::isCut() const {
     if (!board->isActive()) return false;
     const Rect sign = board->get<ui::Box>()->screenRect();
     const Vec2 size = Screen::size();
-    return sign.min.x < 0 || sign.max.x > size.x || sign.min.y < lowestOnScreen || sign.max.y > size.y;
+    if (sign.min.x < 0 || sign.max.x > size.x || sign.min.y < lowestOnScreen || sign.max.y > size.y) return true;
+    // The home button in the corner cuts it as the screen's edge does.
+    const ShellUi* shell = ShellUi::instance.get();
+    return shell && shell->homeButton && shell->homeButton->object().isActiveInTree() &&
+           sign.overlaps(shell->homeButton->box().screenRect());
 }
 
 void SignBoard::onLateFrame() {

@@ -31,8 +31,8 @@ public:
     /// Whether the hide's clock, or one of the seek's headings or notices, lies over the board where it could not slide
     /// clear: the board fades under it rather than read as words under words.
     bool isUnderWords() const { return isUnderWords_; }
-    /// Whether the board runs off the screen's side or top, or down into the banner's strip: cut, it would read as
-    /// broken, so it fades at once.
+    /// Whether the board runs off the screen's side or top, or down into the banner's strip, or under the home button:
+    /// cut, it would read as broken, so it fades at once.
     bool isCut() const;
 
 private:

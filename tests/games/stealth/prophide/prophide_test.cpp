@@ -1541,6 +1541,32 @@ TEST_P(Rooms, TheReminderKeepsClearOfThePlayersToy) {
     EXPECT_GT(checked, 3);
 }
 
+// A newcomer read ARDEN on the GARDEN sign cut by the home button in the corner.
+TEST_P(Rooms, NoSignReadsCutByTheHomeButton) {
+    open(GetParam());
+    startHiding();
+    const Rect home = ShellUi::instance->homeButton->box().screenRect();
+    // About the whole room, as a player walks it.
+    std::vector<Vec3> stands;
+    for (float x = -20; x <= 20; x += 5) {
+        for (float z = -5; z <= 45; z += 5) stands.emplace_back(x, 0, z);
+    }
+    int under = 0;
+    for (const Vec3& at : stands) {
+        player().object().setPosition(at);
+        for (int step = 0; step < 2; ++step) {
+            play("wait 0.25");
+            for (const Ref<SignBoard>& sign : game().levelController->itemMap->object().getAllInChildren<SignBoard>()) {
+                if (!sign->board->isActiveInTree()) continue;
+                if (!kit::overlaps(sign->board->get<ui::Box>()->screenRect(), home)) continue;
+                ++under;
+                EXPECT_LT(sign->fade->alpha, 0.5f) << "at " << at.x << " " << at.z << " step " << step;
+            }
+        }
+    }
+    EXPECT_GT(under, 0) << "no sign came under the home button";
+}
+
 // A newcomer found the hide's clock and its HIDE! over the room's signs.
 TEST_P(Rooms, TheClockKeepsClearOfTheSigns) {
     open(GetParam());
