@@ -269,8 +269,10 @@ void addInGame(UIController& screens, ui::Parent hud, PlayerController& player, 
         kit::notice(screen, "THE DINO IS SEEKING!", ui::top({-70, -210}, {620, 110})).object().parent();
     screen.seekingLeftText = kit::notice(*screen.seekingNotice, "", ui::bottom({0, -55}, {560, 80}));
     // With the count, what it means for the player: the dino looks at every toy, and passes the ones hidden right.
-    kit::text(*screen.seekingLeftText->object().parent(), "HIDDEN RIGHT? THEN IT WON'T SEE YOU!",
-              ui::bottom({0, -50}, {1000, 50}), 38, palette::sun);
+    // On a dark pill of its own, as the yellow read poorly over the bunting and the wall.
+    auto& rightBacking = ui::panel(*screen.seekingLeftText->object().parent(), ui::bottom({0, -52}, {840, 58}),
+                                   palette::ink.withAlpha(0.7f), {.radius = ui::kRound});
+    kit::text(rightBacking, "HIDDEN RIGHT? THEN IT WON'T SEE YOU!", ui::centre({0, 0}, {1000, 50}), 38, palette::sun);
     screen.caughtNotice =
         kit::notice(screen, "UH OH... FOUND YOU!", ui::centre({0, kNoticeAt}, {860, 130})).object().parent();
     screen.passedNotice =
