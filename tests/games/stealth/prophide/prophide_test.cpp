@@ -377,6 +377,23 @@ TEST_F(PropHide, TheStartHandTapsThePlayer) {
     EXPECT_GT(fromPlayer, 60) << "at the toy's edge";
 }
 
+// A newcomer read TAP TO START HIDING over their own toy.
+TEST_F(PropHide, TheStartLineStandsClearOfThePlayersToy) {
+    open(kFirstTutorial);
+    play("tap play; wait 14; tap got_it; wait 0.8");
+    ASSERT_TRUE(menu().lessonHand->isActiveInTree());
+    ASSERT_TRUE(player().itemModel && player().itemModel->object().isActiveInTree());
+    const auto toy = screenRectOf(player().itemModel->object(), *Camera::main());
+    ASSERT_TRUE(toy);
+    int lines = 0;
+    for (const Ref<ui::Label>& line : menu().lessonHand->getAllInChildren<ui::Label>()) {
+        if (line->text != "TAP TO START HIDING") continue;
+        ++lines;
+        EXPECT_FALSE(kit::overlaps(line->object().get<ui::Box>()->screenRect(), *toy));
+    }
+    EXPECT_EQ(lines, 1);
+}
+
 // A newcomer took the three still-looking cards of the spin for a choice, and tapped one, which did nothing.
 TEST_F(PropHide, TheSpinReadsAsARoll) {
     open(kNormal);

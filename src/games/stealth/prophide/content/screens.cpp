@@ -138,10 +138,11 @@ void addMenu(UIController& screens, ui::Parent hud) {
     // It shares its touch, as the stick does, so that the press that starts the hide goes on as the first walk: the
     // stick that comes up under the finger takes it, and the game sees it held.
     menu.eventTrigger->object().add<ui::TouchArea>();
-    // The hand taps the player's toy, which stands just under the line, rather than the floor among the others: at
-    // its lower right edge, so that the glove does not cover it.
+    // The hand taps the player's toy, which stands under the line, rather than the floor among the others: at its
+    // lower right edge, so that the glove does not cover it. The line stands clear over the toy's head, even a tall
+    // toy's, where it lay on the duck.
     const kit::HintOptions tap{
-        .place = ui::bottom({0, 860}), .hidesOnTouch = false, .handPlace = ui::bottom({70, kPlayerInMenuHeight - 60})};
+        .place = ui::bottom({0, 970}), .hidesOnTouch = false, .handPlace = ui::bottom({70, kPlayerInMenuHeight - 60})};
     menu.lessonHand = kit::hint(menu.eventTrigger, "TAP TO START HIDING", tap).object().parent();
 
     menu.playOverOffers = {0, 390};
