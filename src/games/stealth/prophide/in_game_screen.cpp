@@ -174,8 +174,13 @@ void InGameScreen::clearTheTargetsSigns() {
         return;
     }
     // The clock with HIDE! under it.
-    const std::vector<Rect> signs =
-        shownBoardsOf(game.levelController->itemMap->object(), player->itemModel->zoneState);
+    // Those that read: one faded as the player walks by it asks nothing of the clock.
+    std::vector<Rect> signs;
+    for (const Ref<SignBoard>& sign : game.levelController->itemMap->object().getAllInChildren<SignBoard>()) {
+        if (sign->zone != player->itemModel->zoneState || !sign->board->isActiveInTree() || sign->fade->alpha < 0.5f)
+            continue;
+        signs.push_back(sign->board->get<ui::Box>()->screenRect());
+    }
     const bool isOverTarget =
         std::ranges::any_of(timeGroup->getAllInChildren<ui::Box>(), [&](const Ref<ui::Box>& part) {
             const Rect on = part->screenRect().grown(kClockMargin);

@@ -13,6 +13,7 @@
 #include "games/stealth/prophide/level_controller.h"
 #include "games/stealth/prophide/player_controller.h"
 #include "games/stealth/prophide/sign_board.h"
+#include "games/stealth/prophide/tag_on_screen.h"
 
 namespace funfair::prophide {
 namespace {
@@ -79,6 +80,13 @@ void ItemReminder::onLateFrame() {
     if (stickRing && stickRing->object().isActiveInTree()) {
         const Rect ring = stickRing->screenRect();
         toy = {glm::min(toy.min, ring.min - kGap), glm::max(toy.max, ring.max + kGap)};
+    }
+    // And the YOU tag over it, which it must never hide, wherever it goes.
+    if (overToy) {
+        if (const auto tag = overToy->get<TagOnScreen>()) {
+            if (const auto on = tag->screenRect())
+                toy = {glm::min(toy.min, on->min - kGap), glm::max(toy.max, on->max + kGap)};
+        }
     }
     const Rect pill = box->screenRect();
     const auto isClear = [](const Rect& at, const Rect& of) {

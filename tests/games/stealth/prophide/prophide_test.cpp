@@ -636,6 +636,9 @@ TEST_P(WayToTheTarget, StaysClearOfTheBannerAndTheClock) {
         if (inGame().reminder->get<ItemReminder>()->place == ItemReminder::Place::InPlace) break;
         const Rect pill = inGame().reminder->get<ui::Box>()->screenRect();
         const Rect clock = *shownRect(*inGame().timeGroup);
+        if (const auto you = player().lessonUi->getInChildren<TagOnScreen>()->screenRect()) {
+            EXPECT_FALSE(kit::overlaps(pill, *you)) << "the banner over YOU at step " << steps;
+        }
         if (const auto place = Camera::main()->screenRectOf(floor)) {
             EXPECT_FALSE(kit::overlaps(pill, *place)) << "the banner over the place at step " << steps;
         }
