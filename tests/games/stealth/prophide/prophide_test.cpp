@@ -394,6 +394,23 @@ TEST_F(PropHide, TheStartLineStandsClearOfThePlayersToy) {
     EXPECT_EQ(lines, 1);
 }
 
+// A newcomer found the bunny hidden in huge puffs at the second level's start.
+TEST_F(PropHide, TheNextLevelStartsWithoutAPuff) {
+    open(kFirstTutorial);
+    ASSERT_EQ(play("pilot 90")["result"].asText(), "win");
+    play("wait 1; tap close; tap collect; wait 3; tap next");
+    int looked = 0;
+    for (int step = 0; step < 60; ++step) {
+        play("wait 0.1");
+        // Once the level has loaded.
+        if (!GameManager::instance.get() || !game().playerController || !game().playerController->smokeEffect) continue;
+        ++looked;
+        EXPECT_FALSE(player().smokeEffect->isPlaying()) << "at step " << step;
+    }
+    EXPECT_GT(looked, 10);
+    EXPECT_TRUE(menu().object().isActiveInTree());
+}
+
 // A newcomer took the three still-looking cards of the spin for a choice, and tapped one, which did nothing.
 TEST_F(PropHide, TheSpinReadsAsARoll) {
     open(kNormal);
