@@ -8,6 +8,8 @@
 #include "games/stealth/prophide/item_controller.h"
 #include "games/stealth/prophide/level_controller.h"
 #include "games/stealth/prophide/player_controller.h"
+#include "games/stealth/prophide/sign_board.h"
+#include "shell/root/shell_ui.h"
 #include "shell/shell.h"
 
 namespace funfair::prophide {
@@ -160,6 +162,32 @@ void InGameScreen::viewPlayer() {
 void InGameScreen::onLateFrame() {
     // After the camera has moved, so that the ring stands where the toy is drawn.
     stepPlayerPing();
+    clearTheTargetsSigns();
+}
+
+void InGameScreen::clearTheTargetsSigns() {
+    const auto fade = timeGroup->get<ui::Group>();
+    const GameManager& game = *GameManager::instance;
+    const PlayerController* player = game.playerController.get();
+    if (!fade || !timeGroup->isActiveInTree() || !player || !player->itemModel || !game.levelController ||
+        !game.levelController->itemMap) {
+        return;
+    }
+    // The clock with HIDE! under it.
+    // Those that read: one faded as the player walks by it asks nothing of the clock.
+    std::vector<Rect> signs;
+    for (const Ref<SignBoard>& sign : game.levelController->itemMap->object().getAllInChildren<SignBoard>()) {
+        if (sign->zone != player->itemModel->zoneState || !sign->board->isActiveInTree() || sign->fade->alpha < 0.5f)
+            continue;
+        signs.push_back(sign->board->get<ui::Box>()->screenRect());
+    }
+    const bool isOverTarget =
+        std::ranges::any_of(timeGroup->getAllInChildren<ui::Box>(), [&](const Ref<ui::Box>& part) {
+            const Rect on = part->screenRect().grown(kClockMargin);
+            return std::ranges::any_of(signs, [&](const Rect& sign) { return on.overlaps(sign); });
+        });
+    const float wanted = isOverTarget ? kClockFadedAlpha : 1.0f;
+    fade->alpha += (wanted - fade->alpha) * std::min(1.0f, kClockFadePerSecond * Time::delta());
 }
 
 void InGameScreen::stepPlayerPing() {

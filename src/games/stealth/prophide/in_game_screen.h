@@ -45,6 +45,9 @@ public:
     Ref<ui::Group> playerPing;
     static constexpr float kPingSeconds = 0.7f;
     static constexpr int kPings = 2;
+    /// Around the clock, in virtual pixels, the reach within which a sign counts as under it; how faint it goes over
+    /// the sign the player is looking for, and how fast, a share a second.
+    static constexpr float kClockMargin = 24, kClockFadedAlpha = 0.22f, kClockFadePerSecond = 10;
     /// Hints: the boss's laugh, the tap to end the hide, and its backdrop.
     Ref<Object> caughtNotice, tapHand, lessonDimmer;
     /// The first hint to walk, and a hand that drags from the player towards the place to hide while it shows,
@@ -99,6 +102,10 @@ private:
     void showSeekCount(int bodiesBeforePlayer);
     /// Grows and fades the ring at the player's toy while it runs.
     void stepPlayerPing();
+    /// The clock fades, in its place, while it stands over a sign of the place where the player's item belongs, and
+    /// that sign stays whole under it, where the clock hid the sign the player was looking for; every other sign
+    /// fades under the clock.
+    void clearTheTargetsSigns();
 
     /// The count the strip shows, and the one it steps towards; none before the seek.
     int shownBodiesLeft_ = -1, bodiesLeft_ = -1;

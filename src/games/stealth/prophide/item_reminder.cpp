@@ -2,6 +2,7 @@
 
 #include "engine/core/screen.h"
 #include "engine/input/input.h"
+#include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/tween/motion.h"
@@ -11,6 +12,8 @@
 #include "games/stealth/prophide/item_controller.h"
 #include "games/stealth/prophide/level_controller.h"
 #include "games/stealth/prophide/player_controller.h"
+#include "games/stealth/prophide/sign_board.h"
+#include "games/stealth/prophide/tag_on_screen.h"
 
 namespace funfair::prophide {
 namespace {
@@ -21,6 +24,8 @@ constexpr float kToyHeight = 1.8f;
 constexpr float kGap = 16, kTagHalfHeight = 70;
 /// In metres: the way from the start beyond which the player has chosen somewhere to go.
 constexpr float kWalked = 0.5f;
+/// In metres: how high over a hiding place's floor the player reads it, the pool's rim and what stands in it.
+constexpr float kPlaceHeight = 0.6f;
 
 }  // namespace
 
@@ -76,16 +81,88 @@ void ItemReminder::onLateFrame() {
         const Rect ring = stickRing->screenRect();
         toy = {glm::min(toy.min, ring.min - kGap), glm::max(toy.max, ring.max + kGap)};
     }
+    // And the YOU tag over it, which it must never hide, wherever it goes.
+    if (overToy) {
+        if (const auto tag = overToy->get<TagOnScreen>()) {
+            if (const auto on = tag->screenRect())
+                toy = {glm::min(toy.min, on->min - kGap), glm::max(toy.max, on->max + kGap)};
+        }
+    }
     const Rect pill = box->screenRect();
-    if (pill.max.x < toy.min.x || pill.min.x > toy.max.x || pill.max.y < toy.min.y || pill.min.y > toy.max.y) return;
+    const auto isClear = [](const Rect& at, const Rect& of) {
+        return at.max.x < of.min.x || at.min.x > of.max.x || at.max.y < of.min.y || at.min.y > of.max.y;
+    };
+    const auto shifted = [&](float up) { return Rect{pill.min + Vec2(0, up), pill.max + Vec2(0, up)}; };
+    // Where it may stand: at rest, below the toy, and above the toy and its YOU tag.
+    std::vector<float> ups{0};
     const float down = pill.max.y - toy.min.y;
-    if (pill.min.y - down >= lowest) return box->setAnchoredPosition(*restAt_ - Vec2(0, down));
+    if (pill.min.y - down >= lowest) ups.push_back(-down);
     float top = toy.max.y;
     if (overToy) {
         const Vec3 tag = camera->worldToViewport(overToy->position());
         if (tag.z > 0) top = std::max(top, tag.y * Screen::size().y + kTagHalfHeight);
     }
-    box->setAnchoredPosition(*restAt_ + Vec2(0, top - pill.min.y));
+    ups.push_back(top - pill.min.y);
+    // The first of them clear of the toy that is clear of where the player is going too, above that place or below
+    // it; where none is, the one that covers least of it.
+    const std::vector<Rect> targets = targetRects(*camera);
+    const auto coverOfTargets = [&](const Rect& at) {
+        float covered = 0;
+        for (const Rect& target : targets) {
+            const Rect both = at.intersection(target);
+            if (!both.isEmpty()) covered += both.size().x * both.size().y;
+        }
+        return covered;
+    };
+    for (const Rect& target : targets) {
+        ups.push_back(target.max.y + kGap - pill.min.y);
+        if (const float below = target.min.y - kGap - pill.max.y; pill.min.y + below >= lowest) ups.push_back(below);
+    }
+    std::optional<float> chosen;
+    float leastCovered = 0;
+    for (const float up : ups) {
+        const Rect at = shifted(up);
+        if (!isClear(at, toy) || at.max.y > Screen::size().y - belowTop) continue;
+        const float covered = coverOfTargets(at);
+        if (!chosen || covered < leastCovered) {
+            chosen = up;
+            leastCovered = covered;
+        }
+        if (covered == 0) break;
+    }
+    // Over YOU, as before, where nothing else stays clear of the toy.
+    if (!chosen) chosen = ups[std::min<std::size_t>(2, ups.size() - 1)];
+    box->setAnchoredPosition(*restAt_ + Vec2(0, *chosen));
+}
+
+std::vector<Rect> ItemReminder::targetRects(const Camera& camera) const {
+    std::vector<Rect> rects;
+    const GameManager* game = GameManager::instance.get();
+    if (!game || !game->levelController || !game->levelController->itemMap || !player->itemModel) return rects;
+    const ItemMap& map = *game->levelController->itemMap;
+    const ZoneState kind = player->itemModel->zoneState;
+    const Vec3 at = player->object().position();
+    // The nearest place of its kind, its floor and a little above it, as a ring or a toy stands in it.
+    Ref<ZoneCollider> nearest;
+    for (const Ref<ZoneCollider>& zone : map.hidingZones) {
+        if (zone->zoneState != kind) continue;
+        if (!nearest || maths::flatDistance(zone->object().position(), at) <
+                            maths::flatDistance(nearest->object().position(), at)) {
+            nearest = zone;
+        }
+    }
+    if (nearest) {
+        if (const auto collider = nearest->object().get<BoxCollider>()) {
+            const Vec3 half = collider->size() / 2.0f;
+            const Vec3 middle = nearest->object().position();
+            const Bounds floor{{middle.x - half.x, middle.y, middle.z - half.z},
+                               {middle.x + half.x, middle.y + kPlaceHeight, middle.z + half.z}};
+            if (const auto on = camera.screenRectOf(floor)) rects.push_back(*on);
+        }
+    }
+    // Its signs, as the player reads them.
+    std::ranges::copy(shownBoardsOf(map.object(), kind), std::back_inserter(rects));
+    return rects;
 }
 
 bool ItemReminder::standsInPlace() const {

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "engine/render/camera.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "games/stealth/prophide/item_map.h"
@@ -31,6 +32,8 @@ public:
     /// The lowest that its bottom edge comes on the screen, in virtual pixels, when it makes way for the player's toy:
     /// above what stands below it.
     float lowest = 0;
+    /// How far below the screen's top its top edge keeps, in virtual pixels: under the hide's clock.
+    float belowTop = 0;
     /// Above the toy, when it cannot go below: where the YOU tag stands over it.
     Ref<Object> overToy;
     /// The stick's ring, which it keeps clear of as of the toy while the ring is shown.
@@ -44,8 +47,10 @@ private:
     void onEnable() override;
     void onFrame() override;
     /// It stands under the player, and moves down, or else up over YOU, to keep clear of the toy and the stick's ring
-    /// on the screen.
+    /// on the screen, and of where the player is going: the nearest place where the item belongs, and its sign.
     void onLateFrame() override;
+    /// On the screen: the nearest place where the item belongs, and the signs of its kind that show.
+    std::vector<Rect> targetRects(const Camera& camera) const;
     bool standsInPlace() const;
     /// Where the player is, as the reminder tells it: a player who has walked and let go outside its zone is told
     /// plainly that this is not the place.

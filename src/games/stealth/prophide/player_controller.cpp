@@ -43,7 +43,7 @@ void PlayerController::initialize(GameManager& manager) {
 }
 
 void PlayerController::reset() {
-    setSkin(1);
+    wearSkin(1);
     animator->rebind();
     object().setPosition(Vec3(0));
     object().setLocalEuler({0, 180, 0});
@@ -68,6 +68,10 @@ void PlayerController::startPlay() {
 
 void PlayerController::setSkin(int skinId) {
     smokeEffect->play();
+    wearSkin(skinId);
+}
+
+void PlayerController::wearSkin(int skinId) {
     const bool shown = !character_ || character_->isActive();
     if (character_) character_->destroy();
     skin_ = skinId;

@@ -64,6 +64,7 @@ public:
     void initialize(GameManager& manager);
     void reset();
     void startPlay();
+    /// Puts on a look the player chose, in a puff.
     void setSkin(int skinId);
     void becomeItem(int chosenItem);
     void jumpUp();
@@ -76,6 +77,9 @@ public:
     void delayWin();
 
 private:
+    /// Puts on a look at once: a level's start puts the first one back without a puff, which covered the toy in the
+    /// start's close view.
+    void wearSkin(int skinId);
     /// Stops the steps and breath of running, if they are on.
     void stopRunningSounds();
     void onPhysicsStep() override;

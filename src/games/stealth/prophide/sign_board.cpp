@@ -6,11 +6,22 @@
 #include "games/stealth/prophide/camera_controller.h"
 #include "games/stealth/prophide/game_manager.h"
 #include "games/stealth/prophide/in_game_screen.h"
+#include "games/stealth/prophide/item_controller.h"
 #include "games/stealth/prophide/level_controller.h"
 #include "games/stealth/prophide/player_controller.h"
 #include "games/stealth/prophide/tag_on_screen.h"
+#include "shell/root/shell_ui.h"
 
 namespace funfair::prophide {
+
+std::vector<Rect> shownBoardsOf(const Object& map, ZoneState kind) {
+    std::vector<Rect> boards;
+    for (const Ref<SignBoard>& sign : map.getAllInChildren<SignBoard>()) {
+        if (sign->zone != kind || !sign->board->isActiveInTree()) continue;
+        if (const auto box = sign->board->get<ui::Box>()) boards.push_back(box->screenRect());
+    }
+    return boards;
+}
 
 bool SignBoard::isUnderViewButton(const GameManager& game) const {
     if (!board->isActive() || !game.uiController) return false;
@@ -37,9 +48,12 @@ bool SignBoard::isUnderNotice(const GameManager& game) const {
     const InGameScreen* screen = game.uiController->findScreen<InGameScreen>(ScreenName::InGameScreen);
     if (!screen || !screen->seekingNotice) return false;
     const Rect sign = board->get<ui::Box>()->screenRect();
+    // The sign of the place the player's item belongs in is the one the player looks for: the clock fades over it.
+    const bool isTarget = game.playerController && game.playerController->itemModel &&
+                          game.playerController->itemModel->zoneState == zone;
     for (const Ref<Object>& words : {screen->seekingNotice, screen->caughtNotice, screen->passedNotice,
                                      screen->lostText->object().parent(), screen->timeGroup}) {
-        if (!words->isActiveInTree()) continue;
+        if (!words->isActiveInTree() || (isTarget && words == screen->timeGroup)) continue;
         for (const Ref<ui::Box>& part : words->getAllInChildren<ui::Box>()) {
             if (sign.overlaps(part->screenRect().grown(kWordsMargin))) return true;
         }
@@ -98,7 +112,11 @@ bool SignBoard::isCut() const {
     if (!board->isActive()) return false;
     const Rect sign = board->get<ui::Box>()->screenRect();
     const Vec2 size = Screen::size();
-    return sign.min.x < 0 || sign.max.x > size.x || sign.min.y < lowestOnScreen || sign.max.y > size.y;
+    if (sign.min.x < 0 || sign.max.x > size.x || sign.min.y < lowestOnScreen || sign.max.y > size.y) return true;
+    // The home button in the corner cuts it as the screen's edge does.
+    const ShellUi* shell = ShellUi::instance.get();
+    return shell && shell->homeButton && shell->homeButton->object().isActiveInTree() &&
+           sign.overlaps(shell->homeButton->box().screenRect());
 }
 
 void SignBoard::onLateFrame() {

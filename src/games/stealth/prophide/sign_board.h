@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ui/box.h"
+#include "games/stealth/prophide/zone_collider.h"
 #include "prelude/prelude.h"
 
 namespace funfair::prophide {
@@ -21,6 +22,8 @@ public:
 
     Ref<Object> board;
     Ref<ui::Group> fade;
+    /// The kind of zone that the board names, whose toys it shows.
+    ZoneState zone = ZoneState::Zone1;
     float cameraHeight = 4;
     /// In virtual pixels: the top of the banner's strip, which the board must not dip into.
     float lowestOnScreen = 0;
@@ -28,6 +31,9 @@ public:
     /// Whether the hide's clock, or one of the seek's headings or notices, lies over the board where it could not slide
     /// clear: the board fades under it rather than read as words under words.
     bool isUnderWords() const { return isUnderWords_; }
+    /// Whether the board runs off the screen's side or top, or down into the banner's strip, or under the home button:
+    /// cut, it would read as broken, so it fades at once.
+    bool isCut() const;
 
 private:
     bool isUnderWords_ = false;
@@ -40,9 +46,6 @@ private:
     static constexpr float kFoundHeight = 1.6f, kFoundHalfWidth = 0.4f, kDinoHeight = 3, kDinoHalfWidth = 0.8f;
 
     bool isUnderViewButton(const GameManager& game) const;
-    /// Whether the board runs off the screen's side or top, or down into the banner's strip: cut, it would read as
-    /// broken, so it fades at once.
-    bool isCut() const;
     /// Whether the player's YOU tag or the badge of its disguise lies over the board: the tag reads over a faded sign
     /// rather than over its icons.
     bool isUnderYou(const GameManager& game) const;
@@ -51,5 +54,8 @@ private:
     bool isOverTheFound(const GameManager& game) const;
     void onLateFrame() override;
 };
+
+/// On the screen, the boards of the signs under `map` that name `kind` and show.
+std::vector<Rect> shownBoardsOf(const Object& map, ZoneState kind);
 
 }  // namespace funfair::prophide

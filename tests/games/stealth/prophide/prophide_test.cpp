@@ -128,6 +128,8 @@ protected:
         for (const auto& [what, words] : shown) {
             const auto over = shownRect(*words);
             if (!over) continue;
+            // Faded, it gives way to what is under it.
+            if (const auto fade = words->get<ui::Group>(); fade && fade->alpha < 0.5f) continue;
             for (const auto& [name, on] : under) {
                 if (kit::overlaps(*over, on)) found.push_back(fmt::format("{} over {}", what, name));
             }
@@ -375,6 +377,40 @@ TEST_F(PropHide, TheStartHandTapsThePlayer) {
     EXPECT_GT(fromPlayer, 60) << "at the toy's edge";
 }
 
+// A newcomer read TAP TO START HIDING over their own toy.
+TEST_F(PropHide, TheStartLineStandsClearOfThePlayersToy) {
+    open(kFirstTutorial);
+    play("tap play; wait 14; tap got_it; wait 0.8");
+    ASSERT_TRUE(menu().lessonHand->isActiveInTree());
+    ASSERT_TRUE(player().itemModel && player().itemModel->object().isActiveInTree());
+    const auto toy = screenRectOf(player().itemModel->object(), *Camera::main());
+    ASSERT_TRUE(toy);
+    int lines = 0;
+    for (const Ref<ui::Label>& line : menu().lessonHand->getAllInChildren<ui::Label>()) {
+        if (line->text != "TAP TO START HIDING") continue;
+        ++lines;
+        EXPECT_FALSE(kit::overlaps(line->object().get<ui::Box>()->screenRect(), *toy));
+    }
+    EXPECT_EQ(lines, 1);
+}
+
+// A newcomer found the bunny hidden in huge puffs at the second level's start.
+TEST_F(PropHide, TheNextLevelStartsWithoutAPuff) {
+    open(kFirstTutorial);
+    ASSERT_EQ(play("pilot 90")["result"].asText(), "win");
+    play("wait 1; tap close; tap collect; wait 3; tap next");
+    int looked = 0;
+    for (int step = 0; step < 60; ++step) {
+        play("wait 0.1");
+        // Once the level has loaded.
+        if (!GameManager::instance.get() || !game().playerController || !game().playerController->smokeEffect) continue;
+        ++looked;
+        EXPECT_FALSE(player().smokeEffect->isPlaying()) << "at step " << step;
+    }
+    EXPECT_GT(looked, 10);
+    EXPECT_TRUE(menu().object().isActiveInTree());
+}
+
 // A newcomer took the three still-looking cards of the spin for a choice, and tapped one, which did nothing.
 TEST_F(PropHide, TheSpinReadsAsARoll) {
     open(kNormal);
@@ -578,6 +614,69 @@ TEST_P(StickAndReminder, LieApartAtRestAndUnderTheThumb) {
 
 INSTANTIATE_TEST_SUITE_P(BothTutorialLevels, StickAndReminder, testing::Values(kFirstTutorial, kSecondTutorial));
 
+// A newcomer walking to the pool found HIDE IN THE SPLASH POOL lying on the pool, and the clock over the GARDEN sign.
+class WayToTheTarget : public PropHide, public testing::WithParamInterface<Level> {
+protected:
+    /// In metres: the walk stops this far short of the place, before the toy stands in it.
+    static constexpr float kNearlyThere = 1.5f;
+};
+
+TEST_P(WayToTheTarget, StaysClearOfTheBannerAndTheClock) {
+    open(GetParam());
+    startHiding();
+    const ZoneState kind = player().itemModel->zoneState;
+    const Vec3 start = player().object().position();
+    Ref<ZoneCollider> target;
+    for (const Ref<ZoneCollider>& zone : game().levelController->itemMap->hidingZones) {
+        if (zone->zoneState != kind) continue;
+        if (!target || maths::flatDistance(zone->object().position(), start) <
+                           maths::flatDistance(target->object().position(), start)) {
+            target = zone;
+        }
+    }
+    ASSERT_TRUE(target);
+    const Vec3 half = target->object().get<BoxCollider>()->size() / 2.0f;
+    const Vec3 middle = target->object().position();
+    const Bounds floor{{middle.x - half.x, middle.y, middle.z - half.z},
+                       {middle.x + half.x, middle.y, middle.z + half.z}};
+    int signsSeen = 0, steps = 0;
+    // Walked there by the stick, as a player goes, until the toy is nearly in the place.
+    play("press 0 540 600");
+    for (; steps < 60 &&
+           !target->holds(player().object().position() +
+                          glm::normalize(target->object().position() - player().object().position()) * kNearlyThere);
+         ++steps) {
+        const Vec2 way = Vec2(Camera::main()->worldToScreen(target->object().position())) -
+                         Vec2(Camera::main()->worldToScreen(player().object().position()));
+        const Vec2 thumb = Vec2(540, 600) + glm::normalize(way) * 120.0f;
+        play(fmt::format("move 0 {} {}; wait 0.3", thumb.x, thumb.y));
+        if (inGame().reminder->get<ItemReminder>()->place == ItemReminder::Place::InPlace) break;
+        const Rect pill = inGame().reminder->get<ui::Box>()->screenRect();
+        const Rect clock = *shownRect(*inGame().timeGroup);
+        if (const auto you = player().lessonUi->getInChildren<TagOnScreen>()->screenRect()) {
+            EXPECT_FALSE(kit::overlaps(pill, *you)) << "the banner over YOU at step " << steps;
+        }
+        if (const auto place = Camera::main()->screenRectOf(floor)) {
+            EXPECT_FALSE(kit::overlaps(pill, *place)) << "the banner over the place at step " << steps;
+        }
+        for (const Ref<SignBoard>& sign : game().levelController->itemMap->object().getAllInChildren<SignBoard>()) {
+            if (sign->zone != kind || !sign->board->isActiveInTree() || sign->isCut()) continue;
+            const Rect board = sign->board->get<ui::Box>()->screenRect();
+            ++signsSeen;
+            EXPECT_FALSE(kit::overlaps(pill, board)) << "the banner over the sign at step " << steps;
+            if (kit::overlaps(clock, board)) {
+                EXPECT_LT(inGame().timeGroup->get<ui::Group>()->alpha, 0.5f) << "the clock over the sign at " << steps;
+                EXPECT_GT(sign->fade->alpha, 0.5f) << "the sign faded under the clock at step " << steps;
+            }
+        }
+    }
+    play("release 0");
+    EXPECT_LT(steps, 60) << "never came near the place";
+    EXPECT_GT(signsSeen, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachLevel, WayToTheTarget, testing::Values(kFirstTutorial, kSecondTutorial, kNormal));
+
 // A newcomer who had ended the first lesson's hide by letting go in the pool did not see that the second asks for
 // I'M HIDDEN!: the button says it is new there, and only there.
 class EndHideNews : public PropHide, public testing::WithParamInterface<Level> {};
@@ -586,6 +685,26 @@ TEST_P(EndHideNews, SaysItIsNewOnlyOnTheLevelThatBringsIt) {
     open(GetParam());
     startHiding();
     EXPECT_EQ(inGame().newMark->isActiveInTree(), GetParam() == kSecondTutorial);
+}
+
+// A newcomer read the red NEW! out at the button's side as a button of its own, cut by the screen's edge.
+TEST_F(PropHide, TheNewMarkIsABadgeOnTheEndHideButtonsCorner) {
+    open(kSecondTutorial);
+    startHiding();
+    const Rect badge = inGame().newMark->get<ui::Box>()->screenRect();
+    const Rect button = inGame().endHideButton->object().get<ui::Box>()->screenRect();
+    const Vec2 corners[] = {button.min, button.max, {button.min.x, button.max.y}, {button.max.x, button.min.y}};
+    EXPECT_TRUE(std::ranges::any_of(corners, [&](Vec2 corner) { return badge.contains(corner); }));
+    EXPECT_GE(badge.min.y, kit::kBannerHeight) << "on the banner's strip";
+    const Rect screen{{0, 0}, Screen::size()};
+    EXPECT_TRUE(screen.contains(badge.min) && screen.contains(badge.max));
+    int lines = 0;
+    for (const Ref<ui::Label>& line : inGame().endHideButton->object().getAllInChildren<ui::Label>()) {
+        if (!line->text.starts_with("ENDS THE HIDE")) continue;
+        ++lines;
+        EXPECT_FALSE(kit::overlaps(badge, line->object().get<ui::Box>()->screenRect())) << "on the line over it";
+    }
+    EXPECT_EQ(lines, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(EachKind, EndHideNews, testing::Values(kFirstTutorial, kSecondTutorial, kNormal));
@@ -1459,6 +1578,32 @@ TEST_P(Rooms, TheReminderKeepsClearOfThePlayersToy) {
     EXPECT_GT(checked, 3);
 }
 
+// A newcomer read ARDEN on the GARDEN sign cut by the home button in the corner.
+TEST_P(Rooms, NoSignReadsCutByTheHomeButton) {
+    open(GetParam());
+    startHiding();
+    const Rect home = ShellUi::instance->homeButton->box().screenRect();
+    // About the whole room, as a player walks it.
+    std::vector<Vec3> stands;
+    for (float x = -20; x <= 20; x += 5) {
+        for (float z = -5; z <= 45; z += 5) stands.emplace_back(x, 0, z);
+    }
+    int under = 0;
+    for (const Vec3& at : stands) {
+        player().object().setPosition(at);
+        for (int step = 0; step < 2; ++step) {
+            play("wait 0.25");
+            for (const Ref<SignBoard>& sign : game().levelController->itemMap->object().getAllInChildren<SignBoard>()) {
+                if (!sign->board->isActiveInTree()) continue;
+                if (!kit::overlaps(sign->board->get<ui::Box>()->screenRect(), home)) continue;
+                ++under;
+                EXPECT_LT(sign->fade->alpha, 0.5f) << "at " << at.x << " " << at.z << " step " << step;
+            }
+        }
+    }
+    EXPECT_GT(under, 0) << "no sign came under the home button";
+}
+
 // A newcomer found the hide's clock and its HIDE! over the room's signs.
 TEST_P(Rooms, TheClockKeepsClearOfTheSigns) {
     open(GetParam());
@@ -1478,6 +1623,9 @@ TEST_P(Rooms, TheClockKeepsClearOfTheSigns) {
         for (const Ref<SignBoard>& sign : signs) {
             if (!sign->board->isActiveInTree() || sign->fade->alpha < 0.5f) continue;
             const Rect board = sign->board->get<ui::Box>()->screenRect();
+            // Over the sign of the place the player's toy belongs in, the clock gives way, faded, and that sign reads.
+            if (sign->zone == player().itemModel->zoneState && inGame().timeGroup->get<ui::Group>()->alpha < 0.5f)
+                continue;
             for (const Rect& part : clock) {
                 EXPECT_FALSE(kit::overlaps(part, board)) << "at " << at.x << " " << at.z;
             }

@@ -71,7 +71,7 @@ void swellSignsInTurn(Object& whileShown);
 
 // sign.cpp
 /// A board over a zone that faces the camera: the zone's name, and the pictures of the items that belong there.
-void addSign(Object& look, Vec3 at, std::string title, Colour colour, const std::vector<Sprite>& icons);
+void addSign(Object& look, Vec3 at, ZoneState zone, Colour colour, const std::vector<Sprite>& icons);
 
 // screens.cpp
 UIController& addScreens(Object& root, PlayerController& player, DataManager& data, Camera& camera);

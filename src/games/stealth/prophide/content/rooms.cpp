@@ -170,8 +170,7 @@ void dress(Object& look, Object& walkable, const ZoneSpot& spot, const std::vect
     const Vec2 signAt = spot.kind == Zone1 ? Vec2(-out * kPoolSignInwards, kPoolSignBack)
                         : isFar            ? Vec2(-out * kFarSignInwards, kFarSignBack)
                                            : Vec2(-out * kSignInwards, kSignBack);
-    addSign(look, ground(spot.centre + signAt, isFar ? kFarSignHeight : kSignHeight), zoneName(spot.kind), spot.rug,
-            icons);
+    addSign(look, ground(spot.centre + signAt, isFar ? kFarSignHeight : kSignHeight), spot.kind, spot.rug, icons);
 }
 
 ZoneCollider& addZone(ItemMap& map, Object& look, Object& walkable, const ZoneSpot& spot, const Room& room) {

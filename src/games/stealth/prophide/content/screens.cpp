@@ -42,6 +42,8 @@ constexpr float kStickRingAt = kReminderAt + kReminderHeight / 2 + 10 + 130, kSt
 /// The scene's notices stand high, in the band where the seek's heading stood, over the YOU tag, which keeps below
 /// it, and over the player's toy that the camera looks down on.
 constexpr float kNoticeAt = 680;
+/// The hide's clock, from the screen's top, with HIDE! under it.
+constexpr float kClockAt = 260, kClockSize = 220, kUnderClock = kClockAt + kClockSize / 2 + 85 + 10;
 
 void buildReelIcon(Object& root) {
     ui::place(root, ui::centre({0, 0}, {kIconSize, kIconSize}));
@@ -136,10 +138,11 @@ void addMenu(UIController& screens, ui::Parent hud) {
     // It shares its touch, as the stick does, so that the press that starts the hide goes on as the first walk: the
     // stick that comes up under the finger takes it, and the game sees it held.
     menu.eventTrigger->object().add<ui::TouchArea>();
-    // The hand taps the player's toy, which stands just under the line, rather than the floor among the others: at
-    // its lower right edge, so that the glove does not cover it.
+    // The hand taps the player's toy, which stands under the line, rather than the floor among the others: at its
+    // lower right edge, so that the glove does not cover it. The line stands clear over the toy's head, even a tall
+    // toy's, where it lay on the duck.
     const kit::HintOptions tap{
-        .place = ui::bottom({0, 860}), .hidesOnTouch = false, .handPlace = ui::bottom({70, kPlayerInMenuHeight - 60})};
+        .place = ui::bottom({0, 970}), .hidesOnTouch = false, .handPlace = ui::bottom({70, kPlayerInMenuHeight - 60})};
     menu.lessonHand = kit::hint(menu.eventTrigger, "TAP TO START HIDING", tap).object().parent();
 
     menu.playOverOffers = {0, 390};
@@ -193,6 +196,7 @@ ItemReminder& addReminder(ui::Parent screen, PlayerController& player, DataManag
     reminder.notHere = {palette::white, Colour::hex(0xd9681c)};
     // Above I'M HIDDEN! and its line.
     reminder.lowest = kEndHideLineTop + 10;
+    reminder.belowTop = kUnderClock;
     if (const auto you = player.lessonUi->getInChildren<TagOnScreen>()) reminder.overToy = you->object();
     ui::panel(pill, ui::left({55, 0}, {96, 96}), palette::white.withAlpha(0.9f), {.radius = ui::kRound});
     reminder.picture = ui::picture(pill, Sprite(), ui::left({55, 0}, {96, 96}));
@@ -213,9 +217,10 @@ void addInGame(UIController& screens, ui::Parent hud, PlayerController& player, 
     screen.joystick =
         shell::joystick<FloatingJoystick>(screen, {.ringAt = {kStickRingX, kStickRingAt}, .diameter = 260});
 
-    auto& clock = ui::box(screen, "Time", ui::top({0, -260}, {220, 220}));
+    auto& clock = ui::box(screen, "Time", ui::top({0, -kClockAt}, Vec2(kClockSize)));
     // It keeps its place, where it slid off the room's signs and jumped about as the toy walked: they fade under it.
     screen.timeGroup = clock.object();
+    clock.object().add<ui::Group>();
     ui::panel(clock, ui::fill(), palette::ink.withAlpha(0.55f), {.radius = 110});
     screen.fill = kit::ringBar(clock, ui::fill(), palette::sun);
     // The disc inside the ring, behind the seconds.
@@ -240,9 +245,11 @@ void addInGame(UIController& screens, ui::Parent hud, PlayerController& player, 
         ui::bottom({0, kit::kBannerHeight + 10 + kEndHideHeight / 2}, {520, kEndHideHeight}), kit::Role::Go);
     // It says what the tap does, and goes with the button: between it and the ring.
     kit::text(screen.endHideButton, "ENDS THE HIDE: THE DINO COMES NOW", ui::top({0, 22}, {1000, 40}), 36);
-    // Out of its right side, clear of the line above it and of the hand on it.
-    auto& newPlate =
-        *kit::plate(screen.endHideButton, "NEW!", ui::right({176, 0}, {160, 76}), palette::coral).object().parent();
+    // A badge on its bottom left corner, of the button and inside the screen: the line above it runs wider than the
+    // button, and the lesson's hand comes to its right.
+    auto& newPlate = *kit::plate(screen.endHideButton, "NEW!", ui::bottomLeft({16, 20}, {140, 60}), palette::coral)
+                          .object()
+                          .parent();
     kit::pulse(newPlate, 0.08f);
     screen.newMark = newPlate;
     // On the right of I'M HIDDEN!, its fingertip on the button and high enough on it that the glove stays on screen.
@@ -263,8 +270,10 @@ void addInGame(UIController& screens, ui::Parent hud, PlayerController& player, 
         kit::notice(screen, "THE DINO IS SEEKING!", ui::top({-70, -210}, {620, 110})).object().parent();
     screen.seekingLeftText = kit::notice(*screen.seekingNotice, "", ui::bottom({0, -55}, {560, 80}));
     // With the count, what it means for the player: the dino looks at every toy, and passes the ones hidden right.
-    kit::text(*screen.seekingLeftText->object().parent(), "HIDDEN RIGHT? THEN IT WON'T SEE YOU!",
-              ui::bottom({0, -50}, {1000, 50}), 38, palette::sun);
+    // On a dark pill of its own, as the yellow read poorly over the bunting and the wall.
+    auto& rightBacking = ui::panel(*screen.seekingLeftText->object().parent(), ui::bottom({0, -52}, {840, 58}),
+                                   palette::ink.withAlpha(0.7f), {.radius = ui::kRound});
+    kit::text(rightBacking, "HIDDEN RIGHT? THEN IT WON'T SEE YOU!", ui::centre({0, 0}, {1000, 50}), 38, palette::sun);
     screen.caughtNotice =
         kit::notice(screen, "UH OH... FOUND YOU!", ui::centre({0, kNoticeAt}, {860, 130})).object().parent();
     screen.passedNotice =

@@ -18,18 +18,19 @@ constexpr float kIconsUp = 8 + kIconSize / 2;
 
 }  // namespace
 
-void addSign(Object& look, Vec3 at, std::string title, Colour colour, const std::vector<Sprite>& icons) {
+void addSign(Object& look, Vec3 at, ZoneState zone, Colour colour, const std::vector<Sprite>& icons) {
     Object& sign = look.addChild("Sign", {.at = at});
     auto& canvas = ui::worldCanvas(sign, "Board", {}, kBoard, kUnit);
     auto& signBoard = sign.add<SignBoard>();
     signBoard.board = canvas.object();
+    signBoard.zone = zone;
     signBoard.fade = sign.add<ui::Group>();
     signBoard.lowestOnScreen = kit::kBannerHeight;
     canvas.facesCamera = true;
     auto& board =
         ui::panel(canvas, ui::fill(), colour,
                   {.radius = 40, .shading = 0.2f, .outline = 10, .outlineColour = palette::white, .shadow = 8});
-    kit::text(board, std::move(title), ui::top({0, -8}, {kBoard.x - 32, kTitleSize + 8}), kTitleSize);
+    kit::text(board, zoneName(zone), ui::top({0, -8}, {kBoard.x - 32, kTitleSize + 8}), kTitleSize);
     const float width = icons.size() * kIconSize + (icons.size() - 1.0f) * kIconGap;
     for (int i = 0; i < std::ssize(icons); ++i) {
         const float x = -width / 2 + kIconSize / 2 + i * (kIconSize + kIconGap);
