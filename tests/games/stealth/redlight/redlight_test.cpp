@@ -135,20 +135,23 @@ TEST_F(RedLight, TheWordsAtTheBarsEndsStandWellInsideTheScreen) {
     }
 }
 
-TEST_F(RedLight, TheLightsWordStaysReadableWhileItsPlateFlips) {
+TEST_F(RedLight, TheLightsPlateStaysWholeAndTurnsRedInOneStep) {
     open();
-    play("start; wait 2.7");
+    play("start; wait 2.5");
     const Timer& timer = *Screens::instance->timer;
-    float flattest = 1;
-    for (int i = 0; i < 12; ++i) {
+    int changes = 0;
+    std::string was = timer.lightLabel->text;
+    for (int i = 0; i < 16; ++i) {
         play("wait 0.025");
-        flattest = std::min(flattest, timer.lightSlab->localScale().y);
-        // Never flattened: it only wobbles, as it jumps the moment it turns red.
-        EXPECT_GT(timer.lightLabel->object().worldScale().y, 0.9f) << "at step " << i;
-        EXPECT_THAT(texts(), testing::AnyOf(Contains("GREEN LIGHT"), Contains("RED LIGHT")));
+        // Never thinned, and the word on it as tall as the plate's: it only jumps, as a whole, as it turns red.
+        EXPECT_GT(timer.lightSlab->worldScale().y, 0.9f) << "at step " << i;
+        EXPECT_NEAR(timer.lightSlab->localScale().y, 1, 1e-4f) << "at step " << i;
+        EXPECT_EQ(timer.lightLabel->object().worldScale().y, timer.lightSlab->worldScale().y) << "at step " << i;
+        EXPECT_EQ(timer.lightSlab->get<ui::Image>()->colour.a, 1) << "opaque, at step " << i;
+        changes += std::exchange(was, timer.lightLabel->text) != timer.lightLabel->text;
     }
-    EXPECT_LT(flattest, 0.3f) << "the plate flips";
-    EXPECT_THAT(texts(), Contains("RED LIGHT"));
+    EXPECT_EQ(changes, 1) << "one step from GREEN LIGHT to RED LIGHT";
+    EXPECT_EQ(was, "RED LIGHT");
 }
 
 TEST_F(RedLight, TheWarningRingKeepsClearOfTheCountOfRunners) {
@@ -169,48 +172,45 @@ TEST_F(RedLight, TheWarningRingKeepsClearOfTheCountOfRunners) {
     EXPECT_GT(seen, 10) << "the ring beats through the doll's turn";
 }
 
-TEST_F(RedLight, ThePlatesColourIsItsWordsAndNothingSaysGoUntilTheLightThatJudgesMovementIsGreen) {
+TEST_F(RedLight, ThePlateAndTheLampsAgreeAndNothingSaysGoUntilTheLightThatJudgesMovementIsGreen) {
     open();
     play("start");
     const Timer& timer = *Screens::instance->timer;
-    // Counted by what the plate shows: go, stop, and held under the stop sign; and the steps of the warning ring and
-    // of a RED LIGHT that comes before the lamps.
-    std::array<int, 3> seen{};
+    // Counted by what is shown: go; stop while the light is red; and stop with the lamps before the light.
+    int goes = 0;
+    int stops = 0;
+    int earlyReds = 0;
     int warnings = 0;
     int amberLamps = 0;
-    int earlyReds = 0;
     float lastRedFill = 2;
-    bool wasRed = false;
     // A whole cycle, green and red, and into the next green.
     for (int i = 0; i < 300; ++i) {
         play("wait 0.025");
         const Colour plate = timer.lightSlab->get<ui::Image>()->colour;
         const bool isRed = level().isLooking;
         const bool isGoWord = timer.lightLabel->text == "GREEN LIGHT";
-        const bool isFalseGo = isRed && isGoWord;
-        // While moving loses, the plate is red and a GREEN LIGHT that has come early is not drawn at all.
-        const Colour drawn = isGoWord && !isRed ? timer.greenPlate : timer.redPlate;
-        ASSERT_EQ(plate, drawn) << "at step " << i << ", the word " << timer.lightLabel->text;
-        // The lamps go red with the light, and blink amber before it only while the doll turns to look round.
+        ASSERT_TRUE(isGoWord || timer.lightLabel->text == "RED LIGHT") << "at step " << i;
+        // The word and the plate change together, and while moving loses nothing green and no GREEN LIGHT shows.
+        ASSERT_EQ(plate, isGoWord ? timer.greenPlate : timer.redPlate) << "at step " << i;
+        ASSERT_FALSE(isRed && isGoWord) << "at step " << i;
+        EXPECT_EQ(timer.lightLabel->colour, colours::white) << "the word is drawn, at step " << i;
+        for (const auto& hand : timer.lightLabel->object().children()) {
+            EXPECT_EQ(hand->isActive(), !isGoWord) << "the stop hands beside RED LIGHT, at step " << i;
+        }
+        // The lamps say what the plate says: red under RED LIGHT; green under GREEN LIGHT, or blinking amber while
+        // the ring round the plate warns that the doll turns to look.
         const bool isWarning = timer.warningRing->isActiveInTree();
         const Colour lamps = level().line->colour;
         const bool isAmber = lamps == level().warningLamp;
-        EXPECT_TRUE(lamps == (isRed ? colours::red : colours::green) || (isAmber && isWarning)) << "at step " << i;
-        amberLamps += isAmber;
-        if (isWarning) {
-            EXPECT_FALSE(isRed) << "the ring warns of a red light still to come, at step " << i;
+        if (isGoWord) {
+            EXPECT_TRUE(lamps == colours::green || (isAmber && isWarning)) << "at step " << i;
+        } else {
+            EXPECT_EQ(lamps, colours::red) << "at step " << i;
+            EXPECT_FALSE(isWarning) << "the ring warns only round a plate that says go, at step " << i;
         }
+        amberLamps += isAmber;
         warnings += isWarning;
         earlyReds += !isGoWord && !isRed;
-        if (isRed && !wasRed) {
-            EXPECT_FALSE(isGoWord) << "the word is red before the lamps, at step " << i;
-        }
-        wasRed = isRed;
-        EXPECT_EQ(timer.stopSign->isActive(), isFalseGo) << "at step " << i;
-        EXPECT_EQ(timer.lightLabel->colour.a, isFalseGo ? 0 : 1) << "at step " << i;
-        for (const auto& hand : timer.lightLabel->object().children()) {
-            EXPECT_EQ(hand->isActive(), isRed) << "the stop hands, at step " << i;
-        }
         EXPECT_EQ(timer.bar->object().isActiveInTree(), !isRed) << "at step " << i;
         EXPECT_EQ(timer.redBar->object().isActiveInTree(), isRed) << "at step " << i;
         if (isRed) {
@@ -220,15 +220,18 @@ TEST_F(RedLight, ThePlatesColourIsItsWordsAndNothingSaysGoUntilTheLightThatJudge
             EXPECT_LT(lastRedFill, 0.1f) << "red's bar is empty as the light turns green";
             lastRedFill = 2;
         }
-        ++seen[isFalseGo ? 2 : plate == timer.greenPlate ? 0 : 1];
+        goes += isGoWord;
+        stops += isRed;
     }
-    EXPECT_THAT(seen, testing::Each(testing::Gt(2)));
-    // The doll turns 0.6 s before the light, and the word 0.25 s before it, half way through its flip.
+    EXPECT_GT(goes, 2);
+    EXPECT_GT(stops, 2);
+    // The doll turns 0.6 s before the light, and the word and the lamps a little over 0.1 s before it.
     EXPECT_GT(warnings, 12);
+    EXPECT_GT(earlyReds, 2);
+    EXPECT_LT(earlyReds, 8);
     EXPECT_GT(amberLamps, 4) << "the lamps blink";
     EXPECT_GT(amberLamps, warnings / 2) << "amber for most of the warning";
     EXPECT_LT(amberLamps, warnings - 2) << "and green between blinks";
-    EXPECT_GT(earlyReds, 2);
 }
 
 TEST_F(RedLight, APlayerHeldUpByACrateIsShownHowToSteerRoundIt) {
