@@ -697,10 +697,32 @@ TEST_F(RedLight, AHeldBoosterAndItsWordsLeaveTheStartScreensLineClear) {
 
 TEST_F(RedLight, SpeedDoublesThePace) {
     openHolding(BoosterId::Speed);
+    EXPECT_THAT(texts(), Not(Contains("⚡ SPEED ON")));
     play("start; tap skill; wait 0.1");
     const float from = player().object().position().z;
     runFor(1);
     EXPECT_NEAR(player().object().position().z - from, 14, 0.6f);
+    EXPECT_THAT(texts(), Contains("⚡ SPEED ON")) << "for as long as it lasts";
+    runFor(3.9f);
+    ASSERT_TRUE(player().isDown);
+    play("wait 3");
+    EXPECT_THAT(texts(), Not(Contains("⚡ SPEED ON"))) << "not over the end panel";
+}
+
+/// A booster taken on the start screen, before PLAY.
+class RedLightTaken : public RedLight, public testing::WithParamInterface<BoosterId> {};
+
+INSTANTIATE_TEST_SUITE_P(Boosters, RedLightTaken, testing::Values(BoosterId::Speed, BoosterId::Shield));
+
+TEST_P(RedLightTaken, ItsWordsKeepClearOfPlay) {
+    openHolding(GetParam());
+    play("tap skill; wait 0.5");
+    const Rect playButton = Screens::instance->startScreen->playButton->box().screenRect();
+    const std::vector<Ref<ui::Box>> notices{Screens::instance->speedOnNotice->get<ui::Box>(),
+                                            Screens::instance->shieldOnNotice->get<ui::Box>()};
+    const std::vector<Rect> shown = kit::shownRects(notices);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_FALSE(kit::overlaps(shown[0], playButton));
 }
 
 TEST_F(RedLight, AShieldLastsThroughOneRedLight) {

@@ -153,13 +153,16 @@ void addScreens(GameManager& game) {
     screens.finishedNotice = finished.object().parent();
     kit::pulse(*screens.finishedNotice, 0.1f, {.seconds = 0.8f});
     screens.finishedNotice->setActive(false);
-    // Where the held booster rested, low on the right, clear of the lanes ahead and of the stick: the shield's state,
-    // since the bubble round the runner is faint and does not say when it has been used up.
-    const ui::Place shieldPlace = ui::bottomRight({-195, 420}, {370, 112});
-    screens.shieldOnNotice = kit::plate(hud, "🛡️ SHIELD ON", shieldPlace, palette::blue).object().parent();
-    screens.shieldUsedNotice = kit::plate(hud, "SHIELD USED!", shieldPlace, palette::coral).object().parent();
+    // Where the held booster rested, low on the right, clear of the lanes ahead and of the stick: the booster's state,
+    // since the bubble round the runner is faint and does not say when it has been used up, and the speed's streaks
+    // do not say that it lasts. Between the top of PLAY, whose corner it covered, and the foot of FINISHED!.
+    const ui::Place noticePlace = ui::bottomRight({-185, 438}, {350, 84});
+    screens.shieldOnNotice = kit::plate(hud, "🛡️ SHIELD ON", noticePlace, palette::blue).object().parent();
+    screens.shieldUsedNotice = kit::plate(hud, "SHIELD USED!", noticePlace, palette::coral).object().parent();
+    screens.speedOnNotice = kit::plate(hud, "⚡ SPEED ON", noticePlace, palette::orange).object().parent();
     kit::pulse(*screens.shieldUsedNotice, 0.12f);
     screens.showShield(false, false);
+    screens.showSpeed(false);
     screens.startScreen = addStartScreen(hud);
     addSecondChance(hud);
 
