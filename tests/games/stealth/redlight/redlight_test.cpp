@@ -154,6 +154,17 @@ TEST_F(RedLight, TheLightsPlateStaysWholeAndTurnsRedInOneStep) {
     EXPECT_EQ(was, "RED LIGHT");
 }
 
+TEST_F(RedLight, TheClockAndTheLightComeAtTheirSizeWithTheRace) {
+    open();
+    const Object& face = *Screens::instance->timer->face;
+    play("start");
+    for (int i = 0; i < 20; ++i) {
+        play("wait 0.025");
+        EXPECT_TRUE(!face.isActiveInTree() || face.worldScale().y == 1) << "at step " << i;
+    }
+    EXPECT_TRUE(face.isActiveInTree());
+}
+
 TEST_F(RedLight, TheWarningRingKeepsClearOfTheCountOfRunners) {
     open();
     play("start");
@@ -347,6 +358,8 @@ TEST_F(RedLight, CorksLobHighOverTheFieldOntoTheRunnersTheyAreFiredAt) {
     play("start; wait 3.4");
     float highest = 0;
     int seen = 0;
+    // The foot of the clock and the light, at the top of the screen.
+    const float hudFoot = Screens::instance->timer->redBar->object().parent()->get<ui::Box>()->screenRect().min.y;
     // Through the volley of the first red light.
     for (int i = 0; i < 60; ++i) {
         play("wait 0.02");
@@ -355,6 +368,8 @@ TEST_F(RedLight, CorksLobHighOverTheFieldOntoTheRunnersTheyAreFiredAt) {
                 if (!shot->object().isActive()) continue;
                 ++seen;
                 highest = std::max(highest, shot->object().position().y);
+                const Vec3 onScreen = Camera::main()->worldToScreen(shot->object().position());
+                EXPECT_TRUE(onScreen.z < 0 || onScreen.y < hudFoot) << "under the clock, at step " << i;
             }
         }
     }

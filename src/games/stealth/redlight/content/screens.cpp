@@ -74,7 +74,7 @@ Timer& addTimer(ui::Parent hud) {
     kit::text(wait, "WAIT", ui::fill(), 30);
     redTrack.setActive(false);
 
-    kit::popIn(face);
+    // It comes whole, at its size, with the race: springing up from nothing, it stood tiny at the top for a moment.
     timer.face->setActive(false);
     return timer;
 }
