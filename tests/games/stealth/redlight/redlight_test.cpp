@@ -303,6 +303,34 @@ TEST_F(RedLight, ARunnerHeldUpByACrateBumpsIntoIt) {
     EXPECT_GT(puffs, 0);
 }
 
+TEST_F(RedLight, NoShadowIsCastIntoTheViewByARunnerOutOfIt) {
+    open();
+    play("start");
+    int outOfView = 0;
+    int inView = 0;
+    for (int i = 0; i < 24; ++i) {
+        play("pilot 0.5");
+        const Camera& camera = *Camera::main();
+        for (const auto& runner : level().rivals) {
+            if (!runner->object().isActiveInTree()) continue;
+            const auto meshes = runner->object().getAllInChildren<MeshRenderer>();
+            Bounds box;
+            for (const auto& mesh : meshes) box.include(mesh->bounds());
+            // Left out: one at the foot of the view, which it may have crossed since the frame's end.
+            const std::optional<Rect> drawn = camera.screenRectOf(box);
+            const bool isSeen = drawn && drawn->max.y > 40;
+            if (drawn && std::abs(drawn->max.y) <= 40) continue;
+            (isSeen ? inView : outOfView) += 1;
+            for (const auto& mesh : meshes) {
+                // One in view casts its shadow as ever.
+                ASSERT_EQ(mesh->castsShadow, isSeen) << "at step " << i;
+            }
+        }
+    }
+    EXPECT_GT(outOfView, 10) << "runners fall behind the camera";
+    EXPECT_GT(inView, 100);
+}
+
 TEST_F(RedLight, ShootsExactlyTheDoomedRunners) {
     open();
     play("start");
