@@ -807,6 +807,24 @@ TEST_F(RedLight, TheInvisibleAreNeverShot) {
     EXPECT_EQ(setting("StartLevelHS"), 2);
 }
 
+TEST_F(RedLight, TheGapsInTheFourthLayoutsRowsOfPresentsAreMarkedOnTheGround) {
+    open(4);
+    const Object& ways = *level().currentLevel->findBelow("Ways through");
+    std::set<float> rows;
+    int marks = 0;
+    for (const auto& mark : ways.getAllInChildren<MeshRenderer>()) {
+        ++marks;
+        const Vec3 at = mark->object().position();
+        rows.insert(at.z);
+        EXPECT_LT(at.y, 0.2f) << "on the ground";
+        // A way through: nothing stands in it at a runner's height.
+        EXPECT_TRUE(physics::overlapSphere({at.x, 0.5f, at.z}, 0.8f, Layer(kObstacleLayer)).empty()) << at.x;
+    }
+    // Three rows of presents, with two, three and two ways through.
+    EXPECT_EQ(rows.size(), 3u);
+    EXPECT_EQ(marks, 7);
+}
+
 TEST_F(RedLight, FromTheMenuEachLevelHasALayoutOfItsOwn) {
     play("boot");
     std::vector<std::string> layouts;
