@@ -1,7 +1,5 @@
 #include "games/stealth/redlight/rival.h"
 
-#include "engine/render/camera.h"
-#include "engine/render/mesh_renderer.h"
 #include "games/stealth/redlight/difficulty.h"
 #include "games/stealth/redlight/game_manager.h"
 #include "games/stealth/redlight/level_manager.h"
@@ -29,21 +27,6 @@ void Rival::onFirstFrame() {
     flag->sprite = Random::pick(GameManager::instance->flags);
     variant_ = LevelManager::instance->nextVariant(std::ssize(characters));
     showVariant(*variant_);
-}
-
-void Rival::onLateFrame() {
-    // A runner below the foot of the view, or behind the camera, casts no shadow: the sun stands behind the camera's
-    // shoulder and threw its shadow forward into the view, a dark blob with nothing there to cast it.
-    const Ref<Camera> camera = Camera::main();
-    if (!camera) return;
-    Bounds box;
-    for (const auto& renderer : object().getAllInChildren<MeshRenderer>()) box.include(renderer->bounds());
-    const std::optional<Rect> drawn = camera->screenRectOf(box);
-    const bool isInView = drawn && drawn->max.y > 0;
-    if (std::exchange(castsShadow_, isInView) == isInView) return;
-    for (const auto& renderer : object().getAllInChildren<MeshRenderer>(Search::IncludeInactive)) {
-        renderer->castsShadow = isInView;
-    }
 }
 
 void Rival::planMove(float moveDuration, float delayMoveDuration, bool isDie) {

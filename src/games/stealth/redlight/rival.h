@@ -34,7 +34,6 @@ private:
     void onEnable() override;
     void onFirstFrame() override;
     void onPhysicsStep() override;
-    void onLateFrame() override;
     std::string nextIdleState() override;
 
     void move();
@@ -54,8 +53,6 @@ private:
     bool isBlocked_ = false;
     /// Its model of `characters`, chosen once it first runs.
     std::optional<int> variant_;
-    /// Whether its meshes cast their shadows: only while some of it is in view.
-    bool castsShadow_ = true;
 };
 
 }  // namespace funfair::redlight

@@ -303,17 +303,26 @@ TEST_F(RedLight, ARunnerHeldUpByACrateBumpsIntoIt) {
     EXPECT_GT(puffs, 0);
 }
 
-TEST_F(RedLight, NoShadowIsCastIntoTheViewByARunnerOutOfIt) {
+TEST_F(RedLight, NoShadowIsCastIntoTheViewByARunnerOrAnObstacleOutOfIt) {
     open();
     play("start");
     int outOfView = 0;
     int inView = 0;
-    for (int i = 0; i < 24; ++i) {
+    int obstaclesOutOfView = 0;
+    std::vector<Ref<Object>> casters;
+    for (const auto& runner : level().rivals) casters.emplace_back(runner->object());
+    const std::size_t runners = casters.size();
+    for (const auto& obstacle : level().currentLevel->findBelow("Obstacles")->child(0).children()) {
+        casters.push_back(obstacle);
+    }
+    // Through the race and on to the line, where the camera holds over the obstacles nearest the finish.
+    for (int i = 0; i < 60 && !player().isComplete; ++i) {
         play("pilot 0.5");
         const Camera& camera = *Camera::main();
-        for (const auto& runner : level().rivals) {
-            if (!runner->object().isActiveInTree()) continue;
-            const auto meshes = runner->object().getAllInChildren<MeshRenderer>();
+        for (std::size_t c = 0; c < casters.size(); ++c) {
+            const Ref<Object>& caster = casters[c];
+            if (!caster || !caster->isActiveInTree()) continue;
+            const auto meshes = caster->getAllInChildren<MeshRenderer>();
             Bounds box;
             for (const auto& mesh : meshes) box.include(mesh->bounds());
             // Left out: one at the foot of the view, which it may have crossed since the frame's end.
@@ -321,13 +330,15 @@ TEST_F(RedLight, NoShadowIsCastIntoTheViewByARunnerOutOfIt) {
             const bool isSeen = drawn && drawn->max.y > 40;
             if (drawn && std::abs(drawn->max.y) <= 40) continue;
             (isSeen ? inView : outOfView) += 1;
+            obstaclesOutOfView += !isSeen && c >= runners;
             for (const auto& mesh : meshes) {
                 // One in view casts its shadow as ever.
-                ASSERT_EQ(mesh->castsShadow, isSeen) << "at step " << i;
+                ASSERT_EQ(mesh->castsShadow, isSeen) << caster->name << ", at step " << i;
             }
         }
     }
     EXPECT_GT(outOfView, 10) << "runners fall behind the camera";
+    EXPECT_GT(obstaclesOutOfView, 2) << "and it passes over obstacles";
     EXPECT_GT(inView, 100);
 }
 

@@ -3,6 +3,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/environment.h"
 #include "games/stealth/redlight/content/parts.h"
+#include "games/stealth/redlight/shadow_in_view.h"
 #include "kit/places/places.h"
 
 namespace funfair::redlight {
@@ -173,9 +174,12 @@ void buildLayout(Object& root, const Layout& layout) {
     for (const float side : {-1.0f, 1.0f}) {
         obstacles.add<BoxCollider>({.size = {2, 4, length}, .centre = middle + axis::right * side * (kWidth / 2 + 1)});
     }
-    kit::layOut(
+    const kit::TextMap map = kit::layOut(
         obstacles, layout.map,
         {.at = kMapMiddle, .cell = kCell, .legend = {{'o', symbolOf(layout.single)}, {'#', symbolOf(layout.wall)}}});
+    // The camera passes close over the obstacles on the way, and one just below the foot of the view threw its
+    // shadow up into it.
+    for (const auto& obstacle : map.root.children()) obstacle->add<ShadowInView>();
     if (layout.marksWaysThrough) markWaysThrough(root.addChild("Ways through"), layout.map);
 }
 

@@ -7,6 +7,7 @@
 #include "engine/text/emoji.h"
 #include "games/stealth/redlight/content/parts.h"
 #include "games/stealth/redlight/resource_data.h"
+#include "games/stealth/redlight/shadow_in_view.h"
 #include "kit/effects/effects.h"
 #include "kit/figures/clips.h"
 #include "kit/figures/figure.h"
@@ -166,6 +167,7 @@ void buildRunner(Object& object, Colour fur) {
     // pass through each other, so one in the way is nothing to watch, and a third of one still blurred the player's
     // runner as the crowd bunched at the line.
     object.add<SeeThrough>().fadedAlpha = 0.15f;
+    object.add<ShadowInView>();
     for (const kit::Head head : kHeads) {
         addVariant(runner, kit::figure(object, {.head = head, .colour = fur}), static_cast<int>(head));
     }
