@@ -12,7 +12,7 @@ namespace {
 constexpr float kFillLead = 0.3f;
 constexpr float kRedLabelLead = 0.25f;
 constexpr float kTurnBackLead = 0.1f;
-/// How long after it is asked to the word turns, red and green: the time its flip takes to close.
+/// How long after the phase asks it to the word turns, to red and to green.
 constexpr float kRedTurnSeconds = 0.14f;
 constexpr float kGreenTurnSeconds = 0.125f;
 
@@ -116,8 +116,8 @@ void Timer::changeLight(bool isRed) {
 }
 
 Routine Timer::turnWord(bool isRed) {
-    // The word turns where the rules' flip of the label would be half way, in one step of word and plate together,
-    // with a jump, where a plate that flipped under a word standing still showed the sky through it and left the word
+    // The word turns a moment after it is asked to, in one step of word and plate together, with a jump of the whole
+    // plate, where a plate that flipped under a word standing still showed the sky through it and left the word
     // floating bare.
     co_await seconds(isRed ? kRedTurnSeconds : kGreenTurnSeconds);
     // A light that changed back in the meantime keeps its own word.

@@ -24,7 +24,7 @@ public:
     /// The light's word, RED LIGHT or GREEN LIGHT. Its children, the stop hands, show beside it under RED LIGHT.
     Ref<ui::Label> lightLabel;
     /// The plate under the word, whole and opaque at every moment. Its colour is the word's: green under GREEN LIGHT,
-    /// red under RED LIGHT, which comes a moment before the light and is safe to obey at once. While the rules' word
+    /// red under RED LIGHT, which comes a moment before the light and is safe to obey at once. While the timer's word
     /// has turned back to go and the light is still red, it stays the red plate under RED LIGHT, so that nothing says
     /// go until it is safe to go.
     Ref<Object> lightSlab;
@@ -74,7 +74,7 @@ private:
 
     bool isStart_ = false;
     bool isRedShown_ = false;
-    /// What the rules' word says, which changes a moment after it is asked to, where its flip would be half way.
+    /// What the timer's word says, which turns a moment after the phase asks it to.
     bool isRedWorded_ = false;
     Gaze gaze_ = Gaze::Away;
     float moveTime_ = 0;
