@@ -14,6 +14,7 @@
 #include "kit/places/spans.h"
 #include "kit/widgets/keep_clear.h"
 #include "shell/root/shell_ui.h"
+#include "shell/util/clear_sight.h"
 
 namespace funfair::redlight {
 namespace {
@@ -340,6 +341,40 @@ TEST_F(RedLight, NoShadowIsCastIntoTheViewByARunnerOrAnObstacleOutOfIt) {
     EXPECT_GT(outOfView, 10) << "runners fall behind the camera";
     EXPECT_GT(obstaclesOutOfView, 2) << "and it passes over obstacles";
     EXPECT_GT(inView, 100);
+}
+
+// On the third layout the crowd runs through the player's runner between the barrels.
+TEST_F(RedLight, NoSolidRunnerCoversMuchOfThePlayersRunner) {
+    open(3);
+    play("start");
+    // Where a runner's figure shows, without the player's marker and the effects it wears.
+    const auto drawnBox = [](const Object& runner) {
+        Bounds box;
+        const Ref<Object> marker = runner.findBelow("Marker");
+        for (const auto& mesh : runner.getAllInChildren<MeshRenderer>()) {
+            if (!marker || !mesh->object().isWithin(*marker)) box.include(mesh->bounds());
+        }
+        return Camera::main()->screenRectOf(box);
+    };
+    const auto area = [](const Rect& rect) { return rect.isEmpty() ? 0 : rect.size().x * rect.size().y; };
+    int covers = 0;
+    for (int i = 0; i < 120 && !player().isComplete; ++i) {
+        play("pilot 0.1");
+        const std::optional<Rect> own = drawnBox(player().object());
+        ASSERT_TRUE(own);
+        const Vec3 eye = Camera::main()->object().position();
+        const float ownDistance = glm::distance(eye, player().object().position());
+        for (const auto& runner : level().rivals) {
+            if (!runner->isOnTheField() || glm::distance(eye, runner->object().position()) > ownDistance) continue;
+            const std::optional<Rect> other = drawnBox(runner->object());
+            if (!other) continue;
+            const float covered = area(own->intersection(*other)) / area(*own);
+            if (covered < 0.5f) continue;
+            ++covers;
+            EXPECT_TRUE(runner->object().get<SeeThrough>()->isFaded()) << "half covered, at step " << i;
+        }
+    }
+    EXPECT_GT(covers, 0) << "the crowd comes between the camera and the runner";
 }
 
 TEST_F(RedLight, ShootsExactlyTheDoomedRunners) {
