@@ -193,13 +193,35 @@ TEST_F(Levels, WithNoAdvertisementThePlayerIsToldAndCanStillCollect) {
 }
 
 TEST_F(Levels, OnlyTheFirstWinEverAsksForARating) {
-    play("boot; open toy_1; tap win; wait 1");
+    play("boot; open toy_1; tap win; wait 1.3");
     EXPECT_FALSE(offers("collect"));
     play("tap close; wait 1; tap collect; wait 1");
     travel("next");
     play("tap win; wait 1");
     EXPECT_TRUE(offers("collect"));
     EXPECT_EQ(number("countShowRate"), 1);
+}
+
+// The rating prompt waits for the win panel to come in, darkens it, and only then pops in, whole: fading in over it,
+// the two panels showed through each other.
+TEST_F(Levels, TheRatingPromptComesWholeOverADimmedWinPanel) {
+    play("boot; open toy_1; tap win");
+    Ref<PopupRateController> prompt;
+    float shownAt = 0;
+    for (int i = 0; i < 60 && !shownAt; ++i) {
+        play("wait 0.025");
+        prompt = scenes::find<PopupRateController>();
+        if (!prompt || !prompt->object().isActiveInTree()) continue;
+        const Object& root = prompt->object();
+        const float dimness = root.findBelow("Dimmer")->get<ui::Group>()->alpha;
+        const float panel = prompt->rate->object().parent()->get<ui::Group>()->alpha;
+        EXPECT_TRUE(panel == 0 || panel == 1) << "at step " << i;
+        if (panel == 1) {
+            EXPECT_EQ(dimness, 1) << "the screen is dimmed first, at step " << i;
+            shownAt = 0.025f * static_cast<float>(i + 1);
+        }
+    }
+    EXPECT_GT(shownAt, 0.5f) << "after the win panel has come in";
 }
 
 // The rating prompt comes over the first win panel a moment after it, with its RATE button where COLLECT is. A tap
@@ -226,31 +248,31 @@ TEST_P(TapAsThePromptComesIn, Collects) {
     EXPECT_TRUE(setting("is_show_rate").isNull());
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, TapAsThePromptComesIn, testing::Values(0.65, 0.7));
+INSTANTIATE_TEST_SUITE_P(Levels, TapAsThePromptComesIn, testing::Values(0.95, 1.0));
 
 class TapOnceThePromptIsIn : public Levels, public testing::WithParamInterface<double> {};
 
 // A player aiming at the win panel's buttons after the prompt has come in may not answer it for good with a RATE that
 // stands there.
 TEST_P(TapOnceThePromptIsIn, LeavesThePromptToBeAnswered) {
-    play("boot; open toy_1; tap win; wait 0.65");
+    play("boot; open toy_1; tap win; wait 0.95");
     const Json panel = play("ui");
     const std::string collect = placeOf(panel, "collect");
     const std::string claim = placeOf(panel, "double_prize");
     ASSERT_FALSE(collect.empty());
     ASSERT_FALSE(claim.empty());
 
-    play(fmt::format("wait {}; tap {}; wait 0.2; tap {}; wait 0.5", GetParam() - 0.65, collect, claim));
+    play(fmt::format("wait {}; tap {}; wait 0.2; tap {}; wait 0.5", GetParam() - 0.95, collect, claim));
     EXPECT_TRUE(setting("is_show_rate").isNull());
     EXPECT_TRUE(offers("rate"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, TapOnceThePromptIsIn, testing::Values(0.85, 1.0, 1.5));
+INSTANTIATE_TEST_SUITE_P(Levels, TapOnceThePromptIsIn, testing::Values(1.15, 1.3, 1.8));
 
 // A newcomer tapped the rating prompt's cross as the prompt came in; the tap went through it, and nothing showed that
 // it had. It still goes through, but the prompt shakes at it, as at a tap on its dimmer later; the next tap closes it.
 TEST_F(Levels, ATapThatTheRatingPromptIgnoresShakesIt) {
-    play("boot; open toy_1; tap win; wait 0.6");
+    play("boot; open toy_1; tap win; wait 0.9");
     const Ref<PopupRateController> prompt = scenes::find<PopupRateController>();
     ASSERT_TRUE(prompt);
     const Object& panel = *prompt->rate->object().parent();

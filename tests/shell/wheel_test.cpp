@@ -153,6 +153,27 @@ TEST_F(Boosters, EveryOtherLevelHasAFreeTurn) {
     EXPECT_TRUE(!offers("spin_medal") && !offers("spin_ad") && offers("spin_free"));
 }
 
+TEST_F(Boosters, AWonSkillComesUpWhereItRestsAndTakesATapAtOnce) {
+    play("set my_medal int 10");
+    reachMenu();
+    startLevel();
+    play("tap spin_medal; wait 7");
+    const Object& skill = booster->skillButton->object();
+    for (int i = 0; i < 40 && !skill.isActiveInTree(); ++i) play("wait 0.05");
+    ASSERT_TRUE(skill.isActiveInTree());
+    // From the first frame it is drawn, it stands where it rests and no larger than there, so that what shows as a
+    // button is where a tap takes it.
+    for (int i = 0; i < 6; ++i) {
+        const Rect drawn = booster->skillButton->button->box().screenRect();
+        EXPECT_LE(drawn.max.x, 1031) << "at step " << i;
+        EXPECT_GT(drawn.min.x, 800) << "at step " << i;
+        EXPECT_LE(drawn.max.y - drawn.min.y, 181) << "at step " << i;
+        play("wait 0.05");
+    }
+    play("tap skill");
+    EXPECT_EQ(used.size(), 1u);
+}
+
 TEST_F(Boosters, AWonSkillWaitsOverARestartUntilItIsUsed) {
     inEarlierRun([this] {
         play("set my_medal int 10");

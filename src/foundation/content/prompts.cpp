@@ -18,17 +18,21 @@ constexpr Vec2 kPromptAt{0, 30};
 Prompt buildPrompt(Object& root, std::string title, Colour ribbon, std::string_view emoji, std::string message,
                    bool hasCross, Vec2 at = kPromptAt) {
     ui::place(root);
-    const kit::Popup popup = kit::popup(
-        root, "Popup",
-        {.title = std::move(title), .size = {880, 760}, .at = at, .ribbon = ribbon, .closeButton = hasCross});
+    // A prompt may open over another popup, the win panel for one. Coming in at full strength over a screen not yet
+    // dimmed, its buttons would seem to stand among that popup's own, and fading in over it, the two panels showed
+    // through each other: it waits while the dimmer darkens the screen, and then pops in whole.
+    const kit::Popup popup = kit::popup(root, "Popup",
+                                        {.title = std::move(title),
+                                         .size = {880, 760},
+                                         .at = at,
+                                         .ribbon = ribbon,
+                                         .closeButton = hasCross,
+                                         .entersAfter = kit::kDimmingSeconds});
     // The dimmer reaches beyond the screen, because a tablet shrinks it along with the panel.
     popup.root.child(0).get<ui::Box>()->setPlace(ui::fill(-120));
-    // A prompt may open over another popup as it pops in, the win panel for one. Coming in at full strength over a
-    // screen not yet dimmed, its buttons would seem to stand among that popup's own.
-    kit::fadeIn(popup.panel);
     // Nor may it take a tap meant for that popup's buttons, which it may come over: its own may lie where those were.
-    kit::passesTouchesAtFirst(popup.root);
-    kit::shakesAtIgnoredTaps(popup, kit::kNoticeSeconds);
+    kit::passesTouchesAtFirst(popup.root, kit::kDimmingSeconds + kit::kNoticeSeconds);
+    kit::shakesAtIgnoredTaps(popup, kit::kDimmingSeconds + kit::kNoticeSeconds);
     kit::bob(kit::icon(popup.panel, emoji, ui::top({0, -240}, {230, 230})));
     return {popup, kit::paragraph(popup.panel, std::move(message), ui::bottom({0, 235}, {740, 260}), 48)};
 }

@@ -61,7 +61,7 @@ ui::Image& wallpaper(ui::Parent parent, Colour top, Colour bottom) {
 
 ui::Image& dimmer(ui::Parent parent) {
     auto& shade = blocking(ui::panel(parent, ui::fill(), palette::ink.withAlpha(kDimness)), "Dimmer");
-    fadeIn(shade);
+    fadeIn(shade, kDimmingSeconds);
     return shade;
 }
 
@@ -158,7 +158,13 @@ Popup popup(ui::Parent parent, std::string name, const PopupOptions& options) {
     Object& root = ui::box(parent, std::move(name)).object();
     if (options.dims) dimmer(root);
     Popup made{root, panel(root, ui::centre(options.at, options.size))};
-    style::springIn(made.panel.object(), kPopupStart);
+    style::springIn(made.panel.object(), kPopupStart, options.entersAfter);
+    if (options.entersAfter > 0) {
+        made.panel.object().add<style::Motion>(
+            [after = options.entersAfter, &group = made.panel.object().getOrAdd<ui::Group>()](Object&, float shown) {
+                group.alpha = shown >= after ? 1 : 0;
+            });
+    }
     if (!options.title.empty()) {
         const float width = std::min(680.0f, options.size.x - (options.closeButton ? 340 : 280));
         made.title = ribbon(made.panel, options.title, ui::top({0, 16}, {width, 0}), options.ribbon);

@@ -24,6 +24,9 @@ ui::Image& edgeGlow(ui::Parent parent, Colour colour, float reach = 0.13f);
 /// Gives a box its height only while `view` is switched on, so that a layout closes up around it otherwise.
 void foldWith(ui::Box& box, Object& view);
 
+/// How long a popup's dimmer takes to darken what lies under it.
+inline constexpr float kDimmingSeconds = 0.2f;
+
 struct PopupOptions {
     /// No ribbon if empty.
     std::string title;
@@ -34,6 +37,9 @@ struct PopupOptions {
     bool closeButton = false;
     /// False where something else dims the screen already.
     bool dims = true;
+    /// Seconds that the panel waits, unseen, each time it is shown, before it pops in whole: over another popup, the
+    /// screen is dimmed first, so that the two panels are never seen through each other.
+    float entersAfter = 0;
 };
 
 struct Popup {

@@ -15,8 +15,9 @@ namespace {
 
 constexpr float kSkipDelay = 3;
 constexpr float kThreePrizesScale = 0.78f;
-/// Once the panel and its prizes have popped in, so that the prompt comes over the panel, not among its buttons.
-constexpr float kRatePromptDelay = 0.5f;
+/// Once the panel and its prizes have come in and landed, so that the prompt comes over the whole panel, not among
+/// its buttons nor over a panel still on its way.
+constexpr float kRatePromptDelay = 0.6f;
 
 }  // namespace
 

@@ -47,7 +47,7 @@ void Booster::hold(const WheelPiece& piece) {
     skill = piece;
     skillButton->caption->text = piece.label;
     skillButton->activate(piece.icon);
-    if (piece.icon) skillButton->slideToEdge();
+    if (piece.icon) skillButton->comeToRest();
 }
 
 WheelPiece Booster::spend() {

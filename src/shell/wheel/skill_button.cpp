@@ -1,14 +1,9 @@
 #include "shell/wheel/skill_button.h"
 
-#include "engine/tween/tween.h"
-
 namespace funfair {
 namespace {
 
-constexpr float kSlideDelay = 0.3f;
-constexpr float kSlideSeconds = 1;
 constexpr float kEdgeGap = 50;
-constexpr float kStartScale = 2.2f;
 
 bool isAdvertisement(const Texture& picture) {
     return picture.path == "ads" || picture.path.ends_with("/ads");
@@ -21,15 +16,12 @@ void SkillButton::activate(const Sprite& sprite) {
     object().setActive(sprite && !isAdvertisement(*sprite));
 }
 
-void SkillButton::slideToEdge() {
-    const auto place = [this](float along) {
-        ui::Box& box = button->box();
-        const Vec2 anchor(maths::lerp(0.5f, 1, along), maths::lerp(0.5f, restHeight, along));
-        box.setPlace(ui::anchored(anchor, {-kEdgeGap * along, 0}, box.size()).pivoted(anchor));
-        object().setLocalScale(maths::lerp(kStartScale, 1, along));
-    };
-    place(0);
-    tween::value(this, 0.0f, 1.0f, kSlideSeconds, place).delay(kSlideDelay).ease(Ease::InOutCubic);
+void SkillButton::comeToRest() {
+    // Where it rests, at its own size from the first frame it is drawn, so that wherever it shows it takes the tap:
+    // a large button that slid there from the middle of the screen covered the runner and let a tap on it fall through.
+    ui::Box& box = button->box();
+    const Vec2 anchor(1, restHeight);
+    box.setPlace(ui::anchored(anchor, {-kEdgeGap, 0}, box.size()).pivoted(anchor));
 }
 
 }  // namespace funfair

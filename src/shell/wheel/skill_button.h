@@ -17,8 +17,8 @@ public:
 
     /// Shows it with this picture. None, or one named "ads", hides it.
     void activate(const Sprite& sprite);
-    /// Puts it in the middle of the screen, from where it slides to the right edge.
-    void slideToEdge();
+    /// Puts it where it rests on the right edge.
+    void comeToRest();
 };
 
 }  // namespace funfair

@@ -247,13 +247,15 @@ TEST_F(StartUp, TheRatePopupReturnsUntilRateIsPressed) {
     ASSERT_TRUE(sdk().showRate());
     play("wait 0.5; tap star2; tap close");
     ASSERT_TRUE(sdk().showRate());
-    // It opens over the win panel as that pops in, so it fades in rather than stand among the panel's buttons, and
-    // takes a tap only once a player can have seen it.
+    // It opens over the win panel, so it waits while the screen dims rather than stand among the panel's buttons or
+    // show through it, then pops in whole, and takes a tap only once a player can have seen it.
     EXPECT_THAT(texts(), Not(Contains("RATE")));
     play("wait 0.1");
+    EXPECT_THAT(texts(), Not(Contains("RATE"))) << "while the screen dims";
+    play("wait 0.15");
     EXPECT_THAT(texts(), Contains("RATE"));
     EXPECT_THAT(controls(), Not(Contains("rate")));
-    play("wait 0.25");
+    play("wait 0.3");
     EXPECT_THAT(controls(), Contains("rate"));
     play("wait 0.15; tap star4; tap rate");
 

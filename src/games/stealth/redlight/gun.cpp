@@ -8,6 +8,9 @@ constexpr float kBulletSeconds = 0.12f;
 /// How high over the straight line a cork's lob rises at its middle, as a share of the way it goes: enough to pass
 /// high over the runners between the gun and its target, rather than through them as if it missed.
 constexpr float kLobRise = 0.3f;
+/// And no higher than this over it, so that a lob at a far runner keeps below the light and the clock at the top of
+/// the screen, where the puffs of its arc ran between the digits.
+constexpr float kHighestRise = 7;
 
 }  // namespace
 
@@ -25,7 +28,7 @@ Routine Gun::fly(Ref<ParticleSystem> shot, Vec3 from, Vec3 to) {
     cork.lookAt(to);
     cork.setActive(true);
     shot->play();
-    const Vec3 rise = axis::up * (kLobRise * glm::distance(from, to));
+    const Vec3 rise = axis::up * std::min(kLobRise * glm::distance(from, to), kHighestRise);
     const auto along = [&](float share) { return maths::lerp(from, to, share) + rise * (4 * share * (1 - share)); };
     tween::follow(cork, {along(0.25f), along(0.5f), along(0.75f), to}, kFlightSeconds,
                   {.curved = true, .faceAhead = true});

@@ -25,6 +25,7 @@ void LevelManager::loadLevel() {
     variantCursor_ = 0;
     runnerCount = kStartingCount;
     isLooking = false;
+    isStopShown_ = false;
     spawnRivals();
     Screens::instance->updateCount();
 

@@ -55,6 +55,8 @@ public:
     void turnAway(bool isFirst);
     /// Time is up for everyone on the field, unless the player has finished.
     void killPlayer();
+    /// The lamps go red with the light's word, a moment before the light itself, and stop their warning's blinks.
+    void showStop();
 
 private:
     void onCreate() override { instance.set(*this); }
@@ -75,6 +77,8 @@ private:
     int variantCursor_ = 0;
     /// Until it is set, `gunSources` keeps quiet.
     bool isStarted_ = false;
+    /// The lamps are red, from the light's word to the green light.
+    bool isStopShown_ = false;
 };
 
 }  // namespace funfair::redlight

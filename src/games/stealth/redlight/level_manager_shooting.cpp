@@ -28,17 +28,22 @@ Routine LevelManager::blinkWarning() {
     // by a runner watching the doll and the track; the red itself comes on time.
     // Counted, so that a level started again in the middle of it is left green.
     const int blinks = static_cast<int>(std::lround(kWarningSeconds / (kBlinkLitSeconds + kBlinkDarkSeconds)));
-    for (int blink = 0; blink < blinks && !isLooking; ++blink) {
+    for (int blink = 0; blink < blinks && !isStopShown_; ++blink) {
         line->colour = warningLamp;
         co_await seconds(kBlinkLitSeconds);
-        if (isLooking) co_return;
+        if (isStopShown_) co_return;
         line->colour = colours::green;
         co_await seconds(kBlinkDarkSeconds);
     }
 }
 
-void LevelManager::setRed() {
+void LevelManager::showStop() {
     line->colour = colours::red;
+    isStopShown_ = true;
+}
+
+void LevelManager::setRed() {
+    showStop();
     isLooking = true;
     run(shootMovers());
 }
@@ -54,6 +59,7 @@ void LevelManager::turnAway(bool isFirst) {
 void LevelManager::setGreen() {
     line->colour = colours::green;
     isLooking = false;
+    isStopShown_ = false;
     doll->sing();
 }
 

@@ -183,6 +183,7 @@ void Player::takeBooster(PlayerState skill) {
     if (skill == PlayerState::Speed) {
         runSpeed *= 2;
         speedFx->setActive(true);
+        Screens::instance->showSpeed(true);
     } else if (skill == PlayerState::Shield) {
         shield->setActive(true);
         Screens::instance->showShield(true, false);

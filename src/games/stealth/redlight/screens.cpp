@@ -71,6 +71,8 @@ void Screens::showPlayHud(bool shown) {
     movedNotice->setActive(false);
     finishedNotice->setActive(false);
     if (!shown) showShield(false, false);
+    // The speed lasts for the level, through a second chance.
+    showSpeed(shown && GameManager::instance->player->playerState == PlayerState::Speed);
     // A level that ends before the first run would leave the hint over the panel.
     if (!shown) {
         showHint(false);

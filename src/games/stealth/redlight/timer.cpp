@@ -12,6 +12,9 @@ namespace {
 constexpr float kFillLead = 0.3f;
 constexpr float kRedLabelLead = 0.25f;
 constexpr float kTurnBackLead = 0.1f;
+/// How long after the phase asks it to the word turns, to red and to green.
+constexpr float kRedTurnSeconds = 0.14f;
+constexpr float kGreenTurnSeconds = 0.125f;
 
 constexpr float kRedDigitsBelow = 10;
 constexpr float kCountdownBelow = 3;
@@ -109,66 +112,62 @@ void Timer::showTime() {
 void Timer::changeLight(bool isRed) {
     if (std::exchange(isRedShown_, isRed) == isRed) return;
     if (!isRed) bar->fillAmount = 0;
-    run(flipLabel(isRed));
+    run(turnWord(isRed));
 }
 
-Routine Timer::flipLabel(bool isRed) {
-    co_await tween::scaleY(*lightSlab, 0, isRed ? 0.14f : 0.125f).ease(Ease::OutCirc);
-    // Found again after the wait, as a reference is not kept across one.
-    Object& slab = *lightSlab;
-    lightLabel->text = isRed ? "RED LIGHT" : "GREEN LIGHT";
+Routine Timer::turnWord(bool isRed) {
+    // The word turns a moment after it is asked to, in one step of word and plate together, with a jump of the whole
+    // plate, where a plate that flipped under a word standing still showed the sky through it and left the word
+    // floating bare.
+    co_await seconds(isRed ? kRedTurnSeconds : kGreenTurnSeconds);
+    // A light that changed back in the meantime keeps its own word.
+    if (isRedShown_ != isRed) co_return;
     isRedWorded_ = isRed;
-    lightPlate();
-    tween::scaleY(slab, 1, isRed ? 0.09f : 0.075f).ease(Ease::OutCirc).delay(0.03f);
+    // The field's lamps go red with the word, so that the two never disagree; the light that judges movement is red
+    // only from its own moment.
+    if (isRed) LevelManager::instance->showStop();
+    showSignal();
 }
 
 void Timer::onLateFrame() {
     // Late, since the light changes after a delay that runs once the frame's components have had their turn.
-    lightPlate();
+    showSignal();
 }
 
 bool Timer::isRedLight() {
     return LevelManager::instance->isLooking;
 }
 
-Timer::Signal Timer::signal() const {
-    if (isRedWorded_) return Signal::Stop;
-    return isRedLight() ? Signal::Held : Signal::Go;
+bool Timer::isGoShown() const {
+    return !isRedWorded_ && !isRedLight();
 }
 
 bool Timer::isWarning() const {
     return gaze_ == Gaze::Looking && !isRedLight();
 }
 
-void Timer::lightPlate() {
-    const Signal now = signal();
-    // A GREEN LIGHT that the light has not yet followed is not drawn at all: the plate stays red under its stop sign
-    // until moving is safe, where even a faint word, half hidden by the sign, read as go. A RED LIGHT that comes
-    // early is safe to obey, and shows at once.
-    const bool isFalseGo = now == Signal::Held;
-    lightSlab->get<ui::Image>()->colour = now == Signal::Go ? greenPlate : redPlate;
-    warningRing->setActive(isLightShown_ && isWarning());
-    lightLabel->colour = isFalseGo ? colours::clear : colours::white;
-    stopSign->setActive(isFalseGo);
-    // The stop hands stand at the word's ends while the light is red, whatever the word says, round the stop sign
-    // while a GREEN LIGHT that has come early is not drawn.
-    for (const auto& decoration : lightLabel->object().children()) decoration->setActive(isRedLight());
+void Timer::showSignal() {
+    // A GREEN LIGHT that the light has not yet followed is not drawn: the plate stays red under RED LIGHT, whole, until
+    // moving is safe, and then turns green under GREEN LIGHT in one step. A RED LIGHT that comes early is safe to obey,
+    // and shows at once.
+    const bool isGo = isGoShown();
+    lightSlab->get<ui::Image>()->colour = isGo ? greenPlate : redPlate;
+    lightLabel->text = isGo ? "GREEN LIGHT" : "RED LIGHT";
+    for (const auto& hand : lightLabel->object().children()) hand->setActive(!isGo);
+    // The ring warns of a red to come, round a plate that still says go.
+    warningRing->setActive(isLightShown_ && isWarning() && isGo);
     // While the light is red its own bar stands in place of the one that fills up to it.
     bar->object().parent()->setActive(isLightShown_ && !isRedLight());
     redBar->object().parent()->setActive(isLightShown_ && isRedLight());
-    const bool isChange =
-        (now == Signal::Go && shown_ != Signal::Go) || (now == Signal::Stop && shown_ != Signal::Stop);
-    if (isChange && isLightShown_) {
-        tween::punchScale(*lightLabel->object().parent(), kChangePunch, kChangePunchSeconds);
+    if (std::exchange(isGoShown_, isGo) != isGo && isLightShown_) {
+        tween::punchScale(*lightPlate, kChangePunch, kChangePunchSeconds);
     }
-    shown_ = now;
 }
 
 void Timer::showLight(bool shown) {
     isLightShown_ = shown;
-    lightSlab->setActive(shown);
-    lightLabel->object().parent()->setActive(shown);
-    lightPlate();
+    lightPlate->setActive(shown);
+    showSignal();
 }
 
 }  // namespace funfair::redlight

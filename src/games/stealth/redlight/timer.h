@@ -19,15 +19,15 @@ public:
     /// All that it shows. It is hidden until timing starts.
     Ref<Object> face;
     Ref<ui::Label> wholeSeconds, colon, fraction;
-    /// The light's label. It is not drawn while it says go and the light is still red. Its children, the stop hands,
-    /// show only during red.
+    /// The light's plate and its word, which stand and jump as one.
+    Ref<Object> lightPlate;
+    /// The light's word, RED LIGHT or GREEN LIGHT. Its children, the stop hands, show beside it under RED LIGHT.
     Ref<ui::Label> lightLabel;
-    /// The plate under the label, which flips at each change of the label. Its colour is the word's: green under GREEN
-    /// LIGHT, red under RED LIGHT, which comes a moment before the lamps and is safe to obey at once, and still red
-    /// while a GREEN LIGHT has come before the light, so that nothing says go until it is safe to go.
+    /// The plate under the word, whole and opaque at every moment. Its colour is the word's: green under GREEN LIGHT,
+    /// red under RED LIGHT, which comes a moment before the light and is safe to obey at once. While the timer's word
+    /// has turned back to go and the light is still red, it stays the red plate under RED LIGHT, so that nothing says
+    /// go until it is safe to go.
     Ref<Object> lightSlab;
-    /// Stands on the plate, in the word's place, while the word says go and the light is still red.
-    Ref<Object> stopSign;
     /// A ring round the plate from the doll's first move round until the light is red: the warning, in a mark of its
     /// own, so that the plate keeps its word's colour.
     Ref<Object> warningRing;
@@ -51,10 +51,8 @@ public:
     /// The light's label and its bar, which say nothing more to a runner across the line, where the light and its
     /// label may stand frozen apart.
     void showLight(bool shown);
-    /// What the plate shows: go while its word and the light are green, stop while its word is red, and held, red
-    /// under the stop sign with no word, while its word says go and the light is still red.
-    enum class Signal { Go, Stop, Held };
-    Signal signal() const;
+    /// Whether the plate says go: its word and the light are both green.
+    bool isGoShown() const;
     /// Whether the doll has begun to look round and the light is not yet red, the time of the warning ring.
     bool isWarning() const;
 
@@ -69,21 +67,21 @@ private:
     void countLimit();
     void showTime();
     void changeLight(bool isRed);
-    Routine flipLabel(bool isRed);
+    Routine turnWord(bool isRed);
     static bool isRedLight();
-    void lightPlate();
+    void showSignal();
     void drainRed();
 
     bool isStart_ = false;
     bool isRedShown_ = false;
-    /// What the label says, which changes half way through its flip.
+    /// What the timer's word says, which turns a moment after the phase asks it to.
     bool isRedWorded_ = false;
     Gaze gaze_ = Gaze::Away;
     float moveTime_ = 0;
     float killTime_ = 0;
     /// How long the light has been red, counted while the game is playing.
     float redFor_ = 0;
-    Signal shown_ = Signal::Go;
+    bool isGoShown_ = true;
     bool isLightShown_ = true;
 };
 

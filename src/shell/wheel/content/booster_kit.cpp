@@ -15,6 +15,8 @@ ui::Label& captionBelow(const ui::Button& button, std::string caption) {
 SkillButton& addSkillButton(ui::Parent parent) {
     auto& button = kit::roundButton(parent, "skill", "", ui::sized(kRoundButton), kit::Role::Special);
     kit::sunburst(button, ui::sized(kRoundButton * 1.9f)).object().moveToFirstSibling();
+    // It springs up where it rests, drawn only where it takes a tap.
+    kit::popIn(button);
     auto& skill = button.object().add<SkillButton>();
     skill.button = button;
     skill.icon = ui::picture(button.image, Sprite(), ui::centre({0, 10}, kRoundButton * 0.62f));

@@ -1638,7 +1638,7 @@ TEST_F(PropHide, TheFirstTwoWinsFinishTheTutorial) {
     play("pilot 90");
     EXPECT_EQ(setting("idTut"), 1);
     EXPECT_EQ(setting("newGame"), 0);
-    play("wait 1; tap close; tap collect; wait 3; tap next; wait 6; pilot 90");
+    play("wait 1.3; tap close; tap collect; wait 3; tap next; wait 6; pilot 90");
     EXPECT_EQ(setting("idTut"), 2);
     EXPECT_EQ(setting("newGame"), 1);
     EXPECT_EQ(setting("levelBoss"), 2);

@@ -14,6 +14,7 @@
 #include "kit/places/spans.h"
 #include "kit/widgets/keep_clear.h"
 #include "shell/root/shell_ui.h"
+#include "shell/util/clear_sight.h"
 
 namespace funfair::redlight {
 namespace {
@@ -135,20 +136,34 @@ TEST_F(RedLight, TheWordsAtTheBarsEndsStandWellInsideTheScreen) {
     }
 }
 
-TEST_F(RedLight, TheLightsWordStaysReadableWhileItsPlateFlips) {
+TEST_F(RedLight, TheLightsPlateStaysWholeAndTurnsRedInOneStep) {
     open();
-    play("start; wait 2.7");
+    play("start; wait 2.5");
     const Timer& timer = *Screens::instance->timer;
-    float flattest = 1;
-    for (int i = 0; i < 12; ++i) {
+    int changes = 0;
+    std::string was = timer.lightLabel->text;
+    for (int i = 0; i < 16; ++i) {
         play("wait 0.025");
-        flattest = std::min(flattest, timer.lightSlab->localScale().y);
-        // Never flattened: it only wobbles, as it jumps the moment it turns red.
-        EXPECT_GT(timer.lightLabel->object().worldScale().y, 0.9f) << "at step " << i;
-        EXPECT_THAT(texts(), testing::AnyOf(Contains("GREEN LIGHT"), Contains("RED LIGHT")));
+        // Never thinned, and the word on it as tall as the plate's: it only jumps, as a whole, as it turns red.
+        EXPECT_GT(timer.lightSlab->worldScale().y, 0.9f) << "at step " << i;
+        EXPECT_NEAR(timer.lightSlab->localScale().y, 1, 1e-4f) << "at step " << i;
+        EXPECT_EQ(timer.lightLabel->object().worldScale().y, timer.lightSlab->worldScale().y) << "at step " << i;
+        EXPECT_EQ(timer.lightSlab->get<ui::Image>()->colour.a, 1) << "opaque, at step " << i;
+        changes += std::exchange(was, timer.lightLabel->text) != timer.lightLabel->text;
     }
-    EXPECT_LT(flattest, 0.3f) << "the plate flips";
-    EXPECT_THAT(texts(), Contains("RED LIGHT"));
+    EXPECT_EQ(changes, 1) << "one step from GREEN LIGHT to RED LIGHT";
+    EXPECT_EQ(was, "RED LIGHT");
+}
+
+TEST_F(RedLight, TheClockAndTheLightComeAtTheirSizeWithTheRace) {
+    open();
+    const Object& face = *Screens::instance->timer->face;
+    play("start");
+    for (int i = 0; i < 20; ++i) {
+        play("wait 0.025");
+        EXPECT_TRUE(!face.isActiveInTree() || face.worldScale().y == 1) << "at step " << i;
+    }
+    EXPECT_TRUE(face.isActiveInTree());
 }
 
 TEST_F(RedLight, TheWarningRingKeepsClearOfTheCountOfRunners) {
@@ -169,48 +184,45 @@ TEST_F(RedLight, TheWarningRingKeepsClearOfTheCountOfRunners) {
     EXPECT_GT(seen, 10) << "the ring beats through the doll's turn";
 }
 
-TEST_F(RedLight, ThePlatesColourIsItsWordsAndNothingSaysGoUntilTheLightThatJudgesMovementIsGreen) {
+TEST_F(RedLight, ThePlateAndTheLampsAgreeAndNothingSaysGoUntilTheLightThatJudgesMovementIsGreen) {
     open();
     play("start");
     const Timer& timer = *Screens::instance->timer;
-    // Counted by what the plate shows: go, stop, and held under the stop sign; and the steps of the warning ring and
-    // of a RED LIGHT that comes before the lamps.
-    std::array<int, 3> seen{};
+    // Counted by what is shown: go; stop while the light is red; and stop with the lamps before the light.
+    int goes = 0;
+    int stops = 0;
+    int earlyReds = 0;
     int warnings = 0;
     int amberLamps = 0;
-    int earlyReds = 0;
     float lastRedFill = 2;
-    bool wasRed = false;
     // A whole cycle, green and red, and into the next green.
     for (int i = 0; i < 300; ++i) {
         play("wait 0.025");
         const Colour plate = timer.lightSlab->get<ui::Image>()->colour;
         const bool isRed = level().isLooking;
         const bool isGoWord = timer.lightLabel->text == "GREEN LIGHT";
-        const bool isFalseGo = isRed && isGoWord;
-        // While moving loses, the plate is red and a GREEN LIGHT that has come early is not drawn at all.
-        const Colour drawn = isGoWord && !isRed ? timer.greenPlate : timer.redPlate;
-        ASSERT_EQ(plate, drawn) << "at step " << i << ", the word " << timer.lightLabel->text;
-        // The lamps go red with the light, and blink amber before it only while the doll turns to look round.
+        ASSERT_TRUE(isGoWord || timer.lightLabel->text == "RED LIGHT") << "at step " << i;
+        // The word and the plate change together, and while moving loses nothing green and no GREEN LIGHT shows.
+        ASSERT_EQ(plate, isGoWord ? timer.greenPlate : timer.redPlate) << "at step " << i;
+        ASSERT_FALSE(isRed && isGoWord) << "at step " << i;
+        EXPECT_EQ(timer.lightLabel->colour, colours::white) << "the word is drawn, at step " << i;
+        for (const auto& hand : timer.lightLabel->object().children()) {
+            EXPECT_EQ(hand->isActive(), !isGoWord) << "the stop hands beside RED LIGHT, at step " << i;
+        }
+        // The lamps say what the plate says: red under RED LIGHT; green under GREEN LIGHT, or blinking amber while
+        // the ring round the plate warns that the doll turns to look.
         const bool isWarning = timer.warningRing->isActiveInTree();
         const Colour lamps = level().line->colour;
         const bool isAmber = lamps == level().warningLamp;
-        EXPECT_TRUE(lamps == (isRed ? colours::red : colours::green) || (isAmber && isWarning)) << "at step " << i;
-        amberLamps += isAmber;
-        if (isWarning) {
-            EXPECT_FALSE(isRed) << "the ring warns of a red light still to come, at step " << i;
+        if (isGoWord) {
+            EXPECT_TRUE(lamps == colours::green || (isAmber && isWarning)) << "at step " << i;
+        } else {
+            EXPECT_EQ(lamps, colours::red) << "at step " << i;
+            EXPECT_FALSE(isWarning) << "the ring warns only round a plate that says go, at step " << i;
         }
+        amberLamps += isAmber;
         warnings += isWarning;
         earlyReds += !isGoWord && !isRed;
-        if (isRed && !wasRed) {
-            EXPECT_FALSE(isGoWord) << "the word is red before the lamps, at step " << i;
-        }
-        wasRed = isRed;
-        EXPECT_EQ(timer.stopSign->isActive(), isFalseGo) << "at step " << i;
-        EXPECT_EQ(timer.lightLabel->colour.a, isFalseGo ? 0 : 1) << "at step " << i;
-        for (const auto& hand : timer.lightLabel->object().children()) {
-            EXPECT_EQ(hand->isActive(), isRed) << "the stop hands, at step " << i;
-        }
         EXPECT_EQ(timer.bar->object().isActiveInTree(), !isRed) << "at step " << i;
         EXPECT_EQ(timer.redBar->object().isActiveInTree(), isRed) << "at step " << i;
         if (isRed) {
@@ -220,15 +232,18 @@ TEST_F(RedLight, ThePlatesColourIsItsWordsAndNothingSaysGoUntilTheLightThatJudge
             EXPECT_LT(lastRedFill, 0.1f) << "red's bar is empty as the light turns green";
             lastRedFill = 2;
         }
-        ++seen[isFalseGo ? 2 : plate == timer.greenPlate ? 0 : 1];
+        goes += isGoWord;
+        stops += isRed;
     }
-    EXPECT_THAT(seen, testing::Each(testing::Gt(2)));
-    // The doll turns 0.6 s before the light, and the word 0.25 s before it, half way through its flip.
+    EXPECT_GT(goes, 2);
+    EXPECT_GT(stops, 2);
+    // The doll turns 0.6 s before the light, and the word and the lamps a little over 0.1 s before it.
     EXPECT_GT(warnings, 12);
+    EXPECT_GT(earlyReds, 2);
+    EXPECT_LT(earlyReds, 8);
     EXPECT_GT(amberLamps, 4) << "the lamps blink";
     EXPECT_GT(amberLamps, warnings / 2) << "amber for most of the warning";
     EXPECT_LT(amberLamps, warnings - 2) << "and green between blinks";
-    EXPECT_GT(earlyReds, 2);
 }
 
 TEST_F(RedLight, APlayerHeldUpByACrateIsShownHowToSteerRoundIt) {
@@ -289,6 +304,79 @@ TEST_F(RedLight, ARunnerHeldUpByACrateBumpsIntoIt) {
     EXPECT_GT(puffs, 0);
 }
 
+TEST_F(RedLight, NoShadowIsCastIntoTheViewByARunnerOrAnObstacleOutOfIt) {
+    open();
+    play("start");
+    int outOfView = 0;
+    int inView = 0;
+    int obstaclesOutOfView = 0;
+    std::vector<Ref<Object>> casters;
+    for (const auto& runner : level().rivals) casters.emplace_back(runner->object());
+    const std::size_t runners = casters.size();
+    for (const auto& obstacle : level().currentLevel->findBelow("Obstacles")->child(0).children()) {
+        casters.push_back(obstacle);
+    }
+    // Through the race and on to the line, where the camera holds over the obstacles nearest the finish.
+    for (int i = 0; i < 60 && !player().isComplete; ++i) {
+        play("pilot 0.5");
+        const Camera& camera = *Camera::main();
+        for (std::size_t c = 0; c < casters.size(); ++c) {
+            const Ref<Object>& caster = casters[c];
+            if (!caster || !caster->isActiveInTree()) continue;
+            const auto meshes = caster->getAllInChildren<MeshRenderer>();
+            Bounds box;
+            for (const auto& mesh : meshes) box.include(mesh->bounds());
+            // Left out: one at the foot of the view, which it may have crossed since the frame's end.
+            const std::optional<Rect> drawn = camera.screenRectOf(box);
+            const bool isSeen = drawn && drawn->max.y > 40;
+            if (drawn && std::abs(drawn->max.y) <= 40) continue;
+            (isSeen ? inView : outOfView) += 1;
+            obstaclesOutOfView += !isSeen && c >= runners;
+            for (const auto& mesh : meshes) {
+                // One in view casts its shadow as ever.
+                ASSERT_EQ(mesh->castsShadow, isSeen) << caster->name << ", at step " << i;
+            }
+        }
+    }
+    EXPECT_GT(outOfView, 10) << "runners fall behind the camera";
+    EXPECT_GT(obstaclesOutOfView, 2) << "and it passes over obstacles";
+    EXPECT_GT(inView, 100);
+}
+
+// On the third layout the crowd runs through the player's runner between the barrels.
+TEST_F(RedLight, NoSolidRunnerCoversMuchOfThePlayersRunner) {
+    open(3);
+    play("start");
+    // Where a runner's figure shows, without the player's marker and the effects it wears.
+    const auto drawnBox = [](const Object& runner) {
+        Bounds box;
+        const Ref<Object> marker = runner.findBelow("Marker");
+        for (const auto& mesh : runner.getAllInChildren<MeshRenderer>()) {
+            if (!marker || !mesh->object().isWithin(*marker)) box.include(mesh->bounds());
+        }
+        return Camera::main()->screenRectOf(box);
+    };
+    const auto area = [](const Rect& rect) { return rect.isEmpty() ? 0 : rect.size().x * rect.size().y; };
+    int covers = 0;
+    for (int i = 0; i < 120 && !player().isComplete; ++i) {
+        play("pilot 0.1");
+        const std::optional<Rect> own = drawnBox(player().object());
+        ASSERT_TRUE(own);
+        const Vec3 eye = Camera::main()->object().position();
+        const float ownDistance = glm::distance(eye, player().object().position());
+        for (const auto& runner : level().rivals) {
+            if (!runner->isOnTheField() || glm::distance(eye, runner->object().position()) > ownDistance) continue;
+            const std::optional<Rect> other = drawnBox(runner->object());
+            if (!other) continue;
+            const float covered = area(own->intersection(*other)) / area(*own);
+            if (covered < 0.5f) continue;
+            ++covers;
+            EXPECT_TRUE(runner->object().get<SeeThrough>()->isFaded()) << "half covered, at step " << i;
+        }
+    }
+    EXPECT_GT(covers, 0) << "the crowd comes between the camera and the runner";
+}
+
 TEST_F(RedLight, ShootsExactlyTheDoomedRunners) {
     open();
     play("start");
@@ -344,6 +432,8 @@ TEST_F(RedLight, CorksLobHighOverTheFieldOntoTheRunnersTheyAreFiredAt) {
     play("start; wait 3.4");
     float highest = 0;
     int seen = 0;
+    // The foot of the clock and the light, at the top of the screen.
+    const float hudFoot = Screens::instance->timer->redBar->object().parent()->get<ui::Box>()->screenRect().min.y;
     // Through the volley of the first red light.
     for (int i = 0; i < 60; ++i) {
         play("wait 0.02");
@@ -352,6 +442,8 @@ TEST_F(RedLight, CorksLobHighOverTheFieldOntoTheRunnersTheyAreFiredAt) {
                 if (!shot->object().isActive()) continue;
                 ++seen;
                 highest = std::max(highest, shot->object().position().y);
+                const Vec3 onScreen = Camera::main()->worldToScreen(shot->object().position());
+                EXPECT_TRUE(onScreen.z < 0 || onScreen.y < hudFoot) << "under the clock, at step " << i;
             }
         }
     }
@@ -694,10 +786,32 @@ TEST_F(RedLight, AHeldBoosterAndItsWordsLeaveTheStartScreensLineClear) {
 
 TEST_F(RedLight, SpeedDoublesThePace) {
     openHolding(BoosterId::Speed);
+    EXPECT_THAT(texts(), Not(Contains("⚡ SPEED ON")));
     play("start; tap skill; wait 0.1");
     const float from = player().object().position().z;
     runFor(1);
     EXPECT_NEAR(player().object().position().z - from, 14, 0.6f);
+    EXPECT_THAT(texts(), Contains("⚡ SPEED ON")) << "for as long as it lasts";
+    runFor(3.9f);
+    ASSERT_TRUE(player().isDown);
+    play("wait 3");
+    EXPECT_THAT(texts(), Not(Contains("⚡ SPEED ON"))) << "not over the end panel";
+}
+
+/// A booster taken on the start screen, before PLAY.
+class RedLightTaken : public RedLight, public testing::WithParamInterface<BoosterId> {};
+
+INSTANTIATE_TEST_SUITE_P(Boosters, RedLightTaken, testing::Values(BoosterId::Speed, BoosterId::Shield));
+
+TEST_P(RedLightTaken, ItsWordsKeepClearOfPlay) {
+    openHolding(GetParam());
+    play("tap skill; wait 0.5");
+    const Rect playButton = Screens::instance->startScreen->playButton->box().screenRect();
+    const std::vector<Ref<ui::Box>> notices{Screens::instance->speedOnNotice->get<ui::Box>(),
+                                            Screens::instance->shieldOnNotice->get<ui::Box>()};
+    const std::vector<Rect> shown = kit::shownRects(notices);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_FALSE(kit::overlaps(shown[0], playButton));
 }
 
 TEST_F(RedLight, AShieldLastsThroughOneRedLight) {
@@ -737,6 +851,24 @@ TEST_F(RedLight, TheInvisibleAreNeverShot) {
     runFor(12);
     EXPECT_THAT(journalNames(), Contains("play_game_1_win"));
     EXPECT_EQ(setting("StartLevelHS"), 2);
+}
+
+TEST_F(RedLight, TheGapsInTheFourthLayoutsRowsOfPresentsAreMarkedOnTheGround) {
+    open(4);
+    const Object& ways = *level().currentLevel->findBelow("Ways through");
+    std::set<float> rows;
+    int marks = 0;
+    for (const auto& mark : ways.getAllInChildren<MeshRenderer>()) {
+        ++marks;
+        const Vec3 at = mark->object().position();
+        rows.insert(at.z);
+        EXPECT_LT(at.y, 0.2f) << "on the ground";
+        // A way through: nothing stands in it at a runner's height.
+        EXPECT_TRUE(physics::overlapSphere({at.x, 0.5f, at.z}, 0.8f, Layer(kObstacleLayer)).empty()) << at.x;
+    }
+    // Three rows of presents, with two, three and two ways through.
+    EXPECT_EQ(rows.size(), 3u);
+    EXPECT_EQ(marks, 7);
 }
 
 TEST_F(RedLight, FromTheMenuEachLevelHasALayoutOfItsOwn) {

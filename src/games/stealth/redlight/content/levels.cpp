@@ -1,6 +1,9 @@
+#include <ranges>
+
 #include "engine/physics/collider.h"
 #include "engine/render/environment.h"
 #include "games/stealth/redlight/content/parts.h"
+#include "games/stealth/redlight/shadow_in_view.h"
 #include "kit/places/places.h"
 
 namespace funfair::redlight {
@@ -29,6 +32,9 @@ struct Layout {
     Obstacle single, wall;
     /// The finish is at the top, and the player starts below the middle.
     std::string_view map;
+    /// Whether the gaps in its rows of walls are marked on the ground as ways through, where a row of walls close
+    /// together, seen over the crowd, read as one solid wall.
+    bool marksWaysThrough = false;
 };
 
 // clang-format off
@@ -104,7 +110,8 @@ const Layout kLayouts[] = {
         ..................
         ..................
         ..................
-        ####..######..####)"},
+        ####..######..####)",
+     true},
     {Land::Sweets, Mood::Night, {props::toadstool, palette::violet}, {props::cupcake, palette::white}, R"(
         ##..###..###..####
         ..................
@@ -134,6 +141,26 @@ kit::MapSymbol symbolOf(const Obstacle& obstacle) {
     return kit::symbols::prop(obstacle.kind, {.yaw = 180, .scale = scale, .colour = obstacle.colour, .solid = true});
 }
 
+/// The gaps in each row of walls, on the ground: they lie apart from the obstacles, where the runners' feelers would
+/// meet them, and reach out before and beyond the row, so that they show in front of it over the crowd.
+void markWaysThrough(Object& ways, std::string_view map) {
+    std::string gaps;
+    for (const auto& row : std::views::split(map, '\n')) {
+        std::string line(row.begin(), row.end());
+        const bool isWallRow = line.find('#') != std::string::npos;
+        for (char& cell : line) {
+            if (cell == '.' || cell == 'o' || cell == '#') cell = isWallRow && cell == '.' ? '=' : '.';
+        }
+        gaps += line + '\n';
+    }
+    const kit::MapSymbol gap{.build =
+                                 [](Object& parent, Vec3 at, Vec2 size) {
+                                     kit::rug(parent, at, {size.x - 0.3f, size.y + 3}, palette::sun, false);
+                                 },
+                             .merges = true};
+    kit::layOut(ways, gaps, {.at = kMapMiddle, .cell = kCell, .legend = {{'=', gap}}});
+}
+
 void buildLayout(Object& root, const Layout& layout) {
     root.name = "Layout";
     const Vec3 middle(0, 0, (kBackZ + kFrontZ) / 2);
@@ -147,9 +174,13 @@ void buildLayout(Object& root, const Layout& layout) {
     for (const float side : {-1.0f, 1.0f}) {
         obstacles.add<BoxCollider>({.size = {2, 4, length}, .centre = middle + axis::right * side * (kWidth / 2 + 1)});
     }
-    kit::layOut(
+    const kit::TextMap map = kit::layOut(
         obstacles, layout.map,
         {.at = kMapMiddle, .cell = kCell, .legend = {{'o', symbolOf(layout.single)}, {'#', symbolOf(layout.wall)}}});
+    // The camera passes close over the obstacles on the way, and one just below the foot of the view threw its
+    // shadow up into it.
+    for (const auto& obstacle : map.root.children()) obstacle->add<ShadowInView>();
+    if (layout.marksWaysThrough) markWaysThrough(root.addChild("Ways through"), layout.map);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/text/emoji.h"
 #include "games/stealth/redlight/content/parts.h"
 #include "games/stealth/redlight/resource_data.h"
+#include "games/stealth/redlight/shadow_in_view.h"
 #include "kit/effects/effects.h"
 #include "kit/figures/clips.h"
 #include "kit/figures/figure.h"
@@ -164,8 +165,12 @@ void buildRunner(Object& object, Colour fur) {
     runner.deathFx = kit::effect(object, effects::hit, {.at = {0, 1, 0}, .scale = 1.6f});
     // A runner that comes between the camera and the player's runner fades, rather than hide it, to a trace: runners
     // pass through each other, so one in the way is nothing to watch, and a third of one still blurred the player's
-    // runner as the crowd bunched at the line.
-    object.add<SeeThrough>().fadedAlpha = 0.15f;
+    // runner as the crowd bunched at the line. So does one that the player's runner runs through, which stood solid
+    // over most of it, since a runner that holds what the camera follows did not count as in the way.
+    auto& seeThrough = object.add<SeeThrough>();
+    seeThrough.fadedAlpha = 0.15f;
+    seeThrough.hiding = SeeThrough::Hiding::WhenBetweenOrWithin;
+    object.add<ShadowInView>();
     for (const kit::Head head : kHeads) {
         addVariant(runner, kit::figure(object, {.head = head, .colour = fur}), static_cast<int>(head));
     }

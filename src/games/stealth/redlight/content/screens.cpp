@@ -42,21 +42,15 @@ Timer& addTimer(ui::Parent hud) {
     kit::pulse(ring, 0.04f);
     timer.warningRing = ring.object();
     timer.warningRing->setActive(false);
-    timer.lightLabel = kit::plate(face, "GREEN LIGHT", lightPlace, timer.greenPlate);
+    // The plate and its word stand in one box, so that they jump together as the word changes, and the plate is
+    // never drawn thinner than the word on it.
+    auto& light = ui::box(face, "Light word", lightPlace);
+    timer.lightPlate = light.object();
+    timer.lightLabel = kit::plate(light, "GREEN LIGHT", ui::fill(), timer.greenPlate);
     timer.lightSlab = timer.lightLabel->object().parent();
-    // The word stands over the slab rather than on it, in the same place: the slab flips edge on between the lights,
-    // and the word stays readable through the flip.
-    auto& word = ui::box(face, "Light word", lightPlace);
-    timer.lightLabel->object().setParent(word.object(), Keep::LocalPose);
-    for (const ui::Place& end : {ui::left({22, 0}, {66, 66}), ui::right({-22, 0}, {66, 66})}) {
-        kit::icon(timer.lightLabel, "✋", end).object().setActive(false);
-    }
-    // In the word's place while a GREEN LIGHT has come before the light: a stop sign in the red light's colours.
-    auto& stop = ui::panel(word, ui::centre({0, 0}, {132, 132}), palette::coral,
-                           {.radius = ui::kRound, .outline = 8, .outlineColour = palette::cream});
-    kit::icon(stop, "✋", ui::centre({0, 0}, {92, 92}));
-    timer.stopSign = stop.object();
-    timer.stopSign->setActive(false);
+    // The stop hands stand beside the word, at the plate's ends, clear of its letters.
+    kit::icon(timer.lightLabel, "✋", ui::left({22, 0}, {66, 66})).object().setActive(false);
+    kit::icon(timer.lightLabel, "✋", ui::right({-22, 0}, {66, 66})).object().setActive(false);
     // The bars stand a little left of the middle, and a little shorter than the plate, so that the words at their
     // ends keep clear of the screen's edges, where DOLL TURNS was cut at the right one.
     const ui::Place barPlace = ui::centre({-24, -272}, {420, 36});
@@ -80,7 +74,7 @@ Timer& addTimer(ui::Parent hud) {
     kit::text(wait, "WAIT", ui::fill(), 30);
     redTrack.setActive(false);
 
-    kit::popIn(face);
+    // It comes whole, at its size, with the race: springing up from nothing, it stood tiny at the top for a moment.
     timer.face->setActive(false);
     return timer;
 }
@@ -159,13 +153,16 @@ void addScreens(GameManager& game) {
     screens.finishedNotice = finished.object().parent();
     kit::pulse(*screens.finishedNotice, 0.1f, {.seconds = 0.8f});
     screens.finishedNotice->setActive(false);
-    // Where the held booster rested, low on the right, clear of the lanes ahead and of the stick: the shield's state,
-    // since the bubble round the runner is faint and does not say when it has been used up.
-    const ui::Place shieldPlace = ui::bottomRight({-195, 420}, {370, 112});
-    screens.shieldOnNotice = kit::plate(hud, "🛡️ SHIELD ON", shieldPlace, palette::blue).object().parent();
-    screens.shieldUsedNotice = kit::plate(hud, "SHIELD USED!", shieldPlace, palette::coral).object().parent();
+    // Where the held booster rested, low on the right, clear of the lanes ahead and of the stick: the booster's state,
+    // since the bubble round the runner is faint and does not say when it has been used up, and the speed's streaks
+    // do not say that it lasts. Between the top of PLAY, whose corner it covered, and the foot of FINISHED!.
+    const ui::Place noticePlace = ui::bottomRight({-185, 438}, {350, 84});
+    screens.shieldOnNotice = kit::plate(hud, "🛡️ SHIELD ON", noticePlace, palette::blue).object().parent();
+    screens.shieldUsedNotice = kit::plate(hud, "SHIELD USED!", noticePlace, palette::coral).object().parent();
+    screens.speedOnNotice = kit::plate(hud, "⚡ SPEED ON", noticePlace, palette::orange).object().parent();
     kit::pulse(*screens.shieldUsedNotice, 0.12f);
     screens.showShield(false, false);
+    screens.showSpeed(false);
     screens.startScreen = addStartScreen(hud);
     addSecondChance(hud);
 
