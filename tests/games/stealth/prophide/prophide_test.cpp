@@ -398,7 +398,7 @@ TEST_F(PropHide, TheStartLineStandsClearOfThePlayersToy) {
 TEST_F(PropHide, TheNextLevelStartsWithoutAPuff) {
     open(kFirstTutorial);
     ASSERT_EQ(play("pilot 90")["result"].asText(), "win");
-    play("wait 1; tap close; tap collect; wait 3; tap next");
+    play("wait 1.3; tap close; tap collect; wait 3; tap next");
     int looked = 0;
     for (int step = 0; step < 60; ++step) {
         play("wait 0.1");
