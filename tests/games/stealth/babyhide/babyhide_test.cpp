@@ -1199,8 +1199,8 @@ TEST_F(BabyHide, ALastToyInViewBehindAWallIsMarkedOverItsPlace) {
 }
 
 // A last toy beyond the nursery's long wall whose middle and head are behind it, but whose side shows past the wall's
-// end, is in sight: it gets neither a mark over it, which would sit on a toy already seen, nor a sign.
-TEST_F(BabyHide, ALastToyWhoseSideShowsPastAWallsEndGetsNoMarkNorSign) {
+// end, is mostly hidden: it gets a sign, and no mark over it, which would sit on the side that shows.
+TEST_F(BabyHide, ALastToyWhoseSideAloneShowsPastAWallsEndGetsASignAndNoMark) {
     open();
     playButton();
     const Ref<kit::EdgeMarkers> arrows = game().uiManager->object().getInChildren<kit::EdgeMarkers>();
@@ -1251,7 +1251,7 @@ TEST_F(BabyHide, ALastToyWhoseSideShowsPastAWallsEndGetsNoMarkNorSign) {
               0);
     EXPECT_EQ(std::ranges::count_if(
                   arrows->arrows, [](const Ref<ui::Box>& arrow) { return arrow && arrow->object().isActiveInTree(); }),
-              0);
+              1);
 }
 
 // A last toy in the meadow's pen, behind the baby where it starts with the pen's hedge between: its sign points the
@@ -1462,6 +1462,97 @@ TEST_P(BabyHideLastToy, ThatDoesNotShowAlwaysGetsASignOrAMark) {
 
 INSTANTIATE_TEST_SUITE_P(InnerWallAndPen, BabyHideLastToy,
                          testing::Values(HidingPlace{1, 3, 9, 5, 5, 13, 11}, HidingPlace{2, 3, 9, 4, 7, 13, 12}));
+
+// With two toys left on the meadow, the baby standing all over it and facing every way, and the toys about it: each toy
+// that is not plainly in sight, being off the screen, a speck far off, or mostly behind a hedge or a bale with its head
+// hidden, as drawn, has a sign or a mark of its own.
+TEST_F(BabyHide, WithTwoLeftEachToyNotPlainlyInSightHasItsSign) {
+    open(2);
+    playButton();
+    while (runners().size() > 2) {
+        bringToBaby(*runners().front());
+        play("wait 1");
+    }
+    ASSERT_EQ(runners().size(), 2u);
+    for (Runner* toy : runners()) toy->speed = 0;
+    const Ref<kit::EdgeMarkers> arrows = game().uiManager->object().getInChildren<kit::EdgeMarkers>();
+    ASSERT_TRUE(arrows);
+    std::vector<Bounds> drawnWalls;
+    for (const Ref<MeshRenderer>& drawn : map().object().find("Walls")->getAllInChildren<MeshRenderer>())
+        drawnWalls.push_back(drawn->bounds());
+    // Whether, as drawn, a toy is too small on the screen to be made out, or shows only a little of itself with its
+    // head hidden.
+    const auto isHardlySeen = [&](const Runner& toy, const Camera& eye) {
+        if (drawnRect(toy.object()).size().y < 60) return true;
+        Bounds figure;
+        for (const Ref<MeshRenderer>& part : toy.animator->object().getAllInChildren<MeshRenderer>())
+            figure.include(part->bounds());
+        const Vec3 from = eye.object().position();
+        constexpr int kSteps = 6;
+        int points = 0, shown = 0;
+        bool isHeadShown = false;
+        for (int i = 0; i <= kSteps; ++i) {
+            for (int j = 0; j <= kSteps; ++j) {
+                for (int k = 0; k <= kSteps; ++k) {
+                    const Vec3 share = Vec3(i, j, k) / static_cast<float>(kSteps) * 0.7f + 0.15f;
+                    const Vec3 point = glm::mix(figure.min, figure.max, share);
+                    ++points;
+                    const Vec3 seen = eye.worldToScreen(point);
+                    if (seen.z <= 0 || !Rect{Vec2(0), Screen::size()}.contains(Vec2(seen))) continue;
+                    if (std::ranges::any_of(drawnWalls, [&](const Bounds& wall) { return crosses(from, point, wall); }))
+                        continue;
+                    ++shown;
+                    isHeadShown = isHeadShown || share.y > 0.6f;
+                }
+            }
+        }
+        return !isHeadShown && shown * 3 < points;
+    };
+    const auto signsAndMarks = [&] {
+        const auto shows = [](const Ref<ui::Box>& box) { return box && box->object().isActiveInTree(); };
+        return std::ranges::count_if(arrows->arrows, shows) +
+               std::ranges::count_if(game().uiManager->object().getAllInChildren<kit::ScreenTag>(),
+                                     [&](const Ref<kit::ScreenTag>& tag) { return shows(tag->tag); });
+    };
+    constexpr int kColumns = 13, kRows = 12;
+    const auto cell = [&](int column, int row) {
+        return Vec3((column - (kColumns - 1) / 2.0f) * kCellSide, 0, ((kRows - 1) / 2.0f - row) * kCellSide);
+    };
+    std::vector<Vec3> floor;
+    for (int column = 1; column < kColumns - 1; ++column) {
+        for (int row = 1; row < kRows - 1; ++row) {
+            if (physics::overlapSphere(cell(column, row) + Vec3(0, 0.5f, 0), 0.3f, QueryFilter().solidOnly()).empty())
+                floor.push_back(cell(column, row));
+        }
+    }
+    ASSERT_GT(floor.size(), 20u);
+    int unseen = 0, missed = 0;
+    for (std::size_t at = 0; at < floor.size(); at += 3) {
+        // The two toys at cells spread over the map, not so near that the baby walks into one.
+        const Vec3 first = floor[(at * 7 + 5) % floor.size()], second = floor[(at * 13 + 11) % floor.size()];
+        if (glm::distance(first, floor[at]) < 3 || glm::distance(second, floor[at]) < 3) continue;
+        for (float yaw = 0; yaw < 360; yaw += 45) {
+            baby().setPosition(floor[at]);
+            runners()[0]->object().setPosition(first);
+            runners()[1]->object().setPosition(second);
+            game().playerManager->playerMovement->lookAngles = {0, yaw, 0};
+            game().playerManager->playerMovement->rotateView(Vec3(0));
+            map().secondsLeft = 60;
+            play("wait 0.02");
+            ASSERT_TRUE(LevelLife::instance->isPlaying());
+            ASSERT_EQ(runners().size(), 2u);
+            const long hardlySeen = std::ranges::count_if(
+                runners(), [&](const Runner* toy) { return isHardlySeen(*toy, *Camera::main()); });
+            unseen += static_cast<int>(hardlySeen);
+            if (signsAndMarks() >= hardlySeen) continue;
+            if (++missed <= 5)
+                ADD_FAILURE() << hardlySeen << " toys hardly seen but " << signsAndMarks() << " signs, the baby at "
+                              << floor[at].x << "," << floor[at].z << " facing " << yaw;
+        }
+    }
+    EXPECT_GT(unseen, 20);
+    EXPECT_EQ(missed, 0);
+}
 
 // The last seconds blink, and the time run out stays shown as 00:00 until the loss is told, not a blank pill.
 TEST_F(BabyHide, TheLastSecondsBlinkAndTheTimeRunOutStaysShown) {
