@@ -834,6 +834,61 @@ TEST_F(BabyHide, TheStickPushedStraightUpWalksAlongTheViewFasterThanAnyToy) {
     }
 }
 
+// Pushed any of eight ways, the stick walks the baby that way, to the side that its sideways part points, and never
+// turns the view; dragged any of eight ways, the right thumb turns the view to the side that its sideways part points,
+// and a drag across the whole screen turns it about as far as it spans, not round and round.
+TEST_F(BabyHide, TheStickWalksTheWayItIsPushedAndADragTurnsTheWayItGoesGently) {
+    open(2);
+    playButton();
+    const Joystick& stick = *game().uiManager->joystick;
+    const Vec2 rest = stick.restMark->screenRect().centre();
+    BabyMovement& movement = *game().playerManager->playerMovement;
+    const auto faceDownTheMap = [&] {
+        baby().setPosition(map().startPoint->position());
+        movement.lookAngles = {0, 0, 0};
+        movement.rotateView(Vec3(0));
+        play("wait 0.05");
+    };
+    const Vec2 pad(1350, 600);
+    for (int step = 0; step < 8; ++step) {
+        const Vec2 way(std::cos(glm::radians(45.0f * step)), std::sin(glm::radians(45.0f * step)));
+        SCOPED_TRACE(fmt::format("{} degrees", 45 * step));
+        const float sideways = std::abs(way.x) < 0.1f ? 0.0f : way.x;
+        faceDownTheMap();
+        const Vec3 from = baby().position(), right = maths::flat(movement.lookRig->right());
+        const Vec2 push = rest + way * 120.0f;
+        play(fmt::format("press 0 {} {}; move 0 {} {}; wait 0.3", rest.x, rest.y, push.x, push.y));
+        EXPECT_NEAR(movement.lookAngles.y, 0, 0.01f) << "the stick turned the view";
+        const float walkedAside = glm::dot(baby().position() - from, right);
+        play("release 0; wait 0.1");
+        if (sideways == 0) {
+            EXPECT_LT(std::abs(walkedAside), 0.05f);
+        } else {
+            EXPECT_GT(walkedAside * sideways, 0.3f) << walkedAside;
+        }
+        faceDownTheMap();
+        std::string drag = fmt::format("press 1 {} {}", pad.x, pad.y);
+        for (int part = 1; part <= 5; ++part) {
+            const Vec2 at = pad + way * (40.0f * part);
+            drag += fmt::format("; move 1 {} {}", at.x, at.y);
+        }
+        play(drag + "; release 1; wait 0.05");
+        const float turned = std::remainder(movement.lookAngles.y, 360.0f);
+        if (sideways == 0) {
+            EXPECT_NEAR(turned, 0, 0.01f);
+        } else {
+            EXPECT_GT(turned * sideways, 0) << turned;
+        }
+    }
+    // Across the whole screen, above the stick, in strokes as a thumb makes them.
+    faceDownTheMap();
+    for (float x = 0; x < Screen::size().x; x += 40) play(fmt::format("{} {} 750", x == 0 ? "press 1" : "move 1", x));
+    play("release 1; wait 0.05");
+    const float across = std::remainder(movement.lookAngles.y, 360.0f);
+    EXPECT_GT(across, 60);
+    EXPECT_LT(across, 130);
+}
+
 // The last toys are the hardest to find: once two are left, an arrow at the edge of the view points to each that is out
 // of sight, and before then none does.
 // Walked into a wall at a slant, the baby slides along it at nearly its full pace, rather than crawling along with the
