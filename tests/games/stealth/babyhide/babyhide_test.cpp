@@ -285,9 +285,9 @@ TEST_F(BabyHide, AFrozenToyShowsItsFrightMarkAndAFreeOneNone) {
 
 // A newcomer with a mouse walks or looks, seldom both: on the first map a toy that sees the baby coming freezes from
 // further off than it would turn away, and the last map's toys keep their nerve.
-// Walked up to, a frozen toy's fright mark comes down beside its head, so that its top is never cut off by the top of
-// the view; from further off it stands over the cap.
-TEST_F(BabyHide, AFrightMarkStaysWithinTheViewAsTheBabyComesClose) {
+// Walked up to, a frozen toy's fright mark stays plainly over its head, smaller, so that its top is never cut off by
+// the top of the view; from further off it stands over the cap at its full size.
+TEST_F(BabyHide, AFrightMarkStaysOverTheHeadAndWithinTheViewAsTheBabyComesClose) {
     open();
     // One of the two that play beyond the wall ahead, with the baby between it and the wall.
     Runner& runner = *runners().front();
@@ -302,12 +302,14 @@ TEST_F(BabyHide, AFrightMarkStaysWithinTheViewAsTheBabyComesClose) {
         runner.watchBaby();
         play("wait 0.1");
         ASSERT_TRUE(runner.frightMark->isActiveInTree());
-        const Vec3 top = eye->worldToScreen(runner.frightMark->position() + Vec3(0, Runner::kMarkTall * 1.2f, 0));
-        EXPECT_GT(top.z, 0);
-        EXPECT_LT(top.y, Screen::size().y);
-        const Vec3 foot = eye->worldToScreen(runner.frightMark->position());
-        EXPECT_GT(foot.x, 0);
-        EXPECT_LT(foot.x, Screen::size().x);
+        const std::optional<Rect> drawn = screenRectOf(*runner.frightMark, *eye);
+        ASSERT_TRUE(drawn.has_value());
+        EXPECT_LT(drawn->max.y, Screen::size().y);
+        EXPECT_GT(drawn->min.x, 0);
+        EXPECT_LT(drawn->max.x, Screen::size().x);
+        EXPECT_LT(maths::flatDistance(runner.frightMark->position(), runner.object().position()), 0.05f)
+            << "over the head, not beside it";
+        EXPECT_GE(runner.frightMark->localPosition().y, Runner::kMarkLowest);
     }
     EXPECT_NEAR(runner.frightMark->localPosition().y, 1.55f, 0.01f) << "from far off, over the cap";
 }
