@@ -1522,8 +1522,8 @@ INSTANTIATE_TEST_SUITE_P(InnerWallAndPen, BabyHideLastToy,
 
 // With two toys left on the meadow, the baby standing all over it and facing every way, and the toys about it: each toy
 // that is not plainly in sight, being off the screen, a speck far off, or mostly behind a hedge or a bale with its head
-// hidden, as drawn, has a sign or a mark of its own.
-TEST_F(BabyHide, WithTwoLeftEachToyNotPlainlyInSightHasItsSign) {
+// hidden, as drawn, has a sign or a mark of its own; and none whose head or ears show has a mark over it.
+TEST_F(BabyHide, WithTwoLeftEachToyNotPlainlyInSightHasItsSignAndNoneWhoseHeadShowsAMark) {
     open(2);
     playButton();
     while (runners().size() > 2) {
@@ -1537,10 +1537,12 @@ TEST_F(BabyHide, WithTwoLeftEachToyNotPlainlyInSightHasItsSign) {
     std::vector<Bounds> drawnWalls;
     for (const Ref<MeshRenderer>& drawn : map().object().find("Walls")->getAllInChildren<MeshRenderer>())
         drawnWalls.push_back(drawn->bounds());
-    // Whether, as drawn, a toy is too small on the screen to be made out, or shows only a little of itself with its
-    // head hidden.
-    const auto isHardlySeen = [&](const Runner& toy, const Camera& eye) {
-        if (drawnRect(toy.object()).size().y < 60) return true;
+    // As drawn: whether a toy is too small on the screen to be made out, or shows only a little of itself with its
+    // head hidden; and whether some of its head or ears shows.
+    struct Sight {
+        bool isHardlySeen = false, isHeadShown = false;
+    };
+    const auto sightOf = [&](const Runner& toy, const Camera& eye) {
         Bounds figure;
         for (const Ref<MeshRenderer>& part : toy.animator->object().getAllInChildren<MeshRenderer>())
             figure.include(part->bounds());
@@ -1563,7 +1565,8 @@ TEST_F(BabyHide, WithTwoLeftEachToyNotPlainlyInSightHasItsSign) {
                 }
             }
         }
-        return !isHeadShown && shown * 3 < points;
+        const bool isSpeck = drawnRect(toy.object()).size().y < 60;
+        return Sight{isSpeck || (!isHeadShown && shown * 3 < points), isHeadShown};
     };
     const auto signsAndMarks = [&] {
         const auto shows = [](const Ref<ui::Box>& box) { return box && box->object().isActiveInTree(); };
@@ -1583,7 +1586,7 @@ TEST_F(BabyHide, WithTwoLeftEachToyNotPlainlyInSightHasItsSign) {
         }
     }
     ASSERT_GT(floor.size(), 20u);
-    int unseen = 0, missed = 0;
+    int unseen = 0, missed = 0, marked = 0;
     for (std::size_t at = 0; at < floor.size(); at += 3) {
         // The two toys at cells spread over the map, not so near that the baby walks into one.
         const Vec3 first = floor[(at * 7 + 5) % floor.size()], second = floor[(at * 13 + 11) % floor.size()];
@@ -1598,8 +1601,17 @@ TEST_F(BabyHide, WithTwoLeftEachToyNotPlainlyInSightHasItsSign) {
             play("wait 0.02");
             ASSERT_TRUE(LevelLife::instance->isPlaying());
             ASSERT_EQ(runners().size(), 2u);
-            const long hardlySeen = std::ranges::count_if(
-                runners(), [&](const Runner* toy) { return isHardlySeen(*toy, *Camera::main()); });
+            const std::vector<Ref<kit::ScreenTag>> marks =
+                game().uiManager->object().getAllInChildren<kit::ScreenTag>();
+            ASSERT_EQ(marks.size(), 2u);
+            long hardlySeen = 0;
+            for (std::size_t i = 0; i < 2; ++i) {
+                const Sight sight = sightOf(*runners()[i], *Camera::main());
+                hardlySeen += sight.isHardlySeen ? 1 : 0;
+                if (sight.isHeadShown && marks[i]->tag->object().isActiveInTree() && ++marked <= 5)
+                    ADD_FAILURE() << "a mark over a toy whose head shows, the baby at " << floor[at].x << ","
+                                  << floor[at].z << " facing " << yaw;
+            }
             unseen += static_cast<int>(hardlySeen);
             if (signsAndMarks() >= hardlySeen) continue;
             if (++missed <= 5)
@@ -1609,6 +1621,7 @@ TEST_F(BabyHide, WithTwoLeftEachToyNotPlainlyInSightHasItsSign) {
     }
     EXPECT_GT(unseen, 20);
     EXPECT_EQ(missed, 0);
+    EXPECT_EQ(marked, 0);
 }
 
 // The last seconds blink, and the time run out stays shown as 00:00 until the loss is told, not a blank pill.

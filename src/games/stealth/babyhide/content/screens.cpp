@@ -58,6 +58,8 @@ constexpr float kHiddenMarkBeat = 0.1f;
 /// the toy is seen.
 constexpr float kToyHead = 0.65f;
 constexpr float kToyHeadTop = 0.95f;
+/// The head's middle and top, and its ears' tips, which show over a hedge before the head does.
+constexpr std::array kHeadHeights{kToyHead, kToyHeadTop, 1.15f};
 /// How tall on the screen, in virtual pixels, a toy has to stand to be plainly seen: a speck far off among the hedges
 /// is not, and keeps its sign.
 constexpr float kLeastSeenHeight = 90;
@@ -224,7 +226,15 @@ bool isInSight(const Camera& eye, Vec3 point) {
 
 /// Whether a toy's head, or the top of it, is in sight: over a hedge, a bale or a wall.
 bool isHeadInSight(const Camera& eye, Vec3 middle) {
-    return isInSight(eye, middle + Vec3(0, kToyHead, 0)) || isInSight(eye, middle + Vec3(0, kToyHeadTop, 0));
+    const Ref<Object> walls = GameController::instance->mapManager->currentMap->object().find("Walls");
+    if (!walls) return true;
+    // Over a hedge by the toy, the line a crown lower at the toy's end passes clear too; the eye stands over the
+    // hedges, so that a line from it over one near the baby clears its crown as it clears what stops the baby.
+    const Vec3 from = eye.object().position();
+    return std::ranges::any_of(kHeadHeights, [&](float up) {
+        const Vec3 point = middle + Vec3(0, up, 0);
+        return !meetsWalls(from, point, *walls) && !meetsWalls(from, point - Vec3(0, kCrownRise, 0), *walls);
+    });
 }
 
 /// Whether the map's walls, hedges or cover stand between the eye and both the middle and the head of a toy.
