@@ -1040,6 +1040,60 @@ TEST_F(BabyHide, TheEyeAndTheHandsStayOutOfShelvesAndHedgesThatTheBabySlidesAlon
     }
 }
 
+// A toy close by at the side of the view that stands under the stick's ring, or high in it under the clock, shows
+// through: the ring or the clock fades while it stands there, and comes back once it has gone.
+TEST_F(BabyHide, TheSticksRingAndTheClockFadeWhileAToyStandsUnderThem) {
+    open();
+    playButton();
+    Runner& toy = *runners().front();
+    toy.speed = 0;
+    for (Runner* other : runners()) {
+        if (other != &toy) other->object().setPosition(baby().position() - baby().forward() * 6.0f);
+    }
+    const Screens& screens = *game().uiManager;
+    BabyMovement& movement = *game().playerManager->playerMovement;
+    const std::vector<std::pair<std::string, Object*>> covers{{"ring", &screens.joystick->object()},
+                                                              {"clock", screens.timeText->object().parent().get()}};
+    for (const auto& [name, cover] : covers) {
+        SCOPED_TRACE(name);
+        const Rect under =
+            name == "ring" ? screens.joystick->restMark->screenRect() : cover->get<ui::Box>()->screenRect();
+        // Facing the room from where the baby starts, with the view tilted as far as it takes for the toy to stand
+        // under the cover.
+        std::optional<std::pair<float, Vec3>> spot;
+        for (const float pitch : {0.0f, -15.0f, -30.0f, 15.0f, 30.0f, 45.0f, 60.0f}) {
+            baby().setPosition(map().startPoint->position());
+            movement.lookAngles = {pitch, 0, 0};
+            movement.rotateView(Vec3(0));
+            play("wait 0.05");
+            const Camera& eye = *Camera::main();
+            float nearest = std::min(under.size().x, under.size().y) / 4;
+            for (float ahead = 1.5f; ahead < 6; ahead += 0.25f) {
+                for (float across = -4; across < 4; across += 0.1f) {
+                    const Vec3 at = beforeTheBaby(ahead, across);
+                    const Vec3 seen = eye.worldToScreen(at + Vec3(0, 0.8f, 0));
+                    const float off = glm::distance(Vec2(seen), under.centre());
+                    if (seen.z > 0 && off < nearest) {
+                        nearest = off;
+                        spot = std::pair{pitch, at};
+                    }
+                }
+            }
+            if (spot) break;
+        }
+        ASSERT_TRUE(spot.has_value()) << "a spot under it";
+        movement.lookAngles = {spot->first, 0, 0};
+        movement.rotateView(Vec3(0));
+        toy.object().setPosition(spot->second);
+        play("wait 0.4");
+        ASSERT_FALSE(toy.isDead);
+        EXPECT_LT(cover->get<ui::Group>()->alpha, 0.5f);
+        toy.object().setPosition(baby().position() - baby().forward() * 6.0f);
+        play("wait 0.6");
+        EXPECT_GT(cover->get<ui::Group>()->alpha, 0.9f);
+    }
+}
+
 // Let go, the stick leaves a faint ring where it rests, every time and not only before it is first worked, so that the
 // thumb finds it again.
 TEST_F(BabyHide, TheSticksRestMarkShowsWheneverItIsLetGo) {

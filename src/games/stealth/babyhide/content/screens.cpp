@@ -3,6 +3,7 @@
 #include "engine/physics/physics.h"
 #include "games/stealth/babyhide/content/parts.h"
 #include "kit/widgets/edge_markers.h"
+#include "kit/widgets/gives_way.h"
 #include "kit/widgets/motion.h"
 #include "kit/widgets/screen_tag.h"
 #include "kit/widgets/widgets.h"
@@ -48,6 +49,10 @@ constexpr float kBehindSideHold = 35;
 constexpr float kBehindWordsHold = 15;
 /// Where a toy's arrow points: at its middle.
 constexpr float kToyMiddle = 0.8f;
+/// Over a toy's feet, its legs, middle and head: while any of them shows under the stick's ring or the clock, that
+/// gives way, faded, so that a toy close by at the side of the view is not hidden under it.
+constexpr std::array kToyShows{0.2f, kToyMiddle, 1.45f};
+constexpr float kGivenWayAlpha = 0.2f;
 
 /// A last toy that stands in the view but behind a wall, a hedge or cover gets a badge over its place instead of an
 /// arrow, which it would not get, being in view: it marks where the toy is without sitting on the toy itself.
@@ -485,6 +490,18 @@ Screens& addScreens(Object& root, Ref<Camera> eye) {
         manager.keptClearOfMarks.push_back(shell->homeButton->box());
     }
     addHiddenToyMarks(hud, eye, arrows.keepClearOf);
+    const auto toysShown = [] {
+        std::vector<Vec3> places;
+        const GameController* game = GameController::instance.get();
+        if (!game || !game->mapManager || !game->mapManager->currentMap) return places;
+        for (const Ref<Runner>& runner : game->mapManager->currentMap->runners) {
+            if (!runner || runner->isDead) continue;
+            for (const float height : kToyShows) places.push_back(runner->object().position() + Vec3(0, height, 0));
+        }
+        return places;
+    };
+    kit::givesWay(manager.joystick->object(), eye, toysShown).fadedAlpha = kGivenWayAlpha;
+    kit::givesWay(*manager.timeText->object().parent(), eye, toysShown).fadedAlpha = kGivenWayAlpha;
 
     manager.playButton = kit::button(hud, "play", "TAP TO PLAY", ui::bottom({0, 200}, {620, 170}));
     manager.playButton->object().add<PlayButtonPulse>();
