@@ -1678,6 +1678,30 @@ TEST_F(BabyHide, WithTwoLeftEachToyNotPlainlyInSightHasItsSignAndNoneWhoseHeadSh
     EXPECT_EQ(marked, 0);
 }
 
+// Ten seconds left do not look like a minute left: from ten seconds down the clock's rim is red and the clock swells
+// at each second, and before then it looks as it always did.
+TEST_F(BabyHide, TheClockLooksUrgentInTheLastTenSeconds) {
+    open();
+    playButton();
+    Object& clock = *game().uiManager->timeText->object().parent();
+    const ui::Image& ground = *clock.get<ui::Image>();
+    const ui::Shape calm = ground.shape;
+    // The clock stands still while the tutorial is open.
+    game().uiManager->tutorialPanel->setActive(true);
+    map().secondsLeft = 11;
+    play("wait 0.5");
+    EXPECT_EQ(ground.shape.outlineColour, calm.outlineColour);
+    EXPECT_FLOAT_EQ(clock.localScale().x, 1);
+    map().secondsLeft = 10;
+    play("wait 0.05");
+    EXPECT_NE(ground.shape.outlineColour, calm.outlineColour);
+    EXPECT_GT(ground.shape.outline, calm.outline);
+    EXPECT_GT(clock.localScale().x, 1.05f);
+    play("wait 0.4");
+    EXPECT_NEAR(clock.localScale().x, 1, 0.01f) << "a swell at each second, not a lasting size";
+    EXPECT_NE(ground.shape.outlineColour, calm.outlineColour);
+}
+
 // The last seconds blink, and the time run out stays shown as 00:00 until the loss is told, not a blank pill.
 TEST_F(BabyHide, TheLastSecondsBlinkAndTheTimeRunOutStaysShown) {
     open();

@@ -85,6 +85,42 @@ constexpr float kGuideAfterSeconds = 3;
 
 bool isInPlainSight(const Camera& eye, Vec3 middle);
 
+/// From this many seconds left, the clock's rim turns red and the clock swells at each second, so that ten seconds
+/// left do not look like a minute; in the last five it blinks red as well.
+constexpr int kUrgentSeconds = 10;
+constexpr float kUrgentRim = 8;
+constexpr float kUrgentSwell = 0.18f;
+constexpr float kUrgentSwellSeconds = 0.35f;
+
+/// The clock's look as the time runs low.
+class ClockUrgency : public Component {
+public:
+    Ref<ui::Image> ground;
+
+private:
+    void onFirstFrame() override {
+        calmRim_ = ground->shape.outline;
+        calmRimColour_ = ground->shape.outlineColour;
+    }
+    void onLateFrame() override {
+        const GameController* game = GameController::instance.get();
+        const MapController* map = game && game->mapManager ? game->mapManager->currentMap.get() : nullptr;
+        const int left = map ? map->secondsLeft : kUrgentSeconds + 1;
+        const bool isUrgent = map && left <= kUrgentSeconds && (LevelLife::instance->isPlaying() || left <= 0);
+        ground->shape.outline = isUrgent ? kUrgentRim : calmRim_;
+        ground->shape.outlineColour = isUrgent ? palette::coral : calmRimColour_;
+        if (isUrgent && left != shownSeconds_ && left > 0) swell_ = 1;
+        shownSeconds_ = left;
+        swell_ = std::max(0.0f, swell_ - Time::unscaledDelta() / kUrgentSwellSeconds);
+        object().setLocalScale(Vec3(1 + kUrgentSwell * swell_ * swell_));
+    }
+
+    float calmRim_ = 0;
+    Colour calmRimColour_;
+    int shownSeconds_ = -1;
+    float swell_ = 0;
+};
+
 /// While more toys are free than get signs of their own: the nearest, once no toy has been in plain sight for
 /// `kGuideAfterSeconds`, until one is again. It keeps to the one it chose, so that its sign does not jump between two
 /// toys about as far off.
@@ -431,6 +467,8 @@ Screens& addScreens(Object& root, Ref<Camera> eye) {
     aim.object().setActive(false);
 
     manager.timeText = kit::pill(hud, "⏰", "", ui::topLeft({240, -124}, {300, 100}).pivoted({0, 0.5f}));
+    manager.timeText->object().parent()->add<ClockUrgency>().ground =
+        manager.timeText->object().parent()->get<ui::Image>();
     manager.skullRow =
         ui::row(hud, ui::topRight({-40, -40}, {kMostRunners * (kSkullSide + kSkullGap), kSkullSide}).pivoted({1, 1}),
                 {.spacing = kSkullGap, .align = ui::Align::End})
