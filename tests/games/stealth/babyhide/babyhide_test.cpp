@@ -1094,6 +1094,27 @@ TEST_F(BabyHide, TheSticksRingAndTheClockFadeWhileAToyStandsUnderThem) {
     }
 }
 
+// Walked straight into one of the nursery's toy boxes, the baby slides round it by an end and goes on, rather than
+// stand stuck against it; walked straight into a wall, it still stops.
+TEST_F(BabyHide, TheBabyWalkedStraightIntoAToyBoxGoesRoundIt) {
+    open();
+    playButton();
+    for (Runner* toy : runners()) toy->object().setPosition(baby().position() + Vec3(12, 0, 0));
+    const Joystick& stick = *game().uiManager->joystick;
+    const Vec2 rest = stick.restMark->screenRect().centre();
+    BabyMovement& movement = *game().playerManager->playerMovement;
+    // The box in the third column of the nursery's eighth row, and the baby two and a half metres before it.
+    const Vec3 box(-4 * kCellSide, 0, -2 * kCellSide);
+    ASSERT_FALSE(physics::overlapSphere(box + Vec3(0, 0.4f, 0), 0.2f, QueryFilter().solidOnly()).empty()) << "a box";
+    baby().setPosition(box - Vec3(0, 0, 2.5f));
+    movement.lookAngles = {0, 0, 0};
+    movement.rotateView(Vec3(0));
+    play(fmt::format("press 0 {} {}; move 0 {} {}; wait 1.5", rest.x, rest.y, rest.x, rest.y + 150));
+    const Vec3 at = baby().position();
+    play("release 0; wait 0.1");
+    EXPECT_GT(at.z, box.z) << "past the box";
+}
+
 // Let go, the stick leaves a faint ring where it rests, every time and not only before it is first worked, so that the
 // thumb finds it again.
 TEST_F(BabyHide, TheSticksRestMarkShowsWheneverItIsLetGo) {
