@@ -205,9 +205,10 @@ std::optional<std::pair<Vec2, Vec2>> EdgeMarkers::clearMarkFor(Vec3 place, const
                 return std::pair{*at, -mark->second};
             }
         }
-        // No room on its edge for the controls that stand along it, such as a column of buttons: it steps in from
-        // the edge, on its own side, until it stands clear, rather than sit on one.
-        if (taken.empty() && figures_.empty()) {
+        // No room on its edge for the controls that stand along it, such as a column of buttons, or, where each place
+        // is to have a sign, for the signs already there: it steps in from the edge, on its own side, until it stands
+        // clear, rather than sit on one.
+        if ((taken.empty() && figures_.empty()) || (stepsInBesideSigns && !taken.empty())) {
             const float inward = mark->first.x < centre.x ? 1.0f : -1.0f;
             for (float stepped = kSlideStep; stepped <= reach.x / 2; stepped += kSlideStep) {
                 if (const std::optional<Vec2> at = clearAlong(mark->first + Vec2(inward * stepped, 0))) {
@@ -215,8 +216,9 @@ std::optional<std::pair<Vec2, Vec2>> EdgeMarkers::clearMarkFor(Vec3 place, const
                 }
             }
         }
-        // No room on its edge beside the signs already there, which point the same way: it needs none of its own.
-        if (!taken.empty()) return {};
+        // No room on its edge beside the signs already there, which point the same way: it needs none of its own,
+        // unless each place is to have one.
+        if (!taken.empty() && !stepsInBesideSigns) return {};
         // No room on its edge beside a figure that shows there: it keeps to its edge, where it covers the least of
         // the figures, rather than come in over the view.
         if (!figures_.empty()) {

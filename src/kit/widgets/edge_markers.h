@@ -57,6 +57,9 @@ public:
     float placeExtent = 0;
     /// Arrows that would overlap slide apart along the edge, each clear of the ones before it.
     bool spreadsApart = false;
+    /// A turn sign with no room on its edge beside the signs already there steps in from the edge, beside them, rather
+    /// than go without: for places that each need a sign of their own, though they lie the same way.
+    bool stepsInBesideSigns = false;
     /// The size of a loud arrow's head on its ground, as a share of the kit's own.
     float headScale = 1;
     /// The emoji of the arrow, pointing up: red for a foe; another for what is not a threat, such as the way on.

@@ -415,6 +415,37 @@ TEST_F(WidgetsTest, ATurnSignWithNoRoomOnItsEdgeStepsInClearOfTheButtonsThere) {
     EXPECT_EQ(shown, 1);
 }
 
+// Two places on the right, with room on the right edge between what keeps signs off its top and bottom for only one:
+// left unasked, the second goes without; where each is to have a sign, it steps in beside the first, clear of it and
+// still on the right.
+TEST_F(WidgetsTest, ATurnSignWithNoRoomBesideAnotherOnItsEdgeStepsInWhenEachPlaceIsToHaveOne) {
+    Camera& camera = world.root().addChild("Eye").add<Camera>({.fieldOfView = 60});
+    EdgeMarkers& markers = edgeMarkers(screen, camera, [] {
+        return std::vector<Vec3>{Vec3(30, 0, 2), Vec3(30, 0, 6)};
+    });
+    markers.isByBearing = true;
+    markers.isTurnSign = true;
+    markers.spreadsApart = true;
+    markers.size = 190;
+    markers.keepClearOf = {ui::box(screen, "Low", ui::region({0.7f, 0}, {1, 0.35f})),
+                           ui::box(screen, "High", ui::region({0.7f, 0.65f}, {1, 1}))};
+    const auto signs = [&] {
+        std::vector<Rect> shown;
+        for (const Ref<ui::Box>& arrow : markers.arrows) {
+            if (arrow->object().isActive()) shown.push_back(arrow->screenRect());
+        }
+        return shown;
+    };
+    runFrames(1);
+    EXPECT_EQ(signs().size(), 1u);
+    markers.stepsInBesideSigns = true;
+    runFrames(1);
+    const std::vector<Rect> both = signs();
+    ASSERT_EQ(both.size(), 2u);
+    EXPECT_FALSE(both[0].overlaps(both[1]));
+    for (const Rect& sign : both) EXPECT_GT(sign.centre().x, Screen::size().x / 2);
+}
+
 // Two turn signs on the right edge, with room there between what keeps them off its top and bottom, the one to a place
 // behind with its word under it: the word stands inside the screen, off its edge, and plainly nearer its own sign than
 // the other.

@@ -68,7 +68,16 @@ Vec3 BabyMovement::alongWalls(Vec3 way) const {
     const float into = glm::dot(way, face);
     if (into >= 0) return way;
     const Vec3 along = way - face * into;
-    return glm::length(along) < kLeastSlant ? way : glm::normalize(along);
+    if (glm::length(along) >= kLeastSlant) return glm::normalize(along);
+    // Walked straight into something small, such as a toy box or a bale, the baby slides round it by its nearer end
+    // rather than stand stuck against it; a wall or a hedge, walked straight into, still stops it.
+    const Ref<Collider> thing = hit->object().get<Collider>();
+    if (!thing) return way;
+    const Bounds box = thing->bounds();
+    const Vec3 across(-face.z, 0, face.x);
+    if (std::abs(across.x) * box.size().x + std::abs(across.z) * box.size().z > kRoundedAcross) return way;
+    const float side = glm::dot(object().position() - box.centre(), across);
+    return side < 0 ? -across : across;
 }
 
 void BabyMovement::onFrame() {

@@ -60,7 +60,8 @@ public:
     /// Turns the view by a drag: x turns it about the vertical, y tilts it, within kMaxPitch.
     void rotateView(Vec3 direction);
     /// Sets the body's velocity: `direction` at full speed, or standing still. Into a wall, a hedge or cover at a
-    /// slant, it slides along it at full speed, rather than crawling along with what is left of its pace.
+    /// slant, it slides along it at full speed, rather than crawling along with what is left of its pace; straight
+    /// into a toy box or a bale, it slides round it by the nearer end.
     void walk(Vec3 direction);
     /// The way along whatever solid stands just ahead on `way`, if the baby walks into it at a slant; else `way`.
     Vec3 alongWalls(Vec3 way) const;
@@ -69,6 +70,8 @@ public:
     /// into, a wall still stops the baby.
     static constexpr float kSlideReach = 0.25f;
     static constexpr float kLeastSlant = 0.2f;
+    /// Walked straight into, what is no wider across than this is slid round by its nearer end.
+    static constexpr float kRoundedAcross = 2.5f;
     /// The body, as the walls meet it: from its middle, a little less round than it.
     static constexpr float kSlideHeight = 0.6f;
     static constexpr float kSlideRadius = 0.5f;

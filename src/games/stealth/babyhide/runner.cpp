@@ -96,13 +96,10 @@ void Runner::showFright() {
     if (!animator) return;
     const float now = static_cast<float>(Time::sinceStart());
     animator->object().setLocalPosition(isFrozen ? Vec3(kShiver * std::sin(now * kShiverRate), 0, 0) : Vec3(0));
-    if (isFrozen && frightMark) {
-        frightMark->setLocalScale(Vec3(1 + kMarkBeat * std::sin(now * kMarkBeatRate)));
-        placeFrightMark();
-    }
+    if (isFrozen && frightMark) placeFrightMark(1 + kMarkBeat * std::sin(now * kMarkBeatRate));
 }
 
-void Runner::placeFrightMark() {
+void Runner::placeFrightMark(float beat) {
     if (markHeight_ <= 0) markHeight_ = frightMark->localPosition().y;
     const Ref<Camera> eye = Camera::main();
     if (!eye) return;
@@ -111,37 +108,38 @@ void Runner::placeFrightMark() {
     // The top of the view, this far off, over the toy's feet.
     const float topOfView = view.position().y - object().position().y +
                             distance * std::tan(glm::radians(eye->fieldOfView / 2)) - kMarkHeadroom;
-    const Vec3 right = maths::normalised(maths::flat(view.right()));
-    const float height = clearOfHud(*eye, std::clamp(topOfView - kMarkTall, kMarkLowest, markHeight_), right);
-    frightMark->setPosition(frightMarkAt(height, right));
+    const float size = std::clamp((topOfView - markHeight_) / kMarkTall, kMarkLeast, 1.0f);
+    const float height = std::clamp(topOfView - kMarkTall * size, kMarkLowest, markHeight_);
+    const auto [clearSize, clearHeight] = clearOfHud(*eye, size, height, beat);
+    frightMark->setLocalScale(Vec3(clearSize * beat));
+    frightMark->setPosition(object().position() + Vec3(0, clearHeight, 0));
 }
 
-Vec3 Runner::frightMarkAt(float height, Vec3 right) const {
-    const float aside =
-        kMarkAside * std::min(1.0f, (markHeight_ - height) / std::max(markHeight_ - kMarkLowest, kStill));
-    return object().position() + Vec3(0, height, 0) + right * aside;
-}
-
-float Runner::clearOfHud(const Camera& eye, float height, Vec3 right) const {
-    if (!game || !game->uiManager) return height;
+std::pair<float, float> Runner::clearOfHud(const Camera& eye, float size, float height, float beat) const {
+    if (!game || !game->uiManager) return {size, height};
     std::vector<Rect> hud;
     for (const Ref<ui::Box>& box : game->uiManager->keptClearOfMarks) {
         if (box && box->object().isActiveInTree()) hud.push_back(box->screenRect().grown(kMarkHudMargin));
     }
-    // Its mesh's box where it stands now, moved to where it would stand, on the screen; grown by what its beat may
-    // still add.
+    // Its mesh's box as it stands now, sized and moved to where it would stand, on the screen; grown by what its beat
+    // may still add.
     const Ref<MeshRenderer> mesh = frightMark->get<MeshRenderer>();
-    if (!mesh) return height;
+    if (!mesh) return {size, height};
     const Bounds box = mesh->bounds();
-    const auto isOverHud = [&](float at) {
-        const Vec3 shift = frightMarkAt(at, right) - frightMark->position();
-        const std::optional<Rect> seen = eye.screenRectOf(box, true, shift);
+    const Vec3 foot = frightMark->position();
+    const float now = std::max(frightMark->localScale().y, kStill);
+    const auto isOverHud = [&](float at, float share) {
+        const float grow = share * beat / now;
+        const Vec3 to = object().position() + Vec3(0, at, 0);
+        const Bounds moved{to + (box.min - foot) * grow, to + (box.max - foot) * grow};
+        const std::optional<Rect> seen = eye.screenRectOf(moved, true, Vec3(0));
         if (!seen) return false;
         const Rect drawn = seen->grown(kMarkBeat * seen->size().y);
         return std::ranges::any_of(hud, [&](const Rect& part) { return part.overlaps(drawn); });
     };
-    while (height > kMarkFloor && isOverHud(height)) height = std::max(kMarkFloor, height - kMarkDropStep);
-    return height;
+    while (size > kMarkLeast && isOverHud(height, size)) size = std::max(kMarkLeast, size - kMarkShrinkStep);
+    while (height > kMarkFloor && isOverHud(height, size)) height = std::max(kMarkFloor, height - kMarkDropStep);
+    return {size, height};
 }
 
 void Runner::watchBaby() {

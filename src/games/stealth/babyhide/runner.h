@@ -61,14 +61,16 @@ public:
     static constexpr float kShiverRate = 55;
     static constexpr float kMarkBeat = 0.15f;
     static constexpr float kMarkBeatRate = 9;
-    /// Walked up to, the fright mark comes down from over the cap to beside the head, so that its top stays under the
-    /// top of the view rather than being cut off: its top stands this far over its foot, and this far under the top.
+    /// Walked up to, the fright mark stays over the head and grows smaller, so that its top stays under the top of
+    /// the view rather than being cut off: its top stands this far over its foot at full size, and this far under
+    /// the top. Only as small as it goes does it come down, no lower than this over the feet.
     static constexpr float kMarkTall = 0.7f;
     static constexpr float kMarkHeadroom = 0.16f;
     static constexpr float kMarkLowest = 0.95f;
-    static constexpr float kMarkAside = 0.6f;
-    /// Beneath the clock or the counter, it comes down by steps as far as beside the toy's middle, and keeps this far
-    /// clear of them, in virtual pixels.
+    static constexpr float kMarkLeast = 0.45f;
+    /// Beneath the clock or the counter, it shrinks by steps, then comes down by steps as far as the toy's middle,
+    /// and keeps this far clear of them, in virtual pixels.
+    static constexpr float kMarkShrinkStep = 0.05f;
     static constexpr float kMarkDropStep = 0.05f;
     static constexpr float kMarkFloor = 0.5f;
     static constexpr float kMarkHudMargin = 12;
@@ -119,13 +121,12 @@ private:
     void think();
     /// A frozen toy shivers under its fright mark; a free or a caught one stands still and shows none.
     void showFright();
-    /// Over the cap, or lower and beside the head for a baby up close.
-    void placeFrightMark();
-    /// Where the fright mark stands at `height` over the toy's feet: the lower, the further aside, towards the view's
-    /// right.
-    Vec3 frightMarkAt(float height, Vec3 right) const;
-    /// The highest that the fright mark can stand, up to `height`, without lying over the clock or the counter.
-    float clearOfHud(const Camera& eye, float height, Vec3 right) const;
+    /// Over the cap, beating by `beat`: for a baby up close, smaller, so that it stays over the head and under the top
+    /// of the view, and lower only once it is as small as it goes.
+    void placeFrightMark(float beat);
+    /// The largest share of its size, up to `size`, and then the highest that it can stand, up to `height`, at which
+    /// the fright mark lies clear of the clock and the counter, beating by `beat`.
+    std::pair<float, float> clearOfHud(const Camera& eye, float size, float height, float beat) const;
     /// Where the fright mark stands when the baby is far off, over its cap.
     float markHeight_ = 0;
     void onTriggerEnter(Collider& other) override;

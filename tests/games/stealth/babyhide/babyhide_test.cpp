@@ -285,9 +285,9 @@ TEST_F(BabyHide, AFrozenToyShowsItsFrightMarkAndAFreeOneNone) {
 
 // A newcomer with a mouse walks or looks, seldom both: on the first map a toy that sees the baby coming freezes from
 // further off than it would turn away, and the last map's toys keep their nerve.
-// Walked up to, a frozen toy's fright mark comes down beside its head, so that its top is never cut off by the top of
-// the view; from further off it stands over the cap.
-TEST_F(BabyHide, AFrightMarkStaysWithinTheViewAsTheBabyComesClose) {
+// Walked up to, a frozen toy's fright mark stays plainly over its head, smaller, so that its top is never cut off by
+// the top of the view; from further off it stands over the cap at its full size.
+TEST_F(BabyHide, AFrightMarkStaysOverTheHeadAndWithinTheViewAsTheBabyComesClose) {
     open();
     // One of the two that play beyond the wall ahead, with the baby between it and the wall.
     Runner& runner = *runners().front();
@@ -302,12 +302,14 @@ TEST_F(BabyHide, AFrightMarkStaysWithinTheViewAsTheBabyComesClose) {
         runner.watchBaby();
         play("wait 0.1");
         ASSERT_TRUE(runner.frightMark->isActiveInTree());
-        const Vec3 top = eye->worldToScreen(runner.frightMark->position() + Vec3(0, Runner::kMarkTall * 1.2f, 0));
-        EXPECT_GT(top.z, 0);
-        EXPECT_LT(top.y, Screen::size().y);
-        const Vec3 foot = eye->worldToScreen(runner.frightMark->position());
-        EXPECT_GT(foot.x, 0);
-        EXPECT_LT(foot.x, Screen::size().x);
+        const std::optional<Rect> drawn = screenRectOf(*runner.frightMark, *eye);
+        ASSERT_TRUE(drawn.has_value());
+        EXPECT_LT(drawn->max.y, Screen::size().y);
+        EXPECT_GT(drawn->min.x, 0);
+        EXPECT_LT(drawn->max.x, Screen::size().x);
+        EXPECT_LT(maths::flatDistance(runner.frightMark->position(), runner.object().position()), 0.05f)
+            << "over the head, not beside it";
+        EXPECT_GE(runner.frightMark->localPosition().y, Runner::kMarkLowest);
     }
     EXPECT_NEAR(runner.frightMark->localPosition().y, 1.55f, 0.01f) << "from far off, over the cap";
 }
@@ -834,6 +836,61 @@ TEST_F(BabyHide, TheStickPushedStraightUpWalksAlongTheViewFasterThanAnyToy) {
     }
 }
 
+// Pushed any of eight ways, the stick walks the baby that way, to the side that its sideways part points, and never
+// turns the view; dragged any of eight ways, the right thumb turns the view to the side that its sideways part points,
+// and a drag across the whole screen turns it about as far as it spans, not round and round.
+TEST_F(BabyHide, TheStickWalksTheWayItIsPushedAndADragTurnsTheWayItGoesGently) {
+    open(2);
+    playButton();
+    const Joystick& stick = *game().uiManager->joystick;
+    const Vec2 rest = stick.restMark->screenRect().centre();
+    BabyMovement& movement = *game().playerManager->playerMovement;
+    const auto faceDownTheMap = [&] {
+        baby().setPosition(map().startPoint->position());
+        movement.lookAngles = {0, 0, 0};
+        movement.rotateView(Vec3(0));
+        play("wait 0.05");
+    };
+    const Vec2 pad(1350, 600);
+    for (int step = 0; step < 8; ++step) {
+        const Vec2 way(std::cos(glm::radians(45.0f * step)), std::sin(glm::radians(45.0f * step)));
+        SCOPED_TRACE(fmt::format("{} degrees", 45 * step));
+        const float sideways = std::abs(way.x) < 0.1f ? 0.0f : way.x;
+        faceDownTheMap();
+        const Vec3 from = baby().position(), right = maths::flat(movement.lookRig->right());
+        const Vec2 push = rest + way * 120.0f;
+        play(fmt::format("press 0 {} {}; move 0 {} {}; wait 0.3", rest.x, rest.y, push.x, push.y));
+        EXPECT_NEAR(movement.lookAngles.y, 0, 0.01f) << "the stick turned the view";
+        const float walkedAside = glm::dot(baby().position() - from, right);
+        play("release 0; wait 0.1");
+        if (sideways == 0) {
+            EXPECT_LT(std::abs(walkedAside), 0.05f);
+        } else {
+            EXPECT_GT(walkedAside * sideways, 0.3f) << walkedAside;
+        }
+        faceDownTheMap();
+        std::string drag = fmt::format("press 1 {} {}", pad.x, pad.y);
+        for (int part = 1; part <= 5; ++part) {
+            const Vec2 at = pad + way * (40.0f * part);
+            drag += fmt::format("; move 1 {} {}", at.x, at.y);
+        }
+        play(drag + "; release 1; wait 0.05");
+        const float turned = std::remainder(movement.lookAngles.y, 360.0f);
+        if (sideways == 0) {
+            EXPECT_NEAR(turned, 0, 0.01f);
+        } else {
+            EXPECT_GT(turned * sideways, 0) << turned;
+        }
+    }
+    // Across the whole screen, above the stick, in strokes as a thumb makes them.
+    faceDownTheMap();
+    for (float x = 0; x < Screen::size().x; x += 40) play(fmt::format("{} {} 750", x == 0 ? "press 1" : "move 1", x));
+    play("release 1; wait 0.05");
+    const float across = std::remainder(movement.lookAngles.y, 360.0f);
+    EXPECT_GT(across, 60);
+    EXPECT_LT(across, 130);
+}
+
 // The last toys are the hardest to find: once two are left, an arrow at the edge of the view points to each that is out
 // of sight, and before then none does.
 // Walked into a wall at a slant, the baby slides along it at nearly its full pace, rather than crawling along with the
@@ -981,6 +1038,81 @@ TEST_F(BabyHide, TheEyeAndTheHandsStayOutOfShelvesAndHedgesThatTheBabySlidesAlon
         }
         play("release 0; wait 0.1");
     }
+}
+
+// A toy close by at the side of the view that stands under the stick's ring, or high in it under the clock, shows
+// through: the ring or the clock fades while it stands there, and comes back once it has gone.
+TEST_F(BabyHide, TheSticksRingAndTheClockFadeWhileAToyStandsUnderThem) {
+    open();
+    playButton();
+    Runner& toy = *runners().front();
+    toy.speed = 0;
+    for (Runner* other : runners()) {
+        if (other != &toy) other->object().setPosition(baby().position() - baby().forward() * 6.0f);
+    }
+    const Screens& screens = *game().uiManager;
+    BabyMovement& movement = *game().playerManager->playerMovement;
+    const std::vector<std::pair<std::string, Object*>> covers{{"ring", &screens.joystick->object()},
+                                                              {"clock", screens.timeText->object().parent().get()}};
+    for (const auto& [name, cover] : covers) {
+        SCOPED_TRACE(name);
+        const Rect under =
+            name == "ring" ? screens.joystick->restMark->screenRect() : cover->get<ui::Box>()->screenRect();
+        // Facing the room from where the baby starts, with the view tilted as far as it takes for the toy to stand
+        // under the cover.
+        std::optional<std::pair<float, Vec3>> spot;
+        for (const float pitch : {0.0f, -15.0f, -30.0f, 15.0f, 30.0f, 45.0f, 60.0f}) {
+            baby().setPosition(map().startPoint->position());
+            movement.lookAngles = {pitch, 0, 0};
+            movement.rotateView(Vec3(0));
+            play("wait 0.05");
+            const Camera& eye = *Camera::main();
+            float nearest = std::min(under.size().x, under.size().y) / 4;
+            for (float ahead = 1.5f; ahead < 6; ahead += 0.25f) {
+                for (float across = -4; across < 4; across += 0.1f) {
+                    const Vec3 at = beforeTheBaby(ahead, across);
+                    const Vec3 seen = eye.worldToScreen(at + Vec3(0, 0.8f, 0));
+                    const float off = glm::distance(Vec2(seen), under.centre());
+                    if (seen.z > 0 && off < nearest) {
+                        nearest = off;
+                        spot = std::pair{pitch, at};
+                    }
+                }
+            }
+            if (spot) break;
+        }
+        ASSERT_TRUE(spot.has_value()) << "a spot under it";
+        movement.lookAngles = {spot->first, 0, 0};
+        movement.rotateView(Vec3(0));
+        toy.object().setPosition(spot->second);
+        play("wait 0.4");
+        ASSERT_FALSE(toy.isDead);
+        EXPECT_LT(cover->get<ui::Group>()->alpha, 0.5f);
+        toy.object().setPosition(baby().position() - baby().forward() * 6.0f);
+        play("wait 0.6");
+        EXPECT_GT(cover->get<ui::Group>()->alpha, 0.9f);
+    }
+}
+
+// Walked straight into one of the nursery's toy boxes, the baby slides round it by an end and goes on, rather than
+// stand stuck against it; walked straight into a wall, it still stops.
+TEST_F(BabyHide, TheBabyWalkedStraightIntoAToyBoxGoesRoundIt) {
+    open();
+    playButton();
+    for (Runner* toy : runners()) toy->object().setPosition(baby().position() + Vec3(12, 0, 0));
+    const Joystick& stick = *game().uiManager->joystick;
+    const Vec2 rest = stick.restMark->screenRect().centre();
+    BabyMovement& movement = *game().playerManager->playerMovement;
+    // The box in the third column of the nursery's eighth row, and the baby two and a half metres before it.
+    const Vec3 box(-4 * kCellSide, 0, -2 * kCellSide);
+    ASSERT_FALSE(physics::overlapSphere(box + Vec3(0, 0.4f, 0), 0.2f, QueryFilter().solidOnly()).empty()) << "a box";
+    baby().setPosition(box - Vec3(0, 0, 2.5f));
+    movement.lookAngles = {0, 0, 0};
+    movement.rotateView(Vec3(0));
+    play(fmt::format("press 0 {} {}; move 0 {} {}; wait 1.5", rest.x, rest.y, rest.x, rest.y + 150));
+    const Vec3 at = baby().position();
+    play("release 0; wait 0.1");
+    EXPECT_GT(at.z, box.z) << "past the box";
 }
 
 // Let go, the stick leaves a faint ring where it rests, every time and not only before it is first worked, so that the
@@ -1199,8 +1331,8 @@ TEST_F(BabyHide, ALastToyInViewBehindAWallIsMarkedOverItsPlace) {
 }
 
 // A last toy beyond the nursery's long wall whose middle and head are behind it, but whose side shows past the wall's
-// end, is in sight: it gets neither a mark over it, which would sit on a toy already seen, nor a sign.
-TEST_F(BabyHide, ALastToyWhoseSideShowsPastAWallsEndGetsNoMarkNorSign) {
+// end, is mostly hidden: it gets a sign, and no mark over it, which would sit on the side that shows.
+TEST_F(BabyHide, ALastToyWhoseSideAloneShowsPastAWallsEndGetsASignAndNoMark) {
     open();
     playButton();
     const Ref<kit::EdgeMarkers> arrows = game().uiManager->object().getInChildren<kit::EdgeMarkers>();
@@ -1251,7 +1383,7 @@ TEST_F(BabyHide, ALastToyWhoseSideShowsPastAWallsEndGetsNoMarkNorSign) {
               0);
     EXPECT_EQ(std::ranges::count_if(
                   arrows->arrows, [](const Ref<ui::Box>& arrow) { return arrow && arrow->object().isActiveInTree(); }),
-              0);
+              1);
 }
 
 // A last toy in the meadow's pen, behind the baby where it starts with the pen's hedge between: its sign points the
@@ -1462,6 +1594,134 @@ TEST_P(BabyHideLastToy, ThatDoesNotShowAlwaysGetsASignOrAMark) {
 
 INSTANTIATE_TEST_SUITE_P(InnerWallAndPen, BabyHideLastToy,
                          testing::Values(HidingPlace{1, 3, 9, 5, 5, 13, 11}, HidingPlace{2, 3, 9, 4, 7, 13, 12}));
+
+// With two toys left on the meadow, the baby standing all over it and facing every way, and the toys about it: each toy
+// that is not plainly in sight, being off the screen, a speck far off, or mostly behind a hedge or a bale with its head
+// hidden, as drawn, has a sign or a mark of its own; and none whose head or ears show has a mark over it.
+TEST_F(BabyHide, WithTwoLeftEachToyNotPlainlyInSightHasItsSignAndNoneWhoseHeadShowsAMark) {
+    open(2);
+    playButton();
+    while (runners().size() > 2) {
+        bringToBaby(*runners().front());
+        play("wait 1");
+    }
+    ASSERT_EQ(runners().size(), 2u);
+    for (Runner* toy : runners()) toy->speed = 0;
+    const Ref<kit::EdgeMarkers> arrows = game().uiManager->object().getInChildren<kit::EdgeMarkers>();
+    ASSERT_TRUE(arrows);
+    std::vector<Bounds> drawnWalls;
+    for (const Ref<MeshRenderer>& drawn : map().object().find("Walls")->getAllInChildren<MeshRenderer>())
+        drawnWalls.push_back(drawn->bounds());
+    // As drawn: whether a toy is too small on the screen to be made out, or shows only a little of itself with its
+    // head hidden; and whether some of its head or ears shows.
+    struct Sight {
+        bool isHardlySeen = false, isHeadShown = false;
+    };
+    const auto sightOf = [&](const Runner& toy, const Camera& eye) {
+        Bounds figure;
+        for (const Ref<MeshRenderer>& part : toy.animator->object().getAllInChildren<MeshRenderer>())
+            figure.include(part->bounds());
+        const Vec3 from = eye.object().position();
+        constexpr int kSteps = 6;
+        int points = 0, shown = 0;
+        bool isHeadShown = false;
+        for (int i = 0; i <= kSteps; ++i) {
+            for (int j = 0; j <= kSteps; ++j) {
+                for (int k = 0; k <= kSteps; ++k) {
+                    const Vec3 share = Vec3(i, j, k) / static_cast<float>(kSteps) * 0.7f + 0.15f;
+                    const Vec3 point = glm::mix(figure.min, figure.max, share);
+                    ++points;
+                    const Vec3 seen = eye.worldToScreen(point);
+                    if (seen.z <= 0 || !Rect{Vec2(0), Screen::size()}.contains(Vec2(seen))) continue;
+                    if (std::ranges::any_of(drawnWalls, [&](const Bounds& wall) { return crosses(from, point, wall); }))
+                        continue;
+                    ++shown;
+                    isHeadShown = isHeadShown || share.y > 0.6f;
+                }
+            }
+        }
+        const bool isSpeck = drawnRect(toy.object()).size().y < 60;
+        return Sight{isSpeck || (!isHeadShown && shown * 3 < points), isHeadShown};
+    };
+    const auto signsAndMarks = [&] {
+        const auto shows = [](const Ref<ui::Box>& box) { return box && box->object().isActiveInTree(); };
+        return std::ranges::count_if(arrows->arrows, shows) +
+               std::ranges::count_if(game().uiManager->object().getAllInChildren<kit::ScreenTag>(),
+                                     [&](const Ref<kit::ScreenTag>& tag) { return shows(tag->tag); });
+    };
+    constexpr int kColumns = 13, kRows = 12;
+    const auto cell = [&](int column, int row) {
+        return Vec3((column - (kColumns - 1) / 2.0f) * kCellSide, 0, ((kRows - 1) / 2.0f - row) * kCellSide);
+    };
+    std::vector<Vec3> floor;
+    for (int column = 1; column < kColumns - 1; ++column) {
+        for (int row = 1; row < kRows - 1; ++row) {
+            if (physics::overlapSphere(cell(column, row) + Vec3(0, 0.5f, 0), 0.3f, QueryFilter().solidOnly()).empty())
+                floor.push_back(cell(column, row));
+        }
+    }
+    ASSERT_GT(floor.size(), 20u);
+    int unseen = 0, missed = 0, marked = 0;
+    for (std::size_t at = 0; at < floor.size(); at += 3) {
+        // The two toys at cells spread over the map, not so near that the baby walks into one.
+        const Vec3 first = floor[(at * 7 + 5) % floor.size()], second = floor[(at * 13 + 11) % floor.size()];
+        if (glm::distance(first, floor[at]) < 3 || glm::distance(second, floor[at]) < 3) continue;
+        for (float yaw = 0; yaw < 360; yaw += 45) {
+            baby().setPosition(floor[at]);
+            runners()[0]->object().setPosition(first);
+            runners()[1]->object().setPosition(second);
+            game().playerManager->playerMovement->lookAngles = {0, yaw, 0};
+            game().playerManager->playerMovement->rotateView(Vec3(0));
+            map().secondsLeft = 60;
+            play("wait 0.02");
+            ASSERT_TRUE(LevelLife::instance->isPlaying());
+            ASSERT_EQ(runners().size(), 2u);
+            const std::vector<Ref<kit::ScreenTag>> marks =
+                game().uiManager->object().getAllInChildren<kit::ScreenTag>();
+            ASSERT_EQ(marks.size(), 2u);
+            long hardlySeen = 0;
+            for (std::size_t i = 0; i < 2; ++i) {
+                const Sight sight = sightOf(*runners()[i], *Camera::main());
+                hardlySeen += sight.isHardlySeen ? 1 : 0;
+                if (sight.isHeadShown && marks[i]->tag->object().isActiveInTree() && ++marked <= 5)
+                    ADD_FAILURE() << "a mark over a toy whose head shows, the baby at " << floor[at].x << ","
+                                  << floor[at].z << " facing " << yaw;
+            }
+            unseen += static_cast<int>(hardlySeen);
+            if (signsAndMarks() >= hardlySeen) continue;
+            if (++missed <= 5)
+                ADD_FAILURE() << hardlySeen << " toys hardly seen but " << signsAndMarks() << " signs, the baby at "
+                              << floor[at].x << "," << floor[at].z << " facing " << yaw;
+        }
+    }
+    EXPECT_GT(unseen, 20);
+    EXPECT_EQ(missed, 0);
+    EXPECT_EQ(marked, 0);
+}
+
+// Ten seconds left do not look like a minute left: from ten seconds down the clock's rim is red and the clock swells
+// at each second, and before then it looks as it always did.
+TEST_F(BabyHide, TheClockLooksUrgentInTheLastTenSeconds) {
+    open();
+    playButton();
+    Object& clock = *game().uiManager->timeText->object().parent();
+    const ui::Image& ground = *clock.get<ui::Image>();
+    const ui::Shape calm = ground.shape;
+    // The clock stands still while the tutorial is open.
+    game().uiManager->tutorialPanel->setActive(true);
+    map().secondsLeft = 11;
+    play("wait 0.5");
+    EXPECT_EQ(ground.shape.outlineColour, calm.outlineColour);
+    EXPECT_FLOAT_EQ(clock.localScale().x, 1);
+    map().secondsLeft = 10;
+    play("wait 0.05");
+    EXPECT_NE(ground.shape.outlineColour, calm.outlineColour);
+    EXPECT_GT(ground.shape.outline, calm.outline);
+    EXPECT_GT(clock.localScale().x, 1.05f);
+    play("wait 0.4");
+    EXPECT_NEAR(clock.localScale().x, 1, 0.01f) << "a swell at each second, not a lasting size";
+    EXPECT_NE(ground.shape.outlineColour, calm.outlineColour);
+}
 
 // The last seconds blink, and the time run out stays shown as 00:00 until the loss is told, not a blank pill.
 TEST_F(BabyHide, TheLastSecondsBlinkAndTheTimeRunOutStaysShown) {

@@ -14,7 +14,7 @@ using playtest::FirstPerson;
 using playtest::Hands;
 
 /// On the landscape screen: the stick at the lower left, the dragging thumb on the right, away from the runners' marks.
-const FirstPerson::Layout kThumbs{.stick = {320, 300}, .pad = {1350, 600}, .degreesPerPixel = 0.1f};
+const FirstPerson::Layout kThumbs{.stick = {320, 300}, .pad = {1350, 600}, .degreesPerPixel = 0.06f};
 constexpr int kTapFinger = 2;
 /// Anywhere on the tutorial's second page.
 const Vec2 kAnywhere{960, 500};

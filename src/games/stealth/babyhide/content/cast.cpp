@@ -60,6 +60,10 @@ constexpr float kHandRadius = 0.55f;
 /// Well above the toys' 3 to 3.5, so that a toy chased from behind is caught up with in a few seconds, not followed
 /// round the map at its own pace. The first map's toys still have to be found behind the walls and the boxes.
 constexpr float kWalkSpeed = 6;
+/// Degrees of turn for a virtual pixel of drag: about what the view spans across the screen, so that a drag across it
+/// turns about as far as the view is wide and a toy seen can be turned to and aimed at, where a short flick swung the
+/// view a quarter round.
+constexpr float kLookSpeed = 0.06f;
 /// Around the baby, what its trigger touches.
 constexpr float kTouchRadius = 1.05f;
 /// How near the baby's body lets a wall, a hedge or a bale come: the eye, a little behind its middle, then stays far
@@ -148,6 +152,7 @@ PlayerManager& addBaby(Object& root) {
     auto& movement = baby.add<BabyMovement>();
     manager.playerMovement = movement;
     movement.walkSpeed = kWalkSpeed;
+    movement.lookSpeed = kLookSpeed;
     movement.body = baby.add<Rigidbody>({.gravity = false, .freeze = Freeze::Rotation | Freeze::PositionY});
     baby.add<CapsuleCollider>(
         {.radius = kBodyRadius, .height = 1.2f, .centre = {0, 0.6f, 0}, .material = {.friction = 0}});

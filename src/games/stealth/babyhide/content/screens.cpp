@@ -3,6 +3,7 @@
 #include "engine/physics/physics.h"
 #include "games/stealth/babyhide/content/parts.h"
 #include "kit/widgets/edge_markers.h"
+#include "kit/widgets/gives_way.h"
 #include "kit/widgets/motion.h"
 #include "kit/widgets/screen_tag.h"
 #include "kit/widgets/widgets.h"
@@ -34,8 +35,6 @@ constexpr int kPointedOutWhenLeft = 2;
 constexpr float kToyArrowSide = 190;
 /// Its head, larger than the kit's on its ground, so that the way reads from the corner of the eye.
 constexpr float kToyArrowHead = 1.3f;
-/// How far from its middle a toy's head, feet and sides stand: while any of them shows, the toy is in view.
-constexpr float kToyHalfExtent = 0.7f;
 /// How far from its middle a toy's sides surely stand as drawn, at the height of its middle and of its head.
 constexpr float kToyDrawnSide = 0.2f;
 /// A toy as drawn, across and tall, about its middle: no turn sign covers it.
@@ -50,14 +49,31 @@ constexpr float kBehindSideHold = 35;
 constexpr float kBehindWordsHold = 15;
 /// Where a toy's arrow points: at its middle.
 constexpr float kToyMiddle = 0.8f;
+/// Over a toy's feet, its legs, middle and head: while any of them shows under the stick's ring or the clock, that
+/// gives way, faded, so that a toy close by at the side of the view is not hidden under it.
+constexpr std::array kToyShows{0.2f, kToyMiddle, 1.45f};
+constexpr float kGivenWayAlpha = 0.2f;
 
 /// A last toy that stands in the view but behind a wall, a hedge or cover gets a badge over its place instead of an
 /// arrow, which it would not get, being in view: it marks where the toy is without sitting on the toy itself.
 constexpr float kHiddenMarkSide = 120;
 constexpr float kHiddenMarkAbove = 0.9f;
 constexpr float kHiddenMarkBeat = 0.1f;
-/// Above a toy's middle, its head: seen over a low hedge, the toy is seen.
+/// Above a toy's middle, its head, and the top of its head, well inside it: the head seen over a low hedge or a bale,
+/// the toy is seen.
 constexpr float kToyHead = 0.65f;
+constexpr float kToyHeadTop = 0.95f;
+/// The head's middle and top, and its ears' tips, which show over a hedge before the head does.
+constexpr std::array kHeadHeights{kToyHead, kToyHeadTop, 1.15f};
+/// How tall on the screen, in virtual pixels, a toy has to stand to be plainly seen: a speck far off among the hedges
+/// is not, and keeps its sign.
+constexpr float kLeastSeenHeight = 90;
+/// Where the head does not show, the share of the points over a toy's figure that must show for it to be plainly
+/// seen: a toy mostly behind a hedge or a bale keeps its sign.
+constexpr float kMostlyShown = 0.5f;
+/// The points over a toy's figure, from its middle: across it, and up from its legs to its head.
+constexpr std::array kFigureAcross{-0.3f, 0.0f, 0.3f};
+constexpr std::array kFigureUp{-0.6f, -0.2f, 0.2f, kToyHead};
 /// A point this far inside the screen's edge is in the picture.
 constexpr float kPictureMargin = 40;
 /// How far a hedge's leafy crown, as drawn, stands over the top of what stops the baby, at most.
@@ -68,6 +84,42 @@ constexpr float kSightStill = 1e-4f;
 constexpr float kGuideAfterSeconds = 3;
 
 bool isInPlainSight(const Camera& eye, Vec3 middle);
+
+/// From this many seconds left, the clock's rim turns red and the clock swells at each second, so that ten seconds
+/// left do not look like a minute; in the last five it blinks red as well.
+constexpr int kUrgentSeconds = 10;
+constexpr float kUrgentRim = 8;
+constexpr float kUrgentSwell = 0.18f;
+constexpr float kUrgentSwellSeconds = 0.35f;
+
+/// The clock's look as the time runs low.
+class ClockUrgency : public Component {
+public:
+    Ref<ui::Image> ground;
+
+private:
+    void onFirstFrame() override {
+        calmRim_ = ground->shape.outline;
+        calmRimColour_ = ground->shape.outlineColour;
+    }
+    void onLateFrame() override {
+        const GameController* game = GameController::instance.get();
+        const MapController* map = game && game->mapManager ? game->mapManager->currentMap.get() : nullptr;
+        const int left = map ? map->secondsLeft : kUrgentSeconds + 1;
+        const bool isUrgent = map && left <= kUrgentSeconds && (LevelLife::instance->isPlaying() || left <= 0);
+        ground->shape.outline = isUrgent ? kUrgentRim : calmRim_;
+        ground->shape.outlineColour = isUrgent ? palette::coral : calmRimColour_;
+        if (isUrgent && left != shownSeconds_ && left > 0) swell_ = 1;
+        shownSeconds_ = left;
+        swell_ = std::max(0.0f, swell_ - Time::unscaledDelta() / kUrgentSwellSeconds);
+        object().setLocalScale(Vec3(1 + kUrgentSwell * swell_ * swell_));
+    }
+
+    float calmRim_ = 0;
+    Colour calmRimColour_;
+    int shownSeconds_ = -1;
+    float swell_ = 0;
+};
 
 /// While more toys are free than get signs of their own: the nearest, once no toy has been in plain sight for
 /// `kGuideAfterSeconds`, until one is again. It keeps to the one it chose, so that its sign does not jump between two
@@ -213,9 +265,22 @@ bool isInSight(const Camera& eye, Vec3 point) {
     return !meetsWalls(from, point, *walls) && !meetsWalls(from - lower, point - lower, *walls);
 }
 
+/// Whether a toy's head, or the top of it, is in sight: over a hedge, a bale or a wall.
+bool isHeadInSight(const Camera& eye, Vec3 middle) {
+    const Ref<Object> walls = GameController::instance->mapManager->currentMap->object().find("Walls");
+    if (!walls) return true;
+    // Over a hedge by the toy, the line a crown lower at the toy's end passes clear too; the eye stands over the
+    // hedges, so that a line from it over one near the baby clears its crown as it clears what stops the baby.
+    const Vec3 from = eye.object().position();
+    return std::ranges::any_of(kHeadHeights, [&](float up) {
+        const Vec3 point = middle + Vec3(0, up, 0);
+        return !meetsWalls(from, point, *walls) && !meetsWalls(from, point - Vec3(0, kCrownRise, 0), *walls);
+    });
+}
+
 /// Whether the map's walls, hedges or cover stand between the eye and both the middle and the head of a toy.
 bool isBehindWalls(const Camera& eye, Vec3 middle) {
-    return !isInSight(eye, middle) && !isInSight(eye, middle + Vec3(0, kToyHead, 0));
+    return !isInSight(eye, middle) && !isHeadInSight(eye, middle);
 }
 
 /// Whether a point is in the picture that the eye takes, in front of it and inside the screen's edge.
@@ -248,24 +313,29 @@ std::optional<Vec3> hiddenToy(const Camera& eye, std::size_t index) {
     return middle;
 }
 
-/// A last toy needs no arrow while some of it shows in the picture, or, behind a wall, while its mark over its place
-/// does. Behind a wall and off to the side, its arrow still shows the way round to it.
+/// A last toy needs no arrow while it is plainly in sight, or, wholly behind a wall, while its mark over its place
+/// shows. Behind a wall and off to the side, or only a side or a speck of it showing, its arrow shows the way to it.
 bool isToySeen(const Camera& eye, Vec3 middle) {
-    if (!isBehindWalls(eye, middle)) return isInPlainSight(eye, middle);
-    return showsPastWalls(eye, middle) || isInPicture(eye, middle + Vec3(0, kHiddenMarkAbove, 0));
+    if (isInPlainSight(eye, middle)) return true;
+    return isBehindWalls(eye, middle) && !showsPastWalls(eye, middle) &&
+           isInPicture(eye, middle + Vec3(0, kHiddenMarkAbove, 0));
 }
 
-/// Whether some of a toy shows that the walls, hedges and cover leave in sight: a toy in the picture whose only part
-/// clear of a hedge is off the edge of the screen is not seen.
+/// Whether a toy is plainly in sight: tall enough on the screen to be made out, and its head, or most of its figure,
+/// in the picture with no wall, hedge or cover before it. A speck far off, a toy whose only part clear of a hedge is
+/// off the edge of the screen, or one mostly behind a bale with its head hidden, is not.
 bool isInPlainSight(const Camera& eye, Vec3 middle) {
     const Object& view = eye.object();
-    for (const Vec3& offset :
-         {Vec3(0), Vec3(0, kToyHead, 0), view.right() * kToyHalfExtent, -view.right() * kToyHalfExtent,
-          view.up() * kToyHalfExtent, -view.up() * kToyHalfExtent}) {
-        const Vec3 point = middle + offset;
-        if (isInPicture(eye, point) && isInSight(eye, point)) return true;
+    const Vec3 at = eye.worldToScreen(middle), over = eye.worldToScreen(middle + view.up() * kToyFigure.y);
+    if (at.z <= 0 || glm::distance(Vec2(at), Vec2(over)) < kLeastSeenHeight) return false;
+    const auto isShown = [&](Vec3 point) { return isInPicture(eye, point) && isInSight(eye, point); };
+    const Vec3 head = middle + Vec3(0, kToyHead, 0), headTop = middle + Vec3(0, kToyHeadTop, 0);
+    if ((isInPicture(eye, head) || isInPicture(eye, headTop)) && isHeadInSight(eye, middle)) return true;
+    int shown = 0;
+    for (const float across : kFigureAcross) {
+        for (const float up : kFigureUp) shown += isShown(middle + view.right() * across + Vec3(0, up, 0)) ? 1 : 0;
     }
-    return false;
+    return static_cast<float>(shown) >= kMostlyShown * static_cast<float>(kFigureAcross.size() * kFigureUp.size());
 }
 
 /// A toy's face cut round, inset in a round ground; its sprite is the look that it shows.
@@ -397,6 +467,8 @@ Screens& addScreens(Object& root, Ref<Camera> eye) {
     aim.object().setActive(false);
 
     manager.timeText = kit::pill(hud, "⏰", "", ui::topLeft({240, -124}, {300, 100}).pivoted({0, 0.5f}));
+    manager.timeText->object().parent()->add<ClockUrgency>().ground =
+        manager.timeText->object().parent()->get<ui::Image>();
     manager.skullRow =
         ui::row(hud, ui::topRight({-40, -40}, {kMostRunners * (kSkullSide + kSkullGap), kSkullSide}).pivoted({1, 1}),
                 {.spacing = kSkullGap, .align = ui::Align::End})
@@ -418,17 +490,20 @@ Screens& addScreens(Object& root, Ref<Camera> eye) {
     // the two last toys, the same way off, get two arrows side by side rather than one on the other.
     arrows.isSeen = [eye](Vec3 place) { return eye && isToySeen(*eye, place); };
     arrows.spreadsApart = true;
+    // Two the same way, with no room for both on that edge between the stick, the hands and the counter: the second
+    // stands in beside the first.
+    arrows.stepsInBesideSigns = true;
     // A plain sign to turn left or right, said to be behind when it is: "down and to the right" read as "below".
     arrows.isTurnSign = true;
     // Round the hedges and walls, the way a baby can walk, rather than straight through them.
     arrows.wayTowards = wayTowards;
     arrows.captionFor = [](Vec2, bool isBehind) { return isBehind ? std::string("BEHIND") : std::string(); };
     arrows.headScale = kToyArrowHead;
-    // A toy nearly straight behind keeps its sign on one side as the view sways; two toys behind get one sign, for the
-    // nearer, rather than a BEHIND on each side.
+    // A toy nearly straight behind keeps its sign on one side as the view sways. Each of the last toys that is not
+    // plainly in sight has a sign of its own, two behind included: a baby just after a catch is never left with one
+    // sign, or none, for two toys that it cannot see.
     arrows.sideHoldDegrees = kBehindSideHold;
     arrows.behindHoldDegrees = kBehindWordsHold;
-    arrows.signsOnlyNearestBehind = true;
     // A sign stands at the edge halfway up, just where a toy beside the baby shows: it keeps off every toy that shows,
     // and carries the face of the toy that it points to, so that it is never taken for one that is in view.
     arrows.figureSize = kToyFigure;
@@ -453,6 +528,18 @@ Screens& addScreens(Object& root, Ref<Camera> eye) {
         manager.keptClearOfMarks.push_back(shell->homeButton->box());
     }
     addHiddenToyMarks(hud, eye, arrows.keepClearOf);
+    const auto toysShown = [] {
+        std::vector<Vec3> places;
+        const GameController* game = GameController::instance.get();
+        if (!game || !game->mapManager || !game->mapManager->currentMap) return places;
+        for (const Ref<Runner>& runner : game->mapManager->currentMap->runners) {
+            if (!runner || runner->isDead) continue;
+            for (const float height : kToyShows) places.push_back(runner->object().position() + Vec3(0, height, 0));
+        }
+        return places;
+    };
+    kit::givesWay(manager.joystick->object(), eye, toysShown).fadedAlpha = kGivenWayAlpha;
+    kit::givesWay(*manager.timeText->object().parent(), eye, toysShown).fadedAlpha = kGivenWayAlpha;
 
     manager.playButton = kit::button(hud, "play", "TAP TO PLAY", ui::bottom({0, 200}, {620, 170}));
     manager.playButton->object().add<PlayButtonPulse>();
