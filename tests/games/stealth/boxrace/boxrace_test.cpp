@@ -119,7 +119,7 @@ class BoxRaceOnScreen : public BoxRace, public testing::WithParamInterface<std::
 INSTANTIATE_TEST_SUITE_P(Shapes, BoxRaceOnScreen,
                          testing::Values(R"({"screen": [1080, 1920]})", R"({"screen": [1920, 1080]})"));
 
-TEST_P(BoxRaceOnScreen, TheBossArrowIsLargePointsFromThePlayerAndNeverCoversAButtonOrTheHud) {
+TEST_P(BoxRaceOnScreen, TheBossArrowIsLargeStandsRoundThePlayerPointsTrueAndNeverCoversAButtonOrTheHud) {
     const std::string_view shape = GetParam();
     {
         open(2, true, shape);
@@ -132,13 +132,25 @@ TEST_P(BoxRaceOnScreen, TheBossArrowIsLargePointsFromThePlayerAndNeverCoversABut
         const Joystick& stick = *game().inputHandle->joystick;
         const kit::ScreenTag& sign = *hud().object().getInChildren<kit::ScreenTag>();
         std::vector<Rect> clearOf = controls;
-        for (const Rect& rect : kit::shownRects(std::vector<Ref<ui::Box>>{stick.background, stick.restMark, sign.tag,
-                                                                          hud().notificationColumn->get<ui::Box>()})) {
+        hud().showNotification("You put the box in the green area (4/10)", 1, 1, 1, 1);
+        hud().showNotification("You found a mystery box", 1, 1, 1, 1);
+        play("wait 0.1");
+        for (const Rect& rect :
+             kit::shownRects(std::vector<Ref<ui::Box>>{stick.background, stick.restMark, sign.tag})) {
             clearOf.push_back(rect);
         }
+        std::vector<Ref<ui::Box>> lines;
+        for (const Ref<Object>& line : hud().notificationColumn->children()) lines.push_back(line->get<ui::Box>());
+        const std::vector<Rect> news = kit::shownRects(lines);
+        ASSERT_GE(news.size(), 2u);
+        int overNews = 0;
         ASSERT_GT(clearOf.size(), controls.size());
         const Vec3 player = game().player->object().position();
         const Vec2 half(markers.size / 2);
+        // Where the player's figure shows, this far above or below where it stands: its feet are 2.5 below.
+        const auto figureAt = [&](float height) {
+            return Vec2(markers.camera->worldToScreen(player + Vec3(0, height, 0)));
+        };
         int marked = 0, wouldCover = 0;
         // All round the player, near and far, on the floor.
         for (int step = 0; step < 72; ++step) {
@@ -150,7 +162,10 @@ TEST_P(BoxRaceOnScreen, TheBossArrowIsLargePointsFromThePlayerAndNeverCoversABut
                 ASSERT_EQ(plain.has_value(), mark.has_value());
                 if (!mark) continue;
                 ++marked;
-                if (coversAny({plain->first - half, plain->first + half}, controls)) ++wouldCover;
+                if (coversAny({plain->first - half, plain->first + half}, clearOf) ||
+                    coversAny({plain->first - half, plain->first + half}, news)) {
+                    ++wouldCover;
+                }
                 // It points the way from the player to the place as seen from above, the view's heading up: behind
                 // is down.
                 const Object& eye = markers.camera->object();
@@ -158,22 +173,29 @@ TEST_P(BoxRaceOnScreen, TheBossArrowIsLargePointsFromThePlayerAndNeverCoversABut
                 const Vec2 bearing =
                     maths::normalised(Vec2(glm::dot(towards, maths::normalised(maths::flat(eye.right()))),
                                            glm::dot(towards, maths::normalised(maths::flat(eye.forward())))));
-                // Slid along the edge round a control, it still points to the place's side, though out over the
-                // edge where it now stands.
-                const bool slid = glm::distance(mark->first, plain->first) > 1;
-                EXPECT_GT(glm::dot(mark->second, bearing), slid ? 0.0f : 0.99f)
+                // Wherever it stands, it points true: an arrow slid round a crowded edge leaned off the boss's side.
+                EXPECT_GT(glm::dot(mark->second, bearing), std::cos(glm::radians(3.0f)))
                     << shape << " at " << step * 5 << " degrees, " << reach;
                 const Rect arrow{mark->first - half, mark->first + half};
                 EXPECT_FALSE(coversAny(arrow, clearOf)) << shape << " at " << step * 5 << " degrees, " << reach;
+                // The news gives way only where no place on the arrow's line is clear of it: a few degrees.
+                if (coversAny(arrow, news)) ++overNews;
                 EXPECT_TRUE(arrow.min.x >= 0 && arrow.min.y >= 0 && arrow.max.x <= Screen::size().x &&
                             arrow.max.y <= Screen::size().y)
                     << "cut by the edge, " << shape;
-                const Vec2 in = glm::min(mark->first, Screen::size() - mark->first);
-                EXPECT_LT(std::min(in.x, in.y), markers.size / 2 + 20) << "off the edge, " << shape;
+                // Round the player, out along that way from the figure, and never over its head, middle or feet.
+                const Vec2 middle = figureAt(-1.25f);
+                EXPECT_GT(glm::dot(glm::normalize(mark->first - middle), mark->second), 0.999f)
+                    << "not on the player's line, " << shape << " at " << step * 5 << " degrees";
+                for (const float height : {-2.4f, -1.25f, 0.0f}) {
+                    EXPECT_FALSE(arrow.contains(figureAt(height)))
+                        << "over the player, " << shape << " at " << step * 5 << " degrees";
+                }
             }
         }
         EXPECT_GT(marked, 50) << shape;
-        // Otherwise nothing here tried the sliding.
+        EXPECT_LE(overNews, 3) << shape;
+        // Otherwise nothing here tried the moving along the line.
         EXPECT_GT(wouldCover, 0) << shape;
     }
 }
@@ -400,12 +422,17 @@ TEST_F(BoxRace, TheBossArrowIsDrawnWhereItStandsPointingItsWay) {
         const Ref<ui::Group> glow = arrow.getInChildren<ui::Group>();
         ASSERT_TRUE(glow);
         EXPECT_GT(glow->alpha, 0.5f) << off.x << ", " << off.z;
+        // At the screen's edge on the arrow's line, not round the player, whom it would redden.
+        const Vec2 glowAt = glow->object().get<ui::Box>()->screenRect().centre();
+        const Vec2 in = glm::min(glowAt, Screen::size() - glowAt);
+        EXPECT_LT(std::abs(std::min(in.x, in.y)), markers.size / 2) << off.x << ", " << off.z;
+        EXPECT_GT(glm::dot(glm::normalize(glowAt - middle), mark->second), 0.999f) << off.x << ", " << off.z;
     }
 }
 
-// All round the player, near and far: the arrow shows only while no part of the boss does, and then points out over
-// the edge that it stands on, to the boss's side.
-TEST_F(BoxRace, TheBossArrowShowsOnlyWhileTheBossIsOutOfViewAndPointsOutTowardsIt) {
+// All round the player, near and far: the arrow shows only while no part of the boss does, and then points straight
+// at the boss's side.
+TEST_F(BoxRace, TheBossArrowShowsOnlyWhileTheBossIsOutOfViewAndPointsTowardsIt) {
     open(2);
     sendBotsAway();
     Object& boss = stillBoss();
@@ -434,17 +461,12 @@ TEST_F(BoxRace, TheBossArrowShowsOnlyWhileTheBossIsOutOfViewAndPointsOutTowardsI
             const Object& arrow = markers.arrows.front()->object();
             ++shown;
             EXPECT_FALSE(bossShows) << "an arrow while the boss shows, " << where;
-            // Out over the nearest edge, and not back towards the player's side.
-            const Vec2 at = arrow.get<ui::Box>()->screenRect().centre();
-            const float gaps[] = {at.x, screen.x - at.x, at.y, screen.y - at.y};
-            const Vec2 outs[] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
-            const Vec2 out = outs[std::ranges::min_element(gaps) - std::begin(gaps)];
             const Vec2 tip = Vec2(arrow.rotation() * Vec3(0, 1, 0));
-            EXPECT_GT(glm::dot(tip, out), 0.4f) << where;
             const Vec3 eye = markers.camera->object().right(), ahead = maths::flat(markers.camera->object().forward());
             const Vec2 bearing(glm::dot(off, maths::normalised(maths::flat(eye))),
                                glm::dot(off, maths::normalised(ahead)));
-            EXPECT_GT(glm::dot(tip, glm::normalize(bearing)), 0) << "pointing away from the boss, " << where;
+            // Drawn pointing as the map shows the boss, the view's heading up, within a few degrees.
+            EXPECT_GT(glm::dot(glm::normalize(tip), glm::normalize(bearing)), std::cos(glm::radians(3.0f))) << where;
         }
     }
     EXPECT_GT(shown, 10);
