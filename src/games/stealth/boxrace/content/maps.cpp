@@ -41,6 +41,8 @@ constexpr float kDoorMatDepth = 3.2f;
 const Vec3 kWardrobe(3.2f, 3.4f, 2.2f);
 /// Out from its open side.
 constexpr float kWardrobeMatDepth = 1.6f;
+/// Between a wardrobe's back and the wall behind it: room for a runner to walk through.
+constexpr float kWardrobeOffWall = 1.5f;
 constexpr float kLampReach = 15;
 constexpr float kShadowReach = 30;
 /// Round the map, above anything that a camera could look over.
@@ -129,7 +131,7 @@ const Layout kLayouts[] = {
         #.....Ld.............#L.....#
         #..w...d.............#...w..#
         #......#......b......#......#
-        #......#W.......c...E#.....k#
+        #......#W....c......E#.....k#
         #......#.............#......#
         #...b..#.............#..b...#
         #......#.............#......#
@@ -161,8 +163,8 @@ const Layout kLayouts[] = {
         #g.....#......c......#......#
         #......d.............#......#
         #..w...d.............#...w..#
-        #......#.c....b...c..#......#
-        #......#..cc........E#.....k#
+        #......#.c....b.c....#......#
+        #......#.....cc.....E#.....k#
         #......#.............#......#
         #...b..#W............#..b...#
         #......#.............#......#
@@ -275,7 +277,12 @@ MeshPtr wardrobeBody() {
         m.block({0.2f, s.y, s.z}, side).at(-s.x / 2 + 0.1f, 0, 0).mirrored().dyed();
         m.block({s.x + 0.3f, 0.3f, s.z + 0.2f}, Colour(0.75f, 0.75f, 0.75f)).at(0, s.y, 0).dyed();
         m.dome({s.x / 2, 0.5f, s.z / 2}, palette::white).at(0, s.y + 0.3f, 0).dyed();
-        m.block({s.x - 0.4f, 0.08f, s.z - 0.3f}, palette::wood).at(0, 0.02f, 0);
+        // Dark within, back, sides and floor, so that from the camera's height its open side reads as an opening to
+        // walk into, where lit inside like its outside it read as one more box of its colour.
+        const Colour inside = palette::ink.lighter(0.12f);
+        m.block({s.x - 0.4f, s.y - 0.05f, 0.05f}, inside).at(0, 0.05f, -s.z / 2 + 0.225f);
+        m.block({0.05f, s.y - 0.05f, s.z - 0.25f}, inside).at(-s.x / 2 + 0.225f, 0.05f, 0.1f).mirrored();
+        m.block({s.x - 0.4f, 0.08f, s.z - 0.3f}, inside).at(0, 0.02f, 0);
     });
 }
 
@@ -304,7 +311,10 @@ MeshPtr wardrobeMat(Colour colour) {
     });
 }
 
-void addWardrobe(Object& parent, Vec3 at, float yaw, Colour colour) {
+void addWardrobe(Object& parent, Vec3 wallAt, float yaw, Colour colour) {
+    // Stood off the wall at its back by more than a runner is wide: one who follows the wall walks on behind it, where
+    // against the wall it stopped them in a dead end beside it, or turned them round its front and into it.
+    const Vec3 at = wallAt + maths::euler({0, yaw, 0}) * Vec3(0, 0, kWardrobeOffWall);
     // Beside the wardrobe rather than in it, so that standing on it is not taken for being inside.
     Object& entrance = parent.addChild("WardrobeEntrance", {.at = at, .turn = {0, yaw, 0}});
     kit::place(entrance, "Mat", wardrobeMat(colour), {.at = {0, 0.02f, kWardrobe.z / 2 + kWardrobeMatDepth / 2}});
