@@ -1153,6 +1153,8 @@ INSTANTIATE_TEST_SUITE_P(ByTheBossOrTheClock, BoxRaceLost, testing::Bool());
 TEST_P(BoxRaceLost, TheLosePanelSaysWhetherTheBossCaughtThePlayerOrTheTimeRanOut) {
     const bool isCaught = GetParam();
     open();
+    // Close to the win: all but one of the boxes in, and the panel's word of comfort follows the reason.
+    level().currentMap->greenArea->nextSlot = hud().boxesAtStart - 1;
     if (isCaught) {
         game().player->caught();
     } else {
@@ -1167,6 +1169,25 @@ TEST_P(BoxRaceLost, TheLosePanelSaysWhetherTheBossCaughtThePlayerOrTheTimeRanOut
     ASSERT_NE(shown, panels.end());
     const std::string_view reason = isCaught ? GameManager::kCaughtReason : GameManager::kTimeUpReason;
     EXPECT_EQ((*shown)->reasonText->text, fmt::format("{}\n{}", reason, GameLose::kComfort));
+}
+
+// "So close!" after 4 boxes of 10 rang false: far from the win, the panel says only what beat the player.
+TEST_F(BoxRace, FarFromTheWinTheLosePanelSaysWhyWithoutSoClose) {
+    open(2);
+    level().currentMap->greenArea->nextSlot = 4;
+    ASSERT_EQ(hud().boxesAtStart, 10);
+    EXPECT_FALSE(game().isNearlyWon());
+    level().currentMap->greenArea->nextSlot = 8;
+    EXPECT_TRUE(game().isNearlyWon());
+    level().currentMap->greenArea->nextSlot = 4;
+    game().player->caught();
+    play("wait 3");
+    const ShellUi& shell = *ShellUi::instance;
+    const std::vector<Ref<GameLose>> panels{shell.gameLose, shell.gameLoseOld, shell.landscapeGameLose};
+    const auto shown = std::ranges::find_if(
+        panels, [](const Ref<GameLose>& panel) { return panel && panel->object().isActiveInTree(); });
+    ASSERT_NE(shown, panels.end());
+    EXPECT_EQ((*shown)->reasonText->text, GameManager::kCaughtReason);
 }
 
 TEST_F(BoxRace, TheViewOfBeingCaughtLooksUpAtTheBossFromAboveTheFloor) {
@@ -1352,6 +1373,19 @@ TEST_F(BoxRace, InAWardrobeTheHudSaysThatThePlayerIsHiddenAndTheHideButtonSaysTh
     play("wait 1");
     EXPECT_FALSE(hud().hiddenMark->isActiveInTree());
     EXPECT_EQ(hud().hideCaption->text, "HIDE");
+}
+
+// Under the box when the level ends, the lit button's caption still says COME OUT, where it went back to HIDE.
+TEST_F(BoxRace, TheHideButtonsCaptionKeepsToTheBoxOnceTheLevelHasEnded) {
+    open(1);
+    leaveThePlayerAlone();
+    play("wait 0.3; tap hide; wait 0.3");
+    ASSERT_TRUE(game().player->isDisguised());
+    EXPECT_EQ(hud().hideCaption->text, "COME OUT");
+    game().finish(false, GameManager::kTimeUpReason);
+    play("wait 0.5");
+    ASSERT_TRUE(game().player->isDisguised());
+    EXPECT_EQ(hud().hideCaption->text, "COME OUT");
 }
 
 TEST_F(BoxRace, PassingBeforeAWardrobeLeavesThePlayerInSightAndOneStepOutOfItEndsTheHiding) {
