@@ -2156,6 +2156,67 @@ class BoxRaceLevel : public BoxRace, public testing::WithParamInterface<int> {};
 
 INSTANTIATE_TEST_SUITE_P(Levels, BoxRaceLevel, testing::Values(1, 2, 3));
 
+// Newcomers following a wall stuck against a wardrobe's back or side: walked along either, a little into it, the
+// player slides past its end rather than stall, on every level.
+TEST_P(BoxRaceLevel, WalkingAlongAWardrobesBackOrSidesSlidesPastIt) {
+    const int number = GetParam();
+    {
+        open(number);
+        leaveThePlayerAlone();
+        Player& player = *game().player;
+        const float radius = 0.55f;
+        int walked = 0;
+        for (const Ref<HidingPlace>& place : level().currentMap->object().getAllInChildren<HidingPlace>()) {
+            const Object& wardrobe = place->object();
+            const Vec3 middle = maths::flat(wardrobe.position()),
+                       ahead = maths::normalised(maths::flat(wardrobe.forward()));
+            const Vec3 across = glm::cross(axis::up, ahead);
+            // Each walled face: its way out, its half length along, and its half depth out from the middle.
+            const std::pair<Vec3, float> faces[] = {{-ahead, 1.1f}, {across, 1.6f}, {-across, 1.6f}};
+            for (const auto& [out, depth] : faces) {
+                const Vec3 along = glm::cross(axis::up, out);
+                const float half = std::abs(glm::dot(along, across)) > 0.5f ? 1.6f : 1.1f;
+                for (const float way : {1.0f, -1.0f}) {
+                    // From before one end, just clear of the face, heading past the other end and a little into it.
+                    const Vec3 start = middle + out * (depth + radius + 0.15f) - along * way * (half + 1.2f);
+                    const Vec3 end = start + along * way * (2 * half + 2.4f);
+                    // Where a wall or another thing stands at either end, as a wall that the wardrobe's back is
+                    // against, this face is not one to walk along.
+                    player.object().setPosition({end.x, player.walkHeight, end.z});
+                    play("wait 0.05");
+                    if (maths::flatDistance(player.object().position(), end) > 0.05f) continue;
+                    player.object().setPosition({start.x, player.walkHeight, start.z});
+                    play("wait 0.05");
+                    if (maths::flatDistance(player.object().position(), start) > 0.05f) continue;
+                    const Vec3 heading = maths::normalised(along * way - out * 0.35f);
+                    bool isBlocked = false;
+                    Vec3 last = player.object().position();
+                    for (int frame = 0; frame < 90; ++frame) {
+                        player.characterController->move(heading * 0.1f);
+                        play("wait 0.02");
+                        const Vec3 now = player.object().position();
+                        // Stopped by something else than the wardrobe, such as the room's wall beyond it.
+                        if (glm::dot(now - middle, along * way) > half + radius) break;
+                        isBlocked |= frame > 5 && maths::flatDistance(now, last) < 0.01f;
+                        last = now;
+                    }
+                    const float past = glm::dot(maths::flat(player.object().position()) - middle, along * way);
+                    const std::string where = fmt::format("level {}, wardrobe at {}, {}, face {}, {}, way {}", number,
+                                                          middle.x, middle.z, out.x, out.z, way);
+                    EXPECT_FALSE(isBlocked) << "stalled beside it, " << where;
+                    EXPECT_GT(past, half) << where;
+                    ++walked;
+                    if (player.isHidden) break;
+                }
+            }
+        }
+        // Each wardrobe's back at least, both ways: none stands against a wall.
+        EXPECT_GE(walked, 2 * static_cast<int>(level().currentMap->object().getAllInChildren<HidingPlace>().size()))
+            << "level " << number;
+    }
+}
+
+/// The opening view, over the countdown: no box lies where the stick rests, where a thumb would cover it.
 TEST_P(BoxRaceLevel, NoBoxCanLieUnderTheStickInTheOpeningView) {
     open(GetParam(), false);
     const Camera& camera = *game().cameraHandle->mainCamera->get<Camera>();

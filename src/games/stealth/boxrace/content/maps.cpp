@@ -41,6 +41,8 @@ constexpr float kDoorMatDepth = 3.2f;
 const Vec3 kWardrobe(3.2f, 3.4f, 2.2f);
 /// Out from its open side.
 constexpr float kWardrobeMatDepth = 1.6f;
+/// Between a wardrobe's back and the wall behind it: room for a runner to walk through.
+constexpr float kWardrobeOffWall = 1.5f;
 constexpr float kLampReach = 15;
 constexpr float kShadowReach = 30;
 /// Round the map, above anything that a camera could look over.
@@ -129,7 +131,7 @@ const Layout kLayouts[] = {
         #.....Ld.............#L.....#
         #..w...d.............#...w..#
         #......#......b......#......#
-        #......#W.......c...E#.....k#
+        #......#W....c......E#.....k#
         #......#.............#......#
         #...b..#.............#..b...#
         #......#.............#......#
@@ -161,8 +163,8 @@ const Layout kLayouts[] = {
         #g.....#......c......#......#
         #......d.............#......#
         #..w...d.............#...w..#
-        #......#.c....b...c..#......#
-        #......#..cc........E#.....k#
+        #......#.c....b.c....#......#
+        #......#.....cc.....E#.....k#
         #......#.............#......#
         #...b..#W............#..b...#
         #......#.............#......#
@@ -309,7 +311,10 @@ MeshPtr wardrobeMat(Colour colour) {
     });
 }
 
-void addWardrobe(Object& parent, Vec3 at, float yaw, Colour colour) {
+void addWardrobe(Object& parent, Vec3 wallAt, float yaw, Colour colour) {
+    // Stood off the wall at its back by more than a runner is wide: one who follows the wall walks on behind it, where
+    // against the wall it stopped them in a dead end beside it, or turned them round its front and into it.
+    const Vec3 at = wallAt + maths::euler({0, yaw, 0}) * Vec3(0, 0, kWardrobeOffWall);
     // Beside the wardrobe rather than in it, so that standing on it is not taken for being inside.
     Object& entrance = parent.addChild("WardrobeEntrance", {.at = at, .turn = {0, yaw, 0}});
     kit::place(entrance, "Mat", wardrobeMat(colour), {.at = {0, 0.02f, kWardrobe.z / 2 + kWardrobeMatDepth / 2}});
