@@ -25,6 +25,8 @@ constexpr float kLeastOutward = 0.5f;
 constexpr float kLoudSize = 200;
 constexpr float kLoudSwell = 0.12f;
 const Vec3 kLoudGlyph(0.7f, 1.2f, 1);
+/// An arrow round a figure comes no nearer to it than this share of its distance, so as not to cover it.
+constexpr float kAroundLeast = 0.8f;
 /// The glow: rings one inside another round the arrow, each this many arrows across, so that the red is deepest
 /// under the arrow and fades outwards; it is at its strongest within this share of its reach, and never fainter than
 /// this while the arrow shows.
@@ -75,6 +77,10 @@ std::optional<std::pair<Vec2, Vec2>> EdgeMarkers::markFor(Vec3 place, float held
     }
     if (glm::length(way) < 1e-3f) way = {0, -1};
     if (isByBearing && squaredWay) way = squaredWay(way);
+    if (isAround()) {
+        way = glm::normalize(way);
+        return std::pair{aroundCentre() + way * aroundRadius, way};
+    }
     const Vec2 reach = centre - std::max(kInset, this->size / 2 + kEdgeGap);
     if (isByBearing && isTurnSign) {
         // Straight to the side it is nearer, halfway up; whether it is behind is told by its words under it.
@@ -140,7 +146,7 @@ bool EdgeMarkers::hasWordsUnder(Vec3 place, Vec2 way, bool wasBehind) const {
 std::optional<std::pair<Vec2, Vec2>> EdgeMarkers::clearMarkFor(Vec3 place, const std::vector<Rect>& taken,
                                                                float heldSide, bool wasBehind) const {
     auto mark = markFor(place, heldSide);
-    if (!mark || (keepClearOf.empty() && taken.empty() && figures_.empty())) return mark;
+    if (!mark || (keepClearOf.empty() && keepClearOfWhatIsIn.empty() && taken.empty() && figures_.empty())) return mark;
     const Vec2 centre = Screen::size() / 2.0f;
     const Vec2 reach = centre - std::max(kInset, this->size / 2 + kEdgeGap);
     // It slides along the edge, round the corners if it must, whichever way is clear the sooner.
@@ -148,7 +154,15 @@ std::optional<std::pair<Vec2, Vec2>> EdgeMarkers::clearMarkFor(Vec3 place, const
     const Vec2 half(size / 2 * (isLoud ? 1 : std::numbers::sqrt2_v<float>));
     const bool isTurn = isByBearing && isTurnSign;
     const bool hasLine = hasWordsUnder(place, mark->second, wasBehind);
+    std::vector<Ref<ui::Box>> heldContents;
+    for (const Ref<Object>& holder : keepClearOfWhatIsIn) {
+        if (!holder) continue;
+        for (const Ref<Object>& child : holder->children()) {
+            if (const Ref<ui::Box> box = child->get<ui::Box>()) heldContents.push_back(box);
+        }
+    }
     std::vector<Rect> controls = shownRects(keepClearOf, kClearance);
+    const std::vector<Rect> contents = shownRects(heldContents, kClearance);
     controls.insert(controls.end(), taken.begin(), taken.end());
     for (const Ref<EdgeMarkers>& others : keepClearOfArrows) {
         if (!others) continue;
@@ -157,6 +171,8 @@ std::optional<std::pair<Vec2, Vec2>> EdgeMarkers::clearMarkFor(Vec3 place, const
             controls.insert(controls.end(), shown.begin(), shown.end());
         }
     }
+    const std::vector<Rect> controlsAlone = controls;
+    controls.insert(controls.end(), contents.begin(), contents.end());
     // A squared arrow's words stand where it does, under it or beside it: they keep clear too.
     const bool hasSquaredWords =
         isByBearing && squaredWay && captionFor && !captionFor(mark->second, isBehind(place)).empty();
@@ -183,6 +199,31 @@ std::optional<std::pair<Vec2, Vec2>> EdgeMarkers::clearMarkFor(Vec3 place, const
         return isClearOfControls(at) &&
                std::ranges::none_of(figures_, [&](const Rect& figure) { return overlaps(rect, figure); });
     };
+    if (isAround()) {
+        // Out along its own line, or a little in, never turning: it points true wherever it stands.
+        const Vec2 from = aroundCentre(), way = mark->second;
+        const Rect onScreen{Vec2(kEdgeGap) + half, Screen::size() - kEdgeGap - half};
+        const float least = aroundRadius * kAroundLeast, most = glm::length(Screen::size());
+        const auto clearOnLine = [&](const auto& fits) -> std::optional<Vec2> {
+            for (float slid = 0; slid <= most; slid += kSlideStep) {
+                for (const float radius : {aroundRadius + slid, aroundRadius - slid}) {
+                    if (radius < least || (slid == 0 && radius != aroundRadius)) continue;
+                    const Vec2 at = from + way * radius;
+                    if (onScreen.contains(at) && fits(at)) return at;
+                }
+            }
+            return {};
+        };
+        if (const std::optional<Vec2> at = clearOnLine(isClear)) return std::pair{*at, way};
+        // With no room on its line clear of the news as well, it keeps clear of the controls alone: a line of news
+        // comes and goes, and a warning that points true matters more.
+        const auto isClearOfControlsAlone = [&](Vec2 at) {
+            const Rect rect{at - half, at + half};
+            return std::ranges::none_of(controlsAlone, [&](const Rect& control) { return overlaps(rect, control); });
+        };
+        if (const std::optional<Vec2> at = clearOnLine(isClearOfControlsAlone)) return std::pair{*at, way};
+        return mark;
+    }
     if (isTurn) {
         // A turn sign slides only up or down its own edge: round the corner, pointing to the side from the top edge,
         // it would sit among the clock and the lines over the view.
@@ -341,6 +382,14 @@ Vec2 EdgeMarkers::captionCentre(Vec2 at) const {
     return at + Vec2(isRoomRight ? beside : -beside, 0);
 }
 
+bool EdgeMarkers::isAround() const {
+    return isByBearing && !isTurnSign && aroundRadius > 0 && bearingFrom;
+}
+
+Vec2 EdgeMarkers::aroundCentre() const {
+    return Vec2(camera->worldToScreen(bearingFrom->position() + Vec3(0, aroundHeight, 0)));
+}
+
 Vec3 EdgeMarkers::aimFor(Vec3 place) const {
     return isByBearing && wayTowards ? wayTowards(place) : place;
 }
@@ -495,6 +544,19 @@ void EdgeMarkers::onLateFrame() {
             shape.object().setActive(true);
             if (const Ref<ui::Group>& glow = glows_[shown - 1]; glow && bearingFrom) {
                 glow->alpha = glowFor(maths::flatDistance(place, bearingFrom->position()));
+                // Round a figure, the glow stays at the edge of the screen that the arrow points to, out along its
+                // line, rather than redden the figure.
+                float out = 0;
+                if (isAround()) {
+                    out = std::numeric_limits<float>::max();
+                    for (int axis = 0; axis < 2; ++axis) {
+                        const float way = mark->second[axis];
+                        if (std::abs(way) < 1e-3f) continue;
+                        const float edge = way > 0 ? Screen::size()[axis] : 0;
+                        out = std::min(out, (edge - mark->first[axis]) / way);
+                    }
+                }
+                glow->object().get<ui::Box>()->setAnchoredPosition({0, out});
             }
             if (const Ref<ui::Image>& picture = pictures_[shown - 1]) {
                 const std::optional<Sprite> sprite = pictureFor(i);

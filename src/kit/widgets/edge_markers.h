@@ -33,8 +33,18 @@ public:
     /// bearing, and whether the place is behind, are taken to that point rather than straight through what stands
     /// between. Without one, or where it gives the place itself, they are taken straight to the place.
     std::function<Vec3(Vec3 place)> wayTowards;
+    /// Above 0, with `isByBearing` and `bearingFrom`, each arrow stands round the figure rather than at the edge: this
+    /// far, in virtual pixels, from where `bearingFrom` shows on the screen `aroundHeight` above its feet, out along
+    /// the way that it points, so that it always points true; an arrow slid along a crowded edge leaned off its
+    /// bearing. Where that covers a control or leaves the screen, it moves out or a little in along the same line,
+    /// never turning, and its glow stays at the screen's edge on that line.
+    float aroundRadius = 0;
+    float aroundHeight = 0;
     /// Controls that an arrow never covers: it slides along the edge, towards the edge's middle, until clear of them.
     std::vector<Ref<ui::Box>> keepClearOf;
+    /// Holders, such as a column of news lines, whose shown children an arrow never covers, though it may stand over
+    /// the holder's empty room.
+    std::vector<Ref<Object>> keepClearOfWhatIsIn;
     /// Other arrows that these never cover, as they stand when shown: two sets of arrows at one edge keep apart.
     std::vector<Ref<EdgeMarkers>> keepClearOfArrows;
     /// Words under each arrow, or beside it at the bottom of the screen, upright whichever way the arrow turns, from
@@ -157,6 +167,9 @@ private:
     std::optional<std::size_t> chosenBehind_;
     /// Whether a place is said to be behind in its sign's words, held about the line by `behindHoldDegrees`.
     bool isSaidBehind(Vec3 place, bool wasBehind) const;
+    /// Whether the arrows stand round `bearingFrom` rather than at the edge, and where round it they turn.
+    bool isAround() const;
+    Vec2 aroundCentre() const;
     /// Where the bearing to a place is taken to: where its way first turns, or the place itself.
     Vec3 aimFor(Vec3 place) const;
 };

@@ -3,6 +3,7 @@
 #include "ads/ingame/billboards/ad_canvas_helper.h"
 #include "games/stealth/boxrace/boosters.h"
 #include "games/stealth/boxrace/hud.h"
+#include "games/stealth/boxrace/items.h"
 #include "games/stealth/boxrace/level_manager.h"
 #include "games/stealth/boxrace/player.h"
 #include "shell/panels/game_lose.h"
@@ -38,8 +39,11 @@ void GameManager::finish(bool isWin, std::string_view reason) {
     isWon = isWin;
     isPaused = true;
     hud->closePanels();
-    // The reason stands over the panel's own words, which stay as they are.
-    std::string told = reason.empty() ? std::string() : fmt::format("{}\n{}", reason, GameLose::kComfort);
+    // The reason stands over the panel's own words, which follow it only where the team came close: after 4 boxes
+    // of 10 they rang false.
+    std::string told = reason.empty()  ? std::string()
+                       : isNearlyWon() ? fmt::format("{}\n{}", reason, GameLose::kComfort)
+                                       : std::string(reason);
     after(kReportDelay, [isWin, told = std::move(told)] {
         if (isWin) {
             GameHost::instance->onCompleteGame();
@@ -47,6 +51,12 @@ void GameManager::finish(bool isWin, std::string_view reason) {
             GameHost::instance->onLoseGame(false, told);
         }
     });
+}
+
+bool GameManager::isNearlyWon() const {
+    const Map* map = levelManager ? levelManager->currentMap.get() : nullptr;
+    if (!map || !map->greenArea || !hud || hud->boxesAtStart <= 0) return false;
+    return map->greenArea->nextSlot * 4 >= hud->boxesAtStart * 3;
 }
 
 void GameManager::doubleCarry() {

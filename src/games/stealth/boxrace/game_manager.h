@@ -57,6 +57,8 @@ public:
     /// Ends the level. Only the first call of a level counts: it closes the game's panels, and the shell hears of it
     /// once. A loss says why on the lose panel: `reason`, one of the reasons above.
     void finish(bool isWin, std::string_view reason = {});
+    /// At least three quarters of the level's boxes are in the green area: a loss then was a near thing.
+    bool isNearlyWon() const;
     bool isOver() const { return LevelLife::instance->isDecided(); }
 
     // The boosters.

@@ -97,9 +97,11 @@ void Hud::showHiding() {
     if (hiddenMark) hiddenMark->setActive(isPlaying && player->isHidden);
     // In a wardrobe the player is hidden already, and the button would put the box on as well: it says so, rather
     // than offer to hide one who is hidden.
+    // It follows the player after the level's end too, while the button still shows lit: under the end panel a lit
+    // button over HIDE said that the box was off.
     if (hideCaption) {
-        const bool isDisguised = isPlaying && player->isDisguised();
-        const bool isInWardrobe = isPlaying && player->isHidden && !isDisguised;
+        const bool isDisguised = player && player->isDisguised();
+        const bool isInWardrobe = player && player->isHidden && !isDisguised;
         hideCaption->text = isDisguised ? "COME OUT" : isInWardrobe ? "BOX ON" : "HIDE";
     }
     showDanger(isPlaying && gameManager->isStartGame && !player->isHidden);

@@ -119,7 +119,7 @@ class BoxRaceOnScreen : public BoxRace, public testing::WithParamInterface<std::
 INSTANTIATE_TEST_SUITE_P(Shapes, BoxRaceOnScreen,
                          testing::Values(R"({"screen": [1080, 1920]})", R"({"screen": [1920, 1080]})"));
 
-TEST_P(BoxRaceOnScreen, TheBossArrowIsLargePointsFromThePlayerAndNeverCoversAButtonOrTheHud) {
+TEST_P(BoxRaceOnScreen, TheBossArrowIsLargeStandsRoundThePlayerPointsTrueAndNeverCoversAButtonOrTheHud) {
     const std::string_view shape = GetParam();
     {
         open(2, true, shape);
@@ -132,13 +132,25 @@ TEST_P(BoxRaceOnScreen, TheBossArrowIsLargePointsFromThePlayerAndNeverCoversABut
         const Joystick& stick = *game().inputHandle->joystick;
         const kit::ScreenTag& sign = *hud().object().getInChildren<kit::ScreenTag>();
         std::vector<Rect> clearOf = controls;
-        for (const Rect& rect : kit::shownRects(std::vector<Ref<ui::Box>>{stick.background, stick.restMark, sign.tag,
-                                                                          hud().notificationColumn->get<ui::Box>()})) {
+        hud().showNotification("You put the box in the green area (4/10)", 1, 1, 1, 1);
+        hud().showNotification("You found a mystery box", 1, 1, 1, 1);
+        play("wait 0.1");
+        for (const Rect& rect :
+             kit::shownRects(std::vector<Ref<ui::Box>>{stick.background, stick.restMark, sign.tag})) {
             clearOf.push_back(rect);
         }
+        std::vector<Ref<ui::Box>> lines;
+        for (const Ref<Object>& line : hud().notificationColumn->children()) lines.push_back(line->get<ui::Box>());
+        const std::vector<Rect> news = kit::shownRects(lines);
+        ASSERT_GE(news.size(), 2u);
+        int overNews = 0;
         ASSERT_GT(clearOf.size(), controls.size());
         const Vec3 player = game().player->object().position();
         const Vec2 half(markers.size / 2);
+        // Where the player's figure shows, this far above or below where it stands: its feet are 2.5 below.
+        const auto figureAt = [&](float height) {
+            return Vec2(markers.camera->worldToScreen(player + Vec3(0, height, 0)));
+        };
         int marked = 0, wouldCover = 0;
         // All round the player, near and far, on the floor.
         for (int step = 0; step < 72; ++step) {
@@ -150,7 +162,10 @@ TEST_P(BoxRaceOnScreen, TheBossArrowIsLargePointsFromThePlayerAndNeverCoversABut
                 ASSERT_EQ(plain.has_value(), mark.has_value());
                 if (!mark) continue;
                 ++marked;
-                if (coversAny({plain->first - half, plain->first + half}, controls)) ++wouldCover;
+                if (coversAny({plain->first - half, plain->first + half}, clearOf) ||
+                    coversAny({plain->first - half, plain->first + half}, news)) {
+                    ++wouldCover;
+                }
                 // It points the way from the player to the place as seen from above, the view's heading up: behind
                 // is down.
                 const Object& eye = markers.camera->object();
@@ -158,22 +173,29 @@ TEST_P(BoxRaceOnScreen, TheBossArrowIsLargePointsFromThePlayerAndNeverCoversABut
                 const Vec2 bearing =
                     maths::normalised(Vec2(glm::dot(towards, maths::normalised(maths::flat(eye.right()))),
                                            glm::dot(towards, maths::normalised(maths::flat(eye.forward())))));
-                // Slid along the edge round a control, it still points to the place's side, though out over the
-                // edge where it now stands.
-                const bool slid = glm::distance(mark->first, plain->first) > 1;
-                EXPECT_GT(glm::dot(mark->second, bearing), slid ? 0.0f : 0.99f)
+                // Wherever it stands, it points true: an arrow slid round a crowded edge leaned off the boss's side.
+                EXPECT_GT(glm::dot(mark->second, bearing), std::cos(glm::radians(3.0f)))
                     << shape << " at " << step * 5 << " degrees, " << reach;
                 const Rect arrow{mark->first - half, mark->first + half};
                 EXPECT_FALSE(coversAny(arrow, clearOf)) << shape << " at " << step * 5 << " degrees, " << reach;
+                // The news gives way only where no place on the arrow's line is clear of it: a few degrees.
+                if (coversAny(arrow, news)) ++overNews;
                 EXPECT_TRUE(arrow.min.x >= 0 && arrow.min.y >= 0 && arrow.max.x <= Screen::size().x &&
                             arrow.max.y <= Screen::size().y)
                     << "cut by the edge, " << shape;
-                const Vec2 in = glm::min(mark->first, Screen::size() - mark->first);
-                EXPECT_LT(std::min(in.x, in.y), markers.size / 2 + 20) << "off the edge, " << shape;
+                // Round the player, out along that way from the figure, and never over its head, middle or feet.
+                const Vec2 middle = figureAt(-1.25f);
+                EXPECT_GT(glm::dot(glm::normalize(mark->first - middle), mark->second), 0.999f)
+                    << "not on the player's line, " << shape << " at " << step * 5 << " degrees";
+                for (const float height : {-2.4f, -1.25f, 0.0f}) {
+                    EXPECT_FALSE(arrow.contains(figureAt(height)))
+                        << "over the player, " << shape << " at " << step * 5 << " degrees";
+                }
             }
         }
         EXPECT_GT(marked, 50) << shape;
-        // Otherwise nothing here tried the sliding.
+        EXPECT_LE(overNews, 3) << shape;
+        // Otherwise nothing here tried the moving along the line.
         EXPECT_GT(wouldCover, 0) << shape;
     }
 }
@@ -400,12 +422,17 @@ TEST_F(BoxRace, TheBossArrowIsDrawnWhereItStandsPointingItsWay) {
         const Ref<ui::Group> glow = arrow.getInChildren<ui::Group>();
         ASSERT_TRUE(glow);
         EXPECT_GT(glow->alpha, 0.5f) << off.x << ", " << off.z;
+        // At the screen's edge on the arrow's line, not round the player, whom it would redden.
+        const Vec2 glowAt = glow->object().get<ui::Box>()->screenRect().centre();
+        const Vec2 in = glm::min(glowAt, Screen::size() - glowAt);
+        EXPECT_LT(std::abs(std::min(in.x, in.y)), markers.size / 2) << off.x << ", " << off.z;
+        EXPECT_GT(glm::dot(glm::normalize(glowAt - middle), mark->second), 0.999f) << off.x << ", " << off.z;
     }
 }
 
-// All round the player, near and far: the arrow shows only while no part of the boss does, and then points out over
-// the edge that it stands on, to the boss's side.
-TEST_F(BoxRace, TheBossArrowShowsOnlyWhileTheBossIsOutOfViewAndPointsOutTowardsIt) {
+// All round the player, near and far: the arrow shows only while no part of the boss does, and then points straight
+// at the boss's side.
+TEST_F(BoxRace, TheBossArrowShowsOnlyWhileTheBossIsOutOfViewAndPointsTowardsIt) {
     open(2);
     sendBotsAway();
     Object& boss = stillBoss();
@@ -434,17 +461,12 @@ TEST_F(BoxRace, TheBossArrowShowsOnlyWhileTheBossIsOutOfViewAndPointsOutTowardsI
             const Object& arrow = markers.arrows.front()->object();
             ++shown;
             EXPECT_FALSE(bossShows) << "an arrow while the boss shows, " << where;
-            // Out over the nearest edge, and not back towards the player's side.
-            const Vec2 at = arrow.get<ui::Box>()->screenRect().centre();
-            const float gaps[] = {at.x, screen.x - at.x, at.y, screen.y - at.y};
-            const Vec2 outs[] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
-            const Vec2 out = outs[std::ranges::min_element(gaps) - std::begin(gaps)];
             const Vec2 tip = Vec2(arrow.rotation() * Vec3(0, 1, 0));
-            EXPECT_GT(glm::dot(tip, out), 0.4f) << where;
             const Vec3 eye = markers.camera->object().right(), ahead = maths::flat(markers.camera->object().forward());
             const Vec2 bearing(glm::dot(off, maths::normalised(maths::flat(eye))),
                                glm::dot(off, maths::normalised(ahead)));
-            EXPECT_GT(glm::dot(tip, glm::normalize(bearing)), 0) << "pointing away from the boss, " << where;
+            // Drawn pointing as the map shows the boss, the view's heading up, within a few degrees.
+            EXPECT_GT(glm::dot(glm::normalize(tip), glm::normalize(bearing)), std::cos(glm::radians(3.0f))) << where;
         }
     }
     EXPECT_GT(shown, 10);
@@ -1131,6 +1153,8 @@ INSTANTIATE_TEST_SUITE_P(ByTheBossOrTheClock, BoxRaceLost, testing::Bool());
 TEST_P(BoxRaceLost, TheLosePanelSaysWhetherTheBossCaughtThePlayerOrTheTimeRanOut) {
     const bool isCaught = GetParam();
     open();
+    // Close to the win: all but one of the boxes in, and the panel's word of comfort follows the reason.
+    level().currentMap->greenArea->nextSlot = hud().boxesAtStart - 1;
     if (isCaught) {
         game().player->caught();
     } else {
@@ -1145,6 +1169,25 @@ TEST_P(BoxRaceLost, TheLosePanelSaysWhetherTheBossCaughtThePlayerOrTheTimeRanOut
     ASSERT_NE(shown, panels.end());
     const std::string_view reason = isCaught ? GameManager::kCaughtReason : GameManager::kTimeUpReason;
     EXPECT_EQ((*shown)->reasonText->text, fmt::format("{}\n{}", reason, GameLose::kComfort));
+}
+
+// "So close!" after 4 boxes of 10 rang false: far from the win, the panel says only what beat the player.
+TEST_F(BoxRace, FarFromTheWinTheLosePanelSaysWhyWithoutSoClose) {
+    open(2);
+    level().currentMap->greenArea->nextSlot = 4;
+    ASSERT_EQ(hud().boxesAtStart, 10);
+    EXPECT_FALSE(game().isNearlyWon());
+    level().currentMap->greenArea->nextSlot = 8;
+    EXPECT_TRUE(game().isNearlyWon());
+    level().currentMap->greenArea->nextSlot = 4;
+    game().player->caught();
+    play("wait 3");
+    const ShellUi& shell = *ShellUi::instance;
+    const std::vector<Ref<GameLose>> panels{shell.gameLose, shell.gameLoseOld, shell.landscapeGameLose};
+    const auto shown = std::ranges::find_if(
+        panels, [](const Ref<GameLose>& panel) { return panel && panel->object().isActiveInTree(); });
+    ASSERT_NE(shown, panels.end());
+    EXPECT_EQ((*shown)->reasonText->text, GameManager::kCaughtReason);
 }
 
 TEST_F(BoxRace, TheViewOfBeingCaughtLooksUpAtTheBossFromAboveTheFloor) {
@@ -1330,6 +1373,19 @@ TEST_F(BoxRace, InAWardrobeTheHudSaysThatThePlayerIsHiddenAndTheHideButtonSaysTh
     play("wait 1");
     EXPECT_FALSE(hud().hiddenMark->isActiveInTree());
     EXPECT_EQ(hud().hideCaption->text, "HIDE");
+}
+
+// Under the box when the level ends, the lit button's caption still says COME OUT, where it went back to HIDE.
+TEST_F(BoxRace, TheHideButtonsCaptionKeepsToTheBoxOnceTheLevelHasEnded) {
+    open(1);
+    leaveThePlayerAlone();
+    play("wait 0.3; tap hide; wait 0.3");
+    ASSERT_TRUE(game().player->isDisguised());
+    EXPECT_EQ(hud().hideCaption->text, "COME OUT");
+    game().finish(false, GameManager::kTimeUpReason);
+    play("wait 0.5");
+    ASSERT_TRUE(game().player->isDisguised());
+    EXPECT_EQ(hud().hideCaption->text, "COME OUT");
 }
 
 TEST_F(BoxRace, PassingBeforeAWardrobeLeavesThePlayerInSightAndOneStepOutOfItEndsTheHiding) {
@@ -2099,6 +2155,66 @@ TEST_F(BoxRace, TheDisguiseKeepsBoxesOutOfReachAndACarriedBoxIsStackedAtATouchOf
 class BoxRaceLevel : public BoxRace, public testing::WithParamInterface<int> {};
 
 INSTANTIATE_TEST_SUITE_P(Levels, BoxRaceLevel, testing::Values(1, 2, 3));
+
+// Newcomers following a wall stuck against a wardrobe's back or side: walked along either, a little into it, the
+// player slides past its end rather than stall, on every level.
+TEST_P(BoxRaceLevel, WalkingAlongAWardrobesBackOrSidesSlidesPastIt) {
+    const int number = GetParam();
+    {
+        open(number);
+        leaveThePlayerAlone();
+        Player& player = *game().player;
+        const float radius = 0.55f;
+        int walked = 0;
+        for (const Ref<HidingPlace>& place : level().currentMap->object().getAllInChildren<HidingPlace>()) {
+            const Object& wardrobe = place->object();
+            const Vec3 middle = maths::flat(wardrobe.position()),
+                       ahead = maths::normalised(maths::flat(wardrobe.forward()));
+            const Vec3 across = glm::cross(axis::up, ahead);
+            // Each walled face: its way out, its half length along, and its half depth out from the middle.
+            const std::pair<Vec3, float> faces[] = {{-ahead, 1.1f}, {across, 1.6f}, {-across, 1.6f}};
+            for (const auto& [out, depth] : faces) {
+                const Vec3 along = glm::cross(axis::up, out);
+                const float half = std::abs(glm::dot(along, across)) > 0.5f ? 1.6f : 1.1f;
+                for (const float way : {1.0f, -1.0f}) {
+                    // From before one end, just clear of the face, heading past the other end and a little into it.
+                    const Vec3 start = middle + out * (depth + radius + 0.15f) - along * way * (half + 1.2f);
+                    const Vec3 end = start + along * way * (2 * half + 2.4f);
+                    // Where a wall or another thing stands at either end, as a wall that the wardrobe's back is
+                    // against, this face is not one to walk along.
+                    player.object().setPosition({end.x, player.walkHeight, end.z});
+                    play("wait 0.05");
+                    if (maths::flatDistance(player.object().position(), end) > 0.05f) continue;
+                    player.object().setPosition({start.x, player.walkHeight, start.z});
+                    play("wait 0.05");
+                    if (maths::flatDistance(player.object().position(), start) > 0.05f) continue;
+                    const Vec3 heading = maths::normalised(along * way - out * 0.35f);
+                    bool isBlocked = false;
+                    Vec3 last = player.object().position();
+                    for (int frame = 0; frame < 90; ++frame) {
+                        player.characterController->move(heading * 0.1f);
+                        play("wait 0.02");
+                        const Vec3 now = player.object().position();
+                        // Stopped by something else than the wardrobe, such as the room's wall beyond it.
+                        if (glm::dot(now - middle, along * way) > half + radius) break;
+                        isBlocked |= frame > 5 && maths::flatDistance(now, last) < 0.01f;
+                        last = now;
+                    }
+                    const float past = glm::dot(maths::flat(player.object().position()) - middle, along * way);
+                    const std::string where = fmt::format("level {}, wardrobe at {}, {}, face {}, {}, way {}", number,
+                                                          middle.x, middle.z, out.x, out.z, way);
+                    EXPECT_FALSE(isBlocked) << "stalled beside it, " << where;
+                    EXPECT_GT(past, half) << where;
+                    ++walked;
+                    if (player.isHidden) break;
+                }
+            }
+        }
+        // Each wardrobe's back at least, both ways: none stands against a wall.
+        EXPECT_GE(walked, 2 * static_cast<int>(level().currentMap->object().getAllInChildren<HidingPlace>().size()))
+            << "level " << number;
+    }
+}
 
 /// The opening view, over the countdown: no box lies where the stick rests, where a thumb would cover it.
 TEST_P(BoxRaceLevel, NoBoxCanLieUnderTheStickInTheOpeningView) {

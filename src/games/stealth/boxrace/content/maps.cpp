@@ -41,6 +41,8 @@ constexpr float kDoorMatDepth = 3.2f;
 const Vec3 kWardrobe(3.2f, 3.4f, 2.2f);
 /// Out from its open side.
 constexpr float kWardrobeMatDepth = 1.6f;
+/// Between a wardrobe's back and the wall behind it: room for a runner to walk through.
+constexpr float kWardrobeOffWall = 1.5f;
 constexpr float kLampReach = 15;
 constexpr float kShadowReach = 30;
 /// Round the map, above anything that a camera could look over.
@@ -129,7 +131,7 @@ const Layout kLayouts[] = {
         #.....Ld.............#L.....#
         #..w...d.............#...w..#
         #......#......b......#......#
-        #......#W.......c...E#.....k#
+        #......#W....c......E#.....k#
         #......#.............#......#
         #...b..#.............#..b...#
         #......#.............#......#
@@ -161,8 +163,8 @@ const Layout kLayouts[] = {
         #g.....#......c......#......#
         #......d.............#......#
         #..w...d.............#...w..#
-        #......#.c....b...c..#......#
-        #......#..cc........E#.....k#
+        #......#.c....b.c....#......#
+        #......#.....cc.....E#.....k#
         #......#.............#......#
         #...b..#W............#..b...#
         #......#.............#......#
@@ -191,26 +193,40 @@ kit::MapSymbol furniture(const kit::Prop& kind, kit::PropOptions options) {
     }};
 }
 
+/// An open frame, white with its colour's edge inside, and the floor showing through it: from the camera's height a
+/// solid leaf shut across the doorway read as a bench or a barrier, where it opens for whoever walks up to it. Its
+/// handle, in the sun's yellow, says that it is a door.
 MeshPtr doorLeaf(Colour colour) {
+    constexpr float kStile = 0.16f;
+    constexpr float kEdge = 0.06f;
     return kit::model(kit::parts::key("boxrace door", colour), [colour](kit::Model& m) {
-        m.block({kDoorWidth - 0.1f, kDoorHeight, 0.25f}, colour).at(kDoorWidth / 2, 0, 0).dyed();
-        m.block({kDoorWidth - 0.6f, 0.3f, 0.3f}, palette::cream).at(kDoorWidth / 2, 1.4f, 0);
-        m.ball(0.14f, palette::sun).at(kDoorWidth - 0.35f, 1.3f, 0.18f).mirrored();
+        const float width = kDoorWidth - 0.1f;
+        for (const float x : {kStile / 2, width - kStile / 2}) {
+            m.block({kStile, kDoorHeight, 0.16f}, palette::white, 0.04f).at(x + 0.05f, 0, 0);
+            m.block({kEdge, kDoorHeight - 2 * kStile, 0.18f}, colour)
+                .at(x + 0.05f + (x < width / 2 ? 1 : -1) * (kStile / 2 + kEdge / 2), kStile, 0)
+                .dyed();
+        }
+        for (const float y : {0.0f, kDoorHeight - kStile}) {
+            m.block({width, kStile, 0.16f}, palette::white, 0.04f).at(kDoorWidth / 2, y, 0);
+        }
+        m.ball(0.14f, palette::sun).at(kDoorWidth - 0.35f, 1.1f, 0.12f).mirrored();
     });
 }
 
 /// A mat across a doorway, sky blue with a white rim, reaching out on both sides: from above, where a shut door is a
 /// panel in the wall, it says that the way goes through there. Never the door's colour, which may be the green area's.
-/// Across its middle a threshold in the wall's colour, rimmed dark: the wall's line runs on through the doorway, so
-/// that a way through a wall is not taken for the end of a wall at a junction.
+/// Across its middle a threshold in the wall's colour, rimmed white and flat on the mat: the wall's line runs on
+/// through the doorway, so that a way through a wall is not taken for the end of a wall at a junction, and it reads as
+/// a way over the floor, where raised and rimmed dark it read as a bench across the doorway.
 MeshPtr doorMat(Colour wall) {
     constexpr float kRim = 0.25f;
     constexpr float kThreshold = 0.6f;
     return kit::model(kit::parts::key("boxrace door mat", wall), [wall](kit::Model& m) {
         m.block({kDoorWidth + 0.4f, 0.04f, kDoorMatDepth}, palette::white, 0.02f);
         m.block({kDoorWidth + 0.4f - 2 * kRim, 0.06f, kDoorMatDepth - 2 * kRim}, palette::sky, 0.02f);
-        m.block({kDoorWidth + 0.4f, 0.08f, kThreshold}, palette::ink.lighter(0.2f), 0.02f);
-        m.block({kDoorWidth + 0.2f, 0.1f, kThreshold - 0.2f}, wall, 0.02f);
+        m.block({kDoorWidth + 0.4f, 0.07f, kThreshold}, palette::white, 0.02f);
+        m.block({kDoorWidth + 0.2f, 0.075f, kThreshold - 0.2f}, wall, 0.02f);
     });
 }
 
@@ -261,7 +277,12 @@ MeshPtr wardrobeBody() {
         m.block({0.2f, s.y, s.z}, side).at(-s.x / 2 + 0.1f, 0, 0).mirrored().dyed();
         m.block({s.x + 0.3f, 0.3f, s.z + 0.2f}, Colour(0.75f, 0.75f, 0.75f)).at(0, s.y, 0).dyed();
         m.dome({s.x / 2, 0.5f, s.z / 2}, palette::white).at(0, s.y + 0.3f, 0).dyed();
-        m.block({s.x - 0.4f, 0.08f, s.z - 0.3f}, palette::wood).at(0, 0.02f, 0);
+        // Dark within, back, sides and floor, so that from the camera's height its open side reads as an opening to
+        // walk into, where lit inside like its outside it read as one more box of its colour.
+        const Colour inside = palette::ink.lighter(0.12f);
+        m.block({s.x - 0.4f, s.y - 0.05f, 0.05f}, inside).at(0, 0.05f, -s.z / 2 + 0.225f);
+        m.block({0.05f, s.y - 0.05f, s.z - 0.25f}, inside).at(-s.x / 2 + 0.225f, 0.05f, 0.1f).mirrored();
+        m.block({s.x - 0.4f, 0.08f, s.z - 0.3f}, inside).at(0, 0.02f, 0);
     });
 }
 
@@ -290,7 +311,10 @@ MeshPtr wardrobeMat(Colour colour) {
     });
 }
 
-void addWardrobe(Object& parent, Vec3 at, float yaw, Colour colour) {
+void addWardrobe(Object& parent, Vec3 wallAt, float yaw, Colour colour) {
+    // Stood off the wall at its back by more than a runner is wide: one who follows the wall walks on behind it, where
+    // against the wall it stopped them in a dead end beside it, or turned them round its front and into it.
+    const Vec3 at = wallAt + maths::euler({0, yaw, 0}) * Vec3(0, 0, kWardrobeOffWall);
     // Beside the wardrobe rather than in it, so that standing on it is not taken for being inside.
     Object& entrance = parent.addChild("WardrobeEntrance", {.at = at, .turn = {0, yaw, 0}});
     kit::place(entrance, "Mat", wardrobeMat(colour), {.at = {0, 0.02f, kWardrobe.z / 2 + kWardrobeMatDepth / 2}});

@@ -38,6 +38,10 @@ constexpr float kBossHalfWidth = 0.7f;
 constexpr float kFigureStep = 0.3f;
 /// From the boss's middle to its head and to its knees, and to its sides.
 constexpr float kBossReach = 1.6f;
+/// How far the boss's arrow stands from the player's middle on the screen, in virtual pixels: clear of the figure.
+constexpr float kBossArrowRadius = 230;
+/// The middle of the player's figure, from where the player stands: its feet are at the walking height below.
+constexpr float kPlayerMiddle = -1.25f;
 constexpr int kMiniMapPixels = 160;
 /// Between the minimap's frame and its picture.
 constexpr float kMiniMapInset = 16;
@@ -435,8 +439,7 @@ void addGuides(GameManager& game, ui::Parent hud, const Hud& screens, const Mini
     std::vector<Ref<ui::Box>> arrowKeepsClearOf = fixtures;
     const Joystick& stick = *game.inputHandle->joystick;
     arrowKeepsClearOf.insert(arrowKeepsClearOf.end(), {stick.background, stick.restMark, sign.tag});
-    // And of the news down the left, which it sat on.
-    arrowKeepsClearOf.push_back(screens.notificationColumn->get<ui::Box>());
+
     kit::EdgeMarkers& arrows = kit::warningMarkers(
         hud, camera,
         [boss, game = Ref<GameManager>(game)] {
@@ -454,6 +457,12 @@ void addGuides(GameManager& game, ui::Parent hud, const Hud& screens, const Mini
     arrows.picture = kit::style::sharedPicture("boxrace boss arrow", 96, bossArrowAt);
     // A boss whose head or knees show at the edge is in view, and no arrow stands over it.
     arrows.placeExtent = kBossReach;
+    // Round the player's figure, pointing straight at the boss as the minimap shows it, where at an edge crowded
+    // with the HUD it slid round a corner and leaned off the boss's side.
+    arrows.aroundRadius = kBossArrowRadius;
+    arrows.aroundHeight = kPlayerMiddle;
+    // And of the news lines down the left, which it sat on; the column's empty room beside the player it may cross.
+    arrows.keepClearOfWhatIsIn = {screens.notificationColumn};
     // The news lets the boss show through.
     kit::givesWay(*screens.notificationColumn, camera, [boss] {
         const std::optional<Vec3> at = boss();
