@@ -1147,6 +1147,15 @@ TEST_F(BoxRace, BeingCaughtUnderTheTimeOutPanelLosesOnce) {
 }
 
 // A newcomer who lost did not know why: the lose panel says which ending it was, over its own words.
+// Whichever of the shell's lose panels is up, or none.
+const GameLose* shownLosePanel() {
+    const ShellUi& shell = *ShellUi::instance;
+    for (const Ref<GameLose>& panel : {shell.gameLose, shell.gameLoseOld, shell.landscapeGameLose}) {
+        if (panel && panel->object().isActiveInTree()) return panel.get();
+    }
+    return nullptr;
+}
+
 class BoxRaceLost : public BoxRace, public testing::WithParamInterface<bool> {};
 INSTANTIATE_TEST_SUITE_P(ByTheBossOrTheClock, BoxRaceLost, testing::Bool());
 
@@ -1162,13 +1171,10 @@ TEST_P(BoxRaceLost, TheLosePanelSaysWhetherTheBossCaughtThePlayerOrTheTimeRanOut
         hud().timeOutPanel->noThanks();
     }
     play("wait 3");
-    const ShellUi& shell = *ShellUi::instance;
-    const std::vector<Ref<GameLose>> panels{shell.gameLose, shell.gameLoseOld, shell.landscapeGameLose};
-    const auto shown = std::ranges::find_if(
-        panels, [](const Ref<GameLose>& panel) { return panel && panel->object().isActiveInTree(); });
-    ASSERT_NE(shown, panels.end());
+    const GameLose* shown = shownLosePanel();
+    ASSERT_NE(shown, nullptr);
     const std::string_view reason = isCaught ? GameManager::kCaughtReason : GameManager::kTimeUpReason;
-    EXPECT_EQ((*shown)->reasonText->text, fmt::format("{}\n{}", reason, GameLose::kComfort));
+    EXPECT_EQ(shown->reasonText->text, fmt::format("{}\n{}", reason, GameLose::kComfort));
 }
 
 // "So close!" after 4 boxes of 10 rang false: far from the win, the panel says only what beat the player.
@@ -1182,12 +1188,9 @@ TEST_F(BoxRace, FarFromTheWinTheLosePanelSaysWhyWithoutSoClose) {
     level().currentMap->greenArea->nextSlot = 4;
     game().player->caught();
     play("wait 3");
-    const ShellUi& shell = *ShellUi::instance;
-    const std::vector<Ref<GameLose>> panels{shell.gameLose, shell.gameLoseOld, shell.landscapeGameLose};
-    const auto shown = std::ranges::find_if(
-        panels, [](const Ref<GameLose>& panel) { return panel && panel->object().isActiveInTree(); });
-    ASSERT_NE(shown, panels.end());
-    EXPECT_EQ((*shown)->reasonText->text, GameManager::kCaughtReason);
+    const GameLose* shown = shownLosePanel();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->reasonText->text, GameManager::kCaughtReason);
 }
 
 TEST_F(BoxRace, TheViewOfBeingCaughtLooksUpAtTheBossFromAboveTheFloor) {
