@@ -34,8 +34,10 @@ public:
     const std::vector<Vec3>& walk() const { return walk_; }
 
     static constexpr float kAheadDegrees = 30;
-    /// A turn of the walk nearer the eye than this, on the ground, is where the player already stands.
-    static constexpr float kPassedReach = 0.6f;
+    /// A turn of the walk nearer the eye than this, on the ground, is where the player already stands: the bearing to
+    /// a turn a step away swings round with every step about it, and a turn just passed lies behind while the way
+    /// goes on ahead.
+    static constexpr float kPassedReach = 1.2f;
 
 private:
     void onCreate() override { instance.set(*this); }

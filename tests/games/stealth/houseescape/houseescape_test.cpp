@@ -1736,6 +1736,74 @@ TEST_F(HouseEscape, TheStalkersArrowPointsAsItsWordSaysFromTheEdgeItNames) {
     }
 }
 
+// Key in hand, turned on the spot at places along the walk to the way out, the way's sign says what the bearing of
+// the walk's next point says: TURN BACK only with it behind, LEFT or RIGHT by the side it lies on, none with it ahead.
+TEST_F(HouseEscape, TheWaysSignFollowsTheHeadingAsThePlayerTurnsOnTheSpot) {
+    open(4);
+    player().equip(*house().mainKey);
+    play("wait 0.1");
+    const std::vector<Vec3> walk = WayTrail::instance->walk();
+    ASSERT_GE(walk.size(), 2U);
+    const float height = player().object().position().y;
+    int signs = 0;
+    for (std::size_t stand = 0; stand + 1 < walk.size(); ++stand) {
+        player().object().setPosition({walk[stand].x, height, walk[stand].z});
+        for (int bearing = 0; bearing < 360; bearing += 15) {
+            player().lookAngles = {0, static_cast<float>(bearing), 0};
+            play("wait 0.2");
+            const std::vector<Vec3>& now = WayTrail::instance->walk();
+            const Vec3 eye = player().yawPivot->position();
+            Vec3 next = now.back();
+            for (std::size_t corner = 1; corner < now.size(); ++corner) {
+                if (maths::flatDistance(now[corner], eye) > WayTrail::kPassedReach) {
+                    next = now[corner];
+                    break;
+                }
+            }
+            const Vec3 forward = maths::normalised(maths::flat(player().eyeCamera->forward()));
+            const Vec3 right = maths::normalised(maths::flat(player().eyeCamera->right()));
+            const Vec3 to = maths::flat(next - eye);
+            const float off = glm::degrees(std::atan2(glm::dot(to, right), glm::dot(to, forward)));
+            std::string words;
+            for (const Ref<ui::Label>& label : wayArrows().object().getAllInChildren<ui::Label>()) {
+                if (label->object().isActiveInTree() && !label->text.empty()) words = label->text;
+            }
+            if (words.empty()) continue;
+            // Behind is said past 100 degrees, and once said holds until well inside it; a side named is the true one.
+            const std::string context =
+                fmt::format("stand {}, heading {}, way at {:.0f}: {}", stand, bearing, off, words);
+            EXPECT_GT(std::abs(off), WayTrail::kAheadDegrees) << context;
+            if (words == "EXIT: TURN BACK") {
+                EXPECT_GT(std::abs(off), 79.0f) << context;
+            } else {
+                EXPECT_LT(std::abs(off), 100.0f) << context;
+                EXPECT_EQ(words, off < 0 ? "EXIT: TURN LEFT" : "EXIT: TURN RIGHT") << context;
+            }
+            ++signs;
+        }
+    }
+    // A step past a turn of the walk, turned from the way on along it, the sign says to turn to that side: the turn
+    // just passed, a step behind, is not where to go.
+    int pastTurns = 0;
+    for (std::size_t corner = 1; corner + 1 < walk.size(); ++corner) {
+        const Vec3 along = maths::flat(walk[corner + 1] - walk[corner]);
+        if (glm::length(along) < 3) continue;
+        const Vec3 stand = walk[corner] + glm::normalize(along) * 0.8f;
+        player().object().setPosition({stand.x, height, stand.z});
+        for (const float turn : {-75.0f, 75.0f}) {
+            player().lookAngles = {0, glm::degrees(std::atan2(along.x, along.z)) + turn, 0};
+            play("wait 0.2");
+            ++pastTurns;
+            for (const Ref<ui::Label>& label : wayArrows().object().getAllInChildren<ui::Label>()) {
+                if (!label->object().isActiveInTree() || label->text.empty()) continue;
+                EXPECT_EQ(label->text, turn > 0 ? "EXIT: TURN LEFT" : "EXIT: TURN RIGHT") << "past turn " << corner;
+            }
+        }
+    }
+    EXPECT_GT(pastTurns, 0);
+    EXPECT_GT(signs, 0);
+}
+
 // Turned from the way on, its sign is a plain one to turn: on the left edge for a way to the left, the right for one
 // to the right, pointing straight out over that edge, with words that say so, whichever way the player faces.
 TEST_F(HouseEscape, TheWaysSignStandsOnTheSideToTurnToAndSaysSo) {

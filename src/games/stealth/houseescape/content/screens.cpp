@@ -240,6 +240,9 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
         return std::string(goal) + (turn.x < 0 ? "TURN LEFT" : "TURN RIGHT");
     };
     way.sideHoldDegrees = kWaySideHold;
+    // Once said, TURN BACK holds until the way comes well round, so that at a steady heading by the line the words do
+    // not flip between a turn back and a turn to the side.
+    way.behindHoldDegrees = kWaySideHold;
     // Behind, it points down, as the wardrobe's sign and the stalker's arrow for BEHIND do, where an arrow to one side
     // under TURN BACK read as a turn to that side.
     way.pointsDownBehind = true;
