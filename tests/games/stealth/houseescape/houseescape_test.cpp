@@ -1454,6 +1454,54 @@ TEST_F(HouseEscape, AHiddenPlayerIsToldWhileTheStalkerIsNearAndWhenItHasGone) {
     EXPECT_EQ(screen.warning->text, "HIDDEN: IT CAN'T SEE YOU") << "hidden anew, it has not come near yet";
 }
 
+// Hidden a long while with the stalker on its rounds near by, which it walks until it sees the player and never
+// leaves of itself: after a while the line says so and keeps saying it.
+TEST_F(HouseEscape, ALongHideWithTheStalkerOnItsRoundsSaysItWillNotLeave) {
+    open(4);
+    PlayScreen& screen = playScreen();
+    HidingPlace& wardrobe = *all<HidingPlace>().front();
+    player().object().setPosition(wardrobe.outsideSpot->position());
+    face(wardrobe.object().position() + Vec3(0, 1, 0));
+    play("wait 0.1; tap hide; wait 0.2");
+    ASSERT_TRUE(player().isInvincible);
+    Stalker& stalker = *game().agent;
+    stalker.showUp(wardrobe.outsideSpot->position() + Vec3(0, 0, -3));
+    stalker.switchTo(*stalker.patrolState);
+    play("wait 0.2");
+    EXPECT_EQ(screen.warning->text, "IT'S NEAR! STAY HIDDEN");
+    for (int step = 0; step < 200; ++step) {
+        play("wait 0.3");
+        ASSERT_TRUE(player().isInvincible);
+        ASSERT_EQ(stalker.currentState, stalker.patrolState.get());
+        const float at = (step + 1) * 0.3f;
+        if (at > PlayScreen::kWaitToldSeconds + 0.5f) {
+            EXPECT_TRUE(screen.warning->text == "IT WON'T LEAVE. SNEAK OUT BEHIND ITS BACK" ||
+                        screen.warning->text == "IT'S FURTHER OFF. SNEAK OUT!")
+                << at << " s: " << screen.warning->text;
+        }
+    }
+}
+
+// The stalker's side, once said, holds while it stands a little past the line into another, and gives way once it is
+// clearly across: one pacing by the line between LEFT and AHEAD does not flip the arrow.
+TEST(HouseEscapeSides, ASideSaidHoldsByTheLineAndGivesWayClearlyAcross) {
+    struct Case {
+        float bearing;
+        std::optional<Side> held;
+        Side said;
+    };
+    const std::vector<Case> cases{
+        {-35, {}, Side::Left},           {-25, {}, Side::Ahead},           {-25, Side::Left, Side::Left},
+        {-5, Side::Left, Side::Ahead},   {35, Side::Ahead, Side::Ahead},   {60, Side::Ahead, Side::Right},
+        {125, Side::Right, Side::Right}, {150, Side::Right, Side::Behind}, {110, Side::Behind, Side::Behind},
+        {90, Side::Behind, Side::Right}, {45, Side::Left, Side::Right},    {-130, Side::Right, Side::Behind},
+    };
+    for (const Case& one : cases) {
+        const float turn = glm::radians(one.bearing);
+        EXPECT_EQ(sideOf(Vec2(std::sin(turn), std::cos(turn)), one.held), one.said) << "bearing " << one.bearing;
+    }
+}
+
 // On its rounds beyond spotting the player yet in plain view down the front room, it is pointed out; with the player's
 // back to it, not.
 TEST_F(HouseEscape, AStalkerOnItsRoundsInPlainViewIsPointedOut) {

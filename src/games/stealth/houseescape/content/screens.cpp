@@ -201,11 +201,14 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
     screen.sightLayers = LayerMask{Layer(), Layer(kDoorLayer), Layer(kExitLayer)};
     stalkerArrow.isSeen = [shown = Ref<PlayScreen>(screen)](Vec3) { return shown && shown->isStalkerInSight(); };
     // Slid along the edge clear of the controls, an arrow may stand far from where it points: the words say it.
-    stalkerArrow.captionFor = [](Vec2 way, bool) { return std::string(sideWord(sideOf(way))); };
+    // The side holds until the stalker clearly moves across, so that one pacing by the line does not flip the word.
+    stalkerArrow.captionFor = [shown = Ref<PlayScreen>(screen)](Vec2 way, bool) {
+        return std::string(sideWord(shown ? shown->stalkerSideOf(way) : sideOf(way)));
+    };
     // It points as its word says, from the edge that the word names: at the left edge pointing left for LEFT, at
     // the bottom pointing down for BEHIND.
-    stalkerArrow.squaredWay = [](Vec2 way) {
-        const std::string_view side = sideWord(sideOf(way));
+    stalkerArrow.squaredWay = [shown = Ref<PlayScreen>(screen)](Vec2 way) {
+        const std::string_view side = sideWord(shown ? shown->stalkerSideOf(way) : sideOf(way));
         if (side == "BEHIND") return Vec2(0, -1);
         if (side == "AHEAD") return Vec2(0, 1);
         return Vec2(side == "LEFT" ? -1 : 1, 0);
