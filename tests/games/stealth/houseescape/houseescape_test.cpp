@@ -470,6 +470,71 @@ TEST_F(HouseEscape, NoTurnSignShowsWhileTheWayOnIsInView) {
     EXPECT_GT(views, 0) << "the marks never showed";
 }
 
+// The converse: wherever the player stands and faces, with no sign of the way on shown, the way is seen, a mark of it,
+// its next turn or its goal in the clear, not merely in the picture behind a wall, where the sign went and nothing
+// guided; facing the key straight through the walls, the sign stays.
+TEST_F(HouseEscape, ASignOfTheWayOnStaysUntilTheWayIsSeen) {
+    open(4);
+    // The stalker stays away, whose warning alone would be said.
+    game().agent->idleState->idleFor = 1000;
+    const Camera& eye = *player().eyeCamera->get<Camera>();
+    const auto isSeen = [&](Vec3 point) {
+        const Vec3 seen = eye.worldToScreen(point);
+        const Vec2 size = funfair::Screen::size();
+        if (seen.z <= 0 || seen.x < 0 || seen.y < 0 || seen.x > size.x || seen.y > size.y) return false;
+        const Vec3 line = point - eye.object().position();
+        const auto hit =
+            physics::raycast({eye.object().position(), glm::normalize(line)}, glm::length(line), player().reachLayers);
+        return !hit || hit->distance > glm::length(line) - 0.8f;
+    };
+    const auto isSignShown = [] {
+        return std::ranges::any_of(wayArrows().arrows,
+                                   [](const Ref<ui::Box>& arrow) { return arrow->object().isActiveInTree(); });
+    };
+    const Vec3 key = house().mainKey->object().position();
+    face(key);
+    play("wait 0.2");
+    ASSERT_FALSE(isSeen(key + Vec3(0, 0.1f, 0))) << "the key lies rooms away, behind walls";
+    bool isMarkSeen = false;
+    for (const Ref<Object>& mark : WayTrail::instance->marks)
+        isMarkSeen |= mark->isActiveInTree() && isSeen(mark->position());
+    EXPECT_TRUE(isSignShown() || isMarkSeen) << "facing the key through the walls, nothing guides";
+
+    // Along the walk, to the key and with it in hand to the way out, at each turn, turned every way round.
+    for (const bool isKeyHeld : {false, true}) {
+        if (isKeyHeld) player().equip(*house().mainKey);
+        play("wait 0.1");
+        const std::vector<Vec3> walk = WayTrail::instance->walk();
+        std::vector<Vec3> stands;
+        for (std::size_t corner = 0; corner + 1 < walk.size(); ++corner) {
+            stands.push_back(walk[corner]);
+            stands.push_back(glm::mix(walk[corner], walk[corner + 1], 0.5f));
+        }
+        // And off the walk, in the rooms, before each wardrobe.
+        for (HidingPlace* wardrobe : all<HidingPlace>()) stands.push_back(wardrobe->outsideSpot->position());
+        const float height = player().object().position().y;
+        for (std::size_t stand = 0; stand < stands.size(); ++stand) {
+            player().object().setPosition({stands[stand].x, height, stands[stand].z});
+            for (int bearing = 0; bearing < 360; bearing += 30) {
+                player().lookAngles = {0, static_cast<float>(bearing), 0};
+                play("wait 0.2");
+                // With the key a step or two away, the line says where to look for it, and there is no way to point.
+                const std::optional<Vec3> next = WayTrail::instance->nextPoint(eye.object().position());
+                if (isSignShown() || !next) continue;
+                // The key, or the way out's door by its middle.
+                const Vec3 goal = WayTrail::instance->goal()->position() + Vec3(0, isKeyHeld ? 1.1f : 0.1f, 0);
+                bool isWaySeen = isSeen(goal);
+                for (const Ref<Object>& mark : WayTrail::instance->marks) {
+                    isWaySeen |= mark->isActiveInTree() && isSeen(mark->position());
+                }
+                isWaySeen |= isSeen(*next + Vec3(0, 0.5f, 0));
+                EXPECT_TRUE(isWaySeen) << "stand " << stand << ", bearing " << bearing << ": no sign and the way unseen"
+                                       << (isKeyHeld ? ", key in hand" : "");
+            }
+        }
+    }
+}
+
 // The way out half in the view at its edge is seen: no sign to turn stands over the EXIT door's post.
 TEST_F(HouseEscape, NoTurnSignStandsOverTheWayOutHalfInTheView) {
     open();
@@ -1785,7 +1850,7 @@ TEST_F(HouseEscape, TheStalkersArrowPointsAsItsWordSaysFromTheEdgeItNames) {
 }
 
 // Key in hand, turned on the spot at places along the walk to the way out, the way's sign says what the bearing of
-// the walk's next point says: TURN BACK only with it behind, LEFT or RIGHT by the side it lies on, none with it ahead.
+// the walk's next point says: TURN BACK only with it behind, else LEFT or RIGHT by the side it lies on.
 TEST_F(HouseEscape, TheWaysSignFollowsTheHeadingAsThePlayerTurnsOnTheSpot) {
     open(4);
     player().equip(*house().mainKey);
@@ -1820,7 +1885,6 @@ TEST_F(HouseEscape, TheWaysSignFollowsTheHeadingAsThePlayerTurnsOnTheSpot) {
             // Behind is said past 100 degrees, and once said holds until well inside it; a side named is the true one.
             const std::string context =
                 fmt::format("stand {}, heading {}, way at {:.0f}: {}", stand, bearing, off, words);
-            EXPECT_GT(std::abs(off), WayTrail::kAheadDegrees) << context;
             if (words == "EXIT: TURN BACK") {
                 EXPECT_GT(std::abs(off), 79.0f) << context;
             } else {
