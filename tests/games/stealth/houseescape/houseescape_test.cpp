@@ -733,6 +733,42 @@ TEST_F(HouseEscape, NoButtonOrLineStandsOverTheEndingOnceTheRoundIsWon) {
     EXPECT_FALSE(playScreen().narrator->object().isActive());
 }
 
+// The HIDE HERE mark on the wardrobe sent to, turned to a view from straight before it or well to either side, stands
+// whole: no end of it goes in behind the wardrobe's own edge.
+TEST_F(HouseEscape, TheHideHereMarkIsWholeFromEitherSide) {
+    open();
+    Stalker& stalker = *game().agent;
+    stalker.idleState->idleFor = PlayScreen::kWarnSeconds + 1;
+    play("wait 1.5");
+    HidingPlace& wardrobe = *all<HidingPlace>().front();
+    const Object& place = wardrobe.object();
+    const Vec3 mark = wardrobe.targetMark->position();
+    const Vec2 half = wardrobe.targetMark->get<ui::Box>()->rect().size() / 2.0f * 0.004f;
+    int views = 0;
+    for (const float side : {-70.0f, -45.0f, 0.0f, 45.0f, 70.0f}) {
+        const float turn = glm::radians(side);
+        const Vec3 out = maths::normalised(maths::flat(place.forward()));
+        const Vec3 across = maths::normalised(maths::flat(place.right()));
+        const Vec3 stand = place.position() + (out * std::cos(turn) + across * std::sin(turn)) * 3.0f;
+        player().object().setPosition({stand.x, player().object().position().y, stand.z});
+        face(mark);
+        play("wait 0.2");
+        // Where a wall stands to that side, or another wardrobe is nearer, it is not the one sent to.
+        if (!wardrobe.targetMark->isActiveInTree()) continue;
+        ++views;
+        const Vec3 eye = player().eyeCamera->position();
+        const Vec3 right = maths::normalised(maths::flat(player().eyeCamera->right()));
+        for (const Vec3& corner :
+             {mark - right * half.x + Vec3(0, half.y, 0), mark + right * half.x + Vec3(0, half.y, 0),
+              mark - right * half.x - Vec3(0, half.y, 0), mark + right * half.x - Vec3(0, half.y, 0)}) {
+            const Vec3 line = corner - eye;
+            const auto hit = physics::raycast({eye, glm::normalize(line)}, glm::length(line), player().reachLayers);
+            EXPECT_FALSE(hit && hit->object().isWithin(place)) << "side " << side << ": an end behind its edge";
+        }
+    }
+    EXPECT_GE(views, 3);
+}
+
 TEST_F(HouseEscape, TheStalkerIsForetoldOnScreenAndByAHeartbeatAndTheWardrobePeeksOut) {
     open();
     PlayScreen& screen = playScreen();
