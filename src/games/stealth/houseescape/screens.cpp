@@ -50,6 +50,8 @@ constexpr std::string_view kDimmingLine = "THE LIGHTS DIM... IT'S COMING";
 constexpr std::string_view kHiddenLine = "HIDDEN: IT CAN'T SEE YOU";
 constexpr std::string_view kHiddenNearLine = "IT'S NEAR! STAY HIDDEN";
 constexpr std::string_view kGoneLine = "IT'S GONE. GET OUT!";
+/// Hidden a while with it on its rounds near by: it walks them until it sees the player, and never leaves of itself.
+constexpr std::string_view kWalksItsRoundsLine = "IT WON'T LEAVE. SNEAK OUT BEHIND ITS BACK";
 /// Gone from one in the open, as the lamps come up again: the danger that the dimming foretold has passed, for now.
 constexpr std::string_view kPassedLine = "IT'S GONE... FOR NOW";
 constexpr std::string_view kKeyLine = "THE KEY! PUT THE DOT ON IT";
@@ -110,10 +112,28 @@ void askForInterstitial() {
 
 }  // namespace
 
-Side sideOf(Vec2 way) {
+Side sideOf(Vec2 way, std::optional<Side> held) {
     constexpr float kBehind = 120;
     constexpr float kAhead = 30;
+    // How far past the line into another side a place comes before the side said gives way.
+    constexpr float kHold = 20;
     const float bearing = glm::degrees(std::atan2(way.x, way.y));
+    if (held) {
+        const float off = std::abs(bearing);
+        const bool isSideOfIt = *held == Side::Left ? bearing < 0 : bearing > 0;
+        switch (*held) {
+            case Side::Ahead:
+                if (off <= kAhead + kHold) return Side::Ahead;
+                break;
+            case Side::Behind:
+                if (off >= kBehind - kHold) return Side::Behind;
+                break;
+            case Side::Left:
+            case Side::Right:
+                if (isSideOfIt && off > kAhead - kHold && off < kBehind + kHold) return *held;
+                break;
+        }
+    }
     if (std::abs(bearing) >= kBehind) return Side::Behind;
     if (std::abs(bearing) <= kAhead) return Side::Ahead;
     return bearing < 0 ? Side::Left : Side::Right;
@@ -339,6 +359,7 @@ std::pair<std::string_view, float> PlayScreen::threat() {
     // Out of hiding, it is about.
     const bool isAway = stalker->currentState == stalker->idleState.get();
     if (!isAway) sinceGone = -1;
+    if (isAway) heldStalkerSide_.reset();
     if (stalker->currentState == stalker->chaseState.get()) return chaseLine(*stalker);
     const bool isComing =
         stalker->currentState == stalker->idleState.get() && stalker->idleState->idleFor <= kWarnSeconds;
@@ -347,22 +368,30 @@ std::pair<std::string_view, float> PlayScreen::threat() {
                         glm::distance(stalker->object().position(), player.object().position()) < Stalker::kSpotReach;
     if (!player.isInvincible) {
         wasNearWhileHidden = false;
+        nearWhileHiddenFor = 0;
     } else {
         // Its going is told to the hidden as they are.
         sinceGone = kGoneToldSeconds;
         // Hidden, the player is told while it is still about; once it walks on beyond spotting them, that it is
         // further off; and only once it has vanished, that it has gone.
+        // On its rounds it never leaves of itself: told for a while to stay hidden, the player is then told that,
+        // steadily, rather than left waiting for a change that does not come.
+        const auto nearLine = [&](float edge) -> std::pair<std::string_view, float> {
+            nearWhileHiddenFor += Time::delta();
+            if (nearWhileHiddenFor >= kWaitToldSeconds) return {kWalksItsRoundsLine, 0};
+            return {kHiddenNearLine, edge};
+        };
         if (isNear) {
             wasNearWhileHidden = true;
             fartherFor = 0;
-            return {kHiddenNearLine, kNearEdge};
+            return nearLine(kNearEdge);
         }
         if (wasNearWhileHidden && stalker->currentState == stalker->patrolState.get()) {
             // Only once it is truly further off, and has kept so for a while: the word is not taken back by its
             // coming near again as it turns on its round.
             const float distance = glm::distance(stalker->object().position(), player.object().position());
             fartherFor = distance >= kStalkerNear ? fartherFor + Time::delta() : 0;
-            if (fartherFor < kFartherSeconds) return {kHiddenNearLine, 0};
+            if (fartherFor < kFartherSeconds) return nearLine(0);
             return {kFartherLine, 0};
         }
         if (wasNearWhileHidden && !isComing) return {kGoneLine, 0};
@@ -561,7 +590,12 @@ Side PlayScreen::stalkerSide() const {
     const Vec3 to = maths::flat(Stalker::instance->object().position() - player.yawPivot->position());
     const Vec3 ahead = maths::normalised(maths::flat(player.eyeCamera->forward()));
     const Vec3 right = maths::normalised(maths::flat(player.eyeCamera->right()));
-    return sideOf(Vec2(glm::dot(to, right), glm::dot(to, ahead)));
+    return stalkerSideOf(Vec2(glm::dot(to, right), glm::dot(to, ahead)));
+}
+
+Side PlayScreen::stalkerSideOf(Vec2 way) const {
+    heldStalkerSide_ = sideOf(way, heldStalkerSide_);
+    return *heldStalkerSide_;
 }
 
 void PlayScreen::beat(bool isComing) {

@@ -21,8 +21,9 @@ enum class ScreenName { InGame = 0, Lose = 1, Win = 2 };
 /// Where a place stands about the player, seen from above with the view's heading up. The stalker's arrow, its line
 /// and the look's badge all name its side by this, so that no two of them ask for different things.
 enum class Side { Ahead, Left, Right, Behind };
-/// From the way to the place across the view (x) and along it (y).
-Side sideOf(Vec2 way);
+/// From the way to the place across the view (x) and along it (y). With the side said before, that side holds until the
+/// place has come clearly across into another, so that a place by the line between two does not flip them.
+Side sideOf(Vec2 way, std::optional<Side> held = {});
 std::string_view sideWord(Side side);
 
 /// The box that types hint lines, letter by letter.
@@ -137,6 +138,9 @@ public:
     /// middle and the eye. Only then may its arrow stand down; in the picture behind a wall it is pointed out all the
     /// same.
     bool isStalkerInSight() const;
+    /// The side the stalker stands on, from the way to it across the view and along it, as its arrow and its line
+    /// name it: the side said holds until it clearly moves across, so that one pacing by a line does not flip them.
+    Side stalkerSideOf(Vec2 way) const;
     /// What stops the eye's sight of the stalker: walls and doors, not the key in the hand.
     LayerMask sightLayers;
     /// Whether the stalker's warning shows now, by its arrow or by a line on it. While it does, no sign of the way on
@@ -146,6 +150,8 @@ public:
     /// longer pointed out, for this long: the word is not taken back as it turns, nor followed by IT'S HERE as the
     /// player steps out.
     static constexpr float kFartherSeconds = 3;
+    /// Hidden with the stalker on its rounds near by this long, the player is told that it will not leave of itself.
+    static constexpr float kWaitToldSeconds = 10;
     void announceRound(int round);
 
 private:
@@ -189,6 +195,11 @@ private:
     bool wasNearWhileHidden = false;
     /// How long, hidden, the stalker has stood further off than it spots from.
     float fartherFor = 0;
+    /// How long, hidden, the player has been told that the stalker is near: on its rounds it never leaves of itself,
+    /// and after a while they are told so rather than to wait.
+    float nearWhileHiddenFor = 0;
+    /// The side the stalker was last said to stand on, while it is about.
+    mutable std::optional<Side> heldStalkerSide_;
     /// How long the lamps' dimming has been told since they were last lit.
     float dimmingToldFor = 0;
     /// How long since the stalker last vanished from a player in the open, while its going is told: below 0 while

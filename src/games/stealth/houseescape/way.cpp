@@ -36,17 +36,17 @@ Vec3 WayTrail::goalPoint() const {
     return to->position() - to->forward() * kInsideExit;
 }
 
-std::optional<Vec3> WayTrail::turnTowards(Vec3 eye, Vec3 heading) const {
+std::optional<Vec3> WayTrail::nextPoint(Vec3 eye) const {
     if (walk_.size() < 2 || !leadingMark()) return {};
-    Vec3 next = walk_.back();
     for (std::size_t corner = 1; corner < walk_.size(); ++corner) {
-        if (maths::flatDistance(walk_[corner], eye) > kPassedReach) {
-            next = walk_[corner];
-            break;
-        }
+        if (maths::flatDistance(walk_[corner], eye) > kPassedReach) return walk_[corner];
     }
-    const Vec3 to = maths::flat(next - eye);
-    if (maths::angleBetween(to, maths::flat(heading)) <= kAheadDegrees) return {};
+    return walk_.back();
+}
+
+std::optional<Vec3> WayTrail::turnTowards(Vec3 eye, Vec3 heading) const {
+    const std::optional<Vec3> next = nextPoint(eye);
+    if (!next || maths::angleBetween(maths::flat(*next - eye), maths::flat(heading)) <= kAheadDegrees) return {};
     return next;
 }
 
@@ -79,6 +79,10 @@ bool WayTrail::isInView(const Camera& camera, LayerMask walls) const {
     } else if (isSeen(to->position(), to.get())) {
         return true;
     }
+    // Where the walk turns next, seen in the clear, is the way on though no mark shows: through the door ahead.
+    constexpr float kAboveFloor = 0.5f;
+    if (const std::optional<Vec3> next = nextPoint(eye); next && isSeen(*next + Vec3(0, kAboveFloor, 0), nullptr))
+        return true;
     return std::ranges::any_of(marks, [&](const Ref<Object>& mark) {
         return mark && mark->isActiveInTree() && isSeen(mark->position(), nullptr);
     });

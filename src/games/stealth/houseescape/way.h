@@ -27,15 +27,20 @@ public:
     /// where the marks on the floor show it, or come into view as the eye looks down. Not the leading mark, which
     /// may lie round a corner, through a wall, where the door in view is the way.
     std::optional<Vec3> turnTowards(Vec3 eye, Vec3 heading) const;
-    /// Whether the way on shows in `camera`'s view: one of the marks or the goal itself on the screen, with no wall of
-    /// `walls` before it. While it does, no sign at the edge says to turn elsewhere.
+    /// Where the walk turns first from `eye`, past any turn where the player already stands: where a sign points while
+    /// the way on is not seen, ahead or not; none while nothing is to be found.
+    std::optional<Vec3> nextPoint(Vec3 eye) const;
+    /// Whether the way on shows in `camera`'s view: one of the marks, the walk's next turn or the goal itself on the
+    /// screen, with no wall of `walls` before it. While it does, no sign at the edge says to turn elsewhere.
     bool isInView(const Camera& camera, LayerMask walls) const;
     /// The walk that the marks lie on now, from the player; empty while they are hidden.
     const std::vector<Vec3>& walk() const { return walk_; }
 
     static constexpr float kAheadDegrees = 30;
-    /// A turn of the walk nearer the eye than this, on the ground, is where the player already stands.
-    static constexpr float kPassedReach = 0.6f;
+    /// A turn of the walk nearer the eye than this, on the ground, is where the player already stands: the bearing to
+    /// a turn a step away swings round with every step about it, and a turn just passed lies behind while the way
+    /// goes on ahead.
+    static constexpr float kPassedReach = 1.2f;
 
 private:
     void onCreate() override { instance.set(*this); }

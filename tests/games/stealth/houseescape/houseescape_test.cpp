@@ -470,6 +470,71 @@ TEST_F(HouseEscape, NoTurnSignShowsWhileTheWayOnIsInView) {
     EXPECT_GT(views, 0) << "the marks never showed";
 }
 
+// The converse: wherever the player stands and faces, with no sign of the way on shown, the way is seen, a mark of it,
+// its next turn or its goal in the clear, not merely in the picture behind a wall, where the sign went and nothing
+// guided; facing the key straight through the walls, the sign stays.
+TEST_F(HouseEscape, ASignOfTheWayOnStaysUntilTheWayIsSeen) {
+    open(4);
+    // The stalker stays away, whose warning alone would be said.
+    game().agent->idleState->idleFor = 1000;
+    const Camera& eye = *player().eyeCamera->get<Camera>();
+    const auto isSeen = [&](Vec3 point) {
+        const Vec3 seen = eye.worldToScreen(point);
+        const Vec2 size = funfair::Screen::size();
+        if (seen.z <= 0 || seen.x < 0 || seen.y < 0 || seen.x > size.x || seen.y > size.y) return false;
+        const Vec3 line = point - eye.object().position();
+        const auto hit =
+            physics::raycast({eye.object().position(), glm::normalize(line)}, glm::length(line), player().reachLayers);
+        return !hit || hit->distance > glm::length(line) - 0.8f;
+    };
+    const auto isSignShown = [] {
+        return std::ranges::any_of(wayArrows().arrows,
+                                   [](const Ref<ui::Box>& arrow) { return arrow->object().isActiveInTree(); });
+    };
+    const Vec3 key = house().mainKey->object().position();
+    face(key);
+    play("wait 0.2");
+    ASSERT_FALSE(isSeen(key + Vec3(0, 0.1f, 0))) << "the key lies rooms away, behind walls";
+    bool isMarkSeen = false;
+    for (const Ref<Object>& mark : WayTrail::instance->marks)
+        isMarkSeen |= mark->isActiveInTree() && isSeen(mark->position());
+    EXPECT_TRUE(isSignShown() || isMarkSeen) << "facing the key through the walls, nothing guides";
+
+    // Along the walk, to the key and with it in hand to the way out, at each turn, turned every way round.
+    for (const bool isKeyHeld : {false, true}) {
+        if (isKeyHeld) player().equip(*house().mainKey);
+        play("wait 0.1");
+        const std::vector<Vec3> walk = WayTrail::instance->walk();
+        std::vector<Vec3> stands;
+        for (std::size_t corner = 0; corner + 1 < walk.size(); ++corner) {
+            stands.push_back(walk[corner]);
+            stands.push_back(glm::mix(walk[corner], walk[corner + 1], 0.5f));
+        }
+        // And off the walk, in the rooms, before each wardrobe.
+        for (HidingPlace* wardrobe : all<HidingPlace>()) stands.push_back(wardrobe->outsideSpot->position());
+        const float height = player().object().position().y;
+        for (std::size_t stand = 0; stand < stands.size(); ++stand) {
+            player().object().setPosition({stands[stand].x, height, stands[stand].z});
+            for (int bearing = 0; bearing < 360; bearing += 30) {
+                player().lookAngles = {0, static_cast<float>(bearing), 0};
+                play("wait 0.2");
+                // With the key a step or two away, the line says where to look for it, and there is no way to point.
+                const std::optional<Vec3> next = WayTrail::instance->nextPoint(eye.object().position());
+                if (isSignShown() || !next) continue;
+                // The key, or the way out's door by its middle.
+                const Vec3 goal = WayTrail::instance->goal()->position() + Vec3(0, isKeyHeld ? 1.1f : 0.1f, 0);
+                bool isWaySeen = isSeen(goal);
+                for (const Ref<Object>& mark : WayTrail::instance->marks) {
+                    isWaySeen |= mark->isActiveInTree() && isSeen(mark->position());
+                }
+                isWaySeen |= isSeen(*next + Vec3(0, 0.5f, 0));
+                EXPECT_TRUE(isWaySeen) << "stand " << stand << ", bearing " << bearing << ": no sign and the way unseen"
+                                       << (isKeyHeld ? ", key in hand" : "");
+            }
+        }
+    }
+}
+
 // The way out half in the view at its edge is seen: no sign to turn stands over the EXIT door's post.
 TEST_F(HouseEscape, NoTurnSignStandsOverTheWayOutHalfInTheView) {
     open();
@@ -666,6 +731,42 @@ TEST_F(HouseEscape, NoButtonOrLineStandsOverTheEndingOnceTheRoundIsWon) {
     EXPECT_FALSE(player().pickUpControl->object().isActive());
     EXPECT_FALSE(player().hideControl->object().isActive());
     EXPECT_FALSE(playScreen().narrator->object().isActive());
+}
+
+// The HIDE HERE mark on the wardrobe sent to, turned to a view from straight before it or well to either side, stands
+// whole: no end of it goes in behind the wardrobe's own edge.
+TEST_F(HouseEscape, TheHideHereMarkIsWholeFromEitherSide) {
+    open();
+    Stalker& stalker = *game().agent;
+    stalker.idleState->idleFor = PlayScreen::kWarnSeconds + 1;
+    play("wait 1.5");
+    HidingPlace& wardrobe = *all<HidingPlace>().front();
+    const Object& place = wardrobe.object();
+    const Vec3 mark = wardrobe.targetMark->position();
+    const Vec2 half = wardrobe.targetMark->get<ui::Box>()->rect().size() / 2.0f * 0.004f;
+    int views = 0;
+    for (const float side : {-70.0f, -45.0f, 0.0f, 45.0f, 70.0f}) {
+        const float turn = glm::radians(side);
+        const Vec3 out = maths::normalised(maths::flat(place.forward()));
+        const Vec3 across = maths::normalised(maths::flat(place.right()));
+        const Vec3 stand = place.position() + (out * std::cos(turn) + across * std::sin(turn)) * 3.0f;
+        player().object().setPosition({stand.x, player().object().position().y, stand.z});
+        face(mark);
+        play("wait 0.2");
+        // Where a wall stands to that side, or another wardrobe is nearer, it is not the one sent to.
+        if (!wardrobe.targetMark->isActiveInTree()) continue;
+        ++views;
+        const Vec3 eye = player().eyeCamera->position();
+        const Vec3 right = maths::normalised(maths::flat(player().eyeCamera->right()));
+        for (const Vec3& corner :
+             {mark - right * half.x + Vec3(0, half.y, 0), mark + right * half.x + Vec3(0, half.y, 0),
+              mark - right * half.x - Vec3(0, half.y, 0), mark + right * half.x - Vec3(0, half.y, 0)}) {
+            const Vec3 line = corner - eye;
+            const auto hit = physics::raycast({eye, glm::normalize(line)}, glm::length(line), player().reachLayers);
+            EXPECT_FALSE(hit && hit->object().isWithin(place)) << "side " << side << ": an end behind its edge";
+        }
+    }
+    EXPECT_GE(views, 3);
 }
 
 TEST_F(HouseEscape, TheStalkerIsForetoldOnScreenAndByAHeartbeatAndTheWardrobePeeksOut) {
@@ -1454,6 +1555,54 @@ TEST_F(HouseEscape, AHiddenPlayerIsToldWhileTheStalkerIsNearAndWhenItHasGone) {
     EXPECT_EQ(screen.warning->text, "HIDDEN: IT CAN'T SEE YOU") << "hidden anew, it has not come near yet";
 }
 
+// Hidden a long while with the stalker on its rounds near by, which it walks until it sees the player and never
+// leaves of itself: after a while the line says so and keeps saying it.
+TEST_F(HouseEscape, ALongHideWithTheStalkerOnItsRoundsSaysItWillNotLeave) {
+    open(4);
+    PlayScreen& screen = playScreen();
+    HidingPlace& wardrobe = *all<HidingPlace>().front();
+    player().object().setPosition(wardrobe.outsideSpot->position());
+    face(wardrobe.object().position() + Vec3(0, 1, 0));
+    play("wait 0.1; tap hide; wait 0.2");
+    ASSERT_TRUE(player().isInvincible);
+    Stalker& stalker = *game().agent;
+    stalker.showUp(wardrobe.outsideSpot->position() + Vec3(0, 0, -3));
+    stalker.switchTo(*stalker.patrolState);
+    play("wait 0.2");
+    EXPECT_EQ(screen.warning->text, "IT'S NEAR! STAY HIDDEN");
+    for (int step = 0; step < 200; ++step) {
+        play("wait 0.3");
+        ASSERT_TRUE(player().isInvincible);
+        ASSERT_EQ(stalker.currentState, stalker.patrolState.get());
+        const float at = (step + 1) * 0.3f;
+        if (at > PlayScreen::kWaitToldSeconds + 0.5f) {
+            EXPECT_TRUE(screen.warning->text == "IT WON'T LEAVE. SNEAK OUT BEHIND ITS BACK" ||
+                        screen.warning->text == "IT'S FURTHER OFF. SNEAK OUT!")
+                << at << " s: " << screen.warning->text;
+        }
+    }
+}
+
+// The stalker's side, once said, holds while it stands a little past the line into another, and gives way once it is
+// clearly across: one pacing by the line between LEFT and AHEAD does not flip the arrow.
+TEST(HouseEscapeSides, ASideSaidHoldsByTheLineAndGivesWayClearlyAcross) {
+    struct Case {
+        float bearing;
+        std::optional<Side> held;
+        Side said;
+    };
+    const std::vector<Case> cases{
+        {-35, {}, Side::Left},           {-25, {}, Side::Ahead},           {-25, Side::Left, Side::Left},
+        {-5, Side::Left, Side::Ahead},   {35, Side::Ahead, Side::Ahead},   {60, Side::Ahead, Side::Right},
+        {125, Side::Right, Side::Right}, {150, Side::Right, Side::Behind}, {110, Side::Behind, Side::Behind},
+        {90, Side::Behind, Side::Right}, {45, Side::Left, Side::Right},    {-130, Side::Right, Side::Behind},
+    };
+    for (const Case& one : cases) {
+        const float turn = glm::radians(one.bearing);
+        EXPECT_EQ(sideOf(Vec2(std::sin(turn), std::cos(turn)), one.held), one.said) << "bearing " << one.bearing;
+    }
+}
+
 // On its rounds beyond spotting the player yet in plain view down the front room, it is pointed out; with the player's
 // back to it, not.
 TEST_F(HouseEscape, AStalkerOnItsRoundsInPlainViewIsPointedOut) {
@@ -1734,6 +1883,73 @@ TEST_F(HouseEscape, TheStalkersArrowPointsAsItsWordSaysFromTheEdgeItNames) {
         const float gapY = std::max({0.0f, word.min.y - round.max.y, round.min.y - word.max.y});
         EXPECT_LT(std::max(gapX, gapY), 40.0f) << one.word;
     }
+}
+
+// Key in hand, turned on the spot at places along the walk to the way out, the way's sign says what the bearing of
+// the walk's next point says: TURN BACK only with it behind, else LEFT or RIGHT by the side it lies on.
+TEST_F(HouseEscape, TheWaysSignFollowsTheHeadingAsThePlayerTurnsOnTheSpot) {
+    open(4);
+    player().equip(*house().mainKey);
+    play("wait 0.1");
+    const std::vector<Vec3> walk = WayTrail::instance->walk();
+    ASSERT_GE(walk.size(), 2U);
+    const float height = player().object().position().y;
+    int signs = 0;
+    for (std::size_t stand = 0; stand + 1 < walk.size(); ++stand) {
+        player().object().setPosition({walk[stand].x, height, walk[stand].z});
+        for (int bearing = 0; bearing < 360; bearing += 15) {
+            player().lookAngles = {0, static_cast<float>(bearing), 0};
+            play("wait 0.2");
+            const std::vector<Vec3>& now = WayTrail::instance->walk();
+            const Vec3 eye = player().yawPivot->position();
+            Vec3 next = now.back();
+            for (std::size_t corner = 1; corner < now.size(); ++corner) {
+                if (maths::flatDistance(now[corner], eye) > WayTrail::kPassedReach) {
+                    next = now[corner];
+                    break;
+                }
+            }
+            const Vec3 forward = maths::normalised(maths::flat(player().eyeCamera->forward()));
+            const Vec3 right = maths::normalised(maths::flat(player().eyeCamera->right()));
+            const Vec3 to = maths::flat(next - eye);
+            const float off = glm::degrees(std::atan2(glm::dot(to, right), glm::dot(to, forward)));
+            std::string words;
+            for (const Ref<ui::Label>& label : wayArrows().object().getAllInChildren<ui::Label>()) {
+                if (label->object().isActiveInTree() && !label->text.empty()) words = label->text;
+            }
+            if (words.empty()) continue;
+            // Behind is said past 100 degrees, and once said holds until well inside it; a side named is the true one.
+            const std::string context =
+                fmt::format("stand {}, heading {}, way at {:.0f}: {}", stand, bearing, off, words);
+            if (words == "EXIT: TURN BACK") {
+                EXPECT_GT(std::abs(off), 79.0f) << context;
+            } else {
+                EXPECT_LT(std::abs(off), 100.0f) << context;
+                EXPECT_EQ(words, off < 0 ? "EXIT: TURN LEFT" : "EXIT: TURN RIGHT") << context;
+            }
+            ++signs;
+        }
+    }
+    // A step past a turn of the walk, turned from the way on along it, the sign says to turn to that side: the turn
+    // just passed, a step behind, is not where to go.
+    int pastTurns = 0;
+    for (std::size_t corner = 1; corner + 1 < walk.size(); ++corner) {
+        const Vec3 along = maths::flat(walk[corner + 1] - walk[corner]);
+        if (glm::length(along) < 3) continue;
+        const Vec3 stand = walk[corner] + glm::normalize(along) * 0.8f;
+        player().object().setPosition({stand.x, height, stand.z});
+        for (const float turn : {-75.0f, 75.0f}) {
+            player().lookAngles = {0, glm::degrees(std::atan2(along.x, along.z)) + turn, 0};
+            play("wait 0.2");
+            ++pastTurns;
+            for (const Ref<ui::Label>& label : wayArrows().object().getAllInChildren<ui::Label>()) {
+                if (!label->object().isActiveInTree() || label->text.empty()) continue;
+                EXPECT_EQ(label->text, turn > 0 ? "EXIT: TURN LEFT" : "EXIT: TURN RIGHT") << "past turn " << corner;
+            }
+        }
+    }
+    EXPECT_GT(pastTurns, 0);
+    EXPECT_GT(signs, 0);
 }
 
 // Turned from the way on, its sign is a plain one to turn: on the left edge for a way to the left, the right for one

@@ -158,10 +158,12 @@ T& addDoor(Object& parent, Vec3 at, float yaw, bool isExit, Swing swing = Swing:
 }
 
 /// Where on a wardrobe's doors its mark stands, as a share of its height and off them, and its size in the world for
-/// a unit of its own.
+/// a unit of its own. It stands off the doors by half its width, so that, turned to a view from either side, no end of
+/// it goes in behind the wardrobe's edge.
 constexpr float kMarkHeight = 0.62f;
-constexpr float kMarkGap = 0.35f;
-constexpr float kMarkUnit = 0.0032f;
+constexpr Vec2 kMarkSize{420, 110};
+constexpr float kMarkUnit = 0.004f;
+constexpr float kMarkGap = kMarkSize.x * kMarkUnit / 2 + 0.02f;
 
 void addWardrobe(Object& parent, Vec3 at, float yaw) {
     Object& place = parent.addChild("Wardrobe", {.at = at, .turn = {0, yaw, 0}});
@@ -174,7 +176,7 @@ void addWardrobe(Object& parent, Vec3 at, float yaw) {
     hide.outsideSpot = place.addChild("Out", {.at = {0, 0.05f, 1.5f}});
     // On its doors, at the height of the eye, where it is in view from across the room and from near by.
     const float top = kit::propBounds(props::wardrobe).max.y * kWardrobeScale;
-    auto& mark = ui::worldCanvas(place, "HideHere", {{0, top * kMarkHeight, doors + kMarkGap}}, {420, 110}, kMarkUnit);
+    auto& mark = ui::worldCanvas(place, "HideHere", {{0, top * kMarkHeight, doors + kMarkGap}}, kMarkSize, kMarkUnit);
     mark.facesCamera = true;
     kit::pulse(kit::badge(mark.box(), "🙈 HIDE HERE", ui::fill(), palette::sky), 0.08f);
     mark.object().setActive(false);

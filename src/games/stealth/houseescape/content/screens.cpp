@@ -1,3 +1,5 @@
+#include "engine/core/screen.h"
+#include "engine/physics/physics.h"
 #include "games/stealth/houseescape/content/parts.h"
 #include "games/stealth/houseescape/stalker.h"
 #include "kit/mesh/model.h"
@@ -201,11 +203,14 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
     screen.sightLayers = LayerMask{Layer(), Layer(kDoorLayer), Layer(kExitLayer)};
     stalkerArrow.isSeen = [shown = Ref<PlayScreen>(screen)](Vec3) { return shown && shown->isStalkerInSight(); };
     // Slid along the edge clear of the controls, an arrow may stand far from where it points: the words say it.
-    stalkerArrow.captionFor = [](Vec2 way, bool) { return std::string(sideWord(sideOf(way))); };
+    // The side holds until the stalker clearly moves across, so that one pacing by the line does not flip the word.
+    stalkerArrow.captionFor = [shown = Ref<PlayScreen>(screen)](Vec2 way, bool) {
+        return std::string(sideWord(shown ? shown->stalkerSideOf(way) : sideOf(way)));
+    };
     // It points as its word says, from the edge that the word names: at the left edge pointing left for LEFT, at
     // the bottom pointing down for BEHIND.
-    stalkerArrow.squaredWay = [](Vec2 way) {
-        const std::string_view side = sideWord(sideOf(way));
+    stalkerArrow.squaredWay = [shown = Ref<PlayScreen>(screen)](Vec2 way) {
+        const std::string_view side = sideWord(shown ? shown->stalkerSideOf(way) : sideOf(way));
         if (side == "BEHIND") return Vec2(0, -1);
         if (side == "AHEAD") return Vec2(0, 1);
         return Vec2(side == "LEFT" ? -1 : 1, 0);
@@ -222,10 +227,12 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
                                      if (!trail || !pivot || !eye || !player || !shown || shown->isWarning() ||
                                          shown->isSendingToWardrobe() || trail->isInView(*eye, player->reachLayers))
                                          return std::vector<Vec3>{};
-                                     const std::optional<Vec3> at =
-                                         trail->turnTowards(pivot->position(), pivot->forward());
+                                     // Not seen, it is pointed to though it lies roughly ahead, behind a wall.
+                                     const std::optional<Vec3> at = trail->nextPoint(pivot->position());
                                      return at ? std::vector<Vec3>{*at} : std::vector<Vec3>{};
                                  });
+    // Whether the way is seen is the line of sight above, not its point's being in the picture behind a wall.
+    way.isSeen = [](Vec3) { return false; };
     way.isByBearing = true;
     way.bearingFrom = player.yawPivot;
     // A plain sign to turn, as the stalker's side arrow is: on the left or the right edge, pointing straight that way,
@@ -240,6 +247,9 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
         return std::string(goal) + (turn.x < 0 ? "TURN LEFT" : "TURN RIGHT");
     };
     way.sideHoldDegrees = kWaySideHold;
+    // Once said, TURN BACK holds until the way comes well round, so that at a steady heading by the line the words do
+    // not flip between a turn back and a turn to the side.
+    way.behindHoldDegrees = kWaySideHold;
     // Behind, it points down, as the wardrobe's sign and the stalker's arrow for BEHIND do, where an arrow to one side
     // under TURN BACK read as a turn to that side.
     way.pointsDownBehind = true;
@@ -274,9 +284,28 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
     // Behind, it points down, as the stalker's arrow for BEHIND does, and its longer words keep every sign's size.
     toWardrobe.pointsDownBehind = true;
     toWardrobe.captionBox = {460, 60};
-    // Half in the view at its edge, a wardrobe is seen, and needs no sign.
-    constexpr float kWardrobeHalfWidth = 0.5f;
-    toWardrobe.placeExtent = kWardrobeHalfWidth;
+    // Half in the view at its edge, a wardrobe is seen, and needs no sign; in the picture behind a wall it is not, and
+    // the sign stays.
+    toWardrobe.isSeen = [shown = Ref<PlayScreen>(screen), eye = player.eyeCamera->get<Camera>()](Vec3 middle) {
+        const Ref<Object> wardrobe = shown ? shown->wardrobeToWalkTo() : Ref<Object>{};
+        const PlayerManager* player = PlayerManager::instance.get();
+        if (!wardrobe || !eye || !player) return false;
+        constexpr float kWardrobeHalfWidth = 0.5f;
+        constexpr float kEdge = 40;
+        const Rect inside{Vec2(kEdge), engine::Screen::size() - kEdge};
+        const Vec3 from = eye->object().position();
+        const Vec3 across = maths::normalised(maths::flat(eye->object().right())) * kWardrobeHalfWidth;
+        for (const Vec3& point : {middle, middle - across, middle + across}) {
+            const Vec3 seen = eye->worldToScreen(point);
+            if (seen.z <= 0 || !inside.contains(Vec2(seen))) continue;
+            const Vec3 line = point - from;
+            const float length = glm::length(line);
+            if (length <= 0) return true;
+            const auto hit = physics::raycast({from, line / length}, length, player->reachLayers);
+            if (!hit || hit->object().isWithin(*wardrobe)) return true;
+        }
+        return false;
+    };
     toWardrobe.picture = way.picture;
     toWardrobe.size = way.size;
     toWardrobe.keepClearOf = way.keepClearOf;
