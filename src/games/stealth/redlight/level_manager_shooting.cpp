@@ -45,6 +45,8 @@ void LevelManager::showStop() {
 void LevelManager::setRed() {
     showStop();
     isLooking = true;
+    // A runner who let go before the red would still be told to drag.
+    Screens::instance->showSteerHint(false);
     run(shootMovers());
 }
 

@@ -264,12 +264,16 @@ TEST_F(RedLight, APlayerHeldUpByACrateIsShownHowToSteerRoundIt) {
     EXPECT_THAT(texts(), Not(Contains(kSteer)));
 }
 
-// Held up by a crate as the light went red, the runner was told to drag sideways: to move on red.
-TEST_F(RedLight, TheSteeringHintNeverAsksToMoveOnRed) {
+// Held up by a crate as the light went red, the runner was told to drag sideways: to move on red. Let go before the
+// red, as a player does, it stayed up through the red with its dragging hand.
+class RedLightHeldUp : public RedLight, public testing::WithParamInterface<bool> {};
+
+TEST_P(RedLightHeldUp, TheSteeringHintNeverAsksToMoveOnRed) {
     constexpr const char* kSteer = "BLOCKED! DRAG SIDEWAYS TO GET ROUND";
     open(2);  // A crate stands straight ahead of the start, met before the first red.
     play("start; press 0 540 500; wait 2.9");
     ASSERT_THAT(texts(), Contains(kSteer)) << "held up on green";
+    if (GetParam()) play("release 0");
     int redSteps = 0;
     for (int step = 0; step < 40 && !player().isDown; ++step) {
         play("wait 0.05");
@@ -279,6 +283,8 @@ TEST_F(RedLight, TheSteeringHintNeverAsksToMoveOnRed) {
     }
     EXPECT_GT(redSteps, 2);
 }
+
+INSTANTIATE_TEST_SUITE_P(HeldOrLetGo, RedLightHeldUp, testing::Bool());
 
 TEST_F(RedLight, ARunnerHeldUpByACrateBumpsIntoIt) {
     open(2);  // A crate stands straight ahead of the start.
