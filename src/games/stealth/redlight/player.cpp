@@ -183,11 +183,12 @@ void Player::takeBooster(PlayerState skill) {
     if (skill == PlayerState::Speed) {
         runSpeed *= 2;
         speedFx->setActive(true);
-        Screens::instance->showSpeed(true);
+        Screens::instance->showLasting(skill);
     } else if (skill == PlayerState::Shield) {
         shield->setActive(true);
         Screens::instance->showShield(true, false);
     } else if (skill == PlayerState::Invisible) {
+        Screens::instance->showLasting(skill);
         // The marker at the feet stays as it is, bright over the ghost, which would otherwise be lost in the crowd.
         const Object& marker = *object().findBelow("Marker");
         for (const auto& renderer : object().getAllInChildren<MeshRenderer>()) {

@@ -60,6 +60,11 @@ void Screens::showShield(bool isOn, bool isUsed) {
     shieldUsedNotice->setActive(isUsed);
 }
 
+void Screens::showLasting(PlayerState state) {
+    speedOnNotice->setActive(state == PlayerState::Speed);
+    invisibleOnNotice->setActive(state == PlayerState::Invisible);
+}
+
 void Screens::updateCount() {
     playerCounter->text = std::to_string(LevelManager::instance->runnerCount);
 }
@@ -72,7 +77,7 @@ void Screens::showPlayHud(bool shown) {
     finishedNotice->setActive(false);
     if (!shown) showShield(false, false);
     // The speed lasts for the level, through a second chance.
-    showSpeed(shown && GameManager::instance->player->playerState == PlayerState::Speed);
+    showLasting(shown ? GameManager::instance->player->playerState : PlayerState::None);
     // A level that ends before the first run would leave the hint over the panel.
     if (!shown) {
         showHint(false);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ui/canvas.h"
+#include "games/stealth/redlight/player.h"
 #include "games/stealth/redlight/start_screen.h"
 #include "games/stealth/redlight/timer.h"
 #include "shell/util/sole_instance.h"
@@ -26,8 +27,8 @@ public:
     Ref<Object> finishedNotice;
     /// Where the held booster rested, once a shield is taken: that it is on, then that it was used up on red.
     Ref<Object> shieldOnNotice, shieldUsedNotice;
-    /// In the same place, once the speed is taken: that it is on, for as long as it lasts.
-    Ref<Object> speedOnNotice;
+    /// In the same place, once the speed or the invisibility is taken: that it is on, for as long as it lasts.
+    Ref<Object> speedOnNotice, invisibleOnNotice;
     /// The steering stick, which has no business under an end panel.
     Ref<Object> stick;
     Ref<ui::Label> playerCounter;
@@ -47,8 +48,8 @@ public:
     void showFinished();
     /// Whether the player's shield is on, used up by a move on red, or neither.
     void showShield(bool isOn, bool isUsed);
-    /// Whether the player runs at the speed booster's pace.
-    void showSpeed(bool isOn) { speedOnNotice->setActive(isOn); }
+    /// Which booster that lasts the level the player holds, speed or invisibility, if either.
+    void showLasting(PlayerState state);
     void updateCount();
     /// Shows or hides the timer, the light, the runner count and the stick, which an end panel must not have above it.
     void showPlayHud(bool shown);

@@ -807,16 +807,18 @@ TEST_F(RedLight, SpeedDoublesThePace) {
 /// A booster taken on the start screen, before PLAY.
 class RedLightTaken : public RedLight, public testing::WithParamInterface<BoosterId> {};
 
-INSTANTIATE_TEST_SUITE_P(Boosters, RedLightTaken, testing::Values(BoosterId::Speed, BoosterId::Shield));
+INSTANTIATE_TEST_SUITE_P(Boosters, RedLightTaken,
+                         testing::Values(BoosterId::Speed, BoosterId::Shield, BoosterId::Invisible));
 
 TEST_P(RedLightTaken, ItsWordsKeepClearOfPlay) {
     openHolding(GetParam());
     play("tap skill; wait 0.5");
     const Rect playButton = Screens::instance->startScreen->playButton->box().screenRect();
     const std::vector<Ref<ui::Box>> notices{Screens::instance->speedOnNotice->get<ui::Box>(),
-                                            Screens::instance->shieldOnNotice->get<ui::Box>()};
+                                            Screens::instance->shieldOnNotice->get<ui::Box>(),
+                                            Screens::instance->invisibleOnNotice->get<ui::Box>()};
     const std::vector<Rect> shown = kit::shownRects(notices);
-    ASSERT_EQ(shown.size(), 1u);
+    ASSERT_EQ(shown.size(), 1u) << "one word for the booster taken";
     EXPECT_FALSE(kit::overlaps(shown[0], playButton));
 }
 

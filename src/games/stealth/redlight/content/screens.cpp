@@ -160,9 +160,10 @@ void addScreens(GameManager& game) {
     screens.shieldOnNotice = kit::plate(hud, "🛡️ SHIELD ON", noticePlace, palette::blue).object().parent();
     screens.shieldUsedNotice = kit::plate(hud, "SHIELD USED!", noticePlace, palette::coral).object().parent();
     screens.speedOnNotice = kit::plate(hud, "⚡ SPEED ON", noticePlace, palette::orange).object().parent();
+    screens.invisibleOnNotice = kit::plate(hud, "INVISIBLE ON", noticePlace, palette::violet).object().parent();
     kit::pulse(*screens.shieldUsedNotice, 0.12f);
     screens.showShield(false, false);
-    screens.showSpeed(false);
+    screens.showLasting(PlayerState::None);
     screens.startScreen = addStartScreen(hud);
     addSecondChance(hud);
 
