@@ -15,6 +15,9 @@ constexpr float kRestShake = 0.07f;
 constexpr float kRestShakesPerSecond = 24;
 /// The sliding block's arrow starts at this share of its length and grows to the whole over the rest.
 constexpr float kArrowAtFirst = 0.2f;
+/// The sliding block eases off its rest, so that it barely stirs at first: its tell stays on until it has come this
+/// far, in units, where a block that dropped its tell as it set off looked calmest just before it slid.
+constexpr float kUnderway = 0.25f;
 /// The fuse's rim shrinks to this share of its size by the time the spikes start up.
 constexpr float kBurntFuse = 0.2f;
 
@@ -51,6 +54,8 @@ void SlidingTrap::onFirstFrame() {
 }
 
 void SlidingTrap::warn(float way) {
+    restX_ = object().localPosition().x;
+    isTelling_ = true;
     if (tell) tell->setActive(true);
     if (calm) calm->setActive(false);
     if (arrow) {
@@ -65,13 +70,20 @@ void SlidingTrap::warn(float way) {
         shaking_.kill();
         look->setLocalPosition(Vec3(0));
         shaking_ = tween::shakePosition(
-            *look, delay,
+            *look, delay + speed,
             {.strength = Vec3(kRestShake, 0, kRestShake), .perSecond = kRestShakesPerSecond, .fadeOut = false});
     }
 }
 
+void SlidingTrap::watchSetOff() {
+    if (isTelling_ && std::abs(object().localPosition().x - restX_) >= kUnderway) setOff();
+}
+
 void SlidingTrap::setOff() {
+    isTelling_ = false;
     growing_.kill();
+    shaking_.kill();
+    if (look) look->setLocalPosition(Vec3(0));
     if (tell) tell->setActive(false);
     if (calm) calm->setActive(true);
     if (arrow) arrow->setActive(false);
@@ -82,7 +94,7 @@ void SlidingTrap::moveRight() {
     tween::moveLocalX(object(), object().localPosition().x + movementRange, speed)
         .ease(Ease::InOutQuad)
         .delay(delay)
-        .onStart({this, &SlidingTrap::setOff})
+        .onUpdate({this, &SlidingTrap::watchSetOff})
         .onComplete({this, &SlidingTrap::moveLeft});
 }
 
@@ -91,7 +103,7 @@ void SlidingTrap::moveLeft() {
     tween::moveLocalX(object(), object().localPosition().x - movementRange, speed)
         .ease(Ease::InOutQuad)
         .delay(delay)
-        .onStart({this, &SlidingTrap::setOff})
+        .onUpdate({this, &SlidingTrap::watchSetOff})
         .onComplete({this, &SlidingTrap::moveRight});
 }
 

@@ -54,8 +54,8 @@ public:
     Ref<Object> look;
     /// The block's own look while it slides, hidden over each rest, when the tell shows instead.
     Ref<Object> calm;
-    /// The whole block in glowing warning colours, shown over each rest at the ends and gone as it sets off, so that
-    /// every setting off is seen coming.
+    /// The whole block in glowing warning colours, shown over each rest at the ends and gone once it is seen moving,
+    /// so that every setting off is seen coming and no calm moment stands before it.
     Ref<Object> tell;
     /// On the floor from the block's side along the way it will go, growing over each rest, so that the rest reads
     /// as running out and the way as plain.
@@ -67,8 +67,12 @@ private:
     void moveLeft();
     /// Starts the tell of a rest of `delay` seconds before a slide along `way`, +1 or -1 along x.
     void warn(float way);
+    /// Ends the tell once the block has come far enough off its rest to be seen moving.
+    void watchSetOff();
     void setOff();
     Tween growing_, shaking_;
+    float restX_ = 0;
+    bool isTelling_ = false;
 };
 
 /// Swings like a pendulum, about z, or about x for a stamp.

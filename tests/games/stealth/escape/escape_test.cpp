@@ -1291,7 +1291,8 @@ TEST_F(EscapeTest, TheAxesFrameFadesWhileThePlayerWalksUnderItAndTheAxeStaysSoli
 }
 
 // The sliding box set off with no warning, and its rests at the ends seemed to vary: over each rest its tell shows and
-// fills, and its look shakes, and every rest lasts the same; while it slides the tell is gone.
+// fills, and its look shakes, and every rest lasts the same; the tell lasts until the box is seen moving, where a box
+// that dropped it as it eased off its rest stood calm just before it slid, and is gone while it slides.
 TEST_F(EscapeTest, TheSlidingBoxGivesTheSameTellOverEveryRestBeforeItSetsOff) {
     open(3);
     start();
@@ -1304,7 +1305,10 @@ TEST_F(EscapeTest, TheSlidingBoxGivesTheSameTellOverEveryRestBeforeItSetsOff) {
     float restFor = 0;
     std::vector<float> rests;
     int shaken = 0;
-    bool wasMoving = false, wasTelling = false;
+    bool wasTelling = false, hasTold = false;
+    float toldFrom = 0;
+    // A fifth of a unit off its rest the box is seen moving; by half its travel it is well underway.
+    const float kSeenMoving = 0.2f, kWellUnderway = 0.5f * box->movementRange;
     for (int step = 0; step < 600; ++step) {
         play("wait 0.0166");
         const float x = box->object().localPosition().x;
@@ -1313,11 +1317,20 @@ TEST_F(EscapeTest, TheSlidingBoxGivesTheSameTellOverEveryRestBeforeItSetsOff) {
         const bool isTelling = box->tell->isActive();
         EXPECT_EQ(box->calm->isActive(), !isTelling) << step;
         EXPECT_EQ(box->arrow->isActive(), isTelling) << step;
-        // The frame in which a slide ends is the first of the next rest: a frame is midway when the next moves too.
-        if (isMoving && wasMoving) {
-            EXPECT_FALSE(wasTelling) << step;
+        // The tell shows from its start until the box is seen moving, with no calm frame between, and is gone once
+        // the box is well underway.
+        if (isTelling && !wasTelling) {
+            toldFrom = x;
+            hasTold = true;
         }
-        wasMoving = isMoving;
+        if (hasTold) {
+            const float off = std::abs(x - toldFrom);
+            if (isTelling) {
+                EXPECT_LT(off, kWellUnderway) << step;
+            } else {
+                EXPECT_GE(off, kSeenMoving) << "a calm moment before the slide, " << step;
+            }
+        }
         wasTelling = isTelling;
         if (isMoving) {
             if (restFor > 0) rests.push_back(restFor);
