@@ -95,6 +95,31 @@ protected:
         player().lookAngles = {0, glm::degrees(std::atan2(to.x, to.z)), 0};
     }
 
+    /// The first wardrobe, with the player standing before it and facing it, where its HIDE shows.
+    static HidingPlace& standBeforeAWardrobe() {
+        HidingPlace& wardrobe = *all<HidingPlace>().front();
+        player().object().setPosition(wardrobe.outsideSpot->position());
+        face(wardrobe.object().position() + Vec3(0, 1, 0));
+        return wardrobe;
+    }
+
+    /// The player hidden in the first wardrobe.
+    HidingPlace& hideInAWardrobe() {
+        HidingPlace& wardrobe = standBeforeAWardrobe();
+        play("wait 0.1; tap hide; wait 0.2");
+        EXPECT_TRUE(player().isInvincible);
+        return wardrobe;
+    }
+
+    /// The stalker come out a few steps from `wardrobe` and walking its rounds.
+    Stalker& stalkerOnItsRoundsBy(const HidingPlace& wardrobe) {
+        Stalker& stalker = *game().agent;
+        stalker.showUp(wardrobe.outsideSpot->position() + Vec3(0, 0, -3));
+        stalker.switchTo(*stalker.patrolState);
+        play("wait 0.2");
+        return stalker;
+    }
+
     /// The arrows at the edge that point to the stalker: loud, where those of the way on are quiet.
     static kit::EdgeMarkers& stalkerArrows() {
         const PlayScreen& screen = playScreen();
@@ -159,9 +184,7 @@ protected:
             const bool isKeyHeld = held > 0, isHidden = held > 1;
             if (isKeyHeld) player().equip(*house().mainKey);
             if (isHidden) {
-                HidingPlace& wardrobe = *all<HidingPlace>().front();
-                player().object().setPosition(wardrobe.outsideSpot->position());
-                face(wardrobe.object().position() + Vec3(0, 1, 0));
+                standBeforeAWardrobe();
                 play("wait 0.1; tap hide");
             }
             play("wait 0.2");
@@ -286,10 +309,8 @@ TEST_F(HouseEscape, TheLessonsHandsShowOnlyOnceTheControlsAnswer) {
 TEST_F(HouseEscape, OnePressOfHideLetsThePlayerOutWithoutShuttingThemInAgain) {
     open();
     ASSERT_TRUE(LevelLife::instance->isPlaying());
-    HidingPlace& wardrobe = *all<HidingPlace>().front();
     // Standing in front of the wardrobe, looking at it, the hide button takes the player in.
-    player().object().setPosition(wardrobe.outsideSpot->position());
-    face(wardrobe.object().position() + Vec3(0, 1, 0));
+    HidingPlace& wardrobe = standBeforeAWardrobe();
     play("wait 0.1");
     EXPECT_EQ(player().hideControl->text->text, "HIDE");
     play("tap hide; wait 0.2");
@@ -1476,9 +1497,7 @@ TEST_F(HouseEscape, AHiddenPlayerSeesTheStalkerInTheRoomAndIsShownWhereItIsOutOf
     open();
     PlayScreen& screen = playScreen();
     const kit::EdgeMarkers& markers = stalkerArrows();
-    HidingPlace& wardrobe = *all<HidingPlace>().front();
-    player().object().setPosition(wardrobe.outsideSpot->position());
-    face(wardrobe.object().position() + Vec3(0, 1, 0));
+    HidingPlace& wardrobe = standBeforeAWardrobe();
     play("wait 0.1; tap hide; wait 0.3");
     ASSERT_TRUE(player().isInvincible);
     Stalker& stalker = *game().agent;
@@ -1500,16 +1519,10 @@ TEST_F(HouseEscape, AHiddenPlayerSeesTheStalkerInTheRoomAndIsShownWhereItIsOutOf
 TEST_F(HouseEscape, AHiddenPlayerIsToldWhileTheStalkerIsNearAndWhenItHasGone) {
     open();
     PlayScreen& screen = playScreen();
-    HidingPlace& wardrobe = *all<HidingPlace>().front();
-    player().object().setPosition(wardrobe.outsideSpot->position());
-    face(wardrobe.object().position() + Vec3(0, 1, 0));
-    play("wait 0.1; tap hide; wait 0.2");
+    HidingPlace& wardrobe = hideInAWardrobe();
     ASSERT_TRUE(player().isInvincible);
 
-    Stalker& stalker = *game().agent;
-    stalker.showUp(wardrobe.outsideSpot->position() + Vec3(0, 0, -3));
-    stalker.switchTo(*stalker.patrolState);
-    play("wait 0.2");
+    Stalker& stalker = stalkerOnItsRoundsBy(wardrobe);
     EXPECT_EQ(screen.warning->text, "IT'S NEAR! STAY HIDDEN");
     EXPECT_TRUE(player().isInvincible) << "it passes the wardrobe by";
 
@@ -1560,15 +1573,9 @@ TEST_F(HouseEscape, AHiddenPlayerIsToldWhileTheStalkerIsNearAndWhenItHasGone) {
 TEST_F(HouseEscape, ALongHideWithTheStalkerOnItsRoundsSaysItWillNotLeave) {
     open(4);
     PlayScreen& screen = playScreen();
-    HidingPlace& wardrobe = *all<HidingPlace>().front();
-    player().object().setPosition(wardrobe.outsideSpot->position());
-    face(wardrobe.object().position() + Vec3(0, 1, 0));
-    play("wait 0.1; tap hide; wait 0.2");
+    HidingPlace& wardrobe = hideInAWardrobe();
     ASSERT_TRUE(player().isInvincible);
-    Stalker& stalker = *game().agent;
-    stalker.showUp(wardrobe.outsideSpot->position() + Vec3(0, 0, -3));
-    stalker.switchTo(*stalker.patrolState);
-    play("wait 0.2");
+    Stalker& stalker = stalkerOnItsRoundsBy(wardrobe);
     EXPECT_EQ(screen.warning->text, "IT'S NEAR! STAY HIDDEN");
     for (int step = 0; step < 200; ++step) {
         play("wait 0.3");
@@ -2280,9 +2287,7 @@ TEST_F(HouseEscape, EveryActionComesUpInOnePlaceAndDroppingStandsClearOfIt) {
         EXPECT_TRUE(button.object().isActive()) << button.object().name;
         return button.object().get<ui::Box>()->screenRect();
     };
-    HidingPlace& wardrobe = *all<HidingPlace>().front();
-    player().object().setPosition(wardrobe.outsideSpot->position());
-    face(wardrobe.object().position() + Vec3(0, 1, 0));
+    standBeforeAWardrobe();
     play("wait 0.3");
     const Rect hide = shownAt(*player().hideControl);
 
