@@ -95,6 +95,29 @@ protected:
         player().lookAngles = {0, glm::degrees(std::atan2(to.x, to.z)), 0};
     }
 
+    /// Whether `point` shows in the player's view with nothing in the way short of the last `clearance` of the line.
+    static bool isInClearView(Vec3 point, float clearance) {
+        const Camera& eye = *player().eyeCamera->get<Camera>();
+        const Vec3 seen = eye.worldToScreen(point);
+        const Vec2 size = funfair::Screen::size();
+        if (seen.z <= 0 || seen.x < 0 || seen.y < 0 || seen.x > size.x || seen.y > size.y) return false;
+        const Vec3 line = point - eye.object().position();
+        const auto hit =
+            physics::raycast({eye.object().position(), glm::normalize(line)}, glm::length(line), player().reachLayers);
+        return !hit || hit->distance > glm::length(line) - clearance;
+    }
+
+    /// Places along the walk that the way trail lays: each of its turns and halfway between.
+    static std::vector<Vec3> standsAlongTheWalk() {
+        const std::vector<Vec3> walk = WayTrail::instance->walk();
+        std::vector<Vec3> stands;
+        for (std::size_t corner = 0; corner + 1 < walk.size(); ++corner) {
+            stands.push_back(walk[corner]);
+            stands.push_back(glm::mix(walk[corner], walk[corner + 1], 0.5f));
+        }
+        return stands;
+    }
+
     /// The first wardrobe, with the player standing before it and facing it, where its HIDE shows.
     static HidingPlace& standBeforeAWardrobe() {
         HidingPlace& wardrobe = *all<HidingPlace>().front();
@@ -447,28 +470,14 @@ TEST_F(HouseEscape, TheWayOnLeadsToTheKeyAndOnceItIsHeldToTheWayOut) {
 // stood beside the door that was the way; turned from it, the sign shows.
 TEST_F(HouseEscape, NoTurnSignShowsWhileTheWayOnIsInView) {
     open(2);
-    const Camera& eye = *player().eyeCamera->get<Camera>();
-    const auto isOnScreen = [&](Vec3 point) {
-        const Vec3 seen = eye.worldToScreen(point);
-        const Vec2 size = funfair::Screen::size();
-        if (seen.z <= 0 || seen.x < 0 || seen.y < 0 || seen.x > size.x || seen.y > size.y) return false;
-        const Vec3 line = point - eye.object().position();
-        const auto hit =
-            physics::raycast({eye.object().position(), glm::normalize(line)}, glm::length(line), player().reachLayers);
-        return !hit || hit->distance > glm::length(line) - 0.3f;
-    };
+    const auto isOnScreen = [](Vec3 point) { return isInClearView(point, 0.3f); };
     int signs = 0;
     int views = 0;
     for (const bool isKeyHeld : {false, true}) {
         if (isKeyHeld) player().equip(*house().mainKey);
         play("wait 0.1");
         // Along the walk, at each of its turns and halfway between, turned every way round.
-        const std::vector<Vec3> walk = WayTrail::instance->walk();
-        std::vector<Vec3> stands;
-        for (std::size_t corner = 0; corner + 1 < walk.size(); ++corner) {
-            stands.push_back(walk[corner]);
-            stands.push_back(glm::mix(walk[corner], walk[corner + 1], 0.5f));
-        }
+        const std::vector<Vec3> stands = standsAlongTheWalk();
         const float height = player().object().position().y;
         for (int at = 0; at < std::ssize(stands) * 12; ++at) {
             const int bearing = (at % 12) * 30;
@@ -499,15 +508,7 @@ TEST_F(HouseEscape, ASignOfTheWayOnStaysUntilTheWayIsSeen) {
     // The stalker stays away, whose warning alone would be said.
     game().agent->idleState->idleFor = 1000;
     const Camera& eye = *player().eyeCamera->get<Camera>();
-    const auto isSeen = [&](Vec3 point) {
-        const Vec3 seen = eye.worldToScreen(point);
-        const Vec2 size = funfair::Screen::size();
-        if (seen.z <= 0 || seen.x < 0 || seen.y < 0 || seen.x > size.x || seen.y > size.y) return false;
-        const Vec3 line = point - eye.object().position();
-        const auto hit =
-            physics::raycast({eye.object().position(), glm::normalize(line)}, glm::length(line), player().reachLayers);
-        return !hit || hit->distance > glm::length(line) - 0.8f;
-    };
+    const auto isSeen = [](Vec3 point) { return isInClearView(point, 0.8f); };
     const auto isSignShown = [] {
         return std::ranges::any_of(wayArrows().arrows,
                                    [](const Ref<ui::Box>& arrow) { return arrow->object().isActiveInTree(); });
@@ -525,12 +526,7 @@ TEST_F(HouseEscape, ASignOfTheWayOnStaysUntilTheWayIsSeen) {
     for (const bool isKeyHeld : {false, true}) {
         if (isKeyHeld) player().equip(*house().mainKey);
         play("wait 0.1");
-        const std::vector<Vec3> walk = WayTrail::instance->walk();
-        std::vector<Vec3> stands;
-        for (std::size_t corner = 0; corner + 1 < walk.size(); ++corner) {
-            stands.push_back(walk[corner]);
-            stands.push_back(glm::mix(walk[corner], walk[corner + 1], 0.5f));
-        }
+        std::vector<Vec3> stands = standsAlongTheWalk();
         // And off the walk, in the rooms, before each wardrobe.
         for (HidingPlace* wardrobe : all<HidingPlace>()) stands.push_back(wardrobe->outsideSpot->position());
         const float height = player().object().position().y;
