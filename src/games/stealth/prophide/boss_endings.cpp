@@ -78,7 +78,10 @@ void BossController::playerCaught() {
     playerController->playerCaught();
     // The copy in the dino's hand stays in the picture as it is carried off, where the view stayed on the empty spot.
     camera().frameFound(copy);
-    if (playerController->itemModel) inGameScreen().showWhyCaught(playerController->itemModel->zoneState);
+    if (playerController->itemModel) {
+        inGameScreen().showWhyCaught(playerController->itemModel->zoneState, playerController->currentZone != nullptr,
+                                     game().didTimeRunOut());
+    }
     run(carryOff());
 }
 

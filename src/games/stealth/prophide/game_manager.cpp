@@ -44,6 +44,7 @@ void GameManager::onFirstFrame() {
 void GameManager::reset() {
     if (!LevelLife::instance->isReady()) LevelLife::instance->restart();
     hideEnded_ = false;
+    timeRanOut_ = false;
     uiController->showScreen(ScreenName::MenuScreen, true);
     cameraController->reset();
     levelController->buildLevel();
@@ -93,6 +94,7 @@ void GameManager::finishHide(bool isByButton) {
     // A water jump may land after the clock has run out: the boss must not come twice.
     if (hideEnded_) return;
     hideEnded_ = true;
+    timeRanOut_ = !isByButton;
     if (isByButton) {
         for (const auto& ally : levelController->allyControllers) ally->rush();
     }

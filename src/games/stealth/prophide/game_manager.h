@@ -50,6 +50,8 @@ public:
     /// The hide is over, by the button (true) or the clock. Only the first call of a level counts.
     void finishHide(bool isByButton);
     bool hasHideEnded() const { return hideEnded_; }
+    /// The clock ended the hide, not the player.
+    bool didTimeRunOut() const { return timeRanOut_; }
     void onCompleteGame();
     void onLose();
 
@@ -61,6 +63,7 @@ private:
     static void advanceBoss(int levelBefore);
 
     bool hideEnded_ = false;
+    bool timeRanOut_ = false;
 };
 
 }  // namespace funfair::prophide

@@ -247,8 +247,10 @@ void InGameScreen::showSeekCount(int bodiesBeforePlayer) {
                                                       : "NOW IT LOOKS AT YOU...";
 }
 
-void InGameScreen::showWhyCaught(ZoneState belongsIn) {
-    lostText->text = fmt::format("WRONG PLACE!\nHIDE IN THE {}", zoneName(belongsIn));
+void InGameScreen::showWhyCaught(ZoneState belongsIn, bool wasInAPlace, bool didTimeRunOut) {
+    // A player caught out in the open when the clock ran out was never in a wrong place: the time was too short.
+    const std::string_view why = wasInAPlace ? "WRONG PLACE!" : didTimeRunOut ? "TIME'S UP!" : "NOT HIDDEN!";
+    lostText->text = fmt::format("{}\nHIDE IN THE {}", why, zoneName(belongsIn));
     lostText->object().parent()->setActive(true);
 }
 

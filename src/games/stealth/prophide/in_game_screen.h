@@ -86,7 +86,9 @@ public:
     /// Bodies checked in the moment before the player's turn are thus each seen to go, where the notice went with the
     /// count still standing at them.
     void endSeek(Ref<Object> next);
-    void showWhyCaught(ZoneState belongsIn);
+    /// Why the boss took the player: it stood in a place of another kind, or in none, the clock having run out first or
+    /// the hide having been ended out in the open; and where the toy belonged.
+    void showWhyCaught(ZoneState belongsIn, bool wasInAPlace, bool didTimeRunOut);
     /// Shows the hint to end the hide.
     void showEndHideLesson();
     /// The nearest place where the player's item belongs, or the end of the first lesson's line while it shows.

@@ -177,11 +177,53 @@ TEST_F(PropHide, APlayerInNoZoneIsFoundWhereItStands) {
     EXPECT_FALSE(inGame().passedNotice->isActive());
     // A newcomer was eaten with nothing to say why.
     EXPECT_TRUE(inGame().lostText->object().isActiveInTree());
+    // A newcomer caught in the open by the clock was told WRONG PLACE!, though it had stood in no place at all.
     EXPECT_EQ(inGame().lostText->text,
-              fmt::format("WRONG PLACE!\nHIDE IN THE {}", inGame().zoneName(player().itemModel->zoneState)));
+              fmt::format("TIME'S UP!\nHIDE IN THE {}", inGame().zoneName(player().itemModel->zoneState)));
     play("wait 1");
     EXPECT_EQ(ShellUi::instance->gameLose->reasonText->text, inGame().lostText->text) << "the panel says it again";
 }
+
+/// Where the player stands as the hide ends, how it ends, and what the lose panel says for it; none for a win.
+struct HideEnd {
+    enum Place { kNowhere, kWrongPlace, kRightPlace } place;
+    bool isByClock;
+    const char* why;
+};
+
+class CaughtBecause : public PropHide, public testing::WithParamInterface<HideEnd> {};
+
+TEST_P(CaughtBecause, ThePanelSaysWhyItFitsWhereThePlayerStoodAndHowTheHideEnded) {
+    open(kNormal);
+    startHiding();
+    const ZoneState kind = player().itemModel->zoneState;
+    Ref<ZoneCollider> spot;
+    for (const Ref<ZoneCollider>& zone : game().levelController->itemMap->hidingZones) {
+        const bool fits = (zone->zoneState == kind) == (GetParam().place == HideEnd::kRightPlace);
+        if (fits && (!spot || !zone->isOnJump)) spot = zone;
+    }
+    ASSERT_TRUE(spot);
+    if (GetParam().place != HideEnd::kNowhere) player().object().setPosition(spot->landingPoint->position());
+    play(GetParam().isByClock ? "wait 31" : "wait 0.2; tap end_hide");
+    ASSERT_TRUE(game().hasHideEnded());
+    for (int step = 0; step < 1200 && LevelLife::instance->isPlaying(); ++step) play("wait 0.1");
+    play("wait 1");
+    const std::vector<std::string> reported = reports(25);
+    ASSERT_EQ(reported.size(), 1);
+    if (GetParam().place == HideEnd::kRightPlace) {
+        EXPECT_EQ(reported.front(), "win") << "a toy in its place when the clock runs out is safe";
+        return;
+    }
+    const std::string why = fmt::format("{}\nHIDE IN THE {}", GetParam().why, inGame().zoneName(kind));
+    EXPECT_EQ(inGame().lostText->text, why);
+    EXPECT_EQ(ShellUi::instance->gameLose->reasonText->text, why);
+}
+
+INSTANTIATE_TEST_SUITE_P(PlacesAndEnds, CaughtBecause,
+                         testing::Values(HideEnd{HideEnd::kWrongPlace, true, "WRONG PLACE!"},
+                                         HideEnd{HideEnd::kWrongPlace, false, "WRONG PLACE!"},
+                                         HideEnd{HideEnd::kNowhere, false, "NOT HIDDEN!"},
+                                         HideEnd{HideEnd::kRightPlace, true, ""}));
 
 // A newcomer saw YOU wait at the screen's edge, with nothing to point the way, while the camera watched the dino.
 TEST_F(PropHide, APlayerOutOfSightDuringTheSeekGetsAnArrowAtTheEdge) {
