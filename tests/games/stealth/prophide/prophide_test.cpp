@@ -229,7 +229,7 @@ INSTANTIATE_TEST_SUITE_P(PlacesAndEnds, CaughtBecause,
 TEST_F(PropHide, APlayerOutOfSightDuringTheSeekGetsAnArrowAtTheEdge) {
     open(kNormal);
     startHiding();
-    play("wait 35");
+    play("wait 31");
     const Ref<kit::EdgeMarkers> markers = inGame().object().getInChildren<kit::EdgeMarkers>();
     ASSERT_TRUE(markers);
     int out = 0;
@@ -242,6 +242,11 @@ TEST_F(PropHide, APlayerOutOfSightDuringTheSeekGetsAnArrowAtTheEdge) {
         if (isOut && player().lessonUi->isActiveInTree()) {
             ++out;
             EXPECT_EQ(shown, 1) << "at " << step;
+            // A newcomer saw a red arrow come up as the camera turned to the door, with nothing to say what it was.
+            EXPECT_NE(markers->glyph, "🔺") << "it points at no danger";
+            ASSERT_FALSE(markers->captions().empty());
+            EXPECT_TRUE(markers->captions().front()->object().isActiveInTree()) << "at " << step;
+            EXPECT_EQ(markers->captions().front()->text, "YOU") << "at " << step;
             // A newcomer saw YOU float over empty floor at the edge beside the arrow; another, the arrow lie over it.
             const TagOnScreen& tag = *player().lessonUi->getInChildren<TagOnScreen>();
             EXPECT_EQ(tag.object().localScale().x, 0) << "at " << step;

@@ -314,6 +314,10 @@ void addInGame(UIController& screens, ui::Parent hud, PlayerController& player, 
         return places;
     };
     const Ref<kit::EdgeMarkers> arrows = kit::edgeMarkers(screen, camera, playerAway);
+    // It says whom it points at, as the tag it stands for did, and is not the red of a danger: a newcomer saw a red
+    // arrow come up at the bottom as the camera turned to the door, and took it for a warning of something unseen.
+    arrows->glyph = "⬆️";
+    arrows->captionFor = [](Vec2, bool) { return std::string("YOU"); };
     if (const auto you = player.lessonUi->getInChildren<TagOnScreen>()) {
         you->isPointedAt = [arrows, playerAway] {
             return arrows &&
