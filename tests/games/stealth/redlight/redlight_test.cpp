@@ -866,13 +866,21 @@ TEST_F(RedLight, TheGapsInTheFourthLayoutsRowsOfPresentsAreMarkedOnTheGround) {
     const Object& ways = *level().currentLevel->findBelow("Ways through");
     std::set<float> rows;
     int marks = 0;
-    for (const auto& mark : ways.getAllInChildren<MeshRenderer>()) {
+    for (const auto& mat : ways.findBelow("Map")->children()) {
         ++marks;
-        const Vec3 at = mark->object().position();
+        const Vec3 at = mat->position();
         rows.insert(at.z);
         EXPECT_LT(at.y, 0.2f) << "on the ground";
         // A way through: nothing stands in it at a runner's height.
         EXPECT_TRUE(physics::overlapSphere({at.x, 0.5f, at.z}, 0.8f, Layer(kObstacleLayer)).empty()) << at.x;
+        // A newcomer took the mats for a pattern of the floor: arrows on each point on to the finish.
+        int arrows = 0;
+        for (const auto& arrow : mat->children()) {
+            if (!arrow->isActiveInTree() || !arrow->getInChildren<MeshRenderer>()) continue;
+            ++arrows;
+            EXPECT_GT((arrow->rotation() * axis::forward).z, 0.99f) << "it points to the finish, up the track";
+        }
+        EXPECT_GE(arrows, 1) << "on the mat at " << at.x << " " << at.z;
     }
     // Three rows of presents, with two, three and two ways through.
     EXPECT_EQ(rows.size(), 3u);

@@ -5,6 +5,7 @@
 #include "games/stealth/redlight/content/parts.h"
 #include "games/stealth/redlight/shadow_in_view.h"
 #include "kit/places/places.h"
+#include "kit/places/way_marks.h"
 
 namespace funfair::redlight {
 namespace {
@@ -141,6 +142,19 @@ kit::MapSymbol symbolOf(const Obstacle& obstacle) {
     return kit::symbols::prop(obstacle.kind, {.yaw = 180, .scale = scale, .colour = obstacle.colour, .solid = true});
 }
 
+/// Arrows painted on a gap's mat, pointing on towards the finish: a plain mat read as a decoration of the floor, not
+/// as the way through the row.
+void markTheWayOn(Object& mat) {
+    constexpr float kApart = 1.6f;
+    // In the green of the light that lets the runners go.
+    const auto arrows = kit::wayMarks(mat, {.name = "Red Light way through", .colour = palette::leaf, .count = 2,
+                                            .glows = false, .size = 6});
+    for (int i = 0; i < std::ssize(arrows); ++i) {
+        arrows[i]->setLocalPosition({0, 0, (i - 0.5f) * kApart});
+        arrows[i]->setActive(true);
+    }
+}
+
 /// The gaps in each row of walls, on the ground: they lie apart from the obstacles, where the runners' feelers would
 /// meet them, and reach out before and beyond the row, so that they show in front of it over the crowd.
 void markWaysThrough(Object& ways, std::string_view map) {
@@ -155,7 +169,8 @@ void markWaysThrough(Object& ways, std::string_view map) {
     }
     const kit::MapSymbol gap{.build =
                                  [](Object& parent, Vec3 at, Vec2 size) {
-                                     kit::rug(parent, at, {size.x - 0.3f, size.y + 3}, palette::sun, false);
+                                     markTheWayOn(
+                                         kit::rug(parent, at, {size.x - 0.3f, size.y + 3}, palette::sun, false));
                                  },
                              .merges = true};
     kit::layOut(ways, gaps, {.at = kMapMiddle, .cell = kCell, .legend = {{'=', gap}}});
