@@ -147,8 +147,8 @@ kit::MapSymbol symbolOf(const Obstacle& obstacle) {
 void markTheWayOn(Object& mat) {
     constexpr float kApart = 1.6f;
     // In the green of the light that lets the runners go.
-    const auto arrows = kit::wayMarks(mat, {.name = "Red Light way through", .colour = palette::leaf, .count = 2,
-                                            .glows = false, .size = 6});
+    const auto arrows = kit::wayMarks(
+        mat, {.name = "Red Light way through", .colour = palette::leaf, .count = 2, .glows = false, .size = 6});
     for (int i = 0; i < std::ssize(arrows); ++i) {
         arrows[i]->setLocalPosition({0, 0, (i - 0.5f) * kApart});
         arrows[i]->setActive(true);
@@ -167,12 +167,12 @@ void markWaysThrough(Object& ways, std::string_view map) {
         }
         gaps += line + '\n';
     }
-    const kit::MapSymbol gap{.build =
-                                 [](Object& parent, Vec3 at, Vec2 size) {
-                                     markTheWayOn(
-                                         kit::rug(parent, at, {size.x - 0.3f, size.y + 3}, palette::sun, false));
-                                 },
-                             .merges = true};
+    const kit::MapSymbol gap{
+        .build =
+            [](Object& parent, Vec3 at, Vec2 size) {
+                markTheWayOn(kit::rug(parent, at, {size.x - 0.3f, size.y + 3}, palette::sun, false));
+            },
+        .merges = true};
     kit::layOut(ways, gaps, {.at = kMapMiddle, .cell = kCell, .legend = {{'=', gap}}});
 }
 
