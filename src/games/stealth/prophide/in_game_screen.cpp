@@ -249,8 +249,10 @@ void InGameScreen::showSeekCount(int bodiesBeforePlayer) {
 
 void InGameScreen::showWhyCaught(ZoneState belongsIn, bool wasInAPlace, bool didTimeRunOut) {
     // A player caught out in the open when the clock ran out was never in a wrong place: the time was too short.
-    const std::string_view why = wasInAPlace ? "WRONG PLACE!" : didTimeRunOut ? "TIME'S UP!" : "NOT HIDDEN!";
-    lostText->text = fmt::format("{}\nHIDE IN THE {}", why, zoneName(belongsIn));
+    const std::string place = zoneName(belongsIn);
+    lostText->text = wasInAPlace     ? fmt::format("WRONG PLACE!\nHIDE IN THE {}", place)
+                     : didTimeRunOut ? fmt::format("TIME'S UP!\nHIDE IN THE {}", place)
+                                     : fmt::format("NOT HIDDEN!\nHIDE IN THE {}", place);
     lostText->object().parent()->setActive(true);
 }
 
