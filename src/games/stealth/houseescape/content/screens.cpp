@@ -122,7 +122,10 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
     // rather than walk the player off on its own.
     screen.joystick->takesStrayFingers = false;
     // A dot in the middle, where the eye's ray goes.
-    screen.dot = ui::panel(controls, ui::centre({}, {16, 16}), palette::white.withAlpha(0.8f), {.radius = ui::kRound});
+    screen.dot = ui::panel(controls, ui::centre({}, Vec2(PlayScreen::kDot)), palette::white.withAlpha(0.8f),
+                           {.radius = ui::kRound, .outline = 3, .outlineColour = palette::ink.withAlpha(0.6f)});
+    screen.dotIdle = palette::white.withAlpha(0.8f);
+    screen.dotOnUsable = palette::sun;
     // Each says under it what a press does now, as what the dot is on changes.
     const auto button = [&](std::string name, std::string emoji, std::string caption) -> CaptionedButton& {
         auto& made = shell::touchButton<CaptionedButton>(controls, std::move(name), std::move(emoji),
@@ -224,8 +227,11 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
                                      // a sign to turn elsewhere would fight it. While the stalker is warned of, or the
                                      // player is sent to a wardrobe, that alone is said.
                                      const PlayerManager* player = PlayerManager::instance.get();
+                                     // Nor while the dot is on the door that the way goes through: that door is
+                                     // the way on, and its button or its line says so.
                                      if (!trail || !pivot || !eye || !player || !shown || shown->isWarning() ||
-                                         shown->isSendingToWardrobe() || trail->isInView(*eye, player->reachLayers))
+                                         shown->isSendingToWardrobe() || shown->isDotOnTheWay() ||
+                                         shown->isEscapeOnOffer() || trail->isInView(*eye, player->reachLayers))
                                          return std::vector<Vec3>{};
                                      // Not seen, it is pointed to though it lies roughly ahead, behind a wall.
                                      const std::optional<Vec3> at = trail->nextPoint(pivot->position());
@@ -286,25 +292,9 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
     toWardrobe.captionBox = {460, 60};
     // Half in the view at its edge, a wardrobe is seen, and needs no sign; in the picture behind a wall it is not, and
     // the sign stays.
-    toWardrobe.isSeen = [shown = Ref<PlayScreen>(screen), eye = player.eyeCamera->get<Camera>()](Vec3 middle) {
+    toWardrobe.isSeen = [shown = Ref<PlayScreen>(screen)](Vec3) {
         const Ref<Object> wardrobe = shown ? shown->wardrobeToWalkTo() : Ref<Object>{};
-        const PlayerManager* player = PlayerManager::instance.get();
-        if (!wardrobe || !eye || !player) return false;
-        constexpr float kWardrobeHalfWidth = 0.5f;
-        constexpr float kEdge = 40;
-        const Rect inside{Vec2(kEdge), engine::Screen::size() - kEdge};
-        const Vec3 from = eye->object().position();
-        const Vec3 across = maths::normalised(maths::flat(eye->object().right())) * kWardrobeHalfWidth;
-        for (const Vec3& point : {middle, middle - across, middle + across}) {
-            const Vec3 seen = eye->worldToScreen(point);
-            if (seen.z <= 0 || !inside.contains(Vec2(seen))) continue;
-            const Vec3 line = point - from;
-            const float length = glm::length(line);
-            if (length <= 0) return true;
-            const auto hit = physics::raycast({from, line / length}, length, player->reachLayers);
-            if (!hit || hit->object().isWithin(*wardrobe)) return true;
-        }
-        return false;
+        return wardrobe && shown->isWardrobeInSight(*wardrobe);
     };
     toWardrobe.picture = way.picture;
     toWardrobe.size = way.size;
