@@ -722,7 +722,7 @@ void WinScreen::appear() {
     doorLight->alpha = 0;
     doorGlow->setLocalScale(Vec3(kGlowFirstScale));
     // The round just won: the level has grown already.
-    rewardLine->text = fmt::format("ROUND {} ESCAPED!", GameManager::currentLevel() - 1);
+    rewardLine->text = fmt::format("ROUND {} DONE", GameManager::currentLevel() - 1);
     nextRoundLine->text = fmt::format("NEXT: ROUND {}", GameManager::currentLevel());
     fading = run(fade());
 }

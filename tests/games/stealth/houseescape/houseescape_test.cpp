@@ -669,14 +669,19 @@ TEST_F(HouseEscape, TheWinsCardIsWholeAndSaysWhyOnceTheNextButtonShows) {
         ++whiteSteps;
         EXPECT_GT(screen.doorLight->alpha, 0.5f) << waited << " s into the win";
         // The card's ribbon, and its words, come up with the card.
-        EXPECT_EQ(screen.rewardLine->text, "ROUND 1 ESCAPED!");
+        EXPECT_EQ(screen.rewardLine->text, "ROUND 1 DONE");
     }
     EXPECT_GT(whiteSteps, 5);
     ASSERT_TRUE(screen.nextButton->object().isActiveInTree());
     EXPECT_GT(waited, 4.5f) << "the next button waits for the fade";
     EXPECT_GT(screen.reward->alpha, 0.95f);
-    EXPECT_THAT(texts(), testing::Contains("ROUND 1 ESCAPED!"));
+    EXPECT_THAT(texts(), testing::Contains("ROUND 1 DONE"));
     EXPECT_THAT(texts(), testing::Contains("The key let you out!"));
+    // One heading: the title, on the card's ribbon.
+    const std::vector<std::string> shown = texts();
+    EXPECT_EQ(std::ranges::count_if(shown, [](const std::string& text) { return text.find("ESCAPED") != text.npos; }),
+              1);
+    EXPECT_EQ(screen.endTitle->text, "YOU ESCAPED!");
     EXPECT_THAT(texts(), testing::Contains("NEXT: ROUND 2"));
     const Rect button = screen.nextButton->object().get<ui::Box>()->screenRect();
     for (const Ref<ui::Label>& line : {screen.rewardLine, screen.nextRoundLine, screen.endTitle})

@@ -421,12 +421,13 @@ WinScreen& addWin(ui::Parent hud) {
     kit::pulse(kit::icon(reward, "🏆", ui::centre({card - 220, 20}, {230, 230})), 0.04f);
     kit::icon(reward, "🔑", ui::centre({card - 95, -100}, {110, 110}));
     // Why it is won, in a word: the key that was found opened the way out.
-    kit::inkText(reward, "The key let you out!", ui::centre({card + 170, 60}, {540, 70}), 50);
-    screen.nextRoundLine = kit::inkText(reward, "", ui::centre({card + 170, -50}, {540, 80}), 56);
-    // The card's ribbon comes up with it, whole, and says the round won; the title follows on the night over it.
-    screen.rewardLine = kit::ribbon(reward, "", ui::centre({card, 300}, {860, 160}), palette::leaf);
+    // The round won, the key that did it, and the round to come.
+    screen.rewardLine = kit::inkText(reward, "", ui::centre({card + 170, 150}, {540, 70}), 50);
+    kit::inkText(reward, "The key let you out!", ui::centre({card + 170, 50}, {540, 70}), 50);
+    screen.nextRoundLine = kit::inkText(reward, "", ui::centre({card + 170, -60}, {540, 80}), 56);
+    // The one heading: the title, on the card's ribbon, which comes up whole with the card; its words follow.
+    screen.endTitle = kit::ribbon(reward, "YOU ESCAPED!", ui::centre({card, 300}, {860, 160}), palette::leaf);
     screen.reward = reward.object().add<ui::Group>();
-    screen.endTitle = kit::text(reward, "YOU ESCAPED!", ui::centre({card, 455}, {1000, 110}), 84);
     // The one thing to do next, larger than a plain button and beating, alone on the dark.
     screen.nextButton = kit::button(box, "next", "NEXT", ui::bottom({kWinCardAt, 115}, {600, 180}));
     kit::pulse(*screen.nextButton, 0.05f);
