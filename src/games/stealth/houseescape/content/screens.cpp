@@ -2,6 +2,7 @@
 #include "engine/physics/physics.h"
 #include "games/stealth/houseescape/content/parts.h"
 #include "games/stealth/houseescape/stalker.h"
+#include "kit/figures/figure.h"
 #include "kit/mesh/model.h"
 #include "kit/places/props.h"
 #include "kit/sound/sound.h"
@@ -32,6 +33,8 @@ constexpr float kWinCardAt = 330;
 
 /// A way on nearly straight behind keeps its sign on one side until it comes round this far past.
 constexpr float kWaySideHold = 20;
+/// How far in from each edge the catch's red reaches, of the view's side.
+constexpr float kBloodReach = 0.25f;
 /// At the very edge of the danger's red.
 constexpr float kDangerEdge = 0.6f;
 
@@ -324,20 +327,41 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
     return screen;
 }
 
+/// The room where it caught the player, by night: the stalker stands in it, between the bed and a wardrobe that the
+/// player did not reach, under a lamp burnt low.
+void buildCatchStage(Object& stage) {
+    kit::place(
+        stage, "Floor", kit::model("House escape catch floor", [](kit::Model& m) {
+            m.disc(Vec2(2.5f, 1.7f), Colour::hex(0x4a3a6e), Colour::hex(0x2a2148)).turned(-90, 0, 0).at(0, 0.01f, 0.2f);
+            m.block({4.4f, 2.7f, 0.3f}, Colour::hex(0x5a4a8a), 0.04f).at(0, 0, -1.5f);
+        }));
+    kit::prop(stage, kit::props::bed, {.at = {1.2f, 0, -0.8f}, .yaw = -90, .scale = 0.55f});
+    kit::prop(stage, kit::props::wardrobe, {.at = {-1.35f, 0, -1.1f}, .scale = 0.7f});
+    kit::prop(stage, kit::props::lamp, {.at = {0.6f, 0, -1.25f}, .scale = 0.6f});
+    kit::Figure& stalker = kit::boss(stage, kit::Boss::Patches, {.at = {0.1f, 0, 0.4f}, .scale = Vec3(0.55f)});
+    stalker.blinks = false;
+}
+
 LoseScreen& addLose(ui::Parent hud) {
     auto& box = ui::box(hud, "Lose");
     auto& screen = box.object().add<LoseScreen>();
-    // The house dims under the red, as under every popup, so that the card reads on it.
+    // The night inside the house, and the room where it caught the player beside the card, as the win shows the house
+    // it was won from: the card stands on a scene, not on a wash.
     kit::dimmer(box);
-    screen.bloodOverlay = ui::panel(box, ui::fill(), palette::coral);
+    kit::wallpaper(box, Colour::hex(0x1c1030), Colour::hex(0x3a1f4a));
+    kit::liveView(box, ui::centre({-560, -40}, {760, 860}), buildCatchStage,
+                  {.from = {0, 2.2f, 8}, .at = {0, 1.1f, 0}, .fieldOfView = 36, .resolution = 0.6f});
+    // The red closes in from the edges of the view, over the scene, and leaves its middle clear.
+    screen.bloodOverlay = kit::edgeGlow(box, palette::coral, kBloodReach);
     // On a card, as the win's words are, with its title on a ribbon over it and why it caught the player under it.
-    kit::panel(box, ui::centre({0, 30}, {1160, 520}), palette::cream);
-    kit::icon(box, "😱", ui::centre({0, 90}, {200, 200}));
-    kit::ribbon(box, "IT CAUGHT YOU!", ui::centre({0, 300}, {900, 170}), palette::coral);
+    constexpr float kCard = 330;
+    kit::panel(box, ui::centre({kCard, 30}, {1000, 560}), palette::cream);
+    kit::icon(box, "😱", ui::centre({kCard, 100}, {190, 190}));
+    kit::ribbon(box, "IT CAUGHT YOU!", ui::centre({kCard, 310}, {860, 160}), palette::coral);
     // Why, as it was: a look held on it from near, or coming within its grab.
-    screen.reasonLine = kit::inkText(box, "", ui::centre({0, -110}, {1000, 140}), 50);
+    screen.reasonLine = kit::inkText(box, "", ui::centre({kCard, -110}, {880, 150}), 50);
     screen.reasonLine->style.wraps = true;
-    screen.retryButton = kit::button(box, "retry", "TRY AGAIN", ui::bottom({0, 180}, {560, 170}));
+    screen.retryButton = kit::button(box, "retry", "TRY AGAIN", ui::bottom({kCard, 150}, {560, 170}));
     return screen;
 }
 
