@@ -643,9 +643,35 @@ void PlayScreen::markWardrobe() {
     // Only while it is in sight: its sign at the edge points there while it is not, and the two never show at once.
     Ref<Object> target = wardrobeToWalkTo();
     if (target && !isWardrobeInSight(*target)) target = {};
+    const Ref<Camera> eye = Camera::main();
+    const PlayerManager& player = *PlayerManager::instance;
     for (const Ref<Usable>& thing : game->houseScene->usables) {
         const Ref<HidingPlace> wardrobe = thing->object().get<HidingPlace>();
-        if (wardrobe && wardrobe->targetMark) wardrobe->targetMark->setActive(target.get() == &wardrobe->object());
+        if (!wardrobe || !wardrobe->targetMark) continue;
+        Object& mark = *wardrobe->targetMark;
+        bool isShown = target.get() == &wardrobe->object();
+        if (isShown && eye) {
+            // Further off than it reads at as built, it grows with the distance, up to a limit.
+            const float distance = glm::distance(eye->object().position(), mark.position());
+            const float grow = std::clamp(distance / kMarkFullReach, 1.0f, kMarkMostGrowth);
+            mark.setLocalScale(wardrobe->markScale * grow);
+            // Where it would stand over a button, the button is what to read: the mark stands down.
+            const Vec2 half = mark.get<ui::Box>()->rect().size() * (wardrobe->markScale.x * grow / 2);
+            const Vec3 right = eye->object().right() * half.x;
+            const Vec3 up = eye->object().up() * half.y;
+            Rect drawn{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+            for (const Vec3& corner : {mark.position() - right - up, mark.position() + right - up,
+                                       mark.position() - right + up, mark.position() + right + up}) {
+                const Vec2 at = Vec2(eye->worldToScreen(corner));
+                drawn = Rect{glm::min(drawn.min, at), glm::max(drawn.max, at)};
+            }
+            for (const CaptionedButton* button :
+                 {player.useControl.get(), player.hideControl.get(), player.pickUpControl.get()}) {
+                if (button && button->object().isActiveInTree() && drawn.overlaps(button->box().screenRect()))
+                    isShown = false;
+            }
+        }
+        mark.setActive(isShown);
     }
 }
 

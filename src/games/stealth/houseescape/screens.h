@@ -157,6 +157,9 @@ public:
     bool isWardrobeInSight(const Object& wardrobe) const;
     /// The dot's size, and its size while it is on something that a button answers.
     static constexpr float kDot = 16;
+    /// Within this the wardrobe's mark reads at its size as built; further off it grows, up to this many times.
+    static constexpr float kMarkFullReach = 5;
+    static constexpr float kMarkMostGrowth = 3;
     static constexpr float kDotOnUsable = 30;
     Colour dotIdle = colours::white;
     Colour dotOnUsable = colours::white;

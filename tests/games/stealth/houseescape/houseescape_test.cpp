@@ -1497,6 +1497,70 @@ TEST_F(HouseEscape, TheKeysPlaceAndTheRoundsNumberGiveWayToTheSignOverTheWayOut)
     }
 }
 
+// Before the key is held, FIND IT is what the key's place says, and no sign over the way out shows through it.
+TEST_F(HouseEscape, TheKeysPlaceKeepsItsWordsOverTheWayOutUntilTheKeyIsHeld) {
+    open();
+    PlayScreen& screen = playScreen();
+    const kit::GivesWay& corner = *screen.keyWanted->parent()->get<kit::GivesWay>();
+    const Object& exit = all<VictoryDoor>().front()->object();
+    int tried = 0;
+    for (const float distance : {2.0f, 2.5f, 3.0f, 3.5f, 4.5f, 6.0f}) {
+        for (float turn = -60; turn <= 10; turn += 10) {
+            game().agent->idleState->idleFor = 100;
+            const Vec3 inside = exit.position() - exit.forward() * distance;
+            player().object().setPosition(Vec3(inside.x, house().startSpot->position().y, inside.z));
+            face(exit.position() + Vec3(0, 2, 0));
+            player().lookAngles.y += turn;
+            for (const float pitch : {-10.0f, -5.0f, 0.0f, 15.0f, 30.0f}) {
+                player().lookAngles.x = pitch;
+                play("wait 0.5");
+                ++tried;
+                EXPECT_FALSE(corner.isOverAPlace()) << distance << " m, turned " << turn << ", pitch " << pitch;
+                EXPECT_GT(corner.group->alpha, 0.9f) << distance << " m, turned " << turn << ", pitch " << pitch;
+            }
+        }
+    }
+    EXPECT_GT(tried, 0);
+}
+
+// The HIDE HERE mark grows with the distance, so that it reads from across the house.
+TEST_F(HouseEscape, TheHideHereMarkReadsFromAfar) {
+    open();
+    Stalker& stalker = *game().agent;
+    const Vec3 start = house().startSpot->position();
+    const Camera& eye = *player().eyeCamera->get<Camera>();
+    int far = 0, shown = 0;
+    for (const bool isKeyHeld : {false, true}) {
+        if (isKeyHeld) player().equip(*house().mainKey);
+        for (HidingPlace* wardrobe : all<HidingPlace>()) {
+            const Vec3 out = maths::normalised(maths::flat(wardrobe->object().forward()));
+            for (const float distance : {1.6f, 2.5f, 4.0f, 6.0f, 7.0f, 8.0f, 10.0f}) {
+                // Looking at it, and up and to its left, where it sinks towards the buttons at the lower right.
+                for (const auto& [side, up] : {std::pair(0.0f, 0.0f), std::pair(-20.0f, 0.0f), std::pair(20.0f, 0.0f),
+                                               std::pair(-20.0f, -20.0f), std::pair(-30.0f, -30.0f)}) {
+                    stalker.idleState->idleFor = PlayScreen::kWarnSeconds - 1;
+                    const Vec3 stand = wardrobe->object().position() + out * distance;
+                    player().object().setPosition(Vec3(stand.x, start.y, stand.z));
+                    face(wardrobe->targetMark->position());
+                    player().lookAngles.y += side;
+                    player().lookAngles.x += up;
+                    play("wait 0.15");
+                    Object& mark = *wardrobe->targetMark;
+                    if (!mark.isActiveInTree()) continue;
+                    ++shown;
+                    const float away = glm::distance(eye.object().position(), mark.position());
+                    if (away > 1.4f * PlayScreen::kMarkFullReach) {
+                        ++far;
+                        EXPECT_GT(mark.localScale().x, wardrobe->markScale.x * 1.3f) << away << " m";
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(shown, 0);
+    EXPECT_GT(far, 0);
+}
+
 // Hidden, the player is told while the stalker walks its rounds near, and so when it has gone and it is safe to come
 // out.
 // Hidden, the player looks out between the wardrobe's slats: a stalker in the room in front is seen through them, and

@@ -155,8 +155,12 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
     auto& heldKey = ui::box(controls, "HeldKeyPlace", ui::fill());
     heldKey.object().setActive(false);
     screen.heldKeyPlace = heldKey;
-    // Under the sign over the way out it lets the sign show through, and is still seen: the goal is never lost.
-    kit::givesWay(slot.object(), player.eyeCamera->get<Camera>(), exitSignPlaces).fadedAlpha = kSlotGivenWay;
+    // Under the sign over the way out it lets the sign show through, and is still seen: the goal is never lost. Only
+    // once the key is held, when the way out is the goal: before, FIND IT is what to read there, and a sign showing
+    // through it made both unreadable.
+    kit::givesWay(slot.object(), player.eyeCamera->get<Camera>(), [player = Ref<PlayerManager>(player)] {
+        return player && player->heldItem ? exitSignPlaces() : std::vector<Vec3>{};
+    }).fadedAlpha = kSlotGivenWay;
     // Over the key's place, under the top edge, clear of the home button at the other corner and of the guide box.
     // Near the way out, the sign over it rises into that corner: the round's number gives way to it, as the key's
     // place does.
