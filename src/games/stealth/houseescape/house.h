@@ -119,6 +119,8 @@ public:
     /// Over it, shown while the player is sent to this one: seen from across the room, it says which is meant, where
     /// the hide button shows only once they stand before it.
     Ref<Object> targetMark;
+    /// Its scale as built, for a view from near by; further off it grows, so that its words stay readable.
+    Vec3 markScale{1};
 
     void useBy(PlayerManager* player) override;
     void resetState() override {}

@@ -1,5 +1,7 @@
 #include "games/stealth/houseescape/player.h"
 
+#include <numbers>
+
 #include "engine/input/input.h"
 #include "engine/physics/physics.h"
 #include "engine/tween/motion.h"
@@ -100,7 +102,7 @@ void PlayerManager::move() {
                 sinceFootstep = kFootstepSeconds;
             }
         }
-        controller->move(direction * walkSpeed * dt);
+        walk(direction * walkSpeed * dt);
     }
     if (!isTurningBlocked) {
         lookAngles.x = std::clamp(lookAngles.x - cameraDirection.y * lookSpeed, -kMaxPitch, kMaxPitch);
@@ -109,6 +111,53 @@ void PlayerManager::move() {
         yawPivot->setEuler(lookAngles + Vec3(eyeTip, 0, 0));
         // The view is yaw and pitch alone: no turn of the eye's own, such as the tilt of a fall, is left over in it.
         if (!cameraTurn.isRunning()) eyeCamera->setLocalRotation(Quat());
+    }
+}
+
+void PlayerManager::walk(Vec3 step) {
+    const float wanted = glm::length(step);
+    if (wanted <= 0 || !controller->isEnabled()) {
+        isBlocked_ = false;
+        sinceBump = kBumpSeconds;
+        return;
+    }
+    const Vec3 from = object().position();
+    controller->move(step);
+    const auto gone = [&] { return glm::length(maths::flat(object().position() - from)); };
+    if (gone() >= wanted * kBlockedShare) {
+        isBlocked_ = false;
+        sinceBump = kBumpSeconds;
+        return;
+    }
+    // Walked square into a table or a wall, the player slides off along it, to the side that gets them on, rather
+    // than stand pressed against it; only in a corner do they stop dead.
+    const Vec3 stopped = object().position();
+    constexpr float kSlideTurn = 55;
+    float best = gone();
+    Vec3 bestAt = stopped;
+    for (const float side : {slideSide_, -slideSide_}) {
+        object().setPosition(stopped);
+        controller->move(glm::angleAxis(glm::radians(kSlideTurn * side), Vec3(0, 1, 0)) * step);
+        if (gone() > best + wanted * 0.1f) {
+            best = gone();
+            bestAt = object().position();
+            slideSide_ = side;
+            break;
+        }
+    }
+    object().setPosition(bestAt);
+    isBlocked_ = true;
+    // Slid or not, they are told that they ran into something: a soft knock, and the view nods back off it.
+    sinceBump += Time::delta();
+    if (sinceBump < kBumpSeconds) return;
+    sinceBump = 0;
+    if (AudioManager::instance) AudioManager::instance->playOneShot(bumpSound, 0.6f, 0);
+    if (!cameraMove.isRunning()) {
+        constexpr float kNod = 0.07f;
+        constexpr float kNodSeconds = 0.25f;
+        eyeCamera->setLocalPosition(Vec3(0, -kNod / 2, -kNod));
+        bumpNod.kill();
+        bumpNod = tween::moveLocal(*eyeCamera, Vec3(0), kNodSeconds);
     }
 }
 
@@ -128,7 +177,30 @@ void PlayerManager::interact() {
     // so that it does not shrink with it.
     const Vec3 from = eyeCamera->position();
     const float reach = rayLength + glm::distance(from, yawPivot->position());
-    const auto hit = physics::raycast({from, eyeCamera->forward()}, reach, reachLayers);
+    const auto isUsable = [](const RayHit& met) { return static_cast<bool>(met.object().getInParents<Usable>()); };
+    auto hit = physics::raycast({from, eyeCamera->forward()}, reach, reachLayers);
+    const Ref<Item> hitItem = hit ? hit->object().getInParents<Item>() : Ref<Item>{};
+    if (!hit || (!isUsable(*hit) && !(hitItem && !hitItem->isHeld()))) {
+        // Off the middle by a little, the dot on a door's edge or post, or on a wardrobe's side, still finds it: the
+        // ring nearest the dot first, and in it the nearest thing met. The key needs none: near by, it is offered as
+        // it lies before the feet.
+        for (const float off : kAroundDegrees) {
+            std::optional<RayHit> found;
+            const float spread = std::tan(glm::radians(off));
+            for (int ray = 0; ray < kAroundRays; ++ray) {
+                const float turn = 2 * std::numbers::pi_v<float> * static_cast<float>(ray) / kAroundRays;
+                const Vec3 way =
+                    glm::normalize(eyeCamera->forward() +
+                                   (eyeCamera->right() * std::cos(turn) + eyeCamera->up() * std::sin(turn)) * spread);
+                const auto met = physics::raycast({from, way}, reach, reachLayers);
+                if (met && isUsable(*met) && (!found || met->distance < found->distance)) found = met;
+            }
+            if (found) {
+                hit = found;
+                break;
+            }
+        }
+    }
     useControl->setActive(false);
     pickUpControl->setActive(false);
     hideControl->setActive(static_cast<bool>(hidingIn));
@@ -236,7 +308,8 @@ Ref<Item> PlayerManager::itemBefore(float reach) const {
     for (const Ref<Item>& item : manager->houseScene->pickables) {
         if (item->isHeld() || !item->interactable) continue;
         const Vec3 toIt = maths::flat(item->object().position() - feet);
-        if (glm::length(toIt) > reach || maths::angleBetween(view, toIt) > kItemFacing) continue;
+        const bool isUnderfoot = glm::length(toIt) < kItemUnderfoot;
+        if (glm::length(toIt) > reach || (!isUnderfoot && maths::angleBetween(view, toIt) > kItemFacing)) continue;
         // Nothing stands between the eye and it: a shut door, or the wall of another room.
         const Vec3 eye = yawPivot->position();
         const Vec3 line = item->object().position() - eye;

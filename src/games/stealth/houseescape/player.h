@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "engine/audio/audio_clip.h"
 #include "engine/physics/character_controller.h"
 #include "engine/scene/component.h"
@@ -61,11 +63,13 @@ public:
     Ref<Object> yawPivot;
     AudioClipPtr caughtScream;
     std::vector<AudioClipPtr> footsteps;
+    /// Walked into something that stops them: a soft knock, and the view nods back off it.
+    AudioClipPtr bumpSound;
 
     /// Walking, in units a second, over the one that the gravity step repeats.
     float walkSpeed = 2.5f;
-    /// Degrees of turn for a virtual pixel of drag: a drag across the screen turns the view most of the way round.
-    float lookSpeed = 0.15f;
+    /// Degrees of turn for a virtual pixel of drag: a drag over half the screen's width turns the view about round.
+    float lookSpeed = 0.19f;
     static constexpr float kGravity = -19.62f;
     static constexpr float kMaxPitch = 89;
     static constexpr float kFootstepSeconds = 0.5f;
@@ -114,6 +118,18 @@ public:
     Ref<Item> itemBefore(float reach = kItemReach) const;
     static constexpr float kItemReach = 1.8f;
     static constexpr float kItemFacing = 30;
+    /// Nearer the feet than this, a thing lies under the player whichever way they face.
+    static constexpr float kItemUnderfoot = 0.7f;
+    /// Where the middle ray meets nothing to use, rays this far off it, in degrees, round the dot, are looked along
+    /// too: the dot on a door's edge, its post or beside the key still finds it.
+    static constexpr std::array<float, 2> kAroundDegrees{3, 6};
+    static constexpr int kAroundRays = 8;
+    /// Walking on at less than this share of the pace, the player has run into something.
+    static constexpr float kBlockedShare = 0.35f;
+    /// Seconds between two knocks on one thing walked into.
+    static constexpr float kBumpSeconds = 0.6f;
+    /// Whether the last step was stopped by something in the way.
+    bool isBumping() const { return isBlocked_; }
     /// How far the eye has tipped down, in degrees, over the pitch the player set: walked up to with the view level,
     /// a thing lying ahead would sink below the view's bottom edge before it is within reach, so the eye eases down
     /// towards it as it nears, enough to keep it in sight, and rises again once it is not ahead or the player looks
@@ -148,6 +164,8 @@ private:
 
     void readInput();
     void move();
+    /// Walks by `step`, sliding off what stops it head on, and knocks on it.
+    void walk(Vec3 step);
     void interact();
     void moveTo(Vec3 position);
     void playCamera(Vec3 at, Vec3 turn, float seconds);
@@ -163,6 +181,10 @@ private:
     float sinceFootstep = 0;
     Tween cameraMove;
     Tween cameraTurn;
+    Tween bumpNod;
+    bool isBlocked_ = false;
+    float slideSide_ = 1;
+    float sinceBump = kBumpSeconds;
 };
 
 }  // namespace funfair::houseescape

@@ -52,6 +52,11 @@ constexpr std::string_view kHiddenNearLine = "IT'S NEAR! STAY HIDDEN";
 constexpr std::string_view kGoneLine = "IT'S GONE. GET OUT!";
 /// Hidden a while with it on its rounds near by: it walks them until it sees the player, and never leaves of itself.
 constexpr std::string_view kWalksItsRoundsLine = "IT WON'T LEAVE. SNEAK OUT BEHIND ITS BACK";
+/// Out in the open with it on its rounds near by and its back to the player: slipping off is what saves them, and
+/// what one just told to sneak out of a wardrobe goes on being told.
+constexpr std::string_view kSneakLine = "ITS BACK IS TURNED. SNEAK AWAY!";
+/// At the way out with the key: opening it is the escape, whatever else threatens.
+constexpr std::string_view kOpenExitLine = "OPEN THE EXIT AND ESCAPE!";
 /// Gone from one in the open, as the lamps come up again: the danger that the dimming foretold has passed, for now.
 constexpr std::string_view kPassedLine = "IT'S GONE... FOR NOW";
 constexpr std::string_view kKeyLine = "THE KEY! PUT THE DOT ON IT";
@@ -196,6 +201,11 @@ void PlayScreen::onLateFrame() {
     // Over the waking, the ending or the catch, the view is not the player's to aim.
     const PlayerManager* player = PlayerManager::instance.get();
     dot->object().setActive(LevelLife::instance->isPlaying() && player && !player->isTurningBlocked);
+    // Over something that a button answers, the dot grows and turns gold: the player sees why the button came, and
+    // where it did not, that the dot is on nothing to use.
+    const bool isOnUsable = player && player->lookingAt;
+    dot->object().get<ui::Box>()->setSize(Vec2(isOnUsable ? kDotOnUsable : kDot));
+    dot->colour = isOnUsable ? dotOnUsable : dotIdle;
 }
 
 void PlayScreen::placeButtons() {
@@ -327,7 +337,13 @@ void PlayScreen::onFrame() {
     keyWanted->setActive(!player->heldItem);
     placeHeldKey();
     peek->setActive(player->isInvincible);
-    const auto [line, edge] = threat();
+    auto [line, edge] = threat();
+    // At the way out with the key in hand, its button is the escape: nothing else is said over it, and no wardrobe is
+    // pointed to.
+    if (isEscapeOnOffer()) {
+        line = kOpenExitLine;
+        isSendingToWardrobe_ = false;
+    }
     warningStrip->setActive(!line.empty());
     if (!line.empty() && warning->text != line) warning->text = std::string(line);
     if (!line.empty()) {
@@ -378,7 +394,12 @@ std::pair<std::string_view, float> PlayScreen::threat() {
         // steadily, rather than left waiting for a change that does not come.
         const auto nearLine = [&](float edge) -> std::pair<std::string_view, float> {
             nearWhileHiddenFor += Time::delta();
-            if (nearWhileHiddenFor >= kWaitToldSeconds) return {kWalksItsRoundsLine, 0};
+            // Only while stepping out would go unseen: its back to the place before the wardrobe.
+            const Ref<HidingPlace> wardrobe =
+                player.hidingIn ? player.hidingIn->object().get<HidingPlace>() : Ref<HidingPlace>{};
+            const bool isSneakSafe =
+                wardrobe && wardrobe->outsideSpot && stalker->hasBackTo(wardrobe->outsideSpot->position());
+            if (nearWhileHiddenFor >= kWaitToldSeconds && isSneakSafe) return {kWalksItsRoundsLine, 0};
             return {kHiddenNearLine, edge};
         };
         if (isNear) {
@@ -402,7 +423,9 @@ std::pair<std::string_view, float> PlayScreen::threat() {
         isSendingToWardrobe_ = !player.hideControl->object().isActive();
         return {isSendingToWardrobe_ ? kComingToWardrobeLine : kComingLine, kComingEdge};
     }
-    if (isNear) return {kNearLine, kNearEdge};
+    const bool isItsBackTurned =
+        stalker->currentState == stalker->patrolState.get() && stalker->hasBackTo(player.object().position());
+    if (isNear) return {isItsBackTurned ? kSneakLine : kNearLine, kNearEdge};
     // Once it has vanished again, its going is told for a while.
     if (isAway && sinceGone < kGoneToldSeconds) {
         sinceGone = std::max(sinceGone, 0.0f) + Time::delta();
@@ -424,9 +447,9 @@ std::pair<std::string_view, float> PlayScreen::threat() {
     if (eye && stalker->currentState == stalker->patrolState.get() &&
         isInSight(*stalker->stalkerModel->model, stalker->object().position() + Vec3(0, 1, 0), kStalkerSeenReach,
                   player, *eye)) {
-        return {kNearLine, 0};
+        return {isItsBackTurned ? kSneakLine : kNearLine, 0};
     }
-    if (stalkerToPointOut()) return {kAboutLine, 0};
+    if (stalkerToPointOut()) return {isItsBackTurned ? kSneakLine : kAboutLine, 0};
     const Item* key = game->houseScene->mainKey.get();
     const bool isKeyNear =
         !player.heldItem && flatDistance(key->object().position(), player.object().position()) < kKeyNear;
@@ -446,7 +469,9 @@ std::pair<std::string_view, float> PlayScreen::threat() {
         isInSight(drawn, key->object().position(), PlayerManager::kSightReach, player, *eye)) {
         return {kKeyAfarLine, 0};
     }
-    if (player.seenAfar) {
+    // A door is worth walking up to only as the way on: another, or the way out before the key, is not.
+    const WayTrail* trail = WayTrail::instance.get();
+    if (player.seenAfar && trail && trail->leadsThrough(*player.seenAfar)) {
         if (player.seenAfar->get<VictoryDoor>()) return {kExitAfarLine, 0};
         if (player.seenAfar->get<Door>()) return {kDoorAfarLine, 0};
     }
@@ -530,6 +555,57 @@ bool PlayScreen::isStalkerInSight() const {
     return !hit || hit->object().getInParents<Stalker>();
 }
 
+bool PlayScreen::isEscapeOnOffer() const {
+    const PlayerManager* player = PlayerManager::instance.get();
+    const GameManager* game = GameManager::instance.get();
+    return player && game && game->houseScene && LevelLife::instance->isPlaying() && player->useShownFor &&
+           player->useShownFor->object().get<VictoryDoor>() && player->holds(game->houseScene->mainKey.get()) &&
+           player->useControl->object().isActive();
+}
+
+bool PlayScreen::isDotOnTheWay() const {
+    const PlayerManager* player = PlayerManager::instance.get();
+    const WayTrail* trail = WayTrail::instance.get();
+    if (!player || !trail) return false;
+    const Ref<Object> goal = trail->goal();
+    for (const Ref<Object>& on : {player->lookingAt, player->seenAfar}) {
+        if (!on) continue;
+        if (on.get() == goal.get()) return true;
+        if (on->get<Door>() && trail->leadsThrough(*on)) return true;
+    }
+    return false;
+}
+
+bool PlayScreen::isWardrobeInSight(const Object& wardrobe) const {
+    const Ref<Camera> eye = Camera::main();
+    const PlayerManager* player = PlayerManager::instance.get();
+    if (!eye || !player) return false;
+    // Half in the view at its edge, a wardrobe is seen; in the picture behind a wall it is not.
+    constexpr float kWardrobeMiddle = 1;
+    constexpr float kWardrobeHalfWidth = 0.5f;
+    constexpr float kEdge = 40;
+    const Rect inside{Vec2(kEdge), engine::Screen::size() - kEdge};
+    const Vec3 from = eye->object().position();
+    // By its doors, which face the room, where its back may stand in a wall.
+    const Ref<HidingPlace> hide = wardrobe.get<HidingPlace>();
+    const Vec3 front = hide && hide->insideSpot ? hide->insideSpot->position() : wardrobe.position();
+    const Vec3 middle = front + Vec3(0, kWardrobeMiddle, 0);
+    const Vec3 across = maths::normalised(maths::flat(eye->object().right())) * kWardrobeHalfWidth;
+    std::vector<Vec3> points{middle, middle - across, middle + across};
+    // And by the mark over its doors, which shows only while the wardrobe is in sight.
+    if (hide && hide->targetMark) points.push_back(hide->targetMark->position());
+    for (const Vec3& point : points) {
+        const Vec3 seen = eye->worldToScreen(point);
+        if (seen.z <= 0 || !inside.contains(Vec2(seen))) continue;
+        const Vec3 line = point - from;
+        const float length = glm::length(line);
+        if (length <= 0) return true;
+        const auto hit = physics::raycast({from, line / length}, length, player->reachLayers);
+        if (!hit || hit->object().isWithin(wardrobe)) return true;
+    }
+    return false;
+}
+
 bool PlayScreen::isWarning() const {
     if (stalkerToPointOut()) return true;
     if (!warningStrip || !warningStrip->isActive()) return false;
@@ -564,10 +640,38 @@ Ref<Object> PlayScreen::nearestWardrobe() const {
 void PlayScreen::markWardrobe() {
     const GameManager* game = GameManager::instance.get();
     if (!game || !game->houseScene) return;
-    const Ref<Object> target = wardrobeToWalkTo();
+    // Only while it is in sight: its sign at the edge points there while it is not, and the two never show at once.
+    Ref<Object> target = wardrobeToWalkTo();
+    if (target && !isWardrobeInSight(*target)) target = {};
+    const Ref<Camera> eye = Camera::main();
+    const PlayerManager& player = *PlayerManager::instance;
     for (const Ref<Usable>& thing : game->houseScene->usables) {
         const Ref<HidingPlace> wardrobe = thing->object().get<HidingPlace>();
-        if (wardrobe && wardrobe->targetMark) wardrobe->targetMark->setActive(target.get() == &wardrobe->object());
+        if (!wardrobe || !wardrobe->targetMark) continue;
+        Object& mark = *wardrobe->targetMark;
+        bool isShown = target.get() == &wardrobe->object();
+        if (isShown && eye) {
+            // Further off than it reads at as built, it grows with the distance, up to a limit.
+            const float distance = glm::distance(eye->object().position(), mark.position());
+            const float grow = std::clamp(distance / kMarkFullReach, 1.0f, kMarkMostGrowth);
+            mark.setLocalScale(wardrobe->markScale * grow);
+            // Where it would stand over a button, the button is what to read: the mark stands down.
+            const Vec2 half = mark.get<ui::Box>()->rect().size() * (wardrobe->markScale.x * grow / 2);
+            const Vec3 right = eye->object().right() * half.x;
+            const Vec3 up = eye->object().up() * half.y;
+            Rect drawn{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+            for (const Vec3& corner : {mark.position() - right - up, mark.position() + right - up,
+                                       mark.position() - right + up, mark.position() + right + up}) {
+                const Vec2 at = Vec2(eye->worldToScreen(corner));
+                drawn = Rect{glm::min(drawn.min, at), glm::max(drawn.max, at)};
+            }
+            for (const CaptionedButton* button :
+                 {player.useControl.get(), player.hideControl.get(), player.pickUpControl.get()}) {
+                if (button && button->object().isActiveInTree() && drawn.overlaps(button->box().screenRect()))
+                    isShown = false;
+            }
+        }
+        mark.setActive(isShown);
     }
 }
 
@@ -644,7 +748,7 @@ void WinScreen::appear() {
     doorLight->alpha = 0;
     doorGlow->setLocalScale(Vec3(kGlowFirstScale));
     // The round just won: the level has grown already.
-    rewardLine->text = fmt::format("ROUND {} ESCAPED!", GameManager::currentLevel() - 1);
+    rewardLine->text = fmt::format("ROUND {} DONE", GameManager::currentLevel() - 1);
     nextRoundLine->text = fmt::format("NEXT: ROUND {}", GameManager::currentLevel());
     fading = run(fade());
 }

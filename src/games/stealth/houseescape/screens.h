@@ -8,6 +8,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "games/stealth/houseescape/player.h"
+#include "games/stealth/houseescape/way.h"
 #include "shell/util/sole_instance.h"
 
 namespace funfair::houseescape {
@@ -146,6 +147,22 @@ public:
     /// Whether the stalker's warning shows now, by its arrow or by a line on it. While it does, no sign of the way on
     /// shows: one voice at a time, and it is danger's.
     bool isWarning() const;
+    /// Whether the exit's button shows with the key in hand: one press escapes.
+    bool isEscapeOnOffer() const;
+    /// Whether the dot is on the way on: on a door that the walk to the goal goes through, or the goal itself. The
+    /// way's sign at the edge then stands down, as the view says the way.
+    bool isDotOnTheWay() const;
+    /// Whether `wardrobe` is seen: a good part of it in the view with no wall before it. Its sign at the edge shows
+    /// only while it is not, the mark over its doors only while it is.
+    bool isWardrobeInSight(const Object& wardrobe) const;
+    /// The dot's size, and its size while it is on something that a button answers.
+    static constexpr float kDot = 16;
+    /// Within this the wardrobe's mark reads at its size as built; further off it grows, up to this many times.
+    static constexpr float kMarkFullReach = 5;
+    static constexpr float kMarkMostGrowth = 3;
+    static constexpr float kDotOnUsable = 30;
+    Colour dotIdle = colours::white;
+    Colour dotOnUsable = colours::white;
     /// Hidden, the stalker counts as gone further off only once it has stood beyond `kStalkerNear`, where it is no
     /// longer pointed out, for this long: the word is not taken back as it turns, nor followed by IT'S HERE as the
     /// player steps out.

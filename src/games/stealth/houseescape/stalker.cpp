@@ -155,6 +155,11 @@ bool Stalker::seesTarget(float range, float halfAngle) const {
     return angleBetween(object().forward(), to) < halfAngle;
 }
 
+bool Stalker::hasBackTo(Vec3 at) const {
+    const Vec3 to = maths::flat(at - object().position());
+    return glm::length(to) > 0 && angleBetween(maths::flat(object().forward()), to) >= kBackTurned;
+}
+
 bool Stalker::isFacedAway() const {
     return angleBetween(player->viewDirection(), player->object().position() - object().position()) < kFacingAway;
 }

@@ -124,6 +124,11 @@ public:
     void showUp(Vec3 position);
     void disappear();
     bool seesTarget(float range, float halfAngle) const;
+    /// Whether, on its rounds, it has its back to `at`: it would not spot one there however near, and one who
+    /// slips off from there goes unseen while it keeps so. Told to sneak, the player is told so only then.
+    bool hasBackTo(Vec3 at) const;
+    /// Further round than its sight, so that one told to sneak off is not seen at the first turn of its head.
+    static constexpr float kBackTurned = kSpotAngle + 20;
     /// Whether the player faces away from it, which is what saves them from a chase.
     bool isFacedAway() const;
     /// Whether the player faces it from within its attack's reach, which is what spends the look that takes them in

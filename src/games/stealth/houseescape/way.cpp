@@ -88,6 +88,22 @@ bool WayTrail::isInView(const Camera& camera, LayerMask walls) const {
     });
 }
 
+bool WayTrail::leadsThrough(const Object& door) const {
+    // Within half a doorway of its middle, on the ground, the walk passes through it.
+    constexpr float kHalfDoorway = 0.6f;
+    const Vec3 at = maths::flat(door.position());
+    for (std::size_t corner = 1; corner < walk_.size(); ++corner) {
+        const Vec3 a = maths::flat(walk_[corner - 1]);
+        const Vec3 b = maths::flat(walk_[corner]);
+        const Vec3 leg = b - a;
+        const float share =
+            glm::dot(leg, leg) > 0 ? std::clamp(glm::dot(at - a, leg) / glm::dot(leg, leg), 0.0f, 1.0f) : 0;
+        if (glm::distance(a + leg * share, at) <= kHalfDoorway) return true;
+    }
+    // The way out ends the walk a step inside it.
+    return goal().get() == &door;
+}
+
 void WayTrail::onLateFrame() {
     const PlayerManager* player = PlayerManager::instance.get();
     if (!goal() || !player) {

@@ -33,6 +33,9 @@ public:
     /// Whether the way on shows in `camera`'s view: one of the marks, the walk's next turn or the goal itself on the
     /// screen, with no wall of `walls` before it. While it does, no sign at the edge says to turn elsewhere.
     bool isInView(const Camera& camera, LayerMask walls) const;
+    /// Whether the walk to the goal goes through `door`'s doorway: that door is the way on, and the way's sign stands
+    /// down while the player is at it, as do the words on any other door, which is not the way.
+    bool leadsThrough(const Object& door) const;
     /// The walk that the marks lie on now, from the player; empty while they are hidden.
     const std::vector<Vec3>& walk() const { return walk_; }
 

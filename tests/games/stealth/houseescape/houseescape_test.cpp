@@ -669,14 +669,19 @@ TEST_F(HouseEscape, TheWinsCardIsWholeAndSaysWhyOnceTheNextButtonShows) {
         ++whiteSteps;
         EXPECT_GT(screen.doorLight->alpha, 0.5f) << waited << " s into the win";
         // The card's ribbon, and its words, come up with the card.
-        EXPECT_EQ(screen.rewardLine->text, "ROUND 1 ESCAPED!");
+        EXPECT_EQ(screen.rewardLine->text, "ROUND 1 DONE");
     }
     EXPECT_GT(whiteSteps, 5);
     ASSERT_TRUE(screen.nextButton->object().isActiveInTree());
     EXPECT_GT(waited, 4.5f) << "the next button waits for the fade";
     EXPECT_GT(screen.reward->alpha, 0.95f);
-    EXPECT_THAT(texts(), testing::Contains("ROUND 1 ESCAPED!"));
+    EXPECT_THAT(texts(), testing::Contains("ROUND 1 DONE"));
     EXPECT_THAT(texts(), testing::Contains("The key let you out!"));
+    // One heading: the title, on the card's ribbon.
+    const std::vector<std::string> shown = texts();
+    EXPECT_EQ(std::ranges::count_if(shown, [](const std::string& text) { return text.find("ESCAPED") != text.npos; }),
+              1);
+    EXPECT_EQ(screen.endTitle->text, "YOU ESCAPED!");
     EXPECT_THAT(texts(), testing::Contains("NEXT: ROUND 2"));
     const Rect button = screen.nextButton->object().get<ui::Box>()->screenRect();
     for (const Ref<ui::Label>& line : {screen.rewardLine, screen.nextRoundLine, screen.endTitle})
@@ -768,8 +773,13 @@ TEST_F(HouseEscape, TheHideHereMarkIsWholeFromEitherSide) {
         const Vec3 across = maths::normalised(maths::flat(place.right()));
         const Vec3 stand = place.position() + (out * std::cos(turn) + across * std::sin(turn)) * 3.0f;
         player().object().setPosition({stand.x, player().object().position().y, stand.z});
-        face(mark);
-        play("wait 0.2");
+        // Looking at it, where it shows only while it is in sight.
+        for (int aim = 0; aim < 2; ++aim) {
+            face(mark);
+            const Vec3 to = mark - player().eyeCamera->position();
+            player().lookAngles.x = glm::degrees(std::atan2(-to.y, glm::length(maths::flat(to))));
+            play("wait 0.2");
+        }
         // Where a wall stands to that side, or another wardrobe is nearer, it is not the one sent to.
         if (!wardrobe.targetMark->isActiveInTree()) continue;
         ++views;
@@ -1222,17 +1232,19 @@ TEST_F(HouseEscape, TheKeyNearByAndOutOfThePictureIsToldWhereToLook) {
     open();
     PlayScreen& screen = playScreen();
     const Vec3 key = house().mainKey->object().position();
-    for (const auto& [distance, turn, line] : {std::tuple{1.2f, 180.0f, "THE KEY IS RIGHT BY YOU! LOOK ROUND"},
-                                               std::tuple{0.3f, 180.0f, "THE KEY IS AT YOUR FEET! LOOK DOWN"}}) {
-        standOffTheKey(distance);
-        face(key);
-        player().lookAngles.y += turn;
-        player().lookAngles.x = -10;
-        play("wait 0.4");
-        ASSERT_FALSE(player().pickUpControl->object().isActive()) << line;
-        EXPECT_TRUE(screen.warningStrip->isActiveInTree()) << line;
-        EXPECT_EQ(screen.warning->text, line);
-    }
+    standOffTheKey(1.2f);
+    face(key);
+    player().lookAngles.y += 180;
+    player().lookAngles.x = -10;
+    play("wait 0.4");
+    ASSERT_FALSE(player().pickUpControl->object().isActive());
+    EXPECT_TRUE(screen.warningStrip->isActiveInTree());
+    EXPECT_EQ(screen.warning->text, "THE KEY IS RIGHT BY YOU! LOOK ROUND");
+    // At the feet, it is offered whichever way the player faces.
+    standOffTheKey(0.3f);
+    play("wait 0.4");
+    EXPECT_TRUE(player().pickUpControl->object().isActive());
+    EXPECT_EQ(player().pickUpControl->text->text, "PICK UP");
     // Looked at, it is offered, and no line stands over it.
     standOffTheKey(1.2f);
     face(key);
@@ -1485,6 +1497,70 @@ TEST_F(HouseEscape, TheKeysPlaceAndTheRoundsNumberGiveWayToTheSignOverTheWayOut)
     }
 }
 
+// Before the key is held, FIND IT is what the key's place says, and no sign over the way out shows through it.
+TEST_F(HouseEscape, TheKeysPlaceKeepsItsWordsOverTheWayOutUntilTheKeyIsHeld) {
+    open();
+    PlayScreen& screen = playScreen();
+    const kit::GivesWay& corner = *screen.keyWanted->parent()->get<kit::GivesWay>();
+    const Object& exit = all<VictoryDoor>().front()->object();
+    int tried = 0;
+    for (const float distance : {2.0f, 2.5f, 3.0f, 3.5f, 4.5f, 6.0f}) {
+        for (float turn = -60; turn <= 10; turn += 10) {
+            game().agent->idleState->idleFor = 100;
+            const Vec3 inside = exit.position() - exit.forward() * distance;
+            player().object().setPosition(Vec3(inside.x, house().startSpot->position().y, inside.z));
+            face(exit.position() + Vec3(0, 2, 0));
+            player().lookAngles.y += turn;
+            for (const float pitch : {-10.0f, -5.0f, 0.0f, 15.0f, 30.0f}) {
+                player().lookAngles.x = pitch;
+                play("wait 0.5");
+                ++tried;
+                EXPECT_FALSE(corner.isOverAPlace()) << distance << " m, turned " << turn << ", pitch " << pitch;
+                EXPECT_GT(corner.group->alpha, 0.9f) << distance << " m, turned " << turn << ", pitch " << pitch;
+            }
+        }
+    }
+    EXPECT_GT(tried, 0);
+}
+
+// The HIDE HERE mark grows with the distance, so that it reads from across the house.
+TEST_F(HouseEscape, TheHideHereMarkReadsFromAfar) {
+    open();
+    Stalker& stalker = *game().agent;
+    const Vec3 start = house().startSpot->position();
+    const Camera& eye = *player().eyeCamera->get<Camera>();
+    int far = 0, shown = 0;
+    for (const bool isKeyHeld : {false, true}) {
+        if (isKeyHeld) player().equip(*house().mainKey);
+        for (HidingPlace* wardrobe : all<HidingPlace>()) {
+            const Vec3 out = maths::normalised(maths::flat(wardrobe->object().forward()));
+            for (const float distance : {1.6f, 2.5f, 4.0f, 6.0f, 7.0f, 8.0f, 10.0f}) {
+                // Looking at it, and up and to its left, where it sinks towards the buttons at the lower right.
+                for (const auto& [side, up] : {std::pair(0.0f, 0.0f), std::pair(-20.0f, 0.0f), std::pair(20.0f, 0.0f),
+                                               std::pair(-20.0f, -20.0f), std::pair(-30.0f, -30.0f)}) {
+                    stalker.idleState->idleFor = PlayScreen::kWarnSeconds - 1;
+                    const Vec3 stand = wardrobe->object().position() + out * distance;
+                    player().object().setPosition(Vec3(stand.x, start.y, stand.z));
+                    face(wardrobe->targetMark->position());
+                    player().lookAngles.y += side;
+                    player().lookAngles.x += up;
+                    play("wait 0.15");
+                    Object& mark = *wardrobe->targetMark;
+                    if (!mark.isActiveInTree()) continue;
+                    ++shown;
+                    const float away = glm::distance(eye.object().position(), mark.position());
+                    if (away > 1.4f * PlayScreen::kMarkFullReach) {
+                        ++far;
+                        EXPECT_GT(mark.localScale().x, wardrobe->markScale.x * 1.3f) << away << " m";
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(shown, 0);
+    EXPECT_GT(far, 0);
+}
+
 // Hidden, the player is told while the stalker walks its rounds near, and so when it has gone and it is safe to come
 // out.
 // Hidden, the player looks out between the wardrobe's slats: a stalker in the room in front is seen through them, and
@@ -1573,17 +1649,26 @@ TEST_F(HouseEscape, ALongHideWithTheStalkerOnItsRoundsSaysItWillNotLeave) {
     ASSERT_TRUE(player().isInvincible);
     Stalker& stalker = stalkerOnItsRoundsBy(wardrobe);
     EXPECT_EQ(screen.warning->text, "IT'S NEAR! STAY HIDDEN");
+    int sneaks = 0;
     for (int step = 0; step < 200; ++step) {
         play("wait 0.3");
         ASSERT_TRUE(player().isInvincible);
         ASSERT_EQ(stalker.currentState, stalker.patrolState.get());
         const float at = (step + 1) * 0.3f;
+        // Told to sneak out only while its back is to the way out of the wardrobe; facing it, to stay hidden.
+        const bool isBackTurned = stalker.hasBackTo(wardrobe.outsideSpot->position());
+        if (screen.warning->text == "IT WON'T LEAVE. SNEAK OUT BEHIND ITS BACK") {
+            ++sneaks;
+            EXPECT_TRUE(isBackTurned) << at << " s";
+        }
         if (at > PlayScreen::kWaitToldSeconds + 0.5f) {
             EXPECT_TRUE(screen.warning->text == "IT WON'T LEAVE. SNEAK OUT BEHIND ITS BACK" ||
-                        screen.warning->text == "IT'S FURTHER OFF. SNEAK OUT!")
+                        screen.warning->text == "IT'S FURTHER OFF. SNEAK OUT!" ||
+                        (!isBackTurned && screen.warning->text == "IT'S NEAR! STAY HIDDEN"))
                 << at << " s: " << screen.warning->text;
         }
     }
+    EXPECT_GT(sneaks, 0);
 }
 
 // The stalker's side, once said, holds while it stands a little past the line into another, and gives way once it is
@@ -1620,10 +1705,15 @@ TEST_F(HouseEscape, AStalkerOnItsRoundsInPlainViewIsPointedOut) {
     stalker.switchTo(*stalker.patrolState);
     stalker.showUp({0, floor, -5});
     stalker.pathAgent->setEnabled(false);
-    stalker.object().setEuler({0, 90, 0});
+    // Facing the player, it is to be hidden from; its back to them, it is to be sneaked away from.
+    stalker.object().setEuler({0, -90, 0});
     play("wait 0.2");
     ASSERT_GT(glm::distance(stalker.object().position(), player().object().position()), Stalker::kSpotReach);
     EXPECT_EQ(screen.warning->text, "IT'S NEAR! HIDE BEFORE IT SEES YOU");
+    stalker.object().setEuler({0, 90, 0});
+    play("wait 0.2");
+    EXPECT_EQ(screen.warning->text, "ITS BACK IS TURNED. SNEAK AWAY!");
+    stalker.object().setEuler({0, -90, 0});
 
     face({-20, floor + 1.2f, -5});
     play("wait 0.2");
@@ -2393,6 +2483,10 @@ TEST_F(HouseEscape, ADoorUnderTheDotBeyondReachIsToldToBeWalkedUpTo) {
     Door* door = &doorNearestTheStart();
     const Vec3 at = door->object().position();
     const Vec3 away = maths::normalised(maths::flat(start - at));
+    // With the key in hand, this door is the way on.
+    player().equip(*house().mainKey);
+    play("wait 0.1");
+    ASSERT_TRUE(WayTrail::instance->leadsThrough(door->object()));
     for (const auto& [distance, isWithinReach] : {std::pair(4.5f, false), std::pair(1.3f, true)}) {
         player().object().setPosition(Vec3(at.x, start.y, at.z) + away * distance);
         face(at + Vec3(0, 1.2f, 0));
@@ -2417,6 +2511,207 @@ TEST_F(HouseEscape, ADoorUnderTheDotBeyondReachIsToldToBeWalkedUpTo) {
 
 // A player aims at a door's frame as often as at its leaf: shut or open, the dot on either post offers the door, and a
 // press opens or shuts it.
+// One voice at every moment: the way's sign, the action's button and the one line never ask for different things.
+// At a door that the way goes through, its OPEN is the way and no sign says to turn elsewhere; a door off the way is
+// not one to walk up to; a wardrobe's sign and the mark over its doors never show at once; at the way out with the key,
+// the line says to open it, whatever threatens, and no wardrobe is pointed to; told to sneak out of a wardrobe, the
+// player is told to sneak on, not to hide, as they step out.
+TEST_F(HouseEscape, TheCuesSpeakWithOneVoice) {
+    open();
+    PlayScreen& screen = playScreen();
+    Stalker& stalker = *game().agent;
+    const Vec3 start = house().startSpot->position();
+    const auto standBefore = [&](const Object& door, float side, float distance) {
+        const Vec3 at = door.position();
+        player().object().setPosition(Vec3(at.x, start.y, at.z) + door.forward() * (side * distance));
+        face(at + Vec3(0, 1.2f, 0));
+        play("wait 0.3");
+    };
+    const auto wardrobeSign = [&]() -> const kit::EdgeMarkers& {
+        for (const Ref<kit::EdgeMarkers>& markers : screen.object().getAllInChildren<kit::EdgeMarkers>()) {
+            if (markers->object().name == "WardrobeSign") return *markers;
+        }
+        return wayArrows();
+    };
+    const auto quiet = [&] { stalker.idleState->idleFor = 100; };
+
+    // The key in hand: every door that the way out goes through, from the side the walk comes from, offers OPEN
+    // and no sign of the way stands beside it.
+    quiet();
+    player().equip(*house().mainKey);
+    int waysDoors = 0;
+    for (Door* door : all<Door>()) {
+        if (dynamic_cast<VictoryDoor*>(door)) continue;
+        for (const float side : {-1.0f, 1.0f}) {
+            standBefore(door->object(), side, 1.3f);
+            if (!player().useControl->object().isActive() || !WayTrail::instance->leadsThrough(door->object()))
+                continue;
+            ++waysDoors;
+            EXPECT_FALSE(wayArrows().isPointing()) << door->object().name << " side " << side;
+        }
+    }
+    EXPECT_GT(waysDoors, 0);
+
+    // Without it, a shut door across the room that the way to the key does not go through is not one to walk up to.
+    player().dropItem();
+    house().resetHouse();
+    int offDoors = 0;
+    for (Door* door : all<Door>()) {
+        for (const float side : {-1.0f, 1.0f}) {
+            standBefore(door->object(), side, 4.5f);
+            if (player().seenAfar.get() != &door->object()) continue;
+            const bool isOnTheWay = WayTrail::instance->leadsThrough(door->object());
+            offDoors += isOnTheWay ? 0 : 1;
+            const bool isSent =
+                screen.warningStrip->isActiveInTree() &&
+                (screen.warning->text == "A DOOR! WALK UP TO IT" || screen.warning->text == "THE EXIT! WALK UP TO IT");
+            EXPECT_EQ(isSent, isOnTheWay) << door->object().name << " side " << side << ": " << screen.warning->text;
+        }
+    }
+    EXPECT_GT(offDoors, 0);
+
+    // The stalker coming, all along the walk and at every heading: the wardrobe's sign or its mark, never both.
+    int marks = 0, signs = 0;
+    for (const Vec3& stand : standsAlongTheWalk()) {
+        for (int bearing = 0; bearing < 360; bearing += 45) {
+            stalker.idleState->idleFor = PlayScreen::kWarnSeconds - 1;
+            player().object().setPosition(Vec3(stand.x, start.y, stand.z));
+            player().lookAngles = {0, static_cast<float>(bearing), 0};
+            play("wait 0.15");
+            const HidingPlace* marked = nullptr;
+            for (HidingPlace* wardrobe : all<HidingPlace>()) {
+                if (wardrobe->targetMark->isActiveInTree()) marked = wardrobe;
+            }
+            const bool isSign = wardrobeSign().isPointing();
+            marks += marked ? 1 : 0;
+            signs += isSign ? 1 : 0;
+            EXPECT_FALSE(marked && isSign) << "bearing " << bearing;
+        }
+    }
+    EXPECT_GT(marks, 0);
+    EXPECT_GT(signs, 0);
+
+    // At the way out with the key, the stalker coming: the line says to open it, and no wardrobe is pointed to.
+    VictoryDoor& exit = *all<VictoryDoor>().front();
+    player().equip(*house().mainKey);
+    stalker.idleState->idleFor = PlayScreen::kWarnSeconds - 1;
+    standBefore(exit.object(), -1, 1.3f);
+    ASSERT_TRUE(player().useControl->object().isActive());
+    EXPECT_EQ(screen.warning->text, "OPEN THE EXIT AND ESCAPE!");
+    EXPECT_FALSE(wardrobeSign().isPointing());
+    EXPECT_FALSE(wayArrows().isPointing());
+    player().dropItem();
+
+    // Hidden, told to sneak out only with its back to the wardrobe; stepping out then, told to sneak on.
+    HidingPlace& wardrobe = hideInAWardrobe();
+    stalker.showUp(wardrobe.outsideSpot->position() + wardrobe.object().forward() * 4.0f);
+    stalker.pathAgent->setEnabled(false);
+    stalker.switchTo(*stalker.patrolState);
+    // Facing the wardrobe: to stay hidden, however long.
+    play(fmt::format("wait {}", PlayScreen::kWaitToldSeconds + 1));
+    stalker.object().setForward(-wardrobe.object().forward());
+    play("wait 0.05");
+    EXPECT_EQ(screen.warning->text, "IT'S NEAR! STAY HIDDEN");
+    // Its back turned: to sneak out, and once out, to sneak away.
+    stalker.object().setForward(wardrobe.object().forward());
+    play("wait 0.05");
+    EXPECT_EQ(screen.warning->text, "IT WON'T LEAVE. SNEAK OUT BEHIND ITS BACK");
+    stalker.object().setForward(wardrobe.object().forward());
+    play("tap hide; wait 0.05");
+    ASSERT_FALSE(player().isInvincible);
+    EXPECT_EQ(screen.warning->text, "ITS BACK IS TURNED. SNEAK AWAY!");
+}
+
+// The dot a little off a door's post, on the wall beside it, still offers the door; and the dot grows and turns gold
+// over what a button answers, so that where nothing comes the player sees that the dot is on nothing to use.
+TEST_F(HouseEscape, TheDotJustOffADoorStillOffersItAndShowsWhatItIsOn) {
+    open();
+    game().agent->idleState->idleFor = 100;
+    const float floor = house().startSpot->position().y;
+    Door& door = doorNearestTheStart();
+    const Object& frame = door.object();
+    const auto aimAt = [this](Vec3 at) {
+        for (int again = 0; again < 3; ++again) {
+            play("wait 0.1");
+            const Vec3 to = at - player().eyeCamera->position();
+            player().lookAngles = {glm::degrees(std::atan2(to.y, glm::length(maths::flat(to)))),
+                                   glm::degrees(std::atan2(to.x, to.z)), 0};
+        }
+        play("wait 0.1");
+    };
+    const Vec3 stand = frame.toWorld(Vec3(0, 0, 1.4f));
+    player().object().setPosition(Vec3(stand.x, floor, stand.z));
+    const ui::Box& dot = *playScreen().dot->object().get<ui::Box>();
+    for (const float post : {-1.0f, 1.0f}) {
+        // Outwards from the post until the middle ray leaves the door.
+        float edge = 0.8f;
+        for (; edge < 2; edge += 0.02f) {
+            const Vec3 eye = player().eyeCamera->position();
+            const Vec3 to = frame.toWorld(Vec3(post * edge, 1.3f, 0)) - eye;
+            const auto hit = physics::raycast({eye, glm::normalize(to)}, glm::length(to) + 0.5f, player().reachLayers);
+            if (!hit || !hit->object().isWithin(frame)) break;
+        }
+        ASSERT_LT(edge, 2);
+        aimAt(frame.toWorld(Vec3(post * (edge + 0.06f), 1.3f, 0)));
+        EXPECT_EQ(player().lookingAt.get(), &frame) << "post " << post;
+        EXPECT_TRUE(player().useControl->object().isActive()) << "post " << post;
+        EXPECT_GT(dot.rect().size().x, PlayScreen::kDot) << "post " << post;
+        // Well off it, on the wall, nothing is offered, and the dot is plain.
+        aimAt(frame.toWorld(Vec3(post * (edge + 0.8f), 1.3f, 0)));
+        EXPECT_FALSE(player().useControl->object().isActive()) << "post " << post;
+        EXPECT_EQ(dot.rect().size().x, PlayScreen::kDot) << "post " << post;
+    }
+}
+
+// A drag over half the screen's width turns the view about round, where it took near all of it.
+TEST_F(HouseEscape, AHalfScreenDragTurnsTheViewAboutRound) {
+    open();
+    game().agent->idleState->idleFor = 100;
+    const float before = player().lookAngles.y;
+    play("press 1 960 500");
+    for (int x = 1000; x <= 1920; x += 40) play(fmt::format("move 1 {} 500", x));
+    play("release 1; wait 0.1");
+    const float turned = player().lookAngles.y - before;
+    EXPECT_GT(std::abs(turned), 165);
+    EXPECT_LT(std::abs(turned), 200);
+}
+
+// Walked square into a wall, the player slides off along it rather than stand pressed against it, and a knock and a
+// nod of the view say that they ran into it.
+TEST_F(HouseEscape, WalkingSquareIntoAWallSlidesAlongItWithAKnock) {
+    open();
+    game().agent->idleState->idleFor = 100;
+    const Vec3 start = house().startSpot->position();
+    int walls = 0;
+    for (int bearing = 0; bearing < 360; bearing += 90) {
+        const float turn = glm::radians(static_cast<float>(bearing));
+        const Vec3 way(std::sin(turn), 0, std::cos(turn));
+        const auto wall = physics::raycast({start + Vec3(0, 1, 0), way}, 8, LayerMask{Layer()});
+        if (!wall || std::abs(glm::dot(wall->normal, -way)) < 0.99f) continue;
+        const Vec3 stand = wall->point - way * 0.9f;
+        // Room to either side along it, so that this is a wall and not a corner.
+        const Vec3 along(way.z, 0, -way.x);
+        if (physics::raycast({stand, along}, 1.5f, LayerMask{Layer()}) ||
+            physics::raycast({stand, -along}, 1.5f, LayerMask{Layer()}))
+            continue;
+        ++walls;
+        player().object().setPosition(Vec3(stand.x, start.y, stand.z));
+        player().lookAngles = {0, static_cast<float>(bearing), 0};
+        play("wait 0.2");
+        forgetJournal();
+        play("press 2 320 300");
+        for (int y = 310; y <= 460; y += 30) play(fmt::format("move 2 320 {}", y));
+        play("wait 1.5");
+        EXPECT_TRUE(player().isBumping()) << "bearing " << bearing;
+        play("release 2; wait 0.1");
+        const Vec3 gone = player().object().position() - Vec3(stand.x, start.y, stand.z);
+        EXPECT_GT(std::abs(glm::dot(gone, along)), 0.6f) << "bearing " << bearing;
+        EXPECT_GE(std::ranges::count(journalNames("sound"), "bonk"), 1) << "bearing " << bearing;
+        break;
+    }
+    EXPECT_EQ(walls, 1);
+}
+
 TEST_F(HouseEscape, TheDotOnADoorsPostOffersTheDoorShutOrOpen) {
     open();
     const float eye = house().startSpot->position().y;
@@ -2484,6 +2779,9 @@ TEST_F(HouseEscape, AKeyInSightIsToldBeforeTheDoorUnderTheDot) {
     const Vec3 at = doorNearestTheStart().object().position();
     const Vec3 away = maths::normalised(maths::flat(start - at));
     const Vec3 standAt = Vec3(at.x, start.y, at.z) + away * 4.5f;
+    // The key lies beyond the door first, so that the door is the way on.
+    Object& key = house().mainKey->object();
+    key.setPosition(Vec3(at.x, start.y, at.z) - away * 2.0f + Vec3(0, 0.1f, 0));
     player().object().setPosition(standAt);
     face(at + Vec3(0, 1.2f, 0));
     play("wait 0.3");
@@ -2491,7 +2789,6 @@ TEST_F(HouseEscape, AKeyInSightIsToldBeforeTheDoorUnderTheDot) {
 
     // On the floor between them, beside the dot's way.
     const Vec3 side(-away.z, 0, away.x);
-    Object& key = house().mainKey->object();
     key.setPosition(standAt - away * 2.5f + side * 0.6f + Vec3(0, 0.1f, 0));
     if (house().mainKey->body) house().mainKey->body->setVelocity(Vec3(0));
     play("wait 0.3");

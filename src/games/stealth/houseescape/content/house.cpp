@@ -181,6 +181,7 @@ void addWardrobe(Object& parent, Vec3 at, float yaw) {
     kit::pulse(kit::badge(mark.box(), "🙈 HIDE HERE", ui::fill(), palette::sky), 0.08f);
     mark.object().setActive(false);
     hide.targetMark = mark.object();
+    hide.markScale = mark.object().localScale();
 }
 
 kit::MapSymbol custom(std::function<void(Object&, Vec3)> build) {

@@ -53,6 +53,7 @@ PlayerManager& addPlayer(Object& root) {
     player.reachLayers = LayerMask{Layer(), Layer(kDoorLayer), Layer(kExitLayer), Layer(kItemLayer)};
     player.footsteps = kit::audioClips({{"Step1", "step"}, {"Step2", "step"}});
     player.caughtScream = kit::audioClip("scream");
+    player.bumpSound = kit::audioClip("bonk");
     return player;
 }
 

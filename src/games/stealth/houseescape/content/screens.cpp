@@ -2,6 +2,7 @@
 #include "engine/physics/physics.h"
 #include "games/stealth/houseescape/content/parts.h"
 #include "games/stealth/houseescape/stalker.h"
+#include "kit/figures/figure.h"
 #include "kit/mesh/model.h"
 #include "kit/places/props.h"
 #include "kit/sound/sound.h"
@@ -32,6 +33,8 @@ constexpr float kWinCardAt = 330;
 
 /// A way on nearly straight behind keeps its sign on one side until it comes round this far past.
 constexpr float kWaySideHold = 20;
+/// How far in from each edge the catch's red reaches, of the view's side.
+constexpr float kBloodReach = 0.25f;
 /// At the very edge of the danger's red.
 constexpr float kDangerEdge = 0.6f;
 
@@ -122,7 +125,10 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
     // rather than walk the player off on its own.
     screen.joystick->takesStrayFingers = false;
     // A dot in the middle, where the eye's ray goes.
-    screen.dot = ui::panel(controls, ui::centre({}, {16, 16}), palette::white.withAlpha(0.8f), {.radius = ui::kRound});
+    screen.dot = ui::panel(controls, ui::centre({}, Vec2(PlayScreen::kDot)), palette::white.withAlpha(0.8f),
+                           {.radius = ui::kRound, .outline = 3, .outlineColour = palette::ink.withAlpha(0.6f)});
+    screen.dotIdle = palette::white.withAlpha(0.8f);
+    screen.dotOnUsable = palette::sun;
     // Each says under it what a press does now, as what the dot is on changes.
     const auto button = [&](std::string name, std::string emoji, std::string caption) -> CaptionedButton& {
         auto& made = shell::touchButton<CaptionedButton>(controls, std::move(name), std::move(emoji),
@@ -149,8 +155,12 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
     auto& heldKey = ui::box(controls, "HeldKeyPlace", ui::fill());
     heldKey.object().setActive(false);
     screen.heldKeyPlace = heldKey;
-    // Under the sign over the way out it lets the sign show through, and is still seen: the goal is never lost.
-    kit::givesWay(slot.object(), player.eyeCamera->get<Camera>(), exitSignPlaces).fadedAlpha = kSlotGivenWay;
+    // Under the sign over the way out it lets the sign show through, and is still seen: the goal is never lost. Only
+    // once the key is held, when the way out is the goal: before, FIND IT is what to read there, and a sign showing
+    // through it made both unreadable.
+    kit::givesWay(slot.object(), player.eyeCamera->get<Camera>(), [player = Ref<PlayerManager>(player)] {
+        return player && player->heldItem ? exitSignPlaces() : std::vector<Vec3>{};
+    }).fadedAlpha = kSlotGivenWay;
     // Over the key's place, under the top edge, clear of the home button at the other corner and of the guide box.
     // Near the way out, the sign over it rises into that corner: the round's number gives way to it, as the key's
     // place does.
@@ -224,8 +234,11 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
                                      // a sign to turn elsewhere would fight it. While the stalker is warned of, or the
                                      // player is sent to a wardrobe, that alone is said.
                                      const PlayerManager* player = PlayerManager::instance.get();
+                                     // Nor while the dot is on the door that the way goes through: that door is
+                                     // the way on, and its button or its line says so.
                                      if (!trail || !pivot || !eye || !player || !shown || shown->isWarning() ||
-                                         shown->isSendingToWardrobe() || trail->isInView(*eye, player->reachLayers))
+                                         shown->isSendingToWardrobe() || shown->isDotOnTheWay() ||
+                                         shown->isEscapeOnOffer() || trail->isInView(*eye, player->reachLayers))
                                          return std::vector<Vec3>{};
                                      // Not seen, it is pointed to though it lies roughly ahead, behind a wall.
                                      const std::optional<Vec3> at = trail->nextPoint(pivot->position());
@@ -286,25 +299,9 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
     toWardrobe.captionBox = {460, 60};
     // Half in the view at its edge, a wardrobe is seen, and needs no sign; in the picture behind a wall it is not, and
     // the sign stays.
-    toWardrobe.isSeen = [shown = Ref<PlayScreen>(screen), eye = player.eyeCamera->get<Camera>()](Vec3 middle) {
+    toWardrobe.isSeen = [shown = Ref<PlayScreen>(screen)](Vec3) {
         const Ref<Object> wardrobe = shown ? shown->wardrobeToWalkTo() : Ref<Object>{};
-        const PlayerManager* player = PlayerManager::instance.get();
-        if (!wardrobe || !eye || !player) return false;
-        constexpr float kWardrobeHalfWidth = 0.5f;
-        constexpr float kEdge = 40;
-        const Rect inside{Vec2(kEdge), engine::Screen::size() - kEdge};
-        const Vec3 from = eye->object().position();
-        const Vec3 across = maths::normalised(maths::flat(eye->object().right())) * kWardrobeHalfWidth;
-        for (const Vec3& point : {middle, middle - across, middle + across}) {
-            const Vec3 seen = eye->worldToScreen(point);
-            if (seen.z <= 0 || !inside.contains(Vec2(seen))) continue;
-            const Vec3 line = point - from;
-            const float length = glm::length(line);
-            if (length <= 0) return true;
-            const auto hit = physics::raycast({from, line / length}, length, player->reachLayers);
-            if (!hit || hit->object().isWithin(*wardrobe)) return true;
-        }
-        return false;
+        return wardrobe && shown->isWardrobeInSight(*wardrobe);
     };
     toWardrobe.picture = way.picture;
     toWardrobe.size = way.size;
@@ -334,20 +331,41 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
     return screen;
 }
 
+/// The room where it caught the player, by night: the stalker stands in it, between the bed and a wardrobe that the
+/// player did not reach, under a lamp burnt low.
+void buildCatchStage(Object& stage) {
+    kit::place(
+        stage, "Floor", kit::model("House escape catch floor", [](kit::Model& m) {
+            m.disc(Vec2(2.5f, 1.7f), Colour::hex(0x4a3a6e), Colour::hex(0x2a2148)).turned(-90, 0, 0).at(0, 0.01f, 0.2f);
+            m.block({4.4f, 2.7f, 0.3f}, Colour::hex(0x5a4a8a), 0.04f).at(0, 0, -1.5f);
+        }));
+    kit::prop(stage, kit::props::bed, {.at = {1.2f, 0, -0.8f}, .yaw = -90, .scale = 0.55f});
+    kit::prop(stage, kit::props::wardrobe, {.at = {-1.35f, 0, -1.1f}, .scale = 0.7f});
+    kit::prop(stage, kit::props::lamp, {.at = {0.6f, 0, -1.25f}, .scale = 0.6f});
+    kit::Figure& stalker = kit::boss(stage, kit::Boss::Patches, {.at = {0.1f, 0, 0.4f}, .scale = Vec3(0.55f)});
+    stalker.blinks = false;
+}
+
 LoseScreen& addLose(ui::Parent hud) {
     auto& box = ui::box(hud, "Lose");
     auto& screen = box.object().add<LoseScreen>();
-    // The house dims under the red, as under every popup, so that the card reads on it.
+    // The night inside the house, and the room where it caught the player beside the card, as the win shows the house
+    // it was won from: the card stands on a scene, not on a wash.
     kit::dimmer(box);
-    screen.bloodOverlay = ui::panel(box, ui::fill(), palette::coral);
+    kit::wallpaper(box, Colour::hex(0x1c1030), Colour::hex(0x3a1f4a));
+    kit::liveView(box, ui::centre({-560, -40}, {760, 860}), buildCatchStage,
+                  {.from = {0, 2.2f, 8}, .at = {0, 1.1f, 0}, .fieldOfView = 36, .resolution = 0.6f});
+    // The red closes in from the edges of the view, over the scene, and leaves its middle clear.
+    screen.bloodOverlay = kit::edgeGlow(box, palette::coral, kBloodReach);
     // On a card, as the win's words are, with its title on a ribbon over it and why it caught the player under it.
-    kit::panel(box, ui::centre({0, 30}, {1160, 520}), palette::cream);
-    kit::icon(box, "😱", ui::centre({0, 90}, {200, 200}));
-    kit::ribbon(box, "IT CAUGHT YOU!", ui::centre({0, 300}, {900, 170}), palette::coral);
+    constexpr float kCard = 330;
+    kit::panel(box, ui::centre({kCard, 30}, {1000, 560}), palette::cream);
+    kit::icon(box, "😱", ui::centre({kCard, 100}, {190, 190}));
+    kit::ribbon(box, "IT CAUGHT YOU!", ui::centre({kCard, 310}, {860, 160}), palette::coral);
     // Why, as it was: a look held on it from near, or coming within its grab.
-    screen.reasonLine = kit::inkText(box, "", ui::centre({0, -110}, {1000, 140}), 50);
+    screen.reasonLine = kit::inkText(box, "", ui::centre({kCard, -110}, {880, 150}), 50);
     screen.reasonLine->style.wraps = true;
-    screen.retryButton = kit::button(box, "retry", "TRY AGAIN", ui::bottom({0, 180}, {560, 170}));
+    screen.retryButton = kit::button(box, "retry", "TRY AGAIN", ui::bottom({kCard, 150}, {560, 170}));
     return screen;
 }
 
@@ -431,12 +449,13 @@ WinScreen& addWin(ui::Parent hud) {
     kit::pulse(kit::icon(reward, "🏆", ui::centre({card - 220, 20}, {230, 230})), 0.04f);
     kit::icon(reward, "🔑", ui::centre({card - 95, -100}, {110, 110}));
     // Why it is won, in a word: the key that was found opened the way out.
-    kit::inkText(reward, "The key let you out!", ui::centre({card + 170, 60}, {540, 70}), 50);
-    screen.nextRoundLine = kit::inkText(reward, "", ui::centre({card + 170, -50}, {540, 80}), 56);
-    // The card's ribbon comes up with it, whole, and says the round won; the title follows on the night over it.
-    screen.rewardLine = kit::ribbon(reward, "", ui::centre({card, 300}, {860, 160}), palette::leaf);
+    // The round won, the key that did it, and the round to come.
+    screen.rewardLine = kit::inkText(reward, "", ui::centre({card + 170, 150}, {540, 70}), 50);
+    kit::inkText(reward, "The key let you out!", ui::centre({card + 170, 50}, {540, 70}), 50);
+    screen.nextRoundLine = kit::inkText(reward, "", ui::centre({card + 170, -60}, {540, 80}), 56);
+    // The one heading: the title, on the card's ribbon, which comes up whole with the card; its words follow.
+    screen.endTitle = kit::ribbon(reward, "YOU ESCAPED!", ui::centre({card, 300}, {860, 160}), palette::leaf);
     screen.reward = reward.object().add<ui::Group>();
-    screen.endTitle = kit::text(reward, "YOU ESCAPED!", ui::centre({card, 455}, {1000, 110}), 84);
     // The one thing to do next, larger than a plain button and beating, alone on the dark.
     screen.nextButton = kit::button(box, "next", "NEXT", ui::bottom({kWinCardAt, 115}, {600, 180}));
     kit::pulse(*screen.nextButton, 0.05f);
