@@ -88,6 +88,8 @@ private:
     void bite();
     void debugKeys();
     void frameView();
+    /// Whether a figure standing here shows well inside the frame, clear of the screen's edges and the clock.
+    bool isWellInFrame(Vec3 place) const;
     /// The nearest living guard whose gauge fills on the player, if any.
     Ref<Object> nearestWatcher() const;
     Routine lunge(Ref<Guard> guard);

@@ -424,6 +424,24 @@ TEST_F(EscapeTest, WhileAGuardsConeFillsOnThePlayerTheFrameHoldsThatGuard) {
     }
 }
 
+// The camera swung half way to every guard whose cone filled on the player, which read as a zoom: while the guard shows
+// well inside the frame, the camera holds still.
+TEST_F(EscapeTest, WhileAGuardThatSeesThePlayerShowsWellInTheFrameTheCameraHoldsStill) {
+    open(2);
+    start();
+    play("wait 1");
+    // Level with the guard who stands in the middle of the yard and watches across it.
+    Guard& guard = *game().guards[0];
+    player().object().setPosition(guard.object().position() + guard.object().forward() * 6.5f);
+    for (int step = 0; step < 20 && !guard.isDetected; ++step) play("wait 0.02");
+    ASSERT_TRUE(guard.isDetected);
+    const Vec3 held = player().camera->position();
+    play("wait 0.5");
+    ASSERT_TRUE(guard.isDetected);
+    ASSERT_FALSE(player().isDead);
+    EXPECT_LT(glm::distance(player().camera->position(), held), 0.05f);
+}
+
 TEST_F(EscapeTest, TheBiteTakesTheFirstGuardInReachThatHasNotSeenThePlayer) {
     open();
     start();
