@@ -254,7 +254,7 @@ const LossWords& PlayerController::wordsOf(Loss cause) const {
     return caughtWords;
 }
 
-void PlayerController::die(Loss cause, std::string trap) {
+void PlayerController::die(Loss cause, std::string trap, std::string advice) {
     if (!LevelLife::instance->decide()) return;
     if (deathCause) deathCause->text = wordsOf(cause).cause;
     if (deathTrap) deathTrap->text = trap;
@@ -265,18 +265,20 @@ void PlayerController::die(Loss cause, std::string trap) {
     animator->crossFade("Die", kFade);
     AudioController::instance->playOneShot("die", 1);
     losing_.stop();
-    losing_ = run(lose(cause, std::move(trap)));
+    losing_ = run(lose(cause, std::move(trap), std::move(advice)));
 }
 
-Routine PlayerController::lose(Loss cause, std::string trap) {
+Routine PlayerController::lose(Loss cause, std::string trap, std::string advice) {
     ShellUi::instance->hideHome();
     co_await seconds(1);
     // There is one revive a level, so a death under the shield offers none. The panel says again why.
     const bool isEndTime = cause == Loss::TimeUp;
     const LossWords& words = wordsOf(cause);
-    // The trap that killed is named between the cause and the advice.
-    const std::string reason = trap.empty() ? fmt::format("{}\n{}", words.cause, words.advice)
-                                            : fmt::format("{}\n{}\n{}", words.cause, trap, words.advice);
+    // The trap that killed is named between the cause and the advice, which is that trap's own where it has one: a
+    // bear trap has no timing to watch.
+    const std::string& said = advice.empty() ? words.advice : advice;
+    const std::string reason =
+        trap.empty() ? fmt::format("{}\n{}", words.cause, said) : fmt::format("{}\n{}\n{}", words.cause, trap, said);
     GameHost::instance->onLoseGame(!LevelLife::instance->hadSecondChance() && !isEndTime, reason);
 }
 
@@ -382,7 +384,7 @@ bool CoveredSilhouette::isCovered() const {
 void CheckTrap::onTriggerEnter(Collider& other) {
     if (!other.object().hasTag("trap") || player->isDead || player->isRevive) return;
     const Ref<TrapName> trap = other.object().getInParents<TrapName>();
-    player->die(Loss::Trapped, trap ? trap->name : std::string());
+    player->die(Loss::Trapped, trap ? trap->name : std::string(), trap ? trap->advice : std::string());
 }
 
 }  // namespace funfair::escape

@@ -72,8 +72,9 @@ public:
 
     void initialize(MapController& mapController);
     void walk(float xDirection, float zDirection);
-    /// `trap` names the trap that killed, if one did.
-    void die(Loss cause, std::string trap = {});
+    /// `trap` names the trap that killed, if one did, and `advice`, if given, says how to get by it in place of the
+    /// cause's own advice.
+    void die(Loss cause, std::string trap = {}, std::string advice = {});
     /// The bite lands: the first living guard in reach dies.
     void landBite();
     void onCompleteGame();
@@ -96,7 +97,7 @@ private:
     /// The way a bitten guard is thrown: back the way the bite came, or, while the player walks, off its way.
     Vec3 throwWay(Vec3 back) const;
     Routine revive();
-    Routine lose(Loss cause, std::string trap);
+    Routine lose(Loss cause, std::string trap, std::string advice);
     const LossWords& wordsOf(Loss cause) const;
     void walkedIn(Ref<Lift> lift);
 

@@ -10,6 +10,7 @@ namespace funfair::escape {
 
 class MapController;
 class PlayerController;
+class TrapTag;
 
 /// The screens of a level: the start button over the play area, the clock, the level's number and the hint.
 class UIController : public Component {
@@ -50,14 +51,16 @@ private:
     void onFrame() override;
     /// Keeps the hand's stroke beside the player as the overview shows it, in either shape of screen.
     void placeHand();
-    /// Shows the tags on traps over the overview and a few seconds into play, fading.
+    /// Shows the tag of the trap nearest the player, over the overview and while the player comes near it in play.
     void showTrapTags();
+    /// Puts a shown tag on the side of its trap where it covers the least of the traps and of the player's way to it.
+    void placeTrapTag(TrapTag& tag);
 
     /// Shows one of the lines on the spikes at a time, each for a while.
     void turnTrapsLines();
 
-    /// How long play has gone on, for the tags on traps.
-    float tagsShownFor_ = 0;
+    /// The tag that shows, if one does.
+    Ref<TrapTag> toldTag_;
     /// How long the words on traps have shown, for their lines' turns.
     float trapsShownFor_ = 0;
 };
