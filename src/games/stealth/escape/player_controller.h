@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/particles/particle_system.h"
 #include "engine/physics/character_controller.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/touch_area.h"
@@ -59,6 +60,8 @@ public:
     Ref<ui::Label> deathTrap;
     LossWords caughtWords, trappedWords, timeUpWords;
     Ref<Object> shield;
+    /// The ring at the player's feet: it flashes while the feet stand on a trap's mark, where a trap can hit.
+    Ref<MeshRenderer> feetRing;
     /// The poses of the camera's rig and of the camera in play.
     Ref<Object> cameraRigStart, cameraStart;
     /// How much of the way from the player to the middle line of the map the camera's rig stands, so that a player who

@@ -19,10 +19,17 @@ constexpr float kWarningSeconds = 10;
 /// In play, a trap's tag shows while the player is this near it, in the world, and it is not well behind the player.
 constexpr float kTellReach = 9;
 constexpr float kTellBehind = 1;
+/// Nor once the player's feet are this near it.
+constexpr float kTellMet = 1.5f;
 /// Another trap must be this much nearer than the one told for its tag to take over, so that two traps about as near
 /// do not swap tags at every step.
 constexpr float kTellSwap = 1.5f;
 constexpr float kTagFadeInSeconds = 0.25f;
+/// The ring at the feet flashes this many times a second, from its yellow to this red.
+constexpr float kRingFlashes = 4;
+constexpr Colour kRingWarning = Colour::hex(0xff3030);
+/// The floor marks of the traps: the lanes, circles and pads where a trap can hit feet that stand on them.
+constexpr std::string_view kFloorMarks[] = {"Lane", "Sweep", "Plate", "Base"};
 /// How far the floor of a map reaches to either side of its middle, inside the hedges.
 constexpr float kFloorHalfWidth = 7;
 /// How far a tag stands off the edge of what is drawn of its trap, in the world.
@@ -43,6 +50,7 @@ void UIController::onFirstFrame() {
     AdAudioHelper::show(canvas, audioAdPlace);
     stick->setActive(false);
     if (trapsText) trapsText->object().setActive(false);
+    if (player && player->feetRing) ringCalm_ = player->feetRing->tint;
     startArea->pressed.add(this, [this](const ui::Pointer&) { onStart(); });
     // The shell's home button goes home by itself.
     homeButton = ShellUi::instance->homeButton;
@@ -64,8 +72,47 @@ void UIController::onFrame() {
         }
     }
     seenText->object().setActive(isSeen);
+    warnOfRing(isSeen);
     // The warning of a guard's sight is the more urgent, and stands where the words on the traps do.
     if (isSeen && trapsText) trapsText->object().setActive(false);
+}
+
+bool UIController::isRingOnTrap() const {
+    if (!mapController || !mapController->currentMap || !player) return false;
+    const Ref<Object> traps = mapController->currentMap->findBelow("Traps");
+    if (!traps) return false;
+    const Vec3 feet = player->object().position();
+    for (const Ref<MeshRenderer>& part : traps->getAllInChildren<MeshRenderer>()) {
+        if (std::ranges::find(kFloorMarks, part->object().name) == std::end(kFloorMarks)) continue;
+        const Bounds mark = part->bounds();
+        // A circle is tested as one, not as the square round it.
+        if (part->object().name == "Sweep") {
+            if (maths::flatDistance(mark.centre(), feet) <= mark.size().x / 2) return true;
+            continue;
+        }
+        if (feet.x >= mark.min.x && feet.x <= mark.max.x && feet.z >= mark.min.z && feet.z <= mark.max.z) return true;
+    }
+    // What has no mark, such as a swinging axe or a saw, counts within the figure's reach of what hurts.
+    for (const Ref<Collider>& part : traps->getAllInChildren<Collider>()) {
+        if (!part->object().hasTag("trap")) continue;
+        const Bounds hurts = part->bounds();
+        if (feet.x >= hurts.min.x - figureReach && feet.x <= hurts.max.x + figureReach &&
+            feet.z >= hurts.min.z - figureReach && feet.z <= hurts.max.z + figureReach) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void UIController::warnOfRing(bool isSeen) {
+    if (!player || !player->feetRing) return;
+    // Newcomers took the body for what meets a trap: it is where the feet stand, which the ring shows.
+    const bool isOn = !mapController->isWaitingToStart && !player->isDead && !player->isWin && isRingOnTrap();
+    ringFlashedFor_ = isOn ? ringFlashedFor_ + Time::delta() : 0;
+    const bool isRed = isOn && std::fmod(ringFlashedFor_ * kRingFlashes, 1.0f) < 0.5f;
+    player->feetRing->tint = isRed ? kRingWarning : ringCalm_;
+    // The warning of a guard's sight is the more urgent, and stands in the same place.
+    if (ringText) ringText->object().setActive(isOn && !isSeen);
 }
 
 void UIController::showTrapTags() {
@@ -89,9 +136,9 @@ void UIController::showTrapTags() {
         if (drawn.isEmpty()) continue;
         const Vec3 nearestPoint = glm::clamp(feet, drawn.min, drawn.max);
         const float apart = maths::flatDistance(nearestPoint, feet);
-        // In play: near, not yet passed, and not yet met, as once the player stands on it a tag has nothing left to
-        // warn of and could only stand over the player.
-        if (!isOverview && (apart > kTellReach || drawn.max.z < feet.z - kTellBehind || apart == 0)) continue;
+        // In play: near, not yet passed, and not yet met, as once the player is at it a tag has nothing left to warn
+        // of and could only stand over the player.
+        if (!isOverview && (apart > kTellReach || apart < kTellMet || drawn.max.z < feet.z - kTellBehind)) continue;
         if (told == toldTag_) toldApart = apart;
         if (apart < nearestApart) {
             nearestApart = apart;
@@ -167,7 +214,7 @@ void UIController::placeTrapTag(TrapTag& told) {
             if (const auto rect = onScreen(part->bounds())) hurtful.push_back(rect->grown(kTagMargin));
         }
     }
-    const std::optional<Rect> figure = onScreen(Bounds{feet - Vec3(1, 0, 1), feet + Vec3(1, 3.2f, 1)});
+    const std::optional<Rect> figure = onScreen(Bounds{feet - Vec3(1.2f, 0, 1.2f), feet + Vec3(1.2f, 3.8f, 1.2f)});
     const Vec2 from(eye->worldToScreen(feet));
     const Vec2 to(eye->worldToScreen(hurts));
     const Vec3 right = eye->object().right();
