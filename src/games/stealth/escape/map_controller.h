@@ -24,7 +24,7 @@ public:
     std::vector<Ref<Object>> billboardSpots;
     std::vector<Ref<Guard>> guards;
     Ref<Object> lift;
-    /// Over the first trap of each kind that no earlier map has: its name and what it does.
+    /// One for each trap of a kind that no earlier map has: its name and what it does.
     std::vector<Ref<Object>> trapTags;
 };
 
@@ -46,7 +46,7 @@ public:
     bool introducesTraps = false;
     /// The guards of the current map, in the order the bite looks at them.
     std::vector<Ref<Guard>> guards;
-    /// The current map's tags on traps, shown over its overview until the first touch.
+    /// The current map's tags on traps, shown one at a time for the trap nearest the player.
     std::vector<Ref<Object>> trapTags;
     /// The camera follows the player up the map as far as this world z and holds there, so that near the lift the
     /// player walks up the screen with the floor's whole width in view, where a camera that followed on framed a strip

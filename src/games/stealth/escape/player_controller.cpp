@@ -38,8 +38,13 @@ constexpr float kBodyLength = 2;
 constexpr float kThrowAside = 0.05f;
 /// How quickly the camera's rig follows the middle of the map, per second.
 constexpr float kCameraFollowRate = 4;
-/// How quickly it turns to the guard that strikes: most of the way within the strike's half second.
-constexpr float kStrikeFollowRate = 7;
+/// How quickly it drifts towards a guard that sees the player and would leave the frame.
+constexpr float kWatcherFollowRate = 2.5f;
+/// A guard shows well inside the frame while its feet and head stand this far inside the sides and the bottom, and
+/// below the clock.
+constexpr float kFrameSide = 0.1f;
+constexpr float kFrameBottom = 0.12f;
+constexpr float kFrameTop = 0.85f;
 
 }  // namespace
 
@@ -97,11 +102,13 @@ void PlayerController::frameView() {
     // The rig only ever slides over the floor, at the height and the distance behind the player that the play view
     // settled at, so that fixed things keep their size on the screen and distances read the same all the way up the
     // map, where a camera that stood back and came in again with each touch seemed to zoom as the player went.
-    // Half way to the guard that strikes, or else to the one whose cone fills on the player, so that the player sees
-    // who has seen them.
+    // While a guard strikes, or else one's cone fills on the player, the rig holds still as long as that guard shows
+    // well inside the frame, and only when it would leave the frame does it drift gently towards half way to it, so
+    // that the player sees who has seen them: a rig that swung half way to every guard that looked read as a zoom.
     if (const Ref<Object> watcher = striker_ ? striker_ : nearestWatcher()) {
+        if (isWellInFrame(watcher->position())) return;
         const Vec3 wanted = maths::flat(watcher->position() - object().position()) * 0.5f;
-        const float follow = 1 - std::exp(-kStrikeFollowRate * Time::delta());
+        const float follow = 1 - std::exp(-kWatcherFollowRate * Time::delta());
         rig.setLocalPosition(at + (wanted - at) * follow);
         return;
     }
@@ -110,6 +117,19 @@ void PlayerController::frameView() {
     const float follow = 1 - std::exp(-kCameraFollowRate * Time::delta());
     const float held = std::min(0.0f, manager->cameraHoldZ - object().position().z);
     rig.setLocalPosition({at.x + (wanted - at.x) * follow, 0, at.z + (held - at.z) * follow});
+}
+
+bool PlayerController::isWellInFrame(Vec3 place) const {
+    const Ref<Camera> eye = camera ? camera->get<Camera>() : nullptr;
+    if (!eye) return true;
+    for (const float height : {0.0f, 2.0f}) {
+        const Vec3 seen = eye->worldToViewport(place + Vec3(0, height, 0));
+        if (seen.z <= 0 || seen.x < kFrameSide || seen.x > 1 - kFrameSide || seen.y < kFrameBottom ||
+            seen.y > kFrameTop) {
+            return false;
+        }
+    }
+    return true;
 }
 
 Ref<Object> PlayerController::nearestWatcher() const {
@@ -234,7 +254,7 @@ const LossWords& PlayerController::wordsOf(Loss cause) const {
     return caughtWords;
 }
 
-void PlayerController::die(Loss cause, std::string trap) {
+void PlayerController::die(Loss cause, std::string trap, std::string advice) {
     if (!LevelLife::instance->decide()) return;
     if (deathCause) deathCause->text = wordsOf(cause).cause;
     if (deathTrap) deathTrap->text = trap;
@@ -245,18 +265,20 @@ void PlayerController::die(Loss cause, std::string trap) {
     animator->crossFade("Die", kFade);
     AudioController::instance->playOneShot("die", 1);
     losing_.stop();
-    losing_ = run(lose(cause, std::move(trap)));
+    losing_ = run(lose(cause, std::move(trap), std::move(advice)));
 }
 
-Routine PlayerController::lose(Loss cause, std::string trap) {
+Routine PlayerController::lose(Loss cause, std::string trap, std::string advice) {
     ShellUi::instance->hideHome();
     co_await seconds(1);
     // There is one revive a level, so a death under the shield offers none. The panel says again why.
     const bool isEndTime = cause == Loss::TimeUp;
     const LossWords& words = wordsOf(cause);
-    // The trap that killed is named between the cause and the advice.
-    const std::string reason = trap.empty() ? fmt::format("{}\n{}", words.cause, words.advice)
-                                            : fmt::format("{}\n{}\n{}", words.cause, trap, words.advice);
+    // The trap that killed is named between the cause and the advice, which is that trap's own where it has one: a
+    // bear trap has no timing to watch.
+    const std::string& said = advice.empty() ? words.advice : advice;
+    const std::string reason =
+        trap.empty() ? fmt::format("{}\n{}", words.cause, said) : fmt::format("{}\n{}\n{}", words.cause, trap, said);
     GameHost::instance->onLoseGame(!LevelLife::instance->hadSecondChance() && !isEndTime, reason);
 }
 
@@ -362,7 +384,7 @@ bool CoveredSilhouette::isCovered() const {
 void CheckTrap::onTriggerEnter(Collider& other) {
     if (!other.object().hasTag("trap") || player->isDead || player->isRevive) return;
     const Ref<TrapName> trap = other.object().getInParents<TrapName>();
-    player->die(Loss::Trapped, trap ? trap->name : std::string());
+    player->die(Loss::Trapped, trap ? trap->name : std::string(), trap ? trap->advice : std::string());
 }
 
 }  // namespace funfair::escape

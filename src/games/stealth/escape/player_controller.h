@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/particles/particle_system.h"
 #include "engine/physics/character_controller.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/touch_area.h"
@@ -59,6 +60,8 @@ public:
     Ref<ui::Label> deathTrap;
     LossWords caughtWords, trappedWords, timeUpWords;
     Ref<Object> shield;
+    /// The ring at the player's feet: it flashes while the feet stand on a trap's mark, where a trap can hit.
+    Ref<MeshRenderer> feetRing;
     /// The poses of the camera's rig and of the camera in play.
     Ref<Object> cameraRigStart, cameraStart;
     /// How much of the way from the player to the middle line of the map the camera's rig stands, so that a player who
@@ -72,8 +75,9 @@ public:
 
     void initialize(MapController& mapController);
     void walk(float xDirection, float zDirection);
-    /// `trap` names the trap that killed, if one did.
-    void die(Loss cause, std::string trap = {});
+    /// `trap` names the trap that killed, if one did, and `advice`, if given, says how to get by it in place of the
+    /// cause's own advice.
+    void die(Loss cause, std::string trap = {}, std::string advice = {});
     /// The bite lands: the first living guard in reach dies.
     void landBite();
     void onCompleteGame();
@@ -88,13 +92,15 @@ private:
     void bite();
     void debugKeys();
     void frameView();
+    /// Whether a figure standing here shows well inside the frame, clear of the screen's edges and the clock.
+    bool isWellInFrame(Vec3 place) const;
     /// The nearest living guard whose gauge fills on the player, if any.
     Ref<Object> nearestWatcher() const;
     Routine lunge(Ref<Guard> guard);
     /// The way a bitten guard is thrown: back the way the bite came, or, while the player walks, off its way.
     Vec3 throwWay(Vec3 back) const;
     Routine revive();
-    Routine lose(Loss cause, std::string trap);
+    Routine lose(Loss cause, std::string trap, std::string advice);
     const LossWords& wordsOf(Loss cause) const;
     void walkedIn(Ref<Lift> lift);
 

@@ -12,6 +12,26 @@ class TrapName : public Component {
 public:
     /// As a loss names it: "THE SLIDING BOX".
     std::string name;
+    /// What the lose panel advises after a loss to it: how to get by this kind of trap.
+    std::string advice;
+};
+
+/// Over the overview and in play, the words that say what one trap is and does, with a leader line down to it. Only
+/// one shows at a time, for the trap nearest the player, and it stands where it covers no trap and not the player's
+/// way to it.
+class TrapTag : public Component {
+public:
+    /// The trap that it names.
+    Ref<Object> trap;
+    /// Where its leader ends: over what hurts, as the trap stands at the start.
+    Vec3 leaderEnd{0};
+    /// About half the width of its words, in the world.
+    float halfWidth = 1;
+    /// The height of its font, in the world, and how many lines its words take.
+    float size = 1;
+    int lines = 0;
+    /// The side of its trap it last stood on, as an index into the sides it may take; -1 before it is placed.
+    int side = -1;
 };
 
 /// Snaps shut at whatever comes into its trigger.

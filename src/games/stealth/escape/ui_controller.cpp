@@ -1,20 +1,42 @@
 #include "games/stealth/escape/ui_controller.h"
 
 #include "ads/ingame/audio/ad_audio_helper.h"
+#include "engine/core/screen.h"
+#include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/line_renderer.h"
+#include "engine/render/mesh_renderer.h"
 #include "games/stealth/escape/guard.h"
 #include "games/stealth/escape/map_controller.h"
 #include "games/stealth/escape/player_controller.h"
+#include "games/stealth/escape/traps.h"
 #include "shell/shell.h"
 
 namespace funfair::escape {
 namespace {
 
 constexpr float kWarningSeconds = 10;
-/// How long the tags on traps stay once play starts, the last of it fading.
-constexpr float kTagsLingerSeconds = 4;
-constexpr float kTagsFadeSeconds = 1;
+/// In play, a trap's tag shows while the player is this near it, in the world, and it is not well behind the player.
+constexpr float kTellReach = 9;
+constexpr float kTellBehind = 1;
+/// Nor once the player's feet are this near it.
+constexpr float kTellMet = 1.5f;
+/// Another trap must be this much nearer than the one told for its tag to take over, so that two traps about as near
+/// do not swap tags at every step.
+constexpr float kTellSwap = 1.5f;
+constexpr float kTagFadeInSeconds = 0.25f;
+/// The ring at the feet flashes this many times a second, from its yellow to this red.
+constexpr float kRingFlashes = 4;
+constexpr Colour kRingWarning = Colour::hex(0xff3030);
+/// The floor marks of the traps: the lanes, circles and pads where a trap can hit feet that stand on them.
+constexpr std::string_view kFloorMarks[] = {"Lane", "Sweep", "Plate", "Base"};
+/// How far the floor of a map reaches to either side of its middle, inside the hedges.
+constexpr float kFloorHalfWidth = 7;
+/// How far a tag stands off the edge of what is drawn of its trap, in the world.
+constexpr float kTagGap = 0.5f;
+/// A tag keeps this far, in virtual pixels, inside the screen's sides and bottom, and below the clock's band.
+constexpr float kTagMargin = 12;
+constexpr float kTagTopBand = 230;
 /// How long each line on the spikes shows before the next.
 constexpr float kTrapsLineSeconds = 2.5f;
 /// How much bigger the clock grows at each second that it beats.
@@ -28,6 +50,7 @@ void UIController::onFirstFrame() {
     AdAudioHelper::show(canvas, audioAdPlace);
     stick->setActive(false);
     if (trapsText) trapsText->object().setActive(false);
+    if (player && player->feetRing) ringCalm_ = player->feetRing->tint;
     startArea->pressed.add(this, [this](const ui::Pointer&) { onStart(); });
     // The shell's home button goes home by itself.
     homeButton = ShellUi::instance->homeButton;
@@ -49,27 +72,234 @@ void UIController::onFrame() {
         }
     }
     seenText->object().setActive(isSeen);
+    warnOfRing(isSeen);
     // The warning of a guard's sight is the more urgent, and stands where the words on the traps do.
     if (isSeen && trapsText) trapsText->object().setActive(false);
 }
 
-void UIController::showTrapTags() {
-    if (!mapController) return;
-    if (mapController->isWaitingToStart) {
-        tagsShownFor_ = 0;
-    } else {
-        tagsShownFor_ += Time::delta();
+bool UIController::isRingOnTrap() const {
+    if (!mapController || !mapController->currentMap || !player) return false;
+    const Ref<Object> traps = mapController->currentMap->findBelow("Traps");
+    if (!traps) return false;
+    const Vec3 feet = player->object().position();
+    for (const Ref<MeshRenderer>& part : traps->getAllInChildren<MeshRenderer>()) {
+        if (std::ranges::find(kFloorMarks, part->object().name) == std::end(kFloorMarks)) continue;
+        const Bounds mark = part->bounds();
+        // A circle is tested as one, not as the square round it.
+        if (part->object().name == "Sweep") {
+            if (maths::flatDistance(mark.centre(), feet) <= mark.size().x / 2) return true;
+            continue;
+        }
+        if (feet.x >= mark.min.x && feet.x <= mark.max.x && feet.z >= mark.min.z && feet.z <= mark.max.z) return true;
     }
-    // Whole over the overview, then on into play for a while, fading over its last second, so that a newcomer who
-    // starts at once still matches each tag with its trap.
-    const float shown = std::clamp((kTagsLingerSeconds - tagsShownFor_) / kTagsFadeSeconds, 0.0f, 1.0f);
+    // What has no mark, such as a swinging axe or a saw, counts within the figure's reach of what hurts.
+    for (const Ref<Collider>& part : traps->getAllInChildren<Collider>()) {
+        if (!part->object().hasTag("trap")) continue;
+        const Bounds hurts = part->bounds();
+        if (feet.x >= hurts.min.x - figureReach && feet.x <= hurts.max.x + figureReach &&
+            feet.z >= hurts.min.z - figureReach && feet.z <= hurts.max.z + figureReach) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void UIController::warnOfRing(bool isSeen) {
+    if (!player || !player->feetRing) return;
+    // Newcomers took the body for what meets a trap: it is where the feet stand, which the ring shows.
+    const bool isOn = !mapController->isWaitingToStart && !player->isDead && !player->isWin && isRingOnTrap();
+    ringFlashedFor_ = isOn ? ringFlashedFor_ + Time::delta() : 0;
+    const bool isRed = isOn && std::fmod(ringFlashedFor_ * kRingFlashes, 1.0f) < 0.5f;
+    player->feetRing->tint = isRed ? kRingWarning : ringCalm_;
+    // The warning of a guard's sight is the more urgent, and stands in the same place.
+    if (ringText) ringText->object().setActive(isOn && !isSeen);
+}
+
+void UIController::showTrapTags() {
+    if (!mapController || !player) return;
+    // One tag at a time, where several at once crowded the overview and covered the traps: the nearest trap of the
+    // kinds that this map is the first to have, over the overview wherever it stands, in play only while the player
+    // comes near it.
+    const Vec3 feet = player->object().position();
+    const bool isOverview = mapController->isWaitingToStart;
+    const bool isDone = player->isDead || player->isWin;
+    Ref<TrapTag> nearest;
+    float nearestApart = std::numeric_limits<float>::max();
+    float toldApart = std::numeric_limits<float>::max();
+    for (const Ref<Object>& tag : mapController->trapTags) {
+        const Ref<TrapTag> told = tag ? tag->get<TrapTag>() : nullptr;
+        if (!told || !told->trap || isDone) continue;
+        // How near the nearest of what is drawn of it, its floor mark with it, stands to the player's feet.
+        Bounds drawn;
+        for (const Ref<MeshRenderer>& part : told->trap->getAllInChildren<MeshRenderer>())
+            drawn.include(part->bounds());
+        if (drawn.isEmpty()) continue;
+        const Vec3 nearestPoint = glm::clamp(feet, drawn.min, drawn.max);
+        const float apart = maths::flatDistance(nearestPoint, feet);
+        // In play: near, not yet passed, and not yet met, as once the player is at it a tag has nothing left to warn
+        // of and could only stand over the player.
+        if (!isOverview && (apart > kTellReach || apart < kTellMet || drawn.max.z < feet.z - kTellBehind)) continue;
+        if (told == toldTag_) toldApart = apart;
+        if (apart < nearestApart) {
+            nearestApart = apart;
+            nearest = told;
+        }
+    }
+    if (toldApart < std::numeric_limits<float>::max() && toldApart <= nearestApart + kTellSwap) nearest = toldTag_;
+    toldTag_ = nearest;
     for (const Ref<Object>& tag : mapController->trapTags) {
         if (!tag) continue;
-        tag->setActive(shown > 0);
-        if (shown <= 0) continue;
-        for (const Ref<ui::Group>& words : tag->getAllInChildren<ui::Group>()) words->alpha = shown;
+        const Ref<TrapTag> told = tag->get<TrapTag>();
+        const bool isShown = told && told == toldTag_;
+        if (!isShown) {
+            if (told) told->side = -1;
+            tag->setActive(false);
+            continue;
+        }
+        const bool wasShown = tag->isActive();
+        tag->setActive(true);
+        for (const Ref<ui::Group>& words : tag->getAllInChildren<ui::Group>()) {
+            words->alpha = wasShown ? std::min(1.0f, words->alpha + Time::delta() / kTagFadeInSeconds) : 0;
+        }
+        placeTrapTag(*told);
+        const float alpha = tag->getInChildren<ui::Group>()->alpha;
         for (const Ref<LineRenderer>& leader : tag->getAllInChildren<LineRenderer>()) {
-            leader->colour = leader->colour.withAlpha(shown);
+            leader->colour = leader->colour.withAlpha(alpha);
+        }
+    }
+}
+
+void UIController::placeTrapTag(TrapTag& told) {
+    const Ref<Camera> eye = Camera::main();
+    if (!eye || !told.trap || !mapController->currentMap) return;
+    Object& tag = told.object();
+    const Vec3 feet = player->object().position();
+    const auto drawnOf = [](const Object& object) {
+        Bounds drawn;
+        for (const Ref<MeshRenderer>& part : object.getAllInChildren<MeshRenderer>()) drawn.include(part->bounds());
+        return drawn;
+    };
+    const Bounds trap = drawnOf(*told.trap);
+    if (trap.isEmpty()) return;
+    // The leader ends over what hurts, as it stands now, so that it goes with a trap that moves.
+    Vec3 hurts = told.leaderEnd;
+    for (const Ref<Collider>& part : told.trap->getAllInChildren<Collider>()) {
+        if (part->object().hasTag("trap")) {
+            hurts = maths::flat(part->bounds().centre()) + Vec3(0, told.leaderEnd.y, 0);
+            break;
+        }
+    }
+    const auto onScreen = [&](const Bounds& box) -> std::optional<Rect> {
+        Rect rect{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vec3 point((corner & 1) ? box.max.x : box.min.x, (corner & 2) ? box.max.y : box.min.y,
+                             (corner & 4) ? box.max.z : box.min.z);
+            const Vec3 seen = eye->worldToScreen(point);
+            if (seen.z <= 0) return std::nullopt;
+            rect.min = glm::min(rect.min, Vec2(seen));
+            rect.max = glm::max(rect.max, Vec2(seen));
+        }
+        return rect;
+    };
+    // What a tag must not cover: every drawn part of every trap, each on its own so that the floor between them is
+    // free, and above all what hurts of them as it stands now; and the player's figure, with the marker over its head.
+    std::vector<Rect> marks, hurtful;
+    if (const Ref<Object> all = mapController->currentMap->findBelow("Traps")) {
+        for (const Ref<MeshRenderer>& part : all->getAllInChildren<MeshRenderer>()) {
+            if (part->object().getInParents<TrapTag>()) continue;
+            if (const auto rect = onScreen(part->bounds())) marks.push_back(*rect);
+        }
+        for (const Ref<Collider>& part : all->getAllInChildren<Collider>()) {
+            if (!part->object().hasTag("trap")) continue;
+            if (const auto rect = onScreen(part->bounds())) hurtful.push_back(rect->grown(kTagMargin));
+        }
+    }
+    const std::optional<Rect> figure = onScreen(Bounds{feet - Vec3(1.2f, 0, 1.2f), feet + Vec3(1.2f, 3.8f, 1.2f)});
+    const Vec2 from(eye->worldToScreen(feet));
+    const Vec2 to(eye->worldToScreen(hurts));
+    const Vec3 right = eye->object().right();
+    const Vec3 up = eye->object().up();
+    // Over the floor, as near the trap's middle as its words allow.
+    const float floorMiddle = mapController->currentMap->position().x;
+    const float roomAside = std::max(kFloorHalfWidth - told.halfWidth, 0.0f);
+    const float middleX = std::clamp(trap.centre().x, floorMiddle - roomAside, floorMiddle + roomAside);
+    const float middleZ = trap.centre().z;
+    const float height = tag.position().y;
+    // Beyond the trap as the camera looks, to its left, to its right, beyond and aside either way, further beyond, and
+    // last on the near side, straight or aside.
+    const float deep = told.size * 0.6f * static_cast<float>(std::max(told.lines, 1));
+    const float beyond = trap.max.z + kTagGap + deep;
+    const float nearer = trap.min.z - kTagGap - deep;
+    const auto across = [&](float x) { return std::clamp(x, floorMiddle - roomAside, floorMiddle + roomAside); };
+    const std::array<Vec3, 11> sides{
+        Vec3(middleX, height, beyond),
+        Vec3(trap.min.x - kTagGap - told.halfWidth, height, middleZ),
+        Vec3(trap.max.x + kTagGap + told.halfWidth, height, middleZ),
+        Vec3(across(middleX - told.halfWidth), height, beyond),
+        Vec3(across(middleX + told.halfWidth), height, beyond),
+        Vec3(middleX, height, beyond + 2 * deep),
+        Vec3(middleX, height, nearer),
+        Vec3(across(middleX - told.halfWidth), height, nearer),
+        Vec3(across(middleX + told.halfWidth), height, nearer),
+        Vec3(middleX, height, beyond + 4 * deep),
+        Vec3(middleX, height, nearer - 2 * deep),
+    };
+    const Vec2 screen = Screen::size();
+    const Rect room{Vec2(kTagMargin), screen - Vec2(kTagMargin, kTagTopBand)};
+    const auto rectAt = [&](Vec3 at) -> std::optional<Rect> {
+        const Vec3 middle = eye->worldToScreen(at);
+        if (middle.z <= 0) return std::nullopt;
+        const float half = std::abs(eye->worldToScreen(at + right * told.halfWidth).x - middle.x);
+        const float tall = std::abs(eye->worldToScreen(at + up * deep).y - middle.y);
+        return Rect{Vec2(middle) - Vec2(half, tall), Vec2(middle) + Vec2(half, tall)};
+    };
+    const auto area = [](const Rect& rect) { return rect.isEmpty() ? 0.0f : rect.size().x * rect.size().y; };
+    const auto costOf = [&](std::size_t side) {
+        const std::optional<Rect> rect = rectAt(sides[side]);
+        if (!rect) return std::numeric_limits<float>::max();
+        const float whole = area(*rect);
+        // Cut by the screen's edge or under the clock is worst; then over the player; then over what hurts of a
+        // trap; then over the way from the player to the trap, or over a trap's other parts and floor marks.
+        float cost = (whole - area(rect->intersection(room))) * 200;
+        if (figure) cost += area(rect->intersection(*figure)) * 100;
+        constexpr int kSteps = 12;
+        for (int step = 0; step <= kSteps; ++step) {
+            if (rect->contains(from + (to - from) * (static_cast<float>(step) / kSteps))) cost += whole * 0.1f;
+        }
+        for (const Rect& part : marks) cost += area(rect->intersection(part));
+        for (const Rect& part : hurtful) cost += area(rect->intersection(part)) * 60;
+        // Among sides as clear, the earlier.
+        return cost + whole * 0.01f * static_cast<float>(side);
+    };
+    std::size_t best = 0;
+    float bestCost = std::numeric_limits<float>::max();
+    for (std::size_t side = 0; side < sides.size(); ++side) {
+        const float cost = costOf(side);
+        if (cost < bestCost) {
+            bestCost = cost;
+            best = side;
+        }
+    }
+    // It keeps its side while that is about as clear, so that it does not hop about as the camera moves.
+    if (told.side >= 0 && costOf(static_cast<std::size_t>(told.side)) <= bestCost * 1.2f + 1) {
+        best = static_cast<std::size_t>(told.side);
+    }
+    told.side = static_cast<int>(best);
+    tag.setPosition(sides[best]);
+    // The leader leaves the words at the edge that faces the trap.
+    Vec3 start = sides[best] - up * (deep + told.size * 0.1f);
+    if (best == 1) start = sides[best] + right * told.halfWidth;
+    if (best == 2) start = sides[best] - right * told.halfWidth;
+    if ((best >= 6 && best <= 8) || best == 10) start = sides[best] + up * (deep + told.size * 0.1f);
+    if (best != 1 && best != 2) {
+        const float half = told.halfWidth * 0.8f;
+        start.x = std::clamp(hurts.x, sides[best].x - half, sides[best].x + half);
+    }
+    for (const Ref<LineRenderer>& line : tag.getAllInChildren<LineRenderer>()) {
+        if (line->object().name == "Leader") {
+            line->points = {start, hurts};
+        } else {
+            line->points = {hurts - Vec3(0, 0.18f, 0), hurts + Vec3(0, 0.18f, 0)};
         }
     }
 }

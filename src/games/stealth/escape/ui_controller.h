@@ -10,6 +10,7 @@ namespace funfair::escape {
 
 class MapController;
 class PlayerController;
+class TrapTag;
 
 /// The screens of a level: the start button over the play area, the clock, the level's number and the hint.
 class UIController : public Component {
@@ -30,6 +31,10 @@ public:
     Ref<Object> stick;
     /// Says what the red fill in a cone means while a guard that has not yet given chase sees the player.
     Ref<ui::Label> seenText;
+    /// Said while the ring at the player's feet stands on a trap's mark and flashes.
+    Ref<ui::Label> ringText;
+    /// How far beyond what hurts of a trap the figure can be hit, from its feet: its head's reach.
+    float figureReach = 0.6f;
     /// Said over the overview of the first map with traps until the first touch, with lines on the spikes under it.
     Ref<ui::Label> trapsText;
     /// The lines on the spikes, under `trapsText` in one place, shown by turns.
@@ -50,14 +55,24 @@ private:
     void onFrame() override;
     /// Keeps the hand's stroke beside the player as the overview shows it, in either shape of screen.
     void placeHand();
-    /// Shows the tags on traps over the overview and a few seconds into play, fading.
+    /// Shows the tag of the trap nearest the player, over the overview and while the player comes near it in play.
     void showTrapTags();
+    /// Puts a shown tag on the side of its trap where it covers the least of the traps and of the player's way to it.
+    void placeTrapTag(TrapTag& tag);
+
+    /// Whether the player's feet stand on a trap's floor mark, or within the figure's reach of what hurts of a trap.
+    bool isRingOnTrap() const;
+    /// Flashes the ring at the feet, and says so, while it stands on a trap's mark.
+    void warnOfRing(bool isSeen);
 
     /// Shows one of the lines on the spikes at a time, each for a while.
     void turnTrapsLines();
 
-    /// How long play has gone on, for the tags on traps.
-    float tagsShownFor_ = 0;
+    /// How long the ring has flashed, and its own colour.
+    float ringFlashedFor_ = 0;
+    Colour ringCalm_;
+    /// The tag that shows, if one does.
+    Ref<TrapTag> toldTag_;
     /// How long the words on traps have shown, for their lines' turns.
     float trapsShownFor_ = 0;
 };

@@ -424,6 +424,24 @@ TEST_F(EscapeTest, WhileAGuardsConeFillsOnThePlayerTheFrameHoldsThatGuard) {
     }
 }
 
+// The camera swung half way to every guard whose cone filled on the player, which read as a zoom: while the guard shows
+// well inside the frame, the camera holds still.
+TEST_F(EscapeTest, WhileAGuardThatSeesThePlayerShowsWellInTheFrameTheCameraHoldsStill) {
+    open(2);
+    start();
+    play("wait 1");
+    // Level with the guard who stands in the middle of the yard and watches across it.
+    Guard& guard = *game().guards[0];
+    player().object().setPosition(guard.object().position() + guard.object().forward() * 6.5f);
+    for (int step = 0; step < 20 && !guard.isDetected; ++step) play("wait 0.02");
+    ASSERT_TRUE(guard.isDetected);
+    const Vec3 held = player().camera->position();
+    play("wait 0.5");
+    ASSERT_TRUE(guard.isDetected);
+    ASSERT_FALSE(player().isDead);
+    EXPECT_LT(glm::distance(player().camera->position(), held), 0.05f);
+}
+
 TEST_F(EscapeTest, TheBiteTakesTheFirstGuardInReachThatHasNotSeenThePlayer) {
     open();
     start();
@@ -974,7 +992,7 @@ TEST_F(EscapeTest, ATrapsKillAndAGuardsCatchEachSayWhatHitThePlayerAndWhatToDo) 
     play("wait 0.3");
     EXPECT_THAT(texts(), AllOf(Contains("OUCH! A TRAP!"), Not(Contains("CAUGHT!"))));
     play("until play_game_0_lose 3; wait 1.5");
-    EXPECT_THAT(texts(), Contains("OUCH! A TRAP!\nTHE SLIDING BOX\nWatch the traps' timing."));
+    EXPECT_THAT(texts(), Contains("OUCH! A TRAP!\nTHE SLIDING BOX\nCross its lane while the box is away."));
 
     open(1);
     start();
@@ -988,19 +1006,25 @@ TEST_F(EscapeTest, ATrapsKillAndAGuardsCatchEachSayWhatHitThePlayerAndWhatToDo) 
 }
 
 // A newcomer lost to a trap and was told only that it was a trap: the death panel and the lose panel name the one that
-// hit, each kind by its own name.
+// hit, each kind by its own name, and the lose panel says how to get by that kind, where it told a player caught by a
+// bear trap, which has no timing, to watch the traps' timing.
 TEST_F(EscapeTest, ALossToATrapNamesTheTrapThatHit) {
     struct Case {
         int level;
         const char* trap;
         const char* name;
+        const char* advice;
     };
     const Case cases[] = {
-        {3, "SliderRail", "THE SLIDING BOX"}, {3, "Spinner", "THE SPINNING BAR"},
-        {3, "SpikePit", "THE SPIKES"},        {3, "SpikeBall", "THE SPIKED BALL"},
-        {4, "Pendulum", "THE SWINGING AXE"},  {4, "Boxer", "THE BOXING GLOVE"},
-        {4, "BearTrap", "THE BEAR TRAP"},     {4, "Saw", "THE SAW"},
-        {5, "SpringTrap", "THE SPRING TRAP"},
+        {3, "SliderRail", "THE SLIDING BOX", "Cross its lane while the box is away."},
+        {3, "Spinner", "THE SPINNING BAR", "Cross the circle just behind the bar."},
+        {3, "SpikePit", "THE SPIKES", "Cross the pad while it lies flat."},
+        {3, "SpikeBall", "THE SPIKED BALL", "Step out of its lane."},
+        {4, "Pendulum", "THE SWINGING AXE", "Pass under it as it swings away."},
+        {4, "Boxer", "THE BOXING GLOVE", "Cross its lane just after a punch."},
+        {4, "BearTrap", "THE BEAR TRAP", "Walk round it, never over it."},
+        {4, "Saw", "THE SAW", "Keep off its track as it comes by."},
+        {5, "SpringTrap", "THE SPRING TRAP", "Walk round it, never over it."},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.trap);
@@ -1029,109 +1053,178 @@ TEST_F(EscapeTest, ALossToATrapNamesTheTrapThatHit) {
         ASSERT_TRUE(player().isDead);
         EXPECT_THAT(texts(), AllOf(Contains("OUCH! A TRAP!"), Contains(each.name)));
         play("until play_game_0_lose 3; wait 1.5");
-        EXPECT_THAT(texts(), Contains(fmt::format("OUCH! A TRAP!\n{}\nWatch the traps' timing.", each.name)));
+        EXPECT_THAT(texts(), Contains(fmt::format("OUCH! A TRAP!\n{}\n{}", each.name, each.advice)));
     }
 }
 
 // The sliding box and the spinning bar were never explained, and the gloves, the saw and the axe got no word at all:
-// the first map that has a kind of trap tags one of them with its name and what it does, over the overview, on the
-// screen and clear of the other tags; no later map tags that kind again.
+// the first map that has a kind of trap tags its traps of that kind with the kind's name and what it does; no later map
+// tags that kind again.
 TEST_F(EscapeTest, EveryKindOfTrapIsToldOnTheFirstMapItIsIn) {
     open();
     const int count = static_cast<int>(game().maps.size());
     std::set<std::string> told;
-    int kinds = 0;
     for (int level = 1; level <= count; ++level) {
         SCOPED_TRACE(level);
         open(level);
-        play("wait 0.5");
-        std::set<std::string> here;
+        std::set<std::string> here, tagged;
         for (const Ref<TrapName>& trap : game().currentMap->getAllInChildren<TrapName>()) here.insert(trap->name);
-        const std::vector<std::string> shown = texts();
-        std::vector<Rect> tags;
-        for (const std::string& name : here) {
+        for (const Ref<Object>& tag : game().trapTags) {
+            const Ref<TrapTag> named = tag->get<TrapTag>();
+            ASSERT_TRUE(named && named->trap);
+            const std::string name = named->trap->get<TrapName>()->name;
             // The tag begins with the name, less its article.
-            const std::string word = name.substr(std::string_view("THE ").size());
-            const bool isTold =
-                std::ranges::any_of(shown, [&](const std::string& text) { return text.starts_with(word); });
-            EXPECT_EQ(isTold, !told.contains(name)) << name;
+            EXPECT_TRUE(tag->getInChildren<ui::Label>()->text.starts_with(name.substr(std::string_view("THE ").size())))
+                << name;
+            tagged.insert(name);
         }
-        for (const Ref<Object>& tag : game().trapTags) {
-            const Ref<ui::Label> label = tag->getInChildren<ui::Label>();
-            ASSERT_TRUE(label && label->object().isActiveInTree());
-            const Vec3 middle = Camera::main()->worldToScreen(tag->position());
-            EXPECT_GT(middle.z, 0);
-            // About as wide as its words at the smallest size we show, round its middle.
-            const float half = label->text.size() * 36 * 0.55f / 2;
-            const Rect box{Vec2(middle) - Vec2(half, 18), Vec2(middle) + Vec2(half, 18)};
-            // Off the middle of the traps it names, where over it a tag hid what it named.
-            for (const Ref<TrapName>& trap : game().currentMap->getAllInChildren<TrapName>()) {
-                if (!label->text.starts_with(trap->name.substr(std::string_view("THE ").size()))) continue;
-                const Vec2 at(Camera::main()->worldToScreen(trap->object().position()));
-                EXPECT_FALSE(box.contains(at)) << label->text;
-            }
-            EXPECT_GE(box.min.x, 0) << label->text;
-            EXPECT_LE(box.max.x, Screen::size().x) << label->text;
-            // With a clear line between two tags over one another, where three over a row of traps touched.
-            constexpr float kGap = 12;
-            for (const Rect& other : tags) {
-                EXPECT_FALSE(box.max.y + kGap > other.min.y && box.min.y < other.max.y + kGap &&
-                             box.max.x > other.min.x && box.min.x < other.max.x)
-                    << label->text;
-            }
-            tags.push_back(box);
-        }
-        kinds += static_cast<int>(game().trapTags.size());
+        for (const std::string& name : here) EXPECT_EQ(tagged.contains(name), !told.contains(name)) << name;
         told.insert(here.begin(), here.end());
-        // Each tag's leader runs from under its words down to the trap that it names.
-        for (const Ref<Object>& tag : game().trapTags) {
-            const Ref<LineRenderer> leader = tag->getInChildren<LineRenderer>();
-            ASSERT_TRUE(leader && leader->points.size() >= 2);
-            const std::string words = tag->getInChildren<ui::Label>()->text;
-            EXPECT_LT(leader->points.front().y, tag->position().y) << words;
-            EXPECT_LT(glm::distance(leader->points.front(), tag->position()), 8) << words;
-            bool reaches = false;
-            for (const Ref<TrapName>& trap : game().currentMap->getAllInChildren<TrapName>()) {
-                if (!words.starts_with(trap->name.substr(std::string_view("THE ").size()))) continue;
-                Bounds drawn;
-                for (const Ref<MeshRenderer>& part : trap->object().getAllInChildren<MeshRenderer>()) {
-                    drawn.include(part->bounds());
-                }
-                const Vec3 end = leader->points.back();
-                reaches = reaches || (end.x >= drawn.min.x && end.x <= drawn.max.x && end.z >= drawn.min.z &&
-                                      end.z <= drawn.max.z);
-                // One that goes round ends on its round, where it stood at the start.
-                if (const Ref<TrapMovement> round = trap->object().getInChildren<TrapMovement>()) {
-                    for (std::size_t i = 0; i < round->points.size(); ++i) {
-                        const Vec3 a = maths::flat(round->points[i]);
-                        const Vec3 b = maths::flat(round->points[(i + 1) % round->points.size()]);
-                        const float along = glm::clamp(
-                            glm::dot(maths::flat(end) - a, b - a) / std::max(glm::dot(b - a, b - a), 0.0001f), 0.0f,
-                            1.0f);
-                        reaches = reaches || glm::distance(maths::flat(end), a + (b - a) * along) < 1;
-                    }
-                }
-            }
-            EXPECT_TRUE(reaches) << words;
-        }
-        // They stay a few seconds into play, fading at the last, and then go.
-        start();
-        play("wait 2");
-        for (const Ref<Object>& tag : game().trapTags) {
-            EXPECT_TRUE(tag->isActiveInTree()) << "a newcomer who starts at once still reads them";
-        }
-        play("wait 1.5");
-        for (const Ref<Object>& tag : game().trapTags) {
-            ASSERT_TRUE(tag->isActiveInTree());
-            const float alpha = tag->getInChildren<ui::Group>()->alpha;
-            EXPECT_GT(alpha, 0.05f);
-            EXPECT_LT(alpha, 0.95f) << "fading";
-        }
-        play("wait 1");
-        for (const Ref<Object>& tag : game().trapTags) EXPECT_FALSE(tag->isActive()) << "then they go";
     }
-    EXPECT_EQ(kinds, static_cast<int>(told.size())) << "one tag a kind";
-    EXPECT_GE(kinds, 9);
+    EXPECT_GE(told.size(), 9u);
+}
+
+// Four tags at once crowded the overview of the first map with traps and covered the traps they named and others: one
+// tag shows at a time, for the nearest trap, over the overview and as the player comes near it, off every trap, off
+// the player and on the screen, with its leader down to the trap it names; once the player has passed it, it goes.
+TEST_F(EscapeTest, OneTrapTagShowsAtATimeForTheNearestTrapClearOfTheTrapsAndThePlayer) {
+    const auto shownTags = [] {
+        std::vector<Ref<TrapTag>> shown;
+        for (const Ref<Object>& tag : game().trapTags) {
+            if (tag->isActiveInTree()) shown.push_back(tag->get<TrapTag>());
+        }
+        return shown;
+    };
+    // What hurts of every trap, where it stands now.
+    const auto deadlyParts = [] {
+        std::vector<Vec3> parts;
+        for (const Ref<Collider>& part : game().currentMap->getAllInChildren<Collider>()) {
+            if (part->object().hasTag("trap")) parts.push_back(part->bounds().centre());
+        }
+        return parts;
+    };
+    // Where the tag's words stand on the screen: at least as wide as their longest line at half the font's height a
+    // letter, and as tall as their lines.
+    const auto wordsOf = [](const TrapTag& tag) {
+        const Camera& eye = *Camera::main();
+        const std::string& text = tag.object().getInChildren<ui::Label>()->text;
+        const std::size_t lines = 1 + static_cast<std::size_t>(std::ranges::count(text, '\n'));
+        std::size_t longest = 0;
+        for (std::size_t start = 0, end = 0; start <= text.size(); start = end + 1) {
+            end = std::min(text.find('\n', start), text.size());
+            longest = std::max(longest, end - start);
+        }
+        const Vec3 at = tag.object().position();
+        const Vec3 middle = eye.worldToScreen(at);
+        const Vec3 right = eye.object().right() * (static_cast<float>(longest) * tag.size * 0.25f);
+        const Vec3 up = eye.object().up() * (static_cast<float>(lines) * tag.size * 0.5f);
+        const Vec2 half(std::abs(eye.worldToScreen(at + right).x - middle.x),
+                        std::abs(eye.worldToScreen(at + up).y - middle.y));
+        return Rect{Vec2(middle) - half, Vec2(middle) + half};
+    };
+    // Off the traps too, unless `isCrowded`: in the thick of the fourth map a few steps before the saw, with the traps
+    // about it astir, no side of it may be clear of them all.
+    const auto checkShown = [&](const TrapTag& tag, bool isCrowded = false) {
+        const Camera& eye = *Camera::main();
+        const Rect words = wordsOf(tag);
+        const std::string text = tag.object().getInChildren<ui::Label>()->text;
+        EXPECT_GE(words.min.x, 0) << text;
+        EXPECT_LE(words.max.x, Screen::size().x) << text;
+        for (const Vec3& part : isCrowded ? std::vector<Vec3>{} : deadlyParts()) {
+            EXPECT_FALSE(words.contains(Vec2(eye.worldToScreen(part)))) << text << " covers a trap";
+        }
+        const Vec3 feet = player().object().position();
+        for (const float height : {0.0f, 1.0f, 2.0f}) {
+            EXPECT_FALSE(words.contains(Vec2(eye.worldToScreen(feet + Vec3(0, height, 0)))))
+                << text << " on the player";
+        }
+        // Its leader ends on what hurts of its trap.
+        float nearest = std::numeric_limits<float>::max();
+        const Vec3 end = tag.object().getInChildren<LineRenderer>()->points.back();
+        for (const Ref<Collider>& part : tag.trap->getAllInChildren<Collider>()) {
+            if (part->object().hasTag("trap"))
+                nearest = std::min(nearest, maths::flatDistance(part->bounds().centre(), end));
+        }
+        EXPECT_LT(nearest, 0.5f) << text;
+    };
+    for (const int level : {3, 4, 5}) {
+        SCOPED_TRACE(level);
+        open(level);
+        play("wait 0.5");
+        ASSERT_EQ(shownTags().size(), 1u) << "over the overview";
+        checkShown(*shownTags().front());
+        start();
+        // Shielded, so that nothing stops the walk up the middle of the map from the start to the lift.
+        player().isRevive = true;
+        const Vec3 from = player().object().position();
+        const float liftZ = game().currentMap->get<MapContents>()->lift->position().z;
+        std::set<std::string> seen;
+        // Short of the lift's door, which would take the player in.
+        for (float z = from.z; z < liftZ - 2 * kCell; z += kCell / 2) {
+            SCOPED_TRACE(z);
+            player().object().setPosition({from.x, from.y, z});
+            play("wait 0.05");
+            const std::vector<Ref<TrapTag>> shown = shownTags();
+            ASSERT_LE(shown.size(), 1u);
+            if (shown.empty()) continue;
+            const TrapTag& tag = *shown.front();
+            seen.insert(tag.trap->get<TrapName>()->name);
+            checkShown(tag);
+            // Not one the player has passed.
+            Bounds drawn;
+            for (const Ref<MeshRenderer>& part : tag.trap->getAllInChildren<MeshRenderer>())
+                drawn.include(part->bounds());
+            EXPECT_GT(drawn.max.z, z - kCell);
+        }
+        // And a few steps before each trap, whichever tag shows stands clear; each new kind is told on the way to one.
+        std::set<std::string> kinds;
+        for (const Ref<Object>& tag : game().trapTags) {
+            const TrapTag& named = *tag->get<TrapTag>();
+            kinds.insert(named.trap->get<TrapName>()->name);
+            Bounds drawn;
+            for (const Ref<MeshRenderer>& part : named.trap->getAllInChildren<MeshRenderer>()) {
+                drawn.include(part->bounds());
+            }
+            const float x = std::clamp(named.leaderEnd.x, -6.0f, 6.0f);
+            player().object().setPosition({x, from.y, std::max(drawn.min.z - 1.5f * kCell, from.z)});
+            play("wait 0.05");
+            const std::vector<Ref<TrapTag>> shown = shownTags();
+            ASSERT_EQ(shown.size(), 1u) << named.trap->get<TrapName>()->name;
+            seen.insert(shown.front()->trap->get<TrapName>()->name);
+            checkShown(*shown.front(), named.trap->get<TrapName>()->name == "THE SAW");
+        }
+        EXPECT_EQ(seen, kinds) << "every new kind is told on the way";
+    }
+}
+
+// Newcomers took the body for what meets a trap: the ring at the feet flashes red while the feet stand on a trap's
+// mark, and the screen says so; off every mark it keeps its own colour and nothing is said.
+TEST_F(EscapeTest, TheRingAtTheFeetFlashesWhileItStandsOnATrapsMark) {
+    open(3);
+    start();
+    player().isRevive = true;
+    const Colour calm = player().feetRing->tint;
+    const Vec3 feet = player().object().position();
+    const auto watch = [&](Vec3 at) {
+        player().object().setPosition(at);
+        std::set<bool> red;
+        bool isSaid = false;
+        for (int step = 0; step < 10; ++step) {
+            play("wait 0.05");
+            red.insert(player().feetRing->tint != calm);
+            const std::vector<std::string> shown = texts();
+            isSaid = isSaid || std::ranges::count(shown, std::string("YOUR RING IS ON A TRAP'S MARK!")) > 0;
+        }
+        return std::pair{red, isSaid};
+    };
+    // On the sliding box's lane, far from the box at its end.
+    const Ref<Object> rail = game().currentMap->findBelow("SliderRail");
+    const auto [onLane, saidOnLane] = watch({rail->position().x + 9, feet.y, rail->position().z});
+    EXPECT_THAT(onLane, ElementsAre(false, true)) << "it flashes";
+    EXPECT_TRUE(saidOnLane);
+    const auto [atStart, saidAtStart] = watch(feet);
+    EXPECT_THAT(atStart, ElementsAre(false));
+    EXPECT_FALSE(saidAtStart);
 }
 
 // A bar was seen to sweep through the figure's arms and head and leave it standing.

@@ -194,6 +194,7 @@ PlayerController& addPlayer(Object& root) {
         drawn.tint = palette::sun;
         drawn.ownMaterial().onTop = true;
     }
+    player.feetRing = marker.find("Ring")->get<MeshRenderer>();
     // Drawn over the hedge or the cover that hides the player, in the same pose, and only while they hide it: a
     // shadow of the figure rimmed in the marker's yellow, which reads as a player behind it, where a pale copy of the
     // figure read as a flash of damage.

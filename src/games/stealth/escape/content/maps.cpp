@@ -1,5 +1,3 @@
-#include <set>
-
 #include "engine/physics/collider.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/mesh_renderer.h"
@@ -241,61 +239,74 @@ float ballRun(const Grid& grid, int column, int row) {
     return (static_cast<float>(free) + 0.5f) * kCell;
 }
 
-/// A kind of trap: its symbols in the maps, its name when it kills, and its tag on the first map that has one.
+/// A kind of trap: its symbols in the maps, its name when it kills, its tag on the first map that has one, and how to
+/// get by it, which the lose panel says after a loss to it: a bear trap has no timing to watch.
 struct TrapKind {
     std::string_view symbols;
     const char* name;
     const char* tag;
+    const char* advice;
 };
 
-const TrapKind kSlidingBox{"mM", "THE SLIDING BOX", "SLIDING BOX: SHAKES, THEN SLIDES"};
-const TrapKind kSpinningBar{"r", "THE SPINNING BAR", "SPINNING BAR: SWEEPS THE CIRCLE"};
-const TrapKind kSpikes{"s", "THE SPIKES", "SPIKES: RISE FROM THE PAD"};
-const TrapKind kSwingingAxe{"w", "THE SWINGING AXE", "SWINGING AXE: SWINGS ACROSS"};
-const TrapKind kBoxingGlove{"xX", "THE BOXING GLOVE", "BOXING GLOVE: PUNCHES ALONG ITS LANE"};
-const TrapKind kBearTrap{"j", "THE BEAR TRAP", "BEAR TRAP: SNAPS IF STEPPED ON"};
-const TrapKind kSpringTrap{"J", "THE SPRING TRAP", "SPRING TRAP: SNAPS IF STEPPED IN"};
-const TrapKind kSaw{"S", "THE SAW", "SAW: GOES ROUND ITS PATH"};
-const TrapKind kSpikedBall{"o", "THE SPIKED BALL", "SPIKED BALL: ROLLS AT YOU"};
+const TrapKind kSlidingBox{"mM", "THE SLIDING BOX", "SLIDING BOX: SHAKES, THEN SLIDES",
+                           "Cross its lane while the box is away."};
+const TrapKind kSpinningBar{"r", "THE SPINNING BAR", "SPINNING BAR: SWEEPS THE CIRCLE",
+                            "Cross the circle just behind the bar."};
+const TrapKind kSpikes{"s", "THE SPIKES", "SPIKES: RISE FROM THE PAD", "Cross the pad while it lies flat."};
+const TrapKind kSwingingAxe{"w", "THE SWINGING AXE", "SWINGING AXE: SWINGS ACROSS", "Pass under it as it swings away."};
+const TrapKind kBoxingGlove{"xX", "THE BOXING GLOVE", "BOXING GLOVE: PUNCHES ALONG ITS LANE",
+                            "Cross its lane just after a punch."};
+const TrapKind kBearTrap{"j", "THE BEAR TRAP", "BEAR TRAP: SNAPS IF STEPPED ON", "Walk round it, never over it."};
+const TrapKind kSpringTrap{"J", "THE SPRING TRAP", "SPRING TRAP: SNAPS IF STEPPED IN", "Walk round it, never over it."};
+const TrapKind kSaw{"S", "THE SAW", "SAW: GOES ROUND ITS PATH", "Keep off its track as it comes by."};
+const TrapKind kSpikedBall{"o", "THE SPIKED BALL", "SPIKED BALL: ROLLS AT YOU", "Step out of its lane."};
 
 /// The font's height of a trap's tag, in the world: on the overview at least as tall as the smallest words we show.
 constexpr float kTagSize = 0.95f;
 /// The widest a tag grows, in the world, before it shrinks: within the floor of a map.
 constexpr float kTagWidth = 13;
-/// How high over the middle of a trap its tag stands, and how far beyond it, so that on the overview it stands just
-/// above a trap of one cell, where over its middle it hid the trap it names.
+/// How high over the floor a tag stands.
 constexpr float kTagHeight = 1.2f;
-constexpr float kTagBeyond = 1.3f;
-/// The farthest from the middle line that a tag's middle stands, so that its ends stay over the floor.
-constexpr float kTagFarthestSide = 1.5f;
-/// The least distance along the map between two tags that stand over one another, for a clear line between them.
-constexpr float kTagRowGap = 2.8f;
 /// A tag's leader line: how wide, how high over the floor its foot stands, and the half size of the dot there.
 constexpr float kLeaderWidth = 0.12f;
 constexpr float kLeaderFoot = 0.3f;
 constexpr float kLeaderDot = 0.18f;
 
-/// Names the traps that `addTraps` makes, and tags the first of each kind that no earlier map has.
+/// Names the traps that `addTraps` makes, and tags each trap of a kind that no earlier map has; the screens show one
+/// tag at a time, for the trap nearest the player, and place it clear of the traps.
 class TrapNamer {
 public:
     TrapNamer(Object& traps, int number) : traps_(traps), number_(number) {}
 
     void operator()(Object& trap, const TrapKind& kind) {
-        trap.add<TrapName>().name = kind.name;
-        if (!isNew(kind) || !told_.insert(kind.name).second) return;
-        // Over the middle of what is drawn of it, as it stands at the start, and no nearer a side than keeps the
-        // whole tag over the floor.
+        auto& named = trap.add<TrapName>();
+        named.name = kind.name;
+        named.advice = kind.advice;
+        if (!isNew(kind)) return;
         Bounds drawn;
         for (const Ref<MeshRenderer>& part : trap.getAllInChildren<MeshRenderer>()) drawn.include(part->bounds());
-        Vec3 over = maths::flat(drawn.centre()) + Vec3(0, kTagHeight, kTagBeyond);
-        over.x = std::clamp(over.x, -kTagFarthestSide, kTagFarthestSide);
         Object& tag = traps_.addChild("TrapTag");
-        tag.setPosition(over);
+        tag.setPosition(maths::flat(drawn.centre()) + Vec3(0, kTagHeight, 0));
+        // The name over what it does, on two lines, where one long line spanned the floor and, beside its trap, the
+        // player too.
+        std::string text = kind.tag;
+        const std::size_t colon = text.find(": ");
+        if (colon != std::string::npos) text = text.substr(0, colon) + "\n" + text.substr(colon + 2);
         ui::Label& words = kit::worldText(
-            tag, kind.tag, {.size = kTagSize, .colour = palette::sun.lighter(0.3f), .onTop = true, .width = kTagWidth});
-        // For the words to fade out as play starts.
+            tag, text, {.size = kTagSize, .colour = palette::sun.lighter(0.3f), .onTop = true, .width = kTagWidth});
+        // For the words to fade in and out.
         words.object().add<ui::Group>();
-        tags.emplace_back(tag);
+        auto& told = tag.add<TrapTag>();
+        told.trap = trap;
+        told.size = kTagSize;
+        std::size_t longest = 0;
+        for (std::size_t start = 0; start <= text.size();) {
+            const std::size_t end = std::min(text.find('\n', start), text.size());
+            longest = std::max(longest, end - start);
+            start = end + 1;
+            ++told.lines;
+        }
+        told.halfWidth = std::min(static_cast<float>(longest) * kTagSize * 0.55f, kTagWidth) / 2;
         // The leader ends over what hurts, as it stands at the start: the block, not the middle of its lane.
         Bounds deadly = drawn;
         for (const Ref<Collider>& part : trap.getAllInChildren<Collider>()) {
@@ -304,61 +315,34 @@ public:
                 break;
             }
         }
-        named_.push_back(maths::flat(deadly.centre()) + Vec3(0, kLeaderFoot, 0));
+        told.leaderEnd = maths::flat(deadly.centre()) + Vec3(0, kLeaderFoot, 0);
+        tags.emplace_back(tag);
+        tag.setActive(false);
     }
 
-    /// Draws a line from under each tag down to the middle of the trap that it names, ending in a dot there, so that
-    /// a tag moved aside or apart from its trap still says which it is, where four tags stood in the middle of a map
-    /// with nothing to say which trap each named.
+    /// Draws a line from each tag down to the middle of the trap that it names, ending in a dot there, so that a tag
+    /// that stands aside from its trap still says which it is. The screens move the line's top with the tag.
     void addLeaders() {
         const MaterialPtr over = makeMaterial({.blend = Blend::Alpha, .unlit = true, .onTop = true, .order = -1});
-        for (std::size_t i = 0; i < tags.size(); ++i) {
-            Object& tag = *tags[i];
-            const Vec3 to = named_[i];
-            // From the point under the words nearest above the trap, so that the line runs short and clear of the
-            // other tags.
-            const float half = halfWidth(tag) * 0.8f;
-            const Vec3 from(std::clamp(to.x, tag.position().x - half, tag.position().x + half),
-                            tag.position().y - kTagSize * 0.7f, tag.position().z);
+        for (const Ref<Object>& tag : tags) {
+            const Vec3 to = tag->get<TrapTag>()->leaderEnd;
+            const Vec3 from = tag->position() - Vec3(0, kTagSize * 0.7f, 0);
             // In the words' yellow over an ink edge, as the words are drawn, so that it reads on any floor.
             for (const auto& [colour, widening] : {std::pair{palette::ink, 1.8f}, {palette::sun.lighter(0.3f), 1.0f}}) {
-                tag.addChild("Leader").add<LineRenderer>(
+                tag->addChild("Leader").add<LineRenderer>(
                     {.points = {from, to}, .width = kLeaderWidth * widening, .colour = colour, .material = over});
-                tag.addChild("Leader").add<LineRenderer>(
-                    {.points = {to - Vec3(0, kLeaderDot, 0), to + Vec3(0, kLeaderDot, 0)},
-                     .width = 2 * kLeaderDot * widening,
-                     .colour = colour,
-                     .material = over});
+                tag->addChild("LeaderDot")
+                    .add<LineRenderer>({.points = {to - Vec3(0, kLeaderDot, 0), to + Vec3(0, kLeaderDot, 0)},
+                                        .width = 2 * kLeaderDot * widening,
+                                        .colour = colour,
+                                        .material = over});
             }
-        }
-    }
-
-    /// Moves tags that would stand close over one another nearer the camera, the nearer of each pair, from the far
-    /// end of the map down, so that a row of tags over traps a cell apart reads as separate lines, where they touched.
-    void spreadTags() {
-        std::vector<Ref<Object>> byDistance = tags;
-        std::ranges::sort(byDistance,
-                          [](const Ref<Object>& a, const Ref<Object>& b) { return a->position().z > b->position().z; });
-        for (std::size_t i = 1; i < byDistance.size(); ++i) {
-            Object& tag = *byDistance[i];
-            Vec3 at = tag.position();
-            for (std::size_t j = 0; j < i; ++j) {
-                const Object& farther = *byDistance[j];
-                const bool isAbove = std::abs(farther.position().x - at.x) < halfWidth(farther) + halfWidth(tag);
-                if (isAbove) at.z = std::min(at.z, farther.position().z - kTagRowGap);
-            }
-            tag.setPosition(at);
         }
     }
 
     std::vector<Ref<Object>> tags;
 
 private:
-    /// About half the width of a tag's words, in the world.
-    static float halfWidth(const Object& tag) {
-        return static_cast<float>(tag.getInChildren<ui::Label>()->text.size()) * kTagSize * 0.55f / 2;
-    }
-
     /// Whether no map before this one has a trap of this kind.
     bool isNew(const TrapKind& kind) const {
         for (int earlier = 0; earlier < number_; ++earlier) {
@@ -369,10 +353,6 @@ private:
 
     Object& traps_;
     int number_;
-    /// For each tag, where its leader ends: over the middle of the trap it names.
-    std::vector<Vec3> named_;
-
-    std::set<std::string_view> told_;
 };
 
 std::vector<Ref<Object>> addTraps(Object& parent, const Grid& grid, int number) {
@@ -406,7 +386,6 @@ std::vector<Ref<Object>> addTraps(Object& parent, const Grid& grid, int number) 
         round.push_back(at);
         name(addSaw(parent, at, std::move(round), 3.2f), kSaw);
     }
-    name.spreadTags();
     name.addLeaders();
     return name.tags;
 }

@@ -221,7 +221,9 @@ Object& addPendulum(Object& parent, Vec3 at, float seconds, float delay) {
 Object& addBoxer(Object& parent, Vec3 at, bool fromRight, float delay) {
     // The glove's travel is set in the units of a small model, so the whole of it is scaled up.
     constexpr float kScale = 30;
-    Object& boxer = parent.addChild(
+    // The glove, its mount and its lane are one trap, so that what is drawn of it holds the lane it punches along.
+    Object& trap = parent.addChild("BoxerTrap");
+    Object& boxer = trap.addChild(
         "Boxer", {.at = at + Vec3(0, 0.9f, 0), .turn = {0, fromRight ? 0.0f : 180.0f, 0}, .scale = Vec3(kScale)});
     Object& spring = boxer.addChild("Spring", {.scale = {0.1f, 1, 1}});
     kit::place(spring, "Coil", kit::model("escape boxer spring", [](kit::Model& m) {
@@ -242,20 +244,20 @@ Object& addBoxer(Object& parent, Vec3 at, bool fromRight, float delay) {
     punch.boxing = glove;
     punch.speed = 0.18f;
     punch.delay = delay;
-    kit::place(parent, "Mount",
+    kit::place(trap, "Mount",
                kit::model("escape boxer mount",
                           [](kit::Model& m) {
                               m.block({0.5f, 1.6f, 1.2f}, palette::ink.lighter(0.3f), 0.1f).striped(palette::sun, 3);
                           }),
                {.at = at + Vec3(fromRight ? 1.9f : -1.9f, 0, 0)});
     // Warning stripes on the floor, as far as the glove punches.
-    kit::place(parent, "Lane",
+    kit::place(trap, "Lane",
                kit::model("escape boxer lane",
                           [](kit::Model& m) {
                               m.block({4.2f, 0.03f, 1.3f}, kDanger, 0).striped(palette::white, 7);
                           }),
                {.at = at + Vec3(fromRight ? -0.2f : 0.2f, 0.01f, 0)});
-    return boxer;
+    return trap;
 }
 
 Object& addBearTrap(Object& parent, Vec3 at) {
