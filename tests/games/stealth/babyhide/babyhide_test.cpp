@@ -1699,6 +1699,53 @@ TEST_F(BabyHide, WithTwoLeftEachToyNotPlainlyInSightHasItsSignAndNoneWhoseHeadSh
     EXPECT_EQ(marked, 0);
 }
 
+// In the meadow, a toy in the hedged pen ahead shows its head over the pen's hedge and no more; the others are off to
+// the sides behind. A head that peeks over a hedge is no toy to walk at: the guide still comes, to the toy in the pen,
+// the nearest, and its sign stays while the head peeks.
+TEST_F(BabyHide, WithManyToysLeftAToyPeekingOverAHedgeStillBringsTheSignToTheNearest) {
+    open(2);
+    playButton();
+    const Ref<kit::EdgeMarkers> arrows = game().uiManager->object().getInChildren<kit::EdgeMarkers>();
+    ASSERT_TRUE(arrows);
+    ASSERT_GE(runners().size(), 3u);
+    for (Runner* toy : runners()) toy->speed = 0;
+    constexpr int kColumns = 13, kRows = 12;
+    const auto cell = [&](int column, int row) {
+        return Vec3((column - (kColumns - 1) / 2.0f) * kCellSide, 0, ((kRows - 1) / 2.0f - row) * kCellSide);
+    };
+    const auto place = [&] {
+        baby().setPosition(cell(6, 8));
+        baby().setEuler(Vec3(0));
+        game().playerManager->playerMovement->lookAngles = {0, 0, 0};
+        game().playerManager->playerMovement->rotateView(Vec3(0));
+        const std::vector<Runner*> free = runners();
+        free[0]->object().setPosition(cell(6, 5));
+        for (std::size_t i = 1; i < free.size(); ++i) free[i]->object().setPosition(cell(i % 2 ? 1 : 11, 10));
+    };
+    place();
+    play("wait 0.02");
+    // The fixture holds: the toy's head shows over the pen's hedge, and its middle stands behind it.
+    const Camera& eye = *Camera::main();
+    const Vec3 toy = runners()[0]->object().position();
+    std::vector<Bounds> drawnWalls;
+    for (const Ref<MeshRenderer>& drawn : map().object().find("Walls")->getAllInChildren<MeshRenderer>())
+        drawnWalls.push_back(drawn->bounds());
+    const auto isBlocked = [&](Vec3 point) {
+        return std::ranges::any_of(drawnWalls,
+                                   [&](const Bounds& wall) { return crosses(eye.object().position(), point, wall); });
+    };
+    ASSERT_TRUE(isBlocked(toy + Vec3(0, 0.8f, 0))) << "its middle behind the hedge";
+    ASSERT_FALSE(isBlocked(toy + Vec3(0, 1.5f, 0))) << "its head over it";
+    for (float waited = 0; waited < 3.5f; waited += 0.1f) {
+        place();
+        play("wait 0.1");
+    }
+    const std::vector<std::size_t> shown = shownSigns(*arrows);
+    ASSERT_EQ(shown.size(), 1u);
+    ASSERT_TRUE(arrows->pictures()[shown.front()]);
+    EXPECT_EQ(arrows->pictures()[shown.front()]->sprite.get(), game().uiManager->faces[runners()[0]->variant()].get());
+}
+
 // Ten seconds left do not look like a minute left: from ten seconds down the clock's rim is red and the clock swells
 // at each second, and before then it looks as it always did.
 TEST_F(BabyHide, TheClockLooksUrgentInTheLastTenSeconds) {

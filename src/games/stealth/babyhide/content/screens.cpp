@@ -82,8 +82,13 @@ constexpr float kSightStill = 1e-4f;
 /// With more toys left than get signs, a baby that has had none in plain sight for this long, lost among hedges or
 /// walls, gets the sign to the nearest one.
 constexpr float kGuideAfterSeconds = 3;
+/// A toy seen is one to walk at while the way to it is at most this much longer than the straight line, give or take
+/// this: round a bale or a toy box, but not round a hedge or a wall.
+constexpr float kStraightWalk = 1.4f;
+constexpr float kStraightWalkSlack = 1.5f;
 
 bool isInPlainSight(const Camera& eye, Vec3 middle);
+bool isInTheOpen(const Camera& eye, Vec3 middle);
 
 /// From this many seconds left, the clock's rim turns red and the clock swells at each second, so that ten seconds
 /// left do not look like a minute; in the last five it blinks red as well.
@@ -121,9 +126,10 @@ private:
     float swell_ = 0;
 };
 
-/// While more toys are free than get signs of their own: the nearest, once no toy has been in plain sight for
-/// `kGuideAfterSeconds`, until one is again. It keeps to the one it chose, so that its sign does not jump between two
-/// toys about as far off.
+/// While more toys are free than get signs of their own: the nearest, once no toy has been in the open for
+/// `kGuideAfterSeconds`, until one is again. A toy whose head peeks over a hedge or past a wall does not hold the guide
+/// off: it cannot be walked at, and a baby who sees only such heads is as lost as one who sees none.
+/// It keeps to the one it chose, so that its sign does not jump between two toys about as far off.
 class ToyGuide : public Component {
 public:
     Ref<Camera> eye;
@@ -142,7 +148,7 @@ private:
             if (runner && !runner->isDead) free.push_back(runner);
         }
         const bool isAnySeen = std::ranges::any_of(free, [&](const Ref<Runner>& runner) {
-            return isInPlainSight(*eye, runner->object().position() + Vec3(0, kToyMiddle, 0));
+            return isInTheOpen(*eye, runner->object().position() + Vec3(0, kToyMiddle, 0));
         });
         if (isAnySeen) {
             unseenSeconds_ = 0;
@@ -321,6 +327,25 @@ bool isToySeen(const Camera& eye, Vec3 middle) {
            isInPicture(eye, middle + Vec3(0, kHiddenMarkAbove, 0));
 }
 
+/// Whether a toy is plainly in sight and can be walked at: the way to it goes round no more than a bale or a toy box,
+/// not round a hedge or a wall that only its head peeks over.
+bool isInTheOpen(const Camera& eye, Vec3 middle) {
+    if (!isInPlainSight(eye, middle)) return false;
+    const GameController* game = GameController::instance.get();
+    if (!game || !game->playerManager) return true;
+    const Vec3 baby = maths::flat(game->playerManager->object().position()), toy = maths::flat(middle);
+    const navigation::Path way = navigation::findPath(baby, toy);
+    return way.complete && way.length() <= glm::distance(baby, toy) * kStraightWalk + kStraightWalkSlack;
+}
+
+/// The toy that the guide points to needs no sign only once it is in the open, or, wholly behind a wall, while its mark
+/// over its place shows: peeking over a hedge, its sign shows the way round to it.
+bool isGuidedToySeen(const Camera& eye, Vec3 middle) {
+    if (isInTheOpen(eye, middle)) return true;
+    return isBehindWalls(eye, middle) && !showsPastWalls(eye, middle) &&
+           isInPicture(eye, middle + Vec3(0, kHiddenMarkAbove, 0));
+}
+
 /// Whether a toy is plainly in sight: tall enough on the screen to be made out, and its head, or most of its figure,
 /// in the picture with no wall, hedge or cover before it. A speck far off, a toy whose only part clear of a hedge is
 /// off the edge of the screen, or one mostly behind a bale with its head hidden, is not.
@@ -488,7 +513,14 @@ Screens& addScreens(Object& root, Ref<Camera> eye) {
     arrows.size = kToyArrowSide;
     // A toy any part of which shows needs no arrow, nor one behind a wall that its mark shows; any other gets one, and
     // the two last toys, the same way off, get two arrows side by side rather than one on the other.
-    arrows.isSeen = [eye](Vec3 place) { return eye && isToySeen(*eye, place); };
+    // The toy that the guide points to, with more left, keeps its sign while only its head peeks over a hedge.
+    arrows.isSeen = [eye](Vec3 place) {
+        if (!eye) return false;
+        const GameController* game = GameController::instance.get();
+        const bool isGuided = game && game->mapManager && game->mapManager->currentMap &&
+                              game->mapManager->currentMap->runnersLeft > kPointedOutWhenLeft;
+        return isGuided ? isGuidedToySeen(*eye, place) : isToySeen(*eye, place);
+    };
     arrows.spreadsApart = true;
     // Two the same way, with no room for both on that edge between the stick, the hands and the counter: the second
     // stands in beside the first.
