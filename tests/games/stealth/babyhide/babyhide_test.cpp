@@ -1094,6 +1094,46 @@ TEST_F(BabyHide, TheSticksRingAndTheClockFadeWhileAToyStandsUnderThem) {
     }
 }
 
+// Close by on the left, a toy stands taller on the screen than the stick's ring: with its feet below the ring and its
+// middle above it, its legs alone pass under the ring, and the ring still fades.
+TEST_F(BabyHide, TheSticksRingFadesWhileOnlyTheLegsOfAToyCloseByPassUnderIt) {
+    open();
+    playButton();
+    Runner& toy = *runners().front();
+    toy.speed = 0;
+    for (Runner* other : runners()) {
+        if (other != &toy) other->object().setPosition(baby().position() - baby().forward() * 6.0f);
+    }
+    const Screens& screens = *game().uiManager;
+    faceTheLongWall();
+    play("wait 0.05");
+    const Camera& eye = *Camera::main();
+    const Rect ring = screens.joystick->restMark->screenRect();
+    std::optional<Vec3> spot;
+    float nearest = ring.size().y / 6;
+    for (float ahead = 1.2f; ahead < 2.5f; ahead += 0.05f) {
+        for (float across = -3; across < 0; across += 0.05f) {
+            const Vec3 at = beforeTheBaby(ahead, across);
+            const Vec3 legs = eye.worldToScreen(at + Vec3(0, 0.4f, 0));
+            // Its feet, its middle and its head all clear of the ring.
+            const bool isLineClear = std::ranges::none_of(std::array{0.2f, 0.8f, 1.45f}, [&](float up) {
+                const Vec2 seen(eye.worldToScreen(at + Vec3(0, up, 0)));
+                return ring.contains(seen) || screens.joystick->background->screenRect().contains(seen);
+            });
+            const float off = glm::distance(Vec2(legs), ring.centre());
+            if (legs.z > 0 && isLineClear && off < nearest) {
+                nearest = off;
+                spot = at;
+            }
+        }
+    }
+    ASSERT_TRUE(spot.has_value()) << "a spot with only the legs under the ring";
+    toy.object().setPosition(*spot);
+    play("wait 0.4");
+    ASSERT_FALSE(toy.isDead);
+    EXPECT_LT(screens.joystick->object().get<ui::Group>()->alpha, 0.5f);
+}
+
 // Walked straight into one of the nursery's toy boxes, the baby slides round it by an end and goes on, rather than
 // stand stuck against it; walked straight into a wall, it still stops.
 TEST_F(BabyHide, TheBabyWalkedStraightIntoAToyBoxGoesRoundIt) {

@@ -49,9 +49,11 @@ constexpr float kBehindSideHold = 35;
 constexpr float kBehindWordsHold = 15;
 /// Where a toy's arrow points: at its middle.
 constexpr float kToyMiddle = 0.8f;
-/// Over a toy's feet, its legs, middle and head: while any of them shows under the stick's ring or the clock, that
-/// gives way, faded, so that a toy close by at the side of the view is not hidden under it.
-constexpr std::array kToyShows{0.2f, kToyMiddle, 1.45f};
+/// Over a toy's feet, from its feet to its ears, and across it from side to side: while any of them shows under the
+/// stick's ring or the clock, that gives way, faded, so that a toy close by at the side of the view is not hidden
+/// under it. Close by, a toy stands taller on the screen than the ring: its legs alone may pass under it.
+constexpr std::array kToyShows{0.1f, 0.35f, 0.6f, kToyMiddle, 1.05f, 1.3f, 1.55f};
+constexpr std::array kToyShowsAcross{-0.3f, 0.0f, 0.3f};
 constexpr float kGivenWayAlpha = 0.2f;
 
 /// A last toy that stands in the view but behind a wall, a hedge or cover gets a badge over its place instead of an
@@ -560,13 +562,17 @@ Screens& addScreens(Object& root, Ref<Camera> eye) {
         manager.keptClearOfMarks.push_back(shell->homeButton->box());
     }
     addHiddenToyMarks(hud, eye, arrows.keepClearOf);
-    const auto toysShown = [] {
+    const auto toysShown = [eye] {
         std::vector<Vec3> places;
         const GameController* game = GameController::instance.get();
-        if (!game || !game->mapManager || !game->mapManager->currentMap) return places;
+        if (!eye || !game || !game->mapManager || !game->mapManager->currentMap) return places;
+        const Vec3 side = maths::flat(eye->object().right());
         for (const Ref<Runner>& runner : game->mapManager->currentMap->runners) {
             if (!runner || runner->isDead) continue;
-            for (const float height : kToyShows) places.push_back(runner->object().position() + Vec3(0, height, 0));
+            for (const float height : kToyShows) {
+                for (const float across : kToyShowsAcross)
+                    places.push_back(runner->object().position() + Vec3(0, height, 0) + side * across);
+            }
         }
         return places;
     };
