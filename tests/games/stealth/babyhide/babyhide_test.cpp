@@ -591,7 +591,8 @@ TEST_F(BabyHide, TheNurserysFurnitureHidesNoToy) {
     }
 }
 
-// One swipe took two toys and the line said GOT ONE! while the count dropped by two.
+// One swipe took two toys and the line said it got one while the count dropped by two. It tells the catches in digits,
+// as it tells the toys left.
 TEST_F(BabyHide, TwoToysCaughtTogetherAreToldAsTwo) {
     open(2);
     playButton();
@@ -601,11 +602,11 @@ TEST_F(BabyHide, TwoToysCaughtTogetherAreToldAsTwo) {
     bringToBaby(*free[1]);
     for (int frame = 0; frame < 40 && !(free[0]->isDead && free[1]->isDead); ++frame) play("wait 0.02");
     ASSERT_TRUE(free[0]->isDead && free[1]->isDead);
-    EXPECT_EQ(game().uiManager->catchLine->text, fmt::format("GOT TWO! {} TOYS LEFT", free.size() - 2));
+    EXPECT_EQ(game().uiManager->catchLine->text, fmt::format("GOT 2! {} TOYS LEFT", free.size() - 2));
     play(fmt::format("wait {}", Screens::kCatchLineSeconds + 0.5f));
     bringToBaby(*runners().front());
     play("wait 0.8");
-    EXPECT_THAT(game().uiManager->catchLine->text, testing::StartsWith("GOT ONE!")) << "a later catch counts anew";
+    EXPECT_THAT(game().uiManager->catchLine->text, testing::StartsWith("GOT 1!")) << "a later catch counts anew";
 }
 
 // A baby who walks into a toy catches it at its eye, where its swell and fall would cover the view: such a toy
