@@ -1246,10 +1246,11 @@ TEST_F(BabyHide, WithManyToysLeftTheNearestGetsASignOnceNoneHasShownForAWhile) {
     ASSERT_TRUE(arrows);
     ASSERT_EQ(runners().size(), 3u);
     faceTheLongWall();
-    // Square to the baby's right, the nearest, and further off behind and to its left.
+    // Square to the baby's right, the nearest, and further off on its right and on its left; all in the room, the
+    // back wall being a step behind the baby.
     const auto putOutOfSight = [] {
         const std::vector<Runner*> free = runners();
-        free[0]->object().setPosition(baby().position() - baby().forward() * 7.0f);
+        free[0]->object().setPosition(baby().position() + baby().right() * 7.5f);
         free[1]->object().setPosition(baby().position() + baby().right() * 5.0f);
         free[2]->object().setPosition(baby().position() - baby().right() * 8.0f);
     };

@@ -84,8 +84,10 @@ constexpr float kSightStill = 1e-4f;
 /// With more toys left than get signs, a baby that has had none in plain sight for this long, lost among hedges or
 /// walls, gets the sign to the nearest one.
 constexpr float kGuideAfterSeconds = 3;
-/// A toy seen is one to walk at while the way to it is at most this much longer than the straight line, give or take
-/// this: round a bale or a toy box, but not round a hedge or a wall.
+/// A toy seen with something before its middle is one to walk at while it is this near and the way to it is at most
+/// this much longer than the straight line, give or take this: round a bale or a toy box, but not round a hedge or a
+/// wall, nor through a gap in a hedge that a baby who sees only the head over it does not know of.
+constexpr float kStraightWalkReach = 6;
 constexpr float kStraightWalk = 1.4f;
 constexpr float kStraightWalkSlack = 1.5f;
 
@@ -329,13 +331,15 @@ bool isToySeen(const Camera& eye, Vec3 middle) {
            isInPicture(eye, middle + Vec3(0, kHiddenMarkAbove, 0));
 }
 
-/// Whether a toy is plainly in sight and can be walked at: the way to it goes round no more than a bale or a toy box,
-/// not round a hedge or a wall that only its head peeks over.
+/// Whether a toy is plainly in sight and can be walked at: nothing stands before its middle, or it is close by and the
+/// way to it goes round no more than a bale or a toy box; not a head that peeks over a hedge or a wall.
 bool isInTheOpen(const Camera& eye, Vec3 middle) {
     if (!isInPlainSight(eye, middle)) return false;
+    if (isInPicture(eye, middle) && isInSight(eye, middle)) return true;
     const GameController* game = GameController::instance.get();
-    if (!game || !game->playerManager) return true;
+    if (!game || !game->playerManager) return false;
     const Vec3 baby = maths::flat(game->playerManager->object().position()), toy = maths::flat(middle);
+    if (glm::distance(baby, toy) > kStraightWalkReach) return false;
     const navigation::Path way = navigation::findPath(baby, toy);
     return way.complete && way.length() <= glm::distance(baby, toy) * kStraightWalk + kStraightWalkSlack;
 }
