@@ -112,7 +112,8 @@ void Screens::showFaces() {
 }
 
 Routine Screens::sayCaught(int caught, int left) {
-    const std::string got = caught == 1 ? "GOT ONE!" : caught == 2 ? "GOT TWO!" : fmt::format("GOT {}!", caught);
+    // In digits, as the count of those left is, whether one was caught or several at once.
+    const std::string got = fmt::format("GOT {}!", caught);
     catchLine->text = left <= 0   ? std::string("GOT THEM ALL!")
                       : left == 1 ? fmt::format("{} 1 TOY LEFT", got)
                                   : fmt::format("{} {} TOYS LEFT", got, left);

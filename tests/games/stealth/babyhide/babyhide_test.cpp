@@ -591,7 +591,8 @@ TEST_F(BabyHide, TheNurserysFurnitureHidesNoToy) {
     }
 }
 
-// One swipe took two toys and the line said GOT ONE! while the count dropped by two.
+// One swipe took two toys and the line said it got one while the count dropped by two. It tells the catches in digits,
+// as it tells the toys left.
 TEST_F(BabyHide, TwoToysCaughtTogetherAreToldAsTwo) {
     open(2);
     playButton();
@@ -601,11 +602,11 @@ TEST_F(BabyHide, TwoToysCaughtTogetherAreToldAsTwo) {
     bringToBaby(*free[1]);
     for (int frame = 0; frame < 40 && !(free[0]->isDead && free[1]->isDead); ++frame) play("wait 0.02");
     ASSERT_TRUE(free[0]->isDead && free[1]->isDead);
-    EXPECT_EQ(game().uiManager->catchLine->text, fmt::format("GOT TWO! {} TOYS LEFT", free.size() - 2));
+    EXPECT_EQ(game().uiManager->catchLine->text, fmt::format("GOT 2! {} TOYS LEFT", free.size() - 2));
     play(fmt::format("wait {}", Screens::kCatchLineSeconds + 0.5f));
     bringToBaby(*runners().front());
     play("wait 0.8");
-    EXPECT_THAT(game().uiManager->catchLine->text, testing::StartsWith("GOT ONE!")) << "a later catch counts anew";
+    EXPECT_THAT(game().uiManager->catchLine->text, testing::StartsWith("GOT 1!")) << "a later catch counts anew";
 }
 
 // A baby who walks into a toy catches it at its eye, where its swell and fall would cover the view: such a toy
@@ -1094,6 +1095,46 @@ TEST_F(BabyHide, TheSticksRingAndTheClockFadeWhileAToyStandsUnderThem) {
     }
 }
 
+// Close by on the left, a toy stands taller on the screen than the stick's ring: with its feet below the ring and its
+// middle above it, its legs alone pass under the ring, and the ring still fades.
+TEST_F(BabyHide, TheSticksRingFadesWhileOnlyTheLegsOfAToyCloseByPassUnderIt) {
+    open();
+    playButton();
+    Runner& toy = *runners().front();
+    toy.speed = 0;
+    for (Runner* other : runners()) {
+        if (other != &toy) other->object().setPosition(baby().position() - baby().forward() * 6.0f);
+    }
+    const Screens& screens = *game().uiManager;
+    faceTheLongWall();
+    play("wait 0.05");
+    const Camera& eye = *Camera::main();
+    const Rect ring = screens.joystick->restMark->screenRect();
+    std::optional<Vec3> spot;
+    float nearest = ring.size().y / 6;
+    for (float ahead = 1.2f; ahead < 2.5f; ahead += 0.05f) {
+        for (float across = -3; across < 0; across += 0.05f) {
+            const Vec3 at = beforeTheBaby(ahead, across);
+            const Vec3 legs = eye.worldToScreen(at + Vec3(0, 0.4f, 0));
+            // Its feet, its middle and its head all clear of the ring.
+            const bool isLineClear = std::ranges::none_of(std::array{0.2f, 0.8f, 1.45f}, [&](float up) {
+                const Vec2 seen(eye.worldToScreen(at + Vec3(0, up, 0)));
+                return ring.contains(seen) || screens.joystick->background->screenRect().contains(seen);
+            });
+            const float off = glm::distance(Vec2(legs), ring.centre());
+            if (legs.z > 0 && isLineClear && off < nearest) {
+                nearest = off;
+                spot = at;
+            }
+        }
+    }
+    ASSERT_TRUE(spot.has_value()) << "a spot with only the legs under the ring";
+    toy.object().setPosition(*spot);
+    play("wait 0.4");
+    ASSERT_FALSE(toy.isDead);
+    EXPECT_LT(screens.joystick->object().get<ui::Group>()->alpha, 0.5f);
+}
+
 // Walked straight into one of the nursery's toy boxes, the baby slides round it by an end and goes on, rather than
 // stand stuck against it; walked straight into a wall, it still stops.
 TEST_F(BabyHide, TheBabyWalkedStraightIntoAToyBoxGoesRoundIt) {
@@ -1205,10 +1246,11 @@ TEST_F(BabyHide, WithManyToysLeftTheNearestGetsASignOnceNoneHasShownForAWhile) {
     ASSERT_TRUE(arrows);
     ASSERT_EQ(runners().size(), 3u);
     faceTheLongWall();
-    // Square to the baby's right, the nearest, and further off behind and to its left.
+    // Square to the baby's right, the nearest, and further off on its right and on its left; all in the room, the
+    // back wall being a step behind the baby.
     const auto putOutOfSight = [] {
         const std::vector<Runner*> free = runners();
-        free[0]->object().setPosition(baby().position() - baby().forward() * 7.0f);
+        free[0]->object().setPosition(baby().position() + baby().right() * 7.5f);
         free[1]->object().setPosition(baby().position() + baby().right() * 5.0f);
         free[2]->object().setPosition(baby().position() - baby().right() * 8.0f);
     };
@@ -1697,6 +1739,53 @@ TEST_F(BabyHide, WithTwoLeftEachToyNotPlainlyInSightHasItsSignAndNoneWhoseHeadSh
     EXPECT_GT(unseen, 20);
     EXPECT_EQ(missed, 0);
     EXPECT_EQ(marked, 0);
+}
+
+// In the meadow, a toy in the hedged pen ahead shows its head over the pen's hedge and no more; the others are off to
+// the sides behind. A head that peeks over a hedge is no toy to walk at: the guide still comes, to the toy in the pen,
+// the nearest, and its sign stays while the head peeks.
+TEST_F(BabyHide, WithManyToysLeftAToyPeekingOverAHedgeStillBringsTheSignToTheNearest) {
+    open(2);
+    playButton();
+    const Ref<kit::EdgeMarkers> arrows = game().uiManager->object().getInChildren<kit::EdgeMarkers>();
+    ASSERT_TRUE(arrows);
+    ASSERT_GE(runners().size(), 3u);
+    for (Runner* toy : runners()) toy->speed = 0;
+    constexpr int kColumns = 13, kRows = 12;
+    const auto cell = [&](int column, int row) {
+        return Vec3((column - (kColumns - 1) / 2.0f) * kCellSide, 0, ((kRows - 1) / 2.0f - row) * kCellSide);
+    };
+    const auto place = [&] {
+        baby().setPosition(cell(6, 8));
+        baby().setEuler(Vec3(0));
+        game().playerManager->playerMovement->lookAngles = {0, 0, 0};
+        game().playerManager->playerMovement->rotateView(Vec3(0));
+        const std::vector<Runner*> free = runners();
+        free[0]->object().setPosition(cell(6, 5));
+        for (std::size_t i = 1; i < free.size(); ++i) free[i]->object().setPosition(cell(i % 2 ? 1 : 11, 10));
+    };
+    place();
+    play("wait 0.02");
+    // The fixture holds: the toy's head shows over the pen's hedge, and its middle stands behind it.
+    const Camera& eye = *Camera::main();
+    const Vec3 toy = runners()[0]->object().position();
+    std::vector<Bounds> drawnWalls;
+    for (const Ref<MeshRenderer>& drawn : map().object().find("Walls")->getAllInChildren<MeshRenderer>())
+        drawnWalls.push_back(drawn->bounds());
+    const auto isBlocked = [&](Vec3 point) {
+        return std::ranges::any_of(drawnWalls,
+                                   [&](const Bounds& wall) { return crosses(eye.object().position(), point, wall); });
+    };
+    ASSERT_TRUE(isBlocked(toy + Vec3(0, 0.8f, 0))) << "its middle behind the hedge";
+    ASSERT_FALSE(isBlocked(toy + Vec3(0, 1.5f, 0))) << "its head over it";
+    for (float waited = 0; waited < 3.5f; waited += 0.1f) {
+        place();
+        play("wait 0.1");
+    }
+    const std::vector<std::size_t> shown = shownSigns(*arrows);
+    ASSERT_EQ(shown.size(), 1u);
+    ASSERT_TRUE(arrows->pictures()[shown.front()]);
+    EXPECT_EQ(arrows->pictures()[shown.front()]->sprite.get(), game().uiManager->faces[runners()[0]->variant()].get());
 }
 
 // Ten seconds left do not look like a minute left: from ten seconds down the clock's rim is red and the clock swells

@@ -49,9 +49,11 @@ constexpr float kBehindSideHold = 35;
 constexpr float kBehindWordsHold = 15;
 /// Where a toy's arrow points: at its middle.
 constexpr float kToyMiddle = 0.8f;
-/// Over a toy's feet, its legs, middle and head: while any of them shows under the stick's ring or the clock, that
-/// gives way, faded, so that a toy close by at the side of the view is not hidden under it.
-constexpr std::array kToyShows{0.2f, kToyMiddle, 1.45f};
+/// Over a toy's feet, from its feet to its ears, and across it from side to side: while any of them shows under the
+/// stick's ring or the clock, that gives way, faded, so that a toy close by at the side of the view is not hidden
+/// under it. Close by, a toy stands taller on the screen than the ring: its legs alone may pass under it.
+constexpr std::array kToyShows{0.1f, 0.35f, 0.6f, kToyMiddle, 1.05f, 1.3f, 1.55f};
+constexpr std::array kToyShowsAcross{-0.3f, 0.0f, 0.3f};
 constexpr float kGivenWayAlpha = 0.2f;
 
 /// A last toy that stands in the view but behind a wall, a hedge or cover gets a badge over its place instead of an
@@ -82,8 +84,15 @@ constexpr float kSightStill = 1e-4f;
 /// With more toys left than get signs, a baby that has had none in plain sight for this long, lost among hedges or
 /// walls, gets the sign to the nearest one.
 constexpr float kGuideAfterSeconds = 3;
+/// A toy seen with something before its middle is one to walk at while it is this near and the way to it is at most
+/// this much longer than the straight line, give or take this: round a bale or a toy box, but not round a hedge or a
+/// wall, nor through a gap in a hedge that a baby who sees only the head over it does not know of.
+constexpr float kStraightWalkReach = 6;
+constexpr float kStraightWalk = 1.4f;
+constexpr float kStraightWalkSlack = 1.5f;
 
 bool isInPlainSight(const Camera& eye, Vec3 middle);
+bool isInTheOpen(const Camera& eye, Vec3 middle);
 
 /// From this many seconds left, the clock's rim turns red and the clock swells at each second, so that ten seconds
 /// left do not look like a minute; in the last five it blinks red as well.
@@ -121,9 +130,10 @@ private:
     float swell_ = 0;
 };
 
-/// While more toys are free than get signs of their own: the nearest, once no toy has been in plain sight for
-/// `kGuideAfterSeconds`, until one is again. It keeps to the one it chose, so that its sign does not jump between two
-/// toys about as far off.
+/// While more toys are free than get signs of their own: the nearest, once no toy has been in the open for
+/// `kGuideAfterSeconds`, until one is again. A toy whose head peeks over a hedge or past a wall does not hold the guide
+/// off: it cannot be walked at, and a baby who sees only such heads is as lost as one who sees none.
+/// It keeps to the one it chose, so that its sign does not jump between two toys about as far off.
 class ToyGuide : public Component {
 public:
     Ref<Camera> eye;
@@ -142,7 +152,7 @@ private:
             if (runner && !runner->isDead) free.push_back(runner);
         }
         const bool isAnySeen = std::ranges::any_of(free, [&](const Ref<Runner>& runner) {
-            return isInPlainSight(*eye, runner->object().position() + Vec3(0, kToyMiddle, 0));
+            return isInTheOpen(*eye, runner->object().position() + Vec3(0, kToyMiddle, 0));
         });
         if (isAnySeen) {
             unseenSeconds_ = 0;
@@ -321,6 +331,27 @@ bool isToySeen(const Camera& eye, Vec3 middle) {
            isInPicture(eye, middle + Vec3(0, kHiddenMarkAbove, 0));
 }
 
+/// Whether a toy is plainly in sight and can be walked at: nothing stands before its middle, or it is close by and the
+/// way to it goes round no more than a bale or a toy box; not a head that peeks over a hedge or a wall.
+bool isInTheOpen(const Camera& eye, Vec3 middle) {
+    if (!isInPlainSight(eye, middle)) return false;
+    if (isInPicture(eye, middle) && isInSight(eye, middle)) return true;
+    const GameController* game = GameController::instance.get();
+    if (!game || !game->playerManager) return false;
+    const Vec3 baby = maths::flat(game->playerManager->object().position()), toy = maths::flat(middle);
+    if (glm::distance(baby, toy) > kStraightWalkReach) return false;
+    const navigation::Path way = navigation::findPath(baby, toy);
+    return way.complete && way.length() <= glm::distance(baby, toy) * kStraightWalk + kStraightWalkSlack;
+}
+
+/// The toy that the guide points to needs no sign only once it is in the open, or, wholly behind a wall, while its mark
+/// over its place shows: peeking over a hedge, its sign shows the way round to it.
+bool isGuidedToySeen(const Camera& eye, Vec3 middle) {
+    if (isInTheOpen(eye, middle)) return true;
+    return isBehindWalls(eye, middle) && !showsPastWalls(eye, middle) &&
+           isInPicture(eye, middle + Vec3(0, kHiddenMarkAbove, 0));
+}
+
 /// Whether a toy is plainly in sight: tall enough on the screen to be made out, and its head, or most of its figure,
 /// in the picture with no wall, hedge or cover before it. A speck far off, a toy whose only part clear of a hedge is
 /// off the edge of the screen, or one mostly behind a bale with its head hidden, is not.
@@ -488,7 +519,14 @@ Screens& addScreens(Object& root, Ref<Camera> eye) {
     arrows.size = kToyArrowSide;
     // A toy any part of which shows needs no arrow, nor one behind a wall that its mark shows; any other gets one, and
     // the two last toys, the same way off, get two arrows side by side rather than one on the other.
-    arrows.isSeen = [eye](Vec3 place) { return eye && isToySeen(*eye, place); };
+    // The toy that the guide points to, with more left, keeps its sign while only its head peeks over a hedge.
+    arrows.isSeen = [eye](Vec3 place) {
+        if (!eye) return false;
+        const GameController* game = GameController::instance.get();
+        const bool isGuided = game && game->mapManager && game->mapManager->currentMap &&
+                              game->mapManager->currentMap->runnersLeft > kPointedOutWhenLeft;
+        return isGuided ? isGuidedToySeen(*eye, place) : isToySeen(*eye, place);
+    };
     arrows.spreadsApart = true;
     // Two the same way, with no room for both on that edge between the stick, the hands and the counter: the second
     // stands in beside the first.
@@ -528,13 +566,17 @@ Screens& addScreens(Object& root, Ref<Camera> eye) {
         manager.keptClearOfMarks.push_back(shell->homeButton->box());
     }
     addHiddenToyMarks(hud, eye, arrows.keepClearOf);
-    const auto toysShown = [] {
+    const auto toysShown = [eye] {
         std::vector<Vec3> places;
         const GameController* game = GameController::instance.get();
-        if (!game || !game->mapManager || !game->mapManager->currentMap) return places;
+        if (!eye || !game || !game->mapManager || !game->mapManager->currentMap) return places;
+        const Vec3 side = maths::flat(eye->object().right());
         for (const Ref<Runner>& runner : game->mapManager->currentMap->runners) {
             if (!runner || runner->isDead) continue;
-            for (const float height : kToyShows) places.push_back(runner->object().position() + Vec3(0, height, 0));
+            for (const float height : kToyShows) {
+                for (const float across : kToyShowsAcross)
+                    places.push_back(runner->object().position() + Vec3(0, height, 0) + side * across);
+            }
         }
         return places;
     };
