@@ -104,7 +104,7 @@ void Hud::showHiding() {
         const bool isInWardrobe = player && player->isHidden && !isDisguised;
         hideCaption->text = isDisguised ? "COME OUT" : isInWardrobe ? "BOX ON" : "HIDE";
     }
-    showDanger(isPlaying && gameManager->isStartGame && !player->isHidden);
+    showDanger(isPlaying && gameManager->isStartGame);
     if (isPlaying && gameManager->isStartGame) tellOfTheBoss();
 }
 
@@ -136,26 +136,41 @@ void Hud::showDanger(bool isPlaying) {
     const Player* player = Player::instance.get();
     const Boss* boss = levelManager ? levelManager->currentBoss.get() : nullptr;
     const bool isHunted = isPlaying && boss && boss->target().get() == &player->object();
-    const bool isNear =
-        isPlaying && boss && maths::flatDistance(boss->object().position(), player->object().position()) < kDangerReach;
+    const bool isNear = isPlaying && boss &&
+                        (maths::flatDistance(boss->object().position(), player->object().position()) < kDangerReach ||
+                         (!player->isHidden && secondsToCatchAtBest() < kBossWarningSeconds));
     const bool isInDanger = isHunted || isNear;
     if (!dangerMark || !hideButton) return;
     // The button's own squash is left alone while there is no danger.
     const bool wasInDanger = dangerMark->isActive();
     dangerMark->setActive(isInDanger);
-    // HIDE only while a HIDE pressed a person's reaction later still comes before the boss could be upon the player;
-    // closer, only a run away buys that time, and the warning says so.
-    const bool isInTime = isInDanger && isHideInTime();
+    // Hidden, the warning stays while the boss is near, so that the player knows that it is about and stays put.
+    const bool isHidden = isPlaying && player->isHidden;
+    // A HIDE hides at once, and the boss gives up on a hidden player on the spot, while a hunting boss outruns the
+    // player: hiding is what works, however near it is. Too near for a person's reaction, the warning says so.
+    const bool isInTime = isInDanger && !isHidden && isHideInTime();
     if (dangerText) {
-        dangerText->text = isHunted ? (isInTime ? "⚠ IT SEES YOU! HIDE!" : "⚠ IT SEES YOU! RUN!")
-                                    : (isInTime ? "⚠ BOSS NEAR: HIDE!" : "⚠ BOSS NEAR: RUN!");
+        dangerText->text = isHidden   ? "⚠ BOSS NEAR: STAY HIDDEN"
+                           : isHunted ? (isInTime ? "⚠ IT SEES YOU! HIDE!" : "⚠ IT SEES YOU! HIDE NOW!")
+                                      : (isInTime ? "⚠ BOSS NEAR: HIDE!" : "⚠ BOSS NEAR: HIDE NOW!");
     }
     if (!isInDanger && !wasInDanger) return;
-    const float pulse = isInTime ? 1 + kSwell * std::abs(std::sin(static_cast<float>(Time::sinceSceneLoad()) *
-                                                                  glm::pi<float>() * kPulsesPerSecond))
-                                 : 1;
+    // Hidden, the HIDE button is still: a swell would ask for a tap that would bring the player out.
+    const float pace = isInTime ? kPulsesPerSecond : 2 * kPulsesPerSecond;
+    const float pulse = isInDanger && !isHidden
+                            ? 1 + kSwell * std::abs(std::sin(static_cast<float>(Time::sinceSceneLoad()) *
+                                                             glm::pi<float>() * pace))
+                            : 1;
     hideButton->setLocalScale(Vec3(pulse));
     dangerMark->setLocalScale(Vec3(pulse));
+}
+
+float Hud::secondsToCatchAtBest() const {
+    const Player& player = *Player::instance;
+    const Boss& boss = *levelManager->currentBoss;
+    const float breadth = player.characterController ? player.characterController->radius() : 0;
+    const Vec3 towards = maths::normalised(maths::flat(boss.object().position() - player.object().position()));
+    return boss.secondsToCatch(player.object(), towards * player.speed, breadth);
 }
 
 bool Hud::isHideInTime() const {

@@ -93,6 +93,9 @@ public:
     static constexpr float kDangerReach = 18;
     /// How long a person takes to act on a warning.
     static constexpr float kReactionSeconds = 0.5f;
+    /// Further off, the player in the open is warned too while the boss could be upon them within this, were they to
+    /// walk straight at it: at the boosted pace, or with the boss already charging, the reach alone leaves too little.
+    static constexpr float kBossWarningSeconds = 1.0f;
     /// Within this a boss out of view is pointed at from the screen's edge.
     static constexpr float kPointedReach = 26;
     /// The boss has gone once it is this much further off than that: its red patch, which reaches some way ahead of
@@ -149,6 +152,8 @@ private:
     void showDanger(bool isPlaying);
     /// A HIDE pressed a reaction's time from now would come before the boss could be upon the player.
     bool isHideInTime() const;
+    /// The least time in which the boss could be upon the player in the open, were they to walk straight at it.
+    float secondsToCatchAtBest() const;
     /// The news says what the red patch is the first time the boss comes near, and that it is safe again once it
     /// has gone.
     void tellOfTheBoss();

@@ -836,13 +836,16 @@ TEST_F(BoxRace, TheBossNearWarnsThePlayerInTheOpenInTimeToHide) {
         play("wait 0.05");
         return hud().dangerMark->isActive();
     };
-    EXPECT_FALSE(isWarned(Hud::kDangerReach + 6));
+    EXPECT_FALSE(isWarned(Hud::kPointedReach + 6));
     EXPECT_TRUE(isWarned(Hud::kDangerReach - 2));
     const std::vector<std::string> texts = Journey::texts();
     EXPECT_TRUE(
         std::ranges::any_of(texts, [](const std::string& text) { return text.find("HIDE!") != std::string::npos; }));
+    // Hidden, the warning stays while the boss is near, and says to stay hidden.
     play("tap hide");
-    EXPECT_FALSE(isWarned(Hud::kDangerReach - 2));
+    EXPECT_TRUE(isWarned(Hud::kDangerReach - 2));
+    EXPECT_EQ(hud().dangerText->text, "⚠ BOSS NEAR: STAY HIDDEN");
+    EXPECT_FALSE(isWarned(Hud::kPointedReach + 6));
 }
 
 /// A way for the boss to come to see the player, who stands `apart` ahead of it, face to face along the view, or
@@ -860,8 +863,10 @@ struct Sighting {
     bool seenAtOnce;
     /// The warning that the player answers, ignoring any other.
     std::string_view answered;
-    /// It says HIDE before the boss is upon the player.
+    /// It says HIDE before the boss is upon the player, or else HIDE NOW.
     bool saysHide;
+    /// A HIDE NOW answered at once saves the player.
+    bool savedAtOnce = true;
 };
 
 class BoxRaceSighting : public BoxRace, public testing::WithParamInterface<Sighting> {};
@@ -872,10 +877,13 @@ INSTANTIATE_TEST_SUITE_P(
         Sighting{"TheBossComesAtAPlayerWhoStands", 18, true, false, 0, false, false, "BOSS NEAR", true},
         Sighting{"ThePlayerWalksAtABossThatStands", 18, false, false, 1, false, false, "BOSS NEAR", true},
         Sighting{"BothComeOnAtTheBoostedPace", 18, true, false, 1, true, false, "BOSS NEAR", true},
+        Sighting{"BothComeOnAtTheBoostedPaceFromAfar", 32, true, false, 1, true, false, "BOSS NEAR", true},
+        Sighting{"ThePlayerWalksAtABossThatComesFromAfar", 32, true, false, 1, false, false, "BOSS NEAR", true},
         Sighting{"ThePlayerWalksIntoThePatchFromTheSide", 18, false, true, 1, false, false, "BOSS NEAR", true},
         Sighting{"ThePlayerWalksOnIntoThePatch", 18, false, false, 1, false, false, "IT SEES YOU", false},
         Sighting{"ThePlayerWalksOnAtABossThatComes", 18, true, false, 1, false, false, "IT SEES YOU", false},
-        Sighting{"ThePlayerWalksOnIntoThePatchFromTheSide", 18, false, true, 1, false, false, "IT SEES YOU", false},
+        Sighting{"ThePlayerWalksOnIntoThePatchFromTheSide", 18, false, true, 1, false, false, "IT SEES YOU", false,
+                 false},
         Sighting{"SeenFromAfarThePlayerRunsOff", 9.5f, false, false, -1, false, true, "IT SEES YOU", true},
         Sighting{"SeenCloseThePlayerStands", 7, false, false, 0, false, true, "IT SEES YOU", false}),
     [](const testing::TestParamInfo<Sighting>& info) { return std::string(info.param.name); });
@@ -883,7 +891,8 @@ INSTANTIATE_TEST_SUITE_P(
 // Newcomers pressed HIDE at once on IT SEES YOU! HIDE! and were caught all the same: the boss, at its attack speed,
 // was upon them before a person could act. From each way the boss comes to see the player, a HIDE pressed 0.4 s after
 // a warning that says HIDE shows saves them, whether it is the first warning or the player walked on past it; where
-// even that would come too late, the warning says RUN instead.
+// even that would come too late, the warning says HIDE NOW, and a HIDE pressed as it shows still saves them: the boss
+// outruns the player, and hiding is what works. It never says RUN, which the boss made untrue.
 TEST_P(BoxRaceSighting, AHidePressedAReactionAfterAWarningThatSaysHideSavesThePlayer) {
     constexpr float kReaction = 0.4f;
     constexpr float kFrame = 1.0f / 60;
@@ -910,28 +919,33 @@ TEST_P(BoxRaceSighting, AHidePressedAReactionAfterAWarningThatSaysHideSavesThePl
     const auto saysHide = [&] {
         const std::string& text = hud().dangerText->text;
         return hud().dangerMark->isActive() && text.find(way.answered) != std::string::npos &&
-               text.find("HIDE") != std::string::npos;
+               text.find("HIDE") != std::string::npos && (text.find("NOW") == std::string::npos) == way.saysHide;
     };
+    const float reaction = way.saysHide ? kReaction : 0;
     std::optional<float> warned;
     std::string said;
     bool isPressed = false;
+    bool saidRun = false;
     for (float t = 0; t < 4 && !game().isOver(); t += kFrame) {
+        saidRun = saidRun || (hud().dangerMark->isActive() && hud().dangerText->text.find("RUN") != std::string::npos);
         if (!warned && saysHide()) {
             warned = t;
             said = hud().dangerText->text;
         }
-        if (warned && !isPressed && t >= *warned + kReaction) {
+        if (warned && !isPressed && t >= *warned + reaction) {
             isPressed = true;
             play("tap hide");
         }
         play(fmt::format("wait {}", kFrame));
     }
-    if (!way.saysHide) {
-        EXPECT_FALSE(warned) << said;
-        EXPECT_TRUE(player.isCaught) << "a HIDE would have come in time";
+    EXPECT_FALSE(saidRun);
+    ASSERT_TRUE(warned);
+    // Walked on into the patch from its side, the player stands within the boss's reach as it sees them: nothing
+    // could save them then, and the warning that they walked past was the one to heed.
+    if (!way.savedAtOnce) {
+        EXPECT_TRUE(player.isCaught);
         return;
     }
-    ASSERT_TRUE(warned);
     EXPECT_TRUE(player.isHidden) << said;
     EXPECT_FALSE(player.isCaught) << said << " at " << *warned << " s";
     EXPECT_NE(boss.target().get(), &player.object());
