@@ -136,9 +136,11 @@ void Hud::showDanger(bool isPlaying) {
     const Player* player = Player::instance.get();
     const Boss* boss = levelManager ? levelManager->currentBoss.get() : nullptr;
     const bool isHunted = isPlaying && boss && boss->target().get() == &player->object();
+    // Hidden, the player is told of the boss from when it comes near until the news says that it has gone: one who
+    // hides waits on that word to come out.
     const bool isNear = isPlaying && boss &&
                         (maths::flatDistance(boss->object().position(), player->object().position()) < kDangerReach ||
-                         (!player->isHidden && secondsToCatchAtBest() < kBossWarningSeconds));
+                         (player->isHidden ? isBossNear : secondsToCatchAtBest() < kBossWarningSeconds));
     const bool isInDanger = isHunted || isNear;
     if (!dangerMark || !hideButton) return;
     // The button's own squash is left alone while there is no danger.

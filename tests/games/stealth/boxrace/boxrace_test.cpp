@@ -848,6 +848,31 @@ TEST_F(BoxRace, TheBossNearWarnsThePlayerInTheOpenInTimeToHide) {
     EXPECT_FALSE(isWarned(Hud::kPointedReach + 6));
 }
 
+// Hidden under the box, a newcomer once had neither the boss arrow nor the warning with the boss a room away: from when
+// the boss comes near until the news says that it has gone, the hidden player is told to stay hidden, and an arrow
+// points to the boss behind them, also while it lingers beyond the arrow's own reach.
+TEST_F(BoxRace, HiddenThePlayerKnowsWhereTheBossIsUntilItHasGone) {
+    open(2);
+    sendBotsAway();
+    Object& boss = stillBoss();
+    const Vec3 at = game().player->object().position();
+    const Vec3 behind = -maths::normalised(maths::flat(game().cameraHandle->mainCamera->forward()));
+    const kit::EdgeMarkers& markers = bossArrows();
+    const auto bossAt = [&](float apart) {
+        boss.setPosition({at.x + behind.x * apart, 0, at.z + behind.z * apart});
+        play("wait 0.1");
+        const bool isPointed = !markers.arrows.empty() && markers.arrows.front()->object().isActiveInTree();
+        const bool isWarned = hud().dangerMark->isActive() && hud().dangerText->text == "⚠ BOSS NEAR: STAY HIDDEN";
+        return std::pair{isWarned, isPointed};
+    };
+    play("tap hide");
+    ASSERT_TRUE(game().player->isHidden);
+    EXPECT_EQ(bossAt(Hud::kDangerReach - 4), std::pair(true, true)) << "near";
+    EXPECT_EQ(bossAt(Hud::kDangerReach + 4), std::pair(true, true)) << "a room away";
+    EXPECT_EQ(bossAt(Hud::kPointedReach + Hud::kGoneMargin - 0.5f), std::pair(true, true)) << "lingering";
+    EXPECT_EQ(bossAt(Hud::kPointedReach + Hud::kGoneMargin + 6), std::pair(false, false)) << "gone";
+}
+
 /// A way for the boss to come to see the player, who stands `apart` ahead of it, face to face along the view, or
 /// beside its way where the boss looks aside.
 struct Sighting {

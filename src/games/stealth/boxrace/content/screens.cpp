@@ -445,7 +445,9 @@ void addGuides(GameManager& game, ui::Parent hud, const Hud& screens, const Mini
         [boss, game = Ref<GameManager>(game)] {
             std::vector<Vec3> places;
             const std::optional<Vec3> at = boss();
-            if (at && maths::flatDistance(*at, game->player->object().position()) < kBossWarningReach) {
+            // And until the boss has gone, as the news says, though it lingers a little beyond that reach.
+            if (at && (maths::flatDistance(*at, game->player->object().position()) < kBossWarningReach ||
+                       (game->hud && game->hud->isBossNear))) {
                 places.push_back(*at);
             }
             return places;
