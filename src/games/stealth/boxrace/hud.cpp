@@ -304,6 +304,11 @@ void Hud::findBox() {
     if (started != AdsHelper::kGiftStarted) GameHost::instance->showNoAds();
 }
 
+void Hud::tellOfTheBossOnTheWay() {
+    showNotification("THE BOSS IS ON THE WAY TO THAT BOX: GO ROUND IT", kPatchNews.r, kPatchNews.g, kPatchNews.b,
+                     kPatchNews.a);
+}
+
 void Hud::closePanels() {
     startBoosters->object().setActive(false);
     boosterOffer->object().setActive(false);

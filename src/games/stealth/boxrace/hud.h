@@ -141,6 +141,8 @@ public:
     void addBots(int countBot);
     void showNotification(std::string text, float r, float g, float b, float a);
     void findBox();
+    /// The news says that the boss stands by the way to the box just marked.
+    void tellOfTheBossOnTheWay();
     /// Closes the booster panels, the time-out panel, the box marker's button and the hint, once the level is over.
     void closePanels();
 

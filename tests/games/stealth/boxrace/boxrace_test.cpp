@@ -873,6 +873,42 @@ TEST_F(BoxRace, HiddenThePlayerKnowsWhereTheBossIsUntilItHasGone) {
     EXPECT_EQ(bossAt(Hud::kPointedReach + Hud::kGoneMargin + 6), std::pair(false, false)) << "gone";
 }
 
+// FIND A BOX marks the nearest box, and once led a newcomer past the boss to it: where the boss stands by the way to the
+// marked box, the news says so; where it stands off the way, or beyond the box, it says nothing.
+TEST_F(BoxRace, FindABoxSaysWhenTheBossStandsByTheWayToTheMarkedBox) {
+    open(2);
+    leaveThePlayerAlone();
+    Object& boss = level().currentBoss->object();
+    const Vec3 at = game().player->object().position();
+    const auto told = [] {
+        return std::ranges::count_if(hud().notificationColumn->children(), [](const Ref<Object>& line) {
+            const Ref<ui::Label> label = line->getInChildren<ui::Label>();
+            return line->isActive() && label && label->text.find("THE BOSS IS ON THE WAY") != std::string::npos;
+        });
+    };
+    struct Stand {
+        /// Along the way to the box, as a share of it, and aside from it.
+        float along, aside;
+        bool isTold;
+    };
+    for (const Stand& stand : {Stand{0.5f, 2, true}, Stand{0.2f, -6, true}, Stand{-1.5f, 0, false},
+                               Stand{0.5f, LevelManager::kBesideTheWay + 4, false}}) {
+        std::ranges::sort(level().currentMap->boxes, {}, [&](const Ref<MysteryBox>& box) {
+            return glm::distance(box->object().position(), at);
+        });
+        const Vec3 box = level().currentMap->boxes.front()->object().position();
+        const Vec3 way = maths::flat(box - at);
+        const Vec3 side = maths::normalised(Vec3(way.z, 0, -way.x));
+        boss.setPosition(at + way * stand.along + side * stand.aside);
+        const auto before = told();
+        level().markNearestBox();
+        play("wait 0.05");
+        EXPECT_EQ(told() > before, stand.isTold) << stand.along << " along, " << stand.aside << " aside";
+        level().currentMap->boxes.front()->isMarked = false;
+        play("wait 3");
+    }
+}
+
 /// A way for the boss to come to see the player, who stands `apart` ahead of it, face to face along the view, or
 /// beside its way where the boss looks aside.
 struct Sighting {
