@@ -658,11 +658,12 @@ Hud& addScreens(GameManager& game) {
     screens.secondText = time.clock.fraction;
     screens.clockGroup = time.face;
     // On a dark strip. Everyone walks and carries during it; what starts at its end is the boss's hunt, and the
-    // second line says so, or the countdown would seem to count down to nothing.
+    // second line says so, or the countdown would seem to count down to nothing, and friends who set off and found
+    // boxes during it seemed to have jumped the start.
     auto& countdown = ui::panel(hud, ui::bottom({0, kCountdownBottom}, {kCountdownWidth, kCountdownHeight}),
                                 palette::ink.withAlpha(0.55f), {.radius = ui::kRound});
     screens.countdownText = kit::text(countdown, "", ui::top({0, -34}, {kCountdownWidth - 20, 56}), 44);
-    kit::text(countdown, "👀 AT 0 THE BOSS WAKES UP AND HUNTS", ui::bottom({0, 26}, {kCountdownWidth - 20, 40}), 32,
+    kit::text(countdown, "🏃 GO NOW, AS FRIENDS DO! AT 0 THE BOSS HUNTS", ui::bottom({0, 26}, {kCountdownWidth - 20, 40}), 32,
               palette::sun);
     screens.countdownGroup = screens.countdownText->object().parent();
     screens.warning = addWarning(hud);
