@@ -580,6 +580,13 @@ TEST_P(BoxRaceOnScreen, TheRightHandColumnLetsTheBossNearShowThrough) {
     EXPECT_GE(tried, 3 + static_cast<int>(column.size() - near)) << GetParam();
 }
 
+/// A ring round a figure is round, as a rectangle read as a selection: a square box, drawn as round as it allows.
+bool isRound(const Object& ring) {
+    const Vec2 size = ring.get<ui::Box>()->screenRect().size();
+    const Ref<ui::Image> rim = ring.get<ui::Image>();
+    return std::abs(size.x - size.y) < 0.5f && rim && rim->shape.radius >= size.x / 2;
+}
+
 // Faded, the HUD still hid the boss close by under HIDE, LOOK and the stick: while the boss near stands under one of
 // them, a ring round its figure stands over them all; in the open, or far off, there is none.
 TEST_P(BoxRaceOnScreen, ARingRoundTheBossNearStandsOverTheHudAndTheStickThatCoverIt) {
@@ -611,6 +618,7 @@ TEST_P(BoxRaceOnScreen, ARingRoundTheBossNearStandsOverTheHudAndTheStickThatCove
         ++tried;
         ASSERT_TRUE(ring.isActiveInTree()) << piece->object().name;
         EXPECT_TRUE(ring.get<ui::Box>()->screenRect().contains(middle)) << piece->object().name;
+        EXPECT_TRUE(isRound(ring)) << piece->object().name;
     }
     EXPECT_GE(tried, 2);
     boss.setPosition(game().player->object().position() + Vec3(0, 0, 40));
@@ -653,6 +661,7 @@ TEST_P(BoxRaceOnScreen, ARingRoundABoxNearStandsOverTheHudAndTheStickThatCoverIt
         boxUnder(middle);
         ASSERT_EQ(ringsShown(), 1) << piece->object().name;
         EXPECT_TRUE(rings.children().front()->get<ui::Box>()->screenRect().contains(middle)) << piece->object().name;
+        EXPECT_TRUE(isRound(*rings.children().front())) << piece->object().name;
     }
 }
 
