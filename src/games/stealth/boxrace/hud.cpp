@@ -69,7 +69,8 @@ void Hud::startGame(int countAmong) {
     countdownGroup->setActive(false);
     secondsSinceOffer = 0;
     isTimeOutUsed = false;
-    isPatchExplained = isBossNear = false;
+    isPatchExplained = isBossNear = isLookExplained = false;
+    walkedTowardsView = 0;
     boostersOffered = {kSpeed, kDoubleCarry, kMoreTime, kMoreBots};
 
     const int level = GameHost::instance->curGameLevel;
@@ -106,6 +107,20 @@ void Hud::showHiding() {
     }
     showDanger(isPlaying && gameManager->isStartGame);
     if (isPlaying && gameManager->isStartGame) tellOfTheBoss();
+    if (isPlaying) tellOfTheLook();
+}
+
+void Hud::tellOfTheLook() {
+    constexpr float kTowards = -0.5f;
+    const Player& player = *Player::instance;
+    if (isLookExplained || !player.cameraHandle) return;
+    const Vec3 ahead = maths::normalised(maths::flat(player.cameraHandle->object().forward()));
+    const Vec3 way = maths::normalised(maths::flat(player.moveDirection));
+    const bool isTowards = player.isRunning && glm::dot(way, ahead) < kTowards;
+    walkedTowardsView = isTowards ? walkedTowardsView + Time::delta() : 0;
+    if (walkedTowardsView < kLookHintSeconds) return;
+    isLookExplained = true;
+    showNotification("DRAG ON LOOK TO TURN THE VIEW AND SEE AHEAD", 1, 1, 1, 1);
 }
 
 void Hud::tellOfTheBoss() {

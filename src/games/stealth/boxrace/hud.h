@@ -104,6 +104,11 @@ public:
     /// The boss came near in this level, and the red patch has been explained; the boss is near now, or has not yet
     /// gone off.
     bool isPatchExplained = false;
+    /// The view looks the way that it is turned to, and a walk towards the camera shows little ahead: after this long
+    /// of one, the news says how to turn it, once a level.
+    static constexpr float kLookHintSeconds = 1.5f;
+    bool isLookExplained = false;
+    float walkedTowardsView = 0;
     bool isBossNear = false;
     /// How far the boss was from the player on the frame before: a boss that comes back has not gone.
     float bossApart = 0;
@@ -159,6 +164,8 @@ private:
     /// The news says what the red patch is the first time the boss comes near, and that it is safe again once it
     /// has gone.
     void tellOfTheBoss();
+    /// The news says how to turn the view, the first time the player walks a while towards the camera.
+    void tellOfTheLook();
     void countDown();
     void runClock();
     void setClock();

@@ -918,6 +918,35 @@ TEST_F(BoxRace, FindABoxSaysWhenTheBossStandsByTheWayToTheMarkedBox) {
     }
 }
 
+// The view faces the way that it is turned, and a newcomer walking towards the camera saw little ahead and never tried
+// LOOK: a while of such a walk, and only that, brings the news of how to turn the view, once a level.
+TEST_F(BoxRace, WalkingTowardsTheCameraAWhileSaysHowToTurnTheView) {
+    open(2);
+    leaveThePlayerAlone();
+    const auto told = [] {
+        return std::ranges::count_if(hud().notificationColumn->children(), [](const Ref<Object>& line) {
+            const Ref<ui::Label> label = line->getInChildren<ui::Label>();
+            return line->isActive() && label && label->text.find("DRAG ON LOOK") != std::string::npos;
+        });
+    };
+    const Vec2 stick = game().inputHandle->joystick->background->screenRect().centre();
+    const auto walk = [&](Vec2 way, float seconds) {
+        play(fmt::format("press 1 {} {}; move 1 {} {}; wait {}; release 1; wait 0.1", stick.x, stick.y,
+                         stick.x + way.x * 80, stick.y + way.y * 80, seconds));
+    };
+    walk({0, 1}, 2.5f);
+    walk({1, 0}, 2.5f);
+    EXPECT_EQ(told(), 0) << "walking ahead or aside";
+    walk({0, -1}, Hud::kLookHintSeconds - 0.5f);
+    EXPECT_EQ(told(), 0) << "a short step towards the camera";
+    walk({0, -1}, Hud::kLookHintSeconds + 0.3f);
+    EXPECT_EQ(told(), 1) << "a walk towards the camera";
+    // The line has faded by now, and no other comes.
+    walk({0, 1}, 0.5f);
+    walk({0, -1}, Hud::kLookHintSeconds + 0.3f);
+    EXPECT_EQ(told(), 0) << "said once";
+}
+
 /// A way for the boss to come to see the player, who stands `apart` ahead of it, face to face along the view, or
 /// beside its way where the boss looks aside.
 struct Sighting {
