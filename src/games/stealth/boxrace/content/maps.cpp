@@ -153,8 +153,8 @@ const Layout kLayouts[] = {
         #.b....#...b..#.s....#......#
         #......d..w.......w..d......#
         #..w...d..........b..d......#
-        #....b.#......#......#.b....#
-        #......#......#......#......#
+        #....b.#.............#.b....#
+        #......#.............#......#
         ###DD########DD#########DD###
         #......#...H.........#......#
         #......#.b...........#......#
@@ -230,7 +230,7 @@ MeshPtr doorMat(Colour wall) {
     });
 }
 
-/// Two posts at a doorway's sides, yellow and capped white, plain against any wall, standing over the wall's top:
+/// Two posts at a doorway's sides, yellow and capped flat in orange, plain against any wall, standing over the wall's top:
 /// the walls fade while they stand between the camera and the player, and the posts do not, so that from above a way
 /// through reads as a gate even where the wall round it is faded, and a wall with no way through has none. Thin, and
 /// without a lintel, they hide nothing of a player who walks through.
@@ -239,7 +239,10 @@ MeshPtr doorPosts() {
     constexpr float kHeight = kWallHeight + 0.45f;
     return kit::model("boxrace door posts", [](kit::Model& m) {
         m.block({kPost, kHeight, kPost}, palette::sun).at(kDoorWidth / 2 + 0.05f, 0, 0).mirrored();
-        m.ball(0.3f, palette::white).at(kDoorWidth / 2 + 0.05f, kHeight + 0.12f, 0).mirrored();
+        // A flat square cap, a little wider than the post: a round white ball on top read as a ghost's head.
+        m.block({kPost + 0.14f, 0.16f, kPost + 0.14f}, palette::orange, 0.03f)
+            .at(kDoorWidth / 2 + 0.05f, kHeight, 0)
+            .mirrored();
     });
 }
 
