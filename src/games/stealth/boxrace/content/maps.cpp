@@ -37,6 +37,8 @@ constexpr float kDoorHeight = 2.3f;
 const Vec3 kEntryVolume(kDoorWidth + 2, 3, 4);
 const Vec3 kExitVolume(kDoorWidth + 4, 3, 9);
 constexpr float kDoorMatDepth = 3.2f;
+/// How much wider a doorway is drawn on the minimap than it is.
+constexpr float kPlanDoorWidening = 1.6f;
 /// A wardrobe to hide in, open at the front.
 const Vec3 kWardrobe(3.2f, 3.4f, 2.2f);
 /// Out from its open side.
@@ -427,6 +429,8 @@ void addGifts(Object& parent, Vec3 at) {
 
 struct Plan {
     std::vector<std::pair<Vec3, Vec2>> walls;
+    /// The doorways, across the walls' lines.
+    std::vector<std::pair<Vec3, Vec2>> doors;
 };
 
 /// Against the nearest wall, where one is near: a lamp out in a room would stand across the view more often.
@@ -452,6 +456,14 @@ void addPlan(Object& root, const Plan& plan, int number) {
         m.block({kFloorSize, 0.1f, kFloorSize}, palette::ink.lighter(0.15f), 0);
         for (const auto& [at, size] : plan.walls) {
             m.block({size.x, 0.2f, size.y}, palette::cream, 0).at(at.x, 0.1f, at.z);
+        }
+        // A doorway, from that high a thin gap between the walls, is drawn wider, in the floor's colour over the
+        // walls' ends: plainly an opening. The map keeps no other mark for it, so that the key's marks stay its own.
+        for (const auto& [at, size] : plan.doors) {
+            const bool isAlongX = size.x >= size.y;
+            const Vec2 gap = isAlongX ? Vec2(size.x + kPlanDoorWidening, size.y + 0.2f)
+                                      : Vec2(size.x + 0.2f, size.y + kPlanDoorWidening);
+            m.block({gap.x, 0.3f, gap.y}, palette::ink.lighter(0.15f), 0).at(at.x, 0.1f, at.z);
         }
     });
     kit::place(root, "Plan", mesh, {.at = {0, -2, 0}}).setLayer(Layer(kMiniMapLayer));
@@ -562,12 +574,14 @@ void buildMap(Object& root, int number, bool withRules) {
         {'c', furniture(props::crate, {.scale = 1.6f, .solid = true, .layer = Layer(kGroundLayer)})},
         {'D', custom(
                   [&](Vec3 at, Vec2 size) {
+                      plan.doors.emplace_back(at, size);
                       if (map)
                           addDoor(things, still, at, size.x >= size.y ? 0.0f : 90.0f, look.doorColour, look.wallColour);
                   },
                   true)},
         {'d', custom(
                   [&](Vec3 at, Vec2 size) {
+                      plan.doors.emplace_back(at, size);
                       if (map)
                           addDoor(things, still, at, size.x >= size.y ? 0.0f : 90.0f, look.doorColour, look.wallColour);
                   },
