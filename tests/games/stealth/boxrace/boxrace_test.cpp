@@ -2274,6 +2274,43 @@ INSTANTIATE_TEST_SUITE_P(Levels, BoxRaceLevel, testing::Values(1, 2, 3));
 
 // Newcomers following a wall stuck against a wardrobe's back or side: walked along either, a little into it, the
 // player slides past its end rather than stall, on every level.
+// The wall's corner beside a doorway caught a newcomer who walked at the doorway a little aside: walking straight through
+// it, with the figure's middle a little past the doorway's side, slides round the wall's end and on through.
+TEST_P(BoxRaceLevel, WalkingAtADoorwayALittleAsideSlidesRoundTheWallsEndAndThrough) {
+    constexpr float kDoorHalf = 2;
+    constexpr float kAside = 0.25f;
+    open(GetParam());
+    leaveThePlayerAlone();
+    Player& player = *game().player;
+    std::set<const Object*> frames;
+    for (const Ref<Door>& volume : level().currentMap->object().getAllInChildren<Door>()) {
+        frames.insert(volume->object().parent().get());
+    }
+    int walked = 0;
+    for (const Object* frame : frames) {
+        const Vec3 middle = maths::flat(frame->position());
+        const Vec3 along = maths::normalised(maths::flat(frame->right())),
+                   through = maths::normalised(maths::flat(frame->forward()));
+        for (const float side : {1.0f, -1.0f}) {
+            for (const float way : {1.0f, -1.0f}) {
+                const Vec3 start = middle + along * side * (kDoorHalf + kAside) - through * way * 3.0f;
+                player.object().setPosition({start.x, player.walkHeight, start.z});
+                play("wait 0.05");
+                if (maths::flatDistance(player.object().position(), start) > 0.05f) continue;
+                for (int frameNumber = 0; frameNumber < 60; ++frameNumber) {
+                    player.characterController->move(through * way * 0.15f);
+                    play("wait 0.02");
+                }
+                ++walked;
+                const float past = glm::dot(maths::flat(player.object().position()) - middle, through * way);
+                EXPECT_GT(past, 1.5f) << fmt::format("level {}, doorway at {}, {}, side {}, way {}", GetParam(),
+                                                     middle.x, middle.z, side, way);
+            }
+        }
+    }
+    EXPECT_GT(walked, 8);
+}
+
 TEST_P(BoxRaceLevel, WalkingAlongAWardrobesBackOrSidesSlidesPastIt) {
     const int number = GetParam();
     {

@@ -450,6 +450,53 @@ Vec3 againstWall(Vec3 at, const Plan& plan) {
     return placed;
 }
 
+/// Makes the walls solid. A wall's end at a doorway is rounded, its box stopping half the wall's thickness short of
+/// the doorway and an upright round post of that radius standing in the rest: a square corner caught a player who
+/// walked at the doorway a little aside, where round it they slide through.
+void addWallColliders(Object& walls, const Plan& plan) {
+    const std::vector<Ref<Object>> made = walls.children();
+    for (std::size_t i = 0; i < plan.walls.size() && i < made.size(); ++i) {
+        const auto& [at, size] = plan.walls[i];
+        Object& wall = *made[i];
+        // A square piece runs the way of a doorway beside it.
+        const auto meetsAlongX = [&] {
+            return std::ranges::any_of(plan.doors, [&](const auto& door) {
+                return door.second.x >= door.second.y && std::abs(door.first.z - at.z) < 0.01f &&
+                       std::abs(std::abs(door.first.x - at.x) - (door.second.x + size.x) / 2) < 0.01f;
+            });
+        };
+        const bool isAlongX = size.x > size.y + 0.01f || (std::abs(size.x - size.y) <= 0.01f && meetsAlongX());
+        const float length = isAlongX ? size.x : size.y, thickness = isAlongX ? size.y : size.x;
+        const Vec2 middle(at.x, at.z), axisWay = isAlongX ? Vec2(1, 0) : Vec2(0, 1);
+        const float radius = thickness / 2;
+        // Along the wall from its middle: where the box starts and stops, trimmed at each end that meets a doorway.
+        float from = -length / 2, to = length / 2;
+        for (const auto& [doorAt, doorSize] : plan.doors) {
+            const Vec2 door(doorAt.x, doorAt.z);
+            const float across = glm::dot(door - middle, Vec2(axisWay.y, axisWay.x));
+            if (std::abs(across) > 0.01f || (doorSize.x >= doorSize.y) != isAlongX) continue;
+            const float along = glm::dot(door - middle, axisWay);
+            const float half = (isAlongX ? doorSize.x : doorSize.y) / 2;
+            if (std::abs(along - half - length / 2) < 0.01f) to = length / 2 - radius;
+            if (std::abs(along + half + length / 2) < 0.01f) from = -length / 2 + radius;
+        }
+        const Vec2 boxMiddle = axisWay * ((from + to) / 2);
+        const Vec2 boxSize = isAlongX ? Vec2(to - from, thickness) : Vec2(thickness, to - from);
+        if (to - from > 0.01f) {
+            wall.add<BoxCollider>({.size = {boxSize.x, kWallHeight, boxSize.y},
+                                   .centre = Vec3(boxMiddle.x, kWallHeight / 2, boxMiddle.y)});
+        }
+        for (const float end : {from, to}) {
+            if (std::abs(std::abs(end) - length / 2) < 0.01f || (end == to && to - from <= 0.01f)) continue;
+            const Vec2 post = axisWay * end;
+            // Its top at the wall's, and round from there down only over the top of a player's figure.
+            const float height = kWallHeight + 2 * radius;
+            wall.add<CapsuleCollider>(
+                {.radius = radius, .height = height, .centre = Vec3(post.x, kWallHeight - height / 2, post.y)});
+        }
+    }
+}
+
 /// The walls from above, for the minimap.
 void addPlan(Object& root, const Plan& plan, int number) {
     const MeshPtr mesh = kit::model(fmt::format("boxrace plan {}", number), [&plan](kit::Model& m) {
@@ -544,6 +591,7 @@ void buildMap(Object& root, int number, bool withRules) {
                                         .size = {size.x, kWallHeight, size.y},
                                         .style = look.walls,
                                         .colour = look.wallColour,
+                                        .solid = false,
                                         .layer = Layer(kGroundLayer),
                                         .isCapped = look.walls == kit::WallStyle::Bricks})
                           .add<SeeThrough>();
@@ -588,6 +636,7 @@ void buildMap(Object& root, int number, bool withRules) {
                   true)},
     };
     const kit::TextMap laid = kit::layOut(root, layout.map, {.cell = kCell, .legend = legend});
+    addWallColliders(walls, plan);
     if (!map) return;
     if (!plan.walls.empty()) map->lowest = map->highest = Vec2(plan.walls[0].first.x, plan.walls[0].first.z);
     for (const auto& [centre, size] : plan.walls) {
