@@ -174,10 +174,10 @@ void Hud::showDanger(bool isPlaying) {
     if (!isInDanger && !wasInDanger) return;
     // Hidden, the HIDE button is still: a swell would ask for a tap that would bring the player out.
     const float pace = isInTime ? kPulsesPerSecond : 2 * kPulsesPerSecond;
-    const float pulse = isInDanger && !isHidden
-                            ? 1 + kSwell * std::abs(std::sin(static_cast<float>(Time::sinceSceneLoad()) *
-                                                             glm::pi<float>() * pace))
-                            : 1;
+    const float pulse =
+        isInDanger && !isHidden
+            ? 1 + kSwell * std::abs(std::sin(static_cast<float>(Time::sinceSceneLoad()) * glm::pi<float>() * pace))
+            : 1;
     hideButton->setLocalScale(Vec3(pulse));
     dangerMark->setLocalScale(Vec3(pulse));
 }

@@ -882,8 +882,8 @@ TEST_F(BoxRace, HiddenThePlayerKnowsWhereTheBossIsUntilItHasGone) {
     EXPECT_EQ(bossAt(Hud::kPointedReach + Hud::kGoneMargin + 6), std::pair(false, false)) << "gone";
 }
 
-// FIND A BOX marks the nearest box, and once led a newcomer past the boss to it: where the boss stands by the way to the
-// marked box, the news says so; where it stands off the way, or beyond the box, it says nothing.
+// FIND A BOX marks the nearest box, and once led a newcomer past the boss to it: where the boss stands by the way to
+// the marked box, the news says so; where it stands off the way, or beyond the box, it says nothing.
 TEST_F(BoxRace, FindABoxSaysWhenTheBossStandsByTheWayToTheMarkedBox) {
     open(2);
     leaveThePlayerAlone();
@@ -902,9 +902,8 @@ TEST_F(BoxRace, FindABoxSaysWhenTheBossStandsByTheWayToTheMarkedBox) {
     };
     for (const Stand& stand : {Stand{0.5f, 2, true}, Stand{0.2f, -6, true}, Stand{-1.5f, 0, false},
                                Stand{0.5f, LevelManager::kBesideTheWay + 4, false}}) {
-        std::ranges::sort(level().currentMap->boxes, {}, [&](const Ref<MysteryBox>& box) {
-            return glm::distance(box->object().position(), at);
-        });
+        std::ranges::sort(level().currentMap->boxes, {},
+                          [&](const Ref<MysteryBox>& box) { return glm::distance(box->object().position(), at); });
         const Vec3 box = level().currentMap->boxes.front()->object().position();
         const Vec3 way = maths::flat(box - at);
         const Vec3 side = maths::normalised(Vec3(way.z, 0, -way.x));
@@ -2274,8 +2273,8 @@ INSTANTIATE_TEST_SUITE_P(Levels, BoxRaceLevel, testing::Values(1, 2, 3));
 
 // Newcomers following a wall stuck against a wardrobe's back or side: walked along either, a little into it, the
 // player slides past its end rather than stall, on every level.
-// The wall's corner beside a doorway caught a newcomer who walked at the doorway a little aside: walking straight through
-// it, with the figure's middle a little past the doorway's side, slides round the wall's end and on through.
+// The wall's corner beside a doorway caught a newcomer who walked at the doorway a little aside: walking straight
+// through it, with the figure's middle a little past the doorway's side, slides round the wall's end and on through.
 TEST_P(BoxRaceLevel, WalkingAtADoorwayALittleAsideSlidesRoundTheWallsEndAndThrough) {
     constexpr float kDoorHalf = 2;
     constexpr float kAside = 0.25f;

@@ -232,10 +232,10 @@ MeshPtr doorMat(Colour wall) {
     });
 }
 
-/// Two posts at a doorway's sides, yellow and capped flat in orange, plain against any wall, standing over the wall's top:
-/// the walls fade while they stand between the camera and the player, and the posts do not, so that from above a way
-/// through reads as a gate even where the wall round it is faded, and a wall with no way through has none. Thin, and
-/// without a lintel, they hide nothing of a player who walks through.
+/// Two posts at a doorway's sides, yellow and capped flat in orange, plain against any wall, standing over the wall's
+/// top: the walls fade while they stand between the camera and the player, and the posts do not, so that from above a
+/// way through reads as a gate even where the wall round it is faded, and a wall with no way through has none. Thin,
+/// and without a lintel, they hide nothing of a player who walks through.
 MeshPtr doorPosts() {
     constexpr float kPost = 0.42f;
     constexpr float kHeight = kWallHeight + 0.45f;

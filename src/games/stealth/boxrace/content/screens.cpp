@@ -218,7 +218,8 @@ ui::Box& rimmedRing(ui::Parent parent, Colour colour) {
                               {.radius = ui::kRound, .outline = 16, .outlineColour = palette::ink})
                         .box();
     ui::panel(ring, ui::fill(3), colours::clear, {.radius = ui::kRound, .outline = 10, .outlineColour = colour});
-    ui::panel(ring, ui::fill(13), colours::clear, {.radius = ui::kRound, .outline = 3, .outlineColour = palette::white});
+    ui::panel(ring, ui::fill(13), colours::clear,
+              {.radius = ui::kRound, .outline = 3, .outlineColour = palette::white});
     return ring;
 }
 
@@ -663,8 +664,8 @@ Hud& addScreens(GameManager& game) {
     auto& countdown = ui::panel(hud, ui::bottom({0, kCountdownBottom}, {kCountdownWidth, kCountdownHeight}),
                                 palette::ink.withAlpha(0.55f), {.radius = ui::kRound});
     screens.countdownText = kit::text(countdown, "", ui::top({0, -34}, {kCountdownWidth - 20, 56}), 44);
-    kit::text(countdown, "🏃 GO NOW, AS FRIENDS DO! AT 0 THE BOSS HUNTS", ui::bottom({0, 26}, {kCountdownWidth - 20, 40}), 32,
-              palette::sun);
+    kit::text(countdown, "🏃 GO NOW, AS FRIENDS DO! AT 0 THE BOSS HUNTS",
+              ui::bottom({0, 26}, {kCountdownWidth - 20, 40}), 32, palette::sun);
     screens.countdownGroup = screens.countdownText->object().parent();
     screens.warning = addWarning(hud);
 
