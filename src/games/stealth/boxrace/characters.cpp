@@ -441,7 +441,8 @@ float Boss::secondsToCatch(const Object& figure, Vec3 velocity, float breadth) c
     const float charge = kAttackSpeed + towards;
     if (target().get() == &figure) return charge > 0 ? (distance - kPlayerReach) / charge : kNever;
     const float seen = std::max(sightReach(breadth), kPlayerReach);
-    const float walk = kPatrolSpeed + towards;
+    // At the pace that it goes at now: charging a bot, it comes on at its attack speed before it has seen the figure.
+    const float walk = std::max(speed, kPatrolSpeed) + towards;
     float seconds = 0;
     if (distance > seen) {
         if (walk <= 0) return kNever;

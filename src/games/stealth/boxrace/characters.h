@@ -156,7 +156,8 @@ public:
     float sightReach(float breadth) const;
     /// The least time in which it could come within reach of a figure of this breadth, standing at `at` and walking
     /// with `velocity`, if the figure stays in the open: at its attack speed if it already goes for them, else first
-    /// at its patrol speed until its view takes them in, then at its attack speed. Infinite if it never closes in.
+    /// at the pace that it goes at now (its patrol speed at least) until its view takes them in, then at its attack
+    /// speed. Infinite if it never closes in.
     float secondsToCatch(const Object& figure, Vec3 velocity, float breadth) const;
 
 private:

@@ -69,7 +69,8 @@ void Hud::startGame(int countAmong) {
     countdownGroup->setActive(false);
     secondsSinceOffer = 0;
     isTimeOutUsed = false;
-    isPatchExplained = isBossNear = false;
+    isPatchExplained = isBossNear = isLookExplained = false;
+    walkedTowardsView = 0;
     boostersOffered = {kSpeed, kDoubleCarry, kMoreTime, kMoreBots};
 
     const int level = GameHost::instance->curGameLevel;
@@ -104,8 +105,22 @@ void Hud::showHiding() {
         const bool isInWardrobe = player && player->isHidden && !isDisguised;
         hideCaption->text = isDisguised ? "COME OUT" : isInWardrobe ? "BOX ON" : "HIDE";
     }
-    showDanger(isPlaying && gameManager->isStartGame && !player->isHidden);
+    showDanger(isPlaying && gameManager->isStartGame);
     if (isPlaying && gameManager->isStartGame) tellOfTheBoss();
+    if (isPlaying) tellOfTheLook();
+}
+
+void Hud::tellOfTheLook() {
+    constexpr float kTowards = -0.5f;
+    const Player& player = *Player::instance;
+    if (isLookExplained || !player.cameraHandle) return;
+    const Vec3 ahead = maths::normalised(maths::flat(player.cameraHandle->object().forward()));
+    const Vec3 way = maths::normalised(maths::flat(player.moveDirection));
+    const bool isTowards = player.isRunning && glm::dot(way, ahead) < kTowards;
+    walkedTowardsView = isTowards ? walkedTowardsView + Time::delta() : 0;
+    if (walkedTowardsView < kLookHintSeconds) return;
+    isLookExplained = true;
+    showNotification("DRAG ON LOOK TO TURN THE VIEW AND SEE AHEAD", 1, 1, 1, 1);
 }
 
 void Hud::tellOfTheBoss() {
@@ -136,26 +151,43 @@ void Hud::showDanger(bool isPlaying) {
     const Player* player = Player::instance.get();
     const Boss* boss = levelManager ? levelManager->currentBoss.get() : nullptr;
     const bool isHunted = isPlaying && boss && boss->target().get() == &player->object();
-    const bool isNear =
-        isPlaying && boss && maths::flatDistance(boss->object().position(), player->object().position()) < kDangerReach;
+    // Hidden, the player is told of the boss from when it comes near until the news says that it has gone: one who
+    // hides waits on that word to come out.
+    const bool isNear = isPlaying && boss &&
+                        (maths::flatDistance(boss->object().position(), player->object().position()) < kDangerReach ||
+                         (player->isHidden ? isBossNear : secondsToCatchAtBest() < kBossWarningSeconds));
     const bool isInDanger = isHunted || isNear;
     if (!dangerMark || !hideButton) return;
     // The button's own squash is left alone while there is no danger.
     const bool wasInDanger = dangerMark->isActive();
     dangerMark->setActive(isInDanger);
-    // HIDE only while a HIDE pressed a person's reaction later still comes before the boss could be upon the player;
-    // closer, only a run away buys that time, and the warning says so.
-    const bool isInTime = isInDanger && isHideInTime();
+    // Hidden, the warning stays while the boss is near, so that the player knows that it is about and stays put.
+    const bool isHidden = isPlaying && player->isHidden;
+    // A HIDE hides at once, and the boss gives up on a hidden player on the spot, while a hunting boss outruns the
+    // player: hiding is what works, however near it is. Too near for a person's reaction, the warning says so.
+    const bool isInTime = isInDanger && !isHidden && isHideInTime();
     if (dangerText) {
-        dangerText->text = isHunted ? (isInTime ? "⚠ IT SEES YOU! HIDE!" : "⚠ IT SEES YOU! RUN!")
-                                    : (isInTime ? "⚠ BOSS NEAR: HIDE!" : "⚠ BOSS NEAR: RUN!");
+        dangerText->text = isHidden   ? "⚠ BOSS NEAR: STAY HIDDEN"
+                           : isHunted ? (isInTime ? "⚠ IT SEES YOU! HIDE!" : "⚠ IT SEES YOU! HIDE NOW!")
+                                      : (isInTime ? "⚠ BOSS NEAR: HIDE!" : "⚠ BOSS NEAR: HIDE NOW!");
     }
     if (!isInDanger && !wasInDanger) return;
-    const float pulse = isInTime ? 1 + kSwell * std::abs(std::sin(static_cast<float>(Time::sinceSceneLoad()) *
-                                                                  glm::pi<float>() * kPulsesPerSecond))
-                                 : 1;
+    // Hidden, the HIDE button is still: a swell would ask for a tap that would bring the player out.
+    const float pace = isInTime ? kPulsesPerSecond : 2 * kPulsesPerSecond;
+    const float pulse =
+        isInDanger && !isHidden
+            ? 1 + kSwell * std::abs(std::sin(static_cast<float>(Time::sinceSceneLoad()) * glm::pi<float>() * pace))
+            : 1;
     hideButton->setLocalScale(Vec3(pulse));
     dangerMark->setLocalScale(Vec3(pulse));
+}
+
+float Hud::secondsToCatchAtBest() const {
+    const Player& player = *Player::instance;
+    const Boss& boss = *levelManager->currentBoss;
+    const float breadth = player.characterController ? player.characterController->radius() : 0;
+    const Vec3 towards = maths::normalised(maths::flat(boss.object().position() - player.object().position()));
+    return boss.secondsToCatch(player.object(), towards * player.speed, breadth);
 }
 
 bool Hud::isHideInTime() const {
@@ -285,6 +317,11 @@ void Hud::findBox() {
                                                        }});
     // A tap that no advertisement answers would otherwise seem not to have been felt.
     if (started != AdsHelper::kGiftStarted) GameHost::instance->showNoAds();
+}
+
+void Hud::tellOfTheBossOnTheWay() {
+    showNotification("THE BOSS IS ON THE WAY TO THAT BOX: GO ROUND IT", kPatchNews.r, kPatchNews.g, kPatchNews.b,
+                     kPatchNews.a);
 }
 
 void Hud::closePanels() {

@@ -93,6 +93,9 @@ public:
     static constexpr float kDangerReach = 18;
     /// How long a person takes to act on a warning.
     static constexpr float kReactionSeconds = 0.5f;
+    /// Further off, the player in the open is warned too while the boss could be upon them within this, were they to
+    /// walk straight at it: at the boosted pace, or with the boss already charging, the reach alone leaves too little.
+    static constexpr float kBossWarningSeconds = 1.0f;
     /// Within this a boss out of view is pointed at from the screen's edge.
     static constexpr float kPointedReach = 26;
     /// The boss has gone once it is this much further off than that: its red patch, which reaches some way ahead of
@@ -101,6 +104,11 @@ public:
     /// The boss came near in this level, and the red patch has been explained; the boss is near now, or has not yet
     /// gone off.
     bool isPatchExplained = false;
+    /// The view looks the way that it is turned to, and a walk towards the camera shows little ahead: after this long
+    /// of one, the news says how to turn it, once a level.
+    static constexpr float kLookHintSeconds = 1.5f;
+    bool isLookExplained = false;
+    float walkedTowardsView = 0;
     bool isBossNear = false;
     /// How far the boss was from the player on the frame before: a boss that comes back has not gone.
     float bossApart = 0;
@@ -138,6 +146,8 @@ public:
     void addBots(int countBot);
     void showNotification(std::string text, float r, float g, float b, float a);
     void findBox();
+    /// The news says that the boss stands by the way to the box just marked.
+    void tellOfTheBossOnTheWay();
     /// Closes the booster panels, the time-out panel, the box marker's button and the hint, once the level is over.
     void closePanels();
 
@@ -149,9 +159,13 @@ private:
     void showDanger(bool isPlaying);
     /// A HIDE pressed a reaction's time from now would come before the boss could be upon the player.
     bool isHideInTime() const;
+    /// The least time in which the boss could be upon the player in the open, were they to walk straight at it.
+    float secondsToCatchAtBest() const;
     /// The news says what the red patch is the first time the boss comes near, and that it is safe again once it
     /// has gone.
     void tellOfTheBoss();
+    /// The news says how to turn the view, the first time the player walks a while towards the camera.
+    void tellOfTheLook();
     void countDown();
     void runClock();
     void setClock();

@@ -99,6 +99,19 @@ void LevelManager::markNearestBox() {
     nearest->isMarked = true;
     nearest->marker = marker;
     gameManager->miniMapCamera->markedBox = marker;
+    // The nearest box is the one marked, wherever the boss is: where it stands by the way there, the news says so.
+    if (currentBoss && isBesideTheWay(currentBoss->object().position(), from, nearest->object().position())) {
+        Hud::instance->tellOfTheBossOnTheWay();
+    }
+}
+
+bool LevelManager::isBesideTheWay(Vec3 point, Vec3 from, Vec3 to) {
+    const Vec2 start(from.x, from.z), way = Vec2(to.x, to.z) - start, at = Vec2(point.x, point.z) - start;
+    // By the box, or beside the way ahead of the player: one behind the player is not on the way.
+    if (glm::distance(at, way) < kBesideTheWay) return true;
+    const float length = glm::dot(way, way);
+    const float along = length > 0 ? glm::dot(at, way) / length : -1;
+    return along >= 0 && along <= 1 && glm::distance(at, way * along) < kBesideTheWay;
 }
 
 }  // namespace funfair::boxrace

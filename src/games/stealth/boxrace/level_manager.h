@@ -69,6 +69,12 @@ public:
     void addBots(int countBot);
     /// Marks the nearest box that lies on the map and has no marker yet.
     void markNearestBox();
+    /// Within this of the straight way to a box, the boss stands by it: as far as its view reaches ahead of it, and a
+    /// little more.
+    static constexpr float kBesideTheWay = 12;
+    /// Whether `point` stands within `kBesideTheWay` of `to`, or of the straight way there from `from` and level with
+    /// some point of it, along the floor.
+    static bool isBesideTheWay(Vec3 point, Vec3 from, Vec3 to);
 
 private:
     void onCreate() override { instance.set(*this); }

@@ -580,6 +580,13 @@ TEST_P(BoxRaceOnScreen, TheRightHandColumnLetsTheBossNearShowThrough) {
     EXPECT_GE(tried, 3 + static_cast<int>(column.size() - near)) << GetParam();
 }
 
+/// A ring round a figure is round, as a rectangle read as a selection: a square box, drawn as round as it allows.
+bool isRound(const Object& ring) {
+    const Vec2 size = ring.get<ui::Box>()->screenRect().size();
+    const Ref<ui::Image> rim = ring.get<ui::Image>();
+    return std::abs(size.x - size.y) < 0.5f && rim && rim->shape.radius >= size.x / 2;
+}
+
 // Faded, the HUD still hid the boss close by under HIDE, LOOK and the stick: while the boss near stands under one of
 // them, a ring round its figure stands over them all; in the open, or far off, there is none.
 TEST_P(BoxRaceOnScreen, ARingRoundTheBossNearStandsOverTheHudAndTheStickThatCoverIt) {
@@ -611,6 +618,7 @@ TEST_P(BoxRaceOnScreen, ARingRoundTheBossNearStandsOverTheHudAndTheStickThatCove
         ++tried;
         ASSERT_TRUE(ring.isActiveInTree()) << piece->object().name;
         EXPECT_TRUE(ring.get<ui::Box>()->screenRect().contains(middle)) << piece->object().name;
+        EXPECT_TRUE(isRound(ring)) << piece->object().name;
     }
     EXPECT_GE(tried, 2);
     boss.setPosition(game().player->object().position() + Vec3(0, 0, 40));
@@ -653,6 +661,7 @@ TEST_P(BoxRaceOnScreen, ARingRoundABoxNearStandsOverTheHudAndTheStickThatCoverIt
         boxUnder(middle);
         ASSERT_EQ(ringsShown(), 1) << piece->object().name;
         EXPECT_TRUE(rings.children().front()->get<ui::Box>()->screenRect().contains(middle)) << piece->object().name;
+        EXPECT_TRUE(isRound(*rings.children().front())) << piece->object().name;
     }
 }
 
@@ -836,13 +845,105 @@ TEST_F(BoxRace, TheBossNearWarnsThePlayerInTheOpenInTimeToHide) {
         play("wait 0.05");
         return hud().dangerMark->isActive();
     };
-    EXPECT_FALSE(isWarned(Hud::kDangerReach + 6));
+    EXPECT_FALSE(isWarned(Hud::kPointedReach + 6));
     EXPECT_TRUE(isWarned(Hud::kDangerReach - 2));
     const std::vector<std::string> texts = Journey::texts();
     EXPECT_TRUE(
         std::ranges::any_of(texts, [](const std::string& text) { return text.find("HIDE!") != std::string::npos; }));
+    // Hidden, the warning stays while the boss is near, and says to stay hidden.
     play("tap hide");
-    EXPECT_FALSE(isWarned(Hud::kDangerReach - 2));
+    EXPECT_TRUE(isWarned(Hud::kDangerReach - 2));
+    EXPECT_EQ(hud().dangerText->text, "⚠ BOSS NEAR: STAY HIDDEN");
+    EXPECT_FALSE(isWarned(Hud::kPointedReach + 6));
+}
+
+// Hidden under the box, a newcomer once had neither the boss arrow nor the warning with the boss a room away: from when
+// the boss comes near until the news says that it has gone, the hidden player is told to stay hidden, and an arrow
+// points to the boss behind them, also while it lingers beyond the arrow's own reach.
+TEST_F(BoxRace, HiddenThePlayerKnowsWhereTheBossIsUntilItHasGone) {
+    open(2);
+    sendBotsAway();
+    Object& boss = stillBoss();
+    const Vec3 at = game().player->object().position();
+    const Vec3 behind = -maths::normalised(maths::flat(game().cameraHandle->mainCamera->forward()));
+    const kit::EdgeMarkers& markers = bossArrows();
+    const auto bossAt = [&](float apart) {
+        boss.setPosition({at.x + behind.x * apart, 0, at.z + behind.z * apart});
+        play("wait 0.1");
+        const bool isPointed = !markers.arrows.empty() && markers.arrows.front()->object().isActiveInTree();
+        const bool isWarned = hud().dangerMark->isActive() && hud().dangerText->text == "⚠ BOSS NEAR: STAY HIDDEN";
+        return std::pair{isWarned, isPointed};
+    };
+    play("tap hide");
+    ASSERT_TRUE(game().player->isHidden);
+    EXPECT_EQ(bossAt(Hud::kDangerReach - 4), std::pair(true, true)) << "near";
+    EXPECT_EQ(bossAt(Hud::kDangerReach + 4), std::pair(true, true)) << "a room away";
+    EXPECT_EQ(bossAt(Hud::kPointedReach + Hud::kGoneMargin - 0.5f), std::pair(true, true)) << "lingering";
+    EXPECT_EQ(bossAt(Hud::kPointedReach + Hud::kGoneMargin + 6), std::pair(false, false)) << "gone";
+}
+
+// FIND A BOX marks the nearest box, and once led a newcomer past the boss to it: where the boss stands by the way to
+// the marked box, the news says so; where it stands off the way, or beyond the box, it says nothing.
+TEST_F(BoxRace, FindABoxSaysWhenTheBossStandsByTheWayToTheMarkedBox) {
+    open(2);
+    leaveThePlayerAlone();
+    Object& boss = level().currentBoss->object();
+    const Vec3 at = game().player->object().position();
+    const auto told = [] {
+        return std::ranges::count_if(hud().notificationColumn->children(), [](const Ref<Object>& line) {
+            const Ref<ui::Label> label = line->getInChildren<ui::Label>();
+            return line->isActive() && label && label->text.find("THE BOSS IS ON THE WAY") != std::string::npos;
+        });
+    };
+    struct Stand {
+        /// Along the way to the box, as a share of it, and aside from it.
+        float along, aside;
+        bool isTold;
+    };
+    for (const Stand& stand : {Stand{0.5f, 2, true}, Stand{0.2f, -6, true}, Stand{-1.5f, 0, false},
+                               Stand{0.5f, LevelManager::kBesideTheWay + 4, false}}) {
+        std::ranges::sort(level().currentMap->boxes, {},
+                          [&](const Ref<MysteryBox>& box) { return glm::distance(box->object().position(), at); });
+        const Vec3 box = level().currentMap->boxes.front()->object().position();
+        const Vec3 way = maths::flat(box - at);
+        const Vec3 side = maths::normalised(Vec3(way.z, 0, -way.x));
+        boss.setPosition(at + way * stand.along + side * stand.aside);
+        const auto before = told();
+        level().markNearestBox();
+        play("wait 0.05");
+        EXPECT_EQ(told() > before, stand.isTold) << stand.along << " along, " << stand.aside << " aside";
+        level().currentMap->boxes.front()->isMarked = false;
+        play("wait 3");
+    }
+}
+
+// The view faces the way that it is turned, and a newcomer walking towards the camera saw little ahead and never tried
+// LOOK: a while of such a walk, and only that, brings the news of how to turn the view, once a level.
+TEST_F(BoxRace, WalkingTowardsTheCameraAWhileSaysHowToTurnTheView) {
+    open(2);
+    leaveThePlayerAlone();
+    const auto told = [] {
+        return std::ranges::count_if(hud().notificationColumn->children(), [](const Ref<Object>& line) {
+            const Ref<ui::Label> label = line->getInChildren<ui::Label>();
+            return line->isActive() && label && label->text.find("DRAG ON LOOK") != std::string::npos;
+        });
+    };
+    const Vec2 stick = game().inputHandle->joystick->background->screenRect().centre();
+    const auto walk = [&](Vec2 way, float seconds) {
+        play(fmt::format("press 1 {} {}; move 1 {} {}; wait {}; release 1; wait 0.1", stick.x, stick.y,
+                         stick.x + way.x * 80, stick.y + way.y * 80, seconds));
+    };
+    walk({0, 1}, 2.5f);
+    walk({1, 0}, 2.5f);
+    EXPECT_EQ(told(), 0) << "walking ahead or aside";
+    walk({0, -1}, Hud::kLookHintSeconds - 0.5f);
+    EXPECT_EQ(told(), 0) << "a short step towards the camera";
+    walk({0, -1}, Hud::kLookHintSeconds + 0.3f);
+    EXPECT_EQ(told(), 1) << "a walk towards the camera";
+    // The line has faded by now, and no other comes.
+    walk({0, 1}, 0.5f);
+    walk({0, -1}, Hud::kLookHintSeconds + 0.3f);
+    EXPECT_EQ(told(), 0) << "said once";
 }
 
 /// A way for the boss to come to see the player, who stands `apart` ahead of it, face to face along the view, or
@@ -860,8 +961,10 @@ struct Sighting {
     bool seenAtOnce;
     /// The warning that the player answers, ignoring any other.
     std::string_view answered;
-    /// It says HIDE before the boss is upon the player.
+    /// It says HIDE before the boss is upon the player, or else HIDE NOW.
     bool saysHide;
+    /// A HIDE NOW answered at once saves the player.
+    bool savedAtOnce = true;
 };
 
 class BoxRaceSighting : public BoxRace, public testing::WithParamInterface<Sighting> {};
@@ -872,10 +975,13 @@ INSTANTIATE_TEST_SUITE_P(
         Sighting{"TheBossComesAtAPlayerWhoStands", 18, true, false, 0, false, false, "BOSS NEAR", true},
         Sighting{"ThePlayerWalksAtABossThatStands", 18, false, false, 1, false, false, "BOSS NEAR", true},
         Sighting{"BothComeOnAtTheBoostedPace", 18, true, false, 1, true, false, "BOSS NEAR", true},
+        Sighting{"BothComeOnAtTheBoostedPaceFromAfar", 32, true, false, 1, true, false, "BOSS NEAR", true},
+        Sighting{"ThePlayerWalksAtABossThatComesFromAfar", 32, true, false, 1, false, false, "BOSS NEAR", true},
         Sighting{"ThePlayerWalksIntoThePatchFromTheSide", 18, false, true, 1, false, false, "BOSS NEAR", true},
         Sighting{"ThePlayerWalksOnIntoThePatch", 18, false, false, 1, false, false, "IT SEES YOU", false},
         Sighting{"ThePlayerWalksOnAtABossThatComes", 18, true, false, 1, false, false, "IT SEES YOU", false},
-        Sighting{"ThePlayerWalksOnIntoThePatchFromTheSide", 18, false, true, 1, false, false, "IT SEES YOU", false},
+        Sighting{"ThePlayerWalksOnIntoThePatchFromTheSide", 18, false, true, 1, false, false, "IT SEES YOU", false,
+                 false},
         Sighting{"SeenFromAfarThePlayerRunsOff", 9.5f, false, false, -1, false, true, "IT SEES YOU", true},
         Sighting{"SeenCloseThePlayerStands", 7, false, false, 0, false, true, "IT SEES YOU", false}),
     [](const testing::TestParamInfo<Sighting>& info) { return std::string(info.param.name); });
@@ -883,7 +989,8 @@ INSTANTIATE_TEST_SUITE_P(
 // Newcomers pressed HIDE at once on IT SEES YOU! HIDE! and were caught all the same: the boss, at its attack speed,
 // was upon them before a person could act. From each way the boss comes to see the player, a HIDE pressed 0.4 s after
 // a warning that says HIDE shows saves them, whether it is the first warning or the player walked on past it; where
-// even that would come too late, the warning says RUN instead.
+// even that would come too late, the warning says HIDE NOW, and a HIDE pressed as it shows still saves them: the boss
+// outruns the player, and hiding is what works. It never says RUN, which the boss made untrue.
 TEST_P(BoxRaceSighting, AHidePressedAReactionAfterAWarningThatSaysHideSavesThePlayer) {
     constexpr float kReaction = 0.4f;
     constexpr float kFrame = 1.0f / 60;
@@ -910,28 +1017,33 @@ TEST_P(BoxRaceSighting, AHidePressedAReactionAfterAWarningThatSaysHideSavesThePl
     const auto saysHide = [&] {
         const std::string& text = hud().dangerText->text;
         return hud().dangerMark->isActive() && text.find(way.answered) != std::string::npos &&
-               text.find("HIDE") != std::string::npos;
+               text.find("HIDE") != std::string::npos && (text.find("NOW") == std::string::npos) == way.saysHide;
     };
+    const float reaction = way.saysHide ? kReaction : 0;
     std::optional<float> warned;
     std::string said;
     bool isPressed = false;
+    bool saidRun = false;
     for (float t = 0; t < 4 && !game().isOver(); t += kFrame) {
+        saidRun = saidRun || (hud().dangerMark->isActive() && hud().dangerText->text.find("RUN") != std::string::npos);
         if (!warned && saysHide()) {
             warned = t;
             said = hud().dangerText->text;
         }
-        if (warned && !isPressed && t >= *warned + kReaction) {
+        if (warned && !isPressed && t >= *warned + reaction) {
             isPressed = true;
             play("tap hide");
         }
         play(fmt::format("wait {}", kFrame));
     }
-    if (!way.saysHide) {
-        EXPECT_FALSE(warned) << said;
-        EXPECT_TRUE(player.isCaught) << "a HIDE would have come in time";
+    EXPECT_FALSE(saidRun);
+    ASSERT_TRUE(warned);
+    // Walked on into the patch from its side, the player stands within the boss's reach as it sees them: nothing
+    // could save them then, and the warning that they walked past was the one to heed.
+    if (!way.savedAtOnce) {
+        EXPECT_TRUE(player.isCaught);
         return;
     }
-    ASSERT_TRUE(warned);
     EXPECT_TRUE(player.isHidden) << said;
     EXPECT_FALSE(player.isCaught) << said << " at " << *warned << " s";
     EXPECT_NE(boss.target().get(), &player.object());
@@ -2161,6 +2273,43 @@ INSTANTIATE_TEST_SUITE_P(Levels, BoxRaceLevel, testing::Values(1, 2, 3));
 
 // Newcomers following a wall stuck against a wardrobe's back or side: walked along either, a little into it, the
 // player slides past its end rather than stall, on every level.
+// The wall's corner beside a doorway caught a newcomer who walked at the doorway a little aside: walking straight
+// through it, with the figure's middle a little past the doorway's side, slides round the wall's end and on through.
+TEST_P(BoxRaceLevel, WalkingAtADoorwayALittleAsideSlidesRoundTheWallsEndAndThrough) {
+    constexpr float kDoorHalf = 2;
+    constexpr float kAside = 0.25f;
+    open(GetParam());
+    leaveThePlayerAlone();
+    Player& player = *game().player;
+    std::set<const Object*> frames;
+    for (const Ref<Door>& volume : level().currentMap->object().getAllInChildren<Door>()) {
+        frames.insert(volume->object().parent().get());
+    }
+    int walked = 0;
+    for (const Object* frame : frames) {
+        const Vec3 middle = maths::flat(frame->position());
+        const Vec3 along = maths::normalised(maths::flat(frame->right())),
+                   through = maths::normalised(maths::flat(frame->forward()));
+        for (const float side : {1.0f, -1.0f}) {
+            for (const float way : {1.0f, -1.0f}) {
+                const Vec3 start = middle + along * side * (kDoorHalf + kAside) - through * way * 3.0f;
+                player.object().setPosition({start.x, player.walkHeight, start.z});
+                play("wait 0.05");
+                if (maths::flatDistance(player.object().position(), start) > 0.05f) continue;
+                for (int frameNumber = 0; frameNumber < 60; ++frameNumber) {
+                    player.characterController->move(through * way * 0.15f);
+                    play("wait 0.02");
+                }
+                ++walked;
+                const float past = glm::dot(maths::flat(player.object().position()) - middle, through * way);
+                EXPECT_GT(past, 1.5f) << fmt::format("level {}, doorway at {}, {}, side {}, way {}", GetParam(),
+                                                     middle.x, middle.z, side, way);
+            }
+        }
+    }
+    EXPECT_GT(walked, 8);
+}
+
 TEST_P(BoxRaceLevel, WalkingAlongAWardrobesBackOrSidesSlidesPastIt) {
     const int number = GetParam();
     {

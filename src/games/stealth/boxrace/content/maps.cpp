@@ -37,6 +37,8 @@ constexpr float kDoorHeight = 2.3f;
 const Vec3 kEntryVolume(kDoorWidth + 2, 3, 4);
 const Vec3 kExitVolume(kDoorWidth + 4, 3, 9);
 constexpr float kDoorMatDepth = 3.2f;
+/// How much wider a doorway is drawn on the minimap than it is.
+constexpr float kPlanDoorWidening = 1.6f;
 /// A wardrobe to hide in, open at the front.
 const Vec3 kWardrobe(3.2f, 3.4f, 2.2f);
 /// Out from its open side.
@@ -153,8 +155,8 @@ const Layout kLayouts[] = {
         #.b....#...b..#.s....#......#
         #......d..w.......w..d......#
         #..w...d..........b..d......#
-        #....b.#......#......#.b....#
-        #......#......#......#......#
+        #....b.#.............#.b....#
+        #......#.............#......#
         ###DD########DD#########DD###
         #......#...H.........#......#
         #......#.b...........#......#
@@ -230,16 +232,19 @@ MeshPtr doorMat(Colour wall) {
     });
 }
 
-/// Two posts at a doorway's sides, yellow and capped white, plain against any wall, standing over the wall's top:
-/// the walls fade while they stand between the camera and the player, and the posts do not, so that from above a way
-/// through reads as a gate even where the wall round it is faded, and a wall with no way through has none. Thin, and
-/// without a lintel, they hide nothing of a player who walks through.
+/// Two posts at a doorway's sides, yellow and capped flat in orange, plain against any wall, standing over the wall's
+/// top: the walls fade while they stand between the camera and the player, and the posts do not, so that from above a
+/// way through reads as a gate even where the wall round it is faded, and a wall with no way through has none. Thin,
+/// and without a lintel, they hide nothing of a player who walks through.
 MeshPtr doorPosts() {
     constexpr float kPost = 0.42f;
     constexpr float kHeight = kWallHeight + 0.45f;
     return kit::model("boxrace door posts", [](kit::Model& m) {
         m.block({kPost, kHeight, kPost}, palette::sun).at(kDoorWidth / 2 + 0.05f, 0, 0).mirrored();
-        m.ball(0.3f, palette::white).at(kDoorWidth / 2 + 0.05f, kHeight + 0.12f, 0).mirrored();
+        // A flat square cap, a little wider than the post: a round white ball on top read as a ghost's head.
+        m.block({kPost + 0.14f, 0.16f, kPost + 0.14f}, palette::orange, 0.03f)
+            .at(kDoorWidth / 2 + 0.05f, kHeight, 0)
+            .mirrored();
     });
 }
 
@@ -424,6 +429,8 @@ void addGifts(Object& parent, Vec3 at) {
 
 struct Plan {
     std::vector<std::pair<Vec3, Vec2>> walls;
+    /// The doorways, across the walls' lines.
+    std::vector<std::pair<Vec3, Vec2>> doors;
 };
 
 /// Against the nearest wall, where one is near: a lamp out in a room would stand across the view more often.
@@ -443,12 +450,67 @@ Vec3 againstWall(Vec3 at, const Plan& plan) {
     return placed;
 }
 
+/// Makes the walls solid. A wall's end at a doorway is rounded, its box stopping half the wall's thickness short of
+/// the doorway and an upright round post of that radius standing in the rest: a square corner caught a player who
+/// walked at the doorway a little aside, where round it they slide through.
+void addWallColliders(Object& walls, const Plan& plan) {
+    const std::vector<Ref<Object>> made = walls.children();
+    for (std::size_t i = 0; i < plan.walls.size() && i < made.size(); ++i) {
+        const auto& [at, size] = plan.walls[i];
+        Object& wall = *made[i];
+        // A square piece runs the way of a doorway beside it.
+        const auto meetsAlongX = [&] {
+            return std::ranges::any_of(plan.doors, [&](const auto& door) {
+                return door.second.x >= door.second.y && std::abs(door.first.z - at.z) < 0.01f &&
+                       std::abs(std::abs(door.first.x - at.x) - (door.second.x + size.x) / 2) < 0.01f;
+            });
+        };
+        const bool isAlongX = size.x > size.y + 0.01f || (std::abs(size.x - size.y) <= 0.01f && meetsAlongX());
+        const float length = isAlongX ? size.x : size.y, thickness = isAlongX ? size.y : size.x;
+        const Vec2 middle(at.x, at.z), axisWay = isAlongX ? Vec2(1, 0) : Vec2(0, 1);
+        const float radius = thickness / 2;
+        // Along the wall from its middle: where the box starts and stops, trimmed at each end that meets a doorway.
+        float from = -length / 2, to = length / 2;
+        for (const auto& [doorAt, doorSize] : plan.doors) {
+            const Vec2 door(doorAt.x, doorAt.z);
+            const float across = glm::dot(door - middle, Vec2(axisWay.y, axisWay.x));
+            if (std::abs(across) > 0.01f || (doorSize.x >= doorSize.y) != isAlongX) continue;
+            const float along = glm::dot(door - middle, axisWay);
+            const float half = (isAlongX ? doorSize.x : doorSize.y) / 2;
+            if (std::abs(along - half - length / 2) < 0.01f) to = length / 2 - radius;
+            if (std::abs(along + half + length / 2) < 0.01f) from = -length / 2 + radius;
+        }
+        const Vec2 boxMiddle = axisWay * ((from + to) / 2);
+        const Vec2 boxSize = isAlongX ? Vec2(to - from, thickness) : Vec2(thickness, to - from);
+        if (to - from > 0.01f) {
+            wall.add<BoxCollider>({.size = {boxSize.x, kWallHeight, boxSize.y},
+                                   .centre = Vec3(boxMiddle.x, kWallHeight / 2, boxMiddle.y)});
+        }
+        for (const float end : {from, to}) {
+            if (std::abs(std::abs(end) - length / 2) < 0.01f || (end == to && to - from <= 0.01f)) continue;
+            const Vec2 post = axisWay * end;
+            // Its top at the wall's, and round from there down only over the top of a player's figure.
+            const float height = kWallHeight + 2 * radius;
+            wall.add<CapsuleCollider>(
+                {.radius = radius, .height = height, .centre = Vec3(post.x, kWallHeight - height / 2, post.y)});
+        }
+    }
+}
+
 /// The walls from above, for the minimap.
 void addPlan(Object& root, const Plan& plan, int number) {
     const MeshPtr mesh = kit::model(fmt::format("boxrace plan {}", number), [&plan](kit::Model& m) {
         m.block({kFloorSize, 0.1f, kFloorSize}, palette::ink.lighter(0.15f), 0);
         for (const auto& [at, size] : plan.walls) {
             m.block({size.x, 0.2f, size.y}, palette::cream, 0).at(at.x, 0.1f, at.z);
+        }
+        // A doorway, from that high a thin gap between the walls, is drawn wider, in the floor's colour over the
+        // walls' ends: plainly an opening. The map keeps no other mark for it, so that the key's marks stay its own.
+        for (const auto& [at, size] : plan.doors) {
+            const bool isAlongX = size.x >= size.y;
+            const Vec2 gap = isAlongX ? Vec2(size.x + kPlanDoorWidening, size.y + 0.2f)
+                                      : Vec2(size.x + 0.2f, size.y + kPlanDoorWidening);
+            m.block({gap.x, 0.3f, gap.y}, palette::ink.lighter(0.15f), 0).at(at.x, 0.1f, at.z);
         }
     });
     kit::place(root, "Plan", mesh, {.at = {0, -2, 0}}).setLayer(Layer(kMiniMapLayer));
@@ -529,6 +591,7 @@ void buildMap(Object& root, int number, bool withRules) {
                                         .size = {size.x, kWallHeight, size.y},
                                         .style = look.walls,
                                         .colour = look.wallColour,
+                                        .solid = false,
                                         .layer = Layer(kGroundLayer),
                                         .isCapped = look.walls == kit::WallStyle::Bricks})
                           .add<SeeThrough>();
@@ -559,18 +622,21 @@ void buildMap(Object& root, int number, bool withRules) {
         {'c', furniture(props::crate, {.scale = 1.6f, .solid = true, .layer = Layer(kGroundLayer)})},
         {'D', custom(
                   [&](Vec3 at, Vec2 size) {
+                      plan.doors.emplace_back(at, size);
                       if (map)
                           addDoor(things, still, at, size.x >= size.y ? 0.0f : 90.0f, look.doorColour, look.wallColour);
                   },
                   true)},
         {'d', custom(
                   [&](Vec3 at, Vec2 size) {
+                      plan.doors.emplace_back(at, size);
                       if (map)
                           addDoor(things, still, at, size.x >= size.y ? 0.0f : 90.0f, look.doorColour, look.wallColour);
                   },
                   true)},
     };
     const kit::TextMap laid = kit::layOut(root, layout.map, {.cell = kCell, .legend = legend});
+    addWallColliders(walls, plan);
     if (!map) return;
     if (!plan.walls.empty()) map->lowest = map->highest = Vec2(plan.walls[0].first.x, plan.walls[0].first.z);
     for (const auto& [centre, size] : plan.walls) {

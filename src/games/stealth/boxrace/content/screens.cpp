@@ -183,7 +183,8 @@ private:
             ring.object().setActive(true);
             const Vec2 anchor = drawn->centre() / Screen::size();
             ring.setAnchors(anchor, anchor);
-            ring.setSize(drawn->size());
+            // Round, about the figure's middle: a rectangle round it read as a selection, not as "here it is".
+            ring.setSize(Vec2(std::max(drawn->size().x, drawn->size().y)));
             ring.setAnchoredPosition({});
         }
         for (std::size_t i = used; i < object().children().size(); ++i) object().children()[i]->setActive(false);
@@ -211,14 +212,14 @@ private:
     }
 };
 
-/// A ring of three lines, rimmed in ink so that it reads over the light buttons and the floor alike.
-ui::Box& rimmedRing(ui::Parent parent, Colour colour, float radius) {
+/// A round ring of three lines, rimmed in ink so that it reads over the light buttons and the floor alike.
+ui::Box& rimmedRing(ui::Parent parent, Colour colour) {
     ui::Box& ring = ui::panel(parent, ui::anchored({0, 0}), colours::clear,
-                              {.radius = radius, .outline = 16, .outlineColour = palette::ink})
+                              {.radius = ui::kRound, .outline = 16, .outlineColour = palette::ink})
                         .box();
-    ui::panel(ring, ui::fill(3), colours::clear, {.radius = radius - 3, .outline = 10, .outlineColour = colour});
+    ui::panel(ring, ui::fill(3), colours::clear, {.radius = ui::kRound, .outline = 10, .outlineColour = colour});
     ui::panel(ring, ui::fill(13), colours::clear,
-              {.radius = radius - 13, .outline = 3, .outlineColour = palette::white});
+              {.radius = ui::kRound, .outline = 3, .outlineColour = palette::white});
     return ring;
 }
 
@@ -445,7 +446,9 @@ void addGuides(GameManager& game, ui::Parent hud, const Hud& screens, const Mini
         [boss, game = Ref<GameManager>(game)] {
             std::vector<Vec3> places;
             const std::optional<Vec3> at = boss();
-            if (at && maths::flatDistance(*at, game->player->object().position()) < kBossWarningReach) {
+            // And until the boss has gone, as the news says, though it lingers a little beyond that reach.
+            if (at && (maths::flatDistance(*at, game->player->object().position()) < kBossWarningReach ||
+                       (game->hud && game->hud->isBossNear))) {
                 places.push_back(*at);
             }
             return places;
@@ -518,7 +521,7 @@ void addGuides(GameManager& game, ui::Parent hud, const Hud& screens, const Mini
     auto& bossRing = ui::box(hud, "BossOutline", ui::fill()).object().add<CoveredRings>();
     bossRing.camera = camera;
     bossRing.pieces = covering;
-    bossRing.makeRing = [](ui::Parent parent) -> ui::Box& { return rimmedRing(parent, palette::coral, 40); };
+    bossRing.makeRing = [](ui::Parent parent) -> ui::Box& { return rimmedRing(parent, palette::coral); };
     bossRing.figures = [game = Ref<GameManager>(game)] {
         const LevelManager* level = LevelManager::instance.get();
         const Boss* boss = level ? level->currentBoss.get() : nullptr;
@@ -533,7 +536,7 @@ void addGuides(GameManager& game, ui::Parent hud, const Hud& screens, const Mini
     auto& boxRings = ui::box(hud, "BoxOutlines", ui::fill()).object().add<CoveredRings>();
     boxRings.camera = camera;
     boxRings.pieces = covering;
-    boxRings.makeRing = [](ui::Parent parent) -> ui::Box& { return rimmedRing(parent, palette::sun, 28); };
+    boxRings.makeRing = [](ui::Parent parent) -> ui::Box& { return rimmedRing(parent, palette::sun); };
     boxRings.figures = [game = Ref<GameManager>(game)] {
         std::vector<Standing> boxes;
         const LevelManager* level = LevelManager::instance.get();
@@ -656,12 +659,13 @@ Hud& addScreens(GameManager& game) {
     screens.secondText = time.clock.fraction;
     screens.clockGroup = time.face;
     // On a dark strip. Everyone walks and carries during it; what starts at its end is the boss's hunt, and the
-    // second line says so, or the countdown would seem to count down to nothing.
+    // second line says so, or the countdown would seem to count down to nothing, and friends who set off and found
+    // boxes during it seemed to have jumped the start.
     auto& countdown = ui::panel(hud, ui::bottom({0, kCountdownBottom}, {kCountdownWidth, kCountdownHeight}),
                                 palette::ink.withAlpha(0.55f), {.radius = ui::kRound});
     screens.countdownText = kit::text(countdown, "", ui::top({0, -34}, {kCountdownWidth - 20, 56}), 44);
-    kit::text(countdown, "👀 AT 0 THE BOSS WAKES UP AND HUNTS", ui::bottom({0, 26}, {kCountdownWidth - 20, 40}), 32,
-              palette::sun);
+    kit::text(countdown, "🏃 GO NOW, AS FRIENDS DO! AT 0 THE BOSS HUNTS",
+              ui::bottom({0, 26}, {kCountdownWidth - 20, 40}), 32, palette::sun);
     screens.countdownGroup = screens.countdownText->object().parent();
     screens.warning = addWarning(hud);
 
