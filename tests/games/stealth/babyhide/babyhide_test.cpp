@@ -77,6 +77,15 @@ protected:
     static Vec3 beforeTheBaby(float ahead, float across = 0) {
         return baby().position() + baby().forward() * ahead + baby().right() * across;
     }
+    /// Holds the first toy where it stands and puts the others behind the baby, out of the view: gives the toy.
+    static Runner& oneToyStandingStill() {
+        Runner& toy = *runners().front();
+        toy.speed = 0;
+        for (Runner* other : runners()) {
+            if (other != &toy) other->object().setPosition(baby().position() - baby().forward() * 6.0f);
+        }
+        return toy;
+    }
     /// Puts a runner just in front of the baby, where the baby's reach takes it in a step.
     static void bringToBaby(Runner& runner) { runner.object().setPosition(beforeTheBaby(0.8f)); }
     /// Starts level 1 and catches one of its three toys, for the arrows to the last two: gives the arrows, or none
@@ -1046,11 +1055,7 @@ TEST_F(BabyHide, TheEyeAndTheHandsStayOutOfShelvesAndHedgesThatTheBabySlidesAlon
 TEST_F(BabyHide, TheSticksRingAndTheClockFadeWhileAToyStandsUnderThem) {
     open();
     playButton();
-    Runner& toy = *runners().front();
-    toy.speed = 0;
-    for (Runner* other : runners()) {
-        if (other != &toy) other->object().setPosition(baby().position() - baby().forward() * 6.0f);
-    }
+    Runner& toy = oneToyStandingStill();
     const Screens& screens = *game().uiManager;
     BabyMovement& movement = *game().playerManager->playerMovement;
     const std::vector<std::pair<std::string, Object*>> covers{{"ring", &screens.joystick->object()},
@@ -1100,11 +1105,7 @@ TEST_F(BabyHide, TheSticksRingAndTheClockFadeWhileAToyStandsUnderThem) {
 TEST_F(BabyHide, TheSticksRingFadesWhileOnlyTheLegsOfAToyCloseByPassUnderIt) {
     open();
     playButton();
-    Runner& toy = *runners().front();
-    toy.speed = 0;
-    for (Runner* other : runners()) {
-        if (other != &toy) other->object().setPosition(baby().position() - baby().forward() * 6.0f);
-    }
+    Runner& toy = oneToyStandingStill();
     const Screens& screens = *game().uiManager;
     faceTheLongWall();
     play("wait 0.05");
