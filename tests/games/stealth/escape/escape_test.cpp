@@ -1234,6 +1234,22 @@ TEST_F(EscapeTest, ATrapTagKeepsOffTheStickHeldBelowThePlayer) {
     }
 }
 
+// The knob over the feet hid the ring there, the one sign of a trap's mark underfoot: over the player the stick fades,
+// and away from it shows whole.
+TEST_F(EscapeTest, TheStickFadesWhileItCoversThePlayer) {
+    open(3);
+    start();
+    play("release 0; wait 0.5");
+    const Ref<ui::Group> stick = game().ui->stick->get<ui::Group>();
+    const Vec3 feet = Camera::main()->worldToScreen(player().object().position());
+    play(fmt::format("press 0 {} {}; wait 0.5", feet.x, feet.y));
+    EXPECT_LT(stick->alpha, 0.3f) << "over the feet";
+    play("release 0; wait 0.3");
+    play(fmt::format("press 0 {} {}; wait 0.5", feet.x + 330, feet.y - 330));
+    EXPECT_GT(stick->alpha, 0.95f) << "beside the player";
+    play("release 0; wait 0.3");
+}
+
 // Newcomers took the body for what meets a trap: the ring at the feet flashes red while the feet stand on a trap's
 // mark, and the screen says so; off every mark it keeps its own colour and nothing is said.
 TEST_F(EscapeTest, TheRingAtTheFeetFlashesWhileItStandsOnATrapsMark) {
