@@ -10,6 +10,7 @@
 #include "games/stealth/escape/map_controller.h"
 #include "games/stealth/escape/player_controller.h"
 #include "games/stealth/escape/traps.h"
+#include "shell/controls/joystick.h"
 #include "shell/shell.h"
 
 namespace funfair::escape {
@@ -215,6 +216,15 @@ void UIController::placeTrapTag(TrapTag& told) {
         }
     }
     const std::optional<Rect> figure = onScreen(Bounds{feet - Vec3(1.2f, 0, 1.2f), feet + Vec3(1.2f, 3.8f, 1.2f)});
+    // The stick's ring, while a finger holds it, which stands below the player and would hide the words as the clock
+    // would.
+    std::optional<Rect> stickRing;
+    if (stick) {
+        if (const Ref<Joystick> held = stick->get<Joystick>();
+            held && held->background && held->background->object().isActiveInTree()) {
+            stickRing = held->background->screenRect().grown(kTagMargin);
+        }
+    }
     const Vec2 from(eye->worldToScreen(feet));
     const Vec2 to(eye->worldToScreen(hurts));
     const Vec3 right = eye->object().right();
@@ -258,10 +268,13 @@ void UIController::placeTrapTag(TrapTag& told) {
         const std::optional<Rect> rect = rectAt(sides[side]);
         if (!rect) return std::numeric_limits<float>::max();
         const float whole = area(*rect);
-        // Cut by the screen's edge or under the clock is worst; then over the player; then over what hurts of a
-        // trap; then over the way from the player to the trap, or over a trap's other parts and floor marks.
+        // Cut by the screen's edge, under the clock or under the stick is worst; then over the player; then over what
+        // hurts of a trap; then over the way from the player to the trap, or over a trap's other parts and floor marks.
         float cost = (whole - area(rect->intersection(room))) * 200;
-        if (figure) cost += area(rect->intersection(*figure)) * 100;
+        if (stickRing) cost += area(rect->intersection(*stickRing)) * 200;
+        // Over the whole of the player costs as much as most of the tag under the stick, so that a tag kept off the
+        // stick does not go over the player instead.
+        if (figure) cost += whole * 150 * area(rect->intersection(*figure)) / std::max(area(*figure), 1.0f);
         constexpr int kSteps = 12;
         for (int step = 0; step <= kSteps; ++step) {
             if (rect->contains(from + (to - from) * (static_cast<float>(step) / kSteps))) cost += whole * 0.1f;

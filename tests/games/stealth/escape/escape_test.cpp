@@ -59,6 +59,32 @@ protected:
     }
     /// The height of a pad's points: sunk further than this below its place, they are out of sight.
     static constexpr float kPointHeight = 0.9f;
+    /// Where a tag's words stand on the screen: at least as wide as their longest line at half the font's height a
+    /// letter, and as tall as their lines.
+    static Rect tagWords(const TrapTag& tag) {
+        const Camera& eye = *Camera::main();
+        const std::string& text = tag.object().getInChildren<ui::Label>()->text;
+        const std::size_t lines = 1 + static_cast<std::size_t>(std::ranges::count(text, '\n'));
+        std::size_t longest = 0;
+        for (std::size_t start = 0, end = 0; start <= text.size(); start = end + 1) {
+            end = std::min(text.find('\n', start), text.size());
+            longest = std::max(longest, end - start);
+        }
+        const Vec3 at = tag.object().position();
+        const Vec3 middle = eye.worldToScreen(at);
+        const Vec3 right = eye.object().right() * (static_cast<float>(longest) * tag.size * 0.25f);
+        const Vec3 up = eye.object().up() * (static_cast<float>(lines) * tag.size * 0.5f);
+        const Vec2 half(std::abs(eye.worldToScreen(at + right).x - middle.x),
+                        std::abs(eye.worldToScreen(at + up).y - middle.y));
+        return Rect{Vec2(middle) - half, Vec2(middle) + half};
+    }
+    static std::vector<Ref<TrapTag>> shownTags() {
+        std::vector<Ref<TrapTag>> shown;
+        for (const Ref<Object>& tag : game().trapTags) {
+            if (tag->isActiveInTree()) shown.push_back(tag->get<TrapTag>());
+        }
+        return shown;
+    }
     bool isBooted_ = false;
 
     std::string clock() {
@@ -1088,13 +1114,6 @@ TEST_F(EscapeTest, EveryKindOfTrapIsToldOnTheFirstMapItIsIn) {
 // tag shows at a time, for the nearest trap, over the overview and as the player comes near it, off every trap, off
 // the player and on the screen, with its leader down to the trap it names; once the player has passed it, it goes.
 TEST_F(EscapeTest, OneTrapTagShowsAtATimeForTheNearestTrapClearOfTheTrapsAndThePlayer) {
-    const auto shownTags = [] {
-        std::vector<Ref<TrapTag>> shown;
-        for (const Ref<Object>& tag : game().trapTags) {
-            if (tag->isActiveInTree()) shown.push_back(tag->get<TrapTag>());
-        }
-        return shown;
-    };
     // What hurts of every trap, where it stands now.
     const auto deadlyParts = [] {
         std::vector<Vec3> parts;
@@ -1103,30 +1122,11 @@ TEST_F(EscapeTest, OneTrapTagShowsAtATimeForTheNearestTrapClearOfTheTrapsAndTheP
         }
         return parts;
     };
-    // Where the tag's words stand on the screen: at least as wide as their longest line at half the font's height a
-    // letter, and as tall as their lines.
-    const auto wordsOf = [](const TrapTag& tag) {
-        const Camera& eye = *Camera::main();
-        const std::string& text = tag.object().getInChildren<ui::Label>()->text;
-        const std::size_t lines = 1 + static_cast<std::size_t>(std::ranges::count(text, '\n'));
-        std::size_t longest = 0;
-        for (std::size_t start = 0, end = 0; start <= text.size(); start = end + 1) {
-            end = std::min(text.find('\n', start), text.size());
-            longest = std::max(longest, end - start);
-        }
-        const Vec3 at = tag.object().position();
-        const Vec3 middle = eye.worldToScreen(at);
-        const Vec3 right = eye.object().right() * (static_cast<float>(longest) * tag.size * 0.25f);
-        const Vec3 up = eye.object().up() * (static_cast<float>(lines) * tag.size * 0.5f);
-        const Vec2 half(std::abs(eye.worldToScreen(at + right).x - middle.x),
-                        std::abs(eye.worldToScreen(at + up).y - middle.y));
-        return Rect{Vec2(middle) - half, Vec2(middle) + half};
-    };
     // Off the traps too, unless `isCrowded`: in the thick of the fourth map a few steps before the saw, with the traps
     // about it astir, no side of it may be clear of them all.
     const auto checkShown = [&](const TrapTag& tag, bool isCrowded = false) {
         const Camera& eye = *Camera::main();
-        const Rect words = wordsOf(tag);
+        const Rect words = tagWords(tag);
         const std::string text = tag.object().getInChildren<ui::Label>()->text;
         EXPECT_GE(words.min.x, 0) << text;
         EXPECT_LE(words.max.x, Screen::size().x) << text;
@@ -1195,6 +1195,59 @@ TEST_F(EscapeTest, OneTrapTagShowsAtATimeForTheNearestTrapClearOfTheTrapsAndTheP
         }
         EXPECT_EQ(seen, kinds) << "every new kind is told on the way";
     }
+}
+
+// A newcomer holds the stick just below the player, and a trap's words lay across its ring.
+TEST_F(EscapeTest, ATrapTagKeepsOffTheStickHeldBelowThePlayer) {
+    for (const int level : {3, 4, 5}) {
+        SCOPED_TRACE(level);
+        open(level);
+        start();
+        play("release 0; wait 0.5");
+        player().isRevive = true;
+        const Vec3 from = player().object().position();
+        const Vec3 feet = Camera::main()->worldToScreen(from);
+        play(fmt::format("press 0 {} {}; wait 0.3", feet.x, feet.y - 160));
+        const Ref<ui::Box> ring = game().ui->stick->get<Joystick>()->background;
+        ASSERT_TRUE(ring->object().isActiveInTree());
+        const float liftZ = game().currentMap->get<MapContents>()->lift->position().z;
+        int told = 0;
+        for (float z = from.z; z < liftZ - 2 * kCell; z += kCell / 2) {
+            SCOPED_TRACE(z);
+            player().object().setPosition({from.x, from.y, z});
+            play("wait 0.05");
+            for (const Ref<TrapTag>& tag : shownTags()) {
+                ++told;
+                const Rect words = tagWords(*tag);
+                const std::string& text = tag->object().getInChildren<ui::Label>()->text;
+                EXPECT_TRUE(words.intersection(ring->screenRect()).isEmpty()) << text << " lies over the stick";
+                // Nor, kept off the stick, over the player instead.
+                for (const float height : {0.0f, 1.0f, 2.0f}) {
+                    EXPECT_FALSE(words.contains(
+                        Vec2(Camera::main()->worldToScreen(player().object().position() + Vec3(0, height, 0)))))
+                        << text << " on the player";
+                }
+            }
+        }
+        EXPECT_GT(told, 0);
+        play("release 0; wait 0.3");
+    }
+}
+
+// The knob over the feet hid the ring there, the one sign of a trap's mark underfoot: over the player the stick fades,
+// and away from it shows whole.
+TEST_F(EscapeTest, TheStickFadesWhileItCoversThePlayer) {
+    open(3);
+    start();
+    play("release 0; wait 0.5");
+    const Ref<ui::Group> stick = game().ui->stick->get<ui::Group>();
+    const Vec3 feet = Camera::main()->worldToScreen(player().object().position());
+    play(fmt::format("press 0 {} {}; wait 0.5", feet.x, feet.y));
+    EXPECT_LT(stick->alpha, 0.3f) << "over the feet";
+    play("release 0; wait 0.3");
+    play(fmt::format("press 0 {} {}; wait 0.5", feet.x + 330, feet.y - 330));
+    EXPECT_GT(stick->alpha, 0.95f) << "beside the player";
+    play("release 0; wait 0.3");
 }
 
 // Newcomers took the body for what meets a trap: the ring at the feet flashes red while the feet stand on a trap's

@@ -1,10 +1,16 @@
 #include "games/stealth/escape/content/parts.h"
+#include "kit/widgets/gives_way.h"
 #include "kit/widgets/widgets.h"
 #include "shell/content/audio_ad_place.h"
 #include "shell/content/controls.h"
 
 namespace funfair::escape {
 namespace {
+
+/// Over the figure, above its feet: its middle and its head.
+constexpr std::array kFigureShows{1.0f, 2.0f};
+/// How much of the stick still shows while it covers the player.
+constexpr float kStickGivenWay = 0.2f;
 
 void addDeathPanel(ui::Parent hud, PlayerController& player) {
     auto& root = ui::box(hud, "PanelDeath");
@@ -43,6 +49,18 @@ void addScreens(MapController& game, UIController& screens) {
     screens.stick = stick->object();
     game.player->playerInput->joystick = stick;
     game.player->playerInput->startArea = screens.startArea;
+    // A finger put down near the player brought the ring and knob over the ring at the feet, the one sign of a trap's
+    // mark underfoot, and over the figure: while they cover any of it, the stick fades well back.
+    kit::givesWay(stick->object(), game.mainCamera, [player = game.player] {
+        std::vector<Vec3> places;
+        if (!player || !player->feetRing) return places;
+        const Bounds ring = player->feetRing->bounds();
+        const Vec3 feet = ring.centre();
+        const Vec3 across(ring.size().x / 2, 0, 0), along(0, 0, ring.size().z / 2);
+        places = {feet, feet - across, feet + across, feet - along, feet + along};
+        for (const float height : kFigureShows) places.push_back(player->object().position() + Vec3(0, height, 0));
+        return places;
+    }).fadedAlpha = kStickGivenWay;
 
     const kit::Clock clock = kit::clock(hud, ui::top({0, -110}));
     screens.secondsText = clock.whole;
