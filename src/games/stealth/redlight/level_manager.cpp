@@ -25,7 +25,6 @@ void LevelManager::loadLevel() {
     variantCursor_ = 0;
     runnerCount = kStartingCount;
     isLooking = false;
-    isStopShown_ = false;
     spawnRivals();
     Screens::instance->updateCount();
 

@@ -21,9 +21,8 @@ public:
     std::vector<Template> levels;
     Ref<Player> player;
     Ref<Doll> doll;
-    /// Its colour shows the light; while the doll turns to look, before the red, it blinks in the warning's colour.
+    /// Its colour shows the light: red from the plate's RED LIGHT to the green light, green otherwise.
     MaterialPtr line;
-    Colour warningLamp;
     /// A computer runner starts at each of its children.
     Ref<Object> root;
     std::vector<Ref<Gun>> gun;
@@ -55,7 +54,7 @@ public:
     void turnAway(bool isFirst);
     /// Time is up for everyone on the field, unless the player has finished.
     void killPlayer();
-    /// The lamps go red with the light's word, a moment before the light itself, and stop their warning's blinks.
+    /// The lamps go red with the light's word, a moment before the light itself.
     void showStop();
 
 private:
@@ -66,7 +65,6 @@ private:
 
     void setRed();
     void setGreen();
-    Routine blinkWarning();
     Routine shootMovers();
     Routine shootAll();
     void fireAt(const Character& target);
@@ -77,8 +75,6 @@ private:
     int variantCursor_ = 0;
     /// Until it is set, `gunSources` keeps quiet.
     bool isStarted_ = false;
-    /// The lamps are red, from the light's word to the green light.
-    bool isStopShown_ = false;
 };
 
 }  // namespace funfair::redlight

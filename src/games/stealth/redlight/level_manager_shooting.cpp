@@ -10,36 +10,18 @@ constexpr float kLastVolleySeconds = 3;
 constexpr int kShotsAtATime = 4;
 constexpr int kCountPerRunner = 2;
 constexpr float kChestHeight = 0.5f;
-/// How long the lamps stay amber, and green between, as they blink their warning: three blinks before the red, amber
-/// for most of the time, so that a glance at any moment of it sees the warning.
-constexpr float kBlinkLitSeconds = 0.15f;
-constexpr float kBlinkDarkSeconds = 0.05f;
 
 }  // namespace
 
 void LevelManager::turnToLook() {
+    // The lamps keep green while the doll turns: they go red with the plate's word, and the doll's turn and the ring
+    // round the plate are the warning, so that no lamp ever says other than the plate.
     doll->openEyes();
-    run(blinkWarning());
     after(kWarningSeconds, [this] { setRed(); });
-}
-
-Routine LevelManager::blinkWarning() {
-    // The lamps blink as the doll turns, so that the warning shows on the field too, where the plate's ring was missed
-    // by a runner watching the doll and the track; the red itself comes on time.
-    // Counted, so that a level started again in the middle of it is left green.
-    const int blinks = static_cast<int>(std::lround(kWarningSeconds / (kBlinkLitSeconds + kBlinkDarkSeconds)));
-    for (int blink = 0; blink < blinks && !isStopShown_; ++blink) {
-        line->colour = warningLamp;
-        co_await seconds(kBlinkLitSeconds);
-        if (isStopShown_) co_return;
-        line->colour = colours::green;
-        co_await seconds(kBlinkDarkSeconds);
-    }
 }
 
 void LevelManager::showStop() {
     line->colour = colours::red;
-    isStopShown_ = true;
 }
 
 void LevelManager::setRed() {
@@ -61,7 +43,6 @@ void LevelManager::turnAway(bool isFirst) {
 void LevelManager::setGreen() {
     line->colour = colours::green;
     isLooking = false;
-    isStopShown_ = false;
     doll->sing();
 }
 

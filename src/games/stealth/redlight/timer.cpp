@@ -55,9 +55,11 @@ void Timer::onFrame() {
 }
 
 void Timer::drainRed() {
-    redFor_ = isRedLight() ? redFor_ + Time::delta() : 0;
-    // The light turns green a moment after the doll is asked to turn back, which is a moment before the red phase ends.
-    const float redLength = redTime - kTurnBackLead + LevelManager::kTurnBackSeconds;
+    redFor_ = isGoShown() ? 0 : redFor_ + Time::delta();
+    // It drains for as long as the plate says RED LIGHT: from the word's turn, a moment before the light, to the green
+    // light, a moment after the doll is asked to turn back, which is a moment before the red phase ends.
+    const float wordLead = kRedLabelLead - kRedTurnSeconds;
+    const float redLength = wordLead + redTime - kTurnBackLead + LevelManager::kTurnBackSeconds;
     redBar->fillAmount = maths::clamp01(1 - redFor_ / redLength);
 }
 
@@ -156,9 +158,10 @@ void Timer::showSignal() {
     for (const auto& hand : lightLabel->object().children()) hand->setActive(!isGo);
     // The ring warns of a red to come, round a plate that still says go.
     warningRing->setActive(isLightShown_ && isWarning() && isGo);
-    // While the light is red its own bar stands in place of the one that fills up to it.
-    bar->object().parent()->setActive(isLightShown_ && !isRedLight());
-    redBar->object().parent()->setActive(isLightShown_ && isRedLight());
+    // Under RED LIGHT red's own bar, WAIT, stands in place of the one that fills up to it, DOLL TURNS: the bar's
+    // words turn with the plate's, so that they never say the doll is still to turn under a plate that says red.
+    bar->object().parent()->setActive(isLightShown_ && isGo);
+    redBar->object().parent()->setActive(isLightShown_ && !isGo);
     if (std::exchange(isGoShown_, isGo) != isGo && isLightShown_) {
         tween::punchScale(*lightPlate, kChangePunch, kChangePunchSeconds);
     }

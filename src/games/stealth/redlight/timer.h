@@ -34,10 +34,11 @@ public:
     Colour greenPlate, redPlate;
     /// What the bar passes through half way from green to red.
     Colour amber;
-    /// Fills through each green phase, from green to red, up to the red light. It is hidden while the light is red.
+    /// Fills through each green phase, from green to red, up to the red light. It is hidden while the plate says RED
+    /// LIGHT.
     Ref<ui::Image> bar;
-    /// Drains through each red light, down to the green light, in the bar's place while the light is red, so that a
-    /// runner who waits can see when to get ready.
+    /// Drains through each red light, down to the green light, in the bar's place while the plate says RED LIGHT, so
+    /// that a runner who waits can see when to get ready.
     Ref<ui::Image> redBar;
     /// Sounds through the last seconds.
     Ref<AudioSource> source;

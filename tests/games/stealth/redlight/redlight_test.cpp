@@ -29,9 +29,9 @@ class RedLight : public Journey {
 protected:
     void open(int level = 1) { play(fmt::format("level redlight {}; boot; open redlight", level)); }
 
-    void openHolding(BoosterId id) {
+    void openHolding(BoosterId id, int level = 1) {
         play(fmt::format(R"(set my_skill_hideseek text {{"id":{}}})", static_cast<int>(id)));
-        open();
+        open(level);
         play("wait 1.5");
     }
 
@@ -193,7 +193,6 @@ TEST_F(RedLight, ThePlateAndTheLampsAgreeAndNothingSaysGoUntilTheLightThatJudges
     int stops = 0;
     int earlyReds = 0;
     int warnings = 0;
-    int amberLamps = 0;
     float lastRedFill = 2;
     // A whole cycle, green and red, and into the next green.
     for (int i = 0; i < 300; ++i) {
@@ -209,23 +208,18 @@ TEST_F(RedLight, ThePlateAndTheLampsAgreeAndNothingSaysGoUntilTheLightThatJudges
         for (const auto& hand : timer.lightLabel->object().children()) {
             EXPECT_EQ(hand->isActive(), !isGoWord) << "the stop hands beside RED LIGHT, at step " << i;
         }
-        // The lamps say what the plate says: red under RED LIGHT; green under GREEN LIGHT, or blinking amber while
-        // the ring round the plate warns that the doll turns to look.
+        // The lamps say what the plate says, and so does the bar's word: green and DOLL TURNS under GREEN LIGHT,
+        // even while the ring round the plate warns that the doll turns to look; red and WAIT under RED LIGHT.
         const bool isWarning = timer.warningRing->isActiveInTree();
-        const Colour lamps = level().line->colour;
-        const bool isAmber = lamps == level().warningLamp;
-        if (isGoWord) {
-            EXPECT_TRUE(lamps == colours::green || (isAmber && isWarning)) << "at step " << i;
-        } else {
-            EXPECT_EQ(lamps, colours::red) << "at step " << i;
-            EXPECT_FALSE(isWarning) << "the ring warns only round a plate that says go, at step " << i;
-        }
-        amberLamps += isAmber;
+        ASSERT_EQ(level().line->colour, isGoWord ? colours::green : colours::red) << "at step " << i;
+        EXPECT_FALSE(isWarning && !isGoWord) << "the ring warns only round a plate that says go, at step " << i;
         warnings += isWarning;
         earlyReds += !isGoWord && !isRed;
-        EXPECT_EQ(timer.bar->object().isActiveInTree(), !isRed) << "at step " << i;
-        EXPECT_EQ(timer.redBar->object().isActiveInTree(), isRed) << "at step " << i;
-        if (isRed) {
+        ASSERT_EQ(timer.bar->object().isActiveInTree(), isGoWord) << "at step " << i;
+        ASSERT_EQ(timer.redBar->object().isActiveInTree(), !isGoWord) << "at step " << i;
+        ASSERT_THAT(texts(), AllOf(Contains(isGoWord ? "DOLL TURNS" : "WAIT"), Not(Contains(isGoWord ? "WAIT" : "DOLL TURNS"))))
+            << "at step " << i;
+        if (!isGoWord) {
             EXPECT_LE(timer.redBar->fillAmount, lastRedFill) << "red's own time runs out, at step " << i;
             lastRedFill = timer.redBar->fillAmount;
         } else if (lastRedFill < 2) {
@@ -241,9 +235,6 @@ TEST_F(RedLight, ThePlateAndTheLampsAgreeAndNothingSaysGoUntilTheLightThatJudges
     EXPECT_GT(warnings, 12);
     EXPECT_GT(earlyReds, 2);
     EXPECT_LT(earlyReds, 8);
-    EXPECT_GT(amberLamps, 4) << "the lamps blink";
-    EXPECT_GT(amberLamps, warnings / 2) << "amber for most of the warning";
-    EXPECT_LT(amberLamps, warnings - 2) << "and green between blinks";
 }
 
 TEST_F(RedLight, APlayerHeldUpByACrateIsShownHowToSteerRoundIt) {
@@ -845,6 +836,35 @@ TEST_F(RedLight, SaysWhileTheShieldIsOnAndOnceARedMoveUsesItUp) {
     EXPECT_NE(player().shield->isActive(), wasShown) << "the used bubble blinks";
     play("wait 3.5");
     EXPECT_THAT(texts(), AllOf(Not(Contains("SHIELD USED!")), Not(Contains("🛡️ SHIELD ON"))));
+}
+
+class RedLightShielded : public RedLight, public testing::WithParamInterface<int> {};
+
+INSTANTIATE_TEST_SUITE_P(Levels, RedLightShielded, testing::Range(1, 6));
+
+/// Held through a red light, on every level's layout, the shield is used at the guns' first moment, and says so then,
+/// whatever stands in the runner's way.
+TEST_P(RedLightShielded, AMoveOnRedUsesTheShieldAtOnceAndSaysSo) {
+    openHolding(BoosterId::Shield, GetParam());
+    play("tap skill; start; press 0 540 500");
+    float redFor = 0;
+    float redFrom = 0;
+    for (int i = 0; i < 400 && redFor < 0.6f; ++i) {
+        const float before = timeLeft();
+        play("wait 0.025");
+        if (!level().isLooking) redFrom = before;
+        redFor = level().isLooking ? redFrom - timeLeft() : 0;
+        ASSERT_FALSE(player().isComplete);
+        ASSERT_TRUE(player().isMoving) << "a finger held is a move, at step " << i;
+        const bool isUsed = player().playerState == PlayerState::ShieldBreaking;
+        // The guns open fire half a second into the red; a frame's grace either side.
+        if (redFor < 0.45f || redFor > 0.55f) {
+            ASSERT_EQ(isUsed, redFor > 0.55f) << "at step " << i;
+        }
+        ASSERT_THAT(texts(), Contains(isUsed ? "SHIELD USED!" : "🛡️ SHIELD ON")) << "at step " << i;
+    }
+    EXPECT_GE(redFor, 0.6f);
+    EXPECT_FALSE(player().isDown);
 }
 
 TEST_F(RedLight, TheInvisibleAreNeverShot) {

@@ -156,7 +156,6 @@ void addField(GameManager& game, LevelManager& level) {
     Object& field = level.object().addChild("Field");
     level.doll = addDoll(field, {0, 0, kDollZ});
     level.line = addLights(field);
-    level.warningLamp = kWarningAmber;
     Object& still = kit::scenery(field);
     // The whole chequered band lies beyond the line, so that a runner standing on it has finished, and starts as far
     // past it as the player's ring reaches ahead of its feet: the ring touches the band only once across, where a
