@@ -217,7 +217,8 @@ TEST_F(RedLight, ThePlateAndTheLampsAgreeAndNothingSaysGoUntilTheLightThatJudges
         earlyReds += !isGoWord && !isRed;
         ASSERT_EQ(timer.bar->object().isActiveInTree(), isGoWord) << "at step " << i;
         ASSERT_EQ(timer.redBar->object().isActiveInTree(), !isGoWord) << "at step " << i;
-        ASSERT_THAT(texts(), AllOf(Contains(isGoWord ? "DOLL TURNS" : "WAIT"), Not(Contains(isGoWord ? "WAIT" : "DOLL TURNS"))))
+        ASSERT_THAT(texts(),
+                    AllOf(Contains(isGoWord ? "DOLL TURNS" : "WAIT"), Not(Contains(isGoWord ? "WAIT" : "DOLL TURNS"))))
             << "at step " << i;
         if (!isGoWord) {
             EXPECT_LE(timer.redBar->fillAmount, lastRedFill) << "red's own time runs out, at step " << i;
@@ -372,6 +373,47 @@ TEST_F(RedLight, NoSolidRunnerCoversMuchOfThePlayersRunner) {
         }
     }
     EXPECT_GT(covers, 0) << "the crowd comes between the camera and the runner";
+}
+
+TEST_F(RedLight, ACaughtNeighboursBurstStaysOnItAndIsSmallerThanThePlayersOwnHit) {
+    // How far from a figure its bursts' particles fly across the ground, at the most, and how large the largest is,
+    // over the next half second.
+    const auto burstReach = [&](const Character& figure, const std::vector<Ref<ParticleSystem>>& bursts) {
+        float reach = 0;
+        float size = 0;
+        const Vec3 at = figure.object().position();
+        for (int i = 0; i < 20; ++i) {
+            for (const auto& burst : bursts) {
+                for (const auto& layer : burst->object().getAllInChildren<ParticleSystem>()) {
+                    layer->forEachParticle({}, [&](const Particle& p) {
+                        const Vec3 where(p.matrix[3]);
+                        reach = std::max(reach, glm::length(Vec2(where.x - at.x, where.z - at.z)));
+                        size = std::max(size, glm::length(Vec3(p.matrix[0])));
+                    });
+                }
+            }
+            play("wait 0.025");
+        }
+        return std::pair(reach, size);
+    };
+    open();
+    play("start");
+    const Rival* caught = nullptr;
+    for (int i = 0; i < 300 && !caught; ++i) {
+        play("wait 0.025");
+        const auto down = std::ranges::find_if(level().rivals, [](auto& r) { return r->isDown; });
+        if (down != level().rivals.end()) caught = &**down;
+    }
+    ASSERT_TRUE(caught);
+    const auto [theirReach, theirSize] = burstReach(*caught, {caught->deathFx});
+    // Then the player's runner is caught moving under the same red light, or the next.
+    for (int i = 0; i < 400 && !level().isLooking; ++i) play("wait 0.025");
+    for (int i = 0; i < 20 && !player().isDown; ++i) play("press 0 540 500; wait 0.025");
+    ASSERT_TRUE(player().isDown);
+    const auto [ownReach, ownSize] = burstReach(player(), {player().hitFx, player().deathFx});
+    EXPECT_LT(theirReach, 0.6f) << "clear of a runner beside it";
+    EXPECT_LT(theirReach, ownReach / 2);
+    EXPECT_LT(theirSize, ownSize / 2);
 }
 
 TEST_F(RedLight, ShootsExactlyTheDoomedRunners) {
