@@ -458,22 +458,32 @@ TEST_F(PropHide, TheNextLevelStartsWithoutAPuff) {
     EXPECT_TRUE(menu().object().isActiveInTree());
 }
 
-// A newcomer took the three still-looking cards of the spin for a choice, and tapped one, which did nothing.
-TEST_F(PropHide, TheSpinReadsAsARoll) {
-    open(kNormal);
+// A newcomer took the three still-looking cards of the spin for a choice, and tapped one, which did nothing; and then
+// saw the light that ran over the cards stop on a locked one, as if its toy were theirs.
+class SpinLight : public PropHide, public testing::WithParamInterface<Level> {};
+
+TEST_P(SpinLight, BeatsOnlyOnTheCardThePlayerGets) {
+    open(GetParam());
     play("tap play");
     std::set<float> lit;
-    for (int step = 0; step < 140 && !spin().spinPlayButton->object().isActiveInTree(); ++step) {
-        play("wait 0.1");
+    int rolling = 0;
+    for (int step = 0; step < 280 && !spin().spinPlayButton->object().isActiveInTree(); ++step) {
+        play("wait 0.05");
         if (!spin().runner->isActiveInTree()) continue;
+        ++rolling;
         EXPECT_TRUE(spin().rollingText->isActiveInTree());
         lit.insert(spin().runner->get<ui::Box>()->anchoredPosition().x);
     }
     ASSERT_TRUE(spin().spinPlayButton->object().isActiveInTree());
-    EXPECT_EQ(lit.size(), 3u) << "the light runs over every card";
+    EXPECT_GT(rolling, 20);
+    EXPECT_EQ(lit, std::set<float>{spin().freeButton->box().anchoredPosition().x}) << "the light stays on the free card";
     EXPECT_FALSE(spin().runner->isActiveInTree());
     EXPECT_FALSE(spin().rollingText->isActiveInTree());
+    EXPECT_EQ(spin().chosen->anchoredPosition().x, spin().freeButton->box().anchoredPosition().x)
+        << "the roll ends on the card it lit";
 }
+
+INSTANTIATE_TEST_SUITE_P(PropHide, SpinLight, testing::Values(kSecondTutorial, kNormal));
 
 // A newcomer's first press only started the hide, and a drag from it did not walk: the toy stood until they pressed
 // again.
@@ -1073,19 +1083,20 @@ TEST_F(PropHide, TheLessonsLockedReelsAreVeiledAndOfferNothing) {
     open(kSecondTutorial);
     play("tap play");
     // While the reels roll too: a card that offered itself for an advertisement as it rolled and then said it opens
-    // next level read two ways.
+    // next level read two ways. It says what the next levels offer on it, in their words: a line that said only that
+    // it opens was taken for a promise that it comes free, and the next level asked for an advertisement.
     int rolling = 0;
     for (int step = 0; step < 28; ++step) {
         play("wait 0.5");
         if (!spin().rollingText->isActiveInTree()) continue;
         ++rolling;
         EXPECT_THAT(texts(), testing::Not(Contains("FREE WITH AD"))) << "at " << step;
-        EXPECT_THAT(texts(), Contains("OPENS NEXT\nLEVEL")) << "at " << step;
+        EXPECT_THAT(texts(), Contains("NEXT LEVEL:\nFREE WITH AD")) << "at " << step;
     }
     EXPECT_GT(rolling, 0);
     EXPECT_THAT(texts(), testing::Not(Contains("FREE WITH AD")));
     EXPECT_FALSE(spin().coinGroup->isActive()) << "its pill goes with its word";
-    EXPECT_THAT(texts(), Contains("OPENS NEXT\nLEVEL"));
+    EXPECT_THAT(texts(), Contains("NEXT LEVEL:\nFREE WITH AD"));
     EXPECT_THAT(spin().lessonVeils, Each(testing::Truly([](const Ref<Object>& veil) { return veil->isActive(); })));
 }
 

@@ -84,10 +84,12 @@ void addSpin(MenuScreen& menu) {
     spin.chosen = ui::box(root, "Chosen", ui::centre({-270, 100}, {kReelWidth + 28, kReelWindow + 28}));
     ui::panel(*spin.chosen, ui::fill(), palette::sun, {.radius = 40});
     kit::plate(*spin.chosen, "CHOSEN", ui::centre({0, -200}, {kReelWidth, 96}), palette::sun);
-    // While the reels roll: a light that runs from card to card and slows with them, so that the cards read as a
-    // roll that is under way rather than a choice that a tap would make.
-    spin.runner = ui::box(root, "Runner", ui::centre({-270, 100}, {kReelWidth + 36, kReelWindow + 36})).object();
-    ui::panel(*spin.runner, ui::fill(), palette::sun, {.radius = 40});
+    // While the reels roll: a light on the card that will be taken, beating, so that the cards read as a roll that is
+    // under way rather than a choice that a tap would make, and end where they began, on what the player gets.
+    auto& runner = ui::box(root, "Runner", ui::centre({-270, 100}, {kReelWidth + 36, kReelWindow + 36}));
+    ui::panel(runner, ui::fill(), palette::sun, {.radius = 40});
+    kit::pulse(runner, 0.04f);
+    spin.runner = runner.object();
     spin.currentStrip = addReel(root, -270, "take_free", kit::Role::Go, "TAKE", spin.freeButton);
     spin.coinStrip = addReel(root, 0, "take_second", kit::Role::Ad, "TAKE", spin.coinButton);
     spin.adsStrip = addReel(root, 270, "take_third", kit::Role::Ad, "TAKE", spin.adsButton);
@@ -103,7 +105,9 @@ void addSpin(MenuScreen& menu) {
         auto& veil = ui::box(root, "LessonLock", ui::centre({x, 40}, {kReelWidth, 360}));
         ui::panel(veil, ui::centre({0, 60}, {kReelWidth, kReelWindow}), palette::violet.withAlpha(0.6f),
                   {.radius = 40});
-        kit::text(veil, "OPENS NEXT\nLEVEL", ui::centre({0, -130}, {kReelWidth, 100}), 38, palette::cream);
+        // The same words as the offer that the next levels make on this card, with when: a line that said it simply
+        // opens was taken for a promise that it comes free.
+        kit::text(veil, "NEXT LEVEL:\nFREE WITH AD", ui::centre({0, -130}, {kReelWidth, 100}), 38, palette::cream);
         veil.object().setActive(false);
         spin.lessonVeils.push_back(veil.object());
     }
