@@ -813,6 +813,27 @@ TEST_F(PropHide, WhileTheToysComeInThePlayerStandsLargeAndTheScreenSaysToWait) {
 
 class ToysComingIn : public PropHide, public testing::WithParamInterface<Level> {};
 
+// A newcomer read the wait's three lines stacked evenly on the offers' heading, all through the wait, as one crowded
+// column. The offers stay through the wait; the wait's words stand together, well above them.
+TEST_P(ToysComingIn, StandTheWaitsWordsApartFromTheOffers) {
+    open(GetParam());
+    play(fmt::format("tap play; wait {}", MenuScreen::kWordsInAfter + MenuScreen::kWordsInSeconds + 0.5f));
+    const auto offers = shownRect(*menu().offersText);
+    ASSERT_TRUE(offers) << "the offers stay";
+    int lines = 0;
+    for (const Ref<Object>& words : {menu().finder, menu().waitTip}) {
+        for (const Ref<ui::Label>& line : words->getAllInChildren<ui::Label>()) {
+            if (!line->object().isActiveInTree()) continue;
+            ++lines;
+            const auto on = shownRect(line->object());
+            ASSERT_TRUE(on);
+            const float gap = std::max(on->min.y - offers->max.y, offers->min.y - on->max.y);
+            EXPECT_GT(gap, 120) << line->text;
+        }
+    }
+    EXPECT_EQ(lines, 3) << "the heading, its word to wait, and the tip";
+}
+
 // A newcomer saw SPLASH POOL cut off at the side while the toys came in.
 TEST_P(ToysComingIn, ShowEachSignWholeOrNotAtAll) {
     open(GetParam());

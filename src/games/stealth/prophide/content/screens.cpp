@@ -42,6 +42,9 @@ constexpr float kStickRingAt = kReminderAt + kReminderHeight / 2 + 10 + 130, kSt
 /// The scene's notices stand high, in the band where the seek's heading stood, over the YOU tag, which keeps below
 /// it, and over the player's toy that the camera looks down on.
 constexpr float kNoticeAt = 680;
+/// The wait's heading, from the screen's bottom: clear above the offers' heading, with its word to wait and its tip
+/// close above it, under the player's toy.
+constexpr float kWaitHeadingAt = 460;
 /// The hide's clock, from the screen's top, with HIDE! under it.
 constexpr float kClockAt = 260, kClockSize = 220, kUnderClock = kClockAt + kClockSize / 2 + 85 + 10;
 
@@ -170,17 +173,20 @@ void addMenu(UIController& screens, ui::Parent hud) {
 
     // In the bottom band, over the floor before the player's toy and above the offers: the toys walk in at the back
     // of the room and stand about the middle of the screen, where the heading, pushed down off the far signs, lay
-    // over them.
-    auto& heading = *kit::notice(menu, "HERE COME THE TOYS...", ui::bottom({0, 390}, {640, 100})).object().parent();
+    // over them. The wait's three lines stand close together under the player's toy, as one block, well above the
+    // offers, which stay through the wait: stacked evenly on the offers' heading, they read as one crowded column.
+    auto& heading =
+        *kit::notice(menu, "HERE COME THE TOYS...", ui::bottom({0, kWaitHeadingAt}, {640, 100})).object().parent();
     menu.finder = heading;
     keepClearOfSigns(*heading.get<ui::Box>());
     // Nothing answers a touch until the toys are in: this is a wait, and it says so, over the heading and under the
     // line on the signs.
     kit::pulse(kit::text(*menu.finder, "GET READY!", ui::top({0, 78}, {640, 80}), 64, palette::sun));
     // Something to read in the wait: which toys each sign takes, the signs swelling one by one as it is read. Under
-    // the player's toy, over the offers.
-    menu.waitTip =
-        kit::text(menu, "EACH SIGN SHOWS THE TOYS THAT HIDE THERE", ui::bottom({0, 590}, {1000, 56}), 40).object();
+    // the player's toy, over the heading.
+    menu.waitTip = kit::text(menu, "EACH SIGN SHOWS THE TOYS THAT HIDE THERE",
+                             ui::bottom({0, kWaitHeadingAt + 195}, {1000, 56}), 40)
+                       .object();
     menu.waitTip->add<ui::Group>();
     swellSignsInTurn(heading);
     addSpin(menu);
