@@ -124,7 +124,8 @@ protected:
             {"found", inGame().caughtNotice},
             {"not found", inGame().passedNotice},
             {"why lost", inGame().lostText->object().parent()},
-            {"walk hint", inGame().walkHint->getInChildren<ui::Label>()->object()}};
+            {"walk hint", inGame().walkHint->getInChildren<ui::Label>()->object()},
+            {"reminder", inGame().reminder}};
         for (const auto& [what, words] : shown) {
             const auto over = shownRect(*words);
             if (!over) continue;
@@ -132,6 +133,13 @@ protected:
             if (const auto fade = words->get<ui::Group>(); fade && fade->alpha < 0.5f) continue;
             for (const auto& [name, on] : under) {
                 if (kit::overlaps(*over, on)) found.push_back(fmt::format("{} over {}", what, name));
+            }
+        }
+        // YOU over a readable sign, which is under it as words are.
+        if (const auto on = you ? you->screenRect() : std::nullopt) {
+            for (const auto& [name, sign] : under) {
+                if (name != "YOU" && name != "the disguise" && kit::overlaps(*on, sign))
+                    found.push_back(fmt::format("YOU over {}", name));
             }
         }
         return found;
@@ -1208,6 +1216,93 @@ TEST_F(PropHide, APlayerInThePoolSeesThePoolsSignWhole) {
         EXPECT_TRUE(edge.z > 0 && edge.x > 0 && edge.x < 1 && edge.y > 0 && edge.y < 1) << side;
     }
     EXPECT_GT(nearest->fade->alpha, 0.9f) << "not faded as if the player walked under it";
+}
+
+class SignsGiveWay : public PropHide, public testing::WithParamInterface<Level> {
+protected:
+    /// Each readable sign whose board stands over the middle of an ally that walks as a character, now and a quarter
+    /// of a second ago, when it has had time to fade; named.
+    std::vector<std::string> signsOverWalkingAllies() {
+        std::set<std::pair<const SignBoard*, const AllyController*>> now;
+        std::vector<std::string> over;
+        for (const Ref<AllyController>& ally : allies()) {
+            if (!ally->animator || !ally->animator->object().isActiveInTree()) continue;
+            const Vec3 seen = Camera::main()->worldToViewport(ally->object().position() + Vec3(0, 0.8f, 0));
+            if (seen.z <= 0) continue;
+            for (const Ref<SignBoard>& sign : game().levelController->itemMap->object().getAllInChildren<SignBoard>()) {
+                const auto on = shownRect(*sign->board);
+                if (!on || !on->contains(Vec2(seen) * Screen::size())) continue;
+                now.insert({sign.get(), ally.get()});
+                ++covered;
+                if (before_.contains({sign.get(), ally.get()}) && sign->fade->alpha >= 0.5f)
+                    over.push_back(sign->board->getInChildren<ui::Label>()->text);
+            }
+        }
+        before_ = std::move(now);
+        return over;
+    }
+    int covered = 0;
+
+private:
+    std::set<std::pair<const SignBoard*, const AllyController*>> before_;
+};
+INSTANTIATE_TEST_SUITE_P(TutorialAndNormal, SignsGiveWay, testing::Values(kSecondTutorial, kNormal));
+
+// A newcomer saw a toy walking in vanish behind a room's sign.
+TEST_P(SignsGiveWay, ToAnAllyWalkingBehindThem) {
+    open(GetParam());
+    play("tap play");
+    for (int step = 0; step < 120; ++step) {
+        play("wait 0.25");
+        if (spin().spinPlayButton->object().isActiveInTree() && !menu().eventTrigger->object().isActiveInTree())
+            play("tap confirm");
+        if (menu().eventTrigger->object().isActiveInTree()) play("start");
+        EXPECT_THAT(signsOverWalkingAllies(), testing::IsEmpty()) << "at " << step;
+    }
+    EXPECT_GT(covered, 0) << "no sign stood before a walking ally";
+}
+
+// A newcomer saw GOOD SPOT laid over the pool's sign, and YOU over a sign's corner.
+TEST_P(SignsGiveWay, ToTheWordsOfTheHide) {
+    open(GetParam());
+    startHiding();
+    int reminded = 0;
+    // At each hiding place and around it, a few steps off: beside a sign, not under it, where it stays whole.
+    std::vector<Vec3> spots;
+    for (const Ref<ZoneCollider>& zone : game().levelController->itemMap->hidingZones) {
+        for (const Vec3& off : {Vec3(0), Vec3(-5, 0, 0), Vec3(5, 0, 0), Vec3(0, 0, -5), Vec3(0, 0, 5)})
+            spots.push_back(zone->landingPoint->position() + off);
+    }
+    for (const Vec3& spot : spots) {
+        player().object().setPosition(spot);
+        for (int step = 0; step < 4; ++step) {
+            play("wait 0.2");
+            reminded += inGame().reminder->isActiveInTree();
+            // Of the reminder and YOU, over a sign: the reminder may stand over YOU where nothing else is clear.
+            std::vector<std::string> overSigns;
+            for (const std::string& found : wordsOverWords()) {
+                if ((found.starts_with("reminder over ") || found.starts_with("YOU over ")) &&
+                    found != "reminder over YOU" && found != "reminder over the disguise")
+                    overSigns.push_back(found);
+            }
+            EXPECT_THAT(overSigns, testing::IsEmpty()) << spot.x << ", " << spot.z << " at " << step;
+        }
+    }
+    EXPECT_GT(reminded, 0);
+}
+
+// A newcomer saw a room's sign show through the corner of the win panel.
+TEST_F(PropHide, NoSignShowsOverTheEndsPanel) {
+    open(kNormal);
+    play("pilot 120; wait 1");
+    ASSERT_TRUE(LevelLife::instance->isReported());
+    int signs = 0;
+    for (const Ref<SignBoard>& sign : game().levelController->itemMap->object().getAllInChildren<SignBoard>()) {
+        if (!sign->board->isActiveInTree()) continue;
+        ++signs;
+        EXPECT_LT(sign->fade->alpha, 0.01f) << sign->board->getInChildren<ui::Label>()->text;
+    }
+    EXPECT_GT(signs, 0);
 }
 
 class Rooms : public PropHide, public testing::WithParamInterface<Level> {};
