@@ -484,7 +484,8 @@ TEST_P(SpinLight, BeatsOnlyOnTheCardThePlayerGets) {
     }
     ASSERT_TRUE(spin().spinPlayButton->object().isActiveInTree());
     EXPECT_GT(rolling, 20);
-    EXPECT_EQ(lit, std::set<float>{spin().freeButton->box().anchoredPosition().x}) << "the light stays on the free card";
+    EXPECT_EQ(lit, std::set<float>{spin().freeButton->box().anchoredPosition().x})
+        << "the light stays on the free card";
     EXPECT_FALSE(spin().runner->isActiveInTree());
     EXPECT_FALSE(spin().rollingText->isActiveInTree());
     EXPECT_EQ(spin().chosen->anchoredPosition().x, spin().freeButton->box().anchoredPosition().x)
@@ -1617,6 +1618,45 @@ TEST_P(Rooms, LandEveryClimbOutOfThePoolOnOpenFloor) {
         }
     }
     EXPECT_EQ(climbs, 4);
+}
+
+// A newcomer walking with the stick saw HIDE IN THE ... jump up over the toy and lie across the way to the place.
+TEST_F(PropHide, TheReminderKeepsOffTheWayWhileThePlayerWalks) {
+    // The lesson's room, whose places lie up the screen from the others.
+    open(kSecondTutorial);
+    startHiding();
+    const Ref<ItemReminder> reminder = inGame().reminder->get<ItemReminder>();
+    ASSERT_TRUE(reminder);
+    const ZoneState kind = player().itemModel->zoneState;
+    play("press 0 800 592; wait 0.1");
+    int watched = 0;
+    for (const Ref<ZoneCollider>& from : game().levelController->itemMap->hidingZones) {
+        if (from->zoneState == kind) continue;
+        player().object().setPosition(from->landingPoint->position());
+        play("move 0 800 640; wait 0.3");
+        Ref<ZoneCollider> place;
+        const Vec3 at = player().object().position();
+        for (const Ref<ZoneCollider>& zone : game().levelController->itemMap->hidingZones) {
+            if (zone->zoneState == kind && (!place || maths::flatDistance(zone->object().position(), at) <
+                                                          maths::flatDistance(place->object().position(), at)))
+                place = zone;
+        }
+        ASSERT_TRUE(place);
+        const Vec3 seenFrom = Camera::main()->worldToViewport(at);
+        const Vec3 seenTo = Camera::main()->worldToViewport(place->object().position());
+        // Where the place lies up the screen, the way ahead runs over the toy, where the reminder goes when it makes
+        // way for the stick's ring.
+        if (seenFrom.z <= 0 || seenTo.z <= 0 || seenTo.y <= seenFrom.y || !reminder->object().isActiveInTree())
+            continue;
+        ++watched;
+        const Rect pill = reminder->object().get<ui::Box>()->screenRect();
+        for (const float share : {0.3f, 0.5f, 0.7f}) {
+            const Vec2 step = glm::mix(Vec2(seenFrom), Vec2(seenTo), share) * Screen::size();
+            EXPECT_FALSE(pill.contains(step)) << "from " << from->object().name << ", " << share << " of the way";
+        }
+    }
+    play("release 0");
+    EXPECT_GT(watched, 0);
 }
 
 // A newcomer hid in the wrong place and in the right one alike with the same banner, and learnt which only at the end;

@@ -255,6 +255,8 @@ void addInGame(UIController& screens, ui::Parent hud, PlayerController& player, 
         ui::bottom({0, kit::kBannerHeight + 10 + kEndHideHeight / 2}, {520, kEndHideHeight}), kit::Role::Go);
     // It says what the tap does, and goes with the button: between it and the ring.
     kit::text(screen.endHideButton, "ENDS THE HIDE: THE DINO COMES NOW", ui::top({0, 22}, {1000, 40}), 36);
+    reminder.below = screen.endHideButton->object();
+    reminder.lowestAlone = kit::kBannerHeight + 10;
     // A badge on its bottom left corner, of the button and inside the screen: the line above it runs wider than the
     // button, and the lesson's hand comes to its right.
     auto& newPlate = *kit::plate(screen.endHideButton, "NEW!", ui::bottomLeft({16, 20}, {140, 60}), palette::coral)
