@@ -9,6 +9,7 @@
 #include "games/stealth/prophide/in_game_screen.h"
 #include "games/stealth/prophide/item_controller.h"
 #include "games/stealth/prophide/level_controller.h"
+#include "games/stealth/prophide/menu_screen.h"
 #include "games/stealth/prophide/player_controller.h"
 #include "games/stealth/prophide/tag_on_screen.h"
 #include "shell/level/level_life.h"
@@ -153,7 +154,11 @@ void SignBoard::onLateFrame() {
     isUnderWords_ = isUnderNotice(*game);
     // Once the level is told to the shell, its panel stands over the room: a board drawn over its dimmer showed
     // through the panel's corner.
-    const bool isUnderPanel = LevelLife::instance && LevelLife::instance->isReported();
+    // So does the lesson's panel at the start, whose dimmer the boards were drawn over.
+    const MenuScreen* menu =
+        game->uiController ? game->uiController->findScreen<MenuScreen>(ScreenName::MenuScreen) : nullptr;
+    const bool isUnderPanel = (LevelLife::instance && LevelLife::instance->isReported()) ||
+                              (menu && menu->newGameLesson && menu->newGameLesson->isActiveInTree());
     const bool isOverBody = isOverTheFound(*game) || isUnderPanel;
     const bool isOverTheLoss = isOverBody || isCut();
     // Over the player or the dino it goes whole, since even a faded board veils what it stands over; over an ally

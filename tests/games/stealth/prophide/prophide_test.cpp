@@ -1292,7 +1292,23 @@ TEST_P(SignsGiveWay, ToTheWordsOfTheHide) {
     EXPECT_GT(reminded, 0);
 }
 
-// A newcomer saw a room's sign show through the corner of the win panel.
+// A newcomer saw a room's sign show through the corner of the win panel; and the signs stood bright on the lesson
+// panel's dimmer.
+TEST_F(PropHide, NoSignShowsOverTheLessonsPanel) {
+    open(kFirstTutorial);
+    play("tap play");
+    for (int step = 0; step < 60 && !menu().newGameLesson->isActiveInTree(); ++step) play("wait 0.25");
+    ASSERT_TRUE(menu().newGameLesson->isActiveInTree());
+    play("wait 0.1");
+    int signs = 0;
+    for (const Ref<SignBoard>& sign : game().levelController->itemMap->object().getAllInChildren<SignBoard>()) {
+        if (!sign->board->isActiveInTree()) continue;
+        ++signs;
+        EXPECT_LT(sign->fade->alpha, 0.01f) << sign->board->getInChildren<ui::Label>()->text;
+    }
+    EXPECT_GT(signs, 0);
+}
+
 TEST_F(PropHide, NoSignShowsOverTheEndsPanel) {
     open(kNormal);
     play("pilot 120; wait 1");
