@@ -24,6 +24,8 @@ constexpr float kToyHeight = 1.8f;
 constexpr float kGap = 16, kTagHalfHeight = 70;
 /// In metres: the way from the start beyond which the player has chosen somewhere to go.
 constexpr float kWalked = 0.5f;
+/// On the screen, in virtual pixels: half the width of the way from the toy to its place.
+constexpr float kWayHalfWidth = 50;
 /// In metres: how high over a hiding place's floor the player reads it, the pool's rim and what stands in it.
 constexpr float kPlaceHeight = 0.6f;
 
@@ -95,8 +97,10 @@ void ItemReminder::onLateFrame() {
     const auto shifted = [&](float up) { return Rect{pill.min + Vec2(0, up), pill.max + Vec2(0, up)}; };
     // Where it may stand: at rest, below the toy, and above the toy and its YOU tag.
     std::vector<float> ups{0};
-    const float down = pill.max.y - toy.min.y;
-    if (pill.min.y - down >= lowest) ups.push_back(-down);
+    const float floor = below && !below->isActiveInTree() ? lowestAlone : lowest;
+    // Just under it: a pill whose top touched the toy's edge counted as over it, and was never put there.
+    const float down = pill.max.y - toy.min.y + 1;
+    if (pill.min.y - down >= floor) ups.push_back(-down);
     float top = toy.max.y;
     if (overToy) {
         const Vec3 tag = camera->worldToViewport(overToy->position());
@@ -116,7 +120,7 @@ void ItemReminder::onLateFrame() {
     };
     for (const Rect& target : targets) {
         ups.push_back(target.max.y + kGap - pill.min.y);
-        if (const float below = target.min.y - kGap - pill.max.y; pill.min.y + below >= lowest) ups.push_back(below);
+        if (const float below = target.min.y - kGap - pill.max.y; pill.min.y + below >= floor) ups.push_back(below);
     }
     std::optional<float> chosen;
     float leastCovered = 0;
@@ -158,6 +162,15 @@ std::vector<Rect> ItemReminder::targetRects(const Camera& camera) const {
             const Bounds floor{{middle.x - half.x, middle.y, middle.z - half.z},
                                {middle.x + half.x, middle.y + kPlaceHeight, middle.z + half.z}};
             if (const auto on = camera.screenRectOf(floor)) rects.push_back(*on);
+        }
+        // And the way there from the toy, a few steps along it: the line laid across it, just ahead of the toy,
+        // hid where the player was walking.
+        const Vec3 from = camera.worldToViewport(at), to = camera.worldToViewport(nearest->object().position());
+        if (from.z > 0 && to.z > 0) {
+            for (const float share : {0.2f, 0.4f, 0.6f, 0.8f}) {
+                const Vec2 step = glm::mix(Vec2(from), Vec2(to), share) * Screen::size();
+                rects.push_back({step - kWayHalfWidth, step + kWayHalfWidth});
+            }
         }
     }
     // Its signs, as the player reads them.

@@ -32,6 +32,11 @@ public:
     /// The lowest that its bottom edge comes on the screen, in virtual pixels, when it makes way for the player's toy:
     /// above what stands below it.
     float lowest = 0;
+    /// What stands below it, the end-hide button and its line, and how low it may come while that is hidden, as it
+    /// is while the player walks: down to the banner's strip, so that it goes below the stick's ring rather than up
+    /// over the way ahead of the toy.
+    Ref<Object> below;
+    float lowestAlone = 0;
     /// How far below the screen's top its top edge keeps, in virtual pixels: under the hide's clock.
     float belowTop = 0;
     /// Above the toy, when it cannot go below: where the YOU tag stands over it.

@@ -2,14 +2,17 @@
 
 #include "engine/core/screen.h"
 #include "engine/render/camera.h"
+#include "games/stealth/prophide/ally_controller.h"
 #include "games/stealth/prophide/boss_controller.h"
 #include "games/stealth/prophide/camera_controller.h"
 #include "games/stealth/prophide/game_manager.h"
 #include "games/stealth/prophide/in_game_screen.h"
 #include "games/stealth/prophide/item_controller.h"
 #include "games/stealth/prophide/level_controller.h"
+#include "games/stealth/prophide/menu_screen.h"
 #include "games/stealth/prophide/player_controller.h"
 #include "games/stealth/prophide/tag_on_screen.h"
+#include "shell/level/level_life.h"
 #include "shell/root/shell_ui.h"
 
 namespace funfair::prophide {
@@ -52,8 +55,8 @@ bool SignBoard::isUnderNotice(const GameManager& game) const {
     const bool isTarget = game.playerController && game.playerController->itemModel &&
                           game.playerController->itemModel->zoneState == zone;
     for (const Ref<Object>& words : {screen->seekingNotice, screen->caughtNotice, screen->passedNotice,
-                                     screen->lostText->object().parent(), screen->timeGroup}) {
-        if (!words->isActiveInTree() || (isTarget && words == screen->timeGroup)) continue;
+                                     screen->lostText->object().parent(), screen->timeGroup, screen->reminder}) {
+        if (!words || !words->isActiveInTree() || (isTarget && words == screen->timeGroup)) continue;
         for (const Ref<ui::Box>& part : words->getAllInChildren<ui::Box>()) {
             if (sign.overlaps(part->screenRect().grown(kWordsMargin))) return true;
         }
@@ -92,6 +95,27 @@ bool SignBoard::isOverTheFound(const GameManager& game) const {
            isCovered(game.levelController->bossController->object().position(), kDinoHeight, kDinoHalfWidth);
 }
 
+bool SignBoard::isOverAWalkingAlly(const GameManager& game) const {
+    const Ref<Camera> camera = Camera::main();
+    if (!board->isActive() || !camera || !game.levelController) return false;
+    // With no margin: the allies stand about the signs in the wait, and a board faded for one that only passes near
+    // would not be read.
+    const Rect near = board->get<ui::Box>()->screenRect();
+    const Vec3 across = camera->object().rotation() * axis::right;
+    for (const Ref<AllyController>& ally : game.levelController->allyControllers) {
+        // Only while it is a character: settled as its toy, it stands in the place that the board names.
+        if (!ally || !ally->animator || !ally->animator->object().isActiveInTree()) continue;
+        const Vec3 feet = ally->object().position();
+        for (float up = 0; up <= kFoundHeight; up += kFoundHeight / 2) {
+            for (float side = -kFoundHalfWidth; side <= kFoundHalfWidth; side += kFoundHalfWidth) {
+                const Vec3 seen = camera->worldToViewport(feet + Vec3(0, up, 0) + across * side);
+                if (seen.z > 0 && near.contains(Vec2(seen) * Screen::size())) return true;
+            }
+        }
+    }
+    return false;
+}
+
 bool SignBoard::isUnderYou(const GameManager& game) const {
     if (!board->isActive() || !game.playerController) return false;
     const PlayerController& player = *game.playerController;
@@ -128,16 +152,27 @@ void SignBoard::onLateFrame() {
     const bool isPassed = game->playerController && maths::flatDistance(game->playerController->object().position(),
                                                                         object().position()) < kPlayerClearance;
     isUnderWords_ = isUnderNotice(*game);
-    const bool isOverBody = isOverTheFound(*game);
+    // Once the level is told to the shell, its panel stands over the room: a board drawn over its dimmer showed
+    // through the panel's corner.
+    // So does the lesson's panel at the start, whose dimmer the boards were drawn over.
+    const MenuScreen* menu =
+        game->uiController ? game->uiController->findScreen<MenuScreen>(ScreenName::MenuScreen) : nullptr;
+    const bool isUnderPanel = (LevelLife::instance && LevelLife::instance->isReported()) ||
+                              (menu && menu->newGameLesson && menu->newGameLesson->isActiveInTree());
+    const bool isOverBody = isOverTheFound(*game) || isUnderPanel;
     const bool isOverTheLoss = isOverBody || isCut();
-    // Over the player or the dino it goes whole, since even a faded board veils what it stands over.
+    // Over the player or the dino it goes whole, since even a faded board veils what it stands over; over an ally
+    // that walks by it fades, as it does for the player passing, so that the ally shows through and the board is
+    // still read.
     const float wanted = isOverBody ? 0.0f
-                         : isPassed || isUnderWords_ || isOverTheLoss || isUnderViewButton(*game) || isUnderYou(*game)
+                         : isPassed || isUnderWords_ || isOverTheLoss || isUnderViewButton(*game) ||
+                                 isUnderYou(*game) || isOverAWalkingAlly(*game)
                              ? kFadedAlpha
                              : 1.0f;
     fade->alpha += (wanted - fade->alpha) * std::min(1.0f, kFadePerSecond * Time::delta());
     // Under words it goes at once: for a moment words would stand over words, or a sign over the loss.
     if (isUnderWords_ || isOverTheLoss) fade->alpha = std::min(fade->alpha, kFadedAlpha);
+    if (isUnderPanel) fade->alpha = 0;
 }
 
 }  // namespace funfair::prophide

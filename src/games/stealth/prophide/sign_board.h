@@ -13,7 +13,9 @@ class GameManager;
 /// while the player walks by, so that the board never hides the player under it, and while it lies under the buttons
 /// that switch the seek's view, so that they read over the room, under the seek's words, and while it stands in front
 /// of the dino and the player's toy through the hide and the seek, or of the dino and the found player through the
-/// loss, when it goes whole, and while it is cut by the screen's edge or the banner's strip.
+/// loss, when it goes whole, and while it is cut by the screen's edge or the banner's strip. It fades while it stands
+/// in front of an ally that walks by, or under the reminder of where to hide, and goes whole under the shell's panel
+/// at the level's end.
 class SignBoard : public Component {
 public:
     static constexpr float kPlayerClearance = 4.5f;
@@ -49,6 +51,8 @@ private:
     /// Whether the player's YOU tag or the badge of its disguise lies over the board: the tag reads over a faded sign
     /// rather than over its icons.
     bool isUnderYou(const GameManager& game) const;
+    /// Whether the board stands in front of an ally while it walks as a character.
+    bool isOverAWalkingAlly(const GameManager& game) const;
     /// Whether the board stands in front of the dino or of the player's toy through the hide and the seek, or of the
     /// found player through the loss.
     bool isOverTheFound(const GameManager& game) const;

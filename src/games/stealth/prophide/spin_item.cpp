@@ -115,11 +115,14 @@ Routine SpinItem::spin() {
     }
 }
 
-/// In the lesson only the free reel can be taken, so the locked reels are veiled and their offer, a pill that looks
-/// like a button, gives way to a plain line that says when they open.
+/// The light stands only on reels that the player would get as they are: the free one, and any opened since the
+/// level began. A light that ran over the locked reels and paused on them as it slowed read as having landed there,
+/// as if their toy were given.
 Routine SpinItem::runLight() {
     const Ref<ui::Box> box = runner->get<ui::Box>();
-    const std::array<const ui::Button*, 3> reels{freeButton.get(), coinButton.get(), adsButton.get()};
+    std::vector<const ui::Button*> reels{freeButton.get()};
+    if (!isCoinLocked) reels.push_back(coinButton.get());
+    if (!isAdsLocked) reels.push_back(adsButton.get());
     float step = kFirstRunStep;
     for (int at = 0; runner->isActive(); ++at) {
         box->setAnchoredPosition({reels[at % reels.size()]->box().anchoredPosition().x, box->anchoredPosition().y});
@@ -128,6 +131,8 @@ Routine SpinItem::runLight() {
     }
 }
 
+/// In the lesson only the free reel can be taken, so the locked reels are veiled and their offer, a pill that looks
+/// like a button, gives way to a plain line that says when it may be had, and how.
 void SpinItem::showLessonLocks() {
     coinGroup->setActive(false);
     adsGroup->setActive(false);

@@ -124,7 +124,8 @@ protected:
             {"found", inGame().caughtNotice},
             {"not found", inGame().passedNotice},
             {"why lost", inGame().lostText->object().parent()},
-            {"walk hint", inGame().walkHint->getInChildren<ui::Label>()->object()}};
+            {"walk hint", inGame().walkHint->getInChildren<ui::Label>()->object()},
+            {"reminder", inGame().reminder}};
         for (const auto& [what, words] : shown) {
             const auto over = shownRect(*words);
             if (!over) continue;
@@ -132,6 +133,13 @@ protected:
             if (const auto fade = words->get<ui::Group>(); fade && fade->alpha < 0.5f) continue;
             for (const auto& [name, on] : under) {
                 if (kit::overlaps(*over, on)) found.push_back(fmt::format("{} over {}", what, name));
+            }
+        }
+        // YOU over a readable sign, which is under it as words are.
+        if (const auto on = you ? you->screenRect() : std::nullopt) {
+            for (const auto& [name, sign] : under) {
+                if (name != "YOU" && name != "the disguise" && kit::overlaps(*on, sign))
+                    found.push_back(fmt::format("YOU over {}", name));
             }
         }
         return found;
@@ -458,22 +466,33 @@ TEST_F(PropHide, TheNextLevelStartsWithoutAPuff) {
     EXPECT_TRUE(menu().object().isActiveInTree());
 }
 
-// A newcomer took the three still-looking cards of the spin for a choice, and tapped one, which did nothing.
-TEST_F(PropHide, TheSpinReadsAsARoll) {
-    open(kNormal);
+// A newcomer took the three still-looking cards of the spin for a choice, and tapped one, which did nothing; and then
+// saw the light that ran over the cards stop on a locked one, as if its toy were theirs.
+class SpinLight : public PropHide, public testing::WithParamInterface<Level> {};
+
+TEST_P(SpinLight, BeatsOnlyOnTheCardThePlayerGets) {
+    open(GetParam());
     play("tap play");
     std::set<float> lit;
-    for (int step = 0; step < 140 && !spin().spinPlayButton->object().isActiveInTree(); ++step) {
-        play("wait 0.1");
+    int rolling = 0;
+    for (int step = 0; step < 280 && !spin().spinPlayButton->object().isActiveInTree(); ++step) {
+        play("wait 0.05");
         if (!spin().runner->isActiveInTree()) continue;
+        ++rolling;
         EXPECT_TRUE(spin().rollingText->isActiveInTree());
         lit.insert(spin().runner->get<ui::Box>()->anchoredPosition().x);
     }
     ASSERT_TRUE(spin().spinPlayButton->object().isActiveInTree());
-    EXPECT_EQ(lit.size(), 3u) << "the light runs over every card";
+    EXPECT_GT(rolling, 20);
+    EXPECT_EQ(lit, std::set<float>{spin().freeButton->box().anchoredPosition().x})
+        << "the light stays on the free card";
     EXPECT_FALSE(spin().runner->isActiveInTree());
     EXPECT_FALSE(spin().rollingText->isActiveInTree());
+    EXPECT_EQ(spin().chosen->anchoredPosition().x, spin().freeButton->box().anchoredPosition().x)
+        << "the roll ends on the card it lit";
 }
+
+INSTANTIATE_TEST_SUITE_P(PropHide, SpinLight, testing::Values(kSecondTutorial, kNormal));
 
 // A newcomer's first press only started the hide, and a drag from it did not walk: the toy stood until they pressed
 // again.
@@ -803,6 +822,27 @@ TEST_F(PropHide, WhileTheToysComeInThePlayerStandsLargeAndTheScreenSaysToWait) {
 
 class ToysComingIn : public PropHide, public testing::WithParamInterface<Level> {};
 
+// A newcomer read the wait's three lines stacked evenly on the offers' heading, all through the wait, as one crowded
+// column. The offers stay through the wait; the wait's words stand together, well above them.
+TEST_P(ToysComingIn, StandTheWaitsWordsApartFromTheOffers) {
+    open(GetParam());
+    play(fmt::format("tap play; wait {}", MenuScreen::kWordsInAfter + MenuScreen::kWordsInSeconds + 0.5f));
+    const auto offers = shownRect(*menu().offersText);
+    ASSERT_TRUE(offers) << "the offers stay";
+    int lines = 0;
+    for (const Ref<Object>& words : {menu().finder, menu().waitTip}) {
+        for (const Ref<ui::Label>& line : words->getAllInChildren<ui::Label>()) {
+            if (!line->object().isActiveInTree()) continue;
+            ++lines;
+            const auto on = shownRect(line->object());
+            ASSERT_TRUE(on);
+            const float gap = std::max(on->min.y - offers->max.y, offers->min.y - on->max.y);
+            EXPECT_GT(gap, 120) << line->text;
+        }
+    }
+    EXPECT_EQ(lines, 3) << "the heading, its word to wait, and the tip";
+}
+
 // A newcomer saw SPLASH POOL cut off at the side while the toys came in.
 TEST_P(ToysComingIn, ShowEachSignWholeOrNotAtAll) {
     open(GetParam());
@@ -1073,19 +1113,20 @@ TEST_F(PropHide, TheLessonsLockedReelsAreVeiledAndOfferNothing) {
     open(kSecondTutorial);
     play("tap play");
     // While the reels roll too: a card that offered itself for an advertisement as it rolled and then said it opens
-    // next level read two ways.
+    // next level read two ways. It says what the next levels offer on it, in their words: a line that said only that
+    // it opens was taken for a promise that it comes free, and the next level asked for an advertisement.
     int rolling = 0;
     for (int step = 0; step < 28; ++step) {
         play("wait 0.5");
         if (!spin().rollingText->isActiveInTree()) continue;
         ++rolling;
         EXPECT_THAT(texts(), testing::Not(Contains("FREE WITH AD"))) << "at " << step;
-        EXPECT_THAT(texts(), Contains("OPENS NEXT\nLEVEL")) << "at " << step;
+        EXPECT_THAT(texts(), Contains("NEXT LEVEL:\nFREE WITH AD")) << "at " << step;
     }
     EXPECT_GT(rolling, 0);
     EXPECT_THAT(texts(), testing::Not(Contains("FREE WITH AD")));
     EXPECT_FALSE(spin().coinGroup->isActive()) << "its pill goes with its word";
-    EXPECT_THAT(texts(), Contains("OPENS NEXT\nLEVEL"));
+    EXPECT_THAT(texts(), Contains("NEXT LEVEL:\nFREE WITH AD"));
     EXPECT_THAT(spin().lessonVeils, Each(testing::Truly([](const Ref<Object>& veil) { return veil->isActive(); })));
 }
 
@@ -1176,6 +1217,109 @@ TEST_F(PropHide, APlayerInThePoolSeesThePoolsSignWhole) {
         EXPECT_TRUE(edge.z > 0 && edge.x > 0 && edge.x < 1 && edge.y > 0 && edge.y < 1) << side;
     }
     EXPECT_GT(nearest->fade->alpha, 0.9f) << "not faded as if the player walked under it";
+}
+
+class SignsGiveWay : public PropHide, public testing::WithParamInterface<Level> {
+protected:
+    /// Each readable sign whose board stands over the middle of an ally that walks as a character, now and a quarter
+    /// of a second ago, when it has had time to fade; named.
+    std::vector<std::string> signsOverWalkingAllies() {
+        std::set<std::pair<const SignBoard*, const AllyController*>> now;
+        std::vector<std::string> over;
+        for (const Ref<AllyController>& ally : allies()) {
+            if (!ally->animator || !ally->animator->object().isActiveInTree()) continue;
+            const Vec3 seen = Camera::main()->worldToViewport(ally->object().position() + Vec3(0, 0.8f, 0));
+            if (seen.z <= 0) continue;
+            for (const Ref<SignBoard>& sign : game().levelController->itemMap->object().getAllInChildren<SignBoard>()) {
+                const auto on = shownRect(*sign->board);
+                if (!on || !on->contains(Vec2(seen) * Screen::size())) continue;
+                now.insert({sign.get(), ally.get()});
+                ++covered;
+                if (before_.contains({sign.get(), ally.get()}) && sign->fade->alpha >= 0.5f)
+                    over.push_back(sign->board->getInChildren<ui::Label>()->text);
+            }
+        }
+        before_ = std::move(now);
+        return over;
+    }
+    int covered = 0;
+
+private:
+    std::set<std::pair<const SignBoard*, const AllyController*>> before_;
+};
+INSTANTIATE_TEST_SUITE_P(TutorialAndNormal, SignsGiveWay, testing::Values(kSecondTutorial, kNormal));
+
+// A newcomer saw a toy walking in vanish behind a room's sign.
+TEST_P(SignsGiveWay, ToAnAllyWalkingBehindThem) {
+    open(GetParam());
+    play("tap play");
+    for (int step = 0; step < 120; ++step) {
+        play("wait 0.25");
+        if (spin().spinPlayButton->object().isActiveInTree() && !menu().eventTrigger->object().isActiveInTree())
+            play("tap confirm");
+        if (menu().eventTrigger->object().isActiveInTree()) play("start");
+        EXPECT_THAT(signsOverWalkingAllies(), testing::IsEmpty()) << "at " << step;
+    }
+    EXPECT_GT(covered, 0) << "no sign stood before a walking ally";
+}
+
+// A newcomer saw GOOD SPOT laid over the pool's sign, and YOU over a sign's corner.
+TEST_P(SignsGiveWay, ToTheWordsOfTheHide) {
+    open(GetParam());
+    startHiding();
+    int reminded = 0;
+    // At each hiding place and around it, a few steps off: beside a sign, not under it, where it stays whole.
+    std::vector<Vec3> spots;
+    for (const Ref<ZoneCollider>& zone : game().levelController->itemMap->hidingZones) {
+        for (const Vec3& off : {Vec3(0), Vec3(-5, 0, 0), Vec3(5, 0, 0), Vec3(0, 0, -5), Vec3(0, 0, 5)})
+            spots.push_back(zone->landingPoint->position() + off);
+    }
+    for (const Vec3& spot : spots) {
+        player().object().setPosition(spot);
+        for (int step = 0; step < 4; ++step) {
+            play("wait 0.2");
+            reminded += inGame().reminder->isActiveInTree();
+            // Of the reminder and YOU, over a sign: the reminder may stand over YOU where nothing else is clear.
+            std::vector<std::string> overSigns;
+            for (const std::string& found : wordsOverWords()) {
+                if ((found.starts_with("reminder over ") || found.starts_with("YOU over ")) &&
+                    found != "reminder over YOU" && found != "reminder over the disguise")
+                    overSigns.push_back(found);
+            }
+            EXPECT_THAT(overSigns, testing::IsEmpty()) << spot.x << ", " << spot.z << " at " << step;
+        }
+    }
+    EXPECT_GT(reminded, 0);
+}
+
+// A newcomer saw a room's sign show through the corner of the win panel; and the signs stood bright on the lesson
+// panel's dimmer.
+TEST_F(PropHide, NoSignShowsOverTheLessonsPanel) {
+    open(kFirstTutorial);
+    play("tap play");
+    for (int step = 0; step < 60 && !menu().newGameLesson->isActiveInTree(); ++step) play("wait 0.25");
+    ASSERT_TRUE(menu().newGameLesson->isActiveInTree());
+    play("wait 0.1");
+    int signs = 0;
+    for (const Ref<SignBoard>& sign : game().levelController->itemMap->object().getAllInChildren<SignBoard>()) {
+        if (!sign->board->isActiveInTree()) continue;
+        ++signs;
+        EXPECT_LT(sign->fade->alpha, 0.01f) << sign->board->getInChildren<ui::Label>()->text;
+    }
+    EXPECT_GT(signs, 0);
+}
+
+TEST_F(PropHide, NoSignShowsOverTheEndsPanel) {
+    open(kNormal);
+    play("pilot 120; wait 1");
+    ASSERT_TRUE(LevelLife::instance->isReported());
+    int signs = 0;
+    for (const Ref<SignBoard>& sign : game().levelController->itemMap->object().getAllInChildren<SignBoard>()) {
+        if (!sign->board->isActiveInTree()) continue;
+        ++signs;
+        EXPECT_LT(sign->fade->alpha, 0.01f) << sign->board->getInChildren<ui::Label>()->text;
+    }
+    EXPECT_GT(signs, 0);
 }
 
 class Rooms : public PropHide, public testing::WithParamInterface<Level> {};
@@ -1490,6 +1634,45 @@ TEST_P(Rooms, LandEveryClimbOutOfThePoolOnOpenFloor) {
         }
     }
     EXPECT_EQ(climbs, 4);
+}
+
+// A newcomer walking with the stick saw HIDE IN THE ... jump up over the toy and lie across the way to the place.
+TEST_F(PropHide, TheReminderKeepsOffTheWayWhileThePlayerWalks) {
+    // The lesson's room, whose places lie up the screen from the others.
+    open(kSecondTutorial);
+    startHiding();
+    const Ref<ItemReminder> reminder = inGame().reminder->get<ItemReminder>();
+    ASSERT_TRUE(reminder);
+    const ZoneState kind = player().itemModel->zoneState;
+    play("press 0 800 592; wait 0.1");
+    int watched = 0;
+    for (const Ref<ZoneCollider>& from : game().levelController->itemMap->hidingZones) {
+        if (from->zoneState == kind) continue;
+        player().object().setPosition(from->landingPoint->position());
+        play("move 0 800 640; wait 0.3");
+        Ref<ZoneCollider> place;
+        const Vec3 at = player().object().position();
+        for (const Ref<ZoneCollider>& zone : game().levelController->itemMap->hidingZones) {
+            if (zone->zoneState == kind && (!place || maths::flatDistance(zone->object().position(), at) <
+                                                          maths::flatDistance(place->object().position(), at)))
+                place = zone;
+        }
+        ASSERT_TRUE(place);
+        const Vec3 seenFrom = Camera::main()->worldToViewport(at);
+        const Vec3 seenTo = Camera::main()->worldToViewport(place->object().position());
+        // Where the place lies up the screen, the way ahead runs over the toy, where the reminder goes when it makes
+        // way for the stick's ring.
+        if (seenFrom.z <= 0 || seenTo.z <= 0 || seenTo.y <= seenFrom.y || !reminder->object().isActiveInTree())
+            continue;
+        ++watched;
+        const Rect pill = reminder->object().get<ui::Box>()->screenRect();
+        for (const float share : {0.3f, 0.5f, 0.7f}) {
+            const Vec2 step = glm::mix(Vec2(seenFrom), Vec2(seenTo), share) * Screen::size();
+            EXPECT_FALSE(pill.contains(step)) << "from " << from->object().name << ", " << share << " of the way";
+        }
+    }
+    play("release 0");
+    EXPECT_GT(watched, 0);
 }
 
 // A newcomer hid in the wrong place and in the right one alike with the same banner, and learnt which only at the end;

@@ -42,6 +42,9 @@ constexpr float kStickRingAt = kReminderAt + kReminderHeight / 2 + 10 + 130, kSt
 /// The scene's notices stand high, in the band where the seek's heading stood, over the YOU tag, which keeps below
 /// it, and over the player's toy that the camera looks down on.
 constexpr float kNoticeAt = 680;
+/// The wait's heading, from the screen's bottom: clear above the offers' heading, with its word to wait and its tip
+/// close above it, under the player's toy.
+constexpr float kWaitHeadingAt = 460;
 /// The hide's clock, from the screen's top, with HIDE! under it.
 constexpr float kClockAt = 260, kClockSize = 220, kUnderClock = kClockAt + kClockSize / 2 + 85 + 10;
 
@@ -84,10 +87,12 @@ void addSpin(MenuScreen& menu) {
     spin.chosen = ui::box(root, "Chosen", ui::centre({-270, 100}, {kReelWidth + 28, kReelWindow + 28}));
     ui::panel(*spin.chosen, ui::fill(), palette::sun, {.radius = 40});
     kit::plate(*spin.chosen, "CHOSEN", ui::centre({0, -200}, {kReelWidth, 96}), palette::sun);
-    // While the reels roll: a light that runs from card to card and slows with them, so that the cards read as a
-    // roll that is under way rather than a choice that a tap would make.
-    spin.runner = ui::box(root, "Runner", ui::centre({-270, 100}, {kReelWidth + 36, kReelWindow + 36})).object();
-    ui::panel(*spin.runner, ui::fill(), palette::sun, {.radius = 40});
+    // While the reels roll: a light on the card that will be taken, beating, so that the cards read as a roll that is
+    // under way rather than a choice that a tap would make, and end where they began, on what the player gets.
+    auto& runner = ui::box(root, "Runner", ui::centre({-270, 100}, {kReelWidth + 36, kReelWindow + 36}));
+    ui::panel(runner, ui::fill(), palette::sun, {.radius = 40});
+    kit::pulse(runner, 0.04f);
+    spin.runner = runner.object();
     spin.currentStrip = addReel(root, -270, "take_free", kit::Role::Go, "TAKE", spin.freeButton);
     spin.coinStrip = addReel(root, 0, "take_second", kit::Role::Ad, "TAKE", spin.coinButton);
     spin.adsStrip = addReel(root, 270, "take_third", kit::Role::Ad, "TAKE", spin.adsButton);
@@ -103,7 +108,9 @@ void addSpin(MenuScreen& menu) {
         auto& veil = ui::box(root, "LessonLock", ui::centre({x, 40}, {kReelWidth, 360}));
         ui::panel(veil, ui::centre({0, 60}, {kReelWidth, kReelWindow}), palette::violet.withAlpha(0.6f),
                   {.radius = 40});
-        kit::text(veil, "OPENS NEXT\nLEVEL", ui::centre({0, -130}, {kReelWidth, 100}), 38, palette::cream);
+        // The same words as the offer that the next levels make on this card, with when: a line that said it simply
+        // opens was taken for a promise that it comes free.
+        kit::text(veil, "NEXT LEVEL:\nFREE WITH AD", ui::centre({0, -130}, {kReelWidth, 100}), 38, palette::cream);
         veil.object().setActive(false);
         spin.lessonVeils.push_back(veil.object());
     }
@@ -166,17 +173,20 @@ void addMenu(UIController& screens, ui::Parent hud) {
 
     // In the bottom band, over the floor before the player's toy and above the offers: the toys walk in at the back
     // of the room and stand about the middle of the screen, where the heading, pushed down off the far signs, lay
-    // over them.
-    auto& heading = *kit::notice(menu, "HERE COME THE TOYS...", ui::bottom({0, 390}, {640, 100})).object().parent();
+    // over them. The wait's three lines stand close together under the player's toy, as one block, well above the
+    // offers, which stay through the wait: stacked evenly on the offers' heading, they read as one crowded column.
+    auto& heading =
+        *kit::notice(menu, "HERE COME THE TOYS...", ui::bottom({0, kWaitHeadingAt}, {640, 100})).object().parent();
     menu.finder = heading;
     keepClearOfSigns(*heading.get<ui::Box>());
     // Nothing answers a touch until the toys are in: this is a wait, and it says so, over the heading and under the
     // line on the signs.
     kit::pulse(kit::text(*menu.finder, "GET READY!", ui::top({0, 78}, {640, 80}), 64, palette::sun));
     // Something to read in the wait: which toys each sign takes, the signs swelling one by one as it is read. Under
-    // the player's toy, over the offers.
-    menu.waitTip =
-        kit::text(menu, "EACH SIGN SHOWS THE TOYS THAT HIDE THERE", ui::bottom({0, 590}, {1000, 56}), 40).object();
+    // the player's toy, over the heading.
+    menu.waitTip = kit::text(menu, "EACH SIGN SHOWS THE TOYS THAT HIDE THERE",
+                             ui::bottom({0, kWaitHeadingAt + 195}, {1000, 56}), 40)
+                       .object();
     menu.waitTip->add<ui::Group>();
     swellSignsInTurn(heading);
     addSpin(menu);
@@ -245,6 +255,8 @@ void addInGame(UIController& screens, ui::Parent hud, PlayerController& player, 
         ui::bottom({0, kit::kBannerHeight + 10 + kEndHideHeight / 2}, {520, kEndHideHeight}), kit::Role::Go);
     // It says what the tap does, and goes with the button: between it and the ring.
     kit::text(screen.endHideButton, "ENDS THE HIDE: THE DINO COMES NOW", ui::top({0, 22}, {1000, 40}), 36);
+    reminder.below = screen.endHideButton->object();
+    reminder.lowestAlone = kit::kBannerHeight + 10;
     // A badge on its bottom left corner, of the button and inside the screen: the line above it runs wider than the
     // button, and the lesson's hand comes to its right.
     auto& newPlate = *kit::plate(screen.endHideButton, "NEW!", ui::bottomLeft({16, 20}, {140, 60}), palette::coral)
