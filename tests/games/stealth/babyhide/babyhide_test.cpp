@@ -208,7 +208,8 @@ TEST_F(BabyHide, ACatchAfterTheTimeRanOutCountsForNothingAndOnlyTheLossIsReporte
     EXPECT_THAT(reports(kId), testing::ElementsAre("lose"));
 }
 
-TEST_F(BabyHide, CatchingTheLastRunnerWinsAndStopsTheClock) {
+// The panel waits a beat after the last catch, so that the toy's tumble and burst are seen, not covered at once.
+TEST_F(BabyHide, CatchingTheLastRunnerWinsAndStopsTheClockAndThePanelWaitsForTheCatch) {
     open();
     playButton();
     // The tutorial has been seen before.
@@ -219,6 +220,7 @@ TEST_F(BabyHide, CatchingTheLastRunnerWinsAndStopsTheClock) {
         ASSERT_TRUE(runner->isDead);
     }
     EXPECT_TRUE(LevelLife::instance->isDecided());
+    EXPECT_THAT(reports(kId), testing::IsEmpty());
     const int left = map().secondsLeft;
     play("wait 3");
     EXPECT_EQ(map().secondsLeft, left);
@@ -848,8 +850,8 @@ TEST_F(BabyHide, TheStickPushedStraightUpWalksAlongTheViewFasterThanAnyToy) {
 
 // Pushed any of eight ways, the stick walks the baby that way, to the side that its sideways part points, and never
 // turns the view; dragged any of eight ways, the right thumb turns the view to the side that its sideways part points,
-// and a drag across the whole screen turns it about as far as it spans, not round and round.
-TEST_F(BabyHide, TheStickWalksTheWayItIsPushedAndADragTurnsTheWayItGoesGently) {
+// and a drag across half the screen turns it about round, so that a toy behind is faced in one stroke.
+TEST_F(BabyHide, TheStickWalksTheWayItIsPushedAndADragTurnsTheWayItGoes) {
     open(2);
     playButton();
     const Joystick& stick = *game().uiManager->joystick;
@@ -892,13 +894,14 @@ TEST_F(BabyHide, TheStickWalksTheWayItIsPushedAndADragTurnsTheWayItGoesGently) {
             EXPECT_GT(turned * sideways, 0) << turned;
         }
     }
-    // Across the whole screen, above the stick, in strokes as a thumb makes them.
+    // Across half the screen, above the stick, in strokes as a thumb makes them.
     faceDownTheMap();
-    for (float x = 0; x < Screen::size().x; x += 40) play(fmt::format("{} {} 750", x == 0 ? "press 1" : "move 1", x));
+    for (float x = Screen::size().x / 2; x < Screen::size().x; x += 40)
+        play(fmt::format("{} {} 750", x == Screen::size().x / 2 ? "press 1" : "move 1", x));
     play("release 1; wait 0.05");
-    const float across = std::remainder(movement.lookAngles.y, 360.0f);
-    EXPECT_GT(across, 60);
-    EXPECT_LT(across, 130);
+    const float across = movement.lookAngles.y;
+    EXPECT_GT(across, 150);
+    EXPECT_LT(across, 210);
 }
 
 // The last toys are the hardest to find: once two are left, an arrow at the edge of the view points to each that is out
