@@ -9,6 +9,7 @@
 #include "kit/widgets/widgets.h"
 #include "shell/content/controls.h"
 #include "shell/level/level_life.h"
+#include "shell/root/in_game_ui.h"
 #include "shell/shell.h"
 
 namespace funfair::babyhide {
@@ -90,6 +91,13 @@ constexpr float kGuideAfterSeconds = 3;
 constexpr float kStraightWalkReach = 6;
 constexpr float kStraightWalk = 1.4f;
 constexpr float kStraightWalkSlack = 1.5f;
+/// A way whose first turn is this near the toy runs straight to it.
+constexpr float kSameWay = 0.05f;
+
+/// For the first seconds that the signs show in a level, each that is not said to be behind says what it means.
+constexpr float kSignExplainedSeconds = 5;
+/// Wide enough for that line at the size of the others.
+constexpr Vec2 kSignWordsBox{440, 60};
 
 bool isInPlainSight(const Camera& eye, Vec3 middle);
 bool isInTheOpen(const Camera& eye, Vec3 middle);
@@ -170,6 +178,20 @@ private:
 
     float unseenSeconds_ = 0;
     Ref<Runner> guided_;
+};
+
+/// How long the toys' signs have shown in this level, for the line that says what they mean.
+class SignClock : public Component {
+public:
+    Ref<kit::EdgeMarkers> signs;
+    float shownSeconds() const { return shownSeconds_; }
+
+private:
+    void onLateFrame() override {
+        if (signs && signs->isPointing()) shownSeconds_ += Time::delta();
+    }
+
+    float shownSeconds_ = 0;
 };
 
 /// The toys that get signs: all that are still free, when only a few are, or else the one that the guide points to.
@@ -377,7 +399,10 @@ ui::Image& roundFace(ui::Parent parent, float inset) {
     return face;
 }
 
-void addHiddenToyMarks(ui::Parent hud, Ref<Camera> eye, std::vector<Ref<ui::Box>> keepClearOf) {
+/// The marks over the places of last toys hidden in view, which keep clear of `keepClearOf` and of each other: gives
+/// the marks.
+std::vector<Ref<ui::Box>> addHiddenToyMarks(ui::Parent hud, Ref<Camera> eye, std::vector<Ref<ui::Box>> keepClearOf) {
+    std::vector<Ref<ui::Box>> marks;
     for (std::size_t index = 0; index < kPointedOutWhenLeft; ++index) {
         auto& holder = ui::box(hud, "HiddenToy", ui::fill());
         auto& tag = holder.object().add<kit::ScreenTag>();
@@ -405,7 +430,9 @@ void addHiddenToyMarks(ui::Parent hud, Ref<Camera> eye, std::vector<Ref<ui::Box>
         };
         tag.tag = mark;
         mark.object().setActive(false);
+        marks.emplace_back(mark);
     }
+    return marks;
 }
 
 /// A toy's face on a round cream ground with a dark rim, so that it stands out from the bunting and the sky behind it.
@@ -525,21 +552,34 @@ Screens& addScreens(Object& root, Ref<Camera> eye) {
         const GameController* game = GameController::instance.get();
         const bool isGuided = game && game->mapManager && game->mapManager->currentMap &&
                               game->mapManager->currentMap->runnersLeft > kPointedOutWhenLeft;
+        // Walled off, seen over a hedge or marked behind a wall, with the way to it turning, it keeps its sign, which
+        // points along that way: walked at, it led into a dead end or along the wall.
+        if (isInTheOpen(*eye, place)) return true;
+        if (maths::flatDistance(wayTowards(place), place) > kSameWay) return false;
         return isGuided ? isGuidedToySeen(*eye, place) : isToySeen(*eye, place);
     };
     arrows.spreadsApart = true;
-    // Two the same way, with no room for both on that edge between the stick, the hands and the counter: the second
-    // stands in beside the first.
-    arrows.stepsInBesideSigns = true;
+    // Every sign stands at the left or the right edge: with no room for two on that edge, between the stick, the hands
+    // and the counter, the second goes without, as the first already points that way. One stepped in beside the
+    // first stood in the middle of the view, pointing at nothing there, and did not move with the room as it turned.
+    arrows.stepsInBesideSigns = false;
     // A plain sign to turn left or right, said to be behind when it is: "down and to the right" read as "below".
     arrows.isTurnSign = true;
     // Round the hedges and walls, the way a baby can walk, rather than straight through them.
     arrows.wayTowards = wayTowards;
-    arrows.captionFor = [](Vec2, bool isBehind) { return isBehind ? std::string("BEHIND") : std::string(); };
+    auto& signClock = hud.object().add<SignClock>();
+    signClock.signs = arrows;
+    arrows.captionBox = kSignWordsBox;
+    arrows.captionFor = [clock = Ref<SignClock>(signClock)](Vec2, bool isBehind) {
+        const bool isExplained = clock && clock->shownSeconds() < kSignExplainedSeconds;
+        if (isBehind) return std::string(isExplained ? "A TOY IS BEHIND YOU" : "BEHIND");
+        return isExplained ? std::string("A TOY IS THIS WAY") : std::string();
+    };
     arrows.headScale = kToyArrowHead;
-    // A toy nearly straight behind keeps its sign on one side as the view sways. Each of the last toys that is not
-    // plainly in sight has a sign of its own, two behind included: a baby just after a catch is never left with one
-    // sign, or none, for two toys that it cannot see.
+    // A toy nearly straight behind keeps its sign on one side as the view sways. Of the toys behind only the nearest
+    // has a sign: "BEHIND" on the left and the right at once said nothing of which way to turn, and the two swapped
+    // sides as the view came round. The other gets its own once the first is turned to.
+    arrows.signsOnlyNearestBehind = true;
     arrows.sideHoldDegrees = kBehindSideHold;
     arrows.behindHoldDegrees = kBehindWordsHold;
     // A sign stands at the edge halfway up, just where a toy beside the baby shows: it keeps off every toy that shows,
@@ -561,11 +601,17 @@ Screens& addScreens(Object& root, Ref<Camera> eye) {
                           leftHand,
                           rightHand};
     manager.keptClearOfMarks = {manager.skullRow->get<ui::Box>(), manager.timeText->object().parent()->get<ui::Box>()};
+    // Before play, the level's title at the top hid the "!" over a toy that stood close by at the start.
+    if (ShellUi* shell = ShellUi::instance.get(); shell && shell->inGameUi && shell->inGameUi->levelText) {
+        if (const Ref<ui::Box> title = shell->inGameUi->levelText->get<ui::Box>())
+            manager.keptClearOfMarks.push_back(title);
+    }
     if (ShellUi* shell = ShellUi::instance.get(); shell && shell->homeButton) {
         arrows.keepClearOf.push_back(shell->homeButton->box());
         manager.keptClearOfMarks.push_back(shell->homeButton->box());
     }
-    addHiddenToyMarks(hud, eye, arrows.keepClearOf);
+    // A sign keeps off the marks over hidden toys, which covered the words under it.
+    for (const Ref<ui::Box>& mark : addHiddenToyMarks(hud, eye, arrows.keepClearOf)) arrows.keepClearOf.push_back(mark);
     const auto toysShown = [eye] {
         std::vector<Vec3> places;
         const GameController* game = GameController::instance.get();
