@@ -2106,3 +2106,27 @@ TEST_F(BabyHide, ATurnSignKeepsToItsEdgeBesideAToyThatFillsIt) {
 
 }  // namespace
 }  // namespace funfair::babyhide
+
+namespace funfair::babyhide {
+namespace {
+
+// A toy close by, half out of the view at its left edge, is plainly there: it gets no sign, which would stand on it.
+TEST_F(BabyHide, AToyCloseByHalfOutOfTheViewGetsNoSign) {
+    const Ref<kit::EdgeMarkers> arrows = catchOneOfThree();
+    ASSERT_TRUE(arrows);
+    faceTheLongWall();
+    for (Runner* runner : runners()) runner->speed = 0;
+    // The other far off behind on the right, with its sign on the right.
+    runners()[1]->object().setPosition(baby().position() - baby().forward() * 6.0f + baby().right() * 3.0f);
+    for (const float ahead : {2.0f, 2.5f}) {
+        SCOPED_TRACE(fmt::format("{} m ahead", ahead));
+        standAtTheLeftEdge(*runners()[0], ahead, 0);
+        play("wait 0.05");
+        ASSERT_GT(drawnRect(runners()[0]->object()).size().y, 300) << "it stands close";
+        for (const std::size_t i : shownSigns(*arrows))
+            EXPECT_GT(arrows->arrows[i]->screenRect().centre().x, Screen::size().x / 2) << "a sign on the left edge";
+    }
+}
+
+}  // namespace
+}  // namespace funfair::babyhide

@@ -74,6 +74,10 @@ constexpr float kLeastSeenHeight = 90;
 /// Where the head does not show, the share of the points over a toy's figure that must show for it to be plainly
 /// seen: a toy mostly behind a hedge or a bale keeps its sign.
 constexpr float kMostlyShown = 0.5f;
+/// A toy this tall on the screen stands close by: a third of its figure showing, as when it is half out of the view at
+/// the edge, is plainly seen, and a sign for it would stand on it.
+constexpr float kCloseHeight = 300;
+constexpr float kCloseShown = 0.3f;
 /// The points over a toy's figure, from its middle: across it, and up from its legs to its head.
 constexpr std::array kFigureAcross{-0.3f, 0.0f, 0.3f};
 constexpr std::array kFigureUp{-0.6f, -0.2f, 0.2f, kToyHead};
@@ -388,7 +392,8 @@ bool isInPlainSight(const Camera& eye, Vec3 middle) {
     for (const float across : kFigureAcross) {
         for (const float up : kFigureUp) shown += isShown(middle + view.right() * across + Vec3(0, up, 0)) ? 1 : 0;
     }
-    return static_cast<float>(shown) >= kMostlyShown * static_cast<float>(kFigureAcross.size() * kFigureUp.size());
+    const float share = glm::distance(Vec2(at), Vec2(over)) >= kCloseHeight ? kCloseShown : kMostlyShown;
+    return static_cast<float>(shown) >= share * static_cast<float>(kFigureAcross.size() * kFigureUp.size());
 }
 
 /// A toy's face cut round, inset in a round ground; its sprite is the look that it shows.
