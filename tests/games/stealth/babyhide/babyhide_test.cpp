@@ -1411,6 +1411,17 @@ TEST_F(BabyHide, ALastToyInViewBehindAWallIsMarkedOverItsPlace) {
     EXPECT_EQ(shownMarks(), 1);
     // The one beyond the wall has a sign too, along the way round the wall's end.
     EXPECT_EQ(shownArrows(), 2);
+    // New in the level, a mark says what it means.
+    const auto markWords = [&] {
+        std::vector<std::string> said;
+        for (const Ref<kit::ScreenTag>& tag : game().uiManager->object().getAllInChildren<kit::ScreenTag>()) {
+            const Ref<Object> words = tag->tag->object().find("Words");
+            if (tag->tag->object().isActiveInTree() && words && words->isActiveInTree())
+                said.push_back(words->get<ui::Label>()->text);
+        }
+        return said;
+    };
+    EXPECT_THAT(markWords(), testing::ElementsAre("A TOY HIDES HERE"));
     // Both beyond it, side by side: two marks, neither over the other.
     place(baby().position() + ahead * 5.5f * kCellSide,
           baby().position() + ahead * 5.5f * kCellSide + baby().right() * 0.6f);
@@ -1450,6 +1461,13 @@ TEST_F(BabyHide, ALastToyInViewBehindAWallIsMarkedOverItsPlace) {
         }
     }
     EXPECT_GT(marked, 8);
+    // Once the marks have shown a while, they say it no more.
+    place(baby().position() + ahead * 5.5f * kCellSide, baby().position() + baby().right() * 6.0f);
+    game().playerManager->playerMovement->lookAngles = {0, 0, 0};
+    game().playerManager->playerMovement->rotateView(Vec3(0));
+    play("wait 5");
+    EXPECT_EQ(shownMarks(), 1);
+    EXPECT_THAT(markWords(), testing::IsEmpty());
 }
 
 // A last toy beyond the nursery's long wall whose middle and head are behind it, but whose side shows past the wall's

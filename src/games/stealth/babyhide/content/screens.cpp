@@ -184,18 +184,31 @@ private:
     Ref<Runner> guided_;
 };
 
-/// How long the toys' signs have shown in this level, for the line that says what they mean.
+/// How long the toys' signs, or the marks over hidden toys, have shown in this level, for the line that says what they
+/// mean.
 class SignClock : public Component {
 public:
-    Ref<kit::EdgeMarkers> signs;
+    std::function<bool()> isShown;
     float shownSeconds() const { return shownSeconds_; }
+    bool isExplained() const { return shownSeconds_ < kSignExplainedSeconds; }
 
 private:
     void onLateFrame() override {
-        if (signs && signs->isPointing()) shownSeconds_ += Time::delta();
+        if (isShown && isShown()) shownSeconds_ += Time::delta();
     }
 
     float shownSeconds_ = 0;
+};
+
+/// The words under a mark over a hidden toy, shown while the marks are new in the level.
+class MarkWords : public Component {
+public:
+    Ref<SignClock> clock;
+
+private:
+    void onLateFrame() override {
+        if (const Ref<Object> words = object().find("Words")) words->setActive(clock && clock->isExplained());
+    }
 };
 
 /// The toys that get signs: all that are still free, when only a few are, or else the one that the guide points to.
@@ -424,6 +437,10 @@ std::vector<Ref<ui::Box>> addHiddenToyMarks(ui::Parent hud, Ref<Camera> eye, std
         // The face of the toy that hides there, the same as in the counter.
         Ref<ui::Image> face = roundFace(mark, kHiddenMarkSide * 0.07f);
         kit::pulse(mark, kHiddenMarkBeat);
+        // For the first seconds that marks show, what one means, under its pin.
+        ui::Label& words =
+            kit::text(mark, "A TOY HIDES HERE", ui::bottom({0, -kHiddenMarkSide * 0.9f}, kSignWordsBox), 44);
+        words.object().name = "Words";
         tag.where = [eye, index, face]() -> std::optional<Vec3> {
             if (!eye) return {};
             const std::optional<Vec3> middle = hiddenToy(*eye, index);
@@ -436,6 +453,14 @@ std::vector<Ref<ui::Box>> addHiddenToyMarks(ui::Parent hud, Ref<Camera> eye, std
         tag.tag = mark;
         mark.object().setActive(false);
         marks.emplace_back(mark);
+    }
+    auto& clock = hud.object().add<SignClock>();
+    clock.isShown = [marks] {
+        return std::ranges::any_of(marks,
+                                   [](const Ref<ui::Box>& mark) { return mark && mark->object().isActiveInTree(); });
+    };
+    for (const Ref<ui::Box>& mark : marks) {
+        mark->object().add<MarkWords>().clock = clock;
     }
     return marks;
 }
@@ -573,10 +598,10 @@ Screens& addScreens(Object& root, Ref<Camera> eye) {
     // Round the hedges and walls, the way a baby can walk, rather than straight through them.
     arrows.wayTowards = wayTowards;
     auto& signClock = hud.object().add<SignClock>();
-    signClock.signs = arrows;
+    signClock.isShown = [signs = Ref<kit::EdgeMarkers>(arrows)] { return signs && signs->isPointing(); };
     arrows.captionBox = kSignWordsBox;
     arrows.captionFor = [clock = Ref<SignClock>(signClock)](Vec2, bool isBehind) {
-        const bool isExplained = clock && clock->shownSeconds() < kSignExplainedSeconds;
+        const bool isExplained = clock && clock->isExplained();
         if (isBehind) return std::string(isExplained ? "A TOY IS BEHIND YOU" : "BEHIND");
         return isExplained ? std::string("A TOY IS THIS WAY") : std::string();
     };
