@@ -41,9 +41,11 @@ void GameController::play() {
 void GameController::win() {
     // A catch in the second between the time running out and the loss being told counts for nothing.
     if (!LevelLife::instance->decide()) return;
-    GameHost::instance->onCompleteGame();
     soundManager->stopMusic();
     soundManager->playEffect(soundManager->winSound);
+    // The level is over at once, the clock and the toys stopped, but the panel waits for the last toy's tumble and
+    // burst, which it came up over, so that the catch that won is seen.
+    after(kWinBeatSeconds, [] { GameHost::instance->onCompleteGame(); });
 }
 
 void MapController::onFirstFrame() {

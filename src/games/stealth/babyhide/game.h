@@ -31,8 +31,9 @@ public:
     void loadGame();
     /// From the play button: the play music, the countdown and the baby's input.
     void play();
-    /// The last runner has been caught.
+    /// The last runner has been caught: the level is won at once and told to the shell this much later.
     void win();
+    static constexpr float kWinBeatSeconds = 1.2f;
 
 private:
     void onCreate() override { instance.set(*this); }

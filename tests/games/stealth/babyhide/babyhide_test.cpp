@@ -17,6 +17,7 @@
 #include "kit/widgets/edge_markers.h"
 #include "kit/widgets/screen_tag.h"
 #include "shell/level/level_life.h"
+#include "shell/root/in_game_ui.h"
 #include "shell/shell.h"
 
 namespace funfair::babyhide {
@@ -208,7 +209,8 @@ TEST_F(BabyHide, ACatchAfterTheTimeRanOutCountsForNothingAndOnlyTheLossIsReporte
     EXPECT_THAT(reports(kId), testing::ElementsAre("lose"));
 }
 
-TEST_F(BabyHide, CatchingTheLastRunnerWinsAndStopsTheClock) {
+// The panel waits a beat after the last catch, so that the toy's tumble and burst are seen, not covered at once.
+TEST_F(BabyHide, CatchingTheLastRunnerWinsAndStopsTheClockAndThePanelWaitsForTheCatch) {
     open();
     playButton();
     // The tutorial has been seen before.
@@ -219,6 +221,7 @@ TEST_F(BabyHide, CatchingTheLastRunnerWinsAndStopsTheClock) {
         ASSERT_TRUE(runner->isDead);
     }
     EXPECT_TRUE(LevelLife::instance->isDecided());
+    EXPECT_THAT(reports(kId), testing::IsEmpty());
     const int left = map().secondsLeft;
     play("wait 3");
     EXPECT_EQ(map().secondsLeft, left);
@@ -325,35 +328,43 @@ TEST_F(BabyHide, AFrightMarkStaysOverTheHeadAndWithinTheViewAsTheBabyComesClose)
 
 // Walked up to, a frozen toy's fright mark comes down beside its head, near the top of the view: on the left or the
 // right it stays clear of the clock, the counter and the way home.
-TEST_F(BabyHide, AFrightMarkNeverStandsUnderTheClockOrTheCounter) {
+TEST_F(BabyHide, AFrightMarkNeverStandsUnderTheClockOrTheCounterOrTheLevelsTitle) {
     open();
-    playButton();
     Runner& runner = *runners().front();
     const Screens& screens = *game().uiManager;
-    ASSERT_GE(screens.keptClearOfMarks.size(), 2u);
-    int shown = 0;
-    for (const float near : {1.4f, 2.0f, 2.8f}) {
-        for (const float across : {-1.2f, -0.9f, -0.6f, 0.6f, 0.9f, 1.2f}) {
-            SCOPED_TRACE(fmt::format("{} m off, {} m across", near, across));
-            baby().setPosition(map().startPoint->position());
-            game().playerManager->playerMovement->lookAngles = {0, 0, 0};
-            game().playerManager->playerMovement->rotateView(Vec3(0));
-            const Vec3 at = beforeTheBaby(near, across);
-            runner.object().setPosition(at);
-            const Vec3 toBaby = baby().position() - at;
-            runner.object().setEuler({0, glm::degrees(std::atan2(toBaby.x, toBaby.z)), 0});
-            runner.watchBaby();
-            play("wait 0.05");
-            if (!runner.isScared || !runner.frightMark->isActiveInTree()) continue;
-            ++shown;
-            const Rect mark = drawnRect(*runner.frightMark);
-            if (mark.isEmpty()) continue;
-            for (const Ref<ui::Box>& part : screens.keptClearOfMarks) {
-                EXPECT_FALSE(mark.overlaps(part->screenRect())) << part->object().name;
+    const Ref<ui::Box> title = ShellUi::instance->inGameUi->levelText->get<ui::Box>();
+    ASSERT_TRUE(title && title->object().isActiveInTree());
+    // Before play, with the level's title over the view, and in play.
+    for (const bool isInPlay : {false, true}) {
+        SCOPED_TRACE(isInPlay ? "in play" : "before play");
+        if (isInPlay) playButton();
+        int shown = 0;
+        for (const float near : {1.4f, 2.0f, 2.8f}) {
+            for (const float across : {-1.2f, -0.9f, -0.6f, 0.0f, 0.6f, 0.9f, 1.2f}) {
+                SCOPED_TRACE(fmt::format("{} m off, {} m across", near, across));
+                // Straight ahead, in play, the baby's reach would catch it.
+                if (isInPlay && across == 0) continue;
+                baby().setPosition(map().startPoint->position());
+                game().playerManager->playerMovement->lookAngles = {0, 0, 0};
+                game().playerManager->playerMovement->rotateView(Vec3(0));
+                const Vec3 at = beforeTheBaby(near, across);
+                runner.object().setPosition(at);
+                const Vec3 toBaby = baby().position() - at;
+                runner.object().setEuler({0, glm::degrees(std::atan2(toBaby.x, toBaby.z)), 0});
+                runner.watchBaby();
+                play("wait 0.05");
+                if (!runner.isScared || !runner.frightMark->isActiveInTree()) continue;
+                ++shown;
+                const Rect mark = drawnRect(*runner.frightMark);
+                if (mark.isEmpty()) continue;
+                for (const Ref<ui::Box>& part : screens.keptClearOfMarks) {
+                    EXPECT_TRUE(part == title || !mark.overlaps(part->screenRect())) << part->object().name;
+                }
+                EXPECT_TRUE(isInPlay || !mark.overlaps(title->screenRect())) << "under the level's title";
             }
         }
+        EXPECT_GE(shown, isInPlay ? 12 : 3);
     }
-    EXPECT_GE(shown, 12);
 }
 
 TEST_F(BabyHide, TheFirstMapsToysFreezeWhenTheBabyComesAtThemAndTheLastMapsDoNot) {
@@ -848,8 +859,8 @@ TEST_F(BabyHide, TheStickPushedStraightUpWalksAlongTheViewFasterThanAnyToy) {
 
 // Pushed any of eight ways, the stick walks the baby that way, to the side that its sideways part points, and never
 // turns the view; dragged any of eight ways, the right thumb turns the view to the side that its sideways part points,
-// and a drag across the whole screen turns it about as far as it spans, not round and round.
-TEST_F(BabyHide, TheStickWalksTheWayItIsPushedAndADragTurnsTheWayItGoesGently) {
+// and a drag across half the screen turns it about round, so that a toy behind is faced in one stroke.
+TEST_F(BabyHide, TheStickWalksTheWayItIsPushedAndADragTurnsTheWayItGoes) {
     open(2);
     playButton();
     const Joystick& stick = *game().uiManager->joystick;
@@ -892,13 +903,14 @@ TEST_F(BabyHide, TheStickWalksTheWayItIsPushedAndADragTurnsTheWayItGoesGently) {
             EXPECT_GT(turned * sideways, 0) << turned;
         }
     }
-    // Across the whole screen, above the stick, in strokes as a thumb makes them.
+    // Across half the screen, above the stick, in strokes as a thumb makes them.
     faceDownTheMap();
-    for (float x = 0; x < Screen::size().x; x += 40) play(fmt::format("{} {} 750", x == 0 ? "press 1" : "move 1", x));
+    for (float x = Screen::size().x / 2; x < Screen::size().x; x += 40)
+        play(fmt::format("{} {} 750", x == Screen::size().x / 2 ? "press 1" : "move 1", x));
     play("release 1; wait 0.05");
-    const float across = std::remainder(movement.lookAngles.y, 360.0f);
-    EXPECT_GT(across, 60);
-    EXPECT_LT(across, 130);
+    const float across = movement.lookAngles.y;
+    EXPECT_GT(across, 150);
+    EXPECT_LT(across, 210);
 }
 
 // The last toys are the hardest to find: once two are left, an arrow at the edge of the view points to each that is out
@@ -1235,7 +1247,48 @@ TEST_F(BabyHide, ArrowsPointToTheLastTwoToysOutOfSight) {
     ASSERT_EQ(runners().size(), 2u);
     putOutOfSight();
     play("wait 0.1");
+    EXPECT_GE(shown(), 1);
+    // One to each side: a sign on each edge.
+    runners()[1]->object().setPosition(baby().position() - baby().right() * 6.0f);
+    play("wait 0.1");
     EXPECT_EQ(shown(), 2);
+}
+
+// Signs speak one language: for the first seconds of a level each says what it means, and of two toys behind only the
+// nearer has a sign, "BEHIND", on the side the shorter turn takes, rather than one on each edge; the other has its own
+// once the first is turned to. None stands in from the edge in the middle of the view.
+TEST_F(BabyHide, ASignSaysWhatItMeansAndTwoToysBehindShareOneBehindSign) {
+    const Ref<kit::EdgeMarkers> arrows = catchOneOfThree();
+    ASSERT_TRUE(arrows);
+    faceTheLongWall();
+    const Vec3 at = baby().position();
+    const auto words = [&](std::size_t i) {
+        const Ref<ui::Label>& caption = arrows->captions()[i];
+        return caption && caption->object().isActiveInTree() ? caption->text : std::string();
+    };
+    for (Runner* runner : runners()) runner->speed = 0;
+    runners()[0]->object().setPosition(at + baby().forward() * 1.5f + baby().right() * 6.0f);
+    runners()[1]->object().setPosition(at + baby().forward() * 1.5f - baby().right() * 6.0f);
+    play("wait 0.1");
+    std::vector<std::size_t> shown = shownSigns(*arrows);
+    ASSERT_EQ(shown.size(), 2u);
+    for (const std::size_t i : shown) EXPECT_EQ(words(i), "A TOY IS THIS WAY");
+    play("wait 6");
+    shown = shownSigns(*arrows);
+    ASSERT_EQ(shown.size(), 2u);
+    for (const std::size_t i : shown) EXPECT_EQ(words(i), "");
+    // Both behind, one a little to each side of straight behind, the right one nearer.
+    runners()[0]->object().setPosition(at - baby().forward() * 5.0f + baby().right() * 1.5f);
+    runners()[1]->object().setPosition(at - baby().forward() * 7.0f - baby().right() * 1.5f);
+    play("wait 0.1");
+    shown = shownSigns(*arrows);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(words(shown[0]), "BEHIND");
+    EXPECT_GT(arrows->arrows[shown[0]]->screenRect().centre().x, Screen::size().x * 0.8f);
+    for (const std::size_t i : shown) {
+        const float x = arrows->arrows[i]->screenRect().centre().x;
+        EXPECT_TRUE(x < Screen::size().x * 0.2f || x > Screen::size().x * 0.8f) << x;
+    }
 }
 
 // With three toys left, a baby that has had none in plain sight for a few seconds gets one sign, to the nearest, with
@@ -1356,7 +1409,19 @@ TEST_F(BabyHide, ALastToyInViewBehindAWallIsMarkedOverItsPlace) {
     };
     place(baby().position() + ahead * 5.5f * kCellSide, baby().position() + baby().right() * 6.0f);
     EXPECT_EQ(shownMarks(), 1);
-    EXPECT_EQ(shownArrows(), 1);
+    // The one beyond the wall has a sign too, along the way round the wall's end.
+    EXPECT_EQ(shownArrows(), 2);
+    // New in the level, a mark says what it means.
+    const auto markWords = [&] {
+        std::vector<std::string> said;
+        for (const Ref<kit::ScreenTag>& tag : game().uiManager->object().getAllInChildren<kit::ScreenTag>()) {
+            const Ref<Object> words = tag->tag->object().find("Words");
+            if (tag->tag->object().isActiveInTree() && words && words->isActiveInTree())
+                said.push_back(words->get<ui::Label>()->text);
+        }
+        return said;
+    };
+    EXPECT_THAT(markWords(), testing::ElementsAre("A TOY HIDES HERE"));
     // Both beyond it, side by side: two marks, neither over the other.
     place(baby().position() + ahead * 5.5f * kCellSide,
           baby().position() + ahead * 5.5f * kCellSide + baby().right() * 0.6f);
@@ -1371,6 +1436,38 @@ TEST_F(BabyHide, ALastToyInViewBehindAWallIsMarkedOverItsPlace) {
     place(baby().position() + ahead * 2.5f * kCellSide, baby().position() + ahead * 2.5f * kCellSide + baby().right());
     EXPECT_EQ(shownMarks(), 0);
     EXPECT_EQ(shownArrows(), 0);
+    // One beyond the wall, the view turning left until its mark comes to the right edge, where the other's sign
+    // stands: the sign, and the words under it, keep off the mark.
+    for (Runner* toy : runners()) toy->speed = 0;
+    place(baby().position() + ahead * 5.5f * kCellSide, baby().position() + baby().right() * 6.0f);
+    int marked = 0;
+    for (float yaw = 0; yaw > -40; yaw -= 1) {
+        SCOPED_TRACE(fmt::format("turned {}", yaw));
+        game().playerManager->playerMovement->lookAngles = {0, yaw, 0};
+        game().playerManager->playerMovement->rotateView(Vec3(0));
+        play("wait 0.05");
+        for (const Ref<kit::ScreenTag>& tag : game().uiManager->object().getAllInChildren<kit::ScreenTag>()) {
+            if (!tag->tag->object().isActiveInTree()) continue;
+            ++marked;
+            const Rect mark = tag->tag->screenRect();
+            for (std::size_t i = 0; i < arrows->arrows.size(); ++i) {
+                if (!arrows->arrows[i] || !arrows->arrows[i]->object().isActiveInTree()) continue;
+                EXPECT_FALSE(mark.overlaps(arrows->arrows[i]->screenRect()));
+                const Ref<ui::Label>& words = arrows->captions()[i];
+                if (words && words->object().isActiveInTree()) {
+                    EXPECT_FALSE(mark.overlaps(words->object().get<ui::Box>()->screenRect())) << words->text;
+                }
+            }
+        }
+    }
+    EXPECT_GT(marked, 8);
+    // Once the marks have shown a while, they say it no more.
+    place(baby().position() + ahead * 5.5f * kCellSide, baby().position() + baby().right() * 6.0f);
+    game().playerManager->playerMovement->lookAngles = {0, 0, 0};
+    game().playerManager->playerMovement->rotateView(Vec3(0));
+    play("wait 5");
+    EXPECT_EQ(shownMarks(), 1);
+    EXPECT_THAT(markWords(), testing::IsEmpty());
 }
 
 // A last toy beyond the nursery's long wall whose middle and head are behind it, but whose side shows past the wall's
@@ -1704,7 +1801,10 @@ TEST_F(BabyHide, WithTwoLeftEachToyNotPlainlyInSightHasItsSignAndNoneWhoseHeadSh
         }
     }
     ASSERT_GT(floor.size(), 20u);
-    int unseen = 0, missed = 0, marked = 0;
+    // Past the first seconds, when each sign says what it means and takes more of its edge.
+    for (Runner* toy : runners()) toy->object().setPosition(baby().position() - baby().forward() * 6.0f);
+    play("wait 6");
+    int unseen = 0, missed = 0, marked = 0, covered = 0;
     for (std::size_t at = 0; at < floor.size(); at += 3) {
         // The two toys at cells spread over the map, not so near that the baby walks into one.
         const Vec3 first = floor[(at * 7 + 5) % floor.size()], second = floor[(at * 13 + 11) % floor.size()];
@@ -1722,16 +1822,39 @@ TEST_F(BabyHide, WithTwoLeftEachToyNotPlainlyInSightHasItsSignAndNoneWhoseHeadSh
             const std::vector<Ref<kit::ScreenTag>> marks =
                 game().uiManager->object().getAllInChildren<kit::ScreenTag>();
             ASSERT_EQ(marks.size(), 2u);
-            long hardlySeen = 0;
+            long hardlySeen = 0, hardlySeenBehind = 0;
+            std::vector<float> sides;
             for (std::size_t i = 0; i < 2; ++i) {
                 const Sight sight = sightOf(*runners()[i], *Camera::main());
                 hardlySeen += sight.isHardlySeen ? 1 : 0;
+                const Vec3 middle = runners()[i]->object().position() + Vec3(0, 0.8f, 0);
+                if (sight.isHardlySeen && arrows->isBehind(middle)) ++hardlySeenBehind;
+                if (const auto sign = arrows->markFor(middle); sight.isHardlySeen && sign)
+                    sides.push_back(sign->second.x);
                 if (sight.isHeadShown && marks[i]->tag->object().isActiveInTree() && ++marked <= 5)
                     ADD_FAILURE() << "a mark over a toy whose head shows, the baby at " << floor[at].x << ","
                                   << floor[at].z << " facing " << yaw;
             }
+            // No sign, nor the words under it, stands on a mark.
+            for (const Ref<kit::ScreenTag>& tag : marks) {
+                if (!tag->tag->object().isActiveInTree()) continue;
+                const Rect mark = tag->tag->screenRect();
+                for (const std::size_t i : shownSigns(*arrows)) {
+                    const Ref<ui::Label>& words = arrows->captions()[i];
+                    const bool isOnIt = mark.overlaps(arrows->arrows[i]->screenRect()) ||
+                                        (words && words->object().isActiveInTree() &&
+                                         mark.overlaps(words->object().get<ui::Box>()->screenRect()));
+                    if (isOnIt && ++covered <= 5)
+                        ADD_FAILURE() << "a sign on a mark, the baby at " << floor[at].x << "," << floor[at].z
+                                      << " facing " << yaw;
+                }
+            }
             unseen += static_cast<int>(hardlySeen);
-            if (signsAndMarks() >= hardlySeen) continue;
+            // Two behind share the one sign that says so, and two the same way the one sign on that edge, which has
+            // no room for a second; one behind may keep to the side that its sign stood on as the view came round.
+            const bool isOneWay =
+                hardlySeenBehind == 2 || (sides.size() == 2 && (sides[0] * sides[1] > 0 || hardlySeenBehind == 1));
+            if (signsAndMarks() >= hardlySeen - (isOneWay ? 1 : 0)) continue;
             if (++missed <= 5)
                 ADD_FAILURE() << hardlySeen << " toys hardly seen but " << signsAndMarks() << " signs, the baby at "
                               << floor[at].x << "," << floor[at].z << " facing " << yaw;
@@ -1740,6 +1863,7 @@ TEST_F(BabyHide, WithTwoLeftEachToyNotPlainlyInSightHasItsSignAndNoneWhoseHeadSh
     EXPECT_GT(unseen, 20);
     EXPECT_EQ(missed, 0);
     EXPECT_EQ(marked, 0);
+    EXPECT_EQ(covered, 0);
 }
 
 // In the meadow, a toy in the hedged pen ahead shows its head over the pen's hedge and no more; the others are off to
@@ -1873,7 +1997,7 @@ TEST_F(BabyHide, AnArrowToALastToyKeepsOffTheBabysHands) {
         const Ref<ui::Label> words = arrows->captions()[shown - arrows->arrows.begin()];
         ASSERT_TRUE(words);
         EXPECT_TRUE(words->object().isActiveInTree());
-        EXPECT_EQ(words->text, "BEHIND");
+        EXPECT_THAT(words->text, testing::AnyOf("BEHIND", "A TOY IS BEHIND YOU"));
     }
 }
 
@@ -1929,6 +2053,9 @@ TEST_F(BabyHide, AnArrowToALastToyPointsToTheSideItIsOn) {
     ASSERT_TRUE(arrows);
     faceTheLongWall();
     const Vec3 at = baby().position();
+    // Past the first seconds, when each sign says what it means and the two take more room than the edge has.
+    for (Runner* runner : runners()) runner->object().setPosition(at + baby().right() * 6.0f);
+    play("wait 6");
     for (const float side : {-1.0f, 1.0f}) {
         SCOPED_TRACE(fmt::format("side {}", side));
         for (Runner* runner : runners()) runner->object().setPosition(at + baby().right() * side * 6.0f);
@@ -1993,6 +2120,30 @@ TEST_F(BabyHide, ATurnSignKeepsToItsEdgeBesideAToyThatFillsIt) {
     const std::vector<std::size_t> shown = shownSigns(*arrows);
     for (const std::size_t i : shown) EXPECT_LT(arrows->arrows[i]->screenRect().centre().x, Screen::size().x * 0.15f);
     EXPECT_EQ(shown.size(), 1u);
+}
+
+}  // namespace
+}  // namespace funfair::babyhide
+
+namespace funfair::babyhide {
+namespace {
+
+// A toy close by, half out of the view at its left edge, is plainly there: it gets no sign, which would stand on it.
+TEST_F(BabyHide, AToyCloseByHalfOutOfTheViewGetsNoSign) {
+    const Ref<kit::EdgeMarkers> arrows = catchOneOfThree();
+    ASSERT_TRUE(arrows);
+    faceTheLongWall();
+    for (Runner* runner : runners()) runner->speed = 0;
+    // The other far off behind on the right, with its sign on the right.
+    runners()[1]->object().setPosition(baby().position() - baby().forward() * 6.0f + baby().right() * 3.0f);
+    for (const float ahead : {2.0f, 2.5f}) {
+        SCOPED_TRACE(fmt::format("{} m ahead", ahead));
+        standAtTheLeftEdge(*runners()[0], ahead, 0);
+        play("wait 0.05");
+        ASSERT_GT(drawnRect(runners()[0]->object()).size().y, 300) << "it stands close";
+        for (const std::size_t i : shownSigns(*arrows))
+            EXPECT_GT(arrows->arrows[i]->screenRect().centre().x, Screen::size().x / 2) << "a sign on the left edge";
+    }
 }
 
 }  // namespace

@@ -60,10 +60,10 @@ constexpr float kHandRadius = 0.55f;
 /// Well above the toys' 3 to 3.5, so that a toy chased from behind is caught up with in a few seconds, not followed
 /// round the map at its own pace. The first map's toys still have to be found behind the walls and the boxes.
 constexpr float kWalkSpeed = 6;
-/// Degrees of turn for a virtual pixel of drag: about what the view spans across the screen, so that a drag across it
-/// turns about as far as the view is wide and a toy seen can be turned to and aimed at, where a short flick swung the
-/// view a quarter round.
-constexpr float kLookSpeed = 0.06f;
+/// Degrees of turn for a virtual pixel of drag: a drag across half the screen turns the baby about round, as in the
+/// other game seen from its own eyes, so that a toy behind is faced in one stroke; a drag of a third of the view's span
+/// turned it no further than the view is wide, and a half turn took several strokes across the whole window.
+constexpr float kLookSpeed = 0.19f;
 /// Around the baby, what its trigger touches.
 constexpr float kTouchRadius = 1.05f;
 /// How near the baby's body lets a wall, a hedge or a bale come: the eye, a little behind its middle, then stays far

@@ -9,6 +9,7 @@
 #include "kit/widgets/widgets.h"
 #include "shell/content/controls.h"
 #include "shell/level/level_life.h"
+#include "shell/root/in_game_ui.h"
 #include "shell/shell.h"
 
 namespace funfair::babyhide {
@@ -73,6 +74,10 @@ constexpr float kLeastSeenHeight = 90;
 /// Where the head does not show, the share of the points over a toy's figure that must show for it to be plainly
 /// seen: a toy mostly behind a hedge or a bale keeps its sign.
 constexpr float kMostlyShown = 0.5f;
+/// A toy this tall on the screen stands close by: a third of its figure showing, as when it is half out of the view at
+/// the edge, is plainly seen, and a sign for it would stand on it.
+constexpr float kCloseHeight = 300;
+constexpr float kCloseShown = 0.3f;
 /// The points over a toy's figure, from its middle: across it, and up from its legs to its head.
 constexpr std::array kFigureAcross{-0.3f, 0.0f, 0.3f};
 constexpr std::array kFigureUp{-0.6f, -0.2f, 0.2f, kToyHead};
@@ -90,6 +95,13 @@ constexpr float kGuideAfterSeconds = 3;
 constexpr float kStraightWalkReach = 6;
 constexpr float kStraightWalk = 1.4f;
 constexpr float kStraightWalkSlack = 1.5f;
+/// A way whose first turn is this near the toy runs straight to it.
+constexpr float kSameWay = 0.05f;
+
+/// For the first seconds that the signs show in a level, each that is not said to be behind says what it means.
+constexpr float kSignExplainedSeconds = 5;
+/// Wide enough for that line at the size of the others.
+constexpr Vec2 kSignWordsBox{440, 60};
 
 bool isInPlainSight(const Camera& eye, Vec3 middle);
 bool isInTheOpen(const Camera& eye, Vec3 middle);
@@ -170,6 +182,33 @@ private:
 
     float unseenSeconds_ = 0;
     Ref<Runner> guided_;
+};
+
+/// How long the toys' signs, or the marks over hidden toys, have shown in this level, for the line that says what they
+/// mean.
+class SignClock : public Component {
+public:
+    std::function<bool()> isShown;
+    float shownSeconds() const { return shownSeconds_; }
+    bool isExplained() const { return shownSeconds_ < kSignExplainedSeconds; }
+
+private:
+    void onLateFrame() override {
+        if (isShown && isShown()) shownSeconds_ += Time::delta();
+    }
+
+    float shownSeconds_ = 0;
+};
+
+/// The words under a mark over a hidden toy, shown while the marks are new in the level.
+class MarkWords : public Component {
+public:
+    Ref<SignClock> clock;
+
+private:
+    void onLateFrame() override {
+        if (const Ref<Object> words = object().find("Words")) words->setActive(clock && clock->isExplained());
+    }
 };
 
 /// The toys that get signs: all that are still free, when only a few are, or else the one that the guide points to.
@@ -366,7 +405,8 @@ bool isInPlainSight(const Camera& eye, Vec3 middle) {
     for (const float across : kFigureAcross) {
         for (const float up : kFigureUp) shown += isShown(middle + view.right() * across + Vec3(0, up, 0)) ? 1 : 0;
     }
-    return static_cast<float>(shown) >= kMostlyShown * static_cast<float>(kFigureAcross.size() * kFigureUp.size());
+    const float share = glm::distance(Vec2(at), Vec2(over)) >= kCloseHeight ? kCloseShown : kMostlyShown;
+    return static_cast<float>(shown) >= share * static_cast<float>(kFigureAcross.size() * kFigureUp.size());
 }
 
 /// A toy's face cut round, inset in a round ground; its sprite is the look that it shows.
@@ -377,7 +417,10 @@ ui::Image& roundFace(ui::Parent parent, float inset) {
     return face;
 }
 
-void addHiddenToyMarks(ui::Parent hud, Ref<Camera> eye, std::vector<Ref<ui::Box>> keepClearOf) {
+/// The marks over the places of last toys hidden in view, which keep clear of `keepClearOf` and of each other: gives
+/// the marks.
+std::vector<Ref<ui::Box>> addHiddenToyMarks(ui::Parent hud, Ref<Camera> eye, std::vector<Ref<ui::Box>> keepClearOf) {
+    std::vector<Ref<ui::Box>> marks;
     for (std::size_t index = 0; index < kPointedOutWhenLeft; ++index) {
         auto& holder = ui::box(hud, "HiddenToy", ui::fill());
         auto& tag = holder.object().add<kit::ScreenTag>();
@@ -394,6 +437,10 @@ void addHiddenToyMarks(ui::Parent hud, Ref<Camera> eye, std::vector<Ref<ui::Box>
         // The face of the toy that hides there, the same as in the counter.
         Ref<ui::Image> face = roundFace(mark, kHiddenMarkSide * 0.07f);
         kit::pulse(mark, kHiddenMarkBeat);
+        // For the first seconds that marks show, what one means, under its pin.
+        ui::Label& words =
+            kit::text(mark, "A TOY HIDES HERE", ui::bottom({0, -kHiddenMarkSide * 0.9f}, kSignWordsBox), 44);
+        words.object().name = "Words";
         tag.where = [eye, index, face]() -> std::optional<Vec3> {
             if (!eye) return {};
             const std::optional<Vec3> middle = hiddenToy(*eye, index);
@@ -405,7 +452,17 @@ void addHiddenToyMarks(ui::Parent hud, Ref<Camera> eye, std::vector<Ref<ui::Box>
         };
         tag.tag = mark;
         mark.object().setActive(false);
+        marks.emplace_back(mark);
     }
+    auto& clock = hud.object().add<SignClock>();
+    clock.isShown = [marks] {
+        return std::ranges::any_of(marks,
+                                   [](const Ref<ui::Box>& mark) { return mark && mark->object().isActiveInTree(); });
+    };
+    for (const Ref<ui::Box>& mark : marks) {
+        mark->object().add<MarkWords>().clock = clock;
+    }
+    return marks;
 }
 
 /// A toy's face on a round cream ground with a dark rim, so that it stands out from the bunting and the sky behind it.
@@ -525,21 +582,34 @@ Screens& addScreens(Object& root, Ref<Camera> eye) {
         const GameController* game = GameController::instance.get();
         const bool isGuided = game && game->mapManager && game->mapManager->currentMap &&
                               game->mapManager->currentMap->runnersLeft > kPointedOutWhenLeft;
+        // Walled off, seen over a hedge or marked behind a wall, with the way to it turning, it keeps its sign, which
+        // points along that way: walked at, it led into a dead end or along the wall.
+        if (isInTheOpen(*eye, place)) return true;
+        if (maths::flatDistance(wayTowards(place), place) > kSameWay) return false;
         return isGuided ? isGuidedToySeen(*eye, place) : isToySeen(*eye, place);
     };
     arrows.spreadsApart = true;
-    // Two the same way, with no room for both on that edge between the stick, the hands and the counter: the second
-    // stands in beside the first.
-    arrows.stepsInBesideSigns = true;
+    // Every sign stands at the left or the right edge: with no room for two on that edge, between the stick, the hands
+    // and the counter, the second goes without, as the first already points that way. One stepped in beside the
+    // first stood in the middle of the view, pointing at nothing there, and did not move with the room as it turned.
+    arrows.stepsInBesideSigns = false;
     // A plain sign to turn left or right, said to be behind when it is: "down and to the right" read as "below".
     arrows.isTurnSign = true;
     // Round the hedges and walls, the way a baby can walk, rather than straight through them.
     arrows.wayTowards = wayTowards;
-    arrows.captionFor = [](Vec2, bool isBehind) { return isBehind ? std::string("BEHIND") : std::string(); };
+    auto& signClock = hud.object().add<SignClock>();
+    signClock.isShown = [signs = Ref<kit::EdgeMarkers>(arrows)] { return signs && signs->isPointing(); };
+    arrows.captionBox = kSignWordsBox;
+    arrows.captionFor = [clock = Ref<SignClock>(signClock)](Vec2, bool isBehind) {
+        const bool isExplained = clock && clock->isExplained();
+        if (isBehind) return std::string(isExplained ? "A TOY IS BEHIND YOU" : "BEHIND");
+        return isExplained ? std::string("A TOY IS THIS WAY") : std::string();
+    };
     arrows.headScale = kToyArrowHead;
-    // A toy nearly straight behind keeps its sign on one side as the view sways. Each of the last toys that is not
-    // plainly in sight has a sign of its own, two behind included: a baby just after a catch is never left with one
-    // sign, or none, for two toys that it cannot see.
+    // A toy nearly straight behind keeps its sign on one side as the view sways. Of the toys behind only the nearest
+    // has a sign: "BEHIND" on the left and the right at once said nothing of which way to turn, and the two swapped
+    // sides as the view came round. The other gets its own once the first is turned to.
+    arrows.signsOnlyNearestBehind = true;
     arrows.sideHoldDegrees = kBehindSideHold;
     arrows.behindHoldDegrees = kBehindWordsHold;
     // A sign stands at the edge halfway up, just where a toy beside the baby shows: it keeps off every toy that shows,
@@ -561,11 +631,17 @@ Screens& addScreens(Object& root, Ref<Camera> eye) {
                           leftHand,
                           rightHand};
     manager.keptClearOfMarks = {manager.skullRow->get<ui::Box>(), manager.timeText->object().parent()->get<ui::Box>()};
+    // Before play, the level's title at the top hid the "!" over a toy that stood close by at the start.
+    if (ShellUi* shell = ShellUi::instance.get(); shell && shell->inGameUi && shell->inGameUi->levelText) {
+        if (const Ref<ui::Box> title = shell->inGameUi->levelText->get<ui::Box>())
+            manager.keptClearOfMarks.push_back(title);
+    }
     if (ShellUi* shell = ShellUi::instance.get(); shell && shell->homeButton) {
         arrows.keepClearOf.push_back(shell->homeButton->box());
         manager.keptClearOfMarks.push_back(shell->homeButton->box());
     }
-    addHiddenToyMarks(hud, eye, arrows.keepClearOf);
+    // A sign keeps off the marks over hidden toys, which covered the words under it.
+    for (const Ref<ui::Box>& mark : addHiddenToyMarks(hud, eye, arrows.keepClearOf)) arrows.keepClearOf.push_back(mark);
     const auto toysShown = [eye] {
         std::vector<Vec3> places;
         const GameController* game = GameController::instance.get();
