@@ -52,6 +52,9 @@ private:
 /// A boxing glove on a spring that punches out and draws back.
 class BoxingGlove : public Component {
 public:
+    /// Where the glove stands along its mount's x, drawn back and punched out, in the mount's own units.
+    static constexpr float kRestX = 0.056f;
+    static constexpr float kPunchX = -0.076f;
     Ref<Object> spring, boxing;
     float speed = 0.1f;
     float delay = 1;

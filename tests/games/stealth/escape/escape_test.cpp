@@ -1347,18 +1347,22 @@ TEST_F(EscapeTest, ATrapHurtsAFigureInsideItsDrawnShapeAndNotOneJustBeside) {
 
 // A spinning bar that pointed at the camera looked half as long as it hurts, and the sliding block's thin rail hid
 // how wide a strip it sweeps: each marks on the floor all that its deadly part reaches, and no more.
-TEST_F(EscapeTest, TheFloorMarksOfTheBarAndTheBlockCoverAllThatTheyHurt) {
-    open(3);
-    start();
-    putPlayerAside();
+// The boxing glove hit a player who stood beyond the end of its lane.
+TEST_F(EscapeTest, TheFloorMarksOfTheBarTheBlockAndTheGloveCoverAllThatTheyHurt) {
     struct Case {
+        int level;
         const char* trap;
         const char* mark;
         /// How far the mark reaches beyond what the deadly part sweeps: the figure's head, which it also catches.
         float beyond;
     };
-    for (const Case& each : {Case{"Spinner", "Sweep", kFigureReach}, Case{"SliderRail", "Lane", kFigureReach}}) {
+    for (const Case& each : {Case{3, "Spinner", "Sweep", kFigureReach}, Case{3, "SliderRail", "Lane", kFigureReach},
+                             Case{4, "BoxerTrap", "Lane", kFigureReach}}) {
         SCOPED_TRACE(each.trap);
+        open(each.level);
+        start();
+        putPlayerAside();
+        player().isRevive = true;
         const Ref<Object> trap = game().currentMap->findBelow(each.trap);
         ASSERT_TRUE(trap);
         const Bounds mark = trap->findBelow(each.mark)->get<MeshRenderer>()->bounds();
