@@ -32,6 +32,9 @@ public:
     int lines = 0;
     /// The side of its trap it last stood on, as an index into the sides it may take; -1 before it is placed.
     int side = -1;
+    /// How long it has shown in play; past a few seconds it shows no more, as it has been read by then and only hides
+    /// the map.
+    float shownInPlay = 0;
 };
 
 /// Snaps shut at whatever comes into its trigger.

@@ -1188,12 +1188,71 @@ TEST_F(EscapeTest, OneTrapTagShowsAtATimeForTheNearestTrapClearOfTheTrapsAndTheP
             const float x = std::clamp(named.leaderEnd.x, -6.0f, 6.0f);
             player().object().setPosition({x, from.y, std::max(drawn.min.z - 1.5f * kCell, from.z)});
             play("wait 0.05");
+            // Unless no side of it is clear of the figures and the middle of what hurts, when it waits.
             const std::vector<Ref<TrapTag>> shown = shownTags();
-            ASSERT_EQ(shown.size(), 1u) << named.trap->get<TrapName>()->name;
+            ASSERT_LE(shown.size(), 1u) << named.trap->get<TrapName>()->name;
+            if (shown.empty()) continue;
             seen.insert(shown.front()->trap->get<TrapName>()->name);
             checkShown(*shown.front(), named.trap->get<TrapName>()->name == "THE SAW");
         }
         EXPECT_EQ(seen, kinds) << "every new kind is told on the way";
+    }
+}
+
+// The spikes' words stood over the guard that swept the exit, and the sliding box's over the guard being hunted, for
+// the whole way up to them: a tag keeps off the guards, and once read for a few seconds shows no more.
+TEST_F(EscapeTest, ATrapTagKeepsOffTheGuardsAndGoesAfterAFewSeconds) {
+    for (const int level : {3, 4, 5}) {
+        SCOPED_TRACE(level);
+        open(level);
+        start();
+        player().isRevive = true;
+        const Vec3 from = player().object().position();
+        const float liftZ = game().currentMap->get<MapContents>()->lift->position().z;
+        int told = 0;
+        for (const float x : {from.x - kCell, from.x, from.x + kCell}) {
+            for (float z = from.z; z < liftZ - 2 * kCell; z += kCell / 2) {
+                SCOPED_TRACE(fmt::format("{} {}", x, z));
+                player().object().setPosition({x, from.y, z});
+                play("wait 0.02");
+                for (const Ref<TrapTag>& tag : shownTags()) {
+                    ++told;
+                    const Rect words = tagWords(*tag);
+                    for (const Ref<Guard>& guard : game().guards) {
+                        if (guard->isDead) continue;
+                        for (const float height : {0.0f, 1.0f, 2.0f}) {
+                            EXPECT_FALSE(words.contains(
+                                Vec2(Camera::main()->worldToScreen(guard->object().position() + Vec3(0, height, 0)))))
+                                << tag->object().getInChildren<ui::Label>()->text << " on a guard";
+                        }
+                    }
+                }
+            }
+        }
+        EXPECT_GT(told, 0);
+    }
+    // Standing a few steps before the sliding box, its tag shows for a few seconds in all, and then no more.
+    {
+        open(3);
+        start();
+        player().isRevive = true;
+        const Vec3 from = player().object().position();
+        const auto slider = std::ranges::find_if(
+            game().trapTags, [](const Ref<Object>& tag) { return tag->get<TrapTag>()->trap->name == "SliderRail"; });
+        ASSERT_NE(slider, game().trapTags.end());
+        const TrapTag& first = *(*slider)->get<TrapTag>();
+        Bounds drawn;
+        for (const Ref<MeshRenderer>& part : first.trap->getAllInChildren<MeshRenderer>())
+            drawn.include(part->bounds());
+        player().object().setPosition({std::clamp(drawn.centre().x, -6.0f, 6.0f), from.y, drawn.min.z - 1.5f * kCell});
+        constexpr float kStep = 0.05f;
+        float shownFor = 0;
+        for (int step = 0; step < 160; ++step) {
+            play(fmt::format("wait {}", kStep));
+            if (first.object().isActiveInTree()) shownFor += kStep;
+        }
+        EXPECT_GT(shownFor, 1.0f);
+        EXPECT_LT(shownFor, 3.0f) << "shown all the while the player stood by its trap";
     }
 }
 
