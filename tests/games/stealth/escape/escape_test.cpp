@@ -658,6 +658,23 @@ TEST_F(EscapeTest, RidingTheElevatorUpWinsAndStoresTheNextLevelUpToOneBeyondTheL
     }
 }
 
+// A guard turned to a winner standing in the lift's doorway, its cone filled red, and the win read as a catch.
+TEST_F(EscapeTest, OnceTheLevelIsWonNoGuardSees) {
+    open();
+    start();
+    const Ref<Object> lift = game().currentMap->findBelow("Elevator");
+    const Vec3 door = lift->find("Path0")->position();
+    player().object().setPosition(door);
+    play("wait 0.1");
+    ASSERT_TRUE(player().isWin);
+    Guard& guard = *game().guards.front();
+    guard.object().setPosition(door - Vec3(0, 0, 3));
+    guard.object().setRotation(maths::lookRotation(axis::forward));
+    play("wait 0.5");
+    EXPECT_FALSE(guard.isDetected);
+    EXPECT_EQ(guard.gauge, 0);
+}
+
 // The lit EXIT sign read through the win panel's dimmed backdrop, between the panel and NEXT LEVEL.
 TEST_F(EscapeTest, TheExitSignGoesOutAsTheDoorsCloseBehindTheWinner) {
     open();
