@@ -1356,6 +1356,32 @@ TEST_F(EscapeTest, TheRingAtTheFeetFlashesWhileItStandsOnATrapsMark) {
     EXPECT_FALSE(saidAtStart);
 }
 
+// Feet just outside the spinning bar's circle, aside from its middle, flashed as if on its mark while the bar pointed
+// their way: the ring flashes inside the circle, where the bar can reach the figure, and never just outside it.
+TEST_F(EscapeTest, TheRingFlashesInsideTheSpinningBarsCircleAndNotJustOutside) {
+    open(3);
+    start();
+    player().isRevive = true;
+    const Colour calm = player().feetRing->tint;
+    const Ref<Object> spinner = game().currentMap->findBelow("Spinner");
+    const Bounds circle = spinner->findBelow("Sweep")->get<MeshRenderer>()->bounds();
+    const float radius = circle.size().x / 2;
+    // Down and to the left, the way clear of the other traps.
+    const Vec3 aside = glm::normalize(Vec3(-1, 0, -1));
+    for (const auto& [beyondRim, flashes] : {std::pair{0.3f, false}, std::pair{-0.3f, true}}) {
+        SCOPED_TRACE(beyondRim);
+        const Vec3 feet = maths::flat(circle.centre()) + aside * (radius + beyondRim);
+        bool isRed = false;
+        // Longer than the bar takes to turn half round.
+        for (int step = 0; step < 60; ++step) {
+            player().object().setPosition({feet.x, player().object().position().y, feet.z});
+            play("wait 0.05");
+            isRed = isRed || player().feetRing->tint != calm;
+        }
+        EXPECT_EQ(isRed, flashes);
+    }
+}
+
 // A bar was seen to sweep through the figure's arms and head and leave it standing.
 TEST_F(EscapeTest, ATrapKillsWhereverItTouchesTheFigureAndNotAStepAway) {
     open(3);
