@@ -75,6 +75,14 @@ bool Guard::isInCone(float bearing, float yaw, float halfAngle) {
 }
 
 void Guard::lookForTarget() {
+    // Once the level is won the guards see no more and their gauges empty, where one that turned to the winner in the
+    // lift's doorway filled red and read as a catch.
+    if (target->isWin) {
+        isDetected = false;
+        aimLeft = 0;
+        if (!isChasing) setDrawLimit(0);
+        return;
+    }
     if (isChasing) return;
     const Vec3 here = object().position();
     const Vec3 there = target->object().position();

@@ -33,7 +33,7 @@ void BearTrapEscape::onTriggerEnter(Collider& other) {
 
 void BoxingGlove::punch() {
     tween::scaleX(*spring, 1, speed).ease(Ease::Linear).delay(delay);
-    tween::moveLocalX(*boxing, -0.076f, speed)
+    tween::moveLocalX(*boxing, kPunchX, speed)
         .ease(Ease::Linear)
         .delay(delay)
         .onComplete({this, &BoxingGlove::retract});
@@ -41,7 +41,7 @@ void BoxingGlove::punch() {
 
 void BoxingGlove::retract() {
     tween::scaleX(*spring, 0.1f, speed).ease(Ease::Linear).delay(delay);
-    tween::moveLocalX(*boxing, 0.056f, speed).ease(Ease::Linear).delay(delay).onComplete({this, &BoxingGlove::punch});
+    tween::moveLocalX(*boxing, kRestX, speed).ease(Ease::Linear).delay(delay).onComplete({this, &BoxingGlove::punch});
 }
 
 void SlidingTrap::onFirstFrame() {

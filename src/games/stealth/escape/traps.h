@@ -32,6 +32,9 @@ public:
     int lines = 0;
     /// The side of its trap it last stood on, as an index into the sides it may take; -1 before it is placed.
     int side = -1;
+    /// How long it has shown in play; past a few seconds it shows no more, as it has been read by then and only hides
+    /// the map.
+    float shownInPlay = 0;
 };
 
 /// Snaps shut at whatever comes into its trigger.
@@ -52,6 +55,9 @@ private:
 /// A boxing glove on a spring that punches out and draws back.
 class BoxingGlove : public Component {
 public:
+    /// Where the glove stands along its mount's x, drawn back and punched out, in the mount's own units.
+    static constexpr float kRestX = 0.056f;
+    static constexpr float kPunchX = -0.076f;
     Ref<Object> spring, boxing;
     float speed = 0.1f;
     float delay = 1;

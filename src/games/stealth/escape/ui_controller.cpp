@@ -25,6 +25,9 @@ constexpr float kTellMet = 1.5f;
 /// Another trap must be this much nearer than the one told for its tag to take over, so that two traps about as near
 /// do not swap tags at every step.
 constexpr float kTellSwap = 1.5f;
+/// How long a tag shows in play, in all, before it shows no more: long enough to read it twice, where one that stood
+/// the whole way up to its trap stayed over the guards by it.
+constexpr float kTellSeconds = 2.5f;
 constexpr float kTagFadeInSeconds = 0.25f;
 /// The ring at the feet flashes this many times a second, from its yellow to this red.
 constexpr float kRingFlashes = 4;
@@ -38,6 +41,9 @@ constexpr float kTagGap = 0.5f;
 /// A tag keeps this far, in virtual pixels, inside the screen's sides and bottom, and below the clock's band.
 constexpr float kTagMargin = 12;
 constexpr float kTagTopBand = 230;
+/// Past this much of what a tag must not do, as a share of its size (a tenth of a guard's figure covered, or less of
+/// the player's, or any cut), its side is not clear enough to show in play.
+constexpr float kTagBlockedAt = 10;
 /// How long each line on the spikes shows before the next.
 constexpr float kTrapsLineSeconds = 2.5f;
 /// How much bigger the clock grows at each second that it beats.
@@ -93,9 +99,18 @@ bool UIController::isRingOnTrap() const {
         }
         if (feet.x >= mark.min.x && feet.x <= mark.max.x && feet.z >= mark.min.z && feet.z <= mark.max.z) return true;
     }
-    // What has no mark, such as a swinging axe or a saw, counts within the figure's reach of what hurts.
+    // What has no mark, such as a swinging axe or a saw, or a pad or a base smaller than the reach of what stands on
+    // it, counts within the figure's reach of what hurts. A spinning bar is told by its circle alone, which is drawn to
+    // all that it reaches: the square about the bar turned aside reached past the circle, and the ring flashed on feet
+    // that the bar could not reach.
+    const auto isSwept = [&](Object& part) {
+        Ref<Object> trap = part;
+        while (trap->parent() && trap->parent() != traps) trap = trap->parent();
+        return std::ranges::any_of(trap->getAllInChildren<MeshRenderer>(),
+                                   [](const Ref<MeshRenderer>& drawn) { return drawn->object().name == "Sweep"; });
+    };
     for (const Ref<Collider>& part : traps->getAllInChildren<Collider>()) {
-        if (!part->object().hasTag("trap")) continue;
+        if (!part->object().hasTag("trap") || isSwept(part->object())) continue;
         const Bounds hurts = part->bounds();
         if (feet.x >= hurts.min.x - figureReach && feet.x <= hurts.max.x + figureReach &&
             feet.z >= hurts.min.z - figureReach && feet.z <= hurts.max.z + figureReach) {
@@ -139,7 +154,10 @@ void UIController::showTrapTags() {
         const float apart = maths::flatDistance(nearestPoint, feet);
         // In play: near, not yet passed, and not yet met, as once the player is at it a tag has nothing left to warn
         // of and could only stand over the player.
-        if (!isOverview && (apart > kTellReach || apart < kTellMet || drawn.max.z < feet.z - kTellBehind)) continue;
+        if (!isOverview && (apart > kTellReach || apart < kTellMet || drawn.max.z < feet.z - kTellBehind ||
+                            told->shownInPlay >= kTellSeconds)) {
+            continue;
+        }
         if (told == toldTag_) toldApart = apart;
         if (apart < nearestApart) {
             nearestApart = apart;
@@ -158,11 +176,17 @@ void UIController::showTrapTags() {
             continue;
         }
         const bool wasShown = tag->isActive();
+        // In play a tag that has no side clear of the figures, the stick and what hurts waits until it has one: the
+        // overview has told the trap already, and the words must not hide the danger that they warn of.
+        if (!placeTrapTag(*told) && !isOverview) {
+            tag->setActive(false);
+            continue;
+        }
         tag->setActive(true);
+        if (!isOverview) told->shownInPlay += Time::delta();
         for (const Ref<ui::Group>& words : tag->getAllInChildren<ui::Group>()) {
             words->alpha = wasShown ? std::min(1.0f, words->alpha + Time::delta() / kTagFadeInSeconds) : 0;
         }
-        placeTrapTag(*told);
         const float alpha = tag->getInChildren<ui::Group>()->alpha;
         for (const Ref<LineRenderer>& leader : tag->getAllInChildren<LineRenderer>()) {
             leader->colour = leader->colour.withAlpha(alpha);
@@ -170,9 +194,9 @@ void UIController::showTrapTags() {
     }
 }
 
-void UIController::placeTrapTag(TrapTag& told) {
+bool UIController::placeTrapTag(TrapTag& told) {
     const Ref<Camera> eye = Camera::main();
-    if (!eye || !told.trap || !mapController->currentMap) return;
+    if (!eye || !told.trap || !mapController->currentMap) return true;
     Object& tag = told.object();
     const Vec3 feet = player->object().position();
     const auto drawnOf = [](const Object& object) {
@@ -181,7 +205,7 @@ void UIController::placeTrapTag(TrapTag& told) {
         return drawn;
     };
     const Bounds trap = drawnOf(*told.trap);
-    if (trap.isEmpty()) return;
+    if (trap.isEmpty()) return true;
     // The leader ends over what hurts, as it stands now, so that it goes with a trap that moves.
     Vec3 hurts = told.leaderEnd;
     for (const Ref<Collider>& part : told.trap->getAllInChildren<Collider>()) {
@@ -216,6 +240,36 @@ void UIController::placeTrapTag(TrapTag& told) {
         }
     }
     const std::optional<Rect> figure = onScreen(Bounds{feet - Vec3(1.2f, 0, 1.2f), feet + Vec3(1.2f, 3.8f, 1.2f)});
+    // The guards, whose figures tell the player where danger stands as much as the traps do, and at a lower cost their
+    // cones, where a tag over the guard that swept the exit hid it.
+    std::vector<Rect> guards, cones;
+    // What the words must never lie over in play: the player and the guards along their height, and the middle of what
+    // hurts.
+    std::vector<Vec2> mustShow;
+    const auto alongFigure = [&](Vec3 at) {
+        for (const float height : {0.0f, 1.0f, 2.0f}) {
+            if (const Vec3 seen = eye->worldToScreen(at + Vec3(0, height, 0)); seen.z > 0) mustShow.emplace_back(seen);
+        }
+    };
+    alongFigure(feet);
+    if (const Ref<Object> all = mapController->currentMap->findBelow("Traps")) {
+        for (const Ref<Collider>& part : all->getAllInChildren<Collider>()) {
+            if (!part->object().hasTag("trap")) continue;
+            if (const Vec3 seen = eye->worldToScreen(part->bounds().centre()); seen.z > 0) mustShow.emplace_back(seen);
+        }
+    }
+    for (const Ref<Guard>& guard : mapController->guards) {
+        if (!guard || guard->isDead || !guard->object().isActiveInTree()) continue;
+        const Vec3 at = guard->object().position();
+        alongFigure(at);
+        if (const auto rect = onScreen(Bounds{at - Vec3(1.2f, 0, 1.2f), at + Vec3(1.2f, 3.8f, 1.2f)})) {
+            guards.push_back(*rect);
+        }
+        if (guard->viewCone && guard->viewCone->viewRenderer &&
+            guard->viewCone->viewRenderer->object().isActiveInTree()) {
+            if (const auto rect = onScreen(guard->viewCone->viewRenderer->bounds())) cones.push_back(*rect);
+        }
+    }
     // The stick's ring, while a finger holds it, which stands below the player and would hide the words as the clock
     // would.
     std::optional<Rect> stickRing;
@@ -264,23 +318,33 @@ void UIController::placeTrapTag(TrapTag& told) {
         return Rect{Vec2(middle) - Vec2(half, tall), Vec2(middle) + Vec2(half, tall)};
     };
     const auto area = [](const Rect& rect) { return rect.isEmpty() ? 0.0f : rect.size().x * rect.size().y; };
-    const auto costOf = [&](std::size_t side) {
+    // What a side costs; with `isHardOnly`, only what a tag must not do, as a share of its own size: be cut, or cover
+    // the stick or a figure.
+    const auto costOf = [&](std::size_t side, bool isHardOnly = false) {
         const std::optional<Rect> rect = rectAt(sides[side]);
         if (!rect) return std::numeric_limits<float>::max();
-        const float whole = area(*rect);
-        // Cut by the screen's edge, under the clock or under the stick is worst; then over the player; then over what
-        // hurts of a trap; then over the way from the player to the trap, or over a trap's other parts and floor marks.
-        float cost = (whole - area(rect->intersection(room))) * 200;
+        const float whole = std::max(area(*rect), 1.0f);
+        // Cut by the screen's edge, under the clock or under the stick is worst; then over the player or a guard; then
+        // over what hurts of a trap; then over the way from the player to the trap, a guard's cone, or a trap's other
+        // parts and floor marks.
+        // Any cut at all costs more than covering the whole of the player or a guard, so that a tag kept off a figure
+        // is not pushed off the screen instead.
+        const float cut = whole - area(rect->intersection(room));
+        float cost = cut > 1 ? whole * 300 + cut * 200 : 0;
         if (stickRing) cost += area(rect->intersection(*stickRing)) * 200;
         // Over the whole of the player costs as much as most of the tag under the stick, so that a tag kept off the
         // stick does not go over the player instead.
         if (figure) cost += whole * 150 * area(rect->intersection(*figure)) / std::max(area(*figure), 1.0f);
+        for (const Rect& guard : guards)
+            cost += whole * 100 * area(rect->intersection(guard)) / std::max(area(guard), 1.0f);
+        if (isHardOnly) return cost / whole;
+        for (const Rect& part : hurtful) cost += area(rect->intersection(part)) * 60;
         constexpr int kSteps = 12;
         for (int step = 0; step <= kSteps; ++step) {
             if (rect->contains(from + (to - from) * (static_cast<float>(step) / kSteps))) cost += whole * 0.1f;
         }
         for (const Rect& part : marks) cost += area(rect->intersection(part));
-        for (const Rect& part : hurtful) cost += area(rect->intersection(part)) * 60;
+        for (const Rect& cone : cones) cost += area(rect->intersection(cone)) * 2;
         // Among sides as clear, the earlier.
         return cost + whole * 0.01f * static_cast<float>(side);
     };
@@ -315,6 +379,17 @@ void UIController::placeTrapTag(TrapTag& told) {
             line->points = {hurts - Vec3(0, 0.18f, 0), hurts + Vec3(0, 0.18f, 0)};
         }
     }
+    // Clear if it is not cut, nor over the stick, and none of the player's or a guard's figure, from the feet to the
+    // head, nor the middle of what hurts, lies under its words.
+    if (costOf(best, true) >= kTagBlockedAt) return false;
+    // The words themselves, without the room kept about them.
+    const Vec3 middle = eye->worldToScreen(sides[best]);
+    const float wordsTall = std::abs(
+        eye->worldToScreen(sides[best] + up * (told.size * 0.5f * static_cast<float>(std::max(told.lines, 1)))).y -
+        middle.y);
+    const float wordsHalf = std::abs(eye->worldToScreen(sides[best] + right * told.halfWidth).x - middle.x);
+    const Rect words{Vec2(middle) - Vec2(wordsHalf, wordsTall), Vec2(middle) + Vec2(wordsHalf, wordsTall)};
+    return std::ranges::none_of(mustShow, [&](Vec2 point) { return words.contains(point); });
 }
 
 void UIController::turnTrapsLines() {

@@ -57,8 +57,9 @@ private:
     void placeHand();
     /// Shows the tag of the trap nearest the player, over the overview and while the player comes near it in play.
     void showTrapTags();
-    /// Puts a shown tag on the side of its trap where it covers the least of the traps and of the player's way to it.
-    void placeTrapTag(TrapTag& tag);
+    /// Puts a shown tag on the side of its trap where it covers the least of the traps, the figures and the player's
+    /// way to it; false if the best side still covers a figure, the stick or the middle of what hurts, or is cut.
+    bool placeTrapTag(TrapTag& tag);
 
     /// Whether the player's feet stand on a trap's floor mark, or within the figure's reach of what hurts of a trap.
     bool isRingOnTrap() const;

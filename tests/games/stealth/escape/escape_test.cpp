@@ -658,6 +658,23 @@ TEST_F(EscapeTest, RidingTheElevatorUpWinsAndStoresTheNextLevelUpToOneBeyondTheL
     }
 }
 
+// A guard turned to a winner standing in the lift's doorway, its cone filled red, and the win read as a catch.
+TEST_F(EscapeTest, OnceTheLevelIsWonNoGuardSees) {
+    open();
+    start();
+    const Ref<Object> lift = game().currentMap->findBelow("Elevator");
+    const Vec3 door = lift->find("Path0")->position();
+    player().object().setPosition(door);
+    play("wait 0.1");
+    ASSERT_TRUE(player().isWin);
+    Guard& guard = *game().guards.front();
+    guard.object().setPosition(door - Vec3(0, 0, 3));
+    guard.object().setRotation(maths::lookRotation(axis::forward));
+    play("wait 0.5");
+    EXPECT_FALSE(guard.isDetected);
+    EXPECT_EQ(guard.gauge, 0);
+}
+
 // The lit EXIT sign read through the win panel's dimmed backdrop, between the panel and NEXT LEVEL.
 TEST_F(EscapeTest, TheExitSignGoesOutAsTheDoorsCloseBehindTheWinner) {
     open();
@@ -1188,12 +1205,71 @@ TEST_F(EscapeTest, OneTrapTagShowsAtATimeForTheNearestTrapClearOfTheTrapsAndTheP
             const float x = std::clamp(named.leaderEnd.x, -6.0f, 6.0f);
             player().object().setPosition({x, from.y, std::max(drawn.min.z - 1.5f * kCell, from.z)});
             play("wait 0.05");
+            // Unless no side of it is clear of the figures and the middle of what hurts, when it waits.
             const std::vector<Ref<TrapTag>> shown = shownTags();
-            ASSERT_EQ(shown.size(), 1u) << named.trap->get<TrapName>()->name;
+            ASSERT_LE(shown.size(), 1u) << named.trap->get<TrapName>()->name;
+            if (shown.empty()) continue;
             seen.insert(shown.front()->trap->get<TrapName>()->name);
             checkShown(*shown.front(), named.trap->get<TrapName>()->name == "THE SAW");
         }
         EXPECT_EQ(seen, kinds) << "every new kind is told on the way";
+    }
+}
+
+// The spikes' words stood over the guard that swept the exit, and the sliding box's over the guard being hunted, for
+// the whole way up to them: a tag keeps off the guards, and once read for a few seconds shows no more.
+TEST_F(EscapeTest, ATrapTagKeepsOffTheGuardsAndGoesAfterAFewSeconds) {
+    for (const int level : {3, 4, 5}) {
+        SCOPED_TRACE(level);
+        open(level);
+        start();
+        player().isRevive = true;
+        const Vec3 from = player().object().position();
+        const float liftZ = game().currentMap->get<MapContents>()->lift->position().z;
+        int told = 0;
+        for (const float x : {from.x - kCell, from.x, from.x + kCell}) {
+            for (float z = from.z; z < liftZ - 2 * kCell; z += kCell / 2) {
+                SCOPED_TRACE(fmt::format("{} {}", x, z));
+                player().object().setPosition({x, from.y, z});
+                play("wait 0.02");
+                for (const Ref<TrapTag>& tag : shownTags()) {
+                    ++told;
+                    const Rect words = tagWords(*tag);
+                    for (const Ref<Guard>& guard : game().guards) {
+                        if (guard->isDead) continue;
+                        for (const float height : {0.0f, 1.0f, 2.0f}) {
+                            EXPECT_FALSE(words.contains(
+                                Vec2(Camera::main()->worldToScreen(guard->object().position() + Vec3(0, height, 0)))))
+                                << tag->object().getInChildren<ui::Label>()->text << " on a guard";
+                        }
+                    }
+                }
+            }
+        }
+        EXPECT_GT(told, 0);
+    }
+    // Standing a few steps before the sliding box, its tag shows for a few seconds in all, and then no more.
+    {
+        open(3);
+        start();
+        player().isRevive = true;
+        const Vec3 from = player().object().position();
+        const auto slider = std::ranges::find_if(
+            game().trapTags, [](const Ref<Object>& tag) { return tag->get<TrapTag>()->trap->name == "SliderRail"; });
+        ASSERT_NE(slider, game().trapTags.end());
+        const TrapTag& first = *(*slider)->get<TrapTag>();
+        Bounds drawn;
+        for (const Ref<MeshRenderer>& part : first.trap->getAllInChildren<MeshRenderer>())
+            drawn.include(part->bounds());
+        player().object().setPosition({std::clamp(drawn.centre().x, -6.0f, 6.0f), from.y, drawn.min.z - 1.5f * kCell});
+        constexpr float kStep = 0.05f;
+        float shownFor = 0;
+        for (int step = 0; step < 160; ++step) {
+            play(fmt::format("wait {}", kStep));
+            if (first.object().isActiveInTree()) shownFor += kStep;
+        }
+        EXPECT_GT(shownFor, 1.0f);
+        EXPECT_LT(shownFor, 3.0f) << "shown all the while the player stood by its trap";
     }
 }
 
@@ -1280,6 +1356,32 @@ TEST_F(EscapeTest, TheRingAtTheFeetFlashesWhileItStandsOnATrapsMark) {
     EXPECT_FALSE(saidAtStart);
 }
 
+// Feet just outside the spinning bar's circle, aside from its middle, flashed as if on its mark while the bar pointed
+// their way: the ring flashes inside the circle, where the bar can reach the figure, and never just outside it.
+TEST_F(EscapeTest, TheRingFlashesInsideTheSpinningBarsCircleAndNotJustOutside) {
+    open(3);
+    start();
+    player().isRevive = true;
+    const Colour calm = player().feetRing->tint;
+    const Ref<Object> spinner = game().currentMap->findBelow("Spinner");
+    const Bounds circle = spinner->findBelow("Sweep")->get<MeshRenderer>()->bounds();
+    const float radius = circle.size().x / 2;
+    // Down and to the left, the way clear of the other traps.
+    const Vec3 aside = glm::normalize(Vec3(-1, 0, -1));
+    for (const auto& [beyondRim, flashes] : {std::pair{0.3f, false}, std::pair{-0.3f, true}}) {
+        SCOPED_TRACE(beyondRim);
+        const Vec3 feet = maths::flat(circle.centre()) + aside * (radius + beyondRim);
+        bool isRed = false;
+        // Longer than the bar takes to turn half round.
+        for (int step = 0; step < 60; ++step) {
+            player().object().setPosition({feet.x, player().object().position().y, feet.z});
+            play("wait 0.05");
+            isRed = isRed || player().feetRing->tint != calm;
+        }
+        EXPECT_EQ(isRed, flashes);
+    }
+}
+
 // A bar was seen to sweep through the figure's arms and head and leave it standing.
 TEST_F(EscapeTest, ATrapKillsWhereverItTouchesTheFigureAndNotAStepAway) {
     open(3);
@@ -1347,18 +1449,22 @@ TEST_F(EscapeTest, ATrapHurtsAFigureInsideItsDrawnShapeAndNotOneJustBeside) {
 
 // A spinning bar that pointed at the camera looked half as long as it hurts, and the sliding block's thin rail hid
 // how wide a strip it sweeps: each marks on the floor all that its deadly part reaches, and no more.
-TEST_F(EscapeTest, TheFloorMarksOfTheBarAndTheBlockCoverAllThatTheyHurt) {
-    open(3);
-    start();
-    putPlayerAside();
+// The boxing glove hit a player who stood beyond the end of its lane.
+TEST_F(EscapeTest, TheFloorMarksOfTheBarTheBlockAndTheGloveCoverAllThatTheyHurt) {
     struct Case {
+        int level;
         const char* trap;
         const char* mark;
         /// How far the mark reaches beyond what the deadly part sweeps: the figure's head, which it also catches.
         float beyond;
     };
-    for (const Case& each : {Case{"Spinner", "Sweep", kFigureReach}, Case{"SliderRail", "Lane", kFigureReach}}) {
+    for (const Case& each : {Case{3, "Spinner", "Sweep", kFigureReach}, Case{3, "SliderRail", "Lane", kFigureReach},
+                             Case{4, "BoxerTrap", "Lane", kFigureReach}}) {
         SCOPED_TRACE(each.trap);
+        open(each.level);
+        start();
+        putPlayerAside();
+        player().isRevive = true;
         const Ref<Object> trap = game().currentMap->findBelow(each.trap);
         ASSERT_TRUE(trap);
         const Bounds mark = trap->findBelow(each.mark)->get<MeshRenderer>()->bounds();

@@ -232,13 +232,15 @@ Object& addBoxer(Object& parent, Vec3 at, bool fromRight, float delay) {
                        m.torus(0.009f, 0.0022f, kSteel.darker(0.25f)).turned(0, 0, 90).at(-0.012f - i * 0.02f, 0, 0);
                    }
                }));
-    Object& glove = boxer.addChild("Glove", {.at = {0.056f, 0, 0}});
+    Object& glove = boxer.addChild("Glove", {.at = {BoxingGlove::kRestX, 0, 0}});
     kit::place(glove, "Fist", kit::model("escape boxer glove", [](kit::Model& m) {
                    m.ball({0.022f, 0.02f, 0.02f}, kDanger).at(-0.018f, 0, 0);
                    m.ball({0.008f, 0.009f, 0.009f}, kDanger.darker(0.15f)).at(-0.012f, 0.012f, 0.012f);
                    m.cylinder(0.014f, 0.02f, palette::white).turned(0, 0, 90).at(0.004f, 0, 0);
                }));
-    deadly(glove, "Fist", {0.045f, 0.04f, 0.04f}, {-0.02f, 0, 0});
+    constexpr Vec3 kFist{0.045f, 0.04f, 0.04f};
+    constexpr float kFistCentre = -0.02f;
+    deadly(glove, "Fist", kFist, {kFistCentre, 0, 0});
     auto& punch = boxer.add<BoxingGlove>();
     punch.spring = spring;
     punch.boxing = glove;
@@ -250,13 +252,20 @@ Object& addBoxer(Object& parent, Vec3 at, bool fromRight, float delay) {
                               m.block({0.5f, 1.6f, 1.2f}, palette::ink.lighter(0.3f), 0.1f).striped(palette::sun, 3);
                           }),
                {.at = at + Vec3(fromRight ? 1.9f : -1.9f, 0, 0)});
-    // Warning stripes on the floor, as far as the glove punches.
+    // Warning stripes on the floor over all that the fist sweeps, from its mount to the far end of its punch, and to
+    // each side as far as the figure's head reaches out from its feet, as the sliding box's lane is, where a lane that
+    // stopped short of the punch's end let the glove hit a player who stood beyond the red.
+    constexpr float kNearEnd = (BoxingGlove::kRestX + kFistCentre + kFist.x / 2) * kScale + kFigureReach;
+    constexpr float kFarEnd = (BoxingGlove::kPunchX + kFistCentre - kFist.x / 2) * kScale - kFigureReach;
+    constexpr float kLaneLength = kNearEnd - kFarEnd;
+    constexpr float kLaneWidth = kFist.z * kScale + 2 * kFigureReach;
+    const float laneMiddle = (kNearEnd + kFarEnd) / 2;
     kit::place(trap, "Lane",
                kit::model("escape boxer lane",
                           [](kit::Model& m) {
-                              m.block({4.2f, 0.03f, 1.3f}, kDanger, 0).striped(palette::white, 7);
+                              m.block({kLaneLength, 0.03f, kLaneWidth}, kDanger, 0).striped(palette::white, 10);
                           }),
-               {.at = at + Vec3(fromRight ? -0.2f : 0.2f, 0.01f, 0)});
+               {.at = at + Vec3(fromRight ? laneMiddle : -laneMiddle, 0.01f, 0)});
     return trap;
 }
 
