@@ -215,15 +215,25 @@ void PlayScreen::placeButtons() {
 
 void PlayScreen::placeLine() {
     // One place, low in the view, whatever the line says: a key near by is picked up as it is walked up to. Only
-    // where the key or the dot shows just there, as across a room or looking down at the key, the line moves clear of
-    // both, rather than hide what it points out or what aims: over the key, else under it, else over the dot too.
+    // where the key, the dot, the stick or a button shows just there, the line moves clear of them, rather than hide
+    // what it points out, what aims or what the thumbs are on: up or down to the nearest clear place, and only where
+    // there is none, aside; whole on the screen in any case.
     ui::Box& strip = *warningStrip->get<ui::Box>();
     strip.setAnchoredPosition(lineLow);
     const Rect line = strip.screenRect();
     if (line.size().y <= 0) return;
     constexpr float kClear = 24;
+    constexpr float kStickGap = 30;
     std::vector<Rect> kept;
     if (dot->object().isActiveInTree()) kept.push_back(dot->object().get<ui::Box>()->screenRect().grown(kClear));
+    for (const Ref<ui::Box>& stick : {joystick->background, joystick->knob, joystick->restMark}) {
+        if (stick && stick->object().isActiveInTree()) kept.push_back(stick->screenRect().grown(kStickGap));
+    }
+    for (const Ref<CaptionedButton>& action : {interactButton, hideButton, pickUpButton}) {
+        if (!action || !action->object().isActiveInTree()) continue;
+        kept.push_back(action->box().screenRect());
+        if (action->text) kept.push_back(action->text->object().get<ui::Box>()->screenRect());
+    }
     const GameManager* game = GameManager::instance.get();
     const Ref<Camera> eye = Camera::main();
     const Item* key =
@@ -235,26 +245,48 @@ void PlayScreen::placeLine() {
             kept.push_back(seen->grown(kClear));
         }
     }
-    const auto isClear = [&](float rise) {
-        const Rect moved{line.min + Vec2(0, rise), line.max + Vec2(0, rise)};
-        return moved.min.y >= 0 && moved.max.y <= engine::Screen::size().y &&
-               std::ranges::none_of(kept, [&](const Rect& other) { return moved.overlaps(other); });
+    const Vec2 screen = engine::Screen::size();
+    const auto isOnScreen = [&](const Rect& moved) {
+        return moved.min.x >= 0 && moved.max.x <= screen.x && moved.min.y >= 0 && moved.max.y <= screen.y;
     };
-    std::vector<float> rises{0};
+    const auto isClearOf = [&](const Rect& moved, const std::vector<Rect>& others) {
+        return std::ranges::none_of(others, [&](const Rect& other) { return moved.overlaps(other); });
+    };
+    const auto shifted = [&](Vec2 by) { return Rect{line.min + by, line.max + by}; };
+    // The nearest clear place to its own: aside, where it stays as low, else up or down, else the nearest that is at
+    // least clear of the stick and the buttons, where the thumbs are.
+    std::vector<Vec2> shifts{Vec2(0)};
     for (const Rect& other : kept) {
-        rises.push_back(other.max.y - line.min.y);
-        rises.push_back(other.min.y - line.max.y);
+        shifts.emplace_back(other.max.x - line.min.x, 0);
+        shifts.emplace_back(other.min.x - line.max.x, 0);
+    }
+    std::ranges::sort(shifts, {}, [](Vec2 shift) { return std::abs(shift.x); });
+    const auto aside = shifts.size();
+    for (const Rect& other : kept) {
+        shifts.emplace_back(0, other.max.y - line.min.y);
+        shifts.emplace_back(0, other.min.y - line.max.y);
     }
     if (!kept.empty()) {
         const float top = std::ranges::max(kept, {}, [](const Rect& other) { return other.max.y; }).max.y;
-        rises.push_back(top - line.min.y);
+        shifts.emplace_back(0, top - line.min.y);
     }
-    // The nearest clear place to its own, low in the view.
-    std::ranges::sort(rises, {}, [](float rise) { return std::abs(rise); });
-    const auto clear = std::ranges::find_if(rises, isClear);
-    if (clear == rises.end() || *clear == 0) return;
-    const float perPixel = strip.rect().size().y / line.size().y;
-    strip.setAnchoredPosition(lineLow + Vec2(0, *clear * perPixel));
+    std::sort(shifts.begin() + static_cast<std::ptrdiff_t>(aside), shifts.end(),
+              [](Vec2 one, Vec2 other) { return std::abs(one.y) < std::abs(other.y); });
+    auto clear =
+        std::ranges::find_if(shifts, [&](Vec2 by) { return isOnScreen(shifted(by)) && isClearOf(shifted(by), kept); });
+    if (clear == shifts.end()) {
+        const std::vector<Rect> thumbs(kept.begin() + (dot->object().isActiveInTree() ? 1 : 0), kept.end());
+        clear = std::ranges::find_if(
+            shifts, [&](Vec2 by) { return isOnScreen(shifted(by)) && isClearOf(shifted(by), thumbs); });
+    }
+    Vec2 by = clear == shifts.end() ? Vec2(0) : *clear;
+    // Whole on the screen, whatever it stands clear of.
+    const Rect placed = shifted(by);
+    by.x += std::max(0.0f, -placed.min.x) - std::max(0.0f, placed.max.x - screen.x);
+    by.y += std::max(0.0f, -placed.min.y) - std::max(0.0f, placed.max.y - screen.y);
+    if (by == Vec2(0)) return;
+    const Vec2 perPixel = strip.rect().size() / line.size();
+    strip.setAnchoredPosition(lineLow + by * perPixel);
 }
 
 void PlayScreen::placeHeldKey() {
@@ -270,24 +302,6 @@ void PlayScreen::placeHeldKey() {
     const Vec2 size = engine::Screen::size();
     heldKeyPlace->setAnchors(glm::clamp(drawn->min / size, Vec2(0), Vec2(1)),
                              glm::clamp(drawn->max / size, Vec2(0), Vec2(1)));
-}
-
-void PlayScreen::keepOffStick(ui::Box& strip) {
-    // Centred low in the view, a long line reaches out over the stick at the left: it moves right, clear of it.
-    constexpr float kStickGap = 30;
-    const Rect seen = strip.screenRect();
-    if (seen.size().x <= 0) return;
-    float right = 0;
-    for (const Ref<ui::Box>& stick : {joystick->background, joystick->restMark}) {
-        if (!stick || !stick->object().isActiveInTree()) continue;
-        const Rect ring = stick->screenRect();
-        const Rect kept{ring.min - kStickGap, ring.max + kStickGap};
-        if (!Rect{seen.min + Vec2(right, 0), seen.max + Vec2(right, 0)}.intersection(kept).isEmpty())
-            right = std::max(right, kept.max.x - seen.min.x);
-    }
-    if (right <= 0) return;
-    const float perPixel = strip.rect().size().x / seen.size().x;
-    strip.setAnchoredPosition(strip.anchoredPosition() + Vec2(right * perPixel, 0));
 }
 
 void PlayScreen::appear() {
@@ -349,7 +363,6 @@ void PlayScreen::onFrame() {
     if (!line.empty()) {
         placeLine();
         ui::Box& strip = *warningStrip->get<ui::Box>();
-        keepOffStick(strip);
         // Moved clear of the key or the dot, it slides there rather than jump; a line that comes shows at once where
         // it belongs.
         const Vec2 wanted = strip.anchoredPosition();

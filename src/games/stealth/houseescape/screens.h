@@ -170,6 +170,9 @@ public:
     /// Hidden with the stalker on its rounds near by this long, the player is told that it will not leave of itself.
     static constexpr float kWaitToldSeconds = 10;
     void announceRound(int round);
+    /// Puts the line low in the view, in the one place where every line is looked for, unless that would cover what
+    /// matters more there: then at the nearest place clear of it, whole on the screen.
+    void placeLine();
 
 private:
     void onFrame() override;
@@ -187,11 +190,7 @@ private:
     void markWardrobe();
     /// Which side of the player the stalker stands.
     Side stalkerSide() const;
-    /// Low in the view, in the one place where every line is looked for.
-    void placeLine();
     void placeHeldKey();
-    /// Moves a line low in the view off the stick, wherever it shows.
-    void keepOffStick(ui::Box& strip);
     /// One place for every action, under the thumb; dropping what is held moves up out of its way while another
     /// action shows there.
     void placeButtons();
