@@ -1074,11 +1074,14 @@ TEST_F(HouseEscape, TheWholeDrawnKeyAndNoMoreAnswersTheDot) {
         const Vec3 beyond = middle + along * end * (half + 0.5f) - Vec3(0, size.y / 2, 0);
         for (const float side : {0.0f, 90.0f, 180.0f, 270.0f}) {
             EXPECT_TRUE(isPickedUpLookingAt(tip, standingOff(tip, side))) << "end " << end << ", from " << side;
-            // Looked over, it lies before the feet, within reach.
+            // Looked over, it lies before the feet, within reach, or under the view, where the eye has drawn back.
             const Vec3 from = standingOff(beyond, side);
             const bool isBeforeFeet = glm::dot(maths::normalised(maths::flat(beyond - from)),
                                                maths::normalised(maths::flat(lying - beyond))) < -0.5f;
-            EXPECT_EQ(isPickedUpLookingAt(beyond, from), isBeforeFeet) << "beyond end " << end << ", from " << side;
+            const bool isPickedUp = isPickedUpLookingAt(beyond, from);
+            const bool isUnderTheView =
+                maths::flatDistance(player().eyeCamera->position(), lying) < PlayerManager::kItemUnderfoot;
+            EXPECT_EQ(isPickedUp, isBeforeFeet || isUnderTheView) << "beyond end " << end << ", from " << side;
         }
     }
     ASSERT_LT(glm::distance(key.object().position(), lying), 0.01f) << "the key lay still";
@@ -1123,6 +1126,29 @@ TEST_F(HouseEscape, TheKeyWalkedUpToIsOfferedWithTheViewLevel) {
     ASSERT_FALSE(door.isOpen);
     ASSERT_FALSE(player().useControl->object().isActive()) << "the dot is on the floor, not the door";
     EXPECT_FALSE(player().pickUpControl->object().isActive() && player().pickUpControl->text->text == "PICK UP");
+}
+
+// Stood on the key, or a step off it, it is offered whichever way the player looks: the press on PICK UP takes it up,
+// and the press on DROP lets it go for good, though it then lies at the feet.
+TEST_F(HouseEscape, TheKeyStoodOnIsOfferedWhicheverWayThePlayerLooks) {
+    open();
+    const Vec3 key = house().mainKey->object().position();
+    for (const float distance : {0.3f, 0.9f}) {
+        for (const float turn : {90.0f, 180.0f, 270.0f}) {
+            standOffTheKey(distance);
+            play("wait 0.1");
+            face(key);
+            player().lookAngles.y += turn;
+            player().lookAngles.x = 0;
+            play("wait 0.3");
+            EXPECT_TRUE(player().pickUpControl->object().isActive() && player().pickUpControl->text->text == "PICK UP")
+                << distance << " m off, turned " << turn;
+        }
+    }
+    play("tap pickup; wait 0.2");
+    ASSERT_TRUE(player().heldItem);
+    play("tap pickup; wait 0.2");
+    EXPECT_FALSE(player().heldItem) << "the press that dropped the key took it up again";
 }
 
 // Wherever the key lies, walked up to from any side with the view level, no wardrobe beside it offers to hide
@@ -3147,6 +3173,52 @@ TEST_F(HouseEscape, TheStalkersCuesAgreeAtEveryMomentOfManyComings) {
     EXPECT_GT(inView, 0);
     EXPECT_GT(toldBehind, 0);
     EXPECT_GT(looked, 0);
+}
+
+// Every line low in the view stands whole on the screen and clear of the stick and the buttons, wherever the thumb has
+// put the stick down: moved right off a stick held in the middle, the longest ran off the screen's right edge.
+TEST_F(HouseEscape, EveryLineStandsWholeOnTheScreenClearOfTheStickAndTheButtons) {
+    open();
+    PlayScreen& screen = playScreen();
+    const Vec3 key = house().mainKey->object().position();
+    standOffTheKey(1.2f);
+    face(key);
+    play("wait 0.2");
+    ASSERT_TRUE(player().pickUpControl->object().isActiveInTree());
+    // Held still, with what it would say set by hand.
+    screen.setEnabled(false);
+    const std::vector<std::string> lines{"IT SEES YOUR FACE! TURN LEFT!",
+                                         "IT'S AFTER YOU! TURN AWAY!",
+                                         "IT'S ON YOUR RIGHT! TURN LEFT!",
+                                         "DON'T TURN ROUND! HIDE IN A WARDROBE!",
+                                         "DON'T TURN ROUND! KEEP YOUR BACK TO IT!",
+                                         "IT'S COMING... HIDE IN A WARDROBE! 🙈",
+                                         "IT WON'T LEAVE. SNEAK OUT BEHIND ITS BACK",
+                                         "ITS BACK IS TURNED. SNEAK AWAY!",
+                                         "THE KEY IS RIGHT BY YOU! LOOK ROUND",
+                                         "THE KEY IS AT YOUR FEET! LOOK DOWN",
+                                         "IT'S NEAR! HIDE BEFORE IT SEES YOU",
+                                         "IT'S HERE! HIDE BEFORE IT SEES YOU"};
+    const Vec2 size = funfair::Screen::size();
+    for (const Vec2& thumb : {Vec2(800, 480), Vec2(300, 200), Vec2(420, 820), Vec2(940, 380)}) {
+        play(fmt::format("press 2 {} {}; wait 0.1; move 2 {} {}; wait 0.1", thumb.x, thumb.y, thumb.x, thumb.y + 60));
+        for (const std::string& line : lines) {
+            screen.warningStrip->setActive(true);
+            screen.warning->text = line;
+            play("wait 0.05");
+            screen.placeLine();
+            const Rect placed = screen.warningStrip->get<ui::Box>()->screenRect();
+            const std::string where = fmt::format("{} with the stick at {}, {}", line, thumb.x, thumb.y);
+            EXPECT_TRUE(placed.min.x >= 0 && placed.min.y >= 0 && placed.max.x <= size.x && placed.max.y <= size.y)
+                << where << ": the line runs off the screen";
+            for (const Ref<ui::Box>& stick : {player().joystick->background, player().joystick->knob}) {
+                EXPECT_FALSE(stick->object().isActiveInTree() && placed.overlaps(stick->screenRect()))
+                    << where << ": the line is on the stick";
+            }
+            EXPECT_FALSE(placed.overlaps(player().pickUpControl->box().screenRect())) << where << ": on the button";
+        }
+        play("release 2; wait 0.1");
+    }
 }
 
 // While the stalker is coming and while it looks at the player, one line says what to do, and where no wardrobe is

@@ -102,6 +102,8 @@ Object& addTutorial(ui::Parent parent) {
     kit::hand(whole, ui::centre({460, 200}), kit::Gesture::Roam);
     kit::pulse(kit::text(whole, "LEFT THUMB WALKS, RIGHT THUMB LOOKS AROUND", ui::bottom({0, 120}, {960, 90}), 64),
                0.03f);
+    // Just under the dot, before anything is near enough to take: what is under it is what the buttons act on.
+    kit::text(whole, "PUT THE DOT ON THE KEY OR A DOOR TO USE IT", ui::centre({0, -80}, {1200, 60}), 44);
     return whole.object();
 }
 
