@@ -32,10 +32,10 @@ constexpr float kGlowLastScale = 3;
 /// Facing it from near, its look on the player's face is what takes them, and the eye over the dot fills: the line
 /// says so, and which way to turn, away from it. Off the view to one side it sees their face all the same, and the
 /// arrow at that edge names the side.
-constexpr std::string_view kStareTurnLeftLine = "IT SEES YOUR FACE! TURN LEFT!";
-constexpr std::string_view kStareTurnRightLine = "IT SEES YOUR FACE! TURN RIGHT!";
+constexpr std::string_view kStareTurnLeftLine = "IT SEES YOUR FACE! LOOK AWAY: TURN LEFT!";
+constexpr std::string_view kStareTurnRightLine = "IT SEES YOUR FACE! LOOK AWAY: TURN RIGHT!";
 /// After the player and still too far off for its look to count.
-constexpr std::string_view kAfterLine = "IT'S AFTER YOU! TURN AWAY!";
+constexpr std::string_view kAfterLine = "IT'S AFTER YOU! LOOK AWAY FROM IT!";
 constexpr std::string_view kOnLeftLine = "IT'S ON YOUR LEFT! TURN RIGHT!";
 constexpr std::string_view kOnRightLine = "IT'S ON YOUR RIGHT! TURN LEFT!";
 /// Its back turned on it, the player is safe while they keep it so: with a wardrobe before them, they are sent there.
@@ -206,6 +206,13 @@ void PlayScreen::onLateFrame() {
     const bool isOnUsable = player && player->lookingAt;
     dot->object().get<ui::Box>()->setSize(Vec2(isOnUsable ? kDotOnUsable : kDot));
     dot->colour = isOnUsable ? dotOnUsable : dotIdle;
+    const std::optional<Vec2> markAt = LevelLife::instance->isPlaying() ? stalkerMarkAt() : std::nullopt;
+    stalkerMark->object().setActive(markAt.has_value());
+    if (markAt) {
+        const Vec2 at = *markAt / engine::Screen::size();
+        stalkerMark->setAnchors(at, at);
+        stalkerMark->setAnchoredPosition(Vec2(0));
+    }
 }
 
 void PlayScreen::placeButtons() {
@@ -566,6 +573,23 @@ bool PlayScreen::isStalkerInSight() const {
     const Vec3 from = eye->object().position();
     const auto hit = physics::linecast(from, middle, QueryFilter(sightLayers).solidOnly());
     return !hit || hit->object().getInParents<Stalker>();
+}
+
+std::optional<Vec2> PlayScreen::stalkerMarkAt() const {
+    const Stalker* stalker = Stalker::instance.get();
+    const Ref<Camera> eye = Camera::main();
+    if (!stalker || !eye || !stalker->stalkerModel->model->isActiveInTree() || !stalkerToPointOut() ||
+        isStalkerInSight())
+        return {};
+    const std::optional<Rect> drawn = screenRectOf(*stalker->stalkerModel->model, *eye);
+    if (!drawn || drawn->size().x <= 0 || drawn->size().y <= 0) return {};
+    // Its middle, well inside the picture: at the very edge the arrow says more.
+    constexpr float kInside = 80;
+    const Vec2 middle = drawn->centre();
+    const Vec2 size = engine::Screen::size();
+    if (middle.x < kInside || middle.y < kInside || middle.x > size.x - kInside || middle.y > size.y - kInside)
+        return {};
+    return middle;
 }
 
 bool PlayScreen::isEscapeOnOffer() const {

@@ -139,6 +139,12 @@ public:
     /// middle and the eye. Only then may its arrow stand down; in the picture behind a wall it is pointed out all the
     /// same.
     bool isStalkerInSight() const;
+    /// Where on the screen the stalker stands while it is pointed out and in the picture but hidden from the eye, as
+    /// behind a sofa or a wall: a red ring marks it there, through what stands before it, and its arrow at the edge
+    /// gives way to the ring.
+    std::optional<Vec2> stalkerMarkAt() const;
+    /// The ring over the hidden stalker.
+    Ref<ui::Box> stalkerMark;
     /// The side the stalker stands on, from the way to it across the view and along it, as its arrow and its line
     /// name it: the side said holds until it clearly moves across, so that one pacing by a line does not flip them.
     Side stalkerSideOf(Vec2 way) const;

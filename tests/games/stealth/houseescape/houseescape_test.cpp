@@ -1614,6 +1614,45 @@ TEST_F(HouseEscape, AHiddenPlayerSeesTheStalkerInTheRoomAndIsShownWhereItIsOutOf
     EXPECT_TRUE(screen.stalkerToPointOut());
 }
 
+// In the picture but behind a wall, a door or the furniture, the stalker is marked where it stands by a red ring, and
+// its arrow at the edge, which pointed AHEAD from the top edge, gives way to it.
+TEST_F(HouseEscape, TheStalkerHiddenInThePictureIsMarkedWhereItStands) {
+    open(2);
+    PlayScreen& screen = playScreen();
+    Stalker& stalker = *game().agent;
+    const kit::EdgeMarkers& markers = stalkerArrows();
+    const float floor = house().startSpot->position().y;
+    const Vec2 size = funfair::Screen::size();
+    int marked = 0;
+    for (const Ref<Waypoint>& point : stalker.patrolPoints) {
+        for (const Ref<Waypoint>& other : stalker.patrolPoints) {
+            if (point == other) continue;
+            const Vec3 at = other->object().position();
+            player().object().setPosition({at.x, floor, at.z});
+            stalker.switchTo(*stalker.patrolState);
+            stalker.showUp(point->object().position());
+            stalker.pathAgent->setEnabled(false);
+            stalker.shownFor = 0;
+            face(point->object().position() + Vec3(0, 0.8f, 0));
+            play("wait 0.1");
+            const Camera& eye = *player().eyeCamera->get<Camera>();
+            const std::optional<Rect> drawn = screenRectOf(*stalker.stalkerModel->model, eye);
+            const Vec3 middle = stalker.object().position() + Vec3(0, 0.8f, 0);
+            const auto hit =
+                physics::linecast(eye.object().position(), middle, QueryFilter(screen.sightLayers).solidOnly());
+            const bool isHidden = hit && !hit->object().getInParents<Stalker>();
+            if (!isHidden || !drawn || !screen.stalkerToPointOut()) continue;
+            const Vec2 centre = drawn->centre();
+            if (centre.x < 100 || centre.y < 100 || centre.x > size.x - 100 || centre.y > size.y - 100) continue;
+            ++marked;
+            ASSERT_TRUE(screen.stalkerMark->object().isActiveInTree()) << "behind a wall in the picture, unmarked";
+            EXPECT_TRUE(screen.stalkerMark->screenRect().contains(centre)) << "the ring stands off the stalker";
+            EXPECT_FALSE(markers.isPointing()) << "an arrow at the edge as well as the ring";
+        }
+    }
+    EXPECT_GT(marked, 0);
+}
+
 TEST_F(HouseEscape, AHiddenPlayerIsToldWhileTheStalkerIsNearAndWhenItHasGone) {
     open();
     PlayScreen& screen = playScreen();
@@ -1772,8 +1811,9 @@ TEST_F(HouseEscape, TheStalkersArrowItsLineAndTheLooksBadgeAgreeOnEverySide) {
     // reach on either side, the line says that it sees the player's face and to turn away from the arrow's side, as
     // the eye fills.
     for (const auto& [offset, arrow, line] :
-         {Case{-ahead, "", "DON'T TURN ROUND!"}, Case{-right, "LEFT", "IT SEES YOUR FACE! TURN RIGHT!"},
-          Case{right, "RIGHT", "IT SEES YOUR FACE! TURN LEFT!"}, Case{ahead, "", "IT SEES YOUR FACE! TURN "}}) {
+         {Case{-ahead, "", "DON'T TURN ROUND!"}, Case{-right, "LEFT", "IT SEES YOUR FACE! LOOK AWAY: TURN RIGHT!"},
+          Case{right, "RIGHT", "IT SEES YOUR FACE! LOOK AWAY: TURN LEFT!"},
+          Case{ahead, "", "IT SEES YOUR FACE! LOOK AWAY: TURN "}}) {
         Stalker& stalker = *game().agent;
         const Vec3 at = player().object().position() + offset * 4.0f;
         // Out of hiding first, which shows it up at a waypoint; then where the case puts it, held there.
@@ -1838,7 +1878,7 @@ TEST_F(HouseEscape, AChasingStalkerOutOfViewIsPointedOutAndTheLineSaysWhatSaves)
         << side << " then " << caption();
 
     chaseFrom(ahead * 4.0f);
-    EXPECT_TRUE(screen.warning->text.starts_with("IT SEES YOUR FACE! TURN ")) << screen.warning->text;
+    EXPECT_TRUE(screen.warning->text.starts_with("IT SEES YOUR FACE! LOOK AWAY: TURN ")) << screen.warning->text;
     EXPECT_TRUE(isClearOfTheStick(*screen.warningStrip)) << "the longest line reaches over the stick";
     // Looked at, the edge is redder than with the back turned, at the height of its pulse, which lasts 0.8 s.
     const auto reddest = [&] {
@@ -3187,8 +3227,8 @@ TEST_F(HouseEscape, EveryLineStandsWholeOnTheScreenClearOfTheStickAndTheButtons)
     ASSERT_TRUE(player().pickUpControl->object().isActiveInTree());
     // Held still, with what it would say set by hand.
     screen.setEnabled(false);
-    const std::vector<std::string> lines{"IT SEES YOUR FACE! TURN LEFT!",
-                                         "IT'S AFTER YOU! TURN AWAY!",
+    const std::vector<std::string> lines{"IT SEES YOUR FACE! LOOK AWAY: TURN LEFT!",
+                                         "IT'S AFTER YOU! LOOK AWAY FROM IT!",
                                          "IT'S ON YOUR RIGHT! TURN LEFT!",
                                          "DON'T TURN ROUND! HIDE IN A WARDROBE!",
                                          "DON'T TURN ROUND! KEEP YOUR BACK TO IT!",

@@ -70,7 +70,8 @@ Stalker& addStalker(Object& root) {
                                           .radius = 0.4f});
     // Solid however near it comes: it is what the player must see, never a ghost at arm's reach.
     Object& model = body.addChild("Model");
-    kit::Figure& figure = kit::boss(model, kit::Boss::Patches, {.scale = Vec3(kStalkerScale)});
+    kit::Figure& figure = kit::boss(model, kStalkerKind, {.scale = Vec3(kStalkerScale)});
+    figure.renderer().tint = kStalkerFur;
     figure.movesBy("speed", "Idle", kit::clips::run());
     figure.animator().setFloat("speed", 1);
     figure.blinks = false;
@@ -126,7 +127,8 @@ void buildCover(Object& root) {
     buildHouseBackdrop(root);
     root.addChild("Camera", {.at = {0, 2.2f, -20}, .turn = {6, 0, 0}}).add<Camera>({.fieldOfView = 50});
     kit::Figure& figure =
-        kit::boss(root, kit::Boss::Patches, {.at = {2, 0, -13}, .turn = {0, 200, 0}, .scale = Vec3(kStalkerScale)});
+        kit::boss(root, kStalkerKind, {.at = {2, 0, -13}, .turn = {0, 200, 0}, .scale = Vec3(kStalkerScale)});
+    figure.renderer().tint = kStalkerFur;
     figure.addStates({{"Idle", kit::clips::roar()}});
 }
 

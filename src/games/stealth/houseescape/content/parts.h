@@ -5,6 +5,7 @@
 #include "games/stealth/houseescape/screens.h"
 #include "games/stealth/houseescape/stalker.h"
 #include "games/stealth/houseescape/way.h"
+#include "kit/figures/figure.h"
 
 namespace funfair::houseescape {
 
@@ -19,6 +20,10 @@ inline constexpr float kEyeHeight = 1.55f;
 inline constexpr float kExitSignHeight = 2.88f;
 inline constexpr float kExitSignOut = -0.4f;
 inline constexpr float kExitSignSize = 0.42f;
+/// The stalker, and its fur: flame orange, of a hue that no room, sofa or bed of the house has, where in violet it
+/// stood hidden against violet walls and sofas; and in the red family of every warning of it.
+inline constexpr kit::Boss kStalkerKind = kit::Boss::Patches;
+inline constexpr Colour kStalkerFur = Colour::hex(0xff6a2a);
 /// Between a wardrobe's doors and the eye of the one hidden behind them.
 inline constexpr float kPeekGap = 0.25f;
 

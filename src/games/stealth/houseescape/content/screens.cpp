@@ -213,7 +213,15 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
         player.yawPivot, stalkerKeepsClearOf);
     // In the picture behind a wall, or beyond the doorway's side, it is not seen: its arrow stays until it is.
     screen.sightLayers = LayerMask{Layer(), Layer(kDoorLayer), Layer(kExitLayer)};
-    stalkerArrow.isSeen = [shown = Ref<PlayScreen>(screen)](Vec3) { return shown && shown->isStalkerInSight(); };
+    stalkerArrow.isSeen = [shown = Ref<PlayScreen>(screen)](Vec3) {
+        return shown && (shown->isStalkerInSight() || shown->stalkerMarkAt());
+    };
+    // In the picture behind a sofa or a wall, a red ring stands over it, seen through what hides it.
+    auto& mark = ui::panel(box, ui::centre({}, {150, 150}), colours::clear,
+                           {.radius = ui::kRound, .outline = 10, .outlineColour = palette::coral});
+    kit::text(mark, "!", ui::fill(), 90).colour = palette::coral;
+    screen.stalkerMark = mark.object().get<ui::Box>();
+    mark.object().setActive(false);
     // Slid along the edge clear of the controls, an arrow may stand far from where it points: the words say it.
     // The side holds until the stalker clearly moves across, so that one pacing by the line does not flip the word.
     stalkerArrow.captionFor = [shown = Ref<PlayScreen>(screen)](Vec2 way, bool) {
@@ -344,7 +352,8 @@ void buildCatchStage(Object& stage) {
     kit::prop(stage, kit::props::bed, {.at = {1.2f, 0, -0.8f}, .yaw = -90, .scale = 0.55f});
     kit::prop(stage, kit::props::wardrobe, {.at = {-1.35f, 0, -1.1f}, .scale = 0.7f});
     kit::prop(stage, kit::props::lamp, {.at = {0.6f, 0, -1.25f}, .scale = 0.6f});
-    kit::Figure& stalker = kit::boss(stage, kit::Boss::Patches, {.at = {0.1f, 0, 0.4f}, .scale = Vec3(0.55f)});
+    kit::Figure& stalker = kit::boss(stage, kStalkerKind, {.at = {0.1f, 0, 0.4f}, .scale = Vec3(0.55f)});
+    stalker.renderer().tint = kStalkerFur;
     stalker.blinks = false;
 }
 
