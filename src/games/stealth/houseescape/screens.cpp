@@ -57,6 +57,8 @@ constexpr std::string_view kWalksItsRoundsLine = "IT WON'T LEAVE. SNEAK OUT BEHI
 constexpr std::string_view kSneakLine = "ITS BACK IS TURNED. SNEAK AWAY!";
 /// At the way out with the key: opening it is the escape, whatever else threatens.
 constexpr std::string_view kOpenExitLine = "OPEN THE EXIT AND ESCAPE!";
+/// With the key in hand and the way out as near as any wardrobe, the way out is what saves.
+constexpr std::string_view kRunForExitLine = "YOU HAVE THE KEY! RUN FOR THE EXIT!";
 /// Gone from one in the open, as the lamps come up again: the danger that the dimming foretold has passed, for now.
 constexpr std::string_view kPassedLine = "IT'S GONE... FOR NOW";
 constexpr std::string_view kKeyLine = "THE KEY! PUT THE DOT ON IT";
@@ -438,6 +440,8 @@ std::pair<std::string_view, float> PlayScreen::threat() {
         if (wasNearWhileHidden && !isComing) return {kGoneLine, 0};
         return {kHiddenLine, isComing ? kComingEdge : 0};
     }
+    // Key in hand, with the way out no further than a wardrobe, the way out is the thing to do, not a wardrobe.
+    if ((isComing || isNear) && isExitAsNearAsAWardrobe()) return {kRunForExitLine, isComing ? kComingEdge : kNearEdge};
     if (isComing) {
         // Sent to a wardrobe while none is within reach, the hide button showing only there.
         isSendingToWardrobe_ = !player.hideControl->object().isActive();
@@ -654,6 +658,22 @@ bool PlayScreen::isWarning() const {
 
 Ref<Object> PlayScreen::wardrobeToWalkTo() const {
     return isSendingToWardrobe() ? nearestWardrobe() : Ref<Object>{};
+}
+
+bool PlayScreen::isExitAsNearAsAWardrobe() const {
+    const GameManager* game = GameManager::instance.get();
+    const PlayerManager* player = PlayerManager::instance.get();
+    const WayTrail* trail = WayTrail::instance.get();
+    if (!game || !game->houseScene || !player || !trail || !player->holds(game->houseScene->mainKey.get()) ||
+        player->hideControl->object().isActive())
+        return false;
+    const navigation::Path toExit = navigation::findPath(player->object().position(), trail->goalPoint());
+    if (toExit.corners.empty()) return false;
+    const Ref<Object> wardrobe = nearestWardrobe();
+    const HidingPlace* place = wardrobe ? wardrobe->get<HidingPlace>().get() : nullptr;
+    if (!place || !place->outsideSpot) return true;
+    const navigation::Path toWardrobe = navigation::findPath(player->object().position(), place->outsideSpot->position());
+    return toWardrobe.corners.empty() || toExit.length() <= toWardrobe.length() + kExitOverWardrobe;
 }
 
 Ref<Object> PlayScreen::nearestWardrobe() const {

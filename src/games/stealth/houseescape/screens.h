@@ -128,6 +128,10 @@ public:
     /// The wardrobe nearest the player along the walk, while they are told to walk up to one; its sign at the edge
     /// points there, and the way on gives way to it.
     Ref<Object> wardrobeToWalkTo() const;
+    /// Whether the key is in hand and the way out lies no further along the walk than the nearest wardrobe, give or
+    /// take `kExitOverWardrobe`: then the lines of danger send the player out, not into hiding.
+    bool isExitAsNearAsAWardrobe() const;
+    static constexpr float kExitOverWardrobe = 1.5f;
     /// The wardrobe nearest the player along the walk, if any.
     Ref<Object> nearestWardrobe() const;
     /// Where the stalker's arrow at the edge points, while it has one: from the moment it shows up, wherever it

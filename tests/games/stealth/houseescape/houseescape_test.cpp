@@ -1653,6 +1653,33 @@ TEST_F(HouseEscape, TheStalkerHiddenInThePictureIsMarkedWhereItStands) {
     EXPECT_GT(marked, 0);
 }
 
+// Key in hand by the way out, the coming stalker sends the player out, not to a wardrobe further off; with a wardrobe
+// nearer than the way out, to the wardrobe still.
+TEST_F(HouseEscape, WithTheKeyByTheWayOutTheWarningSendsThePlayerOut) {
+    open();
+    PlayScreen& screen = playScreen();
+    Stalker& stalker = *game().agent;
+    player().equip(*house().mainKey);
+    play("wait 0.1");
+    const float floor = house().startSpot->position().y;
+    const Vec3 out = WayTrail::instance->goalPoint();
+    for (const bool isByTheExit : {true, false}) {
+        const Vec3 at = isByTheExit ? out : house().startSpot->position();
+        player().object().setPosition({at.x, floor, at.z});
+        stalker.switchTo(*stalker.idleState);
+        stalker.idleState->idleFor = PlayScreen::kWarnSeconds - 1;
+        play("wait 0.2");
+        ASSERT_TRUE(screen.warningStrip->isActiveInTree());
+        const std::string line = screen.warning->text;
+        EXPECT_EQ(line == "YOU HAVE THE KEY! RUN FOR THE EXIT!", isByTheExit) << line;
+        if (isByTheExit) {
+            EXPECT_FALSE(screen.isSendingToWardrobe());
+        } else {
+            EXPECT_NE(line.find("WARDROBE"), std::string::npos) << line;
+        }
+    }
+}
+
 TEST_F(HouseEscape, AHiddenPlayerIsToldWhileTheStalkerIsNearAndWhenItHasGone) {
     open();
     PlayScreen& screen = playScreen();
