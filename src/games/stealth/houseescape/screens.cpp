@@ -672,7 +672,8 @@ bool PlayScreen::isExitAsNearAsAWardrobe() const {
     const Ref<Object> wardrobe = nearestWardrobe();
     const HidingPlace* place = wardrobe ? wardrobe->get<HidingPlace>().get() : nullptr;
     if (!place || !place->outsideSpot) return true;
-    const navigation::Path toWardrobe = navigation::findPath(player->object().position(), place->outsideSpot->position());
+    const navigation::Path toWardrobe =
+        navigation::findPath(player->object().position(), place->outsideSpot->position());
     return toWardrobe.corners.empty() || toExit.length() <= toWardrobe.length() + kExitOverWardrobe;
 }
 

@@ -2104,13 +2104,13 @@ TEST_F(HouseEscape, TheWaysSignFollowsTheHeadingAsThePlayerTurnsOnTheSpot) {
                 if (label->object().isActiveInTree() && !label->text.empty()) words = label->text;
             }
             if (words.empty()) continue;
-            // Behind is said past 100 degrees, and once said holds until well inside it; a side named is the true one.
+            // Behind is said past 110 degrees, and once said holds until 100; a side named is the true one.
             const std::string context =
                 fmt::format("stand {}, heading {}, way at {:.0f}: {}", stand, bearing, off, words);
             if (words == "EXIT: TURN BACK") {
-                EXPECT_GT(std::abs(off), 79.0f) << context;
+                EXPECT_GT(std::abs(off), 99.0f) << context;
             } else {
-                EXPECT_LT(std::abs(off), 100.0f) << context;
+                EXPECT_LT(std::abs(off), 110.0f) << context;
                 EXPECT_EQ(words, off < 0 ? "EXIT: TURN LEFT" : "EXIT: TURN RIGHT") << context;
             }
             ++signs;
@@ -2175,6 +2175,41 @@ TEST_F(HouseEscape, TheWaysSignStandsOnTheSideToTurnToAndSaysSo) {
         }
     }
     EXPECT_GT(signs, 3);
+}
+
+// Turned from behind the back towards the way on, its sign's TURN BACK gives way to the side to turn to once the way
+// lies within about a right angle of ahead, where it held on well past that.
+TEST_F(HouseEscape, TheWaysTurnBackGivesWayToASideWithinARightAngle) {
+    open();
+    player().object().setPosition(house().startSpot->position());
+    const kit::EdgeMarkers& markers = wayArrows();
+    const auto words = [&] {
+        for (const Ref<ui::Label>& label : markers.object().getAllInChildren<ui::Label>()) {
+            if (label->object().isActiveInTree() && !label->text.empty()) return label->text;
+        }
+        return std::string();
+    };
+    for (const float way : {1.0f, -1.0f}) {
+        play("wait 0.1");
+        const Vec3 eye = player().eyeCamera->position();
+        const std::optional<Vec3> next = WayTrail::instance->nextPoint(eye);
+        ASSERT_TRUE(next);
+        const Vec3 to = maths::flat(*next - eye);
+        const float toward = glm::degrees(std::atan2(to.x, to.z));
+        bool wasBack = false;
+        for (float off = 175; off > 40; off -= 5) {
+            player().lookAngles = {0, toward + way * off, 0};
+            play("wait 0.1");
+            const std::string said = words();
+            if (said == "KEY: TURN BACK") {
+                wasBack = true;
+                EXPECT_GT(off, 95) << "TURN BACK held with the way " << off << " degrees off";
+            } else if (wasBack && !said.empty()) {
+                break;
+            }
+        }
+        EXPECT_TRUE(wasBack);
+    }
 }
 
 // Wherever the stalker comes from, its arrow covers none of what the player must see or press round the edge: the

@@ -33,6 +33,8 @@ constexpr float kWinCardAt = 330;
 
 /// A way on nearly straight behind keeps its sign on one side until it comes round this far past.
 constexpr float kWaySideHold = 20;
+constexpr float kWayBehindDegrees = 110;
+constexpr float kWayBehindHold = 10;
 /// How far in from each edge the catch's red reaches, of the view's side.
 constexpr float kBloodReach = 0.25f;
 /// At the very edge of the danger's red.
@@ -270,9 +272,11 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
         return std::string(goal) + (turn.x < 0 ? "TURN LEFT" : "TURN RIGHT");
     };
     way.sideHoldDegrees = kWaySideHold;
-    // Once said, TURN BACK holds until the way comes well round, so that at a steady heading by the line the words do
-    // not flip between a turn back and a turn to the side.
-    way.behindHoldDegrees = kWaySideHold;
+    // Once said, TURN BACK holds until the way comes a little round, so that at a steady heading by the line the words
+    // do not flip between a turn back and a turn to the side; and no further, so that with the way within a right
+    // angle or so of ahead it says the side.
+    way.behindDegrees = kWayBehindDegrees;
+    way.behindHoldDegrees = kWayBehindHold;
     // Behind, it points down, as the wardrobe's sign and the stalker's arrow for BEHIND do, where an arrow to one side
     // under TURN BACK read as a turn to that side.
     way.pointsDownBehind = true;
