@@ -817,9 +817,9 @@ Routine WinScreen::fade() {
     tween::alpha(*doorLight, 1, kWhiteSeconds * kLightLead);
     tween::scale(*doorGlow, kGlowLastScale, kWhiteSeconds);
     co_await seconds(kWhiteSeconds);
-    tween::colour(*endTitle, colours::white, kBlackSeconds).delay(kBlackSeconds);
-    // The card comes up, ribbon and all, as the white goes dark, whole by the time the next button shows; the title
-    // over it follows.
+    // The card comes up, ribbon, title and all, as the white goes dark, whole by the time the next button shows: a
+    // title that followed left the ribbon empty for a moment.
+    tween::colour(*endTitle, colours::white, kBlackSeconds);
     tween::alpha(*doorLight, 0, kBlackSeconds);
     tween::alpha(*reward, 1, kBlackSeconds);
     tween::colour(*fadeOut, colours::black, kBlackSeconds);

@@ -663,6 +663,10 @@ TEST_F(HouseEscape, TheWinsCardIsWholeAndSaysWhyOnceTheNextButtonShows) {
     int whiteSteps = 0;
     for (; waited < 8 && !screen.nextButton->object().isActiveInTree(); waited += 0.1f) {
         play("wait 0.1");
+        // The ribbon never stands empty: its title comes up with the card it is on.
+        if (screen.object().isActiveInTree() && screen.reward->alpha > 0.1f) {
+            EXPECT_GE(screen.endTitle->colour.a, screen.reward->alpha - 0.15f) << waited << " s into the win";
+        }
         // The white never stands blank: while it covers the view and the card is not up, the light's rays are.
         if (!screen.object().isActiveInTree() || screen.fadeOut->colour.a < 0.5f || screen.reward->alpha > 0.5f)
             continue;
