@@ -152,6 +152,52 @@ protected:
         return *markers.front();
     }
 
+    /// Each long line, set by hand with the stick held at places about its half of the screen, stands whole on the
+    /// screen and clear of the stick and the button.
+    void expectEveryLineWholeBesideTheStick() {
+        PlayScreen& screen = playScreen();
+        const Vec3 key = house().mainKey->object().position();
+        standOffTheKey(1.2f);
+        face(key);
+        play("wait 0.2");
+        ASSERT_TRUE(player().pickUpControl->object().isActiveInTree());
+        // Held still, with what it would say set by hand.
+        screen.setEnabled(false);
+        const std::vector<std::string> lines{"IT SEES YOUR FACE! LOOK AWAY: TURN LEFT!",
+                                             "IT'S AFTER YOU! LOOK AWAY FROM IT!",
+                                             "IT'S ON YOUR RIGHT! TURN LEFT!",
+                                             "DON'T TURN ROUND! HIDE IN A WARDROBE!",
+                                             "DON'T TURN ROUND! KEEP YOUR BACK TO IT!",
+                                             "IT'S COMING... HIDE IN A WARDROBE! 🙈",
+                                             "IT WON'T LEAVE. SNEAK OUT BEHIND ITS BACK",
+                                             "ITS BACK IS TURNED. SNEAK AWAY!",
+                                             "THE KEY IS RIGHT BY YOU! LOOK ROUND",
+                                             "THE KEY IS AT YOUR FEET! LOOK DOWN",
+                                             "IT'S NEAR! HIDE BEFORE IT SEES YOU",
+                                             "IT'S HERE! HIDE BEFORE IT SEES YOU"};
+        const Vec2 size = funfair::Screen::size();
+        for (const Vec2& thumb : {Vec2(800, 480), Vec2(300, 200), Vec2(420, 820), Vec2(940, 380)}) {
+            play(fmt::format("press 2 {} {}; wait 0.1; move 2 {} {}; wait 0.1", thumb.x, thumb.y, thumb.x,
+                             thumb.y + 60));
+            for (const std::string& line : lines) {
+                screen.warningStrip->setActive(true);
+                screen.warning->text = line;
+                play("wait 0.05");
+                screen.placeLine();
+                const Rect placed = screen.warningStrip->get<ui::Box>()->screenRect();
+                const std::string where = fmt::format("{} with the stick at {}, {}", line, thumb.x, thumb.y);
+                EXPECT_TRUE(placed.min.x >= 0 && placed.min.y >= 0 && placed.max.x <= size.x && placed.max.y <= size.y)
+                    << where << ": the line runs off the screen";
+                for (const Ref<ui::Box>& stick : {player().joystick->background, player().joystick->knob}) {
+                    EXPECT_FALSE(stick->object().isActiveInTree() && placed.overlaps(stick->screenRect()))
+                        << where << ": the line is on the stick";
+                }
+                EXPECT_FALSE(placed.overlaps(player().pickUpControl->box().screenRect())) << where << ": on the button";
+            }
+            play("release 2; wait 0.1");
+        }
+    }
+
     /// Whether a line low in the view stands clear of the stick, at rest or held.
     static bool isClearOfTheStick(const Object& strip) {
         const Rect line = strip.get<ui::Box>()->screenRect();
@@ -3285,46 +3331,13 @@ TEST_F(HouseEscape, TheStalkersCuesAgreeAtEveryMomentOfManyComings) {
 // put the stick down: moved right off a stick held in the middle, the longest ran off the screen's right edge.
 TEST_F(HouseEscape, EveryLineStandsWholeOnTheScreenClearOfTheStickAndTheButtons) {
     open();
-    PlayScreen& screen = playScreen();
-    const Vec3 key = house().mainKey->object().position();
-    standOffTheKey(1.2f);
-    face(key);
-    play("wait 0.2");
-    ASSERT_TRUE(player().pickUpControl->object().isActiveInTree());
-    // Held still, with what it would say set by hand.
-    screen.setEnabled(false);
-    const std::vector<std::string> lines{"IT SEES YOUR FACE! LOOK AWAY: TURN LEFT!",
-                                         "IT'S AFTER YOU! LOOK AWAY FROM IT!",
-                                         "IT'S ON YOUR RIGHT! TURN LEFT!",
-                                         "DON'T TURN ROUND! HIDE IN A WARDROBE!",
-                                         "DON'T TURN ROUND! KEEP YOUR BACK TO IT!",
-                                         "IT'S COMING... HIDE IN A WARDROBE! 🙈",
-                                         "IT WON'T LEAVE. SNEAK OUT BEHIND ITS BACK",
-                                         "ITS BACK IS TURNED. SNEAK AWAY!",
-                                         "THE KEY IS RIGHT BY YOU! LOOK ROUND",
-                                         "THE KEY IS AT YOUR FEET! LOOK DOWN",
-                                         "IT'S NEAR! HIDE BEFORE IT SEES YOU",
-                                         "IT'S HERE! HIDE BEFORE IT SEES YOU"};
-    const Vec2 size = funfair::Screen::size();
-    for (const Vec2& thumb : {Vec2(800, 480), Vec2(300, 200), Vec2(420, 820), Vec2(940, 380)}) {
-        play(fmt::format("press 2 {} {}; wait 0.1; move 2 {} {}; wait 0.1", thumb.x, thumb.y, thumb.x, thumb.y + 60));
-        for (const std::string& line : lines) {
-            screen.warningStrip->setActive(true);
-            screen.warning->text = line;
-            play("wait 0.05");
-            screen.placeLine();
-            const Rect placed = screen.warningStrip->get<ui::Box>()->screenRect();
-            const std::string where = fmt::format("{} with the stick at {}, {}", line, thumb.x, thumb.y);
-            EXPECT_TRUE(placed.min.x >= 0 && placed.min.y >= 0 && placed.max.x <= size.x && placed.max.y <= size.y)
-                << where << ": the line runs off the screen";
-            for (const Ref<ui::Box>& stick : {player().joystick->background, player().joystick->knob}) {
-                EXPECT_FALSE(stick->object().isActiveInTree() && placed.overlaps(stick->screenRect()))
-                    << where << ": the line is on the stick";
-            }
-            EXPECT_FALSE(placed.overlaps(player().pickUpControl->box().screenRect())) << where << ": on the button";
-        }
-        play("release 2; wait 0.1");
-    }
+    expectEveryLineWholeBesideTheStick();
+}
+
+TEST_F(HouseEscape, EveryLineStandsWholeOnTheScreenClearOfTheStickAndTheButtonsOnATallScreen) {
+    play(R"(device {"screen":[1080,1920]})");
+    open();
+    expectEveryLineWholeBesideTheStick();
 }
 
 // While the stalker is coming and while it looks at the player, one line says what to do, and where no wardrobe is
