@@ -1730,6 +1730,34 @@ TEST_F(HouseEscape, WithTheKeyByTheWayOutTheWarningSendsThePlayerOut) {
     }
 }
 
+// Walked into from behind on its rounds, the stalker is a body that stops the player, not a ghost walked through.
+TEST_F(HouseEscape, ThePlayerWalksIntoTheStalkersBodyAndStopsThere) {
+    open();
+    Stalker& stalker = *game().agent;
+    const Vec3 start = house().startSpot->position();
+    const Vec3 key = house().mainKey->object().position();
+    const Vec3 ahead = maths::normalised(maths::flat(key - start));
+    player().object().setPosition(start);
+    face(start + ahead * 5.0f + Vec3(0, 1, 0));
+    player().lookAngles.x = 0;
+    stalker.switchTo(*stalker.patrolState);
+    stalker.showUp(start + ahead * 1.6f);
+    stalker.pathAgent->setEnabled(false);
+    stalker.object().setEuler({0, player().lookAngles.y, 0});
+    play("wait 0.2");
+    float nearest = maths::flatDistance(player().object().position(), stalker.object().position());
+    play("press 2 320 300");
+    // Until it stops them: walking on, they slide round its side into its sight.
+    for (int step = 0; step < 5; ++step) {
+        play(fmt::format("move 2 320 {}; wait 0.1", 300 + (step + 1) * 30));
+        nearest = std::min(nearest, maths::flatDistance(player().object().position(), stalker.object().position()));
+    }
+    play("release 2; wait 0.1");
+    ASSERT_TRUE(LevelLife::instance->isPlaying()) << "caught from behind its back";
+    EXPECT_GT(nearest, 0.55f) << "walked into the stalker's body";
+    EXPECT_LT(nearest, 0.8f) << "never came up to it";
+}
+
 TEST_F(HouseEscape, AHiddenPlayerIsToldWhileTheStalkerIsNearAndWhenItHasGone) {
     open();
     PlayScreen& screen = playScreen();
