@@ -214,10 +214,14 @@ void PlayerManager::interact() {
     }
     if (isUsePressed || !useControl->getButton()) useTouchedFor = {};
     useShownFor = {};
+    Ref<Item> letGo;
     if (heldItem) {
         pickUpControl->setText("DROP");
         pickUpControl->setActive(true);
-        if (isPickUpPressed) dropItem();
+        if (isPickUpPressed) {
+            letGo = heldItem;
+            dropItem();
+        }
     }
     // A press that lets the player out is spent, or the same press would shut them in again at once.
     if (hidingIn && isHidePressed) {
@@ -225,6 +229,8 @@ void PlayerManager::interact() {
         hidingIn = {};
         isHidePressed = false;
     }
+    // The same press may take up another thing, but not the one let go of, which lies at the feet.
+    const auto mayTake = [&](const Item& item) { return isPickUpPressed && letGo.get() != &item; };
     seenAfar = {};
     // Stood before a wardrobe and facing it, the player may hide, wherever on it the dot rests: the ray alone missed it
     // when it fell on the floor at its feet or on the key lying before it, and the warning had sent them there.
@@ -247,7 +253,7 @@ void PlayerManager::interact() {
         lookingAt = underfoot->object();
         pickUpControl->setText("PICK UP");
         pickUpControl->setActive(true);
-        if (isPickUpPressed) equip(*underfoot);
+        if (mayTake(*underfoot)) equip(*underfoot);
         return;
     }
     if (faced && !isDotOnSomething) {
@@ -282,7 +288,7 @@ void PlayerManager::interact() {
         lookingAt = item->object();
         pickUpControl->setText("PICK UP");
         pickUpControl->setActive(true);
-        if (isPickUpPressed) equip(*item);
+        if (mayTake(*item)) equip(*item);
     }
 }
 
@@ -303,13 +309,17 @@ Ref<HidingPlace> PlayerManager::wardrobeFaced() const {
 
 Ref<Item> PlayerManager::itemBefore(float reach) const {
     if (hidingIn || !manager || !manager->houseScene) return {};
+    // From the feet, and from where the view is: drawn back off a wall, the eye stands behind the body, and one who
+    // has walked the view over a thing stands on it as they see it, though the feet are past it.
     const Vec3 feet = object().position();
+    const Vec3 seenFrom = eyeCamera ? eyeCamera->position() : feet;
     const Vec3 view = maths::flat(viewDirection());
     for (const Ref<Item>& item : manager->houseScene->pickables) {
         if (item->isHeld() || !item->interactable) continue;
         const Vec3 toIt = maths::flat(item->object().position() - feet);
-        const bool isUnderfoot = glm::length(toIt) < kItemUnderfoot;
-        if (glm::length(toIt) > reach || (!isUnderfoot && maths::angleBetween(view, toIt) > kItemFacing)) continue;
+        const bool isUnderfoot = glm::length(toIt) < kItemUnderfoot ||
+                                 maths::flatDistance(item->object().position(), seenFrom) < kItemUnderfoot;
+        if (!isUnderfoot && (glm::length(toIt) > reach || maths::angleBetween(view, toIt) > kItemFacing)) continue;
         // Nothing stands between the eye and it: a shut door, or the wall of another room.
         const Vec3 eye = yawPivot->position();
         const Vec3 line = item->object().position() - eye;

@@ -118,8 +118,9 @@ public:
     Ref<Item> itemBefore(float reach = kItemReach) const;
     static constexpr float kItemReach = 1.8f;
     static constexpr float kItemFacing = 30;
-    /// Nearer the feet than this, a thing lies under the player whichever way they face.
-    static constexpr float kItemUnderfoot = 0.7f;
+    /// Nearer the feet, or the point under the view, than this, a thing lies under the player whichever way they face:
+    /// as far as a step and a half, where one who has walked up onto it stands.
+    static constexpr float kItemUnderfoot = 1.1f;
     /// Where the middle ray meets nothing to use, rays this far off it, in degrees, round the dot, are looked along
     /// too: the dot on a door's edge, its post or beside the key still finds it.
     static constexpr std::array<float, 2> kAroundDegrees{3, 6};

@@ -32,10 +32,10 @@ constexpr float kGlowLastScale = 3;
 /// Facing it from near, its look on the player's face is what takes them, and the eye over the dot fills: the line
 /// says so, and which way to turn, away from it. Off the view to one side it sees their face all the same, and the
 /// arrow at that edge names the side.
-constexpr std::string_view kStareTurnLeftLine = "IT SEES YOUR FACE! TURN LEFT!";
-constexpr std::string_view kStareTurnRightLine = "IT SEES YOUR FACE! TURN RIGHT!";
+constexpr std::string_view kStareTurnLeftLine = "IT SEES YOUR FACE! LOOK AWAY: TURN LEFT!";
+constexpr std::string_view kStareTurnRightLine = "IT SEES YOUR FACE! LOOK AWAY: TURN RIGHT!";
 /// After the player and still too far off for its look to count.
-constexpr std::string_view kAfterLine = "IT'S AFTER YOU! TURN AWAY!";
+constexpr std::string_view kAfterLine = "IT'S AFTER YOU! LOOK AWAY FROM IT!";
 constexpr std::string_view kOnLeftLine = "IT'S ON YOUR LEFT! TURN RIGHT!";
 constexpr std::string_view kOnRightLine = "IT'S ON YOUR RIGHT! TURN LEFT!";
 /// Its back turned on it, the player is safe while they keep it so: with a wardrobe before them, they are sent there.
@@ -57,6 +57,8 @@ constexpr std::string_view kWalksItsRoundsLine = "IT WON'T LEAVE. SNEAK OUT BEHI
 constexpr std::string_view kSneakLine = "ITS BACK IS TURNED. SNEAK AWAY!";
 /// At the way out with the key: opening it is the escape, whatever else threatens.
 constexpr std::string_view kOpenExitLine = "OPEN THE EXIT AND ESCAPE!";
+/// With the key in hand and the way out as near as any wardrobe, the way out is what saves.
+constexpr std::string_view kRunForExitLine = "YOU HAVE THE KEY! RUN FOR THE EXIT!";
 /// Gone from one in the open, as the lamps come up again: the danger that the dimming foretold has passed, for now.
 constexpr std::string_view kPassedLine = "IT'S GONE... FOR NOW";
 constexpr std::string_view kKeyLine = "THE KEY! PUT THE DOT ON IT";
@@ -206,6 +208,13 @@ void PlayScreen::onLateFrame() {
     const bool isOnUsable = player && player->lookingAt;
     dot->object().get<ui::Box>()->setSize(Vec2(isOnUsable ? kDotOnUsable : kDot));
     dot->colour = isOnUsable ? dotOnUsable : dotIdle;
+    const std::optional<Vec2> markAt = LevelLife::instance->isPlaying() ? stalkerMarkAt() : std::nullopt;
+    stalkerMark->object().setActive(markAt.has_value());
+    if (markAt) {
+        const Vec2 at = *markAt / engine::Screen::size();
+        stalkerMark->setAnchors(at, at);
+        stalkerMark->setAnchoredPosition(Vec2(0));
+    }
 }
 
 void PlayScreen::placeButtons() {
@@ -215,15 +224,25 @@ void PlayScreen::placeButtons() {
 
 void PlayScreen::placeLine() {
     // One place, low in the view, whatever the line says: a key near by is picked up as it is walked up to. Only
-    // where the key or the dot shows just there, as across a room or looking down at the key, the line moves clear of
-    // both, rather than hide what it points out or what aims: over the key, else under it, else over the dot too.
+    // where the key, the dot, the stick or a button shows just there, the line moves clear of them, rather than hide
+    // what it points out, what aims or what the thumbs are on: up or down to the nearest clear place, and only where
+    // there is none, aside; whole on the screen in any case.
     ui::Box& strip = *warningStrip->get<ui::Box>();
     strip.setAnchoredPosition(lineLow);
     const Rect line = strip.screenRect();
     if (line.size().y <= 0) return;
     constexpr float kClear = 24;
+    constexpr float kStickGap = 30;
     std::vector<Rect> kept;
     if (dot->object().isActiveInTree()) kept.push_back(dot->object().get<ui::Box>()->screenRect().grown(kClear));
+    for (const Ref<ui::Box>& stick : {joystick->background, joystick->knob, joystick->restMark}) {
+        if (stick && stick->object().isActiveInTree()) kept.push_back(stick->screenRect().grown(kStickGap));
+    }
+    for (const Ref<CaptionedButton>& action : {interactButton, hideButton, pickUpButton}) {
+        if (!action || !action->object().isActiveInTree()) continue;
+        kept.push_back(action->box().screenRect());
+        if (action->text) kept.push_back(action->text->object().get<ui::Box>()->screenRect());
+    }
     const GameManager* game = GameManager::instance.get();
     const Ref<Camera> eye = Camera::main();
     const Item* key =
@@ -235,26 +254,48 @@ void PlayScreen::placeLine() {
             kept.push_back(seen->grown(kClear));
         }
     }
-    const auto isClear = [&](float rise) {
-        const Rect moved{line.min + Vec2(0, rise), line.max + Vec2(0, rise)};
-        return moved.min.y >= 0 && moved.max.y <= engine::Screen::size().y &&
-               std::ranges::none_of(kept, [&](const Rect& other) { return moved.overlaps(other); });
+    const Vec2 screen = engine::Screen::size();
+    const auto isOnScreen = [&](const Rect& moved) {
+        return moved.min.x >= 0 && moved.max.x <= screen.x && moved.min.y >= 0 && moved.max.y <= screen.y;
     };
-    std::vector<float> rises{0};
+    const auto isClearOf = [&](const Rect& moved, const std::vector<Rect>& others) {
+        return std::ranges::none_of(others, [&](const Rect& other) { return moved.overlaps(other); });
+    };
+    const auto shifted = [&](Vec2 by) { return Rect{line.min + by, line.max + by}; };
+    // The nearest clear place to its own: aside, where it stays as low, else up or down, else the nearest that is at
+    // least clear of the stick and the buttons, where the thumbs are.
+    std::vector<Vec2> shifts{Vec2(0)};
     for (const Rect& other : kept) {
-        rises.push_back(other.max.y - line.min.y);
-        rises.push_back(other.min.y - line.max.y);
+        shifts.emplace_back(other.max.x - line.min.x, 0);
+        shifts.emplace_back(other.min.x - line.max.x, 0);
+    }
+    std::ranges::sort(shifts, {}, [](Vec2 shift) { return std::abs(shift.x); });
+    const auto aside = shifts.size();
+    for (const Rect& other : kept) {
+        shifts.emplace_back(0, other.max.y - line.min.y);
+        shifts.emplace_back(0, other.min.y - line.max.y);
     }
     if (!kept.empty()) {
         const float top = std::ranges::max(kept, {}, [](const Rect& other) { return other.max.y; }).max.y;
-        rises.push_back(top - line.min.y);
+        shifts.emplace_back(0, top - line.min.y);
     }
-    // The nearest clear place to its own, low in the view.
-    std::ranges::sort(rises, {}, [](float rise) { return std::abs(rise); });
-    const auto clear = std::ranges::find_if(rises, isClear);
-    if (clear == rises.end() || *clear == 0) return;
-    const float perPixel = strip.rect().size().y / line.size().y;
-    strip.setAnchoredPosition(lineLow + Vec2(0, *clear * perPixel));
+    std::sort(shifts.begin() + static_cast<std::ptrdiff_t>(aside), shifts.end(),
+              [](Vec2 one, Vec2 other) { return std::abs(one.y) < std::abs(other.y); });
+    auto clear =
+        std::ranges::find_if(shifts, [&](Vec2 by) { return isOnScreen(shifted(by)) && isClearOf(shifted(by), kept); });
+    if (clear == shifts.end()) {
+        const std::vector<Rect> thumbs(kept.begin() + (dot->object().isActiveInTree() ? 1 : 0), kept.end());
+        clear = std::ranges::find_if(
+            shifts, [&](Vec2 by) { return isOnScreen(shifted(by)) && isClearOf(shifted(by), thumbs); });
+    }
+    Vec2 by = clear == shifts.end() ? Vec2(0) : *clear;
+    // Whole on the screen, whatever it stands clear of.
+    const Rect placed = shifted(by);
+    by.x += std::max(0.0f, -placed.min.x) - std::max(0.0f, placed.max.x - screen.x);
+    by.y += std::max(0.0f, -placed.min.y) - std::max(0.0f, placed.max.y - screen.y);
+    if (by == Vec2(0)) return;
+    const Vec2 perPixel = strip.rect().size() / line.size();
+    strip.setAnchoredPosition(lineLow + by * perPixel);
 }
 
 void PlayScreen::placeHeldKey() {
@@ -270,24 +311,6 @@ void PlayScreen::placeHeldKey() {
     const Vec2 size = engine::Screen::size();
     heldKeyPlace->setAnchors(glm::clamp(drawn->min / size, Vec2(0), Vec2(1)),
                              glm::clamp(drawn->max / size, Vec2(0), Vec2(1)));
-}
-
-void PlayScreen::keepOffStick(ui::Box& strip) {
-    // Centred low in the view, a long line reaches out over the stick at the left: it moves right, clear of it.
-    constexpr float kStickGap = 30;
-    const Rect seen = strip.screenRect();
-    if (seen.size().x <= 0) return;
-    float right = 0;
-    for (const Ref<ui::Box>& stick : {joystick->background, joystick->restMark}) {
-        if (!stick || !stick->object().isActiveInTree()) continue;
-        const Rect ring = stick->screenRect();
-        const Rect kept{ring.min - kStickGap, ring.max + kStickGap};
-        if (!Rect{seen.min + Vec2(right, 0), seen.max + Vec2(right, 0)}.intersection(kept).isEmpty())
-            right = std::max(right, kept.max.x - seen.min.x);
-    }
-    if (right <= 0) return;
-    const float perPixel = strip.rect().size().x / seen.size().x;
-    strip.setAnchoredPosition(strip.anchoredPosition() + Vec2(right * perPixel, 0));
 }
 
 void PlayScreen::appear() {
@@ -349,7 +372,6 @@ void PlayScreen::onFrame() {
     if (!line.empty()) {
         placeLine();
         ui::Box& strip = *warningStrip->get<ui::Box>();
-        keepOffStick(strip);
         // Moved clear of the key or the dot, it slides there rather than jump; a line that comes shows at once where
         // it belongs.
         const Vec2 wanted = strip.anchoredPosition();
@@ -418,6 +440,8 @@ std::pair<std::string_view, float> PlayScreen::threat() {
         if (wasNearWhileHidden && !isComing) return {kGoneLine, 0};
         return {kHiddenLine, isComing ? kComingEdge : 0};
     }
+    // Key in hand, with the way out no further than a wardrobe, the way out is the thing to do, not a wardrobe.
+    if ((isComing || isNear) && isExitAsNearAsAWardrobe()) return {kRunForExitLine, isComing ? kComingEdge : kNearEdge};
     if (isComing) {
         // Sent to a wardrobe while none is within reach, the hide button showing only there.
         isSendingToWardrobe_ = !player.hideControl->object().isActive();
@@ -555,6 +579,23 @@ bool PlayScreen::isStalkerInSight() const {
     return !hit || hit->object().getInParents<Stalker>();
 }
 
+std::optional<Vec2> PlayScreen::stalkerMarkAt() const {
+    const Stalker* stalker = Stalker::instance.get();
+    const Ref<Camera> eye = Camera::main();
+    if (!stalker || !eye || !stalker->stalkerModel->model->isActiveInTree() || !stalkerToPointOut() ||
+        isStalkerInSight())
+        return {};
+    const std::optional<Rect> drawn = screenRectOf(*stalker->stalkerModel->model, *eye);
+    if (!drawn || drawn->size().x <= 0 || drawn->size().y <= 0) return {};
+    // Its middle, well inside the picture: at the very edge the arrow says more.
+    constexpr float kInside = 80;
+    const Vec2 middle = drawn->centre();
+    const Vec2 size = engine::Screen::size();
+    if (middle.x < kInside || middle.y < kInside || middle.x > size.x - kInside || middle.y > size.y - kInside)
+        return {};
+    return middle;
+}
+
 bool PlayScreen::isEscapeOnOffer() const {
     const PlayerManager* player = PlayerManager::instance.get();
     const GameManager* game = GameManager::instance.get();
@@ -617,6 +658,23 @@ bool PlayScreen::isWarning() const {
 
 Ref<Object> PlayScreen::wardrobeToWalkTo() const {
     return isSendingToWardrobe() ? nearestWardrobe() : Ref<Object>{};
+}
+
+bool PlayScreen::isExitAsNearAsAWardrobe() const {
+    const GameManager* game = GameManager::instance.get();
+    const PlayerManager* player = PlayerManager::instance.get();
+    const WayTrail* trail = WayTrail::instance.get();
+    if (!game || !game->houseScene || !player || !trail || !player->holds(game->houseScene->mainKey.get()) ||
+        player->hideControl->object().isActive())
+        return false;
+    const navigation::Path toExit = navigation::findPath(player->object().position(), trail->goalPoint());
+    if (toExit.corners.empty()) return false;
+    const Ref<Object> wardrobe = nearestWardrobe();
+    const HidingPlace* place = wardrobe ? wardrobe->get<HidingPlace>().get() : nullptr;
+    if (!place || !place->outsideSpot) return true;
+    const navigation::Path toWardrobe =
+        navigation::findPath(player->object().position(), place->outsideSpot->position());
+    return toWardrobe.corners.empty() || toExit.length() <= toWardrobe.length() + kExitOverWardrobe;
 }
 
 Ref<Object> PlayScreen::nearestWardrobe() const {
@@ -759,9 +817,9 @@ Routine WinScreen::fade() {
     tween::alpha(*doorLight, 1, kWhiteSeconds * kLightLead);
     tween::scale(*doorGlow, kGlowLastScale, kWhiteSeconds);
     co_await seconds(kWhiteSeconds);
-    tween::colour(*endTitle, colours::white, kBlackSeconds).delay(kBlackSeconds);
-    // The card comes up, ribbon and all, as the white goes dark, whole by the time the next button shows; the title
-    // over it follows.
+    // The card comes up, ribbon, title and all, as the white goes dark, whole by the time the next button shows: a
+    // title that followed left the ribbon empty for a moment.
+    tween::colour(*endTitle, colours::white, kBlackSeconds);
     tween::alpha(*doorLight, 0, kBlackSeconds);
     tween::alpha(*reward, 1, kBlackSeconds);
     tween::colour(*fadeOut, colours::black, kBlackSeconds);

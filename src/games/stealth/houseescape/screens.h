@@ -128,6 +128,10 @@ public:
     /// The wardrobe nearest the player along the walk, while they are told to walk up to one; its sign at the edge
     /// points there, and the way on gives way to it.
     Ref<Object> wardrobeToWalkTo() const;
+    /// Whether the key is in hand and the way out lies no further along the walk than the nearest wardrobe, give or
+    /// take `kExitOverWardrobe`: then the lines of danger send the player out, not into hiding.
+    bool isExitAsNearAsAWardrobe() const;
+    static constexpr float kExitOverWardrobe = 1.5f;
     /// The wardrobe nearest the player along the walk, if any.
     Ref<Object> nearestWardrobe() const;
     /// Where the stalker's arrow at the edge points, while it has one: from the moment it shows up, wherever it
@@ -139,6 +143,12 @@ public:
     /// middle and the eye. Only then may its arrow stand down; in the picture behind a wall it is pointed out all the
     /// same.
     bool isStalkerInSight() const;
+    /// Where on the screen the stalker stands while it is pointed out and in the picture but hidden from the eye, as
+    /// behind a sofa or a wall: a red ring marks it there, through what stands before it, and its arrow at the edge
+    /// gives way to the ring.
+    std::optional<Vec2> stalkerMarkAt() const;
+    /// The ring over the hidden stalker.
+    Ref<ui::Box> stalkerMark;
     /// The side the stalker stands on, from the way to it across the view and along it, as its arrow and its line
     /// name it: the side said holds until it clearly moves across, so that one pacing by a line does not flip them.
     Side stalkerSideOf(Vec2 way) const;
@@ -170,6 +180,9 @@ public:
     /// Hidden with the stalker on its rounds near by this long, the player is told that it will not leave of itself.
     static constexpr float kWaitToldSeconds = 10;
     void announceRound(int round);
+    /// Puts the line low in the view, in the one place where every line is looked for, unless that would cover what
+    /// matters more there: then at the nearest place clear of it, whole on the screen.
+    void placeLine();
 
 private:
     void onFrame() override;
@@ -187,11 +200,7 @@ private:
     void markWardrobe();
     /// Which side of the player the stalker stands.
     Side stalkerSide() const;
-    /// Low in the view, in the one place where every line is looked for.
-    void placeLine();
     void placeHeldKey();
-    /// Moves a line low in the view off the stick, wherever it shows.
-    void keepOffStick(ui::Box& strip);
     /// One place for every action, under the thumb; dropping what is held moves up out of its way while another
     /// action shows there.
     void placeButtons();

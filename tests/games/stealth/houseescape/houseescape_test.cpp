@@ -152,6 +152,52 @@ protected:
         return *markers.front();
     }
 
+    /// Each long line, set by hand with the stick held at places about its half of the screen, stands whole on the
+    /// screen and clear of the stick and the button.
+    void expectEveryLineWholeBesideTheStick() {
+        PlayScreen& screen = playScreen();
+        const Vec3 key = house().mainKey->object().position();
+        standOffTheKey(1.2f);
+        face(key);
+        play("wait 0.2");
+        ASSERT_TRUE(player().pickUpControl->object().isActiveInTree());
+        // Held still, with what it would say set by hand.
+        screen.setEnabled(false);
+        const std::vector<std::string> lines{"IT SEES YOUR FACE! LOOK AWAY: TURN LEFT!",
+                                             "IT'S AFTER YOU! LOOK AWAY FROM IT!",
+                                             "IT'S ON YOUR RIGHT! TURN LEFT!",
+                                             "DON'T TURN ROUND! HIDE IN A WARDROBE!",
+                                             "DON'T TURN ROUND! KEEP YOUR BACK TO IT!",
+                                             "IT'S COMING... HIDE IN A WARDROBE! 🙈",
+                                             "IT WON'T LEAVE. SNEAK OUT BEHIND ITS BACK",
+                                             "ITS BACK IS TURNED. SNEAK AWAY!",
+                                             "THE KEY IS RIGHT BY YOU! LOOK ROUND",
+                                             "THE KEY IS AT YOUR FEET! LOOK DOWN",
+                                             "IT'S NEAR! HIDE BEFORE IT SEES YOU",
+                                             "IT'S HERE! HIDE BEFORE IT SEES YOU"};
+        const Vec2 size = funfair::Screen::size();
+        for (const Vec2& thumb : {Vec2(800, 480), Vec2(300, 200), Vec2(420, 820), Vec2(940, 380)}) {
+            play(fmt::format("press 2 {} {}; wait 0.1; move 2 {} {}; wait 0.1", thumb.x, thumb.y, thumb.x,
+                             thumb.y + 60));
+            for (const std::string& line : lines) {
+                screen.warningStrip->setActive(true);
+                screen.warning->text = line;
+                play("wait 0.05");
+                screen.placeLine();
+                const Rect placed = screen.warningStrip->get<ui::Box>()->screenRect();
+                const std::string where = fmt::format("{} with the stick at {}, {}", line, thumb.x, thumb.y);
+                EXPECT_TRUE(placed.min.x >= 0 && placed.min.y >= 0 && placed.max.x <= size.x && placed.max.y <= size.y)
+                    << where << ": the line runs off the screen";
+                for (const Ref<ui::Box>& stick : {player().joystick->background, player().joystick->knob}) {
+                    EXPECT_FALSE(stick->object().isActiveInTree() && placed.overlaps(stick->screenRect()))
+                        << where << ": the line is on the stick";
+                }
+                EXPECT_FALSE(placed.overlaps(player().pickUpControl->box().screenRect())) << where << ": on the button";
+            }
+            play("release 2; wait 0.1");
+        }
+    }
+
     /// Whether a line low in the view stands clear of the stick, at rest or held.
     static bool isClearOfTheStick(const Object& strip) {
         const Rect line = strip.get<ui::Box>()->screenRect();
@@ -663,6 +709,10 @@ TEST_F(HouseEscape, TheWinsCardIsWholeAndSaysWhyOnceTheNextButtonShows) {
     int whiteSteps = 0;
     for (; waited < 8 && !screen.nextButton->object().isActiveInTree(); waited += 0.1f) {
         play("wait 0.1");
+        // The ribbon never stands empty: its title comes up with the card it is on.
+        if (screen.object().isActiveInTree() && screen.reward->alpha > 0.1f) {
+            EXPECT_GE(screen.endTitle->colour.a, screen.reward->alpha - 0.15f) << waited << " s into the win";
+        }
         // The white never stands blank: while it covers the view and the card is not up, the light's rays are.
         if (!screen.object().isActiveInTree() || screen.fadeOut->colour.a < 0.5f || screen.reward->alpha > 0.5f)
             continue;
@@ -1074,11 +1124,14 @@ TEST_F(HouseEscape, TheWholeDrawnKeyAndNoMoreAnswersTheDot) {
         const Vec3 beyond = middle + along * end * (half + 0.5f) - Vec3(0, size.y / 2, 0);
         for (const float side : {0.0f, 90.0f, 180.0f, 270.0f}) {
             EXPECT_TRUE(isPickedUpLookingAt(tip, standingOff(tip, side))) << "end " << end << ", from " << side;
-            // Looked over, it lies before the feet, within reach.
+            // Looked over, it lies before the feet, within reach, or under the view, where the eye has drawn back.
             const Vec3 from = standingOff(beyond, side);
             const bool isBeforeFeet = glm::dot(maths::normalised(maths::flat(beyond - from)),
                                                maths::normalised(maths::flat(lying - beyond))) < -0.5f;
-            EXPECT_EQ(isPickedUpLookingAt(beyond, from), isBeforeFeet) << "beyond end " << end << ", from " << side;
+            const bool isPickedUp = isPickedUpLookingAt(beyond, from);
+            const bool isUnderTheView =
+                maths::flatDistance(player().eyeCamera->position(), lying) < PlayerManager::kItemUnderfoot;
+            EXPECT_EQ(isPickedUp, isBeforeFeet || isUnderTheView) << "beyond end " << end << ", from " << side;
         }
     }
     ASSERT_LT(glm::distance(key.object().position(), lying), 0.01f) << "the key lay still";
@@ -1123,6 +1176,29 @@ TEST_F(HouseEscape, TheKeyWalkedUpToIsOfferedWithTheViewLevel) {
     ASSERT_FALSE(door.isOpen);
     ASSERT_FALSE(player().useControl->object().isActive()) << "the dot is on the floor, not the door";
     EXPECT_FALSE(player().pickUpControl->object().isActive() && player().pickUpControl->text->text == "PICK UP");
+}
+
+// Stood on the key, or a step off it, it is offered whichever way the player looks: the press on PICK UP takes it up,
+// and the press on DROP lets it go for good, though it then lies at the feet.
+TEST_F(HouseEscape, TheKeyStoodOnIsOfferedWhicheverWayThePlayerLooks) {
+    open();
+    const Vec3 key = house().mainKey->object().position();
+    for (const float distance : {0.3f, 0.9f}) {
+        for (const float turn : {90.0f, 180.0f, 270.0f}) {
+            standOffTheKey(distance);
+            play("wait 0.1");
+            face(key);
+            player().lookAngles.y += turn;
+            player().lookAngles.x = 0;
+            play("wait 0.3");
+            EXPECT_TRUE(player().pickUpControl->object().isActive() && player().pickUpControl->text->text == "PICK UP")
+                << distance << " m off, turned " << turn;
+        }
+    }
+    play("tap pickup; wait 0.2");
+    ASSERT_TRUE(player().heldItem);
+    play("tap pickup; wait 0.2");
+    EXPECT_FALSE(player().heldItem) << "the press that dropped the key took it up again";
 }
 
 // Wherever the key lies, walked up to from any side with the view level, no wardrobe beside it offers to hide
@@ -1588,6 +1664,100 @@ TEST_F(HouseEscape, AHiddenPlayerSeesTheStalkerInTheRoomAndIsShownWhereItIsOutOf
     EXPECT_TRUE(screen.stalkerToPointOut());
 }
 
+// In the picture but behind a wall, a door or the furniture, the stalker is marked where it stands by a red ring, and
+// its arrow at the edge, which pointed AHEAD from the top edge, gives way to it.
+TEST_F(HouseEscape, TheStalkerHiddenInThePictureIsMarkedWhereItStands) {
+    open(2);
+    PlayScreen& screen = playScreen();
+    Stalker& stalker = *game().agent;
+    const kit::EdgeMarkers& markers = stalkerArrows();
+    const float floor = house().startSpot->position().y;
+    const Vec2 size = funfair::Screen::size();
+    int marked = 0;
+    for (const Ref<Waypoint>& point : stalker.patrolPoints) {
+        for (const Ref<Waypoint>& other : stalker.patrolPoints) {
+            if (point == other) continue;
+            const Vec3 at = other->object().position();
+            player().object().setPosition({at.x, floor, at.z});
+            stalker.switchTo(*stalker.patrolState);
+            stalker.showUp(point->object().position());
+            stalker.pathAgent->setEnabled(false);
+            stalker.shownFor = 0;
+            face(point->object().position() + Vec3(0, 0.8f, 0));
+            play("wait 0.1");
+            const Camera& eye = *player().eyeCamera->get<Camera>();
+            const std::optional<Rect> drawn = screenRectOf(*stalker.stalkerModel->model, eye);
+            const Vec3 middle = stalker.object().position() + Vec3(0, 0.8f, 0);
+            const auto hit =
+                physics::linecast(eye.object().position(), middle, QueryFilter(screen.sightLayers).solidOnly());
+            const bool isHidden = hit && !hit->object().getInParents<Stalker>();
+            if (!isHidden || !drawn || !screen.stalkerToPointOut()) continue;
+            const Vec2 centre = drawn->centre();
+            if (centre.x < 100 || centre.y < 100 || centre.x > size.x - 100 || centre.y > size.y - 100) continue;
+            ++marked;
+            ASSERT_TRUE(screen.stalkerMark->object().isActiveInTree()) << "behind a wall in the picture, unmarked";
+            EXPECT_TRUE(screen.stalkerMark->screenRect().contains(centre)) << "the ring stands off the stalker";
+            EXPECT_FALSE(markers.isPointing()) << "an arrow at the edge as well as the ring";
+        }
+    }
+    EXPECT_GT(marked, 0);
+}
+
+// Key in hand by the way out, the coming stalker sends the player out, not to a wardrobe further off; with a wardrobe
+// nearer than the way out, to the wardrobe still.
+TEST_F(HouseEscape, WithTheKeyByTheWayOutTheWarningSendsThePlayerOut) {
+    open();
+    PlayScreen& screen = playScreen();
+    Stalker& stalker = *game().agent;
+    player().equip(*house().mainKey);
+    play("wait 0.1");
+    const float floor = house().startSpot->position().y;
+    const Vec3 out = WayTrail::instance->goalPoint();
+    for (const bool isByTheExit : {true, false}) {
+        const Vec3 at = isByTheExit ? out : house().startSpot->position();
+        player().object().setPosition({at.x, floor, at.z});
+        stalker.switchTo(*stalker.idleState);
+        stalker.idleState->idleFor = PlayScreen::kWarnSeconds - 1;
+        play("wait 0.2");
+        ASSERT_TRUE(screen.warningStrip->isActiveInTree());
+        const std::string line = screen.warning->text;
+        EXPECT_EQ(line == "YOU HAVE THE KEY! RUN FOR THE EXIT!", isByTheExit) << line;
+        if (isByTheExit) {
+            EXPECT_FALSE(screen.isSendingToWardrobe());
+        } else {
+            EXPECT_NE(line.find("WARDROBE"), std::string::npos) << line;
+        }
+    }
+}
+
+// Walked into from behind on its rounds, the stalker is a body that stops the player, not a ghost walked through.
+TEST_F(HouseEscape, ThePlayerWalksIntoTheStalkersBodyAndStopsThere) {
+    open();
+    Stalker& stalker = *game().agent;
+    const Vec3 start = house().startSpot->position();
+    const Vec3 key = house().mainKey->object().position();
+    const Vec3 ahead = maths::normalised(maths::flat(key - start));
+    player().object().setPosition(start);
+    face(start + ahead * 5.0f + Vec3(0, 1, 0));
+    player().lookAngles.x = 0;
+    stalker.switchTo(*stalker.patrolState);
+    stalker.showUp(start + ahead * 1.6f);
+    stalker.pathAgent->setEnabled(false);
+    stalker.object().setEuler({0, player().lookAngles.y, 0});
+    play("wait 0.2");
+    float nearest = maths::flatDistance(player().object().position(), stalker.object().position());
+    play("press 2 320 300");
+    // Until it stops them: walking on, they slide round its side into its sight.
+    for (int step = 0; step < 5; ++step) {
+        play(fmt::format("move 2 320 {}; wait 0.1", 300 + (step + 1) * 30));
+        nearest = std::min(nearest, maths::flatDistance(player().object().position(), stalker.object().position()));
+    }
+    play("release 2; wait 0.1");
+    ASSERT_TRUE(LevelLife::instance->isPlaying()) << "caught from behind its back";
+    EXPECT_GT(nearest, 0.55f) << "walked into the stalker's body";
+    EXPECT_LT(nearest, 0.8f) << "never came up to it";
+}
+
 TEST_F(HouseEscape, AHiddenPlayerIsToldWhileTheStalkerIsNearAndWhenItHasGone) {
     open();
     PlayScreen& screen = playScreen();
@@ -1746,8 +1916,9 @@ TEST_F(HouseEscape, TheStalkersArrowItsLineAndTheLooksBadgeAgreeOnEverySide) {
     // reach on either side, the line says that it sees the player's face and to turn away from the arrow's side, as
     // the eye fills.
     for (const auto& [offset, arrow, line] :
-         {Case{-ahead, "", "DON'T TURN ROUND!"}, Case{-right, "LEFT", "IT SEES YOUR FACE! TURN RIGHT!"},
-          Case{right, "RIGHT", "IT SEES YOUR FACE! TURN LEFT!"}, Case{ahead, "", "IT SEES YOUR FACE! TURN "}}) {
+         {Case{-ahead, "", "DON'T TURN ROUND!"}, Case{-right, "LEFT", "IT SEES YOUR FACE! LOOK AWAY: TURN RIGHT!"},
+          Case{right, "RIGHT", "IT SEES YOUR FACE! LOOK AWAY: TURN LEFT!"},
+          Case{ahead, "", "IT SEES YOUR FACE! LOOK AWAY: TURN "}}) {
         Stalker& stalker = *game().agent;
         const Vec3 at = player().object().position() + offset * 4.0f;
         // Out of hiding first, which shows it up at a waypoint; then where the case puts it, held there.
@@ -1812,7 +1983,7 @@ TEST_F(HouseEscape, AChasingStalkerOutOfViewIsPointedOutAndTheLineSaysWhatSaves)
         << side << " then " << caption();
 
     chaseFrom(ahead * 4.0f);
-    EXPECT_TRUE(screen.warning->text.starts_with("IT SEES YOUR FACE! TURN ")) << screen.warning->text;
+    EXPECT_TRUE(screen.warning->text.starts_with("IT SEES YOUR FACE! LOOK AWAY: TURN ")) << screen.warning->text;
     EXPECT_TRUE(isClearOfTheStick(*screen.warningStrip)) << "the longest line reaches over the stick";
     // Looked at, the edge is redder than with the back turned, at the height of its pulse, which lasts 0.8 s.
     const auto reddest = [&] {
@@ -2011,13 +2182,13 @@ TEST_F(HouseEscape, TheWaysSignFollowsTheHeadingAsThePlayerTurnsOnTheSpot) {
                 if (label->object().isActiveInTree() && !label->text.empty()) words = label->text;
             }
             if (words.empty()) continue;
-            // Behind is said past 100 degrees, and once said holds until well inside it; a side named is the true one.
+            // Behind is said past 110 degrees, and once said holds until 100; a side named is the true one.
             const std::string context =
                 fmt::format("stand {}, heading {}, way at {:.0f}: {}", stand, bearing, off, words);
             if (words == "EXIT: TURN BACK") {
-                EXPECT_GT(std::abs(off), 79.0f) << context;
+                EXPECT_GT(std::abs(off), 99.0f) << context;
             } else {
-                EXPECT_LT(std::abs(off), 100.0f) << context;
+                EXPECT_LT(std::abs(off), 110.0f) << context;
                 EXPECT_EQ(words, off < 0 ? "EXIT: TURN LEFT" : "EXIT: TURN RIGHT") << context;
             }
             ++signs;
@@ -2082,6 +2253,41 @@ TEST_F(HouseEscape, TheWaysSignStandsOnTheSideToTurnToAndSaysSo) {
         }
     }
     EXPECT_GT(signs, 3);
+}
+
+// Turned from behind the back towards the way on, its sign's TURN BACK gives way to the side to turn to once the way
+// lies within about a right angle of ahead, where it held on well past that.
+TEST_F(HouseEscape, TheWaysTurnBackGivesWayToASideWithinARightAngle) {
+    open();
+    player().object().setPosition(house().startSpot->position());
+    const kit::EdgeMarkers& markers = wayArrows();
+    const auto words = [&] {
+        for (const Ref<ui::Label>& label : markers.object().getAllInChildren<ui::Label>()) {
+            if (label->object().isActiveInTree() && !label->text.empty()) return label->text;
+        }
+        return std::string();
+    };
+    for (const float way : {1.0f, -1.0f}) {
+        play("wait 0.1");
+        const Vec3 eye = player().eyeCamera->position();
+        const std::optional<Vec3> next = WayTrail::instance->nextPoint(eye);
+        ASSERT_TRUE(next);
+        const Vec3 to = maths::flat(*next - eye);
+        const float toward = glm::degrees(std::atan2(to.x, to.z));
+        bool wasBack = false;
+        for (float off = 175; off > 40; off -= 5) {
+            player().lookAngles = {0, toward + way * off, 0};
+            play("wait 0.1");
+            const std::string said = words();
+            if (said == "KEY: TURN BACK") {
+                wasBack = true;
+                EXPECT_GT(off, 95) << "TURN BACK held with the way " << off << " degrees off";
+            } else if (wasBack && !said.empty()) {
+                break;
+            }
+        }
+        EXPECT_TRUE(wasBack);
+    }
 }
 
 // Wherever the stalker comes from, its arrow covers none of what the player must see or press round the edge: the
@@ -3147,6 +3353,19 @@ TEST_F(HouseEscape, TheStalkersCuesAgreeAtEveryMomentOfManyComings) {
     EXPECT_GT(inView, 0);
     EXPECT_GT(toldBehind, 0);
     EXPECT_GT(looked, 0);
+}
+
+// Every line low in the view stands whole on the screen and clear of the stick and the buttons, wherever the thumb has
+// put the stick down: moved right off a stick held in the middle, the longest ran off the screen's right edge.
+TEST_F(HouseEscape, EveryLineStandsWholeOnTheScreenClearOfTheStickAndTheButtons) {
+    open();
+    expectEveryLineWholeBesideTheStick();
+}
+
+TEST_F(HouseEscape, EveryLineStandsWholeOnTheScreenClearOfTheStickAndTheButtonsOnATallScreen) {
+    play(R"(device {"screen":[1080,1920]})");
+    open();
+    expectEveryLineWholeBesideTheStick();
 }
 
 // While the stalker is coming and while it looks at the player, one line says what to do, and where no wardrobe is

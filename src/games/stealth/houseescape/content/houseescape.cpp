@@ -19,6 +19,7 @@ namespace {
 namespace effects = kit::effects;
 
 constexpr float kStalkerScale = 0.5f;
+constexpr float kStalkerBodyRadius = 0.3f;
 /// The cloud that it comes and goes in: a grey of the night, not a white that glares in the dark of the house.
 constexpr Colour kPuff = Colour::hex(0xb8aed2);
 /// Short of the grab's reach.
@@ -44,7 +45,7 @@ PlayerManager& addPlayer(Object& root) {
     standoff.reach = 1.8f;
     standoff.sideKeep = 1.1f;
     // An open door's leaf stops no walker, and so is a trigger; the eye keeps off it all the same, as off a shut one.
-    standoff.filter = QueryFilter(~LayerMask{Layer(kPlayerLayer), Layer(kItemLayer)});
+    standoff.filter = QueryFilter(~LayerMask{Layer(kPlayerLayer), Layer(kItemLayer), Layer(kStalkerLayer)});
     Object& eye = back.addChild("Camera");
     eye.tag = Camera::kMainTag;
     eye.add<Camera>({.fieldOfView = 62, .nearClip = 0.05f});
@@ -68,9 +69,15 @@ Stalker& addStalker(Object& root) {
                                           .acceleration = kStalkerAcceleration,
                                           .stoppingDistance = kStalkerStandOff,
                                           .radius = 0.4f});
-    // Solid however near it comes: it is what the player must see, never a ghost at arm's reach.
+    // Solid however near it comes: it is what the player must see, never a ghost at arm's reach; and a body that
+    // the player walks into and stops at, rather than through.
+    Object& solid = body.addChild("Body");
+    solid.setLayer(kStalkerLayer);
+    // Upright sides, which the player's step does not climb as it would a capsule's rounded foot.
+    solid.add<BoxCollider>({.size = {2 * kStalkerBodyRadius, 1.8f, 2 * kStalkerBodyRadius}, .centre = {0, 0.9f, 0}});
     Object& model = body.addChild("Model");
-    kit::Figure& figure = kit::boss(model, kit::Boss::Patches, {.scale = Vec3(kStalkerScale)});
+    kit::Figure& figure = kit::boss(model, kStalkerKind, {.scale = Vec3(kStalkerScale)});
+    figure.renderer().tint = kStalkerFur;
     figure.movesBy("speed", "Idle", kit::clips::run());
     figure.animator().setFloat("speed", 1);
     figure.blinks = false;
@@ -126,7 +133,8 @@ void buildCover(Object& root) {
     buildHouseBackdrop(root);
     root.addChild("Camera", {.at = {0, 2.2f, -20}, .turn = {6, 0, 0}}).add<Camera>({.fieldOfView = 50});
     kit::Figure& figure =
-        kit::boss(root, kit::Boss::Patches, {.at = {2, 0, -13}, .turn = {0, 200, 0}, .scale = Vec3(kStalkerScale)});
+        kit::boss(root, kStalkerKind, {.at = {2, 0, -13}, .turn = {0, 200, 0}, .scale = Vec3(kStalkerScale)});
+    figure.renderer().tint = kStalkerFur;
     figure.addStates({{"Idle", kit::clips::roar()}});
 }
 

@@ -5,6 +5,7 @@
 #include "games/stealth/houseescape/screens.h"
 #include "games/stealth/houseescape/stalker.h"
 #include "games/stealth/houseescape/way.h"
+#include "kit/figures/figure.h"
 
 namespace funfair::houseescape {
 
@@ -13,12 +14,18 @@ inline constexpr const char* kDoorLayer = "Door";
 inline constexpr const char* kExitLayer = "Exit";
 inline constexpr const char* kItemLayer = "Item";
 inline constexpr const char* kPlayerLayer = "Player";
+/// The stalker's body, which the player walks into and stops at; the eye's ray and sight pass it by.
+inline constexpr const char* kStalkerLayer = "Stalker";
 /// The eye, above the feet.
 inline constexpr float kEyeHeight = 1.55f;
 /// The sign on the lintel of the way out: how high, how far out from the door, and how tall its letters are.
 inline constexpr float kExitSignHeight = 2.88f;
 inline constexpr float kExitSignOut = -0.4f;
 inline constexpr float kExitSignSize = 0.42f;
+/// The stalker, and its fur: flame orange, of a hue that no room, sofa or bed of the house has, where in violet it
+/// stood hidden against violet walls and sofas; and in the red family of every warning of it.
+inline constexpr kit::Boss kStalkerKind = kit::Boss::Patches;
+inline constexpr Colour kStalkerFur = Colour::hex(0xff6a2a);
 /// Between a wardrobe's doors and the eye of the one hidden behind them.
 inline constexpr float kPeekGap = 0.25f;
 

@@ -33,6 +33,8 @@ constexpr float kWinCardAt = 330;
 
 /// A way on nearly straight behind keeps its sign on one side until it comes round this far past.
 constexpr float kWaySideHold = 20;
+constexpr float kWayBehindDegrees = 110;
+constexpr float kWayBehindHold = 10;
 /// How far in from each edge the catch's red reaches, of the view's side.
 constexpr float kBloodReach = 0.25f;
 /// At the very edge of the danger's red.
@@ -102,6 +104,8 @@ Object& addTutorial(ui::Parent parent) {
     kit::hand(whole, ui::centre({460, 200}), kit::Gesture::Roam);
     kit::pulse(kit::text(whole, "LEFT THUMB WALKS, RIGHT THUMB LOOKS AROUND", ui::bottom({0, 120}, {960, 90}), 64),
                0.03f);
+    // Just under the dot, before anything is near enough to take: what is under it is what the buttons act on.
+    kit::text(whole, "PUT THE DOT ON THE KEY OR A DOOR TO USE IT", ui::centre({0, -80}, {1200, 60}), 44);
     return whole.object();
 }
 
@@ -211,7 +215,15 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
         player.yawPivot, stalkerKeepsClearOf);
     // In the picture behind a wall, or beyond the doorway's side, it is not seen: its arrow stays until it is.
     screen.sightLayers = LayerMask{Layer(), Layer(kDoorLayer), Layer(kExitLayer)};
-    stalkerArrow.isSeen = [shown = Ref<PlayScreen>(screen)](Vec3) { return shown && shown->isStalkerInSight(); };
+    stalkerArrow.isSeen = [shown = Ref<PlayScreen>(screen)](Vec3) {
+        return shown && (shown->isStalkerInSight() || shown->stalkerMarkAt());
+    };
+    // In the picture behind a sofa or a wall, a red ring stands over it, seen through what hides it.
+    auto& mark = ui::panel(box, ui::centre({}, {150, 150}), colours::clear,
+                           {.radius = ui::kRound, .outline = 10, .outlineColour = palette::coral});
+    kit::text(mark, "!", ui::fill(), 90).colour = palette::coral;
+    screen.stalkerMark = mark.object().get<ui::Box>();
+    mark.object().setActive(false);
     // Slid along the edge clear of the controls, an arrow may stand far from where it points: the words say it.
     // The side holds until the stalker clearly moves across, so that one pacing by the line does not flip the word.
     stalkerArrow.captionFor = [shown = Ref<PlayScreen>(screen)](Vec2 way, bool) {
@@ -260,9 +272,11 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
         return std::string(goal) + (turn.x < 0 ? "TURN LEFT" : "TURN RIGHT");
     };
     way.sideHoldDegrees = kWaySideHold;
-    // Once said, TURN BACK holds until the way comes well round, so that at a steady heading by the line the words do
-    // not flip between a turn back and a turn to the side.
-    way.behindHoldDegrees = kWaySideHold;
+    // Once said, TURN BACK holds until the way comes a little round, so that at a steady heading by the line the words
+    // do not flip between a turn back and a turn to the side; and no further, so that with the way within a right
+    // angle or so of ahead it says the side.
+    way.behindDegrees = kWayBehindDegrees;
+    way.behindHoldDegrees = kWayBehindHold;
     // Behind, it points down, as the wardrobe's sign and the stalker's arrow for BEHIND do, where an arrow to one side
     // under TURN BACK read as a turn to that side.
     way.pointsDownBehind = true;
@@ -342,7 +356,8 @@ void buildCatchStage(Object& stage) {
     kit::prop(stage, kit::props::bed, {.at = {1.2f, 0, -0.8f}, .yaw = -90, .scale = 0.55f});
     kit::prop(stage, kit::props::wardrobe, {.at = {-1.35f, 0, -1.1f}, .scale = 0.7f});
     kit::prop(stage, kit::props::lamp, {.at = {0.6f, 0, -1.25f}, .scale = 0.6f});
-    kit::Figure& stalker = kit::boss(stage, kit::Boss::Patches, {.at = {0.1f, 0, 0.4f}, .scale = Vec3(0.55f)});
+    kit::Figure& stalker = kit::boss(stage, kStalkerKind, {.at = {0.1f, 0, 0.4f}, .scale = Vec3(0.55f)});
+    stalker.renderer().tint = kStalkerFur;
     stalker.blinks = false;
 }
 
