@@ -70,6 +70,7 @@ void Hud::startGame(int countAmong) {
     secondsSinceOffer = 0;
     isTimeOutUsed = false;
     isPatchExplained = isBossNear = isLookExplained = false;
+    goneNews = {};
     walkedTowardsView = 0;
     boostersOffered = {kSpeed, kDoubleCarry, kMoreTime, kMoreBots};
 
@@ -105,8 +106,8 @@ void Hud::showHiding() {
         const bool isInWardrobe = player && player->isHidden && !isDisguised;
         hideCaption->text = isDisguised ? "COME OUT" : isInWardrobe ? "BOX ON" : "HIDE";
     }
-    showDanger(isPlaying && gameManager->isStartGame);
     if (isPlaying && gameManager->isStartGame) tellOfTheBoss();
+    showDanger(isPlaying && gameManager->isStartGame);
     if (isPlaying) tellOfTheLook();
 }
 
@@ -128,20 +129,32 @@ void Hud::tellOfTheBoss() {
     const Boss* boss = levelManager ? levelManager->currentBoss.get() : nullptr;
     if (!boss) return;
     const float apart = maths::flatDistance(boss->object().position(), player.object().position());
-    const bool isGoingOff = apart >= bossApart;
+    const bool isComing = apart < bossApart;
     bossApart = apart;
-    if (!isBossNear && apart < kDangerReach) {
+    const bool isHunted = boss->target().get() == &player.object();
+    // In the open, a boss further off is near only while it comes on fast enough to be upon the player within moments:
+    // one two rooms off that walks its own way is not.
+    const bool isUponSoon = !player.isHidden && isComing && secondsToCatchAtBest() < kBossWarningSeconds;
+    // Hidden, the player waits on the word that it has gone, so it goes only once well beyond the arrow that points to
+    // it; in the open, once it is out of the red patch's reach and not coming back.
+    const float goneReach = player.isHidden ? kPointedReach + kGoneMargin : kDangerReach + kGoneMargin;
+    if (!isBossNear && (isHunted || apart < kDangerReach || isUponSoon)) {
         isBossNear = true;
+        // The word that it had gone no longer holds.
+        if (goneNews) {
+            goneNews->setActive(false);
+            goneNews->destroy();
+        }
+        goneNews = {};
         if (!isPatchExplained) {
             isPatchExplained = true;
             showNotification("THE RED PATCH IS WHERE THE BOSS SEES YOU, THROUGH WALLS TOO", kPatchNews.r, kPatchNews.g,
                              kPatchNews.b, kPatchNews.a);
         }
-    } else if (isBossNear && apart > kPointedReach + kGoneMargin && isGoingOff &&
-               boss->target().get() != &player.object()) {
+    } else if (isBossNear && !isHunted && !isComing && apart > goneReach) {
         isBossNear = false;
-        showNotification(player.isHidden ? "THE BOSS HAS GONE: SAFE TO COME OUT" : "THE BOSS HAS GONE: SAFE", kSafe.r,
-                         kSafe.g, kSafe.b, kSafe.a);
+        goneNews = showNotification(player.isHidden ? "THE BOSS HAS GONE: SAFE TO COME OUT" : "THE BOSS HAS GONE: SAFE",
+                                    kSafe.r, kSafe.g, kSafe.b, kSafe.a);
     }
 }
 
@@ -151,11 +164,9 @@ void Hud::showDanger(bool isPlaying) {
     const Player* player = Player::instance.get();
     const Boss* boss = levelManager ? levelManager->currentBoss.get() : nullptr;
     const bool isHunted = isPlaying && boss && boss->target().get() == &player->object();
-    // Hidden, the player is told of the boss from when it comes near until the news says that it has gone: one who
-    // hides waits on that word to come out.
-    const bool isNear = isPlaying && boss &&
-                        (maths::flatDistance(boss->object().position(), player->object().position()) < kDangerReach ||
-                         (player->isHidden ? isBossNear : secondsToCatchAtBest() < kBossWarningSeconds));
+    // One voice with the news: the warning stands from when the boss comes near until the news says that it has
+    // gone, hidden or not.
+    const bool isNear = isPlaying && boss && isBossNear;
     const bool isInDanger = isHunted || isNear;
     if (!dangerMark || !hideButton) return;
     // The button's own squash is left alone while there is no danger.
@@ -294,7 +305,7 @@ void Hud::addBots(int countBot) {
     showPlayers(isWhole ? "white" : "red");
 }
 
-void Hud::showNotification(std::string text, float r, float g, float b, float a) {
+Ref<Object> Hud::showNotification(std::string text, float r, float g, float b, float a) {
     std::vector<Ref<Object>> shown;
     for (const Ref<Object>& line : notificationColumn->children()) {
         if (line->isActive()) shown.push_back(line);
@@ -305,6 +316,7 @@ void Hud::showNotification(std::string text, float r, float g, float b, float a)
     }
     Object& line = instantiate(notificationTemplate, notificationColumn);
     line.get<Notification>()->initialize(std::move(text), r, g, b, a);
+    return line;
 }
 
 void Hud::findBox() {

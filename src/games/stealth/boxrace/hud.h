@@ -110,6 +110,8 @@ public:
     bool isLookExplained = false;
     float walkedTowardsView = 0;
     bool isBossNear = false;
+    /// The news line that said the boss had gone, taken back if it comes near again.
+    Ref<Object> goneNews;
     /// How far the boss was from the player on the frame before: a boss that comes back has not gone.
     float bossApart = 0;
     /// The booster groups of the pre-start panel.
@@ -144,7 +146,8 @@ public:
     void addBox();
     void countDeath();
     void addBots(int countBot);
-    void showNotification(std::string text, float r, float g, float b, float a);
+    /// The line shown.
+    Ref<Object> showNotification(std::string text, float r, float g, float b, float a);
     void findBox();
     /// The news says that the boss stands by the way to the box just marked.
     void tellOfTheBossOnTheWay();

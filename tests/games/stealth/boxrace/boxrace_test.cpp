@@ -882,6 +882,44 @@ TEST_F(BoxRace, HiddenThePlayerKnowsWhereTheBossIsUntilItHasGone) {
     EXPECT_EQ(bossAt(Hud::kPointedReach + Hud::kGoneMargin + 6), std::pair(false, false)) << "gone";
 }
 
+// A newcomer was told BOSS NEAR: HIDE! under the news that the boss had gone, and told nothing as the boss went off a
+// room away: the warning and the news tell one story. In the open, the boss comes near within the red patch's reach
+// and has gone once it is further off than that and not coming back, and the news says so as the warning goes; it
+// comes near again, and the word that it had gone is taken back as the warning returns. A boss a room or two away
+// that stands still was never near.
+TEST_F(BoxRace, TheWarningAndTheNewsSayTheSameOfTheBossAtEveryMoment) {
+    open(2);
+    sendBotsAway();
+    Object& boss = stillBoss();
+    const Vec3 at = game().player->object().position();
+    const auto saysGone = [this] {
+        return std::ranges::any_of(Journey::texts(), [](const std::string& text) {
+            return text.find("THE BOSS HAS GONE") != std::string::npos;
+        });
+    };
+    const float off = Hud::kDangerReach + Hud::kGoneMargin + 3;
+    const struct {
+        float apart;
+        bool isNear;
+        const char* what;
+    } steps[] = {{off, false, "a room away, still"},
+                 {Hud::kDangerReach - 4, true, "near"},
+                 {off, false, "gone"},
+                 {Hud::kDangerReach - 4, true, "back"},
+                 {off + 8, false, "gone again"}};
+    for (const auto& step : steps) {
+        boss.setPosition({at.x + step.apart, 0, at.z});
+        for (int frame = 0; frame < 6; ++frame) {
+            play("wait 0.05");
+            EXPECT_EQ(hud().dangerMark->isActive(), step.isNear) << step.what;
+            // Once it has come near, the news says it has gone exactly while the warning is off.
+            if (step.isNear || std::string_view(step.what) != "a room away, still") {
+                EXPECT_EQ(saysGone(), !step.isNear) << step.what;
+            }
+        }
+    }
+}
+
 // FIND A BOX marks the nearest box, and once led a newcomer past the boss to it: where the boss stands by the way to
 // the marked box, the news says so; where it stands off the way, or beyond the box, it says nothing.
 TEST_F(BoxRace, FindABoxSaysWhenTheBossStandsByTheWayToTheMarkedBox) {
