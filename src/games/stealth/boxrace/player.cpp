@@ -2,6 +2,7 @@
 
 #include "engine/input/input.h"
 #include "engine/physics/physics.h"
+#include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/tweens.h"
 #include "engine/tween/motion.h"
@@ -270,6 +271,7 @@ void Player::caught() {
 
 void CameraRig::onLateFrame() {
     if (!gameManager || gameManager->isOver() || gameManager->isPaused) return;
+    if (const Ref<Camera> lens = mainCamera->get<Camera>()) lens->fieldOfView = fieldOfView;
     if (target) {
         if (const Ref<Player> player = target->get<Player>(); player && player->isInHidingPoint) return;
     }
@@ -332,6 +334,7 @@ void CameraRig::lookTowards(Vec3 point, float seconds) {
 }
 
 void CameraRig::closeIn(float seconds) {
+    if (const Ref<Camera> lens = mainCamera->get<Camera>()) lens->fieldOfView = caughtFieldOfView;
     tween::moveLocal(*mainCamera, {0, 0, -kCaughtDistance}, seconds).ease(Ease::Linear);
     tween::rotateLocal(*mainCamera, {kCaughtFirstPitch - pivotAngle, 0, 0}, seconds).ease(Ease::Linear);
 }

@@ -158,6 +158,11 @@ public:
     static constexpr float kCaughtFirstPitch = 18;
 
     Ref<Object> mainCamera;
+    /// The main camera's lens while the race is on: narrow, from further back, so that a walk sideways slides the rooms
+    /// across the view rather than swing the walls that run away from it; and once caught, wider, as it comes in
+    /// close and the boss stands over the player.
+    float fieldOfView = 46;
+    float caughtFieldOfView = 55;
     /// The camera's parent, tilted.
     Ref<Object> pivot;
     /// y is the pivot's height, z the wanted distance of the camera, negative behind.

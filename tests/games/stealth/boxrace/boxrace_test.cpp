@@ -682,7 +682,8 @@ TEST_F(BoxRace, TheGreenAreasSignStandsBehindTheBossAndThePlayer) {
         boss.setPosition(sign.camera->screenToWorld({middle.x, middle.y, 14}) - Vec3(0, kBossMiddle, 0));
         play("wait 0.5");
     }
-    EXPECT_LT(fades.group->alpha, 0.5f) << "drawn over the boss";
+    // Faded, or stepped off the boss's own tag into hiding: either way not drawn over the boss.
+    EXPECT_TRUE(!sign.tag->object().isActive() || fades.group->alpha < 0.5f) << "drawn over the boss";
     boss.setPosition(game().player->object().position() - Vec3(0, 0, 20));
     play("wait 0.5");
     EXPECT_GT(fades.group->alpha, 0.9f);
@@ -880,6 +881,26 @@ TEST_F(BoxRace, HiddenThePlayerKnowsWhereTheBossIsUntilItHasGone) {
     EXPECT_EQ(bossAt(Hud::kDangerReach + 4), std::pair(true, true)) << "a room away";
     EXPECT_EQ(bossAt(Hud::kPointedReach + Hud::kGoneMargin - 0.5f), std::pair(true, true)) << "lingering";
     EXPECT_EQ(bossAt(Hud::kPointedReach + Hud::kGoneMargin + 6), std::pair(false, false)) << "gone";
+}
+
+// Walking sideways, a newcomer saw the rooms swing round, and steered by the minimap alone, though the view kept its
+// heading: the walls that ran away from a wide lens close by leant over as they slid past. The lens is narrow enough,
+// from further back, that such a line a few steps beside the player leans little on the screen.
+TEST_F(BoxRace, ALineRunningAwayBesideThePlayerLeansLittleOnTheScreen) {
+    constexpr float kMostLean = 26;
+    open(1);
+    leaveThePlayerAlone();
+    play("wait 0.5");
+    const Camera& camera = *game().cameraHandle->mainCamera->get<Camera>();
+    const Vec3 at = game().player->object().position();
+    const Vec3 ahead = maths::normalised(maths::flat(game().cameraHandle->mainCamera->forward()));
+    const Vec3 right = maths::normalised(glm::cross(Vec3(0, 1, 0), ahead));
+    for (const float aside : {-8.0f, 8.0f}) {
+        const Vec3 near = camera.worldToScreen(Vec3(at.x, 0, at.z) + right * aside);
+        const Vec3 far = camera.worldToScreen(Vec3(at.x, 0, at.z) + right * aside + ahead * 10.0f);
+        const float lean = glm::degrees(std::atan2(std::abs(far.x - near.x), std::abs(far.y - near.y)));
+        EXPECT_LT(lean, kMostLean) << aside;
+    }
 }
 
 // A newcomer was told BOSS NEAR: HIDE! under the news that the boss had gone, and told nothing as the boss went off a

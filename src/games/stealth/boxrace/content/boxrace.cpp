@@ -17,7 +17,7 @@ namespace {
 /// The pivot above the player's head, the walls and the wardrobes, and the camera behind it and high, tipped down by
 /// the pivot as far as the drag lets it, which it looks at: a three-quarter view over the low walls, which seldom
 /// has to come in, with the player below the middle of the view and the way ahead above it.
-const Vec3 kCameraOffset(0, 1.5f, -12);
+const Vec3 kCameraOffset(0, 1.5f, -14.5f);
 constexpr float kCameraPitch = CameraRig::kPitchLimit;
 /// On the player, from the middle of its walk: its body and its head, which the camera must see.
 const Vec3 kBodyMiddle(0, -1.5f, 0);
@@ -35,7 +35,7 @@ CameraRig& addCamera(Object& root, GameManager& game) {
     handle.pivotAngle = kCameraPitch;
     Object& eye = handle.pivot->addChild("Camera", {.at = {0, 0, kCameraOffset.z}});
     eye.tag = Camera::kMainTag;
-    eye.add<Camera>({.fieldOfView = 55, .cullingMask = ~LayerMask{Layer(kMiniMapLayer)}});
+    eye.add<Camera>({.fieldOfView = handle.fieldOfView, .cullingMask = ~LayerMask{Layer(kMiniMapLayer)}});
     // Furniture between the camera and the player, or that the camera comes into, fades rather than hide them.
     auto& sight = eye.add<ClearSight>();
     sight.target = game.player->object();
