@@ -546,8 +546,18 @@ TEST_P(BoxRaceOnScreen, TheRightHandColumnLetsTheBossNearShowThrough) {
     level().currentBoss->sight->object().setActive(false);
     const Hud& ui = hud();
     // The lower three over a boss near; the minimap's key, high up, over one far off too.
-    const std::vector<Ref<Object>> column{ui.hideButton, ui.findBoxButton->object(), ui.lookSign,
-                                          game().miniMapCamera->key};
+    // And the minimap, the well of what is carried and the counts along the top.
+    const std::vector<Ref<Object>> column{ui.hideButton,
+                                          ui.findBoxButton->object(),
+                                          ui.lookSign,
+                                          game().miniMapCamera->key,
+                                          game().miniMapCamera->playerDot->parent(),
+                                          ui.icon->object().parent(),
+                                          ui.teamCounter->object().parent(),
+                                          ui.boxGroup};
+    const std::size_t left = 6;
+    // The well shows its box, as when one is carried: an empty well has nothing in it to fade.
+    ui.icon->object().setActive(true);
     const std::size_t near = 3;
     const float floor = game().player->object().position().y;
     int tried = 0;
@@ -555,7 +565,7 @@ TEST_P(BoxRaceOnScreen, TheRightHandColumnLetsTheBossNearShowThrough) {
         const Ref<Object>& piece = column[i];
         piece->setActive(true);
         // High on the right the view looks out over the map's edge from the start: turned left, over the rooms.
-        game().cameraHandle->lookAngle = i < near ? 0.0f : -35.0f;
+        game().cameraHandle->lookAngle = i < near ? 0.0f : i < left ? -35.0f : 0.0f;
         const Ref<kit::GivesWay> fades = piece->get<kit::GivesWay>();
         ASSERT_TRUE(fades) << piece->name;
         boss.setPosition(game().player->object().position() + Vec3(0, 0, 40));

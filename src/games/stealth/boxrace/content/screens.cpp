@@ -499,8 +499,19 @@ void addGuides(GameManager& game, ui::Parent hud, const Hud& screens, const Mini
     // FIND A BOX, the one thing that the player had to see, and far off under the minimap's key. Half faded, each still
     // reads and takes its taps. Its pieces are small beside the boss: the boss's whole figure counts, from its feet to
     // its head and side to side.
-    const std::vector<Ref<Object>> column{screens.hideButton, screens.findBoxButton->object(), screens.lookSign,
-                                          screens.hiddenMark, minimap.key};
+    // So do the minimap, the wells of what is carried and the counts along the top, which stood over the boss coming
+    // from the far side of the room.
+    const std::vector<Ref<Object>> column{screens.hideButton,
+                                          screens.findBoxButton->object(),
+                                          screens.lookSign,
+                                          screens.hiddenMark,
+                                          minimap.key,
+                                          minimap.playerDot->parent(),
+                                          screens.icon->object().parent(),
+                                          screens.secondSlot,
+                                          screens.carryingCaption,
+                                          screens.teamCounter->object().parent(),
+                                          screens.boxGroup};
     const auto bossFigure = [boss, camera] {
         std::vector<Vec3> places;
         const std::optional<Vec3> at = boss();
