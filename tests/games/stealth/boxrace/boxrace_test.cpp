@@ -508,6 +508,22 @@ TEST_F(BoxRace, TheNewsLetsTheBossShowThrough) {
     EXPECT_GT(news.group->alpha, 0.9f);
 }
 
+// The news down the left lay over the boxes there: it fades while a box shows under it.
+TEST_F(BoxRace, TheNewsLetsABoxShowThrough) {
+    open(2);
+    leaveThePlayerAlone();
+    for (int line = 0; line < 3; ++line) hud().showNotification("Momo found a mystery box", 0, 1, 0, 1);
+    play("wait 0.1");
+    const kit::GivesWay& news = *hud().notificationColumn->get<kit::GivesWay>();
+    const Vec2 middle = hud().notificationColumn->child(0).get<ui::Box>()->screenRect().centre();
+    ASSERT_FALSE(level().currentMap->boxes.empty());
+    Object& box = level().currentMap->boxes.front()->object();
+    box.setPosition(news.camera->screenToWorld({middle.x, middle.y, 15}));
+    play("wait 0.5");
+    EXPECT_TRUE(news.isOverAPlace());
+    EXPECT_LT(news.group->alpha, 0.5f);
+}
+
 /// The warning that the boss is near, under the clock, lets the boss show through where it stands under it, and is
 /// whole again once the boss is elsewhere.
 TEST_F(BoxRace, TheWarningThatTheBossIsNearLetsTheBossShowThrough) {

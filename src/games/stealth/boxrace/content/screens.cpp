@@ -467,9 +467,16 @@ void addGuides(GameManager& game, ui::Parent hud, const Hud& screens, const Mini
     // And of the news lines down the left, which it sat on; the column's empty room beside the player it may cross.
     arrows.keepClearOfWhatIsIn = {screens.notificationColumn};
     // The news lets the boss show through.
+    // The news lets the boxes lying down the left show through as well, where the lines covered those near the player.
     kit::givesWay(*screens.notificationColumn, camera, [boss] {
-        const std::optional<Vec3> at = boss();
-        return at ? std::vector<Vec3>{*at} : std::vector<Vec3>{};
+        std::vector<Vec3> places;
+        if (const std::optional<Vec3> at = boss()) places.push_back(*at);
+        const LevelManager* level = LevelManager::instance.get();
+        if (!level || !level->currentMap) return places;
+        for (const Ref<MysteryBox>& box : level->currentMap->boxes) {
+            if (box && box->object().isActiveInTree()) places.push_back(box->object().position());
+        }
+        return places;
     });
     // The green area's sign stands behind the live figures: where the boss or the player shows under it, it fades, so
     // that neither is ever hidden by a word.
