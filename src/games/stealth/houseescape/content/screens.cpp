@@ -272,6 +272,7 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
         return std::string(goal) + (turn.x < 0 ? "TURN LEFT" : "TURN RIGHT");
     };
     way.sideHoldDegrees = kWaySideHold;
+    way.sideHoldAheadDegrees = kWaySideHold;
     // Once said, TURN BACK holds until the way comes a little round, so that at a steady heading by the line the words
     // do not flip between a turn back and a turn to the side; and no further, so that with the way within a right
     // angle or so of ahead it says the side.
@@ -308,6 +309,8 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
     toWardrobe.isTurnSign = true;
     toWardrobe.captionFor = [](Vec2, bool isBehind) { return std::string(isBehind ? "WARDROBE BEHIND" : "WARDROBE"); };
     toWardrobe.sideHoldDegrees = kWaySideHold;
+    // A wardrobe behind the wall ahead keeps its sign on one side while the player turns a little about it.
+    toWardrobe.sideHoldAheadDegrees = kWaySideHold;
     // Behind, it points down, as the stalker's arrow for BEHIND does, and its longer words keep every sign's size.
     toWardrobe.pointsDownBehind = true;
     toWardrobe.captionBox = {460, 60};
