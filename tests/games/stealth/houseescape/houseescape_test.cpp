@@ -837,6 +837,57 @@ TEST_F(HouseEscape, NoButtonOrLineStandsOverTheEndingOnceTheRoundIsWon) {
     EXPECT_FALSE(playScreen().narrator->object().isActive());
 }
 
+// The HIDE HERE mark brought up under the corners' badges and the buttons, as the view turns from its wardrobe,
+// slides aside clear of them or stands down, where it was read cut behind the key's badge in the top corner.
+TEST_F(HouseEscape, TheHideHereMarkKeepsOffTheCornersAndTheButtons) {
+    open();
+    player().equip(*house().mainKey);
+    Stalker& stalker = *game().agent;
+    HidingPlace& wardrobe = *all<HidingPlace>().front();
+    const Vec3 out = maths::normalised(maths::flat(wardrobe.outsideSpot->position() - wardrobe.object().position()));
+    player().object().setPosition(wardrobe.outsideSpot->position() + out * 2.0f);
+    PlayScreen& screen = playScreen();
+    std::vector<Ref<ui::Box>> corners{screen.key->object().get<ui::Box>(),
+                                      screen.roundCorner->object().parent()->get<ui::Box>()};
+    if (ShellUi* shell = ShellUi::instance.get(); shell && shell->homeButton)
+        corners.push_back(shell->homeButton->box());
+    int nearCorner = 0;
+    for (const float pitch : {0.0f, 20.0f, 35.0f}) {
+        for (int turn = -50; turn <= 50; turn += 4) {
+            stalker.idleState->idleFor = PlayScreen::kWarnSeconds - 1;
+            face(wardrobe.targetMark->position());
+            player().lookAngles += Vec3(pitch, static_cast<float>(turn), 0);
+            play("wait 0.1");
+            if (!wardrobe.targetMark->isActiveInTree()) continue;
+            // Where it is drawn, facing the eye at its size now.
+            const Object& mark = *wardrobe.targetMark;
+            const Camera& eye = *player().eyeCamera->get<Camera>();
+            const Vec2 half = mark.get<ui::Box>()->rect().size() * (mark.localScale().x / 2);
+            const Vec3 right = eye.object().right() * half.x;
+            const Vec3 up = eye.object().up() * half.y;
+            Rect drawn{Vec2(1e9f), Vec2(-1e9f)};
+            for (const Vec3& corner : {mark.position() - right - up, mark.position() + right - up,
+                                       mark.position() - right + up, mark.position() + right + up}) {
+                const Vec2 at(eye.worldToScreen(corner));
+                drawn = Rect{glm::min(drawn.min, at), glm::max(drawn.max, at)};
+            }
+            std::vector<Rect> keepOff;
+            for (const Ref<ui::Box>& corner : corners) {
+                if (corner->object().isActiveInTree()) keepOff.push_back(corner->screenRect());
+            }
+            for (const CaptionedButton* button : {player().useControl.get(), player().hideControl.get()}) {
+                if (button->object().isActiveInTree()) keepOff.push_back(button->box().screenRect());
+            }
+            for (const Rect& off : keepOff) {
+                nearCorner += drawn.grown(200).overlaps(off) ? 1 : 0;
+                EXPECT_FALSE(drawn.overlaps(off))
+                    << "pitch " << pitch << ", turn " << turn << ": the mark covers a badge";
+            }
+        }
+    }
+    EXPECT_GT(nearCorner, 0) << "the mark never came near a corner";
+}
+
 // The HIDE HERE mark on the wardrobe sent to, turned to a view from straight before it or well to either side, stands
 // whole: no end of it goes in behind the wardrobe's own edge.
 TEST_F(HouseEscape, TheHideHereMarkIsWholeFromEitherSide) {
