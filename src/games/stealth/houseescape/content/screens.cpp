@@ -349,12 +349,12 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
 }
 
 /// The room where it caught the player, by night: the stalker stands in it, between the bed and a wardrobe that the
-/// player did not reach, under a lamp burnt low.
+/// player did not reach, under a lamp burnt low. It has no wall behind: the room stands on the night of the card's
+/// ground on a floor that fades at its rim, with no edge that the picture cuts hard.
 void buildCatchStage(Object& stage) {
     kit::place(
         stage, "Floor", kit::model("House escape catch floor", [](kit::Model& m) {
             m.disc(Vec2(2.5f, 1.7f), Colour::hex(0x4a3a6e), Colour::hex(0x2a2148)).turned(-90, 0, 0).at(0, 0.01f, 0.2f);
-            m.block({4.4f, 2.7f, 0.3f}, Colour::hex(0x5a4a8a), 0.04f).at(0, 0, -1.5f);
         }));
     kit::prop(stage, kit::props::bed, {.at = {1.2f, 0, -0.8f}, .yaw = -90, .scale = 0.55f});
     kit::prop(stage, kit::props::wardrobe, {.at = {-1.35f, 0, -1.1f}, .scale = 0.7f});
