@@ -88,6 +88,9 @@ std::optional<std::pair<Vec2, Vec2>> EdgeMarkers::markFor(Vec3 place, float held
         // Nearly straight behind, it keeps to the side that it stood on.
         const float pastBehind = glm::degrees(std::atan2(std::abs(way.x), -way.y));
         if (heldSide != 0 && side.x != heldSide && pastBehind < sideHoldDegrees) side.x = heldSide;
+        // And nearly straight ahead, out of sight behind a wall, likewise.
+        const float pastAhead = glm::degrees(std::atan2(std::abs(way.x), way.y));
+        if (heldSide != 0 && side.x != heldSide && pastAhead < sideHoldAheadDegrees) side.x = heldSide;
         return std::pair{centre + side * reach.x, side};
     }
     const float stretch =

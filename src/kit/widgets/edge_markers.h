@@ -90,6 +90,10 @@ public:
     /// round more than this past straight behind, so that it does not jump from one edge to the other as the view
     /// sways by a little.
     float sideHoldDegrees = 0;
+    /// Above 0, a turn sign for a place nearly straight ahead but not seen, behind a wall, keeps to the side it stood
+    /// on until the place comes round more than this past straight ahead, so that a little turn about it does not
+    /// flip the sign from one edge to the other.
+    float sideHoldAheadDegrees = 0;
     /// Of the places behind, only the nearest gets a turn sign: two saying "behind" at once, one on each side, say
     /// nothing about which way to turn.
     bool signsOnlyNearestBehind = false;

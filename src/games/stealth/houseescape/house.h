@@ -121,6 +121,8 @@ public:
     Ref<Object> targetMark;
     /// Its scale as built, for a view from near by; further off it grows, so that its words stay readable.
     Vec3 markScale{1};
+    /// Where it stands on the wardrobe as built; it is slid aside from there off the corners' badges and the buttons.
+    Vec3 markAt{0};
 
     void useBy(PlayerManager* player) override;
     void resetState() override {}

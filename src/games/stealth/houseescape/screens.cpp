@@ -15,6 +15,7 @@
 #include "games/stealth/houseescape/lights.h"
 #include "games/stealth/houseescape/stalker.h"
 #include "shell/level/level_life.h"
+#include "shell/root/shell_ui.h"
 #include "shell/shell.h"
 
 namespace funfair::houseescape {
@@ -634,7 +635,8 @@ bool PlayScreen::isWardrobeInSight(const Object& wardrobe) const {
     const Vec3 across = maths::normalised(maths::flat(eye->object().right())) * kWardrobeHalfWidth;
     std::vector<Vec3> points{middle, middle - across, middle + across};
     // And by the mark over its doors, which shows only while the wardrobe is in sight.
-    if (hide && hide->targetMark) points.push_back(hide->targetMark->position());
+    // Where it stands as built, not where it was last slid aside off the corners.
+    if (hide && hide->targetMark) points.push_back(wardrobe.position() + wardrobe.rotation() * hide->markAt);
     for (const Vec3& point : points) {
         const Vec3 seen = eye->worldToScreen(point);
         if (seen.z <= 0 || !inside.contains(Vec2(seen))) continue;
@@ -713,20 +715,80 @@ void PlayScreen::markWardrobe() {
             const float distance = glm::distance(eye->object().position(), mark.position());
             const float grow = std::clamp(distance / kMarkFullReach, 1.0f, kMarkMostGrowth);
             mark.setLocalScale(wardrobe->markScale * grow);
-            // Where it would stand over a button, the button is what to read: the mark stands down.
-            const Vec2 half = mark.get<ui::Box>()->rect().size() * (wardrobe->markScale.x * grow / 2);
-            const Vec3 right = eye->object().right() * half.x;
-            const Vec3 up = eye->object().up() * half.y;
-            Rect drawn{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
-            for (const Vec3& corner : {mark.position() - right - up, mark.position() + right - up,
-                                       mark.position() - right + up, mark.position() + right + up}) {
-                const Vec2 at = Vec2(eye->worldToScreen(corner));
-                drawn = Rect{glm::min(drawn.min, at), glm::max(drawn.max, at)};
-            }
+            // Drawn where it would stand over a button, the key's place, the round's corner or the home button, it
+            // slides aside, away from them, clear of them; should it still cover one, what is
+            // there is what to read, and the mark stands down.
+            mark.setLocalPosition(wardrobe->markAt);
+            Vec2 half = mark.get<ui::Box>()->rect().size() * (wardrobe->markScale.x * grow / 2);
+            Vec3 right = eye->object().right() * half.x;
+            Vec3 up = eye->object().up() * half.y;
+            const auto drawnNow = [&] {
+                Rect drawn{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+                for (const Vec3& corner : {mark.position() - right - up, mark.position() + right - up,
+                                           mark.position() - right + up, mark.position() + right + up}) {
+                    const Vec2 at = Vec2(eye->worldToScreen(corner));
+                    drawn = Rect{glm::min(drawn.min, at), glm::max(drawn.max, at)};
+                }
+                return drawn;
+            };
+            std::vector<Rect> buttons;
             for (const CaptionedButton* button :
                  {player.useControl.get(), player.hideControl.get(), player.pickUpControl.get()}) {
-                if (button && button->object().isActiveInTree() && drawn.overlaps(button->box().screenRect()))
-                    isShown = false;
+                if (button && button->object().isActiveInTree()) buttons.push_back(button->box().screenRect());
+            }
+            // The badges in the top corners.
+            std::vector<Rect> corners;
+            for (const Ref<Object>& corner : {keyWanted, key ? key->object() : Ref<Object>{},
+                                              roundCorner ? roundCorner->object().parent() : Ref<Object>{}}) {
+                if (corner && corner->isActiveInTree())
+                    if (const Ref<ui::Box> box = corner->get<ui::Box>()) corners.push_back(box->screenRect());
+            }
+            if (const ShellUi* shell = ShellUi::instance.get();
+                shell && shell->homeButton && shell->homeButton->object().isActiveInTree())
+                corners.push_back(shell->homeButton->box().screenRect());
+            // Down from the corners' badges, which stand along the top, and aside from the buttons, which stand
+            // along the sides; twice, as a slide is measured on the screen, where the mark's picture is not quite
+            // even across.
+            constexpr float kMarkClearance = 24;
+            Rect drawn = drawnNow();
+            // Right before the wardrobe, it is drawn no wider than a third of the screen, which reads well enough
+            // and leaves room to slide aside.
+            const float mostWide = engine::Screen::size().x / 3;
+            if (drawn.size().x > mostWide) {
+                const float shrink = mostWide / drawn.size().x;
+                mark.setLocalScale(mark.localScale() * shrink);
+                half *= shrink;
+                right *= shrink;
+                up *= shrink;
+                drawn = drawnNow();
+            }
+            for (int pass = 0; pass < 2; ++pass) {
+                float down = 0;
+                for (const Rect& off : corners) {
+                    if (drawn.grown(kMarkClearance).overlaps(off))
+                        down = std::max(down, drawn.max.y + kMarkClearance - off.min.y);
+                }
+                if (down > 0 && drawn.size().y > 0) {
+                    mark.setPosition(mark.position() - Vec3(0, down * (2 * half.y) / drawn.size().y, 0));
+                    drawn = drawnNow();
+                }
+                float slide = 0;
+                for (const Rect& off : buttons) {
+                    if (!drawn.grown(kMarkClearance).overlaps(off)) continue;
+                    slide = off.centre().x > drawn.centre().x
+                                ? std::min(slide, off.min.x - kMarkClearance - drawn.max.x)
+                                : std::max(slide, off.max.x + kMarkClearance - drawn.min.x);
+                }
+                if (slide != 0 && drawn.size().x > 0) {
+                    const Vec3 across = maths::normalised(maths::flat(eye->object().right()));
+                    mark.setPosition(mark.position() + across * (slide * (2 * half.x) / drawn.size().x));
+                    drawn = drawnNow();
+                }
+            }
+            for (const std::vector<Rect>* offs : {&corners, &buttons}) {
+                for (const Rect& off : *offs) {
+                    if (drawn.overlaps(off)) isShown = false;
+                }
             }
         }
         mark.setActive(isShown);

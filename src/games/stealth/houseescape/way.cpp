@@ -57,9 +57,15 @@ bool WayTrail::isInView(const Camera& camera, LayerMask walls) const {
     // Well inside the edges, where a sign at the edge would stand over it.
     constexpr float kEdge = 60;
     const Rect inside{Vec2(kEdge), engine::Screen::size() - kEdge};
+    // A mark on the floor or the walk's next turn says the way only while it lies plainly ahead, in the middle of
+    // the view: a glimpse of a mark in a corner, under a doorway at the view's side, is easily missed, and the sign to
+    // turn must stand then.
+    constexpr float kAheadShare = 0.3f;
+    const Vec2 size = engine::Screen::size();
+    const Rect ahead{Vec2(size.x * (0.5f - kAheadShare), kEdge), Vec2(size.x * (0.5f + kAheadShare), size.y - kEdge)};
     const auto isSeen = [&](Vec3 point, const Object* own) {
         const Vec3 seen = camera.worldToScreen(point);
-        if (seen.z <= 0 || !inside.contains(Vec2(seen))) return false;
+        if (seen.z <= 0 || !(own ? inside : ahead).contains(Vec2(seen))) return false;
         const Vec3 line = point - eye;
         const float length = glm::length(line);
         if (length <= 0) return true;

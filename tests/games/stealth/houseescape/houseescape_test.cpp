@@ -512,11 +512,15 @@ TEST_F(HouseEscape, TheWayOnLeadsToTheKeyAndOnceItIsHeldToTheWayOut) {
     EXPECT_EQ(marksLeadingTo(key.position()), 0);
 }
 
-// No sign to turn shows while the way on is in the view, a mark of it on the floor or the goal itself, where TURN BACK
-// stood beside the door that was the way; turned from it, the sign shows.
+// No sign to turn shows while the way on is in the view, a mark of it on the floor plainly ahead, in the middle of the
+// view, where TURN BACK stood beside the door that was the way; turned from it, the sign shows.
 TEST_F(HouseEscape, NoTurnSignShowsWhileTheWayOnIsInView) {
     open(2);
-    const auto isOnScreen = [](Vec3 point) { return isInClearView(point, 0.3f); };
+    const auto isOnScreen = [](Vec3 point) {
+        const float x = player().eyeCamera->get<Camera>()->worldToScreen(point).x;
+        const float width = funfair::Screen::size().x;
+        return isInClearView(point, 0.3f) && std::abs(x - width / 2) < width * 0.3f;
+    };
     int signs = 0;
     int views = 0;
     for (const bool isKeyHeld : {false, true}) {
@@ -544,6 +548,34 @@ TEST_F(HouseEscape, NoTurnSignShowsWhileTheWayOnIsInView) {
     }
     EXPECT_GT(signs, 0) << "turned from the way, no sign showed";
     EXPECT_GT(views, 0) << "the marks never showed";
+}
+
+// At the start of the second round, facing whichever way the last round left the view, a glimpse of the way may show:
+// a mark on the floor in the corner, under the doorway at the view's side. That is not the way in view, and the sign
+// to turn stands; no sign shows only while a mark lies plainly ahead, in the middle of the view.
+TEST_F(HouseEscape, AGlimpseOfTheWayInTheViewsCornerLeavesTheSignStanding) {
+    open(2);
+    game().agent->idleState->idleFor = 1000;
+    const Camera& eye = *player().eyeCamera->get<Camera>();
+    const Vec2 size = funfair::Screen::size();
+    int cornerGlimpses = 0;
+    for (int turn = 0; turn < 360; turn += 5) {
+        player().lookAngles = {0, static_cast<float>(turn), 0};
+        play("wait 0.2");
+        bool isPlainlyAhead = false;
+        bool isGlimpsed = false;
+        for (const Ref<Object>& mark : WayTrail::instance->marks) {
+            if (!mark->isActiveInTree() || !isInClearView(mark->position(), 0.3f)) continue;
+            const float x = eye.worldToScreen(mark->position()).x;
+            (std::abs(x - size.x / 2) < size.x * 0.3f ? isPlainlyAhead : isGlimpsed) = true;
+        }
+        const bool isSignShown = std::ranges::any_of(
+            wayArrows().arrows, [](const Ref<ui::Box>& arrow) { return arrow->object().isActiveInTree(); });
+        if (isPlainlyAhead || !isGlimpsed) continue;
+        ++cornerGlimpses;
+        EXPECT_TRUE(isSignShown) << "turned " << turn << " from the round's start: a mark in the corner and no sign";
+    }
+    EXPECT_GT(cornerGlimpses, 0) << "the way was never glimpsed at the view's side";
 }
 
 // The converse: wherever the player stands and faces, with no sign of the way on shown, the way is seen, a mark of it,
@@ -803,6 +835,57 @@ TEST_F(HouseEscape, NoButtonOrLineStandsOverTheEndingOnceTheRoundIsWon) {
     EXPECT_FALSE(player().pickUpControl->object().isActive());
     EXPECT_FALSE(player().hideControl->object().isActive());
     EXPECT_FALSE(playScreen().narrator->object().isActive());
+}
+
+// The HIDE HERE mark brought up under the corners' badges and the buttons, as the view turns from its wardrobe,
+// slides aside clear of them or stands down, where it was read cut behind the key's badge in the top corner.
+TEST_F(HouseEscape, TheHideHereMarkKeepsOffTheCornersAndTheButtons) {
+    open();
+    player().equip(*house().mainKey);
+    Stalker& stalker = *game().agent;
+    HidingPlace& wardrobe = *all<HidingPlace>().front();
+    const Vec3 out = maths::normalised(maths::flat(wardrobe.outsideSpot->position() - wardrobe.object().position()));
+    player().object().setPosition(wardrobe.outsideSpot->position() + out * 2.0f);
+    PlayScreen& screen = playScreen();
+    std::vector<Ref<ui::Box>> corners{screen.key->object().get<ui::Box>(),
+                                      screen.roundCorner->object().parent()->get<ui::Box>()};
+    if (ShellUi* shell = ShellUi::instance.get(); shell && shell->homeButton)
+        corners.push_back(shell->homeButton->box());
+    int nearCorner = 0;
+    for (const float pitch : {0.0f, 20.0f, 35.0f}) {
+        for (int turn = -50; turn <= 50; turn += 4) {
+            stalker.idleState->idleFor = PlayScreen::kWarnSeconds - 1;
+            face(wardrobe.targetMark->position());
+            player().lookAngles += Vec3(pitch, static_cast<float>(turn), 0);
+            play("wait 0.1");
+            if (!wardrobe.targetMark->isActiveInTree()) continue;
+            // Where it is drawn, facing the eye at its size now.
+            const Object& mark = *wardrobe.targetMark;
+            const Camera& eye = *player().eyeCamera->get<Camera>();
+            const Vec2 half = mark.get<ui::Box>()->rect().size() * (mark.localScale().x / 2);
+            const Vec3 right = eye.object().right() * half.x;
+            const Vec3 up = eye.object().up() * half.y;
+            Rect drawn{Vec2(1e9f), Vec2(-1e9f)};
+            for (const Vec3& corner : {mark.position() - right - up, mark.position() + right - up,
+                                       mark.position() - right + up, mark.position() + right + up}) {
+                const Vec2 at(eye.worldToScreen(corner));
+                drawn = Rect{glm::min(drawn.min, at), glm::max(drawn.max, at)};
+            }
+            std::vector<Rect> keepOff;
+            for (const Ref<ui::Box>& corner : corners) {
+                if (corner->object().isActiveInTree()) keepOff.push_back(corner->screenRect());
+            }
+            for (const CaptionedButton* button : {player().useControl.get(), player().hideControl.get()}) {
+                if (button->object().isActiveInTree()) keepOff.push_back(button->box().screenRect());
+            }
+            for (const Rect& off : keepOff) {
+                nearCorner += drawn.grown(200).overlaps(off) ? 1 : 0;
+                EXPECT_FALSE(drawn.overlaps(off))
+                    << "pitch " << pitch << ", turn " << turn << ": the mark covers a badge";
+            }
+        }
+    }
+    EXPECT_GT(nearCorner, 0) << "the mark never came near a corner";
 }
 
 // The HIDE HERE mark on the wardrobe sent to, turned to a view from straight before it or well to either side, stands
@@ -1372,6 +1455,52 @@ TEST_F(HouseEscape, WhileTheStalkerIsComingASignPointsToTheNearestWardrobe) {
     play("wait 0.3");
     EXPECT_TRUE(player().hideControl->object().isActive());
     EXPECT_FALSE(screen.wardrobeToWalkTo());
+}
+
+// A wardrobe behind the wall ahead keeps its sign on the side it first stood on while the player turns a little about
+// it, where the sign flipped from one edge to the other with each small turn; only clearly across does it change side.
+TEST_F(HouseEscape, TheWardrobesSignHoldsItsSideWhileThePlayerTurnsALittleAboutIt) {
+    open(3);
+    PlayScreen& screen = playScreen();
+    kit::EdgeMarkers* sign = nullptr;
+    for (const Ref<kit::EdgeMarkers>& markers : screen.object().getAllInChildren<kit::EdgeMarkers>()) {
+        if (markers->object().name == "WardrobeSign") sign = markers.get();
+    }
+    ASSERT_TRUE(sign);
+    const auto sideShown = [&]() -> int {
+        for (const Ref<ui::Box>& arrow : sign->arrows) {
+            if (arrow->object().isActiveInTree())
+                return arrow->screenRect().centre().x < funfair::Screen::size().x / 2 ? -1 : 1;
+        }
+        return 0;
+    };
+    int sweeps = 0;
+    const float height = player().object().position().y;
+    // Along the walk to the key, facing the nearest wardrobe, then turned from 15 degrees one side of it to 15 the
+    // other, while the stalker's coming sends the player to it.
+    for (const Vec3& stand : standsAlongTheWalk()) {
+        player().object().setPosition({stand.x, height, stand.z});
+        game().agent->idleState->idleFor = PlayScreen::kWarnSeconds - 1;
+        play("wait 0.1");
+        const Ref<Object> wardrobe = screen.wardrobeToWalkTo();
+        if (!wardrobe) continue;
+        face(wardrobe->position() + Vec3(0, 1, 0));
+        const float ahead = player().lookAngles.y;
+        std::vector<int> sides;
+        for (int turn = -15; turn <= 15; turn += 3) {
+            player().lookAngles.y = ahead + static_cast<float>(turn);
+            game().agent->idleState->idleFor = PlayScreen::kWarnSeconds - 1;
+            play("wait 0.05");
+            if (screen.wardrobeToWalkTo() != wardrobe) break;
+            sides.push_back(sideShown());
+        }
+        // Only where the wardrobe stays out of sight, behind a wall, and its sign shows all through.
+        if (sides.size() < 11 || std::ranges::count(sides, 0) > 0) continue;
+        ++sweeps;
+        EXPECT_EQ(std::ranges::count(sides, sides.front()), std::ssize(sides))
+            << "stand at " << stand.x << ", " << stand.z << ": the sign changed side";
+    }
+    EXPECT_GT(sweeps, 0) << "no wardrobe stood behind a wall ahead";
 }
 
 // A player who waits still sees where the stalker is from the moment it comes: its arrow and a line on it show

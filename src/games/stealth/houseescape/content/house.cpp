@@ -178,10 +178,13 @@ void addWardrobe(Object& parent, Vec3 at, float yaw) {
     const float top = kit::propBounds(props::wardrobe).max.y * kWardrobeScale;
     auto& mark = ui::worldCanvas(place, "HideHere", {{0, top * kMarkHeight, doors + kMarkGap}}, kMarkSize, kMarkUnit);
     mark.facesCamera = true;
+    // Over whatever stands before the wardrobe, a lamp or a chair, so that it is read whole.
+    mark.onTop = true;
     kit::pulse(kit::badge(mark.box(), "🙈 HIDE HERE", ui::fill(), palette::sky), 0.08f);
     mark.object().setActive(false);
     hide.targetMark = mark.object();
     hide.markScale = mark.object().localScale();
+    hide.markAt = mark.object().localPosition();
 }
 
 kit::MapSymbol custom(std::function<void(Object&, Vec3)> build) {

@@ -272,6 +272,7 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
         return std::string(goal) + (turn.x < 0 ? "TURN LEFT" : "TURN RIGHT");
     };
     way.sideHoldDegrees = kWaySideHold;
+    way.sideHoldAheadDegrees = kWaySideHold;
     // Once said, TURN BACK holds until the way comes a little round, so that at a steady heading by the line the words
     // do not flip between a turn back and a turn to the side; and no further, so that with the way within a right
     // angle or so of ahead it says the side.
@@ -308,6 +309,8 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
     toWardrobe.isTurnSign = true;
     toWardrobe.captionFor = [](Vec2, bool isBehind) { return std::string(isBehind ? "WARDROBE BEHIND" : "WARDROBE"); };
     toWardrobe.sideHoldDegrees = kWaySideHold;
+    // A wardrobe behind the wall ahead keeps its sign on one side while the player turns a little about it.
+    toWardrobe.sideHoldAheadDegrees = kWaySideHold;
     // Behind, it points down, as the stalker's arrow for BEHIND does, and its longer words keep every sign's size.
     toWardrobe.pointsDownBehind = true;
     toWardrobe.captionBox = {460, 60};
@@ -346,12 +349,12 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
 }
 
 /// The room where it caught the player, by night: the stalker stands in it, between the bed and a wardrobe that the
-/// player did not reach, under a lamp burnt low.
+/// player did not reach, under a lamp burnt low. It has no wall behind: the room stands on the night of the card's
+/// ground on a floor that fades at its rim, with no edge that the picture cuts hard.
 void buildCatchStage(Object& stage) {
     kit::place(
         stage, "Floor", kit::model("House escape catch floor", [](kit::Model& m) {
             m.disc(Vec2(2.5f, 1.7f), Colour::hex(0x4a3a6e), Colour::hex(0x2a2148)).turned(-90, 0, 0).at(0, 0.01f, 0.2f);
-            m.block({4.4f, 2.7f, 0.3f}, Colour::hex(0x5a4a8a), 0.04f).at(0, 0, -1.5f);
         }));
     kit::prop(stage, kit::props::bed, {.at = {1.2f, 0, -0.8f}, .yaw = -90, .scale = 0.55f});
     kit::prop(stage, kit::props::wardrobe, {.at = {-1.35f, 0, -1.1f}, .scale = 0.7f});
