@@ -84,8 +84,9 @@ void Screens::updateSkulls(int caughtLook) {
     }
     // The count drops after this call: the toy being caught is still counted as free.
     if (!catchLine) return;
-    caughtInARow_ = catchLine->object().parent()->isActive() ? caughtInARow_ + 1 : 1;
-    sayingCaught = run(sayCaught(caughtInARow_, map.runnersLeft - 1));
+    // The line tells how many are caught in all, as the faces do: a count of the catches in a row read as a total
+    // that fell short of the ticked faces.
+    sayingCaught = run(sayCaught(static_cast<int>(skulls.size()) - map.runnersLeft + 1, map.runnersLeft - 1));
 }
 
 void Screens::showFaces() {
@@ -112,7 +113,7 @@ void Screens::showFaces() {
 }
 
 Routine Screens::sayCaught(int caught, int left) {
-    // In digits, as the count of those left is, whether one was caught or several at once.
+    // In digits, as the count of those left is.
     const std::string got = fmt::format("GOT {}!", caught);
     catchLine->text = left <= 0   ? std::string("GOT THEM ALL!")
                       : left == 1 ? fmt::format("{} 1 TOY LEFT", got)

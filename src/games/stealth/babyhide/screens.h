@@ -72,8 +72,6 @@ private:
 
     RoutineSlot blinking;
     RoutineSlot sayingCaught;
-    /// The catches that the line now shows: one swipe can take two toys, and a catch while it shows adds to it.
-    int caughtInARow_ = 0;
     std::vector<int> caughtLooks_;
 };
 

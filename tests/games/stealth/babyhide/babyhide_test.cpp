@@ -611,9 +611,10 @@ TEST_F(BabyHide, TheNurserysFurnitureHidesNoToy) {
     }
 }
 
-// One swipe took two toys and the line said it got one while the count dropped by two. It tells the catches in digits,
-// as it tells the toys left.
-TEST_F(BabyHide, TwoToysCaughtTogetherAreToldAsTwo) {
+// One swipe took two toys and the line said it got one while the count dropped by two; and a line that counted the
+// catches in a row said GOT 1! at a second toy caught. It tells how many are caught in all, in digits, as it tells the
+// toys left and as the ticked faces show.
+TEST_F(BabyHide, TheCatchLineTellsHowManyAreCaughtInAll) {
     open(2);
     playButton();
     const std::vector<Runner*> free = runners();
@@ -626,7 +627,7 @@ TEST_F(BabyHide, TwoToysCaughtTogetherAreToldAsTwo) {
     play(fmt::format("wait {}", Screens::kCatchLineSeconds + 0.5f));
     bringToBaby(*runners().front());
     play("wait 0.8");
-    EXPECT_THAT(game().uiManager->catchLine->text, testing::StartsWith("GOT 1!")) << "a later catch counts anew";
+    EXPECT_THAT(game().uiManager->catchLine->text, testing::StartsWith("GOT 3!")) << "a later catch adds to the count";
 }
 
 // A baby who walks into a toy catches it at its eye, where its swell and fall would cover the view: such a toy
