@@ -524,6 +524,38 @@ TEST_F(BoxRace, TheNewsLetsABoxShowThrough) {
     EXPECT_LT(news.group->alpha, 0.5f);
 }
 
+// The stick at rest lay over a box near the player, and over the boss: it fades while either shows under its ring,
+// and is whole again once both are elsewhere.
+TEST_F(BoxRace, TheStickLetsABoxAndTheBossShowThrough) {
+    open(2);
+    leaveThePlayerAlone();
+    play("wait 0.1");
+    const Joystick& stick = *game().inputHandle->joystick;
+    const kit::GivesWay& fades = *stick.object().get<kit::GivesWay>();
+    const Vec2 middle = stick.background->screenRect().centre();
+    const Vec3 under = fades.camera->screenToWorld({middle.x, middle.y, 15});
+    const Vec3 away = game().player->object().position() - Vec3(0, 0, 30);
+    ASSERT_FALSE(level().currentMap->boxes.empty());
+    Object& box = level().currentMap->boxes.front()->object();
+    Object& boss = stillBoss();
+    struct Case {
+        const char* what;
+        Object* moved;
+        Vec3 lift;
+    };
+    for (const Case& c : {Case{"a box", &box, {}}, Case{"the boss", &boss, -Vec3(0, kBossMiddle, 0)}}) {
+        box.setPosition(away);
+        boss.setPosition(away + Vec3(5, 0, 0));
+        play("wait 0.5");
+        EXPECT_FALSE(fades.isOverAPlace()) << c.what;
+        EXPECT_GT(fades.group->alpha, 0.9f) << c.what;
+        c.moved->setPosition(under + c.lift);
+        play("wait 0.5");
+        EXPECT_TRUE(fades.isOverAPlace()) << c.what;
+        EXPECT_LT(fades.group->alpha, 0.5f) << c.what;
+    }
+}
+
 /// The warning that the boss is near, under the clock, lets the boss show through where it stands under it, and is
 /// whole again once the boss is elsewhere.
 TEST_F(BoxRace, TheWarningThatTheBossIsNearLetsTheBossShowThrough) {

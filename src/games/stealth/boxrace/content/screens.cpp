@@ -30,6 +30,8 @@ constexpr float kBossTagReachAbove = 80;
 /// How faint the warning that the boss is near grows while the boss shows under it.
 constexpr float kWarningGivesWayAlpha = 0.35f;
 constexpr float kColumnGivesWayAlpha = 0.4f;
+/// The stick, faded over a box or the boss: faint, its ring still shows where the thumb is.
+constexpr float kStickGivesWayAlpha = 0.3f;
 /// The first hint's strip, on two lines between the stick and the LOOK pad, where one line ran into LOOK.
 const Vec2 kHintStrip(760, 120);
 /// The boss's figure, for what gives way to it: its height, half its width, and the step between the points taken.
@@ -531,6 +533,21 @@ void addGuides(GameManager& game, ui::Parent hud, const Hud& screens, const Mini
         return places;
     };
     for (const Ref<Object>& piece : column) kit::givesWay(*piece, camera, bossFigure).fadedAlpha = kColumnGivesWayAlpha;
+    // The stick, where the thumb rests, stood over the boxes lying near the player and over the boss: while either
+    // shows under its ring, it fades, so that the box walked to is seen and the stick still shows where it is.
+    kit::givesWay(game.inputHandle->joystick->object(), camera, [bossFigure] {
+        std::vector<Vec3> places = bossFigure();
+        const LevelManager* level = LevelManager::instance.get();
+        if (!level || !level->currentMap) return places;
+        for (const Ref<MysteryBox>& box : level->currentMap->boxes) {
+            if (!box || !box->object().isActiveInTree()) continue;
+            // Its object stands at its middle: its top and its bottom count as well.
+            const Vec3 middle = box->object().position();
+            for (const float height : {-kBoxSide / 2, 0.0f, kBoxSide / 2})
+                places.push_back(middle + Vec3(0, height, 0));
+        }
+        return places;
+    }).fadedAlpha = kStickGivesWayAlpha;
     // And over all of them, and the stick, a ring round the boss near by, red and white as all that hurts is; and a
     // sunny one round each box near the player that one of them covers, as the boxes under the stick, HIDE and LOOK
     // were. Made after them, the rings are drawn on top.
