@@ -70,8 +70,10 @@ void UIController::onFrame() {
         trapsText->object().setActive(mapController->introducesTraps);
     }
     turnTrapsLines();
-    showTrapTags();
-    if (!seenText) return;
+    if (!seenText) {
+        showTrapTags();
+        return;
+    }
     bool isSeen = false;
     if (mapController && !mapController->isWaitingToStart && player && !player->isDead && !player->isWin) {
         for (const Ref<Guard>& guard : mapController->guards) {
@@ -82,6 +84,8 @@ void UIController::onFrame() {
     warnOfRing(isSeen);
     // The warning of a guard's sight is the more urgent, and stands where the words on the traps do.
     if (isSeen && trapsText) trapsText->object().setActive(false);
+    // After the warnings, so that a tag knows where they stand this frame and keeps off them.
+    showTrapTags();
 }
 
 bool UIController::isRingOnTrap() const {
@@ -279,6 +283,13 @@ bool UIController::placeTrapTag(TrapTag& told) {
             stickRing = held->background->screenRect().grown(kTagMargin);
         }
     }
+    // The warnings of the ring and of a guard's sight, while they show, which a tag's words printed over.
+    std::vector<Rect> banners;
+    for (const Ref<ui::Label>& banner : {ringText, seenText}) {
+        if (!banner || !banner->object().isActiveInTree()) continue;
+        if (const Ref<ui::Box> box = banner->object().get<ui::Box>())
+            banners.push_back(box->screenRect().grown(kTagMargin));
+    }
     const Vec2 from(eye->worldToScreen(feet));
     const Vec2 to(eye->worldToScreen(hurts));
     const Vec3 right = eye->object().right();
@@ -332,6 +343,7 @@ bool UIController::placeTrapTag(TrapTag& told) {
         const float cut = whole - area(rect->intersection(room));
         float cost = cut > 1 ? whole * 300 + cut * 200 : 0;
         if (stickRing) cost += area(rect->intersection(*stickRing)) * 200;
+        for (const Rect& banner : banners) cost += area(rect->intersection(banner)) * 200;
         // Over the whole of the player costs as much as most of the tag under the stick, so that a tag kept off the
         // stick does not go over the player instead.
         if (figure) cost += whole * 150 * area(rect->intersection(*figure)) / std::max(area(*figure), 1.0f);
@@ -379,8 +391,8 @@ bool UIController::placeTrapTag(TrapTag& told) {
             line->points = {hurts - Vec3(0, 0.18f, 0), hurts + Vec3(0, 0.18f, 0)};
         }
     }
-    // Clear if it is not cut, nor over the stick, and none of the player's or a guard's figure, from the feet to the
-    // head, nor the middle of what hurts, lies under its words.
+    // Clear if it is not cut, nor over the stick or a warning, and none of the player's or a guard's figure, from the
+    // feet to the head, nor the middle of what hurts, lies under its words.
     if (costOf(best, true) >= kTagBlockedAt) return false;
     // The words themselves, without the room kept about them.
     const Vec3 middle = eye->worldToScreen(sides[best]);

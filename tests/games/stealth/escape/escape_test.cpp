@@ -1273,6 +1273,49 @@ TEST_F(EscapeTest, ATrapTagKeepsOffTheGuardsAndGoesAfterAFewSeconds) {
     }
 }
 
+// A trap's words were printed over the warning that the ring stands on a trap's mark: while the warning shows, no tag
+// lies over it.
+TEST_F(EscapeTest, ATrapTagKeepsOffTheRingsWarning) {
+    for (const int level : {3, 4}) {
+        SCOPED_TRACE(level);
+        open(level);
+        start();
+        // With a thumb on the stick below the player, as the newcomer walked, so that the tags keep off it too.
+        play("release 0; wait 0.5");
+        player().isRevive = true;
+        const Vec3 from = player().object().position();
+        const Vec3 feet = Camera::main()->worldToScreen(from);
+        play(fmt::format("press 0 {} {}; wait 0.3", feet.x, feet.y - 160));
+        const float liftZ = game().currentMap->get<MapContents>()->lift->position().z;
+        // Raised to where the tags mostly stand, so that every tag that comes up meets it: they keep off it wherever
+        // it is.
+        const Ref<ui::Label> warning = game().ui->ringText;
+        const Ref<ui::Box> place = warning->object().get<ui::Box>();
+        place->setAnchoredPosition(place->anchoredPosition() + Vec2(0, 650));
+        int warned = 0, tagged = 0;
+        for (const float x : {from.x - 2 * kCell, from.x - kCell, from.x, from.x + kCell, from.x + 2 * kCell}) {
+            for (float z = from.z; z < liftZ - 2 * kCell; z += kCell / 2) {
+                SCOPED_TRACE(fmt::format("{} {}", x, z));
+                player().object().setPosition({x, from.y, z});
+                // Each tag as if not yet read, so that every one comes up where it may.
+                for (const Ref<Object>& tag : game().trapTags) tag->get<TrapTag>()->shownInPlay = 0;
+                play("wait 0.1");
+                if (!warning->object().isActiveInTree()) continue;
+                ++warned;
+                const Rect said = warning->object().get<ui::Box>()->screenRect();
+                for (const Ref<TrapTag>& tag : shownTags()) {
+                    ++tagged;
+                    EXPECT_TRUE(tagWords(*tag).intersection(said).isEmpty())
+                        << tag->object().getInChildren<ui::Label>()->text << " over the ring's warning";
+                }
+            }
+        }
+        EXPECT_GT(warned, 0);
+        EXPECT_GT(tagged, 0);
+        play("release 0; wait 0.3");
+    }
+}
+
 // A newcomer holds the stick just below the player, and a trap's words lay across its ring.
 TEST_F(EscapeTest, ATrapTagKeepsOffTheStickHeldBelowThePlayer) {
     for (const int level : {3, 4, 5}) {
