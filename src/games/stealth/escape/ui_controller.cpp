@@ -232,11 +232,18 @@ bool UIController::placeTrapTag(TrapTag& told) {
     };
     // What a tag must not cover: every drawn part of every trap, each on its own so that the floor between them is
     // free, and above all what hurts of them as it stands now; and the player's figure, with the marker over its head.
-    std::vector<Rect> marks, hurtful;
+    std::vector<Rect> marks, hurtful, floorMarks;
     if (const Ref<Object> all = mapController->currentMap->findBelow("Traps")) {
         for (const Ref<MeshRenderer>& part : all->getAllInChildren<MeshRenderer>()) {
             if (part->object().getInParents<TrapTag>()) continue;
-            if (const auto rect = onScreen(part->bounds())) marks.push_back(*rect);
+            if (const auto rect = onScreen(part->bounds())) {
+                marks.push_back(*rect);
+                // Not the lanes, which cross the floor from side to side and would leave a tag no room at all.
+                if (part->object().name != "Lane" &&
+                    std::ranges::find(kFloorMarks, part->object().name) != std::end(kFloorMarks)) {
+                    floorMarks.push_back(*rect);
+                }
+            }
         }
         for (const Ref<Collider>& part : all->getAllInChildren<Collider>()) {
             if (!part->object().hasTag("trap")) continue;
@@ -356,6 +363,8 @@ bool UIController::placeTrapTag(TrapTag& told) {
             if (rect->contains(from + (to - from) * (static_cast<float>(step) / kSteps))) cost += whole * 0.1f;
         }
         for (const Rect& part : marks) cost += area(rect->intersection(part));
+        // A trap's circle or pad, where newcomers read the words of the trap beside it as its own.
+        for (const Rect& part : floorMarks) cost += area(rect->intersection(part)) * 130;
         for (const Rect& cone : cones) cost += area(rect->intersection(cone)) * 2;
         // Among sides as clear, the earlier.
         return cost + whole * 0.01f * static_cast<float>(side);

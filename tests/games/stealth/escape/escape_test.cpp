@@ -1316,6 +1316,48 @@ TEST_F(EscapeTest, ATrapTagKeepsOffTheRingsWarning) {
     }
 }
 
+// The sliding box's words lay over the spinning bar's circle, read as the bar's own: a tag keeps off the circles and
+// pads of the traps.
+TEST_F(EscapeTest, ATrapTagKeepsOffTheOtherTrapsCirclesAndPads) {
+    for (const int level : {3, 4}) {
+        SCOPED_TRACE(level);
+        open(level);
+        start();
+        player().isRevive = true;
+        const Vec3 from = player().object().position();
+        const float liftZ = game().currentMap->get<MapContents>()->lift->position().z;
+        int tagged = 0, over = 0;
+        for (const float x : {from.x - 2 * kCell, from.x - kCell, from.x, from.x + kCell, from.x + 2 * kCell}) {
+            for (float z = from.z; z < liftZ - 2 * kCell; z += kCell / 2) {
+                player().object().setPosition({x, from.y, z});
+                for (const Ref<Object>& tag : game().trapTags) tag->get<TrapTag>()->shownInPlay = 0;
+                play("wait 0.1");
+                for (const Ref<TrapTag>& tag : shownTags()) {
+                    ++tagged;
+                    const Rect words = tagWords(*tag);
+                    for (const Ref<MeshRenderer>& part :
+                         game().currentMap->findBelow("Traps")->getAllInChildren<MeshRenderer>()) {
+                        const std::string& name = part->object().name;
+                        if (name != "Sweep" && name != "Plate" && name != "Base") continue;
+                        Rect mark{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+                        const Bounds box = part->bounds();
+                        for (const float cx : {box.min.x, box.max.x}) {
+                            for (const float cz : {box.min.z, box.max.z}) {
+                                const Vec2 seen(Camera::main()->worldToScreen({cx, box.centre().y, cz}));
+                                mark.min = glm::min(mark.min, seen);
+                                mark.max = glm::max(mark.max, seen);
+                            }
+                        }
+                        if (!words.intersection(mark).isEmpty()) ++over;
+                    }
+                }
+            }
+        }
+        EXPECT_GT(tagged, 0);
+        EXPECT_EQ(over, 0);
+    }
+}
+
 // A newcomer holds the stick just below the player, and a trap's words lay across its ring.
 TEST_F(EscapeTest, ATrapTagKeepsOffTheStickHeldBelowThePlayer) {
     for (const int level : {3, 4, 5}) {
