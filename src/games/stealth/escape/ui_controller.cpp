@@ -70,8 +70,10 @@ void UIController::onFrame() {
         trapsText->object().setActive(mapController->introducesTraps);
     }
     turnTrapsLines();
-    showTrapTags();
-    if (!seenText) return;
+    if (!seenText) {
+        showTrapTags();
+        return;
+    }
     bool isSeen = false;
     if (mapController && !mapController->isWaitingToStart && player && !player->isDead && !player->isWin) {
         for (const Ref<Guard>& guard : mapController->guards) {
@@ -82,6 +84,8 @@ void UIController::onFrame() {
     warnOfRing(isSeen);
     // The warning of a guard's sight is the more urgent, and stands where the words on the traps do.
     if (isSeen && trapsText) trapsText->object().setActive(false);
+    // After the warnings, so that a tag knows where they stand this frame and keeps off them.
+    showTrapTags();
 }
 
 bool UIController::isRingOnTrap() const {
@@ -228,11 +232,18 @@ bool UIController::placeTrapTag(TrapTag& told) {
     };
     // What a tag must not cover: every drawn part of every trap, each on its own so that the floor between them is
     // free, and above all what hurts of them as it stands now; and the player's figure, with the marker over its head.
-    std::vector<Rect> marks, hurtful;
+    std::vector<Rect> marks, hurtful, floorMarks;
     if (const Ref<Object> all = mapController->currentMap->findBelow("Traps")) {
         for (const Ref<MeshRenderer>& part : all->getAllInChildren<MeshRenderer>()) {
             if (part->object().getInParents<TrapTag>()) continue;
-            if (const auto rect = onScreen(part->bounds())) marks.push_back(*rect);
+            if (const auto rect = onScreen(part->bounds())) {
+                marks.push_back(*rect);
+                // Not the lanes, which cross the floor from side to side and would leave a tag no room at all.
+                if (part->object().name != "Lane" &&
+                    std::ranges::find(kFloorMarks, part->object().name) != std::end(kFloorMarks)) {
+                    floorMarks.push_back(*rect);
+                }
+            }
         }
         for (const Ref<Collider>& part : all->getAllInChildren<Collider>()) {
             if (!part->object().hasTag("trap")) continue;
@@ -278,6 +289,13 @@ bool UIController::placeTrapTag(TrapTag& told) {
             held && held->background && held->background->object().isActiveInTree()) {
             stickRing = held->background->screenRect().grown(kTagMargin);
         }
+    }
+    // The warnings of the ring and of a guard's sight, while they show, which a tag's words printed over.
+    std::vector<Rect> banners;
+    for (const Ref<ui::Label>& banner : {ringText, seenText}) {
+        if (!banner || !banner->object().isActiveInTree()) continue;
+        if (const Ref<ui::Box> box = banner->object().get<ui::Box>())
+            banners.push_back(box->screenRect().grown(kTagMargin));
     }
     const Vec2 from(eye->worldToScreen(feet));
     const Vec2 to(eye->worldToScreen(hurts));
@@ -332,6 +350,7 @@ bool UIController::placeTrapTag(TrapTag& told) {
         const float cut = whole - area(rect->intersection(room));
         float cost = cut > 1 ? whole * 300 + cut * 200 : 0;
         if (stickRing) cost += area(rect->intersection(*stickRing)) * 200;
+        for (const Rect& banner : banners) cost += area(rect->intersection(banner)) * 200;
         // Over the whole of the player costs as much as most of the tag under the stick, so that a tag kept off the
         // stick does not go over the player instead.
         if (figure) cost += whole * 150 * area(rect->intersection(*figure)) / std::max(area(*figure), 1.0f);
@@ -344,6 +363,8 @@ bool UIController::placeTrapTag(TrapTag& told) {
             if (rect->contains(from + (to - from) * (static_cast<float>(step) / kSteps))) cost += whole * 0.1f;
         }
         for (const Rect& part : marks) cost += area(rect->intersection(part));
+        // A trap's circle or pad, where newcomers read the words of the trap beside it as its own.
+        for (const Rect& part : floorMarks) cost += area(rect->intersection(part)) * 130;
         for (const Rect& cone : cones) cost += area(rect->intersection(cone)) * 2;
         // Among sides as clear, the earlier.
         return cost + whole * 0.01f * static_cast<float>(side);
@@ -379,8 +400,8 @@ bool UIController::placeTrapTag(TrapTag& told) {
             line->points = {hurts - Vec3(0, 0.18f, 0), hurts + Vec3(0, 0.18f, 0)};
         }
     }
-    // Clear if it is not cut, nor over the stick, and none of the player's or a guard's figure, from the feet to the
-    // head, nor the middle of what hurts, lies under its words.
+    // Clear if it is not cut, nor over the stick or a warning, and none of the player's or a guard's figure, from the
+    // feet to the head, nor the middle of what hurts, lies under its words.
     if (costOf(best, true) >= kTagBlockedAt) return false;
     // The words themselves, without the room kept about them.
     const Vec3 middle = eye->worldToScreen(sides[best]);

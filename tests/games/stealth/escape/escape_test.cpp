@@ -1273,6 +1273,91 @@ TEST_F(EscapeTest, ATrapTagKeepsOffTheGuardsAndGoesAfterAFewSeconds) {
     }
 }
 
+// A trap's words were printed over the warning that the ring stands on a trap's mark: while the warning shows, no tag
+// lies over it.
+TEST_F(EscapeTest, ATrapTagKeepsOffTheRingsWarning) {
+    for (const int level : {3, 4}) {
+        SCOPED_TRACE(level);
+        open(level);
+        start();
+        // With a thumb on the stick below the player, as the newcomer walked, so that the tags keep off it too.
+        play("release 0; wait 0.5");
+        player().isRevive = true;
+        const Vec3 from = player().object().position();
+        const Vec3 feet = Camera::main()->worldToScreen(from);
+        play(fmt::format("press 0 {} {}; wait 0.3", feet.x, feet.y - 160));
+        const float liftZ = game().currentMap->get<MapContents>()->lift->position().z;
+        // Raised to where the tags mostly stand, so that every tag that comes up meets it: they keep off it wherever
+        // it is.
+        const Ref<ui::Label> warning = game().ui->ringText;
+        const Ref<ui::Box> place = warning->object().get<ui::Box>();
+        place->setAnchoredPosition(place->anchoredPosition() + Vec2(0, 650));
+        int warned = 0, tagged = 0;
+        for (const float x : {from.x - 2 * kCell, from.x - kCell, from.x, from.x + kCell, from.x + 2 * kCell}) {
+            for (float z = from.z; z < liftZ - 2 * kCell; z += kCell / 2) {
+                SCOPED_TRACE(fmt::format("{} {}", x, z));
+                player().object().setPosition({x, from.y, z});
+                // Each tag as if not yet read, so that every one comes up where it may.
+                for (const Ref<Object>& tag : game().trapTags) tag->get<TrapTag>()->shownInPlay = 0;
+                play("wait 0.1");
+                if (!warning->object().isActiveInTree()) continue;
+                ++warned;
+                const Rect said = warning->object().get<ui::Box>()->screenRect();
+                for (const Ref<TrapTag>& tag : shownTags()) {
+                    ++tagged;
+                    EXPECT_TRUE(tagWords(*tag).intersection(said).isEmpty())
+                        << tag->object().getInChildren<ui::Label>()->text << " over the ring's warning";
+                }
+            }
+        }
+        EXPECT_GT(warned, 0);
+        EXPECT_GT(tagged, 0);
+        play("release 0; wait 0.3");
+    }
+}
+
+// The sliding box's words lay over the spinning bar's circle, read as the bar's own: a tag keeps off the circles and
+// pads of the traps.
+TEST_F(EscapeTest, ATrapTagKeepsOffTheOtherTrapsCirclesAndPads) {
+    for (const int level : {3, 4}) {
+        SCOPED_TRACE(level);
+        open(level);
+        start();
+        player().isRevive = true;
+        const Vec3 from = player().object().position();
+        const float liftZ = game().currentMap->get<MapContents>()->lift->position().z;
+        int tagged = 0, over = 0;
+        for (const float x : {from.x - 2 * kCell, from.x - kCell, from.x, from.x + kCell, from.x + 2 * kCell}) {
+            for (float z = from.z; z < liftZ - 2 * kCell; z += kCell / 2) {
+                player().object().setPosition({x, from.y, z});
+                for (const Ref<Object>& tag : game().trapTags) tag->get<TrapTag>()->shownInPlay = 0;
+                play("wait 0.1");
+                for (const Ref<TrapTag>& tag : shownTags()) {
+                    ++tagged;
+                    const Rect words = tagWords(*tag);
+                    for (const Ref<MeshRenderer>& part :
+                         game().currentMap->findBelow("Traps")->getAllInChildren<MeshRenderer>()) {
+                        const std::string& name = part->object().name;
+                        if (name != "Sweep" && name != "Plate" && name != "Base") continue;
+                        Rect mark{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+                        const Bounds box = part->bounds();
+                        for (const float cx : {box.min.x, box.max.x}) {
+                            for (const float cz : {box.min.z, box.max.z}) {
+                                const Vec2 seen(Camera::main()->worldToScreen({cx, box.centre().y, cz}));
+                                mark.min = glm::min(mark.min, seen);
+                                mark.max = glm::max(mark.max, seen);
+                            }
+                        }
+                        if (!words.intersection(mark).isEmpty()) ++over;
+                    }
+                }
+            }
+        }
+        EXPECT_GT(tagged, 0);
+        EXPECT_EQ(over, 0);
+    }
+}
+
 // A newcomer holds the stick just below the player, and a trap's words lay across its ring.
 TEST_F(EscapeTest, ATrapTagKeepsOffTheStickHeldBelowThePlayer) {
     for (const int level : {3, 4, 5}) {
