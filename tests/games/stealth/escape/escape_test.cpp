@@ -48,6 +48,18 @@ protected:
     static PlayerController& player() { return *game().player; }
     /// Out of every guard's reach and sight, in the first map's start corridor.
     static void putPlayerAside() { player().object().setPosition(game().currentMap->find("PlayerPos")->position()); }
+    /// Starts a level with a thumb held on the stick just below the player, where a newcomer holds it, and the player
+    /// spared any catch while a test moves it about: gives where the player stands.
+    Vec3 startHoldingTheStickBelowThePlayer(int level) {
+        open(level);
+        start();
+        play("release 0; wait 0.5");
+        player().isRevive = true;
+        const Vec3 from = player().object().position();
+        const Vec3 feet = Camera::main()->worldToScreen(from);
+        play(fmt::format("press 0 {} {}; wait 0.3", feet.x, feet.y - 160));
+        return from;
+    }
     /// Starts the third map, the first with spike pads, with the player out of their way, and gives its pads.
     std::vector<Ref<SpikeStatic>> startAmongSpikePads() {
         open(3);
@@ -1278,14 +1290,8 @@ TEST_F(EscapeTest, ATrapTagKeepsOffTheGuardsAndGoesAfterAFewSeconds) {
 TEST_F(EscapeTest, ATrapTagKeepsOffTheRingsWarning) {
     for (const int level : {3, 4}) {
         SCOPED_TRACE(level);
-        open(level);
-        start();
         // With a thumb on the stick below the player, as the newcomer walked, so that the tags keep off it too.
-        play("release 0; wait 0.5");
-        player().isRevive = true;
-        const Vec3 from = player().object().position();
-        const Vec3 feet = Camera::main()->worldToScreen(from);
-        play(fmt::format("press 0 {} {}; wait 0.3", feet.x, feet.y - 160));
+        const Vec3 from = startHoldingTheStickBelowThePlayer(level);
         const float liftZ = game().currentMap->get<MapContents>()->lift->position().z;
         // Raised to where the tags mostly stand, so that every tag that comes up meets it: they keep off it wherever
         // it is.
@@ -1362,13 +1368,7 @@ TEST_F(EscapeTest, ATrapTagKeepsOffTheOtherTrapsCirclesAndPads) {
 TEST_F(EscapeTest, ATrapTagKeepsOffTheStickHeldBelowThePlayer) {
     for (const int level : {3, 4, 5}) {
         SCOPED_TRACE(level);
-        open(level);
-        start();
-        play("release 0; wait 0.5");
-        player().isRevive = true;
-        const Vec3 from = player().object().position();
-        const Vec3 feet = Camera::main()->worldToScreen(from);
-        play(fmt::format("press 0 {} {}; wait 0.3", feet.x, feet.y - 160));
+        const Vec3 from = startHoldingTheStickBelowThePlayer(level);
         const Ref<ui::Box> ring = game().ui->stick->get<Joystick>()->background;
         ASSERT_TRUE(ring->object().isActiveInTree());
         const float liftZ = game().currentMap->get<MapContents>()->lift->position().z;
