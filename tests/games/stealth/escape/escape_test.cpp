@@ -48,13 +48,33 @@ protected:
     static PlayerController& player() { return *game().player; }
     /// Out of every guard's reach and sight, in the first map's start corridor.
     static void putPlayerAside() { player().object().setPosition(game().currentMap->find("PlayerPos")->position()); }
+    /// Starts a level with the player spared any catch while a test moves it about: gives where the player stands.
+    Vec3 startSparedOfCatches(int level) {
+        open(level);
+        start();
+        player().isRevive = true;
+        return player().object().position();
+    }
+    /// Stands the player at spots over the way up from where it started, five lanes across and every half cell up to
+    /// two cells short of the lift, each tag as if not yet read, so that every one comes up where it may; looks at
+    /// each spot a moment later.
+    template <typename Look>
+    void standOverTheWayUp(Vec3 from, float liftZ, Look look) {
+        for (const float x : {from.x - 2 * kCell, from.x - kCell, from.x, from.x + kCell, from.x + 2 * kCell}) {
+            for (float z = from.z; z < liftZ - 2 * kCell; z += kCell / 2) {
+                SCOPED_TRACE(fmt::format("{} {}", x, z));
+                player().object().setPosition({x, from.y, z});
+                for (const Ref<Object>& tag : game().trapTags) tag->get<TrapTag>()->shownInPlay = 0;
+                play("wait 0.1");
+                look();
+            }
+        }
+    }
     /// Starts a level with a thumb held on the stick just below the player, where a newcomer holds it, and the player
     /// spared any catch while a test moves it about: gives where the player stands.
     Vec3 startHoldingTheStickBelowThePlayer(int level) {
-        open(level);
-        start();
+        startSparedOfCatches(level);
         play("release 0; wait 0.5");
-        player().isRevive = true;
         const Vec3 from = player().object().position();
         const Vec3 feet = Camera::main()->worldToScreen(from);
         play(fmt::format("press 0 {} {}; wait 0.3", feet.x, feet.y - 160));
@@ -1233,10 +1253,7 @@ TEST_F(EscapeTest, OneTrapTagShowsAtATimeForTheNearestTrapClearOfTheTrapsAndTheP
 TEST_F(EscapeTest, ATrapTagKeepsOffTheGuardsAndGoesAfterAFewSeconds) {
     for (const int level : {3, 4, 5}) {
         SCOPED_TRACE(level);
-        open(level);
-        start();
-        player().isRevive = true;
-        const Vec3 from = player().object().position();
+        const Vec3 from = startSparedOfCatches(level);
         const float liftZ = game().currentMap->get<MapContents>()->lift->position().z;
         int told = 0;
         for (const float x : {from.x - kCell, from.x, from.x + kCell}) {
@@ -1299,23 +1316,16 @@ TEST_F(EscapeTest, ATrapTagKeepsOffTheRingsWarning) {
         const Ref<ui::Box> place = warning->object().get<ui::Box>();
         place->setAnchoredPosition(place->anchoredPosition() + Vec2(0, 650));
         int warned = 0, tagged = 0;
-        for (const float x : {from.x - 2 * kCell, from.x - kCell, from.x, from.x + kCell, from.x + 2 * kCell}) {
-            for (float z = from.z; z < liftZ - 2 * kCell; z += kCell / 2) {
-                SCOPED_TRACE(fmt::format("{} {}", x, z));
-                player().object().setPosition({x, from.y, z});
-                // Each tag as if not yet read, so that every one comes up where it may.
-                for (const Ref<Object>& tag : game().trapTags) tag->get<TrapTag>()->shownInPlay = 0;
-                play("wait 0.1");
-                if (!warning->object().isActiveInTree()) continue;
-                ++warned;
-                const Rect said = warning->object().get<ui::Box>()->screenRect();
-                for (const Ref<TrapTag>& tag : shownTags()) {
-                    ++tagged;
-                    EXPECT_TRUE(tagWords(*tag).intersection(said).isEmpty())
-                        << tag->object().getInChildren<ui::Label>()->text << " over the ring's warning";
-                }
+        standOverTheWayUp(from, liftZ, [&] {
+            if (!warning->object().isActiveInTree()) return;
+            ++warned;
+            const Rect said = warning->object().get<ui::Box>()->screenRect();
+            for (const Ref<TrapTag>& tag : shownTags()) {
+                ++tagged;
+                EXPECT_TRUE(tagWords(*tag).intersection(said).isEmpty())
+                    << tag->object().getInChildren<ui::Label>()->text << " over the ring's warning";
             }
-        }
+        });
         EXPECT_GT(warned, 0);
         EXPECT_GT(tagged, 0);
         play("release 0; wait 0.3");
@@ -1327,38 +1337,30 @@ TEST_F(EscapeTest, ATrapTagKeepsOffTheRingsWarning) {
 TEST_F(EscapeTest, ATrapTagKeepsOffTheOtherTrapsCirclesAndPads) {
     for (const int level : {3, 4}) {
         SCOPED_TRACE(level);
-        open(level);
-        start();
-        player().isRevive = true;
-        const Vec3 from = player().object().position();
+        const Vec3 from = startSparedOfCatches(level);
         const float liftZ = game().currentMap->get<MapContents>()->lift->position().z;
         int tagged = 0, over = 0;
-        for (const float x : {from.x - 2 * kCell, from.x - kCell, from.x, from.x + kCell, from.x + 2 * kCell}) {
-            for (float z = from.z; z < liftZ - 2 * kCell; z += kCell / 2) {
-                player().object().setPosition({x, from.y, z});
-                for (const Ref<Object>& tag : game().trapTags) tag->get<TrapTag>()->shownInPlay = 0;
-                play("wait 0.1");
-                for (const Ref<TrapTag>& tag : shownTags()) {
-                    ++tagged;
-                    const Rect words = tagWords(*tag);
-                    for (const Ref<MeshRenderer>& part :
-                         game().currentMap->findBelow("Traps")->getAllInChildren<MeshRenderer>()) {
-                        const std::string& name = part->object().name;
-                        if (name != "Sweep" && name != "Plate" && name != "Base") continue;
-                        Rect mark{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
-                        const Bounds box = part->bounds();
-                        for (const float cx : {box.min.x, box.max.x}) {
-                            for (const float cz : {box.min.z, box.max.z}) {
-                                const Vec2 seen(Camera::main()->worldToScreen({cx, box.centre().y, cz}));
-                                mark.min = glm::min(mark.min, seen);
-                                mark.max = glm::max(mark.max, seen);
-                            }
+        standOverTheWayUp(from, liftZ, [&] {
+            for (const Ref<TrapTag>& tag : shownTags()) {
+                ++tagged;
+                const Rect words = tagWords(*tag);
+                for (const Ref<MeshRenderer>& part :
+                     game().currentMap->findBelow("Traps")->getAllInChildren<MeshRenderer>()) {
+                    const std::string& name = part->object().name;
+                    if (name != "Sweep" && name != "Plate" && name != "Base") continue;
+                    Rect mark{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+                    const Bounds box = part->bounds();
+                    for (const float cx : {box.min.x, box.max.x}) {
+                        for (const float cz : {box.min.z, box.max.z}) {
+                            const Vec2 seen(Camera::main()->worldToScreen({cx, box.centre().y, cz}));
+                            mark.min = glm::min(mark.min, seen);
+                            mark.max = glm::max(mark.max, seen);
                         }
-                        if (!words.intersection(mark).isEmpty()) ++over;
                     }
+                    if (!words.intersection(mark).isEmpty()) ++over;
                 }
             }
-        }
+        });
         EXPECT_GT(tagged, 0);
         EXPECT_EQ(over, 0);
     }
