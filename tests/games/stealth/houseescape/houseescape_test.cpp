@@ -95,6 +95,26 @@ protected:
         player().lookAngles = {0, glm::degrees(std::atan2(to.x, to.z)), 0};
     }
 
+    /// Lays the dot on a point, up or down as well as round: the eye stands back from where the player does, by as
+    /// much as the walls round let it, so that it is aimed again from where it then stands.
+    void aimTheDotAt(Vec3 at) {
+        for (int again = 0; again < 3; ++again) {
+            play("wait 0.1");
+            const Vec3 to = at - player().eyeCamera->position();
+            player().lookAngles = {glm::degrees(std::atan2(to.y, glm::length(maths::flat(to)))),
+                                   glm::degrees(std::atan2(to.x, to.z)), 0};
+        }
+    }
+    /// Stands the player `distance` inside the way out, facing it at `height` and then turned by `turn` degrees, with
+    /// the stalker kept away for the whole of a long look round, which outlasts its hiding.
+    static void standInsideTheExit(const Object& exit, float distance, float height, float turn) {
+        game().agent->idleState->idleFor = 100;
+        const Vec3 inside = exit.position() - exit.forward() * distance;
+        player().object().setPosition(Vec3(inside.x, house().startSpot->position().y, inside.z));
+        face(exit.position() + Vec3(0, height, 0));
+        player().lookAngles.y += turn;
+    }
+
     /// Whether `point` shows in the player's view with nothing in the way short of the last `clearance` of the line.
     static bool isInClearView(Vec3 point, float clearance) {
         const Camera& eye = *player().eyeCamera->get<Camera>();
@@ -644,11 +664,7 @@ TEST_F(HouseEscape, NoTurnSignStandsOverTheWayOutHalfInTheView) {
     int halfSeen = 0;
     for (const float distance : {3.0f, 4.5f}) {
         for (float turn = -80; turn <= 80; turn += 5) {
-            game().agent->idleState->idleFor = 100;
-            const Vec3 inside = exit.position() - exit.forward() * distance;
-            player().object().setPosition(Vec3(inside.x, house().startSpot->position().y, inside.z));
-            face(exit.position() + Vec3(0, 1.1f, 0));
-            player().lookAngles.y += turn;
+            standInsideTheExit(exit, distance, 1.1f, turn);
             play("wait 0.3");
             const Vec3 middle = exit.position() + Vec3(0, 1.1f, 0);
             const bool isPostSeen =
@@ -1677,12 +1693,7 @@ TEST_F(HouseEscape, TheKeysPlaceAndTheRoundsNumberGiveWayToTheSignOverTheWayOut)
         for (const float distance : {2.0f, 2.5f, 3.0f, 3.5f, 4.5f, 6.0f}) {
             for (float turn = -60; turn <= 10; turn += 10) {
                 for (const float pitch : {-10.0f, -5.0f, 0.0f, 15.0f, 30.0f}) {
-                    // Kept away for the whole of the walk round, which outlasts its hiding.
-                    game().agent->idleState->idleFor = 100;
-                    const Vec3 inside = exit.position() - exit.forward() * distance;
-                    player().object().setPosition(Vec3(inside.x, house().startSpot->position().y, inside.z));
-                    face(exit.position() + Vec3(0, 2, 0));
-                    player().lookAngles.y += turn;
+                    standInsideTheExit(exit, distance, 2, turn);
                     player().lookAngles.x = pitch;
                     play("wait 0.5");
                     const float alpha = corner->group->alpha;
@@ -1711,11 +1722,7 @@ TEST_F(HouseEscape, TheKeysPlaceKeepsItsWordsOverTheWayOutUntilTheKeyIsHeld) {
     int tried = 0;
     for (const float distance : {2.0f, 2.5f, 3.0f, 3.5f, 4.5f, 6.0f}) {
         for (float turn = -60; turn <= 10; turn += 10) {
-            game().agent->idleState->idleFor = 100;
-            const Vec3 inside = exit.position() - exit.forward() * distance;
-            player().object().setPosition(Vec3(inside.x, house().startSpot->position().y, inside.z));
-            face(exit.position() + Vec3(0, 2, 0));
-            player().lookAngles.y += turn;
+            standInsideTheExit(exit, distance, 2, turn);
             for (const float pitch : {-10.0f, -5.0f, 0.0f, 15.0f, 30.0f}) {
                 player().lookAngles.x = pitch;
                 play("wait 0.5");
@@ -2966,12 +2973,7 @@ TEST_F(HouseEscape, TheDotJustOffADoorStillOffersItAndShowsWhatItIsOn) {
     Door& door = doorNearestTheStart();
     const Object& frame = door.object();
     const auto aimAt = [this](Vec3 at) {
-        for (int again = 0; again < 3; ++again) {
-            play("wait 0.1");
-            const Vec3 to = at - player().eyeCamera->position();
-            player().lookAngles = {glm::degrees(std::atan2(to.y, glm::length(maths::flat(to)))),
-                                   glm::degrees(std::atan2(to.x, to.z)), 0};
-        }
+        aimTheDotAt(at);
         play("wait 0.1");
     };
     const Vec3 stand = frame.toWorld(Vec3(0, 0, 1.4f));
@@ -3050,16 +3052,6 @@ TEST_F(HouseEscape, WalkingSquareIntoAWallSlidesAlongItWithAKnock) {
 TEST_F(HouseEscape, TheDotOnADoorsPostOffersTheDoorShutOrOpen) {
     open();
     const float eye = house().startSpot->position().y;
-    // The dot laid on a point, up or down as well as round: the eye stands back from where the player does, by as
-    // much as the walls round let it, so that it is aimed again from where it then stands.
-    const auto aimAt = [this](Vec3 at) {
-        for (int again = 0; again < 3; ++again) {
-            play("wait 0.1");
-            const Vec3 to = at - player().eyeCamera->position();
-            player().lookAngles = {glm::degrees(std::atan2(to.y, glm::length(maths::flat(to)))),
-                                   glm::degrees(std::atan2(to.x, to.z)), 0};
-        }
-    };
     for (Door* door : all<Door>()) {
         if (dynamic_cast<VictoryDoor*>(door)) continue;
         const Object& frame = door->object();
@@ -3076,7 +3068,7 @@ TEST_F(HouseEscape, TheDotOnADoorsPostOffersTheDoorShutOrOpen) {
                     }
                     const Vec3 stand = frame.toWorld(Vec3(0, 0, front * 1.4f));
                     player().object().setPosition(Vec3(stand.x, eye, stand.z));
-                    aimAt(frame.toWorld(Vec3(post, 1.3f, 0)));
+                    aimTheDotAt(frame.toWorld(Vec3(post, 1.3f, 0)));
                     play("wait 0.2");
                     const std::string where =
                         fmt::format("{} at ({}, {}) {} from side {}, post {}", frame.name, frame.position().x,
@@ -3096,7 +3088,7 @@ TEST_F(HouseEscape, TheDotOnADoorsPostOffersTheDoorShutOrOpen) {
         for (const float front : {-1.0f, 1.0f}) {
             const Vec3 stand = frame.toWorld(Vec3(0, 0, front * 1.4f));
             player().object().setPosition(Vec3(stand.x, eye, stand.z));
-            aimAt(frame.toWorld(Vec3(0, 1.3f, 0)));
+            aimTheDotAt(frame.toWorld(Vec3(0, 1.3f, 0)));
             play("wait 0.2");
             EXPECT_NE(player().lookingAt.get(), &frame)
                 << frame.name << " at (" << frame.position().x << ", " << frame.position().z << ") from side " << front
