@@ -148,6 +148,16 @@ protected:
     static GameManager& game() { return *GameManager::instance; }
     static PlayerController& player() { return *game().playerController; }
     static InGameScreen& inGame() { return *game().uiController->findScreen<InGameScreen>(ScreenName::InGameScreen); }
+    /// Every room sign that stands in the room shows not at all; and there are some, so that the check can fail.
+    static void expectEverySignGone() {
+        int signs = 0;
+        for (const Ref<SignBoard>& sign : game().levelController->itemMap->object().getAllInChildren<SignBoard>()) {
+            if (!sign->board->isActiveInTree()) continue;
+            ++signs;
+            EXPECT_LT(sign->fade->alpha, 0.01f) << sign->board->getInChildren<ui::Label>()->text;
+        }
+        EXPECT_GT(signs, 0);
+    }
     static MenuScreen& menu() { return *game().uiController->findScreen<MenuScreen>(ScreenName::MenuScreen); }
     static SpinItem& spin() { return *menu().spinItem; }
     static const auto& allies() { return game().levelController->allyControllers; }
@@ -1300,26 +1310,14 @@ TEST_F(PropHide, NoSignShowsOverTheLessonsPanel) {
     for (int step = 0; step < 60 && !menu().newGameLesson->isActiveInTree(); ++step) play("wait 0.25");
     ASSERT_TRUE(menu().newGameLesson->isActiveInTree());
     play("wait 0.1");
-    int signs = 0;
-    for (const Ref<SignBoard>& sign : game().levelController->itemMap->object().getAllInChildren<SignBoard>()) {
-        if (!sign->board->isActiveInTree()) continue;
-        ++signs;
-        EXPECT_LT(sign->fade->alpha, 0.01f) << sign->board->getInChildren<ui::Label>()->text;
-    }
-    EXPECT_GT(signs, 0);
+    expectEverySignGone();
 }
 
 TEST_F(PropHide, NoSignShowsOverTheEndsPanel) {
     open(kNormal);
     play("pilot 120; wait 1");
     ASSERT_TRUE(LevelLife::instance->isReported());
-    int signs = 0;
-    for (const Ref<SignBoard>& sign : game().levelController->itemMap->object().getAllInChildren<SignBoard>()) {
-        if (!sign->board->isActiveInTree()) continue;
-        ++signs;
-        EXPECT_LT(sign->fade->alpha, 0.01f) << sign->board->getInChildren<ui::Label>()->text;
-    }
-    EXPECT_GT(signs, 0);
+    expectEverySignGone();
 }
 
 class Rooms : public PropHide, public testing::WithParamInterface<Level> {};
