@@ -72,6 +72,17 @@ protected:
 
     /// The arrows at the screen's edge that point to the boss.
     static const kit::EdgeMarkers& bossArrows() { return *hud().object().getInChildren<kit::EdgeMarkers>(); }
+    /// Fills the news down the left with three lines: gives what fades it over the boss or a box.
+    const kit::GivesWay& threeLinesOfNews() {
+        for (int line = 0; line < 3; ++line) hud().showNotification("Momo found a mystery box", 0, 1, 0, 1);
+        play("wait 0.1");
+        return *hud().notificationColumn->get<kit::GivesWay>();
+    }
+    /// Where a thing stands to show under the middle of the news's first line.
+    static Vec3 underTheFirstLineOfNews() {
+        const Vec2 middle = hud().notificationColumn->child(0).get<ui::Box>()->screenRect().centre();
+        return hud().notificationColumn->get<kit::GivesWay>()->camera->screenToWorld({middle.x, middle.y, 15});
+    }
 
     /// The player alone in the rooms: no bot to carry a box off, and no boss to end the level meanwhile.
     static void leaveThePlayerAlone() {
@@ -490,14 +501,10 @@ TEST_F(BoxRace, TheGreenAreasSignKeepsClearOfTheNews) {
 TEST_F(BoxRace, TheNewsLetsTheBossShowThrough) {
     open(2);
     sendBotsAway();
-    for (int line = 0; line < 3; ++line) hud().showNotification("Momo found a mystery box", 0, 1, 0, 1);
-    play("wait 0.1");
-    const kit::GivesWay& news = *hud().notificationColumn->get<kit::GivesWay>();
-    const Ref<Object> first = hud().notificationColumn->child(0);
-    const Vec2 middle = first->get<ui::Box>()->screenRect().centre();
+    const kit::GivesWay& news = threeLinesOfNews();
     // The boss stands still where its middle shows under the first line, and then far behind the player.
     Object& boss = stillBoss();
-    const Vec3 under = news.camera->screenToWorld({middle.x, middle.y, 15});
+    const Vec3 under = underTheFirstLineOfNews();
     boss.setPosition(under - Vec3(0, kBossMiddle, 0));
     play("wait 0.5");
     EXPECT_TRUE(news.isOverAPlace());
@@ -512,13 +519,10 @@ TEST_F(BoxRace, TheNewsLetsTheBossShowThrough) {
 TEST_F(BoxRace, TheNewsLetsABoxShowThrough) {
     open(2);
     leaveThePlayerAlone();
-    for (int line = 0; line < 3; ++line) hud().showNotification("Momo found a mystery box", 0, 1, 0, 1);
-    play("wait 0.1");
-    const kit::GivesWay& news = *hud().notificationColumn->get<kit::GivesWay>();
-    const Vec2 middle = hud().notificationColumn->child(0).get<ui::Box>()->screenRect().centre();
+    const kit::GivesWay& news = threeLinesOfNews();
     ASSERT_FALSE(level().currentMap->boxes.empty());
     Object& box = level().currentMap->boxes.front()->object();
-    box.setPosition(news.camera->screenToWorld({middle.x, middle.y, 15}));
+    box.setPosition(underTheFirstLineOfNews());
     play("wait 0.5");
     EXPECT_TRUE(news.isOverAPlace());
     EXPECT_LT(news.group->alpha, 0.5f);
