@@ -8,9 +8,10 @@ namespace {
 /// How far it tilts up once it holds, by the time the runner reaches the line, which keeps the doll's crown clear of
 /// the light's bar over it.
 constexpr float kHeldTilt = 5;
-/// How much of the runner's way aside the camera follows: all of it took the doll and the finish to the edge of the
-/// screen when the runner kept to a side lane, and the view swung after each steer; this keeps the runner well inside.
-constexpr float kFollowAside = 0.85f;
+/// How much of the runner's way aside the camera follows: all of it, since the camera turns towards the doll by half
+/// the angle between the two (`turnAside`); standing nearer the middle, it saw the runner, close below it, further
+/// aside, and near the line the two did not fit in the view together.
+constexpr float kFollowAside = 1;
 
 }  // namespace
 
@@ -34,8 +35,18 @@ void RaceCamera::onLateFrame() {
     const Vec3 at = target->position();
     if (at.z <= kFinishZ) lineX_ = at.x;
     FollowCamera::onLateFrame();
+    if (!isFollowing()) return;
     const float held = maths::clamp01((at.z - kFinishZ + kHoldShortOfLine) / kHoldShortOfLine);
-    if (isFollowing() && held > 0) object().setEuler(playAngles - Vec3(kHeldTilt * held, 0, 0));
+    // A runner across the line rolls on aslant, and the picture stays put.
+    const Vec3 runner = at.z > kFinishZ ? Vec3(lineX_, at.y, kFinishZ) : at;
+    object().setEuler(playAngles + Vec3(-kHeldTilt * held, turnAside(runner), 0));
+}
+
+float RaceCamera::turnAside(Vec3 runner) const {
+    const Vec3 eye = object().position();
+    const float toRunner = std::atan2(runner.x - eye.x, runner.z - eye.z);
+    const float toKept = std::atan2(keepInView.x - eye.x, keepInView.z - eye.z);
+    return glm::degrees((toRunner + toKept) / 2);
 }
 
 void RaceCamera::reset() {

@@ -14,6 +14,9 @@ public:
 
     /// Its turn during play, as Euler angles.
     Vec3 playAngles{0};
+    /// What the view keeps beside the runner: the doll. The camera turns aside by half the angle between the two, seen
+    /// from above, so that a runner far to one side and the doll ahead both stay in a narrow view.
+    Vec3 keepInView{0};
 
     /// Back to where it waited.
     void reset();
@@ -28,6 +31,8 @@ public:
 private:
     void onCreate() override;
     void onLateFrame() override;
+    /// Half the angle, in degrees, between the ways to the runner and to `keepInView`, seen from above.
+    float turnAside(Vec3 runner) const;
 
     Vec3 startPoint_{0};
     Vec3 startAngles_{0};

@@ -20,6 +20,7 @@ Camera& addCamera(Object& root, Object& target) {
     camera.offset = {0, 8.2f, -10.5f};
     camera.trail.lag = Vec3(0.2f);
     camera.playAngles = {17, 0, 0};
+    camera.keepInView = {0, 6, kDollZ};
     auto& sight = eye.add<ClearSight>();
     sight.target = target;
     sight.sightPoints = {{0, 0.5f, 0}, {0, 1.3f, 0}};
