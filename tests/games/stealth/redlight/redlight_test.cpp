@@ -423,7 +423,7 @@ TEST_F(RedLight, ShootsExactlyTheDoomedRunners) {
     EXPECT_GE(doomed, 9);
     play("wait 5.3");
     EXPECT_EQ(runnersOnTheField(), 49 - doomed);
-    EXPECT_THAT(texts(), AllOf(Contains(std::to_string(100 - 2 * doomed)), Contains("LEFT")))
+    EXPECT_THAT(texts(), AllOf(Contains(std::to_string(100 - 2 * doomed)), Contains("ALIVE")))
         << "the count and its caption";
 }
 
@@ -729,6 +729,29 @@ TEST_F(RedLight, SteeredToTheSideTheDollAndTheRunnerStayInView) {
     EXPECT_LT(runner, 0.85f) << "the runner left the view, at " << at.x << ", the doll at " << doll;
 }
 
+// Near the line the camera holds close, and a runner far to one side took the doll to the edge of the narrow view.
+TEST_F(RedLight, NearTheLineFarAsideTheDollAndTheRunnerStayInView) {
+    openHolding(BoosterId::Invisible);  // Never shot, so it may run through the reds.
+    play("tap skill; start; press 0 540 500; move 0 1040 500");
+    const Camera& camera = *RaceCamera::instance->object().get<Camera>();
+    int near = 0;
+    for (int i = 0; i < 200 && !player().isComplete; ++i) {
+        play("wait 0.05");
+        const Vec3 at = player().object().position();
+        if (at.z < kFinishZ - RaceCamera::kHoldShortOfLine) continue;
+        ++near;
+        const float doll = camera.worldToViewport({0, 6, kDollZ}).x;
+        const float runner = camera.worldToViewport(at).x;
+        ASSERT_GT(at.x, 10) << "steered far aside";
+        EXPECT_GT(doll, 0.1f) << "the doll at the edge, the runner at " << at.x << ", " << at.z;
+        EXPECT_LT(doll, 0.9f) << "the doll at the edge, the runner at " << at.x << ", " << at.z;
+        EXPECT_LT(runner, 0.9f) << "the runner at the edge, at " << at.x << ", " << at.z;
+        EXPECT_GT(runner, 0.1f) << "the runner at the edge, at " << at.x << ", " << at.z;
+    }
+    EXPECT_TRUE(player().isComplete);
+    EXPECT_GT(near, 10);
+}
+
 TEST_F(RedLight, TheCameraHoldsStillShortOfTheLineAndTheDoll) {
     open();
     play("start");
@@ -825,16 +848,16 @@ TEST_F(RedLight, AHeldBoosterAndItsWordsLeaveTheStartScreensLineClear) {
 
 TEST_F(RedLight, SpeedDoublesThePace) {
     openHolding(BoosterId::Speed);
-    EXPECT_THAT(texts(), Not(Contains("⚡ SPEED ON")));
+    EXPECT_THAT(texts(), Not(Contains("⚡ SPEED ALL RACE")));
     play("start; tap skill; wait 0.1");
     const float from = player().object().position().z;
     runFor(1);
     EXPECT_NEAR(player().object().position().z - from, 14, 0.6f);
-    EXPECT_THAT(texts(), Contains("⚡ SPEED ON")) << "for as long as it lasts";
+    EXPECT_THAT(texts(), Contains("⚡ SPEED ALL RACE")) << "for as long as it lasts";
     runFor(3.9f);
     ASSERT_TRUE(player().isDown);
     play("wait 3");
-    EXPECT_THAT(texts(), Not(Contains("⚡ SPEED ON"))) << "not over the end panel";
+    EXPECT_THAT(texts(), Not(Contains("⚡ SPEED ALL RACE"))) << "not over the end panel";
 }
 
 /// A booster taken on the start screen, before PLAY.
@@ -853,6 +876,31 @@ TEST_P(RedLightTaken, ItsWordsKeepClearOfPlay) {
     const std::vector<Rect> shown = kit::shownRects(notices);
     ASSERT_EQ(shown.size(), 1u) << "one word for the booster taken";
     EXPECT_FALSE(kit::overlaps(shown[0], playButton));
+}
+
+// The words of a booster that lasts stood at the height of the ring round the runner's feet, and over it once the
+// runner kept to the right.
+TEST_P(RedLightTaken, ItsWordsKeepClearOfTheRingRoundTheRunner) {
+    openHolding(GetParam());
+    play("tap skill; start; press 0 540 500; move 0 1040 500");
+    const Camera& camera = *Camera::main();
+    int shown = 0;
+    for (int i = 0; i < 160 && !player().isComplete && !player().isDown; ++i) {
+        play("wait 0.05");
+        const std::vector<Ref<ui::Box>> boxes{Screens::instance->speedOnNotice->get<ui::Box>(),
+                                              Screens::instance->shieldOnNotice->get<ui::Box>(),
+                                              Screens::instance->invisibleOnNotice->get<ui::Box>()};
+        const std::vector<Rect> notices = kit::shownRects(boxes);
+        Bounds ring;
+        const Vec3 feet = player().markerRing->position();
+        ring.include(feet - Vec3(0.7f, 0, 0.7f));
+        ring.include(feet + Vec3(0.7f, 0.1f, 0.7f));
+        const std::optional<Rect> drawn = camera.screenRectOf(ring);
+        if (notices.empty() || !drawn) continue;
+        ++shown;
+        ASSERT_FALSE(kit::overlaps(notices[0], *drawn)) << "the runner at " << feet.x << ", " << feet.z;
+    }
+    EXPECT_GT(shown, 20);
 }
 
 TEST_F(RedLight, AShieldLastsThroughOneRedLight) {

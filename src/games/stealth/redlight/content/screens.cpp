@@ -59,7 +59,7 @@ Timer& addTimer(ui::Parent hud) {
     // What the bar fills up to: the hand of the red light, at its end, and what it stands for, under it, so that the
     // bar reads as the time until the doll looks round.
     kit::icon(timer.bar->object().parent(), "✋", ui::right({62, 0}, {60, 60}));
-    // On a dark tab, as LEFT is under the count, readable over a white cloud; in the bar's row beyond the hand, up in
+    // On a dark tab, as ALIVE is under the count, readable over a white cloud; in the bar's row beyond the hand, up in
     // the sky, where under the bar it stood over a lamp or the doll's face once the camera followed the runner aside.
     auto& caption = ui::panel(timer.bar->object().parent(), ui::right({196, 0}, {200, 44}),
                               palette::ink.withAlpha(0.6f), {.radius = ui::kRound});
@@ -125,11 +125,11 @@ void addScreens(GameManager& game) {
 
     screens.timer = addTimer(hud);
     screens.playerCounter = kit::pill(hud, "🐻", "", ui::topRight({-122, -95}, {220, 84}));
-    // Under the count, what it counts: the runners still in the race, on a tab of the count's own smoke, since the sky
-    // behind it may be a white cloud.
+    // Under the count, what it counts: the runners not yet shot, those across the line with them, on a tab of the
+    // count's own smoke, since the sky behind it may be a white cloud. LEFT read as those still to finish.
     auto& tab = ui::panel(*screens.playerCounter->object().parent(), ui::bottom({0, -30}, {128, 50}),
                           palette::ink.withAlpha(0.6f), {.radius = ui::kRound});
-    kit::text(tab, "LEFT", ui::fill(), 36);
+    kit::text(tab, "ALIVE", ui::fill(), 36);
     kit::popOnChange(*screens.playerCounter);
     screens.audioAdPlace = shell::audioAdPlace(hud);
     const kit::HintOptions hold{.gesture = kit::Gesture::Hold, .place = ui::bottom({0, 52}), .hidesOnTouch = false};
@@ -153,14 +153,17 @@ void addScreens(GameManager& game) {
     screens.finishedNotice = finished.object().parent();
     kit::pulse(*screens.finishedNotice, 0.1f, {.seconds = 0.8f});
     screens.finishedNotice->setActive(false);
-    // Where the held booster rested, low on the right, clear of the lanes ahead and of the stick: the booster's state,
-    // since the bubble round the runner is faint and does not say when it has been used up, and the speed's streaks
-    // do not say that it lasts. Between the top of PLAY, whose corner it covered, and the foot of FINISHED!.
-    const ui::Place noticePlace = ui::bottomRight({-185, 438}, {350, 84});
+    // Low on the right, clear of the lanes ahead and of the stick: the booster's state, since the bubble round the
+    // runner is faint and does not say when it has been used up, and the speed's streaks do not say that it lasts.
+    // Below the ring round the runner's feet, whose height on the screen it shared, so that it covered the ring once
+    // the runner kept to the right; and below the start screen's line.
+    const ui::Place noticePlace = ui::bottomRight({-215, 58}, {400, 84});
     screens.shieldOnNotice = kit::plate(hud, "🛡️ SHIELD ON", noticePlace, palette::blue).object().parent();
     screens.shieldUsedNotice = kit::plate(hud, "SHIELD USED!", noticePlace, palette::coral).object().parent();
-    screens.speedOnNotice = kit::plate(hud, "⚡ SPEED ON", noticePlace, palette::orange).object().parent();
-    screens.invisibleOnNotice = kit::plate(hud, "INVISIBLE ON", noticePlace, palette::violet).object().parent();
+    // The speed and the invisibility have no end of their own but the race's: they say so, where ON read as a booster
+    // that might run out at any moment.
+    screens.speedOnNotice = kit::plate(hud, "⚡ SPEED ALL RACE", noticePlace, palette::orange).object().parent();
+    screens.invisibleOnNotice = kit::plate(hud, "👻 INVISIBLE ALL RACE", noticePlace, palette::violet).object().parent();
     kit::pulse(*screens.shieldUsedNotice, 0.12f);
     screens.showShield(false, false);
     screens.showLasting(PlayerState::None);
@@ -182,7 +185,7 @@ void addScreens(GameManager& game) {
                                  // Low on the right, over the ground already run, rather than over the lanes ahead.
                                  .skillHeight = 0.22f});
     // Beside the wheel's button, what it is for: the boosters it may win, and a turn of the wheel to win one, on a
-    // dark tab as LEFT is, clear of the runner in the middle.
+    // dark tab as ALIVE is, clear of the runner in the middle.
     auto& offer = ui::panel(*game.booster->boosterButton, ui::left({-150, 0}, {270, 120}), palette::ink.withAlpha(0.6f),
                             {.radius = 36});
     kit::text(offer, "⏱️⚡🛡️👻", ui::top({0, -30}, {250, 56}), 44);
