@@ -182,7 +182,16 @@ void buildLayout(Object& root, const Layout& layout) {
     const float length = kFrontZ - kBackZ;
     kit::fairground(root, {.at = middle, .size = {kWidth, length}, .mood = layout.mood, .land = layout.land});
     // Shadows further off are too small to see, and cost as many triangles as what casts them.
-    root.getInChildren<Environment>()->sun.shadowDistance = 34;
+    Environment& air = *root.getInChildren<Environment>();
+    air.sun.shadowDistance = 34;
+    // A bright moon over the night's field: the runners, the doll, the lines and the obstacles must read as well as by
+    // day, while the sky behind them keeps its night.
+    if (layout.mood == Mood::Night) {
+        air.sun.light *= 1.6f;
+        air.ambient.sky *= 1.35f;
+        air.ambient.equator *= 1.35f;
+        air.ambient.ground *= 1.35f;
+    }
 
     Object& obstacles = root.addChild("Obstacles");
     obstacles.setLayer(kObstacleLayer);
