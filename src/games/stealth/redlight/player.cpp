@@ -29,6 +29,9 @@ constexpr float kBumpSeconds = 0.3f;
 constexpr Vec3 kBumpSquash{0.16f, -0.14f, 0.16f};
 /// Where a bump's burst comes when nothing that the runner's feelers find holds it up: at its brow, a little ahead.
 constexpr Vec3 kBumpAt{0, 1.3f, 0.1f};
+/// The bump's word goes this long after the runner stops pushing.
+constexpr float kBumpWordSeconds = 0.6f;
+constexpr Vec3 kBumpWordPunch{0.35f, 0.35f, 0.35f};
 /// The jolt of a hit, harder than a bump's, and over by the time the lose panel comes.
 constexpr Vec3 kHitSquash{0.4f, -0.35f, 0.4f};
 constexpr float kHitSeconds = 0.28f;
@@ -59,11 +62,14 @@ void Player::reset() {
 
 void Player::revive() {
     isMoving = isComplete = false;
+    bumpWordLeft_ = 0;
+    bumpWord->setActive(false);
     currentSpeed_ = runSpeed;
     standUp();
 }
 
 void Player::onPhysicsStep() {
+    if (bumpWordLeft_ > 0 && (bumpWordLeft_ -= Time::physicsStep()) <= 0) bumpWord->setActive(false);
     if (!LevelLife::instance->isPlaying() || isDown) {
         halt();
         joystick->reset();
@@ -92,6 +98,7 @@ void Player::runOn() {
     isMoving = !isComplete;
     if (!isComplete) return;
     Screens::instance->showFinished();
+    bumpWord->setActive(false);
     rollDirection_ = {targetDirection.x, 0, 1};
     rollEndZ_ = Random::range(-1, 0);
     roll();
@@ -109,6 +116,8 @@ void Player::noteBlocked(float steering) {
     sinceBump_ += Time::physicsStep();
     const bool isFirstBump = blockedFor_ >= kBumpAfter && blockedFor_ - Time::physicsStep() < kBumpAfter;
     if (isFirstBump || sinceBump_ >= kBumpInterval) bump();
+    // It stays while the runner keeps pushing, and beats at each bump.
+    if (bumpWord->isActive()) bumpWordLeft_ = kBumpWordSeconds;
     // Told to drag while the doll looks, a player would move on red: the hint waits for green.
     if (blockedFor_ >= kBlockedHintSeconds) Screens::instance->showSteerHint(!LevelManager::instance->isLooking);
 }
@@ -121,6 +130,13 @@ void Player::bump() {
     const Vec3 brow = object().position() + kBumpAt;
     bumpFx->object().setPosition(blockerAt_ ? Vec3(blockerAt_->x, brow.y, blockerAt_->z) : brow);
     bumpFx->play();
+    // Over the puff, at the height of the YOU tag, clear over the marker's arrow, which shows through everything.
+    const Vec3 puff = bumpFx->object().position();
+    bumpWord->setPosition({puff.x, nameTag->position().y, puff.z});
+    bumpWord->setActive(true);
+    bumpWord->setLocalScale(Vec3(1));
+    tween::punchScale(*bumpWord, kBumpWordPunch, kBumpSeconds);
+    bumpWordLeft_ = kBumpWordSeconds;
 }
 
 void Player::rest() {
@@ -158,6 +174,7 @@ void Player::die(bool isEndTime) {
     }
     if (!isEndTime) Screens::instance->showMovedOnRed();
     isMoving = false;
+    bumpWord->setActive(false);
     fallDead();
     hitFx->play();
     tween::punchScale(model(), kHitSquash, kHitSeconds);

@@ -24,6 +24,9 @@ public:
     Ref<ParticleSystem> explosionShield;
     /// A puff where the runner meets what blocks its way.
     Ref<ParticleSystem> bumpFx;
+    /// A word over the puff, since the runner's legs keep going while a finger is down and the puff alone did not say
+    /// that the run got nowhere.
+    Ref<Object> bumpWord;
     /// The burst of a cork's hit on the runner, as large as a computer runner's, over its stars: the lose panel comes
     /// soon after, and the hit must read before it.
     Ref<ParticleSystem> hitFx;
@@ -75,6 +78,8 @@ private:
     float blockedFor_ = 0;
     /// Since the last bump, while blocked.
     float sinceBump_ = 0;
+    /// How much longer the bump's word shows.
+    float bumpWordLeft_ = 0;
     /// Where it was at the last step, to tell whether it gets on.
     float lastZ_ = 0;
     /// Where the runner's feelers last met an obstacle ahead; none while they met nothing.

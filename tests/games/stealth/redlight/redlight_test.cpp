@@ -288,18 +288,24 @@ TEST_F(RedLight, ARunnerHeldUpByACrateBumpsIntoIt) {
         return false;
     };
     const auto puffed = [] { return player().bumpFx->isPlaying(); };
+    // The legs keep running while the finger is down: a word says that the run gets nowhere.
+    const auto said = [this] { return testing::Value(texts(), Contains("BUMP!")); };
     for (int i = 0; i < 30; ++i) {
         play("wait 0.05");
-        ASSERT_FALSE(squashed() || puffed()) << "running free, at step " << i;
+        ASSERT_FALSE(squashed() || puffed() || said()) << "running free, at step " << i;
     }
-    int squashes = 0, puffs = 0;
+    int squashes = 0, puffs = 0, words = 0;
     for (int i = 0; i < 30; ++i) {
         play("wait 0.05");
         squashes += squashed();
         puffs += puffed();
+        words += said();
     }
     EXPECT_GT(squashes, 0);
     EXPECT_GT(puffs, 0);
+    EXPECT_GT(words, 5) << "from the first bump on, while it pushes";
+    play("release 0; wait 0.7");
+    EXPECT_FALSE(said()) << "let go";
 }
 
 TEST_F(RedLight, NoShadowIsCastIntoTheViewByARunnerOrAnObstacleOutOfIt) {

@@ -224,6 +224,9 @@ Player& addPlayer(Object& root) {
     // At the runner's brow, short of the crate or the runner in front that it meets, which would hide it, and high
     // enough for the camera behind to see it over the runner.
     player.bumpFx = kit::effect(object, effects::hit, {.at = {0, 1.3f, 0.1f}, .scale = 1.3f, .colour = palette::white});
+    // Over the crowd and the obstacle, in white like the puff under it.
+    player.bumpWord = kit::worldText(object, "BUMP!", {.size = 0.5f, .onTop = true}).object();
+    player.bumpWord->setActive(false);
     kit::Figure& figure = kit::playerFigure(object);
     addVariant(player, figure);
     // The tag and the marker's arrow show through the crowd and its name tags, in which the player is otherwise soon
