@@ -1003,6 +1003,37 @@ TEST_F(RedLight, TheGapsInTheFourthLayoutsRowsOfPresentsAreMarkedOnTheGround) {
     EXPECT_EQ(marks, 7);
 }
 
+// Seen from behind and above, with the sun's shadows falling aside and beyond, nothing showed where on the ground an
+// obstacle stood, and so whether the runner was before it or beside it.
+class RedLightLayout : public RedLight, public testing::WithParamInterface<int> {};
+
+INSTANTIATE_TEST_SUITE_P(DayAndNight, RedLightLayout, testing::Values(1, 5));
+
+TEST_P(RedLightLayout, EachObstacleStandsOnADarkPatchThatShowsInFrontOfIt) {
+    open(GetParam());
+    std::vector<Bounds> patches;
+    const auto footprints = level().currentLevel->findBelow("Footprints");
+    ASSERT_TRUE(footprints);
+    footprints->walk(Search::ActiveOnly, [&](Object& thing) {
+        if (const Ref<MeshRenderer> renderer = thing.get<MeshRenderer>()) patches.push_back(renderer->bounds());
+    });
+    int obstacles = 0;
+    for (const auto& map : level().currentLevel->findBelow("Obstacles")->children()) {
+        for (const auto& obstacle : map->children()) {
+            Bounds box;
+            for (const auto& renderer : obstacle->getAllInChildren<MeshRenderer>()) box.include(renderer->bounds());
+            if (box.isEmpty()) continue;
+            ++obstacles;
+            const auto under = [&](const Bounds& patch) {
+                return patch.max.y < 0.2f && patch.contains({box.centre().x, patch.centre().y, box.centre().z}) &&
+                       patch.min.z < box.min.z - 0.1f && patch.min.x < box.min.x && patch.max.x > box.max.x;
+            };
+            EXPECT_TRUE(std::ranges::any_of(patches, under)) << "at " << box.centre().x << ", " << box.centre().z;
+        }
+    }
+    EXPECT_GT(obstacles, 10);
+}
+
 TEST_F(RedLight, FromTheMenuEachLevelHasALayoutOfItsOwn) {
     play("boot");
     std::vector<std::string> layouts;

@@ -2,6 +2,7 @@
 
 #include "engine/physics/collider.h"
 #include "engine/render/environment.h"
+#include "engine/render/mesh_renderer.h"
 #include "games/stealth/redlight/content/parts.h"
 #include "games/stealth/redlight/shadow_in_view.h"
 #include "kit/places/places.h"
@@ -142,6 +143,27 @@ kit::MapSymbol symbolOf(const Obstacle& obstacle) {
     return kit::symbols::prop(obstacle.kind, {.yaw = 180, .scale = scale, .colour = obstacle.colour, .solid = true});
 }
 
+/// A dark patch on the ground under each obstacle, a little wider than it, fading at its rim: seen from behind and
+/// above over the crowd, where the sun's shadows fall aside, it shows where on the ground the obstacle stands, and so
+/// whether the runner is before it, beside it or beyond it.
+void addFootprints(Object& parent, const Object& obstacles) {
+    constexpr float kWider = 1.3f;
+    constexpr float kLightness = 0.3f;
+    constexpr float kOverGround = 0.08f;
+    const MeshPtr patch = kit::model("Red Light footprint", [](kit::Model& m) {
+        m.disc(Vec2(0.5f), palette::ink.mixed(palette::white, kLightness)).sides(24).turned(-90, 0, 0);
+    });
+    Object& footprints = parent.addChild("Footprints");
+    for (const auto& obstacle : obstacles.children()) {
+        Bounds box;
+        for (const auto& renderer : obstacle->getAllInChildren<MeshRenderer>()) box.include(renderer->bounds());
+        if (box.isEmpty()) continue;
+        const Vec3 size = box.size() * kWider;
+        kit::place(footprints, "Footprint", patch,
+                   {.at = {box.centre().x, kOverGround, box.centre().z}, .scale = {size.x, 1, size.z}});
+    }
+}
+
 /// Arrows painted on a gap's mat, pointing on towards the finish: a plain mat read as a decoration of the floor, not
 /// as the way through the row.
 void markTheWayOn(Object& mat) {
@@ -204,6 +226,7 @@ void buildLayout(Object& root, const Layout& layout) {
     // The camera passes close over the obstacles on the way, and one just below the foot of the view threw its
     // shadow up into it.
     for (const auto& obstacle : map.root.children()) obstacle->add<ShadowInView>();
+    addFootprints(root, map.root);
     if (layout.marksWaysThrough) markWaysThrough(root.addChild("Ways through"), layout.map);
 }
 
