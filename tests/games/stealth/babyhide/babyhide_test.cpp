@@ -2149,3 +2149,51 @@ TEST_F(BabyHide, AToyCloseByHalfOutOfTheViewGetsNoSign) {
 
 }  // namespace
 }  // namespace funfair::babyhide
+
+namespace funfair::babyhide {
+namespace {
+
+// Walked about anywhere that the baby can stand, the eye never comes close to a post, a lamp's or a flag's, about the
+// fair or on a map: seen from closer, its pole swept across the view as the baby passed it.
+TEST_F(BabyHide, NoPostStandsCloseToWhereTheBabyCanGo) {
+    constexpr float kLeastOff = 1.2f;
+    const QueryFilter solid = QueryFilter(~LayerMask{Layer("Player")}).solidOnly();
+    open();
+    std::size_t allPosts = 0;
+    for (int level = 1; level <= static_cast<int>(game().mapManager->maps.size()); ++level) {
+        SCOPED_TRACE(fmt::format("level {}", level));
+        GameHost::instance->curGameLevel = level;
+        game().mapManager->loadMap();
+        play("wait 0.1");
+        std::vector<Vec3> posts;
+        Ref<Object> top(map().object());
+        while (top->parent()) top = top->parent();
+        for (const Ref<MeshRenderer>& drawn : top->getAllInChildren<MeshRenderer>()) {
+            const std::string& name = drawn->object().name;
+            if (name == "Lamp post" || name == "Flag pole") posts.push_back(maths::flat(drawn->object().position()));
+        }
+        // Where the baby's body fits, within the map's outer walls: a line along the floor each way meets one.
+        const Vec3 low(0, 0.4f, 0);
+        int stood = 0;
+        for (float x = -16; x <= 16; x += 0.25f) {
+            for (float z = -14; z <= 14; z += 0.25f) {
+                const Vec3 at(x, 0, z);
+                if (!physics::overlapSphere(at + Vec3(0, 0.6f, 0), 0.55f, solid).empty()) continue;
+                if (!std::ranges::all_of(std::array{axis::right, -axis::right, axis::forward, -axis::forward},
+                                         [&](Vec3 way) { return physics::raycast({at + low, way}, 40, solid).has_value(); }))
+                    continue;
+                ++stood;
+                for (const Vec3& post : posts) {
+                    if (glm::distance(post, at) < kLeastOff)
+                        ADD_FAILURE() << "a post at " << post.x << "," << post.z << " near " << x << "," << z;
+                }
+            }
+        }
+        EXPECT_GT(stood, 100);
+        allPosts += posts.size();
+    }
+    EXPECT_GT(allPosts, 10u);
+}
+
+}  // namespace
+}  // namespace funfair::babyhide

@@ -189,17 +189,24 @@ void dressPlayroom(Object& root) {
     }
 }
 
-/// The snowy yard's walls carry lights along their tops and lamps stand against them, so that it reads as a yard
-/// dressed for the season. The walls' faces stand 13 across and 10 up and down from the middle.
+/// How far behind a wall's face a lamp post stands, rising out of the wall's top: against the face, a baby sliding
+/// along the wall came up to its pole, which swept across the whole view.
+constexpr float kPostInWall = 0.8f;
+
+/// The snowy yard's walls carry lights along their tops and lamps rise out of them, so that it reads as a yard dressed
+/// for the season. The walls' faces stand 13 across and 10 up and down from the middle.
 void dressYard(Object& root) {
     Object& dressing = root.addChild("Dressing");
     lightWalls(dressing, {13, 10}, kWallHeight);
+    const auto post = [&](Vec3 face, Vec3 inward) {
+        kit::prop(dressing, kit::props::lampPost, {.at = face - inward * kPostInWall});
+    };
     for (const float x : {-6.0f, 6.0f}) {
-        againstWall(dressing, kit::props::lampPost, {x, 0, 10}, {0, 0, -1}, 1);
-        againstWall(dressing, kit::props::lampPost, {x, 0, -10}, {0, 0, 1}, 1);
+        post({x, 0, 10}, {0, 0, -1});
+        post({x, 0, -10}, {0, 0, 1});
     }
-    againstWall(dressing, kit::props::lampPost, {-13, 0, -1}, {1, 0, 0}, 1);
-    againstWall(dressing, kit::props::lampPost, {13, 0, -1}, {-1, 0, 0}, 1);
+    post({-13, 0, -1}, {1, 0, 0});
+    post({13, 0, -1}, {-1, 0, 0});
 }
 
 // clang-format off
