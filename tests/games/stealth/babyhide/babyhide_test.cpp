@@ -292,6 +292,19 @@ TEST_F(BabyHide, AFrozenToyShowsItsFrightMarkAndAFreeOneNone) {
     baby().setPosition(runner.object().position() + Vec3(0, 0, runner.scareReach + 2));
     play("wait 0.1");
     EXPECT_FALSE(runner.isScared);
+    // Free again after a moment, it keeps its mark up a little while, so that it is read rather than glimpsed.
+    EXPECT_TRUE(runner.frightMark->isActiveInTree());
+    play("wait 1.2");
+    EXPECT_FALSE(runner.frightMark->isActiveInTree());
+    // Frozen a good while, it shows none once free.
+    runner.speed = 0;
+    runner.object().setEuler({0, 0, 0});
+    baby().setPosition(runner.object().position() + Vec3(0, 0, runner.scareReach * 0.6f));
+    runner.watchBaby();
+    play("wait 1.5");
+    ASSERT_TRUE(runner.isScared);
+    baby().setPosition(runner.object().position() + Vec3(0, 0, runner.scareReach + 2));
+    play("wait 0.1");
     EXPECT_FALSE(runner.frightMark->isActiveInTree());
 }
 
