@@ -21,6 +21,9 @@ constexpr float kFloorThickness = 1;
 /// the fair round the map shows where the baby is. The crown, darker and lumpier than the lawn, is there because at the
 /// baby's eye height the flat top of a low hedge read as more lawn.
 constexpr float kLowHedgeHeight = 0.7f;
+/// The hedges' leaves, fresher than the kit's own: their faces, turned from the sun and shaded towards the foot, and
+/// their crowns, darker still, read as one dull band across the view.
+constexpr Colour kSunlitHedge = Colour::hex(0x78e486);
 /// Cover is below the baby's eye too: a toy that stops behind a bale or a box, frozen or at a wander point, still shows
 /// its head over it, so that a newcomer can always find every toy. The toy still has to be walked round to.
 constexpr float kCoverHeight = 0.9f;
@@ -246,7 +249,7 @@ const Layout kLayouts[] = {
         #...........#
         #r..k.w.k...#
         #w....P....w#
-        #############)", kLowHedgeHeight, dressMeadow, -35},
+        #############)", kLowHedgeHeight, dressMeadow, -35, kSunlitHedge},
     // An orchard at sunset, split by a low hedge with gaps.
     {{Land::Autumn, Mood::Sunset, Pattern::Planks}, kit::WallStyle::Hedge, {props::pumpkin, palette::orange},
      {.scare = 3, .view = 8}, 80, R"(
@@ -261,7 +264,7 @@ const Layout kLayouts[] = {
         #..k..r..k..#
         #...........#
         #w....P....w#
-        #############)", kLowHedgeHeight, dressOrchard},
+        #############)", kLowHedgeHeight, dressOrchard, 0, kSunlitHedge},
     // The playroom by night-light: papered rooms, and toys that keep their nerve.
     {{{}, Mood::Night, Pattern::Checks}, kit::WallStyle::Papered, {props::blockTower, palette::blue},
      {.scare = 2.6f, .view = 9}, 75, R"(
@@ -306,7 +309,7 @@ const Layout kLayouts[] = {
         #..w..#.#..w..#
         #.k..r...r..k.#
         #w.....P.....w#
-        ###############)", kLowHedgeHeight},
+        ###############)", kLowHedgeHeight, nullptr, 0, kSunlitHedge},
 };
 // clang-format on
 
