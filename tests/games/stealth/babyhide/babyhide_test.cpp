@@ -2194,7 +2194,9 @@ TEST_F(BabyHide, NoPostStandsCloseToWhereTheBabyCanGo) {
                 const Vec3 at(x, 0, z);
                 if (!physics::overlapSphere(at + Vec3(0, 0.6f, 0), 0.55f, solid).empty()) continue;
                 if (!std::ranges::all_of(std::array{axis::right, -axis::right, axis::forward, -axis::forward},
-                                         [&](Vec3 way) { return physics::raycast({at + low, way}, 40, solid).has_value(); }))
+                                         [&](Vec3 way) {
+                                             return physics::raycast({at + low, way}, 40, solid).has_value();
+                                         }))
                     continue;
                 ++stood;
                 for (const Vec3& post : posts) {
