@@ -2306,3 +2306,38 @@ TEST_F(BabyHide, ATurnSignOverAToyFades) {
 
 }  // namespace
 }  // namespace funfair::babyhide
+
+namespace funfair::babyhide {
+namespace {
+
+// Just after a catch, the line that tells it stands over the middle of the view: the "!" of a toy that freezes ahead
+// keeps clear of it, rather than rise behind it.
+TEST_F(BabyHide, AFrightMarkKeepsClearOfTheCatchLine) {
+    open();
+    playButton();
+    bringToBaby(*runners().front());
+    play("wait 0.5");
+    ASSERT_EQ(runners().size(), 2u);
+    const Ref<ui::Label> line = game().uiManager->catchLine;
+    Runner& runner = *runners().front();
+    runner.speed = 0;
+    runners()[1]->object().setPosition(baby().position() - baby().forward() * 6.0f);
+    int shown = 0;
+    for (const float near : {1.6f, 2.0f, 2.5f, 3.0f, 3.5f}) {
+        SCOPED_TRACE(fmt::format("{} m off", near));
+        const Vec3 at = beforeTheBaby(near, 0.4f);
+        runner.object().setPosition(at);
+        const Vec3 toBaby = baby().position() - at;
+        runner.object().setEuler({0, glm::degrees(std::atan2(toBaby.x, toBaby.z)), 0});
+        runner.watchBaby();
+        play("wait 0.05");
+        ASSERT_TRUE(line->object().isActiveInTree()) << "the catch is still told";
+        if (!runner.isScared || !runner.frightMark->isActiveInTree()) continue;
+        ++shown;
+        EXPECT_FALSE(drawnRect(*runner.frightMark).overlaps(line->object().parent()->get<ui::Box>()->screenRect()));
+    }
+    EXPECT_GE(shown, 3);
+}
+
+}  // namespace
+}  // namespace funfair::babyhide

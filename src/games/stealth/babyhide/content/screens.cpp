@@ -601,7 +601,9 @@ Screens& addScreens(Object& root, Ref<Camera> eye) {
                           manager.catchLine->object().parent()->get<ui::Box>(),
                           leftHand,
                           rightHand};
-    manager.keptClearOfMarks = {manager.skullRow->get<ui::Box>(), manager.timeText->object().parent()->get<ui::Box>()};
+    // The line that tells a catch stands over the middle of the view, just where the "!" of a toy ahead rises.
+    manager.keptClearOfMarks = {manager.skullRow->get<ui::Box>(), manager.timeText->object().parent()->get<ui::Box>(),
+                                manager.catchLine->object().parent()->get<ui::Box>()};
     // Before play, the level's title at the top hid the "!" over a toy that stood close by at the start.
     if (ShellUi* shell = ShellUi::instance.get(); shell && shell->inGameUi && shell->inGameUi->levelText) {
         if (const Ref<ui::Box> title = shell->inGameUi->levelText->get<ui::Box>())
