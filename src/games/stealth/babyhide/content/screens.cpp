@@ -524,9 +524,9 @@ Screens& addScreens(Object& root, Ref<Camera> eye) {
     // to walk.
     manager.hint = kit::hint(controls, "A TOY THAT SEES YOU UP CLOSE FREEZES (!): WALK INTO IT!",
                              {.gesture = kit::Gesture::Roam,
-                              .place = ui::top({0, -300}, {1320, 210}),
+                              .place = ui::top({0, -290}, {1140, 180}),
                               .handPlace = ui::bottomLeft(kStickRest),
-                              .stripTextSize = 76})
+                              .stripTextSize = 64})
                        .object()
                        .parent();
 
