@@ -530,7 +530,7 @@ Screens& addScreens(Object& root, Ref<Camera> eye) {
                        .object()
                        .parent();
 
-    manager.catchLine = kit::notice(hud, "", ui::top({0, -200}));
+    manager.catchLine = kit::notice(hud, "", ui::top({0, -75}));
     manager.catchLine->object().parent()->setActive(false);
 
     auto& aim = ui::box(hud, "Aim", ui::centre({}, {40, 40}));
