@@ -2341,3 +2341,26 @@ TEST_F(BabyHide, AFrightMarkKeepsClearOfTheCatchLine) {
 
 }  // namespace
 }  // namespace funfair::babyhide
+
+namespace funfair::babyhide {
+namespace {
+
+// On the maps with the most toys, whose row of faces takes most of the top, the line that tells a catch stands clear of
+// the faces and of the clock.
+TEST_F(BabyHide, TheCatchLineKeepsClearOfTheFacesAndTheClock) {
+    open(5);
+    playButton();
+    ASSERT_GE(runners().size(), 7u);
+    bringToBaby(*runners().front());
+    play("wait 0.5");
+    const Screens& screens = *game().uiManager;
+    const Ref<ui::Box> line = screens.catchLine->object().parent()->get<ui::Box>();
+    ASSERT_TRUE(line->object().isActiveInTree());
+    const Rect at = line->screenRect();
+    EXPECT_FALSE(at.overlaps(screens.timeText->object().parent()->get<ui::Box>()->screenRect()));
+    for (const Ref<Object>& face : screens.skullRow->children())
+        EXPECT_FALSE(at.overlaps(face->get<ui::Box>()->screenRect())) << face->name;
+}
+
+}  // namespace
+}  // namespace funfair::babyhide

@@ -530,7 +530,9 @@ Screens& addScreens(Object& root, Ref<Camera> eye) {
                        .object()
                        .parent();
 
-    manager.catchLine = kit::notice(hud, "", ui::top({0, -75}));
+    // Right under the row of faces that it tallies, clear of the middle of the view, where the "!" of a toy frozen
+    // ahead rises: over the middle, it shrank that "!" to a speck on the toy's cap.
+    manager.catchLine = kit::notice(hud, "", ui::topRight({-40, -40 - kSkullSide - kSkullGap * 2}).pivoted({1, 1}));
     manager.catchLine->object().parent()->setActive(false);
 
     auto& aim = ui::box(hud, "Aim", ui::centre({}, {40, 40}));
