@@ -92,11 +92,20 @@ void Runner::think() {
 
 void Runner::showFright() {
     const bool isFrozen = isScared && !isDead;
-    if (frightMark && frightMark->isActive() != isFrozen) frightMark->setActive(isFrozen);
+    if (isFrozen) {
+        frozenSeconds_ += Time::delta();
+        markLingers_ = kMarkLeastSeconds - frozenSeconds_;
+    } else {
+        frozenSeconds_ = 0;
+        markLingers_ = isDead ? 0 : std::max(0.0f, markLingers_ - Time::delta());
+    }
+    const bool isMarked = isFrozen || markLingers_ > 0;
+    if (frightMark && frightMark->isActive() != isMarked) frightMark->setActive(isMarked);
+    if (!isMarked) markLingers_ = 0;
     if (!animator) return;
     const float now = static_cast<float>(Time::sinceStart());
     animator->object().setLocalPosition(isFrozen ? Vec3(kShiver * std::sin(now * kShiverRate), 0, 0) : Vec3(0));
-    if (isFrozen && frightMark) placeFrightMark(1 + kMarkBeat * std::sin(now * kMarkBeatRate));
+    if (isMarked && frightMark) placeFrightMark(1 + kMarkBeat * std::sin(now * kMarkBeatRate));
 }
 
 void Runner::placeFrightMark(float beat) {

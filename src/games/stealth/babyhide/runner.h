@@ -61,13 +61,16 @@ public:
     static constexpr float kShiverRate = 55;
     static constexpr float kMarkBeat = 0.15f;
     static constexpr float kMarkBeatRate = 9;
+    /// A fright mark stays up at least this long, though the toy comes free sooner as the baby backs off, so that it
+    /// is read rather than glimpsed.
+    static constexpr float kMarkLeastSeconds = 1.2f;
     /// Walked up to, the fright mark stays over the head and grows smaller, so that its top stays under the top of
     /// the view rather than being cut off: its top stands this far over its foot at full size, and this far under
     /// the top. Only as small as it goes does it come down, no lower than this over the feet.
-    static constexpr float kMarkTall = 0.7f;
+    static constexpr float kMarkTall = 0.86f;
     static constexpr float kMarkHeadroom = 0.16f;
     static constexpr float kMarkLowest = 0.95f;
-    static constexpr float kMarkLeast = 0.45f;
+    static constexpr float kMarkLeast = 0.37f;
     /// Beneath the clock or the counter, it shrinks by steps, then comes down by steps as far as the toy's middle,
     /// and keeps this far clear of them, in virtual pixels.
     static constexpr float kMarkShrinkStep = 0.05f;
@@ -129,6 +132,9 @@ private:
     std::pair<float, float> clearOfHud(const Camera& eye, float size, float height, float beat) const;
     /// Where the fright mark stands when the baby is far off, over its cap.
     float markHeight_ = 0;
+    /// How long the toy has stood frozen, and how long its fright mark still stays up once it is free again.
+    float frozenSeconds_ = 0;
+    float markLingers_ = 0;
     void onTriggerEnter(Collider& other) override;
     void pickTarget();
     void knockBack();

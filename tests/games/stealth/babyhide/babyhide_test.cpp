@@ -292,6 +292,19 @@ TEST_F(BabyHide, AFrozenToyShowsItsFrightMarkAndAFreeOneNone) {
     baby().setPosition(runner.object().position() + Vec3(0, 0, runner.scareReach + 2));
     play("wait 0.1");
     EXPECT_FALSE(runner.isScared);
+    // Free again after a moment, it keeps its mark up a little while, so that it is read rather than glimpsed.
+    EXPECT_TRUE(runner.frightMark->isActiveInTree());
+    play("wait 1.2");
+    EXPECT_FALSE(runner.frightMark->isActiveInTree());
+    // Frozen a good while, it shows none once free.
+    runner.speed = 0;
+    runner.object().setEuler({0, 0, 0});
+    baby().setPosition(runner.object().position() + Vec3(0, 0, runner.scareReach * 0.6f));
+    runner.watchBaby();
+    play("wait 1.5");
+    ASSERT_TRUE(runner.isScared);
+    baby().setPosition(runner.object().position() + Vec3(0, 0, runner.scareReach + 2));
+    play("wait 0.1");
     EXPECT_FALSE(runner.frightMark->isActiveInTree());
 }
 
@@ -1256,8 +1269,9 @@ TEST_F(BabyHide, ArrowsPointToTheLastTwoToysOutOfSight) {
 }
 
 // Signs speak one language: for the first seconds of a level each says what it means, and of two toys behind only the
-// nearer has a sign, "BEHIND", on the side the shorter turn takes, rather than one on each edge; the other has its own
-// once the first is turned to. None stands in from the edge in the middle of the view.
+// nearer has a sign, which says so in the same words as at first, on the side the shorter turn takes, rather than one
+// on each edge; the other has its own once the first is turned to. None stands in from the edge in the middle of the
+// view.
 TEST_F(BabyHide, ASignSaysWhatItMeansAndTwoToysBehindShareOneBehindSign) {
     const Ref<kit::EdgeMarkers> arrows = catchOneOfThree();
     ASSERT_TRUE(arrows);
@@ -1284,7 +1298,7 @@ TEST_F(BabyHide, ASignSaysWhatItMeansAndTwoToysBehindShareOneBehindSign) {
     play("wait 0.1");
     shown = shownSigns(*arrows);
     ASSERT_EQ(shown.size(), 1u);
-    EXPECT_EQ(words(shown[0]), "BEHIND");
+    EXPECT_EQ(words(shown[0]), "A TOY IS BEHIND YOU");
     EXPECT_GT(arrows->arrows[shown[0]]->screenRect().centre().x, Screen::size().x * 0.8f);
     for (const std::size_t i : shown) {
         const float x = arrows->arrows[i]->screenRect().centre().x;
@@ -1410,8 +1424,8 @@ TEST_F(BabyHide, ALastToyInViewBehindAWallIsMarkedOverItsPlace) {
     };
     place(baby().position() + ahead * 5.5f * kCellSide, baby().position() + baby().right() * 6.0f);
     EXPECT_EQ(shownMarks(), 1);
-    // The one beyond the wall has a sign too, along the way round the wall's end.
-    EXPECT_EQ(shownArrows(), 2);
+    // The one beyond the wall has its mark alone, and the other its sign.
+    EXPECT_EQ(shownArrows(), 1);
     // New in the level, a mark says what it means.
     const auto markWords = [&] {
         std::vector<std::string> said;
@@ -2145,6 +2159,207 @@ TEST_F(BabyHide, AToyCloseByHalfOutOfTheViewGetsNoSign) {
         for (const std::size_t i : shownSigns(*arrows))
             EXPECT_GT(arrows->arrows[i]->screenRect().centre().x, Screen::size().x / 2) << "a sign on the left edge";
     }
+}
+
+}  // namespace
+}  // namespace funfair::babyhide
+
+namespace funfair::babyhide {
+namespace {
+
+// Walked about anywhere that the baby can stand, the eye never comes close to a post, a lamp's or a flag's, about the
+// fair or on a map: seen from closer, its pole swept across the view as the baby passed it.
+TEST_F(BabyHide, NoPostStandsCloseToWhereTheBabyCanGo) {
+    constexpr float kLeastOff = 1.2f;
+    const QueryFilter solid = QueryFilter(~LayerMask{Layer("Player")}).solidOnly();
+    open();
+    std::size_t allPosts = 0;
+    for (int level = 1; level <= static_cast<int>(game().mapManager->maps.size()); ++level) {
+        SCOPED_TRACE(fmt::format("level {}", level));
+        GameHost::instance->curGameLevel = level;
+        game().mapManager->loadMap();
+        play("wait 0.1");
+        std::vector<Vec3> posts;
+        Ref<Object> top(map().object());
+        while (top->parent()) top = top->parent();
+        for (const Ref<MeshRenderer>& drawn : top->getAllInChildren<MeshRenderer>()) {
+            const std::string& name = drawn->object().name;
+            if (name == "Lamp post" || name == "Flag pole") posts.push_back(maths::flat(drawn->object().position()));
+        }
+        // Where the baby's body fits, within the map's outer walls: a line along the floor each way meets one.
+        const Vec3 low(0, 0.4f, 0);
+        int stood = 0;
+        for (float x = -16; x <= 16; x += 0.25f) {
+            for (float z = -14; z <= 14; z += 0.25f) {
+                const Vec3 at(x, 0, z);
+                if (!physics::overlapSphere(at + Vec3(0, 0.6f, 0), 0.55f, solid).empty()) continue;
+                if (!std::ranges::all_of(std::array{axis::right, -axis::right, axis::forward, -axis::forward},
+                                         [&](Vec3 way) {
+                                             return physics::raycast({at + low, way}, 40, solid).has_value();
+                                         }))
+                    continue;
+                ++stood;
+                for (const Vec3& post : posts) {
+                    if (glm::distance(post, at) < kLeastOff)
+                        ADD_FAILURE() << "a post at " << post.x << "," << post.z << " near " << x << "," << z;
+                }
+            }
+        }
+        EXPECT_GT(stood, 100);
+        allPosts += posts.size();
+    }
+    EXPECT_GT(allPosts, 10u);
+}
+
+}  // namespace
+}  // namespace funfair::babyhide
+
+namespace funfair::babyhide {
+namespace {
+
+// A last toy beyond the nursery's long wall, its mark over its place, has no sign beside it pointing round the wall's
+// end another way: one cue for each toy, as the view turns about it.
+TEST_F(BabyHide, AToyMarkedBehindAWallHasNoSignBesideItsMark) {
+    const Ref<kit::EdgeMarkers> arrows = catchOneOfThree();
+    ASSERT_TRUE(arrows);
+    faceTheLongWall();
+    for (Runner* runner : runners()) runner->speed = 0;
+    const Vec3 ahead = baby().forward();
+    runners()[0]->object().setPosition(baby().position() + ahead * 5.5f * kCellSide + baby().right() * 2.0f);
+    runners()[1]->object().setPosition(baby().position() + baby().right() * 6.0f);
+    const std::vector<Ref<kit::ScreenTag>> marks = game().uiManager->object().getAllInChildren<kit::ScreenTag>();
+    ASSERT_EQ(marks.size(), 2u);
+    int marked = 0, both = 0;
+    for (float yaw = -50; yaw <= 50; yaw += 2) {
+        SCOPED_TRACE(fmt::format("turned {}", yaw));
+        game().playerManager->playerMovement->lookAngles = {0, yaw, 0};
+        game().playerManager->playerMovement->rotateView(Vec3(0));
+        play("wait 0.05");
+        for (std::size_t i = 0; i < 2; ++i) {
+            if (!marks[i]->tag->object().isActiveInTree()) continue;
+            ++marked;
+            if (arrows->markFor(runners()[i]->object().position() + Vec3(0, 0.8f, 0))) ++both;
+        }
+    }
+    EXPECT_GT(marked, 10);
+    EXPECT_EQ(both, 0);
+}
+
+// A toy far off down the nursery's room, small on the screen but in the open in the middle of the view, gets no sign at
+// the edge pointing away from it; out of the view, it gets one.
+TEST_F(BabyHide, AToyFarOffInTheOpenOnTheScreenGetsNoSign) {
+    const Ref<kit::EdgeMarkers> arrows = catchOneOfThree();
+    ASSERT_TRUE(arrows);
+    for (Runner* runner : runners()) runner->speed = 0;
+    // From the room's left end, along it to its right end; the other toy behind the baby.
+    baby().setPosition({-10, 0, -2});
+    baby().setEuler({0, 90, 0});
+    game().playerManager->playerMovement->lookAngles = {0, 90, 0};
+    game().playerManager->playerMovement->rotateView(Vec3(0));
+    Runner& far = *runners()[0];
+    const Vec3 along = maths::flat(Camera::main()->object().forward());
+    runners()[1]->object().setPosition({10, 0, 7});
+    far.object().setPosition(baby().position() + along * 19.0f);
+    play("wait 0.1");
+    const Camera& eye = *Camera::main();
+    const Vec3 middle = far.object().position() + Vec3(0, 0.8f, 0);
+    const Vec3 seen = eye.worldToScreen(middle);
+    ASSERT_GT(seen.z, 0);
+    ASSERT_NEAR(seen.x, Screen::size().x / 2, Screen::size().x / 4) << "it stands ahead";
+    ASSERT_LT(drawnRect(far.object()).size().y, 90) << "it stands small";
+    ASSERT_FALSE(physics::raycast({eye.object().position(), glm::normalize(middle - eye.object().position())},
+                                  glm::distance(middle, eye.object().position()) - 0.5f,
+                                  QueryFilter(~LayerMask{baby().layer()}).solidOnly()))
+        << "it stands in the open";
+    EXPECT_FALSE(arrows->markFor(middle).has_value());
+    // Out of the view off to the side, it has one.
+    far.object().setPosition({-9, 0, -6});
+    play("wait 0.1");
+    EXPECT_TRUE(arrows->markFor(far.object().position() + Vec3(0, 0.8f, 0)).has_value());
+}
+
+// A turn sign that keeps to its edge beside a toy that fills it, over part of it, fades there, as the stick does, and
+// comes back once the toy has gone.
+TEST_F(BabyHide, ATurnSignOverAToyFades) {
+    const Ref<kit::EdgeMarkers> arrows = catchOneOfThree();
+    ASSERT_TRUE(arrows);
+    faceTheLongWall();
+    for (Runner* runner : runners()) runner->speed = 0;
+    const Vec3 ahead = baby().forward(), right = baby().right();
+    const Ref<ui::Group> signs = arrows->object().get<ui::Group>();
+    ASSERT_TRUE(signs);
+    runners()[1]->object().setPosition(baby().position() + ahead * 0.5f - right * 6.0f);
+    runners()[0]->object().setPosition(baby().position() + ahead * 3.0f);
+    play("wait 0.6");
+    ASSERT_EQ(shownSigns(*arrows).size(), 1u);
+    EXPECT_GT(signs->alpha, 0.9f) << "no toy under it";
+    standAtTheLeftEdge(*runners()[0], 1.6f, 150);
+    play("wait 0.6");
+    const std::vector<std::size_t> shown = shownSigns(*arrows);
+    ASSERT_EQ(shown.size(), 1u);
+    ASSERT_TRUE(arrows->arrows[shown[0]]->screenRect().overlaps(drawnRect(runners()[0]->object())));
+    EXPECT_LT(signs->alpha, 0.5f);
+    runners()[0]->object().setPosition(baby().position() + ahead * 3.0f);
+    play("wait 0.6");
+    EXPECT_GT(signs->alpha, 0.9f);
+}
+
+}  // namespace
+}  // namespace funfair::babyhide
+
+namespace funfair::babyhide {
+namespace {
+
+// Just after a catch, the line that tells it stands over the middle of the view: the "!" of a toy that freezes ahead
+// keeps clear of it, rather than rise behind it.
+TEST_F(BabyHide, AFrightMarkKeepsClearOfTheCatchLine) {
+    open();
+    playButton();
+    bringToBaby(*runners().front());
+    play("wait 0.5");
+    ASSERT_EQ(runners().size(), 2u);
+    const Ref<ui::Label> line = game().uiManager->catchLine;
+    Runner& runner = *runners().front();
+    runner.speed = 0;
+    runners()[1]->object().setPosition(baby().position() - baby().forward() * 6.0f);
+    int shown = 0;
+    for (const float near : {1.6f, 2.0f, 2.5f, 3.0f, 3.5f}) {
+        SCOPED_TRACE(fmt::format("{} m off", near));
+        const Vec3 at = beforeTheBaby(near, 0.4f);
+        runner.object().setPosition(at);
+        const Vec3 toBaby = baby().position() - at;
+        runner.object().setEuler({0, glm::degrees(std::atan2(toBaby.x, toBaby.z)), 0});
+        runner.watchBaby();
+        play("wait 0.05");
+        ASSERT_TRUE(line->object().isActiveInTree()) << "the catch is still told";
+        if (!runner.isScared || !runner.frightMark->isActiveInTree()) continue;
+        ++shown;
+        EXPECT_FALSE(drawnRect(*runner.frightMark).overlaps(line->object().parent()->get<ui::Box>()->screenRect()));
+    }
+    EXPECT_GE(shown, 3);
+}
+
+}  // namespace
+}  // namespace funfair::babyhide
+
+namespace funfair::babyhide {
+namespace {
+
+// On the maps with the most toys, whose row of faces takes most of the top, the line that tells a catch stands clear of
+// the faces and of the clock.
+TEST_F(BabyHide, TheCatchLineKeepsClearOfTheFacesAndTheClock) {
+    open(5);
+    playButton();
+    ASSERT_GE(runners().size(), 7u);
+    bringToBaby(*runners().front());
+    play("wait 0.5");
+    const Screens& screens = *game().uiManager;
+    const Ref<ui::Box> line = screens.catchLine->object().parent()->get<ui::Box>();
+    ASSERT_TRUE(line->object().isActiveInTree());
+    const Rect at = line->screenRect();
+    EXPECT_FALSE(at.overlaps(screens.timeText->object().parent()->get<ui::Box>()->screenRect()));
+    for (const Ref<Object>& face : screens.skullRow->children())
+        EXPECT_FALSE(at.overlaps(face->get<ui::Box>()->screenRect())) << face->name;
 }
 
 }  // namespace

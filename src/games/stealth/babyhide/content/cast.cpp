@@ -98,7 +98,7 @@ constexpr float kFaceHeight = 1.42f;
 constexpr float kFaceFraming = 0.5f;
 
 /// A fright mark, "!", round about the vertical so that it reads the same from every side.
-constexpr float kMarkSize = 1.3f;
+constexpr float kMarkSize = 1.6f;
 MeshPtr frightMark() {
     return kit::model("FrightMark", [](kit::Model& m) {
         m.tube({{0, 0.17f * kMarkSize, 0}, {0, 0.48f * kMarkSize, 0}}, {0.045f * kMarkSize, 0.085f * kMarkSize},

@@ -21,6 +21,9 @@ constexpr float kFloorThickness = 1;
 /// the fair round the map shows where the baby is. The crown, darker and lumpier than the lawn, is there because at the
 /// baby's eye height the flat top of a low hedge read as more lawn.
 constexpr float kLowHedgeHeight = 0.7f;
+/// The hedges' leaves, fresher than the kit's own: their faces, turned from the sun and shaded towards the foot, and
+/// their crowns, darker still, read as one dull band across the view.
+constexpr Colour kSunlitHedge = Colour::hex(0x78e486);
 /// Cover is below the baby's eye too: a toy that stops behind a bale or a box, frozen or at a wander point, still shows
 /// its head over it, so that a newcomer can always find every toy. The toy still has to be walked round to.
 constexpr float kCoverHeight = 0.9f;
@@ -189,17 +192,24 @@ void dressPlayroom(Object& root) {
     }
 }
 
-/// The snowy yard's walls carry lights along their tops and lamps stand against them, so that it reads as a yard
-/// dressed for the season. The walls' faces stand 13 across and 10 up and down from the middle.
+/// How far behind a wall's face a lamp post stands, rising out of the wall's top: against the face, a baby sliding
+/// along the wall came up to its pole, which swept across the whole view.
+constexpr float kPostInWall = 0.8f;
+
+/// The snowy yard's walls carry lights along their tops and lamps rise out of them, so that it reads as a yard dressed
+/// for the season. The walls' faces stand 13 across and 10 up and down from the middle.
 void dressYard(Object& root) {
     Object& dressing = root.addChild("Dressing");
     lightWalls(dressing, {13, 10}, kWallHeight);
+    const auto post = [&](Vec3 face, Vec3 inward) {
+        kit::prop(dressing, kit::props::lampPost, {.at = face - inward * kPostInWall});
+    };
     for (const float x : {-6.0f, 6.0f}) {
-        againstWall(dressing, kit::props::lampPost, {x, 0, 10}, {0, 0, -1}, 1);
-        againstWall(dressing, kit::props::lampPost, {x, 0, -10}, {0, 0, 1}, 1);
+        post({x, 0, 10}, {0, 0, -1});
+        post({x, 0, -10}, {0, 0, 1});
     }
-    againstWall(dressing, kit::props::lampPost, {-13, 0, -1}, {1, 0, 0}, 1);
-    againstWall(dressing, kit::props::lampPost, {13, 0, -1}, {-1, 0, 0}, 1);
+    post({-13, 0, -1}, {1, 0, 0});
+    post({13, 0, -1}, {-1, 0, 0});
 }
 
 // clang-format off
@@ -239,7 +249,7 @@ const Layout kLayouts[] = {
         #...........#
         #r..k.w.k...#
         #w....P....w#
-        #############)", kLowHedgeHeight, dressMeadow, -35},
+        #############)", kLowHedgeHeight, dressMeadow, -35, kSunlitHedge},
     // An orchard at sunset, split by a low hedge with gaps.
     {{Land::Autumn, Mood::Sunset, Pattern::Planks}, kit::WallStyle::Hedge, {props::pumpkin, palette::orange},
      {.scare = 3, .view = 8}, 80, R"(
@@ -254,7 +264,7 @@ const Layout kLayouts[] = {
         #..k..r..k..#
         #...........#
         #w....P....w#
-        #############)", kLowHedgeHeight, dressOrchard},
+        #############)", kLowHedgeHeight, dressOrchard, 0, kSunlitHedge},
     // The playroom by night-light: papered rooms, and toys that keep their nerve.
     {{{}, Mood::Night, Pattern::Checks}, kit::WallStyle::Papered, {props::blockTower, palette::blue},
      {.scare = 2.6f, .view = 9}, 75, R"(
@@ -299,7 +309,7 @@ const Layout kLayouts[] = {
         #..w..#.#..w..#
         #.k..r...r..k.#
         #w.....P.....w#
-        ###############)", kLowHedgeHeight},
+        ###############)", kLowHedgeHeight, nullptr, 0, kSunlitHedge},
 };
 // clang-format on
 

@@ -362,14 +362,6 @@ std::optional<Vec3> hiddenToy(const Camera& eye, std::size_t index) {
     return middle;
 }
 
-/// A last toy needs no arrow while it is plainly in sight, or, wholly behind a wall, while its mark over its place
-/// shows. Behind a wall and off to the side, or only a side or a speck of it showing, its arrow shows the way to it.
-bool isToySeen(const Camera& eye, Vec3 middle) {
-    if (isInPlainSight(eye, middle)) return true;
-    return isBehindWalls(eye, middle) && !showsPastWalls(eye, middle) &&
-           isInPicture(eye, middle + Vec3(0, kHiddenMarkAbove, 0));
-}
-
 /// Whether a toy is plainly in sight and can be walked at: nothing stands before its middle, or it is close by and the
 /// way to it goes round no more than a bale or a toy box; not a head that peeks over a hedge or a wall.
 bool isInTheOpen(const Camera& eye, Vec3 middle) {
@@ -381,14 +373,6 @@ bool isInTheOpen(const Camera& eye, Vec3 middle) {
     if (glm::distance(baby, toy) > kStraightWalkReach) return false;
     const navigation::Path way = navigation::findPath(baby, toy);
     return way.complete && way.length() <= glm::distance(baby, toy) * kStraightWalk + kStraightWalkSlack;
-}
-
-/// The toy that the guide points to needs no sign only once it is in the open, or, wholly behind a wall, while its mark
-/// over its place shows: peeking over a hedge, its sign shows the way round to it.
-bool isGuidedToySeen(const Camera& eye, Vec3 middle) {
-    if (isInTheOpen(eye, middle)) return true;
-    return isBehindWalls(eye, middle) && !showsPastWalls(eye, middle) &&
-           isInPicture(eye, middle + Vec3(0, kHiddenMarkAbove, 0));
 }
 
 /// Whether a toy is plainly in sight: tall enough on the screen to be made out, and its head, or most of its figure,
@@ -540,13 +524,15 @@ Screens& addScreens(Object& root, Ref<Camera> eye) {
     // to walk.
     manager.hint = kit::hint(controls, "A TOY THAT SEES YOU UP CLOSE FREEZES (!): WALK INTO IT!",
                              {.gesture = kit::Gesture::Roam,
-                              .place = ui::top({0, -300}, {1320, 210}),
+                              .place = ui::top({0, -290}, {1140, 180}),
                               .handPlace = ui::bottomLeft(kStickRest),
-                              .stripTextSize = 76})
+                              .stripTextSize = 64})
                        .object()
                        .parent();
 
-    manager.catchLine = kit::notice(hud, "", ui::top({0, -200}));
+    // Right under the row of faces that it tallies, clear of the middle of the view, where the "!" of a toy frozen
+    // ahead rises: over the middle, it shrank that "!" to a speck on the toy's cap.
+    manager.catchLine = kit::notice(hud, "", ui::topRight({-40, -40 - kSkullSide - kSkullGap * 2}).pivoted({1, 1}));
     manager.catchLine->object().parent()->setActive(false);
 
     auto& aim = ui::box(hud, "Aim", ui::centre({}, {40, 40}));
@@ -574,20 +560,6 @@ Screens& addScreens(Object& root, Ref<Camera> eye) {
     arrows.isByBearing = true;
     arrows.isLoud = true;
     arrows.size = kToyArrowSide;
-    // A toy any part of which shows needs no arrow, nor one behind a wall that its mark shows; any other gets one, and
-    // the two last toys, the same way off, get two arrows side by side rather than one on the other.
-    // The toy that the guide points to, with more left, keeps its sign while only its head peeks over a hedge.
-    arrows.isSeen = [eye](Vec3 place) {
-        if (!eye) return false;
-        const GameController* game = GameController::instance.get();
-        const bool isGuided = game && game->mapManager && game->mapManager->currentMap &&
-                              game->mapManager->currentMap->runnersLeft > kPointedOutWhenLeft;
-        // Walled off, seen over a hedge or marked behind a wall, with the way to it turning, it keeps its sign, which
-        // points along that way: walked at, it led into a dead end or along the wall.
-        if (isInTheOpen(*eye, place)) return true;
-        if (maths::flatDistance(wayTowards(place), place) > kSameWay) return false;
-        return isGuided ? isGuidedToySeen(*eye, place) : isToySeen(*eye, place);
-    };
     arrows.spreadsApart = true;
     // Every sign stands at the left or the right edge: with no room for two on that edge, between the stick, the hands
     // and the counter, the second goes without, as the first already points that way. One stepped in beside the
@@ -602,7 +574,8 @@ Screens& addScreens(Object& root, Ref<Camera> eye) {
     arrows.captionBox = kSignWordsBox;
     arrows.captionFor = [clock = Ref<SignClock>(signClock)](Vec2, bool isBehind) {
         const bool isExplained = clock && clock->isExplained();
-        if (isBehind) return std::string(isExplained ? "A TOY IS BEHIND YOU" : "BEHIND");
+        // Behind, it always says so in the same words: a shorter "BEHIND" later read as another sign.
+        if (isBehind) return std::string("A TOY IS BEHIND YOU");
         return isExplained ? std::string("A TOY IS THIS WAY") : std::string();
     };
     arrows.headScale = kToyArrowHead;
@@ -630,7 +603,9 @@ Screens& addScreens(Object& root, Ref<Camera> eye) {
                           manager.catchLine->object().parent()->get<ui::Box>(),
                           leftHand,
                           rightHand};
-    manager.keptClearOfMarks = {manager.skullRow->get<ui::Box>(), manager.timeText->object().parent()->get<ui::Box>()};
+    // The line that tells a catch stands over the middle of the view, just where the "!" of a toy ahead rises.
+    manager.keptClearOfMarks = {manager.skullRow->get<ui::Box>(), manager.timeText->object().parent()->get<ui::Box>(),
+                                manager.catchLine->object().parent()->get<ui::Box>()};
     // Before play, the level's title at the top hid the "!" over a toy that stood close by at the start.
     if (ShellUi* shell = ShellUi::instance.get(); shell && shell->inGameUi && shell->inGameUi->levelText) {
         if (const Ref<ui::Box> title = shell->inGameUi->levelText->get<ui::Box>())
@@ -641,14 +616,42 @@ Screens& addScreens(Object& root, Ref<Camera> eye) {
         manager.keptClearOfMarks.push_back(shell->homeButton->box());
     }
     // A sign keeps off the marks over hidden toys, which covered the words under it.
-    for (const Ref<ui::Box>& mark : addHiddenToyMarks(hud, eye, arrows.keepClearOf)) arrows.keepClearOf.push_back(mark);
-    const auto toysShown = [eye] {
+    const std::vector<Ref<ui::Box>> marks = addHiddenToyMarks(hud, eye, arrows.keepClearOf);
+    for (const Ref<ui::Box>& mark : marks) arrows.keepClearOf.push_back(mark);
+    // A toy any part of which shows needs no arrow, nor one whose mark shows over its place: one cue for a toy, where a
+    // sign round a wall beside the mark over the wall pointed another way. Any other gets one, and the two last toys,
+    // the same way off, get two arrows side by side rather than one on the other.
+    // The toy that the guide points to, with more left, keeps its sign while only its head peeks over a hedge.
+    arrows.isSeen = [eye, marks](Vec3 place) {
+        if (!eye) return false;
+        // On the screen with nothing before its middle, however far off, the toy itself shows where it is: a sign at
+        // the edge would point away from a toy in plain view.
+        if (isInPicture(*eye, place) && isInSight(*eye, place)) return true;
+        const std::vector<Vec3> last = lastToys();
+        const auto index = static_cast<std::size_t>(std::ranges::find(last, place) - last.begin());
+        if (index < marks.size() && marks[index]) {
+            const Ref<kit::ScreenTag> tag = marks[index]->object().parent()->get<kit::ScreenTag>();
+            if (tag && tag->placed()) return true;
+        }
+        const GameController* game = GameController::instance.get();
+        const bool isGuided = game && game->mapManager && game->mapManager->currentMap &&
+                              game->mapManager->currentMap->runnersLeft > kPointedOutWhenLeft;
+        // Walled off or seen over a hedge, with the way to it turning, it keeps its sign, which points along that
+        // way: walked at, it led into a dead end or along the wall.
+        if (isInTheOpen(*eye, place)) return true;
+        if (maths::flatDistance(wayTowards(place), place) > kSameWay) return false;
+        return !isGuided && isInPlainSight(*eye, place);
+    };
+    // The points over every free toy, or only over those whose middle or head is in sight.
+    const auto toyPoints = [eye](bool onlyInSight) {
         std::vector<Vec3> places;
         const GameController* game = GameController::instance.get();
         if (!eye || !game || !game->mapManager || !game->mapManager->currentMap) return places;
         const Vec3 side = maths::flat(eye->object().right());
         for (const Ref<Runner>& runner : game->mapManager->currentMap->runners) {
             if (!runner || runner->isDead) continue;
+            const Vec3 middle = runner->object().position() + Vec3(0, kToyMiddle, 0);
+            if (onlyInSight && !isInSight(*eye, middle) && !isHeadInSight(*eye, middle)) continue;
             for (const float height : kToyShows) {
                 for (const float across : kToyShowsAcross)
                     places.push_back(runner->object().position() + Vec3(0, height, 0) + side * across);
@@ -656,8 +659,12 @@ Screens& addScreens(Object& root, Ref<Camera> eye) {
         }
         return places;
     };
+    const auto toysShown = [toyPoints] { return toyPoints(false); };
     kit::givesWay(manager.joystick->object(), eye, toysShown).fadedAlpha = kGivenWayAlpha;
     kit::givesWay(*manager.timeText->object().parent(), eye, toysShown).fadedAlpha = kGivenWayAlpha;
+    // A sign with no room beside a toy that shows keeps to its edge over it: it fades there, as the stick does. Only a
+    // toy whose middle or head is in sight counts, since a sign to a toy behind a wall may stand where that toy is.
+    kit::givesWay(arrows.object(), eye, [toyPoints] { return toyPoints(true); }).fadedAlpha = kGivenWayAlpha;
 
     manager.playButton = kit::button(hud, "play", "TAP TO PLAY", ui::bottom({0, 200}, {620, 170}));
     manager.playButton->object().add<PlayButtonPulse>();
