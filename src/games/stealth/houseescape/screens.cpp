@@ -35,6 +35,12 @@ constexpr float kGlowLastScale = 3;
 /// arrow at that edge names the side.
 constexpr std::string_view kStareTurnLeftLine = "IT SEES YOUR FACE! LOOK AWAY: TURN LEFT!";
 constexpr std::string_view kStareTurnRightLine = "IT SEES YOUR FACE! LOOK AWAY: TURN RIGHT!";
+/// Behind the player's back, it sees their face all the same while the view is tipped far up or down: levelling it
+/// is the turn that saves them, not a turn to either side.
+constexpr std::string_view kStareLookUpLine = "IT SEES YOUR FACE! LOOK UP, NOT DOWN!";
+constexpr std::string_view kStareLookDownLine = "IT SEES YOUR FACE! LOOK DOWN, NOT UP!";
+constexpr std::string_view kBehindLookUpLine = "IT'S BEHIND YOU! LOOK UP, NOT DOWN!";
+constexpr std::string_view kBehindLookDownLine = "IT'S BEHIND YOU! LOOK DOWN, NOT UP!";
 /// After the player and still too far off for its look to count.
 constexpr std::string_view kAfterLine = "IT'S AFTER YOU! LOOK AWAY FROM IT!";
 constexpr std::string_view kOnLeftLine = "IT'S ON YOUR LEFT! TURN RIGHT!";
@@ -72,6 +78,9 @@ constexpr std::string_view kKeyAfarLine = "THE KEY! WALK UP TO IT";
 constexpr std::string_view kDoorAfarLine = "A DOOR! WALK UP TO IT";
 constexpr std::string_view kExitAfarLine = "THE EXIT! WALK UP TO IT";
 constexpr std::string_view kCaughtByLookLine = "It saw you looking. Turn away, or hide in a wardrobe.";
+/// Taken by its look from out of the picture, where it saw the player's face all the same.
+constexpr std::string_view kCaughtUnseenLine =
+    "It saw your face from off the screen. Keep your back to it, or hide in a wardrobe.";
 constexpr std::string_view kCaughtByReachLine = "It came within reach. Keep your distance, or hide in a wardrobe.";
 /// On its rounds, what hurts is its seeing the player, which starts the chase.
 constexpr std::string_view kNearLine = "IT'S NEAR! HIDE BEFORE IT SEES YOU";
@@ -383,6 +392,7 @@ void PlayScreen::onFrame() {
     const float pulse = 0.75f + 0.25f * std::sin(static_cast<float>(Time::sinceStart()) * kPulsesPerSecond * 2 *
                                                  std::numbers::pi_v<float>);
     showLook();
+    if (LevelLife::instance->isPlaying()) wasStalkerInSight_ = isStalkerInSight();
     markWardrobe();
     danger->object().setActive(edge > 0);
     danger->alpha = edge * pulse;
@@ -518,7 +528,17 @@ std::pair<std::string_view, float> PlayScreen::chaseLine(const Stalker& stalker)
     const float across =
         glm::dot(maths::normalised(toStalker), maths::normalised(maths::flat(player.eyeCamera->right())));
     if (std::abs(across) > kTurnEitherWay) isTurnRightTold_ = across < 0;
-    // Not faced away from, it is never behind: well to one side, it is named by the side it stands on.
+    // Behind the back with the view tipped far up or down, it sees the player's face all the same: a turn to either
+    // side would only bring it round, and levelling the view is what saves them.
+    // Only while clearly turned from it as seen from above: by the line, a little more turn is the shorter way.
+    constexpr float kClearlyTurned = 15;
+    if (stalker.isFacedAwayLevel(kClearlyTurned)) {
+        const bool isLookingDown = player.viewDirection().y < 0;
+        if (stalker.isFacedFromNear()) return {isLookingDown ? kStareLookUpLine : kStareLookDownLine, kStareEdge};
+        return {isLookingDown ? kBehindLookUpLine : kBehindLookDownLine, kChaseEdge};
+    }
+    // Not faced away from with the view level, it is never behind: well to one side, it is named by the side it
+    // stands on.
     Side side = stalkerSide();
     if (side == Side::Behind) side = across < 0 ? Side::Left : Side::Right;
     if (side == Side::Left) isTurnRightTold_ = true;
@@ -578,6 +598,12 @@ bool PlayScreen::isStalkerInSight() const {
     const Vec3 from = eye->object().position();
     const auto hit = physics::linecast(from, middle, QueryFilter(sightLayers).solidOnly());
     return !hit || hit->object().getInParents<Stalker>();
+}
+
+bool PlayScreen::isFaceSeen() const {
+    const Stalker* stalker = Stalker::instance.get();
+    return stalker && stalker->isActive && LevelLife::instance->isPlaying() &&
+           stalker->currentState == stalker->chaseState.get() && stalker->isFacedFromNear();
 }
 
 std::optional<Vec2> PlayScreen::stalkerMarkAt() const {
@@ -796,17 +822,18 @@ void PlayScreen::markWardrobe() {
 }
 
 void PlayScreen::showLook() {
-    // From the first moment a look counts, and while any of it is spent, since it adds up over the whole chase.
+    // Through the whole chase, as both times add up over it; each ring is bright just while the stalker counts it.
     const Stalker* stalker = Stalker::instance.get();
     const ChaseState* chase = stalker && stalker->isActive && LevelLife::instance->isPlaying() &&
                                       stalker->currentState == stalker->chaseState.get()
                                   ? stalker->chaseState.get()
                                   : nullptr;
-    const bool isShown = chase && (chase->isLookCounting || chase->lookedShare() > 0);
-    lookMeter->object().setActive(isShown);
-    if (!isShown) return;
+    lookMeter->object().parent()->setActive(chase != nullptr);
+    if (!chase) return;
     lookFill->fillAmount = chase->lookedShare();
     lookMeter->alpha = chase->isLookCounting ? 1 : kWaitingLook;
+    awayFill->fillAmount = chase->awayShare();
+    awayMeter->alpha = chase->isAwayCounting ? 1 : kWaitingLook;
 }
 
 Side PlayScreen::stalkerSide() const {
@@ -841,8 +868,10 @@ void LoseScreen::initialize(UIManager& /*manager*/) {
 void LoseScreen::appear() {
     Screen::appear();
     const Stalker* stalker = Stalker::instance.get();
-    reasonLine->text =
-        std::string(stalker && stalker->caughtBy == Catch::ByReach ? kCaughtByReachLine : kCaughtByLookLine);
+    const Ref<PlayScreen> play = UIManager::instance->findScreen<PlayScreen>(ScreenName::InGame);
+    const bool isByReach = stalker && stalker->caughtBy == Catch::ByReach;
+    const bool isUnseen = !isByReach && play && !play->wasStalkerInSightAtTheEnd();
+    reasonLine->text = std::string(isByReach ? kCaughtByReachLine : isUnseen ? kCaughtUnseenLine : kCaughtByLookLine);
     // The screen keeps the hue that it was given, and only its opacity rises.
     const Colour blood = bloodOverlay->colour;
     bloodOverlay->colour = blood.withAlpha(0);

@@ -111,10 +111,13 @@ public:
     /// The round's number, small in a corner, for as long as the round is played.
     Ref<ui::Label> roundCorner;
     /// Over the dot, while the stalker is after the player: how much of the look that takes them is spent, as a red
-    /// ring that fills round an eye, bright while a look counts and dim while it waits. It has no words of its own:
-    /// the one line says why it fills and which way to turn.
+    /// ring that fills round an eye, bright while a look counts and dim while it waits; and beside it how much of the
+    /// time faced away that sends it off, bright while that counts. Each is bright just as the stalker counts it,
+    /// and the one line says which way to turn.
     Ref<ui::Group> lookMeter;
     Ref<ui::Image> lookFill;
+    Ref<ui::Group> awayMeter;
+    Ref<ui::Image> awayFill;
     /// The slats of the wardrobe's doors, over the view while hiding.
     Ref<Object> peek;
     AudioClipPtr heartbeat;
@@ -143,6 +146,11 @@ public:
     /// middle and the eye. Only then may its arrow stand down; in the picture behind a wall it is pointed out all the
     /// same.
     bool isStalkerInSight() const;
+    /// Whether the stalker, after the player, counts its look on their face now, in the picture or not.
+    bool isFaceSeen() const;
+    /// Whether the stalker was in sight as the last frame of play ended: a look that took the player from out of the
+    /// picture is told so.
+    bool wasStalkerInSightAtTheEnd() const { return wasStalkerInSight_; }
     /// Where on the screen the stalker stands while it is pointed out and in the picture but hidden from the eye, as
     /// behind a sofa or a wall: a red ring marks it there, through what stands before it, and its arrow at the edge
     /// gives way to the ring.
@@ -216,6 +224,7 @@ private:
     bool isSendingToWardrobe_ = false;
     /// Which way the line tells one who faces the stalker to turn, kept while it stands near straight ahead.
     bool isTurnRightTold_ = true;
+    bool wasStalkerInSight_ = false;
     Vec2 actionAt{0};
     /// Whether the stalker has come near since the player hid, so that its going is told.
     bool wasNearWhileHidden = false;

@@ -802,13 +802,33 @@ TEST_F(HouseEscape, TheRoundAfterACatchBeginsWithTheViewWhereThePlayerLeftIt) {
     EXPECT_NEAR(pitch, player().lookAngles.x, 2) << "the round begins looking down";
 }
 
-// Caught, the player is told why: it struck because they looked at it.
+// Caught, the player is told why: it struck because they looked at it; and where it took them from out of the
+// picture, to one side, that it saw their face from there.
 TEST_F(HouseEscape, TheLossSaysWhyItCaughtThePlayer) {
     open();
-    game().agent->catchPlayer();
-    play("wait 2");
-    EXPECT_THAT(texts(), testing::Contains("IT CAUGHT YOU!"));
-    EXPECT_THAT(texts(), testing::Contains("It saw you looking. Turn away, or hide in a wardrobe."));
+    Stalker& stalker = *game().agent;
+    for (const bool isAside : {false, true}) {
+        player().object().setPosition(house().startSpot->position());
+        play("wait 0.1");
+        const Vec3 ahead = maths::normalised(maths::flat(player().viewDirection()));
+        const Vec3 right = maths::normalised(maths::flat(player().eyeCamera->right()));
+        const Vec3 offset = (isAside ? right : ahead) * 3.0f;
+        stalker.switchTo(*stalker.chaseState);
+        stalker.showUp(player().object().position() + offset);
+        stalker.pathAgent->setEnabled(false);
+        stalker.object().setEuler({0, glm::degrees(std::atan2(-offset.x, -offset.z)), 0});
+        play("wait 0.1");
+        ASSERT_EQ(playScreen().isStalkerInSight(), !isAside);
+        stalker.catchPlayer();
+        play("wait 2");
+        EXPECT_THAT(texts(), testing::Contains("IT CAUGHT YOU!"));
+        EXPECT_THAT(texts(),
+                    testing::Contains(isAside ? "It saw your face from off the screen. Keep your back to it, or "
+                                                "hide in a wardrobe."
+                                              : "It saw you looking. Turn away, or hide in a wardrobe."));
+        game().replay();
+        play("wait 0.5");
+    }
 }
 
 // Walked into by a chasing stalker that was faced, the loss says it came within reach, not that the player looked;
@@ -2065,7 +2085,8 @@ TEST_F(HouseEscape, TheStalkersArrowItsLineAndTheLooksBadgeAgreeOnEverySide) {
         play("wait 0.3");
         stalker.object().setPosition(at);
         play("wait 0.05");
-        EXPECT_EQ(caption(), arrow) << line;
+        // Within its look's reach, the arrow says too that it sees the player's face.
+        EXPECT_EQ(caption(), arrow.empty() ? "" : std::string(arrow) + ": IT SEES YOU") << line;
         EXPECT_TRUE(screen.warning->text.starts_with(line)) << screen.warning->text;
         // The eye fills just while the line speaks of its look on the player's face.
         EXPECT_EQ(stalker.chaseState->isLookCounting, screen.warning->text.starts_with("IT SEES YOUR FACE")) << line;
@@ -2115,7 +2136,8 @@ TEST_F(HouseEscape, AChasingStalkerOutOfViewIsPointedOutAndTheLineSaysWhatSaves)
     const std::string side = caption();
     chaseFrom(-glm::cross(Vec3(0, 1, 0), ahead) * 4.0f);
     EXPECT_NE(caption(), side);
-    EXPECT_TRUE((side == "LEFT" && caption() == "RIGHT") || (side == "RIGHT" && caption() == "LEFT"))
+    EXPECT_TRUE((side.starts_with("LEFT") && caption().starts_with("RIGHT")) ||
+                (side.starts_with("RIGHT") && caption().starts_with("LEFT")))
         << side << " then " << caption();
 
     chaseFrom(ahead * 4.0f);
@@ -2223,6 +2245,105 @@ TEST_F(HouseEscape, TheLineTellsTheShorterWayToFaceAway) {
         EXPECT_LT(told, other) << word << " with the stalker " << across << " to the right";
         stalker.switchTo(*stalker.patrolState);
     }
+}
+
+// Every cue of a chase follows the stalker's own count, across a table of bearings round the player, near and far,
+// with the view level or tipped far up or down: the back-turned line just while the time faced away runs, the
+// words of its look on the player's face and its arrow's words just while the look runs, an arrow whenever it is
+// counted as seen and out of sight, each ring bright just while its time runs; and doing as the line says, turning
+// or levelling the view step by step, always comes to facing away, where a view tipped far down with the stalker
+// behind was told to turn to one side for ever.
+TEST_F(HouseEscape, EveryCueOfAChaseFollowsTheStalkersOwnCount) {
+    open();
+    PlayScreen& screen = playScreen();
+    const kit::EdgeMarkers& markers = stalkerArrows();
+    const auto caption = [&] {
+        for (const Ref<ui::Label>& words : markers.object().getAllInChildren<ui::Label>()) {
+            if (words->object().isActiveInTree()) return words->text;
+        }
+        return std::string();
+    };
+    player().object().setPosition(house().startSpot->position());
+    play("wait 0.1");
+    Stalker& stalker = *game().agent;
+    const float yaw = player().lookAngles.y;
+    int facedAway = 0, faceSeen = 0, levelled = 0;
+    // Looking far down, level, and far up.
+    for (const float distance : {4.0f, 9.0f}) {
+        for (const float pitch : {70.0f, 0.0f, -70.0f}) {
+            for (int bearing = 0; bearing < 360; bearing += 30) {
+                player().lookAngles = {pitch, yaw, 0};
+                play("wait 0.02");
+                const Vec3 ahead = maths::normalised(maths::flat(player().viewDirection()));
+                const Vec3 right = maths::normalised(maths::flat(player().eyeCamera->right()));
+                const float turn = glm::radians(static_cast<float>(bearing));
+                const Vec3 offset = (ahead * std::cos(turn) + right * std::sin(turn)) * distance;
+                const Vec3 at = player().object().position() + offset;
+                stalker.switchTo(*stalker.chaseState);
+                stalker.showUp(at);
+                stalker.pathAgent->setEnabled(false);
+                stalker.object().setEuler({0, glm::degrees(std::atan2(-offset.x, -offset.z)), 0});
+                play("wait 0.1");
+                stalker.object().setPosition(at);
+                play("wait 0.05");
+                const std::string where = fmt::format("{} m off at {} degrees, pitch {}", distance, bearing, pitch);
+                const bool isAway = stalker.isFacedAway(), isNear = stalker.isFacedFromNear();
+                const std::string line = screen.warning->text;
+                facedAway += isAway;
+                faceSeen += isNear;
+                EXPECT_EQ(line.starts_with("DON'T TURN ROUND!"), isAway) << where << ": " << line;
+                EXPECT_EQ(line.starts_with("IT SEES YOUR FACE"), isNear) << where << ": " << line;
+                EXPECT_EQ(stalker.chaseState->isLookCounting, isNear) << where;
+                EXPECT_EQ(stalker.chaseState->isAwayCounting, isAway) << where;
+                if (isAway) {
+                    EXPECT_FALSE(markers.isPointing()) << where << ": an arrow asks for the turn that kills";
+                }
+                if (!isAway && !screen.isStalkerInSight()) {
+                    EXPECT_TRUE(markers.isPointing() || screen.stalkerMarkAt()) << where << ": seen, and not shown";
+                }
+                if (markers.isPointing()) {
+                    EXPECT_EQ(caption().ends_with(": IT SEES YOU"), isNear) << where << ": " << caption();
+                }
+                ASSERT_TRUE(screen.lookMeter->object().isActiveInTree()) << where;
+                ASSERT_TRUE(screen.awayMeter->object().isActiveInTree()) << where;
+                EXPECT_EQ(screen.lookMeter->alpha == 1, isNear) << where;
+                EXPECT_EQ(screen.awayMeter->alpha == 1, isAway) << where;
+                // As the line says, a step at a time, until faced away.
+                int steps = 0;
+                for (; steps < 40 && !stalker.isFacedAway() && LevelLife::instance->isPlaying(); ++steps) {
+                    const std::string told = screen.warning->text;
+                    const Vec3 rightNow = maths::normalised(maths::flat(player().eyeCamera->right()));
+                    if (told.ends_with("LOOK UP, NOT DOWN!") || told.ends_with("LOOK DOWN, NOT UP!")) {
+                        ++levelled;
+                        const float before = std::abs(player().lookAngles.x);
+                        // The pitch grows as the view tips down.
+                        player().lookAngles.x += told.ends_with("LOOK UP, NOT DOWN!") ? -10.0f : 10.0f;
+                        play("wait 0.02");
+                        EXPECT_LT(std::abs(player().lookAngles.x), before)
+                            << where << ": " << told << " tips it further";
+                        continue;
+                    }
+                    const bool isRightTold = !told.ends_with("TURN LEFT!");
+                    player().lookAngles.y += 10;
+                    play("wait 0.02");
+                    const bool isGrowingRight = glm::dot(maths::flat(player().viewDirection()), rightNow) > 0;
+                    if (isGrowingRight != isRightTold) player().lookAngles.y -= 20;
+                    play("wait 0.02");
+                }
+                EXPECT_TRUE(stalker.isFacedAway()) << where << ": doing as told never faced away";
+                stalker.switchTo(*stalker.patrolState);
+                play("wait 0.02");
+                if (!LevelLife::instance->isPlaying()) {
+                    game().replay();
+                    play("wait 0.1");
+                    player().object().setPosition(house().startSpot->position());
+                }
+            }
+        }
+    }
+    EXPECT_GT(facedAway, 0);
+    EXPECT_GT(faceSeen, 0);
+    EXPECT_GT(levelled, 0) << "no view tipped far enough to be told to level it";
 }
 
 // The stalker's arrow points as its word says, from the edge that the word names, and the word stands by its round.
@@ -3449,7 +3570,9 @@ TEST_F(HouseEscape, TheStalkersCuesAgreeAtEveryMomentOfManyComings) {
                     EXPECT_FALSE(isShown) << where << ": the line says behind, and an arrow points elsewhere";
                 }
                 // The side the arrow names is the side the line names, and the line never asks to turn to it.
-                if (const std::string side = caption(); isShown && (side == "LEFT" || side == "RIGHT")) {
+                // Its first word, before what it says of its look.
+                if (const std::string side = caption().substr(0, caption().find(':'));
+                    isShown && (side == "LEFT" || side == "RIGHT")) {
                     const std::string other = side == "LEFT" ? "RIGHT" : "LEFT";
                     EXPECT_EQ(line.find("TURN " + side), std::string::npos) << where << ": " << line;
                     EXPECT_EQ(line.find("THE " + other), std::string::npos) << where << ": " << line;

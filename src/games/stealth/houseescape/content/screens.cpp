@@ -79,21 +79,36 @@ Object& addPeek(ui::Parent parent) {
     doors.object().setActive(false);
     return doors.object();
 }
-/// Over the dot: an eye in a red ring that fills as the stalker's look mounts, and the word that stops it.
+/// Over the dot, through a chase: the two times the stalker keeps, side by side, each as a ring that fills, bright
+/// while it runs. An eye in a red ring for its look on the player's face, which takes them when full; a calm ring
+/// for their back turned on it, which sends it off when full.
 struct LookMeter {
     ui::Group& group;
     ui::Image& fill;
+    ui::Group& awayGroup;
+    ui::Image& awayFill;
 };
 LookMeter addLookMeter(ui::Parent parent) {
     // Under the guide box's lines and just over the dot, where the eye already is.
     auto& meter = ui::box(parent, "LookMeter", ui::fill());
-    auto& ring = kit::ringBar(meter, ui::centre({0, 240}, {190, 190}), palette::coral);
+    constexpr float kApart = 125;
+    auto& look = ui::box(meter, "Look", ui::fill());
+    auto& ring = kit::ringBar(look, ui::centre({-kApart, 240}, {170, 170}), palette::coral);
     ring.fillAmount = 0;
-    kit::icon(ring, "👁️", ui::centre({}, {110, 110}));
-    auto& group = meter.object().add<ui::Group>();
-    group.takesTouches = false;
+    kit::icon(ring, "👁️", ui::centre({}, {96, 96}));
+    kit::text(look, "IT SEES YOU", ui::centre({-kApart, 125}, {260, 46}), 34);
+    auto& lookGroup = look.object().add<ui::Group>();
+    lookGroup.takesTouches = false;
+    auto& away = ui::box(meter, "Away", ui::fill());
+    auto& awayRing = kit::ringBar(away, ui::centre({kApart, 240}, {170, 170}), palette::sky);
+    awayRing.fillAmount = 0;
+    kit::icon(awayRing, "💨", ui::centre({}, {96, 96}));
+    kit::text(away, "IT LEAVES", ui::centre({kApart, 125}, {260, 46}), 34);
+    auto& awayGroup = away.object().add<ui::Group>();
+    awayGroup.takesTouches = false;
+    meter.object().add<ui::Group>().takesTouches = false;
     meter.object().setActive(false);
-    return {group, ring};
+    return {lookGroup, ring, awayGroup, awayRing};
 }
 
 /// The first play's lesson: a hand at each thumb's place, one pushing the stick, one dragging about the right half,
@@ -120,6 +135,8 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
     const LookMeter look = addLookMeter(box);
     screen.lookMeter = look.group;
     screen.lookFill = look.fill;
+    screen.awayMeter = look.awayGroup;
+    screen.awayFill = look.awayFill;
     Object& controls = ui::box(box, "Hud").object();
     screen.hud = controls;
     screen.touchPad = shell::touchPad(controls);
@@ -226,8 +243,11 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
     mark.object().setActive(false);
     // Slid along the edge clear of the controls, an arrow may stand far from where it points: the words say it.
     // The side holds until the stalker clearly moves across, so that one pacing by the line does not flip the word.
+    // Out of the picture to one side, it sees the player's face all the same while its look counts: the arrow says
+    // so, as the eye's ring over the dot fills, until the player has turned far enough away.
     stalkerArrow.captionFor = [shown = Ref<PlayScreen>(screen)](Vec2 way, bool) {
-        return std::string(sideWord(shown ? shown->stalkerSideOf(way) : sideOf(way)));
+        const std::string side(sideWord(shown ? shown->stalkerSideOf(way) : sideOf(way)));
+        return shown && shown->isFaceSeen() ? side + ": IT SEES YOU" : side;
     };
     // It points as its word says, from the edge that the word names: at the left edge pointing left for LEFT, at
     // the bottom pointing down for BEHIND.
