@@ -62,6 +62,12 @@ constexpr std::string_view kWalksItsRoundsLine = "IT WON'T LEAVE. SNEAK OUT BEHI
 /// Out in the open with it on its rounds near by and its back to the player: slipping off is what saves them, and
 /// what one just told to sneak out of a wardrobe goes on being told.
 constexpr std::string_view kSneakLine = "ITS BACK IS TURNED. SNEAK AWAY!";
+/// Why the round is won: the key, and, where the stalker came, the getting away from it.
+constexpr std::string_view kKeyLetOutLine = "The key let you out!";
+constexpr std::string_view kEscapedItLine = "You got away from it, and the key let you out!";
+/// Said by the first wardrobe within reach, in the guide box, while the stalker is away.
+constexpr std::string_view kHidingTipLine = "A WARDROBE! IF SOMETHING COMES, PRESS HIDE";
+constexpr std::string_view kHidingSafeLine = "INSIDE, IT CAN'T SEE YOU";
 /// At the way out with the key: opening it is the escape, whatever else threatens.
 constexpr std::string_view kOpenExitLine = "OPEN THE EXIT AND ESCAPE!";
 /// With the key in hand and the way out as near as any wardrobe, the way out is what saves.
@@ -312,7 +318,25 @@ void PlayScreen::placeHeldKey() {
     const PlayerManager& player = *PlayerManager::instance;
     const Ref<Camera> eye = Camera::main();
     std::optional<Rect> drawn;
-    if (player.heldItem && eye) drawn = screenRectOf(player.heldItem->object(), *eye, true);
+    // Hidden, the key in the hand gives way where the stalker shows under it, as the buttons do; shown again first,
+    // so that it is measured as drawn, and whatever it is once it leaves the hand.
+    const auto showShapes = [](Object& thing, bool status) {
+        for (const Ref<MeshRenderer>& shape : thing.getAllInChildren<MeshRenderer>(Search::IncludeInactive))
+            shape->setEnabled(status);
+    };
+    if (heldGivenWay_) showShapes(heldGivenWay_->object(), true);
+    heldGivenWay_ = {};
+    if (player.heldItem && eye) {
+        drawn = screenRectOf(player.heldItem->object(), *eye, true);
+        const bool isOverIt = drawn && std::ranges::any_of(stalkerWhileHidden(), [&](Vec3 place) {
+                                  const Vec3 seen = eye->worldToScreen(place);
+                                  return seen.z > 0 && drawn->contains(Vec2(seen));
+                              });
+        if (isOverIt) {
+            heldGivenWay_ = player.heldItem;
+            showShapes(player.heldItem->object(), false);
+        }
+    }
     heldKeyPlace->object().setActive(drawn.has_value());
     if (!drawn) return;
     // With room about it: a sign's words at the edge of the screen reach further in than its arrow does.
@@ -392,11 +416,24 @@ void PlayScreen::onFrame() {
     const float pulse = 0.75f + 0.25f * std::sin(static_cast<float>(Time::sinceStart()) * kPulsesPerSecond * 2 *
                                                  std::numbers::pi_v<float>);
     showLook();
+    tellHiding(line);
     if (LevelLife::instance->isPlaying()) wasStalkerInSight_ = isStalkerInSight();
     markWardrobe();
     danger->object().setActive(edge > 0);
     danger->alpha = edge * pulse;
     beat(line == kComingLine || line == kComingToWardrobeLine || (line == kHiddenLine && edge > 0));
+}
+
+void PlayScreen::tellHiding(std::string_view line) {
+    // The first wardrobe within reach says what it is for, before it is needed: while the stalker is away, with the
+    // guide box free, once in all; one who has hidden already knows.
+    const PlayerManager& player = *PlayerManager::instance;
+    if (player.isInvincible) isHidingTold_ = true;
+    if (isHidingTold_ || !LevelLife::instance->isPlaying() || !player.hideControl->object().isActive() ||
+        narrator->object().isActive() || isWarning() || line == kOpenExitLine)
+        return;
+    isHidingTold_ = true;
+    narrator->showLines(std::vector<std::string>{std::string(kHidingTipLine), std::string(kHidingSafeLine)});
 }
 
 std::pair<std::string_view, float> PlayScreen::threat() {
@@ -598,6 +635,19 @@ bool PlayScreen::isStalkerInSight() const {
     const Vec3 from = eye->object().position();
     const auto hit = physics::linecast(from, middle, QueryFilter(sightLayers).solidOnly());
     return !hit || hit->object().getInParents<Stalker>();
+}
+
+std::vector<Vec3> PlayScreen::stalkerWhileHidden() const {
+    const Stalker* stalker = Stalker::instance.get();
+    const PlayerManager* player = PlayerManager::instance.get();
+    if (!stalker || !player || !player->isInvincible || !stalker->stalkerModel->model->isActiveInTree()) return {};
+    const Vec3 at = stalker->object().position();
+    const Vec3 across = maths::normalised(maths::flat(player->eyeCamera->right())) * 0.3f;
+    std::vector<Vec3> places;
+    for (const float height : {0.2f, 0.6f, 1.0f, 1.4f}) {
+        for (const float side : {-1.0f, 0.0f, 1.0f}) places.push_back(at + Vec3(0, height, 0) + across * side);
+    }
+    return places;
 }
 
 bool PlayScreen::isFaceSeen() const {
@@ -898,6 +948,9 @@ void WinScreen::appear() {
     doorGlow->setLocalScale(Vec3(kGlowFirstScale));
     // The round just won: the level has grown already.
     rewardLine->text = fmt::format("ROUND {} DONE", GameManager::currentLevel() - 1);
+    // What the player did: with the stalker come after them this round, they got away from it too.
+    const Stalker* stalker = Stalker::instance.get();
+    whyLine->text = std::string(stalker && stalker->hasComeThisRound ? kEscapedItLine : kKeyLetOutLine);
     nextRoundLine->text = fmt::format("NEXT: ROUND {}", GameManager::currentLevel());
     fading = run(fade());
 }

@@ -146,6 +146,11 @@ public:
     /// middle and the eye. Only then may its arrow stand down; in the picture behind a wall it is pointed out all the
     /// same.
     bool isStalkerInSight() const;
+    /// Points up the stalker's body while the player hides and it is about: the buttons and the key in the hand give
+    /// way where it shows under them.
+    std::vector<Vec3> stalkerWhileHidden() const;
+    /// Whether the key in the hand gives way to the stalker, seen through the slats under it.
+    bool isHeldKeyGivingWay() const { return static_cast<bool>(heldGivenWay_); }
     /// Whether the stalker, after the player, counts its look on their face now, in the picture or not.
     bool isFaceSeen() const;
     /// Whether the stalker was in sight as the last frame of play ended: a look that took the player from out of the
@@ -203,6 +208,8 @@ private:
     /// Whether the nearest wardrobe stands anywhere but behind the player, where walking to it would turn them round.
     bool isWardrobeBeforePlayer() const;
     void beat(bool isComing);
+    /// Says what a wardrobe is for, once, as the first comes within reach.
+    void tellHiding(std::string_view line);
     void showLook();
     /// Marks the wardrobe that the player is sent to, over it, and no other.
     void markWardrobe();
@@ -225,6 +232,10 @@ private:
     /// Which way the line tells one who faces the stalker to turn, kept while it stands near straight ahead.
     bool isTurnRightTold_ = true;
     bool wasStalkerInSight_ = false;
+    /// The key in the hand while it gives way to the stalker seen through the slats.
+    Ref<Item> heldGivenWay_;
+    /// Whether the player has been told what a wardrobe is for, as one first came within reach.
+    bool isHidingTold_ = false;
     Vec2 actionAt{0};
     /// Whether the stalker has come near since the player hid, so that its going is told.
     bool wasNearWhileHidden = false;
@@ -266,6 +277,8 @@ public:
     /// What the escape earned, on a card whose ribbon comes up with it: the round done and the one to come.
     Ref<ui::Group> reward;
     Ref<ui::Label> rewardLine;
+    /// Why it was won, as it was.
+    Ref<ui::Label> whyLine;
     Ref<ui::Label> nextRoundLine;
 
     void initialize(UIManager& manager) override;

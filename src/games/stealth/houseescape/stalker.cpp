@@ -119,6 +119,8 @@ void Stalker::conceal() {
 void Stalker::activate() {
     isActive = true;
     switchTo(*idleState);
+    // Leaving the state it was in may have shown it for a moment; the round begins with it not yet come.
+    hasComeThisRound = false;
 }
 
 void Stalker::switchTo(State& newState) {
@@ -134,6 +136,7 @@ void Stalker::goTo(Vec3 target, float speed) {
 
 void Stalker::showUp(Vec3 position) {
     shownFor = 0;
+    hasComeThisRound = true;
     object().setPosition(position);
     // It comes in the cloud that it goes in, so that its coming is seen where it stands.
     appearEffect->play();

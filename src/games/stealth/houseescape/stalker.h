@@ -148,6 +148,8 @@ public:
     void catchPlayer(Catch how = Catch::ByLook);
     /// How long since it last showed up: its warning stands from then, wherever it stands.
     float shownFor = 0;
+    /// Whether it has shown up since the round began: a win then is a getting away from it too.
+    bool hasComeThisRound = false;
     /// How it last took the player, which the loss says.
     Catch caughtBy = Catch::ByLook;
     /// Hidden at set-up, so that it is not seen through the intro.

@@ -786,6 +786,88 @@ TEST_F(HouseEscape, TheWinsCardIsWholeAndSaysWhyOnceTheNextButtonShows) {
         EXPECT_TRUE(line->object().get<ui::Box>()->screenRect().intersection(button).isEmpty()) << line->text;
 }
 
+// Won after the stalker came, the card says that the player got away from it, not only that the key let them out;
+// the next round, won with it never come, says the key alone.
+TEST_F(HouseEscape, TheWinSaysThePlayerGotAwayFromTheStalkerWhereItCame) {
+    open();
+    const WinScreen& screen = *UIManager::instance->findScreen<WinScreen>(ScreenName::Win);
+    Stalker& stalker = *game().agent;
+    stalker.switchTo(*stalker.chaseState);
+    play("wait 0.1");
+    stalker.switchTo(*stalker.idleState);
+    play("wait 0.1");
+    game().onWin();
+    play("wait 7");
+    EXPECT_EQ(screen.whyLine->text, "You got away from it, and the key let you out!");
+    play("tap next; wait 1");
+    ASSERT_TRUE(LevelLife::instance->isPlaying());
+    stalker.idleState->idleFor = 100;
+    game().onWin();
+    play("wait 7");
+    EXPECT_EQ(screen.whyLine->text, "The key let you out!");
+}
+
+// The first wardrobe within reach says in the guide box what it is for, before the stalker ever comes, and once only.
+TEST_F(HouseEscape, TheFirstWardrobeWithinReachSaysWhatHidingIsFor) {
+    open();
+    game().agent->idleState->idleFor = 100;
+    const ui::Label& guide = *playScreen().narrator->lineLabel;
+    const auto isTipShown = [&] { return guide.object().isActiveInTree() && guide.text.starts_with("A WARDROBE!"); };
+    // Past the opening lines.
+    for (int step = 0; step < 60 && playScreen().narrator->object().isActive(); ++step) play("wait 0.5");
+    standBeforeAWardrobe();
+    bool isShown = false;
+    for (int step = 0; step < 10 && !isShown; ++step) {
+        play("wait 0.3");
+        isShown = isTipShown();
+    }
+    EXPECT_TRUE(isShown) << "no word on what a wardrobe is for";
+    for (int step = 0; step < 40 && playScreen().narrator->object().isActive(); ++step) play("wait 0.5");
+    player().object().setPosition(house().startSpot->position());
+    play("wait 0.3");
+    standBeforeAWardrobe();
+    play("wait 1");
+    EXPECT_FALSE(isTipShown()) << "said again";
+}
+
+// Hidden, the buttons and the key in the hand give way where the stalker shows under them through the slats, and
+// stand whole again once it has moved off them.
+TEST_F(HouseEscape, HiddenTheButtonsAndTheKeyGiveWayToTheStalkerUnderThem) {
+    open();
+    player().equip(*house().mainKey);
+    hideInAWardrobe();
+    Stalker& stalker = *game().agent;
+    const Camera& eye = *player().eyeCamera->get<Camera>();
+    const auto groupOf = [](const CaptionedButton& button) { return button.object().get<ui::Group>(); };
+    for (const Ref<CaptionedButton>& button : {player().hideControl, player().pickUpControl}) {
+        ASSERT_TRUE(button->object().isActiveInTree());
+        // Stood some way off through the slats, its middle under the button's.
+        const Ray ray = eye.screenPointToRay(button->box().screenRect().centre());
+        stalker.switchTo(*stalker.patrolState);
+        stalker.showUp(ray.origin + ray.direction * 4.0f - Vec3(0, 0.6f, 0));
+        stalker.pathAgent->setEnabled(false);
+        stalker.patrolState->idleFor = 100;
+        play("wait 0.5");
+        EXPECT_LT(groupOf(*button)->alpha, 0.5f) << button->object().name;
+        stalker.switchTo(*stalker.idleState);
+        play("wait 0.5");
+        EXPECT_GT(groupOf(*button)->alpha, 0.95f) << button->object().name;
+    }
+    // The key in the hand.
+    const std::optional<Rect> keyDrawn = screenRectOf(house().mainKey->object(), eye, true);
+    ASSERT_TRUE(keyDrawn);
+    const Ray ray = eye.screenPointToRay(keyDrawn->centre());
+    stalker.switchTo(*stalker.patrolState);
+    stalker.showUp(ray.origin + ray.direction * 4.0f - Vec3(0, 0.6f, 0));
+    stalker.pathAgent->setEnabled(false);
+    stalker.patrolState->idleFor = 100;
+    play("wait 0.2");
+    EXPECT_TRUE(playScreen().isHeldKeyGivingWay());
+    stalker.switchTo(*stalker.idleState);
+    play("wait 0.2");
+    EXPECT_FALSE(playScreen().isHeldKeyGivingWay());
+}
+
 // Caught while the eye had tipped down towards the key ahead, the player begins the next round looking where they
 // themselves looked, not at the floor.
 TEST_F(HouseEscape, TheRoundAfterACatchBeginsWithTheViewWhereThePlayerLeftIt) {

@@ -161,6 +161,14 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
     screen.interactButton = button("interact", "🚪", "OPEN");
     screen.hideButton = button("hide", "🙈", "HIDE");
     screen.pickUpButton = button("pickup", "✋", "PICK UP");
+    // Hidden, the buttons let the stalker show through where it stands under them, over the whole of their round:
+    // what is seen through the slats is what matters then.
+    for (const Ref<CaptionedButton>& action : {screen.interactButton, screen.hideButton, screen.pickUpButton}) {
+        ui::box(*action, "StalkerShowsThrough", ui::fill());
+        kit::givesWay(action->object(), player.eyeCamera->get<Camera>(), [shown = Ref<PlayScreen>(screen)] {
+            return shown ? shown->stalkerWhileHidden() : std::vector<Vec3>{};
+        });
+    }
     // The goal from the first moment of play: the key's place in the corner shows empty until it is found. It lets the
     // sign over the way out show through it, so that the way is never hidden by the key that opens it.
     auto& slot = ui::box(controls, "KeySlot", ui::fill());
@@ -489,7 +497,8 @@ WinScreen& addWin(ui::Parent hud) {
     // Why it is won, in a word: the key that was found opened the way out.
     // The round won, the key that did it, and the round to come.
     screen.rewardLine = kit::inkText(reward, "", ui::centre({card + 170, 150}, {540, 70}), 50);
-    kit::inkText(reward, "The key let you out!", ui::centre({card + 170, 50}, {540, 70}), 50);
+    screen.whyLine = kit::inkText(reward, "", ui::centre({card + 170, 45}, {560, 120}), 44);
+    screen.whyLine->style.wraps = true;
     screen.nextRoundLine = kit::inkText(reward, "", ui::centre({card + 170, -60}, {540, 80}), 56);
     // The one heading: the title, on the card's ribbon, which comes up whole with the card; its words follow.
     screen.endTitle = kit::ribbon(reward, "YOU ESCAPED!", ui::centre({card, 300}, {860, 160}), palette::leaf);
