@@ -624,16 +624,22 @@ bool PlayScreen::isStalkerInSight() const {
     if (!stalker || !eye || !stalker->stalkerModel->model->isActiveInTree()) return false;
     // A good part of it in the picture: half in at the edge, a figure is seen, and an arrow beside it would only
     // stand over it.
-    constexpr float kMiddleHeight = 0.8f;
     constexpr float kSeenShare = 0.35f;
     const std::optional<Rect> drawn = screenRectOf(*stalker->stalkerModel->model, *eye);
     if (!drawn || drawn->size().x <= 0 || drawn->size().y <= 0) return false;
     const Rect inPicture = drawn->intersection(Rect{Vec2(0), engine::Screen::size()});
     if (inPicture.isEmpty() || inPicture.size().x * inPicture.size().y < kSeenShare * drawn->size().x * drawn->size().y)
         return false;
+    return hasSightOfStalker();
+}
+
+bool PlayScreen::hasSightOfStalker() const {
+    const Stalker* stalker = Stalker::instance.get();
+    const Ref<Camera> eye = Camera::main();
+    if (!stalker || !eye) return false;
+    constexpr float kMiddleHeight = 0.8f;
     const Vec3 middle = stalker->object().position() + Vec3(0, kMiddleHeight, 0);
-    const Vec3 from = eye->object().position();
-    const auto hit = physics::linecast(from, middle, QueryFilter(sightLayers).solidOnly());
+    const auto hit = physics::linecast(eye->object().position(), middle, QueryFilter(sightLayers).solidOnly());
     return !hit || hit->object().getInParents<Stalker>();
 }
 
@@ -669,6 +675,20 @@ std::optional<Vec2> PlayScreen::stalkerMarkAt() const {
     const Vec2 middle = drawn->centre();
     const Vec2 size = engine::Screen::size();
     if (middle.x < kInside || middle.y < kInside || middle.x > size.x - kInside || middle.y > size.y - kInside)
+        return {};
+    // Never over a button, its word or the key in the hand: there the arrow at the edge, which keeps clear of them,
+    // says where it is instead.
+    const Rect covered{middle - kMarkReach, middle + kMarkReach};
+    const PlayerManager* player = PlayerManager::instance.get();
+    if (player) {
+        for (const CaptionedButton* button :
+             {player->useControl.get(), player->hideControl.get(), player->pickUpControl.get()}) {
+            if (!button || !button->object().isActiveInTree()) continue;
+            if (covered.overlaps(button->box().screenRect())) return {};
+            if (button->text && covered.overlaps(button->text->object().get<ui::Box>()->screenRect())) return {};
+        }
+    }
+    if (heldKeyPlace && heldKeyPlace->object().isActiveInTree() && covered.overlaps(heldKeyPlace->screenRect()))
         return {};
     return middle;
 }

@@ -160,8 +160,12 @@ public:
     /// behind a sofa or a wall: a red ring marks it there, through what stands before it, and its arrow at the edge
     /// gives way to the ring.
     std::optional<Vec2> stalkerMarkAt() const;
-    /// The ring over the hidden stalker.
+    /// The ring over the hidden stalker, with its word under it.
     Ref<ui::Box> stalkerMark;
+    /// How far from its middle the ring and its word reach, either way.
+    static constexpr Vec2 kMarkReach{170, 150};
+    /// Whether nothing stands between the eye and the stalker's middle, in the picture or not.
+    bool hasSightOfStalker() const;
     /// The side the stalker stands on, from the way to it across the view and along it, as its arrow and its line
     /// name it: the side said holds until it clearly moves across, so that one pacing by a line does not flip them.
     Side stalkerSideOf(Vec2 way) const;

@@ -1941,6 +1941,65 @@ TEST_F(HouseEscape, TheStalkerHiddenInThePictureIsMarkedWhereItStands) {
     EXPECT_GT(marked, 0);
 }
 
+// The ring over the stalker hidden in the picture never stands over DROP or its word: the arrow at the edge points
+// to it there instead; and an arrow that names it ahead, beyond a wall, says so.
+TEST_F(HouseEscape, TheHiddenStalkersRingKeepsOffTheButtonsAndAheadBeyondAWallIsSaid) {
+    open(2);
+    PlayScreen& screen = playScreen();
+    Stalker& stalker = *game().agent;
+    const kit::EdgeMarkers& markers = stalkerArrows();
+    const auto caption = [&] {
+        for (const Ref<ui::Label>& words : markers.object().getAllInChildren<ui::Label>()) {
+            if (words->object().isActiveInTree()) return words->text;
+        }
+        return std::string();
+    };
+    player().equip(*house().mainKey);
+    const float floor = house().startSpot->position().y;
+    int underDrop = 0, beyondAWall = 0;
+    for (const Ref<Waypoint>& point : stalker.patrolPoints) {
+        for (const Ref<Waypoint>& other : stalker.patrolPoints) {
+            if (point == other) continue;
+            const Vec3 at = other->object().position();
+            player().object().setPosition({at.x, floor, at.z});
+            stalker.switchTo(*stalker.patrolState);
+            stalker.showUp(point->object().position());
+            stalker.pathAgent->setEnabled(false);
+            stalker.shownFor = 0;
+            face(point->object().position() + Vec3(0, 0.8f, 0));
+            play("wait 0.05");
+            if (screen.hasSightOfStalker() || !screen.stalkerToPointOut()) continue;
+            const Vec3 facing = player().lookAngles;
+            const Rect drop = player().pickUpControl->box().screenRect();
+            const Rect dropWord = player().pickUpControl->text->object().get<ui::Box>()->screenRect();
+            for (float turn = -40; turn <= 40; turn += 4) {
+                player().lookAngles = facing + Vec3(0, turn, 0);
+                play("wait 0.05");
+                if (screen.stalkerMark->object().isActiveInTree()) {
+                    EXPECT_FALSE(screen.stalkerMark->screenRect().overlaps(drop)) << "the ring over DROP";
+                    for (const Ref<ui::Label>& word : screen.stalkerMark->object().getAllInChildren<ui::Label>())
+                        EXPECT_FALSE(word->object().get<ui::Box>()->screenRect().overlaps(dropWord));
+                }
+                const std::optional<Rect> drawn =
+                    screenRectOf(*stalker.stalkerModel->model, *player().eyeCamera->get<Camera>());
+                if (drawn && drop.contains(drawn->centre())) {
+                    ++underDrop;
+                    EXPECT_TRUE(markers.isPointing()) << "under DROP, and neither ringed nor pointed to";
+                }
+            }
+            // Looking down at the floor, it is out of the picture, ahead.
+            player().lookAngles = facing + Vec3(80, 0, 0);
+            play("wait 0.05");
+            if (markers.isPointing() && caption().starts_with("AHEAD")) {
+                ++beyondAWall;
+                EXPECT_EQ(caption(), "AHEAD, BEYOND A WALL");
+            }
+        }
+    }
+    EXPECT_GT(underDrop, 0);
+    EXPECT_GT(beyondAWall, 0);
+}
+
 // Key in hand by the way out, the coming stalker sends the player out, not to a wardrobe further off; with a wardrobe
 // nearer than the way out, to the wardrobe still.
 TEST_F(HouseEscape, WithTheKeyByTheWayOutTheWarningSendsThePlayerOut) {

@@ -247,6 +247,8 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
     auto& mark = ui::panel(box, ui::centre({}, {150, 150}), colours::clear,
                            {.radius = ui::kRound, .outline = 10, .outlineColour = palette::coral});
     kit::text(mark, "!", ui::fill(), 90).colour = palette::coral;
+    // What the ring is, in a word: the stalker, hidden behind what stands there.
+    kit::text(mark, "IT'S BEHIND THIS", ui::centre({0, -105}, {340, 50}), 36).colour = palette::coral;
     screen.stalkerMark = mark.object().get<ui::Box>();
     mark.object().setActive(false);
     // Slid along the edge clear of the controls, an arrow may stand far from where it points: the words say it.
@@ -255,7 +257,10 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
     // so, as the eye's ring over the dot fills, until the player has turned far enough away.
     stalkerArrow.captionFor = [shown = Ref<PlayScreen>(screen)](Vec2 way, bool) {
         const std::string side(sideWord(shown ? shown->stalkerSideOf(way) : sideOf(way)));
-        return shown && shown->isFaceSeen() ? side + ": IT SEES YOU" : side;
+        if (shown && shown->isFaceSeen()) return side + ": IT SEES YOU";
+        // Ahead behind a wall, it is not ahead in the view, where the player would look for it.
+        if (side == "AHEAD" && shown && !shown->hasSightOfStalker()) return std::string("AHEAD, BEYOND A WALL");
+        return side;
     };
     // It points as its word says, from the edge that the word names: at the left edge pointing left for LEFT, at
     // the bottom pointing down for BEHIND.
