@@ -247,8 +247,9 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
     auto& mark = ui::panel(box, ui::centre({}, {150, 150}), colours::clear,
                            {.radius = ui::kRound, .outline = 10, .outlineColour = palette::coral});
     kit::text(mark, "!", ui::fill(), 90).colour = palette::coral;
-    // What the ring is, in a word: the stalker, hidden behind what stands there.
-    kit::text(mark, "IT'S BEHIND THIS", ui::centre({0, -105}, {340, 50}), 36).colour = palette::coral;
+    // What the ring is, in a word: the stalker, hidden behind what stands there. Over the ring, clear of the line low
+    // in the view, in the ring's red.
+    kit::text(mark, "IT'S BEHIND THIS", ui::centre({0, 105}, {340, 50}), 36).colour = palette::coral;
     screen.stalkerMark = mark.object().get<ui::Box>();
     mark.object().setActive(false);
     // Slid along the edge clear of the controls, an arrow may stand far from where it points: the words say it.
