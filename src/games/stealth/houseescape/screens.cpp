@@ -66,7 +66,7 @@ constexpr std::string_view kSneakLine = "ITS BACK IS TURNED. SNEAK AWAY!";
 constexpr std::string_view kKeyLetOutLine = "The key let you out!";
 constexpr std::string_view kEscapedItLine = "You got away from it, and the key let you out!";
 /// Said by the first wardrobe within reach, in the guide box, while the stalker is away.
-constexpr std::string_view kHidingTipLine = "A WARDROBE! IF SOMETHING COMES, PRESS HIDE";
+constexpr std::string_view kHidingTipLine = "A WARDROBE! IF SOMETHING COMES, HIDE IN IT";
 constexpr std::string_view kHidingSafeLine = "INSIDE, IT CAN'T SEE YOU";
 /// At the way out with the key: opening it is the escape, whatever else threatens.
 constexpr std::string_view kOpenExitLine = "OPEN THE EXIT AND ESCAPE!";
@@ -429,9 +429,22 @@ void PlayScreen::tellHiding(std::string_view line) {
     // guide box free, once in all; one who has hidden already knows.
     const PlayerManager& player = *PlayerManager::instance;
     if (player.isInvincible) isHidingTold_ = true;
-    if (isHidingTold_ || !LevelLife::instance->isPlaying() || !player.hideControl->object().isActive() ||
-        narrator->object().isActive() || isWarning() || line == kOpenExitLine)
+    if (isHidingTold_ || !LevelLife::instance->isPlaying() || narrator->object().isActive() || isWarning() ||
+        line == kOpenExitLine)
         return;
+    // Near one and seeing it, or with its button up.
+    constexpr float kNearAWardrobe = 4;
+    const GameManager* game = GameManager::instance.get();
+    if (!game || !game->houseScene) return;
+    bool isNear = player.hideControl->object().isActive();
+    for (const Ref<Usable>& thing : game->houseScene->usables) {
+        if (isNear) break;
+        const Ref<HidingPlace> wardrobe = thing->object().get<HidingPlace>();
+        isNear = wardrobe && wardrobe->outsideSpot &&
+                 flatDistance(wardrobe->outsideSpot->position(), player.object().position()) < kNearAWardrobe &&
+                 isWardrobeInSight(wardrobe->object());
+    }
+    if (!isNear) return;
     isHidingTold_ = true;
     narrator->showLines(std::vector<std::string>{std::string(kHidingTipLine), std::string(kHidingSafeLine)});
 }

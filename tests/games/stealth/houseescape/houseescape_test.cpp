@@ -807,15 +807,22 @@ TEST_F(HouseEscape, TheWinSaysThePlayerGotAwayFromTheStalkerWhereItCame) {
     EXPECT_EQ(screen.whyLine->text, "The key let you out!");
 }
 
-// The first wardrobe within reach says in the guide box what it is for, before the stalker ever comes, and once only.
-TEST_F(HouseEscape, TheFirstWardrobeWithinReachSaysWhatHidingIsFor) {
+// The first wardrobe come near, in sight, says in the guide box what it is for, before the stalker ever comes, and
+// once only: a step or two off it, before its button shows.
+TEST_F(HouseEscape, TheFirstWardrobeComeNearSaysWhatHidingIsFor) {
     open();
     game().agent->idleState->idleFor = 100;
     const ui::Label& guide = *playScreen().narrator->lineLabel;
     const auto isTipShown = [&] { return guide.object().isActiveInTree() && guide.text.starts_with("A WARDROBE!"); };
     // Past the opening lines.
     for (int step = 0; step < 60 && playScreen().narrator->object().isActive(); ++step) play("wait 0.5");
-    standBeforeAWardrobe();
+    // Two steps back from where its button shows, facing it.
+    HidingPlace& wardrobe = standBeforeAWardrobe();
+    const Vec3 back = maths::normalised(maths::flat(wardrobe.outsideSpot->position() - wardrobe.object().position()));
+    player().object().setPosition(wardrobe.outsideSpot->position() + back * 3.2f);
+    face(wardrobe.object().position() + Vec3(0, 1, 0));
+    play("wait 0.3");
+    ASSERT_FALSE(player().hideControl->object().isActive());
     bool isShown = false;
     for (int step = 0; step < 10 && !isShown; ++step) {
         play("wait 0.3");
