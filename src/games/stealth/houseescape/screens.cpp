@@ -35,6 +35,12 @@ constexpr float kGlowLastScale = 3;
 /// arrow at that edge names the side.
 constexpr std::string_view kStareTurnLeftLine = "IT SEES YOUR FACE! LOOK AWAY: TURN LEFT!";
 constexpr std::string_view kStareTurnRightLine = "IT SEES YOUR FACE! LOOK AWAY: TURN RIGHT!";
+/// Behind the player's back, it sees their face all the same while the view is tipped far up or down: levelling it
+/// is the turn that saves them, not a turn to either side.
+constexpr std::string_view kStareLookUpLine = "IT SEES YOUR FACE! LOOK UP, NOT DOWN!";
+constexpr std::string_view kStareLookDownLine = "IT SEES YOUR FACE! LOOK DOWN, NOT UP!";
+constexpr std::string_view kBehindLookUpLine = "IT'S BEHIND YOU! LOOK UP, NOT DOWN!";
+constexpr std::string_view kBehindLookDownLine = "IT'S BEHIND YOU! LOOK DOWN, NOT UP!";
 /// After the player and still too far off for its look to count.
 constexpr std::string_view kAfterLine = "IT'S AFTER YOU! LOOK AWAY FROM IT!";
 constexpr std::string_view kOnLeftLine = "IT'S ON YOUR LEFT! TURN RIGHT!";
@@ -56,6 +62,12 @@ constexpr std::string_view kWalksItsRoundsLine = "IT WON'T LEAVE. SNEAK OUT BEHI
 /// Out in the open with it on its rounds near by and its back to the player: slipping off is what saves them, and
 /// what one just told to sneak out of a wardrobe goes on being told.
 constexpr std::string_view kSneakLine = "ITS BACK IS TURNED. SNEAK AWAY!";
+/// Why the round is won: the key, and, where the stalker came, the getting away from it.
+constexpr std::string_view kKeyLetOutLine = "The key let you out!";
+constexpr std::string_view kEscapedItLine = "You got away from it, and the key let you out!";
+/// Said by the first wardrobe within reach, in the guide box, while the stalker is away.
+constexpr std::string_view kHidingTipLine = "A WARDROBE! IF SOMETHING COMES, HIDE IN IT";
+constexpr std::string_view kHidingSafeLine = "INSIDE, IT CAN'T SEE YOU";
 /// At the way out with the key: opening it is the escape, whatever else threatens.
 constexpr std::string_view kOpenExitLine = "OPEN THE EXIT AND ESCAPE!";
 /// With the key in hand and the way out as near as any wardrobe, the way out is what saves.
@@ -72,6 +84,9 @@ constexpr std::string_view kKeyAfarLine = "THE KEY! WALK UP TO IT";
 constexpr std::string_view kDoorAfarLine = "A DOOR! WALK UP TO IT";
 constexpr std::string_view kExitAfarLine = "THE EXIT! WALK UP TO IT";
 constexpr std::string_view kCaughtByLookLine = "It saw you looking. Turn away, or hide in a wardrobe.";
+/// Taken by its look from out of the picture, where it saw the player's face all the same.
+constexpr std::string_view kCaughtUnseenLine =
+    "It saw your face from off the screen. Keep your back to it, or hide in a wardrobe.";
 constexpr std::string_view kCaughtByReachLine = "It came within reach. Keep your distance, or hide in a wardrobe.";
 /// On its rounds, what hurts is its seeing the player, which starts the chase.
 constexpr std::string_view kNearLine = "IT'S NEAR! HIDE BEFORE IT SEES YOU";
@@ -303,7 +318,25 @@ void PlayScreen::placeHeldKey() {
     const PlayerManager& player = *PlayerManager::instance;
     const Ref<Camera> eye = Camera::main();
     std::optional<Rect> drawn;
-    if (player.heldItem && eye) drawn = screenRectOf(player.heldItem->object(), *eye, true);
+    // Hidden, the key in the hand gives way where the stalker shows under it, as the buttons do; shown again first,
+    // so that it is measured as drawn, and whatever it is once it leaves the hand.
+    const auto showShapes = [](Object& thing, bool status) {
+        for (const Ref<MeshRenderer>& shape : thing.getAllInChildren<MeshRenderer>(Search::IncludeInactive))
+            shape->setEnabled(status);
+    };
+    if (heldGivenWay_) showShapes(heldGivenWay_->object(), true);
+    heldGivenWay_ = {};
+    if (player.heldItem && eye) {
+        drawn = screenRectOf(player.heldItem->object(), *eye, true);
+        const bool isOverIt = drawn && std::ranges::any_of(stalkerWhileHidden(), [&](Vec3 place) {
+                                  const Vec3 seen = eye->worldToScreen(place);
+                                  return seen.z > 0 && drawn->contains(Vec2(seen));
+                              });
+        if (isOverIt) {
+            heldGivenWay_ = player.heldItem;
+            showShapes(player.heldItem->object(), false);
+        }
+    }
     heldKeyPlace->object().setActive(drawn.has_value());
     if (!drawn) return;
     // With room about it: a sign's words at the edge of the screen reach further in than its arrow does.
@@ -383,10 +416,37 @@ void PlayScreen::onFrame() {
     const float pulse = 0.75f + 0.25f * std::sin(static_cast<float>(Time::sinceStart()) * kPulsesPerSecond * 2 *
                                                  std::numbers::pi_v<float>);
     showLook();
+    tellHiding(line);
+    if (LevelLife::instance->isPlaying()) wasStalkerInSight_ = isStalkerInSight();
     markWardrobe();
     danger->object().setActive(edge > 0);
     danger->alpha = edge * pulse;
     beat(line == kComingLine || line == kComingToWardrobeLine || (line == kHiddenLine && edge > 0));
+}
+
+void PlayScreen::tellHiding(std::string_view line) {
+    // The first wardrobe within reach says what it is for, before it is needed: while the stalker is away, with the
+    // guide box free, once in all; one who has hidden already knows.
+    const PlayerManager& player = *PlayerManager::instance;
+    if (player.isInvincible) isHidingTold_ = true;
+    if (isHidingTold_ || !LevelLife::instance->isPlaying() || narrator->object().isActive() || isWarning() ||
+        line == kOpenExitLine)
+        return;
+    // Near one and seeing it, or with its button up.
+    constexpr float kNearAWardrobe = 4;
+    const GameManager* game = GameManager::instance.get();
+    if (!game || !game->houseScene) return;
+    bool isNear = player.hideControl->object().isActive();
+    for (const Ref<Usable>& thing : game->houseScene->usables) {
+        if (isNear) break;
+        const Ref<HidingPlace> wardrobe = thing->object().get<HidingPlace>();
+        isNear = wardrobe && wardrobe->outsideSpot &&
+                 flatDistance(wardrobe->outsideSpot->position(), player.object().position()) < kNearAWardrobe &&
+                 isWardrobeInSight(wardrobe->object());
+    }
+    if (!isNear) return;
+    isHidingTold_ = true;
+    narrator->showLines(std::vector<std::string>{std::string(kHidingTipLine), std::string(kHidingSafeLine)});
 }
 
 std::pair<std::string_view, float> PlayScreen::threat() {
@@ -518,7 +578,17 @@ std::pair<std::string_view, float> PlayScreen::chaseLine(const Stalker& stalker)
     const float across =
         glm::dot(maths::normalised(toStalker), maths::normalised(maths::flat(player.eyeCamera->right())));
     if (std::abs(across) > kTurnEitherWay) isTurnRightTold_ = across < 0;
-    // Not faced away from, it is never behind: well to one side, it is named by the side it stands on.
+    // Behind the back with the view tipped far up or down, it sees the player's face all the same: a turn to either
+    // side would only bring it round, and levelling the view is what saves them.
+    // Only while clearly turned from it as seen from above: by the line, a little more turn is the shorter way.
+    constexpr float kClearlyTurned = 15;
+    if (stalker.isFacedAwayLevel(kClearlyTurned)) {
+        const bool isLookingDown = player.viewDirection().y < 0;
+        if (stalker.isFacedFromNear()) return {isLookingDown ? kStareLookUpLine : kStareLookDownLine, kStareEdge};
+        return {isLookingDown ? kBehindLookUpLine : kBehindLookDownLine, kChaseEdge};
+    }
+    // Not faced away from with the view level, it is never behind: well to one side, it is named by the side it
+    // stands on.
     Side side = stalkerSide();
     if (side == Side::Behind) side = across < 0 ? Side::Left : Side::Right;
     if (side == Side::Left) isTurnRightTold_ = true;
@@ -567,17 +637,42 @@ bool PlayScreen::isStalkerInSight() const {
     if (!stalker || !eye || !stalker->stalkerModel->model->isActiveInTree()) return false;
     // A good part of it in the picture: half in at the edge, a figure is seen, and an arrow beside it would only
     // stand over it.
-    constexpr float kMiddleHeight = 0.8f;
     constexpr float kSeenShare = 0.35f;
     const std::optional<Rect> drawn = screenRectOf(*stalker->stalkerModel->model, *eye);
     if (!drawn || drawn->size().x <= 0 || drawn->size().y <= 0) return false;
     const Rect inPicture = drawn->intersection(Rect{Vec2(0), engine::Screen::size()});
     if (inPicture.isEmpty() || inPicture.size().x * inPicture.size().y < kSeenShare * drawn->size().x * drawn->size().y)
         return false;
+    return hasSightOfStalker();
+}
+
+bool PlayScreen::hasSightOfStalker() const {
+    const Stalker* stalker = Stalker::instance.get();
+    const Ref<Camera> eye = Camera::main();
+    if (!stalker || !eye) return false;
+    constexpr float kMiddleHeight = 0.8f;
     const Vec3 middle = stalker->object().position() + Vec3(0, kMiddleHeight, 0);
-    const Vec3 from = eye->object().position();
-    const auto hit = physics::linecast(from, middle, QueryFilter(sightLayers).solidOnly());
+    const auto hit = physics::linecast(eye->object().position(), middle, QueryFilter(sightLayers).solidOnly());
     return !hit || hit->object().getInParents<Stalker>();
+}
+
+std::vector<Vec3> PlayScreen::stalkerWhileHidden() const {
+    const Stalker* stalker = Stalker::instance.get();
+    const PlayerManager* player = PlayerManager::instance.get();
+    if (!stalker || !player || !player->isInvincible || !stalker->stalkerModel->model->isActiveInTree()) return {};
+    const Vec3 at = stalker->object().position();
+    const Vec3 across = maths::normalised(maths::flat(player->eyeCamera->right())) * 0.3f;
+    std::vector<Vec3> places;
+    for (const float height : {0.2f, 0.6f, 1.0f, 1.4f}) {
+        for (const float side : {-1.0f, 0.0f, 1.0f}) places.push_back(at + Vec3(0, height, 0) + across * side);
+    }
+    return places;
+}
+
+bool PlayScreen::isFaceSeen() const {
+    const Stalker* stalker = Stalker::instance.get();
+    return stalker && stalker->isActive && LevelLife::instance->isPlaying() &&
+           stalker->currentState == stalker->chaseState.get() && stalker->isFacedFromNear();
 }
 
 std::optional<Vec2> PlayScreen::stalkerMarkAt() const {
@@ -593,6 +688,20 @@ std::optional<Vec2> PlayScreen::stalkerMarkAt() const {
     const Vec2 middle = drawn->centre();
     const Vec2 size = engine::Screen::size();
     if (middle.x < kInside || middle.y < kInside || middle.x > size.x - kInside || middle.y > size.y - kInside)
+        return {};
+    // Never over a button, its word or the key in the hand: there the arrow at the edge, which keeps clear of them,
+    // says where it is instead.
+    const Rect covered{middle - kMarkReach, middle + kMarkReach};
+    const PlayerManager* player = PlayerManager::instance.get();
+    if (player) {
+        for (const CaptionedButton* button :
+             {player->useControl.get(), player->hideControl.get(), player->pickUpControl.get()}) {
+            if (!button || !button->object().isActiveInTree()) continue;
+            if (covered.overlaps(button->box().screenRect())) return {};
+            if (button->text && covered.overlaps(button->text->object().get<ui::Box>()->screenRect())) return {};
+        }
+    }
+    if (heldKeyPlace && heldKeyPlace->object().isActiveInTree() && covered.overlaps(heldKeyPlace->screenRect()))
         return {};
     return middle;
 }
@@ -796,17 +905,18 @@ void PlayScreen::markWardrobe() {
 }
 
 void PlayScreen::showLook() {
-    // From the first moment a look counts, and while any of it is spent, since it adds up over the whole chase.
+    // Through the whole chase, as both times add up over it; each ring is bright just while the stalker counts it.
     const Stalker* stalker = Stalker::instance.get();
     const ChaseState* chase = stalker && stalker->isActive && LevelLife::instance->isPlaying() &&
                                       stalker->currentState == stalker->chaseState.get()
                                   ? stalker->chaseState.get()
                                   : nullptr;
-    const bool isShown = chase && (chase->isLookCounting || chase->lookedShare() > 0);
-    lookMeter->object().setActive(isShown);
-    if (!isShown) return;
+    lookMeter->object().parent()->setActive(chase != nullptr);
+    if (!chase) return;
     lookFill->fillAmount = chase->lookedShare();
     lookMeter->alpha = chase->isLookCounting ? 1 : kWaitingLook;
+    awayFill->fillAmount = chase->awayShare();
+    awayMeter->alpha = chase->isAwayCounting ? 1 : kWaitingLook;
 }
 
 Side PlayScreen::stalkerSide() const {
@@ -841,8 +951,10 @@ void LoseScreen::initialize(UIManager& /*manager*/) {
 void LoseScreen::appear() {
     Screen::appear();
     const Stalker* stalker = Stalker::instance.get();
-    reasonLine->text =
-        std::string(stalker && stalker->caughtBy == Catch::ByReach ? kCaughtByReachLine : kCaughtByLookLine);
+    const Ref<PlayScreen> play = UIManager::instance->findScreen<PlayScreen>(ScreenName::InGame);
+    const bool isByReach = stalker && stalker->caughtBy == Catch::ByReach;
+    const bool isUnseen = !isByReach && play && !play->wasStalkerInSightAtTheEnd();
+    reasonLine->text = std::string(isByReach ? kCaughtByReachLine : isUnseen ? kCaughtUnseenLine : kCaughtByLookLine);
     // The screen keeps the hue that it was given, and only its opacity rises.
     const Colour blood = bloodOverlay->colour;
     bloodOverlay->colour = blood.withAlpha(0);
@@ -869,6 +981,9 @@ void WinScreen::appear() {
     doorGlow->setLocalScale(Vec3(kGlowFirstScale));
     // The round just won: the level has grown already.
     rewardLine->text = fmt::format("ROUND {} DONE", GameManager::currentLevel() - 1);
+    // What the player did: with the stalker come after them this round, they got away from it too.
+    const Stalker* stalker = Stalker::instance.get();
+    whyLine->text = std::string(stalker && stalker->hasComeThisRound ? kEscapedItLine : kKeyLetOutLine);
     nextRoundLine->text = fmt::format("NEXT: ROUND {}", GameManager::currentLevel());
     fading = run(fade());
 }

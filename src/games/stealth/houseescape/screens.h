@@ -111,10 +111,13 @@ public:
     /// The round's number, small in a corner, for as long as the round is played.
     Ref<ui::Label> roundCorner;
     /// Over the dot, while the stalker is after the player: how much of the look that takes them is spent, as a red
-    /// ring that fills round an eye, bright while a look counts and dim while it waits. It has no words of its own:
-    /// the one line says why it fills and which way to turn.
+    /// ring that fills round an eye, bright while a look counts and dim while it waits; and beside it how much of the
+    /// time faced away that sends it off, bright while that counts. Each is bright just as the stalker counts it,
+    /// and the one line says which way to turn.
     Ref<ui::Group> lookMeter;
     Ref<ui::Image> lookFill;
+    Ref<ui::Group> awayMeter;
+    Ref<ui::Image> awayFill;
     /// The slats of the wardrobe's doors, over the view while hiding.
     Ref<Object> peek;
     AudioClipPtr heartbeat;
@@ -143,12 +146,26 @@ public:
     /// middle and the eye. Only then may its arrow stand down; in the picture behind a wall it is pointed out all the
     /// same.
     bool isStalkerInSight() const;
+    /// Points up the stalker's body while the player hides and it is about: the buttons and the key in the hand give
+    /// way where it shows under them.
+    std::vector<Vec3> stalkerWhileHidden() const;
+    /// Whether the key in the hand gives way to the stalker, seen through the slats under it.
+    bool isHeldKeyGivingWay() const { return static_cast<bool>(heldGivenWay_); }
+    /// Whether the stalker, after the player, counts its look on their face now, in the picture or not.
+    bool isFaceSeen() const;
+    /// Whether the stalker was in sight as the last frame of play ended: a look that took the player from out of the
+    /// picture is told so.
+    bool wasStalkerInSightAtTheEnd() const { return wasStalkerInSight_; }
     /// Where on the screen the stalker stands while it is pointed out and in the picture but hidden from the eye, as
     /// behind a sofa or a wall: a red ring marks it there, through what stands before it, and its arrow at the edge
     /// gives way to the ring.
     std::optional<Vec2> stalkerMarkAt() const;
-    /// The ring over the hidden stalker.
+    /// The ring over the hidden stalker, with its word under it.
     Ref<ui::Box> stalkerMark;
+    /// How far from its middle the ring and its word reach, either way.
+    static constexpr Vec2 kMarkReach{170, 150};
+    /// Whether nothing stands between the eye and the stalker's middle, in the picture or not.
+    bool hasSightOfStalker() const;
     /// The side the stalker stands on, from the way to it across the view and along it, as its arrow and its line
     /// name it: the side said holds until it clearly moves across, so that one pacing by a line does not flip them.
     Side stalkerSideOf(Vec2 way) const;
@@ -195,6 +212,8 @@ private:
     /// Whether the nearest wardrobe stands anywhere but behind the player, where walking to it would turn them round.
     bool isWardrobeBeforePlayer() const;
     void beat(bool isComing);
+    /// Says what a wardrobe is for, once, as the first comes within reach.
+    void tellHiding(std::string_view line);
     void showLook();
     /// Marks the wardrobe that the player is sent to, over it, and no other.
     void markWardrobe();
@@ -216,6 +235,11 @@ private:
     bool isSendingToWardrobe_ = false;
     /// Which way the line tells one who faces the stalker to turn, kept while it stands near straight ahead.
     bool isTurnRightTold_ = true;
+    bool wasStalkerInSight_ = false;
+    /// The key in the hand while it gives way to the stalker seen through the slats.
+    Ref<Item> heldGivenWay_;
+    /// Whether the player has been told what a wardrobe is for, as one first came within reach.
+    bool isHidingTold_ = false;
     Vec2 actionAt{0};
     /// Whether the stalker has come near since the player hid, so that its going is told.
     bool wasNearWhileHidden = false;
@@ -257,6 +281,8 @@ public:
     /// What the escape earned, on a card whose ribbon comes up with it: the round done and the one to come.
     Ref<ui::Group> reward;
     Ref<ui::Label> rewardLine;
+    /// Why it was won, as it was.
+    Ref<ui::Label> whyLine;
     Ref<ui::Label> nextRoundLine;
 
     void initialize(UIManager& manager) override;

@@ -10,7 +10,6 @@ namespace funfair::houseescape {
 namespace {
 
 constexpr float kNearestReach = 100;
-constexpr float kDisappearSeconds = 4;
 constexpr float kBehindPlayer = 2;
 constexpr float kReached = 1;
 
@@ -65,8 +64,8 @@ void PatrolState::updateState() {
 
 void ChaseState::enterState() {
     untilStrike = kAttackSeconds;
-    isLookCounting = false;
-    untilGone = kDisappearSeconds;
+    isLookCounting = isAwayCounting = false;
+    untilGone = kGoneSeconds;
     agent.chaseAudio->play();
 }
 
@@ -75,13 +74,14 @@ void ChaseState::updateState() {
     const Vec3 at = player.object().position();
     agent.goTo(at, Stalker::kChaseSpeed);
     agent.lockOn(player.eyeCamera);
-    isLookCounting = false;
+    isLookCounting = isAwayCounting = false;
 
     if (!agent.seesTarget(Stalker::kChaseReach, 179) || player.isInvincible) {
         agent.switchTo(*agent.patrolState);
         return;
     }
     if (agent.isFacedAway()) {
+        isAwayCounting = true;
         untilGone -= Time::delta();
         if (untilGone <= 0) agent.switchTo(*agent.idleState);
     } else if (agent.seesTarget(Stalker::kAttackReach, 179)) {
@@ -96,7 +96,7 @@ void ChaseState::updateState() {
 }
 
 void ChaseState::leaveState() {
-    isLookCounting = false;
+    isLookCounting = isAwayCounting = false;
     agent.lockOn({});
     agent.chaseAudio->stop();
 }
@@ -119,6 +119,8 @@ void Stalker::conceal() {
 void Stalker::activate() {
     isActive = true;
     switchTo(*idleState);
+    // Leaving the state it was in may have shown it for a moment; the round begins with it not yet come.
+    hasComeThisRound = false;
 }
 
 void Stalker::switchTo(State& newState) {
@@ -134,6 +136,7 @@ void Stalker::goTo(Vec3 target, float speed) {
 
 void Stalker::showUp(Vec3 position) {
     shownFor = 0;
+    hasComeThisRound = true;
     object().setPosition(position);
     // It comes in the cloud that it goes in, so that its coming is seen where it stands.
     appearEffect->play();
@@ -162,6 +165,11 @@ bool Stalker::hasBackTo(Vec3 at) const {
 
 bool Stalker::isFacedAway() const {
     return angleBetween(player->viewDirection(), player->object().position() - object().position()) < kFacingAway;
+}
+
+bool Stalker::isFacedAwayLevel(float margin) const {
+    return angleBetween(maths::flat(player->viewDirection()),
+                        maths::flat(player->object().position() - object().position())) < kFacingAway - margin;
 }
 
 void Stalker::catchPlayer(Catch how) {

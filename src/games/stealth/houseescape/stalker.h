@@ -69,6 +69,8 @@ class ChaseState : public State {
 public:
     /// Looked at from near this long in all, over the whole chase, the player is taken.
     static constexpr float kAttackSeconds = 2;
+    /// Faced away from this long in all, over the whole chase, it goes.
+    static constexpr float kGoneSeconds = 4;
 
     explicit ChaseState(Stalker& owner) : State("chase", owner) {}
     void enterState() override;
@@ -76,10 +78,14 @@ public:
     void leaveState() override;
     /// How much of the look that takes the player has been spent this chase, from 0 to 1.
     float lookedShare() const { return std::clamp(1 - untilStrike / kAttackSeconds, 0.0f, 1.0f); }
+    /// How much of the time faced away that sends it off has been spent this chase, from 0 to 1.
+    float awayShare() const { return std::clamp(1 - untilGone / kGoneSeconds, 0.0f, 1.0f); }
     float untilStrike = 0;
     float untilGone = 0;
     /// Whether the look of this frame counted towards the strike.
     bool isLookCounting = false;
+    /// Whether the time of this frame counted towards its going, the player faced away.
+    bool isAwayCounting = false;
 };
 
 class Stalker : public Component {
@@ -131,6 +137,9 @@ public:
     static constexpr float kBackTurned = kSpotAngle + 20;
     /// Whether the player faces away from it, which is what saves them from a chase.
     bool isFacedAway() const;
+    /// Whether the player would face away from it with the view level, as seen from above, with `margin` degrees to
+    /// spare: while they do and yet are not faced away, it is the view tipped up or down that shows it their face.
+    bool isFacedAwayLevel(float margin = 0) const;
     /// Whether the player faces it from within its attack's reach, which is what spends the look that takes them in
     /// a chase: the screen says so by this, at the moment the look counts.
     bool isFacedFromNear() const { return !isFacedAway() && seesTarget(kAttackReach, 179); }
@@ -139,6 +148,8 @@ public:
     void catchPlayer(Catch how = Catch::ByLook);
     /// How long since it last showed up: its warning stands from then, wherever it stands.
     float shownFor = 0;
+    /// Whether it has shown up since the round began: a win then is a getting away from it too.
+    bool hasComeThisRound = false;
     /// How it last took the player, which the loss says.
     Catch caughtBy = Catch::ByLook;
     /// Hidden at set-up, so that it is not seen through the intro.

@@ -786,6 +786,95 @@ TEST_F(HouseEscape, TheWinsCardIsWholeAndSaysWhyOnceTheNextButtonShows) {
         EXPECT_TRUE(line->object().get<ui::Box>()->screenRect().intersection(button).isEmpty()) << line->text;
 }
 
+// Won after the stalker came, the card says that the player got away from it, not only that the key let them out;
+// the next round, won with it never come, says the key alone.
+TEST_F(HouseEscape, TheWinSaysThePlayerGotAwayFromTheStalkerWhereItCame) {
+    open();
+    const WinScreen& screen = *UIManager::instance->findScreen<WinScreen>(ScreenName::Win);
+    Stalker& stalker = *game().agent;
+    stalker.switchTo(*stalker.chaseState);
+    play("wait 0.1");
+    stalker.switchTo(*stalker.idleState);
+    play("wait 0.1");
+    game().onWin();
+    play("wait 7");
+    EXPECT_EQ(screen.whyLine->text, "You got away from it, and the key let you out!");
+    play("tap next; wait 1");
+    ASSERT_TRUE(LevelLife::instance->isPlaying());
+    stalker.idleState->idleFor = 100;
+    game().onWin();
+    play("wait 7");
+    EXPECT_EQ(screen.whyLine->text, "The key let you out!");
+}
+
+// The first wardrobe come near, in sight, says in the guide box what it is for, before the stalker ever comes, and
+// once only: a step or two off it, before its button shows.
+TEST_F(HouseEscape, TheFirstWardrobeComeNearSaysWhatHidingIsFor) {
+    open();
+    game().agent->idleState->idleFor = 100;
+    const ui::Label& guide = *playScreen().narrator->lineLabel;
+    const auto isTipShown = [&] { return guide.object().isActiveInTree() && guide.text.starts_with("A WARDROBE!"); };
+    // Past the opening lines.
+    for (int step = 0; step < 60 && playScreen().narrator->object().isActive(); ++step) play("wait 0.5");
+    // Two steps back from where its button shows, facing it.
+    HidingPlace& wardrobe = standBeforeAWardrobe();
+    const Vec3 back = maths::normalised(maths::flat(wardrobe.outsideSpot->position() - wardrobe.object().position()));
+    player().object().setPosition(wardrobe.outsideSpot->position() + back * 3.2f);
+    face(wardrobe.object().position() + Vec3(0, 1, 0));
+    play("wait 0.3");
+    ASSERT_FALSE(player().hideControl->object().isActive());
+    bool isShown = false;
+    for (int step = 0; step < 10 && !isShown; ++step) {
+        play("wait 0.3");
+        isShown = isTipShown();
+    }
+    EXPECT_TRUE(isShown) << "no word on what a wardrobe is for";
+    for (int step = 0; step < 40 && playScreen().narrator->object().isActive(); ++step) play("wait 0.5");
+    player().object().setPosition(house().startSpot->position());
+    play("wait 0.3");
+    standBeforeAWardrobe();
+    play("wait 1");
+    EXPECT_FALSE(isTipShown()) << "said again";
+}
+
+// Hidden, the buttons and the key in the hand give way where the stalker shows under them through the slats, and
+// stand whole again once it has moved off them.
+TEST_F(HouseEscape, HiddenTheButtonsAndTheKeyGiveWayToTheStalkerUnderThem) {
+    open();
+    player().equip(*house().mainKey);
+    hideInAWardrobe();
+    Stalker& stalker = *game().agent;
+    const Camera& eye = *player().eyeCamera->get<Camera>();
+    const auto groupOf = [](const CaptionedButton& button) { return button.object().get<ui::Group>(); };
+    for (const Ref<CaptionedButton>& button : {player().hideControl, player().pickUpControl}) {
+        ASSERT_TRUE(button->object().isActiveInTree());
+        // Stood some way off through the slats, its middle under the button's.
+        const Ray ray = eye.screenPointToRay(button->box().screenRect().centre());
+        stalker.switchTo(*stalker.patrolState);
+        stalker.showUp(ray.origin + ray.direction * 4.0f - Vec3(0, 0.6f, 0));
+        stalker.pathAgent->setEnabled(false);
+        stalker.patrolState->idleFor = 100;
+        play("wait 0.5");
+        EXPECT_LT(groupOf(*button)->alpha, 0.5f) << button->object().name;
+        stalker.switchTo(*stalker.idleState);
+        play("wait 0.5");
+        EXPECT_GT(groupOf(*button)->alpha, 0.95f) << button->object().name;
+    }
+    // The key in the hand.
+    const std::optional<Rect> keyDrawn = screenRectOf(house().mainKey->object(), eye, true);
+    ASSERT_TRUE(keyDrawn);
+    const Ray ray = eye.screenPointToRay(keyDrawn->centre());
+    stalker.switchTo(*stalker.patrolState);
+    stalker.showUp(ray.origin + ray.direction * 4.0f - Vec3(0, 0.6f, 0));
+    stalker.pathAgent->setEnabled(false);
+    stalker.patrolState->idleFor = 100;
+    play("wait 0.2");
+    EXPECT_TRUE(playScreen().isHeldKeyGivingWay());
+    stalker.switchTo(*stalker.idleState);
+    play("wait 0.2");
+    EXPECT_FALSE(playScreen().isHeldKeyGivingWay());
+}
+
 // Caught while the eye had tipped down towards the key ahead, the player begins the next round looking where they
 // themselves looked, not at the floor.
 TEST_F(HouseEscape, TheRoundAfterACatchBeginsWithTheViewWhereThePlayerLeftIt) {
@@ -802,13 +891,33 @@ TEST_F(HouseEscape, TheRoundAfterACatchBeginsWithTheViewWhereThePlayerLeftIt) {
     EXPECT_NEAR(pitch, player().lookAngles.x, 2) << "the round begins looking down";
 }
 
-// Caught, the player is told why: it struck because they looked at it.
+// Caught, the player is told why: it struck because they looked at it; and where it took them from out of the
+// picture, to one side, that it saw their face from there.
 TEST_F(HouseEscape, TheLossSaysWhyItCaughtThePlayer) {
     open();
-    game().agent->catchPlayer();
-    play("wait 2");
-    EXPECT_THAT(texts(), testing::Contains("IT CAUGHT YOU!"));
-    EXPECT_THAT(texts(), testing::Contains("It saw you looking. Turn away, or hide in a wardrobe."));
+    Stalker& stalker = *game().agent;
+    for (const bool isAside : {false, true}) {
+        player().object().setPosition(house().startSpot->position());
+        play("wait 0.1");
+        const Vec3 ahead = maths::normalised(maths::flat(player().viewDirection()));
+        const Vec3 right = maths::normalised(maths::flat(player().eyeCamera->right()));
+        const Vec3 offset = (isAside ? right : ahead) * 3.0f;
+        stalker.switchTo(*stalker.chaseState);
+        stalker.showUp(player().object().position() + offset);
+        stalker.pathAgent->setEnabled(false);
+        stalker.object().setEuler({0, glm::degrees(std::atan2(-offset.x, -offset.z)), 0});
+        play("wait 0.1");
+        ASSERT_EQ(playScreen().isStalkerInSight(), !isAside);
+        stalker.catchPlayer();
+        play("wait 2");
+        EXPECT_THAT(texts(), testing::Contains("IT CAUGHT YOU!"));
+        EXPECT_THAT(texts(),
+                    testing::Contains(isAside ? "It saw your face from off the screen. Keep your back to it, or "
+                                                "hide in a wardrobe."
+                                              : "It saw you looking. Turn away, or hide in a wardrobe."));
+        game().replay();
+        play("wait 0.5");
+    }
 }
 
 // Walked into by a chasing stalker that was faced, the loss says it came within reach, not that the player looked;
@@ -1839,6 +1948,65 @@ TEST_F(HouseEscape, TheStalkerHiddenInThePictureIsMarkedWhereItStands) {
     EXPECT_GT(marked, 0);
 }
 
+// The ring over the stalker hidden in the picture never stands over DROP or its word: the arrow at the edge points
+// to it there instead; and an arrow that names it ahead, beyond a wall, says so.
+TEST_F(HouseEscape, TheHiddenStalkersRingKeepsOffTheButtonsAndAheadBeyondAWallIsSaid) {
+    open(2);
+    PlayScreen& screen = playScreen();
+    Stalker& stalker = *game().agent;
+    const kit::EdgeMarkers& markers = stalkerArrows();
+    const auto caption = [&] {
+        for (const Ref<ui::Label>& words : markers.object().getAllInChildren<ui::Label>()) {
+            if (words->object().isActiveInTree()) return words->text;
+        }
+        return std::string();
+    };
+    player().equip(*house().mainKey);
+    const float floor = house().startSpot->position().y;
+    int underDrop = 0, beyondAWall = 0;
+    for (const Ref<Waypoint>& point : stalker.patrolPoints) {
+        for (const Ref<Waypoint>& other : stalker.patrolPoints) {
+            if (point == other) continue;
+            const Vec3 at = other->object().position();
+            player().object().setPosition({at.x, floor, at.z});
+            stalker.switchTo(*stalker.patrolState);
+            stalker.showUp(point->object().position());
+            stalker.pathAgent->setEnabled(false);
+            stalker.shownFor = 0;
+            face(point->object().position() + Vec3(0, 0.8f, 0));
+            play("wait 0.05");
+            if (screen.hasSightOfStalker() || !screen.stalkerToPointOut()) continue;
+            const Vec3 facing = player().lookAngles;
+            const Rect drop = player().pickUpControl->box().screenRect();
+            const Rect dropWord = player().pickUpControl->text->object().get<ui::Box>()->screenRect();
+            for (float turn = -40; turn <= 40; turn += 4) {
+                player().lookAngles = facing + Vec3(0, turn, 0);
+                play("wait 0.05");
+                if (screen.stalkerMark->object().isActiveInTree()) {
+                    EXPECT_FALSE(screen.stalkerMark->screenRect().overlaps(drop)) << "the ring over DROP";
+                    for (const Ref<ui::Label>& word : screen.stalkerMark->object().getAllInChildren<ui::Label>())
+                        EXPECT_FALSE(word->object().get<ui::Box>()->screenRect().overlaps(dropWord));
+                }
+                const std::optional<Rect> drawn =
+                    screenRectOf(*stalker.stalkerModel->model, *player().eyeCamera->get<Camera>());
+                if (drawn && drop.contains(drawn->centre())) {
+                    ++underDrop;
+                    EXPECT_TRUE(markers.isPointing()) << "under DROP, and neither ringed nor pointed to";
+                }
+            }
+            // Looking down at the floor, it is out of the picture, ahead.
+            player().lookAngles = facing + Vec3(80, 0, 0);
+            play("wait 0.05");
+            if (markers.isPointing() && caption().starts_with("AHEAD")) {
+                ++beyondAWall;
+                EXPECT_EQ(caption(), "AHEAD, BEYOND A WALL");
+            }
+        }
+    }
+    EXPECT_GT(underDrop, 0);
+    EXPECT_GT(beyondAWall, 0);
+}
+
 // Key in hand by the way out, the coming stalker sends the player out, not to a wardrobe further off; with a wardrobe
 // nearer than the way out, to the wardrobe still.
 TEST_F(HouseEscape, WithTheKeyByTheWayOutTheWarningSendsThePlayerOut) {
@@ -2065,7 +2233,8 @@ TEST_F(HouseEscape, TheStalkersArrowItsLineAndTheLooksBadgeAgreeOnEverySide) {
         play("wait 0.3");
         stalker.object().setPosition(at);
         play("wait 0.05");
-        EXPECT_EQ(caption(), arrow) << line;
+        // Within its look's reach, the arrow says too that it sees the player's face.
+        EXPECT_EQ(caption(), arrow.empty() ? "" : std::string(arrow) + ": IT SEES YOU") << line;
         EXPECT_TRUE(screen.warning->text.starts_with(line)) << screen.warning->text;
         // The eye fills just while the line speaks of its look on the player's face.
         EXPECT_EQ(stalker.chaseState->isLookCounting, screen.warning->text.starts_with("IT SEES YOUR FACE")) << line;
@@ -2115,7 +2284,8 @@ TEST_F(HouseEscape, AChasingStalkerOutOfViewIsPointedOutAndTheLineSaysWhatSaves)
     const std::string side = caption();
     chaseFrom(-glm::cross(Vec3(0, 1, 0), ahead) * 4.0f);
     EXPECT_NE(caption(), side);
-    EXPECT_TRUE((side == "LEFT" && caption() == "RIGHT") || (side == "RIGHT" && caption() == "LEFT"))
+    EXPECT_TRUE((side.starts_with("LEFT") && caption().starts_with("RIGHT")) ||
+                (side.starts_with("RIGHT") && caption().starts_with("LEFT")))
         << side << " then " << caption();
 
     chaseFrom(ahead * 4.0f);
@@ -2223,6 +2393,105 @@ TEST_F(HouseEscape, TheLineTellsTheShorterWayToFaceAway) {
         EXPECT_LT(told, other) << word << " with the stalker " << across << " to the right";
         stalker.switchTo(*stalker.patrolState);
     }
+}
+
+// Every cue of a chase follows the stalker's own count, across a table of bearings round the player, near and far,
+// with the view level or tipped far up or down: the back-turned line just while the time faced away runs, the
+// words of its look on the player's face and its arrow's words just while the look runs, an arrow whenever it is
+// counted as seen and out of sight, each ring bright just while its time runs; and doing as the line says, turning
+// or levelling the view step by step, always comes to facing away, where a view tipped far down with the stalker
+// behind was told to turn to one side for ever.
+TEST_F(HouseEscape, EveryCueOfAChaseFollowsTheStalkersOwnCount) {
+    open();
+    PlayScreen& screen = playScreen();
+    const kit::EdgeMarkers& markers = stalkerArrows();
+    const auto caption = [&] {
+        for (const Ref<ui::Label>& words : markers.object().getAllInChildren<ui::Label>()) {
+            if (words->object().isActiveInTree()) return words->text;
+        }
+        return std::string();
+    };
+    player().object().setPosition(house().startSpot->position());
+    play("wait 0.1");
+    Stalker& stalker = *game().agent;
+    const float yaw = player().lookAngles.y;
+    int facedAway = 0, faceSeen = 0, levelled = 0;
+    // Looking far down, level, and far up.
+    for (const float distance : {4.0f, 9.0f}) {
+        for (const float pitch : {70.0f, 0.0f, -70.0f}) {
+            for (int bearing = 0; bearing < 360; bearing += 30) {
+                player().lookAngles = {pitch, yaw, 0};
+                play("wait 0.02");
+                const Vec3 ahead = maths::normalised(maths::flat(player().viewDirection()));
+                const Vec3 right = maths::normalised(maths::flat(player().eyeCamera->right()));
+                const float turn = glm::radians(static_cast<float>(bearing));
+                const Vec3 offset = (ahead * std::cos(turn) + right * std::sin(turn)) * distance;
+                const Vec3 at = player().object().position() + offset;
+                stalker.switchTo(*stalker.chaseState);
+                stalker.showUp(at);
+                stalker.pathAgent->setEnabled(false);
+                stalker.object().setEuler({0, glm::degrees(std::atan2(-offset.x, -offset.z)), 0});
+                play("wait 0.1");
+                stalker.object().setPosition(at);
+                play("wait 0.05");
+                const std::string where = fmt::format("{} m off at {} degrees, pitch {}", distance, bearing, pitch);
+                const bool isAway = stalker.isFacedAway(), isNear = stalker.isFacedFromNear();
+                const std::string line = screen.warning->text;
+                facedAway += isAway;
+                faceSeen += isNear;
+                EXPECT_EQ(line.starts_with("DON'T TURN ROUND!"), isAway) << where << ": " << line;
+                EXPECT_EQ(line.starts_with("IT SEES YOUR FACE"), isNear) << where << ": " << line;
+                EXPECT_EQ(stalker.chaseState->isLookCounting, isNear) << where;
+                EXPECT_EQ(stalker.chaseState->isAwayCounting, isAway) << where;
+                if (isAway) {
+                    EXPECT_FALSE(markers.isPointing()) << where << ": an arrow asks for the turn that kills";
+                }
+                if (!isAway && !screen.isStalkerInSight()) {
+                    EXPECT_TRUE(markers.isPointing() || screen.stalkerMarkAt()) << where << ": seen, and not shown";
+                }
+                if (markers.isPointing()) {
+                    EXPECT_EQ(caption().ends_with(": IT SEES YOU"), isNear) << where << ": " << caption();
+                }
+                ASSERT_TRUE(screen.lookMeter->object().isActiveInTree()) << where;
+                ASSERT_TRUE(screen.awayMeter->object().isActiveInTree()) << where;
+                EXPECT_EQ(screen.lookMeter->alpha == 1, isNear) << where;
+                EXPECT_EQ(screen.awayMeter->alpha == 1, isAway) << where;
+                // As the line says, a step at a time, until faced away.
+                int steps = 0;
+                for (; steps < 40 && !stalker.isFacedAway() && LevelLife::instance->isPlaying(); ++steps) {
+                    const std::string told = screen.warning->text;
+                    const Vec3 rightNow = maths::normalised(maths::flat(player().eyeCamera->right()));
+                    if (told.ends_with("LOOK UP, NOT DOWN!") || told.ends_with("LOOK DOWN, NOT UP!")) {
+                        ++levelled;
+                        const float before = std::abs(player().lookAngles.x);
+                        // The pitch grows as the view tips down.
+                        player().lookAngles.x += told.ends_with("LOOK UP, NOT DOWN!") ? -10.0f : 10.0f;
+                        play("wait 0.02");
+                        EXPECT_LT(std::abs(player().lookAngles.x), before)
+                            << where << ": " << told << " tips it further";
+                        continue;
+                    }
+                    const bool isRightTold = !told.ends_with("TURN LEFT!");
+                    player().lookAngles.y += 10;
+                    play("wait 0.02");
+                    const bool isGrowingRight = glm::dot(maths::flat(player().viewDirection()), rightNow) > 0;
+                    if (isGrowingRight != isRightTold) player().lookAngles.y -= 20;
+                    play("wait 0.02");
+                }
+                EXPECT_TRUE(stalker.isFacedAway()) << where << ": doing as told never faced away";
+                stalker.switchTo(*stalker.patrolState);
+                play("wait 0.02");
+                if (!LevelLife::instance->isPlaying()) {
+                    game().replay();
+                    play("wait 0.1");
+                    player().object().setPosition(house().startSpot->position());
+                }
+            }
+        }
+    }
+    EXPECT_GT(facedAway, 0);
+    EXPECT_GT(faceSeen, 0);
+    EXPECT_GT(levelled, 0) << "no view tipped far enough to be told to level it";
 }
 
 // The stalker's arrow points as its word says, from the edge that the word names, and the word stands by its round.
@@ -3449,7 +3718,9 @@ TEST_F(HouseEscape, TheStalkersCuesAgreeAtEveryMomentOfManyComings) {
                     EXPECT_FALSE(isShown) << where << ": the line says behind, and an arrow points elsewhere";
                 }
                 // The side the arrow names is the side the line names, and the line never asks to turn to it.
-                if (const std::string side = caption(); isShown && (side == "LEFT" || side == "RIGHT")) {
+                // Its first word, before what it says of its look.
+                if (const std::string side = caption().substr(0, caption().find(':'));
+                    isShown && (side == "LEFT" || side == "RIGHT")) {
                     const std::string other = side == "LEFT" ? "RIGHT" : "LEFT";
                     EXPECT_EQ(line.find("TURN " + side), std::string::npos) << where << ": " << line;
                     EXPECT_EQ(line.find("THE " + other), std::string::npos) << where << ": " << line;

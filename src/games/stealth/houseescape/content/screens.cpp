@@ -79,21 +79,36 @@ Object& addPeek(ui::Parent parent) {
     doors.object().setActive(false);
     return doors.object();
 }
-/// Over the dot: an eye in a red ring that fills as the stalker's look mounts, and the word that stops it.
+/// Over the dot, through a chase: the two times the stalker keeps, side by side, each as a ring that fills, bright
+/// while it runs. An eye in a red ring for its look on the player's face, which takes them when full; a calm ring
+/// for their back turned on it, which sends it off when full.
 struct LookMeter {
     ui::Group& group;
     ui::Image& fill;
+    ui::Group& awayGroup;
+    ui::Image& awayFill;
 };
 LookMeter addLookMeter(ui::Parent parent) {
     // Under the guide box's lines and just over the dot, where the eye already is.
     auto& meter = ui::box(parent, "LookMeter", ui::fill());
-    auto& ring = kit::ringBar(meter, ui::centre({0, 240}, {190, 190}), palette::coral);
+    constexpr float kApart = 125;
+    auto& look = ui::box(meter, "Look", ui::fill());
+    auto& ring = kit::ringBar(look, ui::centre({-kApart, 240}, {170, 170}), palette::coral);
     ring.fillAmount = 0;
-    kit::icon(ring, "👁️", ui::centre({}, {110, 110}));
-    auto& group = meter.object().add<ui::Group>();
-    group.takesTouches = false;
+    kit::icon(ring, "👁️", ui::centre({}, {96, 96}));
+    kit::text(look, "IT SEES YOU", ui::centre({-kApart, 125}, {260, 46}), 34);
+    auto& lookGroup = look.object().add<ui::Group>();
+    lookGroup.takesTouches = false;
+    auto& away = ui::box(meter, "Away", ui::fill());
+    auto& awayRing = kit::ringBar(away, ui::centre({kApart, 240}, {170, 170}), palette::sky);
+    awayRing.fillAmount = 0;
+    kit::icon(awayRing, "💨", ui::centre({}, {96, 96}));
+    kit::text(away, "IT LEAVES", ui::centre({kApart, 125}, {260, 46}), 34);
+    auto& awayGroup = away.object().add<ui::Group>();
+    awayGroup.takesTouches = false;
+    meter.object().add<ui::Group>().takesTouches = false;
     meter.object().setActive(false);
-    return {group, ring};
+    return {lookGroup, ring, awayGroup, awayRing};
 }
 
 /// The first play's lesson: a hand at each thumb's place, one pushing the stick, one dragging about the right half,
@@ -120,6 +135,8 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
     const LookMeter look = addLookMeter(box);
     screen.lookMeter = look.group;
     screen.lookFill = look.fill;
+    screen.awayMeter = look.awayGroup;
+    screen.awayFill = look.awayFill;
     Object& controls = ui::box(box, "Hud").object();
     screen.hud = controls;
     screen.touchPad = shell::touchPad(controls);
@@ -144,6 +161,14 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
     screen.interactButton = button("interact", "🚪", "OPEN");
     screen.hideButton = button("hide", "🙈", "HIDE");
     screen.pickUpButton = button("pickup", "✋", "PICK UP");
+    // Hidden, the buttons let the stalker show through where it stands under them, over the whole of their round:
+    // what is seen through the slats is what matters then.
+    for (const Ref<CaptionedButton>& action : {screen.interactButton, screen.hideButton, screen.pickUpButton}) {
+        ui::box(*action, "StalkerShowsThrough", ui::fill());
+        kit::givesWay(action->object(), player.eyeCamera->get<Camera>(), [shown = Ref<PlayScreen>(screen)] {
+            return shown ? shown->stalkerWhileHidden() : std::vector<Vec3>{};
+        });
+    }
     // The goal from the first moment of play: the key's place in the corner shows empty until it is found. It lets the
     // sign over the way out show through it, so that the way is never hidden by the key that opens it.
     auto& slot = ui::box(controls, "KeySlot", ui::fill());
@@ -222,12 +247,21 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
     auto& mark = ui::panel(box, ui::centre({}, {150, 150}), colours::clear,
                            {.radius = ui::kRound, .outline = 10, .outlineColour = palette::coral});
     kit::text(mark, "!", ui::fill(), 90).colour = palette::coral;
+    // What the ring is, in a word: the stalker, hidden behind what stands there. Over the ring, clear of the line low
+    // in the view, in the ring's red.
+    kit::text(mark, "IT'S BEHIND THIS", ui::centre({0, 105}, {340, 50}), 36).colour = palette::coral;
     screen.stalkerMark = mark.object().get<ui::Box>();
     mark.object().setActive(false);
     // Slid along the edge clear of the controls, an arrow may stand far from where it points: the words say it.
     // The side holds until the stalker clearly moves across, so that one pacing by the line does not flip the word.
+    // Out of the picture to one side, it sees the player's face all the same while its look counts: the arrow says
+    // so, as the eye's ring over the dot fills, until the player has turned far enough away.
     stalkerArrow.captionFor = [shown = Ref<PlayScreen>(screen)](Vec2 way, bool) {
-        return std::string(sideWord(shown ? shown->stalkerSideOf(way) : sideOf(way)));
+        const std::string side(sideWord(shown ? shown->stalkerSideOf(way) : sideOf(way)));
+        if (shown && shown->isFaceSeen()) return side + ": IT SEES YOU";
+        // Ahead behind a wall, it is not ahead in the view, where the player would look for it.
+        if (side == "AHEAD" && shown && !shown->hasSightOfStalker()) return std::string("AHEAD, BEYOND A WALL");
+        return side;
     };
     // It points as its word says, from the edge that the word names: at the left edge pointing left for LEFT, at
     // the bottom pointing down for BEHIND.
@@ -469,7 +503,8 @@ WinScreen& addWin(ui::Parent hud) {
     // Why it is won, in a word: the key that was found opened the way out.
     // The round won, the key that did it, and the round to come.
     screen.rewardLine = kit::inkText(reward, "", ui::centre({card + 170, 150}, {540, 70}), 50);
-    kit::inkText(reward, "The key let you out!", ui::centre({card + 170, 50}, {540, 70}), 50);
+    screen.whyLine = kit::inkText(reward, "", ui::centre({card + 170, 45}, {560, 120}), 44);
+    screen.whyLine->style.wraps = true;
     screen.nextRoundLine = kit::inkText(reward, "", ui::centre({card + 170, -60}, {540, 80}), 56);
     // The one heading: the title, on the card's ribbon, which comes up whole with the card; its words follow.
     screen.endTitle = kit::ribbon(reward, "YOU ESCAPED!", ui::centre({card, 300}, {860, 160}), palette::leaf);
