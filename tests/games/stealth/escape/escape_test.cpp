@@ -1910,6 +1910,53 @@ TEST_F(EscapeTest, NoGuardCatchesThePlayerOrIsBittenBeforeTheStart) {
     }
 }
 
+// A bear trap bit a player who walked onto it with no warning: a trap that bites what steps in it tells so, by a red
+// rim at its bite's reach and a quiver of its jaws, from more than a person takes to react before the walk meets it,
+// and not while the player stands off it or walks by.
+TEST_F(EscapeTest, ABitingTrapTellsOfItsSnapBeforeTheWalkMeetsIt) {
+    for (const auto& [level, name] : {std::pair{4, "BearTrap"}, std::pair{5, "SpringTrap"}}) {
+        SCOPED_TRACE(name);
+        open(level);
+        start();
+        for (const Ref<Guard>& guard : game().guards) guard->object().setActive(false);
+        const Ref<Object> trap = game().currentMap->findBelow(name);
+        ASSERT_TRUE(trap);
+        // Alone on the floor, so that nothing else bites first.
+        for (const Ref<Object>& other : trap->parent()->children()) {
+            if (other != trap && !other->get<TrapTag>()) other->setActive(false);
+        }
+        const SnapTell& snap = *trap->get<SnapTell>();
+        const float y = player().object().position().y;
+        // Standing four cells below it, and then walking by it up the floor a cell and a half aside, short of the lift.
+        const Vec3 below = maths::flat(trap->position()) + Vec3(0, y, -4 * kCell);
+        for (const float aside : {0.0f, 1.5f * kCell}) {
+            player().object().setPosition(below + Vec3(aside, 0, 0));
+            play("wait 0.1");
+            EXPECT_FALSE(snap.isTelling()) << "standing off it";
+        }
+        constexpr float kStep = 0.02f;
+        for (float z = 0; z < 5 * kCell && !player().isDead; z += player().speed * kStep) {
+            player().object().setPosition(below + Vec3(1.5f * kCell, 0, z));
+            play(fmt::format("wait {}", kStep));
+            EXPECT_FALSE(snap.isTelling()) << "walking by at " << z;
+        }
+        // Straight at it at the player's stride, until it bites: from when the tell first comes up.
+        float toldFor = -1;
+        bool wasTold = false;
+        for (float z = 0; z < 6 * kCell && !player().isDead; z += player().speed * kStep) {
+            player().object().setPosition(below + Vec3(0, 0, z));
+            play(fmt::format("wait {}", kStep));
+            if (player().isDead) break;
+            wasTold = snap.isTelling();
+            if (toldFor >= 0 || wasTold) toldFor = std::max(toldFor, 0.0f) + kStep;
+        }
+        ASSERT_TRUE(player().isDead) << "it bites";
+        EXPECT_GE(toldFor, 0.5f) << "told for long enough to stop";
+        EXPECT_TRUE(wasTold) << "up to the bite";
+        EXPECT_EQ(player().deathTrap->text, trap->get<TrapName>()->name);
+    }
+}
+
 // The bear trap and the spring trap looked alike from above: the bear trap is round and the spring trap square, so
 // that the one drawn out to its corners is the spring trap.
 TEST_F(EscapeTest, TheBearTrapIsRoundAndTheSpringTrapSquare) {
