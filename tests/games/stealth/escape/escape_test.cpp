@@ -2004,6 +2004,17 @@ TEST_F(EscapeTest, TheSawRunsOverItsDrawnTrack) {
         EXPECT_LT(nearest, 0.6f) << step;
     }
     EXPECT_GT(travelled, 10) << "round more than one side";
+    // Its round is one ring that never crosses itself, where a round in the order of its points drew an X under a tag.
+    const std::vector<Vec3>& round = saw->get<TrapMovement>()->points;
+    const auto side = [](Vec3 a, Vec3 b, Vec3 c) { return (b.x - a.x) * (c.z - a.z) - (b.z - a.z) * (c.x - a.x); };
+    for (std::size_t i = 0; i < round.size(); ++i) {
+        for (std::size_t j = i + 2; j < round.size(); ++j) {
+            if ((j + 1) % round.size() == i) continue;
+            const Vec3 a = round[i], b = round[(i + 1) % round.size()];
+            const Vec3 c = round[j], d = round[(j + 1) % round.size()];
+            EXPECT_FALSE(side(a, b, c) * side(a, b, d) < 0 && side(c, d, a) * side(c, d, b) < 0) << i << " " << j;
+        }
+    }
 }
 
 // Under the dusk and night light the coral player sank into a dark red beside the red traps: in every map's light the
