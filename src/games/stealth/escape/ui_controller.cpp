@@ -116,8 +116,11 @@ bool UIController::isRingOnTrap() const {
     for (const Ref<Collider>& part : traps->getAllInChildren<Collider>()) {
         if (!part->object().hasTag("trap") || isSwept(part->object())) continue;
         const Bounds hurts = part->bounds();
-        if (feet.x >= hurts.min.x - figureReach && feet.x <= hurts.max.x + figureReach &&
-            feet.z >= hurts.min.z - figureReach && feet.z <= hurts.max.z + figureReach) {
+        // What stays below the head, such as spikes or a trap's teeth, meets only the legs, and reaches no further than
+        // they stand out from the feet, where the head's reach kept the ring flashing a step off a pad.
+        const float reach = hurts.max.y - feet.y < headBottom ? legsReach : figureReach;
+        if (feet.x >= hurts.min.x - reach && feet.x <= hurts.max.x + reach && feet.z >= hurts.min.z - reach &&
+            feet.z <= hurts.max.z + reach) {
             return true;
         }
     }

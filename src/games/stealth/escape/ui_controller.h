@@ -35,6 +35,9 @@ public:
     Ref<ui::Label> ringText;
     /// How far beyond what hurts of a trap the figure can be hit, from its feet: its head's reach.
     float figureReach = 0.6f;
+    /// How far the legs stand out from the feet, and how high the head's reach starts over them.
+    float legsReach = 0.45f;
+    float headBottom = 0.95f;
     /// Said over the overview of the first map with traps until the first touch, with lines on the spikes under it.
     Ref<ui::Label> trapsText;
     /// The lines on the spikes, under `trapsText` in one place, shown by turns.

@@ -1443,6 +1443,33 @@ TEST_F(EscapeTest, TheRingAtTheFeetFlashesWhileItStandsOnATrapsMark) {
     EXPECT_FALSE(saidAtStart);
 }
 
+// The ring still flashed a step after the feet left a spike pad: beside what stays below the head it flashes only as
+// far as the legs are hurt from, and the pad's rim is drawn that far, so that the warning ends as the feet step off it.
+TEST_F(EscapeTest, TheRingBesideASpikePadFlashesAsFarAsItsRimAndItsPointsReach) {
+    const std::vector<Ref<SpikeStatic>> pads = startAmongSpikePads();
+    ASSERT_FALSE(pads.empty());
+    player().isRevive = true;
+    const Colour calm = player().feetRing->tint;
+    const Object& pit = *pads.front()->object().parent();
+    const Bounds rim = pit.find("Plate")->get<MeshRenderer>()->bounds();
+    const Bounds points = pads.front()->object().getInChildren<Collider>()->bounds();
+    const float y = player().object().position().y;
+    constexpr float kLegs = 0.45f;
+    // Beyond the pad, away from the spinning bar's circle: just inside the points' reach, and a little outside it.
+    for (const auto& [beyond, flashes] : {std::pair{-0.1f, true}, std::pair{0.1f, false}}) {
+        SCOPED_TRACE(beyond);
+        const Vec3 feet(pit.position().x, y, points.max.z + kLegs + beyond);
+        EXPECT_EQ(feet.z <= rim.max.z, flashes) << "on the drawn rim";
+        bool isRed = false;
+        for (int step = 0; step < 10; ++step) {
+            player().object().setPosition(feet);
+            play("wait 0.05");
+            isRed = isRed || player().feetRing->tint != calm;
+        }
+        EXPECT_EQ(isRed, flashes);
+    }
+}
+
 // Feet just outside the spinning bar's circle, aside from its middle, flashed as if on its mark while the bar pointed
 // their way: the ring flashes inside the circle, where the bar can reach the figure, and never just outside it.
 TEST_F(EscapeTest, TheRingFlashesInsideTheSpinningBarsCircleAndNotJustOutside) {

@@ -21,7 +21,7 @@ namespace props = kit::props;
 
 constexpr float kFigureScale = 1.25f;
 constexpr float kFade = 0.1f;
-constexpr float kBodyRadius = 0.45f;
+constexpr float kBodyRadius = kLegReach;
 /// What a trap may touch is the figure as it is drawn: its egg body and legs, no wider than the body, up to the
 /// shoulders, and above them its big head, from ear to ear as wide as its arms and from front to back as deep as the
 /// head. The ring at its feet is wider than either, so a ring that only grazes a trap's mark leaves the player

@@ -89,6 +89,7 @@ void addScreens(MapController& game, UIController& screens) {
     screens.ringText->colour = palette::sun.lighter(0.3f);
     screens.ringText->object().setActive(false);
     screens.figureReach = kFigureReach;
+    screens.legsReach = kLegReach;
     // In the words' style of the first drag's hint, over the overview before the first touch, above the hint's line
     // and below the floor, clear of every trap and guard. Under it, by turns on one line, what each look of a spike
     // pad means, where three lines at once over the hint's were more than a newcomer read.

@@ -39,7 +39,7 @@ MeshPtr spikeRow(float width, float height) {
 /// The tell of a trap that bites what steps in it: a glowing red rim round all that it bites, as far as the legs are
 /// bitten from, which comes up with the jaws' quiver as the player's feet come at it.
 void addSnapTell(Object& trap, Vec2 bites, std::vector<Ref<Object>> jaws) {
-    constexpr float kLegs = 0.45f;
+    constexpr float kLegs = kLegReach;
     const Vec2 rim = bites + Vec2(2 * kLegs);
     Object& tell = kit::place(
         trap, "SnapTell",
@@ -172,7 +172,10 @@ Object& addSpikes(Object& parent, Vec3 at, float delay) {
     kit::place(pit, "Plate", kit::model("escape spike plate", [](kit::Model& m) {
                    // A grey steel grate with a yellow rim while it is flat and safe, so that it reads apart at a
                    // glance from the glowing red of the warning and the red and white points, where a pale red plate
-                   // looked like either.
+                   // looked like either. The rim reaches as far as the points reach the legs from their edge, so that
+                   // feet off the rim are safe and the ring's warning ends as they step off it.
+                   constexpr float kReach = kCell - 0.3f + 2 * kLegReach;
+                   m.block({kReach, 0.03f, kReach}, palette::sun.darker(0.25f), 0).striped(palette::ink.lighter(0.3f), 8);
                    m.block({kCell - 0.1f, 0.04f, kCell - 0.1f}, palette::sun.darker(0.1f), 0);
                    m.block({kCell - 0.4f, 0.05f, kCell - 0.4f}, kSteel.darker(0.35f), 0)
                        .striped(palette::ink.lighter(0.45f), 5);
