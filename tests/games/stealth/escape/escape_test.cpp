@@ -1839,6 +1839,44 @@ TEST_F(EscapeTest, SpikesGiveWarningBeforeTheirPointsComeUp) {
     EXPECT_GE(rises, 2);
 }
 
+// Spikes rose under a player who stood on their pad with no warning seen: the pad's glow lay under the figure, and the
+// ring flashed as it does on any mark. Before the points come up under the feet, for longer than a person takes to
+// react, the ring is a steady red and the words say that the spikes are rising; while the pad lies calm they do not.
+TEST_F(EscapeTest, ThePlayerOnASpikePadIsToldOfTheRiseBeforeThePointsComeUp) {
+    const std::vector<Ref<SpikeStatic>> pads = startAmongSpikePads();
+    ASSERT_FALSE(pads.empty());
+    player().isRevive = true;
+    const SpikeStatic& pad = *pads.front();
+    const Colour calm = player().feetRing->tint;
+    const Vec3 middle = maths::flat(pad.object().parent()->position()) + Vec3(0, player().object().position().y, 0);
+    constexpr float kStep = 0.02f;
+    float toldFor = 0;
+    bool wasDown = false;
+    int rises = 0, calmSaid = 0;
+    for (int step = 0; step < 500 && rises < 2; ++step) {
+        player().object().setPosition(middle);
+        play(fmt::format("wait {}", kStep));
+        const bool isUp = pad.object().localPosition().y + kPointHeight > 0;
+        const std::vector<std::string> shown = texts();
+        const bool isTold = std::ranges::count(shown, std::string("SPIKES RISING! STEP OFF!")) > 0;
+        if (isUp && wasDown) {
+            ++rises;
+            EXPECT_GE(toldFor, 0.5f) << "rise " << rises;
+        }
+        if (!isUp && pad.fuse->isActive() && !pad.warning->isActive()) {
+            EXPECT_FALSE(isTold) << "calm at " << step;
+            calmSaid += std::ranges::count(shown, std::string("YOUR RING IS ON A TRAP'S MARK!")) > 0 ? 1 : 0;
+        }
+        if (isTold) {
+            EXPECT_NE(player().feetRing->tint, calm) << "steady red at " << step;
+        }
+        toldFor = isTold ? toldFor + kStep : 0;
+        wasDown = !isUp;
+    }
+    EXPECT_EQ(rises, 2);
+    EXPECT_GT(calmSaid, 0);
+}
+
 // A newcomer could not time a pad's short flat time: a rim round it shows from as the points start down, shrinks all
 // the while that the pad lies flat, and is gone once they start up, the red warning taking over.
 TEST_F(EscapeTest, ASpikePadsFlatTimeIsCountedDownByAShrinkingRim) {

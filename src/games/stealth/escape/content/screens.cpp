@@ -85,7 +85,9 @@ void addScreens(MapController& game, UIController& screens) {
     screens.seenText->colour = palette::coral.lighter(0.3f);
     screens.seenText->object().setActive(false);
     // In the same place, while the ring at the player's feet flashes on a trap's mark.
-    screens.ringText = kit::text(hud, "YOUR RING IS ON A TRAP'S MARK!", ui::bottom({0, 470}, {1040, 100}), 64);
+    screens.ringTextOnMark = "YOUR RING IS ON A TRAP'S MARK!";
+    screens.ringTextSpikesRising = "SPIKES RISING! STEP OFF!";
+    screens.ringText = kit::text(hud, screens.ringTextOnMark, ui::bottom({0, 470}, {1040, 100}), 64);
     screens.ringText->colour = palette::sun.lighter(0.3f);
     screens.ringText->object().setActive(false);
     screens.figureReach = kFigureReach;
