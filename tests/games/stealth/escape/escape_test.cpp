@@ -869,6 +869,27 @@ TEST_F(EscapeTest, TheCameraKeepsItsHeightAndDistanceBehindThePlayerOnceTheEaseI
     EXPECT_GE(steps, 6);
 }
 
+// The view seemed to zoom in as the player walked up the map, though the camera kept its height and distance: with a
+// wide lens from near, the floor ahead shrank fast into the distance and swelled as it came down the screen. A cell
+// ahead, where the player walks next, shows nearly as wide as the cell at the feet.
+TEST_F(EscapeTest, TheFloorAheadShowsNearlyAsLargeAsTheFloorAtTheFeet) {
+    open(3);
+    start();
+    play("wait 1");
+    const Camera& eye = *Camera::main();
+    const Vec3 feet = player().object().position();
+    const auto cellWidth = [&](float ahead) {
+        const Vec3 at = feet + Vec3(0, 0, ahead);
+        return eye.worldToScreen(at + Vec3(kCell / 2, 0, 0)).x - eye.worldToScreen(at - Vec3(kCell / 2, 0, 0)).x;
+    };
+    const float near = cellWidth(0);
+    const float far = cellWidth(6 * kCell);
+    ASSERT_GT(far, 0);
+    EXPECT_LT(near / far, 1.28f) << near / far;
+    // And the player stays as large as a figure to read.
+    EXPECT_GT(near, Screen::size().x / 12);
+}
+
 // Near the lift a camera that followed on framed a strip of floor narrower than the map and the scenery beyond: from
 // where it stops following, the camera holds, and the floor's whole width stays in view at the player's row.
 TEST_F(EscapeTest, NearTheLiftTheCameraHoldsWithTheFloorsWholeWidthInView) {

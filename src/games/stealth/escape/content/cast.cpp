@@ -57,10 +57,22 @@ MeshPtr flatFigure(const Mesh& mesh, Colour colour, float swell) {
 /// sign with it, stands below the clock from the player's start, and stands far enough back that the player stands
 /// near the middle of the screen's height, with the floor ahead clear above a stick that comes up beside or below
 /// the player. It keeps this height and distance all through play.
-const Vec3 kPlayCamera(0, 21.6f, -21.7f);
+/// Its lens is narrow and it stands far back, framing what a wider lens framed from nearer: with the wide lens the
+/// floor ahead shrank fast into the distance and swelled as the player walked up it, which read as a zoom and made a
+/// lane's width hard to judge. Each pose is the wider lens's moved back along its line of sight, about the point of
+/// the floor at the middle of the view.
+constexpr float kLens = 50;
+constexpr float kWideLens = 55;
+Vec3 backedOff(Vec3 at, float pitch, float more) {
+    const Vec3 look(0, -std::sin(glm::radians(pitch)), std::cos(glm::radians(pitch)));
+    const float along = -at.y / look.y;
+    const float further = more * std::tan(glm::radians(kWideLens / 2)) / std::tan(glm::radians(kLens / 2));
+    return at + look * along - look * (along * further);
+}
 constexpr float kPlayPitch = 40;
-const Vec3 kWaitingCamera(0, 26, -19);
+const Vec3 kPlayCamera = backedOff({0, 21.6f, -21.7f}, kPlayPitch, 1.0f);
 constexpr float kWaitingPitch = 45;
+const Vec3 kWaitingCamera = backedOff({0, 26, -19}, kWaitingPitch, 1.0f);
 
 /// A sun yellow leaning to orange, at three quarters: a plain one at a third faded into the sand, and at three fifths
 /// it was still faint on the pink wood of the sunset map. It stays yellow, apart from the coral of the gauge.
@@ -227,7 +239,7 @@ PlayerController& addPlayer(Object& root) {
     Object& rig = object.addChild("CameraRig");
     Object& eye = rig.addChild("Camera", {.at = kWaitingCamera, .turn = {kWaitingPitch, 0, 0}});
     eye.tag = Camera::kMainTag;
-    eye.add<Camera>({.fieldOfView = 55});
+    eye.add<Camera>({.fieldOfView = kLens});
     // A tall frame between the camera and the player fades, so that the player's head and feet stay in sight.
     auto& sight = eye.add<ClearSight>();
     sight.target = object;
