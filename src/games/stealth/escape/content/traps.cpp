@@ -169,17 +169,18 @@ Object& addSpinner(Object& parent, Vec3 at, float degreesPerSecond) {
 
 Object& addSpikes(Object& parent, Vec3 at, float delay) {
     Object& pit = parent.addChild("SpikePit", {.at = at});
-    kit::place(pit, "Plate", kit::model("escape spike plate", [](kit::Model& m) {
-                   // A grey steel grate with a yellow rim while it is flat and safe, so that it reads apart at a
-                   // glance from the glowing red of the warning and the red and white points, where a pale red plate
-                   // looked like either. The rim reaches as far as the points reach the legs from their edge, so that
-                   // feet off the rim are safe and the ring's warning ends as they step off it.
-                   constexpr float kReach = kCell - 0.3f + 2 * kLegReach;
-                   m.block({kReach, 0.03f, kReach}, palette::sun.darker(0.25f), 0).striped(palette::ink.lighter(0.3f), 8);
-                   m.block({kCell - 0.1f, 0.04f, kCell - 0.1f}, palette::sun.darker(0.1f), 0);
-                   m.block({kCell - 0.4f, 0.05f, kCell - 0.4f}, kSteel.darker(0.35f), 0)
-                       .striped(palette::ink.lighter(0.45f), 5);
-               }));
+    kit::place(
+        pit, "Plate", kit::model("escape spike plate", [](kit::Model& m) {
+            // A grey steel grate with a yellow rim while it is flat and safe, so that it reads apart at a
+            // glance from the glowing red of the warning and the red and white points, where a pale red plate
+            // looked like either. The rim reaches as far as the points reach the legs from their edge, so that
+            // feet off the rim are safe and the ring's warning ends as they step off it.
+            constexpr float kReach = kCell - 0.3f + 2 * kLegReach;
+            m.block({kReach, 0.03f, kReach}, palette::sun.darker(0.25f), 0).striped(palette::ink.lighter(0.3f), 8);
+            m.block({kCell - 0.1f, 0.04f, kCell - 0.1f}, palette::sun.darker(0.1f), 0);
+            m.block({kCell - 0.4f, 0.05f, kCell - 0.4f}, kSteel.darker(0.35f), 0)
+                .striped(palette::ink.lighter(0.45f), 5);
+        }));
     // Glows on the plate while the spikes come up, before their points show.
     Object& warning = kit::place(
         pit, "Warning",
