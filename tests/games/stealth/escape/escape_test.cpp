@@ -356,6 +356,43 @@ TEST_F(EscapeTest, APatrollingGuardAndItsConeFaceTheWayItWalks) {
     EXPECT_GT(walked, 200);
 }
 
+// A guard turned round at the end of its walk with no warning, sweeping its cone over the player: over the last moments
+// of each walk the outline of its cone shows turned the way it will look, for longer than a person takes to react.
+TEST_F(EscapeTest, APatrollingGuardShowsWhereItsConeWillTurnBeforeItTurns) {
+    startSparedOfCatches(2);
+    putPlayerAside();
+    std::vector<Ref<Guard>> walkers;
+    for (const Ref<Guard>& guard : game().guards) {
+        if (guard->patrol.size() >= 2) walkers.push_back(guard);
+    }
+    ASSERT_FALSE(walkers.empty());
+    constexpr float kStep = 0.05f;
+    std::vector<float> toldFor(walkers.size(), 0);
+    std::vector<int> last(walkers.size());
+    for (std::size_t i = 0; i < walkers.size(); ++i) last[i] = walkers[i]->nextPoint;
+    int turns = 0, hidden = 0;
+    for (int step = 0; step < 400; ++step) {
+        play(fmt::format("wait {}", kStep));
+        for (std::size_t i = 0; i < walkers.size(); ++i) {
+            const Guard& guard = *walkers[i];
+            if (guard.nextPoint != last[i]) {
+                ++turns;
+                EXPECT_GE(toldFor[i], 0.5f) << "guard " << i << " at " << step;
+                const Vec3 leg = guard.patrol[guard.nextPoint] - guard.object().position();
+                EXPECT_NEAR(maths::deltaAngle(maths::yawOf(guard.turnTell->forward()), maths::yawOf(maths::flat(leg))),
+                            0, 5)
+                    << "points the way it turns";
+                last[i] = guard.nextPoint;
+            }
+            const bool isTold = guard.turnTell->isActive();
+            hidden += isTold ? 0 : 1;
+            toldFor[i] = isTold ? toldFor[i] + kStep : 0;
+        }
+    }
+    EXPECT_GE(turns, 2);
+    EXPECT_GT(hidden, 0) << "not all the walk long";
+}
+
 // The guard's shot was a white line like the player's cream bite, and a newcomer who was caught took it for their own.
 TEST_F(EscapeTest, AGuardsShotWearsThatGuardsColourAndNotTheBites) {
     for (const int level : {1, 2, 3}) {

@@ -107,6 +107,41 @@ void addCone(Guard& guard, const Watch& watch) {
     fill.meshResolution = 0.12f;
     fill.edgeResolveIterations = 3;
     guard.viewCone = fill;
+
+    // Where the cone will point after the next turn: its outline on the floor, hidden as the cone is by what stands in
+    // the way, so that a sweep is seen coming before the guard swings round.
+    const float reach = watch.maxDistance;
+    const float half = watch.viewAngle;
+    const MeshPtr outline = kit::model(fmt::format("escape turn tell {} {}", reach, half), [=](kit::Model& m) {
+        // Bold, in the orange of a cone with ink under it, where dashes of the cone's own pale yellow sank into a
+        // sunlit floor.
+        const Colour dash = palette::orange;
+        constexpr float kDash = 0.5f;
+        for (const float side : {-half, half}) {
+            const float a = glm::radians(side);
+            const float middle = (reach + 1) / 2;
+            m.block({0.34f, 0.02f, reach - 1}, palette::ink, 0)
+                .turned(0, side, 0)
+                .at(std::sin(a) * middle, 0, std::cos(a) * middle);
+            m.block({0.22f, 0.03f, reach - 1}, dash, 0)
+                .turned(0, side, 0)
+                .at(std::sin(a) * middle, 0.01f, std::cos(a) * middle)
+                .glowing(0.8f);
+        }
+        const int dashes = std::max(3, static_cast<int>(2 * half * glm::radians(1.0f) * reach / (2 * kDash)));
+        for (int i = 0; i <= dashes; ++i) {
+            const float angle = -half + 2 * half * static_cast<float>(i) / static_cast<float>(dashes);
+            const float a = glm::radians(angle);
+            m.block({kDash, 0.03f, 0.22f}, dash, 0)
+                .turned(0, angle, 0)
+                .at(std::sin(a) * reach, 0.01f, std::cos(a) * reach)
+                .glowing(0.8f);
+        }
+    });
+    Object& tell = guard.object().parent()->addChild("TurnTell");
+    tell.add<MeshRenderer>({.mesh = outline, .material = makeMaterial({.unlit = true}), .castsShadow = false});
+    tell.setActive(false);
+    guard.turnTell = tell;
 }
 
 void buildGuardModel(Object& root, int number) {
