@@ -60,6 +60,7 @@ void Guard::onFrame() {
     if (mode == GuardMode::Chase) {
         patrolStep();
         advancePoint();
+        tellOfTurn();
         if (target->isDead && !running_.isRunning()) running_ = run(keepRunning());
     }
     // A chasing guard is not bitten.
@@ -185,6 +186,27 @@ void Guard::patrolStep() {
     turning_ = tween::rotate(object(), {0, yaw, 0}, kTurnSeconds);
 }
 
+void Guard::tellOfTurn() {
+    if (!turnTell) return;
+    bool isNear = false;
+    float nextYaw = 0;
+    if (!isChasing && !isDead && pace > 0 && !target->isWin && patrol.size() >= 2) {
+        const Vec3 here = object().position();
+        const Vec3& point = patrol[nextPoint % patrol.size()];
+        const Vec3& after = patrol[(nextPoint + 1) % patrol.size()];
+        const float left = maths::flatDistance(point, here);
+        const float yawNow = maths::yawOf(maths::flat(point - here));
+        nextYaw = maths::yawOf(maths::flat(after - point));
+        // Only a real turn, and not the last steps of a walk that goes on the same way.
+        isNear = left / std::max(speed, 0.01f) <= kTurnLead && left > 0.05f &&
+                 std::abs(maths::deltaAngle(yawNow, nextYaw)) > 30;
+    }
+    turnTell->setActive(isNear);
+    if (!isNear) return;
+    turnTell->setPosition(object().position() + Vec3(0, 0.05f, 0));
+    turnTell->setRotation(maths::euler({0, nextYaw, 0}));
+}
+
 void Guard::advancePoint() {
     if (patrol.empty()) return;
     if (maths::flatDistance(object().position(), patrol[nextPoint]) < 0.1f) {
@@ -201,6 +223,7 @@ Routine Guard::keepRunning() {
 void Guard::die() {
     if (isDead || target->isDead) return;
     isDead = true;
+    if (turnTell) turnTell->setActive(false);
     running_.stop();
     striking_.stop();
     turning_.kill();

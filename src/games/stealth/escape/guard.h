@@ -57,6 +57,11 @@ public:
     Ref<Object> shot;
     /// Goes off at the guard as the shot is fired.
     Ref<ParticleSystem> shotFlash;
+    /// The outline of the cone as it will point once the guard turns at the end of its walk, along the floor in world
+    /// space: shown over the last moments of each walk, so that the sweep of the turn is seen coming.
+    Ref<Object> turnTell;
+    /// How long before it reaches a turn the outline shows.
+    static constexpr float kTurnLead = 0.8f;
     LayerMask wallLayer;
     bool isWallBetween = false;
     bool isDetected = false;
@@ -78,6 +83,8 @@ public:
 private:
     void onFirstFrame() override;
     void onFrame() override;
+    /// Shows the outline of the cone turned the next way while the guard nears the end of its walk.
+    void tellOfTurn();
     Routine keepRunning();
     Routine strike();
     void setDrawLimit(float value);

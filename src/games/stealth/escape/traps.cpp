@@ -1,6 +1,8 @@
 #include "games/stealth/escape/traps.h"
 
 #include "engine/physics/collider.h"
+#include "games/stealth/escape/map_controller.h"
+#include "games/stealth/escape/player_controller.h"
 
 namespace funfair::escape {
 namespace {
@@ -18,6 +20,10 @@ constexpr float kArrowAtFirst = 0.2f;
 /// The sliding block eases off its rest, so that it barely stirs at first: its tell stays on until it has come this
 /// far, in units, where a block that dropped its tell as it set off looked calmest just before it slid.
 constexpr float kUnderway = 0.25f;
+/// A biting trap's jaws quiver this far and this fast while it tells, and its rim throbs this fast.
+constexpr float kQuiver = 0.05f;
+constexpr float kQuiversPerSecond = 18;
+constexpr float kTellThrobsPerSecond = 3;
 /// The fuse's rim shrinks to this share of its size by the time the spikes start up.
 constexpr float kBurntFuse = 0.2f;
 
@@ -25,6 +31,53 @@ constexpr float kBurntFuse = 0.2f;
 
 void BearTrap::onTriggerEnter(Collider& /*other*/) {
     tween::rotateLocal(object(), {170, 0, 0}, 0.1f);
+}
+
+void SnapTell::onFirstFrame() {
+    for (const Ref<Collider>& part : object().getAllInChildren<Collider>()) {
+        if (part->object().hasTag("trap")) bite_.include(part->bounds());
+    }
+    for (const Ref<Object>& jaw : jaws) jawsAt_.push_back(jaw->localPosition());
+    if (tell) tell->setActive(false);
+}
+
+bool SnapTell::isBitten(Vec3 feet) const {
+    return feet.x >= bite_.min.x - reach && feet.x <= bite_.max.x + reach && feet.z >= bite_.min.z - reach &&
+           feet.z <= bite_.max.z + reach;
+}
+
+void SnapTell::onFrame() {
+    const MapController* game = MapController::instance.get();
+    const PlayerController* player = game ? game->player.get() : nullptr;
+    bool isNear = false;
+    if (player && !bite_.isEmpty() && !player->isDead && !player->isWin && !game->isWaitingToStart) {
+        const Vec3 feet = player->object().position();
+        // The walk as the feet have gone over the last frame, whatever moved them.
+        const Vec3 walk = hasLastFeet_ && Time::delta() > 0 ? maths::flat(feet - lastFeet_) / Time::delta() : Vec3(0);
+        lastFeet_ = feet;
+        hasLastFeet_ = true;
+        const Vec3 side(kEdge, 0, kEdge);
+        isNear = feet.x >= bite_.min.x - reach - side.x && feet.x <= bite_.max.x + reach + side.x &&
+                 feet.z >= bite_.min.z - reach - side.z && feet.z <= bite_.max.z + reach + side.z;
+        constexpr int kSteps = 14;
+        for (int step = 1; step <= kSteps && !isNear; ++step) {
+            isNear = isBitten(feet + walk * (kLookAhead * static_cast<float>(step) / kSteps));
+        }
+    } else {
+        hasLastFeet_ = false;
+    }
+    isTelling_ = isNear;
+    toldFor_ = isNear ? toldFor_ + Time::delta() : 0;
+    if (tell) {
+        tell->setActive(isNear);
+        const float throb = 1 + 0.06f * std::sin(toldFor_ * kTellThrobsPerSecond * 2 * glm::pi<float>());
+        tell->setLocalScale({throb, 1, throb});
+    }
+    for (std::size_t i = 0; i < jaws.size() && i < jawsAt_.size(); ++i) {
+        const float phase = toldFor_ * kQuiversPerSecond * 2 * glm::pi<float>() + static_cast<float>(i);
+        const Vec3 quiver = isNear ? Vec3(std::sin(phase), 0.5f + 0.5f * std::sin(phase * 1.3f), 0) * kQuiver : Vec3(0);
+        jaws[i]->setLocalPosition(jawsAt_[i] + quiver);
+    }
 }
 
 void BearTrapEscape::onTriggerEnter(Collider& other) {

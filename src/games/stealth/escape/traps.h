@@ -43,6 +43,37 @@ private:
     void onTriggerEnter(Collider& other) override;
 };
 
+/// On a trap that bites whatever steps in it, which has no timing of its own to watch: a glowing red rim comes up round
+/// all that it bites and its jaws quiver while the player's feet stand at its edge or, at their present walk, would
+/// come into its bite within a moment, so that its snap is seen coming in time to stop or turn.
+class SnapTell : public Component {
+public:
+    /// How far ahead, at the player's walk, the tell looks for the bite: more than a person takes to react.
+    static constexpr float kLookAhead = 0.7f;
+    /// Feet this near its bite are told of however they walk.
+    static constexpr float kEdge = 0.5f;
+    /// The rim, drawn at the bite's reach.
+    Ref<Object> tell;
+    /// What quivers of it.
+    std::vector<Ref<Object>> jaws;
+    /// How far from what bites the feet are bitten: the legs' half width.
+    float reach = 0.45f;
+
+    bool isTelling() const { return isTelling_; }
+
+private:
+    void onFirstFrame() override;
+    void onFrame() override;
+    /// Whether feet standing here are bitten.
+    bool isBitten(Vec3 feet) const;
+    Bounds bite_;
+    std::vector<Vec3> jawsAt_;
+    Vec3 lastFeet_{0};
+    bool hasLastFeet_ = false;
+    bool isTelling_ = false;
+    float toldFor_ = 0;
+};
+
 /// Springs, by its animator, when the player comes into its trigger.
 class BearTrapEscape : public Component {
 public:

@@ -116,8 +116,27 @@ bool UIController::isRingOnTrap() const {
     for (const Ref<Collider>& part : traps->getAllInChildren<Collider>()) {
         if (!part->object().hasTag("trap") || isSwept(part->object())) continue;
         const Bounds hurts = part->bounds();
-        if (feet.x >= hurts.min.x - figureReach && feet.x <= hurts.max.x + figureReach &&
-            feet.z >= hurts.min.z - figureReach && feet.z <= hurts.max.z + figureReach) {
+        // What stays below the head, such as spikes or a trap's teeth, meets only the legs, and reaches no further than
+        // they stand out from the feet, where the head's reach kept the ring flashing a step off a pad.
+        const float reach = hurts.max.y - feet.y < headBottom ? legsReach : figureReach;
+        if (feet.x >= hurts.min.x - reach && feet.x <= hurts.max.x + reach && feet.z >= hurts.min.z - reach &&
+            feet.z <= hurts.max.z + reach) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool UIController::isRingOnRisingSpikes() const {
+    if (!mapController || !mapController->currentMap || !player) return false;
+    const Vec3 feet = player->object().position();
+    for (const Ref<SpikeStatic>& pad : mapController->currentMap->getAllInChildren<SpikeStatic>()) {
+        if (!pad->warning || !pad->warning->isActive()) continue;
+        const Ref<Collider> points = pad->object().getInChildren<Collider>();
+        if (!points) continue;
+        const Bounds hurts = points->bounds();
+        if (feet.x >= hurts.min.x - legsReach && feet.x <= hurts.max.x + legsReach &&
+            feet.z >= hurts.min.z - legsReach && feet.z <= hurts.max.z + legsReach) {
             return true;
         }
     }
@@ -127,12 +146,21 @@ bool UIController::isRingOnTrap() const {
 void UIController::warnOfRing(bool isSeen) {
     if (!player || !player->feetRing) return;
     // Newcomers took the body for what meets a trap: it is where the feet stand, which the ring shows.
-    const bool isOn = !mapController->isWaitingToStart && !player->isDead && !player->isWin && isRingOnTrap();
+    const bool isPlaying = !mapController->isWaitingToStart && !player->isDead && !player->isWin;
+    const bool isOn = isPlaying && isRingOnTrap();
+    // Spikes about to rise under the feet: the pad's glow lies under the figure, so the ring turns a steady red and
+    // the words say to step off, where a ring that flashed as on any mark gave no word of the rise.
+    const bool isRising = isOn && isRingOnRisingSpikes();
     ringFlashedFor_ = isOn ? ringFlashedFor_ + Time::delta() : 0;
-    const bool isRed = isOn && std::fmod(ringFlashedFor_ * kRingFlashes, 1.0f) < 0.5f;
+    const bool isRed = isRising || (isOn && std::fmod(ringFlashedFor_ * kRingFlashes, 1.0f) < 0.5f);
     player->feetRing->tint = isRed ? kRingWarning : ringCalm_;
+    if (!ringText) return;
+    if (!ringTextOnMark.empty()) {
+        const std::string& said = isRising ? ringTextSpikesRising : ringTextOnMark;
+        if (ringText->text != said) ringText->text = said;
+    }
     // The warning of a guard's sight is the more urgent, and stands in the same place.
-    if (ringText) ringText->object().setActive(isOn && !isSeen);
+    ringText->object().setActive(isOn && !isSeen);
 }
 
 void UIController::showTrapTags() {

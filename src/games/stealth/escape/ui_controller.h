@@ -33,8 +33,14 @@ public:
     Ref<ui::Label> seenText;
     /// Said while the ring at the player's feet stands on a trap's mark and flashes.
     Ref<ui::Label> ringText;
+    /// What it says instead, and steady red, while the feet stand where spikes are about to rise: the pad's own warning
+    /// lies under the figure that stands on it.
+    std::string ringTextOnMark, ringTextSpikesRising;
     /// How far beyond what hurts of a trap the figure can be hit, from its feet: its head's reach.
     float figureReach = 0.6f;
+    /// How far the legs stand out from the feet, and how high the head's reach starts over them.
+    float legsReach = 0.45f;
+    float headBottom = 0.95f;
     /// Said over the overview of the first map with traps until the first touch, with lines on the spikes under it.
     Ref<ui::Label> trapsText;
     /// The lines on the spikes, under `trapsText` in one place, shown by turns.
@@ -63,6 +69,8 @@ private:
 
     /// Whether the player's feet stand on a trap's floor mark, or within the figure's reach of what hurts of a trap.
     bool isRingOnTrap() const;
+    /// Whether the feet stand within the reach of spikes that are about to rise, or rising.
+    bool isRingOnRisingSpikes() const;
     /// Flashes the ring at the feet, and says so, while it stands on a trap's mark.
     void warnOfRing(bool isSeen);
 

@@ -356,6 +356,43 @@ TEST_F(EscapeTest, APatrollingGuardAndItsConeFaceTheWayItWalks) {
     EXPECT_GT(walked, 200);
 }
 
+// A guard turned round at the end of its walk with no warning, sweeping its cone over the player: over the last moments
+// of each walk the outline of its cone shows turned the way it will look, for longer than a person takes to react.
+TEST_F(EscapeTest, APatrollingGuardShowsWhereItsConeWillTurnBeforeItTurns) {
+    startSparedOfCatches(2);
+    putPlayerAside();
+    std::vector<Ref<Guard>> walkers;
+    for (const Ref<Guard>& guard : game().guards) {
+        if (guard->patrol.size() >= 2) walkers.push_back(guard);
+    }
+    ASSERT_FALSE(walkers.empty());
+    constexpr float kStep = 0.05f;
+    std::vector<float> toldFor(walkers.size(), 0);
+    std::vector<int> last(walkers.size());
+    for (std::size_t i = 0; i < walkers.size(); ++i) last[i] = walkers[i]->nextPoint;
+    int turns = 0, hidden = 0;
+    for (int step = 0; step < 400; ++step) {
+        play(fmt::format("wait {}", kStep));
+        for (std::size_t i = 0; i < walkers.size(); ++i) {
+            const Guard& guard = *walkers[i];
+            if (guard.nextPoint != last[i]) {
+                ++turns;
+                EXPECT_GE(toldFor[i], 0.5f) << "guard " << i << " at " << step;
+                const Vec3 leg = guard.patrol[guard.nextPoint] - guard.object().position();
+                EXPECT_NEAR(maths::deltaAngle(maths::yawOf(guard.turnTell->forward()), maths::yawOf(maths::flat(leg))),
+                            0, 5)
+                    << "points the way it turns";
+                last[i] = guard.nextPoint;
+            }
+            const bool isTold = guard.turnTell->isActive();
+            hidden += isTold ? 0 : 1;
+            toldFor[i] = isTold ? toldFor[i] + kStep : 0;
+        }
+    }
+    EXPECT_GE(turns, 2);
+    EXPECT_GT(hidden, 0) << "not all the walk long";
+}
+
 // The guard's shot was a white line like the player's cream bite, and a newcomer who was caught took it for their own.
 TEST_F(EscapeTest, AGuardsShotWearsThatGuardsColourAndNotTheBites) {
     for (const int level : {1, 2, 3}) {
@@ -867,6 +904,27 @@ TEST_F(EscapeTest, TheCameraKeepsItsHeightAndDistanceBehindThePlayerOnceTheEaseI
         ++steps;
     }
     EXPECT_GE(steps, 6);
+}
+
+// The view seemed to zoom in as the player walked up the map, though the camera kept its height and distance: with a
+// wide lens from near, the floor ahead shrank fast into the distance and swelled as it came down the screen. A cell
+// ahead, where the player walks next, shows nearly as wide as the cell at the feet.
+TEST_F(EscapeTest, TheFloorAheadShowsNearlyAsLargeAsTheFloorAtTheFeet) {
+    open(3);
+    start();
+    play("wait 1");
+    const Camera& eye = *Camera::main();
+    const Vec3 feet = player().object().position();
+    const auto cellWidth = [&](float ahead) {
+        const Vec3 at = feet + Vec3(0, 0, ahead);
+        return eye.worldToScreen(at + Vec3(kCell / 2, 0, 0)).x - eye.worldToScreen(at - Vec3(kCell / 2, 0, 0)).x;
+    };
+    const float near = cellWidth(0);
+    const float far = cellWidth(6 * kCell);
+    ASSERT_GT(far, 0);
+    EXPECT_LT(near / far, 1.28f) << near / far;
+    // And the player stays as large as a figure to read.
+    EXPECT_GT(near, Screen::size().x / 12);
 }
 
 // Near the lift a camera that followed on framed a strip of floor narrower than the map and the scenery beyond: from
@@ -1443,6 +1501,33 @@ TEST_F(EscapeTest, TheRingAtTheFeetFlashesWhileItStandsOnATrapsMark) {
     EXPECT_FALSE(saidAtStart);
 }
 
+// The ring still flashed a step after the feet left a spike pad: beside what stays below the head it flashes only as
+// far as the legs are hurt from, and the pad's rim is drawn that far, so that the warning ends as the feet step off it.
+TEST_F(EscapeTest, TheRingBesideASpikePadFlashesAsFarAsItsRimAndItsPointsReach) {
+    const std::vector<Ref<SpikeStatic>> pads = startAmongSpikePads();
+    ASSERT_FALSE(pads.empty());
+    player().isRevive = true;
+    const Colour calm = player().feetRing->tint;
+    const Object& pit = *pads.front()->object().parent();
+    const Bounds rim = pit.find("Plate")->get<MeshRenderer>()->bounds();
+    const Bounds points = pads.front()->object().getInChildren<Collider>()->bounds();
+    const float y = player().object().position().y;
+    constexpr float kLegs = 0.45f;
+    // Beyond the pad, away from the spinning bar's circle: just inside the points' reach, and a little outside it.
+    for (const auto& [beyond, flashes] : {std::pair{-0.1f, true}, std::pair{0.1f, false}}) {
+        SCOPED_TRACE(beyond);
+        const Vec3 feet(pit.position().x, y, points.max.z + kLegs + beyond);
+        EXPECT_EQ(feet.z <= rim.max.z, flashes) << "on the drawn rim";
+        bool isRed = false;
+        for (int step = 0; step < 10; ++step) {
+            player().object().setPosition(feet);
+            play("wait 0.05");
+            isRed = isRed || player().feetRing->tint != calm;
+        }
+        EXPECT_EQ(isRed, flashes);
+    }
+}
+
 // Feet just outside the spinning bar's circle, aside from its middle, flashed as if on its mark while the bar pointed
 // their way: the ring flashes inside the circle, where the bar can reach the figure, and never just outside it.
 TEST_F(EscapeTest, TheRingFlashesInsideTheSpinningBarsCircleAndNotJustOutside) {
@@ -1812,6 +1897,44 @@ TEST_F(EscapeTest, SpikesGiveWarningBeforeTheirPointsComeUp) {
     EXPECT_GE(rises, 2);
 }
 
+// Spikes rose under a player who stood on their pad with no warning seen: the pad's glow lay under the figure, and the
+// ring flashed as it does on any mark. Before the points come up under the feet, for longer than a person takes to
+// react, the ring is a steady red and the words say that the spikes are rising; while the pad lies calm they do not.
+TEST_F(EscapeTest, ThePlayerOnASpikePadIsToldOfTheRiseBeforeThePointsComeUp) {
+    const std::vector<Ref<SpikeStatic>> pads = startAmongSpikePads();
+    ASSERT_FALSE(pads.empty());
+    player().isRevive = true;
+    const SpikeStatic& pad = *pads.front();
+    const Colour calm = player().feetRing->tint;
+    const Vec3 middle = maths::flat(pad.object().parent()->position()) + Vec3(0, player().object().position().y, 0);
+    constexpr float kStep = 0.02f;
+    float toldFor = 0;
+    bool wasDown = false;
+    int rises = 0, calmSaid = 0;
+    for (int step = 0; step < 500 && rises < 2; ++step) {
+        player().object().setPosition(middle);
+        play(fmt::format("wait {}", kStep));
+        const bool isUp = pad.object().localPosition().y + kPointHeight > 0;
+        const std::vector<std::string> shown = texts();
+        const bool isTold = std::ranges::count(shown, std::string("SPIKES RISING! STEP OFF!")) > 0;
+        if (isUp && wasDown) {
+            ++rises;
+            EXPECT_GE(toldFor, 0.5f) << "rise " << rises;
+        }
+        if (!isUp && pad.fuse->isActive() && !pad.warning->isActive()) {
+            EXPECT_FALSE(isTold) << "calm at " << step;
+            calmSaid += std::ranges::count(shown, std::string("YOUR RING IS ON A TRAP'S MARK!")) > 0 ? 1 : 0;
+        }
+        if (isTold) {
+            EXPECT_NE(player().feetRing->tint, calm) << "steady red at " << step;
+        }
+        toldFor = isTold ? toldFor + kStep : 0;
+        wasDown = !isUp;
+    }
+    EXPECT_EQ(rises, 2);
+    EXPECT_GT(calmSaid, 0);
+}
+
 // A newcomer could not time a pad's short flat time: a rim round it shows from as the points start down, shrinks all
 // the while that the pad lies flat, and is gone once they start up, the red warning taking over.
 TEST_F(EscapeTest, ASpikePadsFlatTimeIsCountedDownByAShrinkingRim) {
@@ -1910,6 +2033,53 @@ TEST_F(EscapeTest, NoGuardCatchesThePlayerOrIsBittenBeforeTheStart) {
     }
 }
 
+// A bear trap bit a player who walked onto it with no warning: a trap that bites what steps in it tells so, by a red
+// rim at its bite's reach and a quiver of its jaws, from more than a person takes to react before the walk meets it,
+// and not while the player stands off it or walks by.
+TEST_F(EscapeTest, ABitingTrapTellsOfItsSnapBeforeTheWalkMeetsIt) {
+    for (const auto& [level, name] : {std::pair{4, "BearTrap"}, std::pair{5, "SpringTrap"}}) {
+        SCOPED_TRACE(name);
+        open(level);
+        start();
+        for (const Ref<Guard>& guard : game().guards) guard->object().setActive(false);
+        const Ref<Object> trap = game().currentMap->findBelow(name);
+        ASSERT_TRUE(trap);
+        // Alone on the floor, so that nothing else bites first.
+        for (const Ref<Object>& other : trap->parent()->children()) {
+            if (other != trap && !other->get<TrapTag>()) other->setActive(false);
+        }
+        const SnapTell& snap = *trap->get<SnapTell>();
+        const float y = player().object().position().y;
+        // Standing four cells below it, and then walking by it up the floor a cell and a half aside, short of the lift.
+        const Vec3 below = maths::flat(trap->position()) + Vec3(0, y, -4 * kCell);
+        for (const float aside : {0.0f, 1.5f * kCell}) {
+            player().object().setPosition(below + Vec3(aside, 0, 0));
+            play("wait 0.1");
+            EXPECT_FALSE(snap.isTelling()) << "standing off it";
+        }
+        constexpr float kStep = 0.02f;
+        for (float z = 0; z < 5 * kCell && !player().isDead; z += player().speed * kStep) {
+            player().object().setPosition(below + Vec3(1.5f * kCell, 0, z));
+            play(fmt::format("wait {}", kStep));
+            EXPECT_FALSE(snap.isTelling()) << "walking by at " << z;
+        }
+        // Straight at it at the player's stride, until it bites: from when the tell first comes up.
+        float toldFor = -1;
+        bool wasTold = false;
+        for (float z = 0; z < 6 * kCell && !player().isDead; z += player().speed * kStep) {
+            player().object().setPosition(below + Vec3(0, 0, z));
+            play(fmt::format("wait {}", kStep));
+            if (player().isDead) break;
+            wasTold = snap.isTelling();
+            if (toldFor >= 0 || wasTold) toldFor = std::max(toldFor, 0.0f) + kStep;
+        }
+        ASSERT_TRUE(player().isDead) << "it bites";
+        EXPECT_GE(toldFor, 0.5f) << "told for long enough to stop";
+        EXPECT_TRUE(wasTold) << "up to the bite";
+        EXPECT_EQ(player().deathTrap->text, trap->get<TrapName>()->name);
+    }
+}
+
 // The bear trap and the spring trap looked alike from above: the bear trap is round and the spring trap square, so
 // that the one drawn out to its corners is the spring trap.
 TEST_F(EscapeTest, TheBearTrapIsRoundAndTheSpringTrapSquare) {
@@ -1957,6 +2127,17 @@ TEST_F(EscapeTest, TheSawRunsOverItsDrawnTrack) {
         EXPECT_LT(nearest, 0.6f) << step;
     }
     EXPECT_GT(travelled, 10) << "round more than one side";
+    // Its round is one ring that never crosses itself, where a round in the order of its points drew an X under a tag.
+    const std::vector<Vec3>& round = saw->get<TrapMovement>()->points;
+    const auto side = [](Vec3 a, Vec3 b, Vec3 c) { return (b.x - a.x) * (c.z - a.z) - (b.z - a.z) * (c.x - a.x); };
+    for (std::size_t i = 0; i < round.size(); ++i) {
+        for (std::size_t j = i + 2; j < round.size(); ++j) {
+            if ((j + 1) % round.size() == i) continue;
+            const Vec3 a = round[i], b = round[(i + 1) % round.size()];
+            const Vec3 c = round[j], d = round[(j + 1) % round.size()];
+            EXPECT_FALSE(side(a, b, c) * side(a, b, d) < 0 && side(c, d, a) * side(c, d, b) < 0) << i << " " << j;
+        }
+    }
 }
 
 // Under the dusk and night light the coral player sank into a dark red beside the red traps: in every map's light the

@@ -21,7 +21,7 @@ namespace props = kit::props;
 
 constexpr float kFigureScale = 1.25f;
 constexpr float kFade = 0.1f;
-constexpr float kBodyRadius = 0.45f;
+constexpr float kBodyRadius = kLegReach;
 /// What a trap may touch is the figure as it is drawn: its egg body and legs, no wider than the body, up to the
 /// shoulders, and above them its big head, from ear to ear as wide as its arms and from front to back as deep as the
 /// head. The ring at its feet is wider than either, so a ring that only grazes a trap's mark leaves the player
@@ -57,10 +57,22 @@ MeshPtr flatFigure(const Mesh& mesh, Colour colour, float swell) {
 /// sign with it, stands below the clock from the player's start, and stands far enough back that the player stands
 /// near the middle of the screen's height, with the floor ahead clear above a stick that comes up beside or below
 /// the player. It keeps this height and distance all through play.
-const Vec3 kPlayCamera(0, 21.6f, -21.7f);
+/// Its lens is narrow and it stands far back, framing what a wider lens framed from nearer: with the wide lens the
+/// floor ahead shrank fast into the distance and swelled as the player walked up it, which read as a zoom and made a
+/// lane's width hard to judge. Each pose is the wider lens's moved back along its line of sight, about the point of
+/// the floor at the middle of the view.
+constexpr float kLens = 50;
+constexpr float kWideLens = 55;
+Vec3 backedOff(Vec3 at, float pitch, float more) {
+    const Vec3 look(0, -std::sin(glm::radians(pitch)), std::cos(glm::radians(pitch)));
+    const float along = -at.y / look.y;
+    const float further = more * std::tan(glm::radians(kWideLens / 2)) / std::tan(glm::radians(kLens / 2));
+    return at + look * along - look * (along * further);
+}
 constexpr float kPlayPitch = 40;
-const Vec3 kWaitingCamera(0, 26, -19);
+const Vec3 kPlayCamera = backedOff({0, 21.6f, -21.7f}, kPlayPitch, 1.0f);
 constexpr float kWaitingPitch = 45;
+const Vec3 kWaitingCamera = backedOff({0, 26, -19}, kWaitingPitch, 1.0f);
 
 /// A sun yellow leaning to orange, at three quarters: a plain one at a third faded into the sand, and at three fifths
 /// it was still faint on the pink wood of the sunset map. It stays yellow, apart from the coral of the gauge.
@@ -95,6 +107,41 @@ void addCone(Guard& guard, const Watch& watch) {
     fill.meshResolution = 0.12f;
     fill.edgeResolveIterations = 3;
     guard.viewCone = fill;
+
+    // Where the cone will point after the next turn: its outline on the floor, hidden as the cone is by what stands in
+    // the way, so that a sweep is seen coming before the guard swings round.
+    const float reach = watch.maxDistance;
+    const float half = watch.viewAngle;
+    const MeshPtr outline = kit::model(fmt::format("escape turn tell {} {}", reach, half), [=](kit::Model& m) {
+        // Bold, in the orange of a cone with ink under it, where dashes of the cone's own pale yellow sank into a
+        // sunlit floor.
+        const Colour dash = palette::orange;
+        constexpr float kDash = 0.5f;
+        for (const float side : {-half, half}) {
+            const float a = glm::radians(side);
+            const float middle = (reach + 1) / 2;
+            m.block({0.34f, 0.02f, reach - 1}, palette::ink, 0)
+                .turned(0, side, 0)
+                .at(std::sin(a) * middle, 0, std::cos(a) * middle);
+            m.block({0.22f, 0.03f, reach - 1}, dash, 0)
+                .turned(0, side, 0)
+                .at(std::sin(a) * middle, 0.01f, std::cos(a) * middle)
+                .glowing(0.8f);
+        }
+        const int dashes = std::max(3, static_cast<int>(2 * half * glm::radians(1.0f) * reach / (2 * kDash)));
+        for (int i = 0; i <= dashes; ++i) {
+            const float angle = -half + 2 * half * static_cast<float>(i) / static_cast<float>(dashes);
+            const float a = glm::radians(angle);
+            m.block({kDash, 0.03f, 0.22f}, dash, 0)
+                .turned(0, angle, 0)
+                .at(std::sin(a) * reach, 0.01f, std::cos(a) * reach)
+                .glowing(0.8f);
+        }
+    });
+    Object& tell = guard.object().parent()->addChild("TurnTell");
+    tell.add<MeshRenderer>({.mesh = outline, .material = makeMaterial({.unlit = true}), .castsShadow = false});
+    tell.setActive(false);
+    guard.turnTell = tell;
 }
 
 void buildGuardModel(Object& root, int number) {
@@ -227,7 +274,7 @@ PlayerController& addPlayer(Object& root) {
     Object& rig = object.addChild("CameraRig");
     Object& eye = rig.addChild("Camera", {.at = kWaitingCamera, .turn = {kWaitingPitch, 0, 0}});
     eye.tag = Camera::kMainTag;
-    eye.add<Camera>({.fieldOfView = 55});
+    eye.add<Camera>({.fieldOfView = kLens});
     // A tall frame between the camera and the player fades, so that the player's head and feet stay in sight.
     auto& sight = eye.add<ClearSight>();
     sight.target = object;

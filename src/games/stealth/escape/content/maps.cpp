@@ -384,6 +384,16 @@ std::vector<Ref<Object>> addTraps(Object& parent, const Grid& grid, int number) 
     for (const Vec3& at : grid.all('S')) {
         std::vector<Vec3> round = grid.all('z');
         round.push_back(at);
+        // Round its points in turn about their middle, starting from the saw, so that its track is one closed ring:
+        // in reading order it crossed itself, and the cross read as a mark of its own under a tag.
+        Vec3 middle(0);
+        for (const Vec3& point : round) middle += point / static_cast<float>(round.size());
+        const auto turnOf = [&](const Vec3& point) {
+            const float turn = maths::yawOf(point - middle) - maths::yawOf(at - middle);
+            return turn < 0 ? turn + 360 : turn;
+        };
+        std::ranges::sort(round, {}, turnOf);
+        std::ranges::rotate(round, round.begin() + 1);
         name(addSaw(parent, at, std::move(round), 3.2f), kSaw);
     }
     name.addLeaders();

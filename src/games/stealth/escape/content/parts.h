@@ -17,6 +17,8 @@ inline constexpr float kWallHeight = 3;
 /// How far from the player's feet a trap can touch the figure: half its head's width, from ear to ear. A trap's floor
 /// mark reaches this far beyond what the trap's deadly part sweeps, so that feet outside the mark are safe.
 inline constexpr float kFigureReach = 0.62f;
+/// How far the legs stand out from the feet: what stays below the head reaches the figure no further off than this.
+inline constexpr float kLegReach = 0.45f;
 
 /// How a guard watches.
 struct Watch {

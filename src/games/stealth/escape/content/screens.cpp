@@ -85,10 +85,13 @@ void addScreens(MapController& game, UIController& screens) {
     screens.seenText->colour = palette::coral.lighter(0.3f);
     screens.seenText->object().setActive(false);
     // In the same place, while the ring at the player's feet flashes on a trap's mark.
-    screens.ringText = kit::text(hud, "YOUR RING IS ON A TRAP'S MARK!", ui::bottom({0, 470}, {1040, 100}), 64);
+    screens.ringTextOnMark = "YOUR RING IS ON A TRAP'S MARK!";
+    screens.ringTextSpikesRising = "SPIKES RISING! STEP OFF!";
+    screens.ringText = kit::text(hud, screens.ringTextOnMark, ui::bottom({0, 470}, {1040, 100}), 64);
     screens.ringText->colour = palette::sun.lighter(0.3f);
     screens.ringText->object().setActive(false);
     screens.figureReach = kFigureReach;
+    screens.legsReach = kLegReach;
     // In the words' style of the first drag's hint, over the overview before the first touch, above the hint's line
     // and below the floor, clear of every trap and guard. Under it, by turns on one line, what each look of a spike
     // pad means, where three lines at once over the hint's were more than a newcomer read.

@@ -36,6 +36,30 @@ MeshPtr spikeRow(float width, float height) {
     });
 }
 
+/// The tell of a trap that bites what steps in it: a glowing red rim round all that it bites, as far as the legs are
+/// bitten from, which comes up with the jaws' quiver as the player's feet come at it.
+void addSnapTell(Object& trap, Vec2 bites, std::vector<Ref<Object>> jaws) {
+    constexpr float kLegs = kLegReach;
+    const Vec2 rim = bites + Vec2(2 * kLegs);
+    Object& tell = kit::place(
+        trap, "SnapTell",
+        kit::model(fmt::format("escape snap tell {} {}", rim.x, rim.y),
+                   [=](kit::Model& m) {
+                       constexpr float kBar = 0.14f;
+                       for (const float sign : {-1.0f, 1.0f}) {
+                           m.block({rim.x, 0.05f, kBar}, kDanger, 0).at(0, 0, sign * (rim.y - kBar) / 2).glowing(0.9f);
+                           m.block({kBar, 0.05f, rim.y}, kDanger, 0).at(sign * (rim.x - kBar) / 2, 0, 0).glowing(0.9f);
+                       }
+                       m.block({rim.x - 2 * kBar, 0.02f, rim.y - 2 * kBar}, kDanger, 0).glowing(0.35f);
+                   }),
+        {.at = {0, 0.04f, 0}});
+    tell.setActive(false);
+    auto& snap = trap.add<SnapTell>();
+    snap.tell = tell;
+    snap.jaws = std::move(jaws);
+    snap.reach = kLegs;
+}
+
 }  // namespace
 
 Object& addSlider(Object& parent, Vec3 at, float range, float seconds, bool fromLeft) {
@@ -145,14 +169,18 @@ Object& addSpinner(Object& parent, Vec3 at, float degreesPerSecond) {
 
 Object& addSpikes(Object& parent, Vec3 at, float delay) {
     Object& pit = parent.addChild("SpikePit", {.at = at});
-    kit::place(pit, "Plate", kit::model("escape spike plate", [](kit::Model& m) {
-                   // A grey steel grate with a yellow rim while it is flat and safe, so that it reads apart at a
-                   // glance from the glowing red of the warning and the red and white points, where a pale red plate
-                   // looked like either.
-                   m.block({kCell - 0.1f, 0.04f, kCell - 0.1f}, palette::sun.darker(0.1f), 0);
-                   m.block({kCell - 0.4f, 0.05f, kCell - 0.4f}, kSteel.darker(0.35f), 0)
-                       .striped(palette::ink.lighter(0.45f), 5);
-               }));
+    kit::place(
+        pit, "Plate", kit::model("escape spike plate", [](kit::Model& m) {
+            // A grey steel grate with a yellow rim while it is flat and safe, so that it reads apart at a
+            // glance from the glowing red of the warning and the red and white points, where a pale red plate
+            // looked like either. The rim reaches as far as the points reach the legs from their edge, so that
+            // feet off the rim are safe and the ring's warning ends as they step off it.
+            constexpr float kReach = kCell - 0.3f + 2 * kLegReach;
+            m.block({kReach, 0.03f, kReach}, palette::sun.darker(0.25f), 0).striped(palette::ink.lighter(0.3f), 8);
+            m.block({kCell - 0.1f, 0.04f, kCell - 0.1f}, palette::sun.darker(0.1f), 0);
+            m.block({kCell - 0.4f, 0.05f, kCell - 0.4f}, kSteel.darker(0.35f), 0)
+                .striped(palette::ink.lighter(0.45f), 5);
+        }));
     // Glows on the plate while the spikes come up, before their points show.
     Object& warning = kit::place(
         pit, "Warning",
@@ -288,13 +316,15 @@ Object& addBearTrap(Object& parent, Vec3 at) {
     hinge.setLayer(Layer::ignoreRays());
     hinge.add<BoxCollider>({.size = {1.4f, 0.3f, 1.4f}, .centre = {0, 0.15f, 0.8f}, .trigger = true});
     hinge.add<BearTrap>();
-    kit::place(hinge, "Jaw", kit::model("escape bear trap jaw", [](kit::Model& m) {
-                   // A round steel plate with the red pad that sets it off in its middle.
-                   m.cylinder(0.72f, 0.06f, kSteel, 0.02f).at(0, 0, 0.8f);
-                   m.cylinder(0.32f, 0.08f, kDanger, 0.02f).at(0, 0, 0.8f);
-                   m.torus(0.32f, 0.04f, palette::white).at(0, 0.08f, 0.8f);
-               }));
-    deadly(hinge, "Teeth", {1.5f, 0.15f, 1.6f}, {0, 0.05f, 0.8f});
+    Object& jaw = kit::place(hinge, "Jaw", kit::model("escape bear trap jaw", [](kit::Model& m) {
+                                 // A round steel plate with the red pad that sets it off in its middle.
+                                 m.cylinder(0.72f, 0.06f, kSteel, 0.02f).at(0, 0, 0.8f);
+                                 m.cylinder(0.32f, 0.08f, kDanger, 0.02f).at(0, 0, 0.8f);
+                                 m.torus(0.32f, 0.04f, palette::white).at(0, 0.08f, 0.8f);
+                             }));
+    constexpr Vec3 kTeeth{1.5f, 0.15f, 1.6f};
+    deadly(hinge, "Teeth", kTeeth, {0, 0.05f, 0.8f});
+    addSnapTell(trap, {kTeeth.x, kTeeth.z}, {jaw});
     return trap;
 }
 
@@ -316,25 +346,28 @@ Object& addSpringTrap(Object& parent, Vec3 at) {
                    }
                }));
     // Two jaws lie open on either side, and clap shut over the middle.
+    std::vector<Ref<Object>> jaws;
     for (const float side : {-1.0f, 1.0f}) {
         Object& hinge = trap.addChild(side < 0 ? "LeftJaw" : "RightJaw", {.at = {side * 0.8f, 0.05f, 0}});
-        kit::place(hinge, "Jaw",
-                   kit::model("escape spring trap jaw",
-                              [](kit::Model& m) {
-                                  // A long red jaw with a white arrow that points to the middle, where the
-                                  // two clap together, and its teeth along the edge that meets the other's.
-                                  m.block({0.8f, 0.06f, 1.5f}, kDanger, 0).at(0.4f, 0, 0);
-                                  for (const float z : {-0.22f, 0.22f}) {
-                                      m.block({0.42f, 0.03f, 0.1f}, palette::white, 0)
-                                          .turned(0, z < 0 ? -40.0f : 40.0f, 0)
-                                          .at(0.36f, 0.06f, z * 0.72f);
-                                  }
-                                  for (int i = 0; i < 5; ++i)
-                                      m.cone(0.09f, 0.25f, palette::white).at(0.75f, 0.04f, -0.6f + i * 0.3f);
-                              }),
-                   {.turn = {0, side < 0 ? 0.0f : 180.0f, 0}});
+        jaws.emplace_back(
+            kit::place(hinge, "Jaw",
+                       kit::model("escape spring trap jaw",
+                                  [](kit::Model& m) {
+                                      // A long red jaw with a white arrow that points to the middle, where the
+                                      // two clap together, and its teeth along the edge that meets the other's.
+                                      m.block({0.8f, 0.06f, 1.5f}, kDanger, 0).at(0.4f, 0, 0);
+                                      for (const float z : {-0.22f, 0.22f}) {
+                                          m.block({0.42f, 0.03f, 0.1f}, palette::white, 0)
+                                              .turned(0, z < 0 ? -40.0f : 40.0f, 0)
+                                              .at(0.36f, 0.06f, z * 0.72f);
+                                      }
+                                      for (int i = 0; i < 5; ++i)
+                                          m.cone(0.09f, 0.25f, palette::white).at(0.75f, 0.04f, -0.6f + i * 0.3f);
+                                  }),
+                       {.turn = {0, side < 0 ? 0.0f : 180.0f, 0}}));
         deadly(hinge, "Teeth", {0.8f, 0.15f, 1.5f}, {-side * 0.4f, 0.05f, 0});
     }
+    addSnapTell(trap, {1.6f, 1.5f}, std::move(jaws));
     auto& animator = trap.add<Animator>();
     animator.addState("Open", Clip("Open", 1, Repeat::Loop));
     animator
