@@ -211,6 +211,50 @@ TEST_P(BoxRaceOnScreen, TheBossArrowIsLargeStandsRoundThePlayerPointsTrueAndNeve
     }
 }
 
+/// Every object under `root`, in the order in which they are drawn: each before its children, and those in turn.
+void inDrawOrder(const Object& root, std::vector<const Object*>& order) {
+    order.push_back(&root);
+    for (const Ref<Object>& child : root.children()) inDrawOrder(*child, order);
+}
+
+// The boss behind the player on the right reddens the corner where HIDE, LOOK and FIND A BOX stand: they stand above
+// the red, drawn after it, as do the stick and the rest of the HUD.
+TEST_P(BoxRaceOnScreen, TheBossArrowsGlowIsDrawnBeneathTheButtons) {
+    open(2, true, GetParam());
+    sendBotsAway();
+    Object& boss = stillBoss();
+    const Object& eye = *game().cameraHandle->mainCamera;
+    const Vec3 right = maths::normalised(maths::flat(eye.right()));
+    const Vec3 ahead = maths::normalised(maths::flat(eye.forward()));
+    const Vec3 at = game().player->object().position() + right * 7.0f - ahead * 7.0f;
+    boss.setPosition({at.x, 0, at.z});
+    play("wait 0.3");
+    const kit::EdgeMarkers& markers = bossArrows();
+    ASSERT_FALSE(markers.glows().empty());
+    const Ref<ui::Group> glow = markers.glows().front();
+    ASSERT_TRUE(glow && glow->object().isActiveInTree());
+    EXPECT_GT(glow->alpha, 0.5f);
+    // The red reaches as far as its outer ring.
+    Rect red{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    for (const Ref<ui::Box>& ring : glow->object().getAllInChildren<ui::Box>()) {
+        red = {glm::min(red.min, ring->screenRect().min), glm::max(red.max, ring->screenRect().max)};
+    }
+    std::vector<const Object*> order;
+    inDrawOrder(hud().object(), order);
+    const auto place = [&](const Object& object) { return std::ranges::find(order, &object) - order.begin(); };
+    const Joystick& stick = *game().inputHandle->joystick;
+    int reddened = 0;
+    for (const Ref<ui::Box>& control : std::vector<Ref<ui::Box>>{
+             game().inputHandle->hideButton->box(), hud().findBoxButton->box(), hud().lookSign->get<ui::Box>(),
+             stick.background, hud().clockGroup->get<ui::Box>()}) {
+        if (kit::overlaps(control->screenRect(), red)) ++reddened;
+        EXPECT_GT(place(control->object()), place(glow->object())) << control->object().name << ", " << GetParam();
+    }
+    EXPECT_GE(reddened, 2) << "the red spreads over the corner, " << GetParam();
+    // The arrow itself is drawn above the HUD, which it keeps clear of.
+    EXPECT_GT(place(markers.arrows.front()->object()), place(hud().findBoxButton->object()));
+}
+
 TEST_P(BoxRaceOnScreen, TheGreenAreasSignNeverCoversAButtonOrTheHudWhereverThePlayerLooksFrom) {
     const std::string_view shape = GetParam();
     {
@@ -430,7 +474,7 @@ TEST_F(BoxRace, TheBossArrowIsDrawnWhereItStandsPointingItsWay) {
         const Vec2 middle = arrow.get<ui::Box>()->screenRect().centre();
         EXPECT_LT(glm::distance(middle, mark->first), 1.0f) << "drawn where it was placed";
         // Near, the screen reddens round it.
-        const Ref<ui::Group> glow = arrow.getInChildren<ui::Group>();
+        const Ref<ui::Group> glow = markers.glows().front();
         ASSERT_TRUE(glow);
         EXPECT_GT(glow->alpha, 0.5f) << off.x << ", " << off.z;
         // At the screen's edge on the arrow's line, not round the player, whom it would redden.

@@ -443,6 +443,10 @@ void addGuides(GameManager& game, ui::Parent hud, const Hud& screens, const Mini
     const Joystick& stick = *game.inputHandle->joystick;
     arrowKeepsClearOf.insert(arrowKeepsClearOf.end(), {stick.background, stick.restMark, sign.tag});
 
+    // The red glow round the arrow is laid beneath the whole HUD, so that HIDE, LOOK, FIND A BOX and the stick stand
+    // above the red as it spreads over the corner they share; the arrow itself keeps clear of them and is drawn above.
+    Object& glows = ui::box(hud, "BossGlow", ui::fill()).object();
+    glows.setSiblingIndex(0);
     kit::EdgeMarkers& arrows = kit::warningMarkers(
         hud, camera,
         [boss, game = Ref<GameManager>(game)] {
@@ -458,6 +462,7 @@ void addGuides(GameManager& game, ui::Parent hud, const Hud& screens, const Mini
         game.player->object(), arrowKeepsClearOf);
     // The screen reddens on the boss's side as it comes: behind the player's back, its bottom.
     arrows.glowReach = kBossWarningReach;
+    arrows.glowsUnder = glows;
     // An arrow with a shaft rather than a triangle, whose narrow tip could be taken for its tail.
     arrows.picture = kit::style::sharedPicture("boxrace boss arrow", 96, bossArrowAt);
     // A boss whose head or knees show at the edge is in view, and no arrow stands over it.
