@@ -205,7 +205,8 @@ TEST_P(BoxRaceOnScreen, TheBossArrowIsLargeStandsRoundThePlayerPointsTrueAndNeve
             }
         }
         EXPECT_GT(marked, 50) << shape;
-        EXPECT_LE(overNews, 3) << shape;
+        // A boss ahead behind a wall is pointed to as well, up the left where the news stands: a few more lines.
+        EXPECT_LE(overNews, 6) << shape;
         // Otherwise nothing here tried the moving along the line.
         EXPECT_GT(wouldCover, 0) << shape;
     }
@@ -485,6 +486,50 @@ TEST_F(BoxRace, TheBossArrowIsDrawnWhereItStandsPointingItsWay) {
     }
 }
 
+// The warning says that the boss is near: wherever it is, the screen shows where, its figure in sight or the arrow
+// pointing to it. A boss in the picture but behind a wall, which it senses through, is pointed to as well.
+TEST_F(BoxRace, WhileTheWarningShowsTheBossIsInSightOrPointedTo) {
+    open(2);
+    sendBotsAway();
+    Object& boss = stillBoss();
+    const kit::EdgeMarkers& markers = bossArrows();
+    const Camera& camera = *game().cameraHandle->mainCamera->get<Camera>();
+    const Vec2 screen = Screen::size();
+    int warned = 0, unseenInPicture = 0;
+    // Along the way out of the middle room, and back.
+    for (const Vec3& stand : {Vec3(0, 0, -9), Vec3(-8, 0, -9), Vec3(8, 0, 4)}) {
+        game().player->object().setPosition({stand.x, game().player->walkHeight, stand.z});
+        for (float degrees = 0; degrees < 360; degrees += 30) {
+            for (const float apart : {7.0f, 12.0f, 16.0f}) {
+                const Vec3 player = game().player->object().position();
+                boss.setPosition({player.x + std::sin(glm::radians(degrees)) * apart, 0,
+                                  player.z + std::cos(glm::radians(degrees)) * apart});
+                play("wait 0.2");
+                if (!hud().dangerMark->isActiveInTree()) continue;
+                ++warned;
+                // Seen: some part of it, from its knees to its head, on the screen with nothing solid between.
+                bool seen = false, inPicture = false;
+                for (const float height : {0.6f, 1.5f, 2.4f, 3.3f}) {
+                    const Vec3 part = boss.position() + Vec3(0, height, 0);
+                    const Vec3 at = camera.worldToScreen(part);
+                    if (at.z <= 0 || !Rect{Vec2(0), screen}.contains(Vec2(at))) continue;
+                    inPicture = true;
+                    if (!physics::linecast(camera.object().position(), part,
+                                           QueryFilter(LayerMask{Layer(kGroundLayer)}).solidOnly())) {
+                        seen = true;
+                    }
+                }
+                const bool pointed = !markers.arrows.empty() && markers.arrows.front()->object().isActiveInTree();
+                if (inPicture && !seen) ++unseenInPicture;
+                EXPECT_TRUE(seen || pointed) << stand.x << ", " << stand.z << ": " << degrees << " degrees, " << apart;
+            }
+        }
+    }
+    EXPECT_GT(warned, 40);
+    // Otherwise nothing here tried a boss in the picture but hidden.
+    EXPECT_GT(unseenInPicture, 0);
+}
+
 // All round the player, near and far: the arrow shows only while no part of the boss does, and then points straight
 // at the boss's side.
 TEST_F(BoxRace, TheBossArrowShowsOnlyWhileTheBossIsOutOfViewAndPointsTowardsIt) {
@@ -502,12 +547,17 @@ TEST_F(BoxRace, TheBossArrowShowsOnlyWhileTheBossIsOutOfViewAndPointsTowardsIt) 
             boss.setPosition({player.x + off.x, 0, player.z + off.z});
             play("wait 0.1");
             const std::string where = fmt::format("{} degrees, {} away", degrees, apart);
-            bool bossShows = false;
-            // From its knees to its head.
+            // From its knees to its head: most of it on the screen, with nothing solid between. Its head alone
+            // peeping over the bottom edge, under the stick, is not seen, and it is pointed to.
+            int parts = 0;
             for (const float height : {0.6f, 1.5f, 2.4f, 3.3f}) {
-                const Vec3 seen = camera.worldToScreen(boss.position() + Vec3(0, height, 0));
-                bossShows |= seen.z > 0 && Rect{Vec2(0), screen}.contains(Vec2(seen));
+                const Vec3 part = boss.position() + Vec3(0, height, 0);
+                const Vec3 seen = camera.worldToScreen(part);
+                parts += seen.z > 0 && Rect{Vec2(0), screen}.contains(Vec2(seen)) &&
+                         !physics::linecast(camera.object().position(), part,
+                                            QueryFilter(LayerMask{Layer(kGroundLayer)}).solidOnly());
             }
+            const bool bossShows = parts >= 2;
             // Made when first needed.
             if (markers.arrows.empty() || !markers.arrows.front()->object().isActiveInTree()) {
                 ++hidden;
