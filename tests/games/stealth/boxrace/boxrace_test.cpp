@@ -897,11 +897,15 @@ TEST_F(BoxRace, NearAWallOrTheMapsEdgeThePlayerStaysInSightAndInTheView) {
         const std::string where = fmt::format("at ({}, {}) looking {}", at.x, at.z, yaw);
         EXPECT_TRUE(view.clearance.seesTarget(eye, player.object().position())) << where;
         EXPECT_TRUE(showsThePlayer(view, 0.1f)) << where;
-        EXPECT_LT(std::abs(eye.z), 29.5f) << "beyond the edge " << where;
+        // Out over the room's floor beyond the map's edge, but within the room.
+        EXPECT_LT(std::abs(eye.z), 39.5f) << "beyond the room " << where;
         EXPECT_GT(eye.y, player.object().position().y) << "not over the player " << where;
     }
 }
 
+// With a wall at the player's back, the map's outer walls too, the camera keeps its distance and its angle: the wall
+// fades between, and the room ahead reads as it does in the open, where by the outer walls it came in and tipped
+// steeply down onto the player.
 TEST_F(BoxRace, InAWardrobeAgainstAWallTheViewTipsOverTheWallRatherThanComeInClose) {
     open(2);
     leaveThePlayerAlone();
@@ -1563,7 +1567,8 @@ TEST_F(BoxRace, TheCameraStaysOverTheMapWhenThePlayerWalksAlongItsEdge) {
         player.object().setPosition({-21, player.walkHeight, z});
         play("wait 1.5");
         const Vec3 at = view.mainCamera->position();
-        EXPECT_LT(std::abs(at.z), 29.5f) << "beyond the edge at z " << z;
+        // Within the room round the map, whose floor lies beyond the map's outer wall.
+        EXPECT_LT(std::abs(at.z), 39.5f) << "beyond the room at z " << z;
     }
 }
 
@@ -1590,7 +1595,7 @@ TEST_F(BoxRace, TheCameraKeepsThePlayerInSightAgainstWallsAndFurnitureWhereverTh
                 const Vec3 eye = view.mainCamera->position();
                 const std::string where = fmt::format("at ({}, {}) looking {} tipped {}", at.x, at.z, yaw, pitch);
                 EXPECT_GT(eye.y, 0.1f) << "under the floor " << where;
-                EXPECT_LT(std::max(std::abs(eye.x), std::abs(eye.z)), 29.5f) << "beyond the map " << where;
+                EXPECT_LT(std::max(std::abs(eye.x), std::abs(eye.z)), 39.5f) << "beyond the room " << where;
                 EXPECT_TRUE(view.clearance.seesTarget(eye, player.object().position())) << "hidden " << where;
             }
         }
@@ -2523,6 +2528,42 @@ TEST_P(BoxRaceLevel, WalkingAtADoorwayALittleAsideSlidesRoundTheWallsEndAndThrou
         }
     }
     EXPECT_GT(walked, 8);
+}
+
+TEST_P(BoxRaceLevel, WithAWallAtThePlayersBackTheCameraKeepsItsDistanceAndItsAngle) {
+    const int number = GetParam();
+    {
+        // A long while in the rooms, with no offer to stop the view.
+        play(
+            fmt::format("set timeShowAds int 100000; set is_show_rate int 1; level boxrace {}; boot; open boxrace; "
+                        "wait 0.5; tap play; wait 10.5",
+                        number));
+        leaveThePlayerAlone();
+        Player& player = *game().player;
+        CameraRig& view = *game().cameraHandle;
+        const QueryFilter walls = QueryFilter(LayerMask{Layer(kGroundLayer)}).solidOnly();
+        int tried = 0;
+        for (float x = -24; x <= 24; x += 8) {
+            for (float z = -24; z <= 24; z += 8) {
+                for (const float yaw : {0.0f, 90.0f, 180.0f, 270.0f}) {
+                    const Vec3 at(x, 1.5f, z);
+                    const Vec3 back(-std::sin(glm::radians(yaw)), 0, -std::cos(glm::radians(yaw)));
+                    // In the open, with a wall within a few steps behind.
+                    if (!physics::raycast({at, back}, 3, walls) || !physics::overlapSphere(at, 0.7f, walls).empty())
+                        continue;
+                    player.object().setPosition({x, player.walkHeight, z});
+                    view.lookAngle = yaw;
+                    play("wait 2");
+                    ++tried;
+                    const std::string where = fmt::format("level {} at ({}, {}) looking {}", number, x, z, yaw);
+                    EXPECT_GT(glm::distance(view.mainCamera->position(), view.pivot->position()), 13.0f) << where;
+                    EXPECT_LT(view.mainCamera->euler().x, CameraRig::kPitchLimit + 5) << where;
+                    EXPECT_TRUE(showsThePlayer(view, 0.1f)) << where;
+                }
+            }
+        }
+        EXPECT_GT(tried, 10) << number;
+    }
 }
 
 TEST_P(BoxRaceLevel, WalkingAlongAWardrobesBackOrSidesSlidesPastIt) {
