@@ -819,6 +819,19 @@ TEST_P(BoxRaceOnScreen, ARingRoundABoxNearStandsOverTheHudAndTheStickThatCoverIt
         EXPECT_TRUE(rings.children().front()->get<ui::Box>()->screenRect().contains(middle)) << piece->object().name;
         EXPECT_TRUE(isRound(*rings.children().front())) << piece->object().name;
     }
+    // Under the clock or the minimap, as a view tipped steeply down shows a box near by, there is none: its gold was
+    // drawn over the time and the map.
+    const Vec3 player = game().player->object().position();
+    for (const Ref<ui::Box>& top :
+         {hud().clockGroup->get<ui::Box>(), game().miniMapCamera->playerDot->parent()->get<ui::Box>()}) {
+        const Vec2 middle = top->screenRect().centre();
+        float depth = 3;
+        while (depth < 40 && maths::flatDistance(camera.screenToWorld({middle.x, middle.y, depth}), player) > 6)
+            depth += 0.1f;
+        box.setPosition(camera.screenToWorld({middle.x, middle.y, depth}));
+        play("wait 0.05");
+        EXPECT_EQ(ringsShown(), 0) << top->object().name << ", " << GetParam();
+    }
 }
 
 TEST_F(BoxRace, TheGreenAreasSignStandsBehindTheBossAndThePlayer) {

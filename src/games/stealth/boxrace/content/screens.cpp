@@ -169,18 +169,22 @@ public:
     std::function<ui::Box&(ui::Parent)> makeRing;
     /// What they show over.
     std::vector<Ref<ui::Box>> pieces;
+    /// What they never stand over: a figure whose ring would cover one of these gets none.
+    std::vector<Ref<ui::Box>> keepsOff;
 
 private:
     static constexpr float kMargin = 14;
 
     void onLateFrame() override {
         const std::vector<Rect> shown = kit::shownRects(pieces);
+        const std::vector<Rect> kept = kit::shownRects(keepsOff);
         std::size_t used = 0;
         const GameManager* game = GameManager::instance.get();
         const bool isOn = game && camera && game->isStartGame && !game->isOver() && !game->isPaused;
         for (const Standing& figure : isOn ? figures() : std::vector<Standing>{}) {
             const std::optional<Rect> drawn = onScreen(figure);
-            if (!drawn || std::ranges::none_of(shown, [&](const Rect& piece) { return piece.overlaps(*drawn); })) {
+            if (!drawn || std::ranges::none_of(shown, [&](const Rect& piece) { return piece.overlaps(*drawn); }) ||
+                std::ranges::any_of(kept, [&](const Rect& piece) { return piece.overlaps(*drawn); })) {
                 continue;
             }
             ui::Box& ring = ringAt(used++);
@@ -591,7 +595,20 @@ void addGuides(GameManager& game, ui::Parent hud, const Hud& screens, const Mini
     bossRing.makeRing(*bossRing.object().get<ui::Box>()).object().setActive(false);
     auto& boxRings = ui::box(hud, "BoxOutlines", ui::fill()).object().add<CoveredRings>();
     boxRings.camera = camera;
-    boxRings.pieces = covering;
+    // A box near the player hides under the controls low down: there its ring shows over them. The clock, the counts
+    // and the minimap along the top it never covers, where its gold rings were drawn over the time and the map.
+    boxRings.pieces = {game.inputHandle->hideButton->box(),
+                       screens.findBoxButton->box(),
+                       screens.lookSign->get<ui::Box>(),
+                       screens.hiddenMark->get<ui::Box>(),
+                       screens.hideCaption->box(),
+                       stick.background,
+                       stick.restMark};
+    boxRings.keepsOff = {screens.clockGroup->get<ui::Box>(), screens.teamCounter->object().parent()->get<ui::Box>(),
+                         screens.boxGroup->get<ui::Box>(),   minimap.playerDot->parent()->get<ui::Box>(),
+                         minimap.key->get<ui::Box>(),        screens.dangerMark->get<ui::Box>()};
+    if (ShellUi* shell = ShellUi::instance.get(); shell && shell->homeButton)
+        boxRings.keepsOff.push_back(shell->homeButton->box());
     boxRings.makeRing = [](ui::Parent parent) -> ui::Box& { return rimmedRing(parent, palette::sun); };
     boxRings.figures = [game = Ref<GameManager>(game)] {
         std::vector<Standing> boxes;
