@@ -1151,6 +1151,36 @@ TEST_F(BoxRace, FindABoxSaysWhenTheBossStandsByTheWayToTheMarkedBox) {
 
 // The view faces the way that it is turned, and a newcomer walking towards the camera saw little ahead and never tried
 // LOOK: a while of such a walk, and only that, brings the news of how to turn the view, once a level.
+// Once the view is turned on LOOK, up on the stick walks another way than before: the news says that the stick walks
+// the way the view looks, once, and not for a little turn.
+TEST_F(BoxRace, TurningTheViewOnLookSaysThatTheStickWalksTheWayItLooks) {
+    open(2);
+    leaveThePlayerAlone();
+    const auto told = [] {
+        return std::ranges::count_if(hud().notificationColumn->children(), [](const Ref<Object>& line) {
+            const Ref<ui::Label> label = line->getInChildren<ui::Label>();
+            return line->isActive() && label && label->text.find("THE STICK WALKS") != std::string::npos;
+        });
+    };
+    const Vec2 pad = game().player->inputHandle->touchPad->box().screenRect().centre();
+    CameraRig& view = *game().cameraHandle;
+    const float heading = view.lookAngle;
+    const auto turn = [&](float across) {
+        play(fmt::format("press 0 {} {}; move 0 {} {}; move 0 {} {}; wait 0.05; release 0; wait 0.1", pad.x, pad.y,
+                         pad.x + across / 2, pad.y, pad.x + across, pad.y));
+    };
+    turn(-20);
+    ASSERT_NE(view.lookAngle, heading);
+    ASSERT_LT(std::abs(view.lookAngle - heading), Hud::kTurnToTell);
+    EXPECT_EQ(told(), 0) << "a little turn";
+    while (std::abs(view.lookAngle - heading) < Hud::kTurnToTell + 5) turn(-200);
+    EXPECT_EQ(told(), 1);
+    play("wait 8");
+    turn(400);
+    turn(400);
+    EXPECT_EQ(told(), 0) << "said once";
+}
+
 TEST_F(BoxRace, WalkingTowardsTheCameraAWhileSaysHowToTurnTheView) {
     open(2);
     leaveThePlayerAlone();
