@@ -430,7 +430,8 @@ ui::Box& EdgeMarkers::arrow(std::size_t index) {
         made.setPivot({0.5f, 0.5f});
         if (glowReach > 0) {
             // Round, so that the arrow's turn does not show in it; half of it off the screen, beyond the edge.
-            auto& glow = ui::box(made, "Glow", ui::centre({0, 0}, {size, size}));
+            auto& glow = glowsUnder ? ui::box(*glowsUnder, "Glow", ui::anchored({0, 0}, {}, {size, size}))
+                                    : ui::box(made, "Glow", ui::centre({0, 0}, {size, size}));
             // Each a ring as thick as its radius: drawn by the same shader as the arrow's ground, and in the same
             // call, where a filled round of this size would take calls of its own.
             for (const float across : kGlowRings) {
@@ -559,7 +560,14 @@ void EdgeMarkers::onLateFrame() {
                         out = std::min(out, (edge - mark->first[axis]) / way);
                     }
                 }
-                glow->object().get<ui::Box>()->setAnchoredPosition({0, out});
+                if (glowsUnder) {
+                    // Apart from the arrow, it does not turn with it: it stands out along the arrow's way.
+                    const Vec2 at = (mark->first + mark->second * out) / Screen::size();
+                    glow->object().get<ui::Box>()->setAnchors(at, at);
+                    glow->object().setActive(true);
+                } else {
+                    glow->object().get<ui::Box>()->setAnchoredPosition({0, out});
+                }
             }
             if (const Ref<ui::Image>& picture = pictures_[shown - 1]) {
                 const std::optional<Sprite> sprite = pictureFor(i);
@@ -595,6 +603,7 @@ void EdgeMarkers::onLateFrame() {
     }
     for (std::size_t i = shown; i < arrows.size(); ++i) {
         arrows[i]->object().setActive(false);
+        if (glowsUnder && glows_[i]) glows_[i]->object().setActive(false);
         if (captions_[i]) captions_[i]->object().setActive(false);
         if (pictures_[i]) pictures_[i]->object().parent()->setActive(false);
     }

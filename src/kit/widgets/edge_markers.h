@@ -62,6 +62,10 @@ public:
     /// comes to `bearingFrom` within this distance on the ground: a foe behind a player's back reddens the bottom of
     /// the screen. It takes no touches.
     float glowReach = 0;
+    /// When given, a box over the whole screen that is drawn before the controls: the glows are laid in it, each where
+    /// it would stand round its arrow, rather than in the arrow, so that every control drawn after it stands above
+    /// the red. Without one, a glow is drawn with its arrow, over whatever was drawn before.
+    Ref<Object> glowsUnder;
     /// Above 0, a place counts as in view, and gets no arrow, while any point this far from it across or up and down
     /// the view shows: a figure half on the screen is seen, and needs none.
     float placeExtent = 0;
@@ -137,6 +141,8 @@ public:
 
     /// Each arrow's words, in the order of `arrows`; none where there is no `captionFor`.
     const std::vector<Ref<ui::Label>>& captions() const { return captions_; }
+    /// Each arrow's glow, in the order of `arrows`; none where there is no `glowReach`.
+    const std::vector<Ref<ui::Group>>& glows() const { return glows_; }
     /// Each arrow's picture of its place, in the order of `arrows`; none where there is no `pictureFor`.
     const std::vector<Ref<ui::Image>>& pictures() const { return pictures_; }
     /// Where the figures at the places are drawn on the screen, as the arrows were last placed.

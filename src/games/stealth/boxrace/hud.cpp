@@ -72,6 +72,8 @@ void Hud::startGame(int countAmong) {
     isPatchExplained = isBossNear = isLookExplained = false;
     goneNews = {};
     walkedTowardsView = 0;
+    isTurnExplained = false;
+    headingAtStart.reset();
     boostersOffered = {kSpeed, kDoubleCarry, kMoreTime, kMoreBots};
 
     const int level = GameHost::instance->curGameLevel;
@@ -109,6 +111,17 @@ void Hud::showHiding() {
     if (isPlaying && gameManager->isStartGame) tellOfTheBoss();
     showDanger(isPlaying && gameManager->isStartGame);
     if (isPlaying) tellOfTheLook();
+    if (isPlaying) tellOfTheTurn();
+}
+
+void Hud::tellOfTheTurn() {
+    const Player& player = *Player::instance;
+    if (isTurnExplained || !player.cameraHandle) return;
+    const float heading = player.cameraHandle->lookAngle;
+    if (!headingAtStart) headingAtStart = heading;
+    if (std::abs(std::remainder(heading - *headingAtStart, 360.0f)) < kTurnToTell) return;
+    isTurnExplained = true;
+    showNotification("THE STICK WALKS THE WAY THE VIEW LOOKS", 1, 1, 1, 1);
 }
 
 void Hud::tellOfTheLook() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -109,6 +110,11 @@ public:
     static constexpr float kLookHintSeconds = 1.5f;
     bool isLookExplained = false;
     float walkedTowardsView = 0;
+    /// The stick walks the way that the view looks: once the view has first been turned this far from where it looked
+    /// at the start, the news says so, once a level, as up on the stick or the arrow keys then walk another way.
+    static constexpr float kTurnToTell = 30;
+    bool isTurnExplained = false;
+    std::optional<float> headingAtStart;
     bool isBossNear = false;
     /// The news line that said the boss had gone, taken back if it comes near again.
     Ref<Object> goneNews;
@@ -169,6 +175,7 @@ private:
     void tellOfTheBoss();
     /// The news says how to turn the view, the first time the player walks a while towards the camera.
     void tellOfTheLook();
+    void tellOfTheTurn();
     void countDown();
     void runClock();
     void setClock();

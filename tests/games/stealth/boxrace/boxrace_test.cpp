@@ -205,10 +205,55 @@ TEST_P(BoxRaceOnScreen, TheBossArrowIsLargeStandsRoundThePlayerPointsTrueAndNeve
             }
         }
         EXPECT_GT(marked, 50) << shape;
-        EXPECT_LE(overNews, 3) << shape;
+        // A boss ahead behind a wall is pointed to as well, up the left where the news stands: a few more lines.
+        EXPECT_LE(overNews, 6) << shape;
         // Otherwise nothing here tried the moving along the line.
         EXPECT_GT(wouldCover, 0) << shape;
     }
+}
+
+/// Every object under `root`, in the order in which they are drawn: each before its children, and those in turn.
+void inDrawOrder(const Object& root, std::vector<const Object*>& order) {
+    order.push_back(&root);
+    for (const Ref<Object>& child : root.children()) inDrawOrder(*child, order);
+}
+
+// The boss behind the player on the right reddens the corner where HIDE, LOOK and FIND A BOX stand: they stand above
+// the red, drawn after it, as do the stick and the rest of the HUD.
+TEST_P(BoxRaceOnScreen, TheBossArrowsGlowIsDrawnBeneathTheButtons) {
+    open(2, true, GetParam());
+    sendBotsAway();
+    Object& boss = stillBoss();
+    const Object& eye = *game().cameraHandle->mainCamera;
+    const Vec3 right = maths::normalised(maths::flat(eye.right()));
+    const Vec3 ahead = maths::normalised(maths::flat(eye.forward()));
+    const Vec3 at = game().player->object().position() + right * 7.0f - ahead * 7.0f;
+    boss.setPosition({at.x, 0, at.z});
+    play("wait 0.3");
+    const kit::EdgeMarkers& markers = bossArrows();
+    ASSERT_FALSE(markers.glows().empty());
+    const Ref<ui::Group> glow = markers.glows().front();
+    ASSERT_TRUE(glow && glow->object().isActiveInTree());
+    EXPECT_GT(glow->alpha, 0.5f);
+    // The red reaches as far as its outer ring.
+    Rect red{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    for (const Ref<ui::Box>& ring : glow->object().getAllInChildren<ui::Box>()) {
+        red = {glm::min(red.min, ring->screenRect().min), glm::max(red.max, ring->screenRect().max)};
+    }
+    std::vector<const Object*> order;
+    inDrawOrder(hud().object(), order);
+    const auto place = [&](const Object& object) { return std::ranges::find(order, &object) - order.begin(); };
+    const Joystick& stick = *game().inputHandle->joystick;
+    int reddened = 0;
+    for (const Ref<ui::Box>& control : std::vector<Ref<ui::Box>>{
+             game().inputHandle->hideButton->box(), hud().findBoxButton->box(), hud().lookSign->get<ui::Box>(),
+             stick.background, hud().clockGroup->get<ui::Box>()}) {
+        if (kit::overlaps(control->screenRect(), red)) ++reddened;
+        EXPECT_GT(place(control->object()), place(glow->object())) << control->object().name << ", " << GetParam();
+    }
+    EXPECT_GE(reddened, 2) << "the red spreads over the corner, " << GetParam();
+    // The arrow itself is drawn above the HUD, which it keeps clear of.
+    EXPECT_GT(place(markers.arrows.front()->object()), place(hud().findBoxButton->object()));
 }
 
 TEST_P(BoxRaceOnScreen, TheGreenAreasSignNeverCoversAButtonOrTheHudWhereverThePlayerLooksFrom) {
@@ -430,7 +475,7 @@ TEST_F(BoxRace, TheBossArrowIsDrawnWhereItStandsPointingItsWay) {
         const Vec2 middle = arrow.get<ui::Box>()->screenRect().centre();
         EXPECT_LT(glm::distance(middle, mark->first), 1.0f) << "drawn where it was placed";
         // Near, the screen reddens round it.
-        const Ref<ui::Group> glow = arrow.getInChildren<ui::Group>();
+        const Ref<ui::Group> glow = markers.glows().front();
         ASSERT_TRUE(glow);
         EXPECT_GT(glow->alpha, 0.5f) << off.x << ", " << off.z;
         // At the screen's edge on the arrow's line, not round the player, whom it would redden.
@@ -439,6 +484,50 @@ TEST_F(BoxRace, TheBossArrowIsDrawnWhereItStandsPointingItsWay) {
         EXPECT_LT(std::abs(std::min(in.x, in.y)), markers.size / 2) << off.x << ", " << off.z;
         EXPECT_GT(glm::dot(glm::normalize(glowAt - middle), mark->second), 0.999f) << off.x << ", " << off.z;
     }
+}
+
+// The warning says that the boss is near: wherever it is, the screen shows where, its figure in sight or the arrow
+// pointing to it. A boss in the picture but behind a wall, which it senses through, is pointed to as well.
+TEST_F(BoxRace, WhileTheWarningShowsTheBossIsInSightOrPointedTo) {
+    open(2);
+    sendBotsAway();
+    Object& boss = stillBoss();
+    const kit::EdgeMarkers& markers = bossArrows();
+    const Camera& camera = *game().cameraHandle->mainCamera->get<Camera>();
+    const Vec2 screen = Screen::size();
+    int warned = 0, unseenInPicture = 0;
+    // Along the way out of the middle room, and back.
+    for (const Vec3& stand : {Vec3(0, 0, -9), Vec3(-8, 0, -9), Vec3(8, 0, 4)}) {
+        game().player->object().setPosition({stand.x, game().player->walkHeight, stand.z});
+        for (float degrees = 0; degrees < 360; degrees += 30) {
+            for (const float apart : {7.0f, 12.0f, 16.0f}) {
+                const Vec3 player = game().player->object().position();
+                boss.setPosition({player.x + std::sin(glm::radians(degrees)) * apart, 0,
+                                  player.z + std::cos(glm::radians(degrees)) * apart});
+                play("wait 0.2");
+                if (!hud().dangerMark->isActiveInTree()) continue;
+                ++warned;
+                // Seen: some part of it, from its knees to its head, on the screen with nothing solid between.
+                bool seen = false, inPicture = false;
+                for (const float height : {0.6f, 1.5f, 2.4f, 3.3f}) {
+                    const Vec3 part = boss.position() + Vec3(0, height, 0);
+                    const Vec3 at = camera.worldToScreen(part);
+                    if (at.z <= 0 || !Rect{Vec2(0), screen}.contains(Vec2(at))) continue;
+                    inPicture = true;
+                    if (!physics::linecast(camera.object().position(), part,
+                                           QueryFilter(LayerMask{Layer(kGroundLayer)}).solidOnly())) {
+                        seen = true;
+                    }
+                }
+                const bool pointed = !markers.arrows.empty() && markers.arrows.front()->object().isActiveInTree();
+                if (inPicture && !seen) ++unseenInPicture;
+                EXPECT_TRUE(seen || pointed) << stand.x << ", " << stand.z << ": " << degrees << " degrees, " << apart;
+            }
+        }
+    }
+    EXPECT_GT(warned, 40);
+    // Otherwise nothing here tried a boss in the picture but hidden.
+    EXPECT_GT(unseenInPicture, 0);
 }
 
 // All round the player, near and far: the arrow shows only while no part of the boss does, and then points straight
@@ -458,12 +547,17 @@ TEST_F(BoxRace, TheBossArrowShowsOnlyWhileTheBossIsOutOfViewAndPointsTowardsIt) 
             boss.setPosition({player.x + off.x, 0, player.z + off.z});
             play("wait 0.1");
             const std::string where = fmt::format("{} degrees, {} away", degrees, apart);
-            bool bossShows = false;
-            // From its knees to its head.
+            // From its knees to its head: most of it on the screen, with nothing solid between. Its head alone
+            // peeping over the bottom edge, under the stick, is not seen, and it is pointed to.
+            int parts = 0;
             for (const float height : {0.6f, 1.5f, 2.4f, 3.3f}) {
-                const Vec3 seen = camera.worldToScreen(boss.position() + Vec3(0, height, 0));
-                bossShows |= seen.z > 0 && Rect{Vec2(0), screen}.contains(Vec2(seen));
+                const Vec3 part = boss.position() + Vec3(0, height, 0);
+                const Vec3 seen = camera.worldToScreen(part);
+                parts += seen.z > 0 && Rect{Vec2(0), screen}.contains(Vec2(seen)) &&
+                         !physics::linecast(camera.object().position(), part,
+                                            QueryFilter(LayerMask{Layer(kGroundLayer)}).solidOnly());
             }
+            const bool bossShows = parts >= 2;
             // Made when first needed.
             if (markers.arrows.empty() || !markers.arrows.front()->object().isActiveInTree()) {
                 ++hidden;
@@ -725,6 +819,19 @@ TEST_P(BoxRaceOnScreen, ARingRoundABoxNearStandsOverTheHudAndTheStickThatCoverIt
         EXPECT_TRUE(rings.children().front()->get<ui::Box>()->screenRect().contains(middle)) << piece->object().name;
         EXPECT_TRUE(isRound(*rings.children().front())) << piece->object().name;
     }
+    // Under the clock or the minimap, as a view tipped steeply down shows a box near by, there is none: its gold was
+    // drawn over the time and the map.
+    const Vec3 player = game().player->object().position();
+    for (const Ref<ui::Box>& top :
+         {hud().clockGroup->get<ui::Box>(), game().miniMapCamera->playerDot->parent()->get<ui::Box>()}) {
+        const Vec2 middle = top->screenRect().centre();
+        float depth = 3;
+        while (depth < 40 && maths::flatDistance(camera.screenToWorld({middle.x, middle.y, depth}), player) > 6)
+            depth += 0.1f;
+        box.setPosition(camera.screenToWorld({middle.x, middle.y, depth}));
+        play("wait 0.05");
+        EXPECT_EQ(ringsShown(), 0) << top->object().name << ", " << GetParam();
+    }
 }
 
 TEST_F(BoxRace, TheGreenAreasSignStandsBehindTheBossAndThePlayer) {
@@ -803,11 +910,15 @@ TEST_F(BoxRace, NearAWallOrTheMapsEdgeThePlayerStaysInSightAndInTheView) {
         const std::string where = fmt::format("at ({}, {}) looking {}", at.x, at.z, yaw);
         EXPECT_TRUE(view.clearance.seesTarget(eye, player.object().position())) << where;
         EXPECT_TRUE(showsThePlayer(view, 0.1f)) << where;
-        EXPECT_LT(std::abs(eye.z), 29.5f) << "beyond the edge " << where;
+        // Out over the room's floor beyond the map's edge, but within the room.
+        EXPECT_LT(std::abs(eye.z), 39.5f) << "beyond the room " << where;
         EXPECT_GT(eye.y, player.object().position().y) << "not over the player " << where;
     }
 }
 
+// With a wall at the player's back, the map's outer walls too, the camera keeps its distance and its angle: the wall
+// fades between, and the room ahead reads as it does in the open, where by the outer walls it came in and tipped
+// steeply down onto the player.
 TEST_F(BoxRace, InAWardrobeAgainstAWallTheViewTipsOverTheWallRatherThanComeInClose) {
     open(2);
     leaveThePlayerAlone();
@@ -1040,6 +1151,36 @@ TEST_F(BoxRace, FindABoxSaysWhenTheBossStandsByTheWayToTheMarkedBox) {
 
 // The view faces the way that it is turned, and a newcomer walking towards the camera saw little ahead and never tried
 // LOOK: a while of such a walk, and only that, brings the news of how to turn the view, once a level.
+// Once the view is turned on LOOK, up on the stick walks another way than before: the news says that the stick walks
+// the way the view looks, once, and not for a little turn.
+TEST_F(BoxRace, TurningTheViewOnLookSaysThatTheStickWalksTheWayItLooks) {
+    open(2);
+    leaveThePlayerAlone();
+    const auto told = [] {
+        return std::ranges::count_if(hud().notificationColumn->children(), [](const Ref<Object>& line) {
+            const Ref<ui::Label> label = line->getInChildren<ui::Label>();
+            return line->isActive() && label && label->text.find("THE STICK WALKS") != std::string::npos;
+        });
+    };
+    const Vec2 pad = game().player->inputHandle->touchPad->box().screenRect().centre();
+    CameraRig& view = *game().cameraHandle;
+    const float heading = view.lookAngle;
+    const auto turn = [&](float across) {
+        play(fmt::format("press 0 {} {}; move 0 {} {}; move 0 {} {}; wait 0.05; release 0; wait 0.1", pad.x, pad.y,
+                         pad.x + across / 2, pad.y, pad.x + across, pad.y));
+    };
+    turn(-20);
+    ASSERT_NE(view.lookAngle, heading);
+    ASSERT_LT(std::abs(view.lookAngle - heading), Hud::kTurnToTell);
+    EXPECT_EQ(told(), 0) << "a little turn";
+    while (std::abs(view.lookAngle - heading) < Hud::kTurnToTell + 5) turn(-200);
+    EXPECT_EQ(told(), 1);
+    play("wait 8");
+    turn(400);
+    turn(400);
+    EXPECT_EQ(told(), 0) << "said once";
+}
+
 TEST_F(BoxRace, WalkingTowardsTheCameraAWhileSaysHowToTurnTheView) {
     open(2);
     leaveThePlayerAlone();
@@ -1469,7 +1610,8 @@ TEST_F(BoxRace, TheCameraStaysOverTheMapWhenThePlayerWalksAlongItsEdge) {
         player.object().setPosition({-21, player.walkHeight, z});
         play("wait 1.5");
         const Vec3 at = view.mainCamera->position();
-        EXPECT_LT(std::abs(at.z), 29.5f) << "beyond the edge at z " << z;
+        // Within the room round the map, whose floor lies beyond the map's outer wall.
+        EXPECT_LT(std::abs(at.z), 39.5f) << "beyond the room at z " << z;
     }
 }
 
@@ -1496,7 +1638,7 @@ TEST_F(BoxRace, TheCameraKeepsThePlayerInSightAgainstWallsAndFurnitureWhereverTh
                 const Vec3 eye = view.mainCamera->position();
                 const std::string where = fmt::format("at ({}, {}) looking {} tipped {}", at.x, at.z, yaw, pitch);
                 EXPECT_GT(eye.y, 0.1f) << "under the floor " << where;
-                EXPECT_LT(std::max(std::abs(eye.x), std::abs(eye.z)), 29.5f) << "beyond the map " << where;
+                EXPECT_LT(std::max(std::abs(eye.x), std::abs(eye.z)), 39.5f) << "beyond the room " << where;
                 EXPECT_TRUE(view.clearance.seesTarget(eye, player.object().position())) << "hidden " << where;
             }
         }
@@ -2429,6 +2571,42 @@ TEST_P(BoxRaceLevel, WalkingAtADoorwayALittleAsideSlidesRoundTheWallsEndAndThrou
         }
     }
     EXPECT_GT(walked, 8);
+}
+
+TEST_P(BoxRaceLevel, WithAWallAtThePlayersBackTheCameraKeepsItsDistanceAndItsAngle) {
+    const int number = GetParam();
+    {
+        // A long while in the rooms, with no offer to stop the view.
+        play(
+            fmt::format("set timeShowAds int 100000; set is_show_rate int 1; level boxrace {}; boot; open boxrace; "
+                        "wait 0.5; tap play; wait 10.5",
+                        number));
+        leaveThePlayerAlone();
+        Player& player = *game().player;
+        CameraRig& view = *game().cameraHandle;
+        const QueryFilter walls = QueryFilter(LayerMask{Layer(kGroundLayer)}).solidOnly();
+        int tried = 0;
+        for (float x = -24; x <= 24; x += 8) {
+            for (float z = -24; z <= 24; z += 8) {
+                for (const float yaw : {0.0f, 90.0f, 180.0f, 270.0f}) {
+                    const Vec3 at(x, 1.5f, z);
+                    const Vec3 back(-std::sin(glm::radians(yaw)), 0, -std::cos(glm::radians(yaw)));
+                    // In the open, with a wall within a few steps behind.
+                    if (!physics::raycast({at, back}, 3, walls) || !physics::overlapSphere(at, 0.7f, walls).empty())
+                        continue;
+                    player.object().setPosition({x, player.walkHeight, z});
+                    view.lookAngle = yaw;
+                    play("wait 2");
+                    ++tried;
+                    const std::string where = fmt::format("level {} at ({}, {}) looking {}", number, x, z, yaw);
+                    EXPECT_GT(glm::distance(view.mainCamera->position(), view.pivot->position()), 13.0f) << where;
+                    EXPECT_LT(view.mainCamera->euler().x, CameraRig::kPitchLimit + 5) << where;
+                    EXPECT_TRUE(showsThePlayer(view, 0.1f)) << where;
+                }
+            }
+        }
+        EXPECT_GT(tried, 10) << number;
+    }
 }
 
 TEST_P(BoxRaceLevel, WalkingAlongAWardrobesBackOrSidesSlidesPastIt) {

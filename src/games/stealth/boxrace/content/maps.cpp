@@ -19,6 +19,10 @@ using kit::Pattern;
 constexpr float kCell = 2;
 constexpr float kWallHeight = 2.4f;
 constexpr float kFloorSize = 58;
+/// The room or the fair round the map, wider than it by as far as the camera stands behind a player at the map's
+/// outer wall, and a little: there it stands out over the room's floor at its own height and distance, the outer wall
+/// fading between, where a room as wide as the map pushed it in and tipped it steeply down onto the player.
+constexpr float kRoomSize = 80;
 /// Where the boxes rest, at their middles.
 constexpr float kBoxRest = 0.6f;
 /// The green area: its middle, its size, and its stack of three by three, two high, in its far corner.
@@ -554,7 +558,7 @@ void buildMap(Object& root, int number, bool withRules) {
     const Look& look = layout.look;
     root.name = fmt::format("Map{}", number + 1);
     if (look.land) {
-        kit::fairground(root, {.size = Vec2(kFloorSize + 2),
+        kit::fairground(root, {.size = Vec2(kRoomSize),
                                .mood = look.mood,
                                .land = *look.land,
                                .pattern = look.pattern,
@@ -563,7 +567,7 @@ void buildMap(Object& root, int number, bool withRules) {
                                .allRound = true,
                                .seed = number});
     } else {
-        kit::playroom(root, {.size = Vec2(kFloorSize + 2),
+        kit::playroom(root, {.size = Vec2(kRoomSize),
                              .mood = look.mood,
                              .pattern = look.pattern,
                              .floorColour = look.floorColour,
@@ -649,19 +653,32 @@ void buildMap(Object& root, int number, bool withRules) {
     Object& floor = root.addChild("Floor");
     floor.setLayer(Layer(kGroundLayer));
     floor.add<BoxCollider>({.size = {kFloorSize, 1, kFloorSize}, .centre = {0, -0.5f, 0}});
-    // The place round the map, its walls or its stalls, would come between the camera and a player by the map's edge:
-    // the camera keeps in front of this fence, as it does of the map's own walls.
-    Object& fence = root.addChild("CameraFence");
-    fence.setLayer(Layer(kFenceLayer));
+    // The runners' walking surface is laid within this edge round the map's floor.
+    Object& mapEdge = root.addChild("MapEdge");
+    mapEdge.setLayer(Layer(kEdgeLayer));
     const float edge = kFloorSize / 2 + kFenceThickness;
     for (const float side : {-1.0f, 1.0f}) {
-        fence.add<BoxCollider>(
+        mapEdge.add<BoxCollider>(
             {.size = {kFloorSize + 2, kFenceHeight, kFenceThickness}, .centre = {0, kFenceHeight / 2, side * edge}});
-        fence.add<BoxCollider>(
+        mapEdge.add<BoxCollider>(
             {.size = {kFenceThickness, kFenceHeight, kFloorSize + 2}, .centre = {side * edge, kFenceHeight / 2, 0}});
     }
-    root.add<NavSurface>(NavSurface::Options{
-        .radius = 0.6f, .height = 2.4f, .layers = ~LayerMask{Layer(kDoorLayer), Layer(kMiniMapLayer)}});
+    // The place round the map, its walls or its stalls, would come between the camera and a player by the map's edge:
+    // the camera keeps in front of this fence at the room's walls, and above the room's floor out to them.
+    Object& fence = root.addChild("CameraFence");
+    fence.setLayer(Layer(kFenceLayer));
+    fence.add<BoxCollider>({.size = {kRoomSize, 1, kRoomSize}, .centre = {0, -0.5f, 0}});
+    const float wall = kRoomSize / 2 - kFenceThickness / 2;
+    for (const float side : {-1.0f, 1.0f}) {
+        fence.add<BoxCollider>(
+            {.size = {kRoomSize, kFenceHeight, kFenceThickness}, .centre = {0, kFenceHeight / 2, side * wall}});
+        fence.add<BoxCollider>(
+            {.size = {kFenceThickness, kFenceHeight, kRoomSize}, .centre = {side * wall, kFenceHeight / 2, 0}});
+    }
+    root.add<NavSurface>(
+        NavSurface::Options{.radius = 0.6f,
+                            .height = 2.4f,
+                            .layers = ~LayerMask{Layer(kDoorLayer), Layer(kMiniMapLayer), Layer(kFenceLayer)}});
     map->waypoints = laid.marks("WayPoint");
     addGreenArea(root, *map);
     for (const Ref<Object>& spot : laid.marks("BoxSpot")) {

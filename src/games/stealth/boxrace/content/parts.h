@@ -23,8 +23,10 @@ inline constexpr const char* kDoorLayer = "Door";
 /// area among them, which stops the bots and the boss and would otherwise pen the player in behind it.
 inline constexpr const char* kPlayerLayer = "Player";
 inline constexpr const char* kBoxLayer = "Box";
-/// Unseen, round the map: the camera keeps inside it, but need keep no gap from it.
+/// Unseen, round the room beyond the map: the camera keeps inside it, but need keep no gap from it.
 inline constexpr const char* kFenceLayer = "Fence";
+/// Unseen, at the map's edge: the bound of the runners' walking surface, which nothing else meets.
+inline constexpr const char* kEdgeLayer = "Edge";
 /// Only the minimap's camera sees it, and it sees nothing else.
 inline constexpr const char* kMiniMapLayer = "MiniMap";
 /// Figures stand this much larger than the kit's.

@@ -1,4 +1,5 @@
 #include "engine/core/screen.h"
+#include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/render/texture.h"
 #include "games/stealth/boxrace/content/parts.h"
@@ -38,8 +39,6 @@ const Vec2 kHintStrip(760, 120);
 constexpr float kBossHeight = 3.6f;
 constexpr float kBossHalfWidth = 0.7f;
 constexpr float kFigureStep = 0.3f;
-/// From the boss's middle to its head and to its knees, and to its sides.
-constexpr float kBossReach = 1.6f;
 /// How far the boss's arrow stands from the player's middle on the screen, in virtual pixels: clear of the figure.
 constexpr float kBossArrowRadius = 230;
 /// The middle of the player's figure, from where the player stands: its feet are at the walking height below.
@@ -89,6 +88,9 @@ const Vec3 kFastAbove(0, 2.5f, 0);
 /// Heights above the floor at which the boss and the player show, from their knees to their heads.
 constexpr float kBossShows[] = {0.6f, 1.5f, 2.4f, 3.3f};
 constexpr float kPlayerShows[] = {0.5f, 1.3f, 2.1f};
+/// So many of those heights of the boss must show, on the screen with nothing solid between, for it to count as seen:
+/// its head alone peeping over the bottom edge under the stick, or a glimpse past a wall, was not seen.
+constexpr int kBossSeenParts = 2;
 /// The news: lines as wide as their words, up to this, down the left under the countdown.
 constexpr float kNewsWidth = 900;
 constexpr float kNewsHeight = 64;
@@ -167,18 +169,22 @@ public:
     std::function<ui::Box&(ui::Parent)> makeRing;
     /// What they show over.
     std::vector<Ref<ui::Box>> pieces;
+    /// What they never stand over: a figure whose ring would cover one of these gets none.
+    std::vector<Ref<ui::Box>> keepsOff;
 
 private:
     static constexpr float kMargin = 14;
 
     void onLateFrame() override {
         const std::vector<Rect> shown = kit::shownRects(pieces);
+        const std::vector<Rect> kept = kit::shownRects(keepsOff);
         std::size_t used = 0;
         const GameManager* game = GameManager::instance.get();
         const bool isOn = game && camera && game->isStartGame && !game->isOver() && !game->isPaused;
         for (const Standing& figure : isOn ? figures() : std::vector<Standing>{}) {
             const std::optional<Rect> drawn = onScreen(figure);
-            if (!drawn || std::ranges::none_of(shown, [&](const Rect& piece) { return piece.overlaps(*drawn); })) {
+            if (!drawn || std::ranges::none_of(shown, [&](const Rect& piece) { return piece.overlaps(*drawn); }) ||
+                std::ranges::any_of(kept, [&](const Rect& piece) { return piece.overlaps(*drawn); })) {
                 continue;
             }
             ui::Box& ring = ringAt(used++);
@@ -443,6 +449,10 @@ void addGuides(GameManager& game, ui::Parent hud, const Hud& screens, const Mini
     const Joystick& stick = *game.inputHandle->joystick;
     arrowKeepsClearOf.insert(arrowKeepsClearOf.end(), {stick.background, stick.restMark, sign.tag});
 
+    // The red glow round the arrow is laid beneath the whole HUD, so that HIDE, LOOK, FIND A BOX and the stick stand
+    // above the red as it spreads over the corner they share; the arrow itself keeps clear of them and is drawn above.
+    Object& glows = ui::box(hud, "BossGlow", ui::fill()).object();
+    glows.setSiblingIndex(0);
     kit::EdgeMarkers& arrows = kit::warningMarkers(
         hud, camera,
         [boss, game = Ref<GameManager>(game)] {
@@ -458,10 +468,25 @@ void addGuides(GameManager& game, ui::Parent hud, const Hud& screens, const Mini
         game.player->object(), arrowKeepsClearOf);
     // The screen reddens on the boss's side as it comes: behind the player's back, its bottom.
     arrows.glowReach = kBossWarningReach;
+    arrows.glowsUnder = glows;
     // An arrow with a shaft rather than a triangle, whose narrow tip could be taken for its tail.
     arrows.picture = kit::style::sharedPicture("boxrace boss arrow", 96, bossArrowAt);
-    // A boss whose head or knees show at the edge is in view, and no arrow stands over it.
-    arrows.placeExtent = kBossReach;
+    // The boss is seen, and needs no arrow, while most of it shows on the screen with no wall or crate between: it
+    // senses the player through walls, so a warning of a boss in the next room, or just below the bottom edge, still
+    // shows which way it is.
+    arrows.isSeen = [camera](Vec3 middle) {
+        const Vec3 feet = middle - Vec3(0, kBossMiddle, 0);
+        const Vec3 eye = camera->object().position();
+        const Rect screen{Vec2(0), Screen::size()};
+        int shows = 0;
+        for (const float height : kBossShows) {
+            const Vec3 part = feet + Vec3(0, height, 0);
+            const Vec3 at = camera->worldToScreen(part);
+            if (at.z <= 0 || !screen.contains(Vec2(at))) continue;
+            if (!physics::linecast(eye, part, QueryFilter(LayerMask{Layer(kGroundLayer)}).solidOnly())) ++shows;
+        }
+        return shows >= kBossSeenParts;
+    };
     // Round the player's figure, pointing straight at the boss as the minimap shows it, where at an edge crowded
     // with the HUD it slid round a corner and leaned off the boss's side.
     arrows.aroundRadius = kBossArrowRadius;
@@ -570,7 +595,20 @@ void addGuides(GameManager& game, ui::Parent hud, const Hud& screens, const Mini
     bossRing.makeRing(*bossRing.object().get<ui::Box>()).object().setActive(false);
     auto& boxRings = ui::box(hud, "BoxOutlines", ui::fill()).object().add<CoveredRings>();
     boxRings.camera = camera;
-    boxRings.pieces = covering;
+    // A box near the player hides under the controls low down: there its ring shows over them. The clock, the counts
+    // and the minimap along the top it never covers, where its gold rings were drawn over the time and the map.
+    boxRings.pieces = {game.inputHandle->hideButton->box(),
+                       screens.findBoxButton->box(),
+                       screens.lookSign->get<ui::Box>(),
+                       screens.hiddenMark->get<ui::Box>(),
+                       screens.hideCaption->box(),
+                       stick.background,
+                       stick.restMark};
+    boxRings.keepsOff = {screens.clockGroup->get<ui::Box>(), screens.teamCounter->object().parent()->get<ui::Box>(),
+                         screens.boxGroup->get<ui::Box>(),   minimap.playerDot->parent()->get<ui::Box>(),
+                         minimap.key->get<ui::Box>(),        screens.dangerMark->get<ui::Box>()};
+    if (ShellUi* shell = ShellUi::instance.get(); shell && shell->homeButton)
+        boxRings.keepsOff.push_back(shell->homeButton->box());
     boxRings.makeRing = [](ui::Parent parent) -> ui::Box& { return rimmedRing(parent, palette::sun); };
     boxRings.figures = [game = Ref<GameManager>(game)] {
         std::vector<Standing> boxes;
