@@ -102,6 +102,7 @@ void BossController::judgeAlly() {
     // This ally is checked, whether it is let pass or grabbed: the count drops now, not when the boss sets off again.
     inGameScreen().showSeekProgress(static_cast<int>(std::ssize(levelController->allyControllers)) - allyVisited);
     if (allyController->isInZone) return visitNext();
+    inGameScreen().markFound(allyController->object().position());
     run(attackAlly());
 }
 
@@ -144,6 +145,7 @@ void BossController::pickAttack(Vec3 position) {
 
 void BossController::die() {
     Object& ally = allyController->object();
+    puffAt(ally.position());
     hangFromHand(ally, *holdPoint, object());
     allyController->die();
 }
@@ -166,6 +168,12 @@ void BossController::burst() {
     if (!throwEffect) return;
     throwEffect->object().setPosition(dropPoint->position());
     throwEffect->play();
+}
+
+void BossController::puffAt(Vec3 at) {
+    if (!grabEffect) return;
+    grabEffect->object().setPosition(at);
+    grabEffect->play();
 }
 
 void BossEvents::attack() {

@@ -9,6 +9,7 @@
 #include "games/stealth/prophide/level_controller.h"
 #include "games/stealth/prophide/player_controller.h"
 #include "games/stealth/prophide/sign_board.h"
+#include "games/stealth/prophide/tag_on_screen.h"
 #include "shell/root/shell_ui.h"
 #include "shell/shell.h"
 
@@ -34,9 +35,10 @@ void InGameScreen::activate() {
     timeText->text = fmt::format("{}", static_cast<int>(kHideSeconds));
     isActive = true;
     shownBodiesLeft_ = bodiesLeft_ = -1;
-    for (Object* hidden : {&showBossButton->object(), &showPlayerButton->object(), caughtNotice.get(), recording.get(),
-                           tapHand.get(), pathHand.get(), &playerPing->object(), lessonDimmer.get(),
-                           seekingNotice.get(), passedNotice.get(), lostText->object().parent().get()}) {
+    for (Object* hidden :
+         {&showBossButton->object(), &showPlayerButton->object(), caughtNotice.get(), recording.get(), tapHand.get(),
+          pathHand.get(), &playerPing->object(), lessonDimmer.get(), seekingNotice.get(), passedNotice.get(),
+          lostText->object().parent().get(), &foundMark->object()}) {
         hidden->setActive(false);
     }
     endHideButton->object().setActive(GameManager::decoysVisited.get() != 0);
@@ -162,7 +164,48 @@ void InGameScreen::viewPlayer() {
 void InGameScreen::onLateFrame() {
     // After the camera has moved, so that the ring stands where the toy is drawn.
     stepPlayerPing();
+    stepFoundMark();
     clearTheTargetsSigns();
+}
+
+void InGameScreen::markFound(Vec3 at) {
+    foundAt_ = at;
+    foundSeconds_ = 0;
+    isPlateBelow_ = false;
+    foundMark->object().setActive(true);
+    stepFoundMark();
+}
+
+void InGameScreen::stepFoundMark() {
+    if (!foundMark->object().isActive() || !foundAt_) return;
+    const Ref<Camera> camera = Camera::main();
+    foundSeconds_ += Time::delta();
+    if (!camera || foundSeconds_ >= kFoundMarkSeconds) {
+        foundMark->object().setActive(false);
+        return;
+    }
+    const Vec3 seen = camera->worldToViewport(*foundAt_ + Vec3(0, kFoundMarkHeight, 0));
+    ui::Box& box = *foundMark->object().get<ui::Box>();
+    box.setAnchors(Vec2(seen), Vec2(seen));
+    box.setAnchoredPosition({0, 0});
+    // It pops in larger than its size and settles, and fades over its last half second.
+    constexpr float kPopSeconds = 0.25f, kFadeSeconds = 0.5f;
+    const float pop = std::min(1.0f, foundSeconds_ / kPopSeconds);
+    foundMark->object().setLocalScale(Vec3(1.4f - 0.4f * pop));
+    constexpr float kFlashSeconds = 0.6f;
+    const float flash = std::min(1.0f, foundSeconds_ / kFlashSeconds);
+    foundFlash->object().setLocalScale(Vec3(0.5f + 1.5f * flash));
+    foundFlash->shape.outlineColour.a = 1 - flash;
+    // Once it has gone under the toy, it stays there rather than hop back and forth as the view drifts.
+    constexpr float kClearOfYou = 20;
+    foundPlate->setAnchoredPosition({0, isPlateBelow_ ? -kFoundPlateOff : kFoundPlateOff});
+    const Ref<TagOnScreen> you = GameManager::instance->playerController->lessonUi->getInChildren<TagOnScreen>();
+    const std::optional<Rect> youAt = you ? you->screenRect() : std::nullopt;
+    if (!isPlateBelow_ && youAt && foundPlate->screenRect().grown(kClearOfYou).overlaps(*youAt)) {
+        isPlateBelow_ = true;
+        foundPlate->setAnchoredPosition({0, -kFoundPlateOff});
+    }
+    foundMark->alpha = seen.z > 0 ? std::min(1.0f, (kFoundMarkSeconds - foundSeconds_) / kFadeSeconds) : 0;
 }
 
 void InGameScreen::clearTheTargetsSigns() {

@@ -395,6 +395,38 @@ TEST_F(PropHide, AGrabbedAllyLeavesTheCountAtOnce) {
     EXPECT_FALSE(game().levelController->bossController->isActive) << "before the dino sets off for the next body";
 }
 
+// A newcomer saw toys hidden in a wrong place vanish from the room with nothing to say the dino had found them.
+TEST_F(PropHide, AFoundToyGetsItsMomentWhereItStood) {
+    open(kNormal);
+    startHiding();
+    play("tap end_hide");
+    const BossController& boss = *game().levelController->bossController;
+    const InGameScreen& screen = inGame();
+    Ref<AllyController> found;
+    Vec3 spot{0};
+    for (int step = 0; step < 600 && !found; ++step) {
+        play("wait 0.05");
+        if (screen.foundMark->object().isActiveInTree()) found = boss.allyController;
+    }
+    ASSERT_TRUE(found) << "the first allies are sent to a wrong zone, so one is found";
+    EXPECT_FALSE(found->isInZone);
+    EXPECT_NE(found->object().parent(), boss.holdPoint) << "before the dino's hand has it";
+    spot = found->object().position();
+    ASSERT_TRUE(screen.foundAt());
+    EXPECT_LT(glm::distance(*screen.foundAt(), spot), 0.01f);
+    EXPECT_EQ(screen.foundPlate->object().getInChildren<ui::Label>()->text, "FOUND!");
+    // The ring stands round the toy on the screen.
+    const Vec2 toy = Vec2(Camera::main()->worldToScreen(spot + Vec3(0, InGameScreen::kFoundMarkHeight, 0)));
+    EXPECT_LT(glm::distance(screen.foundFlash->object().get<ui::Box>()->screenRect().centre(), toy), 5.0f);
+    for (int step = 0; step < 100 && found->object().parent() != boss.holdPoint; ++step) play("wait 0.05");
+    ASSERT_EQ(found->object().parent(), boss.holdPoint);
+    // Taken from its place in a puff there, FOUND! still standing where it was.
+    EXPECT_TRUE(boss.grabEffect->isPlaying());
+    EXPECT_LT(glm::distance(boss.grabEffect->object().position(), spot), 0.01f);
+    EXPECT_TRUE(screen.foundMark->object().isActiveInTree());
+    EXPECT_GT(glm::distance(found->object().position(), spot), 0.5f);
+}
+
 // A newcomer followed the hint's hand, which roamed about the bedroom, rather than the line to the pool; a later one
 // saw it drag over the YOU tag, away from the stick that walks.
 TEST_F(PropHide, TheFirstHandDragsTheStickTheWayOfTheLine) {
