@@ -165,7 +165,6 @@ void InGameScreen::onLateFrame() {
     // After the camera has moved, so that the ring stands where the toy is drawn.
     stepPlayerPing();
     stepFoundMark();
-    clearTheTargetsSigns();
 }
 
 void InGameScreen::markFound(Vec3 at) {
@@ -206,31 +205,6 @@ void InGameScreen::stepFoundMark() {
         foundPlate->setAnchoredPosition({0, -kFoundPlateOff});
     }
     foundMark->alpha = seen.z > 0 ? std::min(1.0f, (kFoundMarkSeconds - foundSeconds_) / kFadeSeconds) : 0;
-}
-
-void InGameScreen::clearTheTargetsSigns() {
-    const auto fade = timeGroup->get<ui::Group>();
-    const GameManager& game = *GameManager::instance;
-    const PlayerController* player = game.playerController.get();
-    if (!fade || !timeGroup->isActiveInTree() || !player || !player->itemModel || !game.levelController ||
-        !game.levelController->itemMap) {
-        return;
-    }
-    // The clock with HIDE! under it.
-    // Those that read: one faded as the player walks by it asks nothing of the clock.
-    std::vector<Rect> signs;
-    for (const Ref<SignBoard>& sign : game.levelController->itemMap->object().getAllInChildren<SignBoard>()) {
-        if (sign->zone != player->itemModel->zoneState || !sign->board->isActiveInTree() || sign->fade->alpha < 0.5f)
-            continue;
-        signs.push_back(sign->board->get<ui::Box>()->screenRect());
-    }
-    const bool isOverTarget =
-        std::ranges::any_of(timeGroup->getAllInChildren<ui::Box>(), [&](const Ref<ui::Box>& part) {
-            const Rect on = part->screenRect().grown(kClockMargin);
-            return std::ranges::any_of(signs, [&](const Rect& sign) { return on.overlaps(sign); });
-        });
-    const float wanted = isOverTarget ? kClockFadedAlpha : 1.0f;
-    fade->alpha += (wanted - fade->alpha) * std::min(1.0f, kClockFadePerSecond * Time::delta());
 }
 
 void InGameScreen::stepPlayerPing() {

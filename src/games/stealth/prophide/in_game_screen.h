@@ -55,9 +55,6 @@ public:
     static constexpr float kFoundMarkSeconds = 2.4f;
     /// The middle of a toy over its feet, in world units, and how far from it FOUND! stands, in virtual pixels.
     static constexpr float kFoundMarkHeight = 0.5f, kFoundPlateOff = 110;
-    /// Around the clock, in virtual pixels, the reach within which a sign counts as under it; how faint it goes over
-    /// the sign the player is looking for, and how fast, a share a second.
-    static constexpr float kClockMargin = 24, kClockFadedAlpha = 0.22f, kClockFadePerSecond = 10;
     /// Hints: the boss's laugh, the tap to end the hide, and its backdrop.
     Ref<Object> caughtNotice, tapHand, lessonDimmer;
     /// The first hint to walk, and a hand that drags from the player towards the place to hide while it shows,
@@ -120,10 +117,6 @@ private:
     void stepPlayerPing();
     /// Keeps FOUND! over the place where the toy stood, swells it in and fades it out.
     void stepFoundMark();
-    /// The clock fades, in its place, while it stands over a sign of the place where the player's item belongs, and
-    /// that sign stays whole under it, where the clock hid the sign the player was looking for; every other sign
-    /// fades under the clock.
-    void clearTheTargetsSigns();
 
     /// The count the strip shows, and the one it steps towards; none before the seek.
     int shownBodiesLeft_ = -1, bodiesLeft_ = -1;

@@ -772,9 +772,10 @@ TEST_P(WayToTheTarget, StaysClearOfTheBannerAndTheClock) {
             const Rect board = sign->board->get<ui::Box>()->screenRect();
             ++signsSeen;
             EXPECT_FALSE(kit::overlaps(pill, board)) << "the banner over the sign at step " << steps;
+            // A later newcomer saw the clock fade over the sign: the clock stays whole, and the sign gives way.
+            EXPECT_GT(inGame().timeGroup->get<ui::Group>()->alpha, 0.99f) << "the clock faded at step " << steps;
             if (kit::overlaps(clock, board)) {
-                EXPECT_LT(inGame().timeGroup->get<ui::Group>()->alpha, 0.5f) << "the clock over the sign at " << steps;
-                EXPECT_GT(sign->fade->alpha, 0.5f) << "the sign faded under the clock at step " << steps;
+                EXPECT_LT(sign->fade->alpha, 0.5f) << "the sign whole under the clock at step " << steps;
             }
         }
     }
@@ -1880,17 +1881,42 @@ TEST_P(Rooms, TheClockKeepsClearOfTheSigns) {
         for (const Ref<ui::Box>& part : inGame().timeGroup->getAllInChildren<ui::Box>()) {
             clock.push_back(part->screenRect());
         }
+        // The clock stays whole: the sign of the place the player's toy belongs in gives way under it too.
+        EXPECT_GT(inGame().timeGroup->get<ui::Group>()->alpha, 0.99f);
         for (const Ref<SignBoard>& sign : signs) {
             if (!sign->board->isActiveInTree() || sign->fade->alpha < 0.5f) continue;
             const Rect board = sign->board->get<ui::Box>()->screenRect();
-            // Over the sign of the place the player's toy belongs in, the clock gives way, faded, and that sign reads.
-            if (sign->zone == player().itemModel->zoneState && inGame().timeGroup->get<ui::Group>()->alpha < 0.5f)
-                continue;
             for (const Rect& part : clock) {
                 EXPECT_FALSE(kit::overlaps(part, board)) << "at " << at.x << " " << at.z;
             }
         }
     }
+}
+
+// A newcomer saw the clock fade over the signs of the room: over the sign of the place the player's toy belongs in,
+// it stays whole, and the sign gives way under it as the others do.
+TEST_F(PropHide, TheSignOfTheToysPlaceGivesWayUnderTheClock) {
+    open(kNormal);
+    startHiding();
+    Ref<SignBoard> target;
+    for (const Ref<SignBoard>& sign : game().levelController->itemMap->object().getAllInChildren<SignBoard>()) {
+        if (sign->zone == player().itemModel->zoneState) target = sign;
+    }
+    ASSERT_TRUE(target);
+    // The player stands nearer the camera than the sign by steps, until the sign lies under the clock.
+    const Vec3 at = target->object().position();
+    bool isUnder = false;
+    for (float nearer = 2; nearer < 24 && !isUnder; nearer += 1) {
+        player().object().setPosition({at.x, player().object().position().y, at.z - nearer});
+        play("wait 1.2");
+        if (!target->board->isActiveInTree() || target->isCut()) continue;
+        const Rect board = target->board->get<ui::Box>()->screenRect();
+        for (const Ref<ui::Box>& part : inGame().timeGroup->getAllInChildren<ui::Box>())
+            isUnder = isUnder || kit::overlaps(part->screenRect(), board);
+    }
+    ASSERT_TRUE(isUnder) << "no stand brought the sign under the clock";
+    EXPECT_GT(inGame().timeGroup->get<ui::Group>()->alpha, 0.99f) << "the clock stays whole";
+    EXPECT_LT(target->fade->alpha, 0.5f) << "the sign gives way";
 }
 
 TEST_F(PropHide, TheFirstTwoWinsFinishTheTutorial) {
