@@ -145,8 +145,9 @@ void BossController::pickAttack(Vec3 position) {
 
 void BossController::die() {
     Object& ally = allyController->object();
-    puffAt(ally.position());
-    hangFromHand(ally, *holdPoint, object());
+    const Vec3 from = ally.position();
+    puffAt(from);
+    pullIntoHand(ally, *holdPoint, object(), from);
     allyController->die();
 }
 

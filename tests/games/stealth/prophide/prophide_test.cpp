@@ -2033,6 +2033,41 @@ TEST_F(PropHide, TheCaughtToyHangsFromTheDinosHandBelowItsHeadAndNearTheFloor) {
     EXPECT_GT(held, 20);
 }
 
+// A newcomer saw the camera swing over the room as the dino came for them, and the player jump into the dino's hand.
+TEST_F(PropHide, TheCatchHoldsTheViewStillWithTheDinoAndThePlayerInIt) {
+    open(kNormal);
+    startHiding();
+    play("tap end_hide");
+    const BossController& boss = *game().levelController->bossController;
+    for (int step = 0; step < 1200 && !boss.isGoingForPlayer && LevelLife::instance->isPlaying(); ++step)
+        play("wait 0.1");
+    ASSERT_TRUE(boss.isGoingForPlayer) << "the player stood in no place, so the dino comes for it";
+    const Object& camera = Camera::main()->object();
+    const Vec3 stood = player().object().position();
+    // From the dino setting off for the player until it has carried the copy to its stage spot.
+    float mostStep = 0;
+    int inPicture = 0, grabbedAt = -1;
+    Vec3 was = camera.position();
+    for (int step = 0; step < 200; ++step) {
+        play("wait 0.05");
+        // The view of the dino's face, at its stage spot, is the next scene's.
+        if (game().cameraController->isEndView) break;
+        mostStep = std::max(mostStep, glm::distance(camera.position(), was));
+        was = camera.position();
+        const Ref<Object> copy = game().cameraController->found();
+        if (copy && copy->parent() == boss.holdPoint && grabbedAt < 0) {
+            grabbedAt = step;
+            // Pulled in from where the player stood, in a puff there.
+            EXPECT_LT(glm::distance(copy->position(), stood), 1.5f) << "not yet in the hand";
+            EXPECT_TRUE(boss.grabEffect->isPlaying());
+        }
+        inPicture += inView(boss.object()) && copy && inView(*copy);
+    }
+    ASSERT_GE(grabbedAt, 0);
+    EXPECT_LT(mostStep, 0.05f) << "the camera keeps its place";
+    EXPECT_GT(inPicture, 20) << "the dino and the player, or its copy, in the picture together";
+}
+
 /// In a tall window and in a wide one.
 class PropHideOnScreen : public PropHide, public testing::WithParamInterface<std::string_view> {};
 
