@@ -44,7 +44,9 @@ Routine BossController::enter() {
     animator->crossFade("Sing", kFade, Animator::kUpperLayer);
     co_await tween::move(object(), itemMap().bossSpot->position(), 1).ease(Ease::Linear);
     animator->setFloat("speed", 0);
+    inGameScreen().showDinoLooking(true);
     co_await seconds(3);
+    inGameScreen().showDinoLooking(false);
     animator->setFloat("speed", 0);
     setAgent(true);
     isActive = true;
@@ -161,7 +163,9 @@ Routine BossController::throwAlly() {
     co_await tween::jump(ally, dropPoint->position(), kThrowSeconds, kThrow);
     ally.setActive(false);
     burst();
+    inGameScreen().showDinoLooking(true);
     co_await seconds(1.5f);
+    inGameScreen().showDinoLooking(false);
     visitNext();
 }
 

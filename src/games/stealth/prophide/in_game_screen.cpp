@@ -4,6 +4,7 @@
 #include "engine/render/camera.h"
 #include "engine/tween/motion.h"
 #include "engine/ui/box.h"
+#include "games/stealth/prophide/boss_controller.h"
 #include "games/stealth/prophide/camera_controller.h"
 #include "games/stealth/prophide/item_controller.h"
 #include "games/stealth/prophide/level_controller.h"
@@ -38,7 +39,7 @@ void InGameScreen::activate() {
     for (Object* hidden :
          {&showBossButton->object(), &showPlayerButton->object(), caughtNotice.get(), recording.get(), tapHand.get(),
           pathHand.get(), &playerPing->object(), lessonDimmer.get(), seekingNotice.get(), passedNotice.get(),
-          lostText->object().parent().get(), &foundMark->object()}) {
+          lostText->object().parent().get(), &foundMark->object(), &lookingMark->object()}) {
         hidden->setActive(false);
     }
     endHideButton->object().setActive(GameManager::decoysVisited.get() != 0);
@@ -165,6 +166,30 @@ void InGameScreen::onLateFrame() {
     // After the camera has moved, so that the ring stands where the toy is drawn.
     stepPlayerPing();
     stepFoundMark();
+    stepLookingMark();
+}
+
+void InGameScreen::showDinoLooking(bool isLooking) {
+    if (isLooking && !lookingMark->object().isActive()) lookingSeconds_ = 0;
+    lookingMark->object().setActive(isLooking);
+    stepLookingMark();
+}
+
+void InGameScreen::stepLookingMark() {
+    const GameManager& game = *GameManager::instance;
+    const Ref<Camera> camera = Camera::main();
+    if (!lookingMark->object().isActive() || !camera || !game.levelController->bossController) return;
+    lookingSeconds_ += Time::delta();
+    const Vec3 head = game.levelController->bossController->object().position() + Vec3(0, kLookingMarkHeight, 0);
+    const Vec3 seen = camera->worldToViewport(head);
+    ui::Box& box = *lookingMark->object().get<ui::Box>();
+    box.setAnchors(Vec2(seen), Vec2(seen));
+    // It bobs, tipping from side to side as a head turning to look would.
+    constexpr float kBobSeconds = 0.9f;
+    const float phase = std::sin(2 * glm::pi<float>() * lookingSeconds_ / kBobSeconds);
+    box.setAnchoredPosition({0, 8 * std::abs(phase)});
+    lookingMark->object().setLocalEuler({0, 0, 12 * phase});
+    lookingMark->alpha = seen.z > 0 ? std::min(1.0f, lookingSeconds_ / 0.2f) : 0;
 }
 
 void InGameScreen::markFound(Vec3 at) {

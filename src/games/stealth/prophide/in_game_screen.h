@@ -89,6 +89,12 @@ public:
     /// walks to among them, and again once it has let one pass or grabbed it. The strip counts down to it one step at
     /// a time.
     void showSeekProgress(int bodiesBeforePlayer);
+    /// A ? over the dino's head, bobbing, while it stands and looks about the room between its walks, so that a
+    /// dino standing still reads as searching rather than stuck.
+    Ref<ui::Group> lookingMark;
+    /// Over the dino's feet, in world units: above its head.
+    static constexpr float kLookingMarkHeight = 4.2f;
+    void showDinoLooking(bool isLooking);
     /// The dino has seen a badly hidden toy that stands at `at`: FOUND! flashes there.
     void markFound(Vec3 at);
     /// Where the last toy found stood; none before the first.
@@ -117,6 +123,7 @@ private:
     void stepPlayerPing();
     /// Keeps FOUND! over the place where the toy stood, swells it in and fades it out.
     void stepFoundMark();
+    void stepLookingMark();
 
     /// The count the strip shows, and the one it steps towards; none before the seek.
     int shownBodiesLeft_ = -1, bodiesLeft_ = -1;
@@ -128,6 +135,7 @@ private:
     std::optional<Vec3> foundAt_;
     float foundSeconds_ = 0;
     bool isPlateBelow_ = false;
+    float lookingSeconds_ = 0;
 };
 
 }  // namespace funfair::prophide

@@ -2068,6 +2068,32 @@ TEST_F(PropHide, TheCatchHoldsTheViewStillWithTheDinoAndThePlayerInIt) {
     EXPECT_GT(inPicture, 20) << "the dino and the player, or its copy, in the picture together";
 }
 
+// A newcomer saw the dino stand still in the seek and could not tell that it was looking.
+TEST_F(PropHide, TheDinoStandingInTheSeekShowsItIsLooking) {
+    open(kNormal);
+    startHiding();
+    play("tap end_hide");
+    const BossController& boss = *game().levelController->bossController;
+    const Object& mark = inGame().lookingMark->object();
+    int standing = 0, walking = 0;
+    for (int step = 0; step < 600 && LevelLife::instance->isPlaying() && !boss.isSeekingPlayer; ++step) {
+        play("wait 0.1");
+        if (boss.isActive) {
+            ++walking;
+            EXPECT_FALSE(mark.isActiveInTree()) << "walking, at step " << step;
+        } else if (mark.isActiveInTree()) {
+            ++standing;
+            // Over its head on the screen.
+            const Vec2 on = mark.get<ui::Box>()->screenRect().centre();
+            const Vec2 feet = Vec2(Camera::main()->worldToScreen(boss.object().position()));
+            EXPECT_GT(on.y, feet.y + 100) << "at step " << step;
+            EXPECT_LT(std::abs(on.x - feet.x), 150.0f) << "at step " << step;
+        }
+    }
+    EXPECT_GT(standing, 25) << "the three seconds after it comes in, and the pauses after each catch";
+    EXPECT_GT(walking, 0);
+}
+
 /// In a tall window and in a wide one.
 class PropHideOnScreen : public PropHide, public testing::WithParamInterface<std::string_view> {};
 

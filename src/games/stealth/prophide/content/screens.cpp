@@ -277,6 +277,12 @@ void addInGame(UIController& screens, ui::Parent hud, PlayerController& player, 
     ui::panel(ping, ui::fill(6), colours::clear, {.radius = ui::kRound, .outline = 16, .outlineColour = palette::sun});
     screen.playerPing = ping.object().add<ui::Group>();
     screen.playerPing->takesTouches = false;
+    // A round bubble, as over a head that wonders.
+    auto& looking = ui::panel(screen, ui::centre({0, 0}, {120, 120}), palette::white,
+                              {.radius = ui::kRound, .outline = 8, .outlineColour = palette::ink, .shadow = 6});
+    kit::inkText(looking, "?", ui::fill(), 84);
+    screen.lookingMark = looking.object().add<ui::Group>();
+    screen.lookingMark->takesTouches = false;
     // Coral, the colour of a catch, over the place where a found toy stood; the ring flashes out from the toy.
     auto& found = ui::box(screen, "Found", ui::centre({0, 0}, {220, 220}));
     screen.foundMark = found.object().add<ui::Group>();
