@@ -44,7 +44,9 @@ Routine BossController::enter() {
     animator->crossFade("Sing", kFade, Animator::kUpperLayer);
     co_await tween::move(object(), itemMap().bossSpot->position(), 1).ease(Ease::Linear);
     animator->setFloat("speed", 0);
+    inGameScreen().showDinoLooking(true);
     co_await seconds(3);
+    inGameScreen().showDinoLooking(false);
     animator->setFloat("speed", 0);
     setAgent(true);
     isActive = true;
@@ -102,6 +104,7 @@ void BossController::judgeAlly() {
     // This ally is checked, whether it is let pass or grabbed: the count drops now, not when the boss sets off again.
     inGameScreen().showSeekProgress(static_cast<int>(std::ssize(levelController->allyControllers)) - allyVisited);
     if (allyController->isInZone) return visitNext();
+    inGameScreen().markFound(allyController->object().position());
     run(attackAlly());
 }
 
@@ -144,7 +147,9 @@ void BossController::pickAttack(Vec3 position) {
 
 void BossController::die() {
     Object& ally = allyController->object();
-    hangFromHand(ally, *holdPoint, object());
+    const Vec3 from = ally.position();
+    puffAt(from);
+    pullIntoHand(ally, *holdPoint, object(), from);
     allyController->die();
 }
 
@@ -158,7 +163,9 @@ Routine BossController::throwAlly() {
     co_await tween::jump(ally, dropPoint->position(), kThrowSeconds, kThrow);
     ally.setActive(false);
     burst();
+    inGameScreen().showDinoLooking(true);
     co_await seconds(1.5f);
+    inGameScreen().showDinoLooking(false);
     visitNext();
 }
 
@@ -166,6 +173,12 @@ void BossController::burst() {
     if (!throwEffect) return;
     throwEffect->object().setPosition(dropPoint->position());
     throwEffect->play();
+}
+
+void BossController::puffAt(Vec3 at) {
+    if (!grabEffect) return;
+    grabEffect->object().setPosition(at);
+    grabEffect->play();
 }
 
 void BossEvents::attack() {

@@ -37,6 +37,8 @@ public:
     Ref<LevelController> levelController;
     /// Where a thrown body lands, it bursts into stars and stuffing.
     Ref<ParticleSystem> throwEffect;
+    /// Where a grabbed body stood, a puff as it leaves for the dino's hand, so that it is seen to be taken from there.
+    Ref<ParticleSystem> grabEffect;
     /// Where the camera stands in the lose scene and in the eating, from the stage spot.
     Vec3 stageCameraAt{0}, stageCameraEnd{0};
 
@@ -71,6 +73,7 @@ private:
     Routine carryOff();
     void setAgent(bool on);
     void burst();
+    void puffAt(Vec3 at);
     Vec3 playerTarget() const;
     float across(Vec3 point) const;
 };

@@ -64,7 +64,9 @@ Routine BossController::stageLoss() {
 }
 
 void BossController::attackPlayer() {
-    camera().followPlayer();
+    // A cut from the view of the dino's face to the view behind the player, which the dino then walks into; the
+    // follow's glide swept overhead from one side of the room to the other.
+    camera().cutToPlayer();
     playerController->seekPlayer();
     inGameScreen().caughtNotice->setActive(false);
     destination = playerTarget();
@@ -74,9 +76,11 @@ void BossController::attackPlayer() {
 
 void BossController::playerCaught() {
     Object& copy = *playerController->cloneAnimator->object().parent();
-    hangFromHand(copy, *holdPoint, object());
+    const Vec3 from = copy.position();
+    puffAt(from);
+    pullIntoHand(copy, *holdPoint, object(), from);
     playerController->playerCaught();
-    // The copy in the dino's hand stays in the picture as it is carried off, where the view stayed on the empty spot.
+    // The copy in the dino's hand stays in the picture as it is carried off, where the view looked at the empty spot.
     camera().frameFound(copy);
     if (playerController->itemModel) {
         inGameScreen().showWhyCaught(playerController->itemModel->zoneState, playerController->currentZone != nullptr,

@@ -51,6 +51,18 @@ inline void hangFromHand(Object& toy, Object& hand, const Object& boss) {
     toy.setPosition(grip + right * (side * kHeldHalfWidth * kHeldScale) - Vec3(0, kHeldHeight * kHeldScale, 0));
 }
 
+/// How long a grabbed body takes from where it stood into the dino's hand, which reaches it from some way off.
+inline constexpr float kGrabSeconds = 0.3f;
+
+/// Hangs `toy` from `hand` as `hangFromHand` does, but pulled there from `from`, where it stood, rather than appearing
+/// in the hand from across the floor.
+inline void pullIntoHand(Object& toy, Object& hand, const Object& boss, Vec3 from) {
+    hangFromHand(toy, hand, boss);
+    const Vec3 held = toy.localPosition();
+    toy.setPosition(from);
+    tween::moveLocal(toy, held, kGrabSeconds).ease(Ease::OutQuad);
+}
+
 /// A jump zone is headed for at its landing point. A body in no zone is not in a jump zone.
 inline Vec3 approach(const Ref<ZoneCollider>& zone, Vec3 body) {
     return zone && zone->isOnJump ? zone->landingPoint->position() : body;

@@ -142,6 +142,11 @@ void CameraController::followPlayer() {
     isFollowingDone = false;
 }
 
+void CameraController::cutToPlayer() {
+    followPlayer();
+    isCutting_ = true;
+}
+
 Routine CameraController::swingRound(Vec3 point, Vec3 centre) {
     constexpr float kSeconds = 1;
     const Vec3 from = object().position() - centre, to = point - centre;
@@ -162,8 +167,9 @@ Routine CameraController::swingRound(Vec3 point, Vec3 centre) {
 }
 
 void CameraController::frameFound(Object& found) {
+    // The camera keeps its place over where the player was found and only turns, its lens opening, to keep the dino
+    // and what it carries in the picture: following the copy in the dino's hand, it swung about as the dino walked.
     found_ = &found;
-    target = &found;
 }
 
 void CameraController::lookAtBossAnd(Vec3 feet, Vec3 marker) {
@@ -274,10 +280,13 @@ void CameraController::onLateFrame() {
             pitch = *clear;
             rate = std::clamp(kLiftPerSecond * dt, 0.0f, 1.0f);
         }
+        const float move = isCutting_ ? 1.0f : std::clamp(speed * dt, 0.0f, 1.0f);
+        if (isCutting_) rate = 1;
+        isCutting_ = false;
         const float currentPitch = object().euler().x;
         object().setEuler({glm::mix(currentPitch, pitch, rate), 0, 0});
         const Vec3 wanted(p.x + followOffset.x, height, wantedZ);
-        object().setPosition(glm::mix(object().position(), wanted, std::clamp(speed * dt, 0.0f, 1.0f)));
+        object().setPosition(glm::mix(object().position(), wanted, move));
         // Through the loss, turned from the found player towards the dino that comes for them and carries them off.
         if (found_ && bossTarget) {
             const Vec3 at = found_->position();

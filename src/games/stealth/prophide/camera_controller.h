@@ -41,6 +41,9 @@ public:
     void closeTheDoor() { run(closeDoor()); }
     void followBoss();
     void followPlayer();
+    /// As `followPlayer`, but at once: the camera stands where the follow would bring it, rather than sweep there over
+    /// the room from the other side of the dino.
+    void cutToPlayer();
     /// Flies to `point` in a second, swinging round `centre` at no less than the nearer end's distance from it, so
     /// that a flight from one side of the dino to the other never passes through or close by it.
     void flyAround(Vec3 point, Vec3 centre) { run(swingRound(point, centre)); }
@@ -76,6 +79,8 @@ private:
     int swings_ = 0;
     /// How long the seek's drift has run.
     float swaySeconds_ = 0;
+    /// The next follow comes all the way at once.
+    bool isCutting_ = false;
 };
 
 }  // namespace funfair::prophide

@@ -4,11 +4,13 @@
 #include "engine/render/camera.h"
 #include "engine/tween/motion.h"
 #include "engine/ui/box.h"
+#include "games/stealth/prophide/boss_controller.h"
 #include "games/stealth/prophide/camera_controller.h"
 #include "games/stealth/prophide/item_controller.h"
 #include "games/stealth/prophide/level_controller.h"
 #include "games/stealth/prophide/player_controller.h"
 #include "games/stealth/prophide/sign_board.h"
+#include "games/stealth/prophide/tag_on_screen.h"
 #include "shell/root/shell_ui.h"
 #include "shell/shell.h"
 
@@ -34,9 +36,10 @@ void InGameScreen::activate() {
     timeText->text = fmt::format("{}", static_cast<int>(kHideSeconds));
     isActive = true;
     shownBodiesLeft_ = bodiesLeft_ = -1;
-    for (Object* hidden : {&showBossButton->object(), &showPlayerButton->object(), caughtNotice.get(), recording.get(),
-                           tapHand.get(), pathHand.get(), &playerPing->object(), lessonDimmer.get(),
-                           seekingNotice.get(), passedNotice.get(), lostText->object().parent().get()}) {
+    for (Object* hidden :
+         {&showBossButton->object(), &showPlayerButton->object(), caughtNotice.get(), recording.get(), tapHand.get(),
+          pathHand.get(), &playerPing->object(), lessonDimmer.get(), seekingNotice.get(), passedNotice.get(),
+          lostText->object().parent().get(), &foundMark->object(), &lookingMark->object()}) {
         hidden->setActive(false);
     }
     endHideButton->object().setActive(GameManager::decoysVisited.get() != 0);
@@ -162,32 +165,71 @@ void InGameScreen::viewPlayer() {
 void InGameScreen::onLateFrame() {
     // After the camera has moved, so that the ring stands where the toy is drawn.
     stepPlayerPing();
-    clearTheTargetsSigns();
+    stepFoundMark();
+    stepLookingMark();
 }
 
-void InGameScreen::clearTheTargetsSigns() {
-    const auto fade = timeGroup->get<ui::Group>();
+void InGameScreen::showDinoLooking(bool isLooking) {
+    if (isLooking && !lookingMark->object().isActive()) lookingSeconds_ = 0;
+    lookingMark->object().setActive(isLooking);
+    stepLookingMark();
+}
+
+void InGameScreen::stepLookingMark() {
     const GameManager& game = *GameManager::instance;
-    const PlayerController* player = game.playerController.get();
-    if (!fade || !timeGroup->isActiveInTree() || !player || !player->itemModel || !game.levelController ||
-        !game.levelController->itemMap) {
+    const Ref<Camera> camera = Camera::main();
+    if (!lookingMark->object().isActive() || !camera || !game.levelController->bossController) return;
+    lookingSeconds_ += Time::delta();
+    const Vec3 head = game.levelController->bossController->object().position() + Vec3(0, kLookingMarkHeight, 0);
+    const Vec3 seen = camera->worldToViewport(head);
+    ui::Box& box = *lookingMark->object().get<ui::Box>();
+    box.setAnchors(Vec2(seen), Vec2(seen));
+    // It bobs, tipping from side to side as a head turning to look would.
+    constexpr float kBobSeconds = 0.9f;
+    const float phase = std::sin(2 * glm::pi<float>() * lookingSeconds_ / kBobSeconds);
+    box.setAnchoredPosition({0, 8 * std::abs(phase)});
+    lookingMark->object().setLocalEuler({0, 0, 12 * phase});
+    lookingMark->alpha = seen.z > 0 ? std::min(1.0f, lookingSeconds_ / 0.2f) : 0;
+}
+
+void InGameScreen::markFound(Vec3 at) {
+    foundAt_ = at;
+    foundSeconds_ = 0;
+    isPlateBelow_ = false;
+    foundMark->object().setActive(true);
+    stepFoundMark();
+}
+
+void InGameScreen::stepFoundMark() {
+    if (!foundMark->object().isActive() || !foundAt_) return;
+    const Ref<Camera> camera = Camera::main();
+    foundSeconds_ += Time::delta();
+    if (!camera || foundSeconds_ >= kFoundMarkSeconds) {
+        foundMark->object().setActive(false);
         return;
     }
-    // The clock with HIDE! under it.
-    // Those that read: one faded as the player walks by it asks nothing of the clock.
-    std::vector<Rect> signs;
-    for (const Ref<SignBoard>& sign : game.levelController->itemMap->object().getAllInChildren<SignBoard>()) {
-        if (sign->zone != player->itemModel->zoneState || !sign->board->isActiveInTree() || sign->fade->alpha < 0.5f)
-            continue;
-        signs.push_back(sign->board->get<ui::Box>()->screenRect());
+    const Vec3 seen = camera->worldToViewport(*foundAt_ + Vec3(0, kFoundMarkHeight, 0));
+    ui::Box& box = *foundMark->object().get<ui::Box>();
+    box.setAnchors(Vec2(seen), Vec2(seen));
+    box.setAnchoredPosition({0, 0});
+    // It pops in larger than its size and settles, and fades over its last half second.
+    constexpr float kPopSeconds = 0.25f, kFadeSeconds = 0.5f;
+    const float pop = std::min(1.0f, foundSeconds_ / kPopSeconds);
+    foundMark->object().setLocalScale(Vec3(1.4f - 0.4f * pop));
+    constexpr float kFlashSeconds = 0.6f;
+    const float flash = std::min(1.0f, foundSeconds_ / kFlashSeconds);
+    foundFlash->object().setLocalScale(Vec3(0.5f + 1.5f * flash));
+    foundFlash->shape.outlineColour.a = 1 - flash;
+    // Once it has gone under the toy, it stays there rather than hop back and forth as the view drifts.
+    constexpr float kClearOfYou = 20;
+    foundPlate->setAnchoredPosition({0, isPlateBelow_ ? -kFoundPlateOff : kFoundPlateOff});
+    const Ref<TagOnScreen> you = GameManager::instance->playerController->lessonUi->getInChildren<TagOnScreen>();
+    const std::optional<Rect> youAt = you ? you->screenRect() : std::nullopt;
+    if (!isPlateBelow_ && youAt && foundPlate->screenRect().grown(kClearOfYou).overlaps(*youAt)) {
+        isPlateBelow_ = true;
+        foundPlate->setAnchoredPosition({0, -kFoundPlateOff});
     }
-    const bool isOverTarget =
-        std::ranges::any_of(timeGroup->getAllInChildren<ui::Box>(), [&](const Ref<ui::Box>& part) {
-            const Rect on = part->screenRect().grown(kClockMargin);
-            return std::ranges::any_of(signs, [&](const Rect& sign) { return on.overlaps(sign); });
-        });
-    const float wanted = isOverTarget ? kClockFadedAlpha : 1.0f;
-    fade->alpha += (wanted - fade->alpha) * std::min(1.0f, kClockFadePerSecond * Time::delta());
+    foundMark->alpha = seen.z > 0 ? std::min(1.0f, (kFoundMarkSeconds - foundSeconds_) / kFadeSeconds) : 0;
 }
 
 void InGameScreen::stepPlayerPing() {

@@ -45,9 +45,16 @@ public:
     Ref<ui::Group> playerPing;
     static constexpr float kPingSeconds = 0.7f;
     static constexpr int kPings = 2;
-    /// Around the clock, in virtual pixels, the reach within which a sign counts as under it; how faint it goes over
-    /// the sign the player is looking for, and how fast, a share a second.
-    static constexpr float kClockMargin = 24, kClockFadedAlpha = 0.22f, kClockFadePerSecond = 10;
+    /// FOUND! on a ring that flashes where a badly hidden toy stood, from when the dino sees it until it has thrown
+    /// it away: the toy goes from its place to the dino's hand in a moment, and a newcomer saw it only vanish.
+    Ref<ui::Group> foundMark;
+    /// Its ring, which swells out from the toy and fades, once, as FOUND! comes up; and FOUND! on its plate, over the
+    /// toy, or under it where the player's YOU stands over it.
+    Ref<ui::Image> foundFlash;
+    Ref<ui::Box> foundPlate;
+    static constexpr float kFoundMarkSeconds = 2.4f;
+    /// The middle of a toy over its feet, in world units, and how far from it FOUND! stands, in virtual pixels.
+    static constexpr float kFoundMarkHeight = 0.5f, kFoundPlateOff = 110;
     /// Hints: the boss's laugh, the tap to end the hide, and its backdrop.
     Ref<Object> caughtNotice, tapHand, lessonDimmer;
     /// The first hint to walk, and a hand that drags from the player towards the place to hide while it shows,
@@ -82,6 +89,16 @@ public:
     /// walks to among them, and again once it has let one pass or grabbed it. The strip counts down to it one step at
     /// a time.
     void showSeekProgress(int bodiesBeforePlayer);
+    /// A ? over the dino's head, bobbing, while it stands and looks about the room between its walks, so that a
+    /// dino standing still reads as searching rather than stuck.
+    Ref<ui::Group> lookingMark;
+    /// Over the dino's feet, in world units: above its head.
+    static constexpr float kLookingMarkHeight = 4.2f;
+    void showDinoLooking(bool isLooking);
+    /// The dino has seen a badly hidden toy that stands at `at`: FOUND! flashes there.
+    void markFound(Vec3 at);
+    /// Where the last toy found stood; none before the first.
+    std::optional<Vec3> foundAt() const { return foundAt_; }
     /// The seek is over: once the strip has counted down to the player, the seeking notice gives way to `next`, if any.
     /// Bodies checked in the moment before the player's turn are thus each seen to go, where the notice went with the
     /// count still standing at them.
@@ -104,10 +121,9 @@ private:
     void showSeekCount(int bodiesBeforePlayer);
     /// Grows and fades the ring at the player's toy while it runs.
     void stepPlayerPing();
-    /// The clock fades, in its place, while it stands over a sign of the place where the player's item belongs, and
-    /// that sign stays whole under it, where the clock hid the sign the player was looking for; every other sign
-    /// fades under the clock.
-    void clearTheTargetsSigns();
+    /// Keeps FOUND! over the place where the toy stood, swells it in and fades it out.
+    void stepFoundMark();
+    void stepLookingMark();
 
     /// The count the strip shows, and the one it steps towards; none before the seek.
     int shownBodiesLeft_ = -1, bodiesLeft_ = -1;
@@ -116,6 +132,10 @@ private:
     Ref<Object> afterSeek_;
     float dragSeconds_ = 0;
     float pingSeconds_ = 0;
+    std::optional<Vec3> foundAt_;
+    float foundSeconds_ = 0;
+    bool isPlateBelow_ = false;
+    float lookingSeconds_ = 0;
 };
 
 }  // namespace funfair::prophide

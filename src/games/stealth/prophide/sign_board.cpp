@@ -51,12 +51,11 @@ bool SignBoard::isUnderNotice(const GameManager& game) const {
     const InGameScreen* screen = game.uiController->findScreen<InGameScreen>(ScreenName::InGameScreen);
     if (!screen || !screen->seekingNotice) return false;
     const Rect sign = board->get<ui::Box>()->screenRect();
-    // The sign of the place the player's item belongs in is the one the player looks for: the clock fades over it.
-    const bool isTarget = game.playerController && game.playerController->itemModel &&
-                          game.playerController->itemModel->zoneState == zone;
+    // The sign of the place the player's item belongs in gives way under the clock as every other does: the clock
+    // faded over it read as the clock going out. The reminder under the player names that place meanwhile.
     for (const Ref<Object>& words : {screen->seekingNotice, screen->caughtNotice, screen->passedNotice,
                                      screen->lostText->object().parent(), screen->timeGroup, screen->reminder}) {
-        if (!words || !words->isActiveInTree() || (isTarget && words == screen->timeGroup)) continue;
+        if (!words || !words->isActiveInTree()) continue;
         for (const Ref<ui::Box>& part : words->getAllInChildren<ui::Box>()) {
             if (sign.overlaps(part->screenRect().grown(kWordsMargin))) return true;
         }

@@ -395,6 +395,38 @@ TEST_F(PropHide, AGrabbedAllyLeavesTheCountAtOnce) {
     EXPECT_FALSE(game().levelController->bossController->isActive) << "before the dino sets off for the next body";
 }
 
+// A newcomer saw toys hidden in a wrong place vanish from the room with nothing to say the dino had found them.
+TEST_F(PropHide, AFoundToyGetsItsMomentWhereItStood) {
+    open(kNormal);
+    startHiding();
+    play("tap end_hide");
+    const BossController& boss = *game().levelController->bossController;
+    const InGameScreen& screen = inGame();
+    Ref<AllyController> found;
+    Vec3 spot{0};
+    for (int step = 0; step < 600 && !found; ++step) {
+        play("wait 0.05");
+        if (screen.foundMark->object().isActiveInTree()) found = boss.allyController;
+    }
+    ASSERT_TRUE(found) << "the first allies are sent to a wrong zone, so one is found";
+    EXPECT_FALSE(found->isInZone);
+    EXPECT_NE(found->object().parent(), boss.holdPoint) << "before the dino's hand has it";
+    spot = found->object().position();
+    ASSERT_TRUE(screen.foundAt());
+    EXPECT_LT(glm::distance(*screen.foundAt(), spot), 0.01f);
+    EXPECT_EQ(screen.foundPlate->object().getInChildren<ui::Label>()->text, "FOUND!");
+    // The ring stands round the toy on the screen.
+    const Vec2 toy = Vec2(Camera::main()->worldToScreen(spot + Vec3(0, InGameScreen::kFoundMarkHeight, 0)));
+    EXPECT_LT(glm::distance(screen.foundFlash->object().get<ui::Box>()->screenRect().centre(), toy), 5.0f);
+    for (int step = 0; step < 100 && found->object().parent() != boss.holdPoint; ++step) play("wait 0.05");
+    ASSERT_EQ(found->object().parent(), boss.holdPoint);
+    // Taken from its place in a puff there, FOUND! still standing where it was.
+    EXPECT_TRUE(boss.grabEffect->isPlaying());
+    EXPECT_LT(glm::distance(boss.grabEffect->object().position(), spot), 0.01f);
+    EXPECT_TRUE(screen.foundMark->object().isActiveInTree());
+    EXPECT_GT(glm::distance(found->object().position(), spot), 0.5f);
+}
+
 // A newcomer followed the hint's hand, which roamed about the bedroom, rather than the line to the pool; a later one
 // saw it drag over the YOU tag, away from the stick that walks.
 TEST_F(PropHide, TheFirstHandDragsTheStickTheWayOfTheLine) {
@@ -740,9 +772,10 @@ TEST_P(WayToTheTarget, StaysClearOfTheBannerAndTheClock) {
             const Rect board = sign->board->get<ui::Box>()->screenRect();
             ++signsSeen;
             EXPECT_FALSE(kit::overlaps(pill, board)) << "the banner over the sign at step " << steps;
+            // A later newcomer saw the clock fade over the sign: the clock stays whole, and the sign gives way.
+            EXPECT_GT(inGame().timeGroup->get<ui::Group>()->alpha, 0.99f) << "the clock faded at step " << steps;
             if (kit::overlaps(clock, board)) {
-                EXPECT_LT(inGame().timeGroup->get<ui::Group>()->alpha, 0.5f) << "the clock over the sign at " << steps;
-                EXPECT_GT(sign->fade->alpha, 0.5f) << "the sign faded under the clock at step " << steps;
+                EXPECT_LT(sign->fade->alpha, 0.5f) << "the sign whole under the clock at step " << steps;
             }
         }
     }
@@ -1848,17 +1881,42 @@ TEST_P(Rooms, TheClockKeepsClearOfTheSigns) {
         for (const Ref<ui::Box>& part : inGame().timeGroup->getAllInChildren<ui::Box>()) {
             clock.push_back(part->screenRect());
         }
+        // The clock stays whole: the sign of the place the player's toy belongs in gives way under it too.
+        EXPECT_GT(inGame().timeGroup->get<ui::Group>()->alpha, 0.99f);
         for (const Ref<SignBoard>& sign : signs) {
             if (!sign->board->isActiveInTree() || sign->fade->alpha < 0.5f) continue;
             const Rect board = sign->board->get<ui::Box>()->screenRect();
-            // Over the sign of the place the player's toy belongs in, the clock gives way, faded, and that sign reads.
-            if (sign->zone == player().itemModel->zoneState && inGame().timeGroup->get<ui::Group>()->alpha < 0.5f)
-                continue;
             for (const Rect& part : clock) {
                 EXPECT_FALSE(kit::overlaps(part, board)) << "at " << at.x << " " << at.z;
             }
         }
     }
+}
+
+// A newcomer saw the clock fade over the signs of the room: over the sign of the place the player's toy belongs in,
+// it stays whole, and the sign gives way under it as the others do.
+TEST_F(PropHide, TheSignOfTheToysPlaceGivesWayUnderTheClock) {
+    open(kNormal);
+    startHiding();
+    Ref<SignBoard> target;
+    for (const Ref<SignBoard>& sign : game().levelController->itemMap->object().getAllInChildren<SignBoard>()) {
+        if (sign->zone == player().itemModel->zoneState) target = sign;
+    }
+    ASSERT_TRUE(target);
+    // The player stands nearer the camera than the sign by steps, until the sign lies under the clock.
+    const Vec3 at = target->object().position();
+    bool isUnder = false;
+    for (float nearer = 2; nearer < 24 && !isUnder; nearer += 1) {
+        player().object().setPosition({at.x, player().object().position().y, at.z - nearer});
+        play("wait 1.2");
+        if (!target->board->isActiveInTree() || target->isCut()) continue;
+        const Rect board = target->board->get<ui::Box>()->screenRect();
+        for (const Ref<ui::Box>& part : inGame().timeGroup->getAllInChildren<ui::Box>())
+            isUnder = isUnder || kit::overlaps(part->screenRect(), board);
+    }
+    ASSERT_TRUE(isUnder) << "no stand brought the sign under the clock";
+    EXPECT_GT(inGame().timeGroup->get<ui::Group>()->alpha, 0.99f) << "the clock stays whole";
+    EXPECT_LT(target->fade->alpha, 0.5f) << "the sign gives way";
 }
 
 TEST_F(PropHide, TheFirstTwoWinsFinishTheTutorial) {
@@ -1973,6 +2031,67 @@ TEST_F(PropHide, TheCaughtToyHangsFromTheDinosHandBelowItsHeadAndNearTheFloor) {
         EXPECT_LT(toy->min.y, floor + 0.5f) << "near the floor, its shadow by the dino's, at step " << step;
     }
     EXPECT_GT(held, 20);
+}
+
+// A newcomer saw the camera swing over the room as the dino came for them, and the player jump into the dino's hand.
+TEST_F(PropHide, TheCatchHoldsTheViewStillWithTheDinoAndThePlayerInIt) {
+    open(kNormal);
+    startHiding();
+    play("tap end_hide");
+    const BossController& boss = *game().levelController->bossController;
+    for (int step = 0; step < 1200 && !boss.isGoingForPlayer && LevelLife::instance->isPlaying(); ++step)
+        play("wait 0.1");
+    ASSERT_TRUE(boss.isGoingForPlayer) << "the player stood in no place, so the dino comes for it";
+    const Object& camera = Camera::main()->object();
+    const Vec3 stood = player().object().position();
+    // From the dino setting off for the player until it has carried the copy to its stage spot.
+    float mostStep = 0;
+    int inPicture = 0, grabbedAt = -1;
+    Vec3 was = camera.position();
+    for (int step = 0; step < 200; ++step) {
+        play("wait 0.05");
+        // The view of the dino's face, at its stage spot, is the next scene's.
+        if (game().cameraController->isEndView) break;
+        mostStep = std::max(mostStep, glm::distance(camera.position(), was));
+        was = camera.position();
+        const Ref<Object> copy = game().cameraController->found();
+        if (copy && copy->parent() == boss.holdPoint && grabbedAt < 0) {
+            grabbedAt = step;
+            // Pulled in from where the player stood, in a puff there.
+            EXPECT_LT(glm::distance(copy->position(), stood), 1.5f) << "not yet in the hand";
+            EXPECT_TRUE(boss.grabEffect->isPlaying());
+        }
+        inPicture += inView(boss.object()) && copy && inView(*copy);
+    }
+    ASSERT_GE(grabbedAt, 0);
+    EXPECT_LT(mostStep, 0.05f) << "the camera keeps its place";
+    EXPECT_GT(inPicture, 20) << "the dino and the player, or its copy, in the picture together";
+}
+
+// A newcomer saw the dino stand still in the seek and could not tell that it was looking.
+TEST_F(PropHide, TheDinoStandingInTheSeekShowsItIsLooking) {
+    open(kNormal);
+    startHiding();
+    play("tap end_hide");
+    const BossController& boss = *game().levelController->bossController;
+    const Object& mark = inGame().lookingMark->object();
+    int standing = 0, walking = 0;
+    for (int step = 0; step < 600 && LevelLife::instance->isPlaying() && !boss.isSeekingPlayer; ++step) {
+        play("wait 0.1");
+        if (boss.isActive) {
+            ++walking;
+            EXPECT_FALSE(mark.isActiveInTree()) << "walking, at step " << step;
+        } else if (mark.isActiveInTree()) {
+            ++standing;
+            // Over its head on the screen.
+            const Vec2 on = mark.get<ui::Box>()->screenRect().centre();
+            const Vec2 feet = Vec2(Camera::main()->worldToScreen(boss.object().position()));
+            EXPECT_GT(on.y, feet.y + 100) << "at step " << step;
+            EXPECT_LT(std::abs(on.x - feet.x), 150.0f) << "at step " << step;
+        }
+    }
+    EXPECT_GT(standing, 25) << "the three seconds after it comes in, and the pauses after each catch";
+    EXPECT_GT(walking, 0);
 }
 
 /// In a tall window and in a wide one.

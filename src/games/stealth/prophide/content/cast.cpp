@@ -139,6 +139,7 @@ void buildBoss(Object& root) {
     boss.holdPoint = figure.hand().addChild("Held");
     boss.dropPoint = root.addChild("Throw", {.at = {-9, 0, 5}});
     boss.throwEffect = kit::effect(root, effects::hit, {.scale = 2});
+    boss.grabEffect = kit::effect(root, effects::smoke, {.scale = 1.6f});
     boss.stageCameraAt = {0, 0, 0};
     boss.stageCameraEnd = {0, -1, -3};
 }

@@ -277,6 +277,20 @@ void addInGame(UIController& screens, ui::Parent hud, PlayerController& player, 
     ui::panel(ping, ui::fill(6), colours::clear, {.radius = ui::kRound, .outline = 16, .outlineColour = palette::sun});
     screen.playerPing = ping.object().add<ui::Group>();
     screen.playerPing->takesTouches = false;
+    // A round bubble, as over a head that wonders.
+    auto& looking = ui::panel(screen, ui::centre({0, 0}, {120, 120}), palette::white,
+                              {.radius = ui::kRound, .outline = 8, .outlineColour = palette::ink, .shadow = 6});
+    kit::inkText(looking, "?", ui::fill(), 84);
+    screen.lookingMark = looking.object().add<ui::Group>();
+    screen.lookingMark->takesTouches = false;
+    // Coral, the colour of a catch, over the place where a found toy stood; the ring flashes out from the toy.
+    auto& found = ui::box(screen, "Found", ui::centre({0, 0}, {220, 220}));
+    screen.foundMark = found.object().add<ui::Group>();
+    screen.foundMark->takesTouches = false;
+    screen.foundFlash = ui::panel(found, ui::fill(), colours::clear,
+                                  {.radius = ui::kRound, .outline = 18, .outlineColour = palette::coral});
+    screen.foundPlate = ui::box(found, "Plate", ui::centre({0, InGameScreen::kFoundPlateOff}, {300, 90}));
+    kit::plate(*screen.foundPlate, "FOUND!", ui::fill(), palette::coral);
     // A little left of the middle, so that its count stays clear of the view buttons' words on the right.
     screen.seekingNotice =
         kit::notice(screen, "THE DINO IS SEEKING!", ui::top({-70, -210}, {620, 110})).object().parent();
