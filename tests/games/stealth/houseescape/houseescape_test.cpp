@@ -2285,6 +2285,50 @@ TEST_F(HouseEscape, TheStalkersArrowPointsAsItsWordSaysFromTheEdgeItNames) {
     }
 }
 
+// From wherever the player stands in the house, the way's sign points along the walk with nothing between: to the
+// key at each of its places, and to the way out with the key in hand. At a doorway's edge, where the turn after the one
+// at hand lies round the wall, it points along the walk from there, not through the wall, where EXIT: TURN BACK
+// pointed through the wall beside the door that the player stood in.
+TEST_F(HouseEscape, TheWaysSignPointsAlongTheWalkAndNeverThroughAWall) {
+    open();
+    game().agent->idleState->idleFor = 1000;
+    const WayTrail& trail = *WayTrail::instance;
+    const float floor = house().startSpot->position().y;
+    const auto pointsTrueFromEverywhere = [&](const std::string& goal) {
+        int stands = 0;
+        int roundAWall = 0;
+        for (float x = -15; x <= 15; x += 0.5f) {
+            for (float z = -12; z <= 12; z += 0.5f) {
+                const Vec3 at(x, floor, z);
+                const std::optional<Vec3> walkable = navigation::nearestPoint(at, 0.3f);
+                if (!walkable || maths::flatDistance(*walkable, at) > 0.2f) continue;
+                player().object().setPosition(at);
+                play("wait 0.02");
+                const Vec3 eye = player().yawPivot->position();
+                // Where the body does not fit, against a wall's end, it is put out of the wall elsewhere.
+                if (maths::flatDistance(eye, at) > 0.1f) continue;
+                const std::optional<Vec3> next = trail.nextPoint(eye);
+                // At the goal, or a step off it, the marks and the sign are done.
+                if (!next) continue;
+                ++stands;
+                if (!WayTrail::isInClearLine(eye, trail.goalPoint())) ++roundAWall;
+                EXPECT_TRUE(WayTrail::isInClearLine(eye, *next))
+                    << fmt::format("to the {}, from ({}, {}) the sign points through a wall to ({:.2f}, {:.2f})", goal,
+                                   x, z, next->x, next->z);
+            }
+        }
+        // Most of the house has the goal behind a wall, where the straight line and the walk differ.
+        EXPECT_GT(stands, 1000) << goal;
+        EXPECT_GT(roundAWall, stands / 2) << goal;
+    };
+    for (std::size_t spot = 0; spot < house().keySpots.size(); ++spot) {
+        house().mainKey->object().setPosition(house().keySpots[spot]->position());
+        pointsTrueFromEverywhere(fmt::format("key at its place {}", spot));
+    }
+    player().equip(*house().mainKey);
+    pointsTrueFromEverywhere("way out");
+}
+
 // Key in hand, turned on the spot at places along the walk to the way out, the way's sign says what the bearing of
 // the walk's next point says: TURN BACK only with it behind, else LEFT or RIGHT by the side it lies on.
 TEST_F(HouseEscape, TheWaysSignFollowsTheHeadingAsThePlayerTurnsOnTheSpot) {
