@@ -1,5 +1,6 @@
 #include "engine/core/screen.h"
 #include "engine/navigation/navigation.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
@@ -3247,6 +3248,52 @@ TEST_F(HouseEscape, AnOpenLeafIsWalkedThroughAndAShutDoorIsNot) {
     EXPECT_GT(glm::dot(reached - middle, through), 0.5f) << "the open leaf is walked through";
 }
 
+// Each door opened from the side the player comes from, the stick held up walks them through the doorway, straight or
+// at a slant, down its middle or by either post, and the view goes with them: the eye stands back from the body no
+// more than it does by a wall, where the open leaf beside the way held it back well behind the body, in the room left.
+TEST_F(HouseEscape, AnOpenDoorwayIsWalkedThroughWithTheViewKeepingUp) {
+    open();
+    game().agent->idleState->idleFor = 1000;
+    const float floor = house().startSpot->position().y;
+    constexpr float kMostBack = 1.1f;
+    std::vector<Door*> doors = all<Door>();
+    std::erase_if(doors, [](Door* door) { return dynamic_cast<VictoryDoor*>(door) != nullptr; });
+    for (Door* door : doors) {
+        const Object& frame = door->object();
+        for (const float from : {-1.0f, 1.0f}) {
+            for (const float side : {-0.7f, 0.0f, 0.7f}) {
+                for (const float slant : {-35.0f, 0.0f, 35.0f}) {
+                    const std::string where = fmt::format("the door at ({}, {}) from {}, by {} at {} degrees",
+                                                          frame.position().x, frame.position().z, from, side, slant);
+                    door->resetState();
+                    const Vec3 opener = frame.toWorld({0, 0, from * 1.2f});
+                    player().object().setPosition({opener.x, floor, opener.z});
+                    play("wait 0.05");
+                    door->useBy(&player());
+                    play("wait 0.7");
+                    const Vec3 across = maths::flat(frame.forward()) * -from;
+                    const Vec3 way = glm::angleAxis(glm::radians(slant), Vec3(0, 1, 0)) * across;
+                    const Vec3 start = frame.toWorld({side, 0, 0}) - way * 1.8f;
+                    player().object().setPosition({start.x, floor, start.z});
+                    player().lookAngles = {0, glm::degrees(std::atan2(way.x, way.z)), 0};
+                    play("wait 0.2; press 2 320 300");
+                    float back = 0;
+                    for (int step = 0; step < 25; ++step) {
+                        play("move 2 320 420; wait 0.1");
+                        if (std::abs(frame.toLocal(player().object().position()).z) > 1.2f) continue;
+                        back = std::max(
+                            back, maths::flatDistance(player().eyeCamera->position(), player().yawPivot->position()));
+                    }
+                    play("release 2; wait 0.05");
+                    ASSERT_TRUE(LevelLife::instance->isPlaying());
+                    EXPECT_LT(frame.toLocal(player().object().position()).z * from, -0.8f) << where << ": held";
+                    EXPECT_LT(back, kMostBack) << where << ": the eye held back";
+                }
+            }
+        }
+    }
+}
+
 // Open, no leaf stands across a way through the house: the walks from the start to every spot where the key may lie,
 // and from each of those to the exit, may run along a leaf or round its end, but never through it.
 TEST_F(HouseEscape, NoOpenDoorStandsAcrossTheWaysBetweenTheStartTheKeysAndTheExit) {
@@ -3327,9 +3374,9 @@ TEST_F(HouseEscape, EachRoomLooksUnlikeTheRoomsThroughItsDoorsAndWhatCanBeUsedSt
     }
 }
 
-// Walked through a doorway, or turned in it, the eye that draws back from what it faces never goes into a leaf, open
-// or shut, nor into a post of the frame. An open leaf stops nobody, and only one whose body passes through it has the
-// eye in it for that moment.
+// Walked through a doorway, or turned in it, the eye that draws back from what it faces never goes into a shut leaf,
+// nor into a post of the frame. An open leaf stops nobody, nor holds the eye back: an eye that comes into it sees
+// nothing of it, as it is gone whole beside the eye.
 TEST_F(HouseEscape, TheEyeNeverStandsInADoorsLeafOrFrame) {
     open();
     // The frame's posts, from the middle of the doorway, and how thick they are.
@@ -3365,7 +3412,8 @@ TEST_F(HouseEscape, TheEyeNeverStandsInADoorsLeafOrFrame) {
                                             glm::all(glm::lessThan(eye, leaf.max + Vec3(kNear)));
                         const bool inPost = local.y < kPostHeight &&
                                             glm::length(Vec2(std::abs(local.x) - kPost, local.z)) < kPostRadius + kNear;
-                        EXPECT_FALSE(inLeaf || inPost) << fmt::format(
+                        const bool isUnseenLeaf = isOpen && inLeaf && door->door->get<SeeThrough>()->isFaded();
+                        EXPECT_FALSE((inLeaf && !isUnseenLeaf) || inPost) << fmt::format(
                             "the door at ({}, {}), {}: from ({}, {}) facing {}, the eye stands in its {}",
                             frame.position().x, frame.position().z, isOpen ? "open" : "shut", side, across, heading,
                             inLeaf ? "leaf" : "frame");
