@@ -1231,7 +1231,12 @@ TEST_F(HouseEscape, TheWholeDrawnKeyAndNoMoreAnswersTheDot) {
             const bool isPickedUp = isPickedUpLookingAt(beyond, from);
             const bool isUnderTheView =
                 maths::flatDistance(player().eyeCamera->position(), lying) < PlayerManager::kItemUnderfoot;
-            EXPECT_EQ(isPickedUp, isBeforeFeet || isUnderTheView) << "beyond end " << end << ", from " << side;
+            // Within reach and well inside the view, it is offered wherever the dot lies.
+            const bool isPlainlyBefore =
+                maths::flatDistance(player().object().position(), lying) <= PlayerManager::kItemReach &&
+                player().isPlainlyInView(lying);
+            EXPECT_EQ(isPickedUp, isBeforeFeet || isUnderTheView || isPlainlyBefore)
+                << "beyond end " << end << ", from " << side;
         }
     }
     ASSERT_LT(glm::distance(key.object().position(), lying), 0.01f) << "the key lay still";
@@ -1276,6 +1281,44 @@ TEST_F(HouseEscape, TheKeyWalkedUpToIsOfferedWithTheViewLevel) {
     ASSERT_FALSE(door.isOpen);
     ASSERT_FALSE(player().useControl->object().isActive()) << "the dot is on the floor, not the door";
     EXPECT_FALSE(player().pickUpControl->object().isActive() && player().pickUpControl->text->text == "PICK UP");
+}
+
+// At each of its places, the key within reach and plainly in the view, off to one side of the heading as the player
+// looks down at the floor, is offered without the dot laid on it, where only the dot, or turning square to it, did.
+TEST_F(HouseEscape, TheKeyWithinReachAndPlainlyInTheViewIsOfferedOffToOneSide) {
+    open();
+    game().agent->idleState->idleFor = 1000;
+    const float floor = house().startSpot->position().y;
+    const Vec2 size = funfair::Screen::size();
+    int tried = 0;
+    for (std::size_t spot = 0; spot < house().keySpots.size(); ++spot) {
+        house().mainKey->object().setPosition(house().keySpots[spot]->position());
+        play("wait 1");
+        const Vec3 key = house().mainKey->object().position();
+        for (int bearing = 0; bearing < 360; bearing += 30) {
+            const float turn = glm::radians(static_cast<float>(bearing));
+            const Vec3 stand = key + Vec3(std::sin(turn), 0, std::cos(turn)) * 1.4f;
+            player().object().setPosition({stand.x, floor, stand.z});
+            play("wait 0.05");
+            // Where the body does not fit, by a wall or furniture, it is put out elsewhere.
+            if (maths::flatDistance(player().object().position(), stand) > 0.1f) continue;
+            for (const float off : {-38.0f, 38.0f}) {
+                const Vec3 to = key - player().eyeCamera->position();
+                player().lookAngles = {35, glm::degrees(std::atan2(to.x, to.z)) + off, 0};
+                play("wait 0.3");
+                const Vec3 seen = player().eyeCamera->get<Camera>()->worldToScreen(key);
+                const Rect inside{size * 0.15f, size * 0.85f};
+                if (seen.z <= 0 || !inside.contains(Vec2(seen)) || !isInClearView(key + Vec3(0, 0.05f, 0), 0.3f))
+                    continue;
+                ++tried;
+                EXPECT_TRUE(player().pickUpControl->object().isActive() &&
+                            player().pickUpControl->text->text == "PICK UP")
+                    << fmt::format("the key at its place {}, from {} degrees round it, {} degrees off the view", spot,
+                                   bearing, off);
+            }
+        }
+    }
+    EXPECT_GT(tried, 20);
 }
 
 // Stood on the key, or a step off it, it is offered whichever way the player looks: the press on PICK UP takes it up,
