@@ -2440,6 +2440,48 @@ TEST_F(HouseEscape, TheWaysSignFollowsTheHeadingAsThePlayerTurnsOnTheSpot) {
     EXPECT_GT(signs, 0);
 }
 
+// With the stick held, its knob pushed any way by the thumb, the way's sign and its words, KEY: or EXIT: and the turn,
+// stand clear of the knob as of the ring, wherever the way lies, where the words under a sign at the left edge lay
+// over the knob pushed up.
+TEST_F(HouseEscape, TheWaysSignAndItsWordsStandClearOfTheSticksKnob) {
+    open();
+    game().agent->idleState->idleFor = 1000;
+    player().object().setPosition(house().startSpot->position());
+    const kit::EdgeMarkers& markers = wayArrows();
+    const Ref<ui::Box> knob = player().joystick->knob;
+    int signs = 0;
+    for (const bool isKeyHeld : {false, true}) {
+        if (isKeyHeld) player().equip(*house().mainKey);
+        for (const Vec2& push : {Vec2(0, 1), Vec2(1, 1), Vec2(-1, 0), Vec2(0, -1)}) {
+            const Vec2 thumb = player().joystick->restMark->screenRect().centre();
+            const Vec2 to = thumb + glm::normalize(push) * 140.0f;
+            play(fmt::format("press 2 {} {}; wait 0.05; move 2 {} {}; wait 0.05", thumb.x, thumb.y, to.x, to.y));
+            for (int bearing = 0; bearing < 360; bearing += 20) {
+                // Held where it stands, so that the thumb pushes the knob without walking the player off.
+                player().object().setPosition(house().startSpot->position());
+                player().lookAngles = {0, static_cast<float>(bearing), 0};
+                play("wait 0.1");
+                const Rect held = knob->screenRect();
+                for (std::size_t sign = 0; sign < markers.arrows.size(); ++sign) {
+                    if (!markers.arrows[sign]->object().isActiveInTree()) continue;
+                    ++signs;
+                    std::vector<Rect> covers{markers.arrows[sign]->screenRect()};
+                    if (const Ref<ui::Label>& words = markers.captions()[sign];
+                        words && words->object().isActiveInTree())
+                        covers.push_back(words->object().get<ui::Box>()->screenRect());
+                    for (const Rect& cover : covers) {
+                        EXPECT_TRUE(cover.intersection(held).isEmpty())
+                            << fmt::format("{}, the knob pushed ({}, {}), heading {}: the sign is on the knob",
+                                           isKeyHeld ? "key held" : "key to find", push.x, push.y, bearing);
+                    }
+                }
+            }
+            play("release 2; wait 0.1");
+        }
+    }
+    EXPECT_GT(signs, 20);
+}
+
 // Turned from the way on, its sign is a plain one to turn: on the left edge for a way to the left, the right for one
 // to the right, pointing straight out over that edge, with words that say so, whichever way the player faces.
 TEST_F(HouseEscape, TheWaysSignStandsOnTheSideToTurnToAndSaysSo) {

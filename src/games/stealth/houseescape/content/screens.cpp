@@ -288,10 +288,12 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
     });
     way.size = 140;
     way.keepClearOf = arrowKeepsClearOf;
-    // Nor the guide box's lines, at the top, where a way straight on points, nor the stick's ring, under the thumb.
+    // Nor the guide box's lines, at the top, where a way straight on points, nor the stick's ring, under the thumb,
+    // nor its knob, which the thumb pushes up out of the ring towards the words under a sign at the left edge.
     way.keepClearOf.push_back(screen.narrator->object().get<ui::Box>());
     way.keepClearOf.push_back(screen.joystick->background);
     way.keepClearOf.push_back(screen.joystick->restMark);
+    way.keepClearOf.push_back(screen.joystick->knob);
     // The stalker's arrow goes first: the way's keeps off it.
     way.keepClearOfArrows.push_back(stalkerArrow);
 
