@@ -1,3 +1,5 @@
+#include <set>
+
 #include "engine/core/screen.h"
 #include "engine/navigation/navigation.h"
 #include "engine/physics/collider.h"
@@ -1121,6 +1123,39 @@ TEST_F(HouseEscape, EachRoundBeginsWithItsNumberForAMoment) {
     for (const Ref<CaptionedButton>& action : {player().useControl, player().hideControl, player().pickUpControl})
         EXPECT_TRUE(pill.intersection(action->box().screenRect()).isEmpty());
     EXPECT_TRUE(pill.intersection(line).isEmpty());
+}
+
+// Each round begins by saying where to look first: with its number, the room that the key lies in, in the words of
+// the room's name, or THIS ROOM for the room the round begins in; and for each round after a win too.
+TEST_F(HouseEscape, EachRoundBeginsBySayingWhichRoomTheKeyLiesIn) {
+    open();
+    const PlayScreen& screen = playScreen();
+    const auto said = [&] {
+        const std::optional<Room> keyIn = roomAt(house().mainKey->object().position());
+        const std::optional<Room> startIn = roomAt(house().startSpot->position());
+        if (!keyIn) return std::string("no room");
+        if (startIn && startIn->name == keyIn->name) return std::string("THE KEY IS IN THIS ROOM");
+        std::string name(keyIn->name);
+        std::ranges::transform(name, name.begin(), [](unsigned char letter) { return std::toupper(letter); });
+        return "THE KEY IS IN THE " + name;
+    };
+    EXPECT_EQ(screen.keyRoomLine->text, "THE KEY IS IN THIS ROOM") << "the first round's key lies by the start";
+    std::set<std::string> rooms;
+    for (int round = 2; round < 12; ++round) {
+        game().onWin();
+        play("wait 0.1");
+        game().goNext();
+        play("wait 0.2");
+        ASSERT_TRUE(screen.keyRoomLine->object().isActiveInTree()) << "round " << round;
+        EXPECT_EQ(screen.keyRoomLine->text, said()) << "round " << round;
+        rooms.insert(screen.keyRoomLine->text);
+        // Clear of the opening line's box over it and of the round's ribbon under it.
+        const Rect words = screen.keyRoomLine->object().get<ui::Box>()->screenRect();
+        EXPECT_TRUE(words.intersection(screen.roundLine->object().get<ui::Box>()->screenRect()).isEmpty());
+        EXPECT_TRUE(
+            words.intersection(screen.narrator->lineLabel->object().parent()->get<ui::Box>()->screenRect()).isEmpty());
+    }
+    EXPECT_GE(rooms.size(), 2U) << "the key's place changes from round to round";
 }
 
 // The round after a win shows its number too, begun from the win screen's button as a player does.

@@ -1,6 +1,7 @@
 #include "engine/core/screen.h"
 #include "engine/physics/physics.h"
 #include "games/stealth/houseescape/content/parts.h"
+#include "games/stealth/houseescape/content/rooms.h"
 #include "games/stealth/houseescape/stalker.h"
 #include "kit/figures/figure.h"
 #include "kit/mesh/model.h"
@@ -331,6 +332,12 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
     // opening line's own, and clear of the dot.
     auto& title = ui::box(box, "RoundTitle", ui::fill());
     screen.roundLine = kit::ribbon(title, "", ui::centre({0, 105}, {540, 150}), palette::violet);
+    // Over it, where to look first: the room that the key lies in, which is another from the second round on.
+    screen.keyRoomLine = kit::text(title, "", ui::centre({0, 225}, {900, 64}), 48);
+    screen.roomNameAt = [](Vec3 at) -> std::optional<std::string> {
+        const std::optional<Room> room = roomAt(at);
+        return room ? std::optional<std::string>(room->name) : std::nullopt;
+    };
     screen.roundTitle = title.object().add<ui::Group>();
     screen.roundTitle->takesTouches = false;
     title.object().setActive(false);
