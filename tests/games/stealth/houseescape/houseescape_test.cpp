@@ -2,7 +2,6 @@
 
 #include "engine/core/screen.h"
 #include "engine/navigation/navigation.h"
-#include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
