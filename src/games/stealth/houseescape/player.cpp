@@ -2,8 +2,10 @@
 
 #include <numbers>
 
+#include "engine/core/screen.h"
 #include "engine/input/input.h"
 #include "engine/physics/physics.h"
+#include "engine/render/camera.h"
 #include "engine/tween/motion.h"
 #include "games/stealth/houseescape/audio.h"
 #include "games/stealth/houseescape/game.h"
@@ -165,7 +167,7 @@ float PlayerManager::wantedTip() const {
     // Led only while the view is about level, as one walks; a player who looks down themselves is led as much less,
     // and one who looks up is not held down.
     if (std::abs(lookAngles.x) > kTipLevelPitch) return 0;
-    const Ref<Item> ahead = itemBefore(kTipReach);
+    const Ref<Item> ahead = itemBefore(kTipReach, false);
     if (!ahead) return 0;
     const Vec3 to = ahead->object().position() - yawPivot->position();
     const float below = glm::degrees(std::atan2(-to.y, glm::length(maths::flat(to))));
@@ -307,7 +309,16 @@ Ref<HidingPlace> PlayerManager::wardrobeFaced() const {
     return {};
 }
 
-Ref<Item> PlayerManager::itemBefore(float reach) const {
+bool PlayerManager::isPlainlyInView(Vec3 point) const {
+    const Ref<Camera> camera = eyeCamera ? eyeCamera->get<Camera>() : Ref<Camera>{};
+    if (!camera) return false;
+    const Vec3 seen = camera->worldToScreen(point);
+    const Vec2 size = engine::Screen::size();
+    const Rect inside{size * kPlainlyInside, size * (1 - kPlainlyInside)};
+    return seen.z > 0 && inside.contains(Vec2(seen));
+}
+
+Ref<Item> PlayerManager::itemBefore(float reach, bool orInView) const {
     if (hidingIn || !manager || !manager->houseScene) return {};
     // From the feet, and from where the view is: drawn back off a wall, the eye stands behind the body, and one who
     // has walked the view over a thing stands on it as they see it, though the feet are past it.
@@ -319,7 +330,11 @@ Ref<Item> PlayerManager::itemBefore(float reach) const {
         const Vec3 toIt = maths::flat(item->object().position() - feet);
         const bool isUnderfoot = glm::length(toIt) < kItemUnderfoot ||
                                  maths::flatDistance(item->object().position(), seenFrom) < kItemUnderfoot;
-        if (!isUnderfoot && (glm::length(toIt) > reach || maths::angleBetween(view, toIt) > kItemFacing)) continue;
+        // Within reach, it is before the player while it lies near ahead, or anywhere well inside the view, as one
+        // who looks down at it lying off to one side sees it.
+        const bool isAhead =
+            maths::angleBetween(view, toIt) <= kItemFacing || (orInView && isPlainlyInView(item->object().position()));
+        if (!isUnderfoot && (glm::length(toIt) > reach || !isAhead)) continue;
         // Nothing stands between the eye and it: a shut door, or the wall of another room.
         const Vec3 eye = yawPivot->position();
         const Vec3 line = item->object().position() - eye;

@@ -115,7 +115,12 @@ public:
     static constexpr float kWardrobeFacing = 35;
     /// The thing lying before the player, near enough to pick up and ahead of them, if any, whether the view is on it
     /// or above it; and how near and how far off the view it may lie.
-    Ref<Item> itemBefore(float reach = kItemReach) const;
+    /// Off to one side of the heading it is before the player too while it shows well inside the view, unless
+    /// `orInView` is false.
+    Ref<Item> itemBefore(float reach = kItemReach, bool orInView = true) const;
+    /// Whether a point shows on the screen with a margin of `kPlainlyInside` of its size all round it.
+    bool isPlainlyInView(Vec3 point) const;
+    static constexpr float kPlainlyInside = 0.1f;
     static constexpr float kItemReach = 1.8f;
     static constexpr float kItemFacing = 30;
     /// Nearer the feet, or the point under the view, than this, a thing lies under the player whichever way they face:

@@ -367,7 +367,20 @@ void PlayScreen::setHudShown(bool status) {
 void PlayScreen::announceRound(int round) {
     roundLine->text = fmt::format("ROUND {}", round);
     roundCorner->text = roundLine->text;
+    if (keyRoomLine) keyRoomLine->text = keyRoomWords();
     announcing = run(showRoundTitle());
+}
+
+std::string PlayScreen::keyRoomWords() const {
+    const GameManager* game = GameManager::instance.get();
+    if (!game || !game->houseScene || !game->houseScene->mainKey || !game->houseScene->startSpot) return {};
+    if (!roomNameAt) return {};
+    const std::optional<std::string> keyIn = roomNameAt(game->houseScene->mainKey->object().position());
+    if (!keyIn) return {};
+    if (roomNameAt(game->houseScene->startSpot->position()) == keyIn) return "THE KEY IS IN THIS ROOM";
+    std::string name = *keyIn;
+    std::ranges::transform(name, name.begin(), [](unsigned char letter) { return std::toupper(letter); });
+    return "THE KEY IS IN THE " + name;
 }
 
 Routine PlayScreen::showRoundTitle() {

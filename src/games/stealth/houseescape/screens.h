@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <optional>
+#include <string>
 
 #include "engine/scene/component.h"
 #include "engine/ui/button.h"
@@ -108,6 +110,11 @@ public:
     /// Which round it is, shown for a moment as each round's play begins.
     Ref<ui::Group> roundTitle;
     Ref<ui::Label> roundLine;
+    /// Beside the round's number, the room that the key lies in, THE KEY IS IN THE KITCHEN, or IN THIS ROOM in the one
+    /// the round begins in.
+    Ref<ui::Label> keyRoomLine;
+    /// The name of the room that a point on the floor lies in, if any, as the house is laid out.
+    std::function<std::optional<std::string>(Vec3)> roomNameAt;
     /// The round's number, small in a corner, for as long as the round is played.
     Ref<ui::Label> roundCorner;
     /// Over the dot, while the stalker is after the player: how much of the look that takes them is spent, as a red
@@ -225,6 +232,8 @@ private:
     void placeButtons();
 
     Routine showRoundTitle();
+    /// The words that say which room the key lies in, as the round begins.
+    std::string keyRoomWords() const;
 
     RoutineSlot announcing;
     float sinceBeat = 0;

@@ -39,9 +39,35 @@ Vec3 WayTrail::goalPoint() const {
 std::optional<Vec3> WayTrail::nextPoint(Vec3 eye) const {
     if (walk_.size() < 2 || !leadingMark()) return {};
     for (std::size_t corner = 1; corner < walk_.size(); ++corner) {
-        if (maths::flatDistance(walk_[corner], eye) > kPassedReach) return walk_[corner];
+        if (maths::flatDistance(walk_[corner], eye) <= kPassedReach) continue;
+        if (isInClearLine(eye, walk_[corner])) return walk_[corner];
+        // The turn where the player stands is at the edge of a doorway or of furniture, and the turn after it lies
+        // round that edge, through the wall: the way points along the walk from the turn at hand, as far along it as
+        // is seen from here, which is the way one walks on.
+        const Vec3 from = walk_[corner - 1];
+        const Vec3 leg = walk_[corner] - from;
+        const float length = glm::length(maths::flat(leg));
+        constexpr float kStep = 0.1f;
+        Vec3 seen = from;
+        for (float along = kStep; along < length; along += kStep) {
+            const Vec3 at = from + leg * (along / length);
+            if (!isInClearLine(eye, at)) break;
+            seen = at;
+        }
+        return seen;
     }
     return walk_.back();
+}
+
+bool WayTrail::isInClearLine(Vec3 eye, Vec3 point) {
+    // Low, so that furniture that the walk goes round stands in the way as the walls do; a closed door on the walk
+    // does not, as it opens.
+    constexpr float kLow = 0.5f;
+    const Vec3 from(eye.x, point.y + kLow, eye.z);
+    const Vec3 to = point + Vec3(0, kLow, 0);
+    constexpr float kOwnDepth = 0.05f;
+    const auto hit = physics::linecast(from, to, QueryFilter(LayerMask{Layer()}).solidOnly());
+    return !hit || hit->distance > glm::distance(from, to) - kOwnDepth;
 }
 
 std::optional<Vec3> WayTrail::turnTowards(Vec3 eye, Vec3 heading) const {

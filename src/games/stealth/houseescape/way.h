@@ -28,8 +28,13 @@ public:
     /// may lie round a corner, through a wall, where the door in view is the way.
     std::optional<Vec3> turnTowards(Vec3 eye, Vec3 heading) const;
     /// Where the walk turns first from `eye`, past any turn where the player already stands: where a sign points while
-    /// the way on is not seen, ahead or not; none while nothing is to be found.
+    /// the way on is not seen, ahead or not; none while nothing is to be found. Where the turn after the one at hand
+    /// lies round a wall's or a piece of furniture's edge, it is the furthest point seen from `eye` along the walk
+    /// from that turn, so that a sign never points through a wall.
     std::optional<Vec3> nextPoint(Vec3 eye) const;
+    /// Whether nothing that the walk goes round, a wall or furniture, stands on the line from `eye` to `point`, low
+    /// over the floor; the doors, which open, do not count.
+    static bool isInClearLine(Vec3 eye, Vec3 point);
     /// Whether the way on shows in `camera`'s view: one of the marks, the walk's next turn or the goal itself on the
     /// screen, with no wall of `walls` before it. While it does, no sign at the edge says to turn elsewhere.
     bool isInView(const Camera& camera, LayerMask walls) const;

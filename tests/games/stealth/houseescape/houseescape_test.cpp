@@ -1,3 +1,5 @@
+#include <set>
+
 #include "engine/core/screen.h"
 #include "engine/navigation/navigation.h"
 #include "engine/physics/physics.h"
@@ -1231,6 +1233,39 @@ TEST_F(HouseEscape, EachRoundBeginsWithItsNumberForAMoment) {
     EXPECT_TRUE(pill.intersection(line).isEmpty());
 }
 
+// Each round begins by saying where to look first: with its number, the room that the key lies in, in the words of
+// the room's name, or THIS ROOM for the room the round begins in; and for each round after a win too.
+TEST_F(HouseEscape, EachRoundBeginsBySayingWhichRoomTheKeyLiesIn) {
+    open();
+    const PlayScreen& screen = playScreen();
+    const auto said = [&] {
+        const std::optional<Room> keyIn = roomAt(house().mainKey->object().position());
+        const std::optional<Room> startIn = roomAt(house().startSpot->position());
+        if (!keyIn) return std::string("no room");
+        if (startIn && startIn->name == keyIn->name) return std::string("THE KEY IS IN THIS ROOM");
+        std::string name(keyIn->name);
+        std::ranges::transform(name, name.begin(), [](unsigned char letter) { return std::toupper(letter); });
+        return "THE KEY IS IN THE " + name;
+    };
+    EXPECT_EQ(screen.keyRoomLine->text, "THE KEY IS IN THIS ROOM") << "the first round's key lies by the start";
+    std::set<std::string> rooms;
+    for (int round = 2; round < 12; ++round) {
+        game().onWin();
+        play("wait 0.1");
+        game().goNext();
+        play("wait 0.2");
+        ASSERT_TRUE(screen.keyRoomLine->object().isActiveInTree()) << "round " << round;
+        EXPECT_EQ(screen.keyRoomLine->text, said()) << "round " << round;
+        rooms.insert(screen.keyRoomLine->text);
+        // Clear of the opening line's box over it and of the round's ribbon under it.
+        const Rect words = screen.keyRoomLine->object().get<ui::Box>()->screenRect();
+        EXPECT_TRUE(words.intersection(screen.roundLine->object().get<ui::Box>()->screenRect()).isEmpty());
+        EXPECT_TRUE(
+            words.intersection(screen.narrator->lineLabel->object().parent()->get<ui::Box>()->screenRect()).isEmpty());
+    }
+    EXPECT_GE(rooms.size(), 2U) << "the key's place changes from round to round";
+}
+
 // The round after a win shows its number too, begun from the win screen's button as a player does.
 TEST_F(HouseEscape, TheRoundAfterAWinBeginsWithItsNumber) {
     open();
@@ -1339,7 +1374,12 @@ TEST_F(HouseEscape, TheWholeDrawnKeyAndNoMoreAnswersTheDot) {
             const bool isPickedUp = isPickedUpLookingAt(beyond, from);
             const bool isUnderTheView =
                 maths::flatDistance(player().eyeCamera->position(), lying) < PlayerManager::kItemUnderfoot;
-            EXPECT_EQ(isPickedUp, isBeforeFeet || isUnderTheView) << "beyond end " << end << ", from " << side;
+            // Within reach and well inside the view, it is offered wherever the dot lies.
+            const bool isPlainlyBefore =
+                maths::flatDistance(player().object().position(), lying) <= PlayerManager::kItemReach &&
+                player().isPlainlyInView(lying);
+            EXPECT_EQ(isPickedUp, isBeforeFeet || isUnderTheView || isPlainlyBefore)
+                << "beyond end " << end << ", from " << side;
         }
     }
     ASSERT_LT(glm::distance(key.object().position(), lying), 0.01f) << "the key lay still";
@@ -1384,6 +1424,44 @@ TEST_F(HouseEscape, TheKeyWalkedUpToIsOfferedWithTheViewLevel) {
     ASSERT_FALSE(door.isOpen);
     ASSERT_FALSE(player().useControl->object().isActive()) << "the dot is on the floor, not the door";
     EXPECT_FALSE(player().pickUpControl->object().isActive() && player().pickUpControl->text->text == "PICK UP");
+}
+
+// At each of its places, the key within reach and plainly in the view, off to one side of the heading as the player
+// looks down at the floor, is offered without the dot laid on it, where only the dot, or turning square to it, did.
+TEST_F(HouseEscape, TheKeyWithinReachAndPlainlyInTheViewIsOfferedOffToOneSide) {
+    open();
+    game().agent->idleState->idleFor = 1000;
+    const float floor = house().startSpot->position().y;
+    const Vec2 size = funfair::Screen::size();
+    int tried = 0;
+    for (std::size_t spot = 0; spot < house().keySpots.size(); ++spot) {
+        house().mainKey->object().setPosition(house().keySpots[spot]->position());
+        play("wait 1");
+        const Vec3 key = house().mainKey->object().position();
+        for (int bearing = 0; bearing < 360; bearing += 30) {
+            const float turn = glm::radians(static_cast<float>(bearing));
+            const Vec3 stand = key + Vec3(std::sin(turn), 0, std::cos(turn)) * 1.4f;
+            player().object().setPosition({stand.x, floor, stand.z});
+            play("wait 0.05");
+            // Where the body does not fit, by a wall or furniture, it is put out elsewhere.
+            if (maths::flatDistance(player().object().position(), stand) > 0.1f) continue;
+            for (const float off : {-38.0f, 38.0f}) {
+                const Vec3 to = key - player().eyeCamera->position();
+                player().lookAngles = {35, glm::degrees(std::atan2(to.x, to.z)) + off, 0};
+                play("wait 0.3");
+                const Vec3 seen = player().eyeCamera->get<Camera>()->worldToScreen(key);
+                const Rect inside{size * 0.15f, size * 0.85f};
+                if (seen.z <= 0 || !inside.contains(Vec2(seen)) || !isInClearView(key + Vec3(0, 0.05f, 0), 0.3f))
+                    continue;
+                ++tried;
+                EXPECT_TRUE(player().pickUpControl->object().isActive() &&
+                            player().pickUpControl->text->text == "PICK UP")
+                    << fmt::format("the key at its place {}, from {} degrees round it, {} degrees off the view", spot,
+                                   bearing, off);
+            }
+        }
+    }
+    EXPECT_GT(tried, 20);
 }
 
 // Stood on the key, or a step off it, it is offered whichever way the player looks: the press on PICK UP takes it up,
@@ -2554,6 +2632,50 @@ TEST_F(HouseEscape, TheStalkersArrowPointsAsItsWordSaysFromTheEdgeItNames) {
     }
 }
 
+// From wherever the player stands in the house, the way's sign points along the walk with nothing between: to the
+// key at each of its places, and to the way out with the key in hand. At a doorway's edge, where the turn after the one
+// at hand lies round the wall, it points along the walk from there, not through the wall, where EXIT: TURN BACK
+// pointed through the wall beside the door that the player stood in.
+TEST_F(HouseEscape, TheWaysSignPointsAlongTheWalkAndNeverThroughAWall) {
+    open();
+    game().agent->idleState->idleFor = 1000;
+    const WayTrail& trail = *WayTrail::instance;
+    const float floor = house().startSpot->position().y;
+    const auto pointsTrueFromEverywhere = [&](const std::string& goal) {
+        int stands = 0;
+        int roundAWall = 0;
+        for (float x = -15; x <= 15; x += 0.5f) {
+            for (float z = -12; z <= 12; z += 0.5f) {
+                const Vec3 at(x, floor, z);
+                const std::optional<Vec3> walkable = navigation::nearestPoint(at, 0.3f);
+                if (!walkable || maths::flatDistance(*walkable, at) > 0.2f) continue;
+                player().object().setPosition(at);
+                play("wait 0.02");
+                const Vec3 eye = player().yawPivot->position();
+                // Where the body does not fit, against a wall's end, it is put out of the wall elsewhere.
+                if (maths::flatDistance(eye, at) > 0.1f) continue;
+                const std::optional<Vec3> next = trail.nextPoint(eye);
+                // At the goal, or a step off it, the marks and the sign are done.
+                if (!next) continue;
+                ++stands;
+                if (!WayTrail::isInClearLine(eye, trail.goalPoint())) ++roundAWall;
+                EXPECT_TRUE(WayTrail::isInClearLine(eye, *next))
+                    << fmt::format("to the {}, from ({}, {}) the sign points through a wall to ({:.2f}, {:.2f})", goal,
+                                   x, z, next->x, next->z);
+            }
+        }
+        // Most of the house has the goal behind a wall, where the straight line and the walk differ.
+        EXPECT_GT(stands, 1000) << goal;
+        EXPECT_GT(roundAWall, stands / 2) << goal;
+    };
+    for (std::size_t spot = 0; spot < house().keySpots.size(); ++spot) {
+        house().mainKey->object().setPosition(house().keySpots[spot]->position());
+        pointsTrueFromEverywhere(fmt::format("key at its place {}", spot));
+    }
+    player().equip(*house().mainKey);
+    pointsTrueFromEverywhere("way out");
+}
+
 // Key in hand, turned on the spot at places along the walk to the way out, the way's sign says what the bearing of
 // the walk's next point says: TURN BACK only with it behind, else LEFT or RIGHT by the side it lies on.
 TEST_F(HouseEscape, TheWaysSignFollowsTheHeadingAsThePlayerTurnsOnTheSpot) {
@@ -2619,6 +2741,48 @@ TEST_F(HouseEscape, TheWaysSignFollowsTheHeadingAsThePlayerTurnsOnTheSpot) {
     }
     EXPECT_GT(pastTurns, 0);
     EXPECT_GT(signs, 0);
+}
+
+// With the stick held, its knob pushed any way by the thumb, the way's sign and its words, KEY: or EXIT: and the turn,
+// stand clear of the knob as of the ring, wherever the way lies, where the words under a sign at the left edge lay
+// over the knob pushed up.
+TEST_F(HouseEscape, TheWaysSignAndItsWordsStandClearOfTheSticksKnob) {
+    open();
+    game().agent->idleState->idleFor = 1000;
+    player().object().setPosition(house().startSpot->position());
+    const kit::EdgeMarkers& markers = wayArrows();
+    const Ref<ui::Box> knob = player().joystick->knob;
+    int signs = 0;
+    for (const bool isKeyHeld : {false, true}) {
+        if (isKeyHeld) player().equip(*house().mainKey);
+        for (const Vec2& push : {Vec2(0, 1), Vec2(1, 1), Vec2(-1, 0), Vec2(0, -1)}) {
+            const Vec2 thumb = player().joystick->restMark->screenRect().centre();
+            const Vec2 to = thumb + glm::normalize(push) * 140.0f;
+            play(fmt::format("press 2 {} {}; wait 0.05; move 2 {} {}; wait 0.05", thumb.x, thumb.y, to.x, to.y));
+            for (int bearing = 0; bearing < 360; bearing += 20) {
+                // Held where it stands, so that the thumb pushes the knob without walking the player off.
+                player().object().setPosition(house().startSpot->position());
+                player().lookAngles = {0, static_cast<float>(bearing), 0};
+                play("wait 0.1");
+                const Rect held = knob->screenRect();
+                for (std::size_t sign = 0; sign < markers.arrows.size(); ++sign) {
+                    if (!markers.arrows[sign]->object().isActiveInTree()) continue;
+                    ++signs;
+                    std::vector<Rect> covers{markers.arrows[sign]->screenRect()};
+                    if (const Ref<ui::Label>& words = markers.captions()[sign];
+                        words && words->object().isActiveInTree())
+                        covers.push_back(words->object().get<ui::Box>()->screenRect());
+                    for (const Rect& cover : covers) {
+                        EXPECT_TRUE(cover.intersection(held).isEmpty())
+                            << fmt::format("{}, the knob pushed ({}, {}), heading {}: the sign is on the knob",
+                                           isKeyHeld ? "key held" : "key to find", push.x, push.y, bearing);
+                    }
+                }
+            }
+            play("release 2; wait 0.1");
+        }
+    }
+    EXPECT_GT(signs, 20);
 }
 
 // Turned from the way on, its sign is a plain one to turn: on the left edge for a way to the left, the right for one
@@ -3472,6 +3636,52 @@ TEST_F(HouseEscape, AnOpenLeafIsWalkedThroughAndAShutDoorIsNot) {
     EXPECT_GT(glm::dot(reached - middle, through), 0.5f) << "the open leaf is walked through";
 }
 
+// Each door opened from the side the player comes from, the stick held up walks them through the doorway, straight or
+// at a slant, down its middle or by either post, and the view goes with them: the eye stands back from the body no
+// more than it does by a wall, where the open leaf beside the way held it back well behind the body, in the room left.
+TEST_F(HouseEscape, AnOpenDoorwayIsWalkedThroughWithTheViewKeepingUp) {
+    open();
+    game().agent->idleState->idleFor = 1000;
+    const float floor = house().startSpot->position().y;
+    constexpr float kMostBack = 1.1f;
+    std::vector<Door*> doors = all<Door>();
+    std::erase_if(doors, [](Door* door) { return dynamic_cast<VictoryDoor*>(door) != nullptr; });
+    for (Door* door : doors) {
+        const Object& frame = door->object();
+        for (const float from : {-1.0f, 1.0f}) {
+            for (const float side : {-0.7f, 0.0f, 0.7f}) {
+                for (const float slant : {-35.0f, 0.0f, 35.0f}) {
+                    const std::string where = fmt::format("the door at ({}, {}) from {}, by {} at {} degrees",
+                                                          frame.position().x, frame.position().z, from, side, slant);
+                    door->resetState();
+                    const Vec3 opener = frame.toWorld({0, 0, from * 1.2f});
+                    player().object().setPosition({opener.x, floor, opener.z});
+                    play("wait 0.05");
+                    door->useBy(&player());
+                    play("wait 0.7");
+                    const Vec3 across = maths::flat(frame.forward()) * -from;
+                    const Vec3 way = glm::angleAxis(glm::radians(slant), Vec3(0, 1, 0)) * across;
+                    const Vec3 start = frame.toWorld({side, 0, 0}) - way * 1.8f;
+                    player().object().setPosition({start.x, floor, start.z});
+                    player().lookAngles = {0, glm::degrees(std::atan2(way.x, way.z)), 0};
+                    play("wait 0.2; press 2 320 300");
+                    float back = 0;
+                    for (int step = 0; step < 25; ++step) {
+                        play("move 2 320 420; wait 0.1");
+                        if (std::abs(frame.toLocal(player().object().position()).z) > 1.2f) continue;
+                        back = std::max(
+                            back, maths::flatDistance(player().eyeCamera->position(), player().yawPivot->position()));
+                    }
+                    play("release 2; wait 0.05");
+                    ASSERT_TRUE(LevelLife::instance->isPlaying());
+                    EXPECT_LT(frame.toLocal(player().object().position()).z * from, -0.8f) << where << ": held";
+                    EXPECT_LT(back, kMostBack) << where << ": the eye held back";
+                }
+            }
+        }
+    }
+}
+
 // Open, no leaf stands across a way through the house: the walks from the start to every spot where the key may lie,
 // and from each of those to the exit, may run along a leaf or round its end, but never through it.
 TEST_F(HouseEscape, NoOpenDoorStandsAcrossTheWaysBetweenTheStartTheKeysAndTheExit) {
@@ -3552,9 +3762,9 @@ TEST_F(HouseEscape, EachRoomLooksUnlikeTheRoomsThroughItsDoorsAndWhatCanBeUsedSt
     }
 }
 
-// Walked through a doorway, or turned in it, the eye that draws back from what it faces never goes into a leaf, open
-// or shut, nor into a post of the frame. An open leaf stops nobody, and only one whose body passes through it has the
-// eye in it for that moment.
+// Walked through a doorway, or turned in it, the eye that draws back from what it faces never goes into a shut leaf,
+// nor into a post of the frame. An open leaf stops nobody, nor holds the eye back: an eye that comes into it sees
+// nothing of it, as it is gone whole beside the eye.
 TEST_F(HouseEscape, TheEyeNeverStandsInADoorsLeafOrFrame) {
     open();
     // The frame's posts, from the middle of the doorway, and how thick they are.
@@ -3590,7 +3800,8 @@ TEST_F(HouseEscape, TheEyeNeverStandsInADoorsLeafOrFrame) {
                                             glm::all(glm::lessThan(eye, leaf.max + Vec3(kNear)));
                         const bool inPost = local.y < kPostHeight &&
                                             glm::length(Vec2(std::abs(local.x) - kPost, local.z)) < kPostRadius + kNear;
-                        EXPECT_FALSE(inLeaf || inPost) << fmt::format(
+                        const bool isUnseenLeaf = isOpen && inLeaf && door->door->get<SeeThrough>()->isFaded();
+                        EXPECT_FALSE((inLeaf && !isUnseenLeaf) || inPost) << fmt::format(
                             "the door at ({}, {}), {}: from ({}, {}) facing {}, the eye stands in its {}",
                             frame.position().x, frame.position().z, isOpen ? "open" : "shut", side, across, heading,
                             inLeaf ? "leaf" : "frame");

@@ -44,8 +44,11 @@ PlayerManager& addPlayer(Object& root) {
     standoff.keep = 2.2f;
     standoff.reach = 1.8f;
     standoff.sideKeep = 1.1f;
-    // An open door's leaf stops no walker, and so is a trigger; the eye keeps off it all the same, as off a shut one.
-    standoff.filter = QueryFilter(~LayerMask{Layer(kPlayerLayer), Layer(kItemLayer), Layer(kStalkerLayer)});
+    // An open door's leaf stops no walker, and so is a trigger; nor does it hold the eye back, which kept off it as off
+    // a shut one and so stood well behind the body walking through the doorway beside it, in the room left, as if the
+    // door had caught them. Beside the eye the leaf goes whole. Nor do the wider reaches round a frame's posts, which
+    // are only for the dot.
+    standoff.filter = QueryFilter(~LayerMask{Layer(kPlayerLayer), Layer(kItemLayer), Layer(kStalkerLayer)}).solidOnly();
     Object& eye = back.addChild("Camera");
     eye.tag = Camera::kMainTag;
     eye.add<Camera>({.fieldOfView = 62, .nearClip = 0.05f});

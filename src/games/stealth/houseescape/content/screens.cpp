@@ -1,6 +1,7 @@
 #include "engine/core/screen.h"
 #include "engine/physics/physics.h"
 #include "games/stealth/houseescape/content/parts.h"
+#include "games/stealth/houseescape/content/rooms.h"
 #include "games/stealth/houseescape/stalker.h"
 #include "kit/figures/figure.h"
 #include "kit/mesh/model.h"
@@ -322,10 +323,12 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
     });
     way.size = 140;
     way.keepClearOf = arrowKeepsClearOf;
-    // Nor the guide box's lines, at the top, where a way straight on points, nor the stick's ring, under the thumb.
+    // Nor the guide box's lines, at the top, where a way straight on points, nor the stick's ring, under the thumb,
+    // nor its knob, which the thumb pushes up out of the ring towards the words under a sign at the left edge.
     way.keepClearOf.push_back(screen.narrator->object().get<ui::Box>());
     way.keepClearOf.push_back(screen.joystick->background);
     way.keepClearOf.push_back(screen.joystick->restMark);
+    way.keepClearOf.push_back(screen.joystick->knob);
     // The stalker's arrow goes first: the way's keeps off it.
     way.keepClearOfArrows.push_back(stalkerArrow);
 
@@ -363,6 +366,12 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
     // opening line's own, and clear of the dot.
     auto& title = ui::box(box, "RoundTitle", ui::fill());
     screen.roundLine = kit::ribbon(title, "", ui::centre({0, 105}, {540, 150}), palette::violet);
+    // Over it, where to look first: the room that the key lies in, which is another from the second round on.
+    screen.keyRoomLine = kit::text(title, "", ui::centre({0, 225}, {900, 64}), 48);
+    screen.roomNameAt = [](Vec3 at) -> std::optional<std::string> {
+        const std::optional<Room> room = roomAt(at);
+        return room ? std::optional<std::string>(room->name) : std::nullopt;
+    };
     screen.roundTitle = title.object().add<ui::Group>();
     screen.roundTitle->takesTouches = false;
     title.object().setActive(false);
