@@ -442,12 +442,20 @@ bool UIController::placeTrapTag(TrapTag& told) {
 }
 
 void UIController::turnTrapsLines() {
+    const auto showHint = [this](bool isShown) {
+        if (hintLine) hintLine->setActive(isShown);
+        if (hand) hand->object().setActive(isShown);
+    };
     if (trapsLines.empty() || !trapsText || !trapsText->object().isActiveInTree()) {
         trapsShownFor_ = 0;
+        showHint(true);
         return;
     }
-    const auto turn = static_cast<std::size_t>(trapsShownFor_ / kTrapsLineSeconds) % trapsLines.size();
+    // The hint's line takes the last turn: the earlier maps taught the drag, and what is new here is the traps.
+    const std::size_t turns = trapsLines.size() + (hintLine ? 1 : 0);
+    const auto turn = static_cast<std::size_t>(trapsShownFor_ / kTrapsLineSeconds) % turns;
     for (std::size_t i = 0; i < trapsLines.size(); ++i) trapsLines[i]->setActive(i == turn);
+    showHint(turn == trapsLines.size());
     trapsShownFor_ += Time::delta();
 }
 

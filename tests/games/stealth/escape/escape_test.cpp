@@ -1054,13 +1054,17 @@ TEST_F(EscapeTest, TheCameraLeansTowardsTheMiddleOfTheMapWhenThePlayerHugsAWall)
 TEST_F(EscapeTest, TheFirstMapWithTrapsSaysSoBeforePlayStartsClearOfEveryHazard) {
     constexpr const char* kTraps = "WATCH THE TRAPS: TOUCH ONE AND YOU LOSE!";
     constexpr const char* kSpikes = "SPIKES GLOW RED BEFORE THEY RISE!";
+    constexpr const char* kFlat = "FLAT IS SAFE, RED MEANS STEP OFF!";
+    constexpr const char* kDrag = "DRAG TO SNEAK. GET CLOSE TO BITE GUARDS!";
     for (const auto& [level, isSaid] : {std::pair{1, false}, {2, false}, {3, true}, {4, false}}) {
         SCOPED_TRACE(level);
         open(level);
         play("wait 0.5");
         EXPECT_EQ(testing::Value(texts(), Contains(kTraps)), isSaid) << "before the start";
-        EXPECT_EQ(testing::Value(texts(), Contains(kSpikes)), isSaid);
-        if (!isSaid) continue;
+        if (!isSaid) {
+            EXPECT_THAT(texts(), AllOf(Contains(kDrag), Not(Contains(kSpikes))));
+            continue;
+        }
         EXPECT_GT(game().currentMap->findBelow("SpikePit")->childCount(), 0);
         // Over the overview no line covers a trap, a guard or the player.
         constexpr float kRoom = 60;
@@ -1081,17 +1085,63 @@ TEST_F(EscapeTest, TheFirstMapWithTrapsSaysSoBeforePlayStartsClearOfEveryHazard)
             }
         };
         expectClear("overview");
-        // Under it one line on the spikes at a time, each in turn.
-        constexpr const char* kFlat = "FLAT IS SAFE, RED MEANS STEP OFF!";
-        EXPECT_THAT(texts(), Not(Contains(kFlat)));
-        play("wait 2.5");
-        EXPECT_THAT(texts(), AllOf(Contains(kFlat), Not(Contains(kSpikes))));
-        play("wait 2.5");
-        EXPECT_THAT(texts(), Contains(kTraps)) << "it stays for as long as the overview waits";
-        // It went a few seconds after the first touch, and meanwhile lay over the stick that came up under it.
+        // One line at a time in one place, each in turn, the traps first and the drag's hint last, and again. Three
+        // lines at once stood stacked and the hand crossed them.
+        for (const char* said : {kTraps, kSpikes, kFlat, kDrag, kTraps}) {
+            SCOPED_TRACE(said);
+            const std::vector<std::string> shown = texts();
+            for (const char* line : {kTraps, kSpikes, kFlat, kDrag}) {
+                EXPECT_EQ(testing::Value(shown, Contains(line)), line == said) << line;
+            }
+            EXPECT_EQ(game().ui->hand->object().isActiveInTree(), said == kDrag) << "the hand goes with its line";
+            play("wait 2.5");
+        }
         start();
         EXPECT_THAT(texts(), Not(Contains(kTraps))) << "it goes with the first touch";
         EXPECT_THAT(texts(), Not(Contains(kSpikes)));
+    }
+}
+
+TEST_F(EscapeTest, NoTwoLinesOverlapOverTheOpeningOfEachLevelAndNoneStandsOverTheWayUp) {
+    // Lines closer than this, one above the other, read as one stack: the lines on the traps stood so over the hint's.
+    constexpr float kApart = 24;
+    for (int level = 1; level <= 5; ++level) {
+        SCOPED_TRACE(level);
+        open(level);
+        // Every turn of the lines over the overview, the tag of a trap with them.
+        for (float waited = 0; waited < 11; waited += 0.3f) {
+            SCOPED_TRACE(waited);
+            play("wait 0.3");
+            std::vector<std::pair<std::string, Rect>> shown;
+            for (const Ref<ui::Label>& label : game().ui->canvas->object().getAllInChildren<ui::Label>()) {
+                if (!label->object().isActiveInTree() || label->text.empty()) continue;
+                // The clock's figures stand together as one.
+                if (label->object().parent() == game().ui->clockFace) continue;
+                const Rect words = label->textRect();
+                shown.emplace_back(label->text,
+                                   Rect{label->box().toScreen(words.min), label->box().toScreen(words.max)});
+            }
+            shown.emplace_back("clock", game().ui->clockFace->get<ui::Box>()->screenRect());
+            for (const Ref<TrapTag>& tag : shownTags()) shown.emplace_back("tag", tagWords(*tag));
+            if (game().ui->hand->object().isActiveInTree()) shown.emplace_back("hand", game().ui->hand->screenRect());
+            for (std::size_t a = 0; a < shown.size(); ++a) {
+                for (std::size_t b = a + 1; b < shown.size(); ++b) {
+                    EXPECT_TRUE(
+                        shown[a].second.grown(kApart / 2).intersection(shown[b].second.grown(kApart / 2)).isEmpty())
+                        << shown[a].first << " over " << shown[b].first;
+                }
+            }
+            // The lines at the foot of the screen stand below the player, clear of the floor ahead.
+            const float feet = Camera::main()->worldToScreen(player().object().position()).y;
+            for (const Ref<Object>& line : game().ui->trapsLines) {
+                if (line->isActiveInTree()) {
+                    EXPECT_LT(line->get<ui::Label>()->box().screenRect().max.y, feet);
+                }
+            }
+            if (game().ui->hintLine->isActiveInTree()) {
+                EXPECT_LT(game().ui->hintLine->get<ui::Label>()->box().screenRect().max.y, feet);
+            }
+        }
     }
 }
 
