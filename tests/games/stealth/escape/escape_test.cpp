@@ -370,7 +370,8 @@ TEST_F(EscapeTest, APatrollingGuardShowsWhereItsConeWillTurnBeforeItTurns) {
     std::vector<float> toldFor(walkers.size(), 0);
     std::vector<int> last(walkers.size());
     for (std::size_t i = 0; i < walkers.size(); ++i) last[i] = walkers[i]->nextPoint;
-    int turns = 0, hidden = 0;
+    int turns = 0, hidden = 0, filled = 0;
+    float faintest = 1, fullest = 0;
     for (int step = 0; step < 400; ++step) {
         play(fmt::format("wait {}", kStep));
         for (std::size_t i = 0; i < walkers.size(); ++i) {
@@ -386,11 +387,21 @@ TEST_F(EscapeTest, APatrollingGuardShowsWhereItsConeWillTurnBeforeItTurns) {
             }
             const bool isTold = guard.turnTell->isActive();
             hidden += isTold ? 0 : 1;
+            // Filled, where thin strokes alone were lost on the floor, and beating.
+            if (isTold && guard.turnTellFill && guard.turnTellFill->mesh &&
+                guard.turnTellFill->mesh->data().triangleCount() > 0) {
+                ++filled;
+                faintest = std::min(faintest, guard.turnTellFill->tint.a);
+                fullest = std::max(fullest, guard.turnTellFill->tint.a);
+            }
             toldFor[i] = isTold ? toldFor[i] + kStep : 0;
         }
     }
     EXPECT_GE(turns, 2);
     EXPECT_GT(hidden, 0) << "not all the walk long";
+    EXPECT_GT(filled, 10);
+    EXPECT_GE(faintest, 0.2f) << "seen from its first moment";
+    EXPECT_GE(fullest - faintest, 0.2f) << "it beats and grows";
 }
 
 // The guard's shot was a white line like the player's cream bite, and a newcomer who was caught took it for their own.
