@@ -1355,6 +1355,8 @@ TEST_F(EscapeTest, OneTrapTagShowsAtATimeForTheNearestTrapClearOfTheTrapsAndTheP
             }
             const float x = std::clamp(named.leaderEnd.x, -6.0f, 6.0f);
             player().object().setPosition({x, from.y, std::max(drawn.min.z - 1.5f * kCell, from.z)});
+            // As if not yet read: the walk up the middle met every kind.
+            for (const Ref<Object>& other : game().trapTags) other->get<TrapTag>()->shownInPlay = 0;
             play("wait 0.05");
             // Unless no side of it is clear of the figures and the middle of what hurts, when it waits.
             const std::vector<Ref<TrapTag>> shown = shownTags();
@@ -1485,6 +1487,52 @@ TEST_F(EscapeTest, ATrapTagKeepsOffTheOtherTrapsCirclesAndPads) {
     }
 }
 
+// With the feet in one bear trap, the other's tag came up saying the same over the far side of the map, a copy of the
+// tag just met: once the feet have reached a trap of a kind, no trap of that kind is told again.
+TEST_F(EscapeTest, ATrapsKindMetIsNotToldAgainByAnotherTrapOfIt) {
+    int pairs = 0;
+    for (const int level : {3, 4, 5}) {
+        SCOPED_TRACE(level);
+        const Vec3 from = startSparedOfCatches(level);
+        const auto wordsOf = [](const Ref<Object>& tag) { return tag->getInChildren<ui::Label>()->text; };
+        const auto drawnOf = [](const TrapTag& tag) {
+            Bounds drawn;
+            for (const Ref<MeshRenderer>& part : tag.trap->getAllInChildren<MeshRenderer>())
+                drawn.include(part->bounds());
+            return drawn;
+        };
+        for (const Ref<Object>& met : game().trapTags) {
+            for (const Ref<Object>& other : game().trapTags) {
+                if (other == met || wordsOf(other) != wordsOf(met)) continue;
+                SCOPED_TRACE(wordsOf(met));
+                for (const Ref<Object>& tag : game().trapTags) tag->get<TrapTag>()->shownInPlay = 0;
+                // Before the other, its tag shows, as the kind is not yet met.
+                const Bounds there = drawnOf(*other->get<TrapTag>());
+                const Vec3 before{std::clamp(there.centre().x, -6.0f, 6.0f), from.y,
+                                  std::max(there.min.z - 1.5f * kCell, from.z)};
+                player().object().setPosition(before);
+                play("wait 0.3");
+                const bool isToldBefore = std::ranges::any_of(
+                    shownTags(), [&](const Ref<TrapTag>& tag) { return wordsOf(tag->object()) == wordsOf(met); });
+                // Where another trap is told there instead, this pair shows nothing.
+                if (!isToldBefore) continue;
+                ++pairs;
+                // The feet at the first, then before the other again.
+                for (const Ref<Object>& tag : game().trapTags) tag->get<TrapTag>()->shownInPlay = 0;
+                player().object().setPosition(
+                    {drawnOf(*met->get<TrapTag>()).centre().x, from.y, drawnOf(*met->get<TrapTag>()).centre().z});
+                play("wait 0.1");
+                player().object().setPosition(before);
+                play("wait 0.3");
+                for (const Ref<TrapTag>& tag : shownTags()) {
+                    EXPECT_NE(wordsOf(tag->object()), wordsOf(met)) << "told again after the feet met one";
+                }
+            }
+        }
+    }
+    EXPECT_GE(pairs, 2) << "some map has two traps of a new kind, each told before the feet meet the other";
+}
+
 // A newcomer holds the stick just below the player, and a trap's words lay across its ring.
 TEST_F(EscapeTest, ATrapTagKeepsOffTheStickHeldBelowThePlayer) {
     for (const int level : {3, 4, 5}) {
@@ -1497,6 +1545,7 @@ TEST_F(EscapeTest, ATrapTagKeepsOffTheStickHeldBelowThePlayer) {
         for (float z = from.z; z < liftZ - 2 * kCell; z += kCell / 2) {
             SCOPED_TRACE(z);
             player().object().setPosition({from.x, from.y, z});
+            for (const Ref<Object>& other : game().trapTags) other->get<TrapTag>()->shownInPlay = 0;
             play("wait 0.05");
             for (const Ref<TrapTag>& tag : shownTags()) {
                 ++told;
