@@ -13,6 +13,10 @@ constexpr float kFade = 0.1f;
 constexpr int kRangedModels = 5;
 constexpr float kStrikeSeconds = 0.5f;
 constexpr float kTurnSeconds = 0.2f;
+/// The fill of a coming turn's outline: how see-through at first and at the turn, and how often it beats a second.
+constexpr float kTellFaint = 0.4f;
+constexpr float kTellFull = 0.7f;
+constexpr float kTellBeats = 4;
 /// Degrees within which a patrol keeps the turn it has begun.
 constexpr float kSameWay = 0.5f;
 /// A bitten guard's body lies this long; once it is down, which its fall takes, it sinks this deep into the floor.
@@ -202,9 +206,19 @@ void Guard::tellOfTurn() {
                  std::abs(maths::deltaAngle(yawNow, nextYaw)) > 30;
     }
     turnTell->setActive(isNear);
-    if (!isNear) return;
+    if (!isNear) {
+        toldTurnFor_ = 0;
+        return;
+    }
     turnTell->setPosition(object().position() + Vec3(0, 0.05f, 0));
     turnTell->setRotation(maths::euler({0, nextYaw, 0}));
+    if (!turnTellFill) return;
+    // Fainter at first and fuller as the turn comes, beating a few times a second so that the eye catches it.
+    const float soon = std::clamp(toldTurnFor_ / kTurnLead, 0.0f, 1.0f);
+    const float beat = 0.5f + 0.5f * std::cos(toldTurnFor_ * kTellBeats * 2 * glm::pi<float>());
+    turnTellFill->tint =
+        turnTellFill->tint.withAlpha((kTellFaint + (kTellFull - kTellFaint) * soon) * (0.6f + 0.4f * beat));
+    toldTurnFor_ += Time::delta();
 }
 
 void Guard::advancePoint() {

@@ -60,6 +60,9 @@ public:
     /// The outline of the cone as it will point once the guard turns at the end of its walk, along the floor in world
     /// space: shown over the last moments of each walk, so that the sweep of the turn is seen coming.
     Ref<Object> turnTell;
+    /// A faint fill of that outline, as far as the cone will see, which pulses and grows as the turn nears: an outline
+    /// alone, in thin strokes, was lost against the floor and the cone.
+    Ref<MeshRenderer> turnTellFill;
     /// How long before it reaches a turn the outline shows.
     static constexpr float kTurnLead = 0.8f;
     LayerMask wallLayer;
@@ -96,6 +99,8 @@ private:
     Tween turning_;
     /// The yaw that `turning_` turns to.
     float turningTo_ = 0;
+    /// How long the outline of the coming turn has shown.
+    float toldTurnFor_ = 0;
 };
 
 }  // namespace funfair::escape

@@ -171,6 +171,28 @@ void UIController::showTrapTags() {
     const Vec3 feet = player->object().position();
     const bool isOverview = mapController->isWaitingToStart;
     const bool isDone = player->isDead || player->isWin;
+    // Feet that reach a trap have met its kind: no other trap of that kind is told again, where a tag saying the
+    // same came up over the far side of the map for the next trap of the kind while the feet stood in the first.
+    const auto wordsOf = [](const TrapTag& tag) {
+        const Ref<ui::Label> words = tag.object().getInChildren<ui::Label>();
+        return words ? words->text : std::string();
+    };
+    if (!isOverview && !isDone) {
+        for (const Ref<Object>& tag : mapController->trapTags) {
+            const Ref<TrapTag> told = tag ? tag->get<TrapTag>() : nullptr;
+            if (!told || !told->trap || told->shownInPlay >= kTellSeconds) continue;
+            Bounds drawn;
+            for (const Ref<MeshRenderer>& part : told->trap->getAllInChildren<MeshRenderer>())
+                drawn.include(part->bounds());
+            if (drawn.isEmpty() || maths::flatDistance(glm::clamp(feet, drawn.min, drawn.max), feet) >= kTellMet)
+                continue;
+            const std::string words = wordsOf(*told);
+            for (const Ref<Object>& other : mapController->trapTags) {
+                const Ref<TrapTag> same = other ? other->get<TrapTag>() : nullptr;
+                if (same && wordsOf(*same) == words) same->shownInPlay = kTellSeconds;
+            }
+        }
+    }
     Ref<TrapTag> nearest;
     float nearestApart = std::numeric_limits<float>::max();
     float toldApart = std::numeric_limits<float>::max();
@@ -204,10 +226,11 @@ void UIController::showTrapTags() {
         const bool isShown = told && told == toldTag_;
         if (!isShown) {
             if (told) told->side = -1;
+            // It fades in afresh when it next comes up.
+            for (const Ref<ui::Group>& words : tag->getAllInChildren<ui::Group>()) words->alpha = 0;
             tag->setActive(false);
             continue;
         }
-        const bool wasShown = tag->isActive();
         // In play a tag that has no side clear of the figures, the stick and what hurts waits until it has one: the
         // overview has told the trap already, and the words must not hide the danger that they warn of.
         if (!placeTrapTag(*told) && !isOverview) {
@@ -215,9 +238,17 @@ void UIController::showTrapTags() {
             continue;
         }
         tag->setActive(true);
-        if (!isOverview) told->shownInPlay += Time::delta();
+        if (!isOverview) {
+            // Read in one place, read for its kind: every tag with these words counts the time.
+            const std::string words = wordsOf(*told);
+            for (const Ref<Object>& other : mapController->trapTags) {
+                const Ref<TrapTag> same = other ? other->get<TrapTag>() : nullptr;
+                if (same && wordsOf(*same) == words) same->shownInPlay += Time::delta();
+            }
+        }
         for (const Ref<ui::Group>& words : tag->getAllInChildren<ui::Group>()) {
-            words->alpha = wasShown ? std::min(1.0f, words->alpha + Time::delta() / kTagFadeInSeconds) : 0;
+            // Kept through a frame or two that it waits for a clear side, so that it does not start faint again.
+            words->alpha = std::min(1.0f, words->alpha + Time::delta() / kTagFadeInSeconds);
         }
         const float alpha = tag->getInChildren<ui::Group>()->alpha;
         for (const Ref<LineRenderer>& leader : tag->getAllInChildren<LineRenderer>()) {
@@ -442,12 +473,20 @@ bool UIController::placeTrapTag(TrapTag& told) {
 }
 
 void UIController::turnTrapsLines() {
+    const auto showHint = [this](bool isShown) {
+        if (hintLine) hintLine->setActive(isShown);
+        if (hand) hand->object().setActive(isShown);
+    };
     if (trapsLines.empty() || !trapsText || !trapsText->object().isActiveInTree()) {
         trapsShownFor_ = 0;
+        showHint(true);
         return;
     }
-    const auto turn = static_cast<std::size_t>(trapsShownFor_ / kTrapsLineSeconds) % trapsLines.size();
+    // The hint's line takes the last turn: the earlier maps taught the drag, and what is new here is the traps.
+    const std::size_t turns = trapsLines.size() + (hintLine ? 1 : 0);
+    const auto turn = static_cast<std::size_t>(trapsShownFor_ / kTrapsLineSeconds) % turns;
     for (std::size_t i = 0; i < trapsLines.size(); ++i) trapsLines[i]->setActive(i == turn);
+    showHint(turn == trapsLines.size());
     trapsShownFor_ += Time::delta();
 }
 

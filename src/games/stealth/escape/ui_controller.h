@@ -41,10 +41,12 @@ public:
     /// How far the legs stand out from the feet, and how high the head's reach starts over them.
     float legsReach = 0.45f;
     float headBottom = 0.95f;
-    /// Said over the overview of the first map with traps until the first touch, with lines on the spikes under it.
+    /// Over the overview of the first map with traps until the first touch: holds its lines, in the hint's place.
     Ref<ui::Label> trapsText;
-    /// The lines on the spikes, under `trapsText` in one place, shown by turns.
+    /// The lines on the traps, under `trapsText` in one place, shown by turns with the hint's own line, one at a time.
     std::vector<Ref<Object>> trapsLines;
+    /// The hint's line, which takes its turn after the lines on the traps, the hand with it.
+    Ref<Object> hintLine;
     /// The hint's hand, whose fingertip strokes up and down about its middle with the glove hanging below it.
     Ref<ui::Box> hand;
     /// Where on the floor, from the player's feet, the hand's stroke is centred: beside the player, far enough that the
@@ -74,7 +76,7 @@ private:
     /// Flashes the ring at the feet, and says so, while it stands on a trap's mark.
     void warnOfRing(bool isSeen);
 
-    /// Shows one of the lines on the spikes at a time, each for a while.
+    /// Shows one line at a time in the hint's place, each for a while: the traps' lines, then the hint's, and again.
     void turnTrapsLines();
 
     /// How long the ring has flashed, and its own colour.

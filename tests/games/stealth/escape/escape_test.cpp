@@ -370,7 +370,8 @@ TEST_F(EscapeTest, APatrollingGuardShowsWhereItsConeWillTurnBeforeItTurns) {
     std::vector<float> toldFor(walkers.size(), 0);
     std::vector<int> last(walkers.size());
     for (std::size_t i = 0; i < walkers.size(); ++i) last[i] = walkers[i]->nextPoint;
-    int turns = 0, hidden = 0;
+    int turns = 0, hidden = 0, filled = 0;
+    float faintest = 1, fullest = 0;
     for (int step = 0; step < 400; ++step) {
         play(fmt::format("wait {}", kStep));
         for (std::size_t i = 0; i < walkers.size(); ++i) {
@@ -386,11 +387,21 @@ TEST_F(EscapeTest, APatrollingGuardShowsWhereItsConeWillTurnBeforeItTurns) {
             }
             const bool isTold = guard.turnTell->isActive();
             hidden += isTold ? 0 : 1;
+            // Filled, where thin strokes alone were lost on the floor, and beating.
+            if (isTold && guard.turnTellFill && guard.turnTellFill->mesh &&
+                guard.turnTellFill->mesh->data().triangleCount() > 0) {
+                ++filled;
+                faintest = std::min(faintest, guard.turnTellFill->tint.a);
+                fullest = std::max(fullest, guard.turnTellFill->tint.a);
+            }
             toldFor[i] = isTold ? toldFor[i] + kStep : 0;
         }
     }
     EXPECT_GE(turns, 2);
     EXPECT_GT(hidden, 0) << "not all the walk long";
+    EXPECT_GT(filled, 10);
+    EXPECT_GE(faintest, 0.2f) << "seen from its first moment";
+    EXPECT_GE(fullest - faintest, 0.2f) << "it beats and grows";
 }
 
 // The guard's shot was a white line like the player's cream bite, and a newcomer who was caught took it for their own.
@@ -1054,13 +1065,17 @@ TEST_F(EscapeTest, TheCameraLeansTowardsTheMiddleOfTheMapWhenThePlayerHugsAWall)
 TEST_F(EscapeTest, TheFirstMapWithTrapsSaysSoBeforePlayStartsClearOfEveryHazard) {
     constexpr const char* kTraps = "WATCH THE TRAPS: TOUCH ONE AND YOU LOSE!";
     constexpr const char* kSpikes = "SPIKES GLOW RED BEFORE THEY RISE!";
+    constexpr const char* kFlat = "FLAT IS SAFE, RED MEANS STEP OFF!";
+    constexpr const char* kDrag = "DRAG TO SNEAK. GET CLOSE TO BITE GUARDS!";
     for (const auto& [level, isSaid] : {std::pair{1, false}, {2, false}, {3, true}, {4, false}}) {
         SCOPED_TRACE(level);
         open(level);
         play("wait 0.5");
         EXPECT_EQ(testing::Value(texts(), Contains(kTraps)), isSaid) << "before the start";
-        EXPECT_EQ(testing::Value(texts(), Contains(kSpikes)), isSaid);
-        if (!isSaid) continue;
+        if (!isSaid) {
+            EXPECT_THAT(texts(), AllOf(Contains(kDrag), Not(Contains(kSpikes))));
+            continue;
+        }
         EXPECT_GT(game().currentMap->findBelow("SpikePit")->childCount(), 0);
         // Over the overview no line covers a trap, a guard or the player.
         constexpr float kRoom = 60;
@@ -1081,17 +1096,63 @@ TEST_F(EscapeTest, TheFirstMapWithTrapsSaysSoBeforePlayStartsClearOfEveryHazard)
             }
         };
         expectClear("overview");
-        // Under it one line on the spikes at a time, each in turn.
-        constexpr const char* kFlat = "FLAT IS SAFE, RED MEANS STEP OFF!";
-        EXPECT_THAT(texts(), Not(Contains(kFlat)));
-        play("wait 2.5");
-        EXPECT_THAT(texts(), AllOf(Contains(kFlat), Not(Contains(kSpikes))));
-        play("wait 2.5");
-        EXPECT_THAT(texts(), Contains(kTraps)) << "it stays for as long as the overview waits";
-        // It went a few seconds after the first touch, and meanwhile lay over the stick that came up under it.
+        // One line at a time in one place, each in turn, the traps first and the drag's hint last, and again. Three
+        // lines at once stood stacked and the hand crossed them.
+        for (const char* said : {kTraps, kSpikes, kFlat, kDrag, kTraps}) {
+            SCOPED_TRACE(said);
+            const std::vector<std::string> shown = texts();
+            for (const char* line : {kTraps, kSpikes, kFlat, kDrag}) {
+                EXPECT_EQ(testing::Value(shown, Contains(line)), line == said) << line;
+            }
+            EXPECT_EQ(game().ui->hand->object().isActiveInTree(), said == kDrag) << "the hand goes with its line";
+            play("wait 2.5");
+        }
         start();
         EXPECT_THAT(texts(), Not(Contains(kTraps))) << "it goes with the first touch";
         EXPECT_THAT(texts(), Not(Contains(kSpikes)));
+    }
+}
+
+TEST_F(EscapeTest, NoTwoLinesOverlapOverTheOpeningOfEachLevelAndNoneStandsOverTheWayUp) {
+    // Lines closer than this, one above the other, read as one stack: the lines on the traps stood so over the hint's.
+    constexpr float kApart = 24;
+    for (int level = 1; level <= 5; ++level) {
+        SCOPED_TRACE(level);
+        open(level);
+        // Every turn of the lines over the overview, the tag of a trap with them.
+        for (float waited = 0; waited < 11; waited += 0.3f) {
+            SCOPED_TRACE(waited);
+            play("wait 0.3");
+            std::vector<std::pair<std::string, Rect>> shown;
+            for (const Ref<ui::Label>& label : game().ui->canvas->object().getAllInChildren<ui::Label>()) {
+                if (!label->object().isActiveInTree() || label->text.empty()) continue;
+                // The clock's figures stand together as one.
+                if (label->object().parent() == game().ui->clockFace) continue;
+                const Rect words = label->textRect();
+                shown.emplace_back(label->text,
+                                   Rect{label->box().toScreen(words.min), label->box().toScreen(words.max)});
+            }
+            shown.emplace_back("clock", game().ui->clockFace->get<ui::Box>()->screenRect());
+            for (const Ref<TrapTag>& tag : shownTags()) shown.emplace_back("tag", tagWords(*tag));
+            if (game().ui->hand->object().isActiveInTree()) shown.emplace_back("hand", game().ui->hand->screenRect());
+            for (std::size_t a = 0; a < shown.size(); ++a) {
+                for (std::size_t b = a + 1; b < shown.size(); ++b) {
+                    EXPECT_TRUE(
+                        shown[a].second.grown(kApart / 2).intersection(shown[b].second.grown(kApart / 2)).isEmpty())
+                        << shown[a].first << " over " << shown[b].first;
+                }
+            }
+            // The lines at the foot of the screen stand below the player, clear of the floor ahead.
+            const float feet = Camera::main()->worldToScreen(player().object().position()).y;
+            for (const Ref<Object>& line : game().ui->trapsLines) {
+                if (line->isActiveInTree()) {
+                    EXPECT_LT(line->get<ui::Label>()->box().screenRect().max.y, feet);
+                }
+            }
+            if (game().ui->hintLine->isActiveInTree()) {
+                EXPECT_LT(game().ui->hintLine->get<ui::Label>()->box().screenRect().max.y, feet);
+            }
+        }
     }
 }
 
@@ -1294,6 +1355,8 @@ TEST_F(EscapeTest, OneTrapTagShowsAtATimeForTheNearestTrapClearOfTheTrapsAndTheP
             }
             const float x = std::clamp(named.leaderEnd.x, -6.0f, 6.0f);
             player().object().setPosition({x, from.y, std::max(drawn.min.z - 1.5f * kCell, from.z)});
+            // As if not yet read: the walk up the middle met every kind.
+            for (const Ref<Object>& other : game().trapTags) other->get<TrapTag>()->shownInPlay = 0;
             play("wait 0.05");
             // Unless no side of it is clear of the figures and the middle of what hurts, when it waits.
             const std::vector<Ref<TrapTag>> shown = shownTags();
@@ -1424,6 +1487,52 @@ TEST_F(EscapeTest, ATrapTagKeepsOffTheOtherTrapsCirclesAndPads) {
     }
 }
 
+// With the feet in one bear trap, the other's tag came up saying the same over the far side of the map, a copy of the
+// tag just met: once the feet have reached a trap of a kind, no trap of that kind is told again.
+TEST_F(EscapeTest, ATrapsKindMetIsNotToldAgainByAnotherTrapOfIt) {
+    int pairs = 0;
+    for (const int level : {3, 4, 5}) {
+        SCOPED_TRACE(level);
+        const Vec3 from = startSparedOfCatches(level);
+        const auto wordsOf = [](const Ref<Object>& tag) { return tag->getInChildren<ui::Label>()->text; };
+        const auto drawnOf = [](const TrapTag& tag) {
+            Bounds drawn;
+            for (const Ref<MeshRenderer>& part : tag.trap->getAllInChildren<MeshRenderer>())
+                drawn.include(part->bounds());
+            return drawn;
+        };
+        for (const Ref<Object>& met : game().trapTags) {
+            for (const Ref<Object>& other : game().trapTags) {
+                if (other == met || wordsOf(other) != wordsOf(met)) continue;
+                SCOPED_TRACE(wordsOf(met));
+                for (const Ref<Object>& tag : game().trapTags) tag->get<TrapTag>()->shownInPlay = 0;
+                // Before the other, its tag shows, as the kind is not yet met.
+                const Bounds there = drawnOf(*other->get<TrapTag>());
+                const Vec3 before{std::clamp(there.centre().x, -6.0f, 6.0f), from.y,
+                                  std::max(there.min.z - 1.5f * kCell, from.z)};
+                player().object().setPosition(before);
+                play("wait 0.3");
+                const bool isToldBefore = std::ranges::any_of(
+                    shownTags(), [&](const Ref<TrapTag>& tag) { return wordsOf(tag->object()) == wordsOf(met); });
+                // Where another trap is told there instead, this pair shows nothing.
+                if (!isToldBefore) continue;
+                ++pairs;
+                // The feet at the first, then before the other again.
+                for (const Ref<Object>& tag : game().trapTags) tag->get<TrapTag>()->shownInPlay = 0;
+                player().object().setPosition(
+                    {drawnOf(*met->get<TrapTag>()).centre().x, from.y, drawnOf(*met->get<TrapTag>()).centre().z});
+                play("wait 0.1");
+                player().object().setPosition(before);
+                play("wait 0.3");
+                for (const Ref<TrapTag>& tag : shownTags()) {
+                    EXPECT_NE(wordsOf(tag->object()), wordsOf(met)) << "told again after the feet met one";
+                }
+            }
+        }
+    }
+    EXPECT_GE(pairs, 2) << "some map has two traps of a new kind, each told before the feet meet the other";
+}
+
 // A newcomer holds the stick just below the player, and a trap's words lay across its ring.
 TEST_F(EscapeTest, ATrapTagKeepsOffTheStickHeldBelowThePlayer) {
     for (const int level : {3, 4, 5}) {
@@ -1436,6 +1545,7 @@ TEST_F(EscapeTest, ATrapTagKeepsOffTheStickHeldBelowThePlayer) {
         for (float z = from.z; z < liftZ - 2 * kCell; z += kCell / 2) {
             SCOPED_TRACE(z);
             player().object().setPosition({from.x, from.y, z});
+            for (const Ref<Object>& other : game().trapTags) other->get<TrapTag>()->shownInPlay = 0;
             play("wait 0.05");
             for (const Ref<TrapTag>& tag : shownTags()) {
                 ++told;

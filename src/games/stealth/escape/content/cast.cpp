@@ -114,16 +114,16 @@ void addCone(Guard& guard, const Watch& watch) {
     const float half = watch.viewAngle;
     const MeshPtr outline = kit::model(fmt::format("escape turn tell {} {}", reach, half), [=](kit::Model& m) {
         // Bold, in the orange of a cone with ink under it, where dashes of the cone's own pale yellow sank into a
-        // sunlit floor.
+        // sunlit floor, and thin strokes of orange were lost at the game's size.
         const Colour dash = palette::orange;
-        constexpr float kDash = 0.5f;
+        constexpr float kDash = 0.7f;
         for (const float side : {-half, half}) {
             const float a = glm::radians(side);
             const float middle = (reach + 1) / 2;
-            m.block({0.34f, 0.02f, reach - 1}, palette::ink, 0)
+            m.block({0.6f, 0.02f, reach - 1}, palette::ink, 0)
                 .turned(0, side, 0)
                 .at(std::sin(a) * middle, 0, std::cos(a) * middle);
-            m.block({0.22f, 0.03f, reach - 1}, dash, 0)
+            m.block({0.4f, 0.03f, reach - 1}, dash, 0)
                 .turned(0, side, 0)
                 .at(std::sin(a) * middle, 0.01f, std::cos(a) * middle)
                 .glowing(0.8f);
@@ -132,7 +132,10 @@ void addCone(Guard& guard, const Watch& watch) {
         for (int i = 0; i <= dashes; ++i) {
             const float angle = -half + 2 * half * static_cast<float>(i) / static_cast<float>(dashes);
             const float a = glm::radians(angle);
-            m.block({kDash, 0.03f, 0.22f}, dash, 0)
+            m.block({kDash + 0.18f, 0.02f, 0.58f}, palette::ink, 0)
+                .turned(0, angle, 0)
+                .at(std::sin(a) * reach, 0, std::cos(a) * reach);
+            m.block({kDash, 0.03f, 0.4f}, dash, 0)
                 .turned(0, angle, 0)
                 .at(std::sin(a) * reach, 0.01f, std::cos(a) * reach)
                 .glowing(0.8f);
@@ -140,6 +143,19 @@ void addCone(Guard& guard, const Watch& watch) {
     });
     Object& tell = guard.object().parent()->addChild("TurnTell");
     tell.add<MeshRenderer>({.mesh = outline, .material = makeMaterial({.unlit = true}), .castsShadow = false});
+    // Its fill: the fan the cone will sweep, stopped by walls as the cone is, in the outline's orange, see-through.
+    Object& sweep = tell.addChild("Fill", {.at = {0, height - 0.05f, 0}});
+    auto& fillRenderer = sweep.add<MeshRenderer>(
+        {.material = coneMaterial(palette::orange.mixed(palette::coral, 0.35f)), .castsShadow = false});
+    fillRenderer.tint = Colour::hex(0xffffff).withAlpha(0.3f);
+    auto& fan = sweep.add<escape::ViewCone>();
+    fan.viewRenderer = fillRenderer;
+    fan.viewAngle = fan.wantedAngle = 2 * watch.viewAngle;
+    fan.viewRadius = watch.maxDistance;
+    fan.obstacleMask = LayerMask{kWallLayer};
+    fan.meshResolution = 0.12f;
+    fan.edgeResolveIterations = 3;
+    guard.turnTellFill = fillRenderer;
     tell.setActive(false);
     guard.turnTell = tell;
 }

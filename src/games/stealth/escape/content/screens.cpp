@@ -72,13 +72,13 @@ void addScreens(MapController& game, UIController& screens) {
 
     // The hand strokes up the floor beside the player as the overview shows it (the screens keep it there), clear of
     // the figure, where roaming over the player's feet it hid the player.
-    screens.hint = kit::hint(hud, "DRAG TO SNEAK. GET CLOSE TO BITE GUARDS!",
-                             {.gesture = kit::Gesture::UpAndDown,
-                              .place = ui::bottom({0, 300}),
-                              .hidesOnTouch = false,
-                              .handPlace = ui::bottom({0, 710})})
-                       .object()
-                       .parent();
+    ui::Label& hintLine = kit::hint(hud, "DRAG TO SNEAK. GET CLOSE TO BITE GUARDS!",
+                                    {.gesture = kit::Gesture::UpAndDown,
+                                     .place = ui::bottom({0, 300}),
+                                     .hidesOnTouch = false,
+                                     .handPlace = ui::bottom({0, 710})});
+    screens.hint = hintLine.object().parent();
+    screens.hintLine = hintLine.object();
     screens.hand = screens.hint->findBelow("Hand")->get<ui::Box>();
     // Under the player, above where the stick rests, while the red fill in a cone grows.
     screens.seenText = kit::text(hud, "SEEN! STEP OUT OF ITS CONE", ui::bottom({0, 470}, {1040, 100}), 64);
@@ -92,17 +92,15 @@ void addScreens(MapController& game, UIController& screens) {
     screens.ringText->object().setActive(false);
     screens.figureReach = kFigureReach;
     screens.legsReach = kLegReach;
-    // In the words' style of the first drag's hint, over the overview before the first touch, above the hint's line
-    // and below the floor, clear of every trap and guard. Under it, by turns on one line, what each look of a spike
-    // pad means, where three lines at once over the hint's were more than a newcomer read.
+    // Over the overview of the first map with traps, in the hint's place and its words' style, one line at a time
+    // and the hint's own line after them, where three lines at once stood stacked over the map's foot and the hand
+    // crossed them.
     constexpr float kTrapsSize = 46;
-    constexpr float kTrapsLine = 60;
-    screens.trapsText =
-        kit::text(hud, "WATCH THE TRAPS: TOUCH ONE AND YOU LOSE!", ui::bottom({0, 520}, {1000, 80}), kTrapsSize);
-    screens.trapsText->colour = palette::sun.lighter(0.3f);
-    for (const char* words : {"SPIKES GLOW RED BEFORE THEY RISE!", "FLAT IS SAFE, RED MEANS STEP OFF!"}) {
-        ui::Label& line = kit::text(*screens.trapsText, words, ui::centre({0, -kTrapsLine}, {1000, 80}), kTrapsSize);
-        line.colour = palette::coral.lighter(0.45f);
+    screens.trapsText = kit::text(hud, "", ui::bottom({0, 300}, {1000, 80}), kTrapsSize);
+    for (const char* words : {"WATCH THE TRAPS: TOUCH ONE AND YOU LOSE!", "SPIKES GLOW RED BEFORE THEY RISE!",
+                              "FLAT IS SAFE, RED MEANS STEP OFF!"}) {
+        ui::Label& line = kit::text(*screens.trapsText, words, ui::centre({0, 0}, {1000, 80}), kTrapsSize);
+        line.colour = screens.trapsLines.empty() ? palette::sun.lighter(0.3f) : palette::coral.lighter(0.45f);
         screens.trapsLines.emplace_back(line.object());
     }
     kit::popIn(*screens.trapsText);
