@@ -212,6 +212,51 @@ TEST_P(BoxRaceOnScreen, TheBossArrowIsLargeStandsRoundThePlayerPointsTrueAndNeve
     }
 }
 
+// The arrow stood over the lesson's words while they showed at the start of play: it keeps clear of the line and
+// its strip along its own way, and where it finds no room there, below the player, the lesson stands aside.
+TEST_P(BoxRaceOnScreen, TheBossArrowAndTheLessonsLineNeverLieOneOverTheOther) {
+    const std::string_view shape = GetParam();
+    open(2, true, shape);
+    sendBotsAway();
+    Object& boss = stillBoss();
+    const Ref<Object> hint = game().startBoosters->hint;
+    ASSERT_TRUE(hint->isActiveInTree());
+    std::vector<Ref<ui::Box>> parts;
+    for (const Ref<Object>& part : hint->children()) {
+        if (part->name != "Hand") parts.push_back(part->get<ui::Box>());
+    }
+    ASSERT_GE(kit::shownRects(parts).size(), 2u) << "the line and its strip";
+    const kit::EdgeMarkers& markers = bossArrows();
+    const Object& eye = *game().cameraHandle->mainCamera;
+    const Vec3 right = maths::normalised(maths::flat(eye.right()));
+    const Vec3 ahead = maths::normalised(maths::flat(eye.forward()));
+    const Vec3 player = game().player->object().position();
+    int pointed = 0, besideTheLine = 0;
+    for (int step = 0; step < 24; ++step) {
+        const float angle = glm::radians(step * 15.0f);
+        const Vec3 at = player + (right * std::sin(angle) + ahead * std::cos(angle)) * 8.0f;
+        boss.setPosition({at.x, 0, at.z});
+        play("wait 0.2");
+        const std::vector<Rect> arrows = kit::shownRects(markers.arrows);
+        if (arrows.empty()) continue;
+        ++pointed;
+        const Ref<ui::Group> group = hint->get<ui::Group>();
+        const float seen = group ? group->alpha : 1.0f;
+        const std::vector<Rect> lesson = kit::shownRects(parts);
+        for (const Rect& arrow : arrows) {
+            if (!coversAny(arrow, lesson)) continue;
+            ++besideTheLine;
+            EXPECT_LT(seen, 0.05f) << shape << ": the arrow over the lesson at " << step * 15 << " degrees";
+        }
+        // The lesson stands aside only for the arrow.
+        if (!std::ranges::any_of(arrows, [&](const Rect& arrow) { return coversAny(arrow, lesson); })) {
+            EXPECT_GT(seen, 0.95f) << shape << " at " << step * 15 << " degrees";
+        }
+    }
+    EXPECT_GT(pointed, 6) << shape;
+    EXPECT_GT(besideTheLine, 0) << shape << ": nothing here tried the lesson's standing aside";
+}
+
 /// Every object under `root`, in the order in which they are drawn: each before its children, and those in turn.
 void inDrawOrder(const Object& root, std::vector<const Object*>& order) {
     order.push_back(&root);
