@@ -1612,13 +1612,47 @@ TEST_F(BoxRace, FarFromTheWinTheLosePanelSaysWhyWithoutSoClose) {
     EXPECT_EQ(shown->reasonText->text, GameManager::kCaughtReason);
 }
 
-TEST_F(BoxRace, TheViewOfBeingCaughtLooksUpAtTheBossFromAboveTheFloor) {
+// Caught with a wall at the back, the view dropped in close behind the faded body, against the faded wall, and the
+// catch did not read: at last it shows the boss and the fallen player whole, from above the floor, with no wall
+// between.
+TEST_F(BoxRace, TheViewOfBeingCaughtShowsTheBossAndThePlayerWholeWithNoWallBetween) {
     open(2);
-    game().player->caught();
-    play("wait 2.5");
-    const Object& camera = *game().cameraHandle->mainCamera;
-    EXPECT_GT(camera.position().y, 0.2f);
-    EXPECT_GT(camera.forward().y, 0) << "the view should tip up at the boss";
+    sendBotsAway();
+    const QueryFilter walls = QueryFilter(LayerMask{Layer(kGroundLayer)}).solidOnly();
+    int tried = 0;
+    for (float x = -24; x <= 24 && tried < 1; x += 8) {
+        for (float z = -24; z <= 24 && tried < 1; z += 8) {
+            const Vec3 at(x, 1.5f, z), back(0, 0, -1);
+            // A wall a few steps behind, and room ahead for the boss.
+            if (!physics::raycast({at, back}, 3, walls) || !physics::overlapSphere(at, 0.7f, walls).empty() ||
+                physics::raycast({at, -back}, 6, walls)) {
+                continue;
+            }
+            ++tried;
+            Player& player = *game().player;
+            Boss& boss = *level().currentBoss;
+            player.object().setPosition({x, player.walkHeight, z});
+            game().cameraHandle->lookAngle = 0;
+            play("wait 1");
+            boss.object().setPosition({x, boss.object().position().y, z + 4});
+            play("wait 0.05");
+            player.caught();
+            play("wait 1.9");
+            const Camera& camera = *game().cameraHandle->mainCamera->get<Camera>();
+            const Vec3 eye = camera.object().position();
+            const std::string where = fmt::format("at ({}, {})", x, z);
+            EXPECT_GT(eye.y, 0.2f) << where;
+            const Vec3 feet = player.object().position() - Vec3(0, player.walkHeight, 0);
+            const Vec3 bossFeet = boss.object().position() - Vec3(0, boss.object().position().y, 0);
+            for (const Vec3& point :
+                 {feet + Vec3(0, 0.4f, 0), bossFeet + Vec3(0, 0.3f, 0), bossFeet + Vec3(0, 3.3f, 0)}) {
+                const Vec3 seen = camera.worldToScreen(point);
+                EXPECT_TRUE(seen.z > 0 && Rect(Vec2(0), Screen::size()).contains(Vec2(seen))) << where;
+                EXPECT_FALSE(physics::linecast(eye, point, walls)) << "a wall between, " << where;
+            }
+        }
+    }
+    EXPECT_GT(tried, 0);
 }
 
 // The catch is framed on the boss: through the close-up, the shake and the drop, its middle stays in the view, not
