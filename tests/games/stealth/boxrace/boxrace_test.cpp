@@ -2574,6 +2574,70 @@ TEST_F(BoxRace, BeyondTheAuthoredMapsAnyMapComesWithNineToEighteenBoxesTenBotsAn
     EXPECT_EQ(level().currentMap->greenArea->slotCount(), boxes);
 }
 
+// The boss's way over the floor knew nothing of the box that a hidden player wears, and it walked through it: it
+// walks round it, and round a hidden bot's, still passing the player by.
+TEST_F(BoxRace, TheBossWalksRoundTheBoxOfAHiddenPlayerOrBotRatherThanThroughIt) {
+    open(2);
+    const QueryFilter walls = QueryFilter(LayerMask{Layer(kGroundLayer)}).solidOnly();
+    std::optional<Vec3> open;
+    for (float x = -16; x <= 16 && !open; x += 2) {
+        for (float z = -20; z <= 20 && !open; z += 2) {
+            const Vec3 at(x, 1.5f, z);
+            const auto clear = [&](Vec3 from) {
+                return !physics::raycast({from, axis::right}, 9, walls) &&
+                       !physics::raycast({from, axis::left}, 9, walls);
+            };
+            if (physics::overlapSphere(at, 1.4f, walls).empty() && clear(at) && clear(at + Vec3(0, 0, 1.5f)) &&
+                clear(at - Vec3(0, 0, 1.5f)) && maths::flatDistance(at, kGreenAreaPoint) > 12) {
+                open = at;
+            }
+        }
+    }
+    ASSERT_TRUE(open) << "a stretch of open floor";
+    Boss& boss = *level().currentBoss;
+    for (const bool isBot : {false, true}) {
+        const Vec3 at = *open;
+        Object* hidden = nullptr;
+        float half = 0;
+        if (isBot) {
+            Bot& bot = *level().livingBots.front();
+            for (const Ref<Bot>& other : level().livingBots) {
+                if (other.get() != &bot) other->object().setActive(false);
+            }
+            // Still under its box, out of the way.
+            game().player->object().setPosition({at.x, game().player->walkHeight, at.z + 14});
+            bot.agent->setEnabled(false);
+            bot.object().setPosition({at.x, 0, at.z});
+            hidden = &bot.object();
+            half = Boss::kBotBoxHalf;
+        } else {
+            sendBotsAway();
+            game().player->object().setPosition({at.x, game().player->walkHeight, at.z});
+            game().inputHandle->toggleDisguise();
+            ASSERT_TRUE(game().player->isDisguised());
+            hidden = &game().player->object();
+            half = Boss::kPlayerBoxHalf;
+        }
+        play("wait 0.1");
+        boss.agent->warp({at.x - 8, 0, at.z + 0.2f});
+        // Under its box as the boss comes near, as the bots hide.
+        if (isBot) hidden->get<Bot>()->isHidden = true;
+        boss.state = BossState::AutoMove;
+        boss.destination = {at.x + 8, 0, at.z + 0.2f};
+        float nearest = 1e6f;
+        bool passed = false;
+        for (int frame = 0; frame < 90 && !passed; ++frame) {
+            play("wait 0.03");
+            const Vec3 apart = maths::flat(boss.object().position() - hidden->position());
+            nearest = std::min(nearest, std::max(std::abs(apart.x), std::abs(apart.z)));
+            passed = apart.x > half + 1;
+        }
+        EXPECT_TRUE(passed) << (isBot ? "the bot" : "the player") << ": the boss walks on past";
+        EXPECT_GE(nearest, half) << (isBot ? "the bot" : "the player") << ": the boss walked through the box";
+        EXPECT_FALSE(game().isOver());
+    }
+}
+
 TEST_F(BoxRace, TheDisguiseKeepsBoxesOutOfReachAndACarriedBoxIsStackedAtATouchOfTheGreenArea) {
     open();
     sendBotsAway();
