@@ -2533,6 +2533,33 @@ TEST_F(BoxRace, AnAdvertisementClosedBeforeItsRewardLetsTheTimeOutPanelCountAgai
     EXPECT_EQ(reports(), std::vector<std::string>{"lose"});
 }
 
+// A newcomer lost on time with 8 of 10 in, not having seen the time run short: the clock turns red only in the last
+// ten seconds. At a minute and at half a minute left, the news says so and how many boxes are still to go, once each.
+TEST_F(BoxRace, AtAMinuteAndHalfAMinuteLeftTheNewsSaysHowManyBoxesAreStillToGo) {
+    open(2);
+    leaveThePlayerAlone();
+    level().currentMap->greenArea->nextSlot = 8;
+    const auto newsSaying = [&](std::string_view words) {
+        int lines = 0;
+        for (const Ref<Object>& line : hud().notificationColumn->children()) {
+            const Ref<ui::Label> label = line->getInChildren<ui::Label>();
+            if (line->isActive() && label && label->text.find(words) != std::string::npos) ++lines;
+        }
+        return lines;
+    };
+    hud().secondsLeft = 61;
+    play("wait 0.5");
+    EXPECT_EQ(newsSaying("LEFT"), 0) << "too soon";
+    play("wait 0.8");
+    EXPECT_EQ(newsSaying("1 MINUTE LEFT: 2 BOXES TO GO"), 1);
+    play("wait 3");
+    EXPECT_EQ(newsSaying("MINUTE LEFT"), 0) << "said once";
+    level().currentMap->greenArea->nextSlot = 9;
+    hud().secondsLeft = 30.5f;
+    play("wait 1");
+    EXPECT_EQ(newsSaying("30 SECONDS LEFT: 1 BOX TO GO"), 1);
+}
+
 TEST_F(BoxRace, TheClockWritesMinutesAndSecondsWithTheirNoughtsAndTurnsRedAtTheEnd) {
     open();
     hud().secondsLeft = 4 * 60 + 5.5f;
