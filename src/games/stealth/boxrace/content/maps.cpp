@@ -242,9 +242,10 @@ MeshPtr doorMat(Colour wall) {
 }
 
 /// Two posts at a doorway's sides, in the mat's blue and capped flat in white, plain against any wall and never in
-/// the gold of what is to be taken, standing well over the wall's top: the walls fade while they stand between the camera and the player, and the posts do not, so that from above a
-/// way through reads as a gate even where the wall round it is faded, and a wall with no way through has none. Thin,
-/// and without a lintel, they hide nothing of a player who walks through.
+/// the gold of what is to be taken, standing well over the wall's top: the walls fade while they stand between the
+/// camera and the player, and the posts do not, so that from above a way through reads as a gate even where the wall
+/// round it is faded, and a wall with no way through has none. Thin, and without a lintel, they hide nothing of a
+/// player who walks through.
 MeshPtr doorPosts() {
     constexpr float kPost = 0.5f;
     constexpr float kHeight = kWallHeight + 0.9f;
