@@ -1,6 +1,7 @@
 #include "games/stealth/boxrace/characters.h"
 
 #include <limits>
+#include <numbers>
 
 #include "engine/physics/physics.h"
 #include "engine/scene/later.h"
@@ -312,6 +313,29 @@ void Boss::onFrame() {
             return;
         case BossState::StartAttack: chase(); return;
     }
+}
+
+void Boss::onLateFrame() {
+    if (!gameManager || gameManager->isOver() || !levelManager) return;
+    std::vector<std::pair<Vec3, float>> boxes;
+    if (const Ref<Player> player = gameManager->player; player && player->isDisguised()) {
+        boxes.emplace_back(player->object().position(), kPlayerBoxHalf);
+    }
+    for (const Ref<Bot>& bot : levelManager->livingBots) {
+        if (bot && bot->isHidden && !bot->isDead) boxes.emplace_back(bot->object().position(), kBotBoxHalf);
+    }
+    Vec3 at = object().position();
+    for (const auto& [centre, half] : boxes) {
+        // Out of the round that takes in the box's corners, grown by the boss's breadth: pushed out straight from the
+        // box's middle, it slides round it as it walks on, where pushed back off a flat side it stood stuck.
+        const float reach = half * std::numbers::sqrt2_v<float> + kHalfBreadth;
+        const Vec3 apart = maths::flat(at - centre);
+        const float distance = glm::length(apart);
+        if (distance >= reach) continue;
+        const Vec3 away = distance > maths::kTiny ? apart / distance : maths::normalised(maths::flat(object().right()));
+        at = Vec3(centre.x, at.y, centre.z) + away * reach;
+    }
+    if (at != object().position()) object().setPosition(at);
 }
 
 void Boss::toAutoMove() {

@@ -113,6 +113,11 @@ public:
     /// The wall ahead is looked for this far, from this high.
     static constexpr float kWallLook = 3;
     static constexpr float kEyeHeight = 1;
+    /// Across the floor, half the box that a hidden player or bot wears, and the boss's own half-breadth: it walks
+    /// round such a box, as round a crate, rather than through it.
+    static constexpr float kPlayerBoxHalf = 1.3f;
+    static constexpr float kBotBoxHalf = 1.05f;
+    static constexpr float kHalfBreadth = 0.7f;
 
     BossState state = BossState::Idle;
     /// Its models; one is shown.
@@ -162,6 +167,9 @@ public:
 
 private:
     void onFrame() override;
+    /// Steps out of any box that a hidden player or bot wears: the way on the floor knows nothing of those boxes,
+    /// which come and go, and its walk went through them.
+    void onLateFrame() override;
     void giveUp();
     void toAutoMove();
     static float idleSeconds();

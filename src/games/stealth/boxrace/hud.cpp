@@ -1,6 +1,7 @@
 #include "games/stealth/boxrace/hud.h"
 
 #include "ads/ads_helper.h"
+#include "engine/tween/motion.h"
 #include "foundation/settings/game_resources.h"
 #include "foundation/settings/shared_settings.h"
 #include "games/stealth/boxrace/boosters.h"
@@ -19,6 +20,8 @@ const Colour kWarning(1, 0, 0, 1);
 /// Light, to read on the news's dark strip, as the full red of the warning would not.
 const Colour kPatchNews(1, 0.55f, 0.5f, 1);
 const Colour kSafe(0.35f, 1, 0.45f, 1);
+/// The time running short: the sun's yellow.
+const Colour kTimeNews(1, 0.8f, 0.25f, 1);
 
 std::string twoFigures(int value) {
     return value < 10 ? fmt::format("0{}", value) : fmt::format("{}", value);
@@ -85,6 +88,9 @@ void Hud::startGame(int countAmong) {
     const int authored = static_cast<int>(levelManager->levelData.levelInfo.size());
     secondsLeft = LevelManager::isBeyond(level, authored) ? LevelManager::kSecondsBeyond
                                                           : levelManager->levelData.levelInfo[level - 1].seconds;
+    // A level shorter than a call has passed it already.
+    timeCallsMade =
+        static_cast<std::size_t>(std::ranges::count_if(kTimeCalls, [&](float at) { return secondsLeft <= at; }));
     setClock();
 }
 
@@ -256,6 +262,7 @@ void Hud::runClock() {
         timeOutPanel->open();
         return;
     }
+    callTime();
     secondsSinceOffer += Time::delta();
     if (secondsSinceOffer >= static_cast<float>(SharedSettings::timeShowAds.get())) {
         secondsSinceOffer = 0;
@@ -264,6 +271,19 @@ void Hud::runClock() {
             boosterOffer->choose();
         }
     }
+}
+
+void Hud::callTime() {
+    if (timeCallsMade >= std::size(kTimeCalls) || secondsLeft > kTimeCalls[timeCallsMade]) return;
+    const float at = kTimeCalls[timeCallsMade++];
+    const int toGo = boxesAtStart - levelManager->currentMap->greenArea->nextSlot;
+    if (toGo <= 0) return;
+    const std::string left = at >= 60 ? fmt::format("{} MINUTE", static_cast<int>(at / 60))
+                                      : fmt::format("{} SECONDS", static_cast<int>(at));
+    showNotification(fmt::format("⏱ {} LEFT: {} {} TO GO", left, toGo, toGo == 1 ? "BOX" : "BOXES"), kTimeNews.r,
+                     kTimeNews.g, kTimeNews.b, kTimeNews.a);
+    // And the clock swells, where the eyes go for the time.
+    tween::punchScale(*clockGroup, Vec3(0.25f), 0.5f);
 }
 
 bool Hud::isOfferDue() const {

@@ -54,6 +54,12 @@ public:
     static constexpr int kTickedSeconds = 3;
     /// The clock turns red, and the warning shows, from here on.
     static constexpr float kWarningSeconds = 10;
+    /// The news says how long is left, and how many boxes are still to go, as the clock passes each of these: the
+    /// clock turns red only in the last ten seconds, too late to fetch another box, and a newcomer lost with 8 of 10
+    /// in, not having seen the time run short.
+    static constexpr float kTimeCalls[] = {60, 30};
+    /// How many of those the news has said this level.
+    std::size_t timeCallsMade = 0;
     /// The news shows this many lines at most: a newer one takes the oldest's place.
     static constexpr int kNewsLines = 3;
 
@@ -178,6 +184,8 @@ private:
     void tellOfTheTurn();
     void countDown();
     void runClock();
+    /// The news of the time left, once at each of `kTimeCalls`, while boxes are still to go.
+    void callTime();
     void setClock();
     /// Whether the in-play offer may open now.
     bool isOfferDue() const;

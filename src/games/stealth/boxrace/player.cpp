@@ -21,8 +21,6 @@ constexpr float kLeaveHeightSeconds = 0.25f;
 constexpr float kDeathTurnSeconds = 0.2f;
 constexpr float kShakeDelay = 0.3f;
 /// As the view turns to the boss.
-constexpr float kBodyFadeSeconds = 0.4f;
-constexpr float kCaughtBodyAlpha = 0.25f;
 const Colour kNews(1, 1, 1, 1);
 
 void notify(std::string text) {
@@ -258,13 +256,6 @@ void Player::caught() {
     cameraHandle->closeIn(kDeathTurnSeconds);
     // The shake is asked for once the turn is over.
     cameraHandle->shake(kDeathTurnSeconds + kShakeDelay);
-    // The fallen body fades as the view turns, and the view drops behind it, so that the boss that caught it shows
-    // past its ears.
-    after(kDeathTurnSeconds, [this] {
-        for (const Ref<MeshRenderer>& part : animator->object().getAllInChildren<MeshRenderer>()) {
-            tween::alpha(*part, kCaughtBodyAlpha, kBodyFadeSeconds);
-        }
-    });
     animator->crossFade("Die", 0.1f);
     Hud::instance->warning->setActive(true);
 }
@@ -343,12 +334,45 @@ void CameraRig::shake(float timeDelay) {
     constexpr float kDropSeconds = 0.5f;
     constexpr float kTurnDelay = 0.4f;
     tween::shakePosition(*mainCamera, 2, {.strength = Vec3(1), .perSecond = 5}).delay(timeDelay);
-    tween::moveLocal(*pivot, {0, -1, -3}, kDropSeconds).delay(timeDelay + 0.3f).ease(Ease::Linear);
-    tween::rotateLocal(*pivot, {-50, 0, 0}, kDropSeconds).delay(timeDelay + kTurnDelay).ease(Ease::Linear);
-    // As the pivot turns up at the boss, the camera tips down from it, so that the boss fills the view and not the
-    // ceiling.
+    tween::moveLocal(*pivot, kCaughtPivotAt, kDropSeconds).delay(timeDelay + 0.3f).ease(Ease::Linear);
+    tween::rotateLocal(*pivot, kCaughtPivotTurn, kDropSeconds).delay(timeDelay + kTurnDelay).ease(Ease::Linear);
+    // As the pivot drops and turns up at the boss, the camera moves from it to a view of the two from behind and to
+    // one side, a little above: the boss standing over the fallen player, both whole, where the view dropped in close
+    // behind the faded body and looked up past it, against the wall behind.
     after(timeDelay + kTurnDelay, [this] {
-        tween::rotateLocal(*mainCamera, {kCaughtTilt, 0, 0}, kDropSeconds).ease(Ease::Linear);
+        const Ref<Boss> boss = LevelManager::instance ? LevelManager::instance->currentBoss : Ref<Boss>();
+        if (!boss || !target) return;
+        const Vec3 player = target->position(), hunter = boss->object().position();
+        Vec3 way = maths::flat(hunter - player);
+        way = glm::length(way) > kStill ? glm::normalize(way) : maths::normalised(maths::flat(object().forward()));
+        const Vec3 side = glm::normalize(glm::cross(axis::up, way));
+        const Vec3 look{glm::mix(player.x, hunter.x, kCatchLookShare), kCatchLookHeight,
+                        glm::mix(player.z, hunter.z, kCatchLookShare)};
+        const QueryFilter walls = QueryFilter(LayerMask{Layer("Ground")}).solidOnly();
+        // On whichever side the walls leave the more room, and in front of any wall on the way out.
+        Vec3 eye{};
+        float roomiest = -1;
+        for (const float hand : {1.0f, -1.0f}) {
+            const Vec3 wanted =
+                Vec3(player.x, 0, player.z) - way * kCatchBack + side * (hand * kCatchSide) + Vec3(0, kCatchHeight, 0);
+            const float reach = glm::distance(look, wanted);
+            float room = reach;
+            if (const auto hit = physics::raycast({look, wanted - look}, reach, walls)) {
+                room = std::max(hit->distance - kCatchWallGap, kCatchNearest);
+            }
+            if (room > roomiest) {
+                roomiest = room;
+                eye = look + glm::normalize(wanted - look) * room;
+            }
+        }
+        // Where that lies from the pivot once it has dropped and turned.
+        const Quat turn = object().rotation() * maths::euler(kCaughtPivotTurn);
+        const Vec3 pivotAt = object().position() + object().rotation() * kCaughtPivotAt;
+        const Quat inverse = glm::inverse(turn);
+        const Vec3 local = inverse * (eye - pivotAt);
+        const Vec3 angles = maths::eulerAngles(inverse * maths::lookRotation(look - eye));
+        tween::moveLocal(*mainCamera, local, kDropSeconds).ease(Ease::Linear);
+        tween::rotateLocal(*mainCamera, angles, kDropSeconds).ease(Ease::Linear);
     });
 }
 

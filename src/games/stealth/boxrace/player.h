@@ -149,13 +149,24 @@ public:
     /// and never further than the steepest.
     static constexpr float kMostBelowCentre = 15;
     static constexpr float kSteepest = 70;
-    /// Behind the pivot, once caught, and tipped down from the pivot's upward look, which alone would show the
-    /// ceiling over the boss's head.
+    /// Behind the pivot, once caught, until the pivot drops.
     static constexpr float kCaughtDistance = 1.2f;
-    static constexpr float kCaughtTilt = 30;
     /// Until the pivot drops, the caught view looks this far down, over the fallen body at the boss, rather than down
     /// the pivot's tilt onto the body.
     static constexpr float kCaughtFirstPitch = 18;
+    /// Where the pivot drops to once caught, and how it turns up at the boss.
+    static constexpr Vec3 kCaughtPivotAt{0, -1, -3};
+    static constexpr Vec3 kCaughtPivotTurn{-50, 0, 0};
+    /// The caught view at last: this far behind the player from the boss, to one side and up, looking at the point this
+    /// share of the way from the player to the boss at this height; in front of a wall on its way out, by this gap,
+    /// and never nearer its point than this.
+    static constexpr float kCatchBack = 5;
+    static constexpr float kCatchSide = 3;
+    static constexpr float kCatchHeight = 3.6f;
+    static constexpr float kCatchLookShare = 0.4f;
+    static constexpr float kCatchLookHeight = 1.6f;
+    static constexpr float kCatchWallGap = 0.5f;
+    static constexpr float kCatchNearest = 3;
 
     Ref<Object> mainCamera;
     /// The main camera's lens while the race is on: narrow, from further back, so that a walk sideways slides the rooms

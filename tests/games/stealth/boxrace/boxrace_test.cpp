@@ -212,6 +212,51 @@ TEST_P(BoxRaceOnScreen, TheBossArrowIsLargeStandsRoundThePlayerPointsTrueAndNeve
     }
 }
 
+// The arrow stood over the lesson's words while they showed at the start of play: it keeps clear of the line and
+// its strip along its own way, and where it finds no room there, below the player, the lesson stands aside.
+TEST_P(BoxRaceOnScreen, TheBossArrowAndTheLessonsLineNeverLieOneOverTheOther) {
+    const std::string_view shape = GetParam();
+    open(2, true, shape);
+    sendBotsAway();
+    Object& boss = stillBoss();
+    const Ref<Object> hint = game().startBoosters->hint;
+    ASSERT_TRUE(hint->isActiveInTree());
+    std::vector<Ref<ui::Box>> parts;
+    for (const Ref<Object>& part : hint->children()) {
+        if (part->name != "Hand") parts.push_back(part->get<ui::Box>());
+    }
+    ASSERT_GE(kit::shownRects(parts).size(), 2u) << "the line and its strip";
+    const kit::EdgeMarkers& markers = bossArrows();
+    const Object& eye = *game().cameraHandle->mainCamera;
+    const Vec3 right = maths::normalised(maths::flat(eye.right()));
+    const Vec3 ahead = maths::normalised(maths::flat(eye.forward()));
+    const Vec3 player = game().player->object().position();
+    int pointed = 0, besideTheLine = 0;
+    for (int step = 0; step < 24; ++step) {
+        const float angle = glm::radians(step * 15.0f);
+        const Vec3 at = player + (right * std::sin(angle) + ahead * std::cos(angle)) * 8.0f;
+        boss.setPosition({at.x, 0, at.z});
+        play("wait 0.2");
+        const std::vector<Rect> arrows = kit::shownRects(markers.arrows);
+        if (arrows.empty()) continue;
+        ++pointed;
+        const Ref<ui::Group> group = hint->get<ui::Group>();
+        const float seen = group ? group->alpha : 1.0f;
+        const std::vector<Rect> lesson = kit::shownRects(parts);
+        for (const Rect& arrow : arrows) {
+            if (!coversAny(arrow, lesson)) continue;
+            ++besideTheLine;
+            EXPECT_LT(seen, 0.05f) << shape << ": the arrow over the lesson at " << step * 15 << " degrees";
+        }
+        // The lesson stands aside only for the arrow.
+        if (!std::ranges::any_of(arrows, [&](const Rect& arrow) { return coversAny(arrow, lesson); })) {
+            EXPECT_GT(seen, 0.95f) << shape << " at " << step * 15 << " degrees";
+        }
+    }
+    EXPECT_GT(pointed, 6) << shape;
+    EXPECT_GT(besideTheLine, 0) << shape << ": nothing here tried the lesson's standing aside";
+}
+
 /// Every object under `root`, in the order in which they are drawn: each before its children, and those in turn.
 void inDrawOrder(const Object& root, std::vector<const Object*>& order) {
     order.push_back(&root);
@@ -1567,13 +1612,47 @@ TEST_F(BoxRace, FarFromTheWinTheLosePanelSaysWhyWithoutSoClose) {
     EXPECT_EQ(shown->reasonText->text, GameManager::kCaughtReason);
 }
 
-TEST_F(BoxRace, TheViewOfBeingCaughtLooksUpAtTheBossFromAboveTheFloor) {
+// Caught with a wall at the back, the view dropped in close behind the faded body, against the faded wall, and the
+// catch did not read: at last it shows the boss and the fallen player whole, from above the floor, with no wall
+// between.
+TEST_F(BoxRace, TheViewOfBeingCaughtShowsTheBossAndThePlayerWholeWithNoWallBetween) {
     open(2);
-    game().player->caught();
-    play("wait 2.5");
-    const Object& camera = *game().cameraHandle->mainCamera;
-    EXPECT_GT(camera.position().y, 0.2f);
-    EXPECT_GT(camera.forward().y, 0) << "the view should tip up at the boss";
+    sendBotsAway();
+    const QueryFilter walls = QueryFilter(LayerMask{Layer(kGroundLayer)}).solidOnly();
+    int tried = 0;
+    for (float x = -24; x <= 24 && tried < 1; x += 8) {
+        for (float z = -24; z <= 24 && tried < 1; z += 8) {
+            const Vec3 at(x, 1.5f, z), back(0, 0, -1);
+            // A wall a few steps behind, and room ahead for the boss.
+            if (!physics::raycast({at, back}, 3, walls) || !physics::overlapSphere(at, 0.7f, walls).empty() ||
+                physics::raycast({at, -back}, 6, walls)) {
+                continue;
+            }
+            ++tried;
+            Player& player = *game().player;
+            Boss& boss = *level().currentBoss;
+            player.object().setPosition({x, player.walkHeight, z});
+            game().cameraHandle->lookAngle = 0;
+            play("wait 1");
+            boss.object().setPosition({x, boss.object().position().y, z + 4});
+            play("wait 0.05");
+            player.caught();
+            play("wait 1.9");
+            const Camera& camera = *game().cameraHandle->mainCamera->get<Camera>();
+            const Vec3 eye = camera.object().position();
+            const std::string where = fmt::format("at ({}, {})", x, z);
+            EXPECT_GT(eye.y, 0.2f) << where;
+            const Vec3 feet = player.object().position() - Vec3(0, player.walkHeight, 0);
+            const Vec3 bossFeet = boss.object().position() - Vec3(0, boss.object().position().y, 0);
+            for (const Vec3& point :
+                 {feet + Vec3(0, 0.4f, 0), bossFeet + Vec3(0, 0.3f, 0), bossFeet + Vec3(0, 3.3f, 0)}) {
+                const Vec3 seen = camera.worldToScreen(point);
+                EXPECT_TRUE(seen.z > 0 && Rect(Vec2(0), Screen::size()).contains(Vec2(seen))) << where;
+                EXPECT_FALSE(physics::linecast(eye, point, walls)) << "a wall between, " << where;
+            }
+        }
+    }
+    EXPECT_GT(tried, 0);
 }
 
 // The catch is framed on the boss: through the close-up, the shake and the drop, its middle stays in the view, not
@@ -2454,6 +2533,33 @@ TEST_F(BoxRace, AnAdvertisementClosedBeforeItsRewardLetsTheTimeOutPanelCountAgai
     EXPECT_EQ(reports(), std::vector<std::string>{"lose"});
 }
 
+// A newcomer lost on time with 8 of 10 in, not having seen the time run short: the clock turns red only in the last
+// ten seconds. At a minute and at half a minute left, the news says so and how many boxes are still to go, once each.
+TEST_F(BoxRace, AtAMinuteAndHalfAMinuteLeftTheNewsSaysHowManyBoxesAreStillToGo) {
+    open(2);
+    leaveThePlayerAlone();
+    level().currentMap->greenArea->nextSlot = 8;
+    const auto newsSaying = [&](std::string_view words) {
+        int lines = 0;
+        for (const Ref<Object>& line : hud().notificationColumn->children()) {
+            const Ref<ui::Label> label = line->getInChildren<ui::Label>();
+            if (line->isActive() && label && label->text.find(words) != std::string::npos) ++lines;
+        }
+        return lines;
+    };
+    hud().secondsLeft = 61;
+    play("wait 0.5");
+    EXPECT_EQ(newsSaying("LEFT"), 0) << "too soon";
+    play("wait 0.8");
+    EXPECT_EQ(newsSaying("1 MINUTE LEFT: 2 BOXES TO GO"), 1);
+    play("wait 3");
+    EXPECT_EQ(newsSaying("MINUTE LEFT"), 0) << "said once";
+    level().currentMap->greenArea->nextSlot = 9;
+    hud().secondsLeft = 30.5f;
+    play("wait 1");
+    EXPECT_EQ(newsSaying("30 SECONDS LEFT: 1 BOX TO GO"), 1);
+}
+
 TEST_F(BoxRace, TheClockWritesMinutesAndSecondsWithTheirNoughtsAndTurnsRedAtTheEnd) {
     open();
     hud().secondsLeft = 4 * 60 + 5.5f;
@@ -2493,6 +2599,70 @@ TEST_F(BoxRace, BeyondTheAuthoredMapsAnyMapComesWithNineToEighteenBoxesTenBotsAn
     EXPECT_EQ(static_cast<int>(level().livingBots.size()), LevelManager::kBotsBeyond);
     EXPECT_FLOAT_EQ(hud().secondsLeft, LevelManager::kSecondsBeyond);
     EXPECT_EQ(level().currentMap->greenArea->slotCount(), boxes);
+}
+
+// The boss's way over the floor knew nothing of the box that a hidden player wears, and it walked through it: it
+// walks round it, and round a hidden bot's, still passing the player by.
+TEST_F(BoxRace, TheBossWalksRoundTheBoxOfAHiddenPlayerOrBotRatherThanThroughIt) {
+    open(2);
+    const QueryFilter walls = QueryFilter(LayerMask{Layer(kGroundLayer)}).solidOnly();
+    std::optional<Vec3> open;
+    for (float x = -16; x <= 16 && !open; x += 2) {
+        for (float z = -20; z <= 20 && !open; z += 2) {
+            const Vec3 at(x, 1.5f, z);
+            const auto clear = [&](Vec3 from) {
+                return !physics::raycast({from, axis::right}, 9, walls) &&
+                       !physics::raycast({from, axis::left}, 9, walls);
+            };
+            if (physics::overlapSphere(at, 1.4f, walls).empty() && clear(at) && clear(at + Vec3(0, 0, 1.5f)) &&
+                clear(at - Vec3(0, 0, 1.5f)) && maths::flatDistance(at, kGreenAreaPoint) > 12) {
+                open = at;
+            }
+        }
+    }
+    ASSERT_TRUE(open) << "a stretch of open floor";
+    Boss& boss = *level().currentBoss;
+    for (const bool isBot : {false, true}) {
+        const Vec3 at = *open;
+        Object* hidden = nullptr;
+        float half = 0;
+        if (isBot) {
+            Bot& bot = *level().livingBots.front();
+            for (const Ref<Bot>& other : level().livingBots) {
+                if (other.get() != &bot) other->object().setActive(false);
+            }
+            // Still under its box, out of the way.
+            game().player->object().setPosition({at.x, game().player->walkHeight, at.z + 14});
+            bot.agent->setEnabled(false);
+            bot.object().setPosition({at.x, 0, at.z});
+            hidden = &bot.object();
+            half = Boss::kBotBoxHalf;
+        } else {
+            sendBotsAway();
+            game().player->object().setPosition({at.x, game().player->walkHeight, at.z});
+            game().inputHandle->toggleDisguise();
+            ASSERT_TRUE(game().player->isDisguised());
+            hidden = &game().player->object();
+            half = Boss::kPlayerBoxHalf;
+        }
+        play("wait 0.1");
+        boss.agent->warp({at.x - 8, 0, at.z + 0.2f});
+        // Under its box as the boss comes near, as the bots hide.
+        if (isBot) hidden->get<Bot>()->isHidden = true;
+        boss.state = BossState::AutoMove;
+        boss.destination = {at.x + 8, 0, at.z + 0.2f};
+        float nearest = 1e6f;
+        bool passed = false;
+        for (int frame = 0; frame < 90 && !passed; ++frame) {
+            play("wait 0.03");
+            const Vec3 apart = maths::flat(boss.object().position() - hidden->position());
+            nearest = std::min(nearest, std::max(std::abs(apart.x), std::abs(apart.z)));
+            passed = apart.x > half + 1;
+        }
+        EXPECT_TRUE(passed) << (isBot ? "the bot" : "the player") << ": the boss walks on past";
+        EXPECT_GE(nearest, half) << (isBot ? "the bot" : "the player") << ": the boss walked through the box";
+        EXPECT_FALSE(game().isOver());
+    }
 }
 
 TEST_F(BoxRace, TheDisguiseKeepsBoxesOutOfReachAndACarriedBoxIsStackedAtATouchOfTheGreenArea) {

@@ -41,6 +41,8 @@ constexpr float kDoorHeight = 2.3f;
 const Vec3 kEntryVolume(kDoorWidth + 2, 3, 4);
 const Vec3 kExitVolume(kDoorWidth + 4, 3, 9);
 constexpr float kDoorMatDepth = 3.2f;
+/// The colour of a way through a wall: its mat and its posts.
+constexpr Colour kDoorBlue = palette::blue.mixed(palette::sky, 0.3f);
 /// How much wider a doorway is drawn on the minimap than it is.
 constexpr float kPlanDoorWidening = 1.6f;
 /// A wardrobe to hide in, open at the front.
@@ -220,33 +222,37 @@ MeshPtr doorLeaf(Colour colour) {
     });
 }
 
-/// A mat across a doorway, sky blue with a white rim, reaching out on both sides: from above, where a shut door is a
-/// panel in the wall, it says that the way goes through there. Never the door's colour, which may be the green area's.
+/// A mat across a doorway, blue with a broad white rim, reaching out on both sides and along the wall past the posts:
+/// from above, where a shut door is a panel in the wall, it says that the way goes through there, and its deep blue
+/// stands out on a pink, green or violet floor where a pale sky blue was lost. Never the door's colour, which may be
+/// the green area's.
 /// Across its middle a threshold in the wall's colour, rimmed white and flat on the mat: the wall's line runs on
 /// through the doorway, so that a way through a wall is not taken for the end of a wall at a junction, and it reads as
 /// a way over the floor, where raised and rimmed dark it read as a bench across the doorway.
 MeshPtr doorMat(Colour wall) {
-    constexpr float kRim = 0.25f;
+    constexpr float kRim = 0.32f;
     constexpr float kThreshold = 0.6f;
+    constexpr float kWide = kDoorWidth + 1.2f;
     return kit::model(kit::parts::key("boxrace door mat", wall), [wall](kit::Model& m) {
-        m.block({kDoorWidth + 0.4f, 0.04f, kDoorMatDepth}, palette::white, 0.02f);
-        m.block({kDoorWidth + 0.4f - 2 * kRim, 0.06f, kDoorMatDepth - 2 * kRim}, palette::sky, 0.02f);
-        m.block({kDoorWidth + 0.4f, 0.07f, kThreshold}, palette::white, 0.02f);
-        m.block({kDoorWidth + 0.2f, 0.075f, kThreshold - 0.2f}, wall, 0.02f);
+        m.block({kWide, 0.04f, kDoorMatDepth}, palette::white, 0.02f);
+        m.block({kWide - 2 * kRim, 0.06f, kDoorMatDepth - 2 * kRim}, kDoorBlue, 0.02f);
+        m.block({kWide, 0.07f, kThreshold}, palette::white, 0.02f);
+        m.block({kWide - 0.2f, 0.075f, kThreshold - 0.2f}, wall, 0.02f);
     });
 }
 
-/// Two posts at a doorway's sides, yellow and capped flat in orange, plain against any wall, standing over the wall's
-/// top: the walls fade while they stand between the camera and the player, and the posts do not, so that from above a
-/// way through reads as a gate even where the wall round it is faded, and a wall with no way through has none. Thin,
-/// and without a lintel, they hide nothing of a player who walks through.
+/// Two posts at a doorway's sides, in the mat's blue and capped flat in white, plain against any wall and never in
+/// the gold of what is to be taken, standing well over the wall's top: the walls fade while they stand between the
+/// camera and the player, and the posts do not, so that from above a way through reads as a gate even where the wall
+/// round it is faded, and a wall with no way through has none. Thin, and without a lintel, they hide nothing of a
+/// player who walks through.
 MeshPtr doorPosts() {
-    constexpr float kPost = 0.42f;
-    constexpr float kHeight = kWallHeight + 0.45f;
+    constexpr float kPost = 0.5f;
+    constexpr float kHeight = kWallHeight + 0.9f;
     return kit::model("boxrace door posts", [](kit::Model& m) {
-        m.block({kPost, kHeight, kPost}, palette::sun).at(kDoorWidth / 2 + 0.05f, 0, 0).mirrored();
+        m.block({kPost, kHeight, kPost}, kDoorBlue).at(kDoorWidth / 2 + 0.05f, 0, 0).mirrored();
         // A flat square cap, a little wider than the post: a round white ball on top read as a ghost's head.
-        m.block({kPost + 0.14f, 0.16f, kPost + 0.14f}, palette::orange, 0.03f)
+        m.block({kPost + 0.16f, 0.2f, kPost + 0.16f}, palette::white, 0.03f)
             .at(kDoorWidth / 2 + 0.05f, kHeight, 0)
             .mirrored();
     });
@@ -370,15 +376,17 @@ constexpr float kLampWallReach = 2.5f;
 constexpr float kLampPool = 2.2f;
 constexpr float kLampPoolLift = 0.03f;
 /// Lit by the lamp rather than by the night: it shows in the toadstool's own shadow too.
-constexpr float kLampPoolGlow = 0.4f;
+constexpr float kLampPoolGlow = 0.3f;
+constexpr float kLampCapGlow = 0.45f;
 
 /// The cap's glow and the pool of light that it casts on the floor, in one mesh: the lamps are switched on and off
 /// together with their pools, and all of them are drawn together.
 MeshPtr lampGlow(Colour floor) {
     return kit::model(kit::parts::key("boxrace lamp glow", floor), [floor](kit::Model& m) {
+        // A soft lilac glow, a little lit, never the boxes' gold: a bright yellow cap read as a thing to take.
         const kit::Ovoid glow{.centre = kLampCap.centre, .radii = kLampCap.radii * 1.06f};
-        m.ovoid(glow, kit::parts::kLamplight, 0, 1).glowing();
-        m.disc(Vec2(kLampPool), palette::sun.mixed(palette::orange, 0.2f), floor.mixed(palette::ink, 0.12f))
+        m.ovoid(glow, kit::parts::kLamplight.mixed(palette::violet, 0.45f), 0, 1).glowing(kLampCapGlow);
+        m.disc(Vec2(kLampPool), palette::cream.mixed(palette::violet, 0.25f), floor.mixed(palette::ink, 0.12f))
             .turned(-90, 0, 0)
             .at(0, kLampPoolLift, 0)
             .glowing(kLampPoolGlow);

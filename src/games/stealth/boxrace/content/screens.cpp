@@ -153,6 +153,30 @@ Colour viewFanAt(Vec2 uv) {
 }
 
 /// A figure of the world as it stands: its feet, and half its breadth and its height.
+/// The lesson's line steps out of the way of the boss's arrow where the arrow finds no room clear of it on its own
+/// line: the warning points true, and the two never lie one over the other. It comes back as the arrow moves off.
+class GivesWayToArrows : public Component {
+public:
+    Ref<kit::EdgeMarkers> arrows;
+    /// The parts that the arrows would cover: the line and its strip.
+    std::vector<Ref<ui::Box>> parts;
+    Ref<ui::Group> group;
+
+    bool isCovered() const {
+        if (!arrows) return false;
+        const std::vector<Rect> shown = kit::shownRects(arrows->arrows);
+        const std::vector<Rect> lesson = kit::shownRects(parts);
+        return std::ranges::any_of(shown, [&](const Rect& arrow) {
+            return std::ranges::any_of(lesson, [&](const Rect& part) { return kit::overlaps(arrow, part); });
+        });
+    }
+
+private:
+    void onLateFrame() override {
+        if (group) group->alpha = isCovered() ? 0.0f : 1.0f;
+    }
+};
+
 struct Standing {
     Vec3 feet;
     float halfBreadth, height;
@@ -448,6 +472,15 @@ void addGuides(GameManager& game, ui::Parent hud, const Hud& screens, const Mini
     std::vector<Ref<ui::Box>> arrowKeepsClearOf = fixtures;
     const Joystick& stick = *game.inputHandle->joystick;
     arrowKeepsClearOf.insert(arrowKeepsClearOf.end(), {stick.background, stick.restMark, sign.tag});
+    // And of the lesson's line and its strip, whose words it stood over: the hand stays over the stick, kept clear of.
+    std::vector<Ref<ui::Box>> lessonParts;
+    if (const Ref<Object>& lesson = game.startBoosters->hint) {
+        for (const Ref<Object>& part : lesson->children()) {
+            if (part->name == "Hand") continue;
+            if (const Ref<ui::Box> box = part->get<ui::Box>()) lessonParts.push_back(box);
+        }
+    }
+    arrowKeepsClearOf.insert(arrowKeepsClearOf.end(), lessonParts.begin(), lessonParts.end());
 
     // The red glow round the arrow is laid beneath the whole HUD, so that HIDE, LOOK, FIND A BOX and the stick stand
     // above the red as it spreads over the corner they share; the arrow itself keeps clear of them and is drawn above.
@@ -493,6 +526,14 @@ void addGuides(GameManager& game, ui::Parent hud, const Hud& screens, const Mini
     arrows.aroundHeight = kPlayerMiddle;
     // And of the news lines down the left, which it sat on; the column's empty room beside the player it may cross.
     arrows.keepClearOfWhatIsIn = {screens.notificationColumn};
+    // Where the arrow has no room on its line clear of the lesson, as below the player where the strip stands, the
+    // lesson stands aside while it points.
+    if (const Ref<Object>& lesson = game.startBoosters->hint) {
+        auto& aside = lesson->add<GivesWayToArrows>();
+        aside.arrows = arrows;
+        aside.parts = lessonParts;
+        aside.group = lesson->get<ui::Group>() ? lesson->get<ui::Group>() : Ref<ui::Group>(lesson->add<ui::Group>());
+    }
     // The news lets the boss show through.
     // The news lets the boxes lying down the left show through as well, where the lines covered those near the player.
     kit::givesWay(*screens.notificationColumn, camera, [boss] {
