@@ -33,6 +33,7 @@ void Timer::start() {
     showLight(true);
     source->stop();
     changeLight(false);
+    fillBar(0);
     resetPhase(0);
 }
 
@@ -72,12 +73,16 @@ void Timer::countGreen() {
 
     const float span = greenTime / GameManager::instance->speed;
     if (moveTime_ >= span - kFillLead) return;
-    bar->fillAmount = maths::clamp01(1 - (moveTime_ - kFillLead) / span);
-    // It fills towards the red light, and turns from green through yellow to red on the way, so that a bar near full
-    // reads as the red light coming.
-    const float fill = bar->fillAmount;
-    bar->colour = fill < 0.5f ? greenPlate.mixed(amber, 2 * fill) : amber.mixed(redPlate, 2 * fill - 1);
+    fillBar(1 - (moveTime_ - kFillLead) / span);
     if (moveTime_ <= kRedLabelLead) changeLight(true);
+}
+
+void Timer::fillBar(float fill) {
+    bar->fillAmount = maths::clamp01(fill);
+    // It fills towards the red light, and turns from green through yellow to red on the way, so that a bar near full
+    // reads as the red light coming; an empty one is green, as a green light's bar is until it begins.
+    fill = bar->fillAmount;
+    bar->colour = fill < 0.5f ? greenPlate.mixed(amber, 2 * fill) : amber.mixed(redPlate, 2 * fill - 1);
 }
 
 void Timer::countRed() {
@@ -113,7 +118,7 @@ void Timer::showTime() {
 
 void Timer::changeLight(bool isRed) {
     if (std::exchange(isRedShown_, isRed) == isRed) return;
-    if (!isRed) bar->fillAmount = 0;
+    if (!isRed) fillBar(0);
     run(turnWord(isRed));
 }
 

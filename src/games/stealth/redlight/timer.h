@@ -64,6 +64,7 @@ private:
     void onLateFrame() override;
     void resetPhase(int variant);
     void countGreen();
+    void fillBar(float fill);
     void countRed();
     void countLimit();
     void showTime();

@@ -117,6 +117,26 @@ TEST_F(RedLight, TheBarUnderTheLightFillsAndReddensUpToTheRedLight) {
     EXPECT_THAT(texts(), Contains("DOLL TURNS")) << "what the full bar stands for";
 }
 
+TEST_F(RedLight, EveryGreensBarIsLowWhenThePlateSaysGo) {
+    // However long the green, its bar has at most begun when the plate turns green, where the shorter greens' bars
+    // stood half full or more at the first look and read as half their time gone.
+    open();
+    play("start");
+    const Timer& timer = *Screens::instance->timer;
+    int greens = 0;
+    bool wasGo = true;
+    while (timeLeft() > 6 && greens < 8) {
+        play("wait 0.02");
+        const bool isGo = timer.isGoShown();
+        if (isGo && !wasGo) {
+            ++greens;
+            EXPECT_LT(timer.bar->fillAmount, 0.35f) << "green " << greens;
+        }
+        wasGo = isGo;
+    }
+    EXPECT_GE(greens, 5);
+}
+
 TEST_F(RedLight, TheWordsAtTheBarsEndsStandWellInsideTheScreen) {
     open();
     // Green, where DOLL TURNS stands at the right end of the bar, and red, where WAIT stands at the left.

@@ -16,7 +16,10 @@ namespace {
 Timer& addTimer(ui::Parent hud) {
     auto& timer = ui::box(hud, "Timer").object().add<Timer>();
     timer.greenTimes = {3, 2.5f, 2};
-    timer.greenTime = 3;
+    // The bar spans the shortest green, so that every green's bar is empty, or barely begun, when the plate says go,
+    // and fills over the same last stretch before the doll turns: a bar measured against the longest green stood half
+    // full at the start of the shorter ones, which read as half their time gone.
+    timer.greenTime = 2;
     timer.redTime = 2.5f;
     timer.source = kit::sound(timer.object(), "countdown_three");
 
