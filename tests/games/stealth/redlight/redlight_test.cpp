@@ -492,6 +492,22 @@ TEST_F(RedLight, EachRunnerOnTheFieldHasANameOfItsOwnThatGoesDownWithIt) {
     EXPECT_GT(fallenSeen, 0);
 }
 
+TEST_F(RedLight, TheGunsGlowReadyFromTheRedLightBeforeTheFirstShotUntilTheGreen) {
+    // A volley came from nowhere: the guns were seen only once they fired, and runners went down all at once.
+    open();
+    play("start");
+    const auto glowing = [] {
+        return std::ranges::count_if(level().gun, [](auto& gun) { return gun->glow->isActiveInTree(); });
+    };
+    EXPECT_EQ(glowing(), 0) << "on green";
+    while (!level().isLooking) play("wait 0.02");
+    play("wait 0.1");
+    EXPECT_EQ(glowing(), std::ssize(level().gun)) << "on red, before any shot";
+    EXPECT_EQ(runnersOnTheField(), std::ssize(level().rivals)) << "nobody is shot yet";
+    while (level().isLooking) play("wait 0.02");
+    EXPECT_EQ(glowing(), 0) << "on green again";
+}
+
 TEST_F(RedLight, CorksLobHighOverTheFieldOntoTheRunnersTheyAreFiredAt) {
     open();
     play("start; wait 3.4");
@@ -1021,6 +1037,48 @@ TEST_F(RedLight, TheGapsInTheFourthLayoutsRowsOfPresentsAreMarkedOnTheGround) {
     // Three rows of presents, with two, three and two ways through.
     EXPECT_EQ(rows.size(), 3u);
     EXPECT_EQ(marks, 7);
+}
+
+TEST_F(RedLight, TheMatsInTheGapsAreSaidToBeTheWayThroughOnlyAsTheRunnerComesUpToTheFirstRow) {
+    open(4);
+    play("start");
+    const Object& mats = *level().currentLevel->findBelow("Ways through")->findBelow("Map");
+    float firstRow = 1e9f;
+    for (const auto& mat : mats.children()) firstRow = std::min(firstRow, mat->position().z);
+    EXPECT_THAT(texts(), Not(Contains("WAY THROUGH"))) << "far from the mats";
+    const Timer& timer = *Screens::instance->timer;
+    bool isSaid = false, isSaidPast = false;
+    float saidFrom = 0;
+    bool isHeld = false;
+    for (int i = 0; i < 600 && timeLeft() > 1; ++i) {
+        // Run on green until the doll begins to turn, steering for the nearest mat of the next row.
+        const bool isSafe = timer.isGoShown() && !timer.isWarning();
+        const Vec3 at = player().object().position();
+        float nextRow = 1e9f, gap = 1e9f;
+        for (const auto& mat : mats.children()) {
+            if (mat->position().z > at.z - 1) nextRow = std::min(nextRow, mat->position().z);
+        }
+        for (const auto& mat : mats.children()) {
+            if (std::abs(mat->position().z - nextRow) > 0.5f) continue;
+            if (std::abs(mat->position().x - at.x) < std::abs(gap)) gap = mat->position().x - at.x;
+        }
+        if (isSafe && !isHeld) play("press 0 540 500");
+        if (!isSafe && isHeld) play("release 0");
+        isHeld = isSafe;
+        if (isHeld) play(fmt::format("move 0 {} 500", 540 + std::clamp(60 * gap, -120.0f, 120.0f)));
+        play("wait 0.05");
+        const float z = player().object().position().z;
+        const bool said = std::ranges::count(texts(), "WAY THROUGH") > 0;
+        if (said && !isSaid) saidFrom = firstRow - z;
+        isSaid = isSaid || said;
+        if (z > firstRow + 4) isSaidPast = isSaidPast || said;
+        if (z > firstRow + 12) break;
+    }
+    play("release 0");
+    EXPECT_TRUE(isSaid);
+    EXPECT_GT(saidFrom, 2) << "said before the runner reaches the row";
+    EXPECT_GT(player().object().position().z, firstRow + 12) << "the runner got through";
+    EXPECT_FALSE(isSaidPast) << "and not said again past the first row";
 }
 
 // Seen from behind and above, with the sun's shadows falling aside and beyond, nothing showed where on the ground an
