@@ -842,6 +842,16 @@ TEST_F(RedLight, RunningOutOfTimeEndsEveryoneWithNoSecondChance) {
     EXPECT_THAT(texts(), Contains(testing::StartsWith("TIME'S UP!"))) << "the panel says why";
 }
 
+TEST_F(RedLight, ThePlateSaysTimesUpAsTheRunnerGoesDownForTheTime) {
+    // It said GREEN LIGHT over a runner that burst as if shot.
+    open();
+    play("start; wait 44.5");
+    for (int i = 0; i < 100 && !player().isDown; ++i) play("wait 0.02");
+    ASSERT_TRUE(player().isDown);
+    EXPECT_EQ(Screens::instance->timer->lightLabel->text, "TIME'S UP!");
+    EXPECT_THAT(texts(), AllOf(Not(Contains("GREEN LIGHT")), Not(Contains("RED LIGHT")), Not(Contains("WAIT"))));
+}
+
 TEST_F(RedLight, MoreTimeCountsEvenBeforeTheStart) {
     openHolding(BoosterId::MoreTime);
     play("tap skill; start");
