@@ -127,7 +127,9 @@ void addScreens(GameManager& game) {
     screens.stick = game.player->joystick->object();
 
     screens.timer = addTimer(hud);
-    screens.playerCounter = kit::pill(hud, "🐻", "", ui::topRight({-122, -95}, {220, 84}));
+    // A runner by the count, since it counts runners: a bear's head in the pill where the shell keeps its money read as
+    // coins.
+    screens.playerCounter = kit::pill(hud, "🏃", "", ui::topRight({-122, -95}, {220, 84}));
     // Under the count, what it counts: the runners not yet shot, those across the line with them, on a tab of the
     // count's own smoke, since the sky behind it may be a white cloud. LEFT read as those still to finish.
     auto& tab = ui::panel(*screens.playerCounter->object().parent(), ui::bottom({0, -30}, {128, 50}),
