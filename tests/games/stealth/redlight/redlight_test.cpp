@@ -898,6 +898,36 @@ TEST_F(RedLight, AHeldBoosterAndItsWordsLeaveTheStartScreensLineClear) {
     for (const Rect& box : boxes) EXPECT_TRUE(box.intersection(lineBox).isEmpty());
 }
 
+TEST_F(RedLight, TheBoostersButtonAndItsOfferStandClearOfTheCrowdPlayAndTheLine) {
+    // They stood over the crowd at the middle of the right edge.
+    open(2);
+    play("tap close; wait 1");
+    const auto boxOf = [](const Object& object) { return object.get<ui::Box>()->screenRect(); };
+    const Object& button = *GameManager::instance->booster->boosterButton;
+    ASSERT_TRUE(button.isActiveInTree());
+    std::vector<Rect> boosters{boxOf(button)};
+    for (const auto& word : button.getAllInChildren<ui::Label>()) boosters.push_back(boxOf(word->object()));
+    std::vector<Rect> others;
+    for (const auto& label : Screens::instance->startScreen->object().getAllInChildren<ui::Label>()) {
+        if (label->text.starts_with("RUN ON") || label->text == "PLAY") others.push_back(boxOf(label->object()));
+    }
+    ASSERT_EQ(others.size(), 2u);
+    const Camera& camera = *Camera::main();
+    for (const auto& runner : level().rivals) {
+        Bounds body;
+        for (const auto& renderer : runner->object().getAllInChildren<MeshRenderer>()) body.include(renderer->bounds());
+        if (const auto seen = camera.screenRectOf(body)) others.push_back(*seen);
+    }
+    ASSERT_GT(others.size(), 20u) << "the crowd is in view";
+    for (const Rect& booster : boosters) {
+        for (const Rect& other : others) {
+            EXPECT_TRUE(booster.intersection(other).isEmpty())
+                << "at " << booster.min.x << " " << booster.min.y << " and " << other.min.x << " " << other.min.y << " "
+                << other.max.x << " " << other.max.y;
+        }
+    }
+}
+
 TEST_F(RedLight, SpeedDoublesThePace) {
     openHolding(BoosterId::Speed);
     EXPECT_THAT(texts(), Not(Contains("⚡ SPEED ALL RACE")));

@@ -187,14 +187,17 @@ void addScreens(GameManager& game) {
                                           {static_cast<int>(BoosterId::Speed), "Tap it to run twice as fast"},
                                           {static_cast<int>(BoosterId::Shield), "Tap it: one red move forgiven"},
                                           {static_cast<int>(BoosterId::Invisible), "Tap it: the doll can't see you"}},
+                                 // Low on the right, beside PLAY, over the empty track below the runner, where it
+                                 // stood over the crowd at the middle of the right edge.
+                                 .buttonAt = ui::bottomRight({-130, 345}),
                                  // Low on the right, over the ground already run, rather than over the lanes ahead.
                                  .skillHeight = 0.22f});
-    // Beside the wheel's button, what it is for: the boosters it may win, and a turn of the wheel to win one, on a
-    // dark tab as ALIVE is, clear of the runner in the middle.
-    auto& offer = ui::panel(*game.booster->boosterButton, ui::left({-150, 0}, {270, 120}), palette::ink.withAlpha(0.6f),
+    // Over the wheel's button, what it is for: the boosters it may win, and a turn of the wheel to win one, on a
+    // dark tab as ALIVE is, clear of the runner in the middle and of the crowd ahead.
+    auto& offer = ui::panel(*game.booster->boosterButton, ui::top({0, 80}, {220, 120}), palette::ink.withAlpha(0.6f),
                             {.radius = 36});
-    kit::text(offer, "⏱️⚡🛡️👻", ui::top({0, -30}, {250, 56}), 44);
-    kit::text(offer, "SPIN TO WIN", ui::bottom({0, 30}, {250, 50}), 36);
+    kit::text(offer, "⏱️⚡🛡️👻", ui::top({0, -30}, {200, 56}), 44);
+    kit::text(offer, "SPIN TO WIN", ui::bottom({0, 30}, {200, 50}), 36);
 }
 
 }  // namespace funfair::redlight
