@@ -183,8 +183,8 @@ void markTheWayOn(Object& mat) {
 }
 
 /// Says what the yellow mats are over the nearest one ahead, from the first time the runner comes up to a row of them
-/// until it is past that row, and not again: the mats and their arrows alone, which the rules of the race know
-/// nothing of, read as pads that did something to a runner on them. They mark the gaps, and nothing more.
+/// until it is past that row, and not again: the mats and their arrows alone read as pads that did something to a
+/// runner on them. They mark the gaps, and nothing more.
 class WayThroughTag : public Component {
 public:
     Ref<Object> mats;
