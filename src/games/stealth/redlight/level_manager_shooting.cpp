@@ -27,6 +27,7 @@ void LevelManager::showStop() {
 void LevelManager::setRed() {
     showStop();
     isLooking = true;
+    for (const auto& each : gun) each->ready(true, player->object().position());
     // A runner who let go before the red would still be told to drag.
     Screens::instance->showSteerHint(false);
     run(shootMovers());
@@ -42,6 +43,7 @@ void LevelManager::turnAway(bool isFirst) {
 
 void LevelManager::setGreen() {
     line->colour = colours::green;
+    for (const auto& each : gun) each->ready(false);
     isLooking = false;
     doll->sing();
 }

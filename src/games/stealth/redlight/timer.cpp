@@ -18,6 +18,7 @@ constexpr float kGreenTurnSeconds = 0.125f;
 
 constexpr float kRedDigitsBelow = 10;
 constexpr float kCountdownBelow = 3;
+constexpr std::string_view kTimeUpWord = "TIME'S UP!";
 
 /// How much the word swells, and for how long, the moment the light turns green, the one clear go, and the moment the
 /// word turns red, a moment before the lamps, so that the plate's change is as loud as theirs.
@@ -27,12 +28,14 @@ constexpr float kChangePunchSeconds = 0.35f;
 }  // namespace
 
 void Timer::start() {
+    isTimeUp_ = false;
     totalTime = difficulty().timeLimit + (isStart_ ? 0 : totalTime);
     isStart_ = true;
     face->setActive(true);
     showLight(true);
     source->stop();
     changeLight(false);
+    fillBar(0);
     resetPhase(0);
 }
 
@@ -72,12 +75,16 @@ void Timer::countGreen() {
 
     const float span = greenTime / GameManager::instance->speed;
     if (moveTime_ >= span - kFillLead) return;
-    bar->fillAmount = maths::clamp01(1 - (moveTime_ - kFillLead) / span);
-    // It fills towards the red light, and turns from green through yellow to red on the way, so that a bar near full
-    // reads as the red light coming.
-    const float fill = bar->fillAmount;
-    bar->colour = fill < 0.5f ? greenPlate.mixed(amber, 2 * fill) : amber.mixed(redPlate, 2 * fill - 1);
+    fillBar(1 - (moveTime_ - kFillLead) / span);
     if (moveTime_ <= kRedLabelLead) changeLight(true);
+}
+
+void Timer::fillBar(float fill) {
+    bar->fillAmount = maths::clamp01(fill);
+    // It fills towards the red light, and turns from green through yellow to red on the way, so that a bar near full
+    // reads as the red light coming; an empty one is green, as a green light's bar is until it begins.
+    fill = bar->fillAmount;
+    bar->colour = fill < 0.5f ? greenPlate.mixed(amber, 2 * fill) : amber.mixed(redPlate, 2 * fill - 1);
 }
 
 void Timer::countRed() {
@@ -99,6 +106,9 @@ void Timer::countLimit() {
         LevelManager::instance->killPlayer();
         GameManager::instance->isOutOfTime = true;
         totalTime = 0;
+        // The plate says why the runner goes down, where it went on saying GREEN LIGHT over a runner that burst as if
+        // shot. Past the line nobody goes down, and it says nothing more.
+        isTimeUp_ = !GameManager::instance->player->isComplete;
     }
     const bool isRunningOut = totalTime < kCountdownBelow;
     if (isRunningOut != source->isPlaying()) isRunningOut ? source->play() : source->stop();
@@ -113,7 +123,7 @@ void Timer::showTime() {
 
 void Timer::changeLight(bool isRed) {
     if (std::exchange(isRedShown_, isRed) == isRed) return;
-    if (!isRed) bar->fillAmount = 0;
+    if (!isRed) fillBar(0);
     run(turnWord(isRed));
 }
 
@@ -152,16 +162,16 @@ void Timer::showSignal() {
     // A GREEN LIGHT that the light has not yet followed is not drawn: the plate stays red under RED LIGHT, whole, until
     // moving is safe, and then turns green under GREEN LIGHT in one step. A RED LIGHT that comes early is safe to obey,
     // and shows at once.
-    const bool isGo = isGoShown();
+    const bool isGo = isGoShown() && !isTimeUp_;
     lightSlab->get<ui::Image>()->colour = isGo ? greenPlate : redPlate;
-    lightLabel->text = isGo ? "GREEN LIGHT" : "RED LIGHT";
-    for (const auto& hand : lightLabel->object().children()) hand->setActive(!isGo);
+    lightLabel->text = isTimeUp_ ? std::string(kTimeUpWord) : isGo ? "GREEN LIGHT" : "RED LIGHT";
+    for (const auto& hand : lightLabel->object().children()) hand->setActive(!isGo && !isTimeUp_);
     // The ring warns of a red to come, round a plate that still says go.
     warningRing->setActive(isLightShown_ && isWarning() && isGo);
     // Under RED LIGHT red's own bar, WAIT, stands in place of the one that fills up to it, DOLL TURNS: the bar's
     // words turn with the plate's, so that they never say the doll is still to turn under a plate that says red.
     bar->object().parent()->setActive(isLightShown_ && isGo);
-    redBar->object().parent()->setActive(isLightShown_ && !isGo);
+    redBar->object().parent()->setActive(isLightShown_ && !isGo && !isTimeUp_);
     if (std::exchange(isGoShown_, isGo) != isGo && isLightShown_) {
         tween::punchScale(*lightPlate, kChangePunch, kChangePunchSeconds);
     }

@@ -64,6 +64,7 @@ private:
     void onLateFrame() override;
     void resetPhase(int variant);
     void countGreen();
+    void fillBar(float fill);
     void countRed();
     void countLimit();
     void showTime();
@@ -83,6 +84,8 @@ private:
     /// How long the light has been red, counted while the game is playing.
     float redFor_ = 0;
     bool isGoShown_ = true;
+    /// The time ran out before the runner crossed the line.
+    bool isTimeUp_ = false;
     bool isLightShown_ = true;
 };
 

@@ -117,6 +117,26 @@ TEST_F(RedLight, TheBarUnderTheLightFillsAndReddensUpToTheRedLight) {
     EXPECT_THAT(texts(), Contains("DOLL TURNS")) << "what the full bar stands for";
 }
 
+TEST_F(RedLight, EveryGreensBarIsLowWhenThePlateSaysGo) {
+    // However long the green, its bar has at most begun when the plate turns green, where the shorter greens' bars
+    // stood half full or more at the first look and read as half their time gone.
+    open();
+    play("start");
+    const Timer& timer = *Screens::instance->timer;
+    int greens = 0;
+    bool wasGo = true;
+    while (timeLeft() > 6 && greens < 8) {
+        play("wait 0.02");
+        const bool isGo = timer.isGoShown();
+        if (isGo && !wasGo) {
+            ++greens;
+            EXPECT_LT(timer.bar->fillAmount, 0.35f) << "green " << greens;
+        }
+        wasGo = isGo;
+    }
+    EXPECT_GE(greens, 5);
+}
+
 TEST_F(RedLight, TheWordsAtTheBarsEndsStandWellInsideTheScreen) {
     open();
     // Green, where DOLL TURNS stands at the right end of the bar, and red, where WAIT stands at the left.
@@ -472,6 +492,22 @@ TEST_F(RedLight, EachRunnerOnTheFieldHasANameOfItsOwnThatGoesDownWithIt) {
     EXPECT_GT(fallenSeen, 0);
 }
 
+TEST_F(RedLight, TheGunsGlowReadyFromTheRedLightBeforeTheFirstShotUntilTheGreen) {
+    // A volley came from nowhere: the guns were seen only once they fired, and runners went down all at once.
+    open();
+    play("start");
+    const auto glowing = [] {
+        return std::ranges::count_if(level().gun, [](auto& gun) { return gun->glow->isActiveInTree(); });
+    };
+    EXPECT_EQ(glowing(), 0) << "on green";
+    while (!level().isLooking) play("wait 0.02");
+    play("wait 0.1");
+    EXPECT_EQ(glowing(), std::ssize(level().gun)) << "on red, before any shot";
+    EXPECT_EQ(runnersOnTheField(), std::ssize(level().rivals)) << "nobody is shot yet";
+    while (level().isLooking) play("wait 0.02");
+    EXPECT_EQ(glowing(), 0) << "on green again";
+}
+
 TEST_F(RedLight, CorksLobHighOverTheFieldOntoTheRunnersTheyAreFiredAt) {
     open();
     play("start; wait 3.4");
@@ -806,6 +842,16 @@ TEST_F(RedLight, RunningOutOfTimeEndsEveryoneWithNoSecondChance) {
     EXPECT_THAT(texts(), Contains(testing::StartsWith("TIME'S UP!"))) << "the panel says why";
 }
 
+TEST_F(RedLight, ThePlateSaysTimesUpAsTheRunnerGoesDownForTheTime) {
+    // It said GREEN LIGHT over a runner that burst as if shot.
+    open();
+    play("start; wait 44.5");
+    for (int i = 0; i < 100 && !player().isDown; ++i) play("wait 0.02");
+    ASSERT_TRUE(player().isDown);
+    EXPECT_EQ(Screens::instance->timer->lightLabel->text, "TIME'S UP!");
+    EXPECT_THAT(texts(), AllOf(Not(Contains("GREEN LIGHT")), Not(Contains("RED LIGHT")), Not(Contains("WAIT"))));
+}
+
 TEST_F(RedLight, MoreTimeCountsEvenBeforeTheStart) {
     openHolding(BoosterId::MoreTime);
     play("tap skill; start");
@@ -850,6 +896,36 @@ TEST_F(RedLight, AHeldBoosterAndItsWordsLeaveTheStartScreensLineClear) {
     std::vector<Rect> boxes{boxOf(skill)};
     for (const auto& word : skill.getAllInChildren<ui::Label>()) boxes.push_back(boxOf(word->object()));
     for (const Rect& box : boxes) EXPECT_TRUE(box.intersection(lineBox).isEmpty());
+}
+
+TEST_F(RedLight, TheBoostersButtonAndItsOfferStandClearOfTheCrowdPlayAndTheLine) {
+    // They stood over the crowd at the middle of the right edge.
+    open(2);
+    play("tap close; wait 1");
+    const auto boxOf = [](const Object& object) { return object.get<ui::Box>()->screenRect(); };
+    const Object& button = *GameManager::instance->booster->boosterButton;
+    ASSERT_TRUE(button.isActiveInTree());
+    std::vector<Rect> boosters{boxOf(button)};
+    for (const auto& word : button.getAllInChildren<ui::Label>()) boosters.push_back(boxOf(word->object()));
+    std::vector<Rect> others;
+    for (const auto& label : Screens::instance->startScreen->object().getAllInChildren<ui::Label>()) {
+        if (label->text.starts_with("RUN ON") || label->text == "PLAY") others.push_back(boxOf(label->object()));
+    }
+    ASSERT_EQ(others.size(), 2u);
+    const Camera& camera = *Camera::main();
+    for (const auto& runner : level().rivals) {
+        Bounds body;
+        for (const auto& renderer : runner->object().getAllInChildren<MeshRenderer>()) body.include(renderer->bounds());
+        if (const auto seen = camera.screenRectOf(body)) others.push_back(*seen);
+    }
+    ASSERT_GT(others.size(), 20u) << "the crowd is in view";
+    for (const Rect& booster : boosters) {
+        for (const Rect& other : others) {
+            EXPECT_TRUE(booster.intersection(other).isEmpty())
+                << "at " << booster.min.x << " " << booster.min.y << " and " << other.min.x << " " << other.min.y << " "
+                << other.max.x << " " << other.max.y;
+        }
+    }
 }
 
 TEST_F(RedLight, SpeedDoublesThePace) {
@@ -1001,6 +1077,48 @@ TEST_F(RedLight, TheGapsInTheFourthLayoutsRowsOfPresentsAreMarkedOnTheGround) {
     // Three rows of presents, with two, three and two ways through.
     EXPECT_EQ(rows.size(), 3u);
     EXPECT_EQ(marks, 7);
+}
+
+TEST_F(RedLight, TheMatsInTheGapsAreSaidToBeTheWayThroughOnlyAsTheRunnerComesUpToTheFirstRow) {
+    open(4);
+    play("start");
+    const Object& mats = *level().currentLevel->findBelow("Ways through")->findBelow("Map");
+    float firstRow = 1e9f;
+    for (const auto& mat : mats.children()) firstRow = std::min(firstRow, mat->position().z);
+    EXPECT_THAT(texts(), Not(Contains("WAY THROUGH"))) << "far from the mats";
+    const Timer& timer = *Screens::instance->timer;
+    bool isSaid = false, isSaidPast = false;
+    float saidFrom = 0;
+    bool isHeld = false;
+    for (int i = 0; i < 600 && timeLeft() > 1; ++i) {
+        // Run on green until the doll begins to turn, steering for the nearest mat of the next row.
+        const bool isSafe = timer.isGoShown() && !timer.isWarning();
+        const Vec3 at = player().object().position();
+        float nextRow = 1e9f, gap = 1e9f;
+        for (const auto& mat : mats.children()) {
+            if (mat->position().z > at.z - 1) nextRow = std::min(nextRow, mat->position().z);
+        }
+        for (const auto& mat : mats.children()) {
+            if (std::abs(mat->position().z - nextRow) > 0.5f) continue;
+            if (std::abs(mat->position().x - at.x) < std::abs(gap)) gap = mat->position().x - at.x;
+        }
+        if (isSafe && !isHeld) play("press 0 540 500");
+        if (!isSafe && isHeld) play("release 0");
+        isHeld = isSafe;
+        if (isHeld) play(fmt::format("move 0 {} 500", 540 + std::clamp(60 * gap, -120.0f, 120.0f)));
+        play("wait 0.05");
+        const float z = player().object().position().z;
+        const bool said = std::ranges::count(texts(), "WAY THROUGH") > 0;
+        if (said && !isSaid) saidFrom = firstRow - z;
+        isSaid = isSaid || said;
+        if (z > firstRow + 4) isSaidPast = isSaidPast || said;
+        if (z > firstRow + 12) break;
+    }
+    play("release 0");
+    EXPECT_TRUE(isSaid);
+    EXPECT_GT(saidFrom, 2) << "said before the runner reaches the row";
+    EXPECT_GT(player().object().position().z, firstRow + 12) << "the runner got through";
+    EXPECT_FALSE(isSaidPast) << "and not said again past the first row";
 }
 
 // Seen from behind and above, with the sun's shadows falling aside and beyond, nothing showed where on the ground an

@@ -83,6 +83,15 @@ Gun& addGun(Object& parent, Vec3 at) {
     auto& gun = object.add<Gun>();
     gun.source = kit::sound(object, "cork");
     gun.muzzle = kit::effect(barrel, kit::effects::muzzlePuff, {.at = {0, 0, 2.5f}, .scale = 4});
+    // A red glow in the muzzle's mouth while the gun is ready, lit by nothing, so that it reads by night as by day.
+    Object& glow =
+        kit::place(barrel, "Glow", kit::model("race gun glow", [](Model& m) { m.ball(0.75f, palette::coral); }),
+                   {.at = {0, 0, 2.1f}});
+    Material& glowPaint = glow.get<MeshRenderer>()->ownMaterial();
+    glowPaint.unlit = true;
+    glowPaint.fogged = false;
+    glow.setActive(false);
+    gun.glow = glow;
     for (int i = 0; i < kCorksPerGun; ++i) {
         Object& shot = object.addChild("Shot");
         kit::prop(shot, kit::props::cork, {.scale = 2.5f, .castsShadow = false});

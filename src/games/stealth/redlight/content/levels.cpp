@@ -1,12 +1,17 @@
 #include <ranges>
 
 #include "engine/physics/collider.h"
+#include "engine/render/camera.h"
 #include "engine/render/environment.h"
 #include "engine/render/mesh_renderer.h"
 #include "games/stealth/redlight/content/parts.h"
+#include "games/stealth/redlight/game_manager.h"
+#include "games/stealth/redlight/player.h"
 #include "games/stealth/redlight/shadow_in_view.h"
 #include "kit/places/places.h"
 #include "kit/places/way_marks.h"
+#include "kit/widgets/text.h"
+#include "shell/level/level_life.h"
 
 namespace funfair::redlight {
 namespace {
@@ -177,6 +182,54 @@ void markTheWayOn(Object& mat) {
     }
 }
 
+/// Says what the yellow mats are over the nearest one ahead, from the first time the runner comes up to a row of them
+/// until it is past that row, and not again: the mats and their arrows alone read as pads that did something to a
+/// runner on them. They mark the gaps, and nothing more.
+class WayThroughTag : public Component {
+public:
+    Ref<Object> mats;
+    Ref<Object> word;
+
+private:
+    static constexpr float kNear = 7;
+    static constexpr float kPast = 2;
+    static constexpr float kOverMat = 2.6f;
+    /// How far from the middle of the view, in parts of its width, the words may stand.
+    static constexpr float kInView = 0.22f;
+
+    void onFrame() override {
+        word->setActive(false);
+        const Ref<Camera> camera = Camera::main();
+        if (isDone_ || !camera || !LevelLife::instance->isPlaying()) return;
+        const Vec3 runner = GameManager::instance->player->object().position();
+        // Past the row it was first said over, it has been read, or run past.
+        if (shownRow_ && runner.z > *shownRow_ + kPast) {
+            isDone_ = true;
+            return;
+        }
+        const Object* nearest = nullptr;
+        for (const auto& mat : mats->children()) {
+            const float ahead = mat->position().z - runner.z;
+            if (ahead < -kPast || ahead > kNear) continue;
+            if (camera->worldToViewport(mat->position()).z <= 0) continue;
+            if (!nearest || (mat->position() - runner).length() < (nearest->position() - runner).length()) {
+                nearest = mat.get();
+            }
+        }
+        if (!nearest) return;
+        if (!shownRow_) shownRow_ = nearest->position().z;
+        // Over the mat, or as near over it as keeps the words whole inside the view, where over a mat at the edge
+        // they were cut by the screen's side.
+        Vec3 seen = camera->worldToViewport(nearest->position() + axis::up * kOverMat);
+        seen.x = std::clamp(seen.x, 0.5f - kInView, 0.5f + kInView);
+        word->setPosition(camera->viewportToWorld(seen));
+        word->setActive(true);
+    }
+
+    std::optional<float> shownRow_;
+    bool isDone_ = false;
+};
+
 /// The gaps in each row of walls, on the ground: they lie apart from the obstacles, where the runners' feelers would
 /// meet them, and reach out before and beyond the row, so that they show in front of it over the crowd.
 void markWaysThrough(Object& ways, std::string_view map) {
@@ -195,7 +248,11 @@ void markWaysThrough(Object& ways, std::string_view map) {
                 markTheWayOn(kit::rug(parent, at, {size.x - 0.3f, size.y + 3}, palette::sun, false));
             },
         .merges = true};
-    kit::layOut(ways, gaps, {.at = kMapMiddle, .cell = kCell, .legend = {{'=', gap}}});
+    const kit::TextMap laid = kit::layOut(ways, gaps, {.at = kMapMiddle, .cell = kCell, .legend = {{'=', gap}}});
+    auto& tag = ways.add<WayThroughTag>();
+    tag.mats = laid.root;
+    tag.word = kit::worldText(ways, "WAY THROUGH", {.size = 0.5f, .colour = palette::sun, .onTop = true}).object();
+    tag.word->setActive(false);
 }
 
 void buildLayout(Object& root, const Layout& layout) {

@@ -16,7 +16,10 @@ namespace {
 Timer& addTimer(ui::Parent hud) {
     auto& timer = ui::box(hud, "Timer").object().add<Timer>();
     timer.greenTimes = {3, 2.5f, 2};
-    timer.greenTime = 3;
+    // The bar spans the shortest green, so that every green's bar is empty, or barely begun, when the plate says go,
+    // and fills over the same last stretch before the doll turns: a bar measured against the longest green stood half
+    // full at the start of the shorter ones, which read as half their time gone.
+    timer.greenTime = 2;
     timer.redTime = 2.5f;
     timer.source = kit::sound(timer.object(), "countdown_three");
 
@@ -124,7 +127,9 @@ void addScreens(GameManager& game) {
     screens.stick = game.player->joystick->object();
 
     screens.timer = addTimer(hud);
-    screens.playerCounter = kit::pill(hud, "🐻", "", ui::topRight({-122, -95}, {220, 84}));
+    // A runner by the count, since it counts runners: a bear's head in the pill where the shell keeps its money read as
+    // coins.
+    screens.playerCounter = kit::pill(hud, "🏃", "", ui::topRight({-122, -95}, {220, 84}));
     // Under the count, what it counts: the runners not yet shot, those across the line with them, on a tab of the
     // count's own smoke, since the sky behind it may be a white cloud. LEFT read as those still to finish.
     auto& tab = ui::panel(*screens.playerCounter->object().parent(), ui::bottom({0, -30}, {128, 50}),
@@ -182,14 +187,17 @@ void addScreens(GameManager& game) {
                                           {static_cast<int>(BoosterId::Speed), "Tap it to run twice as fast"},
                                           {static_cast<int>(BoosterId::Shield), "Tap it: one red move forgiven"},
                                           {static_cast<int>(BoosterId::Invisible), "Tap it: the doll can't see you"}},
+                                 // Low on the right, beside PLAY, over the empty track below the runner, where it
+                                 // stood over the crowd at the middle of the right edge.
+                                 .buttonAt = ui::bottomRight({-130, 345}),
                                  // Low on the right, over the ground already run, rather than over the lanes ahead.
                                  .skillHeight = 0.22f});
-    // Beside the wheel's button, what it is for: the boosters it may win, and a turn of the wheel to win one, on a
-    // dark tab as ALIVE is, clear of the runner in the middle.
-    auto& offer = ui::panel(*game.booster->boosterButton, ui::left({-150, 0}, {270, 120}), palette::ink.withAlpha(0.6f),
+    // Over the wheel's button, what it is for: the boosters it may win, and a turn of the wheel to win one, on a
+    // dark tab as ALIVE is, clear of the runner in the middle and of the crowd ahead.
+    auto& offer = ui::panel(*game.booster->boosterButton, ui::top({0, 80}, {220, 120}), palette::ink.withAlpha(0.6f),
                             {.radius = 36});
-    kit::text(offer, "⏱️⚡🛡️👻", ui::top({0, -30}, {250, 56}), 44);
-    kit::text(offer, "SPIN TO WIN", ui::bottom({0, 30}, {250, 50}), 36);
+    kit::text(offer, "⏱️⚡🛡️👻", ui::top({0, -30}, {200, 56}), 44);
+    kit::text(offer, "SPIN TO WIN", ui::bottom({0, 30}, {200, 50}), 36);
 }
 
 }  // namespace funfair::redlight
