@@ -2364,3 +2364,34 @@ TEST_F(BabyHide, TheCatchLineKeepsClearOfTheFacesAndTheClock) {
 
 }  // namespace
 }  // namespace funfair::babyhide
+
+namespace funfair::babyhide {
+namespace {
+
+// Only a drag turns the view. Held on the arrow key alone, the stick walks the baby from the nursery's start into the
+// toy box ahead, round it and along the far wall, sliding two ways that are not the view's, and the view keeps its
+// heading throughout.
+TEST_F(BabyHide, WalkingOnTheUpKeyAlongAWallAndRoundAToyBoxLeavesTheViewsHeading) {
+    open();
+    playButton();
+    const Object& eye = Camera::main()->object();
+    const auto heading = [&] { return glm::degrees(std::atan2(eye.forward().x, eye.forward().z)); };
+    const float before = heading();
+    const Vec3 ahead = maths::flat(eye.forward());
+    Vec3 last = baby().position();
+    float mostAside = 0;
+    engine::input_feed::key("up", true);
+    for (int frame = 0; frame < 150; ++frame) {
+        play("wait 0.02");
+        const Vec3 step = baby().position() - last;
+        last = baby().position();
+        if (glm::length(step) > 0.05f) mostAside = std::max(mostAside, 1 - glm::dot(glm::normalize(step), ahead));
+        ASSERT_NEAR(std::remainder(heading() - before, 360.0f), 0, 0.5f) << "frame " << frame;
+    }
+    engine::input_feed::key("up", false);
+    EXPECT_GT(glm::distance(baby().position(), map().startPoint->position()), 8.0f);
+    EXPECT_GT(mostAside, 0.5f) << "it never slid off the view's way";
+}
+
+}  // namespace
+}  // namespace funfair::babyhide
