@@ -352,11 +352,10 @@ TEST_F(BabyHide, AFrightMarkNeverStandsUnderTheClockOrTheCounterOrTheLevelsTitle
         SCOPED_TRACE(isInPlay ? "in play" : "before play");
         if (isInPlay) playButton();
         int shown = 0;
-        for (const float near : {1.4f, 2.0f, 2.8f}) {
+        // In play, a toy nearer than these would be within the baby's reach and caught.
+        for (const float near : isInPlay ? std::array{1.9f, 2.3f, 2.8f} : std::array{1.4f, 2.0f, 2.8f}) {
             for (const float across : {-1.2f, -0.9f, -0.6f, 0.0f, 0.6f, 0.9f, 1.2f}) {
                 SCOPED_TRACE(fmt::format("{} m off, {} m across", near, across));
-                // Straight ahead, in play, the baby's reach would catch it.
-                if (isInPlay && across == 0) continue;
                 baby().setPosition(map().startPoint->position());
                 game().playerManager->playerMovement->lookAngles = {0, 0, 0};
                 game().playerManager->playerMovement->rotateView(Vec3(0));
@@ -1292,9 +1291,12 @@ TEST_F(BabyHide, ASignSaysWhatItMeansAndTwoToysBehindShareOneBehindSign) {
     shown = shownSigns(*arrows);
     ASSERT_EQ(shown.size(), 2u);
     for (const std::size_t i : shown) EXPECT_EQ(words(i), "");
-    // Both behind, one a little to each side of straight behind, the right one nearer.
-    runners()[0]->object().setPosition(at - baby().forward() * 5.0f + baby().right() * 1.5f);
-    runners()[1]->object().setPosition(at - baby().forward() * 7.0f - baby().right() * 1.5f);
+    // Both behind, one a little to each side of straight behind, the right one nearer: in the room, out of the baby's
+    // reach, with the baby a few steps out from the wall behind it.
+    const Vec3 out = at + baby().forward() * 3.0f;
+    baby().setPosition(out);
+    runners()[0]->object().setPosition(out - baby().forward() * 2.5f + baby().right() * 1.5f);
+    runners()[1]->object().setPosition(out - baby().forward() * 3.5f - baby().right() * 1.5f);
     play("wait 0.1");
     shown = shownSigns(*arrows);
     ASSERT_EQ(shown.size(), 1u);
@@ -2323,7 +2325,8 @@ TEST_F(BabyHide, AFrightMarkKeepsClearOfTheCatchLine) {
     runner.speed = 0;
     runners()[1]->object().setPosition(baby().position() - baby().forward() * 6.0f);
     int shown = 0;
-    for (const float near : {1.6f, 2.0f, 2.5f, 3.0f, 3.5f}) {
+    // From just out of the baby's reach.
+    for (const float near : {1.9f, 2.2f, 2.5f, 3.0f, 3.5f}) {
         SCOPED_TRACE(fmt::format("{} m off", near));
         const Vec3 at = beforeTheBaby(near, 0.4f);
         runner.object().setPosition(at);
@@ -2391,6 +2394,35 @@ TEST_F(BabyHide, WalkingOnTheUpKeyAlongAWallAndRoundAToyBoxLeavesTheViewsHeading
     engine::input_feed::key("up", false);
     EXPECT_GT(glm::distance(baby().position(), map().startPoint->position()), 8.0f);
     EXPECT_GT(mostAside, 0.5f) << "it never slid off the view's way";
+}
+
+// A toy is caught by coming within the baby's arm's length, on any side: one that the baby walks past at a step to
+// its side, as big as the view's edge, is caught as surely as one walked straight into; one two strides off is not.
+TEST_F(BabyHide, AToyWalkedPastAtArmsLengthOnEitherSideIsCaught) {
+    struct Pass {
+        float across;
+        bool isCaught;
+    };
+    open();
+    playButton();
+    BabyMovement& movement = *game().playerManager->playerMovement;
+    const float startYaw = movement.lookAngles.y;
+    // The three toys of the nursery, caught one a pass, the last one past last.
+    for (const Pass pass : {Pass{3.2f, false}, Pass{0, true}, Pass{1.7f, true}, Pass{-1.7f, true}}) {
+        SCOPED_TRACE(fmt::format("{} to the right", pass.across));
+        baby().setPosition(map().startPoint->position());
+        movement.lookAngles = {0, startYaw, 0};
+        movement.rotateView(Vec3(0));
+        play("wait 0.05");
+        Runner& toy = oneToyStandingStill();
+        toy.viewReach = toy.scareReach = 0;
+        toy.object().setPosition(beforeTheBaby(3.5f, pass.across));
+        engine::input_feed::key("up", true);
+        play("wait 1");
+        engine::input_feed::key("up", false);
+        play("wait 0.5");
+        EXPECT_EQ(toy.isDead, pass.isCaught);
+    }
 }
 
 }  // namespace
