@@ -1930,8 +1930,8 @@ TEST_F(BabyHide, WithManyToysLeftAToyPeekingOverAHedgeStillBringsTheSignToTheNea
     EXPECT_EQ(arrows->pictures()[shown.front()]->sprite.get(), game().uiManager->faces[runners()[0]->variant()].get());
 }
 
-// Ten seconds left do not look like a minute left: from ten seconds down the clock's rim is red and the clock swells
-// at each second, and before then it looks as it always did.
+// Ten seconds left do not look like a minute left: from ten seconds down the clock is red all over and swells
+// at each second, light under its red digits in the last five, and before then it looks as it always did.
 TEST_F(BabyHide, TheClockLooksUrgentInTheLastTenSeconds) {
     open();
     playButton();
@@ -1952,6 +1952,14 @@ TEST_F(BabyHide, TheClockLooksUrgentInTheLastTenSeconds) {
     play("wait 0.4");
     EXPECT_NEAR(clock.localScale().x, 1, 0.01f) << "a swell at each second, not a lasting size";
     EXPECT_NE(ground.shape.outlineColour, calm.outlineColour);
+    // Its whole ground turns red, not only a rim; in the last seconds, with red digits, it turns light under them.
+    const Colour dark = ground.colour;
+    EXPECT_GT(dark.r, 0.8f);
+    EXPECT_LT(dark.g, 0.6f);
+    map().secondsLeft = 5;
+    play("wait 0.05");
+    EXPECT_GT(std::min({ground.colour.r, ground.colour.g, ground.colour.b}), 0.8f);
+    EXPECT_EQ(ground.colour.a, 1);
 }
 
 // The last seconds blink, and the time run out stays shown as 00:00 until the loss is told, not a blank pill.
