@@ -352,11 +352,10 @@ TEST_F(BabyHide, AFrightMarkNeverStandsUnderTheClockOrTheCounterOrTheLevelsTitle
         SCOPED_TRACE(isInPlay ? "in play" : "before play");
         if (isInPlay) playButton();
         int shown = 0;
-        for (const float near : {1.4f, 2.0f, 2.8f}) {
+        // In play, a toy nearer than these would be within the baby's reach and caught.
+        for (const float near : isInPlay ? std::array{1.9f, 2.3f, 2.8f} : std::array{1.4f, 2.0f, 2.8f}) {
             for (const float across : {-1.2f, -0.9f, -0.6f, 0.0f, 0.6f, 0.9f, 1.2f}) {
                 SCOPED_TRACE(fmt::format("{} m off, {} m across", near, across));
-                // Straight ahead, in play, the baby's reach would catch it.
-                if (isInPlay && across == 0) continue;
                 baby().setPosition(map().startPoint->position());
                 game().playerManager->playerMovement->lookAngles = {0, 0, 0};
                 game().playerManager->playerMovement->rotateView(Vec3(0));
@@ -1292,9 +1291,12 @@ TEST_F(BabyHide, ASignSaysWhatItMeansAndTwoToysBehindShareOneBehindSign) {
     shown = shownSigns(*arrows);
     ASSERT_EQ(shown.size(), 2u);
     for (const std::size_t i : shown) EXPECT_EQ(words(i), "");
-    // Both behind, one a little to each side of straight behind, the right one nearer.
-    runners()[0]->object().setPosition(at - baby().forward() * 5.0f + baby().right() * 1.5f);
-    runners()[1]->object().setPosition(at - baby().forward() * 7.0f - baby().right() * 1.5f);
+    // Both behind, one a little to each side of straight behind, the right one nearer: in the room, out of the baby's
+    // reach, with the baby a few steps out from the wall behind it.
+    const Vec3 out = at + baby().forward() * 3.0f;
+    baby().setPosition(out);
+    runners()[0]->object().setPosition(out - baby().forward() * 2.5f + baby().right() * 1.5f);
+    runners()[1]->object().setPosition(out - baby().forward() * 3.5f - baby().right() * 1.5f);
     play("wait 0.1");
     shown = shownSigns(*arrows);
     ASSERT_EQ(shown.size(), 1u);
@@ -1928,8 +1930,8 @@ TEST_F(BabyHide, WithManyToysLeftAToyPeekingOverAHedgeStillBringsTheSignToTheNea
     EXPECT_EQ(arrows->pictures()[shown.front()]->sprite.get(), game().uiManager->faces[runners()[0]->variant()].get());
 }
 
-// Ten seconds left do not look like a minute left: from ten seconds down the clock's rim is red and the clock swells
-// at each second, and before then it looks as it always did.
+// Ten seconds left do not look like a minute left: from ten seconds down the clock is red all over and swells
+// at each second, light under its red digits in the last five, and before then it looks as it always did.
 TEST_F(BabyHide, TheClockLooksUrgentInTheLastTenSeconds) {
     open();
     playButton();
@@ -1950,6 +1952,14 @@ TEST_F(BabyHide, TheClockLooksUrgentInTheLastTenSeconds) {
     play("wait 0.4");
     EXPECT_NEAR(clock.localScale().x, 1, 0.01f) << "a swell at each second, not a lasting size";
     EXPECT_NE(ground.shape.outlineColour, calm.outlineColour);
+    // Its whole ground turns red, not only a rim; in the last seconds, with red digits, it turns light under them.
+    const Colour dark = ground.colour;
+    EXPECT_GT(dark.r, 0.8f);
+    EXPECT_LT(dark.g, 0.6f);
+    map().secondsLeft = 5;
+    play("wait 0.05");
+    EXPECT_GT(std::min({ground.colour.r, ground.colour.g, ground.colour.b}), 0.8f);
+    EXPECT_EQ(ground.colour.a, 1);
 }
 
 // The last seconds blink, and the time run out stays shown as 00:00 until the loss is told, not a blank pill.
@@ -2323,7 +2333,8 @@ TEST_F(BabyHide, AFrightMarkKeepsClearOfTheCatchLine) {
     runner.speed = 0;
     runners()[1]->object().setPosition(baby().position() - baby().forward() * 6.0f);
     int shown = 0;
-    for (const float near : {1.6f, 2.0f, 2.5f, 3.0f, 3.5f}) {
+    // From just out of the baby's reach.
+    for (const float near : {1.9f, 2.2f, 2.5f, 3.0f, 3.5f}) {
         SCOPED_TRACE(fmt::format("{} m off", near));
         const Vec3 at = beforeTheBaby(near, 0.4f);
         runner.object().setPosition(at);
@@ -2360,6 +2371,66 @@ TEST_F(BabyHide, TheCatchLineKeepsClearOfTheFacesAndTheClock) {
     EXPECT_FALSE(at.overlaps(screens.timeText->object().parent()->get<ui::Box>()->screenRect()));
     for (const Ref<Object>& face : screens.skullRow->children())
         EXPECT_FALSE(at.overlaps(face->get<ui::Box>()->screenRect())) << face->name;
+}
+
+}  // namespace
+}  // namespace funfair::babyhide
+
+namespace funfair::babyhide {
+namespace {
+
+// Only a drag turns the view. Held on the arrow key alone, the stick walks the baby from the nursery's start into the
+// toy box ahead, round it and along the far wall, sliding two ways that are not the view's, and the view keeps its
+// heading throughout.
+TEST_F(BabyHide, WalkingOnTheUpKeyAlongAWallAndRoundAToyBoxLeavesTheViewsHeading) {
+    open();
+    playButton();
+    const Object& eye = Camera::main()->object();
+    const auto heading = [&] { return glm::degrees(std::atan2(eye.forward().x, eye.forward().z)); };
+    const float before = heading();
+    const Vec3 ahead = maths::flat(eye.forward());
+    Vec3 last = baby().position();
+    float mostAside = 0;
+    engine::input_feed::key("up", true);
+    for (int frame = 0; frame < 150; ++frame) {
+        play("wait 0.02");
+        const Vec3 step = baby().position() - last;
+        last = baby().position();
+        if (glm::length(step) > 0.05f) mostAside = std::max(mostAside, 1 - glm::dot(glm::normalize(step), ahead));
+        ASSERT_NEAR(std::remainder(heading() - before, 360.0f), 0, 0.5f) << "frame " << frame;
+    }
+    engine::input_feed::key("up", false);
+    EXPECT_GT(glm::distance(baby().position(), map().startPoint->position()), 8.0f);
+    EXPECT_GT(mostAside, 0.5f) << "it never slid off the view's way";
+}
+
+// A toy is caught by coming within the baby's arm's length, on any side: one that the baby walks past at a step to
+// its side, as big as the view's edge, is caught as surely as one walked straight into; one two strides off is not.
+TEST_F(BabyHide, AToyWalkedPastAtArmsLengthOnEitherSideIsCaught) {
+    struct Pass {
+        float across;
+        bool isCaught;
+    };
+    open();
+    playButton();
+    BabyMovement& movement = *game().playerManager->playerMovement;
+    const float startYaw = movement.lookAngles.y;
+    // The three toys of the nursery, caught one a pass, the last one past last.
+    for (const Pass pass : {Pass{3.2f, false}, Pass{0, true}, Pass{1.7f, true}, Pass{-1.7f, true}}) {
+        SCOPED_TRACE(fmt::format("{} to the right", pass.across));
+        baby().setPosition(map().startPoint->position());
+        movement.lookAngles = {0, startYaw, 0};
+        movement.rotateView(Vec3(0));
+        play("wait 0.05");
+        Runner& toy = oneToyStandingStill();
+        toy.viewReach = toy.scareReach = 0;
+        toy.object().setPosition(beforeTheBaby(3.5f, pass.across));
+        engine::input_feed::key("up", true);
+        play("wait 1");
+        engine::input_feed::key("up", false);
+        play("wait 0.5");
+        EXPECT_EQ(toy.isDead, pass.isCaught);
+    }
 }
 
 }  // namespace

@@ -64,8 +64,10 @@ constexpr float kWalkSpeed = 6;
 /// other game seen from its own eyes, so that a toy behind is faced in one stroke; a drag of a third of the view's span
 /// turned it no further than the view is wide, and a half turn took several strokes across the whole window.
 constexpr float kLookSpeed = 0.19f;
-/// Around the baby, what its trigger touches.
-constexpr float kTouchRadius = 1.05f;
+/// Around the baby, what its trigger touches: a toy that comes within arm's length on any side, as big as the view's
+/// edge when the baby runs past it, where a reach of little more than the body's own let toys that ran by at a step
+/// go free. The swipe, out to more than this, still lands in one that runs on away from it.
+constexpr float kTouchRadius = 1.35f;
 /// How near the baby's body lets a wall, a hedge or a bale come: the eye, a little behind its middle, then stays far
 /// enough off for cover to show as cover, not as a screen of one colour. A gap of one cell still lets it through.
 constexpr float kBodyRadius = 0.55f;

@@ -107,8 +107,11 @@ bool isInPlainSight(const Camera& eye, Vec3 middle);
 bool isInTheOpen(const Camera& eye, Vec3 middle);
 
 /// From this many seconds left, the clock's rim turns red and the clock swells at each second, so that ten seconds
-/// left do not look like a minute; in the last five it blinks red as well.
+/// left do not look like a minute, and its dark ground turns red all over, which a thin red rim on it did not do enough
+/// to be seen from the corner of the eye; in the last five, when its digits turn red and blink, the ground turns light,
+/// so that red digits stand out on it.
 constexpr int kUrgentSeconds = 10;
+constexpr int kLastSeconds = 5;
 constexpr float kUrgentRim = 8;
 constexpr float kUrgentSwell = 0.18f;
 constexpr float kUrgentSwellSeconds = 0.35f;
@@ -122,6 +125,7 @@ private:
     void onFirstFrame() override {
         calmRim_ = ground->shape.outline;
         calmRimColour_ = ground->shape.outlineColour;
+        calmGround_ = ground->colour;
     }
     void onLateFrame() override {
         const GameController* game = GameController::instance.get();
@@ -130,6 +134,7 @@ private:
         const bool isUrgent = map && left <= kUrgentSeconds && (LevelLife::instance->isPlaying() || left <= 0);
         ground->shape.outline = isUrgent ? kUrgentRim : calmRim_;
         ground->shape.outlineColour = isUrgent ? palette::coral : calmRimColour_;
+        ground->colour = !isUrgent ? calmGround_ : left <= kLastSeconds ? palette::white : palette::coral;
         if (isUrgent && left != shownSeconds_ && left > 0) swell_ = 1;
         shownSeconds_ = left;
         swell_ = std::max(0.0f, swell_ - Time::unscaledDelta() / kUrgentSwellSeconds);
@@ -138,6 +143,7 @@ private:
 
     float calmRim_ = 0;
     Colour calmRimColour_;
+    Colour calmGround_;
     int shownSeconds_ = -1;
     float swell_ = 0;
 };
