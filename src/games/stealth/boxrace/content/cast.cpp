@@ -39,6 +39,8 @@ const std::vector<Colour> kFurs{palette::violet, palette::sun, palette::pink, pa
 constexpr const char* kNames[] = {"Pip", "Momo", "Bix",  "Lulu", "Taro", "Nell", "Ozzy",
                                   "Fig", "Juno", "Kiki", "Remy", "Suki", "Bo",   "Ziggy"};
 
+/// How far out in front of the player's middle the point on its ring stands: just beyond the ring.
+constexpr float kPointerOut = 0.6f;
 /// A "?" in the xy plane, facing +z; `thickness` is added to its stroke, as for an outline drawn behind another. It
 /// reads as seen from in front, from +z looking back, where -x is on the right: its hook bends that way.
 void questionMark(kit::Model& m, Vec3 at, Vec3 turn, Colour colour, float thickness = 0, float fineness = 1) {
@@ -296,6 +298,14 @@ Player& addPlayer(Object& root, GameManager& game) {
     figure.movesBy("speed");
     figure.addStates({{"Die", clips::death()}});
     player.animator = figure.animator();
+    // A point on the front of the ring at its feet, turning with the player: which way it faces, and so that the stick
+    // walks it the way the view looks, not the way it faces, reads at its feet.
+    if (const Ref<Object> ring = figure.object().findBelow("Marker")) {
+        const MeshPtr pointer = kit::model("boxrace ring pointer", [](kit::Model& m) {
+            m.extrusion({{-0.28f, 0}, {0.28f, 0}, {0, 0.42f}}, 0.03f, palette::white).turned(-90, 0, 0).glowing();
+        });
+        kit::place(*ring, "Facing", pointer, {.at = {0, 0.03f, kPointerOut}});
+    }
     // Small on the screen, behind it.
     figure.renderer().finest = Detail::Medium;
     // Lifted a little above the light of the room, so that its coral stands out on every floor: under the night-light's

@@ -817,7 +817,7 @@ Hud& addScreens(GameManager& game) {
                                 .handPlace = ui::bottomLeft(kStickRest),
                                 .stripTextSize = kit::kSmallText};
     const Ref<Object> hint =
-        kit::hint(hud, "DRAG TO WALK, TOUCH A ? BOX, CARRY IT TO THE GREEN AREA", roam).object().parent();
+        kit::hint(hud, "DRAG TO WALK AS THE VIEW LOOKS, CARRY A ? BOX TO THE GREEN AREA", roam).object().parent();
     hint->setActive(false);
 
     addSupportItem(hud, screens, game);
