@@ -823,6 +823,19 @@ TEST_P(BoxRaceOnScreen, ARingRoundTheBossNearStandsOverTheHudAndTheStickThatCove
         EXPECT_TRUE(isRound(ring)) << piece->object().name;
     }
     EXPECT_GE(tried, 2);
+    // Under the minimap's key, whose words a ring crossed, and the minimap, which fade over the boss, none.
+    game().cameraHandle->lookAngle = -35;
+    int under = 0;
+    for (const Ref<Object>& piece : {game().miniMapCamera->key, game().miniMapCamera->playerDot->parent()}) {
+        const Rect shown = piece->get<ui::Box>()->screenRect();
+        for (const Vec2& point : {shown.centre(), Vec2(shown.centre().x, shown.min.y + 10)}) {
+            bossUnder(point);
+            if (maths::flatDistance(boss.position(), game().player->object().position()) >= Hud::kDangerReach) continue;
+            ++under;
+            EXPECT_FALSE(ring.isActiveInTree() && ring.get<ui::Box>()->screenRect().overlaps(shown)) << piece->name;
+        }
+    }
+    EXPECT_GE(under, 1);
     boss.setPosition(game().player->object().position() + Vec3(0, 0, 40));
     play("wait 0.05");
     EXPECT_FALSE(ring.isActiveInTree()) << "a ring round the boss far off";

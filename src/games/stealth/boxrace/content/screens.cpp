@@ -622,6 +622,8 @@ void addGuides(GameManager& game, ui::Parent hud, const Hud& screens, const Mini
     auto& bossRing = ui::box(hud, "BossOutline", ui::fill()).object().add<CoveredRings>();
     bossRing.camera = camera;
     bossRing.pieces = covering;
+    // Never over the minimap or its key, whose words it crossed: they fade over the boss, and show it so.
+    bossRing.keepsOff = {minimap.playerDot->parent()->get<ui::Box>(), minimap.key->get<ui::Box>()};
     bossRing.makeRing = [](ui::Parent parent) -> ui::Box& { return rimmedRing(parent, palette::coral); };
     bossRing.figures = [game = Ref<GameManager>(game)] {
         const LevelManager* level = LevelManager::instance.get();
