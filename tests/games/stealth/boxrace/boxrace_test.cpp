@@ -878,6 +878,9 @@ TEST_P(BoxRaceOnScreen, ARingRoundABoxNearStandsOverTheHudAndTheStickThatCoverIt
         EXPECT_TRUE(rings.children().front()->get<ui::Box>()->screenRect().contains(middle)) << piece->object().name;
         EXPECT_TRUE(isRound(*rings.children().front())) << piece->object().name;
     }
+    // Under HIDE's side at the screen's edge, which would cut the ring: it read as a stray piece over the button.
+    boxUnder({Screen::size().x - 8, game().inputHandle->hideButton->box().screenRect().centre().y});
+    EXPECT_EQ(ringsShown(), 0) << "a ring cut by the screen's edge";
     // Under the clock or the minimap, as a view tipped steeply down shows a box near by, there is none: its gold was
     // drawn over the time and the map.
     const Vec3 player = game().player->object().position();

@@ -195,6 +195,8 @@ public:
     std::vector<Ref<ui::Box>> pieces;
     /// What they never stand over: a figure whose ring would cover one of these gets none.
     std::vector<Ref<ui::Box>> keepsOff;
+    /// A figure whose ring the screen's edge would cut gets none: cut, it read as a stray piece over the buttons.
+    bool isWholeOnScreen = false;
 
 private:
     static constexpr float kMargin = 14;
@@ -209,6 +211,12 @@ private:
             const std::optional<Rect> drawn = onScreen(figure);
             if (!drawn || std::ranges::none_of(shown, [&](const Rect& piece) { return piece.overlaps(*drawn); }) ||
                 std::ranges::any_of(kept, [&](const Rect& piece) { return piece.overlaps(*drawn); })) {
+                continue;
+            }
+            const Vec2 half(std::max(drawn->size().x, drawn->size().y) / 2);
+            const Rect screen{Vec2(0), Screen::size()};
+            if (isWholeOnScreen &&
+                !(screen.contains(drawn->centre() - half) && screen.contains(drawn->centre() + half))) {
                 continue;
             }
             ui::Box& ring = ringAt(used++);
@@ -652,6 +660,7 @@ void addGuides(GameManager& game, ui::Parent hud, const Hud& screens, const Mini
                          minimap.key->get<ui::Box>(),        screens.dangerMark->get<ui::Box>()};
     if (ShellUi* shell = ShellUi::instance.get(); shell && shell->homeButton)
         boxRings.keepsOff.push_back(shell->homeButton->box());
+    boxRings.isWholeOnScreen = true;
     boxRings.makeRing = [](ui::Parent parent) -> ui::Box& { return rimmedRing(parent, palette::sun); };
     boxRings.figures = [game = Ref<GameManager>(game)] {
         std::vector<Standing> boxes;
