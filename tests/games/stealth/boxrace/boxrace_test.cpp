@@ -1,5 +1,6 @@
 #include "engine/animation/clip_player.h"
 #include "engine/core/screen.h"
+#include "engine/input/input.h"
 #include "engine/navigation/navigation.h"
 #include "engine/physics/physics.h"
 #include "engine/render/mesh_renderer.h"
@@ -822,6 +823,19 @@ TEST_P(BoxRaceOnScreen, ARingRoundTheBossNearStandsOverTheHudAndTheStickThatCove
         EXPECT_TRUE(isRound(ring)) << piece->object().name;
     }
     EXPECT_GE(tried, 2);
+    // Under the minimap's key, whose words a ring crossed, and the minimap, which fade over the boss, none.
+    game().cameraHandle->lookAngle = -35;
+    int under = 0;
+    for (const Ref<Object>& piece : {game().miniMapCamera->key, game().miniMapCamera->playerDot->parent()}) {
+        const Rect shown = piece->get<ui::Box>()->screenRect();
+        for (const Vec2& point : {shown.centre(), Vec2(shown.centre().x, shown.min.y + 10)}) {
+            bossUnder(point);
+            if (maths::flatDistance(boss.position(), game().player->object().position()) >= Hud::kDangerReach) continue;
+            ++under;
+            EXPECT_FALSE(ring.isActiveInTree() && ring.get<ui::Box>()->screenRect().overlaps(shown)) << piece->name;
+        }
+    }
+    EXPECT_GE(under, 1);
     boss.setPosition(game().player->object().position() + Vec3(0, 0, 40));
     play("wait 0.05");
     EXPECT_FALSE(ring.isActiveInTree()) << "a ring round the boss far off";
@@ -864,6 +878,9 @@ TEST_P(BoxRaceOnScreen, ARingRoundABoxNearStandsOverTheHudAndTheStickThatCoverIt
         EXPECT_TRUE(rings.children().front()->get<ui::Box>()->screenRect().contains(middle)) << piece->object().name;
         EXPECT_TRUE(isRound(*rings.children().front())) << piece->object().name;
     }
+    // Under HIDE's side at the screen's edge, which would cut the ring: it read as a stray piece over the button.
+    boxUnder({Screen::size().x - 8, game().inputHandle->hideButton->box().screenRect().centre().y});
+    EXPECT_EQ(ringsShown(), 0) << "a ring cut by the screen's edge";
     // Under the clock or the minimap, as a view tipped steeply down shows a box near by, there is none: its gold was
     // drawn over the time and the map.
     const Vec3 player = game().player->object().position();
@@ -3361,6 +3378,80 @@ TEST_P(EveryMap, TheBossPatrolsClearOfTheGreenArea) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BoxRace, EveryMap, testing::Values(1, 2, 3));
+
+}  // namespace
+}  // namespace funfair::boxrace
+
+namespace funfair::boxrace {
+namespace {
+
+// A newcomer felt the view turn as they walked: walking on the arrow keys, this way and that, leaves the view's yaw
+// where it was, and the point on the ring at the player's feet shows the way that the player faces, which is the walk.
+TEST_F(BoxRace, WalkingOnTheKeysLeavesTheViewStillAndThePointOnTheRingShowsTheWayThePlayerFaces) {
+    open(1);
+    leaveThePlayerAlone();
+    CameraRig& view = *game().cameraHandle;
+    const Player& player = *game().player;
+    const float heading = view.lookAngle;
+    const float seen = maths::yawOf(view.mainCamera->forward());
+    const Ref<Object> pointer = player.object().findBelow("Facing");
+    ASSERT_TRUE(pointer);
+    for (const auto& [key, way] : {std::pair{"right", axis::right}, std::pair{"up", axis::forward},
+                                   std::pair{"left", -axis::right}, std::pair{"down", -axis::forward}}) {
+        input_feed::key(key, true);
+        for (int frame = 0; frame < 20; ++frame) play("wait 0.03");
+        EXPECT_TRUE(player.isRunning) << key;
+        const Vec3 walkedTo = view.object().rotation() * way;
+        const Vec3 pointsTo = maths::normalised(maths::flat(pointer->position() - player.object().position()));
+        EXPECT_GT(glm::dot(pointsTo, walkedTo), 0.9f) << key;
+        input_feed::key(key, false);
+        play("wait 0.1");
+        EXPECT_FLOAT_EQ(view.lookAngle, heading) << key;
+        EXPECT_NEAR(std::remainder(maths::yawOf(view.mainCamera->forward()) - seen, 360.0f), 0, 0.01f) << key;
+    }
+}
+
+// At the doorway by its start the boss stood between the camera and the player, who vanished behind it: while it
+// stands there it fades, and it is whole again once out of the way.
+TEST_F(BoxRace, TheBossFadesWhileItStandsBetweenTheCameraAndThePlayer) {
+    open(1, false);
+    sendBotsAway();
+    Object& boss = level().currentBoss->object();
+    const Ref<MeshRenderer> body = boss.getInChildren<MeshRenderer>();
+    ASSERT_TRUE(body);
+    const Vec3 at = game().player->object().position();
+    const Vec3 towardsCamera = maths::normalised(maths::flat(game().cameraHandle->mainCamera->position() - at));
+    boss.setPosition(Vec3(at.x, 0, at.z) + towardsCamera * 2.0f);
+    play("wait 0.5");
+    EXPECT_LT(body->tint.a, 0.5f) << "in the way";
+    EXPECT_GT(body->tint.a, 0.2f) << "still seen";
+    boss.setPosition(Vec3(at.x, 0, at.z) - towardsCamera * 8.0f);
+    play("wait 0.5");
+    EXPECT_FLOAT_EQ(body->tint.a, 1) << "out of the way";
+}
+
+// A newcomer read that a friend was killed and saw nothing of it: where it fell shows on the minimap as the news
+// says so, a while, and then goes.
+TEST_F(BoxRace, AFriendThatFallsIsMarkedOnTheMinimapWhereItFellAsTheNewsSaysSo) {
+    open(1);
+    const Ref<Bot> bot = level().livingBots.front();
+    const Ref<Object> mark = bot->object().findBelow("FallMark");
+    ASSERT_TRUE(mark);
+    EXPECT_FALSE(mark->isActiveInTree()) << "before";
+    const auto told = [&] {
+        return std::ranges::any_of(hud().notificationColumn->children(), [&](const Ref<Object>& line) {
+            const Ref<ui::Label> label = line->getInChildren<ui::Label>();
+            return line->isActive() && label && label->text == bot->botName + " was killed";
+        });
+    };
+    bot->die();
+    while (!told()) play("wait 0.05");
+    EXPECT_TRUE(mark->isActiveInTree());
+    EXPECT_EQ(mark->layer(), Layer(kMiniMapLayer)) << "drawn on the minimap alone";
+    EXPECT_LT(maths::flatDistance(mark->position(), bot->object().position()), 0.5f);
+    play("wait 5");
+    EXPECT_FALSE(mark->isActiveInTree()) << "gone after a while";
+}
 
 }  // namespace
 }  // namespace funfair::boxrace

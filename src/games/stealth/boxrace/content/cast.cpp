@@ -39,6 +39,8 @@ const std::vector<Colour> kFurs{palette::violet, palette::sun, palette::pink, pa
 constexpr const char* kNames[] = {"Pip", "Momo", "Bix",  "Lulu", "Taro", "Nell", "Ozzy",
                                   "Fig", "Juno", "Kiki", "Remy", "Suki", "Bo",   "Ziggy"};
 
+/// How far out in front of the player's middle the point on its ring stands: just beyond the ring.
+constexpr float kPointerOut = 0.6f;
 /// A "?" in the xy plane, facing +z; `thickness` is added to its stroke, as for an outline drawn behind another. It
 /// reads as seen from in front, from +z looking back, where -x is on the right: its hook bends that way.
 void questionMark(kit::Model& m, Vec3 at, Vec3 turn, Colour colour, float thickness = 0, float fineness = 1) {
@@ -164,6 +166,94 @@ private:
     }
 };
 
+MeshPtr fallMark() {
+    return kit::model("boxrace fall mark", [](kit::Model& m) {
+        // Coral, as the boss that felled it, rimmed in white so that it reads on the map's dark floor.
+        m.torus(3, 0.6f, palette::white).dyed().at(0, 0.5f, 0);
+        m.torus(3, 0.85f, palette::white).at(0, -0.5f, 0);
+    });
+}
+
+/// Shows the mark of where a friend fell for a few seconds from its fall, swelling as it goes, then takes it away;
+/// it goes with the body too.
+class FallMarkTimer : public Component {
+public:
+    Ref<Object> mark;
+    static constexpr float kSeconds = 4;
+    static constexpr float kPulseSeconds = 0.8f;
+
+private:
+    void onEnable() override {
+        shownFor_ = 0;
+        if (mark) mark->setActive(true);
+    }
+    void onDisable() override {
+        if (mark) mark->setActive(false);
+    }
+    void onFrame() override {
+        if (!mark || !mark->isActive()) return;
+        shownFor_ += Time::delta();
+        const float pulse = std::fmod(shownFor_, kPulseSeconds) / kPulseSeconds;
+        mark->setLocalScale(Vec3(1 + pulse));
+        if (shownFor_ >= kSeconds) mark->setActive(false);
+    }
+    float shownFor_ = 0;
+};
+
+/// Between the camera and the player, as in a doorway that the boss comes through, the boss fades so that the
+/// player still shows through it, yet enough of it stays to be seen coming; out of the way it is whole again. Its
+/// figure is taken as the upright body that it is: what its renderer reckons it may reach as it moves is far wider.
+class FadesOverThePlayer : public Component {
+public:
+    /// The boss's looks, one of them shown.
+    std::vector<Ref<Object>> figures;
+
+    /// How much of the boss still shows while it is in the way, and how fast it fades, of alpha a second.
+    static constexpr float kFadedAlpha = 0.35f;
+    static constexpr float kFadeRate = 5;
+    /// The body that counts: how far out from its middle, and how tall, from its feet.
+    static constexpr float kReach = 1.1f;
+    static constexpr float kHeight = 3.6f;
+    /// The points of the player that must show, from its position: its feet's walking height is 2.5 below.
+    static constexpr std::array<float, 2> kPlayerPoints{-1.5f, -0.6f};
+
+private:
+    void onLateFrame() override {
+        const float wanted = isInTheWay() ? kFadedAlpha : 1.0f;
+        if (shown_ == wanted) return;
+        const float step = kFadeRate * Time::delta();
+        shown_ = shown_ < wanted ? std::min(shown_ + step, wanted) : std::max(shown_ - step, wanted);
+        for (const Ref<Object>& figure : figures) {
+            for (const Ref<MeshRenderer>& part : figure->getAllInChildren<MeshRenderer>(Search::IncludeInactive)) {
+                part->tint.a = shown_;
+            }
+        }
+    }
+
+    bool isInTheWay() const {
+        const GameManager* game = GameManager::instance.get();
+        const Player* player = Player::instance.get();
+        if (!game || !player || !game->cameraHandle || !game->cameraHandle->mainCamera) return false;
+        const Vec3 eye = game->cameraHandle->mainCamera->position();
+        const Vec3 feet = object().position();
+        constexpr int kSteps = 24;
+        for (const float height : kPlayerPoints) {
+            const Vec3 end = player->object().position() + Vec3(0, height, 0);
+            // Along the line of sight, short of the player itself, whether it passes through the body.
+            for (int step = 1; step < kSteps; ++step) {
+                const Vec3 at = glm::mix(eye, end, static_cast<float>(step) / kSteps);
+                if (at.y >= feet.y && at.y <= feet.y + kHeight && maths::flatDistance(at, feet) < kReach &&
+                    maths::flatDistance(end, feet) > kReach) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
+
+    float shown_ = 1;
+};
+
 void buildBot(Object& root) {
     root.name = "Bot";
     root.tag = "Bot";
@@ -189,6 +279,13 @@ void buildBot(Object& root) {
     // The rules tip the corpse over by 70 degrees about x: the pile under it is tipped back, to lie flat.
     bot.deadBody = root.addChild("Corpse");
     kit::place(*bot.deadBody, "Stuffing", plushPile(), {.turn = {-70, 0, 0}});
+    // Where it fell, on the minimap as the news says so: a ring that swells and fades there a while, for a friend
+    // that falls out of sight of the view.
+    // Beside the body, which lies tipped over, so that the ring lies flat under the minimap's camera.
+    Object& fall = kit::place(root, "FallMark", fallMark(), {.at = {0, 31, 0}}, palette::coral);
+    fall.setLayer(Layer(kMiniMapLayer));
+    fall.setActive(false);
+    bot.deadBody->add<FallMarkTimer>().mark = fall;
     bot.deadBody->setActive(false);
     bot.deathEffect = kit::effect(root, effects::stars, {.at = {0, 1.2f, 0}, .scale = 1.6f});
     bot.audioSource = kit::sound(root, "running", {.volume = 0.3f, .loop = true});
@@ -203,6 +300,7 @@ void buildBoss(Object& root, float viewRadius) {
     root.name = "Boss";
     root.tag = "Enemy";
     auto& boss = root.add<Boss>();
+    auto& fades = root.add<FadesOverThePlayer>();
     boss.agent = root.add<NavAgent>({.speed = Boss::kPatrolSpeed, .radius = 1});
     boss.characterController = root.add<CharacterController>({.radius = 1, .height = 3.6f});
     boss.groundLayer = LayerMask{Layer(kGroundLayer)};
@@ -214,6 +312,7 @@ void buildBoss(Object& root, float viewRadius) {
         figure.animator().addState("Attack", clips::slam()).thenReturn();
         figure.animator().addState("ComboAttack", clips::punch(1)).looping();
         boss.boss.emplace_back(figure.animator());
+        fades.figures.push_back(figure.object());
     }
     boss.audioSource = kit::sound(root, "roar");
     boss.rainbowSound = kit::audioClip("laugh");
@@ -296,6 +395,14 @@ Player& addPlayer(Object& root, GameManager& game) {
     figure.movesBy("speed");
     figure.addStates({{"Die", clips::death()}});
     player.animator = figure.animator();
+    // A point on the front of the ring at its feet, turning with the player: which way it faces, and so that the stick
+    // walks it the way the view looks, not the way it faces, reads at its feet.
+    if (const Ref<Object> ring = figure.object().findBelow("Marker")) {
+        const MeshPtr pointer = kit::model("boxrace ring pointer", [](kit::Model& m) {
+            m.extrusion({{-0.28f, 0}, {0.28f, 0}, {0, 0.42f}}, 0.03f, palette::white).turned(-90, 0, 0).glowing();
+        });
+        kit::place(*ring, "Facing", pointer, {.at = {0, 0.03f, kPointerOut}});
+    }
     // Small on the screen, behind it.
     figure.renderer().finest = Detail::Medium;
     // Lifted a little above the light of the room, so that its coral stands out on every floor: under the night-light's

@@ -45,6 +45,8 @@ constexpr float kDoorMatDepth = 3.2f;
 constexpr Colour kDoorBlue = palette::blue.mixed(palette::sky, 0.3f);
 /// How much wider a doorway is drawn on the minimap than it is.
 constexpr float kPlanDoorWidening = 1.6f;
+/// How much thicker the minimap draws a wall than it stands.
+constexpr float kPlanWallThickening = 1.8f;
 /// A wardrobe to hide in, open at the front.
 const Vec3 kWardrobe(3.2f, 3.4f, 2.2f);
 /// Out from its open side.
@@ -513,15 +515,22 @@ void addWallColliders(Object& walls, const Plan& plan) {
 void addPlan(Object& root, const Plan& plan, int number) {
     const MeshPtr mesh = kit::model(fmt::format("boxrace plan {}", number), [&plan](kit::Model& m) {
         m.block({kFloorSize, 0.1f, kFloorSize}, palette::ink.lighter(0.15f), 0);
+        // Thicker than they stand, so that in the minimap's corner each wall and the gap in it read at a glance.
+        const auto thickened = [](Vec2 size) {
+            return size.x >= size.y ? Vec2(size.x, size.y * kPlanWallThickening)
+                                    : Vec2(size.x * kPlanWallThickening, size.y);
+        };
         for (const auto& [at, size] : plan.walls) {
-            m.block({size.x, 0.2f, size.y}, palette::cream, 0).at(at.x, 0.1f, at.z);
+            const Vec2 drawn = thickened({size.x, size.y});
+            m.block({drawn.x, 0.2f, drawn.y}, palette::cream, 0).at(at.x, 0.1f, at.z);
         }
         // A doorway, from that high a thin gap between the walls, is drawn wider, in the floor's colour over the
         // walls' ends: plainly an opening. The map keeps no other mark for it, so that the key's marks stay its own.
         for (const auto& [at, size] : plan.doors) {
             const bool isAlongX = size.x >= size.y;
-            const Vec2 gap = isAlongX ? Vec2(size.x + kPlanDoorWidening, size.y + 0.2f)
-                                      : Vec2(size.x + 0.2f, size.y + kPlanDoorWidening);
+            const Vec2 across = thickened({size.x, size.y});
+            const Vec2 gap = isAlongX ? Vec2(size.x + kPlanDoorWidening, across.y + 0.2f)
+                                      : Vec2(across.x + 0.2f, size.y + kPlanDoorWidening);
             m.block({gap.x, 0.3f, gap.y}, palette::ink.lighter(0.15f), 0).at(at.x, 0.1f, at.z);
         }
     });

@@ -141,10 +141,11 @@ Colour bossArrowAt(Vec2 uv) {
     return kit::style::rimmedShape(palette::ink, palette::coral, std::max(head, shaft), kRim, kBlur);
 }
 
-/// The view's fan on the minimap, from its middle up: as wide as the view, light, and fading out from the player.
+/// The view's fan on the minimap, from its middle up: as wide as the view, faint, so that the walls under it still
+/// read, and fading out from the player.
 Colour viewFanAt(Vec2 uv) {
     constexpr float kHalfWidth = 40;
-    constexpr float kMost = 0.75f;
+    constexpr float kMost = 0.4f;
     const Vec2 from = uv * 2.0f - Vec2(1);
     const float out = glm::length(from);
     const float off = glm::degrees(std::atan2(std::abs(from.x), from.y));
@@ -195,6 +196,8 @@ public:
     std::vector<Ref<ui::Box>> pieces;
     /// What they never stand over: a figure whose ring would cover one of these gets none.
     std::vector<Ref<ui::Box>> keepsOff;
+    /// A figure whose ring the screen's edge would cut gets none: cut, it read as a stray piece over the buttons.
+    bool isWholeOnScreen = false;
 
 private:
     static constexpr float kMargin = 14;
@@ -209,6 +212,12 @@ private:
             const std::optional<Rect> drawn = onScreen(figure);
             if (!drawn || std::ranges::none_of(shown, [&](const Rect& piece) { return piece.overlaps(*drawn); }) ||
                 std::ranges::any_of(kept, [&](const Rect& piece) { return piece.overlaps(*drawn); })) {
+                continue;
+            }
+            const Vec2 half(std::max(drawn->size().x, drawn->size().y) / 2);
+            const Rect screen{Vec2(0), Screen::size()};
+            if (isWholeOnScreen &&
+                !(screen.contains(drawn->centre() - half) && screen.contains(drawn->centre() + half))) {
                 continue;
             }
             ui::Box& ring = ringAt(used++);
@@ -622,6 +631,8 @@ void addGuides(GameManager& game, ui::Parent hud, const Hud& screens, const Mini
     auto& bossRing = ui::box(hud, "BossOutline", ui::fill()).object().add<CoveredRings>();
     bossRing.camera = camera;
     bossRing.pieces = covering;
+    // Never over the minimap or its key, whose words it crossed: they fade over the boss, and show it so.
+    bossRing.keepsOff = {minimap.playerDot->parent()->get<ui::Box>(), minimap.key->get<ui::Box>()};
     bossRing.makeRing = [](ui::Parent parent) -> ui::Box& { return rimmedRing(parent, palette::coral); };
     bossRing.figures = [game = Ref<GameManager>(game)] {
         const LevelManager* level = LevelManager::instance.get();
@@ -650,6 +661,7 @@ void addGuides(GameManager& game, ui::Parent hud, const Hud& screens, const Mini
                          minimap.key->get<ui::Box>(),        screens.dangerMark->get<ui::Box>()};
     if (ShellUi* shell = ShellUi::instance.get(); shell && shell->homeButton)
         boxRings.keepsOff.push_back(shell->homeButton->box());
+    boxRings.isWholeOnScreen = true;
     boxRings.makeRing = [](ui::Parent parent) -> ui::Box& { return rimmedRing(parent, palette::sun); };
     boxRings.figures = [game = Ref<GameManager>(game)] {
         std::vector<Standing> boxes;
@@ -817,7 +829,7 @@ Hud& addScreens(GameManager& game) {
                                 .handPlace = ui::bottomLeft(kStickRest),
                                 .stripTextSize = kit::kSmallText};
     const Ref<Object> hint =
-        kit::hint(hud, "DRAG TO WALK, TOUCH A ? BOX, CARRY IT TO THE GREEN AREA", roam).object().parent();
+        kit::hint(hud, "DRAG TO WALK AS THE VIEW LOOKS, CARRY A ? BOX TO THE GREEN AREA", roam).object().parent();
     hint->setActive(false);
 
     addSupportItem(hud, screens, game);
