@@ -427,6 +427,35 @@ TEST_F(PropHide, AFoundToyGetsItsMomentWhereItStood) {
     EXPECT_GT(glm::distance(found->object().position(), spot), 0.5f);
 }
 
+// A newcomer saw FOUND! cut off at the screen's right edge where the dino found a toy beyond it.
+TEST_F(PropHide, FoundIsWholeOnTheScreenForAToyAtItsEdge) {
+    open(kNormal);
+    startHiding();
+    play("tap end_hide; wait 0.5");
+    InGameScreen& screen = inGame();
+    const Camera& camera = *Camera::main();
+    const Vec3 across = camera.object().rotation() * axis::right;
+    for (const float side : {1.0f, -1.0f}) {
+        // A spot on the floor just beyond the edge of the picture, on the one side and then the other.
+        Vec3 spot = player().object().position();
+        for (int step = 0; step < 400; ++step) {
+            const float x = camera.worldToViewport(spot + Vec3(0, InGameScreen::kFoundMarkHeight, 0)).x;
+            if (side > 0 ? x > 1.02f : x < -0.02f) break;
+            spot += across * (0.1f * side);
+        }
+        screen.markFound(spot);
+        for (const char* when : {"wait 0.05", "wait 0.5"}) {
+            play(when);
+            ASSERT_TRUE(screen.foundMark->object().isActiveInTree());
+            const Rect plate = screen.foundPlate->screenRect();
+            EXPECT_GE(plate.min.x, 0) << side << ", " << when;
+            EXPECT_LE(plate.max.x, Screen::size().x) << side << ", " << when;
+            EXPECT_GE(plate.min.y, 0) << side << ", " << when;
+            EXPECT_LE(plate.max.y, Screen::size().y) << side << ", " << when;
+        }
+    }
+}
+
 // A newcomer followed the hint's hand, which roamed about the bedroom, rather than the line to the pool; a later one
 // saw it drag over the YOU tag, away from the stick that walks.
 TEST_F(PropHide, TheFirstHandDragsTheStickTheWayOfTheLine) {
