@@ -1794,6 +1794,55 @@ TEST_F(PropHide, APlayerInTheLessonsPoolIsToldItIsTheRightPlace) {
     EXPECT_EQ(reminder->line->text, fmt::format("GOOD SPOT: {}!", inGame().zoneName(water->zoneState)));
 }
 
+// A newcomer let go on the pool's rim and was told NOT HERE!, then leapt on into the pool and was told GOOD SPOT.
+TEST_F(PropHide, ALetGoOnThePoolsRimIsJudgedWhereTheToyLands) {
+    open(kSecondTutorial);
+    startHiding();
+    const Ref<ZoneCollider> water = pool();
+    ASSERT_TRUE(water);
+    const auto reminder = inGame().reminder->get<ItemReminder>();
+    const std::string name = inGame().zoneName(water->zoneState);
+    // A walk, so that a stop outside the place would be NOT HERE!, and the stick let go on the jump into the pool.
+    play("press 0 540 500; wait 0.3");
+    standOnTheWaterJump();
+    play("wait 0.05; release 0");
+    bool leapt = false;
+    for (int step = 0; step < 40; ++step) {
+        play("wait 0.05");
+        leapt = leapt || player().isOnJump;
+        EXPECT_NE(reminder->line->text, fmt::format("NOT HERE! GO TO THE {}", name)) << step;
+    }
+    EXPECT_TRUE(leapt);
+    EXPECT_EQ(reminder->line->text, fmt::format("GOOD SPOT: {}!", name));
+}
+
+// A newcomer at the first lesson's pool saw its hand on their own toy, standing on the rim where the glove was.
+TEST_F(PropHide, TheFirstLessonsHandAtThePoolKeepsOffThePlayer) {
+    open(kFirstTutorial);
+    startHiding();
+    const Vec3 middle = game().levelController->itemMap->tutorialLine->lineTarget->position();
+    const Vec3 from = player().object().position();
+    // On the near rim, a little to the side, from where the player comes: the toy then leaps into the water.
+    const Vec3 towards = glm::normalize(Vec3(from.x - middle.x, 0, from.z - middle.z));
+    const Vec3 way = glm::angleAxis(glm::radians(15.0f), axis::up) * towards;
+    player().object().setPosition(Vec3(middle.x, from.y, middle.z) + way * 5.6f);
+    int watched = 0;
+    for (int step = 0; step < 40 && !game().hasHideEnded(); ++step) {
+        play("wait 0.05");
+        const Ref<Object> hand = inGame().tapHand;
+        if (!hand->isActiveInTree()) continue;
+        const Camera& camera = *Camera::main();
+        const Vec3 feet = camera.worldToScreen(player().object().position());
+        const Vec3 head = camera.worldToScreen(player().object().position() + Vec3(0, 1.5f, 0));
+        const float half = (head.y - feet.y) * 0.4f;
+        const Rect body{{feet.x - half, feet.y}, {feet.x + half, head.y}};
+        ASSERT_TRUE(shownRect(*hand));
+        EXPECT_FALSE(shownRect(*hand)->overlaps(body)) << step;
+        ++watched;
+    }
+    EXPECT_GT(watched, 2);
+}
+
 // A newcomer lost in the close view of the hide saw nothing of where the pool was.
 TEST_P(Rooms, PointTheWayToTheHidingPlaceWhileTheViewDoesNotShowIt) {
     open(GetParam());
