@@ -1794,6 +1794,24 @@ TEST_F(PropHide, APlayerInTheLessonsPoolIsToldItIsTheRightPlace) {
     EXPECT_EQ(reminder->line->text, fmt::format("GOOD SPOT: {}!", inGame().zoneName(water->zoneState)));
 }
 
+// A newcomer could not read the names of the back row of signs over the room at the start, a third of the front's.
+TEST_F(PropHide, TheBackRowOfSignsReadsAtTheStart) {
+    open(kNormal);
+    play("tap play; wait 2");
+    float smallest = 0, largest = 0;
+    int shown = 0;
+    for (const Ref<SignBoard>& sign : game().levelController->itemMap->object().getAllInChildren<SignBoard>()) {
+        if (!sign->board->isActiveInTree()) continue;
+        const float high = sign->board->get<ui::Box>()->screenRect().size().y;
+        smallest = shown == 0 ? high : std::min(smallest, high);
+        largest = std::max(largest, high);
+        ++shown;
+    }
+    ASSERT_GT(shown, 3);
+    // In virtual pixels, its name a band of a quarter of that: it was 85.
+    EXPECT_GT(smallest, 95) << "of " << largest;
+}
+
 // A newcomer let go on the pool's rim and was told NOT HERE!, then leapt on into the pool and was told GOOD SPOT.
 TEST_F(PropHide, ALetGoOnThePoolsRimIsJudgedWhereTheToyLands) {
     open(kSecondTutorial);
