@@ -1812,6 +1812,21 @@ TEST_F(PropHide, TheBackRowOfSignsReadsAtTheStart) {
     EXPECT_GT(smallest, 95) << "of " << largest;
 }
 
+class PanelOverTheMenu : public PropHide, public testing::WithParamInterface<Level> {};
+
+// A newcomer saw NEW LOOK, FREE WITH AD and its three offers through the dimmer of the lesson's panel and the spin's.
+TEST_P(PanelOverTheMenu, TheSkinOffersGoWhileItIsUp) {
+    open(GetParam());
+    EXPECT_TRUE(menu().offers->object().isActiveInTree());
+    play("tap play; wait 14");
+    ASSERT_TRUE(menu().newGameLesson->isActiveInTree() || menu().spinItem->object().isActiveInTree());
+    EXPECT_FALSE(menu().offers->object().isActiveInTree());
+    play(GetParam() == kFirstTutorial ? "tap got_it; wait 0.5" : "tap confirm; wait 0.5");
+    EXPECT_TRUE(menu().offers->object().isActiveInTree()) << "back with the touch that starts the hide";
+}
+
+INSTANTIATE_TEST_SUITE_P(LessonAndSpin, PanelOverTheMenu, testing::Values(kFirstTutorial, kSecondTutorial, kNormal));
+
 // A newcomer let go on the pool's rim and was told NOT HERE!, then leapt on into the pool and was told GOOD SPOT.
 TEST_F(PropHide, ALetGoOnThePoolsRimIsJudgedWhereTheToyLands) {
     open(kSecondTutorial);
