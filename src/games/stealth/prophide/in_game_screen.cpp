@@ -229,6 +229,15 @@ void InGameScreen::stepFoundMark() {
         isPlateBelow_ = true;
         foundPlate->setAnchoredPosition({0, -kFoundPlateOff});
     }
+    // A toy found at the screen's edge, or beyond it, still has its word whole on the screen: the plate slides in
+    // along the edge, its ring left round the toy.
+    constexpr float kEdge = 12;
+    const Rect plate = foundPlate->screenRect();
+    const Vec2 inside =
+        glm::max(Vec2(kEdge) - plate.min, Vec2(0)) - glm::max(plate.max - (Screen::size() - kEdge), Vec2(0));
+    if (inside != Vec2(0)) {
+        if (const auto to = box.fromScreen(plate.centre() + inside)) foundPlate->setAnchoredPosition(*to);
+    }
     foundMark->alpha = seen.z > 0 ? std::min(1.0f, (kFoundMarkSeconds - foundSeconds_) / kFadeSeconds) : 0;
 }
 

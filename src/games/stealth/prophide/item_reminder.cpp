@@ -190,6 +190,8 @@ bool ItemReminder::standsInPlace() const {
 
 ItemReminder::Place ItemReminder::placeNow() {
     if (standsInPlace()) return Place::InPlace;
+    // Let go on a rim, the toy still leaps on into the place beyond it: it is judged where it lands.
+    if (player->isOnJump) return Place::Elsewhere;
     // A tap that only starts the hide is no walk: the toy must have gone somewhere.
     if (maths::flatDistance(player->object().position(), startedAt_) > kWalked) hasWalked_ = true;
     return hasWalked_ && !Input::isHeld() ? Place::NotHere : Place::Elsewhere;

@@ -83,6 +83,7 @@ Routine LevelController::spawnAllies() {
         menu.finder->setActive(false);
         menu.waitTip->setActive(false);
         menu.newGameLesson->setActive(true);
+        menu.showOffers(false);
         if (itemMap->tutorialLine) itemMap->tutorialLine->object().setActive(true);
         gameManager->assignForTutorial(0);
     } else {

@@ -37,6 +37,7 @@ void MenuScreen::activate() {
         offer->initialize(*this, skin, skinSprites[skin - 1]);
     }
     newGameLesson->setActive(false);
+    showOffers(true);
     introText->setActive(true);
     offersText->setActive(true);
 }
@@ -61,6 +62,7 @@ void MenuScreen::startSpin() {
     finder->setActive(false);
     waitTip->setActive(false);
     spinItem->object().setActive(true);
+    showOffers(false);
     spinItem->startSpin();
 }
 
@@ -71,9 +73,14 @@ void MenuScreen::onEventTouched() {
 
 void MenuScreen::closeTutorial() {
     newGameLesson->setActive(false);
+    showOffers(true);
     lessonHand->setActive(true);
     AudioController::instance->playOneShot("button_click", 1);
     if (GameManager::decoysVisited.get() == 0) eventTrigger->object().setActive(true);
+}
+
+void MenuScreen::showOffers(bool isShown) {
+    offers->object().setActive(isShown);
 }
 
 void MenuScreen::hideSkinChoices() {

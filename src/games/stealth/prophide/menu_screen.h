@@ -46,6 +46,9 @@ public:
     void onEventTouched();
     void closeTutorial();
     void hideSkinChoices();
+    /// The offers go while a panel stands over the room, the lesson's or the spin's, whose dimmer they showed through
+    /// and which takes the touches anyway, and come back with the touch that starts the hide.
+    void showOffers(bool isShown);
 };
 
 }  // namespace funfair::prophide

@@ -146,6 +146,12 @@ void SignBoard::onLateFrame() {
     const Ref<Camera> camera = Camera::main();
     const bool above = camera && camera->object().position().y >= object().position().y + cameraHeight;
     if (board->isActive() != above) board->setActive(above);
+    // Grown first, so that whatever it is measured against below sees it as it is drawn.
+    if (!madeScale_) madeScale_ = board->localScale();
+    if (camera && keepsSizeBeyond > 0) {
+        const float away = glm::distance(camera->object().position(), object().position());
+        board->setLocalScale(*madeScale_ * std::max(1.0f, away / keepsSizeBeyond));
+    }
     const GameManager* game = GameManager::instance.get();
     if (!fade || !game) return;
     const bool isPassed = game->playerController && maths::flatDistance(game->playerController->object().position(),

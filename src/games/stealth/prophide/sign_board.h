@@ -27,6 +27,10 @@ public:
     /// The kind of zone that the board names, whose toys it shows.
     ZoneState zone = ZoneState::Zone1;
     float cameraHeight = 4;
+    /// In metres from the camera: beyond this the board grows with the distance, so that it shows no smaller than
+    /// there. The back row of the room's overview stood so far off that its names shrank past reading. 0: it keeps
+    /// its size.
+    float keepsSizeBeyond = 0;
     /// In virtual pixels: the top of the banner's strip, which the board must not dip into.
     float lowestOnScreen = 0;
 
@@ -39,6 +43,8 @@ public:
 
 private:
     bool isUnderWords_ = false;
+    /// The board's own scale, as it was made.
+    std::optional<Vec3> madeScale_;
     bool isUnderNotice(const GameManager& game) const;
     /// Around the buttons, in virtual pixels, so that a board fades before it reaches them.
     static constexpr float kButtonMargin = 30;

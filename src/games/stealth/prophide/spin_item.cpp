@@ -189,6 +189,7 @@ void SpinItem::tapToPlay() {
     GameManager::newGame.get() == 1 ? game.assignAfterSpin(chosenItem) : game.assignForTutorial(1);
     menuScreen->eventTrigger->object().setActive(true);
     menuScreen->lessonHand->setActive(true);
+    menuScreen->showOffers(true);
     if (const auto& line = game.levelController->itemMap->tutorialLine) line->object().setActive(false);
 }
 

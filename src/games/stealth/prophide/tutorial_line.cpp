@@ -8,6 +8,14 @@
 #include "games/stealth/prophide/ui_controller.h"
 
 namespace funfair::prophide {
+namespace {
+
+/// In metres: about as tall as the walking character.
+constexpr float kWalkerHeight = 1.8f;
+/// On the screen, in virtual pixels.
+constexpr float kClearOfWalker = 10;
+
+}  // namespace
 
 void TutorialLine::onFirstFrame() {
     walker = GameManager::instance->playerController->object();
@@ -49,7 +57,26 @@ void TutorialLine::placeHand(bool isOnTarget) {
     }
     const Vec2 anchor = Vec2(camera->worldToScreen(lineTarget->position())) / Screen::size();
     hand.setAnchors(anchor, anchor);
-    // Beside the middle, where the player lands, so as not to cover the player.
+    // Beside the middle, where the player lands, on the first side where the glove stays clear of the player, who
+    // may stand on the rim just where the glove would be.
+    const Vec3 feet = camera->worldToScreen(walker->position());
+    const Vec3 head = camera->worldToScreen(walker->position() + Vec3(0, kWalkerHeight, 0));
+    const float half = std::max(std::abs(head.y - feet.y), 1.0f) * 0.5f;
+    const Rect body{{std::min(feet.x, head.x) - half, std::min(feet.y, head.y)},
+                    {std::max(feet.x, head.x) + half, std::max(feet.y, head.y)}};
+    const auto glove = [&] {
+        Rect all = hand.screenRect();
+        for (const Ref<ui::Box>& part : lessonHand->getAllInChildren<ui::Box>()) {
+            const Rect on = part->screenRect();
+            all = {glm::min(all.min, on.min), glm::max(all.max, on.max)};
+        }
+        return all;
+    };
+    for (const Vec2& beside :
+         {Vec2(70, -70), Vec2(-70, 70), Vec2(70, 70), Vec2(-70, -70), Vec2(0, 120), Vec2(130, 0), Vec2(-130, 0)}) {
+        hand.setAnchoredPosition(beside);
+        if (feet.z <= 0 || !glove().grown(kClearOfWalker).overlaps(body)) return;
+    }
     hand.setAnchoredPosition({70, -70});
 }
 

@@ -427,6 +427,35 @@ TEST_F(PropHide, AFoundToyGetsItsMomentWhereItStood) {
     EXPECT_GT(glm::distance(found->object().position(), spot), 0.5f);
 }
 
+// A newcomer saw FOUND! cut off at the screen's right edge where the dino found a toy beyond it.
+TEST_F(PropHide, FoundIsWholeOnTheScreenForAToyAtItsEdge) {
+    open(kNormal);
+    startHiding();
+    play("tap end_hide; wait 0.5");
+    InGameScreen& screen = inGame();
+    const Camera& camera = *Camera::main();
+    const Vec3 across = camera.object().rotation() * axis::right;
+    for (const float side : {1.0f, -1.0f}) {
+        // A spot on the floor just beyond the edge of the picture, on the one side and then the other.
+        Vec3 spot = player().object().position();
+        for (int step = 0; step < 400; ++step) {
+            const float x = camera.worldToViewport(spot + Vec3(0, InGameScreen::kFoundMarkHeight, 0)).x;
+            if (side > 0 ? x > 1.02f : x < -0.02f) break;
+            spot += across * (0.1f * side);
+        }
+        screen.markFound(spot);
+        for (const char* when : {"wait 0.05", "wait 0.5"}) {
+            play(when);
+            ASSERT_TRUE(screen.foundMark->object().isActiveInTree());
+            const Rect plate = screen.foundPlate->screenRect();
+            EXPECT_GE(plate.min.x, 0) << side << ", " << when;
+            EXPECT_LE(plate.max.x, Screen::size().x) << side << ", " << when;
+            EXPECT_GE(plate.min.y, 0) << side << ", " << when;
+            EXPECT_LE(plate.max.y, Screen::size().y) << side << ", " << when;
+        }
+    }
+}
+
 // A newcomer followed the hint's hand, which roamed about the bedroom, rather than the line to the pool; a later one
 // saw it drag over the YOU tag, away from the stick that walks.
 TEST_F(PropHide, TheFirstHandDragsTheStickTheWayOfTheLine) {
@@ -1763,6 +1792,88 @@ TEST_F(PropHide, APlayerInTheLessonsPoolIsToldItIsTheRightPlace) {
     const auto reminder = inGame().reminder->get<ItemReminder>();
     EXPECT_TRUE(reminder->object().isActiveInTree());
     EXPECT_EQ(reminder->line->text, fmt::format("GOOD SPOT: {}!", inGame().zoneName(water->zoneState)));
+}
+
+// A newcomer could not read the names of the back row of signs over the room at the start, a third of the front's.
+TEST_F(PropHide, TheBackRowOfSignsReadsAtTheStart) {
+    open(kNormal);
+    play("tap play; wait 2");
+    float smallest = 0, largest = 0;
+    int shown = 0;
+    for (const Ref<SignBoard>& sign : game().levelController->itemMap->object().getAllInChildren<SignBoard>()) {
+        if (!sign->board->isActiveInTree()) continue;
+        const float high = sign->board->get<ui::Box>()->screenRect().size().y;
+        smallest = shown == 0 ? high : std::min(smallest, high);
+        largest = std::max(largest, high);
+        ++shown;
+    }
+    ASSERT_GT(shown, 3);
+    // In virtual pixels, its name a band of a quarter of that: it was 85.
+    EXPECT_GT(smallest, 95) << "of " << largest;
+}
+
+class PanelOverTheMenu : public PropHide, public testing::WithParamInterface<Level> {};
+
+// A newcomer saw NEW LOOK, FREE WITH AD and its three offers through the dimmer of the lesson's panel and the spin's.
+TEST_P(PanelOverTheMenu, TheSkinOffersGoWhileItIsUp) {
+    open(GetParam());
+    EXPECT_TRUE(menu().offers->object().isActiveInTree());
+    play("tap play; wait 14");
+    ASSERT_TRUE(menu().newGameLesson->isActiveInTree() || menu().spinItem->object().isActiveInTree());
+    EXPECT_FALSE(menu().offers->object().isActiveInTree());
+    play(GetParam() == kFirstTutorial ? "tap got_it; wait 0.5" : "tap confirm; wait 0.5");
+    EXPECT_TRUE(menu().offers->object().isActiveInTree()) << "back with the touch that starts the hide";
+}
+
+INSTANTIATE_TEST_SUITE_P(LessonAndSpin, PanelOverTheMenu, testing::Values(kFirstTutorial, kSecondTutorial, kNormal));
+
+// A newcomer let go on the pool's rim and was told NOT HERE!, then leapt on into the pool and was told GOOD SPOT.
+TEST_F(PropHide, ALetGoOnThePoolsRimIsJudgedWhereTheToyLands) {
+    open(kSecondTutorial);
+    startHiding();
+    const Ref<ZoneCollider> water = pool();
+    ASSERT_TRUE(water);
+    const auto reminder = inGame().reminder->get<ItemReminder>();
+    const std::string name = inGame().zoneName(water->zoneState);
+    // A walk, so that a stop outside the place would be NOT HERE!, and the stick let go on the jump into the pool.
+    play("press 0 540 500; wait 0.3");
+    standOnTheWaterJump();
+    play("wait 0.05; release 0");
+    bool leapt = false;
+    for (int step = 0; step < 40; ++step) {
+        play("wait 0.05");
+        leapt = leapt || player().isOnJump;
+        EXPECT_NE(reminder->line->text, fmt::format("NOT HERE! GO TO THE {}", name)) << step;
+    }
+    EXPECT_TRUE(leapt);
+    EXPECT_EQ(reminder->line->text, fmt::format("GOOD SPOT: {}!", name));
+}
+
+// A newcomer at the first lesson's pool saw its hand on their own toy, standing on the rim where the glove was.
+TEST_F(PropHide, TheFirstLessonsHandAtThePoolKeepsOffThePlayer) {
+    open(kFirstTutorial);
+    startHiding();
+    const Vec3 middle = game().levelController->itemMap->tutorialLine->lineTarget->position();
+    const Vec3 from = player().object().position();
+    // On the near rim, a little to the side, from where the player comes: the toy then leaps into the water.
+    const Vec3 towards = glm::normalize(Vec3(from.x - middle.x, 0, from.z - middle.z));
+    const Vec3 way = glm::angleAxis(glm::radians(15.0f), axis::up) * towards;
+    player().object().setPosition(Vec3(middle.x, from.y, middle.z) + way * 5.6f);
+    int watched = 0;
+    for (int step = 0; step < 40 && !game().hasHideEnded(); ++step) {
+        play("wait 0.05");
+        const Ref<Object> hand = inGame().tapHand;
+        if (!hand->isActiveInTree()) continue;
+        const Camera& camera = *Camera::main();
+        const Vec3 feet = camera.worldToScreen(player().object().position());
+        const Vec3 head = camera.worldToScreen(player().object().position() + Vec3(0, 1.5f, 0));
+        const float half = (head.y - feet.y) * 0.4f;
+        const Rect body{{feet.x - half, feet.y}, {feet.x + half, head.y}};
+        ASSERT_TRUE(shownRect(*hand));
+        EXPECT_FALSE(shownRect(*hand)->overlaps(body)) << step;
+        ++watched;
+    }
+    EXPECT_GT(watched, 2);
 }
 
 // A newcomer lost in the close view of the hide saw nothing of where the pool was.

@@ -15,6 +15,9 @@ constexpr float kIconSize = 134;
 constexpr float kIconGap = 12;
 /// The icons' row stands inside the board's bottom edge, under the title.
 constexpr float kIconsUp = 8 + kIconSize / 2;
+/// In metres from the camera: the back row of the room's overview, which stands about twice as far as the front row,
+/// grows by about a sixth, which the signs about it leave room for.
+constexpr float kKeepsSizeBeyond = 38;
 
 }  // namespace
 
@@ -27,6 +30,7 @@ void addSign(Object& look, Vec3 at, ZoneState zone, Colour colour, const std::ve
     signBoard.fade = sign.add<ui::Group>();
     signBoard.lowestOnScreen = kit::kBannerHeight;
     canvas.facesCamera = true;
+    signBoard.keepsSizeBeyond = kKeepsSizeBeyond;
     auto& board =
         ui::panel(canvas, ui::fill(), colour,
                   {.radius = 40, .shading = 0.2f, .outline = 10, .outlineColour = palette::white, .shadow = 8});
