@@ -504,6 +504,17 @@ void UIController::turnTrapsLines() {
         if (hintLine) hintLine->setActive(isShown);
         if (hand) hand->object().setActive(isShown);
     };
+    const bool isTeachingBite =
+        biteLine && mapController && mapController->teachesBite && mapController->isWaitingToStart && hint->isActive();
+    if (biteLine) biteLine->setActive(false);
+    if (isTeachingBite) {
+        // The drag first, then the bite's line, and again.
+        const bool isBiteTurn = static_cast<int>(trapsShownFor_ / kTrapsLineSeconds) % 2 == 1;
+        biteLine->setActive(isBiteTurn);
+        showHint(!isBiteTurn);
+        trapsShownFor_ += Time::delta();
+        return;
+    }
     if (trapsLines.empty() || !trapsText || !trapsText->object().isActiveInTree()) {
         trapsShownFor_ = 0;
         showHint(true);

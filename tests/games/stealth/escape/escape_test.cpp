@@ -2140,6 +2140,27 @@ TEST_F(EscapeTest, ASpikePadsFlatTimeIsCountedDownByAShrinkingRim) {
 }
 
 // The hint's hand roamed the hedge below the floor: its fingertip roams the floor, at the player's feet.
+// Newcomers learnt what the line from the player to a guard meant only once it had bitten: the first map's overview
+// says so by turns with the hint's line, in its place, and no later map does.
+TEST_F(EscapeTest, TheFirstMapSaysWhatTheLineToAGuardMeansByTurnsWithTheHint) {
+    for (const int level : {1, 2}) {
+        SCOPED_TRACE(level);
+        open(level);
+        bool isTold = false;
+        for (float waited = 0; waited < 6; waited += 0.3f) {
+            play("wait 0.3");
+            const bool isBite = game().ui->biteLine->isActiveInTree();
+            isTold = isTold || isBite;
+            if (isBite) {
+                EXPECT_FALSE(game().ui->hintLine->isActiveInTree()) << "two lines at once";
+            }
+        }
+        EXPECT_EQ(isTold, level == 1);
+        start();
+        EXPECT_FALSE(game().ui->biteLine->isActiveInTree()) << "after the first touch";
+    }
+}
+
 TEST_F(EscapeTest, TheHintsHandPointsAtTheFloorByThePlayer) {
     for (const int level : {1, 2, 3}) {
         SCOPED_TRACE(level);

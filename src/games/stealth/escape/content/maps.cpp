@@ -478,7 +478,8 @@ std::vector<Map> maps() {
         const bool isTrapped = hasTraps(kLayouts[number]);
         all.push_back({.map = [number](Object& root) { buildMap(root, number); },
                        .time = kLayouts[number].seconds,
-                       .introducesTraps = isTrapped && !isTrapSeen});
+                       .introducesTraps = isTrapped && !isTrapSeen,
+                       .teachesBite = number == 0});
         isTrapSeen = isTrapSeen || isTrapped;
     }
     return all;
