@@ -80,8 +80,9 @@ void addScreens(MapController& game, UIController& screens) {
     screens.hint = hintLine.object().parent();
     screens.hintLine = hintLine.object();
     screens.hand = screens.hint->findBelow("Hand")->get<ui::Box>();
+    // Narrower than the screen's width, so that on a strip in a wide window its ends keep off the strip's edges.
     ui::Label& biteLine =
-        kit::text(hud, "A LINE TO A GUARD: YOUR BITE IS COMING!", ui::bottom({0, 300}, {1000, 80}), 46);
+        kit::text(hud, "A LINE TO A GUARD: YOUR BITE IS COMING!", ui::bottom({0, 300}, {900, 80}), 46);
     biteLine.colour = palette::cream;
     screens.biteLine = biteLine.object();
     biteLine.object().setActive(false);
