@@ -67,6 +67,7 @@ void MapController::loadLevel(int level) {
     trapTags = objectMap ? objectMap->trapTags : std::vector<Ref<Object>>{};
     time = map.time;
     introducesTraps = map.introducesTraps;
+    teachesBite = map.teachesBite;
     showTime(time);
     isWaitingToStart = true;
     if (objectMap) placeBillboards(objectMap->billboardSpots);

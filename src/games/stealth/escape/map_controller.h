@@ -16,6 +16,8 @@ struct Map {
     float time = 60;
     /// The first map with traps, which says so as play starts.
     bool introducesTraps = false;
+    /// The first map, which says what the line to a guard means before play starts.
+    bool teachesBite = false;
 };
 
 /// On the root of every map: its guards, its lift and the spots of its billboards.
@@ -42,8 +44,9 @@ public:
     Ref<UIController> ui;
     Ref<PlayerController> player;
     Ref<Object> currentMap;
-    /// Whether the current map is the first with traps.
+    /// Whether the current map is the first with traps, and whether it is the first of all.
     bool introducesTraps = false;
+    bool teachesBite = false;
     /// The guards of the current map, in the order the bite looks at them.
     std::vector<Ref<Guard>> guards;
     /// The current map's tags on traps, shown one at a time for the trap nearest the player.

@@ -297,9 +297,12 @@ bool UIController::placeTrapTag(TrapTag& told) {
             if (part->object().getInParents<TrapTag>()) continue;
             if (const auto rect = onScreen(part->bounds())) {
                 marks.push_back(*rect);
-                // Not the lanes, which cross the floor from side to side and would leave a tag no room at all.
-                if (part->object().name != "Lane" &&
-                    std::ranges::find(kFloorMarks, part->object().name) != std::end(kFloorMarks)) {
+                // Not the lanes, which cross the floor from side to side and would leave a tag no room at all; a
+                // circle as far as its rim.
+                const std::string& name = part->object().name;
+                if ((name != "Lane" && name != "Sweep" &&
+                     std::ranges::find(kFloorMarks, name) != std::end(kFloorMarks)) ||
+                    name == "SweepRim") {
                     floorMarks.push_back(*rect);
                 }
             }
@@ -310,9 +313,17 @@ bool UIController::placeTrapTag(TrapTag& told) {
         }
     }
     const std::optional<Rect> figure = onScreen(Bounds{feet - Vec3(1.2f, 0, 1.2f), feet + Vec3(1.2f, 3.8f, 1.2f)});
-    // The guards, whose figures tell the player where danger stands as much as the traps do, and at a lower cost their
-    // cones, where a tag over the guard that swept the exit hid it.
-    std::vector<Rect> guards, cones;
+    // The exit, the lift's doors, which the words of the spinning bar hid over the middle of play.
+    std::optional<Rect> exit;
+    if (const Ref<MapContents> contents = mapController->currentMap->get<MapContents>(); contents && contents->lift) {
+        exit = onScreen(drawnOf(*contents->lift));
+    }
+    // The guards, whose figures tell the player where danger stands as much as the traps do, and their cones, where a
+    // tag over the guard that swept the exit hid it and one over a cone hid where the guard looked.
+    std::vector<Rect> guards;
+    // Points over the whole of each cone as drawn: its rim, and along its rays from the guard, where the square about a
+    // fan took in much of the floor beside it.
+    std::vector<Vec2> conePoints;
     // What the words must never lie over in play: the player and the guards along their height, and the middle of what
     // hurts.
     std::vector<Vec2> mustShow;
@@ -335,9 +346,16 @@ bool UIController::placeTrapTag(TrapTag& told) {
         if (const auto rect = onScreen(Bounds{at - Vec3(1.2f, 0, 1.2f), at + Vec3(1.2f, 3.8f, 1.2f)})) {
             guards.push_back(*rect);
         }
-        if (guard->viewCone && guard->viewCone->viewRenderer &&
+        if (guard->viewCone && guard->viewCone->viewRenderer && guard->viewCone->viewMesh &&
             guard->viewCone->viewRenderer->object().isActiveInTree()) {
-            if (const auto rect = onScreen(guard->viewCone->viewRenderer->bounds())) cones.push_back(*rect);
+            const Object& fan = guard->viewCone->viewRenderer->object();
+            const std::vector<Vertex>& rim = guard->viewCone->viewMesh->data().vertices;
+            for (std::size_t i = 1; i < rim.size(); ++i) {
+                for (const float along : {0.25f, 0.5f, 0.75f, 1.0f}) {
+                    const Vec3 seen = eye->worldToScreen(fan.toWorld(rim[i].position * along));
+                    if (seen.z > 0) conePoints.emplace_back(seen);
+                }
+            }
         }
     }
     // The stick's ring, while a finger holds it, which stands below the player and would hide the words as the clock
@@ -367,12 +385,12 @@ bool UIController::placeTrapTag(TrapTag& told) {
     const float middleZ = trap.centre().z;
     const float height = tag.position().y;
     // Beyond the trap as the camera looks, to its left, to its right, beyond and aside either way, further beyond, and
-    // last on the near side, straight or aside.
+    // last on the near side, straight or aside; and further beyond, aside.
     const float deep = told.size * 0.6f * static_cast<float>(std::max(told.lines, 1));
     const float beyond = trap.max.z + kTagGap + deep;
     const float nearer = trap.min.z - kTagGap - deep;
     const auto across = [&](float x) { return std::clamp(x, floorMiddle - roomAside, floorMiddle + roomAside); };
-    const std::array<Vec3, 11> sides{
+    const std::array<Vec3, 13> sides{
         Vec3(middleX, height, beyond),
         Vec3(trap.min.x - kTagGap - told.halfWidth, height, middleZ),
         Vec3(trap.max.x + kTagGap + told.halfWidth, height, middleZ),
@@ -384,6 +402,8 @@ bool UIController::placeTrapTag(TrapTag& told) {
         Vec3(across(middleX + told.halfWidth), height, nearer),
         Vec3(middleX, height, beyond + 4 * deep),
         Vec3(middleX, height, nearer - 2 * deep),
+        Vec3(across(middleX - told.halfWidth), height, beyond + 2 * deep),
+        Vec3(across(middleX + told.halfWidth), height, beyond + 2 * deep),
     };
     const Vec2 screen = Screen::size();
     const Rect room{Vec2(kTagMargin), screen - Vec2(kTagMargin, kTagTopBand)};
@@ -415,16 +435,20 @@ bool UIController::placeTrapTag(TrapTag& told) {
         if (figure) cost += whole * 150 * area(rect->intersection(*figure)) / std::max(area(*figure), 1.0f);
         for (const Rect& guard : guards)
             cost += whole * 100 * area(rect->intersection(guard)) / std::max(area(guard), 1.0f);
+        // The exit under a tenth of the words, or any of a cone, is as bad as a tenth of a guard: in play the words
+        // wait for a side clear of them, or do not show.
+        if (exit) cost += area(rect->intersection(*exit)) * 100;
+        const auto under = std::ranges::count_if(conePoints, [&](Vec2 point) { return rect->contains(point); });
+        cost += whole * 10 * static_cast<float>(under);
         if (isHardOnly) return cost / whole;
+        // A trap's circle or pad, where newcomers read the words of the trap beside it as its own.
+        for (const Rect& part : floorMarks) cost += area(rect->intersection(part)) * 130;
         for (const Rect& part : hurtful) cost += area(rect->intersection(part)) * 60;
         constexpr int kSteps = 12;
         for (int step = 0; step <= kSteps; ++step) {
             if (rect->contains(from + (to - from) * (static_cast<float>(step) / kSteps))) cost += whole * 0.1f;
         }
         for (const Rect& part : marks) cost += area(rect->intersection(part));
-        // A trap's circle or pad, where newcomers read the words of the trap beside it as its own.
-        for (const Rect& part : floorMarks) cost += area(rect->intersection(part)) * 130;
-        for (const Rect& cone : cones) cost += area(rect->intersection(cone)) * 2;
         // Among sides as clear, the earlier.
         return cost + whole * 0.01f * static_cast<float>(side);
     };
@@ -452,11 +476,14 @@ bool UIController::placeTrapTag(TrapTag& told) {
         const float half = told.halfWidth * 0.8f;
         start.x = std::clamp(hurts.x, sides[best].x - half, sides[best].x + half);
     }
+    // A short leader, from the words to the nearest edge of the trap, with its dot there on the trap's edge: one that
+    // ran down to the middle of a pad stood up from it like a post, and was taken for a thing in the level.
+    const Vec3 edge(std::clamp(start.x, trap.min.x, trap.max.x), hurts.y, std::clamp(start.z, trap.min.z, trap.max.z));
     for (const Ref<LineRenderer>& line : tag.getAllInChildren<LineRenderer>()) {
         if (line->object().name == "Leader") {
-            line->points = {start, hurts};
+            line->points = {start, edge};
         } else {
-            line->points = {hurts - Vec3(0, 0.18f, 0), hurts + Vec3(0, 0.18f, 0)};
+            line->points = {edge - Vec3(0, 0.18f, 0), edge + Vec3(0, 0.18f, 0)};
         }
     }
     // Clear if it is not cut, nor over the stick or a warning, and none of the player's or a guard's figure, from the
@@ -477,6 +504,17 @@ void UIController::turnTrapsLines() {
         if (hintLine) hintLine->setActive(isShown);
         if (hand) hand->object().setActive(isShown);
     };
+    const bool isTeachingBite =
+        biteLine && mapController && mapController->teachesBite && mapController->isWaitingToStart && hint->isActive();
+    if (biteLine) biteLine->setActive(false);
+    if (isTeachingBite) {
+        // The drag first, then the bite's line, and again.
+        const bool isBiteTurn = static_cast<int>(trapsShownFor_ / kTrapsLineSeconds) % 2 == 1;
+        biteLine->setActive(isBiteTurn);
+        showHint(!isBiteTurn);
+        trapsShownFor_ += Time::delta();
+        return;
+    }
     if (trapsLines.empty() || !trapsText || !trapsText->object().isActiveInTree()) {
         trapsShownFor_ = 0;
         showHint(true);

@@ -47,6 +47,9 @@ public:
     std::vector<Ref<Object>> trapsLines;
     /// The hint's line, which takes its turn after the lines on the traps, the hand with it.
     Ref<Object> hintLine;
+    /// Over the first map's overview, by turns with the hint's line in its place: what the line from the player to a
+    /// guard means, which newcomers learnt only by being bitten into a lunge.
+    Ref<Object> biteLine;
     /// The hint's hand, whose fingertip strokes up and down about its middle with the glove hanging below it.
     Ref<ui::Box> hand;
     /// Where on the floor, from the player's feet, the hand's stroke is centred: beside the player, far enough that the

@@ -1282,6 +1282,7 @@ TEST_F(EscapeTest, EveryKindOfTrapIsToldOnTheFirstMapItIsIn) {
 // tag shows at a time, for the nearest trap, over the overview and as the player comes near it, off every trap, off
 // the player and on the screen, with its leader down to the trap it names; once the player has passed it, it goes.
 TEST_F(EscapeTest, OneTrapTagShowsAtATimeForTheNearestTrapClearOfTheTrapsAndThePlayer) {
+    constexpr float kLongestLeader = 5.5f;
     // What hurts of every trap, where it stands now.
     const auto deadlyParts = [] {
         std::vector<Vec3> parts;
@@ -1306,14 +1307,17 @@ TEST_F(EscapeTest, OneTrapTagShowsAtATimeForTheNearestTrapClearOfTheTrapsAndTheP
             EXPECT_FALSE(words.contains(Vec2(eye.worldToScreen(feet + Vec3(0, height, 0)))))
                 << text << " on the player";
         }
-        // Its leader ends on what hurts of its trap.
-        float nearest = std::numeric_limits<float>::max();
-        const Vec3 end = tag.object().getInChildren<LineRenderer>()->points.back();
-        for (const Ref<Collider>& part : tag.trap->getAllInChildren<Collider>()) {
-            if (part->object().hasTag("trap"))
-                nearest = std::min(nearest, maths::flatDistance(part->bounds().centre(), end));
-        }
-        EXPECT_LT(nearest, 0.5f) << text;
+        // Its leader is short, and ends with its dot on the edge of its trap, where one that ran to the middle of a
+        // pad stood up from it like a post.
+        Bounds drawn;
+        for (const Ref<MeshRenderer>& part : tag.trap->getAllInChildren<MeshRenderer>()) drawn.include(part->bounds());
+        const std::vector<Vec3>& leader = tag.object().getInChildren<LineRenderer>()->points;
+        const Vec3 end = leader.back();
+        EXPECT_LT(maths::flatDistance(glm::clamp(end, drawn.min, drawn.max), end), 0.3f) << text << " off its trap";
+        const float inside =
+            std::min({end.x - drawn.min.x, drawn.max.x - end.x, end.z - drawn.min.z, drawn.max.z - end.z});
+        EXPECT_LT(inside, 0.3f) << text << " within its trap";
+        EXPECT_LT(glm::distance(leader.front(), end), kLongestLeader) << text;
     };
     for (const int level : {3, 4, 5}) {
         SCOPED_TRACE(level);
@@ -1371,11 +1375,12 @@ TEST_F(EscapeTest, OneTrapTagShowsAtATimeForTheNearestTrapClearOfTheTrapsAndTheP
 
 // The spikes' words stood over the guard that swept the exit, and the sliding box's over the guard being hunted, for
 // the whole way up to them: a tag keeps off the guards, and once read for a few seconds shows no more.
-TEST_F(EscapeTest, ATrapTagKeepsOffTheGuardsAndGoesAfterAFewSeconds) {
+TEST_F(EscapeTest, ATrapTagKeepsOffTheGuardsTheirConesAndTheExitAndGoesAfterAFewSeconds) {
     for (const int level : {3, 4, 5}) {
         SCOPED_TRACE(level);
         const Vec3 from = startSparedOfCatches(level);
-        const float liftZ = game().currentMap->get<MapContents>()->lift->position().z;
+        const Ref<Object> lift = game().currentMap->get<MapContents>()->lift;
+        const float liftZ = lift->position().z;
         int told = 0;
         for (const float x : {from.x - kCell, from.x, from.x + kCell}) {
             for (float z = from.z; z < liftZ - 2 * kCell; z += kCell / 2) {
@@ -1385,8 +1390,40 @@ TEST_F(EscapeTest, ATrapTagKeepsOffTheGuardsAndGoesAfterAFewSeconds) {
                 for (const Ref<TrapTag>& tag : shownTags()) {
                     ++told;
                     const Rect words = tagWords(*tag);
+                    const std::string& text = tag->object().getInChildren<ui::Label>()->text;
+                    // The exit counts as covered where a tenth of the words lies over it.
+                    const auto covers = [&](const Bounds& box) {
+                        Rect seen{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+                        for (int corner = 0; corner < 8; ++corner) {
+                            const Vec3 point((corner & 1) ? box.max.x : box.min.x, (corner & 2) ? box.max.y : box.min.y,
+                                             (corner & 4) ? box.max.z : box.min.z);
+                            const Vec2 at(Camera::main()->worldToScreen(point));
+                            seen.min = glm::min(seen.min, at);
+                            seen.max = glm::max(seen.max, at);
+                        }
+                        const Rect over = words.intersection(seen);
+                        return !over.isEmpty() &&
+                               over.size().x * over.size().y >= 0.1f * words.size().x * words.size().y;
+                    };
+                    Bounds exit;
+                    for (const Ref<MeshRenderer>& part : lift->getAllInChildren<MeshRenderer>())
+                        exit.include(part->bounds());
+                    EXPECT_FALSE(covers(exit)) << text << " on the exit";
                     for (const Ref<Guard>& guard : game().guards) {
                         if (guard->isDead) continue;
+                        // A cone, where the words lie over any of it: its rim, or a point along its rays.
+                        if (guard->viewCone && guard->viewCone->viewRenderer &&
+                            guard->viewCone->viewRenderer->object().isActiveInTree()) {
+                            const Object& fan = guard->viewCone->viewRenderer->object();
+                            const std::vector<Vertex>& rim = guard->viewCone->viewMesh->data().vertices;
+                            for (std::size_t i = 1; i < rim.size(); ++i) {
+                                for (const float along : {0.3f, 0.6f, 1.0f}) {
+                                    EXPECT_FALSE(words.contains(
+                                        Vec2(Camera::main()->worldToScreen(fan.toWorld(rim[i].position * along)))))
+                                        << text << " on a cone";
+                                }
+                            }
+                        }
                         for (const float height : {0.0f, 1.0f, 2.0f}) {
                             EXPECT_FALSE(words.contains(
                                 Vec2(Camera::main()->worldToScreen(guard->object().position() + Vec3(0, height, 0)))))
@@ -1411,7 +1448,7 @@ TEST_F(EscapeTest, ATrapTagKeepsOffTheGuardsAndGoesAfterAFewSeconds) {
         Bounds drawn;
         for (const Ref<MeshRenderer>& part : first.trap->getAllInChildren<MeshRenderer>())
             drawn.include(part->bounds());
-        player().object().setPosition({std::clamp(drawn.centre().x, -6.0f, 6.0f), from.y, drawn.min.z - 1.5f * kCell});
+        player().object().setPosition({std::clamp(drawn.centre().x, -6.0f, 6.0f), from.y, drawn.min.z - 2.0f * kCell});
         constexpr float kStep = 0.05f;
         float shownFor = 0;
         for (int step = 0; step < 160; ++step) {
@@ -1664,6 +1701,28 @@ TEST_F(EscapeTest, TheRingFlashesInsideTheSpinningBarsCircleAndNotJustOutside) {
     }
 }
 
+// The ring turned red on the spinning bar's rim, on the way round it to the pads, where the bar never reached: the
+// bar kills feet just inside its drawn circle and leaves those just outside it standing.
+TEST_F(EscapeTest, TheSpinningBarKillsJustInsideItsCircleAndNotJustOutside) {
+    for (const auto& [beyondRim, kills] : {std::pair{0.12f, false}, std::pair{-0.15f, true}}) {
+        SCOPED_TRACE(beyondRim);
+        open(3);
+        start();
+        for (const Ref<Guard>& guard : game().guards) guard->object().setActive(false);
+        const Ref<Object> spinner = game().currentMap->findBelow("Spinner");
+        const Bounds circle = spinner->findBelow("Sweep")->get<MeshRenderer>()->bounds();
+        // Down and to the left, the way clear of the other traps.
+        const Vec3 feet =
+            maths::flat(circle.centre()) + glm::normalize(Vec3(-1, 0, -1)) * (circle.size().x / 2 + beyondRim);
+        // Longer than the bar takes to turn half round.
+        for (int step = 0; step < 60 && !player().isDead; ++step) {
+            player().object().setPosition({feet.x, player().object().position().y, feet.z});
+            play("wait 0.05");
+        }
+        EXPECT_EQ(player().isDead, kills);
+    }
+}
+
 // A bar was seen to sweep through the figure's arms and head and leave it standing.
 TEST_F(EscapeTest, ATrapKillsWhereverItTouchesTheFigureAndNotAStepAway) {
     open(3);
@@ -1740,8 +1799,8 @@ TEST_F(EscapeTest, TheFloorMarksOfTheBarTheBlockAndTheGloveCoverAllThatTheyHurt)
         /// How far the mark reaches beyond what the deadly part sweeps: the figure's head, which it also catches.
         float beyond;
     };
-    for (const Case& each : {Case{3, "Spinner", "Sweep", kFigureReach}, Case{3, "SliderRail", "Lane", kFigureReach},
-                             Case{4, "BoxerTrap", "Lane", kFigureReach}}) {
+    for (const Case& each : {Case{3, "Spinner", "Sweep", kSpinnerFigureReach},
+                             Case{3, "SliderRail", "Lane", kFigureReach}, Case{4, "BoxerTrap", "Lane", kFigureReach}}) {
         SCOPED_TRACE(each.trap);
         open(each.level);
         start();
@@ -2081,6 +2140,27 @@ TEST_F(EscapeTest, ASpikePadsFlatTimeIsCountedDownByAShrinkingRim) {
 }
 
 // The hint's hand roamed the hedge below the floor: its fingertip roams the floor, at the player's feet.
+// Newcomers learnt what the line from the player to a guard meant only once it had bitten: the first map's overview
+// says so by turns with the hint's line, in its place, and no later map does.
+TEST_F(EscapeTest, TheFirstMapSaysWhatTheLineToAGuardMeansByTurnsWithTheHint) {
+    for (const int level : {1, 2}) {
+        SCOPED_TRACE(level);
+        open(level);
+        bool isTold = false;
+        for (float waited = 0; waited < 6; waited += 0.3f) {
+            play("wait 0.3");
+            const bool isBite = game().ui->biteLine->isActiveInTree();
+            isTold = isTold || isBite;
+            if (isBite) {
+                EXPECT_FALSE(game().ui->hintLine->isActiveInTree()) << "two lines at once";
+            }
+        }
+        EXPECT_EQ(isTold, level == 1);
+        start();
+        EXPECT_FALSE(game().ui->biteLine->isActiveInTree()) << "after the first touch";
+    }
+}
+
 TEST_F(EscapeTest, TheHintsHandPointsAtTheFloorByThePlayer) {
     for (const int level : {1, 2, 3}) {
         SCOPED_TRACE(level);

@@ -250,7 +250,7 @@ struct TrapKind {
 
 const TrapKind kSlidingBox{"mM", "THE SLIDING BOX", "SLIDING BOX: SHAKES, THEN SLIDES",
                            "Cross its lane while the box is away."};
-const TrapKind kSpinningBar{"r", "THE SPINNING BAR", "SPINNING BAR: SWEEPS THE CIRCLE",
+const TrapKind kSpinningBar{"r", "THE SPINNING BAR", "SPINNING BAR: SWEEPS ROUND",
                             "Cross the circle just behind the bar."};
 const TrapKind kSpikes{"s", "THE SPIKES", "SPIKES: RISE FROM THE PAD", "Cross the pad while it lies flat."};
 const TrapKind kSwingingAxe{"w", "THE SWINGING AXE", "SWINGING AXE: SWINGS ACROSS", "Pass under it as it swings away."};
@@ -478,7 +478,8 @@ std::vector<Map> maps() {
         const bool isTrapped = hasTraps(kLayouts[number]);
         all.push_back({.map = [number](Object& root) { buildMap(root, number); },
                        .time = kLayouts[number].seconds,
-                       .introducesTraps = isTrapped && !isTrapSeen});
+                       .introducesTraps = isTrapped && !isTrapSeen,
+                       .teachesBite = number == 0});
         isTrapSeen = isTrapSeen || isTrapped;
     }
     return all;

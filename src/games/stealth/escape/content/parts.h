@@ -19,6 +19,8 @@ inline constexpr float kWallHeight = 3;
 inline constexpr float kFigureReach = 0.62f;
 /// How far the legs stand out from the feet: what stays below the head reaches the figure no further off than this.
 inline constexpr float kLegReach = 0.45f;
+/// How far from the feet the spinning bar, which passes at the height of the head's underside, can touch the figure.
+inline constexpr float kSpinnerFigureReach = 0.5f;
 
 /// How a guard watches.
 struct Watch {

@@ -80,6 +80,12 @@ void addScreens(MapController& game, UIController& screens) {
     screens.hint = hintLine.object().parent();
     screens.hintLine = hintLine.object();
     screens.hand = screens.hint->findBelow("Hand")->get<ui::Box>();
+    // Narrower than the screen's width, so that on a strip in a wide window its ends keep off the strip's edges.
+    ui::Label& biteLine =
+        kit::text(hud, "A LINE TO A GUARD: YOUR BITE IS COMING!", ui::bottom({0, 300}, {900, 80}), 46);
+    biteLine.colour = palette::cream;
+    screens.biteLine = biteLine.object();
+    biteLine.object().setActive(false);
     // Under the player, above where the stick rests, while the red fill in a cone grows.
     screens.seenText = kit::text(hud, "SEEN! STEP OUT OF ITS CONE", ui::bottom({0, 470}, {1040, 100}), 64);
     screens.seenText->colour = palette::coral.lighter(0.3f);

@@ -146,14 +146,21 @@ Object& addSpinner(Object& parent, Vec3 at, float degreesPerSecond) {
                    m.cylinder(0.4f, 1.1f, palette::ink.lighter(0.3f)).striped(palette::sun, 3);
                }));
     // The circle in which the bar hurts is marked on the floor, so that its reach reads from any side, where a bar that
-    // pointed at the camera looked half as long as it is: as far as the bar's end and the figure's head beyond it,
-    // where feet just outside a circle only as wide as the bar were caught by the head.
+    // pointed at the camera looked half as long as it is: as far as the bar's end and the figure beyond it, where feet
+    // just outside a circle only as wide as the bar were caught by the head. The bar passes at the height of the head's
+    // underside, where the head stands out from the feet no further than the legs do, and its rim lies inside that
+    // reach: a circle as far as the head's full width, with its rim beyond, turned the ring red on feet the bar never
+    // touched, on the way round it.
+    constexpr float kReach = kArm / 2 + kSpinnerFigureReach;
+    // In the yellow of a warning line, not the red and white of what hurts: the mark is safe to stand on while the bar
+    // is away, and only the bar kills.
     kit::place(post, "Sweep", kit::model("escape spinner sweep", [](kit::Model& m) {
-                   constexpr float kReach = kArm / 2 + kFigureReach;
-                   // In the yellow of a warning line, not the red and white of what hurts: the mark is safe to stand
-                   // on while the bar is away, and only the bar kills.
                    m.cylinder(kReach, 0.02f, palette::sun.mixed(palette::white, 0.45f), 0).striped(palette::white, 12);
-                   m.torus(kReach, 0.08f, palette::sun.darker(0.15f)).at(0, 0.02f, 0);
+               }));
+    // Its rim lies just outside, where the feet are safe, so that it bounds the circle without being part of it.
+    kit::place(post, "SweepRim", kit::model("escape spinner sweep rim", [](kit::Model& m) {
+                   constexpr float kRim = 0.1f;
+                   m.torus(kReach + kRim, kRim, palette::sun.darker(0.15f)).at(0, 0.02f, 0);
                }));
     Object& bar = post.addChild("Bar", {.at = {0, 0.8f, 0}});
     kit::place(bar, "Arm", kit::model("escape spinner arm", [](kit::Model& m) {
