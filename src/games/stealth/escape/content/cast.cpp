@@ -82,31 +82,32 @@ MaterialPtr coneMaterial(Colour colour) {
     return makeMaterial({.colour = colour, .unlit = true, .fogged = false});
 }
 
+// A fan as wide as the guard's sight and stopped by walls as its sight is, reaching this far: its cone, the gauge over
+// it that reaches further as the guard grows sure, and the fill of its coming turn, which must sweep just what the
+// cone will.
+escape::ViewCone& addViewFan(Object& on, MeshRenderer& renderer, const Watch& watch, float reach) {
+    auto& fan = on.add<escape::ViewCone>();
+    fan.viewRenderer = renderer;
+    fan.viewAngle = fan.wantedAngle = 2 * watch.viewAngle;
+    fan.viewRadius = reach;
+    fan.obstacleMask = LayerMask{kWallLayer};
+    fan.meshResolution = 0.12f;
+    fan.edgeResolveIterations = 3;
+    return fan;
+}
+
 void addCone(Guard& guard, const Watch& watch) {
     const float height = kRayDrop * watch.maxDistance + kConeFloorGap;
     Object& region = guard.object().addChild("AwareRegion", {.at = {0, height, 0}});
     auto& renderer = region.add<MeshRenderer>({.material = coneMaterial(kConeColour), .castsShadow = false});
-    auto& cone = region.add<escape::ViewCone>();
-    cone.viewRenderer = renderer;
-    cone.viewAngle = cone.wantedAngle = 2 * watch.viewAngle;
-    cone.viewRadius = watch.maxDistance;
-    cone.obstacleMask = LayerMask{kWallLayer};
-    cone.meshResolution = 0.12f;
-    cone.edgeResolveIterations = 3;
+    addViewFan(region, renderer, watch, watch.maxDistance);
     guard.awareRegion = region;
 
     // The gauge: a red fan over the cone that reaches further as the guard grows sure.
     Object& gauge = region.addChild("Gauge", {.at = {0, 0.04f, 0}});
     auto& gaugeRenderer =
         gauge.add<MeshRenderer>({.material = coneMaterial(palette::coral.withAlpha(0.7f)), .castsShadow = false});
-    auto& fill = gauge.add<escape::ViewCone>();
-    fill.viewRenderer = gaugeRenderer;
-    fill.viewAngle = fill.wantedAngle = 2 * watch.viewAngle;
-    fill.viewRadius = 0;
-    fill.obstacleMask = LayerMask{kWallLayer};
-    fill.meshResolution = 0.12f;
-    fill.edgeResolveIterations = 3;
-    guard.viewCone = fill;
+    guard.viewCone = addViewFan(gauge, gaugeRenderer, watch, 0);
 
     // Where the cone will point after the next turn: its outline on the floor, hidden as the cone is by what stands in
     // the way, so that a sweep is seen coming before the guard swings round.
@@ -148,13 +149,7 @@ void addCone(Guard& guard, const Watch& watch) {
     auto& fillRenderer = sweep.add<MeshRenderer>(
         {.material = coneMaterial(palette::orange.mixed(palette::coral, 0.35f)), .castsShadow = false});
     fillRenderer.tint = Colour::hex(0xffffff).withAlpha(0.3f);
-    auto& fan = sweep.add<escape::ViewCone>();
-    fan.viewRenderer = fillRenderer;
-    fan.viewAngle = fan.wantedAngle = 2 * watch.viewAngle;
-    fan.viewRadius = watch.maxDistance;
-    fan.obstacleMask = LayerMask{kWallLayer};
-    fan.meshResolution = 0.12f;
-    fan.edgeResolveIterations = 3;
+    addViewFan(sweep, fillRenderer, watch, watch.maxDistance);
     guard.turnTellFill = fillRenderer;
     tell.setActive(false);
     guard.turnTell = tell;
