@@ -71,6 +71,16 @@ protected:
         return boss;
     }
 
+    /// How many lines of the news now showing hold these words.
+    static int newsSaying(std::string_view words) {
+        int lines = 0;
+        for (const Ref<Object>& line : hud().notificationColumn->children()) {
+            const Ref<ui::Label> label = line->getInChildren<ui::Label>();
+            if (line->isActive() && label && label->text.find(words) != std::string::npos) ++lines;
+        }
+        return lines;
+    }
+
     /// The arrows at the screen's edge that point to the boss.
     static const kit::EdgeMarkers& bossArrows() { return *hud().object().getInChildren<kit::EdgeMarkers>(); }
     /// Fills the news down the left with three lines: gives what fades it over the boss or a box.
@@ -1183,12 +1193,7 @@ TEST_F(BoxRace, FindABoxSaysWhenTheBossStandsByTheWayToTheMarkedBox) {
     leaveThePlayerAlone();
     Object& boss = level().currentBoss->object();
     const Vec3 at = game().player->object().position();
-    const auto told = [] {
-        return std::ranges::count_if(hud().notificationColumn->children(), [](const Ref<Object>& line) {
-            const Ref<ui::Label> label = line->getInChildren<ui::Label>();
-            return line->isActive() && label && label->text.find("THE BOSS IS ON THE WAY") != std::string::npos;
-        });
-    };
+    const auto told = [] { return newsSaying("THE BOSS IS ON THE WAY"); };
     struct Stand {
         /// Along the way to the box, as a share of it, and aside from it.
         float along, aside;
@@ -1218,12 +1223,7 @@ TEST_F(BoxRace, FindABoxSaysWhenTheBossStandsByTheWayToTheMarkedBox) {
 TEST_F(BoxRace, TurningTheViewOnLookSaysThatTheStickWalksTheWayItLooks) {
     open(2);
     leaveThePlayerAlone();
-    const auto told = [] {
-        return std::ranges::count_if(hud().notificationColumn->children(), [](const Ref<Object>& line) {
-            const Ref<ui::Label> label = line->getInChildren<ui::Label>();
-            return line->isActive() && label && label->text.find("THE STICK WALKS") != std::string::npos;
-        });
-    };
+    const auto told = [] { return newsSaying("THE STICK WALKS"); };
     const Vec2 pad = game().player->inputHandle->touchPad->box().screenRect().centre();
     CameraRig& view = *game().cameraHandle;
     const float heading = view.lookAngle;
@@ -1246,12 +1246,7 @@ TEST_F(BoxRace, TurningTheViewOnLookSaysThatTheStickWalksTheWayItLooks) {
 TEST_F(BoxRace, WalkingTowardsTheCameraAWhileSaysHowToTurnTheView) {
     open(2);
     leaveThePlayerAlone();
-    const auto told = [] {
-        return std::ranges::count_if(hud().notificationColumn->children(), [](const Ref<Object>& line) {
-            const Ref<ui::Label> label = line->getInChildren<ui::Label>();
-            return line->isActive() && label && label->text.find("DRAG ON LOOK") != std::string::npos;
-        });
-    };
+    const auto told = [] { return newsSaying("DRAG ON LOOK"); };
     const Vec2 stick = game().inputHandle->joystick->background->screenRect().centre();
     const auto walk = [&](Vec2 way, float seconds) {
         play(fmt::format("press 1 {} {}; move 1 {} {}; wait {}; release 1; wait 0.1", stick.x, stick.y,
@@ -1458,14 +1453,6 @@ TEST_F(BoxRace, TheNewsSaysWhatTheRedPatchIsWhenItIsSafeAgainAndWhyAHideOnceCaug
     Player& player = *game().player;
     Boss& boss = *level().currentBoss;
     const Vec3 at = player.object().position();
-    const auto newsSaying = [&](std::string_view words) {
-        int lines = 0;
-        for (const Ref<Object>& line : hud().notificationColumn->children()) {
-            const Ref<ui::Label> label = line->getInChildren<ui::Label>();
-            if (line->isActive() && label && label->text.find(words) != std::string::npos) ++lines;
-        }
-        return lines;
-    };
     const auto bossAt = [&](float apart) {
         boss.object().setPosition({at.x + apart, boss.object().position().y, at.z});
         boss.agent->object().setPosition(boss.object().position());
@@ -2556,14 +2543,6 @@ TEST_F(BoxRace, AtAMinuteAndHalfAMinuteLeftTheNewsSaysHowManyBoxesAreStillToGo) 
     open(2);
     leaveThePlayerAlone();
     level().currentMap->greenArea->nextSlot = 8;
-    const auto newsSaying = [&](std::string_view words) {
-        int lines = 0;
-        for (const Ref<Object>& line : hud().notificationColumn->children()) {
-            const Ref<ui::Label> label = line->getInChildren<ui::Label>();
-            if (line->isActive() && label && label->text.find(words) != std::string::npos) ++lines;
-        }
-        return lines;
-    };
     hud().secondsLeft = 61;
     play("wait 0.5");
     EXPECT_EQ(newsSaying("LEFT"), 0) << "too soon";
@@ -3378,12 +3357,6 @@ TEST_P(EveryMap, TheBossPatrolsClearOfTheGreenArea) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BoxRace, EveryMap, testing::Values(1, 2, 3));
-
-}  // namespace
-}  // namespace funfair::boxrace
-
-namespace funfair::boxrace {
-namespace {
 
 // A newcomer felt the view turn as they walked: walking on the arrow keys, this way and that, leaves the view's yaw
 // where it was, and the point on the ring at the player's feet shows the way that the player faces, which is the walk.
