@@ -2147,12 +2147,6 @@ TEST_F(BabyHide, ATurnSignKeepsToItsEdgeBesideAToyThatFillsIt) {
     EXPECT_EQ(shown.size(), 1u);
 }
 
-}  // namespace
-}  // namespace funfair::babyhide
-
-namespace funfair::babyhide {
-namespace {
-
 // A toy close by, half out of the view at its left edge, is plainly there: it gets no sign, which would stand on it.
 TEST_F(BabyHide, AToyCloseByHalfOutOfTheViewGetsNoSign) {
     const Ref<kit::EdgeMarkers> arrows = catchOneOfThree();
@@ -2170,12 +2164,6 @@ TEST_F(BabyHide, AToyCloseByHalfOutOfTheViewGetsNoSign) {
             EXPECT_GT(arrows->arrows[i]->screenRect().centre().x, Screen::size().x / 2) << "a sign on the left edge";
     }
 }
-
-}  // namespace
-}  // namespace funfair::babyhide
-
-namespace funfair::babyhide {
-namespace {
 
 // Walked about anywhere that the baby can stand, the eye never comes close to a post, a lamp's or a flag's, about the
 // fair or on a map: seen from closer, its pole swept across the view as the baby passed it.
@@ -2220,12 +2208,6 @@ TEST_F(BabyHide, NoPostStandsCloseToWhereTheBabyCanGo) {
     }
     EXPECT_GT(allPosts, 10u);
 }
-
-}  // namespace
-}  // namespace funfair::babyhide
-
-namespace funfair::babyhide {
-namespace {
 
 // A last toy beyond the nursery's long wall, its mark over its place, has no sign beside it pointing round the wall's
 // end another way: one cue for each toy, as the view turns about it.
@@ -2314,12 +2296,6 @@ TEST_F(BabyHide, ATurnSignOverAToyFades) {
     EXPECT_GT(signs->alpha, 0.9f);
 }
 
-}  // namespace
-}  // namespace funfair::babyhide
-
-namespace funfair::babyhide {
-namespace {
-
 // Just after a catch, the line that tells it stands over the middle of the view: the "!" of a toy that freezes ahead
 // keeps clear of it, rather than rise behind it.
 TEST_F(BabyHide, AFrightMarkKeepsClearOfTheCatchLine) {
@@ -2350,12 +2326,6 @@ TEST_F(BabyHide, AFrightMarkKeepsClearOfTheCatchLine) {
     EXPECT_GE(shown, 3);
 }
 
-}  // namespace
-}  // namespace funfair::babyhide
-
-namespace funfair::babyhide {
-namespace {
-
 // On the maps with the most toys, whose row of faces takes most of the top, the line that tells a catch stands clear of
 // the faces and of the clock.
 TEST_F(BabyHide, TheCatchLineKeepsClearOfTheFacesAndTheClock) {
@@ -2372,12 +2342,6 @@ TEST_F(BabyHide, TheCatchLineKeepsClearOfTheFacesAndTheClock) {
     for (const Ref<Object>& face : screens.skullRow->children())
         EXPECT_FALSE(at.overlaps(face->get<ui::Box>()->screenRect())) << face->name;
 }
-
-}  // namespace
-}  // namespace funfair::babyhide
-
-namespace funfair::babyhide {
-namespace {
 
 // Only a drag turns the view. Held on the arrow key alone, the stick walks the baby from the nursery's start into the
 // toy box ahead, round it and along the far wall, sliding two ways that are not the view's, and the view keeps its
