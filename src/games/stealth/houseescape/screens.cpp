@@ -54,6 +54,9 @@ constexpr std::string_view kComingLine = "IT'S COMING... HIDE! 🙈";
 /// While no wardrobe is within reach, where the hide button would show.
 constexpr std::string_view kComingToWardrobeLine = "IT'S COMING... HIDE IN A WARDROBE! 🙈";
 constexpr std::string_view kDimmingLine = "THE LIGHTS DIM... IT'S COMING";
+/// With the key in hand, the round is often won before it shows: what is told is that it comes only if the player is
+/// still in the house, not a coming that may never be seen.
+constexpr std::string_view kDimmingWithKeyLine = "THE LIGHTS DIM... GET OUT BEFORE IT COMES!";
 constexpr std::string_view kHiddenLine = "HIDDEN: IT CAN'T SEE YOU";
 constexpr std::string_view kHiddenNearLine = "IT'S NEAR! STAY HIDDEN";
 constexpr std::string_view kGoneLine = "IT'S GONE. GET OUT!";
@@ -537,7 +540,7 @@ std::pair<std::string_view, float> PlayScreen::threat() {
         if (isAway && isOnItsWay && lights->steadyStrength() < kDimmedStrength &&
             dimmingToldFor < kDimmingToldSeconds) {
             dimmingToldFor += Time::delta();
-            return {kDimmingLine, 0};
+            return {player.holds(game->houseScene->mainKey.get()) ? kDimmingWithKeyLine : kDimmingLine, 0};
         }
     }
     // On its rounds further off, yet in plain view: it is pointed out too, before it comes near.

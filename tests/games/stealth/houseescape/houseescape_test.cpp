@@ -1158,6 +1158,23 @@ TEST_F(HouseEscape, TheLampsDimmingIsToldOnScreenForAWhileOnlyAsItComes) {
     EXPECT_LE(toldFor, 6.0f) << "it stays, and keeps the key's hints off the screen";
 }
 
+// Key in hand, the round is mostly won before it shows: the dimming says to get out before it comes, not that it is
+// coming, which the player would then never see.
+TEST_F(HouseEscape, TheLampsDimmingWithTheKeyInHandSaysToGetOutFirst) {
+    open();
+    const PlayScreen& screen = playScreen();
+    Stalker& stalker = *game().agent;
+    player().equip(*house().mainKey);
+    stalker.idleState->idleFor = PlayScreen::kWarnSeconds + HouseLights::kDimmingSeconds - 1;
+    std::set<std::string> told;
+    for (float waited = 0; waited < 8 && stalker.idleState->idleFor > PlayScreen::kWarnSeconds; waited += 0.3f) {
+        play("wait 0.3");
+        if (screen.warningStrip->isActiveInTree()) told.insert(screen.warning->text);
+    }
+    EXPECT_TRUE(told.contains("THE LIGHTS DIM... GET OUT BEFORE IT COMES!"));
+    EXPECT_FALSE(told.contains("THE LIGHTS DIM... IT'S COMING"));
+}
+
 // Vanished from one in the open, its going is told as the lamps come up, for a while; a new round does not tell it.
 TEST_F(HouseEscape, TheStalkersGoingIsToldToOneInTheOpen) {
     open();
