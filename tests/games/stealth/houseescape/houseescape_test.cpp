@@ -2157,6 +2157,20 @@ TEST_F(HouseEscape, ThePlayerWalksIntoTheStalkersBodyAndStopsThere) {
     EXPECT_LT(nearest, 0.8f) << "never came up to it";
 }
 
+// Pressed high up, over where a door or the key may show, the stick's ring goes back to its corner once let go: it
+// does not wait there, over what the player must see, nor is it worked from there by the arrow keys.
+TEST_F(HouseEscape, TheSticksRingGoesHomeOnceLetGo) {
+    open();
+    play("wait 0.2");
+    const ui::Box& ring = *player().joystick->background;
+    const Vec2 home = ring.anchoredPosition();
+    play("press 2 500 800; wait 0.1; move 2 500 900; wait 0.2");
+    ASSERT_TRUE(ring.object().isActiveInTree());
+    ASSERT_GT(glm::distance(ring.anchoredPosition(), home), 100.0f) << "the ring did not come under the finger";
+    play("release 2; wait 0.1");
+    EXPECT_LT(glm::distance(ring.anchoredPosition(), home), 1.0f);
+}
+
 TEST_F(HouseEscape, AHiddenPlayerIsToldWhileTheStalkerIsNearAndWhenItHasGone) {
     open();
     PlayScreen& screen = playScreen();
