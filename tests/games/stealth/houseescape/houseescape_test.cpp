@@ -2171,6 +2171,36 @@ TEST_F(HouseEscape, TheSticksRingGoesHomeOnceLetGo) {
     EXPECT_LT(glm::distance(ring.anchoredPosition(), home), 1.0f);
 }
 
+// Come up to the eye, it fades rather than fill the view with its fur; across a room it is drawn whole.
+TEST_F(HouseEscape, TheStalkerFadesAsItComesUpToTheEyeAndIsWholeFurtherOff) {
+    open();
+    Stalker& stalker = *game().agent;
+    const Ref<SeeThrough> fades = stalker.stalkerModel->model->get<SeeThrough>();
+    ASSERT_TRUE(fades) << "drawn whole however near it comes";
+    const SeeThrough& fade = *fades;
+    const Vec3 start = house().startSpot->position();
+    const Vec3 key = house().mainKey->object().position();
+    const Vec3 ahead = maths::normalised(maths::flat(key - start));
+    struct Case {
+        float distance;
+        bool isFaded;
+    };
+    for (const Case& each : {Case{2.2f, false}, Case{1.1f, true}, Case{0.7f, true}, Case{2.2f, false}}) {
+        SCOPED_TRACE(each.distance);
+        player().object().setPosition(start);
+        face(start + ahead * 5.0f + Vec3(0, 1, 0));
+        player().lookAngles.x = 0;
+        // Its back to the player, on its rounds, so that it neither spots nor takes them.
+        stalker.switchTo(*stalker.patrolState);
+        stalker.showUp(start + ahead * each.distance);
+        stalker.pathAgent->setEnabled(false);
+        stalker.object().setEuler({0, player().lookAngles.y, 0});
+        play("wait 0.6");
+        ASSERT_TRUE(LevelLife::instance->isPlaying());
+        EXPECT_EQ(fade.isFaded(), each.isFaded);
+    }
+}
+
 TEST_F(HouseEscape, AHiddenPlayerIsToldWhileTheStalkerIsNearAndWhenItHasGone) {
     open();
     PlayScreen& screen = playScreen();
