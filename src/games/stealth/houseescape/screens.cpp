@@ -65,6 +65,9 @@ constexpr std::string_view kWalksItsRoundsLine = "IT WON'T LEAVE. SNEAK OUT BEHI
 /// Out in the open with it on its rounds near by and its back to the player: slipping off is what saves them, and
 /// what one just told to sneak out of a wardrobe goes on being told.
 constexpr std::string_view kSneakLine = "ITS BACK IS TURNED. SNEAK AWAY!";
+/// Standing where the way leads, its back to the player: the way on is through it, and waiting is what keeps them
+/// safe until it walks on; facing them, they are sent to hide.
+constexpr std::string_view kInTheWayLine = "IT'S IN YOUR WAY! WAIT FOR IT TO WALK ON";
 /// Why the round is won: the key, and, where the stalker came, the getting away from it.
 constexpr std::string_view kKeyLetOutLine = "The key let you out!";
 constexpr std::string_view kEscapedItLine = "You got away from it, and the key let you out!";
@@ -526,7 +529,13 @@ std::pair<std::string_view, float> PlayScreen::threat() {
     }
     const bool isItsBackTurned =
         stalker->currentState == stalker->patrolState.get() && stalker->hasBackTo(player.object().position());
-    if (isNear) return {isItsBackTurned ? kSneakLine : kNearLine, kNearEdge};
+    // Its back turned where the way leads, sneaking on goes into it: the player is told to wait; facing them there,
+    // to hide, with the nearest wardrobe pointed to while none is within reach.
+    const WayTrail* way = WayTrail::instance.get();
+    const bool isInTheWay = way && way->blockedAt() && stalker->currentState == stalker->patrolState.get();
+    const auto backTurnedLine = [&] { return isInTheWay ? kInTheWayLine : kSneakLine; };
+    if (isNear && !isItsBackTurned && isInTheWay) isSendingToWardrobe_ = !player.hideControl->object().isActive();
+    if (isNear) return {isItsBackTurned ? backTurnedLine() : kNearLine, kNearEdge};
     // Once it has vanished again, its going is told for a while.
     if (isAway && sinceGone < kGoneToldSeconds) {
         sinceGone = std::max(sinceGone, 0.0f) + Time::delta();
@@ -548,9 +557,9 @@ std::pair<std::string_view, float> PlayScreen::threat() {
     if (eye && stalker->currentState == stalker->patrolState.get() &&
         isInSight(*stalker->stalkerModel->model, stalker->object().position() + Vec3(0, 1, 0), kStalkerSeenReach,
                   player, *eye)) {
-        return {isItsBackTurned ? kSneakLine : kNearLine, 0};
+        return {isItsBackTurned ? backTurnedLine() : kNearLine, 0};
     }
-    if (stalkerToPointOut()) return {isItsBackTurned ? kSneakLine : kAboutLine, 0};
+    if (stalkerToPointOut()) return {isItsBackTurned ? backTurnedLine() : kAboutLine, 0};
     const Item* key = game->houseScene->mainKey.get();
     const bool isKeyNear =
         !player.heldItem && flatDistance(key->object().position(), player.object().position()) < kKeyNear;

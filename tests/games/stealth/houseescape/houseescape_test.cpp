@@ -2201,6 +2201,49 @@ TEST_F(HouseEscape, TheStalkerFadesAsItComesUpToTheEyeAndIsWholeFurtherOff) {
     }
 }
 
+// On its rounds where the way leads, with its back turned, the marks stop short of it and the player is told to wait,
+// not to sneak on into it; once it stands off the way, the marks go on and so does the sneaking.
+TEST_F(HouseEscape, TheWayStopsShortOfTheStalkerStandingInItAndSaysToWait) {
+    open();
+    const PlayScreen& screen = playScreen();
+    Stalker& stalker = *game().agent;
+    const WayTrail& way = *WayTrail::instance;
+    const Vec3 start = house().startSpot->position();
+    player().object().setPosition(start);
+    play("wait 0.2");
+    ASSERT_GE(way.walk().size(), 2u);
+    const Vec3 ahead = maths::normalised(maths::flat(way.walk()[1] - way.walk()[0]));
+    const float toTurn = maths::flatDistance(way.walk()[0], way.walk()[1]);
+    ASSERT_GT(toTurn, 3.5f) << "the first stretch is too short to stand it in";
+    face(start + ahead * 5.0f + Vec3(0, 1, 0));
+    player().lookAngles.x = 0;
+    const auto standAt = [&](Vec3 at) {
+        stalker.switchTo(*stalker.patrolState);
+        stalker.showUp(at);
+        stalker.pathAgent->setEnabled(false);
+        // Its back to the player.
+        stalker.object().setEuler({0, player().lookAngles.y, 0});
+        play("wait 0.3");
+    };
+    constexpr float kAhead = 2.2f;
+    const Vec3 inTheWay = start + ahead * kAhead;
+    standAt(inTheWay);
+    ASSERT_TRUE(stalker.hasBackTo(player().object().position()));
+    EXPECT_EQ(screen.warning->text, "IT'S IN YOUR WAY! WAIT FOR IT TO WALK ON");
+    size_t shown = 0;
+    for (const Ref<Object>& mark : way.marks) {
+        if (!mark->isActiveInTree()) continue;
+        ++shown;
+        EXPECT_LT(maths::flatDistance(start, mark->position()), kAhead - 0.5f) << "a mark leads into it or past it";
+    }
+    EXPECT_GT(shown, 0u) << "the way up to it is still shown";
+
+    const Vec3 side = glm::cross(ahead, Vec3(0, 1, 0));
+    standAt(start + ahead * kAhead + side * 2.5f);
+    EXPECT_FALSE(way.blockedAt()) << "off the way, it is not in it";
+    EXPECT_NE(screen.warning->text, "IT'S IN YOUR WAY! WAIT FOR IT TO WALK ON");
+}
+
 TEST_F(HouseEscape, AHiddenPlayerIsToldWhileTheStalkerIsNearAndWhenItHasGone) {
     open();
     PlayScreen& screen = playScreen();
