@@ -577,7 +577,11 @@ std::pair<std::string_view, float> PlayScreen::threat() {
     // The key comes first: with it in sight, a door under the dot is not what to walk up to.
     if (eye && !player.heldItem && player.lookingAt.get() != &key->object() &&
         isInSight(drawn, key->object().position(), PlayerManager::kSightReach, player, *eye)) {
-        return {kKeyAfarLine, 0};
+        // Within the eye's reach it is taken with the dot on it, not by walking up: told to walk, the player stands
+        // beside it, and the line never changes.
+        const float reach = player.rayLength + glm::distance(eye->object().position(), player.yawPivot->position());
+        const bool isWithinReach = glm::distance(eye->object().position(), key->object().position()) < reach;
+        return {isWithinReach ? kKeyLine : kKeyAfarLine, 0};
     }
     // A door is worth walking up to only as the way on: another, or the way out before the key, is not.
     const WayTrail* trail = WayTrail::instance.get();

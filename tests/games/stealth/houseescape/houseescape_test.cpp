@@ -1342,6 +1342,13 @@ TEST_F(HouseEscape, TheKeyUnderTheDotBeyondReachIsToldToBeWalkedUpTo) {
     lookFrom(1.5f);
     ASSERT_TRUE(player().pickUpControl->object().isActive());
     EXPECT_FALSE(screen.warningStrip->isActiveInTree());
+
+    // Within reach with the dot above it, walking up would only stand the player beside it: the dot is what takes it.
+    lookFrom(2.4f);
+    player().lookAngles.x = -12;
+    play("wait 0.3");
+    ASSERT_FALSE(player().pickUpControl->object().isActive());
+    EXPECT_EQ(screen.warning->text, "THE KEY! PUT THE DOT ON IT");
 }
 
 // What the dot picks up is the key as drawn: its ring and its shaft's tip, from every side, and not the floor a
