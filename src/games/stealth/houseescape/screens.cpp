@@ -790,10 +790,11 @@ bool PlayScreen::isWardrobeInSight(const Object& wardrobe) const {
 bool PlayScreen::isWarning() const {
     if (stalkerToPointOut()) return true;
     if (!warningStrip || !warningStrip->isActive()) return false;
-    // Every line but those that point out the key, a door or the way out speaks of the stalker.
+    // Every line but those that point out the key, a door or the way out speaks of the stalker; and that of the lamps
+    // dimming with the key in hand, which sends the player out, with the way's sign to show where.
     const std::string_view line = warning->text;
     return line != kKeyLine && line != kKeyBelowLine && line != kKeyAboutLine && line != kKeyAfarLine &&
-           line != kDoorAfarLine && line != kExitAfarLine;
+           line != kDoorAfarLine && line != kExitAfarLine && line != kDimmingWithKeyLine;
 }
 
 Ref<Object> PlayScreen::wardrobeToWalkTo() const {

@@ -1173,6 +1173,27 @@ TEST_F(HouseEscape, TheLampsDimmingWithTheKeyInHandSaysToGetOutFirst) {
     }
     EXPECT_TRUE(told.contains("THE LIGHTS DIM... GET OUT BEFORE IT COMES!"));
     EXPECT_FALSE(told.contains("THE LIGHTS DIM... IT'S COMING"));
+
+    // Sent out, the player is shown the way: turned from it, the way's sign stays up under the line.
+    stalker.switchTo(*stalker.idleState);
+    player().object().setPosition(house().startSpot->position());
+    play("wait 2");
+    const std::vector<Vec3> walk = WayTrail::instance->walk();
+    ASSERT_GE(walk.size(), 2U);
+    const Vec3 to = maths::flat(walk[1] - walk[0]);
+    player().lookAngles = {0, glm::degrees(std::atan2(-to.x, -to.z)), 0};
+    stalker.idleState->idleFor = PlayScreen::kWarnSeconds + HouseLights::kDimmingSeconds - 1;
+    bool isSignedWhileTold = false;
+    for (float waited = 0; waited < 8 && stalker.idleState->idleFor > PlayScreen::kWarnSeconds; waited += 0.3f) {
+        play("wait 0.3");
+        if (!screen.warningStrip->isActiveInTree() ||
+            screen.warning->text != "THE LIGHTS DIM... GET OUT BEFORE IT COMES!")
+            continue;
+        for (const Ref<ui::Label>& label : wayArrows().object().getAllInChildren<ui::Label>()) {
+            if (label->object().isActiveInTree() && label->text.starts_with("EXIT:")) isSignedWhileTold = true;
+        }
+    }
+    EXPECT_TRUE(isSignedWhileTold);
 }
 
 // Vanished from one in the open, its going is told as the lamps come up, for a while; a new round does not tell it.
