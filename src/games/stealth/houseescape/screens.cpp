@@ -257,6 +257,11 @@ void PlayScreen::placeLine() {
     constexpr float kStickGap = 30;
     std::vector<Rect> kept;
     if (dot->object().isActiveInTree()) kept.push_back(dot->object().get<ui::Box>()->screenRect().grown(kClear));
+    // Nor over the ring on the stalker hidden in the picture, or its words: both say where it is.
+    if (stalkerMark && stalkerMark->object().isActiveInTree()) {
+        for (const Ref<ui::Box>& part : stalkerMark->object().getAllInChildren<ui::Box>())
+            kept.push_back(part->screenRect());
+    }
     for (const Ref<ui::Box>& stick : {joystick->background, joystick->knob, joystick->restMark}) {
         if (stick && stick->object().isActiveInTree()) kept.push_back(stick->screenRect().grown(kStickGap));
     }

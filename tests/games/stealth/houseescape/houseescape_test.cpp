@@ -2071,6 +2071,42 @@ TEST_F(HouseEscape, TheStalkerHiddenInThePictureIsMarkedWhereItStands) {
     EXPECT_GT(marked, 0);
 }
 
+// The line low in the view moves clear of the ring on the stalker hidden in the picture, and of its words.
+TEST_F(HouseEscape, TheLineKeepsOffTheHiddenStalkersRing) {
+    open(2);
+    PlayScreen& screen = playScreen();
+    Stalker& stalker = *game().agent;
+    const float floor = house().startSpot->position().y;
+    int both = 0;
+    for (const Ref<Waypoint>& point : stalker.patrolPoints) {
+        for (const Ref<Waypoint>& other : stalker.patrolPoints) {
+            if (point == other) continue;
+            const Vec3 at = other->object().position();
+            player().object().setPosition({at.x, floor, at.z});
+            stalker.switchTo(*stalker.patrolState);
+            stalker.showUp(point->object().position());
+            stalker.pathAgent->setEnabled(false);
+            stalker.shownFor = 0;
+            face(point->object().position() + Vec3(0, 0.8f, 0));
+            play("wait 0.05");
+            if (screen.hasSightOfStalker() || !screen.stalkerToPointOut()) continue;
+            const Vec3 facing = player().lookAngles;
+            // Tipped up, the ring comes down the view, over where the line stands.
+            for (float tip = -30; tip <= 0; tip += 5) {
+                player().lookAngles = facing + Vec3(tip, 0, 0);
+                play("wait 0.3");
+                if (!screen.stalkerMark->object().isActiveInTree() || !screen.warningStrip->isActiveInTree()) continue;
+                ++both;
+                const Rect line = screen.warningStrip->get<ui::Box>()->screenRect();
+                // Edge to edge is clear.
+                for (const Ref<ui::Box>& part : screen.stalkerMark->object().getAllInChildren<ui::Box>())
+                    EXPECT_FALSE(part->screenRect().grown(-1).overlaps(line)) << screen.warning->text;
+            }
+        }
+    }
+    EXPECT_GT(both, 0);
+}
+
 // The ring over the stalker hidden in the picture never stands over DROP or its word: the arrow at the edge points
 // to it there instead; and an arrow that names it ahead, beyond a wall, says so.
 TEST_F(HouseEscape, TheHiddenStalkersRingKeepsOffTheButtonsAndAheadBeyondAWallIsSaid) {
