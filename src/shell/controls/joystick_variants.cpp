@@ -17,6 +17,7 @@ void MovableJoystick::dragRing(float magnitude, Vec2 normalised, Vec2 radius) {
 
 void FloatingJoystick::setUp() {
     Joystick::setUp();
+    takeHome();
     showRing(false);
 }
 
@@ -39,6 +40,7 @@ void FloatingJoystick::onPointerDown(const ui::Pointer& pointer) {
 
 void FloatingJoystick::onPointerUp(const ui::Pointer& pointer) {
     showRing(false);
+    goHome();
     Joystick::onPointerUp(pointer);
 }
 

@@ -17,11 +17,22 @@ public:
     /// finger, in the units of its anchored position. A finger above that gets the ring straight below it, so that the
     /// ring never covers what stands over that line.
     std::optional<float> highestRing;
+    /// For those that follow the finger: let go, the ring goes back to where it was set up to rest, rather than wait
+    /// where the last press was, so that it never stands over what the game shows there, and keys work it from home.
+    bool returnsHome = false;
 
 protected:
     void showRingAt(Vec2 screenPosition);
     void showRing(bool isShown) { background->object().setActive(isShown); }
     void dragRing(float magnitude, Vec2 normalised, Vec2 radius);
+    /// Where the ring was set up to rest: taken when the stick is set up.
+    void takeHome() { home_ = background->anchoredPosition(); }
+    void goHome() {
+        if (returnsHome) background->setAnchoredPosition(home_);
+    }
+
+private:
+    Vec2 home_{0};
 };
 
 /// Its ring appears under the finger, and stays there.
@@ -33,7 +44,10 @@ protected:
     void onPointerEnter(const ui::Pointer& pointer) override;
     void onPointerDown(const ui::Pointer& pointer) override;
     void onPointerUp(const ui::Pointer& pointer) override;
-    void onSlidOff() override { showRing(false); }
+    void onSlidOff() override {
+        showRing(false);
+        goHome();
+    }
 };
 
 /// Its ring appears under the finger, and follows it.

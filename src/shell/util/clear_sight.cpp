@@ -74,10 +74,12 @@ void SeeThrough::apply(LayerMask layers) {
 float ClearSight::inWay(const SeeThrough& prop, const Bounds& box, Vec3 eye) const {
     if (box.isEmpty()) return 0;
     float near = 0;
-    if (nearReach > 0) {
+    const float reach = prop.nearReach.value_or(nearReach);
+    const float beyond = prop.solidBeyond.value_or(solidBeyond);
+    if (reach > 0) {
         const float distance = distanceTo(box, eye);
-        if (distance < nearReach) return 1;
-        if (solidBeyond > nearReach) near = 1 - glm::smoothstep(nearReach, solidBeyond, distance);
+        if (distance < reach) return 1;
+        if (beyond > reach) near = 1 - glm::smoothstep(reach, beyond, distance);
     }
     if (prop.hiding == SeeThrough::Hiding::Never) return near;
     const Bounds wide = grown(box, sightRadius);

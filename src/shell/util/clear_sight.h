@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/render/mesh_renderer.h"
@@ -31,6 +32,10 @@ public:
     /// Of alpha a second.
     float fadeRate = 5;
     Hiding hiding = Hiding::WhenBetween;
+    /// Its own near reach and fading stretch beyond it, in place of the camera's: a figure that comes up to a
+    /// first-person eye, say, which must fade sooner and over a longer way than a door leaf does. Unset, the camera's.
+    std::optional<float> nearReach;
+    std::optional<float> solidBeyond;
 
     /// The box round what it draws on these layers, in the world, as its meshes stand at rest.
     Bounds bounds(LayerMask layers = LayerMask::all()) const;

@@ -54,6 +54,9 @@ constexpr std::string_view kComingLine = "IT'S COMING... HIDE! 🙈";
 /// While no wardrobe is within reach, where the hide button would show.
 constexpr std::string_view kComingToWardrobeLine = "IT'S COMING... HIDE IN A WARDROBE! 🙈";
 constexpr std::string_view kDimmingLine = "THE LIGHTS DIM... IT'S COMING";
+/// With the key in hand, the round is often won before it shows: what is told is that it comes only if the player is
+/// still in the house, not a coming that may never be seen.
+constexpr std::string_view kDimmingWithKeyLine = "THE LIGHTS DIM... GET OUT BEFORE IT COMES!";
 constexpr std::string_view kHiddenLine = "HIDDEN: IT CAN'T SEE YOU";
 constexpr std::string_view kHiddenNearLine = "IT'S NEAR! STAY HIDDEN";
 constexpr std::string_view kGoneLine = "IT'S GONE. GET OUT!";
@@ -62,6 +65,9 @@ constexpr std::string_view kWalksItsRoundsLine = "IT WON'T LEAVE. SNEAK OUT BEHI
 /// Out in the open with it on its rounds near by and its back to the player: slipping off is what saves them, and
 /// what one just told to sneak out of a wardrobe goes on being told.
 constexpr std::string_view kSneakLine = "ITS BACK IS TURNED. SNEAK AWAY!";
+/// Standing where the way leads, its back to the player: the way on is through it, and waiting is what keeps them
+/// safe until it walks on; facing them, they are sent to hide.
+constexpr std::string_view kInTheWayLine = "IT'S IN YOUR WAY! WAIT FOR IT TO WALK ON";
 /// Why the round is won: the key, and, where the stalker came, the getting away from it.
 constexpr std::string_view kKeyLetOutLine = "The key let you out!";
 constexpr std::string_view kEscapedItLine = "You got away from it, and the key let you out!";
@@ -251,6 +257,11 @@ void PlayScreen::placeLine() {
     constexpr float kStickGap = 30;
     std::vector<Rect> kept;
     if (dot->object().isActiveInTree()) kept.push_back(dot->object().get<ui::Box>()->screenRect().grown(kClear));
+    // Nor over the ring on the stalker hidden in the picture, or its words: both say where it is.
+    if (stalkerMark && stalkerMark->object().isActiveInTree()) {
+        for (const Ref<ui::Box>& part : stalkerMark->object().getAllInChildren<ui::Box>())
+            kept.push_back(part->screenRect());
+    }
     for (const Ref<ui::Box>& stick : {joystick->background, joystick->knob, joystick->restMark}) {
         if (stick && stick->object().isActiveInTree()) kept.push_back(stick->screenRect().grown(kStickGap));
     }
@@ -523,7 +534,13 @@ std::pair<std::string_view, float> PlayScreen::threat() {
     }
     const bool isItsBackTurned =
         stalker->currentState == stalker->patrolState.get() && stalker->hasBackTo(player.object().position());
-    if (isNear) return {isItsBackTurned ? kSneakLine : kNearLine, kNearEdge};
+    // Its back turned where the way leads, sneaking on goes into it: the player is told to wait; facing them there,
+    // to hide, with the nearest wardrobe pointed to while none is within reach.
+    const WayTrail* way = WayTrail::instance.get();
+    const bool isInTheWay = way && way->blockedAt() && stalker->currentState == stalker->patrolState.get();
+    const auto backTurnedLine = [&] { return isInTheWay ? kInTheWayLine : kSneakLine; };
+    if (isNear && !isItsBackTurned && isInTheWay) isSendingToWardrobe_ = !player.hideControl->object().isActive();
+    if (isNear) return {isItsBackTurned ? backTurnedLine() : kNearLine, kNearEdge};
     // Once it has vanished again, its going is told for a while.
     if (isAway && sinceGone < kGoneToldSeconds) {
         sinceGone = std::max(sinceGone, 0.0f) + Time::delta();
@@ -537,7 +554,7 @@ std::pair<std::string_view, float> PlayScreen::threat() {
         if (isAway && isOnItsWay && lights->steadyStrength() < kDimmedStrength &&
             dimmingToldFor < kDimmingToldSeconds) {
             dimmingToldFor += Time::delta();
-            return {kDimmingLine, 0};
+            return {player.holds(game->houseScene->mainKey.get()) ? kDimmingWithKeyLine : kDimmingLine, 0};
         }
     }
     // On its rounds further off, yet in plain view: it is pointed out too, before it comes near.
@@ -545,9 +562,9 @@ std::pair<std::string_view, float> PlayScreen::threat() {
     if (eye && stalker->currentState == stalker->patrolState.get() &&
         isInSight(*stalker->stalkerModel->model, stalker->object().position() + Vec3(0, 1, 0), kStalkerSeenReach,
                   player, *eye)) {
-        return {isItsBackTurned ? kSneakLine : kNearLine, 0};
+        return {isItsBackTurned ? backTurnedLine() : kNearLine, 0};
     }
-    if (stalkerToPointOut()) return {isItsBackTurned ? kSneakLine : kAboutLine, 0};
+    if (stalkerToPointOut()) return {isItsBackTurned ? backTurnedLine() : kAboutLine, 0};
     const Item* key = game->houseScene->mainKey.get();
     const bool isKeyNear =
         !player.heldItem && flatDistance(key->object().position(), player.object().position()) < kKeyNear;
@@ -565,7 +582,11 @@ std::pair<std::string_view, float> PlayScreen::threat() {
     // The key comes first: with it in sight, a door under the dot is not what to walk up to.
     if (eye && !player.heldItem && player.lookingAt.get() != &key->object() &&
         isInSight(drawn, key->object().position(), PlayerManager::kSightReach, player, *eye)) {
-        return {kKeyAfarLine, 0};
+        // Within the eye's reach it is taken with the dot on it, not by walking up: told to walk, the player stands
+        // beside it, and the line never changes.
+        const float reach = player.rayLength + glm::distance(eye->object().position(), player.yawPivot->position());
+        const bool isWithinReach = glm::distance(eye->object().position(), key->object().position()) < reach;
+        return {isWithinReach ? kKeyLine : kKeyAfarLine, 0};
     }
     // A door is worth walking up to only as the way on: another, or the way out before the key, is not.
     const WayTrail* trail = WayTrail::instance.get();
@@ -774,10 +795,11 @@ bool PlayScreen::isWardrobeInSight(const Object& wardrobe) const {
 bool PlayScreen::isWarning() const {
     if (stalkerToPointOut()) return true;
     if (!warningStrip || !warningStrip->isActive()) return false;
-    // Every line but those that point out the key, a door or the way out speaks of the stalker.
+    // Every line but those that point out the key, a door or the way out speaks of the stalker; and that of the lamps
+    // dimming with the key in hand, which sends the player out, with the way's sign to show where.
     const std::string_view line = warning->text;
     return line != kKeyLine && line != kKeyBelowLine && line != kKeyAboutLine && line != kKeyAfarLine &&
-           line != kDoorAfarLine && line != kExitAfarLine;
+           line != kDoorAfarLine && line != kExitAfarLine && line != kDimmingWithKeyLine;
 }
 
 Ref<Object> PlayScreen::wardrobeToWalkTo() const {

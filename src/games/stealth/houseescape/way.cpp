@@ -5,6 +5,7 @@
 #include "engine/physics/physics.h"
 #include "games/stealth/houseescape/game.h"
 #include "games/stealth/houseescape/player.h"
+#include "games/stealth/houseescape/stalker.h"
 #include "shell/level/level_life.h"
 
 namespace funfair::houseescape {
@@ -144,6 +145,33 @@ void WayTrail::onLateFrame() {
         return;
     }
     walk_ = navigation::findPath(player->object().position(), goalPoint()).corners;
+    blockedAt_.reset();
+    // Out in the house and standing on the walk, the stalker is where the marks would lead the player: they stop
+    // short of it, and the way's words say why.
+    const Stalker* stalker = Stalker::instance.get();
+    if (!stalker || !stalker->isActive || stalker->currentState == stalker->idleState.get() || walk_.size() < 2) {
+        lay(walk_);
+        return;
+    }
+    const Vec2 at(stalker->object().position().x, stalker->object().position().z);
+    std::vector<Vec3> upTo{walk_.front()};
+    for (size_t index = 1; index < walk_.size(); ++index) {
+        const Vec3 from = walk_[index - 1];
+        const Vec3 to = walk_[index];
+        const Vec2 a(from.x, from.z);
+        const Vec2 along = Vec2(to.x, to.z) - a;
+        const float length = glm::length(along);
+        const float t = length > 0 ? std::clamp(glm::dot(at - a, along) / (length * length), 0.0f, 1.0f) : 0;
+        if (glm::distance(a + along * t, at) < kBlockReach) {
+            blockedAt_ = glm::mix(from, to, t);
+            // The marks end, less their own stop short of a goal, a little before it.
+            const float stop = std::max(0.0f, t * length - kShortOfStalker + shortOfGoal);
+            upTo.push_back(length > 0 ? glm::mix(from, to, std::min(1.0f, stop / length)) : from);
+            lay(upTo);
+            return;
+        }
+        upTo.push_back(to);
+    }
     lay(walk_);
 }
 

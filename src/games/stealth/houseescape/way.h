@@ -43,18 +43,26 @@ public:
     bool leadsThrough(const Object& door) const;
     /// The walk that the marks lie on now, from the player; empty while they are hidden.
     const std::vector<Vec3>& walk() const { return walk_; }
+    /// Where the stalker, out in the house, stands on the walk, so that the way on goes into it: the marks stop short
+    /// of it there; none while the way is clear of it.
+    std::optional<Vec3> blockedAt() const { return blockedAt_; }
 
     static constexpr float kAheadDegrees = 30;
     /// A turn of the walk nearer the eye than this, on the ground, is where the player already stands: the bearing to
     /// a turn a step away swings round with every step about it, and a turn just passed lies behind while the way
     /// goes on ahead.
     static constexpr float kPassedReach = 1.2f;
+    /// From the walk, on the ground, within which the stalker stands in the way; and how far short of that the marks
+    /// stop.
+    static constexpr float kBlockReach = 1.0f;
+    static constexpr float kShortOfStalker = 0.8f;
 
 private:
     void onCreate() override { instance.set(*this); }
     void onLateFrame() override;
 
     std::vector<Vec3> walk_;
+    std::optional<Vec3> blockedAt_;
 };
 
 }  // namespace funfair::houseescape

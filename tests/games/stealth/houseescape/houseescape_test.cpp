@@ -1158,6 +1158,44 @@ TEST_F(HouseEscape, TheLampsDimmingIsToldOnScreenForAWhileOnlyAsItComes) {
     EXPECT_LE(toldFor, 6.0f) << "it stays, and keeps the key's hints off the screen";
 }
 
+// Key in hand, the round is mostly won before it shows: the dimming says to get out before it comes, not that it is
+// coming, which the player would then never see.
+TEST_F(HouseEscape, TheLampsDimmingWithTheKeyInHandSaysToGetOutFirst) {
+    open();
+    const PlayScreen& screen = playScreen();
+    Stalker& stalker = *game().agent;
+    player().equip(*house().mainKey);
+    stalker.idleState->idleFor = PlayScreen::kWarnSeconds + HouseLights::kDimmingSeconds - 1;
+    std::set<std::string> told;
+    for (float waited = 0; waited < 8 && stalker.idleState->idleFor > PlayScreen::kWarnSeconds; waited += 0.3f) {
+        play("wait 0.3");
+        if (screen.warningStrip->isActiveInTree()) told.insert(screen.warning->text);
+    }
+    EXPECT_TRUE(told.contains("THE LIGHTS DIM... GET OUT BEFORE IT COMES!"));
+    EXPECT_FALSE(told.contains("THE LIGHTS DIM... IT'S COMING"));
+
+    // Sent out, the player is shown the way: turned from it, the way's sign stays up under the line.
+    stalker.switchTo(*stalker.idleState);
+    player().object().setPosition(house().startSpot->position());
+    play("wait 2");
+    const std::vector<Vec3> walk = WayTrail::instance->walk();
+    ASSERT_GE(walk.size(), 2U);
+    const Vec3 to = maths::flat(walk[1] - walk[0]);
+    player().lookAngles = {0, glm::degrees(std::atan2(-to.x, -to.z)), 0};
+    stalker.idleState->idleFor = PlayScreen::kWarnSeconds + HouseLights::kDimmingSeconds - 1;
+    bool isSignedWhileTold = false;
+    for (float waited = 0; waited < 8 && stalker.idleState->idleFor > PlayScreen::kWarnSeconds; waited += 0.3f) {
+        play("wait 0.3");
+        if (!screen.warningStrip->isActiveInTree() ||
+            screen.warning->text != "THE LIGHTS DIM... GET OUT BEFORE IT COMES!")
+            continue;
+        for (const Ref<ui::Label>& label : wayArrows().object().getAllInChildren<ui::Label>()) {
+            if (label->object().isActiveInTree() && label->text.starts_with("EXIT:")) isSignedWhileTold = true;
+        }
+    }
+    EXPECT_TRUE(isSignedWhileTold);
+}
+
 // Vanished from one in the open, its going is told as the lamps come up, for a while; a new round does not tell it.
 TEST_F(HouseEscape, TheStalkersGoingIsToldToOneInTheOpen) {
     open();
@@ -1325,6 +1363,13 @@ TEST_F(HouseEscape, TheKeyUnderTheDotBeyondReachIsToldToBeWalkedUpTo) {
     lookFrom(1.5f);
     ASSERT_TRUE(player().pickUpControl->object().isActive());
     EXPECT_FALSE(screen.warningStrip->isActiveInTree());
+
+    // Within reach with the dot above it, walking up would only stand the player beside it: the dot is what takes it.
+    lookFrom(2.4f);
+    player().lookAngles.x = -12;
+    play("wait 0.3");
+    ASSERT_FALSE(player().pickUpControl->object().isActive());
+    EXPECT_EQ(screen.warning->text, "THE KEY! PUT THE DOT ON IT");
 }
 
 // What the dot picks up is the key as drawn: its ring and its shaft's tip, from every side, and not the floor a
@@ -2026,6 +2071,42 @@ TEST_F(HouseEscape, TheStalkerHiddenInThePictureIsMarkedWhereItStands) {
     EXPECT_GT(marked, 0);
 }
 
+// The line low in the view moves clear of the ring on the stalker hidden in the picture, and of its words.
+TEST_F(HouseEscape, TheLineKeepsOffTheHiddenStalkersRing) {
+    open(2);
+    PlayScreen& screen = playScreen();
+    Stalker& stalker = *game().agent;
+    const float floor = house().startSpot->position().y;
+    int both = 0;
+    for (const Ref<Waypoint>& point : stalker.patrolPoints) {
+        for (const Ref<Waypoint>& other : stalker.patrolPoints) {
+            if (point == other) continue;
+            const Vec3 at = other->object().position();
+            player().object().setPosition({at.x, floor, at.z});
+            stalker.switchTo(*stalker.patrolState);
+            stalker.showUp(point->object().position());
+            stalker.pathAgent->setEnabled(false);
+            stalker.shownFor = 0;
+            face(point->object().position() + Vec3(0, 0.8f, 0));
+            play("wait 0.05");
+            if (screen.hasSightOfStalker() || !screen.stalkerToPointOut()) continue;
+            const Vec3 facing = player().lookAngles;
+            // Tipped up, the ring comes down the view, over where the line stands.
+            for (float tip = -30; tip <= 0; tip += 5) {
+                player().lookAngles = facing + Vec3(tip, 0, 0);
+                play("wait 0.3");
+                if (!screen.stalkerMark->object().isActiveInTree() || !screen.warningStrip->isActiveInTree()) continue;
+                ++both;
+                const Rect line = screen.warningStrip->get<ui::Box>()->screenRect();
+                // Edge to edge is clear.
+                for (const Ref<ui::Box>& part : screen.stalkerMark->object().getAllInChildren<ui::Box>())
+                    EXPECT_FALSE(part->screenRect().grown(-1).overlaps(line)) << screen.warning->text;
+            }
+        }
+    }
+    EXPECT_GT(both, 0);
+}
+
 // The ring over the stalker hidden in the picture never stands over DROP or its word: the arrow at the edge points
 // to it there instead; and an arrow that names it ahead, beyond a wall, says so.
 TEST_F(HouseEscape, TheHiddenStalkersRingKeepsOffTheButtonsAndAheadBeyondAWallIsSaid) {
@@ -2138,6 +2219,93 @@ TEST_F(HouseEscape, ThePlayerWalksIntoTheStalkersBodyAndStopsThere) {
     ASSERT_TRUE(LevelLife::instance->isPlaying()) << "caught from behind its back";
     EXPECT_GT(nearest, 0.55f) << "walked into the stalker's body";
     EXPECT_LT(nearest, 0.8f) << "never came up to it";
+}
+
+// Pressed high up, over where a door or the key may show, the stick's ring goes back to its corner once let go: it
+// does not wait there, over what the player must see, nor is it worked from there by the arrow keys.
+TEST_F(HouseEscape, TheSticksRingGoesHomeOnceLetGo) {
+    open();
+    play("wait 0.2");
+    const ui::Box& ring = *player().joystick->background;
+    const Vec2 home = ring.anchoredPosition();
+    play("press 2 500 800; wait 0.1; move 2 500 900; wait 0.2");
+    ASSERT_TRUE(ring.object().isActiveInTree());
+    ASSERT_GT(glm::distance(ring.anchoredPosition(), home), 100.0f) << "the ring did not come under the finger";
+    play("release 2; wait 0.1");
+    EXPECT_LT(glm::distance(ring.anchoredPosition(), home), 1.0f);
+}
+
+// Come up to the eye, it fades rather than fill the view with its fur; across a room it is drawn whole.
+TEST_F(HouseEscape, TheStalkerFadesAsItComesUpToTheEyeAndIsWholeFurtherOff) {
+    open();
+    Stalker& stalker = *game().agent;
+    const Ref<SeeThrough> fades = stalker.stalkerModel->model->get<SeeThrough>();
+    ASSERT_TRUE(fades) << "drawn whole however near it comes";
+    const SeeThrough& fade = *fades;
+    const Vec3 start = house().startSpot->position();
+    const Vec3 key = house().mainKey->object().position();
+    const Vec3 ahead = maths::normalised(maths::flat(key - start));
+    struct Case {
+        float distance;
+        bool isFaded;
+    };
+    for (const Case& each : {Case{2.2f, false}, Case{1.1f, true}, Case{0.7f, true}, Case{2.2f, false}}) {
+        SCOPED_TRACE(each.distance);
+        player().object().setPosition(start);
+        face(start + ahead * 5.0f + Vec3(0, 1, 0));
+        player().lookAngles.x = 0;
+        // Its back to the player, on its rounds, so that it neither spots nor takes them.
+        stalker.switchTo(*stalker.patrolState);
+        stalker.showUp(start + ahead * each.distance);
+        stalker.pathAgent->setEnabled(false);
+        stalker.object().setEuler({0, player().lookAngles.y, 0});
+        play("wait 0.6");
+        ASSERT_TRUE(LevelLife::instance->isPlaying());
+        EXPECT_EQ(fade.isFaded(), each.isFaded);
+    }
+}
+
+// On its rounds where the way leads, with its back turned, the marks stop short of it and the player is told to wait,
+// not to sneak on into it; once it stands off the way, the marks go on and so does the sneaking.
+TEST_F(HouseEscape, TheWayStopsShortOfTheStalkerStandingInItAndSaysToWait) {
+    open();
+    const PlayScreen& screen = playScreen();
+    Stalker& stalker = *game().agent;
+    const WayTrail& way = *WayTrail::instance;
+    const Vec3 start = house().startSpot->position();
+    player().object().setPosition(start);
+    play("wait 0.2");
+    ASSERT_GE(way.walk().size(), 2u);
+    const Vec3 ahead = maths::normalised(maths::flat(way.walk()[1] - way.walk()[0]));
+    const float toTurn = maths::flatDistance(way.walk()[0], way.walk()[1]);
+    ASSERT_GT(toTurn, 3.5f) << "the first stretch is too short to stand it in";
+    face(start + ahead * 5.0f + Vec3(0, 1, 0));
+    player().lookAngles.x = 0;
+    const auto standAt = [&](Vec3 at) {
+        stalker.switchTo(*stalker.patrolState);
+        stalker.showUp(at);
+        stalker.pathAgent->setEnabled(false);
+        // Its back to the player.
+        stalker.object().setEuler({0, player().lookAngles.y, 0});
+        play("wait 0.3");
+    };
+    constexpr float kAhead = 2.2f;
+    const Vec3 inTheWay = start + ahead * kAhead;
+    standAt(inTheWay);
+    ASSERT_TRUE(stalker.hasBackTo(player().object().position()));
+    EXPECT_EQ(screen.warning->text, "IT'S IN YOUR WAY! WAIT FOR IT TO WALK ON");
+    size_t shown = 0;
+    for (const Ref<Object>& mark : way.marks) {
+        if (!mark->isActiveInTree()) continue;
+        ++shown;
+        EXPECT_LT(maths::flatDistance(start, mark->position()), kAhead - 0.5f) << "a mark leads into it or past it";
+    }
+    EXPECT_GT(shown, 0u) << "the way up to it is still shown";
+
+    const Vec3 side = glm::cross(ahead, Vec3(0, 1, 0));
+    standAt(start + ahead * kAhead + side * 2.5f);
+    EXPECT_FALSE(way.blockedAt()) << "off the way, it is not in it";
+    EXPECT_NE(screen.warning->text, "IT'S IN YOUR WAY! WAIT FOR IT TO WALK ON");
 }
 
 TEST_F(HouseEscape, AHiddenPlayerIsToldWhileTheStalkerIsNearAndWhenItHasGone) {

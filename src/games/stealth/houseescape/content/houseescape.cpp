@@ -24,6 +24,11 @@ constexpr float kStalkerBodyRadius = 0.3f;
 constexpr Colour kPuff = Colour::hex(0xb8aed2);
 /// Short of the grab's reach.
 constexpr float kStalkerStandOff = 0.8f;
+/// From the eye to the box round its model, which stands well out round its body: faded this far within, whole
+/// beyond (some two steps from its middle), and how much shows faded.
+constexpr float kStalkerFadedWithin = 0.15f;
+constexpr float kStalkerWholeBeyond = 0.8f;
+constexpr float kStalkerNearAlpha = 0.35f;
 /// Of speed a second: the chase's full speed within a second.
 constexpr float kStalkerAcceleration = 3;
 /// Nearer the eye than this a door's leaf fades: an open one beside the eye in its doorway, which filled a third of
@@ -84,6 +89,13 @@ Stalker& addStalker(Object& root) {
     figure.movesBy("speed", "Idle", kit::clips::run());
     figure.animator().setFloat("speed", 1);
     figure.blinks = false;
+    // Come up to the eye, its head would fill the view with flat fur: it fades as it nears, enough to see the room
+    // past it, never so far that it is not seen to be there.
+    auto& seeThrough = model.add<SeeThrough>();
+    seeThrough.hiding = SeeThrough::Hiding::Never;
+    seeThrough.fadedAlpha = kStalkerNearAlpha;
+    seeThrough.nearReach = kStalkerFadedWithin;
+    seeThrough.solidBeyond = kStalkerWholeBeyond;
     auto& animator = body.add<StalkerModel>();
     animator.model = model;
     animator.head = figure.crown();

@@ -141,8 +141,11 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
     Object& controls = ui::box(box, "Hud").object();
     screen.hud = controls;
     screen.touchPad = shell::touchPad(controls);
-    screen.joystick =
+    auto& stick =
         shell::joystick<FloatingJoystick>(controls, {.area = ui::region({0, 0}, {0.42f, 0.8f}), .ringAt = kStickRest});
+    // Let go, it goes home to the lower left corner rather than stay over the door or key where it was last pressed.
+    stick.returnsHome = true;
+    screen.joystick = stick;
     // A drag keeps the role it began with: one that turns the view and strays over the stick's half turns it still,
     // rather than walk the player off on its own.
     screen.joystick->takesStrayFingers = false;
