@@ -165,6 +165,27 @@ protected:
         return stalker;
     }
 
+    /// Each two stops of the stalker's rounds in turn: it stands still at the first, on its rounds and just shown,
+    /// and the player stands at the second looking at where it stands; then `each` is called.
+    template <typename Each>
+    void standOffTheStalkerAtEachTwoStops(Each&& each) {
+        Stalker& stalker = *game().agent;
+        const float floor = house().startSpot->position().y;
+        for (const Ref<Waypoint>& point : stalker.patrolPoints) {
+            for (const Ref<Waypoint>& other : stalker.patrolPoints) {
+                if (point == other) continue;
+                const Vec3 at = other->object().position();
+                player().object().setPosition({at.x, floor, at.z});
+                stalker.switchTo(*stalker.patrolState);
+                stalker.showUp(point->object().position());
+                stalker.pathAgent->setEnabled(false);
+                stalker.shownFor = 0;
+                face(point->object().position() + Vec3(0, 0.8f, 0));
+                each();
+            }
+        }
+    }
+
     /// The arrows at the edge that point to the stalker: loud, where those of the way on are quiet.
     static kit::EdgeMarkers& stalkerArrows() {
         const PlayScreen& screen = playScreen();
@@ -172,6 +193,14 @@ protected:
         std::erase_if(markers, [](const Ref<kit::EdgeMarkers>& one) { return !one->isLoud; });
         EXPECT_EQ(markers.size(), 1U);
         return *markers.front();
+    }
+
+    /// The words under the stalker's arrow now shown, or none.
+    static std::string stalkerArrowWords() {
+        for (const Ref<ui::Label>& words : stalkerArrows().object().getAllInChildren<ui::Label>()) {
+            if (words->object().isActiveInTree()) return words->text;
+        }
+        return {};
     }
 
     /// Each long line, set by hand with the stick held at places about its half of the screen, stands whole on the
@@ -2039,35 +2068,24 @@ TEST_F(HouseEscape, TheStalkerHiddenInThePictureIsMarkedWhereItStands) {
     PlayScreen& screen = playScreen();
     Stalker& stalker = *game().agent;
     const kit::EdgeMarkers& markers = stalkerArrows();
-    const float floor = house().startSpot->position().y;
     const Vec2 size = funfair::Screen::size();
     int marked = 0;
-    for (const Ref<Waypoint>& point : stalker.patrolPoints) {
-        for (const Ref<Waypoint>& other : stalker.patrolPoints) {
-            if (point == other) continue;
-            const Vec3 at = other->object().position();
-            player().object().setPosition({at.x, floor, at.z});
-            stalker.switchTo(*stalker.patrolState);
-            stalker.showUp(point->object().position());
-            stalker.pathAgent->setEnabled(false);
-            stalker.shownFor = 0;
-            face(point->object().position() + Vec3(0, 0.8f, 0));
-            play("wait 0.1");
-            const Camera& eye = *player().eyeCamera->get<Camera>();
-            const std::optional<Rect> drawn = screenRectOf(*stalker.stalkerModel->model, eye);
-            const Vec3 middle = stalker.object().position() + Vec3(0, 0.8f, 0);
-            const auto hit =
-                physics::linecast(eye.object().position(), middle, QueryFilter(screen.sightLayers).solidOnly());
-            const bool isHidden = hit && !hit->object().getInParents<Stalker>();
-            if (!isHidden || !drawn || !screen.stalkerToPointOut()) continue;
-            const Vec2 centre = drawn->centre();
-            if (centre.x < 100 || centre.y < 100 || centre.x > size.x - 100 || centre.y > size.y - 100) continue;
-            ++marked;
-            ASSERT_TRUE(screen.stalkerMark->object().isActiveInTree()) << "behind a wall in the picture, unmarked";
-            EXPECT_TRUE(screen.stalkerMark->screenRect().contains(centre)) << "the ring stands off the stalker";
-            EXPECT_FALSE(markers.isPointing()) << "an arrow at the edge as well as the ring";
-        }
-    }
+    standOffTheStalkerAtEachTwoStops([&] {
+        play("wait 0.1");
+        const Camera& eye = *player().eyeCamera->get<Camera>();
+        const std::optional<Rect> drawn = screenRectOf(*stalker.stalkerModel->model, eye);
+        const Vec3 middle = stalker.object().position() + Vec3(0, 0.8f, 0);
+        const auto hit =
+            physics::linecast(eye.object().position(), middle, QueryFilter(screen.sightLayers).solidOnly());
+        const bool isHidden = hit && !hit->object().getInParents<Stalker>();
+        if (!isHidden || !drawn || !screen.stalkerToPointOut()) return;
+        const Vec2 centre = drawn->centre();
+        if (centre.x < 100 || centre.y < 100 || centre.x > size.x - 100 || centre.y > size.y - 100) return;
+        ++marked;
+        ASSERT_TRUE(screen.stalkerMark->object().isActiveInTree()) << "behind a wall in the picture, unmarked";
+        EXPECT_TRUE(screen.stalkerMark->screenRect().contains(centre)) << "the ring stands off the stalker";
+        EXPECT_FALSE(markers.isPointing()) << "an arrow at the edge as well as the ring";
+    });
     EXPECT_GT(marked, 0);
 }
 
@@ -2075,35 +2093,23 @@ TEST_F(HouseEscape, TheStalkerHiddenInThePictureIsMarkedWhereItStands) {
 TEST_F(HouseEscape, TheLineKeepsOffTheHiddenStalkersRing) {
     open(2);
     PlayScreen& screen = playScreen();
-    Stalker& stalker = *game().agent;
-    const float floor = house().startSpot->position().y;
     int both = 0;
-    for (const Ref<Waypoint>& point : stalker.patrolPoints) {
-        for (const Ref<Waypoint>& other : stalker.patrolPoints) {
-            if (point == other) continue;
-            const Vec3 at = other->object().position();
-            player().object().setPosition({at.x, floor, at.z});
-            stalker.switchTo(*stalker.patrolState);
-            stalker.showUp(point->object().position());
-            stalker.pathAgent->setEnabled(false);
-            stalker.shownFor = 0;
-            face(point->object().position() + Vec3(0, 0.8f, 0));
-            play("wait 0.05");
-            if (screen.hasSightOfStalker() || !screen.stalkerToPointOut()) continue;
-            const Vec3 facing = player().lookAngles;
-            // Tipped up, the ring comes down the view, over where the line stands.
-            for (float tip = -30; tip <= 0; tip += 5) {
-                player().lookAngles = facing + Vec3(tip, 0, 0);
-                play("wait 0.3");
-                if (!screen.stalkerMark->object().isActiveInTree() || !screen.warningStrip->isActiveInTree()) continue;
-                ++both;
-                const Rect line = screen.warningStrip->get<ui::Box>()->screenRect();
-                // Edge to edge is clear.
-                for (const Ref<ui::Box>& part : screen.stalkerMark->object().getAllInChildren<ui::Box>())
-                    EXPECT_FALSE(part->screenRect().grown(-1).overlaps(line)) << screen.warning->text;
-            }
+    standOffTheStalkerAtEachTwoStops([&] {
+        play("wait 0.05");
+        if (screen.hasSightOfStalker() || !screen.stalkerToPointOut()) return;
+        const Vec3 facing = player().lookAngles;
+        // Tipped up, the ring comes down the view, over where the line stands.
+        for (float tip = -30; tip <= 0; tip += 5) {
+            player().lookAngles = facing + Vec3(tip, 0, 0);
+            play("wait 0.3");
+            if (!screen.stalkerMark->object().isActiveInTree() || !screen.warningStrip->isActiveInTree()) continue;
+            ++both;
+            const Rect line = screen.warningStrip->get<ui::Box>()->screenRect();
+            // Edge to edge is clear.
+            for (const Ref<ui::Box>& part : screen.stalkerMark->object().getAllInChildren<ui::Box>())
+                EXPECT_FALSE(part->screenRect().grown(-1).overlaps(line)) << screen.warning->text;
         }
-    }
+    });
     EXPECT_GT(both, 0);
 }
 
@@ -2114,54 +2120,37 @@ TEST_F(HouseEscape, TheHiddenStalkersRingKeepsOffTheButtonsAndAheadBeyondAWallIs
     PlayScreen& screen = playScreen();
     Stalker& stalker = *game().agent;
     const kit::EdgeMarkers& markers = stalkerArrows();
-    const auto caption = [&] {
-        for (const Ref<ui::Label>& words : markers.object().getAllInChildren<ui::Label>()) {
-            if (words->object().isActiveInTree()) return words->text;
-        }
-        return std::string();
-    };
     player().equip(*house().mainKey);
-    const float floor = house().startSpot->position().y;
     int underDrop = 0, beyondAWall = 0;
-    for (const Ref<Waypoint>& point : stalker.patrolPoints) {
-        for (const Ref<Waypoint>& other : stalker.patrolPoints) {
-            if (point == other) continue;
-            const Vec3 at = other->object().position();
-            player().object().setPosition({at.x, floor, at.z});
-            stalker.switchTo(*stalker.patrolState);
-            stalker.showUp(point->object().position());
-            stalker.pathAgent->setEnabled(false);
-            stalker.shownFor = 0;
-            face(point->object().position() + Vec3(0, 0.8f, 0));
+    standOffTheStalkerAtEachTwoStops([&] {
+        play("wait 0.05");
+        if (screen.hasSightOfStalker() || !screen.stalkerToPointOut()) return;
+        const Vec3 facing = player().lookAngles;
+        const Rect drop = player().pickUpControl->box().screenRect();
+        const Rect dropWord = player().pickUpControl->text->object().get<ui::Box>()->screenRect();
+        for (float turn = -40; turn <= 40; turn += 4) {
+            player().lookAngles = facing + Vec3(0, turn, 0);
             play("wait 0.05");
-            if (screen.hasSightOfStalker() || !screen.stalkerToPointOut()) continue;
-            const Vec3 facing = player().lookAngles;
-            const Rect drop = player().pickUpControl->box().screenRect();
-            const Rect dropWord = player().pickUpControl->text->object().get<ui::Box>()->screenRect();
-            for (float turn = -40; turn <= 40; turn += 4) {
-                player().lookAngles = facing + Vec3(0, turn, 0);
-                play("wait 0.05");
-                if (screen.stalkerMark->object().isActiveInTree()) {
-                    EXPECT_FALSE(screen.stalkerMark->screenRect().overlaps(drop)) << "the ring over DROP";
-                    for (const Ref<ui::Label>& word : screen.stalkerMark->object().getAllInChildren<ui::Label>())
-                        EXPECT_FALSE(word->object().get<ui::Box>()->screenRect().overlaps(dropWord));
-                }
-                const std::optional<Rect> drawn =
-                    screenRectOf(*stalker.stalkerModel->model, *player().eyeCamera->get<Camera>());
-                if (drawn && drop.contains(drawn->centre())) {
-                    ++underDrop;
-                    EXPECT_TRUE(markers.isPointing()) << "under DROP, and neither ringed nor pointed to";
-                }
+            if (screen.stalkerMark->object().isActiveInTree()) {
+                EXPECT_FALSE(screen.stalkerMark->screenRect().overlaps(drop)) << "the ring over DROP";
+                for (const Ref<ui::Label>& word : screen.stalkerMark->object().getAllInChildren<ui::Label>())
+                    EXPECT_FALSE(word->object().get<ui::Box>()->screenRect().overlaps(dropWord));
             }
-            // Looking down at the floor, it is out of the picture, ahead.
-            player().lookAngles = facing + Vec3(80, 0, 0);
-            play("wait 0.05");
-            if (markers.isPointing() && caption().starts_with("AHEAD")) {
-                ++beyondAWall;
-                EXPECT_EQ(caption(), "AHEAD, BEYOND A WALL");
+            const std::optional<Rect> drawn =
+                screenRectOf(*stalker.stalkerModel->model, *player().eyeCamera->get<Camera>());
+            if (drawn && drop.contains(drawn->centre())) {
+                ++underDrop;
+                EXPECT_TRUE(markers.isPointing()) << "under DROP, and neither ringed nor pointed to";
             }
         }
-    }
+        // Looking down at the floor, it is out of the picture, ahead.
+        player().lookAngles = facing + Vec3(80, 0, 0);
+        play("wait 0.05");
+        if (markers.isPointing() && stalkerArrowWords().starts_with("AHEAD")) {
+            ++beyondAWall;
+            EXPECT_EQ(stalkerArrowWords(), "AHEAD, BEYOND A WALL");
+        }
+    });
     EXPECT_GT(underDrop, 0);
     EXPECT_GT(beyondAWall, 0);
 }
@@ -2447,13 +2436,6 @@ TEST_F(HouseEscape, AStalkerOnItsRoundsInPlainViewIsPointedOut) {
 TEST_F(HouseEscape, TheStalkersArrowItsLineAndTheLooksBadgeAgreeOnEverySide) {
     open();
     PlayScreen& screen = playScreen();
-    const kit::EdgeMarkers& markers = stalkerArrows();
-    const auto caption = [&] {
-        for (const Ref<ui::Label>& words : markers.object().getAllInChildren<ui::Label>()) {
-            if (words->object().isActiveInTree()) return words->text;
-        }
-        return std::string();
-    };
     player().object().setPosition(house().startSpot->position());
     play("wait 0.1");
     const Vec3 ahead = maths::normalised(maths::flat(player().viewDirection()));
@@ -2480,7 +2462,7 @@ TEST_F(HouseEscape, TheStalkersArrowItsLineAndTheLooksBadgeAgreeOnEverySide) {
         stalker.object().setPosition(at);
         play("wait 0.05");
         // Within its look's reach, the arrow says too that it sees the player's face.
-        EXPECT_EQ(caption(), arrow.empty() ? "" : std::string(arrow) + ": IT SEES YOU") << line;
+        EXPECT_EQ(stalkerArrowWords(), arrow.empty() ? "" : std::string(arrow) + ": IT SEES YOU") << line;
         EXPECT_TRUE(screen.warning->text.starts_with(line)) << screen.warning->text;
         // The eye fills just while the line speaks of its look on the player's face.
         EXPECT_EQ(stalker.chaseState->isLookCounting, screen.warning->text.starts_with("IT SEES YOUR FACE")) << line;
@@ -2520,19 +2502,13 @@ TEST_F(HouseEscape, AChasingStalkerOutOfViewIsPointedOutAndTheLineSaysWhatSaves)
     EXPECT_TRUE(screen.warning->text.starts_with("DON'T TURN ROUND!")) << screen.warning->text;
     EXPECT_TRUE(shownArrows().empty()) << "behind the back, an arrow would ask for the turn that kills";
     // Slid along the edge clear of the buttons, it may stand off to one side: its words say where it is.
-    const auto caption = [&] {
-        for (const Ref<ui::Label>& words : markers.object().getAllInChildren<ui::Label>()) {
-            if (words->object().isActiveInTree()) return words->text;
-        }
-        return std::string();
-    };
     chaseFrom(glm::cross(Vec3(0, 1, 0), ahead) * 4.0f);
-    const std::string side = caption();
+    const std::string side = stalkerArrowWords();
     chaseFrom(-glm::cross(Vec3(0, 1, 0), ahead) * 4.0f);
-    EXPECT_NE(caption(), side);
-    EXPECT_TRUE((side.starts_with("LEFT") && caption().starts_with("RIGHT")) ||
-                (side.starts_with("RIGHT") && caption().starts_with("LEFT")))
-        << side << " then " << caption();
+    EXPECT_NE(stalkerArrowWords(), side);
+    EXPECT_TRUE((side.starts_with("LEFT") && stalkerArrowWords().starts_with("RIGHT")) ||
+                (side.starts_with("RIGHT") && stalkerArrowWords().starts_with("LEFT")))
+        << side << " then " << stalkerArrowWords();
 
     chaseFrom(ahead * 4.0f);
     EXPECT_TRUE(screen.warning->text.starts_with("IT SEES YOUR FACE! LOOK AWAY: TURN ")) << screen.warning->text;
@@ -2651,12 +2627,6 @@ TEST_F(HouseEscape, EveryCueOfAChaseFollowsTheStalkersOwnCount) {
     open();
     PlayScreen& screen = playScreen();
     const kit::EdgeMarkers& markers = stalkerArrows();
-    const auto caption = [&] {
-        for (const Ref<ui::Label>& words : markers.object().getAllInChildren<ui::Label>()) {
-            if (words->object().isActiveInTree()) return words->text;
-        }
-        return std::string();
-    };
     player().object().setPosition(house().startSpot->position());
     play("wait 0.1");
     Stalker& stalker = *game().agent;
@@ -2696,7 +2666,8 @@ TEST_F(HouseEscape, EveryCueOfAChaseFollowsTheStalkersOwnCount) {
                     EXPECT_TRUE(markers.isPointing() || screen.stalkerMarkAt()) << where << ": seen, and not shown";
                 }
                 if (markers.isPointing()) {
-                    EXPECT_EQ(caption().ends_with(": IT SEES YOU"), isNear) << where << ": " << caption();
+                    EXPECT_EQ(stalkerArrowWords().ends_with(": IT SEES YOU"), isNear)
+                        << where << ": " << stalkerArrowWords();
                 }
                 ASSERT_TRUE(screen.lookMeter->object().isActiveInTree()) << where;
                 ASSERT_TRUE(screen.awayMeter->object().isActiveInTree()) << where;
@@ -4046,12 +4017,6 @@ TEST_F(HouseEscape, TheStalkersCuesAgreeAtEveryMomentOfManyComings) {
         return !hit || hit->object().getInParents<Stalker>();
     };
     PlayScreen& screen = playScreen();
-    const auto caption = [&] {
-        for (const Ref<ui::Label>& words : markers.object().getAllInChildren<ui::Label>()) {
-            if (words->object().isActiveInTree()) return words->text;
-        }
-        return std::string();
-    };
     const auto arrowsShown = [&] {
         int shown = 0;
         for (const Ref<kit::EdgeMarkers>& one : screen.object().getAllInChildren<kit::EdgeMarkers>())
@@ -4098,7 +4063,7 @@ TEST_F(HouseEscape, TheStalkersCuesAgreeAtEveryMomentOfManyComings) {
                 }
                 // The side the arrow names is the side the line names, and the line never asks to turn to it.
                 // Its first word, before what it says of its look.
-                if (const std::string side = caption().substr(0, caption().find(':'));
+                if (const std::string side = stalkerArrowWords().substr(0, stalkerArrowWords().find(':'));
                     isShown && (side == "LEFT" || side == "RIGHT")) {
                     const std::string other = side == "LEFT" ? "RIGHT" : "LEFT";
                     EXPECT_EQ(line.find("TURN " + side), std::string::npos) << where << ": " << line;
