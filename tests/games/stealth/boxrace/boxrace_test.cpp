@@ -70,6 +70,25 @@ protected:
         boss.setActive(false);
         return boss;
     }
+    /// Level 2 with the player alone and the boss out of play: gives the boss, to stand where a test puts it.
+    Object& openAloneWithAStillBoss() {
+        open(2);
+        sendBotsAway();
+        return stillBoss();
+    }
+    /// The camera that shows the rooms.
+    static const Camera& roomCamera() { return *game().cameraHandle->mainCamera->get<Camera>(); }
+
+    /// Something shows under the part, and it has given way, faded.
+    static void expectGivenWay(const kit::GivesWay& part, std::string_view what = "") {
+        EXPECT_TRUE(part.isOverAPlace()) << what;
+        EXPECT_LT(part.group->alpha, 0.5f) << what;
+    }
+    /// Nothing shows under the part, and it stands whole.
+    static void expectWhole(const kit::GivesWay& part, std::string_view what = "") {
+        EXPECT_FALSE(part.isOverAPlace()) << what;
+        EXPECT_GT(part.group->alpha, 0.9f) << what;
+    }
 
     /// How many lines of the news now showing hold these words.
     static int newsSaying(std::string_view words) {
@@ -513,9 +532,7 @@ TEST_F(BoxRace, TheNewsShowsThreeLinesAtMostClearOfTheStickAndTheCountdown) {
 }
 
 TEST_F(BoxRace, TheBossArrowIsDrawnWhereItStandsPointingItsWay) {
-    open(2);
-    sendBotsAway();
-    Object& boss = stillBoss();
+    Object& boss = openAloneWithAStillBoss();
     const kit::EdgeMarkers& markers = bossArrows();
     const Vec3 player = game().player->object().position();
     // Behind on the left, out to the right, straight behind.
@@ -545,11 +562,9 @@ TEST_F(BoxRace, TheBossArrowIsDrawnWhereItStandsPointingItsWay) {
 // The warning says that the boss is near: wherever it is, the screen shows where, its figure in sight or the arrow
 // pointing to it. A boss in the picture but behind a wall, which it senses through, is pointed to as well.
 TEST_F(BoxRace, WhileTheWarningShowsTheBossIsInSightOrPointedTo) {
-    open(2);
-    sendBotsAway();
-    Object& boss = stillBoss();
+    Object& boss = openAloneWithAStillBoss();
     const kit::EdgeMarkers& markers = bossArrows();
-    const Camera& camera = *game().cameraHandle->mainCamera->get<Camera>();
+    const Camera& camera = roomCamera();
     const Vec2 screen = Screen::size();
     int warned = 0, unseenInPicture = 0;
     // Along the way out of the middle room, and back.
@@ -589,11 +604,9 @@ TEST_F(BoxRace, WhileTheWarningShowsTheBossIsInSightOrPointedTo) {
 // All round the player, near and far: the arrow shows only while no part of the boss does, and then points straight
 // at the boss's side.
 TEST_F(BoxRace, TheBossArrowShowsOnlyWhileTheBossIsOutOfViewAndPointsTowardsIt) {
-    open(2);
-    sendBotsAway();
-    Object& boss = stillBoss();
+    Object& boss = openAloneWithAStillBoss();
     const kit::EdgeMarkers& markers = bossArrows();
-    const Camera& camera = *game().cameraHandle->mainCamera->get<Camera>();
+    const Camera& camera = roomCamera();
     const Vec3 player = game().player->object().position();
     const Vec2 screen = Screen::size();
     int shown = 0, hidden = 0;
@@ -657,12 +670,10 @@ TEST_F(BoxRace, TheNewsLetsTheBossShowThrough) {
     const Vec3 under = underTheFirstLineOfNews();
     boss.setPosition(under - Vec3(0, kBossMiddle, 0));
     play("wait 0.5");
-    EXPECT_TRUE(news.isOverAPlace());
-    EXPECT_LT(news.group->alpha, 0.5f);
+    expectGivenWay(news);
     boss.setPosition(game().player->object().position() - Vec3(0, 0, 20));
     play("wait 0.5");
-    EXPECT_FALSE(news.isOverAPlace());
-    EXPECT_GT(news.group->alpha, 0.9f);
+    expectWhole(news);
 }
 
 // The news down the left lay over the boxes there: it fades while a box shows under it.
@@ -674,8 +685,7 @@ TEST_F(BoxRace, TheNewsLetsABoxShowThrough) {
     Object& box = level().currentMap->boxes.front()->object();
     box.setPosition(underTheFirstLineOfNews());
     play("wait 0.5");
-    EXPECT_TRUE(news.isOverAPlace());
-    EXPECT_LT(news.group->alpha, 0.5f);
+    expectGivenWay(news);
 }
 
 // The stick at rest lay over a box near the player, and over the boss: it fades while either shows under its ring,
@@ -701,12 +711,10 @@ TEST_F(BoxRace, TheStickLetsABoxAndTheBossShowThrough) {
         box.setPosition(away);
         boss.setPosition(away + Vec3(5, 0, 0));
         play("wait 0.5");
-        EXPECT_FALSE(fades.isOverAPlace()) << c.what;
-        EXPECT_GT(fades.group->alpha, 0.9f) << c.what;
+        expectWhole(fades, c.what);
         c.moved->setPosition(under + c.lift);
         play("wait 0.5");
-        EXPECT_TRUE(fades.isOverAPlace()) << c.what;
-        EXPECT_LT(fades.group->alpha, 0.5f) << c.what;
+        expectGivenWay(fades, c.what);
     }
 }
 
@@ -735,8 +743,7 @@ TEST_F(BoxRace, TheWarningThatTheBossIsNearLetsTheBossShowThrough) {
         play("wait 0.05");
     }
     ASSERT_TRUE(hud().dangerMark->isActiveInTree());
-    EXPECT_TRUE(warning.isOverAPlace());
-    EXPECT_LT(warning.group->alpha, 0.5f);
+    expectGivenWay(warning);
 }
 
 // Close by, the boss stood under the right-hand column, HIDE, LOOK and FIND A BOX: within the warning's reach,
@@ -806,7 +813,7 @@ TEST_P(BoxRaceOnScreen, ARingRoundTheBossNearStandsOverTheHudAndTheStickThatCove
     sendBotsAway();
     Object& boss = level().currentBoss->object();
     level().currentBoss->sight->object().setActive(false);
-    const Camera& camera = *game().cameraHandle->mainCamera->get<Camera>();
+    const Camera& camera = roomCamera();
     const Object& ring = *hud().object().findBelow("BossOutline")->children().front();
     const Joystick& stick = *game().inputHandle->joystick;
     const Ref<ui::Box> stickShown = stick.background->object().isActiveInTree() ? stick.background : stick.restMark;
@@ -856,7 +863,7 @@ TEST_P(BoxRaceOnScreen, ARingRoundTheBossNearStandsOverTheHudAndTheStickThatCove
 TEST_P(BoxRaceOnScreen, ARingRoundABoxNearStandsOverTheHudAndTheStickThatCoverIt) {
     open(2, true, GetParam());
     leaveThePlayerAlone();
-    const Camera& camera = *game().cameraHandle->mainCamera->get<Camera>();
+    const Camera& camera = roomCamera();
     const Object& rings = *hud().object().findBelow("BoxOutlines");
     const auto ringsShown = [&] {
         return std::ranges::count_if(rings.children(), [](const Ref<Object>& ring) { return ring->isActive(); });
@@ -1107,9 +1114,7 @@ TEST_F(BoxRace, TheBossNearWarnsThePlayerInTheOpenInTimeToHide) {
 // the boss comes near until the news says that it has gone, the hidden player is told to stay hidden, and an arrow
 // points to the boss behind them, also while it lingers beyond the arrow's own reach.
 TEST_F(BoxRace, HiddenThePlayerKnowsWhereTheBossIsUntilItHasGone) {
-    open(2);
-    sendBotsAway();
-    Object& boss = stillBoss();
+    Object& boss = openAloneWithAStillBoss();
     const Vec3 at = game().player->object().position();
     const Vec3 behind = -maths::normalised(maths::flat(game().cameraHandle->mainCamera->forward()));
     const kit::EdgeMarkers& markers = bossArrows();
@@ -1136,7 +1141,7 @@ TEST_F(BoxRace, ALineRunningAwayBesideThePlayerLeansLittleOnTheScreen) {
     open(1);
     leaveThePlayerAlone();
     play("wait 0.5");
-    const Camera& camera = *game().cameraHandle->mainCamera->get<Camera>();
+    const Camera& camera = roomCamera();
     const Vec3 at = game().player->object().position();
     const Vec3 ahead = maths::normalised(maths::flat(game().cameraHandle->mainCamera->forward()));
     const Vec3 right = maths::normalised(glm::cross(Vec3(0, 1, 0), ahead));
@@ -1154,9 +1159,7 @@ TEST_F(BoxRace, ALineRunningAwayBesideThePlayerLeansLittleOnTheScreen) {
 // comes near again, and the word that it had gone is taken back as the warning returns. A boss a room or two away
 // that stands still was never near.
 TEST_F(BoxRace, TheWarningAndTheNewsSayTheSameOfTheBossAtEveryMoment) {
-    open(2);
-    sendBotsAway();
-    Object& boss = stillBoss();
+    Object& boss = openAloneWithAStillBoss();
     const Vec3 at = game().player->object().position();
     const auto saysGone = [this] {
         return std::ranges::any_of(Journey::texts(), [](const std::string& text) {
@@ -1642,7 +1645,7 @@ TEST_F(BoxRace, TheViewOfBeingCaughtShowsTheBossAndThePlayerWholeWithNoWallBetwe
             play("wait 0.05");
             player.caught();
             play("wait 1.9");
-            const Camera& camera = *game().cameraHandle->mainCamera->get<Camera>();
+            const Camera& camera = roomCamera();
             const Vec3 eye = camera.object().position();
             const std::string where = fmt::format("at ({}, {})", x, z);
             EXPECT_GT(eye.y, 0.2f) << where;
@@ -1671,7 +1674,7 @@ TEST_F(BoxRace, TheViewOfBeingCaughtShowsTheBoss) {
     play("wait 0.05");
     player.caught();
     const double caughtAt = Time::sinceSceneLoad();
-    const Camera& camera = *game().cameraHandle->mainCamera->get<Camera>();
+    const Camera& camera = roomCamera();
     // Through the turn, the shake, the drop and after.
     for (const float seconds : {0.3f, 0.65f, 1.0f, 1.4f, 2.0f}) {
         while (Time::sinceSceneLoad() - caughtAt < seconds) play("wait 0.05");
@@ -2028,7 +2031,7 @@ TEST_F(BoxRace, ANearBotsNameGoesWhenTheBotDiesOrWouldLieOverAButtonOrAcrossTheE
     };
     ASSERT_TRUE(besidePlayer());
     // Where the tag would stand on the HIDE button: along the view through the button's middle.
-    const Camera& camera = *game().cameraHandle->mainCamera->get<Camera>();
+    const Camera& camera = roomCamera();
     const Ray view = camera.screenPointToRay(game().inputHandle->hideButton->box().screenRect().centre());
     const Vec3 tagAt = view.origin + view.direction * 9.0f;
     bot->object().setPosition(tagAt - bot->nameTag->object().position() + bot->object().position());
@@ -2836,7 +2839,7 @@ TEST_P(BoxRaceLevel, WalkingAlongAWardrobesBackOrSidesSlidesPastIt) {
 /// The opening view, over the countdown: no box lies where the stick rests, where a thumb would cover it.
 TEST_P(BoxRaceLevel, NoBoxCanLieUnderTheStickInTheOpeningView) {
     open(GetParam(), false);
-    const Camera& camera = *game().cameraHandle->mainCamera->get<Camera>();
+    const Camera& camera = roomCamera();
     const Joystick& stick = *game().inputHandle->joystick;
     const Rect ring = stick.background->screenRect();
     ASSERT_FALSE(ring.isEmpty());
