@@ -186,6 +186,16 @@ protected:
         }
     }
 
+    /// The stalker after the player, come out of hiding this far off them and held there, turned towards them.
+    Stalker& stalkerChasingStillAt(Vec3 offset) {
+        Stalker& stalker = *game().agent;
+        stalker.switchTo(*stalker.chaseState);
+        stalker.showUp(player().object().position() + offset);
+        stalker.pathAgent->setEnabled(false);
+        stalker.object().setEuler({0, glm::degrees(std::atan2(-offset.x, -offset.z)), 0});
+        return stalker;
+    }
+
     /// The arrows at the edge that point to the stalker: loud, where those of the way on are quiet.
     static kit::EdgeMarkers& stalkerArrows() {
         const PlayScreen& screen = playScreen();
@@ -933,10 +943,7 @@ TEST_F(HouseEscape, TheLossSaysWhyItCaughtThePlayer) {
         const Vec3 ahead = maths::normalised(maths::flat(player().viewDirection()));
         const Vec3 right = maths::normalised(maths::flat(player().eyeCamera->right()));
         const Vec3 offset = (isAside ? right : ahead) * 3.0f;
-        stalker.switchTo(*stalker.chaseState);
-        stalker.showUp(player().object().position() + offset);
-        stalker.pathAgent->setEnabled(false);
-        stalker.object().setEuler({0, glm::degrees(std::atan2(-offset.x, -offset.z)), 0});
+        stalkerChasingStillAt(offset);
         play("wait 0.1");
         ASSERT_EQ(playScreen().isStalkerInSight(), !isAside);
         stalker.catchPlayer();
@@ -2454,10 +2461,7 @@ TEST_F(HouseEscape, TheStalkersArrowItsLineAndTheLooksBadgeAgreeOnEverySide) {
         Stalker& stalker = *game().agent;
         const Vec3 at = player().object().position() + offset * 4.0f;
         // Out of hiding first, which shows it up at a waypoint; then where the case puts it, held there.
-        stalker.switchTo(*stalker.chaseState);
-        stalker.showUp(at);
-        stalker.pathAgent->setEnabled(false);
-        stalker.object().setEuler({0, glm::degrees(std::atan2(-offset.x, -offset.z)), 0});
+        stalkerChasingStillAt(offset * 4.0f);
         play("wait 0.3");
         stalker.object().setPosition(at);
         play("wait 0.05");
@@ -2541,10 +2545,7 @@ TEST_F(HouseEscape, TheLookThatTakesThePlayerFillsAnEyeOverTheDotAsItMounts) {
     Stalker& stalker = *game().agent;
     EXPECT_FALSE(screen.lookMeter->object().isActiveInTree()) << "before the chase";
     // Come out of hiding, it stands ahead of the player, facing them.
-    stalker.switchTo(*stalker.chaseState);
-    stalker.showUp(player().object().position() + ahead * 4.0f);
-    stalker.pathAgent->setEnabled(false);
-    stalker.object().setEuler({0, glm::degrees(std::atan2(-ahead.x, -ahead.z)), 0});
+    stalkerChasingStillAt(ahead * 4.0f);
     play("wait 0.05");
     ASSERT_TRUE(screen.lookMeter->object().isActiveInTree()) << "from the first moment the look counts";
     const Rect middle = screen.lookFill->object().get<ui::Box>()->screenRect();
@@ -2643,10 +2644,7 @@ TEST_F(HouseEscape, EveryCueOfAChaseFollowsTheStalkersOwnCount) {
                 const float turn = glm::radians(static_cast<float>(bearing));
                 const Vec3 offset = (ahead * std::cos(turn) + right * std::sin(turn)) * distance;
                 const Vec3 at = player().object().position() + offset;
-                stalker.switchTo(*stalker.chaseState);
-                stalker.showUp(at);
-                stalker.pathAgent->setEnabled(false);
-                stalker.object().setEuler({0, glm::degrees(std::atan2(-offset.x, -offset.z)), 0});
+                stalkerChasingStillAt(offset);
                 play("wait 0.1");
                 stalker.object().setPosition(at);
                 play("wait 0.05");
