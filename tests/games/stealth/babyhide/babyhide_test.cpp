@@ -89,13 +89,17 @@ protected:
     }
     /// Puts a runner just in front of the baby, where the baby's reach takes it in a step.
     static void bringToBaby(Runner& runner) { runner.object().setPosition(beforeTheBaby(0.8f)); }
-    /// Starts level 1 and catches one of its three toys, for the arrows to the last two: gives the arrows, or none
-    /// (a failure) if the arrows or the two toys left are not there.
-    Ref<kit::EdgeMarkers> catchOneOfThree() {
+    /// Starts level 1 and catches the first of its three toys, then lets this long pass.
+    void catchTheFirstOfThree(std::string_view wait) {
         open();
         playButton();
         bringToBaby(*runners().front());
-        play("wait 1");
+        play(fmt::format("wait {}", wait));
+    }
+    /// Starts level 1 and catches one of its three toys, for the arrows to the last two: gives the arrows, or none
+    /// (a failure) if the arrows or the two toys left are not there.
+    Ref<kit::EdgeMarkers> catchOneOfThree() {
+        catchTheFirstOfThree("1");
         Ref<kit::EdgeMarkers> arrows = game().uiManager->object().getInChildren<kit::EdgeMarkers>();
         if (!arrows || runners().size() != 2) {
             ADD_FAILURE() << "no arrows, or " << runners().size() << " toys left rather than two";
@@ -1981,10 +1985,7 @@ TEST_F(BabyHide, TheLastSecondsBlinkAndTheTimeRunOutStaysShown) {
 
 // The lose panel says why: the time ran out, and how many of the toys had been caught.
 TEST_F(BabyHide, TheLosePanelSaysTheTimeRanOutAndHowManyToysWereCaught) {
-    open();
-    playButton();
-    bringToBaby(*runners().front());
-    play("wait 1");
+    catchTheFirstOfThree("1");
     ASSERT_EQ(runners().size(), 2u);
     map().secondsLeft = 1;
     play("wait 3");
@@ -2299,10 +2300,7 @@ TEST_F(BabyHide, ATurnSignOverAToyFades) {
 // Just after a catch, the line that tells it stands over the middle of the view: the "!" of a toy that freezes ahead
 // keeps clear of it, rather than rise behind it.
 TEST_F(BabyHide, AFrightMarkKeepsClearOfTheCatchLine) {
-    open();
-    playButton();
-    bringToBaby(*runners().front());
-    play("wait 0.5");
+    catchTheFirstOfThree("0.5");
     ASSERT_EQ(runners().size(), 2u);
     const Ref<ui::Label> line = game().uiManager->catchLine;
     Runner& runner = *runners().front();
