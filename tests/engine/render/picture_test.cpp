@@ -8,6 +8,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/storage/files.h"
 #include "stage.h"
+#include "support/temporary_folder.h"
 
 namespace engine {
 namespace {
@@ -588,7 +589,8 @@ TEST_F(Picture, APortraitPaintedForAFileIsAsShownAndOpaque) {
 }
 
 TEST_F(Picture, APictureFileIsReadWhenFirstShownAndAgainOnceItWasOutOfSightForLong) {
-    const std::string file = files::makeTemporaryFolder() + "/picture.png";
+    const TemporaryFolder folder;
+    const std::string file = folder / "picture.png";
     const Sprite picture = Texture::fromFile(8, 4, file);
     // Written after the texture was made, and twice the size asked for.
     files::write(file, Image(16, 8, red).encodePng());
