@@ -328,6 +328,31 @@ TEST_F(RedLight, ARunnerHeldUpByACrateBumpsIntoIt) {
     EXPECT_FALSE(said()) << "let go";
 }
 
+// Squeezed by the crowd, a runner bumped into a crate met by its side with nothing to say that the crate was the cause.
+TEST_F(RedLight, EachBumpLightsUpTheObstacleThatBlocksAndNoOther) {
+    open(2);  // A crate stands straight ahead of the start.
+    play("start; press 0 540 500; wait 2.9");
+    const auto whiteness = [](const Object& thing) {
+        float most = 0;
+        for (const auto& mesh : thing.getAllInChildren<MeshRenderer>()) {
+            most = std::max(most, mesh->shownMaterial().flash);
+        }
+        return most;
+    };
+    const Vec3 burst = player().bumpFx->object().position();
+    const auto met = physics::overlapSphere({burst.x, 0.5f, burst.z}, 0.1f, Layer(kObstacleLayer));
+    ASSERT_FALSE(met.empty()) << "bumped into a crate";
+    const Object& blocker = met.front()->object();
+    EXPECT_GT(whiteness(blocker), 0.3f);
+    for (const auto& obstacle : level().currentLevel->findBelow("Obstacles")->child(0).children()) {
+        if (obstacle.get() != &blocker) {
+            EXPECT_EQ(whiteness(*obstacle), 0) << obstacle->name;
+        }
+    }
+    play("release 0; wait 0.8");
+    EXPECT_EQ(whiteness(blocker), 0) << "let go";
+}
+
 TEST_F(RedLight, NoShadowIsCastIntoTheViewByARunnerOrAnObstacleOutOfIt) {
     open();
     play("start");
