@@ -393,7 +393,7 @@ TEST_F(RedLight, NoShadowIsCastIntoTheViewByARunnerOrAnObstacleOutOfIt) {
 }
 
 // On the third layout the crowd runs through the player's runner between the barrels.
-TEST_F(RedLight, NoSolidRunnerCoversMuchOfThePlayersRunner) {
+TEST_F(RedLight, NoRunnerVeilsMuchOfThePlayersRunner) {
     open(3);
     play("start");
     // Where a runner's figure shows, without the player's marker and the effects it wears.
@@ -407,6 +407,7 @@ TEST_F(RedLight, NoSolidRunnerCoversMuchOfThePlayersRunner) {
     };
     const auto area = [](const Rect& rect) { return rect.isEmpty() ? 0 : rect.size().x * rect.size().y; };
     int covers = 0;
+    int faintCovers = 0;
     for (int i = 0; i < 120 && !player().isComplete; ++i) {
         play("pilot 0.1");
         const std::optional<Rect> own = drawnBox(player().object());
@@ -421,9 +422,16 @@ TEST_F(RedLight, NoSolidRunnerCoversMuchOfThePlayersRunner) {
             if (covered < 0.5f) continue;
             ++covers;
             EXPECT_TRUE(runner->object().get<SeeThrough>()->isFaded()) << "half covered, at step " << i;
+            float shown = 0;
+            for (const auto& mesh : runner->object().getAllInChildren<MeshRenderer>()) {
+                shown = std::max(shown, mesh->tint.a);
+            }
+            // Not even the trace of a runner in the way, drawn after the player's runner, veils it.
+            faintCovers += shown < 0.06f;
         }
     }
     EXPECT_GT(covers, 0) << "the crowd comes between the camera and the runner";
+    EXPECT_GT(faintCovers, covers * 3 / 4) << "of " << covers;
 }
 
 TEST_F(RedLight, ACaughtNeighboursBurstStaysOnItAndIsSmallerThanThePlayersOwnHit) {
