@@ -12,6 +12,7 @@
 #include "games/stealth/redlight/screens.h"
 #include "journey_support/journey.h"
 #include "kit/places/spans.h"
+#include "kit/widgets/edge_markers.h"
 #include "kit/widgets/keep_clear.h"
 #include "shell/root/shell_ui.h"
 #include "shell/util/clear_sight.h"
@@ -473,6 +474,39 @@ TEST_F(RedLight, ACaughtNeighboursBurstStaysOnItAndIsSmallerThanThePlayersOwnHit
     EXPECT_LT(theirReach, 0.6f) << "clear of a runner beside it";
     EXPECT_LT(theirReach, ownReach / 2);
     EXPECT_LT(theirSize, ownSize / 2);
+}
+
+// The count dropped with nothing to say why, as most shots fall on the crowd behind the camera.
+TEST_F(RedLight, ARunnerShotOutOfSightGetsABurstAtTheEdgeForAMoment) {
+    open();
+    play("start; press 0 540 500; wait 2.4; release 0");
+    const Ref<kit::EdgeMarkers> found = Screens::instance->object().getInChildren<kit::EdgeMarkers>();
+    ASSERT_TRUE(found);
+    const kit::EdgeMarkers& marks = *found;
+    // Wholly out of the picture: one at its edge shows a part of its figure.
+    const auto isSeen = [](const Rival& runner) {
+        const Vec3 at = Camera::main()->worldToViewport(runner.object().position());
+        return at.z > 0 && at.x > -0.1f && at.x < 1.1f && at.y > -0.1f && at.y < 1.1f;
+    };
+    int outOfSight = 0, marked = 0;
+    std::set<const Rival*> down;
+    for (int step = 0; step < 200; ++step) {
+        play("wait 0.02");
+        bool shotOutOfSight = false;
+        for (const auto& runner : level().rivals) {
+            if (runner->isDown && down.insert(runner.get()).second) shotOutOfSight |= !isSeen(*runner);
+        }
+        if (!shotOutOfSight) continue;
+        ++outOfSight;
+        // The shots of a red light come at the end of a frame, and the marks follow in the next.
+        play("wait 0.02");
+        marked += marks.isPointing();
+    }
+    ASSERT_FALSE(player().isDown);
+    EXPECT_GT(outOfSight, 0) << "runners fall behind the camera";
+    EXPECT_EQ(marked, outOfSight);
+    play("wait 1");
+    EXPECT_FALSE(marks.isPointing()) << "a moment after the last shot";
 }
 
 TEST_F(RedLight, ShootsExactlyTheDoomedRunners) {

@@ -4,6 +4,7 @@
 #include "games/stealth/redlight/keys.h"
 #include "games/stealth/redlight/second_chance.h"
 #include "kit/sound/sound.h"
+#include "kit/widgets/edge_markers.h"
 #include "kit/widgets/widgets.h"
 #include "shell/content/audio_ad_place.h"
 #include "shell/content/controls.h"
@@ -105,6 +106,31 @@ void addSecondChance(ui::Parent hud) {
 
 }  // namespace
 
+/// A burst at the edge of the screen towards each runner shot out of sight, for a moment after the shot, over the
+/// count's own pop: most of the shots of a red light fall behind the camera, on the crowd the player has outrun, where
+/// the count alone dropped with nothing to say why.
+void addShotsOutOfSight(ui::Parent hud, GameManager& game) {
+    constexpr double kShownSeconds = 0.9;
+    const auto shotsOutOfSight = [] {
+        std::vector<Vec3> places;
+        if (!LevelLife::instance->isPlaying()) return places;
+        for (const auto& runner : LevelManager::instance->rivals) {
+            if (runner->isDown && Time::now() - runner->shotAt < kShownSeconds) {
+                places.push_back(runner->object().position());
+            }
+        }
+        return places;
+    };
+    auto& marks = kit::edgeMarkers(hud, game.camera, shotsOutOfSight);
+    marks.glyph = "💥";
+    marks.size = 70;
+    // Behind the player's back, at the foot of the screen, rather than through the tilted camera's picture.
+    marks.isByBearing = true;
+    marks.bearingFrom = game.player->object();
+    marks.spreadsApart = true;
+    marks.placeExtent = 0.5f;
+}
+
 void addScreens(GameManager& game) {
     auto& hud = ui::canvas(game, "Screens");
     auto& screens = hud.object().add<Screens>();
@@ -172,6 +198,7 @@ void addScreens(GameManager& game) {
     kit::pulse(*screens.shieldUsedNotice, 0.12f);
     screens.showShield(false, false);
     screens.showLasting(PlayerState::None);
+    addShotsOutOfSight(hud, game);
     screens.startScreen = addStartScreen(hud);
     addSecondChance(hud);
 
