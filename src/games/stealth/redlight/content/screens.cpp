@@ -106,18 +106,26 @@ void addSecondChance(ui::Parent hud) {
 
 }  // namespace
 
-/// A burst at the edge of the screen towards each runner shot out of sight, for a moment after the shot, over the
-/// count's own pop: most of the shots of a red light fall behind the camera, on the crowd the player has outrun, where
-/// the count alone dropped with nothing to say why.
+/// A burst at the edge of the screen towards a runner shot out of sight, for a moment after the shot, over the count's
+/// own pop: most of the shots of a red light fall beside or behind the view, where the count alone dropped with nothing
+/// to say why. One for each way out of the view, for its latest shot: one for each shot stood in a column of bursts
+/// down the edge as four fell in a frame.
 void addShotsOutOfSight(ui::Parent hud, GameManager& game) {
-    constexpr double kShownSeconds = 0.9;
-    const auto shotsOutOfSight = [] {
+    constexpr double kShownSeconds = 0.7;
+    const auto shotsOutOfSight = [camera = game.camera] {
         std::vector<Vec3> places;
-        if (!LevelLife::instance->isPlaying()) return places;
+        if (!LevelLife::instance->isPlaying() || !camera) return places;
+        enum Way { Left, Right, Behind, Ways };
+        const Rival* latest[Ways] = {};
         for (const auto& runner : LevelManager::instance->rivals) {
-            if (runner->isDown && Time::now() - runner->shotAt < kShownSeconds) {
-                places.push_back(runner->object().position());
-            }
+            if (!runner->isDown || Time::now() - runner->shotAt >= kShownSeconds) continue;
+            const Vec3 seen = camera->worldToViewport(runner->object().position());
+            const Way way = seen.z <= 0 || seen.y < 0 ? Behind : seen.x < 0 ? Left : seen.x > 1 ? Right : Ways;
+            if (way == Ways) continue;
+            if (!latest[way] || latest[way]->shotAt < runner->shotAt) latest[way] = runner.get();
+        }
+        for (const Rival* runner : latest) {
+            if (runner) places.push_back(runner->object().position());
         }
         return places;
     };
