@@ -1152,7 +1152,7 @@ TEST_F(RedLight, TheMatsInTheGapsAreSaidToBeTheWayThroughOnlyAsTheRunnerComesUpT
     const Object& mats = *level().currentLevel->findBelow("Ways through")->findBelow("Map");
     float firstRow = 1e9f;
     for (const auto& mat : mats.children()) firstRow = std::min(firstRow, mat->position().z);
-    EXPECT_THAT(texts(), Not(Contains("WAY THROUGH"))) << "far from the mats";
+    EXPECT_THAT(texts(), Not(Contains("GAP: RUN THROUGH"))) << "far from the mats";
     const Timer& timer = *Screens::instance->timer;
     bool isSaid = false, isSaidPast = false;
     float saidFrom = 0;
@@ -1175,7 +1175,7 @@ TEST_F(RedLight, TheMatsInTheGapsAreSaidToBeTheWayThroughOnlyAsTheRunnerComesUpT
         if (isHeld) play(fmt::format("move 0 {} 500", 540 + std::clamp(60 * gap, -120.0f, 120.0f)));
         play("wait 0.05");
         const float z = player().object().position().z;
-        const bool said = std::ranges::count(texts(), "WAY THROUGH") > 0;
+        const bool said = std::ranges::count(texts(), "GAP: RUN THROUGH") > 0;
         if (said && !isSaid) saidFrom = firstRow - z;
         isSaid = isSaid || said;
         if (z > firstRow + 4) isSaidPast = isSaidPast || said;
