@@ -110,7 +110,7 @@ void addSecondChance(ui::Parent hud) {
 /// own pop: most of the shots of a red light fall beside or behind the view, where the count alone dropped with nothing
 /// to say why. One for each way out of the view, for its latest shot: one for each shot stood in a column of bursts
 /// down the edge as four fell in a frame.
-void addShotsOutOfSight(ui::Parent hud, GameManager& game) {
+void addShotsOutOfSight(ui::Parent hud, GameManager& game, Ref<ui::Box> count) {
     constexpr double kShownSeconds = 0.7;
     const auto shotsOutOfSight = [camera = game.camera] {
         std::vector<Vec3> places;
@@ -137,6 +137,8 @@ void addShotsOutOfSight(ui::Parent hud, GameManager& game) {
     marks.bearingFrom = game.player->object();
     marks.spreadsApart = true;
     marks.placeExtent = 0.5f;
+    // Off the count, which pops as they come.
+    marks.keepClearOf = {count};
 }
 
 void addScreens(GameManager& game) {
@@ -206,7 +208,7 @@ void addScreens(GameManager& game) {
     kit::pulse(*screens.shieldUsedNotice, 0.12f);
     screens.showShield(false, false);
     screens.showLasting(PlayerState::None);
-    addShotsOutOfSight(hud, game);
+    addShotsOutOfSight(hud, game, screens.playerCounter->object().parent()->get<ui::Box>());
     screens.startScreen = addStartScreen(hud);
     addSecondChance(hud);
 
