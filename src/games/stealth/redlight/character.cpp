@@ -56,7 +56,7 @@ void Character::fallDead() {
     animator_->crossFade("Dead", kQuickFade);
 }
 
-std::optional<Vec3> Character::obstacleFelt(Vec3 direction, Feelers feelers) const {
+std::optional<RayHit> Character::obstacleFelt(Vec3 direction, Feelers feelers) const {
     static const Layer obstacles(kObstacleLayer);
     const Vec3 knee = object().position() + axis::up * kKneeHeight;
     std::optional<RayHit> nearest;
@@ -65,7 +65,7 @@ std::optional<Vec3> Character::obstacleFelt(Vec3 direction, Feelers feelers) con
         const auto hit = physics::raycast({knee + aside, direction + aside}, feelers.length, obstacles);
         if (hit && (!nearest || hit->distance < nearest->distance)) nearest = hit;
     }
-    return nearest ? std::optional(nearest->point) : std::nullopt;
+    return nearest;
 }
 
 }  // namespace funfair::redlight

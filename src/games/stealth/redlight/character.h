@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/particles/particle_system.h"
+#include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 #include "games/stealth/redlight/pool.h"
 
@@ -42,8 +43,8 @@ protected:
     void dance();
     void fallDead();
     bool feelsObstacle(Vec3 direction, Feelers feelers) const { return obstacleFelt(direction, feelers).has_value(); }
-    /// Where the feelers meet an obstacle, the nearest point of all three; none where they meet nothing.
-    std::optional<Vec3> obstacleFelt(Vec3 direction, Feelers feelers) const;
+    /// Where the feelers meet an obstacle, the nearest hit of all three; none where they meet nothing.
+    std::optional<RayHit> obstacleFelt(Vec3 direction, Feelers feelers) const;
     bool isOverTheLine() const { return object().position().z > kFinishZ; }
     /// The shown variant, which turns and squashes while the body beneath it keeps its pose.
     Object& model() const { return animator_->object(); }

@@ -32,6 +32,9 @@ constexpr Vec3 kBumpAt{0, 1.3f, 0.1f};
 /// The bump's word goes this long after the runner stops pushing.
 constexpr float kBumpWordSeconds = 0.6f;
 constexpr Vec3 kBumpWordPunch{0.35f, 0.35f, 0.35f};
+/// How long the obstacle met lights up at a bump, and how white it turns.
+constexpr float kLitSeconds = 0.6f;
+constexpr float kLitFlash = 0.9f;
 /// The jolt of a hit, harder than a bump's, and over by the time the lose panel comes.
 constexpr Vec3 kHitSquash{0.4f, -0.35f, 0.4f};
 constexpr float kHitSeconds = 0.28f;
@@ -46,6 +49,7 @@ void Player::onCreate() {
 }
 
 void Player::onLateFrame() {
+    fadeLitBlocker();
     // Late, once the clips have posed the head for this frame.
     const float lift = model().toLocal(crown->position()).y - crownHeight;
     marker->setLocalPosition({0, markerY_ + lift, 0});
@@ -128,7 +132,8 @@ void Player::bump() {
     // On what holds the runner up, at the height of its brow, so that a barrel met by the runner's side is seen to be
     // what blocks; short of the runner's face when it meets nothing that its feelers find.
     const Vec3 brow = object().position() + kBumpAt;
-    bumpFx->object().setPosition(blockerAt_ ? Vec3(blockerAt_->x, brow.y, blockerAt_->z) : brow);
+    bumpFx->object().setPosition(blockerAt_ ? Vec3(blockerAt_->point.x, brow.y, blockerAt_->point.z) : brow);
+    if (blockerAt_) lightUp(blockerAt_->object());
     bumpFx->play();
     // Over the puff, at the height of the YOU tag, clear over the marker's arrow, which shows through everything.
     const Vec3 puff = bumpFx->object().position();
@@ -137,6 +142,23 @@ void Player::bump() {
     bumpWord->setLocalScale(Vec3(1));
     tween::punchScale(*bumpWord, kBumpWordPunch, kBumpSeconds);
     bumpWordLeft_ = kBumpWordSeconds;
+}
+
+void Player::lightUp(Object& blocker) {
+    if (litBlocker_.get() != &blocker) {
+        litFor_ = 0;
+        fadeLitBlocker();
+        litBlocker_ = blocker;
+    }
+    litFor_ = kLitSeconds;
+}
+
+void Player::fadeLitBlocker() {
+    if (!litBlocker_) return;
+    litFor_ = std::max(0.0f, litFor_ - Time::delta());
+    for (const auto& renderer : litBlocker_->getAllInChildren<MeshRenderer>()) {
+        renderer->ownMaterial().flash = kLitFlash * litFor_ / kLitSeconds;
+    }
 }
 
 void Player::rest() {

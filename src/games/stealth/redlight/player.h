@@ -83,7 +83,13 @@ private:
     /// Where it was at the last step, to tell whether it gets on.
     float lastZ_ = 0;
     /// Where the runner's feelers last met an obstacle ahead; none while they met nothing.
-    std::optional<Vec3> blockerAt_;
+    std::optional<RayHit> blockerAt_;
+    /// Whitens what holds the runner up at each bump, fading out after it: runners pass through each other, so it is
+    /// always an obstacle, but one met by the runner's side, among the crowd about it, did not read as the cause.
+    void lightUp(Object& blocker);
+    void fadeLitBlocker();
+    Ref<Object> litBlocker_;
+    float litFor_ = 0;
 };
 
 }  // namespace funfair::redlight

@@ -89,6 +89,7 @@ std::string Rival::nextIdleState() {
 }
 
 void Rival::die() {
+    shotAt = Time::now();
     fallDead();
     // Its name goes down with it, from this frame on.
     nameText->object().parent()->setActive(false);

@@ -21,6 +21,8 @@ public:
     bool isDead = false;
     float killDelay = 0;
     bool isPast = false;
+    /// When it was last shot, in the game's time.
+    double shotAt = 0;
 
     /// Waits `delayMoveDuration` seconds and then runs for `moveDuration`.
     void planMove(float moveDuration, float delayMoveDuration, bool isDie);

@@ -12,6 +12,7 @@
 #include "games/stealth/redlight/screens.h"
 #include "journey_support/journey.h"
 #include "kit/places/spans.h"
+#include "kit/widgets/edge_markers.h"
 #include "kit/widgets/keep_clear.h"
 #include "shell/root/shell_ui.h"
 #include "shell/util/clear_sight.h"
@@ -328,6 +329,31 @@ TEST_F(RedLight, ARunnerHeldUpByACrateBumpsIntoIt) {
     EXPECT_FALSE(said()) << "let go";
 }
 
+// Squeezed by the crowd, a runner bumped into a crate met by its side with nothing to say that the crate was the cause.
+TEST_F(RedLight, EachBumpLightsUpTheObstacleThatBlocksAndNoOther) {
+    open(2);  // A crate stands straight ahead of the start.
+    play("start; press 0 540 500; wait 2.9");
+    const auto whiteness = [](const Object& thing) {
+        float most = 0;
+        for (const auto& mesh : thing.getAllInChildren<MeshRenderer>()) {
+            most = std::max(most, mesh->shownMaterial().flash);
+        }
+        return most;
+    };
+    const Vec3 burst = player().bumpFx->object().position();
+    const auto met = physics::overlapSphere({burst.x, 0.5f, burst.z}, 0.1f, Layer(kObstacleLayer));
+    ASSERT_FALSE(met.empty()) << "bumped into a crate";
+    const Object& blocker = met.front()->object();
+    EXPECT_GT(whiteness(blocker), 0.3f);
+    for (const auto& obstacle : level().currentLevel->findBelow("Obstacles")->child(0).children()) {
+        if (obstacle.get() != &blocker) {
+            EXPECT_EQ(whiteness(*obstacle), 0) << obstacle->name;
+        }
+    }
+    play("release 0; wait 0.8");
+    EXPECT_EQ(whiteness(blocker), 0) << "let go";
+}
+
 TEST_F(RedLight, NoShadowIsCastIntoTheViewByARunnerOrAnObstacleOutOfIt) {
     open();
     play("start");
@@ -368,7 +394,7 @@ TEST_F(RedLight, NoShadowIsCastIntoTheViewByARunnerOrAnObstacleOutOfIt) {
 }
 
 // On the third layout the crowd runs through the player's runner between the barrels.
-TEST_F(RedLight, NoSolidRunnerCoversMuchOfThePlayersRunner) {
+TEST_F(RedLight, NoRunnerVeilsMuchOfThePlayersRunner) {
     open(3);
     play("start");
     // Where a runner's figure shows, without the player's marker and the effects it wears.
@@ -382,6 +408,7 @@ TEST_F(RedLight, NoSolidRunnerCoversMuchOfThePlayersRunner) {
     };
     const auto area = [](const Rect& rect) { return rect.isEmpty() ? 0 : rect.size().x * rect.size().y; };
     int covers = 0;
+    int faintCovers = 0;
     for (int i = 0; i < 120 && !player().isComplete; ++i) {
         play("pilot 0.1");
         const std::optional<Rect> own = drawnBox(player().object());
@@ -396,9 +423,16 @@ TEST_F(RedLight, NoSolidRunnerCoversMuchOfThePlayersRunner) {
             if (covered < 0.5f) continue;
             ++covers;
             EXPECT_TRUE(runner->object().get<SeeThrough>()->isFaded()) << "half covered, at step " << i;
+            float shown = 0;
+            for (const auto& mesh : runner->object().getAllInChildren<MeshRenderer>()) {
+                shown = std::max(shown, mesh->tint.a);
+            }
+            // Not even the trace of a runner in the way, drawn after the player's runner, veils it.
+            faintCovers += shown < 0.06f;
         }
     }
     EXPECT_GT(covers, 0) << "the crowd comes between the camera and the runner";
+    EXPECT_GT(faintCovers, covers * 3 / 4) << "of " << covers;
 }
 
 TEST_F(RedLight, ACaughtNeighboursBurstStaysOnItAndIsSmallerThanThePlayersOwnHit) {
@@ -440,6 +474,39 @@ TEST_F(RedLight, ACaughtNeighboursBurstStaysOnItAndIsSmallerThanThePlayersOwnHit
     EXPECT_LT(theirReach, 0.6f) << "clear of a runner beside it";
     EXPECT_LT(theirReach, ownReach / 2);
     EXPECT_LT(theirSize, ownSize / 2);
+}
+
+// The count dropped with nothing to say why, as most shots fall on the crowd behind the camera.
+TEST_F(RedLight, ARunnerShotOutOfSightGetsABurstAtTheEdgeForAMoment) {
+    open();
+    play("start; press 0 540 500; wait 2.4; release 0");
+    const Ref<kit::EdgeMarkers> found = Screens::instance->object().getInChildren<kit::EdgeMarkers>();
+    ASSERT_TRUE(found);
+    const kit::EdgeMarkers& marks = *found;
+    // Wholly out of the picture: one at its edge shows a part of its figure.
+    const auto isSeen = [](const Rival& runner) {
+        const Vec3 at = Camera::main()->worldToViewport(runner.object().position());
+        return at.z > 0 && at.x > -0.1f && at.x < 1.1f && at.y > -0.1f && at.y < 1.1f;
+    };
+    int outOfSight = 0, marked = 0;
+    std::set<const Rival*> down;
+    for (int step = 0; step < 200; ++step) {
+        play("wait 0.02");
+        bool shotOutOfSight = false;
+        for (const auto& runner : level().rivals) {
+            if (runner->isDown && down.insert(runner.get()).second) shotOutOfSight |= !isSeen(*runner);
+        }
+        if (!shotOutOfSight) continue;
+        ++outOfSight;
+        // The shots of a red light come at the end of a frame, and the marks follow in the next.
+        play("wait 0.02");
+        marked += marks.isPointing();
+    }
+    ASSERT_FALSE(player().isDown);
+    EXPECT_GT(outOfSight, 0) << "runners fall behind the camera";
+    EXPECT_EQ(marked, outOfSight);
+    play("wait 1");
+    EXPECT_FALSE(marks.isPointing()) << "a moment after the last shot";
 }
 
 TEST_F(RedLight, ShootsExactlyTheDoomedRunners) {
@@ -1085,7 +1152,7 @@ TEST_F(RedLight, TheMatsInTheGapsAreSaidToBeTheWayThroughOnlyAsTheRunnerComesUpT
     const Object& mats = *level().currentLevel->findBelow("Ways through")->findBelow("Map");
     float firstRow = 1e9f;
     for (const auto& mat : mats.children()) firstRow = std::min(firstRow, mat->position().z);
-    EXPECT_THAT(texts(), Not(Contains("WAY THROUGH"))) << "far from the mats";
+    EXPECT_THAT(texts(), Not(Contains("GAP: RUN THROUGH"))) << "far from the mats";
     const Timer& timer = *Screens::instance->timer;
     bool isSaid = false, isSaidPast = false;
     float saidFrom = 0;
@@ -1108,7 +1175,7 @@ TEST_F(RedLight, TheMatsInTheGapsAreSaidToBeTheWayThroughOnlyAsTheRunnerComesUpT
         if (isHeld) play(fmt::format("move 0 {} 500", 540 + std::clamp(60 * gap, -120.0f, 120.0f)));
         play("wait 0.05");
         const float z = player().object().position().z;
-        const bool said = std::ranges::count(texts(), "WAY THROUGH") > 0;
+        const bool said = std::ranges::count(texts(), "GAP: RUN THROUGH") > 0;
         if (said && !isSaid) saidFrom = firstRow - z;
         isSaid = isSaid || said;
         if (z > firstRow + 4) isSaidPast = isSaidPast || said;

@@ -182,7 +182,8 @@ void markTheWayOn(Object& mat) {
     }
 }
 
-/// Says what the yellow mats are over the nearest one ahead, from the first time the runner comes up to a row of them
+/// Says what the yellow mats are, a gap in the row to run through, over the nearest one ahead, from the first time the
+/// runner comes up to a row of them
 /// until it is past that row, and not again: the mats and their arrows alone read as pads that did something to a
 /// runner on them. They mark the gaps, and nothing more.
 class WayThroughTag : public Component {
@@ -195,7 +196,7 @@ private:
     static constexpr float kPast = 2;
     static constexpr float kOverMat = 2.6f;
     /// How far from the middle of the view, in parts of its width, the words may stand.
-    static constexpr float kInView = 0.22f;
+    static constexpr float kInView = 0.15f;
 
     void onFrame() override {
         word->setActive(false);
@@ -251,7 +252,7 @@ void markWaysThrough(Object& ways, std::string_view map) {
     const kit::TextMap laid = kit::layOut(ways, gaps, {.at = kMapMiddle, .cell = kCell, .legend = {{'=', gap}}});
     auto& tag = ways.add<WayThroughTag>();
     tag.mats = laid.root;
-    tag.word = kit::worldText(ways, "WAY THROUGH", {.size = 0.5f, .colour = palette::sun, .onTop = true}).object();
+    tag.word = kit::worldText(ways, "GAP: RUN THROUGH", {.size = 0.5f, .colour = palette::sun, .onTop = true}).object();
     tag.word->setActive(false);
 }
 

@@ -136,6 +136,38 @@ private:
     }
 };
 
+/// A runner in the way that stands over the player's runner on the screen fades almost to nothing, rather than to
+/// the trace that says it is there: drawn after the player's runner, that trace still veiled it, where the player's
+/// own runner must show whole. Elsewhere in the way it keeps its trace.
+class ClearOverThePlayer : public Component {
+public:
+    Ref<SeeThrough> seeThrough;
+    float trace = 0;
+
+    static constexpr float kOverThePlayer = 0.02f;
+
+private:
+    void onFrame() override {
+        seeThrough->fadedAlpha = seeThrough->isFaded() && isOverThePlayer() ? kOverThePlayer : trace;
+    }
+
+    bool isOverThePlayer() const {
+        const Ref<Camera> camera = Camera::main();
+        const Player& player = *GameManager::instance->player;
+        if (!camera) return false;
+        const Vec3 eye = camera->object().position();
+        if (glm::distance(eye, object().position()) > glm::distance(eye, player.object().position())) return false;
+        Bounds own;
+        const Object& marker = *player.marker;
+        for (const auto& mesh : player.object().getAllInChildren<MeshRenderer>()) {
+            if (!mesh->object().isWithin(marker)) own.include(mesh->bounds());
+        }
+        const std::optional<Rect> ownRect = camera->screenRectOf(own);
+        const std::optional<Rect> mine = camera->screenRectOf(seeThrough->bounds());
+        return ownRect && mine && ownRect->overlaps(*mine);
+    }
+};
+
 void addBody(Character& runner) {
     Object& object = runner.object();
     object.setLayer(kRunnerLayer);
@@ -172,6 +204,9 @@ void buildRunner(Object& object, Colour fur) {
     auto& seeThrough = object.add<SeeThrough>();
     seeThrough.fadedAlpha = 0.15f;
     seeThrough.hiding = SeeThrough::Hiding::WhenBetweenOrWithin;
+    auto& clear = object.add<ClearOverThePlayer>();
+    clear.seeThrough = seeThrough;
+    clear.trace = seeThrough.fadedAlpha;
     object.add<ShadowInView>();
     for (const kit::Head head : kHeads) {
         addVariant(runner, kit::figure(object, {.head = head, .colour = fur}), static_cast<int>(head));

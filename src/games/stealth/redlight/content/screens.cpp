@@ -4,6 +4,7 @@
 #include "games/stealth/redlight/keys.h"
 #include "games/stealth/redlight/second_chance.h"
 #include "kit/sound/sound.h"
+#include "kit/widgets/edge_markers.h"
 #include "kit/widgets/widgets.h"
 #include "shell/content/audio_ad_place.h"
 #include "shell/content/controls.h"
@@ -105,6 +106,41 @@ void addSecondChance(ui::Parent hud) {
 
 }  // namespace
 
+/// A burst at the edge of the screen towards a runner shot out of sight, for a moment after the shot, over the count's
+/// own pop: most of the shots of a red light fall beside or behind the view, where the count alone dropped with nothing
+/// to say why. One for each way out of the view, for its latest shot: one for each shot stood in a column of bursts
+/// down the edge as four fell in a frame.
+void addShotsOutOfSight(ui::Parent hud, GameManager& game, Ref<ui::Box> count) {
+    constexpr double kShownSeconds = 0.7;
+    const auto shotsOutOfSight = [camera = game.camera] {
+        std::vector<Vec3> places;
+        if (!LevelLife::instance->isPlaying() || !camera) return places;
+        enum Way { Left, Right, Behind, Ways };
+        const Rival* latest[Ways] = {};
+        for (const auto& runner : LevelManager::instance->rivals) {
+            if (!runner->isDown || Time::now() - runner->shotAt >= kShownSeconds) continue;
+            const Vec3 seen = camera->worldToViewport(runner->object().position());
+            const Way way = seen.z <= 0 || seen.y < 0 ? Behind : seen.x < 0 ? Left : seen.x > 1 ? Right : Ways;
+            if (way == Ways) continue;
+            if (!latest[way] || latest[way]->shotAt < runner->shotAt) latest[way] = runner.get();
+        }
+        for (const Rival* runner : latest) {
+            if (runner) places.push_back(runner->object().position());
+        }
+        return places;
+    };
+    auto& marks = kit::edgeMarkers(hud, game.camera, shotsOutOfSight);
+    marks.glyph = "💥";
+    marks.size = 70;
+    // Behind the player's back, at the foot of the screen, rather than through the tilted camera's picture.
+    marks.isByBearing = true;
+    marks.bearingFrom = game.player->object();
+    marks.spreadsApart = true;
+    marks.placeExtent = 0.5f;
+    // Off the count, which pops as they come.
+    marks.keepClearOf = {count};
+}
+
 void addScreens(GameManager& game) {
     auto& hud = ui::canvas(game, "Screens");
     auto& screens = hud.object().add<Screens>();
@@ -172,6 +208,7 @@ void addScreens(GameManager& game) {
     kit::pulse(*screens.shieldUsedNotice, 0.12f);
     screens.showShield(false, false);
     screens.showLasting(PlayerState::None);
+    addShotsOutOfSight(hud, game, screens.playerCounter->object().parent()->get<ui::Box>());
     screens.startScreen = addStartScreen(hud);
     addSecondChance(hud);
 
