@@ -28,9 +28,6 @@ constexpr float kBossTagMargin = 40;
 /// only this far, so that it never stands off the boss, over the floor beyond it: further, it hides.
 constexpr float kBossTagReachBelow = 100;
 constexpr float kBossTagReachAbove = 80;
-/// How faint the warning that the boss is near grows while the boss shows under it.
-constexpr float kWarningGivesWayAlpha = 0.35f;
-constexpr float kColumnGivesWayAlpha = 0.4f;
 /// The stick, faded over a box or the boss: faint, its ring still shows where the thumb is.
 constexpr float kStickGivesWayAlpha = 0.3f;
 /// The first hint's strip, on two lines between the stick and the LOOK pad, where one line ran into LOOK.
@@ -468,6 +465,23 @@ void addGuides(GameManager& game, ui::Parent hud, const Hud& screens, const Mini
                                            .keepClearOf = signKeepsClearOf,
                                            .keepClearOfWhatIsIn = {screens.notificationColumn}});
 
+    // What stands whole over the boss, as it is read most just while the boss is near, and what no ring round the boss
+    // crosses: the warning, the clock, the counts with their captions, the minimap with its key, and what is carried. A
+    // boss under one of them is not in sight, and the arrow round the player points to it.
+    std::vector<Ref<ui::Box>> readOverTheBoss{screens.dangerMark->get<ui::Box>(),
+                                              screens.clockGroup->get<ui::Box>(),
+                                              screens.teamCounter->object().parent()->get<ui::Box>(),
+                                              screens.boxGroup->get<ui::Box>(),
+                                              minimap.playerDot->parent()->get<ui::Box>(),
+                                              minimap.key->get<ui::Box>(),
+                                              screens.icon->object().parent()->get<ui::Box>(),
+                                              screens.secondSlot->get<ui::Box>(),
+                                              screens.carryingCaption->get<ui::Box>()};
+    for (const Ref<Object>& pill : {screens.teamCounter->object().parent(), screens.boxGroup}) {
+        for (const Ref<Object>& part : pill->children()) {
+            if (const Ref<ui::Box> box = part->get<ui::Box>()) readOverTheBoss.push_back(box);
+        }
+    }
     // Where the boss comes from, before it shows: a newcomer looking the other way still sees it coming. Large,
     // swelling and on a light ground, pointing the way from the player, where the buttons are not.
     // The boss's middle, while it hunts: a boss whose body shows is in view, though its feet are off the screen.
@@ -516,15 +530,17 @@ void addGuides(GameManager& game, ui::Parent hud, const Hud& screens, const Mini
     // The boss is seen, and needs no arrow, while most of it shows on the screen with no wall or crate between: it
     // senses the player through walls, so a warning of a boss in the next room, or just below the bottom edge, still
     // shows which way it is.
-    arrows.isSeen = [camera](Vec3 middle) {
+    arrows.isSeen = [camera, readOverTheBoss](Vec3 middle) {
         const Vec3 feet = middle - Vec3(0, kBossMiddle, 0);
         const Vec3 eye = camera->object().position();
         const Rect screen{Vec2(0), Screen::size()};
+        const std::vector<Rect> over = kit::shownRects(readOverTheBoss);
         int shows = 0;
         for (const float height : kBossShows) {
             const Vec3 part = feet + Vec3(0, height, 0);
             const Vec3 at = camera->worldToScreen(part);
             if (at.z <= 0 || !screen.contains(Vec2(at))) continue;
+            if (std::ranges::any_of(over, [&](const Rect& piece) { return piece.contains(Vec2(at)); })) continue;
             if (!physics::linecast(eye, part, QueryFilter(LayerMask{Layer(kGroundLayer)}).solidOnly())) ++shows;
         }
         return shows >= kBossSeenParts;
@@ -569,33 +585,7 @@ void addGuides(GameManager& game, ui::Parent hud, const Hud& screens, const Mini
         }
         return places;
     });
-    // The warning that the boss is near lets the boss show through it: under the clock, it stood over the boss coming
-    // from the far side of the room, the one thing that it warned of. Faint, it still reads, and HIDE swells with it.
-    kit::givesWay(*screens.dangerMark, camera, [boss] {
-        std::vector<Vec3> places;
-        if (const std::optional<Vec3> at = boss()) {
-            const Vec3 feet = *at - Vec3(0, kBossMiddle, 0);
-            for (const float height : kBossShows) places.push_back(feet + Vec3(0, height, 0));
-        }
-        return places;
-    }).fadedAlpha = kWarningGivesWayAlpha;
-    // The right-hand column lets the boss show through it as well: close by, the boss stood under HIDE, LOOK and
-    // FIND A BOX, the one thing that the player had to see, and far off under the minimap's key. Half faded, each still
-    // reads and takes its taps. Its pieces are small beside the boss: the boss's whole figure counts, from its feet to
-    // its head and side to side.
-    // So do the minimap, the wells of what is carried and the counts along the top, which stood over the boss coming
-    // from the far side of the room.
-    const std::vector<Ref<Object>> column{screens.hideButton,
-                                          screens.findBoxButton->object(),
-                                          screens.lookSign,
-                                          screens.hiddenMark,
-                                          minimap.key,
-                                          minimap.playerDot->parent(),
-                                          screens.icon->object().parent(),
-                                          screens.secondSlot,
-                                          screens.carryingCaption,
-                                          screens.teamCounter->object().parent(),
-                                          screens.boxGroup};
+    // The boss's figure, from its feet to its head and side to side: what the stick gives way to.
     const auto bossFigure = [boss, camera] {
         std::vector<Vec3> places;
         const std::optional<Vec3> at = boss();
@@ -607,7 +597,6 @@ void addGuides(GameManager& game, ui::Parent hud, const Hud& screens, const Mini
         }
         return places;
     };
-    for (const Ref<Object>& piece : column) kit::givesWay(*piece, camera, bossFigure).fadedAlpha = kColumnGivesWayAlpha;
     // The stick, where the thumb rests, stood over the boxes lying near the player and over the boss: while either
     // shows under its ring, it fades, so that the box walked to is seen and the stick still shows where it is.
     kit::givesWay(game.inputHandle->joystick->object(), camera, [bossFigure] {
@@ -623,16 +612,20 @@ void addGuides(GameManager& game, ui::Parent hud, const Hud& screens, const Mini
         }
         return places;
     }).fadedAlpha = kStickGivesWayAlpha;
-    // And over all of them, and the stick, a ring round the boss near by, red and white as all that hurts is; and a
-    // sunny one round each box near the player that one of them covers, as the boxes under the stick, HIDE and LOOK
-    // were. Made after them, the rings are drawn on top.
+    // The buttons stand whole over the boss, HIDE above all, which the player wants just then: where the boss near by
+    // stands under HIDE, LOOK, FIND A BOX or the stick, a ring round it stands over them, red and white as all that
+    // hurts is; and a sunny one round each box near the player that one of them covers, as the boxes under the stick,
+    // HIDE and LOOK were. Made after them, the rings are drawn on top.
     std::vector<Ref<ui::Box>> covering = fixtures;
     covering.insert(covering.end(), {stick.background, stick.restMark});
     auto& bossRing = ui::box(hud, "BossOutline", ui::fill()).object().add<CoveredRings>();
     bossRing.camera = camera;
     bossRing.pieces = covering;
-    // Never over the minimap or its key, whose words it crossed: they fade over the boss, and show it so.
-    bossRing.keepsOff = {minimap.playerDot->parent()->get<ui::Box>(), minimap.key->get<ui::Box>()};
+    // Never over the warning, the clock, the counts or the minimap, whose words and figures it crossed: under them the
+    // arrow points to the boss.
+    bossRing.keepsOff = readOverTheBoss;
+    if (ShellUi* shell = ShellUi::instance.get(); shell && shell->homeButton)
+        bossRing.keepsOff.push_back(shell->homeButton->box());
     bossRing.makeRing = [](ui::Parent parent) -> ui::Box& { return rimmedRing(parent, palette::coral); };
     bossRing.figures = [game = Ref<GameManager>(game)] {
         const LevelManager* level = LevelManager::instance.get();
