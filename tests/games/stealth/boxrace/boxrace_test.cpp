@@ -1674,10 +1674,12 @@ TEST_P(BoxRaceLost, TheLosePanelSaysWhetherTheBossCaughtThePlayerOrTheTimeRanOut
     const GameLose* shown = shownLosePanel();
     ASSERT_NE(shown, nullptr);
     const std::string_view reason = isCaught ? GameManager::kCaughtReason : GameManager::kTimeUpReason;
-    EXPECT_EQ(shown->reasonText->text, fmt::format("{}\n{}", reason, GameLose::kComfort));
+    EXPECT_EQ(shown->reasonText->text, fmt::format("{}: {} OF {} BOXES IN\n{}", reason, hud().boxesAtStart - 1,
+                                                   hud().boxesAtStart, GameLose::kComfort));
 }
 
-// "So close!" after 4 boxes of 10 rang false: far from the win, the panel says only what beat the player.
+// "So close!" after 4 boxes of 10 rang false: far from the win, the panel says only what beat the player, and with how
+// many boxes in.
 TEST_F(BoxRace, FarFromTheWinTheLosePanelSaysWhyWithoutSoClose) {
     open(2);
     level().currentMap->greenArea->nextSlot = 4;
@@ -1690,7 +1692,8 @@ TEST_F(BoxRace, FarFromTheWinTheLosePanelSaysWhyWithoutSoClose) {
     play("wait 3");
     const GameLose* shown = shownLosePanel();
     ASSERT_NE(shown, nullptr);
-    EXPECT_EQ(shown->reasonText->text, GameManager::kCaughtReason);
+    // And how short of the win the team fell, which the panel's own words do not say.
+    EXPECT_EQ(shown->reasonText->text, fmt::format("{}: 4 OF 10 BOXES IN", GameManager::kCaughtReason));
 }
 
 // Caught with a wall at the back, the view dropped in close behind the faded body, against the faded wall, and the
