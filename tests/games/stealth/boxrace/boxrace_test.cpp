@@ -2589,6 +2589,29 @@ TEST_F(BoxRace, TheTimeOutPanelStandsWhileTheAdvertisementShowsAndTheRewardBuysT
     EXPECT_FALSE(game().isPaused);
 }
 
+// The in-play offer opens mid-race, often with the boss near: its buttons stood over the player and the boss's arrow
+// round them. They stand off the player's figure and its arrow's ring, and off the warning under the clock.
+TEST_P(BoxRaceOnScreen, TheInPlayOffersButtonsStandOffThePlayerAndTheWarning) {
+    open(2, true, GetParam());
+    leaveThePlayerAlone();
+    hud().dangerMark->setActive(true);
+    BoosterOffer& offer = *hud().boosterOffer;
+    offer.object().setActive(true);
+    offer.choose();
+    play("wait 1");
+    const Camera& camera = roomCamera();
+    const Vec2 player(camera.worldToScreen(game().player->object().position()));
+    const float scale = Screen::size().y / 1080;
+    const Rect round{player - Vec2(300 * scale), player + Vec2(300 * scale)};
+    const Rect warning = hud().dangerMark->get<ui::Box>()->screenRect();
+    for (const Ref<ui::Button>& button : {offer.getItButton, offer.noThanksButton}) {
+        ASSERT_TRUE(button->object().isActiveInTree());
+        const Rect shown = button->box().screenRect();
+        EXPECT_FALSE(kit::overlaps(shown, round)) << button->object().name << ", " << GetParam();
+        EXPECT_FALSE(kit::overlaps(shown, warning)) << button->object().name << ", " << GetParam();
+    }
+}
+
 TEST_F(BoxRace, RefusingTheInPlayOfferLeavesTheThirtySecondsToBeBoughtAtTheTimeOut) {
     play(R"(device {"ads": {"default": "no_fill", "rewarded": "fill"}, "ad_seconds": 3})");
     play("set timeShowAds int 3; set is_show_rate int 1; level boxrace 2; boot; open boxrace; wait 0.5; tap play");

@@ -100,6 +100,8 @@ constexpr float kNewsSpacing = 8;
 constexpr float kCountdownBottom = 85;
 constexpr float kCountdownWidth = 860;
 constexpr float kCountdownHeight = 110;
+/// The in-play offer's panel, from the middle of the screen.
+const Vec2 kOfferAt(-540, -50);
 
 /// The player's dot on the minimap, blue in a white ring: round, so that it says where, never which way.
 Colour playerDotAt(Vec2 uv) {
@@ -336,15 +338,17 @@ void addSupportItem(ui::Parent hud, Hud& screens, GameManager& game) {
 }
 
 void addOffer(ui::Parent hud, Hud& screens) {
-    const kit::Popup popup =
-        kit::popup(hud, "Offer", {.title = "A BOOSTER?", .size = {900, 640}, .ribbon = palette::violet});
+    // To the left of the player, whom it opens beside mid-race, often with the boss near: its buttons stand off the
+    // play's middle, where the player and the boss's arrow are, and off the warning under the clock.
+    const kit::Popup popup = kit::popup(
+        hud, "Offer", {.title = "A BOOSTER?", .size = {780, 600}, .at = kOfferAt, .ribbon = palette::violet});
     auto& offer = popup.root.add<BoosterOffer>();
     const std::pair<std::string_view, std::string> kinds[] = {
         {"⚡", "RUN FASTER"}, {"📦", "CARRY TWO BOXES"}, {"⏱️", "30 MORE SECONDS"}, {"🧸", "TWO MORE FRIENDS"}};
     for (const auto& [emoji, title] : kinds) {
-        auto& visual = ui::box(popup.panel, "Booster", ui::centre({0, 40}, {800, 360}));
+        auto& visual = ui::box(popup.panel, "Booster", ui::centre({0, 40}, {720, 360}));
         kit::icon(visual, emoji, ui::top({0, -120}, {200, 200}));
-        kit::inkText(visual, title, ui::bottom({0, 60}, {760, 70}), 52);
+        kit::inkText(visual, title, ui::bottom({0, 60}, {700, 70}), 52);
         offer.visuals.emplace_back(visual.object());
     }
     offer.getItButton = kit::button(popup.panel, "get_it", "GET IT", ui::bottom({0, 40}, {440, 140}), kit::Role::Ad);
