@@ -66,11 +66,12 @@ const Vec2 kPill(230, 84);
 const Vec2 kStickRest(330, 340);
 /// Where the stick takes touches: a drag anywhere over the rooms walks, but for the view's pad and the buttons.
 const Vec2 kStickAreaTop(1, 0.75f);
-/// The view's pad, low on the right beside HIDE, and its caption under it, from the screen's bottom right: only a drag
+/// The view's pad, low on the right beside HIDE, and its caption under it, from the screen's bottom right, no larger
+/// than a thumb needs, as it stands over the rooms: only a drag
 /// that starts on it turns the view, so that the view turns only when the player means it to, and the same drag keeps
 /// walking the same way.
-const Vec2 kLookPadAt(-420, 300);
-constexpr float kLookPadDiameter = 240;
+const Vec2 kLookPadAt(-390, 290);
+constexpr float kLookPadDiameter = 200;
 constexpr float kLookCaption = 50;
 /// Where the green area's sign stands, over its stack.
 const Vec3 kSignAbove(-1.2f, 3.6f, -1.2f);
@@ -801,11 +802,11 @@ Hud& addScreens(GameManager& game) {
     screens.notificationTemplate = notificationTemplate();
     addCarried(hud, screens);
 
-    input.hideButton = kit::roundButton(hud, "hide", "📦", ui::bottomRight({-140, 290}, {200, 200}), kit::Role::Special);
-    screens.hideCaption = kit::text(*input.hideButton, "HIDE", ui::bottom({0, -44}, {220, 50}), 40);
+    input.hideButton = kit::roundButton(hud, "hide", "📦", ui::bottomRight({-135, 285}, {175, 175}), kit::Role::Special);
+    screens.hideCaption = kit::text(*input.hideButton, "HIDE", ui::bottom({0, -36}, {220, 46}), 38);
     // Over the HIDE button, where the eyes go to hide: in a wardrobe or under the box, nothing else would say so.
     screens.hiddenMark =
-        kit::plate(hud, "🙈 HIDDEN", ui::bottomRight({-140, 430}, {250, 76}), palette::violet).object().parent();
+        kit::plate(hud, "🙈 HIDDEN", ui::bottomRight({-135, 418}, {250, 76}), palette::violet).object().parent();
     screens.hiddenMark->setActive(false);
     // Under the clock, where the eyes go between the player and the boss, in the colour of what hurts, while the boss
     // is near or after the player.
@@ -817,7 +818,7 @@ Hud& addScreens(GameManager& game) {
     kit::showsOn(*input.hideButton, [player = Ref<Player>(*game.player)] { return player && player->isDisguised(); });
     // Low in the corner, under HIDE's caption, clear of the floor ahead where boxes lie.
     screens.findBoxButton =
-        kit::button(hud, "find_box", "FIND A BOX", ui::bottomRight({-250, 60}, {360, 104}), kit::Role::Ad);
+        kit::button(hud, "find_box", "FIND A BOX", ui::bottomRight({-230, 56}, {330, 96}), kit::Role::Ad);
 
     // The hand works the stick where it rests, so that a newcomer drags from there, not from the middle, where a drag
     // turns the view.
