@@ -67,9 +67,8 @@ const Vec2 kStickRest(330, 340);
 /// Where the stick takes touches: a drag anywhere over the rooms walks, but for the view's pad and the buttons.
 const Vec2 kStickAreaTop(1, 0.75f);
 /// The view's pad, low on the right beside HIDE, and its caption under it, from the screen's bottom right, no larger
-/// than a thumb needs, as it stands over the rooms: only a drag
-/// that starts on it turns the view, so that the view turns only when the player means it to, and the same drag keeps
-/// walking the same way.
+/// than a thumb needs, as it stands over the rooms: only a drag that starts on it turns the view, so that the view
+/// turns only when the player means it to, and the same drag keeps walking the same way.
 const Vec2 kLookPadAt(-390, 290);
 constexpr float kLookPadDiameter = 200;
 constexpr float kLookCaption = 50;
