@@ -2128,6 +2128,22 @@ TEST_F(BoxRace, ANearBotsNameGoesWhenTheBotDiesOrWouldLieOverAButtonOrAcrossTheE
     EXPECT_FALSE(bot->nameTag->object().isActive()) << "dead";
 }
 
+// COME OUT, under the HIDE button's round face, took no tap: a player under the box tapped the words, and then again
+// on the face. A tap on the words puts the box on and takes it off as a tap on the face does.
+TEST_F(BoxRace, ATapOnTheHideButtonsWordsWorksItAsATapOnItsFaceDoes) {
+    open(2);
+    leaveThePlayerAlone();
+    const Player& player = *game().player;
+    const Rect face = game().inputHandle->hideButton->box().screenRect();
+    for (const bool isOn : {true, false}) {
+        const Rect words = hud().hideCaption->box().screenRect();
+        ASSERT_FALSE(face.contains(words.centre()));
+        play(fmt::format("tap {} {}; wait 0.1", words.centre().x, words.centre().y));
+        EXPECT_EQ(player.isDisguised(), isOn);
+        EXPECT_EQ(hud().hideCaption->text, isOn ? "COME OUT" : "HIDE");
+    }
+}
+
 TEST_F(BoxRace, TheHideButtonShowsThatItIsOnWhileThePlayerIsUnderTheBoxAndSaysHowToComeOut) {
     open(1);
     const ui::Button& button = *game().inputHandle->hideButton;

@@ -803,6 +803,9 @@ Hud& addScreens(GameManager& game) {
 
     input.hideButton = kit::roundButton(hud, "hide", "📦", ui::bottomRight({-135, 285}, {175, 175}), kit::Role::Special);
     screens.hideCaption = kit::text(*input.hideButton, "HIDE", ui::bottom({0, -36}, {220, 46}), 38);
+    // Its words say what a tap does, COME OUT above all, and a tap on them does it: beneath the round face, they took
+    // none, and the player under the box tapped twice to come out.
+    screens.hideCaption->box().blocksTouches = true;
     // Over the HIDE button, where the eyes go to hide: in a wardrobe or under the box, nothing else would say so.
     screens.hiddenMark =
         kit::plate(hud, "🙈 HIDDEN", ui::bottomRight({-135, 418}, {250, 76}), palette::violet).object().parent();
