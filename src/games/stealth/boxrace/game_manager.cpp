@@ -40,10 +40,12 @@ void GameManager::finish(bool isWin, std::string_view reason) {
     isPaused = true;
     hud->closePanels();
     // The reason stands over the panel's own words, which follow it only where the team came close: after 4 boxes
-    // of 10 they rang false.
+    // of 10 they rang false. How many boxes the team brought goes with it, as the panel's words do not say how short
+    // it fell.
+    const std::string why = reason.empty() ? std::string() : fmt::format("{}: {}", reason, boxesInLine());
     std::string told = reason.empty()  ? std::string()
-                       : isNearlyWon() ? fmt::format("{}\n{}", reason, GameLose::kComfort)
-                                       : std::string(reason);
+                       : isNearlyWon() ? fmt::format("{}\n{}", why, GameLose::kComfort)
+                                       : why;
     after(kReportDelay, [isWin, told = std::move(told)] {
         if (isWin) {
             GameHost::instance->onCompleteGame();
@@ -51,6 +53,13 @@ void GameManager::finish(bool isWin, std::string_view reason) {
             GameHost::instance->onLoseGame(false, told);
         }
     });
+}
+
+std::string GameManager::boxesInLine() const {
+    const Map* map = levelManager ? levelManager->currentMap.get() : nullptr;
+    const int in = map && map->greenArea ? map->greenArea->nextSlot : 0;
+    const int all = hud ? hud->boxesAtStart : 0;
+    return fmt::format("{} OF {} BOXES IN", in, all);
 }
 
 bool GameManager::isNearlyWon() const {

@@ -59,6 +59,8 @@ public:
     void finish(bool isWin, std::string_view reason = {});
     /// At least three quarters of the level's boxes are in the green area: a loss then was a near thing.
     bool isNearlyWon() const;
+    /// How many of the level's boxes are in the green area, of all: "6 OF 10 BOXES IN".
+    std::string boxesInLine() const;
     bool isOver() const { return LevelLife::instance->isDecided(); }
 
     // The boosters.

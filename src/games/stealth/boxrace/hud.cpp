@@ -73,6 +73,7 @@ void Hud::startGame(int countAmong) {
     secondsSinceOffer = 0;
     isTimeOutUsed = false;
     isPatchExplained = isBossNear = isLookExplained = false;
+    goneFor = secondsHunting = 0;
     goneNews = {};
     walkedTowardsView = 0;
     isTurnExplained = false;
@@ -96,6 +97,8 @@ void Hud::startGame(int countAmong) {
 
 void Hud::onFrame() {
     showHiding();
+    showKey();
+    showCarriedWell();
     if (!gameManager || gameManager->isOver() || gameManager->isPaused) return;
     if (!gameManager->isStartGame) return countDown();
     runClock();
@@ -171,9 +174,15 @@ void Hud::tellOfTheBoss() {
                              kPatchNews.b, kPatchNews.a);
         }
     } else if (isBossNear && !isHunted && !isComing && apart > goneReach) {
+        goneFor += Time::delta();
+        if (goneFor < kGoneHoldSeconds) return;
+        goneFor = 0;
         isBossNear = false;
         goneNews = showNotification(player.isHidden ? "THE BOSS HAS GONE: SAFE TO COME OUT" : "THE BOSS HAS GONE: SAFE",
                                     kSafe.r, kSafe.g, kSafe.b, kSafe.a);
+    } else {
+        // Back, or not yet gone: the hold starts again.
+        goneFor = 0;
     }
 }
 
@@ -251,8 +260,14 @@ void Hud::countDown() {
     }
 }
 
+void Hud::showKey() {
+    const MiniMapCamera* minimap = gameManager ? gameManager->miniMapCamera.get() : nullptr;
+    if (minimap && minimap->key) minimap->key->setActive(!gameManager->isOver() && secondsHunting < kKeySeconds);
+}
+
 void Hud::runClock() {
     secondsLeft -= Time::delta();
+    secondsHunting += Time::delta();
     setClock();
     if (secondsLeft <= 0) {
         gameManager->isPaused = true;
@@ -310,6 +325,13 @@ void Hud::showCarried(int id) {
     slot.object().setActive(true);
     if (id >= 0 && id < std::ssize(boxIcons)) slot.sprite = boxIcons[id];
     gameManager->carriedCount += 1;
+}
+
+void Hud::showCarriedWell() {
+    // With two to carry, the two wells stand together, and say so.
+    const bool isShown = gameManager && (gameManager->carriedCount > 0 || gameManager->isDoubleCarry);
+    if (icon) icon->object().parent()->setActive(isShown);
+    if (carryingCaption) carryingCaption->setActive(isShown);
 }
 
 void Hud::clearCarried() {

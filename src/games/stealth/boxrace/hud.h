@@ -60,8 +60,8 @@ public:
     static constexpr float kTimeCalls[] = {60, 30};
     /// How many of those the news has said this level.
     std::size_t timeCallsMade = 0;
-    /// The news shows this many lines at most: a newer one takes the oldest's place.
-    static constexpr int kNewsLines = 3;
+    /// The news shows this many lines at most: a newer one takes the oldest's place. Each stands its 2.5 s.
+    static constexpr int kNewsLines = 2;
 
     /// One for each look of a box, by its id.
     std::vector<Sprite> boxIcons;
@@ -122,6 +122,16 @@ public:
     bool isTurnExplained = false;
     std::optional<float> headingAtStart;
     bool isBossNear = false;
+    /// The boss must stay gone this long before the news says so, the warning going with it: one that turned back at
+    /// the edge of the reach had the news say that it was safe, and then that it was near, within half a second.
+    static constexpr float kGoneHoldSeconds = 1.5f;
+    /// How long the boss has been gone, while the news has not yet said so.
+    float goneFor = 0;
+    /// The minimap's key stands through the countdown and this long into the hunt, and then leaves the corner to the
+    /// rooms: its marks are learnt by then, and it covered a quarter of the top right.
+    static constexpr float kKeySeconds = 8;
+    /// Seconds since the hunt began.
+    float secondsHunting = 0;
     /// The news line that said the boss had gone, taken back if it comes near again.
     Ref<Object> goneNews;
     /// How far the boss was from the player on the frame before: a boss that comes back has not gone.
@@ -169,6 +179,10 @@ public:
 private:
     void onCreate() override { instance.set(*this); }
     void onFrame() override;
+    /// The well of the first box carried, and its caption, stand only while the player carries one, or may carry two:
+    /// empty, they stood over the rooms for nothing.
+    void showCarriedWell();
+    void showKey();
     /// Whether the player is hidden, and how to come out from under the box.
     void showHiding();
     void showDanger(bool isPlaying);

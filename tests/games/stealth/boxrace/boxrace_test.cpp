@@ -150,6 +150,20 @@ std::vector<Rect> fixtures() {
     return rects;
 }
 
+/// What the HUD shows along the top, which stands whole over the boss: a boss under it is not in sight.
+std::vector<Rect> topOfTheHud() {
+    const Hud& ui = *Hud::instance;
+    const MiniMapCamera& minimap = *GameManager::instance->miniMapCamera;
+    const std::vector<Ref<ui::Box>> boxes{ui.dangerMark->get<ui::Box>(),
+                                          ui.clockGroup->get<ui::Box>(),
+                                          ui.teamCounter->object().parent()->get<ui::Box>(),
+                                          ui.boxGroup->get<ui::Box>(),
+                                          minimap.playerDot->parent()->get<ui::Box>(),
+                                          minimap.key->get<ui::Box>(),
+                                          ui.icon->object().parent()->get<ui::Box>()};
+    return kit::shownRects(boxes);
+}
+
 bool coversAny(const Rect& rect, const std::vector<Rect>& others) {
     return std::ranges::any_of(others, [&](const Rect& other) { return kit::overlaps(rect, other); });
 }
@@ -167,8 +181,9 @@ TEST_P(BoxRaceOnScreen, TheBossArrowIsLargeStandsRoundThePlayerPointsTrueAndNeve
         sendBotsAway();
         const kit::EdgeMarkers& markers = *hud().object().getInChildren<kit::EdgeMarkers>();
         EXPECT_GE(markers.size, 180.0f);
+        // All but the well of what is carried, which stands only while a box is carried.
         const std::vector<Rect> controls = fixtures();
-        ASSERT_EQ(controls.size(), 9u);
+        ASSERT_EQ(controls.size(), 8u);
         // Nor the stick, under the thumb, nor the green area's sign, nor the news.
         const Joystick& stick = *game().inputHandle->joystick;
         const kit::ScreenTag& sign = *hud().object().getInChildren<kit::ScreenTag>();
@@ -431,6 +446,33 @@ TEST_P(BoxRaceOnScreen, TheMinimapsKeyNamesItsMarksOnTheScreenClearOfTheHud) {
         others.push_back(box->screenRect());
     }
     EXPECT_FALSE(coversAny(shown, others)) << GetParam();
+    // It stands through the start of the hunt, and then leaves the corner to the rooms, where it took a quarter of it.
+    leaveThePlayerAlone();
+    play(fmt::format("wait {}", Hud::kKeySeconds - 1));
+    EXPECT_TRUE(key.isActiveInTree()) << GetParam();
+    play("wait 1.5");
+    EXPECT_FALSE(key.isActiveInTree()) << GetParam();
+}
+
+// The well of what is carried, and its CARRYING, stood empty over the rooms: they stand while a box is carried, or
+// while two may be, and the well shows the box.
+TEST_F(BoxRace, TheWellOfWhatIsCarriedStandsOnlyWhileABoxIsCarriedOrTwoMayBe) {
+    open(2);
+    leaveThePlayerAlone();
+    const Object& well = *hud().icon->object().parent();
+    const auto shows = [&] {
+        play("wait 0.05");
+        EXPECT_EQ(well.isActiveInTree(), hud().carryingCaption->isActiveInTree());
+        return well.isActiveInTree();
+    };
+    EXPECT_FALSE(shows()) << "empty";
+    hud().showCarried(1);
+    EXPECT_TRUE(shows()) << "carrying";
+    EXPECT_TRUE(hud().icon->object().isActiveInTree());
+    hud().clearCarried();
+    EXPECT_FALSE(shows()) << "delivered";
+    game().doubleCarry();
+    EXPECT_TRUE(shows()) << "two may be carried";
 }
 
 // The view has a control of its own: a pad, drawn, clear of the rest of the HUD and on top where it stands. A drag that
@@ -513,7 +555,7 @@ TEST_P(BoxRaceOnScreen, FindABoxKeepsOffTheMiddleOfTheViewAndTheSpeedBoosterShow
     EXPECT_GT(button.min.x, Screen::size().x * 0.5f);
 }
 
-TEST_F(BoxRace, TheNewsShowsThreeLinesAtMostClearOfTheStickAndTheCountdown) {
+TEST_F(BoxRace, TheNewsShowsTwoLinesAtMostClearOfTheStickAndTheCountdown) {
     open(2, false);
     for (int line = 0; line < 6; ++line)
         hud().showNotification(fmt::format("Momo put the box in the green area ({}/10)", line), 0, 1, 0, 1);
@@ -616,13 +658,15 @@ TEST_F(BoxRace, TheBossArrowShowsOnlyWhileTheBossIsOutOfViewAndPointsTowardsIt) 
             boss.setPosition({player.x + off.x, 0, player.z + off.z});
             play("wait 0.1");
             const std::string where = fmt::format("{} degrees, {} away", degrees, apart);
-            // From its knees to its head: most of it on the screen, with nothing solid between. Its head alone
-            // peeping over the bottom edge, under the stick, is not seen, and it is pointed to.
+            // From its knees to its head: most of it on the screen, clear of the top of the HUD, with nothing solid
+            // between. Its head alone peeping over the bottom edge, under the stick, is not seen, and it is pointed to.
+            const std::vector<Rect> top = topOfTheHud();
             int parts = 0;
             for (const float height : {0.6f, 1.5f, 2.4f, 3.3f}) {
                 const Vec3 part = boss.position() + Vec3(0, height, 0);
                 const Vec3 seen = camera.worldToScreen(part);
                 parts += seen.z > 0 && Rect{Vec2(0), screen}.contains(Vec2(seen)) &&
+                         std::ranges::none_of(top, [&](const Rect& piece) { return piece.contains(Vec2(seen)); }) &&
                          !physics::linecast(camera.object().position(), part,
                                             QueryFilter(LayerMask{Layer(kGroundLayer)}).solidOnly());
             }
@@ -718,85 +762,93 @@ TEST_F(BoxRace, TheStickLetsABoxAndTheBossShowThrough) {
     }
 }
 
-/// The warning that the boss is near, under the clock, lets the boss show through where it stands under it, and is
-/// whole again once the boss is elsewhere.
-TEST_F(BoxRace, TheWarningThatTheBossIsNearLetsTheBossShowThrough) {
-    open(2);
-    sendBotsAway();
-    Object& boss = level().currentBoss->object();
-    level().currentBoss->sight->object().setActive(false);
-    const kit::GivesWay& warning = *hud().dangerMark->get<kit::GivesWay>();
-    // Near the player, off to the side and then under the warning, a few steps short of the player.
-    boss.setPosition(game().player->object().position() + Vec3(8, 0, 0));
-    play("wait 0.3");
-    ASSERT_TRUE(hud().dangerMark->isActiveInTree());
-    EXPECT_GT(warning.group->alpha, 0.9f);
-    const Vec2 middle = hud().dangerText->box().screenRect().centre();
-    const float floor = game().player->object().position().y;
-    for (int step = 0; step < 10; ++step) {
-        // Along the line of sight under the warning, where the boss's middle stands at its height over the floor.
-        float depth = 5;
-        while (depth < 60 && warning.camera->screenToWorld({middle.x, middle.y, depth}).y > floor + kBossMiddle)
-            depth += 0.25f;
-        const Vec3 under = warning.camera->screenToWorld({middle.x, middle.y, depth});
-        boss.setPosition({under.x, floor, under.z});
-        play("wait 0.05");
+/// How opaque the object is drawn: the groups over it, itself among them, fade it.
+float shownAlpha(const Object& object) {
+    float alpha = 1;
+    for (const Object* at = &object; at; at = at->parent().get()) {
+        if (const Ref<ui::Group> group = at->get<ui::Group>()) alpha *= group->alpha;
     }
-    ASSERT_TRUE(hud().dangerMark->isActiveInTree());
-    expectGivenWay(warning);
+    return alpha;
 }
 
-// Close by, the boss stood under the right-hand column, HIDE, LOOK and FIND A BOX: within the warning's reach,
-// wherever it stands under a piece of that column, the piece fades, so that the boss shows through it.
-TEST_P(BoxRaceOnScreen, TheRightHandColumnLetsTheBossNearShowThrough) {
+// Near, the boss walked under the HUD, and the HUD faded just when it was read most: the warning, the clock, the
+// counts and the minimap, and HIDE. Now each stands whole over the boss near; a boss under the warning, the clock, the
+// counts, the minimap or the well of what is carried is pointed to by the arrow round the player, and no ring round
+// it crosses them.
+TEST_P(BoxRaceOnScreen, TheHudStandsWholeOverTheBossNearWhichTheArrowPointsToUnderTheTopOfTheHud) {
     open(2, true, GetParam());
     sendBotsAway();
     Object& boss = level().currentBoss->object();
     level().currentBoss->sight->object().setActive(false);
     const Hud& ui = hud();
-    // The lower three over a boss near; the minimap's key, high up, over one far off too.
-    // And the minimap, the well of what is carried and the counts along the top.
-    const std::vector<Ref<Object>> column{ui.hideButton,
-                                          ui.findBoxButton->object(),
-                                          ui.lookSign,
-                                          game().miniMapCamera->key,
-                                          game().miniMapCamera->playerDot->parent(),
-                                          ui.icon->object().parent(),
-                                          ui.teamCounter->object().parent(),
-                                          ui.boxGroup};
-    const std::size_t left = 6;
-    // The well shows its box, as when one is carried: an empty well has nothing in it to fade.
+    const Camera& camera = roomCamera();
+    const Object& ring = *hud().object().findBelow("BossOutline")->children().front();
+    // The well shows its box, as when one is carried.
+    game().carriedCount = 1;
     ui.icon->object().setActive(true);
-    const std::size_t near = 3;
+    struct Piece {
+        Ref<Object> object;
+        bool isTop;
+        float lookAngle;
+    };
+    // High on the right the view looks out over the map's edge from the start: turned left, over the rooms. The
+    // minimap's key comes first, as it stands only at the start of the hunt.
+    const std::vector<Piece> pieces{{game().miniMapCamera->key, true, -35},
+                                    {game().miniMapCamera->playerDot->parent(), true, -35},
+                                    {ui.icon->object().parent(), true, -35},
+                                    {ui.dangerMark, true, 0},
+                                    {ui.clockGroup, true, 0},
+                                    {ui.teamCounter->object().parent(), true, 0},
+                                    {ui.boxGroup, true, 0},
+                                    {ui.hideButton, false, 0},
+                                    {ui.findBoxButton->object(), false, 0},
+                                    {ui.lookSign, false, 0}};
     const float floor = game().player->object().position().y;
-    int tried = 0;
-    for (std::size_t i = 0; i < column.size(); ++i) {
-        const Ref<Object>& piece = column[i];
-        piece->setActive(true);
-        // High on the right the view looks out over the map's edge from the start: turned left, over the rooms.
-        game().cameraHandle->lookAngle = i < near ? 0.0f : i < left ? -35.0f : 0.0f;
-        const Ref<kit::GivesWay> fades = piece->get<kit::GivesWay>();
-        ASSERT_TRUE(fades) << piece->name;
+    int tried = 0, pointed = 0;
+    for (const Piece& piece : pieces) {
+        game().cameraHandle->lookAngle = piece.lookAngle;
         boss.setPosition(game().player->object().position() + Vec3(0, 0, 40));
-        play("wait 0.5");
-        EXPECT_GT(fades->group->alpha, 0.9f) << piece->name << " faded with the boss far off";
-        const Vec2 middle = piece->get<ui::Box>()->screenRect().centre();
+        play("wait 0.3");
+        const Vec2 middle = piece.object->get<ui::Box>()->screenRect().centre();
         for (int step = 0; step < 10; ++step) {
             float depth = 5;
-            while (depth < 60 && fades->camera->screenToWorld({middle.x, middle.y, depth}).y > floor + kBossMiddle)
+            while (depth < 60 && camera.screenToWorld({middle.x, middle.y, depth}).y > floor + kBossMiddle)
                 depth += 0.25f;
-            const Vec3 under = fades->camera->screenToWorld({middle.x, middle.y, depth});
+            const Vec3 under = camera.screenToWorld({middle.x, middle.y, depth});
             boss.setPosition({under.x, floor, under.z});
             play("wait 0.05");
         }
-        if (i < near && maths::flatDistance(boss.position(), game().player->object().position()) >= Hud::kDangerReach) {
-            continue;
-        }
+        if (maths::flatDistance(boss.position(), game().player->object().position()) >= Hud::kDangerReach) continue;
+        ASSERT_TRUE(ui.dangerMark->isActiveInTree()) << piece.object->name;
         ++tried;
-        EXPECT_TRUE(fades->isOverAPlace()) << piece->name;
-        EXPECT_LT(fades->group->alpha, 0.5f) << piece->name << " hides the boss";
+        EXPECT_TRUE(piece.object->isActiveInTree()) << piece.object->name;
+        EXPECT_GT(shownAlpha(*piece.object), 0.9f) << piece.object->name << " gave way over the boss";
+        EXPECT_GT(shownAlpha(*ui.dangerMark), 0.9f) << "the warning, with the boss under " << piece.object->name;
+        if (!piece.isTop) continue;
+        // Most of it beside the piece, clear of the top of the HUD, or else pointed to.
+        std::vector<Ref<ui::Box>> top;
+        for (const Piece& other : pieces) {
+            if (other.isTop) top.push_back(other.object->get<ui::Box>());
+        }
+        const std::vector<Rect> over = kit::shownRects(top);
+        int parts = 0;
+        for (const float height : {0.6f, 1.5f, 2.4f, 3.3f}) {
+            const Vec3 part = boss.position() + Vec3(0, height, 0);
+            const Vec3 at = camera.worldToScreen(part);
+            parts += at.z > 0 && Rect{Vec2(0), Screen::size()}.contains(Vec2(at)) &&
+                     std::ranges::none_of(over, [&](const Rect& rect) { return rect.contains(Vec2(at)); }) &&
+                     !physics::linecast(camera.object().position(), part,
+                                        QueryFilter(LayerMask{Layer(kGroundLayer)}).solidOnly());
+        }
+        const bool isPointed = !bossArrows().arrows.empty() && bossArrows().arrows.front()->object().isActiveInTree();
+        pointed += isPointed;
+        EXPECT_TRUE(isPointed || parts >= 2) << "the boss neither shows nor is pointed to under " << piece.object->name;
+        const Rect shown = piece.object->get<ui::Box>()->screenRect();
+        EXPECT_FALSE(ring.isActiveInTree() && ring.get<ui::Box>()->screenRect().overlaps(shown))
+            << "a ring over " << piece.object->name;
     }
-    EXPECT_GE(tried, 3 + static_cast<int>(column.size() - near)) << GetParam();
+    EXPECT_GE(tried, 7) << GetParam();
+    EXPECT_GE(pointed, 1) << GetParam();
 }
 
 /// A ring round a figure is round, as a rectangle read as a selection: a square box, drawn as round as it allows.
@@ -840,7 +892,7 @@ TEST_P(BoxRaceOnScreen, ARingRoundTheBossNearStandsOverTheHudAndTheStickThatCove
         EXPECT_TRUE(isRound(ring)) << piece->object().name;
     }
     EXPECT_GE(tried, 2);
-    // Under the minimap's key, whose words a ring crossed, and the minimap, which fade over the boss, none.
+    // Under the minimap's key, whose words a ring crossed, and the minimap, none: the arrow points to the boss there.
     game().cameraHandle->lookAngle = -35;
     int under = 0;
     for (const Ref<Object>& piece : {game().miniMapCamera->key, game().miniMapCamera->playerDot->parent()}) {
@@ -1107,7 +1159,12 @@ TEST_F(BoxRace, TheBossNearWarnsThePlayerInTheOpenInTimeToHide) {
     play("tap hide");
     EXPECT_TRUE(isWarned(Hud::kDangerReach - 2));
     EXPECT_EQ(hud().dangerText->text, "⚠ BOSS NEAR: STAY HIDDEN");
-    EXPECT_FALSE(isWarned(Hud::kPointedReach + 6));
+    // Once it has stayed gone long enough to be sure: standing still there, as one that walks back has not gone.
+    stillBoss();
+    isWarned(Hud::kPointedReach + 6);
+    EXPECT_TRUE(hud().dangerMark->isActive()) << "gone at once";
+    play(fmt::format("wait {}", Hud::kGoneHoldSeconds));
+    EXPECT_FALSE(hud().dangerMark->isActive());
 }
 
 // Hidden under the box, a newcomer once had neither the boss arrow nor the warning with the boss a room away: from when
@@ -1130,6 +1187,9 @@ TEST_F(BoxRace, HiddenThePlayerKnowsWhereTheBossIsUntilItHasGone) {
     EXPECT_EQ(bossAt(Hud::kDangerReach - 4), std::pair(true, true)) << "near";
     EXPECT_EQ(bossAt(Hud::kDangerReach + 4), std::pair(true, true)) << "a room away";
     EXPECT_EQ(bossAt(Hud::kPointedReach + Hud::kGoneMargin - 0.5f), std::pair(true, true)) << "lingering";
+    // Gone, once it has stayed gone long enough to be sure.
+    bossAt(Hud::kPointedReach + Hud::kGoneMargin + 6);
+    play(fmt::format("wait {}", Hud::kGoneHoldSeconds));
     EXPECT_EQ(bossAt(Hud::kPointedReach + Hud::kGoneMargin + 6), std::pair(false, false)) << "gone";
 }
 
@@ -1158,7 +1218,9 @@ TEST_F(BoxRace, ALineRunningAwayBesideThePlayerLeansLittleOnTheScreen) {
 // and has gone once it is further off than that and not coming back, and the news says so as the warning goes; it
 // comes near again, and the word that it had gone is taken back as the warning returns. A boss a room or two away
 // that stands still was never near.
-TEST_F(BoxRace, TheWarningAndTheNewsSayTheSameOfTheBossAtEveryMoment) {
+// A boss that turned back at the edge of its reach had the news say that it was safe, and then that it was near, within
+// half a second: it must stay gone a while before either says so, and one that comes back meanwhile never went.
+TEST_F(BoxRace, TheWarningAndTheNewsSayTheSameOfTheBossAtEveryMomentAndHoldLongEnoughToRead) {
     Object& boss = openAloneWithAStillBoss();
     const Vec3 at = game().player->object().position();
     const auto saysGone = [this] {
@@ -1167,24 +1229,32 @@ TEST_F(BoxRace, TheWarningAndTheNewsSayTheSameOfTheBossAtEveryMoment) {
         });
     };
     const float off = Hud::kDangerReach + Hud::kGoneMargin + 3;
+    const float hold = Hud::kGoneHoldSeconds + 0.3f;
     const struct {
-        float apart;
+        float apart, seconds;
         bool isNear;
         const char* what;
-    } steps[] = {{off, false, "a room away, still"},
-                 {Hud::kDangerReach - 4, true, "near"},
-                 {off, false, "gone"},
-                 {Hud::kDangerReach - 4, true, "back"},
-                 {off + 8, false, "gone again"}};
+    } steps[] = {{off, 0.3f, false, "a room away, still"},
+                 {Hud::kDangerReach - 4, 0.3f, true, "near"},
+                 {off, 0.5f, true, "off for a moment"},
+                 {Hud::kDangerReach - 4, 0.3f, true, "back at once"},
+                 {off, hold, false, "gone"},
+                 {Hud::kDangerReach - 4, 0.3f, true, "back"},
+                 {off + 8, hold, false, "gone again"}};
+    bool cameNear = false;
     for (const auto& step : steps) {
         boss.setPosition({at.x + step.apart, 0, at.z});
-        for (int frame = 0; frame < 6; ++frame) {
+        for (float passed = 0; passed < step.seconds; passed += 0.05f) {
             play("wait 0.05");
-            EXPECT_EQ(hud().dangerMark->isActive(), step.isNear) << step.what;
             // Once it has come near, the news says it has gone exactly while the warning is off.
-            if (step.isNear || std::string_view(step.what) != "a room away, still") {
-                EXPECT_EQ(saysGone(), !step.isNear) << step.what;
+            cameNear = cameNear || step.isNear;
+            if (cameNear) {
+                EXPECT_EQ(saysGone(), !hud().dangerMark->isActive()) << step.what;
             }
+        }
+        EXPECT_EQ(hud().dangerMark->isActive(), step.isNear) << step.what;
+        if (cameNear) {
+            EXPECT_EQ(saysGone(), !step.isNear) << step.what;
         }
     }
 }
@@ -1466,8 +1536,12 @@ TEST_F(BoxRace, TheNewsSaysWhatTheRedPatchIsWhenItIsSafeAgainAndWhyAHideOnceCaug
     EXPECT_EQ(newsSaying("RED PATCH"), 1) << "the boss near";
     bossAt(Hud::kPointedReach + Hud::kGoneMargin - 1);
     EXPECT_EQ(newsSaying("SAFE"), 0) << "the boss lingering at the edge";
+    // Gone, once it has stayed gone long enough to be sure: standing still there, as one that walks back has not gone.
+    stillBoss();
     bossAt(Hud::kPointedReach + Hud::kGoneMargin + 6);
+    play(fmt::format("wait {}", Hud::kGoneHoldSeconds));
     EXPECT_EQ(newsSaying("SAFE TO COME OUT"), 1) << "the boss gone";
+    boss.object().setActive(true);
     bossAt(Hud::kDangerReach - 2);
     EXPECT_EQ(newsSaying("RED PATCH"), 1) << "said once a level";
     play("tap hide");
@@ -1600,10 +1674,12 @@ TEST_P(BoxRaceLost, TheLosePanelSaysWhetherTheBossCaughtThePlayerOrTheTimeRanOut
     const GameLose* shown = shownLosePanel();
     ASSERT_NE(shown, nullptr);
     const std::string_view reason = isCaught ? GameManager::kCaughtReason : GameManager::kTimeUpReason;
-    EXPECT_EQ(shown->reasonText->text, fmt::format("{}\n{}", reason, GameLose::kComfort));
+    EXPECT_EQ(shown->reasonText->text, fmt::format("{}: {} OF {} BOXES IN\n{}", reason, hud().boxesAtStart - 1,
+                                                   hud().boxesAtStart, GameLose::kComfort));
 }
 
-// "So close!" after 4 boxes of 10 rang false: far from the win, the panel says only what beat the player.
+// "So close!" after 4 boxes of 10 rang false: far from the win, the panel says only what beat the player, and with how
+// many boxes in.
 TEST_F(BoxRace, FarFromTheWinTheLosePanelSaysWhyWithoutSoClose) {
     open(2);
     level().currentMap->greenArea->nextSlot = 4;
@@ -1616,7 +1692,8 @@ TEST_F(BoxRace, FarFromTheWinTheLosePanelSaysWhyWithoutSoClose) {
     play("wait 3");
     const GameLose* shown = shownLosePanel();
     ASSERT_NE(shown, nullptr);
-    EXPECT_EQ(shown->reasonText->text, GameManager::kCaughtReason);
+    // And how short of the win the team fell, which the panel's own words do not say.
+    EXPECT_EQ(shown->reasonText->text, fmt::format("{}: 4 OF 10 BOXES IN", GameManager::kCaughtReason));
 }
 
 // Caught with a wall at the back, the view dropped in close behind the faded body, against the faded wall, and the
@@ -2049,6 +2126,22 @@ TEST_F(BoxRace, ANearBotsNameGoesWhenTheBotDiesOrWouldLieOverAButtonOrAcrossTheE
     bot->die();
     play("wait 0.05");
     EXPECT_FALSE(bot->nameTag->object().isActive()) << "dead";
+}
+
+// COME OUT, under the HIDE button's round face, took no tap: a player under the box tapped the words, and then again
+// on the face. A tap on the words puts the box on and takes it off as a tap on the face does.
+TEST_F(BoxRace, ATapOnTheHideButtonsWordsWorksItAsATapOnItsFaceDoes) {
+    open(2);
+    leaveThePlayerAlone();
+    const Player& player = *game().player;
+    const Rect face = game().inputHandle->hideButton->box().screenRect();
+    for (const bool isOn : {true, false}) {
+        const Rect words = hud().hideCaption->box().screenRect();
+        ASSERT_FALSE(face.contains(words.centre()));
+        play(fmt::format("tap {} {}; wait 0.1", words.centre().x, words.centre().y));
+        EXPECT_EQ(player.isDisguised(), isOn);
+        EXPECT_EQ(hud().hideCaption->text, isOn ? "COME OUT" : "HIDE");
+    }
 }
 
 TEST_F(BoxRace, TheHideButtonShowsThatItIsOnWhileThePlayerIsUnderTheBoxAndSaysHowToComeOut) {
@@ -2510,6 +2603,29 @@ TEST_F(BoxRace, TheTimeOutPanelStandsWhileTheAdvertisementShowsAndTheRewardBuysT
     EXPECT_GT(hud().secondsLeft, GameManager::kMoreSeconds - 5);
     EXPECT_FALSE(game().isOver());
     EXPECT_FALSE(game().isPaused);
+}
+
+// The in-play offer opens mid-race, often with the boss near: its buttons stood over the player and the boss's arrow
+// round them. They stand off the player's figure and its arrow's ring, and off the warning under the clock.
+TEST_P(BoxRaceOnScreen, TheInPlayOffersButtonsStandOffThePlayerAndTheWarning) {
+    open(2, true, GetParam());
+    leaveThePlayerAlone();
+    hud().dangerMark->setActive(true);
+    BoosterOffer& offer = *hud().boosterOffer;
+    offer.object().setActive(true);
+    offer.choose();
+    play("wait 1");
+    const Camera& camera = roomCamera();
+    const Vec2 player(camera.worldToScreen(game().player->object().position()));
+    const float scale = Screen::size().y / 1080;
+    const Rect round{player - Vec2(300 * scale), player + Vec2(300 * scale)};
+    const Rect warning = hud().dangerMark->get<ui::Box>()->screenRect();
+    for (const Ref<ui::Button>& button : {offer.getItButton, offer.noThanksButton}) {
+        ASSERT_TRUE(button->object().isActiveInTree());
+        const Rect shown = button->box().screenRect();
+        EXPECT_FALSE(kit::overlaps(shown, round)) << button->object().name << ", " << GetParam();
+        EXPECT_FALSE(kit::overlaps(shown, warning)) << button->object().name << ", " << GetParam();
+    }
 }
 
 TEST_F(BoxRace, RefusingTheInPlayOfferLeavesTheThirtySecondsToBeBoughtAtTheTimeOut) {

@@ -28,9 +28,6 @@ constexpr float kBossTagMargin = 40;
 /// only this far, so that it never stands off the boss, over the floor beyond it: further, it hides.
 constexpr float kBossTagReachBelow = 100;
 constexpr float kBossTagReachAbove = 80;
-/// How faint the warning that the boss is near grows while the boss shows under it.
-constexpr float kWarningGivesWayAlpha = 0.35f;
-constexpr float kColumnGivesWayAlpha = 0.4f;
 /// The stick, faded over a box or the boss: faint, its ring still shows where the thumb is.
 constexpr float kStickGivesWayAlpha = 0.3f;
 /// The first hint's strip, on two lines between the stick and the LOOK pad, where one line ran into LOOK.
@@ -69,11 +66,11 @@ const Vec2 kPill(230, 84);
 const Vec2 kStickRest(330, 340);
 /// Where the stick takes touches: a drag anywhere over the rooms walks, but for the view's pad and the buttons.
 const Vec2 kStickAreaTop(1, 0.75f);
-/// The view's pad, low on the right beside HIDE, and its caption under it, from the screen's bottom right: only a drag
-/// that starts on it turns the view, so that the view turns only when the player means it to, and the same drag keeps
-/// walking the same way.
-const Vec2 kLookPadAt(-420, 300);
-constexpr float kLookPadDiameter = 240;
+/// The view's pad, low on the right beside HIDE, and its caption under it, from the screen's bottom right, no larger
+/// than a thumb needs, as it stands over the rooms: only a drag that starts on it turns the view, so that the view
+/// turns only when the player means it to, and the same drag keeps walking the same way.
+const Vec2 kLookPadAt(-390, 290);
+constexpr float kLookPadDiameter = 200;
 constexpr float kLookCaption = 50;
 /// Where the green area's sign stands, over its stack.
 const Vec3 kSignAbove(-1.2f, 3.6f, -1.2f);
@@ -103,6 +100,8 @@ constexpr float kNewsSpacing = 8;
 constexpr float kCountdownBottom = 85;
 constexpr float kCountdownWidth = 860;
 constexpr float kCountdownHeight = 110;
+/// The in-play offer's panel, from the middle of the screen.
+const Vec2 kOfferAt(-540, -50);
 
 /// The player's dot on the minimap, blue in a white ring: round, so that it says where, never which way.
 Colour playerDotAt(Vec2 uv) {
@@ -339,15 +338,17 @@ void addSupportItem(ui::Parent hud, Hud& screens, GameManager& game) {
 }
 
 void addOffer(ui::Parent hud, Hud& screens) {
-    const kit::Popup popup =
-        kit::popup(hud, "Offer", {.title = "A BOOSTER?", .size = {900, 640}, .ribbon = palette::violet});
+    // To the left of the player, whom it opens beside mid-race, often with the boss near: its buttons stand off the
+    // play's middle, where the player and the boss's arrow are, and off the warning under the clock.
+    const kit::Popup popup = kit::popup(
+        hud, "Offer", {.title = "A BOOSTER?", .size = {780, 600}, .at = kOfferAt, .ribbon = palette::violet});
     auto& offer = popup.root.add<BoosterOffer>();
     const std::pair<std::string_view, std::string> kinds[] = {
         {"⚡", "RUN FASTER"}, {"📦", "CARRY TWO BOXES"}, {"⏱️", "30 MORE SECONDS"}, {"🧸", "TWO MORE FRIENDS"}};
     for (const auto& [emoji, title] : kinds) {
-        auto& visual = ui::box(popup.panel, "Booster", ui::centre({0, 40}, {800, 360}));
+        auto& visual = ui::box(popup.panel, "Booster", ui::centre({0, 40}, {720, 360}));
         kit::icon(visual, emoji, ui::top({0, -120}, {200, 200}));
-        kit::inkText(visual, title, ui::bottom({0, 60}, {760, 70}), 52);
+        kit::inkText(visual, title, ui::bottom({0, 60}, {700, 70}), 52);
         offer.visuals.emplace_back(visual.object());
     }
     offer.getItButton = kit::button(popup.panel, "get_it", "GET IT", ui::bottom({0, 40}, {440, 140}), kit::Role::Ad);
@@ -468,6 +469,23 @@ void addGuides(GameManager& game, ui::Parent hud, const Hud& screens, const Mini
                                            .keepClearOf = signKeepsClearOf,
                                            .keepClearOfWhatIsIn = {screens.notificationColumn}});
 
+    // What stands whole over the boss, as it is read most just while the boss is near, and what no ring round the boss
+    // crosses: the warning, the clock, the counts with their captions, the minimap with its key, and what is carried. A
+    // boss under one of them is not in sight, and the arrow round the player points to it.
+    std::vector<Ref<ui::Box>> readOverTheBoss{screens.dangerMark->get<ui::Box>(),
+                                              screens.clockGroup->get<ui::Box>(),
+                                              screens.teamCounter->object().parent()->get<ui::Box>(),
+                                              screens.boxGroup->get<ui::Box>(),
+                                              minimap.playerDot->parent()->get<ui::Box>(),
+                                              minimap.key->get<ui::Box>(),
+                                              screens.icon->object().parent()->get<ui::Box>(),
+                                              screens.secondSlot->get<ui::Box>(),
+                                              screens.carryingCaption->get<ui::Box>()};
+    for (const Ref<Object>& pill : {screens.teamCounter->object().parent(), screens.boxGroup}) {
+        for (const Ref<Object>& part : pill->children()) {
+            if (const Ref<ui::Box> box = part->get<ui::Box>()) readOverTheBoss.push_back(box);
+        }
+    }
     // Where the boss comes from, before it shows: a newcomer looking the other way still sees it coming. Large,
     // swelling and on a light ground, pointing the way from the player, where the buttons are not.
     // The boss's middle, while it hunts: a boss whose body shows is in view, though its feet are off the screen.
@@ -516,15 +534,17 @@ void addGuides(GameManager& game, ui::Parent hud, const Hud& screens, const Mini
     // The boss is seen, and needs no arrow, while most of it shows on the screen with no wall or crate between: it
     // senses the player through walls, so a warning of a boss in the next room, or just below the bottom edge, still
     // shows which way it is.
-    arrows.isSeen = [camera](Vec3 middle) {
+    arrows.isSeen = [camera, readOverTheBoss](Vec3 middle) {
         const Vec3 feet = middle - Vec3(0, kBossMiddle, 0);
         const Vec3 eye = camera->object().position();
         const Rect screen{Vec2(0), Screen::size()};
+        const std::vector<Rect> over = kit::shownRects(readOverTheBoss);
         int shows = 0;
         for (const float height : kBossShows) {
             const Vec3 part = feet + Vec3(0, height, 0);
             const Vec3 at = camera->worldToScreen(part);
             if (at.z <= 0 || !screen.contains(Vec2(at))) continue;
+            if (std::ranges::any_of(over, [&](const Rect& piece) { return piece.contains(Vec2(at)); })) continue;
             if (!physics::linecast(eye, part, QueryFilter(LayerMask{Layer(kGroundLayer)}).solidOnly())) ++shows;
         }
         return shows >= kBossSeenParts;
@@ -569,33 +589,7 @@ void addGuides(GameManager& game, ui::Parent hud, const Hud& screens, const Mini
         }
         return places;
     });
-    // The warning that the boss is near lets the boss show through it: under the clock, it stood over the boss coming
-    // from the far side of the room, the one thing that it warned of. Faint, it still reads, and HIDE swells with it.
-    kit::givesWay(*screens.dangerMark, camera, [boss] {
-        std::vector<Vec3> places;
-        if (const std::optional<Vec3> at = boss()) {
-            const Vec3 feet = *at - Vec3(0, kBossMiddle, 0);
-            for (const float height : kBossShows) places.push_back(feet + Vec3(0, height, 0));
-        }
-        return places;
-    }).fadedAlpha = kWarningGivesWayAlpha;
-    // The right-hand column lets the boss show through it as well: close by, the boss stood under HIDE, LOOK and
-    // FIND A BOX, the one thing that the player had to see, and far off under the minimap's key. Half faded, each still
-    // reads and takes its taps. Its pieces are small beside the boss: the boss's whole figure counts, from its feet to
-    // its head and side to side.
-    // So do the minimap, the wells of what is carried and the counts along the top, which stood over the boss coming
-    // from the far side of the room.
-    const std::vector<Ref<Object>> column{screens.hideButton,
-                                          screens.findBoxButton->object(),
-                                          screens.lookSign,
-                                          screens.hiddenMark,
-                                          minimap.key,
-                                          minimap.playerDot->parent(),
-                                          screens.icon->object().parent(),
-                                          screens.secondSlot,
-                                          screens.carryingCaption,
-                                          screens.teamCounter->object().parent(),
-                                          screens.boxGroup};
+    // The boss's figure, from its feet to its head and side to side: what the stick gives way to.
     const auto bossFigure = [boss, camera] {
         std::vector<Vec3> places;
         const std::optional<Vec3> at = boss();
@@ -607,7 +601,6 @@ void addGuides(GameManager& game, ui::Parent hud, const Hud& screens, const Mini
         }
         return places;
     };
-    for (const Ref<Object>& piece : column) kit::givesWay(*piece, camera, bossFigure).fadedAlpha = kColumnGivesWayAlpha;
     // The stick, where the thumb rests, stood over the boxes lying near the player and over the boss: while either
     // shows under its ring, it fades, so that the box walked to is seen and the stick still shows where it is.
     kit::givesWay(game.inputHandle->joystick->object(), camera, [bossFigure] {
@@ -623,16 +616,20 @@ void addGuides(GameManager& game, ui::Parent hud, const Hud& screens, const Mini
         }
         return places;
     }).fadedAlpha = kStickGivesWayAlpha;
-    // And over all of them, and the stick, a ring round the boss near by, red and white as all that hurts is; and a
-    // sunny one round each box near the player that one of them covers, as the boxes under the stick, HIDE and LOOK
-    // were. Made after them, the rings are drawn on top.
+    // The buttons stand whole over the boss, HIDE above all, which the player wants just then: where the boss near by
+    // stands under HIDE, LOOK, FIND A BOX or the stick, a ring round it stands over them, red and white as all that
+    // hurts is; and a sunny one round each box near the player that one of them covers, as the boxes under the stick,
+    // HIDE and LOOK were. Made after them, the rings are drawn on top.
     std::vector<Ref<ui::Box>> covering = fixtures;
     covering.insert(covering.end(), {stick.background, stick.restMark});
     auto& bossRing = ui::box(hud, "BossOutline", ui::fill()).object().add<CoveredRings>();
     bossRing.camera = camera;
     bossRing.pieces = covering;
-    // Never over the minimap or its key, whose words it crossed: they fade over the boss, and show it so.
-    bossRing.keepsOff = {minimap.playerDot->parent()->get<ui::Box>(), minimap.key->get<ui::Box>()};
+    // Never over the warning, the clock, the counts or the minimap, whose words and figures it crossed: under them the
+    // arrow points to the boss.
+    bossRing.keepsOff = readOverTheBoss;
+    if (ShellUi* shell = ShellUi::instance.get(); shell && shell->homeButton)
+        bossRing.keepsOff.push_back(shell->homeButton->box());
     bossRing.makeRing = [](ui::Parent parent) -> ui::Box& { return rimmedRing(parent, palette::coral); };
     bossRing.figures = [game = Ref<GameManager>(game)] {
         const LevelManager* level = LevelManager::instance.get();
@@ -804,11 +801,14 @@ Hud& addScreens(GameManager& game) {
     screens.notificationTemplate = notificationTemplate();
     addCarried(hud, screens);
 
-    input.hideButton = kit::roundButton(hud, "hide", "📦", ui::bottomRight({-140, 290}, {200, 200}), kit::Role::Special);
-    screens.hideCaption = kit::text(*input.hideButton, "HIDE", ui::bottom({0, -44}, {220, 50}), 40);
+    input.hideButton = kit::roundButton(hud, "hide", "📦", ui::bottomRight({-135, 285}, {175, 175}), kit::Role::Special);
+    screens.hideCaption = kit::text(*input.hideButton, "HIDE", ui::bottom({0, -36}, {220, 46}), 38);
+    // Its words say what a tap does, COME OUT above all, and a tap on them does it: beneath the round face, they took
+    // none, and the player under the box tapped twice to come out.
+    screens.hideCaption->box().blocksTouches = true;
     // Over the HIDE button, where the eyes go to hide: in a wardrobe or under the box, nothing else would say so.
     screens.hiddenMark =
-        kit::plate(hud, "🙈 HIDDEN", ui::bottomRight({-140, 430}, {250, 76}), palette::violet).object().parent();
+        kit::plate(hud, "🙈 HIDDEN", ui::bottomRight({-135, 418}, {250, 76}), palette::violet).object().parent();
     screens.hiddenMark->setActive(false);
     // Under the clock, where the eyes go between the player and the boss, in the colour of what hurts, while the boss
     // is near or after the player.
@@ -820,7 +820,7 @@ Hud& addScreens(GameManager& game) {
     kit::showsOn(*input.hideButton, [player = Ref<Player>(*game.player)] { return player && player->isDisguised(); });
     // Low in the corner, under HIDE's caption, clear of the floor ahead where boxes lie.
     screens.findBoxButton =
-        kit::button(hud, "find_box", "FIND A BOX", ui::bottomRight({-250, 60}, {360, 104}), kit::Role::Ad);
+        kit::button(hud, "find_box", "FIND A BOX", ui::bottomRight({-230, 56}, {330, 96}), kit::Role::Ad);
 
     // The hand works the stick where it rests, so that a newcomer drags from there, not from the middle, where a drag
     // turns the view.
