@@ -1,6 +1,7 @@
 #include "engine/animation/clip_player.h"
 #include "engine/core/screen.h"
 #include "engine/input/input.h"
+#include "engine/navigation/nav_surface.h"
 #include "engine/navigation/navigation.h"
 #include "engine/physics/physics.h"
 #include "engine/render/mesh_renderer.h"
@@ -3357,6 +3358,47 @@ TEST_P(EveryMap, TheBossPatrolsClearOfTheGreenArea) {
     EXPECT_FALSE(game().isOver());
     EXPECT_GT(walked, 300) << "the boss hardly moved";
     EXPECT_GE(nearest, kMargin);
+}
+
+/// No room is a dead end: every box and the green area can be reached from where the player starts, and still can with
+/// any one doorway shut, so that every room has a second way out and one who walks into it is never trapped there by
+/// the boss in its only doorway.
+TEST_P(EveryMap, EveryBoxAndTheGreenAreaStayWithinReachWithAnyOneDoorwayShut) {
+    open(GetParam(), false);
+    Map& map = *level().currentMap;
+    Object& root = map.object();
+    std::vector<Vec3> goals{map.greenArea->object().position()};
+    for (const Ref<MysteryBox>& box : map.boxes) goals.push_back(box->object().position());
+    for (const Ref<Object>& place : map.greenArea->boxPlaces) goals.push_back(place->position());
+    std::vector<Ref<Object>> doorways;
+    for (const Ref<Door>& volume : root.getAllInChildren<Door>()) {
+        if (std::ranges::find(doorways, volume->object().parent()) == doorways.end()) {
+            doorways.push_back(volume->object().parent());
+        }
+    }
+    ASSERT_GE(doorways.size(), 9u);
+    const Ref<NavSurface> surface = root.get<NavSurface>();
+    ASSERT_TRUE(surface);
+    const Vec3 start = maths::flat(Player::kStart);
+    const auto reachesAll = [&](const std::string& how) {
+        surface->rebuild();
+        for (const Vec3& goal : goals) {
+            const navigation::Path path = navigation::findPath(start, maths::flat(goal));
+            EXPECT_TRUE(!path.corners.empty() && path.complete)
+                << how << ": no way to " << goal.x << ", " << goal.z;
+        }
+    };
+    reachesAll("all doorways open");
+    for (const Ref<Object>& doorway : doorways) {
+        const Vec3 at = doorway->position();
+        Object& shut = root.addChild("Shut");
+        shut.setPosition(at);
+        shut.setRotation(doorway->rotation());
+        shut.add<BoxCollider>({.size = {5, 3, 1}, .centre = {0, 1.5f, 0}});
+        reachesAll(fmt::format("the doorway at {}, {} shut", at.x, at.z));
+        shut.destroy();
+        play("wait 0.02");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(BoxRace, EveryMap, testing::Values(1, 2, 3));
