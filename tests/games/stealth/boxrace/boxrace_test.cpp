@@ -3401,6 +3401,30 @@ TEST_P(EveryMap, EveryBoxAndTheGreenAreaStayWithinReachWithAnyOneDoorwayShut) {
     }
 }
 
+/// Every wall, papered, brick or hedge, stands on a dark line along its foot, under a top at least twice as light: from
+/// the camera's height a low wall then reads as a wall and the floor beside it as floor, where a papered wall or a hedge
+/// lit as the floor read as one more strip of it.
+TEST_P(EveryMap, EveryWallStandsOnADarkLineAlongItsFootUnderALightTop) {
+    open(GetParam(), false);
+    const Ref<Object> walls = level().currentMap->object().findBelow("Walls");
+    ASSERT_TRUE(walls);
+    const auto light = [](Colour c) { return 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b; };
+    const std::vector<Ref<MeshRenderer>> drawn = walls->getAllInChildren<MeshRenderer>();
+    ASSERT_GE(drawn.size(), 10u);
+    for (const Ref<MeshRenderer>& wall : drawn) {
+        const MeshData& data = wall->mesh->data();
+        const float height = data.bounds().max.y;
+        float foot = 1, top = 0;
+        for (const Vertex& v : data.vertices) {
+            if (v.normal.y < 0.9f) continue;
+            if (v.position.y < 0.05f) foot = std::min(foot, light(v.colour));
+            if (v.position.y > height - 0.4f) top = std::max(top, light(v.colour));
+        }
+        EXPECT_LT(foot, top * 0.5f) << wall->object().name << " at " << wall->object().position().x << ", "
+                                    << wall->object().position().z;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(BoxRace, EveryMap, testing::Values(1, 2, 3));
 
 // A newcomer felt the view turn as they walked: walking on the arrow keys, this way and that, leaves the view's yaw

@@ -597,7 +597,10 @@ void buildMap(Object& root, int number, bool withRules) {
     if (const Ref<Environment> light = root.getInChildren<Environment>()) light->sun.shadowDistance = kShadowReach;
 
     // The walls are not merged into still scenery: each one fades while it stands between the camera and the player,
-    // so that the camera keeps its height and distance rather than dive in front of it.
+    // so that the camera keeps its height and distance rather than dive in front of it. Every style is capped: a light
+    // top over a dark rim, darker faces and a dark line along the foot, so that from the camera's height a wall reads as
+    // a wall and the floor between two of them as a way through, where an uncapped papered wall or hedge in the floor's
+    // light read as a strip of floor.
     Object& walls = root.addChild("Walls");
     walls.setLayer(Layer(kGroundLayer));
     Object& still = kit::scenery(root, "Still");
@@ -615,7 +618,7 @@ void buildMap(Object& root, int number, bool withRules) {
                                         .colour = look.wallColour,
                                         .solid = false,
                                         .layer = Layer(kGroundLayer),
-                                        .isCapped = look.walls == kit::WallStyle::Bricks})
+                                        .isCapped = true})
                           .add<SeeThrough>();
                       plan.walls.emplace_back(at, size);
                   },
