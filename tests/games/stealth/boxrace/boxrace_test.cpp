@@ -3384,8 +3384,7 @@ TEST_P(EveryMap, EveryBoxAndTheGreenAreaStayWithinReachWithAnyOneDoorwayShut) {
         surface->rebuild();
         for (const Vec3& goal : goals) {
             const navigation::Path path = navigation::findPath(start, maths::flat(goal));
-            EXPECT_TRUE(!path.corners.empty() && path.complete)
-                << how << ": no way to " << goal.x << ", " << goal.z;
+            EXPECT_TRUE(!path.corners.empty() && path.complete) << how << ": no way to " << goal.x << ", " << goal.z;
         }
     };
     reachesAll("all doorways open");
@@ -3402,8 +3401,8 @@ TEST_P(EveryMap, EveryBoxAndTheGreenAreaStayWithinReachWithAnyOneDoorwayShut) {
 }
 
 /// Every wall, papered, brick or hedge, stands on a dark line along its foot, under a top at least twice as light: from
-/// the camera's height a low wall then reads as a wall and the floor beside it as floor, where a papered wall or a hedge
-/// lit as the floor read as one more strip of it.
+/// the camera's height a low wall then reads as a wall and the floor beside it as floor, where a papered wall or a
+/// hedge lit as the floor read as one more strip of it.
 TEST_P(EveryMap, EveryWallStandsOnADarkLineAlongItsFootUnderALightTop) {
     open(GetParam(), false);
     const Ref<Object> walls = level().currentMap->object().findBelow("Walls");
@@ -3423,6 +3422,35 @@ TEST_P(EveryMap, EveryWallStandsOnADarkLineAlongItsFootUnderALightTop) {
         EXPECT_LT(foot, top * 0.5f) << wall->object().name << " at " << wall->object().position().x << ", "
                                     << wall->object().position().z;
     }
+}
+
+/// Red is what hurts: on the map nothing is red but the boss's patch, which goes with the boss. A coral present, a
+/// wardrobe's coral curtains or a red toy drum in a room read as the patch left lying, and the patch as one more rug.
+TEST_P(EveryMap, NothingThatDressesTheMapIsRed) {
+    open(GetParam(), false);
+    play("wait 0.2");
+    const auto isRed = [](Colour c) { return c.r > 0.6f && c.r - c.g > 0.45f && c.r - c.b > 0.45f; };
+    const Map& map = *level().currentMap;
+    int looked = 0;
+    // What the map holds within its outer walls, the floor under it and the place round it aside.
+    for (const Ref<MeshRenderer>& drawn : map.object().getAllInChildren<MeshRenderer>()) {
+        const Bounds box = drawn->bounds();
+        const Vec2 middle(box.centre().x, box.centre().z);
+        if (!drawn->mesh || box.size().x > 30 || box.size().z > 30 || glm::any(glm::lessThan(middle, map.lowest)) ||
+            glm::any(glm::greaterThan(middle, map.highest))) {
+            continue;
+        }
+        ++looked;
+        const Colour tint = drawn->tint;
+        const auto red = std::ranges::find_if(drawn->mesh->data().vertices, [&](const Vertex& v) {
+            const auto taken = [&](float own, float tinted) { return own * (1 - v.tint + v.tint * tinted); };
+            return isRed(Colour(taken(v.colour.r, tint.r), taken(v.colour.g, tint.g), taken(v.colour.b, tint.b)));
+        });
+        EXPECT_EQ(red, drawn->mesh->data().vertices.end())
+            << drawn->object().name << " under " << drawn->object().parent()->name << " at " << middle.x << ", "
+            << middle.y;
+    }
+    EXPECT_GT(looked, 40);
 }
 
 INSTANTIATE_TEST_SUITE_P(BoxRace, EveryMap, testing::Values(1, 2, 3));
