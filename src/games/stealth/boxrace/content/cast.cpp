@@ -330,11 +330,13 @@ void buildBoss(Object& root, float viewRadius) {
     const MeshPtr patch = kit::model(fmt::format("boxrace boss view {}", viewRadius), [viewRadius](kit::Model& m) {
         // Light in the middle, where the floor's marks show through, and strong towards the edge; the edge itself
         // broad and rimmed in ink outside, so that it reads at once from across a room, on a light floor or a dark one.
-        m.disc({viewRadius, viewRadius}, palette::coral.withAlpha(0.34f), palette::coral.withAlpha(0.75f))
+        m.disc({viewRadius, viewRadius}, palette::coral.withAlpha(0.22f), palette::coral.withAlpha(0.6f))
             .turned(-90, 0, 0);
-        m.torus(viewRadius, 0.22f, palette::coral);
+        // The edge in red and white dashes, as a warning is taped off: a solid red ring round a red disc lying still
+        // while the boss waits read as a rug laid in the room.
+        m.torus(viewRadius, 0.22f, palette::coral).striped(palette::white, 24);
         m.torus(viewRadius + 0.24f, 0.07f, palette::ink);
-        m.torus(viewRadius - 0.45f, 0.09f, palette::white);
+        m.torus(viewRadius - 0.3f, 0.05f, palette::ink);
     });
     kit::place(root.addChild("Reach", {.at = ahead}), "Patch", patch, {.at = {0, 0.05f, 0}});
     addMapMark(root, palette::coral, 5.4f);
