@@ -3424,8 +3424,8 @@ TEST_P(EveryMap, EveryWallStandsOnADarkLineAlongItsFootUnderALightTop) {
     }
 }
 
-/// Red is what hurts: on the map nothing is red but the boss's patch, which goes with the boss. A coral present, a
-/// wardrobe's coral curtains or a red toy drum in a room read as the patch left lying, and the patch as one more rug.
+/// Red is what hurts: on the map nothing is red but the boss's patch, which goes with the boss. A coral present or box,
+/// a wardrobe's coral curtains or a red toy drum in a room read as the patch left lying, and the patch as one more rug.
 TEST_P(EveryMap, NothingThatDressesTheMapIsRed) {
     open(GetParam(), false);
     play("wait 0.2");
@@ -3451,6 +3451,10 @@ TEST_P(EveryMap, NothingThatDressesTheMapIsRed) {
             << middle.y;
     }
     EXPECT_GT(looked, 40);
+    for (const Ref<MysteryBox>& box : map.boxes) {
+        const Colour look = box->meshRenderer->tint;
+        EXPECT_FALSE(isRed(look)) << "a box of " << look.r << ", " << look.g << ", " << look.b;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(BoxRace, EveryMap, testing::Values(1, 2, 3));
