@@ -1,6 +1,7 @@
 #include "engine/animation/clip_player.h"
 #include "engine/core/screen.h"
 #include "engine/input/input.h"
+#include "engine/navigation/nav_surface.h"
 #include "engine/navigation/navigation.h"
 #include "engine/physics/physics.h"
 #include "engine/render/mesh_renderer.h"
@@ -3473,6 +3474,103 @@ TEST_P(EveryMap, TheBossPatrolsClearOfTheGreenArea) {
     EXPECT_FALSE(game().isOver());
     EXPECT_GT(walked, 300) << "the boss hardly moved";
     EXPECT_GE(nearest, kMargin);
+}
+
+/// No room is a dead end: every box and the green area can be reached from where the player starts, and still can with
+/// any one doorway shut, so that every room has a second way out and one who walks into it is never trapped there by
+/// the boss in its only doorway.
+TEST_P(EveryMap, EveryBoxAndTheGreenAreaStayWithinReachWithAnyOneDoorwayShut) {
+    open(GetParam(), false);
+    Map& map = *level().currentMap;
+    Object& root = map.object();
+    std::vector<Vec3> goals{map.greenArea->object().position()};
+    for (const Ref<MysteryBox>& box : map.boxes) goals.push_back(box->object().position());
+    for (const Ref<Object>& place : map.greenArea->boxPlaces) goals.push_back(place->position());
+    std::vector<Ref<Object>> doorways;
+    for (const Ref<Door>& volume : root.getAllInChildren<Door>()) {
+        if (std::ranges::find(doorways, volume->object().parent()) == doorways.end()) {
+            doorways.push_back(volume->object().parent());
+        }
+    }
+    ASSERT_GE(doorways.size(), 9u);
+    const Ref<NavSurface> surface = root.get<NavSurface>();
+    ASSERT_TRUE(surface);
+    const Vec3 start = maths::flat(Player::kStart);
+    const auto reachesAll = [&](const std::string& how) {
+        surface->rebuild();
+        for (const Vec3& goal : goals) {
+            const navigation::Path path = navigation::findPath(start, maths::flat(goal));
+            EXPECT_TRUE(!path.corners.empty() && path.complete) << how << ": no way to " << goal.x << ", " << goal.z;
+        }
+    };
+    reachesAll("all doorways open");
+    for (const Ref<Object>& doorway : doorways) {
+        const Vec3 at = doorway->position();
+        Object& shut = root.addChild("Shut");
+        shut.setPosition(at);
+        shut.setRotation(doorway->rotation());
+        shut.add<BoxCollider>({.size = {5, 3, 1}, .centre = {0, 1.5f, 0}});
+        reachesAll(fmt::format("the doorway at {}, {} shut", at.x, at.z));
+        shut.destroy();
+        play("wait 0.02");
+    }
+}
+
+/// Every wall, papered, brick or hedge, stands on a dark line along its foot, under a top at least twice as light: from
+/// the camera's height a low wall then reads as a wall and the floor beside it as floor, where a papered wall or a
+/// hedge lit as the floor read as one more strip of it.
+TEST_P(EveryMap, EveryWallStandsOnADarkLineAlongItsFootUnderALightTop) {
+    open(GetParam(), false);
+    const Ref<Object> walls = level().currentMap->object().findBelow("Walls");
+    ASSERT_TRUE(walls);
+    const auto light = [](Colour c) { return 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b; };
+    const std::vector<Ref<MeshRenderer>> drawn = walls->getAllInChildren<MeshRenderer>();
+    ASSERT_GE(drawn.size(), 10u);
+    for (const Ref<MeshRenderer>& wall : drawn) {
+        const MeshData& data = wall->mesh->data();
+        const float height = data.bounds().max.y;
+        float foot = 1, top = 0;
+        for (const Vertex& v : data.vertices) {
+            if (v.normal.y < 0.9f) continue;
+            if (v.position.y < 0.05f) foot = std::min(foot, light(v.colour));
+            if (v.position.y > height - 0.4f) top = std::max(top, light(v.colour));
+        }
+        EXPECT_LT(foot, top * 0.5f) << wall->object().name << " at " << wall->object().position().x << ", "
+                                    << wall->object().position().z;
+    }
+}
+
+/// Red is what hurts: on the map nothing is red but the boss's patch, which goes with the boss. A coral present or box,
+/// a wardrobe's coral curtains or a red toy drum in a room read as the patch left lying, and the patch as one more rug.
+TEST_P(EveryMap, NothingThatDressesTheMapIsRed) {
+    open(GetParam(), false);
+    play("wait 0.2");
+    const auto isRed = [](Colour c) { return c.r > 0.6f && c.r - c.g > 0.45f && c.r - c.b > 0.45f; };
+    const Map& map = *level().currentMap;
+    int looked = 0;
+    // What the map holds within its outer walls, the floor under it and the place round it aside.
+    for (const Ref<MeshRenderer>& drawn : map.object().getAllInChildren<MeshRenderer>()) {
+        const Bounds box = drawn->bounds();
+        const Vec2 middle(box.centre().x, box.centre().z);
+        if (!drawn->mesh || box.size().x > 30 || box.size().z > 30 || glm::any(glm::lessThan(middle, map.lowest)) ||
+            glm::any(glm::greaterThan(middle, map.highest))) {
+            continue;
+        }
+        ++looked;
+        const Colour tint = drawn->tint;
+        const auto red = std::ranges::find_if(drawn->mesh->data().vertices, [&](const Vertex& v) {
+            const auto taken = [&](float own, float tinted) { return own * (1 - v.tint + v.tint * tinted); };
+            return isRed(Colour(taken(v.colour.r, tint.r), taken(v.colour.g, tint.g), taken(v.colour.b, tint.b)));
+        });
+        EXPECT_EQ(red, drawn->mesh->data().vertices.end())
+            << drawn->object().name << " under " << drawn->object().parent()->name << " at " << middle.x << ", "
+            << middle.y;
+    }
+    EXPECT_GT(looked, 40);
+    for (const Ref<MysteryBox>& box : map.boxes) {
+        const Colour look = box->meshRenderer->tint;
+        EXPECT_FALSE(isRed(look)) << "a box of " << look.r << ", " << look.g << ", " << look.b;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(BoxRace, EveryMap, testing::Values(1, 2, 3));

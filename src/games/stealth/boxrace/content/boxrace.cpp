@@ -128,7 +128,7 @@ void buildCover(Object& root) {
         kit::Figure& runner = kit::figure(root, look, {.at = at, .turn = {0, 160, 0}, .scale = Vec3(1.2f)});
         runner.blinks = false;
         runner.addStates({{"Idle", kit::clips::carry()}});
-        kit::prop(runner.hand(), kMysteryBox, {.at = {0, 0.2f, 0.2f}, .scale = 0.55f, .colour = palette::coral});
+        kit::prop(runner.hand(), kMysteryBox, {.at = {0, 0.2f, 0.2f}, .scale = 0.55f, .colour = palette::pink});
     }
 }
 

@@ -318,25 +318,31 @@ void buildBoss(Object& root, float viewRadius) {
     boss.rainbowSound = kit::audioClip("laugh");
     boss.chainsawSound = kit::audioClip("growl");
 
-    // What it sees: a round patch ahead of it, red on the floor whatever the floor's colour, with a broad solid red
-    // edge so that how near one may come is plain, and a white line inside the edge: red and white, as all that hurts
-    // is, and plain on a pink or red floor too. The patch stands beside the volume, not in it: it shows from the
-    // opening, while the volume sleeps until the countdown ends, so that where the boss will see is plain before it
-    // wakes.
+    // What it sees: a round patch ahead of it, red on the floor whatever the floor's colour, with a broad edge taped
+    // in red and white dashes so that how near one may come is plain: red and white, as all that hurts is, and plain
+    // on a pink or red floor too. The patch stands beside the volume, not in it: it shows from the opening, while the
+    // volume sleeps until the countdown ends, so that where the boss will see is plain before it wakes.
     const Vec3 ahead(0, 0, viewRadius * 0.6f);
     Object& view = root.addChild("View", {.at = ahead});
     boss.sight = view.add<SphereCollider>({.radius = viewRadius, .trigger = true});
     view.add<BossSight>().boss = boss;
     const MeshPtr patch = kit::model(fmt::format("boxrace boss view {}", viewRadius), [viewRadius](kit::Model& m) {
-        // Light in the middle, where the floor's marks show through, and strong towards the edge; the edge itself
-        // broad and rimmed in ink outside, so that it reads at once from across a room, on a light floor or a dark one.
-        m.disc({viewRadius, viewRadius}, palette::coral.withAlpha(0.34f), palette::coral.withAlpha(0.75f))
-            .turned(-90, 0, 0);
-        m.torus(viewRadius, 0.22f, palette::coral);
+        // A solid red ring round a red disc, lying still while the boss waited, read as a rug laid in the room: the
+        // dashes say that it is a warning, rimmed in ink on both sides so that they read on a light floor or a dark
+        // one.
+        m.torus(viewRadius, 0.22f, palette::coral).striped(palette::white, 24);
         m.torus(viewRadius + 0.24f, 0.07f, palette::ink);
-        m.torus(viewRadius - 0.45f, 0.09f, palette::white);
+        m.torus(viewRadius - 0.3f, 0.05f, palette::ink);
     });
-    kit::place(root.addChild("Reach", {.at = ahead}), "Patch", patch, {.at = {0, 0.05f, 0}});
+    // Within the edge the floor shows through a red wash, stronger towards the edge: a cast light rather than a rug.
+    const MeshPtr wash = kit::model(fmt::format("boxrace boss view wash {}", viewRadius), [viewRadius](kit::Model& m) {
+        m.disc({viewRadius, viewRadius}, palette::coral.mixed(palette::white, 0.1f), palette::coral).turned(-90, 0, 0);
+    });
+    Object& reach = root.addChild("Reach", {.at = ahead});
+    kit::place(reach, "Patch", patch, {.at = {0, 0.05f, 0}});
+    kit::place(reach, "Wash", wash, {.at = {0, 0.04f, 0}}, palette::white.withAlpha(0.5f))
+        .get<MeshRenderer>()
+        ->castsShadow = false;
     addMapMark(root, palette::coral, 5.4f);
 }
 

@@ -74,8 +74,8 @@ struct Layout {
     LevelInfo level;
     /// Seen from above, +z at the top, one cell being two units. # wall; D a door across two cells of a wall along x,
     /// d of one along z; w a waypoint; b a place for a box; H a wardrobe backing onto the wall above, h onto the one
-    /// below, W onto the one on the left and E onto the one on the right; L a lamp; g presents; t table, s sofa, k
-    /// bookcase; c a crate.
+    /// below, W onto the one on the left and E onto the one on the right; L a lamp; g toys; t table, s sofa, k
+    /// potted plant; c a toy drum.
     ///
     /// A wardrobe stands along a wall with open floor before it and on both sides, never in a corner, where one who
     /// hid could come out only the way they went in. The green area lies in the middle room's corner beyond the way
@@ -121,15 +121,16 @@ const Layout kLayouts[] = {
         #.b....#..b..........#....b.#
         #g.....#.............#.....g#
         #############################)"},
-    // The playroom by night-light: fewer doors, so the way round is longer, and lamps by the doors.
-    {{std::nullopt, Mood::Night, Pattern::Checks, kit::WallStyle::Bricks, Colour::hex(0xe8a27c), palette::leaf,
+    // The playroom by night-light: fewer doors, so the way round is longer, yet two ways out of every room; lamps by the
+    // doors.
+    {{std::nullopt, Mood::Night, Pattern::Checks, kit::WallStyle::Bricks, Colour::hex(0x6cc4b8), palette::leaf,
       Colour::hex(0xc9b8f0)},
      {.levelBoss = {1}, .botCount = 3, .boxCount = 10, .seconds = 140}, R"(
         #############################
         #g.....#...H.......g.#....b.#
         #.b....#....b..s.....#......#
-        #......#..w.........Ld..w...#
-        #..w...#..........b..d......#
+        #......d..w.........Ld..w...#
+        #..w...d..........b..d......#
         #....b.#.............#.b....#
         #..L...#.....L.......#......#
         ###DD########DD#########DD###
@@ -146,15 +147,15 @@ const Layout kLayouts[] = {
         #...b..#.............#..b...#
         #......#.............#......#
         #......#.....L.......#......#
-        #########DD#############DD###
+        ###DD####DD#############DD###
         #......#.............#..L...#
         #....b.#.............#..b...#
-        #......dL.....b......#..w...#
-        #...w..d...t.....w...#......#
+        #......dL.....b......d..w...#
+        #...w..d...t.....w...d......#
         #.b....#..b..........#....b.#
         #g.....#.......g.....#.....g#
         #############################)"},
-    // A sweet fair at sunset: hedges, crates in the hall and split rooms.
+    // A sweet fair at sunset: hedges, toy drums in the hall and split rooms.
     {{Land::Sweets, Mood::Sunset, Pattern::Tiles, kit::WallStyle::Hedge, Colour::hex(0x7fd65a), palette::pink,
       Colour::hex(0xf7d7e8)},
      {.levelBoss = {1}, .botCount = 4, .boxCount = 14, .seconds = 160}, R"(
@@ -182,8 +183,8 @@ const Layout kLayouts[] = {
         ###DD###################DD###
         #......#......#......#......#
         #....b.#......#......#..b...#
-        #......#.........b...d..w...#
-        #...w..#..w.t....w...d......#
+        #......d.........b...d..w...#
+        #...w..d..w.t....w...d......#
         #.b....#..b...#......#....b.#
         #g.....#......#g.....#.....g#
         #############################)"},
@@ -354,7 +355,7 @@ void addWardrobe(Object& parent, Vec3 wallAt, float yaw, Colour colour) {
     place.add<BoxCollider>({.size = {s.x - 0.4f, s.y, s.z}, .centre = {0, s.y / 2, 0}, .trigger = true});
     hide.hidingPoint = place.addChild("Inside", {.at = {0, 2.5f, -0.2f}, .turn = {0, 180, 0}});
     hide.hasDoors = true;
-    const MeshPtr folds = curtain(palette::coral);
+    const MeshPtr folds = curtain(palette::cream.mixed(colour, 0.25f));
     hide.leftDoor = place.addChild("Left", {.at = {-s.x / 2 + 0.15f, 0, s.z / 2}});
     kit::place(*hide.leftDoor, "Curtain", folds);
     hide.rightDoor = place.addChild("Right", {.at = {s.x / 2 - 0.15f, 0, s.z / 2}, .turn = {0, 180, 0}});
@@ -402,43 +403,69 @@ void addLamp(Object& still, Object& parent, Map& map, Vec3 at, Colour floor) {
     map.lights.emplace_back(kit::place(parent, "Light", lampGlow(floor), {.at = at, .scale = Vec3(kLampScale)}));
 }
 
-/// A present with a bow, its paper in white to take the renderer's tint: every present on a map is drawn together.
-MeshPtr giftMesh() {
-    return kit::model("boxrace gift", [](kit::Model& m) {
-        m.block({0.9f, 0.7f, 0.9f}, palette::white).dyed();
-        m.block({1, 0.22f, 1}, Colour(0.9f, 0.9f, 0.9f)).at(0, 0.62f, 0).dyed();
-        m.block({0.2f, 0.64f, 0.92f}, palette::cream, 0).repeated(2, {.turn = {0, 90, 0}});
-        m.block({0.2f, 0.24f, 1.02f}, palette::cream, 0.02f).at(0, 0.615f, 0).repeated(2, {.turn = {0, 90, 0}});
-        m.torus(0.14f, 0.06f, palette::cream).scaled(1.3f, 1.6f, 1).turned(90, 0, 0).at(0.2f, 0.98f, 0).mirrored();
+/// The toys that dress the map, round every one: a present with a bow, or a crate, read as one more box to fetch beside
+/// the mystery boxes, which alone in the map are boxes. In white where they take the renderer's tint, so that every toy
+/// of a kind is drawn together whatever its colour.
+/// A beach ball, banded in cream, with a cream button on top.
+MeshPtr beachBall() {
+    constexpr float kRadius = 0.8f;
+    return kit::model("boxrace beach ball", [](kit::Model& m) {
+        m.ball(kRadius, palette::white).at(0, kRadius, 0).dyed();
+        for (const float turn : {0.0f, 60.0f, 120.0f}) {
+            m.torus(kRadius, 0.07f, palette::cream).turned(90, turn, 0).at(0, kRadius, 0);
+        }
+        m.ball(0.16f, palette::cream).at(0, 2 * kRadius - 0.02f, 0);
     });
 }
 
-/// Presents that only dress the map: a small one, a tall one, or two stacked.
+/// A stacker: rings, smaller going up, on a cream pole with a ball on top.
+MeshPtr ringStacker() {
+    return kit::model("boxrace ring stacker", [](kit::Model& m) {
+        m.cylinder(0.7f, 0.16f, palette::cream).at(0, 0, 0);
+        m.cylinder(0.12f, 1.9f, palette::cream).at(0, 0.1f, 0);
+        for (int ring = 0; ring < 4; ++ring) {
+            const float radius = 0.62f - ring * 0.1f;
+            m.torus(radius, 0.17f - ring * 0.015f, ring % 2 ? Colour(0.85f, 0.85f, 0.85f) : palette::white)
+                .at(0, 0.35f + ring * 0.36f, 0)
+                .dyed();
+        }
+        m.ball(0.22f, palette::cream).at(0, 2.05f, 0);
+    });
+}
+
+/// Three balls in a heap, one on the other two.
+MeshPtr ballHeap() {
+    return kit::model("boxrace ball heap", [](kit::Model& m) {
+        m.ball(0.55f, palette::white).at(-0.5f, 0.55f, 0).dyed();
+        m.ball(0.45f, Colour(0.85f, 0.85f, 0.85f)).at(0.55f, 0.45f, 0.15f).dyed();
+        m.ball(0.42f, palette::cream).at(0.05f, 1.25f, 0.05f);
+    });
+}
+
+/// Toys that only dress the map: a beach ball, a ring stacker, or a heap of balls.
 void addGifts(Object& parent, Vec3 at) {
     Object& gifts = parent.addChild("Gifts", {.at = at});
     // As tall as a runner, in the corners where the camera comes.
     gifts.add<SeeThrough>();
     auto& pile = gifts.add<GiftPile>();
-    const auto gift = [](std::vector<Pose> stack) {
-        return [stack = std::move(stack)](Object& root) {
-            auto& hide = root.add<DecoyBox>();
-            for (const Pose& pose : stack) {
-                Object& one = kit::place(root, "Gift", giftMesh(), pose, palette::white);
-                if (!hide.meshRenderer) hide.meshRenderer = one.get<MeshRenderer>();
-            }
+    const auto toy = [](MeshPtr (*mesh)(), Pose pose) {
+        return [mesh, pose](Object& root) {
+            auto& decoy = root.add<DecoyBox>();
+            decoy.meshRenderer = kit::place(root, "Toy", mesh(), pose, palette::white).get<MeshRenderer>();
         };
     };
-    pile.giftTemplates = {gift({{.scale = Vec3(1.5f)}}), gift({{.turn = {0, 20, 0}, .scale = {1.3f, 2.2f, 1.3f}}}),
-                          gift({{.scale = Vec3(1.6f)}, {.at = {0.1f, 1.2f, 0}, .turn = {0, 35, 0}, .scale = Vec3(1)}})};
-    // Paler than the mystery boxes, so that they read as part of the room rather than as something to fetch.
+    pile.giftTemplates = {toy(beachBall, {}), toy(ringStacker, {.scale = Vec3(1.1f)}),
+                          toy(ballHeap, {.turn = {0, 35, 0}, .scale = Vec3(1.2f)})};
+    // Calmer than the mystery boxes, so that they read as part of the room rather than as something to fetch, and
+    // never red, which on this map is the boss's alone.
     const auto pale = [](std::initializer_list<Colour> paper) {
         std::vector<Colour> looks;
         for (const Colour colour : paper) looks.push_back(colour.mixed(palette::cream, 0.4f));
         return looks;
     };
-    pile.firstLooks = pale({palette::coral, palette::sky, palette::violet});
-    pile.secondLooks = pale({palette::sun, palette::pink});
-    pile.thirdLooks = pale({palette::leaf, palette::orange, palette::blue});
+    pile.firstLooks = pale({palette::sky, palette::violet, palette::leaf});
+    pile.secondLooks = pale({palette::blue, palette::pink});
+    pile.thirdLooks = pale({palette::leaf, palette::sky, palette::violet});
 }
 
 struct Plan {
@@ -596,7 +623,10 @@ void buildMap(Object& root, int number, bool withRules) {
     if (const Ref<Environment> light = root.getInChildren<Environment>()) light->sun.shadowDistance = kShadowReach;
 
     // The walls are not merged into still scenery: each one fades while it stands between the camera and the player,
-    // so that the camera keeps its height and distance rather than dive in front of it.
+    // so that the camera keeps its height and distance rather than dive in front of it. Every style is capped: a light
+    // top over a dark rim, darker faces and a dark line along the foot, so that from the camera's height a wall reads
+    // as a wall and the floor between two of them as a way through, where an uncapped papered wall or hedge in the
+    // floor's light read as a strip of floor.
     Object& walls = root.addChild("Walls");
     walls.setLayer(Layer(kGroundLayer));
     Object& still = kit::scenery(root, "Still");
@@ -614,7 +644,7 @@ void buildMap(Object& root, int number, bool withRules) {
                                         .colour = look.wallColour,
                                         .solid = false,
                                         .layer = Layer(kGroundLayer),
-                                        .isCapped = look.walls == kit::WallStyle::Bricks})
+                                        .isCapped = true})
                           .add<SeeThrough>();
                       plan.walls.emplace_back(at, size);
                   },
@@ -637,10 +667,11 @@ void buildMap(Object& root, int number, bool withRules) {
              if (map) lampCells.push_back(at);
          })},
         {'g', custom([&](Vec3 at, Vec2) { addGifts(things, at); })},
-        {'t', furniture(props::table, {.scale = 1.5f, .solid = true})},
+        {'t', furniture(props::table, {.scale = 1.5f, .colour = palette::sky, .solid = true})},
         {'s', furniture(props::sofa, {.yaw = 180, .scale = 1.5f, .solid = true})},
-        {'k', furniture(props::bookcase, {.yaw = 270, .scale = 1.5f, .solid = true})},
-        {'c', furniture(props::crate, {.scale = 1.6f, .solid = true, .layer = Layer(kGroundLayer)})},
+        {'k', furniture(props::pottedPlant, {.scale = 1.5f, .solid = true})},
+        {'c',
+         furniture(props::drum, {.scale = 1.6f, .colour = palette::sky, .solid = true, .layer = Layer(kGroundLayer)})},
         {'D', custom(
                   [&](Vec3 at, Vec2 size) {
                       plan.doors.emplace_back(at, size);

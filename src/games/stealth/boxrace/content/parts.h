@@ -31,8 +31,8 @@ inline constexpr const char* kEdgeLayer = "Edge";
 inline constexpr const char* kMiniMapLayer = "MiniMap";
 /// Figures stand this much larger than the kit's.
 inline constexpr float kFigureScale = Bot::kBodyScale;
-/// The looks of a box: each is a colour, with an icon of its own.
-inline const std::vector<Colour> kBoxLooks{palette::coral, palette::sky, palette::violet, palette::sun};
+/// The looks of a box: each is a colour, with an icon of its own. Never red, which is the boss's patch alone.
+inline const std::vector<Colour> kBoxLooks{palette::pink, palette::sky, palette::violet, palette::sun};
 
 /// The boss's middle, above its feet: what the HUD's guides point at.
 inline constexpr float kBossMiddle = 1.5f;
