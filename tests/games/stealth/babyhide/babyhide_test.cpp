@@ -33,6 +33,13 @@ Rect drawnRect(const Object& object) {
     return screenRectOf(object, *Camera::main()).value_or(Rect{}).intersection(Rect{Vec2(0), Screen::size()});
 }
 
+/// The box round what an object and its children draw.
+Bounds drawnBounds(const Object& object) {
+    Bounds box;
+    for (const Ref<MeshRenderer>& piece : object.getAllInChildren<MeshRenderer>()) box.include(piece->bounds());
+    return box;
+}
+
 /// The share of the screen's height that a toy's drawn figure takes.
 float drawnShare(const Runner& runner) {
     const Rect drawn = drawnRect(runner.object());
@@ -626,6 +633,58 @@ TEST_F(BabyHide, TheNurserysFurnitureHidesNoToy) {
         EXPECT_GT(body->bounds().size().y, kCoverHeight) << body->object().name << " is low, and stops nobody";
     }
 }
+
+// The toys on the nursery's floor and the lamps, balloons and flowers on the meadow's lawn stop nobody, so that the
+// baby walks through them: each fades as the eye comes into it, rather than fill the view with one flat colour, and
+// stands whole again a few steps off, to be known by.
+struct WalkedThrough {
+    int level;
+    const char* holder;
+};
+class BabyHideWalkedThrough : public BabyHide, public testing::WithParamInterface<WalkedThrough> {};
+
+TEST_P(BabyHideWalkedThrough, APropThatTheBabyWalksIntoFadesAndStandsWholeFromAFewStepsOff) {
+    open(GetParam().level);
+    const Ref<Object> props = map().object().find(GetParam().holder);
+    ASSERT_TRUE(props);
+    const Object& eye = baby().getInChildren<Camera>()->object();
+    const auto mostShown = [](const Object& prop) {
+        float alpha = 0;
+        for (const Ref<MeshRenderer>& piece : prop.getAllInChildren<MeshRenderer>()) {
+            alpha = std::max(alpha, piece->tint.a);
+        }
+        return alpha;
+    };
+    int walkedInto = 0;
+    for (const Ref<Object>& prop : props->children()) {
+        // Not a rug, which lies flat under the baby's feet, nor what the baby is stopped at.
+        if (prop->getInChildren<Collider>(Search::IncludeInactive) || drawnBounds(*prop).size().y < 0.2f) continue;
+        ++walkedInto;
+        // The eye over the middle of the prop, at its own height, walked in from whichever side lets it come there:
+        // from some, the eye draws back off a toy box or a wall ahead.
+        const Vec3 middle = maths::flat(drawnBounds(*prop).centre());
+        bool isIn = false;
+        for (float heading = 0; heading < 360 && !isIn; heading += 45) {
+            game().playerManager->playerMovement->lookAngles = {0, heading, 0};
+            game().playerManager->playerMovement->rotateView(Vec3(0));
+            baby().setPosition(middle);
+            play("wait 0.05");
+            baby().setPosition(middle + maths::flat(baby().position() - eye.position()));
+            play("wait 0.05");
+            isIn = maths::flatDistance(eye.position(), middle) < 0.2f;
+        }
+        ASSERT_TRUE(isIn) << prop->name;
+        play("wait 0.3");
+        EXPECT_LT(mostShown(*prop), 0.3f) << prop->name << " with the eye in it";
+        baby().setPosition(middle - maths::flat(eye.forward()) * 3.5f);
+        play("wait 0.4");
+        EXPECT_FLOAT_EQ(mostShown(*prop), 1) << prop->name << " a few steps off";
+    }
+    EXPECT_GT(walkedInto, 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(NurseryAndMeadow, BabyHideWalkedThrough,
+                         testing::Values(WalkedThrough{1, "Dressing"}, WalkedThrough{2, "Landmarks"}));
 
 // One swipe took two toys and the line said it got one while the count dropped by two; and a line that counted the
 // catches in a row said GOT 1! at a second toy caught. It tells how many are caught in all, in digits, as it tells the
