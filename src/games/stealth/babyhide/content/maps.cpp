@@ -61,7 +61,7 @@ constexpr float kFloorToyHeight = 0.6f;
 /// all but gone while the eye is in it, so that one flat shape of it never fills the view. It fades only near: seen
 /// from across the map it stays whole, to be known by.
 constexpr float kWalkedIntoFadedWithin = 0.5f;
-constexpr float kWalkedIntoWholeBeyond = 1.8f;
+constexpr float kWalkedIntoWholeBeyond = 2.5f;
 constexpr float kWalkedIntoFaded = 0.15f;
 
 Object& fadesNearTheEye(Object& prop) {
