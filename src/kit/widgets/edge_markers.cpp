@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "engine/core/screen.h"
+#include "engine/text/emoji.h"
 #include "kit/widgets/keep_clear.h"
 #include "kit/widgets/motion.h"
 #include "kit/widgets/text.h"
@@ -455,6 +456,8 @@ ui::Box& EdgeMarkers::arrow(std::size_t index) {
         ui::Image& shown = picture ? ui::picture(made, *picture, ui::fill(isLoud ? size * 0.2f : 0))
                                    : icon(made, glyph, ui::fill(isLoud ? size * 0.2f : 0));
         if (isLoud) shown.object().setLocalScale((picture ? Vec3(1) : kLoudGlyph) * headScale);
+        turnSprite_ = shown.sprite;
+        turnScale_ = shown.object().localScale();
         glyphs_.emplace_back(shown);
         arrows.emplace_back(made);
         captions_.emplace_back();
@@ -541,7 +544,20 @@ void EdgeMarkers::onLateFrame() {
                 // The sign stands upright; only its arrow turns.
                 shape.object().setLocalEuler({0, 0, 0});
                 const bool isDown = pointsDownBehind && isBehindNow;
-                glyphs_[shown - 1]->object().setLocalEuler({0, 0, isDown ? 180.0f : turn});
+                ui::Image& glyph = *glyphs_[shown - 1];
+                if (behindGlyph && isBehindNow) {
+                    if (!behindSprite_) behindSprite_ = engine::text::emoji(*behindGlyph);
+                    glyph.sprite = behindSprite_;
+                    const float mirror = mark->first.x < Screen::size().x / 2 ? 1.0f : -1.0f;
+                    glyph.object().setLocalScale(Vec3(mirror, 1, 1) * headScale);
+                    glyph.object().setLocalEuler({0, 0, 0});
+                } else {
+                    if (behindGlyph) {
+                        glyph.sprite = turnSprite_;
+                        glyph.object().setLocalScale(turnScale_);
+                    }
+                    glyph.object().setLocalEuler({0, 0, isDown ? 180.0f : turn});
+                }
             } else {
                 shape.object().setLocalEuler({0, 0, turn});
             }

@@ -86,6 +86,10 @@ public:
     bool isTurnSign = false;
     /// A turn sign for a place behind points down, as the loud arrows for a foe behind do, rather than to its side.
     bool pointsDownBehind = false;
+    /// When given, a turn sign for a place behind shows this emoji instead of its arrow, unturned, as it is on the left
+    /// edge and mirrored on the right: a hooked arrow that bends back reads as "turn round", where one pointing to the
+    /// side read as pointing at something there.
+    std::optional<std::string> behindGlyph;
     float behindDegrees = 100;
     /// Above 0, a place once behind is still said to be behind, in a turn sign's words, until it comes more than this
     /// inside `behindDegrees`, so that the words do not come and go as the view sways about that line.
@@ -141,6 +145,8 @@ public:
 
     /// Each arrow's words, in the order of `arrows`; none where there is no `captionFor`.
     const std::vector<Ref<ui::Label>>& captions() const { return captions_; }
+    /// Each arrow's head, the emoji or picture that points, in the order of `arrows`.
+    const std::vector<Ref<ui::Image>>& heads() const { return glyphs_; }
     /// Each arrow's glow, in the order of `arrows`; none where there is no `glowReach`.
     const std::vector<Ref<ui::Group>>& glows() const { return glows_; }
     /// Each arrow's picture of its place, in the order of `arrows`; none where there is no `pictureFor`.
@@ -168,6 +174,10 @@ private:
     std::optional<Rect> figureOnScreen(Vec3 place) const;
     /// Each arrow's emoji.
     std::vector<Ref<ui::Image>> glyphs_;
+    /// Each arrow's own glyph, and its scale, for when it is not the one for behind.
+    Sprite turnSprite_;
+    Vec3 turnScale_{1};
+    Sprite behindSprite_;
     /// The side that each place's turn sign last stood on, 0 where it has had none; kept while the place goes without
     /// a sign for a moment, as when it shows for a frame, so that it comes back on the same side.
     std::vector<float> heldSides_;

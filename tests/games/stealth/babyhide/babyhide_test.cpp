@@ -1371,6 +1371,55 @@ TEST_F(BabyHide, ASignSaysWhatItMeansAndTwoToysBehindShareOneBehindSign) {
     }
 }
 
+// A sign to a toy behind says to turn round: its head is a hooked arrow that bends back, upright, bending back on the
+// side that the sign stands on, not an arrow pointing out to that side, which read as pointing at something there. A
+// sign to a toy ahead to one side keeps its arrow pointing that way.
+TEST_F(BabyHide, ASignToAToyBehindShowsAnArrowThatBendsBackOnItsOwnSide) {
+    const Ref<kit::EdgeMarkers> arrows = catchOneOfThree();
+    ASSERT_TRUE(arrows);
+    faceTheLongWall();
+    for (Runner* runner : runners()) runner->speed = 0;
+    Runner& near = *runners()[0];
+    // The other far behind the long wall, out of the way of the one that the test moves round.
+    runners()[1]->object().setPosition(baby().position() + baby().forward() * 14.0f);
+    const Vec3 out = baby().position() + baby().forward() * 3.0f;
+    baby().setPosition(out);
+    const auto headOf = [&]() -> const ui::Image* {
+        for (std::size_t i = 0; i < arrows->arrows.size(); ++i) {
+            const Ref<ui::Label>& words = arrows->captions()[i];
+            if (arrows->arrows[i]->object().isActiveInTree() && words && words->object().isActiveInTree() &&
+                words->text == "A TOY IS BEHIND YOU")
+                return arrows->heads()[i].get();
+        }
+        return nullptr;
+    };
+    near.object().setPosition(out + baby().forward() * 1.5f + baby().right() * 6.0f);
+    play("wait 0.1");
+    std::vector<std::size_t> shown = shownSigns(*arrows);
+    ASSERT_FALSE(shown.empty());
+    const Sprite aside = arrows->heads()[shown[0]]->sprite;
+    for (const float side : {-1.0f, 1.0f}) {
+        SCOPED_TRACE(side);
+        near.object().setPosition(out - baby().forward() * 2.0f + baby().right() * (3.0f * side));
+        play("wait 0.1");
+        const ui::Image* head = headOf();
+        ASSERT_TRUE(head);
+        EXPECT_NE(head->sprite, aside);
+        EXPECT_NEAR(head->object().localEuler().z, 0, 0.01f);
+        const float x = head->box().screenRect().centre().x;
+        EXPECT_EQ(x > Screen::size().x / 2, side > 0);
+        // Drawn bending back to the left; on the right edge, mirrored.
+        EXPECT_EQ(head->object().localScale().x<0, side> 0);
+    }
+    // Brought round ahead to the side, it points that way again.
+    near.object().setPosition(out + baby().forward() * 1.5f + baby().right() * 6.0f);
+    play("wait 0.1");
+    shown = shownSigns(*arrows);
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(arrows->heads()[shown[0]]->sprite, aside);
+    EXPECT_NEAR(std::abs(std::sin(glm::radians(arrows->heads()[shown[0]]->object().localEuler().z))), 1, 0.01f);
+}
+
 // With three toys left, a baby that has had none in plain sight for a few seconds gets one sign, to the nearest, with
 // its face; one toy come into sight takes it away, and the wait starts again.
 TEST_F(BabyHide, WithManyToysLeftTheNearestGetsASignOnceNoneHasShownForAWhile) {

@@ -573,6 +573,9 @@ Screens& addScreens(Object& root, Ref<Camera> eye) {
     arrows.stepsInBesideSigns = false;
     // A plain sign to turn left or right, said to be behind when it is: "down and to the right" read as "below".
     arrows.isTurnSign = true;
+    // Behind, a hooked arrow that bends back, to turn round by that side: a plain arrow to the side read as pointing
+    // at something on that side.
+    arrows.behindGlyph = "↩️";
     // Round the hedges and walls, the way a baby can walk, rather than straight through them.
     arrows.wayTowards = wayTowards;
     auto& signClock = hud.object().add<SignClock>();
