@@ -462,22 +462,27 @@ TEST_F(BabyHide, ACaughtToyIsKnockedBackAwayFromTheBaby) {
 
 // A caught toy falls where it is seen, then shrinks away well before it is removed, so that it does not lie across the
 // view of a baby who walks on.
-// Its fall is seen beside the middle of the view, not over it: knocked back and off to its own side, to the right if it
-// stood in the middle.
-TEST_F(BabyHide, ACaughtToyFallsOffToItsOwnSideOfTheView) {
+// Its fall is seen beside the middle of the view, not over it, and clear of the stick in the lower left: knocked back
+// and off to the right, wherever it was struck. One struck on the left and knocked off to its own side fell under the
+// stick.
+TEST_F(BabyHide, ACaughtToyFallsOffToTheRightOfTheViewClearOfTheStick) {
     open();
     playButton();
-    for (const float across : {0.0f, -0.5f, 0.5f}) {
+    const Rect stick = game().uiManager->joystick->restMark->screenRect();
+    for (const float across : {0.5f, -0.5f, -0.9f}) {
         SCOPED_TRACE(fmt::format("across {}", across));
         ASSERT_FALSE(runners().empty());
         Runner& runner = *runners().front();
         runner.object().setPosition(beforeTheBaby(0.8f, across));
-        play("wait 1");
+        play("wait 0.6");
         ASSERT_TRUE(runner.isDead);
         const Vec3 apart = runner.object().position() - baby().position();
-        const float side = across < 0 ? -1.0f : 1.0f;
-        EXPECT_GT(glm::dot(apart, baby().right()) * side, 0.8f);
+        EXPECT_GT(glm::dot(apart, baby().right()), 0.8f);
         EXPECT_GT(glm::dot(apart, baby().forward()), 1.5f);
+        const Rect fallen = drawnRect(runner.object());
+        EXPECT_FALSE(fallen.isEmpty());
+        EXPECT_GT(fallen.min.x, stick.max.x);
+        play("wait 0.5");
     }
 }
 
