@@ -1514,27 +1514,20 @@ TEST_F(BabyHide, NoToysWayCrossesAWallAHedgeOrCover) {
     }
 }
 
-// One of the last toys that stands in the view but behind a wall gets neither an arrow nor nothing: a badge shows over
-// its place. One in plain sight gets none.
-TEST_F(BabyHide, ALastToyInViewBehindAWallIsMarkedOverItsPlace) {
-    open();
-    playButton();
-    const Ref<kit::EdgeMarkers> arrows = game().uiManager->object().getInChildren<kit::EdgeMarkers>();
+// One of the last toys that stands in the view but behind a wall, where the way to it goes round the wall's end, gets
+// a sign pointing along that way, and no mark over the wall, which gave no hint of the way round. Two beyond it side
+// by side get a sign each, neither over the other. One in plain sight gets none.
+TEST_F(BabyHide, ALastToyInViewBehindAWallGetsASignAlongTheWayRoundAndNoMark) {
+    const Ref<kit::EdgeMarkers> arrows = catchOneOfThree();
     ASSERT_TRUE(arrows);
-    const auto shownArrows = [&] {
-        return std::ranges::count_if(
-            arrows->arrows, [](const Ref<ui::Box>& arrow) { return arrow && arrow->object().isActiveInTree(); });
-    };
     const auto shownMarks = [&] {
         return std::ranges::count_if(
             game().uiManager->object().getAllInChildren<kit::ScreenTag>(),
             [](const Ref<kit::ScreenTag>& tag) { return tag->tag->object().isActiveInTree(); });
     };
-    bringToBaby(*runners().front());
-    play("wait 1");
-    ASSERT_EQ(runners().size(), 2u);
     // Beyond the nursery's long wall, and square to the baby's right.
     faceTheLongWall();
+    for (Runner* toy : runners()) toy->speed = 0;
     const Vec3 ahead = baby().forward();
     const auto place = [&](Vec3 first, Vec3 second) {
         runners()[0]->object().setPosition(first);
@@ -1542,66 +1535,22 @@ TEST_F(BabyHide, ALastToyInViewBehindAWallIsMarkedOverItsPlace) {
         play("wait 0.1");
     };
     place(baby().position() + ahead * 5.5f * kCellSide, baby().position() + baby().right() * 6.0f);
-    EXPECT_EQ(shownMarks(), 1);
-    // The one beyond the wall has its mark alone, and the other its sign.
-    EXPECT_EQ(shownArrows(), 1);
-    // New in the level, a mark says what it means.
-    const auto markWords = [&] {
-        std::vector<std::string> said;
-        for (const Ref<kit::ScreenTag>& tag : game().uiManager->object().getAllInChildren<kit::ScreenTag>()) {
-            const Ref<Object> words = tag->tag->object().find("Words");
-            if (tag->tag->object().isActiveInTree() && words && words->isActiveInTree())
-                said.push_back(words->get<ui::Label>()->text);
-        }
-        return said;
-    };
-    EXPECT_THAT(markWords(), testing::ElementsAre("A TOY HIDES HERE"));
-    // Both beyond it, side by side: two marks, neither over the other.
+    EXPECT_EQ(shownMarks(), 0);
+    EXPECT_EQ(shownSigns(*arrows).size(), 2u);
+    // Both beyond it, side by side: the way to both turns at the same end, where one sign stands for them, as the
+    // first already points that way; never one over another, and no mark.
     place(baby().position() + ahead * 5.5f * kCellSide,
           baby().position() + ahead * 5.5f * kCellSide + baby().right() * 0.6f);
-    EXPECT_EQ(shownMarks(), 2);
-    std::vector<Rect> marks;
-    for (const Ref<kit::ScreenTag>& tag : game().uiManager->object().getAllInChildren<kit::ScreenTag>()) {
-        if (tag->tag->object().isActiveInTree()) marks.push_back(tag->tag->screenRect());
+    EXPECT_EQ(shownMarks(), 0);
+    const std::vector<std::size_t> shown = shownSigns(*arrows);
+    ASSERT_FALSE(shown.empty());
+    for (std::size_t i = 1; i < shown.size(); ++i) {
+        EXPECT_FALSE(arrows->arrows[shown[0]]->screenRect().overlaps(arrows->arrows[shown[i]]->screenRect()));
     }
-    ASSERT_EQ(marks.size(), 2u);
-    EXPECT_TRUE(marks[0].intersection(marks[1]).isEmpty());
     // Both in the open ahead, short of the wall.
     place(baby().position() + ahead * 2.5f * kCellSide, baby().position() + ahead * 2.5f * kCellSide + baby().right());
     EXPECT_EQ(shownMarks(), 0);
-    EXPECT_EQ(shownArrows(), 0);
-    // One beyond the wall, the view turning left until its mark comes to the right edge, where the other's sign
-    // stands: the sign, and the words under it, keep off the mark.
-    for (Runner* toy : runners()) toy->speed = 0;
-    place(baby().position() + ahead * 5.5f * kCellSide, baby().position() + baby().right() * 6.0f);
-    int marked = 0;
-    for (float yaw = 0; yaw > -40; yaw -= 1) {
-        SCOPED_TRACE(fmt::format("turned {}", yaw));
-        game().playerManager->playerMovement->lookAngles = {0, yaw, 0};
-        game().playerManager->playerMovement->rotateView(Vec3(0));
-        play("wait 0.05");
-        for (const Ref<kit::ScreenTag>& tag : game().uiManager->object().getAllInChildren<kit::ScreenTag>()) {
-            if (!tag->tag->object().isActiveInTree()) continue;
-            ++marked;
-            const Rect mark = tag->tag->screenRect();
-            for (std::size_t i = 0; i < arrows->arrows.size(); ++i) {
-                if (!arrows->arrows[i] || !arrows->arrows[i]->object().isActiveInTree()) continue;
-                EXPECT_FALSE(mark.overlaps(arrows->arrows[i]->screenRect()));
-                const Ref<ui::Label>& words = arrows->captions()[i];
-                if (words && words->object().isActiveInTree()) {
-                    EXPECT_FALSE(mark.overlaps(words->object().get<ui::Box>()->screenRect())) << words->text;
-                }
-            }
-        }
-    }
-    EXPECT_GT(marked, 8);
-    // Once the marks have shown a while, they say it no more.
-    place(baby().position() + ahead * 5.5f * kCellSide, baby().position() + baby().right() * 6.0f);
-    game().playerManager->playerMovement->lookAngles = {0, 0, 0};
-    game().playerManager->playerMovement->rotateView(Vec3(0));
-    play("wait 5");
-    EXPECT_EQ(shownMarks(), 1);
-    EXPECT_THAT(markWords(), testing::IsEmpty());
+    EXPECT_EQ(shownSigns(*arrows).size(), 0u);
 }
 
 // A last toy beyond the nursery's long wall whose middle and head are behind it, but whose side shows past the wall's
@@ -2323,11 +2272,11 @@ TEST_F(BabyHide, NoPostStandsCloseToWhereTheBabyCanGo) {
     EXPECT_GT(allPosts, 10u);
 }
 
-// A last toy beyond the nursery's long wall, its mark over its place, has no sign beside it pointing round the wall's
-// end another way: one cue for each toy, as the view turns about it.
-TEST_F(BabyHide, AToyMarkedBehindAWallHasNoSignBesideItsMark) {
+// A last toy beyond the nursery's long wall has one cue as the view turns about it: a sign standing on the side where
+// the way to it turns round the wall's end, never a mark over the wall beside it, nor a sign pointing the other way.
+TEST_F(BabyHide, AToyBehindAWallHasOneSignOnTheSideOfTheWayRoundIt) {
     const Ref<kit::EdgeMarkers> arrows = catchOneOfThree();
-    ASSERT_TRUE(arrows);
+    ASSERT_TRUE(arrows && arrows->wayTowards);
     faceTheLongWall();
     for (Runner* runner : runners()) runner->speed = 0;
     const Vec3 ahead = baby().forward();
@@ -2335,20 +2284,23 @@ TEST_F(BabyHide, AToyMarkedBehindAWallHasNoSignBesideItsMark) {
     runners()[1]->object().setPosition(baby().position() + baby().right() * 6.0f);
     const std::vector<Ref<kit::ScreenTag>> marks = game().uiManager->object().getAllInChildren<kit::ScreenTag>();
     ASSERT_EQ(marks.size(), 2u);
-    int marked = 0, both = 0;
+    const Vec3 walled = runners()[0]->object().position() + Vec3(0, 0.8f, 0);
+    int pointed = 0;
     for (float yaw = -50; yaw <= 50; yaw += 2) {
         SCOPED_TRACE(fmt::format("turned {}", yaw));
         game().playerManager->playerMovement->lookAngles = {0, yaw, 0};
         game().playerManager->playerMovement->rotateView(Vec3(0));
         play("wait 0.05");
-        for (std::size_t i = 0; i < 2; ++i) {
-            if (!marks[i]->tag->object().isActiveInTree()) continue;
-            ++marked;
-            if (arrows->markFor(runners()[i]->object().position() + Vec3(0, 0.8f, 0))) ++both;
-        }
+        for (const Ref<kit::ScreenTag>& mark : marks) EXPECT_FALSE(mark->tag->object().isActiveInTree());
+        const auto sign = arrows->markFor(walled);
+        if (!sign) continue;
+        ++pointed;
+        const Vec3 aim = arrows->wayTowards(walled);
+        const float aimSide =
+            glm::dot(maths::flat(aim - baby().position()), maths::flat(Camera::main()->object().right()));
+        EXPECT_GT(aimSide * sign->second.x, 0) << "the sign points the side where the way turns";
     }
-    EXPECT_GT(marked, 10);
-    EXPECT_EQ(both, 0);
+    EXPECT_GT(pointed, 40);
 }
 
 // A toy far off down the nursery's room, small on the screen but in the open in the middle of the view, gets no sign at

@@ -365,6 +365,9 @@ std::optional<Vec3> hiddenToy(const Camera& eye, std::size_t index) {
     if (index >= last.size()) return {};
     const Vec3 middle = last[index]->object().position() + Vec3(0, kToyMiddle, 0);
     if (!isBehindWalls(eye, middle) || showsPastWalls(eye, middle)) return {};
+    // Where the way to it turns round the wall, the toy's sign points along that way instead: a mark over the wall gave
+    // no hint of the way round.
+    if (maths::flatDistance(wayTowards(middle), middle) > kSameWay) return {};
     return middle;
 }
 
