@@ -144,7 +144,11 @@ std::optional<Rect> EdgeMarkers::figureOnScreen(Vec3 place) const {
 }
 
 bool EdgeMarkers::hasWordsUnder(Vec3 place, Vec2 way, bool wasBehind) const {
-    return isByBearing && isTurnSign && captionFor && !captionFor(way, isSaidBehind(place, wasBehind)).empty();
+    return isByBearing && isTurnSign && hasCaptions() && !captionOf(place, way, isSaidBehind(place, wasBehind)).empty();
+}
+
+std::string EdgeMarkers::captionOf(Vec3 place, Vec2 way, bool isBehind) const {
+    return captionAt ? captionAt(place, way, isBehind) : captionFor ? captionFor(way, isBehind) : std::string();
 }
 
 std::optional<std::pair<Vec2, Vec2>> EdgeMarkers::clearMarkFor(Vec3 place, const std::vector<Rect>& taken,
@@ -179,7 +183,7 @@ std::optional<std::pair<Vec2, Vec2>> EdgeMarkers::clearMarkFor(Vec3 place, const
     controls.insert(controls.end(), contents.begin(), contents.end());
     // A squared arrow's words stand where it does, under it or beside it: they keep clear too.
     const bool hasSquaredWords =
-        isByBearing && squaredWay && captionFor && !captionFor(mark->second, isBehind(place)).empty();
+        isByBearing && squaredWay && hasCaptions() && !captionOf(place, mark->second, isBehind(place)).empty();
     // A turn sign stands upright, with its line under it.
     const auto coverAt = [&](Vec2 at) {
         if (isTurn) return coverOf(at, hasLine);
@@ -472,7 +476,7 @@ ui::Box& EdgeMarkers::arrow(std::size_t index) {
             frame.object().setActive(false);
             pictures_.back() = shown;
         }
-        if (captionFor) {
+        if (hasCaptions()) {
             // Beside the arrow, not in it, so that it stays upright as the arrow turns.
             ui::Label& words = text(object(), "", ui::anchored({0, 0}, {}, captionBox), kCaptionSize);
             words.object().setActive(false);
@@ -605,7 +609,7 @@ void EdgeMarkers::onLateFrame() {
                 const bool isRoomRight = mark->first.x + captionBesideReach() + captionBox.x / 2 <= Screen::size().x;
                 Vec2 at = captionCentre(mark->first);
                 words->style.align = !isLow ? ui::Align::Centre : isRoomRight ? ui::Align::Start : ui::Align::End;
-                words->text = captionFor(mark->second, isBehindNow);
+                words->text = captionOf(place, mark->second, isBehindNow);
                 // Under an arrow at a side edge, the words stand as near under its middle as they can while keeping
                 // a margin from that edge, rather than flush with it.
                 if (!isLow) {

@@ -51,6 +51,9 @@ public:
     /// the way that it points and whether its place is behind (further round than `behindDegrees`): what a turned
     /// arrow slid along the edge, or a sign to turn that points only left or right, leaves unclear. None where empty.
     std::function<std::string(Vec2 way, bool isBehind)> captionFor;
+    /// When given, in place of `captionFor`: the words under the arrow to this place, for words that depend on the
+    /// place itself, such as whether it shows on the screen though the way to it turns off elsewhere.
+    std::function<std::string(Vec3 place, Vec2 way, bool isBehind)> captionAt;
     /// The box of those words, in virtual pixels, within which they shrink to fit: longer words want a wider one, so
     /// that they keep the size of every other sign's. A turn sign with a wider box covers that much more.
     Vec2 captionBox{320, 60};
@@ -164,6 +167,8 @@ private:
     float captionBesideReach() const;
     /// Whether a turn sign for this place, pointing this way, has words under it.
     bool hasWordsUnder(Vec3 place, Vec2 way, bool wasBehind) const;
+    bool hasCaptions() const { return captionFor || captionAt; }
+    std::string captionOf(Vec3 place, Vec2 way, bool isBehind) const;
 
     /// Each arrow's glow, if it has one, and its words.
     std::vector<Ref<ui::Group>> glows_;

@@ -2274,6 +2274,7 @@ TEST_F(BabyHide, NoPostStandsCloseToWhereTheBabyCanGo) {
 
 // A last toy beyond the nursery's long wall has one cue as the view turns about it: a sign standing on the side where
 // the way to it turns round the wall's end, never a mark over the wall beside it, nor a sign pointing the other way.
+// While the toy's place is on the screen, the sign, pointing away from it, says to go round.
 TEST_F(BabyHide, AToyBehindAWallHasOneSignOnTheSideOfTheWayRoundIt) {
     const Ref<kit::EdgeMarkers> arrows = catchOneOfThree();
     ASSERT_TRUE(arrows && arrows->wayTowards);
@@ -2281,7 +2282,16 @@ TEST_F(BabyHide, AToyBehindAWallHasOneSignOnTheSideOfTheWayRoundIt) {
     for (Runner* runner : runners()) runner->speed = 0;
     const Vec3 ahead = baby().forward();
     runners()[0]->object().setPosition(baby().position() + ahead * 5.5f * kCellSide + baby().right() * 2.0f);
-    runners()[1]->object().setPosition(baby().position() + baby().right() * 6.0f);
+    // The other behind the baby, its sign saying so.
+    runners()[1]->object().setPosition(baby().position() - ahead * 1.2f);
+    const auto saysGoRound = [&] {
+        for (std::size_t i : shownSigns(*arrows)) {
+            const Ref<ui::Label>& words = arrows->captions()[i];
+            if (words && words->object().isActiveInTree() && words->text == "GO ROUND THIS WAY") return true;
+        }
+        return false;
+    };
+    int onScreen = 0;
     const std::vector<Ref<kit::ScreenTag>> marks = game().uiManager->object().getAllInChildren<kit::ScreenTag>();
     ASSERT_EQ(marks.size(), 2u);
     const Vec3 walled = runners()[0]->object().position() + Vec3(0, 0.8f, 0);
@@ -2299,8 +2309,13 @@ TEST_F(BabyHide, AToyBehindAWallHasOneSignOnTheSideOfTheWayRoundIt) {
         const float aimSide =
             glm::dot(maths::flat(aim - baby().position()), maths::flat(Camera::main()->object().right()));
         EXPECT_GT(aimSide * sign->second.x, 0) << "the sign points the side where the way turns";
+        const Vec3 seen = Camera::main()->worldToScreen(walled);
+        const bool isOnScreen = seen.z > 0 && Rect{Vec2(40), Screen::size() - 40.0f}.contains(Vec2(seen));
+        onScreen += isOnScreen ? 1 : 0;
+        EXPECT_EQ(saysGoRound(), isOnScreen);
     }
     EXPECT_GT(pointed, 40);
+    EXPECT_GT(onScreen, 10);
 }
 
 // A toy far off down the nursery's room, small on the screen but in the open in the middle of the view, gets no sign at

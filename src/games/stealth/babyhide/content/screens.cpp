@@ -584,10 +584,15 @@ Screens& addScreens(Object& root, Ref<Camera> eye) {
     auto& signClock = hud.object().add<SignClock>();
     signClock.isShown = [signs = Ref<kit::EdgeMarkers>(arrows)] { return signs && signs->isPointing(); };
     arrows.captionBox = kSignWordsBox;
-    arrows.captionFor = [clock = Ref<SignClock>(signClock)](Vec2, bool isBehind) {
+    arrows.captionAt = [clock = Ref<SignClock>(signClock), eye](Vec3 place, Vec2, bool isBehind) {
         const bool isExplained = clock && clock->isExplained();
         // Behind, it always says so in the same words: a shorter "BEHIND" later read as another sign.
         if (isBehind) return std::string("A TOY IS BEHIND YOU");
+        // A toy that shows on the screen, far off or over a hedge, while the way to it turns off round a hedge or a
+        // wall: its sign points along that way, away from the toy, and says why, where it read as pointing at another.
+        const bool isOnScreen = eye && (isInPicture(*eye, place) || isInPicture(*eye, place + Vec3(0, kToyHead, 0)));
+        if (isOnScreen && maths::flatDistance(wayTowards(place), place) > kSameWay)
+            return std::string("GO ROUND THIS WAY");
         return isExplained ? std::string("A TOY IS THIS WAY") : std::string();
     };
     arrows.headScale = kToyArrowHead;
