@@ -688,6 +688,46 @@ TEST_P(BabyHideWalkedThrough, APropThatTheBabyWalksIntoFadesAndStandsWholeFromAF
     EXPECT_GT(walkedInto, 3);
 }
 
+// The nursery's shelves, drawers and bed stop the baby, yet the baby sliding along the wall past one had it fill the
+// side of the view: beside the eye, it fades, enough to see the room past it; from across the room it stands whole.
+TEST_F(BabyHide, FurnitureBesideTheEyeFadesAndStandsWholeFromAcrossTheRoom) {
+    open(1);
+    playButton();
+    const Ref<Object> dressing = map().object().find("Dressing");
+    ASSERT_TRUE(dressing);
+    const auto mostShown = [](const Object& prop) {
+        float alpha = 0;
+        for (const Ref<MeshRenderer>& piece : prop.getAllInChildren<MeshRenderer>()) {
+            alpha = std::max(alpha, piece->tint.a);
+        }
+        return alpha;
+    };
+    for (Runner* runner : runners()) runner->object().setPosition(map().startPoint->position());
+    int passed = 0;
+    for (const Ref<Object>& prop : dressing->children()) {
+        const Ref<Collider> body = prop->getInChildren<Collider>();
+        if (!body || body->isTrigger()) continue;
+        // On the room's side of it, as near as the body lets it come, facing along the wall.
+        const Bounds box = drawnBounds(*prop);
+        const Vec3 middle = maths::flat(box.centre());
+        const Vec3 inward = maths::normalised(maths::flat(prop->forward()));
+        const float depth = std::abs(glm::dot(box.size(), glm::abs(inward)));
+        baby().setPosition(middle + inward * (depth / 2 + 0.6f));
+        game().playerManager->playerMovement->lookAngles = {0, glm::degrees(std::atan2(inward.z, -inward.x)), 0};
+        game().playerManager->playerMovement->rotateView(Vec3(0));
+        play("wait 0.4");
+        // Not one that stands mostly within the wall, which the baby cannot come beside.
+        const Vec3 eye = Camera::main()->object().position();
+        if (glm::distance(glm::clamp(eye, box.min, box.max), eye) > 1) continue;
+        ++passed;
+        EXPECT_LT(mostShown(*prop), 0.6f) << prop->name;
+        baby().setPosition(middle + inward * (depth / 2 + 5.0f));
+        play("wait 0.4");
+        EXPECT_FLOAT_EQ(mostShown(*prop), 1) << prop->name << " from across the room";
+    }
+    EXPECT_GE(passed, 4);
+}
+
 INSTANTIATE_TEST_SUITE_P(NurseryAndMeadow, BabyHideWalkedThrough,
                          testing::Values(WalkedThrough{1, "Dressing"}, WalkedThrough{2, "Landmarks"}));
 

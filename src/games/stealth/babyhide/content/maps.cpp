@@ -64,12 +64,16 @@ constexpr float kWalkedIntoFadedWithin = 0.5f;
 constexpr float kWalkedIntoWholeBeyond = 2.5f;
 constexpr float kWalkedIntoFaded = 0.15f;
 
-Object& fadesNearTheEye(Object& prop) {
+/// Furniture against a wall stops the baby, whose eye keeps a little off it, yet slid along the wall past a shelf the
+/// shelf filled the side of the view: it fades too, but only that near, so that across the room it stands whole.
+constexpr float kFurnitureWholeBeyond = 1.5f;
+
+Object& fadesNearTheEye(Object& prop, float wholeBeyond = kWalkedIntoWholeBeyond) {
     auto& seeThrough = prop.add<SeeThrough>();
     seeThrough.hiding = SeeThrough::Hiding::Never;
     seeThrough.fadedAlpha = kWalkedIntoFaded;
     seeThrough.nearReach = kWalkedIntoFadedWithin;
-    seeThrough.solidBeyond = kWalkedIntoWholeBeyond;
+    seeThrough.solidBeyond = wholeBeyond;
     return prop;
 }
 
@@ -79,7 +83,9 @@ Object& fadesNearTheEye(Object& prop) {
 void againstWall(Object& parent, const kit::Prop& kind, Vec3 face, Vec3 inward, float scale) {
     const float depth = kit::propBounds(kind).size().z * scale;
     const float yaw = glm::degrees(std::atan2(inward.x, inward.z));
-    kit::prop(parent, kind, {.at = face + inward * (depth / 2), .yaw = yaw, .scale = scale, .solid = true});
+    fadesNearTheEye(
+        kit::prop(parent, kind, {.at = face + inward * (depth / 2), .yaw = yaw, .scale = scale, .solid = true}),
+        kFurnitureWholeBeyond);
 }
 
 /// The nursery's rugs, shelves, bed and toys on the floor, none of them a figure that could pass for one to catch, so
