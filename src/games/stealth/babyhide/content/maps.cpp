@@ -64,16 +64,14 @@ constexpr float kWalkedIntoFadedWithin = 0.5f;
 constexpr float kWalkedIntoWholeBeyond = 2.5f;
 constexpr float kWalkedIntoFaded = 0.15f;
 
-/// Furniture against a wall stops the baby, whose eye keeps a little off it, yet slid along the wall past a shelf the
-/// shelf filled the side of the view: it fades too, but only that near, so that across the room it stands whole.
-constexpr float kFurnitureWholeBeyond = 1.5f;
-
-Object& fadesNearTheEye(Object& prop, float wholeBeyond = kWalkedIntoWholeBeyond) {
+/// Furniture against a wall stops the baby, whose eye keeps off it, yet walked up to, or slid along the wall past, a
+/// shelf filled a third of the view or its side: it fades the same way.
+Object& fadesNearTheEye(Object& prop) {
     auto& seeThrough = prop.add<SeeThrough>();
     seeThrough.hiding = SeeThrough::Hiding::Never;
     seeThrough.fadedAlpha = kWalkedIntoFaded;
     seeThrough.nearReach = kWalkedIntoFadedWithin;
-    seeThrough.solidBeyond = wholeBeyond;
+    seeThrough.solidBeyond = kWalkedIntoWholeBeyond;
     return prop;
 }
 
@@ -84,8 +82,7 @@ void againstWall(Object& parent, const kit::Prop& kind, Vec3 face, Vec3 inward, 
     const float depth = kit::propBounds(kind).size().z * scale;
     const float yaw = glm::degrees(std::atan2(inward.x, inward.z));
     fadesNearTheEye(
-        kit::prop(parent, kind, {.at = face + inward * (depth / 2), .yaw = yaw, .scale = scale, .solid = true}),
-        kFurnitureWholeBeyond);
+        kit::prop(parent, kind, {.at = face + inward * (depth / 2), .yaw = yaw, .scale = scale, .solid = true}));
 }
 
 /// The nursery's rugs, shelves, bed and toys on the floor, none of them a figure that could pass for one to catch, so
