@@ -364,7 +364,7 @@ TEST_F(BabyHide, AFrightMarkNeverStandsUnderTheClockOrTheCounterOrTheLevelsTitle
         if (isInPlay) playButton();
         int shown = 0;
         // In play, a toy nearer than these would be within the baby's reach and caught.
-        for (const float near : isInPlay ? std::array{1.9f, 2.3f, 2.8f} : std::array{1.4f, 2.0f, 2.8f}) {
+        for (const float near : isInPlay ? std::array{2.2f, 2.5f, 2.8f} : std::array{1.4f, 2.0f, 2.8f}) {
             for (const float across : {-1.2f, -0.9f, -0.6f, 0.0f, 0.6f, 0.9f, 1.2f}) {
                 SCOPED_TRACE(fmt::format("{} m off, {} m across", near, across));
                 baby().setPosition(map().startPoint->position());
@@ -1263,6 +1263,10 @@ TEST_F(BabyHide, TheSticksRingFadesWhileOnlyTheLegsOfAToyCloseByPassUnderIt) {
         }
     }
     ASSERT_TRUE(spot.has_value()) << "a spot with only the legs under the ring";
+    // So near, the toy is within the baby's reach: the touch is held off, so that it stays there to be looked at.
+    for (const Ref<Collider>& touch : baby().getAllInChildren<Collider>()) {
+        if (touch->isTrigger()) touch->setEnabled(false);
+    }
     toy.object().setPosition(*spot);
     play("wait 0.4");
     ASSERT_FALSE(toy.isDead);
@@ -2486,8 +2490,10 @@ TEST_F(BabyHide, WalkingOnTheUpKeyAlongAWallAndRoundAToyBoxLeavesTheViewsHeading
     EXPECT_GT(mostAside, 0.5f) << "it never slid off the view's way";
 }
 
-// A toy is caught by coming within the baby's arm's length, on any side: one that the baby walks past at a step to
-// its side, as big as the view's edge, is caught as surely as one walked straight into; one two strides off is not.
+// A toy is caught by coming within the baby's arm's length, on any side: one that the baby walks past two strides to
+// its side, two thirds of the view's height at its edge, is caught as surely as one walked straight into; one that
+// passes smaller, three strides off, is not. One two strides off went free while it stood as tall at the edge as one
+// caught.
 TEST_F(BabyHide, AToyWalkedPastAtArmsLengthOnEitherSideIsCaught) {
     struct Pass {
         float across;
@@ -2498,7 +2504,7 @@ TEST_F(BabyHide, AToyWalkedPastAtArmsLengthOnEitherSideIsCaught) {
     BabyMovement& movement = *game().playerManager->playerMovement;
     const float startYaw = movement.lookAngles.y;
     // The three toys of the nursery, caught one a pass, the last one past last.
-    for (const Pass pass : {Pass{3.2f, false}, Pass{0, true}, Pass{1.7f, true}, Pass{-1.7f, true}}) {
+    for (const Pass pass : {Pass{3.2f, false}, Pass{2.6f, false}, Pass{0, true}, Pass{2.0f, true}, Pass{-2.0f, true}}) {
         SCOPED_TRACE(fmt::format("{} to the right", pass.across));
         baby().setPosition(map().startPoint->position());
         movement.lookAngles = {0, startYaw, 0};
