@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "engine/core/screen.h"
+#include "engine/text/emoji.h"
 #include "kit/widgets/keep_clear.h"
 #include "kit/widgets/motion.h"
 #include "kit/widgets/text.h"
@@ -143,7 +144,11 @@ std::optional<Rect> EdgeMarkers::figureOnScreen(Vec3 place) const {
 }
 
 bool EdgeMarkers::hasWordsUnder(Vec3 place, Vec2 way, bool wasBehind) const {
-    return isByBearing && isTurnSign && captionFor && !captionFor(way, isSaidBehind(place, wasBehind)).empty();
+    return isByBearing && isTurnSign && hasCaptions() && !captionOf(place, way, isSaidBehind(place, wasBehind)).empty();
+}
+
+std::string EdgeMarkers::captionOf(Vec3 place, Vec2 way, bool isBehind) const {
+    return captionAt ? captionAt(place, way, isBehind) : captionFor ? captionFor(way, isBehind) : std::string();
 }
 
 std::optional<std::pair<Vec2, Vec2>> EdgeMarkers::clearMarkFor(Vec3 place, const std::vector<Rect>& taken,
@@ -178,7 +183,7 @@ std::optional<std::pair<Vec2, Vec2>> EdgeMarkers::clearMarkFor(Vec3 place, const
     controls.insert(controls.end(), contents.begin(), contents.end());
     // A squared arrow's words stand where it does, under it or beside it: they keep clear too.
     const bool hasSquaredWords =
-        isByBearing && squaredWay && captionFor && !captionFor(mark->second, isBehind(place)).empty();
+        isByBearing && squaredWay && hasCaptions() && !captionOf(place, mark->second, isBehind(place)).empty();
     // A turn sign stands upright, with its line under it.
     const auto coverAt = [&](Vec2 at) {
         if (isTurn) return coverOf(at, hasLine);
@@ -455,6 +460,8 @@ ui::Box& EdgeMarkers::arrow(std::size_t index) {
         ui::Image& shown = picture ? ui::picture(made, *picture, ui::fill(isLoud ? size * 0.2f : 0))
                                    : icon(made, glyph, ui::fill(isLoud ? size * 0.2f : 0));
         if (isLoud) shown.object().setLocalScale((picture ? Vec3(1) : kLoudGlyph) * headScale);
+        turnSprite_ = shown.sprite;
+        turnScale_ = shown.object().localScale();
         glyphs_.emplace_back(shown);
         arrows.emplace_back(made);
         captions_.emplace_back();
@@ -469,7 +476,7 @@ ui::Box& EdgeMarkers::arrow(std::size_t index) {
             frame.object().setActive(false);
             pictures_.back() = shown;
         }
-        if (captionFor) {
+        if (hasCaptions()) {
             // Beside the arrow, not in it, so that it stays upright as the arrow turns.
             ui::Label& words = text(object(), "", ui::anchored({0, 0}, {}, captionBox), kCaptionSize);
             words.object().setActive(false);
@@ -541,7 +548,20 @@ void EdgeMarkers::onLateFrame() {
                 // The sign stands upright; only its arrow turns.
                 shape.object().setLocalEuler({0, 0, 0});
                 const bool isDown = pointsDownBehind && isBehindNow;
-                glyphs_[shown - 1]->object().setLocalEuler({0, 0, isDown ? 180.0f : turn});
+                ui::Image& glyph = *glyphs_[shown - 1];
+                if (behindGlyph && isBehindNow) {
+                    if (!behindSprite_) behindSprite_ = engine::text::emoji(*behindGlyph);
+                    glyph.sprite = behindSprite_;
+                    const float mirror = mark->first.x < Screen::size().x / 2 ? 1.0f : -1.0f;
+                    glyph.object().setLocalScale(Vec3(mirror, 1, 1) * headScale);
+                    glyph.object().setLocalEuler({0, 0, 0});
+                } else {
+                    if (behindGlyph) {
+                        glyph.sprite = turnSprite_;
+                        glyph.object().setLocalScale(turnScale_);
+                    }
+                    glyph.object().setLocalEuler({0, 0, isDown ? 180.0f : turn});
+                }
             } else {
                 shape.object().setLocalEuler({0, 0, turn});
             }
@@ -589,7 +609,7 @@ void EdgeMarkers::onLateFrame() {
                 const bool isRoomRight = mark->first.x + captionBesideReach() + captionBox.x / 2 <= Screen::size().x;
                 Vec2 at = captionCentre(mark->first);
                 words->style.align = !isLow ? ui::Align::Centre : isRoomRight ? ui::Align::Start : ui::Align::End;
-                words->text = captionFor(mark->second, isBehindNow);
+                words->text = captionOf(place, mark->second, isBehindNow);
                 // Under an arrow at a side edge, the words stand as near under its middle as they can while keeping
                 // a margin from that edge, rather than flush with it.
                 if (!isLow) {

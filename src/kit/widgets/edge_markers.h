@@ -51,6 +51,9 @@ public:
     /// the way that it points and whether its place is behind (further round than `behindDegrees`): what a turned
     /// arrow slid along the edge, or a sign to turn that points only left or right, leaves unclear. None where empty.
     std::function<std::string(Vec2 way, bool isBehind)> captionFor;
+    /// When given, in place of `captionFor`: the words under the arrow to this place, for words that depend on the
+    /// place itself, such as whether it shows on the screen though the way to it turns off elsewhere.
+    std::function<std::string(Vec3 place, Vec2 way, bool isBehind)> captionAt;
     /// The box of those words, in virtual pixels, within which they shrink to fit: longer words want a wider one, so
     /// that they keep the size of every other sign's. A turn sign with a wider box covers that much more.
     Vec2 captionBox{320, 60};
@@ -86,6 +89,10 @@ public:
     bool isTurnSign = false;
     /// A turn sign for a place behind points down, as the loud arrows for a foe behind do, rather than to its side.
     bool pointsDownBehind = false;
+    /// When given, a turn sign for a place behind shows this emoji instead of its arrow, unturned, as it is on the left
+    /// edge and mirrored on the right: a hooked arrow that bends back reads as "turn round", where one pointing to the
+    /// side read as pointing at something there.
+    std::optional<std::string> behindGlyph;
     float behindDegrees = 100;
     /// Above 0, a place once behind is still said to be behind, in a turn sign's words, until it comes more than this
     /// inside `behindDegrees`, so that the words do not come and go as the view sways about that line.
@@ -141,6 +148,8 @@ public:
 
     /// Each arrow's words, in the order of `arrows`; none where there is no `captionFor`.
     const std::vector<Ref<ui::Label>>& captions() const { return captions_; }
+    /// Each arrow's head, the emoji or picture that points, in the order of `arrows`.
+    const std::vector<Ref<ui::Image>>& heads() const { return glyphs_; }
     /// Each arrow's glow, in the order of `arrows`; none where there is no `glowReach`.
     const std::vector<Ref<ui::Group>>& glows() const { return glows_; }
     /// Each arrow's picture of its place, in the order of `arrows`; none where there is no `pictureFor`.
@@ -158,6 +167,8 @@ private:
     float captionBesideReach() const;
     /// Whether a turn sign for this place, pointing this way, has words under it.
     bool hasWordsUnder(Vec3 place, Vec2 way, bool wasBehind) const;
+    bool hasCaptions() const { return captionFor || captionAt; }
+    std::string captionOf(Vec3 place, Vec2 way, bool isBehind) const;
 
     /// Each arrow's glow, if it has one, and its words.
     std::vector<Ref<ui::Group>> glows_;
@@ -168,6 +179,10 @@ private:
     std::optional<Rect> figureOnScreen(Vec3 place) const;
     /// Each arrow's emoji.
     std::vector<Ref<ui::Image>> glyphs_;
+    /// Each arrow's own glyph, and its scale, for when it is not the one for behind.
+    Sprite turnSprite_;
+    Vec3 turnScale_{1};
+    Sprite behindSprite_;
     /// The side that each place's turn sign last stood on, 0 where it has had none; kept while the place goes without
     /// a sign for a moment, as when it shows for a frame, so that it comes back on the same side.
     std::vector<float> heldSides_;

@@ -178,12 +178,14 @@ void Runner::knockBack() {
     if (!player) return;
     const Vec3 away = maths::flat(object().position() - player->object().position());
     if (glm::length(away) <= kStill) return;
-    // And off to its own side of the view, to the right if it stood about the middle, so that its swell, fall and burst
-    // are seen beside the middle of the view rather than over it.
+    // And off to the right of the view, so that its swell, fall and burst are seen beside the middle of the view rather
+    // than over it, and clear of the stick in the lower left: one struck on the left falls the way one as far to the
+    // right would, where falling off to its own side laid it under the stick.
     const Ref<Camera> eye = Camera::main();
     const Vec3 right = eye ? maths::normalised(maths::flat(eye->object().right())) : Vec3(0);
-    const float side = glm::dot(right, away) < -kMiddleBand ? -1.0f : 1.0f;
-    const Vec3 way = glm::normalize(glm::normalize(away) + right * side * kKnockAside);
+    const float across = glm::dot(right, away);
+    const Vec3 mirrored = away + right * (std::abs(across) - across);
+    const Vec3 way = glm::normalize(glm::normalize(mirrored) + right * kKnockAside);
     object().setEuler({0, glm::degrees(std::atan2(-way.x, -way.z)), 0});
     tween::jump(object(), object().position() + way * knockBackReach(way), kKnockBackSeconds,
                 {.height = kKnockBackHeight});

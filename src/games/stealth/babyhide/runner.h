@@ -51,8 +51,6 @@ public:
     static constexpr float kKnockBackHeight = 0.5f;
     /// How far to the side the swipe sends it, for each unit that it sends it back.
     static constexpr float kKnockAside = 0.6f;
-    /// Within this of the middle of the view, across it, a caught toy is sent to the right.
-    static constexpr float kMiddleBand = 0.2f;
     /// How far short of a wall on its way a knocked-back toy lands, and at what height the way is looked along.
     static constexpr float kLandingClearance = 0.5f;
     static constexpr float kKnockBackRayHeight = 0.4f;

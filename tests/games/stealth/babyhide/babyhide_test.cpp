@@ -33,6 +33,13 @@ Rect drawnRect(const Object& object) {
     return screenRectOf(object, *Camera::main()).value_or(Rect{}).intersection(Rect{Vec2(0), Screen::size()});
 }
 
+/// The box round what an object and its children draw.
+Bounds drawnBounds(const Object& object) {
+    Bounds box;
+    for (const Ref<MeshRenderer>& piece : object.getAllInChildren<MeshRenderer>()) box.include(piece->bounds());
+    return box;
+}
+
 /// The share of the screen's height that a toy's drawn figure takes.
 float drawnShare(const Runner& runner) {
     const Rect drawn = drawnRect(runner.object());
@@ -357,7 +364,7 @@ TEST_F(BabyHide, AFrightMarkNeverStandsUnderTheClockOrTheCounterOrTheLevelsTitle
         if (isInPlay) playButton();
         int shown = 0;
         // In play, a toy nearer than these would be within the baby's reach and caught.
-        for (const float near : isInPlay ? std::array{1.9f, 2.3f, 2.8f} : std::array{1.4f, 2.0f, 2.8f}) {
+        for (const float near : isInPlay ? std::array{2.2f, 2.5f, 2.8f} : std::array{1.4f, 2.0f, 2.8f}) {
             for (const float across : {-1.2f, -0.9f, -0.6f, 0.0f, 0.6f, 0.9f, 1.2f}) {
                 SCOPED_TRACE(fmt::format("{} m off, {} m across", near, across));
                 baby().setPosition(map().startPoint->position());
@@ -455,22 +462,27 @@ TEST_F(BabyHide, ACaughtToyIsKnockedBackAwayFromTheBaby) {
 
 // A caught toy falls where it is seen, then shrinks away well before it is removed, so that it does not lie across the
 // view of a baby who walks on.
-// Its fall is seen beside the middle of the view, not over it: knocked back and off to its own side, to the right if it
-// stood in the middle.
-TEST_F(BabyHide, ACaughtToyFallsOffToItsOwnSideOfTheView) {
+// Its fall is seen beside the middle of the view, not over it, and clear of the stick in the lower left: knocked back
+// and off to the right, wherever it was struck. One struck on the left and knocked off to its own side fell under the
+// stick.
+TEST_F(BabyHide, ACaughtToyFallsOffToTheRightOfTheViewClearOfTheStick) {
     open();
     playButton();
-    for (const float across : {0.0f, -0.5f, 0.5f}) {
+    const Rect stick = game().uiManager->joystick->restMark->screenRect();
+    for (const float across : {0.5f, -0.5f, -0.9f}) {
         SCOPED_TRACE(fmt::format("across {}", across));
         ASSERT_FALSE(runners().empty());
         Runner& runner = *runners().front();
         runner.object().setPosition(beforeTheBaby(0.8f, across));
-        play("wait 1");
+        play("wait 0.6");
         ASSERT_TRUE(runner.isDead);
         const Vec3 apart = runner.object().position() - baby().position();
-        const float side = across < 0 ? -1.0f : 1.0f;
-        EXPECT_GT(glm::dot(apart, baby().right()) * side, 0.8f);
+        EXPECT_GT(glm::dot(apart, baby().right()), 0.8f);
         EXPECT_GT(glm::dot(apart, baby().forward()), 1.5f);
+        const Rect fallen = drawnRect(runner.object());
+        EXPECT_FALSE(fallen.isEmpty());
+        EXPECT_GT(fallen.min.x, stick.max.x);
+        play("wait 0.5");
     }
 }
 
@@ -626,6 +638,98 @@ TEST_F(BabyHide, TheNurserysFurnitureHidesNoToy) {
         EXPECT_GT(body->bounds().size().y, kCoverHeight) << body->object().name << " is low, and stops nobody";
     }
 }
+
+// The toys on the nursery's floor and the lamps, balloons and flowers on the meadow's lawn stop nobody, so that the
+// baby walks through them: each fades as the eye comes into it, rather than fill the view with one flat colour, and
+// stands whole again a few steps off, to be known by.
+struct WalkedThrough {
+    int level;
+    const char* holder;
+};
+class BabyHideWalkedThrough : public BabyHide, public testing::WithParamInterface<WalkedThrough> {};
+
+TEST_P(BabyHideWalkedThrough, APropThatTheBabyWalksIntoFadesAndStandsWholeFromAFewStepsOff) {
+    open(GetParam().level);
+    const Ref<Object> props = map().object().find(GetParam().holder);
+    ASSERT_TRUE(props);
+    const Object& eye = baby().getInChildren<Camera>()->object();
+    const auto mostShown = [](const Object& prop) {
+        float alpha = 0;
+        for (const Ref<MeshRenderer>& piece : prop.getAllInChildren<MeshRenderer>()) {
+            alpha = std::max(alpha, piece->tint.a);
+        }
+        return alpha;
+    };
+    int walkedInto = 0;
+    for (const Ref<Object>& prop : props->children()) {
+        // Not a rug, which lies flat under the baby's feet, nor what the baby is stopped at.
+        if (prop->getInChildren<Collider>(Search::IncludeInactive) || drawnBounds(*prop).size().y < 0.2f) continue;
+        ++walkedInto;
+        // The eye over the middle of the prop, at its own height, walked in from whichever side lets it come there:
+        // from some, the eye draws back off a toy box or a wall ahead.
+        const Vec3 middle = maths::flat(drawnBounds(*prop).centre());
+        bool isIn = false;
+        for (float heading = 0; heading < 360 && !isIn; heading += 45) {
+            game().playerManager->playerMovement->lookAngles = {0, heading, 0};
+            game().playerManager->playerMovement->rotateView(Vec3(0));
+            baby().setPosition(middle);
+            play("wait 0.05");
+            baby().setPosition(middle + maths::flat(baby().position() - eye.position()));
+            play("wait 0.05");
+            isIn = maths::flatDistance(eye.position(), middle) < 0.2f;
+        }
+        ASSERT_TRUE(isIn) << prop->name;
+        play("wait 0.3");
+        EXPECT_LT(mostShown(*prop), 0.3f) << prop->name << " with the eye in it";
+        baby().setPosition(middle - maths::flat(eye.forward()) * 3.5f);
+        play("wait 0.4");
+        EXPECT_FLOAT_EQ(mostShown(*prop), 1) << prop->name << " a few steps off";
+    }
+    EXPECT_GT(walkedInto, 3);
+}
+
+// The nursery's shelves, drawers and bed stop the baby, yet the baby sliding along the wall past one had it fill the
+// side of the view: beside the eye, it fades, enough to see the room past it; from across the room it stands whole.
+TEST_F(BabyHide, FurnitureBesideTheEyeFadesAndStandsWholeFromAcrossTheRoom) {
+    open(1);
+    playButton();
+    const Ref<Object> dressing = map().object().find("Dressing");
+    ASSERT_TRUE(dressing);
+    const auto mostShown = [](const Object& prop) {
+        float alpha = 0;
+        for (const Ref<MeshRenderer>& piece : prop.getAllInChildren<MeshRenderer>()) {
+            alpha = std::max(alpha, piece->tint.a);
+        }
+        return alpha;
+    };
+    for (Runner* runner : runners()) runner->object().setPosition(map().startPoint->position());
+    int passed = 0;
+    for (const Ref<Object>& prop : dressing->children()) {
+        const Ref<Collider> body = prop->getInChildren<Collider>();
+        if (!body || body->isTrigger()) continue;
+        // On the room's side of it, as near as the body lets it come, facing along the wall.
+        const Bounds box = drawnBounds(*prop);
+        const Vec3 middle = maths::flat(box.centre());
+        const Vec3 inward = maths::normalised(maths::flat(prop->forward()));
+        const float depth = std::abs(glm::dot(box.size(), glm::abs(inward)));
+        baby().setPosition(middle + inward * (depth / 2 + 0.6f));
+        game().playerManager->playerMovement->lookAngles = {0, glm::degrees(std::atan2(inward.z, -inward.x)), 0};
+        game().playerManager->playerMovement->rotateView(Vec3(0));
+        play("wait 0.4");
+        // Not one that stands mostly within the wall, which the baby cannot come beside.
+        const Vec3 eye = Camera::main()->object().position();
+        if (glm::distance(glm::clamp(eye, box.min, box.max), eye) > 1) continue;
+        ++passed;
+        EXPECT_LT(mostShown(*prop), 0.6f) << prop->name;
+        baby().setPosition(middle + inward * (depth / 2 + 5.0f));
+        play("wait 0.4");
+        EXPECT_FLOAT_EQ(mostShown(*prop), 1) << prop->name << " from across the room";
+    }
+    EXPECT_GE(passed, 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(NurseryAndMeadow, BabyHideWalkedThrough,
+                         testing::Values(WalkedThrough{1, "Dressing"}, WalkedThrough{2, "Landmarks"}));
 
 // One swipe took two toys and the line said it got one while the count dropped by two; and a line that counted the
 // catches in a row said GOT 1! at a second toy caught. It tells how many are caught in all, in digits, as it tells the
@@ -1159,6 +1263,10 @@ TEST_F(BabyHide, TheSticksRingFadesWhileOnlyTheLegsOfAToyCloseByPassUnderIt) {
         }
     }
     ASSERT_TRUE(spot.has_value()) << "a spot with only the legs under the ring";
+    // So near, the toy is within the baby's reach: the touch is held off, so that it stays there to be looked at.
+    for (const Ref<Collider>& touch : baby().getAllInChildren<Collider>()) {
+        if (touch->isTrigger()) touch->setEnabled(false);
+    }
     toy.object().setPosition(*spot);
     play("wait 0.4");
     ASSERT_FALSE(toy.isDead);
@@ -1312,6 +1420,55 @@ TEST_F(BabyHide, ASignSaysWhatItMeansAndTwoToysBehindShareOneBehindSign) {
     }
 }
 
+// A sign to a toy behind says to turn round: its head is a hooked arrow that bends back, upright, bending back on the
+// side that the sign stands on, not an arrow pointing out to that side, which read as pointing at something there. A
+// sign to a toy ahead to one side keeps its arrow pointing that way.
+TEST_F(BabyHide, ASignToAToyBehindShowsAnArrowThatBendsBackOnItsOwnSide) {
+    const Ref<kit::EdgeMarkers> arrows = catchOneOfThree();
+    ASSERT_TRUE(arrows);
+    faceTheLongWall();
+    for (Runner* runner : runners()) runner->speed = 0;
+    Runner& near = *runners()[0];
+    // The other far behind the long wall, out of the way of the one that the test moves round.
+    runners()[1]->object().setPosition(baby().position() + baby().forward() * 14.0f);
+    const Vec3 out = baby().position() + baby().forward() * 3.0f;
+    baby().setPosition(out);
+    const auto headOf = [&]() -> const ui::Image* {
+        for (std::size_t i = 0; i < arrows->arrows.size(); ++i) {
+            const Ref<ui::Label>& words = arrows->captions()[i];
+            if (arrows->arrows[i]->object().isActiveInTree() && words && words->object().isActiveInTree() &&
+                words->text == "A TOY IS BEHIND YOU")
+                return arrows->heads()[i].get();
+        }
+        return nullptr;
+    };
+    near.object().setPosition(out + baby().forward() * 1.5f + baby().right() * 6.0f);
+    play("wait 0.1");
+    std::vector<std::size_t> shown = shownSigns(*arrows);
+    ASSERT_FALSE(shown.empty());
+    const Sprite aside = arrows->heads()[shown[0]]->sprite;
+    for (const float side : {-1.0f, 1.0f}) {
+        SCOPED_TRACE(side);
+        near.object().setPosition(out - baby().forward() * 2.0f + baby().right() * (3.0f * side));
+        play("wait 0.1");
+        const ui::Image* head = headOf();
+        ASSERT_TRUE(head);
+        EXPECT_NE(head->sprite, aside);
+        EXPECT_NEAR(head->object().localEuler().z, 0, 0.01f);
+        const float x = head->box().screenRect().centre().x;
+        EXPECT_EQ(x > Screen::size().x / 2, side > 0);
+        // Drawn bending back to the left; on the right edge, mirrored.
+        EXPECT_EQ(head->object().localScale().x<0, side> 0);
+    }
+    // Brought round ahead to the side, it points that way again.
+    near.object().setPosition(out + baby().forward() * 1.5f + baby().right() * 6.0f);
+    play("wait 0.1");
+    shown = shownSigns(*arrows);
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(arrows->heads()[shown[0]]->sprite, aside);
+    EXPECT_NEAR(std::abs(std::sin(glm::radians(arrows->heads()[shown[0]]->object().localEuler().z))), 1, 0.01f);
+}
+
 // With three toys left, a baby that has had none in plain sight for a few seconds gets one sign, to the nearest, with
 // its face; one toy come into sight takes it away, and the wait starts again.
 TEST_F(BabyHide, WithManyToysLeftTheNearestGetsASignOnceNoneHasShownForAWhile) {
@@ -1401,27 +1558,20 @@ TEST_F(BabyHide, NoToysWayCrossesAWallAHedgeOrCover) {
     }
 }
 
-// One of the last toys that stands in the view but behind a wall gets neither an arrow nor nothing: a badge shows over
-// its place. One in plain sight gets none.
-TEST_F(BabyHide, ALastToyInViewBehindAWallIsMarkedOverItsPlace) {
-    open();
-    playButton();
-    const Ref<kit::EdgeMarkers> arrows = game().uiManager->object().getInChildren<kit::EdgeMarkers>();
+// One of the last toys that stands in the view but behind a wall, where the way to it goes round the wall's end, gets
+// a sign pointing along that way, and no mark over the wall, which gave no hint of the way round. Two beyond it side
+// by side get a sign each, neither over the other. One in plain sight gets none.
+TEST_F(BabyHide, ALastToyInViewBehindAWallGetsASignAlongTheWayRoundAndNoMark) {
+    const Ref<kit::EdgeMarkers> arrows = catchOneOfThree();
     ASSERT_TRUE(arrows);
-    const auto shownArrows = [&] {
-        return std::ranges::count_if(
-            arrows->arrows, [](const Ref<ui::Box>& arrow) { return arrow && arrow->object().isActiveInTree(); });
-    };
     const auto shownMarks = [&] {
         return std::ranges::count_if(
             game().uiManager->object().getAllInChildren<kit::ScreenTag>(),
             [](const Ref<kit::ScreenTag>& tag) { return tag->tag->object().isActiveInTree(); });
     };
-    bringToBaby(*runners().front());
-    play("wait 1");
-    ASSERT_EQ(runners().size(), 2u);
     // Beyond the nursery's long wall, and square to the baby's right.
     faceTheLongWall();
+    for (Runner* toy : runners()) toy->speed = 0;
     const Vec3 ahead = baby().forward();
     const auto place = [&](Vec3 first, Vec3 second) {
         runners()[0]->object().setPosition(first);
@@ -1429,66 +1579,22 @@ TEST_F(BabyHide, ALastToyInViewBehindAWallIsMarkedOverItsPlace) {
         play("wait 0.1");
     };
     place(baby().position() + ahead * 5.5f * kCellSide, baby().position() + baby().right() * 6.0f);
-    EXPECT_EQ(shownMarks(), 1);
-    // The one beyond the wall has its mark alone, and the other its sign.
-    EXPECT_EQ(shownArrows(), 1);
-    // New in the level, a mark says what it means.
-    const auto markWords = [&] {
-        std::vector<std::string> said;
-        for (const Ref<kit::ScreenTag>& tag : game().uiManager->object().getAllInChildren<kit::ScreenTag>()) {
-            const Ref<Object> words = tag->tag->object().find("Words");
-            if (tag->tag->object().isActiveInTree() && words && words->isActiveInTree())
-                said.push_back(words->get<ui::Label>()->text);
-        }
-        return said;
-    };
-    EXPECT_THAT(markWords(), testing::ElementsAre("A TOY HIDES HERE"));
-    // Both beyond it, side by side: two marks, neither over the other.
+    EXPECT_EQ(shownMarks(), 0);
+    EXPECT_EQ(shownSigns(*arrows).size(), 2u);
+    // Both beyond it, side by side: the way to both turns at the same end, where one sign stands for them, as the
+    // first already points that way; never one over another, and no mark.
     place(baby().position() + ahead * 5.5f * kCellSide,
           baby().position() + ahead * 5.5f * kCellSide + baby().right() * 0.6f);
-    EXPECT_EQ(shownMarks(), 2);
-    std::vector<Rect> marks;
-    for (const Ref<kit::ScreenTag>& tag : game().uiManager->object().getAllInChildren<kit::ScreenTag>()) {
-        if (tag->tag->object().isActiveInTree()) marks.push_back(tag->tag->screenRect());
+    EXPECT_EQ(shownMarks(), 0);
+    const std::vector<std::size_t> shown = shownSigns(*arrows);
+    ASSERT_FALSE(shown.empty());
+    for (std::size_t i = 1; i < shown.size(); ++i) {
+        EXPECT_FALSE(arrows->arrows[shown[0]]->screenRect().overlaps(arrows->arrows[shown[i]]->screenRect()));
     }
-    ASSERT_EQ(marks.size(), 2u);
-    EXPECT_TRUE(marks[0].intersection(marks[1]).isEmpty());
     // Both in the open ahead, short of the wall.
     place(baby().position() + ahead * 2.5f * kCellSide, baby().position() + ahead * 2.5f * kCellSide + baby().right());
     EXPECT_EQ(shownMarks(), 0);
-    EXPECT_EQ(shownArrows(), 0);
-    // One beyond the wall, the view turning left until its mark comes to the right edge, where the other's sign
-    // stands: the sign, and the words under it, keep off the mark.
-    for (Runner* toy : runners()) toy->speed = 0;
-    place(baby().position() + ahead * 5.5f * kCellSide, baby().position() + baby().right() * 6.0f);
-    int marked = 0;
-    for (float yaw = 0; yaw > -40; yaw -= 1) {
-        SCOPED_TRACE(fmt::format("turned {}", yaw));
-        game().playerManager->playerMovement->lookAngles = {0, yaw, 0};
-        game().playerManager->playerMovement->rotateView(Vec3(0));
-        play("wait 0.05");
-        for (const Ref<kit::ScreenTag>& tag : game().uiManager->object().getAllInChildren<kit::ScreenTag>()) {
-            if (!tag->tag->object().isActiveInTree()) continue;
-            ++marked;
-            const Rect mark = tag->tag->screenRect();
-            for (std::size_t i = 0; i < arrows->arrows.size(); ++i) {
-                if (!arrows->arrows[i] || !arrows->arrows[i]->object().isActiveInTree()) continue;
-                EXPECT_FALSE(mark.overlaps(arrows->arrows[i]->screenRect()));
-                const Ref<ui::Label>& words = arrows->captions()[i];
-                if (words && words->object().isActiveInTree()) {
-                    EXPECT_FALSE(mark.overlaps(words->object().get<ui::Box>()->screenRect())) << words->text;
-                }
-            }
-        }
-    }
-    EXPECT_GT(marked, 8);
-    // Once the marks have shown a while, they say it no more.
-    place(baby().position() + ahead * 5.5f * kCellSide, baby().position() + baby().right() * 6.0f);
-    game().playerManager->playerMovement->lookAngles = {0, 0, 0};
-    game().playerManager->playerMovement->rotateView(Vec3(0));
-    play("wait 5");
-    EXPECT_EQ(shownMarks(), 1);
-    EXPECT_THAT(markWords(), testing::IsEmpty());
+    EXPECT_EQ(shownSigns(*arrows).size(), 0u);
 }
 
 // A last toy beyond the nursery's long wall whose middle and head are behind it, but whose side shows past the wall's
@@ -2210,32 +2316,50 @@ TEST_F(BabyHide, NoPostStandsCloseToWhereTheBabyCanGo) {
     EXPECT_GT(allPosts, 10u);
 }
 
-// A last toy beyond the nursery's long wall, its mark over its place, has no sign beside it pointing round the wall's
-// end another way: one cue for each toy, as the view turns about it.
-TEST_F(BabyHide, AToyMarkedBehindAWallHasNoSignBesideItsMark) {
+// A last toy beyond the nursery's long wall has one cue as the view turns about it: a sign standing on the side where
+// the way to it turns round the wall's end, never a mark over the wall beside it, nor a sign pointing the other way.
+// While the toy's place is on the screen, the sign, pointing away from it, says to go round.
+TEST_F(BabyHide, AToyBehindAWallHasOneSignOnTheSideOfTheWayRoundIt) {
     const Ref<kit::EdgeMarkers> arrows = catchOneOfThree();
-    ASSERT_TRUE(arrows);
+    ASSERT_TRUE(arrows && arrows->wayTowards);
     faceTheLongWall();
     for (Runner* runner : runners()) runner->speed = 0;
     const Vec3 ahead = baby().forward();
     runners()[0]->object().setPosition(baby().position() + ahead * 5.5f * kCellSide + baby().right() * 2.0f);
-    runners()[1]->object().setPosition(baby().position() + baby().right() * 6.0f);
+    // The other behind the baby, its sign saying so.
+    runners()[1]->object().setPosition(baby().position() - ahead * 1.2f);
+    const auto saysGoRound = [&] {
+        for (std::size_t i : shownSigns(*arrows)) {
+            const Ref<ui::Label>& words = arrows->captions()[i];
+            if (words && words->object().isActiveInTree() && words->text == "GO ROUND THIS WAY") return true;
+        }
+        return false;
+    };
+    int onScreen = 0;
     const std::vector<Ref<kit::ScreenTag>> marks = game().uiManager->object().getAllInChildren<kit::ScreenTag>();
     ASSERT_EQ(marks.size(), 2u);
-    int marked = 0, both = 0;
+    const Vec3 walled = runners()[0]->object().position() + Vec3(0, 0.8f, 0);
+    int pointed = 0;
     for (float yaw = -50; yaw <= 50; yaw += 2) {
         SCOPED_TRACE(fmt::format("turned {}", yaw));
         game().playerManager->playerMovement->lookAngles = {0, yaw, 0};
         game().playerManager->playerMovement->rotateView(Vec3(0));
         play("wait 0.05");
-        for (std::size_t i = 0; i < 2; ++i) {
-            if (!marks[i]->tag->object().isActiveInTree()) continue;
-            ++marked;
-            if (arrows->markFor(runners()[i]->object().position() + Vec3(0, 0.8f, 0))) ++both;
-        }
+        for (const Ref<kit::ScreenTag>& mark : marks) EXPECT_FALSE(mark->tag->object().isActiveInTree());
+        const auto sign = arrows->markFor(walled);
+        if (!sign) continue;
+        ++pointed;
+        const Vec3 aim = arrows->wayTowards(walled);
+        const float aimSide =
+            glm::dot(maths::flat(aim - baby().position()), maths::flat(Camera::main()->object().right()));
+        EXPECT_GT(aimSide * sign->second.x, 0) << "the sign points the side where the way turns";
+        const Vec3 seen = Camera::main()->worldToScreen(walled);
+        const bool isOnScreen = seen.z > 0 && Rect{Vec2(40), Screen::size() - 40.0f}.contains(Vec2(seen));
+        onScreen += isOnScreen ? 1 : 0;
+        EXPECT_EQ(saysGoRound(), isOnScreen);
     }
-    EXPECT_GT(marked, 10);
-    EXPECT_EQ(both, 0);
+    EXPECT_GT(pointed, 40);
+    EXPECT_GT(onScreen, 10);
 }
 
 // A toy far off down the nursery's room, small on the screen but in the open in the middle of the view, gets no sign at
@@ -2366,8 +2490,10 @@ TEST_F(BabyHide, WalkingOnTheUpKeyAlongAWallAndRoundAToyBoxLeavesTheViewsHeading
     EXPECT_GT(mostAside, 0.5f) << "it never slid off the view's way";
 }
 
-// A toy is caught by coming within the baby's arm's length, on any side: one that the baby walks past at a step to
-// its side, as big as the view's edge, is caught as surely as one walked straight into; one two strides off is not.
+// A toy is caught by coming within the baby's arm's length, on any side: one that the baby walks past two strides to
+// its side, two thirds of the view's height at its edge, is caught as surely as one walked straight into; one that
+// passes smaller, three strides off, is not. One two strides off went free while it stood as tall at the edge as one
+// caught.
 TEST_F(BabyHide, AToyWalkedPastAtArmsLengthOnEitherSideIsCaught) {
     struct Pass {
         float across;
@@ -2378,7 +2504,7 @@ TEST_F(BabyHide, AToyWalkedPastAtArmsLengthOnEitherSideIsCaught) {
     BabyMovement& movement = *game().playerManager->playerMovement;
     const float startYaw = movement.lookAngles.y;
     // The three toys of the nursery, caught one a pass, the last one past last.
-    for (const Pass pass : {Pass{3.2f, false}, Pass{0, true}, Pass{1.7f, true}, Pass{-1.7f, true}}) {
+    for (const Pass pass : {Pass{3.2f, false}, Pass{2.6f, false}, Pass{0, true}, Pass{2.0f, true}, Pass{-2.0f, true}}) {
         SCOPED_TRACE(fmt::format("{} to the right", pass.across));
         baby().setPosition(map().startPoint->position());
         movement.lookAngles = {0, startYaw, 0};

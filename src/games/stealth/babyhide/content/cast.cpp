@@ -66,8 +66,10 @@ constexpr float kWalkSpeed = 6;
 constexpr float kLookSpeed = 0.19f;
 /// Around the baby, what its trigger touches: a toy that comes within arm's length on any side, as big as the view's
 /// edge when the baby runs past it, where a reach of little more than the body's own let toys that ran by at a step
-/// go free. The swipe, out to more than this, still lands in one that runs on away from it.
-constexpr float kTouchRadius = 1.35f;
+/// go free. The swipe, out to more than this, still lands in one that runs on away from it. A toy walked past two
+/// strides to the side rises to two thirds of the view's height at its edge before it leaves the view, and reads as
+/// touched: it is caught, where at a little less reach one that stood as tall at the edge as a caught one went free.
+constexpr float kTouchRadius = 1.6f;
 /// How near the baby's body lets a wall, a hedge or a bale come: the eye, a little behind its middle, then stays far
 /// enough off for cover to show as cover, not as a screen of one colour. A gap of one cell still lets it through.
 constexpr float kBodyRadius = 0.55f;

@@ -4,6 +4,7 @@
 #include "kit/mesh/model.h"
 #include "kit/mesh/outlines.h"
 #include "kit/places/places.h"
+#include "shell/util/clear_sight.h"
 
 namespace funfair::babyhide {
 namespace {
@@ -55,13 +56,33 @@ constexpr float kRoomHeight = 10;
 constexpr float kFloorToyScale = 0.6f;
 constexpr float kFloorToyHeight = 0.6f;
 
+/// A prop that the baby may walk into, such as a toy on the floor, a lamp post or balloons on the lawn: nothing stops
+/// the baby at it, so that the eye passes through it. It fades from a little way off as the eye comes up to it, and is
+/// all but gone while the eye is in it, so that one flat shape of it never fills the view. It fades only near: seen
+/// from across the map it stays whole, to be known by.
+constexpr float kWalkedIntoFadedWithin = 0.5f;
+constexpr float kWalkedIntoWholeBeyond = 2.5f;
+constexpr float kWalkedIntoFaded = 0.15f;
+
+/// Furniture against a wall stops the baby, whose eye keeps off it, yet walked up to, or slid along the wall past, a
+/// shelf filled a third of the view or its side: it fades the same way.
+Object& fadesNearTheEye(Object& prop) {
+    auto& seeThrough = prop.add<SeeThrough>();
+    seeThrough.hiding = SeeThrough::Hiding::Never;
+    seeThrough.fadedAlpha = kWalkedIntoFaded;
+    seeThrough.nearReach = kWalkedIntoFadedWithin;
+    seeThrough.solidBeyond = kWalkedIntoWholeBeyond;
+    return prop;
+}
+
 /// Stands a piece of furniture with its back to a wall: `face` is where the wall's face is, `inward` the way into the
 /// room, along x or z. Flush with the wall, nothing can stop behind it. It is solid, so that a baby sliding along the
 /// wall stops at it rather than walking into a shelf with the view inside it, and the toys' ways go round it.
 void againstWall(Object& parent, const kit::Prop& kind, Vec3 face, Vec3 inward, float scale) {
     const float depth = kit::propBounds(kind).size().z * scale;
     const float yaw = glm::degrees(std::atan2(inward.x, inward.z));
-    kit::prop(parent, kind, {.at = face + inward * (depth / 2), .yaw = yaw, .scale = scale, .solid = true});
+    fadesNearTheEye(
+        kit::prop(parent, kind, {.at = face + inward * (depth / 2), .yaw = yaw, .scale = scale, .solid = true}));
 }
 
 /// The nursery's rugs, shelves, bed and toys on the floor, none of them a figure that could pass for one to catch, so
@@ -84,7 +105,7 @@ void dressNursery(Object& root) {
     // Small, and lower than the cover, so that a toy that runs past one still shows whole.
     for (const auto& [kind, at] : toys) {
         const float scale = std::min(kFloorToyScale, kFloorToyHeight / kit::propBounds(*kind).size().y);
-        kit::prop(dressing, *kind, {.at = at, .yaw = at.x * 40, .scale = scale});
+        fadesNearTheEye(kit::prop(dressing, *kind, {.at = at, .yaw = at.x * 40, .scale = scale}));
     }
 }
 
@@ -104,8 +125,9 @@ struct Landmark {
 void placeLandmarks(Object& root, int columns, int rows, std::span<const Landmark> landmarks) {
     Object& dressing = root.addChild("Landmarks");
     for (const Landmark& mark : landmarks) {
-        kit::prop(dressing, *mark.kind,
-                  {.at = cellAt(mark.column, mark.row, columns, rows), .scale = mark.scale, .colour = mark.colour});
+        fadesNearTheEye(kit::prop(
+            dressing, *mark.kind,
+            {.at = cellAt(mark.column, mark.row, columns, rows), .scale = mark.scale, .colour = mark.colour}));
     }
 }
 
@@ -188,7 +210,7 @@ void dressPlayroom(Object& root) {
                                                       {&kit::props::train, {-6, 0, -3.5f}}};
     for (const auto& [kind, at] : toys) {
         const float scale = std::min(kFloorToyScale, kFloorToyHeight / kit::propBounds(*kind).size().y);
-        kit::prop(dressing, *kind, {.at = at, .yaw = at.x * 40, .scale = scale});
+        fadesNearTheEye(kit::prop(dressing, *kind, {.at = at, .yaw = at.x * 40, .scale = scale}));
     }
 }
 

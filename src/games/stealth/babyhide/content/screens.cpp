@@ -365,6 +365,9 @@ std::optional<Vec3> hiddenToy(const Camera& eye, std::size_t index) {
     if (index >= last.size()) return {};
     const Vec3 middle = last[index]->object().position() + Vec3(0, kToyMiddle, 0);
     if (!isBehindWalls(eye, middle) || showsPastWalls(eye, middle)) return {};
+    // Where the way to it turns round the wall, the toy's sign points along that way instead: a mark over the wall gave
+    // no hint of the way round.
+    if (maths::flatDistance(wayTowards(middle), middle) > kSameWay) return {};
     return middle;
 }
 
@@ -573,15 +576,23 @@ Screens& addScreens(Object& root, Ref<Camera> eye) {
     arrows.stepsInBesideSigns = false;
     // A plain sign to turn left or right, said to be behind when it is: "down and to the right" read as "below".
     arrows.isTurnSign = true;
+    // Behind, a hooked arrow that bends back, to turn round by that side: a plain arrow to the side read as pointing
+    // at something on that side.
+    arrows.behindGlyph = "↩️";
     // Round the hedges and walls, the way a baby can walk, rather than straight through them.
     arrows.wayTowards = wayTowards;
     auto& signClock = hud.object().add<SignClock>();
     signClock.isShown = [signs = Ref<kit::EdgeMarkers>(arrows)] { return signs && signs->isPointing(); };
     arrows.captionBox = kSignWordsBox;
-    arrows.captionFor = [clock = Ref<SignClock>(signClock)](Vec2, bool isBehind) {
+    arrows.captionAt = [clock = Ref<SignClock>(signClock), eye](Vec3 place, Vec2, bool isBehind) {
         const bool isExplained = clock && clock->isExplained();
         // Behind, it always says so in the same words: a shorter "BEHIND" later read as another sign.
         if (isBehind) return std::string("A TOY IS BEHIND YOU");
+        // A toy that shows on the screen, far off or over a hedge, while the way to it turns off round a hedge or a
+        // wall: its sign points along that way, away from the toy, and says why, where it read as pointing at another.
+        const bool isOnScreen = eye && (isInPicture(*eye, place) || isInPicture(*eye, place + Vec3(0, kToyHead, 0)));
+        if (isOnScreen && maths::flatDistance(wayTowards(place), place) > kSameWay)
+            return std::string("GO ROUND THIS WAY");
         return isExplained ? std::string("A TOY IS THIS WAY") : std::string();
     };
     arrows.headScale = kToyArrowHead;
