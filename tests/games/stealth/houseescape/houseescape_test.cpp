@@ -3337,6 +3337,35 @@ TEST_F(HouseEscape, ALookDragThatWandersOverTheStickStillOnlyLooks) {
     EXPECT_LT(player().lookAngles.y, yaw - 20) << "the view did not turn";
 }
 
+// Only a drag begun round the stick's own corner walks; one begun anywhere right of the left third looks round, where a
+// drag begun at a third of the width walked the player off.
+TEST_F(HouseEscape, OnlyADragBegunRoundTheSticksCornerWalks) {
+    open();
+    game().agent->idleState->idleFor = 1000;
+    const Vec2 screen = funfair::Screen::size();
+    for (const auto& [share, isWalk] : {std::pair{0.15f, true}, {0.28f, true}, {0.34f, false}, {0.45f, false}}) {
+        player().object().setPosition(house().startSpot->position());
+        player().lookAngles = {0, 0, 0};
+        play("wait 0.2");
+        const Vec3 before = player().object().position();
+        const float yaw = player().lookAngles.y;
+        const Vec2 from(screen.x * share, screen.y * 0.3f);
+        play(fmt::format("press 1 {} {}; wait 0.1", from.x, from.y));
+        for (int step = 1; step <= 6; ++step) play(fmt::format("move 1 {} {}; wait 0.05", from.x + 20.0f * step, from.y));
+        play("wait 0.5; release 1; wait 0.2");
+        const float walked = maths::flatDistance(player().object().position(), before);
+        const float turned = std::abs(player().lookAngles.y - yaw);
+        const std::string where = fmt::format("a drag begun at {:.2f} of the width", share);
+        if (isWalk) {
+            EXPECT_GT(walked, 0.2f) << where << " did not walk";
+            EXPECT_LT(turned, 1.0f) << where << " turned the view";
+        } else {
+            EXPECT_LT(walked, 0.05f) << where << " walked";
+            EXPECT_GT(turned, 5.0f) << where << " did not turn the view";
+        }
+    }
+}
+
 // DROP stands where the right thumb turns the view: a drag that starts on it turns the view and keeps the key, and
 // only a press that lifts where it came down drops it.
 TEST_F(HouseEscape, ADragThatStartsOnDropTurnsTheViewAndKeepsTheKey) {

@@ -26,6 +26,8 @@ const Vec2 kActionAt(-150, 170);
 const Colour kSlat = Colour::hex(0x4a2f22);
 /// Where the stick's ring rests, from the lower left corner, and the first play's lesson shows it pushed.
 const Vec2 kStickRest(320, 300);
+/// The share of the screen's width, from the left, where a touch works the stick.
+constexpr float kStickAreaWidth = 0.3f;
 
 /// How far the key's place fades while the sign over the way out shows under it.
 constexpr float kSlotGivenWay = 0.4f;
@@ -141,8 +143,10 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
     Object& controls = ui::box(box, "Hud").object();
     screen.hud = controls;
     screen.touchPad = shell::touchPad(controls);
-    auto& stick =
-        shell::joystick<FloatingJoystick>(controls, {.area = ui::region({0, 0}, {0.42f, 0.8f}), .ringAt = kStickRest});
+    // The stick answers only round its own corner, the left third or so of the screen: a drag begun anywhere right of
+    // it looks round, as players who drag to look from near the middle expect, rather than walk them off.
+    auto& stick = shell::joystick<FloatingJoystick>(
+        controls, {.area = ui::region({0, 0}, {kStickAreaWidth, 0.8f}), .ringAt = kStickRest});
     // Let go, it goes home to the lower left corner rather than stay over the door or key where it was last pressed.
     stick.returnsHome = true;
     screen.joystick = stick;
