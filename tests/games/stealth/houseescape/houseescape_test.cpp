@@ -4240,5 +4240,62 @@ TEST_F(HouseEscape, NoSignStandsOverTheKeyInTheHand) {
     EXPECT_GT(signs, 10);
 }
 
+// Turned slowly on the spot along the walk, with the key to find and in hand, the way's sign stands on the side that
+// the way lies on, but where it holds its side about straight ahead or well past straight behind: it never jumps to the
+// other edge nearer the line than that, where it jumped 20 degrees past behind, and with the key in hand, a way behind
+// on the right was signed from the left edge and jumped to the right under the same TURN BACK.
+TEST_F(HouseEscape, TheWaysSignHoldsItsSideUntilTheWayIsWellOverTheLine) {
+    open();
+    game().agent->idleState->idleFor = 1000;
+    const float width = funfair::Screen::size().x;
+    int signs = 0, flips = 0;
+    for (const bool isKeyHeld : {false, true}) {
+        if (isKeyHeld) player().equip(*house().mainKey);
+        play("wait 0.1");
+        const float height = player().object().position().y;
+        for (const Vec3& stand : standsAlongTheWalk()) {
+            for (const float turn : {3.0f, -3.0f}) {
+                player().object().setPosition({stand.x, height, stand.z});
+                player().lookAngles = {0, 0, 0};
+                play("wait 0.3");
+                float lastSide = 0;
+                for (int step = 0; step < 130; ++step) {
+                    player().lookAngles.y += turn;
+                    play("wait 0.02");
+                    float side = 0;
+                    for (const Ref<ui::Box>& arrow : wayArrows().arrows) {
+                        if (arrow->object().isActiveInTree()) side = arrow->screenRect().centre().x < width / 2 ? -1 : 1;
+                    }
+                    const Vec3 eye = player().yawPivot->position();
+                    const std::optional<Vec3> next = WayTrail::instance->nextPoint(eye);
+                    if (side == 0 || !next) {
+                        lastSide = side;
+                        continue;
+                    }
+                    const Vec3 ahead = maths::normalised(maths::flat(player().eyeCamera->forward()));
+                    const Vec3 right = maths::normalised(maths::flat(player().eyeCamera->right()));
+                    const Vec3 to = maths::flat(*next - eye);
+                    const float off = glm::degrees(std::atan2(glm::dot(to, right), glm::dot(to, ahead)));
+                    const std::string where = fmt::format("{}, at ({:.1f}, {:.1f}), the way {:.0f} degrees off",
+                                                          isKeyHeld ? "key in hand" : "key to find", stand.x, stand.z, off);
+                    ++signs;
+                    // Outside the holds about the line ahead and behind, with a step's slack, the sign is on its side.
+                    if (std::abs(off) > 23 && std::abs(off) < 142) {
+                        EXPECT_EQ(side, off < 0 ? -1.0f : 1.0f) << where << ": the sign is on the other edge";
+                    }
+                    if (lastSide != 0 && side != lastSide) {
+                        ++flips;
+                        // Only once the way is well over the line: 20 past ahead, 30 past behind.
+                        EXPECT_TRUE(std::abs(off) >= 17 && std::abs(off) <= 150) << where << ": it jumped edges";
+                    }
+                    lastSide = side;
+                }
+            }
+        }
+    }
+    EXPECT_GT(signs, 100);
+    EXPECT_GT(flips, 0) << "the sign never came round to the other edge";
+}
+
 }  // namespace
 }  // namespace funfair::houseescape

@@ -34,8 +34,10 @@ constexpr float kSlotGivenWay = 0.4f;
 /// The win's card stands right of the middle, beside the house it was won from.
 constexpr float kWinCardAt = 330;
 
-/// A way on nearly straight behind keeps its sign on one side until it comes round this far past.
-constexpr float kWaySideHold = 20;
+/// A way on nearly straight behind keeps its sign on one side until it comes round this far past, well over the line,
+/// so that a view swaying about it never flips the sign from edge to edge; nearly straight ahead behind a wall, this.
+constexpr float kWaySideHold = 35;
+constexpr float kWaySideHoldAhead = 20;
 constexpr float kWayBehindDegrees = 110;
 constexpr float kWayBehindHold = 10;
 /// How far in from each edge the catch's red reaches, of the view's side.
@@ -314,12 +316,15 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
         return std::string(goal) + (turn.x < 0 ? "TURN LEFT" : "TURN RIGHT");
     };
     way.sideHoldDegrees = kWaySideHold;
-    way.sideHoldAheadDegrees = kWaySideHold;
+    way.sideHoldAheadDegrees = kWaySideHoldAhead;
     // Once said, TURN BACK holds until the way comes a little round, so that at a steady heading by the line the words
     // do not flip between a turn back and a turn to the side; and no further, so that with the way within a right
     // angle or so of ahead it says the side.
     way.behindDegrees = kWayBehindDegrees;
     way.behindHoldDegrees = kWayBehindHold;
+    // With the key in hand the buttons and the key fill the right edge: a way behind on the right is signed a little
+    // in from it, as a way to the right is, not from the left edge, from which it jumped across as the words turned.
+    way.keepsOwnEdgeBehind = true;
     // Behind, it points down, as the wardrobe's sign and the stalker's arrow for BEHIND do, where an arrow to one side
     // under TURN BACK read as a turn to that side.
     way.pointsDownBehind = true;
@@ -354,7 +359,7 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
     toWardrobe.captionFor = [](Vec2, bool isBehind) { return std::string(isBehind ? "WARDROBE BEHIND" : "WARDROBE"); };
     toWardrobe.sideHoldDegrees = kWaySideHold;
     // A wardrobe behind the wall ahead keeps its sign on one side while the player turns a little about it.
-    toWardrobe.sideHoldAheadDegrees = kWaySideHold;
+    toWardrobe.sideHoldAheadDegrees = kWaySideHoldAhead;
     // Behind, it points down, as the stalker's arrow for BEHIND does, and its longer words keep every sign's size.
     toWardrobe.pointsDownBehind = true;
     toWardrobe.captionBox = {460, 60};
