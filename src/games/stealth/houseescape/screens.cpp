@@ -1009,6 +1009,8 @@ void WinScreen::initialize(UIManager& /*manager*/) {
 void WinScreen::appear() {
     Screen::appear();
     nextButton->object().setActive(false);
+    if (nextWait) nextWait->setActive(true);
+    if (nextWaitFill) nextWaitFill->fillAmount = 0;
     fadeOut->colour = colours::white.withAlpha(0);
     endTitle->colour = colours::white.withAlpha(0);
     reward->alpha = 0;
@@ -1035,7 +1037,9 @@ Routine WinScreen::fade() {
     tween::alpha(*doorLight, 0, kBlackSeconds);
     tween::alpha(*reward, 1, kBlackSeconds);
     tween::colour(*fadeOut, colours::black, kBlackSeconds);
+    if (nextWaitFill) tween::field(*nextWaitFill, tween::Amount, nextWaitFill->fillAmount, 1.0f, kBlackSeconds);
     co_await seconds(kBlackSeconds);
+    if (nextWait) nextWait->setActive(false);
     nextButton->object().setActive(true);
 }
 

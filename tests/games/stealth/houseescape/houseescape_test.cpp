@@ -827,6 +827,33 @@ TEST_F(HouseEscape, TheWinsCardIsWholeAndSaysWhyOnceTheNextButtonShows) {
         EXPECT_TRUE(line->object().get<ui::Box>()->screenRect().intersection(button).isEmpty()) << line->text;
 }
 
+// Won, from the moment the card comes up to when the next button shows, a dim bar stands in the button's place and fills
+// up to that moment: the wait reads as one, where the card stood for two seconds with nothing to press under it.
+TEST_F(HouseEscape, TheNextButtonsPlaceFillsUpWhileTheCardComesUp) {
+    open();
+    ASSERT_EQ(play("pilot 120")["result"].asText(), "win");
+    const WinScreen& screen = *UIManager::instance->findScreen<WinScreen>(ScreenName::Win);
+    ASSERT_TRUE(screen.nextWait && screen.nextWaitFill);
+    float lastFill = -1;
+    int waits = 0;
+    for (float waited = 0; waited < 8 && !screen.nextButton->object().isActiveInTree(); waited += 0.1f) {
+        play("wait 0.1");
+        if (!screen.object().isActiveInTree() || screen.reward->alpha < 0.3f) continue;
+        if (screen.nextButton->object().isActiveInTree()) break;
+        ++waits;
+        EXPECT_TRUE(screen.nextWait->isActiveInTree()) << waited << " s into the win: nothing in the button's place";
+        EXPECT_GT(screen.nextWaitFill->fillAmount, lastFill) << waited << " s into the win: the bar stood still";
+        lastFill = screen.nextWaitFill->fillAmount;
+    }
+    EXPECT_GT(waits, 5);
+    ASSERT_TRUE(screen.nextButton->object().isActiveInTree());
+    EXPECT_GT(lastFill, 0.8f) << "the bar was far from full as the button came";
+    EXPECT_FALSE(screen.nextWait->isActiveInTree()) << "the bar stayed under the button";
+    const Rect button = screen.nextButton->object().get<ui::Box>()->screenRect();
+    const Rect bar = screen.nextWait->get<ui::Box>()->screenRect();
+    EXPECT_LT(glm::distance(bar.centre(), button.centre()), 1.0f);
+}
+
 // Won after the stalker came, the card says that the player got away from it, not only that the key let them out;
 // the next round, won with it never come, says the key alone.
 TEST_F(HouseEscape, TheWinSaysThePlayerGotAwayFromTheStalkerWhereItCame) {

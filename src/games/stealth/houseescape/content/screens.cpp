@@ -33,6 +33,7 @@ constexpr float kStickAreaWidth = 0.3f;
 constexpr float kSlotGivenWay = 0.4f;
 /// The win's card stands right of the middle, beside the house it was won from.
 constexpr float kWinCardAt = 330;
+const Vec2 kNextButton(600, 180);
 
 /// A way on nearly straight behind keeps its sign on one side until it comes round this far past, well over the line,
 /// so that a view swaying about it never flips the sign from edge to edge; nearly straight ahead behind a wall, this.
@@ -529,9 +530,19 @@ WinScreen& addWin(ui::Parent hud) {
     screen.nextRoundLine = kit::inkText(reward, "", ui::centre({card + 170, -60}, {540, 80}), 56);
     // The one heading: the title, on the card's ribbon, which comes up whole with the card; its words follow.
     screen.endTitle = kit::ribbon(reward, "YOU ESCAPED!", ui::centre({card, 300}, {860, 160}), palette::leaf);
+    // Where the next button will stand, as the card comes up with it: a dim bar with its word that fills to the
+    // moment the button shows, so that the player sees it coming rather than a card with nothing to press.
+    auto& wait = ui::box(reward, "NextWait", ui::bottom({kWinCardAt, 115}, kNextButton));
+    ui::panel(wait, ui::fill(), palette::ink.withAlpha(0.75f),
+              {.radius = ui::kRound, .outline = 5, .outlineColour = palette::white.withAlpha(0.35f)});
+    screen.nextWaitFill = ui::panel(wait, ui::fill(10), palette::leaf.withAlpha(0.55f), {.radius = ui::kRound});
+    screen.nextWaitFill->fill = ui::Fill::FromLeft;
+    screen.nextWaitFill->fillAmount = 0;
+    kit::text(wait, "NEXT", ui::fill(), 64).colour = palette::white.withAlpha(0.55f);
+    screen.nextWait = wait.object();
     screen.reward = reward.object().add<ui::Group>();
     // The one thing to do next, larger than a plain button and beating, alone on the dark.
-    screen.nextButton = kit::button(box, "next", "NEXT", ui::bottom({kWinCardAt, 115}, {600, 180}));
+    screen.nextButton = kit::button(box, "next", "NEXT", ui::bottom({kWinCardAt, 115}, kNextButton));
     kit::pulse(*screen.nextButton, 0.05f);
     return screen;
 }
