@@ -2068,6 +2068,52 @@ TEST_F(HouseEscape, TheHideHereMarkReadsFromAfar) {
     EXPECT_GT(far, 0);
 }
 
+// In a chase, facing the wardrobe that the line sends the player to, its HIDE HERE stands clear of the two rings over
+// the dot and their words, where IT LEAVES stood over it.
+TEST_F(HouseEscape, TheHideHereMarkKeepsOffTheChasesRings) {
+    open();
+    PlayScreen& screen = playScreen();
+    const Vec3 start = house().startSpot->position();
+    const Camera& eye = *player().eyeCamera->get<Camera>();
+    int checked = 0;
+    for (HidingPlace* wardrobe : all<HidingPlace>()) {
+        const Vec3 out = maths::normalised(maths::flat(wardrobe->object().forward()));
+        for (const float distance : {2.6f, 3.5f, 5.0f}) {
+            for (const float turn : {-12.0f, 0.0f, 12.0f}) {
+                const Vec3 stand = wardrobe->object().position() + out * distance;
+                player().object().setPosition(Vec3(stand.x, start.y, stand.z));
+                face(wardrobe->targetMark->position());
+                player().lookAngles.y += turn;
+                stalkerChasingStillAt(out * 4.0f);
+                play("wait 0.15");
+                const Object& mark = *wardrobe->targetMark;
+                if (!mark.isActiveInTree() || !screen.lookMeter->object().isActiveInTree()) continue;
+                ++checked;
+                const Vec2 half = mark.get<ui::Box>()->rect().size() * (mark.localScale().x / 2);
+                const Vec3 right = eye.object().right() * half.x;
+                const Vec3 up = eye.object().up() * half.y;
+                Rect drawn{Vec2(1e9f), Vec2(-1e9f)};
+                for (const Vec3& corner : {mark.position() - right - up, mark.position() + right - up,
+                                           mark.position() - right + up, mark.position() + right + up}) {
+                    const Vec2 at(eye.worldToScreen(corner));
+                    drawn = Rect{glm::min(drawn.min, at), glm::max(drawn.max, at)};
+                }
+                std::vector<Rect> rings{screen.lookFill->object().get<ui::Box>()->screenRect(),
+                                        screen.awayFill->object().get<ui::Box>()->screenRect()};
+                for (const Ref<ui::Label>& words :
+                     screen.lookMeter->object().parent()->getAllInChildren<ui::Label>())
+                    rings.push_back(words->object().get<ui::Box>()->screenRect());
+                for (const Rect& ring : rings) {
+                    EXPECT_FALSE(drawn.overlaps(ring))
+                        << wardrobe->object().name << ", " << distance << " m off, turned " << turn
+                        << ": HIDE HERE stands on the chase's rings";
+                }
+            }
+        }
+    }
+    EXPECT_GT(checked, 3);
+}
+
 // Hidden, the player is told while the stalker walks its rounds near, and so when it has gone and it is safe to come
 // out.
 // Hidden, the player looks out between the wardrobe's slats: a stalker in the room in front is seen through them, and
