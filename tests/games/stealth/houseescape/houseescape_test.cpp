@@ -827,8 +827,8 @@ TEST_F(HouseEscape, TheWinsCardIsWholeAndSaysWhyOnceTheNextButtonShows) {
         EXPECT_TRUE(line->object().get<ui::Box>()->screenRect().intersection(button).isEmpty()) << line->text;
 }
 
-// Won, from the moment the card comes up to when the next button shows, a dim bar stands in the button's place and fills
-// up to that moment: the wait reads as one, where the card stood for two seconds with nothing to press under it.
+// Won, from the moment the card comes up to when the next button shows, a dim bar stands in the button's place and
+// fills up to that moment: the wait reads as one, where the card stood for two seconds with nothing to press under it.
 TEST_F(HouseEscape, TheNextButtonsPlaceFillsUpWhileTheCardComesUp) {
     open();
     ASSERT_EQ(play("pilot 120")["result"].asText(), "win");
@@ -2100,8 +2100,7 @@ TEST_F(HouseEscape, TheHideHereMarkKeepsOffTheChasesRings) {
                 }
                 std::vector<Rect> rings{screen.lookFill->object().get<ui::Box>()->screenRect(),
                                         screen.awayFill->object().get<ui::Box>()->screenRect()};
-                for (const Ref<ui::Label>& words :
-                     screen.lookMeter->object().parent()->getAllInChildren<ui::Label>())
+                for (const Ref<ui::Label>& words : screen.lookMeter->object().parent()->getAllInChildren<ui::Label>())
                     rings.push_back(words->object().get<ui::Box>()->screenRect());
                 for (const Rect& ring : rings) {
                     EXPECT_FALSE(drawn.overlaps(ring))
@@ -3424,7 +3423,8 @@ TEST_F(HouseEscape, OnlyADragBegunRoundTheSticksCornerWalks) {
         const float yaw = player().lookAngles.y;
         const Vec2 from(screen.x * share, screen.y * 0.3f);
         play(fmt::format("press 1 {} {}; wait 0.1", from.x, from.y));
-        for (int step = 1; step <= 6; ++step) play(fmt::format("move 1 {} {}; wait 0.05", from.x + 20.0f * step, from.y));
+        for (int step = 1; step <= 6; ++step)
+            play(fmt::format("move 1 {} {}; wait 0.05", from.x + 20.0f * step, from.y));
         play("wait 0.5; release 1; wait 0.2");
         const float walked = maths::flatDistance(player().object().position(), before);
         const float turned = std::abs(player().lookAngles.y - yaw);
@@ -4337,7 +4337,8 @@ TEST_F(HouseEscape, TheWaysSignHoldsItsSideUntilTheWayIsWellOverTheLine) {
                     play("wait 0.02");
                     float side = 0;
                     for (const Ref<ui::Box>& arrow : wayArrows().arrows) {
-                        if (arrow->object().isActiveInTree()) side = arrow->screenRect().centre().x < width / 2 ? -1 : 1;
+                        if (arrow->object().isActiveInTree())
+                            side = arrow->screenRect().centre().x < width / 2 ? -1 : 1;
                     }
                     const Vec3 eye = player().yawPivot->position();
                     const std::optional<Vec3> next = WayTrail::instance->nextPoint(eye);
@@ -4349,8 +4350,9 @@ TEST_F(HouseEscape, TheWaysSignHoldsItsSideUntilTheWayIsWellOverTheLine) {
                     const Vec3 right = maths::normalised(maths::flat(player().eyeCamera->right()));
                     const Vec3 to = maths::flat(*next - eye);
                     const float off = glm::degrees(std::atan2(glm::dot(to, right), glm::dot(to, ahead)));
-                    const std::string where = fmt::format("{}, at ({:.1f}, {:.1f}), the way {:.0f} degrees off",
-                                                          isKeyHeld ? "key in hand" : "key to find", stand.x, stand.z, off);
+                    const std::string where =
+                        fmt::format("{}, at ({:.1f}, {:.1f}), the way {:.0f} degrees off",
+                                    isKeyHeld ? "key in hand" : "key to find", stand.x, stand.z, off);
                     ++signs;
                     // Outside the holds about the line ahead and behind, with a step's slack, the sign is on its side.
                     if (std::abs(off) > 23 && std::abs(off) < 142) {
