@@ -249,7 +249,7 @@ std::optional<std::pair<Vec2, Vec2>> EdgeMarkers::clearMarkFor(Vec3 place, const
         if (const std::optional<Vec2> at = clearAlong(mark->first)) return std::pair{*at, mark->second};
         // Behind, a turn either way leads to it: with no room on its own edge it takes the other, rather than go
         // without a sign.
-        if (isBehind(place)) {
+        if (isBehind(place) && !keepsOwnEdgeBehind) {
             if (const std::optional<Vec2> at = clearAlong({2 * centre.x - mark->first.x, mark->first.y})) {
                 return std::pair{*at, -mark->second};
             }

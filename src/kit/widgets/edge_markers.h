@@ -97,6 +97,10 @@ public:
     /// Above 0, a place once behind is still said to be behind, in a turn sign's words, until it comes more than this
     /// inside `behindDegrees`, so that the words do not come and go as the view sways about that line.
     float behindHoldDegrees = 0;
+    /// A turn sign for a place behind with no room on its own edge steps in on that edge, as for a place to the side,
+    /// rather than take the other edge: its side then changes only with the place's bearing, not as the words of a
+    /// place said behind stay the same while it comes inside `behindDegrees`.
+    bool keepsOwnEdgeBehind = false;
     /// Above 0, a turn sign for a place nearly straight behind keeps to the side it stood on until the place comes
     /// round more than this past straight behind, so that it does not jump from one edge to the other as the view
     /// sways by a little.

@@ -890,6 +890,17 @@ void PlayScreen::markWardrobe() {
             if (const ShellUi* shell = ShellUi::instance.get();
                 shell && shell->homeButton && shell->homeButton->object().isActiveInTree())
                 corners.push_back(shell->homeButton->box().screenRect());
+            // The chase's two rings over the dot, with their words: read at a glance as the player turns, they are
+            // never covered, and the mark moves up or down off them, whichever is the shorter way.
+            std::optional<Rect> meters;
+            if (lookMeter && lookMeter->object().isActiveInTree()) {
+                std::vector<Rect> shown{lookFill->object().get<ui::Box>()->screenRect(),
+                                        awayFill->object().get<ui::Box>()->screenRect()};
+                for (const Ref<ui::Label>& words : lookMeter->object().parent()->getAllInChildren<ui::Label>())
+                    shown.push_back(words->object().get<ui::Box>()->screenRect());
+                for (const Rect& one : shown)
+                    meters = meters ? Rect{glm::min(meters->min, one.min), glm::max(meters->max, one.max)} : one;
+            }
             // Down from the corners' badges, which stand along the top, and aside from the buttons, which stand
             // along the sides; twice, as a slide is measured on the screen, where the mark's picture is not quite
             // even across.
@@ -928,12 +939,20 @@ void PlayScreen::markWardrobe() {
                     mark.setPosition(mark.position() + across * (slide * (2 * half.x) / drawn.size().x));
                     drawn = drawnNow();
                 }
+                if (meters && drawn.grown(kMarkClearance).overlaps(*meters) && drawn.size().y > 0) {
+                    const float up = meters->max.y + kMarkClearance - drawn.min.y;
+                    const float down = drawn.max.y + kMarkClearance - meters->min.y;
+                    const float shift = up <= down ? up : -down;
+                    mark.setPosition(mark.position() + Vec3(0, shift * (2 * half.y) / drawn.size().y, 0));
+                    drawn = drawnNow();
+                }
             }
             for (const std::vector<Rect>* offs : {&corners, &buttons}) {
                 for (const Rect& off : *offs) {
                     if (drawn.overlaps(off)) isShown = false;
                 }
             }
+            if (meters && drawn.overlaps(*meters)) isShown = false;
         }
         mark.setActive(isShown);
     }
@@ -1009,6 +1028,8 @@ void WinScreen::initialize(UIManager& /*manager*/) {
 void WinScreen::appear() {
     Screen::appear();
     nextButton->object().setActive(false);
+    if (nextWait) nextWait->setActive(true);
+    if (nextWaitFill) nextWaitFill->fillAmount = 0;
     fadeOut->colour = colours::white.withAlpha(0);
     endTitle->colour = colours::white.withAlpha(0);
     reward->alpha = 0;
@@ -1035,7 +1056,9 @@ Routine WinScreen::fade() {
     tween::alpha(*doorLight, 0, kBlackSeconds);
     tween::alpha(*reward, 1, kBlackSeconds);
     tween::colour(*fadeOut, colours::black, kBlackSeconds);
+    if (nextWaitFill) tween::field(*nextWaitFill, tween::Amount, nextWaitFill->fillAmount, 1.0f, kBlackSeconds);
     co_await seconds(kBlackSeconds);
+    if (nextWait) nextWait->setActive(false);
     nextButton->object().setActive(true);
 }
 

@@ -293,6 +293,10 @@ public:
     /// Why it was won, as it was.
     Ref<ui::Label> whyLine;
     Ref<ui::Label> nextRoundLine;
+    /// In the next button's place while the card comes up, before the button shows: a dim bar that fills up to the
+    /// moment it does, so that the wait reads as one and not as a card with nothing to press.
+    Ref<Object> nextWait;
+    Ref<ui::Image> nextWaitFill;
 
     void initialize(UIManager& manager) override;
     void appear() override;

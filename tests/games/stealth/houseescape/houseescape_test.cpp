@@ -827,6 +827,33 @@ TEST_F(HouseEscape, TheWinsCardIsWholeAndSaysWhyOnceTheNextButtonShows) {
         EXPECT_TRUE(line->object().get<ui::Box>()->screenRect().intersection(button).isEmpty()) << line->text;
 }
 
+// Won, from the moment the card comes up to when the next button shows, a dim bar stands in the button's place and
+// fills up to that moment: the wait reads as one, where the card stood for two seconds with nothing to press under it.
+TEST_F(HouseEscape, TheNextButtonsPlaceFillsUpWhileTheCardComesUp) {
+    open();
+    ASSERT_EQ(play("pilot 120")["result"].asText(), "win");
+    const WinScreen& screen = *UIManager::instance->findScreen<WinScreen>(ScreenName::Win);
+    ASSERT_TRUE(screen.nextWait && screen.nextWaitFill);
+    float lastFill = -1;
+    int waits = 0;
+    for (float waited = 0; waited < 8 && !screen.nextButton->object().isActiveInTree(); waited += 0.1f) {
+        play("wait 0.1");
+        if (!screen.object().isActiveInTree() || screen.reward->alpha < 0.3f) continue;
+        if (screen.nextButton->object().isActiveInTree()) break;
+        ++waits;
+        EXPECT_TRUE(screen.nextWait->isActiveInTree()) << waited << " s into the win: nothing in the button's place";
+        EXPECT_GT(screen.nextWaitFill->fillAmount, lastFill) << waited << " s into the win: the bar stood still";
+        lastFill = screen.nextWaitFill->fillAmount;
+    }
+    EXPECT_GT(waits, 5);
+    ASSERT_TRUE(screen.nextButton->object().isActiveInTree());
+    EXPECT_GT(lastFill, 0.8f) << "the bar was far from full as the button came";
+    EXPECT_FALSE(screen.nextWait->isActiveInTree()) << "the bar stayed under the button";
+    const Rect button = screen.nextButton->object().get<ui::Box>()->screenRect();
+    const Rect bar = screen.nextWait->get<ui::Box>()->screenRect();
+    EXPECT_LT(glm::distance(bar.centre(), button.centre()), 1.0f);
+}
+
 // Won after the stalker came, the card says that the player got away from it, not only that the key let them out;
 // the next round, won with it never come, says the key alone.
 TEST_F(HouseEscape, TheWinSaysThePlayerGotAwayFromTheStalkerWhereItCame) {
@@ -2039,6 +2066,51 @@ TEST_F(HouseEscape, TheHideHereMarkReadsFromAfar) {
     }
     EXPECT_GT(shown, 0);
     EXPECT_GT(far, 0);
+}
+
+// In a chase, facing the wardrobe that the line sends the player to, its HIDE HERE stands clear of the two rings over
+// the dot and their words, where IT LEAVES stood over it.
+TEST_F(HouseEscape, TheHideHereMarkKeepsOffTheChasesRings) {
+    open();
+    PlayScreen& screen = playScreen();
+    const Vec3 start = house().startSpot->position();
+    const Camera& eye = *player().eyeCamera->get<Camera>();
+    int checked = 0;
+    for (HidingPlace* wardrobe : all<HidingPlace>()) {
+        const Vec3 out = maths::normalised(maths::flat(wardrobe->object().forward()));
+        for (const float distance : {2.6f, 3.5f, 5.0f}) {
+            for (const float turn : {-12.0f, 0.0f, 12.0f}) {
+                const Vec3 stand = wardrobe->object().position() + out * distance;
+                player().object().setPosition(Vec3(stand.x, start.y, stand.z));
+                face(wardrobe->targetMark->position());
+                player().lookAngles.y += turn;
+                stalkerChasingStillAt(out * 4.0f);
+                play("wait 0.15");
+                const Object& mark = *wardrobe->targetMark;
+                if (!mark.isActiveInTree() || !screen.lookMeter->object().isActiveInTree()) continue;
+                ++checked;
+                const Vec2 half = mark.get<ui::Box>()->rect().size() * (mark.localScale().x / 2);
+                const Vec3 right = eye.object().right() * half.x;
+                const Vec3 up = eye.object().up() * half.y;
+                Rect drawn{Vec2(1e9f), Vec2(-1e9f)};
+                for (const Vec3& corner : {mark.position() - right - up, mark.position() + right - up,
+                                           mark.position() - right + up, mark.position() + right + up}) {
+                    const Vec2 at(eye.worldToScreen(corner));
+                    drawn = Rect{glm::min(drawn.min, at), glm::max(drawn.max, at)};
+                }
+                std::vector<Rect> rings{screen.lookFill->object().get<ui::Box>()->screenRect(),
+                                        screen.awayFill->object().get<ui::Box>()->screenRect()};
+                for (const Ref<ui::Label>& words : screen.lookMeter->object().parent()->getAllInChildren<ui::Label>())
+                    rings.push_back(words->object().get<ui::Box>()->screenRect());
+                for (const Rect& ring : rings) {
+                    EXPECT_FALSE(drawn.overlaps(ring))
+                        << wardrobe->object().name << ", " << distance << " m off, turned " << turn
+                        << ": HIDE HERE stands on the chase's rings";
+                }
+            }
+        }
+    }
+    EXPECT_GT(checked, 3);
 }
 
 // Hidden, the player is told while the stalker walks its rounds near, and so when it has gone and it is safe to come
@@ -3337,6 +3409,36 @@ TEST_F(HouseEscape, ALookDragThatWandersOverTheStickStillOnlyLooks) {
     EXPECT_LT(player().lookAngles.y, yaw - 20) << "the view did not turn";
 }
 
+// Only a drag begun round the stick's own corner walks; one begun anywhere right of the left third looks round, where a
+// drag begun at a third of the width walked the player off.
+TEST_F(HouseEscape, OnlyADragBegunRoundTheSticksCornerWalks) {
+    open();
+    game().agent->idleState->idleFor = 1000;
+    const Vec2 screen = funfair::Screen::size();
+    for (const auto& [share, isWalk] : {std::pair{0.15f, true}, {0.28f, true}, {0.34f, false}, {0.45f, false}}) {
+        player().object().setPosition(house().startSpot->position());
+        player().lookAngles = {0, 0, 0};
+        play("wait 0.2");
+        const Vec3 before = player().object().position();
+        const float yaw = player().lookAngles.y;
+        const Vec2 from(screen.x * share, screen.y * 0.3f);
+        play(fmt::format("press 1 {} {}; wait 0.1", from.x, from.y));
+        for (int step = 1; step <= 6; ++step)
+            play(fmt::format("move 1 {} {}; wait 0.05", from.x + 20.0f * step, from.y));
+        play("wait 0.5; release 1; wait 0.2");
+        const float walked = maths::flatDistance(player().object().position(), before);
+        const float turned = std::abs(player().lookAngles.y - yaw);
+        const std::string where = fmt::format("a drag begun at {:.2f} of the width", share);
+        if (isWalk) {
+            EXPECT_GT(walked, 0.2f) << where << " did not walk";
+            EXPECT_LT(turned, 1.0f) << where << " turned the view";
+        } else {
+            EXPECT_LT(walked, 0.05f) << where << " walked";
+            EXPECT_GT(turned, 5.0f) << where << " did not turn the view";
+        }
+    }
+}
+
 // DROP stands where the right thumb turns the view: a drag that starts on it turns the view and keeps the key, and
 // only a press that lifts where it came down drops it.
 TEST_F(HouseEscape, ADragThatStartsOnDropTurnsTheViewAndKeepsTheKey) {
@@ -4209,6 +4311,65 @@ TEST_F(HouseEscape, NoSignStandsOverTheKeyInTheHand) {
         }
     }
     EXPECT_GT(signs, 10);
+}
+
+// Turned slowly on the spot along the walk, with the key to find and in hand, the way's sign stands on the side that
+// the way lies on, but where it holds its side about straight ahead or well past straight behind: it never jumps to the
+// other edge nearer the line than that, where it jumped 20 degrees past behind, and with the key in hand, a way behind
+// on the right was signed from the left edge and jumped to the right under the same TURN BACK.
+TEST_F(HouseEscape, TheWaysSignHoldsItsSideUntilTheWayIsWellOverTheLine) {
+    open();
+    game().agent->idleState->idleFor = 1000;
+    const float width = funfair::Screen::size().x;
+    int signs = 0, flips = 0;
+    for (const bool isKeyHeld : {false, true}) {
+        if (isKeyHeld) player().equip(*house().mainKey);
+        play("wait 0.1");
+        const float height = player().object().position().y;
+        for (const Vec3& stand : standsAlongTheWalk()) {
+            for (const float turn : {3.0f, -3.0f}) {
+                player().object().setPosition({stand.x, height, stand.z});
+                player().lookAngles = {0, 0, 0};
+                play("wait 0.3");
+                float lastSide = 0;
+                for (int step = 0; step < 130; ++step) {
+                    player().lookAngles.y += turn;
+                    play("wait 0.02");
+                    float side = 0;
+                    for (const Ref<ui::Box>& arrow : wayArrows().arrows) {
+                        if (arrow->object().isActiveInTree())
+                            side = arrow->screenRect().centre().x < width / 2 ? -1 : 1;
+                    }
+                    const Vec3 eye = player().yawPivot->position();
+                    const std::optional<Vec3> next = WayTrail::instance->nextPoint(eye);
+                    if (side == 0 || !next) {
+                        lastSide = side;
+                        continue;
+                    }
+                    const Vec3 ahead = maths::normalised(maths::flat(player().eyeCamera->forward()));
+                    const Vec3 right = maths::normalised(maths::flat(player().eyeCamera->right()));
+                    const Vec3 to = maths::flat(*next - eye);
+                    const float off = glm::degrees(std::atan2(glm::dot(to, right), glm::dot(to, ahead)));
+                    const std::string where =
+                        fmt::format("{}, at ({:.1f}, {:.1f}), the way {:.0f} degrees off",
+                                    isKeyHeld ? "key in hand" : "key to find", stand.x, stand.z, off);
+                    ++signs;
+                    // Outside the holds about the line ahead and behind, with a step's slack, the sign is on its side.
+                    if (std::abs(off) > 23 && std::abs(off) < 142) {
+                        EXPECT_EQ(side, off < 0 ? -1.0f : 1.0f) << where << ": the sign is on the other edge";
+                    }
+                    if (lastSide != 0 && side != lastSide) {
+                        ++flips;
+                        // Only once the way is well over the line: 20 past ahead, 30 past behind.
+                        EXPECT_TRUE(std::abs(off) >= 17 && std::abs(off) <= 150) << where << ": it jumped edges";
+                    }
+                    lastSide = side;
+                }
+            }
+        }
+    }
+    EXPECT_GT(signs, 100);
+    EXPECT_GT(flips, 0) << "the sign never came round to the other edge";
 }
 
 }  // namespace

@@ -26,14 +26,19 @@ const Vec2 kActionAt(-150, 170);
 const Colour kSlat = Colour::hex(0x4a2f22);
 /// Where the stick's ring rests, from the lower left corner, and the first play's lesson shows it pushed.
 const Vec2 kStickRest(320, 300);
+/// The share of the screen's width, from the left, where a touch works the stick.
+constexpr float kStickAreaWidth = 0.3f;
 
 /// How far the key's place fades while the sign over the way out shows under it.
 constexpr float kSlotGivenWay = 0.4f;
 /// The win's card stands right of the middle, beside the house it was won from.
 constexpr float kWinCardAt = 330;
+const Vec2 kNextButton(600, 180);
 
-/// A way on nearly straight behind keeps its sign on one side until it comes round this far past.
-constexpr float kWaySideHold = 20;
+/// A way on nearly straight behind keeps its sign on one side until it comes round this far past, well over the line,
+/// so that a view swaying about it never flips the sign from edge to edge; nearly straight ahead behind a wall, this.
+constexpr float kWaySideHold = 35;
+constexpr float kWaySideHoldAhead = 20;
 constexpr float kWayBehindDegrees = 110;
 constexpr float kWayBehindHold = 10;
 /// How far in from each edge the catch's red reaches, of the view's side.
@@ -141,8 +146,10 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
     Object& controls = ui::box(box, "Hud").object();
     screen.hud = controls;
     screen.touchPad = shell::touchPad(controls);
-    auto& stick =
-        shell::joystick<FloatingJoystick>(controls, {.area = ui::region({0, 0}, {0.42f, 0.8f}), .ringAt = kStickRest});
+    // The stick answers only round its own corner, the left third or so of the screen: a drag begun anywhere right of
+    // it looks round, as players who drag to look from near the middle expect, rather than walk them off.
+    auto& stick = shell::joystick<FloatingJoystick>(
+        controls, {.area = ui::region({0, 0}, {kStickAreaWidth, 0.8f}), .ringAt = kStickRest});
     // Let go, it goes home to the lower left corner rather than stay over the door or key where it was last pressed.
     stick.returnsHome = true;
     screen.joystick = stick;
@@ -310,12 +317,15 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
         return std::string(goal) + (turn.x < 0 ? "TURN LEFT" : "TURN RIGHT");
     };
     way.sideHoldDegrees = kWaySideHold;
-    way.sideHoldAheadDegrees = kWaySideHold;
+    way.sideHoldAheadDegrees = kWaySideHoldAhead;
     // Once said, TURN BACK holds until the way comes a little round, so that at a steady heading by the line the words
     // do not flip between a turn back and a turn to the side; and no further, so that with the way within a right
     // angle or so of ahead it says the side.
     way.behindDegrees = kWayBehindDegrees;
     way.behindHoldDegrees = kWayBehindHold;
+    // With the key in hand the buttons and the key fill the right edge: a way behind on the right is signed a little
+    // in from it, as a way to the right is, not from the left edge, from which it jumped across as the words turned.
+    way.keepsOwnEdgeBehind = true;
     // Behind, it points down, as the wardrobe's sign and the stalker's arrow for BEHIND do, where an arrow to one side
     // under TURN BACK read as a turn to that side.
     way.pointsDownBehind = true;
@@ -350,7 +360,7 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
     toWardrobe.captionFor = [](Vec2, bool isBehind) { return std::string(isBehind ? "WARDROBE BEHIND" : "WARDROBE"); };
     toWardrobe.sideHoldDegrees = kWaySideHold;
     // A wardrobe behind the wall ahead keeps its sign on one side while the player turns a little about it.
-    toWardrobe.sideHoldAheadDegrees = kWaySideHold;
+    toWardrobe.sideHoldAheadDegrees = kWaySideHoldAhead;
     // Behind, it points down, as the stalker's arrow for BEHIND does, and its longer words keep every sign's size.
     toWardrobe.pointsDownBehind = true;
     toWardrobe.captionBox = {460, 60};
@@ -520,9 +530,19 @@ WinScreen& addWin(ui::Parent hud) {
     screen.nextRoundLine = kit::inkText(reward, "", ui::centre({card + 170, -60}, {540, 80}), 56);
     // The one heading: the title, on the card's ribbon, which comes up whole with the card; its words follow.
     screen.endTitle = kit::ribbon(reward, "YOU ESCAPED!", ui::centre({card, 300}, {860, 160}), palette::leaf);
+    // Where the next button will stand, as the card comes up with it: a dim bar with its word that fills to the
+    // moment the button shows, so that the player sees it coming rather than a card with nothing to press.
+    auto& wait = ui::box(reward, "NextWait", ui::bottom({kWinCardAt, 115}, kNextButton));
+    ui::panel(wait, ui::fill(), palette::ink.withAlpha(0.75f),
+              {.radius = ui::kRound, .outline = 5, .outlineColour = palette::white.withAlpha(0.35f)});
+    screen.nextWaitFill = ui::panel(wait, ui::fill(10), palette::leaf.withAlpha(0.55f), {.radius = ui::kRound});
+    screen.nextWaitFill->fill = ui::Fill::FromLeft;
+    screen.nextWaitFill->fillAmount = 0;
+    kit::text(wait, "NEXT", ui::fill(), 64).colour = palette::white.withAlpha(0.55f);
+    screen.nextWait = wait.object();
     screen.reward = reward.object().add<ui::Group>();
     // The one thing to do next, larger than a plain button and beating, alone on the dark.
-    screen.nextButton = kit::button(box, "next", "NEXT", ui::bottom({kWinCardAt, 115}, {600, 180}));
+    screen.nextButton = kit::button(box, "next", "NEXT", ui::bottom({kWinCardAt, 115}, kNextButton));
     kit::pulse(*screen.nextButton, 0.05f);
     return screen;
 }
