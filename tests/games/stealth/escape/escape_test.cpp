@@ -404,6 +404,35 @@ TEST_F(EscapeTest, APatrollingGuardShowsWhereItsConeWillTurnBeforeItTurns) {
     EXPECT_GE(fullest - faintest, 0.2f) << "it beats and grows";
 }
 
+// The coming turn was drawn as a bold orange fan, which newcomers read as a trap on the floor: it is drawn in the cone's
+// own colour, its edge beating, so that it reads as the cone that is coming.
+TEST_F(EscapeTest, AGuardsComingTurnIsDrawnInItsConesOwnColourAndBeats) {
+    startSparedOfCatches(2);
+    putPlayerAside();
+    const auto apart = [](Colour a, Colour b) { return glm::length(Vec3(a.r - b.r, a.g - b.g, a.b - b.b)); };
+    const Ref<Guard> walker = *std::ranges::find_if(game().guards, [](const Ref<Guard>& g) { return g->patrol.size() >= 2; });
+    const Colour cone = walker->awareRegion->get<MeshRenderer>()->shownMaterial().colour;
+    ASSERT_TRUE(walker->turnTellEdge && walker->turnTellFill);
+    EXPECT_LT(apart(walker->turnTellFill->shownMaterial().colour, cone), 0.05f) << "the fill";
+    int coloured = 0;
+    for (const Vertex& vertex : walker->turnTellEdge->mesh->data().vertices) {
+        // The line of ink under the edge aside, every stroke is the cone's colour.
+        if (apart(vertex.colour, palette::ink) < 0.05f) continue;
+        ++coloured;
+        ASSERT_LT(apart(vertex.colour, cone), 0.05f) << vertex.colour.r << " " << vertex.colour.g << " " << vertex.colour.b;
+    }
+    EXPECT_GT(coloured, 0);
+    float faintest = 1, fullest = 0;
+    for (int step = 0; step < 300; ++step) {
+        play("wait 0.05");
+        if (!walker->turnTell->isActive()) continue;
+        faintest = std::min(faintest, walker->turnTellEdge->tint.a);
+        fullest = std::max(fullest, walker->turnTellEdge->tint.a);
+    }
+    EXPECT_LE(faintest, 0.7f) << "the edge beats";
+    EXPECT_GE(fullest, 0.95f);
+}
+
 // The guard's shot was a white line like the player's cream bite, and a newcomer who was caught took it for their own.
 TEST_F(EscapeTest, AGuardsShotWearsThatGuardsColourAndNotTheBites) {
     for (const int level : {1, 2, 3}) {
@@ -1823,6 +1852,52 @@ TEST_F(EscapeTest, TheFloorMarksOfTheBarTheBlockAndTheGloveCoverAllThatTheyHurt)
             EXPECT_NEAR(mark.max[axis], reached.max[axis], 0.15f) << axis;
         }
     }
+}
+
+// The glove's lane was a solid striped strip that newcomers took for a carpet: its strip beats while the glove is drawn
+// back and stands full while the glove is out, and its chevrons point the way the glove flies.
+TEST_F(EscapeTest, TheGlovesLaneBeatsAsItWaitsAndPointsTheWayItPunches) {
+    open(4);
+    start();
+    putPlayerAside();
+    player().isRevive = true;
+    const Ref<BoxingGlove> glove = game().currentMap->findBelow("BoxerTrap")->getInChildren<BoxingGlove>();
+    ASSERT_TRUE(glove && glove->lane);
+    const auto apart = [](Colour a, Colour b) { return glm::length(Vec3(a.r - b.r, a.g - b.g, a.b - b.b)); };
+    float faintestBack = 1, faintestOut = 1;
+    for (int step = 0; step < 100; ++step) {
+        play("wait 0.03");
+        const float x = glove->boxing->localPosition().x;
+        if (std::abs(x - BoxingGlove::kRestX) < 0.002f) faintestBack = std::min(faintestBack, glove->lane->tint.a);
+        if (std::abs(x - BoxingGlove::kPunchX) < 0.002f) faintestOut = std::min(faintestOut, glove->lane->tint.a);
+    }
+    EXPECT_LE(faintestBack, 0.6f) << "it beats while the glove waits";
+    EXPECT_GE(faintestOut, 0.95f) << "full while the glove is out";
+    // The chevrons' tips lie ahead of their arms, the way the fist flies.
+    const Vec3 punchWay = glm::normalize(maths::flat(glove->boxing->parent()->toWorld({BoxingGlove::kPunchX, 0, 0}) -
+                                                     glove->boxing->parent()->toWorld({BoxingGlove::kRestX, 0, 0})));
+    const MeshRenderer& lane = *glove->lane;
+    const Vec3 middle = lane.bounds().centre();
+    // White, the chevrons' borders: those near the lane's middle line, their tips, stand on the whole further along
+    // the punch than those at its sides.
+    float tips = 0, sides = 0;
+    int tipCount = 0, sideCount = 0;
+    for (const Vertex& vertex : lane.mesh->data().vertices) {
+        if (apart(vertex.colour, palette::white) > 0.05f) continue;
+        const Vec3 at = lane.object().toWorld(vertex.position) - middle;
+        const float across = std::abs(glm::dot(at, glm::cross(punchWay, Vec3(0, 1, 0))));
+        const float along = glm::dot(at, punchWay);
+        if (across < 0.3f) {
+            tips += along;
+            ++tipCount;
+        } else if (across > 0.6f) {
+            sides += along;
+            ++sideCount;
+        }
+    }
+    ASSERT_GT(tipCount, 0);
+    ASSERT_GT(sideCount, 0);
+    EXPECT_GT(tips / tipCount - sides / sideCount, 0.2f);
 }
 
 // A block whose run went the wrong way slid through the hedge onto the grass outside, and came out of the hedge with no
