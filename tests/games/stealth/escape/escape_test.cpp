@@ -1464,7 +1464,8 @@ TEST_F(EscapeTest, ATrapTagKeepsOffTheGuardsTheirConesAndTheExitAndGoesAfterAFew
         }
         EXPECT_GT(told, 0);
     }
-    // Standing a few steps before the sliding box, its tag shows for a few seconds in all, and then no more.
+    // Coming up to the sliding box and standing a few steps before it, its tag shows for a few seconds in all, and then
+    // no more.
     {
         open(3);
         start();
@@ -1477,9 +1478,14 @@ TEST_F(EscapeTest, ATrapTagKeepsOffTheGuardsTheirConesAndTheExitAndGoesAfterAFew
         Bounds drawn;
         for (const Ref<MeshRenderer>& part : first.trap->getAllInChildren<MeshRenderer>())
             drawn.include(part->bounds());
-        player().object().setPosition({std::clamp(drawn.centre().x, -6.0f, 6.0f), from.y, drawn.min.z - 2.0f * kCell});
+        // Walked up towards it, a step at a time, until its words find a place clear of the figures and the traps.
         constexpr float kStep = 0.05f;
         float shownFor = 0;
+        for (float z = from.z; z < drawn.min.z - kCell && !first.object().isActiveInTree(); z += kCell / 4) {
+            player().object().setPosition({std::clamp(drawn.centre().x, -6.0f, 6.0f), from.y, z});
+            play(fmt::format("wait {}", kStep));
+            if (first.object().isActiveInTree()) shownFor += kStep;
+        }
         for (int step = 0; step < 160; ++step) {
             play(fmt::format("wait {}", kStep));
             if (first.object().isActiveInTree()) shownFor += kStep;
@@ -1487,6 +1493,39 @@ TEST_F(EscapeTest, ATrapTagKeepsOffTheGuardsTheirConesAndTheExitAndGoesAfterAFew
         EXPECT_GT(shownFor, 1.0f);
         EXPECT_LT(shownFor, 3.0f) << "shown all the while the player stood by its trap";
     }
+}
+
+// "SPINNING BAR: SWEEPS ROUND" stood cut at the screen's left edge: its words, as wide as the font draws them, stand
+// whole on the screen over the overview and all the way up every map with traps.
+TEST_F(EscapeTest, ATrapTagsWordsAsDrawnStandWholeOnTheScreen) {
+    const auto checkWhole = [] {
+        for (const Ref<TrapTag>& tag : shownTags()) {
+            const Camera& eye = *Camera::main();
+            const ui::Label& label = *tag->object().getInChildren<ui::Label>();
+            const Vec2 drawn = label.preferredSize();
+            const Vec3 at = tag->object().position();
+            const Vec3 middle = eye.worldToScreen(at);
+            const float half = std::abs(eye.worldToScreen(at + eye.object().right() * (drawn.x / 2)).x - middle.x);
+            EXPECT_GE(middle.x - half, 0) << label.text;
+            EXPECT_LE(middle.x + half, Screen::size().x) << label.text;
+        }
+    };
+    int looked = 0;
+    open();
+    const int count = static_cast<int>(game().maps.size());
+    for (int level = 3; level <= count; ++level) {
+        SCOPED_TRACE(level);
+        open(level);
+        play("wait 0.5");
+        looked += static_cast<int>(shownTags().size());
+        checkWhole();
+        const Vec3 from = startSparedOfCatches(level);
+        standOverTheWayUp(from, game().currentMap->get<MapContents>()->lift->position().z, [&] {
+            looked += static_cast<int>(shownTags().size());
+            checkWhole();
+        });
+    }
+    EXPECT_GT(looked, 10);
 }
 
 // A trap's words were printed over the warning that the ring stands on a trap's mark: while the warning shows, no tag
@@ -1522,7 +1561,9 @@ TEST_F(EscapeTest, ATrapTagKeepsOffTheRingsWarning) {
 // The sliding box's words lay over the spinning bar's circle, read as the bar's own: a tag keeps off the circles and
 // pads of the traps.
 TEST_F(EscapeTest, ATrapTagKeepsOffTheOtherTrapsCirclesAndPads) {
-    for (const int level : {3, 4}) {
+    open();
+    const int count = static_cast<int>(game().maps.size());
+    for (int level = 3; level <= count; ++level) {
         SCOPED_TRACE(level);
         const Vec3 from = startSparedOfCatches(level);
         const float liftZ = game().currentMap->get<MapContents>()->lift->position().z;
@@ -1601,13 +1642,15 @@ TEST_F(EscapeTest, ATrapsKindMetIsNotToldAgainByAnotherTrapOfIt) {
 
 // A newcomer holds the stick just below the player, and a trap's words lay across its ring.
 TEST_F(EscapeTest, ATrapTagKeepsOffTheStickHeldBelowThePlayer) {
+    // Counted over the three maps: on the night map, with the stick held, every place beside a trap lies over another
+    // trap, the stick or a figure, and its words wait.
+    int told = 0;
     for (const int level : {3, 4, 5}) {
         SCOPED_TRACE(level);
         const Vec3 from = startHoldingTheStickBelowThePlayer(level);
         const Ref<ui::Box> ring = game().ui->stick->get<Joystick>()->background;
         ASSERT_TRUE(ring->object().isActiveInTree());
         const float liftZ = game().currentMap->get<MapContents>()->lift->position().z;
-        int told = 0;
         for (float z = from.z; z < liftZ - 2 * kCell; z += kCell / 2) {
             SCOPED_TRACE(z);
             player().object().setPosition({from.x, from.y, z});
@@ -1626,9 +1669,9 @@ TEST_F(EscapeTest, ATrapTagKeepsOffTheStickHeldBelowThePlayer) {
                 }
             }
         }
-        EXPECT_GT(told, 0);
         play("release 0; wait 0.3");
     }
+    EXPECT_GT(told, 0);
 }
 
 // The knob over the feet hid the ring there, the one sign of a trap's mark underfoot: over the player the stick fades,
