@@ -55,6 +55,11 @@ void Guard::onFirstFrame() {
     const Ref<MeshRenderer> fur = animator->object().get<MeshRenderer>();
     const Ref<MeshRenderer> beam = shot ? shot->get<MeshRenderer>() : Ref<MeshRenderer>();
     if (fur && beam) beam->tint = fur->tint;
+    // The ring's dots too, so that it reads as this guard's and apart from the saw's groove.
+    if (const Ref<MeshRenderer> dots = biteRing ? biteRing->getInChildren<MeshRenderer>() : Ref<MeshRenderer>();
+        fur && dots) {
+        dots->tint = fur->tint;
+    }
 }
 
 void Guard::onFrame() {

@@ -625,6 +625,23 @@ TEST_F(EscapeTest, TheRingRoundAGuardShowsAllThatTheBiteReachesAndNoMore) {
     }
 }
 
+// Dashed lines of different meanings looked alike: a guard's ring is dots in that guard's own colour, and the saw's
+// round an unbroken groove with no dashes of white.
+TEST_F(EscapeTest, AGuardsRingWearsItsColourAndTheSawsRoundIsAnUnbrokenGroove) {
+    open(4);
+    start();
+    const auto apart = [](Colour a, Colour b) { return glm::length(Vec3(a.r - b.r, a.g - b.g, a.b - b.b)); };
+    for (const Ref<Guard>& guard : game().guards) {
+        const Colour fur = guard->animator->object().get<MeshRenderer>()->tint;
+        EXPECT_LT(apart(guard->biteRing->getInChildren<MeshRenderer>()->tint, fur), 0.01f);
+    }
+    const Ref<Object> track = game().currentMap->findBelow("SawTrack");
+    ASSERT_TRUE(track);
+    for (const Vertex& vertex : track->get<MeshRenderer>()->mesh->data().vertices) {
+        ASSERT_GT(apart(vertex.colour, palette::white), 0.1f) << "a dash of white";
+    }
+}
+
 // A guard bitten from five units away seemed to faint on its own; a dash all the way to it then snapped back and took
 // the figure from the player's hand. The figure leans a little, a streak reaches the guard, and the way back is eased.
 TEST_F(EscapeTest, TheBiteLeansAndReachesToTheGuardAndThrowsItBackTheWayTheBiteCame) {

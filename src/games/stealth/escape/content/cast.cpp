@@ -345,16 +345,17 @@ Guard& addGuard(Object& parent, Vec3 at, float yaw, const Watch& watch, std::vec
     guard.shot->setActive(false);
     guard.shotFlash = kit::effect(object, effects::explosion, {.at = {0, 1.5f, 0}, .scale = 0.8f});
     addCone(guard, watch);
-    // Dark dashes, which read on every floor, round a circle of unit radius that the guard sizes to the bite's reach.
+    // Round dots in the guard's own colour (the guard tints them) over dots of ink, which read on every floor, round a
+    // circle of unit radius that the guard sizes to the bite's reach: dark dashes like those of the saw's round were
+    // read as the way to go, or as the guard's walk.
     const MeshPtr ring = kit::model("escape bite ring", [](kit::Model& m) {
-        constexpr int kDashes = 28;
-        for (int i = 0; i < kDashes; ++i) {
-            const float angle = 360.0f * static_cast<float>(i) / kDashes;
-            const float a = glm::radians(angle);
-            m.block({0.13f, 0.02f, 0.05f}, palette::ink.lighter(0.25f), 0)
-                .turned(0, angle, 0)
-                .at(std::sin(a), 0, std::cos(a))
-                .glowing(0.5f);
+        constexpr int kDots = 34;
+        constexpr float kDot = 0.026f;
+        for (int i = 0; i < kDots; ++i) {
+            const float a = glm::radians(360.0f * static_cast<float>(i) / kDots);
+            const Vec3 at(std::sin(a) * (1 - kDot), 0, std::cos(a) * (1 - kDot));
+            m.cylinder(kDot * 1.45f, 0.015f, palette::ink, 0).at(at);
+            m.cylinder(kDot, 0.025f, palette::white, 0).at(at + Vec3(0, 0.002f, 0)).glowing(0.6f);
         }
     });
     guard.biteRing = kit::place(object, "BiteRing", ring, {.at = {0, 0.03f, 0}});

@@ -417,28 +417,35 @@ Object& addSpringTrap(Object& parent, Vec3 at) {
 
 Object& addSaw(Object& parent, Vec3 at, std::vector<Vec3> points, float speed) {
     constexpr float kHeight = 0.7f;
-    // Its round is cut into the floor as a dark groove with red and white dashes, closed from the last point back to
-    // the first, so that where it will go reads before it gets there, and apart from the guards' dark walks.
+    // Its round is cut into the floor as a groove, unbroken: pale lips and a dark channel with a thin red line down
+    // it, closed from the last point back to the first, so that where it will go reads before it gets there. Red and
+    // white dashes, like the dark dashes of the guards' rings, read as one more dashed line of another meaning.
     std::string track = "escape saw track";
     for (const Vec3& point : points) track += fmt::format(" {} {}", point.x, point.z);
     kit::place(parent, "SawTrack", kit::model(track, [&points](kit::Model& m) {
-                   constexpr float kDash = 0.45f;
                    for (std::size_t i = 0; i < points.size(); ++i) {
                        const Vec3 from = maths::flat(points[i]);
                        const Vec3 to = maths::flat(points[(i + 1) % points.size()]);
                        const float length = glm::length(to - from);
                        if (length < 0.01f) continue;
                        const float yaw = maths::yawOf(to - from);
-                       const Vec3 middle = (from + to) / 2.0f;
-                       m.block({0.5f, 0.02f, length + 0.5f}, palette::ink.lighter(0.3f), 0)
-                           .turned(0, yaw, 0)
-                           .at(middle.x, 0.01f, middle.z);
-                       const int dashes = std::max(1, static_cast<int>(length / (2 * kDash)));
-                       for (int dash = 0; dash < dashes; ++dash) {
-                           const Vec3 along = from + (to - from) * ((dash + 0.5f) / dashes);
-                           m.block({0.22f, 0.02f, kDash}, dash % 2 == 0 ? kDanger : palette::white, 0)
+                       // In short lengths that meet end to end, so that the saw is never far from a corner of it.
+                       const int pieces = std::max(1, static_cast<int>(std::ceil(length / 0.8f)));
+                       const float piece = length / static_cast<float>(pieces);
+                       for (int i = 0; i < pieces; ++i) {
+                           const Vec3 middle = from + (to - from) * ((static_cast<float>(i) + 0.5f) / pieces);
+                           const bool isEnd = i == 0 || i == pieces - 1;
+                           const float over = isEnd ? 0.31f : 0;
+                           m.block({0.62f, 0.02f, piece + 2 * over}, kSteel.darker(0.2f), 0)
                                .turned(0, yaw, 0)
-                               .at(along.x, 0.02f, along.z);
+                               .at(middle.x, 0.01f, middle.z);
+                           m.block({0.4f, 0.025f, piece + 2 * over * 0.65f}, palette::ink.lighter(0.15f), 0)
+                               .turned(0, yaw, 0)
+                               .at(middle.x, 0.012f, middle.z);
+                           m.block({0.09f, 0.03f, piece + 2 * over * 0.15f}, kDanger, 0)
+                               .turned(0, yaw, 0)
+                               .at(middle.x, 0.014f, middle.z)
+                               .glowing(0.5f);
                        }
                    }
                }));
