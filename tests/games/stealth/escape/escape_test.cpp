@@ -1766,6 +1766,34 @@ TEST_F(EscapeTest, TheRingBesideASpikePadFlashesAsFarAsItsRimAndItsPointsReach) 
 
 // Feet just outside the spinning bar's circle, aside from its middle, flashed as if on its mark while the bar pointed
 // their way: the ring flashes inside the circle, where the bar can reach the figure, and never just outside it.
+// Just outside the spinning bar's circle, beside the spike pads above it, the ring flashed: it flashes there only
+// where the pads' points do kill the player standing there, and not where nothing reaches.
+TEST_F(EscapeTest, BesideTheSpinningBarsRimTheRingFlashesOnlyWhereAPadsPointsKill) {
+    for (const int degrees : {15, 30, 45, 90, 315, 345}) {
+        SCOPED_TRACE(degrees);
+        open(3);
+        start();
+        const Colour calm = player().feetRing->tint;
+        const Bounds circle = game().currentMap->findBelow("Sweep")->get<MeshRenderer>()->bounds();
+        const float a = glm::radians(static_cast<float>(degrees));
+        const Vec3 feet = maths::flat(circle.centre()) + Vec3(std::sin(a), 0, std::cos(a)) * (circle.size().x / 2 + 0.3f);
+        // Spared, to see the ring; then not, for longer than the points take to come up.
+        player().isRevive = true;
+        bool isRed = false;
+        for (int step = 0; step < 20; ++step) {
+            player().object().setPosition({feet.x, player().object().position().y, feet.z});
+            play("wait 0.05");
+            isRed = isRed || player().feetRing->tint != calm;
+        }
+        player().isRevive = false;
+        for (int step = 0; step < 100 && !player().isDead; ++step) {
+            player().object().setPosition({feet.x, player().object().position().y, feet.z});
+            play("wait 0.05");
+        }
+        EXPECT_EQ(isRed, player().isDead);
+    }
+}
+
 TEST_F(EscapeTest, TheRingFlashesInsideTheSpinningBarsCircleAndNotJustOutside) {
     open(3);
     start();
