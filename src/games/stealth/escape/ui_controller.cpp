@@ -420,10 +420,11 @@ bool UIController::placeTrapTag(TrapTag& told) {
     };
     // Where the leader leaves the words: their foot, their top, or the edge that faces the trap.
     enum class Leaves { Foot, Top, LeftEdge, RightEdge };
-    constexpr std::array<Leaves, 19> kLeaves{
-        Leaves::Foot, Leaves::RightEdge, Leaves::LeftEdge, Leaves::Foot, Leaves::Foot, Leaves::Foot, Leaves::Top,
-        Leaves::Top,  Leaves::Top,       Leaves::Foot,     Leaves::Top,  Leaves::Foot, Leaves::Foot, Leaves::Foot,
-        Leaves::Foot, Leaves::Top,       Leaves::Top,      Leaves::RightEdge, Leaves::LeftEdge};
+    constexpr std::array<Leaves, 19> kLeaves{Leaves::Foot, Leaves::RightEdge, Leaves::LeftEdge, Leaves::Foot,
+                                             Leaves::Foot, Leaves::Foot,      Leaves::Top,      Leaves::Top,
+                                             Leaves::Top,  Leaves::Foot,      Leaves::Top,      Leaves::Foot,
+                                             Leaves::Foot, Leaves::Foot,      Leaves::Foot,     Leaves::Top,
+                                             Leaves::Top,  Leaves::RightEdge, Leaves::LeftEdge};
     const Vec2 screen = Screen::size();
     const Rect room{Vec2(kTagMargin), screen - Vec2(kTagMargin, kTagTopBand)};
     const auto rectAt = [&](Vec3 at) -> std::optional<Rect> {
@@ -479,8 +480,7 @@ bool UIController::placeTrapTag(TrapTag& told) {
         const Vec3 middle = eye->worldToScreen(sides[side]);
         if (middle.z <= 0) return 0;
         const float wordsTall = std::abs(
-            eye->worldToScreen(sides[side] + up * (told.size * 0.5f * static_cast<float>(std::max(told.lines, 1))))
-                .y -
+            eye->worldToScreen(sides[side] + up * (told.size * 0.5f * static_cast<float>(std::max(told.lines, 1)))).y -
             middle.y);
         const float wordsHalf = std::abs(eye->worldToScreen(sides[side] + right * told.halfWidth).x - middle.x);
         const Rect words{Vec2(middle) - Vec2(wordsHalf, wordsTall), Vec2(middle) + Vec2(wordsHalf, wordsTall)};

@@ -404,13 +404,14 @@ TEST_F(EscapeTest, APatrollingGuardShowsWhereItsConeWillTurnBeforeItTurns) {
     EXPECT_GE(fullest - faintest, 0.2f) << "it beats and grows";
 }
 
-// The coming turn was drawn as a bold orange fan, which newcomers read as a trap on the floor: it is drawn in the cone's
-// own colour, its edge beating, so that it reads as the cone that is coming.
+// The coming turn was drawn as a bold orange fan, which newcomers read as a trap on the floor: it is drawn in the
+// cone's own colour, its edge beating, so that it reads as the cone that is coming.
 TEST_F(EscapeTest, AGuardsComingTurnIsDrawnInItsConesOwnColourAndBeats) {
     startSparedOfCatches(2);
     putPlayerAside();
     const auto apart = [](Colour a, Colour b) { return glm::length(Vec3(a.r - b.r, a.g - b.g, a.b - b.b)); };
-    const Ref<Guard> walker = *std::ranges::find_if(game().guards, [](const Ref<Guard>& g) { return g->patrol.size() >= 2; });
+    const Ref<Guard> walker =
+        *std::ranges::find_if(game().guards, [](const Ref<Guard>& g) { return g->patrol.size() >= 2; });
     const Colour cone = walker->awareRegion->get<MeshRenderer>()->shownMaterial().colour;
     ASSERT_TRUE(walker->turnTellEdge && walker->turnTellFill);
     EXPECT_LT(apart(walker->turnTellFill->shownMaterial().colour, cone), 0.05f) << "the fill";
@@ -419,7 +420,8 @@ TEST_F(EscapeTest, AGuardsComingTurnIsDrawnInItsConesOwnColourAndBeats) {
         // The line of ink under the edge aside, every stroke is the cone's colour.
         if (apart(vertex.colour, palette::ink) < 0.05f) continue;
         ++coloured;
-        ASSERT_LT(apart(vertex.colour, cone), 0.05f) << vertex.colour.r << " " << vertex.colour.g << " " << vertex.colour.b;
+        ASSERT_LT(apart(vertex.colour, cone), 0.05f)
+            << vertex.colour.r << " " << vertex.colour.g << " " << vertex.colour.b;
     }
     EXPECT_GT(coloured, 0);
     float faintest = 1, fullest = 0;
@@ -1776,7 +1778,8 @@ TEST_F(EscapeTest, BesideTheSpinningBarsRimTheRingFlashesOnlyWhereAPadsPointsKil
         const Colour calm = player().feetRing->tint;
         const Bounds circle = game().currentMap->findBelow("Sweep")->get<MeshRenderer>()->bounds();
         const float a = glm::radians(static_cast<float>(degrees));
-        const Vec3 feet = maths::flat(circle.centre()) + Vec3(std::sin(a), 0, std::cos(a)) * (circle.size().x / 2 + 0.3f);
+        const Vec3 feet =
+            maths::flat(circle.centre()) + Vec3(std::sin(a), 0, std::cos(a)) * (circle.size().x / 2 + 0.3f);
         // Spared, to see the ring; then not, for longer than the points take to come up.
         player().isRevive = true;
         bool isRed = false;

@@ -145,8 +145,8 @@ void addCone(Guard& guard, const Watch& watch) {
         }
     });
     Object& tell = guard.object().parent()->addChild("TurnTell");
-    auto& edgeRenderer = tell.add<MeshRenderer>(
-        {.mesh = outline, .material = makeMaterial({.unlit = true}), .castsShadow = false});
+    auto& edgeRenderer =
+        tell.add<MeshRenderer>({.mesh = outline, .material = makeMaterial({.unlit = true}), .castsShadow = false});
     // Its fill: the fan the cone will sweep, stopped by walls as the cone is, in the cone's own colour, fainter.
     Object& sweep = tell.addChild("Fill", {.at = {0, height - 0.05f, 0}});
     auto& fillRenderer = sweep.add<MeshRenderer>({.material = coneMaterial(kConeColour), .castsShadow = false});

@@ -295,39 +295,46 @@ Object& addBoxer(Object& parent, Vec3 at, bool fromRight, float delay) {
     constexpr float kLaneLength = kNearEnd - kFarEnd;
     constexpr float kLaneWidth = kFist.z * kScale + 2 * kFigureReach;
     const float laneMiddle = (kNearEnd + kFarEnd) / 2;
-    // Not a rug: a red edge round the floor, and inside it a row of chevrons that point the way the fist flies; the whole beats as the glove waits and stands full while it is out (the glove's own part), so that it
-    // reads as danger that moves. A solid striped strip was taken for a carpet.
+    // Not a rug: a red edge round the floor, and inside it a row of chevrons that point the way the fist flies; the
+    // whole beats as the glove waits and stands full while it is out (the glove's own part), so that it reads as danger
+    // that moves. A solid striped strip was taken for a carpet.
     const float way = fromRight ? -1.0f : 1.0f;
     Object& lane = kit::place(
         trap, "Lane",
-        kit::model(fmt::format("escape boxer lane {}", way), [=](kit::Model& m) {
-            constexpr float kRim = 0.14f;
-            for (const float sign : {-1.0f, 1.0f}) {
-                m.block({kLaneLength, 0.03f, kRim}, kDanger, 0).at(0, 0, sign * (kLaneWidth - kRim) / 2).glowing(0.6f);
-                m.block({kRim, 0.03f, kLaneWidth}, kDanger, 0).at(sign * (kLaneLength - kRim) / 2, 0, 0).glowing(0.6f);
-            }
-            // Chevrons of the travel, each two arms that meet at the tip, ahead along the punch: red over a white
-            // border, with the floor seen between them.
-            const int chevrons = std::max(2, static_cast<int>(kLaneLength / 1.1f));
-            const float arm = kLaneWidth * 0.45f;
-            const float along = arm / 2 * std::sqrt(0.5f);
-            // Within the rim: each chevron's middle on its share of the length, short of the ends by its own reach.
-            const float inner = kLaneLength - 2 * (along + 0.35f);
-            for (int i = 0; i < chevrons; ++i) {
-                const float x = -inner / 2 + inner * (static_cast<float>(i) + 0.5f) / chevrons + way * along;
-                for (const float sign : {-1.0f, 1.0f}) {
-                    const float yaw = sign * way * 45;
-                    m.block({arm + 0.1f, 0.03f, 0.36f}, palette::white, 0)
-                        .turned(0, yaw, 0)
-                        .at(x - way * along, 0, sign * along)
-                        .glowing(0.5f);
-                    m.block({arm, 0.05f, 0.22f}, kDanger, 0)
-                        .turned(0, yaw, 0)
-                        .at(x - way * along, 0.01f, sign * along)
-                        .glowing(0.6f);
-                }
-            }
-        }),
+        kit::model(fmt::format("escape boxer lane {}", way),
+                   [=](kit::Model& m) {
+                       constexpr float kRim = 0.14f;
+                       for (const float sign : {-1.0f, 1.0f}) {
+                           m.block({kLaneLength, 0.03f, kRim}, kDanger, 0)
+                               .at(0, 0, sign * (kLaneWidth - kRim) / 2)
+                               .glowing(0.6f);
+                           m.block({kRim, 0.03f, kLaneWidth}, kDanger, 0)
+                               .at(sign * (kLaneLength - kRim) / 2, 0, 0)
+                               .glowing(0.6f);
+                       }
+                       // Chevrons of the travel, each two arms that meet at the tip, ahead along the punch: red over a
+                       // white border, with the floor seen between them.
+                       const int chevrons = std::max(2, static_cast<int>(kLaneLength / 1.1f));
+                       const float arm = kLaneWidth * 0.45f;
+                       const float along = arm / 2 * std::sqrt(0.5f);
+                       // Within the rim: each chevron's middle on its share of the length, short of the ends by its own
+                       // reach.
+                       const float inner = kLaneLength - 2 * (along + 0.35f);
+                       for (int i = 0; i < chevrons; ++i) {
+                           const float x = -inner / 2 + inner * (static_cast<float>(i) + 0.5f) / chevrons + way * along;
+                           for (const float sign : {-1.0f, 1.0f}) {
+                               const float yaw = sign * way * 45;
+                               m.block({arm + 0.1f, 0.03f, 0.36f}, palette::white, 0)
+                                   .turned(0, yaw, 0)
+                                   .at(x - way * along, 0, sign * along)
+                                   .glowing(0.5f);
+                               m.block({arm, 0.05f, 0.22f}, kDanger, 0)
+                                   .turned(0, yaw, 0)
+                                   .at(x - way * along, 0.01f, sign * along)
+                                   .glowing(0.6f);
+                           }
+                       }
+                   }),
         {.at = at + Vec3(fromRight ? laneMiddle : -laneMiddle, 0.01f, 0)});
     punch.lane = lane.get<MeshRenderer>();
     return trap;
