@@ -378,6 +378,17 @@ bool UIController::placeTrapTag(TrapTag& told) {
         if (const Ref<ui::Box> box = banner->object().get<ui::Box>())
             banners.push_back(box->screenRect().grown(kTagMargin));
     }
+    // And the lines of the hint and of the traps over the overview, with the hint's hand: kept off a cone or the
+    // player, a tag could come down over them.
+    if (canvas) {
+        for (const Ref<ui::Label>& line : canvas->object().getAllInChildren<ui::Label>()) {
+            if (line == ringText || line == seenText || !line->object().isActiveInTree() || line->text.empty())
+                continue;
+            const Rect words = line->textRect();
+            banners.push_back(Rect{line->box().toScreen(words.min), line->box().toScreen(words.max)}.grown(kTagMargin));
+        }
+    }
+    if (hand && hand->object().isActiveInTree()) banners.push_back(hand->screenRect().grown(kTagMargin));
     const Vec2 from(eye->worldToScreen(feet));
     const Vec2 to(eye->worldToScreen(hurts));
     const Vec3 right = eye->object().right();
@@ -472,29 +483,41 @@ bool UIController::placeTrapTag(TrapTag& told) {
         // Among sides as clear, the earlier.
         return cost + whole * 0.01f * static_cast<float>(side);
     };
-    // How clear a side is. 1: not cut, nor over the stick or a warning, and none of the player's or a guard's figure,
-    // from the feet to the head, nor the middle of what hurts, under its words themselves, without the room kept
-    // about them. 2: besides, its words off every trap's circle and pad.
+    // How clear a side is: 0 cut; whole, 1 more for words off the figures (not over the stick or a warning, and none of
+    // the player's or a guard's figure, from the feet to the head, nor the middle of what hurts, under the words
+    // themselves, without the room kept about them) and 2 more for words off every trap's circle and pad; 4 is clear.
     const auto clearness = [&](std::size_t side) {
-        if (costOf(side, true) >= kTagBlockedAt) return 0;
         const Vec3 middle = eye->worldToScreen(sides[side]);
-        if (middle.z <= 0) return 0;
+        const std::optional<Rect> kept = rectAt(sides[side]);
+        if (middle.z <= 0 || !kept) return 0;
+        // Cut by the screen's edge or under the clock: never, while any side is whole and clear of these.
+        if (area(*kept) - area(kept->intersection(room)) > 1) return 0;
+        // Nor over other words, the hint's hand or the stick.
+        const auto isUnder = [&](const Rect& other) { return !kept->intersection(other).isEmpty(); };
+        if (std::ranges::any_of(banners, isUnder) || (stickRing && isUnder(*stickRing))) return 0;
         const float wordsTall = std::abs(
             eye->worldToScreen(sides[side] + up * (told.size * 0.5f * static_cast<float>(std::max(told.lines, 1)))).y -
             middle.y);
         const float wordsHalf = std::abs(eye->worldToScreen(sides[side] + right * told.halfWidth).x - middle.x);
         const Rect words{Vec2(middle) - Vec2(wordsHalf, wordsTall), Vec2(middle) + Vec2(wordsHalf, wordsTall)};
-        if (std::ranges::any_of(mustShow, [&](Vec2 point) { return words.contains(point); })) return 0;
-        for (std::size_t i = 0; i < floorMarks.size(); ++i) {
+        const bool isOffFigures = costOf(side, true) < kTagBlockedAt &&
+                                  std::ranges::none_of(mustShow, [&](Vec2 point) { return words.contains(point); });
+        bool isOffMarks = true;
+        for (std::size_t i = 0; i < floorMarks.size() && isOffMarks; ++i) {
             const Rect& part = floorMarks[i];
             if (words.intersection(part).isEmpty()) continue;
-            if (!isRound[i]) return 1;
+            if (!isRound[i]) {
+                isOffMarks = false;
+                continue;
+            }
             // The point of the words nearest the circle's middle, measured in its radii across and up.
             const Vec2 centre = (part.min + part.max) / 2.0f;
             const Vec2 radii = glm::max(part.size() / 2.0f, Vec2(1));
-            if (glm::length((glm::clamp(centre, words.min, words.max) - centre) / radii) <= 1) return 1;
+            isOffMarks = glm::length((glm::clamp(centre, words.min, words.max) - centre) / radii) > 1;
         }
-        return 2;
+        // Off the traps counts for more than off a cone or a figure: over the overview, where a tag shows on the
+        // clearest side it has, the sliding box's words lay over the spinning bar's circle to keep off a cone.
+        return 1 + (isOffMarks ? 2 : 0) + (isOffFigures ? 1 : 0);
     };
     // The cheapest of the clearest sides. A tag that took the cheapest side first and then found it blocked waited
     // while another side stood clear.
@@ -538,7 +561,7 @@ bool UIController::placeTrapTag(TrapTag& told) {
         }
     }
     // In play it shows only whole, off the figures and off the traps; otherwise it waits for a side that is.
-    return bestClear == 2;
+    return bestClear == 4;
 }
 
 void UIController::turnTrapsLines() {
