@@ -298,10 +298,11 @@ Object& addBoxer(Object& parent, Vec3 at, bool fromRight, float delay) {
     // Not a rug: a red edge round the floor, and inside it a row of chevrons that point the way the fist flies; the
     // whole beats as the glove waits and stands full while it is out (the glove's own part), so that it reads as danger
     // that moves. A solid striped strip was taken for a carpet.
-    const float way = fromRight ? -1.0f : 1.0f;
+    // Drawn for a punch along +x, and turned round for a glove that punches the other way.
+    constexpr float way = 1;
     Object& lane = kit::place(
         trap, "Lane",
-        kit::model(fmt::format("escape boxer lane {}", way),
+        kit::model("escape boxer lane",
                    [=](kit::Model& m) {
                        constexpr float kRim = 0.14f;
                        for (const float sign : {-1.0f, 1.0f}) {
@@ -335,7 +336,7 @@ Object& addBoxer(Object& parent, Vec3 at, bool fromRight, float delay) {
                            }
                        }
                    }),
-        {.at = at + Vec3(fromRight ? laneMiddle : -laneMiddle, 0.01f, 0)});
+        {.at = at + Vec3(fromRight ? laneMiddle : -laneMiddle, 0.01f, 0), .turn = {0, fromRight ? 180.0f : 0, 0}});
     punch.lane = lane.get<MeshRenderer>();
     return trap;
 }
