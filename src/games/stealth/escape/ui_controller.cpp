@@ -572,11 +572,14 @@ void UIController::turnTrapsLines() {
     const bool isTeachingBite =
         biteLine && mapController && mapController->teachesBite && mapController->isWaitingToStart && hint->isActive();
     if (biteLine) biteLine->setActive(false);
+    if (ringLine) ringLine->setActive(false);
     if (isTeachingBite) {
-        // The drag first, then the bite's line, and again.
-        const bool isBiteTurn = static_cast<int>(trapsShownFor_ / kTrapsLineSeconds) % 2 == 1;
-        biteLine->setActive(isBiteTurn);
-        showHint(!isBiteTurn);
+        // The drag first, then the bite's line, then the ring's, and again.
+        const int turns = ringLine ? 3 : 2;
+        const int turn = static_cast<int>(trapsShownFor_ / kTrapsLineSeconds) % turns;
+        biteLine->setActive(turn == 1);
+        if (ringLine) ringLine->setActive(turn == 2);
+        showHint(turn == 0);
         trapsShownFor_ += Time::delta();
         return;
     }

@@ -2312,18 +2312,21 @@ TEST_F(EscapeTest, TheFirstMapSaysWhatTheLineToAGuardMeansByTurnsWithTheHint) {
     for (const int level : {1, 2}) {
         SCOPED_TRACE(level);
         open(level);
-        bool isTold = false;
-        for (float waited = 0; waited < 6; waited += 0.3f) {
+        bool isTold = false, isRingTold = false;
+        for (float waited = 0; waited < 9; waited += 0.3f) {
             play("wait 0.3");
             const bool isBite = game().ui->biteLine->isActiveInTree();
+            // And what the dots round a guard mean, which were read as the way to go.
+            const bool isRing = game().ui->ringLine->isActiveInTree();
             isTold = isTold || isBite;
-            if (isBite) {
-                EXPECT_FALSE(game().ui->hintLine->isActiveInTree()) << "two lines at once";
-            }
+            isRingTold = isRingTold || isRing;
+            EXPECT_LE(int{isBite} + int{isRing} + int{game().ui->hintLine->isActiveInTree()}, 1) << "two lines at once";
         }
         EXPECT_EQ(isTold, level == 1);
+        EXPECT_EQ(isRingTold, level == 1);
         start();
         EXPECT_FALSE(game().ui->biteLine->isActiveInTree()) << "after the first touch";
+        EXPECT_FALSE(game().ui->ringLine->isActiveInTree()) << "after the first touch";
     }
 }
 
