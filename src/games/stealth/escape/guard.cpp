@@ -55,6 +55,11 @@ void Guard::onFirstFrame() {
     const Ref<MeshRenderer> fur = animator->object().get<MeshRenderer>();
     const Ref<MeshRenderer> beam = shot ? shot->get<MeshRenderer>() : Ref<MeshRenderer>();
     if (fur && beam) beam->tint = fur->tint;
+    // The ring's dots too, so that it reads as this guard's and apart from the saw's groove.
+    if (const Ref<MeshRenderer> dots = biteRing ? biteRing->getInChildren<MeshRenderer>() : Ref<MeshRenderer>();
+        fur && dots) {
+        dots->tint = fur->tint;
+    }
 }
 
 void Guard::onFrame() {
@@ -218,6 +223,9 @@ void Guard::tellOfTurn() {
     const float beat = 0.5f + 0.5f * std::cos(toldTurnFor_ * kTellBeats * 2 * glm::pi<float>());
     turnTellFill->tint =
         turnTellFill->tint.withAlpha((kTellFaint + (kTellFull - kTellFaint) * soon) * (0.6f + 0.4f * beat));
+    // The edge beats with it, from half seen to whole, so that it reads as what is coming and not as a mark that lies
+    // on the floor.
+    if (turnTellEdge) turnTellEdge->tint = turnTellEdge->tint.withAlpha(0.5f + 0.5f * beat);
     toldTurnFor_ += Time::delta();
 }
 

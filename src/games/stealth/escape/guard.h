@@ -63,6 +63,8 @@ public:
     /// A faint fill of that outline, as far as the cone will see, which pulses and grows as the turn nears: an outline
     /// alone, in thin strokes, was lost against the floor and the cone.
     Ref<MeshRenderer> turnTellFill;
+    /// The outline's edge, in the cone's own colour, which beats with the fill.
+    Ref<MeshRenderer> turnTellEdge;
     /// How long before it reaches a turn the outline shows.
     static constexpr float kTurnLead = 0.8f;
     LayerMask wallLayer;

@@ -97,6 +97,16 @@ void BoxingGlove::retract() {
     tween::moveLocalX(*boxing, kRestX, speed).ease(Ease::Linear).delay(delay).onComplete({this, &BoxingGlove::punch});
 }
 
+void BoxingGlove::onFrame() {
+    if (!lane || !boxing) return;
+    // How far out the glove stands, 0 drawn back and 1 at the end of its punch.
+    const float out = std::clamp((boxing->localPosition().x - kRestX) / (kPunchX - kRestX), 0.0f, 1.0f);
+    beatFor_ += Time::delta();
+    const float beat = 0.5f + 0.5f * std::cos(beatFor_ * kLaneBeats * 2 * glm::pi<float>());
+    const float waiting = kLaneFaint + (1 - kLaneFaint) * beat;
+    lane->tint = lane->tint.withAlpha(waiting + (1 - waiting) * out);
+}
+
 void SlidingTrap::onFirstFrame() {
     if (!isMoving) return;
     if (moveFromLeft) {

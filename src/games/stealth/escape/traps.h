@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/render/mesh_renderer.h"
 #include "prelude/prelude.h"
 
 // The movers of the traps. They only move things: a trap kills because its deadly part is tagged "trap".
@@ -92,9 +93,17 @@ public:
     Ref<Object> spring, boxing;
     float speed = 0.1f;
     float delay = 1;
+    /// The strip it punches along, on the floor: it beats while the glove is drawn back and stands full while the
+    /// glove is out, so that the danger reads as moving. Drawn only; it plays no part in the hit.
+    Ref<MeshRenderer> lane;
+    /// How faint the strip gets between beats, and how often it beats.
+    static constexpr float kLaneFaint = 0.45f;
+    static constexpr float kLaneBeats = 2;
 
 private:
     void onFirstFrame() override { punch(); }
+    void onFrame() override;
+    float beatFor_ = 0;
     void punch();
     void retract();
 };

@@ -292,6 +292,9 @@ bool UIController::placeTrapTag(TrapTag& told) {
     // What a tag must not cover: every drawn part of every trap, each on its own so that the floor between them is
     // free, and above all what hurts of them as it stands now; and the player's figure, with the marker over its head.
     std::vector<Rect> marks, hurtful, floorMarks;
+    // Which of the floor marks are round, the spinning bar's circle, so that words beside it over a corner of the
+    // square about it are not taken to lie over it.
+    std::vector<bool> isRound;
     if (const Ref<Object> all = mapController->currentMap->findBelow("Traps")) {
         for (const Ref<MeshRenderer>& part : all->getAllInChildren<MeshRenderer>()) {
             if (part->object().getInParents<TrapTag>()) continue;
@@ -304,6 +307,7 @@ bool UIController::placeTrapTag(TrapTag& told) {
                      std::ranges::find(kFloorMarks, name) != std::end(kFloorMarks)) ||
                     name == "SweepRim") {
                     floorMarks.push_back(*rect);
+                    isRound.push_back(name == "Sweep" || name == "SweepRim");
                 }
             }
         }
@@ -374,6 +378,17 @@ bool UIController::placeTrapTag(TrapTag& told) {
         if (const Ref<ui::Box> box = banner->object().get<ui::Box>())
             banners.push_back(box->screenRect().grown(kTagMargin));
     }
+    // And the lines of the hint and of the traps over the overview, with the hint's hand: kept off a cone or the
+    // player, a tag could come down over them.
+    if (canvas) {
+        for (const Ref<ui::Label>& line : canvas->object().getAllInChildren<ui::Label>()) {
+            if (line == ringText || line == seenText || !line->object().isActiveInTree() || line->text.empty())
+                continue;
+            const Rect words = line->textRect();
+            banners.push_back(Rect{line->box().toScreen(words.min), line->box().toScreen(words.max)}.grown(kTagMargin));
+        }
+    }
+    if (hand && hand->object().isActiveInTree()) banners.push_back(hand->screenRect().grown(kTagMargin));
     const Vec2 from(eye->worldToScreen(feet));
     const Vec2 to(eye->worldToScreen(hurts));
     const Vec3 right = eye->object().right();
@@ -390,7 +405,9 @@ bool UIController::placeTrapTag(TrapTag& told) {
     const float beyond = trap.max.z + kTagGap + deep;
     const float nearer = trap.min.z - kTagGap - deep;
     const auto across = [&](float x) { return std::clamp(x, floorMiddle - roomAside, floorMiddle + roomAside); };
-    const std::array<Vec3, 13> sides{
+    const float farLeft = trap.min.x - kTagGap - told.halfWidth;
+    const float farRight = trap.max.x + kTagGap + told.halfWidth;
+    const std::array<Vec3, 19> sides{
         Vec3(middleX, height, beyond),
         Vec3(trap.min.x - kTagGap - told.halfWidth, height, middleZ),
         Vec3(trap.max.x + kTagGap + told.halfWidth, height, middleZ),
@@ -404,7 +421,21 @@ bool UIController::placeTrapTag(TrapTag& told) {
         Vec3(middleX, height, nearer - 2 * deep),
         Vec3(across(middleX - told.halfWidth), height, beyond + 2 * deep),
         Vec3(across(middleX + told.halfWidth), height, beyond + 2 * deep),
+        // Wholly aside and beyond or nearer, and against either wall, for a trap hemmed in by others.
+        Vec3(across(farLeft), height, beyond),
+        Vec3(across(farRight), height, beyond),
+        Vec3(across(farLeft), height, nearer),
+        Vec3(across(farRight), height, nearer),
+        Vec3(floorMiddle - roomAside, height, middleZ),
+        Vec3(floorMiddle + roomAside, height, middleZ),
     };
+    // Where the leader leaves the words: their foot, their top, or the edge that faces the trap.
+    enum class Leaves { Foot, Top, LeftEdge, RightEdge };
+    constexpr std::array<Leaves, 19> kLeaves{Leaves::Foot, Leaves::RightEdge, Leaves::LeftEdge, Leaves::Foot,
+                                             Leaves::Foot, Leaves::Foot,      Leaves::Top,      Leaves::Top,
+                                             Leaves::Top,  Leaves::Foot,      Leaves::Top,      Leaves::Foot,
+                                             Leaves::Foot, Leaves::Foot,      Leaves::Foot,     Leaves::Top,
+                                             Leaves::Top,  Leaves::RightEdge, Leaves::LeftEdge};
     const Vec2 screen = Screen::size();
     const Rect room{Vec2(kTagMargin), screen - Vec2(kTagMargin, kTagTopBand)};
     const auto rectAt = [&](Vec3 at) -> std::optional<Rect> {
@@ -452,27 +483,70 @@ bool UIController::placeTrapTag(TrapTag& told) {
         // Among sides as clear, the earlier.
         return cost + whole * 0.01f * static_cast<float>(side);
     };
+    // How clear a side is: 0 cut; whole, 1 more for words off the figures (not over the stick or a warning, and none of
+    // the player's or a guard's figure, from the feet to the head, nor the middle of what hurts, under the words
+    // themselves, without the room kept about them) and 2 more for words off every trap's circle and pad; 4 is clear.
+    const auto clearness = [&](std::size_t side) {
+        const Vec3 middle = eye->worldToScreen(sides[side]);
+        const std::optional<Rect> kept = rectAt(sides[side]);
+        if (middle.z <= 0 || !kept) return 0;
+        // Cut by the screen's edge or under the clock: never, while any side is whole and clear of these.
+        if (area(*kept) - area(kept->intersection(room)) > 1) return 0;
+        // Nor over other words, the hint's hand or the stick.
+        const auto isUnder = [&](const Rect& other) { return !kept->intersection(other).isEmpty(); };
+        if (std::ranges::any_of(banners, isUnder) || (stickRing && isUnder(*stickRing))) return 0;
+        const float wordsTall = std::abs(
+            eye->worldToScreen(sides[side] + up * (told.size * 0.5f * static_cast<float>(std::max(told.lines, 1)))).y -
+            middle.y);
+        const float wordsHalf = std::abs(eye->worldToScreen(sides[side] + right * told.halfWidth).x - middle.x);
+        const Rect words{Vec2(middle) - Vec2(wordsHalf, wordsTall), Vec2(middle) + Vec2(wordsHalf, wordsTall)};
+        const bool isOffFigures = costOf(side, true) < kTagBlockedAt &&
+                                  std::ranges::none_of(mustShow, [&](Vec2 point) { return words.contains(point); });
+        bool isOffMarks = true;
+        for (std::size_t i = 0; i < floorMarks.size() && isOffMarks; ++i) {
+            const Rect& part = floorMarks[i];
+            if (words.intersection(part).isEmpty()) continue;
+            if (!isRound[i]) {
+                isOffMarks = false;
+                continue;
+            }
+            // The point of the words nearest the circle's middle, measured in its radii across and up.
+            const Vec2 centre = (part.min + part.max) / 2.0f;
+            const Vec2 radii = glm::max(part.size() / 2.0f, Vec2(1));
+            isOffMarks = glm::length((glm::clamp(centre, words.min, words.max) - centre) / radii) > 1;
+        }
+        // Off the traps counts for more than off a cone or a figure: over the overview, where a tag shows on the
+        // clearest side it has, the sliding box's words lay over the spinning bar's circle to keep off a cone.
+        return 1 + (isOffMarks ? 2 : 0) + (isOffFigures ? 1 : 0);
+    };
+    // The cheapest of the clearest sides. A tag that took the cheapest side first and then found it blocked waited
+    // while another side stood clear.
     std::size_t best = 0;
     float bestCost = std::numeric_limits<float>::max();
+    int bestClear = -1;
     for (std::size_t side = 0; side < sides.size(); ++side) {
         const float cost = costOf(side);
-        if (cost < bestCost) {
+        const int clear = clearness(side);
+        if (clear > bestClear || (clear == bestClear && cost < bestCost)) {
             bestCost = cost;
             best = side;
+            bestClear = clear;
         }
     }
-    // It keeps its side while that is about as clear, so that it does not hop about as the camera moves.
-    if (told.side >= 0 && costOf(static_cast<std::size_t>(told.side)) <= bestCost * 1.2f + 1) {
+    // It keeps its side while that is about as cheap and as clear, so that it does not hop about as the camera moves.
+    if (told.side >= 0 && costOf(static_cast<std::size_t>(told.side)) <= bestCost * 1.2f + 1 &&
+        clearness(static_cast<std::size_t>(told.side)) >= bestClear) {
         best = static_cast<std::size_t>(told.side);
     }
     told.side = static_cast<int>(best);
     tag.setPosition(sides[best]);
     // The leader leaves the words at the edge that faces the trap.
+    const Leaves leaves = kLeaves[best];
     Vec3 start = sides[best] - up * (deep + told.size * 0.1f);
-    if (best == 1) start = sides[best] + right * told.halfWidth;
-    if (best == 2) start = sides[best] - right * told.halfWidth;
-    if ((best >= 6 && best <= 8) || best == 10) start = sides[best] + up * (deep + told.size * 0.1f);
-    if (best != 1 && best != 2) {
+    if (leaves == Leaves::RightEdge) start = sides[best] + right * told.halfWidth;
+    if (leaves == Leaves::LeftEdge) start = sides[best] - right * told.halfWidth;
+    if (leaves == Leaves::Top) start = sides[best] + up * (deep + told.size * 0.1f);
+    if (leaves == Leaves::Foot || leaves == Leaves::Top) {
         const float half = told.halfWidth * 0.8f;
         start.x = std::clamp(hurts.x, sides[best].x - half, sides[best].x + half);
     }
@@ -486,17 +560,8 @@ bool UIController::placeTrapTag(TrapTag& told) {
             line->points = {edge - Vec3(0, 0.18f, 0), edge + Vec3(0, 0.18f, 0)};
         }
     }
-    // Clear if it is not cut, nor over the stick or a warning, and none of the player's or a guard's figure, from the
-    // feet to the head, nor the middle of what hurts, lies under its words.
-    if (costOf(best, true) >= kTagBlockedAt) return false;
-    // The words themselves, without the room kept about them.
-    const Vec3 middle = eye->worldToScreen(sides[best]);
-    const float wordsTall = std::abs(
-        eye->worldToScreen(sides[best] + up * (told.size * 0.5f * static_cast<float>(std::max(told.lines, 1)))).y -
-        middle.y);
-    const float wordsHalf = std::abs(eye->worldToScreen(sides[best] + right * told.halfWidth).x - middle.x);
-    const Rect words{Vec2(middle) - Vec2(wordsHalf, wordsTall), Vec2(middle) + Vec2(wordsHalf, wordsTall)};
-    return std::ranges::none_of(mustShow, [&](Vec2 point) { return words.contains(point); });
+    // In play it shows only whole, off the figures and off the traps; otherwise it waits for a side that is.
+    return bestClear == 4;
 }
 
 void UIController::turnTrapsLines() {
@@ -507,11 +572,14 @@ void UIController::turnTrapsLines() {
     const bool isTeachingBite =
         biteLine && mapController && mapController->teachesBite && mapController->isWaitingToStart && hint->isActive();
     if (biteLine) biteLine->setActive(false);
+    if (ringLine) ringLine->setActive(false);
     if (isTeachingBite) {
-        // The drag first, then the bite's line, and again.
-        const bool isBiteTurn = static_cast<int>(trapsShownFor_ / kTrapsLineSeconds) % 2 == 1;
-        biteLine->setActive(isBiteTurn);
-        showHint(!isBiteTurn);
+        // The drag first, then the bite's line, then the ring's, and again.
+        const int turns = ringLine ? 3 : 2;
+        const int turn = static_cast<int>(trapsShownFor_ / kTrapsLineSeconds) % turns;
+        biteLine->setActive(turn == 1);
+        if (ringLine) ringLine->setActive(turn == 2);
+        showHint(turn == 0);
         trapsShownFor_ += Time::delta();
         return;
     }

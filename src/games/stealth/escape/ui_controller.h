@@ -50,6 +50,8 @@ public:
     /// Over the first map's overview, by turns with the hint's line in its place: what the line from the player to a
     /// guard means, which newcomers learnt only by being bitten into a lunge.
     Ref<Object> biteLine;
+    /// On the first map, after the bite's line: what the dots round a guard are.
+    Ref<Object> ringLine;
     /// The hint's hand, whose fingertip strokes up and down about its middle with the glove hanging below it.
     Ref<ui::Box> hand;
     /// Where on the floor, from the player's feet, the hand's stroke is centred: beside the player, far enough that the

@@ -404,6 +404,37 @@ TEST_F(EscapeTest, APatrollingGuardShowsWhereItsConeWillTurnBeforeItTurns) {
     EXPECT_GE(fullest - faintest, 0.2f) << "it beats and grows";
 }
 
+// The coming turn was drawn as a bold orange fan, which newcomers read as a trap on the floor: it is drawn in the
+// cone's own colour, its edge beating, so that it reads as the cone that is coming.
+TEST_F(EscapeTest, AGuardsComingTurnIsDrawnInItsConesOwnColourAndBeats) {
+    startSparedOfCatches(2);
+    putPlayerAside();
+    const auto apart = [](Colour a, Colour b) { return glm::length(Vec3(a.r - b.r, a.g - b.g, a.b - b.b)); };
+    const Ref<Guard> walker =
+        *std::ranges::find_if(game().guards, [](const Ref<Guard>& g) { return g->patrol.size() >= 2; });
+    const Colour cone = walker->awareRegion->get<MeshRenderer>()->shownMaterial().colour;
+    ASSERT_TRUE(walker->turnTellEdge && walker->turnTellFill);
+    EXPECT_LT(apart(walker->turnTellFill->shownMaterial().colour, cone), 0.05f) << "the fill";
+    int coloured = 0;
+    for (const Vertex& vertex : walker->turnTellEdge->mesh->data().vertices) {
+        // The line of ink under the edge aside, every stroke is the cone's colour.
+        if (apart(vertex.colour, palette::ink) < 0.05f) continue;
+        ++coloured;
+        ASSERT_LT(apart(vertex.colour, cone), 0.05f)
+            << vertex.colour.r << " " << vertex.colour.g << " " << vertex.colour.b;
+    }
+    EXPECT_GT(coloured, 0);
+    float faintest = 1, fullest = 0;
+    for (int step = 0; step < 300; ++step) {
+        play("wait 0.05");
+        if (!walker->turnTell->isActive()) continue;
+        faintest = std::min(faintest, walker->turnTellEdge->tint.a);
+        fullest = std::max(fullest, walker->turnTellEdge->tint.a);
+    }
+    EXPECT_LE(faintest, 0.7f) << "the edge beats";
+    EXPECT_GE(fullest, 0.95f);
+}
+
 // The guard's shot was a white line like the player's cream bite, and a newcomer who was caught took it for their own.
 TEST_F(EscapeTest, AGuardsShotWearsThatGuardsColourAndNotTheBites) {
     for (const int level : {1, 2, 3}) {
@@ -593,6 +624,23 @@ TEST_F(EscapeTest, TheRingRoundAGuardShowsAllThatTheBiteReachesAndNoMore) {
         play("wait 1.2");
         EXPECT_EQ(guard.isDead, isBitten);
         EXPECT_EQ(guard.biteRing->isActive(), !isBitten) << "it goes with the guard";
+    }
+}
+
+// Dashed lines of different meanings looked alike: a guard's ring is dots in that guard's own colour, and the saw's
+// round an unbroken groove with no dashes of white.
+TEST_F(EscapeTest, AGuardsRingWearsItsColourAndTheSawsRoundIsAnUnbrokenGroove) {
+    open(4);
+    start();
+    const auto apart = [](Colour a, Colour b) { return glm::length(Vec3(a.r - b.r, a.g - b.g, a.b - b.b)); };
+    for (const Ref<Guard>& guard : game().guards) {
+        const Colour fur = guard->animator->object().get<MeshRenderer>()->tint;
+        EXPECT_LT(apart(guard->biteRing->getInChildren<MeshRenderer>()->tint, fur), 0.01f);
+    }
+    const Ref<Object> track = game().currentMap->findBelow("SawTrack");
+    ASSERT_TRUE(track);
+    for (const Vertex& vertex : track->get<MeshRenderer>()->mesh->data().vertices) {
+        ASSERT_GT(apart(vertex.colour, palette::white), 0.1f) << "a dash of white";
     }
 }
 
@@ -1435,7 +1483,8 @@ TEST_F(EscapeTest, ATrapTagKeepsOffTheGuardsTheirConesAndTheExitAndGoesAfterAFew
         }
         EXPECT_GT(told, 0);
     }
-    // Standing a few steps before the sliding box, its tag shows for a few seconds in all, and then no more.
+    // Coming up to the sliding box and standing a few steps before it, its tag shows for a few seconds in all, and then
+    // no more.
     {
         open(3);
         start();
@@ -1448,9 +1497,14 @@ TEST_F(EscapeTest, ATrapTagKeepsOffTheGuardsTheirConesAndTheExitAndGoesAfterAFew
         Bounds drawn;
         for (const Ref<MeshRenderer>& part : first.trap->getAllInChildren<MeshRenderer>())
             drawn.include(part->bounds());
-        player().object().setPosition({std::clamp(drawn.centre().x, -6.0f, 6.0f), from.y, drawn.min.z - 2.0f * kCell});
+        // Walked up towards it, a step at a time, until its words find a place clear of the figures and the traps.
         constexpr float kStep = 0.05f;
         float shownFor = 0;
+        for (float z = from.z; z < drawn.min.z - kCell && !first.object().isActiveInTree(); z += kCell / 4) {
+            player().object().setPosition({std::clamp(drawn.centre().x, -6.0f, 6.0f), from.y, z});
+            play(fmt::format("wait {}", kStep));
+            if (first.object().isActiveInTree()) shownFor += kStep;
+        }
         for (int step = 0; step < 160; ++step) {
             play(fmt::format("wait {}", kStep));
             if (first.object().isActiveInTree()) shownFor += kStep;
@@ -1458,6 +1512,39 @@ TEST_F(EscapeTest, ATrapTagKeepsOffTheGuardsTheirConesAndTheExitAndGoesAfterAFew
         EXPECT_GT(shownFor, 1.0f);
         EXPECT_LT(shownFor, 3.0f) << "shown all the while the player stood by its trap";
     }
+}
+
+// "SPINNING BAR: SWEEPS ROUND" stood cut at the screen's left edge: its words, as wide as the font draws them, stand
+// whole on the screen over the overview and all the way up every map with traps.
+TEST_F(EscapeTest, ATrapTagsWordsAsDrawnStandWholeOnTheScreen) {
+    const auto checkWhole = [] {
+        for (const Ref<TrapTag>& tag : shownTags()) {
+            const Camera& eye = *Camera::main();
+            const ui::Label& label = *tag->object().getInChildren<ui::Label>();
+            const Vec2 drawn = label.preferredSize();
+            const Vec3 at = tag->object().position();
+            const Vec3 middle = eye.worldToScreen(at);
+            const float half = std::abs(eye.worldToScreen(at + eye.object().right() * (drawn.x / 2)).x - middle.x);
+            EXPECT_GE(middle.x - half, 0) << label.text;
+            EXPECT_LE(middle.x + half, Screen::size().x) << label.text;
+        }
+    };
+    int looked = 0;
+    open();
+    const int count = static_cast<int>(game().maps.size());
+    for (int level = 3; level <= count; ++level) {
+        SCOPED_TRACE(level);
+        open(level);
+        play("wait 0.5");
+        looked += static_cast<int>(shownTags().size());
+        checkWhole();
+        const Vec3 from = startSparedOfCatches(level);
+        standOverTheWayUp(from, game().currentMap->get<MapContents>()->lift->position().z, [&] {
+            looked += static_cast<int>(shownTags().size());
+            checkWhole();
+        });
+    }
+    EXPECT_GT(looked, 10);
 }
 
 // A trap's words were printed over the warning that the ring stands on a trap's mark: while the warning shows, no tag
@@ -1493,7 +1580,9 @@ TEST_F(EscapeTest, ATrapTagKeepsOffTheRingsWarning) {
 // The sliding box's words lay over the spinning bar's circle, read as the bar's own: a tag keeps off the circles and
 // pads of the traps.
 TEST_F(EscapeTest, ATrapTagKeepsOffTheOtherTrapsCirclesAndPads) {
-    for (const int level : {3, 4}) {
+    open();
+    const int count = static_cast<int>(game().maps.size());
+    for (int level = 3; level <= count; ++level) {
         SCOPED_TRACE(level);
         const Vec3 from = startSparedOfCatches(level);
         const float liftZ = game().currentMap->get<MapContents>()->lift->position().z;
@@ -1572,13 +1661,15 @@ TEST_F(EscapeTest, ATrapsKindMetIsNotToldAgainByAnotherTrapOfIt) {
 
 // A newcomer holds the stick just below the player, and a trap's words lay across its ring.
 TEST_F(EscapeTest, ATrapTagKeepsOffTheStickHeldBelowThePlayer) {
+    // Counted over the three maps: on the night map, with the stick held, every place beside a trap lies over another
+    // trap, the stick or a figure, and its words wait.
+    int told = 0;
     for (const int level : {3, 4, 5}) {
         SCOPED_TRACE(level);
         const Vec3 from = startHoldingTheStickBelowThePlayer(level);
         const Ref<ui::Box> ring = game().ui->stick->get<Joystick>()->background;
         ASSERT_TRUE(ring->object().isActiveInTree());
         const float liftZ = game().currentMap->get<MapContents>()->lift->position().z;
-        int told = 0;
         for (float z = from.z; z < liftZ - 2 * kCell; z += kCell / 2) {
             SCOPED_TRACE(z);
             player().object().setPosition({from.x, from.y, z});
@@ -1597,9 +1688,9 @@ TEST_F(EscapeTest, ATrapTagKeepsOffTheStickHeldBelowThePlayer) {
                 }
             }
         }
-        EXPECT_GT(told, 0);
         play("release 0; wait 0.3");
     }
+    EXPECT_GT(told, 0);
 }
 
 // The knob over the feet hid the ring there, the one sign of a trap's mark underfoot: over the player the stick fades,
@@ -1677,6 +1768,35 @@ TEST_F(EscapeTest, TheRingBesideASpikePadFlashesAsFarAsItsRimAndItsPointsReach) 
 
 // Feet just outside the spinning bar's circle, aside from its middle, flashed as if on its mark while the bar pointed
 // their way: the ring flashes inside the circle, where the bar can reach the figure, and never just outside it.
+// Just outside the spinning bar's circle, beside the spike pads above it, the ring flashed: it flashes there only
+// where the pads' points do kill the player standing there, and not where nothing reaches.
+TEST_F(EscapeTest, BesideTheSpinningBarsRimTheRingFlashesOnlyWhereAPadsPointsKill) {
+    for (const int degrees : {15, 30, 45, 90, 315, 345}) {
+        SCOPED_TRACE(degrees);
+        open(3);
+        start();
+        const Colour calm = player().feetRing->tint;
+        const Bounds circle = game().currentMap->findBelow("Sweep")->get<MeshRenderer>()->bounds();
+        const float a = glm::radians(static_cast<float>(degrees));
+        const Vec3 feet =
+            maths::flat(circle.centre()) + Vec3(std::sin(a), 0, std::cos(a)) * (circle.size().x / 2 + 0.3f);
+        // Spared, to see the ring; then not, for longer than the points take to come up.
+        player().isRevive = true;
+        bool isRed = false;
+        for (int step = 0; step < 20; ++step) {
+            player().object().setPosition({feet.x, player().object().position().y, feet.z});
+            play("wait 0.05");
+            isRed = isRed || player().feetRing->tint != calm;
+        }
+        player().isRevive = false;
+        for (int step = 0; step < 100 && !player().isDead; ++step) {
+            player().object().setPosition({feet.x, player().object().position().y, feet.z});
+            play("wait 0.05");
+        }
+        EXPECT_EQ(isRed, player().isDead);
+    }
+}
+
 TEST_F(EscapeTest, TheRingFlashesInsideTheSpinningBarsCircleAndNotJustOutside) {
     open(3);
     start();
@@ -1823,6 +1943,52 @@ TEST_F(EscapeTest, TheFloorMarksOfTheBarTheBlockAndTheGloveCoverAllThatTheyHurt)
             EXPECT_NEAR(mark.max[axis], reached.max[axis], 0.15f) << axis;
         }
     }
+}
+
+// The glove's lane was a solid striped strip that newcomers took for a carpet: its strip beats while the glove is drawn
+// back and stands full while the glove is out, and its chevrons point the way the glove flies.
+TEST_F(EscapeTest, TheGlovesLaneBeatsAsItWaitsAndPointsTheWayItPunches) {
+    open(4);
+    start();
+    putPlayerAside();
+    player().isRevive = true;
+    const Ref<BoxingGlove> glove = game().currentMap->findBelow("BoxerTrap")->getInChildren<BoxingGlove>();
+    ASSERT_TRUE(glove && glove->lane);
+    const auto apart = [](Colour a, Colour b) { return glm::length(Vec3(a.r - b.r, a.g - b.g, a.b - b.b)); };
+    float faintestBack = 1, faintestOut = 1;
+    for (int step = 0; step < 100; ++step) {
+        play("wait 0.03");
+        const float x = glove->boxing->localPosition().x;
+        if (std::abs(x - BoxingGlove::kRestX) < 0.002f) faintestBack = std::min(faintestBack, glove->lane->tint.a);
+        if (std::abs(x - BoxingGlove::kPunchX) < 0.002f) faintestOut = std::min(faintestOut, glove->lane->tint.a);
+    }
+    EXPECT_LE(faintestBack, 0.6f) << "it beats while the glove waits";
+    EXPECT_GE(faintestOut, 0.95f) << "full while the glove is out";
+    // The chevrons' tips lie ahead of their arms, the way the fist flies.
+    const Vec3 punchWay = glm::normalize(maths::flat(glove->boxing->parent()->toWorld({BoxingGlove::kPunchX, 0, 0}) -
+                                                     glove->boxing->parent()->toWorld({BoxingGlove::kRestX, 0, 0})));
+    const MeshRenderer& lane = *glove->lane;
+    const Vec3 middle = lane.bounds().centre();
+    // White, the chevrons' borders: those near the lane's middle line, their tips, stand on the whole further along
+    // the punch than those at its sides.
+    float tips = 0, sides = 0;
+    int tipCount = 0, sideCount = 0;
+    for (const Vertex& vertex : lane.mesh->data().vertices) {
+        if (apart(vertex.colour, palette::white) > 0.05f) continue;
+        const Vec3 at = lane.object().toWorld(vertex.position) - middle;
+        const float across = std::abs(glm::dot(at, glm::cross(punchWay, Vec3(0, 1, 0))));
+        const float along = glm::dot(at, punchWay);
+        if (across < 0.3f) {
+            tips += along;
+            ++tipCount;
+        } else if (across > 0.6f) {
+            sides += along;
+            ++sideCount;
+        }
+    }
+    ASSERT_GT(tipCount, 0);
+    ASSERT_GT(sideCount, 0);
+    EXPECT_GT(tips / tipCount - sides / sideCount, 0.2f);
 }
 
 // A block whose run went the wrong way slid through the hedge onto the grass outside, and came out of the hedge with no
@@ -2146,18 +2312,21 @@ TEST_F(EscapeTest, TheFirstMapSaysWhatTheLineToAGuardMeansByTurnsWithTheHint) {
     for (const int level : {1, 2}) {
         SCOPED_TRACE(level);
         open(level);
-        bool isTold = false;
-        for (float waited = 0; waited < 6; waited += 0.3f) {
+        bool isTold = false, isRingTold = false;
+        for (float waited = 0; waited < 9; waited += 0.3f) {
             play("wait 0.3");
             const bool isBite = game().ui->biteLine->isActiveInTree();
+            // And what the dots round a guard mean, which were read as the way to go.
+            const bool isRing = game().ui->ringLine->isActiveInTree();
             isTold = isTold || isBite;
-            if (isBite) {
-                EXPECT_FALSE(game().ui->hintLine->isActiveInTree()) << "two lines at once";
-            }
+            isRingTold = isRingTold || isRing;
+            EXPECT_LE(int{isBite} + int{isRing} + int{game().ui->hintLine->isActiveInTree()}, 1) << "two lines at once";
         }
         EXPECT_EQ(isTold, level == 1);
+        EXPECT_EQ(isRingTold, level == 1);
         start();
         EXPECT_FALSE(game().ui->biteLine->isActiveInTree()) << "after the first touch";
+        EXPECT_FALSE(game().ui->ringLine->isActiveInTree()) << "after the first touch";
     }
 }
 

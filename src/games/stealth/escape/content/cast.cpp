@@ -109,47 +109,50 @@ void addCone(Guard& guard, const Watch& watch) {
         gauge.add<MeshRenderer>({.material = coneMaterial(palette::coral.withAlpha(0.7f)), .castsShadow = false});
     guard.viewCone = addViewFan(gauge, gaugeRenderer, watch, 0);
 
-    // Where the cone will point after the next turn: its outline on the floor, hidden as the cone is by what stands in
-    // the way, so that a sweep is seen coming before the guard swings round.
+    // Where the cone will point after the next turn: a ghost of the cone itself, its edge and a faint fill in the
+    // cone's own yellow, hidden as the cone is by what stands in the way, so that a sweep is seen coming before the
+    // guard swings round. A bold orange fan of its own was read as a trap on the floor.
     const float reach = watch.maxDistance;
     const float half = watch.viewAngle;
     const MeshPtr outline = kit::model(fmt::format("escape turn tell {} {}", reach, half), [=](kit::Model& m) {
-        // Bold, in the orange of a cone with ink under it, where dashes of the cone's own pale yellow sank into a
-        // sunlit floor, and thin strokes of orange were lost at the game's size.
-        const Colour dash = palette::orange;
-        constexpr float kDash = 0.7f;
+        // The cone's yellow at full strength over a thin line of ink, so that it holds on a sunlit floor.
+        const Colour edge = kConeColour.withAlpha(1);
+        constexpr float kEdge = 0.22f;
         for (const float side : {-half, half}) {
             const float a = glm::radians(side);
-            const float middle = (reach + 1) / 2;
-            m.block({0.6f, 0.02f, reach - 1}, palette::ink, 0)
+            const float middle = reach / 2;
+            m.block({kEdge + 0.12f, 0.02f, reach}, palette::ink, 0)
                 .turned(0, side, 0)
                 .at(std::sin(a) * middle, 0, std::cos(a) * middle);
-            m.block({0.4f, 0.03f, reach - 1}, dash, 0)
+            m.block({kEdge, 0.03f, reach}, edge, 0)
                 .turned(0, side, 0)
                 .at(std::sin(a) * middle, 0.01f, std::cos(a) * middle)
                 .glowing(0.8f);
         }
-        const int dashes = std::max(3, static_cast<int>(2 * half * glm::radians(1.0f) * reach / (2 * kDash)));
-        for (int i = 0; i <= dashes; ++i) {
-            const float angle = -half + 2 * half * static_cast<float>(i) / static_cast<float>(dashes);
+        // The rim, unbroken, in short chords of the arc.
+        const int chords = std::max(4, static_cast<int>(2 * half * glm::radians(1.0f) * reach / 0.6f));
+        const float chord = 2 * reach * std::sin(glm::radians(half / static_cast<float>(chords))) + 0.04f;
+        for (int i = 0; i < chords; ++i) {
+            const float angle = -half + 2 * half * (static_cast<float>(i) + 0.5f) / static_cast<float>(chords);
             const float a = glm::radians(angle);
-            m.block({kDash + 0.18f, 0.02f, 0.58f}, palette::ink, 0)
+            m.block({chord + 0.12f, 0.02f, kEdge + 0.12f}, palette::ink, 0)
                 .turned(0, angle, 0)
                 .at(std::sin(a) * reach, 0, std::cos(a) * reach);
-            m.block({kDash, 0.03f, 0.4f}, dash, 0)
+            m.block({chord, 0.03f, kEdge}, edge, 0)
                 .turned(0, angle, 0)
                 .at(std::sin(a) * reach, 0.01f, std::cos(a) * reach)
                 .glowing(0.8f);
         }
     });
     Object& tell = guard.object().parent()->addChild("TurnTell");
-    tell.add<MeshRenderer>({.mesh = outline, .material = makeMaterial({.unlit = true}), .castsShadow = false});
-    // Its fill: the fan the cone will sweep, stopped by walls as the cone is, in the outline's orange, see-through.
+    auto& edgeRenderer =
+        tell.add<MeshRenderer>({.mesh = outline, .material = makeMaterial({.unlit = true}), .castsShadow = false});
+    // Its fill: the fan the cone will sweep, stopped by walls as the cone is, in the cone's own colour, fainter.
     Object& sweep = tell.addChild("Fill", {.at = {0, height - 0.05f, 0}});
-    auto& fillRenderer = sweep.add<MeshRenderer>(
-        {.material = coneMaterial(palette::orange.mixed(palette::coral, 0.35f)), .castsShadow = false});
+    auto& fillRenderer = sweep.add<MeshRenderer>({.material = coneMaterial(kConeColour), .castsShadow = false});
     fillRenderer.tint = Colour::hex(0xffffff).withAlpha(0.3f);
     addViewFan(sweep, fillRenderer, watch, watch.maxDistance);
+    guard.turnTellEdge = edgeRenderer;
     guard.turnTellFill = fillRenderer;
     tell.setActive(false);
     guard.turnTell = tell;
@@ -342,16 +345,17 @@ Guard& addGuard(Object& parent, Vec3 at, float yaw, const Watch& watch, std::vec
     guard.shot->setActive(false);
     guard.shotFlash = kit::effect(object, effects::explosion, {.at = {0, 1.5f, 0}, .scale = 0.8f});
     addCone(guard, watch);
-    // Dark dashes, which read on every floor, round a circle of unit radius that the guard sizes to the bite's reach.
+    // Round dots in the guard's own colour (the guard tints them) over dots of ink, which read on every floor, round a
+    // circle of unit radius that the guard sizes to the bite's reach: dark dashes like those of the saw's round were
+    // read as the way to go, or as the guard's walk.
     const MeshPtr ring = kit::model("escape bite ring", [](kit::Model& m) {
-        constexpr int kDashes = 28;
-        for (int i = 0; i < kDashes; ++i) {
-            const float angle = 360.0f * static_cast<float>(i) / kDashes;
-            const float a = glm::radians(angle);
-            m.block({0.13f, 0.02f, 0.05f}, palette::ink.lighter(0.25f), 0)
-                .turned(0, angle, 0)
-                .at(std::sin(a), 0, std::cos(a))
-                .glowing(0.5f);
+        constexpr int kDots = 34;
+        constexpr float kDot = 0.026f;
+        for (int i = 0; i < kDots; ++i) {
+            const float a = glm::radians(360.0f * static_cast<float>(i) / kDots);
+            const Vec3 at(std::sin(a) * (1 - kDot), 0, std::cos(a) * (1 - kDot));
+            m.cylinder(kDot * 1.45f, 0.015f, palette::ink, 0).at(at);
+            m.cylinder(kDot, 0.025f, palette::white, 0).at(at + Vec3(0, 0.002f, 0)).glowing(0.6f);
         }
     });
     guard.biteRing = kit::place(object, "BiteRing", ring, {.at = {0, 0.03f, 0}});

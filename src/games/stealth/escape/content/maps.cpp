@@ -306,7 +306,10 @@ public:
             start = end + 1;
             ++told.lines;
         }
-        told.halfWidth = std::min(static_cast<float>(longest) * kTagSize * 0.55f, kTagWidth) / 2;
+        // Half the width the words take as drawn, with their outline, where a guess from the letters' count fell short
+        // of wide words and let a tag be cut at the screen's edge.
+        const float guessed = static_cast<float>(longest) * kTagSize * 0.55f;
+        told.halfWidth = std::min(std::max(guessed, words.preferredSize().x), kTagWidth) / 2 + kTagSize * 0.1f;
         // The leader ends over what hurts, as it stands at the start: the block, not the middle of its lane.
         Bounds deadly = drawn;
         for (const Ref<Collider>& part : trap.getAllInChildren<Collider>()) {

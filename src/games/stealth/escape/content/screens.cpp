@@ -86,6 +86,12 @@ void addScreens(MapController& game, UIController& screens) {
     biteLine.colour = palette::cream;
     screens.biteLine = biteLine.object();
     biteLine.object().setActive(false);
+    // Then what the dots round a guard mean, where they were read as the way to go or as the guard's walk.
+    ui::Label& ringLine =
+        kit::text(hud, "DOTS ROUND A GUARD: STEP INSIDE TO BITE!", ui::bottom({0, 300}, {900, 80}), 46);
+    ringLine.colour = palette::cream;
+    screens.ringLine = ringLine.object();
+    ringLine.object().setActive(false);
     // Under the player, above where the stick rests, while the red fill in a cone grows.
     screens.seenText = kit::text(hud, "SEEN! STEP OUT OF ITS CONE", ui::bottom({0, 470}, {1040, 100}), 64);
     screens.seenText->colour = palette::coral.lighter(0.3f);

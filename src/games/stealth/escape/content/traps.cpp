@@ -295,12 +295,49 @@ Object& addBoxer(Object& parent, Vec3 at, bool fromRight, float delay) {
     constexpr float kLaneLength = kNearEnd - kFarEnd;
     constexpr float kLaneWidth = kFist.z * kScale + 2 * kFigureReach;
     const float laneMiddle = (kNearEnd + kFarEnd) / 2;
-    kit::place(trap, "Lane",
-               kit::model("escape boxer lane",
-                          [](kit::Model& m) {
-                              m.block({kLaneLength, 0.03f, kLaneWidth}, kDanger, 0).striped(palette::white, 10);
-                          }),
-               {.at = at + Vec3(fromRight ? laneMiddle : -laneMiddle, 0.01f, 0)});
+    // Not a rug: a red edge round the floor, and inside it a row of chevrons that point the way the fist flies; the
+    // whole beats as the glove waits and stands full while it is out (the glove's own part), so that it reads as danger
+    // that moves. A solid striped strip was taken for a carpet.
+    // Drawn for a punch along +x, and turned round for a glove that punches the other way.
+    constexpr float way = 1;
+    Object& lane = kit::place(
+        trap, "Lane",
+        kit::model("escape boxer lane",
+                   [=](kit::Model& m) {
+                       constexpr float kRim = 0.14f;
+                       for (const float sign : {-1.0f, 1.0f}) {
+                           m.block({kLaneLength, 0.03f, kRim}, kDanger, 0)
+                               .at(0, 0, sign * (kLaneWidth - kRim) / 2)
+                               .glowing(0.6f);
+                           m.block({kRim, 0.03f, kLaneWidth}, kDanger, 0)
+                               .at(sign * (kLaneLength - kRim) / 2, 0, 0)
+                               .glowing(0.6f);
+                       }
+                       // Chevrons of the travel, each two arms that meet at the tip, ahead along the punch: red over a
+                       // white border, with the floor seen between them.
+                       const int chevrons = std::max(2, static_cast<int>(kLaneLength / 1.1f));
+                       const float arm = kLaneWidth * 0.45f;
+                       const float along = arm / 2 * std::sqrt(0.5f);
+                       // Within the rim: each chevron's middle on its share of the length, short of the ends by its own
+                       // reach.
+                       const float inner = kLaneLength - 2 * (along + 0.35f);
+                       for (int i = 0; i < chevrons; ++i) {
+                           const float x = -inner / 2 + inner * (static_cast<float>(i) + 0.5f) / chevrons + way * along;
+                           for (const float sign : {-1.0f, 1.0f}) {
+                               const float yaw = sign * way * 45;
+                               m.block({arm + 0.1f, 0.03f, 0.36f}, palette::white, 0)
+                                   .turned(0, yaw, 0)
+                                   .at(x - way * along, 0, sign * along)
+                                   .glowing(0.5f);
+                               m.block({arm, 0.05f, 0.22f}, kDanger, 0)
+                                   .turned(0, yaw, 0)
+                                   .at(x - way * along, 0.01f, sign * along)
+                                   .glowing(0.6f);
+                           }
+                       }
+                   }),
+        {.at = at + Vec3(fromRight ? laneMiddle : -laneMiddle, 0.01f, 0), .turn = {0, fromRight ? 180.0f : 0, 0}});
+    punch.lane = lane.get<MeshRenderer>();
     return trap;
 }
 
@@ -388,28 +425,35 @@ Object& addSpringTrap(Object& parent, Vec3 at) {
 
 Object& addSaw(Object& parent, Vec3 at, std::vector<Vec3> points, float speed) {
     constexpr float kHeight = 0.7f;
-    // Its round is cut into the floor as a dark groove with red and white dashes, closed from the last point back to
-    // the first, so that where it will go reads before it gets there, and apart from the guards' dark walks.
+    // Its round is cut into the floor as a groove, unbroken: pale lips and a dark channel with a thin red line down
+    // it, closed from the last point back to the first, so that where it will go reads before it gets there. Red and
+    // white dashes, like the dark dashes of the guards' rings, read as one more dashed line of another meaning.
     std::string track = "escape saw track";
     for (const Vec3& point : points) track += fmt::format(" {} {}", point.x, point.z);
     kit::place(parent, "SawTrack", kit::model(track, [&points](kit::Model& m) {
-                   constexpr float kDash = 0.45f;
                    for (std::size_t i = 0; i < points.size(); ++i) {
                        const Vec3 from = maths::flat(points[i]);
                        const Vec3 to = maths::flat(points[(i + 1) % points.size()]);
                        const float length = glm::length(to - from);
                        if (length < 0.01f) continue;
                        const float yaw = maths::yawOf(to - from);
-                       const Vec3 middle = (from + to) / 2.0f;
-                       m.block({0.5f, 0.02f, length + 0.5f}, palette::ink.lighter(0.3f), 0)
-                           .turned(0, yaw, 0)
-                           .at(middle.x, 0.01f, middle.z);
-                       const int dashes = std::max(1, static_cast<int>(length / (2 * kDash)));
-                       for (int dash = 0; dash < dashes; ++dash) {
-                           const Vec3 along = from + (to - from) * ((dash + 0.5f) / dashes);
-                           m.block({0.22f, 0.02f, kDash}, dash % 2 == 0 ? kDanger : palette::white, 0)
+                       // In short lengths that meet end to end, so that the saw is never far from a corner of it.
+                       const int pieces = std::max(1, static_cast<int>(std::ceil(length / 0.8f)));
+                       const float piece = length / static_cast<float>(pieces);
+                       for (int i = 0; i < pieces; ++i) {
+                           const Vec3 middle = from + (to - from) * ((static_cast<float>(i) + 0.5f) / pieces);
+                           const bool isEnd = i == 0 || i == pieces - 1;
+                           const float over = isEnd ? 0.31f : 0;
+                           m.block({0.62f, 0.02f, piece + 2 * over}, kSteel.darker(0.2f), 0)
                                .turned(0, yaw, 0)
-                               .at(along.x, 0.02f, along.z);
+                               .at(middle.x, 0.01f, middle.z);
+                           m.block({0.4f, 0.025f, piece + 2 * over * 0.65f}, palette::ink.lighter(0.15f), 0)
+                               .turned(0, yaw, 0)
+                               .at(middle.x, 0.012f, middle.z);
+                           m.block({0.09f, 0.03f, piece + 2 * over * 0.15f}, kDanger, 0)
+                               .turned(0, yaw, 0)
+                               .at(middle.x, 0.014f, middle.z)
+                               .glowing(0.5f);
                        }
                    }
                }));
