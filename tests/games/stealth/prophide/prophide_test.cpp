@@ -1976,6 +1976,32 @@ TEST_P(Rooms, NoSignReadsCutByTheHomeButton) {
     EXPECT_GT(under, 0) << "no sign came under the home button";
 }
 
+// A newcomer read BOOK CORNER as "Y CORNER" under the arrow at the screen's edge that points the way to the hiding
+// place: an arrow and a sign that is read never lie over each other.
+TEST_P(Rooms, NoArrowAtTheEdgeCoversASign) {
+    open(GetParam());
+    startHiding();
+    const auto& way = *inGame().wayToHidingPlace->get<kit::EdgeMarkers>();
+    int pointed = 0;
+    for (float x = -20; x <= 20; x += 5) {
+        for (float z = -5; z <= 45; z += 5) {
+            player().object().setPosition({x, 0, z});
+            play("wait 0.4");
+            for (const Ref<ui::Box>& arrow : way.arrows) {
+                if (!arrow->object().isActiveInTree()) continue;
+                ++pointed;
+                for (const Ref<SignBoard>& sign :
+                     game().levelController->itemMap->object().getAllInChildren<SignBoard>()) {
+                    if (!sign->board->isActiveInTree() || sign->fade->alpha < 0.05f) continue;
+                    EXPECT_FALSE(kit::overlaps(arrow->screenRect(), sign->board->get<ui::Box>()->screenRect()))
+                        << sign->board->getInChildren<ui::Label>()->text << " at " << x << " " << z;
+                }
+            }
+        }
+    }
+    EXPECT_GT(pointed, 0);
+}
+
 // A newcomer found the hide's clock and its HIDE! over the room's signs.
 TEST_P(Rooms, TheClockKeepsClearOfTheSigns) {
     open(GetParam());

@@ -344,6 +344,7 @@ void addInGame(UIController& screens, ui::Parent hud, PlayerController& player, 
     // arrow come up at the bottom as the camera turned to the door, and took it for a warning of something unseen.
     arrows->glyph = "⬆️";
     arrows->captionFor = [](Vec2, bool) { return std::string("YOU"); };
+    keepArrowsClearOfSigns(*arrows);
     if (const auto you = player.lessonUi->getInChildren<TagOnScreen>()) {
         you->isPointedAt = [arrows, playerAway] {
             return arrows &&
@@ -366,6 +367,7 @@ void addInGame(UIController& screens, ui::Parent hud, PlayerController& player, 
     way.keepClearOf = {screen.endHideButton->object().get<ui::Box>(), screen.timeGroup->get<ui::Box>(),
                        screen.walkHint->getInChildren<ui::Label>()->object().get<ui::Box>(),
                        screen.reminder->get<ui::Box>()};
+    keepArrowsClearOfSigns(way);
     screen.wayToHidingPlace = way.object();
     screen.recording = ui::box(screen, "Frame", ui::fill()).object();
 }
