@@ -6,6 +6,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/box.h"
+#include "engine/ui/canvas.h"
 #include "games/stealth/prophide/ally_controller.h"
 #include "games/stealth/prophide/boss_controller.h"
 #include "games/stealth/prophide/camera_controller.h"
@@ -1306,23 +1307,32 @@ protected:
                 const auto on = shownRect(*sign->board);
                 if (!on || !on->contains(Vec2(seen) * Screen::size())) continue;
                 now.insert({sign.get(), ally.get()});
+                const std::string name = sign->board->getInChildren<ui::Label>()->text;
+                // While the wait's line says to read the signs, they stay whole, and the ally passes beneath.
+                if (menu().waitTip->isActiveInTree()) {
+                    ++coveredWhileRead;
+                    if (sign->isCut()) continue;
+                    if (sign->fade->alpha < 0.99f) over.push_back(name + " faded while it is to be read");
+                    if (!sign->board->get<ui::Canvas>()->onTop) over.push_back(name + " under the ally");
+                    continue;
+                }
                 ++covered;
-                if (before_.contains({sign.get(), ally.get()}) && sign->fade->alpha >= 0.5f)
-                    over.push_back(sign->board->getInChildren<ui::Label>()->text);
+                if (before_.contains({sign.get(), ally.get()}) && sign->fade->alpha >= 0.5f) over.push_back(name);
             }
         }
         before_ = std::move(now);
         return over;
     }
-    int covered = 0;
+    int covered = 0, coveredWhileRead = 0;
 
 private:
     std::set<std::pair<const SignBoard*, const AllyController*>> before_;
 };
 INSTANTIATE_TEST_SUITE_P(TutorialAndNormal, SignsGiveWay, testing::Values(kSecondTutorial, kNormal));
 
-// A newcomer saw a toy walking in vanish behind a room's sign.
-TEST_P(SignsGiveWay, ToAnAllyWalkingBehindThem) {
+// A newcomer saw a toy walking in vanish behind a room's sign; a later one saw the signs fade for the toys walking in
+// just as the wait's line said to read them: then the toy passes beneath the sign.
+TEST_P(SignsGiveWay, ToAnAllyWalkingBehindThemOnceTheyAreRead) {
     open(GetParam());
     play("tap play");
     for (int step = 0; step < 120; ++step) {
@@ -1333,6 +1343,7 @@ TEST_P(SignsGiveWay, ToAnAllyWalkingBehindThem) {
         EXPECT_THAT(signsOverWalkingAllies(), testing::IsEmpty()) << "at " << step;
     }
     EXPECT_GT(covered, 0) << "no sign stood before a walking ally";
+    EXPECT_GT(coveredWhileRead, 0) << "no sign stood before an ally walking in";
 }
 
 // A newcomer saw GOOD SPOT laid over the pool's sign, and YOU over a sign's corner.
