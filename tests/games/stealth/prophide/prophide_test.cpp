@@ -428,6 +428,39 @@ TEST_F(PropHide, AFoundToyGetsItsMomentWhereItStood) {
     EXPECT_GT(glm::distance(found->object().position(), spot), 0.5f);
 }
 
+// A newcomer watched the dino walk up to toys and on with nothing to say what it made of them: a toy passed gets its
+// moment too, in words of its own, and neither word lies on the seek's heading.
+TEST_F(PropHide, APassedToyGetsItsMomentWhereItStood) {
+    open(kNormal);
+    startHiding();
+    play("tap end_hide");
+    const BossController& boss = *game().levelController->bossController;
+    const InGameScreen& screen = inGame();
+    int passed = 0, found = 0;
+    std::optional<Vec3> last;
+    for (int step = 0; step < 1200 && !boss.isSeekingPlayer; ++step) {
+        play("wait 0.05");
+        if (!screen.foundMark->object().isActiveInTree()) continue;
+        // Where the toy stands high in the view, its word keeps off the seek's heading and count over it.
+        if (screen.foundMark->alpha > 0.5f) {
+            for (const Ref<ui::Box>& part : screen.seekingNotice->getAllInChildren<ui::Box>()) {
+                EXPECT_FALSE(kit::overlaps(screen.foundPlate->screenRect(), part->screenRect())) << "at " << step;
+            }
+        }
+        if (screen.foundAt() == last) continue;
+        last = screen.foundAt();
+        // The toy that it marks, which has not been taken from its place yet.
+        const auto marked = std::ranges::find_if(
+            allies(), [&](const auto& ally) { return maths::flatDistance(*last, ally->object().position()) < 0.01f; });
+        ASSERT_NE(marked, allies().end());
+        const std::string said = screen.foundPlate->object().getInChildren<ui::Label>()->text;
+        EXPECT_EQ(said, (*marked)->isInZone ? "HIDDEN RIGHT!" : "FOUND!");
+        ++((*marked)->isInZone ? passed : found);
+    }
+    EXPECT_GT(passed, 0);
+    EXPECT_GT(found, 0);
+}
+
 // A newcomer saw FOUND! cut off at the screen's right edge where the dino found a toy beyond it.
 TEST_F(PropHide, FoundIsWholeOnTheScreenForAToyAtItsEdge) {
     open(kNormal);
