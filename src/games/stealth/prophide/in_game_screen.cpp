@@ -156,10 +156,14 @@ void InGameScreen::viewPlayer() {
     showPlayerButton->object().setActive(false);
     GameManager::instance->cameraController->followPlayer();
     recording->setActive(false);
+    pingPlayer();
+    AudioController::instance->playOneShot("button_click", 1);
+}
+
+void InGameScreen::pingPlayer() {
     pingSeconds_ = 0;
     playerPing->object().setActive(true);
     stepPlayerPing();
-    AudioController::instance->playOneShot("button_click", 1);
 }
 
 void InGameScreen::onLateFrame() {

@@ -89,6 +89,8 @@ public:
     void stopTime();
     void viewBoss();
     void viewPlayer();
+    /// The ring swells out from the player's toy, twice: where the player hid, in a view that shows the whole room.
+    void pingPlayer();
     /// How many bodies the boss will still check before the player's turn: told as it sets off for one, the one it
     /// walks to among them, and again once it has let one pass or grabbed it. The strip counts down to it one step at
     /// a time.

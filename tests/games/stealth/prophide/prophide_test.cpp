@@ -671,6 +671,8 @@ TEST_P(SeekView, LeavesTheSignsClearOfTheViewButtons) {
 TEST_P(SeekView, AnswersSeeMeWithARingRoundThePlayersToy) {
     ASSERT_NO_FATAL_FAILURE(hideAndWaitForTheSeek());
     Object& ring = inGame().playerPing->object();
+    // Once the rings that show where the player hid, as the view settles, are done.
+    play(fmt::format("wait {}", InGameScreen::kPingSeconds * InGameScreen::kPings));
     EXPECT_FALSE(ring.isActiveInTree()) << "before the press";
     play("tap view_player");
     const auto toyOnScreen = [] {
@@ -689,6 +691,17 @@ TEST_P(SeekView, AnswersSeeMeWithARingRoundThePlayersToy) {
     EXPECT_LT(widths.front(), widths[2]) << "it grows";
     play(fmt::format("wait {}", InGameScreen::kPingSeconds));
     EXPECT_FALSE(ring.isActiveInTree()) << "and goes";
+}
+
+// A newcomer watched the seek's wide view without finding their own toy in it: as the view settles over the room, the
+// ring swells out from where the player hid.
+TEST_P(SeekView, ShowsWhereThePlayerHidAsItSettles) {
+    ASSERT_NO_FATAL_FAILURE(hideAndWaitForTheSeek());
+    const Object& ring = inGame().playerPing->object();
+    ASSERT_TRUE(ring.isActiveInTree());
+    play("wait 0.1");
+    const Vec2 toy = Vec2(Camera::main()->worldToScreen(player().object().position() + Vec3(0, 0.5f, 0)));
+    EXPECT_LT(glm::distance(ring.get<ui::Box>()->screenRect().centre(), toy), 40);
 }
 
 INSTANTIATE_TEST_SUITE_P(TutorialAndNormal, SeekView, testing::Values(kFirstTutorial, kNormal));
