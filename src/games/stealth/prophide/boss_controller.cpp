@@ -103,7 +103,10 @@ void BossController::judgeAlly() {
     if (isSeekingPlayer) return playerController->isInZone ? walkOut() : walkToStage();
     // This ally is checked, whether it is let pass or grabbed: the count drops now, not when the boss sets off again.
     inGameScreen().showSeekProgress(static_cast<int>(std::ssize(levelController->allyControllers)) - allyVisited);
-    if (allyController->isInZone) return visitNext();
+    if (allyController->isInZone) {
+        inGameScreen().markPassed(allyController->object().position());
+        return visitNext();
+    }
     inGameScreen().markFound(allyController->object().position());
     run(attackAlly());
 }

@@ -115,9 +115,10 @@ Routine CameraController::openDoor() {
     gameManager->levelController->bossController->beginEntry();
     tween::field(*this, tween::Amount, bossViewAt.y, 0.0f, 1).delay(3).ease(Ease::Linear);
     co_await tween::move(object(), itemMap().seekCameraSpot->position(), 1).delay(3).ease(Ease::Linear);
-    gameManager->uiController->findScreen<InGameScreen>(ScreenName::InGameScreen)
-        ->showPlayerButton->object()
-        .setActive(true);
+    InGameScreen& screen = *gameManager->uiController->findScreen<InGameScreen>(ScreenName::InGameScreen);
+    screen.showPlayerButton->object().setActive(true);
+    // Settled over the whole room, where the player's toy is small: the ring shows where the player hid.
+    screen.pingPlayer();
 }
 
 Routine CameraController::closeDoor() {

@@ -156,10 +156,14 @@ void InGameScreen::viewPlayer() {
     showPlayerButton->object().setActive(false);
     GameManager::instance->cameraController->followPlayer();
     recording->setActive(false);
+    pingPlayer();
+    AudioController::instance->playOneShot("button_click", 1);
+}
+
+void InGameScreen::pingPlayer() {
     pingSeconds_ = 0;
     playerPing->object().setActive(true);
     stepPlayerPing();
-    AudioController::instance->playOneShot("button_click", 1);
 }
 
 void InGameScreen::onLateFrame() {
@@ -192,7 +196,12 @@ void InGameScreen::stepLookingMark() {
     lookingMark->alpha = seen.z > 0 ? std::min(1.0f, lookingSeconds_ / 0.2f) : 0;
 }
 
-void InGameScreen::markFound(Vec3 at) {
+void InGameScreen::markChecked(Vec3 at, bool isFound) {
+    isFound_ = isFound;
+    if (foundWord) foundWord->setActive(isFound);
+    if (passedWord) passedWord->setActive(!isFound);
+    const Colour ring = isFound ? foundColour : passedColour;
+    foundFlash->shape.outlineColour = {ring.r, ring.g, ring.b, foundFlash->shape.outlineColour.a};
     foundAt_ = at;
     foundSeconds_ = 0;
     isPlateBelow_ = false;
@@ -225,7 +234,15 @@ void InGameScreen::stepFoundMark() {
     foundPlate->setAnchoredPosition({0, isPlateBelow_ ? -kFoundPlateOff : kFoundPlateOff});
     const Ref<TagOnScreen> you = GameManager::instance->playerController->lessonUi->getInChildren<TagOnScreen>();
     const std::optional<Rect> youAt = you ? you->screenRect() : std::nullopt;
-    if (!isPlateBelow_ && youAt && foundPlate->screenRect().grown(kClearOfYou).overlaps(*youAt)) {
+    // Under the toy too where, over it, it would lie on the seek's heading and count at the top of the screen.
+    const auto isOnHeading = [&] {
+        if (!seekingNotice || !seekingNotice->isActiveInTree()) return false;
+        const Rect plate = foundPlate->screenRect().grown(kClearOfYou);
+        return std::ranges::any_of(seekingNotice->getAllInChildren<ui::Box>(), [&](const Ref<ui::Box>& part) {
+            return part->object().isActiveInTree() && plate.overlaps(part->screenRect());
+        });
+    };
+    if (!isPlateBelow_ && ((youAt && foundPlate->screenRect().grown(kClearOfYou).overlaps(*youAt)) || isOnHeading())) {
         isPlateBelow_ = true;
         foundPlate->setAnchoredPosition({0, -kFoundPlateOff});
     }

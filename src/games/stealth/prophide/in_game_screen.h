@@ -52,6 +52,10 @@ public:
     /// toy, or under it where the player's YOU stands over it.
     Ref<ui::Image> foundFlash;
     Ref<ui::Box> foundPlate;
+    /// On the plate: FOUND! for a toy the dino takes, or the word for one it passes, hidden where it belongs, so that
+    /// each body it checks is seen to be settled one way or the other, and why.
+    Ref<Object> foundWord, passedWord;
+    Colour foundColour, passedColour;
     static constexpr float kFoundMarkSeconds = 2.4f;
     /// The middle of a toy over its feet, in world units, and how far from it FOUND! stands, in virtual pixels.
     static constexpr float kFoundMarkHeight = 0.5f, kFoundPlateOff = 110;
@@ -85,6 +89,8 @@ public:
     void stopTime();
     void viewBoss();
     void viewPlayer();
+    /// The ring swells out from the player's toy, twice: where the player hid, in a view that shows the whole room.
+    void pingPlayer();
     /// How many bodies the boss will still check before the player's turn: told as it sets off for one, the one it
     /// walks to among them, and again once it has let one pass or grabbed it. The strip counts down to it one step at
     /// a time.
@@ -96,7 +102,11 @@ public:
     static constexpr float kLookingMarkHeight = 4.2f;
     void showDinoLooking(bool isLooking);
     /// The dino has seen a badly hidden toy that stands at `at`: FOUND! flashes there.
-    void markFound(Vec3 at);
+    void markFound(Vec3 at) { markChecked(at, true); }
+    /// The dino has come to a toy hidden where it belongs, at `at`, and passes it: the plate says so there.
+    void markPassed(Vec3 at) { markChecked(at, false); }
+    /// Whether the plate last shown said FOUND!.
+    bool wasLastFound() const { return isFound_; }
     /// Where the last toy found stood; none before the first.
     std::optional<Vec3> foundAt() const { return foundAt_; }
     /// The seek is over: once the strip has counted down to the player, the seeking notice gives way to `next`, if any.
@@ -123,6 +133,7 @@ private:
     void stepPlayerPing();
     /// Keeps FOUND! over the place where the toy stood, swells it in and fades it out.
     void stepFoundMark();
+    void markChecked(Vec3 at, bool isFound);
     void stepLookingMark();
 
     /// The count the strip shows, and the one it steps towards; none before the seek.
@@ -135,6 +146,7 @@ private:
     std::optional<Vec3> foundAt_;
     float foundSeconds_ = 0;
     bool isPlateBelow_ = false;
+    bool isFound_ = true;
     float lookingSeconds_ = 0;
 };
 

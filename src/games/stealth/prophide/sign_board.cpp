@@ -2,6 +2,7 @@
 
 #include "engine/core/screen.h"
 #include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
 #include "games/stealth/prophide/ally_controller.h"
 #include "games/stealth/prophide/boss_controller.h"
 #include "games/stealth/prophide/camera_controller.h"
@@ -164,6 +165,10 @@ void SignBoard::onLateFrame() {
         game->uiController ? game->uiController->findScreen<MenuScreen>(ScreenName::MenuScreen) : nullptr;
     const bool isUnderPanel = (LevelLife::instance && LevelLife::instance->isReported()) ||
                               (menu && menu->newGameLesson && menu->newGameLesson->isActiveInTree());
+    // While the wait's line says to read the signs, they stay whole over the allies walking in: drawn over whatever
+    // stands before them, an ally passes beneath a sign rather than fade it just as it is to be read.
+    const bool isRead = menu && menu->waitTip && menu->waitTip->isActiveInTree();
+    if (const auto canvas = board->get<ui::Canvas>()) canvas->onTop = isRead;
     const bool isOverBody = isOverTheFound(*game) || isUnderPanel;
     const bool isOverTheLoss = isOverBody || isCut();
     // Over the player or the dino it goes whole, since even a faded board veils what it stands over; over an ally
@@ -171,7 +176,7 @@ void SignBoard::onLateFrame() {
     // still read.
     const float wanted = isOverBody ? 0.0f
                          : isPassed || isUnderWords_ || isOverTheLoss || isUnderViewButton(*game) ||
-                                 isUnderYou(*game) || isOverAWalkingAlly(*game)
+                                 isUnderYou(*game) || (!isRead && isOverAWalkingAlly(*game))
                              ? kFadedAlpha
                              : 1.0f;
     fade->alpha += (wanted - fade->alpha) * std::min(1.0f, kFadePerSecond * Time::delta());

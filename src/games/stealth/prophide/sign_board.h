@@ -15,7 +15,8 @@ class GameManager;
 /// of the dino and the player's toy through the hide and the seek, or of the dino and the found player through the
 /// loss, when it goes whole, and while it is cut by the screen's edge or the banner's strip. It fades while it stands
 /// in front of an ally that walks by, or under the reminder of where to hide, and goes whole under the shell's panel
-/// at the level's end.
+/// at the level's end. While the wait's line says to read the signs, it stays whole over the allies walking in, drawn
+/// over them.
 class SignBoard : public Component {
 public:
     static constexpr float kPlayerClearance = 4.5f;

@@ -6,6 +6,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/box.h"
+#include "engine/ui/canvas.h"
 #include "games/stealth/prophide/ally_controller.h"
 #include "games/stealth/prophide/boss_controller.h"
 #include "games/stealth/prophide/camera_controller.h"
@@ -427,6 +428,39 @@ TEST_F(PropHide, AFoundToyGetsItsMomentWhereItStood) {
     EXPECT_GT(glm::distance(found->object().position(), spot), 0.5f);
 }
 
+// A newcomer watched the dino walk up to toys and on with nothing to say what it made of them: a toy passed gets its
+// moment too, in words of its own, and neither word lies on the seek's heading.
+TEST_F(PropHide, APassedToyGetsItsMomentWhereItStood) {
+    open(kNormal);
+    startHiding();
+    play("tap end_hide");
+    const BossController& boss = *game().levelController->bossController;
+    const InGameScreen& screen = inGame();
+    int passed = 0, found = 0;
+    std::optional<Vec3> last;
+    for (int step = 0; step < 1200 && !boss.isSeekingPlayer; ++step) {
+        play("wait 0.05");
+        if (!screen.foundMark->object().isActiveInTree()) continue;
+        // Where the toy stands high in the view, its word keeps off the seek's heading and count over it.
+        if (screen.foundMark->alpha > 0.5f) {
+            for (const Ref<ui::Box>& part : screen.seekingNotice->getAllInChildren<ui::Box>()) {
+                EXPECT_FALSE(kit::overlaps(screen.foundPlate->screenRect(), part->screenRect())) << "at " << step;
+            }
+        }
+        if (screen.foundAt() == last) continue;
+        last = screen.foundAt();
+        // The toy that it marks, which has not been taken from its place yet.
+        const auto marked = std::ranges::find_if(
+            allies(), [&](const auto& ally) { return maths::flatDistance(*last, ally->object().position()) < 0.01f; });
+        ASSERT_NE(marked, allies().end());
+        const std::string said = screen.foundPlate->object().getInChildren<ui::Label>()->text;
+        EXPECT_EQ(said, (*marked)->isInZone ? "HIDDEN RIGHT!" : "FOUND!");
+        ++((*marked)->isInZone ? passed : found);
+    }
+    EXPECT_GT(passed, 0);
+    EXPECT_GT(found, 0);
+}
+
 // A newcomer saw FOUND! cut off at the screen's right edge where the dino found a toy beyond it.
 TEST_F(PropHide, FoundIsWholeOnTheScreenForAToyAtItsEdge) {
     open(kNormal);
@@ -637,6 +671,8 @@ TEST_P(SeekView, LeavesTheSignsClearOfTheViewButtons) {
 TEST_P(SeekView, AnswersSeeMeWithARingRoundThePlayersToy) {
     ASSERT_NO_FATAL_FAILURE(hideAndWaitForTheSeek());
     Object& ring = inGame().playerPing->object();
+    // Once the rings that show where the player hid, as the view settles, are done.
+    play(fmt::format("wait {}", InGameScreen::kPingSeconds * InGameScreen::kPings));
     EXPECT_FALSE(ring.isActiveInTree()) << "before the press";
     play("tap view_player");
     const auto toyOnScreen = [] {
@@ -655,6 +691,17 @@ TEST_P(SeekView, AnswersSeeMeWithARingRoundThePlayersToy) {
     EXPECT_LT(widths.front(), widths[2]) << "it grows";
     play(fmt::format("wait {}", InGameScreen::kPingSeconds));
     EXPECT_FALSE(ring.isActiveInTree()) << "and goes";
+}
+
+// A newcomer watched the seek's wide view without finding their own toy in it: as the view settles over the room, the
+// ring swells out from where the player hid.
+TEST_P(SeekView, ShowsWhereThePlayerHidAsItSettles) {
+    ASSERT_NO_FATAL_FAILURE(hideAndWaitForTheSeek());
+    const Object& ring = inGame().playerPing->object();
+    ASSERT_TRUE(ring.isActiveInTree());
+    play("wait 0.1");
+    const Vec2 toy = Vec2(Camera::main()->worldToScreen(player().object().position() + Vec3(0, 0.5f, 0)));
+    EXPECT_LT(glm::distance(ring.get<ui::Box>()->screenRect().centre(), toy), 40);
 }
 
 INSTANTIATE_TEST_SUITE_P(TutorialAndNormal, SeekView, testing::Values(kFirstTutorial, kNormal));
@@ -1306,23 +1353,32 @@ protected:
                 const auto on = shownRect(*sign->board);
                 if (!on || !on->contains(Vec2(seen) * Screen::size())) continue;
                 now.insert({sign.get(), ally.get()});
+                const std::string name = sign->board->getInChildren<ui::Label>()->text;
+                // While the wait's line says to read the signs, they stay whole, and the ally passes beneath.
+                if (menu().waitTip->isActiveInTree()) {
+                    ++coveredWhileRead;
+                    if (sign->isCut()) continue;
+                    if (sign->fade->alpha < 0.99f) over.push_back(name + " faded while it is to be read");
+                    if (!sign->board->get<ui::Canvas>()->onTop) over.push_back(name + " under the ally");
+                    continue;
+                }
                 ++covered;
-                if (before_.contains({sign.get(), ally.get()}) && sign->fade->alpha >= 0.5f)
-                    over.push_back(sign->board->getInChildren<ui::Label>()->text);
+                if (before_.contains({sign.get(), ally.get()}) && sign->fade->alpha >= 0.5f) over.push_back(name);
             }
         }
         before_ = std::move(now);
         return over;
     }
-    int covered = 0;
+    int covered = 0, coveredWhileRead = 0;
 
 private:
     std::set<std::pair<const SignBoard*, const AllyController*>> before_;
 };
 INSTANTIATE_TEST_SUITE_P(TutorialAndNormal, SignsGiveWay, testing::Values(kSecondTutorial, kNormal));
 
-// A newcomer saw a toy walking in vanish behind a room's sign.
-TEST_P(SignsGiveWay, ToAnAllyWalkingBehindThem) {
+// A newcomer saw a toy walking in vanish behind a room's sign; a later one saw the signs fade for the toys walking in
+// just as the wait's line said to read them: then the toy passes beneath the sign.
+TEST_P(SignsGiveWay, ToAnAllyWalkingBehindThemOnceTheyAreRead) {
     open(GetParam());
     play("tap play");
     for (int step = 0; step < 120; ++step) {
@@ -1333,6 +1389,7 @@ TEST_P(SignsGiveWay, ToAnAllyWalkingBehindThem) {
         EXPECT_THAT(signsOverWalkingAllies(), testing::IsEmpty()) << "at " << step;
     }
     EXPECT_GT(covered, 0) << "no sign stood before a walking ally";
+    EXPECT_GT(coveredWhileRead, 0) << "no sign stood before an ally walking in";
 }
 
 // A newcomer saw GOOD SPOT laid over the pool's sign, and YOU over a sign's corner.
@@ -1974,6 +2031,64 @@ TEST_P(Rooms, NoSignReadsCutByTheHomeButton) {
         }
     }
     EXPECT_GT(under, 0) << "no sign came under the home button";
+}
+
+// A newcomer read BOOK CORNER as "Y CORNER" under the arrow at the screen's edge that points the way to the hiding
+// place: an arrow and a sign that is read never lie over each other.
+TEST_P(Rooms, NoArrowAtTheEdgeCoversASign) {
+    open(GetParam());
+    startHiding();
+    const auto& way = *inGame().wayToHidingPlace->get<kit::EdgeMarkers>();
+    int pointed = 0;
+    for (float x = -20; x <= 20; x += 5) {
+        for (float z = -5; z <= 45; z += 5) {
+            player().object().setPosition({x, 0, z});
+            play("wait 0.4");
+            for (const Ref<ui::Box>& arrow : way.arrows) {
+                if (!arrow->object().isActiveInTree()) continue;
+                ++pointed;
+                for (const Ref<SignBoard>& sign :
+                     game().levelController->itemMap->object().getAllInChildren<SignBoard>()) {
+                    if (!sign->board->isActiveInTree() || sign->fade->alpha < 0.05f) continue;
+                    EXPECT_FALSE(kit::overlaps(arrow->screenRect(), sign->board->get<ui::Box>()->screenRect()))
+                        << sign->board->getInChildren<ui::Label>()->text << " at " << x << " " << z;
+                }
+            }
+        }
+    }
+    EXPECT_GT(pointed, 0);
+}
+
+// A newcomer saw the stick's ring vanish under the thumb as the toy neared the place where it belongs: while the
+// finger is down through the hide, the ring shows.
+class StickToThePlace : public PropHide, public testing::WithParamInterface<Level> {};
+INSTANTIATE_TEST_SUITE_P(EachLevel, StickToThePlace, testing::Values(kFirstTutorial, kSecondTutorial, kNormal));
+
+TEST_P(StickToThePlace, StaysUnderTheThumbUntilItLifts) {
+    open(GetParam());
+    startHiding();
+    const Ref<ui::Box> ring = inGame().joystick->background;
+    play("press 0 540 600");
+    int held = 0;
+    for (int step = 0; step < 80 && !game().hasHideEnded(); ++step) {
+        const std::optional<Vec3> place = inGame().hidingPlace();
+        ASSERT_TRUE(place);
+        const Vec2 way = Vec2(Camera::main()->worldToScreen(*place)) -
+                         Vec2(Camera::main()->worldToScreen(player().object().position()));
+        // Towards the place, and on into it and about it once there.
+        const Vec2 thumb = Vec2(540, 600) + (glm::length(way) > 1 ? glm::normalize(way) : Vec2(0, 1)) * 120.0f;
+        play(fmt::format("move 0 {} {}; wait 0.2", thumb.x, thumb.y));
+        if (game().hasHideEnded()) break;
+        ++held;
+        EXPECT_TRUE(ring->object().isActiveInTree())
+            << "at step " << step << ", " << glm::distance(player().object().position(), *place) << " from the place";
+    }
+    play("release 0; wait 0.1");
+    EXPECT_GT(held, 10);
+    // The lesson's pool takes the stick out of play: once the thumb is lifted, it is gone.
+    if (player().isLesson) {
+        EXPECT_FALSE(inGame().joystick->object().isActiveInTree());
+    }
 }
 
 // A newcomer found the hide's clock and its HIDE! over the room's signs.

@@ -102,6 +102,29 @@ private:
     std::vector<Ref<SignBoard>> signs_;
 };
 
+/// Before the arrows at the screen's edge are placed, gives them the boards of the room's signs that show, with
+/// what they keep clear of besides, so that each arrow slides off a sign rather than cover the start of its name.
+class ArrowsClearOfSigns : public Component {
+public:
+    Ref<kit::EdgeMarkers> arrows;
+    std::vector<Ref<ui::Box>> alsoClearOf;
+
+private:
+    void onFrame() override {
+        if (!arrows) return;
+        const GameManager* game = GameManager::instance.get();
+        const ItemMap* map = game && game->levelController ? game->levelController->itemMap.get() : nullptr;
+        std::vector<Ref<ui::Box>> clearOf = alsoClearOf;
+        if (map) {
+            // Every board that shows, faded or not: one faded as the player passes comes back whole where it stands.
+            for (const Ref<SignBoard>& sign : map->object().getAllInChildren<SignBoard>()) {
+                if (const auto board = sign->board->get<ui::Box>()) clearOf.push_back(board);
+            }
+        }
+        arrows->keepClearOf = std::move(clearOf);
+    }
+};
+
 /// While it is shown, swells the room's signs one after another, so that the wait while the toys come in is spent
 /// reading where each kind of toy hides.
 class SignsInTurn : public Component {
@@ -135,6 +158,12 @@ private:
 
 void swellSignsInTurn(Object& whileShown) {
     whileShown.add<SignsInTurn>();
+}
+
+void keepArrowsClearOfSigns(kit::EdgeMarkers& arrows) {
+    auto& clear = arrows.object().add<ArrowsClearOfSigns>();
+    clear.arrows = arrows;
+    clear.alsoClearOf = arrows.keepClearOf;
 }
 
 void keepClearOfSigns(ui::Box& box, std::vector<Ref<ui::Box>> alsoClearOf, Slide slide,

@@ -9,6 +9,7 @@
 #include "games/stealth/prophide/ui_controller.h"
 #include "kit/figures/look.h"
 #include "kit/places/prop.h"
+#include "kit/widgets/edge_markers.h"
 
 namespace funfair::prophide {
 
@@ -65,6 +66,10 @@ enum class Slide { Across, AcrossOrDown, UpOrDown };
 /// `alsoClearOfShown` adds what has no box of its own, such as a tag in the world.
 void keepClearOfSigns(ui::Box& box, std::vector<Ref<ui::Box>> alsoClearOf = {}, Slide slide = Slide::Across,
                       std::function<std::vector<Rect>()> alsoClearOfShown = {});
+
+/// The arrows at the screen's edge stand clear of the room's signs, as well as of what they were given to keep clear
+/// of: an arrow slides along the edge off a sign it would lie over.
+void keepArrowsClearOfSigns(kit::EdgeMarkers& arrows);
 
 /// While `whileShown` is shown, the room's signs swell one after another.
 void swellSignsInTurn(Object& whileShown);

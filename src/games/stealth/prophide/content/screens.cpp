@@ -290,7 +290,12 @@ void addInGame(UIController& screens, ui::Parent hud, PlayerController& player, 
     screen.foundFlash = ui::panel(found, ui::fill(), colours::clear,
                                   {.radius = ui::kRound, .outline = 18, .outlineColour = palette::coral});
     screen.foundPlate = ui::box(found, "Plate", ui::centre({0, InGameScreen::kFoundPlateOff}, {300, 90}));
-    kit::plate(*screen.foundPlate, "FOUND!", ui::fill(), palette::coral);
+    screen.foundWord = kit::plate(*screen.foundPlate, "FOUND!", ui::fill(), palette::coral).object().parent();
+    // A toy passed gets its plate too, in the green of a toy that is safe, with what the line under the count says.
+    screen.passedWord = kit::plate(*screen.foundPlate, "HIDDEN RIGHT!", ui::fill(), palette::leaf).object().parent();
+    screen.passedWord->setActive(false);
+    screen.foundColour = palette::coral;
+    screen.passedColour = palette::leaf;
     // A little left of the middle, so that its count stays clear of the view buttons' words on the right.
     screen.seekingNotice =
         kit::notice(screen, "THE DINO IS SEEKING!", ui::top({-70, -210}, {620, 110})).object().parent();
@@ -344,6 +349,7 @@ void addInGame(UIController& screens, ui::Parent hud, PlayerController& player, 
     // arrow come up at the bottom as the camera turned to the door, and took it for a warning of something unseen.
     arrows->glyph = "⬆️";
     arrows->captionFor = [](Vec2, bool) { return std::string("YOU"); };
+    keepArrowsClearOfSigns(*arrows);
     if (const auto you = player.lessonUi->getInChildren<TagOnScreen>()) {
         you->isPointedAt = [arrows, playerAway] {
             return arrows &&
@@ -366,6 +372,7 @@ void addInGame(UIController& screens, ui::Parent hud, PlayerController& player, 
     way.keepClearOf = {screen.endHideButton->object().get<ui::Box>(), screen.timeGroup->get<ui::Box>(),
                        screen.walkHint->getInChildren<ui::Label>()->object().get<ui::Box>(),
                        screen.reminder->get<ui::Box>()};
+    keepArrowsClearOfSigns(way);
     screen.wayToHidingPlace = way.object();
     screen.recording = ui::box(screen, "Frame", ui::fill()).object();
 }
