@@ -59,7 +59,6 @@ void PlayerController::reset() {
     if (itemModel) itemModel->object().destroy();
     itemModel = {};
     isLesson = false;
-    isStickGoing_ = false;
 }
 
 void PlayerController::startPlay() {
@@ -138,12 +137,6 @@ void PlayerController::onPhysicsStep() {
     applyGravity(Time::delta());
 }
 
-void PlayerController::hideStickOnceLetGo() {
-    if (!isStickGoing_ || Input::isHeld()) return;
-    isStickGoing_ = false;
-    joystick->object().setActive(false);
-}
-
 void PlayerController::move(float x, float z) {
     if (isOnJump) return;
     const float dt = Time::delta();
@@ -190,12 +183,9 @@ void PlayerController::onTriggerEnter(Collider& other) {
         if (isOnJump) return;
         isOnJump = true;
         characterController->setEnabled(false);
-        // The tutorial's water jump takes the stick out of play at once; its ring goes once the thumb is lifted, where
-        // it vanished from under a thumb still down as the toy neared the pool.
         if (volume->fxWater) {
+            joystick->object().setActive(false);
             isLesson = true;
-            isStickGoing_ = true;
-            hideStickOnceLetGo();
         }
         run(jump(volume));
     } else if (auto zone = other.object().get<ZoneCollider>(); zone && !isInZone) {

@@ -83,9 +83,6 @@ private:
     /// Stops the steps and breath of running, if they are on.
     void stopRunningSounds();
     void onPhysicsStep() override;
-    void onFrame() override { hideStickOnceLetGo(); }
-    /// Hides the stick, out of play since the tutorial's water jump, once no finger is down.
-    void hideStickOnceLetGo();
     void onTriggerEnter(Collider& other) override;
     void move(float x, float z);
     void applyGravity(float dt);
@@ -100,8 +97,6 @@ private:
     /// The object of the character model, and the skin it was made from.
     Ref<Object> character_;
     int skin_ = 1;
-    /// The stick is out of play and goes once the thumb is lifted.
-    bool isStickGoing_ = false;
 };
 
 }  // namespace funfair::prophide

@@ -2059,38 +2059,6 @@ TEST_P(Rooms, NoArrowAtTheEdgeCoversASign) {
     EXPECT_GT(pointed, 0);
 }
 
-// A newcomer saw the stick's ring vanish under the thumb as the toy neared the place where it belongs: while the
-// finger is down through the hide, the ring shows.
-class StickToThePlace : public PropHide, public testing::WithParamInterface<Level> {};
-INSTANTIATE_TEST_SUITE_P(EachLevel, StickToThePlace, testing::Values(kFirstTutorial, kSecondTutorial, kNormal));
-
-TEST_P(StickToThePlace, StaysUnderTheThumbUntilItLifts) {
-    open(GetParam());
-    startHiding();
-    const Ref<ui::Box> ring = inGame().joystick->background;
-    play("press 0 540 600");
-    int held = 0;
-    for (int step = 0; step < 80 && !game().hasHideEnded(); ++step) {
-        const std::optional<Vec3> place = inGame().hidingPlace();
-        ASSERT_TRUE(place);
-        const Vec2 way = Vec2(Camera::main()->worldToScreen(*place)) -
-                         Vec2(Camera::main()->worldToScreen(player().object().position()));
-        // Towards the place, and on into it and about it once there.
-        const Vec2 thumb = Vec2(540, 600) + (glm::length(way) > 1 ? glm::normalize(way) : Vec2(0, 1)) * 120.0f;
-        play(fmt::format("move 0 {} {}; wait 0.2", thumb.x, thumb.y));
-        if (game().hasHideEnded()) break;
-        ++held;
-        EXPECT_TRUE(ring->object().isActiveInTree())
-            << "at step " << step << ", " << glm::distance(player().object().position(), *place) << " from the place";
-    }
-    play("release 0; wait 0.1");
-    EXPECT_GT(held, 10);
-    // The lesson's pool takes the stick out of play: once the thumb is lifted, it is gone.
-    if (player().isLesson) {
-        EXPECT_FALSE(inGame().joystick->object().isActiveInTree());
-    }
-}
-
 // A newcomer found the hide's clock and its HIDE! over the room's signs.
 TEST_P(Rooms, TheClockKeepsClearOfTheSigns) {
     open(GetParam());
