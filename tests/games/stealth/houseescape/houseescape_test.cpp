@@ -1643,7 +1643,7 @@ TEST_F(HouseEscape, TheKeyWalkedUpToIsOfferedWhileItIsStillInSight) {
                 << fmt::format("spot {}: offered {:.2f} m off with the key's middle at {}, {} on a {} by {} screen",
                                spot, maths::flatDistance(steps[step], lying), seen.x, seen.y, size.x, size.y);
         }
-        EXPECT_TRUE(isOffered) << "spot " << spot;
+        EXPECT_TRUE(isOffered) << "spot " << spot << " " << lying.x << " " << lying.z;
     }
 }
 

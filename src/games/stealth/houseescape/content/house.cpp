@@ -72,10 +72,11 @@ constexpr float kLeafFadeRate = 10;
 /// Seen from above, +z at the top. P wakes and starts, X is outside the exit E; k is the first round's key, between the
 /// start and the door nearest both, which leads on to the way out, so that the first door tried is the right one; K the
 /// others', each in sight of a doorway that leads to it (the one below the bedroom just inside its door, not beside
-/// it, where the eye passed over it, nor before the wardrobe there, whose hide button stood over it); H and h wardrobes
-/// against a wall above or below; c the bookcase, f the fridge, o the cooker, l a lamp, p a plant; w the stalker's
-/// rounds; D doors across a passage along z, G one hung on its other post, beside a wall; d and J doors across a
-/// passage along x, hung the one way round and the other.
+/// it, where the eye passed over it, nor before the wardrobe there, whose hide button stood over it), and a second
+/// in the hall, under its pictures and nearer the kitchen than the first, so that the rounds after the first send the
+/// player to four places in three rooms; H and h wardrobes against a wall above or below; c the bookcase, f the fridge,
+/// o the cooker, l a lamp, p a plant; w the stalker's rounds; D doors across a passage along z, G one hung on its other
+/// post, beside a wall; d and J doors across a passage along x, hung the one way round and the other.
 constexpr std::string_view kHouse = R"(
     ############
     #b..H#Hl.wp#
@@ -83,7 +84,7 @@ constexpr std::string_view kHouse = R"(
     #.P..J..s.c#
     #.wk.#..w..#
     ##D#######G#
-    #...w.p#.o.#
+    #...wKp#.o.#
     #..K...d.w.#
     #ht....#f.K#
     #####E######
@@ -456,7 +457,7 @@ const std::array kPieces{
     // the wall across from the cooker, clear of the way along its middle.
     Piece{&props::drawers, 8, 6, {-0.2f, 0.64f}, 0, 180, 0.8f, palette::cream, true},
     Piece{&props::table, 9, 8, {0, -0.55f}, 0, 0, 0.7f, palette::leaf, true},
-    Piece{&props::chair, 9, 8, {0.2f, 0.05f}, 0, 200, 0.75f, palette::sun, true},
+    Piece{&props::chair, 9, 8, {-0.25f, 0.05f}, 0, 160, 0.75f, palette::sun, true},
     Piece{&props::picture, 10, 7, {1, 0}, kPictureHeight, 270, 0.9f, palette::coral, false},
 };
 
