@@ -249,8 +249,8 @@ struct Rooms {
 };
 
 kit::TextMap layHouse(Object& house, Rooms& rooms, Build* rules) {
-    // Cream where no room's paper covers it: the depths of the doorways, round each door, and the house seen from
-    // outside. A doorway then reads as a light frame round its door, whichever room it is seen from.
+    // Cream where no room's paper covers it: the jambs round each door, and the house seen from outside. A doorway
+    // then reads as a light frame round its door, whichever room it is seen from.
     const Colour wall = palette::cream;
     std::multimap<char, kit::MapSymbol> legend{
         {'#', symbols::wall({.size = {0, kWallHeight, 0}, .colour = wall})},
@@ -416,6 +416,36 @@ void paperRooms(Object& rooms, const kit::TextMap& map) {
                 paper(middle(room.left, row) - Vec3(half, 0, 0), {kPaperThickness, kWallHeight, kCell});
             if (isWall(room.right + 1, row))
                 paper(middle(room.right, row) + Vec3(half, 0, 0), {kPaperThickness, kWallHeight, kCell});
+        }
+    }
+    // The sides of each doorway's passage through the wall, each half in the paper of the room that it opens on, from
+    // the jambs round the door's frame out: stood in a doorway and looking along the wall, the eye sees striped paper
+    // there, where it saw a bare face of one flat colour.
+    const float sideAway = kCell / 2 - kPaperThickness / 2;
+    const float halfDeep = kCell / 2 - kDoorwayDepth / 2;
+    for (int row = 0; row < std::ssize(rows); ++row) {
+        for (int column = 0; column < std::ssize(rows[row]); ++column) {
+            const char cell = rows[row][column];
+            if (std::string_view("DGdJE").find(cell) == std::string_view::npos) continue;
+            // Across a passage along z, or along x.
+            const bool alongZ = cell == 'D' || cell == 'G' || cell == 'E';
+            const Vec2 run = alongZ ? Vec2(0, 1) : Vec2(1, 0);
+            for (const float end : {-1.0f, 1.0f}) {
+                // The room this half opens on: above or below, left or right, in the map's rows and columns.
+                const Vec2 beyond = Vec2(column, row) + Vec2(run.x * end, -run.y * end);
+                const std::optional<Room> room = roomOfCell(beyond);
+                if (!room) continue;
+                const Vec3 along = Vec3(run.x, 0, run.y) * (end * (kDoorwayDepth / 2 + halfDeep / 2));
+                for (const float side : {-1.0f, 1.0f}) {
+                    const Vec3 aside = alongZ ? Vec3(side * sideAway, 0, 0) : Vec3(0, 0, side * sideAway);
+                    const Vec3 size = alongZ ? Vec3(kPaperThickness, kLintelFoot, halfDeep)
+                                             : Vec3(halfDeep, kLintelFoot, kPaperThickness);
+                    kit::wall(rooms, {.at = middle(column, row) + along + aside,
+                                      .size = size,
+                                      .colour = room->paper,
+                                      .solid = false});
+                }
+            }
         }
     }
 }
