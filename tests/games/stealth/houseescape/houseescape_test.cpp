@@ -1090,11 +1090,15 @@ TEST_F(HouseEscape, TheHideHereMarkIsWholeFromEitherSide) {
     const Vec3 mark = wardrobe.targetMark->position();
     const Vec2 half = wardrobe.targetMark->get<ui::Box>()->rect().size() / 2.0f * 0.004f;
     int views = 0;
-    for (const float side : {-70.0f, -45.0f, 0.0f, 45.0f, 70.0f}) {
+    // Two steps and a half out as well as three: the eye keeps well off the walls of the wardrobe's corner, and from
+    // three out to one side it saw the mark only from where it stood pressed into that corner.
+    for (int view = 0; view < 10; ++view) {
+        const float side = std::array{-70.0f, -45.0f, 0.0f, 45.0f, 70.0f}[view % 5];
+        const float out = view < 5 ? 3.0f : 2.5f;
         const float turn = glm::radians(side);
-        const Vec3 out = maths::normalised(maths::flat(place.forward()));
+        const Vec3 ahead = maths::normalised(maths::flat(place.forward()));
         const Vec3 across = maths::normalised(maths::flat(place.right()));
-        const Vec3 stand = place.position() + (out * std::cos(turn) + across * std::sin(turn)) * 3.0f;
+        const Vec3 stand = place.position() + (ahead * std::cos(turn) + across * std::sin(turn)) * out;
         player().object().setPosition({stand.x, player().object().position().y, stand.z});
         // Looking at it, where it shows only while it is in sight.
         for (int aim = 0; aim < 2; ++aim) {
@@ -1666,7 +1670,7 @@ TEST_F(HouseEscape, TheKeyWalkedUpToIsOfferedWhileItIsStillInSight) {
                 << fmt::format("spot {}: offered {:.2f} m off with the key's middle at {}, {} on a {} by {} screen",
                                spot, maths::flatDistance(steps[step], lying), seen.x, seen.y, size.x, size.y);
         }
-        EXPECT_TRUE(isOffered) << "spot " << spot;
+        EXPECT_TRUE(isOffered) << "spot " << spot << " " << lying.x << " " << lying.z;
     }
 }
 
@@ -4370,6 +4374,63 @@ TEST_F(HouseEscape, TheWaysSignHoldsItsSideUntilTheWayIsWellOverTheLine) {
     }
     EXPECT_GT(signs, 100);
     EXPECT_GT(flips, 0) << "the sign never came round to the other edge";
+}
+
+}  // namespace
+}  // namespace funfair::houseescape
+
+namespace funfair::houseescape {
+namespace {
+
+// Wherever the body stands in the house, in its rooms and doorways, and whichever way it faces, no wall, post or
+// piece of furniture so near the eye fills a great part of the view: a wall seen reads as a wall, with the room round
+// it, where beside a wardrobe, a fridge or a doorway's side half the screen was one flat colour.
+TEST_F(HouseEscape, NothingNearTheEyeFillsMuchOfTheViewAnywhereInTheHouse) {
+    open();
+    game().agent->idleState->idleFor = 100000;
+    const float floor = house().startSpot->position().y;
+    const QueryFilter solid = QueryFilter(~LayerMask{Layer("Player"), Layer("Item"), Layer("Stalker")}).solidOnly();
+    // Nearer than this, what is seen shows nothing round it: the screen is a grid of points, and no more than this
+    // share of them may meet something so near.
+    constexpr float kNear = 1.2f;
+    constexpr float kMostNear = 0.4f;
+    constexpr int kAcross = 16, kDown = 9;
+    float worst = 0;
+    std::string where;
+    for (float x = -14.6f; x < 15; x += 0.5f) {
+        for (float z = -12.1f; z < 12.5f; z += 0.5f) {
+            const bool isInDoorway = std::ranges::any_of(all<Door>(), [&](const Door* door) {
+                return glm::distance(maths::flat(door->object().position()), Vec3(x, 0, z)) < 1.4f;
+            });
+            if (!roomAt({x, 0, z}) && !isInDoorway) continue;
+            // Only where the body fits.
+            const float radius = player().controller->radius() + 0.01f;
+            if (std::ranges::any_of(std::array{0.6f, 1.3f}, [&](float up) {
+                    return !physics::overlapSphere({x, floor + up, z}, radius, solid).empty();
+                }))
+                continue;
+            for (int turn = 0; turn < 16; ++turn) {
+                player().object().setPosition({x, floor, z});
+                player().lookAngles = {0, 22.5f * static_cast<float>(turn), 0};
+                play("wait 0.3");
+                const Camera& eye = *player().eyeCamera->get<Camera>();
+                int near = 0;
+                for (int i = 0; i <= kAcross; ++i) {
+                    for (int j = 0; j <= kDown; ++j) {
+                        const Ray ray =
+                            eye.viewportPointToRay({static_cast<float>(i) / kAcross, static_cast<float>(j) / kDown});
+                        if (physics::raycast(ray, kNear, solid)) ++near;
+                    }
+                }
+                const float share = static_cast<float>(near) / ((kAcross + 1) * (kDown + 1));
+                if (share > worst) {
+                    worst = share;
+                    where = fmt::format("({:.1f}, {:.1f}) facing {}", x, z, 22.5f * static_cast<float>(turn));
+                }
+            }
+        }
+    }
+    EXPECT_LT(worst, kMostNear) << "at " << where;
 }
 
 }  // namespace

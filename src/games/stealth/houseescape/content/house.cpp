@@ -72,10 +72,11 @@ constexpr float kLeafFadeRate = 10;
 /// Seen from above, +z at the top. P wakes and starts, X is outside the exit E; k is the first round's key, between the
 /// start and the door nearest both, which leads on to the way out, so that the first door tried is the right one; K the
 /// others', each in sight of a doorway that leads to it (the one below the bedroom just inside its door, not beside
-/// it, where the eye passed over it, nor before the wardrobe there, whose hide button stood over it); H and h wardrobes
-/// against a wall above or below; c the bookcase, f the fridge, o the cooker, l a lamp, p a plant; w the stalker's
-/// rounds; D doors across a passage along z, G one hung on its other post, beside a wall; d and J doors across a
-/// passage along x, hung the one way round and the other.
+/// it, where the eye passed over it, nor before the wardrobe there, whose hide button stood over it), and a second
+/// in the hall, under its pictures and nearer the kitchen than the first, so that the rounds after the first send the
+/// player to four places in three rooms; H and h wardrobes against a wall above or below; c the bookcase, f the fridge,
+/// o the cooker, l a lamp, p a plant; w the stalker's rounds; D doors across a passage along z, G one hung on its other
+/// post, beside a wall; d and J doors across a passage along x, hung the one way round and the other.
 constexpr std::string_view kHouse = R"(
     ############
     #b..H#Hl.wp#
@@ -83,7 +84,7 @@ constexpr std::string_view kHouse = R"(
     #.P..J..s.c#
     #.wk.#..w..#
     ##D#######G#
-    #...w.p#.o.#
+    #...wKp#.o.#
     #..K...d.w.#
     #ht....#f.K#
     #####E######
@@ -248,8 +249,8 @@ struct Rooms {
 };
 
 kit::TextMap layHouse(Object& house, Rooms& rooms, Build* rules) {
-    // Cream where no room's paper covers it: the depths of the doorways, round each door, and the house seen from
-    // outside. A doorway then reads as a light frame round its door, whichever room it is seen from.
+    // Cream where no room's paper covers it: the jambs round each door, and the house seen from outside. A doorway
+    // then reads as a light frame round its door, whichever room it is seen from.
     const Colour wall = palette::cream;
     std::multimap<char, kit::MapSymbol> legend{
         {'#', symbols::wall({.size = {0, kWallHeight, 0}, .colour = wall})},
@@ -335,6 +336,52 @@ std::optional<Room> roomOfCell(Vec2 cell) {
     return std::nullopt;
 }
 
+/// The middle of a room's floor.
+Vec3 roomMiddle(const Room& room, const kit::TextMap& map) {
+    return {(static_cast<float>(room.left + room.right) / 2 + 0.5f) * kCell - map.size.x / 2, 0,
+            map.size.y / 2 - (static_cast<float>(room.top + room.bottom) / 2 + 0.5f) * kCell};
+}
+
+/// How high the tiles and the panels come up the walls, and how far out from the paper they stand.
+constexpr float kFootHeight = 1.2f;
+constexpr float kFootDepth = 0.05f;
+constexpr float kTile = 0.3f;
+
+/// The lower part of a wall `width` long, its back at z = 0 and its face towards +z: white tiles with grey lines
+/// between them, which show how near a wall is from across the kitchen and close up; or wooden panels under a rail.
+MeshPtr wallFoot(WallFoot foot, float width) {
+    return kit::model(fmt::format("House wall foot {} {:.2f}", static_cast<int>(foot), width), [foot,
+                                                                                                width](kit::Model& m) {
+        if (foot == WallFoot::Tiles) {
+            m.block({width, kFootHeight, kFootDepth}, Colour::hex(0xf4f8f6), 0).at(0, 0, kFootDepth / 2);
+            const Colour grout = Colour::hex(0x9fb3b8);
+            const int across = std::max(1, static_cast<int>(std::round(width / kTile)));
+            const float step = width / static_cast<float>(across);
+            for (int i = 1; i < across; ++i) {
+                m.block({0.02f, kFootHeight, 0.01f}, grout, 0)
+                    .at(-width / 2 + step * static_cast<float>(i), 0, kFootDepth + 0.005f);
+            }
+            for (int row = 1; row * kTile < kFootHeight; ++row) {
+                m.block({width, 0.02f, 0.01f}, grout, 0).at(0, kTile * static_cast<float>(row), kFootDepth + 0.005f);
+            }
+            // A band of the room's green along their top.
+            m.block({width, 0.08f, kFootDepth + 0.03f}, Colour::hex(0x5fbf9a), 0)
+                .at(0, kFootHeight - 0.04f, (kFootDepth + 0.03f) / 2);
+            return;
+        }
+        const Colour wood = Colour::hex(0xb98256);
+        m.block({width, kFootHeight, kFootDepth}, wood, 0).at(0, 0, kFootDepth / 2);
+        // Raised panels, each a little lighter than the boards round it.
+        const int panels = std::max(1, static_cast<int>(std::round(width / 0.8f)));
+        const float step = width / static_cast<float>(panels);
+        m.block({step - 0.16f, kFootHeight - 0.36f, 0.03f}, wood.lighter(0.18f), 0.02f)
+            .at(-width / 2 + step / 2, 0.16f, kFootDepth + 0.01f)
+            .repeated(panels, {.at = {step, 0, 0}});
+        m.block({width, 0.07f, kFootDepth + 0.05f}, wood.mixed(palette::ink, 0.25f), 0.02f)
+            .at(0, kFootHeight - 0.035f, (kFootDepth + 0.05f) / 2);
+    });
+}
+
 /// Papers the faces of the walls round each room; a doorway is left as it is.
 void paperRooms(Object& rooms, const kit::TextMap& map) {
     const std::vector<std::string_view> rows = rowsOf(kHouse);
@@ -349,6 +396,14 @@ void paperRooms(Object& rooms, const kit::TextMap& map) {
     for (const Room& room : kRooms) {
         const auto paper = [&](Vec3 at, Vec3 size) {
             kit::wall(rooms, {.at = at, .size = size, .colour = room.paper, .solid = false});
+            if (room.foot == WallFoot::Paper) return;
+            // Out from the paper towards the room, whichever way the wall faces.
+            const bool alongX = size.x > size.z;
+            const Vec3 inwards = alongX ? Vec3(0, 0, at.z > roomMiddle(room, map).z ? -1.0f : 1.0f)
+                                        : Vec3(at.x > roomMiddle(room, map).x ? -1.0f : 1.0f, 0, 0);
+            kit::place(rooms, "Wall foot", wallFoot(room.foot, alongX ? size.x : size.z),
+                       {.at = at + inwards * (kPaperThickness / 2),
+                        .turn = {0, alongX ? (inwards.z > 0 ? 0.0f : 180.0f) : (inwards.x > 0 ? 90.0f : 270.0f), 0}});
         };
         for (int column = room.left; column <= room.right; ++column) {
             if (isWall(column, room.top - 1))
@@ -361,6 +416,36 @@ void paperRooms(Object& rooms, const kit::TextMap& map) {
                 paper(middle(room.left, row) - Vec3(half, 0, 0), {kPaperThickness, kWallHeight, kCell});
             if (isWall(room.right + 1, row))
                 paper(middle(room.right, row) + Vec3(half, 0, 0), {kPaperThickness, kWallHeight, kCell});
+        }
+    }
+    // The sides of each doorway's passage through the wall, each half in the paper of the room that it opens on, from
+    // the jambs round the door's frame out: stood in a doorway and looking along the wall, the eye sees striped paper
+    // there, where it saw a bare face of one flat colour.
+    const float sideAway = kCell / 2 - kPaperThickness / 2;
+    const float halfDeep = kCell / 2 - kDoorwayDepth / 2;
+    for (int row = 0; row < std::ssize(rows); ++row) {
+        for (int column = 0; column < std::ssize(rows[row]); ++column) {
+            const char cell = rows[row][column];
+            if (std::string_view("DGdJE").find(cell) == std::string_view::npos) continue;
+            // Across a passage along z, or along x.
+            const bool alongZ = cell == 'D' || cell == 'G' || cell == 'E';
+            const Vec2 run = alongZ ? Vec2(0, 1) : Vec2(1, 0);
+            for (const float end : {-1.0f, 1.0f}) {
+                // The room this half opens on: above or below, left or right, in the map's rows and columns.
+                const Vec2 beyond = Vec2(column, row) + Vec2(run.x * end, -run.y * end);
+                const std::optional<Room> room = roomOfCell(beyond);
+                if (!room) continue;
+                const Vec3 along = Vec3(run.x, 0, run.y) * (end * (kDoorwayDepth / 2 + halfDeep / 2));
+                for (const float side : {-1.0f, 1.0f}) {
+                    const Vec3 aside = alongZ ? Vec3(side * sideAway, 0, 0) : Vec3(0, 0, side * sideAway);
+                    const Vec3 size = alongZ ? Vec3(kPaperThickness, kLintelFoot, halfDeep)
+                                             : Vec3(halfDeep, kLintelFoot, kPaperThickness);
+                    kit::wall(rooms, {.at = middle(column, row) + along + aside,
+                                      .size = size,
+                                      .colour = room->paper,
+                                      .solid = false});
+                }
+            }
         }
     }
 }
@@ -398,8 +483,11 @@ const std::array kPieces{
     // The hall: a row of pictures along its long wall.
     Piece{&props::picture, 3, 6, {0, 1}, kPictureHeight, 180, 0.9f, palette::violet, false},
     Piece{&props::picture, 5, 6, {0, 1}, kPictureHeight, 180, 0.9f, palette::sun, false},
-    // The kitchen: a counter beside the cooker, a picture on its far wall.
+    // The kitchen: a counter beside the cooker, a picture on its far wall, and a small table with its chair against
+    // the wall across from the cooker, clear of the way along its middle.
     Piece{&props::drawers, 8, 6, {-0.2f, 0.64f}, 0, 180, 0.8f, palette::cream, true},
+    Piece{&props::table, 9, 8, {0, -0.55f}, 0, 0, 0.7f, palette::leaf, true},
+    Piece{&props::chair, 9, 8, {-0.25f, 0.05f}, 0, 160, 0.75f, palette::sun, true},
     Piece{&props::picture, 10, 7, {1, 0}, kPictureHeight, 270, 0.9f, palette::coral, false},
 };
 

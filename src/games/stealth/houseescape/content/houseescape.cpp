@@ -48,7 +48,9 @@ PlayerManager& addPlayer(Object& root) {
     auto& standoff = back.add<EyeStandoff>();
     standoff.keep = 2.2f;
     standoff.reach = 1.8f;
-    standoff.sideKeep = 1.1f;
+    // Beside a wardrobe, a fridge or the side of a doorway, the eye keeps far enough off that what is beside it shows
+    // with the room round it, not as half the screen of one flat colour, as it did at a step off.
+    standoff.sideKeep = 1.4f;
     // An open door's leaf stops no walker, and so is a trigger; nor does it hold the eye back, which kept off it as off
     // a shut one and so stood well behind the body walking through the doorway beside it, in the room left, as if the
     // door had caught them. Beside the eye the leaf goes whole. Nor do the wider reaches round a frame's posts, which

@@ -18,6 +18,10 @@ struct RoomFloor {
     float cell;
 };
 
+/// What covers the lower part of a room's walls, under its paper: nothing, the tiles of a kitchen, or the wooden
+/// panels of a hall.
+enum class WallFoot { Paper, Tiles, Panels };
+
 /// A room of the house, in the map's columns and rows, with the paper on its walls, its floor and the tint of its
 /// lamps: each room has its own, so that a player who comes through a door knows at a glance which room it is and
 /// where they have been.
@@ -27,6 +31,7 @@ struct Room {
     Colour paper;
     Colour lamplight;
     RoomFloor floor;
+    WallFoot foot = WallFoot::Paper;
 };
 
 inline constexpr std::array kRooms{
@@ -56,7 +61,8 @@ inline constexpr std::array kRooms{
          8,
          Colour::hex(0xffeaa0),
          Colour::hex(0xffd77a),
-         {kit::Pattern::Planks, Colour::hex(0xa8714a), Colour::hex(0x98633f), 1.5f}},
+         {kit::Pattern::Planks, Colour::hex(0xa8714a), Colour::hex(0x98633f), 1.5f},
+         WallFoot::Panels},
     // Cream and mint tiles.
     Room{"kitchen",
          8,
@@ -65,7 +71,8 @@ inline constexpr std::array kRooms{
          8,
          Colour::hex(0xa4e69a),
          Colour::hex(0xa8e4ff),
-         {kit::Pattern::Checks, palette::cream, Colour::hex(0x8fdcc0), 1.25f}},
+         {kit::Pattern::Checks, palette::cream, Colour::hex(0x8fdcc0), 1.25f},
+         WallFoot::Tiles},
 };
 
 /// What the player can use stands out from every room's paper: the doors warm and lit round their frames, the
