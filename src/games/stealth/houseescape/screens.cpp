@@ -237,6 +237,41 @@ void PlayScreen::onLateFrame() {
         stalkerMark->setAnchors(at, at);
         stalkerMark->setAnchoredPosition(Vec2(0));
     }
+    // Once the ring, the dot and the buttons of this frame stand where they will be drawn, so that the line keeps off
+    // them as they are, not as they were a frame ago while the view turns.
+    moveLine();
+}
+
+bool PlayScreen::isOverTheRing(const Rect& area) const {
+    if (!stalkerMark || !stalkerMark->object().isActiveInTree()) return false;
+    return std::ranges::any_of(stalkerMark->object().getAllInChildren<ui::Box>(),
+                               [&](const Ref<ui::Box>& part) { return part->screenRect().overlaps(area); });
+}
+
+void PlayScreen::moveLine() {
+    const bool isShown = warningStrip->isActive();
+    if (isShown) {
+        placeLine();
+        ui::Box& strip = *warningStrip->get<ui::Box>();
+        const Vec2 wanted = strip.anchoredPosition();
+        const Rect there = strip.screenRect();
+        // Moved clear of the key or the dot, it slides there rather than jump; a line that comes shows at once where
+        // it belongs. So does one whose way there crosses the ring, from one side of it to the other, or one that
+        // the ring has come over: it never sweeps across where the stalker is marked.
+        Vec2 at = wanted;
+        if (isLineShown_) {
+            strip.setAnchoredPosition(lineAt_);
+            const Rect now = strip.screenRect();
+            if (!isOverTheRing(Rect{glm::min(now.min, there.min), glm::max(now.max, there.max)}))
+                at = lineAt_ + (wanted - lineAt_) * std::min(1.0f, Time::delta() * kLineSlide);
+        }
+        lineAt_ = at;
+        strip.setAnchoredPosition(at);
+        // With no room clear of the ring, whole on the screen, the line gives way to it: where the stalker is matters
+        // more than what the line says of it.
+        if (isOverTheRing(strip.screenRect())) warningStrip->setActive(false);
+    }
+    isLineShown_ = warningStrip->isActive();
 }
 
 void PlayScreen::placeButtons() {
@@ -427,16 +462,6 @@ void PlayScreen::onFrame() {
     }
     warningStrip->setActive(!line.empty());
     if (!line.empty() && warning->text != line) warning->text = std::string(line);
-    if (!line.empty()) {
-        placeLine();
-        ui::Box& strip = *warningStrip->get<ui::Box>();
-        // Moved clear of the key or the dot, it slides there rather than jump; a line that comes shows at once where
-        // it belongs.
-        const Vec2 wanted = strip.anchoredPosition();
-        lineAt_ = isLineShown_ ? lineAt_ + (wanted - lineAt_) * std::min(1.0f, Time::delta() * kLineSlide) : wanted;
-        strip.setAnchoredPosition(lineAt_);
-    }
-    isLineShown_ = !line.empty();
     const float pulse = 0.75f + 0.25f * std::sin(static_cast<float>(Time::sinceStart()) * kPulsesPerSecond * 2 *
                                                  std::numbers::pi_v<float>);
     showLook();

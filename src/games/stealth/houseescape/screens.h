@@ -227,6 +227,11 @@ private:
     /// Which side of the player the stalker stands.
     Side stalkerSide() const;
     void placeHeldKey();
+    /// Places the line and moves it there, or has it give way where it would stand over the ring on the hidden
+    /// stalker.
+    void moveLine();
+    /// Whether `area` of the screen reaches over the ring on the hidden stalker or its words, while it shows.
+    bool isOverTheRing(const Rect& area) const;
     /// One place for every action, under the thumb; dropping what is held moves up out of its way while another
     /// action shows there.
     void placeButtons();

@@ -186,6 +186,20 @@ protected:
         }
     }
 
+    /// The key laid at each of its places in turn, as a round lays it there; then `each` is called with the place's
+    /// number. What the HUD keeps off depends on where the key lies, so that a check made at one drawn place may pass
+    /// by luck.
+    template <typename Each>
+    void atEachKeyPlace(Each&& each) {
+        for (std::size_t spot = 0; spot < house().keySpots.size(); ++spot) {
+            Object& key = house().mainKey->object();
+            key.setPosition(house().keySpots[spot]->position());
+            key.setEuler({0, 0, 0});
+            if (house().mainKey->body) house().mainKey->body->setVelocity(Vec3(0));
+            each(spot);
+        }
+    }
+
     /// The stalker after the player, come out of hiding this far off them and held there, turned towards them.
     Stalker& stalkerChasingStillAt(Vec3 offset) {
         Stalker& stalker = *game().agent;
@@ -2177,21 +2191,29 @@ TEST_F(HouseEscape, TheLineKeepsOffTheHiddenStalkersRing) {
     open(2);
     PlayScreen& screen = playScreen();
     int both = 0;
-    standOffTheStalkerAtEachTwoStops([&] {
-        play("wait 0.05");
-        if (screen.hasSightOfStalker() || !screen.stalkerToPointOut()) return;
-        const Vec3 facing = player().lookAngles;
-        // Tipped up, the ring comes down the view, over where the line stands.
-        for (float tip = -30; tip <= 0; tip += 5) {
-            player().lookAngles = facing + Vec3(tip, 0, 0);
-            play("wait 0.3");
-            if (!screen.stalkerMark->object().isActiveInTree() || !screen.warningStrip->isActiveInTree()) continue;
-            ++both;
-            const Rect line = screen.warningStrip->get<ui::Box>()->screenRect();
-            // Edge to edge is clear.
-            for (const Ref<ui::Box>& part : screen.stalkerMark->object().getAllInChildren<ui::Box>())
-                EXPECT_FALSE(part->screenRect().grown(-1).overlaps(line)) << screen.warning->text;
-        }
+    // Wherever the key lies: it is kept off too, and leaves the line less room.
+    atEachKeyPlace([&](std::size_t spot) {
+        standOffTheStalkerAtEachTwoStops([&] {
+            play("wait 0.05");
+            if (screen.hasSightOfStalker() || !screen.stalkerToPointOut()) return;
+            const Vec3 facing = player().lookAngles;
+            // Tipped up, the ring comes down the view, over where the line stands; frame by frame as the view and
+            // the line settle, as a line that moves to the other side of the ring must not sweep across it.
+            for (float tip = -30; tip <= 0; tip += 5) {
+                player().lookAngles = facing + Vec3(tip, 0, 0);
+                for (int frame = 0; frame < 18; ++frame) {
+                    play("wait 0.016");
+                    if (!screen.stalkerMark->object().isActiveInTree() || !screen.warningStrip->isActiveInTree())
+                        continue;
+                    ++both;
+                    const Rect line = screen.warningStrip->get<ui::Box>()->screenRect();
+                    // Edge to edge is clear.
+                    for (const Ref<ui::Box>& part : screen.stalkerMark->object().getAllInChildren<ui::Box>())
+                        EXPECT_FALSE(part->screenRect().grown(-1).overlaps(line))
+                            << screen.warning->text << ", the key at its place " << spot << ", tipped " << tip;
+                }
+            }
+        });
     });
     EXPECT_GT(both, 0);
 }
