@@ -211,6 +211,19 @@ protected:
     }
 
     /// The arrows at the edge that point to the stalker: loud, where those of the way on are quiet.
+    /// Where a mark that faces the eye is drawn on the screen, at its size now.
+    static Rect drawnRectOf(const Object& mark, const Camera& eye) {
+        const Vec2 half = mark.get<ui::Box>()->rect().size() * (mark.localScale().x / 2);
+        const Vec3 right = eye.object().right() * half.x;
+        const Vec3 up = eye.object().up() * half.y;
+        Rect drawn{Vec2(1e9f), Vec2(-1e9f)};
+        for (const Vec3& corner : {mark.position() - right - up, mark.position() + right - up,
+                                   mark.position() - right + up, mark.position() + right + up}) {
+            const Vec2 at(eye.worldToScreen(corner));
+            drawn = Rect{glm::min(drawn.min, at), glm::max(drawn.max, at)};
+        }
+        return drawn;
+    }
     static kit::EdgeMarkers& stalkerArrows() {
         const PlayScreen& screen = playScreen();
         std::vector<Ref<kit::EdgeMarkers>> markers = screen.object().getAllInChildren<kit::EdgeMarkers>();
@@ -1066,15 +1079,7 @@ TEST_F(HouseEscape, TheHideHereMarkKeepsOffTheCornersAndTheButtons) {
             // Where it is drawn, facing the eye at its size now.
             const Object& mark = *wardrobe.targetMark;
             const Camera& eye = *player().eyeCamera->get<Camera>();
-            const Vec2 half = mark.get<ui::Box>()->rect().size() * (mark.localScale().x / 2);
-            const Vec3 right = eye.object().right() * half.x;
-            const Vec3 up = eye.object().up() * half.y;
-            Rect drawn{Vec2(1e9f), Vec2(-1e9f)};
-            for (const Vec3& corner : {mark.position() - right - up, mark.position() + right - up,
-                                       mark.position() - right + up, mark.position() + right + up}) {
-                const Vec2 at(eye.worldToScreen(corner));
-                drawn = Rect{glm::min(drawn.min, at), glm::max(drawn.max, at)};
-            }
+            const Rect drawn = drawnRectOf(mark, eye);
             std::vector<Rect> keepOff;
             for (const Ref<ui::Box>& corner : corners) {
                 if (corner->object().isActiveInTree()) keepOff.push_back(corner->screenRect());
@@ -2107,15 +2112,7 @@ TEST_F(HouseEscape, TheHideHereMarkKeepsOffTheChasesRings) {
                 const Object& mark = *wardrobe->targetMark;
                 if (!mark.isActiveInTree() || !screen.lookMeter->object().isActiveInTree()) continue;
                 ++checked;
-                const Vec2 half = mark.get<ui::Box>()->rect().size() * (mark.localScale().x / 2);
-                const Vec3 right = eye.object().right() * half.x;
-                const Vec3 up = eye.object().up() * half.y;
-                Rect drawn{Vec2(1e9f), Vec2(-1e9f)};
-                for (const Vec3& corner : {mark.position() - right - up, mark.position() + right - up,
-                                           mark.position() - right + up, mark.position() + right + up}) {
-                    const Vec2 at(eye.worldToScreen(corner));
-                    drawn = Rect{glm::min(drawn.min, at), glm::max(drawn.max, at)};
-                }
+                const Rect drawn = drawnRectOf(mark, eye);
                 std::vector<Rect> rings{screen.lookFill->object().get<ui::Box>()->screenRect(),
                                         screen.awayFill->object().get<ui::Box>()->screenRect()};
                 for (const Ref<ui::Label>& words : screen.lookMeter->object().parent()->getAllInChildren<ui::Label>())
