@@ -17,18 +17,23 @@ constexpr float kShieldBreakSeconds = 3;
 constexpr float kShieldBlinkSeconds = 0.15f;
 /// How long the player runs into an obstacle without steering before the hint shows how to get round it.
 constexpr float kBlockedHintSeconds = 0.3f;
-/// Less than this much of the stick is no steering.
-constexpr float kNoSteering = 0.1f;
-/// Held up: going forward at less than this share of its speed.
-constexpr float kHeldUp = 0.2f;
-/// Held up without steering for this long, it bumps into what is in the way, and again at each interval while it keeps
-/// pushing. A single step without headway is no bump: the first step of a run starts from standing.
+/// Held up: getting on, forward or sideways, at less than this share of its speed. A runner that slides slowly along
+/// an obstacle under a thumb that drifts a little to the side, or that the obstacle's edge slows, is held up as much
+/// as one stopped dead, where only a dead stop without steering counted and a runner eased along a barrel for a whole
+/// green was told nothing.
+constexpr float kHeldUp = 0.5f;
+/// Held up for this long, it bumps into what is in the way, and again at each interval while it keeps pushing. A
+/// single step without headway is no bump: the first step of a run starts from standing.
 constexpr float kBumpAfter = 0.06f;
 constexpr float kBumpInterval = 0.7f;
 constexpr float kBumpSeconds = 0.3f;
 constexpr Vec3 kBumpSquash{0.16f, -0.14f, 0.16f};
 /// Where a bump's burst comes when nothing that the runner's feelers find holds it up: at its brow, a little ahead.
 constexpr Vec3 kBumpAt{0, 1.3f, 0.1f};
+/// Where a bump looks for what holds the runner up when its feelers met nothing: the body is wider than their spread,
+/// and meets an obstacle's edge beside them.
+constexpr float kBodyReach = 0.9f;
+constexpr float kBodySpread = 0.45f;
 /// The bump's word goes this long after the runner stops pushing.
 constexpr float kBumpWordSeconds = 0.6f;
 constexpr Vec3 kBumpWordPunch{0.35f, 0.35f, 0.35f};
@@ -96,7 +101,7 @@ void Player::runOn() {
         targetDirection.z = 0;
         body->setVelocity(targetDirection * currentSpeed_);
     }
-    noteBlocked(targetDirection.x);
+    noteBlocked();
 
     isComplete = isOverTheLine();
     isMoving = !isComplete;
@@ -108,10 +113,10 @@ void Player::runOn() {
     roll();
 }
 
-void Player::noteBlocked(float steering) {
-    const float z = object().position().z;
-    const bool blocked = z - std::exchange(lastZ_, z) < kHeldUp * currentSpeed_ * Time::physicsStep();
-    if (std::abs(steering) >= kNoSteering || !blocked) {
+void Player::noteBlocked() {
+    const Vec3 here = object().position() * Vec3(1, 0, 1);
+    const float gone = glm::distance(here, std::exchange(lastAt_, here));
+    if (gone >= kHeldUp * currentSpeed_ * Time::physicsStep()) {
         blockedFor_ = 0;
         Screens::instance->showSteerHint(false);
         return;
@@ -132,6 +137,7 @@ void Player::bump() {
     // On what holds the runner up, at the height of its brow, so that a barrel met by the runner's side is seen to be
     // what blocks; short of the runner's face when it meets nothing that its feelers find.
     const Vec3 brow = object().position() + kBumpAt;
+    if (!blockerAt_) blockerAt_ = obstacleFelt(axis::forward, {.length = kBodyReach, .spread = kBodySpread});
     bumpFx->object().setPosition(blockerAt_ ? Vec3(blockerAt_->point.x, brow.y, blockerAt_->point.z) : brow);
     if (blockerAt_) lightUp(blockerAt_->object());
     bumpFx->play();
@@ -162,7 +168,7 @@ void Player::fadeLitBlocker() {
 }
 
 void Player::rest() {
-    lastZ_ = object().position().z;
+    lastAt_ = object().position() * Vec3(1, 0, 1);
     standIdle();
     isMoving = false;
     currentSpeed_ = runSpeed;

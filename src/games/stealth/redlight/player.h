@@ -58,8 +58,9 @@ private:
     std::string nextIdleState() override;
 
     void runOn();
-    /// Shows how to steer round an obstacle once the player has run into it for a moment without steering.
-    void noteBlocked(float steering);
+    /// Bumps, and shows how to steer round an obstacle, once the player has pushed into it for a moment and got on at
+    /// well under its speed.
+    void noteBlocked();
     /// Runs into what blocks it: a squash and a puff where it hits, so that a run that gets nowhere reads as held up.
     void bump();
     void rest();
@@ -80,8 +81,8 @@ private:
     float sinceBump_ = 0;
     /// How much longer the bump's word shows.
     float bumpWordLeft_ = 0;
-    /// Where it was at the last step, to tell whether it gets on.
-    float lastZ_ = 0;
+    /// Where it was on the ground at the last step, to tell whether it gets on.
+    Vec3 lastAt_{0};
     /// Where the runner's feelers last met an obstacle ahead; none while they met nothing.
     std::optional<RayHit> blockerAt_;
     /// Whitens what holds the runner up at each bump, fading out after it: runners pass through each other, so it is

@@ -329,6 +329,24 @@ TEST_F(RedLight, ARunnerHeldUpByACrateBumpsIntoIt) {
     EXPECT_FALSE(said()) << "let go";
 }
 
+// A thumb that drifts a little to the side eased the runner along a barrel at a crawl for a whole green, with no word:
+// only a dead stop without steering counted as held up.
+TEST_F(RedLight, ARunnerEasedSlowlyAlongACrateIsToldToo) {
+    open(2);  // A crate stands straight ahead of the start.
+    // Up to the crate on the first green, and into it on the next with the thumb a little aside.
+    play("start; press 0 540 500; wait 2.5; release 0; wait 3.5; press 0 540 500; move 0 560 500; wait 0.2");
+    const float steering = player().joystick->horizontal();
+    ASSERT_GT(steering, 0.05f) << "the thumb drifts";
+    ASSERT_LT(steering, 0.3f) << "a little";
+    const float x = player().object().position().x;
+    play("wait 0.3");
+    ASSERT_GT(player().object().position().x, x + 0.1f) << "it slides along the crate";
+    ASSERT_FALSE(level().isLooking);
+    EXPECT_THAT(texts(), Contains("BUMP!"));
+    EXPECT_THAT(texts(), Contains("BLOCKED! DRAG SIDEWAYS TO GET ROUND"));
+    play("release 0");
+}
+
 // Squeezed by the crowd, a runner bumped into a crate met by its side with nothing to say that the crate was the cause.
 TEST_F(RedLight, EachBumpLightsUpTheObstacleThatBlocksAndNoOther) {
     open(2);  // A crate stands straight ahead of the start.
@@ -1144,6 +1162,21 @@ TEST_F(RedLight, TheGapsInTheFourthLayoutsRowsOfPresentsAreMarkedOnTheGround) {
     // Three rows of presents, with two, three and two ways through.
     EXPECT_EQ(rows.size(), 3u);
     EXPECT_EQ(marks, 7);
+}
+
+// The third layout's rows of barrels, one behind the other with their gaps not lined up, overlapped on the screen into
+// one wall from the start.
+TEST_F(RedLight, TheGapsInTheThirdLayoutsRowsOfBarrelsAreMarkedOnTheGround) {
+    open(3);
+    const Ref<Object> ways = level().currentLevel->findBelow("Ways through");
+    ASSERT_TRUE(ways);
+    std::set<float> rows;
+    for (const auto& mat : ways->findBelow("Map")->children()) {
+        const Vec3 at = mat->position();
+        rows.insert(at.z);
+        EXPECT_TRUE(physics::overlapSphere({at.x, 0.5f, at.z}, 0.8f, Layer(kObstacleLayer)).empty()) << at.x;
+    }
+    EXPECT_EQ(rows.size(), 4u) << "every row of barrels";
 }
 
 TEST_F(RedLight, TheMatsInTheGapsAreSaidToBeTheWayThroughOnlyAsTheRunnerComesUpToTheFirstRow) {

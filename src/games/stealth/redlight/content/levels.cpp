@@ -40,7 +40,8 @@ struct Layout {
     /// The finish is at the top, and the player starts below the middle.
     std::string_view map;
     /// Whether the gaps in its rows of walls are marked on the ground as ways through, where a row of walls close
-    /// together, seen over the crowd, read as one solid wall.
+    /// together, seen over the crowd, read as one solid wall, and rows one behind the other, whose gaps do not line
+    /// up, overlapped on the screen into one.
     bool marksWaysThrough = false;
 };
 
@@ -99,7 +100,8 @@ const Layout kLayouts[] = {
         ..................
         ..................
         ..................
-        ....o..####..o....)"},
+        ....o..####..o....)",
+     true},
     {Land::Snow, Mood::Day, {props::snowman, palette::coral}, {props::present, palette::leaf}, R"(
         ####..######..####
         ..................
