@@ -434,7 +434,13 @@ TEST_F(RedLight, NoRunnerVeilsMuchOfThePlayersRunner) {
         const Vec3 eye = Camera::main()->object().position();
         const float ownDistance = glm::distance(eye, player().object().position());
         for (const auto& runner : level().rivals) {
-            if (!runner->isOnTheField() || glm::distance(eye, runner->object().position()) > ownDistance) continue;
+            // One that the player's runner runs through stands partly in front of it, though a little further off.
+            const Vec3 apart = (runner->object().position() - player().object().position()) * Vec3(1, 0, 1);
+            const bool isRunThrough = glm::length(apart) < 0.6f;
+            if (!runner->isOnTheField() ||
+                (glm::distance(eye, runner->object().position()) > ownDistance && !isRunThrough)) {
+                continue;
+            }
             const std::optional<Rect> other = drawnBox(runner->object());
             if (!other) continue;
             const float covered = area(own->intersection(*other)) / area(*own);

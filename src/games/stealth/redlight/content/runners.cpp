@@ -138,13 +138,16 @@ private:
 
 /// A runner in the way that stands over the player's runner on the screen fades almost to nothing, rather than to
 /// the trace that says it is there: drawn after the player's runner, that trace still veiled it, where the player's
-/// own runner must show whole. Elsewhere in the way it keeps its trace.
+/// own runner must show whole. So does one that the player's runner runs through, whose nearer half, over it, tinted
+/// it as if it had faded itself. Elsewhere in the way it keeps its trace.
 class ClearOverThePlayer : public Component {
 public:
     Ref<SeeThrough> seeThrough;
     float trace = 0;
 
     static constexpr float kOverThePlayer = 0.02f;
+    /// Two runners' reach: a runner this much further off than the player's, run through, is partly in front of it.
+    static constexpr float kThrough = 0.7f;
 
 private:
     void onFrame() override {
@@ -156,7 +159,9 @@ private:
         const Player& player = *GameManager::instance->player;
         if (!camera) return false;
         const Vec3 eye = camera->object().position();
-        if (glm::distance(eye, object().position()) > glm::distance(eye, player.object().position())) return false;
+        // One just beyond the player's runner, that it runs through, still stands partly in front of it.
+        const float beyond = glm::distance(eye, object().position()) - glm::distance(eye, player.object().position());
+        if (beyond > kThrough) return false;
         Bounds own;
         const Object& marker = *player.marker;
         for (const auto& mesh : player.object().getAllInChildren<MeshRenderer>()) {
