@@ -29,6 +29,25 @@ void Screens::onFrame() {
     hint->setLocalScale(isPressedEarly ? kPressedHintScale : 1.0f);
 }
 
+void Screens::showHint(bool state) {
+    hint->setActive(state);
+    placeNotices();
+}
+
+void Screens::showSteerHint(bool state) {
+    steerHint->setActive(state);
+    placeNotices();
+}
+
+void Screens::placeNotices() {
+    const bool isHintShown = hint->isActive() || steerHint->isActive();
+    for (const auto& notice : {shieldOnNotice, shieldUsedNotice, speedOnNotice, invisibleOnNotice}) {
+        ui::Box& box = *notice->get<ui::Box>();
+        if (!noticesLowAt_) noticesLowAt_ = box.anchoredPosition().y;
+        box.setAnchoredPosition({box.anchoredPosition().x, *noticesLowAt_ + (isHintShown ? noticesOverHint : 0)});
+    }
+}
+
 void Screens::showStartScreen() {
     startScreen->object().setActive(true);
     playerCounter->object().parent()->setActive(true);

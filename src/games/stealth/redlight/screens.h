@@ -29,6 +29,9 @@ public:
     Ref<Object> shieldOnNotice, shieldUsedNotice;
     /// In the same place, once the speed or the invisibility is taken: that it is on, for as long as it lasts.
     Ref<Object> speedOnNotice, invisibleOnNotice;
+    /// How far the boosters' notices stand up from their place while a hint shows at the foot of the screen, whose
+    /// long line they cut where they sat beside it.
+    float noticesOverHint = 0;
     /// The steering stick, which has no business under an end panel.
     Ref<Object> stick;
     Ref<ui::Label> playerCounter;
@@ -40,8 +43,8 @@ public:
     /// PLAY was tapped: the hint shows through the camera's swoop, so that a finger knows what to do before it can.
     void showHowToPlay() { showHint(true); }
     void startRace();
-    void showHint(bool state) { hint->setActive(state); }
-    void showSteerHint(bool state) { steerHint->setActive(state); }
+    void showHint(bool state);
+    void showSteerHint(bool state);
     /// The player's runner was shot for moving during a red light: says so over the field, hint and all gone.
     void showMovedOnRed();
     /// The player's runner is across the line: says so at once, while it rolls on to its dance, hints and stick gone.
@@ -56,6 +59,9 @@ public:
 
 private:
     void onCreate() override { instance.set(*this); }
+    /// The boosters' notices, over the hints while one shows and low on the right otherwise.
+    void placeNotices();
+    std::optional<float> noticesLowAt_;
     void onFirstFrame() override;
     void onFrame() override;
 };

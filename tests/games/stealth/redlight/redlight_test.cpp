@@ -1051,6 +1051,31 @@ TEST_P(RedLightTaken, ItsWordsKeepClearOfPlay) {
     EXPECT_FALSE(kit::overlaps(shown[0], playButton));
 }
 
+// SPEED ALL RACE cut the hint's line, HOLD TO RUN, DRAG TO STEER, beside which it sat low on the right.
+TEST_P(RedLightTaken, ItsWordsKeepClearOfTheHints) {
+    openHolding(GetParam(), 2);  // A crate stands straight ahead of the start.
+    const auto expectClear = [](const Object& hint, std::string_view when) {
+        const std::vector<Ref<ui::Box>> boxes{Screens::instance->speedOnNotice->get<ui::Box>(),
+                                              Screens::instance->shieldOnNotice->get<ui::Box>(),
+                                              Screens::instance->invisibleOnNotice->get<ui::Box>()};
+        const std::vector<Rect> notices = kit::shownRects(boxes);
+        ASSERT_EQ(notices.size(), 1u) << when;
+        for (const auto& box : hint.getAllInChildren<ui::Box>()) {
+            if (!box->object().isActiveInTree() || !box->object().get<ui::Label>()) continue;
+            EXPECT_FALSE(kit::overlaps(notices[0], box->screenRect())) << when;
+        }
+    };
+    play("tap skill; start");
+    ASSERT_TRUE(Screens::instance->hint->isActive());
+    expectClear(*Screens::instance->hint, "the hint to run");
+    // Into the crate, where the hint to steer round it shows in the same place.
+    play("press 0 540 500");
+    for (int i = 0; i < 60 && !Screens::instance->steerHint->isActive(); ++i) play("wait 0.05");
+    ASSERT_TRUE(Screens::instance->steerHint->isActive());
+    expectClear(*Screens::instance->steerHint, "the hint to steer");
+    play("release 0");
+}
+
 // The words of a booster that lasts stood at the height of the ring round the runner's feet, and over it once the
 // runner kept to the right.
 TEST_P(RedLightTaken, ItsWordsKeepClearOfTheRingRoundTheRunner) {

@@ -205,6 +205,8 @@ void addScreens(GameManager& game) {
     // that might run out at any moment.
     screens.speedOnNotice = kit::plate(hud, "⚡ SPEED ALL RACE", noticePlace, palette::orange).object().parent();
     screens.invisibleOnNotice = kit::plate(hud, "👻 INVISIBLE ALL RACE", noticePlace, palette::violet).object().parent();
+    // Over the hint's line, which they cut while it showed.
+    screens.noticesOverHint = 100;
     kit::pulse(*screens.shieldUsedNotice, 0.12f);
     screens.showShield(false, false);
     screens.showLasting(PlayerState::None);
