@@ -1252,6 +1252,36 @@ TEST_F(RedLight, TheMatsInTheGapsAreSaidToBeTheWayThroughOnlyAsTheRunnerComesUpT
     EXPECT_FALSE(isSaidPast) << "and not said again past the first row";
 }
 
+// Where the view is wider than tall, the mat ahead stands close over the runner on the screen, and GAP: RUN THROUGH
+// sat over the runner and its arrow.
+TEST_P(RedLightOnScreen, TheWordsOverTheGapsKeepOffTheRunnerAndItsArrow) {
+    play(fmt::format("device {}", GetParam()));
+    open(4);
+    play("start");
+    const Camera& camera = *Camera::main();
+    const auto labels =
+        level().currentLevel->findBelow("Ways through")->getAllInChildren<ui::Label>(Search::IncludeInactive);
+    ASSERT_EQ(labels.size(), 1u);
+    const Ref<ui::Label> word = labels.front();
+    int shown = 0;
+    for (int i = 0; i < 200 && !player().isComplete && !player().isDown && shown < 40; ++i) {
+        play("pilot 0.05");
+        if (!word->object().isActiveInTree()) continue;
+        ++shown;
+        const Vec2 half = word->preferredSize() * 0.5f;
+        const Vec3 corner = camera.object().right() * half.x + camera.object().up() * half.y;
+        const Vec2 start(camera.worldToScreen(word->object().position() - corner));
+        const Vec2 end(camera.worldToScreen(word->object().position() + corner));
+        const Rect words{glm::min(start, end), glm::max(start, end)};
+        Bounds runner;
+        for (const auto& mesh : player().object().getAllInChildren<MeshRenderer>()) runner.include(mesh->bounds());
+        const std::optional<Rect> drawn = camera.screenRectOf(runner);
+        ASSERT_TRUE(drawn);
+        ASSERT_FALSE(words.overlaps(*drawn)) << "at step " << i;
+    }
+    EXPECT_GT(shown, 5);
+}
+
 // Seen from behind and above, with the sun's shadows falling aside and beyond, nothing showed where on the ground an
 // obstacle stood, and so whether the runner was before it or beside it.
 class RedLightLayout : public RedLight, public testing::WithParamInterface<int> {};

@@ -199,6 +199,9 @@ private:
     static constexpr float kOverMat = 2.6f;
     /// How far from the middle of the view, in parts of its width, the words may stand.
     static constexpr float kInView = 0.15f;
+    /// Steps up the view, in parts of its height, by which the words rise clear of the runner.
+    static constexpr float kLift = 0.01f;
+    static constexpr int kMostLifts = 40;
 
     void onFrame() override {
         word->setActive(false);
@@ -227,7 +230,35 @@ private:
         seen.x = std::clamp(seen.x, 0.5f - kInView, 0.5f + kInView);
         word->setPosition(camera->viewportToWorld(seen));
         word->setActive(true);
+        // Above the runner and its arrow, where the view is wider than tall and the mat ahead stands close over the
+        // runner on the screen: there the words sat over both.
+        const std::optional<Rect> drawn = camera->screenRectOf(runnerBounds());
+        for (int step = 0; drawn && step < kMostLifts && overlaps(shownAt(*camera), *drawn); ++step) {
+            seen.y += kLift;
+            word->setPosition(camera->viewportToWorld(seen));
+        }
     }
+
+    /// The player's runner and all it wears, its marker's arrow and ring among them.
+    static Bounds runnerBounds() {
+        Bounds box;
+        for (const auto& mesh : GameManager::instance->player->object().getAllInChildren<MeshRenderer>()) {
+            box.include(mesh->bounds());
+        }
+        return box;
+    }
+
+    /// Where the words show on the screen.
+    std::optional<Rect> shownAt(const Camera& camera) const {
+        const Vec2 half = word->get<ui::Label>()->preferredSize() * 0.5f;
+        const Vec3 corner = camera.object().right() * half.x + camera.object().up() * half.y;
+        const Vec3 start = camera.worldToScreen(word->position() - corner);
+        const Vec3 end = camera.worldToScreen(word->position() + corner);
+        if (start.z <= 0 || end.z <= 0) return {};
+        return Rect{glm::min(Vec2(start), Vec2(end)), glm::max(Vec2(start), Vec2(end))};
+    }
+
+    static bool overlaps(const std::optional<Rect>& a, const Rect& b) { return a && a->overlaps(b); }
 
     std::optional<float> shownRow_;
     bool isDone_ = false;
