@@ -259,6 +259,38 @@ TEST_F(RedLight, ThePlateAndTheLampsAgreeAndNothingSaysGoUntilTheLightThatJudges
     EXPECT_LT(earlyReds, 8);
 }
 
+// Under GREEN LIGHT the doll faced the runners at a green's start, still turning away, and long before its end, already
+// turned round.
+TEST_F(RedLight, TheDollFacesTheRunnersOnlyWhileThePlateSaysRed) {
+    open();
+    play("start");
+    const Timer& timer = *Screens::instance->timer;
+    const Object& doll = *level().doll->body;
+    // The runners are down the track from the doll, towards -z.
+    const auto facesTheRunners = [&] { return (doll.rotation() * axis::forward).z < 0; };
+    int goSteps = 0, redSteps = 0, facingOnGo = 0, awayOnRed = 0;
+    float goFor = 0, redFor = 0;
+    while (timeLeft() > 12) {
+        play("wait 0.02");
+        const bool isGo = timer.isGoShown();
+        goFor = isGo ? goFor + 0.02f : 0;
+        redFor = isGo ? 0 : redFor + 0.02f;
+        // A frame or two for the turn.
+        if (goFor > 0.05f) {
+            ++goSteps;
+            facingOnGo += facesTheRunners();
+        }
+        if (redFor > 0.05f) {
+            ++redSteps;
+            awayOnRed += !facesTheRunners();
+        }
+    }
+    EXPECT_GT(goSteps, 200);
+    EXPECT_GT(redSteps, 200);
+    EXPECT_EQ(facingOnGo, 0) << "of " << goSteps << " steps under GREEN LIGHT";
+    EXPECT_EQ(awayOnRed, 0) << "of " << redSteps << " steps under RED LIGHT";
+}
+
 TEST_F(RedLight, APlayerHeldUpByACrateIsShownHowToSteerRoundIt) {
     constexpr const char* kSteer = "BLOCKED! DRAG SIDEWAYS TO GET ROUND";
     open(2);  // A crate stands straight ahead of the start.

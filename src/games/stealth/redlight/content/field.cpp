@@ -150,6 +150,7 @@ Doll& addDoll(Object& parent, Vec3 at) {
     kit::Figure& figure = kit::figure(*doll.range, look, {.scale = Vec3(kDollScale)});
     figure.blinks = false;
     figure.renderer().ownMaterial().fogged = false;
+    doll.body = figure.object();
     doll.animator = figure.animator();
     doll.animator->addState("Empty", kit::clips::wave()).onUpperLayer();
     doll.animator->addState("RotateForward", kit::clips::sing()).onUpperLayer();
