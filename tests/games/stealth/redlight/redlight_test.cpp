@@ -990,6 +990,23 @@ TEST_F(RedLight, TheBoostersButtonSaysWhatItIsForUntilABoosterIsHeld) {
     EXPECT_THAT(texts(), Not(Contains("SPIN TO WIN"))) << "once the race is on";
 }
 
+// "Tap it to run twice as fast", under the wheel, did not say what to tap: the won booster's button, low on the right.
+TEST_F(RedLight, TheWonBoostersWordsSayWhatToTap) {
+    open(2);
+    play("wait 1; tap spin_ad; wait 8");
+    const Booster& booster = *GameManager::instance->booster;
+    ASSERT_TRUE(booster.wonUse->object().isActiveInTree());
+    const std::map<int, std::string> icons{{static_cast<int>(BoosterId::MoreTime), "⏱️"},
+                                           {static_cast<int>(BoosterId::Speed), "⚡"},
+                                           {static_cast<int>(BoosterId::Shield), "🛡️"},
+                                           {static_cast<int>(BoosterId::Invisible), "👻"}};
+    ASSERT_TRUE(icons.contains(booster.skill.id));
+    EXPECT_THAT(booster.wonUse->text, testing::HasSubstr("Tap " + icons.at(booster.skill.id) + " on the right"));
+    play("wait 4");
+    const Rect button = booster.skillButton->object().get<ui::Box>()->screenRect();
+    EXPECT_GT(button.centre().x, Screen::width() * 0.6f) << "on the right, as they say";
+}
+
 TEST_F(RedLight, TheBoostersButtonSaysNothingOfAWheelWhileABoosterIsHeld) {
     openHolding(BoosterId::Shield);
     EXPECT_THAT(texts(), Not(Contains("SPIN TO WIN")));

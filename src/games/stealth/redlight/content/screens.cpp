@@ -214,23 +214,25 @@ void addScreens(GameManager& game) {
     screens.startScreen = addStartScreen(hud);
     addSecondChance(hud);
 
-    game.booster =
-        addBooster<BoosterSpin>(game.object(), screens.startScreen,
-                                {.id = "hideseek",
-                                 .key = std::string(kBoosterKey),
-                                 .pieces = {emojiPiece(static_cast<int>(BoosterId::MoreTime), "⏱️", "+15 SEC"),
-                                            emojiPiece(static_cast<int>(BoosterId::Speed), "⚡", "SPEED"),
-                                            emojiPiece(static_cast<int>(BoosterId::Shield), "🛡️", "SHIELD"),
-                                            emojiPiece(static_cast<int>(BoosterId::Invisible), "👻", "INVISIBLE")},
-                                 .uses = {{static_cast<int>(BoosterId::MoreTime), "Tap it for 15 more seconds"},
-                                          {static_cast<int>(BoosterId::Speed), "Tap it to run twice as fast"},
-                                          {static_cast<int>(BoosterId::Shield), "Tap it: one red move forgiven"},
-                                          {static_cast<int>(BoosterId::Invisible), "Tap it: the doll can't see you"}},
-                                 // Low on the right, beside PLAY, over the empty track below the runner, where it
-                                 // stood over the crowd at the middle of the right edge.
-                                 .buttonAt = ui::bottomRight({-130, 345}),
-                                 // Low on the right, over the ground already run, rather than over the lanes ahead.
-                                 .skillHeight = 0.22f});
+    game.booster = addBooster<BoosterSpin>(
+        game.object(), screens.startScreen,
+        {.id = "hideseek",
+         .key = std::string(kBoosterKey),
+         .pieces = {emojiPiece(static_cast<int>(BoosterId::MoreTime), "⏱️", "+15 SEC"),
+                    emojiPiece(static_cast<int>(BoosterId::Speed), "⚡", "SPEED"),
+                    emojiPiece(static_cast<int>(BoosterId::Shield), "🛡️", "SHIELD"),
+                    emojiPiece(static_cast<int>(BoosterId::Invisible), "👻", "INVISIBLE")},
+         // What to tap, which the won piece's name alone did not say: the button that
+         // shows it, low on the right once the wheel has gone.
+         .uses = {{static_cast<int>(BoosterId::MoreTime), "Tap ⏱️ on the right for 15 more seconds"},
+                  {static_cast<int>(BoosterId::Speed), "Tap ⚡ on the right to run twice as fast"},
+                  {static_cast<int>(BoosterId::Shield), "Tap 🛡️ on the right: one red move forgiven"},
+                  {static_cast<int>(BoosterId::Invisible), "Tap 👻 on the right: the doll can't see you"}},
+         // Low on the right, beside PLAY, over the empty track below the runner, where it
+         // stood over the crowd at the middle of the right edge.
+         .buttonAt = ui::bottomRight({-130, 345}),
+         // Low on the right, over the ground already run, rather than over the lanes ahead.
+         .skillHeight = 0.22f});
     // Over the wheel's button, what it is for: the boosters it may win, and a turn of the wheel to win one, on a
     // dark tab as ALIVE is, clear of the runner in the middle and of the crowd ahead.
     auto& offer = ui::panel(*game.booster->boosterButton, ui::top({0, 80}, {220, 120}), palette::ink.withAlpha(0.6f),
