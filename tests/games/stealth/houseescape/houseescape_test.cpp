@@ -986,6 +986,22 @@ TEST_F(HouseEscape, TheRoundAfterACatchBeginsWithTheViewWhereThePlayerLeftIt) {
     EXPECT_NEAR(pitch, player().lookAngles.x, 2) << "the round begins looking down";
 }
 
+// Taking up the key that the eye had tipped down towards leaves the view where it was, rather than lifting it onto
+// the wall the key lay under.
+TEST_F(HouseEscape, TakingUpTheKeyLeavesTheViewWhereItWas) {
+    open();
+    standOffTheKey(1.5f);
+    face(house().mainKey->object().position());
+    player().lookAngles.x = 0;
+    play("wait 0.6");
+    ASSERT_GT(player().eyeTip, 5) << "the eye tips towards the key ahead";
+    const auto pitch = [] { return -glm::degrees(std::asin(std::clamp(player().viewDirection().y, -1.0f, 1.0f))); };
+    const float before = pitch();
+    play("tap pickup; wait 1");
+    ASSERT_TRUE(player().heldItem) << "the key is taken up";
+    EXPECT_NEAR(pitch(), before, 2) << "the view tipped up off the floor";
+}
+
 // Caught, the player is told why: it struck because they looked at it; and where it took them from out of the
 // picture, to one side, that it saw their face from there.
 TEST_F(HouseEscape, TheLossSaysWhyItCaughtThePlayer) {
