@@ -986,6 +986,36 @@ TEST_F(HouseEscape, TheRoundAfterACatchBeginsWithTheViewWhereThePlayerLeftIt) {
     EXPECT_NEAR(pitch, player().lookAngles.x, 2) << "the round begins looking down";
 }
 
+// Over every door, on each face of the wall, a plaque names the room beyond it, read from that side: the bedroom's
+// two doors, which look alike, read as the ways to two rooms.
+TEST_F(HouseEscape, OverEachDoorItsPlaqueNamesTheRoomBeyond) {
+    open();
+    std::set<std::string> bedroomWays;
+    for (Door* door : all<Door>()) {
+        if (door->object().get<VictoryDoor>()) continue;
+        const Vec3 middle = door->object().position();
+        int plaques = 0;
+        for (const Ref<Object>& child : door->object().children()) {
+            if (child->name != "RoomPlaque") continue;
+            ++plaques;
+            const Vec3 side = maths::normalised(maths::flat(child->position() - middle));
+            // Read from its own side, looking through the doorway.
+            EXPECT_LT(glm::dot(child->forward(), side), 0) << door->object().name;
+            const std::optional<Room> beyond = roomAt(middle - side * 1.5f);
+            const std::optional<Room> here = roomAt(middle + side * 1.5f);
+            ASSERT_TRUE(beyond && here);
+            std::string name(beyond->name);
+            std::ranges::transform(name, name.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+            const Ref<ui::Label> label = child->getInChildren<ui::Label>();
+            ASSERT_TRUE(label);
+            EXPECT_EQ(label->text, name);
+            if (here->name == "bedroom") bedroomWays.insert(label->text);
+        }
+        EXPECT_EQ(plaques, 2) << "a plaque on each face";
+    }
+    EXPECT_EQ(bedroomWays, (std::set<std::string>{"HALL", "LIVING ROOM"}));
+}
+
 // Taking up the key that the eye had tipped down towards leaves the view where it was, rather than lifting it onto
 // the wall the key lay under.
 TEST_F(HouseEscape, TakingUpTheKeyLeavesTheViewWhereItWas) {
