@@ -372,9 +372,10 @@ Vec3 roomMiddle(const Room& room, const kit::TextMap& map) {
             map.size.y / 2 - (static_cast<float>(room.top + room.bottom) / 2 + 0.5f) * kCell};
 }
 
-/// How high the tiles and the panels come up the walls, and how far out from the paper they stand.
+/// How high the tiles and the panels come up the walls, and how far out from the paper they stand: further than the
+/// paper's own skirting board, whose face they would otherwise share and flicker against in grainy specks.
 constexpr float kFootHeight = 1.2f;
-constexpr float kFootDepth = 0.05f;
+constexpr float kFootDepth = 0.08f;
 constexpr float kTile = 0.3f;
 
 /// The lower part of a wall `width` long, its back at z = 0 and its face towards +z: white tiles with grey lines
