@@ -35,6 +35,9 @@ constexpr float kSlotGivenWay = 0.4f;
 constexpr float kWinCardAt = 330;
 const Vec2 kNextButton(600, 180);
 
+/// How dark the backing behind a sign's words is.
+constexpr float kSignBacking = 0.5f;
+
 /// A way on nearly straight behind keeps its sign on one side until it comes round this far past, well over the line,
 /// so that a view swaying about it never flips the sign from edge to edge; nearly straight ahead behind a wall, this.
 constexpr float kWaySideHold = 35;
@@ -331,6 +334,8 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
     way.pointsDownBehind = true;
     // As wide as its longest words, EXIT: TURN RIGHT, so that what the sign keeps clear of allows for all of them.
     way.captionBox = {560, 60};
+    // Over a lamp's cord or a lit wall, the words read on a soft dark backing.
+    way.captionBacking = palette::ink.withAlpha(kSignBacking);
     way.picture = kit::style::sharedPicture("houseescape way arrow", 96, [](Vec2 uv) {
         return kit::style::arrowheadAt(uv, palette::white, palette::sky.mixed(palette::blue, 0.35f));
     });
@@ -364,6 +369,7 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
     // Behind, it points down, as the stalker's arrow for BEHIND does, and its longer words keep every sign's size.
     toWardrobe.pointsDownBehind = true;
     toWardrobe.captionBox = {460, 60};
+    toWardrobe.captionBacking = way.captionBacking;
     // Half in the view at its edge, a wardrobe is seen, and needs no sign; in the picture behind a wall it is not, and
     // the sign stays.
     toWardrobe.isSeen = [shown = Ref<PlayScreen>(screen)](Vec3) {
