@@ -432,6 +432,36 @@ protected:
         EXPECT_GT(signs, 0) << "no sign showed before any door";
     }
 
+    /// Key in hand before each door, from either side: OPEN's word stands clear of the bottom edge, and the key in
+    /// the hand clear of OPEN.
+    void expectOpenClearBeforeEachDoor() {
+        player().equip(*house().mainKey);
+        const Camera& eye = *player().eyeCamera->get<Camera>();
+        const float height = funfair::Screen::size().y;
+        int shown = 0;
+        for (Door* door : all<Door>()) {
+            for (const float side : {-1.0f, 1.0f}) {
+                for (const float off : {0.9f, 1.3f}) {
+                    game().agent->idleState->idleFor = 100;
+                    const Vec3 at = door->object().position();
+                    player().object().setPosition(Vec3(at.x, house().startSpot->position().y, at.z) +
+                                                  door->object().forward() * (side * off));
+                    face(at + Vec3(0, 1.2f, 0));
+                    play("wait 0.2");
+                    if (!player().useControl->object().isActive()) continue;
+                    ++shown;
+                    const Rect word = player().useControl->text->object().get<ui::Box>()->screenRect();
+                    EXPECT_GE(std::min(word.min.y, height - word.max.y), height * 0.03f) << "OPEN's word on the edge";
+                    const std::optional<Rect> key = screenRectOf(house().mainKey->object(), eye, true);
+                    ASSERT_TRUE(key);
+                    EXPECT_FALSE(key->overlaps(player().useControl->box().screenRect()))
+                        << "the key over OPEN, side " << side << " at " << off;
+                }
+            }
+        }
+        EXPECT_GT(shown, 0);
+    }
+
     /// The first round's hint to find the key is on screen, begun or whole.
     static bool isHintShown() {
         const ui::Label& line = *playScreen().narrator->lineLabel;
@@ -1014,6 +1044,38 @@ TEST_F(HouseEscape, OverEachDoorItsPlaqueNamesTheRoomBeyond) {
         EXPECT_EQ(plaques, 2) << "a plaque on each face";
     }
     EXPECT_EQ(bedroomWays, (std::set<std::string>{"HALL", "LIVING ROOM"}));
+}
+
+// The key lying on the floor under the stick's ring shows through it: the ring and its knob fade there, and stand
+// whole again once it is off them or in the hand.
+TEST_F(HouseEscape, TheStickLetsTheKeyUnderItShowThrough) {
+    open(2);
+    game().agent->idleState->idleFor = 100;
+    player().object().setPosition(house().startSpot->position());
+    player().lookAngles = {30, 0, 0};
+    play("wait 0.2");
+    const Camera& eye = *player().eyeCamera->get<Camera>();
+    const ui::Box& ring = *playScreen().joystick->background;
+    const Ref<ui::Group> group = ring.object().get<ui::Group>();
+    ASSERT_TRUE(group);
+    // The thumb rests on the stick, not pushing it.
+    const Vec2 rest = ring.screenRect().centre();
+    play(fmt::format("press 1 {} {}; wait 0.1", rest.x, rest.y));
+    ASSERT_TRUE(ring.object().isActiveInTree());
+    ASSERT_LT(glm::length(playScreen().joystick->direction()), 0.1f);
+    // On the floor under the middle of the ring.
+    const Ray ray = eye.screenPointToRay(ring.screenRect().centre());
+    const float floor = house().startSpot->position().y;
+    ASSERT_LT(ray.direction.y, 0);
+    const Vec3 under = ray.origin + ray.direction * ((floor + 0.06f - ray.origin.y) / ray.direction.y);
+    Object& key = house().mainKey->object();
+    key.setPosition(under);
+    play("wait 0.5");
+    EXPECT_LT(group->alpha, 0.5f) << "the ring hides the key";
+    key.setPosition(under + player().eyeCamera->right() * 3.0f);
+    play("wait 0.5");
+    EXPECT_GT(group->alpha, 0.95f);
+    play("release 1");
 }
 
 // Taking up the key that the eye had tipped down towards leaves the view where it was, rather than lifting it onto
@@ -3153,6 +3215,18 @@ TEST_F(HouseEscape, NoSignStandsOnAButtonBeforeADoorOnATallScreen) {
     play(R"(device {"screen":[1080,1920]})");
     open();
     expectNoSignOnAButtonBeforeEachDoor();
+}
+
+// Before a door, OPEN and its word stand clear of the bottom edge and of the key in the hand, in either shape.
+TEST_F(HouseEscape, OpenStandsClearOfTheEdgeAndTheKeyInHand) {
+    open();
+    expectOpenClearBeforeEachDoor();
+}
+
+TEST_F(HouseEscape, OpenStandsClearOfTheEdgeAndTheKeyInHandOnATallScreen) {
+    play(R"(device {"screen":[1080,1920]})");
+    open();
+    expectOpenClearBeforeEachDoor();
 }
 
 TEST_F(HouseEscape, TheStalkersArrowCoversNoButtonOnATallScreen) {
