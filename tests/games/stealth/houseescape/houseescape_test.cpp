@@ -1035,7 +1035,8 @@ TEST_F(HouseEscape, OverEachDoorItsPlaqueNamesTheRoomBeyond) {
             const std::optional<Room> here = roomAt(middle + side * 1.5f);
             ASSERT_TRUE(beyond && here);
             std::string name(beyond->name);
-            std::ranges::transform(name, name.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+            std::ranges::transform(name, name.begin(),
+                                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
             const Ref<ui::Label> label = child->getInChildren<ui::Label>();
             ASSERT_TRUE(label);
             EXPECT_EQ(label->text, name);

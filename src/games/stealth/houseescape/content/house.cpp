@@ -140,7 +140,8 @@ void addRoomPlaques(Object& frame, Vec3 at, float yaw) {
         const std::optional<Room> beyond = roomAt(at - across * (side * kBeyond));
         if (!beyond) continue;
         // Read looking along the canvas's +z: from this side, towards the other.
-        auto& plaque = ui::worldCanvas(frame, "RoomPlaque", {{0, kPlaqueHeight, side * kPlaqueOut}, {0, side > 0 ? 180.0f : 0.0f, 0}},
+        auto& plaque = ui::worldCanvas(frame, "RoomPlaque",
+                                       {{0, kPlaqueHeight, side * kPlaqueOut}, {0, side > 0 ? 180.0f : 0.0f, 0}},
                                        kPlaqueSize, kPlaqueUnit);
         ui::panel(plaque.box(), ui::fill(), beyond->paper,
                   {.radius = ui::kRound, .outline = 3, .outlineColour = palette::ink.withAlpha(0.85f)});

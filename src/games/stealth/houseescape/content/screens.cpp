@@ -163,11 +163,11 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
     screen.joystick->takesStrayFingers = false;
     // Over the key lying on the floor, the ring and its knob let it show through, where they hid it under the thumb.
     kit::givesWay(stick.background->object(), player.eyeCamera->get<Camera>(), [] {
-                    const GameManager* game = GameManager::instance.get();
-                    const Ref<Item> key = game && game->houseScene ? game->houseScene->mainKey : Ref<Item>{};
-                    if (!key || key->isHeld() || !key->object().isActiveInTree()) return std::vector<Vec3>{};
-                    return std::vector<Vec3>{key->object().position()};
-                }).fadedAlpha = kStickOverKey;
+        const GameManager* game = GameManager::instance.get();
+        const Ref<Item> key = game && game->houseScene ? game->houseScene->mainKey : Ref<Item>{};
+        if (!key || key->isHeld() || !key->object().isActiveInTree()) return std::vector<Vec3>{};
+        return std::vector<Vec3>{key->object().position()};
+    }).fadedAlpha = kStickOverKey;
     // A dot in the middle, where the eye's ray goes.
     screen.dot = ui::panel(controls, ui::centre({}, Vec2(PlayScreen::kDot)), palette::white.withAlpha(0.8f),
                            {.radius = ui::kRound, .outline = 3, .outlineColour = palette::ink.withAlpha(0.6f)});
