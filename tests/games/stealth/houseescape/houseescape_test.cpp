@@ -1079,6 +1079,70 @@ TEST_F(HouseEscape, TheStickLetsTheKeyUnderItShowThrough) {
     play("release 1");
 }
 
+// Where two ways round to the key are about as long, the way holds to the door it leads through: walked along the
+// hall and back, it swaps from the bedroom's door to the kitchen's further on than it swaps back, so that a step to
+// and fro never swaps it.
+TEST_F(HouseEscape, TheWayHoldsToItsDoorWhereTwoWaysRoundAreAboutAsLong) {
+    open(2);
+    game().agent->idleState->idleFor = 1000;
+    const auto spotIn = [](std::string_view name) {
+        return *std::ranges::find_if(house().keySpots, [&](const Ref<Object>& spot) {
+            const std::optional<Room> room = roomAt(spot->position());
+            return room && room->name == name;
+        });
+    };
+    house().mainKey->object().setPosition(spotIn("living room")->position());
+    const auto doorBetween = [&](std::string_view one, std::string_view other) -> Door& {
+        const std::vector<Door*> doors = all<Door>();
+        return **std::ranges::find_if(doors, [&](Door* door) {
+            const Vec3 at = door->object().position();
+            const Vec3 across = door->object().forward() * 1.5f;
+            const std::optional<Room> a = roomAt(at + across);
+            const std::optional<Room> b = roomAt(at - across);
+            return a && b && ((a->name == one && b->name == other) || (a->name == other && b->name == one));
+        });
+    };
+    const Door& bedroomDoor = doorBetween("bedroom", "hall");
+    const Door& kitchenDoor = doorBetween("hall", "kitchen");
+    const float floor = house().startSpot->position().y;
+    // Along the hall, from under the bedroom's door to before the kitchen's.
+    const Vec3 from = bedroomDoor.object().position() + Vec3(0, 0, -1.8f);
+    const Vec3 to = kitchenDoor.object().position() + Vec3(-1.8f, 0, 0);
+    const auto isByTheBedroom = [&](float share) {
+        const Vec3 at = glm::mix(from, to, share);
+        player().object().setPosition({at.x, floor, at.z});
+        play("wait 0.05");
+        const WayTrail& trail = *WayTrail::instance;
+        EXPECT_NE(trail.leadsThrough(bedroomDoor.object()), trail.leadsThrough(kitchenDoor.object())) << share;
+        return trail.leadsThrough(bedroomDoor.object());
+    };
+    constexpr int kSteps = 40;
+    std::optional<float> swapped, swappedBack;
+    bool wasByTheBedroom = isByTheBedroom(0);
+    ASSERT_TRUE(wasByTheBedroom);
+    for (int step = 1; step <= kSteps; ++step) {
+        const float share = static_cast<float>(step) / kSteps;
+        const bool now = isByTheBedroom(share);
+        if (now != wasByTheBedroom) {
+            EXPECT_FALSE(swapped) << "swapped again at " << share;
+            swapped = share;
+        }
+        wasByTheBedroom = now;
+    }
+    ASSERT_FALSE(wasByTheBedroom) << "by the kitchen at its door";
+    for (int step = kSteps - 1; step >= 0; --step) {
+        const float share = static_cast<float>(step) / kSteps;
+        const bool now = isByTheBedroom(share);
+        if (now != wasByTheBedroom) {
+            EXPECT_FALSE(swappedBack) << "swapped again at " << share;
+            swappedBack = share;
+        }
+        wasByTheBedroom = now;
+    }
+    ASSERT_TRUE(swapped && swappedBack);
+    EXPECT_GT((*swapped - *swappedBack) * glm::distance(from, to), 1.5f) << "swapped back where it swapped";
+}
+
 // Taking up the key that the eye had tipped down towards leaves the view where it was, rather than lifting it onto
 // the wall the key lay under.
 TEST_F(HouseEscape, TakingUpTheKeyLeavesTheViewWhereItWas) {
