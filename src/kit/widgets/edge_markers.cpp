@@ -43,6 +43,8 @@ constexpr float kCaptionGap = 4;
 /// Words under an arrow at a side edge keep this far in from it, so that their outline stands clear of the
 /// screen's edge.
 constexpr float kCaptionMargin = 28;
+/// Round the words, inside their backing.
+constexpr float kBackingPad = 16;
 /// Half the gap between a turn sign's words and another sign on its edge.
 constexpr float kStackGap = 90;
 /// Of two places behind, the one whose sign shows keeps it until the other is this much nearer.
@@ -465,6 +467,7 @@ ui::Box& EdgeMarkers::arrow(std::size_t index) {
         glyphs_.emplace_back(shown);
         arrows.emplace_back(made);
         captions_.emplace_back();
+        captionBackings_.emplace_back();
         pictures_.emplace_back();
         if (pictureFor && isTurnSign) {
             auto& frame = ui::box(object(), "Picture", ui::anchored({0, 0}, {}, Vec2(pictureSide)));
@@ -477,6 +480,13 @@ ui::Box& EdgeMarkers::arrow(std::size_t index) {
             pictures_.back() = shown;
         }
         if (hasCaptions()) {
+            // Made first, so that it is drawn under the words.
+            if (captionBacking) {
+                ui::Image& backing =
+                    ui::panel(object(), ui::anchored({0, 0}, {}, captionBox), *captionBacking, {.radius = ui::kRound});
+                backing.object().setActive(false);
+                captionBackings_.back() = backing;
+            }
             // Beside the arrow, not in it, so that it stays upright as the arrow turns.
             ui::Label& words = text(object(), "", ui::anchored({0, 0}, {}, captionBox), kCaptionSize);
             words.object().setActive(false);
@@ -618,6 +628,18 @@ void EdgeMarkers::onLateFrame() {
                 }
                 words->object().get<ui::Box>()->setAnchors(at / Screen::size(), at / Screen::size());
                 words->object().setActive(!words->text.empty());
+                if (const Ref<ui::Image>& backing = captionBackings_[shown - 1]) {
+                    // Just round the words, wherever in their box they stand.
+                    const float width = std::min(words->preferredSize().x, captionBox.x);
+                    const float slack = (captionBox.x - width) / 2;
+                    const float middle = words->style.align == ui::Align::Start ? at.x - slack
+                                         : words->style.align == ui::Align::End ? at.x + slack
+                                                                                : at.x;
+                    ui::Box& box = *backing->object().get<ui::Box>();
+                    box.setAnchors(Vec2(middle, at.y) / Screen::size(), Vec2(middle, at.y) / Screen::size());
+                    box.setSize({width + 2 * kBackingPad, captionBox.y});
+                    backing->object().setActive(words->object().isActive());
+                }
             }
         }
     }
@@ -625,6 +647,7 @@ void EdgeMarkers::onLateFrame() {
         arrows[i]->object().setActive(false);
         if (glowsUnder && glows_[i]) glows_[i]->object().setActive(false);
         if (captions_[i]) captions_[i]->object().setActive(false);
+        if (captionBackings_[i]) captionBackings_[i]->object().setActive(false);
         if (pictures_[i]) pictures_[i]->object().parent()->setActive(false);
     }
 }

@@ -57,6 +57,9 @@ public:
     /// The box of those words, in virtual pixels, within which they shrink to fit: longer words want a wider one, so
     /// that they keep the size of every other sign's. A turn sign with a wider box covers that much more.
     Vec2 captionBox{320, 60};
+    /// When given, a soft backing of this colour behind each arrow's words, as wide as they are, so that they read over
+    /// a lamp's cord, a bright wall or a busy picture. None unless a game asks.
+    std::optional<Colour> captionBacking;
     /// With `isByBearing`, when given, the way an arrow points, from the way to its place as seen from above: one
     /// straight out over an edge, such as left, right or down for behind, stands on that edge and slides only along
     /// it, so that the arrow points as its words say and stands on the side they name.
@@ -152,6 +155,8 @@ public:
 
     /// Each arrow's words, in the order of `arrows`; none where there is no `captionFor`.
     const std::vector<Ref<ui::Label>>& captions() const { return captions_; }
+    /// The backing behind each arrow's words, in the same order; none without `captionBacking`.
+    const std::vector<Ref<ui::Image>>& captionBackings() const { return captionBackings_; }
     /// Each arrow's head, the emoji or picture that points, in the order of `arrows`.
     const std::vector<Ref<ui::Image>>& heads() const { return glyphs_; }
     /// Each arrow's glow, in the order of `arrows`; none where there is no `glowReach`.
@@ -177,6 +182,7 @@ private:
     /// Each arrow's glow, if it has one, and its words.
     std::vector<Ref<ui::Group>> glows_;
     std::vector<Ref<ui::Label>> captions_;
+    std::vector<Ref<ui::Image>> captionBackings_;
     std::vector<Ref<ui::Image>> pictures_;
     std::vector<Rect> figures_;
     /// Where the figure at a place is drawn, if any of it is on the screen.

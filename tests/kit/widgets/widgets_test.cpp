@@ -247,6 +247,38 @@ TEST_F(WidgetsTest, AnEdgeArrowKeepsOffAFigureHalfInViewAndArrowsThatWouldOverla
     EXPECT_GE(apart(), markers.size);
 }
 
+// Asked for, a soft backing stands behind a sign's words, just round them, at either side edge; it goes with them.
+TEST_F(WidgetsTest, ASignsWordsStandOnTheirBackingWhenAskedFor) {
+    // Looking along +z from the origin.
+    Camera& camera = world.root().addChild("Eye").add<Camera>({.fieldOfView = 60});
+    std::vector<Vec3> places{{-10, 0, 1}};
+    EdgeMarkers& markers = edgeMarkers(screen, camera, [&] { return places; });
+    markers.isByBearing = true;
+    markers.isTurnSign = true;
+    markers.captionFor = [](Vec2 way, bool) { return std::string(way.x < 0 ? "TURN LEFT" : "TURN RIGHT"); };
+    markers.captionBox = {500, 60};
+    markers.captionBacking = palette::ink.withAlpha(0.5f);
+    for (const Vec3& place : {Vec3(-10, 0, 1), Vec3(10, 0, 1)}) {
+        places = {place};
+        runFrames(2);
+        const Ref<ui::Label> words = markers.captions()[0];
+        const Ref<ui::Image> backing = markers.captionBackings()[0];
+        ASSERT_TRUE(words && backing);
+        ASSERT_TRUE(words->object().isActiveInTree());
+        EXPECT_TRUE(backing->object().isActiveInTree());
+        const Rect under = backing->box().screenRect();
+        const Rect box = words->box().screenRect();
+        const float width = words->preferredSize().x * box.size().x / words->box().size().x;
+        // The words stand in the middle of their box here, under the arrow at a side edge.
+        EXPECT_NEAR(under.centre().x, box.centre().x, 1) << place.x;
+        EXPECT_GT(under.size().x, width) << place.x;
+        EXPECT_LT(under.size().x, width + box.size().x * 0.2f) << "just round the words";
+    }
+    places.clear();
+    runFrames(1);
+    EXPECT_FALSE(markers.captionBackings()[0]->object().isActiveInTree());
+}
+
 // A turn sign points where the way to its place first turns, when told: a place straight behind, whose way starts off
 // to the left, gets a sign on the left, not said to be behind.
 TEST_F(WidgetsTest, ATurnSignPointsWhereTheWayToItsPlaceTurns) {

@@ -421,6 +421,10 @@ void PlayerManager::faceAlong(Vec3 direction) {
 }
 
 void PlayerManager::equip(Item& item) {
+    // Taking a thing up leaves the view where it was: the tip towards it while it lay ahead becomes the player's own
+    // look, or the eye would rise off the floor the moment nothing lay ahead, onto a bare wall.
+    lookAngles.x = std::clamp(lookAngles.x + eyeTip, -kMaxPitch, kMaxPitch);
+    eyeTip = 0;
     dropItem();
     heldItem = item;
     item.object().setParent(*yawPivot, Keep::LocalPose);

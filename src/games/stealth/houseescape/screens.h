@@ -76,8 +76,9 @@ public:
     /// Nearer than this, a key that the eye misses is pointed out.
     static constexpr float kKeyNear = PlayerManager::kItemReach;
     /// How far the drop button stands over the action's place, wherever the dot is, so that an action's button that
-    /// goes as the dot leaves its door or wardrobe never leaves the drop button under the finger.
-    static constexpr float kDropRise = 420;
+    /// goes as the dot leaves its door or wardrobe never leaves the drop button under the finger. The action's place
+    /// rose off the bottom edge, for its word's sake, and the drop button stands where it stood.
+    static constexpr float kDropRise = 385;
     static constexpr float kShownUpSeconds = 4;
     /// How long the stalker's going is told to one who was not hidden from it.
     static constexpr float kGoneToldSeconds = 4;

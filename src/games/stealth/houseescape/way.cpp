@@ -137,14 +137,69 @@ bool WayTrail::leadsThrough(const Object& door) const {
     return goal().get() == &door;
 }
 
+Ref<Object> WayTrail::firstDoorOn(const std::vector<Vec3>& walk, Vec3 feet) const {
+    const GameManager* game = GameManager::instance.get();
+    if (!game || !game->houseScene) return {};
+    Ref<Object> first;
+    float firstAlong = 0;
+    constexpr float kHalfDoorway = 0.6f;
+    for (const Ref<Usable>& thing : game->houseScene->usables) {
+        const Ref<Door> door = thing->object().get<Door>();
+        if (!door || thing->object().get<VictoryDoor>()) continue;
+        const Vec3 at = maths::flat(thing->object().position());
+        if (glm::distance(at, maths::flat(feet)) < kInDoorway) continue;
+        float along = 0;
+        for (std::size_t corner = 1; corner < walk.size(); ++corner) {
+            const Vec3 a = maths::flat(walk[corner - 1]);
+            const Vec3 leg = maths::flat(walk[corner]) - a;
+            const float length = glm::length(leg);
+            const float share = length > 0 ? std::clamp(glm::dot(at - a, leg) / (length * length), 0.0f, 1.0f) : 0;
+            if (glm::distance(a + leg * share, at) <= kHalfDoorway) {
+                along += share * length;
+                if (!first || along < firstAlong) {
+                    first = thing->object();
+                    firstAlong = along;
+                }
+                break;
+            }
+            along += length;
+        }
+    }
+    return first;
+}
+
 void WayTrail::onLateFrame() {
     const PlayerManager* player = PlayerManager::instance.get();
     if (!goal() || !player) {
         walk_.clear();
+        heldDoor_ = heldGoal_ = {};
         hide();
         return;
     }
-    walk_ = navigation::findPath(player->object().position(), goalPoint()).corners;
+    const Vec3 feet = player->object().position();
+    walk_ = navigation::findPath(feet, goalPoint()).corners;
+    // The way holds to the door it led through, while the way by it is not much the longer.
+    if (heldGoal_ != goal() || (heldDoor_ && maths::flatDistance(heldDoor_->position(), feet) < kInDoorway))
+        heldDoor_ = {};
+    heldGoal_ = goal();
+    if (const Ref<Object> first = firstDoorOn(walk_, feet); heldDoor_ && first != heldDoor_) {
+        std::vector<Vec3> via = navigation::findPath(feet, heldDoor_->position()).corners;
+        const std::vector<Vec3> on = navigation::findPath(heldDoor_->position(), goalPoint()).corners;
+        const auto length = [](const std::vector<Vec3>& corners) {
+            float sum = 0;
+            for (std::size_t corner = 1; corner < corners.size(); ++corner)
+                sum += glm::distance(corners[corner - 1], corners[corner]);
+            return sum;
+        };
+        if (via.size() >= 2 && on.size() >= 2 && length(via) + length(on) <= length(walk_) + kRouteHold) {
+            via.insert(via.end(), on.begin() + 1, on.end());
+            walk_ = std::move(via);
+        } else {
+            heldDoor_ = first;
+        }
+    } else {
+        heldDoor_ = first;
+    }
     blockedAt_.reset();
     // Out in the house and standing on the walk, the stalker is where the marks would lead the player: they stop
     // short of it, and the way's words say why.

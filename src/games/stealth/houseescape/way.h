@@ -56,12 +56,23 @@ public:
     /// stop.
     static constexpr float kBlockReach = 1.0f;
     static constexpr float kShortOfStalker = 0.8f;
+    /// Once the walk leads through a door, it goes on leading through it until a way by another door is shorter by
+    /// this much: where two ways round are about as long, a step to and fro swapped the way from one door to the other
+    /// and back, and the sign with it.
+    static constexpr float kRouteHold = 3;
+    /// Nearer than this, on the ground, a door is the one the player stands in: the way holds to the one after it.
+    static constexpr float kInDoorway = 1.2f;
 
 private:
     void onCreate() override { instance.set(*this); }
     void onLateFrame() override;
 
+    /// The first door that `walk` leads through, beyond the one the player stands in, if any.
+    Ref<Object> firstDoorOn(const std::vector<Vec3>& walk, Vec3 feet) const;
+
     std::vector<Vec3> walk_;
+    Ref<Object> heldDoor_;
+    Ref<Object> heldGoal_;
     std::optional<Vec3> blockedAt_;
 };
 

@@ -432,6 +432,36 @@ protected:
         EXPECT_GT(signs, 0) << "no sign showed before any door";
     }
 
+    /// Key in hand before each door, from either side: OPEN's word stands clear of the bottom edge, and the key in
+    /// the hand clear of OPEN.
+    void expectOpenClearBeforeEachDoor() {
+        player().equip(*house().mainKey);
+        const Camera& eye = *player().eyeCamera->get<Camera>();
+        const float height = funfair::Screen::size().y;
+        int shown = 0;
+        for (Door* door : all<Door>()) {
+            for (const float side : {-1.0f, 1.0f}) {
+                for (const float off : {0.9f, 1.3f}) {
+                    game().agent->idleState->idleFor = 100;
+                    const Vec3 at = door->object().position();
+                    player().object().setPosition(Vec3(at.x, house().startSpot->position().y, at.z) +
+                                                  door->object().forward() * (side * off));
+                    face(at + Vec3(0, 1.2f, 0));
+                    play("wait 0.2");
+                    if (!player().useControl->object().isActive()) continue;
+                    ++shown;
+                    const Rect word = player().useControl->text->object().get<ui::Box>()->screenRect();
+                    EXPECT_GE(std::min(word.min.y, height - word.max.y), height * 0.03f) << "OPEN's word on the edge";
+                    const std::optional<Rect> key = screenRectOf(house().mainKey->object(), eye, true);
+                    ASSERT_TRUE(key);
+                    EXPECT_FALSE(key->overlaps(player().useControl->box().screenRect()))
+                        << "the key over OPEN, side " << side << " at " << off;
+                }
+            }
+        }
+        EXPECT_GT(shown, 0);
+    }
+
     /// The first round's hint to find the key is on screen, begun or whole.
     static bool isHintShown() {
         const ui::Label& line = *playScreen().narrator->lineLabel;
@@ -984,6 +1014,149 @@ TEST_F(HouseEscape, TheRoundAfterACatchBeginsWithTheViewWhereThePlayerLeftIt) {
     ASSERT_TRUE(LevelLife::instance->isPlaying());
     const float pitch = -glm::degrees(std::asin(std::clamp(player().viewDirection().y, -1.0f, 1.0f)));
     EXPECT_NEAR(pitch, player().lookAngles.x, 2) << "the round begins looking down";
+}
+
+// Over every door, on each face of the wall, a plaque names the room beyond it, read from that side: the bedroom's
+// two doors, which look alike, read as the ways to two rooms.
+TEST_F(HouseEscape, OverEachDoorItsPlaqueNamesTheRoomBeyond) {
+    open();
+    std::set<std::string> bedroomWays;
+    for (Door* door : all<Door>()) {
+        if (door->object().get<VictoryDoor>()) continue;
+        const Vec3 middle = door->object().position();
+        int plaques = 0;
+        for (const Ref<Object>& child : door->object().children()) {
+            if (child->name != "RoomPlaque") continue;
+            ++plaques;
+            const Vec3 side = maths::normalised(maths::flat(child->position() - middle));
+            // Read from its own side, looking through the doorway.
+            EXPECT_LT(glm::dot(child->forward(), side), 0) << door->object().name;
+            const std::optional<Room> beyond = roomAt(middle - side * 1.5f);
+            const std::optional<Room> here = roomAt(middle + side * 1.5f);
+            ASSERT_TRUE(beyond && here);
+            std::string name(beyond->name);
+            std::ranges::transform(name, name.begin(),
+                                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+            const Ref<ui::Label> label = child->getInChildren<ui::Label>();
+            ASSERT_TRUE(label);
+            EXPECT_EQ(label->text, name);
+            if (here->name == "bedroom") bedroomWays.insert(label->text);
+        }
+        EXPECT_EQ(plaques, 2) << "a plaque on each face";
+    }
+    EXPECT_EQ(bedroomWays, (std::set<std::string>{"HALL", "LIVING ROOM"}));
+}
+
+// The key lying on the floor under the stick's ring shows through it: the ring and its knob fade there, and stand
+// whole again once it is off them or in the hand.
+TEST_F(HouseEscape, TheStickLetsTheKeyUnderItShowThrough) {
+    open(2);
+    game().agent->idleState->idleFor = 100;
+    player().object().setPosition(house().startSpot->position());
+    player().lookAngles = {30, 0, 0};
+    play("wait 0.2");
+    const Camera& eye = *player().eyeCamera->get<Camera>();
+    const ui::Box& ring = *playScreen().joystick->background;
+    const Ref<ui::Group> group = ring.object().get<ui::Group>();
+    ASSERT_TRUE(group);
+    // The thumb rests on the stick, not pushing it.
+    const Vec2 rest = ring.screenRect().centre();
+    play(fmt::format("press 1 {} {}; wait 0.1", rest.x, rest.y));
+    ASSERT_TRUE(ring.object().isActiveInTree());
+    ASSERT_LT(glm::length(playScreen().joystick->direction()), 0.1f);
+    // On the floor under the middle of the ring.
+    const Ray ray = eye.screenPointToRay(ring.screenRect().centre());
+    const float floor = house().startSpot->position().y;
+    ASSERT_LT(ray.direction.y, 0);
+    const Vec3 under = ray.origin + ray.direction * ((floor + 0.06f - ray.origin.y) / ray.direction.y);
+    Object& key = house().mainKey->object();
+    key.setPosition(under);
+    play("wait 0.5");
+    EXPECT_LT(group->alpha, 0.5f) << "the ring hides the key";
+    key.setPosition(under + player().eyeCamera->right() * 3.0f);
+    play("wait 0.5");
+    EXPECT_GT(group->alpha, 0.95f);
+    play("release 1");
+}
+
+// Where two ways round to the key are about as long, the way holds to the door it leads through: walked along the
+// hall and back, it swaps from the bedroom's door to the kitchen's further on than it swaps back, so that a step to
+// and fro never swaps it.
+TEST_F(HouseEscape, TheWayHoldsToItsDoorWhereTwoWaysRoundAreAboutAsLong) {
+    open(2);
+    game().agent->idleState->idleFor = 1000;
+    const auto spotIn = [](std::string_view name) {
+        return *std::ranges::find_if(house().keySpots, [&](const Ref<Object>& spot) {
+            const std::optional<Room> room = roomAt(spot->position());
+            return room && room->name == name;
+        });
+    };
+    house().mainKey->object().setPosition(spotIn("living room")->position());
+    const auto doorBetween = [&](std::string_view one, std::string_view other) -> Door& {
+        const std::vector<Door*> doors = all<Door>();
+        return **std::ranges::find_if(doors, [&](Door* door) {
+            const Vec3 at = door->object().position();
+            const Vec3 across = door->object().forward() * 1.5f;
+            const std::optional<Room> a = roomAt(at + across);
+            const std::optional<Room> b = roomAt(at - across);
+            return a && b && ((a->name == one && b->name == other) || (a->name == other && b->name == one));
+        });
+    };
+    const Door& bedroomDoor = doorBetween("bedroom", "hall");
+    const Door& kitchenDoor = doorBetween("hall", "kitchen");
+    const float floor = house().startSpot->position().y;
+    // Along the hall, from under the bedroom's door to before the kitchen's.
+    const Vec3 from = bedroomDoor.object().position() + Vec3(0, 0, -1.8f);
+    const Vec3 to = kitchenDoor.object().position() + Vec3(-1.8f, 0, 0);
+    const auto isByTheBedroom = [&](float share) {
+        const Vec3 at = glm::mix(from, to, share);
+        player().object().setPosition({at.x, floor, at.z});
+        play("wait 0.05");
+        const WayTrail& trail = *WayTrail::instance;
+        EXPECT_NE(trail.leadsThrough(bedroomDoor.object()), trail.leadsThrough(kitchenDoor.object())) << share;
+        return trail.leadsThrough(bedroomDoor.object());
+    };
+    constexpr int kSteps = 40;
+    std::optional<float> swapped, swappedBack;
+    bool wasByTheBedroom = isByTheBedroom(0);
+    ASSERT_TRUE(wasByTheBedroom);
+    for (int step = 1; step <= kSteps; ++step) {
+        const float share = static_cast<float>(step) / kSteps;
+        const bool now = isByTheBedroom(share);
+        if (now != wasByTheBedroom) {
+            EXPECT_FALSE(swapped) << "swapped again at " << share;
+            swapped = share;
+        }
+        wasByTheBedroom = now;
+    }
+    ASSERT_FALSE(wasByTheBedroom) << "by the kitchen at its door";
+    for (int step = kSteps - 1; step >= 0; --step) {
+        const float share = static_cast<float>(step) / kSteps;
+        const bool now = isByTheBedroom(share);
+        if (now != wasByTheBedroom) {
+            EXPECT_FALSE(swappedBack) << "swapped again at " << share;
+            swappedBack = share;
+        }
+        wasByTheBedroom = now;
+    }
+    ASSERT_TRUE(swapped && swappedBack);
+    EXPECT_GT((*swapped - *swappedBack) * glm::distance(from, to), 1.5f) << "swapped back where it swapped";
+}
+
+// Taking up the key that the eye had tipped down towards leaves the view where it was, rather than lifting it onto
+// the wall the key lay under.
+TEST_F(HouseEscape, TakingUpTheKeyLeavesTheViewWhereItWas) {
+    open();
+    standOffTheKey(1.5f);
+    face(house().mainKey->object().position());
+    player().lookAngles.x = 0;
+    play("wait 0.6");
+    ASSERT_GT(player().eyeTip, 5) << "the eye tips towards the key ahead";
+    const auto pitch = [] { return -glm::degrees(std::asin(std::clamp(player().viewDirection().y, -1.0f, 1.0f))); };
+    const float before = pitch();
+    play("tap pickup; wait 1");
+    ASSERT_TRUE(player().heldItem) << "the key is taken up";
+    EXPECT_NEAR(pitch(), before, 2) << "the view tipped up off the floor";
 }
 
 // Caught, the player is told why: it struck because they looked at it; and where it took them from out of the
@@ -3107,6 +3280,18 @@ TEST_F(HouseEscape, NoSignStandsOnAButtonBeforeADoorOnATallScreen) {
     play(R"(device {"screen":[1080,1920]})");
     open();
     expectNoSignOnAButtonBeforeEachDoor();
+}
+
+// Before a door, OPEN and its word stand clear of the bottom edge and of the key in the hand, in either shape.
+TEST_F(HouseEscape, OpenStandsClearOfTheEdgeAndTheKeyInHand) {
+    open();
+    expectOpenClearBeforeEachDoor();
+}
+
+TEST_F(HouseEscape, OpenStandsClearOfTheEdgeAndTheKeyInHandOnATallScreen) {
+    play(R"(device {"screen":[1080,1920]})");
+    open();
+    expectOpenClearBeforeEachDoor();
 }
 
 TEST_F(HouseEscape, TheStalkersArrowCoversNoButtonOnATallScreen) {

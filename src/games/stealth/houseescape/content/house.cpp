@@ -1,3 +1,4 @@
+#include <cctype>
 #include <ranges>
 
 #include "engine/navigation/nav_surface.h"
@@ -121,6 +122,35 @@ void closeDoorway(Object& parent, Vec3 at, float yaw) {
     }
 }
 
+/// Over a door, on each face of the wall above it, a plaque in the colour of the room beyond names it: a bedroom's two
+/// doors look alike, and a player sent to one room through the other was lost.
+constexpr Vec2 kPlaqueSize{160, 34};
+constexpr float kPlaqueUnit = 0.01f;
+constexpr float kPlaqueHeight = 2.8f;
+/// Off the face of the wall over the doorway, which stands half its depth out from the door's middle.
+constexpr float kPlaqueOut = kDoorwayDepth / 2 + 0.12f;
+/// How far beyond the doorway a point lies well inside the next room.
+constexpr float kBeyond = kCell * 0.6f;
+
+void addRoomPlaques(Object& frame, Vec3 at, float yaw) {
+    for (const float side : {-1.0f, 1.0f}) {
+        // Read from this side, it names the room on the other.
+        const float turn = glm::radians(yaw);
+        const Vec3 across(std::sin(turn), 0, std::cos(turn));
+        const std::optional<Room> beyond = roomAt(at - across * (side * kBeyond));
+        if (!beyond) continue;
+        // Read looking along the canvas's +z: from this side, towards the other.
+        auto& plaque = ui::worldCanvas(frame, "RoomPlaque",
+                                       {{0, kPlaqueHeight, side * kPlaqueOut}, {0, side > 0 ? 180.0f : 0.0f, 0}},
+                                       kPlaqueSize, kPlaqueUnit);
+        ui::panel(plaque.box(), ui::fill(), beyond->paper,
+                  {.radius = ui::kRound, .outline = 3, .outlineColour = palette::ink.withAlpha(0.85f)});
+        std::string name(beyond->name);
+        std::ranges::transform(name, name.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+        kit::inkText(plaque.box(), std::move(name), ui::fill(4), 26);
+    }
+}
+
 /// Which way a door swings when the stalker opens it: away from the side that the player first comes to it from, as it
 /// lies out of the way on from there. The player swings a door away from whichever side they open it from.
 enum class Swing { TowardsFront, TowardsBack };
@@ -155,6 +185,7 @@ T& addDoor(Object& parent, Vec3 at, float yaw, bool isExit, Swing swing = Swing:
     door.openSound = kit::audioClip("door");
     door.closeSound = kit::audioClip("door_close");
     closeDoorway(parent, at, yaw);
+    if (!isExit) addRoomPlaques(frame, at, yaw);
     return door;
 }
 
@@ -237,8 +268,9 @@ Item& addKey(Object& parent) {
          .material = makeMaterial({.blend = Blend::Additive, .unlit = true, .doubleSided = true}),
          .castsShadow = false});
     // Low at the right of the view, small enough that a door or a sign straight ahead shows past it: the shape is
-    // made large to be seen on the floor, and the hand holds it smaller.
-    key.heldAt = {0.4f, -0.37f, 0.6f};
+    // made large to be seen on the floor, and the hand holds it smaller. In from the right edge far enough to stand
+    // clear of the action's button there, which it reached over when the door was near.
+    key.heldAt = {0.37f, -0.37f, 0.6f};
     key.heldTurn = {0, -30, 0};
     key.heldScale = Vec3(0.31f);
     return key;
@@ -342,9 +374,10 @@ Vec3 roomMiddle(const Room& room, const kit::TextMap& map) {
             map.size.y / 2 - (static_cast<float>(room.top + room.bottom) / 2 + 0.5f) * kCell};
 }
 
-/// How high the tiles and the panels come up the walls, and how far out from the paper they stand.
+/// How high the tiles and the panels come up the walls, and how far out from the paper they stand: further than the
+/// paper's own skirting board, whose face they would otherwise share and flicker against in grainy specks.
 constexpr float kFootHeight = 1.2f;
-constexpr float kFootDepth = 0.05f;
+constexpr float kFootDepth = 0.08f;
 constexpr float kTile = 0.3f;
 
 /// The lower part of a wall `width` long, its back at z = 0 and its face towards +z: white tiles with grey lines

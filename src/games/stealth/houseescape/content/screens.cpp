@@ -22,18 +22,23 @@ namespace {
 
 const Vec2 kButton(190, 190);
 /// Every action's button stands in one place at the lower right, under the thumb, clear of the key in the hand.
-const Vec2 kActionAt(-150, 170);
+const Vec2 kActionAt(-150, 205);
 const Colour kSlat = Colour::hex(0x4a2f22);
 /// Where the stick's ring rests, from the lower left corner, and the first play's lesson shows it pushed.
 const Vec2 kStickRest(320, 300);
 /// The share of the screen's width, from the left, where a touch works the stick.
 constexpr float kStickAreaWidth = 0.3f;
 
+/// How far the stick fades while the key lies under it.
+constexpr float kStickOverKey = 0.3f;
 /// How far the key's place fades while the sign over the way out shows under it.
 constexpr float kSlotGivenWay = 0.4f;
 /// The win's card stands right of the middle, beside the house it was won from.
 constexpr float kWinCardAt = 330;
 const Vec2 kNextButton(600, 180);
+
+/// How dark the backing behind a sign's words is.
+constexpr float kSignBacking = 0.5f;
 
 /// A way on nearly straight behind keeps its sign on one side until it comes round this far past, well over the line,
 /// so that a view swaying about it never flips the sign from edge to edge; nearly straight ahead behind a wall, this.
@@ -156,6 +161,13 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
     // A drag keeps the role it began with: one that turns the view and strays over the stick's half turns it still,
     // rather than walk the player off on its own.
     screen.joystick->takesStrayFingers = false;
+    // Over the key lying on the floor, the ring and its knob let it show through, where they hid it under the thumb.
+    kit::givesWay(stick.background->object(), player.eyeCamera->get<Camera>(), [] {
+        const GameManager* game = GameManager::instance.get();
+        const Ref<Item> key = game && game->houseScene ? game->houseScene->mainKey : Ref<Item>{};
+        if (!key || key->isHeld() || !key->object().isActiveInTree()) return std::vector<Vec3>{};
+        return std::vector<Vec3>{key->object().position()};
+    }).fadedAlpha = kStickOverKey;
     // A dot in the middle, where the eye's ray goes.
     screen.dot = ui::panel(controls, ui::centre({}, Vec2(PlayScreen::kDot)), palette::white.withAlpha(0.8f),
                            {.radius = ui::kRound, .outline = 3, .outlineColour = palette::ink.withAlpha(0.6f)});
@@ -331,6 +343,8 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
     way.pointsDownBehind = true;
     // As wide as its longest words, EXIT: TURN RIGHT, so that what the sign keeps clear of allows for all of them.
     way.captionBox = {560, 60};
+    // Over a lamp's cord or a lit wall, the words read on a soft dark backing.
+    way.captionBacking = palette::ink.withAlpha(kSignBacking);
     way.picture = kit::style::sharedPicture("houseescape way arrow", 96, [](Vec2 uv) {
         return kit::style::arrowheadAt(uv, palette::white, palette::sky.mixed(palette::blue, 0.35f));
     });
@@ -364,6 +378,7 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
     // Behind, it points down, as the stalker's arrow for BEHIND does, and its longer words keep every sign's size.
     toWardrobe.pointsDownBehind = true;
     toWardrobe.captionBox = {460, 60};
+    toWardrobe.captionBacking = way.captionBacking;
     // Half in the view at its edge, a wardrobe is seen, and needs no sign; in the picture behind a wall it is not, and
     // the sign stays.
     toWardrobe.isSeen = [shown = Ref<PlayScreen>(screen)](Vec3) {
