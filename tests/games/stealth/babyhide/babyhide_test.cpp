@@ -2084,14 +2084,22 @@ TEST_F(BabyHide, TheClockLooksUrgentInTheLastTenSeconds) {
     EXPECT_EQ(ground.colour.a, 1);
 }
 
-// The last seconds blink, and the time run out stays shown as 00:00 until the loss is told, not a blank pill.
+// The last seconds blink, the pill flashing red while the digits are off, and the time run out stays shown as 00:00
+// until the loss is told, not a blank pill.
 TEST_F(BabyHide, TheLastSecondsBlinkAndTheTimeRunOutStaysShown) {
     open();
     playButton();
     map().secondsLeft = 2;
     const ui::Label& time = *game().uiManager->timeText;
-    play("wait 1.7");
+    const ui::Image& ground = *time.object().parent()->get<ui::Image>();
+    play("wait 1.2");
+    ASSERT_TRUE(time.object().isActiveInTree());
+    EXPECT_GT(std::min({ground.colour.r, ground.colour.g, ground.colour.b}), 0.8f) << "light under the red digits";
+    play("wait 0.5");
     EXPECT_FALSE(time.object().isActiveInTree());
+    // Blinked off, the pill flashes red rather than stand light and empty.
+    EXPECT_GT(ground.colour.r, 0.8f);
+    EXPECT_LT(ground.colour.g, 0.6f);
     play("wait 0.5");
     EXPECT_TRUE(time.object().isActiveInTree());
     EXPECT_EQ(time.text, "00:00");

@@ -131,6 +131,9 @@ constexpr float kUrgentSwellSeconds = 0.35f;
 class ClockUrgency : public Component {
 public:
     Ref<ui::Image> ground;
+    /// While the last seconds' digits blink off, the light ground under them flashes red: a light pill with only the
+    /// alarm in it read as a clock gone blank.
+    Ref<Object> digits;
 
 private:
     void onFirstFrame() override {
@@ -145,7 +148,10 @@ private:
         const bool isUrgent = map && left <= kUrgentSeconds && (LevelLife::instance->isPlaying() || left <= 0);
         ground->shape.outline = isUrgent ? kUrgentRim : calmRim_;
         ground->shape.outlineColour = isUrgent ? palette::coral : calmRimColour_;
-        ground->colour = !isUrgent ? calmGround_ : left <= kLastSeconds ? palette::white : palette::coral;
+        const bool isBlinkedOff = digits && !digits->isActive();
+        ground->colour = !isUrgent                               ? calmGround_
+                         : left <= kLastSeconds && !isBlinkedOff ? palette::white
+                                                                 : palette::coral;
         if (isUrgent && left != shownSeconds_ && left > 0) swell_ = 1;
         shownSeconds_ = left;
         swell_ = std::max(0.0f, swell_ - Time::unscaledDelta() / kUrgentSwellSeconds);
@@ -625,8 +631,9 @@ Screens& addScreens(Object& root, Ref<Camera> eye) {
     aim.object().setActive(false);
 
     manager.timeText = kit::pill(hud, "⏰", "", ui::topLeft({240, -124}, {300, 100}).pivoted({0, 0.5f}));
-    manager.timeText->object().parent()->add<ClockUrgency>().ground =
-        manager.timeText->object().parent()->get<ui::Image>();
+    auto& urgency = manager.timeText->object().parent()->add<ClockUrgency>();
+    urgency.ground = manager.timeText->object().parent()->get<ui::Image>();
+    urgency.digits = manager.timeText->object();
     manager.skullRow =
         ui::row(hud, ui::topRight({-40, -40}, {kMostRunners * (kSkullSide + kSkullGap), kSkullSide}).pivoted({1, 1}),
                 {.spacing = kSkullGap, .align = ui::Align::End})
