@@ -1183,9 +1183,9 @@ TEST_F(BabyHide, TheEyeAndTheHandsStayOutOfShelvesAndHedgesThatTheBabySlidesAlon
     }
 }
 
-// A toy close by at the side of the view that stands under the stick's ring, or high in it under the clock, shows
-// through: the ring or the clock fades while it stands there, and comes back once it has gone.
-TEST_F(BabyHide, TheSticksRingAndTheClockFadeWhileAToyStandsUnderThem) {
+// A toy that stands high in the view under the clock shows through: the clock fades while it stands there, and comes
+// back once it has gone. The stick's ring stays on top and whole over a toy: faded, the toy read as drawn over it.
+TEST_F(BabyHide, TheClockFadesWhileAToyStandsUnderItAndTheSticksRingStaysWhole) {
     open();
     playButton();
     Runner& toy = oneToyStandingStill();
@@ -1226,7 +1226,11 @@ TEST_F(BabyHide, TheSticksRingAndTheClockFadeWhileAToyStandsUnderThem) {
         toy.object().setPosition(spot->second);
         play("wait 0.4");
         ASSERT_FALSE(toy.isDead);
-        EXPECT_LT(cover->get<ui::Group>()->alpha, 0.5f);
+        if (name == "ring") {
+            EXPECT_GT(cover->get<ui::Group>()->alpha, 0.9f);
+        } else {
+            EXPECT_LT(cover->get<ui::Group>()->alpha, 0.5f);
+        }
         toy.object().setPosition(baby().position() - baby().forward() * 6.0f);
         play("wait 0.6");
         EXPECT_GT(cover->get<ui::Group>()->alpha, 0.9f);
@@ -1234,8 +1238,8 @@ TEST_F(BabyHide, TheSticksRingAndTheClockFadeWhileAToyStandsUnderThem) {
 }
 
 // Close by on the left, a toy stands taller on the screen than the stick's ring: with its feet below the ring and its
-// middle above it, its legs alone pass under the ring, and the ring still fades.
-TEST_F(BabyHide, TheSticksRingFadesWhileOnlyTheLegsOfAToyCloseByPassUnderIt) {
+// middle above it, its legs pass under the ring, and the ring stays whole over them.
+TEST_F(BabyHide, TheSticksRingStaysWholeWhileTheLegsOfAToyCloseByPassUnderIt) {
     open();
     playButton();
     Runner& toy = oneToyStandingStill();
@@ -1270,7 +1274,7 @@ TEST_F(BabyHide, TheSticksRingFadesWhileOnlyTheLegsOfAToyCloseByPassUnderIt) {
     toy.object().setPosition(*spot);
     play("wait 0.4");
     ASSERT_FALSE(toy.isDead);
-    EXPECT_LT(screens.joystick->object().get<ui::Group>()->alpha, 0.5f);
+    EXPECT_GT(screens.joystick->object().get<ui::Group>()->alpha, 0.9f);
 }
 
 // Walked straight into one of the nursery's toy boxes, the baby slides round it by an end and goes on, rather than

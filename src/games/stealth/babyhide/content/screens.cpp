@@ -51,8 +51,7 @@ constexpr float kBehindWordsHold = 15;
 /// Where a toy's arrow points: at its middle.
 constexpr float kToyMiddle = 0.8f;
 /// Over a toy's feet, from its feet to its ears, and across it from side to side: while any of them shows under the
-/// stick's ring or the clock, that gives way, faded, so that a toy close by at the side of the view is not hidden
-/// under it. Close by, a toy stands taller on the screen than the ring: its legs alone may pass under it.
+/// clock or a sign, that gives way, faded, so that a toy high at the side of the view is not hidden under it.
 constexpr std::array kToyShows{0.1f, 0.35f, 0.6f, kToyMiddle, 1.05f, 1.3f, 1.55f};
 constexpr std::array kToyShowsAcross{-0.3f, 0.0f, 0.3f};
 constexpr float kGivenWayAlpha = 0.2f;
@@ -775,7 +774,7 @@ Screens& addScreens(Object& root, Ref<Camera> eye) {
         return places;
     };
     const auto toysShown = [toyPoints] { return toyPoints(false); };
-    kit::givesWay(manager.joystick->object(), eye, toysShown).fadedAlpha = kGivenWayAlpha;
+    // The stick does not give way: it stays on top and whole over a toy, which read as drawn over it when it faded.
     kit::givesWay(*manager.timeText->object().parent(), eye, toysShown).fadedAlpha = kGivenWayAlpha;
     // A sign with no room beside a toy that shows keeps to its edge over it: it fades there, as the stick does. Only a
     // toy whose middle or head is in sight counts, since a sign to a toy behind a wall may stand where that toy is.
