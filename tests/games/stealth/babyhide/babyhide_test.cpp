@@ -803,9 +803,11 @@ TEST_F(BabyHide, TheCounterShowsTheToysOwnFacesAndTicksTheCaughtOnes) {
         EXPECT_EQ(inSlot(slot, "Face")->colour, colours::white) << slot;
         EXPECT_EQ(inSlot(slot, "Backing")->colour, inSlot(free.size() - 1, "Ground")->colour) << slot;
     }
+    // The caught one traded places with the one that stood first; every other keeps its place, where all of them used
+    // to move along at each catch.
     for (std::size_t slot = 1; slot < free.size(); ++slot) {
         EXPECT_FALSE(isTicked(slot)) << slot;
-        EXPECT_EQ(faceAt(slot), faceOf(*free[slot - 1])) << slot;
+        EXPECT_EQ(faceAt(slot), faceOf(*free[slot + 1 < free.size() ? slot : 0])) << slot;
         EXPECT_NE(screens.skulls[slot]->colour, Colour(1, 0, 0, 1)) << slot;
     }
 }
