@@ -65,7 +65,8 @@ void Screens::nextTutorialPage() {
 }
 
 void Screens::resetSkulls() {
-    caughtLooks_.clear();
+    slotLooks_.clear();
+    isAnyCaught_ = false;
     const GameController& game = *GameController::instance;
     const int count = game.mapManager->currentMap ? game.mapManager->currentMap->runnersLeft : 0;
     for (int i = 0; i < count; ++i) {
@@ -77,7 +78,15 @@ void Screens::resetSkulls() {
 
 void Screens::updateSkulls(int caughtLook) {
     const MapController& map = *GameController::instance->mapManager->currentMap;
-    if (caughtLook >= 0) caughtLooks_.push_back(caughtLook);
+    showFaces();
+    // The count drops after this call: those caught before it fill the first places.
+    const auto first = static_cast<std::size_t>(std::max(static_cast<int>(skulls.size()) - map.runnersLeft, 0));
+    if (caughtLook >= 0 && first < slotLooks_.size()) {
+        const auto at =
+            std::find(slotLooks_.begin() + static_cast<std::ptrdiff_t>(first), slotLooks_.end(), caughtLook);
+        if (at != slotLooks_.end()) std::iter_swap(at, slotLooks_.begin() + static_cast<std::ptrdiff_t>(first));
+    }
+    isAnyCaught_ = true;
     const int last = std::min(static_cast<int>(skulls.size()) - map.runnersLeft, static_cast<int>(skulls.size()) - 1);
     for (int i = 0; i <= last; ++i) {
         if (skulls[i]) skulls[i]->colour = kCaught;
@@ -92,10 +101,13 @@ void Screens::updateSkulls(int caughtLook) {
 void Screens::showFaces() {
     const GameController* game = GameController::instance.get();
     if (!game || !game->mapManager || !game->mapManager->currentMap || faces.empty()) return;
-    std::vector<int> looks = caughtLooks_;
-    for (const Ref<Runner>& runner : game->mapManager->currentMap->runners) {
-        if (runner && !runner->isDead) looks.push_back(runner->variant());
+    if (!isAnyCaught_ || slotLooks_.size() != skulls.size()) {
+        slotLooks_.clear();
+        for (const Ref<Runner>& runner : game->mapManager->currentMap->runners) {
+            if (runner) slotLooks_.push_back(runner->variant());
+        }
     }
+    const std::vector<int>& looks = slotLooks_;
     for (std::size_t i = 0; i < skulls.size(); ++i) {
         if (!skulls[i]) continue;
         Object& slot = *skulls[i]->object().parent();

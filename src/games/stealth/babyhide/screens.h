@@ -65,14 +65,19 @@ private:
     void showTutorialFaces();
     void onFirstFrame() override;
     void onLateFrame() override { showFaces(); }
-    /// The counter's faces: the looks caught, in order, then those of the runners still free.
+    /// The counter's faces: each toy's in a place of its own, in the map's order, save that the first ones are ticked
+    /// as they are caught, so that a toy caught trades places with the one in the first place not yet ticked. The rest
+    /// keep their places, where all of them used to move along at each catch.
     void showFaces();
     Routine blink();
     Routine sayCaught(int caught, int left);
 
     RoutineSlot blinking;
     RoutineSlot sayingCaught;
-    std::vector<int> caughtLooks_;
+    /// The look shown in each place of the counter.
+    std::vector<int> slotLooks_;
+    /// Whether a toy has been caught since the counter was filled: till then, the looks are taken afresh each frame.
+    bool isAnyCaught_ = false;
 };
 
 /// The tutorial's second page: any touch closes the tutorial.

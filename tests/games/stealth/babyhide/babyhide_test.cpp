@@ -803,9 +803,11 @@ TEST_F(BabyHide, TheCounterShowsTheToysOwnFacesAndTicksTheCaughtOnes) {
         EXPECT_EQ(inSlot(slot, "Face")->colour, colours::white) << slot;
         EXPECT_EQ(inSlot(slot, "Backing")->colour, inSlot(free.size() - 1, "Ground")->colour) << slot;
     }
+    // The caught one traded places with the one that stood first; every other keeps its place, where all of them used
+    // to move along at each catch.
     for (std::size_t slot = 1; slot < free.size(); ++slot) {
         EXPECT_FALSE(isTicked(slot)) << slot;
-        EXPECT_EQ(faceAt(slot), faceOf(*free[slot - 1])) << slot;
+        EXPECT_EQ(faceAt(slot), faceOf(*free[slot + 1 < free.size() ? slot : 0])) << slot;
         EXPECT_NE(screens.skulls[slot]->colour, Colour(1, 0, 0, 1)) << slot;
     }
 }
@@ -1183,9 +1185,9 @@ TEST_F(BabyHide, TheEyeAndTheHandsStayOutOfShelvesAndHedgesThatTheBabySlidesAlon
     }
 }
 
-// A toy close by at the side of the view that stands under the stick's ring, or high in it under the clock, shows
-// through: the ring or the clock fades while it stands there, and comes back once it has gone.
-TEST_F(BabyHide, TheSticksRingAndTheClockFadeWhileAToyStandsUnderThem) {
+// A toy that stands high in the view under the clock shows through: the clock fades while it stands there, and comes
+// back once it has gone. The stick's ring stays on top and whole over a toy: faded, the toy read as drawn over it.
+TEST_F(BabyHide, TheClockFadesWhileAToyStandsUnderItAndTheSticksRingStaysWhole) {
     open();
     playButton();
     Runner& toy = oneToyStandingStill();
@@ -1226,7 +1228,11 @@ TEST_F(BabyHide, TheSticksRingAndTheClockFadeWhileAToyStandsUnderThem) {
         toy.object().setPosition(spot->second);
         play("wait 0.4");
         ASSERT_FALSE(toy.isDead);
-        EXPECT_LT(cover->get<ui::Group>()->alpha, 0.5f);
+        if (name == "ring") {
+            EXPECT_GT(cover->get<ui::Group>()->alpha, 0.9f);
+        } else {
+            EXPECT_LT(cover->get<ui::Group>()->alpha, 0.5f);
+        }
         toy.object().setPosition(baby().position() - baby().forward() * 6.0f);
         play("wait 0.6");
         EXPECT_GT(cover->get<ui::Group>()->alpha, 0.9f);
@@ -1234,8 +1240,8 @@ TEST_F(BabyHide, TheSticksRingAndTheClockFadeWhileAToyStandsUnderThem) {
 }
 
 // Close by on the left, a toy stands taller on the screen than the stick's ring: with its feet below the ring and its
-// middle above it, its legs alone pass under the ring, and the ring still fades.
-TEST_F(BabyHide, TheSticksRingFadesWhileOnlyTheLegsOfAToyCloseByPassUnderIt) {
+// middle above it, its legs pass under the ring, and the ring stays whole over them.
+TEST_F(BabyHide, TheSticksRingStaysWholeWhileTheLegsOfAToyCloseByPassUnderIt) {
     open();
     playButton();
     Runner& toy = oneToyStandingStill();
@@ -1270,7 +1276,7 @@ TEST_F(BabyHide, TheSticksRingFadesWhileOnlyTheLegsOfAToyCloseByPassUnderIt) {
     toy.object().setPosition(*spot);
     play("wait 0.4");
     ASSERT_FALSE(toy.isDead);
-    EXPECT_LT(screens.joystick->object().get<ui::Group>()->alpha, 0.5f);
+    EXPECT_GT(screens.joystick->object().get<ui::Group>()->alpha, 0.9f);
 }
 
 // Walked straight into one of the nursery's toy boxes, the baby slides round it by an end and goes on, rather than
@@ -1373,10 +1379,10 @@ TEST_F(BabyHide, ArrowsPointToTheLastTwoToysOutOfSight) {
     putOutOfSight();
     play("wait 0.1");
     EXPECT_GE(shown(), 1);
-    // One to each side: a sign on each edge.
+    // One to each side: still one sign at a time, to the nearer; two at once were not trusted.
     runners()[1]->object().setPosition(baby().position() - baby().right() * 6.0f);
     play("wait 0.1");
-    EXPECT_EQ(shown(), 2);
+    EXPECT_EQ(shown(), 1);
 }
 
 // Signs speak one language: for the first seconds of a level each says what it means, and of two toys behind only the
@@ -1397,11 +1403,11 @@ TEST_F(BabyHide, ASignSaysWhatItMeansAndTwoToysBehindShareOneBehindSign) {
     runners()[1]->object().setPosition(at + baby().forward() * 1.5f - baby().right() * 6.0f);
     play("wait 0.1");
     std::vector<std::size_t> shown = shownSigns(*arrows);
-    ASSERT_EQ(shown.size(), 2u);
+    ASSERT_EQ(shown.size(), 1u);
     for (const std::size_t i : shown) EXPECT_EQ(words(i), "A TOY IS THIS WAY");
     play("wait 6");
     shown = shownSigns(*arrows);
-    ASSERT_EQ(shown.size(), 2u);
+    ASSERT_EQ(shown.size(), 1u);
     for (const std::size_t i : shown) EXPECT_EQ(words(i), "");
     // Both behind, one a little to each side of straight behind, the right one nearer: in the room, out of the baby's
     // reach, with the baby a few steps out from the wall behind it.
@@ -1580,7 +1586,7 @@ TEST_F(BabyHide, ALastToyInViewBehindAWallGetsASignAlongTheWayRoundAndNoMark) {
     };
     place(baby().position() + ahead * 5.5f * kCellSide, baby().position() + baby().right() * 6.0f);
     EXPECT_EQ(shownMarks(), 0);
-    EXPECT_EQ(shownSigns(*arrows).size(), 2u);
+    EXPECT_EQ(shownSigns(*arrows).size(), 1u);
     // Both beyond it, side by side: the way to both turns at the same end, where one sign stands for them, as the
     // first already points that way; never one over another, and no mark.
     place(baby().position() + ahead * 5.5f * kCellSide,
@@ -1643,7 +1649,11 @@ TEST_F(BabyHide, ALastToyWhoseSideAloneShowsPastAWallsEndGetsASignAndNoMark) {
     }
     ASSERT_TRUE(spot.has_value()) << "a spot past the end of the wall";
     runners()[0]->object().setPosition(*spot - Vec3(0, 0.8f, 0));
-    runners()[1]->object().setPosition(baby().position() + ahead * 2.0f * kCellSide);
+    // The other in the far corner beyond the wall on the other side, further by the walk, out of the view: a toy in
+    // the open would take every sign away.
+    const float otherSide = glm::dot(*spot - baby().position(), right) > 0 ? -1.0f : 1.0f;
+    runners()[1]->object().setPosition(baby().position() + ahead * 8.5f * kCellSide +
+                                       right * otherSide * 5.0f * kCellSide);
     play("wait 0.02");
     EXPECT_EQ(std::ranges::count_if(game().uiManager->object().getAllInChildren<kit::ScreenTag>(),
                                     [](const Ref<kit::ScreenTag>& tag) { return tag->tag->object().isActiveInTree(); }),
@@ -1673,7 +1683,9 @@ TEST_F(BabyHide, ATurnSignToAToyBeyondAHedgePointsTheWayRoundIt) {
     const Vec3 pen(0, 0, -kCellSide / 2);
     runners()[0]->object().setPosition(pen);
     runners()[0]->speed = 0;
-    runners()[1]->object().setPosition(baby().position() + Vec3(0, 0, -2.5f) + Vec3(kCellSide, 0, 0));
+    // The other in the pen beside it: a toy in view ahead would take every sign away.
+    runners()[1]->object().setPosition(pen + Vec3(0.7f, 0, 0));
+    runners()[1]->speed = 0;
     play("wait 0.05");
     const Vec3 place = runners()[0]->object().position() + Vec3(0, 0.8f, 0);
     const Vec3 from = baby().position() + Vec3(0, 0.3f, 0);
@@ -1734,12 +1746,11 @@ TEST_F(BabyHide, ALastToyHiddenBehindAHedgeAtTheEdgeOfTheViewGetsAnArrow) {
     ASSERT_LT(eye->worldToScreen(side).x, Screen::size().x - 40) << "a part of it is in the picture";
     ASSERT_TRUE(physics::linecast(eye->object().position(), side, pastTheBaby).has_value()) << "behind the pen";
     runners()[0]->object().setPosition(middle - Vec3(0, 0.8f, 0));
-    runners()[1]->object().setPosition(baby().position() - ahead * 6.0f);
+    // The other beside it, further out of the picture.
+    runners()[1]->object().setPosition(middle - Vec3(0, 0.8f, 0) + right * 0.7f);
     // A frame, before the toy runs off.
     play("wait 0.02");
-    EXPECT_EQ(std::ranges::count_if(
-                  arrows->arrows, [](const Ref<ui::Box>& arrow) { return arrow && arrow->object().isActiveInTree(); }),
-              2);
+    EXPECT_EQ(shownSigns(*arrows).size(), 1u) << "one sign at a time";
 }
 
 /// Whether the segment between two points passes through a box.
@@ -1949,16 +1960,18 @@ TEST_F(BabyHide, WithTwoLeftEachToyNotPlainlyInSightHasItsSignAndNoneWhoseHeadSh
             const std::vector<Ref<kit::ScreenTag>> marks =
                 game().uiManager->object().getAllInChildren<kit::ScreenTag>();
             ASSERT_EQ(marks.size(), 2u);
-            long hardlySeen = 0, hardlySeenBehind = 0;
-            std::vector<float> sides;
+            long hardlySeen = 0;
             for (std::size_t i = 0; i < 2; ++i) {
                 const Sight sight = sightOf(*runners()[i], *Camera::main());
                 hardlySeen += sight.isHardlySeen ? 1 : 0;
-                const Vec3 middle = runners()[i]->object().position() + Vec3(0, 0.8f, 0);
-                if (sight.isHardlySeen && arrows->isBehind(middle)) ++hardlySeenBehind;
-                if (const auto sign = arrows->markFor(middle); sight.isHardlySeen && sign)
-                    sides.push_back(sign->second.x);
-                if (sight.isHeadShown && marks[i]->tag->object().isActiveInTree() && ++marked <= 5)
+                // A mark stands for the toy whose face it shows.
+                const Sprite face = game().uiManager->faces[runners()[i]->variant()];
+                const bool isMarked = std::ranges::any_of(marks, [&](const Ref<kit::ScreenTag>& mark) {
+                    if (!mark->tag->object().isActiveInTree()) return false;
+                    return std::ranges::any_of(mark->tag->object().getAllInChildren<ui::Image>(),
+                                               [&](const Ref<ui::Image>& image) { return image->sprite == face; });
+                });
+                if (sight.isHeadShown && isMarked && ++marked <= 5)
                     ADD_FAILURE() << "a mark over a toy whose head shows, the baby at " << floor[at].x << ","
                                   << floor[at].z << " facing " << yaw;
             }
@@ -1977,11 +1990,9 @@ TEST_F(BabyHide, WithTwoLeftEachToyNotPlainlyInSightHasItsSignAndNoneWhoseHeadSh
                 }
             }
             unseen += static_cast<int>(hardlySeen);
-            // Two behind share the one sign that says so, and two the same way the one sign on that edge, which has
-            // no room for a second; one behind may keep to the side that its sign stood on as the view came round.
-            const bool isOneWay =
-                hardlySeenBehind == 2 || (sides.size() == 2 && (sides[0] * sides[1] > 0 || hardlySeenBehind == 1));
-            if (signsAndMarks() >= hardlySeen - (isOneWay ? 1 : 0)) continue;
+            // One sign or mark at a time, and one whenever neither toy is plainly seen; while one is, it may take the
+            // sign away.
+            if (signsAndMarks() <= 1 && signsAndMarks() >= (hardlySeen == 2 ? 1 : 0)) continue;
             if (++missed <= 5)
                 ADD_FAILURE() << hardlySeen << " toys hardly seen but " << signsAndMarks() << " signs, the baby at "
                               << floor[at].x << "," << floor[at].z << " facing " << yaw;
@@ -2037,7 +2048,14 @@ TEST_F(BabyHide, WithManyToysLeftAToyPeekingOverAHedgeStillBringsTheSignToTheNea
     const std::vector<std::size_t> shown = shownSigns(*arrows);
     ASSERT_EQ(shown.size(), 1u);
     ASSERT_TRUE(arrows->pictures()[shown.front()]);
-    EXPECT_EQ(arrows->pictures()[shown.front()]->sprite.get(), game().uiManager->faces[runners()[0]->variant()].get());
+    // The nearest by the walk, round the pen's hedge, not as the crow flies.
+    const auto walk = [](const Runner* toy) {
+        return navigation::findPath(maths::flat(baby().position()), maths::flat(toy->object().position())).length();
+    };
+    const std::vector<Runner*> free = runners();
+    const Runner* nearest = *std::ranges::min_element(free, {}, walk);
+    EXPECT_NE(nearest, runners()[0]) << "the fixture: the toy in the pen is not the nearest by the walk";
+    EXPECT_EQ(arrows->pictures()[shown.front()]->sprite.get(), game().uiManager->faces[nearest->variant()].get());
 }
 
 // Ten seconds left do not look like a minute left: from ten seconds down the clock is red all over and swells
@@ -2072,14 +2090,22 @@ TEST_F(BabyHide, TheClockLooksUrgentInTheLastTenSeconds) {
     EXPECT_EQ(ground.colour.a, 1);
 }
 
-// The last seconds blink, and the time run out stays shown as 00:00 until the loss is told, not a blank pill.
+// The last seconds blink, the pill flashing red while the digits are off, and the time run out stays shown as 00:00
+// until the loss is told, not a blank pill.
 TEST_F(BabyHide, TheLastSecondsBlinkAndTheTimeRunOutStaysShown) {
     open();
     playButton();
     map().secondsLeft = 2;
     const ui::Label& time = *game().uiManager->timeText;
-    play("wait 1.7");
+    const ui::Image& ground = *time.object().parent()->get<ui::Image>();
+    play("wait 1.2");
+    ASSERT_TRUE(time.object().isActiveInTree());
+    EXPECT_GT(std::min({ground.colour.r, ground.colour.g, ground.colour.b}), 0.8f) << "light under the red digits";
+    play("wait 0.5");
     EXPECT_FALSE(time.object().isActiveInTree());
+    // Blinked off, the pill flashes red rather than stand light and empty.
+    EXPECT_GT(ground.colour.r, 0.8f);
+    EXPECT_LT(ground.colour.g, 0.6f);
     play("wait 0.5");
     EXPECT_TRUE(time.object().isActiveInTree());
     EXPECT_EQ(time.text, "00:00");
@@ -2198,61 +2224,63 @@ TEST_F(BabyHide, AnArrowToALastToyPointsToTheSideItIsOn) {
             EXPECT_TRUE(side < 0 ? x < Screen::size().x * 0.2f : x > Screen::size().x * 0.8f) << x;
             EXPECT_FALSE(arrows->captions()[i]->object().isActiveInTree());
         }
-        EXPECT_EQ(shown.size(), 2u);
+        EXPECT_EQ(shown.size(), 1u);
     }
 }
 
-// A turn sign stands at the edge halfway up, just where a toy beside the baby shows: it never covers a toy in view, and
-// it carries the face of the toy that it points to, which is not the one in view.
-TEST_F(BabyHide, ATurnSignKeepsOffAToyInViewAndShowsTheFaceOfTheOneItPointsTo) {
+// While a toy stands plainly in view and can be walked at, there is no sign at all, not even one to the other toy out
+// of sight behind the baby: a sign that followed one toy while another stood ahead, or said to go round while the toy
+// stood ahead over a toy box, was not trusted. Once none shows, the other's sign comes, with that toy's face.
+enum class Stand { AtTheLeftEdge, FillingTheLeftEdge, AheadInTheRoom, FarOffBeyondAToyBox };
+
+class BabyHideInTheOpen : public BabyHide, public testing::WithParamInterface<Stand> {
+protected:
+    static void stand(Runner& toy, Stand where) {
+        switch (where) {
+            case Stand::AtTheLeftEdge: standAtTheLeftEdge(toy, 3.5f, 110); return;
+            case Stand::FillingTheLeftEdge: standAtTheLeftEdge(toy, 1.6f, 150); return;
+            case Stand::AheadInTheRoom: toy.object().setPosition(baby().position() + baby().forward() * 3.0f); return;
+            case Stand::FarOffBeyondAToyBox: {
+                // Far across the room beyond a toy box, its head over the box: walked at, the baby slides round the
+                // box.
+                const Vec3 box(4 * kCellSide, 0, -2 * kCellSide);
+                const Vec3 way = glm::normalize(maths::flat(box - baby().position()));
+                toy.object().setPosition(box + way * 1.3f);
+                BabyMovement& look = *game().playerManager->playerMovement;
+                look.lookAngles = {0, glm::degrees(std::atan2(way.x, way.z)), 0};
+                look.rotateView(Vec3(0));
+                return;
+            }
+        }
+    }
+};
+
+TEST_P(BabyHideInTheOpen, NoSignShowsWhileAToyStandsThere) {
     const Ref<kit::EdgeMarkers> arrows = catchOneOfThree();
     ASSERT_TRUE(arrows);
     faceTheLongWall();
+    for (Runner* runner : runners()) runner->speed = 0;
     Runner& inView = *runners()[0];
     Runner& behind = *runners()[1];
-    const Camera& eye = *Camera::main();
-    const Vec3 ahead = baby().forward(), right = baby().right();
-    // The one in view at the left edge halfway up, the other behind the baby on the left.
-    standAtTheLeftEdge(inView, 3.5f, 110);
-    behind.object().setPosition(baby().position() - ahead * 6.0f - right * 1.5f);
-    play("wait 0.05");
-    // The toy as drawn: its feet, its head and its sides.
-    const Vec3 middle = inView.object().position() + Vec3(0, 0.8f, 0);
-    Rect drawn{Vec2(eye.worldToScreen(middle)), Vec2(eye.worldToScreen(middle))};
-    for (const Vec3& side : {right * 0.5f, -right * 0.5f, Vec3(0, 0.75f, 0), Vec3(0, -0.75f, 0)}) {
-        const Vec2 at(eye.worldToScreen(middle + side));
-        drawn = {glm::min(drawn.min, at), glm::max(drawn.max, at)};
-    }
-    ASSERT_LT(drawn.min.x, 200) << "it stands at the left edge";
+    behind.object().setPosition(baby().position() - baby().right() * 6.0f);
+    stand(inView, GetParam());
+    play("wait 0.3");
+    EXPECT_TRUE(shownSigns(*arrows).empty());
+    EXPECT_TRUE(
+        std::ranges::none_of(game().uiManager->object().getAllInChildren<kit::ScreenTag>(),
+                             [](const Ref<kit::ScreenTag>& tag) { return tag->tag->object().isActiveInTree(); }));
+    // Gone from the view, behind the long wall: the other's sign.
+    inView.object().setPosition(baby().position() + baby().forward() * 5.5f * kCellSide);
+    play("wait 0.3");
     const std::vector<std::size_t> shown = shownSigns(*arrows);
-    for (const std::size_t i : shown) {
-        EXPECT_TRUE(arrows->arrows[i]->screenRect().intersection(drawn).isEmpty());
-        const Ref<ui::Label> words = arrows->captions()[i];
-        if (words && words->object().isActiveInTree()) {
-            EXPECT_TRUE(words->object().get<ui::Box>()->screenRect().intersection(drawn).isEmpty());
-        }
-        const Ref<ui::Image> face = arrows->pictures()[i];
-        ASSERT_TRUE(face && face->object().isActiveInTree());
-        EXPECT_TRUE(face->object().parent()->get<ui::Box>()->screenRect().intersection(drawn).isEmpty());
-        EXPECT_EQ(face->sprite, game().uiManager->faces[behind.variant()]);
-    }
-    EXPECT_EQ(shown.size(), 1u);
+    ASSERT_EQ(shown.size(), 1u);
+    ASSERT_TRUE(arrows->pictures()[shown[0]]);
+    EXPECT_EQ(arrows->pictures()[shown[0]]->sprite, game().uiManager->faces[behind.variant()]);
 }
 
-// A toy in view so close at the left edge that it stands the whole height of it: the turn sign to the other, off to the
-// left, keeps to that edge, rather than come in over the middle of the view.
-TEST_F(BabyHide, ATurnSignKeepsToItsEdgeBesideAToyThatFillsIt) {
-    const Ref<kit::EdgeMarkers> arrows = catchOneOfThree();
-    ASSERT_TRUE(arrows);
-    faceTheLongWall();
-    const Vec3 ahead = baby().forward(), right = baby().right();
-    standAtTheLeftEdge(*runners()[0], 1.6f, 150);
-    runners()[1]->object().setPosition(baby().position() + ahead * 0.5f - right * 6.0f);
-    play("wait 0.05");
-    const std::vector<std::size_t> shown = shownSigns(*arrows);
-    for (const std::size_t i : shown) EXPECT_LT(arrows->arrows[i]->screenRect().centre().x, Screen::size().x * 0.15f);
-    EXPECT_EQ(shown.size(), 1u);
-}
+INSTANTIATE_TEST_SUITE_P(Places, BabyHideInTheOpen,
+                         testing::Values(Stand::AtTheLeftEdge, Stand::FillingTheLeftEdge, Stand::AheadInTheRoom,
+                                         Stand::FarOffBeyondAToyBox));
 
 // A toy close by, half out of the view at its left edge, is plainly there: it gets no sign, which would stand on it.
 TEST_F(BabyHide, AToyCloseByHalfOutOfTheViewGetsNoSign) {
@@ -2326,8 +2354,10 @@ TEST_F(BabyHide, AToyBehindAWallHasOneSignOnTheSideOfTheWayRoundIt) {
     for (Runner* runner : runners()) runner->speed = 0;
     const Vec3 ahead = baby().forward();
     runners()[0]->object().setPosition(baby().position() + ahead * 5.5f * kCellSide + baby().right() * 2.0f);
-    // The other behind the baby, its sign saying so.
-    runners()[1]->object().setPosition(baby().position() - ahead * 1.2f);
+    // The other in the far corner beyond the wall on the other side, further by the walk, so that the one sign is to
+    // the first.
+    runners()[1]->object().setPosition(baby().position() + ahead * 8.5f * kCellSide -
+                                       baby().right() * 5.0f * kCellSide);
     const auto saysGoRound = [&] {
         for (std::size_t i : shownSigns(*arrows)) {
             const Ref<ui::Label>& words = arrows->captions()[i];
@@ -2362,6 +2392,74 @@ TEST_F(BabyHide, AToyBehindAWallHasOneSignOnTheSideOfTheWayRoundIt) {
     EXPECT_GT(onScreen, 10);
 }
 
+// A sign's words and the way it points hold a moment before they change: the words to go round the nursery's long wall,
+// just shown, stay for a moment though the toy's place turns off the screen at once, then go; and the way round the
+// meadow's pen that the sign first pointed stays for a moment once the baby steps to where the other way is far
+// shorter, then changes. A sign that swapped its words and its side within a second was not trusted.
+TEST_F(BabyHide, ASignsWordsAndWayHoldAMomentBeforeTheyChange) {
+    const Ref<kit::EdgeMarkers> arrows = catchOneOfThree();
+    ASSERT_TRUE(arrows && arrows->wayTowards);
+    faceTheLongWall();
+    for (Runner* runner : runners()) runner->speed = 0;
+    const Vec3 ahead = baby().forward(), right = baby().right();
+    runners()[0]->object().setPosition(baby().position() + ahead * 5.5f * kCellSide + right * 2.0f);
+    runners()[1]->object().setPosition(baby().position() + ahead * 8.5f * kCellSide - right * 5.0f * kCellSide);
+    const auto words = [&] {
+        const std::vector<std::size_t> shown = shownSigns(*arrows);
+        if (shown.size() != 1) return fmt::format("{} signs", shown.size());
+        const Ref<ui::Label>& caption = arrows->captions()[shown[0]];
+        return caption && caption->object().isActiveInTree() ? caption->text : std::string();
+    };
+    const auto turn = [](float yaw) {
+        game().playerManager->playerMovement->lookAngles = {0, yaw, 0};
+        game().playerManager->playerMovement->rotateView(Vec3(0));
+    };
+    // Past the first seconds, when every sign says what it means, turned away to the left, the toy's place off the
+    // screen on the right; then turned to it, when the words say at once to go round, and away again at once.
+    turn(-48);
+    play("wait 6");
+    ASSERT_EQ(words(), "");
+    turn(0);
+    play("wait 0.1");
+    ASSERT_EQ(words(), "GO ROUND THIS WAY");
+    turn(-48);
+    play("wait 0.4");
+    EXPECT_EQ(words(), "GO ROUND THIS WAY") << "held a moment";
+    play("wait 1");
+    EXPECT_EQ(words(), "");
+}
+
+TEST_F(BabyHide, ASignsWayRoundHoldsAMomentBeforeItTurnsToTheOtherSide) {
+    open(2);
+    playButton();
+    const Ref<kit::EdgeMarkers> arrows = game().uiManager->object().getInChildren<kit::EdgeMarkers>();
+    ASSERT_TRUE(arrows && arrows->wayTowards);
+    while (runners().size() > 2) {
+        bringToBaby(*runners().front());
+        play("wait 1");
+    }
+    ASSERT_EQ(runners().size(), 2u);
+    for (Runner* runner : runners()) runner->speed = 0;
+    // Both in the pen's middle, up the map from where the baby starts, facing them.
+    const Vec3 pen(0, 0, -kCellSide / 2);
+    runners()[0]->object().setPosition(pen);
+    runners()[1]->object().setPosition(pen + Vec3(0.7f, 0, 0));
+    const Vec3 start = map().startPoint->position();
+    baby().setPosition(start);
+    game().playerManager->playerMovement->lookAngles = {0, 0, 0};
+    game().playerManager->playerMovement->rotateView(Vec3(0));
+    play("wait 0.3");
+    const Vec3 place = runners()[0]->object().position() + Vec3(0, 0.8f, 0);
+    const auto side = [&] { return arrows->wayTowards(place).x > 0 ? 1 : -1; };
+    const int first = side();
+    // Far over on the other side, where the other way round is much the shorter.
+    baby().setPosition(start + Vec3(-first * 2.0f * kCellSide, 0, 0));
+    play("wait 0.3");
+    EXPECT_EQ(side(), first) << "held a moment";
+    play("wait 1");
+    EXPECT_EQ(side(), -first);
+}
+
 // A toy far off down the nursery's room, small on the screen but in the open in the middle of the view, gets no sign at
 // the edge pointing away from it; out of the view, it gets one.
 TEST_F(BabyHide, AToyFarOffInTheOpenOnTheScreenGetsNoSign) {
@@ -2393,32 +2491,6 @@ TEST_F(BabyHide, AToyFarOffInTheOpenOnTheScreenGetsNoSign) {
     far.object().setPosition({-9, 0, -6});
     play("wait 0.1");
     EXPECT_TRUE(arrows->markFor(far.object().position() + Vec3(0, 0.8f, 0)).has_value());
-}
-
-// A turn sign that keeps to its edge beside a toy that fills it, over part of it, fades there, as the stick does, and
-// comes back once the toy has gone.
-TEST_F(BabyHide, ATurnSignOverAToyFades) {
-    const Ref<kit::EdgeMarkers> arrows = catchOneOfThree();
-    ASSERT_TRUE(arrows);
-    faceTheLongWall();
-    for (Runner* runner : runners()) runner->speed = 0;
-    const Vec3 ahead = baby().forward(), right = baby().right();
-    const Ref<ui::Group> signs = arrows->object().get<ui::Group>();
-    ASSERT_TRUE(signs);
-    runners()[1]->object().setPosition(baby().position() + ahead * 0.5f - right * 6.0f);
-    runners()[0]->object().setPosition(baby().position() + ahead * 3.0f);
-    play("wait 0.6");
-    ASSERT_EQ(shownSigns(*arrows).size(), 1u);
-    EXPECT_GT(signs->alpha, 0.9f) << "no toy under it";
-    standAtTheLeftEdge(*runners()[0], 1.6f, 150);
-    play("wait 0.6");
-    const std::vector<std::size_t> shown = shownSigns(*arrows);
-    ASSERT_EQ(shown.size(), 1u);
-    ASSERT_TRUE(arrows->arrows[shown[0]]->screenRect().overlaps(drawnRect(runners()[0]->object())));
-    EXPECT_LT(signs->alpha, 0.5f);
-    runners()[0]->object().setPosition(baby().position() + ahead * 3.0f);
-    play("wait 0.6");
-    EXPECT_GT(signs->alpha, 0.9f);
 }
 
 // Just after a catch, the line that tells it stands over the middle of the view: the "!" of a toy that freezes ahead

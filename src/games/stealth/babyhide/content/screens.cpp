@@ -51,8 +51,7 @@ constexpr float kBehindWordsHold = 15;
 /// Where a toy's arrow points: at its middle.
 constexpr float kToyMiddle = 0.8f;
 /// Over a toy's feet, from its feet to its ears, and across it from side to side: while any of them shows under the
-/// stick's ring or the clock, that gives way, faded, so that a toy close by at the side of the view is not hidden
-/// under it. Close by, a toy stands taller on the screen than the ring: its legs alone may pass under it.
+/// clock or a sign, that gives way, faded, so that a toy high at the side of the view is not hidden under it.
 constexpr std::array kToyShows{0.1f, 0.35f, 0.6f, kToyMiddle, 1.05f, 1.3f, 1.55f};
 constexpr std::array kToyShowsAcross{-0.3f, 0.0f, 0.3f};
 constexpr float kGivenWayAlpha = 0.2f;
@@ -105,6 +104,17 @@ constexpr Vec2 kSignWordsBox{440, 60};
 
 bool isInPlainSight(const Camera& eye, Vec3 middle);
 bool isInTheOpen(const Camera& eye, Vec3 middle);
+bool isWalledOff(Vec3 baby, Vec3 toy);
+float walkTo(Vec3 baby, Vec3 toy);
+
+/// A sign keeps its words, and the way round that it points, this long before it may change them: a sign that swapped
+/// sides and words within a second was not trusted.
+constexpr float kSignHoldSeconds = 1;
+/// A toy nearly straight ahead but walled off keeps its sign on its side until it comes this far round past ahead.
+constexpr float kAheadSideHold = 20;
+/// The toy that has the sign keeps it until another is this much nearer by the walk, looked at this often.
+constexpr float kNearerByWalk = 3;
+constexpr float kChooseEverySeconds = 0.5f;
 
 /// From this many seconds left, the clock's rim turns red and the clock swells at each second, so that ten seconds
 /// left do not look like a minute, and its dark ground turns red all over, which a thin red rim on it did not do enough
@@ -120,6 +130,9 @@ constexpr float kUrgentSwellSeconds = 0.35f;
 class ClockUrgency : public Component {
 public:
     Ref<ui::Image> ground;
+    /// While the last seconds' digits blink off, the light ground under them flashes red: a light pill with only the
+    /// alarm in it read as a clock gone blank.
+    Ref<Object> digits;
 
 private:
     void onFirstFrame() override {
@@ -134,7 +147,10 @@ private:
         const bool isUrgent = map && left <= kUrgentSeconds && (LevelLife::instance->isPlaying() || left <= 0);
         ground->shape.outline = isUrgent ? kUrgentRim : calmRim_;
         ground->shape.outlineColour = isUrgent ? palette::coral : calmRimColour_;
-        ground->colour = !isUrgent ? calmGround_ : left <= kLastSeconds ? palette::white : palette::coral;
+        const bool isBlinkedOff = digits && !digits->isActive();
+        ground->colour = !isUrgent                               ? calmGround_
+                         : left <= kLastSeconds && !isBlinkedOff ? palette::white
+                                                                 : palette::coral;
         if (isUrgent && left != shownSeconds_ && left > 0) swell_ = 1;
         shownSeconds_ = left;
         swell_ = std::max(0.0f, swell_ - Time::unscaledDelta() / kUrgentSwellSeconds);
@@ -148,10 +164,12 @@ private:
     float swell_ = 0;
 };
 
-/// While more toys are free than get signs of their own: the nearest, once no toy has been in the open for
-/// `kGuideAfterSeconds`, until one is again. A toy whose head peeks over a hedge or past a wall does not hold the guide
-/// off: it cannot be walked at, and a baby who sees only such heads is as lost as one who sees none.
-/// It keeps to the one it chose, so that its sign does not jump between two toys about as far off.
+/// Which toy has the sign: one at a time, and none while any toy is plainly in sight and can be walked at, since a sign
+/// that pointed off while a toy stood ahead, or two signs for two toys at once, was not trusted. With few toys left,
+/// the sign comes at once, to the one nearest by the walk, and passes to another only once that one is clearly nearer;
+/// with more, only once no toy has been in the open for `kGuideAfterSeconds`, and it keeps to the one it chose. A toy
+/// whose head peeks over a hedge or past a wall does not hold the sign off: it cannot be walked at, and a baby who sees
+/// only such heads is as lost as one who sees none.
 class ToyGuide : public Component {
 public:
     Ref<Camera> eye;
@@ -178,16 +196,45 @@ private:
             return;
         }
         unseenSeconds_ += Time::delta();
+        sinceChosen_ += Time::delta();
         if (guided_ && guided_->isDead) guided_ = {};
-        if (unseenSeconds_ < kGuideAfterSeconds || guided_ || free.empty()) return;
+        if (free.empty()) return;
+        const bool isFewLeft = game->mapManager->currentMap->runnersLeft <= kPointedOutWhenLeft;
+        if (!isFewLeft && (unseenSeconds_ < kGuideAfterSeconds || guided_)) return;
+        if (guided_ && sinceChosen_ < kChooseEverySeconds) return;
         const Vec3 baby = game->playerManager->object().position();
-        guided_ = *std::ranges::min_element(free, {}, [&](const Ref<Runner>& runner) {
-            return glm::distance(maths::flat(runner->object().position()), maths::flat(baby));
-        });
+        const auto walk = [&](const Ref<Runner>& runner) { return walkTo(baby, runner->object().position()); };
+        const Ref<Runner> nearest = *std::ranges::min_element(free, {}, walk);
+        sinceChosen_ = 0;
+        if (!guided_ || walk(nearest) < walk(guided_) - kNearerByWalk) guided_ = nearest;
     }
 
     float unseenSeconds_ = 0;
+    float sinceChosen_ = 0;
     Ref<Runner> guided_;
+};
+
+/// A sign's words for a toy not behind, kept for `kSignHoldSeconds` before they go or change, so that a sign said
+/// "GO ROUND THIS WAY" and then "A TOY IS THIS WAY" within a second no more. To go round, once the toy comes on the
+/// screen, they change at once: the sign would otherwise point away from a toy just seen without saying why.
+class HeldWords : public Component {
+public:
+    std::string hold(std::string words, bool isAtOnce) {
+        const double now = Time::sinceStart();
+        const bool isStale = Time::frameCount() > lastFrame_ + 1;
+        lastFrame_ = Time::frameCount();
+        if (words == words_) return words_;
+        if (isStale || isAtOnce || now - since_ >= kSignHoldSeconds) {
+            since_ = now;
+            words_ = std::move(words);
+        }
+        return words_;
+    }
+
+private:
+    std::string words_;
+    double since_ = 0;
+    std::int64_t lastFrame_ = -10;
 };
 
 /// How long the toys' signs, or the marks over hidden toys, have shown in this level, for the line that says what they
@@ -217,20 +264,13 @@ private:
     }
 };
 
-/// The toys that get signs: all that are still free, when only a few are, or else the one that the guide points to.
+/// The toy that gets the sign, if any: the one that the guide points to.
 std::vector<Ref<Runner>> lastRunners() {
     std::vector<Ref<Runner>> last;
     const GameController* game = GameController::instance.get();
     if (!game || !LevelLife::instance->isPlaying() || !game->mapManager->currentMap) return last;
-    const MapController& map = *game->mapManager->currentMap;
-    if (map.runnersLeft > kPointedOutWhenLeft) {
-        const Ref<ToyGuide> guide = game->uiManager ? game->uiManager->object().get<ToyGuide>() : Ref<ToyGuide>();
-        if (guide && guide->guided()) last.push_back(guide->guided());
-        return last;
-    }
-    for (const Ref<Runner>& runner : map.runners) {
-        if (runner && !runner->isDead) last.push_back(runner);
-    }
+    const Ref<ToyGuide> guide = game->uiManager ? game->uiManager->object().get<ToyGuide>() : Ref<ToyGuide>();
+    if (guide && guide->guided()) last.push_back(guide->guided());
     return last;
 }
 
@@ -254,6 +294,8 @@ Vec3 wayTowards(Vec3 place) {
     constexpr float kSameToy = 1;
     struct Turn {
         Vec3 place, aim;
+        /// When the way first showed this turn.
+        double since = 0;
     };
     static std::int64_t frame = -1;
     static std::vector<Turn> found, before;
@@ -287,8 +329,19 @@ Vec3 wayTowards(Vec3 place) {
             if (there.complete && rest.complete && roundThere < way.length() + kWayHold)
                 aim = Vec3(shown->aim.x, place.y, shown->aim.z);
         }
+        // A way just shown is kept a moment, even where another is now as short, so that the sign does not flip from
+        // one side to the other, or from round a wall to straight on, within a second.
+        if (shown != before.end()) {
+            const bool isChanged = maths::flatDistance(shown->aim, aim) > kCornerOff;
+            const bool isPassed = maths::flatDistance(shown->aim, baby) <= kCornerOff;
+            if (!isChanged || (!isPassed && Time::sinceStart() - shown->since < kSignHoldSeconds)) {
+                aim = shown->aim == shown->place ? place : Vec3(shown->aim.x, place.y, shown->aim.z);
+                found.push_back({place, aim, shown->since});
+                return aim;
+            }
+        }
     }
-    found.push_back({place, aim});
+    found.push_back({place, aim, Time::sinceStart()});
     return aim;
 }
 
@@ -338,6 +391,30 @@ bool isBehindWalls(const Camera& eye, Vec3 middle) {
     return !isInSight(eye, middle) && !isHeadInSight(eye, middle);
 }
 
+/// Whether a wall or a hedge, not a piece of cover that the baby walks round, stands on the line along the floor
+/// between the baby and a toy: what stands between and is truly to be gone round.
+bool isWalledOff(Vec3 baby, Vec3 toy) {
+    constexpr float kKnee = 0.3f;
+    const Ref<Object> walls = GameController::instance->mapManager->currentMap->object().find("Walls");
+    if (!walls) return false;
+    const Vec3 from = maths::flat(baby) + Vec3(0, kKnee, 0), to = maths::flat(toy) + Vec3(0, kKnee, 0);
+    const float length = glm::distance(from, to);
+    if (length <= kSightStill) return false;
+    const Ray line{from, (to - from) / length};
+    return std::ranges::any_of(physics::raycastAll(line, length, QueryFilter().solidOnly()), [&](const RayHit& hit) {
+        for (Ref<Object> at(hit.object()); at && at.get() != walls.get(); at = at->parent()) {
+            if (at->name == "Wall") return true;
+        }
+        return false;
+    });
+}
+
+/// How far the baby walks to a toy, round what stands between: as the crow flies where there is no way.
+float walkTo(Vec3 baby, Vec3 toy) {
+    const navigation::Path way = navigation::findPath(maths::flat(baby), maths::flat(toy));
+    return way.complete ? way.length() : glm::distance(maths::flat(baby), maths::flat(toy)) * 2;
+}
+
 /// Whether a point is in the picture that the eye takes, in front of it and inside the screen's edge.
 bool isInPicture(const Camera& eye, Vec3 point) {
     const Vec3 seen = eye.worldToScreen(point);
@@ -379,6 +456,9 @@ bool isInTheOpen(const Camera& eye, Vec3 middle) {
     const GameController* game = GameController::instance.get();
     if (!game || !game->playerManager) return false;
     const Vec3 baby = maths::flat(game->playerManager->object().position()), toy = maths::flat(middle);
+    // Seen over a bale, a box or a pumpkin, however far off, with no wall or hedge on the line between, it is walked
+    // at: the baby slides round the cover on the way. A sign to go round, while the toy stood ahead, was not trusted.
+    if (!isWalledOff(baby, toy)) return true;
     if (glm::distance(baby, toy) > kStraightWalkReach) return false;
     const navigation::Path way = navigation::findPath(baby, toy);
     return way.complete && way.length() <= glm::distance(baby, toy) * kStraightWalk + kStraightWalkSlack;
@@ -550,8 +630,9 @@ Screens& addScreens(Object& root, Ref<Camera> eye) {
     aim.object().setActive(false);
 
     manager.timeText = kit::pill(hud, "⏰", "", ui::topLeft({240, -124}, {300, 100}).pivoted({0, 0.5f}));
-    manager.timeText->object().parent()->add<ClockUrgency>().ground =
-        manager.timeText->object().parent()->get<ui::Image>();
+    auto& urgency = manager.timeText->object().parent()->add<ClockUrgency>();
+    urgency.ground = manager.timeText->object().parent()->get<ui::Image>();
+    urgency.digits = manager.timeText->object();
     manager.skullRow =
         ui::row(hud, ui::topRight({-40, -40}, {kMostRunners * (kSkullSide + kSkullGap), kSkullSide}).pivoted({1, 1}),
                 {.spacing = kSkullGap, .align = ui::Align::End})
@@ -584,16 +665,31 @@ Screens& addScreens(Object& root, Ref<Camera> eye) {
     auto& signClock = hud.object().add<SignClock>();
     signClock.isShown = [signs = Ref<kit::EdgeMarkers>(arrows)] { return signs && signs->isPointing(); };
     arrows.captionBox = kSignWordsBox;
-    arrows.captionAt = [clock = Ref<SignClock>(signClock), eye](Vec3 place, Vec2, bool isBehind) {
-        const bool isExplained = clock && clock->isExplained();
-        // Behind, it always says so in the same words: a shorter "BEHIND" later read as another sign.
-        if (isBehind) return std::string("A TOY IS BEHIND YOU");
-        // A toy that shows on the screen, far off or over a hedge, while the way to it turns off round a hedge or a
-        // wall: its sign points along that way, away from the toy, and says why, where it read as pointing at another.
-        const bool isOnScreen = eye && (isInPicture(*eye, place) || isInPicture(*eye, place + Vec3(0, kToyHead, 0)));
-        if (isOnScreen && maths::flatDistance(wayTowards(place), place) > kSameWay)
-            return std::string("GO ROUND THIS WAY");
-        return isExplained ? std::string("A TOY IS THIS WAY") : std::string();
+    auto& heldWords = hud.object().add<HeldWords>();
+    arrows.captionAt = [clock = Ref<SignClock>(signClock), eye, held = Ref<HeldWords>(heldWords)](Vec3 place, Vec2,
+                                                                                                  bool isBehind) {
+        const auto words = [&] {
+            const bool isExplained = clock && clock->isExplained();
+            // Behind, it always says so in the same words: a shorter "BEHIND" later read as another sign.
+            if (isBehind) return std::string("A TOY IS BEHIND YOU");
+            // A toy that shows on the screen, far off or its head over a hedge, while a wall or a hedge stands between
+            // and the way to it turns off round it: its sign points along that way, away from the toy, and says why,
+            // where it read as pointing at another. Not while the toy itself is in plain view.
+            const GameController* game = GameController::instance.get();
+            const bool isOnScreen =
+                eye && (isInPicture(*eye, place) || isInPicture(*eye, place + Vec3(0, kToyHead, 0)));
+            const bool isPlain = eye && isInPicture(*eye, place) && isInSight(*eye, place);
+            if (isOnScreen && !isPlain && game && game->playerManager &&
+                isWalledOff(game->playerManager->object().position(), place) &&
+                maths::flatDistance(wayTowards(place), place) > kSameWay)
+                return std::string("GO ROUND THIS WAY");
+            return isExplained ? std::string("A TOY IS THIS WAY") : std::string();
+        };
+        // Behind, the sign's words are held about that line by the signs themselves, and asked of both ways.
+        std::string said = words();
+        if (isBehind || !held) return said;
+        const bool isAtOnce = said == "GO ROUND THIS WAY";
+        return held->hold(std::move(said), isAtOnce);
     };
     arrows.headScale = kToyArrowHead;
     // A toy nearly straight behind keeps its sign on one side as the view sways. Of the toys behind only the nearest
@@ -601,6 +697,7 @@ Screens& addScreens(Object& root, Ref<Camera> eye) {
     // sides as the view came round. The other gets its own once the first is turned to.
     arrows.signsOnlyNearestBehind = true;
     arrows.sideHoldDegrees = kBehindSideHold;
+    arrows.sideHoldAheadDegrees = kAheadSideHold;
     arrows.behindHoldDegrees = kBehindWordsHold;
     // A sign stands at the edge halfway up, just where a toy beside the baby shows: it keeps off every toy that shows,
     // and carries the face of the toy that it points to, so that it is never taken for one that is in view.
@@ -677,7 +774,7 @@ Screens& addScreens(Object& root, Ref<Camera> eye) {
         return places;
     };
     const auto toysShown = [toyPoints] { return toyPoints(false); };
-    kit::givesWay(manager.joystick->object(), eye, toysShown).fadedAlpha = kGivenWayAlpha;
+    // The stick does not give way: it stays on top and whole over a toy, which read as drawn over it when it faded.
     kit::givesWay(*manager.timeText->object().parent(), eye, toysShown).fadedAlpha = kGivenWayAlpha;
     // A sign with no room beside a toy that shows keeps to its edge over it: it fades there, as the stick does. Only a
     // toy whose middle or head is in sight counts, since a sign to a toy behind a wall may stand where that toy is.
