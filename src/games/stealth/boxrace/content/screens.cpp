@@ -47,7 +47,6 @@ constexpr float kMiniMapInset = 16;
 constexpr float kMiniMapReach = 30;
 /// The minimap's marks of the player and its view.
 constexpr float kPlayerDotSize = 44;
-constexpr float kWalkPipSize = 40;
 constexpr float kViewFanSize = 230;
 /// The minimap's frame, from the screen's top right corner.
 constexpr float kMiniMapRight = 30;
@@ -107,11 +106,6 @@ const Vec2 kOfferAt(-540, -50);
 Colour playerDotAt(Vec2 uv) {
     return kit::style::rimmedShape(palette::white, palette::sky.mixed(palette::blue, 0.6f),
                                    0.5f - glm::distance(uv, Vec2(0.5f)), 0.12f, 0.02f);
-}
-
-/// The pip on the dot's rim the way that the player walks, in the dot's blue.
-Colour walkPipAt(Vec2 uv) {
-    return kit::style::arrowheadAt(uv, palette::white, palette::sky.mixed(palette::blue, 0.6f));
 }
 
 /// A round mark of the minimap, for its key.
@@ -872,14 +866,6 @@ MiniMapCamera& addMiniMap(Object& root, ui::Parent hud, GameManager& game) {
     auto& you = ui::box(frame, "You", ui::centre({}, {kPlayerDotSize, kPlayerDotSize}));
     ui::picture(you, kit::style::sharedPicture("boxrace you", 96, playerDotAt), ui::fill());
     minimap.playerDot = you.object();
-    // At the dot's rim, small beside the wedge and drawn behind the dot: which way the toy walks, while it walks.
-    auto& walk = ui::box(you, "Walk", ui::centre({}, {10, 10}));
-    walk.object().setSiblingIndex(0);
-    // Its base under the dot's rim, so that dot and pip read as one mark, a dot that points.
-    auto& pip = ui::box(walk, "Pip", ui::centre({0, kPlayerDotSize / 2 + kWalkPipSize / 2 - 14}, Vec2(kWalkPipSize)));
-    ui::picture(pip, kit::style::sharedPicture("boxrace heading", 96, walkPipAt), ui::fill());
-    walk.object().setActive(false);
-    minimap.walkMark = walk.object();
     minimap.walker = *game.player;
 
     const auto rimArrow = [&](std::string name, std::string_view emoji) -> Object& {
