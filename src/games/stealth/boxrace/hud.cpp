@@ -74,7 +74,7 @@ void Hud::startGame(int countAmong) {
     isTimeOutUsed = false;
     isPatchExplained = isBossNear = isLookExplained = false;
     goneFor = secondsHunting = 0;
-    goneNews = {};
+    goneNews = lookNews = {};
     walkedTowardsView = 0;
     isTurnExplained = false;
     headingAtStart.reset();
@@ -134,7 +134,8 @@ void Hud::tellOfTheTurn() {
 }
 
 void Hud::tellOfTheLook() {
-    constexpr float kTowards = -0.5f;
+    // Within 70 degrees of straight at the camera.
+    constexpr float kTowards = -0.34f;
     const Player& player = *Player::instance;
     if (isLookExplained || !player.cameraHandle) return;
     const Vec3 ahead = maths::normalised(maths::flat(player.cameraHandle->object().forward()));
@@ -143,7 +144,9 @@ void Hud::tellOfTheLook() {
     walkedTowardsView = isTowards ? walkedTowardsView + Time::delta() : 0;
     if (walkedTowardsView < kLookHintSeconds) return;
     isLookExplained = true;
-    showNotification("DRAG ON LOOK TO TURN THE VIEW AND SEE AHEAD", 1, 1, 1, 1);
+    lookNews = showNotification("DRAG ON LOOK TO TURN THE VIEW AND SEE AHEAD", 1, 1, 1, 1);
+    // And the pad swells, where the thumb is to go.
+    if (lookSign) tween::punchScale(*lookSign, Vec3(0.3f), 0.6f);
 }
 
 void Hud::tellOfTheBoss() {
@@ -361,13 +364,18 @@ void Hud::addBots(int countBot) {
 }
 
 Ref<Object> Hud::showNotification(std::string text, float r, float g, float b, float a) {
-    std::vector<Ref<Object>> shown;
+    // The oldest lines make room for the new one, but for the word on how to turn the view, which stands its time: a
+    // friend's finds, coming one after another, took it away before it was read.
+    std::vector<Ref<Object>> shown, dropped;
     for (const Ref<Object>& line : notificationColumn->children()) {
-        if (line->isActive()) shown.push_back(line);
+        if (!line->isActive()) continue;
+        shown.push_back(line);
+        if (line != lookNews) dropped.push_back(line);
     }
-    for (std::size_t i = 0; i + kNewsLines <= shown.size(); ++i) {
-        shown[i]->setActive(false);
-        shown[i]->destroy();
+    const std::size_t excess = shown.size() + 1 > kNewsLines ? shown.size() + 1 - kNewsLines : 0;
+    for (std::size_t i = 0; i < std::min(excess, dropped.size()); ++i) {
+        dropped[i]->setActive(false);
+        dropped[i]->destroy();
     }
     Object& line = instantiate(notificationTemplate, notificationColumn);
     line.get<Notification>()->initialize(std::move(text), r, g, b, a);

@@ -112,9 +112,12 @@ public:
     /// gone off.
     bool isPatchExplained = false;
     /// The view looks the way that it is turned to, and a walk towards the camera shows little ahead: after this long
-    /// of one, the news says how to turn it, once a level.
-    static constexpr float kLookHintSeconds = 1.5f;
+    /// of one, the news says how to turn it, once a level. A few steps: waiting for a longer walk, the word came to a
+    /// newcomer only on their third trip to the green area of the first level.
+    static constexpr float kLookHintSeconds = 0.6f;
     bool isLookExplained = false;
+    /// That word, which no later line of news takes away before its time.
+    Ref<Object> lookNews;
     float walkedTowardsView = 0;
     /// The stick walks the way that the view looks: once the view has first been turned this far from where it looked
     /// at the start, the news says so, once a level, as up on the stick or the arrow keys then walk another way.

@@ -1333,10 +1333,31 @@ TEST_F(BoxRace, WalkingTowardsTheCameraAWhileSaysHowToTurnTheView) {
     EXPECT_EQ(told(), 0) << "a short step towards the camera";
     walk({0, -1}, Hud::kLookHintSeconds + 0.3f);
     EXPECT_EQ(told(), 1) << "a walk towards the camera";
-    // The line has faded by now, and no other comes.
+    // Once the line has faded, no other comes.
+    play(fmt::format("wait {}", Notification::kSeconds));
     walk({0, 1}, 0.5f);
     walk({0, -1}, Hud::kLookHintSeconds + 0.3f);
     EXPECT_EQ(told(), 0) << "said once";
+}
+
+// In the first level, a few steps towards the camera bring the word on LOOK, and the pad swells; the friends' news that
+// follows at once does not take the word away before its time.
+TEST_F(BoxRace, AFewStepsTowardsTheCameraInTheFirstLevelBringTheWordOnLookWhichFriendsNewsLeavesStanding) {
+    open(1);
+    const Vec2 stick = game().inputHandle->joystick->background->screenRect().centre();
+    play(fmt::format("press 1 {} {}; move 1 {} {}", stick.x, stick.y, stick.x + 30, stick.y - 80));
+    float most = 0;
+    for (int frame = 0; frame < 30; ++frame) {
+        play("wait 0.03");
+        most = std::max(most, hud().lookSign->localScale().x);
+    }
+    play("release 1");
+    ASSERT_EQ(newsSaying("DRAG ON LOOK"), 1);
+    EXPECT_GT(most, 1.1f) << "the pad swells";
+    for (int line = 0; line < 3; ++line) hud().showNotification("Momo found a mystery box", 0, 1, 0, 1);
+    play("wait 0.1");
+    EXPECT_EQ(newsSaying("DRAG ON LOOK"), 1) << "taken away by the friends' news";
+    EXPECT_EQ(newsSaying("Momo"), Hud::kNewsLines - 1);
 }
 
 /// A way for the boss to come to see the player, who stands `apart` ahead of it, face to face along the view, or
@@ -2452,29 +2473,48 @@ TEST_F(BoxRace, AMarkedBoxThatABotCarriesOffIsNoLongerMarkedUntilItLiesOnTheMapA
     EXPECT_EQ(map.markedBox, second) << "the newer star stays on the minimap";
 }
 
-// Newcomers took a turning arrow for the view turning: the player is a dot that never turns, the view the one wedge,
-// and the way the toy walks a pip that shows only while it walks.
-TEST_F(BoxRace, TheMinimapStaysNorthUpWhileItsWedgeTurnsWithTheViewAndThePlayersDotShowsTheWalkOnlyWhileWalking) {
+// Newcomers took a turning arrow for the view turning, and then a pip on the dot that turned with the walk: the player
+// is a dot that never turns, the view the one wedge, and nothing else on the map turns as the player walks, whichever
+// way.
+TEST_F(BoxRace, TheMinimapStaysNorthUpItsWedgeTurnsWithTheViewAndNothingOnItTurnsWithTheWalk) {
     open(1);
     leaveThePlayerAlone();
     MiniMapCamera& map = *game().miniMapCamera;
     CameraRig& view = *game().cameraHandle;
+    Object& frame = *map.playerDot->parent();
+    // Every mark under the frame but the wedge and the arrows to what lies off the map, with how it is turned.
+    const auto turns = [&] {
+        std::vector<float> all;
+        for (const Ref<ui::Box>& box : frame.getAllInChildren<ui::Box>(Search::IncludeInactive)) {
+            const Ref<Object> mark = box->object();
+            if (mark->isWithin(*map.viewFan) || mark->isWithin(*map.arrowToCentre) || mark->isWithin(*map.arrowToBox))
+                continue;
+            all.push_back(maths::yawOf(mark->rotation() * axis::up));
+        }
+        return all;
+    };
     for (const float yaw : {0.0f, 90.0f, 200.0f}) {
         view.lookAngle = yaw;
-        play("wait 0.3; press 0 330 340; move 0 330 420; move 0 330 480; wait 0.3");
+        play("wait 0.3");
+        const std::vector<float> standing = turns();
         const Vec3 up = map.object().rotation() * Vec3(0, 1, 0);
         EXPECT_GT(glm::dot(up, axis::forward), 0.999f) << "turned looking " << yaw;
         const float fan = map.viewFan->localEuler().z;
         EXPECT_LT(std::abs(std::remainder(fan + yaw, 360.0f)), 1.0f) << "looking " << yaw;
-        EXPECT_LT(std::abs(std::remainder(map.playerDot->localEuler().z, 360.0f)), 0.01f) << "the dot turned";
-        ASSERT_TRUE(map.walkMark->isActiveInTree()) << "walking, looking " << yaw;
-        EXPECT_LT(std::abs(std::remainder(map.walkMark->localEuler().z - fan, 360.0f)), 5.0f) << "looking " << yaw;
-        // Where the player stands on the map: a unit apart in the rooms is pixelsPerUnit apart on it.
-        const Vec3 apart = game().player->object().position() - map.object().position();
-        EXPECT_LT(glm::distance(Vec2(map.playerDot->localPosition()), Vec2(apart.x, apart.z) * map.pixelsPerUnit),
-                  0.5f);
-        play("release 0; wait 0.2");
-        EXPECT_FALSE(map.walkMark->isActiveInTree()) << "standing, looking " << yaw;
+        // Up, right, down and left on the stick.
+        for (const Vec2& way : {Vec2(0, 1), Vec2(1, 0), Vec2(0, -1), Vec2(-1, 0)}) {
+            const Vec2 to = Vec2(330, 340) + way * 140.0f;
+            play(fmt::format("press 0 330 340; move 0 {} {}; move 0 {} {}; wait 0.3", (330 + to.x) / 2,
+                             (340 + to.y) / 2, to.x, to.y));
+            ASSERT_TRUE(game().player->isRunning);
+            EXPECT_EQ(turns(), standing) << "walking " << way.x << ", " << way.y << ", looking " << yaw;
+            EXPECT_LT(std::abs(std::remainder(map.viewFan->localEuler().z - fan, 360.0f)), 0.01f) << "the wedge";
+            // Where the player stands on the map: a unit apart in the rooms is pixelsPerUnit apart on it.
+            const Vec3 apart = game().player->object().position() - map.object().position();
+            EXPECT_LT(glm::distance(Vec2(map.playerDot->localPosition()), Vec2(apart.x, apart.z) * map.pixelsPerUnit),
+                      0.5f);
+            play("release 0; wait 0.2");
+        }
     }
 }
 
@@ -3641,6 +3681,62 @@ TEST_F(BoxRace, AFriendThatFallsIsMarkedOnTheMinimapWhereItFellAsTheNewsSaysSo) 
     EXPECT_LT(maths::flatDistance(mark->position(), bot->object().position()), 0.5f);
     play("wait 5");
     EXPECT_FALSE(mark->isActiveInTree()) << "gone after a while";
+}
+
+// A newcomer with a mouse saw the view swing as they walked round the boss's patch: neither a walk round it, by the
+// camera's wall and floor avoidance, nor a drag that begins beside or below LOOK and passes over it, nor a long drag
+// across the screen, turns the view or moves the camera round the player.
+TEST_F(BoxRace, NoWalkOrDragButOneBegunOnLookTurnsTheViewOrSwingsTheCameraRoundThePlayer) {
+    open(1, false);
+    play("wait 3");
+    const CameraRig& view = *game().cameraHandle;
+    const Player& player = *game().player;
+    const Rect pad = game().player->inputHandle->touchPad->box().screenRect();
+    const Vec2 on = pad.centre();
+    const auto bearing = [&] {
+        return maths::yawOf(maths::flat(player.object().position() - view.mainCamera->position()));
+    };
+    const auto turnAfter = [&](const std::vector<std::string>& moves) {
+        const float yaw = maths::yawOf(view.mainCamera->forward()), from = bearing();
+        float most = 0;
+        for (const std::string& move : moves) {
+            play(move);
+            for (int frame = 0; frame < 6; ++frame) {
+                play("wait 0.033");
+                most = std::max({most, std::abs(std::remainder(maths::yawOf(view.mainCamera->forward()) - yaw, 360.0f)),
+                                 std::abs(std::remainder(bearing() - from, 360.0f))});
+            }
+        }
+        play("release 0; wait 0.1");
+        return most;
+    };
+    // The thumb circles on the stick: the walk goes round the patch, by the green area's fence and the walls.
+    std::vector<std::string> round{"press 0 330 340"};
+    for (int step = 0; step <= 24; ++step) {
+        const float angle = glm::radians(-90.0f + step * 15.0f);
+        round.push_back(fmt::format("move 0 {} {}", 330 + 120 * std::cos(angle), 340 + 120 * std::sin(angle)));
+    }
+    const Vec3 start = player.object().position();
+    EXPECT_LT(turnAfter(round), 0.01f) << "round the patch";
+    EXPECT_GT(glm::distance(player.object().position(), start), 1.0f) << "walked";
+    const std::pair<std::string_view, std::vector<std::string>> drags[] = {
+        {"from the walk's side over LOOK",
+         {fmt::format("press 0 1100 {}", on.y), fmt::format("move 0 1300 {}", on.y),
+          fmt::format("move 0 {} {}", on.x, on.y), fmt::format("move 0 1800 {}", on.y)}},
+        {"from beside LOOK onto it",
+         {fmt::format("press 0 {} {}", pad.min.x - 15, on.y), fmt::format("move 0 {} {}", on.x, on.y),
+          fmt::format("move 0 {} {}", on.x + 80, on.y)}},
+        {"from below LOOK onto it",
+         {fmt::format("press 0 {} {}", on.x, pad.min.y - 15), fmt::format("move 0 {} {}", on.x, on.y),
+          fmt::format("move 0 {} {}", on.x - 80, on.y)}},
+        {"a long drag",
+         {"press 0 330 340", "move 0 700 500", "move 0 1200 700", "move 0 1700 300", "move 0 1900 100", "move 0 100 50",
+          "move 0 100 800"}},
+        {"a jump onto LOOK in one frame", {"press 0 330 340", fmt::format("move 0 {} {}", on.x, on.y)}},
+    };
+    for (const auto& [what, moves] : drags) EXPECT_LT(turnAfter(moves), 0.01f) << what;
+    EXPECT_GT(turnAfter({fmt::format("press 0 {} {}", on.x, on.y), fmt::format("move 0 {} {}", on.x - 100, on.y)}), 5)
+        << "a drag begun on LOOK";
 }
 
 }  // namespace
