@@ -171,11 +171,6 @@ void Hud::tellOfTheBoss() {
             goneNews->destroy();
         }
         goneNews = {};
-        if (!isPatchExplained) {
-            isPatchExplained = true;
-            showNotification("THE RED PATCH IS WHERE THE BOSS SEES YOU, THROUGH WALLS TOO", kPatchNews.r, kPatchNews.g,
-                             kPatchNews.b, kPatchNews.a);
-        }
     } else if (isBossNear && !isHunted && !isComing && apart > goneReach) {
         goneFor += Time::delta();
         if (goneFor < kGoneHoldSeconds) return;
@@ -260,6 +255,10 @@ void Hud::countDown() {
     ShellUi::instance->inGameUi->closeText();
     if (levelManager->currentBoss) {
         levelManager->currentBoss->sight->object().setActive(true);
+        // As the hunt starts, not once the boss is already at hand: the patch has been harmless until now.
+        isPatchExplained = true;
+        showNotification("THE RED PATCH IS WHERE THE BOSS SEES YOU, THROUGH WALLS TOO", kPatchNews.r, kPatchNews.g,
+                         kPatchNews.b, kPatchNews.a);
     }
 }
 

@@ -108,8 +108,7 @@ public:
     /// The boss has gone once it is this much further off than that: its red patch, which reaches some way ahead of
     /// it, is then well clear of the player too, no arrow points to it, and a boss at the edge does not come and go.
     static constexpr float kGoneMargin = 2;
-    /// The boss came near in this level, and the red patch has been explained; the boss is near now, or has not yet
-    /// gone off.
+    /// The red patch has been explained, as the hunt started; the boss is near now, or has not yet gone off.
     bool isPatchExplained = false;
     /// The view looks the way that it is turned to, and a walk towards the camera shows little ahead: after this long
     /// of one, the news says how to turn it, once a level. A few steps: waiting for a longer walk, the word came to a
@@ -193,8 +192,7 @@ private:
     bool isHideInTime() const;
     /// The least time in which the boss could be upon the player in the open, were they to walk straight at it.
     float secondsToCatchAtBest() const;
-    /// The news says what the red patch is the first time the boss comes near, and that it is safe again once it
-    /// has gone.
+    /// The news says that the boss has gone, safe again, once it has.
     void tellOfTheBoss();
     /// The news says how to turn the view, the first time the player walks a while towards the camera.
     void tellOfTheLook();

@@ -1540,11 +1540,21 @@ TEST_P(BoxRaceRoute, AHeldStickWalksOnTheSameWayAndTheViewKeepsItsHeading) {
 }
 
 // Newcomers were never told what the red patch was, nor when it was safe again, nor why a HIDE after the boss had
-// them did nothing: the news says what the patch is the first time the boss comes near, and only then; that it is
-// safe once the boss has gone, and not while it lingers at the edge; and that a HIDE once caught came too late.
+// them did nothing: the countdown says that the patch is safe until the hunt, and the news says what it is as the hunt
+// starts, before the boss has come near, and only then; that it is safe once the boss has gone, and not while it
+// lingers at the edge; and that a HIDE once caught came too late.
 TEST_F(BoxRace, TheNewsSaysWhatTheRedPatchIsWhenItIsSafeAgainAndWhyAHideOnceCaughtIsTooLate) {
-    open(2);
+    open(2, false);
     sendBotsAway();
+    play("wait 3");
+    const std::vector<std::string> shown = texts();
+    EXPECT_TRUE(std::ranges::any_of(shown, [](const std::string& text) {
+        return text.find("RED PATCH IS SAFE UNTIL THE HUNT") != std::string::npos;
+    })) << "the countdown";
+    EXPECT_EQ(newsSaying("RED PATCH"), 0) << "before the hunt";
+    play("wait 7.5");
+    ASSERT_TRUE(game().isStartGame);
+    EXPECT_EQ(newsSaying("RED PATCH"), 1) << "as the hunt starts";
     Player& player = *game().player;
     Boss& boss = *level().currentBoss;
     const Vec3 at = player.object().position();

@@ -777,11 +777,12 @@ Hud& addScreens(GameManager& game) {
     screens.clockGroup = time.face;
     // On a dark strip. Everyone walks and carries during it; what starts at its end is the boss's hunt, and the
     // second line says so, or the countdown would seem to count down to nothing, and friends who set off and found
-    // boxes during it seemed to have jumped the start.
+    // boxes during it seemed to have jumped the start. It says too that the red patch does nothing until then: told to
+    // keep out of it, and led by the way's arrows through it, a newcomer went round it while it was harmless.
     auto& countdown = ui::panel(hud, ui::bottom({0, kCountdownBottom}, {kCountdownWidth, kCountdownHeight}),
                                 palette::ink.withAlpha(0.55f), {.radius = ui::kRound});
     screens.countdownText = kit::text(countdown, "", ui::top({0, -34}, {kCountdownWidth - 20, 56}), 44);
-    kit::text(countdown, "🏃 GO NOW, AS FRIENDS DO! AT 0 THE BOSS HUNTS",
+    kit::text(countdown, "🏃 GO NOW! THE RED PATCH IS SAFE UNTIL THE HUNT AT 0",
               ui::bottom({0, 26}, {kCountdownWidth - 20, 40}), 32, palette::sun);
     screens.countdownGroup = screens.countdownText->object().parent();
     screens.warning = addWarning(hud);
