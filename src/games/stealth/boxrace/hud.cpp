@@ -75,6 +75,8 @@ void Hud::startGame(int countAmong) {
     isPatchExplained = isBossNear = isLookExplained = false;
     goneFor = secondsHunting = 0;
     goneNews = lookNews = {};
+    lastPatchGap.reset();
+    patchClosing = 0;
     walkedTowardsView = 0;
     isTurnExplained = false;
     headingAtStart.reset();
@@ -149,21 +151,32 @@ void Hud::tellOfTheLook() {
     if (lookSign) tween::punchScale(*lookSign, Vec3(0.3f), 0.6f);
 }
 
+float Hud::patchGap() const {
+    const Player* player = Player::instance.get();
+    const Boss* boss = levelManager ? levelManager->currentBoss.get() : nullptr;
+    const Ref<SphereCollider> view = boss && boss->sight ? boss->sight->object().get<SphereCollider>() : nullptr;
+    if (!player || !view) return std::numeric_limits<float>::infinity();
+    const float breadth = player->characterController ? player->characterController->radius() : 0;
+    return maths::flatDistance(view->object().position(), player->object().position()) - view->radius() - breadth;
+}
+
+bool Hud::isPatchComing() const {
+    return patchClosing > 0 && lastPatchGap && *lastPatchGap < patchClosing * kPatchLeadSeconds;
+}
+
 void Hud::tellOfTheBoss() {
     const Player& player = *Player::instance;
     const Boss* boss = levelManager ? levelManager->currentBoss.get() : nullptr;
     if (!boss) return;
-    const float apart = maths::flatDistance(boss->object().position(), player.object().position());
-    const bool isComing = apart < bossApart;
-    bossApart = apart;
+    const float gap = patchGap();
+    if (const float step = Time::delta(); step > 0) {
+        const float closing = lastPatchGap ? (*lastPatchGap - gap) / step : 0;
+        patchClosing += (closing - patchClosing) * std::min(1.0f, step / kClosingSeconds);
+    }
+    lastPatchGap = gap;
     const bool isHunted = boss->target().get() == &player.object();
-    // In the open, a boss further off is near only while it comes on fast enough to be upon the player within moments:
-    // one two rooms off that walks its own way is not.
-    const bool isUponSoon = !player.isHidden && isComing && secondsToCatchAtBest() < kBossWarningSeconds;
-    // Hidden, the player waits on the word that it has gone, so it goes only once well beyond the arrow that points to
-    // it; in the open, once it is out of the red patch's reach and not coming back.
-    const float goneReach = player.isHidden ? kPointedReach + kGoneMargin : kDangerReach + kGoneMargin;
-    if (!isBossNear && (isHunted || apart < kDangerReach || isUponSoon)) {
+    const bool isComing = isPatchComing();
+    if (!isBossNear && (isHunted || gap < kPatchNearGap || isComing)) {
         isBossNear = true;
         // The word that it had gone no longer holds.
         if (goneNews) {
@@ -171,7 +184,7 @@ void Hud::tellOfTheBoss() {
             goneNews->destroy();
         }
         goneNews = {};
-    } else if (isBossNear && !isHunted && !isComing && apart > goneReach) {
+    } else if (isBossNear && !isHunted && !isComing && gap > kPatchNearGap + kGoneMargin) {
         goneFor += Time::delta();
         if (goneFor < kGoneHoldSeconds) return;
         goneFor = 0;
@@ -217,14 +230,6 @@ void Hud::showDanger(bool isPlaying) {
             : 1;
     hideButton->setLocalScale(Vec3(pulse));
     dangerMark->setLocalScale(Vec3(pulse));
-}
-
-float Hud::secondsToCatchAtBest() const {
-    const Player& player = *Player::instance;
-    const Boss& boss = *levelManager->currentBoss;
-    const float breadth = player.characterController ? player.characterController->radius() : 0;
-    const Vec3 towards = maths::normalised(maths::flat(boss.object().position() - player.object().position()));
-    return boss.secondsToCatch(player.object(), towards * player.speed, breadth);
 }
 
 bool Hud::isHideInTime() const {

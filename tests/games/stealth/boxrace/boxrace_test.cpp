@@ -77,6 +77,18 @@ protected:
         sendBotsAway();
         return stillBoss();
     }
+    /// Puts the boss so that the edge of its red patch stands `gap` from the player's side, along `way` from the
+    /// player, the boss facing the player and its patch between them.
+    static void bossWithPatchGap(Object& boss, float gap, Vec3 way = Vec3(1, 0, 0)) {
+        const Player& player = *game().player;
+        const SphereCollider& view = *level().currentBoss->sight->object().get<SphereCollider>();
+        const float ahead = glm::length(maths::flat(view.object().localPosition()));
+        const float reach = gap + view.radius() + player.characterController->radius() + ahead;
+        const Vec3 at = maths::flat(player.object().position()) + way * reach;
+        boss.setPosition({at.x, boss.position().y, at.z});
+        boss.setForward(-way);
+        if (const Ref<NavAgent> agent = boss.get<NavAgent>()) agent->object().setPosition(boss.position());
+    }
     /// The camera that shows the rooms.
     static const Camera& roomCamera() { return *game().cameraHandle->mainCamera->get<Camera>(); }
 
@@ -819,7 +831,7 @@ TEST_P(BoxRaceOnScreen, TheHudStandsWholeOverTheBossNearWhichTheArrowPointsToUnd
             boss.setPosition({under.x, floor, under.z});
             play("wait 0.05");
         }
-        if (maths::flatDistance(boss.position(), game().player->object().position()) >= Hud::kDangerReach) continue;
+        if (maths::flatDistance(boss.position(), game().player->object().position()) >= Hud::kRingedReach) continue;
         ASSERT_TRUE(ui.dangerMark->isActiveInTree()) << piece.object->name;
         ++tried;
         EXPECT_TRUE(piece.object->isActiveInTree()) << piece.object->name;
@@ -886,7 +898,7 @@ TEST_P(BoxRaceOnScreen, ARingRoundTheBossNearStandsOverTheHudAndTheStickThatCove
     for (const Ref<ui::Box>& piece : pieces) {
         const Vec2 middle = piece->screenRect().centre();
         bossUnder(middle);
-        if (maths::flatDistance(boss.position(), game().player->object().position()) >= Hud::kDangerReach) continue;
+        if (maths::flatDistance(boss.position(), game().player->object().position()) >= Hud::kRingedReach) continue;
         ++tried;
         ASSERT_TRUE(ring.isActiveInTree()) << piece->object().name;
         EXPECT_TRUE(ring.get<ui::Box>()->screenRect().contains(middle)) << piece->object().name;
@@ -900,7 +912,7 @@ TEST_P(BoxRaceOnScreen, ARingRoundTheBossNearStandsOverTheHudAndTheStickThatCove
         const Rect shown = piece->get<ui::Box>()->screenRect();
         for (const Vec2& point : {shown.centre(), Vec2(shown.centre().x, shown.min.y + 10)}) {
             bossUnder(point);
-            if (maths::flatDistance(boss.position(), game().player->object().position()) >= Hud::kDangerReach) continue;
+            if (maths::flatDistance(boss.position(), game().player->object().position()) >= Hud::kRingedReach) continue;
             ++under;
             EXPECT_FALSE(ring.isActiveInTree() && ring.get<ui::Box>()->screenRect().overlaps(shown)) << piece->name;
         }
@@ -1135,49 +1147,75 @@ TEST_F(BoxRace, ADragOverTheRoomsWalksAndTheViewTurnsOnlyOnThePadThatSaysLook) {
     EXPECT_NE(view.lookAngle, heading);
 }
 
-// The boss near, walls or none, warns the player in the open, with time to hide: from as far off as it takes 0.7 s to
-// cover at its attack speed before it comes within reach, while one tap hides. Hidden, or with the boss far, the
-// warning is gone.
-TEST_F(BoxRace, TheBossNearWarnsThePlayerInTheOpenInTimeToHide) {
-    static_assert((Hud::kDangerReach - Boss::kPlayerReach) / Boss::kAttackSpeed > 0.7f);
+// The warning follows the boss's red patch, walls or none: its edge near warns the player in the open, and hidden, and
+// one that comes on, up a corridor at its patrol pace, warns in time to hide before it is on them. A newcomer was told
+// BOSS NEAR: HIDE! by a boss a corridor away that walked its own way, its patch well clear: that is not near. Once the
+// patch is far and stays so, the warning goes.
+TEST_F(BoxRace, TheBossNearWarnsThePlayerByItsPatchInTimeToHide) {
     open(2);
     sendBotsAway();
     Player& player = *game().player;
-    Boss& boss = *level().currentBoss;
-    const Vec3 at = player.object().position();
-    const auto isWarned = [&](float apart) {
-        boss.object().setPosition({at.x + apart, boss.object().position().y, at.z});
-        boss.agent->object().setPosition(boss.object().position());
+    Object& boss = level().currentBoss->object();
+    const auto isWarned = [&](float gap) {
+        bossWithPatchGap(boss, gap);
         play("wait 0.05");
         return hud().dangerMark->isActive();
     };
-    EXPECT_FALSE(isWarned(Hud::kPointedReach + 6));
-    EXPECT_TRUE(isWarned(Hud::kDangerReach - 2));
+    EXPECT_FALSE(isWarned(20));
+    EXPECT_TRUE(isWarned(Hud::kPatchNearGap - 1));
     const std::vector<std::string> texts = Journey::texts();
     EXPECT_TRUE(
         std::ranges::any_of(texts, [](const std::string& text) { return text.find("HIDE!") != std::string::npos; }));
-    // Hidden, the warning stays while the boss is near, and says to stay hidden.
+    // Hidden, the warning stays while the patch is near, and says to stay hidden.
     play("tap hide");
-    EXPECT_TRUE(isWarned(Hud::kDangerReach - 2));
+    EXPECT_TRUE(isWarned(Hud::kPatchNearGap - 1));
     EXPECT_EQ(hud().dangerText->text, "⚠ BOSS NEAR: STAY HIDDEN");
     // Once it has stayed gone long enough to be sure: standing still there, as one that walks back has not gone.
     stillBoss();
-    isWarned(Hud::kPointedReach + 6);
+    isWarned(20);
     EXPECT_TRUE(hud().dangerMark->isActive()) << "gone at once";
     play(fmt::format("wait {}", Hud::kGoneHoldSeconds));
     EXPECT_FALSE(hud().dangerMark->isActive());
+    play("tap hide");
+    ASSERT_FALSE(player.isHidden);
+
+    // A corridor away, 13 off, walking across the player's way, its patch ahead of it: never near.
+    const Vec3 at = maths::flat(player.object().position());
+    constexpr float kStep = 1.0f / 60;
+    boss.setPosition(at + Vec3(13, 0, -6));
+    boss.setForward({0, 0, 1});
+    // Put there at a leap, it came on for a moment.
+    play(fmt::format("wait {}", Hud::kGoneHoldSeconds + 1));
+    ASSERT_FALSE(hud().dangerMark->isActive());
+    for (float t = 0; t < 1.5f; t += kStep) {
+        boss.setPosition(at + Vec3(13, 0, -6 + Boss::kPatrolSpeed * t));
+        boss.setForward({0, 0, 1});
+        play(fmt::format("wait {}", kStep));
+        EXPECT_FALSE(hud().dangerMark->isActive()) << "walking its own way, at " << t;
+    }
+    // Up the corridor at the player, at its patrol pace: warned with a second and more to spare before the patch is on
+    // them.
+    std::optional<float> warnedAt;
+    for (float apart = 40; apart > 0 && !warnedAt; apart -= Boss::kPatrolSpeed * kStep) {
+        boss.setPosition(at + Vec3(apart, 0, 0));
+        boss.setForward({-1, 0, 0});
+        play(fmt::format("wait {}", kStep));
+        if (hud().dangerMark->isActive()) warnedAt = hud().patchGap();
+    }
+    ASSERT_TRUE(warnedAt);
+    EXPECT_GT(*warnedAt, Boss::kPatrolSpeed * (Hud::kReactionSeconds + 0.6f));
+    EXPECT_LT(*warnedAt, Boss::kPatrolSpeed * (Hud::kPatchLeadSeconds + 0.5f)) << "warned from too far";
 }
 
 // Hidden under the box, a newcomer once had neither the boss arrow nor the warning with the boss a room away: from when
-// the boss comes near until the news says that it has gone, the hidden player is told to stay hidden, and an arrow
-// points to the boss behind them, also while it lingers beyond the arrow's own reach.
+// the boss's patch comes near until the news says that it has gone, the hidden player is told to stay hidden, and an
+// arrow points to the boss behind them, also while it lingers.
 TEST_F(BoxRace, HiddenThePlayerKnowsWhereTheBossIsUntilItHasGone) {
     Object& boss = openAloneWithAStillBoss();
-    const Vec3 at = game().player->object().position();
     const Vec3 behind = -maths::normalised(maths::flat(game().cameraHandle->mainCamera->forward()));
     const kit::EdgeMarkers& markers = bossArrows();
-    const auto bossAt = [&](float apart) {
-        boss.setPosition({at.x + behind.x * apart, 0, at.z + behind.z * apart});
+    const auto bossAt = [&](float gap) {
+        bossWithPatchGap(boss, gap, behind);
         play("wait 0.1");
         const bool isPointed = !markers.arrows.empty() && markers.arrows.front()->object().isActiveInTree();
         const bool isWarned = hud().dangerMark->isActive() && hud().dangerText->text == "⚠ BOSS NEAR: STAY HIDDEN";
@@ -1185,13 +1223,12 @@ TEST_F(BoxRace, HiddenThePlayerKnowsWhereTheBossIsUntilItHasGone) {
     };
     play("tap hide");
     ASSERT_TRUE(game().player->isHidden);
-    EXPECT_EQ(bossAt(Hud::kDangerReach - 4), std::pair(true, true)) << "near";
-    EXPECT_EQ(bossAt(Hud::kDangerReach + 4), std::pair(true, true)) << "a room away";
-    EXPECT_EQ(bossAt(Hud::kPointedReach + Hud::kGoneMargin - 0.5f), std::pair(true, true)) << "lingering";
+    EXPECT_EQ(bossAt(Hud::kPatchNearGap - 2), std::pair(true, true)) << "near";
+    EXPECT_EQ(bossAt(Hud::kPatchNearGap + Hud::kGoneMargin - 0.5f), std::pair(true, true)) << "lingering";
     // Gone, once it has stayed gone long enough to be sure.
-    bossAt(Hud::kPointedReach + Hud::kGoneMargin + 6);
+    bossAt(Hud::kPointedReach + 6);
     play(fmt::format("wait {}", Hud::kGoneHoldSeconds));
-    EXPECT_EQ(bossAt(Hud::kPointedReach + Hud::kGoneMargin + 6), std::pair(false, false)) << "gone";
+    EXPECT_EQ(bossAt(Hud::kPointedReach + 6), std::pair(false, false)) << "gone";
 }
 
 // Walking sideways, a newcomer saw the rooms swing round, and steered by the minimap alone, though the view kept its
@@ -1215,36 +1252,33 @@ TEST_F(BoxRace, ALineRunningAwayBesideThePlayerLeansLittleOnTheScreen) {
 }
 
 // A newcomer was told BOSS NEAR: HIDE! under the news that the boss had gone, and told nothing as the boss went off a
-// room away: the warning and the news tell one story. In the open, the boss comes near within the red patch's reach
-// and has gone once it is further off than that and not coming back, and the news says so as the warning goes; it
-// comes near again, and the word that it had gone is taken back as the warning returns. A boss a room or two away
+// room away: the warning and the news tell one story. In the open, the boss comes near as its red patch comes near,
+// and has gone once the patch is further off than that and not coming back, and the news says so as the warning goes;
+// it comes near again, and the word that it had gone is taken back as the warning returns. A boss a room or two away
 // that stands still was never near.
 // A boss that turned back at the edge of its reach had the news say that it was safe, and then that it was near, within
 // half a second: it must stay gone a while before either says so, and one that comes back meanwhile never went.
 TEST_F(BoxRace, TheWarningAndTheNewsSayTheSameOfTheBossAtEveryMomentAndHoldLongEnoughToRead) {
     Object& boss = openAloneWithAStillBoss();
-    const Vec3 at = game().player->object().position();
     const auto saysGone = [this] {
         return std::ranges::any_of(Journey::texts(), [](const std::string& text) {
             return text.find("THE BOSS HAS GONE") != std::string::npos;
         });
     };
-    const float off = Hud::kDangerReach + Hud::kGoneMargin + 3;
+    const float off = Hud::kPatchNearGap + Hud::kGoneMargin + 8;
+    const float near = Hud::kPatchNearGap - 1;
     const float hold = Hud::kGoneHoldSeconds + 0.3f;
     const struct {
         float apart, seconds;
         bool isNear;
         const char* what;
-    } steps[] = {{off, 0.3f, false, "a room away, still"},
-                 {Hud::kDangerReach - 4, 0.3f, true, "near"},
-                 {off, 0.5f, true, "off for a moment"},
-                 {Hud::kDangerReach - 4, 0.3f, true, "back at once"},
-                 {off, hold, false, "gone"},
-                 {Hud::kDangerReach - 4, 0.3f, true, "back"},
-                 {off + 8, hold, false, "gone again"}};
+    } steps[] = {
+        {off, 0.3f, false, "a room away, still"}, {near, 0.3f, true, "near"}, {off, 0.5f, true, "off for a moment"},
+        {near, 0.3f, true, "back at once"},       {off, hold, false, "gone"}, {near, 0.3f, true, "back"},
+        {off + 8, hold, false, "gone again"}};
     bool cameNear = false;
     for (const auto& step : steps) {
-        boss.setPosition({at.x + step.apart, 0, at.z});
+        bossWithPatchGap(boss, step.apart);
         for (float passed = 0; passed < step.seconds; passed += 0.05f) {
             play("wait 0.05");
             // Once it has come near, the news says it has gone exactly while the warning is off.
@@ -1557,24 +1591,22 @@ TEST_F(BoxRace, TheNewsSaysWhatTheRedPatchIsWhenItIsSafeAgainAndWhyAHideOnceCaug
     EXPECT_EQ(newsSaying("RED PATCH"), 1) << "as the hunt starts";
     Player& player = *game().player;
     Boss& boss = *level().currentBoss;
-    const Vec3 at = player.object().position();
-    const auto bossAt = [&](float apart) {
-        boss.object().setPosition({at.x + apart, boss.object().position().y, at.z});
-        boss.agent->object().setPosition(boss.object().position());
+    const auto bossAt = [&](float gap) {
+        bossWithPatchGap(boss.object(), gap);
         play("wait 0.05");
     };
     play("tap hide");
-    bossAt(Hud::kDangerReach - 2);
+    bossAt(Hud::kPatchNearGap - 1);
     EXPECT_EQ(newsSaying("RED PATCH"), 1) << "the boss near";
-    bossAt(Hud::kPointedReach + Hud::kGoneMargin - 1);
+    bossAt(Hud::kPatchNearGap + Hud::kGoneMargin - 0.5f);
     EXPECT_EQ(newsSaying("SAFE"), 0) << "the boss lingering at the edge";
     // Gone, once it has stayed gone long enough to be sure: standing still there, as one that walks back has not gone.
     stillBoss();
-    bossAt(Hud::kPointedReach + Hud::kGoneMargin + 6);
+    bossAt(Hud::kPointedReach + 6);
     play(fmt::format("wait {}", Hud::kGoneHoldSeconds));
     EXPECT_EQ(newsSaying("SAFE TO COME OUT"), 1) << "the boss gone";
     boss.object().setActive(true);
-    bossAt(Hud::kDangerReach - 2);
+    bossAt(Hud::kPatchNearGap - 1);
     EXPECT_EQ(newsSaying("RED PATCH"), 1) << "said once a level";
     play("tap hide");
     player.caught();

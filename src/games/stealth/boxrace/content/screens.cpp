@@ -630,7 +630,7 @@ void addGuides(GameManager& game, ui::Parent hud, const Hud& screens, const Mini
         const Boss* boss = level ? level->currentBoss.get() : nullptr;
         if (!boss || !game) return std::vector<Standing>{};
         const Vec3 feet = boss->object().position();
-        if (maths::flatDistance(feet, game->player->object().position()) >= Hud::kDangerReach)
+        if (maths::flatDistance(feet, game->player->object().position()) >= Hud::kRingedReach)
             return std::vector<Standing>{};
         // Arms, ears and aerial and all.
         return std::vector<Standing>{{feet, 1.8f, 4.4f}};
