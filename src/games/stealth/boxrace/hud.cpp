@@ -287,6 +287,9 @@ void Hud::runClock() {
     callTime();
     secondsSinceOffer += Time::delta();
     if (secondsSinceOffer >= static_cast<float>(SharedSettings::timeShowAds.get())) {
+        // It waits while the player walks: opened under the thumb, it took the stick from them, and the thumb still
+        // held after it closed walked no more.
+        if (const Player* player = Player::instance.get(); player && player->isRunning) return;
         secondsSinceOffer = 0;
         if (isOfferDue()) {
             boosterOffer->object().setActive(true);

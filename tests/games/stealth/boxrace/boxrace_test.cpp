@@ -2788,6 +2788,23 @@ TEST_F(BoxRace, ThePreStartPanelHoldsTheCountdownAndTheBotsAndTheOfferWaitsForTh
     EXPECT_TRUE(game().isPaused);
 }
 
+// The in-play offer opened under a thumb that walked and took the stick from it: it waits while the player walks, and
+// opens once they stand.
+TEST_F(BoxRace, TheInPlayOfferWaitsWhileThePlayerWalksAndOpensOnceTheyStand) {
+    play("set timeShowAds int 3; set is_show_rate int 1; level boxrace 2; boot; open boxrace; wait 0.5; tap play");
+    play("wait 11");
+    sendBotsAway();
+    level().currentBoss->object().setActive(false);
+    ASSERT_TRUE(game().isStartGame);
+    play("press 1 330 340; move 1 330 420; move 1 330 480");
+    for (int frame = 0; frame < 150; ++frame) play("wait 0.03");
+    EXPECT_TRUE(game().player->isRunning);
+    EXPECT_GE(hud().secondsSinceOffer, 3);
+    EXPECT_FALSE(hud().boosterOffer->object().isActive()) << "opened under the walking thumb";
+    play("release 1; wait 0.2");
+    EXPECT_TRUE(hud().boosterOffer->object().isActive());
+}
+
 TEST_F(BoxRace, BeyondTheAuthoredMapsAnyMapComesWithNineToEighteenBoxesTenBotsAndFiveMinutes) {
     open(5, false);
     const int boxes = hud().boxesAtStart;
