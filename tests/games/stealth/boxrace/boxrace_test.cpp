@@ -2320,6 +2320,45 @@ int marksLeadingTo(Vec3 from, Vec3 goal) {
     return shown;
 }
 
+// In the first level the green area lies beyond the boss's patch from the start, and the marks led straight through
+// it, while the rules said to keep out of it: harmless during the countdown, the patch is walked through; once the boss
+// hunts, the marks go round it.
+TEST_F(BoxRace, OnceTheBossHuntsTheWaysMarksGoRoundItsPatch) {
+    open(1, false);
+    sendBotsAway();
+    Player& player = *game().player;
+    Boss& boss = *level().currentBoss;
+    const Vec3 box = level().currentMap->boxes.front()->object().position();
+    player.object().setPosition({box.x + 0.9f, player.walkHeight, box.z});
+    play("wait 0.2");
+    ASSERT_EQ(game().carriedCount, 1);
+    const SphereCollider& view = *boss.sight->object().get<SphereCollider>();
+    // West of the patch, the green area beyond it to the east, as the newcomer stood.
+    const Vec3 west = view.object().position() + Vec3(-9, 0, -1);
+    const auto marksInThePatch = [&] {
+        player.object().setPosition({west.x, player.walkHeight, west.z});
+        play("wait 0.2");
+        int inside = 0, shown = 0;
+        for (const Ref<Object>& mark : WayTrail::instance->marks) {
+            if (!mark->isActive()) continue;
+            ++shown;
+            if (maths::flatDistance(mark->position(), view.object().position()) < view.radius()) ++inside;
+        }
+        EXPECT_GE(shown, 4);
+        return inside;
+    };
+    ASSERT_FALSE(game().isStartGame);
+    EXPECT_GT(marksInThePatch(), 0) << "before the hunt, straight through";
+    play(fmt::format("wait {}", Hud::kCountdownSeconds));
+    ASSERT_TRUE(game().isStartGame);
+    // The boss waits where it woke.
+    boss.state = BossState::Idle;
+    boss.waited = 0;
+    boss.idleFor = 100;
+    EXPECT_EQ(marksInThePatch(), 0) << "once it hunts";
+    EXPECT_FALSE(game().isOver());
+}
+
 // The newcomer's star lay beyond walls: the marks on the floor lead with a box in hand to the green area, and after
 // FIND A BOX to the marked box.
 TEST_F(BoxRace, TheWayOnLeadsWithABoxInHandToTheGreenAreaAndToTheMarkedBox) {
