@@ -103,7 +103,7 @@ public:
     /// walk or turn or the player's own, fast enough to be on them within the lead, a reaction's time and a HIDE's
     /// before it. A boss a corridor away that walks its own way, its patch well clear, is not near.
     static constexpr float kPatchNearGap = 3;
-    static constexpr float kPatchLeadSeconds = 1.6f;
+    static constexpr float kPatchLeadSeconds = 2.0f;
     /// How long the patch's coming on is averaged over, so that a step or a frame's jitter does not set it off.
     static constexpr float kClosingSeconds = 0.2f;
     /// Within this a boss out of view is pointed at from the screen's edge.
