@@ -134,11 +134,12 @@ Colour bossArrowAt(Vec2 uv) {
     return kit::style::rimmedShape(palette::ink, palette::coral, std::max(head, shaft), kRim, kBlur);
 }
 
-/// The view's fan on the minimap, from its middle up: as wide as the view, faint, so that the walls under it still
-/// read, and fading out from the player.
+/// The view's fan on the minimap, from its middle up: as wide as the view, light enough that the walls under it still
+/// read, and fading out from the player. It is the one mark on the map that turns, and strong enough near the dot to
+/// be seen as the way that the view looks.
 Colour viewFanAt(Vec2 uv) {
     constexpr float kHalfWidth = 40;
-    constexpr float kMost = 0.4f;
+    constexpr float kMost = 0.55f;
     const Vec2 from = uv * 2.0f - Vec2(1);
     const float out = glm::length(from);
     const float off = glm::degrees(std::atan2(std::abs(from.x), from.y));
