@@ -74,7 +74,9 @@ void Hud::startGame(int countAmong) {
     isTimeOutUsed = false;
     isPatchExplained = isBossNear = isLookExplained = false;
     goneFor = secondsHunting = 0;
-    goneNews = {};
+    goneNews = lookNews = {};
+    lastPatchGap.reset();
+    patchClosing = 0;
     walkedTowardsView = 0;
     isTurnExplained = false;
     headingAtStart.reset();
@@ -134,7 +136,8 @@ void Hud::tellOfTheTurn() {
 }
 
 void Hud::tellOfTheLook() {
-    constexpr float kTowards = -0.5f;
+    // Within 70 degrees of straight at the camera.
+    constexpr float kTowards = -0.34f;
     const Player& player = *Player::instance;
     if (isLookExplained || !player.cameraHandle) return;
     const Vec3 ahead = maths::normalised(maths::flat(player.cameraHandle->object().forward()));
@@ -143,24 +146,37 @@ void Hud::tellOfTheLook() {
     walkedTowardsView = isTowards ? walkedTowardsView + Time::delta() : 0;
     if (walkedTowardsView < kLookHintSeconds) return;
     isLookExplained = true;
-    showNotification("DRAG ON LOOK TO TURN THE VIEW AND SEE AHEAD", 1, 1, 1, 1);
+    lookNews = showNotification("DRAG ON LOOK TO TURN THE VIEW AND SEE AHEAD", 1, 1, 1, 1);
+    // And the pad swells, where the thumb is to go.
+    if (lookSign) tween::punchScale(*lookSign, Vec3(0.3f), 0.6f);
+}
+
+float Hud::patchGap() const {
+    const Player* player = Player::instance.get();
+    const Boss* boss = levelManager ? levelManager->currentBoss.get() : nullptr;
+    const Ref<SphereCollider> view = boss && boss->sight ? boss->sight->object().get<SphereCollider>() : nullptr;
+    if (!player || !view) return std::numeric_limits<float>::infinity();
+    const float breadth = player->characterController ? player->characterController->radius() : 0;
+    return maths::flatDistance(view->object().position(), player->object().position()) - view->radius() - breadth;
+}
+
+bool Hud::isPatchComing() const {
+    return patchClosing > 0 && lastPatchGap && *lastPatchGap < patchClosing * kPatchLeadSeconds;
 }
 
 void Hud::tellOfTheBoss() {
     const Player& player = *Player::instance;
     const Boss* boss = levelManager ? levelManager->currentBoss.get() : nullptr;
     if (!boss) return;
-    const float apart = maths::flatDistance(boss->object().position(), player.object().position());
-    const bool isComing = apart < bossApart;
-    bossApart = apart;
+    const float gap = patchGap();
+    if (const float step = Time::delta(); step > 0) {
+        const float closing = lastPatchGap ? (*lastPatchGap - gap) / step : 0;
+        patchClosing += (closing - patchClosing) * std::min(1.0f, step / kClosingSeconds);
+    }
+    lastPatchGap = gap;
     const bool isHunted = boss->target().get() == &player.object();
-    // In the open, a boss further off is near only while it comes on fast enough to be upon the player within moments:
-    // one two rooms off that walks its own way is not.
-    const bool isUponSoon = !player.isHidden && isComing && secondsToCatchAtBest() < kBossWarningSeconds;
-    // Hidden, the player waits on the word that it has gone, so it goes only once well beyond the arrow that points to
-    // it; in the open, once it is out of the red patch's reach and not coming back.
-    const float goneReach = player.isHidden ? kPointedReach + kGoneMargin : kDangerReach + kGoneMargin;
-    if (!isBossNear && (isHunted || apart < kDangerReach || isUponSoon)) {
+    const bool isComing = isPatchComing();
+    if (!isBossNear && (isHunted || gap < kPatchNearGap || isComing)) {
         isBossNear = true;
         // The word that it had gone no longer holds.
         if (goneNews) {
@@ -168,12 +184,7 @@ void Hud::tellOfTheBoss() {
             goneNews->destroy();
         }
         goneNews = {};
-        if (!isPatchExplained) {
-            isPatchExplained = true;
-            showNotification("THE RED PATCH IS WHERE THE BOSS SEES YOU, THROUGH WALLS TOO", kPatchNews.r, kPatchNews.g,
-                             kPatchNews.b, kPatchNews.a);
-        }
-    } else if (isBossNear && !isHunted && !isComing && apart > goneReach) {
+    } else if (isBossNear && !isHunted && !isComing && gap > kPatchNearGap + kGoneMargin) {
         goneFor += Time::delta();
         if (goneFor < kGoneHoldSeconds) return;
         goneFor = 0;
@@ -221,14 +232,6 @@ void Hud::showDanger(bool isPlaying) {
     dangerMark->setLocalScale(Vec3(pulse));
 }
 
-float Hud::secondsToCatchAtBest() const {
-    const Player& player = *Player::instance;
-    const Boss& boss = *levelManager->currentBoss;
-    const float breadth = player.characterController ? player.characterController->radius() : 0;
-    const Vec3 towards = maths::normalised(maths::flat(boss.object().position() - player.object().position()));
-    return boss.secondsToCatch(player.object(), towards * player.speed, breadth);
-}
-
 bool Hud::isHideInTime() const {
     const Player& player = *Player::instance;
     const Boss& boss = *levelManager->currentBoss;
@@ -257,6 +260,10 @@ void Hud::countDown() {
     ShellUi::instance->inGameUi->closeText();
     if (levelManager->currentBoss) {
         levelManager->currentBoss->sight->object().setActive(true);
+        // As the hunt starts, not once the boss is already at hand: the patch has been harmless until now.
+        isPatchExplained = true;
+        showNotification("THE RED PATCH IS WHERE THE BOSS SEES YOU, THROUGH WALLS TOO", kPatchNews.r, kPatchNews.g,
+                         kPatchNews.b, kPatchNews.a);
     }
 }
 
@@ -280,6 +287,9 @@ void Hud::runClock() {
     callTime();
     secondsSinceOffer += Time::delta();
     if (secondsSinceOffer >= static_cast<float>(SharedSettings::timeShowAds.get())) {
+        // It waits while the player walks: opened under the thumb, it took the stick from them, and the thumb still
+        // held after it closed walked no more.
+        if (const Player* player = Player::instance.get(); player && player->isRunning) return;
         secondsSinceOffer = 0;
         if (isOfferDue()) {
             boosterOffer->object().setActive(true);
@@ -361,13 +371,18 @@ void Hud::addBots(int countBot) {
 }
 
 Ref<Object> Hud::showNotification(std::string text, float r, float g, float b, float a) {
-    std::vector<Ref<Object>> shown;
+    // The oldest lines make room for the new one, but for the word on how to turn the view, which stands its time: a
+    // friend's finds, coming one after another, took it away before it was read.
+    std::vector<Ref<Object>> shown, dropped;
     for (const Ref<Object>& line : notificationColumn->children()) {
-        if (line->isActive()) shown.push_back(line);
+        if (!line->isActive()) continue;
+        shown.push_back(line);
+        if (line != lookNews) dropped.push_back(line);
     }
-    for (std::size_t i = 0; i + kNewsLines <= shown.size(); ++i) {
-        shown[i]->setActive(false);
-        shown[i]->destroy();
+    const std::size_t excess = shown.size() + 1 > kNewsLines ? shown.size() + 1 - kNewsLines : 0;
+    for (std::size_t i = 0; i < std::min(excess, dropped.size()); ++i) {
+        dropped[i]->setActive(false);
+        dropped[i]->destroy();
     }
     Object& line = instantiate(notificationTemplate, notificationColumn);
     line.get<Notification>()->initialize(std::move(text), r, g, b, a);

@@ -94,27 +94,32 @@ public:
     Ref<ui::Label> dangerText;
     /// The HIDE button, which swells with the warning.
     Ref<Object> hideButton;
-    /// Within this of the boss, walls or none, the player in the open is warned: far enough that a player walking
-    /// straight at a boss that comes at them, even at the boosted pace, is told to hide with a reaction's time to
-    /// spare.
-    static constexpr float kDangerReach = 18;
+    /// Within this of the boss, a boss that a piece of the HUD covers is ringed.
+    static constexpr float kRingedReach = 18;
     /// How long a person takes to act on a warning.
     static constexpr float kReactionSeconds = 0.5f;
-    /// Further off, the player in the open is warned too while the boss could be upon them within this, were they to
-    /// walk straight at it: at the boosted pace, or with the boss already charging, the reach alone leaves too little.
-    static constexpr float kBossWarningSeconds = 1.0f;
+    /// The warning follows the boss's red patch, where it sees, walls or none: the player is warned once the patch's
+    /// edge is within this of them, whatever the boss does, and further off while the patch comes on, by the boss's
+    /// walk or turn or the player's own, fast enough to be on them within the lead, a reaction's time and a HIDE's
+    /// before it. A boss a corridor away that walks its own way, its patch well clear, is not near.
+    static constexpr float kPatchNearGap = 3;
+    static constexpr float kPatchLeadSeconds = 2.0f;
+    /// How long the patch's coming on is averaged over, so that a step or a frame's jitter does not set it off.
+    static constexpr float kClosingSeconds = 0.2f;
     /// Within this a boss out of view is pointed at from the screen's edge.
     static constexpr float kPointedReach = 26;
-    /// The boss has gone once it is this much further off than that: its red patch, which reaches some way ahead of
-    /// it, is then well clear of the player too, no arrow points to it, and a boss at the edge does not come and go.
+    /// The boss has gone once its patch's edge is this much further off than the near gap, and does not come on: a
+    /// patch at the edge of the gap does not come and go.
     static constexpr float kGoneMargin = 2;
-    /// The boss came near in this level, and the red patch has been explained; the boss is near now, or has not yet
-    /// gone off.
+    /// The red patch has been explained, as the hunt started; the boss is near now, or has not yet gone off.
     bool isPatchExplained = false;
     /// The view looks the way that it is turned to, and a walk towards the camera shows little ahead: after this long
-    /// of one, the news says how to turn it, once a level.
-    static constexpr float kLookHintSeconds = 1.5f;
+    /// of one, the news says how to turn it, once a level. A few steps: waiting for a longer walk, the word came to a
+    /// newcomer only on their third trip to the green area of the first level.
+    static constexpr float kLookHintSeconds = 0.6f;
     bool isLookExplained = false;
+    /// That word, which no later line of news takes away before its time.
+    Ref<Object> lookNews;
     float walkedTowardsView = 0;
     /// The stick walks the way that the view looks: once the view has first been turned this far from where it looked
     /// at the start, the news says so, once a level, as up on the stick or the arrow keys then walk another way.
@@ -134,8 +139,15 @@ public:
     float secondsHunting = 0;
     /// The news line that said the boss had gone, taken back if it comes near again.
     Ref<Object> goneNews;
-    /// How far the boss was from the player on the frame before: a boss that comes back has not gone.
-    float bossApart = 0;
+    /// How far the edge of the boss's patch was from the player on the frame before, and how fast it comes on at them,
+    /// in units a second, averaged.
+    std::optional<float> lastPatchGap;
+    float patchClosing = 0;
+    /// How far the edge of the boss's red patch stands from the player's side, along the floor: 0 or less once the
+    /// boss sees them. Infinite without a boss.
+    float patchGap() const;
+    /// Within the lead, the patch comes on fast enough to be on the player.
+    bool isPatchComing() const;
     /// The booster groups of the pre-start panel.
     Ref<Object> speedGroup, doubleCarryGroup, moreTimeGroup;
     Ref<BoosterOffer> boosterOffer;
@@ -188,10 +200,7 @@ private:
     void showDanger(bool isPlaying);
     /// A HIDE pressed a reaction's time from now would come before the boss could be upon the player.
     bool isHideInTime() const;
-    /// The least time in which the boss could be upon the player in the open, were they to walk straight at it.
-    float secondsToCatchAtBest() const;
-    /// The news says what the red patch is the first time the boss comes near, and that it is safe again once it
-    /// has gone.
+    /// The news says that the boss has gone, safe again, once it has.
     void tellOfTheBoss();
     /// The news says how to turn the view, the first time the player walks a while towards the camera.
     void tellOfTheLook();

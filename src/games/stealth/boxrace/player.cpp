@@ -396,10 +396,6 @@ void MiniMapCamera::onLateFrame() {
         playerDot->setLocalPosition(Vec3(apart.x, apart.z, 0) * pixelsPerUnit);
         if (viewFan) viewFan->setLocalPosition(playerDot->localPosition());
     }
-    if (walkMark && walker) {
-        walkMark->setActive(walker->isRunning);
-        walkMark->setLocalEuler({0, 0, -maths::yawOf(walker->object().localRotation() * axis::forward)});
-    }
     if (viewFan && viewOf) viewFan->setLocalEuler({0, 0, -maths::yawOf(viewOf->forward())});
     if (centreGuide && centre && arrowToCentre) guide(*centreGuide, *centre, *arrowToCentre, centreReach);
     if (!arrowToBox) return;

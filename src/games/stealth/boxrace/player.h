@@ -215,8 +215,9 @@ private:
 
 /// The minimap's camera, which follows the player from above, north up, and never turns, so that the rooms keep their
 /// places on it from one glance to the next; and its marks: the player as a round dot that never turns either, the
-/// one wedge of the view, which turns with the camera, a pip on the dot's rim the way that the player walks, shown
-/// only while they walk, and the way to the green area and to a marked box when they are off the map.
+/// one wedge of the view, which turns with the camera and with nothing else, and the way to the green area and to a
+/// marked box when they are off the map. Nothing on it turns as the player walks: a pip that showed the walk, turning
+/// round the dot as the player went round the boss's patch, was taken for the view swinging round.
 class MiniMapCamera : public Component {
 public:
     Ref<Object> target;
@@ -226,9 +227,7 @@ public:
     Ref<Object> playerDot;
     /// What the marks are, under the map: the HUD's guides keep clear of it as of the map.
     Ref<Object> key;
-    /// A pivot on the dot, turned the way that `walker` walks, and shown only while they walk: a heading shown at a
-    /// stand would turn as the view turns, and be taken for it.
-    Ref<Object> walkMark;
+    /// Whose dot it is.
     Ref<Player> walker;
     /// The wedge under the dot, turned the way that the view looks: what is up on the screen.
     Ref<Object> viewFan;

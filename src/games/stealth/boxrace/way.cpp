@@ -6,6 +6,7 @@
 #include "games/stealth/boxrace/characters.h"
 #include "games/stealth/boxrace/game_manager.h"
 #include "games/stealth/boxrace/items.h"
+#include "games/stealth/boxrace/level_manager.h"
 #include "games/stealth/boxrace/player.h"
 #include "shell/level/level_life.h"
 
@@ -32,6 +33,9 @@ float freeAlong(Vec3 at, Vec3 way, LayerMask layers) {
     }
     return kLookAcross;
 }
+
+/// The walk goes round the boss's patch this far outside its edge.
+constexpr float kPatchBerth = 1.5f;
 
 /// Whether the leg lies on the walkable floor all along, as far from walls as the walk keeps.
 bool isWalkable(Vec3 from, Vec3 to) {
@@ -86,13 +90,54 @@ std::vector<Vec3> WayTrail::walk(Vec3 from, Vec3 to) const {
     return corners;
 }
 
+std::vector<Vec3> WayTrail::roundThePatch(std::vector<Vec3> corners) const {
+    const GameManager* game = GameManager::instance.get();
+    const LevelManager* level = LevelManager::instance.get();
+    const Boss* boss = level ? level->currentBoss.get() : nullptr;
+    if (!game || !game->isStartGame || !boss || !boss->object().isActiveInTree() || !boss->sight) return corners;
+    const Ref<SphereCollider> view = boss->sight->object().get<SphereCollider>();
+    if (!view) return corners;
+    const Vec3 centre = maths::flat(view->object().position());
+    const float reach = view->radius() + kPatchBerth;
+    const auto isInside = [&](Vec3 at) { return maths::flatDistance(at, centre) < view->radius(); };
+    for (size_t leg = 0; leg + 1 < corners.size(); ++leg) {
+        const Vec3 from = maths::flat(corners[leg]), to = maths::flat(corners[leg + 1]);
+        if (isInside(from) || isInside(to)) continue;
+        const Vec3 along = to - from;
+        const float length = glm::length(along);
+        if (length < kOnTheFloor) continue;
+        const Vec3 way = along / length;
+        const float nearest = std::clamp(glm::dot(centre - from, way), 0.0f, length);
+        const Vec3 closest = from + way * nearest;
+        if (maths::flatDistance(closest, centre) >= reach) continue;
+        // Round the side that the leg passes nearer to first, then the other: two turns off the patch's edge, a little
+        // wider than it, so that neither new leg cuts across it.
+        const Vec3 across = glm::normalize(glm::cross(axis::up, way));
+        const float side = glm::dot(closest - centre, across) >= 0 ? 1.0f : -1.0f;
+        for (const float hand : {side, -side}) {
+            const float wide = reach * 1.15f;
+            const Vec3 first = centre + glm::normalize(across * hand - way * 0.5f) * wide;
+            const Vec3 second = centre + glm::normalize(across * hand + way * 0.5f) * wide;
+            const Vec3 out = centre + across * hand * wide;
+            if (!isWalkable(from, first) || !isWalkable(first, out) || !isWalkable(out, second) ||
+                !isWalkable(second, to)) {
+                continue;
+            }
+            corners.insert(corners.begin() + static_cast<std::ptrdiff_t>(leg) + 1, {first, out, second});
+            leg += 3;
+            break;
+        }
+    }
+    return corners;
+}
+
 void WayTrail::onLateFrame() {
     const std::optional<Vec3> to = goal();
     if (!to) {
         hide();
         return;
     }
-    lay(walk(GameManager::instance->player->object().position(), *to));
+    lay(roundThePatch(walk(GameManager::instance->player->object().position(), *to)));
 }
 
 }  // namespace funfair::boxrace

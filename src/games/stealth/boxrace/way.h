@@ -22,6 +22,10 @@ public:
     /// the nearest walkable floor would be the top of a wall beside it, and the walk would run along the wall.
     /// Its turns are pulled away from the walls' ends and the doorways' jambs, towards the middle of the free floor.
     std::vector<Vec3> walk(Vec3 from, Vec3 to) const;
+    /// Once the boss hunts, a walk whose straight legs cross its red patch goes round it instead, on the side where the
+    /// floor is free; a walk that starts or ends in the patch, or that no free floor takes round it, is left as it is.
+    /// Before the hunt the patch is harmless, and the walk goes through it.
+    std::vector<Vec3> roundThePatch(std::vector<Vec3> corners) const;
 
     /// The layers of the walls and furniture that bound the free floor; not the doors, which swing open.
     LayerMask standInTheWay = LayerMask::all();

@@ -77,6 +77,18 @@ protected:
         sendBotsAway();
         return stillBoss();
     }
+    /// Puts the boss so that the edge of its red patch stands `gap` from the player's side, along `way` from the
+    /// player, the boss facing the player and its patch between them.
+    static void bossWithPatchGap(Object& boss, float gap, Vec3 way = Vec3(1, 0, 0)) {
+        const Player& player = *game().player;
+        const SphereCollider& view = *level().currentBoss->sight->object().get<SphereCollider>();
+        const float ahead = glm::length(maths::flat(view.object().localPosition()));
+        const float reach = gap + view.radius() + player.characterController->radius() + ahead;
+        const Vec3 at = maths::flat(player.object().position()) + way * reach;
+        boss.setPosition({at.x, boss.position().y, at.z});
+        boss.setForward(-way);
+        if (const Ref<NavAgent> agent = boss.get<NavAgent>()) agent->object().setPosition(boss.position());
+    }
     /// The camera that shows the rooms.
     static const Camera& roomCamera() { return *game().cameraHandle->mainCamera->get<Camera>(); }
 
@@ -819,7 +831,7 @@ TEST_P(BoxRaceOnScreen, TheHudStandsWholeOverTheBossNearWhichTheArrowPointsToUnd
             boss.setPosition({under.x, floor, under.z});
             play("wait 0.05");
         }
-        if (maths::flatDistance(boss.position(), game().player->object().position()) >= Hud::kDangerReach) continue;
+        if (maths::flatDistance(boss.position(), game().player->object().position()) >= Hud::kRingedReach) continue;
         ASSERT_TRUE(ui.dangerMark->isActiveInTree()) << piece.object->name;
         ++tried;
         EXPECT_TRUE(piece.object->isActiveInTree()) << piece.object->name;
@@ -886,7 +898,7 @@ TEST_P(BoxRaceOnScreen, ARingRoundTheBossNearStandsOverTheHudAndTheStickThatCove
     for (const Ref<ui::Box>& piece : pieces) {
         const Vec2 middle = piece->screenRect().centre();
         bossUnder(middle);
-        if (maths::flatDistance(boss.position(), game().player->object().position()) >= Hud::kDangerReach) continue;
+        if (maths::flatDistance(boss.position(), game().player->object().position()) >= Hud::kRingedReach) continue;
         ++tried;
         ASSERT_TRUE(ring.isActiveInTree()) << piece->object().name;
         EXPECT_TRUE(ring.get<ui::Box>()->screenRect().contains(middle)) << piece->object().name;
@@ -900,7 +912,7 @@ TEST_P(BoxRaceOnScreen, ARingRoundTheBossNearStandsOverTheHudAndTheStickThatCove
         const Rect shown = piece->get<ui::Box>()->screenRect();
         for (const Vec2& point : {shown.centre(), Vec2(shown.centre().x, shown.min.y + 10)}) {
             bossUnder(point);
-            if (maths::flatDistance(boss.position(), game().player->object().position()) >= Hud::kDangerReach) continue;
+            if (maths::flatDistance(boss.position(), game().player->object().position()) >= Hud::kRingedReach) continue;
             ++under;
             EXPECT_FALSE(ring.isActiveInTree() && ring.get<ui::Box>()->screenRect().overlaps(shown)) << piece->name;
         }
@@ -1135,49 +1147,75 @@ TEST_F(BoxRace, ADragOverTheRoomsWalksAndTheViewTurnsOnlyOnThePadThatSaysLook) {
     EXPECT_NE(view.lookAngle, heading);
 }
 
-// The boss near, walls or none, warns the player in the open, with time to hide: from as far off as it takes 0.7 s to
-// cover at its attack speed before it comes within reach, while one tap hides. Hidden, or with the boss far, the
-// warning is gone.
-TEST_F(BoxRace, TheBossNearWarnsThePlayerInTheOpenInTimeToHide) {
-    static_assert((Hud::kDangerReach - Boss::kPlayerReach) / Boss::kAttackSpeed > 0.7f);
+// The warning follows the boss's red patch, walls or none: its edge near warns the player in the open, and hidden, and
+// one that comes on, up a corridor at its patrol pace, warns in time to hide before it is on them. A newcomer was told
+// BOSS NEAR: HIDE! by a boss a corridor away that walked its own way, its patch well clear: that is not near. Once the
+// patch is far and stays so, the warning goes.
+TEST_F(BoxRace, TheBossNearWarnsThePlayerByItsPatchInTimeToHide) {
     open(2);
     sendBotsAway();
     Player& player = *game().player;
-    Boss& boss = *level().currentBoss;
-    const Vec3 at = player.object().position();
-    const auto isWarned = [&](float apart) {
-        boss.object().setPosition({at.x + apart, boss.object().position().y, at.z});
-        boss.agent->object().setPosition(boss.object().position());
+    Object& boss = level().currentBoss->object();
+    const auto isWarned = [&](float gap) {
+        bossWithPatchGap(boss, gap);
         play("wait 0.05");
         return hud().dangerMark->isActive();
     };
-    EXPECT_FALSE(isWarned(Hud::kPointedReach + 6));
-    EXPECT_TRUE(isWarned(Hud::kDangerReach - 2));
+    EXPECT_FALSE(isWarned(20));
+    EXPECT_TRUE(isWarned(Hud::kPatchNearGap - 1));
     const std::vector<std::string> texts = Journey::texts();
     EXPECT_TRUE(
         std::ranges::any_of(texts, [](const std::string& text) { return text.find("HIDE!") != std::string::npos; }));
-    // Hidden, the warning stays while the boss is near, and says to stay hidden.
+    // Hidden, the warning stays while the patch is near, and says to stay hidden.
     play("tap hide");
-    EXPECT_TRUE(isWarned(Hud::kDangerReach - 2));
+    EXPECT_TRUE(isWarned(Hud::kPatchNearGap - 1));
     EXPECT_EQ(hud().dangerText->text, "⚠ BOSS NEAR: STAY HIDDEN");
     // Once it has stayed gone long enough to be sure: standing still there, as one that walks back has not gone.
     stillBoss();
-    isWarned(Hud::kPointedReach + 6);
+    isWarned(20);
     EXPECT_TRUE(hud().dangerMark->isActive()) << "gone at once";
     play(fmt::format("wait {}", Hud::kGoneHoldSeconds));
     EXPECT_FALSE(hud().dangerMark->isActive());
+    play("tap hide");
+    ASSERT_FALSE(player.isHidden);
+
+    // A corridor away, 13 off, walking across the player's way, its patch ahead of it: never near.
+    const Vec3 at = maths::flat(player.object().position());
+    constexpr float kStep = 1.0f / 60;
+    boss.setPosition(at + Vec3(13, 0, -6));
+    boss.setForward({0, 0, 1});
+    // Put there at a leap, it came on for a moment.
+    play(fmt::format("wait {}", Hud::kGoneHoldSeconds + 1));
+    ASSERT_FALSE(hud().dangerMark->isActive());
+    for (float t = 0; t < 1.5f; t += kStep) {
+        boss.setPosition(at + Vec3(13, 0, -6 + Boss::kPatrolSpeed * t));
+        boss.setForward({0, 0, 1});
+        play(fmt::format("wait {}", kStep));
+        EXPECT_FALSE(hud().dangerMark->isActive()) << "walking its own way, at " << t;
+    }
+    // Up the corridor at the player, at its patrol pace: warned with a second and more to spare before the patch is on
+    // them.
+    std::optional<float> warnedAt;
+    for (float apart = 40; apart > 0 && !warnedAt; apart -= Boss::kPatrolSpeed * kStep) {
+        boss.setPosition(at + Vec3(apart, 0, 0));
+        boss.setForward({-1, 0, 0});
+        play(fmt::format("wait {}", kStep));
+        if (hud().dangerMark->isActive()) warnedAt = hud().patchGap();
+    }
+    ASSERT_TRUE(warnedAt);
+    EXPECT_GT(*warnedAt, Boss::kPatrolSpeed * (Hud::kReactionSeconds + 0.6f));
+    EXPECT_LT(*warnedAt, Boss::kPatrolSpeed * (Hud::kPatchLeadSeconds + 0.5f)) << "warned from too far";
 }
 
 // Hidden under the box, a newcomer once had neither the boss arrow nor the warning with the boss a room away: from when
-// the boss comes near until the news says that it has gone, the hidden player is told to stay hidden, and an arrow
-// points to the boss behind them, also while it lingers beyond the arrow's own reach.
+// the boss's patch comes near until the news says that it has gone, the hidden player is told to stay hidden, and an
+// arrow points to the boss behind them, also while it lingers.
 TEST_F(BoxRace, HiddenThePlayerKnowsWhereTheBossIsUntilItHasGone) {
     Object& boss = openAloneWithAStillBoss();
-    const Vec3 at = game().player->object().position();
     const Vec3 behind = -maths::normalised(maths::flat(game().cameraHandle->mainCamera->forward()));
     const kit::EdgeMarkers& markers = bossArrows();
-    const auto bossAt = [&](float apart) {
-        boss.setPosition({at.x + behind.x * apart, 0, at.z + behind.z * apart});
+    const auto bossAt = [&](float gap) {
+        bossWithPatchGap(boss, gap, behind);
         play("wait 0.1");
         const bool isPointed = !markers.arrows.empty() && markers.arrows.front()->object().isActiveInTree();
         const bool isWarned = hud().dangerMark->isActive() && hud().dangerText->text == "⚠ BOSS NEAR: STAY HIDDEN";
@@ -1185,13 +1223,12 @@ TEST_F(BoxRace, HiddenThePlayerKnowsWhereTheBossIsUntilItHasGone) {
     };
     play("tap hide");
     ASSERT_TRUE(game().player->isHidden);
-    EXPECT_EQ(bossAt(Hud::kDangerReach - 4), std::pair(true, true)) << "near";
-    EXPECT_EQ(bossAt(Hud::kDangerReach + 4), std::pair(true, true)) << "a room away";
-    EXPECT_EQ(bossAt(Hud::kPointedReach + Hud::kGoneMargin - 0.5f), std::pair(true, true)) << "lingering";
+    EXPECT_EQ(bossAt(Hud::kPatchNearGap - 2), std::pair(true, true)) << "near";
+    EXPECT_EQ(bossAt(Hud::kPatchNearGap + Hud::kGoneMargin - 0.5f), std::pair(true, true)) << "lingering";
     // Gone, once it has stayed gone long enough to be sure.
-    bossAt(Hud::kPointedReach + Hud::kGoneMargin + 6);
+    bossAt(Hud::kPointedReach + 6);
     play(fmt::format("wait {}", Hud::kGoneHoldSeconds));
-    EXPECT_EQ(bossAt(Hud::kPointedReach + Hud::kGoneMargin + 6), std::pair(false, false)) << "gone";
+    EXPECT_EQ(bossAt(Hud::kPointedReach + 6), std::pair(false, false)) << "gone";
 }
 
 // Walking sideways, a newcomer saw the rooms swing round, and steered by the minimap alone, though the view kept its
@@ -1215,36 +1252,33 @@ TEST_F(BoxRace, ALineRunningAwayBesideThePlayerLeansLittleOnTheScreen) {
 }
 
 // A newcomer was told BOSS NEAR: HIDE! under the news that the boss had gone, and told nothing as the boss went off a
-// room away: the warning and the news tell one story. In the open, the boss comes near within the red patch's reach
-// and has gone once it is further off than that and not coming back, and the news says so as the warning goes; it
-// comes near again, and the word that it had gone is taken back as the warning returns. A boss a room or two away
+// room away: the warning and the news tell one story. In the open, the boss comes near as its red patch comes near,
+// and has gone once the patch is further off than that and not coming back, and the news says so as the warning goes;
+// it comes near again, and the word that it had gone is taken back as the warning returns. A boss a room or two away
 // that stands still was never near.
 // A boss that turned back at the edge of its reach had the news say that it was safe, and then that it was near, within
 // half a second: it must stay gone a while before either says so, and one that comes back meanwhile never went.
 TEST_F(BoxRace, TheWarningAndTheNewsSayTheSameOfTheBossAtEveryMomentAndHoldLongEnoughToRead) {
     Object& boss = openAloneWithAStillBoss();
-    const Vec3 at = game().player->object().position();
     const auto saysGone = [this] {
         return std::ranges::any_of(Journey::texts(), [](const std::string& text) {
             return text.find("THE BOSS HAS GONE") != std::string::npos;
         });
     };
-    const float off = Hud::kDangerReach + Hud::kGoneMargin + 3;
+    const float off = Hud::kPatchNearGap + Hud::kGoneMargin + 8;
+    const float near = Hud::kPatchNearGap - 1;
     const float hold = Hud::kGoneHoldSeconds + 0.3f;
     const struct {
         float apart, seconds;
         bool isNear;
         const char* what;
-    } steps[] = {{off, 0.3f, false, "a room away, still"},
-                 {Hud::kDangerReach - 4, 0.3f, true, "near"},
-                 {off, 0.5f, true, "off for a moment"},
-                 {Hud::kDangerReach - 4, 0.3f, true, "back at once"},
-                 {off, hold, false, "gone"},
-                 {Hud::kDangerReach - 4, 0.3f, true, "back"},
-                 {off + 8, hold, false, "gone again"}};
+    } steps[] = {
+        {off, 0.3f, false, "a room away, still"}, {near, 0.3f, true, "near"}, {off, 0.5f, true, "off for a moment"},
+        {near, 0.3f, true, "back at once"},       {off, hold, false, "gone"}, {near, 0.3f, true, "back"},
+        {off + 8, hold, false, "gone again"}};
     bool cameNear = false;
     for (const auto& step : steps) {
-        boss.setPosition({at.x + step.apart, 0, at.z});
+        bossWithPatchGap(boss, step.apart);
         for (float passed = 0; passed < step.seconds; passed += 0.05f) {
             play("wait 0.05");
             // Once it has come near, the news says it has gone exactly while the warning is off.
@@ -1333,10 +1367,31 @@ TEST_F(BoxRace, WalkingTowardsTheCameraAWhileSaysHowToTurnTheView) {
     EXPECT_EQ(told(), 0) << "a short step towards the camera";
     walk({0, -1}, Hud::kLookHintSeconds + 0.3f);
     EXPECT_EQ(told(), 1) << "a walk towards the camera";
-    // The line has faded by now, and no other comes.
+    // Once the line has faded, no other comes.
+    play(fmt::format("wait {}", Notification::kSeconds));
     walk({0, 1}, 0.5f);
     walk({0, -1}, Hud::kLookHintSeconds + 0.3f);
     EXPECT_EQ(told(), 0) << "said once";
+}
+
+// In the first level, a few steps towards the camera bring the word on LOOK, and the pad swells; the friends' news that
+// follows at once does not take the word away before its time.
+TEST_F(BoxRace, AFewStepsTowardsTheCameraInTheFirstLevelBringTheWordOnLookWhichFriendsNewsLeavesStanding) {
+    open(1);
+    const Vec2 stick = game().inputHandle->joystick->background->screenRect().centre();
+    play(fmt::format("press 1 {} {}; move 1 {} {}", stick.x, stick.y, stick.x + 30, stick.y - 80));
+    float most = 0;
+    for (int frame = 0; frame < 30; ++frame) {
+        play("wait 0.03");
+        most = std::max(most, hud().lookSign->localScale().x);
+    }
+    play("release 1");
+    ASSERT_EQ(newsSaying("DRAG ON LOOK"), 1);
+    EXPECT_GT(most, 1.1f) << "the pad swells";
+    for (int line = 0; line < 3; ++line) hud().showNotification("Momo found a mystery box", 0, 1, 0, 1);
+    play("wait 0.1");
+    EXPECT_EQ(newsSaying("DRAG ON LOOK"), 1) << "taken away by the friends' news";
+    EXPECT_EQ(newsSaying("Momo"), Hud::kNewsLines - 1);
 }
 
 /// A way for the boss to come to see the player, who stands `apart` ahead of it, face to face along the view, or
@@ -1519,31 +1574,39 @@ TEST_P(BoxRaceRoute, AHeldStickWalksOnTheSameWayAndTheViewKeepsItsHeading) {
 }
 
 // Newcomers were never told what the red patch was, nor when it was safe again, nor why a HIDE after the boss had
-// them did nothing: the news says what the patch is the first time the boss comes near, and only then; that it is
-// safe once the boss has gone, and not while it lingers at the edge; and that a HIDE once caught came too late.
+// them did nothing: the countdown says that the patch is safe until the hunt, and the news says what it is as the hunt
+// starts, before the boss has come near, and only then; that it is safe once the boss has gone, and not while it
+// lingers at the edge; and that a HIDE once caught came too late.
 TEST_F(BoxRace, TheNewsSaysWhatTheRedPatchIsWhenItIsSafeAgainAndWhyAHideOnceCaughtIsTooLate) {
-    open(2);
+    open(2, false);
     sendBotsAway();
+    play("wait 3");
+    const std::vector<std::string> shown = texts();
+    EXPECT_TRUE(std::ranges::any_of(shown, [](const std::string& text) {
+        return text.find("RED PATCH IS SAFE UNTIL THE HUNT") != std::string::npos;
+    })) << "the countdown";
+    EXPECT_EQ(newsSaying("RED PATCH"), 0) << "before the hunt";
+    play("wait 7.5");
+    ASSERT_TRUE(game().isStartGame);
+    EXPECT_EQ(newsSaying("RED PATCH"), 1) << "as the hunt starts";
     Player& player = *game().player;
     Boss& boss = *level().currentBoss;
-    const Vec3 at = player.object().position();
-    const auto bossAt = [&](float apart) {
-        boss.object().setPosition({at.x + apart, boss.object().position().y, at.z});
-        boss.agent->object().setPosition(boss.object().position());
+    const auto bossAt = [&](float gap) {
+        bossWithPatchGap(boss.object(), gap);
         play("wait 0.05");
     };
     play("tap hide");
-    bossAt(Hud::kDangerReach - 2);
+    bossAt(Hud::kPatchNearGap - 1);
     EXPECT_EQ(newsSaying("RED PATCH"), 1) << "the boss near";
-    bossAt(Hud::kPointedReach + Hud::kGoneMargin - 1);
+    bossAt(Hud::kPatchNearGap + Hud::kGoneMargin - 0.5f);
     EXPECT_EQ(newsSaying("SAFE"), 0) << "the boss lingering at the edge";
     // Gone, once it has stayed gone long enough to be sure: standing still there, as one that walks back has not gone.
     stillBoss();
-    bossAt(Hud::kPointedReach + Hud::kGoneMargin + 6);
+    bossAt(Hud::kPointedReach + 6);
     play(fmt::format("wait {}", Hud::kGoneHoldSeconds));
     EXPECT_EQ(newsSaying("SAFE TO COME OUT"), 1) << "the boss gone";
     boss.object().setActive(true);
-    bossAt(Hud::kDangerReach - 2);
+    bossAt(Hud::kPatchNearGap - 1);
     EXPECT_EQ(newsSaying("RED PATCH"), 1) << "said once a level";
     play("tap hide");
     player.caught();
@@ -2257,6 +2320,45 @@ int marksLeadingTo(Vec3 from, Vec3 goal) {
     return shown;
 }
 
+// In the first level the green area lies beyond the boss's patch from the start, and the marks led straight through
+// it, while the rules said to keep out of it: harmless during the countdown, the patch is walked through; once the boss
+// hunts, the marks go round it.
+TEST_F(BoxRace, OnceTheBossHuntsTheWaysMarksGoRoundItsPatch) {
+    open(1, false);
+    sendBotsAway();
+    Player& player = *game().player;
+    Boss& boss = *level().currentBoss;
+    const Vec3 box = level().currentMap->boxes.front()->object().position();
+    player.object().setPosition({box.x + 0.9f, player.walkHeight, box.z});
+    play("wait 0.2");
+    ASSERT_EQ(game().carriedCount, 1);
+    const SphereCollider& view = *boss.sight->object().get<SphereCollider>();
+    // West of the patch, the green area beyond it to the east, as the newcomer stood.
+    const Vec3 west = view.object().position() + Vec3(-9, 0, -1);
+    const auto marksInThePatch = [&] {
+        player.object().setPosition({west.x, player.walkHeight, west.z});
+        play("wait 0.2");
+        int inside = 0, shown = 0;
+        for (const Ref<Object>& mark : WayTrail::instance->marks) {
+            if (!mark->isActive()) continue;
+            ++shown;
+            if (maths::flatDistance(mark->position(), view.object().position()) < view.radius()) ++inside;
+        }
+        EXPECT_GE(shown, 4);
+        return inside;
+    };
+    ASSERT_FALSE(game().isStartGame);
+    EXPECT_GT(marksInThePatch(), 0) << "before the hunt, straight through";
+    play(fmt::format("wait {}", Hud::kCountdownSeconds));
+    ASSERT_TRUE(game().isStartGame);
+    // The boss waits where it woke.
+    boss.state = BossState::Idle;
+    boss.waited = 0;
+    boss.idleFor = 100;
+    EXPECT_EQ(marksInThePatch(), 0) << "once it hunts";
+    EXPECT_FALSE(game().isOver());
+}
+
 // The newcomer's star lay beyond walls: the marks on the floor lead with a box in hand to the green area, and after
 // FIND A BOX to the marked box.
 TEST_F(BoxRace, TheWayOnLeadsWithABoxInHandToTheGreenAreaAndToTheMarkedBox) {
@@ -2452,29 +2554,48 @@ TEST_F(BoxRace, AMarkedBoxThatABotCarriesOffIsNoLongerMarkedUntilItLiesOnTheMapA
     EXPECT_EQ(map.markedBox, second) << "the newer star stays on the minimap";
 }
 
-// Newcomers took a turning arrow for the view turning: the player is a dot that never turns, the view the one wedge,
-// and the way the toy walks a pip that shows only while it walks.
-TEST_F(BoxRace, TheMinimapStaysNorthUpWhileItsWedgeTurnsWithTheViewAndThePlayersDotShowsTheWalkOnlyWhileWalking) {
+// Newcomers took a turning arrow for the view turning, and then a pip on the dot that turned with the walk: the player
+// is a dot that never turns, the view the one wedge, and nothing else on the map turns as the player walks, whichever
+// way.
+TEST_F(BoxRace, TheMinimapStaysNorthUpItsWedgeTurnsWithTheViewAndNothingOnItTurnsWithTheWalk) {
     open(1);
     leaveThePlayerAlone();
     MiniMapCamera& map = *game().miniMapCamera;
     CameraRig& view = *game().cameraHandle;
+    Object& frame = *map.playerDot->parent();
+    // Every mark under the frame but the wedge and the arrows to what lies off the map, with how it is turned.
+    const auto turns = [&] {
+        std::vector<float> all;
+        for (const Ref<ui::Box>& box : frame.getAllInChildren<ui::Box>(Search::IncludeInactive)) {
+            const Ref<Object> mark = box->object();
+            if (mark->isWithin(*map.viewFan) || mark->isWithin(*map.arrowToCentre) || mark->isWithin(*map.arrowToBox))
+                continue;
+            all.push_back(maths::yawOf(mark->rotation() * axis::up));
+        }
+        return all;
+    };
     for (const float yaw : {0.0f, 90.0f, 200.0f}) {
         view.lookAngle = yaw;
-        play("wait 0.3; press 0 330 340; move 0 330 420; move 0 330 480; wait 0.3");
+        play("wait 0.3");
+        const std::vector<float> standing = turns();
         const Vec3 up = map.object().rotation() * Vec3(0, 1, 0);
         EXPECT_GT(glm::dot(up, axis::forward), 0.999f) << "turned looking " << yaw;
         const float fan = map.viewFan->localEuler().z;
         EXPECT_LT(std::abs(std::remainder(fan + yaw, 360.0f)), 1.0f) << "looking " << yaw;
-        EXPECT_LT(std::abs(std::remainder(map.playerDot->localEuler().z, 360.0f)), 0.01f) << "the dot turned";
-        ASSERT_TRUE(map.walkMark->isActiveInTree()) << "walking, looking " << yaw;
-        EXPECT_LT(std::abs(std::remainder(map.walkMark->localEuler().z - fan, 360.0f)), 5.0f) << "looking " << yaw;
-        // Where the player stands on the map: a unit apart in the rooms is pixelsPerUnit apart on it.
-        const Vec3 apart = game().player->object().position() - map.object().position();
-        EXPECT_LT(glm::distance(Vec2(map.playerDot->localPosition()), Vec2(apart.x, apart.z) * map.pixelsPerUnit),
-                  0.5f);
-        play("release 0; wait 0.2");
-        EXPECT_FALSE(map.walkMark->isActiveInTree()) << "standing, looking " << yaw;
+        // Up, right, down and left on the stick.
+        for (const Vec2& way : {Vec2(0, 1), Vec2(1, 0), Vec2(0, -1), Vec2(-1, 0)}) {
+            const Vec2 to = Vec2(330, 340) + way * 140.0f;
+            play(fmt::format("press 0 330 340; move 0 {} {}; move 0 {} {}; wait 0.3", (330 + to.x) / 2,
+                             (340 + to.y) / 2, to.x, to.y));
+            ASSERT_TRUE(game().player->isRunning);
+            EXPECT_EQ(turns(), standing) << "walking " << way.x << ", " << way.y << ", looking " << yaw;
+            EXPECT_LT(std::abs(std::remainder(map.viewFan->localEuler().z - fan, 360.0f)), 0.01f) << "the wedge";
+            // Where the player stands on the map: a unit apart in the rooms is pixelsPerUnit apart on it.
+            const Vec3 apart = game().player->object().position() - map.object().position();
+            EXPECT_LT(glm::distance(Vec2(map.playerDot->localPosition()), Vec2(apart.x, apart.z) * map.pixelsPerUnit),
+                      0.5f);
+            play("release 0; wait 0.2");
+        }
     }
 }
 
@@ -2704,6 +2825,23 @@ TEST_F(BoxRace, ThePreStartPanelHoldsTheCountdownAndTheBotsAndTheOfferWaitsForTh
     EXPECT_TRUE(game().isStartGame);
     EXPECT_TRUE(hud().boosterOffer->object().isActive());
     EXPECT_TRUE(game().isPaused);
+}
+
+// The in-play offer opened under a thumb that walked and took the stick from it: it waits while the player walks, and
+// opens once they stand.
+TEST_F(BoxRace, TheInPlayOfferWaitsWhileThePlayerWalksAndOpensOnceTheyStand) {
+    play("set timeShowAds int 3; set is_show_rate int 1; level boxrace 2; boot; open boxrace; wait 0.5; tap play");
+    play("wait 11");
+    sendBotsAway();
+    level().currentBoss->object().setActive(false);
+    ASSERT_TRUE(game().isStartGame);
+    play("press 1 330 340; move 1 330 420; move 1 330 480");
+    for (int frame = 0; frame < 150; ++frame) play("wait 0.03");
+    EXPECT_TRUE(game().player->isRunning);
+    EXPECT_GE(hud().secondsSinceOffer, 3);
+    EXPECT_FALSE(hud().boosterOffer->object().isActive()) << "opened under the walking thumb";
+    play("release 1; wait 0.2");
+    EXPECT_TRUE(hud().boosterOffer->object().isActive());
 }
 
 TEST_F(BoxRace, BeyondTheAuthoredMapsAnyMapComesWithNineToEighteenBoxesTenBotsAndFiveMinutes) {
@@ -3641,6 +3779,62 @@ TEST_F(BoxRace, AFriendThatFallsIsMarkedOnTheMinimapWhereItFellAsTheNewsSaysSo) 
     EXPECT_LT(maths::flatDistance(mark->position(), bot->object().position()), 0.5f);
     play("wait 5");
     EXPECT_FALSE(mark->isActiveInTree()) << "gone after a while";
+}
+
+// A newcomer with a mouse saw the view swing as they walked round the boss's patch: neither a walk round it, by the
+// camera's wall and floor avoidance, nor a drag that begins beside or below LOOK and passes over it, nor a long drag
+// across the screen, turns the view or moves the camera round the player.
+TEST_F(BoxRace, NoWalkOrDragButOneBegunOnLookTurnsTheViewOrSwingsTheCameraRoundThePlayer) {
+    open(1, false);
+    play("wait 3");
+    const CameraRig& view = *game().cameraHandle;
+    const Player& player = *game().player;
+    const Rect pad = game().player->inputHandle->touchPad->box().screenRect();
+    const Vec2 on = pad.centre();
+    const auto bearing = [&] {
+        return maths::yawOf(maths::flat(player.object().position() - view.mainCamera->position()));
+    };
+    const auto turnAfter = [&](const std::vector<std::string>& moves) {
+        const float yaw = maths::yawOf(view.mainCamera->forward()), from = bearing();
+        float most = 0;
+        for (const std::string& move : moves) {
+            play(move);
+            for (int frame = 0; frame < 6; ++frame) {
+                play("wait 0.033");
+                most = std::max({most, std::abs(std::remainder(maths::yawOf(view.mainCamera->forward()) - yaw, 360.0f)),
+                                 std::abs(std::remainder(bearing() - from, 360.0f))});
+            }
+        }
+        play("release 0; wait 0.1");
+        return most;
+    };
+    // The thumb circles on the stick: the walk goes round the patch, by the green area's fence and the walls.
+    std::vector<std::string> round{"press 0 330 340"};
+    for (int step = 0; step <= 24; ++step) {
+        const float angle = glm::radians(-90.0f + step * 15.0f);
+        round.push_back(fmt::format("move 0 {} {}", 330 + 120 * std::cos(angle), 340 + 120 * std::sin(angle)));
+    }
+    const Vec3 start = player.object().position();
+    EXPECT_LT(turnAfter(round), 0.01f) << "round the patch";
+    EXPECT_GT(glm::distance(player.object().position(), start), 1.0f) << "walked";
+    const std::pair<std::string_view, std::vector<std::string>> drags[] = {
+        {"from the walk's side over LOOK",
+         {fmt::format("press 0 1100 {}", on.y), fmt::format("move 0 1300 {}", on.y),
+          fmt::format("move 0 {} {}", on.x, on.y), fmt::format("move 0 1800 {}", on.y)}},
+        {"from beside LOOK onto it",
+         {fmt::format("press 0 {} {}", pad.min.x - 15, on.y), fmt::format("move 0 {} {}", on.x, on.y),
+          fmt::format("move 0 {} {}", on.x + 80, on.y)}},
+        {"from below LOOK onto it",
+         {fmt::format("press 0 {} {}", on.x, pad.min.y - 15), fmt::format("move 0 {} {}", on.x, on.y),
+          fmt::format("move 0 {} {}", on.x - 80, on.y)}},
+        {"a long drag",
+         {"press 0 330 340", "move 0 700 500", "move 0 1200 700", "move 0 1700 300", "move 0 1900 100", "move 0 100 50",
+          "move 0 100 800"}},
+        {"a jump onto LOOK in one frame", {"press 0 330 340", fmt::format("move 0 {} {}", on.x, on.y)}},
+    };
+    for (const auto& [what, moves] : drags) EXPECT_LT(turnAfter(moves), 0.01f) << what;
+    EXPECT_GT(turnAfter({fmt::format("press 0 {} {}", on.x, on.y), fmt::format("move 0 {} {}", on.x - 100, on.y)}), 5)
+        << "a drag begun on LOOK";
 }
 
 }  // namespace

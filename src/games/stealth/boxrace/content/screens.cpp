@@ -47,7 +47,6 @@ constexpr float kMiniMapInset = 16;
 constexpr float kMiniMapReach = 30;
 /// The minimap's marks of the player and its view.
 constexpr float kPlayerDotSize = 44;
-constexpr float kWalkPipSize = 40;
 constexpr float kViewFanSize = 230;
 /// The minimap's frame, from the screen's top right corner.
 constexpr float kMiniMapRight = 30;
@@ -109,11 +108,6 @@ Colour playerDotAt(Vec2 uv) {
                                    0.5f - glm::distance(uv, Vec2(0.5f)), 0.12f, 0.02f);
 }
 
-/// The pip on the dot's rim the way that the player walks, in the dot's blue.
-Colour walkPipAt(Vec2 uv) {
-    return kit::style::arrowheadAt(uv, palette::white, palette::sky.mixed(palette::blue, 0.6f));
-}
-
 /// A round mark of the minimap, for its key.
 Colour roundMarkAt(Vec2 uv, Colour colour) {
     return kit::style::rimmedShape(colour, colour, 0.5f - glm::distance(uv, Vec2(0.5f)), 0, 0.03f);
@@ -140,11 +134,12 @@ Colour bossArrowAt(Vec2 uv) {
     return kit::style::rimmedShape(palette::ink, palette::coral, std::max(head, shaft), kRim, kBlur);
 }
 
-/// The view's fan on the minimap, from its middle up: as wide as the view, faint, so that the walls under it still
-/// read, and fading out from the player.
+/// The view's fan on the minimap, from its middle up: as wide as the view, light enough that the walls under it still
+/// read, and fading out from the player. It is the one mark on the map that turns, and strong enough near the dot to
+/// be seen as the way that the view looks.
 Colour viewFanAt(Vec2 uv) {
     constexpr float kHalfWidth = 40;
-    constexpr float kMost = 0.4f;
+    constexpr float kMost = 0.55f;
     const Vec2 from = uv * 2.0f - Vec2(1);
     const float out = glm::length(from);
     const float off = glm::degrees(std::atan2(std::abs(from.x), from.y));
@@ -636,7 +631,7 @@ void addGuides(GameManager& game, ui::Parent hud, const Hud& screens, const Mini
         const Boss* boss = level ? level->currentBoss.get() : nullptr;
         if (!boss || !game) return std::vector<Standing>{};
         const Vec3 feet = boss->object().position();
-        if (maths::flatDistance(feet, game->player->object().position()) >= Hud::kDangerReach)
+        if (maths::flatDistance(feet, game->player->object().position()) >= Hud::kRingedReach)
             return std::vector<Standing>{};
         // Arms, ears and aerial and all.
         return std::vector<Standing>{{feet, 1.8f, 4.4f}};
@@ -783,11 +778,12 @@ Hud& addScreens(GameManager& game) {
     screens.clockGroup = time.face;
     // On a dark strip. Everyone walks and carries during it; what starts at its end is the boss's hunt, and the
     // second line says so, or the countdown would seem to count down to nothing, and friends who set off and found
-    // boxes during it seemed to have jumped the start.
+    // boxes during it seemed to have jumped the start. It says too that the red patch does nothing until then: told to
+    // keep out of it, and led by the way's arrows through it, a newcomer went round it while it was harmless.
     auto& countdown = ui::panel(hud, ui::bottom({0, kCountdownBottom}, {kCountdownWidth, kCountdownHeight}),
                                 palette::ink.withAlpha(0.55f), {.radius = ui::kRound});
     screens.countdownText = kit::text(countdown, "", ui::top({0, -34}, {kCountdownWidth - 20, 56}), 44);
-    kit::text(countdown, "🏃 GO NOW, AS FRIENDS DO! AT 0 THE BOSS HUNTS",
+    kit::text(countdown, "🏃 GO NOW! THE RED PATCH IS SAFE UNTIL THE HUNT AT 0",
               ui::bottom({0, 26}, {kCountdownWidth - 20, 40}), 32, palette::sun);
     screens.countdownGroup = screens.countdownText->object().parent();
     screens.warning = addWarning(hud);
@@ -872,14 +868,6 @@ MiniMapCamera& addMiniMap(Object& root, ui::Parent hud, GameManager& game) {
     auto& you = ui::box(frame, "You", ui::centre({}, {kPlayerDotSize, kPlayerDotSize}));
     ui::picture(you, kit::style::sharedPicture("boxrace you", 96, playerDotAt), ui::fill());
     minimap.playerDot = you.object();
-    // At the dot's rim, small beside the wedge and drawn behind the dot: which way the toy walks, while it walks.
-    auto& walk = ui::box(you, "Walk", ui::centre({}, {10, 10}));
-    walk.object().setSiblingIndex(0);
-    // Its base under the dot's rim, so that dot and pip read as one mark, a dot that points.
-    auto& pip = ui::box(walk, "Pip", ui::centre({0, kPlayerDotSize / 2 + kWalkPipSize / 2 - 14}, Vec2(kWalkPipSize)));
-    ui::picture(pip, kit::style::sharedPicture("boxrace heading", 96, walkPipAt), ui::fill());
-    walk.object().setActive(false);
-    minimap.walkMark = walk.object();
     minimap.walker = *game.player;
 
     const auto rimArrow = [&](std::string name, std::string_view emoji) -> Object& {
