@@ -287,20 +287,28 @@ void PlayScreen::placeButtons() {
 void PlayScreen::placeLine() {
     // One place, low in the view, whatever the line says: a key near by is picked up as it is walked up to. Only
     // where the key, the dot, the stick or a button shows just there, the line moves clear of them, rather than hide
-    // what it points out, what aims or what the thumbs are on: up or down to the nearest clear place, and only where
-    // there is none, aside; whole on the screen in any case.
+    // what it points out, what aims or what the thumbs are on; and never over the chase's rings and their words. It
+    // keeps to a few places only, its own, aside along its row, one row near the bottom and one over the dot, and once
+    // moved it stays where it went for as long as that stays clear, until its own place has been clear a while: a
+    // line that went up and down with each move of the thumb was read as a new one each time.
     ui::Box& strip = *warningStrip->get<ui::Box>();
     strip.setAnchoredPosition(lineLow);
     const Rect line = strip.screenRect();
     if (line.size().y <= 0) return;
     constexpr float kClear = 24;
     constexpr float kStickGap = 30;
+    // First what it never covers, then the thumbs' controls, then what it keeps off where it can.
     std::vector<Rect> kept;
-    if (dot->object().isActiveInTree()) kept.push_back(dot->object().get<ui::Box>()->screenRect().grown(kClear));
-    // Nor over the ring on the stalker hidden in the picture, or its words: both say where it is.
+    // Never over the ring on the stalker hidden in the picture, or its words: both say where it is.
     if (stalkerMark && stalkerMark->object().isActiveInTree()) {
         for (const Ref<ui::Box>& part : stalkerMark->object().getAllInChildren<ui::Box>())
             kept.push_back(part->screenRect());
+    }
+    // Nor over the chase's rings, their words or what they mean, read at a glance as the player turns.
+    if (lookMeter && lookMeter->object().parent()->isActiveInTree()) {
+        for (const Ref<ui::Box>& part : lookMeter->object().parent()->getAllInChildren<ui::Box>()) {
+            if (part->object().get<ui::Image>() || part->object().get<ui::Label>()) kept.push_back(part->screenRect());
+        }
     }
     for (const Ref<ui::Box>& stick : {joystick->background, joystick->knob, joystick->restMark}) {
         if (stick && stick->object().isActiveInTree()) kept.push_back(stick->screenRect().grown(kStickGap));
@@ -310,6 +318,8 @@ void PlayScreen::placeLine() {
         kept.push_back(action->box().screenRect());
         if (action->text) kept.push_back(action->text->object().get<ui::Box>()->screenRect());
     }
+    const std::size_t lastThumb = kept.size();
+    if (dot->object().isActiveInTree()) kept.push_back(dot->object().get<ui::Box>()->screenRect().grown(kClear));
     const GameManager* game = GameManager::instance.get();
     const Ref<Camera> eye = Camera::main();
     const Item* key =
@@ -322,47 +332,55 @@ void PlayScreen::placeLine() {
         }
     }
     const Vec2 screen = engine::Screen::size();
-    const auto isOnScreen = [&](const Rect& moved) {
+    const auto shifted = [&](Vec2 by) { return Rect{line.min + by, line.max + by}; };
+    const auto isOnScreen = [&](Vec2 by) {
+        const Rect moved = shifted(by);
         return moved.min.x >= 0 && moved.max.x <= screen.x && moved.min.y >= 0 && moved.max.y <= screen.y;
     };
-    const auto isClearOf = [&](const Rect& moved, const std::vector<Rect>& others) {
-        return std::ranges::none_of(others, [&](const Rect& other) { return moved.overlaps(other); });
+    const auto isClearOf = [&](Vec2 by, std::size_t from, std::size_t to) {
+        const Rect moved = shifted(by);
+        return std::none_of(kept.begin() + static_cast<std::ptrdiff_t>(from),
+                            kept.begin() + static_cast<std::ptrdiff_t>(to),
+                            [&](const Rect& other) { return moved.overlaps(other); });
     };
-    const auto shifted = [&](Vec2 by) { return Rect{line.min + by, line.max + by}; };
-    // The nearest clear place to its own: aside, where it stays as low, else up or down, else the nearest that is at
-    // least clear of the stick and the buttons, where the thumbs are.
-    std::vector<Vec2> shifts{Vec2(0)};
-    for (const Rect& other : kept) {
-        shifts.emplace_back(other.max.x - line.min.x, 0);
-        shifts.emplace_back(other.min.x - line.max.x, 0);
+    const auto isClear = [&](Vec2 by) { return isOnScreen(by) && isClearOf(by, 0, kept.size()); };
+    // Its rows: its own, one near the bottom edge, and one just over the dot.
+    constexpr float kEdgeRoom = 30;
+    const float dotTop = screen.y / 2 + kDot / 2 + kClear;
+    std::vector<Vec2> places;
+    for (const float row : {0.0f, kEdgeRoom - line.min.y, dotTop - line.min.y}) {
+        std::vector<Vec2> along{Vec2(0, row)};
+        for (const Rect& other : kept) {
+            along.emplace_back(other.max.x + 1 - line.min.x, row);
+            along.emplace_back(other.min.x - 1 - line.max.x, row);
+        }
+        std::ranges::sort(along, {}, [](Vec2 shift) { return std::abs(shift.x); });
+        places.insert(places.end(), along.begin(), along.end());
     }
-    std::ranges::sort(shifts, {}, [](Vec2 shift) { return std::abs(shift.x); });
-    const auto aside = shifts.size();
-    for (const Rect& other : kept) {
-        shifts.emplace_back(0, other.max.y - line.min.y);
-        shifts.emplace_back(0, other.min.y - line.max.y);
+    // Its own place, once it has been clear a while, or at once for a line that comes; else where it stands now,
+    // while that stays clear; else the first clear place; else the first at least clear of the thumbs.
+    constexpr float kHomeAgainSeconds = 1.5f;
+    homeClearFor_ = isClear(Vec2(0)) ? homeClearFor_ + Time::delta() : 0;
+    std::optional<Vec2> by;
+    if (isClear(Vec2(0)) && (!isLineShown_ || homeClearFor_ >= kHomeAgainSeconds)) by = Vec2(0);
+    if (!by && isLineShown_ && isClear(lineSlot_)) by = lineSlot_;
+    if (!by) {
+        if (const auto clear = std::ranges::find_if(places, isClear); clear != places.end()) by = *clear;
     }
-    if (!kept.empty()) {
-        const float top = std::ranges::max(kept, {}, [](const Rect& other) { return other.max.y; }).max.y;
-        shifts.emplace_back(0, top - line.min.y);
+    if (!by) {
+        const auto clear = std::ranges::find_if(
+            places, [&](Vec2 place) { return isOnScreen(place) && isClearOf(place, 0, lastThumb); });
+        by = clear == places.end() ? Vec2(0) : *clear;
     }
-    std::sort(shifts.begin() + static_cast<std::ptrdiff_t>(aside), shifts.end(),
-              [](Vec2 one, Vec2 other) { return std::abs(one.y) < std::abs(other.y); });
-    auto clear =
-        std::ranges::find_if(shifts, [&](Vec2 by) { return isOnScreen(shifted(by)) && isClearOf(shifted(by), kept); });
-    if (clear == shifts.end()) {
-        const std::vector<Rect> thumbs(kept.begin() + (dot->object().isActiveInTree() ? 1 : 0), kept.end());
-        clear = std::ranges::find_if(
-            shifts, [&](Vec2 by) { return isOnScreen(shifted(by)) && isClearOf(shifted(by), thumbs); });
-    }
-    Vec2 by = clear == shifts.end() ? Vec2(0) : *clear;
+    lineSlot_ = *by;
     // Whole on the screen, whatever it stands clear of.
-    const Rect placed = shifted(by);
-    by.x += std::max(0.0f, -placed.min.x) - std::max(0.0f, placed.max.x - screen.x);
-    by.y += std::max(0.0f, -placed.min.y) - std::max(0.0f, placed.max.y - screen.y);
-    if (by == Vec2(0)) return;
+    Vec2 whole = *by;
+    const Rect placed = shifted(whole);
+    whole.x += std::max(0.0f, -placed.min.x) - std::max(0.0f, placed.max.x - screen.x);
+    whole.y += std::max(0.0f, -placed.min.y) - std::max(0.0f, placed.max.y - screen.y);
+    if (whole == Vec2(0)) return;
     const Vec2 perPixel = strip.rect().size() / line.size();
-    strip.setAnchoredPosition(lineLow + by * perPixel);
+    strip.setAnchoredPosition(lineLow + whole * perPixel);
 }
 
 void PlayScreen::placeHeldKey() {

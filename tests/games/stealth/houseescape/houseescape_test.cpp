@@ -2761,6 +2761,76 @@ TEST_F(HouseEscape, ItsComingIsToldAndWhereItWillShowPointedOutBeforeItShows) {
     EXPECT_GT(pointedByRing, 0);
 }
 
+// Through a chase, with the key in hand and the thumb pressing the stick about its corner, the line keeps to a few
+// places and moves seldom, and never stands over the chase's rings, their words, or a sign at the edge; where it went
+// up over the rings' words as the stick came near, and a sign's words showed under it.
+TEST_F(HouseEscape, TheLineOfAChaseKeepsItsPlaceAndCoversNoRingNorSign) {
+    open();
+    PlayScreen& screen = playScreen();
+    Stalker& stalker = *game().agent;
+    player().equip(*house().mainKey);
+    const float floor = house().startSpot->position().y;
+    std::vector<Ref<kit::EdgeMarkers>> signs = screen.object().getAllInChildren<kit::EdgeMarkers>();
+    play("wait 0.1");
+    int frames = 0, moves = 0;
+    std::set<int> heights;
+    const std::vector<Vec3> stands = standsAlongTheWalk();
+    for (const Vec3& stand : stands) {
+        player().object().setPosition({stand.x, floor, stand.z});
+        play("wait 0.05");
+        for (const float behind : {180.0f, 150.0f, 90.0f}) {
+            const Vec3 ahead = maths::normalised(maths::flat(player().viewDirection()));
+            const Vec3 right = maths::normalised(maths::flat(player().eyeCamera->right()));
+            const float turn = glm::radians(behind);
+            stalkerChasingStillAt((ahead * std::cos(turn) + right * std::sin(turn)) * 5.0f);
+            std::optional<Vec2> last;
+            for (const Vec2& thumb : {Vec2(300, 200), Vec2(420, 520), Vec2(250, 700), Vec2(520, 380)}) {
+                play(fmt::format("press 2 {} {}", thumb.x, thumb.y));
+                for (int step = 0; step < 6; ++step) {
+                    stalker.chaseState->untilGone = stalker.chaseState->untilStrike = 100;
+                    play(fmt::format("move 2 {} {}; wait 0.05", thumb.x, thumb.y + 25 * (step % 3)));
+                    if (!screen.warningStrip->isActiveInTree() || !LevelLife::instance->isPlaying()) continue;
+                    ++frames;
+                    const Rect line = screen.warningStrip->get<ui::Box>()->screenRect();
+                    const std::string where = fmt::format("at {:.1f}, {:.1f}, it at {}, thumb at {}, {}: {}", stand.x,
+                                                          stand.z, behind, thumb.x, thumb.y, screen.warning->text);
+                    for (const Ref<ui::Box>& part : screen.lookMeter->object().parent()->getAllInChildren<ui::Box>()) {
+                        if (!part->object().get<ui::Image>() && !part->object().get<ui::Label>()) continue;
+                        EXPECT_FALSE(line.overlaps(part->screenRect())) << where << ": over the chase's rings";
+                    }
+                    for (const Ref<kit::EdgeMarkers>& sign : signs) {
+                        for (const Ref<ui::Box>& arrow : sign->arrows) {
+                            if (!arrow->object().isActiveInTree()) continue;
+                            EXPECT_FALSE(line.overlaps(arrow->screenRect())) << where << ": over a sign";
+                        }
+                        for (const Ref<ui::Label>& words : sign->captions()) {
+                            if (!words || !words->object().isActiveInTree() || words->text.empty()) continue;
+                            EXPECT_FALSE(line.overlaps(words->object().get<ui::Box>()->screenRect()))
+                                << where << ": over a sign's words " << words->text;
+                        }
+                    }
+                    // Where it stands still, not on its way from one place to another, by its foot, which its rows
+                    // hold to whatever its height.
+                    const Vec2 at = line.centre();
+                    if (last && glm::distance(*last, at) > 2) {
+                        ++moves;
+                    } else if (last) {
+                        heights.insert(static_cast<int>(std::round(line.min.y / 10)));
+                    }
+                    last = at;
+                }
+                play("release 2; wait 0.05");
+            }
+            stalker.switchTo(*stalker.idleState);
+            stalker.idleState->idleFor = 100;
+            play("wait 0.05");
+        }
+    }
+    EXPECT_GT(frames, 300);
+    EXPECT_LT(moves * 10, frames) << "the line moves about";
+    EXPECT_LE(heights.size(), 3U) << "the line stands at many heights";
+}
+
 TEST_F(HouseEscape, AChasingStalkerOutOfViewIsPointedOutAndTheLineSaysWhatSaves) {
     open();
     PlayScreen& screen = playScreen();
