@@ -2224,6 +2224,47 @@ TEST_F(HouseEscape, TheLineKeepsOffTheHiddenStalkersRing) {
     EXPECT_GT(both, 0);
 }
 
+// The ring over the stalker hidden in the picture, and its words, stand whole on the screen and off the home button
+// and the badges in the top corners, where IT'S BEHIND THIS was cut under the home button; where the ring gives way,
+// the arrow at the edge points to it.
+TEST_F(HouseEscape, TheHiddenStalkersRingStandsWholeAndOffTheCorners) {
+    open(2);
+    PlayScreen& screen = playScreen();
+    const kit::EdgeMarkers& markers = stalkerArrows();
+    const Vec2 size = funfair::Screen::size();
+    int ringed = 0;
+    standOffTheStalkerAtEachTwoStops([&] {
+        play("wait 0.05");
+        if (screen.hasSightOfStalker() || !screen.stalkerToPointOut()) return;
+        const Vec3 facing = player().lookAngles;
+        for (float tip = -40; tip <= 10; tip += 10) {
+            for (float turn = -50; turn <= 50; turn += 10) {
+                player().lookAngles = facing + Vec3(tip, turn, 0);
+                play("wait 0.05");
+                if (!screen.stalkerMark->object().isActiveInTree()) {
+                    if (!screen.isStalkerInSight()) {
+                        EXPECT_TRUE(markers.isPointing()) << "neither ringed nor pointed to";
+                    }
+                    continue;
+                }
+                ++ringed;
+                std::vector<Rect> corners{ShellUi::instance->homeButton->box().screenRect(),
+                                          screen.keyWanted->get<ui::Box>()->screenRect(),
+                                          screen.roundCorner->object().parent()->get<ui::Box>()->screenRect()};
+                for (const Ref<ui::Box>& part : screen.stalkerMark->object().getAllInChildren<ui::Box>()) {
+                    const Rect drawn = part->screenRect();
+                    EXPECT_TRUE(drawn.min.x >= 0 && drawn.min.y >= 0 && drawn.max.x <= size.x && drawn.max.y <= size.y)
+                        << "the ring or its words cut at the edge, turned " << turn << ", tipped " << tip;
+                    for (const Rect& corner : corners)
+                        EXPECT_FALSE(drawn.overlaps(corner))
+                            << "under a corner's badge, turned " << turn << ", tipped " << tip;
+                }
+            }
+        }
+    });
+    EXPECT_GT(ringed, 0);
+}
+
 // The ring over the stalker hidden in the picture never stands over DROP or its word: the arrow at the edge points
 // to it there instead; and an arrow that names it ahead, beyond a wall, says so.
 TEST_F(HouseEscape, TheHiddenStalkersRingKeepsOffTheButtonsAndAheadBeyondAWallIsSaid) {
