@@ -313,10 +313,13 @@ void PlayScreen::placeLine() {
     for (const Ref<ui::Box>& stick : {joystick->background, joystick->knob, joystick->restMark}) {
         if (stick && stick->object().isActiveInTree()) kept.push_back(stick->screenRect().grown(kStickGap));
     }
+    // A button's word by what its letters cover, inside the box that they are fitted to: by the box, the word under
+    // the raised DROP reached down over the line's own row, and sent it to the bottom whenever the key was held.
+    constexpr float kWordInset = 10;
     for (const Ref<CaptionedButton>& action : {interactButton, hideButton, pickUpButton}) {
         if (!action || !action->object().isActiveInTree()) continue;
         kept.push_back(action->box().screenRect());
-        if (action->text) kept.push_back(action->text->object().get<ui::Box>()->screenRect());
+        if (action->text) kept.push_back(action->text->object().get<ui::Box>()->screenRect().grown(-kWordInset));
     }
     const std::size_t lastThumb = kept.size();
     if (dot->object().isActiveInTree()) kept.push_back(dot->object().get<ui::Box>()->screenRect().grown(kClear));

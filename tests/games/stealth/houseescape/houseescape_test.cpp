@@ -2802,6 +2802,39 @@ TEST_F(HouseEscape, ItsComingIsToldAndWhereItWillShowPointedOutBeforeItShows) {
     EXPECT_GT(pointedByRing, 0);
 }
 
+// With the key in hand, the raised DROP's word leaves the line its own row, where the line went down to the bottom
+// edge for the rest of every round once the key was found.
+TEST_F(HouseEscape, WithTheKeyInHandTheLineKeepsItsOwnRow) {
+    open();
+    PlayScreen& screen = playScreen();
+    Stalker& stalker = *game().agent;
+    // The longest lines, which reach over the stick at rest and so stand aside along their row, towards DROP.
+    const auto footOfTheLine = [&] {
+        const Vec3 right = maths::normalised(maths::flat(player().eyeCamera->right()));
+        stalkerChasingStillAt(-right * 4.0f);
+        // Long enough for a line moved aside before to come back to its own place, as it does once that is clear.
+        for (int step = 0; step < 25; ++step) {
+            stalker.chaseState->untilStrike = 100;
+            play("wait 0.1");
+        }
+        EXPECT_TRUE(screen.warningStrip->isActiveInTree());
+        EXPECT_TRUE(screen.warning->text.starts_with("IT SEES YOUR FACE")) << screen.warning->text;
+        const float foot = screen.warningStrip->get<ui::Box>()->screenRect().min.y;
+        stalker.switchTo(*stalker.idleState);
+        stalker.idleState->idleFor = 100;
+        play("wait 0.1");
+        return foot;
+    };
+    for (const Vec3& stand : standsAlongTheWalk()) {
+        player().dropItem();
+        player().object().setPosition({stand.x, house().startSpot->position().y, stand.z});
+        player().lookAngles = {0, 0, 0};
+        const float without = footOfTheLine();
+        player().equip(*house().mainKey);
+        EXPECT_NEAR(footOfTheLine(), without, 1) << screen.warning->text;
+    }
+}
+
 // Through a chase, with the key in hand and the thumb pressing the stick about its corner, the line keeps to a few
 // places and moves seldom, and never stands over the chase's rings, their words, or a sign at the edge; where it went
 // up over the rings' words as the stick came near, and a sign's words showed under it.
