@@ -264,23 +264,20 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
     auto& mark = ui::panel(box, ui::centre({}, {150, 150}), colours::clear,
                            {.radius = ui::kRound, .outline = 10, .outlineColour = palette::coral});
     kit::text(mark, "!", ui::fill(), 90).colour = palette::coral;
-    // What the ring is, in a word: the stalker, hidden behind what stands there. Over the ring, clear of the line low
-    // in the view, in the ring's red.
+    // What the ring is, in a word: the stalker, hidden behind what stands there, or, in its last seconds before it
+    // comes, the place where it will show. Over the ring, clear of the line low in the view, in the ring's red.
     screen.stalkerMarkWords = kit::text(mark, "IT'S BEHIND THIS", ui::centre({0, 105}, {340, 50}), 36);
     screen.stalkerMarkWords->colour = palette::coral;
     screen.stalkerMark = mark.object().get<ui::Box>();
     mark.object().setActive(false);
     // Slid along the edge clear of the controls, an arrow may stand far from where it points: the words say it.
     // The side holds until the stalker clearly moves across, so that one pacing by the line does not flip the word.
-    // Out of the picture to one side, it sees the player's face all the same while its look counts: the arrow says
-    // so, as the eye's ring over the dot fills, until the player has turned far enough away.
     // In a chase it points the way that the line says to turn, away from it: never the turn that kills.
     // Before it comes, it points where it will show.
     stalkerArrow.captionFor = [shown = Ref<PlayScreen>(screen)](Vec2 way, bool) {
         if (shown && shown->chaseTurn()) return std::string("LOOK AWAY");
         const std::string side(sideWord(shown ? shown->stalkerSideOf(way) : sideOf(way)));
         if (shown && shown->foretoldPlace()) return side + ": IT COMES";
-        if (shown && shown->isFaceSeen()) return side + ": IT SEES YOU";
         // Ahead behind a wall, it is not ahead in the view, where the player would look for it.
         if (side == "AHEAD" && shown && !shown->hasSightOfStalker()) return std::string("AHEAD, BEYOND A WALL");
         return side;
