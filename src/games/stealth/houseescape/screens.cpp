@@ -892,6 +892,9 @@ bool PlayScreen::isWardrobeInSight(const Object& wardrobe) const {
 }
 
 bool PlayScreen::isWarning() const {
+    // Sent out before it comes, the player is shown the way out beside where it will show: the line asks for that
+    // way, and only the way's sign shows it.
+    if (warningStrip && warningStrip->isActive() && warning->text == kComingRunForExitLine) return false;
     if (stalkerToPointOut()) return true;
     if (!warningStrip || !warningStrip->isActive()) return false;
     // Every line but those that point out the key, a door or the way out speaks of the stalker; and that of the lamps

@@ -2756,7 +2756,7 @@ TEST_F(HouseEscape, TheFirstChaseSaysOnceWhatItsRingsMean) {
 
 // Before the stalker shows up, the player is warned, with the key in hand or not: for 2 s and more before, the line
 // says that it comes, and its arrow, or in the picture its ring, shows where: the waypoint nearest the player, which
-// is where it then shows.
+// is where it then shows. Sent out with the key, the player is shown the way out as well.
 TEST_F(HouseEscape, ItsComingIsToldAndWhereItWillShowPointedOutBeforeItShows) {
     open();
     PlayScreen& screen = playScreen();
@@ -2764,11 +2764,14 @@ TEST_F(HouseEscape, ItsComingIsToldAndWhereItWillShowPointedOutBeforeItShows) {
     const kit::EdgeMarkers& arrows = stalkerArrows();
     const float floor = house().startSpot->position().y;
     const Vec3 out = WayTrail::instance->goalPoint();
-    int pointedByArrow = 0, pointedByRing = 0;
+    int pointedByArrow = 0, pointedByRing = 0, wayOutSigned = 0;
     for (const bool isKeyHeld : {false, true}) {
         if (isKeyHeld) player().equip(*house().mainKey);
         // By the way out, with the key, the line sends the player out: it still says first that it comes.
-        for (const Vec3& at : {house().startSpot->position(), out}) {
+        if (isKeyHeld) play("wait 0.1");
+        std::vector<Vec3> stands{house().startSpot->position(), out};
+        if (isKeyHeld) std::ranges::copy(standsAlongTheWalk(), std::back_inserter(stands));
+        for (const Vec3& at : stands) {
             for (const float heading : {0.0f, 90.0f, 180.0f, 270.0f}) {
                 player().object().setPosition({at.x, floor, at.z});
                 player().lookAngles = {0, heading, 0};
@@ -2791,6 +2794,9 @@ TEST_F(HouseEscape, ItsComingIsToldAndWhereItWillShowPointedOutBeforeItShows) {
                     }
                     pointedByArrow += isArrow;
                     pointedByRing += ring.has_value();
+                    // Sent out, the way out is signed too, where it is not seen.
+                    if (screen.warning->text == "IT'S COMING! RUN FOR THE EXIT!")
+                        wayOutSigned += wayArrows().isPointing();
                     play("wait 0.1");
                 }
                 ASSERT_EQ(stalker.currentState, stalker.chaseState.get()) << where;
@@ -2800,6 +2806,7 @@ TEST_F(HouseEscape, ItsComingIsToldAndWhereItWillShowPointedOutBeforeItShows) {
     }
     EXPECT_GT(pointedByArrow, 0);
     EXPECT_GT(pointedByRing, 0);
+    EXPECT_GT(wayOutSigned, 0) << "sent out, and not shown the way";
 }
 
 // With the key in hand, the raised DROP's word leaves the line its own row, where the line went down to the bottom
