@@ -41,8 +41,10 @@ constexpr std::string_view kStareLookUpLine = "IT SEES YOUR FACE! LOOK UP, NOT D
 constexpr std::string_view kStareLookDownLine = "IT SEES YOUR FACE! LOOK DOWN, NOT UP!";
 constexpr std::string_view kBehindLookUpLine = "IT'S BEHIND YOU! LOOK UP, NOT DOWN!";
 constexpr std::string_view kBehindLookDownLine = "IT'S BEHIND YOU! LOOK DOWN, NOT UP!";
-/// After the player and still too far off for its look to count.
-constexpr std::string_view kAfterLine = "IT'S AFTER YOU! LOOK AWAY FROM IT!";
+/// After the player and still too far off for its look to count: where it is, and the turn away from it, which its
+/// arrow points too.
+constexpr std::string_view kAheadTurnLeftLine = "IT'S AHEAD OF YOU! TURN LEFT!";
+constexpr std::string_view kAheadTurnRightLine = "IT'S AHEAD OF YOU! TURN RIGHT!";
 constexpr std::string_view kOnLeftLine = "IT'S ON YOUR LEFT! TURN RIGHT!";
 constexpr std::string_view kOnRightLine = "IT'S ON YOUR RIGHT! TURN LEFT!";
 /// Its back turned on it, the player is safe while they keep it so: with a wardrobe before them, they are sent there.
@@ -78,6 +80,8 @@ constexpr std::string_view kHidingSafeLine = "INSIDE, IT CAN'T SEE YOU";
 constexpr std::string_view kOpenExitLine = "OPEN THE EXIT AND ESCAPE!";
 /// With the key in hand and the way out as near as any wardrobe, the way out is what saves.
 constexpr std::string_view kRunForExitLine = "YOU HAVE THE KEY! RUN FOR THE EXIT!";
+/// The same as it is about to come: that it comes is said first, as it is to one without the key.
+constexpr std::string_view kComingRunForExitLine = "IT'S COMING! RUN FOR THE EXIT!";
 /// Gone from one in the open, as the lamps come up again: the danger that the dimming foretold has passed, for now.
 constexpr std::string_view kPassedLine = "IT'S GONE... FOR NOW";
 constexpr std::string_view kKeyLine = "THE KEY! PUT THE DOT ON IT";
@@ -232,6 +236,7 @@ void PlayScreen::onLateFrame() {
     dot->colour = isOnUsable ? dotOnUsable : dotIdle;
     const std::optional<Vec2> markAt = LevelLife::instance->isPlaying() ? stalkerMarkAt() : std::nullopt;
     stalkerMark->object().setActive(markAt.has_value());
+    if (stalkerMarkWords) stalkerMarkWords->text = foretoldPlace() ? "IT COMES HERE" : "IT'S BEHIND THIS";
     if (markAt) {
         const Vec2 at = *markAt / engine::Screen::size();
         stalkerMark->setAnchors(at, at);
@@ -282,29 +287,42 @@ void PlayScreen::placeButtons() {
 void PlayScreen::placeLine() {
     // One place, low in the view, whatever the line says: a key near by is picked up as it is walked up to. Only
     // where the key, the dot, the stick or a button shows just there, the line moves clear of them, rather than hide
-    // what it points out, what aims or what the thumbs are on: up or down to the nearest clear place, and only where
-    // there is none, aside; whole on the screen in any case.
+    // what it points out, what aims or what the thumbs are on; and never over the chase's rings and their words. It
+    // keeps to a few places only, its own, aside along its row, one row near the bottom and one over the dot, and once
+    // moved it stays where it went for as long as that stays clear, until its own place has been clear a while: a
+    // line that went up and down with each move of the thumb was read as a new one each time.
     ui::Box& strip = *warningStrip->get<ui::Box>();
     strip.setAnchoredPosition(lineLow);
     const Rect line = strip.screenRect();
     if (line.size().y <= 0) return;
     constexpr float kClear = 24;
     constexpr float kStickGap = 30;
+    // First what it never covers, then the thumbs' controls, then what it keeps off where it can.
     std::vector<Rect> kept;
-    if (dot->object().isActiveInTree()) kept.push_back(dot->object().get<ui::Box>()->screenRect().grown(kClear));
-    // Nor over the ring on the stalker hidden in the picture, or its words: both say where it is.
+    // Never over the ring on the stalker hidden in the picture, or its words: both say where it is.
     if (stalkerMark && stalkerMark->object().isActiveInTree()) {
         for (const Ref<ui::Box>& part : stalkerMark->object().getAllInChildren<ui::Box>())
             kept.push_back(part->screenRect());
     }
+    // Nor over the chase's rings, their words or what they mean, read at a glance as the player turns.
+    if (lookMeter && lookMeter->object().parent()->isActiveInTree()) {
+        for (const Ref<ui::Box>& part : lookMeter->object().parent()->getAllInChildren<ui::Box>()) {
+            if (part->object().get<ui::Image>() || part->object().get<ui::Label>()) kept.push_back(part->screenRect());
+        }
+    }
     for (const Ref<ui::Box>& stick : {joystick->background, joystick->knob, joystick->restMark}) {
         if (stick && stick->object().isActiveInTree()) kept.push_back(stick->screenRect().grown(kStickGap));
     }
+    // A button's word by what its letters cover, inside the box that they are fitted to: by the box, the word under
+    // the raised DROP reached down over the line's own row, and sent it to the bottom whenever the key was held.
+    constexpr float kWordInset = 10;
     for (const Ref<CaptionedButton>& action : {interactButton, hideButton, pickUpButton}) {
         if (!action || !action->object().isActiveInTree()) continue;
         kept.push_back(action->box().screenRect());
-        if (action->text) kept.push_back(action->text->object().get<ui::Box>()->screenRect());
+        if (action->text) kept.push_back(action->text->object().get<ui::Box>()->screenRect().grown(-kWordInset));
     }
+    const std::size_t lastThumb = kept.size();
+    if (dot->object().isActiveInTree()) kept.push_back(dot->object().get<ui::Box>()->screenRect().grown(kClear));
     const GameManager* game = GameManager::instance.get();
     const Ref<Camera> eye = Camera::main();
     const Item* key =
@@ -317,47 +335,55 @@ void PlayScreen::placeLine() {
         }
     }
     const Vec2 screen = engine::Screen::size();
-    const auto isOnScreen = [&](const Rect& moved) {
+    const auto shifted = [&](Vec2 by) { return Rect{line.min + by, line.max + by}; };
+    const auto isOnScreen = [&](Vec2 by) {
+        const Rect moved = shifted(by);
         return moved.min.x >= 0 && moved.max.x <= screen.x && moved.min.y >= 0 && moved.max.y <= screen.y;
     };
-    const auto isClearOf = [&](const Rect& moved, const std::vector<Rect>& others) {
-        return std::ranges::none_of(others, [&](const Rect& other) { return moved.overlaps(other); });
+    const auto isClearOf = [&](Vec2 by, std::size_t from, std::size_t to) {
+        const Rect moved = shifted(by);
+        return std::none_of(kept.begin() + static_cast<std::ptrdiff_t>(from),
+                            kept.begin() + static_cast<std::ptrdiff_t>(to),
+                            [&](const Rect& other) { return moved.overlaps(other); });
     };
-    const auto shifted = [&](Vec2 by) { return Rect{line.min + by, line.max + by}; };
-    // The nearest clear place to its own: aside, where it stays as low, else up or down, else the nearest that is at
-    // least clear of the stick and the buttons, where the thumbs are.
-    std::vector<Vec2> shifts{Vec2(0)};
-    for (const Rect& other : kept) {
-        shifts.emplace_back(other.max.x - line.min.x, 0);
-        shifts.emplace_back(other.min.x - line.max.x, 0);
+    const auto isClear = [&](Vec2 by) { return isOnScreen(by) && isClearOf(by, 0, kept.size()); };
+    // Its rows: its own, one near the bottom edge, and one just over the dot.
+    constexpr float kEdgeRoom = 30;
+    const float dotTop = screen.y / 2 + kDot / 2 + kClear;
+    std::vector<Vec2> places;
+    for (const float row : {0.0f, kEdgeRoom - line.min.y, dotTop - line.min.y}) {
+        std::vector<Vec2> along{Vec2(0, row)};
+        for (const Rect& other : kept) {
+            along.emplace_back(other.max.x + 1 - line.min.x, row);
+            along.emplace_back(other.min.x - 1 - line.max.x, row);
+        }
+        std::ranges::sort(along, {}, [](Vec2 shift) { return std::abs(shift.x); });
+        places.insert(places.end(), along.begin(), along.end());
     }
-    std::ranges::sort(shifts, {}, [](Vec2 shift) { return std::abs(shift.x); });
-    const auto aside = shifts.size();
-    for (const Rect& other : kept) {
-        shifts.emplace_back(0, other.max.y - line.min.y);
-        shifts.emplace_back(0, other.min.y - line.max.y);
+    // Its own place, once it has been clear a while, or at once for a line that comes; else where it stands now,
+    // while that stays clear; else the first clear place; else the first at least clear of the thumbs.
+    constexpr float kHomeAgainSeconds = 1.5f;
+    homeClearFor_ = isClear(Vec2(0)) ? homeClearFor_ + Time::delta() : 0;
+    std::optional<Vec2> by;
+    if (isClear(Vec2(0)) && (!isLineShown_ || homeClearFor_ >= kHomeAgainSeconds)) by = Vec2(0);
+    if (!by && isLineShown_ && isClear(lineSlot_)) by = lineSlot_;
+    if (!by) {
+        if (const auto clear = std::ranges::find_if(places, isClear); clear != places.end()) by = *clear;
     }
-    if (!kept.empty()) {
-        const float top = std::ranges::max(kept, {}, [](const Rect& other) { return other.max.y; }).max.y;
-        shifts.emplace_back(0, top - line.min.y);
+    if (!by) {
+        const auto clear = std::ranges::find_if(
+            places, [&](Vec2 place) { return isOnScreen(place) && isClearOf(place, 0, lastThumb); });
+        by = clear == places.end() ? Vec2(0) : *clear;
     }
-    std::sort(shifts.begin() + static_cast<std::ptrdiff_t>(aside), shifts.end(),
-              [](Vec2 one, Vec2 other) { return std::abs(one.y) < std::abs(other.y); });
-    auto clear =
-        std::ranges::find_if(shifts, [&](Vec2 by) { return isOnScreen(shifted(by)) && isClearOf(shifted(by), kept); });
-    if (clear == shifts.end()) {
-        const std::vector<Rect> thumbs(kept.begin() + (dot->object().isActiveInTree() ? 1 : 0), kept.end());
-        clear = std::ranges::find_if(
-            shifts, [&](Vec2 by) { return isOnScreen(shifted(by)) && isClearOf(shifted(by), thumbs); });
-    }
-    Vec2 by = clear == shifts.end() ? Vec2(0) : *clear;
+    lineSlot_ = *by;
     // Whole on the screen, whatever it stands clear of.
-    const Rect placed = shifted(by);
-    by.x += std::max(0.0f, -placed.min.x) - std::max(0.0f, placed.max.x - screen.x);
-    by.y += std::max(0.0f, -placed.min.y) - std::max(0.0f, placed.max.y - screen.y);
-    if (by == Vec2(0)) return;
+    Vec2 whole = *by;
+    const Rect placed = shifted(whole);
+    whole.x += std::max(0.0f, -placed.min.x) - std::max(0.0f, placed.max.x - screen.x);
+    whole.y += std::max(0.0f, -placed.min.y) - std::max(0.0f, placed.max.y - screen.y);
+    if (whole == Vec2(0)) return;
     const Vec2 perPixel = strip.rect().size() / line.size();
-    strip.setAnchoredPosition(lineLow + by * perPixel);
+    strip.setAnchoredPosition(lineLow + whole * perPixel);
 }
 
 void PlayScreen::placeHeldKey() {
@@ -470,7 +496,8 @@ void PlayScreen::onFrame() {
     markWardrobe();
     danger->object().setActive(edge > 0);
     danger->alpha = edge * pulse;
-    beat(line == kComingLine || line == kComingToWardrobeLine || (line == kHiddenLine && edge > 0));
+    beat(line == kComingLine || line == kComingToWardrobeLine || line == kComingRunForExitLine ||
+         (line == kHiddenLine && edge > 0));
 }
 
 void PlayScreen::tellHiding(std::string_view line) {
@@ -503,6 +530,7 @@ std::pair<std::string_view, float> PlayScreen::threat() {
     const Stalker* stalker = Stalker::instance.get();
     const PlayerManager& player = *PlayerManager::instance;
     isSendingToWardrobe_ = false;
+    chaseTurn_.reset();
     if (!game || !LevelLife::instance->isPlaying() || !stalker || !stalker->isActive) return {};
     // Out of hiding, it is about.
     const bool isAway = stalker->currentState == stalker->idleState.get();
@@ -551,7 +579,8 @@ std::pair<std::string_view, float> PlayScreen::threat() {
         return {kHiddenLine, isComing ? kComingEdge : 0};
     }
     // Key in hand, with the way out no further than a wardrobe, the way out is the thing to do, not a wardrobe.
-    if ((isComing || isNear) && isExitAsNearAsAWardrobe()) return {kRunForExitLine, isComing ? kComingEdge : kNearEdge};
+    if ((isComing || isNear) && isExitAsNearAsAWardrobe())
+        return {isComing ? kComingRunForExitLine : kRunForExitLine, isComing ? kComingEdge : kNearEdge};
     if (isComing) {
         // Sent to a wardrobe while none is within reach, the hide button showing only there.
         isSendingToWardrobe_ = !player.hideControl->object().isActive();
@@ -624,10 +653,10 @@ std::pair<std::string_view, float> PlayScreen::threat() {
 
 std::pair<std::string_view, float> PlayScreen::chaseLine(const Stalker& stalker) {
     // Its back turned on it, the player is safe, and turning round is what kills: they are sent on to a wardrobe
-    // only where one stands before them.
+    // only where the walk there keeps their back to it, and its sign says no turn round.
     if (stalker.isFacedAway()) {
         if (PlayerManager::instance->hideControl->object().isActive()) return {kBackTurnedLine, kChaseEdge};
-        isSendingToWardrobe_ = isWardrobeBeforePlayer();
+        isSendingToWardrobe_ = isWardrobeSafeToWalkTo(stalker);
         return {isSendingToWardrobe_ ? kBackTurnedToWardrobeLine : kKeepBackLine, kChaseEdge};
     }
     // Facing its way: the way to turn is away from its side; near straight ahead, the shorter way round, kept as
@@ -652,42 +681,75 @@ std::pair<std::string_view, float> PlayScreen::chaseLine(const Stalker& stalker)
     if (side == Side::Behind) side = across < 0 ? Side::Left : Side::Right;
     if (side == Side::Left) isTurnRightTold_ = true;
     if (side == Side::Right) isTurnRightTold_ = false;
+    chaseTurn_ = isTurnRightTold_ ? Side::Right : Side::Left;
     // The eye fills only while its look counts, and only then does the line speak of its look.
     if (!stalker.isFacedFromNear()) {
         if (side == Side::Left) return {kOnLeftLine, kChaseEdge};
         if (side == Side::Right) return {kOnRightLine, kChaseEdge};
-        return {kAfterLine, kChaseEdge};
+        return {isTurnRightTold_ ? kAheadTurnRightLine : kAheadTurnLeftLine, kChaseEdge};
     }
     return {isTurnRightTold_ ? kStareTurnRightLine : kStareTurnLeftLine, kStareEdge};
 }
 
-bool PlayScreen::isWardrobeBeforePlayer() const {
+Vec3 PlayScreen::firstTurnTowards(Vec3 place) {
+    const PlayerManager* player = PlayerManager::instance.get();
+    if (!player) return place;
+    const Vec3 from = player->object().position();
+    const navigation::Path walk = navigation::findPath(from, place);
+    // The first corner a step or more away: the one under the feet says nothing of the way.
+    constexpr float kStep = 0.3f;
+    for (const Vec3& corner : walk.corners) {
+        if (glm::length(maths::flat(corner - from)) > kStep) return Vec3(corner.x, place.y, corner.z);
+    }
+    return place;
+}
+
+bool PlayScreen::isWardrobeSafeToWalkTo(const Stalker& stalker) const {
     const Ref<Object> wardrobe = nearestWardrobe();
     const PlayerManager& player = *PlayerManager::instance;
     if (!wardrobe) return false;
-    const Vec3 to = maths::flat(wardrobe->position() - player.yawPivot->position());
-    const Vec3 ahead = maths::normalised(maths::flat(player.eyeCamera->forward()));
-    const Vec3 right = maths::normalised(maths::flat(player.eyeCamera->right()));
-    return sideOf(Vec2(glm::dot(to, right), glm::dot(to, ahead))) != Side::Behind;
+    const HidingPlace* place = wardrobe->get<HidingPlace>().get();
+    const Vec3 towards =
+        firstTurnTowards(place && place->outsideSpot ? place->outsideSpot->position() : wardrobe->position());
+    // Walked towards with the view on the way, the player stays faced away, with room to spare: the way there
+    // leads off from the stalker, not round past it.
+    constexpr float kSpare = 25;
+    const Vec3 walk = maths::flat(towards - player.object().position());
+    const Vec3 away = maths::flat(player.object().position() - stalker.object().position());
+    if (glm::length(walk) <= 0 || glm::length(away) <= 0) return false;
+    const float off =
+        glm::degrees(std::acos(std::clamp(glm::dot(glm::normalize(walk), glm::normalize(away)), -1.0f, 1.0f)));
+    if (off >= Stalker::kFacingAway - kSpare) return false;
+    // And its sign, pointing along that way, says no turn round.
+    constexpr float kWardrobeMiddle = 1;
+    return !isSignedBehind || !isSignedBehind(wardrobe->position() + Vec3(0, kWardrobeMiddle, 0));
 }
 
 std::optional<Vec3> PlayScreen::stalkerToPointOut() const {
     const Stalker* stalker = Stalker::instance.get();
     const PlayerManager* player = PlayerManager::instance.get();
-    if (!stalker || !player || !stalker->isActive || !LevelLife::instance->isPlaying() ||
-        stalker->currentState == stalker->idleState.get()) {
-        return {};
-    }
+    if (!stalker || !player || !stalker->isActive || !LevelLife::instance->isPlaying()) return {};
+    if (stalker->currentState == stalker->idleState.get()) return foretoldPlace();
     const Vec3 at = stalker->object().position();
     const bool isAfter = stalker->currentState == stalker->chaseState.get();
-    // Behind the back of one it chases, the line alone tells it: an arrow there would ask them to look.
-    if (isAfter && stalker->isFacedAway()) return {};
+    // Behind the back of one it chases, or with the view to level, the line alone tells it: an arrow there would ask
+    // them to look. Otherwise its arrow points the way that the line says to turn.
+    if (isAfter && !chaseTurn_) return {};
     const bool isJustShown = stalker->shownFor < kShownUpSeconds;
     // Hidden, the player is shown where it is for as long as it is about, as the line speaks of it.
     if (!isAfter && !isJustShown && !player->isInvincible &&
         glm::distance(at, player->object().position()) >= kStalkerNear)
         return {};
     return at + Vec3(0, 1, 0);
+}
+
+std::optional<Vec3> PlayScreen::foretoldPlace() const {
+    const Stalker* stalker = Stalker::instance.get();
+    if (!stalker || !stalker->isActive || !LevelLife::instance->isPlaying() ||
+        stalker->currentState != stalker->idleState.get() || stalker->idleState->idleFor > kForetellSeconds)
+        return {};
+    // Hidden in a wardrobe, the player is shown it too: it shows up there all the same.
+    return stalker->showUpPlace() + Vec3(0, 1, 0);
 }
 
 bool PlayScreen::isStalkerInSight() const {
@@ -737,20 +799,25 @@ bool PlayScreen::isFaceSeen() const {
 std::optional<Vec2> PlayScreen::stalkerMarkAt() const {
     const Stalker* stalker = Stalker::instance.get();
     const Ref<Camera> eye = Camera::main();
-    if (!stalker || !eye || !stalker->stalkerModel->model->isActiveInTree() || !stalkerToPointOut() ||
-        isStalkerInSight())
-        return {};
-    const std::optional<Rect> drawn = screenRectOf(*stalker->stalkerModel->model, *eye);
-    if (!drawn || drawn->size().x <= 0 || drawn->size().y <= 0) return {};
-    // Its middle, well inside the picture: at the very edge the arrow says more.
-    constexpr float kInside = 80;
-    const Vec2 middle = drawn->centre();
+    if (!stalker || !eye) return {};
+    Vec2 middle;
+    if (const std::optional<Vec3> foretold = foretoldPlace()) {
+        // Where it is about to come, in the picture, seen or behind a wall.
+        const Vec3 seen = eye->worldToScreen(*foretold);
+        if (seen.z <= 0) return {};
+        middle = Vec2(seen);
+    } else {
+        if (!stalker->stalkerModel->model->isActiveInTree() || !stalkerToPointOut() || isStalkerInSight()) return {};
+        const std::optional<Rect> drawn = screenRectOf(*stalker->stalkerModel->model, *eye);
+        if (!drawn || drawn->size().x <= 0 || drawn->size().y <= 0) return {};
+        middle = drawn->centre();
+    }
+    // Whole on the screen, its words and all: at the very edge the arrow says more.
     const Vec2 size = engine::Screen::size();
-    if (middle.x < kInside || middle.y < kInside || middle.x > size.x - kInside || middle.y > size.y - kInside)
-        return {};
-    // Never over a button, its word or the key in the hand: there the arrow at the edge, which keeps clear of them,
-    // says where it is instead.
     const Rect covered{middle - kMarkReach, middle + kMarkReach};
+    if (covered.min.x < 0 || covered.min.y < 0 || covered.max.x > size.x || covered.max.y > size.y) return {};
+    // Never over a button, its word, the key in the hand or a badge in a corner: there the arrow at the edge, which
+    // keeps clear of them, says where it is instead.
     const PlayerManager* player = PlayerManager::instance.get();
     if (player) {
         for (const CaptionedButton* button :
@@ -760,8 +827,15 @@ std::optional<Vec2> PlayScreen::stalkerMarkAt() const {
             if (button->text && covered.overlaps(button->text->object().get<ui::Box>()->screenRect())) return {};
         }
     }
-    if (heldKeyPlace && heldKeyPlace->object().isActiveInTree() && covered.overlaps(heldKeyPlace->screenRect()))
-        return {};
+    std::vector<Ref<ui::Box>> corners{heldKeyPlace};
+    for (const Ref<Object>& badge :
+         {keyWanted, key ? key->object() : Ref<Object>{}, roundCorner ? roundCorner->object().parent() : Ref<Object>{}})
+        if (badge) corners.push_back(badge->get<ui::Box>());
+    if (const ShellUi* shell = ShellUi::instance.get(); shell && shell->homeButton)
+        corners.push_back(shell->homeButton->box());
+    for (const Ref<ui::Box>& corner : corners) {
+        if (corner && corner->object().isActiveInTree() && covered.overlaps(corner->screenRect())) return {};
+    }
     return middle;
 }
 
@@ -818,6 +892,9 @@ bool PlayScreen::isWardrobeInSight(const Object& wardrobe) const {
 }
 
 bool PlayScreen::isWarning() const {
+    // Sent out before it comes, the player is shown the way out beside where it will show: the line asks for that
+    // way, and only the way's sign shows it.
+    if (warningStrip && warningStrip->isActive() && warning->text == kComingRunForExitLine) return false;
     if (stalkerToPointOut()) return true;
     if (!warningStrip || !warningStrip->isActive()) return false;
     // Every line but those that point out the key, a door or the way out speaks of the stalker; and that of the lamps
@@ -991,6 +1068,10 @@ void PlayScreen::showLook() {
                                   ? stalker->chaseState.get()
                                   : nullptr;
     lookMeter->object().parent()->setActive(chase != nullptr);
+    // Through the first chase, what the two rings are for, until it has been read.
+    const bool isLessonShown = chase && ringsToldFor_ < kRingsLessonSeconds;
+    if (ringsLesson) ringsLesson->object().setActive(isLessonShown);
+    if (isLessonShown) ringsToldFor_ += Time::delta();
     if (!chase) return;
     lookFill->fillAmount = chase->lookedShare();
     lookMeter->alpha = chase->isLookCounting ? 1 : kWaitingLook;

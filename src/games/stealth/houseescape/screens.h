@@ -168,8 +168,24 @@ public:
     /// behind a sofa or a wall: a red ring marks it there, through what stands before it, and its arrow at the edge
     /// gives way to the ring.
     std::optional<Vec2> stalkerMarkAt() const;
-    /// The ring over the hidden stalker, with its word under it.
+    /// The ring over the hidden stalker, with its word under it, which says too where it is about to come.
     Ref<ui::Box> stalkerMark;
+    Ref<ui::Label> stalkerMarkWords;
+    /// In the last seconds before the stalker comes, where it will show: the waypoint nearest the player, pointed out
+    /// by its arrow and, in the picture, by the ring, so that its coming is not a surprise at one's elbow.
+    static constexpr float kForetellSeconds = 3;
+    std::optional<Vec3> foretoldPlace() const;
+    /// The side that a chase tells the player to turn to, while it tells a turn to one side: the line, and the
+    /// stalker's arrow, which then points that way rather than at it, both say it.
+    std::optional<Side> chaseTurn() const { return chaseTurn_; }
+    /// Whether the wardrobe's sign would say that a place is behind: the line never sends one whose back must stay to
+    /// the stalker to a wardrobe signed behind.
+    std::function<bool(Vec3)> isSignedBehind;
+    /// Where the walk to a place first turns, from the player: the way there, which is what a sign points along.
+    static Vec3 firstTurnTowards(Vec3 place);
+    /// Under the chase's two rings, through the first chase, what they mean, in a few words.
+    Ref<ui::Label> ringsLesson;
+    static constexpr float kRingsLessonSeconds = 5;
     /// How far from its middle the ring and its word reach, either way.
     static constexpr Vec2 kMarkReach{170, 150};
     /// Whether nothing stands between the eye and the stalker's middle, in the picture or not.
@@ -217,8 +233,9 @@ private:
     std::pair<std::string_view, float> threat();
     /// The line in a chase, by where the stalker stands and whether its look counts.
     std::pair<std::string_view, float> chaseLine(const Stalker& stalker);
-    /// Whether the nearest wardrobe stands anywhere but behind the player, where walking to it would turn them round.
-    bool isWardrobeBeforePlayer() const;
+    /// Whether the walk to the nearest wardrobe keeps the player's back to the stalker after them, and its sign says
+    /// no turn round: only then is one who must not turn round sent there.
+    bool isWardrobeSafeToWalkTo(const Stalker& stalker) const;
     void beat(bool isComing);
     /// Says what a wardrobe is for, once, as the first comes within reach.
     void tellHiding(std::string_view line);
@@ -247,9 +264,15 @@ private:
     /// Where the line stands now, on its way to its place, and whether it showed in the last frame.
     Vec2 lineAt_{0};
     bool isLineShown_ = false;
+    /// Where the line was last placed, from its own place, in pixels, and how long its own place has been clear.
+    Vec2 lineSlot_{0};
+    float homeClearFor_ = 0;
     bool isSendingToWardrobe_ = false;
     /// Which way the line tells one who faces the stalker to turn, kept while it stands near straight ahead.
     bool isTurnRightTold_ = true;
+    std::optional<Side> chaseTurn_;
+    /// How long the rings' meaning has been shown, through the chases of this play.
+    float ringsToldFor_ = 0;
     bool wasStalkerInSight_ = false;
     /// The key in the hand while it gives way to the stalker seen through the slats.
     Ref<Item> heldGivenWay_;

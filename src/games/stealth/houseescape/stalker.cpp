@@ -32,17 +32,7 @@ void IdleState::updateState() {
 }
 
 void IdleState::leaveState() {
-    const Vec3 target = agent.player->object().position();
-    Ref<Waypoint> nearest;
-    float best = kNearestReach;
-    for (const Ref<Waypoint>& point : agent.patrolPoints) {
-        const float distance = glm::distance(point->object().position(), target);
-        if (distance < best) {
-            best = distance;
-            nearest = point;
-        }
-    }
-    agent.showUp(nearest ? nearest->object().position() : Vec3(0));
+    agent.showUp(agent.showUpPlace());
 }
 
 void PatrolState::updateState() {
@@ -143,6 +133,20 @@ void Stalker::showUp(Vec3 position) {
     stalkerModel->setActive(true);
     pathAgent->setEnabled(true);
     pathAgent->warp(position);
+}
+
+Vec3 Stalker::showUpPlace() const {
+    const Vec3 target = player->object().position();
+    Ref<Waypoint> nearest;
+    float best = kNearestReach;
+    for (const Ref<Waypoint>& point : patrolPoints) {
+        const float distance = glm::distance(point->object().position(), target);
+        if (distance < best) {
+            best = distance;
+            nearest = point;
+        }
+    }
+    return nearest ? nearest->object().position() : Vec3(0);
 }
 
 void Stalker::disappear() {

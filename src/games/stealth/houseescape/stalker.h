@@ -128,6 +128,9 @@ public:
     void switchTo(State& newState);
     void goTo(Vec3 target, float speed);
     void showUp(Vec3 position);
+    /// Where it shows up when its hiding time runs out: the waypoint nearest the player among those within reach,
+    /// the first of equals, else the world's origin. Its warning points there before it comes.
+    Vec3 showUpPlace() const;
     void disappear();
     bool seesTarget(float range, float halfAngle) const;
     /// Whether, on its rounds, it has its back to `at`: it would not spot one there however near, and one who

@@ -240,6 +240,15 @@ protected:
         return {};
     }
 
+    /// The edge that the stalker's arrow now shown stands on, LEFT or RIGHT, or none.
+    static std::string stalkerArrowEdge() {
+        for (const Ref<ui::Box>& arrow : stalkerArrows().arrows) {
+            if (arrow->object().isActiveInTree())
+                return arrow->screenRect().centre().x < funfair::Screen::size().x / 2 ? "LEFT" : "RIGHT";
+        }
+        return {};
+    }
+
     /// Each long line, set by hand with the stick held at places about its half of the screen, stands whole on the
     /// screen and clear of the stick and the button.
     void expectEveryLineWholeBesideTheStick() {
@@ -252,7 +261,7 @@ protected:
         // Held still, with what it would say set by hand.
         screen.setEnabled(false);
         const std::vector<std::string> lines{"IT SEES YOUR FACE! LOOK AWAY: TURN LEFT!",
-                                             "IT'S AFTER YOU! LOOK AWAY FROM IT!",
+                                             "IT'S AHEAD OF YOU! TURN RIGHT!",
                                              "IT'S ON YOUR RIGHT! TURN LEFT!",
                                              "DON'T TURN ROUND! HIDE IN A WARDROBE!",
                                              "DON'T TURN ROUND! KEEP YOUR BACK TO IT!",
@@ -2388,6 +2397,47 @@ TEST_F(HouseEscape, TheLineKeepsOffTheHiddenStalkersRing) {
     EXPECT_GT(both, 0);
 }
 
+// The ring over the stalker hidden in the picture, and its words, stand whole on the screen and off the home button
+// and the badges in the top corners, where IT'S BEHIND THIS was cut under the home button; where the ring gives way,
+// the arrow at the edge points to it.
+TEST_F(HouseEscape, TheHiddenStalkersRingStandsWholeAndOffTheCorners) {
+    open(2);
+    PlayScreen& screen = playScreen();
+    const kit::EdgeMarkers& markers = stalkerArrows();
+    const Vec2 size = funfair::Screen::size();
+    int ringed = 0;
+    standOffTheStalkerAtEachTwoStops([&] {
+        play("wait 0.05");
+        if (screen.hasSightOfStalker() || !screen.stalkerToPointOut()) return;
+        const Vec3 facing = player().lookAngles;
+        for (float tip = -40; tip <= 10; tip += 10) {
+            for (float turn = -50; turn <= 50; turn += 10) {
+                player().lookAngles = facing + Vec3(tip, turn, 0);
+                play("wait 0.05");
+                if (!screen.stalkerMark->object().isActiveInTree()) {
+                    if (!screen.isStalkerInSight()) {
+                        EXPECT_TRUE(markers.isPointing()) << "neither ringed nor pointed to";
+                    }
+                    continue;
+                }
+                ++ringed;
+                std::vector<Rect> corners{ShellUi::instance->homeButton->box().screenRect(),
+                                          screen.keyWanted->get<ui::Box>()->screenRect(),
+                                          screen.roundCorner->object().parent()->get<ui::Box>()->screenRect()};
+                for (const Ref<ui::Box>& part : screen.stalkerMark->object().getAllInChildren<ui::Box>()) {
+                    const Rect drawn = part->screenRect();
+                    EXPECT_TRUE(drawn.min.x >= 0 && drawn.min.y >= 0 && drawn.max.x <= size.x && drawn.max.y <= size.y)
+                        << "the ring or its words cut at the edge, turned " << turn << ", tipped " << tip;
+                    for (const Rect& corner : corners)
+                        EXPECT_FALSE(drawn.overlaps(corner))
+                            << "under a corner's badge, turned " << turn << ", tipped " << tip;
+                }
+            }
+        }
+    });
+    EXPECT_GT(ringed, 0);
+}
+
 // The ring over the stalker hidden in the picture never stands over DROP or its word: the arrow at the edge points
 // to it there instead; and an arrow that names it ahead, beyond a wall, says so.
 TEST_F(HouseEscape, TheHiddenStalkersRingKeepsOffTheButtonsAndAheadBeyondAWallIsSaid) {
@@ -2448,7 +2498,7 @@ TEST_F(HouseEscape, WithTheKeyByTheWayOutTheWarningSendsThePlayerOut) {
         play("wait 0.2");
         ASSERT_TRUE(screen.warningStrip->isActiveInTree());
         const std::string line = screen.warning->text;
-        EXPECT_EQ(line == "YOU HAVE THE KEY! RUN FOR THE EXIT!", isByTheExit) << line;
+        EXPECT_EQ(line == "IT'S COMING! RUN FOR THE EXIT!", isByTheExit) << line;
         if (isByTheExit) {
             EXPECT_FALSE(screen.isSendingToWardrobe());
         } else {
@@ -2704,10 +2754,9 @@ TEST_F(HouseEscape, AStalkerOnItsRoundsInPlainViewIsPointedOut) {
     EXPECT_FALSE(screen.warningStrip->isActiveInTree() && screen.warning->text == "IT'S NEAR! HIDE BEFORE IT SEES YOU");
 }
 
-// While it is after the player, the line says what saves them, and an arrow at the edge shows where it is when it is
-// out of view: behind their back, at the bottom; in view, none.
-// Every warning on the screen asks for the same thing: the stalker's arrow names its side, the line names the same
-// side and the way to turn from it, and the look's badge points that way, only while the look counts.
+// While it is after the player, the line says what saves them, and the stalker's arrow at the edge points the same
+// way: away from it, on the edge of the turn that the line tells; behind their back, or in view, it has none.
+// Every warning on the screen asks for the same thing, and the line speaks of its look only while the look counts.
 TEST_F(HouseEscape, TheStalkersArrowItsLineAndTheLooksBadgeAgreeOnEverySide) {
     open();
     PlayScreen& screen = playScreen();
@@ -2723,8 +2772,8 @@ TEST_F(HouseEscape, TheStalkersArrowItsLineAndTheLooksBadgeAgreeOnEverySide) {
     // reach on either side, the line says that it sees the player's face and to turn away from the arrow's side, as
     // the eye fills.
     for (const auto& [offset, arrow, line] :
-         {Case{-ahead, "", "DON'T TURN ROUND!"}, Case{-right, "LEFT", "IT SEES YOUR FACE! LOOK AWAY: TURN RIGHT!"},
-          Case{right, "RIGHT", "IT SEES YOUR FACE! LOOK AWAY: TURN LEFT!"},
+         {Case{-ahead, "", "DON'T TURN ROUND!"}, Case{-right, "RIGHT", "IT SEES YOUR FACE! LOOK AWAY: TURN RIGHT!"},
+          Case{right, "LEFT", "IT SEES YOUR FACE! LOOK AWAY: TURN LEFT!"},
           Case{ahead, "", "IT SEES YOUR FACE! LOOK AWAY: TURN "}}) {
         Stalker& stalker = *game().agent;
         const Vec3 at = player().object().position() + offset * 4.0f;
@@ -2733,14 +2782,307 @@ TEST_F(HouseEscape, TheStalkersArrowItsLineAndTheLooksBadgeAgreeOnEverySide) {
         play("wait 0.3");
         stalker.object().setPosition(at);
         play("wait 0.05");
-        // Within its look's reach, the arrow says too that it sees the player's face.
-        EXPECT_EQ(stalkerArrowWords(), arrow.empty() ? "" : std::string(arrow) + ": IT SEES YOU") << line;
+        // Within its look's reach, the arrow says to look away, from the edge of the turn that the line tells.
+        EXPECT_EQ(stalkerArrowWords(), arrow.empty() ? "" : "LOOK AWAY") << line;
+        if (!arrow.empty()) {
+            EXPECT_EQ(stalkerArrowEdge(), arrow) << line;
+        }
         EXPECT_TRUE(screen.warning->text.starts_with(line)) << screen.warning->text;
         // The eye fills just while the line speaks of its look on the player's face.
         EXPECT_EQ(stalker.chaseState->isLookCounting, screen.warning->text.starts_with("IT SEES YOUR FACE")) << line;
         stalker.switchTo(*stalker.idleState);
         play("wait 0.1");
     }
+}
+
+/// A turn that a cue on the screen asks for.
+enum class Ask { None, Left, Right, Round, NotRound };
+
+/// What one sign at the edge asks for, by its words and the edge that it stands on.
+Ask askOfSign(const kit::EdgeMarkers& sign) {
+    for (std::size_t index = 0; index < sign.arrows.size(); ++index) {
+        const ui::Box& arrow = *sign.arrows[index];
+        if (!arrow.object().isActiveInTree()) continue;
+        const std::string words =
+            index < sign.captions().size() && sign.captions()[index] ? sign.captions()[index]->text : std::string();
+        if (words.find("BEHIND") != std::string::npos || words.find("TURN BACK") != std::string::npos)
+            return Ask::Round;
+        if (words.starts_with("AHEAD")) return Ask::None;
+        return arrow.screenRect().centre().x < funfair::Screen::size().x / 2 ? Ask::Left : Ask::Right;
+    }
+    return Ask::None;
+}
+
+/// What the line low in the view asks for.
+Ask askOfLine(const PlayScreen& screen) {
+    if (!screen.warningStrip->isActiveInTree()) return Ask::None;
+    const std::string& line = screen.warning->text;
+    if (line.starts_with("DON'T TURN ROUND")) return Ask::NotRound;
+    if (line.ends_with("TURN RIGHT!")) return Ask::Right;
+    if (line.ends_with("TURN LEFT!")) return Ask::Left;
+    return Ask::None;
+}
+
+bool isAgainst(Ask one, Ask other) {
+    const auto pair = [&](Ask a, Ask b) { return (one == a && other == b) || (one == b && other == a); };
+    return pair(Ask::Left, Ask::Right) || pair(Ask::NotRound, Ask::Round);
+}
+
+// Through a chase the line, the stalker's arrow, the wardrobe's sign and the way's sign tell one story: at no moment
+// do two of them ask for opposite turns, as TURN RIGHT under an arrow pointing left at it did, or DON'T TURN ROUND
+// over WARDROBE BEHIND. Across stands in every room, by each wardrobe, with the stalker round the player on every
+// side and the view turned every way; the one who must keep their back turned is sent only where the walk keeps it so.
+TEST_F(HouseEscape, NoTwoCuesOfAChaseAskForOppositeTurns) {
+    open();
+    PlayScreen& screen = playScreen();
+    Stalker& stalker = *game().agent;
+    const kit::EdgeMarkers* wardrobeSign = nullptr;
+    for (const Ref<kit::EdgeMarkers>& markers : screen.object().getAllInChildren<kit::EdgeMarkers>()) {
+        if (markers->object().name == "WardrobeSign") wardrobeSign = markers.get();
+    }
+    ASSERT_NE(wardrobeSign, nullptr);
+    const float floor = house().startSpot->position().y;
+    std::vector<Vec3> stands = standsAlongTheWalk();
+    for (HidingPlace* wardrobe : all<HidingPlace>()) {
+        for (const float side : {-1.0f, 1.0f}) {
+            const Vec3 out = wardrobe->outsideSpot->position();
+            const Vec3 from = out + maths::normalised(maths::flat(out - wardrobe->object().position())) * 2.5f +
+                              wardrobe->object().right() * side * 1.5f;
+            if (navigation::findPath(from, out).corners.empty()) continue;
+            stands.push_back(from);
+        }
+    }
+    int cases = 0, sent = 0, turnArrows = 0;
+    for (const bool isKeyHeld : {false, true}) {
+        if (isKeyHeld) player().equip(*house().mainKey);
+        for (const Vec3& stand : stands) {
+            for (int heading = 0; heading < 360; heading += 45) {
+                for (int bearing = 0; bearing < 360; bearing += 45) {
+                    player().object().setPosition({stand.x, floor, stand.z});
+                    player().lookAngles = {0, static_cast<float>(heading), 0};
+                    play("wait 0.02");
+                    const Vec3 ahead = maths::normalised(maths::flat(player().viewDirection()));
+                    const Vec3 right = maths::normalised(maths::flat(player().eyeCamera->right()));
+                    const float turn = glm::radians(static_cast<float>(bearing));
+                    const Vec3 offset = (ahead * std::cos(turn) + right * std::sin(turn)) * 4.0f;
+                    stalkerChasingStillAt(offset);
+                    stalker.chaseState->untilGone = stalker.chaseState->untilStrike = 100;
+                    play("wait 0.05");
+                    stalker.object().setPosition(player().object().position() + offset);
+                    play("wait 0.05");
+                    if (stalker.currentState != stalker.chaseState.get()) continue;
+                    ++cases;
+                    const std::vector<Ask> asks{askOfLine(screen), askOfSign(stalkerArrows()), askOfSign(*wardrobeSign),
+                                                askOfSign(wayArrows())};
+                    const std::string where =
+                        fmt::format("at {:.1f}, {:.1f} heading {}, it at {} degrees: {} / {}", stand.x, stand.z,
+                                    heading, bearing, screen.warning->text, stalkerArrowWords());
+                    for (std::size_t one = 0; one < asks.size(); ++one) {
+                        for (std::size_t other = one + 1; other < asks.size(); ++other)
+                            EXPECT_FALSE(isAgainst(asks[one], asks[other]))
+                                << where << " (" << one << ", " << other << ")";
+                    }
+                    sent += screen.warning->text == "DON'T TURN ROUND! HIDE IN A WARDROBE!";
+                    turnArrows += stalkerArrowWords() == "LOOK AWAY";
+                    ASSERT_TRUE(LevelLife::instance->isPlaying()) << where;
+                }
+            }
+        }
+    }
+    EXPECT_GT(cases, 500);
+    EXPECT_GT(sent, 10) << "the one who keeps their back turned is hardly ever sent to a wardrobe";
+    EXPECT_GT(turnArrows, 20) << "the arrow hardly ever points the way to turn";
+}
+
+// The first chase says under its two rings what they mean, for long enough to read, on into the next where the first
+// was cut short, and not again; quiet, it says nothing.
+TEST_F(HouseEscape, TheFirstChaseSaysOnceWhatItsRingsMean) {
+    open();
+    PlayScreen& screen = playScreen();
+    Stalker& stalker = *game().agent;
+    player().object().setPosition(house().startSpot->position());
+    play("wait 0.1");
+    ASSERT_TRUE(screen.ringsLesson);
+    EXPECT_FALSE(screen.ringsLesson->object().isActiveInTree());
+    const Vec3 ahead = maths::normalised(maths::flat(player().viewDirection()));
+    float shown = 0;
+    for (int chase = 0; chase < 3; ++chase) {
+        // Behind the back, where it counts down to its going; each chase ended before it does.
+        stalkerChasingStillAt(-ahead * 5.0f);
+        for (int step = 0; step < 30; ++step) {
+            stalker.chaseState->untilGone = 100;
+            play("wait 0.1");
+            ASSERT_TRUE(screen.lookMeter->object().isActiveInTree());
+            if (screen.ringsLesson->object().isActiveInTree()) {
+                shown += 0.1f;
+                EXPECT_EQ(screen.ringsLesson->text, "LOOK AWAY FROM IT UNTIL IT LEAVES");
+                EXPECT_LT(chase, 2) << "the rings' meaning is told again and again";
+            }
+        }
+        stalker.switchTo(*stalker.idleState);
+        play("wait 0.1");
+        EXPECT_FALSE(screen.ringsLesson->object().isActiveInTree());
+    }
+    EXPECT_GE(shown, PlayScreen::kRingsLessonSeconds - 0.2f);
+    EXPECT_LE(shown, PlayScreen::kRingsLessonSeconds + 0.2f);
+}
+
+// Before the stalker shows up, the player is warned, with the key in hand or not: for 2 s and more before, the line
+// says that it comes, and its arrow, or in the picture its ring, shows where: the waypoint nearest the player, which
+// is where it then shows. Sent out with the key, the player is shown the way out as well.
+TEST_F(HouseEscape, ItsComingIsToldAndWhereItWillShowPointedOutBeforeItShows) {
+    open();
+    PlayScreen& screen = playScreen();
+    Stalker& stalker = *game().agent;
+    const kit::EdgeMarkers& arrows = stalkerArrows();
+    const float floor = house().startSpot->position().y;
+    const Vec3 out = WayTrail::instance->goalPoint();
+    int pointedByArrow = 0, pointedByRing = 0, wayOutSigned = 0;
+    for (const bool isKeyHeld : {false, true}) {
+        if (isKeyHeld) player().equip(*house().mainKey);
+        // By the way out, with the key, the line sends the player out: it still says first that it comes.
+        if (isKeyHeld) play("wait 0.1");
+        std::vector<Vec3> stands{house().startSpot->position(), out};
+        if (isKeyHeld) std::ranges::copy(standsAlongTheWalk(), std::back_inserter(stands));
+        for (const Vec3& at : stands) {
+            for (const float heading : {0.0f, 90.0f, 180.0f, 270.0f}) {
+                player().object().setPosition({at.x, floor, at.z});
+                player().lookAngles = {0, heading, 0};
+                stalker.switchTo(*stalker.idleState);
+                stalker.idleState->idleFor = 2.1f;
+                play("wait 0.02");
+                const Vec3 comesAt = stalker.showUpPlace();
+                const std::string where = fmt::format("key {}, heading {}", isKeyHeld, heading);
+                for (int step = 0; stalker.currentState == stalker.idleState.get() && step < 40; ++step) {
+                    ASSERT_TRUE(screen.warningStrip->isActiveInTree()) << where;
+                    EXPECT_NE(screen.warning->text.find("COMING"), std::string::npos)
+                        << where << ": " << screen.warning->text;
+                    const bool isArrow = arrows.isPointing() && stalkerArrowWords().ends_with(": IT COMES");
+                    const std::optional<Vec2> ring = screen.stalkerMarkAt();
+                    EXPECT_TRUE(isArrow || ring) << where << ": where it comes is not shown";
+                    if (ring) {
+                        const Camera& eye = *player().eyeCamera->get<Camera>();
+                        EXPECT_LT(glm::distance(*ring, Vec2(eye.worldToScreen(comesAt + Vec3(0, 1, 0)))), 2.0f);
+                        EXPECT_EQ(screen.stalkerMarkWords->text, "IT COMES HERE");
+                    }
+                    pointedByArrow += isArrow;
+                    pointedByRing += ring.has_value();
+                    // Sent out, the way out is signed too, where it is not seen.
+                    if (screen.warning->text == "IT'S COMING! RUN FOR THE EXIT!")
+                        wayOutSigned += wayArrows().isPointing();
+                    play("wait 0.1");
+                }
+                ASSERT_EQ(stalker.currentState, stalker.chaseState.get()) << where;
+                EXPECT_LT(glm::distance(maths::flat(stalker.object().position()), maths::flat(comesAt)), 0.5f) << where;
+            }
+        }
+    }
+    EXPECT_GT(pointedByArrow, 0);
+    EXPECT_GT(pointedByRing, 0);
+    EXPECT_GT(wayOutSigned, 0) << "sent out, and not shown the way";
+}
+
+// With the key in hand, the raised DROP's word leaves the line its own row, where the line went down to the bottom
+// edge for the rest of every round once the key was found.
+TEST_F(HouseEscape, WithTheKeyInHandTheLineKeepsItsOwnRow) {
+    open();
+    PlayScreen& screen = playScreen();
+    Stalker& stalker = *game().agent;
+    // The longest lines, which reach over the stick at rest and so stand aside along their row, towards DROP.
+    const auto footOfTheLine = [&] {
+        const Vec3 right = maths::normalised(maths::flat(player().eyeCamera->right()));
+        stalkerChasingStillAt(-right * 4.0f);
+        // Long enough for a line moved aside before to come back to its own place, as it does once that is clear.
+        for (int step = 0; step < 25; ++step) {
+            stalker.chaseState->untilStrike = 100;
+            play("wait 0.1");
+        }
+        EXPECT_TRUE(screen.warningStrip->isActiveInTree());
+        EXPECT_TRUE(screen.warning->text.starts_with("IT SEES YOUR FACE")) << screen.warning->text;
+        const float foot = screen.warningStrip->get<ui::Box>()->screenRect().min.y;
+        stalker.switchTo(*stalker.idleState);
+        stalker.idleState->idleFor = 100;
+        play("wait 0.1");
+        return foot;
+    };
+    for (const Vec3& stand : standsAlongTheWalk()) {
+        player().dropItem();
+        player().object().setPosition({stand.x, house().startSpot->position().y, stand.z});
+        player().lookAngles = {0, 0, 0};
+        const float without = footOfTheLine();
+        player().equip(*house().mainKey);
+        EXPECT_NEAR(footOfTheLine(), without, 1) << screen.warning->text;
+    }
+}
+
+// Through a chase, with the key in hand and the thumb pressing the stick about its corner, the line keeps to a few
+// places and moves seldom, and never stands over the chase's rings, their words, or a sign at the edge; where it went
+// up over the rings' words as the stick came near, and a sign's words showed under it.
+TEST_F(HouseEscape, TheLineOfAChaseKeepsItsPlaceAndCoversNoRingNorSign) {
+    open();
+    PlayScreen& screen = playScreen();
+    Stalker& stalker = *game().agent;
+    player().equip(*house().mainKey);
+    const float floor = house().startSpot->position().y;
+    std::vector<Ref<kit::EdgeMarkers>> signs = screen.object().getAllInChildren<kit::EdgeMarkers>();
+    play("wait 0.1");
+    int frames = 0, moves = 0;
+    std::set<int> heights;
+    const std::vector<Vec3> stands = standsAlongTheWalk();
+    for (const Vec3& stand : stands) {
+        player().object().setPosition({stand.x, floor, stand.z});
+        play("wait 0.05");
+        for (const float behind : {180.0f, 150.0f, 90.0f}) {
+            const Vec3 ahead = maths::normalised(maths::flat(player().viewDirection()));
+            const Vec3 right = maths::normalised(maths::flat(player().eyeCamera->right()));
+            const float turn = glm::radians(behind);
+            stalkerChasingStillAt((ahead * std::cos(turn) + right * std::sin(turn)) * 5.0f);
+            std::optional<Vec2> last;
+            for (const Vec2& thumb : {Vec2(300, 200), Vec2(420, 520), Vec2(250, 700), Vec2(520, 380)}) {
+                play(fmt::format("press 2 {} {}", thumb.x, thumb.y));
+                for (int step = 0; step < 6; ++step) {
+                    stalker.chaseState->untilGone = stalker.chaseState->untilStrike = 100;
+                    play(fmt::format("move 2 {} {}; wait 0.05", thumb.x, thumb.y + 25 * (step % 3)));
+                    if (!screen.warningStrip->isActiveInTree() || !LevelLife::instance->isPlaying()) continue;
+                    ++frames;
+                    const Rect line = screen.warningStrip->get<ui::Box>()->screenRect();
+                    const std::string where = fmt::format("at {:.1f}, {:.1f}, it at {}, thumb at {}, {}: {}", stand.x,
+                                                          stand.z, behind, thumb.x, thumb.y, screen.warning->text);
+                    for (const Ref<ui::Box>& part : screen.lookMeter->object().parent()->getAllInChildren<ui::Box>()) {
+                        if (!part->object().get<ui::Image>() && !part->object().get<ui::Label>()) continue;
+                        EXPECT_FALSE(line.overlaps(part->screenRect())) << where << ": over the chase's rings";
+                    }
+                    for (const Ref<kit::EdgeMarkers>& sign : signs) {
+                        for (const Ref<ui::Box>& arrow : sign->arrows) {
+                            if (!arrow->object().isActiveInTree()) continue;
+                            EXPECT_FALSE(line.overlaps(arrow->screenRect())) << where << ": over a sign";
+                        }
+                        for (const Ref<ui::Label>& words : sign->captions()) {
+                            if (!words || !words->object().isActiveInTree() || words->text.empty()) continue;
+                            EXPECT_FALSE(line.overlaps(words->object().get<ui::Box>()->screenRect()))
+                                << where << ": over a sign's words " << words->text;
+                        }
+                    }
+                    // Where it stands still, not on its way from one place to another, by its foot, which its rows
+                    // hold to whatever its height.
+                    const Vec2 at = line.centre();
+                    if (last && glm::distance(*last, at) > 2) {
+                        ++moves;
+                    } else if (last) {
+                        heights.insert(static_cast<int>(std::round(line.min.y / 10)));
+                    }
+                    last = at;
+                }
+                play("release 2; wait 0.05");
+            }
+            stalker.switchTo(*stalker.idleState);
+            stalker.idleState->idleFor = 100;
+            play("wait 0.05");
+        }
+    }
+    EXPECT_GT(frames, 300);
+    EXPECT_LT(moves * 10, frames) << "the line moves about";
+    EXPECT_LE(heights.size(), 3U) << "the line stands at many heights";
 }
 
 TEST_F(HouseEscape, AChasingStalkerOutOfViewIsPointedOutAndTheLineSaysWhatSaves) {
@@ -2773,14 +3115,13 @@ TEST_F(HouseEscape, AChasingStalkerOutOfViewIsPointedOutAndTheLineSaysWhatSaves)
     chaseFrom(-ahead * 4.0f);
     EXPECT_TRUE(screen.warning->text.starts_with("DON'T TURN ROUND!")) << screen.warning->text;
     EXPECT_TRUE(shownArrows().empty()) << "behind the back, an arrow would ask for the turn that kills";
-    // Slid along the edge clear of the buttons, it may stand off to one side: its words say where it is.
+    // To one side, it points the other way, away from it, as the line says to turn.
     chaseFrom(glm::cross(Vec3(0, 1, 0), ahead) * 4.0f);
-    const std::string side = stalkerArrowWords();
+    const std::string side = stalkerArrowEdge();
+    EXPECT_TRUE(screen.warning->text.ends_with("TURN " + side + "!")) << side << ": " << screen.warning->text;
     chaseFrom(-glm::cross(Vec3(0, 1, 0), ahead) * 4.0f);
-    EXPECT_NE(stalkerArrowWords(), side);
-    EXPECT_TRUE((side.starts_with("LEFT") && stalkerArrowWords().starts_with("RIGHT")) ||
-                (side.starts_with("RIGHT") && stalkerArrowWords().starts_with("LEFT")))
-        << side << " then " << stalkerArrowWords();
+    EXPECT_NE(stalkerArrowEdge(), side);
+    EXPECT_TRUE(screen.warning->text.ends_with("TURN " + stalkerArrowEdge() + "!")) << screen.warning->text;
 
     chaseFrom(ahead * 4.0f);
     EXPECT_TRUE(screen.warning->text.starts_with("IT SEES YOUR FACE! LOOK AWAY: TURN ")) << screen.warning->text;
@@ -2888,8 +3229,9 @@ TEST_F(HouseEscape, TheLineTellsTheShorterWayToFaceAway) {
 
 // Every cue of a chase follows the stalker's own count, across a table of bearings round the player, near and far,
 // with the view level or tipped far up or down: the back-turned line just while the time faced away runs, the
-// words of its look on the player's face and its arrow's words just while the look runs, an arrow whenever it is
-// counted as seen and out of sight, each ring bright just while its time runs; and doing as the line says, turning
+// words of its look on the player's face just while the look runs, an arrow pointing the turn that the line tells
+// whenever it tells one and the stalker is out of sight, each ring bright just while its time runs; and doing as the
+// line says, turning
 // or levelling the view step by step, always comes to facing away, where a view tipped far down with the stalker
 // behind was told to turn to one side for ever.
 TEST_F(HouseEscape, EveryCueOfAChaseFollowsTheStalkersOwnCount) {
@@ -2928,12 +3270,14 @@ TEST_F(HouseEscape, EveryCueOfAChaseFollowsTheStalkersOwnCount) {
                 if (isAway) {
                     EXPECT_FALSE(markers.isPointing()) << where << ": an arrow asks for the turn that kills";
                 }
-                if (!isAway && !screen.isStalkerInSight()) {
+                // Told to turn to one side, the arrow points the same way, unless the stalker is in view, or its ring
+                // marks it there; told to level the view, there is no arrow, which would ask for a turn.
+                if (!isAway && !screen.isStalkerInSight() && screen.chaseTurn()) {
                     EXPECT_TRUE(markers.isPointing() || screen.stalkerMarkAt()) << where << ": seen, and not shown";
                 }
                 if (markers.isPointing()) {
-                    EXPECT_EQ(stalkerArrowWords().ends_with(": IT SEES YOU"), isNear)
-                        << where << ": " << stalkerArrowWords();
+                    EXPECT_EQ(stalkerArrowWords(), "LOOK AWAY") << where;
+                    EXPECT_TRUE(line.ends_with("TURN " + stalkerArrowEdge() + "!")) << where << ": " << line;
                 }
                 ASSERT_TRUE(screen.lookMeter->object().isActiveInTree()) << where;
                 ASSERT_TRUE(screen.awayMeter->object().isActiveInTree()) << where;
@@ -3527,7 +3871,7 @@ TEST_F(HouseEscape, ASwingPassesWhoeverStandsInItsSweepAndNeverHoldsThem) {
             play("wait 0.7");
             const Vec3 out = frame.forward() * way;
             const Vec3 from = maths::flat(player().object().position());
-            for (int step = 0; step < 20; ++step) {
+            for (int step = 0; step < 30; ++step) {
                 player().controller->move(out * 0.05f);
                 play("wait 0.02");
             }

@@ -98,6 +98,7 @@ struct LookMeter {
     ui::Image& fill;
     ui::Group& awayGroup;
     ui::Image& awayFill;
+    ui::Label& lesson;
 };
 LookMeter addLookMeter(ui::Parent parent) {
     // Under the guide box's lines and just over the dot, where the eye already is.
@@ -117,9 +118,13 @@ LookMeter addLookMeter(ui::Parent parent) {
     kit::text(away, "IT LEAVES", ui::centre({kApart, 125}, {260, 46}), 34);
     auto& awayGroup = away.object().add<ui::Group>();
     awayGroup.takesTouches = false;
+    // Under the two, through the first chase, what they mean: the one rule of a chase, in its rings' own words.
+    auto& lesson = kit::text(meter, "LOOK AWAY FROM IT UNTIL IT LEAVES", ui::centre({0, 72}, {900, 50}), 38);
+    lesson.colour = palette::sun;
+    lesson.object().setActive(false);
     meter.object().add<ui::Group>().takesTouches = false;
     meter.object().setActive(false);
-    return {lookGroup, ring, awayGroup, awayRing};
+    return {lookGroup, ring, awayGroup, awayRing, lesson};
 }
 
 /// The first play's lesson: a hand at each thumb's place, one pushing the stick, one dragging about the right half,
@@ -148,6 +153,7 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
     screen.lookFill = look.fill;
     screen.awayMeter = look.awayGroup;
     screen.awayFill = look.awayFill;
+    screen.ringsLesson = look.lesson;
     Object& controls = ui::box(box, "Hud").object();
     screen.hud = controls;
     screen.touchPad = shell::touchPad(controls);
@@ -270,18 +276,20 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
     auto& mark = ui::panel(box, ui::centre({}, {150, 150}), colours::clear,
                            {.radius = ui::kRound, .outline = 10, .outlineColour = palette::coral});
     kit::text(mark, "!", ui::fill(), 90).colour = palette::coral;
-    // What the ring is, in a word: the stalker, hidden behind what stands there. Over the ring, clear of the line low
-    // in the view, in the ring's red.
-    kit::text(mark, "IT'S BEHIND THIS", ui::centre({0, 105}, {340, 50}), 36).colour = palette::coral;
+    // What the ring is, in a word: the stalker, hidden behind what stands there, or, in its last seconds before it
+    // comes, the place where it will show. Over the ring, clear of the line low in the view, in the ring's red.
+    screen.stalkerMarkWords = kit::text(mark, "IT'S BEHIND THIS", ui::centre({0, 105}, {340, 50}), 36);
+    screen.stalkerMarkWords->colour = palette::coral;
     screen.stalkerMark = mark.object().get<ui::Box>();
     mark.object().setActive(false);
     // Slid along the edge clear of the controls, an arrow may stand far from where it points: the words say it.
     // The side holds until the stalker clearly moves across, so that one pacing by the line does not flip the word.
-    // Out of the picture to one side, it sees the player's face all the same while its look counts: the arrow says
-    // so, as the eye's ring over the dot fills, until the player has turned far enough away.
+    // In a chase it points the way that the line says to turn, away from it: never the turn that kills.
+    // Before it comes, it points where it will show.
     stalkerArrow.captionFor = [shown = Ref<PlayScreen>(screen)](Vec2 way, bool) {
+        if (shown && shown->chaseTurn()) return std::string("LOOK AWAY");
         const std::string side(sideWord(shown ? shown->stalkerSideOf(way) : sideOf(way)));
-        if (shown && shown->isFaceSeen()) return side + ": IT SEES YOU";
+        if (shown && shown->foretoldPlace()) return side + ": IT COMES";
         // Ahead behind a wall, it is not ahead in the view, where the player would look for it.
         if (side == "AHEAD" && shown && !shown->hasSightOfStalker()) return std::string("AHEAD, BEYOND A WALL");
         return side;
@@ -289,6 +297,8 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
     // It points as its word says, from the edge that the word names: at the left edge pointing left for LEFT, at
     // the bottom pointing down for BEHIND.
     stalkerArrow.squaredWay = [shown = Ref<PlayScreen>(screen)](Vec2 way) {
+        if (const std::optional<Side> turn = shown ? shown->chaseTurn() : std::nullopt)
+            return Vec2(*turn == Side::Left ? -1 : 1, 0);
         const std::string_view side = sideWord(shown ? shown->stalkerSideOf(way) : sideOf(way));
         if (side == "BEHIND") return Vec2(0, -1);
         if (side == "AHEAD") return Vec2(0, 1);
@@ -379,6 +389,17 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
     toWardrobe.pointsDownBehind = true;
     toWardrobe.captionBox = {460, 60};
     toWardrobe.captionBacking = way.captionBacking;
+    // Along the walk there, by where it first turns, as the line that sends the player there measures it.
+    toWardrobe.wayTowards = [shown = Ref<PlayScreen>(screen)](Vec3 place) {
+        const Ref<Object> wardrobe = shown ? shown->nearestWardrobe() : Ref<Object>{};
+        const HidingPlace* hiding = wardrobe ? wardrobe->get<HidingPlace>().get() : nullptr;
+        const Vec3 to =
+            PlayScreen::firstTurnTowards(hiding && hiding->outsideSpot ? hiding->outsideSpot->position() : place);
+        return Vec3(to.x, place.y, to.z);
+    };
+    screen.isSignedBehind = [sign = Ref<kit::EdgeMarkers>(toWardrobe)](Vec3 place) {
+        return sign && sign->isBehind(place);
+    };
     // Half in the view at its edge, a wardrobe is seen, and needs no sign; in the picture behind a wall it is not, and
     // the sign stays.
     toWardrobe.isSeen = [shown = Ref<PlayScreen>(screen)](Vec3) {
