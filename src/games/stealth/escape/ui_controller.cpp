@@ -75,12 +75,20 @@ void UIController::onFrame() {
         return;
     }
     bool isSeen = false;
+    float fullest = 0;
     if (mapController && !mapController->isWaitingToStart && player && !player->isDead && !player->isWin) {
         for (const Ref<Guard>& guard : mapController->guards) {
-            if (guard && !guard->isDead && !guard->isChasing && guard->isDetected) isSeen = true;
+            if (guard && !guard->isDead && !guard->isChasing && guard->isDetected) {
+                isSeen = true;
+                fullest = std::max(fullest, std::clamp(guard->gauge / Guard::kFullGauge, 0.0f, 1.0f));
+            }
         }
     }
     seenText->object().setActive(isSeen);
+    if (seenGauge) {
+        seenGauge->object().parent()->setActive(isSeen);
+        seenGauge->fillAmount = fullest;
+    }
     warnOfRing(isSeen);
     // The warning of a guard's sight is the more urgent, and stands where the words on the traps do.
     if (isSeen && trapsText) trapsText->object().setActive(false);

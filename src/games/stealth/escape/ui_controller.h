@@ -31,6 +31,10 @@ public:
     Ref<Object> stick;
     /// Says what the red fill in a cone means while a guard that has not yet given chase sees the player.
     Ref<ui::Label> seenText;
+    /// Over the player's head while a cone holds it: fills as the fullest cone holding it fills, so that the red
+    /// spreading in the cone reads as a count that runs out at the catch, where it was taken for a mark that did no
+    /// harm until a loss.
+    Ref<ui::Image> seenGauge;
     /// Said while the ring at the player's feet stands on a trap's mark and flashes.
     Ref<ui::Label> ringText;
     /// What it says instead, and steady red, while the feet stand where spikes are about to rise: the pad's own warning

@@ -509,16 +509,27 @@ TEST_F(EscapeTest, ARangedGuardsShotRunsBoldFromItToThePlayerWithBothInTheFrame)
 TEST_F(EscapeTest, WhileAGuardSeesThePlayerTheScreenSaysSoAndHowToGetAway) {
     open();
     start();
-    constexpr const char* kSeen = "SEEN! STEP OUT OF ITS CONE";
+    constexpr const char* kSeen = "SEEN! STEP OUT BEFORE IT FILLS";
     EXPECT_THAT(texts(), Not(Contains(kSeen)));
+    const ui::Image& count = *game().ui->seenGauge;
+    EXPECT_FALSE(count.object().isActiveInTree());
     Guard& guard = *game().guards.back();
     player().object().setPosition(guard.object().position() + guard.object().forward() * 7.0f);
     play("wait 0.3");
     EXPECT_THAT(texts(), Contains(kSeen));
+    // The gauge over the player counts with the cone's fill, and grows as it does.
+    ASSERT_TRUE(count.object().isActiveInTree());
+    EXPECT_GT(count.fillAmount, 0.05f);
+    EXPECT_NEAR(count.fillAmount, guard.gauge / Guard::kFullGauge, 0.05f);
+    const float early = count.fillAmount;
+    play("wait 0.2");
+    EXPECT_GT(count.fillAmount, early) << "it fills as the cone does";
+    EXPECT_NEAR(count.fillAmount, guard.gauge / Guard::kFullGauge, 0.05f);
     // Beside it, out of its cone and beyond the bite's reach.
     player().object().setPosition(guard.object().position() + guard.object().right() * 6.5f);
     play("wait 0.3");
     EXPECT_THAT(texts(), Not(Contains(kSeen))) << "out of its cone";
+    EXPECT_FALSE(count.object().isActiveInTree());
 }
 
 // Seen in the first seconds of the map with traps, the sight's warning was written over the words on the traps.
@@ -530,7 +541,7 @@ TEST_F(EscapeTest, TheSightsWarningTakesThePlaceOfTheWordsOnTraps) {
     Guard& guard = *game().guards.back();
     player().object().setPosition(guard.object().position() + guard.object().forward() * 7.0f);
     play("wait 0.3");
-    EXPECT_THAT(texts(), Contains("SEEN! STEP OUT OF ITS CONE"));
+    EXPECT_THAT(texts(), Contains("SEEN! STEP OUT BEFORE IT FILLS"));
     EXPECT_THAT(texts(), Not(Contains("WATCH THE TRAPS: TOUCH ONE AND YOU LOSE!")));
 }
 
