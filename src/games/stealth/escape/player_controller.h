@@ -140,10 +140,12 @@ public:
     Ref<Object> silhouette;
     Ref<Object> player;
     LayerMask walls;
-    /// Above the player's feet: hidden when the camera's sight of any of them is blocked.
-    std::vector<Vec3> sightPoints{{0, 0.4f, 0}, {0, 1.3f, 0}};
+    /// Above the player's feet, up to the figure's middle: hidden when the camera's sight of all of them is blocked.
+    /// A figure whose legs alone were hid, by a hedge's top edge or a plinth, turned all dark while most of it showed,
+    /// with no cover seen over it.
+    std::vector<Vec3> sightPoints{{0, 0.4f, 0}, {0, 1.0f, 0}};
 
-    /// Whether a wall or cover hides some of the player from the camera.
+    /// Whether a wall or cover hides the player from the camera, from the feet up to its middle at least.
     bool isCovered() const;
 
 private:

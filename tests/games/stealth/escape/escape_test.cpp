@@ -297,9 +297,11 @@ TEST_F(EscapeTest, APlayerBeyondAHedgeIsDrawnOverIt) {
     const Ref<CoveredSilhouette> covered = player().object().get<CoveredSilhouette>();
     ASSERT_TRUE(covered && covered->silhouette);
     const Vec3 start = game().currentMap->find("PlayerPos")->position();
-    // In the open at the start, then a cell beyond the hedge in front of the start's left, then back.
+    // In the open at the start, then a cell beyond the hedge in front of the start's left, then back; a step further
+    // on, where the hedge hides the legs alone and the rest of the figure shows over it, it is drawn as it is.
     for (const auto& [at, isHidden] :
-         {std::pair{start, false}, {start + Vec3(-2 * kCell, 0, 4 * kCell), true}, {start, false}}) {
+         {std::pair{start, false}, {start + Vec3(-2 * kCell, 0, 4 * kCell), true}, {start, false},
+          {start + Vec3(-2 * kCell, 0, 4.75f * kCell), false}}) {
         SCOPED_TRACE(isHidden);
         player().object().setPosition(at);
         play("wait 1");
