@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/layer.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
@@ -62,6 +63,8 @@ public:
     /// glove keeps off the figure, where over its feet it hid it, and low enough that a thumb put there leaves the
     /// player above the stick.
     Vec3 handFromPlayer{2.6f, 0, -0.1f};
+    /// The hedges and the cover, over which a trap's tag stands beside the play rather than over the floor.
+    LayerMask wallLayer;
 
     void onStart();
     /// In its last seconds the clock turns red and beats once a second; before that it stands still and white.

@@ -299,9 +299,10 @@ TEST_F(EscapeTest, APlayerBeyondAHedgeIsDrawnOverIt) {
     const Vec3 start = game().currentMap->find("PlayerPos")->position();
     // In the open at the start, then a cell beyond the hedge in front of the start's left, then back; a step further
     // on, where the hedge hides the legs alone and the rest of the figure shows over it, it is drawn as it is.
-    for (const auto& [at, isHidden] :
-         {std::pair{start, false}, {start + Vec3(-2 * kCell, 0, 4 * kCell), true}, {start, false},
-          {start + Vec3(-2 * kCell, 0, 4.75f * kCell), false}}) {
+    for (const auto& [at, isHidden] : {std::pair{start, false},
+                                       {start + Vec3(-2 * kCell, 0, 4 * kCell), true},
+                                       {start, false},
+                                       {start + Vec3(-2 * kCell, 0, 4.75f * kCell), false}}) {
         SCOPED_TRACE(isHidden);
         player().object().setPosition(at);
         play("wait 1");
@@ -1380,12 +1381,14 @@ TEST_F(EscapeTest, OneTrapTagShowsAtATimeForTheNearestTrapClearOfTheTrapsAndTheP
         EXPECT_LT(inside, 0.3f) << text << " within its trap";
         EXPECT_LT(glm::distance(leader.front(), end), kLongestLeader) << text;
     };
-    for (const int level : {3, 4, 5}) {
+    // The fifth map's one new kind, the spring trap, has no side clear of the guards and their cones over the
+    // overview, and waits to be told in play.
+    for (const auto& [level, isToldFirst] : {std::pair{3, true}, {4, true}, {5, false}}) {
         SCOPED_TRACE(level);
         open(level);
         play("wait 0.5");
-        ASSERT_EQ(shownTags().size(), 1u) << "over the overview";
-        checkShown(*shownTags().front());
+        ASSERT_EQ(shownTags().size(), isToldFirst ? 1u : 0u) << "over the overview";
+        if (isToldFirst) checkShown(*shownTags().front());
         start();
         // Shielded, so that nothing stops the walk up the middle of the map from the start to the lift.
         player().isRevive = true;
@@ -1436,62 +1439,75 @@ TEST_F(EscapeTest, OneTrapTagShowsAtATimeForTheNearestTrapClearOfTheTrapsAndTheP
 
 // The spikes' words stood over the guard that swept the exit, and the sliding box's over the guard being hunted, for
 // the whole way up to them: a tag keeps off the guards, and once read for a few seconds shows no more.
+// Over the overview too, where the sliding box's words lay over a guard and its cone: a tag with no side clear of them
+// waits to be told in play.
 TEST_F(EscapeTest, ATrapTagKeepsOffTheGuardsTheirConesAndTheExitAndGoesAfterAFewSeconds) {
     for (const int level : {3, 4, 5}) {
         SCOPED_TRACE(level);
-        const Vec3 from = startSparedOfCatches(level);
-        const Ref<Object> lift = game().currentMap->get<MapContents>()->lift;
-        const float liftZ = lift->position().z;
+        open(level);
+        play("wait 0.5");
         int told = 0;
+        const auto checkShown = [&] {
+            for (const Ref<TrapTag>& tag : shownTags()) {
+                ++told;
+                const Rect words = tagWords(*tag);
+                const std::string& text = tag->object().getInChildren<ui::Label>()->text;
+                // The exit counts as covered where a tenth of the words lies over it.
+                const auto covers = [&](const Bounds& box) {
+                    Rect seen{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+                    for (int corner = 0; corner < 8; ++corner) {
+                        const Vec3 point((corner & 1) ? box.max.x : box.min.x, (corner & 2) ? box.max.y : box.min.y,
+                                         (corner & 4) ? box.max.z : box.min.z);
+                        const Vec2 at(Camera::main()->worldToScreen(point));
+                        seen.min = glm::min(seen.min, at);
+                        seen.max = glm::max(seen.max, at);
+                    }
+                    const Rect over = words.intersection(seen);
+                    return !over.isEmpty() && over.size().x * over.size().y >= 0.1f * words.size().x * words.size().y;
+                };
+                Bounds exit;
+                const Ref<Object> lift = game().currentMap->get<MapContents>()->lift;
+                for (const Ref<MeshRenderer>& part : lift->getAllInChildren<MeshRenderer>())
+                    exit.include(part->bounds());
+                EXPECT_FALSE(covers(exit)) << text << " on the exit";
+                for (const Ref<Guard>& guard : game().guards) {
+                    if (guard->isDead) continue;
+                    // A cone, where the words lie over any of it: its rim, or a point along its rays.
+                    if (guard->viewCone && guard->viewCone->viewRenderer &&
+                        guard->viewCone->viewRenderer->object().isActiveInTree()) {
+                        const Object& fan = guard->viewCone->viewRenderer->object();
+                        const std::vector<Vertex>& rim = guard->viewCone->viewMesh->data().vertices;
+                        for (std::size_t i = 1; i < rim.size(); ++i) {
+                            for (const float along : {0.3f, 0.6f, 1.0f}) {
+                                EXPECT_FALSE(words.contains(
+                                    Vec2(Camera::main()->worldToScreen(fan.toWorld(rim[i].position * along)))))
+                                    << text << " on a cone";
+                            }
+                        }
+                    }
+                    for (const float height : {0.0f, 1.0f, 2.0f}) {
+                        EXPECT_FALSE(words.contains(
+                            Vec2(Camera::main()->worldToScreen(guard->object().position() + Vec3(0, height, 0)))))
+                            << tag->object().getInChildren<ui::Label>()->text << " on a guard";
+                    }
+                }
+            }
+        };
+        // Through the overview, as the guards walk.
+        for (int moment = 0; moment < 16; ++moment) {
+            SCOPED_TRACE(fmt::format("over the overview, {} s", 0.5f + 0.5f * static_cast<float>(moment)));
+            checkShown();
+            play("wait 0.5");
+        }
+        // Then in play, on the map opened afresh.
+        const Vec3 from = startSparedOfCatches(level);
+        const float liftZ = game().currentMap->get<MapContents>()->lift->position().z;
         for (const float x : {from.x - kCell, from.x, from.x + kCell}) {
             for (float z = from.z; z < liftZ - 2 * kCell; z += kCell / 2) {
                 SCOPED_TRACE(fmt::format("{} {}", x, z));
                 player().object().setPosition({x, from.y, z});
                 play("wait 0.02");
-                for (const Ref<TrapTag>& tag : shownTags()) {
-                    ++told;
-                    const Rect words = tagWords(*tag);
-                    const std::string& text = tag->object().getInChildren<ui::Label>()->text;
-                    // The exit counts as covered where a tenth of the words lies over it.
-                    const auto covers = [&](const Bounds& box) {
-                        Rect seen{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
-                        for (int corner = 0; corner < 8; ++corner) {
-                            const Vec3 point((corner & 1) ? box.max.x : box.min.x, (corner & 2) ? box.max.y : box.min.y,
-                                             (corner & 4) ? box.max.z : box.min.z);
-                            const Vec2 at(Camera::main()->worldToScreen(point));
-                            seen.min = glm::min(seen.min, at);
-                            seen.max = glm::max(seen.max, at);
-                        }
-                        const Rect over = words.intersection(seen);
-                        return !over.isEmpty() &&
-                               over.size().x * over.size().y >= 0.1f * words.size().x * words.size().y;
-                    };
-                    Bounds exit;
-                    for (const Ref<MeshRenderer>& part : lift->getAllInChildren<MeshRenderer>())
-                        exit.include(part->bounds());
-                    EXPECT_FALSE(covers(exit)) << text << " on the exit";
-                    for (const Ref<Guard>& guard : game().guards) {
-                        if (guard->isDead) continue;
-                        // A cone, where the words lie over any of it: its rim, or a point along its rays.
-                        if (guard->viewCone && guard->viewCone->viewRenderer &&
-                            guard->viewCone->viewRenderer->object().isActiveInTree()) {
-                            const Object& fan = guard->viewCone->viewRenderer->object();
-                            const std::vector<Vertex>& rim = guard->viewCone->viewMesh->data().vertices;
-                            for (std::size_t i = 1; i < rim.size(); ++i) {
-                                for (const float along : {0.3f, 0.6f, 1.0f}) {
-                                    EXPECT_FALSE(words.contains(
-                                        Vec2(Camera::main()->worldToScreen(fan.toWorld(rim[i].position * along)))))
-                                        << text << " on a cone";
-                                }
-                            }
-                        }
-                        for (const float height : {0.0f, 1.0f, 2.0f}) {
-                            EXPECT_FALSE(words.contains(
-                                Vec2(Camera::main()->worldToScreen(guard->object().position() + Vec3(0, height, 0)))))
-                                << tag->object().getInChildren<ui::Label>()->text << " on a guard";
-                        }
-                    }
-                }
+                checkShown();
             }
         }
         EXPECT_GT(told, 0);

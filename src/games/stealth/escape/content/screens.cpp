@@ -108,6 +108,7 @@ void addScreens(MapController& game, UIController& screens) {
     screens.ringText = kit::text(hud, screens.ringTextOnMark, ui::bottom({0, 470}, {1040, 100}), 64);
     screens.ringText->colour = palette::sun.lighter(0.3f);
     screens.ringText->object().setActive(false);
+    screens.wallLayer = LayerMask{kWallLayer};
     screens.figureReach = kFigureReach;
     screens.legsReach = kLegReach;
     // Over the overview of the first map with traps, in the hint's place and its words' style, one line at a time
