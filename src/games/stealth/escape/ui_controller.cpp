@@ -57,6 +57,8 @@ constexpr float kExitApproach = 2;
 constexpr float kUnlimitedSight = 200;
 /// How long each line on the spikes shows before the next.
 constexpr float kTrapsLineSeconds = 2.5f;
+/// How long the words on a glowing rim show, the once they do.
+constexpr float kSnapNamedSeconds = 3;
 /// How much bigger the clock grows at each second that it beats.
 constexpr float kBeat = 0.22f;
 constexpr Colour kCalm = Colour::hex(0xffffff);
@@ -96,6 +98,7 @@ void UIController::onFrame() {
         }
     }
     seenText->object().setActive(isSeen);
+    nameSnap(isSeen);
     if (seenGauge) {
         seenGauge->object().parent()->setActive(isSeen);
         seenGauge->fillAmount = fullest;
@@ -105,6 +108,19 @@ void UIController::onFrame() {
     if (isSeen && trapsText) trapsText->object().setActive(false);
     // After the warnings, so that a tag knows where they stand this frame and keeps off them.
     showTrapTags();
+}
+
+void UIController::nameSnap(bool isSeen) {
+    if (!snapText) return;
+    if (snapNamedFor_ < 0 && mapController && mapController->currentMap) {
+        for (const Ref<SnapTell>& snap : mapController->currentMap->getAllInChildren<SnapTell>()) {
+            if (snap->isTelling()) snapNamedFor_ = 0;
+        }
+    }
+    const bool isShown = snapNamedFor_ >= 0 && snapNamedFor_ < kSnapNamedSeconds && player && !player->isDead;
+    if (isShown) snapNamedFor_ += Time::delta();
+    // The sight's warning is the more urgent, and its words would stand close over these.
+    snapText->object().setActive(isShown && !isSeen);
 }
 
 bool UIController::isRingOnTrap() const {
@@ -427,7 +443,7 @@ bool UIController::placeTrapTag(TrapTag& told) {
     }
     // The warnings of the ring and of a guard's sight, while they show, which a tag's words printed over.
     std::vector<Rect> banners;
-    for (const Ref<ui::Label>& banner : {ringText, seenText}) {
+    for (const Ref<ui::Label>& banner : {ringText, seenText, snapText}) {
         if (!banner || !banner->object().isActiveInTree()) continue;
         if (const Ref<ui::Box> box = banner->object().get<ui::Box>())
             banners.push_back(box->screenRect().grown(kTagMargin));
@@ -436,7 +452,8 @@ bool UIController::placeTrapTag(TrapTag& told) {
     // player, a tag could come down over them.
     if (canvas) {
         for (const Ref<ui::Label>& line : canvas->object().getAllInChildren<ui::Label>()) {
-            if (line == ringText || line == seenText || !line->object().isActiveInTree() || line->text.empty())
+            if (line == ringText || line == seenText || line == snapText || !line->object().isActiveInTree() ||
+                line->text.empty())
                 continue;
             const Rect words = line->textRect();
             banners.push_back(Rect{line->box().toScreen(words.min), line->box().toScreen(words.max)}.grown(kTagMargin));

@@ -36,6 +36,9 @@ public:
     /// spreading in the cone reads as a count that runs out at the catch, where it was taken for a mark that did no
     /// harm until a loss.
     Ref<ui::Image> seenGauge;
+    /// Said for a few seconds the first time a trap that bites what steps in it glows its red rim, above where the
+    /// ring's and the sight's warnings stand: a rim that came up with no word was read as a flash of nothing.
+    Ref<ui::Label> snapText;
     /// Said while the ring at the player's feet stands on a trap's mark and flashes.
     Ref<ui::Label> ringText;
     /// What it says instead, and steady red, while the feet stand where spikes are about to rise: the pad's own warning
@@ -91,6 +94,11 @@ private:
     /// Shows one line at a time in the hint's place, each for a while: the traps' lines, then the hint's, and again.
     void turnTrapsLines();
 
+    /// Says what a glowing rim means, the first time one glows.
+    void nameSnap(bool isSeen);
+
+    /// How long the words on a glowing rim have shown; below 0 until one first glows.
+    float snapNamedFor_ = -1;
     /// How long the ring has flashed, and its own colour.
     float ringFlashedFor_ = 0;
     Colour ringCalm_;

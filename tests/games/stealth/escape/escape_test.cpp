@@ -2468,6 +2468,37 @@ TEST_F(EscapeTest, ABitingTrapTellsOfItsSnapBeforeTheWalkMeetsIt) {
     }
 }
 
+// The bear traps under the axe's frame flashed red squares that no word explained: the first time a rim glows, the
+// screen says what it means, for a few seconds, and not again.
+TEST_F(EscapeTest, TheFirstGlowingRimIsNamedOnce) {
+    constexpr const char* kNamed = "A RED GLOW: IT SNAPS IF YOU STEP IN!";
+    open(4);
+    start();
+    for (const Ref<Guard>& guard : game().guards) guard->object().setActive(false);
+    player().isRevive = true;
+    const Ref<Object> trap = game().currentMap->findBelow("BearTrap");
+    ASSERT_TRUE(trap);
+    const Vec3 off = maths::flat(trap->position()) + Vec3(0, player().object().position().y, -4 * kCell);
+    player().object().setPosition(off);
+    play("wait 0.5");
+    EXPECT_THAT(texts(), Not(Contains(kNamed))) << "before any rim glows";
+    const SnapTell& snap = *trap->get<SnapTell>();
+    // At its edge, where the rim comes up, and stood there.
+    player().object().setPosition(off + Vec3(0, 0, 4 * kCell - 1.2f));
+    play("wait 0.1");
+    ASSERT_TRUE(snap.isTelling());
+    EXPECT_THAT(texts(), Contains(kNamed));
+    play("wait 3.5");
+    EXPECT_THAT(texts(), Not(Contains(kNamed))) << "after a few seconds";
+    // Off it and back: the rim glows again, without the words.
+    player().object().setPosition(off);
+    play("wait 0.5");
+    player().object().setPosition(off + Vec3(0, 0, 4 * kCell - 1.2f));
+    play("wait 0.1");
+    EXPECT_TRUE(snap.isTelling());
+    EXPECT_THAT(texts(), Not(Contains(kNamed))) << "once";
+}
+
 // The bear trap and the spring trap looked alike from above: the bear trap is round and the spring trap square, so
 // that the one drawn out to its corners is the spring trap.
 TEST_F(EscapeTest, TheBearTrapIsRoundAndTheSpringTrapSquare) {

@@ -102,6 +102,10 @@ void addScreens(MapController& game, UIController& screens) {
     screens.seenGauge = kit::worldBar(game.player->object(), kSeenGaugeAbove, 2.0f, palette::coral);
     screens.seenGauge->fillAmount = 0;
     screens.seenGauge->object().parent()->setActive(false);
+    // Above them, the first time a trap that bites what steps in it glows its red rim.
+    screens.snapText = kit::text(hud, "A RED GLOW: IT SNAPS IF YOU STEP IN!", ui::bottom({0, 570}, {1040, 90}), 54);
+    screens.snapText->colour = palette::coral.lighter(0.45f);
+    screens.snapText->object().setActive(false);
     // In the same place, while the ring at the player's feet flashes on a trap's mark.
     screens.ringTextOnMark = "YOUR RING IS ON A TRAP'S MARK!";
     screens.ringTextSpikesRising = "SPIKES RISING! STEP OFF!";
