@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/animation/animator.h"
 #include "engine/particles/particle_system.h"
 #include "engine/physics/character_controller.h"
@@ -106,6 +108,10 @@ private:
 
     Task losing_, reviving_, lunging_;
     Ref<Object> striker_;
+    /// How far, over the floor, the view lags behind a walk, within a small box about the player, so that the player is
+    /// seen to move on the screen before the floor slides under it; and where the feet stood the frame before.
+    Vec3 viewLag_{0};
+    std::optional<Vec3> lastFeet_;
 };
 
 /// Reads the stick while a finger is down, once the start button has been pressed.

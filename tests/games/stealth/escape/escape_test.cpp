@@ -1094,6 +1094,34 @@ TEST_F(EscapeTest, WhileAThumbRestsOnTheStickThePlayerStandsAboveIt) {
     }
 }
 
+// The camera rode on the player, who stood in one spot on the screen while the level slid under it, so that how fast
+// it went could not be judged: a walk up the map moves the player a little way up the screen before the view follows,
+// and a stop brings the view back about the player. (Aside, the view leans towards the map's middle as well.)
+TEST_F(EscapeTest, AWalkMovesThePlayerALittleOnTheScreenBeforeTheViewFollows) {
+    open(1);
+    play("wait 1.5");
+    const Vec2 hand = game().ui->hint->findBelow("Hand")->get<ui::Box>()->toScreen(Vec2(0));
+    play(fmt::format("tap {} {}; wait 1.5", hand.x, hand.y));
+    player().isRevive = true;
+    const Camera& camera = *Camera::main();
+    const auto shown = [&camera] { return Vec2(camera.worldToScreen(player().object().position())); };
+    const Vec2 rest = shown();
+    // How far the player may get ahead of the view, in units of the floor.
+    constexpr float kMost = 1.2f;
+    const Vec3 from = player().object().position();
+    play(fmt::format("press 0 {} {}; move 0 {} {}; wait 0.6", hand.x, hand.y, hand.x, hand.y + 150));
+    const Vec3 gone = maths::flat(player().object().position() - from);
+    ASSERT_GT(glm::length(gone), 2.0f) << "it walked";
+    const Vec2 during = shown();
+    // A unit of the floor along the walk, as the screen shows it there.
+    const float unit =
+        glm::distance(Vec2(camera.worldToScreen(from)), Vec2(camera.worldToScreen(from + gone / glm::length(gone))));
+    EXPECT_GT(glm::distance(during, rest), 0.5f * kMost * unit) << "seen to move on the screen";
+    EXPECT_LT(glm::distance(during, rest), 1.3f * kMost * unit) << "and then followed";
+    play("release 0; wait 1");
+    EXPECT_LT(glm::distance(shown(), rest), 0.05f * unit) << "back about the player once it stops";
+}
+
 // Hugging a wall, the camera framed the hedge and the scenery beyond it, and the guard watching from across the
 // floor was off screen.
 TEST_F(EscapeTest, TheCameraLeansTowardsTheMiddleOfTheMapWhenThePlayerHugsAWall) {
