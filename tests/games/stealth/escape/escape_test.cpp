@@ -309,6 +309,12 @@ TEST_F(EscapeTest, APlayerBeyondAHedgeIsDrawnOverIt) {
         EXPECT_EQ(covered->isCovered(), isHidden);
         EXPECT_EQ(covered->silhouette->isActive(), isHidden);
         EXPECT_TRUE(covered->silhouette->get<MeshRenderer>()->shownMaterial().onTop);
+        // The hedge in the way fades a little, so that the figure reads as seen through it; in the open none does.
+        const auto walls = game().currentMap->findBelow("Walls")->getAllInChildren<SeeThrough>();
+        const bool isFaded = std::ranges::any_of(walls, [](const Ref<SeeThrough>& wall) { return wall->isFaded(); });
+        if (isHidden || at == start) {
+            EXPECT_EQ(isFaded, isHidden);
+        }
     }
     // A pale copy of the figure read as a flash of damage: it is a dark shadow of the figure, far from the player's
     // own colours and from white, in a rim of the marker's yellow that stands out round it.
