@@ -38,6 +38,14 @@ constexpr float kBodyLength = 2;
 constexpr float kThrowAside = 0.05f;
 /// How quickly the camera's rig follows the middle of the map, per second.
 constexpr float kCameraFollowRate = 4;
+/// How far the player may walk across the screen, over the floor, before the view follows: to either side, up the map
+/// and down it; how quickly the view comes back about a player that stops; and a step longer than this in a frame is a
+/// jump, not a walk.
+constexpr float kViewLagAside = 1.6f;
+constexpr float kViewLagAhead = 1.2f;
+constexpr float kViewLagBack = 1.6f;
+constexpr float kViewLagReturnRate = 5;
+constexpr float kViewLagJump = 1;
 /// How quickly it drifts towards a guard that sees the player and would leave the frame.
 constexpr float kWatcherFollowRate = 2.5f;
 /// A guard shows well inside the frame while its feet and head stand this far inside the sides and the bottom, and
@@ -105,7 +113,11 @@ void PlayerController::frameView() {
     // While a guard strikes, or else one's cone fills on the player, the rig holds still as long as that guard shows
     // well inside the frame, and only when it would leave the frame does it drift gently towards half way to it, so
     // that the player sees who has seen them: a rig that swung half way to every guard that looked read as a zoom.
+    const Vec3 feet = maths::flat(object().position());
+    const Vec3 moved = lastFeet_ ? feet - *lastFeet_ : Vec3(0);
+    lastFeet_ = feet;
     if (const Ref<Object> watcher = striker_ ? striker_ : nearestWatcher()) {
+        viewLag_ = Vec3(0);
         if (isWellInFrame(watcher->position())) return;
         const Vec3 wanted = maths::flat(watcher->position() - object().position()) * 0.5f;
         const float follow = 1 - std::exp(-kWatcherFollowRate * Time::delta());
@@ -116,7 +128,17 @@ void PlayerController::frameView() {
     const float wanted = (middle - object().position().x) * cameraPull;
     const float follow = 1 - std::exp(-kCameraFollowRate * Time::delta());
     const float held = std::min(0.0f, manager->cameraHoldZ - object().position().z);
-    rig.setLocalPosition({at.x + (wanted - at.x) * follow, 0, at.z + (held - at.z) * follow});
+    // The rig rides on the player, so the player stood in one spot on the screen and the level slid under it, and how
+    // fast it went could not be judged: the view now stays where it was as a walk begins, until the player has gone a
+    // little way across the screen, and follows from there; less far ahead than back, so that the way ahead stays in
+    // view. A stop lets it come back about the player. A jump, not a walk, such as a revive's, moves it at once.
+    const Vec3 base = at - viewLag_;
+    viewLag_ = glm::length(moved) > kViewLagJump ? Vec3(0) : viewLag_ - moved;
+    viewLag_ *= std::exp(-kViewLagReturnRate * Time::delta());
+    viewLag_.x = std::clamp(viewLag_.x, -kViewLagAside, kViewLagAside);
+    viewLag_.z = std::clamp(viewLag_.z, -kViewLagAhead, kViewLagBack);
+    viewLag_.y = 0;
+    rig.setLocalPosition(Vec3(base.x + (wanted - base.x) * follow, 0, base.z + (held - base.z) * follow) + viewLag_);
 }
 
 bool PlayerController::isWellInFrame(Vec3 place) const {
@@ -376,7 +398,7 @@ bool CoveredSilhouette::isCovered() const {
     const Ref<Camera> eye = Camera::main();
     if (!eye || !player) return false;
     const Vec3 from = eye->object().position();
-    return std::ranges::any_of(sightPoints, [&](Vec3 point) {
+    return std::ranges::all_of(sightPoints, [&](Vec3 point) {
         return physics::linecast(from, player->position() + point, QueryFilter(walls)).has_value();
     });
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/animation/animator.h"
 #include "engine/particles/particle_system.h"
 #include "engine/physics/character_controller.h"
@@ -106,6 +108,10 @@ private:
 
     Task losing_, reviving_, lunging_;
     Ref<Object> striker_;
+    /// How far, over the floor, the view lags behind a walk, within a small box about the player, so that the player is
+    /// seen to move on the screen before the floor slides under it; and where the feet stood the frame before.
+    Vec3 viewLag_{0};
+    std::optional<Vec3> lastFeet_;
 };
 
 /// Reads the stick while a finger is down, once the start button has been pressed.
@@ -140,10 +146,12 @@ public:
     Ref<Object> silhouette;
     Ref<Object> player;
     LayerMask walls;
-    /// Above the player's feet: hidden when the camera's sight of any of them is blocked.
-    std::vector<Vec3> sightPoints{{0, 0.4f, 0}, {0, 1.3f, 0}};
+    /// Above the player's feet, up to the figure's middle: hidden when the camera's sight of all of them is blocked.
+    /// A figure whose legs alone were hid, by a hedge's top edge or a plinth, turned all dark while most of it showed,
+    /// with no cover seen over it.
+    std::vector<Vec3> sightPoints{{0, 0.4f, 0}, {0, 1.0f, 0}};
 
-    /// Whether a wall or cover hides some of the player from the camera.
+    /// Whether a wall or cover hides the player from the camera, from the feet up to its middle at least.
     bool isCovered() const;
 
 private:

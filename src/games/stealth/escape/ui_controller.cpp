@@ -3,6 +3,7 @@
 #include "ads/ingame/audio/ad_audio_helper.h"
 #include "engine/core/screen.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/mesh_renderer.h"
@@ -44,8 +45,20 @@ constexpr float kTagTopBand = 230;
 /// Past this much of what a tag must not do, as a share of its size (a tenth of a guard's figure covered, or less of
 /// the player's, or any cut), its side is not clear enough to show in play.
 constexpr float kTagBlockedAt = 10;
+/// A side whose words are off every trap, figure and cone.
+constexpr int kClearSide = 4;
+/// Hedges and cover this near a trap, in the world, may bear its tag.
+constexpr float kTagHedgeReach = 3;
+constexpr float kTagHedgeLeader = 4.5f;
+constexpr float kLongestLeader = 5.5f;
+/// How far out from the exit's doors the floor before them reaches, which a tag never covers.
+constexpr float kExitApproach = 2;
+/// How far the camera's sight of the hedges reaches.
+constexpr float kUnlimitedSight = 200;
 /// How long each line on the spikes shows before the next.
 constexpr float kTrapsLineSeconds = 2.5f;
+/// How long the words on a glowing rim show, the once they do.
+constexpr float kSnapNamedSeconds = 3;
 /// How much bigger the clock grows at each second that it beats.
 constexpr float kBeat = 0.22f;
 constexpr Colour kCalm = Colour::hex(0xffffff);
@@ -75,17 +88,39 @@ void UIController::onFrame() {
         return;
     }
     bool isSeen = false;
+    float fullest = 0;
     if (mapController && !mapController->isWaitingToStart && player && !player->isDead && !player->isWin) {
         for (const Ref<Guard>& guard : mapController->guards) {
-            if (guard && !guard->isDead && !guard->isChasing && guard->isDetected) isSeen = true;
+            if (guard && !guard->isDead && !guard->isChasing && guard->isDetected) {
+                isSeen = true;
+                fullest = std::max(fullest, std::clamp(guard->gauge / Guard::kFullGauge, 0.0f, 1.0f));
+            }
         }
     }
     seenText->object().setActive(isSeen);
+    nameSnap(isSeen);
+    if (seenGauge) {
+        seenGauge->object().parent()->setActive(isSeen);
+        seenGauge->fillAmount = fullest;
+    }
     warnOfRing(isSeen);
     // The warning of a guard's sight is the more urgent, and stands where the words on the traps do.
     if (isSeen && trapsText) trapsText->object().setActive(false);
     // After the warnings, so that a tag knows where they stand this frame and keeps off them.
     showTrapTags();
+}
+
+void UIController::nameSnap(bool isSeen) {
+    if (!snapText) return;
+    if (snapNamedFor_ < 0 && mapController && mapController->currentMap) {
+        for (const Ref<SnapTell>& snap : mapController->currentMap->getAllInChildren<SnapTell>()) {
+            if (snap->isTelling()) snapNamedFor_ = 0;
+        }
+    }
+    const bool isShown = snapNamedFor_ >= 0 && snapNamedFor_ < kSnapNamedSeconds && player && !player->isDead;
+    if (isShown) snapNamedFor_ += Time::delta();
+    // The sight's warning is the more urgent, and its words would stand close over these.
+    snapText->object().setActive(isShown && !isSeen);
 }
 
 bool UIController::isRingOnTrap() const {
@@ -196,6 +231,9 @@ void UIController::showTrapTags() {
     Ref<TrapTag> nearest;
     float nearestApart = std::numeric_limits<float>::max();
     float toldApart = std::numeric_limits<float>::max();
+    // Over the overview, the nearest trap whose tag has a clear side, or the nearest after it: a tag that would have
+    // lain over a guard or a cone waits to be told in play, and the next trap's tag shows in its stead.
+    std::vector<std::pair<float, Ref<TrapTag>>> overviewOrder;
     for (const Ref<Object>& tag : mapController->trapTags) {
         const Ref<TrapTag> told = tag ? tag->get<TrapTag>() : nullptr;
         if (!told || !told->trap || isDone) continue;
@@ -212,6 +250,7 @@ void UIController::showTrapTags() {
                             told->shownInPlay >= kTellSeconds)) {
             continue;
         }
+        if (isOverview) overviewOrder.emplace_back(apart, told);
         if (told == toldTag_) toldApart = apart;
         if (apart < nearestApart) {
             nearestApart = apart;
@@ -219,6 +258,16 @@ void UIController::showTrapTags() {
         }
     }
     if (toldApart < std::numeric_limits<float>::max() && toldApart <= nearestApart + kTellSwap) nearest = toldTag_;
+    if (isOverview && !(toldTag_ && toldApart < std::numeric_limits<float>::max() && placeTrapTag(*toldTag_))) {
+        std::ranges::stable_sort(overviewOrder, {}, &std::pair<float, Ref<TrapTag>>::first);
+        nearest = nullptr;
+        for (const auto& [apart, told] : overviewOrder) {
+            if (placeTrapTag(*told)) {
+                nearest = told;
+                break;
+            }
+        }
+    }
     toldTag_ = nearest;
     for (const Ref<Object>& tag : mapController->trapTags) {
         if (!tag) continue;
@@ -231,9 +280,10 @@ void UIController::showTrapTags() {
             tag->setActive(false);
             continue;
         }
-        // In play a tag that has no side clear of the figures, the stick and what hurts waits until it has one: the
-        // overview has told the trap already, and the words must not hide the danger that they warn of.
-        if (!placeTrapTag(*told) && !isOverview) {
+        // A tag that has no side clear of the figures, the cones, the stick and what hurts waits until it has
+        // one, over the overview too, where words over a guard and its cone hid where it looked: the words must not
+        // hide the danger that they warn of, and one that waits over the overview is told as the player comes near.
+        if (!placeTrapTag(*told)) {
             tag->setActive(false);
             continue;
         }
@@ -362,6 +412,26 @@ bool UIController::placeTrapTag(TrapTag& told) {
             }
         }
     }
+    // The way from the player to the exit, along the floor: words over it hid the floor to cross, in front of the exit
+    // or between the player and the next trap.
+    // Above all the floor straight out from the exit's doors, where every way ends.
+    std::vector<Vec2> wayPoints, approach;
+    if (const Ref<MapContents> contents = mapController->currentMap->get<MapContents>(); contents && contents->lift) {
+        const Bounds lift = drawnOf(*contents->lift);
+        const Vec3 door(lift.centre().x, feet.y, lift.min.z);
+        constexpr int kWaySteps = 16;
+        for (int step = 0; step <= kWaySteps; ++step) {
+            const Vec3 at = feet + (door - feet) * (static_cast<float>(step) / kWaySteps);
+            if (const Vec3 seen = eye->worldToScreen(Vec3(at.x, feet.y, at.z)); seen.z > 0)
+                wayPoints.emplace_back(seen);
+        }
+        for (float back = 0; back <= kExitApproach; back += kExitApproach / 4) {
+            for (const float across : {0.0f}) {
+                const Vec3 at = door + Vec3(across * lift.size().x, 0, -back);
+                if (const Vec3 seen = eye->worldToScreen(at); seen.z > 0) approach.emplace_back(seen);
+            }
+        }
+    }
     // The stick's ring, while a finger holds it, which stands below the player and would hide the words as the clock
     // would.
     std::optional<Rect> stickRing;
@@ -373,7 +443,7 @@ bool UIController::placeTrapTag(TrapTag& told) {
     }
     // The warnings of the ring and of a guard's sight, while they show, which a tag's words printed over.
     std::vector<Rect> banners;
-    for (const Ref<ui::Label>& banner : {ringText, seenText}) {
+    for (const Ref<ui::Label>& banner : {ringText, seenText, snapText}) {
         if (!banner || !banner->object().isActiveInTree()) continue;
         if (const Ref<ui::Box> box = banner->object().get<ui::Box>())
             banners.push_back(box->screenRect().grown(kTagMargin));
@@ -382,7 +452,8 @@ bool UIController::placeTrapTag(TrapTag& told) {
     // player, a tag could come down over them.
     if (canvas) {
         for (const Ref<ui::Label>& line : canvas->object().getAllInChildren<ui::Label>()) {
-            if (line == ringText || line == seenText || !line->object().isActiveInTree() || line->text.empty())
+            if (line == ringText || line == seenText || line == snapText || !line->object().isActiveInTree() ||
+                line->text.empty())
                 continue;
             const Rect words = line->textRect();
             banners.push_back(Rect{line->box().toScreen(words.min), line->box().toScreen(words.max)}.grown(kTagMargin));
@@ -407,7 +478,7 @@ bool UIController::placeTrapTag(TrapTag& told) {
     const auto across = [&](float x) { return std::clamp(x, floorMiddle - roomAside, floorMiddle + roomAside); };
     const float farLeft = trap.min.x - kTagGap - told.halfWidth;
     const float farRight = trap.max.x + kTagGap + told.halfWidth;
-    const std::array<Vec3, 19> sides{
+    std::vector<Vec3> sides{
         Vec3(middleX, height, beyond),
         Vec3(trap.min.x - kTagGap - told.halfWidth, height, middleZ),
         Vec3(trap.max.x + kTagGap + told.halfWidth, height, middleZ),
@@ -431,11 +502,39 @@ bool UIController::placeTrapTag(TrapTag& told) {
     };
     // Where the leader leaves the words: their foot, their top, or the edge that faces the trap.
     enum class Leaves { Foot, Top, LeftEdge, RightEdge };
-    constexpr std::array<Leaves, 19> kLeaves{Leaves::Foot, Leaves::RightEdge, Leaves::LeftEdge, Leaves::Foot,
-                                             Leaves::Foot, Leaves::Foot,      Leaves::Top,      Leaves::Top,
-                                             Leaves::Top,  Leaves::Foot,      Leaves::Top,      Leaves::Foot,
-                                             Leaves::Foot, Leaves::Foot,      Leaves::Foot,     Leaves::Top,
-                                             Leaves::Top,  Leaves::RightEdge, Leaves::LeftEdge};
+    std::vector<Leaves> leavesAt{Leaves::Foot, Leaves::RightEdge, Leaves::LeftEdge,  Leaves::Foot,    Leaves::Foot,
+                                 Leaves::Foot, Leaves::Top,       Leaves::Top,       Leaves::Top,     Leaves::Foot,
+                                 Leaves::Top,  Leaves::Foot,      Leaves::Foot,      Leaves::Foot,    Leaves::Foot,
+                                 Leaves::Top,  Leaves::Top,       Leaves::RightEdge, Leaves::LeftEdge};
+    // Then over the hedges and the cover near the trap, on their tops, beside the play rather than over the floor to
+    // cross: over the middle of each, and moved in so that the words' outer end meets its outer side.
+    if (const Ref<Object> walls = mapController->currentMap->findBelow("Walls")) {
+        for (const Ref<Collider>& wall : walls->getAllInChildren<Collider>()) {
+            // A run of hedge is one box: the part of it across from the trap's middle.
+            const Bounds box = wall->bounds();
+            const Vec3 mine = glm::clamp(trap.centre(), box.min, box.max);
+            if (maths::flatDistance(glm::clamp(mine, trap.min, trap.max), mine) > kTagHedgeReach) continue;
+            // Wholly over it where it is wide enough; otherwise over its middle, or with the words' outer end at
+            // its outer side.
+            const float hw = told.halfWidth;
+            std::vector<float> xs;
+            if (box.size().x >= 2 * hw) {
+                xs = {std::clamp(mine.x, box.min.x + hw, box.max.x - hw)};
+            } else {
+                xs = {box.centre().x, box.centre().x < floorMiddle ? box.min.x + hw : box.max.x - hw};
+            }
+            for (const float x : xs) {
+                const Vec3 at(x, box.max.y + kTagGap, mine.z);
+                // Near enough that its leader stays short.
+                if (glm::distance(glm::clamp(at, trap.min, trap.max), at) > kTagHedgeLeader) continue;
+                sides.push_back(at);
+                leavesAt.push_back(at.z > trap.max.z   ? Leaves::Foot
+                                   : at.z < trap.min.z ? Leaves::Top
+                                   : at.x < trap.min.x ? Leaves::RightEdge
+                                                       : Leaves::LeftEdge);
+            }
+        }
+    }
     const Vec2 screen = Screen::size();
     const Rect room{Vec2(kTagMargin), screen - Vec2(kTagMargin, kTagTopBand)};
     const auto rectAt = [&](Vec3 at) -> std::optional<Rect> {
@@ -445,7 +544,56 @@ bool UIController::placeTrapTag(TrapTag& told) {
         const float tall = std::abs(eye->worldToScreen(at + up * deep).y - middle.y);
         return Rect{Vec2(middle) - Vec2(half, tall), Vec2(middle) + Vec2(half, tall)};
     };
+    // The leader leaves the words at the edge that faces the trap.
+    const auto leaderOf = [&](std::size_t side) {
+        const Leaves leaves = leavesAt[side];
+        Vec3 start = sides[side] - up * (deep + told.size * 0.1f);
+        if (leaves == Leaves::RightEdge) start = sides[side] + right * told.halfWidth;
+        if (leaves == Leaves::LeftEdge) start = sides[side] - right * told.halfWidth;
+        if (leaves == Leaves::Top) start = sides[side] + up * (deep + told.size * 0.1f);
+        if (leaves == Leaves::Foot || leaves == Leaves::Top) {
+            const float half = told.halfWidth * 0.8f;
+            start.x = std::clamp(hurts.x, sides[side].x - half, sides[side].x + half);
+        }
+        // A short leader, from the words to the nearest edge of the trap, with its dot there on the trap's edge: one
+        // that ran down to the middle of a pad stood up from it like a post, and was taken for a thing in the level.
+        Vec3 edge(std::clamp(start.x, trap.min.x, trap.max.x), hurts.y, std::clamp(start.z, trap.min.z, trap.max.z));
+        // Words over a hedge may start their leader above the trap itself: its dot goes to the nearest edge all the
+        // same.
+        if (edge.x > trap.min.x && edge.x < trap.max.x && edge.z > trap.min.z && edge.z < trap.max.z) {
+            const float toEdge[] = {edge.x - trap.min.x, trap.max.x - edge.x, edge.z - trap.min.z, trap.max.z - edge.z};
+            const auto nearest = std::ranges::min_element(toEdge) - std::begin(toEdge);
+            if (nearest == 0) edge.x = trap.min.x;
+            if (nearest == 1) edge.x = trap.max.x;
+            if (nearest == 2) edge.z = trap.min.z;
+            if (nearest == 3) edge.z = trap.max.z;
+        }
+        return std::pair{start, edge};
+    };
     const auto area = [](const Rect& rect) { return rect.isEmpty() ? 0.0f : rect.size().x * rect.size().y; };
+    // How much of a place on the screen lies over the open floor, not over a hedge or cover nor beyond the floor.
+    Bounds floor;
+    if (const Ref<Object> ground = mapController->currentMap->findBelow("Floor")) {
+        if (const Ref<Collider> box = ground->get<Collider>()) floor = box->bounds();
+    }
+    const auto overFloor = [&](const Rect& rect) {
+        if (floor.isEmpty()) return 0.0f;
+        constexpr int kAcross = 5, kUp = 3;
+        int open = 0;
+        for (int i = 0; i < kAcross; ++i) {
+            for (int j = 0; j < kUp; ++j) {
+                const Vec2 point = rect.min + rect.size() * Vec2((i + 0.5f) / kAcross, (j + 0.5f) / kUp);
+                const Ray ray = eye->screenPointToRay(point);
+                if (physics::raycast(ray, kUnlimitedSight, QueryFilter(wallLayer))) continue;
+                if (std::abs(ray.direction.y) < 1e-4f) continue;
+                const Vec3 ground = ray.at((floor.max.y - ray.origin.y) / ray.direction.y);
+                if (ground.x > floor.min.x && ground.x < floor.max.x && ground.z > floor.min.z &&
+                    ground.z < floor.max.z)
+                    ++open;
+            }
+        }
+        return static_cast<float>(open) / (kAcross * kUp);
+    };
     // What a side costs; with `isHardOnly`, only what a tag must not do, as a share of its own size: be cut, or cover
     // the stick or a figure.
     const auto costOf = [&](std::size_t side, bool isHardOnly = false) {
@@ -472,6 +620,11 @@ bool UIController::placeTrapTag(TrapTag& told) {
         const auto under = std::ranges::count_if(conePoints, [&](Vec2 point) { return rect->contains(point); });
         cost += whole * 10 * static_cast<float>(under);
         if (isHardOnly) return cost / whole;
+        // The way from the player to the exit, and the floor at all: over a hedge or out beside the floor is better.
+        const auto onWay = std::ranges::count_if(wayPoints, [&](Vec2 point) { return rect->contains(point); });
+        const auto beforeExit = std::ranges::count_if(approach, [&](Vec2 point) { return rect->contains(point); });
+        cost += whole * 5 * static_cast<float>(onWay) + whole * 10 * static_cast<float>(beforeExit);
+        cost += whole * 2 * overFloor(*rect);
         // A trap's circle or pad, where newcomers read the words of the trap beside it as its own.
         for (const Rect& part : floorMarks) cost += area(rect->intersection(part)) * 130;
         for (const Rect& part : hurtful) cost += area(rect->intersection(part)) * 60;
@@ -485,7 +638,8 @@ bool UIController::placeTrapTag(TrapTag& told) {
     };
     // How clear a side is: 0 cut; whole, 1 more for words off the figures (not over the stick or a warning, and none of
     // the player's or a guard's figure, from the feet to the head, nor the middle of what hurts, under the words
-    // themselves, without the room kept about them) and 2 more for words off every trap's circle and pad; 4 is clear.
+    // themselves, without the room kept about them) and 2 more for words off every trap's circle and pad; `kClearSide`
+    // is clear.
     const auto clearness = [&](std::size_t side) {
         const Vec3 middle = eye->worldToScreen(sides[side]);
         const std::optional<Rect> kept = rectAt(sides[side]);
@@ -515,9 +669,12 @@ bool UIController::placeTrapTag(TrapTag& told) {
             const Vec2 radii = glm::max(part.size() / 2.0f, Vec2(1));
             isOffMarks = glm::length((glm::clamp(centre, words.min, words.max) - centre) / radii) > 1;
         }
-        // Off the traps counts for more than off a cone or a figure: over the overview, where a tag shows on the
-        // clearest side it has, the sliding box's words lay over the spinning bar's circle to keep off a cone.
-        return 1 + (isOffMarks ? 2 : 0) + (isOffFigures ? 1 : 0);
+        // A leader longer than this stood up from the floor like a thing in the level: words that far off are not
+        // clear of the play.
+        const auto [start, edge] = leaderOf(side);
+        const bool isNear = glm::distance(start, edge) <= kLongestLeader;
+        // Off the traps counts for more than off a cone or a figure.
+        return 1 + (isOffMarks ? 2 : 0) + (isOffFigures && isNear ? 1 : 0);
     };
     // The cheapest of the clearest sides. A tag that took the cheapest side first and then found it blocked waited
     // while another side stood clear.
@@ -540,19 +697,7 @@ bool UIController::placeTrapTag(TrapTag& told) {
     }
     told.side = static_cast<int>(best);
     tag.setPosition(sides[best]);
-    // The leader leaves the words at the edge that faces the trap.
-    const Leaves leaves = kLeaves[best];
-    Vec3 start = sides[best] - up * (deep + told.size * 0.1f);
-    if (leaves == Leaves::RightEdge) start = sides[best] + right * told.halfWidth;
-    if (leaves == Leaves::LeftEdge) start = sides[best] - right * told.halfWidth;
-    if (leaves == Leaves::Top) start = sides[best] + up * (deep + told.size * 0.1f);
-    if (leaves == Leaves::Foot || leaves == Leaves::Top) {
-        const float half = told.halfWidth * 0.8f;
-        start.x = std::clamp(hurts.x, sides[best].x - half, sides[best].x + half);
-    }
-    // A short leader, from the words to the nearest edge of the trap, with its dot there on the trap's edge: one that
-    // ran down to the middle of a pad stood up from it like a post, and was taken for a thing in the level.
-    const Vec3 edge(std::clamp(start.x, trap.min.x, trap.max.x), hurts.y, std::clamp(start.z, trap.min.z, trap.max.z));
+    const auto [start, edge] = leaderOf(best);
     for (const Ref<LineRenderer>& line : tag.getAllInChildren<LineRenderer>()) {
         if (line->object().name == "Leader") {
             line->points = {start, edge};
@@ -560,8 +705,8 @@ bool UIController::placeTrapTag(TrapTag& told) {
             line->points = {edge - Vec3(0, 0.18f, 0), edge + Vec3(0, 0.18f, 0)};
         }
     }
-    // In play it shows only whole, off the figures and off the traps; otherwise it waits for a side that is.
-    return bestClear == 4;
+    // It shows only whole, off the figures and the traps; otherwise it waits for a side that is.
+    return bestClear == kClearSide;
 }
 
 void UIController::turnTrapsLines() {

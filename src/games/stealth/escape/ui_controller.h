@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/layer.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
@@ -31,6 +32,13 @@ public:
     Ref<Object> stick;
     /// Says what the red fill in a cone means while a guard that has not yet given chase sees the player.
     Ref<ui::Label> seenText;
+    /// Over the player's head while a cone holds it: fills as the fullest cone holding it fills, so that the red
+    /// spreading in the cone reads as a count that runs out at the catch, where it was taken for a mark that did no
+    /// harm until a loss.
+    Ref<ui::Image> seenGauge;
+    /// Said for a few seconds the first time a trap that bites what steps in it glows its red rim, above where the
+    /// ring's and the sight's warnings stand: a rim that came up with no word was read as a flash of nothing.
+    Ref<ui::Label> snapText;
     /// Said while the ring at the player's feet stands on a trap's mark and flashes.
     Ref<ui::Label> ringText;
     /// What it says instead, and steady red, while the feet stand where spikes are about to rise: the pad's own warning
@@ -58,6 +66,8 @@ public:
     /// glove keeps off the figure, where over its feet it hid it, and low enough that a thumb put there leaves the
     /// player above the stick.
     Vec3 handFromPlayer{2.6f, 0, -0.1f};
+    /// The hedges and the cover, over which a trap's tag stands beside the play rather than over the floor.
+    LayerMask wallLayer;
 
     void onStart();
     /// In its last seconds the clock turns red and beats once a second; before that it stands still and white.
@@ -84,6 +94,11 @@ private:
     /// Shows one line at a time in the hint's place, each for a while: the traps' lines, then the hint's, and again.
     void turnTrapsLines();
 
+    /// Says what a glowing rim means, the first time one glows.
+    void nameSnap(bool isSeen);
+
+    /// How long the words on a glowing rim have shown; below 0 until one first glows.
+    float snapNamedFor_ = -1;
     /// How long the ring has flashed, and its own colour.
     float ringFlashedFor_ = 0;
     Colour ringCalm_;

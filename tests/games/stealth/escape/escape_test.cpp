@@ -297,15 +297,24 @@ TEST_F(EscapeTest, APlayerBeyondAHedgeIsDrawnOverIt) {
     const Ref<CoveredSilhouette> covered = player().object().get<CoveredSilhouette>();
     ASSERT_TRUE(covered && covered->silhouette);
     const Vec3 start = game().currentMap->find("PlayerPos")->position();
-    // In the open at the start, then a cell beyond the hedge in front of the start's left, then back.
-    for (const auto& [at, isHidden] :
-         {std::pair{start, false}, {start + Vec3(-2 * kCell, 0, 4 * kCell), true}, {start, false}}) {
+    // In the open at the start, then a cell beyond the hedge in front of the start's left, then back; a step further
+    // on, where the hedge hides the legs alone and the rest of the figure shows over it, it is drawn as it is.
+    for (const auto& [at, isHidden] : {std::pair{start, false},
+                                       {start + Vec3(-2 * kCell, 0, 4 * kCell), true},
+                                       {start, false},
+                                       {start + Vec3(-2 * kCell, 0, 4.75f * kCell), false}}) {
         SCOPED_TRACE(isHidden);
         player().object().setPosition(at);
         play("wait 1");
         EXPECT_EQ(covered->isCovered(), isHidden);
         EXPECT_EQ(covered->silhouette->isActive(), isHidden);
         EXPECT_TRUE(covered->silhouette->get<MeshRenderer>()->shownMaterial().onTop);
+        // The hedge in the way fades a little, so that the figure reads as seen through it; in the open none does.
+        const auto walls = game().currentMap->findBelow("Walls")->getAllInChildren<SeeThrough>();
+        const bool isFaded = std::ranges::any_of(walls, [](const Ref<SeeThrough>& wall) { return wall->isFaded(); });
+        if (isHidden || at == start) {
+            EXPECT_EQ(isFaded, isHidden);
+        }
     }
     // A pale copy of the figure read as a flash of damage: it is a dark shadow of the figure, far from the player's
     // own colours and from white, in a rim of the marker's yellow that stands out round it.
@@ -509,16 +518,27 @@ TEST_F(EscapeTest, ARangedGuardsShotRunsBoldFromItToThePlayerWithBothInTheFrame)
 TEST_F(EscapeTest, WhileAGuardSeesThePlayerTheScreenSaysSoAndHowToGetAway) {
     open();
     start();
-    constexpr const char* kSeen = "SEEN! STEP OUT OF ITS CONE";
+    constexpr const char* kSeen = "SEEN! STEP OUT BEFORE IT FILLS";
     EXPECT_THAT(texts(), Not(Contains(kSeen)));
+    const ui::Image& count = *game().ui->seenGauge;
+    EXPECT_FALSE(count.object().isActiveInTree());
     Guard& guard = *game().guards.back();
     player().object().setPosition(guard.object().position() + guard.object().forward() * 7.0f);
     play("wait 0.3");
     EXPECT_THAT(texts(), Contains(kSeen));
+    // The gauge over the player counts with the cone's fill, and grows as it does.
+    ASSERT_TRUE(count.object().isActiveInTree());
+    EXPECT_GT(count.fillAmount, 0.05f);
+    EXPECT_NEAR(count.fillAmount, guard.gauge / Guard::kFullGauge, 0.05f);
+    const float early = count.fillAmount;
+    play("wait 0.2");
+    EXPECT_GT(count.fillAmount, early) << "it fills as the cone does";
+    EXPECT_NEAR(count.fillAmount, guard.gauge / Guard::kFullGauge, 0.05f);
     // Beside it, out of its cone and beyond the bite's reach.
     player().object().setPosition(guard.object().position() + guard.object().right() * 6.5f);
     play("wait 0.3");
     EXPECT_THAT(texts(), Not(Contains(kSeen))) << "out of its cone";
+    EXPECT_FALSE(count.object().isActiveInTree());
 }
 
 // Seen in the first seconds of the map with traps, the sight's warning was written over the words on the traps.
@@ -530,7 +550,7 @@ TEST_F(EscapeTest, TheSightsWarningTakesThePlaceOfTheWordsOnTraps) {
     Guard& guard = *game().guards.back();
     player().object().setPosition(guard.object().position() + guard.object().forward() * 7.0f);
     play("wait 0.3");
-    EXPECT_THAT(texts(), Contains("SEEN! STEP OUT OF ITS CONE"));
+    EXPECT_THAT(texts(), Contains("SEEN! STEP OUT BEFORE IT FILLS"));
     EXPECT_THAT(texts(), Not(Contains("WATCH THE TRAPS: TOUCH ONE AND YOU LOSE!")));
 }
 
@@ -1080,6 +1100,34 @@ TEST_F(EscapeTest, WhileAThumbRestsOnTheStickThePlayerStandsAboveIt) {
     }
 }
 
+// The camera rode on the player, who stood in one spot on the screen while the level slid under it, so that how fast
+// it went could not be judged: a walk up the map moves the player a little way up the screen before the view follows,
+// and a stop brings the view back about the player. (Aside, the view leans towards the map's middle as well.)
+TEST_F(EscapeTest, AWalkMovesThePlayerALittleOnTheScreenBeforeTheViewFollows) {
+    open(1);
+    play("wait 1.5");
+    const Vec2 hand = game().ui->hint->findBelow("Hand")->get<ui::Box>()->toScreen(Vec2(0));
+    play(fmt::format("tap {} {}; wait 1.5", hand.x, hand.y));
+    player().isRevive = true;
+    const Camera& camera = *Camera::main();
+    const auto shown = [&camera] { return Vec2(camera.worldToScreen(player().object().position())); };
+    const Vec2 rest = shown();
+    // How far the player may get ahead of the view, in units of the floor.
+    constexpr float kMost = 1.2f;
+    const Vec3 from = player().object().position();
+    play(fmt::format("press 0 {} {}; move 0 {} {}; wait 0.6", hand.x, hand.y, hand.x, hand.y + 150));
+    const Vec3 gone = maths::flat(player().object().position() - from);
+    ASSERT_GT(glm::length(gone), 2.0f) << "it walked";
+    const Vec2 during = shown();
+    // A unit of the floor along the walk, as the screen shows it there.
+    const float unit =
+        glm::distance(Vec2(camera.worldToScreen(from)), Vec2(camera.worldToScreen(from + gone / glm::length(gone))));
+    EXPECT_GT(glm::distance(during, rest), 0.5f * kMost * unit) << "seen to move on the screen";
+    EXPECT_LT(glm::distance(during, rest), 1.3f * kMost * unit) << "and then followed";
+    play("release 0; wait 1");
+    EXPECT_LT(glm::distance(shown(), rest), 0.05f * unit) << "back about the player once it stops";
+}
+
 // Hugging a wall, the camera framed the hedge and the scenery beyond it, and the guard watching from across the
 // floor was off screen.
 TEST_F(EscapeTest, TheCameraLeansTowardsTheMiddleOfTheMapWhenThePlayerHugsAWall) {
@@ -1367,12 +1415,14 @@ TEST_F(EscapeTest, OneTrapTagShowsAtATimeForTheNearestTrapClearOfTheTrapsAndTheP
         EXPECT_LT(inside, 0.3f) << text << " within its trap";
         EXPECT_LT(glm::distance(leader.front(), end), kLongestLeader) << text;
     };
-    for (const int level : {3, 4, 5}) {
+    // The fifth map's one new kind, the spring trap, has no side clear of the guards and their cones over the
+    // overview, and waits to be told in play.
+    for (const auto& [level, isToldFirst] : {std::pair{3, true}, {4, true}, {5, false}}) {
         SCOPED_TRACE(level);
         open(level);
         play("wait 0.5");
-        ASSERT_EQ(shownTags().size(), 1u) << "over the overview";
-        checkShown(*shownTags().front());
+        ASSERT_EQ(shownTags().size(), isToldFirst ? 1u : 0u) << "over the overview";
+        if (isToldFirst) checkShown(*shownTags().front());
         start();
         // Shielded, so that nothing stops the walk up the middle of the map from the start to the lift.
         player().isRevive = true;
@@ -1423,62 +1473,75 @@ TEST_F(EscapeTest, OneTrapTagShowsAtATimeForTheNearestTrapClearOfTheTrapsAndTheP
 
 // The spikes' words stood over the guard that swept the exit, and the sliding box's over the guard being hunted, for
 // the whole way up to them: a tag keeps off the guards, and once read for a few seconds shows no more.
+// Over the overview too, where the sliding box's words lay over a guard and its cone: a tag with no side clear of them
+// waits to be told in play.
 TEST_F(EscapeTest, ATrapTagKeepsOffTheGuardsTheirConesAndTheExitAndGoesAfterAFewSeconds) {
     for (const int level : {3, 4, 5}) {
         SCOPED_TRACE(level);
-        const Vec3 from = startSparedOfCatches(level);
-        const Ref<Object> lift = game().currentMap->get<MapContents>()->lift;
-        const float liftZ = lift->position().z;
+        open(level);
+        play("wait 0.5");
         int told = 0;
+        const auto checkShown = [&] {
+            for (const Ref<TrapTag>& tag : shownTags()) {
+                ++told;
+                const Rect words = tagWords(*tag);
+                const std::string& text = tag->object().getInChildren<ui::Label>()->text;
+                // The exit counts as covered where a tenth of the words lies over it.
+                const auto covers = [&](const Bounds& box) {
+                    Rect seen{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+                    for (int corner = 0; corner < 8; ++corner) {
+                        const Vec3 point((corner & 1) ? box.max.x : box.min.x, (corner & 2) ? box.max.y : box.min.y,
+                                         (corner & 4) ? box.max.z : box.min.z);
+                        const Vec2 at(Camera::main()->worldToScreen(point));
+                        seen.min = glm::min(seen.min, at);
+                        seen.max = glm::max(seen.max, at);
+                    }
+                    const Rect over = words.intersection(seen);
+                    return !over.isEmpty() && over.size().x * over.size().y >= 0.1f * words.size().x * words.size().y;
+                };
+                Bounds exit;
+                const Ref<Object> lift = game().currentMap->get<MapContents>()->lift;
+                for (const Ref<MeshRenderer>& part : lift->getAllInChildren<MeshRenderer>())
+                    exit.include(part->bounds());
+                EXPECT_FALSE(covers(exit)) << text << " on the exit";
+                for (const Ref<Guard>& guard : game().guards) {
+                    if (guard->isDead) continue;
+                    // A cone, where the words lie over any of it: its rim, or a point along its rays.
+                    if (guard->viewCone && guard->viewCone->viewRenderer &&
+                        guard->viewCone->viewRenderer->object().isActiveInTree()) {
+                        const Object& fan = guard->viewCone->viewRenderer->object();
+                        const std::vector<Vertex>& rim = guard->viewCone->viewMesh->data().vertices;
+                        for (std::size_t i = 1; i < rim.size(); ++i) {
+                            for (const float along : {0.3f, 0.6f, 1.0f}) {
+                                EXPECT_FALSE(words.contains(
+                                    Vec2(Camera::main()->worldToScreen(fan.toWorld(rim[i].position * along)))))
+                                    << text << " on a cone";
+                            }
+                        }
+                    }
+                    for (const float height : {0.0f, 1.0f, 2.0f}) {
+                        EXPECT_FALSE(words.contains(
+                            Vec2(Camera::main()->worldToScreen(guard->object().position() + Vec3(0, height, 0)))))
+                            << tag->object().getInChildren<ui::Label>()->text << " on a guard";
+                    }
+                }
+            }
+        };
+        // Through the overview, as the guards walk.
+        for (int moment = 0; moment < 16; ++moment) {
+            SCOPED_TRACE(fmt::format("over the overview, {} s", 0.5f + 0.5f * static_cast<float>(moment)));
+            checkShown();
+            play("wait 0.5");
+        }
+        // Then in play, on the map opened afresh.
+        const Vec3 from = startSparedOfCatches(level);
+        const float liftZ = game().currentMap->get<MapContents>()->lift->position().z;
         for (const float x : {from.x - kCell, from.x, from.x + kCell}) {
             for (float z = from.z; z < liftZ - 2 * kCell; z += kCell / 2) {
                 SCOPED_TRACE(fmt::format("{} {}", x, z));
                 player().object().setPosition({x, from.y, z});
                 play("wait 0.02");
-                for (const Ref<TrapTag>& tag : shownTags()) {
-                    ++told;
-                    const Rect words = tagWords(*tag);
-                    const std::string& text = tag->object().getInChildren<ui::Label>()->text;
-                    // The exit counts as covered where a tenth of the words lies over it.
-                    const auto covers = [&](const Bounds& box) {
-                        Rect seen{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
-                        for (int corner = 0; corner < 8; ++corner) {
-                            const Vec3 point((corner & 1) ? box.max.x : box.min.x, (corner & 2) ? box.max.y : box.min.y,
-                                             (corner & 4) ? box.max.z : box.min.z);
-                            const Vec2 at(Camera::main()->worldToScreen(point));
-                            seen.min = glm::min(seen.min, at);
-                            seen.max = glm::max(seen.max, at);
-                        }
-                        const Rect over = words.intersection(seen);
-                        return !over.isEmpty() &&
-                               over.size().x * over.size().y >= 0.1f * words.size().x * words.size().y;
-                    };
-                    Bounds exit;
-                    for (const Ref<MeshRenderer>& part : lift->getAllInChildren<MeshRenderer>())
-                        exit.include(part->bounds());
-                    EXPECT_FALSE(covers(exit)) << text << " on the exit";
-                    for (const Ref<Guard>& guard : game().guards) {
-                        if (guard->isDead) continue;
-                        // A cone, where the words lie over any of it: its rim, or a point along its rays.
-                        if (guard->viewCone && guard->viewCone->viewRenderer &&
-                            guard->viewCone->viewRenderer->object().isActiveInTree()) {
-                            const Object& fan = guard->viewCone->viewRenderer->object();
-                            const std::vector<Vertex>& rim = guard->viewCone->viewMesh->data().vertices;
-                            for (std::size_t i = 1; i < rim.size(); ++i) {
-                                for (const float along : {0.3f, 0.6f, 1.0f}) {
-                                    EXPECT_FALSE(words.contains(
-                                        Vec2(Camera::main()->worldToScreen(fan.toWorld(rim[i].position * along)))))
-                                        << text << " on a cone";
-                                }
-                            }
-                        }
-                        for (const float height : {0.0f, 1.0f, 2.0f}) {
-                            EXPECT_FALSE(words.contains(
-                                Vec2(Camera::main()->worldToScreen(guard->object().position() + Vec3(0, height, 0)))))
-                                << tag->object().getInChildren<ui::Label>()->text << " on a guard";
-                        }
-                    }
-                }
+                checkShown();
             }
         }
         EXPECT_GT(told, 0);
@@ -2437,6 +2500,37 @@ TEST_F(EscapeTest, ABitingTrapTellsOfItsSnapBeforeTheWalkMeetsIt) {
         EXPECT_TRUE(wasTold) << "up to the bite";
         EXPECT_EQ(player().deathTrap->text, trap->get<TrapName>()->name);
     }
+}
+
+// The bear traps under the axe's frame flashed red squares that no word explained: the first time a rim glows, the
+// screen says what it means, for a few seconds, and not again.
+TEST_F(EscapeTest, TheFirstGlowingRimIsNamedOnce) {
+    constexpr const char* kNamed = "A RED GLOW: IT SNAPS IF YOU STEP IN!";
+    open(4);
+    start();
+    for (const Ref<Guard>& guard : game().guards) guard->object().setActive(false);
+    player().isRevive = true;
+    const Ref<Object> trap = game().currentMap->findBelow("BearTrap");
+    ASSERT_TRUE(trap);
+    const Vec3 off = maths::flat(trap->position()) + Vec3(0, player().object().position().y, -4 * kCell);
+    player().object().setPosition(off);
+    play("wait 0.5");
+    EXPECT_THAT(texts(), Not(Contains(kNamed))) << "before any rim glows";
+    const SnapTell& snap = *trap->get<SnapTell>();
+    // At its edge, where the rim comes up, and stood there.
+    player().object().setPosition(off + Vec3(0, 0, 4 * kCell - 1.2f));
+    play("wait 0.1");
+    ASSERT_TRUE(snap.isTelling());
+    EXPECT_THAT(texts(), Contains(kNamed));
+    play("wait 3.5");
+    EXPECT_THAT(texts(), Not(Contains(kNamed))) << "after a few seconds";
+    // Off it and back: the rim glows again, without the words.
+    player().object().setPosition(off);
+    play("wait 0.5");
+    player().object().setPosition(off + Vec3(0, 0, 4 * kCell - 1.2f));
+    play("wait 0.1");
+    EXPECT_TRUE(snap.isTelling());
+    EXPECT_THAT(texts(), Not(Contains(kNamed))) << "once";
 }
 
 // The bear trap and the spring trap looked alike from above: the bear trap is round and the spring trap square, so

@@ -5,6 +5,7 @@
 #include "kit/mesh/model.h"
 #include "kit/places/places.h"
 #include "kit/widgets/text.h"
+#include "shell/util/clear_sight.h"
 
 namespace funfair::escape {
 namespace {
@@ -267,6 +268,9 @@ constexpr float kTagSize = 0.95f;
 constexpr float kTagWidth = 13;
 /// How high over the floor a tag stands.
 constexpr float kTagHeight = 1.2f;
+/// How much of a hedge or cover still shows while it hides the player.
+constexpr float kCoverFaded = 0.6f;
+
 /// A tag's leader line: how wide, how high over the floor its foot stands, and the half size of the dot there.
 constexpr float kLeaderWidth = 0.12f;
 constexpr float kLeaderFoot = 0.3f;
@@ -439,6 +443,13 @@ void buildMap(Object& root, int number) {
                                                                          .colour = layout.cover.colour,
                                                                          .solid = true,
                                                                          .layer = kWallLayer})}}});
+
+    // A hedge or cover that hides the player fades a little, so that the dark figure drawn over it reads as one seen
+    // through it, where over a solid hedge it seemed to turn dark with no cause.
+    // Not the low wall behind the start, which the camera looks over.
+    for (const Ref<Collider>& part : still.getAllInChildren<Collider>()) {
+        if (part->bounds().size().y > kLowWallHeight + 0.01f) part->object().add<SeeThrough>().fadedAlpha = kCoverFaded;
+    }
 
     // Each piece of cover stands on a raised dark plinth as wide as its cell, rimmed in its own colour, so that it
     // reads as a block that stops the player, where a cake or a pumpkin on the bare floor, or on a flat mat, looked

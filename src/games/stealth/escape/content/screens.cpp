@@ -11,6 +11,8 @@ namespace {
 constexpr std::array kFigureShows{1.0f, 2.0f};
 /// How much of the stick still shows while it covers the player.
 constexpr float kStickGivenWay = 0.2f;
+/// Over the figure's head, where the gauge of a cone that holds it counts.
+constexpr Vec3 kSeenGaugeAbove{0, 2.7f, 0};
 
 void addDeathPanel(ui::Parent hud, PlayerController& player) {
     auto& root = ui::box(hud, "PanelDeath");
@@ -93,15 +95,24 @@ void addScreens(MapController& game, UIController& screens) {
     screens.ringLine = ringLine.object();
     ringLine.object().setActive(false);
     // Under the player, above where the stick rests, while the red fill in a cone grows.
-    screens.seenText = kit::text(hud, "SEEN! STEP OUT OF ITS CONE", ui::bottom({0, 470}, {1040, 100}), 64);
+    // Its words say that the fill is a count, and the gauge over the player's head counts with the fullest cone.
+    screens.seenText = kit::text(hud, "SEEN! STEP OUT BEFORE IT FILLS", ui::bottom({0, 470}, {1040, 100}), 64);
     screens.seenText->colour = palette::coral.lighter(0.3f);
     screens.seenText->object().setActive(false);
+    screens.seenGauge = kit::worldBar(game.player->object(), kSeenGaugeAbove, 2.0f, palette::coral);
+    screens.seenGauge->fillAmount = 0;
+    screens.seenGauge->object().parent()->setActive(false);
+    // Above them, the first time a trap that bites what steps in it glows its red rim.
+    screens.snapText = kit::text(hud, "A RED GLOW: IT SNAPS IF YOU STEP IN!", ui::bottom({0, 570}, {1040, 90}), 54);
+    screens.snapText->colour = palette::coral.lighter(0.45f);
+    screens.snapText->object().setActive(false);
     // In the same place, while the ring at the player's feet flashes on a trap's mark.
     screens.ringTextOnMark = "YOUR RING IS ON A TRAP'S MARK!";
     screens.ringTextSpikesRising = "SPIKES RISING! STEP OFF!";
     screens.ringText = kit::text(hud, screens.ringTextOnMark, ui::bottom({0, 470}, {1040, 100}), 64);
     screens.ringText->colour = palette::sun.lighter(0.3f);
     screens.ringText->object().setActive(false);
+    screens.wallLayer = LayerMask{kWallLayer};
     screens.figureReach = kFigureReach;
     screens.legsReach = kLegReach;
     // Over the overview of the first map with traps, in the hint's place and its words' style, one line at a time
