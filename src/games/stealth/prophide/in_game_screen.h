@@ -49,7 +49,8 @@ public:
     /// it away: the toy goes from its place to the dino's hand in a moment, and a newcomer saw it only vanish.
     Ref<ui::Group> foundMark;
     /// Its ring, which swells out from the toy and fades, once, as FOUND! comes up; and FOUND! on its plate, over the
-    /// toy, or under it where the player's YOU stands over it.
+    /// toy, or beside or under it where the player's own toy or YOU stands near. Smaller than YOU, so that it reads as
+    /// another toy's result.
     Ref<ui::Image> foundFlash;
     Ref<ui::Box> foundPlate;
     /// On the plate: FOUND! for a toy the dino takes, or the word for one it passes, hidden where it belongs, so that
@@ -58,7 +59,11 @@ public:
     Colour foundColour, passedColour;
     static constexpr float kFoundMarkSeconds = 2.4f;
     /// The middle of a toy over its feet, in world units, and how far from it FOUND! stands, in virtual pixels.
-    static constexpr float kFoundMarkHeight = 0.5f, kFoundPlateOff = 110;
+    static constexpr float kFoundMarkHeight = 0.5f, kFoundPlateOff = 100;
+    /// How far the plate keeps from the player's toy, its YOU and its badge, in virtual pixels.
+    static constexpr float kFoundPlateClear = 40;
+    /// A small point under the plate, on its side towards the toy, in the plate's colour.
+    Ref<ui::Image> foundTail;
     /// Hints: the boss's laugh, the tap to end the hide, and its backdrop.
     Ref<Object> caughtNotice, tapHand, lessonDimmer;
     /// The first hint to walk, and a hand that drags from the player towards the place to hide while it shows,
@@ -145,7 +150,8 @@ private:
     float pingSeconds_ = 0;
     std::optional<Vec3> foundAt_;
     float foundSeconds_ = 0;
-    bool isPlateBelow_ = false;
+    /// Which side of the toy the plate stands on: over it, under it, to its right or to its left.
+    int plateSide_ = 0;
     bool isFound_ = true;
     float lookingSeconds_ = 0;
 };

@@ -171,17 +171,18 @@ void SignBoard::onLateFrame() {
     if (const auto canvas = board->get<ui::Canvas>()) canvas->onTop = isRead;
     const bool isOverBody = isOverTheFound(*game) || isUnderPanel;
     const bool isOverTheLoss = isOverBody || isCut();
+    const bool isUnderTheTag = isUnderYou(*game);
     // Over the player or the dino it goes whole, since even a faded board veils what it stands over; over an ally
     // that walks by it fades, as it does for the player passing, so that the ally shows through and the board is
     // still read.
     const float wanted = isOverBody ? 0.0f
                          : isPassed || isUnderWords_ || isOverTheLoss || isUnderViewButton(*game) ||
-                                 isUnderYou(*game) || (!isRead && isOverAWalkingAlly(*game))
+                                 isUnderTheTag || (!isRead && isOverAWalkingAlly(*game))
                              ? kFadedAlpha
                              : 1.0f;
     fade->alpha += (wanted - fade->alpha) * std::min(1.0f, kFadePerSecond * Time::delta());
-    // Under words it goes at once: for a moment words would stand over words, or a sign over the loss.
-    if (isUnderWords_ || isOverTheLoss) fade->alpha = std::min(fade->alpha, kFadedAlpha);
+    // Under words it goes at once, YOU's too: for a moment words would stand over words, or a sign over the loss.
+    if (isUnderWords_ || isOverTheLoss || isUnderTheTag) fade->alpha = std::min(fade->alpha, kFadedAlpha);
     if (isUnderPanel) fade->alpha = 0;
 }
 

@@ -490,6 +490,41 @@ TEST_F(PropHide, FoundIsWholeOnTheScreenForAToyAtItsEdge) {
     }
 }
 
+// A newcomer read FOUND!, over a toy beside their pool, as said of them: it stood just over their YOU. A plate for
+// another toy keeps clear of the player's toy and YOU, wherever round it that toy stands, and is the smaller.
+TEST_F(PropHide, AnotherToysPlateKeepsOffThePlayersToyAndYou) {
+    open(kNormal);
+    startHiding();
+    play("tap end_hide");
+    // Until the view has settled on the seek's wide view of the room.
+    for (int step = 0; step < 400 && !inGame().showPlayerButton->object().isActiveInTree(); ++step) play("wait 0.05");
+    InGameScreen& screen = inGame();
+    const Camera& camera = *Camera::main();
+    const Ref<TagOnScreen> you = player().lessonUi->getInChildren<TagOnScreen>();
+    const Vec3 across = camera.object().rotation() * axis::right;
+    const Vec3 ahead = glm::normalize(Vec3(camera.object().rotation() * axis::forward) * Vec3(1, 0, 1));
+    // The player stands on the floor in the middle of the seek's view.
+    const Vec3 eye = camera.object().position(), look = camera.object().rotation() * axis::forward;
+    player().object().setPosition(eye - look * (eye.y / look.y));
+    play("wait 0.1");
+    const Vec3 at = player().object().position();
+    for (const Vec3& step : {ahead, -ahead, across, -across}) {
+        for (const float far : {1.5f, 2.5f}) {
+            screen.markFound(at + step * far);
+            play("wait 0.3");
+            ASSERT_TRUE(screen.foundMark->object().isActiveInTree());
+            const auto youAt = you->screenRect();
+            ASSERT_TRUE(youAt);
+            const Rect plate = screen.foundPlate->screenRect();
+            EXPECT_FALSE(kit::overlaps(plate.grown(20), *youAt)) << far << " " << step.x << "," << step.z;
+            if (const auto toy = screenRectOf(player().object(), camera)) {
+                EXPECT_FALSE(kit::overlaps(plate.grown(20), *toy)) << far << " " << step.x << "," << step.z;
+            }
+            EXPECT_LT(plate.size().y, youAt->size().y) << "smaller than YOU";
+        }
+    }
+}
+
 // A newcomer followed the hint's hand, which roamed about the bedroom, rather than the line to the pool; a later one
 // saw it drag over the YOU tag, away from the stick that walks.
 TEST_F(PropHide, TheFirstHandDragsTheStickTheWayOfTheLine) {

@@ -289,7 +289,10 @@ void addInGame(UIController& screens, ui::Parent hud, PlayerController& player, 
     screen.foundMark->takesTouches = false;
     screen.foundFlash = ui::panel(found, ui::fill(), colours::clear,
                                   {.radius = ui::kRound, .outline = 18, .outlineColour = palette::coral});
-    screen.foundPlate = ui::box(found, "Plate", ui::centre({0, InGameScreen::kFoundPlateOff}, {300, 90}));
+    // Smaller than the player's YOU, and with a tail to the toy it speaks of, so that it reads as that toy's.
+    screen.foundTail = ui::panel(found, ui::centre({0, 0}, {44, 44}), palette::coral);
+    screen.foundTail->object().setLocalEuler({0, 0, 45});
+    screen.foundPlate = ui::box(found, "Plate", ui::centre({0, InGameScreen::kFoundPlateOff}, {240, 70}));
     screen.foundWord = kit::plate(*screen.foundPlate, "FOUND!", ui::fill(), palette::coral).object().parent();
     // A toy passed gets its plate too, in the green of a toy that is safe, with what the line under the count says.
     screen.passedWord = kit::plate(*screen.foundPlate, "HIDDEN RIGHT!", ui::fill(), palette::leaf).object().parent();
