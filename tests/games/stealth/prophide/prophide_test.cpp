@@ -1534,6 +1534,80 @@ TEST_P(Seek, SaysItsWordsOverNoSignNorOverYou) {
     EXPECT_GT(seen, 0);
 }
 
+// A newcomer saw the splash pool's sign at the home button's edge go solid and faded by turns as the view drifted.
+TEST_F(SeekViews, ASignAtTheEdgeOfFadingHoldsItsFadeAMoment) {
+    open(kNormal);
+    startHiding();
+    play("wait 1");
+    const auto signs = game().levelController->itemMap->object().getAllInChildren<SignBoard>();
+    const auto shown = std::ranges::find_if(signs, [](const auto& sign) { return sign->board->isActiveInTree(); });
+    ASSERT_NE(shown, signs.end());
+    SignBoard& sign = **shown;
+    const float lowest = sign.lowestOnScreen;
+    // Cut by the banner's strip and clear of it by turns, every tenth of a second.
+    float most = 0;
+    for (int step = 0; step < 12; ++step) {
+        sign.lowestOnScreen = step % 2 == 0 ? Screen::size().y : lowest;
+        play("wait 0.1");
+        if (step > 0) most = std::max(most, sign.fade->alpha);
+    }
+    EXPECT_LE(most, SignBoard::kFadedAlpha + 0.05f) << "it stays faded while it flickers in and out";
+    sign.lowestOnScreen = lowest;
+    play("wait 1.5");
+    EXPECT_GT(sign.fade->alpha, 0.9f) << "and comes back once clear";
+}
+
+// A newcomer saw the sign of the place they walked to fade just as they reached it.
+TEST_F(SeekViews, TheSignOfThePlaceThePlayerWalksToStaysReadable) {
+    open(kNormal);
+    startHiding();
+    play("wait 1");
+    const float floor = player().object().position().y;
+    // The kind of place each toy of the level belongs in.
+    std::vector<ZoneState> kinds;
+    for (int item = 0; item < std::ssize(game().dataManager->itemSets.front().items); ++item) {
+        player().becomeItem(item);
+        kinds.push_back(player().itemModel->zoneState);
+    }
+    int walkedTo = 0;
+    for (const Ref<SignBoard>& sign : game().levelController->itemMap->object().getAllInChildren<SignBoard>()) {
+        const auto mine = std::ranges::find(kinds, sign->zone),
+                   other = std::ranges::find_if_not(kinds, [&](ZoneState kind) { return kind == sign->zone; });
+        if (mine == kinds.end() || other == kinds.end()) continue;
+        // Just short of the sign, on the camera's side or beside it, where the board stands clear of the toy, the
+        // screen's edge and the words over the view; as the player's toy belongs there, and then elsewhere.
+        for (const Vec2& off : {Vec2(4, 0), Vec2(-4, 0), Vec2(4, -1.5f), Vec2(-4, -1.5f), Vec2(0, -3)}) {
+            std::vector<float> alphas;
+            for (const auto kind : {mine, other}) {
+                player().becomeItem(static_cast<int>(kind - kinds.begin()));
+                const Vec3 at = sign->object().position();
+                player().object().setPosition({at.x + off.x, floor, at.z + off.y});
+                // Long enough for a board faded a moment before to have come back.
+                play("wait 1.5");
+                const Vec3 now = player().object().position();
+                if (maths::flatDistance(now, at) > SignBoard::kPlayerClearance) break;
+                if (!sign->board->isActiveInTree() || sign->isCut() || sign->isUnderWords()) break;
+                const Rect board = *shownRect(*sign->board);
+                if (const auto you = player().lessonUi->getInChildren<TagOnScreen>()->screenRect()) {
+                    if (board.overlaps(*you)) break;
+                }
+                if (const auto badge = shownRect(*player().disguiseBadge); badge && board.overlaps(*badge)) break;
+                if (const auto toy = screenRectOf(player().object(), *Camera::main())) {
+                    if (board.overlaps(toy->grown(30))) break;
+                }
+                alphas.push_back(sign->fade->alpha);
+            }
+            if (alphas.size() < 2) continue;
+            const std::string name = sign->board->getInChildren<ui::Label>()->text;
+            EXPECT_GT(alphas[0], 0.9f) << name << ": where the player's toy belongs";
+            EXPECT_LT(alphas[1], 0.5f) << name << ": passed by";
+            ++walkedTo;
+            break;
+        }
+    }
+    EXPECT_GT(walkedTo, 0);
+}
+
 // A newcomer saw a faded sign lie over their toy where it stood under the sign.
 TEST_F(SeekViews, NoSignVeilsThePlayer) {
     open(kSecondTutorial);
