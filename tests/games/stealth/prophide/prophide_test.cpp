@@ -525,6 +525,49 @@ TEST_F(PropHide, AnotherToysPlateKeepsOffThePlayersToyAndYou) {
     }
 }
 
+// A newcomer saw the allies that hid in their pool crowd round their toy and cover it and its puff, and a sailboat
+// settle over their duck. An ally over the player's toy on the screen is drawn faint; one beyond it, or away, is not.
+TEST_F(PropHide, AnAllyOverThePlayersToyIsDrawnFaint) {
+    open(kNormal);
+    startHiding();
+    play("tap end_hide");
+    for (int step = 0; step < 400 && !inGame().showPlayerButton->object().isActiveInTree(); ++step) play("wait 0.05");
+    const Camera& camera = *Camera::main();
+    const Vec3 eye = camera.object().position(), look = camera.object().rotation() * axis::forward;
+    player().object().setPosition(eye - look * (eye.y / look.y));
+    // The last the dino comes to, which stays where it is put meanwhile.
+    AllyController& ally = *allies().back();
+    const Vec3 from = ally.object().position();
+    const Vec3 at = player().object().position();
+    const Vec3 towardsEye = glm::normalize(Vec3(eye.x - at.x, 0, eye.z - at.z));
+    const auto faintest = [&] {
+        float most = 0;
+        for (const Ref<MeshRenderer>& part : ally.object().getAllInChildren<MeshRenderer>())
+            most = std::max(most, part->tint.a);
+        return most;
+    };
+    const struct {
+        const char* where;
+        Vec3 to;
+        bool isFaint;
+    } cases[] = {
+        {"on the player's spot", Vec3(at.x, from.y, at.z), true},
+        {"before the player's toy", Vec3(at.x, from.y, at.z) + towardsEye * 1.8f, true},
+        {"beyond the player's toy", Vec3(at.x, from.y, at.z) - towardsEye * 3.0f, false},
+        {"where it hid", from, false},
+    };
+    for (const auto& place : cases) {
+        ally.object().setPosition(place.to);
+        play("wait 0.6");
+        EXPECT_EQ(ally.isOverThePlayer(), place.isFaint) << place.where;
+        if (place.isFaint) {
+            EXPECT_LT(faintest(), 0.5f) << place.where;
+        } else {
+            EXPECT_GT(faintest(), 0.95f) << place.where;
+        }
+    }
+}
+
 // A newcomer followed the hint's hand, which roamed about the bedroom, rather than the line to the pool; a later one
 // saw it drag over the YOU tag, away from the stick that walks.
 TEST_F(PropHide, TheFirstHandDragsTheStickTheWayOfTheLine) {
