@@ -244,6 +244,13 @@ void InGameScreen::stepFoundMark() {
     if (player.disguiseBadge && player.disguiseBadge->isActiveInTree())
         players.push_back(player.disguiseBadge->get<ui::Box>()->screenRect());
     if (const auto toy = screenRectOf(player.object(), *camera)) players.push_back(*toy);
+    // And off the buttons that switch the view, with their words: HIDDEN RIGHT! was read under SEE ME.
+    for (const Ref<ui::Button>& button : {showPlayerButton, showBossButton}) {
+        if (!button || !button->object().isActiveInTree()) continue;
+        for (const Ref<ui::Box>& part : button->object().getAllInChildren<ui::Box>()) {
+            if (part->object().isActiveInTree()) players.push_back(part->screenRect());
+        }
+    }
     const auto isClear = [&](Vec2 off) {
         foundPlate->setAnchoredPosition(off);
         // A side beyond the screen's edge would be slid back in along it, perhaps onto the player's toy.
@@ -274,8 +281,8 @@ void InGameScreen::stepFoundMark() {
         const auto clear = std::ranges::find_if(sides, isClear);
         if (clear != sides.end()) {
             plateSide_ = static_cast<int>(clear - sides.begin());
-        } else if (!players.empty()) {
-            const Vec2 mine = players.back().centre();
+        } else if (const auto toy = screenRectOf(player.object(), *camera)) {
+            const Vec2 mine = toy->centre();
             const auto farthest = std::ranges::max_element(sides, {}, [&](Vec2 off) {
                 foundPlate->setAnchoredPosition(off);
                 return glm::distance(foundPlate->screenRect().centre(), mine);

@@ -525,6 +525,58 @@ TEST_F(PropHide, AnotherToysPlateKeepsOffThePlayersToyAndYou) {
     }
 }
 
+// A newcomer saw HIDDEN RIGHT! under SEE ME, for a toy that stood under the button, and their own toy cut by the
+// screen's bottom edge with YOU over it. A plate keeps off the view buttons; a toy cut by the edge gets the arrow.
+TEST_F(PropHide, ThePlateKeepsOffTheViewButtonsAndACutToyGetsTheArrow) {
+    open(kNormal);
+    startHiding();
+    play("tap end_hide");
+    for (int step = 0; step < 400 && !inGame().showPlayerButton->object().isActiveInTree(); ++step) play("wait 0.05");
+    InGameScreen& screen = inGame();
+    const Camera& camera = *Camera::main();
+    const float floor = player().object().position().y;
+    // The spot on the floor that shows just under SEE ME.
+    const Rect button = screen.showPlayerButton->object().get<ui::Box>()->screenRect();
+    const Vec2 under = button.centre() - Vec2(0, button.size().y * 0.8f);
+    std::optional<Vec3> spot;
+    for (float x = -20; x <= 20; x += 0.25f) {
+        for (float z = -10; z <= 50; z += 0.25f) {
+            const Vec3 at{x, floor, z};
+            const Vec3 seen = camera.worldToScreen(at + Vec3(0, InGameScreen::kFoundMarkHeight, 0));
+            if (seen.z <= 0) continue;
+            if (!spot ||
+                glm::distance(Vec2(seen), under) <
+                    glm::distance(Vec2(camera.worldToScreen(*spot + Vec3(0, InGameScreen::kFoundMarkHeight, 0))),
+                                  under)) {
+                spot = at;
+            }
+        }
+    }
+    ASSERT_TRUE(spot);
+    screen.markPassed(*spot);
+    play("wait 0.3");
+    for (const Ref<ui::Box>& part : screen.showPlayerButton->object().getAllInChildren<ui::Box>()) {
+        EXPECT_FALSE(kit::overlaps(screen.foundPlate->screenRect(), part->screenRect()));
+    }
+    // The player's toy half over the screen's bottom edge, wherever the view has turned to, its middle still in from
+    // the edge by more than an arrow's margin.
+    const auto toyRect = [&] { return screenRectOf(player().itemModel->object(), camera); };
+    const Ref<TagOnScreen> you = player().lessonUi->getInChildren<TagOnScreen>();
+    player().characterController->setEnabled(false);
+    int cut = 0;
+    for (int step = 0; step < 60 && cut < 5; ++step) {
+        const Ray ray = camera.screenPointToRay({Screen::size().x * 0.5f, 44 + step % 20});
+        player().object().setPosition(ray.at((floor + 1 - ray.origin.y) / ray.direction.y) - Vec3(0, 1, 0));
+        play("wait 0.02");
+        const auto toy = toyRect();
+        if (!toy || toy->min.y >= 0 || toy->max.y <= 0) continue;
+        ++cut;
+        EXPECT_TRUE(you->isPointedAt && you->isPointedAt()) << "the arrow at the edge points to it";
+        EXPECT_FALSE(you->screenRect()) << "and YOU is not drawn over the cut toy";
+    }
+    EXPECT_EQ(cut, 5);
+}
+
 // A newcomer saw the allies that hid in their pool crowd round their toy and cover it and its puff, and a sailboat
 // settle over their duck. An ally over the player's toy on the screen is drawn faint; one beyond it, or away, is not.
 TEST_F(PropHide, AnAllyOverThePlayersToyIsDrawnFaint) {

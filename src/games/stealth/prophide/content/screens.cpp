@@ -1,3 +1,4 @@
+#include "engine/core/screen.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/text/emoji.h"
 #include "engine/ui/touch_area.h"
@@ -348,6 +349,18 @@ void addInGame(UIController& screens, ui::Parent hud, PlayerController& player, 
         return places;
     };
     const Ref<kit::EdgeMarkers> arrows = kit::edgeMarkers(screen, camera, playerAway);
+    // The player counts as seen only while the toy shows whole: a toy cut by the screen's bottom edge, with YOU slid
+    // up over it, read as a player half lost. The arrow says where it is instead.
+    arrows->isSeen = [player = Ref<PlayerController>(player), lens = Ref<Camera>(camera)](Vec3) {
+        if (!player || !lens) return false;
+        const Object* shown = player->itemModel && player->itemModel->object().isActiveInTree()
+                                  ? &player->itemModel->object()
+                                  : player->root.get();
+        const auto toy = shown ? screenRectOf(*shown, *lens, true) : std::nullopt;
+        constexpr float kWhole = 8;
+        return toy && glm::all(glm::greaterThanEqual(toy->min, Vec2(kWhole))) &&
+               glm::all(glm::lessThanEqual(toy->max, Screen::size() - kWhole));
+    };
     // It says whom it points at, as the tag it stands for did, and is not the red of a danger: a newcomer saw a red
     // arrow come up at the bottom as the camera turned to the door, and took it for a warning of something unseen.
     arrows->glyph = "⬆️";
