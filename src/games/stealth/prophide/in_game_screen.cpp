@@ -46,11 +46,26 @@ void InGameScreen::activate() {
         hidden->setActive(false);
     }
     endHideButton->object().setActive(GameManager::decoysVisited.get() != 0);
+    hasHintedSeeMe_ = false;
+    if (seeMeHint) seeMeHint->setActive(false);
     if (newMark) newMark->setActive(GameManager::isTutorial() && GameManager::decoysVisited.get() == 1);
+}
+
+void InGameScreen::stepSeeMeHint() {
+    if (!seeMeHint) return;
+    if (!hasHintedSeeMe_ && showPlayerButton->object().isActiveInTree()) {
+        hasHintedSeeMe_ = true;
+        seeMeHintSeconds_ = 0;
+        seeMeHint->setActive(GameManager::decoysVisited.get() < kSeeMeHintLevels);
+    }
+    if (!seeMeHint->isActive()) return;
+    seeMeHintSeconds_ += Time::delta();
+    if (seeMeHintSeconds_ >= kSeeMeHintSeconds) seeMeHint->setActive(false);
 }
 
 void InGameScreen::onFrame() {
     stepSeekCount();
+    stepSeeMeHint();
     dragTowardsHidingPlace();
     if (!isActive) return;
     hideSecondsLeft -= Time::delta();
@@ -157,6 +172,7 @@ void InGameScreen::viewBoss() {
 void InGameScreen::viewPlayer() {
     showBossButton->object().setActive(true);
     showPlayerButton->object().setActive(false);
+    if (seeMeHint) seeMeHint->setActive(false);
     GameManager::instance->cameraController->followPlayer();
     recording->setActive(false);
     pingPlayer();

@@ -26,6 +26,12 @@ public:
     /// where the player let go in the pool: here a player who lets go is still hiding until the tap.
     Ref<Object> newMark;
     Ref<ui::Button> showPlayerButton, showBossButton;
+    /// Under SEE ME the first time it comes up in each of a newcomer's first levels, for a few seconds or until it is
+    /// tapped: what the button does, which its two words left unsaid.
+    Ref<Object> seeMeHint;
+    static constexpr float kSeeMeHintSeconds = 4;
+    /// The levels won before which the hint still shows.
+    static constexpr int kSeeMeHintLevels = 3;
     Ref<Object> timeGroup;
     Ref<ui::Image> fill;
     Ref<ui::Label> timeText;
@@ -154,6 +160,9 @@ private:
     int plateSide_ = 0;
     bool isFound_ = true;
     float lookingSeconds_ = 0;
+    bool hasHintedSeeMe_ = false;
+    float seeMeHintSeconds_ = 0;
+    void stepSeeMeHint();
 };
 
 }  // namespace funfair::prophide

@@ -577,6 +577,34 @@ TEST_F(PropHide, ThePlateKeepsOffTheViewButtonsAndACutToyGetsTheArrow) {
     EXPECT_EQ(cut, 5);
 }
 
+// A newcomer saw SEE ME come up with nothing to say what it did: in a newcomer's first levels a line under it says so
+// the first time it shows, for a few seconds, and goes when it is tapped.
+TEST_F(PropHide, SeeMeSaysWhatItDoesTheFirstTime) {
+    open(kNormal);
+    startHiding();
+    play("tap end_hide");
+    InGameScreen& screen = inGame();
+    for (int step = 0; step < 400 && !screen.showPlayerButton->object().isActiveInTree(); ++step) play("wait 0.05");
+    ASSERT_TRUE(screen.showPlayerButton->object().isActiveInTree());
+    play("wait 0.1");
+    ASSERT_TRUE(screen.seeMeHint->isActiveInTree());
+    EXPECT_EQ(screen.seeMeHint->getInChildren<ui::Label>()->text, "TAP: BACK TO YOUR TOY");
+    // Whole on the screen, and clear of the words over the seek.
+    const Rect hint = screen.seeMeHint->get<ui::Box>()->screenRect();
+    EXPECT_GE(hint.min.x, 0);
+    EXPECT_LE(hint.max.x, Screen::size().x);
+    for (const Ref<ui::Box>& part : screen.seekingNotice->getAllInChildren<ui::Box>()) {
+        if (part->object().isActiveInTree()) {
+            EXPECT_FALSE(kit::overlaps(hint, part->screenRect()));
+        }
+    }
+    play(fmt::format("wait {}", InGameScreen::kSeeMeHintSeconds));
+    EXPECT_FALSE(screen.seeMeHint->isActiveInTree()) << "gone after a few seconds";
+    // Back to the dino and to the player again: it does not come back.
+    play("tap view_player; wait 0.5; tap view_boss; wait 0.5");
+    EXPECT_FALSE(screen.seeMeHint->isActiveInTree());
+}
+
 // A newcomer saw the allies that hid in their pool crowd round their toy and cover it and its puff, and a sailboat
 // settle over their duck. An ally over the player's toy on the screen is drawn faint; one beyond it, or away, is not.
 TEST_F(PropHide, AnAllyOverThePlayersToyIsDrawnFaint) {
@@ -780,8 +808,10 @@ TEST_P(SeekView, LeavesTheSignsClearOfTheViewButtons) {
         for (const auto& button : {inGame().showPlayerButton, inGame().showBossButton}) {
             if (!button->object().isActiveInTree()) continue;
             std::vector<Rect> parts{button->object().get<ui::Box>()->screenRect()};
+            // What of it shows: the line under SEE ME goes after its first seconds.
             for (const auto& part : button->object().children()) {
-                if (const auto box = part->get<ui::Box>()) parts.push_back(box->screenRect());
+                const auto box = part->get<ui::Box>();
+                if (box && part->isActiveInTree()) parts.push_back(box->screenRect());
             }
             for (const Ref<SignBoard>& sign : signs) {
                 if (!sign->board->isActiveInTree() || sign->fade->alpha < 0.5f) continue;

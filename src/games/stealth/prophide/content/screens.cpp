@@ -272,6 +272,13 @@ void addInGame(UIController& screens, ui::Parent hud, PlayerController& player, 
     kit::text(screen.showBossButton, "SEE DINO", ui::bottom({0, -40}, {250, 50}), 40);
     screen.showPlayerButton = kit::roundButton(screen, "view_player", "📍", ui::topRight({-110, -210}, {150, 150}));
     kit::text(screen.showPlayerButton, "SEE ME", ui::bottom({0, -40}, {250, 50}), 40);
+    // Under SEE ME, below the line under the seek's count and in from the screen's right edge, on a dark pill as that
+    // line is.
+    auto& seeMeHint = ui::panel(screen.showPlayerButton, ui::bottom({-95, -205}, {340, 54}),
+                                palette::ink.withAlpha(0.75f), {.radius = ui::kRound});
+    kit::text(seeMeHint, "TAP: BACK TO YOUR TOY", ui::centre({0, 0}, {320, 44}), 32, palette::sun);
+    screen.seeMeHint = seeMeHint.object();
+    seeMeHint.object().setActive(false);
     // Only its rim, sun inside ink, so that it reads on the pale floor and on the pool's water alike.
     auto& ping = ui::panel(screen, ui::centre({0, 0}, {280, 280}), colours::clear,
                            {.radius = ui::kRound, .outline = 28, .outlineColour = palette::ink});
