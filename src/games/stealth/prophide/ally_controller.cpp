@@ -1,6 +1,8 @@
 #include "games/stealth/prophide/ally_controller.h"
 
 #include "engine/physics/collider.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/tween/motion.h"
 #include "games/stealth/prophide/game_manager.h"
 #include "games/stealth/prophide/hidden_look.h"
@@ -9,6 +11,7 @@
 #include "games/stealth/prophide/jump.h"
 #include "games/stealth/prophide/jump_collider.h"
 #include "games/stealth/prophide/level_controller.h"
+#include "games/stealth/prophide/player_controller.h"
 #include "games/stealth/prophide/resource_paths.h"
 #include "shell/level/level_life.h"
 #include "shell/shell.h"
@@ -27,6 +30,36 @@ void AllyController::initialize(LevelController& level) {
     levelController = &level;
     isActive = true;
     setAgent(false);
+}
+
+bool AllyController::isOverThePlayer() const {
+    const GameManager* game = GameManager::instance.get();
+    const Ref<Camera> camera = Camera::main();
+    // Held by the dino, it is no longer in the way of anything.
+    if (!game || !camera || !game->playerController || !levelController ||
+        object().parent() != levelController->object()) {
+        return false;
+    }
+    const PlayerController& player = *game->playerController;
+    const Object* shown = player.itemModel && player.itemModel->object().isActiveInTree() ? &player.itemModel->object()
+                          : player.root && player.root->isActiveInTree()                  ? player.root.get()
+                                                                                          : nullptr;
+    if (!shown) return false;
+    const auto toy = screenRectOf(*shown, *camera), self = screenRectOf(object(), *camera);
+    if (!toy || !self || !toy->overlaps(*self)) return false;
+    // On the player's own spot, or between it and the camera.
+    const Vec3 eye = camera->object().position();
+    return maths::flatDistance(object().position(), player.object().position()) < kCrowdedAt ||
+           glm::distance(object().position(), eye) < glm::distance(player.object().position(), eye);
+}
+
+void AllyController::onLateFrame() {
+    // An ally that stands over the player's toy on the screen is drawn faint, so that the player's own toy, and its
+    // puff as it turns, still show: allies that hide in the same place crowded round the player's spot and covered it.
+    const float wanted = isOverThePlayer() ? kFaintAlpha : 1.0f;
+    shownAlpha_ += (wanted - shownAlpha_) * std::min(1.0f, kFadePerSecond * Time::delta());
+    if (std::abs(shownAlpha_ - wanted) < 0.01f) shownAlpha_ = wanted;
+    for (const Ref<MeshRenderer>& part : object().getAllInChildren<MeshRenderer>()) part->tint.a = shownAlpha_;
 }
 
 void AllyController::setAgent(bool on) {

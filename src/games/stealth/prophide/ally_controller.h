@@ -54,9 +54,18 @@ public:
     void freeze();
     /// Grabbed by the boss.
     void die();
+    /// Whether it stands over the player's toy, or the player walking, on the screen: on the player's spot or between
+    /// it and the camera. It is then drawn at `kFaintAlpha`.
+    bool isOverThePlayer() const;
+    static constexpr float kFaintAlpha = 0.3f;
+    /// Nearer the player than this, in world units, it counts as on the player's spot wherever the camera is.
+    static constexpr float kCrowdedAt = 1.5f;
 
 private:
+    static constexpr float kFadePerSecond = 8;
+    float shownAlpha_ = 1;
     void onFrame() override;
+    void onLateFrame() override;
     void onTriggerEnter(Collider& other) override;
     Routine moveTo(Vec3 point);
     Routine jump(Ref<JumpCollider> jump);

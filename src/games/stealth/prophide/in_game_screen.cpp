@@ -1,7 +1,10 @@
 #include "games/stealth/prophide/in_game_screen.h"
 
+#include <array>
+
 #include "engine/core/screen.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/tween/motion.h"
 #include "engine/ui/box.h"
 #include "games/stealth/prophide/boss_controller.h"
@@ -43,11 +46,26 @@ void InGameScreen::activate() {
         hidden->setActive(false);
     }
     endHideButton->object().setActive(GameManager::decoysVisited.get() != 0);
+    hasHintedSeeMe_ = false;
+    if (seeMeHint) seeMeHint->setActive(false);
     if (newMark) newMark->setActive(GameManager::isTutorial() && GameManager::decoysVisited.get() == 1);
+}
+
+void InGameScreen::stepSeeMeHint() {
+    if (!seeMeHint) return;
+    if (!hasHintedSeeMe_ && showPlayerButton->object().isActiveInTree()) {
+        hasHintedSeeMe_ = true;
+        seeMeHintSeconds_ = 0;
+        seeMeHint->setActive(GameManager::decoysVisited.get() < kSeeMeHintLevels);
+    }
+    if (!seeMeHint->isActive()) return;
+    seeMeHintSeconds_ += Time::delta();
+    if (seeMeHintSeconds_ >= kSeeMeHintSeconds) seeMeHint->setActive(false);
 }
 
 void InGameScreen::onFrame() {
     stepSeekCount();
+    stepSeeMeHint();
     dragTowardsHidingPlace();
     if (!isActive) return;
     hideSecondsLeft -= Time::delta();
@@ -154,6 +172,7 @@ void InGameScreen::viewBoss() {
 void InGameScreen::viewPlayer() {
     showBossButton->object().setActive(true);
     showPlayerButton->object().setActive(false);
+    if (seeMeHint) seeMeHint->setActive(false);
     GameManager::instance->cameraController->followPlayer();
     recording->setActive(false);
     pingPlayer();
@@ -204,7 +223,7 @@ void InGameScreen::markChecked(Vec3 at, bool isFound) {
     foundFlash->shape.outlineColour = {ring.r, ring.g, ring.b, foundFlash->shape.outlineColour.a};
     foundAt_ = at;
     foundSeconds_ = 0;
-    isPlateBelow_ = false;
+    plateSide_ = 0;
     foundMark->object().setActive(true);
     stepFoundMark();
 }
@@ -229,26 +248,75 @@ void InGameScreen::stepFoundMark() {
     const float flash = std::min(1.0f, foundSeconds_ / kFlashSeconds);
     foundFlash->object().setLocalScale(Vec3(0.5f + 1.5f * flash));
     foundFlash->shape.outlineColour.a = 1 - flash;
-    // Once it has gone under the toy, it stays there rather than hop back and forth as the view drifts.
-    constexpr float kClearOfYou = 20;
-    foundPlate->setAnchoredPosition({0, isPlateBelow_ ? -kFoundPlateOff : kFoundPlateOff});
-    const Ref<TagOnScreen> you = GameManager::instance->playerController->lessonUi->getInChildren<TagOnScreen>();
-    const std::optional<Rect> youAt = you ? you->screenRect() : std::nullopt;
-    // Under the toy too where, over it, it would lie on the seek's heading and count at the top of the screen.
-    const auto isOnHeading = [&] {
-        if (!seekingNotice || !seekingNotice->isActiveInTree()) return false;
-        const Rect plate = foundPlate->screenRect().grown(kClearOfYou);
-        return std::ranges::any_of(seekingNotice->getAllInChildren<ui::Box>(), [&](const Ref<ui::Box>& part) {
+    // Over the toy, or beside it or under it where over it the plate would come near the player's own toy or its
+    // YOU, or lie on the seek's heading: a plate just over YOU was read as the player's own result. Once it has a
+    // side it keeps it, rather than hop back and forth as the view drifts, until that side is no longer clear.
+    constexpr float kEdge = 12;
+    const PlayerController& player = *GameManager::instance->playerController;
+    std::vector<Rect> players;
+    if (const Ref<TagOnScreen> you = player.lessonUi->getInChildren<TagOnScreen>()) {
+        if (const auto on = you->screenRect()) players.push_back(*on);
+    }
+    if (player.disguiseBadge && player.disguiseBadge->isActiveInTree())
+        players.push_back(player.disguiseBadge->get<ui::Box>()->screenRect());
+    if (const auto toy = screenRectOf(player.object(), *camera)) players.push_back(*toy);
+    // And off the buttons that switch the view, with their words: HIDDEN RIGHT! was read under SEE ME.
+    for (const Ref<ui::Button>& button : {showPlayerButton, showBossButton}) {
+        if (!button || !button->object().isActiveInTree()) continue;
+        for (const Ref<ui::Box>& part : button->object().getAllInChildren<ui::Box>()) {
+            if (part->object().isActiveInTree()) players.push_back(part->screenRect());
+        }
+    }
+    const auto isClear = [&](Vec2 off) {
+        foundPlate->setAnchoredPosition(off);
+        // A side beyond the screen's edge would be slid back in along it, perhaps onto the player's toy.
+        const Rect whole = foundPlate->screenRect();
+        if (glm::any(glm::lessThan(whole.min, Vec2(kEdge))) ||
+            glm::any(glm::greaterThan(whole.max, Screen::size() - kEdge))) {
+            return false;
+        }
+        const Rect plate = whole.grown(kFoundPlateClear);
+        if (std::ranges::any_of(players, [&](const Rect& near) { return plate.overlaps(near); })) return false;
+        if (!seekingNotice || !seekingNotice->isActiveInTree()) return true;
+        return std::ranges::none_of(seekingNotice->getAllInChildren<ui::Box>(), [&](const Ref<ui::Box>& part) {
             return part->object().isActiveInTree() && plate.overlaps(part->screenRect());
         });
     };
-    if (!isPlateBelow_ && ((youAt && foundPlate->screenRect().grown(kClearOfYou).overlaps(*youAt)) || isOnHeading())) {
-        isPlateBelow_ = true;
-        foundPlate->setAnchoredPosition({0, -kFoundPlateOff});
+    // Near the toy first, then farther out where a toy stands so close to the player's that every near side touches
+    // it; failing all, the side farthest from the player's toy.
+    const float aside = foundPlate->size().x / 2 + kFoundPlateOff * 0.6f;
+    std::array<Vec2, 8> sides;
+    for (int far = 0; far < 2; ++far) {
+        const float reach = far == 0 ? 1.0f : 1.9f;
+        sides[far * 4 + 0] = Vec2(0, kFoundPlateOff * reach);
+        sides[far * 4 + 1] = Vec2(0, -kFoundPlateOff * reach);
+        sides[far * 4 + 2] = Vec2(aside * reach, 0);
+        sides[far * 4 + 3] = Vec2(-aside * reach, 0);
+    }
+    if (!isClear(sides[plateSide_])) {
+        const auto clear = std::ranges::find_if(sides, isClear);
+        if (clear != sides.end()) {
+            plateSide_ = static_cast<int>(clear - sides.begin());
+        } else if (const auto toy = screenRectOf(player.object(), *camera)) {
+            const Vec2 mine = toy->centre();
+            const auto farthest = std::ranges::max_element(sides, {}, [&](Vec2 off) {
+                foundPlate->setAnchoredPosition(off);
+                return glm::distance(foundPlate->screenRect().centre(), mine);
+            });
+            plateSide_ = static_cast<int>(farthest - sides.begin());
+        }
+    }
+    foundPlate->setAnchoredPosition(sides[plateSide_]);
+    // Its tail points down at the toy from the plate's side towards it, so that the word reads as the toy's.
+    if (foundTail) {
+        const Vec2 towards = -glm::normalize(sides[plateSide_]);
+        const Vec2 half = foundPlate->size() / 2.0f;
+        foundTail->object().get<ui::Box>()->setAnchoredPosition(sides[plateSide_] +
+                                                                towards * (std::abs(towards.x) > 0 ? half.x : half.y));
+        foundTail->colour = isFound_ ? foundColour : passedColour;
     }
     // A toy found at the screen's edge, or beyond it, still has its word whole on the screen: the plate slides in
     // along the edge, its ring left round the toy.
-    constexpr float kEdge = 12;
     const Rect plate = foundPlate->screenRect();
     const Vec2 inside =
         glm::max(Vec2(kEdge) - plate.min, Vec2(0)) - glm::max(plate.max - (Screen::size() - kEdge), Vec2(0));

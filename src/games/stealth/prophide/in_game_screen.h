@@ -26,6 +26,12 @@ public:
     /// where the player let go in the pool: here a player who lets go is still hiding until the tap.
     Ref<Object> newMark;
     Ref<ui::Button> showPlayerButton, showBossButton;
+    /// Under SEE ME the first time it comes up in each of a newcomer's first levels, for a few seconds or until it is
+    /// tapped: what the button does, which its two words left unsaid.
+    Ref<Object> seeMeHint;
+    static constexpr float kSeeMeHintSeconds = 4;
+    /// The levels won before which the hint still shows.
+    static constexpr int kSeeMeHintLevels = 3;
     Ref<Object> timeGroup;
     Ref<ui::Image> fill;
     Ref<ui::Label> timeText;
@@ -49,7 +55,8 @@ public:
     /// it away: the toy goes from its place to the dino's hand in a moment, and a newcomer saw it only vanish.
     Ref<ui::Group> foundMark;
     /// Its ring, which swells out from the toy and fades, once, as FOUND! comes up; and FOUND! on its plate, over the
-    /// toy, or under it where the player's YOU stands over it.
+    /// toy, or beside or under it where the player's own toy or YOU stands near. Smaller than YOU, so that it reads as
+    /// another toy's result.
     Ref<ui::Image> foundFlash;
     Ref<ui::Box> foundPlate;
     /// On the plate: FOUND! for a toy the dino takes, or the word for one it passes, hidden where it belongs, so that
@@ -58,7 +65,11 @@ public:
     Colour foundColour, passedColour;
     static constexpr float kFoundMarkSeconds = 2.4f;
     /// The middle of a toy over its feet, in world units, and how far from it FOUND! stands, in virtual pixels.
-    static constexpr float kFoundMarkHeight = 0.5f, kFoundPlateOff = 110;
+    static constexpr float kFoundMarkHeight = 0.5f, kFoundPlateOff = 100;
+    /// How far the plate keeps from the player's toy, its YOU and its badge, in virtual pixels.
+    static constexpr float kFoundPlateClear = 40;
+    /// A small point under the plate, on its side towards the toy, in the plate's colour.
+    Ref<ui::Image> foundTail;
     /// Hints: the boss's laugh, the tap to end the hide, and its backdrop.
     Ref<Object> caughtNotice, tapHand, lessonDimmer;
     /// The first hint to walk, and a hand that drags from the player towards the place to hide while it shows,
@@ -145,9 +156,13 @@ private:
     float pingSeconds_ = 0;
     std::optional<Vec3> foundAt_;
     float foundSeconds_ = 0;
-    bool isPlateBelow_ = false;
+    /// Which side of the toy the plate stands on: over it, under it, to its right or to its left.
+    int plateSide_ = 0;
     bool isFound_ = true;
     float lookingSeconds_ = 0;
+    bool hasHintedSeeMe_ = false;
+    float seeMeHintSeconds_ = 0;
+    void stepSeeMeHint();
 };
 
 }  // namespace funfair::prophide

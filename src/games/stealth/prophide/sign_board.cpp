@@ -155,8 +155,12 @@ void SignBoard::onLateFrame() {
     }
     const GameManager* game = GameManager::instance.get();
     if (!fade || !game) return;
-    const bool isPassed = game->playerController && maths::flatDistance(game->playerController->object().position(),
-                                                                        object().position()) < kPlayerClearance;
+    // The sign of the place where the player's toy belongs stays to be read as the player walks up to it: it fades
+    // only where it would stand over the toy, as any sign does. A newcomer saw it go just as they reached it.
+    const PlayerController* player = game->playerController.get();
+    const bool isWalkedTo = player && player->itemModel && player->itemModel->zoneState == zone;
+    const bool isPassed = player && !isWalkedTo &&
+                          maths::flatDistance(player->object().position(), object().position()) < kPlayerClearance;
     isUnderWords_ = isUnderNotice(*game);
     // Once the level is told to the shell, its panel stands over the room: a board drawn over its dimmer showed
     // through the panel's corner.
@@ -171,17 +175,31 @@ void SignBoard::onLateFrame() {
     if (const auto canvas = board->get<ui::Canvas>()) canvas->onTop = isRead;
     const bool isOverBody = isOverTheFound(*game) || isUnderPanel;
     const bool isOverTheLoss = isOverBody || isCut();
+    const bool isUnderTheTag = isUnderYou(*game);
     // Over the player or the dino it goes whole, since even a faded board veils what it stands over; over an ally
     // that walks by it fades, as it does for the player passing, so that the ally shows through and the board is
     // still read.
-    const float wanted = isOverBody ? 0.0f
-                         : isPassed || isUnderWords_ || isOverTheLoss || isUnderViewButton(*game) ||
-                                 isUnderYou(*game) || (!isRead && isOverAWalkingAlly(*game))
-                             ? kFadedAlpha
-                             : 1.0f;
+    float wanted = isOverBody ? 0.0f
+                   : isPassed || isUnderWords_ || isOverTheLoss || isUnderViewButton(*game) || isUnderTheTag ||
+                           (!isRead && isOverAWalkingAlly(*game))
+                       ? kFadedAlpha
+                       : 1.0f;
+    // It comes back only once it has been clear for a moment: a board at the edge of the home button or of YOU as the
+    // view drifts went solid and faded by turns, and read as flickering.
+    if (wanted > heldWanted_) {
+        solidWait_ += Time::delta();
+        if (solidWait_ < kHoldSeconds) {
+            wanted = heldWanted_;
+        } else {
+            heldWanted_ = wanted;
+        }
+    } else {
+        heldWanted_ = wanted;
+        solidWait_ = 0;
+    }
     fade->alpha += (wanted - fade->alpha) * std::min(1.0f, kFadePerSecond * Time::delta());
-    // Under words it goes at once: for a moment words would stand over words, or a sign over the loss.
-    if (isUnderWords_ || isOverTheLoss) fade->alpha = std::min(fade->alpha, kFadedAlpha);
+    // Under words it goes at once, YOU's too: for a moment words would stand over words, or a sign over the loss.
+    if (isUnderWords_ || isOverTheLoss || isUnderTheTag) fade->alpha = std::min(fade->alpha, kFadedAlpha);
     if (isUnderPanel) fade->alpha = 0;
 }
 

@@ -32,6 +32,8 @@ public:
 
 private:
     void onLateFrame() override;
+    /// Half its width in the world as drawn from `camera`, grown as its canvas grows from afar.
+    float shownHalfWidth(const Camera& camera) const;
 };
 
 }  // namespace funfair::prophide

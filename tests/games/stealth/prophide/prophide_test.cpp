@@ -490,6 +490,164 @@ TEST_F(PropHide, FoundIsWholeOnTheScreenForAToyAtItsEdge) {
     }
 }
 
+// A newcomer read FOUND!, over a toy beside their pool, as said of them: it stood just over their YOU. A plate for
+// another toy keeps clear of the player's toy and YOU, wherever round it that toy stands, and is the smaller.
+TEST_F(PropHide, AnotherToysPlateKeepsOffThePlayersToyAndYou) {
+    open(kNormal);
+    startHiding();
+    play("tap end_hide");
+    // Until the view has settled on the seek's wide view of the room.
+    for (int step = 0; step < 400 && !inGame().showPlayerButton->object().isActiveInTree(); ++step) play("wait 0.05");
+    InGameScreen& screen = inGame();
+    const Camera& camera = *Camera::main();
+    const Ref<TagOnScreen> you = player().lessonUi->getInChildren<TagOnScreen>();
+    const Vec3 across = camera.object().rotation() * axis::right;
+    const Vec3 ahead = glm::normalize(Vec3(camera.object().rotation() * axis::forward) * Vec3(1, 0, 1));
+    // The player stands on the floor in the middle of the seek's view.
+    const Vec3 eye = camera.object().position(), look = camera.object().rotation() * axis::forward;
+    player().object().setPosition(eye - look * (eye.y / look.y));
+    play("wait 0.1");
+    const Vec3 at = player().object().position();
+    for (const Vec3& step : {ahead, -ahead, across, -across}) {
+        for (const float far : {1.5f, 2.5f}) {
+            screen.markFound(at + step * far);
+            play("wait 0.3");
+            ASSERT_TRUE(screen.foundMark->object().isActiveInTree());
+            const auto youAt = you->screenRect();
+            ASSERT_TRUE(youAt);
+            const Rect plate = screen.foundPlate->screenRect();
+            EXPECT_FALSE(kit::overlaps(plate.grown(20), *youAt)) << far << " " << step.x << "," << step.z;
+            if (const auto toy = screenRectOf(player().object(), camera)) {
+                EXPECT_FALSE(kit::overlaps(plate.grown(20), *toy)) << far << " " << step.x << "," << step.z;
+            }
+            EXPECT_LT(plate.size().y, youAt->size().y) << "smaller than YOU";
+        }
+    }
+}
+
+// A newcomer saw HIDDEN RIGHT! under SEE ME, for a toy that stood under the button, and their own toy cut by the
+// screen's bottom edge with YOU over it. A plate keeps off the view buttons; a toy cut by the edge gets the arrow.
+TEST_F(PropHide, ThePlateKeepsOffTheViewButtonsAndACutToyGetsTheArrow) {
+    open(kNormal);
+    startHiding();
+    play("tap end_hide");
+    for (int step = 0; step < 400 && !inGame().showPlayerButton->object().isActiveInTree(); ++step) play("wait 0.05");
+    InGameScreen& screen = inGame();
+    const Camera& camera = *Camera::main();
+    const float floor = player().object().position().y;
+    // The spot on the floor that shows just under SEE ME.
+    const Rect button = screen.showPlayerButton->object().get<ui::Box>()->screenRect();
+    const Vec2 under = button.centre() - Vec2(0, button.size().y * 0.8f);
+    std::optional<Vec3> spot;
+    for (float x = -20; x <= 20; x += 0.25f) {
+        for (float z = -10; z <= 50; z += 0.25f) {
+            const Vec3 at{x, floor, z};
+            const Vec3 seen = camera.worldToScreen(at + Vec3(0, InGameScreen::kFoundMarkHeight, 0));
+            if (seen.z <= 0) continue;
+            if (!spot ||
+                glm::distance(Vec2(seen), under) <
+                    glm::distance(Vec2(camera.worldToScreen(*spot + Vec3(0, InGameScreen::kFoundMarkHeight, 0))),
+                                  under)) {
+                spot = at;
+            }
+        }
+    }
+    ASSERT_TRUE(spot);
+    screen.markPassed(*spot);
+    play("wait 0.3");
+    for (const Ref<ui::Box>& part : screen.showPlayerButton->object().getAllInChildren<ui::Box>()) {
+        EXPECT_FALSE(kit::overlaps(screen.foundPlate->screenRect(), part->screenRect()));
+    }
+    // The player's toy half over the screen's bottom edge, wherever the view has turned to, its middle still in from
+    // the edge by more than an arrow's margin.
+    const auto toyRect = [&] { return screenRectOf(player().itemModel->object(), camera); };
+    const Ref<TagOnScreen> you = player().lessonUi->getInChildren<TagOnScreen>();
+    player().characterController->setEnabled(false);
+    int cut = 0;
+    for (int step = 0; step < 60 && cut < 5; ++step) {
+        const Ray ray = camera.screenPointToRay({Screen::size().x * 0.5f, 44 + step % 20});
+        player().object().setPosition(ray.at((floor + 1 - ray.origin.y) / ray.direction.y) - Vec3(0, 1, 0));
+        play("wait 0.02");
+        const auto toy = toyRect();
+        if (!toy || toy->min.y >= 0 || toy->max.y <= 0) continue;
+        ++cut;
+        EXPECT_TRUE(you->isPointedAt && you->isPointedAt()) << "the arrow at the edge points to it";
+        EXPECT_FALSE(you->screenRect()) << "and YOU is not drawn over the cut toy";
+    }
+    EXPECT_EQ(cut, 5);
+}
+
+// A newcomer saw SEE ME come up with nothing to say what it did: in a newcomer's first levels a line under it says so
+// the first time it shows, for a few seconds, and goes when it is tapped.
+TEST_F(PropHide, SeeMeSaysWhatItDoesTheFirstTime) {
+    open(kNormal);
+    startHiding();
+    play("tap end_hide");
+    InGameScreen& screen = inGame();
+    for (int step = 0; step < 400 && !screen.showPlayerButton->object().isActiveInTree(); ++step) play("wait 0.05");
+    ASSERT_TRUE(screen.showPlayerButton->object().isActiveInTree());
+    play("wait 0.1");
+    ASSERT_TRUE(screen.seeMeHint->isActiveInTree());
+    EXPECT_EQ(screen.seeMeHint->getInChildren<ui::Label>()->text, "TAP: BACK TO YOUR TOY");
+    // Whole on the screen, and clear of the words over the seek.
+    const Rect hint = screen.seeMeHint->get<ui::Box>()->screenRect();
+    EXPECT_GE(hint.min.x, 0);
+    EXPECT_LE(hint.max.x, Screen::size().x);
+    for (const Ref<ui::Box>& part : screen.seekingNotice->getAllInChildren<ui::Box>()) {
+        if (part->object().isActiveInTree()) {
+            EXPECT_FALSE(kit::overlaps(hint, part->screenRect()));
+        }
+    }
+    play(fmt::format("wait {}", InGameScreen::kSeeMeHintSeconds));
+    EXPECT_FALSE(screen.seeMeHint->isActiveInTree()) << "gone after a few seconds";
+    // Back to the dino and to the player again: it does not come back.
+    play("tap view_player; wait 0.5; tap view_boss; wait 0.5");
+    EXPECT_FALSE(screen.seeMeHint->isActiveInTree());
+}
+
+// A newcomer saw the allies that hid in their pool crowd round their toy and cover it and its puff, and a sailboat
+// settle over their duck. An ally over the player's toy on the screen is drawn faint; one beyond it, or away, is not.
+TEST_F(PropHide, AnAllyOverThePlayersToyIsDrawnFaint) {
+    open(kNormal);
+    startHiding();
+    play("tap end_hide");
+    for (int step = 0; step < 400 && !inGame().showPlayerButton->object().isActiveInTree(); ++step) play("wait 0.05");
+    const Camera& camera = *Camera::main();
+    const Vec3 eye = camera.object().position(), look = camera.object().rotation() * axis::forward;
+    player().object().setPosition(eye - look * (eye.y / look.y));
+    // The last the dino comes to, which stays where it is put meanwhile.
+    AllyController& ally = *allies().back();
+    const Vec3 from = ally.object().position();
+    const Vec3 at = player().object().position();
+    const Vec3 towardsEye = glm::normalize(Vec3(eye.x - at.x, 0, eye.z - at.z));
+    const auto faintest = [&] {
+        float most = 0;
+        for (const Ref<MeshRenderer>& part : ally.object().getAllInChildren<MeshRenderer>())
+            most = std::max(most, part->tint.a);
+        return most;
+    };
+    const struct {
+        const char* where;
+        Vec3 to;
+        bool isFaint;
+    } cases[] = {
+        {"on the player's spot", Vec3(at.x, from.y, at.z), true},
+        {"before the player's toy", Vec3(at.x, from.y, at.z) + towardsEye * 1.8f, true},
+        {"beyond the player's toy", Vec3(at.x, from.y, at.z) - towardsEye * 3.0f, false},
+        {"where it hid", from, false},
+    };
+    for (const auto& place : cases) {
+        ally.object().setPosition(place.to);
+        play("wait 0.6");
+        EXPECT_EQ(ally.isOverThePlayer(), place.isFaint) << place.where;
+        if (place.isFaint) {
+            EXPECT_LT(faintest(), 0.5f) << place.where;
+        } else {
+            EXPECT_GT(faintest(), 0.95f) << place.where;
+        }
+    }
+}
+
 // A newcomer followed the hint's hand, which roamed about the bedroom, rather than the line to the pool; a later one
 // saw it drag over the YOU tag, away from the stick that walks.
 TEST_F(PropHide, TheFirstHandDragsTheStickTheWayOfTheLine) {
@@ -650,8 +808,10 @@ TEST_P(SeekView, LeavesTheSignsClearOfTheViewButtons) {
         for (const auto& button : {inGame().showPlayerButton, inGame().showBossButton}) {
             if (!button->object().isActiveInTree()) continue;
             std::vector<Rect> parts{button->object().get<ui::Box>()->screenRect()};
+            // What of it shows: the line under SEE ME goes after its first seconds.
             for (const auto& part : button->object().children()) {
-                if (const auto box = part->get<ui::Box>()) parts.push_back(box->screenRect());
+                const auto box = part->get<ui::Box>();
+                if (box && part->isActiveInTree()) parts.push_back(box->screenRect());
             }
             for (const Ref<SignBoard>& sign : signs) {
                 if (!sign->board->isActiveInTree() || sign->fade->alpha < 0.5f) continue;
@@ -1497,6 +1657,80 @@ TEST_P(Seek, SaysItsWordsOverNoSignNorOverYou) {
         seen += inGame().passedNotice->isActiveInTree() || inGame().caughtNotice->isActiveInTree();
     }
     EXPECT_GT(seen, 0);
+}
+
+// A newcomer saw the splash pool's sign at the home button's edge go solid and faded by turns as the view drifted.
+TEST_F(SeekViews, ASignAtTheEdgeOfFadingHoldsItsFadeAMoment) {
+    open(kNormal);
+    startHiding();
+    play("wait 1");
+    const auto signs = game().levelController->itemMap->object().getAllInChildren<SignBoard>();
+    const auto shown = std::ranges::find_if(signs, [](const auto& sign) { return sign->board->isActiveInTree(); });
+    ASSERT_NE(shown, signs.end());
+    SignBoard& sign = **shown;
+    const float lowest = sign.lowestOnScreen;
+    // Cut by the banner's strip and clear of it by turns, every tenth of a second.
+    float most = 0;
+    for (int step = 0; step < 12; ++step) {
+        sign.lowestOnScreen = step % 2 == 0 ? Screen::size().y : lowest;
+        play("wait 0.1");
+        if (step > 0) most = std::max(most, sign.fade->alpha);
+    }
+    EXPECT_LE(most, SignBoard::kFadedAlpha + 0.05f) << "it stays faded while it flickers in and out";
+    sign.lowestOnScreen = lowest;
+    play("wait 1.5");
+    EXPECT_GT(sign.fade->alpha, 0.9f) << "and comes back once clear";
+}
+
+// A newcomer saw the sign of the place they walked to fade just as they reached it.
+TEST_F(SeekViews, TheSignOfThePlaceThePlayerWalksToStaysReadable) {
+    open(kNormal);
+    startHiding();
+    play("wait 1");
+    const float floor = player().object().position().y;
+    // The kind of place each toy of the level belongs in.
+    std::vector<ZoneState> kinds;
+    for (int item = 0; item < std::ssize(game().dataManager->itemSets.front().items); ++item) {
+        player().becomeItem(item);
+        kinds.push_back(player().itemModel->zoneState);
+    }
+    int walkedTo = 0;
+    for (const Ref<SignBoard>& sign : game().levelController->itemMap->object().getAllInChildren<SignBoard>()) {
+        const auto mine = std::ranges::find(kinds, sign->zone),
+                   other = std::ranges::find_if_not(kinds, [&](ZoneState kind) { return kind == sign->zone; });
+        if (mine == kinds.end() || other == kinds.end()) continue;
+        // Just short of the sign, on the camera's side or beside it, where the board stands clear of the toy, the
+        // screen's edge and the words over the view; as the player's toy belongs there, and then elsewhere.
+        for (const Vec2& off : {Vec2(4, 0), Vec2(-4, 0), Vec2(4, -1.5f), Vec2(-4, -1.5f), Vec2(0, -3)}) {
+            std::vector<float> alphas;
+            for (const auto kind : {mine, other}) {
+                player().becomeItem(static_cast<int>(kind - kinds.begin()));
+                const Vec3 at = sign->object().position();
+                player().object().setPosition({at.x + off.x, floor, at.z + off.y});
+                // Long enough for a board faded a moment before to have come back.
+                play("wait 1.5");
+                const Vec3 now = player().object().position();
+                if (maths::flatDistance(now, at) > SignBoard::kPlayerClearance) break;
+                if (!sign->board->isActiveInTree() || sign->isCut() || sign->isUnderWords()) break;
+                const Rect board = *shownRect(*sign->board);
+                if (const auto you = player().lessonUi->getInChildren<TagOnScreen>()->screenRect()) {
+                    if (board.overlaps(*you)) break;
+                }
+                if (const auto badge = shownRect(*player().disguiseBadge); badge && board.overlaps(*badge)) break;
+                if (const auto toy = screenRectOf(player().object(), *Camera::main())) {
+                    if (board.overlaps(toy->grown(30))) break;
+                }
+                alphas.push_back(sign->fade->alpha);
+            }
+            if (alphas.size() < 2) continue;
+            const std::string name = sign->board->getInChildren<ui::Label>()->text;
+            EXPECT_GT(alphas[0], 0.9f) << name << ": where the player's toy belongs";
+            EXPECT_LT(alphas[1], 0.5f) << name << ": passed by";
+            ++walkedTo;
+            break;
+        }
+    }
+    EXPECT_GT(walkedTo, 0);
 }
 
 // A newcomer saw a faded sign lie over their toy where it stood under the sign.

@@ -1,3 +1,4 @@
+#include "engine/core/screen.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/text/emoji.h"
 #include "engine/ui/touch_area.h"
@@ -271,6 +272,13 @@ void addInGame(UIController& screens, ui::Parent hud, PlayerController& player, 
     kit::text(screen.showBossButton, "SEE DINO", ui::bottom({0, -40}, {250, 50}), 40);
     screen.showPlayerButton = kit::roundButton(screen, "view_player", "📍", ui::topRight({-110, -210}, {150, 150}));
     kit::text(screen.showPlayerButton, "SEE ME", ui::bottom({0, -40}, {250, 50}), 40);
+    // Under SEE ME, below the line under the seek's count and in from the screen's right edge, on a dark pill as that
+    // line is.
+    auto& seeMeHint = ui::panel(screen.showPlayerButton, ui::bottom({-95, -205}, {340, 54}),
+                                palette::ink.withAlpha(0.75f), {.radius = ui::kRound});
+    kit::text(seeMeHint, "TAP: BACK TO YOUR TOY", ui::centre({0, 0}, {320, 44}), 32, palette::sun);
+    screen.seeMeHint = seeMeHint.object();
+    seeMeHint.object().setActive(false);
     // Only its rim, sun inside ink, so that it reads on the pale floor and on the pool's water alike.
     auto& ping = ui::panel(screen, ui::centre({0, 0}, {280, 280}), colours::clear,
                            {.radius = ui::kRound, .outline = 28, .outlineColour = palette::ink});
@@ -289,7 +297,10 @@ void addInGame(UIController& screens, ui::Parent hud, PlayerController& player, 
     screen.foundMark->takesTouches = false;
     screen.foundFlash = ui::panel(found, ui::fill(), colours::clear,
                                   {.radius = ui::kRound, .outline = 18, .outlineColour = palette::coral});
-    screen.foundPlate = ui::box(found, "Plate", ui::centre({0, InGameScreen::kFoundPlateOff}, {300, 90}));
+    // Smaller than the player's YOU, and with a tail to the toy it speaks of, so that it reads as that toy's.
+    screen.foundTail = ui::panel(found, ui::centre({0, 0}, {44, 44}), palette::coral);
+    screen.foundTail->object().setLocalEuler({0, 0, 45});
+    screen.foundPlate = ui::box(found, "Plate", ui::centre({0, InGameScreen::kFoundPlateOff}, {240, 70}));
     screen.foundWord = kit::plate(*screen.foundPlate, "FOUND!", ui::fill(), palette::coral).object().parent();
     // A toy passed gets its plate too, in the green of a toy that is safe, with what the line under the count says.
     screen.passedWord = kit::plate(*screen.foundPlate, "HIDDEN RIGHT!", ui::fill(), palette::leaf).object().parent();
@@ -345,6 +356,18 @@ void addInGame(UIController& screens, ui::Parent hud, PlayerController& player, 
         return places;
     };
     const Ref<kit::EdgeMarkers> arrows = kit::edgeMarkers(screen, camera, playerAway);
+    // The player counts as seen only while the toy shows whole: a toy cut by the screen's bottom edge, with YOU slid
+    // up over it, read as a player half lost. The arrow says where it is instead.
+    arrows->isSeen = [player = Ref<PlayerController>(player), lens = Ref<Camera>(camera)](Vec3) {
+        if (!player || !lens) return false;
+        const Object* shown = player->itemModel && player->itemModel->object().isActiveInTree()
+                                  ? &player->itemModel->object()
+                                  : player->root.get();
+        const auto toy = shown ? screenRectOf(*shown, *lens, true) : std::nullopt;
+        constexpr float kWhole = 8;
+        return toy && glm::all(glm::greaterThanEqual(toy->min, Vec2(kWhole))) &&
+               glm::all(glm::lessThanEqual(toy->max, Screen::size() - kWhole));
+    };
     // It says whom it points at, as the tag it stands for did, and is not the red of a danger: a newcomer saw a red
     // arrow come up at the bottom as the camera turned to the door, and took it for a warning of something unseen.
     arrows->glyph = "⬆️";
