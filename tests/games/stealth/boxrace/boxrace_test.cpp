@@ -3540,6 +3540,26 @@ TEST_P(EveryMap, EveryWallStandsOnADarkLineAlongItsFootUnderALightTop) {
     }
 }
 
+/// A wall or a wardrobe that fades in the camera's way shows only its nearest faces: drawn whole, a capped wall's dark
+/// rim and foot line, or a wardrobe's dark inside, showed through its faces as a black slab.
+TEST_P(EveryMap, AWallOrWardrobeFadedInTheWayShowsOnlyItsNearestFaces) {
+    open(GetParam(), false);
+    const Object& map = level().currentMap->object();
+    int faded = 0;
+    for (const Ref<Object>& kind : {map.findBelow("Walls"), map.findBelow("Things")}) {
+        ASSERT_TRUE(kind);
+        for (const Ref<SeeThrough>& fades : kind->getAllInChildren<SeeThrough>()) {
+            fades->fade(1);
+            for (const Ref<MeshRenderer>& drawn : fades->object().getAllInChildren<MeshRenderer>()) {
+                ++faded;
+                EXPECT_TRUE(drawn->fadesWhole) << fades->object().name << " at " << fades->object().position().x << ", "
+                                               << fades->object().position().z;
+            }
+        }
+    }
+    EXPECT_GT(faded, 20);
+}
+
 /// Red is what hurts: on the map nothing is red but the boss's patch, which goes with the boss. A coral present or box,
 /// a wardrobe's coral curtains or a red toy drum in a room read as the patch left lying, and the patch as one more rug.
 TEST_P(EveryMap, NothingThatDressesTheMapIsRed) {

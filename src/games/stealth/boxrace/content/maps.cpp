@@ -191,6 +191,14 @@ const Layout kLayouts[] = {
 };
 // clang-format on
 
+/// Fades while it stands in the camera's way, showing only its nearest faces: the dark rim and foot line of a capped
+/// wall, or a wardrobe's dark inside, drawn through the faces before them, read as a black slab.
+SeeThrough& fadesInWay(Object& thing) {
+    auto& fades = thing.add<SeeThrough>();
+    fades.fadesWhole = true;
+    return fades;
+}
+
 kit::MapSymbol custom(std::function<void(Vec3 at, Vec2 size)> build, bool merges = false) {
     return {[build = std::move(build)](Object&, Vec3 at, Vec2 size) { build(at, size); }, merges};
 }
@@ -200,7 +208,7 @@ kit::MapSymbol furniture(const kit::Prop& kind, kit::PropOptions options) {
     return {[kind = &kind, options](Object& parent, Vec3 at, Vec2) {
         Object& piece = kit::prop(parent, *kind, options);
         piece.setLocalPosition(options.at + at);
-        piece.add<SeeThrough>();
+        fadesInWay(piece);
     }};
 }
 
@@ -271,7 +279,7 @@ void addDoor(Object& parent, Object& scenery, Vec3 at, float yaw, Colour colour,
     Object& leaf = kit::place(hinge, "Leaf", doorLeaf(colour));
     leaf.setLayer(Layer(kDoorLayer));
     // Shut behind a player who has just walked through, it would hide them from the camera.
-    leaf.add<SeeThrough>();
+    fadesInWay(leaf);
     auto& blocking = leaf.add<BoxCollider>(
         {.size = {kDoorWidth, kDoorHeight, 0.3f}, .centre = {kDoorWidth / 2, kDoorHeight / 2, 0}});
     for (const bool isExit : {false, true}) {
@@ -340,7 +348,7 @@ void addWardrobe(Object& parent, Vec3 wallAt, float yaw, Colour colour) {
     auto& hide = place.add<HidingPlace>();
     // Taller than a runner: one behind it, or hidden in it from a camera that looks on from behind and above, shows
     // through its body and its curtains.
-    auto& fades = place.add<SeeThrough>();
+    auto& fades = fadesInWay(place);
     fades.fadedAlpha = 0.2f;
     fades.hiding = SeeThrough::Hiding::WhenBetweenOrWithin;
     kit::place(place, "Body", wardrobeBody(), {}, colour);
@@ -446,7 +454,7 @@ MeshPtr ballHeap() {
 void addGifts(Object& parent, Vec3 at) {
     Object& gifts = parent.addChild("Gifts", {.at = at});
     // As tall as a runner, in the corners where the camera comes.
-    gifts.add<SeeThrough>();
+    fadesInWay(gifts);
     auto& pile = gifts.add<GiftPile>();
     const auto toy = [](MeshPtr (*mesh)(), Pose pose) {
         return [mesh, pose](Object& root) {
@@ -572,7 +580,7 @@ void addGreenArea(Object& root, Map& map) {
                 const Vec3 at = kStackCorner +
                                 Vec3((column - 1) * kSlotSpacing, kBoxRest + layer * 1.25f, (row - 1) * kSlotSpacing);
                 // A stack of delivered boxes between the camera and the player fades, as the walls do.
-                area.addChild("Slot", {.at = at}).add<SeeThrough>();
+                fadesInWay(area.addChild("Slot", {.at = at}));
             }
         }
     }
@@ -638,14 +646,13 @@ void buildMap(Object& root, int number, bool withRules) {
     std::multimap<char, kit::MapSymbol> legend{
         {'#', custom(
                   [&](Vec3 at, Vec2 size) {
-                      kit::wall(walls, {.at = at,
-                                        .size = {size.x, kWallHeight, size.y},
-                                        .style = look.walls,
-                                        .colour = look.wallColour,
-                                        .solid = false,
-                                        .layer = Layer(kGroundLayer),
-                                        .isCapped = true})
-                          .add<SeeThrough>();
+                      fadesInWay(kit::wall(walls, {.at = at,
+                                                   .size = {size.x, kWallHeight, size.y},
+                                                   .style = look.walls,
+                                                   .colour = look.wallColour,
+                                                   .solid = false,
+                                                   .layer = Layer(kGroundLayer),
+                                                   .isCapped = true}));
                       plan.walls.emplace_back(at, size);
                   },
                   true)},
