@@ -4,6 +4,7 @@
 #include "engine/navigation/nav_surface.h"
 #include "engine/navigation/navigation.h"
 #include "engine/physics/physics.h"
+#include "engine/render/environment.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/renderer.h"
 #include "games/stealth/boxrace/boosters.h"
@@ -3538,6 +3539,20 @@ TEST_P(EveryMap, EveryWallStandsOnADarkLineAlongItsFootUnderALightTop) {
         EXPECT_LT(foot, top * 0.5f) << wall->object().name << " at " << wall->object().position().x << ", "
                                     << wall->object().position().z;
     }
+}
+
+/// Every map is lit bright and warm, the night-light's as the day's: a night's cold blue dimmed the room and the
+/// runners to grey-violet.
+TEST_P(EveryMap, EveryMapIsLitBrightAndWarm) {
+    open(GetParam(), false);
+    const Ref<Environment> light = level().currentMap->object().getInChildren<Environment>();
+    ASSERT_TRUE(light);
+    const auto brightness = [](Vec3 c) { return 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b; };
+    const Ambient& all = light->ambient;
+    EXPECT_GT(brightness(all.sky + all.equator + all.ground) / 3, 0.38f);
+    EXPECT_GT(brightness(light->sun.light), 0.35f);
+    EXPECT_GT(light->sun.light.r, light->sun.light.b * 1.4f) << "warm";
+    EXPECT_GE(all.equator.r, all.equator.b * 0.9f) << "no cold blue all round";
 }
 
 /// A wall or a wardrobe that fades in the camera's way shows only its nearest faces: drawn whole, a capped wall's dark

@@ -59,6 +59,14 @@ constexpr float kShadowReach = 30;
 constexpr float kFenceHeight = 16;
 constexpr float kFenceThickness = 0.5f;
 
+/// The playroom by night-light: a warm key light and lilac light all round, as bright as the day's.
+struct NightLight {
+    Vec3 sun;
+    Ambient ambient;
+};
+const NightLight kNightLight{.sun = {0.52f, 0.42f, 0.27f},
+                             .ambient = {{0.56f, 0.53f, 0.7f}, {0.64f, 0.56f, 0.62f}, {0.6f, 0.47f, 0.46f}}};
+
 struct Look {
     std::optional<Land> land;
     Mood mood;
@@ -123,7 +131,7 @@ const Layout kLayouts[] = {
         #############################)"},
     // The playroom by night-light: fewer doors, so the way round is longer, yet two ways out of every room; lamps by the
     // doors.
-    {{std::nullopt, Mood::Night, Pattern::Checks, kit::WallStyle::Bricks, Colour::hex(0x6cc4b8), palette::leaf,
+    {{std::nullopt, Mood::Night, Pattern::Checks, kit::WallStyle::Bricks, Colour::hex(0x8ee3cf), palette::leaf,
       Colour::hex(0xc9b8f0)},
      {.levelBoss = {1}, .botCount = 3, .boxCount = 10, .seconds = 140}, R"(
         #############################
@@ -627,8 +635,16 @@ void buildMap(Object& root, int number, bool withRules) {
                              .allRound = true,
                              .seed = number});
     }
-    // Shadows reach as far as the camera shows the play, and no further.
-    if (const Ref<Environment> light = root.getInChildren<Environment>()) light->sun.shadowDistance = kShadowReach;
+    if (const Ref<Environment> light = root.getInChildren<Environment>()) {
+        // Shadows reach as far as the camera shows the play, and no further.
+        light->sun.shadowDistance = kShadowReach;
+        // The playroom by night-light is lit as brightly as by day, warm, as by lamps: a night's cold blue dimmed every
+        // colour of the room and the runners to grey-violet. The night stays in the moon and stars that hang round it.
+        if (look.mood == Mood::Night) {
+            light->sun.light = kNightLight.sun;
+            light->ambient = kNightLight.ambient;
+        }
+    }
 
     // The walls are not merged into still scenery: each one fades while it stands between the camera and the player,
     // so that the camera keeps its height and distance rather than dive in front of it. Every style is capped: a light
