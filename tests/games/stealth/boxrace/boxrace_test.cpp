@@ -967,7 +967,7 @@ TEST_P(BoxRaceOnScreen, ARingRoundABoxNearStandsOverTheHudAndTheStickThatCoverIt
     }
 }
 
-TEST_F(BoxRace, TheGreenAreasSignStandsBehindTheBossAndThePlayer) {
+TEST_F(BoxRace, TheGreenAreasSignStandsBehindTheBoss) {
     open(2);
     sendBotsAway();
     kit::ScreenTag& sign = *hud().object().getInChildren<kit::ScreenTag>();
@@ -989,12 +989,6 @@ TEST_F(BoxRace, TheGreenAreasSignStandsBehindTheBossAndThePlayer) {
     boss.setPosition(game().player->object().position() - Vec3(0, 0, 20));
     play("wait 0.5");
     EXPECT_GT(fades.group->alpha, 0.9f);
-    // The sign where the player's middle shows.
-    const Vec3 player = game().player->object().position();
-    sign.where = [player] { return std::optional<Vec3>(Vec3(player.x, 1.3f, player.z)); };
-    play("wait 0.5");
-    ASSERT_TRUE(sign.tag->object().isActive());
-    EXPECT_LT(fades.group->alpha, 0.5f) << "drawn over the player";
 }
 
 /// Whether the player's middle shows on the screen, clear of its edges by this share of its height.
@@ -2083,6 +2077,54 @@ TEST_F(BoxRace, TheBossSaysItIsTheBossOverItsHeadOnTheScreenAndClearOfTheHud) {
     player.caught();
     play("wait 0.5");
     EXPECT_FALSE(tag.placed()) << "in the close-up of being caught";
+}
+
+// No tag stands on the player: the boss's between the camera and the player read as the player's, and the green
+// area's sign, faded over a player hidden in the green area, could not be read. Each steps off the player, whole.
+TEST_F(BoxRace, NoTagStandsOnThePlayersFigure) {
+    open(2);
+    sendBotsAway();
+    Object& boss = stillBoss();
+    Player& player = *game().player;
+    const Camera& camera = roomCamera();
+    const auto figure = [&] {
+        const Vec3 at = player.object().position();
+        const Vec3 across = maths::normalised(maths::flat(camera.object().right())) * 0.7f;
+        Rect seen{Vec2(1e9f), Vec2(-1e9f)};
+        for (const float height : {0.0f, 2.8f}) {
+            for (const float side : {-1.0f, 1.0f}) {
+                const Vec2 point(camera.worldToScreen(Vec3(at.x, height, at.z) + across * side));
+                seen.min = glm::min(seen.min, point);
+                seen.max = glm::max(seen.max, point);
+            }
+        }
+        return seen;
+    };
+    const std::vector<Ref<kit::ScreenTag>> tags = hud().object().getAllInChildren<kit::ScreenTag>();
+    const auto named = [&](std::string_view text) -> kit::ScreenTag& {
+        const auto found = std::ranges::find_if(
+            tags, [&](const Ref<kit::ScreenTag>& tag) { return tag->tag->object().get<ui::Label>()->text == text; });
+        EXPECT_NE(found, tags.end()) << text;
+        return **found;
+    };
+    kit::ScreenTag& bossTag = named("👑 BOSS");
+    kit::ScreenTag& sign = named("BOXES HERE");
+    // Each tag's place where the player's middle shows, as the boss's head shows there when the boss stands between
+    // the camera and the player; the boss itself far off, and out of play.
+    boss.setPosition(player.object().position() - Vec3(0, 0, 30));
+    const Vec3 middle = player.object().position();
+    for (kit::ScreenTag* tag : {&bossTag, &sign}) {
+        tag->where = [middle] { return std::optional<Vec3>(Vec3(middle.x, 1.3f, middle.z)); };
+    }
+    play("wait 0.5");
+    // The boss's tag, with little reach, may hide; the sign steps off.
+    if (const std::optional<Rect> at = bossTag.placed()) {
+        EXPECT_FALSE(kit::overlaps(*at, figure())) << "the boss's";
+    }
+    const std::optional<Rect> at = sign.placed();
+    ASSERT_TRUE(at) << "the sign hidden";
+    EXPECT_FALSE(kit::overlaps(*at, figure())) << "the sign";
+    EXPECT_GT(sign.object().get<kit::GivesWay>()->group->alpha, 0.9f) << "faded";
 }
 
 // Two more bots bought twice: every bot in the race wears a name of its own, so that no name is shown twice.

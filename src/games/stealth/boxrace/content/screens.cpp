@@ -85,6 +85,9 @@ const Vec3 kFastAbove(0, 2.5f, 0);
 /// Heights above the floor at which the boss and the player show, from their knees to their heads.
 constexpr float kBossShows[] = {0.6f, 1.5f, 2.4f, 3.3f};
 constexpr float kPlayerShows[] = {0.5f, 1.3f, 2.1f};
+/// The player's figure, ears and all, and half its width.
+constexpr float kPlayerTop = 2.8f;
+constexpr float kPlayerHalfWidth = 0.7f;
 /// So many of those heights of the boss must show, on the screen with nothing solid between, for it to count as seen:
 /// its head alone peeping over the bottom edge under the stick, or a glimpse past a wall, was not seen.
 constexpr int kBossSeenParts = 2;
@@ -429,6 +432,23 @@ Object& addMiniMapKey(ui::Parent hud) {
 
 void addGuides(GameManager& game, ui::Parent hud, const Hud& screens, const MiniMapCamera& minimap) {
     Ref<Camera> camera = game.cameraHandle->mainCamera->get<Camera>();
+    // Where the player's figure shows, from its feet to over its ears: no tag stands on it, where the boss's tag read
+    // as the player's, and the green area's sign, faded over a player hidden in the green area, could not be read.
+    const auto playerShows = [camera, game = Ref<GameManager>(game)]() -> std::vector<Rect> {
+        if (!camera || !game || game->isOver()) return {};
+        const Vec3 at = game->player->object().position();
+        const Vec3 across = maths::normalised(maths::flat(camera->object().right())) * kPlayerHalfWidth;
+        Rect seen{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+        for (const float height : {0.0f, kPlayerTop}) {
+            for (const float side : {-1.0f, 1.0f}) {
+                const Vec3 point = camera->worldToScreen(Vec3(at.x, height, at.z) + across * side);
+                if (point.z <= 0) return {};
+                seen.min = glm::min(seen.min, Vec2(point));
+                seen.max = glm::max(seen.max, Vec2(point));
+            }
+        }
+        return {seen};
+    };
     // What the sign and the boss's arrow never cover: the buttons, and what the HUD shows round the edge.
     std::vector<Ref<ui::Box>> fixtures{game.inputHandle->hideButton->box(),
                                        screens.findBoxButton->box(),
@@ -467,7 +487,8 @@ void addGuides(GameManager& game, ui::Parent hud, const Hud& screens, const Mini
                                           {.size = 44,
                                            .colour = palette::grass,
                                            .keepClearOf = signKeepsClearOf,
-                                           .keepClearOfWhatIsIn = {screens.notificationColumn}});
+                                           .keepClearOfWhatIsIn = {screens.notificationColumn},
+                                           .keepClearOfRects = playerShows});
 
     // What stands whole over the boss, as it is read most just while the boss is near, and what no ring round the boss
     // crosses: the warning, the clock, the counts with their captions, the minimap with its key, and what is carried. A
@@ -704,7 +725,8 @@ void addGuides(GameManager& game, ui::Parent hud, const Hud& screens, const Mini
         {.size = 36,
          .colour = palette::white,
          .keepClearOf = signKeepsClearOf,
-         .keepClearOfWhatIsIn = {screens.notificationColumn}});
+         .keepClearOfWhatIsIn = {screens.notificationColumn},
+         .keepClearOfRects = playerShows});
     // Over the boss's head, whichever look it has on this run: near, a newcomer reads which of the figures is the
     // boss. A line of the HUD's size, kept on the screen and clear of the HUD, the news, the level's title and the
     // countdown: with the boss's head above the top of the view it stands on the boss's upper body, and under the
@@ -730,6 +752,7 @@ void addGuides(GameManager& game, ui::Parent hud, const Hud& screens, const Mini
                         .colour = palette::white,
                         .keepClearOf = signKeepsClearOf,
                         .keepClearOfWhatIsIn = {screens.notificationColumn},
+                        .keepClearOfRects = playerShows,
                         .reach = kBossTagReachAbove,
                         .reachBelow = kBossTagReachBelow});
     // No tag stands over another: the boss's comes first, as what hurts, then the player's own, the green area's and
