@@ -717,6 +717,11 @@ TEST_F(BoxRace, TheNewsLetsTheBossShowThrough) {
     boss.setPosition(under - Vec3(0, kBossMiddle, 0));
     play("wait 0.5");
     expectGivenWay(news);
+    // Yet its words still read on their dark backing, where faded further they turned pink on a pink floor.
+    EXPECT_GT(news.group->alpha, 0.35f);
+    const Ref<ui::Image> backing = hud().notificationColumn->child(0).getInChildren<ui::Image>();
+    ASSERT_TRUE(backing);
+    EXPECT_GT(backing->colour.a, 0.7f);
     boss.setPosition(game().player->object().position() - Vec3(0, 0, 20));
     play("wait 0.5");
     expectWhole(news);

@@ -98,6 +98,10 @@ constexpr float kNewsTextSize = 36;
 constexpr float kNewsMargin = 16;
 constexpr float kNewsTop = 372;
 constexpr float kNewsSpacing = 8;
+/// Each line's own dark backing, and how far the news fades over the boss or a box: faded further, or on a lighter
+/// backing, its words turned pink on a pink floor.
+constexpr float kNewsBacking = 0.75f;
+constexpr float kNewsGivesWayAlpha = 0.42f;
 /// The countdown stands low, under the player and clear of the stick and the HIDE button, where before the start
 /// only the floor behind the player shows: the green area and the boss, ahead, stay in sight.
 constexpr float kCountdownBottom = 85;
@@ -267,8 +271,8 @@ ui::Box& rimmedRing(ui::Parent parent, Colour colour) {
 }
 
 Clip notificationClip() {
-    // Only a swell: the column places it.
-    return Clip("Notification", 0.3f).scale("", {{0, Vec3(0.6f)}, {0.6f, Vec3(1.08f)}, {1, Vec3(1)}});
+    // Only a swell, never past its own size, so that it grows over no line beside it: the column places it.
+    return Clip("Notification", 0.3f).scale("", {{0, Vec3(0.8f)}, {1, Vec3(1)}});
 }
 
 Template notificationTemplate() {
@@ -276,7 +280,7 @@ Template notificationTemplate() {
         ui::place(root, ui::sized({kNewsWidth, kNewsHeight}));
         root.name = "Notification";
         auto& line = root.add<Notification>();
-        ui::panel(root, ui::fill(), palette::ink.withAlpha(0.55f), {.radius = ui::kRound});
+        ui::panel(root, ui::fill(), palette::ink.withAlpha(kNewsBacking), {.radius = ui::kRound});
         auto& text = kit::text(root, "", ui::fill(kNewsMargin), kNewsTextSize);
         text.style.align = ui::Align::Start;
         line.label = text;
@@ -595,7 +599,7 @@ void addGuides(GameManager& game, ui::Parent hud, const Hud& screens, const Mini
             if (box && box->object().isActiveInTree()) places.push_back(box->object().position());
         }
         return places;
-    });
+    }).fadedAlpha = kNewsGivesWayAlpha;
     // The green area's sign stands behind the live figures: where the boss or the player shows under it, it fades, so
     // that neither is ever hidden by a word.
     kit::givesWay(sign.object(), camera, [boss, game = Ref<GameManager>(game)] {
