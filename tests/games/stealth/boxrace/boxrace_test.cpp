@@ -2085,8 +2085,9 @@ TEST_F(BoxRace, TheBossSaysItIsTheBossOverItsHeadOnTheScreenAndClearOfTheHud) {
 }
 
 // No tag stands on the player: the boss's between the camera and the player read as the player's, and the green
-// area's sign, faded over a player hidden in the green area, could not be read. Each steps off the player, whole.
-TEST_F(BoxRace, NoTagStandsOnThePlayersFigure) {
+// area's sign, faded over a player hidden in the green area, could not be read. Each steps off the player, whole, and
+// keeps a berth of the minimap.
+TEST_F(BoxRace, NoTagStandsOnThePlayersFigureOrCloseByTheMinimap) {
     open(2);
     sendBotsAway();
     Object& boss = stillBoss();
@@ -2129,6 +2130,15 @@ TEST_F(BoxRace, NoTagStandsOnThePlayersFigure) {
     const std::optional<Rect> at = sign.placed();
     ASSERT_TRUE(at) << "the sign hidden";
     EXPECT_FALSE(kit::overlaps(*at, figure())) << "the sign";
+    // Nor does a tag come up close by the minimap, under whose rim it seemed to run.
+    const Rect minimap = game().miniMapCamera->playerDot->parent()->get<ui::Box>()->screenRect();
+    const Vec3 besideTheMinimap = camera.screenToWorld({minimap.centre().x, minimap.min.y - 10, 15});
+    sign.where = [besideTheMinimap] { return std::optional<Vec3>(besideTheMinimap); };
+    play("wait 0.1");
+    const std::optional<Rect> beside = sign.placed();
+    ASSERT_TRUE(beside) << "the sign hidden under the minimap";
+    const Rect berth{minimap.min - 40.0f, minimap.max + 40.0f};
+    EXPECT_FALSE(kit::overlaps(*beside, berth)) << beside->max.y << " under the minimap at " << minimap.min.y;
     EXPECT_GT(sign.object().get<kit::GivesWay>()->group->alpha, 0.9f) << "faded";
 }
 

@@ -88,6 +88,8 @@ constexpr float kPlayerShows[] = {0.5f, 1.3f, 2.1f};
 /// The player's figure, ears and all, and half its width.
 constexpr float kPlayerTop = 2.8f;
 constexpr float kPlayerHalfWidth = 0.7f;
+/// Beyond the least gap that a tag keeps from what it must not cover.
+constexpr float kTagBerth = 28;
 /// So many of those heights of the boss must show, on the screen with nothing solid between, for it to count as seen:
 /// its head alone peeping over the bottom edge under the stick, or a glimpse past a wall, was not seen.
 constexpr int kBossSeenParts = 2;
@@ -476,6 +478,19 @@ void addGuides(GameManager& game, ui::Parent hud, const Hud& screens, const Mini
             if (const Ref<ui::Box> box = part->get<ui::Box>()) fixtures.push_back(box);
         }
     }
+    // The tags keep a wider berth of the minimap and the buttons, whose rims they seemed to run under when they came
+    // up to them, and of the player's figure.
+    const std::vector<Ref<ui::Box>> wideBerthOf{minimap.playerDot->parent()->get<ui::Box>(),
+                                                minimap.key->get<ui::Box>(),
+                                                game.inputHandle->hideButton->box(),
+                                                screens.hideCaption->box(),
+                                                screens.findBoxButton->box(),
+                                                screens.lookSign->get<ui::Box>()};
+    const auto keptClear = [playerShows, wideBerthOf] {
+        std::vector<Rect> rects = kit::shownRects(wideBerthOf, kTagBerth);
+        for (const Rect& figure : playerShows()) rects.push_back(figure);
+        return rects;
+    };
     std::vector<Ref<ui::Box>> signKeepsClearOf = fixtures;
     // And of the level's title and the countdown, which stand over the green area before the start.
     if (ShellUi* shell = ShellUi::instance.get(); shell && shell->levelText)
@@ -492,7 +507,7 @@ void addGuides(GameManager& game, ui::Parent hud, const Hud& screens, const Mini
                                            .colour = palette::grass,
                                            .keepClearOf = signKeepsClearOf,
                                            .keepClearOfWhatIsIn = {screens.notificationColumn},
-                                           .keepClearOfRects = playerShows});
+                                           .keepClearOfRects = keptClear});
 
     // What stands whole over the boss, as it is read most just while the boss is near, and what no ring round the boss
     // crosses: the warning, the clock, the counts with their captions, the minimap with its key, and what is carried. A
@@ -730,7 +745,7 @@ void addGuides(GameManager& game, ui::Parent hud, const Hud& screens, const Mini
          .colour = palette::white,
          .keepClearOf = signKeepsClearOf,
          .keepClearOfWhatIsIn = {screens.notificationColumn},
-         .keepClearOfRects = playerShows});
+         .keepClearOfRects = keptClear});
     // Over the boss's head, whichever look it has on this run: near, a newcomer reads which of the figures is the
     // boss. A line of the HUD's size, kept on the screen and clear of the HUD, the news, the level's title and the
     // countdown: with the boss's head above the top of the view it stands on the boss's upper body, and under the
@@ -756,7 +771,7 @@ void addGuides(GameManager& game, ui::Parent hud, const Hud& screens, const Mini
                         .colour = palette::white,
                         .keepClearOf = signKeepsClearOf,
                         .keepClearOfWhatIsIn = {screens.notificationColumn},
-                        .keepClearOfRects = playerShows,
+                        .keepClearOfRects = keptClear,
                         .reach = kBossTagReachAbove,
                         .reachBelow = kBossTagReachBelow});
     // No tag stands over another: the boss's comes first, as what hurts, then the player's own, the green area's and
