@@ -481,7 +481,6 @@ void addGuides(GameManager& game, ui::Parent hud, const Hud& screens, const Mini
     // The tags keep a wider berth of the minimap and the buttons, whose rims they seemed to run under when they came
     // up to them, and of the player's figure.
     const std::vector<Ref<ui::Box>> wideBerthOf{minimap.playerDot->parent()->get<ui::Box>(),
-                                                minimap.key->get<ui::Box>(),
                                                 game.inputHandle->hideButton->box(),
                                                 screens.hideCaption->box(),
                                                 screens.findBoxButton->box(),
