@@ -1849,6 +1849,15 @@ TEST_F(BoxRace, TheBoxesStackedOnTheGreenAreaFadeWhileTheyStandBetweenTheCameraA
         EXPECT_TRUE(fades->isFaded()) << "a box hides the player";
     }
     ASSERT_GT(between, 0) << "no box between";
+    // Walked into the stack, under the box or not, the boxes round the player fade, where they cut into the figure.
+    const Object& slot = green.getAllInChildren<SeeThrough>().front()->object();
+    for (const bool hidden : {false, true}) {
+        player.setDisguise(hidden);
+        player.object().setPosition({slot.position().x, player.walkHeight, slot.position().z});
+        play("wait 1");
+        EXPECT_TRUE(slot.get<SeeThrough>()->isFaded()) << (hidden ? "under the box" : "in the open");
+    }
+    player.setDisguise(false);
     player.object().setPosition({beyond.x + 12, player.walkHeight, beyond.z});
     play("wait 1");
     for (const Ref<SeeThrough>& slot : green.getAllInChildren<SeeThrough>()) EXPECT_FALSE(slot->isFaded());

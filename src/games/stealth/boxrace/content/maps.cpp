@@ -587,8 +587,9 @@ void addGreenArea(Object& root, Map& map) {
             for (int column = 0; column < kStackSide; ++column) {
                 const Vec3 at = kStackCorner +
                                 Vec3((column - 1) * kSlotSpacing, kBoxRest + layer * 1.25f, (row - 1) * kSlotSpacing);
-                // A stack of delivered boxes between the camera and the player fades, as the walls do.
-                fadesInWay(area.addChild("Slot", {.at = at}));
+                // A stack of delivered boxes between the camera and the player fades, as the walls do, and round a
+                // player who walks into it, whose figure or box it cut into.
+                fadesInWay(area.addChild("Slot", {.at = at})).hiding = SeeThrough::Hiding::WhenBetweenOrWithin;
             }
         }
     }
