@@ -2165,7 +2165,7 @@ TEST_F(BoxRace, BotsBroughtInTwiceEachWearANameOfTheirOwn) {
     EXPECT_EQ(std::ranges::adjacent_find(names), names.end()) << fmt::format("{}", fmt::join(names, ", "));
 }
 
-TEST_F(BoxRace, ANearBotsNameGoesWhenTheBotDiesOrWouldLieOverAButtonOrAcrossTheEdge) {
+TEST_F(BoxRace, ANearBotsNameGoesWhenTheBotDiesOrWouldLieOverAButtonATagOrAcrossTheEdge) {
     open(1);
     Player& player = *game().player;
     const Ref<Bot> bot = level().livingBots.front();
@@ -2190,6 +2190,15 @@ TEST_F(BoxRace, ANearBotsNameGoesWhenTheBotDiesOrWouldLieOverAButtonOrAcrossTheE
     ASSERT_LT(maths::flatDistance(bot->object().position(), player.object().position()), 16.0f);
     play("wait 0");
     EXPECT_FALSE(bot->nameTag->object().isActive()) << "cut by the edge";
+    ASSERT_TRUE(besidePlayer());
+    // Under the green area's sign, stood over the name: the two read as one word, crossed.
+    kit::ScreenTag& sign = *hud().object().getInChildren<kit::ScreenTag>();
+    const Vec3 nameAt = bot->nameTag->object().position();
+    sign.where = [nameAt] { return std::optional<Vec3>(nameAt); };
+    play("wait 0.1");
+    ASSERT_TRUE(sign.placed());
+    EXPECT_FALSE(bot->nameTag->object().isActive()) << "under the sign";
+    sign.where = [] { return std::optional<Vec3>(); };
     ASSERT_TRUE(besidePlayer());
     bot->die();
     play("wait 0.05");

@@ -481,10 +481,8 @@ void addGuides(GameManager& game, ui::Parent hud, const Hud& screens, const Mini
     // The tags keep a wider berth of the minimap and the buttons, whose rims they seemed to run under when they came
     // up to them, and of the player's figure.
     const std::vector<Ref<ui::Box>> wideBerthOf{minimap.playerDot->parent()->get<ui::Box>(),
-                                                game.inputHandle->hideButton->box(),
-                                                screens.hideCaption->box(),
-                                                screens.findBoxButton->box(),
-                                                screens.lookSign->get<ui::Box>()};
+                                                game.inputHandle->hideButton->box(), screens.hideCaption->box(),
+                                                screens.findBoxButton->box(), screens.lookSign->get<ui::Box>()};
     const auto keptClear = [playerShows, wideBerthOf] {
         std::vector<Rect> rects = kit::shownRects(wideBerthOf, kTagBerth);
         for (const Rect& figure : playerShows()) rects.push_back(figure);
