@@ -2205,6 +2205,33 @@ TEST_F(BoxRace, ANearBotsNameGoesWhenTheBotDiesOrWouldLieOverAButtonATagOrAcross
     EXPECT_FALSE(bot->nameTag->object().isActive()) << "dead";
 }
 
+// The words under HIDE and LOOK stand on a dark pill as wide as they are, whatever they say: white on the room, they
+// ran into a box or a door that showed under them.
+TEST_F(BoxRace, TheCaptionsOfHideAndLookStandOnADarkPillAsWideAsTheirWords) {
+    open(2);
+    leaveThePlayerAlone();
+    std::vector<Ref<ui::Label>> captions{hud().hideCaption};
+    for (const Ref<ui::Label>& words : game().hud->lookSign->getAllInChildren<ui::Label>()) {
+        if (words->text == "LOOK") captions.push_back(words);
+    }
+    ASSERT_EQ(captions.size(), 2u);
+    for (const bool disguised : {false, true}) {
+        game().player->setDisguise(disguised);
+        play("wait 0.1");
+        for (const Ref<ui::Label>& words : captions) {
+            const int at = words->object().siblingIndex();
+            ASSERT_GT(at, 0) << words->text;
+            const Ref<ui::Image> pill = words->object().parent()->child(at - 1).get<ui::Image>();
+            ASSERT_TRUE(pill) << words->text;
+            EXPECT_GT(pill->colour.a, 0.4f);
+            EXPECT_LT(pill->colour.r + pill->colour.g + pill->colour.b, 1.0f) << "dark";
+            const Rect behind = pill->box().screenRect();
+            EXPECT_GE(behind.size().x, words->preferredSize().x) << words->text;
+            EXPECT_LT(std::abs(behind.centre().y - words->box().screenRect().centre().y), 4.0f) << words->text;
+        }
+    }
+}
+
 // COME OUT, under the HIDE button's round face, took no tap: a player under the box tapped the words, and then again
 // on the face. A tap on the words puts the box on and takes it off as a tap on the face does.
 TEST_F(BoxRace, ATapOnTheHideButtonsWordsWorksItAsATapOnItsFaceDoes) {

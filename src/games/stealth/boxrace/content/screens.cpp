@@ -104,6 +104,9 @@ constexpr float kNewsSpacing = 8;
 /// backing, its words turned pink on a pink floor.
 constexpr float kNewsBacking = 0.75f;
 constexpr float kNewsGivesWayAlpha = 0.42f;
+/// The dark pill behind a control's caption, and how far it reaches beyond the words.
+constexpr float kCaptionBacking = 0.5f;
+constexpr float kCaptionPad = 14;
 /// The countdown stands low, under the player and clear of the stick and the HIDE button, where before the start
 /// only the floor behind the player shows: the green area and the boss, ahead, stay in sight.
 constexpr float kCountdownBottom = 85;
@@ -185,6 +188,35 @@ private:
         if (group) group->alpha = isCovered() ? 0.0f : 1.0f;
     }
 };
+
+/// A dark pill behind a control's caption, as wide as its words whatever they say: white words with nothing behind
+/// them ran into what the room showed under them, a box under HIDE, a door under LOOK.
+class CaptionBacking : public Component {
+public:
+    Ref<ui::Label> caption;
+    Ref<ui::Box> pill;
+
+private:
+    void onLateFrame() override {
+        if (!caption || !pill) return;
+        pill->setSize(
+            {std::min(caption->preferredSize().x, caption->box().size().x) + 2 * kCaptionPad, pill->size().y});
+    }
+};
+
+/// Puts the pill behind `caption`, in its place.
+void backCaption(ui::Label& caption) {
+    Object& holder = *caption.object().parent();
+    ui::Image& pill = ui::panel(holder, ui::fill(), palette::ink.withAlpha(kCaptionBacking), {.radius = ui::kRound});
+    ui::Box& box = pill.box();
+    const ui::Box& words = caption.box();
+    box.setPlace(words.place());
+    box.setSize({words.size().x, words.size().y + 4});
+    pill.object().setSiblingIndex(caption.object().siblingIndex());
+    auto& backing = holder.add<CaptionBacking>();
+    backing.caption = caption;
+    backing.pill = box;
+}
 
 struct Standing {
     Vec3 feet;
@@ -799,6 +831,9 @@ Hud& addScreens(GameManager& game) {
                          .object()
                          .add<TouchPad>();
     screens.lookSign = look.object();
+    for (const Ref<ui::Label>& words : look.object().getAllInChildren<ui::Label>()) {
+        if (words->text == "LOOK") backCaption(*words);
+    }
 
     screens.teamCounter = kit::pill(hud, "🧸", "", ui::topLeft({300, -70}, kPill));
     screens.boxCounter = kit::pill(hud, "📦", "", ui::topLeft({550, -70}, kPill));
@@ -845,6 +880,7 @@ Hud& addScreens(GameManager& game) {
     // Its words say what a tap does, COME OUT above all, and a tap on them does it: beneath the round face, they took
     // none, and the player under the box tapped twice to come out.
     screens.hideCaption->box().blocksTouches = true;
+    backCaption(*screens.hideCaption);
     // Over the HIDE button, where the eyes go to hide: in a wardrobe or under the box, nothing else would say so.
     screens.hiddenMark =
         kit::plate(hud, "🙈 HIDDEN", ui::bottomRight({-135, 418}, {250, 76}), palette::violet).object().parent();
