@@ -141,7 +141,7 @@ void DrawList::enter(const Mesh& mesh, const Material& material, const Instance&
                       .fogged = material.fogged,
                       .onTop = material.onTop,
                       .mirrored = mirrored,
-                      .fading = fading && !bones.empty()};
+                      .fading = fading && (!bones.empty() || instance.fadesWhole)};
     Item item = itemFor(state, detail, view_.eye());
     item.distance = glm::dot(box.centre() - view_.position, view_.forward());
     if (state.blend == Blend::Opaque && !state.onTop) {

@@ -24,6 +24,8 @@ struct Instance {
     bool castsShadow = false;
     /// The finest version of the mesh that is drawn, however near it stands.
     Detail finest = Detail::Fine;
+    /// Faded, it shows only its nearest faces, as a figure does.
+    bool fadesWhole = false;
 };
 
 /// A triangle of a Piece.

@@ -22,7 +22,11 @@ Bounds MeshRenderer::bounds() const {
 
 void MeshRenderer::draw(DrawList& list) {
     if (!mesh || mergedInto_) return;
-    const Instance instance{.matrix = object().matrix(), .tint = tint, .castsShadow = castsShadow, .finest = finest};
+    const Instance instance{.matrix = object().matrix(),
+                            .tint = tint,
+                            .castsShadow = castsShadow,
+                            .finest = finest,
+                            .fadesWhole = fadesWhole};
     if (!bones) {
         list.add(*mesh, shownMaterial(), instance);
     } else if (list.wants(DrawList::reach(*mesh, instance.matrix, true), castsShadow)) {

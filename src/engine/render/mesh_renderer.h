@@ -29,6 +29,9 @@ struct MeshRendererOptions {
     Ref<BonePalette> bones;
     /// The finest version drawn, however near it stands: a crowd of dozens may do with coarser ones.
     Detail finest = Detail::Fine;
+    /// While its tint fades it, only its nearest faces show, as a figure's do: what lies within it or behind its front,
+    /// such as a wall's dark rim under its top, does not show through. It costs one more pass while faded.
+    bool fadesWhole = false;
 };
 
 /// Shows a mesh where its object is. Every field may be changed at any time.

@@ -39,6 +39,9 @@ std::optional<Rect> ScreenTag::placed() const {
         if (const std::optional<Rect> at = first->placed())
             others.push_back({at->min - kClearance, at->max + kClearance});
     }
+    if (keepClearOfRects) {
+        for (const Rect& rect : keepClearOfRects()) others.push_back({rect.min - kClearance, rect.max + kClearance});
+    }
     const auto fits = [&](const Rect& at) {
         return at.min.x >= 0 && at.min.y >= 0 && at.max.x <= size.x && at.max.y <= size.y &&
                std::ranges::none_of(others, [&](const Rect& other) { return overlaps(at, other); });
@@ -83,6 +86,7 @@ ScreenTag& screenTag(ui::Parent parent, Ref<Camera> camera, std::function<std::o
     screenTag.keepClearOf = options.keepClearOf;
     screenTag.keepClearOfWhatIsIn = options.keepClearOfWhatIsIn;
     screenTag.keepClearOfTags = options.keepClearOfTags;
+    screenTag.keepClearOfRects = options.keepClearOfRects;
     screenTag.reach = options.reach;
     screenTag.reachBelow = options.reachBelow;
     ui::Label& line = kit::text(holder, std::move(text), ui::anchored({0, 0}), options.size, options.colour);

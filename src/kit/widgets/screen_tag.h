@@ -25,6 +25,9 @@ public:
     std::vector<Ref<Object>> keepClearOfWhatIsIn;
     /// Tags that stand first: this one steps off them, and they never move for it.
     std::vector<Ref<ScreenTag>> keepClearOfTags;
+    /// Asked every frame, if set: more places of the screen to keep clear of, in virtual pixels, such as where a figure
+    /// that must be seen shows.
+    std::function<std::vector<Rect>()> keepClearOfRects;
     /// How far, in virtual pixels, it may step up off its place, and down.
     float reach = 160;
     float reachBelow = 160;
@@ -42,6 +45,7 @@ struct ScreenTagOptions {
     std::vector<Ref<ui::Box>> keepClearOf;
     std::vector<Ref<Object>> keepClearOfWhatIsIn;
     std::vector<Ref<ScreenTag>> keepClearOfTags;
+    std::function<std::vector<Rect>()> keepClearOfRects;
     float reach = 160;
     float reachBelow = 160;
 };

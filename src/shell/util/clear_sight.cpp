@@ -63,7 +63,9 @@ void SeeThrough::apply(LayerMask layers) {
     if (!isCollected_) {
         isCollected_ = true;
         for (const Ref<MeshRenderer>& renderer : object().getAllInChildren<MeshRenderer>(Search::IncludeInactive)) {
-            if (layers.contains(renderer->object().layer())) parts_.push_back({renderer, renderer->tint.a});
+            if (!layers.contains(renderer->object().layer())) continue;
+            parts_.push_back({renderer, renderer->tint.a});
+            if (fadesWhole) renderer->fadesWhole = true;
         }
     }
     for (const Part& part : parts_) {

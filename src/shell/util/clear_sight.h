@@ -32,6 +32,9 @@ public:
     /// Of alpha a second.
     float fadeRate = 5;
     Hiding hiding = Hiding::WhenBetween;
+    /// While faded, each of its meshes shows only its nearest faces (see `MeshRenderer::fadesWhole`): a capped wall's
+    /// dark rim and foot line, or a cupboard's dark inside, would otherwise show through its faces as a dark slab.
+    bool fadesWhole = false;
     /// Its own near reach and fading stretch beyond it, in place of the camera's: a figure that comes up to a
     /// first-person eye, say, which must fade sooner and over a longer way than a door leaf does. Unset, the camera's.
     std::optional<float> nearReach;

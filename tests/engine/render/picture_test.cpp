@@ -181,6 +181,31 @@ TEST_F(Picture, BlendsByOrderAndThenFromFarToNear) {
     EXPECT_THAT(at({0, -4, 0}), Shows(green));
 }
 
+TEST_F(Picture, AFadedMeshThatFadesWholeShowsOnlyItsNearestFaces) {
+    // One mesh of a near red square and, drawn after it, a far green one behind it: a wall's dark rim under its top.
+    const auto square = [](float z, Colour colour) {
+        MeshData data{.indices = {0, 1, 2, 0, 2, 3}};
+        for (Vec2 uv : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)}) {
+            data.vertices.push_back({.position = Vec3(uv - 0.5f, z), .normal = axis::back, .colour = colour});
+        }
+        return data;
+    };
+    MeshData layered = square(0, red);
+    layered.append(square(1, green));
+    const MeshPtr mesh = Mesh::from(std::move(layered));
+    for (const auto& [x, whole] : {std::pair(-2.0f, false), std::pair(2.0f, true)}) {
+        level.addChild("Faded", {.at = {x, 0, 0}})
+            .add<MeshRenderer>({.mesh = mesh,
+                                .material = flat(),
+                                .tint = white.withAlpha(0.5f),
+                                .castsShadow = false,
+                                .fadesWhole = whole});
+    }
+    shoot();
+    EXPECT_THAT(at({2, 0, 0}), Shows(Colour{0.5f, 0, 0})) << "only the near face, over the backdrop";
+    EXPECT_THAT(at({-2, 0, 0}), Shows(Colour{0.25f, 0.5f, 0})) << "the far face drawn over the near one";
+}
+
 TEST_F(Picture, TexturesStandUprightScrollAndArePaintedOnceWhenFirstSeen) {
     int paintings = 0;
     const Sprite flag = Texture::painted(16, 16, [&](Image& image) {

@@ -4,6 +4,7 @@
 #include "engine/navigation/nav_surface.h"
 #include "engine/navigation/navigation.h"
 #include "engine/physics/physics.h"
+#include "engine/render/environment.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/renderer.h"
 #include "games/stealth/boxrace/boosters.h"
@@ -728,6 +729,11 @@ TEST_F(BoxRace, TheNewsLetsTheBossShowThrough) {
     boss.setPosition(under - Vec3(0, kBossMiddle, 0));
     play("wait 0.5");
     expectGivenWay(news);
+    // Yet its words still read on their dark backing, where faded further they turned pink on a pink floor.
+    EXPECT_GT(news.group->alpha, 0.35f);
+    const Ref<ui::Image> backing = hud().notificationColumn->child(0).getInChildren<ui::Image>();
+    ASSERT_TRUE(backing);
+    EXPECT_GT(backing->colour.a, 0.7f);
     boss.setPosition(game().player->object().position() - Vec3(0, 0, 20));
     play("wait 0.5");
     expectWhole(news);
@@ -978,7 +984,7 @@ TEST_P(BoxRaceOnScreen, ARingRoundABoxNearStandsOverTheHudAndTheStickThatCoverIt
     }
 }
 
-TEST_F(BoxRace, TheGreenAreasSignStandsBehindTheBossAndThePlayer) {
+TEST_F(BoxRace, TheGreenAreasSignStandsBehindTheBoss) {
     open(2);
     sendBotsAway();
     kit::ScreenTag& sign = *hud().object().getInChildren<kit::ScreenTag>();
@@ -1000,12 +1006,6 @@ TEST_F(BoxRace, TheGreenAreasSignStandsBehindTheBossAndThePlayer) {
     boss.setPosition(game().player->object().position() - Vec3(0, 0, 20));
     play("wait 0.5");
     EXPECT_GT(fades.group->alpha, 0.9f);
-    // The sign where the player's middle shows.
-    const Vec3 player = game().player->object().position();
-    sign.where = [player] { return std::optional<Vec3>(Vec3(player.x, 1.3f, player.z)); };
-    play("wait 0.5");
-    ASSERT_TRUE(sign.tag->object().isActive());
-    EXPECT_LT(fades.group->alpha, 0.5f) << "drawn over the player";
 }
 
 /// Whether the player's middle shows on the screen, clear of its edges by this share of its height.
@@ -1912,6 +1912,15 @@ TEST_F(BoxRace, TheBoxesStackedOnTheGreenAreaFadeWhileTheyStandBetweenTheCameraA
         EXPECT_TRUE(fades->isFaded()) << "a box hides the player";
     }
     ASSERT_GT(between, 0) << "no box between";
+    // Walked into the stack, under the box or not, the boxes round the player fade, where they cut into the figure.
+    const Object& slot = green.getAllInChildren<SeeThrough>().front()->object();
+    for (const bool hidden : {false, true}) {
+        player.setDisguise(hidden);
+        player.object().setPosition({slot.position().x, player.walkHeight, slot.position().z});
+        play("wait 1");
+        EXPECT_TRUE(slot.get<SeeThrough>()->isFaded()) << (hidden ? "under the box" : "in the open");
+    }
+    player.setDisguise(false);
     player.object().setPosition({beyond.x + 12, player.walkHeight, beyond.z});
     play("wait 1");
     for (const Ref<SeeThrough>& slot : green.getAllInChildren<SeeThrough>()) EXPECT_FALSE(slot->isFaded());
@@ -2147,6 +2156,64 @@ TEST_F(BoxRace, TheBossSaysItIsTheBossOverItsHeadOnTheScreenAndClearOfTheHud) {
     EXPECT_FALSE(tag.placed()) << "in the close-up of being caught";
 }
 
+// No tag stands on the player: the boss's between the camera and the player read as the player's, and the green
+// area's sign, faded over a player hidden in the green area, could not be read. Each steps off the player, whole, and
+// keeps a berth of the minimap.
+TEST_F(BoxRace, NoTagStandsOnThePlayersFigureOrCloseByTheMinimap) {
+    open(2);
+    sendBotsAway();
+    Object& boss = stillBoss();
+    Player& player = *game().player;
+    const Camera& camera = roomCamera();
+    const auto figure = [&] {
+        const Vec3 at = player.object().position();
+        const Vec3 across = maths::normalised(maths::flat(camera.object().right())) * 0.7f;
+        Rect seen{Vec2(1e9f), Vec2(-1e9f)};
+        for (const float height : {0.0f, 2.8f}) {
+            for (const float side : {-1.0f, 1.0f}) {
+                const Vec2 point(camera.worldToScreen(Vec3(at.x, height, at.z) + across * side));
+                seen.min = glm::min(seen.min, point);
+                seen.max = glm::max(seen.max, point);
+            }
+        }
+        return seen;
+    };
+    const std::vector<Ref<kit::ScreenTag>> tags = hud().object().getAllInChildren<kit::ScreenTag>();
+    const auto named = [&](std::string_view text) -> kit::ScreenTag& {
+        const auto found = std::ranges::find_if(
+            tags, [&](const Ref<kit::ScreenTag>& tag) { return tag->tag->object().get<ui::Label>()->text == text; });
+        EXPECT_NE(found, tags.end()) << text;
+        return **found;
+    };
+    kit::ScreenTag& bossTag = named("👑 BOSS");
+    kit::ScreenTag& sign = named("BOXES HERE");
+    // Each tag's place where the player's middle shows, as the boss's head shows there when the boss stands between
+    // the camera and the player; the boss itself far off, and out of play.
+    boss.setPosition(player.object().position() - Vec3(0, 0, 30));
+    const Vec3 middle = player.object().position();
+    for (kit::ScreenTag* tag : {&bossTag, &sign}) {
+        tag->where = [middle] { return std::optional<Vec3>(Vec3(middle.x, 1.3f, middle.z)); };
+    }
+    play("wait 0.5");
+    // The boss's tag, with little reach, may hide; the sign steps off.
+    if (const std::optional<Rect> at = bossTag.placed()) {
+        EXPECT_FALSE(kit::overlaps(*at, figure())) << "the boss's";
+    }
+    const std::optional<Rect> at = sign.placed();
+    ASSERT_TRUE(at) << "the sign hidden";
+    EXPECT_FALSE(kit::overlaps(*at, figure())) << "the sign";
+    // Nor does a tag come up close by the minimap, under whose rim it seemed to run.
+    const Rect minimap = game().miniMapCamera->playerDot->parent()->get<ui::Box>()->screenRect();
+    const Vec3 besideTheMinimap = camera.screenToWorld({minimap.centre().x, minimap.min.y - 10, 15});
+    sign.where = [besideTheMinimap] { return std::optional<Vec3>(besideTheMinimap); };
+    play("wait 0.1");
+    const std::optional<Rect> beside = sign.placed();
+    ASSERT_TRUE(beside) << "the sign hidden under the minimap";
+    const Rect berth{minimap.min - 40.0f, minimap.max + 40.0f};
+    EXPECT_FALSE(kit::overlaps(*beside, berth)) << beside->max.y << " under the minimap at " << minimap.min.y;
+    EXPECT_GT(sign.object().get<kit::GivesWay>()->group->alpha, 0.9f) << "faded";
+}
+
 // Two more bots bought twice: every bot in the race wears a name of its own, so that no name is shown twice.
 TEST_F(BoxRace, BotsBroughtInTwiceEachWearANameOfTheirOwn) {
     open(2);
@@ -2161,7 +2228,7 @@ TEST_F(BoxRace, BotsBroughtInTwiceEachWearANameOfTheirOwn) {
     EXPECT_EQ(std::ranges::adjacent_find(names), names.end()) << fmt::format("{}", fmt::join(names, ", "));
 }
 
-TEST_F(BoxRace, ANearBotsNameGoesWhenTheBotDiesOrWouldLieOverAButtonOrAcrossTheEdge) {
+TEST_F(BoxRace, ANearBotsNameGoesWhenTheBotDiesOrWouldLieOverAButtonATagOrAcrossTheEdge) {
     open(1);
     Player& player = *game().player;
     const Ref<Bot> bot = level().livingBots.front();
@@ -2187,9 +2254,45 @@ TEST_F(BoxRace, ANearBotsNameGoesWhenTheBotDiesOrWouldLieOverAButtonOrAcrossTheE
     play("wait 0");
     EXPECT_FALSE(bot->nameTag->object().isActive()) << "cut by the edge";
     ASSERT_TRUE(besidePlayer());
+    // Under the green area's sign, stood over the name: the two read as one word, crossed.
+    kit::ScreenTag& sign = *hud().object().getInChildren<kit::ScreenTag>();
+    const Vec3 nameAt = bot->nameTag->object().position();
+    sign.where = [nameAt] { return std::optional<Vec3>(nameAt); };
+    play("wait 0.1");
+    ASSERT_TRUE(sign.placed());
+    EXPECT_FALSE(bot->nameTag->object().isActive()) << "under the sign";
+    sign.where = [] { return std::optional<Vec3>(); };
+    ASSERT_TRUE(besidePlayer());
     bot->die();
     play("wait 0.05");
     EXPECT_FALSE(bot->nameTag->object().isActive()) << "dead";
+}
+
+// The words under HIDE and LOOK stand on a dark pill as wide as they are, whatever they say: white on the room, they
+// ran into a box or a door that showed under them.
+TEST_F(BoxRace, TheCaptionsOfHideAndLookStandOnADarkPillAsWideAsTheirWords) {
+    open(2);
+    leaveThePlayerAlone();
+    std::vector<Ref<ui::Label>> captions{hud().hideCaption};
+    for (const Ref<ui::Label>& words : game().hud->lookSign->getAllInChildren<ui::Label>()) {
+        if (words->text == "LOOK") captions.push_back(words);
+    }
+    ASSERT_EQ(captions.size(), 2u);
+    for (const bool disguised : {false, true}) {
+        game().player->setDisguise(disguised);
+        play("wait 0.1");
+        for (const Ref<ui::Label>& words : captions) {
+            const int at = words->object().siblingIndex();
+            ASSERT_GT(at, 0) << words->text;
+            const Ref<ui::Image> pill = words->object().parent()->child(at - 1).get<ui::Image>();
+            ASSERT_TRUE(pill) << words->text;
+            EXPECT_GT(pill->colour.a, 0.4f);
+            EXPECT_LT(pill->colour.r + pill->colour.g + pill->colour.b, 1.0f) << "dark";
+            const Rect behind = pill->box().screenRect();
+            EXPECT_GE(behind.size().x, words->preferredSize().x) << words->text;
+            EXPECT_LT(std::abs(behind.centre().y - words->box().screenRect().centre().y), 4.0f) << words->text;
+        }
+    }
 }
 
 // COME OUT, under the HIDE button's round face, took no tap: a player under the box tapped the words, and then again
@@ -3676,6 +3779,40 @@ TEST_P(EveryMap, EveryWallStandsOnADarkLineAlongItsFootUnderALightTop) {
         EXPECT_LT(foot, top * 0.5f) << wall->object().name << " at " << wall->object().position().x << ", "
                                     << wall->object().position().z;
     }
+}
+
+/// Every map is lit bright and warm, the night-light's as the day's: a night's cold blue dimmed the room and the
+/// runners to grey-violet.
+TEST_P(EveryMap, EveryMapIsLitBrightAndWarm) {
+    open(GetParam(), false);
+    const Ref<Environment> light = level().currentMap->object().getInChildren<Environment>();
+    ASSERT_TRUE(light);
+    const auto brightness = [](Vec3 c) { return 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b; };
+    const Ambient& all = light->ambient;
+    EXPECT_GT(brightness(all.sky + all.equator + all.ground) / 3, 0.38f);
+    EXPECT_GT(brightness(light->sun.light), 0.35f);
+    EXPECT_GT(light->sun.light.r, light->sun.light.b * 1.4f) << "warm";
+    EXPECT_GE(all.equator.r, all.equator.b * 0.9f) << "no cold blue all round";
+}
+
+/// A wall or a wardrobe that fades in the camera's way shows only its nearest faces: drawn whole, a capped wall's dark
+/// rim and foot line, or a wardrobe's dark inside, showed through its faces as a black slab.
+TEST_P(EveryMap, AWallOrWardrobeFadedInTheWayShowsOnlyItsNearestFaces) {
+    open(GetParam(), false);
+    const Object& map = level().currentMap->object();
+    int faded = 0;
+    for (const Ref<Object>& kind : {map.findBelow("Walls"), map.findBelow("Things")}) {
+        ASSERT_TRUE(kind);
+        for (const Ref<SeeThrough>& fades : kind->getAllInChildren<SeeThrough>()) {
+            fades->fade(1);
+            for (const Ref<MeshRenderer>& drawn : fades->object().getAllInChildren<MeshRenderer>()) {
+                ++faded;
+                EXPECT_TRUE(drawn->fadesWhole) << fades->object().name << " at " << fades->object().position().x << ", "
+                                               << fades->object().position().z;
+            }
+        }
+    }
+    EXPECT_GT(faded, 20);
 }
 
 /// Red is what hurts: on the map nothing is red but the boss's patch, which goes with the boss. A coral present or box,

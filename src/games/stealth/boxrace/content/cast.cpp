@@ -10,6 +10,7 @@
 #include "kit/places/prop.h"
 #include "kit/sound/sound.h"
 #include "kit/widgets/keep_clear.h"
+#include "kit/widgets/screen_tag.h"
 #include "kit/widgets/text.h"
 
 namespace funfair::boxrace {
@@ -125,7 +126,7 @@ MeshPtr mapMark() {
 
 /// Shows a bot's name only near the player, and only while the race is on: the close-up of the player being caught
 /// would blow a near name up across the screen. A dead bot's name goes with it, and so does a hiding one's, which
-/// would stand out of its box; nor does a name lie over a button, where it would cross the button's word, nor across
+/// would stand out of its box; nor does a name lie over a button or a word of the HUD, which it would cross, nor across
 /// the screen's edge, which would cut it.
 class NameTag : public Component {
 public:
@@ -139,7 +140,7 @@ private:
         const Bot* bot = object().get<Bot>().get();
         tag->setActive((!game || !game->isOver()) && (!bot || (!bot->isDead && !bot->isHidden)) &&
                        maths::flatDistance(object().position(), player->object().position()) < kNameReach &&
-                       !isOverAButton(game) && !isCutByTheEdge(game));
+                       !isUnderAWordOfTheHud(game) && !isCutByTheEdge(game));
     }
 
     /// A name that would cross the screen's edge shows cut, and is not shown.
@@ -153,16 +154,27 @@ private:
                seen.y > size.y - kNameHalf.y;
     }
 
-    bool isOverAButton(const GameManager* game) const {
+    bool isUnderAWordOfTheHud(const GameManager* game) const {
         if (!game || !game->cameraHandle || !game->hud || !game->inputHandle) return false;
         const Ref<Camera> camera = game->cameraHandle->mainCamera->get<Camera>();
         if (!camera) return false;
         const Vec3 seen = camera->worldToScreen(tag->position());
         if (seen.z <= 0) return false;
         const Rect around{Vec2(seen) - kNameHalf, Vec2(seen) + kNameHalf};
-        const std::vector<Ref<ui::Box>> buttons{game->inputHandle->hideButton->box(), game->hud->findBoxButton->box()};
-        return std::ranges::any_of(kit::shownRects(buttons),
-                                   [&](const Rect& button) { return kit::overlaps(around, button); });
+        std::vector<Ref<ui::Box>> words{game->inputHandle->hideButton->box(), game->hud->findBoxButton->box()};
+        // Nor under a line of news, nor under a tag of the HUD, such as the green area's sign: the two words read as
+        // one, crossed.
+        if (game->hud->notificationColumn) {
+            for (const Ref<Object>& line : game->hud->notificationColumn->children()) {
+                if (const Ref<ui::Box> box = line->get<ui::Box>()) words.push_back(box);
+            }
+        }
+        std::vector<Rect> over = kit::shownRects(words);
+        for (const Ref<kit::ScreenTag>& other : game->hud->object().getAllInChildren<kit::ScreenTag>()) {
+            if (const std::optional<Rect> at = other->placed(); at && other->tag->object().isActive())
+                over.push_back(*at);
+        }
+        return std::ranges::any_of(over, [&](const Rect& word) { return kit::overlaps(around, word); });
     }
 };
 

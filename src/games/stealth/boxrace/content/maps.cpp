@@ -59,6 +59,14 @@ constexpr float kShadowReach = 30;
 constexpr float kFenceHeight = 16;
 constexpr float kFenceThickness = 0.5f;
 
+/// The playroom by night-light: a warm key light and lilac light all round, as bright as the day's.
+struct NightLight {
+    Vec3 sun;
+    Ambient ambient;
+};
+const NightLight kNightLight{.sun = {0.52f, 0.42f, 0.27f},
+                             .ambient = {{0.56f, 0.53f, 0.7f}, {0.64f, 0.56f, 0.62f}, {0.6f, 0.47f, 0.46f}}};
+
 struct Look {
     std::optional<Land> land;
     Mood mood;
@@ -123,7 +131,7 @@ const Layout kLayouts[] = {
         #############################)"},
     // The playroom by night-light: fewer doors, so the way round is longer, yet two ways out of every room; lamps by the
     // doors.
-    {{std::nullopt, Mood::Night, Pattern::Checks, kit::WallStyle::Bricks, Colour::hex(0x6cc4b8), palette::leaf,
+    {{std::nullopt, Mood::Night, Pattern::Checks, kit::WallStyle::Bricks, Colour::hex(0x8ee3cf), palette::leaf,
       Colour::hex(0xc9b8f0)},
      {.levelBoss = {1}, .botCount = 3, .boxCount = 10, .seconds = 140}, R"(
         #############################
@@ -191,6 +199,14 @@ const Layout kLayouts[] = {
 };
 // clang-format on
 
+/// Fades while it stands in the camera's way, showing only its nearest faces: the dark rim and foot line of a capped
+/// wall, or a wardrobe's dark inside, drawn through the faces before them, read as a black slab.
+SeeThrough& fadesInWay(Object& thing) {
+    auto& fades = thing.add<SeeThrough>();
+    fades.fadesWhole = true;
+    return fades;
+}
+
 kit::MapSymbol custom(std::function<void(Vec3 at, Vec2 size)> build, bool merges = false) {
     return {[build = std::move(build)](Object&, Vec3 at, Vec2 size) { build(at, size); }, merges};
 }
@@ -200,7 +216,7 @@ kit::MapSymbol furniture(const kit::Prop& kind, kit::PropOptions options) {
     return {[kind = &kind, options](Object& parent, Vec3 at, Vec2) {
         Object& piece = kit::prop(parent, *kind, options);
         piece.setLocalPosition(options.at + at);
-        piece.add<SeeThrough>();
+        fadesInWay(piece);
     }};
 }
 
@@ -271,7 +287,7 @@ void addDoor(Object& parent, Object& scenery, Vec3 at, float yaw, Colour colour,
     Object& leaf = kit::place(hinge, "Leaf", doorLeaf(colour));
     leaf.setLayer(Layer(kDoorLayer));
     // Shut behind a player who has just walked through, it would hide them from the camera.
-    leaf.add<SeeThrough>();
+    fadesInWay(leaf);
     auto& blocking = leaf.add<BoxCollider>(
         {.size = {kDoorWidth, kDoorHeight, 0.3f}, .centre = {kDoorWidth / 2, kDoorHeight / 2, 0}});
     for (const bool isExit : {false, true}) {
@@ -340,7 +356,7 @@ void addWardrobe(Object& parent, Vec3 wallAt, float yaw, Colour colour) {
     auto& hide = place.add<HidingPlace>();
     // Taller than a runner: one behind it, or hidden in it from a camera that looks on from behind and above, shows
     // through its body and its curtains.
-    auto& fades = place.add<SeeThrough>();
+    auto& fades = fadesInWay(place);
     fades.fadedAlpha = 0.2f;
     fades.hiding = SeeThrough::Hiding::WhenBetweenOrWithin;
     kit::place(place, "Body", wardrobeBody(), {}, colour);
@@ -446,7 +462,7 @@ MeshPtr ballHeap() {
 void addGifts(Object& parent, Vec3 at) {
     Object& gifts = parent.addChild("Gifts", {.at = at});
     // As tall as a runner, in the corners where the camera comes.
-    gifts.add<SeeThrough>();
+    fadesInWay(gifts);
     auto& pile = gifts.add<GiftPile>();
     const auto toy = [](MeshPtr (*mesh)(), Pose pose) {
         return [mesh, pose](Object& root) {
@@ -571,8 +587,9 @@ void addGreenArea(Object& root, Map& map) {
             for (int column = 0; column < kStackSide; ++column) {
                 const Vec3 at = kStackCorner +
                                 Vec3((column - 1) * kSlotSpacing, kBoxRest + layer * 1.25f, (row - 1) * kSlotSpacing);
-                // A stack of delivered boxes between the camera and the player fades, as the walls do.
-                area.addChild("Slot", {.at = at}).add<SeeThrough>();
+                // A stack of delivered boxes between the camera and the player fades, as the walls do, and round a
+                // player who walks into it, whose figure or box it cut into.
+                fadesInWay(area.addChild("Slot", {.at = at})).hiding = SeeThrough::Hiding::WhenBetweenOrWithin;
             }
         }
     }
@@ -619,8 +636,16 @@ void buildMap(Object& root, int number, bool withRules) {
                              .allRound = true,
                              .seed = number});
     }
-    // Shadows reach as far as the camera shows the play, and no further.
-    if (const Ref<Environment> light = root.getInChildren<Environment>()) light->sun.shadowDistance = kShadowReach;
+    if (const Ref<Environment> light = root.getInChildren<Environment>()) {
+        // Shadows reach as far as the camera shows the play, and no further.
+        light->sun.shadowDistance = kShadowReach;
+        // The playroom by night-light is lit as brightly as by day, warm, as by lamps: a night's cold blue dimmed every
+        // colour of the room and the runners to grey-violet. The night stays in the moon and stars that hang round it.
+        if (look.mood == Mood::Night) {
+            light->sun.light = kNightLight.sun;
+            light->ambient = kNightLight.ambient;
+        }
+    }
 
     // The walls are not merged into still scenery: each one fades while it stands between the camera and the player,
     // so that the camera keeps its height and distance rather than dive in front of it. Every style is capped: a light
@@ -638,14 +663,13 @@ void buildMap(Object& root, int number, bool withRules) {
     std::multimap<char, kit::MapSymbol> legend{
         {'#', custom(
                   [&](Vec3 at, Vec2 size) {
-                      kit::wall(walls, {.at = at,
-                                        .size = {size.x, kWallHeight, size.y},
-                                        .style = look.walls,
-                                        .colour = look.wallColour,
-                                        .solid = false,
-                                        .layer = Layer(kGroundLayer),
-                                        .isCapped = true})
-                          .add<SeeThrough>();
+                      fadesInWay(kit::wall(walls, {.at = at,
+                                                   .size = {size.x, kWallHeight, size.y},
+                                                   .style = look.walls,
+                                                   .colour = look.wallColour,
+                                                   .solid = false,
+                                                   .layer = Layer(kGroundLayer),
+                                                   .isCapped = true}));
                       plan.walls.emplace_back(at, size);
                   },
                   true)},

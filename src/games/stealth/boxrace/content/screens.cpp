@@ -84,6 +84,11 @@ const Vec3 kFastAbove(0, 2.5f, 0);
 /// Heights above the floor at which the boss and the player show, from their knees to their heads.
 constexpr float kBossShows[] = {0.6f, 1.5f, 2.4f, 3.3f};
 constexpr float kPlayerShows[] = {0.5f, 1.3f, 2.1f};
+/// The player's figure, ears and all, and half its width.
+constexpr float kPlayerTop = 2.8f;
+constexpr float kPlayerHalfWidth = 0.7f;
+/// Beyond the least gap that a tag keeps from what it must not cover.
+constexpr float kTagBerth = 28;
 /// So many of those heights of the boss must show, on the screen with nothing solid between, for it to count as seen:
 /// its head alone peeping over the bottom edge under the stick, or a glimpse past a wall, was not seen.
 constexpr int kBossSeenParts = 2;
@@ -94,6 +99,13 @@ constexpr float kNewsTextSize = 36;
 constexpr float kNewsMargin = 16;
 constexpr float kNewsTop = 372;
 constexpr float kNewsSpacing = 8;
+/// Each line's own dark backing, and how far the news fades over the boss or a box: faded further, or on a lighter
+/// backing, its words turned pink on a pink floor.
+constexpr float kNewsBacking = 0.75f;
+constexpr float kNewsGivesWayAlpha = 0.42f;
+/// The dark pill behind a control's caption, and how far it reaches beyond the words.
+constexpr float kCaptionBacking = 0.5f;
+constexpr float kCaptionPad = 14;
 /// The countdown stands low, under the player and clear of the stick and the HIDE button, where before the start
 /// only the floor behind the player shows: the green area and the boss, ahead, stay in sight.
 constexpr float kCountdownBottom = 85;
@@ -171,6 +183,35 @@ private:
         if (group) group->alpha = isCovered() ? 0.0f : 1.0f;
     }
 };
+
+/// A dark pill behind a control's caption, as wide as its words whatever they say: white words with nothing behind
+/// them ran into what the room showed under them, a box under HIDE, a door under LOOK.
+class CaptionBacking : public Component {
+public:
+    Ref<ui::Label> caption;
+    Ref<ui::Box> pill;
+
+private:
+    void onLateFrame() override {
+        if (!caption || !pill) return;
+        pill->setSize(
+            {std::min(caption->preferredSize().x, caption->box().size().x) + 2 * kCaptionPad, pill->size().y});
+    }
+};
+
+/// Puts the pill behind `caption`, in its place.
+void backCaption(ui::Label& caption) {
+    Object& holder = *caption.object().parent();
+    ui::Image& pill = ui::panel(holder, ui::fill(), palette::ink.withAlpha(kCaptionBacking), {.radius = ui::kRound});
+    ui::Box& box = pill.box();
+    const ui::Box& words = caption.box();
+    box.setPlace(words.place());
+    box.setSize({words.size().x, words.size().y + 4});
+    pill.object().setSiblingIndex(caption.object().siblingIndex());
+    auto& backing = holder.add<CaptionBacking>();
+    backing.caption = caption;
+    backing.pill = box;
+}
 
 struct Standing {
     Vec3 feet;
@@ -259,8 +300,8 @@ ui::Box& rimmedRing(ui::Parent parent, Colour colour) {
 }
 
 Clip notificationClip() {
-    // Only a swell: the column places it.
-    return Clip("Notification", 0.3f).scale("", {{0, Vec3(0.6f)}, {0.6f, Vec3(1.08f)}, {1, Vec3(1)}});
+    // Only a swell, never past its own size, so that it grows over no line beside it: the column places it.
+    return Clip("Notification", 0.3f).scale("", {{0, Vec3(0.8f)}, {1, Vec3(1)}});
 }
 
 Template notificationTemplate() {
@@ -268,7 +309,7 @@ Template notificationTemplate() {
         ui::place(root, ui::sized({kNewsWidth, kNewsHeight}));
         root.name = "Notification";
         auto& line = root.add<Notification>();
-        ui::panel(root, ui::fill(), palette::ink.withAlpha(0.55f), {.radius = ui::kRound});
+        ui::panel(root, ui::fill(), palette::ink.withAlpha(kNewsBacking), {.radius = ui::kRound});
         auto& text = kit::text(root, "", ui::fill(kNewsMargin), kNewsTextSize);
         text.style.align = ui::Align::Start;
         line.label = text;
@@ -424,6 +465,23 @@ Object& addMiniMapKey(ui::Parent hud) {
 
 void addGuides(GameManager& game, ui::Parent hud, const Hud& screens, const MiniMapCamera& minimap) {
     Ref<Camera> camera = game.cameraHandle->mainCamera->get<Camera>();
+    // Where the player's figure shows, from its feet to over its ears: no tag stands on it, where the boss's tag read
+    // as the player's, and the green area's sign, faded over a player hidden in the green area, could not be read.
+    const auto playerShows = [camera, game = Ref<GameManager>(game)]() -> std::vector<Rect> {
+        if (!camera || !game || game->isOver()) return {};
+        const Vec3 at = game->player->object().position();
+        const Vec3 across = maths::normalised(maths::flat(camera->object().right())) * kPlayerHalfWidth;
+        Rect seen{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+        for (const float height : {0.0f, kPlayerTop}) {
+            for (const float side : {-1.0f, 1.0f}) {
+                const Vec3 point = camera->worldToScreen(Vec3(at.x, height, at.z) + across * side);
+                if (point.z <= 0) return {};
+                seen.min = glm::min(seen.min, Vec2(point));
+                seen.max = glm::max(seen.max, Vec2(point));
+            }
+        }
+        return {seen};
+    };
     // What the sign and the boss's arrow never cover: the buttons, and what the HUD shows round the edge.
     std::vector<Ref<ui::Box>> fixtures{game.inputHandle->hideButton->box(),
                                        screens.findBoxButton->box(),
@@ -447,6 +505,16 @@ void addGuides(GameManager& game, ui::Parent hud, const Hud& screens, const Mini
             if (const Ref<ui::Box> box = part->get<ui::Box>()) fixtures.push_back(box);
         }
     }
+    // The tags keep a wider berth of the minimap and the buttons, whose rims they seemed to run under when they came
+    // up to them, and of the player's figure.
+    const std::vector<Ref<ui::Box>> wideBerthOf{minimap.playerDot->parent()->get<ui::Box>(),
+                                                game.inputHandle->hideButton->box(), screens.hideCaption->box(),
+                                                screens.findBoxButton->box(), screens.lookSign->get<ui::Box>()};
+    const auto keptClear = [playerShows, wideBerthOf] {
+        std::vector<Rect> rects = kit::shownRects(wideBerthOf, kTagBerth);
+        for (const Rect& figure : playerShows()) rects.push_back(figure);
+        return rects;
+    };
     std::vector<Ref<ui::Box>> signKeepsClearOf = fixtures;
     // And of the level's title and the countdown, which stand over the green area before the start.
     if (ShellUi* shell = ShellUi::instance.get(); shell && shell->levelText)
@@ -462,7 +530,8 @@ void addGuides(GameManager& game, ui::Parent hud, const Hud& screens, const Mini
                                           {.size = 44,
                                            .colour = palette::grass,
                                            .keepClearOf = signKeepsClearOf,
-                                           .keepClearOfWhatIsIn = {screens.notificationColumn}});
+                                           .keepClearOfWhatIsIn = {screens.notificationColumn},
+                                           .keepClearOfRects = keptClear});
 
     // What stands whole over the boss, as it is read most just while the boss is near, and what no ring round the boss
     // crosses: the warning, the clock, the counts with their captions, the minimap with its key, and what is carried. A
@@ -569,7 +638,7 @@ void addGuides(GameManager& game, ui::Parent hud, const Hud& screens, const Mini
             if (box && box->object().isActiveInTree()) places.push_back(box->object().position());
         }
         return places;
-    });
+    }).fadedAlpha = kNewsGivesWayAlpha;
     // The green area's sign stands behind the live figures: where the boss or the player shows under it, it fades, so
     // that neither is ever hidden by a word.
     kit::givesWay(sign.object(), camera, [boss, game = Ref<GameManager>(game)] {
@@ -699,7 +768,8 @@ void addGuides(GameManager& game, ui::Parent hud, const Hud& screens, const Mini
         {.size = 36,
          .colour = palette::white,
          .keepClearOf = signKeepsClearOf,
-         .keepClearOfWhatIsIn = {screens.notificationColumn}});
+         .keepClearOfWhatIsIn = {screens.notificationColumn},
+         .keepClearOfRects = keptClear});
     // Over the boss's head, whichever look it has on this run: near, a newcomer reads which of the figures is the
     // boss. A line of the HUD's size, kept on the screen and clear of the HUD, the news, the level's title and the
     // countdown: with the boss's head above the top of the view it stands on the boss's upper body, and under the
@@ -725,6 +795,7 @@ void addGuides(GameManager& game, ui::Parent hud, const Hud& screens, const Mini
                         .colour = palette::white,
                         .keepClearOf = signKeepsClearOf,
                         .keepClearOfWhatIsIn = {screens.notificationColumn},
+                        .keepClearOfRects = keptClear,
                         .reach = kBossTagReachAbove,
                         .reachBelow = kBossTagReachBelow});
     // No tag stands over another: the boss's comes first, as what hurts, then the player's own, the green area's and
@@ -755,6 +826,9 @@ Hud& addScreens(GameManager& game) {
                          .object()
                          .add<TouchPad>();
     screens.lookSign = look.object();
+    for (const Ref<ui::Label>& words : look.object().getAllInChildren<ui::Label>()) {
+        if (words->text == "LOOK") backCaption(*words);
+    }
 
     screens.teamCounter = kit::pill(hud, "🧸", "", ui::topLeft({300, -70}, kPill));
     screens.boxCounter = kit::pill(hud, "📦", "", ui::topLeft({550, -70}, kPill));
@@ -802,6 +876,7 @@ Hud& addScreens(GameManager& game) {
     // Its words say what a tap does, COME OUT above all, and a tap on them does it: beneath the round face, they took
     // none, and the player under the box tapped twice to come out.
     screens.hideCaption->box().blocksTouches = true;
+    backCaption(*screens.hideCaption);
     // Over the HIDE button, where the eyes go to hide: in a wardrobe or under the box, nothing else would say so.
     screens.hiddenMark =
         kit::plate(hud, "🙈 HIDDEN", ui::bottomRight({-135, 418}, {250, 76}), palette::violet).object().parent();
