@@ -2078,7 +2078,8 @@ TEST_F(BoxRace, ANearBotsNameShowsWhileTheRaceIsOnButNotInTheCloseUpOfBeingCaugh
     Player& player = *game().player;
     const Ref<Bot> bot = level().livingBots.front();
     bot->object().setActive(true);
-    player.object().setPosition(bot->object().position() + Vec3(1, 0, 0));
+    // Off to the side of the news down the left, which a name gives way to.
+    player.object().setPosition(bot->object().position() + Vec3(-1, 0, 0));
     play("wait 0.2");
     EXPECT_TRUE(bot->nameTag->object().isActive());
     player.caught();
