@@ -52,6 +52,15 @@ protected:
     void open(Level level) { play(fmt::format("level prophide {}; boot; open prophide", static_cast<int>(level))); }
     /// Through the menu and the spin to the hide's first frame.
     void startHiding() { play("start; wait 0.5"); }
+    /// A normal level's hide ended at once, and the seek's view settled on the whole room, SEE ME up.
+    void openTheSeeksWideView() {
+        open(kNormal);
+        startHiding();
+        play("tap end_hide");
+        for (int step = 0; step < 400 && !inGame().showPlayerButton->object().isActiveInTree(); ++step) {
+            play("wait 0.05");
+        }
+    }
     /// A normal level's hide ended, and the seek told at once of three bodies checked and none left before the
     /// player, long before the dino sets off.
     void checkThreeBodiesAtOnce() {
@@ -493,11 +502,7 @@ TEST_F(PropHide, FoundIsWholeOnTheScreenForAToyAtItsEdge) {
 // A newcomer read FOUND!, over a toy beside their pool, as said of them: it stood just over their YOU. A plate for
 // another toy keeps clear of the player's toy and YOU, wherever round it that toy stands, and is the smaller.
 TEST_F(PropHide, AnotherToysPlateKeepsOffThePlayersToyAndYou) {
-    open(kNormal);
-    startHiding();
-    play("tap end_hide");
-    // Until the view has settled on the seek's wide view of the room.
-    for (int step = 0; step < 400 && !inGame().showPlayerButton->object().isActiveInTree(); ++step) play("wait 0.05");
+    openTheSeeksWideView();
     InGameScreen& screen = inGame();
     const Camera& camera = *Camera::main();
     const Ref<TagOnScreen> you = player().lessonUi->getInChildren<TagOnScreen>();
@@ -528,10 +533,7 @@ TEST_F(PropHide, AnotherToysPlateKeepsOffThePlayersToyAndYou) {
 // A newcomer saw HIDDEN RIGHT! under SEE ME, for a toy that stood under the button, and their own toy cut by the
 // screen's bottom edge with YOU over it. A plate keeps off the view buttons; a toy cut by the edge gets the arrow.
 TEST_F(PropHide, ThePlateKeepsOffTheViewButtonsAndACutToyGetsTheArrow) {
-    open(kNormal);
-    startHiding();
-    play("tap end_hide");
-    for (int step = 0; step < 400 && !inGame().showPlayerButton->object().isActiveInTree(); ++step) play("wait 0.05");
+    openTheSeeksWideView();
     InGameScreen& screen = inGame();
     const Camera& camera = *Camera::main();
     const float floor = player().object().position().y;
@@ -580,11 +582,8 @@ TEST_F(PropHide, ThePlateKeepsOffTheViewButtonsAndACutToyGetsTheArrow) {
 // A newcomer saw SEE ME come up with nothing to say what it did: in a newcomer's first levels a line under it says so
 // the first time it shows, for a few seconds, and goes when it is tapped.
 TEST_F(PropHide, SeeMeSaysWhatItDoesTheFirstTime) {
-    open(kNormal);
-    startHiding();
-    play("tap end_hide");
+    openTheSeeksWideView();
     InGameScreen& screen = inGame();
-    for (int step = 0; step < 400 && !screen.showPlayerButton->object().isActiveInTree(); ++step) play("wait 0.05");
     ASSERT_TRUE(screen.showPlayerButton->object().isActiveInTree());
     play("wait 0.1");
     ASSERT_TRUE(screen.seeMeHint->isActiveInTree());
@@ -608,10 +607,7 @@ TEST_F(PropHide, SeeMeSaysWhatItDoesTheFirstTime) {
 // A newcomer saw the allies that hid in their pool crowd round their toy and cover it and its puff, and a sailboat
 // settle over their duck. An ally over the player's toy on the screen is drawn faint; one beyond it, or away, is not.
 TEST_F(PropHide, AnAllyOverThePlayersToyIsDrawnFaint) {
-    open(kNormal);
-    startHiding();
-    play("tap end_hide");
-    for (int step = 0; step < 400 && !inGame().showPlayerButton->object().isActiveInTree(); ++step) play("wait 0.05");
+    openTheSeeksWideView();
     const Camera& camera = *Camera::main();
     const Vec3 eye = camera.object().position(), look = camera.object().rotation() * axis::forward;
     player().object().setPosition(eye - look * (eye.y / look.y));
