@@ -96,6 +96,16 @@ protected:
     }
     /// Puts a runner just in front of the baby, where the baby's reach takes it in a step.
     static void bringToBaby(Runner& runner) { runner.object().setPosition(beforeTheBaby(0.8f)); }
+    /// The meadow in play with all but two of its toys caught.
+    void playTheMeadowDownToTwoToys() {
+        open(2);
+        playButton();
+        while (runners().size() > 2) {
+            bringToBaby(*runners().front());
+            play("wait 1");
+        }
+        ASSERT_EQ(runners().size(), 2u);
+    }
     /// Starts level 1 and catches the first of its three toys, then lets this long pass.
     void catchTheFirstOfThree(std::string_view wait) {
         open();
@@ -1666,15 +1676,9 @@ TEST_F(BabyHide, ALastToyWhoseSideAloneShowsPastAWallsEndGetsASignAndNoMark) {
 // A last toy in the meadow's pen, behind the baby where it starts with the pen's hedge between: its sign points the
 // way round the hedge that the baby can walk, to the side where that way first turns, not straight through the hedge.
 TEST_F(BabyHide, ATurnSignToAToyBeyondAHedgePointsTheWayRoundIt) {
-    open(2);
-    playButton();
+    ASSERT_NO_FATAL_FAILURE(playTheMeadowDownToTwoToys());
     const Ref<kit::EdgeMarkers> arrows = game().uiManager->object().getInChildren<kit::EdgeMarkers>();
     ASSERT_TRUE(arrows && arrows->wayTowards);
-    while (runners().size() > 2) {
-        bringToBaby(*runners().front());
-        play("wait 1");
-    }
-    ASSERT_EQ(runners().size(), 2u);
     // At the start, facing down the map, away from the pen; one toy in the pen's middle, the other in view ahead.
     baby().setPosition(map().startPoint->position());
     game().playerManager->playerMovement->lookAngles = {0, 180, 0};
@@ -1716,15 +1720,9 @@ TEST_F(BabyHide, ATurnSignToAToyBeyondAHedgePointsTheWayRoundIt) {
 // A last toy just beyond the meadow's pen at the edge of the view, whose only part in the picture is behind the hedge
 // or a bale, is not seen: it gets an arrow.
 TEST_F(BabyHide, ALastToyHiddenBehindAHedgeAtTheEdgeOfTheViewGetsAnArrow) {
-    open(2);
-    playButton();
+    ASSERT_NO_FATAL_FAILURE(playTheMeadowDownToTwoToys());
     const Ref<kit::EdgeMarkers> arrows = game().uiManager->object().getInChildren<kit::EdgeMarkers>();
     ASSERT_TRUE(arrows);
-    while (runners().size() > 2) {
-        bringToBaby(*runners().front());
-        play("wait 1");
-    }
-    ASSERT_EQ(runners().size(), 2u);
     // Where the baby starts, facing up the map, where the meadow's pen stands; the toy stands just beyond it.
     faceTheLongWall();
     game().playerManager->playerMovement->lookAngles = {0, 0, 0};
@@ -1877,13 +1875,7 @@ INSTANTIATE_TEST_SUITE_P(InnerWallAndPen, BabyHideLastToy,
 // that is not plainly in sight, being off the screen, a speck far off, or mostly behind a hedge or a bale with its head
 // hidden, as drawn, has a sign or a mark of its own; and none whose head or ears show has a mark over it.
 TEST_F(BabyHide, WithTwoLeftEachToyNotPlainlyInSightHasItsSignAndNoneWhoseHeadShowsAMark) {
-    open(2);
-    playButton();
-    while (runners().size() > 2) {
-        bringToBaby(*runners().front());
-        play("wait 1");
-    }
-    ASSERT_EQ(runners().size(), 2u);
+    ASSERT_NO_FATAL_FAILURE(playTheMeadowDownToTwoToys());
     for (Runner* toy : runners()) toy->speed = 0;
     const Ref<kit::EdgeMarkers> arrows = game().uiManager->object().getInChildren<kit::EdgeMarkers>();
     ASSERT_TRUE(arrows);
@@ -2430,15 +2422,9 @@ TEST_F(BabyHide, ASignsWordsAndWayHoldAMomentBeforeTheyChange) {
 }
 
 TEST_F(BabyHide, ASignsWayRoundHoldsAMomentBeforeItTurnsToTheOtherSide) {
-    open(2);
-    playButton();
+    ASSERT_NO_FATAL_FAILURE(playTheMeadowDownToTwoToys());
     const Ref<kit::EdgeMarkers> arrows = game().uiManager->object().getInChildren<kit::EdgeMarkers>();
     ASSERT_TRUE(arrows && arrows->wayTowards);
-    while (runners().size() > 2) {
-        bringToBaby(*runners().front());
-        play("wait 1");
-    }
-    ASSERT_EQ(runners().size(), 2u);
     for (Runner* runner : runners()) runner->speed = 0;
     // Both in the pen's middle, up the map from where the baby starts, facing them.
     const Vec3 pen(0, 0, -kCellSide / 2);
