@@ -2175,60 +2175,36 @@ TEST_F(HouseEscape, ALineLowInTheViewKeepsClearOfTheDotAndTheKeyAtEveryPitch) {
     EXPECT_GT(shown, 5) << "the line hardly showed";
 }
 
-// The key's place in the corner lets the sign over the way out show through it, wherever the eye stands before it,
-// and stands solid elsewhere.
-TEST_F(HouseEscape, TheKeysPlaceAndTheRoundsNumberGiveWayToTheSignOverTheWayOut) {
+// Nothing of the house is drawn over the corners of the screen: the key's place and the round's number stand solid
+// wherever the eye stands before the way out, with the key in hand or not, while the sign over it rises into them.
+TEST_F(HouseEscape, TheKeysPlaceAndTheRoundsNumberStandSolidOverTheSignOverTheWayOut) {
     open();
     PlayScreen& screen = playScreen();
-    const std::vector<std::pair<const char*, const kit::GivesWay*>> corners{
-        {"the key's place", screen.keyWanted->parent()->get<kit::GivesWay>().get()},
-        {"the round's number", screen.roundCorner->object().parent()->get<kit::GivesWay>().get()},
+    const std::vector<std::pair<const char*, Ref<Object>>> corners{
+        {"the key's place", screen.keyWanted->parent()},
+        {"the round's number", screen.roundCorner->object().parent()},
     };
     const Object& exit = all<VictoryDoor>().front()->object();
-    player().equip(*house().mainKey);
-    for (const auto& [what, corner] : corners) {
-        ASSERT_TRUE(corner) << what;
-        int under = 0;
-        int clear = 0;
-        for (const float distance : {2.0f, 2.5f, 3.0f, 3.5f, 4.5f, 6.0f}) {
-            for (float turn = -60; turn <= 10; turn += 10) {
-                for (const float pitch : {-10.0f, -5.0f, 0.0f, 15.0f, 30.0f}) {
+    int tried = 0;
+    for (const bool isKeyHeld : {false, true}) {
+        if (isKeyHeld) player().equip(*house().mainKey);
+        for (const float distance : {2.0f, 3.0f, 4.5f}) {
+            for (float turn = -60; turn <= 10; turn += 20) {
+                for (const float pitch : {-5.0f, 15.0f, 30.0f}) {
                     standInsideTheExit(exit, distance, 2, turn);
                     player().lookAngles.x = pitch;
                     play("wait 0.5");
-                    const float alpha = corner->group->alpha;
-                    const std::string where = fmt::format("{}: {} m, turned {}, pitch {}", what, distance, turn, pitch);
-                    if (corner->isOverAPlace()) {
-                        ++under;
-                        EXPECT_LT(alpha, 0.5f) << where;
-                    } else {
-                        ++clear;
-                        EXPECT_GT(alpha, 0.9f) << where;
+                    ++tried;
+                    for (const auto& [what, corner] : corners) {
+                        ASSERT_TRUE(corner) << what;
+                        const std::string where = fmt::format("{}: key held {}, {} m, turned {}, pitch {}", what,
+                                                              isKeyHeld, distance, turn, pitch);
+                        EXPECT_FALSE(corner->get<kit::GivesWay>()) << where;
+                        if (const Ref<ui::Group> group = corner->get<ui::Group>()) {
+                            EXPECT_GT(group->alpha, 0.99f) << where;
+                        }
                     }
                 }
-            }
-        }
-        EXPECT_GT(under, 0) << "the sign never stood under " << what;
-        EXPECT_GT(clear, 0) << what;
-    }
-}
-
-// Before the key is held, FIND IT is what the key's place says, and no sign over the way out shows through it.
-TEST_F(HouseEscape, TheKeysPlaceKeepsItsWordsOverTheWayOutUntilTheKeyIsHeld) {
-    open();
-    PlayScreen& screen = playScreen();
-    const kit::GivesWay& corner = *screen.keyWanted->parent()->get<kit::GivesWay>();
-    const Object& exit = all<VictoryDoor>().front()->object();
-    int tried = 0;
-    for (const float distance : {2.0f, 2.5f, 3.0f, 3.5f, 4.5f, 6.0f}) {
-        for (float turn = -60; turn <= 10; turn += 10) {
-            standInsideTheExit(exit, distance, 2, turn);
-            for (const float pitch : {-10.0f, -5.0f, 0.0f, 15.0f, 30.0f}) {
-                player().lookAngles.x = pitch;
-                play("wait 0.5");
-                ++tried;
-                EXPECT_FALSE(corner.isOverAPlace()) << distance << " m, turned " << turn << ", pitch " << pitch;
-                EXPECT_GT(corner.group->alpha, 0.9f) << distance << " m, turned " << turn << ", pitch " << pitch;
             }
         }
     }

@@ -31,8 +31,6 @@ constexpr float kStickAreaWidth = 0.3f;
 
 /// How far the stick fades while the key lies under it.
 constexpr float kStickOverKey = 0.3f;
-/// How far the key's place fades while the sign over the way out shows under it.
-constexpr float kSlotGivenWay = 0.4f;
 /// The win's card stands right of the middle, beside the house it was won from.
 constexpr float kWinCardAt = 330;
 const Vec2 kNextButton(600, 180);
@@ -50,20 +48,6 @@ constexpr float kWayBehindHold = 10;
 constexpr float kBloodReach = 0.25f;
 /// At the very edge of the danger's red.
 constexpr float kDangerEdge = 0.6f;
-
-/// The middle of the sign over the way out, and the ends of its word.
-std::vector<Vec3> exitSignPlaces() {
-    std::vector<Vec3> places;
-    const GameManager* game = GameManager::instance.get();
-    if (!game || !game->houseScene) return places;
-    for (const Ref<Usable>& thing : game->houseScene->usables) {
-        if (!thing->object().get<VictoryDoor>()) continue;
-        const Object& door = thing->object();
-        const Vec3 sign = door.position() + Vec3(0, kExitSignHeight, 0) + door.forward() * kExitSignOut;
-        for (const float along : {-1.0f, 0.0f, 1.0f}) places.push_back(sign + door.right() * (along * kExitSignSize));
-    }
-    return places;
-}
 
 /// A red glow round the edge of the view, faded by its group.
 
@@ -198,8 +182,8 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
             return shown ? shown->stalkerWhileHidden() : std::vector<Vec3>{};
         });
     }
-    // The goal from the first moment of play: the key's place in the corner shows empty until it is found. It lets the
-    // sign over the way out show through it, so that the way is never hidden by the key that opens it.
+    // The goal from the first moment of play: the key's place in the corner shows empty until it is found. Nothing of
+    // the house shows through it: the sign over the way out, risen into the corner, passes under it.
     auto& slot = ui::box(controls, "KeySlot", ui::fill());
     // Dark enough to read over a lit wall or the sign over the way out.
     ui::panel(slot, ui::topRight({-120, -230}, {170, 170}), palette::ink.withAlpha(0.8f),
@@ -213,17 +197,9 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
     auto& heldKey = ui::box(controls, "HeldKeyPlace", ui::fill());
     heldKey.object().setActive(false);
     screen.heldKeyPlace = heldKey;
-    // Under the sign over the way out it lets the sign show through, and is still seen: the goal is never lost. Only
-    // once the key is held, when the way out is the goal: before, FIND IT is what to read there, and a sign showing
-    // through it made both unreadable.
-    kit::givesWay(slot.object(), player.eyeCamera->get<Camera>(), [player = Ref<PlayerManager>(player)] {
-        return player && player->heldItem ? exitSignPlaces() : std::vector<Vec3>{};
-    }).fadedAlpha = kSlotGivenWay;
     // Over the key's place, under the top edge, clear of the home button at the other corner and of the guide box.
-    // Near the way out, the sign over it rises into that corner: the round's number gives way to it, as the key's
-    // place does.
+    // Solid like the key's place: a sign of the house drawn over it would read as part of the screen.
     screen.roundCorner = kit::pill(controls, "🌙", "", ui::topRight({-170, -65}, {280, 76}));
-    kit::givesWay(*screen.roundCorner->object().parent(), player.eyeCamera->get<Camera>(), exitSignPlaces);
 
     // Clear above the arrow that points to the stalker behind the player's back.
     // Wide enough that the longest line, which says where it is and what to do, stands on one row.
