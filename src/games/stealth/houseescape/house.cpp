@@ -84,8 +84,17 @@ void Door::initialize(GameManager& owner) {
 bool Door::admits(PlayerManager* player) {
     if (!player && neededItem) return false;
     if (mayUse(player)) return true;
-    if (player && !hints.empty())
-        UIManager::instance->findScreen<PlayScreen>(ScreenName::InGame)->narrator->showLines(hints);
+    if (player && !hints.empty()) {
+        // Said only while the door still cannot be used: once the needed thing is in hand, that it is locked is no
+        // longer true, and the words below already tell the player to open it.
+        std::vector<Narrator::Line> lines;
+        for (const std::string& hint : hints) {
+            lines.push_back({hint, [player = Ref<PlayerManager>(*player), door = Ref<Door>(*this)] {
+                                 return player && door && !door->mayUse(player.get());
+                             }});
+        }
+        UIManager::instance->findScreen<PlayScreen>(ScreenName::InGame)->narrator->showLines(std::move(lines));
+    }
     return false;
 }
 

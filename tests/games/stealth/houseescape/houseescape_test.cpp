@@ -941,6 +941,27 @@ TEST_F(HouseEscape, TheWinSaysThePlayerGotAwayFromTheStalkerWhereItCame) {
     EXPECT_EQ(screen.whyLine->text, "The key let you out!");
 }
 
+// The locked exit's words end once the key is taken: the guide box never says it is locked while the line below
+// tells the player to open it.
+TEST_F(HouseEscape, TheLockedExitsWordsEndOnceTheKeyIsInHand) {
+    open();
+    game().agent->idleState->idleFor = 100;
+    const ui::Label& guide = *playScreen().narrator->lineLabel;
+    const auto saysLocked = [&] {
+        return guide.object().isActiveInTree() &&
+               (guide.text.starts_with("IT'S") || guide.text.starts_with("I NEED TO FIND"));
+    };
+    VictoryDoor& exit = *all<VictoryDoor>().front();
+    exit.useBy(&player());
+    play("wait 0.5");
+    ASSERT_TRUE(saysLocked()) << "the locked exit said nothing";
+    player().equip(*house().mainKey);
+    for (int step = 0; step < 20; ++step) {
+        play("wait 0.25");
+        EXPECT_FALSE(saysLocked()) << guide.text << " at " << step;
+    }
+}
+
 // The first wardrobe come near, in sight, says in the guide box what it is for, before the stalker ever comes, and
 // once only: a step or two off it, before its button shows.
 TEST_F(HouseEscape, TheFirstWardrobeComeNearSaysWhatHidingIsFor) {
