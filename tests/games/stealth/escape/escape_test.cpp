@@ -33,6 +33,21 @@ constexpr int kGameId = 0;
 class EscapeTest : public Journey {
 protected:
     /// Goes home first if a level is under way.
+    /// Each map in turn from the one of this level, in play, named in the failures; given its level if it asks.
+    template <class Each>
+    void onEachMapFrom(int first, Each&& each) {
+        open();
+        const int count = static_cast<int>(game().maps.size());
+        for (int level = first; level <= count; ++level) {
+            SCOPED_TRACE(level);
+            open(level);
+            if constexpr (std::is_invocable_v<Each&, int>) {
+                each(level);
+            } else {
+                each();
+            }
+        }
+    }
     void open(int level = 1) {
         play(fmt::format("set escape_level int {}", level));
         if (!std::exchange(isBooted_, true)) play("set is_show_rate int 1; boot");
@@ -264,11 +279,8 @@ TEST_F(EscapeTest, NoTrapWearsAColourNearThePlayersAndThePlayersMarkerShowsThrou
     const Colour own = player().model->getInChildren<kit::Figure>()->renderer().tint;
     const auto apart = [](Colour a, Colour b) { return glm::length(Vec3(a.r - b.r, a.g - b.g, a.b - b.b)); };
     constexpr float kApart = 0.3f;
-    const int count = static_cast<int>(game().maps.size());
     int looked = 0;
-    for (int level = 1; level <= count; ++level) {
-        SCOPED_TRACE(level);
-        open(level);
+    onEachMapFrom(1, [&] {
         for (const Ref<MeshRenderer>& part : game().currentMap->find("Traps")->getAllInChildren<MeshRenderer>()) {
             for (const Vertex& vertex : part->mesh->data().vertices) {
                 const Colour worn = vertex.colour.mixed(vertex.colour * part->tint, vertex.tint);
@@ -279,7 +291,7 @@ TEST_F(EscapeTest, NoTrapWearsAColourNearThePlayersAndThePlayersMarkerShowsThrou
                 }
             }
         }
-    }
+    });
     EXPECT_GT(looked, 1000);
     for (const char* part : {"Ring", "Arrow"}) {
         const MeshRenderer& drawn = *player().model->findBelow("Marker")->find(part)->get<MeshRenderer>();
@@ -1351,12 +1363,8 @@ TEST_F(EscapeTest, ALossToATrapNamesTheTrapThatHit) {
 // the first map that has a kind of trap tags its traps of that kind with the kind's name and what it does; no later map
 // tags that kind again.
 TEST_F(EscapeTest, EveryKindOfTrapIsToldOnTheFirstMapItIsIn) {
-    open();
-    const int count = static_cast<int>(game().maps.size());
     std::set<std::string> told;
-    for (int level = 1; level <= count; ++level) {
-        SCOPED_TRACE(level);
-        open(level);
+    onEachMapFrom(1, [&] {
         std::set<std::string> here, tagged;
         for (const Ref<TrapName>& trap : game().currentMap->getAllInChildren<TrapName>()) here.insert(trap->name);
         for (const Ref<Object>& tag : game().trapTags) {
@@ -1370,7 +1378,7 @@ TEST_F(EscapeTest, EveryKindOfTrapIsToldOnTheFirstMapItIsIn) {
         }
         for (const std::string& name : here) EXPECT_EQ(tagged.contains(name), !told.contains(name)) << name;
         told.insert(here.begin(), here.end());
-    }
+    });
     EXPECT_GE(told.size(), 9u);
 }
 
@@ -1593,11 +1601,7 @@ TEST_F(EscapeTest, ATrapTagsWordsAsDrawnStandWholeOnTheScreen) {
         }
     };
     int looked = 0;
-    open();
-    const int count = static_cast<int>(game().maps.size());
-    for (int level = 3; level <= count; ++level) {
-        SCOPED_TRACE(level);
-        open(level);
+    onEachMapFrom(3, [&](int level) {
         play("wait 0.5");
         looked += static_cast<int>(shownTags().size());
         checkWhole();
@@ -1606,7 +1610,7 @@ TEST_F(EscapeTest, ATrapTagsWordsAsDrawnStandWholeOnTheScreen) {
             looked += static_cast<int>(shownTags().size());
             checkWhole();
         });
-    }
+    });
     EXPECT_GT(looked, 10);
 }
 
@@ -2057,12 +2061,8 @@ TEST_F(EscapeTest, TheGlovesLaneBeatsAsItWaitsAndPointsTheWayItPunches) {
 // A block whose run went the wrong way slid through the hedge onto the grass outside, and came out of the hedge with no
 // warning: every block keeps to the floor, clear of the hedges, the cover and the other traps' reach.
 TEST_F(EscapeTest, EverySlidingBlockKeepsToTheFloorClearOfHedgesAndOtherTraps) {
-    open();
-    const int count = static_cast<int>(game().maps.size());
     int blocks = 0;
-    for (int level = 1; level <= count; ++level) {
-        SCOPED_TRACE(level);
-        open(level);
+    onEachMapFrom(1, [&] {
         start();
         putPlayerAside();
         for (const Ref<SlidingTrap>& slider : game().currentMap->getAllInChildren<SlidingTrap>()) {
@@ -2086,7 +2086,7 @@ TEST_F(EscapeTest, EverySlidingBlockKeepsToTheFloorClearOfHedgesAndOtherTraps) {
             }
             EXPECT_GT(travelled, slider->movementRange - 0.1f);
         }
-    }
+    });
     EXPECT_GE(blocks, 2);
 }
 
@@ -2440,11 +2440,7 @@ TEST_F(EscapeTest, TheHintsHandNeverCoversThePlayer) {
 // A guard that could see the start caught a newcomer who was still reading the hint, and one whose round came within
 // the bite's reach of the start lay bitten before the newcomer had touched anything.
 TEST_F(EscapeTest, NoGuardCatchesThePlayerOrIsBittenBeforeTheStart) {
-    open();
-    const int count = static_cast<int>(game().maps.size());
-    for (int level = 1; level <= count; ++level) {
-        SCOPED_TRACE(level);
-        open(level);
+    onEachMapFrom(1, [&] {
         // Long enough for every patrol to walk its whole round.
         play("wait 16");
         EXPECT_FALSE(player().isDead);
@@ -2452,7 +2448,7 @@ TEST_F(EscapeTest, NoGuardCatchesThePlayerOrIsBittenBeforeTheStart) {
             EXPECT_FALSE(guard->isDetected);
             EXPECT_FALSE(guard->isDead);
         }
-    }
+    });
 }
 
 // A bear trap bit a player who walked onto it with no warning: a trap that bites what steps in it tells so, by a red
@@ -2607,11 +2603,7 @@ TEST_F(EscapeTest, ThePlayerKeepsItsBrightnessAndCoralInEveryMapsLight) {
     };
     const auto luminance = [](Vec3 rgb) { return glm::dot(rgb, Vec3(0.2126f, 0.7152f, 0.0722f)); };
     const float day = luminance(light(Atmosphere{}, 0));
-    open();
-    const int count = static_cast<int>(game().maps.size());
-    for (int level = 1; level <= count; ++level) {
-        SCOPED_TRACE(level);
-        open(level);
+    onEachMapFrom(1, [&] {
         play("wait 0.2");
         const MeshRenderer& body = player().model->getInChildren<kit::Figure>()->renderer();
         float glow = 1;
@@ -2622,7 +2614,7 @@ TEST_F(EscapeTest, ThePlayerKeepsItsBrightnessAndCoralInEveryMapsLight) {
         EXPECT_GT(luminance(falls), 0.9f * day);
         EXPECT_GT(std::min({falls.r, falls.g, falls.b}), 0.7f * std::max({falls.r, falls.g, falls.b}))
             << "a tinted light turns the coral";
-    }
+    });
 }
 
 TEST_F(EscapeTest, TheNightMapKeepsItsNightLight) {
