@@ -92,6 +92,14 @@ protected:
     }
 
     /// Turns the view level towards `at`, as a drag would.
+    /// Stands the player this far from the key, looking level at it, until the eye has tipped down towards it.
+    void tipTheEyeTowardsTheKeyFrom(float distance) {
+        standOffTheKey(distance);
+        face(house().mainKey->object().position());
+        player().lookAngles.x = 0;
+        play("wait 0.6");
+        ASSERT_GT(player().eyeTip, 5) << "the eye tips towards the key ahead";
+    }
     static void face(Vec3 at) {
         const Vec3 to = at - player().eyeCamera->position();
         player().lookAngles = {0, glm::degrees(std::atan2(to.x, to.z)), 0};
@@ -1034,11 +1042,7 @@ TEST_F(HouseEscape, HiddenTheButtonsAndTheKeyGiveWayToTheStalkerUnderThem) {
 // themselves looked, not at the floor.
 TEST_F(HouseEscape, TheRoundAfterACatchBeginsWithTheViewWhereThePlayerLeftIt) {
     open();
-    standOffTheKey(2.5f);
-    face(house().mainKey->object().position());
-    player().lookAngles.x = 0;
-    play("wait 0.6");
-    ASSERT_GT(player().eyeTip, 5) << "the eye tips towards the key ahead";
+    ASSERT_NO_FATAL_FAILURE(tipTheEyeTowardsTheKeyFrom(2.5f));
     game().agent->catchPlayer();
     play("wait 1.5; tap retry; wait 0.05");
     ASSERT_TRUE(LevelLife::instance->isPlaying());
@@ -1147,28 +1151,25 @@ TEST_F(HouseEscape, TheWayHoldsToItsDoorWhereTwoWaysRoundAreAboutAsLong) {
         return trail.leadsThrough(bedroomDoor.object());
     };
     constexpr int kSteps = 40;
-    std::optional<float> swapped, swappedBack;
     bool wasByTheBedroom = isByTheBedroom(0);
     ASSERT_TRUE(wasByTheBedroom);
-    for (int step = 1; step <= kSteps; ++step) {
-        const float share = static_cast<float>(step) / kSteps;
-        const bool now = isByTheBedroom(share);
-        if (now != wasByTheBedroom) {
-            EXPECT_FALSE(swapped) << "swapped again at " << share;
-            swapped = share;
+    // Walks the line step by step one way, and gives where the way swapped doors; it may swap only once.
+    const auto walk = [&](int first, int last, int by) {
+        std::optional<float> swapped;
+        for (int step = first; step != last + by; step += by) {
+            const float share = static_cast<float>(step) / kSteps;
+            const bool now = isByTheBedroom(share);
+            if (now != wasByTheBedroom) {
+                EXPECT_FALSE(swapped) << "swapped again at " << share;
+                swapped = share;
+            }
+            wasByTheBedroom = now;
         }
-        wasByTheBedroom = now;
-    }
+        return swapped;
+    };
+    const std::optional<float> swapped = walk(1, kSteps, 1);
     ASSERT_FALSE(wasByTheBedroom) << "by the kitchen at its door";
-    for (int step = kSteps - 1; step >= 0; --step) {
-        const float share = static_cast<float>(step) / kSteps;
-        const bool now = isByTheBedroom(share);
-        if (now != wasByTheBedroom) {
-            EXPECT_FALSE(swappedBack) << "swapped again at " << share;
-            swappedBack = share;
-        }
-        wasByTheBedroom = now;
-    }
+    const std::optional<float> swappedBack = walk(kSteps - 1, 0, -1);
     ASSERT_TRUE(swapped && swappedBack);
     EXPECT_GT((*swapped - *swappedBack) * glm::distance(from, to), 1.5f) << "swapped back where it swapped";
 }
@@ -1177,11 +1178,7 @@ TEST_F(HouseEscape, TheWayHoldsToItsDoorWhereTwoWaysRoundAreAboutAsLong) {
 // the wall the key lay under.
 TEST_F(HouseEscape, TakingUpTheKeyLeavesTheViewWhereItWas) {
     open();
-    standOffTheKey(1.5f);
-    face(house().mainKey->object().position());
-    player().lookAngles.x = 0;
-    play("wait 0.6");
-    ASSERT_GT(player().eyeTip, 5) << "the eye tips towards the key ahead";
+    ASSERT_NO_FATAL_FAILURE(tipTheEyeTowardsTheKeyFrom(1.5f));
     const auto pitch = [] { return -glm::degrees(std::asin(std::clamp(player().viewDirection().y, -1.0f, 1.0f))); };
     const float before = pitch();
     play("tap pickup; wait 1");
