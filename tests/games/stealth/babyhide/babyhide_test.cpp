@@ -124,6 +124,15 @@ protected:
         }
         return arrows;
     }
+    /// The nursery with one of its three toys caught, the other two standing still, the baby where it starts facing
+    /// the long wall; the signs, or none if the toys did not come to two.
+    Ref<kit::EdgeMarkers> twoToysStandingStillBeforeTheLongWall() {
+        Ref<kit::EdgeMarkers> arrows = catchOneOfThree();
+        if (!arrows) return arrows;
+        faceTheLongWall();
+        for (Runner* runner : runners()) runner->speed = 0;
+        return arrows;
+    }
     /// Stands the toy this far before the baby, slid to the left until its middle shows this far from the screen's
     /// left edge, in virtual pixels.
     static void standAtTheLeftEdge(Runner& runner, float ahead, float fromTheEdge) {
@@ -1440,10 +1449,8 @@ TEST_F(BabyHide, ASignSaysWhatItMeansAndTwoToysBehindShareOneBehindSign) {
 // side that the sign stands on, not an arrow pointing out to that side, which read as pointing at something there. A
 // sign to a toy ahead to one side keeps its arrow pointing that way.
 TEST_F(BabyHide, ASignToAToyBehindShowsAnArrowThatBendsBackOnItsOwnSide) {
-    const Ref<kit::EdgeMarkers> arrows = catchOneOfThree();
+    const Ref<kit::EdgeMarkers> arrows = twoToysStandingStillBeforeTheLongWall();
     ASSERT_TRUE(arrows);
-    faceTheLongWall();
-    for (Runner* runner : runners()) runner->speed = 0;
     Runner& near = *runners()[0];
     // The other far behind the long wall, out of the way of the one that the test moves round.
     runners()[1]->object().setPosition(baby().position() + baby().forward() * 14.0f);
@@ -2248,10 +2255,8 @@ protected:
 };
 
 TEST_P(BabyHideInTheOpen, NoSignShowsWhileAToyStandsThere) {
-    const Ref<kit::EdgeMarkers> arrows = catchOneOfThree();
+    const Ref<kit::EdgeMarkers> arrows = twoToysStandingStillBeforeTheLongWall();
     ASSERT_TRUE(arrows);
-    faceTheLongWall();
-    for (Runner* runner : runners()) runner->speed = 0;
     Runner& inView = *runners()[0];
     Runner& behind = *runners()[1];
     behind.object().setPosition(baby().position() - baby().right() * 6.0f);
@@ -2276,10 +2281,8 @@ INSTANTIATE_TEST_SUITE_P(Places, BabyHideInTheOpen,
 
 // A toy close by, half out of the view at its left edge, is plainly there: it gets no sign, which would stand on it.
 TEST_F(BabyHide, AToyCloseByHalfOutOfTheViewGetsNoSign) {
-    const Ref<kit::EdgeMarkers> arrows = catchOneOfThree();
+    const Ref<kit::EdgeMarkers> arrows = twoToysStandingStillBeforeTheLongWall();
     ASSERT_TRUE(arrows);
-    faceTheLongWall();
-    for (Runner* runner : runners()) runner->speed = 0;
     // The other far off behind on the right, with its sign on the right.
     runners()[1]->object().setPosition(baby().position() - baby().forward() * 6.0f + baby().right() * 3.0f);
     for (const float ahead : {2.0f, 2.5f}) {

@@ -52,11 +52,15 @@ protected:
     void open(Level level) { play(fmt::format("level prophide {}; boot; open prophide", static_cast<int>(level))); }
     /// Through the menu and the spin to the hide's first frame.
     void startHiding() { play("start; wait 0.5"); }
-    /// A normal level's hide ended at once, and the seek's view settled on the whole room, SEE ME up.
-    void openTheSeeksWideView() {
+    /// A normal level's hide begun and ended at once by I'M HIDDEN!, the seek under way.
+    void endANormalHideAtOnce() {
         open(kNormal);
         startHiding();
         play("tap end_hide");
+    }
+    /// A normal level's hide ended at once, and the seek's view settled on the whole room, SEE ME up.
+    void openTheSeeksWideView() {
+        endANormalHideAtOnce();
         for (int step = 0; step < 400 && !inGame().showPlayerButton->object().isActiveInTree(); ++step) {
             play("wait 0.05");
         }
@@ -64,9 +68,7 @@ protected:
     /// A normal level's hide ended, and the seek told at once of three bodies checked and none left before the
     /// player, long before the dino sets off.
     void checkThreeBodiesAtOnce() {
-        open(kNormal);
-        startHiding();
-        play("tap end_hide");
+        endANormalHideAtOnce();
         inGame().showSeekProgress(3);
         inGame().showSeekProgress(0);
     }
@@ -347,9 +349,7 @@ TEST_P(LateWaterJump, LeavesTheSeekAlone) {
 INSTANTIATE_TEST_SUITE_P(BothTutorialLevels, LateWaterJump, testing::Values(kFirstTutorial, kSecondTutorial));
 
 TEST_F(PropHide, TheSeekSaysHowManyTheDinoWillCheckBeforeThePlayer) {
-    open(kNormal);
-    startHiding();
-    play("tap end_hide");
+    endANormalHideAtOnce();
     const int count = static_cast<int>(std::ssize(allies()));
     ASSERT_GT(count, 1);
     std::vector<std::string> shown;
@@ -386,9 +386,7 @@ TEST_F(PropHide, TheCountReachesThePlayerBeforeTheSeekSaysHowItEnded) {
 
 // A newcomer saw the count stay as it was while the dino ate the ally it had counted.
 TEST_F(PropHide, AGrabbedAllyLeavesTheCountAtOnce) {
-    open(kNormal);
-    startHiding();
-    play("tap end_hide");
+    endANormalHideAtOnce();
     const int count = static_cast<int>(std::ssize(allies()));
     Object* hand = game().levelController->bossController->holdPoint.get();
     int grabbed = -1;
@@ -407,9 +405,7 @@ TEST_F(PropHide, AGrabbedAllyLeavesTheCountAtOnce) {
 
 // A newcomer saw toys hidden in a wrong place vanish from the room with nothing to say the dino had found them.
 TEST_F(PropHide, AFoundToyGetsItsMomentWhereItStood) {
-    open(kNormal);
-    startHiding();
-    play("tap end_hide");
+    endANormalHideAtOnce();
     const BossController& boss = *game().levelController->bossController;
     const InGameScreen& screen = inGame();
     Ref<AllyController> found;
@@ -440,9 +436,7 @@ TEST_F(PropHide, AFoundToyGetsItsMomentWhereItStood) {
 // A newcomer watched the dino walk up to toys and on with nothing to say what it made of them: a toy passed gets its
 // moment too, in words of its own, and neither word lies on the seek's heading.
 TEST_F(PropHide, APassedToyGetsItsMomentWhereItStood) {
-    open(kNormal);
-    startHiding();
-    play("tap end_hide");
+    endANormalHideAtOnce();
     const BossController& boss = *game().levelController->bossController;
     const InGameScreen& screen = inGame();
     int passed = 0, found = 0;
@@ -1876,9 +1870,7 @@ TEST_P(Seek, ShowsEveryReadableSignWholeAboveTheBanner) {
 
 // A newcomer saw the dino walk through the door as it came in: the door swung back through where it waited.
 TEST_F(PropHide, TheDoorOpensClearOfTheDinoComingIn) {
-    open(kNormal);
-    startHiding();
-    play("tap end_hide");
+    endANormalHideAtOnce();
     const Object& dino = game().levelController->bossController->object();
     const Ref<MeshRenderer> door = game().levelController->itemMap->gateDoor->getInChildren<MeshRenderer>();
     ASSERT_TRUE(door);
@@ -2435,9 +2427,7 @@ std::optional<Bounds> worldBounds(const Object& object) {
 
 // A newcomer saw the caught bunny's head run through the dino's, and its shadow lie apart from the dino's.
 TEST_F(PropHide, TheCaughtToyHangsFromTheDinosHandBelowItsHeadAndNearTheFloor) {
-    open(kNormal);
-    startHiding();
-    play("tap end_hide");
+    endANormalHideAtOnce();
     const BossController& boss = *game().levelController->bossController;
     const Object& dino = boss.object();
     int held = 0;
@@ -2459,9 +2449,7 @@ TEST_F(PropHide, TheCaughtToyHangsFromTheDinosHandBelowItsHeadAndNearTheFloor) {
 
 // A newcomer saw the camera swing over the room as the dino came for them, and the player jump into the dino's hand.
 TEST_F(PropHide, TheCatchHoldsTheViewStillWithTheDinoAndThePlayerInIt) {
-    open(kNormal);
-    startHiding();
-    play("tap end_hide");
+    endANormalHideAtOnce();
     const BossController& boss = *game().levelController->bossController;
     for (int step = 0; step < 1200 && !boss.isGoingForPlayer && LevelLife::instance->isPlaying(); ++step)
         play("wait 0.1");
@@ -2494,9 +2482,7 @@ TEST_F(PropHide, TheCatchHoldsTheViewStillWithTheDinoAndThePlayerInIt) {
 
 // A newcomer saw the dino stand still in the seek and could not tell that it was looking.
 TEST_F(PropHide, TheDinoStandingInTheSeekShowsItIsLooking) {
-    open(kNormal);
-    startHiding();
-    play("tap end_hide");
+    endANormalHideAtOnce();
     const BossController& boss = *game().levelController->bossController;
     const Object& mark = inGame().lookingMark->object();
     int standing = 0, walking = 0;
