@@ -1,3 +1,4 @@
+#include <map>
 #include <set>
 
 #include "engine/core/screen.h"
@@ -2088,6 +2089,44 @@ TEST_F(EscapeTest, EverySlidingBlockKeepsToTheFloorClearOfHedgesAndOtherTraps) {
         }
     });
     EXPECT_GE(blocks, 2);
+}
+
+// The axe's thin head passed over a player and the spinning bar across one, and both left it standing: what hurts of
+// every trap is drawn the size that it hurts, no part of it drawn where it does not hurt, and none of its reach left
+// undrawn.
+TEST_F(EscapeTest, WhatHurtsOfEveryTrapIsDrawnTheSizeThatItHurts) {
+    // Of each kind: the object that holds its deadly part, and what is drawn of that part within it.
+    const std::map<std::string, std::string> drawnParts{
+        {"Bar", "Arm"},          {"Pivot", "Axe"},  {"Slider", "Block"}, {"Spikes", "Spikes"},
+        {"SpikeBall", "Spikes"}, {"Glove", "Fist"}, {"Saw", "Blade"}};
+    // The saw's flat blade runs at a height that every figure it meets stands through, so only its reach over the
+    // floor counts.
+    const std::set<std::string> overTheFloorOnly{"Saw"};
+    constexpr float kMargin = 0.06f;
+    std::set<std::string> kinds;
+    onEachMapFrom(1, [&] {
+        for (const Ref<Collider>& part : game().currentMap->getAllInChildren<Collider>()) {
+            if (!part->object().hasTag("trap")) continue;
+            const Ref<Object> holder = part->object().parent();
+            const auto drawnPart = drawnParts.find(holder->name);
+            if (drawnPart == drawnParts.end()) continue;
+            const Ref<Object> look = holder->name == drawnPart->second ? holder : holder->findBelow(drawnPart->second);
+            ASSERT_TRUE(look) << holder->name;
+            Bounds drawn;
+            for (const Ref<MeshRenderer>& mesh : look->getAllInChildren<MeshRenderer>()) drawn.include(mesh->bounds());
+            const Bounds hurts = part->bounds();
+            for (int axis = 0; axis < 3; ++axis) {
+                if (axis == 1 && overTheFloorOnly.contains(holder->name)) continue;
+                SCOPED_TRACE(fmt::format("{} along {}", holder->name, axis));
+                EXPECT_GT(drawn.min[axis], hurts.min[axis] - kMargin) << "drawn where it does not hurt";
+                EXPECT_LT(drawn.max[axis], hurts.max[axis] + kMargin) << "drawn where it does not hurt";
+                EXPECT_LT(drawn.min[axis], hurts.min[axis] + kMargin) << "hurts where it is not drawn";
+                EXPECT_GT(drawn.max[axis], hurts.max[axis] - kMargin) << "hurts where it is not drawn";
+            }
+            kinds.insert(holder->name);
+        }
+    });
+    EXPECT_EQ(kinds.size(), drawnParts.size());
 }
 
 // The axes' crossbar hid the head of a player who walked under it: the frame fades while it stands in the camera's

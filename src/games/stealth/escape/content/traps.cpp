@@ -65,6 +65,7 @@ void addSnapTell(Object& trap, Vec2 bites, std::vector<Ref<Object>> jaws) {
 Object& addSlider(Object& parent, Vec3 at, float range, float seconds, bool fromLeft) {
     constexpr float kBlock = 1.6f;
     constexpr float kHeight = 1.5f;
+    constexpr float kLid = 0.2f;
     Object& rail = parent.addChild("SliderRail", {.at = at});
     // The whole strip in which the block hurts is marked on the floor: as wide as the block and, on each side, as far
     // as the figure's head reaches out from its feet, so that feet outside the red are safe, where a mark only as
@@ -84,26 +85,31 @@ Object& addSlider(Object& parent, Vec3 at, float range, float seconds, bool from
     // While it slides: red and white, as everything that hurts, with a steel lid and no yellow, so that it reads as
     // at ease and the warning's yellow, when it comes, stands out.
     Object& calm = kit::place(look, "Block", kit::model("escape slider", [](kit::Model& m) {
-                                  m.block({kBlock, kHeight, kBlock}, kDanger, 0.2f).striped(palette::white, 4);
-                                  m.block({1.7f, 0.2f, 1.7f}, kSteel.darker(0.25f), 0.1f).at(0, kHeight, 0);
+                                  // The lid within the block's height, where one on top of it stood above what
+                                  // hurts.
+                                  m.block({kBlock, kHeight - kLid, kBlock}, kDanger, 0.2f).striped(palette::white, 4);
+                                  m.block({kBlock, kLid, kBlock}, kSteel.darker(0.25f), 0.1f).at(0, kHeight - kLid, 0);
                                   // A dark bumper round its foot and a white warning mark on the faces across its lane,
                                   // within its outline, so that it reads as a crusher rather than a bare red box.
                                   m.block({kBlock + 0.04f, 0.22f, kBlock + 0.04f}, kDanger.darker(0.35f), 0.08f);
                                   for (const float side : {-1.0f, 1.0f}) {
                                       const float face = side * (kBlock / 2 + 0.01f);
                                       m.block({0.16f, 0.5f, 0.04f}, palette::white, 0.06f).at(0, 0.72f, face);
-                                      m.ball(0.1f, palette::white).at(0, 0.45f, face);
+                                      m.ball(0.08f, palette::white).at(0, 0.45f, face - side * 0.03f);
                                   }
                                   for (const float x : {-0.6f, 0.6f}) {
-                                      for (const float z : {-0.6f, 0.6f}) m.ball(0.09f, kSteel).at(x, 1.7f, z);
+                                      for (const float z : {-0.6f, 0.6f})
+                                          m.ball(0.09f, kSteel).at(x, kHeight - 0.1f, z);
                                   }
                               }));
     // The tell, over each rest: the whole block, lid and all, turns a glowing warning yellow with dark marks on every
     // side, where yellow bands at its corners went unseen beside a lid that was yellow all the time.
     Object& tell = kit::place(
         look, "Tell", kit::model("escape slider tell", [](kit::Model& m) {
-            m.block({kBlock + 0.04f, kHeight, kBlock + 0.04f}, palette::sun, 0.2f).glowing(0.75f);
-            m.block({1.74f, 0.3f, 1.74f}, palette::white, 0.1f).at(0, kHeight, 0).glowing(0.8f);
+            m.block({kBlock + 0.04f, kHeight - kLid, kBlock + 0.04f}, palette::sun, 0.2f).glowing(0.75f);
+            m.block({kBlock + 0.04f, kLid, kBlock + 0.04f}, palette::white, 0.1f)
+                .at(0, kHeight - kLid, 0)
+                .glowing(0.8f);
             for (const float turn : {0.0f, 90.0f, 180.0f, 270.0f}) {
                 const Quat facing = maths::euler({0, turn, 0});
                 const Vec3 face = facing * Vec3(0, 0, kBlock / 2 + 0.04f);
@@ -163,11 +169,14 @@ Object& addSpinner(Object& parent, Vec3 at, float degreesPerSecond) {
                    m.torus(kReach + kRim, kRim, palette::sun.darker(0.15f)).at(0, 0.02f, 0);
                }));
     Object& bar = post.addChild("Bar", {.at = {0, 0.8f, 0}});
+    // Drawn as wide and as deep as it hurts, where a slimmer bar was seen to pass across the figure's edge and leave
+    // it standing.
+    constexpr Vec3 kBar{kArm, 0.6f, 0.5f};
     kit::place(bar, "Arm", kit::model("escape spinner arm", [](kit::Model& m) {
                    // Red with white bands, like every other thing that hurts, where a white bar read as a rail.
-                   m.box({kArm, 0.34f, 0.34f}, kDanger).striped(palette::white, 10);
+                   m.box(kBar, kDanger).striped(palette::white, 10);
                }));
-    deadly(bar, "Arm", {kArm, 0.6f, 0.5f}, Vec3(0));
+    deadly(bar, "Arm", kBar, Vec3(0));
     auto& turn = bar.add<RotateTrap>();
     turn.spinAxis = 2;
     turn.speed = degreesPerSecond;
@@ -239,13 +248,47 @@ Object& addPendulum(Object& parent, Vec3 at, float seconds, float delay) {
     // The frame fades while it stands between the camera and the player, or the player walks under it, where its
     // crossbar hid the player's head; the axe, which hurts, stays solid.
     posts.add<SeeThrough>().hiding = SeeThrough::Hiding::WhenBetweenOrWithin;
+    // The head is drawn the size it hurts, a thick wedge as wide, as tall and as deep as its reach, where a thin disc
+    // a little wider than the reach and a tenth as deep was seen to pass over the player and leave it standing.
+    constexpr Vec3 kBlade{1.4f, 1.2f, 0.6f};
+    // Its floor mark: the strip under its swing in which the head comes low enough to touch the figure, and as far to
+    // each side as the figure reaches from its feet, so that feet outside the mark are safe from it.
+    constexpr float kHeadTop = 1.95f;
+    float sweep = 0;
+    for (float angle = 0; angle <= 70; angle += 1) {
+        const float a = glm::radians(angle);
+        for (const float x : {-kBlade.x / 2, kBlade.x / 2}) {
+            for (const float y : {-kArm - kBlade.y / 2, -kArm + kBlade.y / 2}) {
+                const float high = kPivot + x * std::sin(a) + y * std::cos(a);
+                if (high < kHeadTop) sweep = std::max(sweep, x * std::cos(a) - y * std::sin(a));
+            }
+        }
+    }
+    const Vec2 mark(2 * (sweep + kFigureReach), kBlade.z + 2 * kFigureReach);
+    // In the yellow of a warning line, as the spinning bar's circle: the strip is safe while the axe is away.
+    kit::place(
+        frame, "Lane", kit::model(fmt::format("escape pendulum sweep {} {}", mark.x, mark.y), [=](kit::Model& m) {
+            m.block({mark.x, 0.02f, mark.y}, palette::sun.mixed(palette::white, 0.45f), 0).striped(palette::white, 8);
+            constexpr float kRim = 0.12f;
+            for (const float sign : {-1.0f, 1.0f}) {
+                m.block({mark.x, 0.03f, kRim}, palette::sun.darker(0.15f), 0).at(0, 0, sign * (mark.y + kRim) / 2);
+                m.block({kRim, 0.03f, mark.y + 2 * kRim}, palette::sun.darker(0.15f), 0)
+                    .at(sign * (mark.x + kRim) / 2, 0, 0);
+            }
+        }));
     Object& pivot = frame.addChild("Pivot", {.at = {0, kPivot, 0}});
-    kit::place(pivot, "Axe", kit::model("escape axe", [](kit::Model& m) {
-                   m.block({0.12f, kArm, 0.12f}, palette::ink.lighter(0.4f)).at(0, -kArm, 0);
-                   m.cylinder(0.75f, 0.12f, kSteel).turned(90, 0, 0).at(0, -kArm, -0.06f);
-                   m.cylinder(0.55f, 0.14f, kDanger).turned(90, 0, 0).at(0, -kArm + 0.05f, -0.07f);
+    kit::place(
+        pivot, "Handle", kit::model("escape axe handle", [=](kit::Model& m) {
+            m.block({0.12f, kArm - kBlade.y / 2, 0.12f}, palette::ink.lighter(0.4f)).at(0, -kArm + kBlade.y / 2, 0);
+        }));
+    kit::place(pivot, "Axe", kit::model("escape axe blade", [=](kit::Model& m) {
+                   // Steel, with the red and white of all that hurts along its cutting edge.
+                   m.block(kBlade, kSteel, 0.08f).at(0, -kArm - kBlade.y / 2, 0);
+                   m.block({kBlade.x, 0.45f, kBlade.z}, kDanger, 0.06f)
+                       .striped(palette::white, 4)
+                       .at(0, -kArm - kBlade.y / 2, 0);
                }));
-    deadly(pivot, "Blade", {1.4f, 1.2f, 0.6f}, {0, -kArm, 0});
+    deadly(pivot, "Blade", kBlade, {0, -kArm, 0});
     auto& swing = pivot.add<SwingingTrap>();
     swing.swingSeconds = seconds;
     swing.delaySeconds = delay;
@@ -269,9 +312,10 @@ Object& addBoxer(Object& parent, Vec3 at, bool fromRight, float delay) {
                }));
     Object& glove = boxer.addChild("Glove", {.at = {BoxingGlove::kRestX, 0, 0}});
     kit::place(glove, "Fist", kit::model("escape boxer glove", [](kit::Model& m) {
-                   m.ball({0.022f, 0.02f, 0.02f}, kDanger).at(-0.018f, 0, 0);
+                   m.ball({0.0225f, 0.02f, 0.02f}, kDanger).at(-0.02f, 0, 0);
                    m.ball({0.008f, 0.009f, 0.009f}, kDanger.darker(0.15f)).at(-0.012f, 0.012f, 0.012f);
-                   m.cylinder(0.014f, 0.02f, palette::white).turned(0, 0, 90).at(0.004f, 0, 0);
+                   // The cuff within what hurts of the glove, where one behind it was drawn beyond its reach.
+                   m.cylinder(0.014f, 0.02f, palette::white).turned(0, 0, 90).at(-0.007f, 0, 0);
                }));
     constexpr Vec3 kFist{0.045f, 0.04f, 0.04f};
     constexpr float kFistCentre = -0.02f;
@@ -461,13 +505,14 @@ Object& addSaw(Object& parent, Vec3 at, std::vector<Vec3> points, float speed) {
     for (Vec3& point : points) point.y = at.y + kHeight;
     Object& disc = saw.addChild("Disc");
     kit::place(disc, "Blade", kit::model("escape saw", [](kit::Model& m) {
-                   m.cylinder(0.8f, 0.1f, kSteel).at(0, -0.05f, 0);
+                   // Its teeth end where it hurts, where teeth beyond it were drawn beyond its reach.
+                   m.cylinder(0.72f, 0.1f, kSteel).at(0, -0.05f, 0);
                    m.cylinder(0.3f, 0.16f, kDanger).at(0, -0.08f, 0);
                    for (int i = 0; i < 12; ++i) {
                        const float angle = glm::radians(30.0f * i);
-                       m.cone(0.12f, 0.25f, kSteel)
+                       m.cone(0.12f, 0.23f, kSteel)
                            .turned(90, 30.0f * i, 0)
-                           .at(std::sin(angle) * 0.8f, 0, std::cos(angle) * 0.8f);
+                           .at(std::sin(angle) * 0.72f, 0, std::cos(angle) * 0.72f);
                    }
                }));
     tween::rotateLocal(disc, {0, 360, 0}, 0.6f, tween::Turn::Relative).ease(Ease::Linear).loops(-1, Loop::Incremental);
@@ -503,7 +548,9 @@ Object& addSpikeBall(Object& parent, Vec3 at, float speed, float run) {
         ball.add<Rigidbody>({.mass = 20, .freeze = Freeze::PositionX | Freeze::Rotation, .drag = 0, .angularDrag = 0});
     Object& look = ball.addChild("Look");
     kit::place(look, "Spikes", kit::model("escape spike ball", [](kit::Model& m) {
-                   m.ball(Vec3(kRadius * 0.8f), kDanger).striped(palette::white, 4);
+                   // Its points end where it hurts, where points that stood out beyond it were drawn beyond its
+                   // reach.
+                   m.ball(Vec3(kRadius * 0.76f), kDanger).striped(palette::white, 4);
                    // Rings of points from the top down; each cone stands on +y turned by its tilt and then its way
                    // round.
                    const std::pair<float, int> rings[] = {{0, 1}, {50, 5}, {90, 7}, {130, 5}, {180, 1}};
@@ -512,7 +559,7 @@ Object& addSpikeBall(Object& parent, Vec3 at, float speed, float run) {
                            const float round = 360.0f * i / count + tilt;
                            const float x = glm::radians(tilt), y = glm::radians(round);
                            const Vec3 out(std::sin(y) * std::sin(x), std::cos(x), std::cos(y) * std::sin(x));
-                           m.cone(0.14f, 0.35f, kSteel).turned(tilt, round, 0).at(out * kRadius * 0.72f);
+                           m.cone(0.13f, 0.25f, kSteel).turned(tilt, round, 0).at(out * (kRadius - 0.25f));
                        }
                    }
                }));
