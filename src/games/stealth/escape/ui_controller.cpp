@@ -568,6 +568,53 @@ bool UIController::placeTrapTag(TrapTag& told) {
             if (nearest == 2) edge.z = trap.min.z;
             if (nearest == 3) edge.z = trap.max.z;
         }
+        // As the screen shows it, a leader from the words' foot to a trap edge nearer the floor, or from their side to
+        // an edge beyond them, ran back up through the words: then it leaves their outline where the way from their
+        // middle to its end crosses it.
+        const Vec3 middle = eye->worldToScreen(sides[side]);
+        const Vec2 perRight = Vec2(eye->worldToScreen(sides[side] + right)) - Vec2(middle);
+        const Vec2 perUp = Vec2(eye->worldToScreen(sides[side] + up)) - Vec2(middle);
+        const float across = perRight.x * perUp.y - perRight.y * perUp.x;
+        const Rect words{Vec2(middle) - Vec2(std::abs(perRight.x) * told.halfWidth, std::abs(perUp.y) * deep),
+                         Vec2(middle) + Vec2(std::abs(perRight.x) * told.halfWidth, std::abs(perUp.y) * deep)};
+        const auto crossesWords = [&](Vec3 from) {
+            const Vec2 a(eye->worldToScreen(from)), b(eye->worldToScreen(edge));
+            for (int i = 0; i <= 32; ++i) {
+                if (words.contains(a + (b - a) * (static_cast<float>(i) / 32))) return true;
+            }
+            return false;
+        };
+        // Words that stand over the lane of a trap, as they may, hid an end on the lane's near edge: the leader goes to
+        // the nearest point of another edge of the trap, out from under them.
+        if (words.contains(Vec2(eye->worldToScreen(edge)))) {
+            float nearest = std::numeric_limits<float>::max();
+            const Vec3 under = edge;
+            for (int face = 0; face < 4; ++face) {
+                Vec3 point(std::clamp(start.x, trap.min.x, trap.max.x), under.y,
+                           std::clamp(start.z, trap.min.z, trap.max.z));
+                if (face == 0) point.x = trap.min.x;
+                if (face == 1) point.x = trap.max.x;
+                if (face == 2) point.z = trap.min.z;
+                if (face == 3) point.z = trap.max.z;
+                if (words.contains(Vec2(eye->worldToScreen(point)))) continue;
+                if (const float away = glm::distance(point, start); away < nearest) {
+                    nearest = away;
+                    edge = point;
+                }
+            }
+        }
+        if (std::abs(across) > 1e-6f && crossesWords(start)) {
+            // The way to the end in the words' own units, along their width and their height.
+            const Vec2 toEdge = Vec2(eye->worldToScreen(edge)) - Vec2(middle);
+            const Vec2 way((toEdge.x * perUp.y - toEdge.y * perUp.x) / across,
+                           (perRight.x * toEdge.y - perRight.y * toEdge.x) / across);
+            const Vec2 outline(told.halfWidth + told.size * 0.1f, deep + told.size * 0.1f);
+            float reach = 1;
+            for (int axis = 0; axis < 2; ++axis) {
+                if (std::abs(way[axis]) > 1e-6f) reach = std::min(reach, outline[axis] / std::abs(way[axis]));
+            }
+            start = sides[side] + (right * way.x + up * way.y) * reach;
+        }
         return std::pair{start, edge};
     };
     const auto area = [](const Rect& rect) { return rect.isEmpty() ? 0.0f : rect.size().x * rect.size().y; };

@@ -1423,6 +1423,13 @@ TEST_F(EscapeTest, OneTrapTagShowsAtATimeForTheNearestTrapClearOfTheTrapsAndTheP
             std::min({end.x - drawn.min.x, drawn.max.x - end.x, end.z - drawn.min.z, drawn.max.z - end.z});
         EXPECT_LT(inside, 0.3f) << text << " within its trap";
         EXPECT_LT(glm::distance(leader.front(), end), kLongestLeader) << text;
+        // It leaves the words at their outline and never runs through them, where one from their foot up to the
+        // sliding box's block crossed its name.
+        const Vec2 from(eye.worldToScreen(leader.front())), to(eye.worldToScreen(end));
+        for (int i = 0; i <= 40; ++i) {
+            EXPECT_FALSE(words.contains(from + (to - from) * (static_cast<float>(i) / 40)))
+                << text << ": its leader crosses its words";
+        }
     };
     // The fifth map's one new kind, the spring trap, has no side clear of the guards and their cones over the
     // overview, and waits to be told in play.
