@@ -88,9 +88,9 @@ void addScreens(MapController& game, UIController& screens) {
     biteLine.colour = palette::cream;
     screens.biteLine = biteLine.object();
     biteLine.object().setActive(false);
-    // Then what the dots round a guard mean, where they were read as the way to go or as the guard's walk.
-    ui::Label& ringLine =
-        kit::text(hud, "DOTS ROUND A GUARD: STEP INSIDE TO BITE!", ui::bottom({0, 300}, {900, 80}), 46);
+    // Then what the dots round a guard mean, where they were read as the way to go or as the guard's walk: what to do
+    // first, and the dots after, where a line that named the dots first was read as one more thing to learn.
+    ui::Label& ringLine = kit::text(hud, "STEP INSIDE A GUARD'S DOTS TO BITE!", ui::bottom({0, 300}, {900, 80}), 46);
     ringLine.colour = palette::cream;
     screens.ringLine = ringLine.object();
     ringLine.object().setActive(false);
