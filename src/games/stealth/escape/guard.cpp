@@ -14,8 +14,8 @@ constexpr int kRangedModels = 5;
 constexpr float kStrikeSeconds = 0.5f;
 constexpr float kTurnSeconds = 0.2f;
 /// The fill of a coming turn's outline: how see-through at first and at the turn, and how often it beats a second.
-constexpr float kTellFaint = 0.4f;
-constexpr float kTellFull = 0.7f;
+constexpr float kTellFaint = 0.34f;
+constexpr float kTellFull = 0.55f;
 constexpr float kTellBeats = 4;
 /// Degrees within which a patrol keeps the turn it has begun.
 constexpr float kSameWay = 0.5f;
@@ -199,6 +199,7 @@ void Guard::tellOfTurn() {
     if (!turnTell) return;
     bool isNear = false;
     float nextYaw = 0;
+    float turn = 0;
     if (!isChasing && !isDead && pace > 0 && !target->isWin && patrol.size() >= 2) {
         const Vec3 here = object().position();
         const Vec3& point = patrol[nextPoint % patrol.size()];
@@ -206,6 +207,7 @@ void Guard::tellOfTurn() {
         const float left = maths::flatDistance(point, here);
         const float yawNow = maths::yawOf(maths::flat(point - here));
         nextYaw = maths::yawOf(maths::flat(after - point));
+        turn = maths::deltaAngle(yawNow, nextYaw);
         // Only a real turn, and not the last steps of a walk that goes on the same way.
         isNear = left / std::max(speed, 0.01f) <= kTurnLead && left > 0.05f &&
                  std::abs(maths::deltaAngle(yawNow, nextYaw)) > 30;
@@ -217,6 +219,7 @@ void Guard::tellOfTurn() {
     }
     turnTell->setPosition(object().position() + Vec3(0, 0.05f, 0));
     turnTell->setRotation(maths::euler({0, nextYaw, 0}));
+    if (turnTellArrow) turnTellArrow->setLocalScale(Vec3(turn < 0 ? -1.0f : 1.0f, 1, 1));
     if (!turnTellFill) return;
     // Fainter at first and fuller as the turn comes, beating a few times a second so that the eye catches it.
     const float soon = std::clamp(toldTurnFor_ / kTurnLead, 0.0f, 1.0f);

@@ -65,6 +65,9 @@ public:
     Ref<MeshRenderer> turnTellFill;
     /// The outline's edge, in the cone's own colour, which beats with the fill.
     Ref<MeshRenderer> turnTellEdge;
+    /// An arrow round the guard's feet of the way it will turn, drawn for a turn from its left: mirrored for one from
+    /// its right.
+    Ref<Object> turnTellArrow;
     /// How long before it reaches a turn the outline shows.
     static constexpr float kTurnLead = 0.8f;
     LayerMask wallLayer;

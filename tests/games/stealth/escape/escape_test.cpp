@@ -392,7 +392,7 @@ TEST_F(EscapeTest, APatrollingGuardShowsWhereItsConeWillTurnBeforeItTurns) {
     std::vector<float> toldFor(walkers.size(), 0);
     std::vector<int> last(walkers.size());
     for (std::size_t i = 0; i < walkers.size(); ++i) last[i] = walkers[i]->nextPoint;
-    int turns = 0, hidden = 0, filled = 0;
+    int turns = 0, hidden = 0, filled = 0, arrows = 0;
     float faintest = 1, fullest = 0;
     for (int step = 0; step < 400; ++step) {
         play(fmt::format("wait {}", kStep));
@@ -409,6 +409,16 @@ TEST_F(EscapeTest, APatrollingGuardShowsWhereItsConeWillTurnBeforeItTurns) {
             }
             const bool isTold = guard.turnTell->isActive();
             hidden += isTold ? 0 : 1;
+            // With an arrow of the way it turns, so that it reads as the cone about to turn there, not a second cone.
+            if (isTold) {
+                const Vec3& point = guard.patrol[guard.nextPoint % guard.patrol.size()];
+                const Vec3& after = guard.patrol[(guard.nextPoint + 1) % guard.patrol.size()];
+                const float turn = maths::deltaAngle(maths::yawOf(maths::flat(point - guard.object().position())),
+                                                     maths::yawOf(maths::flat(after - point)));
+                ASSERT_TRUE(guard.turnTellArrow && guard.turnTellArrow->isActiveInTree());
+                EXPECT_GT(guard.turnTellArrow->localScale().x * turn, 0) << "the arrow turns the way the guard will";
+                ++arrows;
+            }
             // Filled, where thin strokes alone were lost on the floor, and beating.
             if (isTold && guard.turnTellFill && guard.turnTellFill->mesh &&
                 guard.turnTellFill->mesh->data().triangleCount() > 0) {
@@ -422,6 +432,7 @@ TEST_F(EscapeTest, APatrollingGuardShowsWhereItsConeWillTurnBeforeItTurns) {
     EXPECT_GE(turns, 2);
     EXPECT_GT(hidden, 0) << "not all the walk long";
     EXPECT_GT(filled, 10);
+    EXPECT_GT(arrows, 10);
     EXPECT_GE(faintest, 0.2f) << "seen from its first moment";
     EXPECT_GE(fullest - faintest, 0.2f) << "it beats and grows";
 }

@@ -118,21 +118,27 @@ void addCone(Guard& guard, const Watch& watch) {
         // The cone's yellow at full strength over a thin line of ink, so that it holds on a sunlit floor.
         const Colour edge = kConeColour.withAlpha(1);
         constexpr float kEdge = 0.22f;
+        // Dashed, where the cone's own edge is whole, so that it reads as where the cone is about to be and not as a
+        // second cone.
+        constexpr float kDash = 0.7f;
+        constexpr float kGap = 0.45f;
         for (const float side : {-half, half}) {
             const float a = glm::radians(side);
-            const float middle = reach / 2;
-            m.block({kEdge + 0.12f, 0.02f, reach}, palette::ink, 0)
-                .turned(0, side, 0)
-                .at(std::sin(a) * middle, 0, std::cos(a) * middle);
-            m.block({kEdge, 0.03f, reach}, edge, 0)
-                .turned(0, side, 0)
-                .at(std::sin(a) * middle, 0.01f, std::cos(a) * middle)
-                .glowing(0.8f);
+            for (float from = 0.3f; from + kDash <= reach; from += kDash + kGap) {
+                const float middle = from + kDash / 2;
+                m.block({kEdge + 0.12f, 0.02f, kDash + 0.12f}, palette::ink, 0)
+                    .turned(0, side, 0)
+                    .at(std::sin(a) * middle, 0, std::cos(a) * middle);
+                m.block({kEdge, 0.03f, kDash}, edge, 0)
+                    .turned(0, side, 0)
+                    .at(std::sin(a) * middle, 0.01f, std::cos(a) * middle)
+                    .glowing(0.8f);
+            }
         }
-        // The rim, unbroken, in short chords of the arc.
-        const int chords = std::max(4, static_cast<int>(2 * half * glm::radians(1.0f) * reach / 0.6f));
+        // The rim in short chords of the arc, every other one left out for its dashes.
+        const int chords = std::max(4, static_cast<int>(2 * half * glm::radians(1.0f) * reach / 0.6f)) | 1;
         const float chord = 2 * reach * std::sin(glm::radians(half / static_cast<float>(chords))) + 0.04f;
-        for (int i = 0; i < chords; ++i) {
+        for (int i = 0; i < chords; i += 2) {
             const float angle = -half + 2 * half * (static_cast<float>(i) + 0.5f) / static_cast<float>(chords);
             const float a = glm::radians(angle);
             m.block({chord + 0.12f, 0.02f, kEdge + 0.12f}, palette::ink, 0)
@@ -147,6 +153,35 @@ void addCone(Guard& guard, const Watch& watch) {
     Object& tell = guard.object().parent()->addChild("TurnTell");
     auto& edgeRenderer =
         tell.add<MeshRenderer>({.mesh = outline, .material = makeMaterial({.unlit = true}), .castsShadow = false});
+    // The way the guard will turn: an arrow round its feet that ends pointing along where the cone will look, drawn
+    // for a turn from the left and mirrored for one from the right, so that the outline reads as "about to turn
+    // here".
+    const float round = std::min(2.2f, reach * 0.3f);
+    const MeshPtr arrow = kit::model(fmt::format("escape turn arrow {}", round), [=](kit::Model& m) {
+        constexpr float kSweep = 70;
+        constexpr int kPieces = 7;
+        constexpr float kWidth = 0.26f;
+        const float piece = 2 * round * std::sin(glm::radians(kSweep / kPieces / 2)) + 0.03f;
+        for (int i = 0; i < kPieces; ++i) {
+            const float angle = -kSweep + kSweep * (static_cast<float>(i) + 0.5f) / kPieces;
+            const float a = glm::radians(angle);
+            m.block({piece, 0.02f, kWidth + 0.12f}, palette::ink, 0)
+                .turned(0, angle, 0)
+                .at(std::sin(a) * round, 0, std::cos(a) * round);
+            m.block({piece, 0.03f, kWidth}, kConeColour.withAlpha(1), 0)
+                .turned(0, angle, 0)
+                .at(std::sin(a) * round, 0.01f, std::cos(a) * round)
+                .glowing(0.8f);
+        }
+        // Its head at the end of the arc, pointing round it, where the cone will look.
+        for (const auto& [size, colour, lift] : {std::tuple{0.7f, palette::ink, 0.0f},
+                                                   std::tuple{0.55f, kConeColour.withAlpha(1), 0.01f}}) {
+            const kit::Outline head{{-0.2f, -size}, {size * 1.2f, 0}, {-0.2f, size}};
+            auto& drawn = m.extrusion(head, 0.04f, colour, 0.01f).turned(90, 0, 0).at(0, lift, round);
+            if (lift > 0) drawn.glowing(0.8f);
+        }
+    });
+    guard.turnTellArrow = kit::place(tell, "TurnArrow", arrow, {.at = {0, 0.02f, 0}});
     // Its fill: the fan the cone will sweep, stopped by walls as the cone is, in the cone's own colour, fainter.
     Object& sweep = tell.addChild("Fill", {.at = {0, height - 0.05f, 0}});
     auto& fillRenderer = sweep.add<MeshRenderer>({.material = coneMaterial(kConeColour), .castsShadow = false});
