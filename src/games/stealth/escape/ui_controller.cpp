@@ -138,10 +138,10 @@ bool UIController::isRingOnTrap() const {
         }
         if (feet.x >= mark.min.x && feet.x <= mark.max.x && feet.z >= mark.min.z && feet.z <= mark.max.z) return true;
     }
-    // What has no mark, such as a saw, or a pad or a base smaller than the reach of what stands on
-    // it, counts within the figure's reach of what hurts. A spinning bar is told by its circle alone, which is drawn to
-    // all that it reaches: the square about the bar turned aside reached past the circle, and the ring flashed on feet
-    // that the bar could not reach.
+    // What has no mark, such as a saw, or a pad or a base smaller than the reach of what stands on it, counts within
+    // the figure's reach of what hurts. A spinning bar is told by its circle alone, which is drawn to all that it
+    // reaches: the square about the bar turned aside reached past the circle, and the ring flashed on feet that the bar
+    // could not reach.
     const auto isSwept = [&](Object& part) {
         Ref<Object> trap = part;
         while (trap->parent() && trap->parent() != traps) trap = trap->parent();

@@ -174,8 +174,8 @@ void addCone(Guard& guard, const Watch& watch) {
                 .glowing(0.8f);
         }
         // Its head at the end of the arc, pointing round it, where the cone will look.
-        for (const auto& [size, colour, lift] : {std::tuple{0.7f, palette::ink, 0.0f},
-                                                   std::tuple{0.55f, kConeColour.withAlpha(1), 0.01f}}) {
+        for (const auto& [size, colour, lift] :
+             {std::tuple{0.7f, palette::ink, 0.0f}, std::tuple{0.55f, kConeColour.withAlpha(1), 0.01f}}) {
             const kit::Outline head{{-0.2f, -size}, {size * 1.2f, 0}, {-0.2f, size}};
             auto& drawn = m.extrusion(head, 0.04f, colour, 0.01f).turned(90, 0, 0).at(0, lift, round);
             if (lift > 0) drawn.glowing(0.8f);
