@@ -2429,13 +2429,14 @@ TEST_F(BabyHide, ASignsWayRoundHoldsAMomentBeforeItTurnsToTheOtherSide) {
     const Ref<kit::EdgeMarkers> arrows = game().uiManager->object().getInChildren<kit::EdgeMarkers>();
     ASSERT_TRUE(arrows && arrows->wayTowards);
     for (Runner* runner : runners()) runner->speed = 0;
-    // Both in the pen's middle, up the map from where the baby starts, facing them.
+    // Both in the pen's middle, up the map from where the baby starts, which faces away from them, down the map: while
+    // they show over the hedge, the way round holds on longer (the test after).
     const Vec3 pen(0, 0, -kCellSide / 2);
     runners()[0]->object().setPosition(pen);
     runners()[1]->object().setPosition(pen + Vec3(0.7f, 0, 0));
     const Vec3 start = map().startPoint->position();
     baby().setPosition(start);
-    game().playerManager->playerMovement->lookAngles = {0, 0, 0};
+    game().playerManager->playerMovement->lookAngles = {0, 180, 0};
     game().playerManager->playerMovement->rotateView(Vec3(0));
     play("wait 0.3");
     const Vec3 place = runners()[0]->object().position() + Vec3(0, 0.8f, 0);
@@ -2447,6 +2448,39 @@ TEST_F(BabyHide, ASignsWayRoundHoldsAMomentBeforeItTurnsToTheOtherSide) {
     EXPECT_EQ(side(), first) << "held a moment";
     play("wait 1");
     EXPECT_EQ(side(), -first);
+}
+
+// A toy seen over the hedge of the meadow's pen keeps its sign to go round on one side while the baby steps from side
+// to side before the hedge, where either way round is about as long: a sign that swapped sides under a toy in view was
+// not trusted.
+TEST_F(BabyHide, ASignToAToySeenOverAHedgeHoldsItsSideAsTheBabyStepsAbout) {
+    ASSERT_NO_FATAL_FAILURE(playTheMeadowDownToTwoToys());
+    const Ref<kit::EdgeMarkers> arrows = game().uiManager->object().getInChildren<kit::EdgeMarkers>();
+    ASSERT_TRUE(arrows);
+    for (Runner* runner : runners()) runner->speed = 0;
+    // Both in the pen's middle, up the map from where the baby starts.
+    const Vec3 pen(0, 0, -kCellSide / 2);
+    runners()[0]->object().setPosition(pen);
+    runners()[1]->object().setPosition(pen + Vec3(0.7f, 0, 0));
+    const Vec3 start = map().startPoint->position();
+    std::vector<int> sides;
+    for (int sweep = 0; sweep < 4; ++sweep) {
+        for (int step = 0; step <= 30; ++step) {
+            // A cell and more to either side, well short of where the way round by the other side is far shorter.
+            const float across = (sweep % 2 == 0 ? -2.4f : 2.4f) * (1 - static_cast<float>(step) / 15);
+            baby().setPosition(start + Vec3(across, 0, 0));
+            game().playerManager->playerMovement->lookAngles = {0, 0, 0};
+            game().playerManager->playerMovement->rotateView(Vec3(0));
+            play("wait 0.05");
+            SCOPED_TRACE(fmt::format("sweep {}, {:.1f} across", sweep, across));
+            const Vec3 seen = Camera::main()->worldToScreen(runners()[0]->object().position() + Vec3(0, 0.8f, 0));
+            ASSERT_TRUE((seen.z > 0 && Rect{Vec2(0), Screen::size()}.contains(Vec2(seen)))) << "the toy in view";
+            const std::vector<std::size_t> shown = shownSigns(*arrows);
+            ASSERT_EQ(shown.size(), 1u);
+            sides.push_back(arrows->arrows[shown[0]]->screenRect().centre().x < Screen::size().x / 2 ? -1 : 1);
+        }
+    }
+    EXPECT_EQ(std::ranges::count(sides, sides.front()), std::ssize(sides)) << "the sign kept to one side";
 }
 
 // A toy far off down the nursery's room, small on the screen but in the open in the middle of the view, gets no sign at
