@@ -19,6 +19,7 @@
 #include "shell/level/level_life.h"
 #include "shell/root/in_game_ui.h"
 #include "shell/shell.h"
+#include "shell/util/clear_sight.h"
 
 namespace funfair::babyhide {
 namespace {
@@ -780,6 +781,24 @@ TEST_F(BabyHide, AToyCaughtAtTheEyeIsGoneAtOnceWithoutSwelling) {
                                 Vec3(0, baby().position().y, 0));
     EXPECT_LT(largestSwellOnceCaught(runner, 12), 1.02f);
     EXPECT_LT(runner.object().localScale().x, 0.05f);
+}
+
+// A toy a step or less before the eye, where it fills the view, is still drawn whole, plainly a toy: only with the eye
+// all but in it does it fade. One faded to a ghost from a step off read as a blob that was then gone. Before play, so
+// that nothing is caught.
+TEST_F(BabyHide, AToyAStepFromTheEyeStaysWholeAndFadesOnlyWithTheEyeInIt) {
+    open();
+    faceTheLongWall();
+    Runner& toy = oneToyStandingStill();
+    for (const auto& [ahead, isFaded] : {std::pair{1.1f, false}, {0.8f, false}, {0.3f, true}}) {
+        SCOPED_TRACE(fmt::format("{} before the eye", ahead));
+        const Object& eye = Camera::main()->object();
+        toy.object().setPosition(maths::flat(eye.position() + eye.forward() * ahead) + Vec3(0, baby().position().y, 0));
+        toy.object().setEuler({0, 180, 0});
+        play("wait 0.5");
+        EXPECT_GT(drawnShare(toy), 0.9f) << "filling the view";
+        EXPECT_EQ(toy.object().get<SeeThrough>()->isFaded(), isFaded);
+    }
 }
 
 // The counter shows the faces of the toys to catch, not one picture for all: each is the face of a toy on the map, and

@@ -83,8 +83,13 @@ constexpr float kEyeSideKeep = 0.9f;
 constexpr float kEyeLowBy = 0.45f;
 /// The baby's own, which its eye looks past.
 constexpr const char* kBabyLayer = "Player";
-/// Nearer the eye than this a toy fades. The baby's touch, which catches it, comes at about 0.85.
+/// Nearer the eye than this what the baby walks into fades, unless it has a reach of its own. The baby's touch, which
+/// catches a toy, comes at about 0.85.
 constexpr float kToyClearance = 0.7f;
+/// A toy itself fades only once the eye is all but in it: from a step off, where it fills the view with its face, it is
+/// still plainly a toy, where one faded from there to a ghost read as a blob that was then gone. The catch takes it
+/// long before the eye comes this near.
+constexpr float kToyFadesWithin = 0.25f;
 constexpr float kToyFadeRate = 10;
 constexpr float kToyFaded = 0.1f;
 constexpr float kToyBurstScale = 0.3f;
@@ -209,6 +214,7 @@ Runner& addRunner(Object& parent, Vec3 at, float yaw, const Nerve& nerve) {
     auto& seeThrough = root.add<SeeThrough>();
     seeThrough.fadeRate = kToyFadeRate;
     seeThrough.fadedAlpha = kToyFaded;
+    seeThrough.nearReach = kToyFadesWithin;
     runner.agent = root.add<NavAgent>({.speed = 3, .radius = 0.4f});
     root.add<CapsuleCollider>({.radius = 0.45f, .height = 1.6f, .centre = {0, 0.8f, 0}, .trigger = true});
     runner.scareReach = nerve.scare;
