@@ -676,6 +676,9 @@ Screens& addScreens(Object& root, Ref<Camera> eye) {
     // and the counter, the second goes without, as the first already points that way. One stepped in beside the
     // first stood in the middle of the view, pointing at nothing there, and did not move with the room as it turned.
     arrows.stepsInBesideSigns = false;
+    // Slid up its edge to keep off the stick's ring, which comes to the thumb, a sign stays there: one that went back
+    // down and up again at each touch, its words jumping with it, was hard to read.
+    arrows.holdsHeight = true;
     // A plain sign to turn left or right, said to be behind when it is: "down and to the right" read as "below".
     arrows.isTurnSign = true;
     // Behind, a hooked arrow that bends back, to turn round by that side: a plain arrow to the side read as pointing
