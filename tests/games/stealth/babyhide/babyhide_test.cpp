@@ -2177,6 +2177,42 @@ TEST_F(BabyHide, AnArrowToALastToyKeepsOffTheBabysHands) {
     }
 }
 
+// A sign on the left edge, over the stick's corner, keeps its height while the stick is pressed about its rest mark
+// and let go, time and again, and while its words go once their first seconds are past: slid up once to keep its words
+// off the ring, it stays there rather than drop back and jump up again.
+TEST_F(BabyHide, ASignOnTheSticksEdgeKeepsItsHeightAsTheStickIsPressedAndLetGo) {
+    const Ref<kit::EdgeMarkers> arrows = twoToysStandingStillBeforeTheLongWall();
+    ASSERT_TRUE(arrows);
+    const Joystick& stick = *game().uiManager->joystick;
+    const Vec2 rest = stick.restMark->screenRect().centre();
+    // One toy off to the left, out of the view; the other far behind on the right, further by the walk.
+    runners()[0]->object().setPosition(beforeTheBaby(1, -6));
+    runners()[1]->object().setPosition(beforeTheBaby(-4, 8));
+    play("wait 0.3");
+    std::vector<float> heights;
+    bool hadWords = false, hadNone = false;
+    const auto sign = [&] {
+        const std::vector<std::size_t> shown = shownSigns(*arrows);
+        ASSERT_EQ(shown.size(), 1u);
+        const Vec2 at = arrows->arrows[shown[0]]->screenRect().centre();
+        EXPECT_LT(at.x, Screen::size().x / 2) << "on the left edge";
+        if (heights.empty() || std::abs(heights.back() - at.y) > 1) heights.push_back(at.y);
+        const Ref<ui::Label>& words = arrows->captions()[shown[0]];
+        (words && words->object().isActiveInTree() ? hadWords : hadNone) = true;
+    };
+    sign();
+    for (int touch = 0; touch < 8; ++touch) {
+        SCOPED_TRACE(fmt::format("touch {}", touch));
+        const Vec2 thumb = rest + Vec2(touch % 2 == 0 ? -30 : 30, touch % 4 < 2 ? 40 : -40);
+        play(fmt::format("press 0 {} {}; wait 0.4", thumb.x, thumb.y));
+        ASSERT_NO_FATAL_FAILURE(sign());
+        play("release 0; wait 0.4");
+        ASSERT_NO_FATAL_FAILURE(sign());
+    }
+    EXPECT_TRUE(hadWords && hadNone) << "its words came and went";
+    EXPECT_LE(heights.size(), 2u) << "moved at most once";
+}
+
 // A BEHIND sign on the left edge, over the stick's corner, stands with its words clear of the stick's ring, whether the
 // stick is let go, its faint rest ring showing, or held.
 TEST_F(BabyHide, ABehindSignsWordsKeepOffTheStick) {
