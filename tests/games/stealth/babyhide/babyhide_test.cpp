@@ -2133,6 +2133,21 @@ TEST_F(BabyHide, TheLastSecondsBlinkAndTheTimeRunOutStaysShown) {
     EXPECT_EQ(time.text, "00:00");
 }
 
+// The hint's hand, which points at the stick, goes with the stick once the time has run out, rather than stay pointing
+// at where it stood.
+TEST_F(BabyHide, TheHandHintGoesWhenTheTimeRunsOut) {
+    open();
+    playButton();
+    const Ref<Object> hint = game().uiManager->hint;
+    ASSERT_TRUE(hint);
+    map().secondsLeft = 2;
+    play("wait 1.2");
+    EXPECT_TRUE(hint->isActiveInTree()) << "untouched, the hint shows while the clock runs";
+    play("wait 1");
+    ASSERT_EQ(game().uiManager->timeText->text, "00:00");
+    EXPECT_FALSE(hint->isActiveInTree());
+}
+
 // The lose panel says why: the time ran out, and how many of the toys had been caught.
 TEST_F(BabyHide, TheLosePanelSaysTheTimeRanOutAndHowManyToysWereCaught) {
     catchTheFirstOfThree("1");
