@@ -602,7 +602,7 @@ TEST_F(BabyHide, ACaughtToyTurnsGreyAtOnceUnderARingOfStars) {
 }
 
 // The swipe's red sleeve swept across most of the view at each catch: all through it the arm stays low, under the
-// middle of the view, and its fist on the right half.
+// middle of the view, and its fist well on the right half.
 TEST_F(BabyHide, TheSwipingArmStaysLowOnItsOwnSideOfTheView) {
     open();
     playButton();
@@ -623,8 +623,9 @@ TEST_F(BabyHide, TheSwipingArmStaysLowOnItsOwnSideOfTheView) {
         leftmostFist = std::min(leftmostFist, eye.worldToViewport(arm->toWorld({-0.1f, 0, 0.02f})).x);
         play("wait 0.02");
     }
-    EXPECT_LT(highest, 0.35f);
-    EXPECT_GT(leftmostFist, 0.5f);
+    EXPECT_LT(highest, 0.3f);
+    // Well to the right of the middle: a fist that reached in to the middle stretched its sleeve across the view.
+    EXPECT_GT(leftmostFist, 0.58f);
 }
 
 // The nursery is furnished, yet nothing new is cover: whatever stands taller than the cover stands with its back to a

@@ -50,9 +50,10 @@ MeshPtr babyArm(std::string_view name, float thumbSide) {
 /// Where the arms rest in the view.
 const Vec3 kRightArm{0.27f, -0.3f, 0.5f};
 const Vec3 kLeftArm{-0.3f, -0.33f, 0.45f};
-/// Where the swing takes the right fist: a short jab forward, low and on its own side of the view, so that the sleeve
-/// never sweeps across the toy that it catches. The hand's volume, not the arm in the view, does the catching.
-const Vec3 kRightArmOut{0.16f, -0.25f, 0.66f};
+/// Where the swing takes the right fist: a short jab forward, low and well on its own side of the view, so that the
+/// sleeve never sweeps across the toy that it catches; one that reached in to the middle stretched across the view.
+/// The hand's volume, not the arm in the view, does the catching.
+const Vec3 kRightArmOut{0.25f, -0.28f, 0.58f};
 /// The hand's volume, along the reach, at rest and at its furthest.
 constexpr float kHandRest = 0.2f;
 constexpr float kHandOut = 1.35f;
@@ -149,7 +150,7 @@ void addClips(Animator& animator) {
         .move(hand, {{0, {0, 0, kHandRest}}, {0.3f, {0, 0, kHandOut}, Ease::OutQuad}, {0.8f, {0, 0, kHandRest}}})
         .move(arm,
               {{0, kRightArm}, {0.1f, kRightArm + Vec3(0.05f, 0.05f, -0.12f)}, {0.32f, kRightArmOut}, {1, kRightArm}})
-        .turn(arm, {{0, {0, 0, 0}}, {0.1f, {-12, 6, 0}}, {0.32f, {6, -10, 0}}, {1, {0, 0, 0}}});
+        .turn(arm, {{0, {0, 0, 0}}, {0.1f, {-12, 6, 0}}, {0.32f, {6, -3, 0}}, {1, {0, 0, 0}}});
     animator.addState("Baby_Hand_Attack", std::move(swipe)).thenReturn(0.05f);
 }
 
