@@ -154,7 +154,8 @@ std::string EdgeMarkers::captionOf(Vec3 place, Vec2 way, bool isBehind) const {
 }
 
 std::optional<std::pair<Vec2, Vec2>> EdgeMarkers::clearMarkFor(Vec3 place, const std::vector<Rect>& taken,
-                                                               float heldSide, bool wasBehind) const {
+                                                               float heldSide, bool wasBehind,
+                                                               std::optional<float> heldHeight) const {
     auto mark = markFor(place, heldSide);
     if (!mark || (keepClearOf.empty() && keepClearOfWhatIsIn.empty() && taken.empty() && figures_.empty())) return mark;
     const Vec2 centre = Screen::size() / 2.0f;
@@ -248,6 +249,12 @@ std::optional<std::pair<Vec2, Vec2>> EdgeMarkers::clearMarkFor(Vec3 place, const
             }
             return {};
         };
+        // Where it last stood, or the nearest clear height to there, before the middle of its edge.
+        if (holdsHeight && heldHeight && *heldHeight >= lowest && *heldHeight <= highest) {
+            if (const std::optional<Vec2> at = clearAlong({mark->first.x, *heldHeight})) {
+                return std::pair{*at, mark->second};
+            }
+        }
         if (const std::optional<Vec2> at = clearAlong(mark->first)) return std::pair{*at, mark->second};
         // Behind, a turn either way leads to it: with no room on its own edge it takes the other, rather than go
         // without a sign.
@@ -506,6 +513,7 @@ void EdgeMarkers::onLateFrame() {
         if (heldSides_.size() != all.size()) {
             heldSides_.assign(all.size(), 0);
             heldBehind_.assign(all.size(), false);
+            heldHeights_.assign(all.size(), std::nullopt);
             chosenBehind_.reset();
         }
         for (const Vec3& place : all) {
@@ -533,12 +541,17 @@ void EdgeMarkers::onLateFrame() {
         for (std::size_t i = 0; i < all.size(); ++i) {
             const Vec3& place = all[i];
             const bool isPassedOver = nearestBehind && i != *nearestBehind && isBehind(place);
-            const auto mark = isPassedOver ? std::nullopt : clearMarkFor(place, taken, heldSides_[i], heldBehind_[i]);
+            const auto mark = isPassedOver ? std::nullopt
+                                           : clearMarkFor(place, taken, heldSides_[i], heldBehind_[i], heldHeights_[i]);
             if (!isBehind(place) && !mark) {
                 heldSides_[i] = 0;
                 heldBehind_[i] = false;
             }
-            if (!mark) continue;
+            if (!mark) {
+                heldHeights_[i].reset();
+                continue;
+            }
+            if (holdsHeight && isTurnSign) heldHeights_[i] = mark->first.y;
             if (isTurnSign) heldSides_[i] = mark->first.x < Screen::size().x / 2 ? -1.0f : 1.0f;
             const bool hasLine = hasWordsUnder(place, mark->second, heldBehind_[i]);
             const bool isBehindNow = isSaidBehind(place, heldBehind_[i]);

@@ -112,6 +112,10 @@ public:
     /// on until the place comes round more than this past straight ahead, so that a little turn about it does not
     /// flip the sign from one edge to the other.
     float sideHoldAheadDegrees = 0;
+    /// A turn sign slid along its edge to keep clear of a control that moves, such as a stick whose ring comes to the
+    /// thumb, stays at the height it was slid to while that is clear, and when it must move again, moves to the
+    /// nearest clear height from there, rather than go back to the middle of the edge and jump again at the next touch.
+    bool holdsHeight = false;
     /// Of the places behind, only the nearest gets a turn sign: two saying "behind" at once, one on each side, say
     /// nothing about which way to turn.
     bool signsOnlyNearestBehind = false;
@@ -140,8 +144,10 @@ public:
     /// behind keeps to `heldSide`, -1 for the left and 1 for the right, within `sideHoldDegrees` of straight behind;
     /// with no room on its edge beside those placed, it is not shown, as they already point that way. `wasBehind`
     /// says whether its words last said it was behind, as they are held about that line.
+    /// With `holdsHeight`, a turn sign stands at `heldHeight`, where it last stood, while that is clear.
     std::optional<std::pair<Vec2, Vec2>> clearMarkFor(Vec3 place, const std::vector<Rect>& taken, float heldSide = 0,
-                                                      bool wasBehind = false) const;
+                                                      bool wasBehind = false,
+                                                      std::optional<float> heldHeight = {}) const;
 
     /// Where the arrow for a place stands on the screen, in virtual pixels, and the way that it points; none if the
     /// place is in view.
@@ -198,6 +204,8 @@ private:
     std::vector<float> heldSides_;
     /// Whether each place was last said to be behind, in its sign's words.
     std::vector<bool> heldBehind_;
+    /// With `holdsHeight`, the height that each place's turn sign last stood at, if it showed.
+    std::vector<std::optional<float>> heldHeights_;
     /// The place behind whose sign showed last, when only the nearest behind gets one.
     std::optional<std::size_t> chosenBehind_;
     /// Whether a place is said to be behind in its sign's words, held about the line by `behindHoldDegrees`.

@@ -31,6 +31,12 @@ void Screens::onPlay() {
     if (hint) hint->setActive(!isTutorialOpen());
 }
 
+void Screens::onLateFrame() {
+    showFaces();
+    // Once the level is decided the stick is gone: its hand, left pointing at where it stood, said to walk on.
+    if (hint && hint->isActive() && LevelLife::instance && LevelLife::instance->isDecided()) hint->setActive(false);
+}
+
 void Screens::showTutorial() {
     if (Keys::ShowTutorial.get() != 0) {
         tutorialPanel->setActive(false);

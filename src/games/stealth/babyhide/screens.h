@@ -64,7 +64,7 @@ private:
     /// The tutorial's faces: those of the level's toys, the same as the counter's.
     void showTutorialFaces();
     void onFirstFrame() override;
-    void onLateFrame() override { showFaces(); }
+    void onLateFrame() override;
     /// The counter's faces: each toy's in a place of its own, in the map's order, save that the first ones are ticked
     /// as they are caught, so that a toy caught trades places with the one in the first place not yet ticked. The rest
     /// keep their places, where all of them used to move along at each catch.

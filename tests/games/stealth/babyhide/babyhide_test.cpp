@@ -19,6 +19,7 @@
 #include "shell/level/level_life.h"
 #include "shell/root/in_game_ui.h"
 #include "shell/shell.h"
+#include "shell/util/clear_sight.h"
 
 namespace funfair::babyhide {
 namespace {
@@ -601,7 +602,7 @@ TEST_F(BabyHide, ACaughtToyTurnsGreyAtOnceUnderARingOfStars) {
 }
 
 // The swipe's red sleeve swept across most of the view at each catch: all through it the arm stays low, under the
-// middle of the view, and its fist on the right half.
+// middle of the view, and its fist well on the right half.
 TEST_F(BabyHide, TheSwipingArmStaysLowOnItsOwnSideOfTheView) {
     open();
     playButton();
@@ -622,8 +623,9 @@ TEST_F(BabyHide, TheSwipingArmStaysLowOnItsOwnSideOfTheView) {
         leftmostFist = std::min(leftmostFist, eye.worldToViewport(arm->toWorld({-0.1f, 0, 0.02f})).x);
         play("wait 0.02");
     }
-    EXPECT_LT(highest, 0.35f);
-    EXPECT_GT(leftmostFist, 0.5f);
+    EXPECT_LT(highest, 0.3f);
+    // Well to the right of the middle: a fist that reached in to the middle stretched its sleeve across the view.
+    EXPECT_GT(leftmostFist, 0.58f);
 }
 
 // The nursery is furnished, yet nothing new is cover: whatever stands taller than the cover stands with its back to a
@@ -780,6 +782,24 @@ TEST_F(BabyHide, AToyCaughtAtTheEyeIsGoneAtOnceWithoutSwelling) {
                                 Vec3(0, baby().position().y, 0));
     EXPECT_LT(largestSwellOnceCaught(runner, 12), 1.02f);
     EXPECT_LT(runner.object().localScale().x, 0.05f);
+}
+
+// A toy a step or less before the eye, where it fills the view, is still drawn whole, plainly a toy: only with the eye
+// all but in it does it fade. One faded to a ghost from a step off read as a blob that was then gone. Before play, so
+// that nothing is caught.
+TEST_F(BabyHide, AToyAStepFromTheEyeStaysWholeAndFadesOnlyWithTheEyeInIt) {
+    open();
+    faceTheLongWall();
+    Runner& toy = oneToyStandingStill();
+    for (const auto& [ahead, isFaded] : {std::pair{1.1f, false}, {0.8f, false}, {0.3f, true}}) {
+        SCOPED_TRACE(fmt::format("{} before the eye", ahead));
+        const Object& eye = Camera::main()->object();
+        toy.object().setPosition(maths::flat(eye.position() + eye.forward() * ahead) + Vec3(0, baby().position().y, 0));
+        toy.object().setEuler({0, 180, 0});
+        play("wait 0.5");
+        EXPECT_GT(drawnShare(toy), 0.9f) << "filling the view";
+        EXPECT_EQ(toy.object().get<SeeThrough>()->isFaded(), isFaded);
+    }
 }
 
 // The counter shows the faces of the toys to catch, not one picture for all: each is the face of a toy on the map, and
@@ -2114,6 +2134,21 @@ TEST_F(BabyHide, TheLastSecondsBlinkAndTheTimeRunOutStaysShown) {
     EXPECT_EQ(time.text, "00:00");
 }
 
+// The hint's hand, which points at the stick, goes with the stick once the time has run out, rather than stay pointing
+// at where it stood.
+TEST_F(BabyHide, TheHandHintGoesWhenTheTimeRunsOut) {
+    open();
+    playButton();
+    const Ref<Object> hint = game().uiManager->hint;
+    ASSERT_TRUE(hint);
+    map().secondsLeft = 2;
+    play("wait 1.2");
+    EXPECT_TRUE(hint->isActiveInTree()) << "untouched, the hint shows while the clock runs";
+    play("wait 1");
+    ASSERT_EQ(game().uiManager->timeText->text, "00:00");
+    EXPECT_FALSE(hint->isActiveInTree());
+}
+
 // The lose panel says why: the time ran out, and how many of the toys had been caught.
 TEST_F(BabyHide, TheLosePanelSaysTheTimeRanOutAndHowManyToysWereCaught) {
     catchTheFirstOfThree("1");
@@ -2156,6 +2191,42 @@ TEST_F(BabyHide, AnArrowToALastToyKeepsOffTheBabysHands) {
         EXPECT_TRUE(words->object().isActiveInTree());
         EXPECT_THAT(words->text, testing::AnyOf("BEHIND", "A TOY IS BEHIND YOU"));
     }
+}
+
+// A sign on the left edge, over the stick's corner, keeps its height while the stick is pressed about its rest mark
+// and let go, time and again, and while its words go once their first seconds are past: slid up once to keep its words
+// off the ring, it stays there rather than drop back and jump up again.
+TEST_F(BabyHide, ASignOnTheSticksEdgeKeepsItsHeightAsTheStickIsPressedAndLetGo) {
+    const Ref<kit::EdgeMarkers> arrows = twoToysStandingStillBeforeTheLongWall();
+    ASSERT_TRUE(arrows);
+    const Joystick& stick = *game().uiManager->joystick;
+    const Vec2 rest = stick.restMark->screenRect().centre();
+    // One toy off to the left, out of the view; the other far behind on the right, further by the walk.
+    runners()[0]->object().setPosition(beforeTheBaby(1, -6));
+    runners()[1]->object().setPosition(beforeTheBaby(-4, 8));
+    play("wait 0.3");
+    std::vector<float> heights;
+    bool hadWords = false, hadNone = false;
+    const auto sign = [&] {
+        const std::vector<std::size_t> shown = shownSigns(*arrows);
+        ASSERT_EQ(shown.size(), 1u);
+        const Vec2 at = arrows->arrows[shown[0]]->screenRect().centre();
+        EXPECT_LT(at.x, Screen::size().x / 2) << "on the left edge";
+        if (heights.empty() || std::abs(heights.back() - at.y) > 1) heights.push_back(at.y);
+        const Ref<ui::Label>& words = arrows->captions()[shown[0]];
+        (words && words->object().isActiveInTree() ? hadWords : hadNone) = true;
+    };
+    sign();
+    for (int touch = 0; touch < 8; ++touch) {
+        SCOPED_TRACE(fmt::format("touch {}", touch));
+        const Vec2 thumb = rest + Vec2(touch % 2 == 0 ? -30 : 30, touch % 4 < 2 ? 40 : -40);
+        play(fmt::format("press 0 {} {}; wait 0.4", thumb.x, thumb.y));
+        ASSERT_NO_FATAL_FAILURE(sign());
+        play("release 0; wait 0.4");
+        ASSERT_NO_FATAL_FAILURE(sign());
+    }
+    EXPECT_TRUE(hadWords && hadNone) << "its words came and went";
+    EXPECT_LE(heights.size(), 2u) << "moved at most once";
 }
 
 // A BEHIND sign on the left edge, over the stick's corner, stands with its words clear of the stick's ring, whether the
@@ -2429,13 +2500,14 @@ TEST_F(BabyHide, ASignsWayRoundHoldsAMomentBeforeItTurnsToTheOtherSide) {
     const Ref<kit::EdgeMarkers> arrows = game().uiManager->object().getInChildren<kit::EdgeMarkers>();
     ASSERT_TRUE(arrows && arrows->wayTowards);
     for (Runner* runner : runners()) runner->speed = 0;
-    // Both in the pen's middle, up the map from where the baby starts, facing them.
+    // Both in the pen's middle, up the map from where the baby starts, which faces away from them, down the map: while
+    // they show over the hedge, the way round holds on longer (the test after).
     const Vec3 pen(0, 0, -kCellSide / 2);
     runners()[0]->object().setPosition(pen);
     runners()[1]->object().setPosition(pen + Vec3(0.7f, 0, 0));
     const Vec3 start = map().startPoint->position();
     baby().setPosition(start);
-    game().playerManager->playerMovement->lookAngles = {0, 0, 0};
+    game().playerManager->playerMovement->lookAngles = {0, 180, 0};
     game().playerManager->playerMovement->rotateView(Vec3(0));
     play("wait 0.3");
     const Vec3 place = runners()[0]->object().position() + Vec3(0, 0.8f, 0);
@@ -2447,6 +2519,39 @@ TEST_F(BabyHide, ASignsWayRoundHoldsAMomentBeforeItTurnsToTheOtherSide) {
     EXPECT_EQ(side(), first) << "held a moment";
     play("wait 1");
     EXPECT_EQ(side(), -first);
+}
+
+// A toy seen over the hedge of the meadow's pen keeps its sign to go round on one side while the baby steps from side
+// to side before the hedge, where either way round is about as long: a sign that swapped sides under a toy in view was
+// not trusted.
+TEST_F(BabyHide, ASignToAToySeenOverAHedgeHoldsItsSideAsTheBabyStepsAbout) {
+    ASSERT_NO_FATAL_FAILURE(playTheMeadowDownToTwoToys());
+    const Ref<kit::EdgeMarkers> arrows = game().uiManager->object().getInChildren<kit::EdgeMarkers>();
+    ASSERT_TRUE(arrows);
+    for (Runner* runner : runners()) runner->speed = 0;
+    // Both in the pen's middle, up the map from where the baby starts.
+    const Vec3 pen(0, 0, -kCellSide / 2);
+    runners()[0]->object().setPosition(pen);
+    runners()[1]->object().setPosition(pen + Vec3(0.7f, 0, 0));
+    const Vec3 start = map().startPoint->position();
+    std::vector<int> sides;
+    for (int sweep = 0; sweep < 4; ++sweep) {
+        for (int step = 0; step <= 30; ++step) {
+            // A cell and more to either side, well short of where the way round by the other side is far shorter.
+            const float across = (sweep % 2 == 0 ? -2.4f : 2.4f) * (1 - static_cast<float>(step) / 15);
+            baby().setPosition(start + Vec3(across, 0, 0));
+            game().playerManager->playerMovement->lookAngles = {0, 0, 0};
+            game().playerManager->playerMovement->rotateView(Vec3(0));
+            play("wait 0.05");
+            SCOPED_TRACE(fmt::format("sweep {}, {:.1f} across", sweep, across));
+            const Vec3 seen = Camera::main()->worldToScreen(runners()[0]->object().position() + Vec3(0, 0.8f, 0));
+            ASSERT_TRUE((seen.z > 0 && Rect{Vec2(0), Screen::size()}.contains(Vec2(seen)))) << "the toy in view";
+            const std::vector<std::size_t> shown = shownSigns(*arrows);
+            ASSERT_EQ(shown.size(), 1u);
+            sides.push_back(arrows->arrows[shown[0]]->screenRect().centre().x < Screen::size().x / 2 ? -1 : 1);
+        }
+    }
+    EXPECT_EQ(std::ranges::count(sides, sides.front()), std::ssize(sides)) << "the sign kept to one side";
 }
 
 // A toy far off down the nursery's room, small on the screen but in the open in the middle of the view, gets no sign at

@@ -50,9 +50,10 @@ MeshPtr babyArm(std::string_view name, float thumbSide) {
 /// Where the arms rest in the view.
 const Vec3 kRightArm{0.27f, -0.3f, 0.5f};
 const Vec3 kLeftArm{-0.3f, -0.33f, 0.45f};
-/// Where the swing takes the right fist: a short jab forward, low and on its own side of the view, so that the sleeve
-/// never sweeps across the toy that it catches. The hand's volume, not the arm in the view, does the catching.
-const Vec3 kRightArmOut{0.16f, -0.25f, 0.66f};
+/// Where the swing takes the right fist: a short jab forward, low and well on its own side of the view, so that the
+/// sleeve never sweeps across the toy that it catches; one that reached in to the middle stretched across the view.
+/// The hand's volume, not the arm in the view, does the catching.
+const Vec3 kRightArmOut{0.25f, -0.28f, 0.58f};
 /// The hand's volume, along the reach, at rest and at its furthest.
 constexpr float kHandRest = 0.2f;
 constexpr float kHandOut = 1.35f;
@@ -83,8 +84,13 @@ constexpr float kEyeSideKeep = 0.9f;
 constexpr float kEyeLowBy = 0.45f;
 /// The baby's own, which its eye looks past.
 constexpr const char* kBabyLayer = "Player";
-/// Nearer the eye than this a toy fades. The baby's touch, which catches it, comes at about 0.85.
+/// Nearer the eye than this what the baby walks into fades, unless it has a reach of its own. The baby's touch, which
+/// catches a toy, comes at about 0.85.
 constexpr float kToyClearance = 0.7f;
+/// A toy itself fades only once the eye is all but in it: from a step off, where it fills the view with its face, it is
+/// still plainly a toy, where one faded from there to a ghost read as a blob that was then gone. The catch takes it
+/// long before the eye comes this near.
+constexpr float kToyFadesWithin = 0.25f;
 constexpr float kToyFadeRate = 10;
 constexpr float kToyFaded = 0.1f;
 constexpr float kToyBurstScale = 0.3f;
@@ -144,7 +150,7 @@ void addClips(Animator& animator) {
         .move(hand, {{0, {0, 0, kHandRest}}, {0.3f, {0, 0, kHandOut}, Ease::OutQuad}, {0.8f, {0, 0, kHandRest}}})
         .move(arm,
               {{0, kRightArm}, {0.1f, kRightArm + Vec3(0.05f, 0.05f, -0.12f)}, {0.32f, kRightArmOut}, {1, kRightArm}})
-        .turn(arm, {{0, {0, 0, 0}}, {0.1f, {-12, 6, 0}}, {0.32f, {6, -10, 0}}, {1, {0, 0, 0}}});
+        .turn(arm, {{0, {0, 0, 0}}, {0.1f, {-12, 6, 0}}, {0.32f, {6, -3, 0}}, {1, {0, 0, 0}}});
     animator.addState("Baby_Hand_Attack", std::move(swipe)).thenReturn(0.05f);
 }
 
@@ -209,6 +215,7 @@ Runner& addRunner(Object& parent, Vec3 at, float yaw, const Nerve& nerve) {
     auto& seeThrough = root.add<SeeThrough>();
     seeThrough.fadeRate = kToyFadeRate;
     seeThrough.fadedAlpha = kToyFaded;
+    seeThrough.nearReach = kToyFadesWithin;
     runner.agent = root.add<NavAgent>({.speed = 3, .radius = 0.4f});
     root.add<CapsuleCollider>({.radius = 0.45f, .height = 1.6f, .centre = {0, 0.8f, 0}, .trigger = true});
     runner.scareReach = nerve.scare;

@@ -106,6 +106,9 @@ bool isInPlainSight(const Camera& eye, Vec3 middle);
 bool isInTheOpen(const Camera& eye, Vec3 middle);
 bool isWalledOff(Vec3 baby, Vec3 toy);
 float walkTo(Vec3 baby, Vec3 toy);
+bool isInPicture(const Camera& eye, Vec3 point);
+bool isInSight(const Camera& eye, Vec3 point);
+bool isHeadInSight(const Camera& eye, Vec3 middle);
 
 /// A sign keeps its words, and the way round that it points, this long before it may change them: a sign that swapped
 /// sides and words within a second was not trusted.
@@ -284,24 +287,39 @@ std::vector<Vec3> lastToys() {
 /// Where the walk to a last toy first turns, round the hedges and walls between, so that its sign points the way a baby
 /// can walk rather than straight through a hedge: the first turn of the way that stands off the baby, or the toy
 /// itself where the way runs straight or leads only part of the way there. A baby about as far from the toy by either
-/// way round keeps the turn that it was shown, rather than have the sign swap sides as it steps. Asked for each toy
-/// several times a frame, it finds each way once a frame.
+/// way round keeps the turn that it was shown, rather than have the sign swap sides as it steps; while the toy itself
+/// shows over the hedge, it keeps it until the other way is far shorter, since a sign that swapped sides under a toy
+/// in view, as the baby stepped about before the hedge, was not trusted. Asked for each toy several times a frame, it
+/// finds each way once a frame.
 Vec3 wayTowards(Vec3 place) {
     constexpr float kCornerOff = 0.6f;
-    /// The way shown is kept until another is this much shorter.
+    /// The way shown is kept until another is this much shorter, or this much while the toy shows over what stands
+    /// between: about the width of the meadow's pen, so that only a baby gone well round by the other side sees it
+    /// turn.
     constexpr float kWayHold = 2;
+    constexpr float kSeenWayHold = 8;
     /// A toy this near where one stood the frame before is taken for that one.
     constexpr float kSameToy = 1;
+    /// A turn shown is remembered this long while its toy is not asked about, as while the toy stands in the open and
+    /// has no sign for a moment, so that the sign comes back on the same side.
+    constexpr double kRemembered = 1;
     struct Turn {
         Vec3 place, aim;
-        /// When the way first showed this turn.
-        double since = 0;
+        /// When the way first showed this turn, and when it was last asked for.
+        double since = 0, asked = 0;
     };
     static std::int64_t frame = -1;
     static std::vector<Turn> found, before;
+    const double now = Time::sinceStart();
     if (frame != Time::frameCount()) {
         frame = Time::frameCount();
-        before = std::exchange(found, {});
+        std::vector<Turn> kept = std::exchange(found, {});
+        for (const Turn& old : before) {
+            const bool isAskedSince = std::ranges::any_of(
+                kept, [&](const Turn& turn) { return maths::flatDistance(turn.place, old.place) < kSameToy; });
+            if (!isAskedSince && now - old.asked < kRemembered && now >= old.asked) kept.push_back(old);
+        }
+        before = std::move(kept);
     }
     for (const Turn& turn : found) {
         if (turn.place == place) return turn.aim;
@@ -319,6 +337,9 @@ Vec3 wayTowards(Vec3 place) {
                 std::ranges::find_if(turns, [&](Vec3 at) { return glm::distance(maths::flat(at), baby) > kCornerOff; });
             if (corner != turns.end()) aim = Vec3(corner->x, place.y, corner->z);
         }
+        const Ref<Camera> eye = Camera::main();
+        const bool isToyShown = eye && (isInPicture(*eye, place) || isInPicture(*eye, place + Vec3(0, kToyHead, 0))) &&
+                                (isInSight(*eye, place) || isHeadInSight(*eye, place));
         const auto shown = std::ranges::find_if(
             before, [&](const Turn& turn) { return maths::flatDistance(turn.place, place) < kSameToy; });
         if (shown != before.end() && shown->aim != shown->place && maths::flatDistance(shown->aim, aim) > kCornerOff &&
@@ -326,7 +347,7 @@ Vec3 wayTowards(Vec3 place) {
             const navigation::Path rest = navigation::findPath(maths::flat(shown->aim), toy);
             const navigation::Path there = navigation::findPath(baby, maths::flat(shown->aim));
             const float roundThere = there.length() + rest.length();
-            if (there.complete && rest.complete && roundThere < way.length() + kWayHold)
+            if (there.complete && rest.complete && roundThere < way.length() + (isToyShown ? kSeenWayHold : kWayHold))
                 aim = Vec3(shown->aim.x, place.y, shown->aim.z);
         }
         // A way just shown is kept a moment, even where another is now as short, so that the sign does not flip from
@@ -334,14 +355,14 @@ Vec3 wayTowards(Vec3 place) {
         if (shown != before.end()) {
             const bool isChanged = maths::flatDistance(shown->aim, aim) > kCornerOff;
             const bool isPassed = maths::flatDistance(shown->aim, baby) <= kCornerOff;
-            if (!isChanged || (!isPassed && Time::sinceStart() - shown->since < kSignHoldSeconds)) {
+            if (!isChanged || (!isPassed && now - shown->since < kSignHoldSeconds)) {
                 aim = shown->aim == shown->place ? place : Vec3(shown->aim.x, place.y, shown->aim.z);
-                found.push_back({place, aim, shown->since});
+                found.push_back({place, aim, shown->since, now});
                 return aim;
             }
         }
     }
-    found.push_back({place, aim, Time::sinceStart()});
+    found.push_back({place, aim, now, now});
     return aim;
 }
 
@@ -655,6 +676,9 @@ Screens& addScreens(Object& root, Ref<Camera> eye) {
     // and the counter, the second goes without, as the first already points that way. One stepped in beside the
     // first stood in the middle of the view, pointing at nothing there, and did not move with the room as it turned.
     arrows.stepsInBesideSigns = false;
+    // Slid up its edge to keep off the stick's ring, which comes to the thumb, a sign stays there: one that went back
+    // down and up again at each touch, its words jumping with it, was hard to read.
+    arrows.holdsHeight = true;
     // A plain sign to turn left or right, said to be behind when it is: "down and to the right" read as "below".
     arrows.isTurnSign = true;
     // Behind, a hooked arrow that bends back, to turn round by that side: a plain arrow to the side read as pointing
