@@ -790,6 +790,42 @@ TEST_F(RedLight, SaysYouOnlyUntilTheFirstRunAndTakesTheStickAwayForTheEndPanel) 
     EXPECT_TRUE(stick.isActiveInTree());
 }
 
+// On the third layout a beach ball just behind the player's runner hid it from the camera.
+TEST_F(RedLight, AnObstacleBetweenTheCameraAndThePlayersRunnerFadesAndOthersDoNot) {
+    open(3);
+    play("start");
+    const Object& obstacles = level().currentLevel->findBelow("Obstacles")->child(0);
+    // The first ball on the way, nearest the start, with the runner standing just beyond it.
+    Ref<Object> behind;
+    for (const auto& obstacle : obstacles.children()) {
+        if (!behind || obstacle->position().z < behind->position().z) behind = obstacle;
+    }
+    ASSERT_TRUE(behind);
+    player().object().setPosition(behind->position() + Vec3(0, 0, 1.5f));
+    play("wait 1.5");
+    int faded = 0;
+    for (const auto& obstacle : obstacles.children()) {
+        const Ref<SeeThrough> seeThrough = obstacle->get<SeeThrough>();
+        ASSERT_TRUE(seeThrough) << obstacle->name;
+        faded += seeThrough->isFaded();
+        if (obstacle == behind) {
+            EXPECT_TRUE(seeThrough->isFaded()) << "the one that hides the runner";
+        }
+    }
+    EXPECT_EQ(faded, 1) << "the rest, ahead of the runner or aside, stay solid";
+}
+
+// The clock's face came a frame before its digits, showing only their colon.
+TEST_F(RedLight, TheClocksDigitsComeWithItsFace) {
+    open();
+    const Timer& timer = *Screens::instance->timer;
+    play("tap play");
+    for (int frame = 0; frame < 200 && !timer.face->isActiveInTree(); ++frame) play("wait 0.0167");
+    ASSERT_TRUE(timer.face->isActiveInTree());
+    EXPECT_FALSE(timer.wholeSeconds->text.empty()) << "at the first frame of the face";
+    EXPECT_FALSE(timer.fraction->text.empty());
+}
+
 TEST_F(RedLight, TheChequeredBandIsWhereTheRunnerHasFinished) {
     open();
     const Object& band = *level().object().findBelow("Finish line");

@@ -11,6 +11,7 @@
 #include "kit/places/places.h"
 #include "kit/places/way_marks.h"
 #include "kit/widgets/text.h"
+#include "shell/util/clear_sight.h"
 #include "shell/level/level_life.h"
 
 namespace funfair::redlight {
@@ -316,7 +317,12 @@ void buildLayout(Object& root, const Layout& layout) {
         {.at = kMapMiddle, .cell = kCell, .legend = {{'o', symbolOf(layout.single)}, {'#', symbolOf(layout.wall)}}});
     // The camera passes close over the obstacles on the way, and one just below the foot of the view threw its
     // shadow up into it.
-    for (const auto& obstacle : map.root.children()) obstacle->add<ShadowInView>();
+    // One that comes between the camera and the player's runner, as a beach ball just behind it does, fades rather
+    // than hide the runner, as the crowd's runners do.
+    for (const auto& obstacle : map.root.children()) {
+        obstacle->add<ShadowInView>();
+        obstacle->add<SeeThrough>();
+    }
     addFootprints(root, map.root);
     if (layout.marksWaysThrough) markWaysThrough(root.addChild("Ways through"), layout.map);
 }
