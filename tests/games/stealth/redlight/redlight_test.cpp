@@ -1367,6 +1367,55 @@ TEST_P(RedLightOnScreen, TheWordsOverTheGapsKeepOffTheRunnerAndItsArrow) {
     EXPECT_GT(shown, 5);
 }
 
+// Run straight into the fourth layout's first row of presents, with the crowd about: GAP: RUN THROUGH lay over the
+// runners' names, and BUMP! over both, where the view is a strip in a window on its side.
+TEST_P(RedLightOnScreen, TheWordsOverTheFieldKeepOffTheNamesAndEachOther) {
+    play(fmt::format("device {}", GetParam()));
+    open(4);
+    play("start");
+    const Camera& camera = *Camera::main();
+    const Timer& timer = *Screens::instance->timer;
+    const auto words =
+        level().currentLevel->findBelow("Ways through")->getAllInChildren<ui::Label>(Search::IncludeInactive);
+    ASSERT_EQ(words.size(), 1u);
+    const Object& gap = words.front()->object();
+    const Object& bump = *player().bumpWord;
+    int gapsSaid = 0, bumpsSaid = 0, namesShown = 0;
+    bool isHeld = false;
+    constexpr int kStraightSteps = 120;
+    for (int i = 0; i < 240 && !player().isDown; ++i) {
+        // Straight on, on green only, into the presents; then as the pilot plays, through the gap and on.
+        if (i < kStraightSteps) {
+            const bool isSafe = timer.isGoShown() && !timer.isWarning();
+            if (isSafe != isHeld) play(isSafe ? "press 0 540 500" : "release 0");
+            isHeld = isSafe;
+            play("wait 0.05");
+        } else {
+            if (std::exchange(isHeld, false)) play("release 0");
+            play("pilot 0.05");
+        }
+        const std::optional<Rect> gapAt = fieldWordShownAt(camera, gap);
+        const std::optional<Rect> bumpAt = fieldWordShownAt(camera, bump);
+        gapsSaid += gapAt.has_value();
+        bumpsSaid += bumpAt.has_value();
+        ASSERT_FALSE(gapAt && bumpAt && gapAt->overlaps(*bumpAt)) << "the two words, at step " << i;
+        for (const Ref<Rival>& rival : level().rivals) {
+            if (!rival->nameText->object().isActiveInTree()) continue;
+            ++namesShown;
+            const Rect flag = rival->flag->box().screenRect();
+            const Rect name = rival->nameText->box().screenRect();
+            const Rect tag{glm::min(flag.min, name.min), glm::max(flag.max, name.max)};
+            for (const auto& word : {gapAt, bumpAt}) {
+                ASSERT_FALSE(word && word->overlaps(tag)) << rival->nameText->text << " under a word, at step " << i;
+            }
+        }
+    }
+    if (isHeld) play("release 0");
+    EXPECT_GT(gapsSaid, 5);
+    EXPECT_GT(bumpsSaid, 5);
+    EXPECT_GT(namesShown, 20);
+}
+
 // Seen from behind and above, with the sun's shadows falling aside and beyond, nothing showed where on the ground an
 // obstacle stood, and so whether the runner was before it or beside it.
 class RedLightLayout : public RedLight, public testing::WithParamInterface<int> {};

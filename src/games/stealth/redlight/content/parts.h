@@ -31,6 +31,9 @@ void addField(GameManager& game, LevelManager& level);
 
 // levels.cpp
 std::vector<Template> layouts();
+/// Where a word over the field, on a canvas of the world that faces the camera, shows on the screen; none when it is
+/// hidden or behind the camera.
+std::optional<Rect> fieldWordShownAt(const Camera& camera, const Object& word);
 
 // screens.cpp
 void addScreens(GameManager& game);
