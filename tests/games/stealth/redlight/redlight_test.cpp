@@ -830,13 +830,9 @@ TEST_F(RedLight, TheChequeredBandIsWhereTheRunnerHasFinished) {
     open();
     const Object& band = *level().object().findBelow("Finish line");
     const float nearEdge = band.position().z - kit::kFinishLineWidth / 2;
-    // Anywhere on the band, its far half included, the runner is across.
-    EXPECT_GT(nearEdge, kFinishZ) << "the whole band lies beyond the line";
+    // Anywhere on the band the runner is across, and it is across from the moment its feet reach the band.
+    EXPECT_NEAR(nearEdge, kFinishZ, 0.05f) << "the band begins where the finish counts";
     EXPECT_GT(band.position().z, kFinishZ);
-    // A runner a step short of the line keeps its ring off the band; one just across has it there.
-    const float ringReach = player().markerRing->get<MeshRenderer>()->mesh->bounds().max.x * 1.1f;
-    EXPECT_GE(nearEdge, kFinishZ + ringReach - 0.05f) << "a runner short of the line has its ring on the band";
-    EXPECT_LE(nearEdge, kFinishZ + ringReach + 0.05f) << "a runner across has its ring short of the band";
 }
 
 TEST_F(RedLight, SaysFinishedTheMomentTheLineIsCrossedAndTheClockNoLongerHurries) {
