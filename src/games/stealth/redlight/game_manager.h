@@ -29,6 +29,9 @@ public:
     /// For the computer runners to choose from.
     std::vector<std::string> names;
     std::vector<Sprite> flags;
+    /// Words said over the field, drawn over the crowd, such as what the runner bumped into: the runners' names give
+    /// way to them where they would stand under one.
+    std::vector<Ref<Object>> fieldWords;
 
     /// Whether the time of the level has run out, after which a loss cannot be bought back.
     bool isOutOfTime = false;

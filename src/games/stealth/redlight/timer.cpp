@@ -32,6 +32,8 @@ void Timer::start() {
     totalTime = difficulty().timeLimit + (isStart_ ? 0 : totalTime);
     isStart_ = true;
     face->setActive(true);
+    // The digits come with the clock's face, in the same frame: the face alone showed only its colon for a frame.
+    showTime();
     showLight(true);
     source->stop();
     changeLight(false);

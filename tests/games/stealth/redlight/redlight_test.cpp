@@ -790,17 +790,49 @@ TEST_F(RedLight, SaysYouOnlyUntilTheFirstRunAndTakesTheStickAwayForTheEndPanel) 
     EXPECT_TRUE(stick.isActiveInTree());
 }
 
+// On the third layout a beach ball just behind the player's runner hid it from the camera.
+TEST_F(RedLight, AnObstacleBetweenTheCameraAndThePlayersRunnerFadesAndOthersDoNot) {
+    open(3);
+    play("start");
+    const Object& obstacles = level().currentLevel->findBelow("Obstacles")->child(0);
+    // The first ball on the way, nearest the start, with the runner standing just beyond it.
+    Ref<Object> behind;
+    for (const auto& obstacle : obstacles.children()) {
+        if (!behind || obstacle->position().z < behind->position().z) behind = obstacle;
+    }
+    ASSERT_TRUE(behind);
+    player().object().setPosition(behind->position() + Vec3(0, 0, 1.5f));
+    play("wait 1.5");
+    int faded = 0;
+    for (const auto& obstacle : obstacles.children()) {
+        const Ref<SeeThrough> seeThrough = obstacle->get<SeeThrough>();
+        ASSERT_TRUE(seeThrough) << obstacle->name;
+        faded += seeThrough->isFaded();
+        if (obstacle == behind) {
+            EXPECT_TRUE(seeThrough->isFaded()) << "the one that hides the runner";
+        }
+    }
+    EXPECT_EQ(faded, 1) << "the rest, ahead of the runner or aside, stay solid";
+}
+
+// The clock's face came a frame before its digits, showing only their colon.
+TEST_F(RedLight, TheClocksDigitsComeWithItsFace) {
+    open();
+    const Timer& timer = *Screens::instance->timer;
+    play("tap play");
+    for (int frame = 0; frame < 200 && !timer.face->isActiveInTree(); ++frame) play("wait 0.0167");
+    ASSERT_TRUE(timer.face->isActiveInTree());
+    EXPECT_FALSE(timer.wholeSeconds->text.empty()) << "at the first frame of the face";
+    EXPECT_FALSE(timer.fraction->text.empty());
+}
+
 TEST_F(RedLight, TheChequeredBandIsWhereTheRunnerHasFinished) {
     open();
     const Object& band = *level().object().findBelow("Finish line");
     const float nearEdge = band.position().z - kit::kFinishLineWidth / 2;
-    // Anywhere on the band, its far half included, the runner is across.
-    EXPECT_GT(nearEdge, kFinishZ) << "the whole band lies beyond the line";
+    // Anywhere on the band the runner is across, and it is across from the moment its feet reach the band.
+    EXPECT_NEAR(nearEdge, kFinishZ, 0.05f) << "the band begins where the finish counts";
     EXPECT_GT(band.position().z, kFinishZ);
-    // A runner a step short of the line keeps its ring off the band; one just across has it there.
-    const float ringReach = player().markerRing->get<MeshRenderer>()->mesh->bounds().max.x * 1.1f;
-    EXPECT_GE(nearEdge, kFinishZ + ringReach - 0.05f) << "a runner short of the line has its ring on the band";
-    EXPECT_LE(nearEdge, kFinishZ + ringReach + 0.05f) << "a runner across has its ring short of the band";
 }
 
 TEST_F(RedLight, SaysFinishedTheMomentTheLineIsCrossedAndTheClockNoLongerHurries) {
@@ -1329,6 +1361,55 @@ TEST_P(RedLightOnScreen, TheWordsOverTheGapsKeepOffTheRunnerAndItsArrow) {
         ASSERT_FALSE(words.overlaps(*drawn)) << "at step " << i;
     }
     EXPECT_GT(shown, 5);
+}
+
+// Run straight into the fourth layout's first row of presents, with the crowd about: GAP: RUN THROUGH lay over the
+// runners' names, and BUMP! over both, where the view is a strip in a window on its side.
+TEST_P(RedLightOnScreen, TheWordsOverTheFieldKeepOffTheNamesAndEachOther) {
+    play(fmt::format("device {}", GetParam()));
+    open(4);
+    play("start");
+    const Camera& camera = *Camera::main();
+    const Timer& timer = *Screens::instance->timer;
+    const auto words =
+        level().currentLevel->findBelow("Ways through")->getAllInChildren<ui::Label>(Search::IncludeInactive);
+    ASSERT_EQ(words.size(), 1u);
+    const Object& gap = words.front()->object();
+    const Object& bump = *player().bumpWord;
+    int gapsSaid = 0, bumpsSaid = 0, namesShown = 0;
+    bool isHeld = false;
+    constexpr int kStraightSteps = 120;
+    for (int i = 0; i < 240 && !player().isDown; ++i) {
+        // Straight on, on green only, into the presents; then as the pilot plays, through the gap and on.
+        if (i < kStraightSteps) {
+            const bool isSafe = timer.isGoShown() && !timer.isWarning();
+            if (isSafe != isHeld) play(isSafe ? "press 0 540 500" : "release 0");
+            isHeld = isSafe;
+            play("wait 0.05");
+        } else {
+            if (std::exchange(isHeld, false)) play("release 0");
+            play("pilot 0.05");
+        }
+        const std::optional<Rect> gapAt = fieldWordShownAt(camera, gap);
+        const std::optional<Rect> bumpAt = fieldWordShownAt(camera, bump);
+        gapsSaid += gapAt.has_value();
+        bumpsSaid += bumpAt.has_value();
+        ASSERT_FALSE(gapAt && bumpAt && gapAt->overlaps(*bumpAt)) << "the two words, at step " << i;
+        for (const Ref<Rival>& rival : level().rivals) {
+            if (!rival->nameText->object().isActiveInTree()) continue;
+            ++namesShown;
+            const Rect flag = rival->flag->box().screenRect();
+            const Rect name = rival->nameText->box().screenRect();
+            const Rect tag{glm::min(flag.min, name.min), glm::max(flag.max, name.max)};
+            for (const auto& word : {gapAt, bumpAt}) {
+                ASSERT_FALSE(word && word->overlaps(tag)) << rival->nameText->text << " under a word, at step " << i;
+            }
+        }
+    }
+    if (isHeld) play("release 0");
+    EXPECT_GT(gapsSaid, 5);
+    EXPECT_GT(bumpsSaid, 5);
+    EXPECT_GT(namesShown, 20);
 }
 
 // Seen from behind and above, with the sun's shadows falling aside and beyond, nothing showed where on the ground an

@@ -167,10 +167,10 @@ void addField(GameManager& game, LevelManager& level) {
     level.doll = addDoll(field, {0, 0, kDollZ});
     level.line = addLights(field);
     Object& still = kit::scenery(field);
-    // The whole chequered band lies beyond the line, so that a runner standing on it has finished, and starts as far
-    // past it as the player's ring reaches ahead of its feet: the ring touches the band only once across, where a
-    // runner a step short of the line stood with its ring and toes on the band as if it had crossed.
-    constexpr float kBandZ = kFinishZ + kBandBeyondLine + kit::kFinishLineWidth / 2;
+    // The chequered band begins at the line itself, so that a runner is across the moment its feet reach the band:
+    // begun further on, the runner seen from behind and above stood over the band, its body drawn up across it, and was
+    // not yet across, as if the finish lay past the band.
+    constexpr float kBandZ = kFinishZ + kit::kFinishLineWidth / 2;
     kit::finishLine(still, {-kFieldHalfWidth - 0.7f, 0, kBandZ}, {kFieldHalfWidth + 0.7f, 0, kBandZ});
 
     for (const float side : {-1.0f, 1.0f}) {

@@ -12,6 +12,7 @@
 #include "kit/places/way_marks.h"
 #include "kit/widgets/text.h"
 #include "shell/level/level_life.h"
+#include "shell/util/clear_sight.h"
 
 namespace funfair::redlight {
 namespace {
@@ -202,6 +203,8 @@ private:
     /// Steps up the view, in parts of its height, by which the words rise clear of the runner.
     static constexpr float kLift = 0.01f;
     static constexpr int kMostLifts = 40;
+    /// The screen's pixels kept between these words and a bump's.
+    static constexpr float kWordsApart = 8;
 
     void onFrame() override {
         word->setActive(false);
@@ -233,7 +236,7 @@ private:
         // Above the runner and its arrow, where the view is wider than tall and the mat ahead stands close over the
         // runner on the screen: there the words sat over both.
         const std::optional<Rect> drawn = camera->screenRectOf(runnerBounds());
-        for (int step = 0; drawn && step < kMostLifts && overlaps(shownAt(*camera), *drawn); ++step) {
+        for (int step = 0; drawn && step < kMostLifts && isOverTheRunnerOrABump(*camera, *drawn); ++step) {
             seen.y += kLift;
             word->setPosition(camera->viewportToWorld(seen));
         }
@@ -248,17 +251,15 @@ private:
         return box;
     }
 
-    /// Where the words show on the screen.
-    std::optional<Rect> shownAt(const Camera& camera) const {
-        const Vec2 half = word->get<ui::Label>()->preferredSize() * 0.5f;
-        const Vec3 corner = camera.object().right() * half.x + camera.object().up() * half.y;
-        const Vec3 start = camera.worldToScreen(word->position() - corner);
-        const Vec3 end = camera.worldToScreen(word->position() + corner);
-        if (start.z <= 0 || end.z <= 0) return {};
-        return Rect{glm::min(Vec2(start), Vec2(end)), glm::max(Vec2(start), Vec2(end))};
+    /// Whether the words stand over the player's runner, drawn at `runner`, or over the word of a bump it makes: both
+    /// are drawn over the crowd, and over each other they read as neither.
+    bool isOverTheRunnerOrABump(const Camera& camera, const Rect& runner) const {
+        const std::optional<Rect> shown = fieldWordShownAt(camera, *word);
+        if (!shown) return false;
+        if (shown->overlaps(runner)) return true;
+        const std::optional<Rect> bump = fieldWordShownAt(camera, *GameManager::instance->player->bumpWord);
+        return bump && shown->grown(kWordsApart).overlaps(*bump);
     }
-
-    static bool overlaps(const std::optional<Rect>& a, const Rect& b) { return a && a->overlaps(b); }
 
     std::optional<float> shownRow_;
     bool isDone_ = false;
@@ -287,6 +288,10 @@ void markWaysThrough(Object& ways, std::string_view map) {
     tag.mats = laid.root;
     tag.word = kit::worldText(ways, "GAP: RUN THROUGH", {.size = 0.5f, .colour = palette::sun, .onTop = true}).object();
     tag.word->setActive(false);
+    if (GameManager::instance) {
+        std::erase_if(GameManager::instance->fieldWords, [](const Ref<Object>& word) { return !word; });
+        GameManager::instance->fieldWords.push_back(tag.word);
+    }
 }
 
 void buildLayout(Object& root, const Layout& layout) {
@@ -316,12 +321,27 @@ void buildLayout(Object& root, const Layout& layout) {
         {.at = kMapMiddle, .cell = kCell, .legend = {{'o', symbolOf(layout.single)}, {'#', symbolOf(layout.wall)}}});
     // The camera passes close over the obstacles on the way, and one just below the foot of the view threw its
     // shadow up into it.
-    for (const auto& obstacle : map.root.children()) obstacle->add<ShadowInView>();
+    // One that comes between the camera and the player's runner, as a beach ball just behind it does, fades rather
+    // than hide the runner, as the crowd's runners do.
+    for (const auto& obstacle : map.root.children()) {
+        obstacle->add<ShadowInView>();
+        obstacle->add<SeeThrough>();
+    }
     addFootprints(root, map.root);
     if (layout.marksWaysThrough) markWaysThrough(root.addChild("Ways through"), layout.map);
 }
 
 }  // namespace
+
+std::optional<Rect> fieldWordShownAt(const Camera& camera, const Object& word) {
+    if (!word.isActiveInTree()) return {};
+    const Vec2 half = word.get<ui::Label>()->preferredSize() * 0.5f * word.worldScale().x;
+    const Vec3 corner = camera.object().right() * half.x + camera.object().up() * half.y;
+    const Vec3 start = camera.worldToScreen(word.position() - corner);
+    const Vec3 end = camera.worldToScreen(word.position() + corner);
+    if (start.z <= 0 || end.z <= 0) return {};
+    return Rect{glm::min(Vec2(start), Vec2(end)), glm::max(Vec2(start), Vec2(end))};
+}
 
 std::vector<Template> layouts() {
     std::vector<Template> all;

@@ -8,9 +8,6 @@ namespace funfair::redlight {
 /// Where the crowd lines up behind, and where the doll stands.
 inline constexpr float kStartZ = -47;
 inline constexpr float kDollZ = 13;
-/// How far past the finish line the chequered band begins: as far as the player's ring reaches ahead of its feet, at
-/// the widest of its bob.
-inline constexpr float kBandBeyondLine = 0.7f;
 
 /// The warning while the doll turns, on the field's lamps and round the light's plate: as pure and full as the rules'
 /// red and green, where the sun's yellow read as a dull gold on the shaded lanterns.
@@ -31,6 +28,9 @@ void addField(GameManager& game, LevelManager& level);
 
 // levels.cpp
 std::vector<Template> layouts();
+/// Where a word over the field, on a canvas of the world that faces the camera, shows on the screen; none when it is
+/// hidden or behind the camera.
+std::optional<Rect> fieldWordShownAt(const Camera& camera, const Object& word);
 
 // screens.cpp
 void addScreens(GameManager& game);

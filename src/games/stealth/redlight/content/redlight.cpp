@@ -36,6 +36,7 @@ void build(Object& root) {
     level.levels = layouts();
     level.player = game.player = addPlayer(root);
     game.camera = addCamera(root, game.player->object());
+    game.fieldWords.push_back(game.player->bumpWord);
     addCrowd(game, level);
     addField(game, level);
     addScreens(game);

@@ -75,9 +75,23 @@ private:
         return isShown ? std::optional(lead) : std::nullopt;
     }
 
-    void onFrame() override {
+    // Late, once this frame's words over the field have taken their places.
+    void onLateFrame() override {
         const std::optional<float> lead = LevelLife::instance->isPlaying() ? leadOf(*runner) : std::nullopt;
-        tag->setActive(lead && !isCoveredByANearerName(*lead) && !isUnderThePlayersArrow());
+        tag->setActive(lead && !isCoveredByANearerName(*lead) && !isUnderThePlayersArrow() && !isUnderAFieldWord());
+    }
+
+    /// Whether this runner's name would stand under a word said over the field, such as GAP: RUN THROUGH or BUMP!,
+    /// which is drawn over the crowd and its names: the word, said for the moment, keeps its place.
+    bool isUnderAFieldWord() const {
+        const Ref<Camera> camera = Camera::main();
+        const std::optional<Rect> mine = shownAt(*runner);
+        if (!camera || !mine) return false;
+        const Rect clear = mine->grown(kTagClearance);
+        return std::ranges::any_of(GameManager::instance->fieldWords, [&](const Ref<Object>& word) {
+            const std::optional<Rect> said = word ? fieldWordShownAt(*camera, *word) : std::nullopt;
+            return said && said->overlaps(clear);
+        });
     }
 
     /// Where a box of the world shows on the screen; none when any of it is behind the camera.
