@@ -273,6 +273,7 @@ Item& addKey(Object& parent) {
     key.heldAt = {0.37f, -0.37f, 0.6f};
     key.heldTurn = {0, -30, 0};
     key.heldScale = Vec3(0.31f);
+    key.heldLayer = Layer(kHandLayer);
     return key;
 }
 
