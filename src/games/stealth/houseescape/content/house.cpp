@@ -596,8 +596,8 @@ const std::array kPieces{
     Piece{&props::drawers, 4, 4, {0.3f, -0.64f}, 0, 0, 0.8f, Colour::hex(0xb48ae0), true},
     Piece{&props::teddy, 1, 4, {-0.55f, -0.55f}, 0, 45, 1.1f, Colour::hex(0xd9a066), false},
     Piece{&props::toyBox, 4, 2, {0.6f, 0}, 0, 270, 0.8f, palette::sky, true},
-    // A shelf of things over the foot of the bed, a clock over the drawers.
-    Piece{&kShelf, 3, 1, {0, 1}, 1.7f, 180, 1.2f, palette::pink, false},
+    // A shelf of things on the wall beside the waking place, clear of the window; a clock over the drawers.
+    Piece{&kShelf, 1, 2, {-1, 0}, 1.75f, 90, 1.1f, palette::pink, false},
     Piece{&kClock, 4, 4, {0.3f, -1}, 1.75f, 0, 1, palette::pink, false},
     // The living room: the television against the wall over the sofa, an armchair in the corner, a picture.
     Piece{&props::television, 8, 1, {0, 0.64f}, 0, 180, 0.9f, palette::orange, true},
