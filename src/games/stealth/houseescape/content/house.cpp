@@ -603,9 +603,11 @@ const std::array kPieces{
     Piece{&props::television, 8, 1, {0, 0.64f}, 0, 180, 0.9f, palette::orange, true},
     Piece{&props::armchair, 6, 4, {-0.45f, -0.45f}, 0, 45, 1.1f, palette::pink, true},
     Piece{&props::picture, 6, 2, {-1, 0}, kPictureHeight, 90, 1, palette::leaf, false},
-    // A clock over the plant in the corner, beside the window, and a shelf on the long wall across from it.
+    // A clock over the plant in the corner, beside the window, and a shelf and a picture on the long wall across
+    // from it.
     Piece{&kClock, 10, 1, {-0.2f, 1}, 1.9f, 180, 1, palette::sun, false},
     Piece{&kShelf, 7, 4, {0, -1}, 1.6f, 0, 1.2f, palette::wood, false},
+    Piece{&props::picture, 9, 4, {0, -1}, kPictureHeight, 0, 0.9f, palette::orange, false},
     // The hall: a row of pictures along its long wall.
     Piece{&props::picture, 3, 6, {0, 1}, kPictureHeight, 180, 0.9f, palette::violet, false},
     Piece{&props::picture, 5, 6, {0, 1}, kPictureHeight, 180, 0.9f, palette::sun, false},
