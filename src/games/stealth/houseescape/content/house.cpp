@@ -617,12 +617,13 @@ const std::array kPieces{
     Piece{&kShelf, 3, 8, {0, -1}, 1.5f, 0, 1.2f, palette::wood, false},
     Piece{&props::picture, 1, 7, {-1, 0}, 1.5f, 90, 0.9f, palette::sky, false},
     Piece{&kCatBasket, 1, 6, {-0.5f, 0.5f}, 0, 45, 1.3f, Colour::hex(0xa9a4bd), true, 0.3f},
-    // The kitchen: a counter beside the cooker, a picture on its far wall, and a small table with its chair against
-    // the wall across from the cooker, clear of the way along its middle.
+    // The kitchen: a sink beside the cooker under a shelf of jars, a hood over the cooker, a picture on its far wall,
+    // and a small table with its chair against the wall across from the cooker, clear of the way along its middle,
+    // under a clock beside the picture there.
     Piece{&kSink, 8, 6, {-0.2f, 0.64f}, 0, 180, 0.8f, Colour::hex(0x5fbf9a), true},
     Piece{&kShelf, 8, 6, {-0.2f, 1}, 2, 180, 1, palette::wood, false},
     Piece{&kHood, 9, 6, {0, 1}, 1.95f, 180, 1, palette::cream, false},
-    Piece{&kClock, 9, 8, {0, -1}, 1.7f, 0, 1, palette::coral, false},
+    Piece{&kClock, 9, 8, {0.4f, -1}, 1.7f, 0, 1, palette::coral, false},
     Piece{&kShelf, 10, 8, {1, 0}, 1.6f, 270, 1.2f, palette::wood, false},
     Piece{&props::table, 9, 8, {0, -0.55f}, 0, 0, 0.7f, palette::leaf, true},
     Piece{&props::chair, 9, 8, {-0.25f, 0.05f}, 0, 160, 0.75f, palette::sun, true},
