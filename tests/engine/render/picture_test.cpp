@@ -601,6 +601,26 @@ TEST_F(Picture, ACameraPictureThatFollowsTheScreenIsDrawnAtTheSizeThatTheScreenS
     }
 }
 
+TEST_F(Picture, ACameraPictureThatFollowsTheScreenIsMadeAgainWhenTheScreenShowsItLarger) {
+    // First drawn on a window of half the size, as a game turned to the other shape is shown in a strip, and then on
+    // the whole one again: made at the small size, it was stretched blurred over the larger one.
+    constexpr glm::ivec2 kMade(Screen::kShortSide / 4, Screen::kLongSide / 4);
+    struct Spy : Service {
+        std::optional<Vec2> drawn;
+        void note(const DrawPass& pass) {
+            if (pass.camera && pass.camera->target) drawn = pass.viewport.size();
+        }
+    };
+    service<DrawHooks>().afterCamera.add(&service<Spy>(), &Spy::note);
+    const Sprite film = Texture::forCamera(kMade.x, kMade.y);
+    film->followsScreen = true;
+    camera.object().add<Camera>({.cullingMask = {}, .target = film});
+    shot = takeShot(kWidth / 2, kHeight / 2);
+    EXPECT_EQ(service<Spy>().drawn, Vec2(glm::round(Vec2(kWidth, kHeight) / 8.0f)));
+    shoot();
+    EXPECT_EQ(service<Spy>().drawn, Vec2(glm::round(Vec2(kWidth, kHeight) / 4.0f))) << "kept the small window's size";
+}
+
 TEST_F(Picture, APortraitPaintedForAFileIsAsShownAndOpaque) {
     const Sprite icon = Texture::portrait(24, 16, [](Object& root) {
         addSquare(root, {.turn = {0, 180, 0}}, flat(red));

@@ -43,6 +43,13 @@ const Texture2d& TextureStore::find(Device& device, Texture* texture) {
     Copy& copy = textures_.of(*texture);
     copy.lastShown = frame_;
     copy.lastShownInFrame = Time::frameCount();
+    // A camera's picture that follows the screen is made again once the screen shows it at another size: made while
+    // the window had another shape, it was stretched blurred over the screen once the window came back.
+    if (copy.pixels && texture->followsScreen && texture->source() == Texture::Source::Camera &&
+        glm::ivec2(copy.pixels->width(), copy.pixels->height()) != shownSize(*texture)) {
+        copy.framebuffer.reset();
+        copy.pixels.reset();
+    }
     if (!copy.pixels) {
         if (texture->source() == Texture::Source::Pixels || texture->source() == Texture::Source::File) {
             upload(copy, *texture);

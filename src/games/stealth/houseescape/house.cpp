@@ -18,6 +18,7 @@ void Item::initialize(GameManager& /*manager*/) {
     localScale = object().localScale();
     localPosition = object().localPosition();
     parent = object().parent();
+    layer = object().layer();
     body->setKinematic(false);
     body->setUsesGravity(true);
 }
@@ -28,6 +29,7 @@ void Item::pickUp(PlayerManager& /*player*/) {
     body->setUsesGravity(false);
     // What is in the hand neither stops the interaction ray, or it could never be dropped, nor the walker.
     setSolid(false);
+    if (heldLayer) object().setLayerOfTree(*heldLayer);
     object().setLocalPose({.at = heldAt, .turn = heldTurn, .scale = heldScale});
 }
 
@@ -35,6 +37,7 @@ void Item::drop(PlayerManager& /*player*/) {
     held = false;
     object().setParent(parent, Keep::WorldPose);
     object().setLocalScale(localScale);
+    if (heldLayer) object().setLayerOfTree(layer);
     setSolid(true);
     body->setKinematic(false);
     body->setUsesGravity(true);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/particles/particle_system.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/component.h"
@@ -21,6 +23,9 @@ public:
     Vec3 heldAt{0};
     Vec3 heldTurn{0};
     Vec3 heldScale{1};
+    /// While held, it is drawn on this layer, which a camera of the eye's own draws over the world's picture with the
+    /// depths cleared: so near a wall or a door the world never cuts into what is in the hand. None: on its own.
+    std::optional<Layer> heldLayer;
     Ref<Rigidbody> body;
 
     virtual void initialize(GameManager& manager);
@@ -34,6 +39,7 @@ private:
     Vec3 localScale{1};
     Vec3 localPosition{0};
     Ref<Object> parent;
+    Layer layer;
     bool held = false;
 };
 

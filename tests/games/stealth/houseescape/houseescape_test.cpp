@@ -1186,6 +1186,42 @@ TEST_F(HouseEscape, TakingUpTheKeyLeavesTheViewWhereItWas) {
     EXPECT_NEAR(pitch(), before, 2) << "the view tipped up off the floor";
 }
 
+// The key in hand is drawn after the world by a camera of the eye's own, with the depths cleared, so that no wall or
+// door that the eye comes near cuts into it; it shows where the eye would show it, and once dropped the eye sees it
+// again on the floor.
+TEST_F(HouseEscape, TheKeyInHandIsDrawnOverTheWorldWhereTheEyeWouldShowIt) {
+    open();
+    const Ref<Camera> eye = player().eyeCamera->get<Camera>();
+    const auto parts = [] { return house().mainKey->object().getAllInChildren<MeshRenderer>(); };
+    ASSERT_FALSE(parts().empty());
+    const auto seenBy = [&](const Camera& camera) {
+        return std::ranges::all_of(parts(), [&](const Ref<MeshRenderer>& part) {
+            return camera.cullingMask.contains(part->object().layer());
+        });
+    };
+    EXPECT_TRUE(seenBy(*eye)) << "the key lying on the floor is the eye's to draw";
+    player().equip(*house().mainKey);
+    play("wait 0.2");
+    const std::vector<Ref<Camera>> cameras = Camera::all();
+    const auto eyeAt = std::ranges::find(cameras, eye);
+    ASSERT_NE(eyeAt, cameras.end());
+    const auto hand = std::find_if(eyeAt + 1, cameras.end(), [&](const Ref<Camera>& camera) {
+        return camera->backdrop == Backdrop::None && seenBy(*camera);
+    });
+    ASSERT_NE(hand, cameras.end()) << "no camera draws the key in hand over the world";
+    EXPECT_TRUE(std::ranges::none_of(parts(), [&](const Ref<MeshRenderer>& part) {
+        return eye->cullingMask.contains(part->object().layer());
+    })) << "the world's camera still draws the key in hand, where a wall cuts it";
+    for (const Vec3& corner : {Vec3(-0.1f, -0.1f, 0.5f), Vec3(0.2f, 0.1f, 0.9f)}) {
+        const Vec3 at = player().eyeCamera->toWorld(corner);
+        EXPECT_LT(glm::distance(Vec2((*hand)->worldToScreen(at)), Vec2(eye->worldToScreen(at))), 0.5f)
+            << "the hand's camera sees otherwise than the eye";
+    }
+    player().dropItem();
+    play("wait 0.2");
+    EXPECT_TRUE(seenBy(*eye)) << "the dropped key is the eye's to draw again";
+}
+
 // Caught, the player is told why: it struck because they looked at it; and where it took them from out of the
 // picture, to one side, that it saw their face from there.
 TEST_F(HouseEscape, TheLossSaysWhyItCaughtThePlayer) {

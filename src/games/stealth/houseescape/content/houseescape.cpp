@@ -58,7 +58,15 @@ PlayerManager& addPlayer(Object& root) {
     standoff.filter = QueryFilter(~LayerMask{Layer(kPlayerLayer), Layer(kItemLayer), Layer(kStalkerLayer)}).solidOnly();
     Object& eye = back.addChild("Camera");
     eye.tag = Camera::kMainTag;
-    eye.add<Camera>({.fieldOfView = 62, .nearClip = 0.05f});
+    eye.add<Camera>({.fieldOfView = 62, .nearClip = 0.05f, .cullingMask = ~LayerMask(Layer(kHandLayer))});
+    // What is in the hand is drawn after the world, over it with the depths cleared, from where the eye stands and as
+    // it sees: held below the eye, it was cut by a wall or a door the eye came near, and looked bent or broken.
+    eye.addChild("Hand").add<Camera>({.fieldOfView = 62,
+                                      .nearClip = 0.05f,
+                                      .farClip = 5,
+                                      .depth = 1,
+                                      .cullingMask = LayerMask(Layer(kHandLayer)),
+                                      .backdrop = Backdrop::None});
     eye.add<ClearSight>().nearReach = kLeafClearance;
     player.eyeCamera = eye;
     player.reachLayers = LayerMask{Layer(), Layer(kDoorLayer), Layer(kExitLayer), Layer(kItemLayer)};

@@ -16,6 +16,8 @@ inline constexpr const char* kItemLayer = "Item";
 inline constexpr const char* kPlayerLayer = "Player";
 /// The stalker's body, which the player walks into and stops at; the eye's ray and sight pass it by.
 inline constexpr const char* kStalkerLayer = "Stalker";
+/// What is in the hand, which the eye's own hand camera draws over the world.
+inline constexpr const char* kHandLayer = "Hand";
 /// The eye, above the feet.
 inline constexpr float kEyeHeight = 1.55f;
 /// The sign on the lintel of the way out: how high, how far out from the door, and how tall its letters are.
