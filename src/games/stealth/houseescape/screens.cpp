@@ -443,6 +443,38 @@ void PlayScreen::announceRound(int round) {
     announcing = run(showRoundTitle());
 }
 
+std::pair<std::string, std::string> PlayScreen::routeWords() {
+    const WayTrail* trail = WayTrail::instance.get();
+    const PlayerManager* player = PlayerManager::instance.get();
+    if (!trail || !player || !roomNameAt) return {};
+    const Ref<Object> goal = trail->goal();
+    if (!goal) return {};
+    const std::optional<std::string> goalIn = roomNameAt(trail->goalPoint());
+    if (!goalIn) return {};
+    if (const std::optional<std::string> here = roomNameAt(player->object().position())) standingIn_ = here;
+    const auto upper = [](std::string name) {
+        std::ranges::transform(name, name.begin(), [](unsigned char letter) { return std::toupper(letter); });
+        return name;
+    };
+    const std::string what = goal->get<VictoryDoor>() ? "EXIT" : "KEY";
+    if (standingIn_ == goalIn) return {what + " IN THIS ROOM", what == "KEY" ? "LOOK ROUND" : ""};
+    // The first room that the walk there comes into beyond the one the player stands in: the door to it is the one to
+    // take, and its plaque names it.
+    std::optional<std::string> next;
+    const std::vector<Vec3>& walk = trail->walk();
+    constexpr float kStep = 0.25f;
+    for (std::size_t corner = 1; corner < walk.size() && !next; ++corner) {
+        const Vec3 from = walk[corner - 1];
+        const float length = glm::distance(from, walk[corner]);
+        for (float along = 0; along <= length && !next; along += kStep) {
+            const std::optional<std::string> room =
+                roomNameAt(glm::mix(from, walk[corner], length > 0 ? along / length : 1.0f));
+            if (room && room != standingIn_) next = room;
+        }
+    }
+    return {what + " IN THE " + upper(*goalIn), "GO TO THE " + upper(next.value_or(*goalIn))};
+}
+
 std::string PlayScreen::keyRoomWords() const {
     const GameManager* game = GameManager::instance.get();
     if (!game || !game->houseScene || !game->houseScene->mainKey || !game->houseScene->startSpot) return {};
@@ -477,6 +509,12 @@ void PlayScreen::onFrame() {
     if (LevelLife::instance->isDecided() && narrator->object().isActive()) narrator->deactivate();
     key->object().setActive(static_cast<bool>(player->heldItem));
     keyWanted->setActive(!player->heldItem);
+    if (route) {
+        const auto [where, next] = routeWords();
+        route->setActive(!where.empty());
+        goalRoomLine->text = where;
+        nextRoomLine->text = next;
+    }
     placeHeldKey();
     peek->setActive(player->isInvincible);
     auto [line, edge] = threat();

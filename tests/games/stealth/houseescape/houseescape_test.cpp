@@ -1590,6 +1590,67 @@ TEST_F(HouseEscape, EachRoundBeginsBySayingWhichRoomTheKeyLiesIn) {
     EXPECT_GE(rooms.size(), 2U) << "the key's place changes from round to round";
 }
 
+// Under the key's place, the key's sign says the room it lies in and the room to go to next, whatever the eye faces:
+// with the key at each of its places and the player in each room, and turned each way, the sign shows, and the door
+// between the room they stand in and the one it names is a door that the walk to the key goes through.
+TEST_F(HouseEscape, TheKeysSignNamesItsRoomAndADoorOnTheWalkFromEveryRoom) {
+    open(2);
+    game().agent->idleState->idleFor = 1000;
+    const PlayScreen& screen = playScreen();
+    const auto upper = [](std::string_view name) {
+        std::string words(name);
+        std::ranges::transform(words, words.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+        return words;
+    };
+    // The two rooms that each plain door stands between.
+    std::vector<std::pair<Door*, std::set<std::string>>> doors;
+    for (Door* door : all<Door>()) {
+        if (door->object().get<VictoryDoor>()) continue;
+        const Vec3 middle = door->object().position();
+        for (const Vec3& across : {door->object().forward(), door->object().right()}) {
+            const std::optional<Room> one = roomAt(middle + maths::flat(across) * 1.5f);
+            const std::optional<Room> other = roomAt(middle - maths::flat(across) * 1.5f);
+            if (one && other && one->name != other->name)
+                doors.push_back({door, {upper(one->name), upper(other->name)}});
+        }
+    }
+    ASSERT_EQ(doors.size(), 4U);
+    std::set<std::string> named;
+    atEachKeyPlace([&](std::size_t spot) {
+        const Vec3 key = house().keySpots[spot]->position();
+        const std::optional<Room> keyIn = roomAt(key);
+        ASSERT_TRUE(keyIn);
+        for (const Ref<Object>& standing : house().keySpots) {
+            const Vec3 at = standing->position() + Vec3(0.7f, 0, 0.7f);
+            const std::optional<Room> here = roomAt(at);
+            ASSERT_TRUE(here);
+            player().object().setPosition(Vec3(at.x, house().startSpot->position().y, at.z));
+            for (int heading = 0; heading < 360; heading += 90) {
+                player().lookAngles = {0, static_cast<float>(heading), 0};
+                play("wait 0.2");
+                const std::string where = fmt::format("key at {}, standing in the {}, facing {}", keyIn->name,
+                                                      here->name, heading);
+                ASSERT_TRUE(screen.route->isActiveInTree()) << where;
+                if (here->name == keyIn->name) {
+                    EXPECT_EQ(screen.goalRoomLine->text, "KEY IN THIS ROOM") << where;
+                    continue;
+                }
+                EXPECT_EQ(screen.goalRoomLine->text, "KEY IN THE " + upper(keyIn->name)) << where;
+                const std::string prefix = "GO TO THE ";
+                ASSERT_TRUE(screen.nextRoomLine->text.starts_with(prefix)) << where;
+                const std::string next = screen.nextRoomLine->text.substr(prefix.size());
+                named.insert(next);
+                const auto door = std::ranges::find_if(doors, [&](const auto& one) {
+                    return one.second == std::set<std::string>{upper(here->name), next};
+                });
+                ASSERT_NE(door, doors.end()) << where << ": no door to the " << next;
+                EXPECT_TRUE(WayTrail::instance->leadsThrough(door->first->object())) << where << ", to the " << next;
+            }
+        }
+    });
+    EXPECT_EQ(named.size(), 4U) << "every room is named as the way on from somewhere";
+}
+
 // The round after a win shows its number too, begun from the win screen's button as a player does.
 TEST_F(HouseEscape, TheRoundAfterAWinBeginsWithItsNumber) {
     open();
