@@ -281,7 +281,36 @@ void PlayScreen::moveLine() {
 
 void PlayScreen::placeButtons() {
     const bool isDropping = static_cast<bool>(PlayerManager::instance->heldItem);
-    pickUpButton->object().get<ui::Box>()->setAnchoredPosition(actionAt + Vec2(0, isDropping ? kDropRise : 0));
+    const float rise = isDropping ? 0 : riseOverLyingKey();
+    for (const Ref<CaptionedButton>& action : {interactButton, hideButton}) {
+        if (action) action->object().get<ui::Box>()->setAnchoredPosition(actionAt + Vec2(0, rise));
+    }
+    pickUpButton->object().get<ui::Box>()->setAnchoredPosition(actionAt + Vec2(0, isDropping ? kDropRise : rise));
+}
+
+float PlayScreen::riseOverLyingKey() {
+    const GameManager* game = GameManager::instance.get();
+    const Ref<Camera> eye = Camera::main();
+    const Item* key = game && game->houseScene ? game->houseScene->mainKey.get() : nullptr;
+    std::optional<Rect> drawn;
+    if (key && eye && !key->isHeld() && key->object().isActiveInTree()) {
+        const auto* shaped = dynamic_cast<const Key*>(key);
+        drawn = screenRectOf(shaped && shaped->shape ? *shaped->shape : key->object(), *eye);
+    }
+    // Measured at the buttons' own place, whichever of them shows, with a margin; once risen, they stay so until the
+    // key is clearly off that place, so that a key by its edge does not send them up and down as the view sways.
+    ui::Box& button = *pickUpButton->object().get<ui::Box>();
+    button.setAnchoredPosition(actionAt);
+    const Rect home = button.screenRect();
+    constexpr float kGap = 20;
+    constexpr float kHold = 40;
+    if (!drawn || !drawn->overlaps(home.grown(isRisenOverKey_ ? kGap + kHold : kGap)) || home.size().y <= 0) {
+        isRisenOverKey_ = false;
+        return 0;
+    }
+    isRisenOverKey_ = true;
+    const float perPixel = button.rect().size().y / home.size().y;
+    return std::min(kDropRise, std::max(0.0f, drawn->max.y + kGap - home.min.y) * perPixel);
 }
 
 void PlayScreen::placeLine() {

@@ -261,6 +261,9 @@ private:
     /// One place for every action, under the thumb; dropping what is held moves up out of its way while another
     /// action shows there.
     void placeButtons();
+    /// How far the actions' buttons rise over the key lying on the floor where they stand, so that it stays in view
+    /// beside the button that takes it; 0 while it lies elsewhere, or is held.
+    float riseOverLyingKey();
 
     Routine showRoundTitle();
     /// The words that say which room the key lies in, as the round begins.
@@ -274,6 +277,7 @@ private:
     /// Where the line stands now, on its way to its place, and whether it showed in the last frame.
     Vec2 lineAt_{0};
     bool isLineShown_ = false;
+    bool isRisenOverKey_ = false;
     /// Where the line was last placed, from its own place, in pixels, and how long its own place has been clear.
     Vec2 lineSlot_{0};
     float homeClearFor_ = 0;

@@ -3937,6 +3937,56 @@ TEST_F(HouseEscape, ASwingPassesWhoeverStandsInItsSweepAndNeverHoldsThem) {
     }
 }
 
+// The key dropped before a door falls from the hand to the floor at the lower right, where the actions' buttons stand:
+// OPEN, or PICK UP as the dot comes onto it, rises clear of it, so that the key lying there stays in view; and comes
+// down to its own place once the key is taken up again.
+TEST_F(HouseEscape, AKeyDroppedUnderTheButtonsPlaceStaysInView) {
+    open();
+    game().agent->idleState->idleFor = 1000;
+    Door& door = doorNearestTheStart();
+    const Vec3 at = door.object().position();
+    const Vec3 start = house().startSpot->position();
+    const Ref<Key> key = house().mainKey->object().get<Key>();
+    ASSERT_TRUE(key && key->shape);
+    const Camera& eye = *player().eyeCamera->get<Camera>();
+    const Vec2 home = player().useControl->object().get<ui::Box>()->anchoredPosition();
+    int under = 0;
+    for (const float offAxis : {-0.3f, 0.0f, 0.3f}) {
+        door.resetState();
+        const Vec3 stand = at + maths::normalised(maths::flat(start - at)) * 1.3f +
+                           maths::normalised(maths::flat(door.object().right())) * offAxis;
+        player().object().setPosition(Vec3(stand.x, start.y, stand.z));
+        face(at + Vec3(0, 1, 0));
+        player().equip(*house().mainKey);
+        play("wait 0.3");
+        player().dropItem();
+        play("wait 1.5");
+        // Looking down and about for it, with the door still under the dot or the key coming under it.
+        const Vec3 facing = player().lookAngles;
+        for (int pitch = 0; pitch <= 60; pitch += 10) {
+            for (int turn = -30; turn <= 30; turn += 15) {
+                player().lookAngles = facing + Vec3(pitch, turn, 0);
+                play("wait 0.1");
+                const std::optional<Rect> lying = screenRectOf(*key->shape, eye);
+                for (const Ref<CaptionedButton>& action : {player().useControl, player().pickUpControl}) {
+                    if (!action->object().isActiveInTree() || !lying) continue;
+                    EXPECT_FALSE(action->box().screenRect().overlaps(*lying))
+                        << "beside the door by " << offAxis << ", looking down " << pitch << ", turned " << turn;
+                    under += action->object().get<ui::Box>()->anchoredPosition() != home ? 1 : 0;
+                }
+            }
+        }
+        player().lookAngles = facing;
+        player().equip(*house().mainKey);
+        play("wait 0.1");
+    }
+    EXPECT_GT(under, 0) << "the key fell where a button stands";
+    player().dropItem();
+    house().mainKey->object().setPosition(house().keySpots.back()->position());
+    play("wait 0.5");
+    EXPECT_EQ(player().useControl->object().get<ui::Box>()->anchoredPosition(), home) << "back in its own place";
+}
+
 // The door's button says under it what a press will do: open the door that is shut, shut the one that is open.
 TEST_F(HouseEscape, TheDoorsButtonSaysWhetherAPressOpensOrShutsIt) {
     open();

@@ -193,10 +193,10 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
     screen.keyWanted = wanted.object();
     // Under it, where the key lies and which room to go to next, and once the key is held, the same of the way out:
     // on a dark backing, as the key's place is, over whatever wall is behind.
-    auto& route = ui::box(slot, "Route", ui::topRight({-185, -375}, {340, 100}));
+    auto& route = ui::box(slot, "Route", ui::topRight({-185, -370}, {340, 96}));
     ui::panel(route, ui::fill(), palette::ink.withAlpha(0.7f), {.radius = 24});
-    screen.goalRoomLine = kit::text(route, "", ui::top({0, -6}, {320, 46}), 34);
-    screen.nextRoomLine = kit::text(route, "", ui::bottom({0, 6}, {320, 42}), 30);
+    screen.goalRoomLine = kit::text(route, "", ui::top({0, -27}, {320, 44}), 34);
+    screen.nextRoomLine = kit::text(route, "", ui::bottom({0, 26}, {320, 40}), 30);
     screen.nextRoomLine->colour = palette::sun;
     screen.route = route.object();
     route.object().setActive(false);
