@@ -4342,6 +4342,33 @@ TEST_F(HouseEscape, AHalfScreenDragTurnsTheViewAboutRound) {
     EXPECT_LT(std::abs(turned), 200);
 }
 
+// A drag of a given length turns the view by one amount, however quickly it is made and wherever on the look's side of
+// the screen: a flick whose finger lifts in the frame after its one move turns as far as a slow drag of many.
+TEST_F(HouseEscape, EveryDragOfOneLengthTurnsTheViewAlike) {
+    open();
+    game().agent->idleState->idleFor = 1000;
+    constexpr float kLength = 400;
+    std::optional<float> first;
+    for (const Vec2& from : {Vec2(1200, 500), Vec2(900, 300), Vec2(1300, 850)}) {
+        for (const int steps : {1, 2, 5, 20}) {
+            for (const bool isSlow : {false, true}) {
+                const float before = player().lookAngles.y;
+                play(fmt::format("press 1 {} {}", from.x, from.y));
+                for (int step = 1; step <= steps; ++step) {
+                    play(fmt::format("move 1 {} {}", from.x + kLength * static_cast<float>(step) / steps, from.y));
+                    if (isSlow) play("wait 0.05");
+                }
+                play("release 1; wait 0.2");
+                const float turned = player().lookAngles.y - before;
+                if (!first) first = turned;
+                EXPECT_NEAR(turned, *first, 0.01f) << "from " << from.x << ", " << from.y << " in " << steps
+                                                   << (isSlow ? " slow" : " quick") << " steps";
+            }
+        }
+    }
+    EXPECT_GT(std::abs(*first), 30) << "a drag turns the view";
+}
+
 // Walked square into a wall, the player slides off along it rather than stand pressed against it, and a knock and a
 // nod of the view say that they ran into it.
 TEST_F(HouseEscape, WalkingSquareIntoAWallSlidesAlongItWithAKnock) {

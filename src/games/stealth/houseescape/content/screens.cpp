@@ -141,6 +141,8 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
     Object& controls = ui::box(box, "Hud").object();
     screen.hud = controls;
     screen.touchPad = shell::touchPad(controls);
+    // A quick flick turns the view as far as a slow drag of the same length.
+    screen.touchPad->countsEveryMove = true;
     // The stick answers only round its own corner, the left third or so of the screen: a drag begun anywhere right of
     // it looks round, as players who drag to look from near the middle expect, rather than walk them off.
     auto& stick = shell::joystick<FloatingJoystick>(
