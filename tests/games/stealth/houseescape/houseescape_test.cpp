@@ -1599,7 +1599,8 @@ TEST_F(HouseEscape, TheKeysSignNamesItsRoomAndADoorOnTheWalkFromEveryRoom) {
     const PlayScreen& screen = playScreen();
     const auto upper = [](std::string_view name) {
         std::string words(name);
-        std::ranges::transform(words, words.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+        std::ranges::transform(words, words.begin(),
+                               [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
         return words;
     };
     // The two rooms that each plain door stands between.
@@ -1628,8 +1629,8 @@ TEST_F(HouseEscape, TheKeysSignNamesItsRoomAndADoorOnTheWalkFromEveryRoom) {
             for (int heading = 0; heading < 360; heading += 90) {
                 player().lookAngles = {0, static_cast<float>(heading), 0};
                 play("wait 0.2");
-                const std::string where = fmt::format("key at {}, standing in the {}, facing {}", keyIn->name,
-                                                      here->name, heading);
+                const std::string where =
+                    fmt::format("key at {}, standing in the {}, facing {}", keyIn->name, here->name, heading);
                 ASSERT_TRUE(screen.route->isActiveInTree()) << where;
                 if (here->name == keyIn->name) {
                     EXPECT_EQ(screen.goalRoomLine->text, "KEY IN THIS ROOM") << where;

@@ -230,9 +230,9 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
 
     // What the stalker's arrow never covers: every action's button and its caption, the key's place in the corner,
     // the key in the hand and the home button.
-    std::vector<Ref<ui::Box>> arrowKeepsClearOf{
-        Ref<ui::Box>(wanted), route, screen.key->object().get<ui::Box>(),
-        screen.roundCorner->object().parent()->get<ui::Box>(), screen.heldKeyPlace};
+    std::vector<Ref<ui::Box>> arrowKeepsClearOf{Ref<ui::Box>(wanted), route, screen.key->object().get<ui::Box>(),
+                                                screen.roundCorner->object().parent()->get<ui::Box>(),
+                                                screen.heldKeyPlace};
     for (const Ref<CaptionedButton>& action : {screen.interactButton, screen.hideButton, screen.pickUpButton}) {
         arrowKeepsClearOf.push_back(action->object().get<ui::Box>());
         arrowKeepsClearOf.push_back(action->text->object().get<ui::Box>());
