@@ -539,10 +539,12 @@ void PlayScreen::onFrame() {
     key->object().setActive(static_cast<bool>(player->heldItem));
     keyWanted->setActive(!player->heldItem);
     if (route) {
-        const auto [where, next] = routeWords();
-        route->setActive(!where.empty());
-        goalRoomLine->text = where;
-        nextRoomLine->text = next;
+        // Hidden in a wardrobe, where no way is shown, the card keeps what it last said rather than go.
+        if (const auto [where, next] = routeWords(); !where.empty() || !player->isInvincible) {
+            goalRoomLine->text = where;
+            nextRoomLine->text = next;
+        }
+        route->setActive(!goalRoomLine->text.empty());
     }
     placeHeldKey();
     peek->setActive(player->isInvincible);

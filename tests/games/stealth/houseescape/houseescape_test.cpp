@@ -1650,6 +1650,12 @@ TEST_F(HouseEscape, TheKeysSignNamesItsRoomAndADoorOnTheWalkFromEveryRoom) {
         }
     });
     EXPECT_EQ(named.size(), 4U) << "every room is named as the way on from somewhere";
+    // Hidden in a wardrobe, where no way is shown, it still says where the key is.
+    const std::string said = screen.goalRoomLine->text;
+    player().isInvincible = true;
+    play("wait 0.2");
+    EXPECT_TRUE(screen.route->isActiveInTree()) << "hidden";
+    EXPECT_EQ(screen.goalRoomLine->text, said) << "hidden";
 }
 
 // The round after a win shows its number too, begun from the win screen's button as a player does.
