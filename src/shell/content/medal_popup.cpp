@@ -24,7 +24,8 @@ void addMedalPopup(ShellUi& root) {
     more.board = ui::box(more, "Board").object();
     const kit::Popup popup = kit::popup(
         more.board, "Popup", {.title = "MORE MEDALS", .size = {920, 820}, .closeButton = true, .dims = false});
-    kit::paragraph(popup.panel, "Every win earns a medal. In a hurry? Get some here.", ui::top({0, -165}, {720, 120}));
+    kit::paragraph(popup.panel, "Wins in most games earn a medal. In a hurry? Get some here.",
+                   ui::top({0, -165}, {720, 120}));
 
     const ui::Place buttonPlace = ui::bottom({0, 90}, {340, 130});
     more.closeButton = popup.close;

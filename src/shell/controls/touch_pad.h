@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/ui/pointer.h"
 #include "prelude/prelude.h"
 
@@ -12,6 +14,11 @@ public:
     Vec2 delta{0};
     Vec2 direction{0};
     bool isDragging = false;
+    /// A drag turns by its whole length however quickly it is made: measured from where the finger came down, and
+    /// with the move made as it lifts, which a quick flick is mostly made of, given as the delta of that frame rather
+    /// than dropped. Each frame's delta is set once, as the frame's own, so that a reader before or after the pad in
+    /// the frame sees every move once. Off unless a game asks.
+    bool countsEveryMove = false;
 
     void resetTouchPad() { delta = direction = {0, 0}; }
     /// Follows a finger that came down on a control over the pad, from `from` on, as though it had come down here:
@@ -20,16 +27,19 @@ public:
 
 private:
     void onPointerDown(const ui::Pointer& pointer) override;
-    void onPointerUp(const ui::Pointer&) override { letGo(); }
+    void onPointerUp(const ui::Pointer& pointer) override;
     /// The game steers by the same finger.
     bool sharesTouches() const override { return true; }
     void onFrame() override;
 
     void letGo();
+    void followEveryMove();
 
     /// Where the finger was, and its id.
     Vec2 center_{0};
     int pointerId_ = 0;
+    /// Where the finger lifted, while that last move is still to be given out.
+    std::optional<Vec2> liftedAt_;
 };
 
 }  // namespace funfair

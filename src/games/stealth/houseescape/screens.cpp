@@ -281,7 +281,36 @@ void PlayScreen::moveLine() {
 
 void PlayScreen::placeButtons() {
     const bool isDropping = static_cast<bool>(PlayerManager::instance->heldItem);
-    pickUpButton->object().get<ui::Box>()->setAnchoredPosition(actionAt + Vec2(0, isDropping ? kDropRise : 0));
+    const float rise = isDropping ? 0 : riseOverLyingKey();
+    for (const Ref<CaptionedButton>& action : {interactButton, hideButton}) {
+        if (action) action->object().get<ui::Box>()->setAnchoredPosition(actionAt + Vec2(0, rise));
+    }
+    pickUpButton->object().get<ui::Box>()->setAnchoredPosition(actionAt + Vec2(0, isDropping ? kDropRise : rise));
+}
+
+float PlayScreen::riseOverLyingKey() {
+    const GameManager* game = GameManager::instance.get();
+    const Ref<Camera> eye = Camera::main();
+    const Item* key = game && game->houseScene ? game->houseScene->mainKey.get() : nullptr;
+    std::optional<Rect> drawn;
+    if (key && eye && !key->isHeld() && key->object().isActiveInTree()) {
+        const auto* shaped = dynamic_cast<const Key*>(key);
+        drawn = screenRectOf(shaped && shaped->shape ? *shaped->shape : key->object(), *eye);
+    }
+    // Measured at the buttons' own place, whichever of them shows, with a margin; once risen, they stay so until the
+    // key is clearly off that place, so that a key by its edge does not send them up and down as the view sways.
+    ui::Box& button = *pickUpButton->object().get<ui::Box>();
+    button.setAnchoredPosition(actionAt);
+    const Rect home = button.screenRect();
+    constexpr float kGap = 20;
+    constexpr float kHold = 40;
+    if (!drawn || !drawn->overlaps(home.grown(isRisenOverKey_ ? kGap + kHold : kGap)) || home.size().y <= 0) {
+        isRisenOverKey_ = false;
+        return 0;
+    }
+    isRisenOverKey_ = true;
+    const float perPixel = button.rect().size().y / home.size().y;
+    return std::min(kDropRise, std::max(0.0f, drawn->max.y + kGap - home.min.y) * perPixel);
 }
 
 void PlayScreen::placeLine() {
@@ -443,6 +472,38 @@ void PlayScreen::announceRound(int round) {
     announcing = run(showRoundTitle());
 }
 
+std::pair<std::string, std::string> PlayScreen::routeWords() {
+    const WayTrail* trail = WayTrail::instance.get();
+    const PlayerManager* player = PlayerManager::instance.get();
+    if (!trail || !player || !roomNameAt) return {};
+    const Ref<Object> goal = trail->goal();
+    if (!goal) return {};
+    const std::optional<std::string> goalIn = roomNameAt(trail->goalPoint());
+    if (!goalIn) return {};
+    if (const std::optional<std::string> here = roomNameAt(player->object().position())) standingIn_ = here;
+    const auto upper = [](std::string name) {
+        std::ranges::transform(name, name.begin(), [](unsigned char letter) { return std::toupper(letter); });
+        return name;
+    };
+    const std::string what = goal->get<VictoryDoor>() ? "EXIT" : "KEY";
+    if (standingIn_ == goalIn) return {what + " IN THIS ROOM", what == "KEY" ? "LOOK ROUND" : ""};
+    // The first room that the walk there comes into beyond the one the player stands in: the door to it is the one to
+    // take, and its plaque names it.
+    std::optional<std::string> next;
+    const std::vector<Vec3>& walk = trail->walk();
+    constexpr float kStep = 0.25f;
+    for (std::size_t corner = 1; corner < walk.size() && !next; ++corner) {
+        const Vec3 from = walk[corner - 1];
+        const float length = glm::distance(from, walk[corner]);
+        for (float along = 0; along <= length && !next; along += kStep) {
+            const std::optional<std::string> room =
+                roomNameAt(glm::mix(from, walk[corner], length > 0 ? along / length : 1.0f));
+            if (room && room != standingIn_) next = room;
+        }
+    }
+    return {what + " IN THE " + upper(*goalIn), "GO TO THE " + upper(next.value_or(*goalIn))};
+}
+
 std::string PlayScreen::keyRoomWords() const {
     const GameManager* game = GameManager::instance.get();
     if (!game || !game->houseScene || !game->houseScene->mainKey || !game->houseScene->startSpot) return {};
@@ -477,6 +538,14 @@ void PlayScreen::onFrame() {
     if (LevelLife::instance->isDecided() && narrator->object().isActive()) narrator->deactivate();
     key->object().setActive(static_cast<bool>(player->heldItem));
     keyWanted->setActive(!player->heldItem);
+    if (route) {
+        // Hidden in a wardrobe, where no way is shown, the card keeps what it last said rather than go.
+        if (const auto [where, next] = routeWords(); !where.empty() || !player->isInvincible) {
+            goalRoomLine->text = where;
+            nextRoomLine->text = next;
+        }
+        route->setActive(!goalRoomLine->text.empty());
+    }
     placeHeldKey();
     peek->setActive(player->isInvincible);
     auto [line, edge] = threat();

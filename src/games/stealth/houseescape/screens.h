@@ -114,6 +114,14 @@ public:
     /// Beside the round's number, the room that the key lies in, THE KEY IS IN THE KITCHEN, or IN THIS ROOM in the one
     /// the round begins in.
     Ref<ui::Label> keyRoomLine;
+    /// Under the key's place, for as long as the key or the way out is still to be reached: the room it lies in, and
+    /// the room to go to next, by the name on the plaque over the door to it, KEY IN THE KITCHEN, GO TO THE HALL. It
+    /// says the way whatever the eye faces, where the sign at the edge stands down as the way comes into view.
+    Ref<ui::Label> goalRoomLine;
+    Ref<ui::Label> nextRoomLine;
+    Ref<Object> route;
+    /// The two lines' words, empty while nothing is to be reached.
+    std::pair<std::string, std::string> routeWords();
     /// The name of the room that a point on the floor lies in, if any, as the house is laid out.
     std::function<std::optional<std::string>(Vec3)> roomNameAt;
     /// The round's number, small in a corner, for as long as the round is played.
@@ -253,17 +261,23 @@ private:
     /// One place for every action, under the thumb; dropping what is held moves up out of its way while another
     /// action shows there.
     void placeButtons();
+    /// How far the actions' buttons rise over the key lying on the floor where they stand, so that it stays in view
+    /// beside the button that takes it; 0 while it lies elsewhere, or is held.
+    float riseOverLyingKey();
 
     Routine showRoundTitle();
     /// The words that say which room the key lies in, as the round begins.
     std::string keyRoomWords() const;
 
     RoutineSlot announcing;
+    /// The room the player last stood in: in a doorway, between two, the way is told from the one they came from.
+    std::optional<std::string> standingIn_;
     float sinceBeat = 0;
     Vec2 lineLow{0};
     /// Where the line stands now, on its way to its place, and whether it showed in the last frame.
     Vec2 lineAt_{0};
     bool isLineShown_ = false;
+    bool isRisenOverKey_ = false;
     /// Where the line was last placed, from its own place, in pixels, and how long its own place has been clear.
     Vec2 lineSlot_{0};
     float homeClearFor_ = 0;

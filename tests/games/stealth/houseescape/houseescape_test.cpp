@@ -1626,6 +1626,74 @@ TEST_F(HouseEscape, EachRoundBeginsBySayingWhichRoomTheKeyLiesIn) {
     EXPECT_GE(rooms.size(), 2U) << "the key's place changes from round to round";
 }
 
+// Under the key's place, the key's sign says the room it lies in and the room to go to next, whatever the eye faces:
+// with the key at each of its places and the player in each room, and turned each way, the sign shows, and the door
+// between the room they stand in and the one it names is a door that the walk to the key goes through.
+TEST_F(HouseEscape, TheKeysSignNamesItsRoomAndADoorOnTheWalkFromEveryRoom) {
+    open(2);
+    game().agent->idleState->idleFor = 1000;
+    const PlayScreen& screen = playScreen();
+    const auto upper = [](std::string_view name) {
+        std::string words(name);
+        std::ranges::transform(words, words.begin(),
+                               [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+        return words;
+    };
+    // The two rooms that each plain door stands between.
+    std::vector<std::pair<Door*, std::set<std::string>>> doors;
+    for (Door* door : all<Door>()) {
+        if (door->object().get<VictoryDoor>()) continue;
+        const Vec3 middle = door->object().position();
+        for (const Vec3& across : {door->object().forward(), door->object().right()}) {
+            const std::optional<Room> one = roomAt(middle + maths::flat(across) * 1.5f);
+            const std::optional<Room> other = roomAt(middle - maths::flat(across) * 1.5f);
+            if (one && other && one->name != other->name)
+                doors.push_back({door, {upper(one->name), upper(other->name)}});
+        }
+    }
+    ASSERT_EQ(doors.size(), 4U);
+    std::set<std::string> named;
+    atEachKeyPlace([&](std::size_t spot) {
+        const Vec3 key = house().keySpots[spot]->position();
+        const std::optional<Room> keyIn = roomAt(key);
+        ASSERT_TRUE(keyIn);
+        for (const Ref<Object>& standing : house().keySpots) {
+            const Vec3 at = standing->position() + Vec3(0.7f, 0, 0.7f);
+            const std::optional<Room> here = roomAt(at);
+            ASSERT_TRUE(here);
+            player().object().setPosition(Vec3(at.x, house().startSpot->position().y, at.z));
+            for (int heading = 0; heading < 360; heading += 90) {
+                player().lookAngles = {0, static_cast<float>(heading), 0};
+                play("wait 0.2");
+                const std::string where =
+                    fmt::format("key at {}, standing in the {}, facing {}", keyIn->name, here->name, heading);
+                ASSERT_TRUE(screen.route->isActiveInTree()) << where;
+                if (here->name == keyIn->name) {
+                    EXPECT_EQ(screen.goalRoomLine->text, "KEY IN THIS ROOM") << where;
+                    continue;
+                }
+                EXPECT_EQ(screen.goalRoomLine->text, "KEY IN THE " + upper(keyIn->name)) << where;
+                const std::string prefix = "GO TO THE ";
+                ASSERT_TRUE(screen.nextRoomLine->text.starts_with(prefix)) << where;
+                const std::string next = screen.nextRoomLine->text.substr(prefix.size());
+                named.insert(next);
+                const auto door = std::ranges::find_if(doors, [&](const auto& one) {
+                    return one.second == std::set<std::string>{upper(here->name), next};
+                });
+                ASSERT_NE(door, doors.end()) << where << ": no door to the " << next;
+                EXPECT_TRUE(WayTrail::instance->leadsThrough(door->first->object())) << where << ", to the " << next;
+            }
+        }
+    });
+    EXPECT_EQ(named.size(), 4U) << "every room is named as the way on from somewhere";
+    // Hidden in a wardrobe, where no way is shown, it still says where the key is.
+    const std::string said = screen.goalRoomLine->text;
+    player().isInvincible = true;
+    play("wait 0.2");
+    EXPECT_TRUE(screen.route->isActiveInTree()) << "hidden";
+    EXPECT_EQ(screen.goalRoomLine->text, said) << "hidden";
+}
+
 // The round after a win shows its number too, begun from the win screen's button as a player does.
 TEST_F(HouseEscape, TheRoundAfterAWinBeginsWithItsNumber) {
     open();
@@ -3912,6 +3980,56 @@ TEST_F(HouseEscape, ASwingPassesWhoeverStandsInItsSweepAndNeverHoldsThem) {
     }
 }
 
+// The key dropped before a door falls from the hand to the floor at the lower right, where the actions' buttons stand:
+// OPEN, or PICK UP as the dot comes onto it, rises clear of it, so that the key lying there stays in view; and comes
+// down to its own place once the key is taken up again.
+TEST_F(HouseEscape, AKeyDroppedUnderTheButtonsPlaceStaysInView) {
+    open();
+    game().agent->idleState->idleFor = 1000;
+    Door& door = doorNearestTheStart();
+    const Vec3 at = door.object().position();
+    const Vec3 start = house().startSpot->position();
+    const Ref<Key> key = house().mainKey->object().get<Key>();
+    ASSERT_TRUE(key && key->shape);
+    const Camera& eye = *player().eyeCamera->get<Camera>();
+    const Vec2 home = player().useControl->object().get<ui::Box>()->anchoredPosition();
+    int under = 0;
+    for (const float offAxis : {-0.3f, 0.0f, 0.3f}) {
+        door.resetState();
+        const Vec3 stand = at + maths::normalised(maths::flat(start - at)) * 1.3f +
+                           maths::normalised(maths::flat(door.object().right())) * offAxis;
+        player().object().setPosition(Vec3(stand.x, start.y, stand.z));
+        face(at + Vec3(0, 1, 0));
+        player().equip(*house().mainKey);
+        play("wait 0.3");
+        player().dropItem();
+        play("wait 1.5");
+        // Looking down and about for it, with the door still under the dot or the key coming under it.
+        const Vec3 facing = player().lookAngles;
+        for (int pitch = 0; pitch <= 60; pitch += 10) {
+            for (int turn = -30; turn <= 30; turn += 15) {
+                player().lookAngles = facing + Vec3(pitch, turn, 0);
+                play("wait 0.1");
+                const std::optional<Rect> lying = screenRectOf(*key->shape, eye);
+                for (const Ref<CaptionedButton>& action : {player().useControl, player().pickUpControl}) {
+                    if (!action->object().isActiveInTree() || !lying) continue;
+                    EXPECT_FALSE(action->box().screenRect().overlaps(*lying))
+                        << "beside the door by " << offAxis << ", looking down " << pitch << ", turned " << turn;
+                    under += action->object().get<ui::Box>()->anchoredPosition() != home ? 1 : 0;
+                }
+            }
+        }
+        player().lookAngles = facing;
+        player().equip(*house().mainKey);
+        play("wait 0.1");
+    }
+    EXPECT_GT(under, 0) << "the key fell where a button stands";
+    player().dropItem();
+    house().mainKey->object().setPosition(house().keySpots.back()->position());
+    play("wait 0.5");
+    EXPECT_EQ(player().useControl->object().get<ui::Box>()->anchoredPosition(), home) << "back in its own place";
+}
+
 // The door's button says under it what a press will do: open the door that is shut, shut the one that is open.
 TEST_F(HouseEscape, TheDoorsButtonSaysWhetherAPressOpensOrShutsIt) {
     open();
@@ -4265,6 +4383,33 @@ TEST_F(HouseEscape, AHalfScreenDragTurnsTheViewAboutRound) {
     const float turned = player().lookAngles.y - before;
     EXPECT_GT(std::abs(turned), 165);
     EXPECT_LT(std::abs(turned), 200);
+}
+
+// A drag of a given length turns the view by one amount, however quickly it is made and wherever on the look's side of
+// the screen: a flick whose finger lifts in the frame after its one move turns as far as a slow drag of many.
+TEST_F(HouseEscape, EveryDragOfOneLengthTurnsTheViewAlike) {
+    open();
+    game().agent->idleState->idleFor = 1000;
+    constexpr float kLength = 400;
+    std::optional<float> first;
+    for (const Vec2& from : {Vec2(1200, 500), Vec2(900, 300), Vec2(1300, 850)}) {
+        for (const int steps : {1, 2, 5, 20}) {
+            for (const bool isSlow : {false, true}) {
+                const float before = player().lookAngles.y;
+                play(fmt::format("press 1 {} {}", from.x, from.y));
+                for (int step = 1; step <= steps; ++step) {
+                    play(fmt::format("move 1 {} {}", from.x + kLength * static_cast<float>(step) / steps, from.y));
+                    if (isSlow) play("wait 0.05");
+                }
+                play("release 1; wait 0.2");
+                const float turned = player().lookAngles.y - before;
+                if (!first) first = turned;
+                EXPECT_NEAR(turned, *first, 0.01f) << "from " << from.x << ", " << from.y << " in " << steps
+                                                   << (isSlow ? " slow" : " quick") << " steps";
+            }
+        }
+    }
+    EXPECT_GT(std::abs(*first), 30) << "a drag turns the view";
 }
 
 // Walked square into a wall, the player slides off along it rather than stand pressed against it, and a knock and a

@@ -141,6 +141,8 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
     Object& controls = ui::box(box, "Hud").object();
     screen.hud = controls;
     screen.touchPad = shell::touchPad(controls);
+    // A quick flick turns the view as far as a slow drag of the same length.
+    screen.touchPad->countsEveryMove = true;
     // The stick answers only round its own corner, the left third or so of the screen: a drag begun anywhere right of
     // it looks round, as players who drag to look from near the middle expect, rather than walk them off.
     auto& stick = shell::joystick<FloatingJoystick>(
@@ -190,8 +192,16 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
               {.radius = ui::kRound, .outline = 5, .outlineColour = palette::white.withAlpha(0.7f)});
     auto& wanted = ui::box(slot, "KeyWanted", ui::topRight({-120, -230}, {170, 170}));
     kit::icon(wanted, "🔑", ui::centre({}, {130, 130})).colour = Colour(0.6f, 0.6f, 0.66f, 0.8f);
-    auto& findIt = kit::text(wanted, "FIND IT", ui::bottom({0, -30}, {220, 50}), 36);
     screen.keyWanted = wanted.object();
+    // Under it, where the key lies and which room to go to next, and once the key is held, the same of the way out:
+    // on a dark backing, as the key's place is, over whatever wall is behind.
+    auto& route = ui::box(slot, "Route", ui::topRight({-185, -370}, {340, 96}));
+    ui::panel(route, ui::fill(), palette::ink.withAlpha(0.7f), {.radius = 24});
+    screen.goalRoomLine = kit::text(route, "", ui::top({0, -27}, {320, 44}), 34);
+    screen.nextRoomLine = kit::text(route, "", ui::bottom({0, 26}, {320, 40}), 30);
+    screen.nextRoomLine->colour = palette::sun;
+    screen.route = route.object();
+    route.object().setActive(false);
     screen.key = kit::icon(slot, "🔑", ui::topRight({-120, -230}, {130, 130}));
     screen.key->object().setActive(false);
     auto& heldKey = ui::box(controls, "HeldKeyPlace", ui::fill());
@@ -220,9 +230,9 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
 
     // What the stalker's arrow never covers: every action's button and its caption, the key's place in the corner,
     // the key in the hand and the home button.
-    std::vector<Ref<ui::Box>> arrowKeepsClearOf{
-        Ref<ui::Box>(wanted), findIt.object().get<ui::Box>(), screen.key->object().get<ui::Box>(),
-        screen.roundCorner->object().parent()->get<ui::Box>(), screen.heldKeyPlace};
+    std::vector<Ref<ui::Box>> arrowKeepsClearOf{Ref<ui::Box>(wanted), route, screen.key->object().get<ui::Box>(),
+                                                screen.roundCorner->object().parent()->get<ui::Box>(),
+                                                screen.heldKeyPlace};
     for (const Ref<CaptionedButton>& action : {screen.interactButton, screen.hideButton, screen.pickUpButton}) {
         arrowKeepsClearOf.push_back(action->object().get<ui::Box>());
         arrowKeepsClearOf.push_back(action->text->object().get<ui::Box>());
