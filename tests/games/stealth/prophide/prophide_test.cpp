@@ -300,6 +300,32 @@ TEST_F(PropHide, APlayerOutOfSightDuringTheSeekGetsAnArrowAtTheEdge) {
     EXPECT_GT(out, 0) << "the player went out of sight";
 }
 
+// A newcomer saw YOU's arrow at the screen's edge while the dino came for their copy in plain view in the middle.
+TEST_F(PropHide, APlayerInPlainViewGetsNoArrowThroughTheLoss) {
+    endANormalHideAtOnce();
+    const Ref<kit::EdgeMarkers> markers = inGame().object().getInChildren<kit::EdgeMarkers>();
+    ASSERT_TRUE(markers);
+    int plain = 0, copyPlain = 0;
+    for (int step = 0; step < 1200 && LevelLife::instance->isPlaying(); ++step) {
+        play("wait 0.1");
+        if (!player().lessonUi->isActiveInTree()) continue;
+        // The toy through the seek, then the copy in its pose that the dino comes for.
+        const bool isCopy = player().cloneAnimator && player().cloneAnimator->object().isActiveInTree();
+        const Object& body = isCopy ? *player().cloneAnimator->object().parent() : player().itemModel->object();
+        const auto on = screenRectOf(body, *Camera::main(), true);
+        constexpr float kWellIn = 40;
+        if (!on || glm::any(glm::lessThan(on->min, Vec2(kWellIn))) ||
+            glm::any(glm::greaterThan(on->max, Screen::size() - kWellIn))) {
+            continue;
+        }
+        ++plain;
+        copyPlain += isCopy;
+        EXPECT_FALSE(markers->isPointing()) << "at " << step << (isCopy ? ", the copy" : ", the toy");
+    }
+    EXPECT_GT(plain, 20);
+    EXPECT_GT(copyPlain, 5) << "the dino coming for the copy";
+}
+
 // A newcomer who won saw the dino walk off with nothing to say why.
 TEST_F(PropHide, ADinoThatPassesAWellHiddenPlayerSaysItFoundNothing) {
     open(kNormal);
