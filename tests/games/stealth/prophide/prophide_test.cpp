@@ -157,6 +157,15 @@ protected:
         return found;
     }
 
+    /// A normal level's hide ended at once with the player in no place, until the dino sets off to eat it.
+    const BossController& setOffForTheFoundPlayer() {
+        endANormalHideAtOnce();
+        const BossController& boss = *game().levelController->bossController;
+        for (int step = 0; step < 1200 && !boss.isGoingForPlayer && LevelLife::instance->isPlaying(); ++step)
+            play("wait 0.1");
+        EXPECT_TRUE(boss.isGoingForPlayer) << "the player stood in no place, so the dino comes for it";
+        return boss;
+    }
     static GameManager& game() { return *GameManager::instance; }
     static PlayerController& player() { return *game().playerController; }
     static InGameScreen& inGame() { return *game().uiController->findScreen<InGameScreen>(ScreenName::InGameScreen); }
@@ -2475,14 +2484,12 @@ TEST_F(PropHide, TheCaughtToyHangsFromTheDinosHandBelowItsHeadAndNearTheFloor) {
 
 // A newcomer saw the camera swing over the room as the dino came for them, and the player jump into the dino's hand.
 TEST_F(PropHide, TheCatchHoldsTheViewStillWithTheDinoAndThePlayerInIt) {
-    endANormalHideAtOnce();
-    const BossController& boss = *game().levelController->bossController;
-    for (int step = 0; step < 1200 && !boss.isGoingForPlayer && LevelLife::instance->isPlaying(); ++step)
-        play("wait 0.1");
-    ASSERT_TRUE(boss.isGoingForPlayer) << "the player stood in no place, so the dino comes for it";
+    const BossController& boss = setOffForTheFoundPlayer();
+    for (int step = 0; step < 100 && game().cameraController->isEndView; ++step) play("wait 0.05");
+    ASSERT_FALSE(game().cameraController->isEndView) << "the cut behind the player";
     const Object& camera = Camera::main()->object();
     const Vec3 stood = player().object().position();
-    // From the dino setting off for the player until it has carried the copy to its stage spot.
+    // From the cut behind the player until the dino has carried the copy to its stage spot.
     float mostStep = 0;
     int inPicture = 0, grabbedAt = -1;
     Vec3 was = camera.position();
@@ -2504,6 +2511,22 @@ TEST_F(PropHide, TheCatchHoldsTheViewStillWithTheDinoAndThePlayerInIt) {
     ASSERT_GE(grabbedAt, 0);
     EXPECT_LT(mostStep, 0.05f) << "the camera keeps its place";
     EXPECT_GT(inPicture, 20) << "the dino and the player, or its copy, in the picture together";
+}
+
+// A newcomer heard FOUND YOU! said from across the room, then saw the view cut away behind them.
+TEST_F(PropHide, TheDinoIsSeenHeadingForTheFoundPlayerBeforeTheCut) {
+    const BossController& boss = setOffForTheFoundPlayer();
+    const Object& copy = *player().cloneAnimator->object().parent();
+    const float apart = maths::flatDistance(boss.object().position(), copy.position());
+    int held = 0, both = 0;
+    for (; held < 100 && game().cameraController->isEndView; ++held) {
+        both += inView(boss.object()) && inView(copy);
+        play("wait 0.05");
+    }
+    EXPECT_GE(held, 20) << "the view of the dino's face holds a second and more as it sets off";
+    EXPECT_GE(both, held - 2) << "with the dino and the player in it";
+    EXPECT_LT(maths::flatDistance(boss.object().position(), copy.position()), apart - 2)
+        << "the dino is seen to come closer before the cut";
 }
 
 // A newcomer saw the dino stand still in the seek and could not tell that it was looking.
