@@ -566,28 +566,36 @@ TEST_F(PropHide, ThePlateKeepsOffTheViewButtonsAndACutToyGetsTheArrow) {
     InGameScreen& screen = inGame();
     const Camera& camera = *Camera::main();
     const float floor = player().object().position().y;
-    // The spot on the floor that shows just under SEE ME.
-    const Rect button = screen.showPlayerButton->object().get<ui::Box>()->screenRect();
-    const Vec2 under = button.centre() - Vec2(0, button.size().y * 0.8f);
-    std::optional<Vec3> spot;
-    for (float x = -20; x <= 20; x += 0.25f) {
-        for (float z = -10; z <= 50; z += 0.25f) {
-            const Vec3 at{x, floor, z};
-            const Vec3 seen = camera.worldToScreen(at + Vec3(0, InGameScreen::kFoundMarkHeight, 0));
-            if (seen.z <= 0) continue;
-            if (!spot ||
-                glm::distance(Vec2(seen), under) <
-                    glm::distance(Vec2(camera.worldToScreen(*spot + Vec3(0, InGameScreen::kFoundMarkHeight, 0))),
-                                  under)) {
+    // The spot on the floor whose toy shows nearest `wanted` on the screen, or beyond its edge there.
+    const auto spotShownAt = [&](Vec2 wanted) {
+        std::optional<Vec3> spot;
+        float nearest = std::numeric_limits<float>::max();
+        for (float x = -30; x <= 30; x += 0.25f) {
+            for (float z = -10; z <= 60; z += 0.25f) {
+                const Vec3 at{x, floor, z};
+                const Vec3 seen = camera.worldToScreen(at + Vec3(0, InGameScreen::kFoundMarkHeight, 0));
+                if (seen.z <= 0 || glm::distance(Vec2(seen), wanted) >= nearest) continue;
+                nearest = glm::distance(Vec2(seen), wanted);
                 spot = at;
             }
         }
-    }
-    ASSERT_TRUE(spot);
-    screen.markPassed(*spot);
-    play("wait 0.3");
-    for (const Ref<ui::Box>& part : screen.showPlayerButton->object().getAllInChildren<ui::Box>()) {
-        EXPECT_FALSE(kit::overlaps(screen.foundPlate->screenRect(), part->screenRect()));
+        return spot;
+    };
+    const Rect button = screen.showPlayerButton->object().get<ui::Box>()->screenRect();
+    // Just under SEE ME; and just beyond the screen's edge beside it, beside its top and over it, where the plate
+    // slides in along the edge: a newcomer saw HIDDEN RIGHT! stand on SEE ME.
+    for (const Vec2& wanted :
+         {button.centre() - Vec2(0, button.size().y * 0.8f), Vec2(Screen::size().x + 60, button.centre().y),
+          Vec2(Screen::size().x + 60, button.max.y + 40), Vec2(button.centre().x, Screen::size().y + 60)}) {
+        const std::optional<Vec3> spot = spotShownAt(wanted);
+        ASSERT_TRUE(spot);
+        screen.markPassed(*spot);
+        play("wait 0.3");
+        ASSERT_TRUE(screen.foundMark->object().isActiveInTree());
+        for (const Ref<ui::Box>& part : screen.showPlayerButton->object().getAllInChildren<ui::Box>()) {
+            EXPECT_FALSE(kit::overlaps(screen.foundPlate->screenRect(), part->screenRect()))
+                << "toy at " << wanted.x << " " << wanted.y;
+        }
     }
     // The player's toy half over the screen's bottom edge, wherever the view has turned to, its middle still in from
     // the edge by more than an arrow's margin.
