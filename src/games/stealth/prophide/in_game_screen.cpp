@@ -395,11 +395,12 @@ void InGameScreen::stepSeekCount() {
 void InGameScreen::showSeekCount(int bodiesBeforePlayer) {
     shownBodiesLeft_ = bodiesBeforePlayer;
     seekStepWait_ = kSeekStepSeconds;
-    // What the dino does, plainly: a count of "checks" and "then you" read to a newcomer as a threat, though a toy
-    // hidden where it belongs is passed by.
-    seekingLeftText->text = bodiesBeforePlayer > 1    ? fmt::format("IT LOOKS AT {} TOYS FIRST", bodiesBeforePlayer)
-                            : bodiesBeforePlayer == 1 ? "IT LOOKS AT 1 TOY FIRST"
-                                                      : "NOW IT LOOKS AT YOU...";
+    // What the dino does, plainly, and what comes after: "it looks at 6 toys first" left a newcomer asking first
+    // before what. It is the player's toy that it comes to, not the player, since a toy hidden where it belongs is
+    // passed by as the line under it says: "then you" read as a threat.
+    seekingLeftText->text = bodiesBeforePlayer > 1    ? fmt::format("IT CHECKS {} TOYS, THEN YOURS", bodiesBeforePlayer)
+                            : bodiesBeforePlayer == 1 ? "IT CHECKS 1 TOY, THEN YOURS"
+                                                      : "NOW IT CHECKS YOURS...";
 }
 
 void InGameScreen::showWhyCaught(ZoneState belongsIn, bool wasInAPlace, bool didTimeRunOut) {

@@ -73,12 +73,12 @@ protected:
         inGame().showSeekProgress(0);
     }
     /// The seek's count from three bodies left down to the player.
-    inline static const std::vector<std::string> kThreeToYou{"IT LOOKS AT 3 TOYS FIRST", "IT LOOKS AT 2 TOYS FIRST",
-                                                             "IT LOOKS AT 1 TOY FIRST", "NOW IT LOOKS AT YOU..."};
+    inline static const std::vector<std::string> kThreeToYou{"IT CHECKS 3 TOYS, THEN YOURS", "IT CHECKS 2 TOYS, THEN YOURS",
+                                                             "IT CHECKS 1 TOY, THEN YOURS", "NOW IT CHECKS YOURS..."};
     /// What the seek's strip says with `left` bodies still to check before the player.
     static std::string countFor(int left) {
-        if (left == 0) return "NOW IT LOOKS AT YOU...";
-        return left == 1 ? "IT LOOKS AT 1 TOY FIRST" : fmt::format("IT LOOKS AT {} TOYS FIRST", left);
+        if (left == 0) return "NOW IT CHECKS YOURS...";
+        return left == 1 ? "IT CHECKS 1 TOY, THEN YOURS" : fmt::format("IT CHECKS {} TOYS, THEN YOURS", left);
     }
     /// Each count the seeking notice shows in turn, over at most `steps` tenths of a second, until the notice that
     /// the dino passed the player takes its place; the seeking notice stays up meanwhile.
@@ -391,7 +391,7 @@ TEST_F(PropHide, TheSeekSaysHowManyTheDinoWillCheckBeforeThePlayer) {
     for (int step = 0; step < 200 && reports(25).empty(); ++step) {
         play("wait 0.3");
         for (const std::string& text : texts()) {
-            if ((text.find("FIRST") != std::string::npos || text == countFor(0)) &&
+            if ((text.find("THEN YOURS") != std::string::npos || text == countFor(0)) &&
                 (shown.empty() || shown.back() != text)) {
                 shown.push_back(text);
             }
