@@ -73,7 +73,8 @@ protected:
         inGame().showSeekProgress(0);
     }
     /// The seek's count from three bodies left down to the player.
-    inline static const std::vector<std::string> kThreeToYou{"IT CHECKS 3 TOYS, THEN YOURS", "IT CHECKS 2 TOYS, THEN YOURS",
+    inline static const std::vector<std::string> kThreeToYou{"IT CHECKS 3 TOYS, THEN YOURS",
+                                                             "IT CHECKS 2 TOYS, THEN YOURS",
                                                              "IT CHECKS 1 TOY, THEN YOURS", "NOW IT CHECKS YOURS..."};
     /// What the seek's strip says with `left` bodies still to check before the player.
     static std::string countFor(int left) {
@@ -2056,6 +2057,45 @@ TEST_F(PropHide, TheReminderKeepsOffTheWayWhileThePlayerWalks) {
     play("release 0");
     EXPECT_GT(watched, 0);
 }
+
+/// Where a thumb comes down to walk, in virtual pixels with y up, and the way it then drags.
+struct WalkPress {
+    Vec2 at, drag;
+};
+
+class WalkingReminder : public PropHide, public testing::WithParamInterface<std::tuple<Level, WalkPress>> {};
+
+// A newcomer saw HIDE IN THE ... jump up the screen while walking, as it kept off the stick's ring; a mend that took
+// the stick's presses only above its ring left the lower third of the screen dead.
+TEST_P(WalkingReminder, HoldsItsPlaceAndEveryPressWalks) {
+    const auto& [level, press] = GetParam();
+    SCOPED_TRACE(fmt::format("level {}, press at {} {}", static_cast<int>(level), press.at.x, press.at.y));
+    open(level);
+    startHiding();
+    const Object& pill = *inGame().reminder;
+    const Vec3 from = player().object().position();
+    play(fmt::format("press 0 {} {}; wait 0.05", press.at.x, press.at.y));
+    std::vector<Vec2> places;
+    for (int step = 1; step <= 30; ++step) {
+        const Vec2 to = press.at + press.drag * std::min(1.0f, step / 4.0f);
+        play(fmt::format("move 0 {} {}; wait 0.05", to.x, to.y));
+        if (!pill.isActiveInTree()) continue;
+        const Vec2 at = pill.get<ui::Box>()->screenRect().centre();
+        if (places.empty() || glm::distance(places.back(), at) > 2) places.push_back(at);
+        EXPECT_FALSE(kit::overlaps(pill.get<ui::Box>()->screenRect(), inGame().joystick->background->screenRect()))
+            << "over the ring at step " << step;
+    }
+    play("release 0");
+    EXPECT_GT(maths::flatDistance(player().object().position(), from), 2) << "the press walks";
+    EXPECT_LE(places.size(), 2u) << "it moves once at most, to make way for the ring, and holds there";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PressesAndLevels, WalkingReminder,
+    testing::Combine(testing::Values(kSecondTutorial, kNormal),
+                     testing::Values(WalkPress{{800, 592}, {0, 120}}, WalkPress{{800, 592}, {-120, 60}},
+                                     WalkPress{{540, 420}, {0, 120}}, WalkPress{{150, 300}, {120, 60}},
+                                     WalkPress{{950, 250}, {-60, 120}}, WalkPress{{540, 900}, {0, -120}})));
 
 // A newcomer hid in the wrong place and in the right one alike with the same banner, and learnt which only at the end;
 // and on open floor the banner only repeated where to go, so that I'M HIDDEN! seemed right anywhere.
