@@ -17,6 +17,8 @@ class BossController : public Component {
 public:
     /// How near the body being visited counts as reached, across the floor.
     static constexpr float kReach = 8;
+    /// How long the view of the dino's face holds once it sets off for a found player, before the cut behind them.
+    static constexpr float kSetOffSeconds = 1.2f;
 
     bool isActive = false;
     bool isSeekingPlayer = false;
@@ -70,6 +72,7 @@ private:
     Routine throwPlayer(Ref<Object> copy);
     Routine leave();
     Routine stageLoss();
+    Routine cutAfterSetOff();
     Routine carryOff();
     void setAgent(bool on);
     void burst();

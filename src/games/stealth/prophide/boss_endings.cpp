@@ -64,14 +64,21 @@ Routine BossController::stageLoss() {
 }
 
 void BossController::attackPlayer() {
-    // A cut from the view of the dino's face to the view behind the player, which the dino then walks into; the
-    // follow's glide swept overhead from one side of the room to the other.
-    camera().cutToPlayer();
     playerController->seekPlayer();
     inGameScreen().caughtNotice->setActive(false);
     destination = playerTarget();
     setAgent(true);
     isGoingForPlayer = true;
+    run(cutAfterSetOff());
+}
+
+Routine BossController::cutAfterSetOff() {
+    // The view of the dino's face, which frames the found player too, holds while it sets off, so that it is seen to
+    // head for the player: cut away at once, FOUND YOU! was said from across the room and the walk began out of the
+    // picture. Then a cut to the view behind the player, which the dino walks into; the follow's glide swept
+    // overhead from one side of the room to the other.
+    for (float held = 0; held < kSetOffSeconds && isGoingForPlayer; held += Time::delta()) co_await nextFrame();
+    camera().cutToPlayer();
 }
 
 void BossController::playerCaught() {

@@ -261,21 +261,26 @@ void InGameScreen::stepFoundMark() {
         players.push_back(player.disguiseBadge->get<ui::Box>()->screenRect());
     if (const auto toy = screenRectOf(player.object(), *camera)) players.push_back(*toy);
     // And off the buttons that switch the view, with their words: HIDDEN RIGHT! was read under SEE ME.
+    std::vector<Rect> buttons;
     for (const Ref<ui::Button>& button : {showPlayerButton, showBossButton}) {
         if (!button || !button->object().isActiveInTree()) continue;
         for (const Ref<ui::Box>& part : button->object().getAllInChildren<ui::Box>()) {
-            if (part->object().isActiveInTree()) players.push_back(part->screenRect());
+            if (part->object().isActiveInTree()) buttons.push_back(part->screenRect());
         }
     }
-    const auto isClear = [&](Vec2 off) {
+    players.insert(players.end(), buttons.begin(), buttons.end());
+    // Where the plate stands at `off`, slid in along the screen's edge where it would cross it.
+    const auto slidIn = [&](Vec2 off) {
         foundPlate->setAnchoredPosition(off);
-        // A side beyond the screen's edge would be slid back in along it, perhaps onto the player's toy.
-        const Rect whole = foundPlate->screenRect();
-        if (glm::any(glm::lessThan(whole.min, Vec2(kEdge))) ||
-            glm::any(glm::greaterThan(whole.max, Screen::size() - kEdge))) {
-            return false;
-        }
-        const Rect plate = whole.grown(kFoundPlateClear);
+        const Rect plate = foundPlate->screenRect();
+        const Vec2 inside =
+            glm::max(Vec2(kEdge) - plate.min, Vec2(0)) - glm::max(plate.max - (Screen::size() - kEdge), Vec2(0));
+        if (inside == Vec2(0)) return off;
+        return box.fromScreen(plate.centre() + inside).value_or(off);
+    };
+    const auto isClearAt = [&](Vec2 off) {
+        foundPlate->setAnchoredPosition(off);
+        const Rect plate = foundPlate->screenRect().grown(kFoundPlateClear);
         if (std::ranges::any_of(players, [&](const Rect& near) { return plate.overlaps(near); })) return false;
         if (!seekingNotice || !seekingNotice->isActiveInTree()) return true;
         return std::ranges::none_of(seekingNotice->getAllInChildren<ui::Box>(), [&](const Ref<ui::Box>& part) {
@@ -293,15 +298,34 @@ void InGameScreen::stepFoundMark() {
         sides[far * 4 + 2] = Vec2(aside * reach, 0);
         sides[far * 4 + 3] = Vec2(-aside * reach, 0);
     }
-    if (!isClear(sides[plateSide_])) {
+    // A side beyond the screen's edge is slid back in along it, where it may come onto the player's toy or a view
+    // button: a toy passed just off the screen beside SEE ME had its HIDDEN RIGHT! slid onto the button. Sides that
+    // need no sliding come first.
+    const auto isClear = [&](Vec2 off) {
+        foundPlate->setAnchoredPosition(off);
+        const Rect whole = foundPlate->screenRect();
+        if (glm::any(glm::lessThan(whole.min, Vec2(kEdge))) ||
+            glm::any(glm::greaterThan(whole.max, Screen::size() - kEdge))) {
+            return false;
+        }
+        return isClearAt(off);
+    };
+    const auto isClearSlid = [&](Vec2 off) { return isClearAt(slidIn(off)); };
+    if (!isClear(sides[plateSide_]) && !isClearSlid(sides[plateSide_])) {
         const auto clear = std::ranges::find_if(sides, isClear);
-        if (clear != sides.end()) {
-            plateSide_ = static_cast<int>(clear - sides.begin());
+        const auto slid = clear != sides.end() ? clear : std::ranges::find_if(sides, isClearSlid);
+        if (slid != sides.end()) {
+            plateSide_ = static_cast<int>(slid - sides.begin());
         } else if (const auto toy = screenRectOf(player.object(), *camera)) {
+            // Of those off the view buttons, where a toy passed beside them has no clear side: a plate on a button
+            // reads as the button's.
             const Vec2 mine = toy->centre();
             const auto farthest = std::ranges::max_element(sides, {}, [&](Vec2 off) {
-                foundPlate->setAnchoredPosition(off);
-                return glm::distance(foundPlate->screenRect().centre(), mine);
+                foundPlate->setAnchoredPosition(slidIn(off));
+                const Rect plate = foundPlate->screenRect();
+                const bool isOnButton =
+                    std::ranges::any_of(buttons, [&](const Rect& part) { return plate.overlaps(part); });
+                return glm::distance(plate.centre(), mine) - (isOnButton ? 1e6f : 0);
             });
             plateSide_ = static_cast<int>(farthest - sides.begin());
         }
@@ -317,12 +341,7 @@ void InGameScreen::stepFoundMark() {
     }
     // A toy found at the screen's edge, or beyond it, still has its word whole on the screen: the plate slides in
     // along the edge, its ring left round the toy.
-    const Rect plate = foundPlate->screenRect();
-    const Vec2 inside =
-        glm::max(Vec2(kEdge) - plate.min, Vec2(0)) - glm::max(plate.max - (Screen::size() - kEdge), Vec2(0));
-    if (inside != Vec2(0)) {
-        if (const auto to = box.fromScreen(plate.centre() + inside)) foundPlate->setAnchoredPosition(*to);
-    }
+    foundPlate->setAnchoredPosition(slidIn(sides[plateSide_]));
     foundMark->alpha = seen.z > 0 ? std::min(1.0f, (kFoundMarkSeconds - foundSeconds_) / kFadeSeconds) : 0;
 }
 
@@ -376,11 +395,12 @@ void InGameScreen::stepSeekCount() {
 void InGameScreen::showSeekCount(int bodiesBeforePlayer) {
     shownBodiesLeft_ = bodiesBeforePlayer;
     seekStepWait_ = kSeekStepSeconds;
-    // What the dino does, plainly: a count of "checks" and "then you" read to a newcomer as a threat, though a toy
-    // hidden where it belongs is passed by.
-    seekingLeftText->text = bodiesBeforePlayer > 1    ? fmt::format("IT LOOKS AT {} TOYS FIRST", bodiesBeforePlayer)
-                            : bodiesBeforePlayer == 1 ? "IT LOOKS AT 1 TOY FIRST"
-                                                      : "NOW IT LOOKS AT YOU...";
+    // What the dino does, plainly, and what comes after: "it looks at 6 toys first" left a newcomer asking first
+    // before what. It is the player's toy that it comes to, not the player, since a toy hidden where it belongs is
+    // passed by as the line under it says: "then you" read as a threat.
+    seekingLeftText->text = bodiesBeforePlayer > 1    ? fmt::format("IT CHECKS {} TOYS, THEN YOURS", bodiesBeforePlayer)
+                            : bodiesBeforePlayer == 1 ? "IT CHECKS 1 TOY, THEN YOURS"
+                                                      : "NOW IT CHECKS YOURS...";
 }
 
 void InGameScreen::showWhyCaught(ZoneState belongsIn, bool wasInAPlace, bool didTimeRunOut) {

@@ -22,6 +22,8 @@ namespace {
 constexpr float kToyHeight = 1.8f;
 /// On the screen, in virtual pixels.
 constexpr float kGap = 16, kTagHalfHeight = 70;
+/// How far it keeps from the stick's ring, which at rest stands just above it.
+constexpr float kRingGap = 6;
 /// In metres: the way from the start beyond which the player has chosen somewhere to go.
 constexpr float kWalked = 0.5f;
 /// On the screen, in virtual pixels: half the width of the way from the toy to its place.
@@ -78,10 +80,13 @@ void ItemReminder::onLateFrame() {
             }
         }
     }
-    // The ring too, which the thumb brings up under the toy, so that the line is never read through it.
+    // The ring too, which the thumb brings up wherever it comes down, so that the line is never read through it: on
+    // its own, since the box round it and the toy together took in the line's place between them, and sent the line
+    // up over the toy while the player walked.
+    std::optional<Rect> ring;
     if (stickRing && stickRing->object().isActiveInTree()) {
-        const Rect ring = stickRing->screenRect();
-        toy = {glm::min(toy.min, ring.min - kGap), glm::max(toy.max, ring.max + kGap)};
+        const Rect shown = stickRing->screenRect();
+        ring = Rect{shown.min - kRingGap, shown.max + kRingGap};
     }
     // And the YOU tag over it, which it must never hide, wherever it goes.
     if (overToy) {
@@ -90,12 +95,24 @@ void ItemReminder::onLateFrame() {
                 toy = {glm::min(toy.min, on->min - kGap), glm::max(toy.max, on->max + kGap)};
         }
     }
+    // Measured at its own size: the swell that greets a change of place would otherwise push it off the ring's edge.
+    const Vec3 swell = object().localScale();
+    object().setLocalScale(Vec3(1));
     const Rect pill = box->screenRect();
-    const auto isClear = [](const Rect& at, const Rect& of) {
+    object().setLocalScale(swell);
+    const auto isClearOf = [](const Rect& at, const Rect& of) {
         return at.max.x < of.min.x || at.min.x > of.max.x || at.max.y < of.min.y || at.min.y > of.max.y;
     };
+    const auto isClear = [&](const Rect& at) {
+        return isClearOf(at, toy) && (!ring || isClearOf(at, *ring)) && at.max.y <= Screen::size().y - belowTop;
+    };
     const auto shifted = [&](float up) { return Rect{pill.min + Vec2(0, up), pill.max + Vec2(0, up)}; };
-    // Where it may stand: at rest, below the toy, and above the toy and its YOU tag.
+    // While the thumb is down it holds the place it took, as long as that stays clear of the toy and the ring: the
+    // ring stays where the thumb came down, and the line followed the toy, or hopped about the way ahead, at each
+    // step of the walk.
+    if (!ring) heldUp_.reset();
+    if (heldUp_ && isClear(shifted(*heldUp_))) return box->setAnchoredPosition(*restAt_ + Vec2(0, *heldUp_));
+    // Where it may stand: at rest, below the toy, above the toy and its YOU tag, and above or below the ring.
     std::vector<float> ups{0};
     const float floor = below && !below->isActiveInTree() ? lowestAlone : lowest;
     // Just under it: a pill whose top touched the toy's edge counted as over it, and was never put there.
@@ -106,7 +123,12 @@ void ItemReminder::onLateFrame() {
         const Vec3 tag = camera->worldToViewport(overToy->position());
         if (tag.z > 0) top = std::max(top, tag.y * Screen::size().y + kTagHalfHeight);
     }
-    ups.push_back(top - pill.min.y);
+    const float overToyUp = top - pill.min.y;
+    ups.push_back(overToyUp);
+    if (ring) {
+        ups.push_back(ring->max.y + 1 - pill.min.y);
+        if (const float under = ring->min.y - 1 - pill.max.y; pill.min.y + under >= floor) ups.push_back(under);
+    }
     // The first of them clear of the toy that is clear of where the player is going too, above that place or below
     // it; where none is, the one that covers least of it.
     const std::vector<Rect> targets = targetRects(*camera);
@@ -122,11 +144,13 @@ void ItemReminder::onLateFrame() {
         ups.push_back(target.max.y + kGap - pill.min.y);
         if (const float below = target.min.y - kGap - pill.max.y; pill.min.y + below >= floor) ups.push_back(below);
     }
+    // The nearest to its rest first, so that it moves no further than it must.
+    std::ranges::stable_sort(ups, {}, [](float up) { return std::abs(up); });
     std::optional<float> chosen;
     float leastCovered = 0;
     for (const float up : ups) {
         const Rect at = shifted(up);
-        if (!isClear(at, toy) || at.max.y > Screen::size().y - belowTop) continue;
+        if (!isClear(at)) continue;
         const float covered = coverOfTargets(at);
         if (!chosen || covered < leastCovered) {
             chosen = up;
@@ -134,8 +158,9 @@ void ItemReminder::onLateFrame() {
         }
         if (covered == 0) break;
     }
+    if (chosen && ring) heldUp_ = chosen;
     // Over YOU, as before, where nothing else stays clear of the toy.
-    if (!chosen) chosen = ups[std::min<std::size_t>(2, ups.size() - 1)];
+    if (!chosen) chosen = overToyUp;
     box->setAnchoredPosition(*restAt_ + Vec2(0, *chosen));
 }
 

@@ -66,6 +66,8 @@ private:
     Vec3 startedAt_{0};
 
     std::optional<Vec2> restAt_;
+    /// How far above its rest it stands while the thumb is down.
+    std::optional<float> heldUp_;
 };
 
 }  // namespace funfair::prophide

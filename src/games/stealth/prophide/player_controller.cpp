@@ -228,6 +228,12 @@ void PlayerController::playerCaught() {
     lessonUi->setActive(false);
 }
 
+const Object* PlayerController::shownBody() const {
+    if (itemModel && itemModel->object().isActiveInTree()) return &itemModel->object();
+    if (cloneAnimator && cloneAnimator->object().isActiveInTree()) return cloneAnimator->object().parent().get();
+    return character_.get();
+}
+
 void PlayerController::faceFront() {
     showItem(false);
     object().setRotation(Quat(1, 0, 0, 0));

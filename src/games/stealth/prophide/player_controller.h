@@ -73,6 +73,9 @@ public:
     /// Shown as a character in a pose, for the boss to find.
     void seekPlayer();
     void playerCaught();
+    /// What stands for the player in the room just now: the toy while it shows, the copy in its pose from when the boss
+    /// comes for it, else the character.
+    const Object* shownBody() const;
     void playerWin() { run(winScene()); }
     void delayWin();
 

@@ -73,12 +73,13 @@ protected:
         inGame().showSeekProgress(0);
     }
     /// The seek's count from three bodies left down to the player.
-    inline static const std::vector<std::string> kThreeToYou{"IT LOOKS AT 3 TOYS FIRST", "IT LOOKS AT 2 TOYS FIRST",
-                                                             "IT LOOKS AT 1 TOY FIRST", "NOW IT LOOKS AT YOU..."};
+    inline static const std::vector<std::string> kThreeToYou{"IT CHECKS 3 TOYS, THEN YOURS",
+                                                             "IT CHECKS 2 TOYS, THEN YOURS",
+                                                             "IT CHECKS 1 TOY, THEN YOURS", "NOW IT CHECKS YOURS..."};
     /// What the seek's strip says with `left` bodies still to check before the player.
     static std::string countFor(int left) {
-        if (left == 0) return "NOW IT LOOKS AT YOU...";
-        return left == 1 ? "IT LOOKS AT 1 TOY FIRST" : fmt::format("IT LOOKS AT {} TOYS FIRST", left);
+        if (left == 0) return "NOW IT CHECKS YOURS...";
+        return left == 1 ? "IT CHECKS 1 TOY, THEN YOURS" : fmt::format("IT CHECKS {} TOYS, THEN YOURS", left);
     }
     /// Each count the seeking notice shows in turn, over at most `steps` tenths of a second, until the notice that
     /// the dino passed the player takes its place; the seeking notice stays up meanwhile.
@@ -157,6 +158,15 @@ protected:
         return found;
     }
 
+    /// A normal level's hide ended at once with the player in no place, until the dino sets off to eat it.
+    const BossController& setOffForTheFoundPlayer() {
+        endANormalHideAtOnce();
+        const BossController& boss = *game().levelController->bossController;
+        for (int step = 0; step < 1200 && !boss.isGoingForPlayer && LevelLife::instance->isPlaying(); ++step)
+            play("wait 0.1");
+        EXPECT_TRUE(boss.isGoingForPlayer) << "the player stood in no place, so the dino comes for it";
+        return boss;
+    }
     static GameManager& game() { return *GameManager::instance; }
     static PlayerController& player() { return *game().playerController; }
     static InGameScreen& inGame() { return *game().uiController->findScreen<InGameScreen>(ScreenName::InGameScreen); }
@@ -300,6 +310,32 @@ TEST_F(PropHide, APlayerOutOfSightDuringTheSeekGetsAnArrowAtTheEdge) {
     EXPECT_GT(out, 0) << "the player went out of sight";
 }
 
+// A newcomer saw YOU's arrow at the screen's edge while the dino came for their copy in plain view in the middle.
+TEST_F(PropHide, APlayerInPlainViewGetsNoArrowThroughTheLoss) {
+    endANormalHideAtOnce();
+    const Ref<kit::EdgeMarkers> markers = inGame().object().getInChildren<kit::EdgeMarkers>();
+    ASSERT_TRUE(markers);
+    int plain = 0, copyPlain = 0;
+    for (int step = 0; step < 1200 && LevelLife::instance->isPlaying(); ++step) {
+        play("wait 0.1");
+        if (!player().lessonUi->isActiveInTree()) continue;
+        // The toy through the seek, then the copy in its pose that the dino comes for.
+        const bool isCopy = player().cloneAnimator && player().cloneAnimator->object().isActiveInTree();
+        const Object& body = isCopy ? *player().cloneAnimator->object().parent() : player().itemModel->object();
+        const auto on = screenRectOf(body, *Camera::main(), true);
+        constexpr float kWellIn = 40;
+        if (!on || glm::any(glm::lessThan(on->min, Vec2(kWellIn))) ||
+            glm::any(glm::greaterThan(on->max, Screen::size() - kWellIn))) {
+            continue;
+        }
+        ++plain;
+        copyPlain += isCopy;
+        EXPECT_FALSE(markers->isPointing()) << "at " << step << (isCopy ? ", the copy" : ", the toy");
+    }
+    EXPECT_GT(plain, 20);
+    EXPECT_GT(copyPlain, 5) << "the dino coming for the copy";
+}
+
 // A newcomer who won saw the dino walk off with nothing to say why.
 TEST_F(PropHide, ADinoThatPassesAWellHiddenPlayerSaysItFoundNothing) {
     open(kNormal);
@@ -356,7 +392,7 @@ TEST_F(PropHide, TheSeekSaysHowManyTheDinoWillCheckBeforeThePlayer) {
     for (int step = 0; step < 200 && reports(25).empty(); ++step) {
         play("wait 0.3");
         for (const std::string& text : texts()) {
-            if ((text.find("FIRST") != std::string::npos || text == countFor(0)) &&
+            if ((text.find("THEN YOURS") != std::string::npos || text == countFor(0)) &&
                 (shown.empty() || shown.back() != text)) {
                 shown.push_back(text);
             }
@@ -531,28 +567,36 @@ TEST_F(PropHide, ThePlateKeepsOffTheViewButtonsAndACutToyGetsTheArrow) {
     InGameScreen& screen = inGame();
     const Camera& camera = *Camera::main();
     const float floor = player().object().position().y;
-    // The spot on the floor that shows just under SEE ME.
-    const Rect button = screen.showPlayerButton->object().get<ui::Box>()->screenRect();
-    const Vec2 under = button.centre() - Vec2(0, button.size().y * 0.8f);
-    std::optional<Vec3> spot;
-    for (float x = -20; x <= 20; x += 0.25f) {
-        for (float z = -10; z <= 50; z += 0.25f) {
-            const Vec3 at{x, floor, z};
-            const Vec3 seen = camera.worldToScreen(at + Vec3(0, InGameScreen::kFoundMarkHeight, 0));
-            if (seen.z <= 0) continue;
-            if (!spot ||
-                glm::distance(Vec2(seen), under) <
-                    glm::distance(Vec2(camera.worldToScreen(*spot + Vec3(0, InGameScreen::kFoundMarkHeight, 0))),
-                                  under)) {
+    // The spot on the floor whose toy shows nearest `wanted` on the screen, or beyond its edge there.
+    const auto spotShownAt = [&](Vec2 wanted) {
+        std::optional<Vec3> spot;
+        float nearest = std::numeric_limits<float>::max();
+        for (float x = -30; x <= 30; x += 0.25f) {
+            for (float z = -10; z <= 60; z += 0.25f) {
+                const Vec3 at{x, floor, z};
+                const Vec3 seen = camera.worldToScreen(at + Vec3(0, InGameScreen::kFoundMarkHeight, 0));
+                if (seen.z <= 0 || glm::distance(Vec2(seen), wanted) >= nearest) continue;
+                nearest = glm::distance(Vec2(seen), wanted);
                 spot = at;
             }
         }
-    }
-    ASSERT_TRUE(spot);
-    screen.markPassed(*spot);
-    play("wait 0.3");
-    for (const Ref<ui::Box>& part : screen.showPlayerButton->object().getAllInChildren<ui::Box>()) {
-        EXPECT_FALSE(kit::overlaps(screen.foundPlate->screenRect(), part->screenRect()));
+        return spot;
+    };
+    const Rect button = screen.showPlayerButton->object().get<ui::Box>()->screenRect();
+    // Just under SEE ME; and just beyond the screen's edge beside it, beside its top and over it, where the plate
+    // slides in along the edge: a newcomer saw HIDDEN RIGHT! stand on SEE ME.
+    for (const Vec2& wanted :
+         {button.centre() - Vec2(0, button.size().y * 0.8f), Vec2(Screen::size().x + 60, button.centre().y),
+          Vec2(Screen::size().x + 60, button.max.y + 40), Vec2(button.centre().x, Screen::size().y + 60)}) {
+        const std::optional<Vec3> spot = spotShownAt(wanted);
+        ASSERT_TRUE(spot);
+        screen.markPassed(*spot);
+        play("wait 0.3");
+        ASSERT_TRUE(screen.foundMark->object().isActiveInTree());
+        for (const Ref<ui::Box>& part : screen.showPlayerButton->object().getAllInChildren<ui::Box>()) {
+            EXPECT_FALSE(kit::overlaps(screen.foundPlate->screenRect(), part->screenRect()))
+                << "toy at " << wanted.x << " " << wanted.y;
+        }
     }
     // The player's toy half over the screen's bottom edge, wherever the view has turned to, its middle still in from
     // the edge by more than an arrow's margin.
@@ -2014,6 +2058,45 @@ TEST_F(PropHide, TheReminderKeepsOffTheWayWhileThePlayerWalks) {
     EXPECT_GT(watched, 0);
 }
 
+/// Where a thumb comes down to walk, in virtual pixels with y up, and the way it then drags.
+struct WalkPress {
+    Vec2 at, drag;
+};
+
+class WalkingReminder : public PropHide, public testing::WithParamInterface<std::tuple<Level, WalkPress>> {};
+
+// A newcomer saw HIDE IN THE ... jump up the screen while walking, as it kept off the stick's ring; a mend that took
+// the stick's presses only above its ring left the lower third of the screen dead.
+TEST_P(WalkingReminder, HoldsItsPlaceAndEveryPressWalks) {
+    const auto& [level, press] = GetParam();
+    SCOPED_TRACE(fmt::format("level {}, press at {} {}", static_cast<int>(level), press.at.x, press.at.y));
+    open(level);
+    startHiding();
+    const Object& pill = *inGame().reminder;
+    const Vec3 from = player().object().position();
+    play(fmt::format("press 0 {} {}; wait 0.05", press.at.x, press.at.y));
+    std::vector<Vec2> places;
+    for (int step = 1; step <= 30; ++step) {
+        const Vec2 to = press.at + press.drag * std::min(1.0f, step / 4.0f);
+        play(fmt::format("move 0 {} {}; wait 0.05", to.x, to.y));
+        if (!pill.isActiveInTree()) continue;
+        const Vec2 at = pill.get<ui::Box>()->screenRect().centre();
+        if (places.empty() || glm::distance(places.back(), at) > 2) places.push_back(at);
+        EXPECT_FALSE(kit::overlaps(pill.get<ui::Box>()->screenRect(), inGame().joystick->background->screenRect()))
+            << "over the ring at step " << step;
+    }
+    play("release 0");
+    EXPECT_GT(maths::flatDistance(player().object().position(), from), 2) << "the press walks";
+    EXPECT_LE(places.size(), 2u) << "it moves once at most, to make way for the ring, and holds there";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PressesAndLevels, WalkingReminder,
+    testing::Combine(testing::Values(kSecondTutorial, kNormal),
+                     testing::Values(WalkPress{{800, 592}, {0, 120}}, WalkPress{{800, 592}, {-120, 60}},
+                                     WalkPress{{540, 420}, {0, 120}}, WalkPress{{150, 300}, {120, 60}},
+                                     WalkPress{{950, 250}, {-60, 120}}, WalkPress{{540, 900}, {0, -120}})));
+
 // A newcomer hid in the wrong place and in the right one alike with the same banner, and learnt which only at the end;
 // and on open floor the banner only repeated where to go, so that I'M HIDDEN! seemed right anywhere.
 TEST_F(PropHide, TheReminderTellsARightPlaceFromAWrongOne) {
@@ -2449,14 +2532,12 @@ TEST_F(PropHide, TheCaughtToyHangsFromTheDinosHandBelowItsHeadAndNearTheFloor) {
 
 // A newcomer saw the camera swing over the room as the dino came for them, and the player jump into the dino's hand.
 TEST_F(PropHide, TheCatchHoldsTheViewStillWithTheDinoAndThePlayerInIt) {
-    endANormalHideAtOnce();
-    const BossController& boss = *game().levelController->bossController;
-    for (int step = 0; step < 1200 && !boss.isGoingForPlayer && LevelLife::instance->isPlaying(); ++step)
-        play("wait 0.1");
-    ASSERT_TRUE(boss.isGoingForPlayer) << "the player stood in no place, so the dino comes for it";
+    const BossController& boss = setOffForTheFoundPlayer();
+    for (int step = 0; step < 100 && game().cameraController->isEndView; ++step) play("wait 0.05");
+    ASSERT_FALSE(game().cameraController->isEndView) << "the cut behind the player";
     const Object& camera = Camera::main()->object();
     const Vec3 stood = player().object().position();
-    // From the dino setting off for the player until it has carried the copy to its stage spot.
+    // From the cut behind the player until the dino has carried the copy to its stage spot.
     float mostStep = 0;
     int inPicture = 0, grabbedAt = -1;
     Vec3 was = camera.position();
@@ -2478,6 +2559,22 @@ TEST_F(PropHide, TheCatchHoldsTheViewStillWithTheDinoAndThePlayerInIt) {
     ASSERT_GE(grabbedAt, 0);
     EXPECT_LT(mostStep, 0.05f) << "the camera keeps its place";
     EXPECT_GT(inPicture, 20) << "the dino and the player, or its copy, in the picture together";
+}
+
+// A newcomer heard FOUND YOU! said from across the room, then saw the view cut away behind them.
+TEST_F(PropHide, TheDinoIsSeenHeadingForTheFoundPlayerBeforeTheCut) {
+    const BossController& boss = setOffForTheFoundPlayer();
+    const Object& copy = *player().cloneAnimator->object().parent();
+    const float apart = maths::flatDistance(boss.object().position(), copy.position());
+    int held = 0, both = 0;
+    for (; held < 100 && game().cameraController->isEndView; ++held) {
+        both += inView(boss.object()) && inView(copy);
+        play("wait 0.05");
+    }
+    EXPECT_GE(held, 20) << "the view of the dino's face holds a second and more as it sets off";
+    EXPECT_GE(both, held - 2) << "with the dino and the player in it";
+    EXPECT_LT(maths::flatDistance(boss.object().position(), copy.position()), apart - 2)
+        << "the dino is seen to come closer before the cut";
 }
 
 // A newcomer saw the dino stand still in the seek and could not tell that it was looking.

@@ -357,12 +357,11 @@ void addInGame(UIController& screens, ui::Parent hud, PlayerController& player, 
     };
     const Ref<kit::EdgeMarkers> arrows = kit::edgeMarkers(screen, camera, playerAway);
     // The player counts as seen only while the toy shows whole: a toy cut by the screen's bottom edge, with YOU slid
-    // up over it, read as a player half lost. The arrow says where it is instead.
+    // up over it, read as a player half lost. The arrow says where it is instead. Whatever stands for the player
+    // counts, the toy or the copy the dino comes for: a newcomer saw the arrow point at the copy in plain view.
     arrows->isSeen = [player = Ref<PlayerController>(player), lens = Ref<Camera>(camera)](Vec3) {
         if (!player || !lens) return false;
-        const Object* shown = player->itemModel && player->itemModel->object().isActiveInTree()
-                                  ? &player->itemModel->object()
-                                  : player->root.get();
+        const Object* shown = player->shownBody();
         const auto toy = shown ? screenRectOf(*shown, *lens, true) : std::nullopt;
         constexpr float kWhole = 8;
         return toy && glm::all(glm::greaterThanEqual(toy->min, Vec2(kWhole))) &&
