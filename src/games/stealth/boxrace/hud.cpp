@@ -20,6 +20,8 @@ const Colour kWarning(1, 0, 0, 1);
 /// Light, to read on the news's dark strip, as the full red of the warning would not.
 const Colour kPatchNews(1, 0.55f, 0.5f, 1);
 const Colour kSafe(0.35f, 1, 0.45f, 1);
+/// Beside a friend's fall, what it means for the race: the lilac of the fall itself, lighter.
+const Colour kFallNews(0.93f, 0.9f, 1, 1);
 /// The time running short: the sun's yellow.
 const Colour kTimeNews(1, 0.8f, 0.25f, 1);
 
@@ -50,7 +52,7 @@ void Hud::initialize(GameManager& game, LevelManager& level) {
 std::string goalLine(int boxes) {
     return fmt::format(
         "YOUR TEAM: ALL <color=#ff9f3d>{}</color> BOXES TO THE GREEN AREA IN TIME. FRIENDS' BOXES COUNT "
-        "TOO.\nKEEP OUT OF THE BOSS'S RED PATCH: HIDE IN A WARDROBE, OR UNDER A BOX WITH HIDE.",
+        "TOO.\nIF THE BOSS CATCHES YOU, YOU LOSE: KEEP OUT OF ITS RED PATCH, HIDE IN A WARDROBE OR BOX.",
         boxes);
 }
 
@@ -72,7 +74,7 @@ void Hud::startGame(int countAmong) {
     countdownGroup->setActive(false);
     secondsSinceOffer = 0;
     isTimeOutUsed = false;
-    isPatchExplained = isBossNear = isLookExplained = false;
+    isPatchExplained = isBossNear = isLookExplained = isFallExplained = false;
     goneFor = secondsHunting = 0;
     goneNews = lookNews = {};
     lastPatchGap.reset();
@@ -358,6 +360,13 @@ void Hud::addBox() {
 void Hud::showPlayers(std::string_view colour) {
     const int living = static_cast<int>(levelManager->livingBots.size());
     teamCounter->text = fmt::format("<color={}>{}</color>/{}", colour, living + 1, botsAtStart + 1);
+}
+
+void Hud::tellOfAFall() {
+    if (isFallExplained || !gameManager || gameManager->isOver()) return;
+    isFallExplained = true;
+    showNotification("A FRIEND IS OUT, THE RACE GOES ON: ONLY YOUR OWN CATCH LOSES IT", kFallNews.r, kFallNews.g,
+                     kFallNews.b, kFallNews.a);
 }
 
 void Hud::countDeath() {

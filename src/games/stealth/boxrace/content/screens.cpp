@@ -108,9 +108,9 @@ constexpr float kCaptionBacking = 0.5f;
 constexpr float kCaptionPad = 14;
 /// The countdown stands low, under the player and clear of the stick and the HIDE button, where before the start
 /// only the floor behind the player shows: the green area and the boss, ahead, stay in sight.
-constexpr float kCountdownBottom = 85;
+constexpr float kCountdownBottom = 72;
 constexpr float kCountdownWidth = 860;
-constexpr float kCountdownHeight = 110;
+constexpr float kCountdownHeight = 132;
 /// The in-play offer's panel, from the middle of the screen.
 const Vec2 kOfferAt(-540, -50);
 
@@ -856,9 +856,13 @@ Hud& addScreens(GameManager& game) {
     // keep out of it, and led by the way's arrows through it, a newcomer went round it while it was harmless.
     auto& countdown = ui::panel(hud, ui::bottom({0, kCountdownBottom}, {kCountdownWidth, kCountdownHeight}),
                                 palette::ink.withAlpha(0.55f), {.radius = ui::kRound});
-    screens.countdownText = kit::text(countdown, "", ui::top({0, -34}, {kCountdownWidth - 20, 56}), 44);
+    screens.countdownText = kit::text(countdown, "", ui::top({0, -30}, {kCountdownWidth - 20, 56}), 44);
     kit::text(countdown, "🏃 GO NOW! THE RED PATCH IS SAFE UNTIL THE HUNT AT 0",
-              ui::bottom({0, 26}, {kCountdownWidth - 20, 40}), 32, palette::sun);
+              ui::bottom({0, 60}, {kCountdownWidth - 20, 40}), 32, palette::sun);
+    // What the hunt means: a friend caught is out and the race goes on, while the player caught loses the level at
+    // once, and a newcomer who had seen friends fall without harm to the race took the boss for no more than that.
+    kit::text(countdown, "IF THE BOSS CATCHES YOU, YOU LOSE: HIDE IN A WARDROBE OR BOX",
+              ui::bottom({0, 22}, {kCountdownWidth - 20, 40}), 32, palette::coral.mixed(palette::white, 0.45f));
     screens.countdownGroup = screens.countdownText->object().parent();
     screens.warning = addWarning(hud);
 
