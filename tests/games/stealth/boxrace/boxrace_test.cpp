@@ -3975,5 +3975,99 @@ TEST_F(BoxRace, NoWalkOrDragButOneBegunOnLookTurnsTheViewOrSwingsTheCameraRoundT
         << "a drag begun on LOOK";
 }
 
+// A newcomer lost the level the moment the boss caught them, where friends that fell let the race go on, and nothing
+// had said so: the opening and the countdown say that being caught loses, and the news beside a friend's first fall
+// says that the race goes on, once a level.
+TEST_F(BoxRace, TheOpeningAndTheCountdownSayThatBeingCaughtLosesAndAFallSaysTheRaceGoesOn) {
+    open(1, false);
+    const auto isShown = [&](std::string_view words) {
+        return std::ranges::any_of(texts(),
+                                   [&](const std::string& text) { return text.find(words) != std::string::npos; });
+    };
+    EXPECT_NE(hud().goalText->text.find("IF THE BOSS CATCHES YOU, YOU LOSE"), std::string::npos) << "the opening";
+    play("wait 1");
+    EXPECT_TRUE(isShown("IF THE BOSS CATCHES YOU, YOU LOSE")) << "the countdown";
+    play("wait 9.5");
+    ASSERT_GE(level().livingBots.size(), 2u);
+    level().livingBots[0]->die();
+    play("wait 0.6");
+    EXPECT_EQ(newsSaying("THE RACE GOES ON"), 1) << "beside the first fall";
+    EXPECT_FALSE(game().isOver());
+    level().livingBots[0]->die();
+    play("wait 0.6");
+    EXPECT_EQ(newsSaying("THE RACE GOES ON"), 1) << "once a level";
+}
+
+// Friends walked over the boss's red patch unharmed while it charged another, and the player was caught in it: the
+// patch shows whole while the boss's view is open, and its red goes, its edge faint, while it charges or strikes, when
+// it sees no one else.
+TEST_F(BoxRace, TheRedPatchShowsWholeOnlyWhileTheBossCanSee) {
+    open(2);
+    Boss& boss = *level().currentBoss;
+    const Ref<Object> wash = boss.object().findBelow("Wash");
+    const Ref<Object> edge = boss.object().findBelow("Patch");
+    ASSERT_TRUE(wash && edge);
+    const auto isWhole = [&] { return wash->isActiveInTree() && edge->get<MeshRenderer>()->tint.a > 0.9f; };
+    play("wait 0.1");
+    EXPECT_TRUE(isWhole()) << "on patrol";
+    const Ref<Bot> bot = level().livingBots.front();
+    bot->object().setPosition(boss.object().position() + boss.object().forward() * 20.0f);
+    boss.detect(*bot->bodyCollider);
+    play("wait 0.05");
+    ASSERT_FALSE(boss.sight->isEnabled());
+    EXPECT_FALSE(wash->isActiveInTree()) << "charging a friend";
+    EXPECT_LT(edge->get<MeshRenderer>()->tint.a, 0.5f) << "charging a friend";
+    EXPECT_TRUE(edge->isActiveInTree()) << "where it will see again";
+    boss.backToPatrol();
+    play("wait 0.05");
+    EXPECT_TRUE(isWhole()) << "back on patrol";
+}
+
+// In the caught view the player stood inside the boss's body, and neither read: the boss fades while the player or the
+// eye stands within it.
+TEST_F(BoxRace, TheBossFadesWhileThePlayerStandsWithinItsBody) {
+    open(1, false);
+    sendBotsAway();
+    Object& boss = level().currentBoss->object();
+    const Ref<MeshRenderer> body = boss.getInChildren<MeshRenderer>();
+    ASSERT_TRUE(body);
+    const Vec3 at = game().player->object().position();
+    const Vec3 aside = maths::normalised(maths::flat(game().cameraHandle->mainCamera->right()));
+    boss.setPosition(Vec3(at.x, 0, at.z) + aside * 1.2f);
+    play("wait 0.5");
+    EXPECT_LT(body->tint.a, 0.5f) << "the player within it";
+    boss.setPosition(Vec3(at.x, 0, at.z) + aside * 8.0f);
+    play("wait 0.5");
+    EXPECT_FLOAT_EQ(body->tint.a, 1) << "apart";
+}
+
+// In the close view of the player being caught, the marker over the player's head stood at the eye and filled the
+// middle of the screen, where the player stood, who seemed to stand inside the boss: it is not drawn while that near.
+TEST_F(BoxRace, InTheCaughtViewTheMarkerOverThePlayerIsNotDrawnAtTheEye) {
+    open(4);
+    sendBotsAway();
+    Player& player = *game().player;
+    Object& boss = level().currentBoss->object();
+    const Vec3 at = player.object().position();
+    const Vec3 ahead = maths::normalised(maths::flat(game().cameraHandle->mainCamera->forward()));
+    boss.setPosition(Vec3(at.x, 0, at.z) + ahead * (Boss::kPlayerReach - 0.5f));
+    const Ref<Object> marker = player.object().findBelow("Marker")->findBelow("Arrow");
+    ASSERT_TRUE(marker);
+    const auto isDrawn = [&] {
+        return std::ranges::any_of(marker->getAllInChildren<MeshRenderer>(),
+                                   [](const Ref<MeshRenderer>& part) { return part->isEnabled(); });
+    };
+    EXPECT_TRUE(isDrawn()) << "in play";
+    player.caught();
+    bool wasAtTheEye = false;
+    for (int frame = 0; frame < 30; ++frame) {
+        play("wait 0.05");
+        if (glm::distance(marker->position(), game().cameraHandle->mainCamera->position()) >= 2) continue;
+        wasAtTheEye = true;
+        EXPECT_FALSE(isDrawn()) << frame;
+    }
+    EXPECT_TRUE(wasAtTheEye);
+}
+
 }  // namespace
 }  // namespace funfair::boxrace
