@@ -1,6 +1,7 @@
 #include "games/stealth/boxrace/hud.h"
 
 #include "ads/ads_helper.h"
+#include "engine/physics/physics.h"
 #include "engine/tween/motion.h"
 #include "foundation/settings/game_resources.h"
 #include "foundation/settings/shared_settings.h"
@@ -219,8 +220,12 @@ void Hud::showDanger(bool isPlaying) {
     // player: hiding is what works, however near it is. Too near for a person's reaction, the warning says so.
     const bool isInTime = isInDanger && !isHidden && isHideInTime();
     if (dangerText) {
+        // A boss a corridor away, behind a wall, read as a false alarm: its patch sees through walls, and the
+        // warning says where it is, while there is time; with none, it says HIDE NOW alone.
+        const bool isWalled = isInTime && !isHunted && isBossBehindAWall();
         dangerText->text = isHidden   ? "⚠ BOSS NEAR: STAY HIDDEN"
                            : isHunted ? (isInTime ? "⚠ IT SEES YOU! HIDE!" : "⚠ IT SEES YOU! HIDE NOW!")
+                           : isWalled ? "⚠ BOSS BEHIND A WALL: HIDE!"
                                       : (isInTime ? "⚠ BOSS NEAR: HIDE!" : "⚠ BOSS NEAR: HIDE NOW!");
     }
     if (!isInDanger && !wasInDanger) return;
@@ -232,6 +237,17 @@ void Hud::showDanger(bool isPlaying) {
             : 1;
     hideButton->setLocalScale(Vec3(pulse));
     dangerMark->setLocalScale(Vec3(pulse));
+}
+
+bool Hud::isBossBehindAWall() const {
+    // From the player's middle to the boss's chest.
+    constexpr float kPlayerMiddle = -1.25f;
+    constexpr float kBossChest = 2;
+    const Player& player = *Player::instance;
+    const Boss& boss = *levelManager->currentBoss;
+    const Vec3 from = player.object().position() + Vec3(0, kPlayerMiddle, 0);
+    const Vec3 to = boss.object().position() + Vec3(0, kBossChest, 0);
+    return physics::linecast(from, to, QueryFilter(boss.groundLayer).solidOnly()).has_value();
 }
 
 bool Hud::isHideInTime() const {

@@ -202,6 +202,8 @@ private:
     /// Whether the player is hidden, and how to come out from under the box.
     void showHiding();
     void showDanger(bool isPlaying);
+    /// A wall stands between the player and the boss.
+    bool isBossBehindAWall() const;
     /// A HIDE pressed a reaction's time from now would come before the boss could be upon the player.
     bool isHideInTime() const;
     /// The news says that the boss has gone, safe again, once it has.

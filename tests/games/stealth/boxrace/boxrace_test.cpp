@@ -1464,8 +1464,11 @@ TEST_P(BoxRaceSighting, AHidePressedAReactionAfterAWarningThatSaysHideSavesThePl
 
     const auto saysHide = [&] {
         const std::string& text = hud().dangerText->text;
-        return hud().dangerMark->isActive() && text.find(way.answered) != std::string::npos &&
-               text.find("HIDE") != std::string::npos && (text.find("NOW") == std::string::npos) == way.saysHide;
+        // Behind a wall, the boss near is said to be there.
+        const bool isAnswered = text.find(way.answered) != std::string::npos ||
+                                (way.answered == "BOSS NEAR" && text.find("BOSS BEHIND A WALL") != std::string::npos);
+        return hud().dangerMark->isActive() && isAnswered && text.find("HIDE") != std::string::npos &&
+               (text.find("NOW") == std::string::npos) == way.saysHide;
     };
     const float reaction = way.saysHide ? kReaction : 0;
     std::optional<float> warned;
@@ -4007,7 +4010,13 @@ TEST_F(BoxRace, TheRedPatchShowsWholeOnlyWhileTheBossCanSee) {
     const Ref<Object> wash = boss.object().findBelow("Wash");
     const Ref<Object> edge = boss.object().findBelow("Patch");
     ASSERT_TRUE(wash && edge);
-    const auto isWhole = [&] { return wash->isActiveInTree() && edge->get<MeshRenderer>()->tint.a > 0.9f; };
+    // On the minimap too, over the walls that it sees through.
+    const Ref<Object> onTheMap = boss.object().findBelow("MapPatch");
+    ASSERT_TRUE(onTheMap);
+    EXPECT_EQ(onTheMap->layer(), Layer(kMiniMapLayer));
+    const auto isWhole = [&] {
+        return wash->isActiveInTree() && onTheMap->isActiveInTree() && edge->get<MeshRenderer>()->tint.a > 0.9f;
+    };
     play("wait 0.1");
     EXPECT_TRUE(isWhole()) << "on patrol";
     const Ref<Bot> bot = level().livingBots.front();
@@ -4067,6 +4076,34 @@ TEST_F(BoxRace, InTheCaughtViewTheMarkerOverThePlayerIsNotDrawnAtTheEye) {
         EXPECT_FALSE(isDrawn()) << frame;
     }
     EXPECT_TRUE(wasAtTheEye);
+}
+
+// BOSS NEAR read as false with the boss a corridor away, behind a wall, where its patch sees through walls: the
+// warning says that the boss is behind the wall.
+TEST_F(BoxRace, TheWarningSaysWhenTheBossNearIsBehindAWall) {
+    open(2);
+    sendBotsAway();
+    const Player& player = *game().player;
+    Object& boss = level().currentBoss->object();
+    const Vec3 way(1, 0, 0);
+    bossWithPatchGap(boss, Hud::kPatchNearGap - 1, way);
+    play("wait 0.05");
+    ASSERT_TRUE(hud().dangerMark->isActive());
+    EXPECT_EQ(hud().dangerText->text.find("BEHIND A WALL"), std::string::npos) << "in the open";
+    const Vec3 between = (maths::flat(player.object().position()) + maths::flat(boss.position())) / 2.0f;
+    Object& wall = level().object().addChild("Wall", {.at = between + Vec3(0, 2, 0)});
+    wall.setLayer(Layer(kGroundLayer));
+    wall.add<BoxCollider>({.size = {0.4f, 4, 8}});
+    bossWithPatchGap(boss, Hud::kPatchNearGap - 1, way);
+    play("wait 0.05");
+    ASSERT_TRUE(hud().dangerMark->isActive());
+    EXPECT_NE(hud().dangerText->text.find("BEHIND A WALL"), std::string::npos) << "a wall between";
+    // Whole on its plate, as the longest of its other words.
+    ui::Label& words = *hud().dangerText;
+    for (const std::string_view said : {"⚠ BOSS BEHIND A WALL: HIDE!", "⚠ IT SEES YOU! HIDE NOW!"}) {
+        words.text = said;
+        EXPECT_LE(words.preferredSize().x, words.box().size().x) << said;
+    }
 }
 
 }  // namespace

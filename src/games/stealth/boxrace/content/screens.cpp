@@ -887,7 +887,7 @@ Hud& addScreens(GameManager& game) {
     screens.hiddenMark->setActive(false);
     // Under the clock, where the eyes go between the player and the boss, in the colour of what hurts, while the boss
     // is near or after the player.
-    screens.dangerText = kit::plate(hud, "⚠ BOSS NEAR: HIDE!", ui::top({0, -180}, {480, 84}), palette::coral);
+    screens.dangerText = kit::plate(hud, "⚠ BOSS NEAR: HIDE!", ui::top({0, -180}, {680, 84}), palette::coral);
     screens.dangerMark = screens.dangerText->object().parent();
     screens.dangerMark->setActive(false);
     screens.hideButton = input.hideButton->object();
