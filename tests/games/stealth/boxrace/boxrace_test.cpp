@@ -877,9 +877,10 @@ bool isRound(const Object& ring) {
     return std::abs(size.x - size.y) < 0.5f && rim && rim->shape.radius >= size.x / 2;
 }
 
-// Faded, the HUD still hid the boss close by under HIDE, LOOK and the stick: while the boss near stands under one of
-// them, a ring round its figure stands over them all; in the open, or far off, there is none.
-TEST_P(BoxRaceOnScreen, ARingRoundTheBossNearStandsOverTheHudAndTheStickThatCoverIt) {
+// Faded, the HUD still hid the boss close by under HIDE: while the boss near stands under it, a ring round its figure
+// stands over it; under the stick, which fades over it, no ring crosses it, where one read as clutter; in the open, or
+// far off, there is none.
+TEST_P(BoxRaceOnScreen, ARingRoundTheBossNearStandsOverHideAndNeverOverTheStick) {
     open(2, true, GetParam());
     sendBotsAway();
     Object& boss = level().currentBoss->object();
@@ -899,16 +900,24 @@ TEST_P(BoxRaceOnScreen, ARingRoundTheBossNearStandsOverTheHudAndTheStickThatCove
     bossUnder(Screen::size() / 2.0f + Vec2(0, 60));
     EXPECT_FALSE(ring.isActiveInTree()) << "a ring round the boss in the open";
     int tried = 0;
-    const std::vector<Ref<ui::Box>> pieces{game().inputHandle->hideButton->box(), hud().lookSign->get<ui::Box>(),
-                                           stickShown};
-    for (const Ref<ui::Box>& piece : pieces) {
-        const Vec2 middle = piece->screenRect().centre();
+    {
+        const Vec2 middle = game().inputHandle->hideButton->box().screenRect().centre();
         bossUnder(middle);
-        if (maths::flatDistance(boss.position(), game().player->object().position()) >= Hud::kRingedReach) continue;
-        ++tried;
-        ASSERT_TRUE(ring.isActiveInTree()) << piece->object().name;
-        EXPECT_TRUE(ring.get<ui::Box>()->screenRect().contains(middle)) << piece->object().name;
-        EXPECT_TRUE(isRound(ring)) << piece->object().name;
+        if (maths::flatDistance(boss.position(), game().player->object().position()) < Hud::kRingedReach) {
+            ++tried;
+            ASSERT_TRUE(ring.isActiveInTree()) << "HIDE";
+            EXPECT_TRUE(ring.get<ui::Box>()->screenRect().contains(middle)) << "HIDE";
+            EXPECT_TRUE(isRound(ring)) << "HIDE";
+        }
+    }
+    // The stick fades over it instead, and no ring crosses it: over the stick it read as clutter.
+    {
+        bossUnder(stickShown->screenRect().centre());
+        if (maths::flatDistance(boss.position(), game().player->object().position()) < Hud::kRingedReach) {
+            ++tried;
+            EXPECT_FALSE(ring.isActiveInTree() &&
+                         kit::overlaps(ring.get<ui::Box>()->screenRect(), stickShown->screenRect()));
+        }
     }
     EXPECT_GE(tried, 2);
     // Under the minimap's key, whose words a ring crossed, and the minimap, none: the arrow points to the boss there.
@@ -929,9 +938,9 @@ TEST_P(BoxRaceOnScreen, ARingRoundTheBossNearStandsOverTheHudAndTheStickThatCove
     EXPECT_FALSE(ring.isActiveInTree()) << "a ring round the boss far off";
 }
 
-// Boxes hid under the stick, HIDE and LOOK: a box near the player that one of them covers has a ring round it over
-// them; one in the open has none.
-TEST_P(BoxRaceOnScreen, ARingRoundABoxNearStandsOverTheHudAndTheStickThatCoverIt) {
+// Boxes hid under the stick, HIDE and LOOK: a box near the player that HIDE covers has a ring round it over it; the
+// stick and LOOK fade over one, with no ring over them, which read as clutter; one in the open has none.
+TEST_P(BoxRaceOnScreen, ARingRoundABoxNearStandsOverHideAndTheStickAndLookFadeOverOne) {
     open(2, true, GetParam());
     leaveThePlayerAlone();
     const Camera& camera = roomCamera();
@@ -956,15 +965,22 @@ TEST_P(BoxRaceOnScreen, ARingRoundABoxNearStandsOverTheHudAndTheStickThatCoverIt
     boxUnder(Screen::size() / 2.0f + Vec2(0, 120));
     EXPECT_EQ(ringsShown(), 0) << "a ring round a box in the open";
     const Joystick& stick = *game().inputHandle->joystick;
-    const std::vector<Ref<ui::Box>> pieces{
-        game().inputHandle->hideButton->box(), hud().lookSign->get<ui::Box>(),
-        stick.background->object().isActiveInTree() ? stick.background : stick.restMark};
-    for (const Ref<ui::Box>& piece : pieces) {
-        const Vec2 middle = piece->screenRect().centre();
+    {
+        const Vec2 middle = game().inputHandle->hideButton->box().screenRect().centre();
         boxUnder(middle);
-        ASSERT_EQ(ringsShown(), 1) << piece->object().name;
-        EXPECT_TRUE(rings.children().front()->get<ui::Box>()->screenRect().contains(middle)) << piece->object().name;
-        EXPECT_TRUE(isRound(*rings.children().front())) << piece->object().name;
+        ASSERT_EQ(ringsShown(), 1) << "HIDE";
+        EXPECT_TRUE(rings.children().front()->get<ui::Box>()->screenRect().contains(middle)) << "HIDE";
+        EXPECT_TRUE(isRound(*rings.children().front())) << "HIDE";
+    }
+    // Under LOOK, where a box lay hidden, and under the stick, they fade, and no ring crosses them.
+    const std::pair<Ref<ui::Box>, Ref<Object>> fading[] = {
+        {hud().lookSign->get<ui::Box>(), hud().lookSign},
+        {stick.background->object().isActiveInTree() ? stick.background : stick.restMark, stick.object()}};
+    for (const auto& [piece, holder] : fading) {
+        boxUnder(piece->screenRect().centre());
+        play("wait 0.4");
+        EXPECT_EQ(ringsShown(), 0) << piece->object().name;
+        expectGivenWay(*holder->get<kit::GivesWay>(), piece->object().name);
     }
     // Under HIDE's side at the screen's edge, which would cut the ring: it read as a stray piece over the button.
     boxUnder({Screen::size().x - 8, game().inputHandle->hideButton->box().screenRect().centre().y});
