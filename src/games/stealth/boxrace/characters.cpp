@@ -244,6 +244,7 @@ Routine Bot::dying() {
     deathEffect->play();
     AudioController::instance->playOneShot("Killed");
     notify(botName + " was killed", kOutOfTheRace);
+    Hud::instance->tellOfAFall();
 }
 
 float Boss::idleSeconds() {

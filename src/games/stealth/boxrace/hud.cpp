@@ -1,6 +1,7 @@
 #include "games/stealth/boxrace/hud.h"
 
 #include "ads/ads_helper.h"
+#include "engine/physics/physics.h"
 #include "engine/tween/motion.h"
 #include "foundation/settings/game_resources.h"
 #include "foundation/settings/shared_settings.h"
@@ -20,6 +21,8 @@ const Colour kWarning(1, 0, 0, 1);
 /// Light, to read on the news's dark strip, as the full red of the warning would not.
 const Colour kPatchNews(1, 0.55f, 0.5f, 1);
 const Colour kSafe(0.35f, 1, 0.45f, 1);
+/// Beside a friend's fall, what it means for the race: the lilac of the fall itself, lighter.
+const Colour kFallNews(0.93f, 0.9f, 1, 1);
 /// The time running short: the sun's yellow.
 const Colour kTimeNews(1, 0.8f, 0.25f, 1);
 
@@ -50,7 +53,7 @@ void Hud::initialize(GameManager& game, LevelManager& level) {
 std::string goalLine(int boxes) {
     return fmt::format(
         "YOUR TEAM: ALL <color=#ff9f3d>{}</color> BOXES TO THE GREEN AREA IN TIME. FRIENDS' BOXES COUNT "
-        "TOO.\nKEEP OUT OF THE BOSS'S RED PATCH: HIDE IN A WARDROBE, OR UNDER A BOX WITH HIDE.",
+        "TOO.\nIF THE BOSS CATCHES YOU, YOU LOSE: KEEP OUT OF ITS RED PATCH, HIDE IN A WARDROBE OR BOX.",
         boxes);
 }
 
@@ -72,7 +75,7 @@ void Hud::startGame(int countAmong) {
     countdownGroup->setActive(false);
     secondsSinceOffer = 0;
     isTimeOutUsed = false;
-    isPatchExplained = isBossNear = isLookExplained = false;
+    isPatchExplained = isBossNear = isLookExplained = isFallExplained = false;
     goneFor = secondsHunting = 0;
     goneNews = lookNews = {};
     lastPatchGap.reset();
@@ -217,8 +220,12 @@ void Hud::showDanger(bool isPlaying) {
     // player: hiding is what works, however near it is. Too near for a person's reaction, the warning says so.
     const bool isInTime = isInDanger && !isHidden && isHideInTime();
     if (dangerText) {
+        // A boss a corridor away, behind a wall, read as a false alarm: its patch sees through walls, and the
+        // warning says where it is, while there is time; with none, it says HIDE NOW alone.
+        const bool isWalled = isInTime && !isHunted && isBossBehindAWall();
         dangerText->text = isHidden   ? "⚠ BOSS NEAR: STAY HIDDEN"
                            : isHunted ? (isInTime ? "⚠ IT SEES YOU! HIDE!" : "⚠ IT SEES YOU! HIDE NOW!")
+                           : isWalled ? "⚠ BOSS BEHIND A WALL: HIDE!"
                                       : (isInTime ? "⚠ BOSS NEAR: HIDE!" : "⚠ BOSS NEAR: HIDE NOW!");
     }
     if (!isInDanger && !wasInDanger) return;
@@ -230,6 +237,17 @@ void Hud::showDanger(bool isPlaying) {
             : 1;
     hideButton->setLocalScale(Vec3(pulse));
     dangerMark->setLocalScale(Vec3(pulse));
+}
+
+bool Hud::isBossBehindAWall() const {
+    // From the player's middle to the boss's chest.
+    constexpr float kPlayerMiddle = -1.25f;
+    constexpr float kBossChest = 2;
+    const Player& player = *Player::instance;
+    const Boss& boss = *levelManager->currentBoss;
+    const Vec3 from = player.object().position() + Vec3(0, kPlayerMiddle, 0);
+    const Vec3 to = boss.object().position() + Vec3(0, kBossChest, 0);
+    return physics::linecast(from, to, QueryFilter(boss.groundLayer).solidOnly()).has_value();
 }
 
 bool Hud::isHideInTime() const {
@@ -358,6 +376,13 @@ void Hud::addBox() {
 void Hud::showPlayers(std::string_view colour) {
     const int living = static_cast<int>(levelManager->livingBots.size());
     teamCounter->text = fmt::format("<color={}>{}</color>/{}", colour, living + 1, botsAtStart + 1);
+}
+
+void Hud::tellOfAFall() {
+    if (isFallExplained || !gameManager || gameManager->isOver()) return;
+    isFallExplained = true;
+    showNotification("A FRIEND IS OUT, THE RACE GOES ON: ONLY YOUR OWN CATCH LOSES IT", kFallNews.r, kFallNews.g,
+                     kFallNews.b, kFallNews.a);
 }
 
 void Hud::countDeath() {

@@ -113,6 +113,10 @@ public:
     static constexpr float kGoneMargin = 2;
     /// The red patch has been explained, as the hunt started; the boss is near now, or has not yet gone off.
     bool isPatchExplained = false;
+    /// A friend's fall ends nothing, where being caught ends the level at once: the news says so beside the first fall
+    /// of a level, once.
+    bool isFallExplained = false;
+    void tellOfAFall();
     /// The view looks the way that it is turned to, and a walk towards the camera shows little ahead: after this long
     /// of one, the news says how to turn it, once a level. A few steps: waiting for a longer walk, the word came to a
     /// newcomer only on their third trip to the green area of the first level.
@@ -198,6 +202,8 @@ private:
     /// Whether the player is hidden, and how to come out from under the box.
     void showHiding();
     void showDanger(bool isPlaying);
+    /// A wall stands between the player and the boss.
+    bool isBossBehindAWall() const;
     /// A HIDE pressed a reaction's time from now would come before the boss could be upon the player.
     bool isHideInTime() const;
     /// The news says that the boss has gone, safe again, once it has.

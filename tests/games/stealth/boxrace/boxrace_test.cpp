@@ -877,9 +877,10 @@ bool isRound(const Object& ring) {
     return std::abs(size.x - size.y) < 0.5f && rim && rim->shape.radius >= size.x / 2;
 }
 
-// Faded, the HUD still hid the boss close by under HIDE, LOOK and the stick: while the boss near stands under one of
-// them, a ring round its figure stands over them all; in the open, or far off, there is none.
-TEST_P(BoxRaceOnScreen, ARingRoundTheBossNearStandsOverTheHudAndTheStickThatCoverIt) {
+// Faded, the HUD still hid the boss close by under HIDE: while the boss near stands under it, a ring round its figure
+// stands over it; under the stick, which fades over it, no ring crosses it, where one read as clutter; in the open, or
+// far off, there is none.
+TEST_P(BoxRaceOnScreen, ARingRoundTheBossNearStandsOverHideAndNeverOverTheStick) {
     open(2, true, GetParam());
     sendBotsAway();
     Object& boss = level().currentBoss->object();
@@ -899,16 +900,24 @@ TEST_P(BoxRaceOnScreen, ARingRoundTheBossNearStandsOverTheHudAndTheStickThatCove
     bossUnder(Screen::size() / 2.0f + Vec2(0, 60));
     EXPECT_FALSE(ring.isActiveInTree()) << "a ring round the boss in the open";
     int tried = 0;
-    const std::vector<Ref<ui::Box>> pieces{game().inputHandle->hideButton->box(), hud().lookSign->get<ui::Box>(),
-                                           stickShown};
-    for (const Ref<ui::Box>& piece : pieces) {
-        const Vec2 middle = piece->screenRect().centre();
+    {
+        const Vec2 middle = game().inputHandle->hideButton->box().screenRect().centre();
         bossUnder(middle);
-        if (maths::flatDistance(boss.position(), game().player->object().position()) >= Hud::kRingedReach) continue;
-        ++tried;
-        ASSERT_TRUE(ring.isActiveInTree()) << piece->object().name;
-        EXPECT_TRUE(ring.get<ui::Box>()->screenRect().contains(middle)) << piece->object().name;
-        EXPECT_TRUE(isRound(ring)) << piece->object().name;
+        if (maths::flatDistance(boss.position(), game().player->object().position()) < Hud::kRingedReach) {
+            ++tried;
+            ASSERT_TRUE(ring.isActiveInTree()) << "HIDE";
+            EXPECT_TRUE(ring.get<ui::Box>()->screenRect().contains(middle)) << "HIDE";
+            EXPECT_TRUE(isRound(ring)) << "HIDE";
+        }
+    }
+    // The stick fades over it instead, and no ring crosses it: over the stick it read as clutter.
+    {
+        bossUnder(stickShown->screenRect().centre());
+        if (maths::flatDistance(boss.position(), game().player->object().position()) < Hud::kRingedReach) {
+            ++tried;
+            EXPECT_FALSE(ring.isActiveInTree() &&
+                         kit::overlaps(ring.get<ui::Box>()->screenRect(), stickShown->screenRect()));
+        }
     }
     EXPECT_GE(tried, 2);
     // Under the minimap's key, whose words a ring crossed, and the minimap, none: the arrow points to the boss there.
@@ -929,9 +938,9 @@ TEST_P(BoxRaceOnScreen, ARingRoundTheBossNearStandsOverTheHudAndTheStickThatCove
     EXPECT_FALSE(ring.isActiveInTree()) << "a ring round the boss far off";
 }
 
-// Boxes hid under the stick, HIDE and LOOK: a box near the player that one of them covers has a ring round it over
-// them; one in the open has none.
-TEST_P(BoxRaceOnScreen, ARingRoundABoxNearStandsOverTheHudAndTheStickThatCoverIt) {
+// Boxes hid under the stick, HIDE and LOOK: a box near the player that HIDE covers has a ring round it over it; the
+// stick and LOOK fade over one, with no ring over them, which read as clutter; one in the open has none.
+TEST_P(BoxRaceOnScreen, ARingRoundABoxNearStandsOverHideAndTheStickAndLookFadeOverOne) {
     open(2, true, GetParam());
     leaveThePlayerAlone();
     const Camera& camera = roomCamera();
@@ -956,15 +965,22 @@ TEST_P(BoxRaceOnScreen, ARingRoundABoxNearStandsOverTheHudAndTheStickThatCoverIt
     boxUnder(Screen::size() / 2.0f + Vec2(0, 120));
     EXPECT_EQ(ringsShown(), 0) << "a ring round a box in the open";
     const Joystick& stick = *game().inputHandle->joystick;
-    const std::vector<Ref<ui::Box>> pieces{
-        game().inputHandle->hideButton->box(), hud().lookSign->get<ui::Box>(),
-        stick.background->object().isActiveInTree() ? stick.background : stick.restMark};
-    for (const Ref<ui::Box>& piece : pieces) {
-        const Vec2 middle = piece->screenRect().centre();
+    {
+        const Vec2 middle = game().inputHandle->hideButton->box().screenRect().centre();
         boxUnder(middle);
-        ASSERT_EQ(ringsShown(), 1) << piece->object().name;
-        EXPECT_TRUE(rings.children().front()->get<ui::Box>()->screenRect().contains(middle)) << piece->object().name;
-        EXPECT_TRUE(isRound(*rings.children().front())) << piece->object().name;
+        ASSERT_EQ(ringsShown(), 1) << "HIDE";
+        EXPECT_TRUE(rings.children().front()->get<ui::Box>()->screenRect().contains(middle)) << "HIDE";
+        EXPECT_TRUE(isRound(*rings.children().front())) << "HIDE";
+    }
+    // Under LOOK, where a box lay hidden, and under the stick, they fade, and no ring crosses them.
+    const std::pair<Ref<ui::Box>, Ref<Object>> fading[] = {
+        {hud().lookSign->get<ui::Box>(), hud().lookSign},
+        {stick.background->object().isActiveInTree() ? stick.background : stick.restMark, stick.object()}};
+    for (const auto& [piece, holder] : fading) {
+        boxUnder(piece->screenRect().centre());
+        play("wait 0.4");
+        EXPECT_EQ(ringsShown(), 0) << piece->object().name;
+        expectGivenWay(*holder->get<kit::GivesWay>(), piece->object().name);
     }
     // Under HIDE's side at the screen's edge, which would cut the ring: it read as a stray piece over the button.
     boxUnder({Screen::size().x - 8, game().inputHandle->hideButton->box().screenRect().centre().y});
@@ -1464,8 +1480,11 @@ TEST_P(BoxRaceSighting, AHidePressedAReactionAfterAWarningThatSaysHideSavesThePl
 
     const auto saysHide = [&] {
         const std::string& text = hud().dangerText->text;
-        return hud().dangerMark->isActive() && text.find(way.answered) != std::string::npos &&
-               text.find("HIDE") != std::string::npos && (text.find("NOW") == std::string::npos) == way.saysHide;
+        // Behind a wall, the boss near is said to be there.
+        const bool isAnswered = text.find(way.answered) != std::string::npos ||
+                                (way.answered == "BOSS NEAR" && text.find("BOSS BEHIND A WALL") != std::string::npos);
+        return hud().dangerMark->isActive() && isAnswered && text.find("HIDE") != std::string::npos &&
+               (text.find("NOW") == std::string::npos) == way.saysHide;
     };
     const float reaction = way.saysHide ? kReaction : 0;
     std::optional<float> warned;
@@ -3973,6 +3992,134 @@ TEST_F(BoxRace, NoWalkOrDragButOneBegunOnLookTurnsTheViewOrSwingsTheCameraRoundT
     for (const auto& [what, moves] : drags) EXPECT_LT(turnAfter(moves), 0.01f) << what;
     EXPECT_GT(turnAfter({fmt::format("press 0 {} {}", on.x, on.y), fmt::format("move 0 {} {}", on.x - 100, on.y)}), 5)
         << "a drag begun on LOOK";
+}
+
+// A newcomer lost the level the moment the boss caught them, where friends that fell let the race go on, and nothing
+// had said so: the opening and the countdown say that being caught loses, and the news beside a friend's first fall
+// says that the race goes on, once a level.
+TEST_F(BoxRace, TheOpeningAndTheCountdownSayThatBeingCaughtLosesAndAFallSaysTheRaceGoesOn) {
+    open(1, false);
+    const auto isShown = [&](std::string_view words) {
+        return std::ranges::any_of(texts(),
+                                   [&](const std::string& text) { return text.find(words) != std::string::npos; });
+    };
+    EXPECT_NE(hud().goalText->text.find("IF THE BOSS CATCHES YOU, YOU LOSE"), std::string::npos) << "the opening";
+    play("wait 1");
+    EXPECT_TRUE(isShown("IF THE BOSS CATCHES YOU, YOU LOSE")) << "the countdown";
+    play("wait 9.5");
+    ASSERT_GE(level().livingBots.size(), 2u);
+    level().livingBots[0]->die();
+    play("wait 0.6");
+    EXPECT_EQ(newsSaying("THE RACE GOES ON"), 1) << "beside the first fall";
+    EXPECT_FALSE(game().isOver());
+    level().livingBots[0]->die();
+    play("wait 0.6");
+    EXPECT_EQ(newsSaying("THE RACE GOES ON"), 1) << "once a level";
+}
+
+// Friends walked over the boss's red patch unharmed while it charged another, and the player was caught in it: the
+// patch shows whole while the boss's view is open, and its red goes, its edge faint, while it charges or strikes, when
+// it sees no one else.
+TEST_F(BoxRace, TheRedPatchShowsWholeOnlyWhileTheBossCanSee) {
+    open(2);
+    Boss& boss = *level().currentBoss;
+    const Ref<Object> wash = boss.object().findBelow("Wash");
+    const Ref<Object> edge = boss.object().findBelow("Patch");
+    ASSERT_TRUE(wash && edge);
+    // On the minimap too, over the walls that it sees through.
+    const Ref<Object> onTheMap = boss.object().findBelow("MapPatch");
+    ASSERT_TRUE(onTheMap);
+    EXPECT_EQ(onTheMap->layer(), Layer(kMiniMapLayer));
+    const auto isWhole = [&] {
+        return wash->isActiveInTree() && onTheMap->isActiveInTree() && edge->get<MeshRenderer>()->tint.a > 0.9f;
+    };
+    play("wait 0.1");
+    EXPECT_TRUE(isWhole()) << "on patrol";
+    const Ref<Bot> bot = level().livingBots.front();
+    bot->object().setPosition(boss.object().position() + boss.object().forward() * 20.0f);
+    boss.detect(*bot->bodyCollider);
+    play("wait 0.05");
+    ASSERT_FALSE(boss.sight->isEnabled());
+    EXPECT_FALSE(wash->isActiveInTree()) << "charging a friend";
+    EXPECT_LT(edge->get<MeshRenderer>()->tint.a, 0.5f) << "charging a friend";
+    EXPECT_TRUE(edge->isActiveInTree()) << "where it will see again";
+    boss.backToPatrol();
+    play("wait 0.05");
+    EXPECT_TRUE(isWhole()) << "back on patrol";
+}
+
+// In the caught view the player stood inside the boss's body, and neither read: the boss fades while the player or the
+// eye stands within it.
+TEST_F(BoxRace, TheBossFadesWhileThePlayerStandsWithinItsBody) {
+    open(1, false);
+    sendBotsAway();
+    Object& boss = level().currentBoss->object();
+    const Ref<MeshRenderer> body = boss.getInChildren<MeshRenderer>();
+    ASSERT_TRUE(body);
+    const Vec3 at = game().player->object().position();
+    const Vec3 aside = maths::normalised(maths::flat(game().cameraHandle->mainCamera->right()));
+    boss.setPosition(Vec3(at.x, 0, at.z) + aside * 1.2f);
+    play("wait 0.5");
+    EXPECT_LT(body->tint.a, 0.5f) << "the player within it";
+    boss.setPosition(Vec3(at.x, 0, at.z) + aside * 8.0f);
+    play("wait 0.5");
+    EXPECT_FLOAT_EQ(body->tint.a, 1) << "apart";
+}
+
+// In the close view of the player being caught, the marker over the player's head stood at the eye and filled the
+// middle of the screen, where the player stood, who seemed to stand inside the boss: it is not drawn while that near.
+TEST_F(BoxRace, InTheCaughtViewTheMarkerOverThePlayerIsNotDrawnAtTheEye) {
+    open(4);
+    sendBotsAway();
+    Player& player = *game().player;
+    Object& boss = level().currentBoss->object();
+    const Vec3 at = player.object().position();
+    const Vec3 ahead = maths::normalised(maths::flat(game().cameraHandle->mainCamera->forward()));
+    boss.setPosition(Vec3(at.x, 0, at.z) + ahead * (Boss::kPlayerReach - 0.5f));
+    const Ref<Object> marker = player.object().findBelow("Marker")->findBelow("Arrow");
+    ASSERT_TRUE(marker);
+    const auto isDrawn = [&] {
+        return std::ranges::any_of(marker->getAllInChildren<MeshRenderer>(),
+                                   [](const Ref<MeshRenderer>& part) { return part->isEnabled(); });
+    };
+    EXPECT_TRUE(isDrawn()) << "in play";
+    player.caught();
+    bool wasAtTheEye = false;
+    for (int frame = 0; frame < 30; ++frame) {
+        play("wait 0.05");
+        if (glm::distance(marker->position(), game().cameraHandle->mainCamera->position()) >= 2) continue;
+        wasAtTheEye = true;
+        EXPECT_FALSE(isDrawn()) << frame;
+    }
+    EXPECT_TRUE(wasAtTheEye);
+}
+
+// BOSS NEAR read as false with the boss a corridor away, behind a wall, where its patch sees through walls: the
+// warning says that the boss is behind the wall.
+TEST_F(BoxRace, TheWarningSaysWhenTheBossNearIsBehindAWall) {
+    open(2);
+    sendBotsAway();
+    const Player& player = *game().player;
+    Object& boss = level().currentBoss->object();
+    const Vec3 way(1, 0, 0);
+    bossWithPatchGap(boss, Hud::kPatchNearGap - 1, way);
+    play("wait 0.05");
+    ASSERT_TRUE(hud().dangerMark->isActive());
+    EXPECT_EQ(hud().dangerText->text.find("BEHIND A WALL"), std::string::npos) << "in the open";
+    const Vec3 between = (maths::flat(player.object().position()) + maths::flat(boss.position())) / 2.0f;
+    Object& wall = level().object().addChild("Wall", {.at = between + Vec3(0, 2, 0)});
+    wall.setLayer(Layer(kGroundLayer));
+    wall.add<BoxCollider>({.size = {0.4f, 4, 8}});
+    bossWithPatchGap(boss, Hud::kPatchNearGap - 1, way);
+    play("wait 0.05");
+    ASSERT_TRUE(hud().dangerMark->isActive());
+    EXPECT_NE(hud().dangerText->text.find("BEHIND A WALL"), std::string::npos) << "a wall between";
+    // Whole on its plate, as the longest of its other words.
+    ui::Label& words = *hud().dangerText;
+    for (const std::string_view said : {"⚠ BOSS BEHIND A WALL: HIDE!", "⚠ IT SEES YOU! HIDE NOW!"}) {
+        words.text = said;
+        EXPECT_LE(words.preferredSize().x, words.box().size().x) << said;
+    }
 }
 
 }  // namespace

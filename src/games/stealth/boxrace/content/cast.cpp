@@ -124,6 +124,35 @@ MeshPtr mapMark() {
     });
 }
 
+/// The marker over the player's head goes while it stands at the eye: in the close view of the player being caught, it
+/// filled the middle of the screen, where the player stood, and the player seemed to stand inside the boss.
+class MarkerClearOfTheEye : public Component {
+public:
+    Ref<Object> marker;
+    static constexpr float kNearest = 3.5f;
+
+private:
+    void onLateFrame() override {
+        const GameManager* game = GameManager::instance.get();
+        if (!marker || !game || !game->cameraHandle || !game->cameraHandle->mainCamera) return;
+        const bool isClear = glm::distance(marker->position(), game->cameraHandle->mainCamera->position()) >= kNearest;
+        // Only what it put out itself it brings back: under the box, the figure is put out whole, marker and all.
+        for (const Ref<MeshRenderer>& drawn : marker->getAllInChildren<MeshRenderer>()) {
+            if (!isClear && drawn->isEnabled()) {
+                drawn->setEnabled(false);
+                putOut_.push_back(drawn);
+            }
+        }
+        if (!isClear) return;
+        for (const Ref<MeshRenderer>& drawn : putOut_) {
+            if (drawn) drawn->setEnabled(true);
+        }
+        putOut_.clear();
+    }
+
+    std::vector<Ref<MeshRenderer>> putOut_;
+};
+
 /// Shows a bot's name only near the player, and only while the race is on: the close-up of the player being caught
 /// would blow a near name up across the screen. A dead bot's name goes with it, and so does a hiding one's, which
 /// would stand out of its box; nor does a name lie over a button or a word of the HUD, which it would cross, nor across
@@ -226,6 +255,8 @@ public:
     /// The body that counts: how far out from its middle, and how tall, from its feet.
     static constexpr float kReach = 1.1f;
     static constexpr float kHeight = 3.6f;
+    /// Nearer than this beyond its body, the player or the eye is within the body's looks.
+    static constexpr float kCloseBerth = 0.8f;
     /// The points of the player that must show, from its position: its feet's walking height is 2.5 below.
     static constexpr std::array<float, 2> kPlayerPoints{-1.5f, -0.6f};
 
@@ -248,6 +279,12 @@ private:
         if (!game || !player || !game->cameraHandle || !game->cameraHandle->mainCamera) return false;
         const Vec3 eye = game->cameraHandle->mainCamera->position();
         const Vec3 feet = object().position();
+        // A player or an eye within its body, as it comes on at the player it has caught: neither read, and it shows
+        // through then, the player within it.
+        if (maths::flatDistance(player->object().position(), feet) < kReach + kCloseBerth ||
+            (maths::flatDistance(eye, feet) < kReach + kCloseBerth && eye.y <= feet.y + kHeight)) {
+            return true;
+        }
         constexpr int kSteps = 24;
         for (const float height : kPlayerPoints) {
             const Vec3 end = player->object().position() + Vec3(0, height, 0);
@@ -264,6 +301,25 @@ private:
     }
 
     float shown_ = 1;
+};
+
+/// The boss's red patch shows whole while its view is open, and only then: while it charges one figure, or strikes, it
+/// sees no other, and friends walked over a patch that still showed unharmed, while the player was caught in it. Its
+/// red wash goes then and its taped edge stays faint, so that where it will see again stays plain.
+class PatchShowsSight : public Component {
+public:
+    Ref<Boss> boss;
+    Ref<Object> wash;
+    Ref<MeshRenderer> edge;
+    static constexpr float kFaintEdge = 0.3f;
+
+private:
+    void onLateFrame() override {
+        if (!boss || !boss->sight || !wash || !edge) return;
+        const bool isSeeing = boss->sight->isEnabled();
+        wash->setActive(isSeeing);
+        edge->tint.a = isSeeing ? 1.0f : kFaintEdge;
+    }
 };
 
 void buildBot(Object& root) {
@@ -308,6 +364,9 @@ void buildBot(Object& root) {
     // and the friends are seen in the rooms.
 }
 
+/// The boss's patch on the minimap, over the rooms' plan and under the marks, from the wash it stands on.
+constexpr float kMapPatchHeight = 29;
+
 void buildBoss(Object& root, float viewRadius) {
     root.name = "Boss";
     root.tag = "Enemy";
@@ -351,10 +410,19 @@ void buildBoss(Object& root, float viewRadius) {
         m.disc({viewRadius, viewRadius}, palette::coral.mixed(palette::white, 0.1f), palette::coral).turned(-90, 0, 0);
     });
     Object& reach = root.addChild("Reach", {.at = ahead});
-    kit::place(reach, "Patch", patch, {.at = {0, 0.05f, 0}});
-    kit::place(reach, "Wash", wash, {.at = {0, 0.04f, 0}}, palette::white.withAlpha(0.5f))
-        .get<MeshRenderer>()
-        ->castsShadow = false;
+    auto& showsSight = root.add<PatchShowsSight>();
+    showsSight.boss = boss;
+    showsSight.edge = kit::place(reach, "Patch", patch, {.at = {0, 0.05f, 0}}).get<MeshRenderer>();
+    Object& washed = kit::place(reach, "Wash", wash, {.at = {0, 0.04f, 0}}, palette::white.withAlpha(0.5f));
+    washed.get<MeshRenderer>()->castsShadow = false;
+    showsSight.wash = washed;
+    // And on the minimap, under the boss's mark and over the walls, which it reaches through: a warning of a boss a
+    // corridor away read as false, where the map shows its patch over the player's own room.
+    Object& onTheMap = kit::place(washed, "MapPatch", mapMark(),
+                                  {.at = {0, kMapPatchHeight, 0}, .scale = Vec3(2 * viewRadius, 1, 2 * viewRadius)},
+                                  palette::coral.withAlpha(0.65f));
+    onTheMap.setLayer(Layer(kMiniMapLayer));
+    onTheMap.get<MeshRenderer>()->castsShadow = false;
     addMapMark(root, palette::coral, 5.4f);
 }
 
@@ -421,6 +489,7 @@ Player& addPlayer(Object& root, GameManager& game) {
         });
         kit::place(*ring, "Facing", pointer, {.at = {0, 0.03f, kPointerOut}});
     }
+    if (const Ref<Object> over = figure.object().findBelow("Arrow")) object.add<MarkerClearOfTheEye>().marker = over;
     // Small on the screen, behind it.
     figure.renderer().finest = Detail::Medium;
     // Lifted a little above the light of the room, so that its coral stands out on every floor: under the night-light's

@@ -108,9 +108,9 @@ constexpr float kCaptionBacking = 0.5f;
 constexpr float kCaptionPad = 14;
 /// The countdown stands low, under the player and clear of the stick and the HIDE button, where before the start
 /// only the floor behind the player shows: the green area and the boss, ahead, stay in sight.
-constexpr float kCountdownBottom = 85;
+constexpr float kCountdownBottom = 72;
 constexpr float kCountdownWidth = 860;
-constexpr float kCountdownHeight = 110;
+constexpr float kCountdownHeight = 132;
 /// The in-play offer's panel, from the middle of the screen.
 const Vec2 kOfferAt(-540, -50);
 
@@ -667,8 +667,10 @@ void addGuides(GameManager& game, ui::Parent hud, const Hud& screens, const Mini
     };
     // The stick, where the thumb rests, stood over the boxes lying near the player and over the boss: while either
     // shows under its ring, it fades, so that the box walked to is seen and the stick still shows where it is.
-    kit::givesWay(game.inputHandle->joystick->object(), camera, [bossFigure] {
-        std::vector<Vec3> places = bossFigure();
+    // So does the view's pad beside HIDE over a box, where one lay hidden behind LOOK: neither wears a box's ring. Over
+    // the boss LOOK stands whole, as HIDE beside it does, and the boss's ring stands over both.
+    const auto boxesUnderTheControls = [] {
+        std::vector<Vec3> places;
         const LevelManager* level = LevelManager::instance.get();
         if (!level || !level->currentMap) return places;
         for (const Ref<MysteryBox>& box : level->currentMap->boxes) {
@@ -679,19 +681,29 @@ void addGuides(GameManager& game, ui::Parent hud, const Hud& screens, const Mini
                 places.push_back(middle + Vec3(0, height, 0));
         }
         return places;
+    };
+    kit::givesWay(game.inputHandle->joystick->object(), camera, [bossFigure, boxesUnderTheControls] {
+        std::vector<Vec3> places = bossFigure();
+        const std::vector<Vec3> boxes = boxesUnderTheControls();
+        places.insert(places.end(), boxes.begin(), boxes.end());
+        return places;
     }).fadedAlpha = kStickGivesWayAlpha;
+    kit::givesWay(*screens.lookSign, camera, boxesUnderTheControls).fadedAlpha = kStickGivesWayAlpha;
     // The buttons stand whole over the boss, HIDE above all, which the player wants just then: where the boss near by
-    // stands under HIDE, LOOK, FIND A BOX or the stick, a ring round it stands over them, red and white as all that
-    // hurts is; and a sunny one round each box near the player that one of them covers, as the boxes under the stick,
-    // HIDE and LOOK were. Made after them, the rings are drawn on top.
+    // stands under HIDE or FIND A BOX, a ring round it stands over them, red and white as all that hurts is; and a
+    // sunny one round each box near the player that HIDE covers. The stick and LOOK fade over a box instead, and no
+    // ring crosses the stick, nor a box's LOOK: a ring over the stick read as one more thing on the thumb. Made after
+    // them, the rings are drawn on top.
     std::vector<Ref<ui::Box>> covering = fixtures;
-    covering.insert(covering.end(), {stick.background, stick.restMark});
+    const std::vector<Ref<ui::Box>> fadingControls{stick.background, stick.restMark, screens.lookSign->get<ui::Box>()};
     auto& bossRing = ui::box(hud, "BossOutline", ui::fill()).object().add<CoveredRings>();
     bossRing.camera = camera;
     bossRing.pieces = covering;
     // Never over the warning, the clock, the counts or the minimap, whose words and figures it crossed: under them the
     // arrow points to the boss.
     bossRing.keepsOff = readOverTheBoss;
+    // LOOK, beside HIDE, it may cross: a boss under HIDE stands under LOOK's side as well.
+    bossRing.keepsOff.insert(bossRing.keepsOff.end(), {stick.background, stick.restMark});
     if (ShellUi* shell = ShellUi::instance.get(); shell && shell->homeButton)
         bossRing.keepsOff.push_back(shell->homeButton->box());
     bossRing.makeRing = [](ui::Parent parent) -> ui::Box& { return rimmedRing(parent, palette::coral); };
@@ -710,16 +722,12 @@ void addGuides(GameManager& game, ui::Parent hud, const Hud& screens, const Mini
     boxRings.camera = camera;
     // A box near the player hides under the controls low down: there its ring shows over them. The clock, the counts
     // and the minimap along the top it never covers, where its gold rings were drawn over the time and the map.
-    boxRings.pieces = {game.inputHandle->hideButton->box(),
-                       screens.findBoxButton->box(),
-                       screens.lookSign->get<ui::Box>(),
-                       screens.hiddenMark->get<ui::Box>(),
-                       screens.hideCaption->box(),
-                       stick.background,
-                       stick.restMark};
+    boxRings.pieces = {game.inputHandle->hideButton->box(), screens.findBoxButton->box(),
+                       screens.hiddenMark->get<ui::Box>(), screens.hideCaption->box()};
     boxRings.keepsOff = {screens.clockGroup->get<ui::Box>(), screens.teamCounter->object().parent()->get<ui::Box>(),
                          screens.boxGroup->get<ui::Box>(),   minimap.playerDot->parent()->get<ui::Box>(),
                          minimap.key->get<ui::Box>(),        screens.dangerMark->get<ui::Box>()};
+    boxRings.keepsOff.insert(boxRings.keepsOff.end(), fadingControls.begin(), fadingControls.end());
     if (ShellUi* shell = ShellUi::instance.get(); shell && shell->homeButton)
         boxRings.keepsOff.push_back(shell->homeButton->box());
     boxRings.isWholeOnScreen = true;
@@ -856,9 +864,13 @@ Hud& addScreens(GameManager& game) {
     // keep out of it, and led by the way's arrows through it, a newcomer went round it while it was harmless.
     auto& countdown = ui::panel(hud, ui::bottom({0, kCountdownBottom}, {kCountdownWidth, kCountdownHeight}),
                                 palette::ink.withAlpha(0.55f), {.radius = ui::kRound});
-    screens.countdownText = kit::text(countdown, "", ui::top({0, -34}, {kCountdownWidth - 20, 56}), 44);
+    screens.countdownText = kit::text(countdown, "", ui::top({0, -30}, {kCountdownWidth - 20, 56}), 44);
     kit::text(countdown, "🏃 GO NOW! THE RED PATCH IS SAFE UNTIL THE HUNT AT 0",
-              ui::bottom({0, 26}, {kCountdownWidth - 20, 40}), 32, palette::sun);
+              ui::bottom({0, 60}, {kCountdownWidth - 20, 40}), 32, palette::sun);
+    // What the hunt means: a friend caught is out and the race goes on, while the player caught loses the level at
+    // once, and a newcomer who had seen friends fall without harm to the race took the boss for no more than that.
+    kit::text(countdown, "IF THE BOSS CATCHES YOU, YOU LOSE: HIDE IN A WARDROBE OR BOX",
+              ui::bottom({0, 22}, {kCountdownWidth - 20, 40}), 32, palette::coral.mixed(palette::white, 0.45f));
     screens.countdownGroup = screens.countdownText->object().parent();
     screens.warning = addWarning(hud);
 
@@ -883,7 +895,7 @@ Hud& addScreens(GameManager& game) {
     screens.hiddenMark->setActive(false);
     // Under the clock, where the eyes go between the player and the boss, in the colour of what hurts, while the boss
     // is near or after the player.
-    screens.dangerText = kit::plate(hud, "⚠ BOSS NEAR: HIDE!", ui::top({0, -180}, {480, 84}), palette::coral);
+    screens.dangerText = kit::plate(hud, "⚠ BOSS NEAR: HIDE!", ui::top({0, -180}, {680, 84}), palette::coral);
     screens.dangerMark = screens.dangerText->object().parent();
     screens.dangerMark->setActive(false);
     screens.hideButton = input.hideButton->object();
