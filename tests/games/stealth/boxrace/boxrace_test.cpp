@@ -3977,3 +3977,120 @@ TEST_F(BoxRace, NoWalkOrDragButOneBegunOnLookTurnsTheViewOrSwingsTheCameraRoundT
 
 }  // namespace
 }  // namespace funfair::boxrace
+
+namespace funfair::boxrace {
+namespace {
+
+/// The maps' cells, two units a side, 29 to a row, and whether a wall stands in one.
+class BoxRaceCells : public BoxRace, public testing::WithParamInterface<int> {
+protected:
+    static constexpr float kCellSize = 2;
+    static constexpr int kCells = 29;
+    static Vec3 cellMiddle(int column, int row) {
+        return Vec3(-kCells + 1 + kCellSize * column, 1.2f, -kCells + 1 + kCellSize * row);
+    }
+    static bool isWall(Vec3 at) {
+        return !physics::overlapSphere(at, 0.3f, QueryFilter(LayerMask{Layer(kGroundLayer)}).solidOnly()).empty();
+    }
+    /// Puts the player there; whether it stands there free.
+    bool standAt(Vec3 at) {
+        Player& player = *game().player;
+        player.object().setPosition({at.x, player.walkHeight, at.z});
+        play("wait 0.02");
+        return maths::flatDistance(player.object().position(), at) < 0.05f;
+    }
+    /// Walks the player that way for a number of frames of 0.02 s at its speed.
+    void walk(Vec3 heading, int frames) {
+        Player& player = *game().player;
+        for (int frame = 0; frame < frames; ++frame) {
+            player.characterController->move(heading * player.speed * 0.02f);
+            play("wait 0.02");
+        }
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Levels, BoxRaceCells, testing::Values(1, 2, 3));
+
+// Newcomers walking along a wall into a corner or a T where walls meet stuck there for seconds. In every inner corner
+// of every map, walked into at several angles, the player then leaves it, sliding along either wall or stepping back,
+// within a short time of turning the stick.
+TEST_P(BoxRaceCells, WalkedIntoAnyCornerWhereWallsMeetThePlayerLeavesItAtOnce) {
+    open(GetParam());
+    leaveThePlayerAlone();
+    Player& player = *game().player;
+    const float step = player.speed * 0.02f;
+    int corners = 0;
+    for (int column = 1; column < kCells - 1; ++column) {
+        for (int row = 1; row < kCells - 1; ++row) {
+            const Vec3 middle = cellMiddle(column, row);
+            if (isWall(middle)) continue;
+            for (const Vec3& a : {Vec3(1, 0, 0), Vec3(-1, 0, 0)}) {
+                for (const Vec3& b : {Vec3(0, 0, 1), Vec3(0, 0, -1)}) {
+                    if (!isWall(middle + a * kCellSize) || !isWall(middle + b * kCellSize)) continue;
+                    ++corners;
+                    // Into the corner along either wall, a little into it, or straight at the corner.
+                    for (const float into : {0.15f, 0.5f, 1.0f, 2.0f, 6.0f}) {
+                        const Vec3 towards = maths::normalised(a + b * into);
+                        standAt(middle - towards * 0.6f);
+                        walk(towards, 25);
+                        const Vec3 stuck = player.object().position();
+                        // Then away along each wall, pressing a little into the other, and straight out.
+                        for (const Vec3& away : {maths::normalised(-a + b * 0.3f), maths::normalised(-b + a * 0.3f),
+                                                 maths::normalised(-a - b)}) {
+                            standAt(stuck);
+                            walk(away, 10);
+                            EXPECT_GT(maths::flatDistance(player.object().position(), stuck), 5 * step)
+                                << fmt::format("level {}, corner of cell ({}, {}) at ({}, {}), in by {}, out ({}, {})",
+                                               GetParam(), column, row, a.x, b.z, into, away.x, away.z);
+                        }
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(corners, 20) << "level " << GetParam();
+}
+
+// A wall that stops short in a room, leaving a way past its end, had a square end that caught one who walked past it
+// a little aside, as a doorway's side did: walked by across the wall's line with the figure's middle a little within
+// the wall's end, the player slides round it and on.
+TEST_P(BoxRaceCells, WalkingPastAWallsFreeEndALittleAsideSlidesRoundIt) {
+    constexpr float kWithin = 0.25f;
+    open(GetParam());
+    leaveThePlayerAlone();
+    Player& player = *game().player;
+    int walked = 0;
+    for (int column = 1; column < kCells - 1; ++column) {
+        for (int row = 1; row < kCells - 1; ++row) {
+            const Vec3 middle = cellMiddle(column, row);
+            if (!isWall(middle)) continue;
+            for (const Vec3& out : {Vec3(1, 0, 0), Vec3(-1, 0, 0), Vec3(0, 0, 1), Vec3(0, 0, -1)}) {
+                const Vec3 side = glm::cross(axis::up, out);
+                // The end of a straight wall: wall behind it, floor beyond it and to both sides.
+                if (!isWall(middle - out * kCellSize) || isWall(middle + out * kCellSize) ||
+                    isWall(middle + side * kCellSize) || isWall(middle - side * kCellSize))
+                    continue;
+                const Vec3 end = middle + out * (kCellSize / 2 - kWithin);
+                // Nothing else, such as a drum, stands on the way past it.
+                const bool isClear = std::ranges::all_of(std::initializer_list<float>{-4, -2, 2, 4}, [&](float along) {
+                    return std::ranges::all_of(
+                        physics::overlapSphere(end + side * along, 0.9f, QueryFilter().solidOnly()),
+                        [&](const Ref<Collider>& other) { return other->object().isWithin(player.object()); });
+                });
+                for (const float way : {1.0f, -1.0f}) {
+                    if (!isClear || !standAt(end - side * way * 4.0f) || !standAt(end + side * way * 4.0f)) continue;
+                    standAt(end + side * way * 4.0f);
+                    walk(-side * way, 45);
+                    ++walked;
+                    const float past = glm::dot(maths::flat(player.object().position()) - middle, -side * way);
+                    EXPECT_GT(past, 2.0f) << fmt::format("level {}, wall's end in cell ({}, {}) facing ({}, {}), way {}",
+                                                         GetParam(), column, row, out.x, out.z, way);
+                }
+            }
+        }
+    }
+    EXPECT_GT(walked, 8) << "level " << GetParam();
+}
+
+}  // namespace
+}  // namespace funfair::boxrace
