@@ -623,8 +623,12 @@ TEST_F(BoxRace, WhileTheWarningShowsTheBossIsInSightOrPointedTo) {
     const Camera& camera = roomCamera();
     const Vec2 screen = Screen::size();
     int warned = 0, unseenInPicture = 0;
-    // Along the way out of the middle room, and back.
-    for (const Vec3& stand : {Vec3(0, 0, -9), Vec3(-8, 0, -9), Vec3(8, 0, 4)}) {
+    // All over the middle room, by its walls too, behind which the boss may stand hidden.
+    std::vector<Vec3> stands;
+    for (float x = -12; x <= 12; x += 4) {
+        for (float z = -12; z <= 12; z += 4) stands.emplace_back(x, 0, z);
+    }
+    for (const Vec3& stand : stands) {
         game().player->object().setPosition({stand.x, game().player->walkHeight, stand.z});
         for (float degrees = 0; degrees < 360; degrees += 30) {
             for (const float apart : {7.0f, 12.0f, 16.0f}) {
@@ -1874,7 +1878,8 @@ TEST_F(BoxRace, TheCameraKeepsThePlayerInSightAgainstWallsAndFurnitureWhereverTh
 
 TEST_F(BoxRace, AWardrobeFadesWhileThePlayerHidesInItSoThatThePlayerStillShows) {
     open(1);
-    sendBotsAway();
+    // No boss to catch the player between two wardrobes, which would end the level and hold the camera.
+    leaveThePlayerAlone();
     Player& player = *game().player;
     for (const Ref<HidingPlace>& wardrobe : level().currentMap->object().getAllInChildren<HidingPlace>()) {
         const Vec3 inside = wardrobe->hidingPoint->position();
@@ -1885,7 +1890,8 @@ TEST_F(BoxRace, AWardrobeFadesWhileThePlayerHidesInItSoThatThePlayerStillShows) 
             << "a wardrobe at " << inside.x << ", " << inside.z;
         player.object().setPosition(Player::kStart);
         play("wait 1");
-        EXPECT_FALSE(wardrobe->object().get<SeeThrough>()->isFaded());
+        EXPECT_FALSE(wardrobe->object().get<SeeThrough>()->isFaded())
+            << "a wardrobe at " << inside.x << ", " << inside.z;
     }
 }
 
@@ -3062,8 +3068,8 @@ class BoxRaceLevel : public BoxRace, public testing::WithParamInterface<int> {};
 
 INSTANTIATE_TEST_SUITE_P(Levels, BoxRaceLevel, testing::Values(1, 2, 3));
 
-// Newcomers following a wall stuck against a wardrobe's back or side: walked along either, a little into it, the
-// player slides past its end rather than stall, on every level.
+// Newcomers following a wall stuck against a wardrobe's back or side, or hid by brushing it: walked along either, a
+// little into it, the player slides past its end rather than stall, and is not hidden, on every level.
 // The wall's corner beside a doorway caught a newcomer who walked at the doorway a little aside: walking straight
 // through it, with the figure's middle a little past the doorway's side, slides round the wall's end and on through.
 TEST_P(BoxRaceLevel, WalkingAtADoorwayALittleAsideSlidesRoundTheWallsEndAndThrough) {
@@ -3184,8 +3190,9 @@ TEST_P(BoxRaceLevel, WalkingAlongAWardrobesBackOrSidesSlidesPastIt) {
                                                           middle.x, middle.z, out.x, out.z, way);
                     EXPECT_FALSE(isBlocked) << "stalled beside it, " << where;
                     EXPECT_GT(past, half) << where;
+                    // Brushing its back or its side does not hide the player: only stepping in does.
+                    EXPECT_FALSE(player.isHidden) << where;
                     ++walked;
-                    if (player.isHidden) break;
                 }
             }
         }
@@ -3849,6 +3856,48 @@ TEST_P(EveryMap, NothingThatDressesTheMapIsRed) {
     }
 }
 
+// Newcomers walking by hid by mistake, a wardrobe hiding whoever touches it, and a hidden player in a wardrobe by a
+// doorway held the boss up there. The ways that the boss and the bots walk, between the waypoints, from the boss's
+// start and the player's, and from every place for a box to where the bots deliver, keep more than a body's width off
+// every wardrobe.
+TEST_P(EveryMap, EveryWayThatTheRunnersWalkKeepsABodysWidthOffEveryWardrobe) {
+    constexpr float kBodyWidth = 1.2f;
+    open(GetParam(), false);
+    const Map& map = *level().currentMap;
+    std::vector<std::pair<Vec3, Vec3>> ways;
+    std::vector<Vec3> starts{level().currentBoss->object().position(), Player::kStart};
+    for (const Ref<Object>& waypoint : map.waypoints) starts.push_back(waypoint->position());
+    for (const Vec3& from : starts) {
+        for (const Ref<Object>& waypoint : map.waypoints) ways.emplace_back(from, waypoint->position());
+    }
+    for (const Ref<Object>& place : map.greenArea->boxPlaces) ways.emplace_back(place->position(), kGreenAreaPoint);
+    const std::vector<Ref<HidingPlace>> wardrobes = map.object().getAllInChildren<HidingPlace>();
+    ASSERT_FALSE(wardrobes.empty());
+    for (const auto& [from, to] : ways) {
+        const navigation::Path path = navigation::findPath(from, to);
+        for (std::size_t i = 1; i < path.corners.size(); ++i) {
+            const Vec3 a = maths::flat(path.corners[i - 1]), b = maths::flat(path.corners[i]);
+            const int samples = 1 + static_cast<int>(glm::distance(a, b) / 0.2f);
+            for (const Ref<HidingPlace>& wardrobe : wardrobes) {
+                const Object& body = wardrobe->object();
+                const Vec3 middle = maths::flat(body.position()),
+                           ahead = maths::normalised(maths::flat(body.forward()));
+                const Vec3 across = glm::cross(axis::up, ahead);
+                float nearest = 100;
+                for (int k = 0; k <= samples; ++k) {
+                    const Vec3 at = a + (b - a) * (static_cast<float>(k) / samples) - middle;
+                    const Vec2 out(std::max(std::abs(glm::dot(at, across)) - 1.6f, 0.0f),
+                                   std::max(std::abs(glm::dot(at, ahead)) - 1.1f, 0.0f));
+                    nearest = std::min(nearest, glm::length(out));
+                }
+                EXPECT_GT(nearest, kBodyWidth)
+                    << fmt::format("level {}, the way from ({}, {}) to ({}, {}) by the wardrobe at ({}, {})",
+                                   GetParam(), from.x, from.z, to.x, to.z, middle.x, middle.z);
+            }
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(BoxRace, EveryMap, testing::Values(1, 2, 3));
 
 // A newcomer felt the view turn as they walked: walking on the arrow keys, this way and that, leaves the view's yaw
@@ -4083,8 +4132,9 @@ TEST_P(BoxRaceCells, WalkingPastAWallsFreeEndALittleAsideSlidesRoundIt) {
                     walk(-side * way, 45);
                     ++walked;
                     const float past = glm::dot(maths::flat(player.object().position()) - middle, -side * way);
-                    EXPECT_GT(past, 2.0f) << fmt::format("level {}, wall's end in cell ({}, {}) facing ({}, {}), way {}",
-                                                         GetParam(), column, row, out.x, out.z, way);
+                    EXPECT_GT(past, 2.0f)
+                        << fmt::format("level {}, wall's end in cell ({}, {}) facing ({}, {}), way {}", GetParam(),
+                                       column, row, out.x, out.z, way);
                 }
             }
         }

@@ -86,7 +86,9 @@ struct Layout {
     /// potted plant; c a toy drum.
     ///
     /// A wardrobe stands along a wall with open floor before it and on both sides, never in a corner, where one who
-    /// hid could come out only the way they went in. The green area lies in the middle room's corner beyond the way
+    /// hid could come out only the way they went in; and off the ways that the boss and the bots walk between the
+    /// doorways, the waypoints and the green area, where one walking by brushed it and hid by mistake, and one hidden
+    /// in it by a doorway held the boss up there. The green area lies in the middle room's corner beyond the way
     /// between its doors, and no waypoint stands in that room: the boss, which idles and circles only at waypoints and
     /// where it starts, passes the green area at a distance and never stands over it. The middle room's south door
     /// stands at its west end, off the line from where the boss starts to where the player starts: its first walk south
@@ -101,22 +103,22 @@ const Layout kLayouts[] = {
       Colour::hex(0xf0c58e)},
      {.levelBoss = {0}, .botCount = 2, .boxCount = 6, .seconds = 120}, R"(
         #############################
-        #g.....#...H.......g.#....b.#
+        #g.....#..H........g.#....b.#
         #.b....#....b..s.....#......#
         #......d..w..........d..w...#
         #..w...d..........b..d......#
         #....b.#.............#.b....#
         #......#.............#......#
         ###DD########DD#########DD###
-        #......#...H.........#......#
+        #......#.............#......#
         #......#.b...........#......#
         #.b....#.............#....b.#
-        #......#.............#......#
+        #......#.............#W.....#
         #g.....#.............#......#
         #......d.............#......#
         #..w...d.............#...w..#
         #......#......b......#......#
-        #......#W...........E#.....k#
+        #......#............E#.....k#
         #......#.............#......#
         #...b..#.............#..b...#
         #......#.............#......#
@@ -135,22 +137,22 @@ const Layout kLayouts[] = {
       Colour::hex(0xc9b8f0)},
      {.levelBoss = {1}, .botCount = 3, .boxCount = 10, .seconds = 140}, R"(
         #############################
-        #g.....#...H.......g.#....b.#
+        #g.....#..H........g.#....b.#
         #.b....#....b..s.....#......#
         #......d..w.........Ld..w...#
         #..w...d..........b..d......#
         #....b.#.............#.b....#
         #..L...#.....L.......#......#
         ###DD########DD#########DD###
-        #......#...H.L.......#......#
+        #......#.....L.......#......#
         #......#.b...........#......#
         #.b....#.............#....b.#
-        #......#.............#......#
+        #......#.............#W.....#
         #g.....#....c........#......#
         #.....Ld.............#L.....#
         #..w...d.............#...w..#
         #......#......b......#......#
-        #......#W....c......E#.....k#
+        #......#.....c......E#.....k#
         #......#.............#......#
         #...b..#.............#..b...#
         #......#.............#......#
@@ -175,7 +177,7 @@ const Layout kLayouts[] = {
         #....b.#.............#.b....#
         #......#.............#......#
         ###DD########DD#########DD###
-        #......#...H.........#......#
+        #......#.............#......#
         #......#.b...........#......#
         #.b....#.............#....b.#
         #......#......c......#......#
