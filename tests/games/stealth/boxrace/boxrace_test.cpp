@@ -4100,6 +4100,38 @@ TEST_P(BoxRaceCells, WalkedIntoAnyCornerWhereWallsMeetThePlayerLeavesItAtOnce) {
     EXPECT_GT(corners, 20) << "level " << GetParam();
 }
 
+// A hidden player in a doorway held the boss up there, the box too wide for it to go round in the doorway: under the
+// box in the middle of any doorway, the boss that walks through the doorway gets past within a few seconds.
+TEST_P(BoxRaceCells, TheBossGetsThroughADoorwayInWhichAHiddenPlayerStands) {
+    constexpr float kWithin = Boss::kSqueezePastSeconds + 2;
+    open(GetParam());
+    sendBotsAway();
+    Boss& boss = *level().currentBoss;
+    std::set<const Object*> frames;
+    for (const Ref<Door>& volume : level().currentMap->object().getAllInChildren<Door>()) {
+        frames.insert(volume->object().parent().get());
+    }
+    game().inputHandle->toggleDisguise();
+    ASSERT_TRUE(game().player->isDisguised());
+    for (const Object* frame : frames) {
+        const Vec3 middle = maths::flat(frame->position()), through = maths::normalised(maths::flat(frame->forward()));
+        game().player->object().setPosition({middle.x, game().player->walkHeight, middle.z});
+        play("wait 0.1");
+        boss.agent->warp(middle - through * 6.0f);
+        boss.state = BossState::AutoMove;
+        boss.destination = middle + through * 6.0f;
+        float seconds = 0;
+        bool passed = false;
+        for (; seconds < kWithin && !passed; seconds += 0.03f) {
+            play("wait 0.03");
+            passed = glm::dot(maths::flat(boss.object().position()) - middle, through) > 2.5f;
+        }
+        EXPECT_TRUE(passed) << fmt::format("level {}, doorway at ({}, {}), the boss held up at ({}, {})", GetParam(),
+                                           middle.x, middle.z, boss.object().position().x, boss.object().position().z);
+        EXPECT_FALSE(game().isOver());
+    }
+}
+
 // A wall that stops short in a room, leaving a way past its end, had a square end that caught one who walked past it
 // a little aside, as a doorway's side did: walked by across the wall's line with the figure's middle a little within
 // the wall's end, the player slides round it and on.
