@@ -326,6 +326,13 @@ void Boss::onLateFrame() {
         if (bot && bot->isHidden && !bot->isDead) boxes.emplace_back(bot->object().position(), kBotBoxHalf);
     }
     Vec3 at = object().position();
+    // Near one still, as while it turns this way and that before it, it is held up all the same.
+    const bool isAgainstABox = std::ranges::any_of(boxes, [&](const auto& box) {
+        return glm::length(maths::flat(at - box.first)) <
+               box.second * std::numbers::sqrt2_v<float> + kHalfBreadth + kHeldUpReach;
+    });
+    heldUpFor = isAgainstABox ? heldUpFor + Time::delta() : 0;
+    if (heldUpFor >= kSqueezePastSeconds) return;
     for (const auto& [centre, half] : boxes) {
         // Out of the round that takes in the box's corners, grown by the boss's breadth: pushed out straight from the
         // box's middle, it slides round it as it walks on, where pushed back off a flat side it stood stuck.

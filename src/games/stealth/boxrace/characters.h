@@ -118,6 +118,11 @@ public:
     static constexpr float kPlayerBoxHalf = 1.3f;
     static constexpr float kBotBoxHalf = 1.05f;
     static constexpr float kHalfBreadth = 0.7f;
+    /// Held this long against such a box, as where one stands in a doorway too narrow to go round it, it squeezes past
+    /// through it: round one in the open it has slid well before then.
+    static constexpr float kSqueezePastSeconds = 2.5f;
+    /// Within this much of going round such a box, it is still held up by it.
+    static constexpr float kHeldUpReach = 1.5f;
 
     BossState state = BossState::Idle;
     /// Its models; one is shown.
@@ -139,6 +144,8 @@ public:
     float idleFor = 1;
     float turnsLeft = 1;
     int circlingSign = 1;
+    /// How long it has stood against a hidden player's or bot's box.
+    float heldUpFor = 0;
     Ref<AudioSource> audioSource;
     AudioClipPtr rainbowSound, chainsawSound;
     /// What the walls that it turns at are on.

@@ -623,8 +623,12 @@ TEST_F(BoxRace, WhileTheWarningShowsTheBossIsInSightOrPointedTo) {
     const Camera& camera = roomCamera();
     const Vec2 screen = Screen::size();
     int warned = 0, unseenInPicture = 0;
-    // Along the way out of the middle room, and back.
-    for (const Vec3& stand : {Vec3(0, 0, -9), Vec3(-8, 0, -9), Vec3(8, 0, 4)}) {
+    // All over the middle room, by its walls too, behind which the boss may stand hidden.
+    std::vector<Vec3> stands;
+    for (float x = -12; x <= 12; x += 4) {
+        for (float z = -12; z <= 12; z += 4) stands.emplace_back(x, 0, z);
+    }
+    for (const Vec3& stand : stands) {
         game().player->object().setPosition({stand.x, game().player->walkHeight, stand.z});
         for (float degrees = 0; degrees < 360; degrees += 30) {
             for (const float apart : {7.0f, 12.0f, 16.0f}) {
@@ -1893,7 +1897,8 @@ TEST_F(BoxRace, TheCameraKeepsThePlayerInSightAgainstWallsAndFurnitureWhereverTh
 
 TEST_F(BoxRace, AWardrobeFadesWhileThePlayerHidesInItSoThatThePlayerStillShows) {
     open(1);
-    sendBotsAway();
+    // No boss to catch the player between two wardrobes, which would end the level and hold the camera.
+    leaveThePlayerAlone();
     Player& player = *game().player;
     for (const Ref<HidingPlace>& wardrobe : level().currentMap->object().getAllInChildren<HidingPlace>()) {
         const Vec3 inside = wardrobe->hidingPoint->position();
@@ -1904,7 +1909,8 @@ TEST_F(BoxRace, AWardrobeFadesWhileThePlayerHidesInItSoThatThePlayerStillShows) 
             << "a wardrobe at " << inside.x << ", " << inside.z;
         player.object().setPosition(Player::kStart);
         play("wait 1");
-        EXPECT_FALSE(wardrobe->object().get<SeeThrough>()->isFaded());
+        EXPECT_FALSE(wardrobe->object().get<SeeThrough>()->isFaded())
+            << "a wardrobe at " << inside.x << ", " << inside.z;
     }
 }
 
@@ -3081,8 +3087,8 @@ class BoxRaceLevel : public BoxRace, public testing::WithParamInterface<int> {};
 
 INSTANTIATE_TEST_SUITE_P(Levels, BoxRaceLevel, testing::Values(1, 2, 3));
 
-// Newcomers following a wall stuck against a wardrobe's back or side: walked along either, a little into it, the
-// player slides past its end rather than stall, on every level.
+// Newcomers following a wall stuck against a wardrobe's back or side, or hid by brushing it: walked along either, a
+// little into it, the player slides past its end rather than stall, and is not hidden, on every level.
 // The wall's corner beside a doorway caught a newcomer who walked at the doorway a little aside: walking straight
 // through it, with the figure's middle a little past the doorway's side, slides round the wall's end and on through.
 TEST_P(BoxRaceLevel, WalkingAtADoorwayALittleAsideSlidesRoundTheWallsEndAndThrough) {
@@ -3203,8 +3209,9 @@ TEST_P(BoxRaceLevel, WalkingAlongAWardrobesBackOrSidesSlidesPastIt) {
                                                           middle.x, middle.z, out.x, out.z, way);
                     EXPECT_FALSE(isBlocked) << "stalled beside it, " << where;
                     EXPECT_GT(past, half) << where;
+                    // Brushing its back or its side does not hide the player: only stepping in does.
+                    EXPECT_FALSE(player.isHidden) << where;
                     ++walked;
-                    if (player.isHidden) break;
                 }
             }
         }
@@ -3868,6 +3875,48 @@ TEST_P(EveryMap, NothingThatDressesTheMapIsRed) {
     }
 }
 
+// Newcomers walking by hid by mistake, a wardrobe hiding whoever touches it, and a hidden player in a wardrobe by a
+// doorway held the boss up there. The ways that the boss and the bots walk, between the waypoints, from the boss's
+// start and the player's, and from every place for a box to where the bots deliver, keep more than a body's width off
+// every wardrobe.
+TEST_P(EveryMap, EveryWayThatTheRunnersWalkKeepsABodysWidthOffEveryWardrobe) {
+    constexpr float kBodyWidth = 1.2f;
+    open(GetParam(), false);
+    const Map& map = *level().currentMap;
+    std::vector<std::pair<Vec3, Vec3>> ways;
+    std::vector<Vec3> starts{level().currentBoss->object().position(), Player::kStart};
+    for (const Ref<Object>& waypoint : map.waypoints) starts.push_back(waypoint->position());
+    for (const Vec3& from : starts) {
+        for (const Ref<Object>& waypoint : map.waypoints) ways.emplace_back(from, waypoint->position());
+    }
+    for (const Ref<Object>& place : map.greenArea->boxPlaces) ways.emplace_back(place->position(), kGreenAreaPoint);
+    const std::vector<Ref<HidingPlace>> wardrobes = map.object().getAllInChildren<HidingPlace>();
+    ASSERT_FALSE(wardrobes.empty());
+    for (const auto& [from, to] : ways) {
+        const navigation::Path path = navigation::findPath(from, to);
+        for (std::size_t i = 1; i < path.corners.size(); ++i) {
+            const Vec3 a = maths::flat(path.corners[i - 1]), b = maths::flat(path.corners[i]);
+            const int samples = 1 + static_cast<int>(glm::distance(a, b) / 0.2f);
+            for (const Ref<HidingPlace>& wardrobe : wardrobes) {
+                const Object& body = wardrobe->object();
+                const Vec3 middle = maths::flat(body.position()),
+                           ahead = maths::normalised(maths::flat(body.forward()));
+                const Vec3 across = glm::cross(axis::up, ahead);
+                float nearest = 100;
+                for (int k = 0; k <= samples; ++k) {
+                    const Vec3 at = a + (b - a) * (static_cast<float>(k) / samples) - middle;
+                    const Vec2 out(std::max(std::abs(glm::dot(at, across)) - 1.6f, 0.0f),
+                                   std::max(std::abs(glm::dot(at, ahead)) - 1.1f, 0.0f));
+                    nearest = std::min(nearest, glm::length(out));
+                }
+                EXPECT_GT(nearest, kBodyWidth)
+                    << fmt::format("level {}, the way from ({}, {}) to ({}, {}) by the wardrobe at ({}, {})",
+                                   GetParam(), from.x, from.z, to.x, to.z, middle.x, middle.z);
+            }
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(BoxRace, EveryMap, testing::Values(1, 2, 3));
 
 // A newcomer felt the view turn as they walked: walking on the arrow keys, this way and that, leaves the view's yaw
@@ -4120,6 +4169,156 @@ TEST_F(BoxRace, TheWarningSaysWhenTheBossNearIsBehindAWall) {
         words.text = said;
         EXPECT_LE(words.preferredSize().x, words.box().size().x) << said;
     }
+}
+
+}  // namespace
+}  // namespace funfair::boxrace
+
+namespace funfair::boxrace {
+namespace {
+
+/// The maps' cells, two units a side, 29 to a row, and whether a wall stands in one.
+class BoxRaceCells : public BoxRace, public testing::WithParamInterface<int> {
+protected:
+    static constexpr float kCellSize = 2;
+    static constexpr int kCells = 29;
+    static Vec3 cellMiddle(int column, int row) {
+        return Vec3(-kCells + 1 + kCellSize * column, 1.2f, -kCells + 1 + kCellSize * row);
+    }
+    static bool isWall(Vec3 at) {
+        return !physics::overlapSphere(at, 0.3f, QueryFilter(LayerMask{Layer(kGroundLayer)}).solidOnly()).empty();
+    }
+    /// Puts the player there; whether it stands there free.
+    bool standAt(Vec3 at) {
+        Player& player = *game().player;
+        player.object().setPosition({at.x, player.walkHeight, at.z});
+        play("wait 0.02");
+        return maths::flatDistance(player.object().position(), at) < 0.05f;
+    }
+    /// Walks the player that way for a number of frames of 0.02 s at its speed.
+    void walk(Vec3 heading, int frames) {
+        Player& player = *game().player;
+        for (int frame = 0; frame < frames; ++frame) {
+            player.characterController->move(heading * player.speed * 0.02f);
+            play("wait 0.02");
+        }
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Levels, BoxRaceCells, testing::Values(1, 2, 3));
+
+// Newcomers walking along a wall into a corner or a T where walls meet stuck there for seconds. In every inner corner
+// of every map, walked into at several angles, the player then leaves it, sliding along either wall or stepping back,
+// within a short time of turning the stick.
+TEST_P(BoxRaceCells, WalkedIntoAnyCornerWhereWallsMeetThePlayerLeavesItAtOnce) {
+    open(GetParam());
+    leaveThePlayerAlone();
+    Player& player = *game().player;
+    const float step = player.speed * 0.02f;
+    int corners = 0;
+    for (int column = 1; column < kCells - 1; ++column) {
+        for (int row = 1; row < kCells - 1; ++row) {
+            const Vec3 middle = cellMiddle(column, row);
+            if (isWall(middle)) continue;
+            for (const Vec3& a : {Vec3(1, 0, 0), Vec3(-1, 0, 0)}) {
+                for (const Vec3& b : {Vec3(0, 0, 1), Vec3(0, 0, -1)}) {
+                    if (!isWall(middle + a * kCellSize) || !isWall(middle + b * kCellSize)) continue;
+                    ++corners;
+                    // Into the corner along either wall, a little into it, or straight at the corner.
+                    for (const float into : {0.15f, 0.5f, 1.0f, 2.0f, 6.0f}) {
+                        const Vec3 towards = maths::normalised(a + b * into);
+                        standAt(middle - towards * 0.6f);
+                        walk(towards, 25);
+                        const Vec3 stuck = player.object().position();
+                        // Then away along each wall, pressing a little into the other, and straight out.
+                        for (const Vec3& away : {maths::normalised(-a + b * 0.3f), maths::normalised(-b + a * 0.3f),
+                                                 maths::normalised(-a - b)}) {
+                            standAt(stuck);
+                            walk(away, 10);
+                            EXPECT_GT(maths::flatDistance(player.object().position(), stuck), 5 * step)
+                                << fmt::format("level {}, corner of cell ({}, {}) at ({}, {}), in by {}, out ({}, {})",
+                                               GetParam(), column, row, a.x, b.z, into, away.x, away.z);
+                        }
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(corners, 20) << "level " << GetParam();
+}
+
+// A hidden player in a doorway held the boss up there, the box too wide for it to go round in the doorway: under the
+// box in the middle of any doorway, the boss that walks through the doorway gets past within a few seconds.
+TEST_P(BoxRaceCells, TheBossGetsThroughADoorwayInWhichAHiddenPlayerStands) {
+    constexpr float kWithin = Boss::kSqueezePastSeconds + 2;
+    open(GetParam());
+    sendBotsAway();
+    Boss& boss = *level().currentBoss;
+    std::set<const Object*> frames;
+    for (const Ref<Door>& volume : level().currentMap->object().getAllInChildren<Door>()) {
+        frames.insert(volume->object().parent().get());
+    }
+    game().inputHandle->toggleDisguise();
+    ASSERT_TRUE(game().player->isDisguised());
+    for (const Object* frame : frames) {
+        const Vec3 middle = maths::flat(frame->position()), through = maths::normalised(maths::flat(frame->forward()));
+        game().player->object().setPosition({middle.x, game().player->walkHeight, middle.z});
+        play("wait 0.1");
+        boss.agent->warp(middle - through * 6.0f);
+        boss.state = BossState::AutoMove;
+        boss.destination = middle + through * 6.0f;
+        float seconds = 0;
+        bool passed = false;
+        for (; seconds < kWithin && !passed; seconds += 0.03f) {
+            play("wait 0.03");
+            passed = glm::dot(maths::flat(boss.object().position()) - middle, through) > 2.5f;
+        }
+        EXPECT_TRUE(passed) << fmt::format("level {}, doorway at ({}, {}), the boss held up at ({}, {})", GetParam(),
+                                           middle.x, middle.z, boss.object().position().x, boss.object().position().z);
+        EXPECT_FALSE(game().isOver());
+    }
+}
+
+// A wall that stops short in a room, leaving a way past its end, had a square end that caught one who walked past it
+// a little aside, as a doorway's side did: walked by across the wall's line with the figure's middle a little within
+// the wall's end, the player slides round it and on.
+TEST_P(BoxRaceCells, WalkingPastAWallsFreeEndALittleAsideSlidesRoundIt) {
+    constexpr float kWithin = 0.25f;
+    open(GetParam());
+    leaveThePlayerAlone();
+    Player& player = *game().player;
+    int walked = 0;
+    for (int column = 1; column < kCells - 1; ++column) {
+        for (int row = 1; row < kCells - 1; ++row) {
+            const Vec3 middle = cellMiddle(column, row);
+            if (!isWall(middle)) continue;
+            for (const Vec3& out : {Vec3(1, 0, 0), Vec3(-1, 0, 0), Vec3(0, 0, 1), Vec3(0, 0, -1)}) {
+                const Vec3 side = glm::cross(axis::up, out);
+                // The end of a straight wall: wall behind it, floor beyond it and to both sides.
+                if (!isWall(middle - out * kCellSize) || isWall(middle + out * kCellSize) ||
+                    isWall(middle + side * kCellSize) || isWall(middle - side * kCellSize))
+                    continue;
+                const Vec3 end = middle + out * (kCellSize / 2 - kWithin);
+                // Nothing else, such as a drum, stands on the way past it.
+                const bool isClear = std::ranges::all_of(std::initializer_list<float>{-4, -2, 2, 4}, [&](float along) {
+                    return std::ranges::all_of(
+                        physics::overlapSphere(end + side * along, 0.9f, QueryFilter().solidOnly()),
+                        [&](const Ref<Collider>& other) { return other->object().isWithin(player.object()); });
+                });
+                for (const float way : {1.0f, -1.0f}) {
+                    if (!isClear || !standAt(end - side * way * 4.0f) || !standAt(end + side * way * 4.0f)) continue;
+                    standAt(end + side * way * 4.0f);
+                    walk(-side * way, 45);
+                    ++walked;
+                    const float past = glm::dot(maths::flat(player.object().position()) - middle, -side * way);
+                    EXPECT_GT(past, 2.0f)
+                        << fmt::format("level {}, wall's end in cell ({}, {}) facing ({}, {}), way {}", GetParam(),
+                                       column, row, out.x, out.z, way);
+                }
+            }
+        }
+    }
+    EXPECT_GT(walked, 8) << "level " << GetParam();
 }
 
 }  // namespace

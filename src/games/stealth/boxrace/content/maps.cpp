@@ -86,7 +86,9 @@ struct Layout {
     /// potted plant; c a toy drum.
     ///
     /// A wardrobe stands along a wall with open floor before it and on both sides, never in a corner, where one who
-    /// hid could come out only the way they went in. The green area lies in the middle room's corner beyond the way
+    /// hid could come out only the way they went in; and off the ways that the boss and the bots walk between the
+    /// doorways, the waypoints and the green area, where one walking by brushed it and hid by mistake, and one hidden
+    /// in it by a doorway held the boss up there. The green area lies in the middle room's corner beyond the way
     /// between its doors, and no waypoint stands in that room: the boss, which idles and circles only at waypoints and
     /// where it starts, passes the green area at a distance and never stands over it. The middle room's south door
     /// stands at its west end, off the line from where the boss starts to where the player starts: its first walk south
@@ -101,22 +103,22 @@ const Layout kLayouts[] = {
       Colour::hex(0xf0c58e)},
      {.levelBoss = {0}, .botCount = 2, .boxCount = 6, .seconds = 120}, R"(
         #############################
-        #g.....#...H.......g.#....b.#
+        #g.....#..H........g.#....b.#
         #.b....#....b..s.....#......#
         #......d..w..........d..w...#
         #..w...d..........b..d......#
         #....b.#.............#.b....#
         #......#.............#......#
         ###DD########DD#########DD###
-        #......#...H.........#......#
+        #......#.............#......#
         #......#.b...........#......#
         #.b....#.............#....b.#
-        #......#.............#......#
+        #......#.............#W.....#
         #g.....#.............#......#
         #......d.............#......#
         #..w...d.............#...w..#
         #......#......b......#......#
-        #......#W...........E#.....k#
+        #......#............E#.....k#
         #......#.............#......#
         #...b..#.............#..b...#
         #......#.............#......#
@@ -135,22 +137,22 @@ const Layout kLayouts[] = {
       Colour::hex(0xc9b8f0)},
      {.levelBoss = {1}, .botCount = 3, .boxCount = 10, .seconds = 140}, R"(
         #############################
-        #g.....#...H.......g.#....b.#
+        #g.....#..H........g.#....b.#
         #.b....#....b..s.....#......#
         #......d..w.........Ld..w...#
         #..w...d..........b..d......#
         #....b.#.............#.b....#
         #..L...#.....L.......#......#
         ###DD########DD#########DD###
-        #......#...H.L.......#......#
+        #......#.....L.......#......#
         #......#.b...........#......#
         #.b....#.............#....b.#
-        #......#.............#......#
+        #......#.............#W.....#
         #g.....#....c........#......#
         #.....Ld.............#L.....#
         #..w...d.............#...w..#
         #......#......b......#......#
-        #......#W....c......E#.....k#
+        #......#.....c......E#.....k#
         #......#.............#......#
         #...b..#.............#..b...#
         #......#.............#......#
@@ -169,13 +171,13 @@ const Layout kLayouts[] = {
      {.levelBoss = {1}, .botCount = 4, .boxCount = 14, .seconds = 160}, R"(
         #############################
         #g.....#..H...#....g.#....b.#
-        #.b....#...b..#.s....#......#
+        #.b....#...b..#..s...#......#
         #......d..w.......w..d......#
         #..w...d..........b..d......#
         #....b.#.............#.b....#
         #......#.............#......#
         ###DD########DD#########DD###
-        #......#...H.........#......#
+        #......#.............#......#
         #......#.b...........#......#
         #.b....#.............#....b.#
         #......#......c......#......#
@@ -526,25 +528,31 @@ void addWallColliders(Object& walls, const Plan& plan) {
         const float length = isAlongX ? size.x : size.y, thickness = isAlongX ? size.y : size.x;
         const Vec2 middle(at.x, at.z), axisWay = isAlongX ? Vec2(1, 0) : Vec2(0, 1);
         const float radius = thickness / 2;
-        // Along the wall from its middle: where the box starts and stops, trimmed at each end that meets a doorway.
+        // Along the wall from its middle: where the box starts and stops, trimmed at each end that stands free, at a
+        // doorway or where a wall stops short in a room and leaves a way past its end: a square end there caught one
+        // who walked by it a little aside as a doorway's did. An end that meets another wall or the map's edge stays.
+        const auto isFreeBeyond = [&](float end) {
+            const Vec2 beyond = middle + axisWay * (end + (end > 0 ? 1.0f : -1.0f) * kCell / 2);
+            if (std::abs(beyond.x) > kFloorSize / 2 || std::abs(beyond.y) > kFloorSize / 2) return false;
+            return std::ranges::none_of(plan.walls, [&](const auto& other) {
+                const Vec2 otherMiddle(other.first.x, other.first.z);
+                return glm::all(glm::lessThan(glm::abs(beyond - otherMiddle), other.second / 2.0f));
+            });
+        };
         float from = -length / 2, to = length / 2;
-        for (const auto& [doorAt, doorSize] : plan.doors) {
-            const Vec2 door(doorAt.x, doorAt.z);
-            const float across = glm::dot(door - middle, Vec2(axisWay.y, axisWay.x));
-            if (std::abs(across) > 0.01f || (doorSize.x >= doorSize.y) != isAlongX) continue;
-            const float along = glm::dot(door - middle, axisWay);
-            const float half = (isAlongX ? doorSize.x : doorSize.y) / 2;
-            if (std::abs(along - half - length / 2) < 0.01f) to = length / 2 - radius;
-            if (std::abs(along + half + length / 2) < 0.01f) from = -length / 2 + radius;
-        }
+        if (isFreeBeyond(to)) to = length / 2 - radius;
+        if (isFreeBeyond(from)) from = -length / 2 + radius;
         const Vec2 boxMiddle = axisWay * ((from + to) / 2);
         const Vec2 boxSize = isAlongX ? Vec2(to - from, thickness) : Vec2(thickness, to - from);
         if (to - from > 0.01f) {
             wall.add<BoxCollider>({.size = {boxSize.x, kWallHeight, boxSize.y},
                                    .centre = Vec3(boxMiddle.x, kWallHeight / 2, boxMiddle.y)});
         }
-        for (const float end : {from, to}) {
-            if (std::abs(std::abs(end) - length / 2) < 0.01f || (end == to && to - from <= 0.01f)) continue;
+        std::vector<float> posts;
+        if (from > -length / 2 + 0.01f) posts.push_back(from);
+        // A piece free at both ends and no longer than it is thick is one round pillar.
+        if (to < length / 2 - 0.01f && (posts.empty() || to - from > 0.01f)) posts.push_back(to);
+        for (const float end : posts) {
             const Vec2 post = axisWay * end;
             // Its top at the wall's, and round from there down only over the top of a player's figure.
             const float height = kWallHeight + 2 * radius;
