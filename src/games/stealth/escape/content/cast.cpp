@@ -122,17 +122,21 @@ void addCone(Guard& guard, const Watch& watch) {
         // second cone.
         constexpr float kDash = 0.7f;
         constexpr float kGap = 0.45f;
+        // One dash of the edge: the glowing yellow over its line of ink, turned to `angle` and standing `out` from the
+        // guard along it.
+        const auto dash = [&](float across, float along, float angle, float out) {
+            const float a = glm::radians(angle);
+            m.block({across + 0.12f, 0.02f, along + 0.12f}, palette::ink, 0)
+                .turned(0, angle, 0)
+                .at(std::sin(a) * out, 0, std::cos(a) * out);
+            m.block({across, 0.03f, along}, edge, 0)
+                .turned(0, angle, 0)
+                .at(std::sin(a) * out, 0.01f, std::cos(a) * out)
+                .glowing(0.8f);
+        };
         for (const float side : {-half, half}) {
-            const float a = glm::radians(side);
             for (float from = 0.3f; from + kDash <= reach; from += kDash + kGap) {
-                const float middle = from + kDash / 2;
-                m.block({kEdge + 0.12f, 0.02f, kDash + 0.12f}, palette::ink, 0)
-                    .turned(0, side, 0)
-                    .at(std::sin(a) * middle, 0, std::cos(a) * middle);
-                m.block({kEdge, 0.03f, kDash}, edge, 0)
-                    .turned(0, side, 0)
-                    .at(std::sin(a) * middle, 0.01f, std::cos(a) * middle)
-                    .glowing(0.8f);
+                dash(kEdge, kDash, side, from + kDash / 2);
             }
         }
         // The rim in short chords of the arc, every other one left out for its dashes.
@@ -140,14 +144,7 @@ void addCone(Guard& guard, const Watch& watch) {
         const float chord = 2 * reach * std::sin(glm::radians(half / static_cast<float>(chords))) + 0.04f;
         for (int i = 0; i < chords; i += 2) {
             const float angle = -half + 2 * half * (static_cast<float>(i) + 0.5f) / static_cast<float>(chords);
-            const float a = glm::radians(angle);
-            m.block({chord + 0.12f, 0.02f, kEdge + 0.12f}, palette::ink, 0)
-                .turned(0, angle, 0)
-                .at(std::sin(a) * reach, 0, std::cos(a) * reach);
-            m.block({chord, 0.03f, kEdge}, edge, 0)
-                .turned(0, angle, 0)
-                .at(std::sin(a) * reach, 0.01f, std::cos(a) * reach)
-                .glowing(0.8f);
+            dash(chord, kEdge, angle, reach);
         }
     });
     Object& tell = guard.object().parent()->addChild("TurnTell");
