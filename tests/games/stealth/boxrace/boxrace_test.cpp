@@ -3842,6 +3842,37 @@ TEST_P(EveryMap, AWallOrWardrobeFadedInTheWayShowsOnlyItsNearestFaces) {
     EXPECT_GT(faded, 20);
 }
 
+/// A wall, or a hedge, that fades in the camera's way keeps a solid part along its whole length, from its foot line to
+/// its cap: faded whole, it read as a ghost, and a player walked at it as at a way through.
+TEST_P(EveryMap, AWallFadedInTheWayKeepsASolidFootAndCapAlongItsWholeLength) {
+    // The foot line reaches a little way out from the faces, and no further: the floor lies under every wall.
+    constexpr float kReach = 0.6f;
+    constexpr float kSlack = 0.05f;
+    open(GetParam(), false);
+    const Object& map = level().currentMap->object();
+    std::vector<Bounds> solid;
+    for (const Ref<MeshRenderer>& drawn : map.getAllInChildren<MeshRenderer>()) {
+        if (!drawn->object().getInParents<SeeThrough>()) solid.push_back(drawn->bounds());
+    }
+    const Ref<Object> walls = map.findBelow("Walls");
+    ASSERT_TRUE(walls);
+    int checked = 0;
+    for (const Ref<SeeThrough>& fades : walls->getAllInChildren<SeeThrough>()) {
+        const Bounds wall = fades->bounds();
+        const bool kept = std::ranges::any_of(solid, [&](const Bounds& part) {
+            const bool alongItsLength = part.min.x <= wall.min.x + kSlack && part.max.x >= wall.max.x - kSlack &&
+                                        part.min.z <= wall.min.z + kSlack && part.max.z >= wall.max.z - kSlack;
+            const bool aboutIt = part.min.x >= wall.min.x - kReach && part.max.x <= wall.max.x + kReach &&
+                                 part.min.z >= wall.min.z - kReach && part.max.z <= wall.max.z + kReach;
+            return alongItsLength && aboutIt && part.min.y <= kSlack && part.max.y >= wall.max.y - kSlack;
+        });
+        ++checked;
+        EXPECT_TRUE(kept) << "a wall at " << fades->object().position().x << ", " << fades->object().position().z
+                          << " fades whole";
+    }
+    EXPECT_GT(checked, 10);
+}
+
 /// Red is what hurts: on the map nothing is red but the boss's patch, which goes with the boss. A coral present or box,
 /// a wardrobe's coral curtains or a red toy drum in a room read as the patch left lying, and the patch as one more rug.
 TEST_P(EveryMap, NothingThatDressesTheMapIsRed) {

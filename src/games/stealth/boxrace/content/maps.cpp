@@ -662,6 +662,10 @@ void buildMap(Object& root, int number, bool withRules) {
     // floor's light read as a strip of floor.
     Object& walls = root.addChild("Walls");
     walls.setLayer(Layer(kGroundLayer));
+    // Each wall's cap and foot line stay solid while its faces fade: a wall faded whole read as a ghost, and was
+    // walked at as a way through.
+    Object& wallTrim = root.addChild("WallTrim");
+    wallTrim.setLayer(Layer(kGroundLayer));
     Object& still = kit::scenery(root, "Still");
     Object& things = root.addChild("Things");
     auto* map = withRules ? &root.add<Map>() : nullptr;
@@ -677,7 +681,8 @@ void buildMap(Object& root, int number, bool withRules) {
                                                    .colour = look.wallColour,
                                                    .solid = false,
                                                    .layer = Layer(kGroundLayer),
-                                                   .isCapped = true}));
+                                                   .isCapped = true,
+                                                   .trimUnder = &wallTrim}));
                       plan.walls.emplace_back(at, size);
                   },
                   true)},
