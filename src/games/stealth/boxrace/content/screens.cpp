@@ -108,8 +108,11 @@ constexpr float kCaptionBacking = 0.5f;
 constexpr float kCaptionPad = 14;
 /// The countdown stands low, under the player and clear of the stick and the HIDE button, where before the start
 /// only the floor behind the player shows: the green area and the boss, ahead, stay in sight.
+/// Wide enough for its two lines of words to show at the same size, which are shrunk to the width: at the width of
+/// the sticks' gap, the line on being caught, the longer, was tiny. It reaches along the bottom, under the stick, LOOK
+/// and HIDE, all of which stand higher.
 constexpr float kCountdownBottom = 72;
-constexpr float kCountdownWidth = 860;
+constexpr float kCountdownWidth = 1120;
 constexpr float kCountdownHeight = 132;
 /// The in-play offer's panel, from the middle of the screen.
 const Vec2 kOfferAt(-540, -50);
@@ -863,14 +866,15 @@ Hud& addScreens(GameManager& game) {
     // boxes during it seemed to have jumped the start. It says too that the red patch does nothing until then: told to
     // keep out of it, and led by the way's arrows through it, a newcomer went round it while it was harmless.
     auto& countdown = ui::panel(hud, ui::bottom({0, kCountdownBottom}, {kCountdownWidth, kCountdownHeight}),
-                                palette::ink.withAlpha(0.55f), {.radius = ui::kRound});
+                                palette::ink.withAlpha(0.7f), {.radius = ui::kRound});
     screens.countdownText = kit::text(countdown, "", ui::top({0, -30}, {kCountdownWidth - 20, 56}), 44);
     kit::text(countdown, "🏃 GO NOW! THE RED PATCH IS SAFE UNTIL THE HUNT AT 0",
-              ui::bottom({0, 60}, {kCountdownWidth - 20, 40}), 32, palette::sun);
+              ui::bottom({0, 60}, {kCountdownWidth - 40, 40}), 34, palette::sun);
     // What the hunt means: a friend caught is out and the race goes on, while the player caught loses the level at
     // once, and a newcomer who had seen friends fall without harm to the race took the boss for no more than that.
+    // A pale rose, as light as the sun's yellow above it: a deeper pink on the dark strip was faint.
     kit::text(countdown, "IF THE BOSS CATCHES YOU, YOU LOSE: HIDE IN A WARDROBE OR BOX",
-              ui::bottom({0, 22}, {kCountdownWidth - 20, 40}), 32, palette::coral.mixed(palette::white, 0.45f));
+              ui::bottom({0, 22}, {kCountdownWidth - 40, 40}), 34, palette::coral.mixed(palette::white, 0.7f));
     screens.countdownGroup = screens.countdownText->object().parent();
     screens.warning = addWarning(hud);
 
