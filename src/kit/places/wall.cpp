@@ -137,8 +137,7 @@ Object& wall(Object& parent, const WallOptions& options) {
     Object& object = place(parent, "Wall", model(name + (isTrimApart ? " bare" : ""), describe), {.at = options.at});
     if (options.layer) object.setLayer(*options.layer);
     if (isTrimApart) {
-        Object& trim = place(*options.trimUnder, "WallTrim", model(name + " trim", describeTrim), {.at = options.at});
-        if (options.layer) trim.setLayer(*options.layer);
+        place(*options.trimUnder, "WallTrim", model(name + " trim", describeTrim), {.at = options.at});
     }
     if (options.solid) object.add<BoxCollider>({.size = size, .centre = axis::up * (size.y / 2)});
     return object;

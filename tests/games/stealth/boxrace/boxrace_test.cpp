@@ -3792,7 +3792,12 @@ TEST_P(EveryMap, EveryWallStandsOnADarkLineAlongItsFootUnderALightTop) {
     const Ref<Object> walls = level().currentMap->object().findBelow("Walls");
     ASSERT_TRUE(walls);
     const auto light = [](Colour c) { return 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b; };
-    const std::vector<Ref<MeshRenderer>> drawn = walls->getAllInChildren<MeshRenderer>();
+    // Its top and foot are drawn apart from its faces, which fade alone: one of them for each wall.
+    std::vector<Ref<MeshRenderer>> drawn;
+    for (const Ref<MeshRenderer>& part : level().currentMap->object().getAllInChildren<MeshRenderer>()) {
+        if (part->object().name == "WallTrim") drawn.push_back(part);
+    }
+    ASSERT_EQ(drawn.size(), walls->getAllInChildren<SeeThrough>().size());
     ASSERT_GE(drawn.size(), 10u);
     for (const Ref<MeshRenderer>& wall : drawn) {
         const MeshData& data = wall->mesh->data();

@@ -662,10 +662,6 @@ void buildMap(Object& root, int number, bool withRules) {
     // floor's light read as a strip of floor.
     Object& walls = root.addChild("Walls");
     walls.setLayer(Layer(kGroundLayer));
-    // Each wall's cap and foot line stay solid while its faces fade: a wall faded whole read as a ghost, and was
-    // walked at as a way through.
-    Object& wallTrim = root.addChild("WallTrim");
-    wallTrim.setLayer(Layer(kGroundLayer));
     Object& still = kit::scenery(root, "Still");
     Object& things = root.addChild("Things");
     auto* map = withRules ? &root.add<Map>() : nullptr;
@@ -682,7 +678,10 @@ void buildMap(Object& root, int number, bool withRules) {
                                                    .solid = false,
                                                    .layer = Layer(kGroundLayer),
                                                    .isCapped = true,
-                                                   .trimUnder = &wallTrim}));
+                                                   // Its cap and foot line stay solid while its faces fade: a
+                                                   // wall faded whole read as a ghost, and was walked at as a way
+                                                   // through. With the still scenery, they cost few draw calls.
+                                                   .trimUnder = &still}));
                       plan.walls.emplace_back(at, size);
                   },
                   true)},
