@@ -555,7 +555,27 @@ TEST_P(BoxRaceOnScreen, FindABoxKeepsOffTheMiddleOfTheViewAndTheSpeedBoosterShow
     ASSERT_NE(fast, tags.end());
     const auto isShown = [&] { return (*fast)->tag->object().isActiveInTree(); };
     EXPECT_FALSE(isShown()) << "without the booster";
-    play("tap free_speed; wait 11");
+    // During the countdown a box lies just beyond the player, under where the tag stood: it was read as naming it.
+    play("tap free_speed; wait 1");
+    ASSERT_TRUE(isShown());
+    const Camera& eye = *game().cameraHandle->mainCamera->get<Camera>();
+    int boxesInView = 0;
+    for (const Ref<MysteryBox>& box : level().currentMap->boxes) {
+        Rect seen{Vec2(1e9f), Vec2(-1e9f)};
+        for (const float side : {-1.0f, 1.0f}) {
+            for (const float up : {-1.0f, 1.0f}) {
+                const Vec3 point =
+                    eye.worldToScreen(box->object().position() + (eye.object().right() * side + axis::up * up) * 0.6f);
+                seen.min = glm::min(seen.min, Vec2(point));
+                seen.max = glm::max(seen.max, Vec2(point));
+            }
+        }
+        if (!kit::overlaps(seen, Rect{Vec2(0), Screen::size()})) continue;
+        ++boxesInView;
+        EXPECT_FALSE(kit::overlaps(seen, (*fast)->tag->screenRect())) << "over a box";
+    }
+    EXPECT_GT(boxesInView, 0);
+    play("wait 10");
     ASSERT_TRUE(game().isSpeedBoosted);
     EXPECT_TRUE(isShown());
     const Vec3 over = game().player->object().position() + Vec3(0, 1, 0);

@@ -464,6 +464,27 @@ Object& addMiniMapKey(ui::Parent hud) {
     return key.object();
 }
 
+/// Where on the screen the boxes that lie on the map show, each as the square round its corners.
+std::vector<Rect> boxesShow(const Ref<Camera>& camera) {
+    std::vector<Rect> shown;
+    const LevelManager* level = LevelManager::instance.get();
+    if (!camera || !level || !level->currentMap) return shown;
+    for (const Ref<MysteryBox>& box : level->currentMap->boxes) {
+        if (!box || !box->object().isActiveInTree()) continue;
+        Rect seen{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+        bool isBefore = true;
+        for (int corner = 0; corner < 8 && isBefore; ++corner) {
+            const Vec3 off = Vec3(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1) * (kBoxSide / 2);
+            const Vec3 point = camera->worldToScreen(box->object().position() + off);
+            isBefore = point.z > 0;
+            seen.min = glm::min(seen.min, Vec2(point));
+            seen.max = glm::max(seen.max, Vec2(point));
+        }
+        if (isBefore) shown.push_back(seen);
+    }
+    return shown;
+}
+
 }  // namespace
 
 void addGuides(GameManager& game, ui::Parent hud, const Hud& screens, const MiniMapCamera& minimap) {
@@ -748,12 +769,16 @@ void addGuides(GameManager& game, ui::Parent hud, const Hud& screens, const Mini
         return boxes;
     };
     // Over the player's head while RUN FASTER is on, which otherwise shows only in the pace: the booster is at work.
-    kit::ScreenTag& fast = kit::screenTag(hud, camera,
-                                          [game = Ref<GameManager>(game)]() -> std::optional<Vec3> {
-                                              if (!game || game->isOver() || !game->isSpeedBoosted) return {};
-                                              return game->player->object().position() + kFastAbove;
-                                          },
-                                          "⚡ FAST", {.size = 34, .colour = palette::sun, .keepClearOf = fixtures});
+    // Never over a box that lies beyond the player, which it was read as naming: a box that makes one fast.
+    kit::ScreenTag& fast = kit::screenTag(
+        hud, camera,
+        [game = Ref<GameManager>(game)]() -> std::optional<Vec3> {
+            if (!game || game->isOver() || !game->isSpeedBoosted) return {};
+            return game->player->object().position() + kFastAbove;
+        },
+        "⚡ FAST", {.size = 34, .colour = palette::sun, .keepClearOf = fixtures, .keepClearOfRects = [camera] {
+                       return boxesShow(camera);
+                   }});
     // Over the nearest wardrobe while the player is in the open near it: a wardrobe hides whoever walks into it, as
     // the box does, and nothing else would say so.
     kit::ScreenTag& wardrobeHint = kit::screenTag(
