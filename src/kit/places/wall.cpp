@@ -124,14 +124,21 @@ Object& wall(Object& parent, const WallOptions& options) {
     const Vec3 size = options.size;
     const std::string name = fmt::format("{} {:.2f} {:.2f} {:.2f}{}", parts::key(style.name, colour), size.x, size.y,
                                          size.z, options.isCapped ? " capped" : "");
-    const auto describe = [&](Model& m) {
-        if (!options.isCapped) return style.describe(m, size, colour);
-        style.describe(m, size, colour.mixed(palette::ink, kCappedShade));
+    const bool isTrimApart = options.isCapped && options.trimUnder;
+    const auto describeTrim = [&](Model& m) {
         if (options.style == WallStyle::Hedge) return describeLeafyCap(m, size, colour);
         describeCap(m, size, colour);
     };
-    Object& object = place(parent, "Wall", model(name, describe), {.at = options.at});
+    const auto describe = [&](Model& m) {
+        if (!options.isCapped) return style.describe(m, size, colour);
+        style.describe(m, size, colour.mixed(palette::ink, kCappedShade));
+        if (!isTrimApart) describeTrim(m);
+    };
+    Object& object = place(parent, "Wall", model(name + (isTrimApart ? " bare" : ""), describe), {.at = options.at});
     if (options.layer) object.setLayer(*options.layer);
+    if (isTrimApart) {
+        place(*options.trimUnder, "WallTrim", model(name + " trim", describeTrim), {.at = options.at});
+    }
     if (options.solid) object.add<BoxCollider>({.size = size, .centre = axis::up * (size.y / 2)});
     return object;
 }

@@ -24,6 +24,11 @@ struct WallOptions {
     /// A light cap with a dark rim, darker faces and a dark line along the foot: a low wall seen from above then reads
     /// as a wall, never as floor. A hedge's cap is a crown of darker leafy mounds over a dark rim.
     bool isCapped = false;
+    /// With a cap: the cap, its rim and the foot line are shown by a child of this object of their own, in the wall's
+    /// place and on this object's layer (so that still scenery draws them merged), rather than in the wall's mesh. A
+    /// wall that fades while it stands in a camera's way then keeps them solid, its top and its foot still reading as
+    /// a wall where its faces are a ghost. Unset, all in one mesh.
+    Object* trimUnder = nullptr;
 };
 
 /// An upright block of any size.

@@ -555,7 +555,27 @@ TEST_P(BoxRaceOnScreen, FindABoxKeepsOffTheMiddleOfTheViewAndTheSpeedBoosterShow
     ASSERT_NE(fast, tags.end());
     const auto isShown = [&] { return (*fast)->tag->object().isActiveInTree(); };
     EXPECT_FALSE(isShown()) << "without the booster";
-    play("tap free_speed; wait 11");
+    // During the countdown a box lies just beyond the player, under where the tag stood: it was read as naming it.
+    play("tap free_speed; wait 1");
+    ASSERT_TRUE(isShown());
+    const Camera& eye = *game().cameraHandle->mainCamera->get<Camera>();
+    int boxesInView = 0;
+    for (const Ref<MysteryBox>& box : level().currentMap->boxes) {
+        Rect seen{Vec2(1e9f), Vec2(-1e9f)};
+        for (const float side : {-1.0f, 1.0f}) {
+            for (const float up : {-1.0f, 1.0f}) {
+                const Vec3 point =
+                    eye.worldToScreen(box->object().position() + (eye.object().right() * side + axis::up * up) * 0.6f);
+                seen.min = glm::min(seen.min, Vec2(point));
+                seen.max = glm::max(seen.max, Vec2(point));
+            }
+        }
+        if (!kit::overlaps(seen, Rect{Vec2(0), Screen::size()})) continue;
+        ++boxesInView;
+        EXPECT_FALSE(kit::overlaps(seen, (*fast)->tag->screenRect())) << "over a box";
+    }
+    EXPECT_GT(boxesInView, 0);
+    play("wait 10");
     ASSERT_TRUE(game().isSpeedBoosted);
     EXPECT_TRUE(isShown());
     const Vec3 over = game().player->object().position() + Vec3(0, 1, 0);
@@ -3792,7 +3812,12 @@ TEST_P(EveryMap, EveryWallStandsOnADarkLineAlongItsFootUnderALightTop) {
     const Ref<Object> walls = level().currentMap->object().findBelow("Walls");
     ASSERT_TRUE(walls);
     const auto light = [](Colour c) { return 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b; };
-    const std::vector<Ref<MeshRenderer>> drawn = walls->getAllInChildren<MeshRenderer>();
+    // Its top and foot are drawn apart from its faces, which fade alone: one of them for each wall.
+    std::vector<Ref<MeshRenderer>> drawn;
+    for (const Ref<MeshRenderer>& part : level().currentMap->object().getAllInChildren<MeshRenderer>()) {
+        if (part->object().name == "WallTrim") drawn.push_back(part);
+    }
+    ASSERT_EQ(drawn.size(), walls->getAllInChildren<SeeThrough>().size());
     ASSERT_GE(drawn.size(), 10u);
     for (const Ref<MeshRenderer>& wall : drawn) {
         const MeshData& data = wall->mesh->data();
@@ -3840,6 +3865,37 @@ TEST_P(EveryMap, AWallOrWardrobeFadedInTheWayShowsOnlyItsNearestFaces) {
         }
     }
     EXPECT_GT(faded, 20);
+}
+
+/// A wall, or a hedge, that fades in the camera's way keeps a solid part along its whole length, from its foot line to
+/// its cap: faded whole, it read as a ghost, and a player walked at it as at a way through.
+TEST_P(EveryMap, AWallFadedInTheWayKeepsASolidFootAndCapAlongItsWholeLength) {
+    // The foot line reaches a little way out from the faces, and no further: the floor lies under every wall.
+    constexpr float kReach = 0.6f;
+    constexpr float kSlack = 0.05f;
+    open(GetParam(), false);
+    const Object& map = level().currentMap->object();
+    std::vector<Bounds> solid;
+    for (const Ref<MeshRenderer>& drawn : map.getAllInChildren<MeshRenderer>()) {
+        if (!drawn->object().getInParents<SeeThrough>()) solid.push_back(drawn->bounds());
+    }
+    const Ref<Object> walls = map.findBelow("Walls");
+    ASSERT_TRUE(walls);
+    int checked = 0;
+    for (const Ref<SeeThrough>& fades : walls->getAllInChildren<SeeThrough>()) {
+        const Bounds wall = fades->bounds();
+        const bool kept = std::ranges::any_of(solid, [&](const Bounds& part) {
+            const bool alongItsLength = part.min.x <= wall.min.x + kSlack && part.max.x >= wall.max.x - kSlack &&
+                                        part.min.z <= wall.min.z + kSlack && part.max.z >= wall.max.z - kSlack;
+            const bool aboutIt = part.min.x >= wall.min.x - kReach && part.max.x <= wall.max.x + kReach &&
+                                 part.min.z >= wall.min.z - kReach && part.max.z <= wall.max.z + kReach;
+            return alongItsLength && aboutIt && part.min.y <= kSlack && part.max.y >= wall.max.y - kSlack;
+        });
+        ++checked;
+        EXPECT_TRUE(kept) << "a wall at " << fades->object().position().x << ", " << fades->object().position().z
+                          << " fades whole";
+    }
+    EXPECT_GT(checked, 10);
 }
 
 /// Red is what hurts: on the map nothing is red but the boss's patch, which goes with the boss. A coral present or box,

@@ -677,7 +677,11 @@ void buildMap(Object& root, int number, bool withRules) {
                                                    .colour = look.wallColour,
                                                    .solid = false,
                                                    .layer = Layer(kGroundLayer),
-                                                   .isCapped = true}));
+                                                   .isCapped = true,
+                                                   // Its cap and foot line stay solid while its faces fade: a
+                                                   // wall faded whole read as a ghost, and was walked at as a way
+                                                   // through. With the still scenery, they cost few draw calls.
+                                                   .trimUnder = &still}));
                       plan.walls.emplace_back(at, size);
                   },
                   true)},

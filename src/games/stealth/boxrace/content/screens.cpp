@@ -108,8 +108,11 @@ constexpr float kCaptionBacking = 0.5f;
 constexpr float kCaptionPad = 14;
 /// The countdown stands low, under the player and clear of the stick and the HIDE button, where before the start
 /// only the floor behind the player shows: the green area and the boss, ahead, stay in sight.
+/// Wide enough for its two lines of words to show at the same size, which are shrunk to the width: at the width of
+/// the sticks' gap, the line on being caught, the longer, was tiny. It reaches along the bottom, under the stick, LOOK
+/// and HIDE, all of which stand higher.
 constexpr float kCountdownBottom = 72;
-constexpr float kCountdownWidth = 860;
+constexpr float kCountdownWidth = 1120;
 constexpr float kCountdownHeight = 132;
 /// The in-play offer's panel, from the middle of the screen.
 const Vec2 kOfferAt(-540, -50);
@@ -461,6 +464,27 @@ Object& addMiniMapKey(ui::Parent hud) {
     return key.object();
 }
 
+/// Where on the screen the boxes that lie on the map show, each as the square round its corners.
+std::vector<Rect> boxesShow(const Ref<Camera>& camera) {
+    std::vector<Rect> shown;
+    const LevelManager* level = LevelManager::instance.get();
+    if (!camera || !level || !level->currentMap) return shown;
+    for (const Ref<MysteryBox>& box : level->currentMap->boxes) {
+        if (!box || !box->object().isActiveInTree()) continue;
+        Rect seen{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+        bool isBefore = true;
+        for (int corner = 0; corner < 8 && isBefore; ++corner) {
+            const Vec3 off = Vec3(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1) * (kBoxSide / 2);
+            const Vec3 point = camera->worldToScreen(box->object().position() + off);
+            isBefore = point.z > 0;
+            seen.min = glm::min(seen.min, Vec2(point));
+            seen.max = glm::max(seen.max, Vec2(point));
+        }
+        if (isBefore) shown.push_back(seen);
+    }
+    return shown;
+}
+
 }  // namespace
 
 void addGuides(GameManager& game, ui::Parent hud, const Hud& screens, const MiniMapCamera& minimap) {
@@ -745,12 +769,16 @@ void addGuides(GameManager& game, ui::Parent hud, const Hud& screens, const Mini
         return boxes;
     };
     // Over the player's head while RUN FASTER is on, which otherwise shows only in the pace: the booster is at work.
-    kit::ScreenTag& fast = kit::screenTag(hud, camera,
-                                          [game = Ref<GameManager>(game)]() -> std::optional<Vec3> {
-                                              if (!game || game->isOver() || !game->isSpeedBoosted) return {};
-                                              return game->player->object().position() + kFastAbove;
-                                          },
-                                          "⚡ FAST", {.size = 34, .colour = palette::sun, .keepClearOf = fixtures});
+    // Never over a box that lies beyond the player, which it was read as naming: a box that makes one fast.
+    kit::ScreenTag& fast = kit::screenTag(
+        hud, camera,
+        [game = Ref<GameManager>(game)]() -> std::optional<Vec3> {
+            if (!game || game->isOver() || !game->isSpeedBoosted) return {};
+            return game->player->object().position() + kFastAbove;
+        },
+        "⚡ FAST", {.size = 34, .colour = palette::sun, .keepClearOf = fixtures, .keepClearOfRects = [camera] {
+                       return boxesShow(camera);
+                   }});
     // Over the nearest wardrobe while the player is in the open near it: a wardrobe hides whoever walks into it, as
     // the box does, and nothing else would say so.
     kit::ScreenTag& wardrobeHint = kit::screenTag(
@@ -863,14 +891,15 @@ Hud& addScreens(GameManager& game) {
     // boxes during it seemed to have jumped the start. It says too that the red patch does nothing until then: told to
     // keep out of it, and led by the way's arrows through it, a newcomer went round it while it was harmless.
     auto& countdown = ui::panel(hud, ui::bottom({0, kCountdownBottom}, {kCountdownWidth, kCountdownHeight}),
-                                palette::ink.withAlpha(0.55f), {.radius = ui::kRound});
+                                palette::ink.withAlpha(0.7f), {.radius = ui::kRound});
     screens.countdownText = kit::text(countdown, "", ui::top({0, -30}, {kCountdownWidth - 20, 56}), 44);
     kit::text(countdown, "🏃 GO NOW! THE RED PATCH IS SAFE UNTIL THE HUNT AT 0",
-              ui::bottom({0, 60}, {kCountdownWidth - 20, 40}), 32, palette::sun);
+              ui::bottom({0, 60}, {kCountdownWidth - 40, 40}), 34, palette::sun);
     // What the hunt means: a friend caught is out and the race goes on, while the player caught loses the level at
     // once, and a newcomer who had seen friends fall without harm to the race took the boss for no more than that.
+    // A pale rose, as light as the sun's yellow above it: a deeper pink on the dark strip was faint.
     kit::text(countdown, "IF THE BOSS CATCHES YOU, YOU LOSE: HIDE IN A WARDROBE OR BOX",
-              ui::bottom({0, 22}, {kCountdownWidth - 20, 40}), 32, palette::coral.mixed(palette::white, 0.45f));
+              ui::bottom({0, 22}, {kCountdownWidth - 40, 40}), 34, palette::coral.mixed(palette::white, 0.7f));
     screens.countdownGroup = screens.countdownText->object().parent();
     screens.warning = addWarning(hud);
 
