@@ -66,6 +66,20 @@ protected:
         for (const Ref<Bot>& bot : level().livingBots) bot->object().setActive(false);
     }
 
+    /// Level 1 with the bots away: gives the boss's body, whose fading a test watches.
+    Ref<MeshRenderer> openToWatchTheBossFade() {
+        open(1, false);
+        sendBotsAway();
+        return level().currentBoss->object().getInChildren<MeshRenderer>();
+    }
+    /// The boss stood `distance` from the player along the floor's part of `direction`, and half a second played.
+    void standTheBoss(Vec3 direction, float distance) {
+        const Vec3 at = game().player->object().position();
+        level().currentBoss->object().setPosition(Vec3(at.x, 0, at.z) +
+                                                  maths::normalised(maths::flat(direction)) * distance);
+        play("wait 0.5");
+    }
+
     /// The boss out of play, standing where a test puts it: it neither hunts nor ends the level.
     static Object& stillBoss() {
         Object& boss = level().currentBoss->object();
@@ -4004,19 +4018,13 @@ TEST_F(BoxRace, WalkingOnTheKeysLeavesTheViewStillAndThePointOnTheRingShowsTheWa
 // At the doorway by its start the boss stood between the camera and the player, who vanished behind it: while it
 // stands there it fades, and it is whole again once out of the way.
 TEST_F(BoxRace, TheBossFadesWhileItStandsBetweenTheCameraAndThePlayer) {
-    open(1, false);
-    sendBotsAway();
-    Object& boss = level().currentBoss->object();
-    const Ref<MeshRenderer> body = boss.getInChildren<MeshRenderer>();
+    const Ref<MeshRenderer> body = openToWatchTheBossFade();
     ASSERT_TRUE(body);
-    const Vec3 at = game().player->object().position();
-    const Vec3 towardsCamera = maths::normalised(maths::flat(game().cameraHandle->mainCamera->position() - at));
-    boss.setPosition(Vec3(at.x, 0, at.z) + towardsCamera * 2.0f);
-    play("wait 0.5");
+    const Vec3 towardsCamera = game().cameraHandle->mainCamera->position() - game().player->object().position();
+    standTheBoss(towardsCamera, 2.0f);
     EXPECT_LT(body->tint.a, 0.5f) << "in the way";
     EXPECT_GT(body->tint.a, 0.2f) << "still seen";
-    boss.setPosition(Vec3(at.x, 0, at.z) - towardsCamera * 8.0f);
-    play("wait 0.5");
+    standTheBoss(-towardsCamera, 8.0f);
     EXPECT_FLOAT_EQ(body->tint.a, 1) << "out of the way";
 }
 
@@ -4156,18 +4164,12 @@ TEST_F(BoxRace, TheRedPatchShowsWholeOnlyWhileTheBossCanSee) {
 // In the caught view the player stood inside the boss's body, and neither read: the boss fades while the player or the
 // eye stands within it.
 TEST_F(BoxRace, TheBossFadesWhileThePlayerStandsWithinItsBody) {
-    open(1, false);
-    sendBotsAway();
-    Object& boss = level().currentBoss->object();
-    const Ref<MeshRenderer> body = boss.getInChildren<MeshRenderer>();
+    const Ref<MeshRenderer> body = openToWatchTheBossFade();
     ASSERT_TRUE(body);
-    const Vec3 at = game().player->object().position();
-    const Vec3 aside = maths::normalised(maths::flat(game().cameraHandle->mainCamera->right()));
-    boss.setPosition(Vec3(at.x, 0, at.z) + aside * 1.2f);
-    play("wait 0.5");
+    const Vec3 aside = game().cameraHandle->mainCamera->right();
+    standTheBoss(aside, 1.2f);
     EXPECT_LT(body->tint.a, 0.5f) << "the player within it";
-    boss.setPosition(Vec3(at.x, 0, at.z) + aside * 8.0f);
-    play("wait 0.5");
+    standTheBoss(aside, 8.0f);
     EXPECT_FLOAT_EQ(body->tint.a, 1) << "apart";
 }
 
