@@ -16,7 +16,7 @@ namespace {
 constexpr float kBallRadius = 0.8f;
 
 constexpr const char* kTips[] = {
-    "Wins in most games earn a medal 🏅",
+    "Most wins earn a medal 🏅",
     "Medals unlock more games 🔓",
     "The lucky wheel gives a free spin every five minutes 🎡",
     "Coins buy outfits and hats 🎩",
