@@ -3809,31 +3809,38 @@ TEST_F(HouseEscape, AnOpenLeafBesideTheEyeInTheDoorwayLeavesTheViewClear) {
         play("wait 0.7");
         ASSERT_TRUE(door->isOpen);
         const SeeThrough& leaf = *door->door->get<SeeThrough>();
+        // From a few steps before the doorway, through it, to a few steps past: where the leaf stood whole a step
+        // out of the doorway, it still filled half the view from beside the eye.
         for (const float side : {-1.0f, 1.0f}) {
-            for (const float turn : {-40.0f, 0.0f, 40.0f}) {
-                const Vec3 through = door->object().forward() * side;
-                player().object().setPosition(door->object().position() - through * 0.3f +
-                                              Vec3(0, house().startSpot->position().y, 0));
-                player().lookAngles = {0, glm::degrees(std::atan2(through.x, through.z)) + turn, 0};
-                play("wait 0.5");
-                if (leaf.isFaded()) {
-                    // Gone whole, knob and all, not a ghost of a leaf with its knob standing out of it.
-                    for (const Ref<MeshRenderer>& part : door->door->getAllInChildren<MeshRenderer>()) {
-                        EXPECT_EQ(part->tint.a, 0) << door->object().name << ": " << part->object().name << " shows";
+            for (const float step : {-2.0f, -1.2f, -0.3f, 0.6f, 1.5f})
+                for (const float aside : {-0.45f, 0.0f, 0.45f})
+                    for (const float turn : {-70.0f, -40.0f, 0.0f, 40.0f, 70.0f}) {
+                        const Vec3 through = door->object().forward() * side;
+                        player().object().setPosition(door->object().position() + through * step +
+                                                      door->object().right() * aside +
+                                                      Vec3(0, house().startSpot->position().y, 0));
+                        player().lookAngles = {0, glm::degrees(std::atan2(through.x, through.z)) + turn, 0};
+                        play("wait 0.5");
+                        if (leaf.isFaded()) {
+                            // Gone whole, knob and all, not a ghost of a leaf with its knob standing out of it.
+                            for (const Ref<MeshRenderer>& part : door->door->getAllInChildren<MeshRenderer>()) {
+                                EXPECT_EQ(part->tint.a, 0)
+                                    << door->object().name << ": " << part->object().name << " shows";
+                            }
+                            continue;
+                        }
+                        // Across the middle of the view, how much of it the leaf is the first thing met.
+                        constexpr int kRays = 24;
+                        int onLeaf = 0;
+                        for (int ray = 0; ray < kRays; ++ray) {
+                            const Vec2 at((ray + 0.5f) / kRays * screen.x, screen.y / 2);
+                            const auto hit = physics::raycast(eye.screenPointToRay(at), 20);
+                            if (hit && hit->object().isWithin(*door->door)) ++onLeaf;
+                        }
+                        const float share = static_cast<float>(onLeaf) / kRays;
+                        EXPECT_LT(share, 0.3f)
+                            << door->object().name << ", side " << side << ", step " << step << ", turned " << turn;
                     }
-                    continue;
-                }
-                // Across the middle of the view, how much of it the leaf is the first thing met.
-                constexpr int kRays = 24;
-                int onLeaf = 0;
-                for (int ray = 0; ray < kRays; ++ray) {
-                    const Vec2 at((ray + 0.5f) / kRays * screen.x, screen.y / 2);
-                    const auto hit = physics::raycast(eye.screenPointToRay(at), 20);
-                    if (hit && hit->object().isWithin(*door->door)) ++onLeaf;
-                }
-                const float share = static_cast<float>(onLeaf) / kRays;
-                EXPECT_LT(share, 0.3f) << door->object().name << ", side " << side << ", turned " << turn;
-            }
         }
         door->useBy(&player());
         play("wait 0.7");

@@ -69,6 +69,10 @@ constexpr float kKeyPickHeight = 0.2f;
 constexpr float kLeafFaded = 0;
 /// Of alpha a second: a door swings in half a second, and the leaf goes in less.
 constexpr float kLeafFadeRate = 10;
+/// An open leaf stands out from its doorway into the room it swung into, the length of a leaf: walked past a little
+/// aside of the middle, it filled half the view from beside the eye, a step beyond the reach that keeps a shut one
+/// whole. Open, it goes from further off; seen from across a room it is whole, so that an open door reads as open.
+constexpr float kOpenLeafReach = 2.0f;
 
 /// Seen from above, +z at the top. P wakes and starts, X is outside the exit E; k is the first round's key, between the
 /// start and the door nearest both, which leads on to the way out, so that the first door tried is the right one; K the
@@ -180,6 +184,8 @@ T& addDoor(Object& parent, Vec3 at, float yaw, bool isExit, Swing swing = Swing:
     auto& seeThrough = hinge.add<SeeThrough>();
     seeThrough.fadedAlpha = kLeafFaded;
     seeThrough.fadeRate = kLeafFadeRate;
+    door.leafFade = seeThrough;
+    door.openLeafReach = kOpenLeafReach;
     auto& sound = frame.add<AudioPlayer>();
     sound.playOnAwake = false;
     door.openSound = kit::audioClip("door");
