@@ -4655,6 +4655,59 @@ TEST_F(HouseEscape, AnOpenDoorwayIsWalkedThroughWithTheViewKeepingUp) {
     }
 }
 
+// Walked at from a slant and aimed a little past the door, at the jamb beside it, the body slides into the doorway: an
+// open one it walks through, before a shut one it comes to stand, in front of the leaf; where the doorway's niche
+// once held it in its corner beside the door, facing the jamb.
+TEST_F(HouseEscape, ADoorWalkedAtFromASlantAndALittleAsideIsWalkedInto) {
+    open();
+    game().agent->idleState->idleFor = 1000;
+    const float floor = house().startSpot->position().y;
+    for (Door* door : all<Door>()) {
+        const Object& frame = door->object();
+        const bool isExit = dynamic_cast<VictoryDoor*>(door) != nullptr;
+        for (const bool isOpen : {true, false}) {
+            for (const float from : {-1.0f, 1.0f}) {
+                // Out of the exit lies the garden, walked only once the round is won.
+                if (isExit && (isOpen || from > 0)) continue;
+                for (const float aside : {-1.0f, 1.0f}) {
+                    for (const float slant : {30.0f, 50.0f}) {
+                        const std::string where =
+                            fmt::format("the door at ({}, {}) {}, from {}, aimed {} at {} degrees", frame.position().x,
+                                        frame.position().z, isOpen ? "open" : "shut", from, aside, slant);
+                        door->resetState();
+                        if (isOpen) {
+                            const Vec3 opener = frame.toWorld({0, 0, from * 1.2f});
+                            player().object().setPosition({opener.x, floor, opener.z});
+                            play("wait 0.05");
+                            door->useBy(&player());
+                            play("wait 0.7");
+                        }
+                        // Drifting outwards, past the door, towards the corner beside it.
+                        const Vec3 across = maths::flat(frame.forward()) * -from;
+                        const Vec3 way = glm::angleAxis(glm::radians(-slant * aside * from), Vec3(0, 1, 0)) * across;
+                        const Vec3 aim = frame.toWorld({aside, 0, 0});
+                        const Vec3 start = aim - way * 2.0f;
+                        player().object().setPosition({start.x, floor, start.z});
+                        player().lookAngles = {0, glm::degrees(std::atan2(way.x, way.z)), 0};
+                        play("wait 0.2; press 2 320 300");
+                        for (int step = 0; step < 25; ++step) play("move 2 320 420; wait 0.1");
+                        play("release 2; wait 0.05");
+                        const Vec3 reached = frame.toLocal(player().object().position());
+                        if (isOpen) {
+                            EXPECT_LT(reached.z * from, -0.8f)
+                                << where << ": held at " << reached.x << ", " << reached.z;
+                        } else {
+                            // Within the posts, before the leaf, not beyond a post in the corner by the jamb.
+                            EXPECT_LT(std::abs(reached.x), 0.8f) << where << ": in the corner beside the door";
+                            EXPECT_LT(std::abs(reached.z), 1.2f) << where << ": short of the door";
+                        }
+                    }
+                }
+            }
+        }
+    }
+}
+
 // Open, no leaf stands across a way through the house: the walks from the start to every spot where the key may lie,
 // and from each of those to the exit, may run along a leaf or round its end, but never through it.
 TEST_F(HouseEscape, NoOpenDoorStandsAcrossTheWaysBetweenTheStartTheKeysAndTheExit) {
