@@ -765,6 +765,32 @@ TEST_F(HouseEscape, ASignOfTheWayOnStaysUntilTheWayIsSeen) {
     }
 }
 
+// Walked up to, level, the EXIT sign over the way out stays whole in the view until the door is reached, where it went
+// off the top of the screen a few steps before.
+TEST_F(HouseEscape, TheExitsSignStaysInTheViewWhileTheDoorIsWalkedUpTo) {
+    open();
+    const Camera& eye = *player().eyeCamera->get<Camera>();
+    const Vec2 size = funfair::Screen::size();
+    const Object& exit = all<VictoryDoor>().front()->object();
+    Ref<ui::Label> sign;
+    for (const Ref<ui::Label>& label : exit.getAllInChildren<ui::Label>()) {
+        if (label->text == "EXIT") sign = label;
+    }
+    ASSERT_TRUE(sign);
+    for (const float distance : {5.0f, 4.0f, 3.0f, 2.2f, 1.6f}) {
+        standInsideTheExit(exit, distance, 0, 0);
+        player().lookAngles.x = 0;
+        play("wait 0.3");
+        // The tops of its letters and their foot, for letters up to 0.42 high.
+        for (const float up : {-0.5f, 0.6f}) {
+            const Vec3 seen = eye.worldToScreen(sign->object().position() + Vec3(0, up * 0.42f, 0));
+            EXPECT_TRUE(seen.z > 0 && seen.y > 0 && seen.y < size.y)
+                << fmt::format("{} m inside the exit, the sign's {} at {:.0f} of {:.0f}", distance,
+                               up > 0 ? "top" : "foot", seen.y, size.y);
+        }
+    }
+}
+
 // The way out half in the view at its edge is seen: no sign to turn stands over the EXIT door's post.
 TEST_F(HouseEscape, NoTurnSignStandsOverTheWayOutHalfInTheView) {
     open();
